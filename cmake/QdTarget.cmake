@@ -1,0 +1,55 @@
+# Shared compile settings: texts are Windows-1252 at run time, Qt never casts from or to 8-bit text
+# implicitly, and warnings stay clean.
+function(qd_setup_target target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -finput-charset=UTF-8 -fexec-charset=CP1252)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(QD_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
+endfunction()
+
+set(QD_PCH_HEADERS
+    <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string> <string_view> <vector>
+    <QtCore/QString> <QtCore/QByteArray>)
+
+# A logic library is built from the sources directly in the given folders (window code lives in their
+# ui/ subfolders and goes into the matching _ui library).
+function(qd_logic_library name)
+    set(sources)
+    foreach(dir ${ARGN})
+        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+        list(APPEND sources ${found})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    qd_setup_target(${name})
+    target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS})
+endfunction()
+
+function(qd_ui_library name logic)
+    set(sources)
+    foreach(dir ${ARGN})
+        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/ui/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/ui/*.h)
+        list(APPEND sources ${found})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    qd_setup_target(${name})
+    target_link_libraries(${name} PUBLIC ${logic} Qt6::Widgets)
+    target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS} <QtWidgets/QWidget>)
+endfunction()
+
+# One test executable per library, from the test sources of the given folders.
+function(qd_test_executable name subdir libs)
+    set(sources ${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp)
+    foreach(dir ${ARGN})
+        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/${subdir}*.cpp
+             ${PROJECT_SOURCE_DIR}/tests/${dir}/${subdir}*.h)
+        list(APPEND sources ${found})
+    endforeach()
+    add_executable(${name} ${sources})
+    qd_setup_target(${name})
+    target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock)
+    target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS} <gtest/gtest.h>)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

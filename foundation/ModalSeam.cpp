@@ -1,0 +1,86 @@
+#include "foundation/ModalSeam.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
+#include <cstdio>
+
+namespace {
+
+TModalHandler& Handler() {
+    static TModalHandler handler;
+    return handler;
+}
+
+TUhrFunktion& Uhr() {
+    static TUhrFunktion uhr;
+    return uhr;
+}
+
+TWarteFunktion& Warte() {
+    static TWarteFunktion warten;
+    return warten;
+}
+
+}  // namespace
+
+int KnopfErgebnis(TMeldungsKnopf k) {
+    static constexpr int kErgebnis[] = {mrYes,      mrNo,   mrOk,     mrCancel, mrAbort,  mrRetry, mrIgnore,
+                                        mrAll,      mrNoToAll, mrYesToAll, mrNone, mrChange, mrSelect};
+    return k <= mbAuswaehlen ? kErgebnis[k] : mrNone;
+}
+
+TModalHandler ModalHandlerSetzen(TModalHandler handler) {
+    TModalHandler alt = std::move(Handler());
+    Handler() = std::move(handler);
+    return alt;
+}
+
+int ModalAusfuehren(TModalAnfrage& anfrage) {
+    if (Handler()) return Handler()(anfrage);
+    std::fprintf(stderr, "Modale Anfrage ohne Handler: %s\n", anfrage.Text.c_str());
+    return mrCancel;
+}
+
+int EinfacheMeldung(const std::string& text, TMeldungsArt art, std::uint16_t knoepfe, const std::string& titel) {
+    TModalAnfrage anfrage;
+    anfrage.Art = TModalArt::EinfacheMeldung;
+    anfrage.Text = text;
+    anfrage.MeldungsArt = art;
+    anfrage.Knoepfe = knoepfe;
+    anfrage.Titel = titel;
+    return ModalAusfuehren(anfrage);
+}
+
+TUhrFunktion UhrSetzen(TUhrFunktion uhr) {
+    TUhrFunktion alt = std::move(Uhr());
+    Uhr() = std::move(uhr);
+    return alt;
+}
+
+double JetztDatumZeit() {
+    if (Uhr()) return Uhr()();
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QDate basis(1899, 12, 30);
+    const double tage = static_cast<double>(basis.daysTo(jetzt.date()));
+    return tage + jetzt.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+TWarteFunktion WartenSetzen(TWarteFunktion warten) {
+    TWarteFunktion alt = std::move(Warte());
+    Warte() = std::move(warten);
+    return alt;
+}
+
+void Warten(int millisekunden) {
+    if (Warte()) {
+        Warte()(millisekunden);
+        return;
+    }
+    QDeadlineTimer frist(millisekunden);
+    while (!frist.hasExpired()) {
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, std::max<qint64>(0, frist.remainingTime()))));
+    }
+}

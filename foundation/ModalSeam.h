@@ -1,0 +1,122 @@
+#pragma once
+// Every modal interaction of the system passes through this seam: message boxes, modal dialogs and
+// the open, save, print, font, colour and folder dialogs. The program installs a handler that shows the
+// real window (foundation/ui/ModalSeamUi.h); a test installs an answer function instead, so that no
+// test ever blocks on a window. The clock and waits that logic reads go through here too.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QObject;
+
+// Dialog kinds of the message box (one byte).
+enum TMeldungsArt : std::uint8_t {
+    mdWarnung = 0,
+    mdFehler = 1,
+    mdInformation = 2,
+    mdBestaetigung = 3,
+    mdOhneSymbol = 4,
+};
+
+// Button identifiers: bit numbers of the 16-bit button set, also the order from left to right.
+enum TMeldungsKnopf : std::uint8_t {
+    mbJa = 0,
+    mbNein = 1,
+    mbOK = 2,
+    mbAbbrechen = 3,   // "Abbrechen" (Cancel)
+    mbAbbruch = 4,     // "&Abbrechen" (Abort)
+    mbWiederholen = 5,
+    mbIgnorieren = 6,
+    mbAlle = 7,
+    mbAlleNein = 8,
+    mbAlleJa = 9,
+    mbHilfe = 10,
+    mbAendern = 11,
+    mbAuswaehlen = 12,
+};
+
+constexpr std::uint16_t Knopf(TMeldungsKnopf k) { return static_cast<std::uint16_t>(1u << k); }
+
+// Results of a modal interaction (the result of the pressed button).
+enum TModalErgebnis : int {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrAll = 8,
+    mrNoToAll = 9,
+    mrYesToAll = 10,
+    mrChange = 11,
+    mrSelect = 12,
+};
+
+// Result of a button.
+int KnopfErgebnis(TMeldungsKnopf k);
+
+enum class TModalArt {
+    Meldung,          // the program's message box (text with mark-up)
+    EinfacheMeldung,  // the platform's plain message dialog (text shown as it stands)
+    Dialog,           // a modal dialog object; Dialog points to it
+    DateiOeffnen,
+    DateiSpeichern,
+    Drucken,
+    Schrift,
+    Farbe,
+    VerzeichnisWaehlen,
+};
+
+struct TModalAnfrage {
+    TModalArt Art = TModalArt::Meldung;
+
+    // Message boxes
+    std::string Text;
+    std::string Titel;  // caption; empty: the caption of the kind
+    TMeldungsArt MeldungsArt = mdInformation;
+    std::uint16_t Knoepfe = Knopf(mbOK);
+    int HilfeKontext = 0;
+    TMeldungsKnopf FokusKnopf = mbOK;
+    int X = -1;
+    int Y = -1;
+    std::string CheckBoxText;       // empty: no check box
+    bool CheckBoxHaken = false;     // in: initial state; out: state when the box closed
+    const void* Sonderzeichen = nullptr;  // symbol table for mark-up, not owned
+
+    // Modal dialogs: the dialog object (a QDialog in the program)
+    QObject* Dialog = nullptr;
+
+    // File, folder, print, font and colour dialogs
+    std::string Filter;       // "Beschreibung|*.ext|..."
+    int FilterIndex = 1;
+    std::string DateiName;    // in: preset; out: the choice
+    std::string Verzeichnis;  // start folder
+    std::string StandardEndung;
+    std::uint32_t Farbe = 0;  // colour dialog: in preset, out choice
+    void* Daten = nullptr;    // print and font dialogs: the object they edit, not owned
+};
+
+using TModalHandler = std::function<int(TModalAnfrage&)>;
+
+// Installs a handler and returns the one it replaces.
+TModalHandler ModalHandlerSetzen(TModalHandler handler);
+
+// Runs one modal interaction through the installed handler and returns its result. Without a handler
+// (a logic test that did not expect a window) it reports the request on stderr and answers mrCancel.
+int ModalAusfuehren(TModalAnfrage& anfrage);
+
+// The plain box of the platform: caption by kind ("Fehler", "Warnung", ...), text as it stands.
+int EinfacheMeldung(const std::string& text, TMeldungsArt art, std::uint16_t knoepfe = Knopf(mbOK),
+                    const std::string& titel = {});
+
+// The clock that logic reads: days since 30.12.1899 with the time of day as fraction.
+using TUhrFunktion = std::function<double()>;
+TUhrFunktion UhrSetzen(TUhrFunktion uhr);  // empty function: the real clock
+double JetztDatumZeit();
+
+// Waits the given milliseconds while the user interface keeps running; a test replaces it.
+using TWarteFunktion = std::function<void(int)>;
+TWarteFunktion WartenSetzen(TWarteFunktion warten);
+void Warten(int millisekunden);

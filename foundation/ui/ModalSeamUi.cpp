@@ -1,0 +1,139 @@
+#include "foundation/ui/ModalSeamUi.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFontDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include "foundation/Pfade.h"
+#include "foundation/Text1252.h"
+
+namespace {
+
+QString TitelDerArt(TMeldungsArt art) {
+    switch (art) {
+        case mdWarnung: return AnsiZuQString("Warnung");
+        case mdFehler: return AnsiZuQString("Fehler");
+        case mdInformation: return AnsiZuQString("Informationen");
+        case mdBestaetigung: return AnsiZuQString("Bestätigung");
+        default: return QApplication::applicationName();
+    }
+}
+
+QMessageBox::Icon SymbolDerArt(TMeldungsArt art) {
+    switch (art) {
+        case mdWarnung: return QMessageBox::Warning;
+        case mdFehler: return QMessageBox::Critical;
+        case mdInformation: return QMessageBox::Information;
+        case mdBestaetigung: return QMessageBox::Question;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+const char* KnopfText(TMeldungsKnopf k) {
+    static const char* const kTexte[] = {"&Ja",     "&Nein",     "OK",       "Abbrechen",     "&Abbrechen",
+                                         "&Wiederholen", "&Ignorieren", "&Alle", "&Alle Nein", "A&lle Ja",
+                                         "&Hilfe",  "Ändern...", "Auswählen..."};
+    return kTexte[k];
+}
+
+int EinfacheBox(TModalAnfrage& a) {
+    QMessageBox box(SymbolDerArt(a.MeldungsArt), a.Titel.empty() ? TitelDerArt(a.MeldungsArt) : AnsiZuQString(a.Titel),
+                    AnsiZuQString(a.Text), QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    std::map<QAbstractButton*, int> ergebnis;
+    for (int k = mbJa; k <= mbAuswaehlen; ++k) {
+        if (!(a.Knoepfe & (1u << k)) || k == mbHilfe) continue;
+        auto* knopf = box.addButton(AnsiZuQString(KnopfText(static_cast<TMeldungsKnopf>(k))), QMessageBox::AcceptRole);
+        ergebnis[knopf] = KnopfErgebnis(static_cast<TMeldungsKnopf>(k));
+        if (k == a.FokusKnopf) box.setDefaultButton(knopf);
+    }
+    box.exec();
+    auto it = ergebnis.find(box.clickedButton());
+    return it == ergebnis.end() ? mrCancel : it->second;
+}
+
+std::string DateiFilter(const std::string& filter) {
+    // "Beschreibung|*.ext|..." to Qt's "Beschreibung (*.ext);;..."
+    std::string result;
+    std::size_t pos = 0;
+    while (pos < filter.size()) {
+        std::size_t bar = filter.find('|', pos);
+        if (bar == std::string::npos) break;
+        std::size_t ende = filter.find('|', bar + 1);
+        if (ende == std::string::npos) ende = filter.size();
+        std::string muster = filter.substr(bar + 1, ende - bar - 1);
+        for (char& c : muster)
+            if (c == ';') c = ' ';
+        if (!result.empty()) result += ";;";
+        result += filter.substr(pos, bar - pos) + " (" + muster + ")";
+        pos = ende + 1;
+    }
+    return result;
+}
+
+}  // namespace
+
+int ModalMitFenster(TModalAnfrage& a) {
+    QWidget* eltern = QApplication::activeWindow();
+    switch (a.Art) {
+        case TModalArt::Meldung:
+        case TModalArt::EinfacheMeldung: return EinfacheBox(a);
+        case TModalArt::Dialog: {
+            auto* dialog = qobject_cast<QDialog*>(a.Dialog);
+            return dialog ? dialog->exec() : mrCancel;
+        }
+        case TModalArt::DateiOeffnen:
+        case TModalArt::DateiSpeichern: {
+            QFileDialog dialog(eltern, AnsiZuQString(a.Titel),
+                               QString::fromStdString(DateiPfad(a.Verzeichnis).string()),
+                               AnsiZuQString(DateiFilter(a.Filter)));
+            dialog.setAcceptMode(a.Art == TModalArt::DateiOeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+            if (!a.StandardEndung.empty()) dialog.setDefaultSuffix(AnsiZuQString(a.StandardEndung));
+            if (!a.DateiName.empty()) dialog.selectFile(AnsiZuQString(a.DateiName));
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return mrCancel;
+            a.DateiName = Utf8ZuAnsi(dialog.selectedFiles().first().toStdString());
+            return mrOk;
+        }
+        case TModalArt::VerzeichnisWaehlen: {
+            const QString ordner = QFileDialog::getExistingDirectory(
+                eltern, AnsiZuQString(a.Titel), QString::fromStdString(DateiPfad(a.Verzeichnis).string()));
+            if (ordner.isEmpty()) return mrCancel;
+            a.Verzeichnis = Utf8ZuAnsi(ordner.toStdString());
+            return mrOk;
+        }
+        case TModalArt::Drucken: {
+            auto* drucker = static_cast<QPrinter*>(a.Daten);
+            if (!drucker) return mrCancel;
+            QPrintDialog dialog(drucker, eltern);
+            return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
+        }
+        case TModalArt::Schrift: {
+            auto* schrift = static_cast<QFont*>(a.Daten);
+            if (!schrift) return mrCancel;
+            bool ok = false;
+            const QFont neu = QFontDialog::getFont(&ok, *schrift, eltern);
+            if (!ok) return mrCancel;
+            *schrift = neu;
+            return mrOk;
+        }
+        case TModalArt::Farbe: {
+            const QColor start(a.Farbe & 0xFF, (a.Farbe >> 8) & 0xFF, (a.Farbe >> 16) & 0xFF);
+            const QColor neu = QColorDialog::getColor(start, eltern);
+            if (!neu.isValid()) return mrCancel;
+            a.Farbe = static_cast<std::uint32_t>(neu.red()) | (static_cast<std::uint32_t>(neu.green()) << 8) |
+                      (static_cast<std::uint32_t>(neu.blue()) << 16);
+            return mrOk;
+        }
+    }
+    return mrCancel;
+}
+
+void ModalSeamUiInstallieren() { ModalHandlerSetzen(&ModalMitFenster); }

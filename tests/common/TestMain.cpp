@@ -1,0 +1,30 @@
+// Test entry point: runs without a display and without any modal window.
+#include <gtest/gtest.h>
+
+#include <QtCore/QByteArray>
+#include <cstdlib>
+#include <clocale>
+
+#ifdef QD_TEST_WIDGETS
+#include <QtWidgets/QApplication>
+using TestApp = QApplication;
+#else
+#include <QtGui/QGuiApplication>
+using TestApp = QGuiApplication;
+#endif
+
+#include "foundation/ModalSeam.h"
+
+int main(int argc, char** argv) {
+    // gtest_discover_tests runs this binary at build time, outside ctest's environment.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    TestApp app(argc, argv);
+    std::setlocale(LC_ALL, "");  // whatever the machine's locale is, formats must stay German
+    // A modal interaction that no test answers is a failure, never a window.
+    ModalHandlerSetzen([](TModalAnfrage& anfrage) {
+        ADD_FAILURE() << "Unerwartete modale Anfrage: " << anfrage.Text;
+        return static_cast<int>(mrCancel);
+    });
+    return RUN_ALL_TESTS();
+}
