@@ -1,0 +1,84 @@
+#include "foundation/DoubleList.h"
+
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include "foundation/Fehler.h"
+#include "foundation/MyStringList.h"
+
+namespace {
+
+[[noreturn]] void BereichsFehler() {
+    throw EListError("Index außerhalb des gültigen Bereichs (TDoubleList).");
+}
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A text item as a floating value with '.' as decimal point: optional sign, digits with an optional
+// fraction, an optional exponent, nothing else.
+double ItemZuDouble(const std::string& item) {
+    const auto fehler = [&]() -> double {
+        throw EConvertError(item + " ist kein gültiger Fließkommawert (TDoubleList.SetSpaceText).");
+    };
+    std::size_t i = 0;
+    const std::size_t n = item.size();
+    if (i < n && (item[i] == '+' || item[i] == '-')) ++i;
+    const std::size_t zahlAnfang = item[0] == '+' ? 1 : 0;
+    std::size_t ziffern = 0;
+    while (i < n && IstZiffer(item[i])) ++i, ++ziffern;
+    if (i < n && item[i] == '.') {
+        ++i;
+        while (i < n && IstZiffer(item[i])) ++i, ++ziffern;
+    }
+    if (ziffern == 0) return fehler();
+    if (i < n && (item[i] == 'e' || item[i] == 'E')) {
+        ++i;
+        if (i < n && (item[i] == '+' || item[i] == '-')) ++i;
+        std::size_t exponent = 0;
+        while (i < n && IstZiffer(item[i])) ++i, ++exponent;
+        if (exponent == 0) return fehler();
+    }
+    if (i != n) return fehler();
+    double wert = 0;
+    const auto [ptr, ergebnis] = std::from_chars(item.data() + zahlAnfang, item.data() + n, wert);
+    if (ergebnis != std::errc() || ptr != item.data() + n) return fehler();
+    return wert;
+}
+
+}  // namespace
+
+double TDoubleList::Get(int index) const {
+    if (!IndexValid(index)) BereichsFehler();
+    return FWerte[static_cast<std::size_t>(index)];
+}
+
+void TDoubleList::Put(int index, double wert) {
+    if (!IndexValid(index)) BereichsFehler();
+    FWerte[static_cast<std::size_t>(index)] = wert;
+}
+
+void TDoubleList::Insert(int index, double wert) {
+    if (Count() >= MaxCount()) throw EListError("Liste ist voll (TDoubleList.Insert).");
+    if (index < 0 || index > Count()) BereichsFehler();
+    FWerte.insert(FWerte.begin() + index, wert);
+}
+
+int TDoubleList::IndexOf(double wert) const {
+    for (int i = 0; i < Count(); ++i)
+        if (FWerte[static_cast<std::size_t>(i)] == wert) return i;
+    return -1;
+}
+
+void TDoubleList::Assign(const TDoubleList& andere) {
+    if (&andere != this) FWerte = andere.FWerte;
+}
+
+void TDoubleList::SetSpaceText(std::string_view text) {
+    TMyStringList items;
+    items.SetSpaceText(text);
+    FWerte.clear();
+    for (const std::string& item : items) Add(ItemZuDouble(item));
+}

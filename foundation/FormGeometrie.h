@@ -1,0 +1,26 @@
+#pragma once
+// The placement arithmetic of forms on the screen, without windows: foundation/ui/FormHelfer.h applies
+// it to real windows with the size of the screen.
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+
+// Saved window bounds as the window records keep them: Right and Bottom are the edges just beyond the
+// window (width = Right - Left, height = Bottom - Top).
+struct TFormRechteck {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool IstLeer() const { return Left >= Right || Top >= Bottom; }
+};
+
+// The new top-left corner of a form of the given bounds placed relative to the control's bounds (all in
+// the same coordinates): mode 1 centred across and one third down, mode 2 one third across and one third
+// down, mode 3 centred both ways, any other mode keeps the position. Then a form beyond the screen's
+// right edge is moved left to end there and a negative left becomes 0; the same vertically.
+QPoint FormPositionBerechnen(const QRect& form, const QRect& control, int modus, const QSize& bildschirm);
+
+// A rectangle whose left lies at or beyond the screen width is moved (keeping its width) to
+// left = screen width - 128; the same vertically with the screen height.
+TFormRechteck FormGrenzenAufBildschirm(const TFormRechteck& rechteck, const QSize& bildschirm);

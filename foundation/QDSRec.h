@@ -1,0 +1,185 @@
+#pragma once
+// TQDSRec, the base of every record of a QDS table, the field conversions that record classes use, and
+// TQDSFeld, the binding of one column name to one field with its conversion.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <variant>
+
+#include "foundation/MyStringList.h"
+
+class TQDSTabelle;
+
+class TQDSRec {
+public:
+    // Stores tag and owning table (none for a free-standing record). The base has no fields to clear;
+    // every derived class calls its own Clear in its constructor so that it starts with its defaults.
+    explicit TQDSRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
+    virtual ~TQDSRec() = default;
+    TQDSRec(const TQDSRec&) = delete;
+    TQDSRec& operator=(const TQDSRec&) = delete;
+
+    // The six operations every record class overrides, in slot order.
+    virtual std::string DisplayText() const;
+    virtual void Clear();
+    virtual void Assign(const TQDSRec& quelle);
+    virtual bool Equals(const TQDSRec& anderer) const;
+    virtual void ReadFields(const TMyStringList& werte, const TMyStringList& kopf);
+    virtual void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const;
+
+    // A new, cleared record of this record's own class; a table's Assign copies records through it.
+    virtual std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const;
+
+    // The class name for messages ("TQDSFarbe").
+    std::string ClassName() const;
+
+    std::int32_t Tag = 0;
+    TQDSTabelle* Tabelle = nullptr;
+
+protected:
+    // The conversion errors of Assign and Equals for a record of another class.
+    [[noreturn]] void ZuweisungsFehler(const TQDSRec& quelle) const;
+    [[noreturn]] void VergleichsFehler(const TQDSRec& anderer) const;
+};
+
+// The readable name of a class for messages ("TQDSFarbe").
+std::string QDSKlassenName(const std::type_info& typ);
+
+// The record class of a table: makes a new record of that class.
+using TQDSRecKlasse = std::unique_ptr<TQDSRec> (*)(std::int32_t tag, TQDSTabelle* tabelle);
+
+template <class R>
+std::unique_ptr<TQDSRec> QDSRecErzeugen(std::int32_t tag, TQDSTabelle* tabelle) {
+    return std::make_unique<R>(tag, tabelle);
+}
+
+// Field conversions. Dates and times are days since 30.12.1899 (NaN: undefined).
+std::string QDSFeldDatumZuText(double datum);
+double TextZuDatum(const std::string& text, double vorgabe);
+std::string ZeitZuText(double tage);
+double TextZuZeit(const std::string& text, double vorgabe);
+bool IstStundenText(std::string_view text);
+bool IstMinutenText(std::string_view text);
+bool TextZuBool(const std::string& text, bool vorgabe);
+std::string BoolZuText(bool wert);
+std::string ZahlZuText(double wert, int nachkommastellen);
+double TextZuZahl(const std::string& text, double vorgabe);
+std::string HochkommasEntfernen(const std::string& text);
+// Integer fields: a decimal integer (optional sign) that fits 32 bits; anything else gives the default.
+std::int32_t TextZuGanzzahl(const std::string& text, std::int32_t vorgabe);
+
+// One column of a record class: the column name, the field it sets and writes, and its conversion.
+// Record classes list their columns once and read, write, copy and compare through that list.
+template <class R>
+class TQDSFeld {
+public:
+    // A text field, taken as it stands or with its apostrophes removed (HochkommasEntfernen).
+    constexpr TQDSFeld(const char* name, std::string R::*feld, bool hochkommasEntfernen = false)
+        : Name(name), feld_(feld), hochkommas_(hochkommasEntfernen) {}
+    constexpr TQDSFeld(const char* name, std::int32_t R::*feld) : Name(name), feld_(feld) {}
+    constexpr TQDSFeld(const char* name, bool R::*feld) : Name(name), feld_(feld) {}
+    // A floating field: read with TextZuZahl, written with ZahlZuText and the given decimals.
+    constexpr TQDSFeld(const char* name, double R::*feld, int nachkommastellen)
+        : Name(name), feld_(feld), nachkomma_(nachkommastellen) {}
+
+    void Lesen(R& rec, const std::string& wert) const {
+        std::visit(
+            [&](auto zeiger) {
+                auto& f = rec.*zeiger;
+                using F = std::remove_reference_t<decltype(f)>;
+                if constexpr (std::is_same_v<F, std::string>)
+                    f = hochkommas_ ? HochkommasEntfernen(wert) : wert;
+                else if constexpr (std::is_same_v<F, std::int32_t>)
+                    f = TextZuGanzzahl(wert, f);
+                else if constexpr (std::is_same_v<F, bool>)
+                    f = TextZuBool(wert, f);
+                else
+                    f = TextZuZahl(wert, f);
+            },
+            feld_);
+    }
+
+    std::string Schreiben(const R& rec) const {
+        return std::visit(
+            [&](auto zeiger) -> std::string {
+                const auto& f = rec.*zeiger;
+                using F = std::remove_cvref_t<decltype(f)>;
+                if constexpr (std::is_same_v<F, std::string>)
+                    return f;
+                else if constexpr (std::is_same_v<F, std::int32_t>)
+                    return std::to_string(f);
+                else if constexpr (std::is_same_v<F, bool>)
+                    return BoolZuText(f);
+                else
+                    return ZahlZuText(f, nachkomma_);
+            },
+            feld_);
+    }
+
+    void Kopieren(R& ziel, const R& quelle) const {
+        std::visit([&](auto zeiger) { ziel.*zeiger = quelle.*zeiger; }, feld_);
+    }
+
+    bool Gleich(const R& a, const R& b) const {
+        return std::visit([&](auto zeiger) { return a.*zeiger == b.*zeiger; }, feld_);
+    }
+
+    std::string_view Name;
+
+private:
+    std::variant<std::string R::*, std::int32_t R::*, bool R::*, double R::*> feld_;
+    bool hochkommas_ = false;
+    int nachkomma_ = 0;
+};
+
+// The reading of a record: for each position below min(values, header names) whose header name is one
+// of the columns, the first column of that name sets its field. The caller has cleared the record.
+template <class R>
+void QDSFelderLesen(R& rec, std::span<const TQDSFeld<R>> felder, const TMyStringList& werte,
+                    const TMyStringList& kopf) {
+    const int n = std::min(werte.Count(), kopf.Count());
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = kopf[i];
+        for (const auto& feld : felder) {
+            if (name == feld.Name) {
+                feld.Lesen(rec, werte[i]);
+                break;
+            }
+        }
+    }
+}
+
+// The writing of a record: one text per header name in header order, empty for an unknown name.
+template <class R>
+void QDSFelderSchreiben(const R& rec, std::span<const TQDSFeld<R>> felder, TMyStringList& werte,
+                        const TMyStringList& kopf) {
+    werte.Clear();
+    for (int i = 0; i < kopf.Count(); ++i) {
+        const std::string& name = kopf[i];
+        std::string text;
+        for (const auto& feld : felder) {
+            if (name == feld.Name) {
+                text = feld.Schreiben(rec);
+                break;
+            }
+        }
+        werte.Add(text);
+    }
+}
+
+template <class R>
+void QDSFelderKopieren(R& ziel, const R& quelle, std::span<const TQDSFeld<R>> felder) {
+    for (const auto& feld : felder) feld.Kopieren(ziel, quelle);
+}
+
+template <class R>
+bool QDSFelderGleich(const R& a, const R& b, std::span<const TQDSFeld<R>> felder) {
+    for (const auto& feld : felder)
+        if (!feld.Gleich(a, b)) return false;
+    return true;
+}

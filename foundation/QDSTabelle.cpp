@@ -1,0 +1,263 @@
+#include "foundation/QDSTabelle.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/Codepage.h"
+#include "foundation/Fehler.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/Pfade.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The reason of a failed file operation, as the platform states it.
+std::string FehlerGrund(int fehlerNummer) {
+    switch (fehlerNummer) {
+        case ENOENT: return "Datei nicht gefunden";
+        case ENOTDIR: return "Pfad nicht gefunden";
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS: return "Zugriff verweigert";
+        case ENOSPC: return "Nicht genügend Speicherplatz auf dem Datenträger";
+        default: return "E/A-Fehler " + std::to_string(fehlerNummer);
+    }
+}
+
+// The whole file in one piece.
+std::string GanzeDateiLesen(const std::string& dateiName, const fs::path& pfad) {
+    std::error_code ec;
+    if (fs::is_directory(pfad, ec)) throw EInOutError(dateiName, FehlerGrund(EISDIR));
+    errno = 0;
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : ENOENT));
+    std::ostringstream inhalt;
+    if (datei.peek() != std::ifstream::traits_type::eof()) inhalt << datei.rdbuf();
+    if (datei.bad() || !inhalt) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EIO));
+    return std::move(inhalt).str();
+}
+
+void GanzeDateiSchreiben(const std::string& dateiName, const fs::path& pfad, const std::string& inhalt) {
+    std::error_code ec;
+    if (fs::is_directory(pfad, ec)) throw EInOutError(dateiName, FehlerGrund(EISDIR));
+    errno = 0;
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EACCES));
+    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    datei.close();
+    if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EIO));
+}
+
+// The modification time of the file as packed DOS date and time (local time), -1 when it cannot be read.
+std::int32_t DateiAlterVon(const fs::path& pfad) {
+    std::error_code ec;
+    const auto zeit = fs::last_write_time(pfad, ec);
+    if (ec) return -1;
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(zeit));
+    std::tm lokal{};
+    if (!localtime_r(&t, &lokal)) return -1;
+    const int jahr = lokal.tm_year + 1900;
+    if (jahr < 1980 || jahr > 2107) return -1;
+    const std::uint32_t gepackt = static_cast<std::uint32_t>(jahr - 1980) << 25 |
+                                  static_cast<std::uint32_t>(lokal.tm_mon + 1) << 21 |
+                                  static_cast<std::uint32_t>(lokal.tm_mday) << 16 |
+                                  static_cast<std::uint32_t>(lokal.tm_hour) << 11 |
+                                  static_cast<std::uint32_t>(lokal.tm_min) << 5 |
+                                  static_cast<std::uint32_t>(lokal.tm_sec / 2);
+    return static_cast<std::int32_t>(gepackt);
+}
+
+// The platform's error box with the buttons "&Wiederholen" and "&Ignorieren"; true for a retry.
+bool WiederholenFragen(const std::string& text) {
+    return EinfacheMeldung(text, mdFehler, Knopf(mbWiederholen) | Knopf(mbIgnorieren), "Fehler") == mrRetry;
+}
+
+}  // namespace
+
+TQDSTabelle::TQDSTabelle(std::int32_t tag, TQDSRecKlasse recKlasse) : Tag(tag), RecKlasse(recKlasse) {
+    TQDSTabelle::Clear();
+}
+
+void TQDSTabelle::Clear() {
+    DateiAlter = -1;
+    TMyList<TQDSRec>::Clear();
+}
+
+void TQDSTabelle::Assign(const TQDSTabelle* andere) {
+    if (!andere) throw EConvertError("nil kann nicht zu " + QDSKlassenName(typeid(*this)) + " zugewiesen werden");
+    if (andere == this) return;
+    Clear();
+    Header.Assign(andere->Header);
+    DateiAlter = andere->DateiAlter;
+    SetCapacity(andere->Count());
+    for (const TQDSRec* quelle : *andere) {
+        if (!quelle) {
+            TMyList<TQDSRec>::Add(static_cast<TQDSRec*>(nullptr));
+            continue;
+        }
+        std::unique_ptr<TQDSRec> rec = quelle->NeuesExemplar(Tag, this);
+        rec->Assign(*quelle);
+        Add(std::move(rec));
+    }
+}
+
+void TQDSTabelle::TextLesen(std::string_view inhalt) {
+    SetCapacity(Count() + static_cast<int>(std::count(inhalt.begin(), inhalt.end(), '\n')));
+    TMyStringList kopf;
+    TMyStringList werte;
+    bool kopfGelesen = false;
+    std::string oemZeile;
+    std::size_t pos = 0;
+    while (pos < inhalt.size()) {
+        // A line ends at CR LF, LF or CR.
+        std::size_t ende = inhalt.find_first_of("\r\n", pos);
+        std::string_view zeile;
+        if (ende == std::string_view::npos) {
+            zeile = inhalt.substr(pos);
+            pos = inhalt.size();
+        } else {
+            zeile = inhalt.substr(pos, ende - pos);
+            pos = ende + (inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n' ? 2 : 1);
+        }
+        if (DOSKonvertierung) {
+            oemZeile = OemZuAnsi(std::string(zeile));
+            zeile = oemZeile;
+        }
+        if (zeile.empty() || zeile.front() == '%') continue;
+        if (!kopfGelesen) {
+            kopf.SetTableLine(zeile);
+            kopfGelesen = true;
+            continue;
+        }
+        werte.SetTableLine(zeile);
+        std::unique_ptr<TQDSRec> rec = RecKlasse(Tag, this);
+        rec->ReadFields(werte, kopf);
+        Add(std::move(rec));
+    }
+}
+
+std::string TQDSTabelle::TextErzeugen() const {
+    std::string text = Header.GetTableLine();
+    text += "\r\n";
+    TMyStringList werte;
+    for (const TQDSRec* rec : *this) {
+        if (!rec) continue;
+        rec->WriteFields(werte, Header);
+        text += DOSKonvertierung ? AnsiZuOem(werte.GetTableLine()) : werte.GetTableLine();
+        text += "\r\n";
+    }
+    return text;
+}
+
+void TQDSTabelle::ReadFromTextFile(std::istream& datei) {
+    std::ostringstream inhalt;
+    if (datei.peek() != std::istream::traits_type::eof()) inhalt << datei.rdbuf();
+    TextLesen(std::move(inhalt).str());
+}
+
+void TQDSTabelle::ReadFromStream(std::stringstream* stream) {
+    if (!stream) return;
+    stream->clear();
+    stream->seekg(0);
+    ReadFromTextFile(*stream);
+}
+
+std::int32_t TQDSTabelle::DateiLesen(const std::string& dateiName) {
+    const fs::path pfad = DateiPfad(dateiName);
+    const std::string inhalt = GanzeDateiLesen(dateiName, pfad);
+    TextLesen(inhalt);
+    DateiAlter = DateiAlterVon(pfad);
+    return DateiAlter;
+}
+
+std::int32_t TQDSTabelle::LoadFromFile(const std::string& dateiName) {
+    Clear();
+    return DateiLesen(dateiName);
+}
+
+std::int32_t TQDSTabelle::AppendFromFile(const std::string& dateiName) { return DateiLesen(dateiName); }
+
+void TQDSTabelle::LoadFromFileRetry(const std::string& dateiName) {
+    while (true) {
+        std::string grund;
+        try {
+            LoadFromFile(dateiName);
+            return;
+        } catch (const std::exception& e) {
+            grund = e.what();
+        } catch (...) {
+            grund = "Unbekannter Fehler";
+        }
+        const bool nochmal = WiederholenFragen("Fehler beim Lesen der Datei " + dateiName + ":\r" + grund);
+        if (QCoreApplication::instance()) QCoreApplication::processEvents();
+        if (!nochmal) {
+            Clear();
+            return;
+        }
+    }
+}
+
+void TQDSTabelle::LoadFromStream(std::stringstream* stream) {
+    Clear();
+    ReadFromStream(stream);
+    DateiAlter = -1;
+}
+
+void TQDSTabelle::WriteToTextFile(std::ostream& datei) const {
+    const std::string text = TextErzeugen();
+    datei.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void TQDSTabelle::WriteToStream(std::stringstream* stream) const {
+    if (stream) WriteToTextFile(*stream);
+}
+
+void TQDSTabelle::SaveToFile(const std::string& dateiName) {
+    const fs::path pfad = DateiPfad(dateiName);
+    GanzeDateiSchreiben(dateiName, pfad, TextErzeugen());
+    DateiAlter = DateiAlterVon(pfad);
+}
+
+void TQDSTabelle::SaveToFileRetry(const std::string& dateiName) {
+    while (true) {
+        std::string grund;
+        try {
+            SaveToFile(dateiName);
+            return;
+        } catch (const std::exception& e) {
+            grund = e.what();
+        } catch (...) {
+            grund = "Unbekannter Fehler";
+        }
+        if (!WiederholenFragen("Fehler beim Schreiben der Datei " + dateiName + ":\r" + grund)) return;
+    }
+}
+
+void TQDSTabelle::SaveToStream(std::stringstream* stream) {
+    if (stream) {
+        stream->str(std::string());
+        stream->clear();
+        WriteToStream(stream);
+        stream->seekg(0);
+        stream->seekp(0);
+    }
+    DateiAlter = -1;
+}
+
+void TQDSTabelle::Load(const std::string&) {}
+
+void TQDSTabelle::Save(const std::string&) {}
+
+int TQDSTabelle::Check(TMyStringList* meldungen) {
+    if (meldungen) meldungen->Clear();
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The quicksort that the system's lists use (not stable). The pivot is the element in the middle entry
+// (L + R) div 2; I runs up while vorPivot(element I, pivot) holds, J runs down while nachPivot(element J,
+// pivot) holds; when I <= J the two elements are exchanged and both step on, until I > J; then both parts
+// are sorted the same way. The runs are bounded by the range, so a compare function that is not a
+// consistent order leaves the range unsorted instead of running off its ends. The smaller part is sorted
+// first by recursion and the larger one by the loop, so the depth stays logarithmic; the result is the same
+// as recursing on [L, J] and then on [I, R].
+#include <utility>
+
+template <class E, class VorPivot, class NachPivot>
+void QuickSortBereich(E* a, int l, int r, VorPivot vorPivot, NachPivot nachPivot) {
+    while (l < r) {
+        int i = l;
+        int j = r;
+        const E pivot = a[l + (r - l) / 2];
+        do {
+            while (i < r && vorPivot(a[i], pivot)) ++i;
+            while (j > l && nachPivot(a[j], pivot)) --j;
+            if (i <= j) {
+                std::swap(a[i], a[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - l < r - i) {
+            if (l < j) QuickSortBereich(a, l, j, vorPivot, nachPivot);
+            l = i;
+        } else {
+            if (i < r) QuickSortBereich(a, i, r, vorPivot, nachPivot);
+            r = j;
+        }
+    }
+}

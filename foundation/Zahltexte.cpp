@@ -1,0 +1,98 @@
+#include "foundation/Zahltexte.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "foundation/Formateinstellungen.h"
+
+namespace {
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string GleitkommaZuText(double wert, int stellen, bool nullenBehalten) {
+    stellen = std::clamp(stellen, 0, 18);
+    // to_chars writes the exact value independently of the locale; 330 characters hold any double.
+    char puffer[400];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
+    if (fehler != std::errc()) return {};
+    std::string text(puffer, ende);
+    // A value that rounds to zero shows no sign.
+    if (!text.empty() && text.front() == '-' &&
+        std::none_of(text.begin() + 1, text.end(), [](char c) { return c >= '1' && c <= '9'; }))
+        text.erase(0, 1);
+    const std::size_t punkt = text.find('.');
+    if (punkt == std::string::npos) return text;
+    text[punkt] = ProgrammFormat().DezimalTrenner;
+    if (!nullenBehalten)
+        while (text.size() - punkt - 1 > 2 && text.back() == '0') text.pop_back();
+    return text;
+}
+
+std::string GleitkommaZuText2(double wert) {
+    return GleitkommaZuText(wert, 2, false);
+}
+
+bool GanzeZahlLesen(const std::string& text, int& zahl) {
+    std::size_t pos = text.find_first_not_of(' ');
+    if (pos == std::string::npos) return false;
+    bool negativ = false;
+    if (text[pos] == '+' || text[pos] == '-') {
+        negativ = text[pos] == '-';
+        ++pos;
+    }
+    if (pos == text.size() ||
+        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), IstZiffer))
+        return false;
+    // Read with the sign so that the smallest 32-bit value fits.
+    const std::string ziffern = (negativ ? "-" : "") + text.substr(pos);
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
+    if (fehler != std::errc() || ende != ziffern.data() + ziffern.size()) return false;
+    zahl = wert;
+    return true;
+}
+
+bool GleitkommazahlLesen(const std::string& text, double& zahl) {
+    const std::size_t anfang = text.find_first_not_of(' ');
+    if (anfang == std::string::npos) return false;
+    const std::size_t letztes = text.find_last_not_of(' ');
+    std::string kern = text.substr(anfang, letztes - anfang + 1);
+
+    // Check the shape: [sign] digits [comma digits] [exponent], at least one digit in the mantissa.
+    std::size_t pos = 0;
+    bool negativ = false;
+    if (kern[pos] == '+' || kern[pos] == '-') {
+        negativ = kern[pos] == '-';
+        ++pos;
+    }
+    std::size_t ziffern = 0;
+    while (pos < kern.size() && IstZiffer(kern[pos])) ++pos, ++ziffern;
+    if (pos < kern.size() && kern[pos] == ProgrammFormat().DezimalTrenner) {
+        kern[pos] = '.';
+        ++pos;
+        while (pos < kern.size() && IstZiffer(kern[pos])) ++pos, ++ziffern;
+    }
+    if (ziffern == 0) return false;
+    if (pos < kern.size() && (kern[pos] == 'e' || kern[pos] == 'E')) {
+        ++pos;
+        if (pos < kern.size() && (kern[pos] == '+' || kern[pos] == '-')) ++pos;
+        std::size_t exponent = 0;
+        while (pos < kern.size() && IstZiffer(kern[pos])) ++pos, ++exponent;
+        if (exponent == 0) return false;
+    }
+    if (pos != kern.size()) return false;
+
+    const std::size_t start = (kern[0] == '+' || kern[0] == '-') ? 1 : 0;
+    double wert = 0;
+    const auto [ende, fehler] =
+        std::from_chars(kern.data() + start, kern.data() + kern.size(), wert, std::chars_format::general);
+    if (fehler != std::errc() || ende != kern.data() + kern.size() || !std::isfinite(wert)) return false;
+    zahl = negativ ? -wert : wert;
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Helpers that place forms on the screen and walk the application's forms and components. A form is a
+// top-level QWidget (main window, dialog or plain window; popups and tool tips are not forms); the
+// components a form owns are its QObject children.
+#include <QtCore/QSize>
+#include <functional>
+#include <string>
+
+#include "foundation/FormGeometrie.h"
+
+class QLineEdit;
+class QObject;
+class QWidget;
+
+// The size of the primary screen in pixels (an empty size when there is no screen).
+QSize BildschirmGroesse();
+
+// Places the form relative to the control (FormPositionBerechnen) and keeps it on the screen. The
+// control's bounds are taken in screen coordinates; without a control the form is only kept on the screen.
+void FormPositionieren(QWidget* form, const QWidget* control, int modus);
+
+// Applies saved bounds: an empty rectangle is refused (false, the form is left alone); a rectangle off
+// the screen is pulled back (FormGrenzenAufBildschirm); with nurPosition only left and top are applied
+// (move), else the whole rectangle (move and resize, so the saver keeps pos() and size()) and then the
+// window state (0 normal, 1 minimised, 2 maximised), minimised being restored as normal.
+bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fensterZustand, bool nurPosition);
+
+// Sets the flat look (auto-raise) of every tool button the owner holds, not looking into other forms.
+void SpeedButtonsFlachSetzen(QObject* besitzer, bool flach);
+
+// Depth-first search through every form of the application and everything it owns for the first object
+// whose name equals the given name exactly; nullptr when none (and for an empty name).
+QObject* KomponenteSuchen(const std::string& name);
+
+// Calls the method for every form of the application, depth-first, each form before the forms it owns.
+void FuerAlleForms(const std::function<void(QWidget*)>& methode);
+
+// A folder chooser (through the modal seam) that starts at the edit box's text when that is an existing
+// folder; on OK the choice goes into the edit box and the result is true. The process's current folder is
+// restored afterwards in every case.
+bool VerzeichnisWaehlen(QLineEdit* edit);

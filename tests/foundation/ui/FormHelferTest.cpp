@@ -1,0 +1,226 @@
+// Form helpers on offscreen windows: placement, saved bounds, tool buttons, walking forms and
+// components, and the folder chooser through the modal seam.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "foundation/Pfade.h"
+#include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/common/TempOrdner.h"
+
+namespace {
+
+std::unique_ptr<QWidget> Form(const char* name, QRect grenzen) {
+    auto form = std::make_unique<QWidget>();
+    form->setObjectName(AnsiZuQString(name));
+    form->setGeometry(grenzen);
+    return form;
+}
+
+}  // namespace
+
+TEST(FormHelfer, BildschirmIstBekannt) {
+    const QSize bildschirm = BildschirmGroesse();
+    EXPECT_GT(bildschirm.width(), 300);
+    EXPECT_GT(bildschirm.height(), 300);
+}
+
+TEST(FormHelfer, FormPositionierenUeberDemBesitzer) {
+    auto besitzer = Form("Besitzer", QRect(100, 100, 300, 240));
+    auto form = Form("Dialog", QRect(0, 0, 120, 90));
+    FormPositionieren(form.get(), besitzer.get(), 1);
+    EXPECT_EQ(form->pos(), QPoint(100 + 90, 100 + 50));
+    FormPositionieren(form.get(), besitzer.get(), 3);
+    EXPECT_EQ(form->pos(), QPoint(100 + 90, 100 + 75));
+    form->move(7, 8);
+    FormPositionieren(form.get(), besitzer.get(), 0);
+    EXPECT_EQ(form->pos(), QPoint(7, 8));
+}
+
+TEST(FormHelfer, FormPositionierenUeberEinemSteuerelement) {
+    auto besitzer = Form("Besitzer", QRect(50, 60, 300, 240));
+    auto* feld = new QWidget(besitzer.get());  // owned by its parent
+    feld->setGeometry(20, 30, 200, 100);
+    auto form = Form("Dialog", QRect(0, 0, 100, 40));
+    FormPositionieren(form.get(), feld, 3);
+    const QPoint feldAufBildschirm = feld->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(form->pos(), feldAufBildschirm + QPoint(50, 30));
+}
+
+TEST(FormHelfer, FormPositionierenBleibtAufDemBildschirm) {
+    const QSize bildschirm = BildschirmGroesse();
+    auto besitzer = Form("Besitzer", QRect(bildschirm.width() - 50, bildschirm.height() - 50, 100, 100));
+    auto form = Form("Dialog", QRect(0, 0, 200, 150));
+    FormPositionieren(form.get(), besitzer.get(), 1);
+    EXPECT_EQ(form->pos(), QPoint(bildschirm.width() - 200, bildschirm.height() - 150));
+    besitzer->move(-300, -300);
+    FormPositionieren(form.get(), besitzer.get(), 2);
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+}
+
+TEST(FormHelfer, FormGrenzenSetzen) {
+    const QSize bildschirm = BildschirmGroesse();
+    auto form = Form("Fenster", QRect(10, 20, 300, 200));
+
+    // An empty rectangle is refused and the form stays where it is.
+    EXPECT_FALSE(FormGrenzenSetzen(form.get(), {50, 50, 50, 400}, 0, false));
+    EXPECT_FALSE(FormGrenzenSetzen(form.get(), {}, 0, false));
+    EXPECT_EQ(form->pos(), QPoint(10, 20));
+    EXPECT_EQ(form->size(), QSize(300, 200));
+
+    EXPECT_TRUE(FormGrenzenSetzen(form.get(), {40, 50, 440, 350}, 0, false));
+    EXPECT_EQ(form->pos(), QPoint(40, 50));
+    EXPECT_EQ(form->size(), QSize(400, 300));
+
+    // Only the position.
+    EXPECT_TRUE(FormGrenzenSetzen(form.get(), {60, 70, 100, 100}, 2, true));
+    EXPECT_EQ(form->pos(), QPoint(60, 70));
+    EXPECT_EQ(form->size(), QSize(400, 300));
+    EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+
+    // A rectangle starting beyond the screen is pulled to 128 pixels before its right and bottom edge.
+    const int l = bildschirm.width() + 500, t = bildschirm.height() + 10;
+    EXPECT_TRUE(FormGrenzenSetzen(form.get(), {l, t, l + 250, t + 150}, 0, false));
+    EXPECT_EQ(form->pos(), QPoint(bildschirm.width() - 128, bildschirm.height() - 128));
+    EXPECT_EQ(form->size(), QSize(250, 150));
+
+    // A saved minimised state shows the form normal; maximised stays maximised.
+    EXPECT_TRUE(FormGrenzenSetzen(form.get(), {40, 50, 440, 350}, 1, false));
+    EXPECT_FALSE(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    EXPECT_TRUE(FormGrenzenSetzen(form.get(), {40, 50, 440, 350}, 2, false));
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(FormGrenzenSetzen(form.get(), {40, 50, 440, 350}, 0, false));
+    EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+}
+
+TEST(FormHelfer, SpeedButtonsFlachSetzenNurImEigenenForm) {
+    auto form = Form("Hauptform", QRect(0, 0, 300, 200));
+    auto* direkt = new QToolButton(form.get());
+    auto* leiste = new QWidget(form.get());
+    auto* inLeiste = new QToolButton(leiste);
+    auto* dialog = new QDialog(form.get());  // another form, owned by this one
+    auto* imDialog = new QToolButton(dialog);
+
+    SpeedButtonsFlachSetzen(form.get(), true);
+    EXPECT_TRUE(direkt->autoRaise());
+    EXPECT_TRUE(inLeiste->autoRaise());
+    EXPECT_FALSE(imDialog->autoRaise());
+
+    SpeedButtonsFlachSetzen(form.get(), false);
+    EXPECT_FALSE(direkt->autoRaise());
+    EXPECT_FALSE(inLeiste->autoRaise());
+    SpeedButtonsFlachSetzen(nullptr, true);  // no owner: nothing happens
+}
+
+TEST(FormHelfer, KomponenteSuchen) {
+    auto erste = Form("ErsteForm", QRect(0, 0, 100, 100));
+    auto zweite = Form("ZweiteForm", QRect(0, 0, 100, 100));
+    auto* panel = new QWidget(zweite.get());
+    panel->setObjectName(QStringLiteral("PanelUnten"));
+    auto* knopf = new QToolButton(panel);
+    knopf->setObjectName(AnsiZuQString("SpeedButtonÖffnen"));
+    auto* dialog = new QDialog(erste.get());
+    dialog->setObjectName(QStringLiteral("EingabeDialog"));
+
+    EXPECT_EQ(KomponenteSuchen("ZweiteForm"), zweite.get());
+    EXPECT_EQ(KomponenteSuchen("PanelUnten"), panel);
+    EXPECT_EQ(KomponenteSuchen("SpeedButtonÖffnen"), knopf);
+    EXPECT_EQ(KomponenteSuchen("EingabeDialog"), dialog);
+    EXPECT_EQ(KomponenteSuchen("panelunten"), nullptr);  // exact names only
+    EXPECT_EQ(KomponenteSuchen("Fehlt"), nullptr);
+    EXPECT_EQ(KomponenteSuchen(""), nullptr);
+    delete panel;
+    EXPECT_EQ(KomponenteSuchen("SpeedButtonÖffnen"), nullptr);
+}
+
+TEST(FormHelfer, FuerAlleFormsTiefeZuerst) {
+    auto haupt = Form("HauptFormTest", QRect(0, 0, 100, 100));
+    auto* unterDialog = new QDialog(haupt.get());
+    unterDialog->setObjectName(QStringLiteral("UnterDialogTest"));
+    auto* enkel = new QDialog(unterDialog);
+    enkel->setObjectName(QStringLiteral("EnkelDialogTest"));
+    auto* menue = new QMenu(haupt.get());  // a popup, no form
+    menue->setObjectName(QStringLiteral("MenueTest"));
+    auto* kind = new QWidget(haupt.get());  // a plain child, no form
+    kind->setObjectName(QStringLiteral("KindTest"));
+
+    std::vector<QString> namen;
+    FuerAlleForms([&namen](QWidget* form) { namen.push_back(form->objectName()); });
+    const auto stelle = [&namen](const char* name) {
+        return std::find(namen.begin(), namen.end(), AnsiZuQString(name)) - namen.begin();
+    };
+    const auto anzahl = static_cast<std::ptrdiff_t>(namen.size());
+    ASSERT_LT(stelle("HauptFormTest"), anzahl);
+    ASSERT_LT(stelle("UnterDialogTest"), anzahl);
+    ASSERT_LT(stelle("EnkelDialogTest"), anzahl);
+    EXPECT_EQ(stelle("UnterDialogTest"), stelle("HauptFormTest") + 1);
+    EXPECT_EQ(stelle("EnkelDialogTest"), stelle("HauptFormTest") + 2);
+    EXPECT_EQ(stelle("MenueTest"), anzahl);
+    EXPECT_EQ(stelle("KindTest"), anzahl);
+}
+
+TEST(FormHelfer, FuerAlleFormsUebersprichtGeloeschteForms) {
+    auto haupt = Form("HauptFormLoeschen", QRect(0, 0, 100, 100));
+    auto* dialog = new QDialog(haupt.get());
+    dialog->setObjectName(QStringLiteral("DialogLoeschen"));
+    int aufrufe = 0;
+    FuerAlleForms([&](QWidget* form) {
+        if (form == haupt.get()) delete dialog;  // the method closes a form that comes later
+        if (form->objectName() == QStringLiteral("DialogLoeschen")) ADD_FAILURE() << "gelöschtes Form";
+        ++aufrufe;
+    });
+    EXPECT_GE(aufrufe, 1);
+}
+
+TEST(FormHelfer, VerzeichnisWaehlenStartetImVorhandenenOrdner) {
+    TempOrdner tmp;
+    tmp.Schreiben("Daten/x.txt", "x");
+    tmp.Schreiben("Ziel/y.txt", "y");
+    const std::string start = tmp.Text() + "Daten";
+    const std::string ziel = PfadZuText(tmp.Pfad() / "Ziel");
+    const std::filesystem::path vorher = std::filesystem::current_path();
+
+    QLineEdit edit;
+    edit.setText(AnsiZuQString(start));
+    std::string startordner;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        startordner = a.Verzeichnis;
+        a.Verzeichnis = ziel;
+        std::filesystem::current_path(tmp.Pfad() / "Ziel");  // a dialog that moves the current folder
+        return static_cast<int>(mrOk);
+    });
+    EXPECT_TRUE(VerzeichnisWaehlen(&edit));
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Art, TModalArt::VerzeichnisWaehlen);
+    EXPECT_EQ(startordner, start);
+    EXPECT_EQ(QStringZuAnsi(edit.text()), ziel);
+    EXPECT_EQ(std::filesystem::current_path(), vorher);
+}
+
+TEST(FormHelfer, VerzeichnisWaehlenAbgebrochenOderOhneStartordner) {
+    TempOrdner tmp;
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    QLineEdit edit;
+    edit.setText(AnsiZuQString(tmp.Text() + "GibtEsNicht"));
+    std::string startordner = "?";
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        startordner = a.Verzeichnis;
+        std::filesystem::current_path(tmp.Pfad());
+        return static_cast<int>(mrCancel);
+    });
+    EXPECT_FALSE(VerzeichnisWaehlen(&edit));
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(startordner, "");
+    EXPECT_EQ(QStringZuAnsi(edit.text()), tmp.Text() + "GibtEsNicht");
+    EXPECT_EQ(std::filesystem::current_path(), vorher);
+    EXPECT_FALSE(VerzeichnisWaehlen(nullptr));
+}
