@@ -1,5 +1,7 @@
 #include "foundation/CsvDokument.h"
 
+#include "foundation/Dateien.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -15,19 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string FehlerGrund(int fehlerNummer) {
-    switch (fehlerNummer) {
-        case ENOENT: return "Datei nicht gefunden";
-        case ENOTDIR: return "Pfad nicht gefunden";
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EROFS: return "Zugriff verweigert";
-        case ENOSPC: return "Nicht genügend Speicherplatz auf dem Datenträger";
-        default: return "E/A-Fehler " + std::to_string(fehlerNummer);
-    }
-}
-
 void FehlerZeigen(const std::string& text) { EinfacheMeldung(text, mdFehler, Knopf(mbOK), "Fehler"); }
 
 }  // namespace
@@ -41,16 +30,7 @@ void TCSVDocument::AddRow(const std::string& zeile) {
 void TCSVDocument::LoadFromFile(const std::string& dateiName) {
     Clear();
     try {
-        const fs::path pfad = DateiPfad(dateiName);
-        std::error_code ec;
-        if (fs::is_directory(pfad, ec)) throw EInOutError(dateiName, FehlerGrund(EISDIR));
-        errno = 0;
-        std::ifstream datei(pfad, std::ios::binary);
-        if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : ENOENT));
-        std::ostringstream puffer;
-        if (datei.peek() != std::ifstream::traits_type::eof()) puffer << datei.rdbuf();
-        if (datei.bad() || !puffer) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EIO));
-        const std::string inhalt = std::move(puffer).str();
+        const std::string inhalt = GanzeDateiLesen(dateiName);
 
         std::size_t pos = 0;
         while (pos < inhalt.size()) {
@@ -74,15 +54,7 @@ void TCSVDocument::SaveToFile(const std::string& dateiName) const {
             if (row) inhalt += row->GetSemicolonText();
             inhalt += "\r\n";
         }
-        const fs::path pfad = DateiPfad(dateiName);
-        std::error_code ec;
-        if (fs::is_directory(pfad, ec)) throw EInOutError(dateiName, FehlerGrund(EISDIR));
-        errno = 0;
-        std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-        if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EACCES));
-        datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-        datei.close();
-        if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EIO));
+        GanzeDateiSchreiben(dateiName, inhalt);
     } catch (const EInOutError& e) {
         FehlerZeigen("Fehler beim Schreiben der Datei " + dateiName + ":\r" + e.what());
     }

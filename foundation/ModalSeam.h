@@ -8,6 +8,7 @@
 #include <string>
 
 class QObject;
+class TSpecialCharacters;
 
 // Dialog kinds of the message box (one byte).
 enum TMeldungsArt : std::uint8_t {
@@ -83,7 +84,8 @@ struct TModalAnfrage {
     int Y = -1;
     std::string CheckBoxText;       // empty: no check box
     bool CheckBoxHaken = false;     // in: initial state; out: state when the box closed
-    const void* Sonderzeichen = nullptr;  // symbol table for mark-up, not owned
+    TSpecialCharacters* Sonderzeichen = nullptr;  // symbol table for mark-up, not owned
+    std::string HilfeDatei;  // help file of the Help button; empty: the program's
 
     // Modal dialogs: the dialog object (a QDialog in the program)
     QObject* Dialog = nullptr;

@@ -12,49 +12,12 @@
 #include "foundation/Codepage.h"
 #include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
+#include "foundation/Dateien.h"
 #include "foundation/Pfade.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The reason of a failed file operation, as the platform states it.
-std::string FehlerGrund(int fehlerNummer) {
-    switch (fehlerNummer) {
-        case ENOENT: return "Datei nicht gefunden";
-        case ENOTDIR: return "Pfad nicht gefunden";
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EROFS: return "Zugriff verweigert";
-        case ENOSPC: return "Nicht genügend Speicherplatz auf dem Datenträger";
-        default: return "E/A-Fehler " + std::to_string(fehlerNummer);
-    }
-}
-
-// The whole file in one piece.
-std::string GanzeDateiLesen(const std::string& dateiName, const fs::path& pfad) {
-    std::error_code ec;
-    if (fs::is_directory(pfad, ec)) throw EInOutError(dateiName, FehlerGrund(EISDIR));
-    errno = 0;
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : ENOENT));
-    std::ostringstream inhalt;
-    if (datei.peek() != std::ifstream::traits_type::eof()) inhalt << datei.rdbuf();
-    if (datei.bad() || !inhalt) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EIO));
-    return std::move(inhalt).str();
-}
-
-void GanzeDateiSchreiben(const std::string& dateiName, const fs::path& pfad, const std::string& inhalt) {
-    std::error_code ec;
-    if (fs::is_directory(pfad, ec)) throw EInOutError(dateiName, FehlerGrund(EISDIR));
-    errno = 0;
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EACCES));
-    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    datei.close();
-    if (!datei) throw EInOutError(dateiName, FehlerGrund(errno ? errno : EIO));
-}
 
 // The modification time of the file as packed DOS date and time (local time), -1 when it cannot be read.
 std::int32_t DateiAlterVon(const fs::path& pfad) {
@@ -173,7 +136,7 @@ void TQDSTabelle::ReadFromStream(std::stringstream* stream) {
 
 std::int32_t TQDSTabelle::DateiLesen(const std::string& dateiName) {
     const fs::path pfad = DateiPfad(dateiName);
-    const std::string inhalt = GanzeDateiLesen(dateiName, pfad);
+    const std::string inhalt = GanzeDateiLesen(dateiName);
     TextLesen(inhalt);
     DateiAlter = DateiAlterVon(pfad);
     return DateiAlter;
@@ -223,7 +186,7 @@ void TQDSTabelle::WriteToStream(std::stringstream* stream) const {
 
 void TQDSTabelle::SaveToFile(const std::string& dateiName) {
     const fs::path pfad = DateiPfad(dateiName);
-    GanzeDateiSchreiben(dateiName, pfad, TextErzeugen());
+    GanzeDateiSchreiben(dateiName, TextErzeugen());
     DateiAlter = DateiAlterVon(pfad);
 }
 

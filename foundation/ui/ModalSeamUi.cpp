@@ -5,26 +5,26 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFontDialog>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <map>
+#include <memory>
 
+#include "foundation/MyMessageDlg.h"
 #include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/MyMessageForm.h"
 
 namespace {
 
 QString TitelDerArt(TMeldungsArt art) {
-    switch (art) {
-        case mdWarnung: return AnsiZuQString("Warnung");
-        case mdFehler: return AnsiZuQString("Fehler");
-        case mdInformation: return AnsiZuQString("Informationen");
-        case mdBestaetigung: return AnsiZuQString("Bestätigung");
-        default: return QApplication::applicationName();
-    }
+    const std::string titel = MeldungsTitel(art);
+    return titel.empty() ? QApplication::applicationDisplayName() : AnsiZuQString(titel);
 }
 
 QMessageBox::Icon SymbolDerArt(TMeldungsArt art) {
@@ -37,13 +37,6 @@ QMessageBox::Icon SymbolDerArt(TMeldungsArt art) {
     }
 }
 
-const char* KnopfText(TMeldungsKnopf k) {
-    static const char* const kTexte[] = {"&Ja",     "&Nein",     "OK",       "Abbrechen",     "&Abbrechen",
-                                         "&Wiederholen", "&Ignorieren", "&Alle", "&Alle Nein", "A&lle Ja",
-                                         "&Hilfe",  "Ändern...", "Auswählen..."};
-    return kTexte[k];
-}
-
 int EinfacheBox(TModalAnfrage& a) {
     QMessageBox box(SymbolDerArt(a.MeldungsArt), a.Titel.empty() ? TitelDerArt(a.MeldungsArt) : AnsiZuQString(a.Titel),
                     AnsiZuQString(a.Text), QMessageBox::NoButton, QApplication::activeWindow());
@@ -51,13 +44,31 @@ int EinfacheBox(TModalAnfrage& a) {
     std::map<QAbstractButton*, int> ergebnis;
     for (int k = mbJa; k <= mbAuswaehlen; ++k) {
         if (!(a.Knoepfe & (1u << k)) || k == mbHilfe) continue;
-        auto* knopf = box.addButton(AnsiZuQString(KnopfText(static_cast<TMeldungsKnopf>(k))), QMessageBox::AcceptRole);
+        auto* knopf =
+            box.addButton(AnsiZuQString(KnopfBeschriftung(static_cast<TMeldungsKnopf>(k))), QMessageBox::AcceptRole);
         ergebnis[knopf] = KnopfErgebnis(static_cast<TMeldungsKnopf>(k));
         if (k == a.FokusKnopf) box.setDefaultButton(knopf);
     }
     box.exec();
     auto it = ergebnis.find(box.clickedButton());
     return it == ergebnis.end() ? mrCancel : it->second;
+}
+
+// The program's message box: the window of MyMessageDlg with mark-up, icon, button row and check box.
+int MeldungsBox(TModalAnfrage& a) {
+    TMyMessageDlgInfo info;
+    info.FocusButton = a.FokusKnopf;
+    info.SpecialCharacters = a.Sonderzeichen;
+    info.CheckBoxCaption = a.CheckBoxText;
+    info.CheckBoxChecked = a.CheckBoxHaken;
+    const std::unique_ptr<TMyMessageForm> form = CreateMyMessageDialog(a.Text, a.MeldungsArt, a.Knoepfe, &info);
+    form->HelpContext = a.HilfeKontext;
+    form->HelpFile = a.HilfeDatei;
+    if (a.X >= 0) form->move(a.X, form->y());
+    if (a.Y >= 0) form->move(form->x(), a.Y);
+    const int ergebnis = form->exec();
+    if (form->CheckBox) a.CheckBoxHaken = form->CheckBox->isChecked();
+    return ergebnis;
 }
 
 std::string DateiFilter(const std::string& filter) {
@@ -84,7 +95,7 @@ std::string DateiFilter(const std::string& filter) {
 int ModalMitFenster(TModalAnfrage& a) {
     QWidget* eltern = QApplication::activeWindow();
     switch (a.Art) {
-        case TModalArt::Meldung:
+        case TModalArt::Meldung: return MeldungsBox(a);
         case TModalArt::EinfacheMeldung: return EinfacheBox(a);
         case TModalArt::Dialog: {
             auto* dialog = qobject_cast<QDialog*>(a.Dialog);

@@ -1,0 +1,61 @@
+#pragma once
+// TEnhPrinter: the platform printer together with one TEnhCanvas over its canvas. One global instance,
+// EnhPrinter(), serves all printing. Printing to a PDF file works without any printer: set the
+// printer's output format and file name (Printer->setOutputFileName) before BeginDoc.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Canvas.h"
+#include "foundation/EnhCanvas.h"
+
+class QPrinter;
+
+class TEnhPrinter {
+public:
+    explicit TEnhPrinter(QPrinter* printer);  // printer not owned
+    ~TEnhPrinter();
+    TEnhPrinter(const TEnhPrinter&) = delete;
+    TEnhPrinter& operator=(const TEnhPrinter&) = delete;
+
+    QPrinter* Printer = nullptr;
+    std::unique_ptr<TEnhCanvas> Canvas;  // carries its mapping and symbol table from job to job
+
+    // Job control. BeginDoc raises EQdException when the job cannot be started.
+    void BeginDoc();
+    void EndDoc();
+    void Abort();
+    void NewPage();
+    bool Printing() const;
+
+    void SetCopies(int anzahl);
+    void SetOrientation(int ausrichtung);  // 0 portrait, 1 landscape
+    int Orientation() const;
+    void SetTitle(const std::string& titel);
+    std::string Title() const;
+
+    int PageWidth() const;  // printable page in device pixels
+    int PageHeight() const;
+    double PageWidthCm() const;
+    double PageHeightCm() const;
+    int PageNumber() const { return seitenNummer_; }
+
+    std::vector<std::string> Printers() const;  // names of the installed printers
+    int PrinterIndex() const { return druckerIndex_; }
+    void SetPrinterIndex(int index);  // -1 = the default printer
+    // " (auf ...)" naming the current printer, for captions and hints.
+    std::string Description() const;
+
+private:
+    std::unique_ptr<TCanvas> druckerCanvas_;
+    int seitenNummer_ = 0;
+    int druckerIndex_ = -1;
+};
+
+// " (" + text + ")" naming the printer with that index in the list of installed printers (-1 = default).
+std::string DruckerBeschreibung(const std::vector<std::string>& drucker, int index);
+
+// The one printer wrapper of the run, created with the platform printer on first use.
+TEnhPrinter& EnhPrinter();
+// Frees it and the platform printer; the program calls it before the application object goes.
+void EnhPrinterFreigeben();
