@@ -1,5 +1,7 @@
 #include "foundation/QDSRec.h"
 
+#include "foundation/TextHelfer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,13 +24,6 @@ bool NurZiffern(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), IstZiffer);
 }
 
-// Leading and trailing characters 0..32 removed.
-std::string_view Getrimmt(std::string_view text) {
-    std::size_t a = 0, e = text.size();
-    while (a < e && static_cast<unsigned char>(text[a]) <= 32) ++a;
-    while (e > a && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
-    return text.substr(a, e - a);
-}
 
 }  // namespace
 
@@ -114,7 +109,7 @@ bool IstMinutenText(std::string_view text) {
 }
 
 double TextZuZeit(const std::string& text, double vorgabe) {
-    const std::string_view t = Getrimmt(text);
+    const std::string_view t = GetrimmtSicht(text);
     if (t.empty()) return vorgabe;
     std::string_view teile[3];
     int anzahl = 0;
@@ -166,6 +161,6 @@ double TextZuZahl(const std::string& text, double vorgabe) {
 
 std::string HochkommasEntfernen(const std::string& text) {
     if (text.size() > 1 && text.front() == '\'' && text.back() == '\'')
-        return std::string(Getrimmt(std::string_view(text).substr(1, text.size() - 2)));
+        return std::string(GetrimmtSicht(std::string_view(text).substr(1, text.size() - 2)));
     return text;
 }

@@ -99,3 +99,12 @@ bool IstDHID(const std::string& text) {
     if (anzahl < 2 || anzahl > 5) return false;
     return letzter - erster > 1;
 }
+
+std::string_view GetrimmtSicht(std::string_view text) {
+    std::size_t a = 0, e = text.size();
+    while (a < e && static_cast<unsigned char>(text[a]) <= 32) ++a;
+    while (e > a && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
+    return text.substr(a, e - a);
+}
+
+std::string Getrimmt(std::string_view text) { return std::string(GetrimmtSicht(text)); }

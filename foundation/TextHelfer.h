@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the whole program. Texts are Windows-1252 bytes.
 #include <string>
+#include <string_view>
 
 // a - b as the compare step of sorts: negative, 0 or positive. A difference beyond the 32-bit range is
 // held at the range's end, so the sign is always right.
@@ -35,3 +36,7 @@ std::string ZweiStellig(int zahl);
 // "de:02000:10950:1:3"): it holds a ":", is longer than 4 characters, neither begins nor ends with ":",
 // has 2 to 5 colons, and its first and last colon are not adjacent.
 bool IstDHID(const std::string& text);
+
+// The text without its leading and trailing characters 0..32 (blanks and control characters).
+std::string_view GetrimmtSicht(std::string_view text);
+std::string Getrimmt(std::string_view text);
