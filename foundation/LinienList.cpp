@@ -1,0 +1,93 @@
+#include "foundation/LinienList.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "foundation/MyBaseList.h"
+#include "foundation/MyStringList.h"
+
+namespace {
+
+std::string_view Gekuerzt(std::string_view name) {
+    return name.substr(0, std::min<std::size_t>(name.size(), TLinienList::MaxNamensLaenge));
+}
+
+std::string_view RecordName(const std::uint8_t* record) {
+    const std::size_t laenge = std::min<std::size_t>(record[0], TLinienList::MaxNamensLaenge);
+    return {reinterpret_cast<const char*>(record + 1), laenge};
+}
+
+}  // namespace
+
+std::string TLinienList::Items(int index) const {
+    const std::uint8_t* record = TMemList::Items(index);
+    if (!record) TMyBaseList::IndexFehler(index);
+    return std::string(RecordName(record));
+}
+
+int TLinienList::IndexOf(std::string_view name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (RecordName(TMemList::Items(i)) == name) return i;
+    return -1;
+}
+
+void TLinienList::Add(std::string_view name) {
+    const std::string_view text = Gekuerzt(name);
+    std::array<std::uint8_t, RecordGroesse> record{};
+    record[0] = static_cast<std::uint8_t>(text.size());
+    std::copy(text.begin(), text.end(), record.begin() + 1);
+    TMemList::Add(record.data());
+}
+
+void TLinienList::Include(std::string_view name) {
+    // Compare the form the list would store, so a long name is not added twice.
+    if (!Contains(Gekuerzt(name))) Add(name);
+}
+
+bool TLinienList::Equals(const TLinienList& andere) const {
+    if (Count() != andere.Count()) return false;
+    for (int i = 0; i < Count(); ++i)
+        if (RecordName(TMemList::Items(i)) != RecordName(andere.TMemList::Items(i))) return false;
+    return true;
+}
+
+void TLinienList::SetCommaText(std::string_view text) {
+    Clear();
+    std::string s(text);
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c == ',' || c == ';')
+            c = ' ';
+    }
+    // Trim blanks and control characters at both ends; inside, runs of blanks separate the words.
+    std::size_t anfang = 0;
+    std::size_t ende = s.size();
+    while (anfang < ende && static_cast<unsigned char>(s[anfang]) <= ' ') ++anfang;
+    while (ende > anfang && static_cast<unsigned char>(s[ende - 1]) <= ' ') --ende;
+    std::size_t pos = anfang;
+    while (pos < ende) {
+        if (s[pos] == ' ') {
+            ++pos;
+            continue;
+        }
+        const std::size_t blank = std::min(s.find(' ', pos), ende);
+        Add(std::string_view(s).substr(pos, blank - pos));
+        pos = blank;
+    }
+}
+
+std::string TLinienList::CommaText() const {
+    std::string text;
+    for (int i = 0; i < Count(); ++i) {
+        if (i > 0) text += ',';
+        text += RecordName(TMemList::Items(i));
+    }
+    return text;
+}
+
+void TLinienList::AssignStrings(const TMyStringList& strings) {
+    Clear();
+    for (const std::string& s : strings) Add(s);
+}

@@ -1,0 +1,345 @@
+#include "settings/ErweiterteEinstellungen.h"
+
+#include <array>
+
+#include "settings/EinstellungsWerte.h"
+#include "settings/Programmstart.h"
+#include "timetable/TextVerschleierung.h"
+
+namespace {
+
+using E = TErweiterteEinstellungen;
+
+// Edition-specific defaults. The association's edition is the one with ZMKAusgabe; the two regional
+// editions of the association's tariff area (QKB, ZOLA) share its special days.
+bool SondertageWieVerbund(const TVersionsdaten& v) {
+    return v.ZMKAusgabe || v.QKBAusgabe || v.ZOLAAusgabe;
+}
+// Transfer time of 3 minutes: the association's edition and the Telvira edition.
+bool LangeUmsteigezeit(const TVersionsdaten& v) {
+    return v.ZMKAusgabe || v.TelviraAusgabe;
+}
+// The Oberkarst edition prints in its house font.
+constexpr const char* OberkarstSchriftart = "MyriadMM-LightZiff";
+
+constexpr std::array<const char*, E::VTageAnzahl> kVTageNamen = {
+    "--", "Montag bis Freitag", "Sonnabend", "Sonn- und Feiertag", "Gestern", "Heute", "Morgen",
+};
+constexpr std::array<const char*, E::VTageAnzahl> kVTageAbk = {"--", "Mo-Fr", "Sa", "So", "G", "H", "M"};
+
+// The three stored parts of the special-day table: key, first entry, number of entries.
+struct TSondertageTeil {
+    const char* Key;
+    int Erster;
+    int Anzahl;
+};
+constexpr std::array<TSondertageTeil, 3> kSondertage = {{
+    {"SondertagenummernWochentage", 1, 7},
+    {"SondertagenummernSchultage", 8, 7},
+    {"SondertagenummernBesondereTage", 15, 5},
+}};
+
+// The plain values in their storage order; the registry takes all, the options file those marked.
+const TEinstellungsWert<E> kWerte[] = {
+    {"StdUmsteigezeit", &E::StdUmsteigezeit},
+    {"SystemFunktionen", &E::SystemFunktionen, false},
+    {"EditModus", &E::EditModus, false},
+    {"SFSchriftart", &E::SFSchriftart},
+    {"EditorSchriftart", &E::EditorSchriftart},
+    {"GrauwertHintergrund", &E::GrauwertHintergrund},
+    {"EwigeListeDateiname", &E::EwigeListeDateiname},
+    {"LFPPath", &E::LFPPath, false},
+    {"LSTPath", &E::LSTPath, false},
+    {"TABPath", &E::TABPath, false},
+    {"DATPath", &E::DATPath, false},
+    {"STRPath", &E::STRPath, false},
+    {"LINPath", &E::LINPath, false},
+    {"FRTPath", &E::FRTPath, false},
+    {"TEXPath", &E::TEXPath, false},
+    {"IMGPath", &E::IMGPath, false},
+    {"QDSImportQuellPfad", &E::QDSImportQuellPfad},
+    {"QDSImportZielPfad", &E::QDSImportZielPfad},
+    {"QDSExportZielPfad", &E::QDSExportZielPfad},
+    {"ISAImportQuellPfad", &E::ISAImportQuellPfad},
+    {"ISAImportZielPfad", &E::ISAImportZielPfad},
+    {"ISAImportHOTTarifOrdner", &E::ISAImportHOTTarifOrdner},
+    {"ISAImportHOTTarifLaden", &E::ISAImportHOTTarifLaden},
+    {"ISAImportHOTTarifLieferant", &E::ISAImportHOTTarifLieferant},
+    {"ISAImportZusatzDatenOrdner", &E::ISAImportZusatzDatenOrdner},
+    {"ISAImportFeiertagsschema", &E::ISAImportFeiertagsschema},
+    {"ISAImportBPVSchulenLaden", &E::ISAImportBPVSchulenLaden},
+    {"ISAImportZusatzDatenLaden", &E::ISAImportZusatzDatenLaden},
+    {"ISAImportMitMastBuchstaben", &E::ISAImportMitMastBuchstaben},
+    {"ISAImportMastenQuelle", &E::ISAImportMastenQuelle},
+    {"ISAImportRefHStZusammenfassen", &E::ISAImportRefHStZusammenfassen},
+    {"ISAImportHStAlsUmstHSt", &E::ISAImportHStAlsUmstHSt},
+    {"ISAImportNurNeueFussnoteErsetzenFragen", &E::ISAImportNurNeueFussnoteErsetzenFragen},
+    {"ISAExportZielPfad", &E::ISAExportZielPfad},
+    {"ISAExportDatumVon", &E::ISAExportDatumVon},
+    {"ISAExportDatumBis", &E::ISAExportDatumBis},
+    {"ISAExportZielanzeigen", &E::ISAExportZielanzeigen},
+    {"ISAExportZwischenziele", &E::ISAExportZwischenziele},
+    {"ISAExportVersionsnummer", &E::ISAExportVersionsnummer},
+    {"ISAExportZeitzone", &E::ISAExportZeitzone},
+    {"CSVImportQuellPfad", &E::CSVImportQuellPfad},
+    {"CSVImportQuellTyp", &E::CSVImportQuellTyp},
+    {"CSVImportLetzteZeileVorHSt", &E::CSVImportLetzteZeileVorHSt},
+    {"CSVImportKalenderAnfang", &E::CSVImportKalenderAnfang},
+    {"CSVImportKalenderEnde", &E::CSVImportKalenderEnde},
+    {"CSVImportVorhandeneLoschen", &E::CSVImportVorhandeneLoschen},
+    {"CSVImportBPVSchulenLaden", &E::CSVImportBPVSchulenLaden},
+    {"CSVImportBPVSchulenFilename", &E::CSVImportBPVSchulenFilename},
+    {"DINOImportQuellPfad", &E::DINOImportQuellPfad},
+    {"DINOImportZielPfad", &E::DINOImportZielPfad},
+    {"DINOImportBPVSchulenLaden", &E::DINOImportBPVSchulenLaden},
+    {"DINOImportSchulenFilename", &E::DINOImportSchulenFilename},
+    {"DINOImportHStNamenVorgaben", &E::DINOImportHStNamenVorgaben},
+    {"DINOImportHStNamenVorgabenFilename", &E::DINOImportHStNamenVorgabenFilename},
+    {"DINOImportHStNamenMitOrt", &E::DINOImportHStNamenMitOrt},
+    {"DINOImportLinienVorgaben", &E::DINOImportLinienVorgaben},
+    {"DINOImportLinienVorgabenFilename", &E::DINOImportLinienVorgabenFilename},
+    {"DINOImportFahrzeugKapazitaten", &E::DINOImportFahrzeugKapazitaten},
+    {"DINOImportFahrzeugKapazitatenFilename", &E::DINOImportFahrzeugKapazitatenFilename},
+    {"DINOImportUmstZeitenVorgaben", &E::DINOImportUmstZeitenVorgaben},
+    {"DINOImportUmstZeitenVorgabenFilename", &E::DINOImportUmstZeitenVorgabenFilename},
+    {"DINOImportHStAlsUmstHSt", &E::DINOImportHStAlsUmstHSt},
+    {"DINOImportErsterTag", &E::DINOImportErsterTag},
+    {"DINOImportLetzterTag", &E::DINOImportLetzterTag},
+    {"GTFSImportQuellPfad", &E::GTFSImportQuellPfad},
+    {"GTFSImportZielPfad", &E::GTFSImportZielPfad},
+    {"GTFSImportFeiertagsschema", &E::GTFSImportFeiertagsschema},
+    {"GTFSImportMitMastBuchstaben", &E::GTFSImportMitMastBuchstaben},
+    {"GTFSImportMastBuchstabenAutomatisch", &E::GTFSImportMastBuchstabenAutomatisch},
+    {"GTFSImportMastBuchstabenAusDatei", &E::GTFSImportMastBuchstabenAusDatei},
+    {"GTFSImportMastBuchstabenAlsAbBereiche", &E::GTFSImportMastBuchstabenAlsAbBereiche},
+    {"GTFSImportMastBuchstabenDatei", &E::GTFSImportMastBuchstabenDatei},
+    {"GTFSImportHStNamenAusDatei", &E::GTFSImportHStNamenAusDatei},
+    {"GTFSImportHStNamenDatei", &E::GTFSImportHStNamenDatei},
+    {"GTFSImportErsterTag", &E::GTFSImportErsterTag},
+    {"GTFSImportLetzterTag", &E::GTFSImportLetzterTag},
+    {"GTFSImportHStAlsUmstHSt", &E::GTFSImportHStAlsUmstHSt},
+    {"GTFSImportErsteFussnote", &E::GTFSImportErsteFussnote},
+    {"GTFSImportFAFussnoteFurAlle", &E::GTFSImportFAFussnoteFurAlle},
+    {"GTFSImportFahrtNummern", &E::GTFSImportFahrtNummern},
+    {"GTFSImportFruhfahrtenAuchSpat", &E::GTFSImportFruhfahrtenAuchSpat},
+    {"GTFSImportSpatfahrtenAuchFruh", &E::GTFSImportSpatfahrtenAuchFruh},
+    {"GTFSImportNamensgleicheHStZusammenfassen", &E::GTFSImportNamensgleicheHStZusammenfassen},
+    {"GTFSImportNamensgleicheHStAlsUmstKnoten", &E::GTFSImportNamensgleicheHStAlsUmstKnoten},
+    {"GTFSImportFruhfahrtenBisZeitS", &E::GTFSImportFruhfahrtenBisZeitS},
+    {"KalFTSFilename", &E::KalFTSFilename},
+};
+
+std::string VTageNameKey(int i) {
+    return "VTageNamen" + std::to_string(i);
+}
+std::string VTageAbkKey(int i) {
+    return "VTageAbk" + std::to_string(i);
+}
+
+// A blank-separated list text read back into a string list; a missing value keeps the list.
+template <class Store>
+void SpaceTextLesen(Store& store, const std::string& name, TMyStringList& liste) {
+    liste.SetSpaceText(einstellungswerte::Lesen(store, name, liste.GetSpaceText()));
+}
+
+}  // namespace
+
+void TErweiterteEinstellungen::SetDefaults() {
+    const TVersionsdaten standard;
+    const TVersionsdaten& v = Versionsdaten ? *Versionsdaten : standard;
+
+    StdUmsteigezeit = LangeUmsteigezeit(v) ? 3 : 1;
+    SystemFunktionen = false;
+    EditModus = false;
+    SFSchriftart = v.OberkarstAusgabe ? OberkarstSchriftart : "Arial";
+    EditorSchriftart = "Arial";
+    GrauwertHintergrund = 10;
+    EwigeListeDateiname.clear();
+    for (int i = 0; i < VTageAnzahl; ++i) {
+        VTageNamen[static_cast<std::size_t>(i)] = kVTageNamen[static_cast<std::size_t>(i)];
+        VTageAbk[static_cast<std::size_t>(i)] = kVTageAbk[static_cast<std::size_t>(i)];
+    }
+    Sondertagenummern = {0, 1, 2, 3, 4, 5, 6, 7};
+    if (SondertageWieVerbund(v)) {
+        Sondertagenummern[8] = 14;
+        Sondertagenummern[9] = 12;
+        Sondertagenummern[10] = 13;
+        Sondertagenummern[11] = 19;
+        Sondertagenummern[15] = 8;
+        Sondertagenummern[16] = 11;
+    } else {
+        Sondertagenummern[15] = 8;
+    }
+
+    LFPPath = "PLAENE\\";
+    LSTPath = "LISTEN\\";
+    TABPath = "TABELLEN\\";
+    DATPath = "DATA\\";
+    STRPath = "STRASSEN\\";
+    LINPath = "LINIEN\\";
+    FRTPath = "FAHRTEN\\";
+    TEXPath = "TEX\\";
+    IMGPath = "IMAGES\\";
+
+    QDSImportQuellPfad = "QDS";
+    QDSImportZielPfad = "Import";
+    QDSExportZielPfad = "QDS";
+    ISAImportQuellPfad = "ISA\\JQV_Fahrplandaten";
+    ISAImportZielPfad = "Import";
+    ISAImportHOTTarifOrdner = "ISA\\JQV_Tarifdaten";
+    ISAImportHOTTarifLaden = true;
+    ISAImportHOTTarifLieferant = "JQV";
+    ISAImportZusatzDatenOrdner = "ISA\\JQV_Zusatz";
+    ISAImportFeiertagsschema.clear();
+    ISAImportBPVSchulenLaden = false;
+    ISAImportZusatzDatenLaden = true;
+    ISAImportMitMastBuchstaben = false;
+    ISAImportMastenQuelle = 0;
+    ISAImportRefHStZusammenfassen = false;
+    ISAImportHStAlsUmstHSt = 0;
+    ISAImportNurNeueFussnoteErsetzenFragen = true;
+    ISAImportNiederflurfahrtenLinien.Clear();
+    ISAImportWLANLinien.SetSpaceText("3 31");
+    ISAExportZielPfad = "ISA";
+    ISAExportLinien.Clear();
+    ISAExportDatumVon = 0;
+    ISAExportDatumBis = 0;
+    ISAExportZielanzeigen = true;
+    ISAExportZwischenziele = true;
+    ISAExportVersionsnummer = "2.2";
+    ISAExportZeitzone = "Europe/Berlin";
+    CSVImportQuellPfad = "ISA\\JQV_TabFpl";
+    CSVImportQuellTyp = 0;
+    CSVImportLetzteZeileVorHSt.clear();
+    CSVImportKalenderAnfang = 0;
+    CSVImportKalenderEnde = 0;
+    CSVImportVorhandeneLoschen = false;
+    CSVImportBPVSchulenLaden = false;
+    CSVImportBPVSchulenFilename.clear();
+    DINOImportQuellPfad = "DINO\\din";
+    DINOImportZielPfad = "Import";
+    DINOImportBPVSchulenLaden = false;
+    DINOImportSchulenFilename.clear();
+    DINOImportHStNamenVorgaben = false;
+    DINOImportHStNamenVorgabenFilename.clear();
+    DINOImportHStNamenMitOrt = true;
+    DINOImportLinienVorgaben = false;
+    DINOImportLinienVorgabenFilename.clear();
+    DINOImportFahrzeugKapazitaten = false;
+    DINOImportFahrzeugKapazitatenFilename.clear();
+    DINOImportUmstZeitenVorgaben = false;
+    DINOImportUmstZeitenVorgabenFilename.clear();
+    DINOImportHStAlsUmstHSt = 1;
+    DINOImportErsterTag = 0;
+    DINOImportLetzterTag = 0;
+    GTFSImportQuellPfad = "GTFS\\txt";
+    GTFSImportZielPfad = "Import";
+    GTFSImportFeiertagsschema.clear();
+    GTFSImportMitMastBuchstaben = false;
+    GTFSImportMastBuchstabenAutomatisch = false;
+    GTFSImportMastBuchstabenAusDatei = false;
+    GTFSImportMastBuchstabenAlsAbBereiche = false;
+    GTFSImportMastBuchstabenDatei.clear();
+    GTFSImportHStNamenAusDatei = false;
+    GTFSImportHStNamenDatei = "HsGes.txt";
+    GTFSImportErsterTag = 0;
+    GTFSImportLetzterTag = 0;
+    GTFSImportHStAlsUmstHSt = 1;
+    GTFSImportErsteFussnote = 101;
+    GTFSImportFAFussnoteFurAlle = 0;
+    GTFSImportFahrtNummern = false;
+    GTFSImportFruhfahrtenAuchSpat = false;
+    GTFSImportSpatfahrtenAuchFruh = false;
+    GTFSImportNamensgleicheHStZusammenfassen = true;
+    GTFSImportNamensgleicheHStAlsUmstKnoten = false;
+    GTFSImportFruhfahrtenBisZeitS = 15540;  // 4:19
+
+    KalFTSFilename.clear();
+    TraveltainerKey.clear();
+}
+
+void TErweiterteEinstellungen::Assign(const TErweiterteEinstellungen& andere) {
+    if (&andere != this) *this = andere;
+}
+
+void TErweiterteEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& prefix) const {
+    TRegistryAbschnitt abschnitt(reg, true);
+    if (!abschnitt.Oeffnen(Abschnitt)) return;
+    WerteSchreiben<E>(reg, prefix, *this, kWerte);
+    for (int i = 1; i < VTageAnzahl; ++i) reg.WriteString(prefix + VTageNameKey(i), VTageNamen[i]);
+    for (int i = 1; i < VTageAnzahl; ++i) reg.WriteString(prefix + VTageAbkKey(i), VTageAbk[i]);
+    for (const TSondertageTeil& teil : kSondertage) {
+        std::array<std::uint8_t, 28> bytes{};
+        for (int i = 0; i < teil.Anzahl; ++i) {
+            const auto wert = static_cast<std::uint32_t>(Sondertagenummern[teil.Erster + i]);
+            for (int b = 0; b < 4; ++b)
+                bytes[4 * i + b] = static_cast<std::uint8_t>((wert >> (8 * b)) & 0xFF);
+        }
+        reg.WriteBinaryData(prefix + teil.Key, bytes.data(), 4 * teil.Anzahl);
+    }
+    reg.WriteString(prefix + "ISAImportNiederflurfahrtenLinien",
+                    ISAImportNiederflurfahrtenLinien.GetSpaceText());
+    reg.WriteString(prefix + "ISAImportWLANLinien", ISAImportWLANLinien.GetSpaceText());
+    reg.WriteStringList(prefix + "ISAExportLinien", &ISAExportLinien);
+    reg.WriteString(prefix + "TraveltainerKey", TextVerschleiern(TraveltainerKey));
+}
+
+void TErweiterteEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string& prefix) {
+    TRegistryAbschnitt abschnitt(reg, false);
+    if (!abschnitt.Oeffnen(Abschnitt)) return;
+    WerteLesen<E>(reg, prefix, *this, kWerte);
+    for (int i = 1; i < VTageAnzahl; ++i)
+        VTageNamen[i] = reg.ReadStringDef(prefix + VTageNameKey(i), VTageNamen[i]);
+    for (int i = 1; i < VTageAnzahl; ++i)
+        VTageAbk[i] = reg.ReadStringDef(prefix + VTageAbkKey(i), VTageAbk[i]);
+    for (const TSondertageTeil& teil : kSondertage) {
+        // A value of another size or form keeps the current numbers (they are the default block).
+        std::array<std::uint8_t, 28> aktuell{};
+        std::array<std::uint8_t, 28> bytes{};
+        for (int i = 0; i < teil.Anzahl; ++i) {
+            const auto wert = static_cast<std::uint32_t>(Sondertagenummern[teil.Erster + i]);
+            for (int b = 0; b < 4; ++b)
+                aktuell[4 * i + b] = static_cast<std::uint8_t>((wert >> (8 * b)) & 0xFF);
+        }
+        reg.ReadBinaryDataDef(prefix + teil.Key, bytes.data(), 4 * teil.Anzahl, aktuell.data());
+        for (int i = 0; i < teil.Anzahl; ++i) {
+            std::uint32_t wert = 0;
+            for (int b = 0; b < 4; ++b) wert |= static_cast<std::uint32_t>(bytes[4 * i + b]) << (8 * b);
+            Sondertagenummern[teil.Erster + i] = static_cast<std::int32_t>(wert);
+        }
+    }
+    SpaceTextLesen(reg, prefix + "ISAImportNiederflurfahrtenLinien", ISAImportNiederflurfahrtenLinien);
+    SpaceTextLesen(reg, prefix + "ISAImportWLANLinien", ISAImportWLANLinien);
+    {
+        TMyStringList linien;
+        reg.ReadStringListDef(prefix + "ISAExportLinien", &linien, &ISAExportLinien);
+        ISAExportLinien.Assign(linien);
+    }
+    if (reg.ValueExists(prefix + "TraveltainerKey"))
+        TraveltainerKey = TextEntschleiern(
+            reg.ReadStringDef(prefix + "TraveltainerKey", TextVerschleiern(TraveltainerKey)));
+}
+
+void TErweiterteEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
+    WerteSchreiben<E>(datei, prefix, *this, kWerte);
+    for (int i = 1; i < VTageAnzahl; ++i) datei.WriteString(prefix + VTageNameKey(i), VTageNamen[i]);
+    for (int i = 1; i < VTageAnzahl; ++i) datei.WriteString(prefix + VTageAbkKey(i), VTageAbk[i]);
+    datei.WriteString(prefix + "ISAImportNiederflurfahrtenLinien",
+                      ISAImportNiederflurfahrtenLinien.GetSpaceText());
+    datei.WriteString(prefix + "ISAImportWLANLinien", ISAImportWLANLinien.GetSpaceText());
+    datei.WriteStringList(prefix + "ISAExportLinien", &ISAExportLinien);
+    datei.WriteString(prefix + "TraveltainerKey", TextVerschleiern(TraveltainerKey));
+}
+
+void TErweiterteEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
+    WerteLesen<E>(datei, prefix, *this, kWerte);
+    for (int i = 1; i < VTageAnzahl; ++i)
+        VTageNamen[i] = datei.ReadString(prefix + VTageNameKey(i), VTageNamen[i]);
+    for (int i = 1; i < VTageAnzahl; ++i)
+        VTageAbk[i] = datei.ReadString(prefix + VTageAbkKey(i), VTageAbk[i]);
+    SpaceTextLesen(datei, prefix + "ISAImportNiederflurfahrtenLinien", ISAImportNiederflurfahrtenLinien);
+    SpaceTextLesen(datei, prefix + "ISAImportWLANLinien", ISAImportWLANLinien);
+    datei.ReadStringListDef(prefix + "ISAExportLinien", &ISAExportLinien, &ISAExportLinien);
+    if (datei.KeyExists(prefix + "TraveltainerKey"))
+        TraveltainerKey = TextEntschleiern(datei.ReadString(prefix + "TraveltainerKey", std::string()));
+}
