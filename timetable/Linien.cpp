@@ -1,0 +1,294 @@
+#include "timetable/Linien.h"
+
+#include <algorithm>
+
+#include "foundation/Codepage.h"
+#include "foundation/IntegerList.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Zahltexte.h"
+#include "timetable/Betreiber.h"
+#include "timetable/LinienName.h"
+
+TLinienliste* Linienliste = nullptr;
+
+namespace {
+
+// Ordinal comparison of two texts of equal length after padding the shorter one on the left with '0'.
+int MitNullenVergleichen(std::string_view a, std::string_view b) {
+    const std::size_t laenge = std::max(a.size(), b.size());
+    const std::size_t fuellA = laenge - a.size();
+    const std::size_t fuellB = laenge - b.size();
+    for (std::size_t i = 0; i < laenge; ++i) {
+        const auto ca = static_cast<unsigned char>(i < fuellA ? '0' : a[i - fuellA]);
+        const auto cb = static_cast<unsigned char>(i < fuellB ? '0' : b[i - fuellB]);
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return 0;
+}
+
+int Vorzeichen(int wert) {
+    return (wert > 0) - (wert < 0);
+}
+
+}  // namespace
+
+// ---- TLinienlisteRec ----
+
+const std::array<TQDSFeld<TLinienlisteRec>, 7> TLinienlisteRec::Felder = {{
+    {"LINIE", &TLinienlisteRec::LINIE},
+    {"EXTLIN", &TLinienlisteRec::EXTLIN},
+    {"KURZVERL", &TLinienlisteRec::KURZVERL},
+    {"FARBE", &TLinienlisteRec::FARBE},
+    {"FARBE2", &TLinienlisteRec::FARBE2},
+    {"FORM", &TLinienlisteRec::FORM},
+    {"SPECSYMB", &TLinienlisteRec::SPECSYMB},
+}};
+
+TLinienlisteRec::TLinienlisteRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+    Clear();
+}
+
+void TLinienlisteRec::Clear() {
+    Nr = -1;
+    LINIE.clear();
+    EXTLIN.clear();
+    ALIASLIN.Clear();
+    VMITTEL = StandardVerkehrsmittel;
+    Aktiv = true;
+    KURZVERL.clear();
+    Verkehrsunternehmen.Clear();
+    FARBE = 8;
+    FARBE2 = 15;
+    FORM = 0;
+    SPECSYMB = -1;
+}
+
+void TLinienlisteRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
+    Clear();
+    QDSFelderLesen<TLinienlisteRec>(*this, Felder, werte, kopf);
+    const int n = std::min(werte.Count(), kopf.Count());
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = kopf[i];
+        const std::string& wert = werte[i];
+        if (name == "ALIASLIN") {
+            ALIASLIN.SetSpaceText(HochkommasEntfernen(wert));
+        } else if (name == "VMITTEL") {
+            // The integer is kept in one byte (its low 8 bits); a byte beyond the mode codes is a city bus.
+            const auto modus = static_cast<std::uint8_t>(TextZuGanzzahl(wert, VMITTEL) & 0xFF);
+            VMITTEL = modus > MaxVerkehrsmittel ? StandardVerkehrsmittel : modus;
+        } else if (name == "DEAK") {
+            int deaktiviert = 0;
+            if (GanzeZahlLesen(wert, deaktiviert)) Aktiv = deaktiviert == 0;
+        }
+    }
+}
+
+void TLinienlisteRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
+    QDSFelderSchreiben<TLinienlisteRec>(*this, Felder, werte, kopf);
+    for (int i = 0; i < kopf.Count() && i < werte.Count(); ++i) {
+        const std::string& name = kopf[i];
+        if (name == "ALIASLIN")
+            werte[i] = ALIASLIN.GetSpaceText();
+        else if (name == "VMITTEL")
+            werte[i] = std::to_string(VMITTEL);
+        else if (name == "DEAK")
+            werte[i] = Aktiv ? "0" : "1";
+    }
+}
+
+std::unique_ptr<TQDSRec> TLinienlisteRec::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
+    return std::make_unique<TLinienlisteRec>(tag, tabelle);
+}
+
+// ---- TLinienliste ----
+
+TLinienliste::TLinienliste() : TQDSTabelle(0, &QDSRecErzeugen<TLinienlisteRec>) {
+    Header.SetSemicolonText("LINIE;EXTLIN;ALIASLIN;VMITTEL;DEAK;KURZVERL;FARBE;FARBE2;FORM;SPECSYMB");
+    IndizesAnlegen();
+}
+
+void TLinienliste::IndizesAnlegen() {
+    IdxInit({&NameVergleich, &NummerVergleich, FSortierVergleich});
+    IdxSortAll();
+}
+
+int TLinienliste::NameVergleich(const TLinienlisteRec* a, const TLinienlisteRec* b) {
+    return Vorzeichen(a->LINIE.compare(b->LINIE));
+}
+
+int TLinienliste::NummerVergleich(const TLinienlisteRec* a, const TLinienlisteRec* b) {
+    return (a->Nr > b->Nr) - (a->Nr < b->Nr);
+}
+
+// The standard configured order is the order by Nr; it is a function of its own because each index of the
+// list belongs to a distinct compare function.
+int TLinienliste::StandardVergleich(const TLinienlisteRec* a, const TLinienlisteRec* b) {
+    return GanzzahlVergleich(a->Nr, b->Nr);
+}
+
+int TLinienliste::NumerischVergleich(const TLinienlisteRec* a, const TLinienlisteRec* b) {
+    if (a->VMITTEL != b->VMITTEL) return a->VMITTEL < b->VMITTEL ? -1 : 1;
+    if (const int c = MitNullenVergleichen(a->EXTLIN, b->EXTLIN)) return c;
+    return NummerVergleich(a, b);
+}
+
+int TLinienliste::AlphabetischVergleich(const TLinienlisteRec* a, const TLinienlisteRec* b) {
+    if (a->VMITTEL != b->VMITTEL) return a->VMITTEL < b->VMITTEL ? -1 : 1;
+    if (const int c = Vorzeichen(a->EXTLIN.compare(b->EXTLIN))) return c;
+    return NummerVergleich(a, b);
+}
+
+void TLinienliste::SetLinienSortierung(int sortierung) {
+    TLinienVergleich vergleich = &StandardVergleich;
+    if (sortierung == SortierungNumerisch)
+        vergleich = &NumerischVergleich;
+    else if (sortierung == SortierungAlphabetisch)
+        vergleich = &AlphabetischVergleich;
+    FSortierung = sortierung;
+    if (vergleich == FSortierVergleich) return;
+    FSortierVergleich = vergleich;
+    IndizesAnlegen();
+}
+
+const TIntegerList* TLinienliste::SortierIndex() const {
+    return IdxGetIndex(FSortierVergleich);
+}
+
+void TLinienliste::Load(const std::string& dateiName) {
+    Clear();
+    LoadFromFile(dateiName);
+    for (int i = 0; i < Count(); ++i) {
+        TLinienlisteRec* rec = GetLinie(i);
+        rec->Nr = i;
+        if (rec->EXTLIN.empty()) rec->EXTLIN = rec->LINIE;
+        rec->KURZVERL = OemZuAnsi(rec->KURZVERL);
+    }
+    IdxSortAll();
+    // Sorting by Nr keeps the file order; the sort rebuilds the indexes.
+    Sort(&NummerVergleich);
+}
+
+void TLinienliste::LinienVUEinlesen(const std::string& dateiName) {
+    for (int i = 0; i < Count(); ++i) GetLinie(i)->Verkehrsunternehmen.Clear();
+    TLinienVerkehrsunternehmenListe zuordnung;
+    zuordnung.LoadFromFile(dateiName);
+    for (int i = 0; i < zuordnung.Count(); ++i) {
+        const TLinienVerkehrsunternehmen* zeile = zuordnung.Items(i);
+        if (!zeile) continue;
+        if (TLinienlisteRec* rec = FindLinie(zeile->LINIE)) rec->Verkehrsunternehmen.Assign(zeile->VU);
+    }
+}
+
+int TLinienliste::IndexOf(std::string_view linie) const {
+    const TIntegerList* index = IdxGetIndex(&NameVergleich);
+    // Only the list's own insert and delete keep the index current; a stale one is never searched.
+    if (!index || index->Count() != Count()) return IndexOfLinear(linie);
+    const auto& positionen = index->Werte();
+    const auto it = std::lower_bound(positionen.begin(), positionen.end(), linie,
+                                     [this](std::int32_t pos, std::string_view name) {
+                                         return std::string_view(GetLinie(pos)->LINIE) < name;
+                                     });
+    if (it == positionen.end() || GetLinie(*it)->LINIE != linie) return -1;
+    return *it;
+}
+
+int TLinienliste::IndexOfLinear(std::string_view linie) const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetLinie(i)->LINIE == linie) return i;
+    return -1;
+}
+
+TLinienlisteRec* TLinienliste::FindLinie(std::string_view linie) const {
+    const int pos = IndexOf(linie);
+    return pos >= 0 ? GetLinie(pos) : nullptr;
+}
+
+int TLinienliste::Verkehrsmittel(std::string_view linie) const {
+    const TLinienlisteRec* rec = FindLinie(linie);
+    return rec ? rec->VMITTEL : TLinienlisteRec::StandardVerkehrsmittel;
+}
+
+std::string TLinienliste::Kurzverlauf(std::string_view linie) const {
+    const TLinienlisteRec* rec = FindLinie(linie);
+    return rec ? rec->KURZVERL : std::string();
+}
+
+std::string TLinienliste::ExterneLinie(std::string_view linie) const {
+    const TLinienlisteRec* rec = FindLinie(linie);
+    return rec ? rec->EXTLIN : std::string(linie);
+}
+
+const TMyStringList* TLinienliste::VerkehrsunternehmenDerLinie(std::string_view linie) const {
+    const TLinienlisteRec* rec = FindLinie(linie);
+    return rec ? &rec->Verkehrsunternehmen : nullptr;
+}
+
+std::int32_t TLinienliste::MaxNummer() const {
+    std::int32_t hoechste = -1;
+    for (int i = 0; i < Count(); ++i) hoechste = std::max(hoechste, GetLinie(i)->Nr);
+    return hoechste;
+}
+
+int TLinienliste::LinieHinzufugen(std::unique_ptr<TLinienlisteRec> rec) {
+    rec->Tabelle = this;
+    return IdxAdd(std::unique_ptr<TQDSRec>(std::move(rec)));
+}
+
+void TLinienliste::LinieEntfernen(std::string_view linie) {
+    const int pos = IndexOf(linie);
+    if (pos < 0) return;
+    std::unique_ptr<TQDSRec> rec(Items(pos));
+    IdxDelete(pos);
+}
+
+TLinienlisteRec* TLinienliste::TemporarenFusswegAnlegen(const std::string& linie) {
+    TLinienlisteRec* rec = FindLinie(linie);
+    std::unique_ptr<TLinienlisteRec> neu;
+    if (!rec) {
+        neu = std::make_unique<TLinienlisteRec>(Tag, this);
+        rec = neu.get();
+    }
+    rec->LINIE = linie;
+    rec->Nr = MaxNummer() + 1;
+    rec->EXTLIN = LinieOhneRichtung(linie);
+    rec->VMITTEL = 14;
+    rec->Aktiv = true;
+    rec->KURZVERL = "Temporärer Fußweg";
+    rec->Verkehrsunternehmen.Clear();
+    if (neu) {
+        LinieHinzufugen(std::move(neu));
+    } else {
+        // The record keeps its place, but its new Nr moves it in the two indexes that read Nr.
+        IdxSortIndex({&NummerVergleich, FSortierVergleich});
+    }
+    return rec;
+}
+
+std::string_view TLinienliste::OhneRichtung(std::string_view linie) {
+    if (!linie.empty() && (linie.back() == 'H' || linie.back() == 'R')) linie.remove_suffix(1);
+    return linie;
+}
+
+int TLinienliste::Vergleiche(const std::string& linie1, const std::string& linie2,
+                             TLinienVergleich vergleich) const {
+    const TLinienlisteRec* a = FindLinie(OhneRichtung(linie1));
+    const TLinienlisteRec* b = FindLinie(OhneRichtung(linie2));
+    if (a && b) return vergleich(a, b);
+    if (a) return -1;
+    if (b) return 1;
+    return 0;
+}
+
+int TLinienliste::VergleicheNachNummer(const std::string& linie1, const std::string& linie2) const {
+    return Vergleiche(linie1, linie2, &NummerVergleich);
+}
+
+int TLinienliste::VergleicheNachSortierung(const std::string& linie1, const std::string& linie2) const {
+    return Vergleiche(linie1, linie2, FSortierVergleich);
+}
+
+void TLinienliste::LinienSortieren(TMyStringList& linien) const {
+    for (int i = 0; i + 1 < linien.Count(); ++i)
+        for (int j = i + 1; j < linien.Count(); ++j)
+            if (VergleicheNachNummer(linien[i], linien[j]) > 0) linien.Exchange(i, j);
+}
