@@ -1,0 +1,178 @@
+#include "timetable/Haltestelle.h"
+
+#include "foundation/Codepage.h"
+#include "foundation/LinienList.h"
+#include "foundation/LinienVerkehrsmittel.h"
+#include "foundation/MyStringList.h"
+#include "foundation/QDSRec.h"
+#include "foundation/Suchtext.h"
+#include "timetable/HaltestellenAbstaende.h"
+#include "timetable/HaltestellenBrechpunkte.h"
+#include "timetable/HaltestellenName.h"
+#include "timetable/HaltestellenSortname.h"
+#include "timetable/TarifPunkt.h"
+
+namespace {
+
+// Columns of a stop-list line.
+constexpr int kSpalten = 9;
+
+std::string Getrimmt(const std::string& text) {
+    std::size_t a = 0;
+    std::size_t b = text.size();
+    while (a < b && static_cast<unsigned char>(text[a]) <= 32) ++a;
+    while (b > a && static_cast<unsigned char>(text[b - 1]) <= 32) --b;
+    return text.substr(a, b - a);
+}
+
+}  // namespace
+
+// ---- TCustomHaltestelle ----
+
+void TCustomHaltestelle::Clear() {
+    Name.clear();
+    Langname.clear();
+    Sortiername.clear();
+    Nummer = 0;
+}
+
+std::string TCustomHaltestelle::GetNameOhneSteuerzeichen() const {
+    return HaltestellenNameBereinigen(Name, 1);
+}
+
+const std::string& TCustomHaltestelle::GetSortiername() const {
+    if (Sortiername.empty()) Sortiername = SuchtextNormalisieren(GetLangname());
+    return Sortiername;
+}
+
+// ---- THaltestelle ----
+
+THaltestelle::THaltestelle() {
+    Clear();
+}
+
+THaltestelle::~THaltestelle() = default;
+
+void THaltestelle::Clear() {
+    TCustomHaltestelle::Clear();
+    X = -1;
+    Y = -1;
+    Flags.clear();
+    Zielname.clear();
+    Zugangsplan.clear();
+    Tunnelplan.clear();
+    AbfahrtsbereichePlan.clear();
+    HStID.clear();
+    MasterID = 0;
+    Tarifpunkt.reset();
+    Abstaende.reset();
+    Brechpunkte.reset();
+    Linien.reset();
+}
+
+void THaltestelle::ZeileLesen(const std::string& zeile) {
+    TMyStringList felder;
+    felder.SetSemicolonText(zeile);
+    while (felder.Count() < kSpalten) felder.Add(std::string());
+    auto feld = [&felder](int i) { return Getrimmt(felder[i]); };
+
+    HStID = feld(0);
+    MasterID = TextZuGanzzahl(HStID, 0);
+    Flags = feld(1);
+    Name = OemZuAnsi(feld(2));
+    Langname = OemZuAnsi(feld(3));
+    Zielname = OemZuAnsi(feld(4));
+    const std::string linien = feld(5);
+    if (linien.empty()) {
+        Linien.reset();
+    } else {
+        Linien = std::make_unique<TLinienList>();
+        Linien->SetCommaText(linien);
+    }
+    Zugangsplan = OemZuAnsi(feld(6));
+    Tunnelplan = OemZuAnsi(feld(7));
+    AbfahrtsbereichePlan = OemZuAnsi(feld(8));
+    Sortiername.clear();
+}
+
+int THaltestelle::GetNamensTyp() const {
+    return HaltestellenNamenArt(Name);
+}
+
+bool THaltestelle::HatLinie(const std::string& linie) const {
+    return Linien && Linien->Contains(linie);
+}
+
+const std::string& THaltestelle::GetSortiername() const {
+    if (Sortiername.empty() && !Name.empty())
+        Sortiername = HaltestellenSortierschluessel(GetLangname(), GetNamensTyp());
+    return Sortiername;
+}
+
+std::string THaltestelle::GetDateiname() const {
+    std::string ergebnis;
+    for (const char c : GetNameOhneSteuerzeichen()) {
+        switch (c) {
+            case ' ':
+            case ',':
+            case '-':
+            case '/':
+            case '_':
+                ergebnis += '_';
+                break;
+            case 'Ä':
+                ergebnis += 'A';
+                break;
+            case 'É':
+                ergebnis += 'E';
+                break;
+            case 'Ó':
+            case 'Ö':
+            case 'Ø':
+                ergebnis += 'O';
+                break;
+            case 'Ü':
+                ergebnis += 'U';
+                break;
+            case 'ß':
+                ergebnis += "ss";
+                break;
+            case 'ä':
+                ergebnis += 'a';
+                break;
+            case 'é':
+                ergebnis += 'e';
+                break;
+            case 'ó':
+            case 'ö':
+            case 'ø':
+                ergebnis += 'o';
+                break;
+            case 'ü':
+                ergebnis += 'u';
+                break;
+            default:
+                if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ergebnis += c;
+                break;
+        }
+    }
+    std::string::size_type pos;
+    while ((pos = ergebnis.find("__")) != std::string::npos) ergebnis.erase(pos, 1);
+    return ergebnis;
+}
+
+std::string THaltestelle::GetBrechpunkt(int verkehrsmittel) const {
+    if (!Brechpunkte) return {};
+    const THStBrechpunkt* punkt = Brechpunkte->FindVerkehrsmittel(VerkehrsmittelBuchstabe(verkehrsmittel)[0]);
+    return punkt ? punkt->Text : std::string();
+}
+
+void THaltestelle::SetBrechpunkt(char verkehrsmittel, const std::string& text) {
+    if (text.empty()) return;
+    if (!Brechpunkte) Brechpunkte = std::make_unique<THStBrechpunkte>();
+    if (Brechpunkte->FindVerkehrsmittel(verkehrsmittel)) return;
+    auto punkt = std::make_unique<THStBrechpunkt>();
+    punkt->Verkehrsmittel = verkehrsmittel;
+    punkt->Text = text;
+    Brechpunkte->Add(std::move(punkt));
+}

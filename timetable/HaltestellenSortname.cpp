@@ -1,0 +1,84 @@
+#include "timetable/HaltestellenSortname.h"
+
+#include "foundation/Suchtext.h"
+#include "timetable/HaltestellenName.h"
+
+namespace {
+
+char Gefaltet(char c) {
+    switch (c) {
+        case 'Ä':
+        case 'ä':
+        case 'Å':
+        case 'å':
+        case 'Æ':
+        case 'æ':
+            return 'A';
+        case 'Ç':
+        case 'ç':
+            return 'C';
+        case 'É':
+        case 'é':
+            return 'E';
+        case 'Ñ':
+        case 'ñ':
+            return 'N';
+        case 'Ó':
+        case 'ó':
+        case 'Ö':
+        case 'ö':
+        case 'Ø':
+        case 'ø':
+            return 'O';
+        case 'Ü':
+        case 'ü':
+            return 'U';
+        case 'ß':
+            return 'S';
+        default:
+            return c;
+    }
+}
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Every run of digits in pieces of at most three from the left, each padded to three with leading zeros
+// ('7' gives '007', '1234' gives '123004').
+std::string ZahlenAuffuellen(const std::string& text) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size() + 4);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IstZiffer(text[i])) {
+            ergebnis += text[i++];
+            continue;
+        }
+        std::size_t n = 0;
+        while (n < 3 && i + n < text.size() && IstZiffer(text[i + n])) ++n;
+        ergebnis.append(3 - n, '0');
+        ergebnis.append(text, i, n);
+        i += n;
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+std::string HaltestellenSortierschluessel(const std::string& langname, int namensTyp) {
+    std::string s = langname;
+    if (namensTyp == 0 || namensTyp == 1) s = HaltestellenNameBereinigen(s, 1);
+    // Prefixed names get a leading blank, which sorts them before every unprefixed name.
+    if ((s.size() >= 2 && s[1] == '-') || (s.size() >= 5 && s.compare(0, 4, "Bf. ") == 0))
+        s = " " + HaltestellenNameBereinigen(s, 2);
+    if (namensTyp == 3) s = ((s.size() > 2 && s[2] == '-') ? "^A" : "^B") + s;
+    if (!s.empty()) {
+        if (s[0] == '!' || s[0] == '*')
+            s[0] = '}';
+        else if (s[0] == '?')
+            s[0] = '~';
+    }
+    for (char& c : s) c = Gefaltet(c);
+    return SuchtextNormalisieren(ZahlenAuffuellen(s));
+}
