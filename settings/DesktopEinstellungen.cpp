@@ -85,7 +85,7 @@ const TEinstellungsWert<D> kBildfahrplan[] = {
     {"BildplanSymbolleiste", &D::BildplanSymbolleiste},
     {"BildplanStatusleiste", &D::BildplanStatusleiste},
 };
-// Without "TarifzonenplanVMittel", which follows.
+// After the nine line-sketch values; without "TarifzonenplanVMittel", which follows.
 const TEinstellungsWert<D> kLinienskizze[] = {
     {"TarifzonenplanZonen", &D::TarifzonenplanZonen},
 };
@@ -160,18 +160,6 @@ std::string MitVMittelKey(int code) {
 // Copies the plain values of a table from one object to another.
 void WerteKopieren(D& ziel, const D& quelle, std::span<const TEinstellungsWert<D>> werte) {
     for (const auto& w : werte) std::visit([&](auto feld) { ziel.*feld = quelle.*feld; }, w.Feld);
-}
-
-// An integer list read with its current items as default; a list text that holds no integers keeps them.
-template <class Store>
-void IntegerListeLesen(Store& store, const std::string& name, TIntegerList& liste) {
-    TIntegerList gelesen;
-    try {
-        store.ReadIntegerListDef(name, &gelesen, &liste);
-    } catch (const EConvertError&) {
-        return;
-    }
-    liste.Assign(gelesen);
 }
 
 }  // namespace
@@ -250,6 +238,7 @@ void TDesktopEinstellungen::SetDefaults() {
     BildplanSymbolleiste = true;
     BildplanStatusleiste = true;
 
+    LinienskizzenEigenschaften.SetDefaults();
     TarifzonenplanZonen = TarifzonenplanWieVerbund(v) ? "000,101,103,105" : "";
     TarifzonenplanVMittel.Clear();
     TarifzonenplanVMittel.AddModes({1, 2, 3, 4, 5, 6, 8, 9, 11});
@@ -279,6 +268,7 @@ void TDesktopEinstellungen::Assign(const TDesktopEinstellungen& andere) {
     NichtUmsteigenHSt.Assign(andere.NichtUmsteigenHSt);
     ICalEMailHistory.Assign(andere.ICalEMailHistory);
     KursAussetzerUnsichtbareBtrhf.Assign(andere.KursAussetzerUnsichtbareBtrhf);
+    LinienskizzenEigenschaften.Assign(andere.LinienskizzenEigenschaften);
     TarifzonenplanVMittel.Assign(andere.TarifzonenplanVMittel);
     BaseUnits = andere.BaseUnits;
     for (const auto& [name, feld] : kFenster44) (this->*feld).Assign(andere.*feld);
@@ -312,6 +302,7 @@ void TDesktopEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& 
     }
     if (abschnitt.Oeffnen("Bildfahrplan")) WerteSchreiben<D>(reg, prefix, *this, kBildfahrplan);
     if (abschnitt.Oeffnen("Linienskizze")) {
+        LinienskizzenEigenschaften.SaveToRegistry(reg, prefix);
         WerteSchreiben<D>(reg, prefix, *this, kLinienskizze);
         reg.WriteIntegerList(prefix + "TarifzonenplanVMittel", &TarifzonenplanVMittel);
     }
@@ -364,6 +355,7 @@ void TDesktopEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string
     }
     if (abschnitt.Oeffnen("Bildfahrplan")) WerteLesen<D>(reg, prefix, *this, kBildfahrplan);
     if (abschnitt.Oeffnen("Linienskizze")) {
+        LinienskizzenEigenschaften.LoadFromRegistry(reg, prefix);
         WerteLesen<D>(reg, prefix, *this, kLinienskizze);
         IntegerListeLesen(reg, prefix + "TarifzonenplanVMittel", TarifzonenplanVMittel);
     }
@@ -400,6 +392,7 @@ void TDesktopEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::st
     datei.WriteIntegerList(prefix + "NichtUmsteigenHSt", &NichtUmsteigenHSt);
     WerteSchreiben<D>(datei, prefix, *this, kFahrtwunsch3);
     WerteSchreiben<D>(datei, prefix, *this, kBildfahrplan);
+    LinienskizzenEigenschaften.SaveToOptionsFile(datei, prefix);
     WerteSchreiben<D>(datei, prefix, *this, kFahrplaneditor);
     WerteSchreiben<D>(datei, prefix, *this, kLinienskizze);
     datei.WriteIntegerList(prefix + "TarifzonenplanVMittel", &TarifzonenplanVMittel);
@@ -424,6 +417,7 @@ void TDesktopEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::
     IntegerListeLesen(datei, prefix + "NichtUmsteigenHSt", NichtUmsteigenHSt);
     WerteLesen<D>(datei, prefix, *this, kFahrtwunsch3);
     WerteLesen<D>(datei, prefix, *this, kBildfahrplan);
+    LinienskizzenEigenschaften.LoadFromOptionsFile(datei, prefix);
     WerteLesen<D>(datei, prefix, *this, kFahrplaneditor);
     WerteLesen<D>(datei, prefix, *this, kLinienskizze);
     IntegerListeLesen(datei, prefix + "TarifzonenplanVMittel", TarifzonenplanVMittel);

@@ -33,6 +33,7 @@
 #include "foundation/MyList.h"
 #include "foundation/MyStringList.h"
 #include "foundation/VerkehrsmittelListe.h"
+#include "settings/LinienskizzenEigenschaften.h"
 #include "settings/WindowData.h"
 
 class TMyRegistry;
@@ -110,7 +111,8 @@ public:
     bool BildplanSymbolleiste = true;
     bool BildplanStatusleiste = true;
 
-    // --- "Linienskizze": the tariff-zone plan ---
+    // --- "Linienskizze": the line-sketch properties and the tariff-zone plan ---
+    TLinienskizzenEigenschaften LinienskizzenEigenschaften;
     std::string TarifzonenplanZonen;
     TVerkehrsmittelListe TarifzonenplanVMittel;
 

@@ -3,15 +3,25 @@
 // date), each named by its key, that is written to and read from the registry and options files in one
 // pass, and the opening of a registry section below the settings' base key.
 //
+// Also the stored form of the lists of small records (favourites, recent places, timetable history) and
+// the reads of integer and string lists that keep the current items when the stored list is missing or
+// unreadable.
+//
 // Stored forms: Booleans as integers 0/1 (any other value than 0 reads as true), integers as 32-bit
 // integers, strings as they are, floats and dates as 8-byte doubles in the registry and in the float
 // text form in options files. Every read takes the current value as its default, so a value that is
 // missing or cannot be read keeps it.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <variant>
 
+#include "foundation/Fehler.h"
+#include "foundation/IntegerList.h"
+#include "foundation/MyList.h"
+#include "foundation/MyStringList.h"
 #include "settings/MyRegistry.h"
 #include "settings/OptionsFile.h"
 
@@ -114,6 +124,73 @@ void WerteLesen(TOptionsFile& datei, const std::string& prefix, K& objekt,
                     objekt.*feld = einstellungswerte::Lesen(datei, prefix + w.Key, objekt.*feld);
                 },
                 w.Feld);
+}
+
+// An integer list read with its current items as default; a missing value or a list text that holds
+// something other than integers keeps them.
+template <class Store>
+void IntegerListeLesen(Store& store, const std::string& name, TIntegerList& liste) {
+    TIntegerList gelesen;
+    try {
+        store.ReadIntegerListDef(name, &gelesen, &liste);
+    } catch (const EConvertError&) {
+        return;
+    }
+    liste.Assign(gelesen);
+}
+
+// A counted string list (name + "_Count", name + "_" + i) read with its current items as default: a
+// missing count, or in the registry a missing item, keeps them.
+template <class Store>
+void StringListeLesen(Store& store, const std::string& name, TMyStringList& liste) {
+    TMyStringList gelesen;
+    store.ReadStringListDef(name, &gelesen, &liste);
+    liste.Assign(gelesen);
+}
+
+// Lists of small records: the count under prefix + "_Count", then record i (from 0) through its own
+// operations under prefix + "_" + i.
+template <class Liste>
+void RecordListeSchreiben(TMyRegistry& reg, const std::string& prefix, const Liste& liste) {
+    reg.WriteInteger(prefix + "_Count", liste.Count());
+    for (int i = 0; i < liste.Count(); ++i)
+        if (const auto* record = liste.Items(i))
+            record->SaveToRegistry(reg, prefix + "_" + std::to_string(i));
+}
+template <class Liste>
+void RecordListeSchreiben(TOptionsFile& datei, const std::string& prefix, const Liste& liste) {
+    datei.WriteInteger(prefix + "_Count", liste.Count());
+    for (int i = 0; i < liste.Count(); ++i)
+        if (const auto* record = liste.Items(i))
+            record->SaveToOptionsFile(datei, prefix + "_" + std::to_string(i));
+}
+
+// Empties the list, reads the count (default 0; at most maxAnzahl records when that is not negative),
+// then loads each record from its defaults and appends it when gueltig accepts it. The value of
+// schluessel (the key suffix that decides validity) must exist for record i; the first record without
+// it ends the list, so a damaged count reads no further than the records that are stored.
+template <class Rec, class Liste, class Store>
+void RecordListeLesen(Store& store, const std::string& prefix, Liste& liste, const char* schluessel,
+                      int maxAnzahl, bool (*gueltig)(const Rec&)) {
+    constexpr bool istOptionsFile = std::is_same_v<std::remove_const_t<Store>, TOptionsFile>;
+    liste.Clear();
+    std::int32_t anzahl = einstellungswerte::Lesen(store, prefix + "_Count", std::int32_t{0});
+    if (maxAnzahl >= 0 && anzahl > maxAnzahl) anzahl = maxAnzahl;
+    for (std::int32_t i = 0; i < anzahl; ++i) {
+        const std::string name = prefix + "_" + std::to_string(i);
+        if constexpr (istOptionsFile) {
+            if (!store.KeyExists(name + schluessel)) break;
+        } else {
+            if (!store.ValueExists(name + schluessel)) break;
+        }
+        auto record = std::make_unique<Rec>();
+        if constexpr (istOptionsFile)
+            record->LoadFromOptionsFile(store, name);
+        else
+            record->LoadFromRegistry(store, name);
+        // The list's own Add of owned records (a list may have an Add of its own with other arguments).
+        if (gueltig(*record)) static_cast<TMyList<Rec>&>(liste).Add(std::move(record));
+    }
 }
 
 // A registry section of the settings: the key that is open when the object is made is the base key;

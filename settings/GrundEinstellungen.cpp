@@ -18,8 +18,8 @@ bool OhneFahrradHinweise(const TVersionsdaten& v) {
     return v.DrevenstadtAusgabe;
 }
 
-// The plain values in storage order but for "PersFahrplanVarZusatz" (written only) and the favourites
-// and recent places, which follow "HStWahlMitEinrichtungen".
+// The plain values in storage order but for "PersFahrplanVarZusatz" (written only); the favourites and
+// the recent places follow them.
 const TEinstellungsWert<G> kWerte[] = {
     {"SymbolName", &G::SymbolName},
     {"LinienfarbenVerwenden", &G::LinienfarbenVerwenden},
@@ -66,6 +66,9 @@ const TEinstellungsWert<G> kWerte[] = {
     {"HStWahlMitVXStrassen", &G::HStWahlMitVXStrassen},
     {"HStWahlMitUmlStrassen", &G::HStWahlMitUmlStrassen},
     {"HStWahlMitEinrichtungen", &G::HStWahlMitEinrichtungen},
+};
+// After the favourites and the recent places.
+const TEinstellungsWert<G> kWerte2[] = {
     {"TarifPeriode", &G::TarifPeriode, false},
     {"UpdateQueryAtStartup", &G::UpdateQueryAtStartup},
     {"UpdateQueryAtStartupGefragt", &G::UpdateQueryAtStartupGefragt},
@@ -75,6 +78,23 @@ const TEinstellungsWert<G> kWerte[] = {
 };
 
 constexpr const char* kVarZusatz = "PersFahrplanVarZusatz";
+constexpr const char* kFavoriten = "HaltestellenFavoriten";
+constexpr const char* kZuletzt = "ZuletztBenutzteOrte";
+
+// The favourites of the association's edition: three stops, then stop 8 twice with different via stops.
+void VerbundFavoritenSetzen(TMeineHaltestellen& favoriten) {
+    favoriten.AddHaltestelle(563);
+    favoriten.AddHaltestelle(66);
+    favoriten.AddHaltestelle(75);
+    if (TMeineHaltestelle* h = favoriten.AddHaltestelle(8)) {
+        h->UberNummer = 91;
+        h->Beschreibung = "City-Tunnel";
+    }
+    if (TMeineHaltestelle* h = favoriten.AddHaltestelle(8)) {
+        h->UberNummer = 35;
+        h->Beschreibung = "Verbindungsbahn";
+    }
+}
 
 }  // namespace
 
@@ -128,6 +148,14 @@ void TGrundEinstellungen::SetDefaults() {
     HStWahlMitVXStrassen = true;
     HStWahlMitUmlStrassen = false;
     HStWahlMitEinrichtungen = false;
+    HaltestellenFavoriten.Clear();
+    if (v.ZMKAusgabe) {
+        VerbundFavoritenSetzen(HaltestellenFavoriten);
+    } else {
+        HaltestellenFavoriten.AddHaltestelle(1);
+        HaltestellenFavoriten.AddHaltestelle(2);
+    }
+    ZuletztBenutzteOrte.Clear();
     TarifPeriode = v.DefTarifPeriode;
     UpdateQueryAtStartup = false;
     UpdateQueryAtStartupGefragt = false;
@@ -139,6 +167,14 @@ void TGrundEinstellungen::SetDefaults() {
 void TGrundEinstellungen::Assign(const TGrundEinstellungen& andere) {
     if (&andere == this) return;
     for (const auto& w : kWerte) std::visit([&](auto feld) { this->*feld = andere.*feld; }, w.Feld);
+    for (const auto& w : kWerte2) std::visit([&](auto feld) { this->*feld = andere.*feld; }, w.Feld);
+    HaltestellenFavoriten.Assign(andere.HaltestellenFavoriten);
+    ZuletztBenutzteOrte.Clear();
+    for (int i = 0; i < andere.ZuletztBenutzteOrte.Count(); ++i) {
+        auto kopie = std::make_unique<TZuletztBenutzterOrt>();
+        if (const TZuletztBenutzterOrt* quelle = andere.ZuletztBenutzteOrte.Items(i)) kopie->Assign(*quelle);
+        ZuletztBenutzteOrte.Add(std::move(kopie));
+    }
     PersFahrplanVarZusatz = andere.PersFahrplanVarZusatz;
 }
 
@@ -146,6 +182,9 @@ void TGrundEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& pr
     TRegistryAbschnitt abschnitt(reg, true);
     if (!abschnitt.Oeffnen(Abschnitt)) return;
     WerteSchreiben<G>(reg, prefix, *this, kWerte);
+    HaltestellenFavoriten.SaveToRegistry(reg, prefix + kFavoriten);
+    ZuletztBenutzteOrte.SaveToRegistry(reg, prefix + kZuletzt);
+    WerteSchreiben<G>(reg, prefix, *this, kWerte2);
     reg.WriteString(prefix + kVarZusatz, PersFahrplanVarZusatz);
 }
 
@@ -153,13 +192,22 @@ void TGrundEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string& 
     TRegistryAbschnitt abschnitt(reg, false);
     if (!abschnitt.Oeffnen(Abschnitt)) return;
     WerteLesen<G>(reg, prefix, *this, kWerte);
+    HaltestellenFavoriten.LoadFromRegistry(reg, prefix + kFavoriten);
+    ZuletztBenutzteOrte.LoadFromRegistry(reg, prefix + kZuletzt);
+    WerteLesen<G>(reg, prefix, *this, kWerte2);
 }
 
 void TGrundEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
     WerteSchreiben<G>(datei, prefix, *this, kWerte);
+    HaltestellenFavoriten.SaveToOptionsFile(datei, prefix + kFavoriten);
+    ZuletztBenutzteOrte.SaveToOptionsFile(datei, prefix + kZuletzt);
+    WerteSchreiben<G>(datei, prefix, *this, kWerte2);
     datei.WriteString(prefix + kVarZusatz, PersFahrplanVarZusatz);
 }
 
 void TGrundEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
     WerteLesen<G>(datei, prefix, *this, kWerte);
+    HaltestellenFavoriten.LoadFromOptionsFile(datei, prefix + kFavoriten);
+    ZuletztBenutzteOrte.LoadFromOptionsFile(datei, prefix + kZuletzt);
+    WerteLesen<G>(datei, prefix, *this, kWerte2);
 }

@@ -1,15 +1,22 @@
 #pragma once
 // TGrundEinstellungen: the basic settings (registry section "Grundeinstellungen"): display and output
-// options, the personal timetable header, the fare period in force and the consent to updates.
+// options, the personal timetable header, the favourite stops and recently used places, the fare period
+// in force and the consent to updates.
 //
 // Persistence: the registry operations take the registry opened at the settings' base key (the key that
 // holds the sections); they open the section "Grundeinstellungen" below it (created on saving; on loading
 // a missing section changes nothing) and open the base key again when done. Values are named
 // prefix + key (the settings aggregate passes an empty prefix). The options file carries every value but
 // "TarifPeriode". "PersFahrplanVarZusatz" is written by both saves but read by neither, so each run
-// starts with the text it has. A value that is missing or unreadable keeps its current value.
+// starts with the text it has. A value that is missing or unreadable keeps its current value. The favourite
+// stops and the recently used places are stored by their list classes under prefix +
+// "HaltestellenFavoriten" and prefix + "ZuletztBenutzteOrte" (registry and options file); their loads
+// empty the lists first.
 #include <cstdint>
 #include <string>
+
+#include "settings/MeineHaltestellen.h"
+#include "settings/ZuletztBenutzteOrte.h"
 
 class TMyRegistry;
 class TOptionsFile;
@@ -68,7 +75,9 @@ public:
     bool HStWahlMitVXStrassen = true;
     bool HStWahlMitUmlStrassen = false;
     bool HStWahlMitEinrichtungen = false;
-    std::int32_t TarifPeriode = -1;  // index of the fare period in force
+    TMeineHaltestellen HaltestellenFavoriten;  // the favourite stops in the user's order
+    TZuletztBenutzteOrte ZuletztBenutzteOrte;  // the recently used places, most recent first
+    std::int32_t TarifPeriode = -1;            // index of the fare period in force
     bool UpdateQueryAtStartup = false;
     bool UpdateQueryAtStartupGefragt = false;
     std::string UpdateLokalesVerzeichnis;
@@ -76,7 +85,8 @@ public:
     std::int32_t UpdateSetupArt = 0;
 
     // Every value to its default; some defaults depend on the edition in the version data
-    // (Versionsdaten; without version data the defaults of a plain TVersionsdaten).
+    // (Versionsdaten; without version data the defaults of a plain TVersionsdaten). The favourites are
+    // refilled with the edition's favourites, the recently used places emptied.
     void SetDefaults();
     void Assign(const TGrundEinstellungen& andere);
 

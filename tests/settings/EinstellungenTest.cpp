@@ -70,6 +70,19 @@ std::string Text(const TMyStringList& liste) {
     return liste.GetCommaText();
 }
 
+// The favourites as "number[/via description]" separated by commas.
+std::string Favoriten(const TMeineHaltestellen& liste) {
+    std::string text;
+    for (int i = 0; i < liste.Count(); ++i) {
+        const TMeineHaltestelle* h = liste.GetItem(i);
+        if (i > 0) text += ",";
+        text += std::to_string(h->Nummer);
+        if (h->UberNummer != 0) text += "/" + std::to_string(h->UberNummer) + " " + h->Beschreibung;
+        if (h->Darstellung != 2) text += " D" + std::to_string(h->Darstellung);
+    }
+    return text;
+}
+
 }  // namespace
 
 // --- defaults ---
@@ -194,16 +207,19 @@ TEST_F(Einstellungen, StandardwerteNachAusgabe) {
         bool TarifHinweise, FahrradHinweise;
         const char* Schrift;
         std::int32_t Schultag8, BesondererTag16;
+        const char* Favoriten;
     };
     const Fall faelle[] = {
-        {Ausgabe::Keine, "keine", 1, 2, 1, 1, "", "1H", "", false, true, "Arial", 0, 0},
+        {Ausgabe::Keine, "keine", 1, 2, 1, 1, "", "1H", "", false, true, "Arial", 0, 0, "1,2"},
         {Ausgabe::Verbund, "Verbund", 2292, 24, 1100, 3, "000,101,103,105", "U1H", "ATG,LSF", true, true,
-         "Arial", 14, 11},
-        {Ausgabe::QKB, "QKB", 1, 2, 1, 1, "000,101,103,105", "510H", "", true, true, "Arial", 14, 11},
-        {Ausgabe::ZOLA, "ZOLA", 1, 2, 1, 1, "000,101,103,105", "610H", "", true, true, "Arial", 14, 11},
-        {Ausgabe::Telvira, "Telvira", 1, 2, 1, 3, "", "T1H", "", false, true, "Arial", 0, 0},
-        {Ausgabe::Oberkarst, "Oberkarst", 1, 2, 1, 1, "", "K1H", "", false, true, "MyriadMM-LightZiff", 0, 0},
-        {Ausgabe::Drevenstadt, "Drevenstadt", 1, 2, 1, 1, "", "D1H", "", false, false, "Arial", 0, 0},
+         "Arial", 14, 11, "563,66,75,8/91 City-Tunnel,8/35 Verbindungsbahn"},
+        {Ausgabe::QKB, "QKB", 1, 2, 1, 1, "000,101,103,105", "510H", "", true, true, "Arial", 14, 11, "1,2"},
+        {Ausgabe::ZOLA, "ZOLA", 1, 2, 1, 1, "000,101,103,105", "610H", "", true, true, "Arial", 14, 11,
+         "1,2"},
+        {Ausgabe::Telvira, "Telvira", 1, 2, 1, 3, "", "T1H", "", false, true, "Arial", 0, 0, "1,2"},
+        {Ausgabe::Oberkarst, "Oberkarst", 1, 2, 1, 1, "", "K1H", "", false, true, "MyriadMM-LightZiff", 0, 0,
+         "1,2"},
+        {Ausgabe::Drevenstadt, "Drevenstadt", 1, 2, 1, 1, "", "D1H", "", false, false, "Arial", 0, 0, "1,2"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -227,6 +243,8 @@ TEST_F(Einstellungen, StandardwerteNachAusgabe) {
         EXPECT_EQ(e.Sondertagenummern[8], f.Schultag8);
         EXPECT_EQ(e.Sondertagenummern[15], 8);
         EXPECT_EQ(e.Sondertagenummern[16], f.BesondererTag16);
+        EXPECT_EQ(Favoriten(g.HaltestellenFavoriten), f.Favoriten);
+        EXPECT_EQ(g.ZuletztBenutzteOrte.Count(), 0);
     }
 }
 
@@ -248,11 +266,23 @@ TEST_F(Einstellungen, SetDefaultsLeertUndFuelltDieListen) {
     d.NichtUmsteigenHSt.Add(5);
     d.ICalEMailHistory.Add("a@b.de");
     d.MitVMittel[3] = 0;
+    d.LinienskizzenEigenschaften.Rahmen = true;
+    d.LinienskizzenEigenschaften.Schriftart = "Courier";
     d.SetDefaults();
+    EXPECT_FALSE(d.LinienskizzenEigenschaften.Rahmen);
+    EXPECT_EQ(d.LinienskizzenEigenschaften.Schriftart, "Arial");
     EXPECT_EQ(d.TarifzonenplanVMittel.Count(), 9);
     EXPECT_EQ(d.NichtUmsteigenHSt.Count(), 0);
     EXPECT_EQ(d.ICalEMailHistory.Count(), 0);
     EXPECT_EQ(d.MitVMittel[3], 1);
+
+    TGrundEinstellungen g;
+    g.SetDefaults();
+    g.HaltestellenFavoriten.AddHaltestelle(99);
+    g.ZuletztBenutzteOrte.AddRecent(5, 1, "x");
+    g.SetDefaults();
+    EXPECT_EQ(Favoriten(g.HaltestellenFavoriten), "1,2");
+    EXPECT_EQ(g.ZuletztBenutzteOrte.Count(), 0);
 }
 
 // --- registry ---
@@ -276,6 +306,9 @@ TEST_F(Einstellungen, DesktopRegistryHinUndZurueck) {
     quelle.TarifzonenplanVMittel.Clear();
     quelle.TarifzonenplanVMittel.AddModes({12, 2});
     quelle.PreisbereichUbersichtZielOrdner = "C:\\Ziel";
+    quelle.LinienskizzenEigenschaften.Schriftart = "Verdana";
+    quelle.LinienskizzenEigenschaften.HStAbZOrder = 3;
+    quelle.LinienskizzenEigenschaften.GroBraum = true;
     quelle.USAPlanHPos = 33;
     quelle.DruckboxForm.SetBounds({5, 6, 700, 500});
     quelle.DruckboxForm.SetState(2);
@@ -291,6 +324,9 @@ TEST_F(Einstellungen, DesktopRegistryHinUndZurueck) {
         // The e-mail addresses are stored scrambled, the records with format word 2.
         auto reg = Abschnitt("iCalExport");
         EXPECT_EQ(reg->ReadString("ICalEMailHistory_0"), TextVerschleiern("fahrgast@example.org"));
+        auto linienskizze = Abschnitt("Linienskizze");
+        EXPECT_EQ(linienskizze->ReadString("LinSkizzSchriftart"), "Verdana");
+        EXPECT_EQ(linienskizze->ReadInteger("LinSkizzHStAbZOrder"), 3);
         auto fenster = Abschnitt("Fenster");
         std::array<std::uint8_t, 24> bytes{};
         EXPECT_EQ(fenster->ReadBinaryData("DruckboxForm", bytes.data(), 24), 24);
@@ -318,6 +354,10 @@ TEST_F(Einstellungen, DesktopRegistryHinUndZurueck) {
     EXPECT_FALSE(ziel.BildplanSymbolleiste);
     EXPECT_EQ(ziel.TarifzonenplanVMittel.GetSpaceText(), "12 2");
     EXPECT_EQ(ziel.PreisbereichUbersichtZielOrdner, "C:\\Ziel");
+    EXPECT_EQ(ziel.LinienskizzenEigenschaften.Schriftart, "Verdana");
+    EXPECT_EQ(ziel.LinienskizzenEigenschaften.HStAbZOrder, 3);
+    EXPECT_TRUE(ziel.LinienskizzenEigenschaften.GroBraum);
+    EXPECT_TRUE(ziel.LinienskizzenEigenschaften.Stadtgrenze);
     EXPECT_EQ(ziel.USAPlanHPos, 33);
     EXPECT_EQ(ziel.DruckboxForm.Right, 700);
     EXPECT_EQ(ziel.DruckboxForm.GetState(), 2);
@@ -481,11 +521,22 @@ TEST_F(Einstellungen, GrundRegistryHinUndZurueck) {
     quelle.PersFahrplanVarZusatz = "nur heute";
     quelle.TarifPeriode = 21;
     quelle.UpdateLokalesVerzeichnis = "/tmp/x";
+    quelle.HaltestellenFavoriten.Clear();
+    quelle.HaltestellenFavoriten.AddHaltestelle(5);
+    TMeineHaltestelle* h = quelle.HaltestellenFavoriten.AddHaltestelle(8);
+    h->UberNummer = 35;
+    h->Beschreibung = "Verbindungsbahn";
+    h->Darstellung = 3;
+    quelle.ZuletztBenutzteOrte.AddRecent(12, 3, "Lindenallee");
+    quelle.ZuletztBenutzteOrte.AddRecent(1100, 1, "Hbf");
     {
         auto reg = Basis();
         quelle.SaveToRegistry(*reg, "");
         auto abschnitt = Abschnitt("Grundeinstellungen");
         EXPECT_EQ(abschnitt->ReadString("PersFahrplanVarZusatz"), "nur heute");
+        EXPECT_EQ(abschnitt->ReadInteger("HaltestellenFavoriten_Count"), 2);
+        EXPECT_EQ(abschnitt->ReadInteger("HaltestellenFavoriten_0_Nummer"), 5);
+        EXPECT_EQ(abschnitt->ReadString("ZuletztBenutzteOrte_1_Name"), "Lindenallee");
     }
     TGrundEinstellungen ziel;
     ziel.SetDefaults();
@@ -500,6 +551,11 @@ TEST_F(Einstellungen, GrundRegistryHinUndZurueck) {
     EXPECT_EQ(ziel.PersFahrplanVarZusatz, "bleibt");  // written, never read
     EXPECT_EQ(ziel.TarifPeriode, 21);
     EXPECT_EQ(ziel.UpdateLokalesVerzeichnis, "/tmp/x");
+    EXPECT_EQ(Favoriten(ziel.HaltestellenFavoriten), "5,8/35 Verbindungsbahn D3");
+    ASSERT_EQ(ziel.ZuletztBenutzteOrte.Count(), 2);
+    EXPECT_EQ(ziel.ZuletztBenutzteOrte.GetItem(0)->ObjNummer, 1100);
+    EXPECT_EQ(ziel.ZuletztBenutzteOrte.GetItem(1)->Kategorie, 3);
+    EXPECT_EQ(ziel.ZuletztBenutzteOrte.GetItem(1)->Name, "Lindenallee");
 }
 
 TEST_F(Einstellungen, ErweiterteRegistryHinUndZurueck) {
@@ -582,6 +638,10 @@ TEST_F(Einstellungen, OptionsdateiHinUndZurueck) {
     g.UhrzeitNachDIN5008 = true;
     g.PersFahrplanObererRand = 0.75;
     g.PersFahrplanVarZusatz = "heute";
+    g.HaltestellenFavoriten.AddHaltestelle(77)->Beschreibung = "Oma";
+    g.ZuletztBenutzteOrte.AddRecent(4, 9, "Hafen");
+    d.LinienskizzenEigenschaften.Beschriftungsart = 0;
+    d.LinienskizzenEigenschaften.AusdruckFarbig = false;
     TErweiterteEinstellungen e;
     e.SetDefaults();
     e.EwigeListeDateiname = "ewig.txt";
@@ -605,6 +665,9 @@ TEST_F(Einstellungen, OptionsdateiHinUndZurueck) {
     EXPECT_EQ(datei.ReadString("PersFahrplanVarZusatz", ""), "heute");
     EXPECT_EQ(datei.ReadString("ISAExportLinien_0", ""), "X3");
     EXPECT_EQ(datei.ReadString("NichtUmsteigenHSt", ""), "3 4");
+    EXPECT_EQ(datei.ReadString("LinSkizzAusdruckFarbig", ""), "0");
+    EXPECT_EQ(datei.ReadString("HaltestellenFavoriten_2_Beschreibung", ""), "Oma");
+    EXPECT_EQ(datei.ReadString("ZuletztBenutzteOrte_0_Name", ""), "Hafen");
 
     TDesktopEinstellungen d2;
     d2.SetDefaults();
@@ -625,6 +688,11 @@ TEST_F(Einstellungen, OptionsdateiHinUndZurueck) {
     EXPECT_TRUE(g2.UhrzeitNachDIN5008);
     EXPECT_DOUBLE_EQ(g2.PersFahrplanObererRand, 0.75);
     EXPECT_EQ(g2.PersFahrplanVarZusatz, "");  // written, never read
+    EXPECT_EQ(Favoriten(g2.HaltestellenFavoriten), "1,2,77");
+    ASSERT_EQ(g2.ZuletztBenutzteOrte.Count(), 1);
+    EXPECT_EQ(g2.ZuletztBenutzteOrte.GetItem(0)->Kategorie, 9);
+    EXPECT_EQ(d2.LinienskizzenEigenschaften.Beschriftungsart, 0);
+    EXPECT_FALSE(d2.LinienskizzenEigenschaften.AusdruckFarbig);
     EXPECT_EQ(e2.EwigeListeDateiname, "ewig.txt");
     EXPECT_EQ(e2.VTageNamen[1], "Werktag");
     EXPECT_EQ(Text(e2.ISAExportLinien), "X3");
@@ -695,6 +763,7 @@ TEST_F(Einstellungen, AssignKopiertInhalteNichtListen) {
     d.VorschauForm.SetBounds({1, 2, 3, 4});
     d.InfoGrafikFormData.Add(std::make_unique<TWindowData>());
     d.USAPlanVPos = 4;
+    d.LinienskizzenEigenschaften.Schriftgrosse = 6;
     TDesktopEinstellungen kopie;
     kopie.SetDefaults();
     kopie.Assign(d);
@@ -708,13 +777,20 @@ TEST_F(Einstellungen, AssignKopiertInhalteNichtListen) {
     EXPECT_EQ(kopie.VorschauForm.Bottom, 4);
     EXPECT_EQ(kopie.InfoGrafikFormData.Count(), 1);
     EXPECT_EQ(kopie.USAPlanVPos, 4);
+    EXPECT_EQ(kopie.LinienskizzenEigenschaften.Schriftgrosse, 6);
 
     TGrundEinstellungen g;
     g.SetDefaults();
     g.PersFahrplanVarZusatz = "v";
     g.DruckboxStayOnTop = true;
+    g.ZuletztBenutzteOrte.AddRecent(3, 1, "Markt");
     TGrundEinstellungen g2;
     g2.Assign(g);
+    g.HaltestellenFavoriten.GetItem(0)->Nummer = 50;
+    g.ZuletztBenutzteOrte.Clear();
+    EXPECT_EQ(Favoriten(g2.HaltestellenFavoriten), "1,2");
+    ASSERT_EQ(g2.ZuletztBenutzteOrte.Count(), 1);
+    EXPECT_EQ(g2.ZuletztBenutzteOrte.GetItem(0)->Name, "Markt");
     EXPECT_EQ(g2.PersFahrplanVarZusatz, "v");
     EXPECT_TRUE(g2.DruckboxStayOnTop);
     EXPECT_EQ(g2.SymbolName, "MAINICON");
