@@ -1,0 +1,150 @@
+#include "timetable/ExplizitUmsteigen.h"
+
+#include <algorithm>
+
+#include "foundation/Fehler.h"
+#include "timetable/QDSZeilenPruefung.h"
+
+TExplizitUmsteigenRec::TExplizitUmsteigenRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+    Clear();
+}
+
+std::string TExplizitUmsteigenRec::DisplayText() const {
+    std::string text;
+    for (const std::string& linie : LINIEN) {
+        if (!text.empty()) text += ' ';
+        text += linie;
+    }
+    return text;
+}
+
+void TExplizitUmsteigenRec::Clear() {
+    LINIEN.Clear();
+    HST.Clear();
+    Lesefehler.clear();
+}
+
+void TExplizitUmsteigenRec::Assign(const TQDSRec& quelle) {
+    const auto* q = dynamic_cast<const TExplizitUmsteigenRec*>(&quelle);
+    if (!q) ZuweisungsFehler(quelle);
+    LINIEN.Assign(q->LINIEN);
+    HST.Assign(q->HST);
+}
+
+bool TExplizitUmsteigenRec::Equals(const TQDSRec& anderer) const {
+    const auto* a = dynamic_cast<const TExplizitUmsteigenRec*>(&anderer);
+    if (!a) VergleichsFehler(anderer);
+    return LINIEN == a->LINIEN && HST == a->HST;
+}
+
+void TExplizitUmsteigenRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
+    Clear();
+    const int n = std::min(werte.Count(), kopf.Count());
+    for (int i = 0; i < n; ++i) {
+        if (kopf[i] == "LINIEN") {
+            LINIEN.SetListText(werte[i]);
+        } else if (kopf[i] == "HST") {
+            try {
+                HST.SetSpaceText(werte[i]);
+            } catch (const EConvertError& e) {
+                HST.Clear();
+                if (Lesefehler.empty()) Lesefehler = "HST: " + e.Message;
+            }
+        }
+    }
+}
+
+void TExplizitUmsteigenRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
+    werte.Clear();
+    for (const std::string& name : kopf) {
+        if (name == "LINIEN")
+            werte.Add(LINIEN.GetListText());
+        else if (name == "HST")
+            werte.Add(HST.GetSpaceText());
+        else
+            werte.Add(std::string());
+    }
+}
+
+std::unique_ptr<TQDSRec> TExplizitUmsteigenRec::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
+    return std::make_unique<TExplizitUmsteigenRec>(tag, tabelle);
+}
+
+TExplizitUmsteigen::TExplizitUmsteigen(std::int32_t tag)
+    : TQDSTabelle(tag, &QDSRecErzeugen<TExplizitUmsteigenRec>) {
+    Header.SetSemicolonText("LINIEN;HST");
+    DOSKonvertierung = true;
+}
+
+void TExplizitUmsteigen::Clear() {
+    IndexVerwerfen();
+    TQDSTabelle::Clear();
+}
+
+std::int32_t TExplizitUmsteigen::LoadFromFile(const std::string& dateiName) {
+    IndexVerwerfen();
+    return QDSTabelleZeilengeprueftLaden<TExplizitUmsteigenRec>(*this, dateiName);
+}
+
+void TExplizitUmsteigen::Load(const std::string& dateiName) {
+    LoadFromFile(dateiName);
+}
+
+void TExplizitUmsteigen::Save(const std::string& dateiName) {
+    SaveToFile(dateiName);
+}
+
+TExplizitUmsteigenRec* TExplizitUmsteigen::Items(int index) const {
+    if (index >= Count()) return dynamic_cast<TExplizitUmsteigenRec*>(First());
+    return dynamic_cast<TExplizitUmsteigenRec*>(TQDSTabelle::Items(index));
+}
+
+void TExplizitUmsteigen::IndexVerwerfen() const {
+    FIndex.clear();
+    FIndexGueltig = false;
+}
+
+void TExplizitUmsteigen::IndexSicherstellen() const {
+    if (FIndexGueltig && FIndexAnzahl == Count()) return;
+    FIndex.clear();
+    for (int i = 0; i < Count(); ++i) {
+        const auto* rec = dynamic_cast<const TExplizitUmsteigenRec*>(TQDSTabelle::Items(i));
+        if (!rec) continue;
+        for (const std::string& linie : rec->LINIEN) {
+            std::vector<int>& positionen = FIndex[linie];
+            if (positionen.empty() || positionen.back() != i) positionen.push_back(i);
+        }
+    }
+    FIndexAnzahl = Count();
+    FIndexGueltig = true;
+}
+
+int TExplizitUmsteigen::IndexOfLinienpaar(const std::string& linie1, const std::string& linie2) const {
+    IndexSicherstellen();
+    const auto a = FIndex.find(linie1);
+    const auto b = FIndex.find(linie2);
+    if (a == FIndex.end() || b == FIndex.end()) return -1;
+    // The first position in both ascending lists.
+    auto i = a->second.begin();
+    auto j = b->second.begin();
+    while (i != a->second.end() && j != b->second.end()) {
+        if (*i == *j) return *i;
+        if (*i < *j)
+            ++i;
+        else
+            ++j;
+    }
+    return -1;
+}
+
+TExplizitUmsteigenRec* TExplizitUmsteigen::FindLinienpaar(const std::string& linie1,
+                                                          const std::string& linie2) const {
+    const int i = IndexOfLinienpaar(linie1, linie2);
+    return i >= 0 ? Items(i) : nullptr;
+}
+
+bool TExplizitUmsteigen::UmsteigenErlaubt(std::int32_t hst, const std::string& linie1,
+                                          const std::string& linie2) const {
+    const TExplizitUmsteigenRec* rec = FindLinienpaar(linie1, linie2);
+    return !rec || rec->HST.Contains(hst);
+}

@@ -1,0 +1,99 @@
+#include "timetable/QDSZeilenPruefung.h"
+
+#include <string_view>
+
+#include "foundation/Codepage.h"
+#include "foundation/Dateien.h"
+#include "foundation/Fehler.h"
+#include "foundation/Zahltexte.h"
+
+std::vector<int> QDSDatensatzZeilen(const std::string& inhalt, bool dosKonvertierung) {
+    std::vector<int> zeilen;
+    const std::string_view text(inhalt);
+    bool kopfGelesen = false;
+    int nummer = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // The same line ends as the table reading: CR LF, LF or CR.
+        const std::size_t ende = text.find_first_of("\r\n", pos);
+        std::string zeile;
+        if (ende == std::string_view::npos) {
+            zeile = std::string(text.substr(pos));
+            pos = text.size();
+        } else {
+            zeile = std::string(text.substr(pos, ende - pos));
+            pos = ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
+        }
+        ++nummer;
+        if (dosKonvertierung) zeile = OemZuAnsi(zeile);
+        if (zeile.empty() || zeile.front() == '%') continue;
+        if (!kopfGelesen) {
+            kopfGelesen = true;
+            continue;
+        }
+        zeilen.push_back(nummer);
+    }
+    return zeilen;
+}
+
+namespace {
+
+// Reports every record with a reason as "Zeile <n>: <reason>" in one EInOutError naming the file; bad
+// records are taken out of the table (freed) when `entfernen` is set, else they stay.
+void FehlerhafteZeilenMelden(TQDSTabelle& tabelle, const std::string& dateiName,
+                             std::string (*grund)(const TQDSRec& rec), bool entfernen) {
+    bool fehlerGefunden = false;
+    for (const TQDSRec* rec : tabelle) {
+        if (rec && !grund(*rec).empty()) {
+            fehlerGefunden = true;
+            break;
+        }
+    }
+    if (!fehlerGefunden) return;
+
+    // Record k of the table came from record line k of the file.
+    std::vector<int> zeilen;
+    try {
+        zeilen = QDSDatensatzZeilen(GanzeDateiLesen(dateiName), tabelle.DOSKonvertierung);
+    } catch (const EQdException&) {
+        // The file went away since it was read: the reasons are reported without line numbers.
+    }
+    std::string meldung;
+    for (int k = tabelle.Count() - 1; k >= 0; --k) {
+        const TQDSRec* rec = tabelle.Items(k);
+        if (!rec) continue;
+        const std::string text = grund(*rec);
+        if (text.empty()) continue;
+        const std::string zeile =
+            k < static_cast<int>(zeilen.size()) ? std::to_string(zeilen[static_cast<std::size_t>(k)]) : "?";
+        meldung = "Zeile " + zeile + ": " + text + (meldung.empty() ? "" : "\r") + meldung;
+        if (entfernen) tabelle.FreeAndDelete(k);
+    }
+    throw EInOutError(dateiName, meldung);
+}
+
+}  // namespace
+
+void QDSFehlerhafteZeilenEntfernen(TQDSTabelle& tabelle, const std::string& dateiName,
+                                   std::string (*grund)(const TQDSRec& rec)) {
+    FehlerhafteZeilenMelden(tabelle, dateiName, grund, true);
+}
+
+void QDSLesefehlerMelden(TQDSTabelle& tabelle, const std::string& dateiName,
+                         std::string (*grund)(const TQDSRec& rec)) {
+    FehlerhafteZeilenMelden(tabelle, dateiName, grund, false);
+}
+
+std::string KeineGanzeZahl(const char* spalte, const std::string& text) {
+    return std::string(spalte) + " '" + text + "' ist keine ganze Zahl";
+}
+
+void GanzzahlSpalteLesen(const char* spalte, const std::string& text, std::int32_t& feld,
+                         std::string& lesefehler) {
+    int wert = 0;
+    if (GanzeZahlLesen(text, wert)) {
+        feld = wert;
+    } else if (lesefehler.empty()) {
+        lesefehler = KeineGanzeZahl(spalte, text);
+    }
+}

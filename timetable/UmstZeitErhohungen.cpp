@@ -1,0 +1,61 @@
+#include "timetable/UmstZeitErhohungen.h"
+
+TUmstZeitErhohung::TUmstZeitErhohung(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+    Clear();
+}
+
+void TUmstZeitErhohung::Clear() {
+    HSt = 0;
+    Name.clear();
+    Minuten = 0;
+}
+
+void TUmstZeitErhohung::Assign(const TQDSRec& quelle) {
+    const auto* q = dynamic_cast<const TUmstZeitErhohung*>(&quelle);
+    if (!q) ZuweisungsFehler(quelle);
+    HSt = q->HSt;
+    Name = q->Name;
+    Minuten = q->Minuten;
+}
+
+std::unique_ptr<TQDSRec> TUmstZeitErhohung::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
+    return std::make_unique<TUmstZeitErhohung>(tag, tabelle);
+}
+
+TUmstZeitErhohungen::TUmstZeitErhohungen(std::int32_t tag)
+    : TQDSTabelle(tag, &QDSRecErzeugen<TUmstZeitErhohung>) {}
+
+TUmstZeitErhohung* TUmstZeitErhohungen::Items(int index) const {
+    return dynamic_cast<TUmstZeitErhohung*>(TQDSTabelle::Items(index));
+}
+
+int TUmstZeitErhohungen::IndexOfHSt(std::int32_t hst) const {
+    for (int i = 0; i < Count(); ++i) {
+        const TUmstZeitErhohung* rec = Items(i);
+        if (rec && rec->HSt == hst) return i;
+    }
+    return -1;
+}
+
+std::int32_t TUmstZeitErhohungen::ErhohungFurHSt(std::int32_t hst) const {
+    const int i = IndexOfHSt(hst);
+    return i >= 0 ? Items(i)->Minuten : 0;
+}
+
+void TUmstZeitErhohungen::ErhohungHinzufugen(std::int32_t hst, const std::string& name,
+                                             std::int32_t minuten) {
+    int i = IndexOfHSt(hst);
+    if (i < 0) i = Add(std::make_unique<TUmstZeitErhohung>(Tag, this));
+    TUmstZeitErhohung* rec = Items(i);
+    rec->HSt = hst;
+    rec->Name = name;
+    if (minuten == TUmstZeitErhohung::KeinUmstieg || rec->Minuten == TUmstZeitErhohung::KeinUmstieg)
+        rec->Minuten = minuten;
+    else
+        rec->Minuten += minuten;
+}
+
+void TUmstZeitErhohungen::ErhohungEntfernen(std::int32_t hst) {
+    const int i = IndexOfHSt(hst);
+    if (i >= 0) FreeAndDelete(i);
+}
