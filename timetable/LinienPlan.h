@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "foundation/Uhrzeit.h"
+#include "timetable/TarifWerte.h"
 #include "timetable/BedarfHalte.h"
 #include "timetable/LinienPlanAttribute.h"
 #include "timetable/ZeitenSpalten.h"
@@ -69,12 +70,6 @@ struct TStopfolgeTreffer {
     int ErstePos = 0;   // 1-based position of the first matched point in the sorted route
     int LetztePos = 0;  // 1-based position of the last matched point
     THStZeilen Route;   // the block's rows sorted by running number (the route P1, P2, ...)
-};
-
-// Up to four values of zone or ring columns at a row.
-struct TTarifWerte {
-    std::array<std::int32_t, 4> Werte{};
-    int Anzahl = 0;
 };
 
 class TLinienPlan {

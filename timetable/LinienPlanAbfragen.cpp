@@ -435,7 +435,7 @@ TTarifWerte TLinienPlan::WerteAnZeile(int blockspalte, int hst, int ersteArt) co
         const int spalte = SpalteFurDatenart(block, art);
         if (spalte < 1 || spalte > FFahrtenAnzahl) continue;
         const int wert = GetZeit(spalte, hst);
-        if (wert != -1) werte.Werte[static_cast<std::size_t>(werte.Anzahl++)] = wert;
+        if (wert != -1) werte.Anhaengen(wert);
     }
     return werte;
 }

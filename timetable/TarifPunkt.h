@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/MyList.h"
+#include "timetable/TarifWerte.h"
 
 // One entry of a price-range overview: a price range reached by changing into a bus.
 class TTarPktPreisbereichUbersichtUmstiegInBusPreisbereich {
@@ -33,20 +34,6 @@ public:
 
     std::int32_t Preisbereich = 0;
     TTarPktPreisbereichUbersichtUmstiegInBusPreisbereiche UmstiegInBusPreisbereiche;
-};
-
-// One value group: a count 0..4 and four slots; slots beyond the count hold -1.
-struct TTarifWerte {
-    static constexpr int MaxAnzahl = 4;
-
-    std::int32_t Anzahl = 0;
-    std::array<std::int32_t, MaxAnzahl> Werte{-1, -1, -1, -1};
-
-    // Count 0, every slot -1.
-    void Leeren();
-    // Puts the value into the next free slot and counts it; false (nothing changed) when all four are used.
-    bool Anhaengen(std::int32_t wert);
-    bool operator==(const TTarifWerte&) const = default;
 };
 
 class TTarifPunkt {
