@@ -1,6 +1,7 @@
 #pragma once
-// TQDSRec, the base of every record of a QDS table, the field conversions that record classes use, and
-// TQDSFeld, the binding of one column name to one field with its conversion.
+// TQDSRec, the base of every record of a QDS table, the field conversions that record classes use,
+// TQDSFeld, the binding of one column name to one field with its conversion, and the bases
+// TQDSExemplarRec and TQDSFelderRec that implement a record class's common overrides once.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -183,3 +184,52 @@ bool QDSFelderGleich(const R& a, const R& b, std::span<const TQDSFeld<R>> felder
         if (!feld.Gleich(a, b)) return false;
     return true;
 }
+
+// The overrides that a record class R repeats, written once (R derives from TQDSExemplarRec<R> or
+// TQDSFelderRec<R> instead of TQDSRec; Basis is TQDSRec or the record class R extends). Constructors are
+// those of Basis. A class keeps its own override wherever it does more than these; it still calls its own
+// Clear in its constructor, as the bases cannot reach it while R is not yet constructed.
+
+// NeuesExemplar: a new, cleared R.
+template <class R, class Basis = TQDSRec>
+class TQDSExemplarRec : public Basis {
+public:
+    using Basis::Basis;
+
+    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override {
+        return std::make_unique<R>(tag, tabelle);
+    }
+};
+
+// Assign, Equals, ReadFields and WriteFields through the column list R::Felder, and NeuesExemplar. Assign
+// and Equals raise EConvertError for a record that is no R; ReadFields clears the record first.
+template <class R, class Basis = TQDSRec>
+class TQDSFelderRec : public TQDSExemplarRec<R, Basis> {
+public:
+    using TQDSExemplarRec<R, Basis>::TQDSExemplarRec;
+
+    void Assign(const TQDSRec& quelle) override {
+        const auto* q = dynamic_cast<const R*>(&quelle);
+        if (!q) this->ZuweisungsFehler(quelle);
+        QDSFelderKopieren<R>(Selbst(), *q, R::Felder);
+    }
+
+    bool Equals(const TQDSRec& anderer) const override {
+        const auto* a = dynamic_cast<const R*>(&anderer);
+        if (!a) this->VergleichsFehler(anderer);
+        return QDSFelderGleich<R>(Selbst(), *a, R::Felder);
+    }
+
+    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override {
+        this->Clear();
+        QDSFelderLesen<R>(Selbst(), R::Felder, werte, kopf);
+    }
+
+    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override {
+        QDSFelderSchreiben<R>(Selbst(), R::Felder, werte, kopf);
+    }
+
+private:
+    R& Selbst() { return static_cast<R&>(*this); }
+    const R& Selbst() const { return static_cast<const R&>(*this); }
+};

@@ -27,7 +27,9 @@ const std::array<TQDSFeld<TQDSFarbe>, 11> TQDSFarbe::Felder = {{
     {"DOSCOL", &TQDSFarbe::DOSCOL},
 }};
 
-TQDSFarbe::TQDSFarbe(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) { Clear(); }
+TQDSFarbe::TQDSFarbe(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
+    Clear();
+}
 
 std::string TQDSFarbe::DisplayText() const {
     if (FARBE == -1) return "<unbenannt>";
@@ -41,31 +43,6 @@ void TQDSFarbe::Clear() {
     C = M = Y = K = -1;
     FPBFSTR.clear();
     DOSCOL = -1;
-}
-
-void TQDSFarbe::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TQDSFarbe*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    QDSFelderKopieren<TQDSFarbe>(*this, *q, Felder);
-}
-
-bool TQDSFarbe::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TQDSFarbe*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return QDSFelderGleich<TQDSFarbe>(*this, *a, Felder);
-}
-
-void TQDSFarbe::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TQDSFarbe>(*this, Felder, werte, kopf);
-}
-
-void TQDSFarbe::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TQDSFarbe>(*this, Felder, werte, kopf);
-}
-
-std::unique_ptr<TQDSRec> TQDSFarbe::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TQDSFarbe>(tag, tabelle);
 }
 
 std::int32_t TQDSFarbe::FarbeAusRGB() const {
@@ -128,7 +105,9 @@ const std::array<TQDSFeld<TQDSInfoGrafik>, 11> TQDSInfoGrafik::Felder = {{
     {"KOORDAT", &TQDSInfoGrafik::KOORDAT},
 }};
 
-TQDSInfoGrafik::TQDSInfoGrafik(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) { Clear(); }
+TQDSInfoGrafik::TQDSInfoGrafik(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
+    Clear();
+}
 
 void TQDSInfoGrafik::Clear() {
     FKT = 0;
@@ -142,31 +121,6 @@ void TQDSInfoGrafik::Clear() {
     PDF = false;
     HSTWAHLBTNTEXT = "N&etzplan...";
     KOORDAT.clear();
-}
-
-void TQDSInfoGrafik::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TQDSInfoGrafik*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    QDSFelderKopieren<TQDSInfoGrafik>(*this, *q, Felder);
-}
-
-bool TQDSInfoGrafik::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TQDSInfoGrafik*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return QDSFelderGleich<TQDSInfoGrafik>(*this, *a, Felder);
-}
-
-void TQDSInfoGrafik::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TQDSInfoGrafik>(*this, Felder, werte, kopf);
-}
-
-void TQDSInfoGrafik::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TQDSInfoGrafik>(*this, Felder, werte, kopf);
-}
-
-std::unique_ptr<TQDSRec> TQDSInfoGrafik::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TQDSInfoGrafik>(tag, tabelle);
 }
 
 TQDSInfoGrafiken::TQDSInfoGrafiken(std::int32_t tag, TQDSRecKlasse recKlasse) : TQDSTabelle(tag, recKlasse) {
@@ -184,7 +138,7 @@ const std::array<TQDSFeld<TQDSHStPlanNachtBusNetzDatei>, 5> TQDSHStPlanNachtBusN
 }};
 
 TQDSHStPlanNachtBusNetzDatei::TQDSHStPlanNachtBusNetzDatei(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSRec(tag, tabelle) {
+    : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -194,32 +148,6 @@ void TQDSHStPlanNachtBusNetzDatei::Clear() {
     NETZBMPSW.clear();
     NETZBMPRGB.clear();
     NETZBMPCMYK.clear();
-}
-
-void TQDSHStPlanNachtBusNetzDatei::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TQDSHStPlanNachtBusNetzDatei*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    QDSFelderKopieren<TQDSHStPlanNachtBusNetzDatei>(*this, *q, Felder);
-}
-
-bool TQDSHStPlanNachtBusNetzDatei::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TQDSHStPlanNachtBusNetzDatei*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return QDSFelderGleich<TQDSHStPlanNachtBusNetzDatei>(*this, *a, Felder);
-}
-
-void TQDSHStPlanNachtBusNetzDatei::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TQDSHStPlanNachtBusNetzDatei>(*this, Felder, werte, kopf);
-}
-
-void TQDSHStPlanNachtBusNetzDatei::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TQDSHStPlanNachtBusNetzDatei>(*this, Felder, werte, kopf);
-}
-
-std::unique_ptr<TQDSRec> TQDSHStPlanNachtBusNetzDatei::NeuesExemplar(std::int32_t tag,
-                                                                      TQDSTabelle* tabelle) const {
-    return std::make_unique<TQDSHStPlanNachtBusNetzDatei>(tag, tabelle);
 }
 
 TQDSHStPlanNachtBusNetzDateien::TQDSHStPlanNachtBusNetzDateien()
@@ -247,7 +175,9 @@ const std::array<TQDSFeld<TQDSSondertag>, 3> TQDSSondertag::Felder = {{
     {"NAME", &TQDSSondertag::NAME, true},
 }};
 
-TQDSSondertag::TQDSSondertag(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) { Clear(); }
+TQDSSondertag::TQDSSondertag(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
+    Clear();
+}
 
 std::string TQDSSondertag::DisplayText() const { return std::to_string(STAG); }
 
@@ -255,31 +185,6 @@ void TQDSSondertag::Clear() {
     KALB.clear();
     STAG = 0;
     NAME.clear();
-}
-
-void TQDSSondertag::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TQDSSondertag*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    QDSFelderKopieren<TQDSSondertag>(*this, *q, Felder);
-}
-
-bool TQDSSondertag::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TQDSSondertag*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return QDSFelderGleich<TQDSSondertag>(*this, *a, Felder);
-}
-
-void TQDSSondertag::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TQDSSondertag>(*this, Felder, werte, kopf);
-}
-
-void TQDSSondertag::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TQDSSondertag>(*this, Felder, werte, kopf);
-}
-
-std::unique_ptr<TQDSRec> TQDSSondertag::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TQDSSondertag>(tag, tabelle);
 }
 
 TQDSSondertage::TQDSSondertage(std::int32_t tag, TQDSRecKlasse recKlasse) : TQDSTabelle(tag, recKlasse) {
@@ -294,7 +199,8 @@ const std::array<TQDSFeld<TQDSAnzeigeSchultag>, 3> TQDSAnzeigeSchultag::Felder =
     {"LANDABK", &TQDSAnzeigeSchultag::LANDABK, true},
 }};
 
-TQDSAnzeigeSchultag::TQDSAnzeigeSchultag(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TQDSAnzeigeSchultag::TQDSAnzeigeSchultag(std::int32_t tag, TQDSTabelle* tabelle)
+    : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -302,31 +208,6 @@ void TQDSAnzeigeSchultag::Clear() {
     STAG = 0;
     LANDNAME.clear();
     LANDABK.clear();
-}
-
-void TQDSAnzeigeSchultag::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TQDSAnzeigeSchultag*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    QDSFelderKopieren<TQDSAnzeigeSchultag>(*this, *q, Felder);
-}
-
-bool TQDSAnzeigeSchultag::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TQDSAnzeigeSchultag*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return QDSFelderGleich<TQDSAnzeigeSchultag>(*this, *a, Felder);
-}
-
-void TQDSAnzeigeSchultag::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TQDSAnzeigeSchultag>(*this, Felder, werte, kopf);
-}
-
-void TQDSAnzeigeSchultag::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TQDSAnzeigeSchultag>(*this, Felder, werte, kopf);
-}
-
-std::unique_ptr<TQDSRec> TQDSAnzeigeSchultag::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TQDSAnzeigeSchultag>(tag, tabelle);
 }
 
 TQDSAnzeigeSchultage::TQDSAnzeigeSchultage(std::int32_t tag, TQDSRecKlasse recKlasse)
@@ -349,7 +230,9 @@ const std::array<TQDSFeld<TQDSFahrpreis>, 10> TQDSFahrpreis::Felder = {{
     {"NAME", &TQDSFahrpreis::NAME, true},
 }};
 
-TQDSFahrpreis::TQDSFahrpreis(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) { Clear(); }
+TQDSFahrpreis::TQDSFahrpreis(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
+    Clear();
+}
 
 void TQDSFahrpreis::Clear() {
     TARIFSYS.clear();
@@ -362,31 +245,6 @@ void TQDSFahrpreis::Clear() {
     FARBEFG = -1;
     PREIS = 0;
     NAME.clear();
-}
-
-void TQDSFahrpreis::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TQDSFahrpreis*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    QDSFelderKopieren<TQDSFahrpreis>(*this, *q, Felder);
-}
-
-bool TQDSFahrpreis::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TQDSFahrpreis*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return QDSFelderGleich<TQDSFahrpreis>(*this, *a, Felder);
-}
-
-void TQDSFahrpreis::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TQDSFahrpreis>(*this, Felder, werte, kopf);
-}
-
-void TQDSFahrpreis::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TQDSFahrpreis>(*this, Felder, werte, kopf);
-}
-
-std::unique_ptr<TQDSRec> TQDSFahrpreis::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TQDSFahrpreis>(tag, tabelle);
 }
 
 TQDSFahrpreise::TQDSFahrpreise(std::int32_t tag, TQDSRecKlasse recKlasse) : TQDSTabelle(tag, recKlasse) {
@@ -411,7 +269,8 @@ const std::array<TQDSFeld<TQDSVerkehrsunternehmen>, 9> TQDSVerkehrsunternehmen::
     {"WWW", &TQDSVerkehrsunternehmen::WWW},
 }};
 
-TQDSVerkehrsunternehmen::TQDSVerkehrsunternehmen(std::int32_t, TQDSTabelle* tabelle) : TQDSRec(0, tabelle) {
+TQDSVerkehrsunternehmen::TQDSVerkehrsunternehmen(std::int32_t, TQDSTabelle* tabelle)
+    : TQDSFelderRec(0, tabelle) {
     Clear();
 }
 
@@ -424,25 +283,6 @@ void TQDSVerkehrsunternehmen::Clear() {
 void TQDSVerkehrsunternehmen::Assign(const TQDSRec& quelle) {
     if (const auto* q = dynamic_cast<const TQDSVerkehrsunternehmen*>(&quelle))
         QDSFelderKopieren<TQDSVerkehrsunternehmen>(*this, *q, Felder);
-}
-
-bool TQDSVerkehrsunternehmen::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TQDSVerkehrsunternehmen*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return QDSFelderGleich<TQDSVerkehrsunternehmen>(*this, *a, Felder);
-}
-
-void TQDSVerkehrsunternehmen::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TQDSVerkehrsunternehmen>(*this, Felder, werte, kopf);
-}
-
-void TQDSVerkehrsunternehmen::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TQDSVerkehrsunternehmen>(*this, Felder, werte, kopf);
-}
-
-std::unique_ptr<TQDSRec> TQDSVerkehrsunternehmen::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TQDSVerkehrsunternehmen>(tag, tabelle);
 }
 
 TQDSVerkehrsunternehmenListe::TQDSVerkehrsunternehmenListe()

@@ -12,16 +12,11 @@
 // ---- Colours ----
 
 // One colour definition: RGB parts 0..255, CMYK parts 0..100, -1 = not given.
-class TQDSFarbe : public TQDSRec {
+class TQDSFarbe : public TQDSFelderRec<TQDSFarbe> {
 public:
     explicit TQDSFarbe(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     std::string DisplayText() const override;
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     // The palette colour of R, G, B when each lies in 0..255, else the undefined colour 0x1FFFFFFF.
     std::int32_t FarbeAusRGB() const;
@@ -56,15 +51,10 @@ int FarbenNummerVergleichen(const TQDSRec* a, const TQDSRec* b);
 // ---- Info graphics ----
 
 // One info graphic offered in a menu.
-class TQDSInfoGrafik : public TQDSRec {
+class TQDSInfoGrafik : public TQDSFelderRec<TQDSInfoGrafik> {
 public:
     explicit TQDSInfoGrafik(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::int32_t FKT;
     std::string DATEI;
@@ -89,15 +79,10 @@ public:
 // ---- Night-bus network pictures ----
 
 // The picture files of a night-bus network for one line and direction.
-class TQDSHStPlanNachtBusNetzDatei : public TQDSRec {
+class TQDSHStPlanNachtBusNetzDatei : public TQDSFelderRec<TQDSHStPlanNachtBusNetzDatei> {
 public:
     explicit TQDSHStPlanNachtBusNetzDatei(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::string LINIE;
     std::string RI;
@@ -118,16 +103,11 @@ public:
 
 // ---- Special days ----
 
-class TQDSSondertag : public TQDSRec {
+class TQDSSondertag : public TQDSFelderRec<TQDSSondertag> {
 public:
     explicit TQDSSondertag(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     std::string DisplayText() const override;
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::string KALB;
     std::int32_t STAG;
@@ -143,15 +123,10 @@ public:
 
 // ---- School-day display ----
 
-class TQDSAnzeigeSchultag : public TQDSRec {
+class TQDSAnzeigeSchultag : public TQDSFelderRec<TQDSAnzeigeSchultag> {
 public:
     explicit TQDSAnzeigeSchultag(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::int32_t STAG;
     std::string LANDNAME;
@@ -167,15 +142,10 @@ public:
 
 // ---- Fares ----
 
-class TQDSFahrpreis : public TQDSRec {
+class TQDSFahrpreis : public TQDSFelderRec<TQDSFahrpreis> {
 public:
     explicit TQDSFahrpreis(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::string TARIFSYS;
     std::int32_t TARIFPER;
@@ -200,17 +170,13 @@ public:
 // ---- Transport operators ----
 
 // One transport operator; its record always carries tag 0.
-class TQDSVerkehrsunternehmen : public TQDSRec {
+class TQDSVerkehrsunternehmen : public TQDSFelderRec<TQDSVerkehrsunternehmen> {
 public:
     explicit TQDSVerkehrsunternehmen(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     std::string DisplayText() const override;
     void Clear() override;
     // From a record of another class it copies nothing.
     void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::string VU;
     std::string ABK;

@@ -5,7 +5,7 @@
 #include "timetable/QDSZeilenPruefung.h"
 
 TBarrierefreierSpitzumstieg::TBarrierefreierSpitzumstieg(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSRec(tag, tabelle) {
+    : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -56,11 +56,6 @@ void TBarrierefreierSpitzumstieg::WriteFields(TMyStringList& werte, const TMyStr
         else
             werte.Add(std::string());
     }
-}
-
-std::unique_ptr<TQDSRec> TBarrierefreierSpitzumstieg::NeuesExemplar(std::int32_t tag,
-                                                                    TQDSTabelle* tabelle) const {
-    return std::make_unique<TBarrierefreierSpitzumstieg>(tag, tabelle);
 }
 
 TBarrierefreieSpitzumstiege::TBarrierefreieSpitzumstiege(std::int32_t tag)

@@ -12,7 +12,7 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TBarrierefreierSpitzumstieg : public TQDSRec {
+class TBarrierefreierSpitzumstieg : public TQDSExemplarRec<TBarrierefreierSpitzumstieg> {
 public:
     explicit TBarrierefreierSpitzumstieg(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // HST 0, lists and TEXT empty, no read error.
@@ -21,7 +21,6 @@ public:
     // A HST that is no whole number is noted in Lesefehler.
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::int32_t HST;
     TMyStringList LIN1;  // line names (list text)

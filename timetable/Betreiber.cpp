@@ -159,7 +159,7 @@ void TVerkehrsunternehmenListe::AuswahlKopieren(const TMyStringList& codes, TQDS
 // ---- TLinienVerkehrsunternehmen ----
 
 TLinienVerkehrsunternehmen::TLinienVerkehrsunternehmen(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSRec(tag, tabelle) {
+    : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -196,11 +196,6 @@ void TLinienVerkehrsunternehmen::WriteFields(TMyStringList& werte, const TMyStri
     for (int i = 0; i < kopf.Count(); ++i) werte.Add(std::string());
     SpalteSchreiben(werte, kopf, "LINIE", LINIE);
     SpalteSchreiben(werte, kopf, "VU", VU.GetListText());
-}
-
-std::unique_ptr<TQDSRec> TLinienVerkehrsunternehmen::NeuesExemplar(std::int32_t tag,
-                                                                   TQDSTabelle* tabelle) const {
-    return std::make_unique<TLinienVerkehrsunternehmen>(tag, tabelle);
 }
 
 // ---- TLinienVerkehrsunternehmenListe ----
@@ -260,7 +255,7 @@ const std::array<TQDSFeld<THStPlanVULinie>, 5> THStPlanVULinie::Felder = {{
     {"TEXTUNTEN", &THStPlanVULinie::TEXTUNTEN},
 }};
 
-THStPlanVULinie::THStPlanVULinie(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+THStPlanVULinie::THStPlanVULinie(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -295,10 +290,6 @@ void THStPlanVULinie::ReadFields(const TMyStringList& werte, const TMyStringList
 void THStPlanVULinie::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
     QDSFelderSchreiben<THStPlanVULinie>(*this, Felder, werte, kopf);
     SpalteSchreiben(werte, kopf, "LINIEN", LINIEN.GetListText());
-}
-
-std::unique_ptr<TQDSRec> THStPlanVULinie::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<THStPlanVULinie>(tag, tabelle);
 }
 
 // ---- THStPlanVULinien ----

@@ -58,7 +58,7 @@ public:
 // ---- Line-operator assignment ----
 
 // One row of LINVU.LST: a line and the operator codes that run it (a list text: several codes per row).
-class TLinienVerkehrsunternehmen : public TQDSRec {
+class TLinienVerkehrsunternehmen : public TQDSExemplarRec<TLinienVerkehrsunternehmen> {
 public:
     explicit TLinienVerkehrsunternehmen(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     std::string DisplayText() const override;
@@ -67,7 +67,6 @@ public:
     bool Equals(const TQDSRec& anderer) const override;
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::string LINIE;
     TMyStringList VU;
@@ -95,7 +94,7 @@ public:
 // ---- Operator lines of stop timetables ----
 
 // One row of HSTPVULIN.TXT: the lines of a group and the logos and texts of their stop timetables.
-class THStPlanVULinie : public TQDSRec {
+class THStPlanVULinie : public TQDSExemplarRec<THStPlanVULinie> {
 public:
     explicit THStPlanVULinie(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     std::string DisplayText() const override;
@@ -104,7 +103,6 @@ public:
     bool Equals(const TQDSRec& anderer) const override;
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     TMyStringList LINIEN;
     std::string LOGOLINKS;

@@ -5,7 +5,8 @@
 #include "foundation/Fehler.h"
 #include "timetable/QDSZeilenPruefung.h"
 
-TExplizitUmsteigenRec::TExplizitUmsteigenRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TExplizitUmsteigenRec::TExplizitUmsteigenRec(std::int32_t tag, TQDSTabelle* tabelle)
+    : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -64,10 +65,6 @@ void TExplizitUmsteigenRec::WriteFields(TMyStringList& werte, const TMyStringLis
         else
             werte.Add(std::string());
     }
-}
-
-std::unique_ptr<TQDSRec> TExplizitUmsteigenRec::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TExplizitUmsteigenRec>(tag, tabelle);
 }
 
 TExplizitUmsteigen::TExplizitUmsteigen(std::int32_t tag)

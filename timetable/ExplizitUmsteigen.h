@@ -13,7 +13,7 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TExplizitUmsteigenRec : public TQDSRec {
+class TExplizitUmsteigenRec : public TQDSExemplarRec<TExplizitUmsteigenRec> {
 public:
     explicit TExplizitUmsteigenRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // The line names joined by blanks.
@@ -27,7 +27,6 @@ public:
     // no whole number is noted in Lesefehler.
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     TMyStringList LINIEN;  // line names
     TIntegerList HST;      // the stops where a transfer between them is allowed

@@ -8,18 +8,13 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TExterneMasterID : public TQDSRec {
+class TExterneMasterID : public TQDSFelderRec<TExterneMasterID> {
 public:
     explicit TExterneMasterID(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // 0, empty, 0.
     void Clear() override;
-    // Only from another TExterneMasterID (EConvertError otherwise).
-    void Assign(const TQDSRec& quelle) override;
-    // By column name; a number that does not read keeps its cleared value.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    // In the table's column order; an unknown column gives an empty field.
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
+    // Compares no fields: as in TQDSRec, any two records count as equal.
+    bool Equals(const TQDSRec& anderer) const override { return TQDSRec::Equals(anderer); }
 
     std::int32_t HStNr;
     std::string HStName;

@@ -15,7 +15,8 @@ const std::array<TQDSFeld<TFahrplanAnmerkung>, 8> TFahrplanAnmerkung::Felder = {
     {"SPECTEXT", &TFahrplanAnmerkung::SPECTEXT},
 }};
 
-TFahrplanAnmerkung::TFahrplanAnmerkung(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TFahrplanAnmerkung::TFahrplanAnmerkung(std::int32_t tag, TQDSTabelle* tabelle)
+    : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -60,10 +61,6 @@ void TFahrplanAnmerkung::WriteFields(TMyStringList& werte, const TMyStringList& 
         if (kopf[i] == "LINIE") werte[i] = ohne;
         if (kopf[i] == "RI") werte[i] = richtung;
     }
-}
-
-std::unique_ptr<TQDSRec> TFahrplanAnmerkung::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TFahrplanAnmerkung>(tag, tabelle);
 }
 
 bool TFahrplanAnmerkung::Passt(const std::string& linie, int verkehrstag, std::int32_t fussnote,

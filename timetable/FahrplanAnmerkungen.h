@@ -10,7 +10,7 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TFahrplanAnmerkung : public TQDSRec {
+class TFahrplanAnmerkung : public TQDSExemplarRec<TFahrplanAnmerkung> {
 public:
     explicit TFahrplanAnmerkung(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
@@ -19,7 +19,6 @@ public:
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     // Writes LINIE as the key without its direction letter and RI as that letter.
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     // True when the remark applies to the asked cell (see TFahrplanAnmerkungen::AnmerkungsText).
     bool Passt(const std::string& linie, int verkehrstag, std::int32_t fussnote, std::int32_t hstPos,

@@ -138,7 +138,7 @@ std::string BetriebstageAnzeigeText(const TIntegerList& tokens, bool negation) {
 
 // ---- TFussnote ----
 
-TFussnote::TFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TFussnote::TFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -296,10 +296,6 @@ void TFussnote::WriteFields(TMyStringList& werte, const TMyStringList& kopf) con
             text = AnsiZuOem(SPECTEXT);
         werte.Add(std::move(text));
     }
-}
-
-std::unique_ptr<TQDSRec> TFussnote::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TFussnote>(tag, tabelle);
 }
 
 std::string TFussnote::GetText() const {

@@ -39,7 +39,7 @@ std::string BetriebstageAnzeigeText(const TIntegerList& tokens, bool negation);
 
 // ---- One footnote ----
 
-class TFussnote : public TQDSRec {
+class TFussnote : public TQDSExemplarRec<TFussnote> {
 public:
     // Defaults of the number columns written only when they differ.
     static constexpr std::int32_t StandardFarbe = 15;
@@ -57,7 +57,6 @@ public:
     bool Equals(const TQDSRec& anderer) const override;
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     // TEXT without a leading "@".
     std::string GetText() const;

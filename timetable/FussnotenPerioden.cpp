@@ -6,7 +6,7 @@ const std::array<TQDSFeld<TFussnotenPeriode>, 3> TFussnotenPeriode::Felder = {{
     {"TEXT", &TFussnotenPeriode::TEXT},
 }};
 
-TFussnotenPeriode::TFussnotenPeriode(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TFussnotenPeriode::TFussnotenPeriode(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -18,31 +18,6 @@ void TFussnotenPeriode::Clear() {
     PER = 0;
     FARBEBG = 15;
     TEXT.clear();
-}
-
-void TFussnotenPeriode::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TFussnotenPeriode*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    QDSFelderKopieren<TFussnotenPeriode>(*this, *q, Felder);
-}
-
-bool TFussnotenPeriode::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TFussnotenPeriode*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return QDSFelderGleich<TFussnotenPeriode>(*this, *a, Felder);
-}
-
-void TFussnotenPeriode::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TFussnotenPeriode>(*this, Felder, werte, kopf);
-}
-
-void TFussnotenPeriode::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TFussnotenPeriode>(*this, Felder, werte, kopf);
-}
-
-std::unique_ptr<TQDSRec> TFussnotenPeriode::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TFussnotenPeriode>(tag, tabelle);
 }
 
 TFussnotenPerioden::TFussnotenPerioden() : TQDSTabelle(0, &QDSRecErzeugen<TFussnotenPeriode>) {

@@ -10,17 +10,12 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TFussnotenPeriode : public TQDSRec {
+class TFussnotenPeriode : public TQDSFelderRec<TFussnotenPeriode> {
 public:
     explicit TFussnotenPeriode(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // TEXT + " (" + PER + ")".
     std::string DisplayText() const override;
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::int32_t PER;
     std::int32_t FARBEBG;  // colour id of the background, default 15

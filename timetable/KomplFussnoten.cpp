@@ -16,7 +16,7 @@ void FehlerNotieren(std::string& lesefehler, const std::string& grund) {
 
 }  // namespace
 
-TKomplFussnote::TKomplFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TKomplFussnote::TKomplFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -87,10 +87,6 @@ void TKomplFussnote::WriteFields(TMyStringList& werte, const TMyStringList& kopf
         else
             werte.Add(std::string());
     }
-}
-
-std::unique_ptr<TQDSRec> TKomplFussnote::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TKomplFussnote>(tag, tabelle);
 }
 
 TKomplFussnoten::TKomplFussnoten() : TQDSTabelle(0, &QDSRecErzeugen<TKomplFussnote>) {

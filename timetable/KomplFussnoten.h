@@ -12,7 +12,7 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TKomplFussnote : public TQDSRec {
+class TKomplFussnote : public TQDSExemplarRec<TKomplFussnote> {
 public:
     explicit TKomplFussnote(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // The KOMPL numbers joined by blanks.
@@ -22,7 +22,6 @@ public:
     bool Equals(const TQDSRec& anderer) const override;
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::int32_t FN;     // the combined footnote's number
     TIntegerList KOMPL;  // the footnote numbers it stands for (blank-separated in the file)

@@ -44,7 +44,7 @@ const std::array<TQDSFeld<TLinienlisteRec>, 7> TLinienlisteRec::Felder = {{
     {"SPECSYMB", &TLinienlisteRec::SPECSYMB},
 }};
 
-TLinienlisteRec::TLinienlisteRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TLinienlisteRec::TLinienlisteRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -94,10 +94,6 @@ void TLinienlisteRec::WriteFields(TMyStringList& werte, const TMyStringList& kop
         else if (name == "DEAK")
             werte[i] = Aktiv ? "0" : "1";
     }
-}
-
-std::unique_ptr<TQDSRec> TLinienlisteRec::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TLinienlisteRec>(tag, tabelle);
 }
 
 // ---- TLinienliste ----

@@ -20,7 +20,7 @@
 class TIntegerList;
 
 // One line of the line list.
-class TLinienlisteRec : public TQDSRec {
+class TLinienlisteRec : public TQDSExemplarRec<TLinienlisteRec> {
 public:
     // Transport mode of a line the list does not know, and the highest valid mode code.
     static constexpr std::uint8_t StandardVerkehrsmittel = 11;
@@ -30,7 +30,6 @@ public:
     void Clear() override;
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::int32_t Nr;                    // position in the file after loading: the standard line order
     std::string LINIE;                  // line name without direction letter; the key (case-sensitive)

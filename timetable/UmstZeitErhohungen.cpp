@@ -1,6 +1,6 @@
 #include "timetable/UmstZeitErhohungen.h"
 
-TUmstZeitErhohung::TUmstZeitErhohung(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TUmstZeitErhohung::TUmstZeitErhohung(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -16,10 +16,6 @@ void TUmstZeitErhohung::Assign(const TQDSRec& quelle) {
     HSt = q->HSt;
     Name = q->Name;
     Minuten = q->Minuten;
-}
-
-std::unique_ptr<TQDSRec> TUmstZeitErhohung::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TUmstZeitErhohung>(tag, tabelle);
 }
 
 TUmstZeitErhohungen::TUmstZeitErhohungen(std::int32_t tag)

@@ -9,7 +9,7 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TUmstZeitErhohung : public TQDSRec {
+class TUmstZeitErhohung : public TQDSExemplarRec<TUmstZeitErhohung> {
 public:
     // Minuten value that bans transfers at the stop.
     static constexpr std::int32_t KeinUmstieg = -999;
@@ -19,7 +19,6 @@ public:
     void Clear() override;
     // Only from another TUmstZeitErhohung (EConvertError otherwise).
     void Assign(const TQDSRec& quelle) override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::int32_t HSt;      // stop number
     std::string Name;      // the stop's name

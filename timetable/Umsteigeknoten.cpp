@@ -5,7 +5,8 @@
 #include "foundation/Fehler.h"
 #include "timetable/QDSZeilenPruefung.h"
 
-TUmsteigeknotenRec::TUmsteigeknotenRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TUmsteigeknotenRec::TUmsteigeknotenRec(std::int32_t tag, TQDSTabelle* tabelle)
+    : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -49,10 +50,6 @@ void TUmsteigeknotenRec::WriteFields(TMyStringList& werte, const TMyStringList& 
         else
             werte.Add(std::string());
     }
-}
-
-std::unique_ptr<TQDSRec> TUmsteigeknotenRec::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TUmsteigeknotenRec>(tag, tabelle);
 }
 
 TUmsteigeknoten::TUmsteigeknoten(std::int32_t tag) : TQDSTabelle(tag, &QDSRecErzeugen<TUmsteigeknotenRec>) {

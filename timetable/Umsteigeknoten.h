@@ -10,7 +10,7 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TUmsteigeknotenRec : public TQDSRec {
+class TUmsteigeknotenRec : public TQDSExemplarRec<TUmsteigeknotenRec> {
 public:
     explicit TUmsteigeknotenRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // UHST 0, ZHST empty, no read error.
@@ -19,7 +19,6 @@ public:
     // A UHST or a ZHST item that is no whole number is noted in Lesefehler.
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     std::int32_t UHST;  // the node stop
     TIntegerList ZHST;  // the stops that belong to the node

@@ -24,7 +24,7 @@ bool NenntLinie(const TMyStringList& liste, const TUmsteigezeiten::TLinienSchlue
 // ---------------------------------------------------------------------------------------------------
 // TUmsteigezeit
 
-TUmsteigezeit::TUmsteigezeit(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+TUmsteigezeit::TUmsteigezeit(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 
@@ -101,10 +101,6 @@ void TUmsteigezeit::WriteFields(TMyStringList& werte, const TMyStringList& kopf)
         else
             werte.Add(std::string());
     }
-}
-
-std::unique_ptr<TQDSRec> TUmsteigezeit::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TUmsteigezeit>(tag, tabelle);
 }
 
 // ---------------------------------------------------------------------------------------------------

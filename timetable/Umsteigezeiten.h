@@ -23,7 +23,7 @@
 class THaltestellen;
 
 // One transfer-time rule (a line of UMSTZEIT.LST).
-class TUmsteigezeit : public TQDSRec {
+class TUmsteigezeit : public TQDSExemplarRec<TUmsteigezeit> {
 public:
     explicit TUmsteigezeit(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // AKT true, NACHT false, HST and MIN 0, lists and HSTNAME empty, no read error.
@@ -36,7 +36,6 @@ public:
     // that is no integer leaves the field alone and notes the reason in Lesefehler.
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
     void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     // The night rule holds at the time (hhmm): 0:00 to 4:59 and 24:00 to 28:59.
     static bool IstNachtzeit(int zeit) { return (zeit >= 0 && zeit < 500) || (zeit >= 2400 && zeit < 2900); }

@@ -1,0 +1,667 @@
+#include "timetable/Gesamtfahrplan.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "foundation/Dateien.h"
+#include "foundation/Fehler.h"
+#include "foundation/MyMessageDlg.h"
+#include "foundation/Pfade.h"
+#include "foundation/TextHelfer.h"
+#include "timetable/LinienPlanDatei.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string IoGrund(int fehler) {
+    return DateiFehlerGrund(fehler != 0 ? fehler : EIO);
+}
+
+void Int32Schreiben(std::string& ziel, std::int32_t wert) {
+    const auto u = static_cast<std::uint32_t>(wert);
+    for (int i = 0; i < 4; ++i) ziel.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+std::int32_t Int32Lesen(const unsigned char* p) {
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
+}
+
+}  // namespace
+
+// ---- TGesamtfahrplanIndex ----------------------------------------------------------------------------
+
+const TGesamtfahrplanIndexEintrag& TGesamtfahrplanIndex::GetEintrag(int position) const {
+    return *FEintraege.Items(position);
+}
+
+const TGesamtfahrplanIndexEintrag* TGesamtfahrplanIndex::LastEintrag() const {
+    return FEintraege.Count() == 0 ? nullptr : FEintraege.Items(FEintraege.Count() - 1);
+}
+
+int TGesamtfahrplanIndex::IndexOf(std::string_view linie, std::int32_t vtag) const {
+    const auto it = FErste.find(TPlanSchluesselSicht{linie, vtag});
+    return it == FErste.end() ? -1 : it->second;
+}
+
+std::int32_t TGesamtfahrplanIndex::FindOffset(std::string_view linie, std::int32_t vtag) const {
+    const int pos = IndexOf(linie, vtag);
+    return pos < 0 ? -1 : FEintraege.Items(pos)->Offset;
+}
+
+void TGesamtfahrplanIndex::Add(std::string linie, std::int32_t vtag, std::int32_t offset, bool temporar) {
+    auto eintrag = std::make_unique<TGesamtfahrplanIndexEintrag>();
+    eintrag->Linie = std::move(linie);
+    eintrag->VTag = vtag;
+    eintrag->Offset = offset;
+    eintrag->Temporar = temporar;
+    TPlanSchluessel schluessel{eintrag->Linie, vtag};
+    const int pos = FEintraege.Add(std::move(eintrag));
+    FErste.try_emplace(std::move(schluessel), pos);
+}
+
+void TGesamtfahrplanIndex::Delete(int position) {
+    if (position < 0 || position >= FEintraege.Count()) return;
+    FEintraege.FreeAndDelete(position);
+    PositionenAufbauen();
+}
+
+void TGesamtfahrplanIndex::Clear() {
+    FEintraege.Clear();
+    FErste.clear();
+}
+
+void TGesamtfahrplanIndex::TemporareEntfernen() {
+    bool geaendert = false;
+    for (int i = FEintraege.Count() - 1; i >= 0; --i)
+        if (FEintraege.Items(i)->Temporar) {
+            FEintraege.FreeAndDelete(i);
+            geaendert = true;
+        }
+    if (geaendert) PositionenAufbauen();
+}
+
+void TGesamtfahrplanIndex::OffsetsVerschieben(std::int32_t ab, std::int32_t um) {
+    for (int i = 0; i < FEintraege.Count(); ++i) {
+        TGesamtfahrplanIndexEintrag* e = FEintraege.Items(i);
+        if (!e->Temporar && e->Offset > ab) e->Offset -= um;
+    }
+}
+
+void TGesamtfahrplanIndex::PositionenAufbauen() {
+    FErste.clear();
+    for (int i = 0; i < FEintraege.Count(); ++i) {
+        const TGesamtfahrplanIndexEintrag* e = FEintraege.Items(i);
+        FErste.try_emplace(TPlanSchluessel{e->Linie, e->VTag}, i);
+    }
+}
+
+void TGesamtfahrplanIndex::SaveToFile(const std::string& name) const {
+    std::string daten;
+    std::int32_t anzahl = 0;
+    for (int i = 0; i < FEintraege.Count(); ++i)
+        if (!FEintraege.Items(i)->Temporar) ++anzahl;
+    daten.append(7, '\0');
+    Int32Schreiben(daten, anzahl);
+    for (int i = 0; i < FEintraege.Count(); ++i) {
+        const TGesamtfahrplanIndexEintrag* e = FEintraege.Items(i);
+        if (e->Temporar) continue;
+        if (e->Linie.size() > 5 || e->VTag < 0 || e->VTag > 255)
+            throw EInOutError(name, "Linienplan " + e->Linie + "-" + std::to_string(e->VTag) +
+                                        " passt nicht in den Gesamtfahrplanindex");
+        daten.push_back(static_cast<char>(e->Linie.size()));
+        daten += e->Linie;
+        daten.append(5 - e->Linie.size(), '\0');
+        daten.push_back(static_cast<char>(e->VTag));
+        Int32Schreiben(daten, e->Offset);
+    }
+    // Write under a temporary name, then replace the index in one step.
+    const std::string neu = name + ".neu";
+    GanzeDateiSchreiben(neu, daten);
+    std::error_code ec;
+    fs::rename(DateiPfad(neu), DateiPfad(name), ec);
+    if (ec) {
+        fs::remove(DateiPfad(neu), ec);
+        throw EInOutError(name, IoGrund(ec.value()));
+    }
+}
+
+void TGesamtfahrplanIndex::LoadFromFile(const std::string& name) {
+    Clear();
+    const std::string daten = GanzeDateiLesen(name);
+    if (daten.size() < static_cast<std::size_t>(GfpIndexSatzLaenge) || daten.size() % GfpIndexSatzLaenge != 0)
+        throw EInOutError(name,
+                          "Gesamtfahrplanindex defekt (Dateilänge " + std::to_string(daten.size()) + ")");
+    const auto* p = reinterpret_cast<const unsigned char*>(daten.data());
+    const std::size_t anzahl = daten.size() / GfpIndexSatzLaenge;
+    try {
+        for (std::size_t i = 1; i < anzahl; ++i) {
+            const unsigned char* satz = p + i * GfpIndexSatzLaenge;
+            const int laenge = satz[0];
+            const std::int32_t offset = Int32Lesen(satz + 7);
+            if (laenge > 5 || offset < 0)
+                throw EInOutError(name, "Gesamtfahrplanindex defekt (Eintrag " + std::to_string(i) + ")");
+            Add(std::string(reinterpret_cast<const char*>(satz + 1), static_cast<std::size_t>(laenge)),
+                satz[6], offset, false);
+        }
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+// ---- TGesamtfahrplanCache ----------------------------------------------------------------------------
+
+std::shared_ptr<TLinienPlan> TGesamtfahrplanCache::GetPlan(int position) const {
+    if (position < 0 || position >= Count()) return nullptr;
+    auto it = FListe.begin();
+    std::advance(it, position);
+    return it->Plan;
+}
+
+int TGesamtfahrplanCache::IndexOf(std::string_view linie, std::int32_t vtag) const {
+    int pos = 0;
+    for (const TEintrag& e : FListe) {
+        if (e.Schluessel.VTag == vtag && e.Schluessel.Linie == linie) return pos;
+        ++pos;
+    }
+    return -1;
+}
+
+int TGesamtfahrplanCache::Lock(const TLinienPlan* plan) {
+    const auto it = FNachPlan.find(plan);
+    if (it == FNachPlan.end()) return -1;
+    return ++it->second->Sperre;
+}
+
+int TGesamtfahrplanCache::Unlock(const TLinienPlan* plan) {
+    const auto it = FNachPlan.find(plan);
+    if (it == FNachPlan.end()) return -1;
+    if (it->second->Sperre > 0) --it->second->Sperre;
+    return it->second->Sperre;
+}
+
+int TGesamtfahrplanCache::Sperre(const TLinienPlan* plan) const {
+    const auto it = FNachPlan.find(plan);
+    return it == FNachPlan.end() ? -1 : it->second->Sperre;
+}
+
+void TGesamtfahrplanCache::Clear() {
+    FNachSchluessel.clear();
+    FNachPlan.clear();
+    FListe.clear();
+}
+
+const std::shared_ptr<TLinienPlan>* TGesamtfahrplanCache::Treffer(std::string_view linie, std::int32_t vtag) {
+    const auto it = FNachSchluessel.find(TPlanSchluesselSicht{linie, vtag});
+    if (it == FNachSchluessel.end()) return nullptr;
+    const TListe::iterator eintrag = it->second;
+    if (std::next(eintrag) != FListe.end()) FListe.splice(FListe.end(), FListe, eintrag);
+    return &eintrag->Plan;
+}
+
+TGesamtfahrplanCache::TEintrag& TGesamtfahrplanCache::Anhaengen(const std::string& linie, std::int32_t vtag,
+                                                                THaltestellen* haltestellen) {
+    FListe.push_back(TEintrag{TPlanSchluessel{linie, vtag}, std::make_shared<TLinienPlan>(haltestellen), 0});
+    const TListe::iterator it = std::prev(FListe.end());
+    FNachSchluessel.emplace(it->Schluessel, it);
+    FNachPlan.emplace(it->Plan.get(), it);
+    return *it;
+}
+
+TGesamtfahrplanCache::TEintrag* TGesamtfahrplanCache::Wiederverwenden(const std::string& linie,
+                                                                      std::int32_t vtag,
+                                                                      THaltestellen* haltestellen) {
+    for (auto it = FListe.begin(); it != FListe.end(); ++it) {
+        if (it->Sperre != 0) continue;
+        FNachSchluessel.erase(it->Schluessel);
+        if (it->Plan.use_count() > 1) {
+            // Somebody still holds the plan: leave it to them and use a fresh object.
+            FNachPlan.erase(it->Plan.get());
+            it->Plan = std::make_shared<TLinienPlan>(haltestellen);
+            FNachPlan.emplace(it->Plan.get(), it);
+        }
+        it->Schluessel = TPlanSchluessel{linie, vtag};
+        FNachSchluessel.emplace(it->Schluessel, it);
+        FListe.splice(FListe.end(), FListe, it);
+        return &*it;
+    }
+    return nullptr;
+}
+
+void TGesamtfahrplanCache::Entfernen(TListe::iterator it) {
+    FNachSchluessel.erase(it->Schluessel);
+    FNachPlan.erase(it->Plan.get());
+    FListe.erase(it);
+}
+
+void TGesamtfahrplanCache::EntfernenWenn(const std::function<bool(const TLinienPlan&)>& auswahl) {
+    for (auto it = FListe.begin(); it != FListe.end();) {
+        const auto weiter = std::next(it);
+        if (auswahl(*it->Plan)) Entfernen(it);
+        it = weiter;
+    }
+}
+
+// ---- TGesamtfahrplan: opening and closing ---------------------------------------------------------
+
+TGesamtfahrplan::TGesamtfahrplan(THaltestellen* haltestellen) : Haltestellen(haltestellen) {}
+
+TGesamtfahrplan::~TGesamtfahrplan() {
+    CloseStream();
+}
+
+void TGesamtfahrplan::Open(const std::string& datenDatei, const std::string& indexDatei) {
+    CloseStream();
+    FDatenDatei = datenDatei;
+    {
+        errno = 0;
+        std::ifstream probe(DateiPfad(datenDatei), std::ios::binary);
+        if (!probe) throw EInOutError(datenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
+    }
+    FIndexDatei = indexDatei;
+    Index.LoadFromFile(indexDatei);
+    std::error_code ec;
+    const auto groesse = static_cast<std::int64_t>(fs::file_size(DateiPfad(datenDatei), ec));
+    if (ec) throw EInOutError(datenDatei, IoGrund(ec.value()));
+    for (int i = 0; i < Index.Count(); ++i) {
+        const TGesamtfahrplanIndexEintrag& e = Index.GetEintrag(i);
+        if (e.Offset >= groesse) {
+            const std::string grund = "Gesamtfahrplanindex defekt (Eintrag " + std::to_string(i + 1) + " " +
+                                      e.Linie + "-" + std::to_string(e.VTag) + ": Position " +
+                                      std::to_string(e.Offset) + " hinter dem Dateiende)";
+            Index.Clear();
+            throw EInOutError(indexDatei, grund);
+        }
+    }
+}
+
+void TGesamtfahrplan::OrdnerOeffnen(const std::string& lfpOrdner) {
+    const std::string ordner = BackslashAnhaengen(lfpOrdner);
+    const std::string daten = ordner + GesamtfahrplanDatenName;
+    const std::string index = ordner + GesamtfahrplanIndexName;
+    if (!DateiExistiert(daten) || !DateiExistiert(index)) {
+        const std::string text =
+            "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " + lfpOrdner + " gefunden.";
+        EInOutError fehler(lfpOrdner, text);
+        fehler.Message = text;
+        throw fehler;
+    }
+    Open(daten, index);
+    OpenStream(GfpModusLesen);
+}
+
+void TGesamtfahrplan::Erzeugen(const std::string& lfpOrdner) {
+    Close();
+    const std::string ordner = BackslashAnhaengen(lfpOrdner);
+    GanzeDateiSchreiben(ordner + GesamtfahrplanDatenName, {});
+    TGesamtfahrplanIndex leer;
+    leer.SaveToFile(ordner + GesamtfahrplanIndexName);
+    OrdnerOeffnen(lfpOrdner);
+}
+
+void TGesamtfahrplan::Close() {
+    CloseStream();
+    CacheLeeren();
+    TemporareLinienPlaneEntfernen();
+    Index.Clear();
+    FIndexDatei.clear();
+}
+
+void TGesamtfahrplan::OpenStream(int modus) {
+    if (FStreamOffen) return;
+    std::ios::openmode art = std::ios::in | std::ios::binary;
+    if ((modus & 3) == 2 || (modus & 3) == 1) art |= std::ios::out;
+    errno = 0;
+    FStream.open(DateiPfad(FDatenDatei), art);
+    if (!FStream.is_open()) {
+        FStream.clear();
+        throw EInOutError(FDatenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
+    }
+    FStreamOffen = true;
+    FDateiGroesse = DateiGroesse();
+}
+
+void TGesamtfahrplan::CloseStream() {
+    if (FStream.is_open()) FStream.close();
+    FStream.clear();
+    FStreamOffen = false;
+}
+
+std::int64_t TGesamtfahrplan::DateiGroesse() {
+    FStream.clear();
+    FStream.flush();
+    std::error_code ec;
+    const auto groesse = fs::file_size(DateiPfad(FDatenDatei), ec);
+    if (ec) throw EInOutError(FDatenDatei, IoGrund(ec.value()));
+    return static_cast<std::int64_t>(groesse);
+}
+
+// ---- fetching ----------------------------------------------------------------------------------------
+
+bool TGesamtfahrplan::LinienPlanVorhanden(std::string_view linie, std::int32_t vtag) const {
+    return Index.IndexOf(linie, vtag) >= 0;
+}
+
+TLinienPlan* TGesamtfahrplan::TemporarerPlan(std::string_view linie, std::int32_t vtag) const {
+    for (int i = 0; i < TemporarePlane.Count(); ++i) {
+        TLinienPlan* p = TemporarePlane.Items(i);
+        if (p != nullptr && p->VTag == vtag && p->Linie == linie) return p;
+    }
+    return nullptr;
+}
+
+bool TGesamtfahrplan::LinienPlanLesen(const std::string& linie, std::int32_t vtag, TLinienPlan& plan) {
+    if (!FStreamOffen) return false;
+    if (const TLinienPlan* temporar = TemporarerPlan(linie, vtag)) {
+        plan.Assign(*temporar);
+        return true;
+    }
+    const int pos = Index.IndexOf(linie, vtag);
+    if (pos < 0 || Index.GetEintrag(pos).Temporar) return false;
+    try {
+        FStream.clear();
+        FStream.seekg(Index.GetEintrag(pos).Offset);
+        if (!FStream) throw EInOutError(FDatenDatei, IoGrund(errno));
+        ReadFromStream(plan, FStream, FDatenDatei, FDateiGroesse);
+    } catch (const EInOutError&) {
+        FStream.clear();
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<TLinienPlan> TGesamtfahrplan::LinienPlanHolen(std::string_view linie, std::int32_t vtag) {
+    if (const std::shared_ptr<TLinienPlan>* treffer = Cache.Treffer(linie, vtag)) return *treffer;
+    if (Index.IndexOf(linie, vtag) < 0) return nullptr;
+
+    const std::string schluessel(linie);
+    TGesamtfahrplanCache::TEintrag* eintrag = nullptr;
+    if (Cache.Count() < CacheGrenze) {
+        eintrag = &Cache.Anhaengen(schluessel, vtag, Haltestellen);
+    } else {
+        eintrag = Cache.Wiederverwenden(schluessel, vtag, Haltestellen);
+        if (eintrag == nullptr) {
+            MyMessageDlg("Überlauf des Gesamtfahrplancaches.", mdFehler, Knopf(mbOK), 0);
+            return nullptr;
+        }
+    }
+    std::shared_ptr<TLinienPlan> plan = eintrag->Plan;
+    bool gelesen = false;
+    try {
+        gelesen = LinienPlanLesen(schluessel, vtag, *plan);
+    } catch (...) {
+        Cache.Entfernen(std::prev(Cache.FListe.end()));
+        throw;
+    }
+    if (!gelesen) {
+        Cache.Entfernen(std::prev(Cache.FListe.end()));
+        return nullptr;
+    }
+    return plan;
+}
+
+std::shared_ptr<TLinienPlan> TGesamtfahrplan::LinienPlanHolenOderAnlegen(
+    const std::string& linie, std::int32_t vtag, const TTarifzonenErganzungen* erganzungen,
+    const TBesondereLinien* besondereLinien) {
+    std::shared_ptr<TLinienPlan> plan = LinienPlanHolen(linie, vtag);
+    if (plan == nullptr && DynTarifPlanAnleger &&
+        DynTarifPlanAnleger(*this, linie, vtag, erganzungen, besondereLinien))
+        plan = LinienPlanHolen(linie, vtag);
+    return plan;
+}
+
+// ---- writing -----------------------------------------------------------------------------------------
+
+std::int64_t TGesamtfahrplan::SatzEnde(std::int64_t o, std::int64_t groesse) {
+    TLinienPlan scratch(Haltestellen);
+    try {
+        FStream.clear();
+        FStream.seekg(o);
+        LFPSatzLesen(scratch, FStream, FDatenDatei, groesse);
+        const std::streamoff e = FStream.tellg();
+        if (e >= o) return static_cast<std::int64_t>(e);
+    } catch (const EInOutError&) {
+    }
+    FStream.clear();
+    std::int64_t ende = groesse;
+    for (int i = 0; i < Index.Count(); ++i) {
+        const TGesamtfahrplanIndexEintrag& e = Index.GetEintrag(i);
+        if (!e.Temporar && e.Offset > o && e.Offset < ende) ende = e.Offset;
+    }
+    return ende;
+}
+
+void TGesamtfahrplan::LueckeSchliessen(std::int64_t o, std::int64_t e, std::int64_t groesse) {
+    if (e > o) {
+        if (e < groesse) {
+            std::string rest(static_cast<std::size_t>(groesse - e), '\0');
+            FStream.clear();
+            FStream.seekg(e);
+            FStream.read(rest.data(), static_cast<std::streamsize>(rest.size()));
+            if (FStream.gcount() != static_cast<std::streamsize>(rest.size())) {
+                FStream.clear();
+                throw EInOutError(FDatenDatei, IoGrund(errno));
+            }
+            FStream.seekp(o);
+            FStream.write(rest.data(), static_cast<std::streamsize>(rest.size()));
+            FStream.flush();
+            if (!FStream) {
+                FStream.clear();
+                throw EInOutError(FDatenDatei, IoGrund(errno));
+            }
+        }
+        // The records behind the gap now start e - o bytes earlier. Should cutting the file fail, the
+        // surplus bytes stay behind the last record, where nothing refers to them.
+        Index.OffsetsVerschieben(static_cast<std::int32_t>(o), static_cast<std::int32_t>(e - o));
+        std::error_code ec;
+        fs::resize_file(DateiPfad(FDatenDatei), static_cast<std::uintmax_t>(o + (groesse - e)), ec);
+        FStream.clear();
+        FStream.seekg(0);
+    }
+}
+
+void TGesamtfahrplan::DeleteFehlerZeigen(const std::string& linie, std::int32_t vtag,
+                                         const std::string& grund) {
+    MyMessageDlg(
+        "Fehler in TGesamtfahrplan.DeleteLFP(" + linie + "," + std::to_string(vtag) + "): \r" + grund,
+        mdFehler, Knopf(mbOK), 0);
+}
+
+bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
+    if (!FStreamOffen) return false;
+    const std::string linie = plan.Linie;
+    const std::int32_t vtag = plan.VTag;
+    LFPFelderPruefen(plan);
+    while (TemporarenPlanEntfernen(linie, vtag)) {
+    }
+
+    // 1. Append the new record.
+    std::int64_t s = 0;
+    try {
+        s = DateiGroesse();
+    } catch (const EInOutError&) {
+        return false;
+    }
+    if (s > INT32_MAX) return false;
+    try {
+        FStream.seekp(s);
+        const int ergebnis = WriteToStream(plan, FStream, FDatenDatei);
+        FStream.flush();
+        if (ergebnis != 0 || !FStream)
+            throw EInOutError(FDatenDatei, IoGrund(ergebnis > 1 ? ergebnis : errno));
+    } catch (const EInOutError&) {
+        FStream.clear();
+        std::error_code ec;
+        fs::resize_file(DateiPfad(FDatenDatei), static_cast<std::uintmax_t>(s), ec);
+        FDateiGroesse = s;
+        return false;
+    }
+
+    // 2. Switch the index to the new record; the old one stays in the file until the index is saved.
+    const int alt = Index.IndexOf(linie, vtag);
+    const bool altGespeichert = alt >= 0 && !Index.GetEintrag(alt).Temporar;
+    const std::int64_t altOffset = altGespeichert ? Index.GetEintrag(alt).Offset : -1;
+    try {
+        if (alt >= 0) Index.Delete(alt);
+        Index.Add(linie, vtag, static_cast<std::int32_t>(s), false);
+        Index.SaveToFile(FIndexDatei);
+    } catch (const EInOutError&) {
+        // Back to the old index and data file: nothing is lost.
+        try {
+            Index.LoadFromFile(FIndexDatei);
+        } catch (const EInOutError&) {
+        }
+        std::error_code ec;
+        fs::resize_file(DateiPfad(FDatenDatei), static_cast<std::uintmax_t>(s), ec);
+        FStream.clear();
+        FDateiGroesse = s;
+        return false;
+    }
+
+    // 3. Cut the old record out.
+    bool ok = true;
+    if (altGespeichert) {
+        try {
+            const std::int64_t groesse = DateiGroesse();
+            const std::int64_t e = SatzEnde(altOffset, groesse);
+            LueckeSchliessen(altOffset, e, groesse);
+            Index.SaveToFile(FIndexDatei);
+        } catch (const EInOutError& fehler) {
+            DeleteFehlerZeigen(linie, vtag, fehler.Message);
+            ok = false;
+        }
+    }
+    FStream.clear();
+    FDateiGroesse = DateiGroesse();
+    CacheLeeren();
+    return ok;
+}
+
+bool TGesamtfahrplan::DeleteLFP(std::string linie, std::int32_t vtag) {
+    if (!FStreamOffen) return false;
+    // A cached copy of the plan must not outlive it.
+    const auto ausDemCache = [&] {
+        if (const auto it = Cache.FNachSchluessel.find(TPlanSchluesselSicht{linie, vtag});
+            it != Cache.FNachSchluessel.end())
+            Cache.Entfernen(it->second);
+    };
+    if (TemporarenPlanEntfernen(linie, vtag)) {
+        ausDemCache();
+        return true;
+    }
+    const int pos = Index.IndexOf(linie, vtag);
+    if (pos < 0) return true;
+    if (Index.GetEintrag(pos).Temporar) {
+        Index.Delete(pos);
+        ausDemCache();
+        return true;
+    }
+    const std::int64_t o = Index.GetEintrag(pos).Offset;
+    try {
+        const std::int64_t groesse = DateiGroesse();
+        const std::int64_t e = SatzEnde(o, groesse);
+        LueckeSchliessen(o, e, groesse);
+        Index.Delete(pos);
+        Index.SaveToFile(FIndexDatei);
+        FDateiGroesse = DateiGroesse();
+    } catch (const EInOutError& fehler) {
+        FStream.clear();
+        DeleteFehlerZeigen(linie, vtag, fehler.Message);
+        return false;
+    }
+    ausDemCache();
+    return true;
+}
+
+bool TGesamtfahrplan::SchreibKlammer(const std::function<bool()>& aktion) {
+    TemporareLinienPlaneEntfernen();
+    CloseStream();
+    bool ergebnis = false;
+    try {
+        OpenStream(GfpModusLesenSchreiben);
+        ergebnis = aktion();
+    } catch (...) {
+        CloseStream();
+        OpenStream(GfpModusLesen);
+        throw;
+    }
+    CloseStream();
+    OpenStream(GfpModusLesen);
+    return ergebnis;
+}
+
+// ---- temporary plans ---------------------------------------------------------------------------------
+
+bool TGesamtfahrplan::TemporarenPlanEntfernen(const std::string& linie, std::int32_t vtag) {
+    for (int i = TemporarePlane.Count() - 1; i >= 0; --i) {
+        const TLinienPlan* p = TemporarePlane.Items(i);
+        if (p != nullptr && p->VTag == vtag && p->Linie == linie) {
+            TemporarePlane.FreeAndDelete(i);
+            if (TemporarerPlan(linie, vtag) == nullptr) {
+                const int pos = Index.IndexOf(linie, vtag);
+                if (pos >= 0 && Index.GetEintrag(pos).Temporar) Index.Delete(pos);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void TGesamtfahrplan::TemporareLinienPlaneEntfernen() {
+    TemporarePlane.Clear();
+    Index.TemporareEntfernen();
+}
+
+void TGesamtfahrplan::TemporarenPlanHinzufugen(std::unique_ptr<TLinienPlan> plan, bool indexEintrag) {
+    if (!plan) return;
+    const std::string linie = plan->Linie;
+    const std::int32_t vtag = plan->VTag;
+    TemporarePlane.Add(std::move(plan));
+    if (indexEintrag) Index.Add(linie, vtag, 0, true);
+}
+
+void TGesamtfahrplan::TemporarePlaeneEntfernen(std::string_view linie) {
+    for (int i = TemporarePlane.Count() - 1; i >= 0; --i) {
+        const TLinienPlan* p = TemporarePlane.Items(i);
+        if (p != nullptr && p->Linie == linie) {
+            const std::string name = p->Linie;  // the plan is freed below
+            TemporarenPlanEntfernen(name, p->VTag);
+        }
+    }
+}
+
+// ---- read bracket ------------------------------------------------------------------------------------
+
+TGesamtfahrplanLeseKlammer::TGesamtfahrplanLeseKlammer(TGesamtfahrplan& gesamtfahrplan)
+    : FGesamtfahrplan(gesamtfahrplan), FWarOffen(gesamtfahrplan.GetStreamOffen()) {
+    FGesamtfahrplan.OpenStream(GfpModusLesen);
+}
+
+TGesamtfahrplanLeseKlammer::TGesamtfahrplanLeseKlammer(TGesamtfahrplan& gesamtfahrplan,
+                                                       std::string_view linie, std::int32_t vtag)
+    : TGesamtfahrplanLeseKlammer(gesamtfahrplan) {
+    Holen(linie, vtag);
+}
+
+TGesamtfahrplanLeseKlammer::~TGesamtfahrplanLeseKlammer() {
+    Freigeben();
+    if (!FWarOffen) FGesamtfahrplan.CloseStream();
+}
+
+void TGesamtfahrplanLeseKlammer::Freigeben() {
+    if (FPlan) FGesamtfahrplan.LinienPlanFreigeben(FPlan.get());
+    FPlan.reset();
+}
+
+TLinienPlan* TGesamtfahrplanLeseKlammer::Holen(std::string_view linie, std::int32_t vtag) {
+    Freigeben();
+    FPlan = FGesamtfahrplan.LinienPlanHolen(linie, vtag);
+    if (FPlan) FGesamtfahrplan.LinienPlanSperren(FPlan.get());
+    return FPlan.get();
+}

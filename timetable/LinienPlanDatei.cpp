@@ -1,0 +1,729 @@
+#include "timetable/LinienPlanDatei.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "foundation/Codepage.h"
+#include "foundation/Dateien.h"
+#include "foundation/Fehler.h"
+#include "foundation/MyMessageDlg.h"
+#include "foundation/Pfade.h"
+#include "foundation/SystemHelfer.h"
+#include "settings/Programmstart.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
+
+namespace {
+
+constexpr int MaxTextLaenge = 255;
+constexpr int LinieFeld = 5;
+constexpr int GeltungszeitFeld = 7;
+
+// The regional edition whose line names start with a letter for the transport mode.
+bool LinienBuchstabenAusgabe() {
+    return Versionsdaten && Versionsdaten->TelviraAusgabe;
+}
+
+// ---- reading ----------------------------------------------------------------------------------------
+
+// Reads the parts of one record from a stream: every read checks the bytes present first.
+class TSatzLeser {
+public:
+    TSatzLeser(std::istream& stream, const std::string& dateiName, std::int64_t ende)
+        : FStream(stream), FName(dateiName), FEnde(ende) {
+        const std::streamoff pos = FStream.tellg();
+        FPos = pos < 0 ? 0 : static_cast<std::int64_t>(pos);
+    }
+
+    [[noreturn]] void Defekt(const std::string& grund) const {
+        throw EInOutError(FName, "Fahrplansatz defekt (" + grund + ")");
+    }
+
+    // Fails before a read of n bytes that would reach beyond the readable end.
+    void Vorhanden(std::int64_t n) const {
+        if (n < 0 || (FEnde >= 0 && FPos + n > FEnde))
+            throw EInOutError(FName, "Fahrplansatz unvollständig (Dateiende bei Byte " +
+                                         std::to_string(FEnde < 0 ? FPos : FEnde) + ")");
+    }
+
+    void Bytes(void* ziel, std::int64_t n) {
+        if (n == 0) return;
+        Vorhanden(n);
+        FStream.read(static_cast<char*>(ziel), static_cast<std::streamsize>(n));
+        if (FStream.gcount() != n) {
+            FStream.clear();
+            throw EInOutError(FName, "Fahrplansatz unvollständig (Dateiende bei Byte " +
+                                         std::to_string(FPos + FStream.gcount()) + ")");
+        }
+        FPos += n;
+    }
+    std::uint8_t Byte() {
+        std::uint8_t b = 0;
+        Bytes(&b, 1);
+        return b;
+    }
+    std::int16_t Int16() {
+        unsigned char b[2];
+        Bytes(b, 2);
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+    }
+    std::int32_t Int32() {
+        unsigned char b[4];
+        Bytes(b, 4);
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
+    }
+    // string[n]: a length byte (0..n) and n character bytes.
+    std::string KurzString(int n, const char* feld) {
+        unsigned char puffer[256];
+        Bytes(puffer, n + 1);
+        if (puffer[0] > n) Defekt(std::string(feld) + ": Länge " + std::to_string(puffer[0]));
+        return std::string(reinterpret_cast<const char*>(puffer + 1), puffer[0]);
+    }
+    std::string Text(int laenge) {
+        std::string s(static_cast<std::size_t>(laenge), '\0');
+        Bytes(s.data(), laenge);
+        return s;
+    }
+
+private:
+    std::istream& FStream;
+    const std::string& FName;
+    std::int64_t FEnde;
+    std::int64_t FPos = 0;
+};
+
+struct TZaehler {
+    int P = 0, T = 0, F = 0;
+    int FnErste = 1, FnAnzahl = 0;
+    int FbErste = 1, FbAnzahl = 0;
+    int VerlaufLaenge = 0, KurzLaenge = 0, AliasLaenge = 0;
+    int FaErste = 1, FaAnzahl = 0;
+    int HaErste = 1, HaAnzahl = 0;
+};
+
+// A run first..first+count-1 must lie within 1..grenze (an empty run is not checked).
+void LaufPruefen(const TSatzLeser& leser, int erste, int anzahl, int grenze, const char* was) {
+    if (anzahl < 0) leser.Defekt(std::string(was) + ": Anzahl " + std::to_string(anzahl));
+    if (anzahl == 0) return;
+    if (erste < 1 || erste + anzahl - 1 > grenze)
+        leser.Defekt(std::string(was) + ": " + std::to_string(erste) + " bis " +
+                     std::to_string(erste + anzahl - 1));
+}
+
+std::int64_t LesbaresEnde(std::istream& stream) {
+    const std::streampos start = stream.tellg();
+    if (start < 0) {
+        stream.clear();
+        return -1;
+    }
+    stream.seekg(0, std::ios::end);
+    const std::streampos ende = stream.tellg();
+    stream.clear();
+    stream.seekg(start);
+    return ende < 0 ? -1 : static_cast<std::int64_t>(ende);
+}
+
+void VersionsFehlerZeigen(const std::string& kennung) {
+    MyMessageDlg(LFPVersionsFehlerText(kennung), mdFehler, Knopf(mbOK), 0);
+}
+
+// The record after its tag (version 1..10).
+void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
+    l.Byte();  // special-data mode: never used
+
+    // first block
+    plan.Linie = l.KurzString(version == 1 ? 4 : LinieFeld, "Linie");
+    plan.VTag = l.Byte();
+    plan.Geltungszeit = l.KurzString(GeltungszeitFeld, "Geltungszeit");
+    const int hstAnz = l.Byte();
+    if (hstAnz > TLinienPlan::MaxHSt) l.Defekt(std::to_string(hstAnz) + " Zeilen");
+    plan.SetHStAnz(hstAnz);
+    int bereiche = 0;
+    if (version >= 7)
+        bereiche = l.Int16();
+    else if (version >= 2)
+        bereiche = l.Byte();
+    if (bereiche < 0) l.Defekt(std::to_string(bereiche) + " Bedarfshalte-Bereiche");
+
+    // line block
+    if (version <= 5) {
+        plan.ExtLinie = ExtLinieAusLinie(plan.Linie);
+        plan.VMittel = static_cast<std::uint8_t>(VerkehrsmittelAusLinie(plan.Linie));
+    } else {
+        plan.ExtLinie = l.KurzString(LinieFeld, "ExtLinie");
+        plan.VMittel = l.Byte();
+        if (version >= 8) {
+            plan.Farbe1 = l.Int16();
+            plan.Farbe2 = l.Int16();
+            plan.Form = l.Int16();
+            plan.Symbol = l.Int16();
+            plan.LinFussnote = l.Int16();
+            l.Int32();  // reserved
+        }
+    }
+
+    // on-demand ranges
+    l.Vorhanden(static_cast<std::int64_t>(bereiche) * 4);
+    for (int i = 0; i < bereiche; ++i) {
+        TBedarfHalt b;
+        b.Fahrt = l.Int16();
+        b.Erste = l.Byte();
+        b.Letzte = l.Byte();
+        plan.BedarfHalte.Add(b);
+    }
+
+    // counts block
+    TZaehler z;
+    if (version >= 7) {
+        z.P = l.Int16();
+        z.T = l.Int16();
+        z.F = l.Int16();
+        z.FnErste = l.Int16();
+        z.FnAnzahl = l.Int16();
+        z.FbErste = l.Int16();
+        z.FbAnzahl = l.Int16();
+        if (version == 10) {
+            z.VerlaufLaenge = l.Byte();
+            z.KurzLaenge = l.Byte();
+            z.FaErste = l.Int16();
+            z.FaAnzahl = l.Int16();
+            z.AliasLaenge = l.Byte();
+            z.HaErste = l.Int16();
+            z.HaAnzahl = l.Int16();
+            l.Int32();  // reserved
+        } else {
+            z.VerlaufLaenge = l.Byte();
+            z.KurzLaenge = l.Byte();
+        }
+    } else {
+        z.P = l.Byte();
+        z.T = l.Byte();
+        z.VerlaufLaenge = l.Byte();
+        z.F = l.Byte();
+        z.FnErste = l.Int16();
+        z.FnAnzahl = l.Int16();
+        z.FbErste = l.Int16();
+        z.FbAnzahl = l.Int16();
+        if (version >= 4) z.KurzLaenge = l.Byte();
+    }
+    if (z.T < 0 || z.T > TLinienPlan::MaxFahrten) l.Defekt(std::to_string(z.T) + " Fahrten");
+    if (z.P < 0 || z.P > TLinienPlan::MaxFahrten) l.Defekt(std::to_string(z.P) + " Profile");
+    if (z.F < 0 || z.F > hstAnz) l.Defekt(std::to_string(z.F) + " Zeilenmerkmale");
+    LaufPruefen(l, z.FnErste, z.FnAnzahl, TLinienPlan::MaxFahrten, "Fußnoten");
+    LaufPruefen(l, z.FbErste, z.FbAnzahl, TLinienPlan::MaxFahrten, "Fahrtmerkmale");
+    LaufPruefen(l, z.FaErste, z.FaAnzahl, z.T, "Fahrtattribute");
+    LaufPruefen(l, z.HaErste, z.HaAnzahl, hstAnz, "Zeilenattribute");
+
+    // texts
+    plan.Verlauf = OemZuAnsi(l.Text(z.VerlaufLaenge));
+    if (z.KurzLaenge > 0) plan.KurzVerlauf = OemZuAnsi(l.Text(z.KurzLaenge));
+    if (z.AliasLaenge > 0) plan.AliasLinien = l.Text(z.AliasLaenge);
+    plan.SetFahrtenAnzahl(z.T);
+
+    // row flags
+    for (int hst = 1; hst <= z.F; ++hst)
+        plan.SetHStFlags(hst, version >= 9 ? static_cast<std::uint16_t>(l.Int16()) : l.Byte());
+
+    // row attributes
+    if (z.HaAnzahl > 0) {
+        plan.HStAttribute.SetAnzahl(hstAnz);
+        for (int i = 0; i < z.HaAnzahl; ++i) plan.HStAttribute.SetAttribut(z.HaErste + i, l.Int32());
+    }
+
+    // footnotes and trip flags
+    for (int i = 0; i < z.FnAnzahl; ++i)
+        plan.Fussnote1[static_cast<std::size_t>(z.FnErste + i)] = version >= 5 ? l.Int16() : l.Byte();
+    for (int i = 0; i < z.FbAnzahl; ++i) plan.FahrtByte[static_cast<std::size_t>(z.FbErste + i)] = l.Byte();
+
+    // trip attributes
+    if (z.FaAnzahl > 0) {
+        plan.Fahrtattribute.SetAnzahl(z.T);
+        l.Vorhanden(static_cast<std::int64_t>(z.FaAnzahl) * LFPFahrtattributLaenge);
+        for (int i = 0; i < z.FaAnzahl; ++i) {
+            TFahrtattribut a;
+            a.VMittel = l.Byte();
+            a.Linie = l.KurzString(TFahrtattribut::LinieLaenge, "Fahrtattribut Linie");
+            a.Zug = l.KurzString(TFahrtattribut::ZugLaenge, "Fahrtattribut Zug");
+            a.Kurs = l.KurzString(TFahrtattribut::KursLaenge, "Fahrtattribut Kurs");
+            a.Kapazitat = l.Int16();
+            a.FussnoteFA = l.Int16();
+            plan.Fahrtattribute.SetAttribut(z.FaErste + i, a);
+        }
+    }
+
+    // stop numbers
+    for (int hst = 1; hst <= hstAnz; ++hst) plan.HStNummer[static_cast<std::size_t>(hst)] = l.Int16();
+    for (int hst = 1; hst <= hstAnz; ++hst)
+        plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)] =
+            version >= 3 ? l.Int16() : plan.HStNummer[static_cast<std::size_t>(hst)];
+
+    // profiles
+    l.Vorhanden(static_cast<std::int64_t>(z.P) * hstAnz * 2);
+    plan.Profile.SetDimension(z.P, hstAnz);
+    for (int p = 0; p < z.P; ++p)
+        for (int hst = 0; hst < hstAnz; ++hst) plan.Profile.SetWert(p, hst, l.Int16());
+
+    // profile trips
+    l.Vorhanden(static_cast<std::int64_t>(z.T) * (version >= 7 ? 4 : 3));
+    for (int i = 0; i < z.T; ++i) {
+        TProfilFahrt& f = plan.ProfilFahrten.Items(i);
+        f.Profil = version >= 7 ? l.Int16() : static_cast<std::int16_t>(l.Byte());
+        f.Start = l.Int16();
+        if (f.Profil < 1 || f.Profil > z.P)
+            l.Defekt("Fahrt " + std::to_string(i + 1) + ": Profil " + std::to_string(f.Profil));
+    }
+}
+
+int SatzLesen(TLinienPlan& plan, std::istream& stream, const std::string& dateiName, std::int64_t ende,
+              bool mitMeldungen) {
+    plan.Clear();
+    plan.SetZeitenModell(0);
+    if (ende < 0) ende = LesbaresEnde(stream);
+
+    TLFPVersion v;
+    if (mitMeldungen) {
+        v = LFPVersionLesen(stream);
+    } else {
+        char kennung[LFPKennungLaenge];
+        stream.read(kennung, LFPKennungLaenge);
+        const auto gelesen = stream.gcount();
+        if (gelesen != LFPKennungLaenge) {
+            stream.clear();
+            throw EInOutError(dateiName, "Fahrplansatz unvollständig (keine Versionskennung)");
+        }
+        v.Kennung.assign(kennung, LFPKennungLaenge);
+        for (int n = 1; n <= 10; ++n) {
+            char soll[8];
+            std::snprintf(soll, sizeof soll, "LFP%02d", n);
+            if (v.Kennung == soll) v.Version = n;
+        }
+    }
+    if (v.Version == 0) {
+        if (mitMeldungen) {
+            VersionsFehlerZeigen(v.Kennung);
+            return 0;
+        }
+        throw EInOutError(dateiName, "unbekannte Versionskennung " + TextMitHex(v.Kennung));
+    }
+
+    TSatzLeser leser(stream, dateiName, ende);
+    SatzRumpfLesen(plan, leser, v.Version);
+    return v.Version;
+}
+
+// ---- writing ----------------------------------------------------------------------------------------
+
+class TSatzPuffer {
+public:
+    void Byte(int b) { FDaten.push_back(static_cast<char>(static_cast<std::uint8_t>(b))); }
+    void Int16(int w) {
+        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(w));
+        Byte(u & 0xFF);
+        Byte(u >> 8);
+    }
+    void Int32(std::int32_t w) {
+        const auto u = static_cast<std::uint32_t>(w);
+        for (int i = 0; i < 4; ++i) Byte(static_cast<int>((u >> (8 * i)) & 0xFF));
+    }
+    void KurzString(const std::string& s, int n) {
+        const std::size_t laenge = std::min<std::size_t>(s.size(), static_cast<std::size_t>(n));
+        Byte(static_cast<int>(laenge));
+        FDaten.append(s, 0, laenge);
+        FDaten.append(static_cast<std::size_t>(n) - laenge, '\0');
+    }
+    void Text(const std::string& s) { FDaten += s; }
+    const std::string& Daten() const { return FDaten; }
+
+private:
+    std::string FDaten;
+};
+
+void TextPruefen(const std::string& text, std::size_t grenze, const char* feld) {
+    if (text.size() > grenze)
+        throw ERangeError(std::string(feld) + " \"" + text + "\" ist länger als " + std::to_string(grenze) +
+                          " Zeichen und kann nicht gespeichert werden.");
+}
+
+void ZahlPruefen(std::int64_t wert, std::int64_t min, std::int64_t max, const char* feld) {
+    if (wert < min || wert > max)
+        throw ERangeError(std::string(feld) + " " + std::to_string(wert) + " liegt nicht zwischen " +
+                          std::to_string(min) + " und " + std::to_string(max) +
+                          " und kann nicht gespeichert werden.");
+}
+
+// Sets or clears the "Nicht sortiert" bit of every row.
+void SortierungMarkieren(TLinienPlan& plan) {
+    for (int hst = 1; hst <= plan.GetHStAnz(); ++hst) {
+        bool unsortiert = false;
+        if (plan.VTag != 8) {
+            int vorige = -1;
+            for (int fahrt = 1; fahrt <= plan.GetFahrtenAnzahl() && !unsortiert; ++fahrt) {
+                const int zeit = plan.GetZeit(fahrt, hst);
+                if (zeit < 0 || zeit > 3199) continue;
+                if (vorige >= 0 && zeit < vorige) unsortiert = true;
+                vorige = zeit;
+            }
+        }
+        plan.SetHStFlag(hst, TLinienPlan::HStNichtSortiert, unsortiert);
+    }
+}
+
+// First and count of the run from the first to the last position 1..n that holds something.
+template <class Belegt>
+void Lauf(int n, Belegt belegt, int& erste, int& anzahl) {
+    int von = 0, bis = 0;
+    for (int i = 1; i <= n; ++i)
+        if (belegt(i)) {
+            if (von == 0) von = i;
+            bis = i;
+        }
+    if (von == 0) {
+        erste = 1;
+        anzahl = 0;
+    } else {
+        erste = von;
+        anzahl = bis - von + 1;
+    }
+}
+
+// The record of a plan that is in the profile model; n trips stored.
+std::string SatzBauen(const TLinienPlan& plan, int n) {
+    const std::string verlauf = AnsiZuOem(plan.Verlauf);
+    const std::string kurz = AnsiZuOem(plan.KurzVerlauf);
+    const int hstAnz = plan.GetHStAnz();
+    TSatzPuffer s;
+    s.Text("LFP10");
+    s.Byte(0);
+    // first block
+    s.KurzString(plan.Linie, LinieFeld);
+    s.Byte(plan.VTag);
+    s.KurzString(plan.Geltungszeit, GeltungszeitFeld);
+    s.Byte(hstAnz);
+    s.Int16(plan.BedarfHalte.Count());
+    // line block
+    s.KurzString(plan.ExtLinie, LinieFeld);
+    s.Byte(plan.VMittel);
+    s.Int16(plan.Farbe1);
+    s.Int16(plan.Farbe2);
+    s.Int16(plan.Form);
+    s.Int16(plan.Symbol);
+    s.Int16(plan.LinFussnote);
+    s.Int32(0);
+    for (const TBedarfHalt& b : plan.BedarfHalte.Eintraege()) {
+        s.Int16(b.Fahrt);
+        s.Byte(b.Erste);
+        s.Byte(b.Letzte);
+    }
+
+    // counts block
+    int f = 0;
+    for (int hst = 1; hst <= hstAnz; ++hst)
+        if (plan.GetHStFlags(hst) != 0) f = hst;
+    int fnErste, fnAnzahl, fbErste, fbAnzahl, faErste, faAnzahl, haErste, haAnzahl;
+    Lauf(
+        n, [&](int i) { return plan.Fussnote1[static_cast<std::size_t>(i)] != 0; }, fnErste, fnAnzahl);
+    Lauf(
+        n, [&](int i) { return plan.FahrtByte[static_cast<std::size_t>(i)] != 0; }, fbErste, fbAnzahl);
+    Lauf(
+        n, [&](int i) { return !plan.IstLeer(i); }, faErste, faAnzahl);
+    Lauf(
+        hstAnz, [&](int i) { return plan.HStAttribute.GetAttribut(i) != 0; }, haErste, haAnzahl);
+    const int profile = plan.Profile.Count();
+    s.Int16(profile);
+    s.Int16(n);
+    s.Int16(f);
+    s.Int16(fnErste);
+    s.Int16(fnAnzahl);
+    s.Int16(fbErste);
+    s.Int16(fbAnzahl);
+    s.Byte(static_cast<int>(verlauf.size()));
+    s.Byte(static_cast<int>(kurz.size()));
+    s.Int16(faErste);
+    s.Int16(faAnzahl);
+    s.Byte(static_cast<int>(plan.AliasLinien.size()));
+    s.Int16(haErste);
+    s.Int16(haAnzahl);
+    s.Int32(0);
+
+    // variable parts
+    s.Text(verlauf);
+    s.Text(kurz);
+    s.Text(plan.AliasLinien);
+    for (int hst = 1; hst <= f; ++hst) s.Int16(plan.GetHStFlags(hst));
+    for (int i = 0; i < haAnzahl; ++i) s.Int32(plan.HStAttribute.GetAttribut(haErste + i));
+    for (int i = 0; i < fnAnzahl; ++i) s.Int16(plan.Fussnote1[static_cast<std::size_t>(fnErste + i)]);
+    for (int i = 0; i < fbAnzahl; ++i) s.Byte(plan.FahrtByte[static_cast<std::size_t>(fbErste + i)]);
+    for (int i = 0; i < faAnzahl; ++i) {
+        const TFahrtattribut a = plan.GetAttribute(faErste + i);
+        s.Byte(a.VMittel);
+        s.KurzString(a.Linie, TFahrtattribut::LinieLaenge);
+        s.KurzString(a.Zug, TFahrtattribut::ZugLaenge);
+        s.KurzString(a.Kurs, TFahrtattribut::KursLaenge);
+        s.Int16(a.Kapazitat);
+        s.Int16(a.FussnoteFA);
+    }
+    for (int hst = 1; hst <= hstAnz; ++hst) s.Int16(plan.HStNummer[static_cast<std::size_t>(hst)]);
+    for (int hst = 1; hst <= hstAnz; ++hst) s.Int16(plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)]);
+    for (int p = 0; p < profile; ++p)
+        for (int hst = 0; hst < hstAnz; ++hst) s.Int16(plan.Profile.GetWert(p, hst));
+    for (int i = 0; i < n; ++i) {
+        const TProfilFahrt& pf = plan.ProfilFahrten.Items(i);
+        s.Int16(pf.Profil);
+        s.Int16(pf.Start);
+    }
+    return s.Daten();
+}
+
+bool IstGueltigerDateiname(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name)
+        if (c < 32 || std::strchr("\\/:*?\"<>|", c) != nullptr) return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- public -------------------------------------------------------------------------------------------
+
+std::string LFPVersionsFehlerText(const std::string& kennung) {
+    return "Die Fahrplandaten sind korrupt oder liegen in einem Format vor, das von dieser Programmversion "
+           "nicht gelesen werden kann. Eventuell wurden die Daten mit einer neueren Quorada-Version "
+           "erstellt. "
+           "Besorgen Sie sich vom Herausgeber eine neue Programmversion. \r\rGelesene Versionskennung der "
+           "Fahrplandatei: " +
+           TextMitHex(kennung) + "\r" + "Vom Programm erwartete Versionskennung: " + "LFP10" +
+           " oder älter\r" + "Ihre Programmversion: " + "Quorada" + " " + LFPProgrammVersion + "\r\r" +
+           "In seltenen Fällen kann auch die Fahrplandatei defekt sein.\r\r" +
+           "Tritt dieser Fehler unter #BBBWindows 7#bbb auf, so lässt er sich umgehen, wenn Quorada "
+           "#BBBnicht#bbb in den vorgegebenen Order \"C:\\Program Files\", sondern z. B. in den Ordner "
+           "\"C:\\Quorada\" installiert wird.";
+}
+
+TLFPVersion LFPVersionLesen(std::istream& stream) {
+    TLFPVersion v;
+    char kennung[LFPKennungLaenge];
+    stream.read(kennung, LFPKennungLaenge);
+    const auto gelesen = stream.gcount();
+    v.Kennung.assign(kennung, static_cast<std::size_t>(gelesen));
+    if (gelesen != LFPKennungLaenge) {
+        stream.clear();
+        MyMessageDlg(
+            "Fehler beim Lesen der Versionsinfo (ReadFromStream). Eventuell ist die Fahrplandatei "
+            "leer oder defekt.",
+            mdFehler, Knopf(mbOK), 0);
+        return v;
+    }
+    if (static_cast<unsigned char>(kennung[0]) < 'A') {
+        stream.seekg(-LFPKennungLaenge, std::ios::cur);
+        return v;
+    }
+    for (int n = 1; n <= 10; ++n) {
+        char soll[8];
+        std::snprintf(soll, sizeof soll, "LFP%02d", n);
+        if (v.Kennung == soll) v.Version = n;
+    }
+    return v;
+}
+
+void ReadFromStream(TLinienPlan& plan, std::istream& stream, const std::string& dateiName,
+                    std::int64_t ende) {
+    SatzLesen(plan, stream, dateiName, ende, true);
+}
+
+int LFPSatzLesen(TLinienPlan& plan, std::istream& stream, const std::string& dateiName, std::int64_t ende) {
+    return SatzLesen(plan, stream, dateiName, ende, false);
+}
+
+void LFPFelderPruefen(const TLinienPlan& plan) {
+    TextPruefen(plan.Linie, LinieFeld, "Der Linienname");
+    TextPruefen(plan.ExtLinie, LinieFeld, "Die externe Linienbezeichnung");
+    TextPruefen(plan.Geltungszeit, GeltungszeitFeld, "Die Geltungszeit");
+    TextPruefen(plan.Verlauf, MaxTextLaenge, "Der Verlauf");
+    TextPruefen(plan.KurzVerlauf, MaxTextLaenge, "Der Kurzverlauf");
+    TextPruefen(plan.AliasLinien, MaxTextLaenge, "Die Alias-Linien");
+    ZahlPruefen(plan.VTag, 0, 255, "Der Verkehrstag");
+    ZahlPruefen(plan.Farbe1, INT16_MIN, INT16_MAX, "Die Farbe 1");
+    ZahlPruefen(plan.Farbe2, INT16_MIN, INT16_MAX, "Die Farbe 2");
+    ZahlPruefen(plan.Form, INT16_MIN, INT16_MAX, "Die Form");
+    ZahlPruefen(plan.Symbol, INT16_MIN, INT16_MAX, "Das Symbol");
+    ZahlPruefen(plan.LinFussnote, INT16_MIN, INT16_MAX, "Die Linienfußnote");
+    ZahlPruefen(plan.BedarfHalte.Count(), 0, INT16_MAX, "Die Anzahl der Bedarfshalte-Bereiche");
+}
+
+int WriteToStream(TLinienPlan& plan, std::ostream& stream, const std::string& dateiName) {
+    int n = plan.GetFahrtenAnzahl();
+    while (n > 0 && plan.IstFahrtLeer(n)) --n;
+    if (n > TLinienPlan::MaxFahrten) {
+        EInOutError fehler(dateiName, "Zuviele Fahrten (Max.: 750).");
+        fehler.Message = "Zuviele Fahrten (Max.: 750).";
+        throw fehler;
+    }
+    LFPFelderPruefen(plan);
+
+    const int modell = plan.GetZeitenModell();
+    std::string satz;
+    try {
+        SortierungMarkieren(plan);
+        plan.SetZeitenModell(0);
+        satz = SatzBauen(plan, n);
+    } catch (...) {
+        plan.SetZeitenModell(modell);
+        return 1;
+    }
+    plan.SetZeitenModell(modell);
+
+    errno = 0;
+    stream.write(satz.data(), static_cast<std::streamsize>(satz.size()));
+    if (!stream) return errno != 0 ? errno : 1;
+    return 0;
+}
+
+std::string LFPDateiName(const TLinienPlan& plan, const std::string& ordner) {
+    std::string name = ordner;
+    if (!name.empty() && name.back() != '\\' && name.back() != ':') name += '\\';
+    return name + plan.GetLinieVTag() + ".LFP";
+}
+
+bool SaveToLFPFile(TLinienPlan& plan, const std::string& ordner) {
+    const std::string schluessel = plan.GetLinieVTag();
+    if (!IstGueltigerDateiname(schluessel))
+        throw ERangeError("Der Linienplan \"" + schluessel +
+                          "\" kann nicht als Einzeldatei gespeichert werden: "
+                          "ungültiger Dateiname.");
+    LFPFelderPruefen(plan);
+    const std::string name = LFPDateiName(plan, ordner);
+    errno = 0;
+    std::ofstream datei(DateiPfad(name), std::ios::binary | std::ios::trunc);
+    if (!datei) throw EInOutError(name, DateiFehlerGrund(errno != 0 ? errno : EACCES));
+    const int ergebnis = WriteToStream(plan, datei, name);
+    if (ergebnis == 0) datei.close();
+    if (ergebnis != 0 || !datei) throw EInOutError(name, DateiFehlerGrund(ergebnis > 1 ? ergebnis : EIO));
+    return true;
+}
+
+int VerkehrsmittelAusLinie(const std::string& linie) {
+    const std::string s = LinieOhneRichtung(linie);
+    if (s.empty()) return 11;
+    const char c = s[0];
+    if (LinienBuchstabenAusgabe()) {
+        switch (c) {
+            case 'I':
+            case 'R':
+                return 4;
+            case 'M':
+                return 14;
+            case 'N':
+                return 12;
+            case 'S':
+                return 2;
+            case 'T':
+                return 5;
+            case 'U':
+                return 1;
+            default:
+                return 11;
+        }
+    }
+    const std::size_t l = s.size();
+    const auto istEiner = [&s](std::initializer_list<const char*> namen) {
+        for (const char* n : namen)
+            if (s == n) return true;
+        return false;
+    };
+    switch (c) {
+        case '1':
+            if (l <= 2) return 6;
+            if (l == 4) return s == "169B" ? 11 : 13;
+            return 11;
+        case '2':
+            if (l <= 2) return 6;
+            if (l == 4) return istEiner({"268A", "269A", "269B"}) ? 11 : 13;
+            return 11;
+        case '3':
+            if (l == 1) return 6;
+            if (l == 2) return 7;
+            if (l == 4) return s >= "3500" && s <= "3520" ? 11 : 13;
+            return 11;
+        case '4':
+            if (l == 1) return 6;
+            if (l == 2) return s == "47" ? 11 : 7;
+            if (l == 4) return s == "4540" ? 11 : 13;
+            return 11;
+        case '5':
+            if (l == 1) return 6;
+            if (l == 2) return s[1] == '2' ? 7 : 8;
+            if (l == 4) return istEiner({"568A", "569A", "569B"}) ? 11 : 13;
+            return 11;
+        case '6':
+            if (l == 1) return 6;
+            if (l == 2) return 9;
+            if (l == 3) return s[1] == '9' ? 11 : 12;
+            return 11;
+        case '7':
+            if (l == 1) return 6;
+            if (l == 2) return 9;
+            return 11;
+        case '8':
+            return l == 1 ? 6 : 11;
+        case '9':
+            if (l == 1) return 6;
+            if (l == 4) return 13;
+            return 11;
+        case 'A':
+            return s == "AE" ? 11 : 3;
+        case 'B':
+            if (l == 4) return 13;
+            return s == "BGE" ? 4 : 11;
+        case 'E':
+            if (s == "EVB") return 4;
+            if (s == "EBO") return 3;
+            if (s == "ECJ") return 9;
+            return 10;
+        case 'F':
+        case 'H':
+            return 9;
+        case 'G':
+            if (l == 4) return 13;
+            return s == "GE" ? 4 : 11;
+        case 'M':
+            return 14;
+        case 'N':
+            return s == "NSB" ? 4 : 12;
+        case 'R':
+            return 4;
+        case 'S':
+            return 2;
+        case 'T':
+            return 5;
+        case 'U':
+            return 1;
+        case 'W':
+            return s == "WST" ? 4 : 11;
+        case 'X':
+            return 10;
+        default:
+            return 11;
+    }
+}
+
+std::string ExtLinieAusLinie(const std::string& linie) {
+    std::string s = LinieOhneRichtung(linie);
+    const int vm = VerkehrsmittelAusLinie(linie);
+    if (vm == 5 && !s.empty() && s[0] == 'T') {
+        s.erase(0, 1);
+    } else if (vm == 11 && !s.empty() && s[0] != '\0' && std::strchr("HLPV", s[0]) != nullptr && s != "P6" &&
+               s != "P8P9" && s != "P9") {
+        s.erase(0, 1);
+    }
+    return s;
+}
