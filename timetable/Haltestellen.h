@@ -55,6 +55,10 @@ protected:
     void IndizesAufbauen();
 };
 
+// The stop-list files of the list folder as the loader names them: "HALT_?.LST", the "?" standing for
+// 1, 2, ... in turn.
+inline constexpr const char* HaltestellenListenMuster = "HALT_?.LST";
+
 class THaltestellen : public TCustomHaltestellen {
 public:
     THaltestellen();

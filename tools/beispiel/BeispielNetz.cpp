@@ -1,0 +1,425 @@
+#include "tools/beispiel/BeispielNetz.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+constexpr int Uhr(int stunde, int minute) {
+    return stunde * 60 + minute;
+}
+
+// A small deterministic generator (the constants of a 64-bit linear congruential generator); its
+// sequence is the same on every platform, unlike the distributions of <random>.
+class TZufall {
+public:
+    explicit TZufall(std::uint64_t start) : FZustand(start) {}
+    // A number in 0 .. grenze - 1.
+    int Zahl(int grenze) {
+        FZustand = FZustand * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((FZustand >> 33) % static_cast<std::uint64_t>(grenze));
+    }
+
+private:
+    std::uint64_t FZustand;
+};
+
+TBeispielBetreiber Betreiber(std::string vu, std::string abk, std::string name, std::string strasse,
+                             std::string ort, std::string tel, std::string fax, std::string email,
+                             std::string www) {
+    return {std::move(vu),  std::move(abk), std::move(name),  std::move(strasse), std::move(ort),
+            std::move(tel), std::move(fax), std::move(email), std::move(www)};
+}
+
+// The operators of both networks. Telephone numbers and addresses are invented; the web addresses use
+// the reserved top-level domain ".example".
+std::vector<TBeispielBetreiber> BeispielBetreiber() {
+    return {
+        Betreiber("RVB", "RVB", "Rabenwalder Verkehrsbetriebe GmbH", "Straßenbahnring 4", "99901 Rabenwald",
+                  "09999 4711-0", "09999 4711-99", "info@rvb-rabenwald.example", "www.rvb-rabenwald.example"),
+        Betreiber("KBG", "KBG", "Kreisbus Grünhöfen GmbH", "Am Betriebshof 12", "99934 Grünhöfen",
+                  "09998 2030", "", "fahrplan@kreisbus-gruenhoefen.example",
+                  "www.kreisbus-gruenhoefen.example"),
+        Betreiber("LRB", "LRB", "Landesbahn Rabenwald-Ostermünde", "Bahnhofstraße 1", "99950 Ostermünde",
+                  "09997 51515", "09997 51516", "", "www.landesbahn-ro.example"),
+    };
+}
+
+}  // namespace
+
+int TBeispielNetz::Haltestelle(const std::string& name, std::int32_t x, std::int32_t y) {
+    if (Haltestellen.empty()) Haltestellen.emplace_back();  // the placeholder at position 0
+    auto it = FNamen.find(name);
+    if (it != FNamen.end()) return it->second;
+    TBeispielHaltestelle h;
+    h.Name = name;
+    h.X = x;
+    h.Y = y;
+    Haltestellen.push_back(std::move(h));
+    const int nr = static_cast<int>(Haltestellen.size()) - 1;
+    FNamen.emplace(name, nr);
+    return nr;
+}
+
+int TBeispielNetz::Nummer(const std::string& name) const {
+    auto it = FNamen.find(name);
+    if (it == FNamen.end()) throw std::logic_error("Haltestelle fehlt im Beispielnetz: " + name);
+    return it->second;
+}
+
+void TBeispielNetz::Vervollstaendigen() {
+    for (auto& h : Haltestellen) h.Linien.clear();
+    for (const TBeispielLinie& linie : Linien) {
+        for (int nr : linie.Route) {
+            auto& liste = Haltestellen[static_cast<std::size_t>(nr)].Linien;
+            if (std::find(liste.begin(), liste.end(), linie.Name) == liste.end()) liste.push_back(linie.Name);
+        }
+    }
+    // Destination-display entries: both termini of every line and the end of its short workings.
+    std::vector<int> ziele;
+    for (const TBeispielLinie& linie : Linien) {
+        ziele.push_back(linie.Route.back());
+        ziele.push_back(linie.Route.front());
+        if (linie.KurzEnde >= 0) ziele.push_back(linie.Route[static_cast<std::size_t>(linie.KurzEnde)]);
+    }
+    for (int ziel : ziele) {
+        if (Zielanzeigen.count(ziel)) continue;
+        const auto& h = Haltestellen[static_cast<std::size_t>(ziel)];
+        Zielanzeigen[ziel] = Haltestelle("^" + h.Name, h.X, h.Y);
+    }
+}
+
+// ---- The small sample ----
+
+TBeispielNetz KleinesNetz() {
+    TBeispielNetz netz;
+    netz.Region = "Rabenwalder Land";
+    netz.Betreiber = BeispielBetreiber();
+
+    struct TStopp {
+        const char* Name;
+        std::int32_t X, Y;
+        const char* Flags;
+        const char* Langname;
+    };
+    static const TStopp stopps[] = {
+        {"Rabenwald Hbf", 3561800, 5930600, "TZRB", "Rabenwald, Hauptbahnhof"},
+        {"Rabenwald Marktplatz", 3562050, 5931050, "L", ""},
+        {"Rabenwald Rathaus", 3562300, 5931200, "", ""},
+        {"Rabenwald Schillerstraße", 3562600, 5931500, "", ""},
+        {"Rabenwald Krankenhaus", 3562900, 5931900, "", "Rabenwald, Kreiskrankenhaus St. Ägidius"},
+        {"Rabenwald Friedhof", 3563200, 5932300, "", ""},
+        {"Rabenwald Waldfrieden", 3563500, 5932800, "", ""},
+        {"Rabenwald Nordring", 3561500, 5932000, "", ""},
+        {"Rabenwald Gewerbegebiet Nord", 3561600, 5931400, "", ""},
+        {"Rabenwald Lindenallee", 3562500, 5930700, "", ""},
+        {"Rabenwald Südstadt", 3562700, 5930200, "", ""},
+        {"Rabenwald Stadion", 3563000, 5929800, "", ""},
+        {"Rabenwald Schulzentrum", 3561200, 5931600, "", ""},
+        {"Rabenwald Goethestraße", 3561500, 5931250, "", ""},
+        {"Rabenwald Brückenstraße", 3561400, 5930300, "", ""},
+        {"Rabenwald Am Mühlenteich", 3561900, 5929900, "", ""},
+        {"Heidekrug", 3558500, 5932300, "", ""},
+        {"Kühlenbrück Ziegelei", 3556400, 5933300, "", ""},
+        {"Kühlenbrück Rathaus", 3555300, 5934000, "", ""},
+        {"Kühlenbrück Schule", 3555000, 5934300, "", ""},
+        {"Kühlenbrück Bahnhof", 3554700, 5933900, "RB", ""},
+        {"Mühlweiler Post", 3551300, 5936200, "", ""},
+        {"Mühlweiler Schule", 3551000, 5936500, "", ""},
+        {"Mühlweiler Sägewerk", 3550600, 5937000, "", ""},
+        {"Fährstedt Bahnhof", 3549200, 5930100, "RB", ""},
+        {"Fährstedt Dorfplatz", 3549500, 5929500, "", ""},
+        {"Ostermünde Bahnhof", 3541200, 5928200, "RBT", ""},
+        {"Ostermünde Markt", 3541000, 5927800, "", ""},
+        {"Ostermünde Hafen", 3540500, 5927300, "H", "Ostermünde, Hafen (Fähre)"},
+        {"Forsthaus Eichengrund", 3543000, 5926600, "", ""},
+        {"Lößwinkel Abzweig", 3545200, 5926900, "", ""},
+        {"Lößwinkel Ort", 3545600, 5927400, "", ""},
+        {"Grünhöfen Siedlung", 3564200, 5928700, "", ""},
+        {"Grünhöfen Kirche", 3565000, 5928000, "", ""},
+        {"Bärenfeld Ortsmitte", 3567500, 5926500, "", ""},
+        {"Bärenfeld Wendeplatz", 3568000, 5926000, "", ""},
+    };
+    for (const TStopp& s : stopps) {
+        const int nr = netz.Haltestelle(s.Name, s.X, s.Y);
+        netz.Haltestellen[static_cast<std::size_t>(nr)].Flags = s.Flags;
+        netz.Haltestellen[static_cast<std::size_t>(nr)].Langname = s.Langname;
+    }
+    netz.Haltestellen[static_cast<std::size_t>(netz.Nummer("Rabenwald Hbf"))].Zielname = "Rabenwald Hbf";
+
+    auto route = [&](std::initializer_list<const char*> namen) {
+        std::vector<int> r;
+        for (const char* n : namen) r.push_back(netz.Nummer(n));
+        return r;
+    };
+
+    {
+        TBeispielLinie l;
+        l.Name = "R7";
+        l.VMittel = 4;
+        l.Kurzverlauf = "Rabenwald - Ostermünde";
+        l.VU = {"LRB"};
+        l.Route = route({"Rabenwald Hbf", "Kühlenbrück Bahnhof", "Fährstedt Bahnhof", "Ostermünde Bahnhof"});
+        l.Fahrzeiten = {9, 7, 11};
+        l.Takte[1] = {{Uhr(5, 4), Uhr(24, 4), 60}};
+        l.Takte[2] = {{Uhr(6, 4), Uhr(24, 4), 60}};
+        l.Takte[3] = {{Uhr(7, 4), Uhr(23, 4), 120}};
+        l.RueckVersatz = 26;
+        netz.Linien.push_back(std::move(l));
+    }
+    {
+        TBeispielLinie l;
+        l.Name = "T2";
+        l.VMittel = 5;
+        l.Kurzverlauf = "Nordring - Stadion";
+        l.VU = {"RVB"};
+        l.Route = route({"Rabenwald Nordring", "Rabenwald Gewerbegebiet Nord", "Rabenwald Hbf",
+                         "Rabenwald Marktplatz", "Rabenwald Rathaus", "Rabenwald Lindenallee",
+                         "Rabenwald Südstadt", "Rabenwald Stadion"});
+        l.Fahrzeiten = {2, 3, 2, 2, 2, 2, 2};
+        l.Takte[1] = {{Uhr(5, 30), Uhr(19, 50), 10}, {Uhr(20, 5), Uhr(24, 35), 15}};
+        l.Takte[2] = {{Uhr(6, 0), Uhr(19, 45), 15}, {Uhr(20, 5), Uhr(24, 35), 30}};
+        l.Takte[3] = {{Uhr(7, 35), Uhr(24, 35), 30}};
+        l.RueckVersatz = 5;
+        l.Niederflur = true;
+        netz.Linien.push_back(std::move(l));
+    }
+    {
+        TBeispielLinie l;
+        l.Name = "1";
+        l.Kurzverlauf = "Hbf - Waldfrieden";
+        l.VU = {"RVB"};
+        l.Route = route({"Rabenwald Hbf", "Rabenwald Marktplatz", "Rabenwald Schillerstraße",
+                         "Rabenwald Krankenhaus", "Rabenwald Friedhof", "Rabenwald Waldfrieden"});
+        l.Fahrzeiten = {3, 3, 2, 3, 3};
+        l.Takte[1] = {{Uhr(5, 10), Uhr(19, 50), 20}, {Uhr(20, 10), Uhr(24, 10), 30}};
+        l.Takte[2] = {{Uhr(6, 10), Uhr(23, 40), 30}};
+        l.Takte[3] = {{Uhr(8, 10), Uhr(23, 10), 60}};
+        l.RueckVersatz = 8;
+        l.KurzAb = Uhr(20, 0);
+        l.KurzEnde = 3;  // Krankenhaus
+        netz.Linien.push_back(std::move(l));
+    }
+    {
+        TBeispielLinie l;
+        l.Name = "3";
+        l.Kurzverlauf = "Schulzentrum - Südstadt";
+        l.VU = {"RVB"};
+        l.Route = route({"Rabenwald Schulzentrum", "Rabenwald Goethestraße", "Rabenwald Marktplatz",
+                         "Rabenwald Hbf", "Rabenwald Brückenstraße", "Rabenwald Am Mühlenteich",
+                         "Rabenwald Südstadt"});
+        l.Fahrzeiten = {2, 3, 2, 3, 2, 3};
+        l.Takte[1] = {{Uhr(5, 45), Uhr(20, 15), 30}, {Uhr(21, 15), Uhr(23, 15), 60}};
+        l.Takte[2] = {{Uhr(7, 15), Uhr(22, 15), 60}};
+        l.Takte[3] = {{Uhr(9, 15), Uhr(21, 15), 120}};
+        l.RueckVersatz = 12;
+        netz.Linien.push_back(std::move(l));
+    }
+    {
+        TBeispielLinie l;
+        l.Name = "5";
+        l.Kurzverlauf = "Hbf - Grünhöfen - Bärenfeld";
+        l.VU = {"RVB"};
+        l.Route =
+            route({"Rabenwald Hbf", "Rabenwald Rathaus", "Rabenwald Lindenallee", "Rabenwald Stadion",
+                   "Grünhöfen Siedlung", "Grünhöfen Kirche", "Bärenfeld Ortsmitte", "Bärenfeld Wendeplatz"});
+        l.Fahrzeiten = {3, 2, 3, 4, 2, 5, 2};
+        l.Takte[1] = {{Uhr(5, 20), Uhr(19, 20), 30}, {Uhr(20, 20), Uhr(23, 20), 60}};
+        l.Takte[2] = {{Uhr(6, 20), Uhr(23, 20), 60}};
+        l.Takte[3] = {{Uhr(8, 20), Uhr(22, 20), 120}};
+        l.RueckVersatz = 15;
+        netz.Linien.push_back(std::move(l));
+    }
+    {
+        TBeispielLinie l;
+        l.Name = "510";
+        l.Kurzverlauf = "Rabenwald - Kühlenbrück - Mühlweiler";
+        l.VU = {"KBG"};
+        l.Route =
+            route({"Rabenwald Hbf", "Rabenwald Marktplatz", "Rabenwald Brückenstraße", "Heidekrug",
+                   "Kühlenbrück Ziegelei", "Kühlenbrück Rathaus", "Kühlenbrück Schule", "Kühlenbrück Bahnhof",
+                   "Mühlweiler Post", "Mühlweiler Schule", "Mühlweiler Sägewerk"});
+        l.Fahrzeiten = {3, 2, 7, 5, 3, 2, 2, 6, 2, 2};
+        l.Takte[1] = {{Uhr(5, 35), Uhr(20, 35), 60},
+                      {Uhr(6, 5), Uhr(8, 5), 60},
+                      {Uhr(15, 5), Uhr(18, 5), 60},
+                      {Uhr(23, 35), Uhr(23, 35), 60}};
+        l.Takte[2] = {{Uhr(7, 35), Uhr(21, 35), 120}};
+        l.Takte[3] = {{Uhr(9, 35), Uhr(19, 35), 120}};
+        l.RueckVersatz = 50;
+        l.StadtEnde = 3;  // Marktplatz and Brückenstraße: no local traffic within Rabenwald
+        netz.Linien.push_back(std::move(l));
+    }
+    {
+        TBeispielLinie l;
+        l.Name = "520";
+        l.Kurzverlauf = "Ostermünde - Lößwinkel - Fährstedt";
+        l.VU = {"KBG"};
+        l.Route =
+            route({"Ostermünde Bahnhof", "Ostermünde Markt", "Ostermünde Hafen", "Forsthaus Eichengrund",
+                   "Lößwinkel Abzweig", "Lößwinkel Ort", "Fährstedt Dorfplatz", "Fährstedt Bahnhof"});
+        l.Fahrzeiten = {2, 3, 6, 4, 2, 6, 2};
+        l.Takte[1] = {{Uhr(5, 50), Uhr(19, 50), 60}};
+        l.Takte[2] = {{Uhr(7, 50), Uhr(17, 50), 120}};
+        l.Takte[3] = {{Uhr(9, 50), Uhr(17, 50), 240}};
+        l.RueckVersatz = 30;
+        // School trips (footnote 1) and on-call trips in the evening (footnote 2).
+        l.Sonderfahrten = {{1, 'H', Uhr(7, 10), 1, false},
+                           {1, 'H', Uhr(7, 25), 1, false},
+                           {1, 'R', Uhr(13, 5), 1, false},
+                           {1, 'R', Uhr(14, 5), 1, false}};
+        for (int vtag = 1; vtag <= 3; ++vtag) {
+            for (int h : {20, 21, 22}) l.Sonderfahrten.push_back({vtag, 'H', Uhr(h, 50), 2, true});
+            for (int h : {21, 22, 23}) l.Sonderfahrten.push_back({vtag, 'R', Uhr(h, 20), 2, true});
+        }
+        netz.Linien.push_back(std::move(l));
+    }
+    {
+        TBeispielLinie l;
+        l.Name = "N1";
+        l.VMittel = 12;
+        l.Kurzverlauf = "Hbf - Grünhöfen - Bärenfeld";
+        l.VU = {"RVB", "KBG"};
+        l.Route =
+            route({"Rabenwald Hbf", "Rabenwald Marktplatz", "Rabenwald Rathaus", "Rabenwald Lindenallee",
+                   "Rabenwald Südstadt", "Grünhöfen Kirche", "Bärenfeld Ortsmitte"});
+        l.Fahrzeiten = {2, 2, 3, 3, 6, 5};
+        l.Takte[1] = {{Uhr(23, 45), Uhr(25, 45), 60}};
+        l.Takte[2] = {{Uhr(23, 15), Uhr(28, 15), 60}};
+        l.Takte[3] = {{Uhr(23, 15), Uhr(28, 15), 60}};
+        l.RueckVersatz = 30;
+        netz.Linien.push_back(std::move(l));
+    }
+    netz.Vervollstaendigen();
+    return netz;
+}
+
+// ---- The large network ----
+
+namespace {
+
+const char* const kVorsilben[] = {
+    "Alt",   "Bär",   "Birken", "Buchen", "Eichen", "Erlen",  "Falken", "Fichten", "Fuchs", "Grün",
+    "Hasel", "Hohen", "Kirch",  "Klein",  "Kupfer", "Linden", "Lösch",  "Mühl",    "Neu",   "Ober",
+    "Ost",   "Raben", "Rosen",  "Schwan", "Sonnen", "Stein",  "Tann",   "Unter",   "Wald",  "Wiesen",
+};
+const char* const kNachsilben[] = {
+    "au",   "bach",   "berg",  "born", "brück", "burg",    "dorf",   "feld",  "furt",   "hagen",
+    "hain", "hausen", "heide", "hof",  "holz",  "kirchen", "lohe",   "mark",  "münde",  "rode",
+    "see",  "stadt",  "stedt", "tal",  "wald",  "weiler",  "werder", "wiese", "winkel", "zell",
+};
+const char* const kZusaetze[] = {"",        " Nord",       " Süd",    " Ost",        " West",
+                                 " am See", " an der Aue", " im Tal", " ob der Höhe"};
+const char* const kOrte[] = {
+    "Markt",     "Bahnhof",       "Kirche",    "Schule",       "Rathaus",      "Post",
+    "Friedhof",  "Sportplatz",    "Lindenweg", "Mühlenstraße", "Gartenstraße", "Am Anger",
+    "Feuerwehr", "Gewerbegebiet", "Siedlung",  "Waldweg",      "Ärztehaus",    "Brunnenplatz",
+};
+
+constexpr int kVorsilbenAnzahl = static_cast<int>(std::size(kVorsilben));
+constexpr int kNachsilbenAnzahl = static_cast<int>(std::size(kNachsilben));
+constexpr int kZusaetzeAnzahl = static_cast<int>(std::size(kZusaetze));
+constexpr int kOrteAnzahl = static_cast<int>(std::size(kOrte));
+
+// The i-th town name; different for every i below 30 * 30 * 9.
+std::string Ortsname(int i) {
+    const int paar = i % (kVorsilbenAnzahl * kNachsilbenAnzahl);
+    const int zusatz = i / (kVorsilbenAnzahl * kNachsilbenAnzahl);
+    const int vor = paar % kVorsilbenAnzahl;
+    const int nach = (paar / kVorsilbenAnzahl + vor) % kNachsilbenAnzahl;
+    return std::string(kVorsilben[vor]) + kNachsilben[nach] + kZusaetze[zusatz];
+}
+
+struct TOrt {
+    std::vector<int> Haltestellen;
+};
+
+}  // namespace
+
+TBeispielNetz GrossesNetz(int n) {
+    if (n < 1) throw std::invalid_argument("Die Zahl der Linien muss mindestens 1 sein.");
+    const int ortAnzahl = std::max(6, n / 2 + 4);
+    if (ortAnzahl > kVorsilbenAnzahl * kNachsilbenAnzahl * kZusaetzeAnzahl ||
+        static_cast<long long>(ortAnzahl) * 15 + 3LL * n > BeispielMaxHaltestellen)
+        throw std::invalid_argument("Zu viele Linien: das Netz hätte mehr als " +
+                                    std::to_string(BeispielMaxHaltestellen) + " Haltestellen.");
+
+    TBeispielNetz netz;
+    netz.Region = "Großraum Rabenwalder Land";
+    netz.Betreiber = BeispielBetreiber();
+    TZufall zufall(0x5261626E77616C64ULL);  // a fixed start: the same network on every run
+
+    // Towns on a grid with 6 km spacing, each with 8 to 15 stops around its centre.
+    int spalten = 1;
+    while (spalten * spalten < ortAnzahl) ++spalten;
+    std::vector<TOrt> orte(static_cast<std::size_t>(ortAnzahl));
+    for (int o = 0; o < ortAnzahl; ++o) {
+        const std::int32_t mx = 3500000 + (o % spalten) * 6000 + zufall.Zahl(1500);
+        const std::int32_t my = 5900000 + (o / spalten) * 6000 + zufall.Zahl(1500);
+        const std::string name = Ortsname(o);
+        const int k = 8 + zufall.Zahl(8);
+        for (int j = 0; j < k; ++j) {
+            const std::int32_t x = mx + (j == 0 ? 0 : zufall.Zahl(3000) - 1500);
+            const std::int32_t y = my + (j == 0 ? 0 : zufall.Zahl(3000) - 1500);
+            orte[static_cast<std::size_t>(o)].Haltestellen.push_back(
+                netz.Haltestelle(name + " " + kOrte[j % kOrteAnzahl], x, y));
+        }
+    }
+
+    for (int i = 0; i < n; ++i) {
+        TBeispielLinie l;
+        l.Name = std::to_string(i + 1);
+        l.VU = {netz.Betreiber[static_cast<std::size_t>(i % 3)].VU};
+        // Through town a, its neighbour b (east or north) and, for every third line, b's next neighbour.
+        std::vector<int> ortFolge{i % ortAnzahl};
+        const int staedte = i % 3 == 0 ? 3 : 2;
+        while (static_cast<int>(ortFolge.size()) < staedte) {
+            const int letzter = ortFolge.back();
+            int naechster = zufall.Zahl(2) == 0 ? letzter + 1 : letzter + spalten;
+            if (naechster >= ortAnzahl) naechster = (letzter + 1) % ortAnzahl;
+            if (std::find(ortFolge.begin(), ortFolge.end(), naechster) != ortFolge.end()) break;
+            ortFolge.push_back(naechster);
+        }
+        std::set<int> benutzt;
+        for (std::size_t t = 0; t < ortFolge.size(); ++t) {
+            const auto& stopps = orte[static_cast<std::size_t>(ortFolge[t])].Haltestellen;
+            const int anzahl = std::min(static_cast<int>(stopps.size()), 4 + zufall.Zahl(5));
+            const int anfang = zufall.Zahl(static_cast<int>(stopps.size()));
+            for (int j = 0; j < anzahl; ++j) {
+                const int nr = stopps[static_cast<std::size_t>((anfang + j) % stopps.size())];
+                if (!benutzt.insert(nr).second) continue;
+                if (!l.Route.empty())
+                    l.Fahrzeiten.push_back(j == 0 ? 5 + zufall.Zahl(5) : 1 + zufall.Zahl(3));
+                l.Route.push_back(nr);
+            }
+        }
+        const auto& erste = netz.Haltestellen[static_cast<std::size_t>(l.Route.front())].Name;
+        const auto& letzte = netz.Haltestellen[static_cast<std::size_t>(l.Route.back())].Name;
+        l.Kurzverlauf = erste + " - " + letzte;
+
+        static const int abstaende[] = {10, 15, 20, 30};
+        const int abstand = abstaende[zufall.Zahl(4)];
+        const int versatz = zufall.Zahl(10);
+        l.Takte[1] = {{Uhr(5, versatz), Uhr(19, 59), abstand}, {Uhr(20, versatz), Uhr(24, 30), 30}};
+        l.Takte[2] = {{Uhr(6, versatz), Uhr(23, 59), 30}};
+        l.Takte[3] = {{Uhr(8, versatz), Uhr(23, 0), 60}};
+        l.RueckVersatz = zufall.Zahl(15);
+        if (i % 10 == 4 && l.Route.size() > 4) {
+            l.KurzAb = Uhr(20, 0);
+            l.KurzEnde = static_cast<int>(l.Route.size()) / 2;
+        }
+        if (i % 7 == 2 && l.Route.size() > 4) l.StadtEnde = 3;
+        if (i % 5 == 1) {
+            l.Sonderfahrten = {{1, 'H', Uhr(7, 3 + versatz), 1, false},
+                               {1, 'R', Uhr(13, 7 + versatz), 1, false}};
+        }
+        netz.Linien.push_back(std::move(l));
+    }
+    netz.Vervollstaendigen();
+    if (static_cast<int>(netz.Haltestellen.size()) - 1 > BeispielMaxHaltestellen)
+        throw std::invalid_argument("Zu viele Linien: das Netz hätte mehr als " +
+                                    std::to_string(BeispielMaxHaltestellen) + " Haltestellen.");
+    return netz;
+}

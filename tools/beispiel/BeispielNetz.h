@@ -1,0 +1,96 @@
+#pragma once
+// The network of the sample timetable system: a fictional region ("Rabenwalder Land") with its stops,
+// lines, routes, run times and service intervals. Two sizes: the small sample that every build puts
+// into the program folder, and a large generated network for benchmarks. Everything is deterministic:
+// the same size gives the same network on every machine.
+//
+// Times are minutes after midnight of the operating day; values of 1440 and more are trips after
+// midnight (stored as 24:xx and later in the line timetables).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct TBeispielHaltestelle {
+    std::string Name;      // with a leading '^' for a destination-display entry
+    std::string Langname;  // empty: the same as Name
+    std::string Zielname;  // empty: the long name
+    std::string Flags;
+    std::int32_t X = -1;  // Gauss-Krüger easting and northing in metres, -1 when none
+    std::int32_t Y = -1;
+    std::vector<std::string> Linien;  // the lines serving the stop (names without direction letter)
+};
+
+// Departures every Abstand minutes from Von up to and including Bis.
+struct TBeispielTakt {
+    int Von = 0;
+    int Bis = 0;
+    int Abstand = 60;
+};
+
+// A trip beside the interval: a school trip or an on-call trip with its footnote.
+struct TBeispielSonderfahrt {
+    int VTag = 1;
+    char Richtung = 'H';
+    int Abfahrt = 0;
+    int Fussnote = 0;
+    bool AST = false;
+};
+
+struct TBeispielLinie {
+    std::string Name;  // without direction letter, at most four characters
+    std::uint8_t VMittel = 11;
+    std::string Kurzverlauf;
+    std::vector<std::string> VU;                      // operator codes
+    std::vector<int> Route;                           // stop numbers of the outward direction (H)
+    std::vector<int> Fahrzeiten;                      // minutes from Route[i] to Route[i + 1]
+    std::array<std::vector<TBeispielTakt>, 4> Takte;  // by traffic-day type 1..3 (0 unused)
+    int RueckVersatz = 0;                             // minutes by which the return trips (R) are shifted
+    // Short workings: outward trips departing at KurzAb or later end, every second one, at route position
+    // KurzEnde (0-based); the matching return trips start there. -1: none.
+    int KurzAb = -1;
+    int KurzEnde = -1;
+    // Route positions 1 .. StadtEnde - 1 form the town section of a regional line: outward trips serve
+    // them for boarding only, return trips for alighting only. 0: none.
+    int StadtEnde = 0;
+    std::vector<TBeispielSonderfahrt> Sonderfahrten;
+    bool Niederflur = false;  // every trip runs with a low-floor vehicle
+};
+
+struct TBeispielBetreiber {
+    std::string VU, ABK, NAME, STRASSE, ORT, TEL, FAX, EMAIL, WWW;
+};
+
+struct TBeispielNetz {
+    std::string Region;
+    // Position = stop number; position 0 is the empty placeholder of the stop list.
+    std::vector<TBeispielHaltestelle> Haltestellen;
+    std::vector<TBeispielLinie> Linien;
+    std::vector<TBeispielBetreiber> Betreiber;
+    // Stop number of a terminus -> number of its destination-display entry ('^' + name).
+    std::map<int, int> Zielanzeigen;
+
+    // Number of the stop with that name; the stop is appended when there is none yet.
+    int Haltestelle(const std::string& name, std::int32_t x = -1, std::int32_t y = -1);
+    // Number of an existing stop; std::logic_error for an unknown name (a fault of the network tables).
+    int Nummer(const std::string& name) const;
+
+    // Fills every stop's lines and appends the destination-display entries of all termini and short
+    // workings. Called once when the lines are complete.
+    void Vervollstaendigen();
+
+private:
+    std::map<std::string, int> FNamen;
+};
+
+// The small sample network: 8 lines (train, tram, town and regional buses, a night bus).
+TBeispielNetz KleinesNetz();
+
+// A large network of n lines for benchmarks: about n / 2 towns with 8 to 15 stops each, every line
+// through two or three neighbouring towns. std::invalid_argument when n is below 1 or the stops would not
+// fit the stop numbers of line timetables.
+TBeispielNetz GrossesNetz(int n);
+
+// The highest number of stops a network may hold (line timetables keep stop numbers in 16 bits).
+constexpr int BeispielMaxHaltestellen = 32000;

@@ -1,0 +1,29 @@
+#pragma once
+// The line timetables of the sample: one plan per line, direction and traffic-day type, built from the
+// network's routes, run times and intervals.
+//
+// Rows: the stops of the route in the direction of travel, then the destination-display rows (the
+// terminus and, for outward plans with short workings, their end); each trip holds 3201 in the row of
+// its destination. Regional lines serve their town section boarding-only outward (+20000) and
+// alighting-only back (+10000). Trips after midnight keep counting the hours (24:45 is 2445).
+#include <memory>
+#include <string>
+
+class THaltestellen;
+class TLinienPlan;
+struct TBeispielLinie;
+struct TBeispielNetz;
+
+// Footnote numbers of the sample (FUSSNOTE.LST).
+constexpr int FussnoteSchultage = 1;
+constexpr int FussnoteAnrufSammeltaxi = 2;
+
+// The plan of the line in direction 'H' (outward) or 'R' (return) for the traffic-day type 1 to 3, in
+// the explicit time model; nullptr when the line has no trip of that type and direction.
+std::unique_ptr<TLinienPlan> BeispielPlan(const TBeispielNetz& netz, const TBeispielLinie& linie,
+                                          char richtung, int vtag, const std::string& geltung,
+                                          THaltestellen* haltestellen);
+
+// The route text of a direction: the stop names joined by " - ", the termini marked with '@' and '\',
+// shortened to the marked termini and evenly chosen stops between them when it would pass 255 characters.
+std::string BeispielVerlauf(const TBeispielNetz& netz, const TBeispielLinie& linie, char richtung);

@@ -1,0 +1,104 @@
+// qdtool day DIR d.m.yyyy: what the calendar (DATA\KALENDER.TXT) says about a date, looked up as the
+// journey request looks up its travel day: the traffic-day types of the day and of its night services,
+// the validity label with its period, the day's name and the values of the special days (names from
+// LISTEN\SONDERTG.LST when it exists).
+#include <cmath>
+#include <memory>
+
+#include "foundation/Datum.h"
+#include "foundation/MyStringList.h"
+#include "foundation/Pfade.h"
+#include "foundation/QDSRecordTypen.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "timetable/QuoradaKalender.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemOrdner.h"
+
+namespace {
+
+// Weekday names, 0 = Sunday, as the program names them.
+constexpr const char* kWochentage[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                       "Donnerstag", "Freitag", "Sonnabend"};
+
+std::string VTagText(int vtag, const TErweiterteEinstellungen& einstellungen) {
+    std::string text = std::to_string(vtag);
+    if (vtag >= 0 && vtag < TErweiterteEinstellungen::VTageAnzahl)
+        text += " (" + einstellungen.VTageNamen[static_cast<std::size_t>(vtag)] + ")";
+    return text;
+}
+
+// The special-day table of the list folder; empty when the file is missing.
+std::unique_ptr<TQDSSondertage> SondertageLesen(const TSystemOrdner& ordner) {
+    auto tabelle = std::make_unique<TQDSSondertage>(0, &QDSRecErzeugen<TQDSSondertag>);
+    tabelle->DOSKonvertierung = true;
+    const std::string datei = ordner.Listen + "SONDERTG.LST";
+    if (DateiExistiert(datei)) tabelle->LoadFromFile(datei);
+    return tabelle;
+}
+
+std::string SondertagName(const TQDSSondertage& tabelle, int nummer) {
+    for (int i = 0; i < tabelle.Count(); ++i) {
+        const auto* rec = dynamic_cast<const TQDSSondertag*>(tabelle.Items(i));
+        if (rec && rec->STAG == nummer) return rec->NAME;
+    }
+    return "<Sondertag " + std::to_string(nummer) + ">";
+}
+
+const char* WertText(int wert) {
+    switch (wert) {
+        case TSondertagesatz::kGilt:
+            return "gilt";
+        case TSondertagesatz::kGiltNicht:
+            return "gilt nicht";
+        default:
+            return "undefiniert";
+    }
+}
+
+}  // namespace
+
+int BefehlTag(const TBefehlsArgumente& argumente) {
+    if (argumente.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
+    const TSystemOrdner ordner = SystemOrdner(argumente[0]);
+    const TDateTime datum = std::floor(DatumAusText(argumente[1]));
+    TErweiterteEinstellungen einstellungen;
+    einstellungen.SetDefaults();
+
+    TQuoradaKalender kalender;
+    kalender.DateinameSetzen(ordner.Daten + "KALENDER.TXT");
+    const auto ergebnis = kalender.TagLesen(datum);
+    if (!ergebnis)
+        throw EQdException("Der Kalender enthält für den " + KurzDatumText(datum) +
+                           " keinen gültigen Eintrag (oder keinen Vor- oder Folgetag).");
+    const TTagesDatensatz& tag = ergebnis->GetTag(1);
+
+    AusgabeZeile("Datum: " + KurzDatumText(datum) + " (" + kWochentage[Wochentag(datum)] + ")");
+    AusgabeZeile("Verkehrstag: " + VTagText(tag.VTag, einstellungen));
+    AusgabeZeile("Nachtverkehrstag: " + VTagText(tag.VTagV, einstellungen));
+    AusgabeZeile("Vortag: " + VTagText(ergebnis->GetTag(0).VTag, einstellungen) +
+                 ", Folgetag: " + VTagText(ergebnis->GetTag(2).VTag, einstellungen));
+
+    TDateTime von = 0, bis = 0;
+    kalender.GeltungszeitraumErmitteln(tag.Geltung, von, bis);
+    AusgabeZeile("Geltung: " + tag.Geltung +
+                 (von > 0 ? " (" + KurzDatumText(von) + " bis " + KurzDatumText(bis) + ")"
+                          : std::string(" (kein zusammenhängender Zeitraum)")));
+
+    // The day's name is not part of a day lookup; the whole file gives it.
+    TMyStringList fehler;
+    const auto zeilen = kalender.AlleZeilenLesen(&fehler);
+    const int position = zeilen ? zeilen->IndexOfDatum(datum) : -1;
+    if (position >= 0 && !zeilen->Items(position)->Tagesname.empty())
+        AusgabeZeile("Tagesname: " + zeilen->Items(position)->Tagesname);
+
+    const auto sondertage = SondertageLesen(ordner);
+    AusgabeZeile("Sondertage:");
+    for (int n = 1; n < tag.Sondertage.Count(); ++n) {
+        char nummer[16];
+        std::snprintf(nummer, sizeof nummer, "%4d", n);
+        AusgabeZeile(std::string(nummer) + "  " + SondertagName(*sondertage, n) + ": " +
+                     WertText(tag.Sondertage.SondertagWert(n)));
+    }
+    return 0;
+}

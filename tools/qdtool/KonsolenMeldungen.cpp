@@ -1,0 +1,67 @@
+#include "tools/qdtool/KonsolenMeldungen.h"
+
+#include <cstdio>
+
+#include "foundation/ModalSeam.h"
+#include "foundation/Text1252.h"
+#include "foundation/TextHelfer.h"
+
+namespace {
+
+int fehlerAnzahl = 0;
+
+const char* ArtText(TMeldungsArt art) {
+    switch (art) {
+        case mdWarnung:
+            return "Warnung";
+        case mdFehler:
+            return "Fehler";
+        case mdInformation:
+            return "Information";
+        case mdBestaetigung:
+            return "Frage";
+        default:
+            return "Meldung";
+    }
+}
+
+// The default button: the focused one when the box offers it, else the leftmost offered button.
+int StandardAntwort(const TModalAnfrage& anfrage) {
+    if (anfrage.Knoepfe & Knopf(anfrage.FokusKnopf)) return KnopfErgebnis(anfrage.FokusKnopf);
+    for (int k = mbJa; k <= mbAuswaehlen; ++k)
+        if (anfrage.Knoepfe & Knopf(static_cast<TMeldungsKnopf>(k)))
+            return KnopfErgebnis(static_cast<TMeldungsKnopf>(k));
+    return mrOk;
+}
+
+int Antworten(TModalAnfrage& anfrage) {
+    if (anfrage.Art != TModalArt::Meldung && anfrage.Art != TModalArt::EinfacheMeldung) return mrCancel;
+    if (anfrage.MeldungsArt == mdFehler) ++fehlerAnzahl;
+    // Line breaks of the message box are carriage returns; the console wants newlines.
+    FehlerZeile(std::string(ArtText(anfrage.MeldungsArt)) + ": " + TextErsetzen(anfrage.Text, "\r", "\n"));
+    return StandardAntwort(anfrage);
+}
+
+}  // namespace
+
+void KonsolenMeldungenInstallieren() {
+    fehlerAnzahl = 0;
+    ModalHandlerSetzen(&Antworten);
+}
+
+int KonsolenFehlerAnzahl() {
+    return fehlerAnzahl;
+}
+
+void AusgabeZeile(const std::string& text) {
+    const std::string utf8 = AnsiZuUtf8(text);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void FehlerZeile(const std::string& text) {
+    std::fflush(stdout);
+    const std::string utf8 = AnsiZuUtf8(text);
+    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+    std::fputc('\n', stderr);
+}

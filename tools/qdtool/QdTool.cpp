@@ -1,0 +1,72 @@
+// qdtool: the developers' read-only window on a timetable system. It loads a timetable-system folder
+// with the system's own readers and prints what it holds:
+//
+//   qdtool stops DIR              number and name of each stop
+//   qdtool plan DIR LINE VTAG     one line timetable as a grid
+//   qdtool day DIR d.m.yyyy       traffic-day types, validity period and special days of a date
+//
+// Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
+// stderr and exit code 1.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Fehler.h"
+#include "foundation/Text1252.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+
+namespace {
+
+struct TBefehl {
+    std::string_view Name;
+    std::string_view Argumente;  // usage after the name
+    std::string_view Zweck;
+    int (*Ausfuehren)(const TBefehlsArgumente&);
+};
+
+constexpr TBefehl kBefehle[] = {
+    {"stops", "VERZEICHNIS", "Nummer und Name jeder Haltestelle", &BefehlHaltestellen},
+    {"plan", "VERZEICHNIS LINIE VTAG", "einen Linienfahrplan als Tabelle", &BefehlPlan},
+    {"day", "VERZEICHNIS T.M.JJJJ", "Verkehrstage, Geltung und Sondertage eines Datums", &BefehlTag},
+};
+
+std::string Aufruf(const TBefehl& befehl) {
+    return "qdtool " + std::string(befehl.Name) + " " + std::string(befehl.Argumente);
+}
+
+void Hilfe() {
+    FehlerZeile("Aufruf: qdtool BEFEHL ARGUMENTE");
+    for (const TBefehl& b : kBefehle) FehlerZeile("  " + Aufruf(b) + "    " + std::string(b.Zweck));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    KonsolenMeldungenInstallieren();
+    if (argc < 2) {
+        FehlerZeile("Kein Befehl angegeben.");
+        Hilfe();
+        return 1;
+    }
+    const std::string name = Utf8ZuAnsi(argv[1]);
+    for (const TBefehl& befehl : kBefehle) {
+        if (befehl.Name != name) continue;
+        TBefehlsArgumente argumente;
+        for (int i = 2; i < argc; ++i) argumente.push_back(Utf8ZuAnsi(argv[i]));
+        try {
+            return befehl.Ausfuehren(argumente);
+        } catch (const EAufrufFehler& e) {
+            FehlerZeile(e.Message);
+            FehlerZeile("Aufruf: " + Aufruf(befehl));
+        } catch (const EQdException& e) {
+            FehlerZeile(e.Message);
+        } catch (const std::exception& e) {
+            FehlerZeile(std::string("Fehler: ") + e.what());
+        }
+        return 1;
+    }
+    FehlerZeile("Unbekannter Befehl: " + name);
+    Hilfe();
+    return 1;
+}

@@ -1,0 +1,22 @@
+#include "tools/qdtool/SystemOrdner.h"
+
+#include <filesystem>
+
+#include "foundation/Fehler.h"
+#include "foundation/Pfade.h"
+#include "settings/ErweiterteEinstellungen.h"
+
+TSystemOrdner SystemOrdner(const std::string& ordner) {
+    if (!VerzeichnisExistiert(ordner)) throw EInOutError(ordner, "Der Ordner existiert nicht.");
+    std::error_code ec;
+    const std::filesystem::path voll = std::filesystem::absolute(DateiPfad(ordner), ec);
+    TSystemOrdner s;
+    s.Ordner = ec ? ordner : PfadZuText(voll.lexically_normal());
+    if (s.Ordner.empty() || s.Ordner.back() != '\\') s.Ordner += '\\';
+    TErweiterteEinstellungen einstellungen;
+    einstellungen.SetDefaults();
+    s.Listen = s.Ordner + einstellungen.LSTPath;
+    s.Daten = s.Ordner + einstellungen.DATPath;
+    s.Plaene = s.Ordner + einstellungen.LFPPath;
+    return s;
+}
