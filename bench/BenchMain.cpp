@@ -1,0 +1,24 @@
+// qd_bench: the benchmarks of the timetable data model on a generated large network.
+//
+//   qd_bench [--benchmark_filter=REGEX] [other Google Benchmark options]
+//
+// Messages of the system's readers go to stderr (console side of the modal seam), so no benchmark ever
+// waits for a window.
+#include <benchmark/benchmark.h>
+
+#include "foundation/Fehler.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+
+int main(int argc, char** argv) {
+    KonsolenMeldungenInstallieren();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const EQdException& e) {
+        FehlerZeile(e.Message);
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
