@@ -8,10 +8,12 @@
 //
 // Layout below the target folder (the default sub-folders of the extended settings):
 //   Version.txt
-//   LISTEN\    HALT_1.LST, HALT_2.LST, ..., LINIEN.LST, LINVU.LST, VUNTERN.LST, SONDERTG.LST, FUSSNOTE.LST
-//   DATA\      KALENDER.TXT, HStKoor.dat
+//   LISTEN\    HALT_1.LST, HALT_2.LST, ..., LINIEN.LST, LINVU.LST, VUNTERN.LST, SONDERTG.LST, FUSSNOTE.LST,
+//              UMSTZEIT.LST, UMSTKNOT.LST, EXPLUMST.LST, SPITZUM.LST, TARIFINF.LST, FPREISE.LST
+//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
-//   TABELLEN\, STRASSEN\   (empty)
+//   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables)
+//   STRASSEN\  STRASSEN.STR, KRANKENH.STR, ORTE.STR, STTEILE.TXT
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -40,6 +42,11 @@
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
+#include "tools/beispiel/BeispielStrassen.h"
+#include "tools/beispiel/BeispielTabellen.h"
+#include "tools/beispiel/BeispielTarif.h"
+#include "tools/beispiel/BeispielTarifInfo.h"
+#include "tools/beispiel/BeispielUmsteigen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +58,7 @@ constexpr int HaltestellenJeDatei = 4000;
 
 struct TZiel {
     std::string Ordner;  // the timetable-system folder, with "\" at the end
-    std::string Listen, Daten, Plaene;
+    std::string Listen, Daten, Plaene, Tabellen, Strassen;
 };
 
 struct TAufruf {
@@ -112,9 +119,10 @@ TZiel OrdnerAnlegen(const std::string& ordner) {
     ziel.Listen = ziel.Ordner + einstellungen.LSTPath;
     ziel.Daten = ziel.Ordner + einstellungen.DATPath;
     ziel.Plaene = ziel.Ordner + einstellungen.LFPPath;
+    ziel.Tabellen = ziel.Ordner + einstellungen.TABPath;
+    ziel.Strassen = ziel.Ordner + einstellungen.STRPath;
     for (const std::string& unterordner :
-         {ziel.Listen, ziel.Daten, ziel.Plaene, ziel.Ordner + einstellungen.TABPath,
-          ziel.Ordner + einstellungen.STRPath}) {
+         {ziel.Listen, ziel.Daten, ziel.Plaene, ziel.Tabellen, ziel.Strassen}) {
         fs::create_directories(DateiPfad(unterordner), ec);
         if (ec) Abbruch("Ordner " + unterordner + " kann nicht angelegt werden: " + Utf8ZuAnsi(ec.message()));
     }
@@ -146,8 +154,8 @@ std::unique_ptr<THaltestelle> Haltestelle(const TBeispielHaltestelle& b, int num
     return h;
 }
 
-// HALT_1.LST, HALT_2.LST, ...; stop-list files left over from a larger network are removed, as the loader reads
-// on until the first missing number.
+// HALT_1.LST, HALT_2.LST, ...; stop-list files left over from a larger network are removed, as the loader
+// reads on until the first missing number.
 void HaltestellenSchreiben(const TZiel& ziel, const TBeispielNetz& netz) {
     const int anzahl = static_cast<int>(netz.Haltestellen.size()) - 1;
     int datei = 0;
@@ -276,7 +284,9 @@ struct TPlanZahlen {
     int Fahrten = 0;
 };
 
-TPlanZahlen PlaeneSchreiben(const TZiel& ziel, const TBeispielNetz& netz, int jahr) {
+// Every plan written is also handed to the transfer tables.
+TPlanZahlen PlaeneSchreiben(const TZiel& ziel, const TBeispielNetz& netz, int jahr,
+                            TBeispielTabellen& tabellen) {
     // The plans refer to the stop list as the loader reads it back from the files just written.
     THaltestellen haltestellen;
     haltestellen.LoadFromFile(ziel.Listen + HaltestellenListenMuster);
@@ -295,6 +305,7 @@ TPlanZahlen PlaeneSchreiben(const TZiel& ziel, const TBeispielNetz& netz, int ja
                     if (!gesamt.LinienPlanSchreiben(*plan))
                         throw EInOutError(gesamt.GetDatenDatei(), "Linienplan " + plan->GetLinieVTag() +
                                                                       " kann nicht geschrieben werden.");
+                    tabellen.PlanAufnehmen(*plan);
                     ++zahlen.Plaene;
                     zahlen.Fahrten += plan->GetFahrtenAnzahl();
                 }
@@ -327,7 +338,14 @@ int main(int argc, char** argv) {
         KalenderSchreiben(ziel, jahr);
         FussnotenSchreiben(ziel);
         VersionSchreiben(ziel, netz, jahr);
-        const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr);
+        UmsteigeListenSchreiben(ziel.Listen, netz);
+        TarifInfoSchreiben(ziel.Listen, netz);
+        FahrpreiseSchreiben(ziel.Listen, jahr);
+        TarifdatenSchreiben(ziel.Daten, netz);
+        StrassenSchreiben(ziel.Strassen, netz);
+        TBeispielTabellen tabellen;
+        const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
+        tabellen.Schreiben(ziel.Tabellen, netz);
         if (KonsolenFehlerAnzahl() > 0) Abbruch("Das Beispielsystem ist unvollständig (siehe Meldungen).");
         AusgabeZeile("Beispielsystem " + netz.Region + " " + std::to_string(jahr) + " in " +
                      Utf8ZuAnsi(aufruf.Ordner) + ": " + std::to_string(netz.Haltestellen.size() - 1) +

@@ -69,6 +69,13 @@ int TBeispielNetz::Nummer(const std::string& name) const {
     return it->second;
 }
 
+void TBeispielNetz::OrtZuordnen(int nummer, const std::string& ort) {
+    // The stops of a town mostly come one after the other: the last town first.
+    auto it = !Orte.empty() && Orte.back() == ort ? Orte.end() - 1 : std::find(Orte.begin(), Orte.end(), ort);
+    if (it == Orte.end()) it = Orte.insert(Orte.end(), ort);
+    Haltestellen[static_cast<std::size_t>(nummer)].Ort = static_cast<int>(it - Orte.begin());
+}
+
 void TBeispielNetz::Vervollstaendigen() {
     for (auto& h : Haltestellen) h.Linien.clear();
     for (const TBeispielLinie& linie : Linien) {
@@ -146,6 +153,9 @@ TBeispielNetz KleinesNetz() {
         const int nr = netz.Haltestelle(s.Name, s.X, s.Y);
         netz.Haltestellen[static_cast<std::size_t>(nr)].Flags = s.Flags;
         netz.Haltestellen[static_cast<std::size_t>(nr)].Langname = s.Langname;
+        // The town is the first word of the name ("Rabenwald Hbf" lies in Rabenwald).
+        const std::string name = s.Name;
+        netz.OrtZuordnen(nr, name.substr(0, name.find(' ')));
     }
     netz.Haltestellen[static_cast<std::size_t>(netz.Nummer("Rabenwald Hbf"))].Zielname = "Rabenwald Hbf";
 
@@ -363,8 +373,9 @@ TBeispielNetz GrossesNetz(int n) {
         for (int j = 0; j < k; ++j) {
             const std::int32_t x = mx + (j == 0 ? 0 : zufall.Zahl(3000) - 1500);
             const std::int32_t y = my + (j == 0 ? 0 : zufall.Zahl(3000) - 1500);
-            orte[static_cast<std::size_t>(o)].Haltestellen.push_back(
-                netz.Haltestelle(name + " " + kOrte[j % kOrteAnzahl], x, y));
+            const int nr = netz.Haltestelle(name + " " + kOrte[j % kOrteAnzahl], x, y);
+            netz.OrtZuordnen(nr, name);
+            orte[static_cast<std::size_t>(o)].Haltestellen.push_back(nr);
         }
     }
 

@@ -20,6 +20,7 @@ struct TBeispielHaltestelle {
     std::int32_t X = -1;  // Gauss-Krüger easting and northing in metres, -1 when none
     std::int32_t Y = -1;
     std::vector<std::string> Linien;  // the lines serving the stop (names without direction letter)
+    int Ort = -1;                     // position of its town in TBeispielNetz::Orte, -1 for none
 };
 
 // Departures every Abstand minutes from Von up to and including Bis.
@@ -70,11 +71,16 @@ struct TBeispielNetz {
     std::vector<TBeispielBetreiber> Betreiber;
     // Stop number of a terminus -> number of its destination-display entry ('^' + name).
     std::map<int, int> Zielanzeigen;
+    // The towns of the region in the order of their first stop; the street files take their districts
+    // and postal codes from them.
+    std::vector<std::string> Orte;
 
     // Number of the stop with that name; the stop is appended when there is none yet.
     int Haltestelle(const std::string& name, std::int32_t x = -1, std::int32_t y = -1);
     // Number of an existing stop; std::logic_error for an unknown name (a fault of the network tables).
     int Nummer(const std::string& name) const;
+    // Puts the stop into the town (appended to Orte on its first stop).
+    void OrtZuordnen(int nummer, const std::string& ort);
 
     // Fills every stop's lines and appends the destination-display entries of all termini and short
     // workings. Called once when the lines are complete.

@@ -4,6 +4,9 @@
 //   qdtool stops DIR              number and name of each stop
 //   qdtool plan DIR LINE VTAG     one line timetable as a grid
 //   qdtool day DIR d.m.yyyy       traffic-day types, validity period and special days of a date
+//   qdtool transfer DIR STOP LINE1 LINE2 HHMM   transfer time at a stop (UMSTZEIT.LST, EXPLUMST.LST)
+//   qdtool lines-at DIR STOP VTAG HHMM          lines serving a stop in an hour (HALTSTEL.TAB, LINIEN.TAB)
+//   qdtool check DIR              loads the side files with their readers: "ok <file>" or the error
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
 // stderr and exit code 1.
@@ -29,6 +32,11 @@ constexpr TBefehl kBefehle[] = {
     {"stops", "VERZEICHNIS", "Nummer und Name jeder Haltestelle", &BefehlHaltestellen},
     {"plan", "VERZEICHNIS LINIE VTAG", "einen Linienfahrplan als Tabelle", &BefehlPlan},
     {"day", "VERZEICHNIS T.M.JJJJ", "Verkehrstage, Geltung und Sondertage eines Datums", &BefehlTag},
+    {"transfer", "VERZEICHNIS HALTESTELLE LINIE1 LINIE2 HHMM", "Umsteigezeit an einer Haltestelle",
+     &BefehlUmstieg},
+    {"lines-at", "VERZEICHNIS HALTESTELLE VTAG HHMM", "Linien an einer Haltestelle in einer Stunde",
+     &BefehlLinienAn},
+    {"check", "VERZEICHNIS", "Seitendateien mit ihren Lesern laden", &BefehlPruefen},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

@@ -3,6 +3,7 @@
 // name) that prints to stdout and returns the exit code; it raises EQdException (German message) on
 // errors, EAufrufFehler when the arguments are wrong. A new subcommand is one function and one row of
 // the table in QdTool.cpp.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,15 @@ int BefehlHaltestellen(const TBefehlsArgumente& argumente);
 int BefehlPlan(const TBefehlsArgumente& argumente);
 // qdtool day DIR d.m.yyyy: traffic-day types, validity period and special days of a date.
 int BefehlTag(const TBefehlsArgumente& argumente);
+// qdtool transfer DIR STOP LINE1 LINE2 HHMM: the transfer time at a stop from one line to another.
+int BefehlUmstieg(const TBefehlsArgumente& argumente);
+// qdtool lines-at DIR STOP VTAG HHMM: the lines serving a stop in an hour, with their transfers there.
+int BefehlLinienAn(const TBefehlsArgumente& argumente);
+// qdtool check DIR: loads the side files with their readers and reports each one.
+int BefehlPruefen(const TBefehlsArgumente& argumente);
+
+// Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
+// time hhmm of the operating day (0 to 3159, minutes below 60).
+class THaltestellen;
+std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::string& text);
+int UhrzeitArgument(const std::string& text);

@@ -18,5 +18,7 @@ TSystemOrdner SystemOrdner(const std::string& ordner) {
     s.Listen = s.Ordner + einstellungen.LSTPath;
     s.Daten = s.Ordner + einstellungen.DATPath;
     s.Plaene = s.Ordner + einstellungen.LFPPath;
+    s.Tabellen = s.Ordner + einstellungen.TABPath;
+    s.Strassen = s.Ordner + einstellungen.STRPath;
     return s;
 }

@@ -72,6 +72,67 @@ if "$qdtool" plan "$ordner" 999H 1 > /dev/null 2> "$ordner/plan4.err"; then
 fi
 pruefe plan-fehler "$ordner/plan4.err" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
 
+# The side files: every one loads with its reader.
+"$qdtool" check "$ordner" > "$ordner/check.txt" 2>&1 || { echo "FEHLER: check"; cat "$ordner/check.txt"; fehler=1; }
+for datei in 'LISTEN\UMSTZEIT.LST (21 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 'LISTEN\EXPLUMST.LST (1 Linienpaare)' \
+        'LISTEN\SPITZUM.LST' 'LISTEN\TARIFINF.LST [Besondere Linien] (1 schnelle, 1 zentrale, 1 Außenlinien, 1 Zubringer)' \
+        'LISTEN\TARIFINF.LST [Linienmerkmale] (3 Linien)' 'LISTEN\TARIFINF.LST [Sonderlinien] (1 Sonderlinien)' \
+        'LISTEN\TARIFINF.LST [Deaktivierbare Umsteigehaltestellen] (3 Haltestellen)' \
+        'LISTEN\TARIFINF.LST [Nahbereichssonderregelungsstrecken] (1 Strecken)' \
+        'LISTEN\TARIFINF.LST [Teilstreckensonderregelungsstrecken] (1 Strecken)' \
+        'LISTEN\FPREISE.LST (12 Zeilen, Preisstand 1.1.2026)' 'DATA\HStTarif.dat (36 Haltestellen mit Tarifdaten)' \
+        'TABELLEN\HALTSTEL.TAB (36 Haltestellen)' 'TABELLEN\LINIEN.TAB (8 Linien)' 'STRASSEN\STTEILE.TXT (12 Stadtteile)' \
+        'STRASSEN\STRASSEN.STR (35 Einträge' 'STRASSEN\KRANKENH.STR (1 Einträge, 1: Rabenwald, Kreiskrankenhaus St. Ägidius, 99901  Rabenwald  Rabenwald-Nord  , 4 Haltestellen)' \
+        'STRASSEN\ORTE.STR (10 Einträge'; do
+    pruefe check "$ordner/check.txt" "ok $datei"
+done
+if grep -q FEHLER "$ordner/check.txt"; then echo "FEHLER: check meldet Fehler"; cat "$ordner/check.txt"; fehler=1; fi
+
+# A damaged side file is named with the reader's message, and check fails.
+"$beispiel" "$ordner/kaputt" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: Lauf für kaputt"; exit 1; }
+printf 'LT02' > "$ordner/kaputt/TABELLEN/LINIEN.TAB"
+if "$qdtool" check "$ordner/kaputt" > "$ordner/check2.txt" 2>&1; then
+    echo "FEHLER: check ohne Fehler trotz beschädigter LINIEN.TAB"; fehler=1
+fi
+pruefe check-fehler "$ordner/check2.txt" "FEHLER TABELLEN\LINIEN.TAB: "
+pruefe check-fehler "$ordner/check2.txt" "Linientabelle hat ungültiges Format."
+pruefe check-fehler "$ordner/check2.txt" "ok TABELLEN\HALTSTEL.TAB"
+rm -rf "$ordner/kaputt"
+
+# Transfer times at Rabenwald Hbf (stop 1): the night rule only at night, the train rule by the mode
+# pattern, the rule between the other lines, the explicit transfer of 510 and R7, the default elsewhere.
+umstieg() {  # description, expected text, arguments
+    beschreibung="$1"; erwartet="$2"; shift 2
+    "$qdtool" transfer "$ordner" "$@" > "$ordner/transfer.txt" 2>&1 || { echo "FEHLER: transfer $*"; cat "$ordner/transfer.txt"; fehler=1; }
+    pruefe "$beschreibung" "$ordner/transfer.txt" "$erwartet"
+}
+umstieg nacht "Umsteigezeit: 4 Minuten" 1 R7H N1H 0030
+umstieg nacht-2459 "Umsteigezeit: 4 Minuten" 1 R7H N1H 2459
+umstieg nacht-tags "Umsteigezeit: 6 Minuten" 1 R7H N1H 2330
+umstieg zug "Umsteigezeit: 6 Minuten" 1 R7H 5H 1200
+umstieg zug-umgekehrt "Umsteigezeit: 6 Minuten" 1 5R R7R 1200
+umstieg bus "Umsteigezeit: 3 Minuten" "Rabenwald Hbf" T2H 1R 1200
+umstieg explizit "Umsteigezeit: kein Umstieg (zwischen R7 und 510 nur an: Kühlenbrück Bahnhof)" 1 R7H 510H 1200
+umstieg explizit-erlaubt "Umsteigezeit: 6 Minuten" 21 R7R 510H 1200
+umstieg standard "Umsteigezeit: 3 Minuten (Standardwert)" "Rabenwald Friedhof" 1H 1R 1200
+pruefe standard "$ordner/transfer.txt" "Regelkennung: **"
+if "$qdtool" transfer "$ordner" 1 R7H N1H 2575 > /dev/null 2> "$ordner/transfer.err"; then
+    echo "FEHLER: ungültige Uhrzeit ohne Fehler"; fehler=1
+fi
+pruefe transfer-fehler "$ordner/transfer.err" "Ungültige Uhrzeit (HHMM, 0000 bis 3159): 2575"
+
+# Lines at a stop in an hour (the operating day counts on past midnight: 24 is the hour after 23).
+"$qdtool" lines-at "$ordner" 1 1 0730 > "$ordner/lines.txt" 2>&1 || { echo "FEHLER: lines-at"; cat "$ordner/lines.txt"; fehler=1; }
+pruefe_muster lines-at "$ordner/lines.txt" "^T2 +Verkehrsmittel 5, Takt 10/10/15/-, Umstieg zu: R7, 1, 3, 5, 510\$"
+pruefe_muster lines-at "$ordner/lines.txt" "^R7 +Verkehrsmittel 4, Takt 60/60/60/-"
+if grep -q '^N1 ' "$ordner/lines.txt"; then echo "FEHLER: N1 am Morgen"; fehler=1; fi
+"$qdtool" lines-at "$ordner" 1 1 2400 > "$ordner/lines2.txt" 2>&1 || { cat "$ordner/lines2.txt"; fehler=1; }
+pruefe_muster lines-at "$ordner/lines2.txt" "^N1 +Verkehrsmittel 12, Takt -/-/60/60"
+"$qdtool" lines-at "$ordner" 21 2 1200 > "$ordner/lines3.txt" 2>&1 || { cat "$ordner/lines3.txt"; fehler=1; }
+pruefe_muster lines-at "$ordner/lines3.txt" "^510 +Verkehrsmittel 11, .*Umstieg zu: R7\$"
+"$qdtool" lines-at "$ordner" "Rabenwald Friedhof" 3 0300 > "$ordner/lines4.txt" 2>&1 || { cat "$ordner/lines4.txt"; fehler=1; }
+pruefe lines-at "$ordner/lines4.txt" "keine Linie"
+
 if "$qdtool" help-me > /dev/null 2> "$ordner/unbekannt.err"; then
     echo "FEHLER: unbekannter Befehl ohne Fehler"; fehler=1
 fi
@@ -79,7 +140,10 @@ pruefe unbekannt "$ordner/unbekannt.err" "Unbekannter Befehl: help-me"
 
 # The same call gives the same files.
 "$beispiel" "$ordner/zweimal" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: zweiter Lauf"; exit 1; }
-for datei in Version.txt LISTEN/HALT_1.LST LISTEN/LINIEN.LST DATA/KALENDER.TXT DATA/HStKoor.dat PLAENE/ALLE-LFP.GFP PLAENE/ALLE-LFP.IND; do
+for datei in Version.txt LISTEN/HALT_1.LST LISTEN/LINIEN.LST DATA/KALENDER.TXT DATA/HStKoor.dat PLAENE/ALLE-LFP.GFP PLAENE/ALLE-LFP.IND \
+        LISTEN/UMSTZEIT.LST LISTEN/UMSTKNOT.LST LISTEN/EXPLUMST.LST LISTEN/SPITZUM.LST LISTEN/TARIFINF.LST LISTEN/FPREISE.LST \
+        DATA/HStTarif.dat TABELLEN/HALTSTEL.TAB TABELLEN/LINIEN.TAB STRASSEN/STRASSEN.STR STRASSEN/KRANKENH.STR \
+        STRASSEN/ORTE.STR STRASSEN/STTEILE.TXT; do
     cmp -s "$ordner/$datei" "$ordner/zweimal/$datei" || { echo "FEHLER: $datei weicht ab"; fehler=1; }
 done
 
@@ -90,5 +154,6 @@ for plan in "12H 1" "12R 2" "12H 3"; do
     # shellcheck disable=SC2086
     "$qdtool" plan "$ordner/gross" $plan > "$ordner/gross-plan.txt" 2>&1 || { echo "FEHLER: plan $plan"; cat "$ordner/gross-plan.txt"; fehler=1; }
 done
+"$qdtool" check "$ordner/gross" > "$ordner/gross-check.txt" 2>&1 || { echo "FEHLER: check gross"; cat "$ordner/gross-check.txt"; fehler=1; }
 
 exit $fehler

@@ -1,0 +1,82 @@
+// qdtool transfer DIR STOP LINE1 LINE2 HHMM: the transfer time at a stop from LINE1 (arriving) to LINE2
+// (departing) at a time, as the journey search asks it: the first matching rule of LISTEN\UMSTZEIT.LST
+// (night rules only at night), else the default minutes of the extended settings. Line names carry their
+// direction letter ("R7H"); the modes of the lines come from LISTEN\LINIEN.LST. When LISTEN\EXPLUMST.LST
+// allows a change between the two lines only at other stops, or the time is -999, there is no transfer.
+#include "foundation/Pfade.h"
+#include "foundation/Uhrzeit.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "timetable/ExplizitUmsteigen.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/Linien.h"
+#include "timetable/LinienName.h"
+#include "timetable/Umsteigezeiten.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemOrdner.h"
+
+namespace {
+
+// The line list of the folder as the global line list for the time of the command.
+class TLinienlisteSetzen {
+public:
+    explicit TLinienlisteSetzen(TLinienliste* liste) : FVorher(Linienliste) { Linienliste = liste; }
+    ~TLinienlisteSetzen() { Linienliste = FVorher; }
+    TLinienlisteSetzen(const TLinienlisteSetzen&) = delete;
+    TLinienlisteSetzen& operator=(const TLinienlisteSetzen&) = delete;
+
+private:
+    TLinienliste* FVorher;
+};
+
+// Marks a stop without transfers (TUmstZeitErhohungen).
+constexpr std::int32_t KeinUmstieg = -999;
+
+}  // namespace
+
+int BefehlUmstieg(const TBefehlsArgumente& argumente) {
+    if (argumente.size() != 5) throw EAufrufFehler("Falsche Zahl von Argumenten.");
+    const TSystemOrdner ordner = SystemOrdner(argumente[0]);
+    THaltestellen haltestellen;
+    haltestellen.LoadFromFile(ordner.Listen + HaltestellenListenMuster);
+    const std::int32_t hst = HaltestelleArgument(haltestellen, argumente[1]);
+    const std::string& ankunft = argumente[2];
+    const std::string& abfahrt = argumente[3];
+    const int zeit = UhrzeitArgument(argumente[4]);
+
+    TLinienliste linien;
+    linien.Load(ordner.Listen + "LINIEN.LST");
+    const TLinienlisteSetzen global(&linien);
+    TUmsteigezeiten umsteigezeiten(&haltestellen);
+    umsteigezeiten.LoadFromFile(ordner.Listen + "UMSTZEIT.LST");
+    TExplizitUmsteigen explizit;
+    if (DateiExistiert(ordner.Listen + "EXPLUMST.LST")) explizit.LoadFromFile(ordner.Listen + "EXPLUMST.LST");
+    TErweiterteEinstellungen einstellungen;
+    einstellungen.SetDefaults();
+
+    std::int32_t skaliert = 0;
+    bool standard = true;
+    const std::int32_t minuten = umsteigezeiten.Umsteigezeit(
+        hst, ankunft, abfahrt, 0, 0, zeit, 0, einstellungen.StdUmsteigezeit, 1.0, skaliert, standard);
+    const std::string linie1 = LinieOhneRichtung(ankunft);
+    const std::string linie2 = LinieOhneRichtung(abfahrt);
+    const bool erlaubt = explizit.UmsteigenErlaubt(hst, linie1, linie2);
+
+    AusgabeZeile("Haltestelle: " + std::to_string(hst) + " " + haltestellen.GetName(hst));
+    AusgabeZeile("Umstieg: " + ankunft + " -> " + abfahrt + " um " + HHMMZuPunktText(zeit));
+    if (!erlaubt) {
+        std::string orte;
+        if (const TExplizitUmsteigenRec* rec = explizit.FindLinienpaar(linie1, linie2))
+            for (int i = 0; i < rec->HST.Count(); ++i)
+                orte += (orte.empty() ? "" : ", ") + haltestellen.GetName(rec->HST[i]);
+        AusgabeZeile("Umsteigezeit: kein Umstieg (zwischen " + linie1 + " und " + linie2 +
+                     " nur an: " + orte + ")");
+    } else if (minuten == KeinUmstieg || skaliert == KeinUmstieg) {
+        AusgabeZeile("Umsteigezeit: kein Umstieg");
+    } else {
+        AusgabeZeile("Umsteigezeit: " + std::to_string(minuten) + " Minuten" +
+                     (standard ? std::string(" (Standardwert)") : std::string()));
+    }
+    AusgabeZeile("Regelkennung: " + umsteigezeiten.UmsteigeRegelKennung(hst, ankunft, abfahrt, 0, 0));
+    return 0;
+}

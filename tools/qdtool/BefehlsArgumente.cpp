@@ -1,0 +1,26 @@
+// Argument readers shared by the subcommands of qdtool.
+#include "foundation/Zahltexte.h"
+#include "timetable/Haltestellen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+
+std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::string& text) {
+    int nummer = 0;
+    if (GanzeZahlLesen(text, nummer)) {
+        if (!haltestellen.IstEchteHaltestelle(nummer))
+            throw EAufrufFehler("Haltestelle " + text + " gibt es nicht.");
+        return nummer;
+    }
+    for (int i = 1; i < haltestellen.Count(); ++i) {
+        const THaltestelle* h = haltestellen[i];
+        if (h && h->Name == text && haltestellen.IstEchteHaltestelle(h->Nummer)) return h->Nummer;
+    }
+    throw EAufrufFehler("Haltestelle " + text + " gibt es nicht.");
+}
+
+int UhrzeitArgument(const std::string& text) {
+    int zeit = 0;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        !GanzeZahlLesen(text, zeit) || zeit > 3159 || zeit % 100 > 59)
+        throw EAufrufFehler("Ungültige Uhrzeit (HHMM, 0000 bis 3159): " + text);
+    return zeit;
+}
