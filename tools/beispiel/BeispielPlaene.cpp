@@ -83,9 +83,10 @@ std::string BeispielVerlauf(const TBeispielNetz& netz, const TBeispielLinie& lin
     };
     // Every schritt-th stop between the termini; the step grows until the text fits.
     for (std::size_t schritt = 1;; ++schritt) {
-        std::string text = "@" + name(0) + "\\";
-        for (std::size_t i = schritt; i + 1 < n; i += schritt) text += " - " + name(i);
-        if (n > 1) text += " - @" + name(n - 1) + "\\";
+        std::string text(1, '@');
+        text.append(name(0)).append(1, '\\');
+        for (std::size_t i = schritt; i + 1 < n; i += schritt) text.append(" - ").append(name(i));
+        if (n > 1) text.append(" - @").append(name(n - 1)).append(1, '\\');
         if (text.size() <= MaxVerlaufLaenge) return text;
         if (schritt >= n) return text.substr(0, MaxVerlaufLaenge);
     }

@@ -22,14 +22,18 @@ std::string Kommatext(const std::vector<std::string>& namen) {
 
 std::string Zahlenliste(const std::vector<int>& zahlen) {
     std::string text;
-    for (int z : zahlen) text += (text.empty() ? "" : ",") + std::to_string(z);
+    for (int z : zahlen) {
+        if (!text.empty()) text.push_back(',');
+        text.append(std::to_string(z));
+    }
     return text;
 }
 
 // "M<d>:,<line>,<line>," - the lines of an M line each end with a comma.
 std::string MerkmalZeile(int ziffer, const std::vector<std::string>& namen) {
-    std::string zeile = "M" + std::to_string(ziffer) + ":,";
-    for (const std::string& n : namen) zeile += n + ",";
+    std::string zeile(1, 'M');
+    zeile.append(std::to_string(ziffer)).append(":,");
+    for (const std::string& n : namen) zeile.append(n).append(1, ',');
     return zeile;
 }
 
