@@ -2,6 +2,10 @@
 # implicitly, and warnings stay clean.
 function(qd_setup_target target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -finput-charset=UTF-8 -fexec-charset=CP1252)
+    # GCC 12 at -O3 reports std::string concatenations inlined from libstdc++ as overlapping or oversized
+    # copies (false positives, fixed in GCC 13).
+    target_compile_options(${target} PRIVATE
+        $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     if(QD_UNITY_BUILD)

@@ -41,9 +41,8 @@ std::string ZellenText(const TLinienPlan& plan, int wert) {
     if (plan.VTag == 8 || plan.VTag == 9 || plan.VTag == 0) return std::to_string(wert);
     if (wert == ZielanzeigeMarke) return "Ziel";
     if (IstZeitwert(wert)) return HHMMZuPunktText(wert);
-    if (IstNurAusstiegZeit(wert)) return "<" + HHMMZuPunktText(ZeitOhneHaltMarke(wert));
-    if (IstNurEinstiegZeit(wert)) return ">" + HHMMZuPunktText(ZeitOhneHaltMarke(wert));
-    if (Ist30000erZeit(wert)) return "<>" + HHMMZuPunktText(ZeitOhneHaltMarke(wert));
+    const char* marke = IstNurAusstiegZeit(wert) ? "<" : IstNurEinstiegZeit(wert) ? ">" : Ist30000erZeit(wert) ? "<>" : nullptr;
+    if (marke) return std::string(marke).append(HHMMZuPunktText(ZeitOhneHaltMarke(wert)));
     return std::to_string(wert);
 }
 
@@ -73,7 +72,7 @@ void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, co
 
     const int fahrten = plan.GetFahrtenAnzahl();
     std::string kopf = Linksbuendig("Fahrt", breite);
-    for (int f = 1; f <= fahrten; ++f) kopf += " " + Rechtsbuendig(std::to_string(f), ZellenBreite);
+    for (int f = 1; f <= fahrten; ++f) kopf.append(1, ' ').append(Rechtsbuendig(std::to_string(f), ZellenBreite));
     AusgabeZeile(kopf);
 
     std::set<int> benutzt;
@@ -86,7 +85,7 @@ void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, co
             const char bu = fussnoten.Buchstabe(fn);
             text = bu ? std::string(1, bu) : std::to_string(fn);
         }
-        fussnotenZeile += " " + Rechtsbuendig(text, ZellenBreite);
+        fussnotenZeile.append(1, ' ').append(Rechtsbuendig(text, ZellenBreite));
     }
     if (!benutzt.empty()) AusgabeZeile(fussnotenZeile);
 
@@ -94,7 +93,7 @@ void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, co
         std::string zeile = Linksbuendig(
             haltestellen.GetName(plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)]), breite);
         for (int f = 1; f <= fahrten; ++f)
-            zeile += " " + Rechtsbuendig(ZellenText(plan, plan.GetZeit(f, z)), ZellenBreite);
+            zeile.append(1, ' ').append(Rechtsbuendig(ZellenText(plan, plan.GetZeit(f, z)), ZellenBreite));
         AusgabeZeile(zeile);
     }
 
