@@ -101,7 +101,7 @@ void TGesamtfahrplanIndex::PositionenAufbauen() {
     }
 }
 
-void TGesamtfahrplanIndex::SaveToFile(const std::string& name) const {
+void TGesamtfahrplanIndex::NeueDateiSchreiben(const std::string& name) const {
     std::string daten;
     std::int32_t anzahl = 0;
     for (int i = 0; i < FEintraege.Count(); ++i)
@@ -120,15 +120,28 @@ void TGesamtfahrplanIndex::SaveToFile(const std::string& name) const {
         daten.push_back(static_cast<char>(e->VTag));
         Int32Schreiben(daten, e->Offset);
     }
-    // Write under a temporary name, then replace the index in one step.
-    const std::string neu = name + ".neu";
-    GanzeDateiSchreiben(neu, daten);
+    GanzeDateiSchreiben(name + ".neu", daten);
+}
+
+void TGesamtfahrplanIndex::NeueDateiUebernehmen(const std::string& name) const {
     std::error_code ec;
-    fs::rename(DateiPfad(neu), DateiPfad(name), ec);
+    fs::rename(DateiPfad(name + ".neu"), DateiPfad(name), ec);
     if (ec) {
-        fs::remove(DateiPfad(neu), ec);
-        throw EInOutError(name, IoGrund(ec.value()));
+        const int grund = ec.value();
+        NeueDateiVerwerfen(name);
+        throw EInOutError(name, IoGrund(grund));
     }
+}
+
+void TGesamtfahrplanIndex::NeueDateiVerwerfen(const std::string& name) {
+    std::error_code ec;
+    fs::remove(DateiPfad(name + ".neu"), ec);
+}
+
+void TGesamtfahrplanIndex::SaveToFile(const std::string& name) const {
+    // Write under a temporary name, then replace the index in one step.
+    NeueDateiSchreiben(name);
+    NeueDateiUebernehmen(name);
 }
 
 void TGesamtfahrplanIndex::LoadFromFile(const std::string& name) {
@@ -437,28 +450,52 @@ std::int64_t TGesamtfahrplan::SatzEnde(std::int64_t o, std::int64_t groesse) {
     return ende;
 }
 
-void TGesamtfahrplan::LueckeSchliessen(std::int64_t o, std::int64_t e, std::int64_t groesse) {
-    if (e > o) {
-        if (e < groesse) {
-            std::string rest(static_cast<std::size_t>(groesse - e), '\0');
-            FStream.clear();
-            FStream.seekg(e);
-            FStream.read(rest.data(), static_cast<std::streamsize>(rest.size()));
-            if (FStream.gcount() != static_cast<std::streamsize>(rest.size())) {
-                FStream.clear();
-                throw EInOutError(FDatenDatei, IoGrund(errno));
-            }
+std::vector<TGesamtfahrplanIndexEintrag> TGesamtfahrplan::IndexSichern() const {
+    std::vector<TGesamtfahrplanIndexEintrag> eintraege;
+    eintraege.reserve(static_cast<std::size_t>(Index.Count()));
+    for (int i = 0; i < Index.Count(); ++i) eintraege.push_back(Index.GetEintrag(i));
+    return eintraege;
+}
+
+void TGesamtfahrplan::IndexZuruecksetzen(const std::vector<TGesamtfahrplanIndexEintrag>& eintraege) {
+    Index.Clear();
+    for (const TGesamtfahrplanIndexEintrag& e : eintraege) Index.Add(e.Linie, e.VTag, e.Offset, e.Temporar);
+}
+
+void TGesamtfahrplan::LueckeSchliessen(std::int64_t o, std::int64_t e, std::int64_t groesse,
+                                       const std::vector<TGesamtfahrplanIndexEintrag>& vorher) {
+    // The records behind the gap will start e - o bytes earlier. The index saying so is written first:
+    // should that fail, neither file has changed.
+    if (e > o) Index.OffsetsVerschieben(static_cast<std::int32_t>(o), static_cast<std::int32_t>(e - o));
+    try {
+        Index.NeueDateiSchreiben(FIndexDatei);
+    } catch (const EInOutError&) {
+        IndexZuruecksetzen(vorher);
+        throw;
+    }
+    if (e > o && e < groesse) {
+        std::string rest(static_cast<std::size_t>(groesse - e), '\0');
+        FStream.clear();
+        FStream.seekg(e);
+        FStream.read(rest.data(), static_cast<std::streamsize>(rest.size()));
+        const bool gelesen = FStream.gcount() == static_cast<std::streamsize>(rest.size());
+        if (gelesen) {
             FStream.seekp(o);
             FStream.write(rest.data(), static_cast<std::streamsize>(rest.size()));
             FStream.flush();
-            if (!FStream) {
-                FStream.clear();
-                throw EInOutError(FDatenDatei, IoGrund(errno));
-            }
         }
-        // The records behind the gap now start e - o bytes earlier. Should cutting the file fail, the
-        // surplus bytes stay behind the last record, where nothing refers to them.
-        Index.OffsetsVerschieben(static_cast<std::int32_t>(o), static_cast<std::int32_t>(e - o));
+        if (!gelesen || !FStream) {
+            const int grund = errno;
+            FStream.clear();
+            TGesamtfahrplanIndex::NeueDateiVerwerfen(FIndexDatei);
+            IndexZuruecksetzen(vorher);
+            throw EInOutError(FDatenDatei, IoGrund(grund));
+        }
+    }
+    Index.NeueDateiUebernehmen(FIndexDatei);
+    if (e > o) {
+        // Should cutting the file fail, the surplus bytes stay behind the last record, where nothing
+        // refers to them.
         std::error_code ec;
         fs::resize_file(DateiPfad(FDatenDatei), static_cast<std::uintmax_t>(o + (groesse - e)), ec);
         FStream.clear();
@@ -530,8 +567,7 @@ bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
         try {
             const std::int64_t groesse = DateiGroesse();
             const std::int64_t e = SatzEnde(altOffset, groesse);
-            LueckeSchliessen(altOffset, e, groesse);
-            Index.SaveToFile(FIndexDatei);
+            LueckeSchliessen(altOffset, e, groesse, IndexSichern());
         } catch (const EInOutError& fehler) {
             DeleteFehlerZeigen(linie, vtag, fehler.Message);
             ok = false;
@@ -566,9 +602,9 @@ bool TGesamtfahrplan::DeleteLFP(std::string linie, std::int32_t vtag) {
     try {
         const std::int64_t groesse = DateiGroesse();
         const std::int64_t e = SatzEnde(o, groesse);
-        LueckeSchliessen(o, e, groesse);
+        const auto vorher = IndexSichern();
         Index.Delete(pos);
-        Index.SaveToFile(FIndexDatei);
+        LueckeSchliessen(o, e, groesse, vorher);
         FDateiGroesse = DateiGroesse();
     } catch (const EInOutError& fehler) {
         FStream.clear();

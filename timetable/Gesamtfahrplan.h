@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/MyList.h"
 #include "timetable/LinienPlan.h"
@@ -112,6 +113,12 @@ public:
     // leaves the old index. Failures raise EInOutError naming the file. A line name of more than five
     // characters raises EInOutError too (the writer never stores one).
     void SaveToFile(const std::string& name) const;
+    // The two steps of SaveToFile: write the file under its temporary name (name + ".neu"), then put it
+    // in place of the index. A caller that changes the data file in between can thus stop before the
+    // change when the index cannot be written. NeueDateiVerwerfen removes the temporary file.
+    void NeueDateiSchreiben(const std::string& name) const;
+    void NeueDateiUebernehmen(const std::string& name) const;
+    static void NeueDateiVerwerfen(const std::string& name);
     // Empties the index and reads the file: record 0 is ignored, then records to the end of the file. A
     // file whose size is no multiple of 11 or whose records are damaged raises EInOutError naming it
     // (the index then stays empty).
@@ -264,8 +271,14 @@ private:
     // The end of the record at o: found by reading it; a record that cannot be read ends where the next
     // stored record starts (or at the end of the file).
     std::int64_t SatzEnde(std::int64_t o, std::int64_t groesse);
-    // Cuts the bytes o..e-1 out of the data file and lowers the later offsets.
-    void LueckeSchliessen(std::int64_t o, std::int64_t e, std::int64_t groesse);
+    // Cuts the bytes o..e-1 (which no index entry refers to any more) out of the data file, lowers the
+    // later offsets and saves the index. The index of the cut file is written before a byte of the data
+    // file moves: when that or the move fails, the index in memory goes back to `vorher` (its state
+    // before the caller's change), the index file stays as it was, and EInOutError passes on.
+    void LueckeSchliessen(std::int64_t o, std::int64_t e, std::int64_t groesse,
+                          const std::vector<TGesamtfahrplanIndexEintrag>& vorher);
+    std::vector<TGesamtfahrplanIndexEintrag> IndexSichern() const;
+    void IndexZuruecksetzen(const std::vector<TGesamtfahrplanIndexEintrag>& eintraege);
     void DeleteFehlerZeigen(const std::string& linie, std::int32_t vtag, const std::string& grund);
 
     std::string FIndexDatei;

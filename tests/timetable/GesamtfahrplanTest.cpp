@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -360,6 +361,55 @@ TEST(Gesamtfahrplan, FehlgeschlagenesSchreibenVerliertNichts) {
     auto gelesen = s.g.LinienPlanHolen("1H", 1);
     ASSERT_NE(gelesen, nullptr);
     EXPECT_EQ(gelesen->GetZeit(1, 1), 800);
+}
+
+// The index cannot be saved (its temporary file name is taken by a folder): writing an existing key, a
+// new key and deleting a record each fail without losing a plan, in the files or in memory, and the store
+// opened again afterwards finds every plan where it was.
+TEST(Gesamtfahrplan, NichtGespeicherterIndexVerliertNichts) {
+    struct Fall {
+        const char* name;
+        std::function<bool(Speicher&)> aktion;
+    };
+    const Fall faelle[] = {
+        {"vorhandenen Schluessel schreiben", [](Speicher& s) { return s.Schreiben("1H", 1, 700, 2); }},
+        {"neuen Schluessel schreiben", [](Speicher& s) { return s.Schreiben("4H", 1, 700); }},
+        {"ersten Satz loeschen", [](Speicher& s) { return s.Loeschen("1H", 1); }},
+        {"mittleren Satz loeschen", [](Speicher& s) { return s.Loeschen("2H", 1); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Speicher s;
+        ASSERT_TRUE(s.Schreiben("1H", 1, 800));
+        ASSERT_TRUE(s.Schreiben("2H", 1, 900, 3));
+        ASSERT_TRUE(s.Schreiben("3H", 1, 1000));
+        const std::string daten = s.Daten();
+        const auto index = s.IndexDatei();
+        std::filesystem::create_directory(s.tmp.Pfad() / "ALLE-LFP.IND.neu");
+
+        ModalAntworter antworter;
+        EXPECT_FALSE(fall.aktion(s));
+        EXPECT_EQ(s.Daten(), daten);
+        EXPECT_EQ(s.IndexDatei(), index);
+        for (const auto& [linie, zeit] : {std::pair<const char*, int>{"1H", 800}, {"2H", 900}, {"3H", 1000}}) {
+            auto plan = s.g.LinienPlanHolen(linie, 1);
+            ASSERT_NE(plan, nullptr) << linie;
+            EXPECT_EQ(plan->GetZeit(1, 1), zeit) << linie;
+        }
+        EXPECT_FALSE(s.g.LinienPlanVorhanden("4H", 1));
+
+        std::filesystem::remove(s.tmp.Pfad() / "ALLE-LFP.IND.neu");
+        TGesamtfahrplan neu(nullptr);
+        neu.OrdnerOeffnen(s.tmp.Text());
+        for (const auto& [linie, zeit] : {std::pair<const char*, int>{"1H", 800}, {"2H", 900}, {"3H", 1000}}) {
+            auto plan = neu.LinienPlanHolen(linie, 1);
+            ASSERT_NE(plan, nullptr) << linie;
+            EXPECT_EQ(plan->GetZeit(1, 1), zeit) << linie;
+        }
+        // The store works on after the failure.
+        ASSERT_TRUE(s.Loeschen("2H", 1));
+        EXPECT_EQ(s.g.LinienPlanHolen("3H", 1)->GetZeit(1, 1), 1000);
+    }
 }
 
 TEST(Gesamtfahrplan, ZuLangerLiniennameWirdVerweigert) {

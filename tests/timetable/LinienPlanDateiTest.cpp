@@ -271,6 +271,14 @@ TEST(LinienPlanDatei, UnbekannteKennungZeigtSieMitHexcodes) {
     EXPECT_NE(
         text.find("\"C:\\Program Files\", sondern z. B. in den Ordner \"C:\\Quorada\" installiert wird."),
         std::string::npos);
+    EXPECT_NE(text.find("oder älter\rIhre Programmversion: Quorada "), std::string::npos);
+    EXPECT_NE(text.find("\r\rIn seltenen Fällen kann auch die Fahrplandatei defekt sein.\r\rTritt dieser Fehler "
+                        "unter #BBBWindows 7#bbb auf, so lässt er sich umgehen, wenn Quorada #BBBnicht#bbb in "
+                        "den vorgegebenen Order \"C:\\Program Files\""),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("\"C:\\Quorada\" installiert wird.")) << text;
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+    EXPECT_EQ(antworter.Anfragen[0].Knoepfe, Knopf(mbOK));
     EXPECT_EQ(plan.GetHStAnz(), 0);
 }
 
