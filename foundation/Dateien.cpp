@@ -40,10 +40,24 @@ void GanzeDateiSchreiben(const std::string& dateiName, const std::string& inhalt
     const fs::path pfad = DateiPfad(dateiName);
     std::error_code ec;
     if (fs::is_directory(pfad, ec)) throw EInOutError(dateiName, DateiFehlerGrund(EISDIR));
+    // The bytes go to a temporary file beside the target, which replaces the target only once all of it
+    // was written: a save that fails leaves the old file as it was.
+    fs::path neu = pfad;
+    neu += ".~neu";
     errno = 0;
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    std::ofstream datei(neu, std::ios::binary | std::ios::trunc);
     if (!datei) throw EInOutError(dateiName, DateiFehlerGrund(errno ? errno : EACCES));
     datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     datei.close();
-    if (!datei) throw EInOutError(dateiName, DateiFehlerGrund(errno ? errno : EIO));
+    if (!datei) {
+        const int grund = errno ? errno : EIO;
+        fs::remove(neu, ec);
+        throw EInOutError(dateiName, DateiFehlerGrund(grund));
+    }
+    fs::rename(neu, pfad, ec);
+    if (ec) {
+        const int grund = ec.value();
+        fs::remove(neu, ec);
+        throw EInOutError(dateiName, DateiFehlerGrund(grund));
+    }
 }

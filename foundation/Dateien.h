@@ -9,5 +9,6 @@ std::string DateiFehlerGrund(int fehlerNummer);
 // The whole file in one piece; dateiName is a system text path (resolved through DateiPfad).
 std::string GanzeDateiLesen(const std::string& dateiName);
 
-// Creates or overwrites the file with the bytes.
+// Creates or overwrites the file with the bytes, through a temporary file beside it that replaces the
+// file only when all bytes were written: a failed write leaves the old file as it was.
 void GanzeDateiSchreiben(const std::string& dateiName, const std::string& inhalt);

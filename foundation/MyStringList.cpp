@@ -1,13 +1,13 @@
 #include "foundation/MyStringList.h"
 
+#include "foundation/Dateien.h"
+
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 
 #include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
 
 namespace {
@@ -434,11 +434,4 @@ void TMyStringList::SetText(std::string_view text) {
     }
 }
 
-void TMyStringList::SaveToFile(const std::string& dateiName) const {
-    std::ofstream datei(DateiPfad(dateiName), std::ios::binary | std::ios::trunc);
-    if (!datei) throw EInOutError(dateiName, "Die Datei kann nicht erstellt werden.");
-    const std::string inhalt = GetText();
-    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    datei.close();
-    if (!datei) throw EInOutError(dateiName, "Fehler beim Schreiben der Datei.");
-}
+void TMyStringList::SaveToFile(const std::string& dateiName) const { GanzeDateiSchreiben(dateiName, GetText()); }

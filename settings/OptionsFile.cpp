@@ -247,19 +247,15 @@ void TOptionsFile::Save() {
     // written, so a failing disk never leaves a half-written options file.
     QSaveFile datei(QFile::decodeName(QByteArray::fromStdString(DateiPfad(FileName).string())));
     datei.setDirectWriteFallback(true);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that fails at the final flush would still be committed, cut short.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Fehlermeldung("Datei " + FileName + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
         return;
     }
-    bool fehler = false;
-    for (const auto& eintrag : KeyList) {
-        const std::string zeile = NormalizeKey(eintrag.Key) + "=" + eintrag.Value + "\r\n";
-        if (datei.write(zeile.data(), static_cast<qint64>(zeile.size())) !=
-            static_cast<qint64>(zeile.size())) {
-            fehler = true;
-            break;
-        }
-    }
+    std::string inhalt;
+    for (const auto& eintrag : KeyList) inhalt += NormalizeKey(eintrag.Key) + "=" + eintrag.Value + "\r\n";
+    const auto laenge = static_cast<qint64>(inhalt.size());
+    bool fehler = datei.write(inhalt.data(), laenge) != laenge;
     if (fehler)
         datei.cancelWriting();  // the temporary file is discarded, the old file stays
     else

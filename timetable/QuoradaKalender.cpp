@@ -448,7 +448,9 @@ void TQuoradaKalender::AlleZeilenSchreiben(const TKalenderTagesListe* liste) {
     const fs::path pfad = DateiPfad(FDateiname);
     FSpeicher->Geladen = false;
     QSaveFile datei(QFile::decodeName(pfad.c_str()));
-    if (!datei.open(QIODevice::WriteOnly)) throw EInOutError(FDateiname, "Die Datei kann nicht erstellt werden.");
+    // Unbuffered: a buffered write that fails at the final flush would still be committed, cut short.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EInOutError(FDateiname, "Die Datei kann nicht erstellt werden.");
     if (datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) != static_cast<qint64>(inhalt.size()) ||
         !datei.commit())
         throw EInOutError(FDateiname, "Fehler beim Schreiben der Datei.");

@@ -1,7 +1,12 @@
 // CSV documents: reading and writing rows of semicolon fields, equalising and trimming, error boxes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "foundation/CsvDokument.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 
@@ -88,6 +93,34 @@ TEST(CsvDokument, SchreibfehlerZeigtDieMeldung) {
     const std::string anfang = "Fehler beim Schreiben der Datei " + tmp.Text() + "kein\\ordner\\aus.csv:\r";
     EXPECT_EQ(antworter.Anfragen[0].Text.substr(0, anfang.size()), anfang);
     EXPECT_EQ(doc.Count(), 1);
+}
+
+TEST(CsvDokument, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
+    TempOrdner tmp;
+    tmp.Schreiben("aus.csv", "alt;1\r\n");
+    TCSVDocument doc;
+    for (int i = 0; i < 20; ++i) doc.AddRow("eine Zeile;die zu lang wird");
+    ModalAntworter antworter(mrOk);
+    {
+        DateiGroesseBegrenzt grenze(64);
+        EXPECT_NO_THROW(doc.SaveToFile(tmp.Text() + "aus.csv"));
+    }
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    const std::string anfang = "Fehler beim Schreiben der Datei " + tmp.Text() + "aus.csv:\r";
+    EXPECT_EQ(antworter.Anfragen[0].Text.substr(0, anfang.size()), anfang);
+    EXPECT_EQ(tmp.Lesen("aus.csv"), "alt;1\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Pfad()), {}), 1);
+}
+
+TEST(CsvDokument, BeschaedigteDateiGibtKeinenAbsturz) {
+    TempOrdner tmp;
+    tmp.Schreiben("kaputt.csv", std::string("\"offen;a\r\nx\0y;\x01\r\n;;\"", 20));
+    TCSVDocument doc;
+    EXPECT_NO_THROW(doc.LoadFromFile(tmp.Text() + "kaputt.csv"));
+    EXPECT_EQ(doc.Count(), 3);
+    doc.EqualizeColumns();
+    doc.TrimCells();
+    for (int i = 0; i < doc.Count(); ++i) EXPECT_EQ(doc.Rows(i)->Count(), doc.MaxColumnCount()) << i;
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // the field conversions.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -11,6 +14,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 
@@ -266,6 +270,46 @@ TEST_F(QDSTabelleTest, FehlendeDateiIstEinAusgabefehler) {
         EXPECT_NE(e.Message.find("fehlt.lst"), std::string::npos);
     }
     EXPECT_THROW(tabelle.SaveToFile(Datei("nicht\\da\\x.lst")), EInOutError);
+}
+
+TEST_F(QDSTabelleTest, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
+    const std::string alt = "NAME;STAG\r\nbleibt;1\r\n";
+    tmp.Schreiben("a.lst", alt);
+    TTestTabelle tabelle;
+    tabelle.Neu(std::string(200, 'x'), 1, "k");
+    {
+        DateiGroesseBegrenzt grenze(64);
+        try {
+            tabelle.SaveToFile(Datei("a.lst"));
+            ADD_FAILURE() << "keine Ausnahme";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.DateiName, Datei("a.lst"));
+        }
+    }
+    EXPECT_EQ(tmp.Lesen("a.lst"), alt);
+    // no temporary file is left behind
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Pfad()), {}), 1);
+}
+
+TEST_F(QDSTabelleTest, BeschaedigteDateienGebenKeinenAbsturz) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        int saetze;
+    };
+    const Fall faelle[] = {
+        {"offenes Anfuehrungszeichen", "NAME;STAG\r\n\"abc;5\r\nB;2\r\n", 2},
+        {"abgeschnitten mitten im Satz", "NAME;STAG\r\nA;1\r\nB;", 2},
+        {"Nullbytes und Steuerzeichen", std::string("NAME;STAG\r\nA\0B;\x01\x02\r\n", 19), 1},
+        {"nur der Kopf ohne Zeilenende", "NAME;STAG", 0},
+        {"nur Trennzeichen", ";;;\r\n;;;\r\n", 1},
+    };
+    for (const Fall& fall : faelle) {
+        tmp.Schreiben("kaputt.lst", fall.inhalt);
+        TTestTabelle tabelle;
+        EXPECT_NO_THROW(tabelle.LoadFromFile(Datei("kaputt.lst"))) << fall.name;
+        EXPECT_EQ(tabelle.Count(), fall.saetze) << fall.name;
+    }
 }
 
 TEST_F(QDSTabelleTest, LadenMitWiederholenIgnorierenLeertDieTabelle) {

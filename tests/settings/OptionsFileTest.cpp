@@ -1,6 +1,10 @@
 // Options files: reading KEY=value lines, typed reads with repair, float texts, lists, saving and the
 // messages of the plain box.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <cmath>
 #include <limits>
@@ -9,6 +13,7 @@
 #include "foundation/IntegerList.h"
 #include "foundation/MyStringList.h"
 #include "settings/OptionsFile.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 
@@ -299,6 +304,42 @@ TEST(OptionsFileListen, BeschaedigteAnzahlSprengtDenSpeicherNicht) {
     datei.ReadStringListDef("L", &liste, nullptr);
     ASSERT_LE(liste.Count(), 2);
     EXPECT_EQ(liste.Get(0), "a");
+}
+
+TEST(OptionsFileListen, StringListeUeberDieDateiHinUndZurueck) {
+    TempOrdner tmp;
+    TMyStringList drei;
+    drei.Add("a");
+    drei.Add("");
+    drei.Add("c=d");
+    {
+        TOptionsFile datei(tmp.Text() + "l.opt", false);
+        datei.WriteStringList("Drei", &drei);
+    }
+    EXPECT_EQ(tmp.Lesen("l.opt"), "DREI_COUNT=3\r\nDREI_0=a\r\nDREI_1=\r\nDREI_2=c=d\r\n");
+    TOptionsFile gelesen(tmp.Text() + "l.opt", true);
+    TMyStringList liste;
+    liste.Add("alt");
+    gelesen.ReadStringListDef("drei", &liste, nullptr);
+    EXPECT_EQ(liste, drei);
+}
+
+TEST(OptionsFileSpeichern, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
+    TempOrdner tmp;
+    tmp.Schreiben("s.opt", "ALT=1\r\n");
+    const std::string name = tmp.Text() + "s.opt";
+    ModalAntworter antworter;
+    {
+        TOptionsFile datei(name, false);
+        for (int i = 0; i < 50; ++i)
+            datei.WriteString("Schluessel" + std::to_string(i), std::string(40, 'w'));
+        DateiGroesseBegrenzt grenze(64);
+        datei.Save();
+        ASSERT_EQ(antworter.Anfragen.size(), 1u);
+        ErwarteFehlerbox(antworter.Anfragen[0], "Fehler beim Scheiben in Datei " + name + ".");
+        EXPECT_EQ(tmp.Lesen("s.opt"), "ALT=1\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Pfad()), {}), 1);
+    }
 }
 
 TEST(OptionsFileListen, IntegerListen) {

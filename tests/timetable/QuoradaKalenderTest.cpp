@@ -1,8 +1,10 @@
 // The program calendar: parsing and writing calendar lines, day lookups, validity periods and holidays,
 // reading and rewriting KALENDER.TXT.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@
 #include "foundation/DatumZeit.h"
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "timetable/QuoradaKalender.h"
@@ -437,6 +440,25 @@ TEST_F(KalenderFixture, AlleZeilenLesenUndSchreiben) {
     const std::string vorher = ordner.Lesen(kDatei);
     kalender.AlleZeilenSchreiben(nullptr);
     EXPECT_EQ(ordner.Lesen(kDatei), vorher);
+}
+
+TEST_F(KalenderFixture, FehlgeschlagenesSchreibenLaesstDenAltenKalender) {
+    Schreiben(kMai);
+    Binden();
+    const std::string vorher = ordner.Lesen(kDatei);
+    auto liste = kalender.AlleZeilenLesen();
+    ASSERT_EQ(liste->Count(), 5);
+    {
+        DateiGroesseBegrenzt grenze(40);
+        try {
+            kalender.AlleZeilenSchreiben(liste.get());
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.DateiName, Dateiname());
+        }
+    }
+    EXPECT_EQ(ordner.Lesen(kDatei), vorher);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad() / "DATA"), {}), 1);
 }
 
 TEST_F(KalenderFixture, AlleZeilenLesenBehaeltGuteZeilen) {
