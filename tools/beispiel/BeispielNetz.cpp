@@ -210,6 +210,8 @@ TBeispielNetz KleinesNetz() {
         l.RueckVersatz = 8;
         l.KurzAb = Uhr(20, 0);
         l.KurzEnde = 3;  // Krankenhaus
+        // Dynamic tariff plan: the short workings' run lies within the full route's run.
+        l.DynTarif = true;
         netz.Linien.push_back(std::move(l));
     }
     {
@@ -240,6 +242,8 @@ TBeispielNetz KleinesNetz() {
         l.Takte[2] = {{Uhr(6, 20), Uhr(23, 20), 60}};
         l.Takte[3] = {{Uhr(8, 20), Uhr(22, 20), 120}};
         l.RueckVersatz = 15;
+        // Dynamic tariff plan: the route crosses the zones of Rabenwald, Grünhöfen and Bärenfeld.
+        l.DynTarif = true;
         netz.Linien.push_back(std::move(l));
     }
     {

@@ -57,6 +57,8 @@ struct TBeispielLinie {
     int StadtEnde = 0;
     std::vector<TBeispielSonderfahrt> Sonderfahrten;
     bool Niederflur = false;  // every trip runs with a low-floor vehicle
+    // The line gets a dynamic tariff plan (T line of TARIFINF.LST) built from its stops' tariff data.
+    bool DynTarif = false;
 };
 
 struct TBeispielBetreiber {

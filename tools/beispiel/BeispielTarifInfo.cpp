@@ -40,7 +40,7 @@ std::string MerkmalZeile(int ziffer, const std::vector<std::string>& namen) {
 }  // namespace
 
 void TarifInfoSchreiben(const std::string& listenOrdner, const TBeispielNetz& netz) {
-    std::vector<std::string> zuege, strassenbahnen, regional, zubringer, niederflur, nachtbusse;
+    std::vector<std::string> zuege, strassenbahnen, regional, zubringer, niederflur, nachtbusse, dynTarif;
     const std::vector<int> abschaltbar = AbschaltbareUmsteigeHaltestellen(netz);
     for (const TBeispielLinie& l : netz.Linien) {
         if (IstZugVerkehrsmittel(l.VMittel)) zuege.push_back(l.Name);
@@ -48,6 +48,7 @@ void TarifInfoSchreiben(const std::string& listenOrdner, const TBeispielNetz& ne
         if (l.VMittel == VerkehrsmittelNachtbus) nachtbusse.push_back(l.Name);
         if (l.StadtEnde > 0) regional.push_back(l.Name);
         if (l.Niederflur) niederflur.push_back(l.Name);
+        if (l.DynTarif) dynTarif.push_back(l.Name);
         const bool anBahnhof = std::any_of(l.Route.begin(), l.Route.end(), [&](int hst) {
             return std::find(abschaltbar.begin(), abschaltbar.end(), hst) != abschaltbar.end();
         });
@@ -61,6 +62,7 @@ void TarifInfoSchreiben(const std::string& listenOrdner, const TBeispielNetz& ne
     if (!regional.empty()) zeilen.push_back("A:" + Kommatext(regional) + ";");
     if (!zubringer.empty() && !zuege.empty())
         zeilen.push_back("Z:" + Kommatext(zubringer) + ">" + Kommatext(zuege) + ";");
+    if (!dynTarif.empty()) zeilen.push_back("T:" + Kommatext(dynTarif) + ";");
     if (!niederflur.empty()) zeilen.push_back(MerkmalZeile(0, niederflur));
     if (!zuege.empty()) zeilen.push_back(MerkmalZeile(1, zuege));
     std::vector<std::string> wlan = zuege;

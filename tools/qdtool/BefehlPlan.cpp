@@ -4,8 +4,14 @@
 // served for alighting only, '>' for boarding only, "<>" for both, "Ziel" in the destination-display row
 // of the trip and "-" where the trip does not stop. A footnote row gives each trip's footnote letter
 // (FUSSNOTE.LST), with the texts below the grid.
+// For VTag 8 the store builds the dynamic tariff plan of a line that has none stored, as the program does:
+// its builder of derived plans is installed, with the stops' tariff data (DATA\HStTarif.dat) and the line
+// groups and tariff-zone supplements of TARIFINF.LST. Data plans (VTag 8 and 9) print their cells as
+// numbers: a block of 16 columns per route run (running number, -, two tariff areas, four zones, four
+// rings, four districts).
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <set>
 
 #include "foundation/Fehler.h"
@@ -13,10 +19,14 @@
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahltexte.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "timetable/AbgeleitetePlaene.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/LinienPlan.h"
+#include "timetable/TarifInfo.h"
+#include "timetable/TarifInfoBesondereLinien.h"
+#include "timetable/TarifInfoTarifzonenErganzungen.h"
 #include "timetable/Zeitwerte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
@@ -41,7 +51,10 @@ std::string ZellenText(const TLinienPlan& plan, int wert) {
     if (plan.VTag == 8 || plan.VTag == 9 || plan.VTag == 0) return std::to_string(wert);
     if (wert == ZielanzeigeMarke) return "Ziel";
     if (IstZeitwert(wert)) return HHMMZuPunktText(wert);
-    const char* marke = IstNurAusstiegZeit(wert) ? "<" : IstNurEinstiegZeit(wert) ? ">" : Ist30000erZeit(wert) ? "<>" : nullptr;
+    const char* marke = IstNurAusstiegZeit(wert)   ? "<"
+                        : IstNurEinstiegZeit(wert) ? ">"
+                        : Ist30000erZeit(wert)     ? "<>"
+                                                   : nullptr;
     if (marke) return std::string(marke).append(HHMMZuPunktText(ZeitOhneHaltMarke(wert)));
     return std::to_string(wert);
 }
@@ -50,6 +63,23 @@ std::string ZellenText(const TLinienPlan& plan, int wert) {
 void FussnotenLesen(const TSystemOrdner& ordner, TFussnoten& fussnoten) {
     const std::string datei = ordner.Listen + TFussnoten::Dateiname;
     if (DateiExistiert(datei)) fussnoten.Load(datei);
+}
+
+// What the builder of dynamic tariff plans reads: the stops' tariff data and the line groups and
+// supplements of the tariff information file; each one only when its file is there.
+struct TDynTarifDaten {
+    TBesondereLinien BesondereLinien;
+    TTarifzonenErganzungen Erganzungen;
+};
+
+void DynTarifDatenLesen(const TSystemOrdner& ordner, THaltestellen& haltestellen, TDynTarifDaten& daten) {
+    const std::string tarifdaten = ordner.Daten + "HStTarif.dat";
+    if (DateiExistiert(tarifdaten)) haltestellen.LoadTarifdaten(tarifdaten);
+    const std::string tarifInfo = TarifInfoDateiPfad(ordner.Listen);
+    if (DateiExistiert(tarifInfo)) {
+        daten.BesondereLinien.LoadFromFile(tarifInfo);
+        daten.Erganzungen.LoadFromFile(tarifInfo);
+    }
 }
 
 void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, const TFussnoten& fussnoten) {
@@ -72,7 +102,8 @@ void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, co
 
     const int fahrten = plan.GetFahrtenAnzahl();
     std::string kopf = Linksbuendig("Fahrt", breite);
-    for (int f = 1; f <= fahrten; ++f) kopf.append(1, ' ').append(Rechtsbuendig(std::to_string(f), ZellenBreite));
+    for (int f = 1; f <= fahrten; ++f)
+        kopf.append(1, ' ').append(Rechtsbuendig(std::to_string(f), ZellenBreite));
     AusgabeZeile(kopf);
 
     std::set<int> benutzt;
@@ -120,13 +151,22 @@ int BefehlPlan(const TBefehlsArgumente& argumente) {
     TFussnoten fussnoten;
     FussnotenLesen(ordner, fussnoten);
 
+    // The tariff side files matter only to tariff plans; other plans do not depend on them.
+    TDynTarifDaten tarif;
+    if (vtag == 8) DynTarifDatenLesen(ordner, haltestellen, tarif);
+
     // Opened as at the start of a run; a missing store file is reported by the store itself.
     TGesamtfahrplan gesamt(&haltestellen);
+    gesamt.DynTarifPlanAnleger = &DynTarifPlanAnleger;
     gesamt.OrdnerOeffnen(ordner.Plaene);
-    TGesamtfahrplanLeseKlammer klammer(gesamt, linie, vtag);
-    if (!klammer.Plan())
+    TGesamtfahrplanLeseKlammer klammer(gesamt);
+    const std::shared_ptr<TLinienPlan> plan =
+        gesamt.LinienPlanHolenOderAnlegen(linie, vtag, &tarif.Erganzungen, &tarif.BesondereLinien);
+    if (!plan)
         throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
                            " nicht im Gesamtfahrplan gefunden.");
-    PlanAusgeben(*klammer.Plan(), haltestellen, fussnoten);
+    gesamt.LinienPlanSperren(plan.get());
+    PlanAusgeben(*plan, haltestellen, fussnoten);
+    gesamt.LinienPlanFreigeben(plan.get());
     return 0;
 }

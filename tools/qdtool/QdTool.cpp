@@ -2,7 +2,7 @@
 // with the system's own readers and prints what it holds:
 //
 //   qdtool stops DIR              number and name of each stop
-//   qdtool plan DIR LINE VTAG     one line timetable as a grid
+//   qdtool plan DIR LINE VTAG     one line timetable as a grid (VTAG 8 of a T line: its dynamic tariff plan)
 //   qdtool day DIR d.m.yyyy       traffic-day types, validity period and special days of a date
 //   qdtool transfer DIR STOP LINE1 LINE2 HHMM   transfer time at a stop (UMSTZEIT.LST, EXPLUMST.LST)
 //   qdtool lines-at DIR STOP VTAG HHMM          lines serving a stop in an hour (HALTSTEL.TAB, LINIEN.TAB)

@@ -19,7 +19,8 @@ using TBefehlsArgumente = std::vector<std::string>;  // system texts (Windows-12
 
 // qdtool stops DIR: number and name of each stop of the stop list.
 int BefehlHaltestellen(const TBefehlsArgumente& argumente);
-// qdtool plan DIR LINE VTAG: one line timetable as a grid, stops down, trips across.
+// qdtool plan DIR LINE VTAG: one line timetable as a grid, stops down, trips across; VTAG 8 of a line
+// without a stored tariff plan gives its dynamic tariff plan when TARIFINF.LST names the line (T line).
 int BefehlPlan(const TBefehlsArgumente& argumente);
 // qdtool day DIR d.m.yyyy: traffic-day types, validity period and special days of a date.
 int BefehlTag(const TBefehlsArgumente& argumente);

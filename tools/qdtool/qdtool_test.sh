@@ -72,6 +72,48 @@ if "$qdtool" plan "$ordner" 999H 1 > /dev/null 2> "$ordner/plan4.err"; then
 fi
 pruefe plan-fehler "$ordner/plan4.err" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
 
+# Dynamic tariff plans (TARIFINF.LST: "T:1,5;"), built by the store from the stops' tariff data. Line 5
+# runs Rabenwald Hbf, Rathaus, Lindenallee, Stadion (zone 101 of Rabenwald, area 1), Grünhöfen Siedlung,
+# Kirche (zone 109, area 3), Bärenfeld Ortsmitte, Wendeplatz (zone 110, area 3); a stop next to a stop of
+# another town also lies in that town's zone: Stadion 101,109; Siedlung 109,101; Kirche 109,110,101;
+# Ortsmitte 110,109. Every trip serves the whole route: one run, one block of 16 columns (running number,
+# -, areas 1-2, zones 1-4, rings 1-4, districts 1-4; ring 1 and district 14 everywhere). Wherever the
+# tariff data of neighbouring stops differ, a connecting point numbered with the fare-stage stop
+# (Rabenwald Hbf) comes between them with the values of both: 8 stops + 5 connecting points = 13 rows.
+# The zone columns are aligned to the point before: a zone keeps its column from point to point.
+"$qdtool" plan "$ordner" 5H 8 > "$ordner/dyn5.txt" 2>&1 || { echo "FEHLER: plan 5H 8"; cat "$ordner/dyn5.txt"; fehler=1; }
+pruefe dyn-tarif "$ordner/dyn5.txt" "Linie 5H (5), Verkehrstag 8, Geltung 2026, 16 Fahrten, 13 Zeilen"
+pruefe dyn-tarif "$ordner/dyn5.txt" '- @Bärenfeld Wendeplatz\\(dyn.)'
+dyn_zeile() {  # stop name, the 16 cells of its row
+    name="$1"; shift
+    pruefe_muster dyn-tarif "$ordner/dyn5.txt" "^$name +$(echo "$*" | sed 's/ / +/g')\$"
+}
+dyn_zeile "Rabenwald Hbf" 1 - 1 - 101 - - - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Lindenallee" 3 - 1 - 101 - - - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Hbf" 4 - 1 - 101 109 - - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Stadion" 5 - 1 - 101 109 - - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Hbf" 6 - 1 3 101 109 - - 1 - - - 14 - - -
+dyn_zeile "Grünhöfen Siedlung" 7 - 3 - 101 109 - - 1 - - - 14 - - -
+dyn_zeile "Grünhöfen Kirche" 9 - 3 - 101 109 110 - 1 - - - 14 - - -
+dyn_zeile "Bärenfeld Ortsmitte" 11 - 3 - - 109 110 - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Hbf" 12 - 3 - - 109 110 - 1 - - - 14 - - -
+dyn_zeile "Bärenfeld Wendeplatz" 13 - 3 - - - 110 - 1 - - - 14 - - -
+# The rows follow the running numbers; six of them are Rabenwald Hbf (the stop and 5 connecting points).
+laufende=$(sed -n '/^Fahrt /,$p' "$ordner/dyn5.txt" | sed 1d | awk '{printf "%s ", $(NF-15)}')
+[ "$laufende" = "1 2 3 4 5 6 7 8 9 10 11 12 13 " ] || { echo "FEHLER: laufende Nummern 5H-8: $laufende"; fehler=1; }
+[ "$(grep -c '^Rabenwald Hbf ' "$ordner/dyn5.txt")" = 6 ] || { echo "FEHLER: Verbindungspunkte 5H-8"; cat "$ordner/dyn5.txt"; fehler=1; }
+# Line 1 stays in zone 101: no connecting points. Its late short workings end at Krankenhaus; their run lies
+# within the run of the whole route and is dropped, so there is one block with the route's 6 stops.
+"$qdtool" plan "$ordner" 1H 8 > "$ordner/dyn1.txt" 2>&1 || { echo "FEHLER: plan 1H 8"; cat "$ordner/dyn1.txt"; fehler=1; }
+pruefe dyn-tarif "$ordner/dyn1.txt" "Linie 1H (1), Verkehrstag 8, Geltung 2026, 16 Fahrten, 6 Zeilen"
+pruefe_muster dyn-tarif "$ordner/dyn1.txt" "^Rabenwald Krankenhaus +4 +- +1 +- +101 +- +- +- +1 +- +- +- +14 +- +- +-\$"
+pruefe_muster dyn-tarif "$ordner/dyn1.txt" "^Rabenwald Waldfrieden +6 +- +1 +- +101 +- +- +- +1 +- +- +- +14 +- +- +-\$"
+# Line 3 is no dynamic-tariff line: there is no tariff plan to build.
+if "$qdtool" plan "$ordner" 3H 8 > /dev/null 2> "$ordner/dyn3.err"; then
+    echo "FEHLER: Tarifplan für Linie 3 ohne T-Zeile"; fehler=1
+fi
+pruefe dyn-tarif "$ordner/dyn3.err" "Linienplan 3H-8 nicht im Gesamtfahrplan gefunden."
+
 # The side files: every one loads with its reader.
 "$qdtool" check "$ordner" > "$ordner/check.txt" 2>&1 || { echo "FEHLER: check"; cat "$ordner/check.txt"; fehler=1; }
 for datei in 'LISTEN\UMSTZEIT.LST (21 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 'LISTEN\EXPLUMST.LST (1 Linienpaare)' \
