@@ -242,6 +242,35 @@ TEST(EnhCanvas, BreiteGitterlinieFuelltIhrRechteck) {
     EXPECT_EQ(b.Canvas.Brush().Color, PaletteRGB(0, 0, 255));
 }
 
+TEST(EnhCanvas, BreiteGitterlinieFuelltJeEndeGenauIhrePixel) {
+    // A vertical line from (10, 10) to (10, 110) of width 4: the rectangle x 8 to 12; square ends reach
+    // 2 further at both ends (y 8 to 112); round ends add circles of radius 2, never the square corners.
+    struct TFall {
+        int Cap;
+        std::vector<std::pair<int, int>> Schwarz, Weiss;
+    };
+    const TFall faelle[] = {
+        {PS_ENDCAP_FLAT,
+         {{8, 10}, {11, 10}, {8, 109}, {11, 109}, {10, 50}},
+         {{7, 50}, {12, 50}, {9, 9}, {9, 110}, {10, 110}, {8, 9}}},
+        {PS_ENDCAP_SQUARE,
+         {{8, 8}, {11, 8}, {8, 111}, {11, 111}, {9, 9}, {9, 110}},
+         {{7, 50}, {12, 50}, {9, 7}, {9, 112}, {7, 8}, {12, 111}}},
+        {PS_ENDCAP_ROUND,
+         {{9, 9}, {9, 110}, {10, 110}, {8, 50}, {11, 50}},
+         {{7, 50}, {12, 50}, {9, 7}, {9, 112}, {8, 111}, {11, 111}}},
+    };
+    for (const TFall& f : faelle) {
+        TBildCanvas b(96, 40, 120);
+        b.Canvas.GridPen().SetWidth(4);
+        b.Canvas.GridPen().EndCap = f.Cap;
+        b.Canvas.GridLine(10, 10, 10, 110);
+        b.Leinwand.End();
+        for (auto [x, y] : f.Schwarz) EXPECT_TRUE(b.Schwarz(x, y)) << f.Cap << ": " << x << "," << y;
+        for (auto [x, y] : f.Weiss) EXPECT_FALSE(b.Schwarz(x, y)) << f.Cap << ": " << x << "," << y;
+    }
+}
+
 TEST(EnhCanvas, GitterrechteckHatGeschlosseneEcken) {
     for (int cap : {PS_ENDCAP_FLAT, PS_ENDCAP_ROUND}) {
         TBildCanvas b(96, 60, 60);

@@ -53,6 +53,22 @@ TEST(MyMessageDlg, CheckBoxZustandKommtZurueck) {
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
 }
 
+TEST(MyMessageDlg, CheckBoxStartetMitDemHakenDesAufrufersUndGibtDenEndzustand) {
+    for (bool vorher : {false, true})
+        for (bool nachher : {false, true}) {
+            ModalAntworter antworter([&](TModalAnfrage& a) {
+                EXPECT_EQ(a.CheckBoxHaken, vorher);
+                a.CheckBoxHaken = nachher;
+                return static_cast<int>(mrOk);
+            });
+            TMyMessageDlgInfo info;
+            info.CheckBoxCaption = "Weitere Fehler nicht anzeigen";
+            info.CheckBoxChecked = vorher;
+            EXPECT_EQ(MyMessageDlg("Fehler", mdFehler, Knopf(mbOK), 0, &info), mrOk);
+            EXPECT_EQ(info.CheckBoxChecked, nachher) << vorher;
+        }
+}
+
 TEST(MyMessageDlg, OhneCheckBoxBleibtDerHakenUnberuehrt) {
     ModalAntworter antworter([](TModalAnfrage& a) {
         a.CheckBoxHaken = false;
@@ -129,6 +145,12 @@ TEST(MyMessageDlg, StandardUndAbbruchKnopfJeSatz) {
         {72, -1, mbAbbrechen},             // Cancel, Ignore
         {40, mbWiederholen, mbAbbrechen},  // Cancel, Retry
         {96, mbWiederholen, -1},           // Retry, Ignore
+        {104, mbWiederholen, mbAbbrechen}, // Cancel, Retry, Ignore
+        {76, mbOK, mbAbbrechen},           // OK, Cancel, Ignore
+        {2060, mbOK, mbAbbrechen},         // OK, Cancel, Change
+        {4108, mbOK, mbAbbrechen},         // OK, Cancel, Select
+        {2, -1, mbNein},                   // No alone: no default, No cancels
+        {1, mbJa, -1},                     // Yes alone
         {0, -1, -1},
     };
     for (const Fall& f : faelle) {

@@ -133,6 +133,11 @@ TEST_F(SonderzeichenDatei, BeschaedigteDateiLaesstTabelleStehen) {
     EXPECT_EQ(Fehler(Datei("SCH10", 2000000000, kZweiSaetze, 10)), beschaedigt);
     EXPECT_EQ(Fehler(Datei("SCH11", -1, {}, 11)), beschaedigt);
     EXPECT_EQ(Fehler("SCH10\x01"), beschaedigt);
+    // A file cut inside its last record, and one cut right after the count.
+    const std::string ganz = Datei("SCH11", 2, kZweiSaetze, 11);
+    EXPECT_EQ(Fehler(ganz.substr(0, ganz.size() - 10)), beschaedigt);
+    EXPECT_EQ(Fehler(ganz.substr(0, ganz.size() - 1)), beschaedigt);
+    EXPECT_EQ(Fehler(ganz.substr(0, 9)), beschaedigt);
     // A length byte beyond its 32-character field.
     std::string lang = Datei("SCH10", 1, {kZweiSaetze[0]}, 10);
     lang[9 + 4] = 40;

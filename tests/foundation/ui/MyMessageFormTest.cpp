@@ -241,6 +241,48 @@ TEST(MyMessageForm, AbbrechenIgnorierenOhneStandardUndAbbruchknopf) {
     EXPECT_EQ(ende.Ergebnisse, std::vector<int>{mrAbort});
 }
 
+TEST(MyMessageForm, StandardUndAbbruchknopfJeSatzImFenster) {
+    // Every button set in use: the default button, Escape (the cancel button's result or nothing) and the
+    // close box (always Cancel's result 2).
+    struct Fall {
+        std::uint16_t Satz;
+        int Standard;
+        int Abbruch;
+    };
+    const Fall faelle[] = {
+        {4, mbOK, mbOK},           {12, mbOK, mbAbbrechen},          {3, mbJa, mbNein},
+        {11, mbJa, mbAbbrechen},   {80, -1, -1},                     {72, -1, mbAbbrechen},
+        {40, mbWiederholen, mbAbbrechen}, {96, mbWiederholen, -1},   {104, mbWiederholen, mbAbbrechen},
+        {76, mbOK, mbAbbrechen},   {2060, mbOK, mbAbbrechen},        {4108, mbOK, mbAbbrechen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Satz);
+        const auto form = CreateMyMessageDialog("Weiter?", mdBestaetigung, f.Satz, nullptr);
+        QPushButton* standard = f.Standard < 0 ? nullptr : form->Knopf(static_cast<TMeldungsKnopf>(f.Standard));
+        QPushButton* abbruch = f.Abbruch < 0 ? nullptr : form->Knopf(static_cast<TMeldungsKnopf>(f.Abbruch));
+        if (f.Standard >= 0) {
+            ASSERT_NE(standard, nullptr);
+        }
+        if (f.Abbruch >= 0) {
+            ASSERT_NE(abbruch, nullptr);
+        }
+        EXPECT_EQ(form->StandardKnopf(), standard);
+        EXPECT_EQ(form->AbbruchKnopf(), abbruch);
+        for (auto* knopf : form->findChildren<QPushButton*>()) EXPECT_EQ(knopf->isDefault(), knopf == standard);
+        Ende ende(*form);
+        Taste(form.get(), Qt::Key_Escape);
+        if (f.Abbruch < 0) {
+            EXPECT_TRUE(ende.Ergebnisse.empty());
+        } else {
+            EXPECT_EQ(ende.Ergebnisse, std::vector<int>{KnopfErgebnis(static_cast<TMeldungsKnopf>(f.Abbruch))});
+        }
+        const auto zu = CreateMyMessageDialog("Weiter?", mdBestaetigung, f.Satz, nullptr);
+        Ende zuEnde(*zu);
+        zu->reject();  // what the close box does
+        EXPECT_EQ(zuEnde.Ergebnisse, std::vector<int>{2});
+    }
+}
+
 TEST(MyMessageForm, JaNeinMitFokusAufNein) {
     TMyMessageDlgInfo info;
     info.FocusButton = mbNein;
