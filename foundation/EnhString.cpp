@@ -6,7 +6,7 @@
 
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
-#include "foundation/SpecialCharacters.h"
+#include "foundation/Sonderzeichentabelle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Texts with inline mark-up: "#BBB"/"#bbb" bold, "#III"/"#iii" italic, "#UUU"/"#uuu" underline,
 // "#SSS"/"#sss" strike-out, "#SUB"/"#sub" smaller font, "#FCL"/"#BCL" + rrggbb font and background
 // colour ("#fcl"/"#bcl" back to the canvas's defaults), "#" + three digits a symbol of the symbol table
-// (foundation/SpecialCharacters.h), "\" + three digits a special string that stands for itself.
+// (foundation/Sonderzeichentabelle.h), "\" + three digits a special string that stands for itself.
 // TEnhString parses such a text into elements that measure and draw themselves on a TEnhCanvas.
 #include <cstdint>
 #include <memory>

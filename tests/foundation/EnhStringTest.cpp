@@ -8,7 +8,7 @@
 #include "foundation/EnhCanvas.h"
 #include "foundation/EnhString.h"
 #include "foundation/Fehler.h"
-#include "foundation/SpecialCharacters.h"
+#include "foundation/Sonderzeichentabelle.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/MyMessageDlg.h"
+#include "tests/common/MeldungsKnoepfe.h"
 #include "tests/common/ModalAntworter.h"
 
 TEST(MyMessageDlg, FuelltDieAnfrageUndLiefertDasErgebnis) {
@@ -97,28 +98,7 @@ TEST(MyMessageDlg, ResetSetztNurFokusUndSonderzeichen) {
 }
 
 TEST(MyMessageDlg, KnopfTabelle) {
-    struct Fall {
-        TMeldungsKnopf Knopf;
-        const char* Name;
-        const char* Text;
-        int Ergebnis;
-    };
-    const Fall faelle[] = {
-        {mbJa, "Yes", "&Ja", 6},
-        {mbNein, "No", "&Nein", 7},
-        {mbOK, "OK", "OK", 1},
-        {mbAbbrechen, "Cancel", "Abbrechen", 2},
-        {mbAbbruch, "Abort", "&Abbrechen", 3},
-        {mbWiederholen, "Retry", "&Wiederholen", 4},
-        {mbIgnorieren, "Ignore", "&Ignorieren", 5},
-        {mbAlle, "All", "&Alle", 8},
-        {mbAlleNein, "NoToAll", "&Alle Nein", 9},
-        {mbAlleJa, "YesToAll", "A&lle Ja", 10},
-        {mbHilfe, "Help", "&Hilfe", 0},
-        {mbAendern, "Change", "Ändern...", 11},
-        {mbAuswaehlen, "Select", "Auswählen...", 12},
-    };
-    for (const Fall& f : faelle) {
+    for (const TErwarteterKnopf& f : ErwarteteKnoepfe) {
         EXPECT_STREQ(KnopfName(f.Knopf), f.Name);
         EXPECT_STREQ(KnopfBeschriftung(f.Knopf), f.Text);
         EXPECT_EQ(KnopfErgebnis(f.Knopf), f.Ergebnis) << f.Name;

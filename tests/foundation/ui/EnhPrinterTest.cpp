@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "foundation/EnhString.h"
-#include "foundation/SpecialCharacters.h"
+#include "foundation/Sonderzeichentabelle.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "tests/common/TempOrdner.h"
 

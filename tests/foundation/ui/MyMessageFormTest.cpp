@@ -19,6 +19,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/ModalSeamUi.h"
 #include "foundation/ui/MyMessageForm.h"
+#include "tests/common/MeldungsKnoepfe.h"
 
 namespace {
 
@@ -156,30 +157,11 @@ TEST(MyMessageForm, FetteWoerterZaehlenFettBeimMessen) {
 }
 
 TEST(MyMessageForm, AlleKnoepfeMitNamenTextenUndErgebnissen) {
-    struct Fall {
-        TMeldungsKnopf Knopf;
-        const char* Name;
-        const char* Text;
-        int Ergebnis;
-    };
-    const Fall faelle[] = {
-        {mbJa, "Yes", "&Ja", 6},
-        {mbNein, "No", "&Nein", 7},
-        {mbOK, "OK", "OK", 1},
-        {mbAbbrechen, "Cancel", "Abbrechen", 2},
-        {mbAbbruch, "Abort", "&Abbrechen", 3},
-        {mbWiederholen, "Retry", "&Wiederholen", 4},
-        {mbIgnorieren, "Ignore", "&Ignorieren", 5},
-        {mbAlle, "All", "&Alle", 8},
-        {mbAlleNein, "NoToAll", "&Alle Nein", 9},
-        {mbAlleJa, "YesToAll", "A&lle Ja", 10},
-        {mbAendern, "Change", "Ändern...", 11},
-        {mbAuswaehlen, "Select", "Auswählen...", 12},
-    };
     int vorigesLinks = -1;
     const auto alle = CreateMyMessageDialog("Alle", mdFehler, 0xFFFF, nullptr);
     const int breite = alle->Layout().Masse.BW;
-    for (const Fall& f : faelle) {
+    for (const TErwarteterKnopf& f : ErwarteteKnoepfe) {
+        if (f.Knopf == mbHilfe) continue;  // Help does not close the box (tested below)
         auto* knopf = alle->findChild<QPushButton*>(AnsiZuQString(f.Name));
         ASSERT_NE(knopf, nullptr) << f.Name;
         EXPECT_EQ(knopf->text(), AnsiZuQString(f.Text));

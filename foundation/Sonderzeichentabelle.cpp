@@ -1,4 +1,4 @@
-#include "foundation/SpecialCharacters.h"
+#include "foundation/Sonderzeichentabelle.h"
 
 #include <cstring>
 #include <fstream>

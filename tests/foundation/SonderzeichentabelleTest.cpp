@@ -6,7 +6,7 @@
 #include "foundation/EnhCanvas.h"
 #include "foundation/EnhString.h"
 #include "foundation/Fehler.h"
-#include "foundation/SpecialCharacters.h"
+#include "foundation/Sonderzeichentabelle.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {
