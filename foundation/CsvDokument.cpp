@@ -1,19 +1,13 @@
 #include "foundation/CsvDokument.h"
 
-#include "foundation/Dateien.h"
-
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
+#include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
-
-namespace fs = std::filesystem;
+#include "foundation/TextHelfer.h"
+#include "foundation/Zeilen.h"
 
 namespace {
 
@@ -21,7 +15,7 @@ void FehlerZeigen(const std::string& text) { EinfacheMeldung(text, mdFehler, Kno
 
 }  // namespace
 
-void TCSVDocument::AddRow(const std::string& zeile) {
+void TCSVDocument::AddRow(std::string_view zeile) {
     auto row = std::make_unique<TMyStringList>();
     row->SetSemicolonText(zeile);
     Add(std::move(row));
@@ -31,17 +25,7 @@ void TCSVDocument::LoadFromFile(const std::string& dateiName) {
     Clear();
     try {
         const std::string inhalt = GanzeDateiLesen(dateiName);
-
-        std::size_t pos = 0;
-        while (pos < inhalt.size()) {
-            const std::size_t ende = inhalt.find_first_of("\r\n", pos);
-            if (ende == std::string::npos) {
-                AddRow(inhalt.substr(pos));
-                break;
-            }
-            AddRow(inhalt.substr(pos, ende - pos));
-            pos = ende + (inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n' ? 2 : 1);
-        }
+        ZeilenDurchgehen(inhalt, [this](std::string_view zeile) { AddRow(zeile); });
     } catch (const EInOutError& e) {
         FehlerZeigen("Fehler beim Lesen der Datei " + dateiName + ":\r" + e.what());
     }
@@ -75,12 +59,8 @@ void TCSVDocument::EqualizeColumns() {
 }
 
 void TCSVDocument::TrimCells() {
-    const auto leer = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     for (TMyStringList* row : *this) {
         if (!row) continue;
-        for (std::string& feld : *row) {
-            feld.erase(std::find_if_not(feld.rbegin(), feld.rend(), leer).base(), feld.end());
-            feld.erase(feld.begin(), std::find_if_not(feld.begin(), feld.end(), leer));
-        }
+        for (std::string& feld : *row) feld = Getrimmt(feld);
     }
 }

@@ -3,6 +3,7 @@
 // the caller interprets the cells. Rows are read and written in the semicolon form of TMyStringList and may
 // have different numbers of fields. File errors are reported to the user in the platform's error box.
 #include <string>
+#include <string_view>
 
 #include "foundation/MyList.h"
 #include "foundation/MyStringList.h"
@@ -12,7 +13,7 @@ public:
     // The field list of a row.
     TMyStringList* Rows(int index) const { return Items(index); }
     // Appends a row made from the line by the semicolon reading.
-    void AddRow(const std::string& zeile);
+    void AddRow(std::string_view zeile);
     // Clears the document and reads the file; every line break (CR LF, LF, CR) ends a row. A file error
     // shows "Fehler beim Lesen der Datei ..." and returns normally.
     void LoadFromFile(const std::string& dateiName);

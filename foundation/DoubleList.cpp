@@ -1,20 +1,16 @@
 #include "foundation/DoubleList.h"
 
-#include <cctype>
 #include <charconv>
 #include <string>
 
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
+#include "foundation/Zeichenklassen.h"
 
 namespace {
 
 [[noreturn]] void BereichsFehler() {
     throw EListError("Index außerhalb des gültigen Bereichs (TDoubleList).");
-}
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // A text item as a floating value with '.' as decimal point: optional sign, digits with an optional

@@ -5,6 +5,7 @@
 
 #include "foundation/EnhString.h"
 #include "foundation/Runden.h"
+#include "foundation/TextHelfer.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ bool IstBuchstabe(unsigned char c) {
 
 std::string Auslassung(bool zeichen) {
     return zeichen ? std::string("\x85") : std::string("...");
-}
-
-void AlleErsetzen(std::string& text, std::string_view suche, std::string_view ersatz) {
-    std::size_t pos = 0;
-    while ((pos = text.find(suche, pos)) != std::string::npos) {
-        text.replace(pos, suche.size(), ersatz);
-        pos += ersatz.size();
-    }
 }
 
 }  // namespace
@@ -481,11 +474,9 @@ int TEnhCanvas::EnhTextWidth(const std::string& text) {
 TRect TEnhCanvas::EnhTextBlock(TRect& r, const std::string& text, bool nurMessen) {
     TSchriftUndAusrichtungSichern sichern(*this);
 
-    std::string t = text;
-    AlleErsetzen(t, "#LBR", "\r");
-    AlleErsetzen(t, "\r\n", "\r");
+    std::string t = TextErsetzen(TextErsetzen(text, "#LBR", "\r"), "\r\n", "\r");
     std::replace(t.begin(), t.end(), '\n', '\r');
-    AlleErsetzen(t, "\t", "        ");
+    t = TextErsetzen(t, "\t", "        ");
 
     SetTextAlign(TA_BASELINE);
     const int breite = r.Right - r.Left;

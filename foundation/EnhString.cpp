@@ -7,14 +7,11 @@
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
 #include "foundation/Sonderzeichentabelle.h"
+#include "foundation/Zeichenklassen.h"
 
 namespace {
 
 constexpr double kSubFaktor = 0.70710678118654752440;  // sqrt(2) / 2
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool IstHexZiffer(char c) {
     return IstZiffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -34,6 +31,12 @@ std::string CodeMitNummer(char vor, int nummer) {
     char puffer[16];
     std::snprintf(puffer, sizeof puffer, "%c%03d", vor, nummer);
     return puffer;
+}
+
+// Code of a colour switch: the code back to the default for clNone, else the code that sets the colour
+// followed by rrggbb.
+std::string FarbCode(const char* zurueck, const char* setzen, TFarbe farbe) {
+    return farbe == clNone ? std::string(zurueck) : setzen + EnhColorHex(farbe);
 }
 
 constexpr char kStilBuchstaben[4] = {'B', 'I', 'U', 'S'};
@@ -116,7 +119,7 @@ void TEnhStringSubScript::Draw(TEnhCanvas& canvas, int, int) {
 }
 
 std::string TEnhStringFontColor::AsText() const {
-    return Value == clNone ? std::string("#fcl") : "#FCL" + EnhColorHex(Value);
+    return FarbCode("#fcl", "#FCL", Value);
 }
 
 void TEnhStringFontColor::Draw(TEnhCanvas& canvas, int, int) {
@@ -124,7 +127,7 @@ void TEnhStringFontColor::Draw(TEnhCanvas& canvas, int, int) {
 }
 
 std::string TEnhStringBrushColor::AsText() const {
-    return Value == clNone ? std::string("#bcl") : "#BCL" + EnhColorHex(Value);
+    return FarbCode("#bcl", "#BCL", Value);
 }
 
 void TEnhStringBrushColor::Draw(TEnhCanvas& canvas, int, int) {

@@ -73,14 +73,14 @@ public:
 class TEnhStringCustomColor : public TEnhStringCustomInteger {
 public:
     TEnhStringCustomColor() { Init(); }
+    explicit TEnhStringCustomColor(TFarbe farbe) { Value = farbe; }
     const char* ClassName() const override { return "TEnhStringCustomColor"; }
     void Init() override { Value = clNone; }
 };
 
 class TEnhStringFontColor : public TEnhStringCustomColor {
 public:
-    TEnhStringFontColor() = default;
-    explicit TEnhStringFontColor(TFarbe farbe) { Value = farbe; }
+    using TEnhStringCustomColor::TEnhStringCustomColor;
     const char* ClassName() const override { return "TEnhStringFontColor"; }
     std::string AsText() const override;
     void Draw(TEnhCanvas& canvas, int x, int y) override;
@@ -88,8 +88,7 @@ public:
 
 class TEnhStringBrushColor : public TEnhStringCustomColor {
 public:
-    TEnhStringBrushColor() = default;
-    explicit TEnhStringBrushColor(TFarbe farbe) { Value = farbe; }
+    using TEnhStringCustomColor::TEnhStringCustomColor;
     const char* ClassName() const override { return "TEnhStringBrushColor"; }
     std::string AsText() const override;
     void Draw(TEnhCanvas& canvas, int x, int y) override;

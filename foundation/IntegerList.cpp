@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
@@ -20,6 +21,24 @@ std::int32_t ItemZuInteger(const std::string& item) {
     if (fehler != std::errc() || ptr != ende || anfang == ende)
         throw EConvertError("'" + item + "' ist kein gültiger Integerwert");
     return wert;
+}
+
+// Binary search on values sorted by the function: the position of an equal value met on the way and
+// true, else the lower bound and false.
+std::pair<int, bool> BinSuchen(const std::vector<std::int32_t>& werte, std::int32_t key,
+                               TIntegerCompare compare) {
+    int lo = 0;
+    int hi = static_cast<int>(werte.size()) - 1;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int c = compare(werte[static_cast<std::size_t>(mid)], key);
+        if (c == 0) return {mid, true};
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return {lo, false};
 }
 
 }  // namespace
@@ -123,33 +142,12 @@ void TIntegerList::Sort(TIntegerCompare compare) {
 }
 
 int TIntegerList::BinIndexOf(std::int32_t key, TIntegerCompare compare) const {
-    int lo = 0;
-    int hi = Count() - 1;
-    while (lo <= hi) {
-        const int mid = lo + (hi - lo) / 2;
-        const int c = compare(FWerte[static_cast<std::size_t>(mid)], key);
-        if (c == 0) return mid;
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return -1;
+    const auto [pos, gefunden] = BinSuchen(FWerte, key, compare);
+    return gefunden ? pos : -1;
 }
 
 int TIntegerList::BinInsertPos(std::int32_t key, TIntegerCompare compare) const {
-    int lo = 0;
-    int hi = Count() - 1;
-    while (lo <= hi) {
-        const int mid = lo + (hi - lo) / 2;
-        const int c = compare(FWerte[static_cast<std::size_t>(mid)], key);
-        if (c == 0) return mid;
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return lo;
+    return BinSuchen(FWerte, key, compare).first;
 }
 
 int TIntegerList::BinInsert(std::int32_t wert, TIntegerCompare compare) {

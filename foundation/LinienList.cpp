@@ -6,6 +6,8 @@
 
 #include "foundation/MyBaseList.h"
 #include "foundation/MyStringList.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Zeichenklassen.h"
 
 namespace {
 
@@ -55,25 +57,17 @@ bool TLinienList::Equals(const TLinienList& andere) const {
 void TLinienList::SetCommaText(std::string_view text) {
     Clear();
     std::string s(text);
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (c == ',' || c == ';')
-            c = ' ';
-    }
-    // Trim blanks and control characters at both ends; inside, runs of blanks separate the words.
-    std::size_t anfang = 0;
-    std::size_t ende = s.size();
-    while (anfang < ende && static_cast<unsigned char>(s[anfang]) <= ' ') ++anfang;
-    while (ende > anfang && static_cast<unsigned char>(s[ende - 1]) <= ' ') --ende;
-    std::size_t pos = anfang;
-    while (pos < ende) {
-        if (s[pos] == ' ') {
+    for (char& c : s) c = (c == ',' || c == ';') ? ' ' : AsciiGross(c);
+    // Blanks and control characters at both ends are dropped; inside, runs of blanks separate the words.
+    const std::string_view kern = GetrimmtSicht(s);
+    std::size_t pos = 0;
+    while (pos < kern.size()) {
+        if (kern[pos] == ' ') {
             ++pos;
             continue;
         }
-        const std::size_t blank = std::min(s.find(' ', pos), ende);
-        Add(std::string_view(s).substr(pos, blank - pos));
+        const std::size_t blank = std::min(kern.find(' ', pos), kern.size());
+        Add(kern.substr(pos, blank - pos));
         pos = blank;
     }
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/Text1252.h"
+#include "foundation/Zeilen.h"
 
 namespace {
 
@@ -109,6 +110,44 @@ std::string SemikolonText(const std::vector<std::string>& liste, bool prozentQuo
             result += s;
     }
     return result;
+}
+
+// Reads the semicolon form or the comma text: blanks and control characters (0..32, a 0 byte
+// included) are passed over between fields, a field in double quotes is read with doubled quotes, and
+// an unquoted field runs up to the separator or a control character. The flags are the comma text's
+// own rules: an unquoted field also ends at a blank, and a separator at the very end of the text gives
+// a further empty field. Template arguments keep the inner loop free of run-time tests.
+template <char Trenner, bool BlankBeendetFeld, bool TrennerAmEndeGibtFeld>
+void GetrenntLesen(std::string_view text, std::vector<std::string>& ziel) {
+    Fueller fueller(ziel);
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    auto leerUeberspringen = [&] {
+        while (i < n && IstLeerOderSteuer(text[i])) ++i;
+    };
+    auto feldEnde = [](char c) {
+        if constexpr (BlankBeendetFeld)
+            return IstLeerOderSteuer(c) || c == Trenner;
+        else
+            return IstSteuer(c) || c == Trenner;
+    };
+    leerUeberspringen();
+    while (i < n) {
+        if (text[i] == '"') {
+            i = QuotiertLesen(text, i, '"', fueller.Neu());
+        } else {
+            const std::size_t start = i;
+            while (i < n && !feldEnde(text[i])) ++i;
+            fueller.Neu(text.substr(start, i - start));
+        }
+        leerUeberspringen();
+        if (i < n && text[i] == Trenner) {
+            ++i;
+            if constexpr (TrennerAmEndeGibtFeld)
+                if (i == n) fueller.Neu();
+            leerUeberspringen();
+        }
+    }
 }
 
 }  // namespace
@@ -239,28 +278,7 @@ std::string TMyStringList::GetTableLine() const {
 }
 
 void TMyStringList::SetSemicolonText(std::string_view text) {
-    Fueller fueller(FStrings);
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    // Characters 0..32 are passed over between fields (a 0 byte like the other control characters).
-    auto leerUeberspringen = [&] {
-        while (i < n && IstLeerOderSteuer(text[i])) ++i;
-    };
-    leerUeberspringen();
-    while (i < n) {
-        if (text[i] == '"') {
-            i = QuotiertLesen(text, i, '"', fueller.Neu());
-        } else {
-            const std::size_t start = i;
-            while (i < n && !IstSteuer(text[i]) && text[i] != ';') ++i;
-            fueller.Neu(text.substr(start, i - start));
-        }
-        leerUeberspringen();
-        if (i < n && text[i] == ';') {
-            ++i;
-            leerUeberspringen();
-        }
-    }
+    GetrenntLesen<';', false, false>(text, FStrings);
 }
 
 void TMyStringList::SetTableLine(std::string_view text) {
@@ -338,28 +356,7 @@ std::string TMyStringList::GetCommaText() const {
 }
 
 void TMyStringList::SetCommaText(std::string_view text) {
-    Fueller fueller(FStrings);
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    auto leerUeberspringen = [&] {
-        while (i < n && IstLeerOderSteuer(text[i])) ++i;
-    };
-    leerUeberspringen();
-    while (i < n) {
-        if (text[i] == '"') {
-            i = QuotiertLesen(text, i, '"', fueller.Neu());
-        } else {
-            const std::size_t start = i;
-            while (i < n && !IstLeerOderSteuer(text[i]) && text[i] != ',') ++i;
-            fueller.Neu(text.substr(start, i - start));
-        }
-        leerUeberspringen();
-        if (i < n && text[i] == ',') {
-            ++i;
-            if (i == n) fueller.Neu();  // a comma at the very end gives a further empty item
-            leerUeberspringen();
-        }
-    }
+    GetrenntLesen<',', true, true>(text, FStrings);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -423,15 +420,7 @@ std::string TMyStringList::GetText() const {
 
 void TMyStringList::SetText(std::string_view text) {
     Fueller fueller(FStrings);
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const std::size_t start = i;
-        while (i < n && text[i] != '\r' && text[i] != '\n') ++i;
-        fueller.Neu(text.substr(start, i - start));
-        if (i < n && text[i] == '\r') ++i;
-        if (i < n && text[i] == '\n') ++i;
-    }
+    ZeilenDurchgehen(text, [&](std::string_view zeile) { fueller.Neu(zeile); });
 }
 
 void TMyStringList::SaveToFile(const std::string& dateiName) const { GanzeDateiSchreiben(dateiName, GetText()); }

@@ -2,14 +2,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/Zahltexte.h"
-
-namespace {
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
+#include "foundation/Zeichenklassen.h"
 
 std::string LinksAuffuellen(const std::string& text, int laenge) {
     if (laenge > 254 || static_cast<int>(text.size()) >= laenge) return text;

@@ -15,10 +15,9 @@
 #include "foundation/Formateinstellungen.h"
 #include "foundation/Runden.h"
 #include "foundation/Zahltexte.h"
+#include "foundation/Zeichenklassen.h"
 
 namespace {
-
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 bool NurZiffern(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), IstZiffer);

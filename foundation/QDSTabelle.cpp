@@ -2,11 +2,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "foundation/Codepage.h"
@@ -14,6 +12,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/Dateien.h"
 #include "foundation/Pfade.h"
+#include "foundation/Zeilen.h"
 
 namespace fs = std::filesystem;
 
@@ -78,34 +77,24 @@ void TQDSTabelle::TextLesen(std::string_view inhalt) {
     TMyStringList kopf;
     TMyStringList werte;
     bool kopfGelesen = false;
-    std::string oemZeile;
-    std::size_t pos = 0;
-    while (pos < inhalt.size()) {
-        // A line ends at CR LF, LF or CR.
-        std::size_t ende = inhalt.find_first_of("\r\n", pos);
-        std::string_view zeile;
-        if (ende == std::string_view::npos) {
-            zeile = inhalt.substr(pos);
-            pos = inhalt.size();
-        } else {
-            zeile = inhalt.substr(pos, ende - pos);
-            pos = ende + (inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n' ? 2 : 1);
-        }
-        if (DOSKonvertierung) {
-            oemZeile = OemZuAnsi(std::string(zeile));
-            zeile = oemZeile;
-        }
-        if (zeile.empty() || zeile.front() == '%') continue;
+    // The DOS code page maps no line break and no '%', so the whole text is converted at once.
+    std::string ansi;
+    if (DOSKonvertierung) {
+        ansi = OemZuAnsi(std::string(inhalt));
+        inhalt = ansi;
+    }
+    ZeilenDurchgehen(inhalt, [&](std::string_view zeile) {
+        if (zeile.empty() || zeile.front() == '%') return;
         if (!kopfGelesen) {
             kopf.SetTableLine(zeile);
             kopfGelesen = true;
-            continue;
+            return;
         }
         werte.SetTableLine(zeile);
         std::unique_ptr<TQDSRec> rec = RecKlasse(Tag, this);
         rec->ReadFields(werte, kopf);
         Add(std::move(rec));
-    }
+    });
 }
 
 std::string TQDSTabelle::TextErzeugen() const {

@@ -1,9 +1,11 @@
 #include "foundation/SchriftNamen.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "foundation/Text1252.h"
+#include "foundation/Zeichenklassen.h"
 
 namespace {
 
@@ -20,14 +22,7 @@ constexpr std::array<TSchriftErsatz, 3> kErsatz = {{
 }};
 
 bool GleichOhneGrossKlein(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
+    return std::ranges::equal(a, b, {}, AsciiGross, AsciiGross);
 }
 
 }  // namespace

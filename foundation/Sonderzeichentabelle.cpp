@@ -1,13 +1,11 @@
 #include "foundation/Sonderzeichentabelle.h"
 
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "foundation/Dateien.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
 
 bool FontNamesWithQuestionMark = false;
 
@@ -148,15 +146,7 @@ TSpecialCharacter* TSpecialCharacters::FindByNumber(int nummer) const {
 
 void TSpecialCharacters::LoadFromFile(const std::string& dateiName) {
     if (dateiName.empty()) return;
-    std::ifstream datei(DateiPfad(dateiName), std::ios::binary);
-    if (!datei)
-        EinAusFehler(dateiName, "kann nicht geöffnet werden",
-                     "Die Datei " + dateiName + " kann nicht geöffnet werden.");
-    const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    if (datei.bad())
-        EinAusFehler(dateiName, "kann nicht gelesen werden",
-                     "Die Datei " + dateiName + " kann nicht gelesen werden.");
-    datei.close();
+    const std::string inhalt = GanzeDateiLesen(dateiName);
 
     if (inhalt.size() < 3 || inhalt.compare(0, 3, "SCH") != 0)
         EinAusFehler(dateiName, "keine Sonderzeichendatei",

@@ -1,5 +1,7 @@
 #include "foundation/Suchtext.h"
 
+#include "foundation/Zeichenklassen.h"
+
 std::string SuchtextNormalisieren(const std::string& text) {
     std::string key;
     key.reserve(text.size());
@@ -41,7 +43,7 @@ std::string SuchtextNormalisieren(const std::string& text) {
                 key += 'Ü';
                 break;
             default:
-                key += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+                key += AsciiGross(c);
         }
     }
     return key;

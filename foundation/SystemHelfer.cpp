@@ -167,6 +167,7 @@ bool IsKeyDown(int virtuellerKey) {
 
 TDateTime NowUTC() {
     const QDateTime jetzt = QDateTime::currentDateTimeUtc();
-    const QDate basis(1899, 12, 30);
-    return static_cast<double>(basis.daysTo(jetzt.date())) + jetzt.time().msecsSinceStartOfDay() / 86400000.0;
+    const QDate tag = jetzt.date();
+    return DatumKodieren(tag.year(), tag.month(), tag.day()) +
+           jetzt.time().msecsSinceStartOfDay() / 86400000.0;
 }

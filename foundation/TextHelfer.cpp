@@ -6,15 +6,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "foundation/Zeichenklassen.h"
+
 namespace {
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char AsciiGross(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 std::string AsciiGrossText(const std::string& text) {
     std::string ergebnis = text;

@@ -9,12 +9,9 @@
 #include "foundation/Fehler.h"
 #include "foundation/Runden.h"
 #include "foundation/TextHelfer.h"
+#include "foundation/Zeichenklassen.h"
 
 namespace {
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Reads a decimal number with "." as decimal point (blanks around it and a sign allowed).
 bool PunktZahlLesen(const std::string& text, double& wert) {

@@ -5,14 +5,7 @@
 #include <cmath>
 
 #include "foundation/Formateinstellungen.h"
-
-namespace {
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
+#include "foundation/Zeichenklassen.h"
 
 std::string GleitkommaZuText(double wert, int stellen, bool nullenBehalten) {
     stellen = std::clamp(stellen, 0, 18);

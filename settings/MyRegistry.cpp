@@ -103,6 +103,16 @@ bool IstBinaer(const QVariant& wert, QByteArray& bytes) {
     return true;
 }
 
+// The value that the read gives, or the default when the read raises (value missing or of another type).
+template <class T, class Lesen>
+T MitVorgabe(Lesen lesen, const T& def) {
+    try {
+        return lesen();
+    } catch (const ERegistryException&) {
+        return def;
+    }
+}
+
 QByteArray DoubleBytes(double wert) {
     const auto bits = std::bit_cast<std::uint64_t>(wert);
     QByteArray bytes(8, '\0');
@@ -298,43 +308,23 @@ std::string TMyRegistry::ReadStringExisting(const std::string& name) const {
 }
 
 std::string TMyRegistry::ReadStringDef(const std::string& name, const std::string& def) const {
-    try {
-        return ReadStringExisting(name);
-    } catch (const ERegistryException&) {
-        return def;
-    }
+    return MitVorgabe([&] { return ReadStringExisting(name); }, def);
 }
 
 std::int32_t TMyRegistry::ReadIntegerDef(const std::string& name, std::int32_t def) const {
-    try {
-        return ReadInteger(name);
-    } catch (const ERegistryException&) {
-        return def;
-    }
+    return MitVorgabe([&] { return ReadInteger(name); }, def);
 }
 
 bool TMyRegistry::ReadBoolDef(const std::string& name, bool def) const {
-    try {
-        return ReadBool(name);
-    } catch (const ERegistryException&) {
-        return def;
-    }
+    return MitVorgabe([&] { return ReadBool(name); }, def);
 }
 
 double TMyRegistry::ReadFloatDef(const std::string& name, double def) const {
-    try {
-        return ReadFloat(name);
-    } catch (const ERegistryException&) {
-        return def;
-    }
+    return MitVorgabe([&] { return ReadFloat(name); }, def);
 }
 
 TDateTime TMyRegistry::ReadTimeDef(const std::string& name, TDateTime def) const {
-    try {
-        return ReadTime(name);
-    } catch (const ERegistryException&) {
-        return def;
-    }
+    return MitVorgabe([&] { return ReadTime(name); }, def);
 }
 
 int TMyRegistry::ReadBinaryDataDef(const std::string& name, void* buffer, int size, const void* def) const {

@@ -16,6 +16,9 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Pfade.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Zahltexte.h"
+#include "foundation/Zeichenklassen.h"
 
 namespace fs = std::filesystem;
 
@@ -30,28 +33,6 @@ std::string Formatiert(const char* muster, const std::string& name) {
     const auto pos = text.find("%s");
     if (pos != std::string::npos) text.replace(pos, 2, name);
     return text;
-}
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A decimal integer: leading blanks, an optional sign, at least one digit, nothing behind.
-bool GanzzahlLesen(const std::string& text, std::int32_t& wert) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    const char* anfang = text.data() + i;
-    const char* ende = text.data() + text.size();
-    const bool plus = anfang < ende && *anfang == '+';
-    if (plus) ++anfang;
-    if (anfang == ende) return false;
-    if (*anfang == '-' ? (plus || anfang + 1 == ende || !IstZiffer(anfang[1])) : !IstZiffer(*anfang))
-        return false;
-    std::int32_t ergebnis = 0;
-    const auto [ptr, ec] = std::from_chars(anfang, ende, ergebnis);
-    if (ec != std::errc() || ptr != ende) return false;
-    wert = ergebnis;
-    return true;
 }
 
 // A decimal number with "." as decimal point and an optional exponent, blanks allowed around it.
@@ -270,13 +251,8 @@ std::unique_ptr<TMyStringList> TOptionsFile::AsStringList() const {
 }
 
 std::string TOptionsFile::NormalizeKey(const std::string& key) {
-    std::size_t a = 0;
-    std::size_t e = key.size();
-    while (a < e && static_cast<unsigned char>(key[a]) <= ' ') ++a;
-    while (e > a && static_cast<unsigned char>(key[e - 1]) <= ' ') --e;
-    std::string result = key.substr(a, e - a);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    std::string result = Getrimmt(key);
+    std::ranges::transform(result, result.begin(), AsciiGross);
     return result;
 }
 
@@ -310,7 +286,7 @@ std::int32_t TOptionsFile::ReadInteger(const std::string& key, std::int32_t def)
     TOptionsFileKey* eintrag = Entry(key);
     if (!eintrag) return def;
     std::int32_t wert = 0;
-    if (GanzzahlLesen(eintrag->Value, wert)) return wert;
+    if (GanzeZahlLesen(eintrag->Value, wert)) return wert;
     eintrag->Value = std::to_string(def);
     return def;
 }

@@ -1,7 +1,6 @@
 #include "settings/WindowData.h"
 
-#include "settings/MyRegistry.h"
-#include "settings/OptionsFile.h"
+#include "settings/EinstellungsWerte.h"
 
 namespace {
 
@@ -22,6 +21,27 @@ constexpr const char* kRight = "_Bounds_Right";
 constexpr const char* kTop = "_Bounds_Top";
 constexpr const char* kBottom = "_Bounds_Bottom";
 constexpr const char* kState = "_State";
+
+// The bounds and the state (without the flag bit); reads take the bounds only, each keeping its current
+// value when it is missing.
+template <class Store>
+void Schreiben(Store& store, const std::string& prefix, const TWindowData& w) {
+    using einstellungswerte::Schreiben;
+    Schreiben(store, prefix + kLeft, w.Left);
+    Schreiben(store, prefix + kRight, w.Right);
+    Schreiben(store, prefix + kTop, w.Top);
+    Schreiben(store, prefix + kBottom, w.Bottom);
+    Schreiben(store, prefix + kState, w.GetState() & 0x7F);
+}
+
+template <class Store>
+void GrenzenLesen(Store& store, const std::string& prefix, TWindowData& w) {
+    using einstellungswerte::Lesen;
+    w.Left = Lesen(store, prefix + kLeft, w.Left);
+    w.Right = Lesen(store, prefix + kRight, w.Right);
+    w.Top = Lesen(store, prefix + kTop, w.Top);
+    w.Bottom = Lesen(store, prefix + kBottom, w.Bottom);
+}
 
 }  // namespace
 
@@ -74,31 +94,17 @@ bool TWindowData::ReadBinaryFromRegistry(const TMyRegistry& reg, const std::stri
 }
 
 void TWindowData::SaveToRegistry(TMyRegistry& reg, const std::string& prefix) const {
-    reg.WriteInteger(prefix + kLeft, Left);
-    reg.WriteInteger(prefix + kRight, Right);
-    reg.WriteInteger(prefix + kTop, Top);
-    reg.WriteInteger(prefix + kBottom, Bottom);
-    reg.WriteInteger(prefix + kState, FState & 0x7F);
+    Schreiben(reg, prefix, *this);
 }
 
 void TWindowData::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
-    datei.WriteInteger(prefix + kLeft, Left);
-    datei.WriteInteger(prefix + kRight, Right);
-    datei.WriteInteger(prefix + kTop, Top);
-    datei.WriteInteger(prefix + kBottom, Bottom);
-    datei.WriteInteger(prefix + kState, FState & 0x7F);
+    Schreiben(datei, prefix, *this);
 }
 
 void TWindowData::LoadFromRegistry(const TMyRegistry& reg, const std::string& prefix) {
-    Left = reg.ReadIntegerDef(prefix + kLeft, Left);
-    Right = reg.ReadIntegerDef(prefix + kRight, Right);
-    Top = reg.ReadIntegerDef(prefix + kTop, Top);
-    Bottom = reg.ReadIntegerDef(prefix + kBottom, Bottom);
+    GrenzenLesen(reg, prefix, *this);
 }
 
 void TWindowData::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
-    Left = datei.ReadInteger(prefix + kLeft, Left);
-    Right = datei.ReadInteger(prefix + kRight, Right);
-    Top = datei.ReadInteger(prefix + kTop, Top);
-    Bottom = datei.ReadInteger(prefix + kBottom, Bottom);
+    GrenzenLesen(datei, prefix, *this);
 }

@@ -9,7 +9,6 @@
 #include "foundation/Zahltexte.h"
 #include "timetable/BetriebstageFormel.h"
 #include "timetable/QDSZeilenPruefung.h"
-#include "timetable/QDSZeilenPruefung.h"
 
 namespace {
 
@@ -18,22 +17,6 @@ constexpr const char* kGedankenstrich = "\x96";  // en dash in Windows-1252
 
 bool IstOperator(char c) {
     return c == '!' || c == '&' || c == '(' || c == ')' || c == '~';
-}
-
-void FehlerNotieren(std::string& lesefehler, const std::string& grund) {
-    if (!lesefehler.empty()) lesefehler += "; ";
-    lesefehler += grund;
-}
-
-// An integer column: an empty value keeps the default silently (the writer omits default values); a
-// value that is no whole number keeps the default and is noted.
-void ZahlLesen(const char* spalte, const std::string& wert, std::int32_t& feld, std::string& lesefehler) {
-    if (wert.empty()) return;
-    int zahl = 0;
-    if (GanzeZahlLesen(wert, zahl))
-        feld = zahl;
-    else
-        FehlerNotieren(lesefehler, KeineGanzeZahl(spalte, wert));
 }
 
 // The integer text of a column that is written only when it differs from its default.
@@ -212,34 +195,34 @@ void TFussnote::ReadFields(const TMyStringList& werte, const TMyStringList& kopf
         const std::string& name = kopf[i];
         const std::string& wert = werte[i];
         if (name == "FN")
-            ZahlLesen("FN", wert, FN, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("FN", wert, FN, Lesefehler);
         else if (name == "BU") {
             const std::string_view b = GetrimmtSicht(wert);
             BU = (!b.empty() && b.front() >= 'A' && b.front() <= 'Z') ? b.front() : 0;
         } else if (name == "FFF")
-            ZahlLesen("FFF", wert, FFF, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("FFF", wert, FFF, Lesefehler);
         else if (name == "FMF")
-            ZahlLesen("FMF", wert, FMF, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("FMF", wert, FMF, Lesefehler);
         else if (name == "FSA")
-            ZahlLesen("FSA", wert, FSA, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("FSA", wert, FSA, Lesefehler);
         else if (name == "FSO")
-            ZahlLesen("FSO", wert, FSO, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("FSO", wert, FSO, Lesefehler);
         else if (name == "FARBEFG")
-            ZahlLesen("FARBEFG", wert, FARBEFG, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("FARBEFG", wert, FARBEFG, Lesefehler);
         else if (name == "ST1")
             BetriebstageTextLesen(wert, ST1, Negation1);
         else if (name == "VH1")
-            ZahlLesen("VH1", wert, VH1, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("VH1", wert, VH1, Lesefehler);
         else if (name == "BH1")
-            ZahlLesen("BH1", wert, BH1, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("BH1", wert, BH1, Lesefehler);
         else if (name == "ST2")
             BetriebstageTextLesen(wert, ST2, Negation2);
         else if (name == "VH2")
-            ZahlLesen("VH2", wert, VH2, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("VH2", wert, VH2, Lesefehler);
         else if (name == "BH2")
-            ZahlLesen("BH2", wert, BH2, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("BH2", wert, BH2, Lesefehler);
         else if (name == "PER")
-            ZahlLesen("PER", wert, PER, Lesefehler);
+            OptionaleGanzzahlSpalteLesen("PER", wert, PER, Lesefehler);
         else if (name == "TEXT")
             TEXT = OemZuAnsi(wert);
         else if (name == "SPECTEXT")
@@ -252,7 +235,7 @@ void TFussnote::ReadFields(const TMyStringList& werte, const TMyStringList& kopf
         } catch (const EQdException& e) {
             // The list stays empty, so the footnote's trips run on no day rather than on every day.
             FDatumsliste->Clear();
-            FehlerNotieren(Lesefehler, "Fußnote " + std::to_string(FN) + ": " + e.Message);
+            LesefehlerAnhaengen(Lesefehler, "Fußnote " + std::to_string(FN) + ": " + e.Message);
         }
     }
 }
@@ -337,10 +320,7 @@ void TFussnoten::IndexNeuAufbauen() {
 void TFussnoten::Load(const std::string& dateiName) {
     LoadFromFile(dateiName);
     IndexNeuAufbauen();
-    QDSLesefehlerMelden(*this, dateiName, [](const TQDSRec& rec) -> std::string {
-        const auto* f = dynamic_cast<const TFussnote*>(&rec);
-        return f ? f->Lesefehler : std::string();
-    });
+    QDSLesefehlerMelden<TFussnote>(*this, dateiName);
 }
 
 void TFussnoten::Save(const std::string& dateiName) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/TextHelfer.h"
+
 namespace {
 
 using Real = long double;
@@ -68,11 +70,6 @@ std::string SiebenStellen(double wert) {
     char puffer[64];
     const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 7);
     return std::string(puffer, ergebnis.ptr);
-}
-
-void AlleErsetzen(std::string& text, const std::string& platzhalter, const std::string& wert) {
-    for (std::size_t pos = text.find(platzhalter); pos != std::string::npos; pos = text.find(platzhalter))
-        text.replace(pos, platzhalter.size(), wert);
 }
 
 }  // namespace
@@ -192,8 +189,5 @@ double GrosskreisEntfernung(double breite1, double laenge1, double breite2, doub
 }
 
 std::string KoordinatenInURLEinsetzen(const std::string& vorlage, double breite, double laenge) {
-    std::string text = vorlage;
-    AlleErsetzen(text, "$LAT", SiebenStellen(breite));
-    AlleErsetzen(text, "$LON", SiebenStellen(laenge));
-    return text;
+    return TextErsetzen(TextErsetzen(vorlage, "$LAT", SiebenStellen(breite)), "$LON", SiebenStellen(laenge));
 }

@@ -11,6 +11,7 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Pfade.h"
 #include "foundation/TextHelfer.h"
+#include "timetable/BinaerWerte.h"
 #include "timetable/LinienPlanDatei.h"
 
 namespace fs = std::filesystem;
@@ -19,17 +20,6 @@ namespace {
 
 std::string IoGrund(int fehler) {
     return DateiFehlerGrund(fehler != 0 ? fehler : EIO);
-}
-
-void Int32Schreiben(std::string& ziel, std::int32_t wert) {
-    const auto u = static_cast<std::uint32_t>(wert);
-    for (int i = 0; i < 4; ++i) ziel.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-}
-
-std::int32_t Int32Lesen(const unsigned char* p) {
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
 }  // namespace
@@ -107,7 +97,7 @@ void TGesamtfahrplanIndex::NeueDateiSchreiben(const std::string& name) const {
     for (int i = 0; i < FEintraege.Count(); ++i)
         if (!FEintraege.Items(i)->Temporar) ++anzahl;
     daten.append(7, '\0');
-    Int32Schreiben(daten, anzahl);
+    LeInt32Anhaengen(daten, anzahl);
     for (int i = 0; i < FEintraege.Count(); ++i) {
         const TGesamtfahrplanIndexEintrag* e = FEintraege.Items(i);
         if (e->Temporar) continue;
@@ -118,7 +108,7 @@ void TGesamtfahrplanIndex::NeueDateiSchreiben(const std::string& name) const {
         daten += e->Linie;
         daten.append(5 - e->Linie.size(), '\0');
         daten.push_back(static_cast<char>(e->VTag));
-        Int32Schreiben(daten, e->Offset);
+        LeInt32Anhaengen(daten, e->Offset);
     }
     GanzeDateiSchreiben(name + ".neu", daten);
 }
@@ -156,7 +146,7 @@ void TGesamtfahrplanIndex::LoadFromFile(const std::string& name) {
         for (std::size_t i = 1; i < anzahl; ++i) {
             const unsigned char* satz = p + i * GfpIndexSatzLaenge;
             const int laenge = satz[0];
-            const std::int32_t offset = Int32Lesen(satz + 7);
+            const std::int32_t offset = LeInt32(satz + 7);
             if (laenge > 5 || offset < 0)
                 throw EInOutError(name, "Gesamtfahrplanindex defekt (Eintrag " + std::to_string(i) + ")");
             Add(std::string(reinterpret_cast<const char*>(satz + 1), static_cast<std::size_t>(laenge)),

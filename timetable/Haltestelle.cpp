@@ -6,6 +6,7 @@
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRec.h"
 #include "foundation/Suchtext.h"
+#include "foundation/TextHelfer.h"
 #include "timetable/HaltestellenAbstaende.h"
 #include "timetable/HaltestellenBrechpunkte.h"
 #include "timetable/HaltestellenName.h"
@@ -16,14 +17,6 @@ namespace {
 
 // Columns of a stop-list line.
 constexpr int kSpalten = 9;
-
-std::string Getrimmt(const std::string& text) {
-    std::size_t a = 0;
-    std::size_t b = text.size();
-    while (a < b && static_cast<unsigned char>(text[a]) <= 32) ++a;
-    while (b > a && static_cast<unsigned char>(text[b - 1]) <= 32) --b;
-    return text.substr(a, b - a);
-}
 
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "timetable/Haltestellen.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Pfade.h"
@@ -12,22 +11,6 @@
 #include "timetable/HaltestellenName.h"
 
 std::int32_t ErsteZahlgrenzeHSt = -1;
-
-namespace {
-
-// The whole content of a stop-list file; false when it cannot be opened.
-bool TextdateiLesen(const std::string& pfad, std::string& inhalt) {
-    const std::filesystem::path datei = DateiPfad(pfad);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(datei, ec)) return false;
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) return false;
-    inhalt.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-    if (ein.bad()) throw EInOutError(pfad, "Die Datei kann nicht gelesen werden.");
-    return true;
-}
-
-}  // namespace
 
 // ---- TCustomHaltestellen ----
 
@@ -101,13 +84,13 @@ void THaltestellen::LoadFromFile(const std::string& muster, int /*format*/) {
         for (int zeichen = '1'; zeichen <= 0xFF && zeichen != '\\'; ++zeichen) {
             std::string pfad = muster;
             if (platzhalter != std::string::npos) pfad[platzhalter] = static_cast<char>(zeichen);
-            std::string inhalt;
-            if (!TextdateiLesen(pfad, inhalt)) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(DateiPfad(pfad), ec)) {
                 if (zeichen == '1') throw EInOutError(pfad, "Haltestellenliste nicht gefunden.");
                 break;
             }
             TMyStringList zeilen;
-            zeilen.SetText(inhalt);
+            zeilen.SetText(GanzeDateiLesen(pfad));
             for (int i = 0; i < zeilen.Count(); ++i) {
                 const std::int32_t nummer = Count();
                 if (nummer > MaxHaltestellenNummer) {

@@ -155,9 +155,10 @@ public:
     // Support points of "HStKoor.dat".
     TStutzpunkte Stutzpunkte;
 
-private:
     // The text for a number that no stop has: "!<ungültige HSt-Nummer: nr>".
     static std::string UngueltigeNummer(std::int32_t nr);
+
+private:
     const std::string& UngueltigeNummerText(std::int32_t nr) const;
     void PseudoHaltestelleAnhaengen(std::int32_t nummer, const char* name);
 

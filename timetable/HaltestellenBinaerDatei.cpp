@@ -1,22 +1,18 @@
 #include "timetable/HaltestellenBinaerDatei.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
+#include "timetable/BinaerWerte.h"
 
 THStBinaerDatei::THStBinaerDatei(const std::string& pfad) : FPfad(pfad) {
-    const std::filesystem::path datei = DateiPfad(pfad);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(datei, ec))
+    if (!std::filesystem::is_regular_file(DateiPfad(pfad), ec))
         throw EInOutError(pfad, "Datei " + pfad + " nicht gefunden.");
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) throw EInOutError(pfad, "Datei " + pfad + " nicht gefunden.");
-    FDaten.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-    if (ein.bad()) throw EInOutError(pfad, "Die Datei kann nicht gelesen werden.");
+    FDaten = GanzeDateiLesen(pfad);
 }
 
 void THStBinaerDatei::Positionieren(std::size_t position) {
@@ -38,11 +34,9 @@ std::uint8_t THStBinaerDatei::Byte() {
 
 std::int32_t THStBinaerDatei::Int32() {
     Pruefen(4, "Zahl");
-    std::uint32_t wert = 0;
-    for (int i = 3; i >= 0; --i)
-        wert = (wert << 8) | static_cast<std::uint8_t>(FDaten[FPos + static_cast<std::size_t>(i)]);
+    const std::int32_t wert = LeInt32(reinterpret_cast<const std::uint8_t*>(FDaten.data() + FPos));
     FPos += 4;
-    return static_cast<std::int32_t>(wert);
+    return wert;
 }
 
 std::string THStBinaerDatei::Zeichen(std::size_t n) {

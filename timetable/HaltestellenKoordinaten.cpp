@@ -1,13 +1,10 @@
 #include "timetable/HaltestellenKoordinaten.h"
 
+#include "timetable/BinaerWerte.h"
+
 namespace HStKoor {
 
 namespace {
-
-void Int32Anhaengen(std::string& bytes, std::int32_t wert) {
-    const auto u = static_cast<std::uint32_t>(wert);
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-}
 
 // Shifts in 64 bits and wraps to 32, so that no stored value can overflow.
 std::int32_t Verschoben(std::int64_t wert) {
@@ -29,9 +26,9 @@ TPunkt Entschluesseln(std::int32_t gespeicherterNordwert, std::int32_t gespeiche
 std::string Datensatz(std::int32_t nummer, std::int32_t x, std::int32_t y) {
     std::string bytes;
     bytes.reserve(DatensatzGroesse);
-    Int32Anhaengen(bytes, Verschoben(std::int64_t{y} - KoordinatenVersatz));
-    Int32Anhaengen(bytes, Verschoben(std::int64_t{nummer} * NummerFaktor + NummerVersatz));
-    Int32Anhaengen(bytes, Verschoben(std::int64_t{x} + KoordinatenVersatz));
+    LeInt32Anhaengen(bytes, Verschoben(std::int64_t{y} - KoordinatenVersatz));
+    LeInt32Anhaengen(bytes, Verschoben(std::int64_t{nummer} * NummerFaktor + NummerVersatz));
+    LeInt32Anhaengen(bytes, Verschoben(std::int64_t{x} + KoordinatenVersatz));
     return bytes;
 }
 

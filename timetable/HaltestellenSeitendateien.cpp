@@ -29,7 +29,8 @@ constexpr std::int32_t kDateiformat = 1;
 
 std::string FormatFehlerText(const std::string& dateiArt, const std::string& pfad, std::int32_t format) {
     return "Ungültiges (veraltetes) Dateiformat der " + dateiArt + " " + pfad + ". \r" +
-           "Erwartetes Format: " + "1" + ", " + "Format der Datei: " + std::to_string(format) + ".";
+           "Erwartetes Format: " + std::to_string(kDateiformat) + ", " + "Format der Datei: " +
+           std::to_string(format) + ".";
 }
 
 // The whole file must consist of records of the size.
@@ -49,6 +50,17 @@ TTarifWerte TarifWerteLesen(THStBinaerDatei& datei, std::size_t datensatz) {
                           std::to_string(werte.Anzahl) + " außerhalb von 0 bis 4");
     for (auto& wert : werte.Werte) wert = datei.Int32();
     return werte;
+}
+
+// The straight distance between a and b, whose lines have the modes given; -1 when one lacks coordinates.
+int Luftlinie(const THaltestellen& liste, std::int32_t a, int modusA, int modusB, std::int32_t b) {
+    std::int32_t xa, ya, xb, yb;
+    liste.GetKoordinaten(a, modusA, xa, ya);
+    liste.GetKoordinaten(b, modusB, xb, yb);
+    if (xa <= 0 || ya <= 0 || xb <= 0 || yb <= 0) return -1;
+    const double dx = static_cast<double>(std::int64_t{xb} - xa);
+    const double dy = static_cast<double>(std::int64_t{yb} - ya);
+    return static_cast<int>(Runden(std::sqrt(dx * dx + dy * dy)));
 }
 
 struct TTarifDatensatz {
@@ -191,13 +203,7 @@ bool THaltestellen::HatKoordinaten(std::int32_t nr, int modus) const {
 
 int THaltestellen::GetLuftlinie(std::int32_t a, const std::string& linieA, const std::string& linieB,
                                 std::int32_t b) const {
-    std::int32_t xa, ya, xb, yb;
-    GetKoordinaten(a, LinienVerkehrsmittel(linieA), xa, ya);
-    GetKoordinaten(b, LinienVerkehrsmittel(linieB), xb, yb);
-    if (xa <= 0 || ya <= 0 || xb <= 0 || yb <= 0) return -1;
-    const double dx = static_cast<double>(std::int64_t{xb} - xa);
-    const double dy = static_cast<double>(std::int64_t{yb} - ya);
-    return static_cast<int>(Runden(std::sqrt(dx * dx + dy * dy)));
+    return Luftlinie(*this, a, LinienVerkehrsmittel(linieA), LinienVerkehrsmittel(linieB), b);
 }
 
 int THaltestellen::GetEntfernung(std::int32_t a, const std::string& linieA, bool& exakt, bool useTable,
@@ -206,8 +212,11 @@ int THaltestellen::GetEntfernung(std::int32_t a, const std::string& linieA, bool
     exakt = false;
     const THaltestelle* stop = GetHaltestelle(a);
     if (!stop) return -1;
+    // The modes are looked up once, not for every leg.
+    const int modusA = LinienVerkehrsmittel(linieA);
+    const int modusB = LinienVerkehrsmittel(linieB);
     if (useTable && stop->Abstaende) {
-        const char buchstabe = VerkehrsmittelBuchstabe(LinienVerkehrsmittel(linieA))[0];
+        const char buchstabe = VerkehrsmittelBuchstabe(modusA)[0];
         if (const THStAbstand* abstand = stop->Abstaende->Find(buchstabe, b)) {
             exakt = true;
             return abstand->Entfernung;
@@ -219,7 +228,7 @@ int THaltestellen::GetEntfernung(std::int32_t a, const std::string& linieA, bool
     if (punkte.IsEmpty()) punkte.AddValues({a, b});
     std::int64_t summe = 0;
     for (int i = 1; i < punkte.Count(); ++i) {
-        const int strecke = GetLuftlinie(punkte[i - 1], linieA, linieB, punkte[i]);
+        const int strecke = Luftlinie(*this, punkte[i - 1], modusA, modusB, punkte[i]);
         if (strecke == -1) return -1;
         summe += strecke;
     }

@@ -1,6 +1,7 @@
 #include "timetable/HaltestellenSortname.h"
 
 #include "foundation/Suchtext.h"
+#include "foundation/Zeichenklassen.h"
 #include "timetable/HaltestellenName.h"
 
 namespace {
@@ -38,10 +39,6 @@ char Gefaltet(char c) {
         default:
             return c;
     }
-}
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // Every run of digits in pieces of at most three from the left, each padded to three with leading zeros

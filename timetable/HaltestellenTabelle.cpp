@@ -8,6 +8,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Runden.h"
+#include "timetable/BinaerWerte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Ort.h"
 
@@ -33,16 +34,6 @@ int KombinierterTakt(std::span<const std::int32_t> takte) {
     return static_cast<int>(Runden(1.0 / summe));
 }
 
-std::int16_t TabInt16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
-}
-
-void TabInt16Schreiben(std::uint8_t* p, std::int32_t wert) {
-    const auto w = static_cast<std::uint16_t>(wert);
-    p[0] = static_cast<std::uint8_t>(w & 0xFF);
-    p[1] = static_cast<std::uint8_t>(w >> 8);
-}
-
 bool TabNameLesen(const std::uint8_t* p, std::string& name) {
     if (p[0] > TabLinienLaenge) return false;
     name.assign(reinterpret_cast<const char*>(p + 1), p[0]);
@@ -58,7 +49,7 @@ void TabNameSchreiben(std::uint8_t* p, std::string_view name) {
 
 TTakte TabTakte(const std::uint8_t* record) {
     TTakte takte{};
-    for (std::size_t i = 0; i < takte.size(); ++i) takte[i] = TabInt16(record + TaktOffset + 2 * i);
+    for (std::size_t i = 0; i < takte.size(); ++i) takte[i] = LeInt16(record + TaktOffset + 2 * i);
     return takte;
 }
 
@@ -70,7 +61,7 @@ TStundenMasken TabStunden(const std::uint8_t* record) {
 }
 
 void TabTakteSchreiben(std::uint8_t* record, const TTakte& takte) {
-    for (std::size_t i = 0; i < takte.size(); ++i) TabInt16Schreiben(record + TaktOffset + 2 * i, takte[i]);
+    for (std::size_t i = 0; i < takte.size(); ++i) LeInt16Setzen(record + TaktOffset + 2 * i, takte[i]);
 }
 
 void TabStundenSchreiben(std::uint8_t* record, const TStundenMasken& stunden) {
@@ -127,7 +118,7 @@ void THaltestellenTabelle::LoadFromFile(const std::string& pfad) {
         THStTabEintrag* eintrag = nullptr;
         for (std::size_t r = 0; r < anzahl; ++r) {
             const std::uint8_t* record = bytes + r * TabRecordGroesse;
-            const std::int32_t hst = TabInt16(record);
+            const std::int32_t hst = LeInt16(record);
             if (hst != vorige || eintrag == nullptr) {
                 auto neu = std::make_unique<THStTabEintrag>();
                 neu->HStNummer = hst;

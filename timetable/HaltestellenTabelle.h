@@ -61,8 +61,6 @@ int KombinierterTakt(std::span<const std::int32_t> takte);
 // Fields shared by the 29-byte records of both tables (stop table record, transfer-line record of
 // LINIEN.TAB): headways at offset 9, hour masks at offset 17; line names as length byte + 5 characters.
 // The readers take a record of TabRecordGroesse bytes (names: 6 bytes) and never look beyond it.
-std::int16_t TabInt16(const std::uint8_t* p);
-void TabInt16Schreiben(std::uint8_t* p, std::int32_t wert);
 // The name of a 6-byte name field; false when its length byte exceeds five.
 bool TabNameLesen(const std::uint8_t* p, std::string& name);
 // Writes the name cut to five characters, the rest zero-filled.

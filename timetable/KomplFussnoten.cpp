@@ -5,16 +5,6 @@
 #include "foundation/MyStringList.h"
 #include "foundation/Zahltexte.h"
 #include "timetable/QDSZeilenPruefung.h"
-#include "timetable/QDSZeilenPruefung.h"
-
-namespace {
-
-void FehlerNotieren(std::string& lesefehler, const std::string& grund) {
-    if (!lesefehler.empty()) lesefehler += "; ";
-    lesefehler += grund;
-}
-
-}  // namespace
 
 TKomplFussnote::TKomplFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
     Clear();
@@ -52,11 +42,7 @@ void TKomplFussnote::ReadFields(const TMyStringList& werte, const TMyStringList&
         const std::string& name = kopf[i];
         const std::string& wert = werte[i];
         if (name == "FN") {
-            int zahl = 0;
-            if (GanzeZahlLesen(wert, zahl))
-                FN = zahl;
-            else if (!wert.empty())
-                FehlerNotieren(Lesefehler, KeineGanzeZahl("FN", wert));
+            OptionaleGanzzahlSpalteLesen("FN", wert, FN, Lesefehler);
         } else if (name == "KOMPL") {
             KOMPL.Clear();
             TMyStringList teile;
@@ -67,7 +53,7 @@ void TKomplFussnote::ReadFields(const TMyStringList& werte, const TMyStringList&
                 if (GanzeZahlLesen(teil, zahl))
                     KOMPL.Add(zahl);
                 else
-                    FehlerNotieren(Lesefehler, KeineGanzeZahl("KOMPL", teil));
+                    LesefehlerAnhaengen(Lesefehler, KeineGanzeZahl("KOMPL", teil));
             }
         } else if (name == "TEXT") {
             TEXT = HochkommasEntfernen(wert);
@@ -96,10 +82,7 @@ TKomplFussnoten::TKomplFussnoten() : TQDSTabelle(0, &QDSRecErzeugen<TKomplFussno
 
 void TKomplFussnoten::Load(const std::string& dateiName) {
     LoadFromFile(dateiName);
-    QDSLesefehlerMelden(*this, dateiName, [](const TQDSRec& rec) -> std::string {
-        const auto* k = dynamic_cast<const TKomplFussnote*>(&rec);
-        return k ? k->Lesefehler : std::string();
-    });
+    QDSLesefehlerMelden<TKomplFussnote>(*this, dateiName);
 }
 
 void TKomplFussnoten::Save(const std::string& dateiName) {

@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <initializer_list>
 #include <istream>
 #include <ostream>
-#include <vector>
+#include <sstream>
 
 #include "foundation/Codepage.h"
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
 #include "foundation/SystemHelfer.h"
+#include "foundation/TextHelfer.h"
 #include "settings/Programmstart.h"
+#include "timetable/BinaerWerte.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
 
@@ -33,6 +32,13 @@ bool LinienBuchstabenAusgabe() {
 }
 
 // ---- reading ----------------------------------------------------------------------------------------
+
+// The version 1..10 of a record tag "LFP01".."LFP10"; 0 for any other tag.
+int KennungsVersion(const std::string& kennung) {
+    for (int n = 1; n <= 10; ++n)
+        if (kennung == "LFP" + ZweiStellig(n)) return n;
+    return 0;
+}
 
 // Reads the parts of one record from a stream: every read checks the bytes present first.
 class TSatzLeser {
@@ -71,16 +77,14 @@ public:
         return b;
     }
     std::int16_t Int16() {
-        unsigned char b[2];
+        std::uint8_t b[2];
         Bytes(b, 2);
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+        return LeInt16(b);
     }
     std::int32_t Int32() {
-        unsigned char b[4];
+        std::uint8_t b[4];
         Bytes(b, 4);
-        return static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
+        return LeInt32(b);
     }
     // string[n]: a length byte (0..n) and n character bytes.
     std::string KurzString(int n, const char* feld) {
@@ -302,11 +306,7 @@ int SatzLesen(TLinienPlan& plan, std::istream& stream, const std::string& dateiN
             throw EInOutError(dateiName, "Fahrplansatz unvollständig (keine Versionskennung)");
         }
         v.Kennung.assign(kennung, LFPKennungLaenge);
-        for (int n = 1; n <= 10; ++n) {
-            char soll[8];
-            std::snprintf(soll, sizeof soll, "LFP%02d", n);
-            if (v.Kennung == soll) v.Version = n;
-        }
+        v.Version = KennungsVersion(v.Kennung);
     }
     if (v.Version == 0) {
         if (mitMeldungen) {
@@ -326,15 +326,8 @@ int SatzLesen(TLinienPlan& plan, std::istream& stream, const std::string& dateiN
 class TSatzPuffer {
 public:
     void Byte(int b) { FDaten.push_back(static_cast<char>(static_cast<std::uint8_t>(b))); }
-    void Int16(int w) {
-        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(w));
-        Byte(u & 0xFF);
-        Byte(u >> 8);
-    }
-    void Int32(std::int32_t w) {
-        const auto u = static_cast<std::uint32_t>(w);
-        for (int i = 0; i < 4; ++i) Byte(static_cast<int>((u >> (8 * i)) & 0xFF));
-    }
+    void Int16(int w) { LeInt16Anhaengen(FDaten, w); }
+    void Int32(std::int32_t w) { LeInt32Anhaengen(FDaten, w); }
     void KurzString(const std::string& s, int n) {
         const std::size_t laenge = std::min<std::size_t>(s.size(), static_cast<std::size_t>(n));
         Byte(static_cast<int>(laenge));
@@ -527,11 +520,7 @@ TLFPVersion LFPVersionLesen(std::istream& stream) {
         stream.seekg(-LFPKennungLaenge, std::ios::cur);
         return v;
     }
-    for (int n = 1; n <= 10; ++n) {
-        char soll[8];
-        std::snprintf(soll, sizeof soll, "LFP%02d", n);
-        if (v.Kennung == soll) v.Version = n;
-    }
+    v.Version = KennungsVersion(v.Kennung);
     return v;
 }
 
@@ -589,9 +578,7 @@ int WriteToStream(TLinienPlan& plan, std::ostream& stream, const std::string& da
 }
 
 std::string LFPDateiName(const TLinienPlan& plan, const std::string& ordner) {
-    std::string name = ordner;
-    if (!name.empty() && name.back() != '\\' && name.back() != ':') name += '\\';
-    return name + plan.GetLinieVTag() + ".LFP";
+    return BackslashAnhaengen(ordner) + plan.GetLinieVTag() + ".LFP";
 }
 
 bool SaveToLFPFile(TLinienPlan& plan, const std::string& ordner) {
@@ -602,12 +589,11 @@ bool SaveToLFPFile(TLinienPlan& plan, const std::string& ordner) {
                           "ungültiger Dateiname.");
     LFPFelderPruefen(plan);
     const std::string name = LFPDateiName(plan, ordner);
-    errno = 0;
-    std::ofstream datei(DateiPfad(name), std::ios::binary | std::ios::trunc);
-    if (!datei) throw EInOutError(name, DateiFehlerGrund(errno != 0 ? errno : EACCES));
-    const int ergebnis = WriteToStream(plan, datei, name);
-    if (ergebnis == 0) datei.close();
-    if (ergebnis != 0 || !datei) throw EInOutError(name, DateiFehlerGrund(ergebnis > 1 ? ergebnis : EIO));
+    // The record is built in memory first, so a plan that cannot be written leaves the file as it was.
+    std::ostringstream satz(std::ios::binary);
+    const int ergebnis = WriteToStream(plan, satz, name);
+    if (ergebnis != 0) throw EInOutError(name, DateiFehlerGrund(ergebnis > 1 ? ergebnis : EIO));
+    GanzeDateiSchreiben(name, satz.str());
     return true;
 }
 

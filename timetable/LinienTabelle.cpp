@@ -56,7 +56,7 @@ void TLinTabUmstLinien::Hinzufugen(std::string_view linie, std::uint8_t verkehrs
     std::array<std::uint8_t, TabRecordGroesse> record{};
     TabNameSchreiben(record.data(), linie);
     record[6] = verkehrsmittel;
-    TabInt16Schreiben(record.data() + 7, umsteigeHSt);
+    LeInt16Setzen(record.data() + 7, umsteigeHSt);
     TabTakteSchreiben(record.data(), takte);
     TabStundenSchreiben(record.data(), stunden);
     Add(record.data());
@@ -103,9 +103,9 @@ void TLinienTabelle::LoadFromFile(const std::string& pfad) {
         auto eintrag = std::make_unique<TLinTabEintrag>();
         if (!TabNameLesen(kopf, eintrag->Linie)) beschaedigt("ungültiger Linienname" + ort);
         eintrag->Verkehrsmittel = kopf[6];
-        eintrag->Fahrzeit = TabInt16(kopf + 7);
-        eintrag->Gewicht = TabInt16(kopf + 9);
-        const std::int32_t n = TabInt16(kopf + 11);
+        eintrag->Fahrzeit = LeInt16(kopf + 7);
+        eintrag->Gewicht = LeInt16(kopf + 9);
+        const std::int32_t n = LeInt16(kopf + 11);
         pos += KopfGroesse;
         if (n < 0) beschaedigt("negative Anzahl von Umsteigelinien" + ort);
         const std::size_t bytesDerRecords = static_cast<std::size_t>(n) * TabRecordGroesse;

@@ -19,6 +19,7 @@
 
 #include "foundation/MemList.h"
 #include "foundation/MyList.h"
+#include "timetable/BinaerWerte.h"
 #include "timetable/HaltestellenTabelle.h"
 
 class TBesondereLinien;
@@ -32,7 +33,7 @@ public:
     // Fields of the record at a valid position (EListError otherwise).
     std::string GetLinie(int index) const;
     std::uint8_t GetVerkehrsmittel(int index) const { return Record(index)[6]; }
-    std::int32_t GetUmsteigeHSt(int index) const { return TabInt16(Record(index) + 7); }
+    std::int32_t GetUmsteigeHSt(int index) const { return LeInt16(Record(index) + 7); }
     TTakte GetTakt(int index) const { return TabTakte(Record(index)); }
     TStundenMasken GetStunden(int index) const { return TabStunden(Record(index)); }
     // The line serves in the hour (0..31) of the traffic-day type (1..3).

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "foundation/Fehler.h"
+#include "timetable/BinaerWerte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
 
@@ -27,11 +28,9 @@ void BytesLesen(std::istream& stream, char* ziel, std::size_t n, const std::stri
 }
 
 std::int32_t Int32Lesen(std::istream& stream, const std::string& dateiName, const char* was) {
-    std::array<unsigned char, 4> b{};
+    std::array<std::uint8_t, 4> b{};
     BytesLesen(stream, reinterpret_cast<char*>(b.data()), b.size(), dateiName, was);
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-        static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+    return LeInt32(b.data());
 }
 
 // A short string of `bytes` bytes: length byte (at most bytes - 1), the characters, the rest unused.
@@ -46,11 +45,6 @@ std::string KurzTextLesen(std::istream& stream, int bytes, const std::string& da
 void Schreiben(std::ostream& stream, const std::string& bytes, const std::string& dateiName) {
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!stream) throw EInOutError(dateiName, "Schreibfehler");
-}
-
-void Int32Anhaengen(std::string& ziel, std::int32_t wert) {
-    const auto u = static_cast<std::uint32_t>(wert);
-    for (int i = 0; i < 4; ++i) ziel += static_cast<char>((u >> (8 * i)) & 0xFF);
 }
 
 // Length byte, at most bytes - 1 characters, zeros behind them.
@@ -87,8 +81,8 @@ bool TOrtsHaltestelle::IstGleich(const TOrtsHaltestelle& andere) const {
 
 void TOrtsHaltestelle::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
     std::string bytes;
-    Int32Anhaengen(bytes, Nummer);
-    Int32Anhaengen(bytes, Fussweg);
+    LeInt32Anhaengen(bytes, Nummer);
+    LeInt32Anhaengen(bytes, Fussweg);
     KurzTextAnhaengen(bytes, Kennzeichen, KennzeichenBytes);
     Schreiben(stream, bytes, dateiName);
 }
@@ -129,7 +123,7 @@ bool TOrtsHaltestellen::IstGleich(const TOrtsHaltestellen& andere) const {
 
 void TOrtsHaltestellen::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
     std::string bytes;
-    Int32Anhaengen(bytes, Count());
+    LeInt32Anhaengen(bytes, Count());
     Schreiben(stream, bytes, dateiName);
     const TOrtsHaltestelle leer;
     for (const TOrtsHaltestelle* h : *this) (h ? *h : leer).SaveToStream(stream, dateiName);
@@ -212,7 +206,7 @@ std::string TOrt::GetHStLangname(int i) const {
     const std::int32_t nummer = Haltestellen.Items(i)->Nummer;
     if (HaltestellenListe)
         if (const THaltestelle* h = HaltestellenListe->GetHaltestelle(nummer)) return h->GetLangname();
-    return "!<ungültige HSt-Nummer: " + std::to_string(nummer) + ">";
+    return THaltestellen::UngueltigeNummer(nummer);
 }
 
 bool TOrt::IstGleich(const TOrt* anderer, bool nummerVergleichen) const {
@@ -225,9 +219,9 @@ bool TOrt::IstGleich(const TOrt* anderer, bool nummerVergleichen) const {
 
 void TOrt::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
     std::string bytes;
-    Int32Anhaengen(bytes, Satznummer);
-    Int32Anhaengen(bytes, Kategorie);
-    Int32Anhaengen(bytes, Nummer);
+    LeInt32Anhaengen(bytes, Satznummer);
+    LeInt32Anhaengen(bytes, Kategorie);
+    LeInt32Anhaengen(bytes, Nummer);
     KurzTextAnhaengen(bytes, FName, NamenBytes);
     Schreiben(stream, bytes, dateiName);
     Haltestellen.SaveToStream(stream, dateiName);

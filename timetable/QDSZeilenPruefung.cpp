@@ -6,33 +6,22 @@
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/Zahltexte.h"
+#include "foundation/Zeilen.h"
 
 std::vector<int> QDSDatensatzZeilen(const std::string& inhalt, bool dosKonvertierung) {
     std::vector<int> zeilen;
-    const std::string_view text(inhalt);
     bool kopfGelesen = false;
     int nummer = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        // The same line ends as the table reading: CR LF, LF or CR.
-        const std::size_t ende = text.find_first_of("\r\n", pos);
-        std::string zeile;
-        if (ende == std::string_view::npos) {
-            zeile = std::string(text.substr(pos));
-            pos = text.size();
-        } else {
-            zeile = std::string(text.substr(pos, ende - pos));
-            pos = ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
-        }
+    // The same line ends as the table reading: CR LF, LF or CR.
+    ZeilenDurchgehen(inhalt, [&](std::string_view text) {
         ++nummer;
-        if (dosKonvertierung) zeile = OemZuAnsi(zeile);
-        if (zeile.empty() || zeile.front() == '%') continue;
-        if (!kopfGelesen) {
+        const std::string zeile = dosKonvertierung ? OemZuAnsi(std::string(text)) : std::string(text);
+        if (zeile.empty() || zeile.front() == '%') return;
+        if (kopfGelesen)
+            zeilen.push_back(nummer);
+        else
             kopfGelesen = true;
-            continue;
-        }
-        zeilen.push_back(nummer);
-    }
+    });
     return zeilen;
 }
 
@@ -96,4 +85,19 @@ void GanzzahlSpalteLesen(const char* spalte, const std::string& text, std::int32
     } else if (lesefehler.empty()) {
         lesefehler = KeineGanzeZahl(spalte, text);
     }
+}
+
+void LesefehlerAnhaengen(std::string& lesefehler, const std::string& grund) {
+    if (!lesefehler.empty()) lesefehler += "; ";
+    lesefehler += grund;
+}
+
+void OptionaleGanzzahlSpalteLesen(const char* spalte, const std::string& text, std::int32_t& feld,
+                                  std::string& lesefehler) {
+    if (text.empty()) return;
+    int wert = 0;
+    if (GanzeZahlLesen(text, wert))
+        feld = wert;
+    else
+        LesefehlerAnhaengen(lesefehler, KeineGanzeZahl(spalte, text));
 }

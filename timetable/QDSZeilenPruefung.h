@@ -30,15 +30,25 @@ void QDSFehlerhafteZeilenEntfernen(TQDSTabelle& tabelle, const std::string& date
 void QDSLesefehlerMelden(TQDSTabelle& tabelle, const std::string& dateiName,
                          std::string (*grund)(const TQDSRec& rec));
 
+// The reason of a record of class R (its member Lesefehler); empty for a record of another class.
+template <class R>
+std::string QDSLesefehlerVon(const TQDSRec& rec) {
+    const auto* r = dynamic_cast<const R*>(&rec);
+    return r ? r->Lesefehler : std::string();
+}
+
+// QDSLesefehlerMelden with the reason R::Lesefehler.
+template <class R>
+void QDSLesefehlerMelden(TQDSTabelle& tabelle, const std::string& dateiName) {
+    QDSLesefehlerMelden(tabelle, dateiName, &QDSLesefehlerVon<R>);
+}
+
 // TQDSTabelle::LoadFromFile, then QDSFehlerhafteZeilenEntfernen with the reason R::Lesefehler. Returns the
 // file age when every line is good.
 template <class R>
 std::int32_t QDSTabelleZeilengeprueftLaden(TQDSTabelle& tabelle, const std::string& dateiName) {
     const std::int32_t alter = tabelle.TQDSTabelle::LoadFromFile(dateiName);
-    QDSFehlerhafteZeilenEntfernen(tabelle, dateiName, [](const TQDSRec& rec) -> std::string {
-        const auto* r = dynamic_cast<const R*>(&rec);
-        return r ? r->Lesefehler : std::string();
-    });
+    QDSFehlerhafteZeilenEntfernen(tabelle, dateiName, &QDSLesefehlerVon<R>);
     return alter;
 }
 
@@ -49,3 +59,11 @@ std::string KeineGanzeZahl(const char* spalte, const std::string& text);
 // reason is already noted, notes KeineGanzeZahl in `lesefehler`. Only for columns present in the line.
 void GanzzahlSpalteLesen(const char* spalte, const std::string& text, std::int32_t& feld,
                          std::string& lesefehler);
+
+// Notes one more reason in `lesefehler`, after "; " when one is already noted.
+void LesefehlerAnhaengen(std::string& lesefehler, const std::string& grund);
+
+// For integer columns that the writer leaves empty at their default: an empty value keeps the field
+// silently; a value that is no whole number keeps it and appends KeineGanzeZahl to `lesefehler`.
+void OptionaleGanzzahlSpalteLesen(const char* spalte, const std::string& text, std::int32_t& feld,
+                                  std::string& lesefehler);

@@ -356,7 +356,6 @@ void TQuoradaKalender::GeltungszeitenUndFeiertage(TPublicHolidays* feiertage, TG
                                                   const std::string& geltung) {
     if (feiertage) feiertage->Clear();
     if (abschnitte) abschnitte->Clear();
-    NichtZugeordnet(FDateiname);
     const TMyStringList zeilen = DateiZeilenLesen(FDateiname);
 
     TKalenderzeilendaten daten;
@@ -409,7 +408,6 @@ void TQuoradaKalender::GeltungszeitraumErmitteln(const std::string& geltung, TDa
 }
 
 std::unique_ptr<TKalenderTagesListe> TQuoradaKalender::AlleZeilenLesen(TMyStringList* fehler) {
-    NichtZugeordnet(FDateiname);
     const TMyStringList zeilen = DateiZeilenLesen(FDateiname);
     auto liste = std::make_unique<TKalenderTagesListe>();
     TMyStringList meldungen;

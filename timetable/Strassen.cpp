@@ -10,6 +10,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Pfade.h"
+#include "timetable/BinaerWerte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenTabelle.h"
 
@@ -34,9 +35,7 @@ void Int32Setzen(std::string& satz, std::size_t offset, std::int32_t wert) {
 }
 
 void Int16Setzen(std::string& satz, std::size_t offset, std::int16_t wert) {
-    const auto u = static_cast<std::uint16_t>(wert);
-    satz[offset] = static_cast<char>(u & 0xFF);
-    satz[offset + 1] = static_cast<char>(u >> 8);
+    LeInt16Setzen(reinterpret_cast<std::uint8_t*>(satz.data() + offset), wert);
 }
 
 void KurzTextSetzen(std::string& satz, std::size_t offset, const std::string& text, int maxLaenge) {
@@ -45,17 +44,16 @@ void KurzTextSetzen(std::string& satz, std::size_t offset, const std::string& te
     std::copy_n(text.begin(), laenge, satz.begin() + static_cast<std::ptrdiff_t>(offset) + 1);
 }
 
-std::uint32_t Byte(std::string_view b, std::size_t i) {
-    return static_cast<unsigned char>(b[i]);
+const std::uint8_t* Bytes(std::string_view satz, std::size_t offset) {
+    return reinterpret_cast<const std::uint8_t*>(satz.data() + offset);
 }
 
 std::int32_t Int32Holen(std::string_view satz, std::size_t offset) {
-    return static_cast<std::int32_t>(Byte(satz, offset) | Byte(satz, offset + 1) << 8 |
-                                     Byte(satz, offset + 2) << 16 | Byte(satz, offset + 3) << 24);
+    return LeInt32(Bytes(satz, offset));
 }
 
 std::int16_t Int16Holen(std::string_view satz, std::size_t offset) {
-    return static_cast<std::int16_t>(Byte(satz, offset) | Byte(satz, offset + 1) << 8);
+    return LeInt16(Bytes(satz, offset));
 }
 
 std::string KurzTextHolen(std::string_view satz, std::size_t offset, int maxLaenge,

@@ -1,13 +1,11 @@
 #include "timetable/Typografie.h"
 
+#include "foundation/Zeichenklassen.h"
+
 namespace {
 
 constexpr char Gedankenstrich = '\x96';  // en dash of Windows-1252
 constexpr char GeschuetztesLeerzeichen = '\xA0';
-
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Letters, digits, umlauts and 'ß': what may not touch a "Mo-Fr" that gets its dash.
 bool IstWortzeichen(char c) {

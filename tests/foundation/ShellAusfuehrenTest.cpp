@@ -5,25 +5,10 @@
 #include <filesystem>
 
 #include "foundation/ShellAusfuehren.h"
+#include "tests/common/ShellAntworter.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {
-
-// Answers shell requests in a test and records them.
-class ShellAntworter {
-public:
-    explicit ShellAntworter(int ergebnis) {
-        alt_ = ShellHandlerSetzen([this, ergebnis](const TShellAnfrage& a) {
-            Anfragen.push_back(a);
-            return ergebnis;
-        });
-    }
-    ~ShellAntworter() { ShellHandlerSetzen(std::move(alt_)); }
-    std::vector<TShellAnfrage> Anfragen;
-
-private:
-    TShellHandler alt_;
-};
 
 TShellAktion Bestimmen(const std::string& datei, const std::string& parameter = {},
                        const std::string& operation = "open", const std::string& verzeichnis = {}) {

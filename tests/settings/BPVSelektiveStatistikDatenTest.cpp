@@ -10,7 +10,7 @@
 #include "settings/BPVSelektiveStatistikDaten.h"
 #include "settings/MyRegistry.h"
 #include "settings/OptionsFile.h"
-#include "tests/common/TempOrdner.h"
+#include "tests/common/RegistryImTempOrdner.h"
 
 namespace {
 
@@ -19,9 +19,6 @@ constexpr const char* kPrefix = "SelektiveStatistik";
 
 class BPVSelektiveStatistik : public ::testing::Test {
 protected:
-    BPVSelektiveStatistik() { RegistryOrdnerSetzen(tmp_.Pfad()); }
-    ~BPVSelektiveStatistik() override { RegistryOrdnerSetzen({}); }
-
     static std::unique_ptr<TMyRegistry> Registry() {
         auto reg = std::make_unique<TMyRegistry>();
         EXPECT_TRUE(reg->OpenKey(kSchluessel, true));
@@ -78,7 +75,7 @@ protected:
         EXPECT_EQ(d.AnkunftBis, 3200);
     }
 
-    TempOrdner tmp_;
+    RegistryImTempOrdner tmp_;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "settings/OptionsFile.h"
 #include "settings/TextPruefsumme.h"
 #include "settings/ZuletztBenutzteOrte.h"
-#include "tests/common/TempOrdner.h"
+#include "tests/common/RegistryImTempOrdner.h"
 
 namespace {
 
@@ -89,18 +89,14 @@ private:
 
 class RegistryImTemp : public ::testing::Test {
 protected:
-    RegistryImTemp() { RegistryOrdnerSetzen(tmp_.Pfad()); }
-    ~RegistryImTemp() override { RegistryOrdnerSetzen({}); }
-
-    TempOrdner tmp_;
+    RegistryImTempOrdner tmp_;
 };
 
 class BeideAblagen : public ::testing::TestWithParam<Ablage> {
 protected:
-    BeideAblagen() : speicher_(GetParam()) { RegistryOrdnerSetzen(tmp_.Pfad()); }
-    ~BeideAblagen() override { RegistryOrdnerSetzen({}); }
+    BeideAblagen() : speicher_(GetParam()) {}
 
-    TempOrdner tmp_;
+    RegistryImTempOrdner tmp_;
     Speicher speicher_;
 };
 

@@ -14,7 +14,7 @@
 #include "settings/MyRegistry.h"
 #include "settings/OptionsFile.h"
 #include "settings/Programmstart.h"
-#include "tests/common/TempOrdner.h"
+#include "tests/common/RegistryImTempOrdner.h"
 #include "timetable/TextVerschleierung.h"
 
 namespace {
@@ -27,14 +27,8 @@ enum class Ausgabe { Keine, Verbund, QKB, ZOLA, Telvira, Velmtal, Oberkarst, Dre
 // the global version data of before come back at the end.
 class Einstellungen : public ::testing::Test {
 protected:
-    Einstellungen() : vorher_(std::move(Versionsdaten)) {
-        RegistryOrdnerSetzen(tmp_.Pfad());
-        AusgabeSetzen(Ausgabe::Keine);
-    }
-    ~Einstellungen() override {
-        RegistryOrdnerSetzen({});
-        Versionsdaten = std::move(vorher_);
-    }
+    Einstellungen() : vorher_(std::move(Versionsdaten)) { AusgabeSetzen(Ausgabe::Keine); }
+    ~Einstellungen() override { Versionsdaten = std::move(vorher_); }
 
     static void AusgabeSetzen(Ausgabe a) {
         Versionsdaten = std::make_unique<TVersionsdaten>();
@@ -62,7 +56,7 @@ protected:
         return reg;
     }
 
-    TempOrdner tmp_;
+    RegistryImTempOrdner tmp_;
     std::unique_ptr<TVersionsdaten> vorher_;
 };
 

@@ -10,6 +10,7 @@
 #include "foundation/IntegerList.h"
 #include "foundation/MyStringList.h"
 #include "settings/MyRegistry.h"
+#include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {
@@ -19,9 +20,6 @@ const std::string kSektion = "Software\\Quorada Nord 2026\\Quorada 5\\Fenster";
 // Every test keeps its registry in a temporary folder.
 class MyRegistry : public ::testing::Test {
 protected:
-    MyRegistry() { RegistryOrdnerSetzen(tmp_.Pfad()); }
-    ~MyRegistry() override { RegistryOrdnerSetzen({}); }
-
     // A registry object with the section open.
     std::unique_ptr<TMyRegistry> Sektion(const std::string& pfad = kSektion) {
         auto reg = std::make_unique<TMyRegistry>();
@@ -29,7 +27,7 @@ protected:
         return reg;
     }
 
-    TempOrdner tmp_;
+    RegistryImTempOrdner tmp_;
 };
 
 }  // namespace

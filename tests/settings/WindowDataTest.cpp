@@ -7,7 +7,7 @@
 #include "settings/MyRegistry.h"
 #include "settings/OptionsFile.h"
 #include "settings/WindowData.h"
-#include "tests/common/TempOrdner.h"
+#include "tests/common/RegistryImTempOrdner.h"
 
 namespace {
 
@@ -27,11 +27,8 @@ void ErwarteBeispielGrenzen(const TWindowData& w) {
 
 class WindowDataRegistry : public ::testing::Test {
 protected:
-    WindowDataRegistry() { RegistryOrdnerSetzen(tmp_.Pfad()); }
-    ~WindowDataRegistry() override { RegistryOrdnerSetzen({}); }
-
     static constexpr const char* kFenster = "\\Software\\Quorada Test\\Quorada 5\\Fenster";
-    TempOrdner tmp_;
+    RegistryImTempOrdner tmp_;
 };
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <vector>
 
 #include "foundation/Codepage.h"
 #include "foundation/Dateien.h"
+#include "foundation/TextHelfer.h"
 #include "timetable/Strassen.h"
 #include "tools/beispiel/BeispielNetz.h"
 
@@ -91,9 +91,7 @@ std::string Postleitzahl(int ort) {
 }
 
 std::string Polizeikennung(int ort) {
-    char text[8];
-    std::snprintf(text, sizeof text, "P%02d", ort % 100);
-    return text;
+    return "P" + ZweiStellig(ort % 100);
 }
 
 TStrDatensatz Eintrag(const std::string& name, const std::string& anschrift, int ort, int viertel,

@@ -6,6 +6,7 @@
 #include "foundation/Dateien.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zeitbaender.h"
+#include "timetable/BinaerWerte.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/Zeitwerte.h"
@@ -108,11 +109,11 @@ void TBeispielTabellen::Schreiben(const std::string& tabellenOrdner, const TBeis
     std::string haltestellen;
     for (const auto& [hst, linien] : FBedienungen) {
         std::array<std::uint8_t, TabRecordGroesse> eroeffnung{};
-        TabInt16Schreiben(eroeffnung.data(), hst);
+        LeInt16Setzen(eroeffnung.data(), hst);
         haltestellen += Bytes(eroeffnung.data(), eroeffnung.size());
         for (const auto& [name, bedienung] : linienDerHaltestelle(linien)) {
             auto r = Record(takte.at(bedienung), bedienung->Stunden);
-            TabInt16Schreiben(r.data(), hst);
+            LeInt16Setzen(r.data(), hst);
             TabNameSchreiben(r.data() + 2, name);
             r[8] = bedienung->Verkehrsmittel;
             haltestellen += Bytes(r.data(), r.size());
@@ -132,7 +133,7 @@ void TBeispielTabellen::Schreiben(const std::string& tabellenOrdner, const TBeis
                 auto r = Record(takte.at(bedienung), bedienung->Stunden);
                 TabNameSchreiben(r.data(), name);
                 r[6] = bedienung->Verkehrsmittel;
-                TabInt16Schreiben(r.data() + 7, hst);
+                LeInt16Setzen(r.data() + 7, hst);
                 umstiege += Bytes(r.data(), r.size());
                 ++anzahl;
             }
@@ -153,9 +154,9 @@ void TBeispielTabellen::Schreiben(const std::string& tabellenOrdner, const TBeis
         std::array<std::uint8_t, LinienTabKopfGroesse> kopf{};
         TabNameSchreiben(kopf.data(), linie.Name);
         kopf[6] = linie.VMittel;
-        TabInt16Schreiben(kopf.data() + 7, fahrzeit / 2);
-        TabInt16Schreiben(kopf.data() + 9, gewicht);
-        TabInt16Schreiben(kopf.data() + 11, anzahl);
+        LeInt16Setzen(kopf.data() + 7, fahrzeit / 2);
+        LeInt16Setzen(kopf.data() + 9, gewicht);
+        LeInt16Setzen(kopf.data() + 11, anzahl);
         linienTab += Bytes(kopf.data(), kopf.size()) + umstiege;
     }
     GanzeDateiSchreiben(tabellenOrdner + "LINIEN.TAB", linienTab);

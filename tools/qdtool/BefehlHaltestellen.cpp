@@ -1,8 +1,7 @@
 // qdtool stops DIR: the stop list as the loader reads it (HALT_1.LST, HALT_2.LST, ... of the list folder), one
 // line per stop: the number, right-aligned, and the name with its control character. The pseudo stops
 // 32001 and 32002 close the list.
-#include <cstdio>
-
+#include "foundation/Nummerntexte.h"
 #include "timetable/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
@@ -15,9 +14,7 @@ int BefehlHaltestellen(const TBefehlsArgumente& argumente) {
     haltestellen.LoadFromFile(ordner.Listen + HaltestellenListenMuster);
     for (int i = 1; i < haltestellen.Count(); ++i) {
         const THaltestelle* h = haltestellen[i];
-        char nummer[16];
-        std::snprintf(nummer, sizeof nummer, "%5d", static_cast<int>(h->Nummer));
-        AusgabeZeile(std::string(nummer) + "  " + h->Name);
+        AusgabeZeile(LinksAuffuellen(std::to_string(h->Nummer), 5) + "  " + h->Name);
     }
     return 0;
 }

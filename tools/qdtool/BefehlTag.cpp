@@ -7,6 +7,7 @@
 
 #include "foundation/Datum.h"
 #include "foundation/MyStringList.h"
+#include "foundation/Nummerntexte.h"
 #include "foundation/Pfade.h"
 #include "foundation/QDSRecordTypen.h"
 #include "settings/ErweiterteEinstellungen.h"
@@ -95,9 +96,7 @@ int BefehlTag(const TBefehlsArgumente& argumente) {
     const auto sondertage = SondertageLesen(ordner);
     AusgabeZeile("Sondertage:");
     for (int n = 1; n < tag.Sondertage.Count(); ++n) {
-        char nummer[16];
-        std::snprintf(nummer, sizeof nummer, "%4d", n);
-        AusgabeZeile(std::string(nummer) + "  " + SondertagName(*sondertage, n) + ": " +
+        AusgabeZeile(LinksAuffuellen(std::to_string(n), 4) + "  " + SondertagName(*sondertage, n) + ": " +
                      WertText(tag.Sondertage.SondertagWert(n)));
     }
     return 0;

@@ -20,6 +20,7 @@
 #include "foundation/ui/ModalSeamUi.h"
 #include "foundation/ui/MyMessageForm.h"
 #include "tests/common/MeldungsKnoepfe.h"
+#include "tests/common/ShellAntworter.h"
 
 namespace {
 
@@ -68,21 +69,6 @@ struct Ende {
         QObject::connect(&form, &QDialog::finished, [this](int r) { Ergebnisse.push_back(r); });
     }
     std::vector<int> Ergebnisse;
-};
-
-class ShellAntworter {
-public:
-    ShellAntworter() {
-        alt_ = ShellHandlerSetzen([this](const TShellAnfrage& a) {
-            Anfragen.push_back(a);
-            return SHELL_ERFOLG;
-        });
-    }
-    ~ShellAntworter() { ShellHandlerSetzen(std::move(alt_)); }
-    std::vector<TShellAnfrage> Anfragen;
-
-private:
-    TShellHandler alt_;
 };
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Character classes of the system's texts that do not depend on the machine's locale.
+
+// '0' to '9' only.
+constexpr bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// 'a' to 'z' as 'A' to 'Z'; every other character (umlauts too) unchanged.
+constexpr char AsciiGross(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
