@@ -15,10 +15,6 @@
 
 namespace {
 
-int RundenInt(double x) {
-    return static_cast<int>(Runden(x));
-}
-
 QColor SystemFarbe(int index) {
     if (qGuiApp == nullptr) return QColor(Qt::gray);
     const QPalette pal = QGuiApplication::palette();

@@ -9,10 +9,6 @@
 
 namespace {
 
-int RundenInt(double x) {
-    return static_cast<int>(Runden(x));
-}
-
 // Puts font and text alignment of a canvas back when a block output ends, also on an error.
 class TSchriftUndAusrichtungSichern {
 public:

@@ -16,3 +16,6 @@ inline std::int64_t Runden(double x) {
     if (ganz <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(ganz);
 }
+
+// Runden for values that fit an int (screen and device coordinates).
+inline int RundenInt(double x) { return static_cast<int>(Runden(x)); }

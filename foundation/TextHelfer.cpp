@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string AsciiGrossText(const std::string& text) {
-    std::string ergebnis = text;
-    std::transform(ergebnis.begin(), ergebnis.end(), ergebnis.begin(), AsciiGross);
-    return ergebnis;
-}
-
 // Replaces every occurrence found in `vergleich` (a text of the same length as `text`) in `text`.
 std::string Ersetzen(const std::string& text, const std::string& vergleich, const std::string& suche,
                      const std::string& ersatz) {

@@ -1,5 +1,7 @@
 #pragma once
 // Character classes of the system's texts that do not depend on the machine's locale.
+#include <string>
+#include <string_view>
 
 // '0' to '9' only.
 constexpr bool IstZiffer(char c) {
@@ -9,4 +11,11 @@ constexpr bool IstZiffer(char c) {
 // 'a' to 'z' as 'A' to 'Z'; every other character (umlauts too) unchanged.
 constexpr char AsciiGross(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The text with AsciiGross applied to every character.
+inline std::string AsciiGrossText(std::string_view text) {
+    std::string ergebnis(text);
+    for (char& c : ergebnis) c = AsciiGross(c);
+    return ergebnis;
 }

@@ -1,20 +1,9 @@
 #include "settings/WindowData.h"
 
+#include "foundation/BinaerWerte.h"
 #include "settings/EinstellungsWerte.h"
 
 namespace {
-
-void Int32Schreiben(TWindowData::TBinaerRecord& record, int offset, std::int32_t wert) {
-    const auto u = static_cast<std::uint32_t>(wert);
-    for (int i = 0; i < 4; ++i)
-        record[static_cast<std::size_t>(offset + i)] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF);
-}
-
-std::int32_t Int32Lesen(const std::uint8_t* bytes, int offset) {
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
 
 constexpr const char* kLeft = "_Bounds_Left";
 constexpr const char* kRight = "_Bounds_Right";
@@ -60,22 +49,22 @@ void TWindowData::SetBounds(const TFormRechteck& bounds) {
 
 TWindowData::TBinaerRecord TWindowData::BinaerRecord() const {
     TBinaerRecord record{};
-    Int32Schreiben(record, 0, FFormat);
-    Int32Schreiben(record, 4, Left);
-    Int32Schreiben(record, 8, Right);
-    Int32Schreiben(record, 12, Top);
-    Int32Schreiben(record, 16, Bottom);
+    LeInt32Setzen(record.data() + 0, FFormat);
+    LeInt32Setzen(record.data() + 4, Left);
+    LeInt32Setzen(record.data() + 8, Right);
+    LeInt32Setzen(record.data() + 12, Top);
+    LeInt32Setzen(record.data() + 16, Bottom);
     record[20] = static_cast<std::uint8_t>(FState & 0x7F);
     return record;
 }
 
 bool TWindowData::BinaerRecordUebernehmen(const std::uint8_t* bytes, int groesse) {
-    if (!bytes || groesse != BinaerGroesse || Int32Lesen(bytes, 0) != BinaerFormat) return false;
+    if (!bytes || groesse != BinaerGroesse || LeInt32(bytes + 0) != BinaerFormat) return false;
     FFormat = BinaerFormat;
-    Left = Int32Lesen(bytes, 4);
-    Right = Int32Lesen(bytes, 8);
-    Top = Int32Lesen(bytes, 12);
-    Bottom = Int32Lesen(bytes, 16);
+    Left = LeInt32(bytes + 4);
+    Right = LeInt32(bytes + 8);
+    Top = LeInt32(bytes + 12);
+    Bottom = LeInt32(bytes + 16);
     SetState(bytes[20]);
     return true;
 }

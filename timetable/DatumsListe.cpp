@@ -1,5 +1,7 @@
 #include "timetable/DatumsListe.h"
 
+#include "foundation/Zeichenklassen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -23,12 +25,6 @@ constexpr const char* kMonatAbkuerzung[12] = {"Jan", "Feb", "Mär", "Apr", "Mai"
 
 // Leap year used for a day check without year, so that 29.2. passes.
 constexpr int kSchaltjahr = 2004;
-
-std::string AsciiGross(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 // A whole number in the given range.
 bool ZahlImBereich(const std::string& text, int min, int max, int& zahl) {
@@ -88,7 +84,7 @@ std::string DatumslisteNormalisieren(const std::string& text) {
     }
 
     // A lone "ab <date>" is a range open at its end.
-    const std::string gross = AsciiGross(s);
+    const std::string gross = AsciiGrossText(s);
     if (gross.starts_with("AB ") && s.size() <= 13)
         s = s.substr(3) + "-";
     else if (gross.starts_with("TAG AB ") && s.size() <= 17)

@@ -11,7 +11,7 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Pfade.h"
 #include "foundation/TextHelfer.h"
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 #include "timetable/LinienPlanDatei.h"
 
 namespace fs = std::filesystem;

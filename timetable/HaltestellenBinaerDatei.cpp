@@ -6,7 +6,7 @@
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 
 THStBinaerDatei::THStBinaerDatei(const std::string& pfad) : FPfad(pfad) {
     std::error_code ec;

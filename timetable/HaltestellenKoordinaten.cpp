@@ -1,6 +1,6 @@
 #include "timetable/HaltestellenKoordinaten.h"
 
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 
 namespace HStKoor {
 

@@ -1,14 +1,12 @@
 #include "timetable/HaltestellenName.h"
 
-namespace {
+#include "foundation/Zeichenklassen.h"
 
-char Gross(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+namespace {
 
 bool BeginntMitBahnhof(const std::string& name) {
     if (name.size() <= 4) return false;
-    return Gross(name[0]) == 'B' && Gross(name[1]) == 'F' && name[2] == '.' && name[3] == ' ';
+    return AsciiGross(name[0]) == 'B' && AsciiGross(name[1]) == 'F' && name[2] == '.' && name[3] == ' ';
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Runden.h"
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Ort.h"
 

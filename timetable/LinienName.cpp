@@ -1,12 +1,6 @@
 #include "timetable/LinienName.h"
 
-namespace {
-
-char Gross(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
+#include "foundation/Zeichenklassen.h"
 
 std::string LinieOhneRichtung(const std::string& linie) {
     if (!linie.empty() && (linie.back() == 'H' || linie.back() == 'R'))
@@ -16,7 +10,7 @@ std::string LinieOhneRichtung(const std::string& linie) {
 
 std::string LinienRichtung(const std::string& linie) {
     if (linie.empty()) return {};
-    const char c = Gross(linie.back());
+    const char c = AsciiGross(linie.back());
     if (c == 'H' || c == 'R') return std::string(1, c);
     return {};
 }

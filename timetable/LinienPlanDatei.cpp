@@ -16,7 +16,7 @@
 #include "foundation/SystemHelfer.h"
 #include "foundation/TextHelfer.h"
 #include "settings/Programmstart.h"
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
 

@@ -19,7 +19,7 @@
 
 #include "foundation/MemList.h"
 #include "foundation/MyList.h"
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 #include "timetable/HaltestellenTabelle.h"
 
 class TBesondereLinien;

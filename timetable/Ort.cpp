@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "foundation/Fehler.h"
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
 

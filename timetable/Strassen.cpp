@@ -10,7 +10,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Pfade.h"
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenTabelle.h"
 
@@ -30,8 +30,7 @@ constexpr std::size_t OffsetHaltestellen = 118;
 constexpr std::size_t HaltestellenPlatzGroesse = 6;
 
 void Int32Setzen(std::string& satz, std::size_t offset, std::int32_t wert) {
-    const auto u = static_cast<std::uint32_t>(wert);
-    for (std::size_t i = 0; i < 4; ++i) satz[offset + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    LeInt32Setzen(reinterpret_cast<std::uint8_t*>(satz.data() + offset), wert);
 }
 
 void Int16Setzen(std::string& satz, std::size_t offset, std::int16_t wert) {

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "../common/TempOrdner.h"
+#include "tests/common/TempOrdner.h"
 #include "foundation/Datum.h"
 #include "foundation/Fahrplanstand.h"
 #include "settings/Programmstart.h"

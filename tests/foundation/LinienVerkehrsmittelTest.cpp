@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../common/TempOrdner.h"
+#include "tests/common/TempOrdner.h"
 #include "foundation/LinienVerkehrsmittel.h"
 #include "timetable/Linien.h"
 

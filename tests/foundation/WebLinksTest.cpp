@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../common/ModalAntworter.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/common/ShellAntworter.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/ShellAusfuehren.h"
 #include "foundation/WebLinks.h"
@@ -34,16 +35,8 @@ TEST(WebLinks, TraveltainerFahrtUrl) {
 // Records the shell's requests instead of opening a browser.
 class WebLinksTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        alt = ShellHandlerSetzen([this](const TShellAnfrage& a) {
-            geoeffnet.push_back(a);
-            return SHELL_ERFOLG;
-        });
-    }
-    void TearDown() override { ShellHandlerSetzen(alt); }
-
-    TShellHandler alt;
-    std::vector<TShellAnfrage> geoeffnet;
+    ShellAntworter shell;
+    std::vector<TShellAnfrage>& geoeffnet = shell.Anfragen;
 };
 
 TEST_F(WebLinksTest, HinweisBestaetigtUndAbgeschaltet) {

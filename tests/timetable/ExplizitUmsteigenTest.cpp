@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../common/TempOrdner.h"
+#include "tests/common/TempOrdner.h"
 #include "foundation/Codepage.h"
 #include "foundation/Fehler.h"
 #include "timetable/ExplizitUmsteigen.h"

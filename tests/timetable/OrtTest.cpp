@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/TempOrdner.h"
+#include "tests/common/TempOrdner.h"
 #include "foundation/Codepage.h"
 #include "foundation/Fehler.h"
 #include "timetable/Haltestellen.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../common/TempOrdner.h"
+#include "tests/common/TempOrdner.h"
 #include "foundation/Fehler.h"
 #include "foundation/IntegerList.h"
 #include "timetable/DeaktivierbareUmsteigeHaltestellen.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../common/TempOrdner.h"
+#include "tests/common/TempOrdner.h"
 #include "foundation/Fehler.h"
 #include "timetable/Umsteigeknoten.h"
 

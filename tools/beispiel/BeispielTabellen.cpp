@@ -6,7 +6,7 @@
 #include "foundation/Dateien.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zeitbaender.h"
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/Zeitwerte.h"

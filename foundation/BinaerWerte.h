@@ -1,5 +1,5 @@
 #pragma once
-// Little-endian integers in the binary files of the timetable system: decoded from and encoded into a
+// Little-endian integers of the binary files and records: decoded from and encoded into a
 // byte buffer whose size the caller has already checked.
 #include <cstdint>
 #include <string>
@@ -31,4 +31,10 @@ inline void LeInt16Anhaengen(std::string& ziel, std::int32_t wert) {
 inline void LeInt32Anhaengen(std::string& ziel, std::int32_t wert) {
     const auto u = static_cast<std::uint32_t>(wert);
     for (int i = 0; i < 4; ++i) ziel.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+// Writes wert at p.
+inline void LeInt32Setzen(std::uint8_t* p, std::int32_t wert) {
+    const auto u = static_cast<std::uint32_t>(wert);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF);
 }

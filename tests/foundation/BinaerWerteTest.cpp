@@ -1,4 +1,4 @@
-#include "timetable/BinaerWerte.h"
+#include "foundation/BinaerWerte.h"
 
 #include <gtest/gtest.h>
 
