@@ -1,13 +1,15 @@
 #include "timetable/VerkehrsmittelCodes.h"
 
+#include "foundation/Namenstabellen.h"
+
 #include <array>
 #include <string_view>
 
 namespace {
 
-constexpr int StandardVerkehrsmittel = 11;  // city bus
+constexpr int StandardVerkehrsmittel = vmStadtBus;
 
-constexpr std::array<std::string_view, 15> VerkehrsmittelKuerzelTabelle = {
+constexpr std::array<std::string_view, VerkehrsmittelAnzahl> VerkehrsmittelKuerzelTabelle = {
     "", "U", "S", "A", "R", "T", "MBus", "SBus", "ASchiff", "H", "XBus", "B", "NBus", "UBus", "F",
 };
 
