@@ -1,12 +1,17 @@
 // The whole-timetable store on the generated large network: opening it, fetching every plan with an
-// empty cache, and fetching a working set that the cache holds.
+// empty cache, fetching a working set that the cache holds, and writing plans back (one plan in its own
+// write bracket; 100 plans in one bracket) into a copy of the store.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include <QtCore/QTemporaryDir>
+
 #include "bench/BenchNetz.h"
+#include "foundation/Pfade.h"
 #include "timetable/Gesamtfahrplan.h"
 
 namespace {
@@ -105,5 +110,62 @@ void BM_LinienPlanHolenWarm(benchmark::State& state) {
     state.counters["pro_Plan"] = ProPlan(menge.size());
 }
 BENCHMARK(BM_LinienPlanHolenWarm);
+
+// A copy of the generated store's two files in a folder of its own, so that writing leaves the network
+// of the other benchmarks as it was.
+class TSpeicherKopie {
+public:
+    TSpeicherKopie() {
+        namespace fs = std::filesystem;
+        const fs::path quelle = DateiPfad(BenchSystem().Plaene);
+        const fs::path ziel(FOrdner.path().toStdString());
+        for (const char* name : {GesamtfahrplanDatenName, GesamtfahrplanIndexName})
+            fs::copy_file(quelle / name, ziel / name);
+        Gesamt.OrdnerOeffnen(PfadZuText(ziel));
+    }
+    QTemporaryDir FOrdner;
+    TGesamtfahrplan Gesamt{&BenchHaltestellen()};
+};
+
+// Writes n stored plans (taken in turn from the whole store) back in one write bracket: the records are
+// appended, the index is saved per plan, and at the end of the bracket the old records are removed by
+// one copy of the data file.
+void PlaeneSchreiben(benchmark::State& state, std::size_t n) {
+    TSpeicherKopie kopie;
+    TGesamtfahrplan& gesamt = kopie.Gesamt;
+    const std::vector<TPlanSchluessel> alle = AlleSchluessel(gesamt);
+    std::size_t naechster = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<TLinienPlan>> plaene;
+        for (std::size_t i = 0; i < n; ++i) {
+            const TPlanSchluessel& k = alle[naechster++ % alle.size()];
+            auto plan = std::make_unique<TLinienPlan>(&BenchHaltestellen());
+            if (!gesamt.LinienPlanLesen(k.Linie, k.VTag, *plan)) {
+                state.SkipWithError("Linienplan nicht lesbar");
+                return;
+            }
+            plaene.push_back(std::move(plan));
+        }
+        state.ResumeTiming();
+        const bool ok = gesamt.SchreibKlammer([&] {
+            for (const auto& plan : plaene)
+                if (!gesamt.LinienPlanSchreiben(*plan)) return false;
+            return true;
+        });
+        if (!ok) {
+            state.SkipWithError("Linienplan nicht geschrieben");
+            return;
+        }
+    }
+    state.counters["Plaene"] = static_cast<double>(alle.size());
+    state.counters["pro_Plan"] = ProPlan(n);
+}
+
+void BM_LinienPlanSchreibenEiner(benchmark::State& state) { PlaeneSchreiben(state, 1); }
+BENCHMARK(BM_LinienPlanSchreibenEiner)->Unit(benchmark::kMillisecond);
+
+void BM_LinienPlanSchreiben100InEinerKlammer(benchmark::State& state) { PlaeneSchreiben(state, 100); }
+BENCHMARK(BM_LinienPlanSchreiben100InEinerKlammer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -144,7 +144,12 @@ fs::path RegistryDatei() {
 
 TMyRegistry::TMyRegistry()
     : FSettings(std::make_unique<QSettings>(QString::fromStdString(RegistryDatei().string()),
-                                            QSettings::IniFormat)) {}
+                                            QSettings::IniFormat)) {
+    // The INI file is saved as every file of the system is: into a synced temporary file that then
+    // replaces it, never by writing into the old file. A save that cannot be done so fails (CloseKey
+    // reports it).
+    FSettings->setAtomicSyncRequired(true);
+}
 
 TMyRegistry::~TMyRegistry() {
     FSettings->sync();

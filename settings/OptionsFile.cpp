@@ -1,7 +1,5 @@
 #include "settings/OptionsFile.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/IntegerList.h"
 #include "foundation/ModalSeam.h"
@@ -186,9 +185,15 @@ void TOptionsFile::Lesen(const std::string& originalName) {
             Fehlermeldung(Formatiert("Datei %s nicht gefunden.", originalName));
         } else {
             // create it empty; an existing file that could not be read is left as it is
-            std::ofstream neu(pfad, std::ios::binary | std::ios::app);
-            if (!neu.is_open())
-                Fehlermeldung(Formatiert("Datei %s kann nicht erstellt werden.", originalName));
+            bool erstellt = false;
+            if (!fs::exists(pfad, ec)) {
+                try {
+                    GanzeDateiSchreiben(FileName, {});
+                    erstellt = true;
+                } catch (const EInOutError&) {
+                }
+            }
+            if (!erstellt) Fehlermeldung(Formatiert("Datei %s kann nicht erstellt werden.", originalName));
         }
         return;
     }
@@ -224,24 +229,20 @@ void TOptionsFile::Save() {
             "benachrichtigen.");
         return;
     }
-    // The new content goes to a temporary file that replaces the old one only when all of it was
-    // written, so a failing disk never leaves a half-written options file.
-    QSaveFile datei(QFile::decodeName(QByteArray::fromStdString(DateiPfad(FileName).string())));
-    datei.setDirectWriteFallback(true);
-    // Unbuffered: a buffered write that fails at the final flush would still be committed, cut short.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Fehlermeldung("Datei " + FileName + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
-        return;
-    }
+    // Saved through a synced temporary file that replaces the old one only when all of it was written:
+    // a save that fails (a read-only folder, a full disk) leaves the old file as it was.
     std::string inhalt;
     for (const auto& eintrag : KeyList) inhalt += NormalizeKey(eintrag.Key) + "=" + eintrag.Value + "\r\n";
-    const auto laenge = static_cast<qint64>(inhalt.size());
-    bool fehler = datei.write(inhalt.data(), laenge) != laenge;
-    if (fehler)
-        datei.cancelWriting();  // the temporary file is discarded, the old file stays
-    else
-        fehler = !datei.commit();
-    if (fehler) Fehlermeldung("Fehler beim Scheiben in Datei " + FileName + ".");
+    try {
+        GanzeDateiSchreiben(FileName, inhalt);
+    } catch (const EDateiSpeichernFehler& fehler) {
+        if (fehler.Schritt == TDateiSchritt::Anlegen)
+            Fehlermeldung("Datei " + FileName + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
+        else
+            Fehlermeldung("Fehler beim Scheiben in Datei " + FileName + ".");
+    } catch (const EInOutError&) {
+        Fehlermeldung("Fehler beim Scheiben in Datei " + FileName + ".");
+    }
 }
 
 std::unique_ptr<TMyStringList> TOptionsFile::AsStringList() const {

@@ -1,8 +1,12 @@
 #include "timetable/Gesamtfahrplan.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -113,25 +117,28 @@ void TGesamtfahrplanIndex::NeueDateiSchreiben(const std::string& name) const {
     GanzeDateiSchreiben(name + ".neu", daten);
 }
 
-void TGesamtfahrplanIndex::NeueDateiUebernehmen(const std::string& name) const {
-    std::error_code ec;
-    fs::rename(DateiPfad(name + ".neu"), DateiPfad(name), ec);
-    if (ec) {
-        const int grund = ec.value();
-        NeueDateiVerwerfen(name);
-        throw EInOutError(name, IoGrund(grund));
-    }
+void TGesamtfahrplanIndex::NeueDateiUebernehmen(const std::string& name) {
+    DateiUmbenennen(name + ".neu", name);
 }
 
 void TGesamtfahrplanIndex::NeueDateiVerwerfen(const std::string& name) {
-    std::error_code ec;
-    fs::remove(DateiPfad(name + ".neu"), ec);
+    DateiEntfernen(name + ".neu");
 }
 
 void TGesamtfahrplanIndex::SaveToFile(const std::string& name) const {
-    // Write under a temporary name, then replace the index in one step.
     NeueDateiSchreiben(name);
     NeueDateiUebernehmen(name);
+}
+
+void TGesamtfahrplanIndex::OffsetsNachLuecken(const std::vector<std::pair<std::int64_t, std::int64_t>>& luecken) {
+    for (int i = 0; i < FEintraege.Count(); ++i) {
+        TGesamtfahrplanIndexEintrag* e = FEintraege.Items(i);
+        if (e->Temporar) continue;
+        std::int64_t weniger = 0;
+        for (const auto& [anfang, ende] : luecken)
+            if (ende <= e->Offset) weniger += ende - anfang;
+        e->Offset -= static_cast<std::int32_t>(weniger);
+    }
 }
 
 void TGesamtfahrplanIndex::LoadFromFile(const std::string& name) {
@@ -259,16 +266,48 @@ TGesamtfahrplan::~TGesamtfahrplan() {
     CloseStream();
 }
 
+std::string TGesamtfahrplan::UnterbrochenesSpeichernAbschliessen(const std::string& datenDatei,
+                                                                 const std::string& indexDatei) {
+    const auto istDatei = [](const std::string& name) {
+        std::error_code ec;
+        return fs::is_regular_file(DateiPfad(name), ec);
+    };
+    const std::string datenNeu = datenDatei + ".neu";
+    const std::string indexNeu = indexDatei + ".neu";
+    // Temporary files of saves that were stopped before their rename hold nothing anybody needs.
+    for (const std::string& name : {datenNeu + ".~neu", indexNeu + ".~neu"})
+        if (istDatei(name)) DateiEntfernen(name);
+    if (istDatei(datenNeu)) {
+        // The new data file was not put in place: back to the old pair. The index goes first, so that a
+        // ".neu" index never stays behind alone, which would mean "put in place".
+        if (DateiEntfernen(indexNeu)) DateiEntfernen(datenNeu);
+        return indexDatei;
+    }
+    if (istDatei(indexNeu)) {
+        // The data file is in place (or unchanged) and the complete new index waits: forward.
+        try {
+            TGesamtfahrplanIndex::NeueDateiUebernehmen(indexDatei);
+        } catch (const EInOutError&) {
+            return indexNeu;  // a folder that cannot be written: read the new index where it is
+        }
+    }
+    return indexDatei;
+}
+
 void TGesamtfahrplan::Open(const std::string& datenDatei, const std::string& indexDatei) {
     CloseStream();
+    FLuecken.clear();
+    FIndexNeuOffen = false;
     FDatenDatei = datenDatei;
+    const std::string laden = UnterbrochenesSpeichernAbschliessen(datenDatei, indexDatei);
+    FIndexNeuOffen = laden != indexDatei;
     {
         errno = 0;
         std::ifstream probe(DateiPfad(datenDatei), std::ios::binary);
         if (!probe) throw EInOutError(datenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
     }
     FIndexDatei = indexDatei;
-    Index.LoadFromFile(indexDatei);
+    Index.LoadFromFile(laden);
     std::error_code ec;
     const auto groesse = static_cast<std::int64_t>(fs::file_size(DateiPfad(datenDatei), ec));
     if (ec) throw EInOutError(datenDatei, IoGrund(ec.value()));
@@ -279,7 +318,7 @@ void TGesamtfahrplan::Open(const std::string& datenDatei, const std::string& ind
                                       e.Linie + "-" + std::to_string(e.VTag) + ": Position " +
                                       std::to_string(e.Offset) + " hinter dem Dateiende)";
             Index.Clear();
-            throw EInOutError(indexDatei, grund);
+            throw EInOutError(laden, grund);
         }
     }
 }
@@ -288,7 +327,7 @@ void TGesamtfahrplan::OrdnerOeffnen(const std::string& lfpOrdner) {
     const std::string ordner = BackslashAnhaengen(lfpOrdner);
     const std::string daten = ordner + GesamtfahrplanDatenName;
     const std::string index = ordner + GesamtfahrplanIndexName;
-    if (!DateiExistiert(daten) || !DateiExistiert(index)) {
+    if (!DateiExistiert(daten) || (!DateiExistiert(index) && !DateiExistiert(index + ".neu"))) {
         const std::string text =
             "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " + lfpOrdner + " gefunden.";
         EInOutError fehler(lfpOrdner, text);
@@ -314,31 +353,63 @@ void TGesamtfahrplan::Close() {
     TemporareLinienPlaneEntfernen();
     Index.Clear();
     FIndexDatei.clear();
+    FLuecken.clear();
+    FIndexNeuOffen = false;
 }
 
 void TGesamtfahrplan::OpenStream(int modus) {
     if (FStreamOffen) return;
-    std::ios::openmode art = std::ios::in | std::ios::binary;
-    if ((modus & 3) == 2 || (modus & 3) == 1) art |= std::ios::out;
+    const bool schreiben = (modus & 3) == 2 || (modus & 3) == 1;
+    if (schreiben) {
+        // The data file is changed through the file operations of the foundation; the stream only reads.
+        errno = 0;
+        const int fd = ::open(DateiPfad(FDatenDatei).c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) throw EInOutError(FDatenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
+        ::close(fd);
+    }
     errno = 0;
-    FStream.open(DateiPfad(FDatenDatei), art);
+    FStream.open(DateiPfad(FDatenDatei), std::ios::in | std::ios::binary);
     if (!FStream.is_open()) {
         FStream.clear();
         throw EInOutError(FDatenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
     }
     FStreamOffen = true;
+    FSchreibModus = schreiben;
     FDateiGroesse = DateiGroesse();
+    if (schreiben) {
+        // Bytes between and behind the records belong to no plan (a change that was stopped before its
+        // gap was removed): those behind the last record are cut off before anything is appended (or
+        // remembered as a gap when that fails), those between records go when the stream is closed.
+        std::vector<std::int64_t> offsets;
+        for (int i = 0; i < Index.Count(); ++i)
+            if (!Index.GetEintrag(i).Temporar) offsets.push_back(Index.GetEintrag(i).Offset);
+        std::ranges::sort(offsets);
+        offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+        if (!offsets.empty()) LueckeMerken(0, offsets.front());
+        for (std::size_t i = 0; i + 1 < offsets.size(); ++i)
+            LueckeMerken(SatzEnde(offsets[i], FDateiGroesse), offsets[i + 1]);
+        const std::int64_t ende = offsets.empty() ? 0 : SatzEnde(offsets.back(), FDateiGroesse);
+        if (ende < FDateiGroesse) {
+            try {
+                DateiGroesseSetzen(FDatenDatei, ende);
+                FDateiGroesse = ende;
+            } catch (const EInOutError&) {
+                LueckeMerken(ende, FDateiGroesse);
+            }
+        }
+    }
 }
 
 void TGesamtfahrplan::CloseStream() {
     if (FStream.is_open()) FStream.close();
     FStream.clear();
+    const bool schreiben = FStreamOffen && FSchreibModus;
     FStreamOffen = false;
+    FSchreibModus = false;
+    if (schreiben && (!FLuecken.empty() || FIndexNeuOffen)) Verdichten();
 }
 
-std::int64_t TGesamtfahrplan::DateiGroesse() {
-    FStream.clear();
-    FStream.flush();
+std::int64_t TGesamtfahrplan::DateiGroesse() const {
     std::error_code ec;
     const auto groesse = fs::file_size(DateiPfad(FDatenDatei), ec);
     if (ec) throw EInOutError(FDatenDatei, IoGrund(ec.value()));
@@ -371,7 +442,10 @@ bool TGesamtfahrplan::LinienPlanLesen(const std::string& linie, std::int32_t vta
         FStream.clear();
         FStream.seekg(Index.GetEintrag(pos).Offset);
         if (!FStream) throw EInOutError(FDatenDatei, IoGrund(errno));
-        ReadFromStream(plan, FStream, FDatenDatei, FDateiGroesse);
+        if (!ReadFromStream(plan, FStream, FDatenDatei, FDateiGroesse)) {
+            FStream.clear();
+            return false;  // an unknown version tag: the reader has told the user
+        }
     } catch (const EInOutError&) {
         FStream.clear();
         return false;
@@ -452,45 +526,84 @@ void TGesamtfahrplan::IndexZuruecksetzen(const std::vector<TGesamtfahrplanIndexE
     for (const TGesamtfahrplanIndexEintrag& e : eintraege) Index.Add(e.Linie, e.VTag, e.Offset, e.Temporar);
 }
 
-void TGesamtfahrplan::LueckeSchliessen(std::int64_t o, std::int64_t e, std::int64_t groesse,
-                                       const std::vector<TGesamtfahrplanIndexEintrag>& vorher) {
-    // The records behind the gap will start e - o bytes earlier. The index saying so is written first:
-    // should that fail, neither file has changed.
-    if (e > o) Index.OffsetsVerschieben(static_cast<std::int32_t>(o), static_cast<std::int32_t>(e - o));
+void TGesamtfahrplan::LueckeMerken(std::int64_t o, std::int64_t e) {
+    if (e <= o) return;
+    for (int i = 0; i < Index.Count(); ++i) {
+        const TGesamtfahrplanIndexEintrag& eintrag = Index.GetEintrag(i);
+        if (!eintrag.Temporar && eintrag.Offset >= o && eintrag.Offset < e) return;  // still in use
+    }
+    FLuecken.emplace_back(o, e);
+}
+
+void TGesamtfahrplan::IndexSpeichern() {
+    Index.NeueDateiSchreiben(FIndexDatei);
+    // The complete new index is in place as "ALLE-LFP.IND.neu": the change counts from here, since the
+    // next open puts that file in place should the rename below fail or be stopped.
     try {
-        Index.NeueDateiSchreiben(FIndexDatei);
+        TGesamtfahrplanIndex::NeueDateiUebernehmen(FIndexDatei);
+        FIndexNeuOffen = false;
     } catch (const EInOutError&) {
-        IndexZuruecksetzen(vorher);
-        throw;
+        FIndexNeuOffen = true;
     }
-    if (e > o && e < groesse) {
-        std::string rest(static_cast<std::size_t>(groesse - e), '\0');
-        FStream.clear();
-        FStream.seekg(e);
-        FStream.read(rest.data(), static_cast<std::streamsize>(rest.size()));
-        const bool gelesen = FStream.gcount() == static_cast<std::streamsize>(rest.size());
-        if (gelesen) {
-            FStream.seekp(o);
-            FStream.write(rest.data(), static_cast<std::streamsize>(rest.size()));
-            FStream.flush();
+}
+
+bool TGesamtfahrplan::Verdichten() {
+    const std::string datenNeu = FDatenDatei + ".neu";
+    try {
+        if (FIndexNeuOffen) {
+            TGesamtfahrplanIndex::NeueDateiUebernehmen(FIndexDatei);
+            FIndexNeuOffen = false;
         }
-        if (!gelesen || !FStream) {
-            const int grund = errno;
-            FStream.clear();
-            TGesamtfahrplanIndex::NeueDateiVerwerfen(FIndexDatei);
+        if (FLuecken.empty()) return true;
+        std::ranges::sort(FLuecken);
+        std::vector<std::pair<std::int64_t, std::int64_t>> luecken;
+        for (const auto& l : FLuecken) {
+            if (!luecken.empty() && l.first <= luecken.back().second)
+                luecken.back().second = std::max(luecken.back().second, l.second);
+            else
+                luecken.push_back(l);
+        }
+        FLuecken = luecken;
+        // Gaps at the end: the file is cut; nothing refers to those bytes.
+        std::int64_t groesse = DateiGroesse();
+        while (!FLuecken.empty() && FLuecken.back().second >= groesse) {
+            DateiGroesseSetzen(FDatenDatei, FLuecken.back().first);
+            groesse = FLuecken.back().first;
+            FLuecken.pop_back();
+        }
+        if (FLuecken.empty()) return true;
+
+        // Gaps inside: the records go back to back into a copy, which is put in place with its index.
+        const std::string alt = GanzeDateiLesen(FDatenDatei);
+        std::string neu;
+        neu.reserve(alt.size());
+        std::int64_t von = 0;
+        for (const auto& [anfang, ende] : FLuecken) {
+            neu.append(alt, static_cast<std::size_t>(von), static_cast<std::size_t>(anfang - von));
+            von = ende;
+        }
+        if (von < static_cast<std::int64_t>(alt.size())) neu.append(alt, static_cast<std::size_t>(von));
+        const auto vorher = IndexSichern();
+        Index.OffsetsNachLuecken(FLuecken);
+        try {
+            GanzeDateiSchreiben(datenNeu, neu);
+            Index.NeueDateiSchreiben(FIndexDatei);
+            DateiUmbenennen(datenNeu, FDatenDatei);
+        } catch (...) {
+            // Not put in place: the old pair stays. The index file goes first (see Open).
             IndexZuruecksetzen(vorher);
-            throw EInOutError(FDatenDatei, IoGrund(grund));
+            if (DateiEntfernen(FIndexDatei + ".neu")) DateiEntfernen(datenNeu);
+            throw;
         }
+        FLuecken.clear();
+        FIndexNeuOffen = true;
+        TGesamtfahrplanIndex::NeueDateiUebernehmen(FIndexDatei);
+        FIndexNeuOffen = false;
+    } catch (const EInOutError&) {
+        // Every plan stays readable; the gaps go at the next chance, the waiting index at the next open.
+        return false;
     }
-    Index.NeueDateiUebernehmen(FIndexDatei);
-    if (e > o) {
-        // Should cutting the file fail, the surplus bytes stay behind the last record, where nothing
-        // refers to them.
-        std::error_code ec;
-        fs::resize_file(DateiPfad(FDatenDatei), static_cast<std::uintmax_t>(o + (groesse - e)), ec);
-        FStream.clear();
-        FStream.seekg(0);
-    }
+    return true;
 }
 
 void TGesamtfahrplan::DeleteFehlerZeigen(const std::string& linie, std::int32_t vtag,
@@ -507,66 +620,62 @@ bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
     LFPFelderPruefen(plan);
     while (TemporarenPlanEntfernen(linie, vtag)) {
     }
+    if (!FSchreibModus) return false;
 
-    // 1. Append the new record.
-    std::int64_t s = 0;
+    // 1. The record, built in memory and appended behind the end of the data file.
+    std::ostringstream satz(std::ios::binary);
     try {
-        s = DateiGroesse();
+        if (WriteToStream(plan, satz, FDatenDatei) != 0) return false;
     } catch (const EInOutError&) {
-        return false;
+        return false;  // more than 750 trips
     }
-    if (s > INT32_MAX) return false;
-    try {
-        FStream.seekp(s);
-        const int ergebnis = WriteToStream(plan, FStream, FDatenDatei);
-        FStream.flush();
-        if (ergebnis != 0 || !FStream)
-            throw EInOutError(FDatenDatei, IoGrund(ergebnis > 1 ? ergebnis : errno));
-    } catch (const EInOutError&) {
-        FStream.clear();
-        std::error_code ec;
-        fs::resize_file(DateiPfad(FDatenDatei), static_cast<std::uintmax_t>(s), ec);
-        FDateiGroesse = s;
-        return false;
-    }
-
-    // 2. Switch the index to the new record; the old one stays in the file until the index is saved.
+    const std::string bytes = std::move(satz).str();
+    const std::int64_t s = FDateiGroesse;
+    if (s + static_cast<std::int64_t>(bytes.size()) > INT32_MAX) return false;
     const int alt = Index.IndexOf(linie, vtag);
     const bool altGespeichert = alt >= 0 && !Index.GetEintrag(alt).Temporar;
     const std::int64_t altOffset = altGespeichert ? Index.GetEintrag(alt).Offset : -1;
+    const auto wegMitDemAngehaengten = [&] {
+        try {
+            DateiGroesseSetzen(FDatenDatei, s);
+        } catch (const EInOutError&) {
+            try {
+                LueckeMerken(s, DateiGroesse());
+                FDateiGroesse = DateiGroesse();
+                return;
+            } catch (const EInOutError&) {
+            }
+        }
+        FDateiGroesse = s;
+    };
     try {
+        const std::int64_t altEnde = altGespeichert ? SatzEnde(altOffset, s) : -1;
+        try {
+            DateiStueckSchreiben(FDatenDatei, s, bytes);
+        } catch (const EInOutError&) {
+            wegMitDemAngehaengten();
+            return false;
+        }
+        FDateiGroesse = s + static_cast<std::int64_t>(bytes.size());
+
+        // 2. The index switched to the new record and saved; the old record becomes a gap.
+        const auto vorher = IndexSichern();
         if (alt >= 0) Index.Delete(alt);
         Index.Add(linie, vtag, static_cast<std::int32_t>(s), false);
-        Index.SaveToFile(FIndexDatei);
-    } catch (const EInOutError&) {
-        // Back to the old index and data file: nothing is lost.
         try {
-            Index.LoadFromFile(FIndexDatei);
+            IndexSpeichern();
         } catch (const EInOutError&) {
+            IndexZuruecksetzen(vorher);
+            wegMitDemAngehaengten();
+            return false;
         }
-        std::error_code ec;
-        fs::resize_file(DateiPfad(FDatenDatei), static_cast<std::uintmax_t>(s), ec);
-        FStream.clear();
-        FDateiGroesse = s;
+        if (altGespeichert) LueckeMerken(altOffset, altEnde);
+    } catch (const EInOutError&) {
         return false;
     }
-
-    // 3. Cut the old record out.
-    bool ok = true;
-    if (altGespeichert) {
-        try {
-            const std::int64_t groesse = DateiGroesse();
-            const std::int64_t e = SatzEnde(altOffset, groesse);
-            LueckeSchliessen(altOffset, e, groesse, IndexSichern());
-        } catch (const EInOutError& fehler) {
-            DeleteFehlerZeigen(linie, vtag, fehler.Message);
-            ok = false;
-        }
-    }
     FStream.clear();
-    FDateiGroesse = DateiGroesse();
     CacheLeeren();
-    return ok;
+    return true;
 }
 
 bool TGesamtfahrplan::DeleteLFP(std::string linie, std::int32_t vtag) {
@@ -589,14 +698,15 @@ bool TGesamtfahrplan::DeleteLFP(std::string linie, std::int32_t vtag) {
         return true;
     }
     const std::int64_t o = Index.GetEintrag(pos).Offset;
+    const auto vorher = IndexSichern();
     try {
-        const std::int64_t groesse = DateiGroesse();
-        const std::int64_t e = SatzEnde(o, groesse);
-        const auto vorher = IndexSichern();
+        if (!FSchreibModus) throw EInOutError(FDatenDatei, "Die Datei ist nur zum Lesen geöffnet");
+        const std::int64_t e = SatzEnde(o, FDateiGroesse);
         Index.Delete(pos);
-        LueckeSchliessen(o, e, groesse, vorher);
-        FDateiGroesse = DateiGroesse();
+        IndexSpeichern();
+        LueckeMerken(o, e);
     } catch (const EInOutError& fehler) {
+        IndexZuruecksetzen(vorher);
         FStream.clear();
         DeleteFehlerZeigen(linie, vtag, fehler.Message);
         return false;

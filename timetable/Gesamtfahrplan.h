@@ -10,18 +10,23 @@
 // hashed, so a fetch costs one lookup, and a cache hit allocates nothing; a miss is one positioning
 // and one record read in the data file.
 //
-// Ownership: the cache holds its plans through std::shared_ptr. LinienPlanHolen hands out a shared
-// reference, so a plan a caller still holds stays valid memory after a write, CacheLeeren or Close has
-// dropped it from the cache (it is then no longer the store's current plan: fetch again). A cached plan
-// is reused for another key only while its lock count is 0 and nobody else holds it; otherwise the cache
-// entry gets a fresh plan object.
+// Changing the files. Every change survives a failure or a kill at any point: the store opens
+// afterwards and holds every plan in its old or its new version.
+//   - A new record is appended behind the end of the data file and synced there; nothing refers to
+//     those bytes yet.
+//   - Then the index is saved: written completely as "ALLE-LFP.IND.neu" (through a synced temporary
+//     file) and renamed to "ALLE-LFP.IND". The moment "ALLE-LFP.IND.neu" is in place is the commit of
+//     the change; a deleted or replaced record only becomes unreferenced bytes (a gap) in the data file.
+//   - When the write stream is closed (the end of a write bracket), the gaps are removed: gaps at the
+//     end by cutting the file, others by writing the records back to back as "ALLE-LFP.GFP.neu", then
+//     the index for it as "ALLE-LFP.IND.neu", then putting the data file and then the index in place.
+//     Many plans written in one bracket thus cost one copy of the data file, not one per plan.
+//   - Open finishes what a stop left: with "ALLE-LFP.GFP.neu" still there the data were not put in
+//     place, and both leftover files are removed (roll back); with only "ALLE-LFP.IND.neu" there it is
+//     renamed to the index (roll forward), or read in place of it when the folder cannot be written.
+// Between changes the files have the layout other programs read: records back to back, each at its
+// index entry's offset.
 //
-// The two brackets:
-//   read:  TGesamtfahrplanLeseKlammer (stream opened for reading when it was closed, plan fetched and
-//          locked, released and the stream restored at the end);
-//   write: SchreibKlammer (temporary plans dropped, stream reopened for reading and writing, the action,
-//          then the stream reopened for reading, also on failure).
-// A successful write frees every cached plan.
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -30,6 +35,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/MyList.h"
@@ -109,16 +115,18 @@ public:
     void OffsetsVerschieben(std::int32_t ab, std::int32_t um);
 
     // Writes record 0 and one record per stored entry (temporary entries have no record in the data file
-    // and are left out). The file is written under a temporary name and then renamed, so a failed save
-    // leaves the old index. Failures raise EInOutError naming the file. A line name of more than five
-    // characters raises EInOutError too (the writer never stores one).
+    // and are left out): NeueDateiSchreiben, then NeueDateiUebernehmen. Failures raise EInOutError
+    // naming the file. A line name of more than five characters raises EInOutError too (the writer
+    // never stores one).
     void SaveToFile(const std::string& name) const;
-    // The two steps of SaveToFile: write the file under its temporary name (name + ".neu"), then put it
-    // in place of the index. A caller that changes the data file in between can thus stop before the
-    // change when the index cannot be written. NeueDateiVerwerfen removes the temporary file.
+    // The two steps of SaveToFile: write the complete file as name + ".neu" (through a synced temporary
+    // file, so that the ".neu" file only ever exists complete), then rename it to the index.
     void NeueDateiSchreiben(const std::string& name) const;
-    void NeueDateiUebernehmen(const std::string& name) const;
+    static void NeueDateiUebernehmen(const std::string& name);
     static void NeueDateiVerwerfen(const std::string& name);
+    // The entries with every stored offset lowered by the bytes of the gaps (sorted, disjoint byte
+    // ranges of the data file) in front of it.
+    void OffsetsNachLuecken(const std::vector<std::pair<std::int64_t, std::int64_t>>& luecken);
     // Empties the index and reads the file: record 0 is ignored, then records to the end of the file. A
     // file whose size is no multiple of 11 or whose records are damaged raises EInOutError naming it
     // (the index then stays empty).
@@ -183,8 +191,8 @@ public:
     TGesamtfahrplan& operator=(const TGesamtfahrplan&) = delete;
 
     // ---- opening and closing ----
-    // Binds the store to the two files: checks that the data file opens (EInOutError naming it
-    // otherwise), loads the index and checks that every stored offset lies inside the data file
+    // Binds the store to the two files: finishes or rolls back a change that a stop interrupted (see
+    // above), checks that the data file opens (EInOutError naming it otherwise), loads the index and checks that every stored offset lies inside the data file
     // (EInOutError naming the index otherwise). The data stream stays closed.
     void Open(const std::string& datenDatei, const std::string& indexDatei);
     // The start of a run: Open on ALLE-LFP.GFP and ALLE-LFP.IND in the plans folder, then the stream
@@ -197,15 +205,19 @@ public:
     // CloseStream, CacheLeeren, TemporareLinienPlaneEntfernen, the index emptied and unbound.
     void Close();
     // Opens the data stream with the mode (GfpModusLesen / GfpModusLesenSchreiben) when it is closed;
-    // nothing when it is open. EInOutError naming the file when it cannot be opened.
+    // nothing when it is open. EInOutError naming the file when it cannot be opened (for writing, too).
+    // Opened for writing, bytes behind the last record (left by an append that was stopped) are cut off.
     void OpenStream(int modus);
+    // Closes the stream; a stream open for writing first removes the gaps of the data file (see above).
+    // A failure there keeps the gaps (every plan stays readable) until the next write stream is closed.
     void CloseStream();
     bool GetStreamOffen() const { return FStreamOffen; }
 
     // ---- fetching ----
     bool LinienPlanVorhanden(std::string_view linie, std::int32_t vtag) const;
     // Fills the caller's plan: false when the stream is closed, the key is unknown or the record cannot be
-    // read (damaged or short record); a temporary plan of the key is copied.
+    // read (damaged or short record, or an unknown version tag after the reader's message); a temporary
+    // plan of the key is copied.
     bool LinienPlanLesen(const std::string& linie, std::int32_t vtag, TLinienPlan& plan);
     // The cached plan of the key, read on a miss; nullptr when the key is unknown, the record cannot be
     // read, or every cached plan is locked ("Überlauf des Gesamtfahrplancaches." is shown then).
@@ -221,16 +233,17 @@ public:
     void CacheLeeren() { Cache.Clear(); }
 
     // ---- writing (stream open for reading and writing) ----
-    // Stores the plan under its key: the new record is appended first, then the index is switched to it
-    // and saved, and only then is the old record cut out of the data file. A failure before the switch
-    // leaves the old record and index as they were. False when the stream is closed or on an
-    // input/output failure; a plan whose texts do not fit the record raises ERangeError before anything
-    // is written. After success every cached plan is dropped.
+    // Stores the plan under its key: the new record is appended, then the index is switched to it and
+    // saved; the old record becomes a gap, removed when the write stream is closed. A failure before the
+    // index is committed leaves the old plan. False when the stream is closed or not open for writing,
+    // or on an input/output failure; a plan whose texts do not fit the record raises ERangeError before
+    // anything is written. After success every cached plan is dropped.
     bool LinienPlanSchreiben(TLinienPlan& plan);
     // Removes the plan of the key: a temporary plan (with its temporary index entry), else the stored
-    // record, cut out of the data file (later offsets lowered) and its cached plan. True when removed or
-    // not there; false when the stream is closed or on an input/output failure (shown as
-    // "Fehler in TGesamtfahrplan.DeleteLFP(<linie>,<vtag>): \r<reason>").
+    // plan: its index entry goes, its record becomes a gap (removed when the write stream is closed),
+    // and its cached plan is dropped. True when removed or not there; false when the stream is closed,
+    // or on an input/output failure (shown as "Fehler in TGesamtfahrplan.DeleteLFP(<linie>,<vtag>):
+    // \r<reason>"; the plan is then still there).
     // The key is taken by value: it may name a temporary plan that the call frees.
     bool DeleteLFP(std::string linie, std::int32_t vtag);
     // The write bracket around an action (such as LinienPlanSchreiben or DeleteLFP); its result.
@@ -267,16 +280,19 @@ public:
 private:
     TLinienPlan* TemporarerPlan(std::string_view linie, std::int32_t vtag) const;
     bool TemporarenPlanEntfernen(const std::string& linie, std::int32_t vtag);
-    std::int64_t DateiGroesse();
+    std::int64_t DateiGroesse() const;
     // The end of the record at o: found by reading it; a record that cannot be read ends where the next
     // stored record starts (or at the end of the file).
     std::int64_t SatzEnde(std::int64_t o, std::int64_t groesse);
-    // Cuts the bytes o..e-1 (which no index entry refers to any more) out of the data file, lowers the
-    // later offsets and saves the index. The index of the cut file is written before a byte of the data
-    // file moves: when that or the move fails, the index in memory goes back to `vorher` (its state
-    // before the caller's change), the index file stays as it was, and EInOutError passes on.
-    void LueckeSchliessen(std::int64_t o, std::int64_t e, std::int64_t groesse,
-                          const std::vector<TGesamtfahrplanIndexEintrag>& vorher);
+    // Remembers the bytes o..e-1 as a gap unless a stored entry still starts inside them.
+    void LueckeMerken(std::int64_t o, std::int64_t e);
+    // Saves the index; true once the complete new index is in place as the commit file (see above).
+    // A failure before that raises EInOutError.
+    void IndexSpeichern();
+    // Removes the gaps of the data file (see above); false when it could not.
+    bool Verdichten();
+    // At Open: rolls an interrupted change forward or back; the index file to load.
+    std::string UnterbrochenesSpeichernAbschliessen(const std::string& datenDatei, const std::string& indexDatei);
     std::vector<TGesamtfahrplanIndexEintrag> IndexSichern() const;
     void IndexZuruecksetzen(const std::vector<TGesamtfahrplanIndexEintrag>& eintraege);
     void DeleteFehlerZeigen(const std::string& linie, std::int32_t vtag, const std::string& grund);
@@ -286,6 +302,9 @@ private:
     std::fstream FStream;
     std::string FDatenDatei;
     std::int64_t FDateiGroesse = 0;
+    bool FSchreibModus = false;  // stream opened for reading and writing
+    bool FIndexNeuOffen = false;  // "ALLE-LFP.IND.neu" is in place but could not be renamed yet
+    std::vector<std::pair<std::int64_t, std::int64_t>> FLuecken;  // unreferenced byte ranges
 };
 
 // The read bracket: opens the stream for reading when it is closed, fetches and locks plans; at the end

@@ -524,9 +524,9 @@ TLFPVersion LFPVersionLesen(std::istream& stream) {
     return v;
 }
 
-void ReadFromStream(TLinienPlan& plan, std::istream& stream, const std::string& dateiName,
+bool ReadFromStream(TLinienPlan& plan, std::istream& stream, const std::string& dateiName,
                     std::int64_t ende) {
-    SatzLesen(plan, stream, dateiName, ende, true);
+    return SatzLesen(plan, stream, dateiName, ende, true) != 0;
 }
 
 int LFPSatzLesen(TLinienPlan& plan, std::istream& stream, const std::string& dateiName, std::int64_t ende) {

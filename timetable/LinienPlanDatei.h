@@ -39,12 +39,13 @@ TLFPVersion LFPVersionLesen(std::istream& stream);
 // The version error text for the five tag bytes read.
 std::string LFPVersionsFehlerText(const std::string& kennung);
 
-// Reads one record at the stream's position into the plan (Clear, then the profile model). An unknown
-// tag shows the version error (message box) and leaves the plan empty; no exception then. A record
+// Reads one record at the stream's position into the plan (Clear, then the profile model); true when
+// it was read. An unknown or missing tag shows the version error (message box), leaves the plan empty
+// and gives false; no exception then. A record
 // that ends early or whose counts, runs or lengths do not fit raises EInOutError naming dateiName; the
 // plan then holds what was read before. ende: the stream position where the readable bytes end (the
 // file size), -1 to find it by seeking. The stream stands after the last part read.
-void ReadFromStream(TLinienPlan& plan, std::istream& stream, const std::string& dateiName,
+bool ReadFromStream(TLinienPlan& plan, std::istream& stream, const std::string& dateiName,
                     std::int64_t ende = -1);
 
 // The same without any message box: an unknown tag raises EInOutError too. Returns the version read.

@@ -1,7 +1,5 @@
 #include "timetable/QuoradaKalender.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -443,13 +441,6 @@ void TQuoradaKalender::AlleZeilenSchreiben(const TKalenderTagesListe* liste) {
     for (const TKalenderzeilendaten* zeile : *liste) inhalt += AnsiZuOem(ZeileSchreiben(*zeile)) + "\r\n";
 
     // Written beside the old file and then put in its place, so a failed write leaves the old calendar.
-    const fs::path pfad = DateiPfad(FDateiname);
     FSpeicher->Geladen = false;
-    QSaveFile datei(QFile::decodeName(pfad.c_str()));
-    // Unbuffered: a buffered write that fails at the final flush would still be committed, cut short.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EInOutError(FDateiname, "Die Datei kann nicht erstellt werden.");
-    if (datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) != static_cast<qint64>(inhalt.size()) ||
-        !datei.commit())
-        throw EInOutError(FDateiname, "Fehler beim Schreiben der Datei.");
+    GanzeDateiSchreiben(FDateiname, inhalt);
 }

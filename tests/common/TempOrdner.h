@@ -7,6 +7,13 @@
 
 class TempOrdner {
 public:
+    TempOrdner() = default;
+    // A folder in memory (below /dev/shm when there is one), for tests that sync files very often.
+    struct ImSpeicher {};
+    explicit TempOrdner(ImSpeicher)
+        : dir_(std::filesystem::is_directory("/dev/shm") ? QStringLiteral("/dev/shm/qd-test-XXXXXX")
+                                                          : QString()) {}
+
     std::filesystem::path Pfad() const { return std::filesystem::path(dir_.path().toStdString()); }
     // The folder as a system text path with a trailing "\".
     std::string Text() const;

@@ -2,20 +2,25 @@
 // messages of the plain box.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "foundation/Fehler.h"
 #include "foundation/IntegerList.h"
 #include "foundation/MyStringList.h"
 #include "settings/OptionsFile.h"
 #include "tests/common/DateiGroesseBegrenzt.h"
+#include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -340,6 +345,37 @@ TEST(OptionsFileSpeichern, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
         EXPECT_EQ(tmp.Lesen("s.opt"), "ALT=1\r\n");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Pfad()), {}), 1);
     }
+}
+
+// A folder that cannot be written: the save fails with the message and leaves the old file as it was;
+// nothing is written into the old file instead. The folder is made read-only; since the permission bits
+// do not bind root, a process running as root has creating a file in the folder refused through the
+// file-step seam as well, as a read-only disk would refuse it.
+TEST(OptionsFileSpeichern, SchreibgeschuetzterOrdnerLaesstDieAlteDatei) {
+    TempOrdner tmp;
+    const fs::path ordner = tmp.Pfad() / "nurlesen";
+    fs::create_directory(ordner);
+    tmp.Schreiben("nurlesen/e.opt", "ALT=1\r\n");
+    const std::string name = tmp.Text() + "nurlesen\\e.opt";
+    ModalAntworter antworter;
+    {
+        TOptionsFile datei(name, false);
+        datei.WriteString("Neu", std::string(40, 'n'));
+        fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
+        std::unique_ptr<DateiSchrittStoerung> alsRoot;
+        if (geteuid() == 0)
+            alsRoot = std::make_unique<DateiSchrittStoerung>([&](TDateiSchritt s, const fs::path& p) {
+                return s == TDateiSchritt::Anlegen && p.parent_path() == ordner ? EROFS : 0;
+            });
+        datei.Save();
+        ASSERT_EQ(antworter.Anfragen.size(), 1u);
+        ErwarteFehlerbox(antworter.Anfragen[0],
+                         "Datei " + datei.FileName + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
+        EXPECT_EQ(tmp.Lesen("nurlesen/e.opt"), "ALT=1\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 1);
+        datei.ReadOnly = true;  // the test's end, not another save
+    }
+    fs::permissions(ordner, fs::perms::owner_all);
 }
 
 TEST(OptionsFileListen, IntegerListen) {

@@ -58,7 +58,8 @@ std::vector<IndexEintrag> IndexDateiLesen(const std::string& bytes) {
     return eintraege;
 }
 
-// A store in a temporary folder, filled through the write bracket.
+// A store in a temporary folder (in memory: every change of the store is synced to the disk), filled
+// through the write bracket.
 struct Speicher {
     Speicher() { g.Erzeugen(tmp.Text()); }
 
@@ -72,7 +73,7 @@ struct Speicher {
     std::string Daten() const { return tmp.Lesen("ALLE-LFP.GFP"); }
     std::vector<IndexEintrag> IndexDatei() const { return IndexDateiLesen(tmp.Lesen("ALLE-LFP.IND")); }
 
-    TempOrdner tmp;
+    TempOrdner tmp{TempOrdner::ImSpeicher{}};
     TGesamtfahrplan g{nullptr};
 };
 
