@@ -64,6 +64,12 @@ void HeuteZerlegen(int& jahr, int& monat, int& tag, int& wochentag) {
     wochentag = Wochentag(jetzt);
 }
 
+TDateTime HeuteDatum() {
+    int jahr = 0, monat = 0, tag = 0, wochentag = 0;
+    HeuteZerlegen(jahr, monat, tag, wochentag);
+    return DatumKodieren(jahr, monat, tag);
+}
+
 void JetztZerlegen(int& stunde, int& minute, int& sekunde, int& millisekunde) {
     ZeitZerlegen(JetztDatumZeit(), stunde, minute, sekunde, millisekunde);
 }

@@ -7,6 +7,8 @@
 
 // Today's date from the clock of the modal seam (JetztDatumZeit); weekday 0 = Sunday to 6 = Saturday.
 void HeuteZerlegen(int& jahr, int& monat, int& tag, int& wochentag);
+// Today's date without the time of day, from the same clock.
+TDateTime HeuteDatum();
 
 // The current time of day from the clock of the modal seam.
 void JetztZerlegen(int& stunde, int& minute, int& sekunde, int& millisekunde);

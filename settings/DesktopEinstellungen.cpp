@@ -157,11 +157,6 @@ std::string MitVMittelKey(int code) {
     return "MitVMittel_" + std::to_string(code);
 }
 
-// Copies the plain values of a table from one object to another.
-void WerteKopieren(D& ziel, const D& quelle, std::span<const TEinstellungsWert<D>> werte) {
-    for (const auto& w : werte) std::visit([&](auto feld) { ziel.*feld = quelle.*feld; }, w.Feld);
-}
-
 }  // namespace
 
 std::int32_t DialogBaseUnits() {
@@ -262,7 +257,7 @@ void TDesktopEinstellungen::Assign(const TDesktopEinstellungen& andere) {
     for (TWerte werte : {TWerte(kFahrtwunsch), TWerte(kFahrtwunsch2), TWerte(kFahrtwunsch3),
                          TWerte(kICalExport), TWerte(kFahrplaneditor), TWerte(kBildfahrplan),
                          TWerte(kLinienskizze), TWerte(kTarifauskunft), TWerte(kFenster)})
-        WerteKopieren(*this, andere, werte);
+        WerteKopieren<D>(*this, andere, werte);
     MitVMittel = andere.MitVMittel;
     SperrLinien.Assign(&andere.SperrLinien);
     NichtUmsteigenHSt.Assign(andere.NichtUmsteigenHSt);
@@ -385,8 +380,14 @@ void TDesktopEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string
 
 void TDesktopEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
     WerteSchreiben<D>(datei, prefix, *this, kFahrtwunsch);
-    for (int code = 0; code < VerkehrsmittelAnzahl; ++code)
-        if (!MitVMittel[static_cast<std::size_t>(code)]) datei.WriteBool(prefix + MitVMittelKey(code), 0);
+    // A mode that is on has no key; a key left in the file by an earlier save, when the mode was off,
+    // goes, or loading the file would switch the mode off again.
+    for (int code = 0; code < VerkehrsmittelAnzahl; ++code) {
+        if (!MitVMittel[static_cast<std::size_t>(code)])
+            datei.WriteBool(prefix + MitVMittelKey(code), 0);
+        else
+            datei.DeleteKey(prefix + MitVMittelKey(code));
+    }
     datei.WriteString(prefix + "SperrLinien", SperrLinien.CommaText());
     WerteSchreiben<D>(datei, prefix, *this, kFahrtwunsch2);
     datei.WriteIntegerList(prefix + "NichtUmsteigenHSt", &NichtUmsteigenHSt);

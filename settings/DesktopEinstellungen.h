@@ -20,7 +20,8 @@
 //
 // The options file carries a subset: no integrity flag, "QdServCount", start and destination, "FOTErstellt",
 // timetable-window values (but for "HStPlanFormPapierfarbe"), e-mail history or window placements. The
-// transport-mode flags are written there as one key "MitVMittel_" + n = 0 per mode n that is off.
+// transport-mode flags are written there as one key "MitVMittel_" + n = 0 per mode n that is off; saving
+// removes the key of a mode that is on, so a key left by an earlier save cannot switch it off again.
 #include <array>
 #include <cstdint>
 #include <string>

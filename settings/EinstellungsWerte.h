@@ -126,6 +126,12 @@ void WerteLesen(TOptionsFile& datei, const std::string& prefix, K& objekt,
                 w.Feld);
 }
 
+// Copies the plain values of a table from one object to another.
+template <class K>
+void WerteKopieren(K& ziel, const K& quelle, std::span<const TEinstellungsWert<K>> werte) {
+    for (const auto& w : werte) std::visit([&](auto feld) { ziel.*feld = quelle.*feld; }, w.Feld);
+}
+
 // An integer list read with its current items as default; a missing value or a list text that holds
 // something other than integers keeps them.
 template <class Store>
@@ -134,9 +140,16 @@ void IntegerListeLesen(Store& store, const std::string& name, TIntegerList& list
     try {
         store.ReadIntegerListDef(name, &gelesen, &liste);
     } catch (const EConvertError&) {
+        if constexpr (std::is_same_v<std::remove_const_t<Store>, TMyRegistry>) store.UnlesbarVermerken(name);
         return;
     }
     liste.Assign(gelesen);
+}
+
+// A blank-separated list text read back into a string list; a missing value keeps the list.
+template <class Store>
+void SpaceTextLesen(Store& store, const std::string& name, TMyStringList& liste) {
+    liste.SetSpaceText(einstellungswerte::Lesen(store, name, liste.GetSpaceText()));
 }
 
 // A counted string list (name + "_Count", name + "_" + i) read with its current items as default: a

@@ -136,12 +136,6 @@ std::string VTageAbkKey(int i) {
     return "VTageAbk" + std::to_string(i);
 }
 
-// A blank-separated list text read back into a string list; a missing value keeps the list.
-template <class Store>
-void SpaceTextLesen(Store& store, const std::string& name, TMyStringList& liste) {
-    liste.SetSpaceText(einstellungswerte::Lesen(store, name, liste.GetSpaceText()));
-}
-
 }  // namespace
 
 void TErweiterteEinstellungen::SetDefaults() {
@@ -328,7 +322,8 @@ void TErweiterteEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std:
                       ISAImportNiederflurfahrtenLinien.GetSpaceText());
     datei.WriteString(prefix + "ISAImportWLANLinien", ISAImportWLANLinien.GetSpaceText());
     datei.WriteStringList(prefix + "ISAExportLinien", &ISAExportLinien);
-    datei.WriteString(prefix + "TraveltainerKey", TextVerschleiern(TraveltainerKey));
+    // The service key stays out of options files: they are handed to other installations, and its stored
+    // form would give it away. A key found in an older file is still taken over.
 }
 
 void TErweiterteEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {

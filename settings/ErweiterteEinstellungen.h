@@ -11,8 +11,9 @@
 // of the options file, without "SystemFunktionen", "EditModus", the special-day numbers and the data
 // sub-folders. A value that is missing or unreadable keeps its current value.
 //
-// "TraveltainerKey" is stored in the scrambled form of TextVerschleiern (registry and options file), as
-// existing installations hold it; the scrambling only keeps it from being read at a glance.
+// "TraveltainerKey" is stored in the registry in the scrambled form of TextVerschleiern, as existing
+// installations hold it; the scrambling only keeps it from being read at a glance, so the key is never
+// written to an options file (a key found in an older options file is still read).
 #include <array>
 #include <cstdint>
 #include <string>

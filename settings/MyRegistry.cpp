@@ -5,6 +5,7 @@
 #include <QtCore/QVariant>
 #include <bit>
 #include <cstring>
+#include <fstream>
 
 #include "foundation/IntegerList.h"
 #include "foundation/MyStringList.h"
@@ -103,14 +104,39 @@ bool IstBinaer(const QVariant& wert, QByteArray& bytes) {
     return true;
 }
 
-// The value that the read gives, or the default when the read raises (value missing or of another type).
+// The value that the read gives, or the default when the read raises (value missing or of another
+// type); a value that exists but could not be read is noted.
 template <class T, class Lesen>
-T MitVorgabe(Lesen lesen, const T& def) {
+T MitVorgabe(const TMyRegistry& reg, const std::string& name, Lesen lesen, const T& def) {
     try {
         return lesen();
     } catch (const ERegistryException&) {
+        if (reg.ValueExists(name)) reg.UnlesbarVermerken(name);
         return def;
     }
+}
+
+// Owner-only access to the folder and the file of the registry.
+void NurFuerBesitzer(const fs::path& pfad, bool ordner) {
+    std::error_code ec;
+    fs::permissions(pfad,
+                    ordner ? fs::perms::owner_all : (fs::perms::owner_read | fs::perms::owner_write),
+                    fs::perm_options::replace, ec);
+}
+
+// Creates the folder and an empty file with owner-only access before QSettings writes into it, so the
+// settings are never readable by others, not even for a moment.
+void DateiGeschuetztAnlegen(const fs::path& datei) {
+    std::error_code ec;
+    const fs::path ordner = datei.parent_path();
+    if (!ordner.empty() && !fs::exists(ordner, ec)) {
+        fs::create_directories(ordner, ec);
+        NurFuerBesitzer(ordner, true);
+    }
+    if (!fs::exists(datei, ec)) {
+        std::ofstream neu(datei, std::ios::binary | std::ios::app);
+    }
+    NurFuerBesitzer(datei, false);
 }
 
 QByteArray DoubleBytes(double wert) {
@@ -142,17 +168,29 @@ fs::path RegistryDatei() {
     return ordner / "Registry.ini";
 }
 
-TMyRegistry::TMyRegistry()
-    : FSettings(std::make_unique<QSettings>(QString::fromStdString(RegistryDatei().string()),
-                                            QSettings::IniFormat)) {
+TMyRegistry::TMyRegistry() {
+    const fs::path datei = RegistryDatei();
+    DateiGeschuetztAnlegen(datei);
+    FSettings = std::make_unique<QSettings>(QString::fromStdString(datei.string()), QSettings::IniFormat);
     // The INI file is saved as every file of the system is: into a synced temporary file that then
     // replaces it, never by writing into the old file. A save that cannot be done so fails (CloseKey
     // reports it).
     FSettings->setAtomicSyncRequired(true);
+    if (FSettings->status() == QSettings::FormatError) FUnlesbar.push_back(datei.filename().string());
+}
 }
 
 TMyRegistry::~TMyRegistry() {
     FSettings->sync();
+    NurFuerBesitzer(RegistryDatei(), false);
+}
+
+void TMyRegistry::UnlesbarVermerken(const std::string& name) const {
+    const std::string pfad = CurrentPath();
+    const std::string voll = pfad.empty() ? name : pfad + "\\" + name;
+    for (const std::string& n : FUnlesbar)
+        if (n == voll) return;
+    FUnlesbar.push_back(voll);
 }
 
 bool TMyRegistry::OpenKey(const std::string& key, bool canCreate) {
@@ -189,6 +227,7 @@ void TMyRegistry::CloseKey() {
     FPfad.clear();
     FOffen = false;
     FSettings->sync();
+    NurFuerBesitzer(RegistryDatei(), false);
     if (FSettings->status() == QSettings::AccessError)
         throw ERegistryException("Fehler beim Schreiben der Registrierung in " + PfadZuText(RegistryDatei()));
 }
@@ -313,33 +352,35 @@ std::string TMyRegistry::ReadStringExisting(const std::string& name) const {
 }
 
 std::string TMyRegistry::ReadStringDef(const std::string& name, const std::string& def) const {
-    return MitVorgabe([&] { return ReadStringExisting(name); }, def);
+    return MitVorgabe(*this, name, [&] { return ReadStringExisting(name); }, def);
 }
 
 std::int32_t TMyRegistry::ReadIntegerDef(const std::string& name, std::int32_t def) const {
-    return MitVorgabe([&] { return ReadInteger(name); }, def);
+    return MitVorgabe(*this, name, [&] { return ReadInteger(name); }, def);
 }
 
 bool TMyRegistry::ReadBoolDef(const std::string& name, bool def) const {
-    return MitVorgabe([&] { return ReadBool(name); }, def);
+    return MitVorgabe(*this, name, [&] { return ReadBool(name); }, def);
 }
 
 double TMyRegistry::ReadFloatDef(const std::string& name, double def) const {
-    return MitVorgabe([&] { return ReadFloat(name); }, def);
+    return MitVorgabe(*this, name, [&] { return ReadFloat(name); }, def);
 }
 
 TDateTime TMyRegistry::ReadTimeDef(const std::string& name, TDateTime def) const {
-    return MitVorgabe([&] { return ReadTime(name); }, def);
+    return MitVorgabe(*this, name, [&] { return ReadTime(name); }, def);
 }
 
 int TMyRegistry::ReadBinaryDataDef(const std::string& name, void* buffer, int size, const void* def) const {
     if (size <= 0) return size < 0 ? 0 : size;
     QVariant wert;
     QByteArray bytes;
-    if (WertSuchen(name, wert) && IstBinaer(wert, bytes) && bytes.size() == size) {
+    const bool vorhanden = WertSuchen(name, wert);
+    if (vorhanden && IstBinaer(wert, bytes) && bytes.size() == size) {
         std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(size));
         return size;
     }
+    if (vorhanden) UnlesbarVermerken(name);
     if (def)
         std::memcpy(buffer, def, static_cast<std::size_t>(size));
     else
@@ -373,6 +414,7 @@ void TMyRegistry::ReadStringListDef(const std::string& name, TMyStringList* list
         for (std::int32_t i = 0; i < anzahl; ++i)
             list->Add(ReadStringExisting(name + "_" + std::to_string(i)));
     } catch (const ERegistryException&) {
+        if (ValueExists(name + "_Count")) UnlesbarVermerken(name);
         if (def && def != list) list->Assign(*def);
     }
 }

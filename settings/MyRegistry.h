@@ -6,12 +6,18 @@
 // (floats, times and records) as byte arrays.
 //
 // The plain reads raise ERegistryException for a missing value or one of another type, as the
-// registry does; the ...Def reads return the caller's default instead.
+// registry does; the ...Def reads return the caller's default instead, and note a value that exists but
+// cannot be read in its form (UnlesbareWerte), so a caller can tell the user once.
+//
+// The file holds the user's settings, among them a service key and e-mail addresses: it is created
+// readable and writable by its owner only, in a folder only the owner can enter, and kept so after every
+// write.
 #include <QtCore/QStringList>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/DatumZeit.h"
 #include "foundation/Fehler.h"
@@ -96,6 +102,14 @@ public:
     // stays as it was at that moment.
     void ReadStringListDef(const std::string& name, TMyStringList* list, const TMyStringList* def) const;
 
+    // --- damaged values ---
+    // Values that a read with a default met but could not read in their form (another type, a cut or
+    // malformed value), as key path + "\" + name in reading order; "Registry.ini" first when the file
+    // itself could not be parsed. Each is named once.
+    const std::vector<std::string>& UnlesbareWerte() const { return FUnlesbar; }
+    // Notes a value of the open key as unreadable (readers of lists in a text form use it).
+    void UnlesbarVermerken(const std::string& name) const;
+
 private:
     QString WertSchluessel(const std::string& name) const;
     bool WertSuchen(const std::string& name, QVariant& wert) const;
@@ -105,4 +119,5 @@ private:
     std::unique_ptr<QSettings> FSettings;
     QStringList FPfad;  // stored names of the open key's path
     bool FOffen = false;
+    mutable std::vector<std::string> FUnlesbar;
 };

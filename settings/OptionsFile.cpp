@@ -269,6 +269,13 @@ TOptionsFileKey* TOptionsFile::Entry(const std::string& key) {
     return i < 0 ? nullptr : &KeyList[static_cast<std::size_t>(i)];
 }
 
+bool TOptionsFile::DeleteKey(const std::string& key) {
+    const int index = IndexOfKey(key);
+    if (index < 0) return false;
+    KeyList.erase(KeyList.begin() + index);
+    return true;
+}
+
 std::string TOptionsFile::ReadString(const std::string& key, const std::string& def) const {
     const int i = IndexOfKey(key);
     return i < 0 ? def : KeyList[static_cast<std::size_t>(i)].Value;

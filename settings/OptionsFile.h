@@ -41,6 +41,8 @@ public:
     static std::string NormalizeKey(const std::string& key);
     int IndexOfKey(const std::string& key) const;
     bool KeyExists(const std::string& key) const { return IndexOfKey(key) >= 0; }
+    // Removes the entry of the key; false when there is none.
+    bool DeleteKey(const std::string& key);
 
     std::string ReadString(const std::string& key, const std::string& def) const;
     void WriteString(const std::string& key, const std::string& value);

@@ -653,9 +653,13 @@ TEST_F(Einstellungen, OptionsdateiHinUndZurueck) {
     for (const char* key :
          {"Integritatsflag", "QdServCount", "StartObjektNummer", "FOTErstellt", "EditorLinie", "MainForm",
           "BaseUnits", "ICalEMailHistory_Count", "TarifPeriode", "SystemFunktionen", "EditModus",
-          "SondertagenummernWochentage", "LSTPath", "DATPath", "IMGPath", "MitVMittel_3"})
+          "SondertagenummernWochentage", "LSTPath", "DATPath", "IMGPath", "MitVMittel_3", "TraveltainerKey"})
         EXPECT_FALSE(datei.KeyExists(key)) << key;
-    EXPECT_EQ(datei.ReadString("TraveltainerKey", ""), TextVerschleiern("k-1"));
+    // The service key is in no line of the file, neither clear nor scrambled.
+    for (const TOptionsFileKey& eintrag : datei.KeyList) {
+        EXPECT_EQ(eintrag.Value.find("k-1"), std::string::npos) << eintrag.Key;
+        EXPECT_EQ(eintrag.Value.find(TextVerschleiern("k-1")), std::string::npos) << eintrag.Key;
+    }
     EXPECT_EQ(datei.ReadString("PersFahrplanVarZusatz", ""), "heute");
     EXPECT_EQ(datei.ReadString("ISAExportLinien_0", ""), "X3");
     EXPECT_EQ(datei.ReadString("NichtUmsteigenHSt", ""), "3 4");
@@ -691,7 +695,7 @@ TEST_F(Einstellungen, OptionsdateiHinUndZurueck) {
     EXPECT_EQ(e2.VTageNamen[1], "Werktag");
     EXPECT_EQ(Text(e2.ISAExportLinien), "X3");
     EXPECT_DOUBLE_EQ(e2.ISAExportDatumBis, 46100.5);
-    EXPECT_EQ(e2.TraveltainerKey, "k-1");
+    EXPECT_EQ(e2.TraveltainerKey, "");  // not in the file: the current key stays
 }
 
 TEST_F(Einstellungen, VerkehrsmittelInDerOptionsdatei) {

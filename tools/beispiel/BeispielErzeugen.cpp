@@ -9,8 +9,10 @@
 // Layout below the target folder (the default sub-folders of the extended settings):
 //   Version.txt
 //   LISTEN\    HALT_1.LST, HALT_2.LST, ..., LINIEN.LST, LINVU.LST, VUNTERN.LST, SONDERTG.LST, FUSSNOTE.LST,
-//              UMSTZEIT.LST, UMSTKNOT.LST, EXPLUMST.LST, SPITZUM.LST, TARIFINF.LST, FPREISE.LST
-//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat
+//              UMSTZEIT.LST, UMSTKNOT.LST, EXPLUMST.LST, SPITZUM.LST, TARIFINF.LST, FPREISE.LST,
+//              PERIODEN.LST, KOMPLFN.LST
+//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, FPANMERK.TXT, BRP.DAT, StutzPkt.dat, HStAbst.dat
+//   SYSTEM\    Qd.sch
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables)
 //   STRASSEN\  STRASSEN.STR, KRANKENH.STR, ORTE.STR, STTEILE.TXT
@@ -42,6 +44,7 @@
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
+#include "tools/beispiel/BeispielSeitendateien.h"
 #include "tools/beispiel/BeispielStrassen.h"
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
@@ -343,6 +346,7 @@ int main(int argc, char** argv) {
         FahrpreiseSchreiben(ziel.Listen, jahr);
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
+        SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);

@@ -1,8 +1,10 @@
-// qdtool check DIR: loads every side file of the transfer rules, the tariff information, the fares, the
-// stop tariff data, the street files and the transfer tables with the system's own reader and prints, per
-// file (per reader for TARIFINF.LST), "ok <file>" with what it holds, or "FEHLER <file>: " and the
-// reader's German message. An error message shown by a reader counts as a failure too. Exit code 1 when
-// any file failed. Nothing is written.
+// qdtool check DIR: loads the timetable system as the program does (the global objects, filled by the
+// loader in its order) and reports, per file (per reader for TARIFINF.LST), "ok <file>" with what it holds,
+// or "FEHLER <file>: " and the loader's German message. Then every table runs its plausibility check and
+// prints its findings ("Hinweis: ...", "Warnung: ...", "Fehler: ...") under "Prüfung <file>: <severity>",
+// and a last line names the highest severity. Exit code 1 when a file failed or a check found errors.
+// Nothing is written.
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -10,13 +12,19 @@
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Pfade.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "foundation/QDSTabelle.h"
 #include "timetable/BarrierefreieSpitzumstiege.h"
+#include "timetable/Betreiber.h"
 #include "timetable/DeaktivierbareUmsteigeHaltestellen.h"
 #include "timetable/ExplizitUmsteigen.h"
+#include "timetable/FahrplanAnmerkungen.h"
 #include "timetable/Fahrpreise.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/FussnotenPerioden.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenTabelle.h"
+#include "timetable/KomplFussnoten.h"
 #include "timetable/LinienTabelle.h"
 #include "timetable/Strassen.h"
 #include "timetable/TarifInfo.h"
@@ -30,6 +38,7 @@
 #include "timetable/Umsteigezeiten.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemLaden.h"
 #include "tools/qdtool/SystemOrdner.h"
 
 namespace {
@@ -50,37 +59,67 @@ private:
     TStrassenUmgebung FVorher;
 };
 
+const char* StufenName(int stufe) {
+    switch (stufe) {
+        case 0: return "keine Befunde";
+        case 1: return "Hinweise";
+        case 2: return "Warnungen";
+        default: return "Fehler";
+    }
+}
+
 class TPruefung {
 public:
-    explicit TPruefung(const TSystemOrdner& ordner) : FOrdner(ordner) {}
+    TPruefung(const TSystemOrdner& ordner, const TLadeErgebnis& ergebnis) : FOrdner(ordner), FErgebnis(ergebnis) {}
 
-    // Runs the reader of a file; it returns what the file holds.
-    void Datei(const std::string& pfad, const std::function<std::string()>& lesen,
-               const std::string& teil = {}) {
-        const std::string name = pfad.compare(0, FOrdner.Ordner.size(), FOrdner.Ordner) == 0
-                                     ? pfad.substr(FOrdner.Ordner.size())
-                                     : pfad;
-        const std::string bezeichnung = name + (teil.empty() ? "" : " [" + teil + "]");
+    std::string Name(const std::string& pfad) const {
+        return pfad.compare(0, FOrdner.Ordner.size(), FOrdner.Ordner) == 0 ? pfad.substr(FOrdner.Ordner.size())
+                                                                           : pfad;
+    }
+
+    // A file the loader read (or failed on); inhalt says what it holds.
+    void Geladen(const std::string& pfad, const std::function<std::string()>& inhalt, const std::string& teil = {}) {
+        const std::string bezeichnung = Name(pfad) + (teil.empty() ? "" : " [" + teil + "]");
+        const auto& fehler = FErgebnis.FehlerDateien;
+        if (std::find(fehler.begin(), fehler.end(), pfad) != fehler.end()) return;  // reported by the loader
+        const std::string text = inhalt();
+        AusgabeZeile("ok " + bezeichnung + (text.empty() ? "" : " (" + text + ")"));
+    }
+
+    // A file read here with its reader.
+    void Datei(const std::string& pfad, const std::function<std::string()>& lesen) {
         const int meldungenVorher = KonsolenFehlerAnzahl();
         try {
             const std::string inhalt = lesen();
             if (KonsolenFehlerAnzahl() != meldungenVorher) {
-                AusgabeZeile("FEHLER " + bezeichnung + ": Fehlermeldung beim Lesen (siehe oben)");
+                AusgabeZeile("FEHLER " + Name(pfad) + ": Fehlermeldung beim Lesen (siehe oben)");
                 ++FFehler;
             } else {
-                AusgabeZeile("ok " + bezeichnung + (inhalt.empty() ? "" : " (" + inhalt + ")"));
+                AusgabeZeile("ok " + Name(pfad) + (inhalt.empty() ? "" : " (" + inhalt + ")"));
             }
         } catch (const EQdException& e) {
-            AusgabeZeile("FEHLER " + bezeichnung + ": " + e.Message);
+            AusgabeZeile("FEHLER " + Name(pfad) + ": " + e.Message);
             ++FFehler;
         }
     }
 
+    // The plausibility check of a loaded table.
+    void Pruefen(const std::string& pfad, TQDSTabelle* tabelle) {
+        TMyStringList befunde;
+        const int stufe = tabelle->Check(&befunde);
+        FHoechsteStufe = std::max(FHoechsteStufe, stufe);
+        AusgabeZeile("Prüfung " + Name(pfad) + ": " + StufenName(stufe));
+        for (const std::string& befund : befunde) AusgabeZeile("  " + befund);
+    }
+
     int Fehler() const { return FFehler; }
+    int HoechsteStufe() const { return FHoechsteStufe; }
 
 private:
     const TSystemOrdner& FOrdner;
+    const TLadeErgebnis& FErgebnis;
     int FFehler = 0;
+    int FHoechsteStufe = 0;
 };
 
 std::string Anzahl(int n, const char* was) {
@@ -92,123 +131,56 @@ std::string Anzahl(int n, const char* was) {
 int BefehlPruefen(const TBefehlsArgumente& argumente) {
     if (argumente.size() != 1) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     const TSystemOrdner ordner = SystemOrdner(argumente[0]);
-    THaltestellen haltestellen;
-    haltestellen.LoadFromFile(ordner.Listen + HaltestellenListenMuster);
-    TPruefung pruefung(ordner);
+    const TSystemLaden system(argumente[0]);
+    TPruefung pruefung(ordner, system.Ergebnis);
+    for (const std::string& meldung : system.Meldungen) AusgabeZeile("FEHLER " + meldung);
 
-    pruefung.Datei(ordner.Listen + "UMSTZEIT.LST", [&] {
-        TUmsteigezeiten t(&haltestellen);
-        t.LoadFromFile(ordner.Listen + "UMSTZEIT.LST");
-        return Anzahl(t.Count(), "Regeln");
-    });
-    pruefung.Datei(ordner.Listen + "UMSTKNOT.LST", [&] {
-        TUmsteigeknoten t;
-        t.LoadFromFile(ordner.Listen + "UMSTKNOT.LST");
-        return Anzahl(t.Count(), "Knoten");
-    });
-    pruefung.Datei(ordner.Listen + "EXPLUMST.LST", [&] {
-        TExplizitUmsteigen t;
-        t.LoadFromFile(ordner.Listen + "EXPLUMST.LST");
-        return Anzahl(t.Count(), "Linienpaare");
-    });
-    pruefung.Datei(ordner.Listen + "SPITZUM.LST", [&] {
-        TBarrierefreieSpitzumstiege t;
-        t.LoadFromFile(ordner.Listen + "SPITZUM.LST");
-        return Anzahl(t.Count(), "Spitzumstiege");
-    });
-
-    const std::string tarifInfo = TarifInfoDateiPfad(ordner.Listen);
-    pruefung.Datei(
+    const std::string L = ordner.Listen;
+    const std::string tarifInfo = TarifInfoDateiPfad(L);
+    pruefung.Geladen(L + "UMSTZEIT.LST", [] { return Anzahl(Umsteigezeiten->Count(), "Regeln"); });
+    pruefung.Geladen(L + "UMSTKNOT.LST", [] { return Anzahl(Umsteigeknoten->Count(), "Knoten"); });
+    pruefung.Geladen(L + "EXPLUMST.LST", [] { return Anzahl(ExplizitUmsteigen->Count(), "Linienpaare"); });
+    pruefung.Geladen(L + "SPITZUM.LST", [] { return Anzahl(BarrierefreieSpitzumstiege->Count(), "Spitzumstiege"); });
+    pruefung.Geladen(
         tarifInfo,
-        [&] {
-            TBesondereLinien t;
-            t.LoadFromFile(tarifInfo);
-            return Anzahl(t.SchnelleLinien.Count(), "schnelle, ") +
-                   Anzahl(t.ZentraleLinien.Count(), "zentrale, ") +
-                   Anzahl(t.Aussenlinien.Count(), "Außenlinien, ") +
-                   Anzahl(t.Zubringerlinien.Count(), "Zubringer");
+        [] {
+            return Anzahl(BesondereLinien->SchnelleLinien.Count(), "schnelle, ") +
+                   Anzahl(BesondereLinien->ZentraleLinien.Count(), "zentrale, ") +
+                   Anzahl(BesondereLinien->Aussenlinien.Count(), "Außenlinien, ") +
+                   Anzahl(BesondereLinien->Zubringerlinien.Count(), "Zubringer");
         },
         "Besondere Linien");
-    pruefung.Datei(
-        tarifInfo,
-        [&] {
-            TLinienMerkmale t;
-            t.LoadFromFile(tarifInfo);
-            return Anzahl(t.Count(), "Linien");
-        },
-        "Linienmerkmale");
-    pruefung.Datei(
-        tarifInfo,
-        [&] {
-            TSonderlinien t;
-            t.LoadFromFile(tarifInfo);
-            return Anzahl(t.Count(), "Sonderlinien");
-        },
-        "Sonderlinien");
-    pruefung.Datei(
-        tarifInfo,
-        [&] {
-            TDeaktivierbareUmsteigeHaltestellen t;
-            t.LoadFromFile(tarifInfo);
-            return Anzahl(t.Count(), "Haltestellen");
-        },
+    pruefung.Geladen(tarifInfo, [] { return Anzahl(LinienMerkmale->Count(), "Linien"); }, "Linienmerkmale");
+    pruefung.Geladen(tarifInfo, [] { return Anzahl(Sonderlinien->Count(), "Sonderlinien"); }, "Sonderlinien");
+    pruefung.Geladen(
+        tarifInfo, [] { return Anzahl(DeaktivierbareUmsteigeHaltestellen->Count(), "Haltestellen"); },
         "Deaktivierbare Umsteigehaltestellen");
-    pruefung.Datei(
-        tarifInfo,
-        [&] {
-            TTarifzonenErganzungen t;
-            t.LoadFromFile(tarifInfo);
-            return Anzahl(t.Count(), "Ergänzungen");
-        },
-        "Freie Tarifzonen");
-    pruefung.Datei(
-        tarifInfo,
-        [&] {
-            TNahbereichsSonderregelungsStrecken t;
-            t.LoadFromFile(tarifInfo);
-            return Anzahl(t.Count(), "Strecken");
-        },
+    pruefung.Geladen(tarifInfo, [] { return Anzahl(TarifzonenErganzungen->Count(), "Ergänzungen"); },
+                     "Freie Tarifzonen");
+    pruefung.Geladen(
+        tarifInfo, [] { return Anzahl(NahbereichsSonderregelungsStrecken->Count(), "Strecken"); },
         "Nahbereichssonderregelungsstrecken");
-    pruefung.Datei(
-        tarifInfo,
-        [&] {
-            TTeilstreckenSonderregelungsStrecken t;
-            t.LoadFromFile(tarifInfo);
-            return Anzahl(t.Count(), "Strecken");
-        },
+    pruefung.Geladen(
+        tarifInfo, [] { return Anzahl(TeilstreckenSonderregelungsStrecken->Count(), "Strecken"); },
         "Teilstreckensonderregelungsstrecken");
-
-    pruefung.Datei(ordner.Listen + TFahrpreise::DateiName, [&] {
-        TFahrpreise t;
-        t.AusListenordnerLaden(ordner.Listen);
-        return Anzahl(t.Count(), "Zeilen") + ", " + t.StandText(1);
-    });
-    pruefung.Datei(ordner.Daten + "HStTarif.dat", [&] {
-        haltestellen.LoadTarifdaten(ordner.Daten + "HStTarif.dat");
+    pruefung.Geladen(L + TFahrpreise::DateiName,
+                     [] { return Anzahl(Fahrpreise->Count(), "Zeilen") + ", " + Fahrpreise->StandText(1); });
+    pruefung.Geladen(ordner.Daten + "HStTarif.dat", [] {
         int n = 0;
-        for (int i = 1; i < haltestellen.Count(); ++i)
-            if (haltestellen[i] && haltestellen[i]->Tarifpunkt) ++n;
+        for (int i = 1; i < Haltestellen->Count(); ++i)
+            if ((*Haltestellen)[i] && (*Haltestellen)[i]->Tarifpunkt) ++n;
         return Anzahl(n, "Haltestellen mit Tarifdaten");
     });
+    pruefung.Geladen(ordner.Tabellen + "HALTSTEL.TAB", [] { return Anzahl(HaltestellenTabelle->Count(), "Haltestellen"); });
+    pruefung.Geladen(ordner.Tabellen + "LINIEN.TAB", [] { return Anzahl(LinienTabelle->Count(), "Linien"); });
 
-    THaltestellenTabelle haltestellenTabelle;
-    pruefung.Datei(ordner.Tabellen + "HALTSTEL.TAB", [&] {
-        haltestellenTabelle.LoadFromFile(ordner.Tabellen + "HALTSTEL.TAB");
-        return Anzahl(haltestellenTabelle.Count(), "Haltestellen");
-    });
-    pruefung.Datei(ordner.Tabellen + "LINIEN.TAB", [&] {
-        TLinienTabelle t;
-        t.LoadFromFile(ordner.Tabellen + "LINIEN.TAB");
-        return Anzahl(t.Count(), "Linien");
-    });
-
-    const TStrassenUmgebungSetzen umgebung(ordner.Strassen, &haltestellenTabelle);
+    // The street files, which the program opens only when a place is chosen.
+    const TStrassenUmgebungSetzen umgebung(ordner.Strassen, HaltestellenTabelle);
     pruefung.Datei(ordner.Strassen + "STTEILE.TXT", [&] {
         TMyStringList zeilen;
         zeilen.SetText(GanzeDateiLesen(ordner.Strassen + "STTEILE.TXT"));
         return Anzahl(zeilen.Count(), "Stadtteile");
     });
-    // Every street file that exists: each entry decoded, the first one read as a place.
     std::set<std::string> staemme;
     for (int kategorie = 2; kategorie <= 9; ++kategorie) {
         const std::string stamm = StrDateiStamm(kategorie);
@@ -219,7 +191,7 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
             for (std::int32_t n = 1; n < str.Anzahl(); ++n) str.Lesen(n);
             std::string inhalt = Anzahl(str.Anzahl() - 1, "Einträge");
             if (str.Anzahl() > 1) {
-                TStrInfo ort(&haltestellen);
+                TStrInfo ort(Haltestellen);
                 ort.LoadFromSTR(1, kategorie);
                 inhalt += ", 1: " + ort.GetName() + ", " + ort.PLZOrt + ", " +
                           Anzahl(ort.Haltestellen.Count(), "Haltestellen");
@@ -227,5 +199,26 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
             return inhalt;
         });
     }
-    return pruefung.Fehler() > 0 ? 1 : 0;
+
+    // The plausibility checks of the tables.
+    const std::pair<std::string, TQDSTabelle*> tabellen[] = {
+        {L + "LINIEN.LST", Linienliste},
+        {L + "VUNTERN.LST", VerkehrsunternehmenListe},
+        {L + "UMSTZEIT.LST", Umsteigezeiten},
+        {L + "EXPLUMST.LST", ExplizitUmsteigen},
+        {L + "PERIODEN.LST", FussnotenPerioden},
+        {L + "UMSTKNOT.LST", Umsteigeknoten},
+        {L + "FUSSNOTE.LST", Fussnoten},
+        {L + "KOMPLFN.LST", KomplFussnoten},
+        {ordner.Daten + "FPANMERK.TXT", FahrplanAnmerkungen},
+        {ordner.Daten + "HSTPVULIN.TXT", HStPlanVULinien},
+        {L + "SPITZUM.LST", BarrierefreieSpitzumstiege},
+        {L + TFahrpreise::DateiName, Fahrpreise},
+    };
+    for (const auto& [pfad, tabelle] : tabellen) pruefung.Pruefen(pfad, tabelle);
+    AusgabeZeile("Höchste Stufe der Prüfungen: " + std::to_string(pruefung.HoechsteStufe()) + " (" +
+                 StufenName(pruefung.HoechsteStufe()) + ")");
+
+    const bool fehler = !system.Meldungen.empty() || pruefung.Fehler() > 0 || pruefung.HoechsteStufe() >= 3;
+    return fehler ? 1 : 0;
 }

@@ -129,6 +129,13 @@ for datei in 'LISTEN\UMSTZEIT.LST (21 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
     pruefe check "$ordner/check.txt" "ok $datei"
 done
 if grep -q FEHLER "$ordner/check.txt"; then echo "FEHLER: check meldet Fehler"; cat "$ordner/check.txt"; fehler=1; fi
+# Loaded through the global objects and the loader: no message, and every table's check finds nothing
+# above hints.
+if grep -q -E '^(Warnung|Fehler): ' "$ordner/check.txt"; then echo "FEHLER: Meldung beim Laden"; cat "$ordner/check.txt"; fehler=1; fi
+pruefe_muster check "$ordner/check.txt" "^Höchste Stufe der Prüfungen: [01] "
+for datei in 'LISTEN\LINIEN.LST' 'LISTEN\UMSTZEIT.LST' 'LISTEN\FUSSNOTE.LST' 'LISTEN\FPREISE.LST'; do
+    pruefe_muster check "$ordner/check.txt" "^Prüfung $(printf '%s' "$datei" | sed 's/\\/\\\\/g'): (keine Befunde|Hinweise)\$"
+done
 
 # A damaged side file is named with the reader's message, and check fails.
 "$beispiel" "$ordner/kaputt" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: Lauf für kaputt"; exit 1; }
@@ -136,7 +143,7 @@ printf 'LT02' > "$ordner/kaputt/TABELLEN/LINIEN.TAB"
 if "$qdtool" check "$ordner/kaputt" > "$ordner/check2.txt" 2>&1; then
     echo "FEHLER: check ohne Fehler trotz beschädigter LINIEN.TAB"; fehler=1
 fi
-pruefe check-fehler "$ordner/check2.txt" "FEHLER TABELLEN\LINIEN.TAB: "
+pruefe check-fehler "$ordner/check2.txt" "FEHLER Fehler beim Lesen der Linientabelle: "
 pruefe check-fehler "$ordner/check2.txt" "Linientabelle hat ungültiges Format."
 pruefe check-fehler "$ordner/check2.txt" "ok TABELLEN\HALTSTEL.TAB"
 rm -rf "$ordner/kaputt"

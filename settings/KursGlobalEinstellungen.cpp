@@ -1,0 +1,5 @@
+#include "settings/KursGlobalEinstellungen.h"
+
+#include "foundation/Datum.h"
+
+TKursGlobalEinstellungen::TKursGlobalEinstellungen() : Stichtag(HeuteDatum()) {}

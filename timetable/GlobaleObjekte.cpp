@@ -1,0 +1,220 @@
+#include "timetable/GlobaleObjekte.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "foundation/Fensternachrichten.h"
+#include "foundation/Sonderzeichentabelle.h"
+#include "foundation/TmpFont.h"
+#include "settings/KursGlobalEinstellungen.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "timetable/BarrierefreieSpitzumstiege.h"
+#include "timetable/Betreiber.h"
+#include "timetable/DeaktivierbareUmsteigeHaltestellen.h"
+#include "timetable/ExplizitUmsteigen.h"
+#include "timetable/FahrplanAnmerkungen.h"
+#include "timetable/Fahrpreise.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/FussnotenPerioden.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenTabelle.h"
+#include "timetable/KomplFussnoten.h"
+#include "timetable/LinienTabelle.h"
+#include "timetable/QuoradaKalender.h"
+#include "timetable/StutzpunktStrecken.h"
+#include "timetable/TarifInfoBesondereLinien.h"
+#include "timetable/TarifInfoLinienMerkmale.h"
+#include "timetable/TarifInfoSonderlinien.h"
+#include "timetable/TarifInfoSonderregelungsStrecken.h"
+#include "timetable/TarifInfoTarifzonenErganzungen.h"
+#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/Umsteigeknoten.h"
+#include "timetable/Umsteigezeiten.h"
+
+TQuoradaEinstellungen* QuoradaEinstellungen = nullptr;
+TDesktopEinstellungen* DesktopEinstellungen = nullptr;
+TGrundEinstellungen* GrundEinstellungen = nullptr;
+TErweiterteEinstellungen* ErweiterteEinstellungen = nullptr;
+TEditorEinstellungen* EditorEinstellungen = nullptr;
+TBPVEinstellungen* BPVEinstellungen = nullptr;
+TDINOEinstellungen* DINOEinstellungen = nullptr;
+TKursGlobalEinstellungen* KursGlobalEinstellungen = nullptr;
+TQuoradaKalender* QuoradaKalender = nullptr;
+THaltestellen* Haltestellen = nullptr;
+TUmsteigezeiten* Umsteigezeiten = nullptr;
+TUmstZeitErhohungen* UmstZeitErhohungen = nullptr;
+TFussnoten* Fussnoten = nullptr;
+TKomplFussnoten* KomplFussnoten = nullptr;
+TFahrplanAnmerkungen* FahrplanAnmerkungen = nullptr;
+THStPlanVULinien* HStPlanVULinien = nullptr;
+TNahbereichsSonderregelungsStrecken* NahbereichsSonderregelungsStrecken = nullptr;
+TTeilstreckenSonderregelungsStrecken* TeilstreckenSonderregelungsStrecken = nullptr;
+TVerkehrsunternehmenListe* VerkehrsunternehmenListe = nullptr;
+TUmsteigeknoten* Umsteigeknoten = nullptr;
+TFussnotenPerioden* FussnotenPerioden = nullptr;
+TExplizitUmsteigen* ExplizitUmsteigen = nullptr;
+TBarrierefreieSpitzumstiege* BarrierefreieSpitzumstiege = nullptr;
+TSonderlinien* Sonderlinien = nullptr;
+TDeaktivierbareUmsteigeHaltestellen* DeaktivierbareUmsteigeHaltestellen = nullptr;
+TLinienMerkmale* LinienMerkmale = nullptr;
+TBesondereLinien* BesondereLinien = nullptr;
+TFahrpreise* Fahrpreise = nullptr;
+TTarifzonenErganzungen* TarifzonenErganzungen = nullptr;
+TStutzpunktStrecken* StutzpunktStrecken = nullptr;
+THaltestellenTabelle* HaltestellenTabelle = nullptr;
+TLinienTabelle* LinienTabelle = nullptr;
+TLinienEigenheiten* LinienEigenheiten = nullptr;
+TGesamtfahrplan* Gesamtfahrplan = nullptr;
+TSpecialCharacters* SpecialCharacters = nullptr;
+TTmpFont* TmpFont1 = nullptr;
+TTmpFont* TmpFont2 = nullptr;
+
+std::uint32_t QueryQuoradaRunningAsServer = 0;
+std::uint32_t QuoradaIsRunningAsServer = 0;
+
+namespace {
+
+// One global object: it owns the object and points the global reference at it while it lives. Freeing
+// runs by rank (1 first); the ranks give the order of freeing, the order of creation is the order of the
+// calls below.
+class TGlobalesObjekt {
+public:
+    explicit TGlobalesObjekt(int rang) : Rang(rang) {}
+    virtual ~TGlobalesObjekt() = default;
+    const int Rang;
+};
+
+template <class T>
+class TEigenesObjekt : public TGlobalesObjekt {
+public:
+    TEigenesObjekt(T*& verweis, std::unique_ptr<T> objekt, int rang)
+        : TGlobalesObjekt(rang), FVerweis(verweis), FObjekt(std::move(objekt)) {
+        FVerweis = FObjekt.get();
+    }
+    ~TEigenesObjekt() override {
+        FVerweis = nullptr;
+        FObjekt.reset();
+    }
+
+private:
+    T*& FVerweis;
+    std::unique_ptr<T> FObjekt;
+};
+
+// A part of another global object published under its own reference; it only resets the reference.
+template <class T>
+class TVeroeffentlichterTeil : public TGlobalesObjekt {
+public:
+    TVeroeffentlichterTeil(T*& verweis, T& teil, int rang) : TGlobalesObjekt(rang), FVerweis(verweis) {
+        FVerweis = &teil;
+    }
+    ~TVeroeffentlichterTeil() override { FVerweis = nullptr; }
+
+private:
+    T*& FVerweis;
+};
+
+std::vector<std::unique_ptr<TGlobalesObjekt>>& Objekte() {
+    static std::vector<std::unique_ptr<TGlobalesObjekt>> objekte;
+    return objekte;
+}
+bool& Angelegt() {
+    static bool angelegt = false;
+    return angelegt;
+}
+
+template <class T, class... Args>
+T& Anlegen(T*& verweis, int rang, Args&&... args) {
+    Objekte().push_back(
+        std::make_unique<TEigenesObjekt<T>>(verweis, std::make_unique<T>(std::forward<Args>(args)...), rang));
+    return *verweis;
+}
+
+template <class T>
+void Veroeffentlichen(T*& verweis, T& teil, int rang) {
+    Objekte().push_back(std::make_unique<TVeroeffentlichterTeil<T>>(verweis, teil, rang));
+}
+
+}  // namespace
+
+void GlobaleObjekteAnlegen() {
+    if (Angelegt()) return;
+    Angelegt() = true;
+    // The date format needs no setting here: every conversion uses ProgrammFormat ("d.m.yyyy", "."),
+    // which no regional setting of the machine changes.
+    QueryQuoradaRunningAsServer = RegisterWindowMessage("QueryQuoradaRunningAsServer");
+    QuoradaIsRunningAsServer = RegisterWindowMessage("QuoradaIsRunningAsServer");
+
+    // In order of creation; the number is the position in the order of freeing.
+    TQuoradaEinstellungen& einstellungen = Anlegen(QuoradaEinstellungen, 48);
+    Veroeffentlichen(DesktopEinstellungen, einstellungen.Desktop(), 47);
+    Veroeffentlichen(GrundEinstellungen, einstellungen.Grund(), 47);
+    Veroeffentlichen(ErweiterteEinstellungen, einstellungen.Erweitert(), 47);
+    Veroeffentlichen(EditorEinstellungen, einstellungen.Editor(), 47);
+    Anlegen(KursGlobalEinstellungen, 46);
+    Veroeffentlichen(BPVEinstellungen, einstellungen.BPV(), 47);
+    Veroeffentlichen(DINOEinstellungen, einstellungen.DINO(), 47);
+    Anlegen(QuoradaKalender, 45);
+    THaltestellen* haltestellen = &Anlegen(Haltestellen, 44);
+    Anlegen(Umsteigezeiten, 43, haltestellen);
+    Anlegen(UmstZeitErhohungen, 42);
+    Anlegen(Fussnoten, 41);
+    Anlegen(KomplFussnoten, 40);
+    Anlegen(FahrplanAnmerkungen, 39);
+    // THStPlanNachtBusNetzDateien, 38
+    Anlegen(HStPlanVULinien, 37);
+    Anlegen(NahbereichsSonderregelungsStrecken, 35);
+    Anlegen(TeilstreckenSonderregelungsStrecken, 36);
+    Anlegen(VerkehrsunternehmenListe, 34);
+    Anlegen(Linienliste, 33);
+    Anlegen(Umsteigeknoten, 32);
+    // TLinienInfos, 29
+    Anlegen(FussnotenPerioden, 31);
+    Anlegen(ExplizitUmsteigen, 30);
+    // TEinstiegshinweisUmdrehen, 26
+    // TEinstiegshinweise (gets the stop list), 25
+    Anlegen(BarrierefreieSpitzumstiege, 28);
+    // THStAussprachen, 27
+    // TAbBereichListe, 24
+    // TSondertage, 23
+    Anlegen(Sonderlinien, 22);
+    Anlegen(DeaktivierbareUmsteigeHaltestellen, 21);
+    Anlegen(LinienMerkmale, 20);
+    Anlegen(BesondereLinien, 19);
+    // TStreckenAbkurzungen, 18
+    // TFahrtenTeilstrecken, 17
+    Anlegen(Fahrpreise, 16);
+    Anlegen(TarifzonenErganzungen, 15);
+    // TGleisDateien, 14
+    // TGleisAngaben (gets the stop list), 13
+    // TFarbTabellen, 12
+    // TInfoGrafiken, 10
+    // TAnzeigeSchultage, 11
+    // THaltestellenAusstattungen, 9
+    Anlegen(StutzpunktStrecken, 8);
+    Anlegen(HaltestellenTabelle, 7);
+    Anlegen(LinienTabelle, 6);
+    Anlegen(LinienEigenheiten, 5);
+    Anlegen(Gesamtfahrplan, 4, haltestellen);
+    Anlegen(SpecialCharacters, 3);
+    Anlegen(TmpFont1, 2);
+    Anlegen(TmpFont2, 1);
+}
+
+void GlobaleObjekteFreigeben() {
+    if (!Angelegt()) return;
+    auto& objekte = Objekte();
+    std::stable_sort(objekte.begin(), objekte.end(),
+                     [](const auto& a, const auto& b) { return a->Rang < b->Rang; });
+    for (auto& objekt : objekte) objekt.reset();
+    objekte.clear();
+    QueryQuoradaRunningAsServer = 0;
+    QuoradaIsRunningAsServer = 0;
+    Angelegt() = false;
+}
+
+bool GlobaleObjekteAngelegt() {
+    return Angelegt();
+}

@@ -1,0 +1,33 @@
+#include "tools/beispiel/BeispielSeitendateien.h"
+
+#include <filesystem>
+
+#include "foundation/Dateien.h"
+#include "foundation/Fehler.h"
+#include "foundation/Pfade.h"
+#include "timetable/FahrplanAnmerkungen.h"
+#include "timetable/FussnotenPerioden.h"
+#include "timetable/KomplFussnoten.h"
+
+namespace {
+
+// "SCH" + the version "11" + the number of symbols (int32, little-endian): a symbol table without
+// symbols. The system only reads this file.
+std::string LeereSonderzeichenDatei() {
+    return std::string("SCH11") + std::string(4, '\0');
+}
+
+}  // namespace
+
+void SeitendateienSchreiben(const std::string& systemOrdner, const std::string& listen, const std::string& daten) {
+    TFussnotenPerioden().SaveToFile(listen + "PERIODEN.LST");
+    TKomplFussnoten().SaveToFile(listen + "KOMPLFN.LST");
+    TFahrplanAnmerkungen().SaveToFile(daten + "FPANMERK.TXT");
+    for (const char* leer : {"BRP.DAT", "StutzPkt.dat", "HStAbst.dat"}) GanzeDateiSchreiben(daten + leer, "");
+
+    const std::string system = systemOrdner + "SYSTEM\\";
+    std::error_code ec;
+    std::filesystem::create_directories(DateiPfad(system), ec);
+    if (ec) throw EInOutError(system, "Der Ordner kann nicht angelegt werden.");
+    GanzeDateiSchreiben(system + "Qd.sch", LeereSonderzeichenDatei());
+}

@@ -1,0 +1,30 @@
+#include "tools/qdtool/SystemLaden.h"
+
+#include "foundation/Fehler.h"
+#include "foundation/Pfade.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+
+TSystemLaden::TSystemLaden(const std::string& ordner) {
+    if (!VerzeichnisExistiert(ordner)) throw EInOutError(ordner, "Der Ordner existiert nicht.");
+    GlobaleObjekteAnlegen();
+    QuoradaEinstellungen->SetDefaults();
+    try {
+        Ergebnis = FahrplansystemLaden(ordner, [this](const std::string& text, TMeldungsArt art) {
+            std::string zeile = text;
+            for (char& c : zeile)
+                if (c == '\r') c = ' ';
+            FehlerZeile((art == mdFehler ? "Fehler: " : "Warnung: ") + zeile);
+            Meldungen.push_back(zeile);
+            return static_cast<int>(mrIgnore);
+        });
+    } catch (...) {
+        GlobaleObjekteFreigeben();
+        throw;
+    }
+}
+
+TSystemLaden::~TSystemLaden() {
+    GlobaleObjekteFreigeben();
+}

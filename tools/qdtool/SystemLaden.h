@@ -1,0 +1,20 @@
+#pragma once
+// A timetable-system folder loaded as the program loads it: the global objects created with
+// GlobaleObjekteAnlegen, the settings at their defaults, the files read by FahrplansystemLaden into them;
+// freed with GlobaleObjekteFreigeben when the object goes. Each message of the loader goes to stderr
+// ("Warnung: ..." or "Fehler: ...") and is answered with "Ignorieren".
+#include <string>
+#include <vector>
+
+#include "timetable/FahrplansystemLaden.h"
+
+class TSystemLaden {
+public:
+    explicit TSystemLaden(const std::string& ordner);
+    ~TSystemLaden();
+    TSystemLaden(const TSystemLaden&) = delete;
+    TSystemLaden& operator=(const TSystemLaden&) = delete;
+
+    TLadeErgebnis Ergebnis;
+    std::vector<std::string> Meldungen;  // the loader's messages (line breaks as blanks), in order
+};
