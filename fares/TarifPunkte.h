@@ -2,13 +2,7 @@
 // TTarifPunkte: the fare view of one route - its tariff points (TTarifPunkt) in route order, the line
 // segments that say which line carries the passenger from which point on, and the header values of the
 // fare evaluation. TTarifPunkteListe holds several such lists (one per stop run of a line when the
-// timetable model builds a dynamic tariff plan).
-//
-// The operations here are defined in this header: the timetable model (library qd_base) builds dynamic
-// tariff plans with them, and qd_base does not link the fare library. Keep every member that the timetable
-// model calls inline, and give these classes no out-of-line virtual function (their vtables must not live
-// in the fare library).
-#include <algorithm>
+// dynamic tariff-plan builder makes a plan, fares/DynTarifPlan.h).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,13 +16,7 @@ class QObject;
 // One line segment of a route: from point ErsterPunkt on, the passenger rides this line.
 class TTarifPunktLinie {
 public:
-    void Assign(const TTarifPunktLinie& quelle) {
-        Linie = quelle.Linie;
-        AnzeigeLinie = quelle.AnzeigeLinie;
-        Verkehrsmittel = quelle.Verkehrsmittel;
-        FahrtNummer = quelle.FahrtNummer;
-        ErsterPunkt = quelle.ErsterPunkt;
-    }
+    void Assign(const TTarifPunktLinie& quelle);
 
     std::string Linie;         // with its direction letter
     std::string AnzeigeLinie;  // as shown
@@ -40,46 +28,20 @@ public:
 class TTarifPunktLinien : public TMyList<TTarifPunktLinie> {
 public:
     // Empties the list, then appends a copy of every segment of the other list.
-    void Assign(const TTarifPunktLinien& quelle) {
-        Clear();
-        for (int i = 0; i < quelle.Count(); ++i) {
-            auto linie = std::make_unique<TTarifPunktLinie>();
-            linie->Assign(*quelle.Items(i));
-            Add(std::move(linie));
-        }
-    }
+    void Assign(const TTarifPunktLinien& quelle);
 };
 
 class TTarifPunkte : public TMyList<TTarifPunkt> {
 public:
     // An empty list with an empty segment list and the header values of Clear.
-    TTarifPunkte() { KopfLeeren(); }
+    TTarifPunkte();
 
     // Frees the points and the segments; header values back to their empty values.
-    void Clear() override {
-        TMyList<TTarifPunkt>::Clear();
-        Linien.Clear();
-        KopfLeeren();
-    }
+    void Clear() override;
 
     // Empties the list, then appends a copy (TTarifPunkt::Assign) of every point of the source in order,
     // copies the segments and the header values. The source is unchanged.
-    void Assign(const TTarifPunkte& quelle) {
-        if (&quelle == this) return;
-        Clear();
-        for (int i = 0; i < quelle.Count(); ++i) {
-            auto punkt = std::make_unique<TTarifPunkt>();
-            punkt->Assign(*quelle.Items(i));
-            Add(std::move(punkt));
-        }
-        Linien.Assign(quelle.Linien);
-        Tarifart = quelle.Tarifart;
-        Abfahrtszeit = quelle.Abfahrtszeit;
-        Ankunftszeit = quelle.Ankunftszeit;
-        Verkehrstagart = quelle.Verkehrstagart;
-        Fahrplanperiode = quelle.Fahrplanperiode;
-        Besitzerfenster = quelle.Besitzerfenster;
-    }
+    void Assign(const TTarifPunkte& quelle);
 
     // A value group of a tariff point (count and four slots).
     using TWerteGruppe = decltype(TTarifPunkt::Tarifzonen);
@@ -98,40 +60,10 @@ public:
     // (not the areas): the first slot order in which no value other than -1 stands in another slot than the
     // equal value of the (already aligned) point before; the last order when none fits. The group's count
     // then becomes the number of the last slot holding a value other than -1 (unchanged when all are -1).
-    void SpaltenAusrichten() {
-        for (int i = 1; i < Count(); ++i) {
-            const TTarifPunkt& vorher = *Items(i - 1);
-            TTarifPunkt& punkt = *Items(i);
-            GruppeAusrichten(punkt.Tarifzonen, vorher.Tarifzonen);
-            GruppeAusrichten(punkt.Tarifringe, vorher.Tarifringe);
-            GruppeAusrichten(punkt.Kreise, vorher.Kreise);
-        }
-    }
+    void SpaltenAusrichten();
 
     // One group of a point aligned to the same group of the point before (see SpaltenAusrichten).
-    static void GruppeAusrichten(TWerteGruppe& gruppe, const TWerteGruppe& vorher) {
-        const auto alt = gruppe.Werte;
-        const TSlotOrdnung* gewaehlt = &SlotOrdnungen.back();
-        for (const TSlotOrdnung& ordnung : SlotOrdnungen) {
-            bool passt = true;
-            for (std::size_t slot = 0; slot < 4 && passt; ++slot) {
-                const std::int32_t wert = alt[ordnung[slot]];
-                if (wert == -1) continue;
-                for (std::size_t v = 0; v < 4 && passt; ++v)
-                    if (vorher.Werte[v] == wert && v != slot) passt = false;
-            }
-            if (passt) {
-                gewaehlt = &ordnung;
-                break;
-            }
-        }
-        for (std::size_t slot = 0; slot < 4; ++slot) gruppe.Werte[slot] = alt[(*gewaehlt)[slot]];
-        for (int slot = 3; slot >= 0; --slot)
-            if (gruppe.Werte[static_cast<std::size_t>(slot)] != -1) {
-                gruppe.Anzahl = slot + 1;
-                break;
-            }
-    }
+    static void GruppeAusrichten(TWerteGruppe& gruppe, const TWerteGruppe& vorher);
 
     TTarifPunktLinien Linien;            // the line segments, in the order they were added
     std::int32_t Tarifart = 0;           // 8 or 9: the data-plan type the points come from
@@ -142,19 +74,12 @@ public:
     QObject* Besitzerfenster = nullptr;  // window of the zone search's wait window; not owned
 
 private:
-    void KopfLeeren() {
-        Tarifart = 0;
-        Abfahrtszeit = -1;
-        Ankunftszeit = -1;
-        Verkehrstagart = 0;
-        Fahrplanperiode.clear();
-        Besitzerfenster = nullptr;
-    }
+    void KopfLeeren();
 };
 
 // Several tariff-point lists (owned).
 class TTarifPunkteListe : public TMyList<TTarifPunkte> {
 public:
     // The last list; nullptr when the list is empty.
-    TTarifPunkte* Last() const { return Count() > 0 ? Items(Count() - 1) : nullptr; }
+    TTarifPunkte* Last() const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/BeimVerlassen.h"
 #include "foundation/EnhString.h"
 #include "foundation/Runden.h"
 #include "foundation/TextHelfer.h"
@@ -358,40 +359,28 @@ void TEnhCanvas::GridLine(int x1, int y1, int x2, int y2) {
     TGridPen& gp = GridPen();
     const int w = gp.Width;
     {
-        const TPen stift = Pen();
+        const TBeimVerlassen stiftZurueck([this, stift = Pen()] { Pen() = stift; });
         Pen().Color = gp.Brush.Color;
         Pen().Width = 1;
-        try {
-            MoveTo(x1, y1);
-            LineTo(x2, y2);
-            if (gp.EndCap == PS_ENDCAP_SQUARE || gp.EndCap == PS_ENDCAP_ROUND) SetPixel(x2, y2, Pen().Color);
-        } catch (...) {
-            Pen() = stift;
-            throw;
-        }
-        Pen() = stift;
+        MoveTo(x1, y1);
+        LineTo(x2, y2);
+        if (gp.EndCap == PS_ENDCAP_SQUARE || gp.EndCap == PS_ENDCAP_ROUND) SetPixel(x2, y2, Pen().Color);
     }
     if (w <= 1) return;
-    const TBrush pinsel = Brush();
-    const TPenStyle stil = Pen().Style;
-    try {
-        Brush() = gp.Brush;
-        Pen().Style = psClear;
-        const auto ecken = GridLinePolygon(x1, y1, x2, y2, w, gp.EndCap);
-        Polygon(std::vector<TPoint>(ecken.begin(), ecken.end()));
-        if (gp.EndCap == PS_ENDCAP_ROUND) {
-            const int r = RundenInt(w / 2.0);
-            Circle(x1, y1, r);
-            Circle(x2, y2, r);
-        }
-        MoveTo(x2, y2);
-    } catch (...) {
+    const TBeimVerlassen zurueck([this, pinsel = Brush(), stil = Pen().Style] {
         Pen().Style = stil;
         Brush() = pinsel;
-        throw;
+    });
+    Brush() = gp.Brush;
+    Pen().Style = psClear;
+    const auto ecken = GridLinePolygon(x1, y1, x2, y2, w, gp.EndCap);
+    Polygon(std::vector<TPoint>(ecken.begin(), ecken.end()));
+    if (gp.EndCap == PS_ENDCAP_ROUND) {
+        const int r = RundenInt(w / 2.0);
+        Circle(x1, y1, r);
+        Circle(x2, y2, r);
     }
-    Pen().Style = stil;
-    Brush() = pinsel;
+    MoveTo(x2, y2);
 }
 
 void TEnhCanvas::GridLineTo(int x, int y) {
@@ -409,18 +398,12 @@ void TEnhCanvas::GridLineV(int x, int y1, int y2) {
 
 void TEnhCanvas::GridRectangle(int l, int t, int r, int b) {
     TGridPen& gp = GridPen();
-    const int endCap = gp.EndCap;
+    const TBeimVerlassen endeZurueck([&gp, endCap = gp.EndCap] { gp.EndCap = endCap; });
     gp.EndCap = PS_ENDCAP_SQUARE;
-    try {
-        GridLine(l, t, r, t);
-        GridLine(l, t, l, b);
-        GridLine(l, b, r, b);
-        GridLine(r, t, r, b);
-    } catch (...) {
-        gp.EndCap = endCap;
-        throw;
-    }
-    gp.EndCap = endCap;
+    GridLine(l, t, r, t);
+    GridLine(l, t, l, b);
+    GridLine(l, b, r, b);
+    GridLine(r, t, r, b);
 }
 
 bool TEnhCanvas::TextAlignIs(int wert) const {
@@ -493,7 +476,8 @@ TRect TEnhCanvas::EnhTextBlock(TRect& r, const std::string& text, bool nurMessen
     TFont laufend = start;
     std::vector<std::string> zeilen;
     BeginMeasureRun();
-    try {
+    {
+        const TBeimVerlassen laufEnde([this] { EndMeasureRun(); });
         std::string zeile;
         int p = 1;
         while (true) {
@@ -518,11 +502,7 @@ TRect TEnhCanvas::EnhTextBlock(TRect& r, const std::string& text, bool nurMessen
             }
         }
         if (!zeile.empty()) zeilen.push_back(std::move(zeile));
-    } catch (...) {
-        EndMeasureRun();
-        throw;
     }
-    EndMeasureRun();
     Font() = start;
 
     const int abstand = RundenInt((tm.tmHeight + tm.tmExternalLeading) * NextLineSpacing);

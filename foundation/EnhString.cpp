@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "foundation/BeimVerlassen.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
 #include "foundation/Sonderzeichentabelle.h"
@@ -281,17 +282,14 @@ std::string TEnhString::PlainText(const TSpecialCharacters* table) const {
 }
 
 void TEnhString::Measure(TEnhCanvas& canvas) {
-    const TFontStyles stil = canvas.Font().Style;
+    // Outside a measuring run the canvas gets its font style back, also when measuring fails.
     const bool zurueck = canvas.MeasureRunDepth <= 0;
-    std::int32_t summe = 0;
-    try {
-        for (TEnhStringElement* e : *this) summe += e->Width(canvas);
-    } catch (...) {
+    const TBeimVerlassen stilZurueck([&canvas, stil = canvas.Font().Style, zurueck] {
         if (zurueck) canvas.Font().Style = stil;
-        throw;
-    }
+    });
+    std::int32_t summe = 0;
+    for (TEnhStringElement* e : *this) summe += e->Width(canvas);
     CachedWidth = summe;
-    if (zurueck) canvas.Font().Style = stil;
 }
 
 int TEnhString::Width(TEnhCanvas& canvas) {

@@ -33,6 +33,7 @@
 #include "foundation/LinienList.h"
 #include "foundation/MyList.h"
 #include "foundation/MyStringList.h"
+#include "foundation/Namenstabellen.h"
 #include "foundation/VerkehrsmittelListe.h"
 #include "settings/LinienskizzenEigenschaften.h"
 #include "settings/WindowData.h"
@@ -47,8 +48,7 @@ std::int32_t DialogBaseUnits();
 
 class TDesktopEinstellungen {
 public:
-    static constexpr int VerkehrsmittelAnzahl = 15;  // transport-mode codes 0..14
-    static constexpr int FensterAnzahl = 44;         // named window records
+    static constexpr int FensterAnzahl = 44;  // named window records
 
     // Creates the owned lists and records (empty); SetDefaults gives the values.
     TDesktopEinstellungen() = default;
@@ -63,7 +63,7 @@ public:
     std::int32_t ZielObjektNummer = 2;
     std::int32_t StartKategorie = 1;
     std::int32_t ZielKategorie = 1;
-    // One byte per transport-mode code 0..14: 1 = the mode may be used.
+    // One byte per transport-mode code 0..14 (VerkehrsmittelAnzahl): 1 = the mode may be used.
     std::array<std::uint8_t, VerkehrsmittelAnzahl> MitVMittel{};
     TLinienList SperrLinien;  // lines excluded from searches
     bool MitAnrufAngeboten = true;

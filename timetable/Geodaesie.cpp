@@ -180,12 +180,16 @@ TGaussKruegerKoordinate GaussKruegerStreifenWechseln(int meridian, double rechts
 double GrosskreisEntfernung(double breite1, double laenge1, double breite2, double laenge2) {
     if (std::isnan(breite1) || std::isnan(laenge1) || std::isnan(breite2) || std::isnan(laenge2))
         return std::nan("");
+    // The central angle from its sine and cosine parts (atan2): exact for neighbouring points, where the
+    // arc cosine of a value just below 1 loses most of its digits, and for antipodal points alike.
     const Real p1 = Bogenmass(breite1), p2 = Bogenmass(breite2);
     const Real dl = Bogenmass(static_cast<Real>(laenge2) - laenge1);
-    Real wert = std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(dl);
-    if (wert > 1) wert = 1;
-    if (wert < -1) wert = -1;
-    return static_cast<double>(GrosskreisErdradius * std::acos(wert));
+    const Real sin1 = std::sin(p1), cos1 = std::cos(p1), sin2 = std::sin(p2), cos2 = std::cos(p2);
+    const Real quer = cos2 * std::sin(dl);
+    const Real laengs = cos1 * sin2 - sin1 * cos2 * std::cos(dl);
+    const Real naehe = sin1 * sin2 + cos1 * cos2 * std::cos(dl);
+    const Real winkel = std::atan2(std::sqrt(quer * quer + laengs * laengs), naehe);
+    return static_cast<double>(GrosskreisErdradius * winkel);
 }
 
 std::string KoordinatenInURLEinsetzen(const std::string& vorlage, double breite, double laenge) {

@@ -2,7 +2,7 @@
 
 #include "foundation/Codepage.h"
 #include "foundation/LinienList.h"
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRec.h"
 #include "foundation/Suchtext.h"

@@ -9,6 +9,7 @@
 #include "foundation/Pfade.h"
 #include "foundation/TextHelfer.h"
 #include "timetable/HaltestellenName.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 std::int32_t ErsteZahlgrenzeHSt = -1;
 
@@ -134,21 +135,21 @@ const std::string& THaltestellen::GetName(std::int32_t nr) const {
 
 std::string THaltestellen::GetKurzname(int modus, std::int32_t nr) const {
     const std::string name = HaltestellenNameBereinigen(GetName(nr), 1);
-    return (modus >= 1 && modus <= 4) ? HaltestellenNameBereinigen(name, 2) : name;
+    return IstSchienenVerkehrsmittel(modus) ? HaltestellenNameBereinigen(name, 2) : name;
 }
 
 std::string THaltestellen::GetLangname(int modus, std::int32_t nr) const {
     const THaltestelle* stop = GetHaltestelle(nr);
     if (!stop) return UngueltigeNummer(nr);
     const std::string name = HaltestellenNameBereinigen(stop->GetLangname(), 1);
-    return (modus >= 1 && modus <= 4) ? HaltestellenNameBereinigen(name, 2) : name;
+    return IstSchienenVerkehrsmittel(modus) ? HaltestellenNameBereinigen(name, 2) : name;
 }
 
 std::string THaltestellen::GetZielname(int modus, std::int32_t nr) const {
     const THaltestelle* stop = GetHaltestelle(nr);
     if (!stop) return UngueltigeNummer(nr);
     const std::string name = HaltestellenNameBereinigen(stop->GetZielname(), 1);
-    return (modus >= 1 && modus <= 4) ? HaltestellenNameBereinigen(name, 2) : name;
+    return IstSchienenVerkehrsmittel(modus) ? HaltestellenNameBereinigen(name, 2) : name;
 }
 
 std::string THaltestellen::GetZugangsplan(std::int32_t nr) const {

@@ -8,7 +8,7 @@
 
 #include "foundation/CsvDokument.h"
 #include "foundation/Fehler.h"
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRec.h"
 #include "foundation/Runden.h"
@@ -20,6 +20,7 @@
 #include "timetable/HaltestellenKoordinaten.h"
 #include "timetable/StutzpunktStrecken.h"
 #include "timetable/TarifPunkt.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void THaltestellen::LoadExterneMasterIDs(const std::string& pfad) {
 
 void THaltestellen::GetKoordinaten(std::int32_t nr, int modus, std::int32_t& x, std::int32_t& y) const {
     std::int32_t nummer = nr;
-    if (modus >= 1 && modus <= 4 && nr != INT32_MIN) {
+    if (IstSchienenVerkehrsmittel(modus) && nr != INT32_MIN) {
         const std::int32_t schiene = -std::abs(nr);
         if (Stutzpunkte.FindNummer(schiene)) nummer = schiene;
     }

@@ -11,6 +11,7 @@
 #include "foundation/BinaerWerte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Ort.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ void FusswegSetzen(THStTabEintrag& eintrag, const std::string& linie) {
         record = neu.get();
         eintrag.Linien.Add(std::move(neu));
     }
-    record->Verkehrsmittel = FusswegVerkehrsmittel;
+    record->Verkehrsmittel = vmFussweg;
     record->Takt = {0, 0, 0, 0};
     record->Stunden = VolleStundenMasken();
 }

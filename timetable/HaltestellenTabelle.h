@@ -37,7 +37,6 @@ using TTakte = std::array<std::int32_t, 4>;
 
 constexpr std::int32_t KeinTakt = 3200;
 // Transport mode of a footpath.
-constexpr std::uint8_t FusswegVerkehrsmittel = 14;
 // Bytes of a table record (stop table record, transfer-line record of LINIEN.TAB).
 constexpr int TabRecordGroesse = 29;
 // Longest line name of a table record.

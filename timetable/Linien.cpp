@@ -247,7 +247,7 @@ TLinienlisteRec* TLinienliste::TemporarenFusswegAnlegen(const std::string& linie
     rec->LINIE = linie;
     rec->Nr = MaxNummer() + 1;
     rec->EXTLIN = LinieOhneRichtung(linie);
-    rec->VMITTEL = 14;
+    rec->VMITTEL = vmFussweg;
     rec->Aktiv = true;
     rec->KURZVERL = "Temporärer Fußweg";
     rec->Verkehrsunternehmen.Clear();

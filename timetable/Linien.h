@@ -16,6 +16,7 @@
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 class TIntegerList;
 
@@ -23,8 +24,8 @@ class TIntegerList;
 class TLinienlisteRec : public TQDSExemplarRec<TLinienlisteRec> {
 public:
     // Transport mode of a line the list does not know, and the highest valid mode code.
-    static constexpr std::uint8_t StandardVerkehrsmittel = 11;
-    static constexpr std::uint8_t MaxVerkehrsmittel = 14;
+    static constexpr std::uint8_t StandardVerkehrsmittel = vmStadtBus;
+    static constexpr std::uint8_t MaxVerkehrsmittel = vmFussweg;
 
     explicit TLinienlisteRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
@@ -77,8 +78,8 @@ public:
     bool Contains(std::string_view linie) const { return IndexOf(linie) >= 0; }
     // VMITTEL; 11 for a line not in the list.
     int Verkehrsmittel(std::string_view linie) const;
-    bool IstNachtbus(std::string_view linie) const { return Verkehrsmittel(linie) == 12; }
-    bool IstFussweg(std::string_view linie) const { return Verkehrsmittel(linie) == 14; }
+    bool IstNachtbus(std::string_view linie) const { return Verkehrsmittel(linie) == vmNachtBus; }
+    bool IstFussweg(std::string_view linie) const { return Verkehrsmittel(linie) == vmFussweg; }
     // KURZVERL; empty for a line not in the list.
     std::string Kurzverlauf(std::string_view linie) const;
     // EXTLIN; the name itself for a line not in the list.

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "foundation/BinaerWerte.h"
 #include "foundation/Codepage.h"
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
@@ -16,9 +17,9 @@
 #include "foundation/SystemHelfer.h"
 #include "foundation/TextHelfer.h"
 #include "settings/Programmstart.h"
-#include "foundation/BinaerWerte.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 namespace {
 
@@ -141,11 +142,11 @@ void VersionsFehlerZeigen(const std::string& kennung) {
     MyMessageDlg(LFPVersionsFehlerText(kennung), mdFehler, Knopf(mbOK), 0);
 }
 
-// The record after its tag (version 1..10).
-void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
-    l.Byte();  // special-data mode: never used
+// ---- the sections of a record, in file order; version: 1..10 ----
 
-    // first block
+// First block: the key and the row count. Gives the number of on-demand ranges.
+int KopfblockLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
+    l.Byte();  // special-data mode: never used
     plan.Linie = l.KurzString(version == 1 ? 4 : LinieFeld, "Linie");
     plan.VTag = l.Byte();
     plan.Geltungszeit = l.KurzString(GeltungszeitFeld, "Geltungszeit");
@@ -158,25 +159,29 @@ void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
     else if (version >= 2)
         bereiche = l.Byte();
     if (bereiche < 0) l.Defekt(std::to_string(bereiche) + " Bedarfshalte-Bereiche");
+    return bereiche;
+}
 
-    // line block
+// Line block: before version 6 the external name and the mode follow from the line name.
+void LinienblockLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
     if (version <= 5) {
         plan.ExtLinie = ExtLinieAusLinie(plan.Linie);
         plan.VMittel = static_cast<std::uint8_t>(VerkehrsmittelAusLinie(plan.Linie));
-    } else {
-        plan.ExtLinie = l.KurzString(LinieFeld, "ExtLinie");
-        plan.VMittel = l.Byte();
-        if (version >= 8) {
-            plan.Farbe1 = l.Int16();
-            plan.Farbe2 = l.Int16();
-            plan.Form = l.Int16();
-            plan.Symbol = l.Int16();
-            plan.LinFussnote = l.Int16();
-            l.Int32();  // reserved
-        }
+        return;
     }
+    plan.ExtLinie = l.KurzString(LinieFeld, "ExtLinie");
+    plan.VMittel = l.Byte();
+    if (version >= 8) {
+        plan.Farbe1 = l.Int16();
+        plan.Farbe2 = l.Int16();
+        plan.Form = l.Int16();
+        plan.Symbol = l.Int16();
+        plan.LinFussnote = l.Int16();
+        l.Int32();  // reserved
+    }
+}
 
-    // on-demand ranges
+void BedarfsbereicheLesen(TLinienPlan& plan, TSatzLeser& l, int bereiche) {
     l.Vorhanden(static_cast<std::int64_t>(bereiche) * 4);
     for (int i = 0; i < bereiche; ++i) {
         TBedarfHalt b;
@@ -185,41 +190,44 @@ void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
         b.Letzte = l.Byte();
         plan.BedarfHalte.Add(b);
     }
+}
 
-    // counts block
+// Counts block: 16-bit counts from version 7 on, the attribute runs and the alias length in version 10.
+TZaehler ZaehlerLesen(TSatzLeser& l, int version) {
     TZaehler z;
     if (version >= 7) {
         z.P = l.Int16();
         z.T = l.Int16();
         z.F = l.Int16();
-        z.FnErste = l.Int16();
-        z.FnAnzahl = l.Int16();
-        z.FbErste = l.Int16();
-        z.FbAnzahl = l.Int16();
-        if (version == 10) {
-            z.VerlaufLaenge = l.Byte();
-            z.KurzLaenge = l.Byte();
-            z.FaErste = l.Int16();
-            z.FaAnzahl = l.Int16();
-            z.AliasLaenge = l.Byte();
-            z.HaErste = l.Int16();
-            z.HaAnzahl = l.Int16();
-            l.Int32();  // reserved
-        } else {
-            z.VerlaufLaenge = l.Byte();
-            z.KurzLaenge = l.Byte();
-        }
     } else {
         z.P = l.Byte();
         z.T = l.Byte();
         z.VerlaufLaenge = l.Byte();
         z.F = l.Byte();
-        z.FnErste = l.Int16();
-        z.FnAnzahl = l.Int16();
-        z.FbErste = l.Int16();
-        z.FbAnzahl = l.Int16();
-        if (version >= 4) z.KurzLaenge = l.Byte();
     }
+    z.FnErste = l.Int16();
+    z.FnAnzahl = l.Int16();
+    z.FbErste = l.Int16();
+    z.FbAnzahl = l.Int16();
+    if (version >= 7) {
+        z.VerlaufLaenge = l.Byte();
+        z.KurzLaenge = l.Byte();
+    } else if (version >= 4) {
+        z.KurzLaenge = l.Byte();
+    }
+    if (version == 10) {
+        z.FaErste = l.Int16();
+        z.FaAnzahl = l.Int16();
+        z.AliasLaenge = l.Byte();
+        z.HaErste = l.Int16();
+        z.HaAnzahl = l.Int16();
+        l.Int32();  // reserved
+    }
+    return z;
+}
+
+// Every count within its bound, every run within its rows or trips.
+void ZaehlerPruefen(const TSatzLeser& l, const TZaehler& z, int hstAnz) {
     if (z.T < 0 || z.T > TLinienPlan::MaxFahrten) l.Defekt(std::to_string(z.T) + " Fahrten");
     if (z.P < 0 || z.P > TLinienPlan::MaxFahrten) l.Defekt(std::to_string(z.P) + " Profile");
     if (z.F < 0 || z.F > hstAnz) l.Defekt(std::to_string(z.F) + " Zeilenmerkmale");
@@ -227,57 +235,62 @@ void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
     LaufPruefen(l, z.FbErste, z.FbAnzahl, TLinienPlan::MaxFahrten, "Fahrtmerkmale");
     LaufPruefen(l, z.FaErste, z.FaAnzahl, z.T, "Fahrtattribute");
     LaufPruefen(l, z.HaErste, z.HaAnzahl, hstAnz, "Zeilenattribute");
+}
 
-    // texts
+// Texts: the route and the short route in the DOS code page, the alias lines.
+void TexteLesen(TLinienPlan& plan, TSatzLeser& l, const TZaehler& z) {
     plan.Verlauf = OemZuAnsi(l.Text(z.VerlaufLaenge));
     if (z.KurzLaenge > 0) plan.KurzVerlauf = OemZuAnsi(l.Text(z.KurzLaenge));
     if (z.AliasLaenge > 0) plan.AliasLinien = l.Text(z.AliasLaenge);
-    plan.SetFahrtenAnzahl(z.T);
+}
 
-    // row flags
+// Row flags (16 bits from version 9 on) and row attributes.
+void ZeilenmerkmaleLesen(TLinienPlan& plan, TSatzLeser& l, const TZaehler& z, int version) {
     for (int hst = 1; hst <= z.F; ++hst)
         plan.SetHStFlags(hst, version >= 9 ? static_cast<std::uint16_t>(l.Int16()) : l.Byte());
-
-    // row attributes
     if (z.HaAnzahl > 0) {
-        plan.HStAttribute.SetAnzahl(hstAnz);
+        plan.HStAttribute.SetAnzahl(plan.GetHStAnz());
         for (int i = 0; i < z.HaAnzahl; ++i) plan.HStAttribute.SetAttribut(z.HaErste + i, l.Int32());
     }
+}
 
-    // footnotes and trip flags
+// Footnotes (16 bits from version 5 on), trip flags and trip attributes.
+void FahrtmerkmaleLesen(TLinienPlan& plan, TSatzLeser& l, const TZaehler& z, int version) {
     for (int i = 0; i < z.FnAnzahl; ++i)
         plan.Fussnote1[static_cast<std::size_t>(z.FnErste + i)] = version >= 5 ? l.Int16() : l.Byte();
     for (int i = 0; i < z.FbAnzahl; ++i) plan.FahrtByte[static_cast<std::size_t>(z.FbErste + i)] = l.Byte();
-
-    // trip attributes
-    if (z.FaAnzahl > 0) {
-        plan.Fahrtattribute.SetAnzahl(z.T);
-        l.Vorhanden(static_cast<std::int64_t>(z.FaAnzahl) * LFPFahrtattributLaenge);
-        for (int i = 0; i < z.FaAnzahl; ++i) {
-            TFahrtattribut a;
-            a.VMittel = l.Byte();
-            a.Linie = l.KurzString(TFahrtattribut::LinieLaenge, "Fahrtattribut Linie");
-            a.Zug = l.KurzString(TFahrtattribut::ZugLaenge, "Fahrtattribut Zug");
-            a.Kurs = l.KurzString(TFahrtattribut::KursLaenge, "Fahrtattribut Kurs");
-            a.Kapazitat = l.Int16();
-            a.FussnoteFA = l.Int16();
-            plan.Fahrtattribute.SetAttribut(z.FaErste + i, a);
-        }
+    if (z.FaAnzahl == 0) return;
+    plan.Fahrtattribute.SetAnzahl(z.T);
+    l.Vorhanden(static_cast<std::int64_t>(z.FaAnzahl) * LFPFahrtattributLaenge);
+    for (int i = 0; i < z.FaAnzahl; ++i) {
+        TFahrtattribut a;
+        a.VMittel = l.Byte();
+        a.Linie = l.KurzString(TFahrtattribut::LinieLaenge, "Fahrtattribut Linie");
+        a.Zug = l.KurzString(TFahrtattribut::ZugLaenge, "Fahrtattribut Zug");
+        a.Kurs = l.KurzString(TFahrtattribut::KursLaenge, "Fahrtattribut Kurs");
+        a.Kapazitat = l.Int16();
+        a.FussnoteFA = l.Int16();
+        plan.Fahrtattribute.SetAttribut(z.FaErste + i, a);
     }
+}
 
-    // stop numbers
+// Stop numbers; the assigned numbers from version 3 on (before: the stop numbers).
+void HaltestellenNummernLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
+    const int hstAnz = plan.GetHStAnz();
     for (int hst = 1; hst <= hstAnz; ++hst) plan.HStNummer[static_cast<std::size_t>(hst)] = l.Int16();
     for (int hst = 1; hst <= hstAnz; ++hst)
         plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)] =
             version >= 3 ? l.Int16() : plan.HStNummer[static_cast<std::size_t>(hst)];
+}
 
-    // profiles
+// Profiles and the profile trips (profile number 16 bits from version 7 on).
+void ProfileLesen(TLinienPlan& plan, TSatzLeser& l, const TZaehler& z, int version) {
+    const int hstAnz = plan.GetHStAnz();
     l.Vorhanden(static_cast<std::int64_t>(z.P) * hstAnz * 2);
     plan.Profile.SetDimension(z.P, hstAnz);
     for (int p = 0; p < z.P; ++p)
         for (int hst = 0; hst < hstAnz; ++hst) plan.Profile.SetWert(p, hst, l.Int16());
 
-    // profile trips
     l.Vorhanden(static_cast<std::int64_t>(z.T) * (version >= 7 ? 4 : 3));
     for (int i = 0; i < z.T; ++i) {
         TProfilFahrt& f = plan.ProfilFahrten.Items(i);
@@ -288,26 +301,42 @@ void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
     }
 }
 
+// The record after its tag (version 1..10).
+void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
+    const int bereiche = KopfblockLesen(plan, l, version);
+    LinienblockLesen(plan, l, version);
+    BedarfsbereicheLesen(plan, l, bereiche);
+    const TZaehler z = ZaehlerLesen(l, version);
+    ZaehlerPruefen(l, z, plan.GetHStAnz());
+    TexteLesen(plan, l, z);
+    plan.SetFahrtenAnzahl(z.T);
+    ZeilenmerkmaleLesen(plan, l, z, version);
+    FahrtmerkmaleLesen(plan, l, z, version);
+    HaltestellenNummernLesen(plan, l, version);
+    ProfileLesen(plan, l, z, version);
+}
+
+// The record tag without a message: a short read or an unknown tag is an error naming the file.
+TLFPVersion KennungLesen(std::istream& stream, const std::string& dateiName) {
+    TLFPVersion v;
+    char kennung[LFPKennungLaenge];
+    stream.read(kennung, LFPKennungLaenge);
+    if (stream.gcount() != LFPKennungLaenge) {
+        stream.clear();
+        throw EInOutError(dateiName, "Fahrplansatz unvollständig (keine Versionskennung)");
+    }
+    v.Kennung.assign(kennung, LFPKennungLaenge);
+    v.Version = KennungsVersion(v.Kennung);
+    return v;
+}
+
 int SatzLesen(TLinienPlan& plan, std::istream& stream, const std::string& dateiName, std::int64_t ende,
               bool mitMeldungen) {
     plan.Clear();
     plan.SetZeitenModell(0);
     if (ende < 0) ende = LesbaresEnde(stream);
 
-    TLFPVersion v;
-    if (mitMeldungen) {
-        v = LFPVersionLesen(stream);
-    } else {
-        char kennung[LFPKennungLaenge];
-        stream.read(kennung, LFPKennungLaenge);
-        const auto gelesen = stream.gcount();
-        if (gelesen != LFPKennungLaenge) {
-            stream.clear();
-            throw EInOutError(dateiName, "Fahrplansatz unvollständig (keine Versionskennung)");
-        }
-        v.Kennung.assign(kennung, LFPKennungLaenge);
-        v.Version = KennungsVersion(v.Kennung);
-    }
+    const TLFPVersion v = mitMeldungen ? LFPVersionLesen(stream) : KennungLesen(stream, dateiName);
     if (v.Version == 0) {
         if (mitMeldungen) {
             VersionsFehlerZeigen(v.Kennung);
@@ -389,21 +418,19 @@ void Lauf(int n, Belegt belegt, int& erste, int& anzahl) {
     }
 }
 
-// The record of a plan that is in the profile model; n trips stored.
-std::string SatzBauen(const TLinienPlan& plan, int n) {
-    const std::string verlauf = AnsiZuOem(plan.Verlauf);
-    const std::string kurz = AnsiZuOem(plan.KurzVerlauf);
-    const int hstAnz = plan.GetHStAnz();
-    TSatzPuffer s;
-    s.Text("LFP10");
-    s.Byte(0);
-    // first block
+// ---- the sections of a record (version 10), in file order ----
+
+void KopfblockSchreiben(TSatzPuffer& s, const TLinienPlan& plan) {
+    s.Byte(0);  // special-data mode
     s.KurzString(plan.Linie, LinieFeld);
     s.Byte(plan.VTag);
     s.KurzString(plan.Geltungszeit, GeltungszeitFeld);
-    s.Byte(hstAnz);
+    s.Byte(plan.GetHStAnz());
     s.Int16(plan.BedarfHalte.Count());
-    // line block
+}
+
+// Line block and the on-demand ranges.
+void LinienblockSchreiben(TSatzPuffer& s, const TLinienPlan& plan) {
     s.KurzString(plan.ExtLinie, LinieFeld);
     s.Byte(plan.VMittel);
     s.Int16(plan.Farbe1);
@@ -417,47 +444,62 @@ std::string SatzBauen(const TLinienPlan& plan, int n) {
         s.Byte(b.Erste);
         s.Byte(b.Letzte);
     }
+}
 
-    // counts block
-    int f = 0;
+// The counts of the plan: rows up to the last with flags, the runs of footnotes, trip flags, trip
+// attributes and row attributes that hold something; n trips stored.
+TZaehler ZaehlerErmitteln(const TLinienPlan& plan, int n, const std::string& verlauf,
+                          const std::string& kurz) {
+    const int hstAnz = plan.GetHStAnz();
+    TZaehler z;
+    z.P = plan.Profile.Count();
+    z.T = n;
     for (int hst = 1; hst <= hstAnz; ++hst)
-        if (plan.GetHStFlags(hst) != 0) f = hst;
-    int fnErste, fnAnzahl, fbErste, fbAnzahl, faErste, faAnzahl, haErste, haAnzahl;
+        if (plan.GetHStFlags(hst) != 0) z.F = hst;
     Lauf(
-        n, [&](int i) { return plan.Fussnote1[static_cast<std::size_t>(i)] != 0; }, fnErste, fnAnzahl);
+        n, [&](int i) { return plan.Fussnote1[static_cast<std::size_t>(i)] != 0; }, z.FnErste, z.FnAnzahl);
     Lauf(
-        n, [&](int i) { return plan.FahrtByte[static_cast<std::size_t>(i)] != 0; }, fbErste, fbAnzahl);
+        n, [&](int i) { return plan.FahrtByte[static_cast<std::size_t>(i)] != 0; }, z.FbErste, z.FbAnzahl);
     Lauf(
-        n, [&](int i) { return !plan.IstLeer(i); }, faErste, faAnzahl);
+        n, [&](int i) { return !plan.IstLeer(i); }, z.FaErste, z.FaAnzahl);
     Lauf(
-        hstAnz, [&](int i) { return plan.HStAttribute.GetAttribut(i) != 0; }, haErste, haAnzahl);
-    const int profile = plan.Profile.Count();
-    s.Int16(profile);
-    s.Int16(n);
-    s.Int16(f);
-    s.Int16(fnErste);
-    s.Int16(fnAnzahl);
-    s.Int16(fbErste);
-    s.Int16(fbAnzahl);
-    s.Byte(static_cast<int>(verlauf.size()));
-    s.Byte(static_cast<int>(kurz.size()));
-    s.Int16(faErste);
-    s.Int16(faAnzahl);
-    s.Byte(static_cast<int>(plan.AliasLinien.size()));
-    s.Int16(haErste);
-    s.Int16(haAnzahl);
-    s.Int32(0);
+        hstAnz, [&](int i) { return plan.HStAttribute.GetAttribut(i) != 0; }, z.HaErste, z.HaAnzahl);
+    z.VerlaufLaenge = static_cast<int>(verlauf.size());
+    z.KurzLaenge = static_cast<int>(kurz.size());
+    z.AliasLaenge = static_cast<int>(plan.AliasLinien.size());
+    return z;
+}
 
-    // variable parts
-    s.Text(verlauf);
-    s.Text(kurz);
-    s.Text(plan.AliasLinien);
-    for (int hst = 1; hst <= f; ++hst) s.Int16(plan.GetHStFlags(hst));
-    for (int i = 0; i < haAnzahl; ++i) s.Int32(plan.HStAttribute.GetAttribut(haErste + i));
-    for (int i = 0; i < fnAnzahl; ++i) s.Int16(plan.Fussnote1[static_cast<std::size_t>(fnErste + i)]);
-    for (int i = 0; i < fbAnzahl; ++i) s.Byte(plan.FahrtByte[static_cast<std::size_t>(fbErste + i)]);
-    for (int i = 0; i < faAnzahl; ++i) {
-        const TFahrtattribut a = plan.GetAttribute(faErste + i);
+void ZaehlerSchreiben(TSatzPuffer& s, const TZaehler& z) {
+    s.Int16(z.P);
+    s.Int16(z.T);
+    s.Int16(z.F);
+    s.Int16(z.FnErste);
+    s.Int16(z.FnAnzahl);
+    s.Int16(z.FbErste);
+    s.Int16(z.FbAnzahl);
+    s.Byte(z.VerlaufLaenge);
+    s.Byte(z.KurzLaenge);
+    s.Int16(z.FaErste);
+    s.Int16(z.FaAnzahl);
+    s.Byte(z.AliasLaenge);
+    s.Int16(z.HaErste);
+    s.Int16(z.HaAnzahl);
+    s.Int32(0);  // reserved
+}
+
+// Row flags and row attributes.
+void ZeilenmerkmaleSchreiben(TSatzPuffer& s, const TLinienPlan& plan, const TZaehler& z) {
+    for (int hst = 1; hst <= z.F; ++hst) s.Int16(plan.GetHStFlags(hst));
+    for (int i = 0; i < z.HaAnzahl; ++i) s.Int32(plan.HStAttribute.GetAttribut(z.HaErste + i));
+}
+
+// Footnotes, trip flags and trip attributes.
+void FahrtmerkmaleSchreiben(TSatzPuffer& s, const TLinienPlan& plan, const TZaehler& z) {
+    for (int i = 0; i < z.FnAnzahl; ++i) s.Int16(plan.Fussnote1[static_cast<std::size_t>(z.FnErste + i)]);
+    for (int i = 0; i < z.FbAnzahl; ++i) s.Byte(plan.FahrtByte[static_cast<std::size_t>(z.FbErste + i)]);
+    for (int i = 0; i < z.FaAnzahl; ++i) {
+        const TFahrtattribut a = plan.GetAttribute(z.FaErste + i);
         s.Byte(a.VMittel);
         s.KurzString(a.Linie, TFahrtattribut::LinieLaenge);
         s.KurzString(a.Zug, TFahrtattribut::ZugLaenge);
@@ -465,15 +507,44 @@ std::string SatzBauen(const TLinienPlan& plan, int n) {
         s.Int16(a.Kapazitat);
         s.Int16(a.FussnoteFA);
     }
+}
+
+void HaltestellenNummernSchreiben(TSatzPuffer& s, const TLinienPlan& plan) {
+    const int hstAnz = plan.GetHStAnz();
     for (int hst = 1; hst <= hstAnz; ++hst) s.Int16(plan.HStNummer[static_cast<std::size_t>(hst)]);
     for (int hst = 1; hst <= hstAnz; ++hst) s.Int16(plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)]);
-    for (int p = 0; p < profile; ++p)
+}
+
+// Profiles and the profile trips.
+void ProfileSchreiben(TSatzPuffer& s, const TLinienPlan& plan, const TZaehler& z) {
+    const int hstAnz = plan.GetHStAnz();
+    for (int p = 0; p < z.P; ++p)
         for (int hst = 0; hst < hstAnz; ++hst) s.Int16(plan.Profile.GetWert(p, hst));
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < z.T; ++i) {
         const TProfilFahrt& pf = plan.ProfilFahrten.Items(i);
         s.Int16(pf.Profil);
         s.Int16(pf.Start);
     }
+}
+
+// The record of a plan that is in the profile model; n trips stored.
+std::string SatzBauen(const TLinienPlan& plan, int n) {
+    const std::string verlauf = AnsiZuOem(plan.Verlauf);
+    const std::string kurz = AnsiZuOem(plan.KurzVerlauf);
+    TSatzPuffer s;
+    s.Text("LFP10");
+    KopfblockSchreiben(s, plan);
+    LinienblockSchreiben(s, plan);
+    const TZaehler z = ZaehlerErmitteln(plan, n, verlauf, kurz);
+    ZaehlerSchreiben(s, z);
+    // texts
+    s.Text(verlauf);
+    s.Text(kurz);
+    s.Text(plan.AliasLinien);
+    ZeilenmerkmaleSchreiben(s, plan, z);
+    FahrtmerkmaleSchreiben(s, plan, z);
+    HaltestellenNummernSchreiben(s, plan);
+    ProfileSchreiben(s, plan, z);
     return s.Daten();
 }
 
@@ -599,25 +670,25 @@ bool SaveToLFPFile(TLinienPlan& plan, const std::string& ordner) {
 
 int VerkehrsmittelAusLinie(const std::string& linie) {
     const std::string s = LinieOhneRichtung(linie);
-    if (s.empty()) return 11;
+    if (s.empty()) return vmStadtBus;
     const char c = s[0];
     if (LinienBuchstabenAusgabe()) {
         switch (c) {
             case 'I':
             case 'R':
-                return 4;
+                return vmRBahn;
             case 'M':
-                return 14;
+                return vmFussweg;
             case 'N':
-                return 12;
+                return vmNachtBus;
             case 'S':
-                return 2;
+                return vmSBahn;
             case 'T':
-                return 5;
+                return vmStrassenbahn;
             case 'U':
-                return 1;
+                return vmUBahn;
             default:
-                return 11;
+                return vmStadtBus;
         }
     }
     const std::size_t l = s.size();
@@ -628,87 +699,87 @@ int VerkehrsmittelAusLinie(const std::string& linie) {
     };
     switch (c) {
         case '1':
-            if (l <= 2) return 6;
-            if (l == 4) return s == "169B" ? 11 : 13;
-            return 11;
+            if (l <= 2) return vmMBus;
+            if (l == 4) return s == "169B" ? vmStadtBus : vmQKBBus;
+            return vmStadtBus;
         case '2':
-            if (l <= 2) return 6;
-            if (l == 4) return istEiner({"268A", "269A", "269B"}) ? 11 : 13;
-            return 11;
+            if (l <= 2) return vmMBus;
+            if (l == 4) return istEiner({"268A", "269A", "269B"}) ? vmStadtBus : vmQKBBus;
+            return vmStadtBus;
         case '3':
-            if (l == 1) return 6;
-            if (l == 2) return 7;
-            if (l == 4) return s >= "3500" && s <= "3520" ? 11 : 13;
-            return 11;
+            if (l == 1) return vmMBus;
+            if (l == 2) return vmSchnellBus;
+            if (l == 4) return s >= "3500" && s <= "3520" ? vmStadtBus : vmQKBBus;
+            return vmStadtBus;
         case '4':
-            if (l == 1) return 6;
-            if (l == 2) return s == "47" ? 11 : 7;
-            if (l == 4) return s == "4540" ? 11 : 13;
-            return 11;
+            if (l == 1) return vmMBus;
+            if (l == 2) return s == "47" ? vmStadtBus : vmSchnellBus;
+            if (l == 4) return s == "4540" ? vmStadtBus : vmQKBBus;
+            return vmStadtBus;
         case '5':
-            if (l == 1) return 6;
-            if (l == 2) return s[1] == '2' ? 7 : 8;
-            if (l == 4) return istEiner({"568A", "569A", "569B"}) ? 11 : 13;
-            return 11;
+            if (l == 1) return vmMBus;
+            if (l == 2) return s[1] == '2' ? vmSchnellBus : vmSchiff;
+            if (l == 4) return istEiner({"568A", "569A", "569B"}) ? vmStadtBus : vmQKBBus;
+            return vmStadtBus;
         case '6':
-            if (l == 1) return 6;
-            if (l == 2) return 9;
-            if (l == 3) return s[1] == '9' ? 11 : 12;
-            return 11;
+            if (l == 1) return vmMBus;
+            if (l == 2) return vmHafenfaehre;
+            if (l == 3) return s[1] == '9' ? vmStadtBus : vmNachtBus;
+            return vmStadtBus;
         case '7':
-            if (l == 1) return 6;
-            if (l == 2) return 9;
-            return 11;
+            if (l == 1) return vmMBus;
+            if (l == 2) return vmHafenfaehre;
+            return vmStadtBus;
         case '8':
-            return l == 1 ? 6 : 11;
+            return l == 1 ? vmMBus : vmStadtBus;
         case '9':
-            if (l == 1) return 6;
-            if (l == 4) return 13;
-            return 11;
+            if (l == 1) return vmMBus;
+            if (l == 4) return vmQKBBus;
+            return vmStadtBus;
         case 'A':
-            return s == "AE" ? 11 : 3;
+            return s == "AE" ? vmStadtBus : vmABahn;
         case 'B':
-            if (l == 4) return 13;
-            return s == "BGE" ? 4 : 11;
+            if (l == 4) return vmQKBBus;
+            return s == "BGE" ? vmRBahn : vmStadtBus;
         case 'E':
-            if (s == "EVB") return 4;
-            if (s == "EBO") return 3;
-            if (s == "ECJ") return 9;
-            return 10;
+            if (s == "EVB") return vmRBahn;
+            if (s == "EBO") return vmABahn;
+            if (s == "ECJ") return vmHafenfaehre;
+            return vmXBus;
         case 'F':
         case 'H':
-            return 9;
+            return vmHafenfaehre;
         case 'G':
-            if (l == 4) return 13;
-            return s == "GE" ? 4 : 11;
+            if (l == 4) return vmQKBBus;
+            return s == "GE" ? vmRBahn : vmStadtBus;
         case 'M':
-            return 14;
+            return vmFussweg;
         case 'N':
-            return s == "NSB" ? 4 : 12;
+            return s == "NSB" ? vmRBahn : vmNachtBus;
         case 'R':
-            return 4;
+            return vmRBahn;
         case 'S':
-            return 2;
+            return vmSBahn;
         case 'T':
-            return 5;
+            return vmStrassenbahn;
         case 'U':
-            return 1;
+            return vmUBahn;
         case 'W':
-            return s == "WST" ? 4 : 11;
+            return s == "WST" ? vmRBahn : vmStadtBus;
         case 'X':
-            return 10;
+            return vmXBus;
         default:
-            return 11;
+            return vmStadtBus;
     }
 }
 
 std::string ExtLinieAusLinie(const std::string& linie) {
     std::string s = LinieOhneRichtung(linie);
     const int vm = VerkehrsmittelAusLinie(linie);
-    if (vm == 5 && !s.empty() && s[0] == 'T') {
+    if (vm == vmStrassenbahn && !s.empty() && s[0] == 'T') {
         s.erase(0, 1);
-    } else if (vm == 11 && !s.empty() && s[0] != '\0' && std::strchr("HLPV", s[0]) != nullptr && s != "P6" &&
-               s != "P8P9" && s != "P9") {
+    } else if (vm == vmStadtBus && !s.empty() && s[0] != '\0' && std::strchr("HLPV", s[0]) != nullptr &&
+               s != "P6" && s != "P8P9" && s != "P9") {
         s.erase(0, 1);
     }
     return s;

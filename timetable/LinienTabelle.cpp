@@ -5,12 +5,13 @@
 
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/MyBaseList.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/MyStringList.h"
 #include "timetable/Ort.h"
 #include "timetable/TarifInfoBesondereLinien.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void TLinienTabelle::TemporarenFusswegAnlegen(const std::string& linie,
     TemporarEntfernen(linie);
     auto fussweg = std::make_unique<TLinTabEintrag>();
     fussweg->Linie = linie;
-    fussweg->Verkehrsmittel = FusswegVerkehrsmittel;
+    fussweg->Verkehrsmittel = vmFussweg;
     fussweg->Fahrzeit = TLinTabEintrag::FusswegFahrzeit;
     fussweg->Gewicht = TLinTabEintrag::FusswegGewicht;
     for (const std::string& name : linien)
@@ -185,7 +186,7 @@ void TLinienTabelle::TemporarenFusswegAnlegen(const std::string& linie,
         }
         auto kopie = std::make_unique<TLinTabEintrag>();
         kopie->Assign(*gefunden);
-        kopie->UmstLinien.Hinzufugen(linie, FusswegVerkehrsmittel, 0, {0, 0, 0, 0}, VolleStundenMasken());
+        kopie->UmstLinien.Hinzufugen(linie, vmFussweg, 0, {0, 0, 0, 0}, VolleStundenMasken());
         // The copy replaces an earlier temporary copy (which gefunden may be).
         TemporarEntfernen(kopie->Linie);
         FTemporare.Add(std::move(kopie));

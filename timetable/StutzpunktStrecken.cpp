@@ -1,6 +1,6 @@
 #include "timetable/StutzpunktStrecken.h"
 
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/HaltestellenBinaerDatei.h"
 #include "timetable/LinienName.h"
 

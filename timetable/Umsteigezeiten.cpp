@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/Runden.h"
 #include "timetable/LinienName.h"
 #include "timetable/QDSZeilenPruefung.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 namespace {
 
-constexpr int FusswegVerkehrsmittel = 14;
 constexpr std::int32_t KeinUmstieg = -999;
 
 bool NenntLinie(const TMyStringList& liste, const TUmsteigezeiten::TLinienSchluessel& schluessel) {
@@ -140,7 +140,7 @@ TUmsteigezeiten::TLinienSchluessel TUmsteigezeiten::LinienSchluessel(const std::
     TLinienSchluessel s;
     s[0] = linie;
     s[1] = LinieOhneRichtung(linie);
-    s[2] = verkehrsmittel != 0 ? VerkehrsmittelMuster(verkehrsmittel) : LinienMuster(s[1]);
+    s[2] = verkehrsmittel != vmKeins ? VerkehrsmittelMuster(verkehrsmittel) : LinienMuster(s[1]);
     return s;
 }
 
@@ -310,6 +310,6 @@ std::string TUmsteigezeiten::UmsteigeRegelKennung(std::int32_t hst, const std::s
             if (seite.Contains(s)) return s;
     }
     const bool fussweg =
-        vmAbfahrt == FusswegVerkehrsmittel || (vmAbfahrt == 0 && IstFusswegLinie(abfahrtLinie));
+        vmAbfahrt == vmFussweg || (vmAbfahrt == vmKeins && IstFusswegLinie(abfahrtLinie));
     return fussweg ? "M*" : "**";
 }

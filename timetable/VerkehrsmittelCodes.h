@@ -1,8 +1,10 @@
 #pragma once
-// Transport-mode codes: the short code of each transport-mode number 0..14
-// (0 none, 11 city bus - the default, 12 night bus, 14 footpath).
+// Transport-mode numbers and their short codes (0 none, 11 city bus - the default, 12 night bus,
+// 14 footpath).
 #include <cstdint>
 #include <string>
+
+#include "foundation/Namenstabellen.h"
 
 // The transport-mode numbers as stored in the line list (VMITTEL), the line timetables and the
 // settings; the files keep these numbers.
@@ -24,8 +26,16 @@ enum TVerkehrsmittel : std::uint8_t {
     vmFussweg = 14,
 };
 
+// The name tables of the foundation hold one entry per mode number.
+static_assert(VerkehrsmittelAnzahl == vmFussweg + 1);
+
+// The rail modes 1 to 4 (U-, S-, A- and R-Bahn), whose stops may have a separate rail support point.
+constexpr bool IstSchienenVerkehrsmittel(int verkehrsmittel) {
+    return verkehrsmittel >= vmUBahn && verkehrsmittel <= vmRBahn;
+}
+
 // The number of the code (exact, case-sensitive compare); an unknown code gives 11.
 int VerkehrsmittelNummer(const std::string& kuerzel);
 
-// The code of the numbers 1 to 14; every other number gives "B".
+// The code of the numbers 1 to 14 (VerkehrsmittelBuchstaben); every other number gives "B".
 std::string VerkehrsmittelKuerzel(int nummer);

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
 set -euo pipefail
 PACKAGES=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config python3
     qt6-base-dev libgl-dev
     zlib1g-dev libpng-dev libjpeg62-turbo-dev libarchive-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev

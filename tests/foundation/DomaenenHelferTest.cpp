@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/FahrplanperiodenVergleich.h"
+#include "timetable/FahrplanperiodenVergleich.h"
 #include "foundation/Fehler.h"
 #include "foundation/IntegerList.h"
 #include "foundation/LogoRessourcen.h"

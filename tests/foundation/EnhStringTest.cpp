@@ -9,6 +9,7 @@
 #include "foundation/EnhString.h"
 #include "foundation/Fehler.h"
 #include "foundation/Sonderzeichentabelle.h"
+#include "tests/common/TestNamen.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ TEST_P(TEnhStringParse, ZerlegtUndBautWiederAuf) {
     EXPECT_EQ(s.GetText(), f.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, TEnhStringParse, ::testing::ValuesIn(kParseFaelle));
+INSTANTIATE_TEST_SUITE_P(Faelle, TEnhStringParse, ::testing::ValuesIn(kParseFaelle),
+                         [](const ::testing::TestParamInfo<TParseFall>& info) {
+                             return TestFallName(info.index, info.param.Text);
+                         });
 
 TEST(EnhString, FarbcodeKommtKleingeschriebenZurueck) {
     TEnhString s("#FCLAbCdEfx#BCLFFFFFF");

@@ -32,6 +32,10 @@ std::string AblageName(const ::testing::TestParamInfo<Ablage>& info) {
     return info.param == Ablage::Registry ? "Registry" : "Optionsdatei";
 }
 
+void PrintTo(Ablage ablage, std::ostream* os) {
+    *os << (ablage == Ablage::Registry ? "Registry" : "Optionsdatei");
+}
+
 // A store of one kind: every registry access goes through a fresh TMyRegistry that is closed (written to
 // its file) afterwards; the options file lives in memory.
 class Speicher {

@@ -13,6 +13,7 @@
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRecordTypen.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/common/TestNamen.h"
 #include "timetable/BetriebstageFormel.h"
 #include "timetable/FahrplanAnmerkungen.h"
 #include "timetable/Fussnoten.h"
@@ -100,6 +101,26 @@ struct FormelFall {
     TTagesErgebnis erwartet;
 };
 
+namespace {
+
+// The case as text: the tokens (a minus as "m"), "nicht" for a negated formula, and the expected result.
+std::string FormelFallText(const FormelFall& fall) {
+    std::string text;
+    for (const std::int32_t t : fall.tokens)
+        text.append(t < 0 ? " m" : " ").append(std::to_string(t < 0 ? -t : t));
+    if (fall.negation) text += " nicht";
+    text += fall.erwartet == TTagesErgebnis::Ja     ? " Ja"
+            : fall.erwartet == TTagesErgebnis::Nein ? " Nein"
+                                                    : " Offen";
+    return text;
+}
+
+}  // namespace
+
+void PrintTo(const FormelFall& fall, std::ostream* os) {
+    *os << FormelFallText(fall);
+}
+
 class BetriebstageFormelTest : public ::testing::TestWithParam<FormelFall> {};
 
 TEST_P(BetriebstageFormelTest, Wert) {
@@ -146,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A stray AND does not change the value.
         FormelFall{{3, 0}, false, {2, 2, 1}, Ja}, FormelFall{{0, 0, 3}, false, {2, 2, 2}, Nein},
         // A named special day the day leaves undefined (or beyond the day's values) leaves it open.
-        FormelFall{{3, 4}, false, {2, 2, 1, 0}, Offen}, FormelFall{{9}, false, {1}, Offen}));
+        FormelFall{{3, 4}, false, {2, 2, 1, 0}, Offen}, FormelFall{{9}, false, {1}, Offen}),
+    [](const ::testing::TestParamInfo<FormelFall>& info) {
+        return TestFallName(info.index, FormelFallText(info.param), 64);
+    });
 
 TEST(Betriebstage, TiefeKlammernLaufenNichtUeber) {
     TIntegerList tokens;

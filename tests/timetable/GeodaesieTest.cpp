@@ -148,6 +148,25 @@ TEST(GeodaesieTest, GrosskreisEntfernung) {
     EXPECT_TRUE(std::isnan(GrosskreisEntfernung(0, 0, 0, std::nan(""))));
 }
 
+// A point is at distance 0 from itself at every latitude, and a step of 1e-7 degrees (about 1 cm) along a
+// meridian gives its arc length; an arc cosine of a value just below 1 gets neither right.
+TEST(GeodaesieTest, GrosskreisEntfernungKleinerWinkel) {
+    const double breiten[] = {-90,  -89.99, -60,        -45, -12.5, 0,     12.5, 33.3,
+                              45.0, 50.1,   51.7654321, 60,  80,    89.99, 90};
+    const double laengen[] = {-179.5, 0, 6.0831, 12.5};
+    const double schritt = 1e-7;
+    const double bogen = GrosskreisErdradius * schritt * std::numbers::pi / 180;
+    for (double breite : breiten)
+        for (double laenge : laengen) {
+            EXPECT_EQ(GrosskreisEntfernung(breite, laenge, breite, laenge), 0.0) << breite << " " << laenge;
+            if (breite < 90) {
+                EXPECT_NEAR(GrosskreisEntfernung(breite, laenge, breite + schritt, laenge), bogen,
+                            bogen * 1e-6)
+                    << breite << " " << laenge;
+            }
+        }
+}
+
 TEST(GeodaesieTest, KoordinatenInURLEinsetzen) {
     EXPECT_EQ(KoordinatenInURLEinsetzen("https://karte.example/?lat=$LAT&lon=$LON&z=$LAT", 1.5, 2.25),
               "https://karte.example/?lat=1.5000000&lon=2.2500000&z=1.5000000");

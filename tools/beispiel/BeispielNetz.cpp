@@ -168,7 +168,7 @@ TBeispielNetz KleinesNetz() {
     {
         TBeispielLinie l;
         l.Name = "R7";
-        l.VMittel = 4;
+        l.VMittel = vmRBahn;
         l.Kurzverlauf = "Rabenwald - Ostermünde";
         l.VU = {"LRB"};
         l.Route = route({"Rabenwald Hbf", "Kühlenbrück Bahnhof", "Fährstedt Bahnhof", "Ostermünde Bahnhof"});
@@ -182,7 +182,7 @@ TBeispielNetz KleinesNetz() {
     {
         TBeispielLinie l;
         l.Name = "T2";
-        l.VMittel = 5;
+        l.VMittel = vmStrassenbahn;
         l.Kurzverlauf = "Nordring - Stadion";
         l.VU = {"RVB"};
         l.Route = route({"Rabenwald Nordring", "Rabenwald Gewerbegebiet Nord", "Rabenwald Hbf",
@@ -293,7 +293,7 @@ TBeispielNetz KleinesNetz() {
     {
         TBeispielLinie l;
         l.Name = "N1";
-        l.VMittel = 12;
+        l.VMittel = vmNachtBus;
         l.Kurzverlauf = "Hbf - Grünhöfen - Bärenfeld";
         l.VU = {"RVB", "KBG"};
         l.Route =

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "timetable/VerkehrsmittelCodes.h"
+
 struct TBeispielHaltestelle {
     std::string Name;      // with a leading '^' for a destination-display entry
     std::string Langname;  // empty: the same as Name
@@ -41,7 +43,7 @@ struct TBeispielSonderfahrt {
 
 struct TBeispielLinie {
     std::string Name;  // without direction letter, at most four characters
-    std::uint8_t VMittel = 11;
+    std::uint8_t VMittel = vmStadtBus;
     std::string Kurzverlauf;
     std::vector<std::string> VU;                      // operator codes
     std::vector<int> Route;                           // stop numbers of the outward direction (H)

@@ -10,6 +10,7 @@
 #include "timetable/Fahrpreise.h"
 #include "timetable/TarifWerte.h"
 #include "timetable/TarifgebietCodes.h"
+#include "timetable/VerkehrsmittelCodes.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
 
@@ -58,7 +59,7 @@ void TarifdatenSchreiben(const std::string& datenOrdner, const TBeispielNetz& ne
         if (std::find(liste.begin(), liste.end(), zone) == liste.end()) liste.push_back(zone);
     };
     for (const TBeispielLinie& l : netz.Linien) {
-        if (IstZugVerkehrsmittel(l.VMittel)) continue;
+        if (IstSchienenVerkehrsmittel(l.VMittel)) continue;
         for (std::size_t i = 0; i + 1 < l.Route.size(); ++i) {
             zoneHinzufuegen(l.Route[i], l.Route[i + 1]);
             zoneHinzufuegen(l.Route[i + 1], l.Route[i]);

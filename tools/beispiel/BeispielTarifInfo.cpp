@@ -6,13 +6,11 @@
 #include "foundation/Codepage.h"
 #include "foundation/Dateien.h"
 #include "timetable/TarifInfo.h"
+#include "timetable/VerkehrsmittelCodes.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
 
 namespace {
-
-constexpr int VerkehrsmittelStrassenbahn = 5;
-constexpr int VerkehrsmittelNachtbus = 12;
 
 std::string Kommatext(const std::vector<std::string>& namen) {
     std::string text;
@@ -43,16 +41,16 @@ void TarifInfoSchreiben(const std::string& listenOrdner, const TBeispielNetz& ne
     std::vector<std::string> zuege, strassenbahnen, regional, zubringer, niederflur, nachtbusse, dynTarif;
     const std::vector<int> abschaltbar = AbschaltbareUmsteigeHaltestellen(netz);
     for (const TBeispielLinie& l : netz.Linien) {
-        if (IstZugVerkehrsmittel(l.VMittel)) zuege.push_back(l.Name);
-        if (l.VMittel == VerkehrsmittelStrassenbahn) strassenbahnen.push_back(l.Name);
-        if (l.VMittel == VerkehrsmittelNachtbus) nachtbusse.push_back(l.Name);
+        if (IstSchienenVerkehrsmittel(l.VMittel)) zuege.push_back(l.Name);
+        if (l.VMittel == vmStrassenbahn) strassenbahnen.push_back(l.Name);
+        if (l.VMittel == vmNachtBus) nachtbusse.push_back(l.Name);
         if (l.StadtEnde > 0) regional.push_back(l.Name);
         if (l.Niederflur) niederflur.push_back(l.Name);
         if (l.DynTarif) dynTarif.push_back(l.Name);
         const bool anBahnhof = std::any_of(l.Route.begin(), l.Route.end(), [&](int hst) {
             return std::find(abschaltbar.begin(), abschaltbar.end(), hst) != abschaltbar.end();
         });
-        if (anBahnhof && !IstZugVerkehrsmittel(l.VMittel)) zubringer.push_back(l.Name);
+        if (anBahnhof && !IstSchienenVerkehrsmittel(l.VMittel)) zubringer.push_back(l.Name);
     }
 
     std::vector<std::string> zeilen;
@@ -85,7 +83,7 @@ void TarifInfoSchreiben(const std::string& listenOrdner, const TBeispielNetz& ne
         zeilen.push_back("N:" + Zahlenliste(stadt));
     }
     for (const TBeispielLinie& l : netz.Linien)
-        if (IstZugVerkehrsmittel(l.VMittel) && l.Route.size() >= 2)
+        if (IstSchienenVerkehrsmittel(l.VMittel) && l.Route.size() >= 2)
             zeilen.push_back("I:" + Zahlenliste({l.Route[0], l.Route[1]}));
 
     std::string inhalt;

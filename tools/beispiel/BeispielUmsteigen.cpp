@@ -7,23 +7,20 @@
 #include <stdexcept>
 
 #include "foundation/IntegerList.h"
-#include "foundation/LinienVerkehrsmittel.h"
 #include "timetable/BarrierefreieSpitzumstiege.h"
 #include "timetable/ExplizitUmsteigen.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/Umsteigeknoten.h"
 #include "timetable/Umsteigezeiten.h"
+#include "timetable/VerkehrsmittelCodes.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace {
 
-constexpr int VerkehrsmittelStrassenbahn = 5;
-constexpr int VerkehrsmittelStadtbus = 11;
-constexpr int VerkehrsmittelNachtbus = 12;
-
 // Transport mode by line name.
-class TVerkehrsmittel {
+class TLinienModi {
 public:
-    explicit TVerkehrsmittel(const TBeispielNetz& netz) {
+    explicit TLinienModi(const TBeispielNetz& netz) {
         for (const TBeispielLinie& l : netz.Linien) FNachName.emplace(l.Name, l.VMittel);
     }
     int operator()(const std::string& name) const {
@@ -46,13 +43,12 @@ struct THaltestellenLinien {
     std::vector<std::string> ZugMuster;  // mode patterns of the trains, each once
 };
 
-THaltestellenLinien LinienDerHaltestelle(const TVerkehrsmittel& verkehrsmittel,
-                                         const TBeispielHaltestelle& h) {
+THaltestellenLinien LinienDerHaltestelle(const TLinienModi& verkehrsmittel, const TBeispielHaltestelle& h) {
     THaltestellenLinien l;
     for (const std::string& name : h.Linien) {
         const int vm = verkehrsmittel(name);
         l.Alle.push_back(name);
-        if (IstZugVerkehrsmittel(vm)) {
+        if (IstSchienenVerkehrsmittel(vm)) {
             l.Zuege.push_back(name);
             const std::string muster = VerkehrsmittelMuster(vm);
             if (std::find(l.ZugMuster.begin(), l.ZugMuster.end(), muster) == l.ZugMuster.end())
@@ -60,12 +56,12 @@ THaltestellenLinien LinienDerHaltestelle(const TVerkehrsmittel& verkehrsmittel,
         } else {
             l.OhneZuege.push_back(name);
         }
-        if (vm == VerkehrsmittelNachtbus)
+        if (vm == vmNachtBus)
             l.Nachtbusse.push_back(name);
         else
             l.OhneNachtbusse.push_back(name);
-        if (vm == VerkehrsmittelStrassenbahn) l.Strassenbahnen.push_back(name);
-        if (vm == VerkehrsmittelStadtbus) l.Busse.push_back(name);
+        if (vm == vmStrassenbahn) l.Strassenbahnen.push_back(name);
+        if (vm == vmStadtBus) l.Busse.push_back(name);
     }
     return l;
 }
@@ -90,7 +86,7 @@ void RegelHinzufuegen(TUmsteigezeiten& tabelle, int hst, const std::string& name
 }
 
 void UmsteigezeitenSchreiben(const std::string& datei, const TBeispielNetz& netz) {
-    const TVerkehrsmittel verkehrsmittel(netz);
+    const TLinienModi verkehrsmittel(netz);
     TUmsteigezeiten tabelle;
     bool ersteHaltestelle = true;
     for (std::size_t nr = 1; nr < netz.Haltestellen.size(); ++nr) {
@@ -114,9 +110,10 @@ void UmsteigezeitenSchreiben(const std::string& datei, const TBeispielNetz& netz
     tabelle.SaveToFile(datei);
 }
 
-bool HatZug(const TVerkehrsmittel& verkehrsmittel, const TBeispielHaltestelle& h) {
-    return std::any_of(h.Linien.begin(), h.Linien.end(),
-                       [&](const std::string& name) { return IstZugVerkehrsmittel(verkehrsmittel(name)); });
+bool HatZug(const TLinienModi& verkehrsmittel, const TBeispielHaltestelle& h) {
+    return std::any_of(h.Linien.begin(), h.Linien.end(), [&](const std::string& name) {
+        return IstSchienenVerkehrsmittel(verkehrsmittel(name));
+    });
 }
 
 double Abstand(const TBeispielHaltestelle& a, const TBeispielHaltestelle& b) {
@@ -124,7 +121,7 @@ double Abstand(const TBeispielHaltestelle& a, const TBeispielHaltestelle& b) {
 }
 
 void UmsteigeknotenSchreiben(const std::string& datei, const TBeispielNetz& netz) {
-    const TVerkehrsmittel verkehrsmittel(netz);
+    const TLinienModi verkehrsmittel(netz);
     TUmsteigeknoten tabelle;
     for (std::size_t nr = 1; nr < netz.Haltestellen.size(); ++nr) {
         const TBeispielHaltestelle& bahnhof = netz.Haltestellen[nr];
@@ -152,7 +149,7 @@ void ExplizitUmsteigenSchreiben(const std::string& datei, const TBeispielNetz& n
     for (const TBeispielLinie& bus : netz.Linien) {
         if (bus.StadtEnde <= 0) continue;
         for (const TBeispielLinie& zug : netz.Linien) {
-            if (!IstZugVerkehrsmittel(zug.VMittel)) continue;
+            if (!IstSchienenVerkehrsmittel(zug.VMittel)) continue;
             std::vector<int> gemeinsam;
             for (int hst : bus.Route)
                 if (std::find(zug.Route.begin(), zug.Route.end(), hst) != zug.Route.end())
@@ -169,7 +166,7 @@ void ExplizitUmsteigenSchreiben(const std::string& datei, const TBeispielNetz& n
 }
 
 void SpitzumstiegeSchreiben(const std::string& datei, const TBeispielNetz& netz) {
-    const TVerkehrsmittel verkehrsmittel(netz);
+    const TLinienModi verkehrsmittel(netz);
     TBarrierefreieSpitzumstiege tabelle;
     for (std::size_t nr = 1; nr < netz.Haltestellen.size(); ++nr) {
         const TBeispielHaltestelle& h = netz.Haltestellen[nr];
@@ -188,10 +185,6 @@ void SpitzumstiegeSchreiben(const std::string& datei, const TBeispielNetz& netz)
 
 }  // namespace
 
-bool IstZugVerkehrsmittel(int verkehrsmittel) {
-    return verkehrsmittel >= 1 && verkehrsmittel <= 4;
-}
-
 void UmsteigeListenSchreiben(const std::string& listenOrdner, const TBeispielNetz& netz) {
     UmsteigezeitenSchreiben(listenOrdner + "UMSTZEIT.LST", netz);
     UmsteigeknotenSchreiben(listenOrdner + "UMSTKNOT.LST", netz);
@@ -200,7 +193,7 @@ void UmsteigeListenSchreiben(const std::string& listenOrdner, const TBeispielNet
 }
 
 std::vector<int> AbschaltbareUmsteigeHaltestellen(const TBeispielNetz& netz) {
-    const TVerkehrsmittel verkehrsmittel(netz);
+    const TLinienModi verkehrsmittel(netz);
     std::vector<int> haltestellen;
     bool erste = true;
     for (std::size_t nr = 1; nr < netz.Haltestellen.size(); ++nr) {

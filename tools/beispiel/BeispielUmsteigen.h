@@ -29,4 +29,3 @@ void UmsteigeListenSchreiben(const std::string& listenOrdner, const TBeispielNet
 std::vector<int> AbschaltbareUmsteigeHaltestellen(const TBeispielNetz& netz);
 
 // Transport-mode helpers of the sample's lines.
-bool IstZugVerkehrsmittel(int verkehrsmittel);  // modes 1 to 4

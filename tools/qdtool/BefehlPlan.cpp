@@ -8,18 +8,19 @@
 // its builder of derived plans is installed, with the stops' tariff data (DATA\HStTarif.dat) and the line
 // groups and tariff-zone supplements of TARIFINF.LST. Data plans (VTag 8 and 9) print their cells as
 // numbers: a block of 16 columns per route run (running number, -, two tariff areas, four zones, four
-// rings, four districts).
+// rings, four districts); a row between two points whose tariff data differ is shown as "(Tarifgrenzpunkt)",
+// not under the fare-stage stop whose number it carries.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
 
+#include "fares/DynTarifPlan.h"
 #include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahltexte.h"
 #include "settings/ErweiterteEinstellungen.h"
-#include "timetable/AbgeleitetePlaene.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestellen.h"
@@ -27,6 +28,7 @@
 #include "timetable/TarifInfo.h"
 #include "timetable/TarifInfoBesondereLinien.h"
 #include "timetable/TarifInfoTarifzonenErganzungen.h"
+#include "timetable/TarifPunkt.h"
 #include "timetable/Zeitwerte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
@@ -82,6 +84,53 @@ void DynTarifDatenLesen(const TSystemOrdner& ordner, THaltestellen& haltestellen
     }
 }
 
+// The label of a row that a tariff data plan puts between two points whose tariff data differ: it carries
+// the fare-stage stop's number but is no stop of the route.
+constexpr const char* TarifgrenzpunktText = "(Tarifgrenzpunkt)";
+
+// The values of one group of a row as a set: the cells of the data kinds erste..erste+anzahl-1 other than -1.
+std::set<int> ZeilenWerte(const TLinienPlan& plan, int zeile, int block, int erste, int anzahl) {
+    std::set<int> werte;
+    for (int k = erste; k < erste + anzahl; ++k) {
+        const int wert = plan.GetZeit(plan.SpalteFurDatenart(block, k), zeile);
+        if (wert != -1) werte.insert(wert);
+    }
+    return werte;
+}
+
+std::set<int> PunktWerte(const TTarifWerte& gruppe, std::size_t anzahl) {
+    std::set<int> werte;
+    for (std::size_t k = 0; k < anzahl; ++k)
+        if (gruppe.Werte[k] != -1) werte.insert(gruppe.Werte[k]);
+    return werte;
+}
+
+// In a tariff data plan (VTag 8 or 9), a row of the fare-stage stop whose values in every block that fills
+// it differ from the stop's own tariff data is a fare-boundary point, not the stop itself.
+bool IstTarifgrenzpunkt(const TLinienPlan& plan, const THaltestellen& haltestellen, int zeile) {
+    if (plan.VTag != 8 && plan.VTag != 9) return false;
+    const std::int32_t nummer = plan.HStNummer[static_cast<std::size_t>(zeile)];
+    if (ErsteZahlgrenzeHSt < 1 || nummer != ErsteZahlgrenzeHSt) return false;
+    const THaltestelle* hst = haltestellen.GetHaltestelle(nummer);
+    const TTarifPunkt* eigener = hst ? hst->Tarifpunkt.get() : nullptr;
+    bool belegt = false;
+    for (int block = 1; block * DynTarifBlockbreite <= plan.GetFahrtenAnzahl(); ++block) {
+        if (plan.GetZeit(plan.SpalteFurDatenart(block, 1), zeile) == -1) continue;
+        belegt = true;
+        if (eigener && ZeilenWerte(plan, zeile, block, 3, 2) == PunktWerte(eigener->Tarifbereiche, 2) &&
+            ZeilenWerte(plan, zeile, block, 7, 4) == PunktWerte(eigener->Tarifzonen, 4) &&
+            ZeilenWerte(plan, zeile, block, 11, 4) == PunktWerte(eigener->Tarifringe, 4) &&
+            ZeilenWerte(plan, zeile, block, 15, 4) == PunktWerte(eigener->Kreise, 4))
+            return false;
+    }
+    return belegt;
+}
+
+std::string ZeilenName(const TLinienPlan& plan, const THaltestellen& haltestellen, int zeile) {
+    if (IstTarifgrenzpunkt(plan, haltestellen, zeile)) return TarifgrenzpunktText;
+    return haltestellen.GetName(plan.ZugeordneteHStNummer[static_cast<std::size_t>(zeile)]);
+}
+
 void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, const TFussnoten& fussnoten) {
     TErweiterteEinstellungen einstellungen;
     einstellungen.SetDefaults();
@@ -96,8 +145,7 @@ void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, co
 
     std::size_t breite = 7;  // "Fußnote"
     for (int z = 1; z <= plan.GetHStAnz(); ++z)
-        breite = std::max(
-            breite, haltestellen.GetName(plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)]).size());
+        breite = std::max(breite, ZeilenName(plan, haltestellen, z).size());
     breite = std::min(breite, MaxNamensBreite);
 
     const int fahrten = plan.GetFahrtenAnzahl();
@@ -121,8 +169,7 @@ void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, co
     if (!benutzt.empty()) AusgabeZeile(fussnotenZeile);
 
     for (int z = 1; z <= plan.GetHStAnz(); ++z) {
-        std::string zeile = Linksbuendig(
-            haltestellen.GetName(plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)]), breite);
+        std::string zeile = Linksbuendig(ZeilenName(plan, haltestellen, z), breite);
         for (int f = 1; f <= fahrten; ++f)
             zeile.append(1, ' ').append(Rechtsbuendig(ZellenText(plan, plan.GetZeit(f, z)), ZellenBreite));
         AusgabeZeile(zeile);
@@ -157,7 +204,7 @@ int BefehlPlan(const TBefehlsArgumente& argumente) {
 
     // Opened as at the start of a run; a missing store file is reported by the store itself.
     TGesamtfahrplan gesamt(&haltestellen);
-    gesamt.DynTarifPlanAnleger = &DynTarifPlanAnleger;
+    DynTarifPlanAnlegerAnmelden(gesamt);
     gesamt.OrdnerOeffnen(ordner.Plaene);
     TGesamtfahrplanLeseKlammer klammer(gesamt);
     const std::shared_ptr<TLinienPlan> plan =

@@ -80,6 +80,7 @@ pruefe plan-fehler "$ordner/plan4.err" "Linienplan 999H-1 nicht im Gesamtfahrpla
 # -, areas 1-2, zones 1-4, rings 1-4, districts 1-4; ring 1 and district 14 everywhere). Wherever the
 # tariff data of neighbouring stops differ, a connecting point numbered with the fare-stage stop
 # (Rabenwald Hbf) comes between them with the values of both: 8 stops + 5 connecting points = 13 rows.
+# A connecting point is printed as "(Tarifgrenzpunkt)", not under the fare-stage stop's name.
 # The zone columns are aligned to the point before: a zone keeps its column from point to point.
 "$qdtool" plan "$ordner" 5H 8 > "$ordner/dyn5.txt" 2>&1 || { echo "FEHLER: plan 5H 8"; cat "$ordner/dyn5.txt"; fehler=1; }
 pruefe dyn-tarif "$ordner/dyn5.txt" "Linie 5H (5), Verkehrstag 8, Geltung 2026, 16 Fahrten, 13 Zeilen"
@@ -90,18 +91,19 @@ dyn_zeile() {  # stop name, the 16 cells of its row
 }
 dyn_zeile "Rabenwald Hbf" 1 - 1 - 101 - - - 1 - - - 14 - - -
 dyn_zeile "Rabenwald Lindenallee" 3 - 1 - 101 - - - 1 - - - 14 - - -
-dyn_zeile "Rabenwald Hbf" 4 - 1 - 101 109 - - 1 - - - 14 - - -
+dyn_zeile "\\(Tarifgrenzpunkt\\)" 4 - 1 - 101 109 - - 1 - - - 14 - - -
 dyn_zeile "Rabenwald Stadion" 5 - 1 - 101 109 - - 1 - - - 14 - - -
-dyn_zeile "Rabenwald Hbf" 6 - 1 3 101 109 - - 1 - - - 14 - - -
+dyn_zeile "\\(Tarifgrenzpunkt\\)" 6 - 1 3 101 109 - - 1 - - - 14 - - -
 dyn_zeile "Grünhöfen Siedlung" 7 - 3 - 101 109 - - 1 - - - 14 - - -
 dyn_zeile "Grünhöfen Kirche" 9 - 3 - 101 109 110 - 1 - - - 14 - - -
 dyn_zeile "Bärenfeld Ortsmitte" 11 - 3 - - 109 110 - 1 - - - 14 - - -
-dyn_zeile "Rabenwald Hbf" 12 - 3 - - 109 110 - 1 - - - 14 - - -
+dyn_zeile "\\(Tarifgrenzpunkt\\)" 12 - 3 - - 109 110 - 1 - - - 14 - - -
 dyn_zeile "Bärenfeld Wendeplatz" 13 - 3 - - - 110 - 1 - - - 14 - - -
-# The rows follow the running numbers; six of them are Rabenwald Hbf (the stop and 5 connecting points).
+# The rows follow the running numbers; one of them is the stop Rabenwald Hbf, five are connecting points.
 laufende=$(sed -n '/^Fahrt /,$p' "$ordner/dyn5.txt" | sed 1d | awk '{printf "%s ", $(NF-15)}')
 [ "$laufende" = "1 2 3 4 5 6 7 8 9 10 11 12 13 " ] || { echo "FEHLER: laufende Nummern 5H-8: $laufende"; fehler=1; }
-[ "$(grep -c '^Rabenwald Hbf ' "$ordner/dyn5.txt")" = 6 ] || { echo "FEHLER: Verbindungspunkte 5H-8"; cat "$ordner/dyn5.txt"; fehler=1; }
+[ "$(grep -c '^Rabenwald Hbf ' "$ordner/dyn5.txt")" = 1 ] || { echo "FEHLER: Haltestelle Rabenwald Hbf 5H-8"; cat "$ordner/dyn5.txt"; fehler=1; }
+[ "$(grep -c '^(Tarifgrenzpunkt) ' "$ordner/dyn5.txt")" = 5 ] || { echo "FEHLER: Verbindungspunkte 5H-8"; cat "$ordner/dyn5.txt"; fehler=1; }
 # Line 1 stays in zone 101: no connecting points. Its late short workings end at Krankenhaus; their run lies
 # within the run of the whole route and is dropped, so there is one block with the route's 6 stops.
 "$qdtool" plan "$ordner" 1H 8 > "$ordner/dyn1.txt" 2>&1 || { echo "FEHLER: plan 1H 8"; cat "$ordner/dyn1.txt"; fehler=1; }

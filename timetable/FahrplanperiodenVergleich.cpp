@@ -1,4 +1,4 @@
-#include "foundation/FahrplanperiodenVergleich.h"
+#include "timetable/FahrplanperiodenVergleich.h"
 
 #include <exception>
 

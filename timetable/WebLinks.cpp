@@ -1,4 +1,4 @@
-#include "foundation/WebLinks.h"
+#include "timetable/WebLinks.h"
 
 #include "foundation/MyMessageDlg.h"
 #include "foundation/ShellAusfuehren.h"

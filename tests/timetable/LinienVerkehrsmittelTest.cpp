@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/common/TempOrdner.h"
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/Linien.h"
 
 namespace {

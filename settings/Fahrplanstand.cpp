@@ -1,4 +1,4 @@
-#include "foundation/Fahrplanstand.h"
+#include "settings/Fahrplanstand.h"
 
 #include <chrono>
 #include <ctime>

@@ -7,7 +7,7 @@
 
 #include "tests/common/TempOrdner.h"
 #include "foundation/Datum.h"
-#include "foundation/Fahrplanstand.h"
+#include "settings/Fahrplanstand.h"
 #include "settings/Programmstart.h"
 
 namespace {

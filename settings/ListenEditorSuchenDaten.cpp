@@ -1,4 +1,4 @@
-#include "foundation/ListenEditorSuchenDaten.h"
+#include "settings/ListenEditorSuchenDaten.h"
 
 #include "settings/MyRegistry.h"
 

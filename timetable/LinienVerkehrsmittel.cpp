@@ -1,8 +1,9 @@
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 
 #include <algorithm>
 
 #include "timetable/Linien.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 const std::array<std::string_view, 1> A15ZuschlagLinien = {"XXXX"};
 const std::array<std::string_view, 8> KostenloseLinien = {"6001", "6002", "6004", "4690",
@@ -27,19 +28,19 @@ int LinienVerkehrsmittel(const std::string& linie) {
 }
 
 bool IstNachtbusLinie(const std::string& linie) {
-    return LinienVerkehrsmittel(linie) == 12;
+    return LinienVerkehrsmittel(linie) == vmNachtBus;
 }
 
 bool IstFusswegLinie(const std::string& linie) {
-    return LinienVerkehrsmittel(linie) == 14;
+    return LinienVerkehrsmittel(linie) == vmFussweg;
 }
 
 bool IstSchnellbusLinie(const std::string& linie) {
-    return LinienVerkehrsmittel(linie) == 7;
+    return LinienVerkehrsmittel(linie) == vmSchnellBus;
 }
 
 bool IstRBahnLinie(const std::string& linie) {
-    return LinienVerkehrsmittel(linie) == 4;
+    return LinienVerkehrsmittel(linie) == vmRBahn;
 }
 
 bool IstA15ZuschlagLinie(const std::string& linie) {
@@ -52,20 +53,20 @@ bool IstKostenloseLinie(const std::string& linie) {
 
 std::string VerkehrsmittelBuchstabe(int verkehrsmittel) {
     switch (verkehrsmittel & 0x7F) {
-        case 1:
+        case vmUBahn:
             return "U";
-        case 2:
+        case vmSBahn:
             return "S";
-        case 3:
+        case vmABahn:
             return "A";
-        case 4:
+        case vmRBahn:
             return "R";
-        case 5:
+        case vmStrassenbahn:
             return "T";
-        case 8:
-        case 9:
+        case vmSchiff:
+        case vmHafenfaehre:
             return "H";
-        case 14:
+        case vmFussweg:
             return "M";
         default:
             return "B";
@@ -73,7 +74,7 @@ std::string VerkehrsmittelBuchstabe(int verkehrsmittel) {
 }
 
 std::string VerkehrsmittelMuster(int verkehrsmittel) {
-    if (verkehrsmittel == 0) return "**";
+    if (verkehrsmittel == vmKeins) return "**";
     return VerkehrsmittelBuchstabe(verkehrsmittel) + "*";
 }
 

@@ -8,7 +8,7 @@
 #include "tests/common/ShellAntworter.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/ShellAusfuehren.h"
-#include "foundation/WebLinks.h"
+#include "timetable/WebLinks.h"
 
 namespace {
 

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Layer check: the library graph stays one-way and logic stays free of QtWidgets.
+
+Reads the CMake files of the source tree to learn which library (or program) each source folder belongs
+to and which libraries each one links, then looks at every #include of the C++ sources and refuses
+  - an include of a header that belongs to a library the including library does not link (directly or
+    through the libraries it links);
+  - a QtWidgets include outside ui/ folders, apps/ and tests/;
+  - an include in foundation/ of a header from any other folder (the foundation is the lowest layer).
+Every refusal is printed as file:line: reason. Exit status 0 when nothing is refused, 1 otherwise, 2 when
+the CMake files cannot be read.
+
+What the CMake files say is taken from these calls (see cmake/QdTarget.cmake):
+  qd_logic_library(name dir...)        sources directly in each dir belong to name
+  qd_ui_library(name logic dir...)     sources in dir/ui belong to name, which links logic and QtWidgets
+  qd_subsystem(folder dep...)          folder -> qd_<folder> (links the deps), folder/ui -> qd_<folder>_ui
+                                       (links qd_<folder> and the _ui library of each dep that has one)
+  add_library / add_executable         the listed sources (literal, through set() variables or
+                                       file(GLOB)) belong to the target
+  target_link_libraries(target ...)    link edges
+Tests under tests/<folder>/ belong to the test program of <folder> and may include what the library of
+<folder> may include; tests/common/ holds helpers for every test program and is not checked.
+
+Usage: schichtenpruefung.py [SOURCE_ROOT]   (default: the folder above this script)
+"""
+
+import glob
+import os
+import re
+import sys
+
+QUELLEN_ENDUNGEN = (".cpp", ".h", ".hpp", ".cc")
+AUSGENOMMEN = {"build", ".git", ".ci"}
+WIDGETS_ERLAUBT_OBERORDNER = {"apps", "tests"}
+UNTERSTER_ORDNER = "foundation"
+
+# Bare QtWidgets class headers, used when the installed Qt headers cannot be listed.
+WIDGETS_KLASSEN_ERSATZ = {
+    "QWidget", "QDialog", "QMainWindow", "QApplication", "QMessageBox", "QPushButton", "QLabel",
+    "QLineEdit", "QComboBox", "QCheckBox", "QRadioButton", "QListWidget", "QTableWidget", "QTreeWidget",
+    "QTableView", "QTreeView", "QListView", "QMenu", "QMenuBar", "QToolBar", "QStatusBar", "QAction",
+    "QFileDialog", "QFontDialog", "QColorDialog", "QSpinBox", "QGroupBox", "QTabWidget", "QScrollArea",
+    "QSplitter", "QLayout", "QBoxLayout", "QHBoxLayout", "QVBoxLayout", "QGridLayout", "QFormLayout",
+    "QStyle", "QFrame", "QTextEdit", "QPlainTextEdit", "QProgressBar", "QProgressDialog", "QHeaderView",
+    "QAbstractButton", "QAbstractItemView", "QStackedWidget", "QDialogButtonBox", "QToolButton",
+}
+
+
+def widgets_klassen():
+    """The bare header names of QtWidgets (QWidget, QDialog, ...), from the installed Qt if found."""
+    for ordner in glob.glob("/usr/include/*/qt6/QtWidgets") + glob.glob("/usr/include/qt6/QtWidgets"):
+        namen = {n for n in os.listdir(ordner) if n.startswith("Q") and "." not in n}
+        namen.discard("QtWidgets")
+        namen.discard("QtWidgetsDepends")
+        if namen:
+            return namen
+    return set(WIDGETS_KLASSEN_ERSATZ)
+
+
+# ---- reading the CMake files -------------------------------------------------------------------------
+
+def cmake_aufrufe(text):
+    """The command calls of a CMake file as (name, [arguments]); comments dropped, quotes removed."""
+    ohne_kommentare = re.sub(r"#[^\n]*", "", text)
+    aufrufe = []
+    for treffer in re.finditer(r"\b([A-Za-z_][A-Za-z0-9_]*)\s*\(", ohne_kommentare):
+        name = treffer.group(1)
+        tiefe = 1
+        i = treffer.end()
+        while i < len(ohne_kommentare) and tiefe > 0:
+            if ohne_kommentare[i] == "(":
+                tiefe += 1
+            elif ohne_kommentare[i] == ")":
+                tiefe -= 1
+            i += 1
+        inhalt = ohne_kommentare[treffer.end():i - 1]
+        argumente = [a.strip('"') for a in re.findall(r'"[^"]*"|[^\s"]+', inhalt)]
+        aufrufe.append((name.lower(), argumente))
+    return aufrufe
+
+
+class Modell:
+    """Which library each source file or folder belongs to, and which libraries each library links."""
+
+    def __init__(self, wurzel):
+        self.wurzel = wurzel
+        self.ordner = {}    # folder (relative, '/'-separated) -> target, for every file directly in it
+        self.dateien = {}   # file (relative) -> target, for explicitly listed sources
+        self.links = {}     # target -> set of linked targets
+        self.ui_ordner = set()
+
+    def link(self, ziel, *andere):
+        self.links.setdefault(ziel, set()).update(a for a in andere if a)
+
+    def erreichbar(self, ziel):
+        gesehen = set()
+        offen = [ziel]
+        while offen:
+            t = offen.pop()
+            if t in gesehen:
+                continue
+            gesehen.add(t)
+            offen.extend(self.links.get(t, ()))
+        return gesehen
+
+    def ziel_von(self, datei):
+        """The target a file (relative path) belongs to, or None."""
+        if datei in self.dateien:
+            return self.dateien[datei]
+        stamm = os.path.splitext(datei)[0]
+        for endung in QUELLEN_ENDUNGEN:
+            if stamm + endung in self.dateien:
+                return self.dateien[stamm + endung]
+        return self.ordner.get(os.path.dirname(datei))
+
+
+def cmake_lesen(wurzel):
+    modell = Modell(wurzel)
+    dateien = []
+    for ordner, unterordner, namen in os.walk(wurzel):
+        unterordner[:] = sorted(u for u in unterordner if u not in AUSGENOMMEN and not u.startswith("build"))
+        if "CMakeLists.txt" in namen:
+            dateien.append(os.path.join(ordner, "CMakeLists.txt"))
+    dateien += sorted(glob.glob(os.path.join(wurzel, "cmake", "*.cmake")))
+
+    for pfad in dateien:
+        cmake_ordner = os.path.relpath(os.path.dirname(pfad), wurzel)
+        if cmake_ordner == ".":
+            cmake_ordner = ""
+        variablen = {}
+        with open(pfad, encoding="utf-8") as f:
+            aufrufe = cmake_aufrufe(f.read())
+
+        def aufloesen(argument):
+            wert = argument
+            for _ in range(5):
+                neu = re.sub(r"\$\{([A-Za-z0-9_]+)\}",
+                             lambda t: {"PROJECT_SOURCE_DIR": wurzel, "CMAKE_SOURCE_DIR": wurzel,
+                                        "CMAKE_CURRENT_SOURCE_DIR": os.path.join(wurzel, cmake_ordner)}
+                             .get(t.group(1), variablen.get(t.group(1), "")), wert)
+                if neu == wert:
+                    break
+                wert = neu
+            return wert.split(";") if wert else []
+
+        def quelle_relativ(argument):
+            pfad_absolut = argument if os.path.isabs(argument) else os.path.join(wurzel, cmake_ordner, argument)
+            return os.path.relpath(os.path.normpath(pfad_absolut), wurzel).replace(os.sep, "/")
+
+        for name, argumente in aufrufe:
+            if name in ("function", "macro"):
+                continue
+            if name == "set" and argumente:
+                werte = [w for a in argumente[1:] for w in aufloesen(a)
+                         if w not in ("CACHE", "INTERNAL", "PARENT_SCOPE", "STRING")]
+                variablen[argumente[0]] = ";".join(werte)
+            elif name == "file" and len(argumente) >= 3 and argumente[0] in ("GLOB", "GLOB_RECURSE"):
+                gefunden = []
+                for muster in argumente[2:]:
+                    if muster == "CONFIGURE_DEPENDS":
+                        continue
+                    for m in aufloesen(muster):
+                        gefunden += sorted(glob.glob(m if os.path.isabs(m)
+                                                     else os.path.join(wurzel, cmake_ordner, m)))
+                variablen[argumente[1]] = ";".join(gefunden)
+            elif name == "qd_logic_library" and argumente:
+                for ordner in argumente[1:]:
+                    modell.ordner[ordner.strip("/")] = argumente[0]
+                modell.link(argumente[0])
+            elif name == "qd_ui_library" and len(argumente) >= 2:
+                for ordner in argumente[2:]:
+                    modell.ordner[ordner.strip("/") + "/ui"] = argumente[0]
+                modell.link(argumente[0], argumente[1])
+            elif name == "qd_subsystem" and argumente:
+                ordner = argumente[0].strip("/")
+                logik = "qd_" + ordner
+                modell.ordner[ordner] = logik
+                modell.link(logik, *argumente[1:])
+                modell.ordner[ordner + "/ui"] = logik + "_ui"
+                modell.link(logik + "_ui", logik, *[d + "_ui" for d in argumente[1:]])
+            elif name in ("add_library", "add_executable") and argumente:
+                ziel = argumente[0]
+                modell.link(ziel)
+                for a in argumente[1:]:
+                    for w in aufloesen(a):
+                        if w.endswith(QUELLEN_ENDUNGEN):
+                            modell.dateien[quelle_relativ(w)] = ziel
+            elif name == "target_link_libraries" and argumente:
+                andere = [w for a in argumente[1:] for w in aufloesen(a)
+                          if w not in ("PUBLIC", "PRIVATE", "INTERFACE")]
+                modell.link(argumente[0], *andere)
+    # A _ui library linked by a subsystem exists only when its folder has sources; a missing one is harmless.
+    return modell
+
+
+# ---- checking the includes ---------------------------------------------------------------------------
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def widgets_erlaubt(datei):
+    teile = datei.split("/")
+    return teile[0] in WIDGETS_ERLAUBT_OBERORDNER or "ui" in teile[:-1]
+
+
+def ist_widgets_include(ziel, klassen):
+    kopf = ziel.strip()
+    if kopf.startswith("QtWidgets/") or kopf == "QtWidgets":
+        return True
+    return kopf in klassen
+
+
+def test_ziel(modell, datei):
+    """For a file under tests/<folder>/...: the target of <folder>'s sources (tests link that library)."""
+    teile = datei.split("/")
+    if len(teile) < 3 or teile[1] == "common":
+        return None
+    ordner = "/".join(teile[1:-1])
+    return modell.ordner.get(ordner)
+
+
+def pruefen(wurzel):
+    modell = cmake_lesen(wurzel)
+    klassen = widgets_klassen()
+    fehler = []
+    for ordner, unterordner, namen in os.walk(wurzel):
+        unterordner[:] = sorted(u for u in unterordner if u not in AUSGENOMMEN and not u.startswith("build"))
+        for name in sorted(namen):
+            if not name.endswith(QUELLEN_ENDUNGEN):
+                continue
+            pfad = os.path.join(ordner, name)
+            datei = os.path.relpath(pfad, wurzel).replace(os.sep, "/")
+            oben = datei.split("/")[0]
+            if oben == "tests":
+                if datei.startswith("tests/common/"):
+                    continue
+                eigen = test_ziel(modell, datei)
+            else:
+                eigen = modell.ziel_von(datei)
+            erlaubt = modell.erreichbar(eigen) if eigen else None
+            with open(pfad, encoding="utf-8", errors="replace") as f:
+                for nummer, zeile in enumerate(f, 1):
+                    t = INCLUDE.match(zeile)
+                    if not t:
+                        continue
+                    art, kopf = t.groups()
+                    ort = f"{datei}:{nummer}"
+                    if ist_widgets_include(kopf, klassen) and not widgets_erlaubt(datei):
+                        fehler.append(f"{ort}: QtWidgets-Include <{kopf}> außerhalb von ui/, apps/ und tests/")
+                        continue
+                    if art != '"':
+                        continue
+                    kopf_pfad = os.path.normpath(kopf).replace(os.sep, "/")
+                    if not os.path.exists(os.path.join(wurzel, kopf_pfad)):
+                        neben = os.path.normpath(os.path.join(os.path.dirname(datei), kopf)).replace(os.sep, "/")
+                        if os.path.exists(os.path.join(wurzel, neben)):
+                            kopf_pfad = neben
+                        else:
+                            continue  # not a header of this tree
+                    if oben == UNTERSTER_ORDNER and kopf_pfad.split("/")[0] != UNTERSTER_ORDNER:
+                        fehler.append(f"{ort}: {UNTERSTER_ORDNER}/ bindet \"{kopf}\" ein; "
+                                      f"{UNTERSTER_ORDNER}/ darf nur {UNTERSTER_ORDNER}/ einbinden")
+                        continue
+                    if erlaubt is None or kopf_pfad.startswith("tests/common/"):
+                        continue
+                    if kopf_pfad.startswith("tests/"):
+                        ziel = test_ziel(modell, kopf_pfad)
+                    else:
+                        ziel = modell.ziel_von(kopf_pfad)
+                    if ziel and ziel not in erlaubt:
+                        fehler.append(f"{ort}: \"{kopf}\" gehört zu {ziel}, das {eigen} nicht linkt")
+    return fehler
+
+
+def main(argumente):
+    wurzel = os.path.abspath(argumente[1] if len(argumente) > 1
+                             else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    try:
+        fehler = pruefen(wurzel)
+    except OSError as e:
+        print(f"Schichtenprüfung: CMake-Dateien nicht lesbar: {e}", file=sys.stderr)
+        return 2
+    for f in fehler:
+        print(f)
+    if fehler:
+        print(f"Schichtenprüfung: {len(fehler)} unzulässige Includes.", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

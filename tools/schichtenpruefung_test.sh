@@ -1,0 +1,67 @@
+#!/bin/sh
+# The layer check on a copy of the source tree: it passes on the tree as it is, and refuses includes planted
+# into the copy (a timetable file using the fare library, QtWidgets in logic, the foundation reaching up,
+# a new subsystem added through qd_subsystem reached from below), each reported with file and line.
+# Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER
+set -u
+quelle="$1"
+ordner="$2"
+pruefung="$quelle/tools/schichtenpruefung.py"
+rm -rf "$ordner"
+mkdir -p "$ordner"
+# Everything but build folders and the repository data.
+(cd "$quelle" && tar cf - --exclude='./build*' --exclude=./.git .) | (cd "$ordner" && tar xf -)
+fehler=0
+
+python3 "$pruefung" "$ordner" > "$ordner/sauber.txt" 2>&1 || {
+    echo "FEHLER: die unveränderte Kopie wird abgelehnt"; cat "$ordner/sauber.txt"; fehler=1
+}
+
+# Plants a line at the end of a file; prints file:line of the planted line.
+pflanzen() {  # file, line
+    printf '%s\n' "$2" >> "$ordner/$1"
+    echo "$1:$(wc -l < "$ordner/$1")"
+}
+
+# A new subsystem above the fare library, with a window folder, registered as the other helpers do.
+mkdir -p "$ordner/planner/ui" "$ordner/tests/planner/ui"
+printf '#pragma once\n#include "fares/TarifPunkte.h"\n' > "$ordner/planner/Planer.h"
+printf '#include "planner/Planer.h"\n' > "$ordner/planner/Planer.cpp"
+printf '#pragma once\n#include <QWidget>\n#include "planner/Planer.h"\n#include "foundation/ui/FormHelfer.h"\n' \
+    > "$ordner/planner/ui/PlanerForm.h"
+printf '#include "planner/ui/PlanerForm.h"\n#include <QtWidgets/QDialog>\n' > "$ordner/planner/ui/PlanerForm.cpp"
+printf '#include "planner/ui/PlanerForm.h"\n#include "tests/common/TempOrdner.h"\n' > "$ordner/tests/planner/ui/PlanerFormTest.cpp"
+printf '#include "planner/Planer.h"\n' > "$ordner/tests/planner/PlanerTest.cpp"
+printf 'qd_subsystem(planner qd_fares)\n' >> "$ordner/CMakeLists.txt"
+
+erwartet=""
+erwarte() {  # file:line, part of the reason
+    erwartet="$erwartet
+$1|$2"
+}
+erwarte "$(pflanzen timetable/AbgeleitetePlaene.cpp '#include "fares/TarifPunkte.h"')" '"fares/TarifPunkte.h" gehört zu qd_fares, das qd_base nicht linkt'
+erwarte "$(pflanzen fares/TarifPunkte.cpp '#include <QtWidgets/QWidget>')" 'QtWidgets-Include <QtWidgets/QWidget>'
+erwarte "$(pflanzen fares/TarifPunkte.h '#include <QDialog>')" 'QtWidgets-Include <QDialog>'
+erwarte "$(pflanzen fares/TarifPunkte.cpp '#include "planner/Planer.h"')" '"planner/Planer.h" gehört zu qd_planner, das qd_fares nicht linkt'
+erwarte "$(pflanzen planner/Planer.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
+erwarte "$(pflanzen settings/Versionsdaten.cpp '#include "foundation/ui/ModalSeamUi.h"')" '"foundation/ui/ModalSeamUi.h" gehört zu qd_base_ui, das qd_base nicht linkt'
+erwarte "$(pflanzen foundation/Farben.cpp '#include "timetable/Linien.h"')" 'foundation/ darf nur foundation/ einbinden'
+erwarte "$(pflanzen tests/fares/TarifPunkteTest.cpp '#include "planner/Planer.h"')" '"planner/Planer.h" gehört zu qd_planner, das qd_fares nicht linkt'
+erwarte "$(pflanzen tests/planner/PlanerTest.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
+
+if python3 "$pruefung" "$ordner" > "$ordner/gepflanzt.txt" 2> "$ordner/gepflanzt.err"; then
+    echo "FEHLER: gepflanzte Includes ohne Fehlerstatus durchgelassen"; fehler=1
+fi
+cat "$ordner/gepflanzt.txt"
+echo "$erwartet" | while IFS='|' read -r ort grund; do
+    [ -n "$ort" ] || continue
+    grep -F -q -- "$ort: " "$ordner/gepflanzt.txt" && grep -F -- "$ort: " "$ordner/gepflanzt.txt" | grep -F -q -- "$grund" || {
+        echo "FEHLT: $ort: ... $grund"; echo x >> "$ordner/fehlt"
+    }
+done
+[ -f "$ordner/fehlt" ] && fehler=1
+# Exactly the planted includes: the allowed ones of the new subsystem (its window folder using QtWidgets
+# and the foundation's windows, its tests) pass.
+anzahl=$(wc -l < "$ordner/gepflanzt.txt")
+[ "$anzahl" -eq 9 ] || { echo "FEHLER: $anzahl Meldungen statt 9"; fehler=1; }
+exit $fehler
