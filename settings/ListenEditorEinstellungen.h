@@ -12,7 +12,7 @@
 #include <string>
 
 #include "foundation/IntegerList.h"
-#include "foundation/ListenEditorSuchenDaten.h"
+#include "settings/ListenEditorSuchenDaten.h"
 #include "settings/WindowData.h"
 
 class TMyRegistry;

@@ -178,7 +178,6 @@ TMyRegistry::TMyRegistry() {
     FSettings->setAtomicSyncRequired(true);
     if (FSettings->status() == QSettings::FormatError) FUnlesbar.push_back(datei.filename().string());
 }
-}
 
 TMyRegistry::~TMyRegistry() {
     FSettings->sync();
