@@ -111,8 +111,6 @@ public:
     void Clear();
     // Removes every temporary entry, from the last to the first.
     void TemporareEntfernen();
-    // Lowers by `um` the offset of every stored (not temporary) entry whose offset is above `ab`.
-    void OffsetsVerschieben(std::int32_t ab, std::int32_t um);
 
     // Writes record 0 and one record per stored entry (temporary entries have no record in the data file
     // and are left out): NeueDateiSchreiben, then NeueDateiUebernehmen. Failures raise EInOutError
