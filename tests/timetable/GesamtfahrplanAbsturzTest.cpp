@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "foundation/Dateien.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
@@ -441,4 +442,43 @@ TEST(GesamtfahrplanAbsturz, VielePlaeneInEinerKlammerKopierenEinmal) {
     erwartet.erase({"3H", 1});
     EXPECT_EQ(Gelesen(g), erwartet);
     ErwarteLueckenlos(tmp, g);
+}
+
+// A real file-size limit of the process, from below the data file's size to above it with the new
+// records: replacing and deleting plans fails or succeeds as the limit allows, and the store opened
+// again holds exactly what the calls reported.
+TEST(GesamtfahrplanAbsturz, DateigroessenGrenzeVerliertNichts) {
+    const std::vector<TAenderung> aenderungen = {{"1H", 1, 3}, {"3H", 1, -1}, {"9H", 1, 1}};
+    TempOrdner probe{TempOrdner::ImSpeicher{}};
+    AnfangSchreiben(probe);
+    const auto groesse = static_cast<rlim_t>(fs::file_size(probe.Pfad() / "ALLE-LFP.GFP"));
+    int gescheitert = 0;
+    int gelungen = 0;
+    for (rlim_t grenze = groesse - 150; grenze <= groesse + 300; grenze += 50) {
+        SCOPED_TRACE("Grenze " + std::to_string(grenze) + " bei " + std::to_string(groesse) + " Bytes");
+        TempOrdner tmp{TempOrdner::ImSpeicher{}};
+        AnfangSchreiben(tmp);
+        TGesamtfahrplan g(nullptr);
+        g.OrdnerOeffnen(tmp.Text());
+        ModalAntworter antworter;
+        std::vector<bool> ergebnisse;
+        {
+            DateiGroesseBegrenzt begrenzt(grenze);
+            ergebnisse = Ausfuehren(g, {aenderungen});
+        }
+        TZustand erwartet = AnfangsZustand();
+        for (std::size_t i = 0; i < aenderungen.size(); ++i)
+            if (ergebnisse[i]) Anwenden(erwartet, aenderungen[i]);
+        (std::ranges::count(ergebnisse, false) > 0 ? gescheitert : gelungen)++;
+        EXPECT_EQ(Gelesen(g), erwartet);
+        TGesamtfahrplan wieder(nullptr);
+        wieder.OrdnerOeffnen(tmp.Text());
+        EXPECT_EQ(Gelesen(wieder), erwartet);
+        wieder.SchreibKlammer([] { return true; });
+        ErwarteLueckenlos(tmp, wieder);
+        ErwarteKeineResteDateien(tmp);
+    }
+    // The limits chosen cut some runs and let others through.
+    EXPECT_GT(gescheitert, 0);
+    EXPECT_GT(gelungen, 0);
 }
