@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -177,7 +177,9 @@ struct TFall {
     const char* Name;
     TAblauf Ablauf;
 };
-void PrintTo(const TFall& fall, std::ostream* os) { *os << fall.Name; }
+void PrintTo(const TFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
 
 const TFall kFaelle[] = {
     {"VorhandenenErsetzen", {{{"2H", 1, 1}}}},
@@ -208,12 +210,18 @@ std::vector<std::pair<TDateiSchritt, fs::path>> Schritte(const TAblauf& ablauf) 
 
 const char* SchrittName(TDateiSchritt s) {
     switch (s) {
-        case TDateiSchritt::Anlegen: return "Anlegen";
-        case TDateiSchritt::Schreiben: return "Schreiben";
-        case TDateiSchritt::Sync: return "Sync";
-        case TDateiSchritt::Kuerzen: return "Kuerzen";
-        case TDateiSchritt::Umbenennen: return "Umbenennen";
-        case TDateiSchritt::Entfernen: return "Entfernen";
+        case TDateiSchritt::Anlegen:
+            return "Anlegen";
+        case TDateiSchritt::Schreiben:
+            return "Schreiben";
+        case TDateiSchritt::Sync:
+            return "Sync";
+        case TDateiSchritt::Kuerzen:
+            return "Kuerzen";
+        case TDateiSchritt::Umbenennen:
+            return "Umbenennen";
+        case TDateiSchritt::Entfernen:
+            return "Entfernen";
     }
     return "?";
 }
@@ -241,9 +249,8 @@ TEST_P(GesamtfahrplanFehlerInjektion, JederSchrittKannScheitern) {
         std::vector<bool> ergebnisse;
         {
             std::size_t zaehler = 0;
-            DateiSchrittStoerung stoerung([&](TDateiSchritt, const fs::path&) {
-                return zaehler++ == k ? fehlerNummern[k % 3] : 0;
-            });
+            DateiSchrittStoerung stoerung(
+                [&](TDateiSchritt, const fs::path&) { return zaehler++ == k ? fehlerNummern[k % 3] : 0; });
             ergebnisse = Ausfuehren(g, fall.Ablauf);
         }
         TZustand erwartet = AnfangsZustand();
@@ -265,7 +272,9 @@ TEST_P(GesamtfahrplanFehlerInjektion, JederSchrittKannScheitern) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ablaeufe, GesamtfahrplanFehlerInjektion, ::testing::ValuesIn(kFaelle),
-                         [](const ::testing::TestParamInfo<TFall>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TFall>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // A child process writes and deletes plans and kills itself at a chosen step of its file operations,
 // 50 times: before the first step, never, before each rename of every commit of a compacted copy (the
