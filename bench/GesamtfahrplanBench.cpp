@@ -3,12 +3,11 @@
 // write bracket; 100 plans in one bracket) into a copy of the store.
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include <QtCore/QTemporaryDir>
 
 #include "bench/BenchNetz.h"
 #include "foundation/Pfade.h"
@@ -162,10 +161,14 @@ void PlaeneSchreiben(benchmark::State& state, std::size_t n) {
     state.counters["pro_Plan"] = ProPlan(n);
 }
 
-void BM_LinienPlanSchreibenEiner(benchmark::State& state) { PlaeneSchreiben(state, 1); }
+void BM_LinienPlanSchreibenEiner(benchmark::State& state) {
+    PlaeneSchreiben(state, 1);
+}
 BENCHMARK(BM_LinienPlanSchreibenEiner)->Unit(benchmark::kMillisecond);
 
-void BM_LinienPlanSchreiben100InEinerKlammer(benchmark::State& state) { PlaeneSchreiben(state, 100); }
+void BM_LinienPlanSchreiben100InEinerKlammer(benchmark::State& state) {
+    PlaeneSchreiben(state, 100);
+}
 BENCHMARK(BM_LinienPlanSchreiben100InEinerKlammer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

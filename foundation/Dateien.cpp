@@ -27,7 +27,9 @@ int Schritt(TDateiSchritt schritt, const fs::path& pfad) {
     return haken ? haken(schritt, pfad) : 0;
 }
 
-int Fehlernummer() { return errno != 0 ? errno : EIO; }
+int Fehlernummer() {
+    return errno != 0 ? errno : EIO;
+}
 
 // Closes a descriptor when it goes.
 class TDeskriptor {
@@ -81,8 +83,8 @@ int BytesSchreiben(int fd, const fs::path& pfad, const std::string& bytes, std::
     for (const auto& [anfang, laenge] : teile) {
         if (laenge == 0 && bytes.size() > 0) continue;
         if (const int fehler = Schritt(TDateiSchritt::Schreiben, pfad); fehler != 0) return fehler;
-        if (const int fehler =
-                AllesSchreiben(fd, bytes.data() + anfang, laenge, position + static_cast<std::int64_t>(anfang));
+        if (const int fehler = AllesSchreiben(fd, bytes.data() + anfang, laenge,
+                                              position + static_cast<std::int64_t>(anfang));
             fehler != 0)
             return fehler;
     }
@@ -120,17 +122,25 @@ bool Entfernen(const fs::path& pfad) {
 
 std::string DateiFehlerGrund(int fehlerNummer) {
     switch (fehlerNummer) {
-        case ENOENT: return "Datei nicht gefunden";
-        case ENOTDIR: return "Pfad nicht gefunden";
+        case ENOENT:
+            return "Datei nicht gefunden";
+        case ENOTDIR:
+            return "Pfad nicht gefunden";
         case EACCES:
         case EPERM:
         case EISDIR:
-        case EROFS: return "Zugriff verweigert";
-        case ENOSPC: return "Nicht genügend Speicherplatz auf dem Datenträger";
-        case EDQUOT: return "Der zugeteilte Speicherplatz auf dem Datenträger ist erschöpft";
-        case EFBIG: return "Die Datei wird zu groß (Größenbeschränkung der Datei überschritten)";
-        case EIO: return "E/A-Fehler beim Zugriff auf den Datenträger";
-        default: return "E/A-Fehler " + std::to_string(fehlerNummer);
+        case EROFS:
+            return "Zugriff verweigert";
+        case ENOSPC:
+            return "Nicht genügend Speicherplatz auf dem Datenträger";
+        case EDQUOT:
+            return "Der zugeteilte Speicherplatz auf dem Datenträger ist erschöpft";
+        case EFBIG:
+            return "Die Datei wird zu groß (Größenbeschränkung der Datei überschritten)";
+        case EIO:
+            return "E/A-Fehler beim Zugriff auf den Datenträger";
+        default:
+            return "E/A-Fehler " + std::to_string(fehlerNummer);
     }
 }
 
@@ -138,7 +148,9 @@ EDateiSpeichernFehler::EDateiSpeichernFehler(const std::string& dateiName, TDate
                                              int fehlerNummer)
     : EInOutError(dateiName, DateiFehlerGrund(fehlerNummer)), Schritt(schritt), FehlerNummer(fehlerNummer) {}
 
-void DateiSchrittHakenSetzen(TDateiSchrittHaken haken) { Haken() = std::move(haken); }
+void DateiSchrittHakenSetzen(TDateiSchrittHaken haken) {
+    Haken() = std::move(haken);
+}
 
 std::string GanzeDateiLesen(const std::string& dateiName) {
     const fs::path pfad = DateiPfad(dateiName);
@@ -170,7 +182,8 @@ void GanzeDateiSchreiben(const std::string& dateiName, const std::string& inhalt
     // The new file gets the old one's permissions.
     struct stat alt {};
     if (::stat(pfad.c_str(), &alt) == 0) ::fchmod(datei.Fd(), alt.st_mode & 07777);
-    if ((fehler = BytesSchreiben(datei.Fd(), neu, inhalt, 0)) != 0) scheitern(TDateiSchritt::Schreiben, fehler);
+    if ((fehler = BytesSchreiben(datei.Fd(), neu, inhalt, 0)) != 0)
+        scheitern(TDateiSchritt::Schreiben, fehler);
     if ((fehler = Syncen(datei.Fd(), neu)) != 0) scheitern(TDateiSchritt::Sync, fehler);
     if ((fehler = datei.Schliessen()) != 0) scheitern(TDateiSchritt::Schreiben, fehler);
     if ((fehler = Umbenennen(neu, pfad)) != 0) scheitern(TDateiSchritt::Umbenennen, fehler);
@@ -183,8 +196,10 @@ void DateiStueckSchreiben(const std::string& dateiName, std::int64_t position, c
     if (datei.Fd() < 0) throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Anlegen, fehler);
     if ((fehler = BytesSchreiben(datei.Fd(), pfad, bytes, position)) != 0)
         throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Schreiben, fehler);
-    if ((fehler = Syncen(datei.Fd(), pfad)) != 0) throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Sync, fehler);
-    if ((fehler = datei.Schliessen()) != 0) throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Schreiben, fehler);
+    if ((fehler = Syncen(datei.Fd(), pfad)) != 0)
+        throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Sync, fehler);
+    if ((fehler = datei.Schliessen()) != 0)
+        throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Schreiben, fehler);
 }
 
 void DateiGroesseSetzen(const std::string& dateiName, std::int64_t groesse) {
@@ -199,4 +214,6 @@ void DateiUmbenennen(const std::string& alt, const std::string& neu) {
         throw EDateiSpeichernFehler(neu, TDateiSchritt::Umbenennen, fehler);
 }
 
-bool DateiEntfernen(const std::string& dateiName) { return Entfernen(DateiPfad(dateiName)); }
+bool DateiEntfernen(const std::string& dateiName) {
+    return Entfernen(DateiPfad(dateiName));
+}

@@ -80,13 +80,6 @@ void TGesamtfahrplanIndex::TemporareEntfernen() {
     if (geaendert) PositionenAufbauen();
 }
 
-void TGesamtfahrplanIndex::OffsetsVerschieben(std::int32_t ab, std::int32_t um) {
-    for (int i = 0; i < FEintraege.Count(); ++i) {
-        TGesamtfahrplanIndexEintrag* e = FEintraege.Items(i);
-        if (!e->Temporar && e->Offset > ab) e->Offset -= um;
-    }
-}
-
 void TGesamtfahrplanIndex::PositionenAufbauen() {
     FErste.clear();
     for (int i = 0; i < FEintraege.Count(); ++i) {
@@ -130,7 +123,8 @@ void TGesamtfahrplanIndex::SaveToFile(const std::string& name) const {
     NeueDateiUebernehmen(name);
 }
 
-void TGesamtfahrplanIndex::OffsetsNachLuecken(const std::vector<std::pair<std::int64_t, std::int64_t>>& luecken) {
+void TGesamtfahrplanIndex::OffsetsNachLuecken(
+    const std::vector<std::pair<std::int64_t, std::int64_t>>& luecken) {
     for (int i = 0; i < FEintraege.Count(); ++i) {
         TGesamtfahrplanIndexEintrag* e = FEintraege.Items(i);
         if (e->Temporar) continue;

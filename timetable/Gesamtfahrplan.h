@@ -111,8 +111,6 @@ public:
     void Clear();
     // Removes every temporary entry, from the last to the first.
     void TemporareEntfernen();
-    // Lowers by `um` the offset of every stored (not temporary) entry whose offset is above `ab`.
-    void OffsetsVerschieben(std::int32_t ab, std::int32_t um);
 
     // Writes record 0 and one record per stored entry (temporary entries have no record in the data file
     // and are left out): NeueDateiSchreiben, then NeueDateiUebernehmen. Failures raise EInOutError
@@ -192,8 +190,9 @@ public:
 
     // ---- opening and closing ----
     // Binds the store to the two files: finishes or rolls back a change that a stop interrupted (see
-    // above), checks that the data file opens (EInOutError naming it otherwise), loads the index and checks that every stored offset lies inside the data file
-    // (EInOutError naming the index otherwise). The data stream stays closed.
+    // above), checks that the data file opens (EInOutError naming it otherwise), loads the index and checks
+    // that every stored offset lies inside the data file (EInOutError naming the index otherwise). The data
+    // stream stays closed.
     void Open(const std::string& datenDatei, const std::string& indexDatei);
     // The start of a run: Open on ALLE-LFP.GFP and ALLE-LFP.IND in the plans folder, then the stream
     // opened for reading. A missing file raises EInOutError "Gesamtfahrplan oder Gesamtfahrplanindex nicht
@@ -292,7 +291,8 @@ private:
     // Removes the gaps of the data file (see above); false when it could not.
     bool Verdichten();
     // At Open: rolls an interrupted change forward or back; the index file to load.
-    std::string UnterbrochenesSpeichernAbschliessen(const std::string& datenDatei, const std::string& indexDatei);
+    std::string UnterbrochenesSpeichernAbschliessen(const std::string& datenDatei,
+                                                    const std::string& indexDatei);
     std::vector<TGesamtfahrplanIndexEintrag> IndexSichern() const;
     void IndexZuruecksetzen(const std::vector<TGesamtfahrplanIndexEintrag>& eintraege);
     void DeleteFehlerZeigen(const std::string& linie, std::int32_t vtag, const std::string& grund);
@@ -302,7 +302,7 @@ private:
     std::fstream FStream;
     std::string FDatenDatei;
     std::int64_t FDateiGroesse = 0;
-    bool FSchreibModus = false;  // stream opened for reading and writing
+    bool FSchreibModus = false;   // stream opened for reading and writing
     bool FIndexNeuOffen = false;  // "ALLE-LFP.IND.neu" is in place but could not be renamed yet
     std::vector<std::pair<std::int64_t, std::int64_t>> FLuecken;  // unreferenced byte ranges
 };

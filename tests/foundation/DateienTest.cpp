@@ -49,7 +49,8 @@ TEST(GanzeDateiSchreiben, BehaeltDieRechteDerAltenDatei) {
     const fs::path p = tmp.Schreiben("a.txt", "alt");
     fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     GanzeDateiSchreiben(tmp.Text() + "a.txt", "neu");
-    EXPECT_EQ(fs::status(p).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(p).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 // Each step fails in turn with each error: the old file stays, the temporary file goes, and the reason

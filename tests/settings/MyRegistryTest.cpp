@@ -42,6 +42,27 @@ TEST_F(MyRegistry, DieDateiLiegtImGesetztenOrdner) {
     EXPECT_NE(tmp_.Lesen(RegistryDatei().filename().string()).find("BaseUnits"), std::string::npos);
 }
 
+// Saving replaces the INI file by a new one and never writes into the old file: a second name (hard
+// link) of the old file still shows the old content afterwards.
+TEST_F(MyRegistry, SpeichernErsetztDieDateiStattHineinzuschreiben) {
+    {
+        auto reg = Sektion();
+        reg->WriteInteger("Alt", 1);
+        reg->CloseKey();
+    }
+    const std::string vorher = tmp_.Lesen(RegistryDatei().filename().string());
+    ASSERT_NE(vorher.find("Alt"), std::string::npos);
+    const std::filesystem::path zweiterName = tmp_.Pfad() / "alter-stand.ini";
+    std::filesystem::create_hard_link(RegistryDatei(), zweiterName);
+    {
+        auto reg = Sektion();
+        reg->WriteInteger("Neu", 2);
+        reg->CloseKey();
+    }
+    EXPECT_NE(tmp_.Lesen(RegistryDatei().filename().string()).find("Neu"), std::string::npos);
+    EXPECT_EQ(tmp_.Lesen("alter-stand.ini"), vorher);
+}
+
 TEST_F(MyRegistry, WerteUeberlebenDasNaechsteObjekt) {
     const std::array<std::uint8_t, 5> record = {0, 1, 0x7F, 0x80, 0xFF};
     const std::string texte[] = {"",      "Straße \x80 5",  "a;b,c=d \"q\" 'x'",     "  Blanks  ", "@at",

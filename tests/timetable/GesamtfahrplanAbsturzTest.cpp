@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "foundation/Dateien.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
@@ -176,7 +177,9 @@ struct TFall {
     const char* Name;
     TAblauf Ablauf;
 };
-void PrintTo(const TFall& fall, std::ostream* os) { *os << fall.Name; }
+void PrintTo(const TFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
 
 const TFall kFaelle[] = {
     {"VorhandenenErsetzen", {{{"2H", 1, 1}}}},
@@ -207,12 +210,18 @@ std::vector<std::pair<TDateiSchritt, fs::path>> Schritte(const TAblauf& ablauf) 
 
 const char* SchrittName(TDateiSchritt s) {
     switch (s) {
-        case TDateiSchritt::Anlegen: return "Anlegen";
-        case TDateiSchritt::Schreiben: return "Schreiben";
-        case TDateiSchritt::Sync: return "Sync";
-        case TDateiSchritt::Kuerzen: return "Kuerzen";
-        case TDateiSchritt::Umbenennen: return "Umbenennen";
-        case TDateiSchritt::Entfernen: return "Entfernen";
+        case TDateiSchritt::Anlegen:
+            return "Anlegen";
+        case TDateiSchritt::Schreiben:
+            return "Schreiben";
+        case TDateiSchritt::Sync:
+            return "Sync";
+        case TDateiSchritt::Kuerzen:
+            return "Kuerzen";
+        case TDateiSchritt::Umbenennen:
+            return "Umbenennen";
+        case TDateiSchritt::Entfernen:
+            return "Entfernen";
     }
     return "?";
 }
@@ -240,9 +249,8 @@ TEST_P(GesamtfahrplanFehlerInjektion, JederSchrittKannScheitern) {
         std::vector<bool> ergebnisse;
         {
             std::size_t zaehler = 0;
-            DateiSchrittStoerung stoerung([&](TDateiSchritt, const fs::path&) {
-                return zaehler++ == k ? fehlerNummern[k % 3] : 0;
-            });
+            DateiSchrittStoerung stoerung(
+                [&](TDateiSchritt, const fs::path&) { return zaehler++ == k ? fehlerNummern[k % 3] : 0; });
             ergebnisse = Ausfuehren(g, fall.Ablauf);
         }
         TZustand erwartet = AnfangsZustand();
@@ -264,7 +272,9 @@ TEST_P(GesamtfahrplanFehlerInjektion, JederSchrittKannScheitern) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ablaeufe, GesamtfahrplanFehlerInjektion, ::testing::ValuesIn(kFaelle),
-                         [](const ::testing::TestParamInfo<TFall>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TFall>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // A child process writes and deletes plans and kills itself at a chosen step of its file operations,
 // 50 times: before the first step, never, before each rename of every commit of a compacted copy (the
@@ -441,4 +451,43 @@ TEST(GesamtfahrplanAbsturz, VielePlaeneInEinerKlammerKopierenEinmal) {
     erwartet.erase({"3H", 1});
     EXPECT_EQ(Gelesen(g), erwartet);
     ErwarteLueckenlos(tmp, g);
+}
+
+// A real file-size limit of the process, from below the data file's size to above it with the new
+// records: replacing and deleting plans fails or succeeds as the limit allows, and the store opened
+// again holds exactly what the calls reported.
+TEST(GesamtfahrplanAbsturz, DateigroessenGrenzeVerliertNichts) {
+    const std::vector<TAenderung> aenderungen = {{"1H", 1, 3}, {"3H", 1, -1}, {"9H", 1, 1}};
+    TempOrdner probe{TempOrdner::ImSpeicher{}};
+    AnfangSchreiben(probe);
+    const auto groesse = static_cast<rlim_t>(fs::file_size(probe.Pfad() / "ALLE-LFP.GFP"));
+    int gescheitert = 0;
+    int gelungen = 0;
+    for (rlim_t grenze = groesse - 150; grenze <= groesse + 300; grenze += 50) {
+        SCOPED_TRACE("Grenze " + std::to_string(grenze) + " bei " + std::to_string(groesse) + " Bytes");
+        TempOrdner tmp{TempOrdner::ImSpeicher{}};
+        AnfangSchreiben(tmp);
+        TGesamtfahrplan g(nullptr);
+        g.OrdnerOeffnen(tmp.Text());
+        ModalAntworter antworter;
+        std::vector<bool> ergebnisse;
+        {
+            DateiGroesseBegrenzt begrenzt(grenze);
+            ergebnisse = Ausfuehren(g, {aenderungen});
+        }
+        TZustand erwartet = AnfangsZustand();
+        for (std::size_t i = 0; i < aenderungen.size(); ++i)
+            if (ergebnisse[i]) Anwenden(erwartet, aenderungen[i]);
+        (std::ranges::count(ergebnisse, false) > 0 ? gescheitert : gelungen)++;
+        EXPECT_EQ(Gelesen(g), erwartet);
+        TGesamtfahrplan wieder(nullptr);
+        wieder.OrdnerOeffnen(tmp.Text());
+        EXPECT_EQ(Gelesen(wieder), erwartet);
+        wieder.SchreibKlammer([] { return true; });
+        ErwarteLueckenlos(tmp, wieder);
+        ErwarteKeineResteDateien(tmp);
+    }
+    // The limits chosen cut some runs and let others through.
+    EXPECT_GT(gescheitert, 0);
+    EXPECT_GT(gelungen, 0);
 }
