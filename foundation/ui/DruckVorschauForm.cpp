@@ -3,6 +3,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -71,6 +72,8 @@ TDruckVorschauForm::TDruckVorschauForm(QWidget* owner, TDesktopEinstellungen& de
     connect(ButtonVorigeSeite, &QPushButton::clicked, this, &TDruckVorschauForm::ButtonVorigeSeiteClick);
     connect(ButtonNachsteSeite, &QPushButton::clicked, this, &TDruckVorschauForm::ButtonNachsteSeiteClick);
     connect(ButtonSchliessen, &QPushButton::clicked, this, &TDruckVorschauForm::ButtonSchliessenClick);
+
+    ScrollBox1->viewport()->installEventFilter(this);
 
     // FormCreate
     Bounds = geometry();
@@ -155,6 +158,24 @@ void TDruckVorschauForm::resizeEvent(QResizeEvent* e) {
 
 void TDruckVorschauForm::contextMenuEvent(QContextMenuEvent* e) {
     PopupMenu1->popup(e->globalPos());
+}
+
+bool TDruckVorschauForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Wheel) {
+        FormMouseWheel(static_cast<QWheelEvent*>(ereignis));
+        return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TDruckVorschauForm::FormMouseWheel(QWheelEvent* e) {
+    const int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
+    if (delta == 0) return;
+    QScrollBar* balken = (e->modifiers() & Qt::ShiftModifier) ? ScrollBox1->horizontalScrollBar()
+                                                              : ScrollBox1->verticalScrollBar();
+    const int vorzeichen = delta > 0 ? 1 : -1;
+    balken->setValue(balken->value() - vorzeichen * 2 * balken->singleStep());
+    e->accept();
 }
 
 void TDruckVorschauForm::keyPressEvent(QKeyEvent* e) {

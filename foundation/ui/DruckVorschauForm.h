@@ -46,12 +46,15 @@ public:
     void ButtonVorigeSeiteClick();
     void ButtonNachsteSeiteClick();
     void ButtonSchliessenClick() { close(); }
+    // The wheel over the page moves the vertical bar (with Shift the horizontal one) by two increments.
+    void FormMouseWheel(QWheelEvent* e);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void BildLeeren();

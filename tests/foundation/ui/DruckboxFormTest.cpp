@@ -9,6 +9,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -18,12 +19,16 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 
 #include "foundation/DruckDokument.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
 #include "foundation/Nachrichten.h"
+#include "foundation/Runden.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/AllgAnzeigeForm.h"
 #include "foundation/ui/DBDruckForm.h"
@@ -31,6 +36,7 @@
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/EmpfangerEingabeDialog.h"
 #include "foundation/ui/EnhPrinter.h"
+#include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/SeitenansichtForm.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
@@ -482,6 +488,26 @@ TEST_F(DruckboxTest, VorschauBlaettertDurchZweiSeiten) {
         EXPECT_GT(notiz, 0);
         EXPECT_GT(kopf, 0);
         Bildschirmfoto(*v, "Druckvorschau_Seite1");
+        // Keys and the wheel move the page under the window.
+        QScrollBar* senkrecht = v->ScrollBox1->verticalScrollBar();
+        QScrollBar* waagerecht = v->ScrollBox1->horizontalScrollBar();
+        EXPECT_GT(senkrecht->maximum(), 0);
+        QTest::keyClick(v, Qt::Key_PageDown);
+        EXPECT_EQ(senkrecht->value(), std::min(senkrecht->maximum(), v->ScrollBox1->viewport()->height()));
+        QTest::keyClick(v, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(senkrecht->value(), 0);
+        QTest::keyClick(v, Qt::Key_Down);
+        EXPECT_EQ(senkrecht->value(), senkrecht->singleStep());
+        QTest::keyClick(v, Qt::Key_Down, Qt::AltModifier);  // other combinations are left alone
+        EXPECT_EQ(senkrecht->value(), senkrecht->singleStep());
+        QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(senkrecht->value(), senkrecht->maximum());
+        QWheelEvent rad(QPointF(10, 10), v->ScrollBox1->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                        QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v->ScrollBox1->viewport(), &rad);
+        EXPECT_EQ(senkrecht->value(), senkrecht->maximum() - 2 * senkrecht->singleStep());
+        QTest::keyClick(v, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(waagerecht->value(), 0);
         QTest::mouseClick(v->ButtonVorigeSeite, Qt::LeftButton);
         EXPECT_EQ(v->Seite, 1);
         QTest::mouseClick(v->ButtonNachsteSeite, Qt::LeftButton);
@@ -563,6 +589,17 @@ TEST_F(DruckboxTest, SeitenansichtOhneSeiten) {
     EXPECT_FALSE(ansicht.SpeedButtonPrevPage->isEnabled());
     EXPECT_FALSE(ansicht.SpeedButtonNextPage->isEnabled());
     EXPECT_TRUE(dokument.Gezeichnet.empty());
+    // Portrait: the page bitmap and the window from the screen's size.
+    EXPECT_EQ(ansicht.Bild.width(), 629);
+    EXPECT_EQ(ansicht.Bild.height(), 881);
+    const QSize schirm = BildschirmGroesse();
+    const int balken = ansicht.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(ansicht.width(), std::min(629, RundenInt(schirm.width() * 0.9)) + balken + 4);
+    EXPECT_EQ(ansicht.height(), std::min(881 + 28, RundenInt(schirm.height() * 0.9)) + 4);
+    dokument.Orientierung = 1;
+    ansicht.FormatSetzen(1);
+    EXPECT_EQ(ansicht.Bild.width(), 881);
+    EXPECT_EQ(ansicht.Bild.height(), 629);
 }
 
 TEST(AllgAnzeigeForm, ZeigtBitteWarten) {
