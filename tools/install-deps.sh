@@ -9,6 +9,7 @@ PACKAGES=(
     p7zip-full ccache
     fonts-dejavu-core fonts-liberation2
     locales
+    libzbar-dev zbar-tools poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

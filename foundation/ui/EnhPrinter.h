@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "foundation/Canvas.h"
+#include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
 
 class QPrinter;
 
-class TEnhPrinter {
+class TEnhPrinter : public TDruckAusgabe {
 public:
     explicit TEnhPrinter(QPrinter* printer);  // printer not owned
-    ~TEnhPrinter();
+    ~TEnhPrinter() override;
     TEnhPrinter(const TEnhPrinter&) = delete;
     TEnhPrinter& operator=(const TEnhPrinter&) = delete;
 
@@ -22,20 +23,21 @@ public:
     std::unique_ptr<TEnhCanvas> Canvas;  // carries its mapping and symbol table from job to job
 
     // Job control. BeginDoc raises EQdException when the job cannot be started.
-    void BeginDoc();
-    void EndDoc();
-    void Abort();
-    void NewPage();
+    void BeginDoc() override;
+    void EndDoc() override;
+    void Abort() override;
+    void NewPage() override;
     bool Printing() const;
+    TEnhCanvas& DruckCanvas() override { return *Canvas; }
 
-    void SetCopies(int anzahl);
-    void SetOrientation(int ausrichtung);  // 0 portrait, 1 landscape
+    void SetCopies(int anzahl) override;
+    void SetOrientation(int ausrichtung) override;  // 0 portrait, 1 landscape
     int Orientation() const;
-    void SetTitle(const std::string& titel);
+    void SetTitle(const std::string& titel) override;
     std::string Title() const;
 
-    int PageWidth() const;  // printable page in device pixels
-    int PageHeight() const;
+    int PageWidth() const override;  // printable page in device pixels
+    int PageHeight() const override;
     double PageWidthCm() const;
     double PageHeightCm() const;
     int PageNumber() const { return seitenNummer_; }

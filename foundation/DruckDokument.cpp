@@ -1,0 +1,42 @@
+#include "foundation/DruckDokument.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "foundation/DruckAusgabe.h"
+#include "foundation/EnhCanvas.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/Nachrichten.h"
+
+void TDruckDokument::Drucken(TDruckAusgabe& drucker, const std::string& titel, int kopien, int ersteSeite,
+                             int letzteSeite) {
+    NachrichtenVerarbeiten();
+    Vorbereiten();
+    drucker.SetTitle(titel);
+    drucker.SetOrientation(Orientierung);
+    drucker.SetCopies(kopien);
+    std::error_code fehler;
+    const std::filesystem::path ordner = std::filesystem::current_path(fehler);
+    struct TOrdnerZurueck {
+        const std::filesystem::path& Ordner;
+        ~TOrdnerZurueck() {
+            std::error_code f;
+            if (!Ordner.empty()) std::filesystem::current_path(Ordner, f);
+        }
+    };
+    {
+        TOrdnerZurueck zurueck{ordner};
+        drucker.BeginDoc();
+    }
+    TEnhCanvas& canvas = drucker.DruckCanvas();
+    canvas.SetMetricMapping(100, 1.0);
+    const int von = std::max(1, ersteSeite);
+    const int bis = letzteSeite > 0 ? std::min<int>(Seitenzahl, letzteSeite) : Seitenzahl;
+    for (int seite = von; seite <= bis; ++seite) {
+        if (seite > von) drucker.NewPage();
+        SeiteZeichnen(canvas, seite);
+    }
+    drucker.EndDoc();
+    drucker.SetOrientation(0);
+    NachrichtenVerarbeiten();
+}

@@ -1,0 +1,6 @@
+#include "foundation/ui/FensterDienste.h"
+
+TFensterDienste& FensterDienste() {
+    static TFensterDienste dienste;
+    return dienste;
+}
