@@ -12,7 +12,9 @@
 #include "planner/PlanerUmgebung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
+#include "tests/common/TempOrdner.h"
 #include "timetable/Fussnoten.h"
+#include "timetable/Gesamtfahrplan.h"
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/VerkehrsmittelCodes.h"
 
@@ -322,4 +324,70 @@ TEST(Umsteigezeilen, DurchfahrtsHaltestelleUndHaltepunktpaar) {
     ASSERT_TRUE(UmsteigezeilenSuchen(umgebung, "7R", plan, zeilen, wunsch, true, true));
     EXPECT_EQ(zeilenText(), "1 ");
     EXPECT_FALSE(UmsteigezeilenSuchen(umgebung, "9", plan, zeilen, wunsch, true, true)) << "A is no stop of line 9";
+}
+
+// ---- plans of the store for the travel day, first and last time at a stop ----
+
+namespace {
+
+// Stop 10 (Markt) is served by line 5: "5H" leaves it at 8:00 and 9:00 towards stop 11, "5R" arrives
+// there at 8:40 from stop 11; HALTSTEL.TAB lists line 5 at stop 10.
+//   5H  row  stop      trip 1  trip 2        5R  row  stop      trip 1
+//       1    Markt(10) 0800    0900              1    Hafen(11) 0830
+//       2    Hafen(11) 0810    0910              2    Markt(10) 0840
+class StoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gesamt.Erzeugen(ordner.Text());
+        auto hin = std::make_unique<TLinienPlan>(haltestellen.get());
+        PlanFuellen(*hin, {{10, {800, 900}}, {11, {810, 910}}});
+        hin->Linie = "5H";
+        auto rueck = std::make_unique<TLinienPlan>(haltestellen.get());
+        PlanFuellen(*rueck, {{11, {830}}, {10, {840}}});
+        rueck->Linie = "5R";
+        gesamt.TemporarenPlanHinzufugen(std::move(hin), true);
+        gesamt.TemporarenPlanHinzufugen(std::move(rueck), true);
+        auto eintrag = std::make_unique<THStTabEintrag>();
+        eintrag->HStNummer = 10;
+        auto linie = std::make_unique<THStTabBedLinie>();
+        linie->HStNummer = 10;
+        linie->Linie = "5";
+        linie->Verkehrsmittel = vmStadtBus;
+        eintrag->Linien.Add(std::move(linie));
+        tabelle.Add(std::move(eintrag));
+        tabelle.IndexAufbauen();
+        umgebung.Gesamtfahrplan = &gesamt;
+        umgebung.HStTabelle = &tabelle;
+    }
+
+    TempOrdner ordner;
+    std::unique_ptr<THaltestellen> haltestellen =
+        TestHaltestellen({"1", "2", "3", "4", "5", "6", "7", "8", "9", "Markt", "Hafen"});
+    TGesamtfahrplan gesamt{haltestellen.get()};
+    THaltestellenTabelle tabelle;
+    TPlanerUmgebung umgebung;
+};
+
+}  // namespace
+
+TEST_F(StoreFixture, LinienPlanFurFahrttagNimmtDieTagesart) {
+    TFahrtwunsch wunsch;
+    wunsch.Fahrttag.VTag = 1;
+    ASSERT_NE(LinienPlanFurFahrttag(umgebung, "5H", wunsch), nullptr);
+    EXPECT_TRUE(LinienPlanVorhanden(umgebung, "5H", wunsch));
+    wunsch.Fahrttag.VTag = 2;
+    EXPECT_EQ(LinienPlanFurFahrttag(umgebung, "5H", wunsch), nullptr);
+    EXPECT_FALSE(LinienPlanVorhanden(umgebung, "5H", wunsch));
+}
+
+TEST_F(StoreFixture, ErsteUndLetzteZeitAnDerHaltestelle) {
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 800, false, 10, nullptr, 1, 1), 800);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 801, false, 10, nullptr, 1, 1), 900);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 901, false, 10, nullptr, 1, 1), -1);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 840, true, 10, nullptr, 1, 1), 840) << "the arrival of 5R";
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 839, true, 10, nullptr, 1, 1), -1);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 800, false, 10, nullptr, 1, 2), -1) << "no plan for Saturdays";
+    TSonderwunsche wunsche;
+    wunsche.SperrLinien.Add("5");
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 800, false, 10, &wunsche, 1, 1), -1);
 }
