@@ -108,6 +108,11 @@ bool BetriebstageAusdruckAuswerten(bool negation, const TIntegerList& tokens, co
 // ---- footnotes of a ride ----
 
 int FahrtZeitMin(const TLinienPlan& plan, int fahrt, int zeile) {
+    if (plan.GetZeitenModell() == 0) {
+        // Profiles hold minute offsets (no boarding/alighting marks); the destination marker is no time.
+        const int minuten = plan.GetZeitMin(fahrt, zeile);
+        return minuten >= 0 && minuten < 1920 ? minuten : -1;
+    }
     int wert = plan.GetZeit(fahrt, zeile);
     if (wert < 0) return -1;
     if (wert >= NurAusstiegMarke) wert = ZeitOhneHaltMarke(wert);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/MyStringList.h"
@@ -67,13 +68,6 @@ int NamensPosition(const std::string& inhalt, const std::string& name) {
     return -1;
 }
 
-void Schreiben(const std::string& dateiName, const std::string& inhalt) {
-    std::ofstream datei(DateiPfad(dateiName), std::ios::binary | std::ios::trunc);
-    if (!datei) throw EInOutError(dateiName, "Die Datei kann nicht geschrieben werden.");
-    datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    datei.flush();
-    if (!datei) throw EInOutError(dateiName, "Fehler beim Schreiben der Datei.");
-}
 
 }  // namespace
 
@@ -156,7 +150,7 @@ void TLinienvorgabe::SaveByName(const std::string& name) {
         std::memcpy(inhalt.data() + static_cast<std::size_t>(p) * RecordGroesse, Vorgabe.data(), RecordGroesse);
     else
         inhalt.append(reinterpret_cast<const char*>(Vorgabe.data()), RecordGroesse);
-    Schreiben(datei, inhalt);
+    GanzeDateiSchreiben(datei, inhalt);
 }
 
 void TLinienvorgabe::DeleteByName(const std::string& name) {
@@ -172,7 +166,7 @@ void TLinienvorgabe::DeleteByName(const std::string& name) {
         std::filesystem::remove(DateiPfad(datei), fehler);
         if (fehler) throw EInOutError(datei, "Die Datei kann nicht gelöscht werden.");
     } else {
-        Schreiben(datei, inhalt);
+        GanzeDateiSchreiben(datei, inhalt);
     }
     Vorgabe.fill(0);
 }

@@ -11,7 +11,8 @@
 // A damaged file never costs a preset: a file whose length is no whole number of records is refused by
 // every operation that reads a record from it or changes it (the file stays as it is), and a record whose
 // line count exceeds what a leg holds is refused when it is loaded (the other records stay usable). Both
-// raise EInOutError naming the file.
+// raise EInOutError naming the file. A changed file is written through a temporary file beside it, so a
+// failed write leaves the old file as it was.
 #include <array>
 #include <cstdint>
 #include <memory>

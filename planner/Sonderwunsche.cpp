@@ -1,7 +1,6 @@
 #include "planner/Sonderwunsche.h"
 
-#include <cmath>
-
+#include "foundation/Runden.h"
 #include "settings/DesktopEinstellungen.h"
 #include "timetable/TarifInfoSonderlinien.h"
 
@@ -61,4 +60,4 @@ void TSonderwunsche::AusEinstellungenLaden(const TDesktopEinstellungen& e) {
     KeineASternRuckwartssuche = e.KeineASternRuckwartssuche;
 }
 
-int TSonderwunsche::GetUmstZeitProzent() const { return static_cast<int>(std::lround(UmstZeitFaktor * 100.0)); }
+int TSonderwunsche::GetUmstZeitProzent() const { return RundenInt(UmstZeitFaktor * 100.0); }

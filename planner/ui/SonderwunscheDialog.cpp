@@ -19,6 +19,7 @@
 #include "foundation/MyStringList.h"
 #include "foundation/Namenstabellen.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
 #include "planner/PlanerUmgebung.h"
 #include "planner/ui/SpezSWunschDialog.h"
 #include "settings/DesktopEinstellungen.h"
@@ -334,6 +335,7 @@ void TSonderwunscheDialog::ActionUmstZeitErhohungenLoschenExecute() {
 bool SonderwunscheBearbeiten(QWidget* owner, TSonderwunsche& wunsche, const TPlanerUmgebung& umgebung) {
     TSonderwunscheDialog dialog(umgebung, owner);
     dialog.SetSonderwunsche(&wunsche);
+    FormPositionieren(&dialog, owner, owner ? 1 : 3);
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::Dialog;
     anfrage.Dialog = &dialog;

@@ -58,6 +58,9 @@ TEST_F(Fahrtsuche, AbfahrtssucheGleicheAnkunftNiedrigereFahrt) {
     e = Suche(plan, 831, false);
     EXPECT_EQ(e.Status, TFahrtSuchErgebnis::KeineFahrt);
     EXPECT_EQ(e.Fahrt, 0);
+    plan.SetZeitenModell(0);
+    EXPECT_EQ(Suche(plan, 800, false).Fahrt, 1);
+    EXPECT_EQ(Suche(plan, 801, false).Fahrt, 2);
 }
 
 TEST_F(Fahrtsuche, AbfahrtssucheNimmtDieFruehesteAnkunftNichtDieFruehesteAbfahrt) {
@@ -94,6 +97,12 @@ TEST_F(Fahrtsuche, SpaeteZeitenBis3159UndNichtsNach3200) {
     EXPECT_EQ(e.Ankunft, 3159);
     EXPECT_EQ(Suche(plan, 3200, false).Status, TFahrtSuchErgebnis::KeineFahrt);
     EXPECT_EQ(Suche(plan, 3151, false).Status, TFahrtSuchErgebnis::KeineFahrt);
+    // The same answers from the profile model the file reader fills.
+    plan.SetZeitenModell(0);
+    ASSERT_EQ(plan.GetZeitenModell(), 0);
+    EXPECT_EQ(Suche(plan, 2350, false).Ankunft, 3159);
+    EXPECT_EQ(Suche(plan, 2340, false).Fahrt, 1);
+    EXPECT_EQ(Suche(plan, 3200, false).Status, TFahrtSuchErgebnis::KeineFahrt);
 }
 
 TEST_F(Fahrtsuche, ZeilenAusserhalbDesPlans) {

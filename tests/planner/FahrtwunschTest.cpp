@@ -11,9 +11,11 @@
 #include "foundation/QDSTabelle.h"
 #include "planner/Fahrtwunsch.h"
 #include "planner/PlanerUmgebung.h"
+#include "settings/DesktopEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/QuoradaKalender.h"
 
 namespace {
@@ -274,4 +276,35 @@ TEST(FahrtwunschRecord, AssignKopiertAllesUndClearLaesstSperrlisten) {
     EXPECT_EQ(ziel.Zeit1, -1);
     EXPECT_TRUE(ziel.Sonderwunsche->MitVMittel[4]);
     EXPECT_EQ(ziel.StartSperrLinien.Count(), 1);
+}
+
+TEST_F(KalenderFixture, InitialisierenNimmtStartUndZielAusDenEinstellungen) {
+    auto haltestellen = TestHaltestellen({"Bahnhof", "Markt", "Hafen"});
+    TDesktopEinstellungen desktop;
+    desktop.StartObjektNummer = 2;
+    desktop.StartKategorie = 1;
+    desktop.ZielObjektNummer = 3;
+    desktop.ZielKategorie = 1;
+    umgebung.Haltestellen = haltestellen.get();
+    umgebung.Desktop = &desktop;
+    UhrStellen uhr(Um(2024, 10, 3, 10, 0));
+    TFahrtwunsch wunsch(&umgebung);
+    wunsch.UberHSt = 5;
+    wunsch.Initialisieren();
+    EXPECT_EQ(wunsch.Start->Kategorie, 1);
+    EXPECT_EQ(wunsch.Start->Nummer, 2);
+    EXPECT_EQ(wunsch.Start->Satznummer, 2);
+    EXPECT_EQ(wunsch.Ziel->Nummer, 3);
+    EXPECT_EQ(wunsch.Ziel->GetName(), "Hafen");
+    EXPECT_EQ(wunsch.UberHSt, 0);
+    EXPECT_EQ(wunsch.Zeit1, 1000);
+
+    // A stop list with fewer than two entries: both places are stop places with number 0.
+    THaltestellen leer;
+    umgebung.Haltestellen = &leer;
+    TFahrtwunsch ohne(&umgebung);
+    ohne.Initialisieren();
+    EXPECT_EQ(ohne.Start->Kategorie, 1);
+    EXPECT_EQ(ohne.Start->Nummer, 0);
+    EXPECT_EQ(ohne.Ziel->Nummer, 0);
 }
