@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QThread>
 #include <cstdio>
 
@@ -21,6 +22,11 @@ TUhrFunktion& Uhr() {
 TWarteFunktion& Warte() {
     static TWarteFunktion warten;
     return warten;
+}
+
+TZufallsFunktion& Zufall() {
+    static TZufallsFunktion zufall;
+    return zufall;
 }
 
 }  // namespace
@@ -83,4 +89,16 @@ void Warten(int millisekunden) {
         if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, std::max<qint64>(0, frist.remainingTime()))));
     }
+}
+
+TZufallsFunktion ZufallSetzen(TZufallsFunktion zufall) {
+    TZufallsFunktion alt = std::move(Zufall());
+    Zufall() = std::move(zufall);
+    return alt;
+}
+
+int Zufallszahl(int bereich) {
+    if (bereich < 2) return 0;
+    const int n = Zufall() ? Zufall()(bereich) : static_cast<int>(QRandomGenerator::global()->bounded(bereich));
+    return n < 0 || n >= bereich ? 0 : n;
 }

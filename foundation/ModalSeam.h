@@ -122,3 +122,9 @@ double JetztDatumZeit();
 using TWarteFunktion = std::function<void(int)>;
 TWarteFunktion WartenSetzen(TWarteFunktion warten);
 void Warten(int millisekunden);
+
+// The random source that logic reads: a whole number 0 <= n < bereich (0 for a range below 2). A test
+// installs a seeded source, so that two identical runs draw identical numbers.
+using TZufallsFunktion = std::function<int(int)>;
+TZufallsFunktion ZufallSetzen(TZufallsFunktion zufall);  // empty function: the program's own generator
+int Zufallszahl(int bereich);

@@ -1,0 +1,77 @@
+#pragma once
+// Does a trip run on the travel day? Footnotes restrict trips by day lists or by operating-day
+// expressions over the special days (0 AND, 30000 "(", 30001 ")", 30002 NOT, n special day n applies,
+// -n it does not). A special day that the calendar leaves undefined on the travel day is asked of the
+// user, once per travel day and half (day or following night), through the modal seam; the answers live
+// in the travel day.
+//
+// The search asks FahrtVerkehrtAmFahrttag for every trip it looks at, so the value of every footnote
+// part is kept in the travel day's memo (TBetriebstagePuffer) once it has been decided: after that a
+// footnote costs one array read. The memo gives the very answers the full evaluation gives, because a
+// value depends only on the day's special-day values and answers, and an answer never changes once given.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/DatumZeit.h"
+
+class TFahrttag;
+class TFussnote;
+class TIntegerList;
+class TLinienPlan;
+class TSondertagesatz;
+struct TPlanerUmgebung;
+
+// The memo of one travel day: per footnote number the table's footnote and its decided values.
+struct TBetriebstagePuffer {
+    // Values: 2 bits each (0 not decided, 1 true, 2 false) - day list, section 1 and 2 by day,
+    // section 1 and 2 by night.
+    static constexpr int Datumsliste = 0;
+    static int Abschnitt(int abschnitt, int nacht) { return 2 + 4 * nacht + 2 * (abschnitt - 1); }
+
+    void Leeren();
+    // Drops the memo unless it belongs to the table, the date and the answers of the day.
+    void Pruefen(const TPlanerUmgebung& umgebung, const TFahrttag& tag);
+    // The footnote of a number (the table's default footnote for a number without one); the memo slot
+    // index, or -1 for a number beyond the memo.
+    const TFussnote* Fussnote(const TPlanerUmgebung& umgebung, std::int32_t fn, int& slot);
+    int Wert(int slot, int feld) const { return slot < 0 ? 0 : (Werte[static_cast<std::size_t>(slot)] >> feld) & 3; }
+    void SetWert(int slot, int feld, bool wert);
+
+    const void* Tabelle = nullptr;
+    TDateTime Datum = -1;
+    std::array<int, 2> AntwortenAnzahl{};
+    std::vector<const TFussnote*> Fussnoten;
+    std::vector<std::uint16_t> Werte;
+};
+
+// The special-day question for special day n: from the special-day values when they define n (1 'J',
+// 2 'N'); without an asked list 'J'; otherwise the user is asked (Yes 'J', anything else 'N') and n is
+// added to the asked list.
+char SondertagErfragen(int n, const TSondertagesatz& werte, bool nacht, TIntegerList* gefragt,
+                       const TPlanerUmgebung& umgebung);
+
+// Builds and evaluates the expression: each special-day token first secures an answer (unless the asked
+// list holds it already; without an asked list at every such token, and nothing is asked), then the value
+// is taken from the answers. An empty list is true; the negation flag inverts a non-empty list.
+bool BetriebstageAusdruckAuswerten(bool negation, const TIntegerList& tokens, const TSondertagesatz& werte,
+                                   bool nacht, TIntegerList& antworten, TIntegerList* gefragt,
+                                   const TPlanerUmgebung& umgebung);
+
+// The footnote's restricted section (from-stop, to-stop; 0 open) concerns the ride from row einstieg to
+// row ausstieg of the trip.
+bool AbschnittBetrifftFahrt(const TLinienPlan& plan, int fahrt, std::int32_t vonHSt, std::int32_t bisHSt,
+                            int einstieg, int ausstieg);
+
+// Both parts of the footnote hold for the ride (night index 0 day, 1 following night).
+bool FussnoteGilt(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TLinienPlan& plan, int fahrt,
+                  const TFussnote& fussnote, int einstieg, int ausstieg, int nacht);
+
+// The trip runs on the travel day for the ride from einstieg to ausstieg (either may be 0: taken from the
+// trip's row sequence). Trip 0 and trips beyond the plan count as running.
+bool FahrtVerkehrtAmFahrttag(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrttag& tag,
+                             int fahrt, int ausstieg, int einstieg);
+
+// The trip's time at the row in minutes after midnight (0..1919), without the alighting/boarding marks;
+// -1 when the cell holds no time.
+int FahrtZeitMin(const TLinienPlan& plan, int fahrt, int zeile);

@@ -1,0 +1,99 @@
+#pragma once
+// The timetable questions every search method asks for a travel day: which line plan applies to a line,
+// which lines serve a stop within a time window, where one can change between two lines, which is the
+// first or last time at a stop, and which trip is the first departing at or after a time, or the last
+// arriving at or before it, between two rows of a line plan.
+//
+// Times: requests and results use hhmm; line plans are compared in minutes after midnight (0-1919).
+// 1920 minutes (32:00) bound every search for an earliest arrival, and 720 minutes (12:00) split a
+// night-bus night into its evening and morning half.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "timetable/LinienPlan.h"
+#include "timetable/LinienPlanAttribute.h"
+
+class TFahrtwunsch;
+class TMyStringList;
+class TSonderwunsche;
+struct TPlanerUmgebung;
+
+// The plan of the line for the travel day: a night-bus line (mode 12) takes the night before when the
+// request's first time is 12:00 or earlier, else the following night; a footpath (mode 14) day type 1;
+// every other line the travel day's day type. nullptr when the store has none.
+std::shared_ptr<TLinienPlan> LinienPlanFurFahrttag(const TPlanerUmgebung& umgebung, const std::string& linie,
+                                                   const TFahrtwunsch& wunsch);
+// The day type LinienPlanFurFahrttag uses.
+std::int32_t VTagFurFahrttag(const std::string& linie, const TFahrtwunsch& wunsch);
+// The same question through the store's index, without loading the plan.
+bool LinienPlanVorhanden(const TPlanerUmgebung& umgebung, const std::string& linie, const TFahrtwunsch& wunsch);
+void LinienPlanSperren(const TPlanerUmgebung& umgebung, const TLinienPlan* plan);
+void LinienPlanFreigeben(const TPlanerUmgebung& umgebung, const TLinienPlan* plan);
+
+// The hour mask of a window (hhmm bounds, both inclusive): bit h mod 8 of byte h div 8 is set when
+// h × 100 lies in the window.
+std::array<std::uint8_t, 4> StundenMaske(int von, int bis);
+
+// Empties the list and adds the lines serving the stop (HALTSTEL.TAB) that the special wishes allow (no
+// test without them). With a window (von >= 0) a line is added when its hours of the day type meet the
+// window's hours; the day type is vtag, for a night-bus line without gegebenerTag the night before when
+// zeit <= 1200, else the night after. Without a window every night-bus line is added and every other line
+// that serves the stop at some hour of vtag.
+void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int von, int bis,
+                         TMyStringList& liste, const TSonderwunsche* wunsche, bool gegebenerTag,
+                         int nachtNachVTag, int vtag, int nachtVorVTag, int zeit);
+
+// The earliest time at or after zeit (departure) or the latest at or before it (arrival) at which an
+// allowed line serves the stop; -1 when none.
+int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
+                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag);
+
+// The rows of the plan where one can change between the plan's line and the other line: boarding
+// (aussteigen false) or alighting allowed, and the row's stop is the request's via stop, or is served by
+// both lines, is listed by their explicit-transfer record when there is one (explizit), and is no stop
+// where changing is switched off. Of an arrival/departure pair of one stopping point only one row counts
+// (for boarding the departure row). At most 150 rows; true when any was found.
+bool UmsteigezeilenSuchen(const TPlanerUmgebung& umgebung, const std::string& andereLinie,
+                          const TLinienPlan& plan, THStZeilen& zeilen, const TFahrtwunsch& wunsch, bool explizit,
+                          bool aussteigen);
+
+// Result of FahrtSuchen.
+struct TFahrtSuchErgebnis {
+    static constexpr int Gefunden = 0;
+    static constexpr int KeineFahrt = 1;
+    static constexpr int EinstiegAusserhalb = 2;
+    static constexpr int AusstiegAusserhalb = 3;
+
+    int Status = KeineFahrt;
+    int Fahrt = 0;
+    int Abfahrt = -1;  // hhmm
+    int Ankunft = -1;  // hhmm
+    TFahrtattribut Attribute{};
+    std::uint8_t FahrtByte = 0;
+    std::int32_t PlanFussnote = 0;
+    std::int32_t Fussnote1 = 0;
+    std::uint16_t EinstiegFlags = 0;
+    std::int32_t EinstiegZweitHSt = 0;
+    std::int32_t EinstiegAttribut = 0;
+    std::uint16_t AusstiegFlags = 0;
+    std::int32_t AusstiegZweitHSt = 0;
+    std::int32_t AusstiegAttribut = 0;
+    int LetzteZeile = 0;
+    std::uint16_t LetzteFlags = 0;
+    std::int32_t LetzteZweitHSt = 0;
+    std::int32_t LetzteAttribut = 0;
+    std::int32_t LetzteErstHSt = 0;
+    bool Bedarfshalt = false;
+    // The second stop numbers of the trip's intermediate-destination rows after boarding.
+    THStZeilen Zwischenziele;
+};
+
+// The trip lookup between two rows. ankunft false: the first trip departing at or after zeit that arrives
+// earliest (equal arrivals: the lower trip number); true: the last trip arriving at or before zeit that
+// departs latest (equal departures: the higher trip number). weiterFahrt (0 none) is accepted with
+// weiterZeit instead of zeit. Allocates nothing.
+void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int einstieg,
+                 int ausstieg, int zeit, bool ankunft, int weiterFahrt, int weiterZeit,
+                 TFahrtSuchErgebnis& ergebnis);

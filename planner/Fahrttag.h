@@ -1,0 +1,62 @@
+#pragma once
+// The travel day of a journey request: the date, the three traffic-day types that matter for it (the
+// night before, the day, the night after), the validity label of the timetable, the special-day values of
+// the day and of the following night, and the special days resolved during a search (from the calendar,
+// or by asking the user once per day and half).
+//
+// The operating-day answers of the planner are kept per travel day (see Betriebstage.h): they are valid
+// as long as the day and its special-day answers stay the same, and are dropped by Clear, Assign and
+// AusKalenderLaden.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/DatumZeit.h"
+#include "foundation/IntegerList.h"
+#include "timetable/QuoradaKalender.h"
+
+struct TPlanerUmgebung;
+struct TBetriebstagePuffer;
+
+class TFahrttag {
+public:
+    static constexpr int MaxGeltungszeitLaenge = 7;
+
+    TFahrttag();
+    ~TFahrttag();
+    TFahrttag(const TFahrttag&) = delete;
+    TFahrttag& operator=(const TFahrttag&) = delete;
+
+    // Day types, dates, NurTagesart and Geltungszeit zero or empty; the four lists and both special-day
+    // sets emptied.
+    void Clear();
+    // Copies every field (Geltungszeit at most 7 characters), the special-day sets and the four lists.
+    void Assign(const TFahrttag& quelle);
+    // Fills the day for Datum from the program calendar; without a calendar line: the weekday day types
+    // for the types still 0, Version.txt's label when the label is empty, every special day undefined.
+    // True when the calendar had the day. Shows nothing.
+    bool AusKalenderLaden(const TPlanerUmgebung& umgebung);
+    // Empties the four answer and asked lists.
+    void AntwortenLeeren();
+
+    // The planner's memo of operating-day answers for this day (created on first use).
+    TBetriebstagePuffer& Puffer() const;
+
+    std::int32_t VTagVornacht = 0;
+    std::int32_t VTag = 0;
+    std::int32_t VTagFolgenacht = 0;
+    TDateTime Datum = 0;
+    TDateTime FolgeDatum = 0;
+    bool NurTagesart = false;
+    std::string Geltungszeit;
+    // Index 0 the day, 1 the following night.
+    std::array<TSondertagesatz, 2> Sondertage;
+    std::array<TIntegerList, 2> SondertagAntworten;
+    std::array<TIntegerList, 2> SondertagGefragt;
+
+private:
+    void PufferVerwerfen();
+
+    mutable std::unique_ptr<TBetriebstagePuffer> FPuffer;
+};

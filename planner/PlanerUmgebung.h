@@ -1,0 +1,46 @@
+#pragma once
+// The data of the loaded timetable system and the settings that the journey planner reads. The planner
+// holds no global objects of its own: whoever owns them (the program's start-up, a test) fills one of
+// these and hands it to the planner's operations. Pointers are not owned; a missing table (nullptr)
+// answers as an empty one.
+#include <string>
+
+class TDeaktivierbareUmsteigeHaltestellen;
+class TDesktopEinstellungen;
+class TErweiterteEinstellungen;
+class TExplizitUmsteigen;
+class TFussnoten;
+class TGesamtfahrplan;
+class TGrundEinstellungen;
+class THaltestellen;
+class THaltestellenTabelle;
+class TLinienTabelle;
+class TQDSSondertage;
+class TQuoradaKalender;
+class TSonderlinien;
+class TUmstZeitErhohungen;
+
+struct TPlanerUmgebung {
+    TQuoradaKalender* Kalender = nullptr;
+    const THaltestellen* Haltestellen = nullptr;
+    const TSonderlinien* Sonderlinien = nullptr;
+    const TQDSSondertage* Sondertage = nullptr;
+    const TFussnoten* Fussnoten = nullptr;
+    const THaltestellenTabelle* HStTabelle = nullptr;
+    const TLinienTabelle* LinienTabelle = nullptr;
+    TGesamtfahrplan* Gesamtfahrplan = nullptr;
+    const TExplizitUmsteigen* ExplizitUmsteigen = nullptr;
+    TUmstZeitErhohungen* UmstZeitErhohungen = nullptr;
+    const TDeaktivierbareUmsteigeHaltestellen* DeakUmsteigeHSt = nullptr;
+
+    const TGrundEinstellungen* Grundeinstellungen = nullptr;
+    TDesktopEinstellungen* Desktop = nullptr;
+    const TErweiterteEinstellungen* Erweitert = nullptr;
+    // The validity label of Version.txt; empty: taken from the global version data when loaded.
+    std::string VersionsGeltungszeit;
+
+    // VersionsGeltungszeit, else that of the global version data, else empty.
+    std::string Geltungszeit() const;
+    // The name of a special day: its NAME in the special-day table, "<Sondertag n>" when none.
+    std::string SondertagName(int n) const;
+};

@@ -1,0 +1,193 @@
+// Operating days: the expression table, the special-day question (once per travel day and half, never
+// for a special day the calendar defines) and the footnotes of a trip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/IntegerList.h"
+#include "planner/Betriebstage.h"
+#include "planner/Fahrttag.h"
+#include "planner/PlanerUmgebung.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/timetable/LinienPlanTestHilfe.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/QuoradaKalender.h"
+
+namespace {
+
+constexpr int UND = 0, AUF = 30000, ZU = 30001, NICHT = 30002;
+
+struct AusdruckFall {
+    const char* Name;
+    std::vector<int> Tokens;
+    bool Negation;
+    bool Erwartet;
+};
+
+// Special day 3 and 4 apply on the day, 5 does not.
+TSondertagesatz Tageswerte() {
+    TSondertagesatz werte;
+    werte.SetWert(3, TSondertagesatz::kGilt);
+    werte.SetWert(4, TSondertagesatz::kGilt);
+    werte.SetWert(5, TSondertagesatz::kGiltNicht);
+    return werte;
+}
+
+class Ausdruecke : public ::testing::TestWithParam<AusdruckFall> {};
+
+}  // namespace
+
+TEST_P(Ausdruecke, Wert) {
+    const AusdruckFall& fall = GetParam();
+    TIntegerList tokens;
+    for (int t : fall.Tokens) tokens.Add(t);
+    TIntegerList antworten, gefragt;
+    TPlanerUmgebung umgebung;
+    ModalAntworter antworter(mrNo);
+    EXPECT_EQ(BetriebstageAusdruckAuswerten(fall.Negation, tokens, Tageswerte(), false, antworten, &gefragt, umgebung),
+              fall.Erwartet);
+    EXPECT_TRUE(antworter.Anfragen.empty()) << "every special day is defined";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Ausdruecke,
+    ::testing::Values(AusdruckFall{"Leer", {}, false, true}, AusdruckFall{"LeerNegiert", {}, true, true},
+                      AusdruckFall{"Tag3", {3}, false, true}, AusdruckFall{"Tag5", {5}, false, false},
+                      AusdruckFall{"NichtTag3", {-3}, false, false}, AusdruckFall{"NichtTag5", {-5}, false, true},
+                      AusdruckFall{"Tag3Negiert", {3}, true, false},
+                      AusdruckFall{"NotTag3", {NICHT, 3}, false, false},
+                      AusdruckFall{"NotNotTag3", {NICHT, NICHT, 3}, false, false},
+                      AusdruckFall{"Tag3UndTag4", {3, UND, 4}, false, true},
+                      AusdruckFall{"Tag3UndTag5", {3, UND, 5}, false, false},
+                      AusdruckFall{"Tag3OderTag5", {3, 5}, false, true},
+                      AusdruckFall{"Tag5OderNichtTag4", {5, -4}, false, false},
+                      AusdruckFall{"Klammer3Und5Oder4", {AUF, 3, UND, 5, ZU, 4}, false, true},
+                      AusdruckFall{"Klammer3Und5Oder5", {AUF, 3, UND, 5, ZU, 5}, false, false},
+                      AusdruckFall{"NotKlammer3Und5", {NICHT, AUF, 3, UND, 5, ZU}, false, true},
+                      AusdruckFall{"Tag4UndNotKlammer3Oder5", {4, UND, NICHT, AUF, 3, 5, ZU}, false, false},
+                      AusdruckFall{"ZuViaDerSpitze", {3, ZU, UND, 4}, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+namespace {
+
+// A fixture with a travel day on which special day 3 applies, 6 is undefined by day and night, and one
+// footnote 7 restricting its trip to special day 6.
+class Sondertagfrage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tag.Datum = 45000;
+        tag.Sondertage[0].SetWert(3, TSondertagesatz::kGilt);
+        tag.Sondertage[0].SetWert(6, TSondertagesatz::kUndefiniert);
+        auto fn = std::make_unique<TFussnote>();
+        fn->FN = 7;
+        fn->ST1.Add(6);
+        fussnoten.Add(std::unique_ptr<TQDSRec>(std::move(fn)));
+        fussnoten.IndexNeuAufbauen();
+        umgebung.Fussnoten = &fussnoten;
+        //   row  stop   trip 1  trip 2  trip 3
+        //   1    A(1)   0800    0900    1000
+        //   2    B(2)   0810    0910    1010      trips 1 and 2 carry footnote 7
+        PlanFuellen(plan, {{1, {800, 900, 1000}}, {2, {810, 910, 1010}}});
+        plan.SetFussnote1(1, 7);
+        plan.SetFussnote1(2, 7);
+    }
+
+    TFahrttag tag;
+    TFussnoten fussnoten;
+    TPlanerUmgebung umgebung;
+    std::unique_ptr<THaltestellen> haltestellen = TestHaltestellen({"A", "B", "C"});
+    TLinienPlan plan{haltestellen.get()};
+};
+
+}  // namespace
+
+TEST_F(Sondertagfrage, WirdProTagUndHalbtagEinmalGestellt) {
+    ModalAntworter antworter(mrYes);
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 1, 2, 1));
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 2, 2, 1));
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 3, 2, 1));
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdBestaetigung);
+    EXPECT_EQ(antworter.Anfragen[0].Knoepfe, Knopf(mbJa) | Knopf(mbNein));
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Sie haben kein spezielles Datum für die Verbindung gewählt (oder in der Kalenderdatei fehlt für den "
+              "gewählten Tag eine Sondertageangabe).\r\r"
+              "Soll für die Verbindungssuche angenommen werden, dass der betreffende Tag ein #BBB<Sondertag 6>#bbb ist?");
+    EXPECT_EQ(tag.SondertagGefragt[0].GetSpaceText(), "6");
+    EXPECT_TRUE(tag.SondertagAntworten[0].Contains(6));
+
+    // The night half asks its own question, once.
+    TIntegerList tokens;
+    tokens.Add(6);
+    for (int i = 0; i < 2; ++i)
+        BetriebstageAusdruckAuswerten(false, tokens, tag.Sondertage[1], true, tag.SondertagAntworten[1],
+                                      &tag.SondertagGefragt[1], umgebung);
+    ASSERT_EQ(antworter.Anfragen.size(), 2u);
+    EXPECT_NE(antworter.Anfragen[1].Text.find("dass die Fahrt in einer #BBBNacht vor einem <Sondertag 6>#bbb stattfindet?"),
+              std::string::npos);
+}
+
+TEST_F(Sondertagfrage, NeinSperrtDieFahrtenUndEinNeuerTagFragtNeu) {
+    ModalAntworter antworter(mrNo);
+    EXPECT_FALSE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 1, 2, 1));
+    EXPECT_FALSE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 2, 2, 1));
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 3, 2, 1));
+    EXPECT_EQ(antworter.Anfragen.size(), 1u);
+    tag.AntwortenLeeren();
+    EXPECT_FALSE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 1, 2, 1));
+    EXPECT_EQ(antworter.Anfragen.size(), 2u);
+}
+
+TEST_F(Sondertagfrage, EinVomKalenderDefinierterTagWirdNieGefragt) {
+    ModalAntworter antworter(mrYes);
+    tag.Sondertage[0].SetWert(6, TSondertagesatz::kGiltNicht);
+    EXPECT_FALSE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 1, 2, 1));
+    tag.Sondertage[0].SetWert(6, TSondertagesatz::kGilt);
+    tag.AntwortenLeeren();
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 1, 2, 1));
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+TEST_F(Sondertagfrage, OhneGefragtListeKeineFrageUndJa) {
+    ModalAntworter antworter(mrNo);
+    TIntegerList antworten;
+    EXPECT_EQ(SondertagErfragen(6, tag.Sondertage[0], false, nullptr, umgebung), 'J');
+    EXPECT_EQ(SondertagErfragen(3, tag.Sondertage[0], false, nullptr, umgebung), 'J');
+    tag.Sondertage[0].SetWert(3, TSondertagesatz::kGiltNicht);
+    EXPECT_EQ(SondertagErfragen(3, tag.Sondertage[0], false, nullptr, umgebung), 'N');
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+TEST_F(Sondertagfrage, AbschnittDerFussnoteBetrifftDieFahrtNicht) {
+    // Footnote 8 restricts only the section from stop 2 on; a ride from row 1 to row 2 touches it at its
+    // end, a ride of a plan that stops earlier does not.
+    auto fn = std::make_unique<TFussnote>();
+    fn->FN = 8;
+    fn->ST1.Add(5);  // special day 5 does not apply
+    fn->VH1 = 3;
+    fn->BH1 = 3;
+    fussnoten.Add(std::unique_ptr<TQDSRec>(std::move(fn)));
+    fussnoten.IndexNeuAufbauen();
+    tag.Sondertage[0].SetWert(5, TSondertagesatz::kGiltNicht);
+    //   row  stop   trip 1
+    //   1    A(1)   0800
+    //   2    B(2)   0810
+    //   3    C(3)   0820    footnote 8 holds only between C and C
+    TLinienPlan drei(nullptr);
+    PlanFuellen(drei, {{1, {800}}, {2, {810}}, {3, {820}}});
+    drei.SetFussnote1(1, 8);
+    ModalAntworter antworter(mrYes);
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, drei, tag, 1, 2, 1));
+    EXPECT_FALSE(FahrtVerkehrtAmFahrttag(umgebung, drei, tag, 1, 3, 2));
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+TEST_F(Sondertagfrage, FehlendeZeilenKommenAusDerFahrt) {
+    ModalAntworter antworter(mrYes);
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 3, 0, 1));
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 3, 2, 0));
+    EXPECT_FALSE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 3, 0, 2)) << "no row after the last";
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 0, 0, 0));
+    EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 99, 0, 0));
+}

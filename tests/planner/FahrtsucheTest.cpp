@@ -1,0 +1,402 @@
+// The trip lookup on small hand-made plans, the lines at a stop, the change rows and the first or last
+// time at a stop.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/LinienList.h"
+#include "foundation/MyStringList.h"
+#include "planner/Fahrtsuche.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/PlanerUmgebung.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/timetable/LinienPlanTestHilfe.h"
+#include "tests/common/TempOrdner.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/HaltestellenTabelle.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+namespace {
+
+class Fahrtsuche : public ::testing::Test {
+protected:
+    void SetUp() override { wunsch.Fahrttag.Datum = 45000; }
+
+    // Marks both rows as unsorted: then every trip is looked at and the tie rules decide.
+    void Unsortiert(TLinienPlan& p) {
+        for (int r = 1; r <= p.GetHStAnz(); ++r) p.SetHStFlag(r, TLinienPlan::HStNichtSortiert, true);
+    }
+
+    TFahrtSuchErgebnis Suche(const TLinienPlan& p, int zeit, bool ankunft, int ein = 1, int aus = 2) {
+        TFahrtSuchErgebnis e;
+        FahrtSuchen(umgebung, p, wunsch, ein, aus, zeit, ankunft, 0, 0, e);
+        return e;
+    }
+
+    TPlanerUmgebung umgebung;
+    TFahrtwunsch wunsch;
+    TLinienPlan plan{nullptr};
+};
+
+}  // namespace
+
+TEST_F(Fahrtsuche, AbfahrtssucheGleicheAnkunftNiedrigereFahrt) {
+    //   row  stop   trip 1  trip 2  trip 3
+    //   1    A(1)   0800    0805    0830
+    //   2    B(2)   0820    0820    0850
+    PlanFuellen(plan, {{1, {800, 805, 830}}, {2, {820, 820, 850}}});
+    Unsortiert(plan);
+    TFahrtSuchErgebnis e = Suche(plan, 800, false);
+    EXPECT_EQ(e.Status, TFahrtSuchErgebnis::Gefunden);
+    EXPECT_EQ(e.Fahrt, 1);
+    EXPECT_EQ(e.Abfahrt, 800);
+    EXPECT_EQ(e.Ankunft, 820);
+    e = Suche(plan, 801, false);
+    EXPECT_EQ(e.Fahrt, 2);
+    e = Suche(plan, 831, false);
+    EXPECT_EQ(e.Status, TFahrtSuchErgebnis::KeineFahrt);
+    EXPECT_EQ(e.Fahrt, 0);
+    plan.SetZeitenModell(0);
+    EXPECT_EQ(Suche(plan, 800, false).Fahrt, 1);
+    EXPECT_EQ(Suche(plan, 801, false).Fahrt, 2);
+}
+
+TEST_F(Fahrtsuche, AbfahrtssucheNimmtDieFruehesteAnkunftNichtDieFruehesteAbfahrt) {
+    //   row  stop   trip 1  trip 2
+    //   1    A(1)   0800    0805
+    //   2    B(2)   0840    0820     trip 2 overtakes trip 1
+    PlanFuellen(plan, {{1, {800, 805}}, {2, {840, 820}}});
+    Unsortiert(plan);
+    EXPECT_EQ(Suche(plan, 800, false).Fahrt, 2);
+}
+
+TEST_F(Fahrtsuche, AnkunftssucheGleicheAbfahrtHoehereFahrt) {
+    //   row  stop   trip 1  trip 2  trip 3
+    //   1    A(1)   0800    0800    0700
+    //   2    B(2)   0810    0815    0720
+    PlanFuellen(plan, {{1, {800, 800, 700}}, {2, {810, 815, 720}}});
+    Unsortiert(plan);
+    TFahrtSuchErgebnis e = Suche(plan, 820, true);
+    EXPECT_EQ(e.Fahrt, 2);
+    EXPECT_EQ(e.Abfahrt, 800);
+    EXPECT_EQ(e.Ankunft, 815);
+    EXPECT_EQ(Suche(plan, 812, true).Fahrt, 1);
+    EXPECT_EQ(Suche(plan, 719, true).Status, TFahrtSuchErgebnis::KeineFahrt);
+}
+
+TEST_F(Fahrtsuche, SpaeteZeitenBis3159UndNichtsNach3200) {
+    //   row  stop   trip 1  trip 2
+    //   1    A(1)   2340    3150
+    //   2    B(2)   2345    3159
+    PlanFuellen(plan, {{1, {2340, 3150}}, {2, {2345, 3159}}});
+    TFahrtSuchErgebnis e = Suche(plan, 2350, false);
+    EXPECT_EQ(e.Fahrt, 2);
+    EXPECT_EQ(e.Abfahrt, 3150);
+    EXPECT_EQ(e.Ankunft, 3159);
+    EXPECT_EQ(Suche(plan, 3200, false).Status, TFahrtSuchErgebnis::KeineFahrt);
+    EXPECT_EQ(Suche(plan, 3151, false).Status, TFahrtSuchErgebnis::KeineFahrt);
+    // The same answers from the profile model the file reader fills.
+    plan.SetZeitenModell(0);
+    ASSERT_EQ(plan.GetZeitenModell(), 0);
+    EXPECT_EQ(Suche(plan, 2350, false).Ankunft, 3159);
+    EXPECT_EQ(Suche(plan, 2340, false).Fahrt, 1);
+    EXPECT_EQ(Suche(plan, 3200, false).Status, TFahrtSuchErgebnis::KeineFahrt);
+}
+
+TEST_F(Fahrtsuche, ZeilenAusserhalbDesPlans) {
+    PlanFuellen(plan, {{1, {800}}, {2, {810}}});
+    EXPECT_EQ(Suche(plan, 700, false, 3, 2).Status, TFahrtSuchErgebnis::EinstiegAusserhalb);
+    EXPECT_EQ(Suche(plan, 700, false, 1, 3).Status, TFahrtSuchErgebnis::AusstiegAusserhalb);
+    EXPECT_EQ(Suche(plan, 700, false, 2, 1).Status, TFahrtSuchErgebnis::KeineFahrt) << "against the direction";
+}
+
+TEST_F(Fahrtsuche, InaktiveAnrufUndBedarfsfahrten) {
+    //   row  stop   trip 1  trip 2  trip 3  trip 4
+    //   1    A(1)   0800    0810    0820    0830
+    //   2    B(2)   0805    0815    0825    0835
+    // trip 1 inactive, trip 2 on call, trip 3 only lets passengers alight at A
+    PlanFuellen(plan, {{1, {800, 810, 820, 830}}, {2, {805, 815, 825, 835}}});
+    plan.SetFahrtAktiv(1, false);
+    plan.SetASTFahrt(2, true);
+    plan.BedarfHalte.EintragHinzufugen(1, 3, 1, 1);
+    wunsch.Sonderwunsche->MitAnrufAngeboten = false;
+    EXPECT_EQ(Suche(plan, 800, false).Fahrt, 4);
+    wunsch.Sonderwunsche->MitAnrufAngeboten = true;
+    EXPECT_EQ(Suche(plan, 800, false).Fahrt, 2);
+}
+
+TEST_F(Fahrtsuche, WeitergefuehrteFahrtMitIhrerZeit) {
+    //   row  stop   trip 1  trip 2
+    //   1    A(1)   0800    0900
+    //   2    B(2)   0810    0910
+    PlanFuellen(plan, {{1, {800, 900}}, {2, {810, 910}}});
+    TFahrtSuchErgebnis e;
+    FahrtSuchen(umgebung, plan, wunsch, 1, 2, 830, false, 1, 800, e);
+    EXPECT_EQ(e.Fahrt, 1);
+    FahrtSuchen(umgebung, plan, wunsch, 1, 2, 830, false, 0, 0, e);
+    EXPECT_EQ(e.Fahrt, 2);
+}
+
+TEST_F(Fahrtsuche, LetzteZeileUndZwischenziele) {
+    //   row  stop   trip 1
+    //   1    A(1)   0800
+    //   2    B(2)   0810     intermediate destination
+    //   3    C(3)   0820     intermediate destination
+    //   4    D(4)   0830
+    //   5    E(5)   0840     connection row
+    PlanFuellen(plan, {{1, {800}}, {2, {810}}, {3, {820}}, {4, {830}}, {5, {840}}});
+    plan.SetZwischenzielFahrt(2, true);
+    plan.SetZwischenzielFahrt(3, true);
+    plan.SetAnschlusszeile(5, true);
+    plan.SetFussnote1(1, 0);
+    plan.LinFussnote = 0;
+    TFahrtSuchErgebnis e = Suche(plan, 800, false, 2, 3);
+    ASSERT_EQ(e.Status, TFahrtSuchErgebnis::Gefunden);
+    EXPECT_EQ(e.LetzteZeile, 4);
+    EXPECT_EQ(e.LetzteErstHSt, 4);
+    ASSERT_EQ(e.Zwischenziele.Anzahl, 1);
+    EXPECT_EQ(e.Zwischenziele.Zeilen[0], 3);
+    EXPECT_EQ(e.EinstiegZweitHSt, 2);
+    EXPECT_EQ(e.AusstiegZweitHSt, 3);
+}
+
+TEST_F(Fahrtsuche, FusswegGibtDieGehzeit) {
+    //   row  stop   trip 1
+    //   1    A(1)   0000
+    //   2    B(2)   0007
+    PlanFuellen(plan, {{1, {0}}, {2, {7}}});
+    plan.VMittel = vmFussweg;
+    TFahrtSuchErgebnis e = Suche(plan, 2358, false);
+    EXPECT_EQ(e.Abfahrt, 2358);
+    EXPECT_EQ(e.Ankunft, 2405);
+    e = Suche(plan, 1000, true);
+    EXPECT_EQ(e.Abfahrt, 953);
+    EXPECT_EQ(e.Ankunft, 1000);
+    EXPECT_EQ(Suche(plan, 1000, false, 2, 1).Status, TFahrtSuchErgebnis::KeineFahrt);
+}
+
+// A night bus: footnote 9 lets a trip run only before special day 4. The travel day is no special day 4,
+// the following night is the night before one.
+class Nachtbus : public Fahrtsuche {
+protected:
+    void SetUp() override {
+        Fahrtsuche::SetUp();
+        auto fn = std::make_unique<TFussnote>();
+        fn->FN = 9;
+        fn->ST1.Add(4);
+        fussnoten.Add(std::unique_ptr<TQDSRec>(std::move(fn)));
+        fussnoten.IndexNeuAufbauen();
+        umgebung.Fussnoten = &fussnoten;
+        wunsch.Fahrttag.Sondertage[0].SetWert(4, TSondertagesatz::kGiltNicht);
+        wunsch.Fahrttag.Sondertage[1].SetWert(4, TSondertagesatz::kGilt);
+        //   row  stop   trip 1  trip 2
+        //   1    A(1)   2330    0030
+        //   2    B(2)   2345    0045     both carry footnote 9
+        PlanFuellen(plan, {{1, {2330, 30}}, {2, {2345, 45}}});
+        plan.VMittel = vmNachtBus;
+        plan.SetFussnote1(1, 9);
+        plan.SetFussnote1(2, 9);
+    }
+    TFussnoten fussnoten;
+};
+
+TEST_F(Nachtbus, FahrtNachMittagGiltFuerDieFolgendeNacht) {
+    ModalAntworter antworter(mrNo);
+    TFahrtSuchErgebnis e = Suche(plan, 2300, false);
+    EXPECT_EQ(e.Fahrt, 1);
+    EXPECT_EQ(e.Ankunft, 2345);
+    // Trip 2 runs before 12:00, so it belongs to the morning half and to the travel day's special days;
+    // trip 1 lies in the other half of the night for a search from 0:00.
+    EXPECT_EQ(Suche(plan, 0, false).Status, TFahrtSuchErgebnis::KeineFahrt);
+    wunsch.Fahrttag.Sondertage[1].SetWert(4, TSondertagesatz::kGiltNicht);
+    wunsch.Fahrttag.Sondertage[0].SetWert(4, TSondertagesatz::kGilt);
+    wunsch.Fahrttag.AntwortenLeeren();
+    EXPECT_EQ(Suche(plan, 0, false).Fahrt, 2);
+    EXPECT_EQ(Suche(plan, 2300, false).Status, TFahrtSuchErgebnis::KeineFahrt);
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+TEST_F(Nachtbus, AbfahrtMussAufDerselbenNachtseiteLiegen) {
+    //   row  stop   trip 1  trip 2
+    //   1    A(1)   0100    1300
+    //   2    B(2)   0110    1310
+    PlanFuellen(plan, {{1, {100, 1300}}, {2, {110, 1310}}});
+    plan.VMittel = vmNachtBus;
+    wunsch.Fahrttag.Sondertage[0].SetWert(4, TSondertagesatz::kGilt);
+    EXPECT_EQ(Suche(plan, 50, false).Fahrt, 1);
+    EXPECT_EQ(Suche(plan, 700, false).Status, TFahrtSuchErgebnis::KeineFahrt) << "13:00 lies in the other half";
+    EXPECT_EQ(Suche(plan, 1200, false).Fahrt, 2);
+}
+
+// ---- lines at a stop ----
+
+namespace {
+
+std::unique_ptr<THStTabBedLinie> Bedienung(const std::string& linie, std::uint8_t vm, TStundenMasken stunden) {
+    auto b = std::make_unique<THStTabBedLinie>();
+    b->HStNummer = 10;
+    b->Linie = linie;
+    b->Verkehrsmittel = vm;
+    b->Stunden = stunden;
+    return b;
+}
+
+}  // namespace
+
+TEST(LinienAnHaltestelle, StundenfensterTagesartenUndNachtbusse) {
+    // Stop 10: line 5 serves 7-8 h on Mon-Fri; N1 (night bus) 1 h and 25 h on Saturdays; U1 (U-Bahn) never
+    // on Sundays.
+    THaltestellenTabelle tabelle;
+    auto eintrag = std::make_unique<THStTabEintrag>();
+    eintrag->HStNummer = 10;
+    eintrag->Linien.Add(Bedienung("5", vmStadtBus, {TStundenMaske{0x80, 0x01, 0, 0}, {}, {}}));
+    eintrag->Linien.Add(Bedienung("N1", vmNachtBus, {TStundenMaske{}, TStundenMaske{0x02, 0, 0, 0x02}, {}}));
+    eintrag->Linien.Add(Bedienung("U1", vmUBahn, {TStundenMaske{0xFF, 0, 0, 0}, TStundenMaske{0xFF, 0, 0, 0}, {}}));
+    tabelle.Add(std::move(eintrag));
+    tabelle.IndexAufbauen();
+    TPlanerUmgebung umgebung;
+    umgebung.HStTabelle = &tabelle;
+    TMyStringList liste;
+
+    LinienAnHaltestelle(umgebung, 10, 750, 830, liste, nullptr, false, 2, 1, 2, 800);
+    EXPECT_EQ(liste.GetCommaText(), "5") << "U1 serves 0-7 h, the window holds only 8 h";
+    LinienAnHaltestelle(umgebung, 10, 700, 830, liste, nullptr, false, 2, 1, 2, 800);
+    EXPECT_EQ(liste.GetCommaText(), "5,U1");
+    LinienAnHaltestelle(umgebung, 10, 900, 1000, liste, nullptr, false, 2, 1, 2, 800);
+    EXPECT_EQ(liste.GetCommaText(), "");
+    // The night bus takes the night-after day type for a time after 12:00 (25 h lies in the window).
+    LinienAnHaltestelle(umgebung, 10, 2500, 2530, liste, nullptr, false, 2, 1, 3, 2500);
+    EXPECT_EQ(liste.GetCommaText(), "N1");
+    LinienAnHaltestelle(umgebung, 10, 2500, 2530, liste, nullptr, true, 2, 1, 3, 2500);
+    EXPECT_EQ(liste.GetCommaText(), "");
+    // Without a window: every night bus, and lines that serve at some hour of the day type.
+    LinienAnHaltestelle(umgebung, 10, -1, -1, liste, nullptr, false, 0, 3, 0, 0);
+    EXPECT_EQ(liste.GetCommaText(), "N1");
+    TSonderwunsche wunsche;
+    wunsche.MitVMittel[vmUBahn] = false;
+    LinienAnHaltestelle(umgebung, 10, -1, -1, liste, &wunsche, false, 0, 1, 0, 0);
+    EXPECT_EQ(liste.GetCommaText(), "5,N1");
+    LinienAnHaltestelle(umgebung, 11, -1, -1, liste, nullptr, false, 0, 1, 0, 0);
+    EXPECT_TRUE(liste.IsEmpty());
+}
+
+TEST(LinienAnHaltestelle, StundenmaskeGrenzenInklusive) {
+    const auto m = StundenMaske(700, 800);
+    EXPECT_EQ(m[0], 0x80);
+    EXPECT_EQ(m[1], 0x01);
+    const auto spaet = StundenMaske(2400, 3199);
+    EXPECT_EQ(spaet[3], 0xFF);
+    EXPECT_EQ(spaet[2], 0x00);
+    EXPECT_EQ(StundenMaske(701, 759), (std::array<std::uint8_t, 4>{}));
+}
+
+TEST(Umsteigezeilen, DurchfahrtsHaltestelleUndHaltepunktpaar) {
+    //   row  stop       trip 1
+    //   1    A(1)       0800
+    //   2    B(2) an    0810      rows 2 and 3 are one stopping point (arrival/departure)
+    //   3    B(2) ab    0812
+    //   4    C(3)       0820      the via stop
+    auto haltestellen = TestHaltestellen({"A", "B", "C"});
+    TLinienPlan plan(haltestellen.get());
+    PlanFuellen(plan, {{1, {800}}, {2, {810}}, {2, {812}}, {3, {820}}});
+    plan.Linie = "5H";
+    for (int n : {1, 2}) {
+        THaltestelle* h = haltestellen->GetHaltestelle(n);
+        h->Linien = std::make_unique<TLinienList>();
+        h->Linien->SetCommaText("5,7");
+    }
+    TFahrtwunsch wunsch;
+    wunsch.UberHSt = 3;
+    TPlanerUmgebung umgebung;
+    THStZeilen zeilen;
+    auto zeilenText = [&] {
+        std::string t;
+        for (int i = 0; i < zeilen.Anzahl; ++i) t += std::to_string(zeilen.Zeilen[static_cast<std::size_t>(i)]) + " ";
+        return t;
+    };
+    // Boarding: of the pair its departure row; alighting: its arrival row.
+    ASSERT_TRUE(UmsteigezeilenSuchen(umgebung, "7R", plan, zeilen, wunsch, true, false));
+    EXPECT_EQ(zeilenText(), "1 3 4 ");
+    ASSERT_TRUE(UmsteigezeilenSuchen(umgebung, "7R", plan, zeilen, wunsch, true, true));
+    EXPECT_EQ(zeilenText(), "1 2 4 ");
+    // A row for alighting only is no boarding row.
+    plan.SetNurAussteigen(1, true);
+    ASSERT_TRUE(UmsteigezeilenSuchen(umgebung, "7R", plan, zeilen, wunsch, true, false));
+    EXPECT_EQ(zeilenText(), "3 4 ");
+    // Changing switched off at B; without the via stop only A is left.
+    wunsch.Sonderwunsche->NichtUmsteigenHSt.Add(2);
+    ASSERT_TRUE(UmsteigezeilenSuchen(umgebung, "7R", plan, zeilen, wunsch, true, true));
+    EXPECT_EQ(zeilenText(), "1 4 ");
+    wunsch.UberHSt = 0;
+    ASSERT_TRUE(UmsteigezeilenSuchen(umgebung, "7R", plan, zeilen, wunsch, true, true));
+    EXPECT_EQ(zeilenText(), "1 ");
+    EXPECT_FALSE(UmsteigezeilenSuchen(umgebung, "9", plan, zeilen, wunsch, true, true)) << "A is no stop of line 9";
+}
+
+// ---- plans of the store for the travel day, first and last time at a stop ----
+
+namespace {
+
+// Stop 10 (Markt) is served by line 5: "5H" leaves it at 8:00 and 9:00 towards stop 11, "5R" arrives
+// there at 8:40 from stop 11; HALTSTEL.TAB lists line 5 at stop 10.
+//   5H  row  stop      trip 1  trip 2        5R  row  stop      trip 1
+//       1    Markt(10) 0800    0900              1    Hafen(11) 0830
+//       2    Hafen(11) 0810    0910              2    Markt(10) 0840
+class StoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gesamt.Erzeugen(ordner.Text());
+        auto hin = std::make_unique<TLinienPlan>(haltestellen.get());
+        PlanFuellen(*hin, {{10, {800, 900}}, {11, {810, 910}}});
+        hin->Linie = "5H";
+        auto rueck = std::make_unique<TLinienPlan>(haltestellen.get());
+        PlanFuellen(*rueck, {{11, {830}}, {10, {840}}});
+        rueck->Linie = "5R";
+        gesamt.TemporarenPlanHinzufugen(std::move(hin), true);
+        gesamt.TemporarenPlanHinzufugen(std::move(rueck), true);
+        auto eintrag = std::make_unique<THStTabEintrag>();
+        eintrag->HStNummer = 10;
+        auto linie = std::make_unique<THStTabBedLinie>();
+        linie->HStNummer = 10;
+        linie->Linie = "5";
+        linie->Verkehrsmittel = vmStadtBus;
+        eintrag->Linien.Add(std::move(linie));
+        tabelle.Add(std::move(eintrag));
+        tabelle.IndexAufbauen();
+        umgebung.Gesamtfahrplan = &gesamt;
+        umgebung.HStTabelle = &tabelle;
+    }
+
+    TempOrdner ordner;
+    std::unique_ptr<THaltestellen> haltestellen =
+        TestHaltestellen({"1", "2", "3", "4", "5", "6", "7", "8", "9", "Markt", "Hafen"});
+    TGesamtfahrplan gesamt{haltestellen.get()};
+    THaltestellenTabelle tabelle;
+    TPlanerUmgebung umgebung;
+};
+
+}  // namespace
+
+TEST_F(StoreFixture, LinienPlanFurFahrttagNimmtDieTagesart) {
+    TFahrtwunsch wunsch;
+    wunsch.Fahrttag.VTag = 1;
+    ASSERT_NE(LinienPlanFurFahrttag(umgebung, "5H", wunsch), nullptr);
+    EXPECT_TRUE(LinienPlanVorhanden(umgebung, "5H", wunsch));
+    wunsch.Fahrttag.VTag = 2;
+    EXPECT_EQ(LinienPlanFurFahrttag(umgebung, "5H", wunsch), nullptr);
+    EXPECT_FALSE(LinienPlanVorhanden(umgebung, "5H", wunsch));
+}
+
+TEST_F(StoreFixture, ErsteUndLetzteZeitAnDerHaltestelle) {
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 800, false, 10, nullptr, 1, 1), 800);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 801, false, 10, nullptr, 1, 1), 900);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 901, false, 10, nullptr, 1, 1), -1);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 840, true, 10, nullptr, 1, 1), 840) << "the arrival of 5R";
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 839, true, 10, nullptr, 1, 1), -1);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 800, false, 10, nullptr, 1, 2), -1) << "no plan for Saturdays";
+    TSonderwunsche wunsche;
+    wunsche.SperrLinien.Add("5");
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(umgebung, 800, false, 10, &wunsche, 1, 1), -1);
+}
