@@ -2,7 +2,7 @@
 
 #include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
-#include "foundation/Fahrplanstand.h"
+#include "settings/Fahrplanstand.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Nachrichten.h"
 #include "foundation/Runden.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Uhrzeit.h"
 #include "planner/Betriebstage.h"

@@ -1,6 +1,6 @@
 #include "planner/LinKombi.h"
 
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/ModalSeam.h"
 #include "planner/PlanerUmgebung.h"
 #include "timetable/HaltestellenTabelle.h"
