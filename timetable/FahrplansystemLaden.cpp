@@ -73,7 +73,7 @@ public:
 
     // A step that is left out (an optional file that is absent) still advances the progress.
     void Weiter() {
-        if (FFortschritt) FFortschritt();
+        if (FFortschritt && !FAbgebrochen) FFortschritt();
     }
 
 private:
