@@ -5,9 +5,7 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh
 BUILD_DIR="${BUILD_DIR:-build}"
 JOBS="${JOBS:-$(nproc)}"
-# QD_CMAKE_ARGS: further cache settings (the sanitizer stage of .ci/run passes its own).
-# shellcheck disable=SC2086
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${QD_CMAKE_ARGS:-}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 export QT_QPA_PLATFORM=offscreen
 LANG=C LC_ALL=C ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 300
