@@ -44,9 +44,6 @@ bool Faengt(TFang fang, const std::exception& e) {
     return fang == TFang::Alle;
 }
 
-// The tariff system of the fares read at start.
-constexpr const char* kTarifsystem = "RUR";
-
 class TLader {
 public:
     TLader(const TLadeMeldung& meldung, const TLadeFortschritt& fortschritt)
@@ -76,7 +73,7 @@ public:
 
     // A step that is left out (an optional file that is absent) still advances the progress.
     void Weiter() {
-        if (FFortschritt) FFortschritt();
+        if (FFortschritt && !FAbgebrochen) FFortschritt();
     }
 
 private:
@@ -188,7 +185,7 @@ TLadeErgebnis FahrplansystemLaden(const std::string& systemOrdner, const TLadeMe
     optional(L + "SPITZUM.LST", datei, "Fehler beim Lesen der Liste mit barrierefreien Spitzumstiegen:\r",
              [&] { BarrierefreieSpitzumstiege->LoadFromFile(L + "SPITZUM.LST"); });
     lader.Schritt(L + TFahrpreise::DateiName, datei, warnung, "Fehler beim Lesen der Fahrpreise:\r",
-                  [&] { Fahrpreise->LoadFromFile(L + TFahrpreise::DateiName, kTarifsystem); });
+                  [&] { Fahrpreise->LoadFromFile(L + TFahrpreise::DateiName, TFahrpreise::Tarifsystem); });
     // Step 30: the stop equipment (THaltestellenAusstattungen, D "HSTEIGEN.TXT").
     lader.Weiter();
     lader.Schritt(tarifInfo, datei, warnung, "Fehler beim Lesen der Tarif/Info-Datei (Linienmerkmale):\r",

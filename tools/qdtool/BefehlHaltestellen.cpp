@@ -1,17 +1,17 @@
-// qdtool stops DIR: the stop list as the loader reads it (HALT_1.LST, HALT_2.LST, ... of the list folder), one
+// qdtool stops DIR: the stop list as the loader reads it into the global objects (HALT_1.LST, HALT_2.LST, ... of the list folder), one
 // line per stop: the number, right-aligned, and the name with its control character. The pseudo stops
 // 32001 and 32002 close the list.
 #include "foundation/Nummerntexte.h"
 #include "timetable/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/SystemOrdner.h"
+#include "timetable/GlobaleObjekte.h"
+#include "tools/qdtool/SystemLaden.h"
 
 int BefehlHaltestellen(const TBefehlsArgumente& argumente) {
     if (argumente.size() != 1) throw EAufrufFehler("Falsche Zahl von Argumenten.");
-    const TSystemOrdner ordner = SystemOrdner(argumente[0]);
-    THaltestellen haltestellen;
-    haltestellen.LoadFromFile(ordner.Listen + HaltestellenListenMuster);
+    const TSystemLaden system(argumente[0]);
+    const THaltestellen& haltestellen = *Haltestellen;
     for (int i = 1; i < haltestellen.Count(); ++i) {
         const THaltestelle* h = haltestellen[i];
         AusgabeZeile(LinksAuffuellen(std::to_string(h->Nummer), 5) + "  " + h->Name);

@@ -13,21 +13,10 @@
 #include "timetable/Umsteigezeiten.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/SystemOrdner.h"
+#include "timetable/GlobaleObjekte.h"
+#include "tools/qdtool/SystemLaden.h"
 
 namespace {
-
-// The line list of the folder as the global line list for the time of the command.
-class TLinienlisteSetzen {
-public:
-    explicit TLinienlisteSetzen(TLinienliste* liste) : FVorher(Linienliste) { Linienliste = liste; }
-    ~TLinienlisteSetzen() { Linienliste = FVorher; }
-    TLinienlisteSetzen(const TLinienlisteSetzen&) = delete;
-    TLinienlisteSetzen& operator=(const TLinienlisteSetzen&) = delete;
-
-private:
-    TLinienliste* FVorher;
-};
 
 // Marks a stop without transfers (TUmstZeitErhohungen).
 constexpr std::int32_t KeinUmstieg = -999;
@@ -36,23 +25,16 @@ constexpr std::int32_t KeinUmstieg = -999;
 
 int BefehlUmstieg(const TBefehlsArgumente& argumente) {
     if (argumente.size() != 5) throw EAufrufFehler("Falsche Zahl von Argumenten.");
-    const TSystemOrdner ordner = SystemOrdner(argumente[0]);
-    THaltestellen haltestellen;
-    haltestellen.LoadFromFile(ordner.Listen + HaltestellenListenMuster);
+    const TSystemLaden system(argumente[0]);
+    const THaltestellen& haltestellen = *Haltestellen;
     const std::int32_t hst = HaltestelleArgument(haltestellen, argumente[1]);
     const std::string& ankunft = argumente[2];
     const std::string& abfahrt = argumente[3];
     const int zeit = UhrzeitArgument(argumente[4]);
 
-    TLinienliste linien;
-    linien.Load(ordner.Listen + "LINIEN.LST");
-    const TLinienlisteSetzen global(&linien);
-    TUmsteigezeiten umsteigezeiten(&haltestellen);
-    umsteigezeiten.LoadFromFile(ordner.Listen + "UMSTZEIT.LST");
-    TExplizitUmsteigen explizit;
-    if (DateiExistiert(ordner.Listen + "EXPLUMST.LST")) explizit.LoadFromFile(ordner.Listen + "EXPLUMST.LST");
-    TErweiterteEinstellungen einstellungen;
-    einstellungen.SetDefaults();
+    const TUmsteigezeiten& umsteigezeiten = *Umsteigezeiten;
+    const TExplizitUmsteigen& explizit = *ExplizitUmsteigen;
+    const TErweiterteEinstellungen& einstellungen = *ErweiterteEinstellungen;
 
     std::int32_t skaliert = 0;
     bool standard = true;
