@@ -9,8 +9,11 @@
 // Layout below the target folder (the default sub-folders of the extended settings):
 //   Version.txt
 //   LISTEN\    HALT_1.LST, HALT_2.LST, ..., LINIEN.LST, LINVU.LST, VUNTERN.LST, SONDERTG.LST, FUSSNOTE.LST,
-//              UMSTZEIT.LST, UMSTKNOT.LST, EXPLUMST.LST, SPITZUM.LST, TARIFINF.LST, FPREISE.LST
-//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat
+//              UMSTZEIT.LST, UMSTKNOT.LST, EXPLUMST.LST, SPITZUM.LST, TARIFINF.LST, FPREISE.LST,
+//              EINSTEIG.LST, EINHUMDR.LST, ABBER.LST, SHORTCUT.LST, LININFO.LST
+//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, GLDAT.TXT, GLEISE.CSV, FARBSYS.TXT, FARBUSR.TXT,
+//              HSTPNBUSNETZ.TXT, GRAFINFO.TXT, SCHULTG.TXT, FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT,
+//              FEIERTAG.fts (holiday scheme)
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables)
 //   STRASSEN\  STRASSEN.STR, KRANKENH.STR, ORTE.STR, STTEILE.TXT
@@ -42,6 +45,7 @@
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
+#include "tools/beispiel/BeispielSeitentabellen.h"
 #include "tools/beispiel/BeispielStrassen.h"
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
@@ -343,6 +347,7 @@ int main(int argc, char** argv) {
         FahrpreiseSchreiben(ziel.Listen, jahr);
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
+        SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);

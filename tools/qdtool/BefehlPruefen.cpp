@@ -1,5 +1,6 @@
 // qdtool check DIR: loads every side file of the transfer rules, the tariff information, the fares, the
-// stop tariff data, the street files and the transfer tables with the system's own reader and prints, per
+// stop tariff data, the boarding hints, departure areas, platforms, colour tables, the further system
+// tables, the stop equipment, the holiday scheme DATA\FEIERTAG.fts, the street files and the transfer tables with the system's own reader and prints, per
 // file (per reader for TARIFINF.LST), "ok <file>" with what it holds, or "FEHLER <file>: " and the
 // reader's German message. An error message shown by a reader counts as a failure too. Exit code 1 when
 // any file failed. Nothing is written.
@@ -11,7 +12,21 @@
 #include "foundation/MyStringList.h"
 #include "foundation/Pfade.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "timetable/AbBereichListe.h"
+#include "timetable/AnzeigeSchultage.h"
 #include "timetable/BarrierefreieSpitzumstiege.h"
+#include "timetable/Einstiegshinweise.h"
+#include "timetable/FahrtenTeilstrecken.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/FeiertagDefs.h"
+#include "timetable/GleisAngaben.h"
+#include "timetable/HStAussprachen.h"
+#include "timetable/HaltestellenAusstattungen.h"
+#include "timetable/InfoGrafiken.h"
+#include "timetable/LinienInfos.h"
+#include "timetable/NachtBusNetzDateien.h"
+#include "timetable/Sondertage.h"
+#include "timetable/StreckenAbkurzungen.h"
 #include "timetable/DeaktivierbareUmsteigeHaltestellen.h"
 #include "timetable/ExplizitUmsteigen.h"
 #include "timetable/Fahrpreise.h"
@@ -85,6 +100,93 @@ private:
 
 std::string Anzahl(int n, const char* was) {
     return std::to_string(n) + " " + was;
+}
+
+// The side tables of boarding hints, departure areas, platforms, colours, the further system tables,
+// the stop equipment and the holiday scheme. Optional files are checked only when present.
+void SeitentabellenPruefen(TPruefung& pruefung, const TSystemOrdner& ordner, const THaltestellen& haltestellen) {
+    const auto optional = [&](const std::string& pfad, const std::function<std::string()>& lesen) {
+        if (DateiExistiert(pfad)) pruefung.Datei(pfad, lesen);
+    };
+    pruefung.Datei(ordner.Listen + "EINSTEIG.LST", [&] {
+        TEinstiegshinweise t(&haltestellen);
+        t.LoadFromFile(ordner.Listen + "EINSTEIG.LST");
+        return Anzahl(t.Count(), "Hinweise");
+    });
+    optional(ordner.Listen + "ABBER.LST", [&] {
+        TAbBereichListe t;
+        t.LoadFromFile(ordner.Listen + "ABBER.LST");
+        return Anzahl(t.Count(), "Abfahrtsbereiche");
+    });
+    pruefung.Datei(ordner.Listen + "EINHUMDR.LST", [&] {
+        TEinstiegshinweisUmdrehen t;
+        t.LoadFromFile(ordner.Listen + "EINHUMDR.LST");
+        return Anzahl(t.Count(), "Linien");
+    });
+    pruefung.Datei(ordner.Listen + "SHORTCUT.LST", [&] {
+        TStreckenAbkurzungen t;
+        t.LoadFromFile(ordner.Listen + "SHORTCUT.LST");
+        return Anzahl(t.Count(), "Abkürzungen");
+    });
+    pruefung.Datei(ordner.Listen + "SONDERTG.LST", [&] {
+        TSondertage t;
+        t.Load(ordner.Listen + "SONDERTG.LST");
+        return Anzahl(t.Count(), "Sondertage");
+    });
+    optional(ordner.Listen + "LININFO.LST", [&] {
+        TLinienInfos t;
+        t.LoadFromFile(ordner.Listen + "LININFO.LST");
+        return Anzahl(t.Count(), "Linieninformationen");
+    });
+    optional(ordner.Daten + "GLDAT.TXT", [&] {
+        TGleisDateien dateien;
+        dateien.LoadFromFile(ordner.Daten + "GLDAT.TXT");
+        TGleisAngaben angaben(&haltestellen);
+        angaben.DateienLesen(ordner.Daten, dateien);
+        return Anzahl(dateien.Count(), "Gleisdateien, ") + Anzahl(angaben.Count(), "Gleisangaben");
+    });
+    pruefung.Datei(ordner.Daten + "FARBSYS.TXT", [&] {
+        TFarbTabellen t;
+        t.LoadFromFiles(ordner.Daten + "FARBSYS.TXT", ordner.Daten + "FARBUSR.TXT");
+        return Anzahl(t.SystemFarben.Count(), "Systemfarben, ") + Anzahl(t.BenutzerFarben.Count(), "Benutzerfarben");
+    });
+    optional(ordner.Daten + "HSTPNBUSNETZ.TXT", [&] {
+        THStPlanNachtBusNetzDateien t;
+        t.LoadFromFile(ordner.Daten + "HSTPNBUSNETZ.TXT");
+        return Anzahl(t.Count(), "Netzpläne");
+    });
+    pruefung.Datei(ordner.Daten + "GRAFINFO.TXT", [&] {
+        TInfoGrafiken t;
+        t.Load(ordner.Daten + "GRAFINFO.TXT");
+        return Anzahl(t.Count(), "Informationsgrafiken");
+    });
+    pruefung.Datei(ordner.Daten + "SCHULTG.TXT", [&] {
+        TAnzeigeSchultage t;
+        t.Load(ordner.Daten + "SCHULTG.TXT");
+        return Anzahl(t.Count(), "Schultage");
+    });
+    optional(ordner.Daten + "FahrtTs.dat", [&] {
+        TFahrtenTeilstrecken t;
+        t.LoadFromFile(ordner.Daten + "FahrtTs.dat");
+        return Anzahl(t.Count(), "Teilstrecken");
+    });
+    optional(ordner.Daten + "AUSSPRACHE.TXT", [&] {
+        THStAussprachen t;
+        t.LoadFromFile(ordner.Daten + "AUSSPRACHE.TXT");
+        return Anzahl(t.Count(), "Aussprachen");
+    });
+    pruefung.Datei(ordner.Daten + "HSTEIGEN.TXT", [&] {
+        THaltestellenAusstattungen t;
+        t.LoadFromFile(ordner.Daten + "HSTEIGEN.TXT");
+        int eigenschaften = 0;
+        for (const THaltestellenAusstattung* a : t) eigenschaften += a->Count();
+        return Anzahl(t.Count(), "Haltestellen, ") + Anzahl(eigenschaften, "Eigenschaften");
+    });
+    optional(ordner.Daten + "FEIERTAG.fts", [&] {
+        TFeiertagDefs t;
+        t.LoadFromFile(ordner.Daten + "FEIERTAG.fts");
+        return Anzahl(t.Count(), "Regeln");
+    });
 }
 
 }  // namespace
@@ -190,6 +292,8 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
             if (haltestellen[i] && haltestellen[i]->Tarifpunkt) ++n;
         return Anzahl(n, "Haltestellen mit Tarifdaten");
     });
+
+    SeitentabellenPruefen(pruefung, ordner, haltestellen);
 
     THaltestellenTabelle haltestellenTabelle;
     pruefung.Datei(ordner.Tabellen + "HALTSTEL.TAB", [&] {
