@@ -146,7 +146,8 @@ TFarbe FarbIdFarbe(std::int32_t id, int farbSystem, TFarbe standard, int ausgabe
     return FarbUmgebung.FarbTabellen->FarbeOderStandard(id, farbSystem, standard, ausgabeArt);
 }
 
-void VerkehrsmittelFarbIds(int verkehrsmittel, std::int32_t& farbe, std::int32_t& farbe2, std::int32_t& form) {
+void VerkehrsmittelFarbIds(int verkehrsmittel, std::int32_t& farbe, std::int32_t& farbe2,
+                           std::int32_t& form) {
     const int vm = verkehrsmittel & 0x7F;
     const TVerkehrsmittelSymbol symbol = (vm >= vmUBahn && vm <= vmFussweg)
                                              ? VerkehrsmittelSymbole[static_cast<std::size_t>(vm)]
@@ -210,7 +211,8 @@ void LinienFarben(const std::string& linie, TFarbe& text, TFarbe& hintergrund) {
     LinienFarbenSchema(linie, 0, 0, text, hintergrund);
 }
 
-void LinienFarbenUndForm(const std::string& linie, TFarbe& hauptfarbe, TFarbe& textfarbe, std::int32_t& form) {
+void LinienFarbenUndForm(const std::string& linie, TFarbe& hauptfarbe, TFarbe& textfarbe,
+                         std::int32_t& form) {
     LinienFarbenMitForm(linie, 0, 0, hauptfarbe, textfarbe, form);
 }
 
@@ -221,9 +223,13 @@ TFarbe VerkehrsmittelFarbeSchema(int verkehrsmittel, int farbSystem, int ausgabe
     return haupt;
 }
 
-TFarbe VerkehrsmittelFarbe(int verkehrsmittel) { return VerkehrsmittelFarbeSchema(verkehrsmittel, 0, 0); }
+TFarbe VerkehrsmittelFarbe(int verkehrsmittel) {
+    return VerkehrsmittelFarbeSchema(verkehrsmittel, 0, 0);
+}
 
-TFarbe DunklereFarbe(TFarbe a, TFarbe b) { return Helligkeit(a) < Helligkeit(b) ? a : b; }
+TFarbe DunklereFarbe(TFarbe a, TFarbe b) {
+    return Helligkeit(a) < Helligkeit(b) ? a : b;
+}
 
 TFarbe LinienSchriftfarbeSchema(const std::string& linie, int farbSystem, int ausgabeArt) {
     TFarbe haupt = 0, text = 0;
@@ -232,10 +238,12 @@ TFarbe LinienSchriftfarbeSchema(const std::string& linie, int farbSystem, int au
     return DunklereFarbe(haupt, text);
 }
 
-TFarbe LinienSchriftfarbe(const std::string& linie) { return LinienSchriftfarbeSchema(linie, 0, 0); }
+TFarbe LinienSchriftfarbe(const std::string& linie) {
+    return LinienSchriftfarbeSchema(linie, 0, 0);
+}
 
-TFarbe VerkehrstagFarbe(int verkehrstag, int element, bool farbig, bool hervorhebung, int schema, int farbSystem,
-                        int ausgabeArt) {
+TFarbe VerkehrstagFarbe(int verkehrstag, int element, bool farbig, bool hervorhebung, int schema,
+                        int farbSystem, int ausgabeArt) {
     if (farbig && hervorhebung) return FarbschemaFarbe(verkehrstag, element, schema, farbSystem, ausgabeArt);
     if (!farbig && hervorhebung) {
         switch (element) {
@@ -253,7 +261,8 @@ TFarbe VerkehrstagFarbe(int verkehrstag, int element, bool farbig, bool hervorhe
 }
 
 TFarbe FarbschemaFarbe(int verkehrstag, int element, int schema, int farbSystem, int ausgabeArt) {
-    if (element < vteZeilenHintergrund || element > vteKopfText || schema < fsGraustufen || schema > fsZMKBis2021)
+    if (element < vteZeilenHintergrund || element > vteKopfText || schema < fsGraustufen ||
+        schema > fsZMKBis2021)
         return HellGrau;
     const auto e = static_cast<std::size_t>(element);
     const TFarbe standard = ElementStandard(element);

@@ -88,8 +88,8 @@ enum TFarbschema : int {
 
 // The colour of one element of a timetable block for a traffic day (1, 2, 3 or 8; other days use the
 // fallback ids): the scheme's colour when coloured and highlighting are on; greys, black and white else.
-TFarbe VerkehrstagFarbe(int verkehrstag, int element, bool farbig, bool hervorhebung, int schema, int farbSystem,
-                        int ausgabeArt);
+TFarbe VerkehrstagFarbe(int verkehrstag, int element, bool farbig, bool hervorhebung, int schema,
+                        int farbSystem, int ausgabeArt);
 // The scheme's colour of an element for a traffic day; 0xC0C0C0 for an element outside 1..4 or an unknown
 // scheme.
 TFarbe FarbschemaFarbe(int verkehrstag, int element, int schema, int farbSystem, int ausgabeArt);

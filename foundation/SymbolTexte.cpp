@@ -48,7 +48,9 @@ bool TabelleGeladen() {
     return SymbolUmgebung.Sonderzeichen && SymbolUmgebung.Sonderzeichen->Count() > 0;
 }
 
-bool Installiert(const TTmpFont* schrift) { return schrift && schrift->Installed; }
+bool Installiert(const TTmpFont* schrift) {
+    return schrift && schrift->Installed;
+}
 
 std::string Gefaerbt(const std::string& text, bool farbig, TFarbe farbe) {
     if (!farbig || farbe == clNone || text.empty()) return text;
@@ -223,7 +225,8 @@ std::string SonderzeichenText(int nummer) {
     int a = nummer;
     if (a >= 480) a -= 400;
     if (a >= 280) a -= 240;
-    if (a >= SymZiffer0 && a <= SymZiffer0 + 9) return std::string(1, static_cast<char>('0' + a - SymZiffer0));
+    if (a >= SymZiffer0 && a <= SymZiffer0 + 9)
+        return std::string(1, static_cast<char>('0' + a - SymZiffer0));
     if (a >= SymBuchstabeA && a <= SymBuchstabeA + 25)
         return std::string(1, static_cast<char>('A' + a - SymBuchstabeA));
     if (const char* ersatz = FesterErsatz(a)) return ersatz;
@@ -284,7 +287,8 @@ std::string LinienSymbolText(const std::string& linie, bool invers, bool farbig,
     const int versatz = (invers || form > 9) ? InversVersatz : 0;
 
     const TLinienlisteRec* rec = Linienliste ? Linienliste->FindLinie(name) : nullptr;
-    if (rec && rec->SPECSYMB >= 0) return Gefaerbt(SonderzeichenText(rec->SPECSYMB + versatz), farbig, hauptfarbe);
+    if (rec && rec->SPECSYMB >= 0)
+        return Gefaerbt(SonderzeichenText(rec->SPECSYMB + versatz), farbig, hauptfarbe);
 
     const std::string nummer = ExterneLiniennummer(name);
     std::string t = nummer;
@@ -332,8 +336,8 @@ std::string BahnSymboleEinfuegen(const std::string& text, bool invers, bool farb
         for (std::size_t i = 0; i + 1 < ergebnis.size(); ++i) {
             const TBahnPraefix* p = BahnPraefix(ergebnis, i);
             if (!p) continue;
-            const TFarbe farbe = farbig ? VerkehrsmittelFarbeSchema(p->Verkehrsmittel, farbSystem, ausgabeArt)
-                                        : clNone;
+            const TFarbe farbe =
+                farbig ? VerkehrsmittelFarbeSchema(p->Verkehrsmittel, farbSystem, ausgabeArt) : clNone;
             const std::string symbol =
                 Gefaerbt(SpecialCharCode(p->Symbol + (invers ? InversVersatz : 0)), farbig, farbe) + " ";
             ergebnis.replace(i, 2, symbol);
@@ -354,8 +358,8 @@ std::string BahnSymboleHtml(const std::string& text, bool mitSymbolen) {
         const TBahnPraefix* p = BahnPraefix(ergebnis, i);
         if (!p) continue;
         const std::string element = std::string("<img src=\"../symbols/") + p->Bildname +
-                                    "_96px.png\" style=\"height:1.5ex\" alt=\"" + p->Buchstabe + "\" title=\"" +
-                                    p->Name + "\" />&nbsp;";
+                                    "_96px.png\" style=\"height:1.5ex\" alt=\"" + p->Buchstabe +
+                                    "\" title=\"" + p->Name + "\" />&nbsp;";
         ergebnis.replace(i, 2, element);
         i += element.size() - 1;
     }

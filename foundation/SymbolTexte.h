@@ -28,10 +28,12 @@ bool SymbolSchriftenBereit();
 // The code of the symbol when the fonts are ready, else its plain substitute.
 std::string SonderzeichenText(int nummer);
 // The symbol of a transport mode; empty for a mode without one (0, 14, unknown).
-std::string VerkehrsmittelSymbolText(int verkehrsmittel, bool invers, bool farbig, int farbSystem, int ausgabeArt);
+std::string VerkehrsmittelSymbolText(int verkehrsmittel, bool invers, bool farbig, int farbSystem,
+                                     int ausgabeArt);
 // The symbol of a line: its special symbol, its framed external number in symbols, or the plain external
 // number when it has characters without a symbol.
-std::string LinienSymbolText(const std::string& linie, bool invers, bool farbig, int farbSystem, int ausgabeArt);
+std::string LinienSymbolText(const std::string& linie, bool invers, bool farbig, int farbSystem,
+                             int ausgabeArt);
 // A non-negative number; "(n)" without the fonts.
 std::string NummerSymbolText(int nummer);
 // A framed letter for footnote marks; "[c]" without the second font or the table.

@@ -6,7 +6,8 @@
 #include "foundation/Pfade.h"
 #include "timetable/QDSZeilenPruefung.h"
 
-TAbBereichListeRec::TAbBereichListeRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+TAbBereichListeRec::TAbBereichListeRec(std::int32_t tag, TQDSTabelle* tabelle)
+    : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 

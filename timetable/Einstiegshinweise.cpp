@@ -117,7 +117,9 @@ TEinstiegshinweisUmdrehenRec::TEinstiegshinweisUmdrehenRec(std::int32_t tag, TQD
     Clear();
 }
 
-std::string TEinstiegshinweisUmdrehenRec::DisplayText() const { return LINIE; }
+std::string TEinstiegshinweisUmdrehenRec::DisplayText() const {
+    return LINIE;
+}
 
 void TEinstiegshinweisUmdrehenRec::Clear() {
     AKT = true;
@@ -191,9 +193,13 @@ std::int32_t TEinstiegshinweisUmdrehen::LoadFromFile(const std::string& dateiNam
     return QDSTabelleZeilengeprueftLaden<TEinstiegshinweisUmdrehenRec>(*this, dateiName);
 }
 
-void TEinstiegshinweisUmdrehen::Load(const std::string& dateiName) { LoadFromFile(dateiName); }
+void TEinstiegshinweisUmdrehen::Load(const std::string& dateiName) {
+    LoadFromFile(dateiName);
+}
 
-void TEinstiegshinweisUmdrehen::Save(const std::string& dateiName) { SaveToFile(dateiName); }
+void TEinstiegshinweisUmdrehen::Save(const std::string& dateiName) {
+    SaveToFile(dateiName);
+}
 
 TEinstiegshinweisUmdrehenRec* TEinstiegshinweisUmdrehen::Items(int index) const {
     if (index >= Count()) return dynamic_cast<TEinstiegshinweisUmdrehenRec*>(First());
@@ -243,9 +249,13 @@ std::int32_t TEinstiegshinweise::LoadFromFile(const std::string& dateiName) {
     return QDSTabelleZeilengeprueftLaden<TEinstiegshinweis>(*this, dateiName);
 }
 
-void TEinstiegshinweise::Load(const std::string& dateiName) { LoadFromFile(dateiName); }
+void TEinstiegshinweise::Load(const std::string& dateiName) {
+    LoadFromFile(dateiName);
+}
 
-void TEinstiegshinweise::Save(const std::string& dateiName) { SaveToFile(dateiName); }
+void TEinstiegshinweise::Save(const std::string& dateiName) {
+    SaveToFile(dateiName);
+}
 
 TEinstiegshinweis* TEinstiegshinweise::Items(int index) const {
     if (index >= Count()) return dynamic_cast<TEinstiegshinweis*>(First());

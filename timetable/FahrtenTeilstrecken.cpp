@@ -5,7 +5,8 @@
 #include "foundation/Fehler.h"
 #include "timetable/QDSZeilenPruefung.h"
 
-TFahrtenTeilstrecke::TFahrtenTeilstrecke(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+TFahrtenTeilstrecke::TFahrtenTeilstrecke(std::int32_t tag, TQDSTabelle* tabelle)
+    : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 

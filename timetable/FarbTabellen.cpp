@@ -84,7 +84,8 @@ TFarbe TFarbTabellen::Farbe(std::int32_t id, int farbSystem, int ausgabeArt) con
     return farbSystem == 1 ? rec->FarbeCMYKZuerst() : rec->FarbeRGBZuerst();
 }
 
-TFarbe TFarbTabellen::FarbeOderStandard(std::int32_t id, int farbSystem, TFarbe standard, int ausgabeArt) const {
+TFarbe TFarbTabellen::FarbeOderStandard(std::int32_t id, int farbSystem, TFarbe standard,
+                                        int ausgabeArt) const {
     const TFarbe farbe = Farbe(id, farbSystem, ausgabeArt);
     return farbe == clNone ? standard : farbe;
 }

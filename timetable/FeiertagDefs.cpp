@@ -16,8 +16,8 @@ const std::array<std::string_view, 6> TgArtTexte = {
 };
 
 const std::array<std::string_view, 10> TagXTexte = {
-    "ersten", "zweiten", "dritten", "vierten", "fünften", "letzten", "vorletzten", "drittletzten", "viertletzten",
-    "fünftletzten",
+    "ersten",  "zweiten",    "dritten",      "vierten",      "fünften",
+    "letzten", "vorletzten", "drittletzten", "viertletzten", "fünftletzten",
 };
 
 const std::array<TQDSFeld<TFeiertagDef>, 11> TFeiertagDef::Felder = {{
@@ -65,7 +65,9 @@ int TgArtAnwenden(int tgArt, int vtag) {
     }
 }
 
-TFeiertagDef::TFeiertagDef(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) { Clear(); }
+TFeiertagDef::TFeiertagDef(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
+    Clear();
+}
 
 void TFeiertagDef::Clear() {
     Name.clear();
@@ -108,16 +110,22 @@ bool TFeiertagDef::TrifftZu(TDateTime datum) const {
     }
 }
 
-int TFeiertagDef::VTagAnwenden(int vtag) const { return TgArtAnwenden(TgArt, vtag); }
+int TFeiertagDef::VTagAnwenden(int vtag) const {
+    return TgArtAnwenden(TgArt, vtag);
+}
 
-int TFeiertagDef::VTagVAnwenden(int vtagv) const { return TgArtAnwenden(TgArtV, vtagv); }
+int TFeiertagDef::VTagVAnwenden(int vtagv) const {
+    return TgArtAnwenden(TgArtV, vtagv);
+}
 
 TFeiertagDefs::TFeiertagDefs(std::int32_t tag) : TQDSTabelle(tag, &QDSRecErzeugen<TFeiertagDef>) {
     Header.SetSemicolonText("NAME;DEFART;TGART;TGARTV;TGNOST;TGVADV;DTAG;DMON;WTAG;TAGX;IMMON");
     DOSKonvertierung = false;
 }
 
-TFeiertagDef* TFeiertagDefs::GetItem(int index) const { return dynamic_cast<TFeiertagDef*>(Items(index)); }
+TFeiertagDef* TFeiertagDefs::GetItem(int index) const {
+    return dynamic_cast<TFeiertagDef*>(Items(index));
+}
 
 std::string TFeiertagDefs::RegelText(int index) const {
     const TFeiertagDef* r = GetItem(index);
@@ -137,8 +145,8 @@ std::string TFeiertagDefs::RegelText(int index) const {
                 r->WTag >= 1 && r->WTag <= 7
                     ? std::string(WochentagsnamenAbMontag[static_cast<std::size_t>(r->WTag - 1)])
                     : std::string();
-            return "am " + std::string(TagXTexte[static_cast<std::size_t>(r->TagX)]) + " " + wochentag + " im " +
-                   Monatsname(r->ImMon);
+            return "am " + std::string(TagXTexte[static_cast<std::size_t>(r->TagX)]) + " " + wochentag +
+                   " im " + Monatsname(r->ImMon);
         }
         default:
             return {};

@@ -47,8 +47,8 @@ public:
     std::int32_t TgVAdv;  // days before the first Sunday of Advent (negative: after)
     std::int32_t DTag;
     std::int32_t DMon;
-    std::int32_t WTag;   // 1 Monday .. 7 Sunday
-    std::int32_t TagX;   // 0..4 first to fifth, 5..9 last to fifth-last
+    std::int32_t WTag;  // 1 Monday .. 7 Sunday
+    std::int32_t TagX;  // 0..4 first to fifth, 5..9 last to fifth-last
     std::int32_t ImMon;
 
     static const std::array<TQDSFeld<TFeiertagDef>, 11> Felder;

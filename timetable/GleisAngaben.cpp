@@ -115,8 +115,12 @@ bool DatumGilt(TDateTime datum, TDateTime von, TDateTime bis) {
 
 }  // namespace
 
-TDateTime GleisGueltigVonStandard() { return DatumKodieren(1901, 1, 1); }
-TDateTime GleisGueltigBisStandard() { return DatumKodieren(2100, 12, 31); }
+TDateTime GleisGueltigVonStandard() {
+    return DatumKodieren(1901, 1, 1);
+}
+TDateTime GleisGueltigBisStandard() {
+    return DatumKodieren(2100, 12, 31);
+}
 
 // ---- TGleisDateien ----
 
@@ -147,7 +151,9 @@ int GleisAngabenVergleich(const TGleisAngabe* a, const TGleisAngabe* b) {
     if (a->HSt != b->HSt) return a->HSt < b->HSt ? -1 : 1;
     const auto start = [](const TGleisAngabe* g) { return g->AbVon != -1 ? g->AbVon : g->AnVon; };
     if (start(a) != start(b)) return start(a) < start(b) ? -1 : 1;
-    const auto ersterTag = [](const TGleisAngabe* g) { return g->Wochentage.IsEmpty() ? -1 : g->Wochentage[0]; };
+    const auto ersterTag = [](const TGleisAngabe* g) {
+        return g->Wochentage.IsEmpty() ? -1 : g->Wochentage[0];
+    };
     if (ersterTag(a) != ersterTag(b)) return ersterTag(a) < ersterTag(b) ? -1 : 1;
     return 0;
 }
@@ -211,7 +217,8 @@ std::string TGleisAngaben::DateiEintraegeLesen(const std::string& pfad, TDateTim
         }
     }
 
-    for (int spalte = ErsteGruppenSpalte; spalte + GruppenBreite - 1 < kopf.Count(); spalte += GruppenBreite) {
+    for (int spalte = ErsteGruppenSpalte; spalte + GruppenBreite - 1 < kopf.Count();
+         spalte += GruppenBreite) {
         const std::int32_t hst = Haltestellen ? Haltestellen->NummerVonNameOhnePrafix(kopf[spalte]) : -1;
         if (hst <= 0) continue;
         for (int r = 0; r < csv.Count(); ++r) {
@@ -253,7 +260,8 @@ std::string TGleisAngaben::DateiEintraegeLesen(const std::string& pfad, TDateTim
     std::string meldung;
     for (std::size_t r = 0; r < zeilenFehler.size(); ++r)
         if (!zeilenFehler[r].empty())
-            meldung += (meldung.empty() ? "" : "\r") + ("Zeile " + std::to_string(r + 1) + ": " + zeilenFehler[r]);
+            meldung +=
+                (meldung.empty() ? "" : "\r") + ("Zeile " + std::to_string(r + 1) + ": " + zeilenFehler[r]);
     return meldung;
 }
 

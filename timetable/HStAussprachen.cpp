@@ -6,7 +6,9 @@ const std::array<TQDSFeld<THStAussprache>, 3> THStAussprache::Felder = {{
     {"PHONEME", &THStAussprache::PHONEME},
 }};
 
-THStAussprache::THStAussprache(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) { Clear(); }
+THStAussprache::THStAussprache(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
+    Clear();
+}
 
 void THStAussprache::Clear() {
     TEXT.clear();

@@ -2,7 +2,9 @@
 
 TInfoGrafiken::TInfoGrafiken(std::int32_t tag) : TQDSInfoGrafiken(tag, &QDSRecErzeugen<TQDSInfoGrafik>) {}
 
-void TInfoGrafiken::Load(const std::string& dateiName) { LoadFromFile(dateiName); }
+void TInfoGrafiken::Load(const std::string& dateiName) {
+    LoadFromFile(dateiName);
+}
 
 TQDSInfoGrafik* TInfoGrafiken::Items(int index) const {
     return dynamic_cast<TQDSInfoGrafik*>(TQDSTabelle::Items(index));

@@ -20,9 +20,13 @@ std::string RealText(double wert, double auslassen) {
 
 }  // namespace
 
-TLinienInfo::TLinienInfo(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) { Clear(); }
+TLinienInfo::TLinienInfo(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+    Clear();
+}
 
-std::string TLinienInfo::DisplayText() const { return LIN.GetCommaText(); }
+std::string TLinienInfo::DisplayText() const {
+    return LIN.GetCommaText();
+}
 
 void TLinienInfo::Clear() {
     AKTIV = true;
@@ -135,8 +139,14 @@ std::int32_t TLinienInfos::LoadFromFile(const std::string& dateiName) {
     return QDSTabelleZeilengeprueftLaden<TLinienInfo>(*this, dateiName);
 }
 
-void TLinienInfos::Load(const std::string& dateiName) { LoadFromFile(dateiName); }
+void TLinienInfos::Load(const std::string& dateiName) {
+    LoadFromFile(dateiName);
+}
 
-void TLinienInfos::Save(const std::string& dateiName) { SaveToFile(dateiName); }
+void TLinienInfos::Save(const std::string& dateiName) {
+    SaveToFile(dateiName);
+}
 
-TLinienInfo* TLinienInfos::Items(int index) const { return dynamic_cast<TLinienInfo*>(TQDSTabelle::Items(index)); }
+TLinienInfo* TLinienInfos::Items(int index) const {
+    return dynamic_cast<TLinienInfo*>(TQDSTabelle::Items(index));
+}

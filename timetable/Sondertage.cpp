@@ -2,7 +2,9 @@
 
 #include "foundation/MyStringList.h"
 
-TSondertag::TSondertag(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) { Clear(); }
+TSondertag::TSondertag(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+    Clear();
+}
 
 int SondertagVergleich(const TQDSRec* a, const TQDSRec* b) {
     const auto* x = dynamic_cast<const TQDSSondertag*>(a);
@@ -17,9 +19,13 @@ TSondertage::TSondertage(std::int32_t tag) : TQDSSondertage(tag, &QDSRecErzeugen
     DOSKonvertierung = true;
 }
 
-void TSondertage::Load(const std::string& dateiName) { LoadFromFile(dateiName); }
+void TSondertage::Load(const std::string& dateiName) {
+    LoadFromFile(dateiName);
+}
 
-void TSondertage::Save(const std::string& dateiName) { SaveToFile(dateiName); }
+void TSondertage::Save(const std::string& dateiName) {
+    SaveToFile(dateiName);
+}
 
 int TSondertage::Check(TMyStringList* meldungen) {
     if (meldungen) meldungen->Clear();
@@ -31,7 +37,8 @@ int TSondertage::Check(TMyStringList* meldungen) {
             if (!a || !b || a->STAG != b->STAG) continue;
             if (meldungen)
                 meldungen->Add("Warnung: " + std::to_string(n + 1) + ". und " + std::to_string(m + 1) +
-                               ". Datensatz haben dieselbe Nummer (#BBB" + std::to_string(a->STAG) + "#bbb).");
+                               ". Datensatz haben dieselbe Nummer (#BBB" + std::to_string(a->STAG) +
+                               "#bbb).");
             ergebnis = 2;
         }
     }

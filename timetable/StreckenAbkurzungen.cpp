@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-TStreckenAbkurzung::TStreckenAbkurzung(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+TStreckenAbkurzung::TStreckenAbkurzung(std::int32_t tag, TQDSTabelle* tabelle)
+    : TQDSExemplarRec(tag, tabelle) {
     Clear();
 }
 

@@ -34,8 +34,9 @@ protected:
                          "522;255;240;200\r\n");
         ordner.Schreiben("FARBUSR.TXT", "FARBE;R;G;B\r\n154;180;20;40\r\n");
         tabellen.LoadFromFiles(ordner.Text() + "FARBSYS.TXT", ordner.Text() + "FARBUSR.TXT");
-        ordner.Schreiben("LINIEN.LST", "LINIE;VMITTEL;FARBE;FARBE2;FORM\r\n"
-                                       "U1;1;151;15;0\r\nR7;4;154;15;11\r\nX9;11;999;15;2\r\n");
+        ordner.Schreiben("LINIEN.LST",
+                         "LINIE;VMITTEL;FARBE;FARBE2;FORM\r\n"
+                         "U1;1;151;15;0\r\nR7;4;154;15;11\r\nX9;11;999;15;2\r\n");
         liste.Load(ordner.Text() + "LINIEN.LST");
         vorherListe = Linienliste;
         Linienliste = &liste;
@@ -65,9 +66,9 @@ QRgb Rgb(TFarbe farbe) {
 TEST_F(LinienFarbenTest, FarbIdsDerVerkehrsmittel) {
     const struct {
         int Vm, Farbe, Form;
-    } faelle[] = {{1, 151, 0},  {2, 152, 1},  {3, 153, 1},  {4, 154, 11}, {5, 155, 0}, {6, 156, 2},
-                  {7, 157, 2},  {8, 158, 3},  {9, 159, 3},  {10, 160, 2}, {11, 161, 2}, {12, 162, 2},
-                  {13, 163, 2}, {14, 164, 10}, {0, 8, 0},  {15, 8, 0},   {0x84, 154, 11}};
+    } faelle[] = {{1, 151, 0},  {2, 152, 1},   {3, 153, 1}, {4, 154, 11}, {5, 155, 0},    {6, 156, 2},
+                  {7, 157, 2},  {8, 158, 3},   {9, 159, 3}, {10, 160, 2}, {11, 161, 2},   {12, 162, 2},
+                  {13, 163, 2}, {14, 164, 10}, {0, 8, 0},   {15, 8, 0},   {0x84, 154, 11}};
     for (const auto& f : faelle) {
         std::int32_t farbe = 0, farbe2 = 0, form = 0;
         VerkehrsmittelFarbIds(f.Vm, farbe, farbe2, form);
@@ -116,7 +117,7 @@ TEST_F(LinienFarbenTest, DunklereFarbeUndFesteRegeln) {
     EXPECT_EQ(ZuggattungFarbe("IR", 0, 0), PaletteRGB(0, 0, 160));
     EXPECT_EQ(ZuggattungFarbe("ice", 0, 0), 0);
     EXPECT_EQ(TarifFarbe(3, 0, 0), PaletteRGB(255, 200, 0));
-    EXPECT_EQ(TarifFarbe(4, 0, 0), 0xFFFFFF);  // id 214 unknown: white
+    EXPECT_EQ(TarifFarbe(4, 0, 0), 0xFFFFFF);                   // id 214 unknown: white
     EXPECT_EQ(TarifFarbe(9, 0, 0), PaletteRGB(255, 255, 255));  // id 15
     EXPECT_EQ(OrtsartFarbe(10), clBtnFace);
     EXPECT_EQ(OrtsartFarbe(2), PaletteRGB(0, 0, 96));
@@ -170,13 +171,13 @@ TEST_F(LinienFarbenTest, FarbenAufDemBild) {
 
         const QRgb hellgrau = Rgb(CMYKZuFarbe(0, 0, 0, 10));
         const QRgb erwartet[7][4] = {
-            {qRgb(220, 220, 220), qRgb(90, 90, 90), qRgb(10, 10, 10), qRgb(250, 250, 250)},    // greyscale
-            {qRgb(200, 220, 250), qRgb(0, 70, 150), qRgb(0, 35, 75), qRgb(255, 255, 254)},     // Quorada
-            {hellgrau, qRgb(128, 128, 128), qRgb(0, 0, 0), qRgb(255, 255, 255)},               // ZMK 2022: defaults
-            {qRgb(240, 250, 200), qRgb(100, 130, 0), qRgb(50, 65, 0), qRgb(255, 255, 200)},    // QLZ
-            {qRgb(255, 240, 200), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0, 0, 0)},          // WKJ
-            {qRgb(192, 192, 192), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0, 0, 0)},          // ZHQ historic
-            {qRgb(250, 230, 230), qRgb(160, 0, 0), qRgb(80, 0, 0), qRgb(255, 250, 250)},       // ZMK until 2021
+            {qRgb(220, 220, 220), qRgb(90, 90, 90), qRgb(10, 10, 10), qRgb(250, 250, 250)},  // greyscale
+            {qRgb(200, 220, 250), qRgb(0, 70, 150), qRgb(0, 35, 75), qRgb(255, 255, 254)},   // Quorada
+            {hellgrau, qRgb(128, 128, 128), qRgb(0, 0, 0), qRgb(255, 255, 255)},  // ZMK 2022: defaults
+            {qRgb(240, 250, 200), qRgb(100, 130, 0), qRgb(50, 65, 0), qRgb(255, 255, 200)},  // QLZ
+            {qRgb(255, 240, 200), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0, 0, 0)},        // WKJ
+            {qRgb(192, 192, 192), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0, 0, 0)},        // ZHQ historic
+            {qRgb(250, 230, 230), qRgb(160, 0, 0), qRgb(80, 0, 0), qRgb(255, 250, 250)},     // ZMK until 2021
         };
         for (int schema = 0; schema < 7; ++schema)
             for (int element = 1; element <= 4; ++element)
@@ -188,8 +189,8 @@ TEST_F(LinienFarbenTest, FarbenAufDemBild) {
     for (const TFeld& f : felder) {
         const int x = f.Spalte * Feld + Feld / 2;
         const int y = f.Zeile * Feld + Feld / 2;
-        EXPECT_EQ(bild.pixel(x, y), f.Erwartet) << "Feld " << f.Spalte << "/" << f.Zeile << ": "
-                                                << std::hex << bild.pixel(x, y) << " statt " << f.Erwartet;
+        EXPECT_EQ(bild.pixel(x, y), f.Erwartet) << "Feld " << f.Spalte << "/" << f.Zeile << ": " << std::hex
+                                                << bild.pixel(x, y) << " statt " << f.Erwartet;
     }
 }
 

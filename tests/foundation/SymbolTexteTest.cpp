@@ -23,9 +23,10 @@ namespace {
 class SymbolTexteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner.Schreiben("LINIEN.LST", "LINIE;EXTLIN;VMITTEL;FARBE;FARBE2;FORM;SPECSYMB\r\n"
-                                       "5;;11;161;15;2;-1\r\n12;;11;161;15;0;-1\r\nR3;;4;154;15;11;-1\r\n"
-                                       "5a;;11;161;15;2;-1\r\nS1;;2;152;15;1;101\r\n");
+        ordner.Schreiben("LINIEN.LST",
+                         "LINIE;EXTLIN;VMITTEL;FARBE;FARBE2;FORM;SPECSYMB\r\n"
+                         "5;;11;161;15;2;-1\r\n12;;11;161;15;0;-1\r\nR3;;4;154;15;11;-1\r\n"
+                         "5a;;11;161;15;2;-1\r\nS1;;2;152;15;1;101\r\n");
         liste.Load(ordner.Text() + "LINIEN.LST");
         ordner.Schreiben("FARBSYS.TXT", "FARBE;R;G;B\r\n15;255;255;255\r\n151;0;90;170\r\n161;0;110;180\r\n");
         tabellen.LoadFromFiles(ordner.Text() + "FARBSYS.TXT", ordner.Text() + "FARBUSR.TXT");
@@ -80,7 +81,9 @@ struct TErsatzFall {
     const char* Text;
 };
 
-void PrintTo(const TErsatzFall& fall, std::ostream* os) { *os << "Symbol " << fall.Nummer; }
+void PrintTo(const TErsatzFall& fall, std::ostream* os) {
+    *os << "Symbol " << fall.Nummer;
+}
 
 class SonderzeichenErsatzTest : public SymbolTexteTest, public ::testing::WithParamInterface<TErsatzFall> {};
 
@@ -90,16 +93,16 @@ TEST_P(SonderzeichenErsatzTest, Ersatztext) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, SonderzeichenErsatzTest,
-    ::testing::Values(TErsatzFall{40, "0"}, TErsatzFall{49, "9"}, TErsatzFall{50, "A"}, TErsatzFall{75, "Z"},
-                      TErsatzFall{290, "A"}, TErsatzFall{480, "[U]"}, TErsatzFall{530, "#530"}, TErsatzFall{31, "-"}, TErsatzFall{36, "\\"},
-                      TErsatzFall{77, " "}, TErsatzFall{84, "\\F/"}, TErsatzFall{85, "/S/"}, TErsatzFall{88, "\\A/"},
-                      TErsatzFall{89, "<B>"}, TErsatzFall{91, "&"}, TErsatzFall{103, "(S3)"},
-                      TErsatzFall{111, "(S11)"}, TErsatzFall{121, "(S21)"}, TErsatzFall{134, "(S34)"},
-                      TErsatzFall{146, "\\"}, TErsatzFall{148, "|"}, TErsatzFall{162, "[U2]"},
-                      TErsatzFall{184, "(A4)"}, TErsatzFall{203, "(R30)"}, TErsatzFall{213, "(R31)"},
-                      TErsatzFall{240, "×"}, TErsatzFall{241, "Tel."}, TErsatzFall{244, "EUR"},
-                      TErsatzFall{245, "[]"}, TErsatzFall{251, "*"}, TErsatzFall{7, "(7)"}, TErsatzFall{20, "(20)"},
-                      TErsatzFall{21, "#021"}, TErsatzFall{99, "#099"}, TErsatzFall{0, "#000"}),
+    ::testing::Values(
+        TErsatzFall{40, "0"}, TErsatzFall{49, "9"}, TErsatzFall{50, "A"}, TErsatzFall{75, "Z"},
+        TErsatzFall{290, "A"}, TErsatzFall{480, "[U]"}, TErsatzFall{530, "#530"}, TErsatzFall{31, "-"},
+        TErsatzFall{36, "\\"}, TErsatzFall{77, " "}, TErsatzFall{84, "\\F/"}, TErsatzFall{85, "/S/"},
+        TErsatzFall{88, "\\A/"}, TErsatzFall{89, "<B>"}, TErsatzFall{91, "&"}, TErsatzFall{103, "(S3)"},
+        TErsatzFall{111, "(S11)"}, TErsatzFall{121, "(S21)"}, TErsatzFall{134, "(S34)"},
+        TErsatzFall{146, "\\"}, TErsatzFall{148, "|"}, TErsatzFall{162, "[U2]"}, TErsatzFall{184, "(A4)"},
+        TErsatzFall{203, "(R30)"}, TErsatzFall{213, "(R31)"}, TErsatzFall{240, "×"}, TErsatzFall{241, "Tel."},
+        TErsatzFall{244, "EUR"}, TErsatzFall{245, "[]"}, TErsatzFall{251, "*"}, TErsatzFall{7, "(7)"},
+        TErsatzFall{20, "(20)"}, TErsatzFall{21, "#021"}, TErsatzFall{99, "#099"}, TErsatzFall{0, "#000"}),
     [](const auto& info) { return "Symbol" + std::to_string(info.param.Nummer); });
 
 TEST_F(SymbolTexteTest, CodesMitSchriften) {

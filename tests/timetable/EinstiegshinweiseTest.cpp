@@ -70,11 +70,11 @@ TEST_F(EinstiegshinweiseTest, SpiegelungUeberEineUndZweiWenden) {
     HinweiseLaden("1;13;V;R7;-*;\r\n1;15;V;R7;-*;\r\n1;11;H;R7;-*;\r\n1;13;1;R*;42;\r\n");
     EXPECT_TRUE(umdrehen.Umdrehen("R7H", 10, 13));
     EXPECT_FALSE(umdrehen.Umdrehen("R7H", 10, 15));
-    EXPECT_EQ(hinweise.EinstiegsOrt(10, 13, &umdrehen, "", "R7H"), 'H');  // one reversal
-    EXPECT_EQ(hinweise.EinstiegsOrt(10, 15, &umdrehen, "", "R7H"), 'V');  // two reversals
-    EXPECT_EQ(hinweise.EinstiegsOrt(13, 15, &umdrehen, "", "R7R"), 'H');  // the reversal at 14 only
-    EXPECT_EQ(hinweise.EinstiegsOrt(10, 11, &umdrehen, "", "R7H"), 'H');  // none
-    EXPECT_EQ(hinweise.EinstiegsOrt(10, 13, nullptr, "", "R7H"), 'V');    // no reverse table
+    EXPECT_EQ(hinweise.EinstiegsOrt(10, 13, &umdrehen, "", "R7H"), 'H');    // one reversal
+    EXPECT_EQ(hinweise.EinstiegsOrt(10, 15, &umdrehen, "", "R7H"), 'V');    // two reversals
+    EXPECT_EQ(hinweise.EinstiegsOrt(13, 15, &umdrehen, "", "R7R"), 'H');    // the reversal at 14 only
+    EXPECT_EQ(hinweise.EinstiegsOrt(10, 11, &umdrehen, "", "R7H"), 'H');    // none
+    EXPECT_EQ(hinweise.EinstiegsOrt(10, 13, nullptr, "", "R7H"), 'V');      // no reverse table
     EXPECT_EQ(hinweise.EinstiegsOrt(10, 13, &umdrehen, "42", "R7H"), '1');  // other letters stay
 }
 
@@ -122,13 +122,15 @@ TEST_F(EinstiegshinweiseTest, HinweiseUeberlebenSpeichernUndLaden) {
         wieder.Items(0)->Equals(fremd);
         FAIL() << "kein Fehler";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message, "TEinstiegshinweisUmdrehenRec kann nicht mit TEinstiegshinweis verglichen werden");
+        EXPECT_EQ(e.Message,
+                  "TEinstiegshinweisUmdrehenRec kann nicht mit TEinstiegshinweis verglichen werden");
     }
 }
 
 TEST_F(EinstiegshinweiseTest, FehlerhafteHaltestellennummerWirdMitZeileGemeldet) {
-    ordner.Schreiben("EINSTEIG.LST", "AKT;HST;ORT;AUSLIN;EINLIN;INFO\r\n1;100;V;S*;-*;\r\n1;1x0;H;S*;-*;\r\n"
-                                     "1;101;H;S*;-*;\r\n");
+    ordner.Schreiben("EINSTEIG.LST",
+                     "AKT;HST;ORT;AUSLIN;EINLIN;INFO\r\n1;100;V;S*;-*;\r\n1;1x0;H;S*;-*;\r\n"
+                     "1;101;H;S*;-*;\r\n");
     try {
         hinweise.LoadFromFile(ordner.Text() + "EINSTEIG.LST");
         FAIL() << "keine Meldung";
@@ -144,7 +146,8 @@ TEST(AbBereichListe, ZeilenUndFehlendeDatei) {
     TAbBereichListe liste;
     liste.LadenWennVorhanden(ordner.Text() + "ABBER.LST");  // missing: no error, empty
     EXPECT_EQ(liste.Count(), 0);
-    ordner.Schreiben("ABBER.LST", "HST;WHST;MAST;LINIE;ZIELNM;ZIELNR\r\n5;0;A;42H;egal;7 8\r\n5;;;S3R;;9\r\n");
+    ordner.Schreiben("ABBER.LST",
+                     "HST;WHST;MAST;LINIE;ZIELNM;ZIELNR\r\n5;0;A;42H;egal;7 8\r\n5;;;S3R;;9\r\n");
     liste.LadenWennVorhanden(ordner.Text() + "ABBER.LST");
     ASSERT_EQ(liste.Count(), 2);
     EXPECT_EQ(liste.Items(0)->MAST, 'A');

@@ -55,7 +55,9 @@ struct TFarbwahlFall {
     bool Cmyk;  // the CMYK colour is taken
 };
 
-void PrintTo(const TFarbwahlFall& fall, std::ostream* os) { *os << fall.Name; }
+void PrintTo(const TFarbwahlFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
 
 class FarbwahlTest : public FarbTabellenTest, public ::testing::WithParamInterface<TFarbwahlFall> {};
 
@@ -82,8 +84,9 @@ TEST_F(FarbTabellenTest, UndefiniertesRGBNimmtCMYK) {
 
 TEST_F(FarbTabellenTest, FehlerhafteZeilenBeiderDateienInEinerMeldung) {
     std::string system = Kopf;
-    system += "1;Rot;255;0;0;;;;;;\r\nx;Kaputt;1;2;3;;;;;;\r\n% Kommentar\r\n3;Blau;0;0;2x5;;;;;;\r\n"
-              "4;Gelb;255;255;0;;;;;;\r\n";
+    system +=
+        "1;Rot;255;0;0;;;;;;\r\nx;Kaputt;1;2;3;;;;;;\r\n% Kommentar\r\n3;Blau;0;0;2x5;;;;;;\r\n"
+        "4;Gelb;255;255;0;;;;;;\r\n";
     std::string benutzer = Kopf;
     benutzer += "\r\n5;Grau;;;;0;0;0;50;;\r\n;Ohne Nummer;1;1;1;;;;;;\r\n";
     ordner.Schreiben("FARBSYS.TXT", system);

@@ -109,8 +109,8 @@ TEST(FeiertagDefs, Tagesartwechsel) {
     TFeiertagDef r;
     const struct {
         int TgArt, VTag, Ergebnis;
-    } faelle[] = {{1, 3, 3}, {1, 1, 2}, {2, 1, 3}, {3, 3, 1}, {3, 2, 1}, {4, 3, 2}, {4, 1, 2}, {5, 1, 0},
-                  {0, 2, 2}, {6, 2, 2}, {-1, 1, 1}};
+    } faelle[] = {{1, 3, 3}, {1, 1, 2}, {2, 1, 3}, {3, 3, 1}, {3, 2, 1}, {4, 3, 2},
+                  {4, 1, 2}, {5, 1, 0}, {0, 2, 2}, {6, 2, 2}, {-1, 1, 1}};
     for (const auto& f : faelle) {
         r.TgArt = f.TgArt;
         r.TgArtV = f.TgArt;
@@ -142,9 +142,10 @@ TEST(FeiertagDefs, SchemaAnwendenInReihenfolge) {
 
 TEST(FeiertagDefs, DateiMitKopfUndSchlechterZahl) {
     TempOrdner ordner;
-    ordner.Schreiben("F.fts", "NAME;DEFART;TGART;TGARTV;TGNOST;TGVADV;DTAG;DMON;WTAG;TAGX;IMMON\r\n"
-                              "Karfreitag;2;2;2;-2;0;1;1;1;0;1\r\n"
-                              "Tag der Einheit;1;x;2;0;0;3;10;1;0;1\r\n");
+    ordner.Schreiben("F.fts",
+                     "NAME;DEFART;TGART;TGARTV;TGNOST;TGVADV;DTAG;DMON;WTAG;TAGX;IMMON\r\n"
+                     "Karfreitag;2;2;2;-2;0;1;1;1;0;1\r\n"
+                     "Tag der Einheit;1;x;2;0;0;3;10;1;0;1\r\n");
     TFeiertagDefs schema;
     schema.LoadFromFile(ordner.Text() + "F.fts");
     ASSERT_EQ(schema.Count(), 2);
@@ -152,9 +153,10 @@ TEST(FeiertagDefs, DateiMitKopfUndSchlechterZahl) {
     EXPECT_EQ(schema.GetItem(1)->TgArt, 2);  // a bad number keeps the default
     EXPECT_EQ(schema.RegelText(1), "am 3. Oktober");
     schema.SaveToFile(ordner.Text() + "G.fts");
-    EXPECT_EQ(ordner.Lesen("G.fts"), "NAME;DEFART;TGART;TGARTV;TGNOST;TGVADV;DTAG;DMON;WTAG;TAGX;IMMON\r\n"
-                                     "Karfreitag;2;2;2;-2;0;1;1;1;0;1\r\n"
-                                     "Tag der Einheit;1;2;2;0;0;3;10;1;0;1\r\n");
+    EXPECT_EQ(ordner.Lesen("G.fts"),
+              "NAME;DEFART;TGART;TGARTV;TGNOST;TGVADV;DTAG;DMON;WTAG;TAGX;IMMON\r\n"
+              "Karfreitag;2;2;2;-2;0;1;1;1;0;1\r\n"
+              "Tag der Einheit;1;2;2;0;0;3;10;1;0;1\r\n");
 }
 
 }  // namespace

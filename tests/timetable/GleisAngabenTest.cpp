@@ -23,7 +23,8 @@ protected:
     // Reads one platform file with the whole validity.
     void Lesen(const std::string& inhalt) {
         ordner.Schreiben("DATA/G.CSV", inhalt);
-        angaben.DateiLesen(ordner.Text() + "DATA\\G.CSV", GleisGueltigVonStandard(), GleisGueltigBisStandard());
+        angaben.DateiLesen(ordner.Text() + "DATA\\G.CSV", GleisGueltigVonStandard(),
+                           GleisGueltigBisStandard());
     }
 
     TempOrdner ordner;
@@ -41,10 +42,11 @@ TEST_F(GleisAngabenTest, ZuWenigSpaltenOderOhneKopfzeileKeineEintraege) {
 }
 
 TEST_F(GleisAngabenTest, GruppenZeilenUndLinien) {
-    Lesen("Titel;;;;;;;;;;;;\r\n"
-          "Linie;Ri;WTag;Nordhafen;;;Unbekannt;;;Mitte;;;Süderbrücke;;\r\n"
-          ";;;AnZeit;AbZeit;Gleis;AnZeit;AbZeit;Gleis;AnZeit;AbZeit;Gleis;AnZeit;AbZeit;Gleis\r\n"
-          "\"S1,S2\";h;0,6;;700-715;1;;*;9;;*;2b;;;\r\n");
+    Lesen(
+        "Titel;;;;;;;;;;;;\r\n"
+        "Linie;Ri;WTag;Nordhafen;;;Unbekannt;;;Mitte;;;Süderbrücke;;\r\n"
+        ";;;AnZeit;AbZeit;Gleis;AnZeit;AbZeit;Gleis;AnZeit;AbZeit;Gleis;AnZeit;AbZeit;Gleis\r\n"
+        "\"S1,S2\";h;0,6;;700-715;1;;*;9;;*;2b;;;\r\n");
     // The unknown stop's group is skipped; Bf. and U- prefixes are ignored when names are matched;
     // Süderbrücke has no platform cell. Groups left to right, then the line names.
     ASSERT_EQ(angaben.Count(), 4);
@@ -60,24 +62,26 @@ TEST_F(GleisAngabenTest, GruppenZeilenUndLinien) {
 }
 
 TEST_F(GleisAngabenTest, ZeitfensterUndWochentage) {
-    Lesen("Linie;Ri;WTag;Nordhafen;;;Mitte;;\r\n"
-          "S1;H;;;700-715;1;;;\r\n"
-          "S1;R;1,2;*;;4;;*;5\r\n");
+    Lesen(
+        "Linie;Ri;WTag;Nordhafen;;;Mitte;;\r\n"
+        "S1;H;;;700-715;1;;;\r\n"
+        "S1;R;1,2;*;;4;;*;5\r\n");
     EXPECT_EQ(angaben.Gleis("S1H", 1, 0, 705, -1, 3), "1");
-    EXPECT_EQ(angaben.Gleis("S1H", 1, 0, 700, -1, 7), "1");   // empty weekday cell: 1 to 7
-    EXPECT_EQ(angaben.Gleis("S1H", 1, 0, 715, -1, 3), "1");   // bounds included
+    EXPECT_EQ(angaben.Gleis("S1H", 1, 0, 700, -1, 7), "1");  // empty weekday cell: 1 to 7
+    EXPECT_EQ(angaben.Gleis("S1H", 1, 0, 715, -1, 3), "1");  // bounds included
     EXPECT_EQ(angaben.Gleis("S1H", 1, 0, 716, -1, 3), "");
-    EXPECT_EQ(angaben.Gleis("S1H", 1, 0, -1, 705, 3), "");    // an arrival is not a departure
+    EXPECT_EQ(angaben.Gleis("S1H", 1, 0, -1, 705, 3), "");  // an arrival is not a departure
     for (const int zeit : {0, 1200, 3200}) EXPECT_EQ(angaben.Gleis("S1R", 1, 0, -1, zeit, 2), "4") << zeit;
     EXPECT_EQ(angaben.Gleis("S1R", 1, 0, -1, 3201, 2), "");
-    EXPECT_EQ(angaben.Gleis("S1R", 1, 0, -1, 800, 3), "");    // Wednesday not listed
+    EXPECT_EQ(angaben.Gleis("S1R", 1, 0, -1, 800, 3), "");  // Wednesday not listed
     EXPECT_EQ(angaben.Gleis("S1R", 2, 0, 800, -1, 1), "5");
     EXPECT_EQ(angaben.Gleis("S9R", 2, 0, 800, -1, 1), "");
 }
 
 TEST_F(GleisAngabenTest, GueltigkeitDerDatei) {
-    ordner.Schreiben("DATA/GLDAT.TXT", "BISDAT;DATNAME;VONDAT\r\n30.6.2026;JUNI.CSV;1.6.2026\r\n;;\r\n"
-                                       ";FEHLT.CSV;\r\n;IMMER.CSV;kein Datum\r\n");
+    ordner.Schreiben("DATA/GLDAT.TXT",
+                     "BISDAT;DATNAME;VONDAT\r\n30.6.2026;JUNI.CSV;1.6.2026\r\n;;\r\n"
+                     ";FEHLT.CSV;\r\n;IMMER.CSV;kein Datum\r\n");
     TGleisDateien dateien;
     dateien.LoadFromFile(ordner.Text() + "DATA\\GLDAT.TXT");
     ASSERT_EQ(dateien.Count(), 3);
@@ -104,7 +108,8 @@ TEST_F(GleisAngabenTest, OhneDatnameSpalteLeer) {
 
 TEST_F(GleisAngabenTest, FehlerhafteZeilenWerdenMitDateiUndZeileGemeldet) {
     ordner.Schreiben("DATA/GLDAT.TXT", "DATNAME\r\nA.CSV\r\n");
-    ordner.Schreiben("DATA/A.CSV", "Linie;Ri;WTag;Nordhafen;;\r\nS1;H;Mo;*;*;1\r\nS2;H;;*;abc;2\r\nS3;H;;*;*;3\r\n");
+    ordner.Schreiben("DATA/A.CSV",
+                     "Linie;Ri;WTag;Nordhafen;;\r\nS1;H;Mo;*;*;1\r\nS2;H;;*;abc;2\r\nS3;H;;*;*;3\r\n");
     TGleisDateien dateien;
     dateien.LoadFromFile(ordner.Text() + "DATA\\GLDAT.TXT");
     try {

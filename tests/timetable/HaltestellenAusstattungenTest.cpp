@@ -6,8 +6,8 @@
 #include "foundation/Fehler.h"
 #include "foundation/LinienList.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/HaltestellenAusstattungen.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenAusstattungen.h"
 #include "timetable/StopListeSchreiben.h"
 
 namespace {
@@ -25,17 +25,18 @@ protected:
 };
 
 TEST_F(HaltestellenAusstattungenTest, BlockMitEigenschaften) {
-    Laden("% Ausstattung\r\n"
-          "Vorher:ignoriert\r\n"
-          "\\1234,5\\\r\n"
-          "Parkplatz:20 Plätze|kostenpflichtig\r\n"
-          "  Toilette:ja  \r\n"
-          "Fahrradstände:12 % alt\r\n"
-          ":kein Schlüssel\r\n"
-          "ohne Doppelpunkt\r\n"
-          "\r\n"
-          "\\1234\\\r\n"
-          "Aufzug:ja\r\n");
+    Laden(
+        "% Ausstattung\r\n"
+        "Vorher:ignoriert\r\n"
+        "\\1234,5\\\r\n"
+        "Parkplatz:20 Plätze|kostenpflichtig\r\n"
+        "  Toilette:ja  \r\n"
+        "Fahrradstände:12 % alt\r\n"
+        ":kein Schlüssel\r\n"
+        "ohne Doppelpunkt\r\n"
+        "\r\n"
+        "\\1234\\\r\n"
+        "Aufzug:ja\r\n");
     ASSERT_EQ(liste.Count(), 2);
     const THaltestellenAusstattung& block = *liste[0];
     EXPECT_EQ(block.HSt, 1234);
@@ -60,8 +61,9 @@ TEST_F(HaltestellenAusstattungenTest, NurEingeschraenkterBlock) {
 }
 
 TEST_F(HaltestellenAusstattungenTest, FehlerhafteHaltestellennummerWirdNachDemLesenGemeldet) {
-    ordner.Schreiben("HSTEIGEN.TXT",
-                     "\\12a\\\r\nToilette:ja\r\n\\\\\r\nAufzug:nein\r\n\\20\\\r\nAufzug:ja\r\n\\x,5\\\r\nA:b\r\n");
+    ordner.Schreiben(
+        "HSTEIGEN.TXT",
+        "\\12a\\\r\nToilette:ja\r\n\\\\\r\nAufzug:nein\r\n\\20\\\r\nAufzug:ja\r\n\\x,5\\\r\nA:b\r\n");
     try {
         liste.LoadFromFile(Pfad());
         FAIL() << "keine Meldung";
@@ -113,7 +115,11 @@ TEST(StopListeSchreibenUndLesen, GleicheHaltestellenMitUmlauten) {
     stop(3, "Ölmühle;Ärztehaus", "", "Ölmühle", "T2", "");
     StopListeSchreiben(ordner.Text() + "HALT_1", hst);
     const std::string text = ordner.Lesen("HALT_1");
-    EXPECT_NE(text.find("de:2;;Gro\xE1" "e Stra\xE1" "e\r\n"), std::string::npos) << text;  // three columns, DOS
+    EXPECT_NE(text.find("de:2;;Gro\xE1"
+                        "e Stra\xE1"
+                        "e\r\n"),
+              std::string::npos)
+        << text;  // three columns, DOS
 
     THaltestellen wieder;
     wieder.LoadFromFile(ordner.Text() + "HALT_?");

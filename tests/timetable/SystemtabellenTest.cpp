@@ -23,7 +23,8 @@ namespace {
 
 TEST(Sondertage, NameIndexUndDoppelteNummern) {
     TempOrdner ordner;
-    ordner.Schreiben("SONDERTG.LST", "KALB;STAG;NAME\r\n" + AnsiZuOem("A;9;Schultag\r\nB;12;Rübenmarkt\r\nC;9;Ferien\r\n"));
+    ordner.Schreiben("SONDERTG.LST",
+                     "KALB;STAG;NAME\r\n" + AnsiZuOem("A;9;Schultag\r\nB;12;Rübenmarkt\r\nC;9;Ferien\r\n"));
     TSondertage tage;
     tage.Load(ordner.Text() + "SONDERTG.LST");
     ASSERT_EQ(tage.Count(), 3);
@@ -84,30 +85,33 @@ struct TNetzplanFall {
     const char* Datei;
 };
 
-void PrintTo(const TNetzplanFall& fall, std::ostream* os) { *os << fall.Name; }
+void PrintTo(const TNetzplanFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
 
 class NetzplanDateiTest : public ::testing::TestWithParam<TNetzplanFall> {};
 
 TEST_P(NetzplanDateiTest, ZeileDerRichtungSonstOhneRichtung) {
     TempOrdner ordner;
-    ordner.Schreiben("HSTPNBUSNETZ.TXT", "LINIE;RI;NETZBMPSW;NETZBMPRGB;NETZBMPCMYK\r\n"
-                                          "N12;;alle_sw;alle_rgb;alle_cmyk\r\nN12;H;hin_sw;hin_rgb;hin_cmyk\r\n");
+    ordner.Schreiben("HSTPNBUSNETZ.TXT",
+                     "LINIE;RI;NETZBMPSW;NETZBMPRGB;NETZBMPCMYK\r\n"
+                     "N12;;alle_sw;alle_rgb;alle_cmyk\r\nN12;H;hin_sw;hin_rgb;hin_cmyk\r\n");
     THStPlanNachtBusNetzDateien t;
     t.LoadFromFile(ordner.Text() + "HSTPNBUSNETZ.TXT");
     const TNetzplanFall& f = GetParam();
     EXPECT_EQ(t.NetzplanDatei(f.Linie, f.Farbig, f.Ausgabeart, f.Farbsystem), f.Datei);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alle, NetzplanDateiTest,
-    ::testing::Values(TNetzplanFall{"HinSW", "N12H", false, 0, 0, "hin_sw"},
-                      TNetzplanFall{"RueckFaelltZurueck", "N12R", false, 0, 0, "alle_sw"},
-                      TNetzplanFall{"RueckRGB", "N12R", true, 0, 0, "alle_rgb"},
-                      TNetzplanFall{"HinCMYKSystem1", "N12H", true, 0, 1, "hin_cmyk"},
-                      TNetzplanFall{"HinRGBAusgabe1", "N12H", true, 1, 1, "hin_rgb"},
-                      TNetzplanFall{"HinCMYKAusgabe2", "N12H", true, 2, 0, "hin_cmyk"},
-                      TNetzplanFall{"UnbekannteLinie", "N13H", true, 0, 0, ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Alle, NetzplanDateiTest,
+                         ::testing::Values(TNetzplanFall{"HinSW", "N12H", false, 0, 0, "hin_sw"},
+                                           TNetzplanFall{"RueckFaelltZurueck", "N12R", false, 0, 0,
+                                                         "alle_sw"},
+                                           TNetzplanFall{"RueckRGB", "N12R", true, 0, 0, "alle_rgb"},
+                                           TNetzplanFall{"HinCMYKSystem1", "N12H", true, 0, 1, "hin_cmyk"},
+                                           TNetzplanFall{"HinRGBAusgabe1", "N12H", true, 1, 1, "hin_rgb"},
+                                           TNetzplanFall{"HinCMYKAusgabe2", "N12H", true, 2, 0, "hin_cmyk"},
+                                           TNetzplanFall{"UnbekannteLinie", "N13H", true, 0, 0, ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(InfoGrafikenUndSchultage, NachFunktionsnummer) {
     TempOrdner ordner;
@@ -134,10 +138,11 @@ TEST(HStAussprachen, GelesenUndBehalten) {
 
 TEST(LinienInfos, PositionUndZahlen) {
     TempOrdner ordner;
-    ordner.Schreiben("LININFO.LST", "AKTIV;FPL;POS;AL;AT;AW;AH;LIN;HST;MAST;TEXT\r\n"
-                                    "1;H a;k;0.25;;0.5;1;510 520;10 11;A;'Hinweis'\r\n"
-                                    "0;;x;;;;;;;;\r\n"
-                                    ";;;;;;;;;;\r\n");
+    ordner.Schreiben("LININFO.LST",
+                     "AKTIV;FPL;POS;AL;AT;AW;AH;LIN;HST;MAST;TEXT\r\n"
+                     "1;H a;k;0.25;;0.5;1;510 520;10 11;A;'Hinweis'\r\n"
+                     "0;;x;;;;;;;;\r\n"
+                     ";;;;;;;;;;\r\n");
     TLinienInfos t;
     t.Load(ordner.Text() + "LININFO.LST");
     ASSERT_EQ(t.Count(), 3);

@@ -32,9 +32,8 @@ const TBeispielLinie* ErsteLinie(const TBeispielNetz& netz, bool (*passt)(const 
 }
 
 const TBeispielLinie* Zuglinie(const TBeispielNetz& netz) {
-    return ErsteLinie(netz, [](const TBeispielLinie& l) {
-        return IstZugVerkehrsmittel(l.VMittel) && l.Route.size() >= 3;
-    });
+    return ErsteLinie(
+        netz, [](const TBeispielLinie& l) { return IstZugVerkehrsmittel(l.VMittel) && l.Route.size() >= 3; });
 }
 
 const std::string& HaltestellenName(const TBeispielNetz& netz, int nr) {
@@ -131,8 +130,9 @@ void EinstiegsListenSchreiben(const std::string& listen, const TBeispielNetz& ne
 // outward direction by departure windows on Monday to Friday and on weekends, in the return direction
 // for any time.
 void GleiseSchreiben(const std::string& daten, const TBeispielNetz& netz, int jahr) {
-    GanzeDateiSchreiben(daten + "GLDAT.TXT", "DATNAME;VONDAT;BISDAT\r\nGLEISE.CSV;1.1." + std::to_string(jahr) +
-                                                 ";31.12." + std::to_string(jahr + 1) + "\r\n");
+    GanzeDateiSchreiben(daten + "GLDAT.TXT", "DATNAME;VONDAT;BISDAT\r\nGLEISE.CSV;1.1." +
+                                                 std::to_string(jahr) + ";31.12." + std::to_string(jahr + 1) +
+                                                 "\r\n");
     const TBeispielLinie* zug = Zuglinie(netz);
     TMyStringList kopf, unterkopf, frueh, spaet, wochenende, rueck;
     for (const char* text : {"Linie", "Ri", "WTag"}) {
@@ -158,8 +158,10 @@ void GleiseSchreiben(const std::string& daten, const TBeispielNetz& netz, int ja
             for (const char* text : {"AnZeit", "AbZeit", "Gleis"}) unterkopf.Add(text);
             const std::string g = std::to_string(gleis);
             for (const std::string& zelle : {std::string(), std::string("400-1159"), g}) frueh.Add(zelle);
-            for (const std::string& zelle : {std::string(), std::string("1200-2859"), g + "a"}) spaet.Add(zelle);
-            for (const std::string& zelle : {std::string("*"), std::string("*"), g + "b"}) wochenende.Add(zelle);
+            for (const std::string& zelle : {std::string(), std::string("1200-2859"), g + "a"})
+                spaet.Add(zelle);
+            for (const std::string& zelle : {std::string("*"), std::string("*"), g + "b"})
+                wochenende.Add(zelle);
             for (const std::string& zelle : {std::string("*"), std::string("*"), std::to_string(gleis + 1)})
                 rueck.Add(zelle);
             gleis = gleis % 4 + 1;
@@ -212,7 +214,10 @@ void FarbenSchreiben(const std::string& daten) {
         int Basis;
         const char* Name;
         int R, G, B;
-    } tage[] = {{350, "Mo-Fr", 0, 70, 150}, {360, "Sa", 0, 120, 60}, {370, "So", 170, 20, 30}, {380, "Tag 8", 160, 120, 0}};
+    } tage[] = {{350, "Mo-Fr", 0, 70, 150},
+                {360, "Sa", 0, 120, 60},
+                {370, "So", 170, 20, 30},
+                {380, "Tag 8", 160, 120, 0}};
     for (const auto& t : tage) {
         FarbeHinzufuegen(s, t.Basis, (std::string("Kopf ") + t.Name).c_str(), t.R, t.G, t.B);
         FarbeHinzufuegen(s, t.Basis + 1, (std::string("Kopftext ") + t.Name).c_str(), 255, 255, 255);
@@ -283,8 +288,8 @@ void DatentabellenSchreiben(const std::string& daten, const TBeispielNetz& netz)
     schultage.SaveToFile(daten + "SCHULTG.TXT");
 
     TFahrtenTeilstrecken teilstrecken;
-    if (const TBeispielLinie* bus =
-            ErsteLinie(netz, [](const TBeispielLinie& l) { return l.VMittel == vmStadtBus && l.Route.size() >= 3; })) {
+    if (const TBeispielLinie* bus = ErsteLinie(
+            netz, [](const TBeispielLinie& l) { return l.VMittel == vmStadtBus && l.Route.size() >= 3; })) {
         auto rec = std::make_unique<TFahrtenTeilstrecke>();
         rec->LIN.Add(bus->Name);
         rec->EXTLIN.Add(bus->Name);
@@ -305,11 +310,14 @@ void DatentabellenSchreiben(const std::string& daten, const TBeispielNetz& netz)
     // Stop equipment: a text file the system only reads.
     std::string ausstattung = "% Haltestellenausstattungen " + netz.Region + "\r\n";
     if (const TBeispielLinie* zug = Zuglinie(netz)) {
-        ausstattung += "\\" + std::to_string(zug->Route.front()) + "\\\r\n"
+        ausstattung += "\\" + std::to_string(zug->Route.front()) +
+                       "\\\r\n"
                        "Fahrkartenautomat:ja\r\n"
                        "Toilette:ja|im Empfangsgebäude\r\n"
                        "Fahrradstände:120 % überdacht\r\n"
-                       "\\" + std::to_string(zug->Route.back()) + "," + zug->Name + "\\\r\n"
+                       "\\" +
+                       std::to_string(zug->Route.back()) + "," + zug->Name +
+                       "\\\r\n"
                        "Parkplatz:40 Plätze|kostenpflichtig\r\n"
                        "Aufzug:ja\r\n";
     }

@@ -5,12 +5,14 @@
 //                         for passengers who boarded before its reversal stop), at its second stop for its
 //                         mode towards the city buses, and an inactive hint
 //   LISTEN\EINHUMDR.LST   the first train line reverses at the middle stop of its route
-//   LISTEN\ABBER.LST      departure areas A, B, ... at the first stop of the train line, one per line serving it
+//   LISTEN\ABBER.LST      departure areas A, B, ... at the first stop of the train line, one per line
+//                         serving it
 //   LISTEN\SHORTCUT.LST   a route shortcut over the first three lines
 //   LISTEN\LININFO.LST    a line information text for the train line
 //   DATA\GLDAT.TXT        names DATA\GLEISE.CSV, valid for the sample's two calendar years
 //   DATA\GLEISE.CSV       platforms of the train line at its stops, by departure window and weekdays
-//   DATA\FARBSYS.TXT      system colours of the transport modes, the day-colour schemes and the tariff classes
+//   DATA\FARBSYS.TXT      system colours of the transport modes, the day-colour schemes and the tariff
+//                         classes
 //   DATA\FARBUSR.TXT      the user's colour for R-Bahn lines, overriding the system colour
 //   DATA\HSTPNBUSNETZ.TXT night-bus network pictures of the night line: one for its outward direction, one
 //                         for any direction
