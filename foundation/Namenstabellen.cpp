@@ -85,3 +85,12 @@ const std::array<std::string_view, 4> HStSortierArtNamen = {"keine", "Name", "Br
 const std::array<std::string_view, 6> ProgrammSymbolNamen = {
     "MAINICON", "QDBUSROTICON", "QDBUSSCHWARZICON", "QDFAHREICON", "QDSCHNELLBAHNICON", "QDLEERICON",
 };
+
+const std::array<std::string_view, 12> MonatsnamenLang = {
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
+};
+
+const std::array<std::string_view, 7> WochentagsnamenAbMontag = {
+    "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Sonnabend", "Sonntag",
+};

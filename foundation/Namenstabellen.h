@@ -35,3 +35,7 @@ extern const std::array<std::string_view, 2> ZeitArtNamen;
 extern const std::array<std::string_view, 4> HStSortierArtNamen;
 // The program symbols the settings dialog cycles through, as icon resource names in order.
 extern const std::array<std::string_view, 6> ProgrammSymbolNamen;
+// German long month names by index 0..11 ("Januar" .. "Dezember") and weekday names by index 0..6
+// from Monday ("Montag" .. "Sonntag"), whatever the machine's locale.
+extern const std::array<std::string_view, 12> MonatsnamenLang;
+extern const std::array<std::string_view, 7> WochentagsnamenAbMontag;

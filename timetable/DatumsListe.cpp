@@ -9,14 +9,13 @@
 #include "foundation/Datum.h"
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
+#include "foundation/Namenstabellen.h"
 #include "foundation/TextHelfer.h"
 #include "foundation/Zahltexte.h"
 
 namespace {
 
-// German month names: the long names and the short names of the German locale (March is "Mrz" there).
-constexpr const char* kMonatLang[12] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
-                                        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+// German month names: the short names of the German locale (March is "Mrz" there).
 constexpr const char* kMonatKurz[12] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
                                         "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
 // The abbreviations people actually write.
@@ -69,7 +68,7 @@ std::string DatumslisteNormalisieren(const std::string& text) {
 
     for (int n = 1; n <= 12; ++n) {
         const std::string nummer = std::to_string(n) + ".";
-        const std::string lang = kMonatLang[n - 1];
+        const std::string lang(MonatsnamenLang[static_cast<std::size_t>(n - 1)]);
         const std::string kurz = kMonatKurz[n - 1];
         for (const std::string& suche : {" " + lang + " ", " " + lang, " " + kurz + ". ", " " + kurz + "."})
             s = TextErsetzenOhneGrossKlein(s, suche, nummer);

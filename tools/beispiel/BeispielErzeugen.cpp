@@ -10,8 +10,10 @@
 //   Version.txt
 //   LISTEN\    HALT_1.LST, HALT_2.LST, ..., LINIEN.LST, LINVU.LST, VUNTERN.LST, SONDERTG.LST, FUSSNOTE.LST,
 //              UMSTZEIT.LST, UMSTKNOT.LST, EXPLUMST.LST, SPITZUM.LST, TARIFINF.LST, FPREISE.LST,
-//              PERIODEN.LST, KOMPLFN.LST
-//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, FPANMERK.TXT, BRP.DAT, StutzPkt.dat, HStAbst.dat
+//              PERIODEN.LST, KOMPLFN.LST, EINSTEIG.LST, EINHUMDR.LST, ABBER.LST, SHORTCUT.LST, LININFO.LST
+//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, FPANMERK.TXT, BRP.DAT, StutzPkt.dat, HStAbst.dat,
+//              GLDAT.TXT, GLEISE.CSV, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, GRAFINFO.TXT, SCHULTG.TXT,
+//              FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme)
 //   SYSTEM\    Qd.sch
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables)
@@ -45,6 +47,7 @@
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
 #include "tools/beispiel/BeispielSeitendateien.h"
+#include "tools/beispiel/BeispielSeitentabellen.h"
 #include "tools/beispiel/BeispielStrassen.h"
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
@@ -347,6 +350,7 @@ int main(int argc, char** argv) {
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
         SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
+        SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);

@@ -3,6 +3,8 @@
 // or "FEHLER <file>: " and the loader's German message. Then every table runs its plausibility check and
 // prints its findings ("Hinweis: ...", "Warnung: ...", "Fehler: ...") under "Prüfung <file>: <severity>",
 // and a last line names the highest severity. Exit code 1 when a file failed or a check found errors.
+// The side tables (boarding hints, departure areas, platforms, colour tables, the further system tables,
+// the stop equipment and the holiday scheme DATA\FEIERTAG.fts) are read here with their own readers.
 // Nothing is written.
 #include <algorithm>
 #include <functional>
@@ -13,20 +15,35 @@
 #include "foundation/MyStringList.h"
 #include "foundation/Pfade.h"
 #include "foundation/QDSTabelle.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "timetable/AbBereichListe.h"
+#include "timetable/AnzeigeSchultage.h"
 #include "timetable/BarrierefreieSpitzumstiege.h"
 #include "timetable/Betreiber.h"
 #include "timetable/DeaktivierbareUmsteigeHaltestellen.h"
+#include "timetable/Einstiegshinweise.h"
 #include "timetable/ExplizitUmsteigen.h"
 #include "timetable/FahrplanAnmerkungen.h"
 #include "timetable/Fahrpreise.h"
+#include "timetable/FahrtenTeilstrecken.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/FeiertagDefs.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/FussnotenPerioden.h"
+#include "timetable/GleisAngaben.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/HStAussprachen.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenAusstattungen.h"
 #include "timetable/HaltestellenTabelle.h"
+#include "timetable/InfoGrafiken.h"
 #include "timetable/KomplFussnoten.h"
+#include "timetable/LinienInfos.h"
 #include "timetable/LinienTabelle.h"
+#include "timetable/NachtBusNetzDateien.h"
+#include "timetable/Sondertage.h"
 #include "timetable/Strassen.h"
+#include "timetable/StreckenAbkurzungen.h"
 #include "timetable/TarifInfo.h"
 #include "timetable/TarifInfoBesondereLinien.h"
 #include "timetable/TarifInfoLinienMerkmale.h"
@@ -126,6 +143,93 @@ std::string Anzahl(int n, const char* was) {
     return std::to_string(n) + " " + was;
 }
 
+// The side tables of boarding hints, departure areas, platforms, colours, the further system tables,
+// the stop equipment and the holiday scheme. Optional files are checked only when present.
+void SeitentabellenPruefen(TPruefung& pruefung, const TSystemOrdner& ordner, const THaltestellen& haltestellen) {
+    const auto optional = [&](const std::string& pfad, const std::function<std::string()>& lesen) {
+        if (DateiExistiert(pfad)) pruefung.Datei(pfad, lesen);
+    };
+    pruefung.Datei(ordner.Listen + "EINSTEIG.LST", [&] {
+        TEinstiegshinweise t(&haltestellen);
+        t.LoadFromFile(ordner.Listen + "EINSTEIG.LST");
+        return Anzahl(t.Count(), "Hinweise");
+    });
+    optional(ordner.Listen + "ABBER.LST", [&] {
+        TAbBereichListe t;
+        t.LoadFromFile(ordner.Listen + "ABBER.LST");
+        return Anzahl(t.Count(), "Abfahrtsbereiche");
+    });
+    pruefung.Datei(ordner.Listen + "EINHUMDR.LST", [&] {
+        TEinstiegshinweisUmdrehen t;
+        t.LoadFromFile(ordner.Listen + "EINHUMDR.LST");
+        return Anzahl(t.Count(), "Linien");
+    });
+    pruefung.Datei(ordner.Listen + "SHORTCUT.LST", [&] {
+        TStreckenAbkurzungen t;
+        t.LoadFromFile(ordner.Listen + "SHORTCUT.LST");
+        return Anzahl(t.Count(), "Abkürzungen");
+    });
+    pruefung.Datei(ordner.Listen + "SONDERTG.LST", [&] {
+        TSondertage t;
+        t.Load(ordner.Listen + "SONDERTG.LST");
+        return Anzahl(t.Count(), "Sondertage");
+    });
+    optional(ordner.Listen + "LININFO.LST", [&] {
+        TLinienInfos t;
+        t.LoadFromFile(ordner.Listen + "LININFO.LST");
+        return Anzahl(t.Count(), "Linieninformationen");
+    });
+    optional(ordner.Daten + "GLDAT.TXT", [&] {
+        TGleisDateien dateien;
+        dateien.LoadFromFile(ordner.Daten + "GLDAT.TXT");
+        TGleisAngaben angaben(&haltestellen);
+        angaben.DateienLesen(ordner.Daten, dateien);
+        return Anzahl(dateien.Count(), "Gleisdateien, ") + Anzahl(angaben.Count(), "Gleisangaben");
+    });
+    pruefung.Datei(ordner.Daten + "FARBSYS.TXT", [&] {
+        TFarbTabellen t;
+        t.LoadFromFiles(ordner.Daten + "FARBSYS.TXT", ordner.Daten + "FARBUSR.TXT");
+        return Anzahl(t.SystemFarben.Count(), "Systemfarben, ") + Anzahl(t.BenutzerFarben.Count(), "Benutzerfarben");
+    });
+    optional(ordner.Daten + "HSTPNBUSNETZ.TXT", [&] {
+        THStPlanNachtBusNetzDateien t;
+        t.LoadFromFile(ordner.Daten + "HSTPNBUSNETZ.TXT");
+        return Anzahl(t.Count(), "Netzpläne");
+    });
+    pruefung.Datei(ordner.Daten + "GRAFINFO.TXT", [&] {
+        TInfoGrafiken t;
+        t.Load(ordner.Daten + "GRAFINFO.TXT");
+        return Anzahl(t.Count(), "Informationsgrafiken");
+    });
+    pruefung.Datei(ordner.Daten + "SCHULTG.TXT", [&] {
+        TAnzeigeSchultage t;
+        t.Load(ordner.Daten + "SCHULTG.TXT");
+        return Anzahl(t.Count(), "Schultage");
+    });
+    optional(ordner.Daten + "FahrtTs.dat", [&] {
+        TFahrtenTeilstrecken t;
+        t.LoadFromFile(ordner.Daten + "FahrtTs.dat");
+        return Anzahl(t.Count(), "Teilstrecken");
+    });
+    optional(ordner.Daten + "AUSSPRACHE.TXT", [&] {
+        THStAussprachen t;
+        t.LoadFromFile(ordner.Daten + "AUSSPRACHE.TXT");
+        return Anzahl(t.Count(), "Aussprachen");
+    });
+    pruefung.Datei(ordner.Daten + "HSTEIGEN.TXT", [&] {
+        THaltestellenAusstattungen t;
+        t.LoadFromFile(ordner.Daten + "HSTEIGEN.TXT");
+        int eigenschaften = 0;
+        for (const THaltestellenAusstattung* a : t) eigenschaften += a->Count();
+        return Anzahl(t.Count(), "Haltestellen, ") + Anzahl(eigenschaften, "Eigenschaften");
+    });
+    optional(ordner.Daten + "FEIERTAG.fts", [&] {
+        TFeiertagDefs t;
+        t.LoadFromFile(ordner.Daten + "FEIERTAG.fts");
+        return Anzahl(t.Count(), "Regeln");
+    });
+}
+
 }  // namespace
 
 int BefehlPruefen(const TBefehlsArgumente& argumente) {
@@ -173,6 +277,8 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
     });
     pruefung.Geladen(ordner.Tabellen + "HALTSTEL.TAB", [] { return Anzahl(HaltestellenTabelle->Count(), "Haltestellen"); });
     pruefung.Geladen(ordner.Tabellen + "LINIEN.TAB", [] { return Anzahl(LinienTabelle->Count(), "Linien"); });
+
+    SeitentabellenPruefen(pruefung, ordner, *Haltestellen);
 
     // The street files, which the program opens only when a place is chosen.
     const TStrassenUmgebungSetzen umgebung(ordner.Strassen, HaltestellenTabelle);

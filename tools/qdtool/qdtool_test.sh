@@ -127,7 +127,13 @@ for datei in 'LISTEN\UMSTZEIT.LST (21 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
         'LISTEN\FPREISE.LST (12 Zeilen, Preisstand 1.1.2026)' 'DATA\HStTarif.dat (36 Haltestellen mit Tarifdaten)' \
         'TABELLEN\HALTSTEL.TAB (36 Haltestellen)' 'TABELLEN\LINIEN.TAB (8 Linien)' 'STRASSEN\STTEILE.TXT (12 Stadtteile)' \
         'STRASSEN\STRASSEN.STR (35 Einträge' 'STRASSEN\KRANKENH.STR (1 Einträge, 1: Rabenwald, Kreiskrankenhaus St. Ägidius, 99901  Rabenwald  Rabenwald-Nord  , 4 Haltestellen)' \
-        'STRASSEN\ORTE.STR (10 Einträge'; do
+        'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
+        'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \
+        'LISTEN\LININFO.LST (1 Linieninformationen)' 'DATA\GLDAT.TXT (1 Gleisdateien, 16 Gleisangaben)' \
+        'DATA\FARBSYS.TXT (45 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
+        'DATA\GRAFINFO.TXT (1 Informationsgrafiken)' 'DATA\SCHULTG.TXT (1 Schultage)' \
+        'DATA\FahrtTs.dat (1 Teilstrecken)' 'DATA\AUSSPRACHE.TXT (2 Aussprachen)' \
+        'DATA\HSTEIGEN.TXT (2 Haltestellen, 5 Eigenschaften)' 'DATA\FEIERTAG.fts (12 Regeln)'; do
     pruefe check "$ordner/check.txt" "ok $datei"
 done
 if grep -q FEHLER "$ordner/check.txt"; then echo "FEHLER: check meldet Fehler"; cat "$ordner/check.txt"; fehler=1; fi
@@ -142,12 +148,15 @@ done
 # A damaged side file is named with the reader's message, and check fails.
 "$beispiel" "$ordner/kaputt" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: Lauf für kaputt"; exit 1; }
 printf 'LT02' > "$ordner/kaputt/TABELLEN/LINIEN.TAB"
+printf '\\x9\\\r\nAufzug:nein\r\n' >> "$ordner/kaputt/DATA/HSTEIGEN.TXT"
 if "$qdtool" check "$ordner/kaputt" > "$ordner/check2.txt" 2>&1; then
     echo "FEHLER: check ohne Fehler trotz beschädigter LINIEN.TAB"; fehler=1
 fi
 pruefe check-fehler "$ordner/check2.txt" "FEHLER Fehler beim Lesen der Linientabelle: "
 pruefe check-fehler "$ordner/check2.txt" "Linientabelle hat ungültiges Format."
 pruefe check-fehler "$ordner/check2.txt" "ok TABELLEN\HALTSTEL.TAB"
+pruefe check-fehler "$ordner/check2.txt" "FEHLER DATA\HSTEIGEN.TXT: "
+pruefe check-fehler "$ordner/check2.txt" "Zeile 9: Haltestellennummer 'x9' ist keine ganze Zahl"
 rm -rf "$ordner/kaputt"
 
 # Transfer times at Rabenwald Hbf (stop 1): the night rule only at night, the train rule by the mode

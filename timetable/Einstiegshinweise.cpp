@@ -1,0 +1,285 @@
+#include "timetable/Einstiegshinweise.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/Fehler.h"
+#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienName.h"
+#include "timetable/QDSZeilenPruefung.h"
+
+namespace {
+
+// The position letter of a text: its first character, a to z upper-cased; blank for an empty text.
+char OrtAusText(const std::string& text) {
+    if (text.empty()) return ' ';
+    const char c = text[0];
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The keys by which a line is named in the hint lists: the name, the name without direction letter and
+// the pattern of its transport mode. Without a line: the end of the journey ("-*") and the empty name.
+std::array<std::string, 3> LinienSchluessel(const std::string& linie) {
+    if (linie.empty()) return {"-*", std::string(), "-*"};
+    return {linie, LinieOhneRichtung(linie), VerkehrsmittelMuster(LinienVerkehrsmittel(linie))};
+}
+
+bool EnthaeltEinen(const TMyStringList& liste, const std::array<std::string, 3>& schluessel) {
+    return std::any_of(schluessel.begin(), schluessel.end(),
+                       [&](const std::string& s) { return liste.Contains(s); });
+}
+
+}  // namespace
+
+// ---- TEinstiegshinweis ----
+
+TEinstiegshinweis::TEinstiegshinweis(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+    Clear();
+}
+
+std::string TEinstiegshinweis::DisplayText() const {
+    return std::to_string(HST) + " " + std::string(1, ORT);
+}
+
+void TEinstiegshinweis::Clear() {
+    AKT = true;
+    HST = 0;
+    ORT = ' ';
+    AUSLIN.Clear();
+    EINLIN.Clear();
+    INFO.clear();
+    Lesefehler.clear();
+}
+
+void TEinstiegshinweis::Assign(const TQDSRec& quelle) {
+    const auto* q = dynamic_cast<const TEinstiegshinweis*>(&quelle);
+    if (!q) ZuweisungsFehler(quelle);
+    AKT = q->AKT;
+    HST = q->HST;
+    ORT = q->ORT;
+    AUSLIN.Assign(q->AUSLIN);
+    EINLIN.Assign(q->EINLIN);
+    INFO = q->INFO;
+}
+
+bool TEinstiegshinweis::Equals(const TQDSRec& anderer) const {
+    const auto* a = dynamic_cast<const TEinstiegshinweis*>(&anderer);
+    if (!a) VergleichsFehler(anderer);
+    return AKT == a->AKT && HST == a->HST && ORT == a->ORT && AUSLIN == a->AUSLIN && EINLIN == a->EINLIN &&
+           INFO == a->INFO;
+}
+
+void TEinstiegshinweis::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
+    Clear();
+    const int n = std::min(werte.Count(), kopf.Count());
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = kopf[i];
+        const std::string& wert = werte[i];
+        if (name == "AKT")
+            AKT = TextZuBool(wert, AKT);
+        else if (name == "HST")
+            GanzzahlSpalteLesen("HST", wert, HST, Lesefehler);
+        else if (name == "ORT")
+            ORT = OrtAusText(wert);
+        else if (name == "AUSLIN")
+            AUSLIN.SetListText(wert);
+        else if (name == "EINLIN")
+            EINLIN.SetListText(wert);
+        else if (name == "INFO")
+            INFO = wert;
+    }
+}
+
+void TEinstiegshinweis::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
+    werte.Clear();
+    for (const std::string& name : kopf) {
+        if (name == "AKT")
+            werte.Add(BoolZuText(AKT));
+        else if (name == "HST")
+            werte.Add(std::to_string(HST));
+        else if (name == "ORT")
+            werte.Add(ORT == ' ' ? std::string() : std::string(1, ORT));
+        else if (name == "AUSLIN")
+            werte.Add(AUSLIN.GetListText());
+        else if (name == "EINLIN")
+            werte.Add(EINLIN.GetListText());
+        else if (name == "INFO")
+            werte.Add(INFO);
+        else
+            werte.Add(std::string());
+    }
+}
+
+// ---- TEinstiegshinweisUmdrehenRec ----
+
+TEinstiegshinweisUmdrehenRec::TEinstiegshinweisUmdrehenRec(std::int32_t tag, TQDSTabelle* tabelle)
+    : TQDSExemplarRec(tag, tabelle) {
+    Clear();
+}
+
+std::string TEinstiegshinweisUmdrehenRec::DisplayText() const {
+    return LINIE;
+}
+
+void TEinstiegshinweisUmdrehenRec::Clear() {
+    AKT = true;
+    LINIE.clear();
+    HST.Clear();
+    Lesefehler.clear();
+}
+
+void TEinstiegshinweisUmdrehenRec::Assign(const TQDSRec& quelle) {
+    const auto* q = dynamic_cast<const TEinstiegshinweisUmdrehenRec*>(&quelle);
+    if (!q) ZuweisungsFehler(quelle);
+    AKT = q->AKT;
+    LINIE = q->LINIE;
+    HST.Assign(q->HST);
+}
+
+bool TEinstiegshinweisUmdrehenRec::Equals(const TQDSRec& anderer) const {
+    const auto* a = dynamic_cast<const TEinstiegshinweisUmdrehenRec*>(&anderer);
+    if (!a) VergleichsFehler(anderer);
+    return AKT == a->AKT && LINIE == a->LINIE && HST == a->HST;
+}
+
+void TEinstiegshinweisUmdrehenRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
+    Clear();
+    const int n = std::min(werte.Count(), kopf.Count());
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = kopf[i];
+        if (name == "AKT") {
+            AKT = TextZuBool(werte[i], AKT);
+        } else if (name == "LINIE") {
+            LINIE = werte[i];
+        } else if (name == "HST") {
+            std::string text = werte[i];
+            std::replace(text.begin(), text.end(), '*', '-');
+            try {
+                HST.SetSpaceText(text);
+            } catch (const EConvertError& e) {
+                HST.Clear();
+                LesefehlerAnhaengen(Lesefehler, "HST: " + e.Message);
+            }
+        }
+    }
+}
+
+void TEinstiegshinweisUmdrehenRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
+    werte.Clear();
+    for (const std::string& name : kopf) {
+        if (name == "AKT") {
+            werte.Add(BoolZuText(AKT));
+        } else if (name == "LINIE") {
+            werte.Add(LINIE);
+        } else if (name == "HST") {
+            std::string text = HST.GetSpaceText();
+            std::replace(text.begin(), text.end(), '-', '*');
+            werte.Add(text);
+        } else {
+            werte.Add(std::string());
+        }
+    }
+}
+
+// ---- TEinstiegshinweisUmdrehen ----
+
+TEinstiegshinweisUmdrehen::TEinstiegshinweisUmdrehen(std::int32_t tag)
+    : TQDSTabelle(tag, &QDSRecErzeugen<TEinstiegshinweisUmdrehenRec>) {
+    Header.SetSemicolonText("AKT;LINIE;HST");
+    DOSKonvertierung = true;
+}
+
+std::int32_t TEinstiegshinweisUmdrehen::LoadFromFile(const std::string& dateiName) {
+    return QDSTabelleZeilengeprueftLaden<TEinstiegshinweisUmdrehenRec>(*this, dateiName);
+}
+
+void TEinstiegshinweisUmdrehen::Load(const std::string& dateiName) {
+    LoadFromFile(dateiName);
+}
+
+void TEinstiegshinweisUmdrehen::Save(const std::string& dateiName) {
+    SaveToFile(dateiName);
+}
+
+TEinstiegshinweisUmdrehenRec* TEinstiegshinweisUmdrehen::Items(int index) const {
+    if (index >= Count()) return dynamic_cast<TEinstiegshinweisUmdrehenRec*>(First());
+    return dynamic_cast<TEinstiegshinweisUmdrehenRec*>(TQDSTabelle::Items(index));
+}
+
+bool TEinstiegshinweisUmdrehen::Umdrehen(const std::string& linie, std::int32_t hstA,
+                                         std::int32_t hstB) const {
+    const std::string name = LinieOhneRichtung(linie);
+    const TEinstiegshinweisUmdrehenRec* zeile = nullptr;
+    for (int i = 0; i < Count() && !zeile; ++i) {
+        const auto* rec = dynamic_cast<const TEinstiegshinweisUmdrehenRec*>(TQDSTabelle::Items(i));
+        if (rec && rec->AKT && rec->LINIE == name) zeile = rec;
+    }
+    if (!zeile) return false;
+    const TIntegerList& route = zeile->HST;
+    const auto position = [&](std::int32_t hst) {
+        const int p = route.IndexOf(hst);
+        return p >= 0 ? p : route.IndexOf(-hst);
+    };
+    const int a = position(hstA);
+    const int b = position(hstB);
+    int von = 0, bis = 0;  // the negative entries strictly between von and bis count
+    if (a >= 0 && b >= 0) {
+        von = std::min(a, b) + 1;
+        bis = std::max(a, b);
+    } else if (a >= 0) {
+        bis = a;
+    } else if (b >= 0) {
+        bis = b;
+    }
+    int wendungen = 0;
+    for (int i = von; i < bis; ++i)
+        if (route[i] < 0) ++wendungen;
+    return wendungen % 2 == 1;
+}
+
+// ---- TEinstiegshinweise ----
+
+TEinstiegshinweise::TEinstiegshinweise(const THaltestellen* haltestellen, std::int32_t tag)
+    : TQDSTabelle(tag, &QDSRecErzeugen<TEinstiegshinweis>), Haltestellen(haltestellen) {
+    Header.SetSemicolonText("AKT;HST;ORT;AUSLIN;EINLIN;INFO");
+    DOSKonvertierung = true;
+}
+
+std::int32_t TEinstiegshinweise::LoadFromFile(const std::string& dateiName) {
+    return QDSTabelleZeilengeprueftLaden<TEinstiegshinweis>(*this, dateiName);
+}
+
+void TEinstiegshinweise::Load(const std::string& dateiName) {
+    LoadFromFile(dateiName);
+}
+
+void TEinstiegshinweise::Save(const std::string& dateiName) {
+    SaveToFile(dateiName);
+}
+
+TEinstiegshinweis* TEinstiegshinweise::Items(int index) const {
+    if (index >= Count()) return dynamic_cast<TEinstiegshinweis*>(First());
+    return dynamic_cast<TEinstiegshinweis*>(TQDSTabelle::Items(index));
+}
+
+char TEinstiegshinweise::EinstiegsOrt(std::int32_t einstiegsHSt, std::int32_t umstiegsHSt,
+                                      const TEinstiegshinweisUmdrehen* umdrehen,
+                                      const std::string& naechsteLinie, const std::string& linie) const {
+    const auto ankommend = LinienSchluessel(linie);
+    const auto naechste = LinienSchluessel(naechsteLinie);
+    for (int i = 0; i < Count(); ++i) {
+        const auto* hinweis = dynamic_cast<const TEinstiegshinweis*>(TQDSTabelle::Items(i));
+        if (!hinweis || !hinweis->AKT || hinweis->HST != umstiegsHSt) continue;
+        if (!EnthaeltEinen(hinweis->AUSLIN, ankommend)) continue;
+        if (!EnthaeltEinen(hinweis->EINLIN, naechste)) continue;
+        char ort = hinweis->ORT;
+        if (umdrehen && umdrehen->Umdrehen(linie, einstiegsHSt, umstiegsHSt)) {
+            if (ort == 'H')
+                ort = 'V';
+            else if (ort == 'V')
+                ort = 'H';
+        }
+        return ort;
+    }
+    return ' ';
+}
