@@ -4,7 +4,7 @@
 #include <array>
 
 #include "foundation/Fehler.h"
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/LinienName.h"
 #include "timetable/QDSZeilenPruefung.h"
 

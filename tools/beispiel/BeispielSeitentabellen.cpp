@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/Dateien.h"
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRecordTypen.h"
 #include "timetable/AbBereichListe.h"
@@ -33,7 +33,7 @@ const TBeispielLinie* ErsteLinie(const TBeispielNetz& netz, bool (*passt)(const 
 
 const TBeispielLinie* Zuglinie(const TBeispielNetz& netz) {
     return ErsteLinie(
-        netz, [](const TBeispielLinie& l) { return IstZugVerkehrsmittel(l.VMittel) && l.Route.size() >= 3; });
+        netz, [](const TBeispielLinie& l) { return IstSchienenVerkehrsmittel(l.VMittel) && l.Route.size() >= 3; });
 }
 
 const std::string& HaltestellenName(const TBeispielNetz& netz, int nr) {

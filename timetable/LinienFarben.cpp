@@ -1,9 +1,9 @@
-#include "foundation/LinienFarben.h"
+#include "timetable/LinienFarben.h"
 
 #include <array>
 
 #include "foundation/Canvas.h"
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "timetable/FarbTabellen.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/Canvas.h"
 #include "foundation/Farben.h"
-#include "foundation/LinienFarben.h"
+#include "timetable/LinienFarben.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "tests/common/TempOrdner.h"

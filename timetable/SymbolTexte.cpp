@@ -1,12 +1,12 @@
-#include "foundation/SymbolTexte.h"
+#include "timetable/SymbolTexte.h"
 
 #include <array>
 #include <string_view>
 
 #include "foundation/EnhString.h"
 #include "foundation/Farben.h"
-#include "foundation/LinienFarben.h"
-#include "foundation/LinienVerkehrsmittel.h"
+#include "timetable/LinienFarben.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/Sonderzeichentabelle.h"
 #include "foundation/TmpFont.h"
 #include "foundation/Zeichenklassen.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "foundation/Farben.h"
-#include "foundation/LinienFarben.h"
+#include "timetable/LinienFarben.h"
 #include "foundation/Sonderzeichentabelle.h"
-#include "foundation/SymbolTexte.h"
+#include "timetable/SymbolTexte.h"
 #include "foundation/TmpFont.h"
 #include "settings/GrundEinstellungen.h"
 #include "tests/common/TempOrdner.h"
