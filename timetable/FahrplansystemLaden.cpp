@@ -1,3 +1,16 @@
+#include "timetable/AbBereichListe.h"
+#include "timetable/AnzeigeSchultage.h"
+#include "timetable/Einstiegshinweise.h"
+#include "timetable/FahrtenTeilstrecken.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/GleisAngaben.h"
+#include "timetable/HStAussprachen.h"
+#include "timetable/HaltestellenAusstattungen.h"
+#include "timetable/InfoGrafiken.h"
+#include "timetable/LinienInfos.h"
+#include "timetable/NachtBusNetzDateien.h"
+#include "timetable/Sondertage.h"
+#include "timetable/StreckenAbkurzungen.h"
 #include "timetable/FahrplansystemLaden.h"
 
 #include <filesystem>
@@ -56,7 +69,8 @@ public:
     // Runs one step; on a failure of its kind shows the text followed by the error's message and calls
     // beiFehler. Returns false when the step failed.
     bool Schritt(const std::string& datei, TFang fang, TMeldungsArt art, const std::string& text,
-                 const std::function<void()>& lesen, const std::function<void()>& beiFehler = {}) {
+                 const std::function<void()>& lesen, const std::function<void()>& beiFehler = {},
+                 bool mitFortschritt = true) {
         if (FAbgebrochen) return false;
         try {
             lesen();
@@ -67,7 +81,7 @@ public:
             Melden(text + e.what(), art);
             return false;
         }
-        Weiter();
+        if (mitFortschritt) Weiter();
         return true;
     }
 
@@ -140,16 +154,16 @@ TLadeErgebnis FahrplansystemLaden(const std::string& systemOrdner, const TLadeMe
                   [&] { StutzpunktStrecken->LoadFromFile(D + "StutzPkt.dat"); });
     lader.Schritt(L + "UMSTZEIT.LST", datei, fehler, "Fehler beim Lesen der Umsteigezeitenliste:\r",
                   [&] { Umsteigezeiten->LoadFromFile(L + "UMSTZEIT.LST"); });
-    // Step 9: the line information texts are emptied (TLinienInfos).
-    lader.Weiter();
+    lader.Schritt(L + "LININFO.LST", datei, warnung, "Fehler beim Lesen der Linieninformationstexte:\r",
+                  [&] { LinienInfos->Clear(); });
     lader.Schritt(L + "EXPLUMST.LST", datei, warnung, "Fehler beim Lesen der Explizit-Umsteigen-Liste:\r",
                   [&] { ExplizitUmsteigen->LoadFromFile(L + "EXPLUMST.LST"); });
     lader.Schritt(L + "PERIODEN.LST", datei, warnung, "Fehler beim Lesen der Perioden-Liste:\r",
                   [&] { FussnotenPerioden->LoadFromFile(L + "PERIODEN.LST"); });
     lader.Schritt(L + "UMSTKNOT.LST", datei, warnung, "Fehler beim Lesen der Umsteigeknotenliste:\r",
                   [&] { Umsteigeknoten->LoadFromFile(L + "UMSTKNOT.LST"); });
-    // Step 13: the route abbreviations (TStreckenAbkurzungen, L "SHORTCUT.LST").
-    lader.Weiter();
+    lader.Schritt(L + "SHORTCUT.LST", datei, warnung, "Fehler beim Lesen der Streckenabkürzungen:\r",
+                  [&] { StreckenAbkurzungen->LoadFromFile(L + "SHORTCUT.LST"); });
     lader.Schritt(D + "HStTarif.dat", alle, warnung, "Fehler beim Lesen der Haltestellen-Tarifdatei:\r",
                   [&] { Haltestellen->LoadTarifdaten(D + "HStTarif.dat"); });
     lader.Schritt(D + "HStAbst.dat", alle, warnung, "Fehler beim Lesen der Haltestellenabstände-Datei:\r",
@@ -160,52 +174,63 @@ TLadeErgebnis FahrplansystemLaden(const std::string& systemOrdner, const TLadeMe
     });
     lader.Schritt(L + "KOMPLFN.LST", alle, warnung, "Fehler beim Lesen der komplementären Fußnoten:\r",
                   [&] { KomplFussnoten->LoadFromFile(L + "KOMPLFN.LST"); });
-    // Step 18: the special days (TSondertage, L "SONDERTG.LST").
-    lader.Weiter();
+    lader.Schritt(L + "SONDERTG.LST", datei, fehler, "Fehler beim Lesen der Sondertageliste:\r",
+                  [&] { Sondertage->Load(L + "SONDERTG.LST"); });
     lader.Schritt(D + "FPANMERK.TXT", datei, warnung, "Fehler beim Lesen der Fahrplananmerkungen:\r",
                   [&] { FahrplanAnmerkungen->LoadFromFile(D + "FPANMERK.TXT"); });
-    // Step 20: the night-bus network plan files (THStPlanNachtBusNetzDateien, D "HSTPNBUSNETZ.TXT").
-    lader.Weiter();
+    optional(D + "HSTPNBUSNETZ.TXT", datei, "Fehler beim Lesen der Haltestellenfahrplannachtbusnetzplandateinamen:\r",
+             [&] { HStPlanNachtBusNetzDateien->LoadFromFile(D + "HSTPNBUSNETZ.TXT"); });
     optional(D + "HSTPVULIN.TXT", alle, "Fehler beim Lesen der Haltestellenfahrplan-VU-Linien:\r",
              [&] { HStPlanVULinien->LoadFromFile(D + "HSTPVULIN.TXT"); });
-    // Step 22: the school days shown (TAnzeigeSchultage, D "SCHULTG.TXT").
-    lader.Weiter();
+    lader.Schritt(D + "SCHULTG.TXT", datei, warnung, "Fehler beim Lesen der Anzeige-Schultage:\r",
+                  [&] { AnzeigeSchultage->Load(D + "SCHULTG.TXT"); });
     lader.Schritt(tarifInfo, TFang::DateiUndKonvertierung, warnung,
                   "Fehler beim Lesen der Nahbereichssonderregelungsstrecken:\r",
                   [&] { NahbereichsSonderregelungsStrecken->LoadFromFile(tarifInfo); });
     lader.Schritt(tarifInfo, TFang::DateiUndKonvertierung, warnung,
                   "Fehler beim Lesen der Teilstreckensonderregelungsstrecken:\r",
                   [&] { TeilstreckenSonderregelungsStrecken->LoadFromFile(tarifInfo); });
-    // Step 25: the boarding hints (TEinstiegshinweise, L "EINSTEIG.LST").
-    lader.Weiter();
-    // Step 26: the departure areas (TAbBereichListe, L "ABBER.LST" when it exists, else emptied).
-    lader.Weiter();
-    // Step 27: the boarding hints to be turned round (TEinstiegshinweisUmdrehen, L "EINHUMDR.LST").
-    lader.Weiter();
+    lader.Schritt(L + "EINSTEIG.LST", datei, warnung, "Fehler beim Lesen der Einstiegshinweiseliste:\r",
+                  [&] { Einstiegshinweise->LoadFromFile(L + "EINSTEIG.LST"); });
+    lader.Schritt(L + "ABBER.LST", datei, warnung, "Fehler beim Lesen der Abfahrtsbereichsliste:\r",
+                  [&] { AbBereichListe->LadenWennVorhanden(L + "ABBER.LST"); });
+    lader.Schritt(L + "EINHUMDR.LST", datei, warnung, "Fehler beim Lesen der Einstiegshinweise-Umdrehen-Liste:\r",
+                  [&] { EinstiegshinweisUmdrehen->LoadFromFile(L + "EINHUMDR.LST"); });
     optional(L + "SPITZUM.LST", datei, "Fehler beim Lesen der Liste mit barrierefreien Spitzumstiegen:\r",
              [&] { BarrierefreieSpitzumstiege->LoadFromFile(L + "SPITZUM.LST"); });
     lader.Schritt(L + TFahrpreise::DateiName, datei, warnung, "Fehler beim Lesen der Fahrpreise:\r",
                   [&] { Fahrpreise->LoadFromFile(L + TFahrpreise::DateiName, TFahrpreise::Tarifsystem); });
-    // Step 30: the stop equipment (THaltestellenAusstattungen, D "HSTEIGEN.TXT").
-    lader.Weiter();
+    lader.Schritt(D + "HSTEIGEN.TXT", datei, warnung, "Fehler beim Lesen der Haltestellenausstattungen:\r",
+                  [&] { HaltestellenAusstattungen->LoadFromFile(D + "HSTEIGEN.TXT"); });
     lader.Schritt(tarifInfo, datei, warnung, "Fehler beim Lesen der Tarif/Info-Datei (Linienmerkmale):\r",
                   [&] { LinienMerkmale->LoadFromFile(tarifInfo); });
     lader.Schritt(tarifInfo, datei, warnung, "Fehler beim Lesen der Tarif/Info-Datei (Freie Tarifzonen):\r",
                   [&] { TarifzonenErganzungen->LoadFromFile(tarifInfo); });
-    // Step 33: the platform file list (TGleisDateien, D "GLDAT.TXT" when it exists; no progress without).
-    // Step 34: the platform data (TGleisAngaben) from the files the list names.
-    // Step 35: the colour tables (TFarbTabellen, D "FARBSYS.TXT" and D "FARBUSR.TXT").
-    lader.Weiter();
+    // Without a platform file list the bar does not advance for the two platform steps.
+    if (DateiExistiert(D + "GLDAT.TXT")) {
+        lader.Schritt(D + "GLDAT.TXT", datei, warnung, "Fehler beim Lesen der Gleisdateiliste:\r",
+                      [&] { GleisDateien->LoadFromFile(D + "GLDAT.TXT"); });
+        lader.Schritt(D, datei, warnung, "Fehler beim Lesen der Gleisangaben:\r",
+                      [&] { GleisAngaben->DateienLesen(D, *GleisDateien); });
+    }
+    lader.Schritt(D + "FARBSYS.TXT", datei, warnung,
+                  "Fehler beim Lesen der Farbtabellen (System- und/oder Benutzerfarben): \r",
+                  [&] { FarbTabellen->LoadFromFiles(D + "FARBSYS.TXT", D + "FARBUSR.TXT"); });
     lader.Schritt(tarifInfo, datei, warnung, "Fehler beim Lesen der Tarif/Info-Datei (Sonderlinien):\r",
                   [&] { Sonderlinien->LoadFromFile(tarifInfo); });
     lader.Schritt(tarifInfo, datei, warnung, "Fehler beim Lesen der Tarif/Info-Datei (Deaktivierbare Umsteigehaltestellen):\r",
                   [&] { DeaktivierbareUmsteigeHaltestellen->LoadFromFile(tarifInfo); });
     lader.Schritt(tarifInfo, datei, warnung, "Fehler beim Lesen der Tarif/Info-Datei (Besondere Linien):\r",
                   [&] { BesondereLinien->LoadFromFile(tarifInfo); });
-    // Step 39: the information graphics (TInfoGrafiken, D "GRAFINFO.TXT").
-    lader.Weiter();
-    // Step 40: the trip partial routes (TFahrtenTeilstrecken, D "FahrtTs.dat" when it exists).
-    lader.Weiter();
+    lader.Schritt(D + "GRAFINFO.TXT", datei, warnung,
+                  "Fehler beim Lesen der Informationsgrafikdefinitionen aus " + D + "GRAFINFO.TXT:\r",
+                  [&] { InfoGrafiken->Load(D + "GRAFINFO.TXT"); });
+    optional(D + "FahrtTs.dat", alle, "Fehler beim Lesen der Fahrten-Tarifteilstrecken:\r",
+             [&] { FahrtenTeilstrecken->LoadFromFile(D + "FahrtTs.dat"); });
+    // The pronunciations of stop names, read after the trip partial routes without a progress step of their own.
+    if (DateiExistiert(D + "AUSSPRACHE.TXT"))
+        lader.Schritt(D + "AUSSPRACHE.TXT", datei, warnung, "Fehler beim Lesen der Haltestellenaussprachen:\r",
+                      [&] { HStAussprachen->LoadFromFile(D + "AUSSPRACHE.TXT"); }, {}, false);
     optional(D + "ExtMID.txt", alle, "Fehler beim Lesen der externen Master-ID-Liste:\r",
              [&] { Haltestellen->LoadExterneMasterIDs(D + "ExtMID.txt"); });
     lader.Schritt(T + "LINIEN.TAB", datei, fehler, "Fehler beim Lesen der Linientabelle:\r", [&] {

@@ -1,3 +1,18 @@
+#include "timetable/AbBereichListe.h"
+#include "timetable/AnzeigeSchultage.h"
+#include "timetable/Einstiegshinweise.h"
+#include "timetable/FahrtenTeilstrecken.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/GleisAngaben.h"
+#include "timetable/HStAussprachen.h"
+#include "timetable/HaltestellenAusstattungen.h"
+#include "timetable/InfoGrafiken.h"
+#include "timetable/LinienFarben.h"
+#include "timetable/LinienInfos.h"
+#include "timetable/NachtBusNetzDateien.h"
+#include "timetable/Sondertage.h"
+#include "timetable/StreckenAbkurzungen.h"
+#include "timetable/SymbolTexte.h"
 #include "timetable/GlobaleObjekte.h"
 
 #include <algorithm>
@@ -34,6 +49,21 @@
 #include "timetable/Umsteigezeiten.h"
 
 TQuoradaEinstellungen* QuoradaEinstellungen = nullptr;
+THStPlanNachtBusNetzDateien* HStPlanNachtBusNetzDateien = nullptr;
+TLinienInfos* LinienInfos = nullptr;
+TEinstiegshinweisUmdrehen* EinstiegshinweisUmdrehen = nullptr;
+TEinstiegshinweise* Einstiegshinweise = nullptr;
+THStAussprachen* HStAussprachen = nullptr;
+TAbBereichListe* AbBereichListe = nullptr;
+TSondertage* Sondertage = nullptr;
+TStreckenAbkurzungen* StreckenAbkurzungen = nullptr;
+TFahrtenTeilstrecken* FahrtenTeilstrecken = nullptr;
+TGleisDateien* GleisDateien = nullptr;
+TGleisAngaben* GleisAngaben = nullptr;
+TFarbTabellen* FarbTabellen = nullptr;
+TInfoGrafiken* InfoGrafiken = nullptr;
+TAnzeigeSchultage* AnzeigeSchultage = nullptr;
+THaltestellenAusstattungen* HaltestellenAusstattungen = nullptr;
 TDesktopEinstellungen* DesktopEinstellungen = nullptr;
 TGrundEinstellungen* GrundEinstellungen = nullptr;
 TErweiterteEinstellungen* ErweiterteEinstellungen = nullptr;
@@ -163,36 +193,36 @@ void GlobaleObjekteAnlegen() {
     Anlegen(Fussnoten, 41);
     Anlegen(KomplFussnoten, 40);
     Anlegen(FahrplanAnmerkungen, 39);
-    // THStPlanNachtBusNetzDateien, 38
+    Anlegen(HStPlanNachtBusNetzDateien, 38);
     Anlegen(HStPlanVULinien, 37);
     Anlegen(NahbereichsSonderregelungsStrecken, 35);
     Anlegen(TeilstreckenSonderregelungsStrecken, 36);
     Anlegen(VerkehrsunternehmenListe, 34);
     Anlegen(Linienliste, 33);
     Anlegen(Umsteigeknoten, 32);
-    // TLinienInfos, 29
+    Anlegen(LinienInfos, 29);
     Anlegen(FussnotenPerioden, 31);
     Anlegen(ExplizitUmsteigen, 30);
-    // TEinstiegshinweisUmdrehen, 26
-    // TEinstiegshinweise (gets the stop list), 25
+    Anlegen(EinstiegshinweisUmdrehen, 26);
+    Anlegen(Einstiegshinweise, 25, haltestellen);
     Anlegen(BarrierefreieSpitzumstiege, 28);
-    // THStAussprachen, 27
-    // TAbBereichListe, 24
-    // TSondertage, 23
+    Anlegen(HStAussprachen, 27);
+    Anlegen(AbBereichListe, 24);
+    Anlegen(Sondertage, 23);
     Anlegen(Sonderlinien, 22);
     Anlegen(DeaktivierbareUmsteigeHaltestellen, 21);
     Anlegen(LinienMerkmale, 20);
     Anlegen(BesondereLinien, 19);
-    // TStreckenAbkurzungen, 18
-    // TFahrtenTeilstrecken, 17
+    Anlegen(StreckenAbkurzungen, 18);
+    Anlegen(FahrtenTeilstrecken, 17);
     Anlegen(Fahrpreise, 16);
     Anlegen(TarifzonenErganzungen, 15);
-    // TGleisDateien, 14
-    // TGleisAngaben (gets the stop list), 13
-    // TFarbTabellen, 12
-    // TInfoGrafiken, 10
-    // TAnzeigeSchultage, 11
-    // THaltestellenAusstattungen, 9
+    Anlegen(GleisDateien, 14);
+    Anlegen(GleisAngaben, 13, haltestellen);
+    Anlegen(FarbTabellen, 12);
+    Anlegen(InfoGrafiken, 10);
+    Anlegen(AnzeigeSchultage, 11);
+    Anlegen(HaltestellenAusstattungen, 9);
     Anlegen(StutzpunktStrecken, 8);
     Anlegen(HaltestellenTabelle, 7);
     Anlegen(LinienTabelle, 6);
@@ -201,10 +231,16 @@ void GlobaleObjekteAnlegen() {
     Anlegen(SpecialCharacters, 3);
     Anlegen(TmpFont1, 2);
     Anlegen(TmpFont2, 1);
+
+    // The colour and symbol routines read these.
+    FarbUmgebung = {FarbTabellen, GrundEinstellungen, ErweiterteEinstellungen};
+    SymbolUmgebung = {TmpFont1, TmpFont2, SpecialCharacters};
 }
 
 void GlobaleObjekteFreigeben() {
     if (!Angelegt()) return;
+    FarbUmgebung = {};
+    SymbolUmgebung = {};
     auto& objekte = Objekte();
     std::stable_sort(objekte.begin(), objekte.end(),
                      [](const auto& a, const auto& b) { return a->Rang < b->Rang; });

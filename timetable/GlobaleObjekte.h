@@ -49,6 +49,21 @@ class TLinienEigenheiten;
 class TGesamtfahrplan;
 class TSpecialCharacters;
 class TTmpFont;
+class THStPlanNachtBusNetzDateien;
+class TLinienInfos;
+class TEinstiegshinweisUmdrehen;
+class TEinstiegshinweise;
+class THStAussprachen;
+class TAbBereichListe;
+class TSondertage;
+class TStreckenAbkurzungen;
+class TFahrtenTeilstrecken;
+class TGleisDateien;
+class TGleisAngaben;
+class TFarbTabellen;
+class TInfoGrafiken;
+class TAnzeigeSchultage;
+class THaltestellenAusstattungen;
 
 // The settings aggregate and the six parts published on their own (the aggregate's own objects).
 extern TQuoradaEinstellungen* QuoradaEinstellungen;
@@ -90,6 +105,21 @@ extern TGesamtfahrplan* Gesamtfahrplan;
 extern TSpecialCharacters* SpecialCharacters;
 extern TTmpFont* TmpFont1;
 extern TTmpFont* TmpFont2;
+extern THStPlanNachtBusNetzDateien* HStPlanNachtBusNetzDateien;
+extern TLinienInfos* LinienInfos;
+extern TEinstiegshinweisUmdrehen* EinstiegshinweisUmdrehen;
+extern TEinstiegshinweise* Einstiegshinweise;
+extern THStAussprachen* HStAussprachen;
+extern TAbBereichListe* AbBereichListe;
+extern TSondertage* Sondertage;
+extern TStreckenAbkurzungen* StreckenAbkurzungen;
+extern TFahrtenTeilstrecken* FahrtenTeilstrecken;
+extern TGleisDateien* GleisDateien;
+extern TGleisAngaben* GleisAngaben;
+extern TFarbTabellen* FarbTabellen;
+extern TInfoGrafiken* InfoGrafiken;
+extern TAnzeigeSchultage* AnzeigeSchultage;
+extern THaltestellenAusstattungen* HaltestellenAusstattungen;
 
 // The numbers of the two registered messages of the server query.
 extern std::uint32_t QueryQuoradaRunningAsServer;

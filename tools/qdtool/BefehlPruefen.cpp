@@ -3,8 +3,7 @@
 // or "FEHLER <file>: " and the loader's German message. Then every table runs its plausibility check and
 // prints its findings ("Hinweis: ...", "Warnung: ...", "Fehler: ...") under "Prüfung <file>: <severity>",
 // and a last line names the highest severity. Exit code 1 when a file failed or a check found errors.
-// The side tables (boarding hints, departure areas, platforms, colour tables, the further system tables,
-// the stop equipment and the holiday scheme DATA\FEIERTAG.fts) are read here with their own readers.
+// The holiday scheme DATA\FEIERTAG.fts, which no global object holds, is read here with its own reader.
 // Nothing is written.
 #include <algorithm>
 #include <functional>
@@ -145,89 +144,43 @@ std::string Anzahl(int n, const char* was) {
 
 // The side tables of boarding hints, departure areas, platforms, colours, the further system tables,
 // the stop equipment and the holiday scheme. Optional files are checked only when present.
-void SeitentabellenPruefen(TPruefung& pruefung, const TSystemOrdner& ordner, const THaltestellen& haltestellen) {
-    const auto optional = [&](const std::string& pfad, const std::function<std::string()>& lesen) {
-        if (DateiExistiert(pfad)) pruefung.Datei(pfad, lesen);
+// The side tables the loader read into the global objects, and the holiday scheme, which the calendar
+// editor reads only when it applies it.
+void SeitentabellenPruefen(TPruefung& pruefung, const TSystemOrdner& ordner) {
+    const std::string& L = ordner.Listen;
+    const std::string& D = ordner.Daten;
+    const auto optional = [&](const std::string& pfad, const std::function<std::string()>& inhalt) {
+        if (DateiExistiert(pfad)) pruefung.Geladen(pfad, inhalt);
     };
-    pruefung.Datei(ordner.Listen + "EINSTEIG.LST", [&] {
-        TEinstiegshinweise t(&haltestellen);
-        t.LoadFromFile(ordner.Listen + "EINSTEIG.LST");
-        return Anzahl(t.Count(), "Hinweise");
+    pruefung.Geladen(L + "EINSTEIG.LST", [] { return Anzahl(Einstiegshinweise->Count(), "Hinweise"); });
+    optional(L + "ABBER.LST", [] { return Anzahl(AbBereichListe->Count(), "Abfahrtsbereiche"); });
+    pruefung.Geladen(L + "EINHUMDR.LST", [] { return Anzahl(EinstiegshinweisUmdrehen->Count(), "Linien"); });
+    pruefung.Geladen(L + "SHORTCUT.LST", [] { return Anzahl(StreckenAbkurzungen->Count(), "Abkürzungen"); });
+    pruefung.Geladen(L + "SONDERTG.LST", [] { return Anzahl(Sondertage->Count(), "Sondertage"); });
+    optional(D + "GLDAT.TXT", [] {
+        return Anzahl(GleisDateien->Count(), "Gleisdateien, ") + Anzahl(GleisAngaben->Count(), "Gleisangaben");
     });
-    optional(ordner.Listen + "ABBER.LST", [&] {
-        TAbBereichListe t;
-        t.LoadFromFile(ordner.Listen + "ABBER.LST");
-        return Anzahl(t.Count(), "Abfahrtsbereiche");
+    pruefung.Geladen(D + "FARBSYS.TXT", [] {
+        return Anzahl(FarbTabellen->SystemFarben.Count(), "Systemfarben, ") +
+               Anzahl(FarbTabellen->BenutzerFarben.Count(), "Benutzerfarben");
     });
-    pruefung.Datei(ordner.Listen + "EINHUMDR.LST", [&] {
-        TEinstiegshinweisUmdrehen t;
-        t.LoadFromFile(ordner.Listen + "EINHUMDR.LST");
-        return Anzahl(t.Count(), "Linien");
-    });
-    pruefung.Datei(ordner.Listen + "SHORTCUT.LST", [&] {
-        TStreckenAbkurzungen t;
-        t.LoadFromFile(ordner.Listen + "SHORTCUT.LST");
-        return Anzahl(t.Count(), "Abkürzungen");
-    });
-    pruefung.Datei(ordner.Listen + "SONDERTG.LST", [&] {
-        TSondertage t;
-        t.Load(ordner.Listen + "SONDERTG.LST");
-        return Anzahl(t.Count(), "Sondertage");
-    });
-    optional(ordner.Listen + "LININFO.LST", [&] {
-        TLinienInfos t;
-        t.LoadFromFile(ordner.Listen + "LININFO.LST");
-        return Anzahl(t.Count(), "Linieninformationen");
-    });
-    optional(ordner.Daten + "GLDAT.TXT", [&] {
-        TGleisDateien dateien;
-        dateien.LoadFromFile(ordner.Daten + "GLDAT.TXT");
-        TGleisAngaben angaben(&haltestellen);
-        angaben.DateienLesen(ordner.Daten, dateien);
-        return Anzahl(dateien.Count(), "Gleisdateien, ") + Anzahl(angaben.Count(), "Gleisangaben");
-    });
-    pruefung.Datei(ordner.Daten + "FARBSYS.TXT", [&] {
-        TFarbTabellen t;
-        t.LoadFromFiles(ordner.Daten + "FARBSYS.TXT", ordner.Daten + "FARBUSR.TXT");
-        return Anzahl(t.SystemFarben.Count(), "Systemfarben, ") + Anzahl(t.BenutzerFarben.Count(), "Benutzerfarben");
-    });
-    optional(ordner.Daten + "HSTPNBUSNETZ.TXT", [&] {
-        THStPlanNachtBusNetzDateien t;
-        t.LoadFromFile(ordner.Daten + "HSTPNBUSNETZ.TXT");
-        return Anzahl(t.Count(), "Netzpläne");
-    });
-    pruefung.Datei(ordner.Daten + "GRAFINFO.TXT", [&] {
-        TInfoGrafiken t;
-        t.Load(ordner.Daten + "GRAFINFO.TXT");
-        return Anzahl(t.Count(), "Informationsgrafiken");
-    });
-    pruefung.Datei(ordner.Daten + "SCHULTG.TXT", [&] {
-        TAnzeigeSchultage t;
-        t.Load(ordner.Daten + "SCHULTG.TXT");
-        return Anzahl(t.Count(), "Schultage");
-    });
-    optional(ordner.Daten + "FahrtTs.dat", [&] {
-        TFahrtenTeilstrecken t;
-        t.LoadFromFile(ordner.Daten + "FahrtTs.dat");
-        return Anzahl(t.Count(), "Teilstrecken");
-    });
-    optional(ordner.Daten + "AUSSPRACHE.TXT", [&] {
-        THStAussprachen t;
-        t.LoadFromFile(ordner.Daten + "AUSSPRACHE.TXT");
-        return Anzahl(t.Count(), "Aussprachen");
-    });
-    pruefung.Datei(ordner.Daten + "HSTEIGEN.TXT", [&] {
-        THaltestellenAusstattungen t;
-        t.LoadFromFile(ordner.Daten + "HSTEIGEN.TXT");
+    optional(D + "HSTPNBUSNETZ.TXT", [] { return Anzahl(HStPlanNachtBusNetzDateien->Count(), "Netzpläne"); });
+    pruefung.Geladen(D + "GRAFINFO.TXT", [] { return Anzahl(InfoGrafiken->Count(), "Informationsgrafiken"); });
+    pruefung.Geladen(D + "SCHULTG.TXT", [] { return Anzahl(AnzeigeSchultage->Count(), "Schultage"); });
+    optional(D + "FahrtTs.dat", [] { return Anzahl(FahrtenTeilstrecken->Count(), "Teilstrecken"); });
+    optional(D + "AUSSPRACHE.TXT", [] { return Anzahl(HStAussprachen->Count(), "Aussprachen"); });
+    pruefung.Geladen(D + "HSTEIGEN.TXT", [] {
         int eigenschaften = 0;
-        for (const THaltestellenAusstattung* a : t) eigenschaften += a->Count();
-        return Anzahl(t.Count(), "Haltestellen, ") + Anzahl(eigenschaften, "Eigenschaften");
+        for (const THaltestellenAusstattung* a : *HaltestellenAusstattungen) eigenschaften += a->Count();
+        return Anzahl(HaltestellenAusstattungen->Count(), "Haltestellen, ") + Anzahl(eigenschaften, "Eigenschaften");
     });
-    optional(ordner.Daten + "FEIERTAG.fts", [&] {
-        TFeiertagDefs t;
-        t.LoadFromFile(ordner.Daten + "FEIERTAG.fts");
-        return Anzahl(t.Count(), "Regeln");
-    });
+    const std::string feiertage = D + "FEIERTAG.fts";
+    if (DateiExistiert(feiertage))
+        pruefung.Datei(feiertage, [&] {
+            TFeiertagDefs t;
+            t.LoadFromFile(feiertage);
+            return Anzahl(t.Count(), "Regeln");
+        });
 }
 
 }  // namespace
@@ -278,7 +231,7 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
     pruefung.Geladen(ordner.Tabellen + "HALTSTEL.TAB", [] { return Anzahl(HaltestellenTabelle->Count(), "Haltestellen"); });
     pruefung.Geladen(ordner.Tabellen + "LINIEN.TAB", [] { return Anzahl(LinienTabelle->Count(), "Linien"); });
 
-    SeitentabellenPruefen(pruefung, ordner, *Haltestellen);
+    SeitentabellenPruefen(pruefung, ordner);
 
     // The street files, which the program opens only when a place is chosen.
     const TStrassenUmgebungSetzen umgebung(ordner.Strassen, HaltestellenTabelle);
@@ -320,6 +273,16 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
         {ordner.Daten + "HSTPVULIN.TXT", HStPlanVULinien},
         {L + "SPITZUM.LST", BarrierefreieSpitzumstiege},
         {L + TFahrpreise::DateiName, Fahrpreise},
+        {L + "EINSTEIG.LST", Einstiegshinweise},
+        {L + "ABBER.LST", AbBereichListe},
+        {L + "EINHUMDR.LST", EinstiegshinweisUmdrehen},
+        {L + "SHORTCUT.LST", StreckenAbkurzungen},
+        {L + "SONDERTG.LST", Sondertage},
+        {ordner.Daten + "HSTPNBUSNETZ.TXT", HStPlanNachtBusNetzDateien},
+        {ordner.Daten + "GRAFINFO.TXT", InfoGrafiken},
+        {ordner.Daten + "SCHULTG.TXT", AnzeigeSchultage},
+        {ordner.Daten + "FahrtTs.dat", FahrtenTeilstrecken},
+        {ordner.Daten + "AUSSPRACHE.TXT", HStAussprachen},
     };
     for (const auto& [pfad, tabelle] : tabellen) pruefung.Pruefen(pfad, tabelle);
     AusgabeZeile("Höchste Stufe der Prüfungen: " + std::to_string(pruefung.HoechsteStufe()) + " (" +
