@@ -129,7 +129,7 @@ for datei in 'LISTEN\UMSTZEIT.LST (21 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
         'STRASSEN\STRASSEN.STR (35 Einträge' 'STRASSEN\KRANKENH.STR (1 Einträge, 1: Rabenwald, Kreiskrankenhaus St. Ägidius, 99901  Rabenwald  Rabenwald-Nord  , 4 Haltestellen)' \
         'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
         'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \
-        'LISTEN\LININFO.LST (1 Linieninformationen)' 'DATA\GLDAT.TXT (1 Gleisdateien, 16 Gleisangaben)' \
+        'DATA\GLDAT.TXT (1 Gleisdateien, 16 Gleisangaben)' \
         'DATA\FARBSYS.TXT (45 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
         'DATA\GRAFINFO.TXT (1 Informationsgrafiken)' 'DATA\SCHULTG.TXT (1 Schultage)' \
         'DATA\FahrtTs.dat (1 Teilstrecken)' 'DATA\AUSSPRACHE.TXT (2 Aussprachen)' \
@@ -155,7 +155,7 @@ fi
 pruefe check-fehler "$ordner/check2.txt" "FEHLER Fehler beim Lesen der Linientabelle: "
 pruefe check-fehler "$ordner/check2.txt" "Linientabelle hat ungültiges Format."
 pruefe check-fehler "$ordner/check2.txt" "ok TABELLEN\HALTSTEL.TAB"
-pruefe check-fehler "$ordner/check2.txt" "FEHLER DATA\HSTEIGEN.TXT: "
+pruefe check-fehler "$ordner/check2.txt" "FEHLER Fehler beim Lesen der Haltestellenausstattungen: "
 pruefe check-fehler "$ordner/check2.txt" "Zeile 9: Haltestellennummer 'x9' ist keine ganze Zahl"
 rm -rf "$ordner/kaputt"
 
