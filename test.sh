@@ -2,6 +2,8 @@
 # Installs what is missing, builds everything and runs every test (under a plain and a German locale).
 set -euo pipefail
 cd "$(dirname "$0")"
+# Compiler results are cached by content, whichever folder this clone lies in.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 ./tools/install-deps.sh
 # Library layers: no include from a library that is not linked, no QtWidgets in logic.
 python3 tools/schichtenpruefung.py
