@@ -2,16 +2,13 @@
 
 #include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
-#include "settings/Fahrplanstand.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Nachrichten.h"
 #include "foundation/Runden.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/Programmstart.h"
 
 std::string TPrintData::Druckschrift() const {
-    return Erweitert && !Erweitert->SFSchriftart.empty() ? Erweitert->SFSchriftart : std::string("Arial");
+    return Einstellungen && !Einstellungen->Schriftart.empty() ? Einstellungen->Schriftart
+                                                               : std::string("Arial");
 }
 
 void TPrintData::Init(TEnhCanvas& c, int hoehe, int breite) {
@@ -22,7 +19,7 @@ void TPrintData::Init(TEnhCanvas& c, int hoehe, int breite) {
     RealCanvas = &c;
     DummyCanvas = nullptr;
     c.Font().Color = clBlack;
-    const double rand = Grund ? Grund->PersFahrplanObererRand : 0.0;
+    const double rand = Einstellungen ? Einstellungen->ObererRand : 0.0;
     TopMargin = RundenInt(c.PixelsPerInchY() * (rand / 2.54));
     UsableHeight = hoehe - TopMargin;
     PageWidth = breite;
@@ -80,16 +77,15 @@ void TPrintData::NewLine() {
     if (FrameBottom < alt + 2 * LineHeight + LineHeight / 2) NewPage();
 }
 
-TDruckObjekte::TDruckObjekte(const TGrundEinstellungen& grund, const TErweiterteEinstellungen& erweitert)
-    : PrintData(std::make_unique<TPrintData>()), grund_(grund), erweitert_(erweitert) {
-    PrintData->Grund = &grund_;
-    PrintData->Erweitert = &erweitert_;
+TDruckObjekte::TDruckObjekte(const TDruckKopfEinstellungen& einstellungen)
+    : PrintData(std::make_unique<TPrintData>()), einstellungen_(einstellungen) {
+    PrintData->Einstellungen = &einstellungen_;
 }
 
 std::string TDruckObjekte::FusszeileText() const {
-    std::string stand = FahrplanStandText(false, false, erweitert_.LFPPath);
+    std::string stand = einstellungen_.Fahrplanstand ? einstellungen_.Fahrplanstand() : std::string();
     if (stand.empty()) stand = "???";
-    const std::string revision = Versionsdaten ? Versionsdaten->Revision : std::string("???");
+    const std::string revision = einstellungen_.Revision ? einstellungen_.Revision() : std::string("???");
     return std::string(DruckKopf::Produkt) + " (Rev. " + revision + "), Fahrplandaten vom " + stand +
            " - Angaben ohne Gewähr";
 }
@@ -109,10 +105,10 @@ void TDruckObjekte::KopfDrucken(const std::string& titel) {
     c.SetFont(schrift, fsBold, 12);
     c.EnhTextOut(fl + u, y(1.1), titel.empty() ? std::string(DruckKopf::StandardTitel) : titel);
 
-    const int art = grund_.PersFahrplanKopfart;
+    const int art = einstellungen_.Kopfart;
     if (art == 1 || art == 3) {
         c.SetFont(schrift, fsBold, 10);
-        const std::string zusatz = art == 1 ? grund_.PersFahrplanZusatz : grund_.PersFahrplanVarZusatz;
+        const std::string zusatz = art == 1 ? einstellungen_.Zusatz : einstellungen_.VarZusatz;
         if (!zusatz.empty()) {
             const int grenze = c.CmToUnitsX(10);
             if (c.EnhTextWidth(zusatz) > grenze) {
@@ -135,12 +131,12 @@ void TDruckObjekte::KopfDrucken(const std::string& titel) {
     if (art == 2) {
         c.SetFont(schrift, 0, 8);
         c.SetTextAlign(TA_BASELINE);
-        c.EnhTextOut(fl + u, y(8.75), grund_.PersFahrplanAbsender);
+        c.EnhTextOut(fl + u, y(8.75), einstellungen_.Absender);
         c.SetFontSize(10);
-        c.EnhTextOut(fl + u, y(11.75), grund_.PersFahrplanAnschrift1);
-        c.EnhTextOut(fl + u, y(12.75), grund_.PersFahrplanAnschrift2);
-        c.EnhTextOut(fl + u, y(13.75), grund_.PersFahrplanAnschrift3);
-        c.EnhTextOut(fl + u, y(15.05), grund_.PersFahrplanAnschrift4);
+        c.EnhTextOut(fl + u, y(11.75), einstellungen_.Anschrift1);
+        c.EnhTextOut(fl + u, y(12.75), einstellungen_.Anschrift2);
+        c.EnhTextOut(fl + u, y(13.75), einstellungen_.Anschrift3);
+        c.EnhTextOut(fl + u, y(15.05), einstellungen_.Anschrift4);
         hoehe = 19.5;
     }
 

@@ -9,12 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "foundation/DruckEinstellungen.h"
 #include "foundation/MyList.h"
 
 class TEnhCanvas;
 class TDruckAusgabe;
-class TGrundEinstellungen;
-class TErweiterteEinstellungen;
 class TPrintData;
 
 // The progress window of a print job as the print loop sees it (TDBDruckForm in the program).
@@ -59,9 +58,8 @@ public:
     bool Preview = false;
     // While printing: the device that starts new pages; none in preview.
     TDruckAusgabe* Drucker = nullptr;
-    // The settings read: top margin (PersFahrplanObererRand) and print font (SFSchriftart). Not owned.
-    const TGrundEinstellungen* Grund = nullptr;
-    const TErweiterteEinstellungen* Erweitert = nullptr;
+    // The settings read: top margin and print font. Not owned; none gives no margin and "Arial".
+    const TDruckKopfEinstellungen* Einstellungen = nullptr;
 
     // Sets the frame up for a new job on canvas c with the page's height and width in its units.
     void Init(TEnhCanvas& c, int hoehe, int breite);
@@ -75,8 +73,8 @@ public:
 
 class TDruckObjekte : public TMyList<TDruckObjekt> {
 public:
-    // The settings are read at each job; they are not owned and must outlive the list.
-    TDruckObjekte(const TGrundEinstellungen& grund, const TErweiterteEinstellungen& erweitert);
+    // The settings are read at each job; the settings they are bound to must outlive the list.
+    explicit TDruckObjekte(const TDruckKopfEinstellungen& einstellungen);
     TDruckObjekte(const TDruckObjekte&) = delete;
     TDruckObjekte& operator=(const TDruckObjekte&) = delete;
 
@@ -92,8 +90,7 @@ public:
     std::string FusszeileText() const;
 
 private:
-    const TGrundEinstellungen& grund_;
-    const TErweiterteEinstellungen& erweitert_;
+    TDruckKopfEinstellungen einstellungen_;
 };
 
 // Texts of the header that belong to the installation.

@@ -1,23 +1,23 @@
 #include "foundation/EmpfangerEingabeDaten.h"
 
-#include "settings/GrundEinstellungen.h"
+#include "foundation/DruckEinstellungen.h"
 
-TEmpfangerEingabeDaten::TEmpfangerEingabeDaten(const TGrundEinstellungen& e)
-    : Zusatz(e.PersFahrplanKopfart == 1   ? e.PersFahrplanZusatz
-             : e.PersFahrplanKopfart == 3 ? e.PersFahrplanVarZusatz
-                                          : std::string()),
-      Absender(e.PersFahrplanAbsender),
-      Anschrift1(e.PersFahrplanAnschrift1),
-      Anschrift2(e.PersFahrplanAnschrift2),
-      Anschrift3(e.PersFahrplanAnschrift3),
-      Anschrift4(e.PersFahrplanAnschrift4) {}
+TEmpfangerEingabeDaten::TEmpfangerEingabeDaten(const TDruckKopfEinstellungen& e)
+    : Zusatz(e.Kopfart == 1   ? e.Zusatz
+             : e.Kopfart == 3 ? e.VarZusatz
+                              : std::string()),
+      Absender(e.Absender),
+      Anschrift1(e.Anschrift1),
+      Anschrift2(e.Anschrift2),
+      Anschrift3(e.Anschrift3),
+      Anschrift4(e.Anschrift4) {}
 
-void TEmpfangerEingabeDaten::Speichern(TGrundEinstellungen& e, int kopfart) const {
-    if (kopfart == 1) e.PersFahrplanZusatz = Zusatz;
-    if (kopfart == 3) e.PersFahrplanVarZusatz = Zusatz;
-    e.PersFahrplanAbsender = Absender;
-    e.PersFahrplanAnschrift1 = Anschrift1;
-    e.PersFahrplanAnschrift2 = Anschrift2;
-    e.PersFahrplanAnschrift3 = Anschrift3;
-    e.PersFahrplanAnschrift4 = Anschrift4;
+void TEmpfangerEingabeDaten::Speichern(TDruckKopfEinstellungen& e, int kopfart) const {
+    if (kopfart == 1) e.Zusatz = Zusatz;
+    if (kopfart == 3) e.VarZusatz = Zusatz;
+    e.Absender = Absender;
+    e.Anschrift1 = Anschrift1;
+    e.Anschrift2 = Anschrift2;
+    e.Anschrift3 = Anschrift3;
+    e.Anschrift4 = Anschrift4;
 }

@@ -3,14 +3,14 @@
 // before a job: the additional line and, for a window envelope, the sender and four address lines.
 #include <string>
 
-class TGrundEinstellungen;
+struct TDruckKopfEinstellungen;
 
 class TEmpfangerEingabeDaten {
 public:
     TEmpfangerEingabeDaten() = default;
-    // Filled from the settings: Zusatz from PersFahrplanZusatz (header kind 1) or PersFahrplanVarZusatz
-    // (kind 3), else empty; the sender and address lines from their settings.
-    explicit TEmpfangerEingabeDaten(const TGrundEinstellungen& einstellungen);
+    // Filled from the settings: Zusatz from the additional line of header kind 1 or of kind 3, else
+    // empty; the sender and address lines from their settings.
+    explicit TEmpfangerEingabeDaten(const TDruckKopfEinstellungen& einstellungen);
 
     std::string Zusatz;
     std::string Absender;
@@ -20,7 +20,7 @@ public:
     std::string Anschrift4;
 
     void Assign(const TEmpfangerEingabeDaten& andere) { *this = andere; }
-    // Back into the settings after the dialog: kind 1 stores Zusatz in PersFahrplanZusatz, kind 3 in
-    // PersFahrplanVarZusatz; every kind stores the sender and the address lines.
-    void Speichern(TGrundEinstellungen& einstellungen, int kopfart) const;
+    // Back into the settings after the dialog: kind 1 stores Zusatz as the additional line of kind 1,
+    // kind 3 as that of kind 3; every kind stores the sender and the address lines.
+    void Speichern(TDruckKopfEinstellungen& einstellungen, int kopfart) const;
 };

@@ -17,10 +17,9 @@
 #include "foundation/EnhCanvas.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/DesktopEinstellungen.h"
 
-TDruckVorschauForm::TDruckVorschauForm(QWidget* owner, TDesktopEinstellungen& desktop)
-    : QDialog(owner), desktop_(desktop) {
+TDruckVorschauForm::TDruckVorschauForm(QWidget* owner, const TFensterPlatz& platz)
+    : QDialog(owner), platz_(platz) {
     setObjectName(QStringLiteral("DruckVorschauForm"));
     setWindowTitle(AnsiZuQString("Druckvorschau"));
     resize(820, 700);
@@ -77,16 +76,16 @@ TDruckVorschauForm::TDruckVorschauForm(QWidget* owner, TDesktopEinstellungen& de
 
     // FormCreate
     Bounds = geometry();
-    FormGrenzenSetzen(this, desktop_.VorschauForm.GetBounds(), desktop_.VorschauForm.GetState(), false);
+    FormGrenzenSetzen(this, platz_.Rechteck(), platz_.Zustand(), false);
     Seite = 1;
     BildVorbereiten();
 }
 
 TDruckVorschauForm::~TDruckVorschauForm() {
     if (!isMaximized()) Bounds = geometry();
-    desktop_.VorschauForm.SetBounds(
-        {Bounds.left(), Bounds.top(), Bounds.left() + Bounds.width(), Bounds.top() + Bounds.height()});
-    desktop_.VorschauForm.SetState(isMaximized() ? 2 : 0);
+    platz_.Speichern(
+        {Bounds.left(), Bounds.top(), Bounds.left() + Bounds.width(), Bounds.top() + Bounds.height()},
+        isMaximized() ? 2 : 0);
 }
 
 void TDruckVorschauForm::BildVorbereiten() {

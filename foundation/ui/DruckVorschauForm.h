@@ -7,12 +7,13 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 
+#include "foundation/DruckEinstellungen.h"
+
 class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
-class TDesktopEinstellungen;
 class TDruckObjekte;
 
 class TDruckVorschauForm : public QDialog {
@@ -22,7 +23,8 @@ public:
     static constexpr int BildBreite = 756;
     static constexpr int BildHoehe = 1020;
 
-    TDruckVorschauForm(QWidget* owner, TDesktopEinstellungen& desktop);
+    // The place of the window is read when it opens and written when it closes.
+    TDruckVorschauForm(QWidget* owner, const TFensterPlatz& platz);
     ~TDruckVorschauForm() override;
 
     QWidget* PanelSymbole = nullptr;
@@ -58,5 +60,5 @@ protected:
 
 private:
     void BildLeeren();
-    TDesktopEinstellungen& desktop_;
+    TFensterPlatz platz_;
 };

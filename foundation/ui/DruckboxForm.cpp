@@ -29,8 +29,6 @@
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
 
 bool DruckdialogBeiSymbolen = false;
 
@@ -64,12 +62,9 @@ struct TDruckJobEnde {
 
 }  // namespace
 
-TDruckboxForm::TDruckboxForm(QWidget* owner, TGrundEinstellungen& grund, TErweiterteEinstellungen& erweitert,
-                             TDesktopEinstellungen& desktop)
-    : QMainWindow(desktop.FensterInTaskLeiste ? nullptr : owner, Qt::Window),
-      grund_(grund),
-      erweitert_(erweitert),
-      desktop_(desktop) {
+TDruckboxForm::TDruckboxForm(QWidget* owner, const TDruckablageEinstellungen& einstellungen)
+    : QMainWindow(einstellungen.FensterInTaskLeiste ? nullptr : owner, Qt::Window),
+      einstellungen_(einstellungen) {
     setObjectName(QStringLiteral("DruckboxForm"));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     resize(420, 260);
@@ -185,14 +180,15 @@ TDruckboxForm::TDruckboxForm(QWidget* owner, TGrundEinstellungen& grund, TErweit
     setMouseTracking(true);
 
     // FormCreate
-    SpeedButtonsFlachSetzen(this, grund_.FlacheSpeedButtons);
+    SpeedButtonsFlachSetzen(this, einstellungen_.FlacheSpeedButtons);
     Bounds = geometry();
-    FormGrenzenSetzen(this, desktop_.DruckboxForm.GetBounds(), desktop_.DruckboxForm.GetState(), false);
+    FormGrenzenSetzen(this, einstellungen_.Druckablage.Rechteck(), einstellungen_.Druckablage.Zustand(),
+                      false);
     setWindowTitle(AnsiZuQString("Druckablage - Quorada"));
-    PanelSymbole->setVisible(grund_.DruckboxSymbolleiste);
-    if (grund_.DruckboxStayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    CheckBoxAutoShow->setChecked(grund_.DruckboxAutoShow);
-    Objekte = std::make_unique<TDruckObjekte>(grund_, erweitert_);
+    PanelSymbole->setVisible(einstellungen_.Symbolleiste);
+    if (einstellungen_.StayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    CheckBoxAutoShow->setChecked(einstellungen_.AutoShow);
+    Objekte = std::make_unique<TDruckObjekte>(einstellungen_.Kopf);
     SteuerelementeAktualisieren();
 }
 
@@ -200,9 +196,9 @@ TDruckboxForm::~TDruckboxForm() {
     // FormDestroy
     Objekte.reset();
     if (!isMaximized()) Bounds = geometry();
-    desktop_.DruckboxForm.SetBounds(
-        {Bounds.left(), Bounds.top(), Bounds.left() + Bounds.width(), Bounds.top() + Bounds.height()});
-    desktop_.DruckboxForm.SetState(isMaximized() ? 2 : 0);
+    einstellungen_.Druckablage.Speichern(
+        {Bounds.left(), Bounds.top(), Bounds.left() + Bounds.width(), Bounds.top() + Bounds.height()},
+        isMaximized() ? 2 : 0);
 }
 
 void TDruckboxForm::SetBedienbar(bool bedienbar) {
@@ -245,7 +241,7 @@ void TDruckboxForm::ObjektHinzufuegen(const std::string& name, int geschlecht,
 void TDruckboxForm::TimerAutoShowTimer() {
     ++TimerTicks;
     const double vergangen = (JetztDatumZeit() - autoShowBeginn_) * 86400000.0;
-    if (grund_.DruckboxAutoShowDelay < RundenInt(vergangen)) {
+    if (einstellungen_.AutoShowDelay < RundenInt(vergangen)) {
         TimerAutoShow->stop();
         if (AutoGezeigt) hide();
     }
@@ -277,11 +273,12 @@ bool TDruckboxForm::Drucken(bool mitDruckdialog, const std::string& titel) {
             return true;
         for (int i = 0; i < n; ++i) SetAngehakt(i, true);
     }
-    const int kopfart = grund_.PersFahrplanKopfart;
-    if (kopfart == 2 || kopfart == 3 || (kopfart == 1 && grund_.PersFahrplanZusatz.empty())) {
-        TEmpfangerEingabeDaten daten(grund_);
+    TDruckKopfEinstellungen& kopf = einstellungen_.Kopf;
+    const int kopfart = kopf.Kopfart;
+    if (kopfart == 2 || kopfart == 3 || (kopfart == 1 && kopf.Zusatz.empty())) {
+        TEmpfangerEingabeDaten daten(kopf);
         if (!EmpfaengerDatenAbfragen(this, daten, kopfart)) return false;
-        daten.Speichern(grund_, kopfart);
+        daten.Speichern(kopf, kopfart);
     }
     TEnhPrinter& drucker = EnhPrinter();
     bool dialogOk = true;
@@ -449,7 +446,7 @@ void TDruckboxForm::SpeedButtonDruckenClick() {
 }
 
 void TDruckboxForm::MenuItemVorschauClick() {
-    TDruckVorschauForm vorschau(this, desktop_);
+    TDruckVorschauForm vorschau(this, einstellungen_.Vorschau);
     Objekte->ProgressForm = nullptr;
     for (int i = 0; i < Liste->count(); ++i) Objekte->Items(i)->Ausgewaehlt = Angehakt(i);
     vorschau.Objekte = Objekte.get();
@@ -493,19 +490,19 @@ void TDruckboxForm::MenuItemVordergrundClick() {
     const bool sichtbar = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, oben);
     if (sichtbar) show();
-    grund_.DruckboxStayOnTop = oben;
+    einstellungen_.StayOnTop = oben;
     SteuerelementeAktualisieren();
 }
 
 void TDruckboxForm::MenuItemSymbolleisteClick() {
     const bool zeigen = PanelSymbole->isHidden();
     PanelSymbole->setVisible(zeigen);
-    grund_.DruckboxSymbolleiste = zeigen;
+    einstellungen_.Symbolleiste = zeigen;
     SteuerelementeAktualisieren();
 }
 
 void TDruckboxForm::CheckBoxAutoShowClick() {
-    grund_.DruckboxAutoShow = CheckBoxAutoShow->isChecked();
+    einstellungen_.AutoShow = CheckBoxAutoShow->isChecked();
 }
 
 void TDruckboxForm::MenuItemNachstesFensterClick() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/DruckEinstellungen.h"
 #include "foundation/DruckObjekte.h"
 
 class QAction;
@@ -17,9 +18,6 @@ class QListWidget;
 class QTimer;
 class QToolButton;
 class QWidget;
-class TDesktopEinstellungen;
-class TErweiterteEinstellungen;
-class TGrundEinstellungen;
 
 // Whether print buttons of tool bars also show the print dialog; the main window sets it at start.
 extern bool DruckdialogBeiSymbolen;
@@ -28,9 +26,8 @@ class TDruckboxForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The settings are not owned and must outlive the tray.
-    TDruckboxForm(QWidget* owner, TGrundEinstellungen& grund, TErweiterteEinstellungen& erweitert,
-                  TDesktopEinstellungen& desktop);
+    // The settings the options are bound to must outlive the tray.
+    TDruckboxForm(QWidget* owner, const TDruckablageEinstellungen& einstellungen);
     ~TDruckboxForm() override;
 
     QListWidget* Liste = nullptr;
@@ -130,8 +127,6 @@ private:
     void Vertauschen(int a, int b);
     bool StaysOnTop() const;
 
-    TGrundEinstellungen& grund_;
-    TErweiterteEinstellungen& erweitert_;
-    TDesktopEinstellungen& desktop_;
+    TDruckablageEinstellungen einstellungen_;
     double autoShowBeginn_ = 0;  // clock (days) when the automatic display began
 };

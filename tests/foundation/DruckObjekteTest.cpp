@@ -10,6 +10,7 @@
 #include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Nachrichten.h"
+#include "settings/DruckEinstellungenBinden.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 
@@ -107,7 +108,7 @@ TEST_F(DruckObjekteTest, RahmenAufA4Mit600dpi) {
     QImage bild = Seite(600);
     TCanvas c(&bild);
     TEnhCanvas ec(&c);
-    TDruckObjekte objekte(grund, erweitert);
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(grund, erweitert));
     TPrintData& d = *objekte.PrintData;
     d.Init(ec, 7016, 4960);
     EXPECT_EQ(d.HUnit, 49);
@@ -131,7 +132,7 @@ TEST_F(DruckObjekteTest, RahmenAufA4Mit600dpi) {
 TEST_F(DruckObjekteTest, NeueZeileOeffnetNeueSeiteBeiWenigerAlsZweieinhalbZeilen) {
     QImage bild = Seite(600);
     TProtokollDrucker drucker(bild);
-    TDruckObjekte objekte(grund, erweitert);
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(grund, erweitert));
     TPrintData& d = *objekte.PrintData;
     d.Init(drucker.DruckCanvas(), 7016, 4960);
     d.Drucker = &drucker;
@@ -151,7 +152,7 @@ TEST_F(DruckObjekteTest, NeueZeileOeffnetNeueSeiteBeiWenigerAlsZweieinhalbZeilen
 TEST_F(DruckObjekteTest, FortschrittUndAbbruchAnSeitenwechseln) {
     QImage bild = Seite(96, 756, 1020);
     TProtokollDrucker drucker(bild);
-    TDruckObjekte objekte(grund, erweitert);
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(grund, erweitert));
     TFortschritt fortschritt;
     std::vector<int> gedruckt;
     for (int i = 0; i < 4; ++i) {
@@ -182,7 +183,7 @@ TEST_F(DruckObjekteTest, FortschrittUndAbbruchAnSeitenwechseln) {
 TEST_F(DruckObjekteTest, OhneAuswahlWirdNichtsGedruckt) {
     QImage bild = Seite(96);
     TProtokollDrucker drucker(bild);
-    TDruckObjekte objekte(grund, erweitert);
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(grund, erweitert));
     std::vector<int> gedruckt;
     objekte.Add(std::make_unique<TZeilenObjekt>(3, &gedruckt, 0));
     objekte.PrintData->Init(drucker.DruckCanvas(), 200, 200);
@@ -193,7 +194,7 @@ TEST_F(DruckObjekteTest, OhneAuswahlWirdNichtsGedruckt) {
 TEST_F(DruckObjekteTest, LetztesAusgewaehltesSchliesstDenRahmen) {
     QImage bild = Seite(96, 756, 1020);
     TProtokollDrucker drucker(bild);
-    TDruckObjekte objekte(grund, erweitert);
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(grund, erweitert));
     struct TLetztes : TDruckObjekt {
         std::vector<bool>* Protokoll;
         explicit TLetztes(std::vector<bool>* p) : Protokoll(p) {}
@@ -214,7 +215,7 @@ TEST_F(DruckObjekteTest, VorschauZeigtNurDieGewaehlteSeite) {
     QImage neben = Seite(96, 756, 1020);
     TCanvas sc(&seite), nc(&neben);
     TEnhCanvas seitenCanvas(&sc), nebenCanvas(&nc);
-    TDruckObjekte objekte(grund, erweitert);
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(grund, erweitert));
     objekte.Add(std::make_unique<TZeilenObjekt>(80));
     objekte.Items(0)->Ausgewaehlt = true;
     TPrintData& d = *objekte.PrintData;
@@ -239,7 +240,7 @@ TEST_F(DruckObjekteTest, VorschauZeigtNurDieGewaehlteSeite) {
 }
 
 TEST_F(DruckObjekteTest, FusszeileNenntStandOderFragezeichen) {
-    TDruckObjekte objekte(grund, erweitert);
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(grund, erweitert));
     const std::string fuss = objekte.FusszeileText();
     EXPECT_NE(fuss.find("???"), std::string::npos);
     EXPECT_NE(fuss.find("Angaben ohne Gewähr"), std::string::npos);

@@ -39,6 +39,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/SeitenansichtForm.h"
 #include "settings/DesktopEinstellungen.h"
+#include "settings/DruckEinstellungenBinden.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
@@ -112,7 +113,8 @@ protected:
         p->setOutputFileName(pdf);
         p->setPageSize(QPageSize(QPageSize::A4));
         p->setPageOrientation(QPageLayout::Portrait);
-        tray = std::make_unique<TDruckboxForm>(nullptr, grund, erweitert, desktop);
+        tray = std::make_unique<TDruckboxForm>(nullptr,
+                                               DruckablageEinstellungenBinden(grund, erweitert, desktop));
         tray->CheckBoxAutoShow->setChecked(false);
     }
     ~DruckboxTest() override {

@@ -1,4 +1,4 @@
-#include "foundation/LinienHinweise.h"
+#include "timetable/LinienHinweise.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,11 +3,11 @@
 // while the good entries are used.
 #include <gtest/gtest.h>
 
-#include "foundation/LinienHinweise.h"
 #include "foundation/Rechteck.h"
 #include "settings/Programmstart.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "timetable/LinienHinweise.h"
 
 namespace {
 
