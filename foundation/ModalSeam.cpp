@@ -23,6 +23,11 @@ TWarteFunktion& Warte() {
     return warten;
 }
 
+TKlangFunktion& Klang() {
+    static TKlangFunktion klang;
+    return klang;
+}
+
 }  // namespace
 
 int KnopfErgebnis(TMeldungsKnopf k) {
@@ -83,4 +88,14 @@ void Warten(int millisekunden) {
         if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, std::max<qint64>(0, frist.remainingTime()))));
     }
+}
+
+TKlangFunktion KlangSetzen(TKlangFunktion klang) {
+    TKlangFunktion alt = std::move(Klang());
+    Klang() = std::move(klang);
+    return alt;
+}
+
+void KlangAbspielen(const std::string& name) {
+    if (Klang()) Klang()(name);
 }

@@ -122,3 +122,9 @@ double JetztDatumZeit();
 using TWarteFunktion = std::function<void(int)>;
 TWarteFunktion WartenSetzen(TWarteFunktion warten);
 void Warten(int millisekunden);
+
+// Plays a sound of the desktop by its event name (".Default" for the default beep) without waiting. The
+// program's window layer installs the real sound; a test installs a recorder; without one nothing sounds.
+using TKlangFunktion = std::function<void(const std::string&)>;
+TKlangFunktion KlangSetzen(TKlangFunktion klang);
+void KlangAbspielen(const std::string& name);

@@ -10,10 +10,10 @@
 //   Version.txt
 //   LISTEN\    HALT_1.LST, HALT_2.LST, ..., LINIEN.LST, LINVU.LST, VUNTERN.LST, SONDERTG.LST, FUSSNOTE.LST,
 //              UMSTZEIT.LST, UMSTKNOT.LST, EXPLUMST.LST, SPITZUM.LST, TARIFINF.LST, FPREISE.LST
-//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat
+//   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, Zugang.ind/.dat, AbBPlan.ind/.dat
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables)
-//   STRASSEN\  STRASSEN.STR, KRANKENH.STR, ORTE.STR, STTEILE.TXT
+//   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -42,6 +42,7 @@
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
+#include "tools/beispiel/BeispielStationsplaene.h"
 #include "tools/beispiel/BeispielStrassen.h"
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
@@ -144,6 +145,8 @@ std::unique_ptr<THaltestelle> Haltestelle(const TBeispielHaltestelle& b, int num
     h->Langname = b.Langname;
     h->Zielname = b.Zielname;
     h->Flags = b.Flags;
+    h->Zugangsplan = b.Zugangsplan;
+    h->AbfahrtsbereichePlan = b.AbfahrtsbereichePlan;
     if (b.Name.empty() || b.Name[0] != '^') h->HStID = std::to_string(10000 + nummer);
     if (!b.Linien.empty()) {
         std::string text;
@@ -330,7 +333,8 @@ int main(int argc, char** argv) {
         HeuteZerlegen(jahr, monat, tag, wochentag);
     }
     try {
-        const TBeispielNetz netz = aufruf.Gross > 0 ? GrossesNetz(aufruf.Gross) : KleinesNetz();
+        TBeispielNetz netz = aufruf.Gross > 0 ? GrossesNetz(aufruf.Gross) : KleinesNetz();
+        StationsplanSchluesselSetzen(netz);
         const TZiel ziel = OrdnerAnlegen(aufruf.Ordner);
         HaltestellenSchreiben(ziel, netz);
         KoordinatenSchreiben(ziel, netz);
@@ -343,6 +347,7 @@ int main(int argc, char** argv) {
         FahrpreiseSchreiben(ziel.Listen, jahr);
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
+        StationsplaeneSchreiben(ziel.Daten, netz);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);

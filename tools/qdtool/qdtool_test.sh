@@ -125,7 +125,7 @@ for datei in 'LISTEN\UMSTZEIT.LST (21 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
         'LISTEN\FPREISE.LST (12 Zeilen, Preisstand 1.1.2026)' 'DATA\HStTarif.dat (36 Haltestellen mit Tarifdaten)' \
         'TABELLEN\HALTSTEL.TAB (36 Haltestellen)' 'TABELLEN\LINIEN.TAB (8 Linien)' 'STRASSEN\STTEILE.TXT (12 Stadtteile)' \
         'STRASSEN\STRASSEN.STR (35 Einträge' 'STRASSEN\KRANKENH.STR (1 Einträge, 1: Rabenwald, Kreiskrankenhaus St. Ägidius, 99901  Rabenwald  Rabenwald-Nord  , 4 Haltestellen)' \
-        'STRASSEN\ORTE.STR (10 Einträge'; do
+        'STRASSEN\EIGENE.STR (6 Einträge' 'STRASSEN\ORTE.STR (10 Einträge'; do
     pruefe check "$ordner/check.txt" "ok $datei"
 done
 if grep -q FEHLER "$ordner/check.txt"; then echo "FEHLER: check meldet Fehler"; cat "$ordner/check.txt"; fehler=1; fi
