@@ -22,6 +22,7 @@
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/ui/QdHStDrawGrid.h"
 #include "shell/ui/StrHStDialog.h"
+#include "shell/ui/StrassenEditDialog.h"
 #include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Strassen.h"
@@ -375,7 +376,9 @@ void THaltestellenDialog::AlsHierDefinierenClick() {
 }
 
 void THaltestellenDialog::EigeneZieleBearbeitenClick() {
-    // The list editor of the own destinations is opened through the street editors' window routine.
+    OrtsartDateiBearbeiten(8, [this](TStrassenEditDataList& liste, const std::string& name) {
+        return StrassenListeBearbeiten(this, name, liste);
+    });
     CheckBoxen[8]->setChecked(false);
     FListe->KategorieEntfernen(8, false);
     CheckBoxen[8]->setChecked(true);
