@@ -21,6 +21,7 @@
 #include "shell/StrassenEditData.h"
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/ui/QdHStDrawGrid.h"
+#include "shell/ui/HaltestellenFavoritenDialog.h"
 #include "shell/ui/StrHStDialog.h"
 #include "shell/ui/StrassenEditDialog.h"
 #include "timetable/HaltestellenName.h"
@@ -401,6 +402,12 @@ void THaltestellenDialog::FavoritenMenuAufbauen() {
                 HStWahlUmgebung.Favoriten->AddHaltestelle(e->Nummer);
                 FavoritenMenuAufbauen();
             }
+        });
+        QAction* bearbeiten = PopupMenuFavoriten->addAction(AnsiZuQString("Favoriten bearbeiten..."));
+        bearbeiten->setObjectName(QStringLiteral("PopupItemFavoritenBearbeiten"));
+        connect(bearbeiten, &QAction::triggered, this, [this] {
+            if (HStWahlUmgebung.Favoriten) FavoritenBearbeiten(this, *HStWahlUmgebung.Favoriten);
+            FavoritenMenuAufbauen();
         });
         FAlsHier = PopupMenuFavoriten->addAction(AnsiZuQString("Ausgewählte &Haltestelle als \"hier\" definieren"));
         FAlsHier->setObjectName(QStringLiteral("PopupItemAlsHier"));
