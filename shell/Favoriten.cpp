@@ -28,7 +28,9 @@ std::string FavoritMenuPraefix(int n) {
     return {};
 }
 
-std::string FavoritMenuName(int n) { return "PopupItemMeineHStNr" + std::to_string(n); }
+std::string FavoritMenuName(int n) {
+    return "PopupItemMeineHStNr" + std::to_string(n);
+}
 
 int FavoritNummerAusName(const std::string& name) {
     const int n = ZahlAmEnde(name);

@@ -3,19 +3,20 @@
 #include "foundation/TextHelfer.h"
 #include "foundation/Zeichenklassen.h"
 #include "timetable/Haltestellen.h"
-#include "timetable/LinienName.h"
 #include "timetable/Linien.h"
+#include "timetable/LinienName.h"
 
 namespace {
 
-const char* const VerkehrsmittelCode[15] = {"",  "U", "S",    "A", "R",    "T",    "MBus", "SBus",
+const char* const VerkehrsmittelCode[15] = {"",        "U", "S",    "A", "R",    "T",    "MBus", "SBus",
                                             "ASchiff", "H", "XBus", "B", "NBus", "UBus", "F"};
 
 }  // namespace
 
-std::string HStPlanVorlageErsetzen(const std::string& vorlage, std::int32_t hst, char mast, const std::string& linie,
-                                   int verkehrsmittel, const std::string& externeLinie,
-                                   const THaltestellen& haltestellen, const TLinienliste* linienliste) {
+std::string HStPlanVorlageErsetzen(const std::string& vorlage, std::int32_t hst, char mast,
+                                   const std::string& linie, int verkehrsmittel,
+                                   const std::string& externeLinie, const THaltestellen& haltestellen,
+                                   const TLinienliste* linienliste) {
     std::string text = vorlage;
     const THaltestelle* h = haltestellen.GetHaltestelle(hst);
     const std::int32_t mid = h ? h->MasterID : 0;

@@ -10,13 +10,15 @@
 #include "foundation/Suchtext.h"
 #include "foundation/SystemHelfer.h"
 #include "shell/StrassenEditData.h"
-#include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenName.h"
 #include "timetable/Strassen.h"
 
 namespace {
 
-void Fehlermeldung(const std::string& text) { MyMessageDlg(text, mdFehler, Knopf(mbOK), 0); }
+void Fehlermeldung(const std::string& text) {
+    MyMessageDlg(text, mdFehler, Knopf(mbOK), 0);
+}
 
 std::string ZuvieleText() {
     return "Zuviele Objekte für die Liste (" + std::to_string(HStWahlMaxEintraege) + ").";
@@ -35,8 +37,8 @@ void THStWahlListe::HaltestellenLaden(const THaltestellen& haltestellen) {
             Fehlermeldung(ZuvieleText());
             break;
         }
-        FEintraege.push_back({h->GetLangname().substr(0, HStWahlMaxSuchtext), 1,
-                              static_cast<std::int16_t>(h->Nummer)});
+        FEintraege.push_back(
+            {h->GetLangname().substr(0, HStWahlMaxSuchtext), 1, static_cast<std::int16_t>(h->Nummer)});
     }
     FGeladen[1] = true;
     FAngezeigt[1] = true;
@@ -71,15 +73,17 @@ void THStWahlListe::KategorieLaden(int kategorie) {
                 kennung = "unbekannt";
             }
             if (kennung != StrFormatKennung) {
-                Fehlermeldung("Ungültiges Dateiformat #BBB" + TextMitHex(kennung) + "#bbb der Datei " + datei +
-                              ", erwartet wird #BBB" + StrFormatKennung +
-                              "#bbb.\r\rDieser Fehler kann z. B. auftreten, wenn Sie die angegebene Datei aus "
-                              "einer alten Quorada-Ausgabe in diese Quorada-Ausgabe kopiert haben oder die "
-                              "Datei defekt ist.");
+                Fehlermeldung(
+                    "Ungültiges Dateiformat #BBB" + TextMitHex(kennung) + "#bbb der Datei " + datei +
+                    ", erwartet wird #BBB" + StrFormatKennung +
+                    "#bbb.\r\rDieser Fehler kann z. B. auftreten, wenn Sie die angegebene Datei aus "
+                    "einer alten Quorada-Ausgabe in diese Quorada-Ausgabe kopiert haben oder die "
+                    "Datei defekt ist.");
             } else if (EintragAnzahl() + str.Anzahl() - 1 > HStWahlMaxEintraege) {
                 // Record numbers beyond the room would not fit the entries' 16-bit numbers.
                 Fehlermeldung("Zuviele Objekte für die Liste.\r\rDie Datei " + datei + " enthält " +
-                              std::to_string(str.Anzahl() - 1) + " Einträge; die Liste kann insgesamt höchstens " +
+                              std::to_string(str.Anzahl() - 1) +
+                              " Einträge; die Liste kann insgesamt höchstens " +
                               std::to_string(HStWahlMaxEintraege) + " aufnehmen.");
             } else {
                 for (std::int32_t n = 1; n < str.Anzahl(); ++n) {
@@ -87,7 +91,8 @@ void THStWahlListe::KategorieLaden(int kategorie) {
                     const bool umland = name.find('[') != std::string::npos;
                     if (kategorie == 2 && umland) continue;
                     if (kategorie == 3 && !umland) continue;
-                    FEintraege.push_back({name.substr(0, StrNamenLaenge), static_cast<std::uint8_t>(kategorie),
+                    FEintraege.push_back({name.substr(0, StrNamenLaenge),
+                                          static_cast<std::uint8_t>(kategorie),
                                           static_cast<std::int16_t>(n)});
                 }
             }
@@ -133,7 +138,9 @@ void THStWahlListe::ZeileSetzen(int gridZeile) {
     FAktZeile = gridZeile >= 0 && gridZeile < ZeilenAnzahl() ? gridZeile + 1 : 0;
 }
 
-void THStWahlListe::ZeileWaehlen(int gridZeile) { ZeileSetzen(gridZeile); }
+void THStWahlListe::ZeileWaehlen(int gridZeile) {
+    ZeileSetzen(gridZeile);
+}
 
 const THStWahlEintrag* THStWahlListe::AktEintrag() const {
     if (FAktZeile < 1 || FAktZeile > ZeilenAnzahl()) return nullptr;
@@ -180,7 +187,8 @@ bool THStWahlListe::Taste(char zeichen) {
 
 bool THStWahlListe::OrtMarkieren(int kategorie, std::int32_t nummer) {
     if (kategorie == 1 && !FAngezeigt[1]) HaltestellenZeigen();
-    if (kategorie >= 2 && kategorie <= 9 && !FAngezeigt[static_cast<std::size_t>(kategorie)]) KategorieLaden(kategorie);
+    if (kategorie >= 2 && kategorie <= 9 && !FAngezeigt[static_cast<std::size_t>(kategorie)])
+        KategorieLaden(kategorie);
     for (int r = 0; r < ZeilenAnzahl(); ++r) {
         const THStWahlEintrag& e = Zeile(r);
         if (e.Kategorie == kategorie && e.Nummer == nummer) {

@@ -15,9 +15,9 @@ constexpr int HStWahlMaxEintraege = 32700;
 constexpr int HStWahlMaxSuchtext = 60;
 
 struct THStWahlEintrag {
-    std::string Name;             // at most 60 characters (names from files: 40)
-    std::uint8_t Kategorie = 0;   // 1 stop, 2..9 the file categories
-    std::int16_t Nummer = 0;      // stop number, or record number in the category's file
+    std::string Name;            // at most 60 characters (names from files: 40)
+    std::uint8_t Kategorie = 0;  // 1 stop, 2..9 the file categories
+    std::int16_t Nummer = 0;     // stop number, or record number in the category's file
 };
 
 class THStWahlListe {
@@ -51,7 +51,9 @@ public:
 
     // The listed rows (entry indexes, 0-based) and the current row (1-based, 0 = none).
     int ZeilenAnzahl() const { return static_cast<int>(FZeilen.size()); }
-    const THStWahlEintrag& Zeile(int gridZeile) const { return FEintraege[FZeilen.at(static_cast<std::size_t>(gridZeile))]; }
+    const THStWahlEintrag& Zeile(int gridZeile) const {
+        return FEintraege[FZeilen.at(static_cast<std::size_t>(gridZeile))];
+    }
     int AktZeile() const { return FAktZeile; }
     // The current entry, nullptr without one.
     const THStWahlEintrag* AktEintrag() const;

@@ -10,10 +10,10 @@ class TUmsteigeknoten;
 class TMeineHaltestellen;
 
 struct THStWahlUmgebung {
-    const THaltestellen* Haltestellen = nullptr;  // the stop list (not owned)
+    const THaltestellen* Haltestellen = nullptr;      // the stop list (not owned)
     const TUmsteigeknoten* Umsteigeknoten = nullptr;  // the transfer nodes (not owned; none: no replacement)
-    TMeineHaltestellen* Favoriten = nullptr;       // the favourites of the basic settings (not owned)
-    std::int32_t* HaltestelleHier = nullptr;       // the home stop of the basic settings (not owned)
+    TMeineHaltestellen* Favoriten = nullptr;          // the favourites of the basic settings (not owned)
+    std::int32_t* HaltestelleHier = nullptr;          // the home stop of the basic settings (not owned)
     // Categories ticked in the plain chooser (basic settings): streets in town, streets around, facilities.
     bool HStWahlMitVXStrassen = true;
     bool HStWahlMitUmlStrassen = true;

@@ -5,7 +5,6 @@
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
-
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -20,15 +19,15 @@
 #include "foundation/Zeichenklassen.h"
 #include "foundation/Zeilen.h"
 #include "shell/PngDekodierer.h"
-#include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenName.h"
 
 namespace {
 
 struct TPlanTexte {
     const char* Index;
     const char* Daten;
-    const char* KeinPlan;        // after "(Nr. n)"
+    const char* KeinPlan;  // after "(Nr. n)"
     const char* IndexFehlt;
     const char* KeinEintragVor;  // before the key
     const char* KeinEintragNach;
@@ -88,8 +87,8 @@ QImage PlanBildLesen(const std::string& datDatei, std::int64_t offset) {
     datei.seekg(0, std::ios::end);
     const std::int64_t groesse = datei.tellg();
     if (offset < 0 || offset >= groesse)
-        throw EInOutError(datDatei, "Die Position " + std::to_string(offset) + " liegt außerhalb der Datei (" +
-                                        std::to_string(groesse) + " Bytes)");
+        throw EInOutError(datDatei, "Die Position " + std::to_string(offset) +
+                                        " liegt außerhalb der Datei (" + std::to_string(groesse) + " Bytes)");
     std::string bytes(static_cast<std::size_t>(groesse - offset), '\0');
     datei.seekg(offset);
     datei.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -105,8 +104,8 @@ QImage PlanBildLesen(const std::string& datDatei, std::int64_t offset) {
 QImage StationsplanLaden(TPlanArt art, std::int32_t nr, const THaltestellen& haltestellen,
                          const std::string& datenOrdner) {
     const TPlanTexte& t = Texte(art);
-    const std::string schluessel =
-        art == TPlanArt::Zugangsplan ? haltestellen.GetZugangsplan(nr) : haltestellen.GetAbfahrtsbereichePlan(nr);
+    const std::string schluessel = art == TPlanArt::Zugangsplan ? haltestellen.GetZugangsplan(nr)
+                                                                : haltestellen.GetAbfahrtsbereichePlan(nr);
     const std::string name = HaltestellenNameBereinigen(haltestellen.GetName(nr), 1);
     if (schluessel.empty())
         return Fehler("Der Haltestelle " + name + " (Nr. " + std::to_string(nr) + t.KeinPlan);

@@ -32,7 +32,8 @@ TStrasseEditFelder TStrasseEditFelder::Aus(const TStrassenEditData& d) {
         f.XText = std::to_string(d.X);
         f.YText = std::to_string(d.Y);
     }
-    for (int i = 0; i < 4 && i < d.Stadtteile.Count(); ++i) f.StadtteilIndex[static_cast<std::size_t>(i)] = d.Stadtteile[i];
+    for (int i = 0; i < 4 && i < d.Stadtteile.Count(); ++i)
+        f.StadtteilIndex[static_cast<std::size_t>(i)] = d.Stadtteile[i];
     f.HSt = d.HSt;
     for (std::size_t i = 0; i < 6; ++i) f.MinutenText[i] = std::to_string(d.Minuten[i]);
     return f;
@@ -60,13 +61,15 @@ bool TStrasseEditFelder::Uebernehmen(TStrassenEditData& d) const {
     for (std::size_t i = 0; i < 6; ++i) d.Minuten[i] = ZahlOder(MinutenText[i], 0);
 
     if (d.Name.empty())
-        return Fehler("Sie müssen einen Namen für dieses Ziel eingeben, um es später aus der Liste auswählen zu "
-                      "können.");
+        return Fehler(
+            "Sie müssen einen Namen für dieses Ziel eingeben, um es später aus der Liste auswählen zu "
+            "können.");
     if (d.HSt[0] == 0 && d.HSt[1] == 0 && d.HSt[2] == 0)
         return Fehler("Sie müssen mindestens eine Haltestelle auswählen, die in der Nähe des Ziels liegt.");
     for (std::size_t i = 0; i < 6; ++i)
         if (d.Minuten[i] < 0 || d.Minuten[i] > StrMaxFussweg)
             return Fehler("Ungültiger Wert für die Dauer des " + std::to_string(i + 1) +
-                          ". Fußwegs. Gültige Werte sind 0 bis " + std::to_string(StrMaxFussweg) + " Minuten.");
+                          ". Fußwegs. Gültige Werte sind 0 bis " + std::to_string(StrMaxFussweg) +
+                          " Minuten.");
     return true;
 }

@@ -14,7 +14,7 @@ struct TStrasseEditFelder {
     std::string Name, Anschrift, PLZ, Polizei;
     std::string XText, YText;
     std::array<int, 4> StadtteilIndex{};  // selected item of each district box; 0 is "<keiner>"
-    std::array<std::int32_t, 6> HSt{};   // stop of each slot, 0 = empty
+    std::array<std::int32_t, 6> HSt{};    // stop of each slot, 0 = empty
     std::array<std::string, 6> MinutenText;
 
     // The fields of a record: X and Y only when both are positive, the districts padded with zeros to

@@ -43,8 +43,9 @@ void TStrassenEditDataList::Assign(const TStrassenEditDataList* andere) {
 
 void TStrassenEditDataList::Schreiben(const std::string& dateiName) const {
     if (Count() > StrMaxDatensaetze)
-        throw EInOutError(dateiName, "Die Liste enthält " + std::to_string(Count()) + " Einträge, höchstens " +
-                                         std::to_string(StrMaxDatensaetze) + " sind möglich.");
+        throw EInOutError(dateiName, "Die Liste enthält " + std::to_string(Count()) +
+                                         " Einträge, höchstens " + std::to_string(StrMaxDatensaetze) +
+                                         " sind möglich.");
     std::vector<TStrDatensatz> saetze;
     saetze.reserve(static_cast<std::size_t>(Count()));
     for (int i = 0; i < Count(); ++i) {
@@ -73,8 +74,9 @@ bool TStrassenEditDataList::SaveToFile(const std::string& dateiName) {
             Schreiben(dateiName);
             return true;
         } catch (const EQdException& e) {
-            const int antwort = MyMessageDlg("Fehler beim Schreiben in Datei \"" + dateiName + "\":\r" + e.Message,
-                                             mdFehler, Knopf(mbWiederholen) | Knopf(mbAbbrechen), 0);
+            const int antwort =
+                MyMessageDlg("Fehler beim Schreiben in Datei \"" + dateiName + "\":\r" + e.Message, mdFehler,
+                             Knopf(mbWiederholen) | Knopf(mbAbbrechen), 0);
             if (antwort != mrRetry) return false;
         }
     }
@@ -161,16 +163,17 @@ bool OrtsartDateiBearbeiten(std::int32_t kategorie, const TStrassenListeEditor& 
     if (datei.empty()) return false;
     TStrassenEditDataList liste;
     if (!liste.LoadFromFile(datei)) return false;
-    const std::string name =
-        kategorie >= 0 && kategorie < static_cast<std::int32_t>(Kategorienamen.size())
-            ? std::string(Kategorienamen[static_cast<std::size_t>(kategorie)])
-            : std::string();
+    const std::string name = kategorie >= 0 && kategorie < static_cast<std::int32_t>(Kategorienamen.size())
+                                 ? std::string(Kategorienamen[static_cast<std::size_t>(kategorie)])
+                                 : std::string();
     if (!editor(liste, name)) return false;
     if (liste.Unvollstaendig) {
         const int antwort = MyMessageDlg(
             "Die Datei " + datei +
-                " konnte nicht vollständig gelesen werden. Beim Speichern wird sie durch die bearbeitete Liste "
-                "mit #BBB" + std::to_string(liste.Count()) +
+                " konnte nicht vollständig gelesen werden. Beim Speichern wird sie durch die bearbeitete "
+                "Liste "
+                "mit #BBB" +
+                std::to_string(liste.Count()) +
                 " Einträgen#bbb ersetzt; was nicht gelesen werden konnte, geht dabei verloren.\r\r"
                 "Soll die Datei trotzdem überschrieben werden?",
             mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0);

@@ -61,7 +61,8 @@ std::string KategorieDateiName(std::int32_t kategorie);
 // Edits the file of a category: loads it, lets the editor change the list (true = confirmed), saves it and
 // shows the saved notice. When the list was read incompletely (Ignore after a read error) saving asks first,
 // so that a damaged file is not replaced by what little could be read. True when the file was saved.
-using TStrassenListeEditor = std::function<bool(TStrassenEditDataList& liste, const std::string& kategorieName)>;
+using TStrassenListeEditor =
+    std::function<bool(TStrassenEditDataList& liste, const std::string& kategorieName)>;
 bool OrtsartDateiBearbeiten(std::int32_t kategorie, const TStrassenListeEditor& editor);
 
 // The notice after saving a category file.

@@ -4,7 +4,8 @@
 #include "timetable/Haltestellen.h"
 #include "timetable/Strassen.h"
 
-std::vector<std::string> ZuletztBenutzteOrtePruefen(TZuletztBenutzteOrte& orte, const THaltestellen& haltestellen) {
+std::vector<std::string> ZuletztBenutzteOrtePruefen(TZuletztBenutzteOrte& orte,
+                                                    const THaltestellen& haltestellen) {
     std::vector<std::string> entfernt;
     for (int i = orte.Count() - 1; i >= 0; --i) {
         const TZuletztBenutzterOrt& ort = *orte.GetItem(i);
@@ -26,8 +27,9 @@ std::vector<std::string> ZuletztBenutzteOrtePruefen(TZuletztBenutzteOrte& orte, 
 
 std::string ZuletztBenutzteOrteHinweis(const std::vector<std::string>& entfernt) {
     if (entfernt.empty()) return {};
-    std::string text = "Folgende zuletzt benutzte Orte sind in den Straßen- und Einrichtungsdateien nicht mehr "
-                       "unter ihrer gespeicherten Nummer zu finden und wurden aus der Liste entfernt:\r";
+    std::string text =
+        "Folgende zuletzt benutzte Orte sind in den Straßen- und Einrichtungsdateien nicht mehr "
+        "unter ihrer gespeicherten Nummer zu finden und wurden aus der Liste entfernt:\r";
     for (const std::string& name : entfernt) text += "\r#BBB" + name + "#bbb";
     return text;
 }

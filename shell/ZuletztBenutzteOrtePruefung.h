@@ -11,7 +11,8 @@ class TZuletztBenutzteOrte;
 // Removes every entry that no longer names its place: a stop entry whose stop does not exist, any other
 // entry whose record in its category file does not have exactly the stored name. Returns the stored names
 // of the removed entries, in list order.
-std::vector<std::string> ZuletztBenutzteOrtePruefen(TZuletztBenutzteOrte& orte, const THaltestellen& haltestellen);
+std::vector<std::string> ZuletztBenutzteOrtePruefen(TZuletztBenutzteOrte& orte,
+                                                    const THaltestellen& haltestellen);
 
 // The notice about removed entries; empty for none.
 std::string ZuletztBenutzteOrteHinweis(const std::vector<std::string>& entfernt);

@@ -20,18 +20,18 @@
 #include "shell/HStWahlUmgebung.h"
 #include "shell/StrassenEditData.h"
 #include "shell/UmsteigeknotenErsetzen.h"
-#include "shell/ui/QdHStDrawGrid.h"
 #include "shell/ui/HaltestellenFavoritenDialog.h"
+#include "shell/ui/QdHStDrawGrid.h"
 #include "shell/ui/StrHStDialog.h"
 #include "shell/ui/StrassenEditDialog.h"
-#include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenName.h"
 #include "timetable/Strassen.h"
 
 // The colour of a place category in the lists.
 QColor OrtsartQFarbe(int kategorie) {
-    static const QColor farben[10] = {QColor(0, 0, 0),     QColor(0, 0, 0),     QColor(0, 100, 0),
-                                      QColor(70, 110, 40), QColor(170, 0, 0),   QColor(0, 90, 170),
+    static const QColor farben[10] = {QColor(0, 0, 0),      QColor(0, 0, 0),    QColor(0, 100, 0),
+                                      QColor(70, 110, 40),  QColor(170, 0, 0),  QColor(0, 90, 170),
                                       QColor(140, 60, 140), QColor(120, 80, 0), QColor(0, 120, 120),
                                       QColor(90, 90, 90)};
     return kategorie >= 0 && kategorie < 10 ? farben[kategorie] : QColor(0, 0, 0);
@@ -143,16 +143,18 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
     for (QPushButton* b : {ButtonZuruck, ButtonOK, ButtonAbbrechen, ButtonHilfe}) unten->addWidget(b);
     links->addLayout(unten);
 
-    static const char* const texte[10] = {"", "H&altestellen", "&Straßen in %s", "Straßen im &Umland",
-                                          "&Krankenhäuser", "&Bäder", "&Freizeit", "&Wissenschaft",
-                                          "Eigene &Ziele", "&Orte %s"};
+    static const char* const texte[10] = {
+        "",       "H&altestellen", "&Straßen in %s", "Straßen im &Umland", "&Krankenhäuser",
+        "&Bäder", "&Freizeit",     "&Wissenschaft",  "Eigene &Ziele",      "&Orte %s"};
     for (int k = 1; k < 10; ++k) {
         std::string text = texte[k];
         const std::size_t p = text.find("%s");
         if (p != std::string::npos)
-            text.replace(p, 2, k == 2 ? HStWahlUmgebung.Heimatort
-                                      : (HStWahlUmgebung.Bezirkskuerzel.empty() ? std::string()
-                                                                                : "(" + HStWahlUmgebung.Bezirkskuerzel + ")"));
+            text.replace(p, 2,
+                         k == 2 ? HStWahlUmgebung.Heimatort
+                                : (HStWahlUmgebung.Bezirkskuerzel.empty()
+                                       ? std::string()
+                                       : "(" + HStWahlUmgebung.Bezirkskuerzel + ")"));
         auto* box = new QCheckBox(AnsiZuQString(Getrimmt(text)), this);
         box->setObjectName(AnsiZuQString(KategorieBoxNamen[k]));
         QPalette pal = box->palette();
@@ -161,7 +163,8 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
         CheckBoxen[static_cast<std::size_t>(k)] = box;
         rechts->addWidget(box);
         if (k == 8) {
-            BitBtnEigeneZieleBearbeiten = Schaltflaeche(this, QStringLiteral("BitBtnEigeneZieleBearbeiten"), "Eigene Ziele bearbeiten...");
+            BitBtnEigeneZieleBearbeiten = Schaltflaeche(this, QStringLiteral("BitBtnEigeneZieleBearbeiten"),
+                                                        "Eigene Ziele bearbeiten...");
             rechts->addWidget(BitBtnEigeneZieleBearbeiten);
         }
         connect(box, &QCheckBox::clicked, this, [this, k] { KategorieClick(k); });
@@ -180,7 +183,8 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
     PopupMenuFavoriten = new QMenu(this);
     PopupMenuFavoriten->setObjectName(QStringLiteral("PopupMenuFavoriten"));
     BitBtnHStFavoriten->setMenu(PopupMenuFavoriten);
-    for (QWidget* w : std::initializer_list<QWidget*>{ButtonHier, ButtonLinien, ButtonUSAPlan, BitBtnHStFavoriten})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ButtonHier, ButtonLinien, ButtonUSAPlan, BitBtnHStFavoriten})
         rechts->addWidget(w);
     rechts->addStretch(1);
 
@@ -192,19 +196,23 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
         p.drawText(QRect(r.left() + 18, r.top() + 1, r.width() - 20, r.height() - 1), Qt::AlignVCenter,
                    AnsiZuQString(e.Name));
     };
-    connect(QdHStDrawGridEingabe, &TQdHStDrawGrid::KeyPress, this, &THaltestellenDialog::QdHStDrawGridEingabeKeyPress);
-    connect(QdHStDrawGridEingabe, &TQdHStDrawGrid::Click, this, &THaltestellenDialog::QdHStDrawGridEingabeClick);
+    connect(QdHStDrawGridEingabe, &TQdHStDrawGrid::KeyPress, this,
+            &THaltestellenDialog::QdHStDrawGridEingabeKeyPress);
+    connect(QdHStDrawGridEingabe, &TQdHStDrawGrid::Click, this,
+            &THaltestellenDialog::QdHStDrawGridEingabeClick);
     connect(QdHStDrawGridEingabe, &TQdHStDrawGrid::DblClick, this, &THaltestellenDialog::ButtonOKClick);
     connect(ButtonOK, &QPushButton::clicked, this, &THaltestellenDialog::ButtonOKClick);
     connect(ButtonZuruck, &QPushButton::clicked, this, &THaltestellenDialog::ButtonZuruckClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(ButtonHier, &QPushButton::clicked, this, &THaltestellenDialog::ButtonHierClick);
     connect(BitBtnReset, &QPushButton::clicked, this, &THaltestellenDialog::BitBtnResetClick);
-    connect(BitBtnEigeneZieleBearbeiten, &QPushButton::clicked, this, &THaltestellenDialog::EigeneZieleBearbeitenClick);
+    connect(BitBtnEigeneZieleBearbeiten, &QPushButton::clicked, this,
+            &THaltestellenDialog::EigeneZieleBearbeitenClick);
     ButtonLinien->setEnabled(false);  // the stops-of-a-line chooser is not part of this window's library yet
 
     for (int k = 2; k < 10; ++k)
-        CheckBoxen[static_cast<std::size_t>(k)]->setEnabled(!HStWahlUmgebung.KategorieDateiFehlt[static_cast<std::size_t>(k)]);
+        CheckBoxen[static_cast<std::size_t>(k)]->setEnabled(
+            !HStWahlUmgebung.KategorieDateiFehlt[static_cast<std::size_t>(k)]);
     if (HStWahlUmgebung.HaltestelleHier && HStWahlUmgebung.Haltestellen)
         ButtonHier->setToolTip(AnsiZuQString(HaltestellenNameBereinigen(
             HStWahlUmgebung.Haltestellen->GetName(*HStWahlUmgebung.HaltestelleHier), 1)));
@@ -235,9 +243,12 @@ void THaltestellenDialog::Vorbereiten(int modus, const std::string& caption, boo
     for (int k = 2; k < 10; ++k) {
         QCheckBox* box = CheckBoxen[static_cast<std::size_t>(k)];
         bool an = false;
-        if (modus == 3) an = true;
-        else if (angeboten) an = k <= 3 ? (k == 2 ? HStWahlUmgebung.HStWahlMitVXStrassen : HStWahlUmgebung.HStWahlMitUmlStrassen)
-                                        : HStWahlUmgebung.HStWahlMitEinrichtungen;
+        if (modus == 3)
+            an = true;
+        else if (angeboten)
+            an = k <= 3
+                     ? (k == 2 ? HStWahlUmgebung.HStWahlMitVXStrassen : HStWahlUmgebung.HStWahlMitUmlStrassen)
+                     : HStWahlUmgebung.HStWahlMitEinrichtungen;
         if (!angeboten && modus != 3) box->setEnabled(false);
         an = an && box->isEnabled();
         box->setChecked(an);
@@ -246,7 +257,10 @@ void THaltestellenDialog::Vorbereiten(int modus, const std::string& caption, boo
     BitBtnEigeneZieleBearbeiten->setEnabled(angeboten && CheckBoxen[8]->isEnabled());
     if (modus == 3) {
         for (int r = 0; r < FListe->ZeilenAnzahl(); ++r)
-            if (FListe->Zeile(r).Kategorie == 2) { FListe->ZeileWaehlen(r); break; }
+            if (FListe->Zeile(r).Kategorie == 2) {
+                FListe->ZeileWaehlen(r);
+                break;
+            }
     }
     ListeAnzeigen();
 }
@@ -258,8 +272,10 @@ void THaltestellenDialog::KategorienSetzen(const std::array<bool, 10>& menge) {
         box->setChecked(an);
         box->setEnabled(an);
         if (an) {
-            if (k == 1) FListe->HaltestellenZeigen();
-            else FListe->KategorieLaden(k);
+            if (k == 1)
+                FListe->HaltestellenZeigen();
+            else
+                FListe->KategorieLaden(k);
         } else {
             FListe->KategorieEntfernen(k, true);
         }
@@ -290,8 +306,10 @@ void THaltestellenDialog::BeschriftungSetzen() {
 void THaltestellenDialog::KategorieClick(int kategorie) {
     QCheckBox* box = CheckBoxen[static_cast<std::size_t>(kategorie)];
     if (box->isChecked()) {
-        if (kategorie == 1) FListe->HaltestellenZeigen();
-        else FListe->KategorieLaden(kategorie);
+        if (kategorie == 1)
+            FListe->HaltestellenZeigen();
+        else
+            FListe->KategorieLaden(kategorie);
     } else {
         FListe->KategorieEntfernen(kategorie, true);
     }
@@ -369,7 +387,8 @@ void THaltestellenDialog::AlsHierDefinierenClick() {
     if (!e) return;
     if (e->Kategorie == 1 && e->Nummer > 0) {
         if (HStWahlUmgebung.HaltestelleHier) *HStWahlUmgebung.HaltestelleHier = e->Nummer;
-        MyMessageDlg("Sie haben die Haltestelle " + HaltestellenNameBereinigen(e->Name, 1) + " als \"hier\" definiert.",
+        MyMessageDlg("Sie haben die Haltestelle " + HaltestellenNameBereinigen(e->Name, 1) +
+                         " als \"hier\" definiert.",
                      mdInformation, Knopf(mbOK), 0);
     } else {
         MyMessageDlg("\"" + e->Name + "\" ist keine Haltestelle.", mdFehler, Knopf(mbOK), 0);
@@ -409,7 +428,8 @@ void THaltestellenDialog::FavoritenMenuAufbauen() {
             if (HStWahlUmgebung.Favoriten) FavoritenBearbeiten(this, *HStWahlUmgebung.Favoriten);
             FavoritenMenuAufbauen();
         });
-        FAlsHier = PopupMenuFavoriten->addAction(AnsiZuQString("Ausgewählte &Haltestelle als \"hier\" definieren"));
+        FAlsHier =
+            PopupMenuFavoriten->addAction(AnsiZuQString("Ausgewählte &Haltestelle als \"hier\" definieren"));
         FAlsHier->setObjectName(QStringLiteral("PopupItemAlsHier"));
         connect(FAlsHier, &QAction::triggered, this, &THaltestellenDialog::AlsHierDefinierenClick);
         PopupMenuFavoriten->addSeparator();
@@ -463,7 +483,8 @@ std::int32_t HaltestelleWahlen(QWidget* owner, std::int32_t nr, bool ersetzen) {
     if (dialog.Ausfuhren() == mrCancel) return 0;
     std::int32_t ergebnis = dialog.Ort.Nummer;
     if (ersetzen && HStWahlUmgebung.Haltestellen)
-        ergebnis = UmsteigeknotenErsetzen(ergebnis, *HStWahlUmgebung.Haltestellen, HStWahlUmgebung.Umsteigeknoten);
+        ergebnis =
+            UmsteigeknotenErsetzen(ergebnis, *HStWahlUmgebung.Haltestellen, HStWahlUmgebung.Umsteigeknoten);
     return ergebnis;
 }
 
@@ -480,12 +501,14 @@ bool OrtWahlen(QWidget* owner, TOrt* ort, const std::string& caption, bool erset
     ort->Assign(&dialog.Ort);
     if (ersetzen && HStWahlUmgebung.Haltestellen) {
         if (ort->Kategorie == 1) {
-            ort->Nummer = UmsteigeknotenErsetzen(ort->Nummer, *HStWahlUmgebung.Haltestellen, HStWahlUmgebung.Umsteigeknoten);
+            ort->Nummer = UmsteigeknotenErsetzen(ort->Nummer, *HStWahlUmgebung.Haltestellen,
+                                                 HStWahlUmgebung.Umsteigeknoten);
             ort->Satznummer = ort->Nummer;
         } else {
             for (int i = 0; i < ort->Haltestellen.Count(); ++i)
-                ort->Haltestellen.GetItem(i)->Nummer = UmsteigeknotenErsetzen(
-                    ort->Haltestellen.GetItem(i)->Nummer, *HStWahlUmgebung.Haltestellen, HStWahlUmgebung.Umsteigeknoten);
+                ort->Haltestellen.GetItem(i)->Nummer =
+                    UmsteigeknotenErsetzen(ort->Haltestellen.GetItem(i)->Nummer,
+                                           *HStWahlUmgebung.Haltestellen, HStWahlUmgebung.Umsteigeknoten);
         }
     }
     return true;

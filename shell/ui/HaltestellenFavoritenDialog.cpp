@@ -111,7 +111,8 @@ THaltestellenFavoritDialog::THaltestellenFavoritDialog(bool mitBlaettern, QWidge
 void THaltestellenFavoritDialog::NamenZeigen() {
     const THaltestellen* h = HStWahlUmgebung.Haltestellen;
     EditHSt->setText(h && Favorit.Nummer > 0 ? AnsiZuQString(h->GetName(Favorit.Nummer)) : QString());
-    EditUberHSt->setText(h && Favorit.UberNummer > 0 ? AnsiZuQString(h->GetName(Favorit.UberNummer)) : QString());
+    EditUberHSt->setText(h && Favorit.UberNummer > 0 ? AnsiZuQString(h->GetName(Favorit.UberNummer))
+                                                     : QString());
 }
 
 void THaltestellenFavoritDialog::Anzeigen(const TMeineHaltestelle& f) {
@@ -132,11 +133,13 @@ void THaltestellenFavoritDialog::Uebernehmen(int schritt) {
         return;
     }
     if (h && !h->IstEchteHaltestelle(Favorit.Nummer)) {
-        MyMessageDlg("\"" + h->GetName(Favorit.Nummer) + "\" ist keine Haltestelle.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("\"" + h->GetName(Favorit.Nummer) + "\" ist keine Haltestelle.", mdFehler, Knopf(mbOK),
+                     0);
         return;
     }
     if (h && Favorit.UberNummer > 0 && !h->IstEchteHaltestelle(Favorit.UberNummer)) {
-        MyMessageDlg("\"" + h->GetName(Favorit.UberNummer) + "\" ist keine Haltestelle.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("\"" + h->GetName(Favorit.UberNummer) + "\" ist keine Haltestelle.", mdFehler,
+                     Knopf(mbOK), 0);
         return;
     }
     Schritt = schritt;
@@ -174,15 +177,20 @@ THaltestellenFavoritenDialog::THaltestellenFavoritenDialog(QWidget* parent) : QD
     ButtonOK = Schaltflaeche(this, QStringLiteral("ButtonOK"), "OK");
     ButtonOK->setDefault(true);
     ButtonAbbrechen = Schaltflaeche(this, QStringLiteral("ButtonAbbrechen"), "Abbrechen");
-    for (QPushButton* b : {ButtonHinzufugen, ButtonBearbeiten, ButtonEntfernen, BitBtnNachOben, BitBtnNachUnten})
+    for (QPushButton* b :
+         {ButtonHinzufugen, ButtonBearbeiten, ButtonEntfernen, BitBtnNachOben, BitBtnNachUnten})
         rechts->addWidget(b);
     rechts->addStretch(1);
     rechts->addWidget(ButtonOK);
     rechts->addWidget(ButtonAbbrechen);
-    connect(ButtonHinzufugen, &QPushButton::clicked, this, &THaltestellenFavoritenDialog::ButtonHinzufugenClick);
-    connect(ButtonBearbeiten, &QPushButton::clicked, this, &THaltestellenFavoritenDialog::ButtonBearbeitenClick);
-    connect(ListBox, &QListWidget::itemDoubleClicked, this, &THaltestellenFavoritenDialog::ButtonBearbeitenClick);
-    connect(ButtonEntfernen, &QPushButton::clicked, this, &THaltestellenFavoritenDialog::ButtonEntfernenClick);
+    connect(ButtonHinzufugen, &QPushButton::clicked, this,
+            &THaltestellenFavoritenDialog::ButtonHinzufugenClick);
+    connect(ButtonBearbeiten, &QPushButton::clicked, this,
+            &THaltestellenFavoritenDialog::ButtonBearbeitenClick);
+    connect(ListBox, &QListWidget::itemDoubleClicked, this,
+            &THaltestellenFavoritenDialog::ButtonBearbeitenClick);
+    connect(ButtonEntfernen, &QPushButton::clicked, this,
+            &THaltestellenFavoritenDialog::ButtonEntfernenClick);
     connect(BitBtnNachOben, &QPushButton::clicked, this, [this] { Verschieben(-1); });
     connect(BitBtnNachUnten, &QPushButton::clicked, this, [this] { Verschieben(1); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -193,7 +201,8 @@ THaltestellenFavoritenDialog::THaltestellenFavoritenDialog(QWidget* parent) : QD
 
 void THaltestellenFavoritenDialog::ListeAnzeigen(int auswahl) {
     ListBox->clear();
-    for (int i = 0; i < Favoriten.Count(); ++i) ListBox->addItem(AnsiZuQString(MenuText(*Favoriten.GetItem(i))));
+    for (int i = 0; i < Favoriten.Count(); ++i)
+        ListBox->addItem(AnsiZuQString(MenuText(*Favoriten.GetItem(i))));
     ListBox->setCurrentRow(auswahl >= 0 && auswahl < Favoriten.Count() ? auswahl : -1);
     KnoepfeSetzen();
 }
@@ -222,9 +231,12 @@ void THaltestellenFavoritenDialog::ButtonBearbeitenClick() {
         int schritt = 0;
         if (!FavoritBearbeiten(this, *Favoriten.GetItem(r), true, schritt)) break;
         ListeAnzeigen(r);
-        if (schritt == 1) --r;
-        else if (schritt == 2) ++r;
-        else break;
+        if (schritt == 1)
+            --r;
+        else if (schritt == 2)
+            ++r;
+        else
+            break;
         if (r < 0 || r >= Favoriten.Count()) break;
         ListBox->setCurrentRow(r);
     }
@@ -233,8 +245,9 @@ void THaltestellenFavoritenDialog::ButtonBearbeitenClick() {
 void THaltestellenFavoritenDialog::ButtonEntfernenClick() {
     const int r = ListBox->currentRow();
     if (r < 0 || r >= Favoriten.Count()) return;
-    if (MyMessageDlg("Soll der Eintrag #BBB" + MenuText(*Favoriten.GetItem(r)) + "#bbb aus der Liste entfernt werden?",
-                     mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0) != mrYes)
+    if (MyMessageDlg(
+            "Soll der Eintrag #BBB" + MenuText(*Favoriten.GetItem(r)) + "#bbb aus der Liste entfernt werden?",
+            mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0) != mrYes)
         return;
     Favoriten.FreeAndDelete(r);
     ListeAnzeigen(std::min(r, Favoriten.Count() - 1));

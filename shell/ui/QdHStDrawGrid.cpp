@@ -24,17 +24,25 @@ void TQdHStDrawGrid::SetRowCount(int n) {
 void TQdHStDrawGrid::SetRow(int row) {
     FRow = row >= 0 && row < FRowCount ? row : -1;
     if (FRow >= 0) {
-        if (FRow < TopRow()) SetTopRow(FRow);
-        else if (FRow >= TopRow() + VisibleRowCount()) SetTopRow(FRow - VisibleRowCount() + 1);
+        if (FRow < TopRow())
+            SetTopRow(FRow);
+        else if (FRow >= TopRow() + VisibleRowCount())
+            SetTopRow(FRow - VisibleRowCount() + 1);
     }
     viewport()->update();
 }
 
-int TQdHStDrawGrid::TopRow() const { return verticalScrollBar()->value(); }
+int TQdHStDrawGrid::TopRow() const {
+    return verticalScrollBar()->value();
+}
 
-void TQdHStDrawGrid::SetTopRow(int row) { verticalScrollBar()->setValue(std::max(0, row)); }
+void TQdHStDrawGrid::SetTopRow(int row) {
+    verticalScrollBar()->setValue(std::max(0, row));
+}
 
-int TQdHStDrawGrid::VisibleRowCount() const { return std::max(1, viewport()->height() / ZeilenHoehe); }
+int TQdHStDrawGrid::VisibleRowCount() const {
+    return std::max(1, viewport()->height() / ZeilenHoehe);
+}
 
 void TQdHStDrawGrid::ScrollbarAnpassen() {
     verticalScrollBar()->setRange(0, std::max(0, FRowCount - VisibleRowCount()));
@@ -73,12 +81,30 @@ bool TQdHStDrawGrid::event(QEvent* event) {
 
 void TQdHStDrawGrid::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Up: SetRow(std::max(0, FRow - 1)); emit Click(); return;
-        case Qt::Key_Down: SetRow(std::min(FRowCount - 1, FRow + 1)); emit Click(); return;
-        case Qt::Key_PageUp: SetRow(std::max(0, FRow - VisibleRowCount())); emit Click(); return;
-        case Qt::Key_PageDown: SetRow(std::min(FRowCount - 1, FRow + VisibleRowCount())); emit Click(); return;
-        case Qt::Key_Home: SetRow(0); emit Click(); return;
-        case Qt::Key_End: SetRow(FRowCount - 1); emit Click(); return;
+        case Qt::Key_Up:
+            SetRow(std::max(0, FRow - 1));
+            emit Click();
+            return;
+        case Qt::Key_Down:
+            SetRow(std::min(FRowCount - 1, FRow + 1));
+            emit Click();
+            return;
+        case Qt::Key_PageUp:
+            SetRow(std::max(0, FRow - VisibleRowCount()));
+            emit Click();
+            return;
+        case Qt::Key_PageDown:
+            SetRow(std::min(FRowCount - 1, FRow + VisibleRowCount()));
+            emit Click();
+            return;
+        case Qt::Key_Home:
+            SetRow(0);
+            emit Click();
+            return;
+        case Qt::Key_End:
+            SetRow(FRowCount - 1);
+            emit Click();
+            return;
         case Qt::Key_Backspace:
             if (event->modifiers() & Qt::AltModifier) break;
             emit KeyPress('\b');
@@ -94,7 +120,8 @@ void TQdHStDrawGrid::keyPressEvent(QKeyEvent* event) {
             break;
     }
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const std::string ansi = QStringZuAnsi(text);
         for (char c : ansi) emit KeyPress(c);
         return;

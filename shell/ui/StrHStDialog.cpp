@@ -140,7 +140,8 @@ bool TStrHStDialog::Ausfuhren() {
 
 void TStrHStDialog::ButtonOKClick() {
     std::array<bool, 6> angekreuzt{};
-    for (std::size_t i = 0; i < 6; ++i) angekreuzt[i] = !CheckBoxHSt[i]->isHidden() && CheckBoxHSt[i]->isChecked();
+    for (std::size_t i = 0; i < 6; ++i)
+        angekreuzt[i] = !CheckBoxHSt[i]->isHidden() && CheckBoxHSt[i]->isChecked();
     StrHStUebernehmen(Ort, angekreuzt);
     done(mrOk);
 }

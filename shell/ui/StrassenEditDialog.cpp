@@ -11,7 +11,6 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-
 #include <algorithm>
 
 #include "foundation/Dateien.h"
@@ -42,8 +41,9 @@ int ModalZeigen(QDialog* dialog) {
 }
 
 bool NamenKleiner(const std::unique_ptr<TStrassenEditData>& a, const std::unique_ptr<TStrassenEditData>& b) {
-    return std::lexicographical_compare(a->Name.begin(), a->Name.end(), b->Name.begin(), b->Name.end(),
-                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+    return std::lexicographical_compare(
+        a->Name.begin(), a->Name.end(), b->Name.begin(), b->Name.end(),
+        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
 std::string HStName(std::int32_t nr) {
@@ -80,8 +80,8 @@ TStrassenEditDialog::TStrassenEditDialog(QWidget* parent) : QDialog(parent) {
     ButtonOK = Schaltflaeche(this, QStringLiteral("ButtonOK"), "OK");
     ButtonOK->setDefault(true);
     ButtonAbbrechen = Schaltflaeche(this, QStringLiteral("ButtonAbbrechen"), "Abbrechen");
-    for (QPushButton* b : {ButtonHinzufugen, ButtonBearbeiten, ButtonEntfernen, BitBtnNachOben, BitBtnNachUnten,
-                           ButtonSortieren})
+    for (QPushButton* b : {ButtonHinzufugen, ButtonBearbeiten, ButtonEntfernen, BitBtnNachOben,
+                           BitBtnNachUnten, ButtonSortieren})
         rechts->addWidget(b);
     rechts->addStretch(1);
     rechts->addWidget(ButtonOK);
@@ -129,9 +129,12 @@ void TStrassenEditDialog::ButtonBearbeitenClick() {
         int schritt = 0;
         if (!StrasseBearbeiten(this, *Liste.GetItem(r), true, schritt)) break;
         ListeAnzeigen(r);
-        if (schritt == 1) --r;
-        else if (schritt == 2) ++r;
-        else break;
+        if (schritt == 1)
+            --r;
+        else if (schritt == 2)
+            ++r;
+        else
+            break;
         if (r < 0 || r >= Liste.Count()) break;
         ListBox->setCurrentRow(r);
     }
@@ -300,7 +303,8 @@ void TStrasseEditDialog::Anzeigen(const TStrassenEditData& d) {
     EditX->setText(AnsiZuQString(f.XText));
     EditY->setText(AnsiZuQString(f.YText));
     for (std::size_t i = 0; i < 4; ++i)
-        ComboStadtteil[i]->setCurrentIndex(f.StadtteilIndex[i] < ComboStadtteil[i]->count() ? f.StadtteilIndex[i] : 0);
+        ComboStadtteil[i]->setCurrentIndex(
+            f.StadtteilIndex[i] < ComboStadtteil[i]->count() ? f.StadtteilIndex[i] : 0);
     FHSt = f.HSt;
     for (std::size_t i = 0; i < 6; ++i) {
         EditHSt[i]->setText(AnsiZuQString(HStName(f.HSt[i])));

@@ -14,8 +14,8 @@
 #include "shell/Stationsplaene.h"
 #include "timetable/Haltestellen.h"
 
-TZugangsplanForm::TZugangsplanForm(const QImage& bild, const std::string& caption, const std::string& dokumentTitel,
-                                   QWidget* parent)
+TZugangsplanForm::TZugangsplanForm(const QImage& bild, const std::string& caption,
+                                   const std::string& dokumentTitel, QWidget* parent)
     : QDialog(parent), FBild(bild), FDokumentTitel(dokumentTitel) {
     setObjectName(QStringLiteral("ZugangsplanForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -63,8 +63,9 @@ TZugangsplanForm* PlanZeigen(TPlanArt art, std::int32_t nr, const std::string& d
     const THaltestellen& hst = *HStWahlUmgebung.Haltestellen;
     const QImage bild = StationsplanLaden(art, nr, hst, datenOrdner);
     if (bild.isNull()) return nullptr;
-    const std::string titel = art == TPlanArt::Zugangsplan ? "Zugangsplan " + hst.GetZugangsplan(nr)
-                                                            : "Abfahrtsbereiche " + hst.GetAbfahrtsbereichePlan(nr);
+    const std::string titel = art == TPlanArt::Zugangsplan
+                                  ? "Zugangsplan " + hst.GetZugangsplan(nr)
+                                  : "Abfahrtsbereiche " + hst.GetAbfahrtsbereichePlan(nr);
     auto* form = new TZugangsplanForm(bild, StationsplanTitel(art, nr, hst), titel, owner);
     form->show();
     return form;
@@ -76,6 +77,7 @@ TZugangsplanForm* ZugangsplanZeigen(std::int32_t nr, const std::string& datenOrd
     return PlanZeigen(TPlanArt::Zugangsplan, nr, datenOrdner, owner);
 }
 
-TZugangsplanForm* AbfahrtsbereichePlanZeigen(std::int32_t nr, const std::string& datenOrdner, QWidget* owner) {
+TZugangsplanForm* AbfahrtsbereichePlanZeigen(std::int32_t nr, const std::string& datenOrdner,
+                                             QWidget* owner) {
     return PlanZeigen(TPlanArt::Abfahrtsbereiche, nr, datenOrdner, owner);
 }

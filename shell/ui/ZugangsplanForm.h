@@ -30,5 +30,7 @@ private:
 };
 
 // Opens the plan of the stop in a modeless viewer; nullptr (after a message) when there is none.
-TZugangsplanForm* ZugangsplanZeigen(std::int32_t nr, const std::string& datenOrdner, QWidget* owner = nullptr);
-TZugangsplanForm* AbfahrtsbereichePlanZeigen(std::int32_t nr, const std::string& datenOrdner, QWidget* owner = nullptr);
+TZugangsplanForm* ZugangsplanZeigen(std::int32_t nr, const std::string& datenOrdner,
+                                    QWidget* owner = nullptr);
+TZugangsplanForm* AbfahrtsbereichePlanZeigen(std::int32_t nr, const std::string& datenOrdner,
+                                             QWidget* owner = nullptr);

@@ -31,16 +31,16 @@ TEST_P(FavoritMenuTextTest, TextJeDarstellung) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arten, FavoritMenuTextTest,
-    ::testing::Values(
-        TMenuTextFall{"NurHaltestelle", 0, 0, "Arbeit", "Markt"},
-        TMenuTextFall{"NurBeschreibung", 1, 0, "Arbeit", "'Arbeit'"},
-        TMenuTextFall{"NurBeschreibungLeer", 1, 0, "", ""},
-        TMenuTextFall{"HaltestelleBeschreibung", 2, 0, "Arbeit", "Markt  ('Arbeit')"},
-        TMenuTextFall{"HaltestelleOhneBeschreibung", 2, 0, "", "Markt"},
-        TMenuTextFall{"BeschreibungHaltestelle", 3, 0, "Arbeit", "'Arbeit'  (Markt)"},
-        TMenuTextFall{"BeschreibungFehltFaelltZurueck", 3, 0, "", "Markt"},
-        TMenuTextFall{"UeberHaltestelle", 2, 4, "Arbeit", "Markt über Marktplatz  ('Arbeit')"},
-        TMenuTextFall{"UeberInBeschreibungZuerst", 3, 4, "Arbeit", "'Arbeit'  (Markt über Marktplatz)"}),
+    ::testing::Values(TMenuTextFall{"NurHaltestelle", 0, 0, "Arbeit", "Markt"},
+                      TMenuTextFall{"NurBeschreibung", 1, 0, "Arbeit", "'Arbeit'"},
+                      TMenuTextFall{"NurBeschreibungLeer", 1, 0, "", ""},
+                      TMenuTextFall{"HaltestelleBeschreibung", 2, 0, "Arbeit", "Markt  ('Arbeit')"},
+                      TMenuTextFall{"HaltestelleOhneBeschreibung", 2, 0, "", "Markt"},
+                      TMenuTextFall{"BeschreibungHaltestelle", 3, 0, "Arbeit", "'Arbeit'  (Markt)"},
+                      TMenuTextFall{"BeschreibungFehltFaelltZurueck", 3, 0, "", "Markt"},
+                      TMenuTextFall{"UeberHaltestelle", 2, 4, "Arbeit", "Markt über Marktplatz  ('Arbeit')"},
+                      TMenuTextFall{"UeberInBeschreibungZuerst", 3, 4, "Arbeit",
+                                    "'Arbeit'  (Markt über Marktplatz)"}),
     [](const ::testing::TestParamInfo<TMenuTextFall>& info) { return std::string(info.param.Name); });
 
 TEST(Favoriten, OhneNummerLeererText) {

@@ -24,8 +24,8 @@ protected:
 
 TEST_F(HStPlanVorlageTest, AllePlatzhalterInDerReihenfolge) {
     const std::string text = HStPlanVorlageErsetzen(
-        "https://x.example/?mid=$MID&h=$HST&m=$MAST&l=$lin&r=$RI&x=$XLIN&v=$VM&u=$VU$TAB", 6, 'B', "510R", 6, "X 510",
-        system.haltestellen, &linien);
+        "https://x.example/?mid=$MID&h=$HST&m=$MAST&l=$lin&r=$RI&x=$XLIN&v=$VM&u=$VU$TAB", 6, 'B', "510R", 6,
+        "X 510", system.haltestellen, &linien);
     // The operators are the comma text of the list (an item with a blank is quoted), blanks then as "_".
     EXPECT_EQ(text, "https://x.example/?mid=6&h=6&m=B&l=510&r=2&x=X 510&v=MBus&u=\"Bus_Nord\",LRB\t");
 }

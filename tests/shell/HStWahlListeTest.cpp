@@ -135,7 +135,8 @@ TEST_F(HStWahlListeTest, StrassenMitKlammerGehenInKategorie3) {
     liste.KategorieLaden(3);
     std::vector<std::pair<int, std::string>> strassen;
     for (int r = 0; r < liste.ZeilenAnzahl(); ++r)
-        if (liste.Zeile(r).Kategorie != 1) strassen.emplace_back(liste.Zeile(r).Kategorie, liste.Zeile(r).Name);
+        if (liste.Zeile(r).Kategorie != 1)
+            strassen.emplace_back(liste.Zeile(r).Kategorie, liste.Zeile(r).Name);
     const std::vector<std::pair<int, std::string>> erwartet{
         {2, "Marktstraße"}, {2, "Am Altmarkt"}, {3, "Lindenweg [Umland]"}};
     EXPECT_EQ(strassen, erwartet);
@@ -157,11 +158,13 @@ TEST_F(HStWahlListeTest, FalscheKennungMeldetDenTextInHex) {
     liste.KategorieLaden(4);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
-    EXPECT_EQ(antworter.Anfragen[0].Text,
-              "Ungültiges Dateiformat #BBBST R9 (Hex.: 53 54 01 52 39)#bbb der Datei " + StrassenUmgebung.Ordner +
-                  "KRANKENH.STR, erwartet wird #BBBSTR02#bbb.\r\rDieser Fehler kann z. B. auftreten, wenn Sie die "
-                  "angegebene Datei aus einer alten Quorada-Ausgabe in diese Quorada-Ausgabe kopiert haben oder die "
-                  "Datei defekt ist.");
+    EXPECT_EQ(
+        antworter.Anfragen[0].Text,
+        "Ungültiges Dateiformat #BBBST R9 (Hex.: 53 54 01 52 39)#bbb der Datei " + StrassenUmgebung.Ordner +
+            "KRANKENH.STR, erwartet wird #BBBSTR02#bbb.\r\rDieser Fehler kann z. B. auftreten, wenn Sie die "
+            "angegebene Datei aus einer alten Quorada-Ausgabe in diese Quorada-Ausgabe kopiert haben oder "
+            "die "
+            "Datei defekt ist.");
     EXPECT_TRUE(liste.Geladen(4));
     EXPECT_EQ(liste.ZeilenAnzahl(), AlleHaltestellen);
 }

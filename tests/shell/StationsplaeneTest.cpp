@@ -43,8 +43,8 @@ protected:
         erstes = PngBytes(20, 10, qRgb(255, 0, 0));
         zweites = PngBytes(30, 40, qRgb(0, 0, 255));
         system.ordner.Schreiben("DATA/Zugang.dat", erstes + zweites);
-        system.ordner.Schreiben("DATA/Zugang.ind",
-                                "zg1;" + std::to_string(erstes.size()) + "\r\nzg2;0\r\nzg3;999999\r\nzg4;3\r\n");
+        system.ordner.Schreiben("DATA/Zugang.ind", "zg1;" + std::to_string(erstes.size()) +
+                                                       "\r\nzg2;0\r\nzg3;999999\r\nzg4;3\r\n");
         daten = system.ordner.Text() + "DATA\\";
     }
     ShellTestSystem system;
@@ -73,7 +73,8 @@ TEST_F(StationsplaeneTest, ZugangsplanDerHaltestelle) {
     const QImage bild = StationsplanLaden(TPlanArt::Zugangsplan, 6, system.haltestellen, daten);
     EXPECT_TRUE(antworter.Anfragen.empty());
     EXPECT_EQ(bild.size(), QSize(30, 40));
-    EXPECT_EQ(StationsplanTitel(TPlanArt::Zugangsplan, 6, system.haltestellen), "Zugangsplan Bahnhof Nord - Quorada");
+    EXPECT_EQ(StationsplanTitel(TPlanArt::Zugangsplan, 6, system.haltestellen),
+              "Zugangsplan Bahnhof Nord - Quorada");
 }
 
 TEST_F(StationsplaeneTest, MeldungenStattAusnahmen) {
@@ -89,15 +90,22 @@ TEST_F(StationsplaeneTest, MeldungenStattAusnahmen) {
          "Der Haltestelle Markt (Nr. 2) ist kein Zugangsplan zugeordnet."},
         {"IndexFehlt", [] {}, TPlanArt::Abfahrtsbereiche, 6,
          "Indexdatei für Abfahrtsbereichspläne nicht gefunden:\r" + daten + "AbBPlan.ind"},
-        {"KeinEintrag", [&] { system.ordner.Schreiben("DATA/AbBPlan.ind", "abb2;0\r\n"); }, TPlanArt::Abfahrtsbereiche,
-         6, "Es ist kein Abfahrtsbereichsplan #BBBABB1#bbb verfügbar."},
-        {"DatFehlt", [&] { system.ordner.Schreiben("DATA/AbBPlan.ind", "abb1;0\r\n"); }, TPlanArt::Abfahrtsbereiche,
-         6, "Abfahrtsbereichspläne-Datei nicht gefunden:\r" + daten + "AbBPlan.dat"},
-        {"OffsetZuGross", [&] { system.ordner.Schreiben("DATA/AbBPlan.ind", "abb1;5000\r\n");
-                                system.ordner.Schreiben("DATA/AbBPlan.dat", erstes); },
+        {"KeinEintrag", [&] { system.ordner.Schreiben("DATA/AbBPlan.ind", "abb2;0\r\n"); },
+         TPlanArt::Abfahrtsbereiche, 6, "Es ist kein Abfahrtsbereichsplan #BBBABB1#bbb verfügbar."},
+        {"DatFehlt", [&] { system.ordner.Schreiben("DATA/AbBPlan.ind", "abb1;0\r\n"); },
+         TPlanArt::Abfahrtsbereiche, 6,
+         "Abfahrtsbereichspläne-Datei nicht gefunden:\r" + daten + "AbBPlan.dat"},
+        {"OffsetZuGross",
+         [&] {
+             system.ordner.Schreiben("DATA/AbBPlan.ind", "abb1;5000\r\n");
+             system.ordner.Schreiben("DATA/AbBPlan.dat", erstes);
+         },
          TPlanArt::Abfahrtsbereiche, 6, "Fehler beim Lesen des Abfahrtsbereichsplans:\r"},
-        {"NichtDekodierbar", [&] { system.ordner.Schreiben("DATA/Zugang.ind", "zg1;0\r\n");
-                                   system.ordner.Schreiben("DATA/Zugang.dat", erstes.substr(0, 40)); },
+        {"NichtDekodierbar",
+         [&] {
+             system.ordner.Schreiben("DATA/Zugang.ind", "zg1;0\r\n");
+             system.ordner.Schreiben("DATA/Zugang.dat", erstes.substr(0, 40));
+         },
          TPlanArt::Zugangsplan, 6, "Fehler beim Lesen des Zugangsplans:\r"},
     };
     for (const TFall& fall : faelle) {

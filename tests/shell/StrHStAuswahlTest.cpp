@@ -23,7 +23,7 @@ void Setzen(TOrt& ort, const std::vector<std::pair<int, int>>& hst) {
 struct TVorauswahlFall {
     const char* Name;
     std::vector<std::pair<int, int>> Haltestellen;  // number, minutes
-    std::vector<bool> Erwartet;                    // per slot 0..5
+    std::vector<bool> Erwartet;                     // per slot 0..5
 };
 
 class StrHStVorauswahl : public ::testing::TestWithParam<TVorauswahlFall> {};
@@ -40,11 +40,16 @@ TEST_P(StrHStVorauswahl, KreuztDieNahenHaltestellenAn) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, StrHStVorauswahl,
     ::testing::Values(
-        TVorauswahlFall{"Naechste3Andere7bis9", {{1, 3}, {2, 7}, {4, 8}, {5, 9}}, {true, true, true, false, false, false}},
-        TVorauswahlFall{"ErsteIstImmerAngekreuzt", {{1, 30}, {2, 3}}, {true, true, false, false, false, false}},
-        TVorauswahlFall{"GenauFuenfMehrZaehltNoch", {{1, 0}, {2, 5}, {4, 6}}, {true, true, false, false, false, false}},
+        TVorauswahlFall{"Naechste3Andere7bis9",
+                        {{1, 3}, {2, 7}, {4, 8}, {5, 9}},
+                        {true, true, true, false, false, false}},
+        TVorauswahlFall{
+            "ErsteIstImmerAngekreuzt", {{1, 30}, {2, 3}}, {true, true, false, false, false, false}},
+        TVorauswahlFall{
+            "GenauFuenfMehrZaehltNoch", {{1, 0}, {2, 5}, {4, 6}}, {true, true, false, false, false, false}},
         TVorauswahlFall{"LeererPlatzNie", {{1, 2}, {0, 2}, {4, 2}}, {true, false, true, false, false, false}},
-        TVorauswahlFall{"SechsGleichNahe", {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 9}},
+        TVorauswahlFall{"SechsGleichNahe",
+                        {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 9}},
                         {true, true, true, true, true, true}},
         TVorauswahlFall{"KeineHaltestelle", {}, {false, false, false, false, false, false}}),
     [](const ::testing::TestParamInfo<TVorauswahlFall>& info) { return std::string(info.param.Name); });
@@ -81,10 +86,11 @@ TEST(UmsteigeknotenErsetzen, MitgliedWirdDurchKnotenErsetztMitHinweis) {
     EXPECT_EQ(UmsteigeknotenErsetzen(4, system.haltestellen, &knoten), 2);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdInformation);
-    EXPECT_EQ(antworter.Anfragen[0].Text,
-              "#BBBMarktplatz#bbb gehört zum Umsteigeknoten #BBBMarkt#bbb und kann nicht als eigenständige "
-              "Haltestelle gewählt werden. Alle Haltestellen, die zum Umsteigeknoten gehören, werden automatisch "
-              "berücksichtigt.");
+    EXPECT_EQ(
+        antworter.Anfragen[0].Text,
+        "#BBBMarktplatz#bbb gehört zum Umsteigeknoten #BBBMarkt#bbb und kann nicht als eigenständige "
+        "Haltestelle gewählt werden. Alle Haltestellen, die zum Umsteigeknoten gehören, werden automatisch "
+        "berücksichtigt.");
     // A stop outside every node, and the node stop itself, stay without a notice.
     EXPECT_EQ(UmsteigeknotenErsetzen(1, system.haltestellen, &knoten), 1);
     EXPECT_EQ(UmsteigeknotenErsetzen(2, system.haltestellen, &knoten), 2);

@@ -111,13 +111,14 @@ TEST_F(StrassenEditDataTest, IgnorierenDannSpeichernFragtVorDemUeberschreiben) {
             return static_cast<int>(mrOk);
         });
         bool editorLief = false;
-        const bool gespeichert = OrtsartDateiBearbeiten(8, [&](TStrassenEditDataList& liste, const std::string& name) {
-            editorLief = true;
-            EXPECT_EQ(name, "Eigene Ziele");
-            EXPECT_TRUE(liste.Unvollstaendig);
-            EXPECT_EQ(liste.Count(), 0);
-            return true;
-        });
+        const bool gespeichert =
+            OrtsartDateiBearbeiten(8, [&](TStrassenEditDataList& liste, const std::string& name) {
+                editorLief = true;
+                EXPECT_EQ(name, "Eigene Ziele");
+                EXPECT_TRUE(liste.Unvollstaendig);
+                EXPECT_EQ(liste.Count(), 0);
+                return true;
+            });
         EXPECT_TRUE(editorLief);
         ASSERT_GE(antworter.Anfragen.size(), 2u);
         EXPECT_EQ(antworter.Anfragen[1].MeldungsArt, mdWarnung);
@@ -128,7 +129,8 @@ TEST_F(StrassenEditDataTest, IgnorierenDannSpeichernFragtVorDemUeberschreiben) {
         } else {
             EXPECT_TRUE(gespeichert);
             EXPECT_EQ(system.ordner.Lesen("STRASSEN/EIGENE.STR").size(), 154u);
-            EXPECT_NE(antworter.Anfragen.back().Text.find("Die Änderungen wurden in der Datei "), std::string::npos);
+            EXPECT_NE(antworter.Anfragen.back().Text.find("Die Änderungen wurden in der Datei "),
+                      std::string::npos);
         }
     }
 }
@@ -216,16 +218,18 @@ TEST_P(StrasseEditFelderAblehnung, ZeigtDieMeldungUndLehntAb) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, StrasseEditFelderAblehnung,
     ::testing::Values(
-        TAblehnungsFall{"OhneName", [](TStrasseEditFelder& f) { f.Name.clear(); },
-                        "Sie müssen einen Namen für dieses Ziel eingeben, um es später aus der Liste auswählen "
-                        "zu können."},
-        TAblehnungsFall{"NurPlatzVier",
-                        [](TStrasseEditFelder& f) { f.HSt = {0, 0, 0, 2, 0, 0}; },
+        TAblehnungsFall{
+            "OhneName", [](TStrasseEditFelder& f) { f.Name.clear(); },
+            "Sie müssen einen Namen für dieses Ziel eingeben, um es später aus der Liste auswählen "
+            "zu können."},
+        TAblehnungsFall{"NurPlatzVier", [](TStrasseEditFelder& f) { f.HSt = {0, 0, 0, 2, 0, 0}; },
                         "Sie müssen mindestens eine Haltestelle auswählen, die in der Nähe des Ziels liegt."},
-        TAblehnungsFall{"Fussweg121", [](TStrasseEditFelder& f) { f.MinutenText[2] = "121"; },
-                        "Ungültiger Wert für die Dauer des 3. Fußwegs. Gültige Werte sind 0 bis 120 Minuten."},
-        TAblehnungsFall{"FusswegNegativ", [](TStrasseEditFelder& f) { f.MinutenText[0] = "-1"; },
-                        "Ungültiger Wert für die Dauer des 1. Fußwegs. Gültige Werte sind 0 bis 120 Minuten."},
+        TAblehnungsFall{
+            "Fussweg121", [](TStrasseEditFelder& f) { f.MinutenText[2] = "121"; },
+            "Ungültiger Wert für die Dauer des 3. Fußwegs. Gültige Werte sind 0 bis 120 Minuten."},
+        TAblehnungsFall{
+            "FusswegNegativ", [](TStrasseEditFelder& f) { f.MinutenText[0] = "-1"; },
+            "Ungültiger Wert für die Dauer des 1. Fußwegs. Gültige Werte sind 0 bis 120 Minuten."},
         TAblehnungsFall{"PostleitzahlKeineZahl", [](TStrasseEditFelder& f) { f.PLZ = "22a"; },
                         "Ungültige Eingabe für Postleitzahl:\r\r'22a' ist keine ganze Zahl."}),
     [](const ::testing::TestParamInfo<TAblehnungsFall>& info) { return std::string(info.param.Name); });

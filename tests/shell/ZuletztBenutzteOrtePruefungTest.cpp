@@ -10,10 +10,10 @@ TEST(ZuletztBenutzteOrtePruefung, AndererNameUnterDerNummerWirdEntfernt) {
     system.StrDatei(8, {ShellTestSystem::Satz("Sportplatz"), ShellTestSystem::Satz("Schwimmhalle")});
     TZuletztBenutzteOrte orte;
     orte.AddRecent(2, 1, "Markt");
-    orte.AddRecent(99, 1, "Weg");           // no such stop
-    orte.AddRecent(2, 8, "Schwimmhalle");   // still record 2
-    orte.AddRecent(1, 8, "Schwimmhalle");   // record 1 is now another place
-    orte.AddRecent(5, 8, "Tennisplatz");    // no record 5 any more
+    orte.AddRecent(99, 1, "Weg");          // no such stop
+    orte.AddRecent(2, 8, "Schwimmhalle");  // still record 2
+    orte.AddRecent(1, 8, "Schwimmhalle");  // record 1 is now another place
+    orte.AddRecent(5, 8, "Tennisplatz");   // no record 5 any more
     const auto entfernt = ZuletztBenutzteOrtePruefen(orte, system.haltestellen);
     const std::vector<std::string> erwartet{"Tennisplatz", "Schwimmhalle", "Weg"};
     EXPECT_EQ(entfernt, erwartet);

@@ -67,7 +67,8 @@ QImage Abfahrtsbereichsbild(int bereiche) {
     p.drawRoundedRect(60, 80, 520, 200, 90, 90);
     p.setBrush(QColor(235, 245, 235));
     p.drawRoundedRect(140, 140, 360, 80, 40, 40);
-    const QColor farben[] = {QColor(200, 40, 40), QColor(40, 90, 200), QColor(30, 150, 60), QColor(220, 170, 0)};
+    const QColor farben[] = {QColor(200, 40, 40), QColor(40, 90, 200), QColor(30, 150, 60),
+                             QColor(220, 170, 0)};
     for (int i = 0; i < bereiche; ++i) {
         p.setBrush(farben[i % 4]);
         p.drawRect(170 + i * 80, 50, 50, 24);
@@ -96,11 +97,13 @@ void StationsplaeneSchreiben(const std::string& datenOrdner, const TBeispielNetz
     for (std::size_t nr = 1; nr < netz.Haltestellen.size(); ++nr) {
         const TBeispielHaltestelle& h = netz.Haltestellen[nr];
         if (!h.Zugangsplan.empty()) {
-            zugangIndex += Klein(h.Zugangsplan) + ";" + std::to_string(zugangDaten.size()) + ";" + h.Name + "\r\n";
+            zugangIndex +=
+                Klein(h.Zugangsplan) + ";" + std::to_string(zugangDaten.size()) + ";" + h.Name + "\r\n";
             zugangDaten += AlsPng(Zugangsbild(variante++));
         }
         if (!h.AbfahrtsbereichePlan.empty()) {
-            abbIndex += Klein(h.AbfahrtsbereichePlan) + ";" + std::to_string(abbDaten.size()) + ";" + h.Name + "\r\n";
+            abbIndex +=
+                Klein(h.AbfahrtsbereichePlan) + ";" + std::to_string(abbDaten.size()) + ";" + h.Name + "\r\n";
             abbDaten += AlsPng(Abfahrtsbereichsbild(2 + static_cast<int>(nr % 3)));
         }
     }

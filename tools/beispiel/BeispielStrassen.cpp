@@ -153,8 +153,8 @@ void StrassenSchreiben(const std::string& strassenOrdner, const TBeispielNetz& n
         const int ort = static_cast<int>(o);
         eigene.push_back(Eintrag("Sportplatz " + netz.Orte[o], "Am Sportplatz 2", ort, stadtteile.Nord[o],
                                  zentrum->X + 350, zentrum->Y + 420, raster));
-        eigene.push_back(Eintrag("Kleingärten " + netz.Orte[o] + "-Süd", "Gartenweg 14", ort, stadtteile.Sued[o],
-                                 zentrum->X - 300, zentrum->Y - 380, raster));
+        eigene.push_back(Eintrag("Kleingärten " + netz.Orte[o] + "-Süd", "Gartenweg 14", ort,
+                                 stadtteile.Sued[o], zentrum->X - 300, zentrum->Y - 380, raster));
     }
     StrDateiSchreiben(strassenOrdner + StrDateiStamm(2) + ".STR", StrFormatKennung, strassen);
     StrDateiSchreiben(strassenOrdner + StrDateiStamm(4) + ".STR", StrFormatKennung, krankenhaeuser);

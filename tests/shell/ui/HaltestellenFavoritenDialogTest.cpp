@@ -43,7 +43,8 @@ TEST_F(FavoritenDialogTest, EntfernenUndVerschiebenUebernimmtOK) {
             QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
             return dialog->result();
         }
-        EXPECT_EQ(a.Text, "Soll der Eintrag #BBBOstermünde, Hafen (Fähre)#bbb aus der Liste entfernt werden?");
+        EXPECT_EQ(a.Text,
+                  "Soll der Eintrag #BBBOstermünde, Hafen (Fähre)#bbb aus der Liste entfernt werden?");
         return static_cast<int>(mrYes);
     });
     ASSERT_TRUE(FavoritenBearbeiten(nullptr, beispiel.favoriten));

@@ -28,12 +28,14 @@ std::unique_ptr<TStrassenEditData> Satz(const std::string& name) {
 
 TEST(StrassenEditDialog, EigeneZieleBearbeitenSortierenEntfernenSpeichern) {
     ShellTestSystem system;
-    system.StrDatei(8, {ShellTestSystem::Satz("Zoo"), ShellTestSystem::Satz("Ölmühle"), ShellTestSystem::Satz("Anleger")});
+    system.StrDatei(8, {ShellTestSystem::Satz("Zoo"), ShellTestSystem::Satz("Ölmühle"),
+                        ShellTestSystem::Satz("Anleger")});
     ModalAntworter antworter([&](TModalAnfrage& a) {
         if (auto* dialog = qobject_cast<TStrassenEditDialog*>(a.Dialog)) {
             dialog->show();
             QApplication::processEvents();
-            EXPECT_EQ(dialog->windowTitle(), AnsiZuQString("Straßen und Einrichtungen bearbeiten - Eigene Ziele"));
+            EXPECT_EQ(dialog->windowTitle(),
+                      AnsiZuQString("Straßen und Einrichtungen bearbeiten - Eigene Ziele"));
             EXPECT_EQ(dialog->ListBox->count(), 3);
             QTest::mouseClick(dialog->ButtonSortieren, Qt::LeftButton);
             // Character codes: "Ö" (0xD6) sorts behind "Z".

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtTest/QTest>
 
 #include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
@@ -51,7 +51,8 @@ TEST(ZugangsplanForm, AbfahrtsbereichePlanDesBeispiels) {
     BeispielSystem beispiel;
     std::int32_t nr = -1;
     for (int i = 0; i < beispiel.haltestellen.Count(); ++i)
-        if (beispiel.haltestellen.Items(i) && beispiel.haltestellen.Items(i)->AbfahrtsbereichePlan == "ABB-MARKT")
+        if (beispiel.haltestellen.Items(i) &&
+            beispiel.haltestellen.Items(i)->AbfahrtsbereichePlan == "ABB-MARKT")
             nr = beispiel.haltestellen.Items(i)->Nummer;
     ASSERT_GT(nr, 0);
     ModalAntworter antworter(mrOk);
