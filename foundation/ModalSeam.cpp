@@ -29,6 +29,11 @@ TZufallsFunktion& Zufall() {
     return zufall;
 }
 
+TKlangFunktion& Klang() {
+    static TKlangFunktion klang;
+    return klang;
+}
+
 }  // namespace
 
 int KnopfErgebnis(TMeldungsKnopf k) {
@@ -101,4 +106,14 @@ int Zufallszahl(int bereich) {
     if (bereich < 2) return 0;
     const int n = Zufall() ? Zufall()(bereich) : static_cast<int>(QRandomGenerator::global()->bounded(bereich));
     return n < 0 || n >= bereich ? 0 : n;
+}
+
+TKlangFunktion KlangSetzen(TKlangFunktion klang) {
+    TKlangFunktion alt = std::move(Klang());
+    Klang() = std::move(klang);
+    return alt;
+}
+
+void KlangAbspielen(const std::string& name) {
+    if (Klang()) Klang()(name);
 }

@@ -128,3 +128,9 @@ void Warten(int millisekunden);
 using TZufallsFunktion = std::function<int(int)>;
 TZufallsFunktion ZufallSetzen(TZufallsFunktion zufall);  // empty function: the program's own generator
 int Zufallszahl(int bereich);
+
+// Plays a sound of the desktop by its event name (".Default" for the default beep) without waiting. The
+// program's window layer installs the real sound; a test installs a recorder; without one nothing sounds.
+using TKlangFunktion = std::function<void(const std::string&)>;
+TKlangFunktion KlangSetzen(TKlangFunktion klang);
+void KlangAbspielen(const std::string& name);

@@ -34,6 +34,8 @@ constexpr int StrNamenLaenge = 40;
 constexpr int StrPLZLaenge = 5;
 constexpr int StrStadtteile = 4;
 constexpr int StrHaltestellenPlaetze = 6;
+// The format text of the header record of the current street files.
+inline constexpr const char* StrFormatKennung = "STR02";
 
 // One entry as it stands in the file: texts in the file's code page (name, address and police code in
 // the DOS code page; callers convert with OemZuAnsi / AnsiZuOem).

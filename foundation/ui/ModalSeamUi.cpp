@@ -147,4 +147,7 @@ int ModalMitFenster(TModalAnfrage& a) {
     return mrCancel;
 }
 
-void ModalSeamUiInstallieren() { ModalHandlerSetzen(&ModalMitFenster); }
+void ModalSeamUiInstallieren() {
+    ModalHandlerSetzen(&ModalMitFenster);
+    KlangSetzen([](const std::string&) { QApplication::beep(); });
+}

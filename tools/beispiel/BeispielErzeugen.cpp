@@ -13,11 +13,12 @@
 //              PERIODEN.LST, KOMPLFN.LST, EINSTEIG.LST, EINHUMDR.LST, ABBER.LST, SHORTCUT.LST, LININFO.LST
 //   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, FPANMERK.TXT, BRP.DAT, StutzPkt.dat, HStAbst.dat,
 //              GLDAT.TXT, GLEISE.CSV, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, GRAFINFO.TXT, SCHULTG.TXT,
-//              FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme)
+//              FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
+//              Zugang.ind/.dat, AbBPlan.ind/.dat
 //   SYSTEM\    Qd.sch
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables)
-//   STRASSEN\  STRASSEN.STR, KRANKENH.STR, ORTE.STR, STTEILE.TXT
+//   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,7 @@
 #include "tools/beispiel/BeispielPlaene.h"
 #include "tools/beispiel/BeispielSeitendateien.h"
 #include "tools/beispiel/BeispielSeitentabellen.h"
+#include "tools/beispiel/BeispielStationsplaene.h"
 #include "tools/beispiel/BeispielStrassen.h"
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
@@ -150,6 +152,8 @@ std::unique_ptr<THaltestelle> Haltestelle(const TBeispielHaltestelle& b, int num
     h->Langname = b.Langname;
     h->Zielname = b.Zielname;
     h->Flags = b.Flags;
+    h->Zugangsplan = b.Zugangsplan;
+    h->AbfahrtsbereichePlan = b.AbfahrtsbereichePlan;
     if (b.Name.empty() || b.Name[0] != '^') h->HStID = std::to_string(10000 + nummer);
     if (!b.Linien.empty()) {
         std::string text;
@@ -336,7 +340,8 @@ int main(int argc, char** argv) {
         HeuteZerlegen(jahr, monat, tag, wochentag);
     }
     try {
-        const TBeispielNetz netz = aufruf.Gross > 0 ? GrossesNetz(aufruf.Gross) : KleinesNetz();
+        TBeispielNetz netz = aufruf.Gross > 0 ? GrossesNetz(aufruf.Gross) : KleinesNetz();
+        StationsplanSchluesselSetzen(netz);
         const TZiel ziel = OrdnerAnlegen(aufruf.Ordner);
         HaltestellenSchreiben(ziel, netz);
         KoordinatenSchreiben(ziel, netz);
@@ -351,6 +356,7 @@ int main(int argc, char** argv) {
         StrassenSchreiben(ziel.Strassen, netz);
         SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
+        StationsplaeneSchreiben(ziel.Daten, netz);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);

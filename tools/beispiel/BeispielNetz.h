@@ -23,6 +23,8 @@ struct TBeispielHaltestelle {
     std::int32_t Y = -1;
     std::vector<std::string> Linien;  // the lines serving the stop (names without direction letter)
     int Ort = -1;                     // position of its town in TBeispielNetz::Orte, -1 for none
+    std::string Zugangsplan;          // key of its access plan, empty for none
+    std::string AbfahrtsbereichePlan; // key of its departure-area plan, empty for none
 };
 
 // Departures every Abstand minutes from Von up to and including Bis.

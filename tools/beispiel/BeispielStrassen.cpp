@@ -109,10 +109,6 @@ TStrDatensatz Eintrag(const std::string& name, const std::string& anschrift, int
     return satz;
 }
 
-std::string FormatText(const TBeispielNetz& netz, const char* art) {
-    return AnsiZuOem(std::string(art) + " " + netz.Region);
-}
-
 }  // namespace
 
 void StrassenSchreiben(const std::string& strassenOrdner, const TBeispielNetz& netz) {
@@ -123,7 +119,7 @@ void StrassenSchreiben(const std::string& strassenOrdner, const TBeispielNetz& n
     for (const std::string& z : stadtteile.Zeilen) zeilen += z + "\r\n";
     GanzeDateiSchreiben(strassenOrdner + "STTEILE.TXT", zeilen);
 
-    std::vector<TStrDatensatz> strassen, krankenhaeuser, orte;
+    std::vector<TStrDatensatz> strassen, krankenhaeuser, orte, eigene;
     for (std::size_t nr = 1; nr < netz.Haltestellen.size(); ++nr) {
         const TBeispielHaltestelle& h = netz.Haltestellen[nr];
         if (h.Ort < 0 || h.X < 0 || h.Y < 0) continue;
@@ -149,8 +145,19 @@ void StrassenSchreiben(const std::string& strassenOrdner, const TBeispielNetz& n
         orte.push_back(
             Eintrag(netz.Orte[o], "Ortsmitte", static_cast<int>(o), 0, zentrum->X, zentrum->Y, raster));
     }
-    StrDateiSchreiben(strassenOrdner + StrDateiStamm(2) + ".STR", FormatText(netz, "Straßen"), strassen);
-    StrDateiSchreiben(strassenOrdner + StrDateiStamm(4) + ".STR", FormatText(netz, "Krankenhäuser"),
-                      krankenhaeuser);
-    StrDateiSchreiben(strassenOrdner + StrDateiStamm(9) + ".STR", FormatText(netz, "Orte"), orte);
+    // Own destinations: a sports ground north-east and an allotment garden south-west of each town's centre
+    // (in the town's quarters when it has them), and one place whose name needs the DOS code page.
+    for (std::size_t o = 0; o < netz.Orte.size() && eigene.size() < 6; ++o) {
+        const TBeispielHaltestelle* zentrum = stadtteile.Zentrum[o];
+        if (!zentrum || zentrum->X < 0 || zentrum->Y < 0) continue;
+        const int ort = static_cast<int>(o);
+        eigene.push_back(Eintrag("Sportplatz " + netz.Orte[o], "Am Sportplatz 2", ort, stadtteile.Nord[o],
+                                 zentrum->X + 350, zentrum->Y + 420, raster));
+        eigene.push_back(Eintrag("Kleingärten " + netz.Orte[o] + "-Süd", "Gartenweg 14", ort,
+                                 stadtteile.Sued[o], zentrum->X - 300, zentrum->Y - 380, raster));
+    }
+    StrDateiSchreiben(strassenOrdner + StrDateiStamm(2) + ".STR", StrFormatKennung, strassen);
+    StrDateiSchreiben(strassenOrdner + StrDateiStamm(4) + ".STR", StrFormatKennung, krankenhaeuser);
+    StrDateiSchreiben(strassenOrdner + StrDateiStamm(8) + ".STR", StrFormatKennung, eigene);
+    StrDateiSchreiben(strassenOrdner + StrDateiStamm(9) + ".STR", StrFormatKennung, orte);
 }

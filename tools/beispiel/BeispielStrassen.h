@@ -6,7 +6,10 @@
 //                 Schillerstraße"), in its town's district and quarter, with up to six stops within
 //                 walking distance
 //   KRANKENH.STR  the hospitals: every stop whose name holds "Krankenhaus", under its long name
+//   EIGENE.STR    own destinations: a sports ground and an allotment garden of the first towns, in their
+//                 quarters
 //   ORTE.STR      the towns, at their first stop
+// Every file carries the format text "STR02" in its header record.
 // Postal codes, house numbers and police codes are invented from the town's position.
 #include <string>
 

@@ -127,7 +127,7 @@ for datei in 'LISTEN\UMSTZEIT.LST (21 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
         'LISTEN\FPREISE.LST (12 Zeilen, Preisstand 1.1.2026)' 'DATA\HStTarif.dat (36 Haltestellen mit Tarifdaten)' \
         'TABELLEN\HALTSTEL.TAB (36 Haltestellen)' 'TABELLEN\LINIEN.TAB (8 Linien)' 'STRASSEN\STTEILE.TXT (12 Stadtteile)' \
         'STRASSEN\STRASSEN.STR (35 Einträge' 'STRASSEN\KRANKENH.STR (1 Einträge, 1: Rabenwald, Kreiskrankenhaus St. Ägidius, 99901  Rabenwald  Rabenwald-Nord  , 4 Haltestellen)' \
-        'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
+        'STRASSEN\EIGENE.STR (6 Einträge' 'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
         'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \
         'DATA\GLDAT.TXT (1 Gleisdateien, 16 Gleisangaben)' \
         'DATA\FARBSYS.TXT (45 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \

@@ -1,0 +1,88 @@
+#pragma once
+// What the place chooser lists: the entries of the stop list and of the street and facility files of the
+// ticked categories, the rows of the grid, the current row and the incremental search. The dialog window
+// shows this model and forwards clicks and keys to it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class THaltestellen;
+
+// Room of the entry array (entries are numbered from 1; record numbers are signed 16-bit values).
+constexpr int HStWahlMaxEintraege = 32700;
+// Longest search text and longest entry name.
+constexpr int HStWahlMaxSuchtext = 60;
+
+struct THStWahlEintrag {
+    std::string Name;            // at most 60 characters (names from files: 40)
+    std::uint8_t Kategorie = 0;  // 1 stop, 2..9 the file categories
+    std::int16_t Nummer = 0;     // stop number, or record number in the category's file
+};
+
+class THStWahlListe {
+public:
+    // Mode of the dialog: 0 plain, 2 wizard, 3 view only, 4 editor (lists every stop).
+    explicit THStWahlListe(int modus = 0) : FModus(modus) {}
+
+    // Loads the stops once, in sort-name order: real stops only, in mode 4 every stop; long name cut to
+    // 60. Then stops are shown and the list is rebuilt with the first stop selected.
+    void HaltestellenLaden(const THaltestellen& haltestellen);
+    // Loads (when not yet loaded) and shows a file category 2..9. A missing file: message, nothing shown.
+    // A wrong format text: message with the text in hex, the category counts as loaded with no entries.
+    // More records than the array has room for: message, nothing of the file is added.
+    void KategorieLaden(int kategorie);
+    // Shows stops again (they are loaded with the dialog).
+    void HaltestellenZeigen();
+    // Hides a category; without behalten its entries are removed and it must be loaded again.
+    void KategorieEntfernen(int kategorie, bool behalten);
+    // Lists every entry of a shown category in array order, selects the first row of category k (row 1
+    // without one), empties the search text.
+    void ListeAufbauen(int k);
+
+    // One typed character of the incremental search ('\b' = Backspace). False when the key was refused
+    // (no hit: the default sound plays and text and list stay).
+    bool Taste(char zeichen);
+
+    // Selects the first listed entry of the category with that number; false (no selection) when none.
+    bool OrtMarkieren(int kategorie, std::int32_t nummer);
+    // Makes a grid row (0-based) current; rows outside the list select nothing.
+    void ZeileWaehlen(int gridZeile);
+
+    // The listed rows (entry indexes, 0-based) and the current row (1-based, 0 = none).
+    int ZeilenAnzahl() const { return static_cast<int>(FZeilen.size()); }
+    const THStWahlEintrag& Zeile(int gridZeile) const {
+        return FEintraege[FZeilen.at(static_cast<std::size_t>(gridZeile))];
+    }
+    int AktZeile() const { return FAktZeile; }
+    // The current entry, nullptr without one.
+    const THStWahlEintrag* AktEintrag() const;
+    // The first row shown at the top of the grid.
+    int TopZeile() const { return FTopZeile; }
+
+    const std::string& Suchtext() const { return FSuchtext; }
+    // 1-based position of the normalised search text in the normalised name; 0 when it does not occur or
+    // no text is typed.
+    int TrefferPosition(const std::string& name) const;
+
+    // The label of the input field: the caller's text when given; else the shown kinds joined by "/", ":"
+    // and "&" before the first 't'; "Keine Kategorie aktiviert!" when nothing is shown.
+    std::string EingabeBeschriftung(const std::string& vorgabe = {}) const;
+
+    int EintragAnzahl() const { return static_cast<int>(FEintraege.size()); }
+    bool Geladen(int k) const { return FGeladen.at(static_cast<std::size_t>(k)); }
+    bool Angezeigt(int k) const { return FAngezeigt.at(static_cast<std::size_t>(k)); }
+    int Modus() const { return FModus; }
+
+private:
+    void ZeileSetzen(int zeile);
+
+    int FModus;
+    std::vector<THStWahlEintrag> FEintraege;
+    std::vector<int> FZeilen;  // entry index per grid row
+    std::array<bool, 10> FGeladen{};
+    std::array<bool, 10> FAngezeigt{};
+    int FAktZeile = 0;
+    int FTopZeile = 0;
+    std::string FSuchtext;
+};

@@ -1,0 +1,36 @@
+#include "shell/HStWahlUmgebung.h"
+
+#include <filesystem>
+
+#include "foundation/Pfade.h"
+#include "settings/GrundEinstellungen.h"
+#include "shell/StrassenEditData.h"
+#include "timetable/GlobaleObjekte.h"
+
+THStWahlUmgebung HStWahlUmgebung;
+
+TMeineHaltestellen* THStWahlUmgebung::Favoriten() const { return Grund ? &Grund->HaltestellenFavoriten : nullptr; }
+
+std::int32_t* THStWahlUmgebung::HaltestelleHier() const { return Grund ? &Grund->HaltestelleHier : nullptr; }
+
+bool THStWahlUmgebung::HStWahlMitVXStrassen() const { return !Grund || Grund->HStWahlMitVXStrassen; }
+
+bool THStWahlUmgebung::HStWahlMitUmlStrassen() const { return !Grund || Grund->HStWahlMitUmlStrassen; }
+
+bool THStWahlUmgebung::HStWahlMitEinrichtungen() const { return !Grund || Grund->HStWahlMitEinrichtungen; }
+
+void HStWahlUmgebungAnbinden() {
+    HStWahlUmgebung.Haltestellen = Haltestellen;
+    HStWahlUmgebung.Umsteigeknoten = Umsteigeknoten;
+    HStWahlUmgebung.Grund = GrundEinstellungen;
+    KategorieDateienPruefen(HStWahlUmgebung.KategorieDateiFehlt);
+}
+
+void KategorieDateienPruefen(std::array<bool, 10>& fehlt) {
+    for (std::size_t i = 0; i < fehlt.size(); ++i) {
+        const std::string datei = KategorieDateiName(static_cast<std::int32_t>(i));
+        std::error_code ec;
+        fehlt[i] = datei.empty() || !DateiExistiert(datei) ||
+                   std::filesystem::file_size(DateiPfad(datei), ec) == 0 || ec;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the place chooser and its neighbours need of the loaded timetable system and of the settings. The
+// program's start connects it to the global objects (HStWahlUmgebungAnbinden) once the timetable system is
+// loaded; tests fill it with their own objects.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class THaltestellen;
+class TUmsteigeknoten;
+class TGrundEinstellungen;
+class TMeineHaltestellen;
+
+struct THStWahlUmgebung {
+    const THaltestellen* Haltestellen = nullptr;      // the stop list (not owned)
+    const TUmsteigeknoten* Umsteigeknoten = nullptr;  // the transfer nodes (not owned; none: no replacement)
+    // The basic settings (not owned): favourites, home stop and the categories ticked in the plain chooser.
+    // None: no favourites, no home stop, every category ticked.
+    TGrundEinstellungen* Grund = nullptr;
+    TMeineHaltestellen* Favoriten() const;
+    std::int32_t* HaltestelleHier() const;
+    // Categories ticked in the plain chooser: streets in town, streets around, facilities.
+    bool HStWahlMitVXStrassen() const;
+    bool HStWahlMitUmlStrassen() const;
+    bool HStWahlMitEinrichtungen() const;
+    // Set by the start-up loader: the category's file is missing or empty.
+    std::array<bool, 10> KategorieDateiFehlt{};
+    // The home town of the edition (caption of category 2) and its district codes (category 9; empty: none).
+    std::string Heimatort = "Rabenwald";
+    std::string Bezirkskuerzel;
+};
+
+extern THStWahlUmgebung HStWahlUmgebung;
+
+// Connects the chooser to the global objects: stop list, transfer nodes and basic settings, and checks the
+// category files.
+void HStWahlUmgebungAnbinden();
+
+// The start-up check of the category files: flag i is set when category i has no file name, or its file
+// cannot be opened or is empty.
+void KategorieDateienPruefen(std::array<bool, 10>& fehlt);

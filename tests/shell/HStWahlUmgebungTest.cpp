@@ -1,0 +1,50 @@
+// The place chooser's view of the timetable system and the settings: connected to the global objects it
+// reads their stop list, transfer nodes and basic settings (no copy); without settings every category is
+// ticked and there are no favourites and no home stop.
+#include <gtest/gtest.h>
+
+#include "settings/GrundEinstellungen.h"
+#include "shell/HStWahlUmgebung.h"
+#include "timetable/GlobaleObjekte.h"
+
+namespace {
+
+class HStWahlUmgebungTest : public ::testing::Test {
+protected:
+    HStWahlUmgebungTest() : alt(HStWahlUmgebung) { GlobaleObjekteAnlegen(); }
+    ~HStWahlUmgebungTest() override {
+        HStWahlUmgebung = alt;
+        GlobaleObjekteFreigeben();
+    }
+    THStWahlUmgebung alt;
+};
+
+}  // namespace
+
+TEST_F(HStWahlUmgebungTest, LiestDieGlobalenObjekteOhneKopie) {
+    HStWahlUmgebungAnbinden();
+    ASSERT_NE(GrundEinstellungen, nullptr);
+    EXPECT_EQ(HStWahlUmgebung.Haltestellen, Haltestellen);
+    EXPECT_EQ(HStWahlUmgebung.Umsteigeknoten, Umsteigeknoten);
+    EXPECT_EQ(HStWahlUmgebung.Favoriten(), &GrundEinstellungen->HaltestellenFavoriten);
+    EXPECT_EQ(HStWahlUmgebung.HaltestelleHier(), &GrundEinstellungen->HaltestelleHier);
+
+    // A change in the settings is seen by the chooser at once, and the chooser's "hier" lands in them.
+    GrundEinstellungen->HStWahlMitUmlStrassen = true;
+    GrundEinstellungen->HStWahlMitEinrichtungen = false;
+    GrundEinstellungen->HStWahlMitVXStrassen = false;
+    EXPECT_TRUE(HStWahlUmgebung.HStWahlMitUmlStrassen());
+    EXPECT_FALSE(HStWahlUmgebung.HStWahlMitEinrichtungen());
+    EXPECT_FALSE(HStWahlUmgebung.HStWahlMitVXStrassen());
+    *HStWahlUmgebung.HaltestelleHier() = 17;
+    EXPECT_EQ(GrundEinstellungen->HaltestelleHier, 17);
+}
+
+TEST_F(HStWahlUmgebungTest, OhneEinstellungenAlleKategorienUndKeineFavoriten) {
+    THStWahlUmgebung leer;
+    EXPECT_EQ(leer.Favoriten(), nullptr);
+    EXPECT_EQ(leer.HaltestelleHier(), nullptr);
+    EXPECT_TRUE(leer.HStWahlMitVXStrassen());
+    EXPECT_TRUE(leer.HStWahlMitUmlStrassen());
+    EXPECT_TRUE(leer.HStWahlMitEinrichtungen());
+}

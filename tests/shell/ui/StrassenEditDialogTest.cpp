@@ -1,0 +1,102 @@
+// The street editors as the user meets them: the list editor over a category file and the record editor.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+
+#include "foundation/Text1252.h"
+#include "shell/ui/StrassenEditDialog.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/shell/ShellTestSystem.h"
+#include "tests/shell/ui/BeispielSystem.h"
+
+namespace {
+
+std::unique_ptr<TStrassenEditData> Satz(const std::string& name) {
+    auto d = std::make_unique<TStrassenEditData>();
+    d->Name = name;
+    d->HSt[0] = 2;
+    d->Minuten[0] = 4;
+    return d;
+}
+
+TEST(StrassenEditDialog, EigeneZieleBearbeitenSortierenEntfernenSpeichern) {
+    ShellTestSystem system;
+    system.StrDatei(8, {ShellTestSystem::Satz("Zoo"), ShellTestSystem::Satz("Ölmühle"),
+                        ShellTestSystem::Satz("Anleger")});
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* dialog = qobject_cast<TStrassenEditDialog*>(a.Dialog)) {
+            dialog->show();
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->windowTitle(),
+                      AnsiZuQString("Straßen und Einrichtungen bearbeiten - Eigene Ziele"));
+            EXPECT_EQ(dialog->ListBox->count(), 3);
+            QTest::mouseClick(dialog->ButtonSortieren, Qt::LeftButton);
+            // Character codes: "Ö" (0xD6) sorts behind "Z".
+            EXPECT_EQ(dialog->ListBox->item(0)->text(), QStringLiteral("Anleger"));
+            EXPECT_EQ(dialog->ListBox->item(2)->text(), AnsiZuQString("Ölmühle"));
+            Bildschirmfoto(dialog, "StrassenEditDialog");
+            dialog->ListBox->setCurrentRow(2);
+            QTest::mouseClick(dialog->ButtonEntfernen, Qt::LeftButton);
+            EXPECT_EQ(dialog->ListBox->count(), 2);
+            EXPECT_EQ(dialog->ListBox->currentRow(), 1);
+            EXPECT_FALSE(dialog->BitBtnNachUnten->isEnabled());
+            QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+            return dialog->result();
+        }
+        if (a.Art == TModalArt::Meldung && a.MeldungsArt == mdWarnung) {
+            EXPECT_EQ(a.Text, "\"Ölmühle\" aus der Liste entfernen?");
+            return static_cast<int>(mrYes);
+        }
+        return static_cast<int>(mrOk);
+    });
+    ASSERT_TRUE(OrtsartDateiBearbeiten(8, [](TStrassenEditDataList& liste, const std::string& name) {
+        return StrassenListeBearbeiten(nullptr, name, liste);
+    }));
+    TStrassenEditDataList gelesen;
+    ASSERT_TRUE(gelesen.LoadFromFile(KategorieDateiName(8)));
+    ASSERT_EQ(gelesen.Count(), 2);
+    EXPECT_EQ(gelesen.GetItem(0)->Name, "Anleger");
+    EXPECT_EQ(gelesen.GetItem(1)->Name, "Zoo");
+    EXPECT_EQ(antworter.Anfragen.back().MeldungsArt, mdInformation);
+}
+
+TEST(StrasseEditDialog, XOhneYWirdMinusEinsUndFehlerLassenDenDialogOffen) {
+    BeispielSystem beispiel;
+    ModalAntworter antworter(mrOk);
+    TStrasseEditDialog dialog(true);
+    dialog.Anzeigen(*Satz("Schützenplatz"));
+    dialog.CheckBoxWeitere->setChecked(true);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog.GroupBoxWeitere->isHidden());
+    EXPECT_EQ(dialog.ComboStadtteil[0]->itemText(0), AnsiZuQString("<keiner>"));
+    EXPECT_GT(dialog.ComboStadtteil[0]->count(), 1);
+    Bildschirmfoto(&dialog, "StrasseEditDialog");
+
+    dialog.EditMinuten[1]->setText(QStringLiteral("130"));
+    QTest::mouseClick(dialog.ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), 0);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Ungültiger Wert für die Dauer des 2. Fußwegs. Gültige Werte sind 0 bis 120 Minuten.");
+
+    dialog.EditMinuten[1]->setText(QStringLiteral("12"));
+    dialog.EditX->setText(QStringLiteral("1000"));
+    dialog.EditY->clear();
+    QTest::mouseClick(dialog.ButtonNaechste, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), mrOk);
+    EXPECT_EQ(dialog.Schritt, 2);
+    EXPECT_EQ(dialog.Daten.X, -1);
+    EXPECT_EQ(dialog.Daten.Y, -1);
+    EXPECT_EQ(dialog.Daten.Minuten[1], 12);
+    EXPECT_EQ(dialog.Daten.Name, "Schützenplatz");
+}
+
+}  // namespace
