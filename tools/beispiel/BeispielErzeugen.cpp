@@ -42,6 +42,7 @@
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
+#include "tools/beispiel/BeispielSeitendateien.h"
 #include "tools/beispiel/BeispielStrassen.h"
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
@@ -343,6 +344,7 @@ int main(int argc, char** argv) {
         FahrpreiseSchreiben(ziel.Listen, jahr);
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
+        SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);
