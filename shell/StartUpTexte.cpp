@@ -13,7 +13,8 @@ TStartUpTexte StartUpTexteErmitteln(const TVersionsdaten& version, TQuoradaKalen
                                     const std::string& lfpPfad) {
     TStartUpTexte t;
     t.Ausgabe = "Ausgabe " + version.AusgabeInhaltlich;
-    t.Version = std::string("Version 5.4s") + "  (DL)";
+    t.Version = "Version 5.4s";
+    t.Version += "  (DL)";
     const std::string label = version.Geltungszeit;
     t.Periode = label;
     if (kalender) {
@@ -21,7 +22,7 @@ TStartUpTexte StartUpTexteErmitteln(const TVersionsdaten& version, TQuoradaKalen
             TDateTime von = 0;
             TDateTime bis = 0;
             kalender->GeltungszeitraumErmitteln(label, von, bis);
-            if (von > 0 && bis > 0) t.Periode = DatumZuText(von) + " - " + DatumZuText(bis) + "  (" + label + ")";
+            if (von > 0 && bis > 0) t.Periode = KurzDatumText(von) + " - " + KurzDatumText(bis) + "  (" + label + ")";
         } catch (const EQdException&) {
             t.Periode = label + " (Kalenderfehler!)";
         }

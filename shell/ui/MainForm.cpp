@@ -187,6 +187,7 @@ void TMainForm::FormCreate() {
     LabelHinweis = new QLabel(mitte);
     LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
     LabelHinweis->setAutoFillBackground(true);
+    LabelHinweis->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(LabelHinweis);
     // The request panel: not available in this version of the main window.
     PanelAnfrage = new QGroupBox(AnsiZuQString("Verbindung suchen"), mitte);
@@ -201,6 +202,7 @@ void TMainForm::FormCreate() {
     anfrage->addWidget(suchen);
     PanelAnfrage->setEnabled(false);
     layout->addWidget(PanelAnfrage);
+    layout->addStretch(1);
     setCentralWidget(mitte);
     resize(520, 360);
     FensterListeHauptfensterSetzen(this);
