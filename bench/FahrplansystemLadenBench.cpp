@@ -21,7 +21,7 @@ void BM_FahrplansystemLaden(benchmark::State& state) {
     for (auto _ : state) {
         TFahrplansystemObjekteBesitz objekte;
         TFahrplansystemLader lader(system.Ordner, TLadeOrdner{}, objekte.Objekte());
-        const TLadeErgebnis e = lader.Laden();
+        const TStartLadeErgebnis e = lader.Laden();
         benchmark::DoNotOptimize(e.AuskunftVerfuegbar);
         haltestellen = objekte.Objekte().Haltestellen->Count();
     }

@@ -192,8 +192,8 @@ void TFahrplansystemLader::SchritteAufbauen() {
         [o, sonderzeichen] { o.Sonderzeichen->LoadFromFile(sonderzeichen); });
 }
 
-TLadeErgebnis TFahrplansystemLader::Laden(const TLadeFortschritt& fortschritt) {
-    TLadeErgebnis e;
+TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fortschritt) {
+    TStartLadeErgebnis e;
     int position = 0;
     if (fortschritt.MaxSetzen) fortschritt.MaxSetzen(LadeBalkenMaximum);
     if (fortschritt.PositionSetzen) fortschritt.PositionSetzen(position);

@@ -26,7 +26,7 @@ struct TLadeOrdner {
 };
 
 // The progress bars the loader drives; either function may be empty.
-struct TLadeFortschritt {
+struct TStartLadeFortschritt {
     std::function<void(int)> MaxSetzen;
     std::function<void(int)> PositionSetzen;
 };
@@ -45,7 +45,7 @@ struct TLadeSchritt {
 };
 
 // Results of a loading run.
-struct TLadeErgebnis {
+struct TStartLadeErgebnis {
     int Antwort = 1;  // 3 (mrAbort) after "Abbrechen", else the last message's answer, 1 without any
     bool AuskunftVerfuegbar = true;
     bool FahrplaeneVerfuegbar = true;
@@ -67,7 +67,7 @@ public:
     const std::vector<TLadeSchritt>& Schritte() const { return FSchritte; }
 
     // Runs the steps, then binds the calendar and checks the street files.
-    TLadeErgebnis Laden(const TLadeFortschritt& fortschritt = {});
+    TStartLadeErgebnis Laden(const TStartLadeFortschritt& fortschritt = {});
 
     // The message of a failed step: its text, then the cause.
     static std::string Meldungstext(const TLadeSchritt& schritt, const std::string& ursache);

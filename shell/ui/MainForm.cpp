@@ -148,7 +148,7 @@ int TMainForm::Laden() {
     } weg{splash};
     TFahrplansystemLader lader(ProgrammVerzeichnis, ordner, FUmfeld.Objekte);
     TMyProgressBar* balken = splash->ProgressBar;
-    TLadeFortschritt fortschritt;
+    TStartLadeFortschritt fortschritt;
     fortschritt.MaxSetzen = [balken](int m) { balken->SetMax(m); };
     fortschritt.PositionSetzen = [balken](int p) { balken->SetPosition(p); };
     FLadeErgebnis = lader.Laden(fortschritt);

@@ -38,7 +38,7 @@ public:
     // The loader's answer (3: the user chose "Abbrechen") and whether the program ends after creation.
     int LadeAntwort() const { return FLadeAntwort; }
     bool ProgrammBeenden() const { return FProgrammBeenden; }
-    const TLadeErgebnis& LadeErgebnis() const { return FLadeErgebnis; }
+    const TStartLadeErgebnis& LadeErgebnis() const { return FLadeErgebnis; }
 
     void AktionenAktualisieren();
     void FlacheButtonsSetzen(bool flach);
@@ -75,7 +75,7 @@ private:
     int Laden();
 
     TMainFormUmfeld FUmfeld;
-    TLadeErgebnis FLadeErgebnis;
+    TStartLadeErgebnis FLadeErgebnis;
     int FLadeAntwort = 1;
     bool FProgrammBeenden = false;
     bool FErstesZeigen = true;

@@ -32,7 +32,7 @@ protected:
         fs::create_directories((Pfad() / relativ).parent_path());
         std::ofstream(Pfad() / relativ, std::ios::binary | std::ios::trunc) << inhalt;
     }
-    TLadeErgebnis Laden(int antwort = mrIgnore) {
+    TStartLadeErgebnis Laden(int antwort = mrIgnore) {
         TFahrplansystemLader lader(Ordner, TLadeOrdner{}, Objekte.Objekte());
         Antworter = std::make_unique<ModalAntworter>(antwort);
         return lader.Laden(Fortschritt);
@@ -51,11 +51,11 @@ protected:
     std::unique_ptr<TFahrplansystemLader> Lader;
     std::vector<int> Positionen;
     int Maximum = 0;
-    TLadeFortschritt Fortschritt{[this](int m) { Maximum = m; }, [this](int p) { Positionen.push_back(p); }};
+    TStartLadeFortschritt Fortschritt{[this](int m) { Maximum = m; }, [this](int p) { Positionen.push_back(p); }};
 };
 
 TEST_F(LaderTest, BeispielLaedtOhneMeldung) {
-    const TLadeErgebnis e = Laden();
+    const TStartLadeErgebnis e = Laden();
     EXPECT_TRUE(Antworter->Anfragen.empty()) << Antworter->Anfragen.front().Text;
     EXPECT_EQ(e.Antwort, 1);
     EXPECT_TRUE(e.AuskunftVerfuegbar);
@@ -76,7 +76,7 @@ TEST_F(LaderTest, BeispielLaedtOhneMeldung) {
 
 TEST_F(LaderTest, OhneGesamtfahrplanindex) {
     Entfernen("PLAENE/ALLE-LFP.IND");
-    const TLadeErgebnis e = Laden();
+    const TStartLadeErgebnis e = Laden();
     ASSERT_EQ(Antworter->Anfragen.size(), 1u);
     EXPECT_EQ(Antworter->Anfragen[0].Text, "Fehler beim Initialisieren des Gesamtfahrplans:\r"
                                            "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " +
@@ -91,7 +91,7 @@ TEST_F(LaderTest, OhneGesamtfahrplanindex) {
 TEST_F(LaderTest, AbbrechenBeimErstenFehlerLiestNichtsWeiter) {
     Entfernen("LISTEN/LINIEN.LST");
     Entfernen("PLAENE/ALLE-LFP.IND");
-    const TLadeErgebnis e = Laden(mrAbort);
+    const TStartLadeErgebnis e = Laden(mrAbort);
     EXPECT_EQ(e.Antwort, mrAbort);
     ASSERT_EQ(Antworter->Anfragen.size(), 1u);
     EXPECT_EQ(e.FehlgeschlageneSchritte, std::vector<int>{1});
@@ -134,7 +134,7 @@ TEST_F(LaderTest, UnlesbareZahlInLinienlisteWirdMitZeileGemeldetUndDieListeBleib
     }
     Schreiben("LISTEN/LINIEN.LST", inhalt + neu + "\r\n");
 
-    const TLadeErgebnis e = Laden();
+    const TStartLadeErgebnis e = Laden();
     ASSERT_EQ(e.FehlgeschlageneSchritte, std::vector<int>{1});
     const std::string& text = Antworter->Anfragen[0].Text;
     EXPECT_EQ(text.rfind("Fehler beim Lesen der Linienliste " + Ordner + "LISTEN\\LINIEN.LST:\r", 0), 0u) << text;
@@ -170,7 +170,7 @@ TEST_P(LaderDateiFaelle, MeldungUndSchalter) {
     } else {
         Schreiben(f.Datei, f.Inhalt);
     }
-    const TLadeErgebnis e = Laden();
+    const TStartLadeErgebnis e = Laden();
     EXPECT_EQ(e.FehlgeschlageneSchritte, f.Schritte);
     ASSERT_EQ(Antworter->Anfragen.size(), f.Schritte.size());
     for (std::size_t i = 0; i < f.Schritte.size(); ++i) {

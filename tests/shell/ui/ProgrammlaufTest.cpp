@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <filesystem>
 
+#include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
 #include "settings/DesktopEinstellungen.h"
@@ -158,10 +159,11 @@ TEST_F(ProgrammlaufTest, ZweiStartsHintereinander) {
         t.Bindung().Grund->TarifPeriode = 0;
         t.SaveToRegistry();
     });
+    const TUhrFunktion altUhr = UhrSetzen([] { return DatumKodieren(2026, 6, 1) + ZeitKodieren(9, 0); });
     {
         ModalAntworter ja(mrYes);
         Starten([](TMainForm& f) { f.setGeometry(120, 90, 600, 420); });
-        EXPECT_EQ(ja.Anfragen.size(), 21u);  // today is after 1.1.2026
+        EXPECT_EQ(ja.Anfragen.size(), 21u);  // the clock reads a day after 1.1.2026
     }
     ModalAntworter keine(mrCancel);
     QRect zweite;
@@ -169,6 +171,7 @@ TEST_F(ProgrammlaufTest, ZweiStartsHintereinander) {
     EXPECT_TRUE(keine.Anfragen.empty());
     EXPECT_EQ(zweite, QRect(120, 90, 600, 420));
     Gespeichert([](TEinstellungenTeile& t) { EXPECT_EQ(t.Bindung().Grund->TarifPeriode, 21); });
+    UhrSetzen(altUhr);
 }
 
 }  // namespace
