@@ -31,7 +31,6 @@ class TSonderlinien;
 class TDeaktivierbareUmsteigeHaltestellen;
 class TBesondereLinien;
 class TQDSInfoGrafiken;
-class TExterneMasterIDListe;
 class TLinienTabelle;
 class TLinienEigenheiten;
 class THaltestellenTabelle;
