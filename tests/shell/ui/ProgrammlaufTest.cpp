@@ -109,6 +109,31 @@ TEST_F(ProgrammlaufTest, BeispielStartetOhneMeldung) {
     EXPECT_GT(BildFarben(hauptBild), 5);
 }
 
+// A print object that prints nothing: enough to tick an entry in the print tray.
+class TLeeresDruckObjekt : public TDruckObjekt {};
+
+TEST_F(ProgrammlaufTest, SchliessenFragtNachUngedrucktenObjektenDerDruckablage) {
+    std::vector<std::string> fragen;
+    int antwort = mrCancel;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        fragen.push_back(a.Text);
+        EXPECT_EQ(a.Knoepfe, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen));
+        return antwort;
+    });
+    Starten([&](TMainForm& f) {
+        ASSERT_NE(f.Druckbox(), nullptr);
+        f.Druckbox()->ObjektEintragen("Fahrt", std::make_unique<TLeeresDruckObjekt>());
+        EXPECT_FALSE(f.close());  // "Abbrechen" keeps the program open
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(fragen.size(), 1u);
+        EXPECT_EQ(fragen[0], "Die Objekte in der #BBBDruckablage#bbb sind noch nicht gedruckt worden. Soll der "
+                             "Inhalt der Druckablage jetzt ausgedruckt werden?");
+        antwort = mrNo;
+        EXPECT_TRUE(f.close());  // "Nein" closes without printing
+    });
+    EXPECT_GE(fragen.size(), 2u);
+}
+
 TEST_F(ProgrammlaufTest, OhneGesamtfahrplanindexIstDieAuskunftAus) {
     fs::remove(Ordner() / "PLAENE/ALLE-LFP.IND");
     ModalAntworter antworter(mrIgnore);
