@@ -8,6 +8,7 @@
 #include "foundation/Zahltexte.h"
 #include "timetable/Betreiber.h"
 #include "timetable/LinienName.h"
+#include "timetable/QDSZeilenPruefung.h"
 
 TLinienliste* Linienliste = nullptr;
 
@@ -61,6 +62,7 @@ void TLinienlisteRec::Clear() {
     FARBE2 = 15;
     FORM = 0;
     SPECSYMB = -1;
+    Lesefehler.clear();
 }
 
 void TLinienlisteRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
@@ -70,6 +72,13 @@ void TLinienlisteRec::ReadFields(const TMyStringList& werte, const TMyStringList
     for (int i = 0; i < n; ++i) {
         const std::string& name = kopf[i];
         const std::string& wert = werte[i];
+        // A numeric column that holds no whole number keeps its default; the load reports the line.
+        if (name == "FARBE" || name == "FARBE2" || name == "FORM" || name == "SPECSYMB" || name == "VMITTEL" ||
+            name == "DEAK") {
+            int zahl = 0;
+            if (!wert.empty() && !GanzeZahlLesen(wert, zahl))
+                LesefehlerAnhaengen(Lesefehler, KeineGanzeZahl(name.c_str(), wert));
+        }
         if (name == "ALIASLIN") {
             ALIASLIN.SetSpaceText(HochkommasEntfernen(wert));
         } else if (name == "VMITTEL") {
@@ -162,6 +171,8 @@ void TLinienliste::Load(const std::string& dateiName) {
     IdxSortAll();
     // Sorting by Nr keeps the file order; the sort rebuilds the indexes.
     Sort(&NummerVergleich);
+    // Lines with unreadable numbers stay (with defaults) and are reported afterwards, naming file and lines.
+    QDSLesefehlerMelden(*this, dateiName, &QDSLesefehlerVon<TLinienlisteRec>);
 }
 
 void TLinienliste::LinienVUEinlesen(const std::string& dateiName) {

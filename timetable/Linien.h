@@ -44,6 +44,9 @@ public:
     std::int32_t FARBE2;                // colour id of the symbol's text
     std::int32_t FORM;                  // shape of the line symbol
     std::int32_t SPECSYMB;              // special-character symbol shown instead, -1 none
+    // Why the line's numeric columns could not all be read (empty for a good line); the column keeps
+    // its default and the line stays in the list.
+    std::string Lesefehler;
 
     static const std::array<TQDSFeld<TLinienlisteRec>, 7> Felder;
 };
@@ -59,7 +62,9 @@ public:
     TLinienliste();
 
     // Frees all records, reads the file, numbers the records in file order, fills empty EXTLIN with
-    // LINIE, converts KURZVERL from the DOS code page and builds the indexes. File errors pass on.
+    // LINIE, converts KURZVERL from the DOS code page and builds the indexes. File errors pass on. A line
+    // whose numeric columns cannot all be read stays in the list with defaults for them; once the whole
+    // list is loaded, one EInOutError names the file and every such line.
     void Load(const std::string& dateiName) override;
     // Reads LINVU.LST and gives every line the operator codes of its (last) row there.
     void LinienVUEinlesen(const std::string& dateiName);

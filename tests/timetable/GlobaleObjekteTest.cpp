@@ -1,6 +1,5 @@
 // The global objects of the timetable system: created once with the date format, the two registered
-// messages, the shared stop list and the published settings parts; freed once, every reference cleared;
-// the loader's messages and its break-off.
+// messages, the shared stop list and the published settings parts; freed once, every reference cleared.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +10,6 @@
 #include "settings/QuoradaEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
-#include "tests/common/ModalAntworter.h"
-#include "tests/common/TempOrdner.h"
-#include "timetable/FahrplansystemLaden.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Umsteigezeiten.h"
 
@@ -76,43 +72,4 @@ TEST_F(GlobaleObjekte, ZweiterAufrufTutNichtsUndFreigebenLeertAlles) {
     GlobaleObjekteFreigeben();  // nothing left to free
     GlobaleObjekteAnlegen();    // for the fixture's end
     EXPECT_NE(Haltestellen, nullptr);
-}
-
-TEST_F(GlobaleObjekte, LadenEinesLeerenOrdnersMeldetUndSchaltetAb) {
-    TempOrdner ordner;
-    ModalAntworter leser(mrOk);  // a reader's own box for its missing file (the break-point CSV file)
-    std::vector<std::string> texte;
-    const TLadeErgebnis r = FahrplansystemLaden(ordner.Text(), [&](const std::string& text, TMeldungsArt) {
-        texte.push_back(text);
-        return static_cast<int>(mrIgnore);
-    });
-    ASSERT_FALSE(texte.empty());
-    EXPECT_EQ(r.Meldungen, static_cast<int>(texte.size()));
-    EXPECT_EQ(r.Antwort, mrIgnore);
-    EXPECT_EQ(texte.front().rfind("Fehler beim Lesen der Linienliste ", 0), 0u) << texte.front();
-    EXPECT_FALSE(r.AuskunftVerfuegbar);
-    EXPECT_FALSE(r.FahrplaeneVerfuegbar);
-    // The store's own message names the folder.
-    bool gesamtfahrplan = false;
-    for (const std::string& t : texte)
-        if (t.rfind("Fehler beim Initialisieren des Gesamtfahrplans:\r", 0) == 0) {
-            gesamtfahrplan = true;
-            EXPECT_NE(t.find("Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis "), std::string::npos) << t;
-        }
-    EXPECT_TRUE(gesamtfahrplan);
-    // Street files are missing in every category.
-    for (bool fehlt : r.KategorieDateiFehlt) EXPECT_TRUE(fehlt);
-}
-
-TEST_F(GlobaleObjekte, AbbrechenUeberspringtDenRest) {
-    TempOrdner ordner;
-    ModalAntworter antworter(mrAbort);  // the message box of the system, answered "&Abbrechen"
-    int schritte = 0;
-    const TLadeErgebnis r = FahrplansystemLaden(ordner.Text(), {}, [&] { ++schritte; });
-    ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
-    EXPECT_EQ(antworter.Anfragen[0].Knoepfe, Knopf(mbAbbruch) | Knopf(mbIgnorieren));
-    EXPECT_EQ(r.Antwort, mrAbort);
-    EXPECT_EQ(schritte, 0);
-    EXPECT_EQ(r.Meldungen, 1);
 }

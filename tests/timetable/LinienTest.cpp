@@ -96,7 +96,16 @@ TEST_F(LinienTest, VerkehrsmittelUndDeaktivierungAusDenSpalten) {
         {"14", "1", 14, false}, {"0", "-1", 0, false},
     };
     for (const Fall& f : faelle) {
-        Laden(std::string("LINIE;VMITTEL;DEAK\r\nL;") + f.vmittel + ";" + f.deak + "\r\n");
+        // A column that holds no integer keeps its default; the line stays and is reported afterwards.
+        const bool unlesbar = std::string(f.vmittel) == "x" || std::string(f.deak) == "x";
+        try {
+            Laden(std::string("LINIE;VMITTEL;DEAK\r\nL;") + f.vmittel + ";" + f.deak + "\r\n");
+            EXPECT_FALSE(unlesbar) << f.vmittel << " " << f.deak;
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(unlesbar) << e.Message;
+            EXPECT_NE(e.Message.find("LINIEN.LST"), std::string::npos) << e.Message;
+            EXPECT_NE(e.Message.find("Zeile 2"), std::string::npos) << e.Message;
+        }
         ASSERT_EQ(liste.Count(), 1);
         EXPECT_EQ(liste.GetLinie(0)->VMITTEL, f.erwartetVM) << f.vmittel;
         EXPECT_EQ(liste.GetLinie(0)->Aktiv, f.erwartetAktiv) << f.deak;

@@ -86,7 +86,7 @@ const char* StufenName(int stufe) {
 
 class TPruefung {
 public:
-    TPruefung(const TSystemOrdner& ordner, const TLadeErgebnis& ergebnis) : FOrdner(ordner), FErgebnis(ergebnis) {}
+    TPruefung(const TSystemOrdner& ordner, const TStartLadeErgebnis& ergebnis) : FOrdner(ordner), FErgebnis(ergebnis) {}
 
     std::string Name(const std::string& pfad) const {
         return pfad.compare(0, FOrdner.Ordner.size(), FOrdner.Ordner) == 0 ? pfad.substr(FOrdner.Ordner.size())
@@ -133,7 +133,7 @@ public:
 
 private:
     const TSystemOrdner& FOrdner;
-    const TLadeErgebnis& FErgebnis;
+    const TStartLadeErgebnis& FErgebnis;
     int FFehler = 0;
     int FHoechsteStufe = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
+#include "settings/ErweiterteEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
@@ -11,7 +12,8 @@ TSystemLaden::TSystemLaden(const std::string& ordner) {
     GlobaleObjekteAnlegen();
     QuoradaEinstellungen->SetDefaults();
     try {
-        Ergebnis = FahrplansystemLaden(ordner, [this](const std::string& text, TMeldungsArt art) {
+        TFahrplansystemLader lader(ordner, TLadeOrdner::Aus(*ErweiterteEinstellungen));
+        Ergebnis = lader.Laden({}, [this](const std::string& text, TMeldungsArt art) {
             std::string zeile = text;
             for (char& c : zeile)
                 if (c == '\r') c = ' ';

@@ -1,12 +1,12 @@
 #pragma once
 // A timetable-system folder loaded as the program loads it: the global objects created with
-// GlobaleObjekteAnlegen, the settings at their defaults, the files read by FahrplansystemLaden into them;
+// GlobaleObjekteAnlegen, the settings at their defaults, the files read by the loader of the program start into them;
 // freed with GlobaleObjekteFreigeben when the object goes. Each message of the loader goes to stderr
 // ("Warnung: ..." or "Fehler: ...") and is answered with "Ignorieren".
 #include <string>
 #include <vector>
 
-#include "timetable/FahrplansystemLaden.h"
+#include "shell/FahrplansystemLader.h"
 
 class TSystemLaden {
 public:
@@ -15,6 +15,6 @@ public:
     TSystemLaden(const TSystemLaden&) = delete;
     TSystemLaden& operator=(const TSystemLaden&) = delete;
 
-    TLadeErgebnis Ergebnis;
+    TStartLadeErgebnis Ergebnis;
     std::vector<std::string> Meldungen;  // the loader's messages (line breaks as blanks), in order
 };

@@ -1,0 +1,12 @@
+// quorada: the journey planner and timetable system of the fare association.
+#include <QtWidgets/QApplication>
+
+#include "foundation/ui/ModalSeamUi.h"
+#include "shell/ui/Programmlauf.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorada"));
+    ModalSeamUiInstallieren();
+    return QuoradaAusfuehren({});
+}

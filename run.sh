@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds quorada, writes the sample timetable system into the build's program
+# folder when it has none, and starts quorada on it.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+BUILD_DIR="${BUILD_DIR:-build}"
+JOBS="${JOBS:-$(nproc)}"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+cmake --build "$BUILD_DIR" -j "$JOBS" --target quorada qd_beispiel
+PROGRAMM="$BUILD_DIR/apps"
+if [ ! -f "$PROGRAMM/Version.txt" ] || [ ! -f "$PROGRAMM/PLAENE/ALLE-LFP.GFP" ]; then
+    "$BUILD_DIR/tools/qd_beispiel" "$PROGRAMM"
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "No display found, so quorada cannot show its windows here."
+    echo "To run it without a display (no window to see; end it with Ctrl+C):"
+    echo "    QT_QPA_PLATFORM=offscreen $0"
+    echo "To look at the windows, run the start tests; they save screenshots into $BUILD_DIR/tests/bilder/:"
+    echo "    ./test.sh"
+    exit 0
+fi
+exec "$PROGRAMM/quorada"

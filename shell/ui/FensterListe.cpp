@@ -1,0 +1,153 @@
+#include "shell/ui/FensterListe.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+
+#include "foundation/ModalSeam.h"
+#include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
+#include "shell/FensterSchritt.h"
+#include "shell/Hilfe.h"
+
+namespace {
+
+QPointer<QWidget> Hauptfenster;
+
+// Every form in the walk's order, the main window and what it owns first.
+std::vector<QPointer<QWidget>> AlleForms() {
+    std::vector<QPointer<QWidget>> vorne;
+    std::vector<QPointer<QWidget>> rest;
+    FuerAlleForms([&](QWidget* form) {
+        bool unterHaupt = false;
+        for (const QWidget* w = form; w && Hauptfenster; w = w->parentWidget())
+            if (w == Hauptfenster) unterHaupt = true;
+        (unterHaupt ? vorne : rest).emplace_back(form);
+    });
+    vorne.insert(vorne.end(), rest.begin(), rest.end());
+    return vorne;
+}
+
+}  // namespace
+
+void FensterListeHauptfensterSetzen(QWidget* hauptfenster) {
+    Hauptfenster = hauptfenster;
+}
+
+void TFensterListe::Fill() {
+    FFenster = AlleForms();
+}
+
+QWidget* TFensterListe::Items(int i) const {
+    return i >= 0 && i < Count() ? FFenster[static_cast<std::size_t>(i)].data() : nullptr;
+}
+
+int TFensterListe::IndexOf(const QWidget* form) const {
+    for (int i = 0; i < Count(); ++i)
+        if (FFenster[static_cast<std::size_t>(i)].data() == form) return i;
+    return -1;
+}
+
+QWidget* TFensterListe::Weiterschalten(const QWidget* form, int schritt, bool nurSichtbare) const {
+    std::vector<bool> sichtbar;
+    for (const auto& f : FFenster) sichtbar.push_back(f && f->isVisible());
+    return Items(FensterWeiterschalten(sichtbar, IndexOf(form), schritt, nurSichtbare));
+}
+
+int TFensterListe::IndexOfClass(const QMetaObject& klasse) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i) && Items(i)->metaObject()->inherits(&klasse)) return i;
+    return -1;
+}
+
+QWidget* TFensterListe::FindByClass(const QMetaObject& klasse) const {
+    return Items(IndexOfClass(klasse));
+}
+
+bool TFensterListe::AlleSchliessbar(const QWidget* form) const {
+    for (const auto& f : FFenster) {
+        if (!f || f.data() == form) continue;
+        // The close query of a window: a close event that the window may refuse; nothing is closed here.
+        QCloseEvent frage;
+        frage.setAccepted(true);
+        QCoreApplication::sendEvent(f.data(), &frage);
+        if (!frage.isAccepted()) return false;
+    }
+    return true;
+}
+
+TFensterDialog::TFensterDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FensterDialog"));
+    setWindowTitle(AnsiZuQString("Fenster anzeigen"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+    setFixedSize(320, 260);
+    auto* label = new QLabel(AnsiZuQString("Verfügbare &Fenster:"), this);
+    label->setObjectName(QStringLiteral("LabelFenster"));
+    label->setGeometry(10, 8, 300, 18);
+    ListBoxFenster = new QListWidget(this);
+    ListBoxFenster->setObjectName(QStringLiteral("ListBoxFenster"));
+    ListBoxFenster->setGeometry(10, 28, 300, 186);
+    label->setBuddy(ListBoxFenster);
+    ButtonAnzeigen = new QPushButton(AnsiZuQString("Anzeigen"), this);
+    ButtonAnzeigen->setObjectName(QStringLiteral("ButtonAnzeigen"));
+    ButtonAnzeigen->setGeometry(120, 224, 90, 25);
+    ButtonAnzeigen->setDefault(true);
+    ButtonAbbrechen = new QPushButton(AnsiZuQString("Abbrechen"), this);
+    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
+    ButtonAbbrechen->setGeometry(220, 224, 90, 25);
+    connect(ButtonAnzeigen, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(ListBoxFenster, &QListWidget::itemDoubleClicked, this, [this] { done(mrOk); });
+}
+
+void TFensterDialog::Fuellen() {
+    FFenster.clear();
+    ListBoxFenster->clear();
+    for (const QPointer<QWidget>& form : AlleForms()) {
+        if (!form || form.data() == this) continue;
+        FFenster.push_back(form);
+        ListBoxFenster->addItem(AnsiZuQString(FensterTitelFuerListe(QStringZuAnsi(form->windowTitle()))));
+    }
+    if (ListBoxFenster->count() > 0) ListBoxFenster->setCurrentRow(0);
+}
+
+QWidget* TFensterDialog::Gewaehlt() const {
+    const int i = ListBoxFenster->currentRow();
+    return i >= 0 && i < static_cast<int>(FFenster.size()) ? FFenster[static_cast<std::size_t>(i)].data() : nullptr;
+}
+
+void FensterZeigen(QWidget* fenster) {
+    if (!fenster) return;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+void NachstesFensterZeigen(const QWidget* form) {
+    TFensterListe liste;
+    liste.Fill();
+    FensterZeigen(liste.Weiterschalten(form, +1, true));
+}
+
+void VorigesFensterZeigen(const QWidget* form) {
+    TFensterListe liste;
+    liste.Fill();
+    FensterZeigen(liste.Weiterschalten(form, -1, true));
+}
+
+void HauptfensterZeigen() {
+    TFensterListe liste;
+    liste.Fill();
+    FensterZeigen(liste.Items(0));
+}
+
+void FensterlisteZeigen(QWidget* form) {
+    TFensterDialog dialog(form);
+    dialog.Fuellen();
+    TModalAnfrage anfrage;
+    anfrage.Art = TModalArt::Dialog;
+    anfrage.Dialog = &dialog;
+    if (ModalAusfuehren(anfrage) == mrOk) FensterZeigen(dialog.Gewaehlt());
+}
