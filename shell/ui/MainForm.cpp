@@ -24,6 +24,7 @@
 #include "foundation/SystemHelfer.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/FormHelfer.h"
+#include "settings/DruckEinstellungenBinden.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
@@ -240,8 +241,8 @@ void TMainForm::FormCreate() {
     // 18.
     AktionenAktualisieren();
     // 19. The print tray of the run, hidden until something is put into it.
-    FDruckbox = std::make_unique<TDruckboxForm>(this, *GrundEinstellungen, *ErweiterteEinstellungen,
-                                                *DesktopEinstellungen);
+    FDruckbox = std::make_unique<TDruckboxForm>(
+        this, DruckablageEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen, *DesktopEinstellungen));
     // 20. Fare periods (not asked when the program ends at once: the answer could not be kept).
     if (grund && !FProgrammBeenden) {
         grund->TarifPeriode = TarifPeriodenFragen(grund->TarifPeriode, std::floor(JetztDatumZeit()));

@@ -57,7 +57,9 @@ public:
     }
     void KennungBerechnen() override {
         Kennung = 0;
-        for (unsigned char c : text_) Kennung = Kennung * 31 + c;
+        std::uint32_t k = 0;
+        for (unsigned char c : text_) k = k * 31u + c;
+        Kennung = static_cast<std::int32_t>(k);
     }
     // The frame's current canvas changes at page breaks (in preview), so it is asked for at every line.
     void Drucken(TPrintData& d, bool istLetztes) override {
@@ -137,13 +139,14 @@ protected:
     TDesktopEinstellungen desktop;
     QTemporaryDir ordner;
     QString pdf;
+    // Counts freed test objects; lives as long as the tray that frees them.
+    int frei = 0;
     std::unique_ptr<TDruckboxForm> tray;
 };
 
 }  // namespace
 
 TEST_F(DruckboxTest, KopieFragtUndNeinGibtFrei) {
-    int frei = 0;
     tray->ObjektHinzufuegen("Tarifauskunft", 1, std::make_unique<TTextObjekt>("Tarif", 3, &frei),
                             "Tarifauskunft 1");
     ModalAntworter nein(mrNo);
@@ -323,7 +326,6 @@ TEST_F(DruckboxTest, EinzelobjektLaesstDieAnderenHakenStehen) {
     tray->ObjektHinzufuegen("Fahrt", 0, std::make_unique<TTextObjekt>("A", 2), "A");
     tray->ObjektHinzufuegen("Fahrt", 0, std::make_unique<TTextObjekt>("B", 2), "B");
     tray->SetAngehakt(1, false);
-    int frei = 0;
     ModalAntworter antworter([](TModalAnfrage& a) { return Antwort(a, mrOk); });
     EXPECT_TRUE(
         tray->EinzelobjektDrucken(std::make_unique<TTextObjekt>("Einzeln", 3, &frei), true, "Kurzfahrplan"));
