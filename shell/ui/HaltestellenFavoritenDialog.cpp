@@ -15,6 +15,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "shell/Favoriten.h"
 #include "shell/HStWahlUmgebung.h"
+#include "shell/ui/BlaetterndBearbeiten.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "timetable/Haltestellen.h"
 
@@ -226,20 +227,10 @@ void THaltestellenFavoritenDialog::ButtonHinzufugenClick() {
 }
 
 void THaltestellenFavoritenDialog::ButtonBearbeitenClick() {
-    int r = ListBox->currentRow();
-    while (r >= 0 && r < Favoriten.Count()) {
-        int schritt = 0;
-        if (!FavoritBearbeiten(this, *Favoriten.GetItem(r), true, schritt)) break;
-        ListeAnzeigen(r);
-        if (schritt == 1)
-            --r;
-        else if (schritt == 2)
-            ++r;
-        else
-            break;
-        if (r < 0 || r >= Favoriten.Count()) break;
-        ListBox->setCurrentRow(r);
-    }
+    BlaetterndBearbeiten(
+        ListBox, Favoriten.Count(),
+        [this](int r, int& schritt) { return FavoritBearbeiten(this, *Favoriten.GetItem(r), true, schritt); },
+        [this](int r) { ListeAnzeigen(r); });
 }
 
 void THaltestellenFavoritenDialog::ButtonEntfernenClick() {

@@ -21,6 +21,7 @@
 #include "foundation/Zeilen.h"
 #include "foundation/ui/FormHelfer.h"
 #include "shell/HStWahlUmgebung.h"
+#include "shell/ui/BlaetterndBearbeiten.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Strassen.h"
@@ -124,20 +125,10 @@ void TStrassenEditDialog::ButtonHinzufugenClick() {
 }
 
 void TStrassenEditDialog::ButtonBearbeitenClick() {
-    int r = ListBox->currentRow();
-    while (r >= 0 && r < Liste.Count()) {
-        int schritt = 0;
-        if (!StrasseBearbeiten(this, *Liste.GetItem(r), true, schritt)) break;
-        ListeAnzeigen(r);
-        if (schritt == 1)
-            --r;
-        else if (schritt == 2)
-            ++r;
-        else
-            break;
-        if (r < 0 || r >= Liste.Count()) break;
-        ListBox->setCurrentRow(r);
-    }
+    BlaetterndBearbeiten(
+        ListBox, Liste.Count(),
+        [this](int r, int& schritt) { return StrasseBearbeiten(this, *Liste.GetItem(r), true, schritt); },
+        [this](int r) { ListeAnzeigen(r); });
 }
 
 void TStrassenEditDialog::ButtonEntfernenClick() {
