@@ -19,11 +19,11 @@ bool THStWahlUmgebung::HStWahlMitUmlStrassen() const { return !Grund || Grund->H
 
 bool THStWahlUmgebung::HStWahlMitEinrichtungen() const { return !Grund || Grund->HStWahlMitEinrichtungen; }
 
-void HStWahlUmgebungAnbinden() {
+void HStWahlUmgebungAnbinden(const std::array<bool, 10>& kategorieDateiFehlt) {
     HStWahlUmgebung.Haltestellen = Haltestellen;
     HStWahlUmgebung.Umsteigeknoten = Umsteigeknoten;
     HStWahlUmgebung.Grund = GrundEinstellungen;
-    KategorieDateienPruefen(HStWahlUmgebung.KategorieDateiFehlt);
+    HStWahlUmgebung.KategorieDateiFehlt = kategorieDateiFehlt;
 }
 
 void KategorieDateienPruefen(std::array<bool, 10>& fehlt) {

@@ -32,9 +32,9 @@ struct THStWahlUmgebung {
 
 extern THStWahlUmgebung HStWahlUmgebung;
 
-// Connects the chooser to the global objects: stop list, transfer nodes and basic settings, and checks the
-// category files.
-void HStWahlUmgebungAnbinden();
+// Connects the chooser to the global objects (stop list, transfer nodes, basic settings) and takes the
+// loader's answer which category files are missing or empty.
+void HStWahlUmgebungAnbinden(const std::array<bool, 10>& kategorieDateiFehlt);
 
 // The start-up check of the category files: flag i is set when category i has no file name, or its file
 // cannot be opened or is empty.

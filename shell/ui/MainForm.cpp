@@ -30,6 +30,7 @@
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "shell/HStWahlUmgebung.h"
 #include "shell/Hilfe.h"
 #include "shell/Programmwerte.h"
 #include "shell/StartUpTexte.h"
@@ -228,6 +229,7 @@ void TMainForm::FormCreate() {
     ::FahrplaeneVerfuegbar = FLadeErgebnis.FahrplaeneVerfuegbar;
     ::TarifVerfuegbar = FLadeErgebnis.TarifVerfuegbar;
     ::KategorieDateiFehlt = FLadeErgebnis.KategorieDateiFehlt;
+    HStWahlUmgebungAnbinden(FLadeErgebnis.KategorieDateiFehlt);
     if (FLadeAntwort == mrAbort) FProgrammBeenden = true;
     // 12. The drag cursor.
     Cursors()[1000] = FesthaltenCursor();

@@ -22,7 +22,10 @@ protected:
 }  // namespace
 
 TEST_F(HStWahlUmgebungTest, LiestDieGlobalenObjekteOhneKopie) {
-    HStWahlUmgebungAnbinden();
+    std::array<bool, 10> fehlt{};
+    fehlt[3] = true;
+    HStWahlUmgebungAnbinden(fehlt);
+    EXPECT_EQ(HStWahlUmgebung.KategorieDateiFehlt, fehlt);
     ASSERT_NE(GrundEinstellungen, nullptr);
     EXPECT_EQ(HStWahlUmgebung.Haltestellen, Haltestellen);
     EXPECT_EQ(HStWahlUmgebung.Umsteigeknoten, Umsteigeknoten);
