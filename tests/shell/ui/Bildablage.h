@@ -6,17 +6,19 @@
 #include <QtWidgets/QWidget>
 #include <string>
 
-inline QString BildAblegen(QWidget& fenster, const char* name) {
+// Returns the picture itself: tests running in parallel may write the same file at the same moment.
+inline QImage BildAblegen(QWidget& fenster, const char* name) {
     const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/bilder");
     QDir().mkpath(ordner);
     const QString datei = ordner + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png");
-    fenster.grab().save(datei, "PNG");
-    return datei;
+    const QImage bild = fenster.grab().toImage();
+    bild.save(datei, "PNG");
+    return bild;
 }
 
 // How many distinct colours a picture holds: an empty or blank window has very few.
-inline int BildFarben(const QString& datei) {
-    const QImage bild = QImage(datei).convertToFormat(QImage::Format_RGB32);
+inline int BildFarben(const QImage& aufnahme) {
+    const QImage bild = aufnahme.convertToFormat(QImage::Format_RGB32);
     std::vector<QRgb> farben;
     for (int y = 0; y < bild.height(); y += 2)
         for (int x = 0; x < bild.width(); x += 2) {

@@ -75,7 +75,7 @@ protected:
     int startfenster = 0;
     int hauptfensterGezeigt = 0;
     std::string startfensterAktion;
-    QString startfensterBild;
+    QImage startfensterBild;
 };
 
 TEST_F(ProgrammlaufTest, BeispielStartetOhneMeldung) {
@@ -83,7 +83,7 @@ TEST_F(ProgrammlaufTest, BeispielStartetOhneMeldung) {
         ADD_FAILURE() << "Meldung beim Start: " << a.Text;
         return static_cast<int>(mrCancel);
     });
-    QString hauptBild;
+    QImage hauptBild;
     Starten([&](TMainForm& f) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_TRUE(AuskunftVerfuegbar);
