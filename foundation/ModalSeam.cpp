@@ -29,6 +29,11 @@ TZufallsFunktion& Zufall() {
     return zufall;
 }
 
+TPumpFunktion& Pumpe() {
+    static TPumpFunktion pumpe;
+    return pumpe;
+}
+
 TKlangFunktion& Klang() {
     static TKlangFunktion klang;
     return klang;
@@ -94,6 +99,20 @@ void Warten(int millisekunden) {
         if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, std::max<qint64>(0, frist.remainingTime()))));
     }
+}
+
+TPumpFunktion EreignisPumpeSetzen(TPumpFunktion pumpe) {
+    TPumpFunktion alt = std::move(Pumpe());
+    Pumpe() = std::move(pumpe);
+    return alt;
+}
+
+void EreignissePumpen() {
+    if (Pumpe()) {
+        Pumpe()();
+        return;
+    }
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
 TZufallsFunktion ZufallSetzen(TZufallsFunktion zufall) {

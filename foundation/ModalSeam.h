@@ -123,6 +123,12 @@ using TWarteFunktion = std::function<void(int)>;
 TWarteFunktion WartenSetzen(TWarteFunktion warten);
 void Warten(int millisekunden);
 
+// Lets the user interface handle its pending events during long work (paint, the cancel button). The
+// program pumps the Qt event queue; a test or a headless run installs its own hook (a no-op or a counter).
+using TPumpFunktion = std::function<void()>;
+TPumpFunktion EreignisPumpeSetzen(TPumpFunktion pumpe);  // empty function: Qt's queue when an application runs
+void EreignissePumpen();
+
 // The random source that logic reads: a whole number 0 <= n < bereich (0 for a range below 2). A test
 // installs a seeded source, so that two identical runs draw identical numbers.
 using TZufallsFunktion = std::function<int(int)>;

@@ -80,4 +80,12 @@ TEST(ModalSeam, UhrUndWartenSindErsetzbar) {
     Warten(3000);
     EXPECT_EQ(gewartet, 3000);
     WartenSetzen(altesWarten);
+    int gepumpt = 0;
+    auto altePumpe = EreignisPumpeSetzen([&] { ++gepumpt; });
+    EreignissePumpen();
+    EreignissePumpen();
+    EXPECT_EQ(gepumpt, 2);
+    EreignisPumpeSetzen(altePumpe);
+    EreignissePumpen();  // back to the real queue: the hook is no longer called
+    EXPECT_EQ(gepumpt, 2);
 }
