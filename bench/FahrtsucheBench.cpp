@@ -8,65 +8,15 @@
 #include <random>
 #include <vector>
 
-#include "bench/BenchNetz.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
+#include "bench/PlanerBench.h"
 #include "foundation/MyStringList.h"
 #include "planner/Betriebstage.h"
 #include "planner/Fahrtsuche.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/PlanerUmgebung.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/HaltestellenTabelle.h"
-#include "timetable/QuoradaKalender.h"
 
 namespace {
 
 constexpr std::size_t Abfragen = 4096;  // a power of two
-constexpr int Arbeitsplaene = 300;
-
-// The loaded tables, a request on a Wednesday of the benchmark year, and the working set of plans.
-struct TPlanerBench {
-    TPlanerBench() : gesamt(&BenchHaltestellen()) {
-        // Special days the calendar leaves open are answered "no" once per day, without a window.
-        ModalHandlerSetzen([](TModalAnfrage&) { return static_cast<int>(mrNo); });
-        const TSystemOrdner& system = BenchSystem();
-        gesamt.OrdnerOeffnen(system.Plaene);
-        fussnoten.Load(system.Listen + TFussnoten::Dateiname);
-        kalender.DateinameSetzen(system.Daten + "KALENDER.TXT");
-        hstTabelle.LoadFromFile(system.Tabellen + "HALTSTEL.TAB");
-        umgebung.Kalender = &kalender;
-        umgebung.Fussnoten = &fussnoten;
-        umgebung.HStTabelle = &hstTabelle;
-        umgebung.Gesamtfahrplan = &gesamt;
-        umgebung.Haltestellen = &BenchHaltestellen();
-        wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
-        wunsch->Fahrttag.Datum = DatumKodieren(BenchJahr, 3, 11);
-        wunsch->Fahrttag.AusKalenderLaden(umgebung);
-        wunsch->Zeit1 = 800;
-        for (int i = 0; i < gesamt.Index.Count() && static_cast<int>(plaene.size()) < Arbeitsplaene; ++i) {
-            const TGesamtfahrplanIndexEintrag& e = gesamt.Index.GetEintrag(i);
-            if (e.Temporar || e.VTag != wunsch->Fahrttag.VTag) continue;
-            if (auto plan = gesamt.LinienPlanHolen(e.Linie, e.VTag); plan && plan->GetFahrtenAnzahl() > 0 &&
-                                                                   plan->GetHStAnz() > 1)
-                plaene.push_back(plan);
-        }
-    }
-
-    TGesamtfahrplan gesamt;
-    TFussnoten fussnoten;
-    TQuoradaKalender kalender;
-    THaltestellenTabelle hstTabelle;
-    TPlanerUmgebung umgebung;
-    std::unique_ptr<TFahrtwunsch> wunsch;
-    std::vector<std::shared_ptr<TLinienPlan>> plaene;
-};
-
-TPlanerBench& Planer() {
-    static TPlanerBench planer;
-    return planer;
-}
 
 struct TRitt {
     const TLinienPlan* Plan;

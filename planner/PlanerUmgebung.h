@@ -19,6 +19,12 @@ class TQDSSondertage;
 class TQuoradaKalender;
 class TSonderlinien;
 class TUmstZeitErhohungen;
+class TUmsteigezeiten;
+class TEinstiegshinweise;
+class TEinstiegshinweisUmdrehen;
+class TBarrierefreieSpitzumstiege;
+class TLinienMerkmale;
+class TGleisAngaben;
 
 struct TPlanerUmgebung {
     TQuoradaKalender* Kalender = nullptr;
@@ -32,6 +38,13 @@ struct TPlanerUmgebung {
     const TExplizitUmsteigen* ExplizitUmsteigen = nullptr;
     TUmstZeitErhohungen* UmstZeitErhohungen = nullptr;
     const TDeaktivierbareUmsteigeHaltestellen* DeakUmsteigeHSt = nullptr;
+    // What the chaining of journeys and the result list read besides.
+    const TUmsteigezeiten* Umsteigezeiten = nullptr;
+    const TEinstiegshinweise* Einstiegshinweise = nullptr;
+    const TEinstiegshinweisUmdrehen* EinstiegshinweisUmdrehen = nullptr;
+    const TBarrierefreieSpitzumstiege* BarrierefreieSpitzumstiege = nullptr;
+    const TLinienMerkmale* LinienMerkmale = nullptr;
+    const TGleisAngaben* GleisAngaben = nullptr;
 
     const TGrundEinstellungen* Grundeinstellungen = nullptr;
     TDesktopEinstellungen* Desktop = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+// The journey planner's benchmark set-up on the generated large network: the loaded tables, a request on
+// a Wednesday of the benchmark year, and a fixed working set of 300 plans of that day (held by the
+// store's cache). Built on first use and shared by the planner benchmarks.
+#include <memory>
+#include <vector>
+
+#include "planner/Fahrtwunsch.h"
+#include "planner/PlanerUmgebung.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/HaltestellenTabelle.h"
+#include "timetable/QuoradaKalender.h"
+
+struct TPlanerBench {
+    static constexpr int Arbeitsplaene = 300;
+
+    TPlanerBench();
+
+    TGesamtfahrplan gesamt;
+    TFussnoten fussnoten;
+    TQuoradaKalender kalender;
+    THaltestellenTabelle hstTabelle;
+    TPlanerUmgebung umgebung;
+    std::unique_ptr<TFahrtwunsch> wunsch;
+    std::vector<std::shared_ptr<TLinienPlan>> plaene;
+};
+
+TPlanerBench& Planer();

@@ -1,0 +1,429 @@
+#include "planner/Verkettung.h"
+
+#include <algorithm>
+
+#include "foundation/ModalSeam.h"
+#include "foundation/Uhrzeit.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerUmgebung.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "timetable/BarrierefreieSpitzumstiege.h"
+#include "timetable/Einstiegshinweise.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/TarifInfoLinienMerkmale.h"
+#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/Umsteigezeiten.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+namespace {
+
+// Plans held at once by a pass; beyond that the held plans are let go before the next combination.
+constexpr std::size_t MaxGehalteneLinien = 100;
+
+}  // namespace
+
+// ---- chain store ----
+
+void TKetten::Leeren(int laenge) {
+    FAnzahl = 0;
+    FLaenge = std::max(laenge, 0);
+    const std::size_t noetig = static_cast<std::size_t>(MaxKetten) * static_cast<std::size_t>(FLaenge);
+    if (FGlieder.size() < noetig) FGlieder.resize(noetig);
+}
+
+TKettenGlied* TKetten::Anhaengen() {
+    if (Voll()) return nullptr;
+    return FGlieder.data() + static_cast<std::size_t>(FAnzahl++) * FLaenge;
+}
+
+// ---- set-up ----
+
+TVerkettung::TVerkettung(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch)
+    : FUmgebung(umgebung), FWunsch(wunsch), FGeltungszeit(umgebung.Geltungszeit()) {
+    if (!FUmgebung.Umsteigezeiten) FLeereUmsteigezeiten = std::make_unique<TUmsteigezeiten>();
+}
+
+TVerkettung::~TVerkettung() = default;
+
+const TLinienPlan* TVerkettung::PlanHolen(const std::string& linie) {
+    auto it = FPlaene.find(linie);
+    if (it == FPlaene.end()) it = FPlaene.emplace(linie, LinienPlanFurFahrttag(FUmgebung, linie, FWunsch)).first;
+    return it->second.get();
+}
+
+bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
+    const int n = kombination.Anzahl;
+    if (n < 1) return false;
+    if (FPlaene.size() > MaxGehalteneLinien) FPlaene.clear();
+    FLinien.resize(static_cast<std::size_t>(n));
+    if (FKandidaten.size() < FLinien.size()) FKandidaten.resize(FLinien.size());
+    for (int k = 0; k < n; ++k) {
+        TLinie& l = FLinien[static_cast<std::size_t>(k)];
+        l.Name = kombination.GetLinie(k + 1);
+        l.Plan = PlanHolen(l.Name);
+        if (!l.Plan) return false;
+        l.OhneRichtung = LinieOhneRichtung(l.Name);
+        l.Richtung = LinienRichtung(l.Name);
+        if (l.Richtung.size() == 1 && l.Name.back() != l.Richtung[0]) l.Richtung.clear();  // "12h" keeps its h
+        l.Wahr = l.Plan->ExtLinie.empty() ? l.OhneRichtung : l.Plan->ExtLinie;
+        l.VMittel = static_cast<std::uint8_t>(LinienVerkehrsmittel(l.Name));
+        l.Merkmale = FUmgebung.LinienMerkmale ? FUmgebung.LinienMerkmale->Merkmale(l.OhneRichtung) : 0;
+    }
+    return true;
+}
+
+// ---- candidates and chains ----
+
+bool TVerkettung::UmstiegeSuchen(int k) {
+    const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)].Plan;
+    const TLinienPlan& naechster = *FLinien[static_cast<std::size_t>(k + 1)].Plan;
+    TKandidaten& diese = FKandidaten[static_cast<std::size_t>(k)];
+    TKandidaten& folgende = FKandidaten[static_cast<std::size_t>(k + 1)];
+    THStZeilen zeilen;
+    UmsteigezeilenSuchen(FUmgebung, FLinien[static_cast<std::size_t>(k + 1)].Name, plan, zeilen, FWunsch,
+                         FWunsch.Sonderwunsche->ExplizitUmsteigen, true);
+    // Each change row is matched in the next plan; a second match is a further change right after it,
+    // taken while the arrays, the entries still to be matched included, hold fewer than 150.
+    const int alt = zeilen.Anzahl;
+    const int n = naechster.GetHStAnz();
+    int neu = 0;
+    for (int i = 0; i < alt; ++i) {
+        const std::int32_t ausstieg = zeilen.Zeilen[static_cast<std::size_t>(i)];
+        const std::int32_t hst = plan.HStNummer[static_cast<std::size_t>(ausstieg)];
+        bool erster = true;
+        for (int r = 1; r <= n; ++r) {
+            if (r < n && naechster.IstGleicherHaltepunkt(r, r + 1)) continue;
+            if (naechster.HStNummer[static_cast<std::size_t>(r)] != hst || naechster.IstNurAussteigen(r)) continue;
+            if (!erster && neu + (alt - i - 1) >= TKandidaten::Max) break;
+            diese.Ausstieg[static_cast<std::size_t>(neu)] = ausstieg;
+            folgende.Einstieg[static_cast<std::size_t>(neu)] = r;
+            folgende.EinstiegHSt[static_cast<std::size_t>(neu)] = hst;
+            ++neu;
+            erster = false;
+        }
+    }
+    diese.AusAnzahl = neu;
+    folgende.EinAnzahl = neu;
+    return neu > 0;
+}
+
+bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool* abbrechen) {
+    FKetten.Leeren(0);
+    if (!LinienVorbereiten(kombination)) return false;
+    const int n = static_cast<int>(FLinien.size());
+    FKetten.Leeren(n);
+    const std::int32_t start = FWunsch.Start ? FWunsch.Start->Nummer : 0;
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    THStZeilen zeilen;
+
+    TKandidaten& erste = FKandidaten[0];
+    FLinien[0].Plan->HStZeilen(start, 1, zeilen);
+    erste.EinAnzahl = zeilen.Anzahl;
+    for (int i = 0; i < zeilen.Anzahl; ++i) {
+        erste.Einstieg[static_cast<std::size_t>(i)] = zeilen.Zeilen[static_cast<std::size_t>(i)];
+        erste.EinstiegHSt[static_cast<std::size_t>(i)] = start;
+    }
+    if (erste.EinAnzahl == 0) return false;
+    TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+    FLinien[static_cast<std::size_t>(n - 1)].Plan->HStZeilen(ziel, 0, zeilen);
+    if (zeilen.Anzahl == 0) return false;
+    for (int k = 0; k + 1 < n; ++k)
+        if (!UmstiegeSuchen(k)) return false;
+    letzte.AusAnzahl = zeilen.Anzahl;
+    std::copy_n(zeilen.Zeilen.begin(), zeilen.Anzahl, letzte.Ausstieg.begin());
+
+    KettenAufzaehlen(abbrechen);
+    return FKetten.Anzahl() > 0;
+}
+
+bool TVerkettung::KetteGueltig(const TKettenGlied* kette) const {
+    const int n = FKetten.Laenge();
+    if (FWunsch.UberHSt != 0) {
+        for (int k = 0; k < n; ++k)
+            if (kette[k].StartHSt == kette[k].ZielHSt && kette[k].Einstieg == kette[k].Ausstieg) return false;
+        return true;
+    }
+    for (int k = 0; k < n; ++k)
+        for (int j = k; j < n; ++j)
+            if (kette[k].StartHSt == kette[j].ZielHSt) return false;
+    return true;
+}
+
+void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
+    const int n = FKetten.Laenge();
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    // One digit per line: digit 0 the boarding row of line 1, digit k the change from line k to k + 1.
+    std::array<int, 64> ziffern{};
+    if (n > static_cast<int>(ziffern.size())) return;
+    const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+    for (;;) {
+        for (int j = 0; j < letzte.AusAnzahl; ++j) {
+            TKettenGlied* kette = FKetten.Anhaengen();
+            if (!kette) return;
+            for (int k = 0; k < n; ++k) {
+                const TKandidaten& c = FKandidaten[static_cast<std::size_t>(k)];
+                const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k)]);
+                TKettenGlied& g = kette[k];
+                g.Einstieg = c.Einstieg[d];
+                g.StartHSt = c.EinstiegHSt[d];
+                if (k + 1 < n) {
+                    const auto e = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k + 1)]);
+                    g.Ausstieg = c.Ausstieg[e];
+                    g.ZielHSt = FKandidaten[static_cast<std::size_t>(k + 1)].EinstiegHSt[e];
+                } else {
+                    g.Ausstieg = c.Ausstieg[static_cast<std::size_t>(j)];
+                    g.ZielHSt = ziel;
+                }
+            }
+            if (!KetteGueltig(kette)) FKetten.LetzteVerwerfen();
+            if (FKetten.Voll()) return;
+        }
+        EreignissePumpen();
+        if (abbrechen && *abbrechen) return;
+        int k = n - 1;
+        while (k >= 0) {
+            auto& z = ziffern[static_cast<std::size_t>(k)];
+            if (++z < FKandidaten[static_cast<std::size_t>(k)].EinAnzahl) break;
+            z = 0;
+            --k;
+        }
+        if (k < 0) return;
+    }
+}
+
+// ---- journeys along a chain ----
+
+TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zeit) const {
+    const TLinie& an = FLinien[static_cast<std::size_t>(k)];
+    const TLinie& ab = FLinien[static_cast<std::size_t>(k + 1)];
+    const TUmsteigezeiten& tabelle = FUmgebung.Umsteigezeiten ? *FUmgebung.Umsteigezeiten : *FLeereUmsteigezeiten;
+    const std::int32_t basis = FUmgebung.UmstZeitErhohungen ? FUmgebung.UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
+    const std::int32_t standard = FUmgebung.Erweitert ? FUmgebung.Erweitert->StdUmsteigezeit : 1;
+    TUmstieg u;
+    u.Minuten = tabelle.Umsteigezeit(hst, an.Name, ab.Name, an.VMittel, ab.VMittel, zeit, basis, standard,
+                                     FWunsch.Sonderwunsche->UmstZeitFaktor, u.OhneErh, u.Standard);
+    return u;
+}
+
+std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtBilden(int k, const TKettenGlied& glied,
+                                                          const TFahrtSuchErgebnis& e) const {
+    const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+    const bool letzte = k + 1 == static_cast<int>(FLinien.size());
+    auto teil = std::make_unique<TTeilFahrt>();
+    teil->TFStartHSt = glied.StartHSt;
+    teil->TFZielHSt = glied.ZielHSt;
+    teil->TFStartWHSt = e.EinstiegZweitHSt;
+    teil->TFZielWHSt = e.AusstiegZweitHSt;
+    teil->TFAnfPos = glied.Einstieg;
+    teil->TFEndPos = glied.Ausstieg;
+    teil->TFFahrtNr = e.Fahrt;
+    teil->TFLinie = l.OhneRichtung;
+    teil->TFLinienrichtung = l.Richtung;
+    teil->TFLinie_Wahr = l.Wahr;
+    teil->TFLinie_VMittel = l.VMittel;
+    teil->TFStartzeit = e.Abfahrt;
+    teil->TFZielzeit = e.Ankunft;
+    teil->TFEndstation = e.LetzteErstHSt;
+    teil->TFWEndstation = e.LetzteZweitHSt;
+    teil->TFEndHB = e.LetzteFlags;
+    teil->TFFussnote = e.Fussnote1;
+    teil->TFLinFussnote = e.PlanFussnote;
+    if (FUmgebung.Einstiegshinweise) {
+        static const std::string keine;
+        teil->TFEinstieg = FUmgebung.Einstiegshinweise->EinstiegsOrt(
+            glied.StartHSt, glied.ZielHSt, FUmgebung.EinstiegshinweisUmdrehen,
+            letzte ? keine : FLinien[static_cast<std::size_t>(k + 1)].Name, l.Name);
+    }
+    const bool fussweg = l.VMittel == vmFussweg;
+    const bool stufenlos =
+        (l.Merkmale & MerkmalNiederflur) != 0 || fussweg || (e.FahrtByte & TLinienPlan::FahrtNiederflur) != 0;
+    const std::int32_t frei = stufenlos ? TTeilFahrt::HBBarrierefrei : 0;
+    teil->TFAbHB = e.EinstiegFlags | frei;
+    teil->TFAnHB = e.AusstiegFlags | frei;
+    teil->TFLB = ((l.Merkmale & MerkmalFahrrad) != 0 || fussweg ? TTeilFahrt::LBFahrrad : 0) +
+                 ((l.Merkmale & MerkmalWLAN) != 0 ? TTeilFahrt::LBWLAN : 0);
+    teil->TFFahrtByte = e.FahrtByte;
+    teil->TFAnBedHaltAus = e.Bedarfshalt;
+    for (int i = 0; i < e.Zwischenziele.Anzahl; ++i)
+        teil->TFZwischenZiele.Add(e.Zwischenziele.Zeilen[static_cast<std::size_t>(i)]);
+    teil->TFFahrtAttribute = e.Attribute;
+    teil->TFAbHStAttribute = e.EinstiegAttribut;
+    teil->TFAnHStAttribute = e.AusstiegAttribut;
+    return teil;
+}
+
+void TVerkettung::FahrtBeginnen(TFahrt& fahrt) const {
+    fahrt.Clear();
+    fahrt.Start->Assign(FWunsch.Start.get());
+    fahrt.Ziel->Assign(FWunsch.Ziel.get());
+    fahrt.UberHSt = FWunsch.UberHSt;
+}
+
+void TVerkettung::KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard) {
+    for (int i = 0; i < fahrt.TeilFahrten.Count(); ++i) {
+        TTeilFahrt* teil = fahrt.TeilFahrten[i];
+        teil->TFKnappHinweis = 0;
+        if (i == 0 || teil->TFMinUmstZeitOhneErh <= 0) continue;
+        const int g = HHMMZuMinuten(teil->TFStartzeit) - HHMMZuMinuten(fahrt.TeilFahrten[i - 1]->TFZielzeit);
+        if (g == teil->TFMinUmstZeitOhneErh && !standard[static_cast<std::size_t>(i)])
+            teil->TFKnappHinweis = TTeilFahrt::KnappGenau;
+        else if (g < teil->TFMinUmstZeitOhneErh)
+            teil->TFKnappHinweis = TTeilFahrt::KnappZuKurz;
+    }
+}
+
+int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
+    FahrtBeginnen(fahrt);
+    const int n = static_cast<int>(FLinien.size());
+    if (n < 1 || FKetten.Laenge() != n) return -1;
+    FStandard.assign(static_cast<std::size_t>(n), true);
+    const std::int32_t via = FWunsch.UberHSt;
+    int t = zeit;
+    int weiter = 0;
+    int weiterZeit = -1;
+    auto fehler = [&](int k) {
+        const int s = FErgebnis.Status;
+        return s >= TFahrtSuchErgebnis::KeineFahrt && s <= TFahrtSuchErgebnis::AusstiegAusserhalb ? -(k + 1) : s;
+    };
+    if (!ankunft) {
+        TUmstieg vor;
+        for (int k = 0; k < n; ++k) {
+            const TKettenGlied& glied = kette[k];
+            const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+            FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, t, false, weiter, weiterZeit,
+                        FErgebnis);
+            if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return fehler(k);
+            auto teil = TeilFahrtBilden(k, glied, FErgebnis);
+            teil->TFMinUmstZeit = vor.Minuten;
+            teil->TFMinUmstZeitOhneErh = vor.OhneErh;
+            FStandard[static_cast<std::size_t>(k)] = vor.Standard;
+            fahrt.TeilFahrten.Add(std::move(teil));
+            if (k + 1 < n) {
+                vor = Umsteigezeit(k, glied.ZielHSt, FErgebnis.Ankunft);
+                t = HHMMSumme(FErgebnis.Ankunft, vor.Minuten);
+                // Through the via stop on the same line the journey stays on the vehicle.
+                const bool bleiben = via != 0 && glied.ZielHSt == via && l.Name == FLinien[static_cast<std::size_t>(k + 1)].Name;
+                weiter = bleiben ? FErgebnis.Fahrt : 0;
+                weiterZeit = bleiben ? FErgebnis.Ankunft : -1;
+            }
+        }
+    } else {
+        bool anBarrierefrei = false;
+        for (int k = n - 1; k >= 0; --k) {
+            const TKettenGlied& glied = kette[k];
+            const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+            FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, t, true, weiter, weiterZeit,
+                        FErgebnis);
+            if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return fehler(k);
+            auto teil = TeilFahrtBilden(k, glied, FErgebnis);
+            if (anBarrierefrei) teil->TFAnHB |= TTeilFahrt::HBBarrierefrei;
+            anBarrierefrei = false;
+            if (k > 0) {
+                const TLinie& vorige = FLinien[static_cast<std::size_t>(k - 1)];
+                const std::int32_t hst = kette[k - 1].ZielHSt;
+                const TUmstieg u = Umsteigezeit(k - 1, hst, FErgebnis.Abfahrt);
+                teil->TFMinUmstZeit = u.Minuten;
+                teil->TFMinUmstZeitOhneErh = u.OhneErh;
+                FStandard[static_cast<std::size_t>(k)] = u.Standard;
+                t = HHMMDifferenz(FErgebnis.Abfahrt, u.Minuten);
+                const bool amVia = via != 0 && hst == via;
+                const bool bleiben = amVia && vorige.Name == l.Name;
+                weiter = bleiben ? FErgebnis.Fahrt : 0;
+                weiterZeit = bleiben ? FErgebnis.Abfahrt : -1;
+                if (amVia && FUmgebung.BarrierefreieSpitzumstiege &&
+                    FUmgebung.BarrierefreieSpitzumstiege->IstBarrierefrei(via, vorige.Name, l.Name)) {
+                    teil->TFAbHB |= TTeilFahrt::HBBarrierefrei;
+                    anBarrierefrei = true;
+                }
+            } else {
+                teil->TFMinUmstZeit = 0;
+                teil->TFMinUmstZeitOhneErh = 0;
+                FStandard[0] = false;
+            }
+            fahrt.TeilFahrten.Insert(0, std::move(teil));
+        }
+    }
+    KnappHinweiseSetzen(fahrt, FStandard);
+    return Erfolg;
+}
+
+int TVerkettung::FahrtVorwarts(int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
+    return Bilden(false, zeit, kette, fahrt);
+}
+
+int TVerkettung::FahrtRuckwarts(int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
+    return Bilden(true, zeit, kette, fahrt);
+}
+
+void TVerkettung::FahrtAbschliessen(TFahrt& fahrt) const {
+    fahrt.FahrtWerteBerechnen(FWunsch.Fahrttag, FGeltungszeit, FUmgebung.LinienMerkmale);
+}
+
+// ---- the pass ----
+
+void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen) {
+    fahrten.Abbrechen = false;
+    const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+    const bool optimieren = ankunft ? FWunsch.Sonderwunsche->AnkunftOptimieren : FWunsch.Sonderwunsche->AbfahrtOptimieren;
+    const std::uint8_t modus = ankunft ? TFahrten::NachAbfahrt : TFahrten::NachAnkunft;
+    auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
+    auto umgebaut = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
+    for (int i = 0; i < kombinationen.Count() && !fahrten.Abbrechen; ++i) {
+        const TLinienKombination* kombination = kombinationen.Kombination(i);
+        if (!kombination || !KettenBilden(*kombination, &fahrten.Abbrechen)) continue;
+        const int n = FKetten.Laenge();
+        // After a failure at leg k the following chains that share the legs already tried are skipped:
+        // they cannot do better.
+        int fehlK = 0;
+        const TKettenGlied* fehlKette = nullptr;
+        for (int c = 0; c < FKetten.Anzahl() && !fahrten.Abbrechen; ++c) {
+            const TKettenGlied* kette = FKetten.Kette(c);
+            if (fehlK > 0) {
+                const bool gleich = ankunft ? std::equal(kette + fehlK - 1, kette + n, fehlKette + fehlK - 1)
+                                            : std::equal(kette, kette + fehlK, fehlKette);
+                if (gleich) {
+                    EreignissePumpen();
+                    continue;
+                }
+                fehlK = 0;
+            }
+            const int status = Bilden(ankunft, FWunsch.Zeit1, kette, *fahrt);
+            if (status == Erfolg) {
+                if (optimieren) {
+                    // Rebuilt from the other end: the latest departure for that arrival (or the earliest
+                    // arrival for that departure). Should the rebuild fail, the first build stays.
+                    const int zeit = ankunft ? fahrt->TeilFahrten.First()->TFStartzeit
+                                             : fahrt->TeilFahrten.Last()->TFZielzeit;
+                    if (Bilden(!ankunft, zeit, kette, *umgebaut) == Erfolg) std::swap(fahrt, umgebaut);
+                }
+                FahrtAbschliessen(*fahrt);
+                fahrt->TeilFahrten.FusswegeAnpassen();
+                fahrten.Add(std::move(fahrt));
+                fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
+                if (fahrten.Count() > MaxFahrten) {
+                    fahrten.Sort(modus, FWunsch, false);
+                    while (fahrten.Count() > BehalteneFahrten) fahrten.FreeAndDelete(fahrten.Count() - 1);
+                }
+            } else if (status < 0) {
+                fehlK = -status;
+                fehlKette = kette;
+            }
+            EreignissePumpen();
+        }
+    }
+    fahrten.Sort(modus, FWunsch, true);
+    if (FWunsch.UberHSt != 0) fahrten.NurUeberHaltestelle(FWunsch.UberHSt);
+    fahrten.MaxTeilFahrtenBerechnen();
+    fahrten.GleisTexteSetzen(FUmgebung);
+}
+
+void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, TFahrtwunsch& wunsch,
+                      const TKombiListe& kombinationen) {
+    TVerkettung verkettung(umgebung, wunsch);
+    verkettung.FahrtenBerechnen(fahrten, kombinationen);
+}

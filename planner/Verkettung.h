@@ -1,0 +1,148 @@
+#pragma once
+// Chaining line combinations into journeys. A line combination names only the lines a passenger rides;
+// the chaining finds in the line plans of the travel day every way to ride them one after another (where
+// to board, where to change, where to alight: the chains), then builds each chain trip by trip, from the
+// request's time forwards (departure search) or backwards from it (arrival search), adds the transfer
+// times, and stores every journey that can be ridden in the journey list.
+//
+// The plans of the lines are fetched once per pass and held while it runs; the work per chain and per
+// trip looked at allocates nothing but the legs of the journeys it builds.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "planner/Fahrtsuche.h"
+
+class TFahrt;
+class TFahrten;
+class TFahrtwunsch;
+class TKombiListe;
+class TLinienKombination;
+class TLinienPlan;
+class TTeilFahrt;
+class TUmsteigezeiten;
+struct TPlanerUmgebung;
+
+// One leg of a chain: rows of the line's plan (1-based) and the stops there (first stop-number column).
+struct TKettenGlied {
+    std::int32_t Einstieg = 0;
+    std::int32_t Ausstieg = 0;
+    std::int32_t StartHSt = 0;
+    std::int32_t ZielHSt = 0;
+    bool operator==(const TKettenGlied&) const = default;
+};
+
+// The change candidates of one line of a combination. Boarding rows with their stops, alighting rows.
+// For the second line on, entry i of its boarding rows and entry i of the previous line's alighting rows
+// describe the same change.
+struct TKandidaten {
+    static constexpr int Max = 150;
+    std::array<std::int32_t, Max> Einstieg{};
+    std::array<std::int32_t, Max> EinstiegHSt{};
+    std::array<std::int32_t, Max> Ausstieg{};
+    int EinAnzahl = 0;
+    int AusAnzahl = 0;
+};
+
+// The chains of one combination: Anzahl chains of Laenge legs each.
+class TKetten {
+public:
+    static constexpr int MaxKetten = 250;
+
+    int Anzahl() const { return FAnzahl; }
+    int Laenge() const { return FLaenge; }
+    const TKettenGlied* Kette(int i) const { return FGlieder.data() + static_cast<std::size_t>(i) * FLaenge; }
+    // Empties the store for chains of the given length (keeps its memory).
+    void Leeren(int laenge);
+    // Room for one more chain, appended; its legs are to be filled.
+    TKettenGlied* Anhaengen();
+    // Drops the last chain appended.
+    void LetzteVerwerfen() { --FAnzahl; }
+    bool Voll() const { return FAnzahl >= MaxKetten; }
+
+private:
+    std::vector<TKettenGlied> FGlieder;
+    int FAnzahl = 0;
+    int FLaenge = 0;
+};
+
+class TVerkettung {
+public:
+    // Status of a chain build: 0 success, -k leg k has no usable trip (or a row outside its plan).
+    static constexpr int Erfolg = 0;
+    // The journey list is cut back to this many once it grows past MaxFahrten.
+    static constexpr int MaxFahrten = 900;
+    static constexpr int BehalteneFahrten = 601;
+
+    // The environment and the request stay bound for the life of the object (one pass).
+    TVerkettung(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch);
+    ~TVerkettung();
+    TVerkettung(const TVerkettung&) = delete;
+    TVerkettung& operator=(const TVerkettung&) = delete;
+
+    // Turns every combination into journeys and appends them to the list; then sorts the list with
+    // duplicates removed, keeps only journeys over the via stop, and sets the largest leg count and the
+    // platform texts. Ends early when the list's Abbrechen is set (cleared at the start).
+    void FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen);
+    // The plans, candidates and chains of one combination; false when a plan is missing or no chain
+    // is left. abbrechen (optional) stops the enumeration.
+    bool KettenBilden(const TLinienKombination& kombination, const bool* abbrechen = nullptr);
+    // Build one journey along a chain of the last KettenBilden: forwards from a departure time or
+    // backwards from an arrival time. The status (Erfolg or -k).
+    int FahrtVorwarts(int zeit, const TKettenGlied* kette, TFahrt& fahrt);
+    int FahrtRuckwarts(int zeit, const TKettenGlied* kette, TFahrt& fahrt);
+    // The journey values of a built journey.
+    void FahrtAbschliessen(TFahrt& fahrt) const;
+
+    const TKetten& Ketten() const { return FKetten; }
+    const TKandidaten& Kandidaten(int k) const { return FKandidaten[static_cast<std::size_t>(k)]; }
+
+private:
+    // A line of the current combination with what the legs need of it.
+    struct TLinie {
+        std::string Name;          // as the combination names it
+        std::string OhneRichtung;
+        std::string Richtung;      // "H", "R" or empty
+        std::string Wahr;          // display name
+        std::uint8_t VMittel = 0;
+        std::uint8_t Merkmale = 0;
+        const TLinienPlan* Plan = nullptr;
+    };
+    // The minimum transfer time of a change.
+    struct TUmstieg {
+        std::int32_t Minuten = -1;
+        std::int32_t OhneErh = -1;
+        bool Standard = true;
+    };
+
+    const TLinienPlan* PlanHolen(const std::string& linie);
+    bool LinienVorbereiten(const TLinienKombination& kombination);
+    // The change rows from line k to line k + 1, matched in the next plan; false when none is left.
+    bool UmstiegeSuchen(int k);
+    void KettenAufzaehlen(const bool* abbrechen);
+    bool KetteGueltig(const TKettenGlied* kette) const;
+    TUmstieg Umsteigezeit(int k, std::int32_t hst, int zeit) const;
+    std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied, const TFahrtSuchErgebnis& e) const;
+    void FahrtBeginnen(TFahrt& fahrt) const;
+    static void KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard);
+    // The journey is built; -k of a failed leg k (1-based), else Erfolg.
+    int Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt);
+
+    const TPlanerUmgebung& FUmgebung;
+    TFahrtwunsch& FWunsch;
+    std::string FGeltungszeit;
+    std::unique_ptr<TUmsteigezeiten> FLeereUmsteigezeiten;
+    std::unordered_map<std::string, std::shared_ptr<TLinienPlan>> FPlaene;  // the plans of the pass
+    std::vector<TLinie> FLinien;
+    std::vector<TKandidaten> FKandidaten;
+    TKetten FKetten;
+    TFahrtSuchErgebnis FErgebnis;
+    std::vector<bool> FStandard;  // per leg: the change before it took the default minutes
+};
+
+// One pass of the chaining with a fresh TVerkettung.
+void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, TFahrtwunsch& wunsch,
+                      const TKombiListe& kombinationen);

@@ -1,0 +1,372 @@
+// Chaining line combinations into journeys on a small hand-made timetable system: candidates and chains,
+// journeys built forwards and backwards, transfer times from the rules, staying on the vehicle through
+// the via stop, a loop line, the cap of the journey list and the stop flag.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Codepage.h"
+#include "foundation/DatumZeit.h"
+#include "foundation/LinienList.h"
+#include "foundation/ModalSeam.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerUmgebung.h"
+#include "planner/Verkettung.h"
+#include "tests/common/TempOrdner.h"
+#include "tests/timetable/LinienPlanTestHilfe.h"
+#include "timetable/BarrierefreieSpitzumstiege.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/TarifInfoLinienMerkmale.h"
+#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/Umsteigezeiten.h"
+
+namespace {
+
+// The network (Monday to Friday plans):
+//
+//   line 5 (5H), trips at 8:00, 8:20, 8:40:
+//
+//     Nordhafen(1) ---> Markt(2) ---> Rathaus(3) ---> Bahnhof(4)
+//        0800            0805          0810            0815      (+20, +40)
+//                          |
+//   line 7 (7H)            +---> Schule(5) ---> Park(6)
+//     trips from Markt at 0808, 0811, 0830; Schule +5, Park +10
+//
+//   line 9 (9H), one trip round a loop that passes Markt twice:
+//
+//     Schule(5) ---> Markt(2) ---> Zoo(7) ---> Kirche(8) ---> Markt(2)
+//       0750          0755          0800         0805           0810
+//
+// Transfer rule (UMSTZEIT.LST): 6 minutes at Markt between lines 5 and 7; the default elsewhere is
+// 1 minute.
+class Verkettung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gesamt.Erzeugen(ordner.Text());
+        Plan("5H", {{1, {800, 820, 840}}, {2, {805, 825, 845}}, {3, {810, 830, 850}}, {4, {815, 835, 855}}});
+        Plan("7H", {{2, {808, 811, 830}}, {5, {813, 816, 835}}, {6, {818, 821, 840}}});
+        Plan("9H", {{5, {750}}, {2, {755}}, {7, {800}}, {8, {805}}, {2, {810}}});
+        for (const auto& [hst, linien] : std::vector<std::pair<int, std::string>>{
+                 {1, "5"}, {2, "5,7,9"}, {3, "5"}, {4, "5"}, {5, "7,9"}, {6, "7"}, {7, "9"}, {8, "9"}}) {
+            THaltestelle* h = haltestellen->GetHaltestelle(hst);
+            h->Linien = std::make_unique<TLinienList>();
+            h->Linien->SetCommaText(linien);
+        }
+        ordner.Schreiben("UMSTZEIT.LST", AnsiZuOem("AKT;NACHT;HST;MIN;LIN1;LIN2;HSTNAME\r\n1;0;2;6;5;7;Markt\r\n"));
+        umsteigezeiten.LoadFromFile(ordner.Text() + "UMSTZEIT.LST");
+
+        umgebung.Gesamtfahrplan = &gesamt;
+        umgebung.Haltestellen = haltestellen.get();
+        umgebung.Umsteigezeiten = &umsteigezeiten;
+        umgebung.UmstZeitErhohungen = &erhohungen;
+        umgebung.VersionsGeltungszeit = "Sommer26";
+        wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
+        wunsch->Fahrttag.VTag = 1;
+        wunsch->Fahrttag.Datum = DatumKodieren(2026, 3, 11);
+        alterPumpe = EreignisPumpeSetzen([this] {
+            ++gepumpt;
+            if (beiPumpe) beiPumpe();
+        });
+    }
+    void TearDown() override { EreignisPumpeSetzen(std::move(alterPumpe)); }
+
+    void Plan(const std::string& linie, const std::vector<TTestZeile>& zeilen) {
+        auto plan = std::make_unique<TLinienPlan>(haltestellen.get());
+        PlanFuellen(*plan, zeilen);
+        plan->Linie = linie;
+        gesamt.TemporarenPlanHinzufugen(std::move(plan), true);
+    }
+
+    void Anfrage(int start, int ziel, int zeit, bool ankunft = false, int via = 0) {
+        wunsch->Start->Nummer = start;
+        wunsch->Start->Kategorie = 1;
+        wunsch->Ziel->Nummer = ziel;
+        wunsch->Ziel->Kategorie = 1;
+        wunsch->Zeit1 = zeit;
+        wunsch->ZeitArt = ankunft ? TFahrtwunsch::ZeitArtAnkunft : TFahrtwunsch::ZeitArtAbfahrt;
+        wunsch->UberHSt = via;
+    }
+
+    static TLinienKombination Kombi(std::initializer_list<std::string> linien) {
+        TLinienKombination k;
+        for (const std::string& l : linien) k.SetLinie(++k.Anzahl, l);
+        return k;
+    }
+
+    void Suchen(std::initializer_list<std::initializer_list<std::string>> kombis) {
+        TKombiListe liste;
+        for (const auto& linien : kombis) {
+            TLinienKombination k = Kombi(linien);
+            liste.KopieAnhangen(&k);
+        }
+        FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
+    }
+
+    // "5H 800-805 #1, 7H 811-821 #2" for the journey at index i.
+    std::string Legs(int i) const {
+        std::string text;
+        const TFahrt& f = *fahrten[i];
+        for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
+            const TTeilFahrt& t = *f.TeilFahrten[k];
+            if (k > 0) text += ", ";
+            text += t.LinieMitRichtung() + " " + std::to_string(t.TFStartzeit) + "-" + std::to_string(t.TFZielzeit) +
+                    " #" + std::to_string(t.TFFahrtNr);
+        }
+        return text;
+    }
+
+    TempOrdner ordner;
+    std::unique_ptr<THaltestellen> haltestellen =
+        TestHaltestellen({"Nordhafen", "Markt", "Rathaus", "Bahnhof", "Schule", "Park", "Zoo", "Kirche"});
+    TGesamtfahrplan gesamt{haltestellen.get()};
+    TUmsteigezeiten umsteigezeiten;
+    TUmstZeitErhohungen erhohungen;
+    TPlanerUmgebung umgebung;
+    std::unique_ptr<TFahrtwunsch> wunsch;
+    TFahrten fahrten;
+    int gepumpt = 0;
+    std::function<void()> beiPumpe;
+    TPumpFunktion alterPumpe;
+};
+
+}  // namespace
+
+TEST_F(Verkettung, DirekteFahrt) {
+    Anfrage(1, 3, 800);
+    Suchen({{"5H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "5H 800-810 #1");
+    const TFahrt& f = *fahrten[0];
+    const TTeilFahrt& t = *f.TeilFahrten[0];
+    EXPECT_EQ(t.TFStartHSt, 1);
+    EXPECT_EQ(t.TFZielHSt, 3);
+    EXPECT_EQ(t.TFAnfPos, 1);
+    EXPECT_EQ(t.TFEndPos, 3);
+    EXPECT_EQ(t.TFLinie, "5");
+    EXPECT_EQ(t.TFLinienrichtung, "H");
+    EXPECT_EQ(t.TFEndstation, 4);
+    EXPECT_EQ(f.FahrtDaten.Fahrzeit, 10);
+    EXPECT_EQ(f.FahrtDaten.GZeit, "Sommer2");
+    EXPECT_EQ(f.FahrtDaten.VTag, 1);
+    EXPECT_EQ(f.Start->Nummer, 1);
+    EXPECT_EQ(f.Ziel->Nummer, 3);
+    EXPECT_NE(f.FahrtDaten.CheckSum, 0);
+    EXPECT_EQ(fahrten.MaxTeilFahrten, 1);
+
+    fahrten.Clear();
+    Anfrage(1, 3, 801);
+    Suchen({{"5H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "5H 820-830 #2");
+
+    fahrten.Clear();
+    Anfrage(1, 3, 835, true);
+    Suchen({{"5H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "5H 820-830 #2") << "the latest arrival by 8:35";
+}
+
+TEST_F(Verkettung, EinLinienKombinationOhneStartUndZielGibtNichts) {
+    Anfrage(1, 4, 800);
+    TVerkettung verkettung(umgebung, *wunsch);
+    EXPECT_FALSE(verkettung.KettenBilden(Kombi({"7H"})));
+    EXPECT_EQ(verkettung.Ketten().Anzahl(), 0);
+    EXPECT_FALSE(verkettung.KettenBilden(Kombi({"99H"}))) << "no plan";
+    Suchen({{"7H"}, {"99H"}});
+    EXPECT_EQ(fahrten.Count(), 0);
+}
+
+TEST_F(Verkettung, UmstiegMitUmsteigezeitAusDenRegeln) {
+    // 5H reaches Markt at 8:05; the rule asks 6 minutes, so 7H at 8:11 (not 8:08).
+    Anfrage(1, 6, 800);
+    Suchen({{"5H", "7H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "5H 800-805 #1, 7H 811-821 #2");
+    const TTeilFahrt& zweite = *fahrten[0]->TeilFahrten[1];
+    EXPECT_EQ(zweite.TFStartHSt, 2);
+    EXPECT_EQ(zweite.TFMinUmstZeit, 6);
+    EXPECT_EQ(zweite.TFMinUmstZeitOhneErh, 6);
+    EXPECT_EQ(zweite.TFKnappHinweis, TTeilFahrt::KnappGenau) << "exactly the rule's minutes";
+    EXPECT_EQ(fahrten[0]->FahrtDaten.GesUmstZeit, 6);
+    EXPECT_EQ(fahrten[0]->FahrtDaten.Fahrzeit, 21);
+
+    // Three more minutes at Markt: 7H at 8:30.
+    erhohungen.ErhohungHinzufugen(2, "Markt", 3);
+    fahrten.Clear();
+    Suchen({{"5H", "7H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "5H 800-805 #1, 7H 830-840 #3");
+    EXPECT_EQ(fahrten[0]->TeilFahrten[1]->TFMinUmstZeit, 9);
+    EXPECT_EQ(fahrten[0]->TeilFahrten[1]->TFMinUmstZeitOhneErh, 6);
+    EXPECT_EQ(fahrten[0]->TeilFahrten[1]->TFKnappHinweis, 0);
+
+    // Without rules the default minute: 7H at 8:08.
+    erhohungen.ErhohungEntfernen(2);
+    umgebung.Umsteigezeiten = nullptr;
+    fahrten.Clear();
+    Suchen({{"5H", "7H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "5H 800-805 #1, 7H 808-818 #1");
+    EXPECT_EQ(fahrten[0]->TeilFahrten[1]->TFMinUmstZeit, 1);
+}
+
+TEST_F(Verkettung, UmsteigewerteVorwaertsUndRueckwaerts) {
+    Anfrage(1, 6, 800);
+    TVerkettung verkettung(umgebung, *wunsch);
+    ASSERT_TRUE(verkettung.KettenBilden(Kombi({"5H", "7H"})));
+    ASSERT_EQ(verkettung.Ketten().Anzahl(), 1);
+    const TKettenGlied* kette = verkettung.Ketten().Kette(0);
+    EXPECT_EQ(kette[0], (TKettenGlied{1, 2, 1, 2}));
+    EXPECT_EQ(kette[1], (TKettenGlied{1, 3, 2, 6}));
+
+    TFahrt fahrt;
+    ASSERT_EQ(verkettung.FahrtVorwarts(800, kette, fahrt), TVerkettung::Erfolg);
+    EXPECT_EQ(fahrt.TeilFahrten[0]->TFMinUmstZeit, -1);
+    EXPECT_EQ(fahrt.TeilFahrten[0]->TFMinUmstZeitOhneErh, -1);
+    ASSERT_EQ(verkettung.FahrtRuckwarts(821, kette, fahrt), TVerkettung::Erfolg);
+    EXPECT_EQ(fahrt.TeilFahrten[0]->TFMinUmstZeit, 0);
+    EXPECT_EQ(fahrt.TeilFahrten[0]->TFMinUmstZeitOhneErh, 0);
+    EXPECT_EQ(fahrt.TeilFahrten[1]->TFMinUmstZeit, 6);
+    EXPECT_EQ(fahrt.TeilFahrten[0]->TFStartzeit, 800);
+
+    // No 5H after 8:40; after 8:35 the 5H of 8:40 reaches Markt at 8:45, and no 7H leaves after 8:51.
+    EXPECT_EQ(verkettung.FahrtVorwarts(841, kette, fahrt), -1);
+    EXPECT_EQ(verkettung.FahrtVorwarts(835, kette, fahrt), -2);
+    EXPECT_EQ(verkettung.FahrtRuckwarts(817, kette, fahrt), -2);
+    EXPECT_EQ(verkettung.FahrtRuckwarts(821, kette, fahrt), TVerkettung::Erfolg);
+}
+
+TEST_F(Verkettung, ErsteTeilfahrtOhneOptimierungVorwaertsGebaut) {
+    Anfrage(1, 6, 800);
+    wunsch->Sonderwunsche->AbfahrtOptimieren = false;
+    Suchen({{"5H", "7H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(fahrten[0]->TeilFahrten[0]->TFMinUmstZeit, -1);
+    wunsch->Sonderwunsche->AbfahrtOptimieren = true;
+    fahrten.Clear();
+    Suchen({{"5H", "7H"}});
+    EXPECT_EQ(fahrten[0]->TeilFahrten[0]->TFMinUmstZeit, 0);
+}
+
+TEST_F(Verkettung, DurchDieUeberHaltestelleImSelbenFahrzeug) {
+    // 5H stands at Markt for no time: 8:05 arrival, 8:05 departure, with a minute to change.
+    Anfrage(1, 4, 800, false, 2);
+    Suchen({{"5H", "5H"}});
+    ASSERT_EQ(fahrten.Count(), 1) << "the change at Rathaus does not pass the via stop";
+    EXPECT_EQ(Legs(0), "5H 800-805 #1, 5H 805-815 #1");
+    EXPECT_EQ(fahrten[0]->FahrtDaten.GesUmstZeit, 0);
+    EXPECT_EQ(fahrten[0]->UberHSt, 2);
+
+    // Built forwards only, too.
+    wunsch->Sonderwunsche->AbfahrtOptimieren = false;
+    fahrten.Clear();
+    Suchen({{"5H", "5H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "5H 800-805 #1, 5H 805-815 #1");
+
+    // An arrival search keeps the vehicle, too.
+    fahrten.Clear();
+    Anfrage(1, 4, 815, true, 2);
+    Suchen({{"5H", "5H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "5H 800-805 #1, 5H 805-815 #1");
+}
+
+TEST_F(Verkettung, StufenloserSpitzumstiegAnDerUeberHaltestelle) {
+    // Rebuilt backwards (the default), the change 5H -> 7H at the via stop Markt is marked step-free.
+    ordner.Schreiben("SPITZUM.LST", "HST;LIN1;LIN2;TEXT\r\n2;5H;7H;\r\n");
+    TBarrierefreieSpitzumstiege spitz;
+    spitz.LoadFromFile(ordner.Text() + "SPITZUM.LST");
+    umgebung.BarrierefreieSpitzumstiege = &spitz;
+    Anfrage(1, 6, 800, false, 2);
+    Suchen({{"5H", "7H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_NE(fahrten[0]->TeilFahrten[0]->TFAnHB & TTeilFahrt::HBBarrierefrei, 0);
+    EXPECT_NE(fahrten[0]->TeilFahrten[1]->TFAbHB & TTeilFahrt::HBBarrierefrei, 0);
+    EXPECT_EQ(fahrten[0]->TeilFahrten[0]->TFAbHB & TTeilFahrt::HBBarrierefrei, 0);
+    EXPECT_EQ(fahrten[0]->FahrtDaten.NichtMobAnz, 2);
+}
+
+TEST_F(Verkettung, NiederflurUndFahrradLinie) {
+    TLinienMerkmale merkmale;
+    auto m = std::make_unique<TLinienMerkmal>();
+    m->Linie = "5";
+    m->Merkmale = MerkmalNiederflur | MerkmalFahrrad | MerkmalWLAN;
+    merkmale.Add(std::move(m));
+    umgebung.LinienMerkmale = &merkmale;
+    Anfrage(1, 6, 800);
+    Suchen({{"5H", "7H"}});
+    ASSERT_EQ(fahrten.Count(), 1);
+    const TTeilFahrt& bus5 = *fahrten[0]->TeilFahrten[0];
+    EXPECT_NE(bus5.TFAbHB & TTeilFahrt::HBBarrierefrei, 0);
+    EXPECT_NE(bus5.TFAnHB & TTeilFahrt::HBBarrierefrei, 0);
+    EXPECT_EQ(bus5.TFLB, TTeilFahrt::LBFahrrad | TTeilFahrt::LBWLAN);
+    EXPECT_EQ(fahrten[0]->TeilFahrten[1]->TFLB, 0);
+    EXPECT_EQ(fahrten[0]->FahrtDaten.NichtMobAnz, 2);
+    EXPECT_EQ(fahrten[0]->FahrtDaten.NichtFahrradAnz, 1);
+}
+
+TEST_F(Verkettung, RinglinieGibtZweiUmstiegsmoeglichkeiten) {
+    // 9H passes Markt at 8:55 and, after the loop, at 8:10; both changes to 5H are tried.
+    Anfrage(5, 4, 745);
+    TVerkettung verkettung(umgebung, *wunsch);
+    ASSERT_TRUE(verkettung.KettenBilden(Kombi({"9H", "5H"})));
+    ASSERT_EQ(verkettung.Ketten().Anzahl(), 2);
+    EXPECT_EQ(verkettung.Ketten().Kette(0)[0].Ausstieg, 2);
+    EXPECT_EQ(verkettung.Ketten().Kette(1)[0].Ausstieg, 5);
+    EXPECT_EQ(verkettung.Kandidaten(1).EinAnzahl, 2);
+
+    Suchen({{"9H", "5H"}});
+    ASSERT_EQ(fahrten.Count(), 2);
+    EXPECT_EQ(Legs(0), "9H 750-755 #1, 5H 805-815 #1");
+    EXPECT_EQ(Legs(1), "9H 750-810 #1, 5H 825-835 #2");
+}
+
+TEST_F(Verkettung, KetteMitZweimalDerselbenHaltestelleNurMitUeberHaltestelle) {
+    // From Markt round the loop back to Markt, then 5H: the first leg begins and ends at Markt.
+    Anfrage(2, 4, 745);
+    TVerkettung ohne(umgebung, *wunsch);
+    EXPECT_FALSE(ohne.KettenBilden(Kombi({"9H", "5H"})));
+    Anfrage(2, 4, 745, false, 7);
+    TVerkettung mit(umgebung, *wunsch);
+    ASSERT_TRUE(mit.KettenBilden(Kombi({"9H", "5H"})));
+    ASSERT_EQ(mit.Ketten().Anzahl(), 1) << "the leg from row 2 to row 2 is dropped";
+    EXPECT_EQ(mit.Ketten().Kette(0)[0], (TKettenGlied{2, 5, 2, 2}));
+}
+
+TEST_F(Verkettung, ListeWirdAb900AufDie601BestenGekuerzt) {
+    // The same one-line combination a thousand times: each gives the same journey.
+    Anfrage(1, 3, 800);
+    TKombiListe liste;
+    for (int i = 0; i < 1000; ++i) {
+        TLinienKombination k = Kombi({"5H"});
+        liste.KopieAnhangen(&k);
+    }
+    std::vector<int> groessen;
+    beiPumpe = [&] { groessen.push_back(fahrten.Count()); };
+    FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
+    ASSERT_FALSE(groessen.empty());
+    EXPECT_EQ(*std::max_element(groessen.begin(), groessen.end()), 900);
+    const auto voll = std::find(groessen.begin(), groessen.end(), 900);
+    const auto danach = std::find_if(voll, groessen.end(), [](int n) { return n != 900; });
+    ASSERT_NE(danach, groessen.end());
+    EXPECT_EQ(*danach, 601) << "the 901st journey cuts the list";
+    ASSERT_EQ(fahrten.Count(), 1) << "the duplicates go at the end";
+}
+
+TEST_F(Verkettung, AbbrechenBeendetDieSuche) {
+    Anfrage(1, 3, 800);
+    fahrten.Abbrechen = true;
+    beiPumpe = [&] {
+        if (fahrten.Count() > 0) fahrten.Abbrechen = true;
+    };
+    Suchen({{"5H"}, {"5H", "5H"}, {"5H", "7H"}});
+    EXPECT_EQ(fahrten.Count(), 1) << "the flag is cleared at the start, set again after the first chain";
+}
