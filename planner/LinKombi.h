@@ -13,6 +13,7 @@
 #include "foundation/MyStringList.h"
 #include "planner/Sonderwunsche.h"
 
+class TFahrtwunsch;
 class TOrt;
 struct TPlanerUmgebung;
 
@@ -179,6 +180,18 @@ public:
     // Sortieren, then the first 500 stay.
     void Kurzen();
     void AlleUmkehren();
+
+    // The line-combination search (method B, planner/KombinationsSuche.cpp): fills Liste with the
+    // combinations of exactly `linien` lines; 0, or the diagnosis code 1-12 of a stop that cannot be served
+    // (Liste then stays empty). zeitgrenze in seconds, 0 none; zuWenig: fewer than 2 x grenze were kept.
+    int Suchen(const TPlanerUmgebung& umgebung, int linien, TFahrtwunsch& wunsch, int zeitgrenze,
+               bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
+    // Fills Liste from the request's line preset: one line per leg, odometer order, at most 500.
+    void AusLinienvorgabe(TFahrtwunsch& wunsch);
+    // The check against the line plans of the travel day (planner/KombinationsPrufung.cpp): the usable
+    // combinations, their direction variants and (with a line preset) shorter variants go into `fertige`.
+    void Prufen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, TFertigeKombinationen& fertige,
+                const TLinienKombination& aStern, int grenze);
 
     TKombiListe Liste;
     std::int32_t Gefunden = 0;

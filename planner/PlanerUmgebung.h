@@ -5,6 +5,7 @@
 // answers as an empty one.
 #include <string>
 
+class TBesondereLinien;
 class TDeaktivierbareUmsteigeHaltestellen;
 class TDesktopEinstellungen;
 class TErweiterteEinstellungen;
@@ -14,10 +15,12 @@ class TGesamtfahrplan;
 class TGrundEinstellungen;
 class THaltestellen;
 class THaltestellenTabelle;
+class TLinienEigenheiten;
 class TLinienTabelle;
 class TQDSSondertage;
 class TQuoradaKalender;
 class TSonderlinien;
+class TStreckenAbkurzungen;
 class TUmstZeitErhohungen;
 class TUmsteigezeiten;
 class TEinstiegshinweise;
@@ -45,6 +48,11 @@ struct TPlanerUmgebung {
     const TBarrierefreieSpitzumstiege* BarrierefreieSpitzumstiege = nullptr;
     const TLinienMerkmale* LinienMerkmale = nullptr;
     const TGleisAngaben* GleisAngaben = nullptr;
+    // The line groups of the tariff information, the peculiarities of the LINIEN.TAB lines and the
+    // route shortcuts, read by the line-combination search.
+    const TBesondereLinien* BesondereLinien = nullptr;
+    const TLinienEigenheiten* LinienEigenheiten = nullptr;
+    const TStreckenAbkurzungen* StreckenAbkurzungen = nullptr;
 
     const TGrundEinstellungen* Grundeinstellungen = nullptr;
     TDesktopEinstellungen* Desktop = nullptr;

@@ -1,0 +1,82 @@
+#pragma once
+// The fixed network rules that reject implausible line combinations while the line-combination search
+// enumerates them, and the properties of a line that the rules and the search ask (transport mode, line
+// groups of the tariff information, peculiarity record). Modes 1 U-Bahn, 2 S-Bahn and 3 A-Bahn are rapid
+// transit; the groups are fast lines ("S"), central lines ("E"), outer lines ("A"), connection rules ("V")
+// and feeder rules ("Z").
+//
+// Rule codes, tested in this order (the first failing rule gives its code):
+//   1  the last two transfer stops are one stop, the last transfer stop is the destination, or the first
+//      is the start stop
+//   4  three or more fast lines ("S3" directly followed by "S5", or the reverse, counts once)
+//   3  the last line is a central footpath and the destination is no '@' stop
+//   2  the first line is a central footpath and the start is no '@' stop
+//   7  (3+ lines) a line between two rapid-transit lines is an outer line, or a non-rapid line that the
+//      connection rules do not allow between the nearest rapid-transit lines before and after it
+//   9  (3+) a non-rapid line feeding a rapid line before it has another non-rapid line between them
+//   8  (3+) the same for a rapid line after it
+//   10 (3+) the same line three times in a row
+//   11 (3+, SchnellBus allowed) the same SchnellBus line twice, not directly one after the other
+//   12 (3+, SchnellBus allowed) more than three SchnellBus lines
+//   13 (3+, a night bus among them) more than one change between night buses and other lines (footpaths
+//      not counted)
+//   14 (3+, two or more night buses) the same night bus twice, not directly one after the other
+//   15 (3+, two or more night buses) more than five night buses
+//   16 (3+, two or more DididiVav lines) the same DididiVav line twice, not directly one after the other
+//   17 (3+, two or more ferries) a ferry, another line, a ferry again
+//   18 (3+, two or more ferries) three or more ferries
+// A single line passes exactly when it serves the destination; else 1001, which still lets the search
+// extend it.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+class TLinienKombination;
+class TMyStringList;
+class TSonderwunsche;
+struct TPlanerUmgebung;
+
+// What the search and the rules need of one line, looked up once per build.
+struct TLinienMerkmal {
+    int Verkehrsmittel = 0;
+    bool Schnell = false;  // "S"
+    bool Zentral = false;  // "E"
+    bool Aussen = false;   // "A"
+    bool HatEigenheit = false;
+    std::uint8_t EigenheitFlags = 0;  // group bits of the peculiarity record
+    std::uint8_t EigenheitByte = 0;   // the LINIEN.TAB line byte
+    bool Schnellbahn() const { return Verkehrsmittel >= 1 && Verkehrsmittel <= 3; }
+};
+
+class TKombinationsRegeln {
+public:
+    static constexpr int EinzelneLinieNichtAmZiel = 1001;
+
+    explicit TKombinationsRegeln(const TPlanerUmgebung& umgebung);
+
+    // The properties of a line: its mode from its LINIEN.TAB entry (else from the line list), its groups
+    // and its peculiarity record. Cached; a line is looked up once.
+    const TLinienMerkmal& Merkmal(const std::string& linie) const;
+    // Equal peculiarity records (both present, same group bits and line byte).
+    bool GleicheEigenheit(const std::string& a, const std::string& b) const;
+
+    // 0 when the combination passes, else the rule code. umsteigeHSt[k] (k = 1 .. Anzahl) is the stop at
+    // which line k is boarded from line k - 1 (0 for k = 1).
+    int Pruefen(const TLinienKombination& kombination, const std::int32_t* umsteigeHSt) const;
+
+    // The places of the enumeration (exchanged when it runs from the destination side).
+    std::int32_t StartHSt = 0;
+    std::int32_t ZielHSt = 0;
+    int StartNamensTyp = 0;
+    int ZielNamensTyp = 0;
+    const TMyStringList* Ziellinien = nullptr;
+    const TSonderwunsche* Sonderwunsche = nullptr;
+
+private:
+    const TPlanerUmgebung& FUmgebung;
+    mutable std::unordered_map<std::string, TLinienMerkmal> FMerkmale;
+};
+
+// The rule check of the enumeration: true when the combination passes; code 0 then, else the rule code.
+bool KombinationPlausibel(const TKombinationsRegeln& regeln, const TLinienKombination& kombination,
+                          const std::int32_t* umsteigeHSt, int& code);

@@ -1,0 +1,288 @@
+// The check of line combinations against the line plans of the travel day: the answers of one line, the
+// resolution of the direction letters, the automatic mode with its limits, the line-preset mode with its
+// variants, and the variants of the A* combination.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/LinienList.h"
+#include "foundation/ModalSeam.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/KombinationsPrufung.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerUmgebung.h"
+#include "tests/common/TempOrdner.h"
+#include "tests/timetable/LinienPlanTestHilfe.h"
+#include "timetable/Gesamtfahrplan.h"
+
+namespace {
+
+std::string Linien(const TLinienKombination& k) {
+    std::string t;
+    for (int i = 1; i <= k.Anzahl; ++i) t += (i > 1 ? "-" : "") + k.GetLinie(i);
+    return t;
+}
+
+std::vector<std::string> Alle(const TKombiListe& liste, bool mitArt = false) {
+    std::vector<std::string> v;
+    for (int i = 0; i < liste.Count(); ++i) {
+        const TLinienKombination& k = *liste.Kombination(i);
+        v.push_back(Linien(k) + (mitArt && k.Art ? std::string(" ") + k.Art : std::string()));
+    }
+    return v;
+}
+
+TLinienKombination Kombi(std::initializer_list<const char*> linien) {
+    TLinienKombination k;
+    for (const char* l : linien) k.SetLinie(++k.Anzahl, l);
+    return k;
+}
+
+// Four stops and four lines, Monday plans (day type 1):
+//
+//   Anger(1) --5H--> Bahnhof(2) --7H--> Markt(3)
+//   Anger(1) <--5R-- Bahnhof(2) <--7R-- Markt(3)
+//   Zoo(4) --8H--> Bahnhof(2) --8H--> Markt(3)
+//   Zoo(4) --8R--> Bahnhof(2) --8R--> Markt(3)      (8R takes another route, but also goes B -> M)
+//
+//   5H  Anger    0800 0900        5R  Bahnhof  0830
+//       Bahnhof  0810 0910            Anger    0840
+//   7H  Bahnhof  0815 0915        7R  Markt    0900
+//       Markt    0825 0925            Bahnhof  0910
+//   8H  Zoo      0805             8R  Zoo      0810
+//       Bahnhof  0812                 Bahnhof  0822
+//       Markt    0820                 Markt    0830
+//
+// Changing is possible at Bahnhof between all three lines; a request from Anger to Markt, departure 7:50,
+// check window 7:50 - 11:00.
+class Prufung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gesamt.Erzeugen(ordner.Text());
+        Plan("5H", {{1, {800, 900}}, {2, {810, 910}}});
+        Plan("5R", {{2, {830}}, {1, {840}}});
+        Plan("7H", {{2, {815, 915}}, {3, {825, 925}}});
+        Plan("7R", {{3, {900}}, {2, {910}}});
+        Plan("8H", {{4, {805}}, {2, {812}}, {3, {820}}});
+        Plan("8R", {{4, {810}}, {2, {822}}, {3, {830}}});
+        HStLinien(1, "5");
+        HStLinien(2, "5,7,8");
+        HStLinien(3, "7,8");
+        HStLinien(4, "8");
+        umgebung.Gesamtfahrplan = &gesamt;
+        umgebung.Haltestellen = haltestellen.get();
+        wunsch.Start->Kategorie = wunsch.Ziel->Kategorie = 1;
+        wunsch.Start->Nummer = 1;
+        wunsch.Ziel->Nummer = 3;
+        wunsch.Zeit1 = wunsch.Zeit2 = 750;
+        wunsch.Fahrttag.VTag = 1;
+        wunsch.PrufZeitVon = 750;
+        wunsch.PrufZeitBis = 1100;
+        wunsch.Sonderwunsche->SperrLinien.Clear();
+    }
+
+    void Plan(const std::string& linie, const std::vector<TTestZeile>& zeilen) {
+        auto plan = std::make_unique<TLinienPlan>(haltestellen.get());
+        PlanFuellen(*plan, zeilen);
+        plan->Linie = linie;
+        gesamt.TemporarenPlanHinzufugen(std::move(plan), true);
+    }
+
+    void HStLinien(std::int32_t hst, const char* linien) {
+        THaltestelle* h = haltestellen->GetHaltestelle(hst);
+        h->Linien = std::make_unique<TLinienList>();
+        h->Linien->SetCommaText(linien);
+    }
+
+    TempOrdner ordner;
+    std::unique_ptr<THaltestellen> haltestellen = TestHaltestellen({"Anger", "Bahnhof", "Markt", "Zoo"});
+    TGesamtfahrplan gesamt{haltestellen.get()};
+    TPlanerUmgebung umgebung;
+    TFahrtwunsch wunsch;
+    TLinienKombinationen kombis;
+};
+
+}  // namespace
+
+TEST_F(Prufung, LiniePrufenCodes) {
+    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPrufung::Brauchbar);
+    EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::Brauchbar);
+    EXPECT_EQ(p.LiniePrufen("", "9H", ""), TKombinationsPrufung::KeinPlan);
+    EXPECT_EQ(p.LiniePrufen("9", "5H", "7"), TKombinationsPrufung::KeinEinstieg) << "5 and 9 share no stop";
+    EXPECT_EQ(p.LiniePrufen("", "5H", "9"), TKombinationsPrufung::KeinAusstieg);
+    EXPECT_TRUE(wunsch.StartSperrLinien.IsEmpty());
+    EXPECT_TRUE(wunsch.ZielSperrLinien.IsEmpty());
+
+    // 7H has no row at the start: it cannot be boarded there and is noted for the later passes.
+    EXPECT_EQ(p.LiniePrufen("", "7H", ""), TKombinationsPrufung::KeinEinstieg);
+    EXPECT_EQ(wunsch.StartSperrLinien.GetCommaText(), "7H");
+    // 7R begins at Markt: nobody alights there.
+    EXPECT_EQ(p.LiniePrufen("5H", "7R", ""), TKombinationsPrufung::KeinAusstieg);
+    EXPECT_EQ(wunsch.ZielSperrLinien.GetCommaText(), "7R");
+    // A line already noted is refused at once.
+    EXPECT_EQ(p.LiniePrufen("", "7H", "5"), TKombinationsPrufung::KeinEinstieg);
+
+    // No trip of 7H boards at Bahnhof within a check window of 12:00 - 13:00 (that is 12:00 - 14:59 for a
+    // departure search).
+    wunsch.PrufZeitVon = 1200;
+    wunsch.PrufZeitBis = 1300;
+    EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::KeineFahrtImFenster);
+    wunsch.PrufZeitVon = 900;
+    EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::Brauchbar) << "the 9:15 trip";
+}
+
+TEST_F(Prufung, LiniePrufenAnkunftssuche) {
+    // Arrival by 8:30 at Markt: 7H arrives 8:25.
+    wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
+    wunsch.Zeit1 = 830;
+    wunsch.PrufZeitVon = 600;
+    wunsch.PrufZeitBis = 830;
+    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::Brauchbar);
+    wunsch.Zeit1 = 820;
+    EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::KeinAusstieg) << "nothing arrives by 8:20";
+    EXPECT_EQ(wunsch.ZielSperrLinien.GetCommaText(), "7H");
+}
+
+TEST_F(Prufung, RichtungsbuchstabenWerdenAufgeloest) {
+    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    TLinienKombination k = Kombi({"5", "7"});
+    EXPECT_FALSE(p.KombinationPrufen(k, 'A'));
+    EXPECT_EQ(Linien(k), "5H-7H") << "H is tried first";
+    EXPECT_EQ(k.Art, 'A');
+
+    // The other way round only the R plans work: H fails, R is tried and kept.
+    wunsch.Start->Nummer = 3;
+    wunsch.Ziel->Nummer = 1;
+    TLinienKombination r = Kombi({"7", "5"});
+    EXPECT_FALSE(p.KombinationPrufen(r, 'A'));
+    EXPECT_EQ(Linien(r), "7R-5R");
+
+    // A line named with a letter keeps it when it works, and fails when neither direction works.
+    TLinienKombination fest = Kombi({"5H", "9"});
+    EXPECT_TRUE(p.KombinationPrufen(fest, 'A'));
+    wunsch.StartSperrLinien.Clear();
+    wunsch.ZielSperrLinien.Clear();
+    // Each plan was fetched from the store once, however often it was asked for.
+    const int abrufe = p.Plaene().Abrufe();
+    TLinienKombination nochmal = Kombi({"5", "7"});
+    wunsch.Start->Nummer = 1;
+    wunsch.Ziel->Nummer = 3;
+    EXPECT_FALSE(p.KombinationPrufen(nochmal, 'A'));
+    EXPECT_EQ(p.Plaene().Abrufe(), abrufe);
+}
+
+TEST_F(Prufung, AutomatikMitRichtungsvarianten) {
+    // 5-8 passes as 5H-8H; the other direction 8R also works, so 5H-8R comes as a variant 'B'.
+    // 9-7 fails (no plan of 9).
+    for (const auto& k : {Kombi({"5", "8"}), Kombi({"9", "7"}), Kombi({"5", "7"})})
+        kombis.Liste.KopieAnhangen(&k);
+    TFertigeKombinationen fertige;
+    TLinienKombination leer;
+    kombis.PrufAbbruch = true;
+    kombis.Prufen(umgebung, wunsch, fertige, leer, 80);
+    EXPECT_FALSE(kombis.PrufAbbruch) << "cleared at the start";
+    EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-8H A", "5H-8R B", "5H-7H A"}));
+    EXPECT_TRUE(fertige.Kenndaten.Passt(nullptr, nullptr, *wunsch.Sonderwunsche));
+    EXPECT_EQ(fertige.Kenndaten.StartSatz, 0);
+}
+
+TEST_F(Prufung, AutomatikGrenzeNachLinienzahl) {
+    // L = 1: of the two-line combinations (the fewest lines) one may pass, so 5-8 is not checked; the
+    // longer 5-8-7 is checked while fewer than (1 + 160) / 2 = 80 have passed.
+    for (const auto& k : {Kombi({"5", "7"}), Kombi({"5", "8"}), Kombi({"5", "8", "7"})})
+        kombis.Liste.KopieAnhangen(&k);
+    TFertigeKombinationen fertige;
+    TLinienKombination leer;
+    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    p.Prufen(fertige, leer, 1);
+    EXPECT_EQ(Alle(p.Gepruft()), (std::vector<std::string>{"5H-7H", "5H-8H-7H"}));
+    EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-7H A", "5H-8H-7H A", "5H-8R-7H B"}));
+}
+
+TEST_F(Prufung, AbbruchAusDerEreignispumpe) {
+    // "Suche abbrechen" pressed while the events run after the first combination: the check ends there.
+    for (const auto& k : {Kombi({"5", "7"}), Kombi({"5", "8"}), Kombi({"5", "8", "7"})})
+        kombis.Liste.KopieAnhangen(&k);
+    int pumpen = 0;
+    TPumpFunktion alt = EreignisPumpeSetzen([&] {
+        ++pumpen;
+        kombis.PrufAbbruch = true;
+    });
+    TFertigeKombinationen fertige;
+    TLinienKombination leer;
+    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    p.Prufen(fertige, leer, 80);
+    EreignisPumpeSetzen(std::move(alt));
+    EXPECT_EQ(pumpen, 1);
+    EXPECT_EQ(Alle(p.Gepruft()), (std::vector<std::string>{"5H-7H"}));
+    EXPECT_TRUE(fertige.Kenndaten.Passt(nullptr, nullptr, *wunsch.Sonderwunsche))
+        << "the key is set all the same";
+}
+
+TEST_F(Prufung, LinienvorgabeMitTeilkombinationen) {
+    // Preset 5 / 9 / 7: the combination fails (9 has no plan) but its shorter variants are formed; 5-7
+    // passes as 'C'. Masks from all three lines down (bit k - 1 is line k): 111, 110 (9-7), 101 (5-7),
+    // 100 (7), 011 (5-9), 010 (9), 001 (5).
+    wunsch.OhneLinienvorgabe = false;
+    const TLinienKombination vorgabe = Kombi({"5", "9", "7"});
+    kombis.Liste.KopieAnhangen(&vorgabe);
+    TFertigeKombinationen fertige;
+    TLinienKombination leer;
+    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    p.Prufen(fertige, leer, 80);
+    EXPECT_EQ(Alle(p.Gepruft()), (std::vector<std::string>{"5-9-7"})) << "checked although it failed";
+    EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-7H C"}));
+}
+
+TEST_F(Prufung, LinienvorgabeRichtungsvariantenWerdenAuchGekuerzt) {
+    // Preset 5 / 8: 5H-8H passes, its variant 5H-8R too; in preset mode the variant joins the checked
+    // list, so the shorter variants of both are formed (none passes: 5 alone does not reach Markt, 8 alone
+    // does not start at Anger).
+    wunsch.OhneLinienvorgabe = false;
+    const TLinienKombination vorgabe = Kombi({"5", "8"});
+    kombis.Liste.KopieAnhangen(&vorgabe);
+    TFertigeKombinationen fertige;
+    TLinienKombination leer;
+    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    p.Prufen(fertige, leer, 80);
+    EXPECT_EQ(Alle(p.Gepruft(), true), (std::vector<std::string>{"5H-8H A", "5H-8R B"}));
+    EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-8H A", "5H-8R B"}));
+}
+
+TEST_F(Prufung, AStarVariantenUngeprueft) {
+    // Three lines, MaxAuslassen 3: all seven non-empty subsets, the full combination first, unchecked.
+    TLinienKombination aStern = Kombi({"5H", "9", "7H"});
+    TFertigeKombinationen fertige;
+    kombis.Prufen(umgebung, wunsch, fertige, aStern, 80);
+    EXPECT_EQ(Alle(fertige), (std::vector<std::string>{"5H-9-7H", "9-7H", "5H-7H", "7H", "5H-9", "9", "5H"}));
+    // With one line less to leave out: only the masks with at most one zero.
+    wunsch.Sonderwunsche->MaxAuslassen = 1;
+    kombis.Prufen(umgebung, wunsch, fertige, aStern, 80);
+    EXPECT_EQ(Alle(fertige), (std::vector<std::string>{"5H-9-7H", "9-7H", "5H-7H", "5H-9"}));
+    // A bus ridden back is left out when the special wish asks for it.
+    wunsch.Sonderwunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff = true;
+    TLinienKombination zurueck = Kombi({"5H", "5R"});
+    kombis.Prufen(umgebung, wunsch, fertige, zurueck, 80);
+    EXPECT_EQ(Alle(fertige), (std::vector<std::string>{"5R", "5H"}));
+}
+
+TEST(KombiMasken, AbsteigendMitHoechstensAuslassungen) {
+    std::vector<std::uint64_t> masken;
+    MaskenAbsteigend(4, 2, [&](std::uint64_t m) {
+        masken.push_back(m);
+        return true;
+    });
+    EXPECT_EQ(masken, (std::vector<std::uint64_t>{15, 14, 13, 12, 11, 10, 9, 7, 6, 5, 3}));
+    masken.clear();
+    MaskenAbsteigend(64, 1, [&](std::uint64_t m) {
+        masken.push_back(m);
+        return masken.size() < 3;
+    });
+    ASSERT_EQ(masken.size(), 3u);
+    EXPECT_EQ(masken[0], ~std::uint64_t{0});
+    EXPECT_EQ(masken[1], ~std::uint64_t{0} - 1);
+}
