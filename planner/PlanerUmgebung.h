@@ -57,6 +57,9 @@ struct TPlanerUmgebung {
     const TGrundEinstellungen* Grundeinstellungen = nullptr;
     TDesktopEinstellungen* Desktop = nullptr;
     const TErweiterteEinstellungen* Erweitert = nullptr;
+    // The machine-speed factor (loop passes in 200 ms divided by 1900) that scales the search's time
+    // limits; the program's start sets it from its calibration, tests leave 1.
+    double Geschwindigkeitsfaktor = 1.0;
     // The validity label of Version.txt; empty: taken from the global version data when loaded.
     std::string VersionsGeltungszeit;
 

@@ -17,7 +17,7 @@
 //              Zugang.ind/.dat, AbBPlan.ind/.dat
 //   SYSTEM\    Qd.sch
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
-//   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables)
+//   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables), KNOTEN.IND, KNOTEN.AJM
 //   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +33,7 @@
 #include "foundation/QDSRecordTypen.h"
 #include "foundation/Text1252.h"
 #include "foundation/Zahltexte.h"
+#include "planner/AdjazenzMatrix.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/OptionsFile.h"
 #include "timetable/Betreiber.h"
@@ -329,6 +330,32 @@ TPlanZahlen PlaeneSchreiben(const TZiel& ziel, const TBeispielNetz& netz, int ja
     return zahlen;
 }
 
+// The node files of search method A (node index and adjacency matrix) in the tables folder, built from
+// the plans just written. The all-pairs step grows with the cube of the nodes, so a large benchmark
+// network beyond MaxKnotenFurMatrix nodes goes without them.
+constexpr int MaxKnotenFurMatrix = 1000;
+
+void KnotenDateienSchreiben(const TZiel& ziel) {
+    THaltestellen haltestellen;
+    haltestellen.LoadFromFile(ziel.Listen + HaltestellenListenMuster);
+    int knoten = 0;
+    for (int i = 0; i < haltestellen.Count(); ++i) {
+        const THaltestelle* h = haltestellen.Items(i);
+        if (h && h->Linien && h->Linien->Count() > 0) ++knoten;
+    }
+    if (knoten > MaxKnotenFurMatrix) {
+        AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(knoten) + " Knoten.");
+        return;
+    }
+    TGesamtfahrplan gesamt(&haltestellen);
+    gesamt.OrdnerOeffnen(ziel.Plaene);
+    TAdjazenzMatrix matrix;
+    TAdjazenzMatrixErstellenControls controls;
+    const bool erstellt = matrix.Erstellen(ziel.Tabellen, gesamt, controls);
+    gesamt.Close();
+    if (!erstellt) throw EInOutError(ziel.Tabellen + "KNOTEN.AJM", controls.Zeilen.back());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,6 +387,7 @@ int main(int argc, char** argv) {
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);
+        KnotenDateienSchreiben(ziel);
         if (KonsolenFehlerAnzahl() > 0) Abbruch("Das Beispielsystem ist unvollständig (siehe Meldungen).");
         AusgabeZeile("Beispielsystem " + netz.Region + " " + std::to_string(jahr) + " in " +
                      Utf8ZuAnsi(aufruf.Ordner) + ": " + std::to_string(netz.Haltestellen.size() - 1) +

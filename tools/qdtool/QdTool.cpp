@@ -37,6 +37,8 @@ constexpr TBefehl kBefehle[] = {
     {"lines-at", "VERZEICHNIS HALTESTELLE VTAG HHMM", "Linien an einer Haltestelle in einer Stunde",
      &BefehlLinienAn},
     {"check", "VERZEICHNIS", "Seitendateien mit ihren Lesern laden", &BefehlPruefen},
+    {"nodes", "VERZEICHNIS [HALTESTELLE1 HALTESTELLE2]", "Knotendateien: Knotenzahl und kürzeste Fahrzeit",
+     &BefehlKnoten},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

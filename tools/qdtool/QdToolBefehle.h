@@ -30,6 +30,9 @@ int BefehlUmstieg(const TBefehlsArgumente& argumente);
 int BefehlLinienAn(const TBefehlsArgumente& argumente);
 // qdtool check DIR: loads the side files with their readers and reports each one.
 int BefehlPruefen(const TBefehlsArgumente& argumente);
+// qdtool nodes DIR [STOP1 STOP2]: the number of nodes of the node files and the shortest riding time
+// between two stops.
+int BefehlKnoten(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).

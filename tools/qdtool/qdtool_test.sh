@@ -216,4 +216,9 @@ for plan in "12H 1" "12R 2" "12H 3"; do
 done
 "$qdtool" check "$ordner/gross" > "$ordner/gross-check.txt" 2>&1 || { echo "FEHLER: check gross"; cat "$ordner/gross-check.txt"; fehler=1; }
 
+# The node files of search method A, written by the generator into TABELLEN\.
+"$qdtool" nodes "$ordner" 1 1 > "$ordner/nodes.txt" 2>&1 || { echo "FEHLER: nodes"; cat "$ordner/nodes.txt"; fehler=1; }
+pruefe_muster nodes "$ordner/nodes.txt" "^Knoten: [1-9][0-9]*$"
+pruefe nodes "$ordner/nodes.txt" "Rabenwald Hbf -> Rabenwald Hbf: 0 Minuten"
+
 exit $fehler

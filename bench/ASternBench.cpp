@@ -1,0 +1,57 @@
+// The generic A* search on a square grid with unit steps and the Manhattan estimate: many nodes share
+// their keys, so OPEN holds long runs of equal keys while the search crosses the grid corner to corner.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "planner/AStern.h"
+
+namespace {
+
+class TGitterKnoten : public AStern::TNode {
+public:
+    TGitterKnoten(std::vector<TGitterKnoten*>& gitter, int seite, int x, int y)
+        : Gitter(gitter), Seite(seite), X(x), Y(y) {}
+    AStern::TNodeList Successors() override {
+        AStern::TNodeList liste;
+        const int schritte[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        for (const auto& s : schritte) {
+            const int nx = X + s[0];
+            const int ny = Y + s[1];
+            if (nx < 0 || ny < 0 || nx >= Seite || ny >= Seite) continue;
+            TGitterKnoten*& k = Gitter[static_cast<std::size_t>(ny * Seite + nx)];
+            if (!k) k = AStern::NeuerKnoten<TGitterKnoten>(Gitter, Seite, nx, ny);
+            liste.push_back(k);
+        }
+        return liste;
+    }
+    std::int32_t PathCost() override {
+        std::int32_t kosten = 0;
+        for (AStern::TNode* k = Vorganger; k; k = k->Vorganger) ++kosten;
+        return kosten;
+    }
+    void Evaluate(std::int32_t& s1, std::int32_t& s2) override {
+        s2 = (Seite - 1 - X) + (Seite - 1 - Y);
+        s1 = PathCost() + s2;
+    }
+    bool IsGoal() override { return X == Seite - 1 && Y == Seite - 1; }
+
+    std::vector<TGitterKnoten*>& Gitter;
+    int Seite, X, Y;
+};
+
+void BM_ASternGitter(benchmark::State& state) {
+    const int seite = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<TGitterKnoten*> gitter(static_cast<std::size_t>(seite * seite), nullptr);
+        gitter[0] = AStern::NeuerKnoten<TGitterKnoten>(gitter, seite, 0, 0);
+        AStern::TGraphSearch suche;
+        const AStern::TNodeList pfad = suche.Suchen(gitter[0]);
+        benchmark::DoNotOptimize(pfad.size());
+        AStern::KnotenPoolLeeren();
+    }
+}
+BENCHMARK(BM_ASternGitter)->Arg(20)->Arg(60);
+
+}  // namespace

@@ -1,0 +1,604 @@
+#include "planner/QdAStern.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "foundation/Fehler.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
+#include "foundation/Uhrzeit.h"
+#include "planner/AdjazenzMatrix.h"
+#include "planner/AdjazenzMatrixFile.h"
+#include "planner/Betriebstage.h"
+#include "planner/Fahrtsuche.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/PlanerUmgebung.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/Programmstart.h"
+#include "timetable/ExplizitUmsteigen.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/Haltestelle.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenTabelle.h"
+#include "timetable/LinienName.h"
+#include "timetable/Ort.h"
+#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/Umsteigezeiten.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+namespace QdAStern {
+
+namespace {
+
+constexpr int SuchGrenzeMinuten = 1920;
+constexpr int MaxNachbarn = 500;
+constexpr int RuhestandZeit = 720;
+const char* const Varianten[] = {"H", "R", ""};
+
+bool IstSchiene(int vm) {
+    return vm >= 1 && vm <= 4;
+}
+
+// The plan's pin while a successor step uses it.
+class TPlanSperre {
+public:
+    TPlanSperre(const TPlanerUmgebung& umgebung, std::shared_ptr<TLinienPlan> plan)
+        : FUmgebung(umgebung), FPlan(std::move(plan)) {
+        LinienPlanSperren(FUmgebung, FPlan.get());
+    }
+    ~TPlanSperre() { LinienPlanFreigeben(FUmgebung, FPlan.get()); }
+    TPlanSperre(const TPlanSperre&) = delete;
+    TPlanSperre& operator=(const TPlanSperre&) = delete;
+
+private:
+    const TPlanerUmgebung& FUmgebung;
+    std::shared_ptr<TLinienPlan> FPlan;
+};
+
+// The stop of a place and its nearby stops when it is no stop.
+std::int32_t OrtHSt(const std::unique_ptr<TOrt>& ort) {
+    return ort ? ort->Nummer : 0;
+}
+
+}  // namespace
+
+// ---- the node ---------------------------------------------------------------------------------------
+
+std::int32_t TUmsteigeknoten::PathCost() {
+    return Suche->Ankunftssuche() ? -Zeit : Zeit;
+}
+
+bool TUmsteigeknoten::IsGoal() {
+    return HSt != 0 && HSt == Suche->Zielknoten->HSt && (Suche->Fahrtwunsch.UberHSt == 0 || UberErreicht);
+}
+
+void TUmsteigeknoten::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel2) {
+    TVerbindungssuche& s = *Suche;
+    if (Schatzung1 < 0) {
+        const int ziel = s.Zielknoten->KnotenNr;
+        const bool uberOffen = s.Fahrtwunsch.UberHSt != 0 && !UberErreicht && HSt != s.Fahrtwunsch.UberHSt;
+        const int uber = s.Uberknoten->KnotenNr;
+        int e = 0;
+        if (!s.Ankunftssuche()) {
+            if (uberOffen)
+                e = s.Abstand(KnotenNr, uber) + s.Abstand(uber, ziel);
+            else if (KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN() && ziel >= 1 && ziel <= s.Matrix->GetN())
+                e = s.Matrix->Spaltenpuffer[static_cast<std::size_t>(KnotenNr - 1)];
+            else
+                e = s.Abstand(KnotenNr, ziel);
+        } else {
+            if (uberOffen)
+                e = s.Abstand(ziel, uber) + s.Abstand(uber, KnotenNr);
+            else if (KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN() && ziel >= 1 && ziel <= s.Matrix->GetN())
+                e = s.Matrix->Zeilenpuffer[static_cast<std::size_t>(KnotenNr - 1)];
+            else
+                e = s.Abstand(ziel, KnotenNr);
+        }
+        Schatzung1 = e;
+        Schatzung2 = e;
+    }
+    schlussel1 = s.Ankunftssuche() ? Schatzung1 - Zeit : Zeit + Schatzung1;
+    schlussel2 = Schatzung2;
+}
+
+AStern::TNodeList TUmsteigeknoten::Successors() {
+    AStern::TNodeList ergebnis;
+    TVerbindungssuche& s = *Suche;
+    if (HSt == 0 || !s.Umgebung.Gesamtfahrplan) return ergebnis;
+    const bool ankunft = s.Ankunftssuche();
+    const TSonderwunsche* wunsche = s.Fahrtwunsch.Sonderwunsche.get();
+    const std::int32_t uberHSt = s.Fahrtwunsch.UberHSt;
+    const std::int32_t startHSt = OrtHSt(s.Fahrtwunsch.Start);
+    const std::string eigeneLinie = LinieOhneRichtung(Linie);
+
+    std::vector<std::string> linien;
+    std::vector<std::uint8_t> vmittel;
+    s.LinienAnHSt(HSt, linien, vmittel);
+
+    // Whether a stop occurs on the path to this node without the via stop in between.
+    auto schonBesucht = [&](std::int32_t hst) {
+        for (AStern::TNode* k = this; k; k = k->Vorganger) {
+            const auto* u = static_cast<TUmsteigeknoten*>(k);
+            if (uberHSt != 0 && u->HSt == uberHSt) return false;
+            if (u->HSt == hst) return true;
+        }
+        return false;
+    };
+    bool uberDavor = false;  // a proper ancestor is at the via stop
+    for (AStern::TNode* k = Vorganger; k; k = k->Vorganger)
+        if (uberHSt != 0 && static_cast<TUmsteigeknoten*>(k)->HSt == uberHSt) uberDavor = true;
+
+    for (std::size_t l = 0; l < linien.size(); ++l) {
+        const int vm = vmittel[l];
+        if (wunsche) {
+            if (!ankunft && HSt == startHSt && wunsche->NurUSARAmAnfang && !IstSchiene(vm)) continue;
+            if (wunsche->KeinUmstiegInnerhalbBusSchiff && !Linie.empty() && !IstSchiene(VMittel) &&
+                !IstSchiene(vm) && linien[l] != eigeneLinie)
+                continue;
+        }
+        if (!Linie.empty() && s.Umgebung.ExplizitUmsteigen &&
+            !s.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(HSt, eigeneLinie, linien[l]))
+            continue;
+
+        for (const char* richtung : Varianten) {
+            const std::string variante = linien[l] + richtung;
+            const int vtag = s.VTagFur(vm);
+            std::shared_ptr<TLinienPlan> planZeiger =
+                s.Umgebung.Gesamtfahrplan->LinienPlanHolen(variante, vtag);
+            if (!planZeiger) continue;
+            TPlanSperre sperre(s.Umgebung, planZeiger);
+            const TLinienPlan& plan = *planZeiger;
+
+            if (wunsche && wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(Linie) &&
+                LinieOhneRichtung(variante) == eigeneLinie && !IstSchiene(plan.VMittel) &&
+                plan.VMittel != vmFussweg &&
+                variante == LinieOhneRichtung(Linie) + (LinienRichtung(Linie) == "H" ? "R" : "H"))
+                continue;
+
+            // The line group boarded here must be the one the node allows.
+            std::string gefahreneFahrt;  // "$line$trip" the journey must stay on
+            if (Vorganger) {
+                const std::string gruppe =
+                    s.Umsteigezeiten
+                        ? s.Umsteigezeiten->UmsteigeRegelKennung(HSt, Linie, variante, VMittel, plan.VMittel)
+                        : (plan.VMittel == vmFussweg ? std::string("M*") : std::string("**"));
+                const std::string erlaubt = Kontext.substr(0, Kontext.find('~'));
+                if (gruppe != erlaubt) {
+                    const std::string praefix = "$" + variante + "$";
+                    if (Kontext.rfind(praefix, 0) != 0) continue;
+                    gefahreneFahrt = Kontext;
+                }
+            }
+            int nurFahrt = 0;
+            if (!gefahreneFahrt.empty())
+                nurFahrt = std::atoi(gefahreneFahrt.c_str() + variante.size() + 2);
+            else if (Kontext.rfind("$" + variante + "$", 0) == 0)
+                nurFahrt = std::atoi(Kontext.c_str() + variante.size() + 2);
+
+            // Own rows: boarding at this stop (alighting in an arrival search); of a pair of one stopping
+            // point the plan's own rules leave the later (earlier) row.
+            const bool fussweg = plan.VMittel == vmFussweg;
+            for (int b = 1; b <= plan.GetHStAnz(); ++b) {
+                if (plan.HStNummer[static_cast<std::size_t>(b)] != HSt) continue;
+                if (ankunft ? !plan.IstAussteigenMoglich(b) : !plan.IstEinsteigenMoglich(b)) continue;
+                const int von = ankunft ? 1 : b + 1;
+                const int bis = ankunft ? b - 1 : plan.GetHStAnz();
+                for (int e = von; e <= bis; ++e) {
+                    const std::int32_t t = plan.HStNummer[static_cast<std::size_t>(e)];
+                    if (t == HSt || t <= 0) continue;
+                    if (s.Matrix->Position(t) < 1) continue;
+                    if (ankunft ? !plan.IstEinsteigenMoglich(e) : !plan.IstAussteigenMoglich(e)) continue;
+                    if (wunsche && t != uberHSt && wunsche->UmsteigenAus(t)) continue;
+                    if (ankunft && wunsche && wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel) &&
+                        t == s.Zielknoten->HSt)
+                        continue;
+                    if (schonBesucht(t)) continue;
+
+                    // The trip: earliest arrival at e (latest departure from e in an arrival search).
+                    int fahrt = 0;
+                    int zeitNeu = ankunft ? 0 : SuchGrenzeMinuten;
+                    for (int f = (nurFahrt > 0 ? nurFahrt : 1);
+                         f <= (nurFahrt > 0 ? nurFahrt : plan.GetFahrtenAnzahl()); ++f) {
+                        if (!plan.IstFahrtAktiv(f)) continue;
+                        const int tb = FahrtZeitMin(plan, f, b);
+                        const int te = FahrtZeitMin(plan, f, e);
+                        if (tb < 0 || te < 0 || te >= SuchGrenzeMinuten || tb >= SuchGrenzeMinuten) continue;
+                        if (fussweg) {
+                            if (ankunft ? tb < te : te < tb) continue;
+                            fahrt = f;
+                            zeitNeu = ankunft ? Zeit - (tb - te) : Zeit + (te - tb);
+                            break;
+                        }
+                        if (!ankunft) {
+                            if (tb < Zeit || te >= zeitNeu || te < tb) continue;
+                        } else {
+                            if (tb > Zeit || te <= zeitNeu || te > tb) continue;
+                        }
+                        if (!FahrtVerkehrtAmFahrttag(s.Umgebung, plan, s.Fahrtwunsch.Fahrttag, f,
+                                                     ankunft ? b : e, ankunft ? e : b))
+                            continue;
+                        fahrt = f;
+                        zeitNeu = te;
+                        if (plan.IstSortiert(e)) break;
+                    }
+                    if (fahrt == 0) continue;
+                    if (fussweg && (zeitNeu < 0 || zeitNeu >= SuchGrenzeMinuten)) continue;
+
+                    const bool uber = uberHSt == 0 || HSt == uberHSt || uberDavor;
+                    std::vector<std::string> gruppen;
+                    if (t == s.Zielknoten->HSt && uber)
+                        gruppen.push_back("**");
+                    else
+                        gruppen = s.Gruppen(t, plan.Linie, plan.VMittel);
+                    if (t == uberHSt) gruppen.push_back("$" + plan.Linie + "$" + std::to_string(fahrt));
+
+                    for (const std::string& g : gruppen) {
+                        TUmsteigeknoten* alt = s.KnotenFinden(t, uber, g);
+                        const bool ziel = t == s.Zielknoten->HSt && (uberHSt == 0 || uber);
+                        int d = 0;
+                        if (!ziel && g.rfind('$', 0) != 0 && s.Umsteigezeiten) {
+                            const std::int32_t basis = s.Umgebung.UmstZeitErhohungen
+                                                           ? s.Umgebung.UmstZeitErhohungen->ErhohungFurHSt(t)
+                                                           : 0;
+                            const std::int32_t standard =
+                                s.Umgebung.Erweitert ? s.Umgebung.Erweitert->StdUmsteigezeit : 1;
+                            const double faktor = wunsche ? wunsche->UmstZeitFaktor : 1.0;
+                            std::int32_t skaliert = 0;
+                            bool standardVerwendet = false;
+                            d = ankunft
+                                    ? s.Umsteigezeiten->Umsteigezeit(t, g, plan.Linie, 0, plan.VMittel,
+                                                                     MinutenZuHHMM(zeitNeu), basis, standard,
+                                                                     faktor, skaliert, standardVerwendet)
+                                    : s.Umsteigezeiten->Umsteigezeit(t, plan.Linie, g, plan.VMittel, 0,
+                                                                     MinutenZuHHMM(zeitNeu), basis, standard,
+                                                                     faktor, skaliert, standardVerwendet);
+                        }
+                        const int kandidat = ankunft ? zeitNeu - d : zeitNeu + d;
+                        if (alt && (ankunft ? alt->Zeit >= kandidat : alt->Zeit <= kandidat)) continue;
+                        if (alt) {
+                            // Retired. It keeps its parent: nodes reached through it keep their way back
+                            // to the root.
+                            alt->HSt = 0;
+                            alt->Zeit = ankunft ? -RuhestandZeit : RuhestandZeit;
+                        }
+                        auto* neu = AStern::NeuerKnoten<TUmsteigeknoten>(&s);
+                        neu->HSt = t;
+                        neu->UberErreicht = uber;
+                        neu->Kontext = g;
+                        neu->KnotenNr = s.Matrix->Position(t);
+                        neu->Zeit = kandidat;
+                        neu->Kosten = ankunft ? Zeit - kandidat : kandidat - Zeit;
+                        neu->Linie = variante;
+                        neu->VMittel = plan.VMittel;
+                        ergebnis.push_back(neu);
+                        s.Knoten.push_back(neu);
+                    }
+                }
+            }
+        }
+    }
+    return ergebnis;
+}
+
+// ---- the search -------------------------------------------------------------------------------------
+
+TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std::string& knotenPfad,
+                                     TFahrtwunsch& wunsch, const TUmsteigezeiten* umsteigezeiten)
+    : Zielknoten(std::make_unique<TUmsteigeknoten>(this)),
+      Uberknoten(std::make_unique<TUmsteigeknoten>(this)),
+      Umgebung(umgebung),
+      Fahrtwunsch(wunsch),
+      Umsteigezeiten(umsteigezeiten) {
+    if (Umgebung.Gesamtfahrplan) {
+        FGesamtfahrplanWarZu = !Umgebung.Gesamtfahrplan->GetStreamOffen();
+        Umgebung.Gesamtfahrplan->OpenStream(GfpModusLesen);
+    }
+    try {
+        Matrix = std::make_unique<TAdjazenzMatrixFile>(knotenPfad);
+    } catch (...) {
+        if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
+        throw;
+    }
+}
+
+TVerbindungssuche::~TVerbindungssuche() {
+    Zurucksetzen();
+    if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
+}
+
+bool TVerbindungssuche::Ankunftssuche() const {
+    return Fahrtwunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+}
+
+std::int32_t TVerbindungssuche::VTagFur(int verkehrsmittel) const {
+    if (verkehrsmittel == vmNachtBus) return Fahrtwunsch.NachtVTag();
+    if (verkehrsmittel == vmFussweg) return 1;
+    return Fahrtwunsch.Fahrttag.VTag;
+}
+
+int TVerbindungssuche::Abstand(int von, int nach) const {
+    int fehler = 0;
+    const int a = Matrix->Abstand(von, nach, fehler);
+    return fehler == 0 ? a : KeineVerbindung;
+}
+
+void TVerbindungssuche::LinienAnHSt(std::int32_t hst, std::vector<std::string>& linien,
+                                    std::vector<std::uint8_t>& vmittel) const {
+    linien.clear();
+    vmittel.clear();
+    const THStTabEintrag* eintrag = Umgebung.HStTabelle ? Umgebung.HStTabelle->FindEintrag(hst) : nullptr;
+    if (!eintrag) return;
+    const int zeit = std::max(0, Fahrtwunsch.Zeit1);
+    const int stunde = zeit / 100 * 100;
+    const int von = Ankunftssuche() ? std::max(0, zeit - 500) / 100 * 100 : stunde;
+    const int bis = Ankunftssuche() ? stunde : std::min(3200, (zeit + 500) / 100 * 100);
+    const auto fenster = StundenMaske(von, bis);
+    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
+    for (int i = 0; i < eintrag->Linien.Count(); ++i) {
+        const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
+        if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
+        const int vtag =
+            linie.Verkehrsmittel == vmNachtBus ? Fahrtwunsch.NachtVTag() : Fahrtwunsch.Fahrttag.VTag;
+        if (vtag < 1 || vtag > 3) continue;
+        const TStundenMaske& maske = linie.Stunden[static_cast<std::size_t>(vtag - 1)];
+        bool trifft = false;
+        for (std::size_t b = 0; b < 4; ++b) trifft = trifft || (maske[b] & fenster[b]) != 0;
+        if (!trifft) continue;
+        linien.push_back(linie.Linie);
+        vmittel.push_back(linie.Verkehrsmittel);
+    }
+}
+
+bool TVerbindungssuche::Bereit() {
+    std::vector<std::string> linien;
+    std::vector<std::uint8_t> vm;
+    LinienAnHSt(OrtHSt(Fahrtwunsch.Start), linien, vm);
+    if (linien.empty()) return false;
+    LinienAnHSt(OrtHSt(Fahrtwunsch.Ziel), linien, vm);
+    if (linien.empty()) return false;
+    if (Fahrtwunsch.UberHSt != 0) {
+        LinienAnHSt(Fahrtwunsch.UberHSt, linien, vm);
+        if (linien.empty()) return false;
+    }
+    return true;
+}
+
+void TVerbindungssuche::Zurucksetzen() {
+    Suche.Zurucksetzen();
+    Knoten.clear();
+    Ergebnis.clear();
+    Startknoten = nullptr;
+}
+
+TUmsteigeknoten* TVerbindungssuche::KnotenFinden(std::int32_t hst, bool uber,
+                                                 const std::string& kontext) const {
+    for (TUmsteigeknoten* k : Knoten)
+        if (k->HSt == hst && k->UberErreicht == uber && k->Kontext == kontext) return k;
+    return nullptr;
+}
+
+std::vector<std::string> TVerbindungssuche::Gruppen(std::int32_t hst, const std::string& linie,
+                                                    int verkehrsmittel) const {
+    std::vector<std::string> gruppen;
+    auto dazu = [&gruppen](const std::string& g) {
+        if (std::find(gruppen.begin(), gruppen.end(), g) == gruppen.end()) gruppen.push_back(g);
+    };
+    if (Umsteigezeiten) {
+        const TUmsteigezeiten::TLinienSchluessel schluessel =
+            TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
+        auto nennt = [&schluessel](const TMyStringList& liste) {
+            for (const std::string& s : schluessel)
+                if (!s.empty() && liste.Contains(s)) return true;
+            return false;
+        };
+        for (int i = 0; i < Umsteigezeiten->Count(); ++i) {
+            const TUmsteigezeit* regel = Umsteigezeiten->Items(i);
+            if (!regel || regel->HST != hst) continue;
+            if (nennt(regel->LIN1))
+                for (int j = 0; j < regel->LIN2.Count(); ++j) dazu(regel->LIN2[j]);
+            if (nennt(regel->LIN2))
+                for (int j = 0; j < regel->LIN1.Count(); ++j) dazu(regel->LIN1[j]);
+        }
+    }
+    if (const THStTabEintrag* eintrag =
+            Umgebung.HStTabelle ? Umgebung.HStTabelle->FindEintrag(hst) : nullptr) {
+        for (int i = 0; i < eintrag->Linien.Count(); ++i)
+            if (eintrag->Linien.Items(i)->Verkehrsmittel == vmFussweg) {
+                dazu("M*");
+                break;
+            }
+    }
+    dazu("**");
+    std::sort(gruppen.begin(), gruppen.end());
+    // A pattern stands for its lines except those named on their own.
+    std::vector<std::string> ergebnis = gruppen;
+    for (std::size_t i = 0; i < gruppen.size(); ++i) {
+        if (gruppen[i].find('*') == std::string::npos) continue;
+        for (std::size_t j = 0; j < gruppen.size(); ++j)
+            if (j != i) ergebnis[i] += "~" + gruppen[j];
+    }
+    return ergebnis;
+}
+
+int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
+    const int p = Matrix->Position(hst);
+    if (p > 0 || !Umgebung.Gesamtfahrplan) return p;
+    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
+    std::vector<std::pair<std::int32_t, int>> nachbarn;
+    std::vector<std::string> linien;
+    std::vector<std::uint8_t> vmittel;
+    LinienAnHSt(hst, linien, vmittel);
+    for (std::size_t l = 0; l < linien.size(); ++l) {
+        for (const char* richtung : Varianten) {
+            std::shared_ptr<TLinienPlan> planZeiger =
+                Umgebung.Gesamtfahrplan->LinienPlanHolen(linien[l] + richtung, VTagFur(vmittel[l]));
+            if (!planZeiger) continue;
+            TPlanSperre sperre(Umgebung, planZeiger);
+            const TLinienPlan& plan = *planZeiger;
+            for (int o = 1; o <= plan.GetHStAnz(); ++o) {
+                if (plan.HStNummer[static_cast<std::size_t>(o)] != hst) continue;
+                if (hinaus ? !plan.IstEinsteigenMoglich(o) : !plan.IstAussteigenMoglich(o)) continue;
+                const int von = hinaus ? o + 1 : 1;
+                const int bis = hinaus ? plan.GetHStAnz() : o - 1;
+                for (int n = von; n <= bis; ++n) {
+                    const std::int32_t t = plan.HStNummer[static_cast<std::size_t>(n)];
+                    if (t == hst || t <= 0 || Matrix->Position(t) < 1) continue;
+                    if (hinaus ? !plan.IstAussteigenMoglich(n) : !plan.IstEinsteigenMoglich(n)) continue;
+                    if (wunsche && t != Fahrtwunsch.UberHSt && wunsche->UmsteigenAus(t)) continue;
+                    int beste = SuchGrenzeMinuten;
+                    for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
+                        if (!plan.IstFahrtAktiv(f)) continue;
+                        const int a = FahrtZeitMin(plan, f, hinaus ? o : n);
+                        const int b = FahrtZeitMin(plan, f, hinaus ? n : o);
+                        if (a < 0 || b < 0 || a >= SuchGrenzeMinuten || b >= SuchGrenzeMinuten || b < a)
+                            continue;
+                        beste = std::min(beste, b - a);
+                    }
+                    if (beste >= SuchGrenzeMinuten) continue;
+                    auto it = std::find_if(nachbarn.begin(), nachbarn.end(),
+                                           [t](const auto& x) { return x.first == t; });
+                    if (it != nachbarn.end()) {
+                        it->second = std::min(it->second, beste);
+                    } else if (static_cast<int>(nachbarn.size()) < MaxNachbarn) {
+                        nachbarn.emplace_back(t, beste);
+                    } else {
+                        const THaltestelle* h =
+                            Umgebung.Haltestellen ? Umgebung.Haltestellen->GetHaltestelle(hst) : nullptr;
+                        MyMessageDlg("Zuviele Nachbarknoten (" + (h ? h->Name : std::to_string(hst)) + ").",
+                                     mdFehler, Knopf(mbOK), 0);
+                        nachbarn.back() = {t, beste};
+                    }
+                }
+            }
+        }
+    }
+    return Matrix->ZusatzknotenAnlegen(hst, nachbarn);
+}
+
+std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
+    abfahrt = -1;
+    ankunft = -1;
+    const bool rueckwaerts = Ankunftssuche();
+    const std::int32_t start = OrtHSt(Fahrtwunsch.Start);
+    const std::int32_t ziel = OrtHSt(Fahrtwunsch.Ziel);
+    const std::int32_t uber = Fahrtwunsch.UberHSt;
+    // The nearby stops of a place that is no stop.
+    auto umgebungsKnoten = [this](const std::unique_ptr<TOrt>& ort, bool hinaus) {
+        if (!ort || ort->Kategorie == 1) return;
+        for (int i = 0; i < ort->Haltestellen.Count(); ++i)
+            KnotenNrHolen(ort->Haltestellen.Items(i)->Nummer, hinaus);
+    };
+
+    auto* wurzel = AStern::NeuerKnoten<TUmsteigeknoten>(this);
+    wurzel->HSt = rueckwaerts ? ziel : start;
+    wurzel->UberErreicht = uber == 0;
+    wurzel->Kontext = "**";
+    if (!rueckwaerts) {
+        umgebungsKnoten(Fahrtwunsch.Start, false);
+        wurzel->KnotenNr = KnotenNrHolen(start, true);
+    } else {
+        umgebungsKnoten(Fahrtwunsch.Ziel, true);
+        wurzel->KnotenNr = KnotenNrHolen(ziel, false);
+    }
+    wurzel->Zeit = HHMMZuMinuten(Fahrtwunsch.Zeit1);
+    Startknoten = wurzel;
+
+    Zielknoten->HSt = rueckwaerts ? start : ziel;
+    Zielknoten->UberErreicht = true;
+    Zielknoten->Kontext = "**";
+    if (!rueckwaerts) {
+        umgebungsKnoten(Fahrtwunsch.Ziel, true);
+        Zielknoten->KnotenNr = KnotenNrHolen(ziel, false);
+        if (Zielknoten->KnotenNr >= 1 && Zielknoten->KnotenNr <= Matrix->GetN())
+            Matrix->Spalte(Zielknoten->KnotenNr, &Matrix->Spaltenpuffer);
+    } else {
+        umgebungsKnoten(Fahrtwunsch.Start, false);
+        Zielknoten->KnotenNr = KnotenNrHolen(start, true);
+        if (Zielknoten->KnotenNr >= 1 && Zielknoten->KnotenNr <= Matrix->GetN())
+            Matrix->Zeile(Zielknoten->KnotenNr, &Matrix->Zeilenpuffer);
+    }
+
+    Uberknoten->HSt = uber;
+    Uberknoten->UberErreicht = true;
+    Uberknoten->KnotenNr = -1;
+    if (uber != 0) {
+        Uberknoten->Kontext = "**";
+        Uberknoten->KnotenNr = KnotenNrHolen(uber, !rueckwaerts);
+    }
+
+    Knoten.push_back(wurzel);
+    Ergebnis = Suche.Suchen(wurzel);
+    std::vector<std::string> linien;
+    if (Ergebnis.empty() || Ergebnis.front() != wurzel) return linien;
+    const auto* letzter = static_cast<TUmsteigeknoten*>(Ergebnis.back());
+    if (!rueckwaerts) {
+        ankunft = letzter->Zeit;
+        for (std::size_t i = 1; i < Ergebnis.size(); ++i)
+            linien.push_back(static_cast<TUmsteigeknoten*>(Ergebnis[i])->Linie);
+    } else {
+        abfahrt = letzter->Zeit;
+        for (std::size_t i = Ergebnis.size() - 1; i >= 1; --i)
+            linien.push_back(static_cast<TUmsteigeknoten*>(Ergebnis[i])->Linie);
+    }
+    return linien;
+}
+
+std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung) {
+    return ProgrammVerzeichnis + (umgebung.Erweitert ? umgebung.Erweitert->TABPath : std::string()) +
+           KnotenDateiName;
+}
+
+}  // namespace QdAStern
+
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+                                     const TUmsteigezeiten* umsteigezeiten) {
+    return ASternSuche(umgebung, wunsch, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung));
+}
+
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad) {
+    const std::int32_t zeit = wunsch.Zeit1;
+    const std::uint8_t zeitArt = wunsch.ZeitArt;
+    std::unique_ptr<QdAStern::TVerbindungssuche> suche;
+    try {
+        suche = std::make_unique<QdAStern::TVerbindungssuche>(umgebung, knotenPfad, wunsch, umsteigezeiten);
+    } catch (const EQdException& e) {
+        MyMessageDlg("Fehler beim Initialisieren der A*-Verbindungssuche:\r" + e.Message, mdFehler,
+                     Knopf(mbOK), 0);
+        return {};
+    }
+    // The request's time and kind come back and the nodes go, whatever happens.
+    struct TAufraeumen {
+        TFahrtwunsch& Wunsch;
+        std::int32_t Zeit;
+        std::uint8_t ZeitArt;
+        std::unique_ptr<QdAStern::TVerbindungssuche>& Suche;
+        ~TAufraeumen() {
+            Suche.reset();
+            AStern::KnotenPoolLeeren();
+            Wunsch.Zeit1 = Zeit;
+            Wunsch.ZeitArt = ZeitArt;
+        }
+    } aufraeumen{wunsch, zeit, zeitArt, suche};
+
+    if (!suche->Bereit()) return {};
+    std::vector<std::string> ergebnis;
+    for (int durchgang = 1; durchgang <= 2; ++durchgang) {
+        AStern::KnotenPoolLeeren();
+        suche->Zurucksetzen();
+        int abfahrt = -1;
+        int ankunft = -1;
+        ergebnis = suche->Suchen(abfahrt, ankunft);
+        const bool abgebrochen = ASternAbbruch;
+        if (durchgang == 2 || ergebnis.empty() || abgebrochen) break;
+        if (wunsch.Sonderwunsche && wunsch.Sonderwunsche->KeineASternRuckwartssuche) break;
+        if (wunsch.ZeitArt == TFahrtwunsch::ZeitArtAbfahrt) {
+            wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
+            wunsch.Zeit1 = MinutenZuHHMM(ankunft);
+        } else {
+            wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+            wunsch.Zeit1 = MinutenZuHHMM(abfahrt);
+        }
+    }
+    return ergebnis;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// Search method A: the best connection of a request found by the A* search over transfer nodes. A node
+// is a stop reached at a time, with the flag whether the via stop lies behind it and the group of lines
+// that may be boarded next. Successors come from the line plans of the travel day (every node stop a line
+// reaches from the node's stop, with the first usable trip); the cost is the arrival time (searching
+// backwards from an arrival: the negated departure time) and the estimate the shortest riding time to
+// the destination from the adjacency matrix. The result is the lines of the best path in travel order.
+// After a departure search a second pass runs backwards from the arrival found, so that the journey
+// leaves as late as possible (and the other way round).
+//
+// The search node TUmsteigeknoten lives in this namespace; the transfer-node table of the timetable
+// model is another class.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "planner/AStern.h"
+
+class TAdjazenzMatrixFile;
+class TFahrtwunsch;
+class TLinienPlan;
+class TUmsteigezeiten;
+struct TPlanerUmgebung;
+
+namespace QdAStern {
+
+class TVerbindungssuche;
+
+class TUmsteigeknoten : public AStern::TNode {
+public:
+    explicit TUmsteigeknoten(TVerbindungssuche* suche) : Suche(suche) {}
+
+    AStern::TNodeList Successors() override;
+    std::int32_t PathCost() override;
+    void Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel2) override;
+    bool IsGoal() override;
+
+    std::int32_t HSt = 0;        // 0 marks a retired node
+    bool UberErreicht = false;   // the via stop lies on the path to this node (always without via stop)
+    std::string Kontext;         // the line group that may be boarded next, or "$" + line + "$" + trip
+    std::int32_t KnotenNr = -1;  // node number in the adjacency matrix
+    std::int32_t Zeit = 0;       // minutes: earliest departure (departure search), latest arrival
+    std::string Linie;           // the line that led here; empty at the root
+    std::uint8_t VMittel = 0;
+    std::int32_t Schatzung1 = -1;
+    std::int32_t Schatzung2 = -1;
+    TVerbindungssuche* Suche;
+};
+
+using TUmsteigeknotenListe = std::vector<TUmsteigeknoten*>;
+
+class TVerbindungssuche {
+public:
+    // Opens the whole-timetable store for reading (closed again at the end when it was closed before)
+    // and reads the node files of the path (without extension). The errors of reading them pass on.
+    TVerbindungssuche(const TPlanerUmgebung& umgebung, const std::string& knotenPfad, TFahrtwunsch& wunsch,
+                      const TUmsteigezeiten* umsteigezeiten);
+    ~TVerbindungssuche();
+    TVerbindungssuche(const TVerbindungssuche&) = delete;
+    TVerbindungssuche& operator=(const TVerbindungssuche&) = delete;
+
+    // An allowed line serves the start, the destination and the via stop within the search window.
+    bool Bereit();
+    void Zurucksetzen();
+    // One A* run: the lines of the best path in travel order (empty when none or cancelled); the
+    // departure and arrival of the path in minutes (the one not searched for stays -1).
+    std::vector<std::string> Suchen(int& abfahrt, int& ankunft);
+    // The allowed lines of the stop whose hours meet the search window, with their modes.
+    void LinienAnHSt(std::int32_t hst, std::vector<std::string>& linien,
+                     std::vector<std::uint8_t>& vmittel) const;
+    // The stop's node number; a stop that is no node becomes an extra node first.
+    int KnotenNrHolen(std::int32_t hst, bool hinaus);
+
+    bool Ankunftssuche() const;
+    // The day type of a line's plans: night buses the night of the request, footpaths 1, else the
+    // travel day's.
+    std::int32_t VTagFur(int verkehrsmittel) const;
+    // The distance between two node numbers, KeineVerbindung when either is unknown.
+    int Abstand(int von, int nach) const;
+
+    TUmsteigeknoten* Startknoten = nullptr;
+    std::unique_ptr<TUmsteigeknoten> Zielknoten;
+    std::unique_ptr<TUmsteigeknoten> Uberknoten;
+    TUmsteigeknotenListe Knoten;
+    AStern::TNodeList Ergebnis;
+    AStern::TGraphSearch Suche;
+    const TPlanerUmgebung& Umgebung;
+    TFahrtwunsch& Fahrtwunsch;
+    const TUmsteigezeiten* Umsteigezeiten;
+    std::unique_ptr<TAdjazenzMatrixFile> Matrix;
+
+private:
+    friend class TUmsteigeknoten;
+    // The transfer-time groups of a stop for a line arriving there.
+    std::vector<std::string> Gruppen(std::int32_t hst, const std::string& linie, int verkehrsmittel) const;
+    TUmsteigeknoten* KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext) const;
+
+    bool FGesamtfahrplanWarZu = false;
+};
+
+// The node files of the system: program folder + TABPath + "KNOTEN" (without extension).
+std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung);
+
+}  // namespace QdAStern
+
+// Search method A for the request: the lines of the best connection in travel order, empty when none was
+// found or the search was cancelled. Node files that cannot be read are reported as "Fehler beim
+// Initialisieren der A*-Verbindungssuche:" with the reason, and the result is empty, so the caller goes
+// on with its other methods. The request's first time and time kind are restored at the end.
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+                                     const TUmsteigezeiten* umsteigezeiten);
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad);

@@ -1,0 +1,128 @@
+// Search method A on the small network of KnotenNetzTestHilfe.h: the lines found, the backward pass,
+// the via stop, node files that cannot be read, and cancelling.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/ModalSeam.h"
+#include "planner/AStern.h"
+#include "planner/AdjazenzMatrix.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/QdAStern.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/planner/KnotenNetzTestHilfe.h"
+#include "timetable/Ort.h"
+#include "timetable/Umsteigezeiten.h"
+
+namespace {
+
+using Linien = std::vector<std::string>;
+
+class MethodeA : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TAdjazenzMatrix matrix;
+        TAdjazenzMatrixErstellenControls controls;
+        ASSERT_TRUE(matrix.Erstellen(netz.ordner.Text(), netz.gesamt, controls));
+        wunsch.Fahrttag.VTag = 1;
+        wunsch.Fahrttag.Datum = 45000;
+        wunsch.Start = Haltestelle(1);
+        wunsch.Ziel = Haltestelle(4);
+        wunsch.Zeit1 = 750;
+        wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+    }
+
+    std::unique_ptr<TOrt> Haltestelle(int nummer) {
+        auto ort = std::make_unique<TOrt>(netz.haltestellen.get());
+        ort->Kategorie = 1;
+        ort->Nummer = nummer;
+        return ort;
+    }
+
+    Linien Suchen() {
+        return ASternSuche(netz.umgebung, wunsch, &umsteigezeiten, netz.ordner.Text() + "KNOTEN");
+    }
+
+    KnotenNetz netz;
+    TFahrtwunsch wunsch{&netz.umgebung};
+    TUmsteigezeiten umsteigezeiten;
+    ModalAntworter antworter;
+};
+
+}  // namespace
+
+TEST_F(MethodeA, RueckwaertssucheFindetDieSpaetereAbfahrtMitGleicherAnkunft) {
+    // Forward from A at 7:50 the earliest arrival at D is 10:05 over 1H (8:00) and 2H; backwards from
+    // 10:05 the latest departure at A is 4H at 9:10, which reaches 2H as well.
+    wunsch.Sonderwunsche->KeineASternRuckwartssuche = true;
+    EXPECT_EQ(Suchen(), (Linien{"1H", "2H"}));
+    wunsch.Sonderwunsche->KeineASternRuckwartssuche = false;
+    EXPECT_EQ(Suchen(), (Linien{"4H", "2H"}));
+    // The request is as it was, and no node is left.
+    EXPECT_EQ(wunsch.Zeit1, 750);
+    EXPECT_EQ(wunsch.ZeitArt, TFahrtwunsch::ZeitArtAbfahrt);
+    EXPECT_EQ(AStern::KnotenPoolAnzahl(), 0);
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+TEST_F(MethodeA, AnkunftssucheLiefertDieLinienInFahrtrichtung) {
+    wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
+    wunsch.Zeit1 = 1010;
+    wunsch.Sonderwunsche->KeineASternRuckwartssuche = true;
+    EXPECT_EQ(Suchen(), (Linien{"4H", "2H"}));
+    // Arriving by 10:04 nothing reaches D.
+    wunsch.Zeit1 = 1004;
+    EXPECT_TRUE(Suchen().empty());
+}
+
+TEST_F(MethodeA, UeberHaltestelleErzwingtDieDurchfahrt) {
+    // Over F the only way is 5H and 6H (arrival 11:00), although 2H arrives earlier.
+    wunsch.UberHSt = 6;
+    EXPECT_EQ(Suchen(), (Linien{"5H", "6H"}));
+    wunsch.Sonderwunsche->KeineASternRuckwartssuche = true;
+    EXPECT_EQ(Suchen(), (Linien{"5H", "6H"}));
+    wunsch.UberHSt = 0;
+    EXPECT_EQ(Suchen(), (Linien{"1H", "2H"}));
+}
+
+TEST_F(MethodeA, DurchDieUeberHaltestelleImSelbenFahrzeug) {
+    // A line that runs on through the via stop: staying on the vehicle gives the line twice.
+    netz.gesamt.TemporarePlaeneEntfernen("5H");
+    netz.Plan("5H", {{1, {810}}, {6, {840}}, {4, {850}}});
+    netz.gesamt.CacheLeeren();
+    netz.tabelle.Clear();
+    for (int hst : {1, 2, 3, 4, 6}) netz.LinienSetzen(hst);
+    netz.tabelle.IndexAufbauen();
+    wunsch.UberHSt = 6;
+    wunsch.Sonderwunsche->KeineASternRuckwartssuche = true;
+    EXPECT_EQ(Suchen(), (Linien{"5H", "5H"}));
+}
+
+TEST_F(MethodeA, FehlendeKnotendateienWerdenGemeldetUndDieSucheGehtWeiter) {
+    netz.gesamt.CloseStream();
+    const Linien ergebnis = ASternSuche(netz.umgebung, wunsch, &umsteigezeiten, netz.ordner.Text() + "FEHLT");
+    EXPECT_TRUE(ergebnis.empty());
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text.rfind("Fehler beim Initialisieren der A*-Verbindungssuche:\r", 0),
+              0u)
+        << antworter.Anfragen[0].Text;
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+    EXPECT_FALSE(netz.gesamt.GetStreamOffen()) << "the store is closed again";
+    EXPECT_EQ(wunsch.Zeit1, 750);
+}
+
+TEST_F(MethodeA, NichtBedienteHaltestelleGibtNichts) {
+    wunsch.Ziel = Haltestelle(5);
+    EXPECT_TRUE(Suchen().empty());
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+TEST_F(MethodeA, AbbruchBeendetDieSucheOhneErgebnis) {
+    const TPumpFunktion alt = EreignisPumpeSetzen([] { ASternAbbruch = true; });
+    const Linien ergebnis = Suchen();
+    EreignisPumpeSetzen(alt);
+    ASternAbbruch = false;
+    EXPECT_TRUE(ergebnis.empty());
+    EXPECT_EQ(wunsch.Zeit1, 750);
+}
