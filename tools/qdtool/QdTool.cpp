@@ -39,6 +39,8 @@ constexpr TBefehl kBefehle[] = {
     {"check", "VERZEICHNIS", "Seitendateien mit ihren Lesern laden", &BefehlPruefen},
     {"nodes", "VERZEICHNIS [HALTESTELLE1 HALTESTELLE2]", "Knotendateien: Knotenzahl und kürzeste Fahrzeit",
      &BefehlKnoten},
+    {"search", "VERZEICHNIS VON NACH T.M.JJJJ HHMM [--arrival] [--via HALTESTELLE] [--methods A|B|AB] [--sicherheit N]",
+     "eine Verbindungssuche ohne Fenster", &BefehlSuche},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

@@ -33,6 +33,9 @@ int BefehlPruefen(const TBefehlsArgumente& argumente);
 // qdtool nodes DIR [STOP1 STOP2]: the number of nodes of the node files and the shortest riding time
 // between two stops.
 int BefehlKnoten(const TBefehlsArgumente& argumente);
+// qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]: one
+// connection search, headless; the passes and the journeys found.
+int BefehlSuche(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).

@@ -2,7 +2,9 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
+#include "foundation/TextHelfer.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
@@ -11,6 +13,10 @@ TSystemLaden::TSystemLaden(const std::string& ordner) {
     if (!VerzeichnisExistiert(ordner)) throw EInOutError(ordner, "Der Ordner existiert nicht.");
     GlobaleObjekteAnlegen();
     QuoradaEinstellungen->SetDefaults();
+    // The folder of a timetable system is its program folder: files named from there (the node files of
+    // the search) are found in it.
+    FAlterProgrammordner = ProgrammVerzeichnis;
+    ProgrammVerzeichnis = BackslashAnhaengen(ordner);
     try {
         TFahrplansystemLader lader(ordner, TLadeOrdner::Aus(*ErweiterteEinstellungen));
         Ergebnis = lader.Laden({}, [this](const std::string& text, TMeldungsArt art) {
@@ -22,11 +28,13 @@ TSystemLaden::TSystemLaden(const std::string& ordner) {
             return static_cast<int>(mrIgnore);
         });
     } catch (...) {
+        ProgrammVerzeichnis = FAlterProgrammordner;
         GlobaleObjekteFreigeben();
         throw;
     }
 }
 
 TSystemLaden::~TSystemLaden() {
+    ProgrammVerzeichnis = FAlterProgrammordner;
     GlobaleObjekteFreigeben();
 }

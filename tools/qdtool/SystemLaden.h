@@ -17,4 +17,7 @@ public:
 
     TStartLadeErgebnis Ergebnis;
     std::vector<std::string> Meldungen;  // the loader's messages (line breaks as blanks), in order
+
+private:
+    std::string FAlterProgrammordner;
 };

@@ -1,0 +1,65 @@
+#include "planner/PlanerSuchschritte.h"
+
+#include "planner/AStern.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerUmgebung.h"
+#include "planner/QdAStern.h"
+#include "planner/Verkettung.h"
+#include "settings/DesktopEinstellungen.h"
+
+bool TPlanerSuchschritte::OhneLinienvorgabe() const { return FWunsch.OhneLinienvorgabe; }
+
+bool TPlanerSuchschritte::ASternVerwenden() const { return !FUmgebung.Desktop || FUmgebung.Desktop->ASternVerwenden; }
+
+bool TPlanerSuchschritte::QdAlgorithmusVerwenden() const {
+    return !FUmgebung.Desktop || FUmgebung.Desktop->QdAlgorithmusVerwenden;
+}
+
+int TPlanerSuchschritte::SicherheitProzent() const {
+    return FWunsch.Sonderwunsche ? FWunsch.Sonderwunsche->SicherheitProzent : 50;
+}
+
+bool TPlanerSuchschritte::NurUSARAmAnfang() const {
+    return FWunsch.Sonderwunsche && FWunsch.Sonderwunsche->NurUSARAmAnfang;
+}
+
+void TPlanerSuchschritte::SperrLinienLeeren() {
+    FWunsch.StartSperrLinien.Clear();
+    FWunsch.ZielSperrLinien.Clear();
+}
+
+bool TPlanerSuchschritte::FertigeKombinationenPassen() const {
+    if (!FWunsch.Sonderwunsche) return false;
+    return FFertige.Kenndaten.Passt(FWunsch.Start.get(), FWunsch.Ziel.get(), *FWunsch.Sonderwunsche);
+}
+
+void TPlanerSuchschritte::ASternSuchen(TLinienKombination& ergebnis) {
+    const std::vector<std::string> linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten);
+    for (std::size_t i = 0; i < linien.size(); ++i) ergebnis.SetLinie(static_cast<int>(i) + 1, linien[i]);
+    ergebnis.Anzahl = static_cast<std::int32_t>(linien.size());
+}
+
+int TPlanerSuchschritte::KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit,
+                                             bool& zuWenig, int kombiGrenze) {
+    return kombinationen.Suchen(FUmgebung, b, FWunsch, zeitLimit, zuWenig, kombiGrenze, &FAlte);
+}
+
+void TPlanerSuchschritte::AusLinienvorgabe(TLinienKombinationen& kombinationen) {
+    kombinationen.AusLinienvorgabe(FWunsch);
+}
+
+void TPlanerSuchschritte::Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern,
+                                 int kombiGrenze) {
+    kombinationen.Prufen(FUmgebung, FWunsch, FFertige, aStern, kombiGrenze);
+}
+
+void TPlanerSuchschritte::FahrtenBerechnen() { ::FahrtenBerechnen(FUmgebung, FFahrten, FWunsch, FFertige); }
+
+int TPlanerSuchschritte::FahrtenAnzahl() const { return FFahrten.Count(); }
+
+void TPlanerSuchschritte::SchrittBeenden() {
+    FFahrten.Abbrechen = true;
+    ASternAbbruch = true;
+}

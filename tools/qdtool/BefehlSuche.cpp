@@ -1,0 +1,166 @@
+// qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]:
+// one connection search as the program runs it, headless: the passes it ran and the journeys it found,
+// leg by leg, in a stable text form. Boxes of the search are printed on stderr and answered with their
+// default button.
+#include <cmath>
+#include <string>
+
+#include "foundation/Datum.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/Zeittexte.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerSuchschritte.h"
+#include "planner/PlanerUmgebung.h"
+#include "planner/VerbindungSuche.h"
+#include "settings/DesktopEinstellungen.h"
+#include "shell/PlanerUmgebungBinden.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemLaden.h"
+
+namespace {
+
+std::string Zeit(int hhmm) { return UhrzeitZuText(hhmm, true, true); }
+
+struct TSuchArgumente {
+    std::string Ordner, Von, Nach, Datum, Uhrzeit, Uber;
+    bool Ankunft = false;
+    bool MethodeA = true;
+    bool MethodeB = true;
+    int Sicherheit = 50;
+};
+
+TSuchArgumente ArgumenteLesen(const TBefehlsArgumente& argumente) {
+    TSuchArgumente a;
+    std::vector<std::string> fest;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& arg = argumente[i];
+        const bool hatWert = i + 1 < argumente.size();
+        if (arg == "--arrival") {
+            a.Ankunft = true;
+        } else if (arg == "--via" && hatWert) {
+            a.Uber = argumente[++i];
+        } else if (arg == "--methods" && hatWert) {
+            const std::string m = argumente[++i];
+            if (m != "A" && m != "B" && m != "AB") throw EAufrufFehler("--methods erwartet A, B oder AB.");
+            a.MethodeA = m.find('A') != std::string::npos;
+            a.MethodeB = m.find('B') != std::string::npos;
+        } else if (arg == "--sicherheit" && hatWert) {
+            const std::string s = argumente[++i];
+            char* ende = nullptr;
+            const long n = std::strtol(s.c_str(), &ende, 10);
+            if (s.empty() || *ende != '\0' || n < 1 || n > 100)
+                throw EAufrufFehler("--sicherheit erwartet eine Zahl von 1 bis 100.");
+            a.Sicherheit = static_cast<int>(n);
+        } else if (arg.rfind("--", 0) == 0) {
+            throw EAufrufFehler("Unbekannte Option " + arg + ".");
+        } else {
+            fest.push_back(arg);
+        }
+    }
+    if (fest.size() != 5) throw EAufrufFehler("Falsche Zahl von Argumenten.");
+    a.Ordner = fest[0];
+    a.Von = fest[1];
+    a.Nach = fest[2];
+    a.Datum = fest[3];
+    a.Uhrzeit = fest[4];
+    return a;
+}
+
+void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltestellen) {
+    const int beine = fahrt.TeilFahrten.Count();
+    if (beine == 0) return;
+    const TTeilFahrt& erste = *fahrt.TeilFahrten.GetItem(0);
+    const TTeilFahrt& letzte = *fahrt.TeilFahrten.GetItem(beine - 1);
+    int umstiege = -1;
+    for (int i = 0; i < beine; ++i)
+        if (fahrt.TeilFahrten.GetItem(i)->VMittel() != 14) ++umstiege;  // footpaths are no rides
+    AusgabeZeile("Fahrt " + std::to_string(nummer) + ": ab " + Zeit(erste.TFStartzeit) + " an " +
+                 Zeit(letzte.TFZielzeit) + ", Umstiege " + std::to_string(std::max(0, umstiege)));
+    for (int i = 0; i < beine; ++i) {
+        const TTeilFahrt& t = *fahrt.TeilFahrten.GetItem(i);
+        AusgabeZeile("  " + t.LinienText() + (t.TFLinienrichtung.empty() ? "" : " (" + t.TFLinienrichtung + ")") +
+                     ": " + Zeit(t.TFStartzeit) + " " + haltestellen.GetName(t.TFStartWHSt) + " -> " +
+                     Zeit(t.TFZielzeit) + " " + haltestellen.GetName(t.TFZielWHSt));
+    }
+}
+
+// Shows nothing; counts the passes' marks.
+class TKonsolenAnzeige : public TVerbindungSucheAnzeige {
+public:
+    explicit TKonsolenAnzeige(TFahrten& fahrten) : FFahrten(fahrten) {}
+    int ErgebnisZeigen() override {
+        return FFahrten.Count() > 0 ? FFahrten.GetItem(0)->TeilFahrten.Count() : 0;
+    }
+    bool HinweisZeigen(int hinweis) override {
+        FehlerZeile("Hinweis " + std::to_string(hinweis));
+        return true;
+    }
+
+private:
+    TFahrten& FFahrten;
+};
+
+}  // namespace
+
+int BefehlSuche(const TBefehlsArgumente& argumente) {
+    const TSuchArgumente a = ArgumenteLesen(argumente);
+    const TSystemLaden system(a.Ordner);
+    const THaltestellen& haltestellen = *Haltestellen;
+    const std::int32_t von = HaltestelleArgument(haltestellen, a.Von);
+    const std::int32_t nach = HaltestelleArgument(haltestellen, a.Nach);
+    const std::int32_t uber = a.Uber.empty() ? 0 : HaltestelleArgument(haltestellen, a.Uber);
+    const int zeit = UhrzeitArgument(a.Uhrzeit);
+    const TDateTime datum = std::floor(DatumAusText(a.Datum));
+
+    // The search runs without a window: no events to pump.
+    const TPumpFunktion altePumpe = EreignisPumpeSetzen([] {});
+    DesktopEinstellungen->ASternVerwenden = a.MethodeA;
+    DesktopEinstellungen->QdAlgorithmusVerwenden = a.MethodeB;
+
+    TPlanerUmgebung umgebung;
+    PlanerUmgebungBinden(umgebung);
+    umgebung.Geschwindigkeitsfaktor = 1.0;  // the same limits on every machine
+    TFahrtwunsch wunsch(&umgebung);
+    wunsch.Start->Kategorie = 1;
+    wunsch.Start->Nummer = von;
+    wunsch.Ziel->Kategorie = 1;
+    wunsch.Ziel->Nummer = nach;
+    wunsch.UberHSt = uber;
+    wunsch.Zeit1 = zeit;
+    wunsch.Zeit2 = zeit;
+    wunsch.ZeitArt = a.Ankunft ? TFahrtwunsch::ZeitArtAnkunft : TFahrtwunsch::ZeitArtAbfahrt;
+    wunsch.Fahrttag.Datum = datum;
+    if (!wunsch.Fahrttag.AusKalenderLaden(umgebung))
+        FehlerZeile("Warnung: Der Kalender enthält für den " + KurzDatumText(datum) +
+                    " keinen Eintrag; es gelten die Verkehrstage des Wochentags.");
+    wunsch.Sonderwunsche->SicherheitProzent = a.Sicherheit;
+
+    TAlteKombinationenListe alte;
+    TFertigeKombinationen fertige;
+    TFahrten fahrten;
+    TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
+    TKonsolenAnzeige anzeige(fahrten);
+    TVerbindungSuche suche(schritte, anzeige);
+    const int diagnose = suche.Suchen(0, false);
+    EreignisPumpeSetzen(altePumpe);
+
+    AusgabeZeile("Suche: " + haltestellen.GetName(von) + " -> " + haltestellen.GetName(nach) +
+                 (uber ? " über " + haltestellen.GetName(uber) : std::string()) + ", " + KurzDatumText(datum) +
+                 (a.Ankunft ? ", Ankunft bis " : ", Abfahrt ab ") + Zeit(zeit));
+    AusgabeZeile("Durchläufe: " + std::to_string(suche.Passe()) + ", Methoden " +
+                 std::string(a.MethodeA ? "A" : "") + (a.MethodeB ? "B" : "") + ", Suchgenauigkeit " +
+                 std::to_string(a.Sicherheit) + " %");
+    if (fahrten.Count() == 0) {
+        AusgabeZeile("Keine Fahrt gefunden." +
+                     (diagnose ? " Diagnose " + std::to_string(diagnose) + "." : std::string()));
+        return 0;
+    }
+    for (int i = 0; i < fahrten.Count(); ++i) FahrtAusgeben(*fahrten.GetItem(i), i + 1, haltestellen);
+    return 0;
+}

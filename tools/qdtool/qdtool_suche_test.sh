@@ -1,0 +1,52 @@
+#!/bin/sh
+# Connection searches on the sample timetable system, headless through qdtool: for each case the journey
+# a passenger reading the sample's timetables would take comes first. Arguments: the generator, qdtool,
+# a scratch folder.
+set -u
+beispiel="$1"
+qdtool="$2"
+ordner="$3"
+rm -rf "$ordner"
+mkdir -p "$ordner"
+fehler=0
+
+"$beispiel" "$ordner/system" --jahr 2026 > "$ordner/erzeugen.txt" 2>&1 || { cat "$ordner/erzeugen.txt"; exit 1; }
+
+# case name | expected fixed text (stdout or stderr) | search arguments after the folder
+suche() {
+    name="$1"
+    erwartet="$2"
+    shift 2
+    "$qdtool" search "$ordner/system" "$@" > "$ordner/$name.txt" 2> "$ordner/$name.err" || {
+        echo "FEHLER ($name): qdtool search $*"; cat "$ordner/$name.err"; fehler=1; return; }
+    if ! grep -F -q -- "$erwartet" "$ordner/$name.txt" "$ordner/$name.err"; then
+        echo "FEHLT ($name): $erwartet"
+        echo "--- Ausgabe:"; head -20 "$ordner/$name.txt"; cat "$ordner/$name.err"
+        fehler=1
+    fi
+}
+
+# 11.3.2026 is a Wednesday, 15.3.2026 a Sunday.
+suche direkt "Fahrt 1: ab 07:04 an 07:31, Umstiege 0" 1 27 11.3.2026 0700
+suche direkt_linie "  R7 (H): 07:04 Rabenwald Hbf -> 07:31 Ostermünde Bahnhof" 1 27 11.3.2026 0700
+suche ein_umstieg "Fahrt 1: ab 07:04 an 08:01, Umstiege 1" 1 30 11.3.2026 0700
+suche ein_umstieg_ort "  520 (H): 07:50 Ostermünde Bahnhof -> 08:01 Forsthaus Eichengrund" 1 30 11.3.2026 0700
+suche zwei_umstiege "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 0800
+suche ueber "Fahrt 1: ab 08:29 an 09:55, Umstiege 3" 2 29 11.3.2026 0800 --via 21
+suche ueber_linie "  510 (H): 08:35 Rabenwald Hbf -> 08:59 Kühlenbrück Bahnhof" 2 29 11.3.2026 0800 --via 21
+suche ankunft "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 1000 --arrival
+suche nur_b "Durchläufe: 7, Methoden B" 1 27 11.3.2026 0700 --methods B
+suche nur_a "Durchläufe: 1, Methoden A" 1 27 11.3.2026 0700 --methods A
+# At three on a Sunday morning no line leaves the start within the search window: the hint says so.
+suche ausserhalb "Hinweis 23" 1 27 15.3.2026 0300
+if "$qdtool" search "$ordner/system" 1 "Nirgendwo am See" 11.3.2026 0700 > /dev/null 2> "$ordner/unbekannt.err" ||
+    ! grep -F -q "Haltestelle Nirgendwo am See gibt es nicht." "$ordner/unbekannt.err"; then
+    echo "FEHLER: eine unbekannte Haltestelle wird nicht gemeldet"; fehler=1
+fi
+
+# Two runs of the same search print the same.
+"$qdtool" search "$ordner/system" 2 29 11.3.2026 0800 > "$ordner/lauf1.txt" 2>&1
+"$qdtool" search "$ordner/system" 2 29 11.3.2026 0800 > "$ordner/lauf2.txt" 2>&1
+cmp -s "$ordner/lauf1.txt" "$ordner/lauf2.txt" || { echo "FEHLER: zwei Läufe verschieden"; fehler=1; }
+
+exit $fehler
