@@ -1,5 +1,7 @@
 #include "planner/PlanerSuchschritte.h"
 
+#include "foundation/Fehler.h"
+#include "foundation/MyMessageDlg.h"
 #include "planner/AStern.h"
 #include "planner/Fahrten.h"
 #include "planner/Fahrtwunsch.h"
@@ -36,7 +38,13 @@ bool TPlanerSuchschritte::FertigeKombinationenPassen() const {
 }
 
 void TPlanerSuchschritte::ASternSuchen(TLinienKombination& ergebnis) {
-    const std::vector<std::string> linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten);
+    // A failure inside method A is shown and leaves its result empty: the search goes on with method B.
+    std::vector<std::string> linien;
+    try {
+        linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten);
+    } catch (const EQdException& e) {
+        MyMessageDlg(e.Message, mdFehler, Knopf(mbOK), 0);
+    }
     for (std::size_t i = 0; i < linien.size(); ++i) ergebnis.SetLinie(static_cast<int>(i) + 1, linien[i]);
     ergebnis.Anzahl = static_cast<std::int32_t>(linien.size());
 }

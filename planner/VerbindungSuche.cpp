@@ -62,7 +62,9 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
             if (p == 0 && FSchritte.ASternVerwenden()) {
                 FAnzeige.StatusSetzen(ssSuchen, smAStern);
                 EreignissePumpen();
-                FSchritte.ASternSuchen(aStern);
+                // A step clears its own stop flag when it starts: a cancel pressed just before must not
+                // be lost.
+                if (!FAbbruch) FSchritte.ASternSuchen(aStern);
             }
             const TSuchMarke marke = FSchritte.FahrtenAnzahl() == n ? smNichtsNeues : smNeueFahrten;
             b = p + 1;

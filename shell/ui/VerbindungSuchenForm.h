@@ -1,0 +1,75 @@
+#pragma once
+// TVerbindungSuchenForm ("Suchen"): the small window that runs one connection search and shows its
+// progress: three status marks (search, check, computation) and one mark per finished pass. Its two
+// buttons end the running step ("Teilschritt b&eenden") or the whole search ("Suche &abbrechen"). The
+// caller sets the links before a run and owns what they point to.
+#include <QtWidgets/QDialog>
+#include <functional>
+
+#include "planner/VerbindungSuche.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+class TAlteKombinationenListe;
+class TFahrten;
+class TFahrtwunsch;
+class TFertigeKombinationen;
+struct TPlanerUmgebung;
+
+// The text a mark shows (the symbol font's characters drawn as their Unicode look-alikes).
+QString SuchMarkeText(TSuchMarke marke);
+
+class TVerbindungSuchenForm : public QDialog, private TVerbindungSucheAnzeige {
+    Q_OBJECT
+public:
+    TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QWidget* owner = nullptr);
+    ~TVerbindungSuchenForm() override;
+
+    // Clears the links and the stop flag and empties the three status marks.
+    void Zurucksetzen();
+    // Runs one search; the diagnosis code of the last method-B build.
+    int Suchen(int zeitLimit, bool still);
+    void JobsAnzeigen(bool sichtbar);
+
+    // Links of a run.
+    TFahrtwunsch* Fahrtwunsch = nullptr;
+    TAlteKombinationenListe* AlteKombinationen = nullptr;
+    TFertigeKombinationen* FertigeKombinationen = nullptr;
+    TFahrten* Fahrten = nullptr;
+    // The result window: shows the journeys found so far and answers the number of legs of the best one.
+    std::function<int()> Ausgabe;
+
+    // The user ended the running or the last search.
+    bool Abbruch() const { return FSuche ? FSuche->Abbruch() : FAbbruch; }
+    int KombiGrenze() const { return FKombiGrenze; }
+
+    QLabel* LabelSuchenStatus;
+    QLabel* LabelPrufenStatus;
+    QLabel* LabelRechnenStatus;
+    QLabel* LabelLinienAnz[10];
+    QLabel* LabelLinienAnzX;
+    QPushButton* ButtonUberspringen;
+    QPushButton* ButtonAbbrechen;
+    QWidget* PanelJobs;
+    QProgressBar* ProgressBar;
+
+    void ButtonAbbrechenClick();
+    void ButtonUberspringenClick();
+
+private:
+    void FormCreate();
+    void FormDestroy();
+
+    void StatusSetzen(TSuchStatus status, TSuchMarke marke) override;
+    void PassMarkeSetzen(int n, TSuchMarke marke) override;
+    void PassNummerZeigen(int b) override;
+    int ErgebnisZeigen() override;
+    bool HinweisZeigen(int hinweis) override;
+
+    const TPlanerUmgebung& FUmgebung;
+    TVerbindungSuche* FSuche = nullptr;  // the running search
+    int FKombiGrenze = 0;
+    bool FAbbruch = false;
+};
