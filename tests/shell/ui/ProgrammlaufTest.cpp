@@ -24,7 +24,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
-#include "tests/shell/ui/Bildablage.h"
+#include "tests/common/Bildschirmfoto.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +47,7 @@ protected:
         o.StartfensterGezeigt = [this](TStartUpForm& f) {
             ++startfenster;
             startfensterAktion = QStringZuAnsi(f.LabelAction->text());
-            if (startfenster == 1) startfensterBild = BildAblegen(f, "StartUpForm");
+            if (startfenster == 1) startfensterBild = Bildschirmfoto(f, "StartUpForm");
         };
         o.StattEreignisschleife = [&](TMainForm& f) {
             ++hauptfensterGezeigt;
@@ -99,7 +99,7 @@ TEST_F(ProgrammlaufTest, BeispielStartetOhneMeldung) {
         EXPECT_EQ(AnwendungsCursor(1000).shape(), Qt::BitmapCursor);
         ASSERT_NE(f.Druckbox(), nullptr);  // the print tray of the run, hidden until used
         EXPECT_FALSE(f.Druckbox()->isVisible());
-        hauptBild = BildAblegen(f, "MainForm");
+        hauptBild = Bildschirmfoto(f, "MainForm");
     });
     EXPECT_TRUE(keine.Anfragen.empty());
     EXPECT_EQ(hauptfensterGezeigt, 1);
