@@ -7,6 +7,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <filesystem>
+#include <stdexcept>
 
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
@@ -24,6 +25,8 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
 #include "tests/common/Bildschirmfoto.h"
 
 namespace fs = std::filesystem;
@@ -159,6 +162,29 @@ TEST_F(ProgrammlaufTest, AbbrechenBeendetOhneEinstellungenZuSchreiben) {
     EXPECT_EQ(startfenster, 1);
     // Reading the settings at start leaves at most the empty owner-only store file; nothing is written.
     EXPECT_TRUE(!fs::exists(RegistryDatei()) || fs::file_size(RegistryDatei()) == 0);
+}
+
+// A run that ends by an exception still frees the global objects and the version data, writes no
+// settings, and the next run starts as usual.
+TEST_F(ProgrammlaufTest, AusnahmeImLaufGibtAllesFrei) {
+    ModalAntworter keine(mrCancel);
+    EXPECT_THROW(Starten([](TMainForm&) { throw std::runtime_error("Abbruch im Test"); }), std::runtime_error);
+    EXPECT_TRUE(keine.Anfragen.empty());
+    EXPECT_EQ(hauptfensterGezeigt, 1);
+    EXPECT_FALSE(GlobaleObjekteAngelegt());
+    EXPECT_EQ(QuoradaEinstellungen, nullptr);
+    EXPECT_EQ(Haltestellen, nullptr);
+    EXPECT_EQ(Versionsdaten, nullptr);
+    EXPECT_TRUE(ProgrammTitel.empty());
+    EXPECT_TRUE(ProgrammVerzeichnis.empty());
+    EXPECT_TRUE(!fs::exists(RegistryDatei()) || fs::file_size(RegistryDatei()) == 0);
+
+    bool geladen = false;
+    EXPECT_EQ(Starten([&](TMainForm&) { geladen = GlobaleObjekteAngelegt() && Haltestellen->Count() > 10; }), 0);
+    EXPECT_TRUE(geladen);
+    EXPECT_EQ(hauptfensterGezeigt, 2);
+    EXPECT_TRUE(keine.Anfragen.empty());
+    EXPECT_FALSE(GlobaleObjekteAngelegt());
 }
 
 TEST_F(ProgrammlaufTest, IntegritaetsflagSetztEinstellungenEinmalZurueck) {
