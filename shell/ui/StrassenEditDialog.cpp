@@ -20,6 +20,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/Zeilen.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/ListenZeilen.h"
 #include "shell/HStWahlUmgebung.h"
 #include "shell/ui/BlaetterndBearbeiten.h"
 #include "shell/ui/HaltestellenDialog.h"
@@ -103,6 +104,7 @@ TStrassenEditDialog::TStrassenEditDialog(QWidget* parent) : QDialog(parent) {
 void TStrassenEditDialog::ListeAnzeigen(int auswahl) {
     ListBox->clear();
     for (int i = 0; i < Liste.Count(); ++i) ListBox->addItem(AnsiZuQString(Liste.GetItem(i)->Name));
+    ListenZeilenhoeheSetzen(ListBox);
     ListBox->setCurrentRow(auswahl >= 0 && auswahl < Liste.Count() ? auswahl : -1);
     KnoepfeSetzen();
 }

@@ -1,6 +1,7 @@
 // The street editors as the user meets them: the list editor over a category file and the record editor.
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -26,6 +27,18 @@ std::unique_ptr<TStrassenEditData> Satz(const std::string& name) {
     return d;
 }
 
+// The row holds the whole text, the dots over "Ö" too: the text, centred in the row as the list draws
+// it, reaches neither above nor below the row.
+void ZeileZeigtDenGanzenText(const QListWidget& liste, int zeile) {
+    const QListWidgetItem* eintrag = liste.item(zeile);
+    const QRect rechteck = liste.visualItemRect(eintrag);
+    const QFontMetrics m(liste.font());
+    const QRect glyphen = m.tightBoundingRect(eintrag->text());
+    const int grundlinie = rechteck.top() + (rechteck.height() - m.height()) / 2 + m.ascent();
+    EXPECT_GE(grundlinie + glyphen.top(), rechteck.top()) << QStringZuAnsi(eintrag->text());
+    EXPECT_LE(grundlinie + glyphen.bottom(), rechteck.bottom()) << QStringZuAnsi(eintrag->text());
+}
+
 TEST(StrassenEditDialog, EigeneZieleBearbeitenSortierenEntfernenSpeichern) {
     ShellTestSystem system;
     system.StrDatei(8, {ShellTestSystem::Satz("Zoo"), ShellTestSystem::Satz("Ölmühle"),
@@ -41,6 +54,7 @@ TEST(StrassenEditDialog, EigeneZieleBearbeitenSortierenEntfernenSpeichern) {
             // Character codes: "Ö" (0xD6) sorts behind "Z".
             EXPECT_EQ(dialog->ListBox->item(0)->text(), QStringLiteral("Anleger"));
             EXPECT_EQ(dialog->ListBox->item(2)->text(), AnsiZuQString("Ölmühle"));
+            ZeileZeigtDenGanzenText(*dialog->ListBox, 2);
             Bildschirmfoto(dialog, "StrassenEditDialog");
             dialog->ListBox->setCurrentRow(2);
             QTest::mouseClick(dialog->ButtonEntfernen, Qt::LeftButton);
