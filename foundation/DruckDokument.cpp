@@ -6,11 +6,10 @@
 #include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
-#include "foundation/Nachrichten.h"
 
 void TDruckDokument::Drucken(TDruckAusgabe& drucker, const std::string& titel, int kopien, int ersteSeite,
                              int letzteSeite) {
-    NachrichtenVerarbeiten();
+    EreignissePumpen();
     Vorbereiten();
     drucker.SetTitle(titel);
     drucker.SetOrientation(Orientierung);
@@ -38,5 +37,5 @@ void TDruckDokument::Drucken(TDruckAusgabe& drucker, const std::string& titel, i
     }
     drucker.EndDoc();
     drucker.SetOrientation(0);
-    NachrichtenVerarbeiten();
+    EreignissePumpen();
 }

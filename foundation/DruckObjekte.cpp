@@ -3,7 +3,6 @@
 #include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
-#include "foundation/Nachrichten.h"
 #include "foundation/Runden.h"
 
 std::string TPrintData::Druckschrift() const {
@@ -68,7 +67,7 @@ void TPrintData::NewPage() {
     CurCanvas->SetTextAlign(TA_BASELINE);
     if (!Preview && ProgressForm)
         ProgressForm->MeldungSetzen("Seite " + std::to_string(PageNo) + " wird gedruckt.");
-    NachrichtenVerarbeiten();
+    EreignissePumpen();
 }
 
 void TPrintData::NewLine() {

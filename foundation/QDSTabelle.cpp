@@ -1,6 +1,5 @@
 #include "foundation/QDSTabelle.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -150,7 +149,7 @@ void TQDSTabelle::LoadFromFileRetry(const std::string& dateiName) {
             grund = "Unbekannter Fehler";
         }
         const bool nochmal = WiederholenFragen("Fehler beim Lesen der Datei " + dateiName + ":\r" + grund);
-        if (QCoreApplication::instance()) QCoreApplication::processEvents();
+        EreignissePumpen();
         if (!nochmal) {
             Clear();
             return;

@@ -1,6 +1,5 @@
 #include "shell/FahrplansystemLader.h"
 
-#include <QtCore/QCoreApplication>
 #include <filesystem>
 
 #include "foundation/Fehler.h"
@@ -249,7 +248,7 @@ TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fort
     const auto weiter = [&] {
         ++position;
         if (fortschritt.PositionSetzen) fortschritt.PositionSetzen(position);
-        QCoreApplication::processEvents();
+        EreignissePumpen();
     };
     for (const TLadeSchritt& schritt : FSchritte) {
         if (schritt.NurWennVorhanden &&

@@ -13,9 +13,6 @@ bool FahrplaeneVerfuegbar = false;
 bool TarifVerfuegbar = false;
 std::array<bool, 10> KategorieDateiFehlt{};
 
-const char* const QueryServerNachricht = "QueryQuoradaRunningAsServer";
-const char* const ServerLaeuftNachricht = "QuoradaIsRunningAsServer";
-
 double GeschwindigkeitKalibrieren(const std::function<double()>& millisekunden) {
     constexpr double kDauer = 200;
     const double t0 = millisekunden();

@@ -26,6 +26,5 @@ double GeschwindigkeitKalibrieren(const std::function<double()>& millisekunden);
 // The same on the program's monotonic clock.
 double GeschwindigkeitKalibrieren();
 
-// The names of the server query; registered in-process, there is no server mode.
-extern const char* const QueryServerNachricht;   // "QueryQuoradaRunningAsServer"
-extern const char* const ServerLaeuftNachricht;  // "QuoradaIsRunningAsServer"
+// The names and numbers of the server query are registered with the global objects
+// (timetable/GlobaleObjekte.h: QueryServerNachricht, ServerLaeuftNachricht).

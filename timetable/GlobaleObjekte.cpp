@@ -174,8 +174,8 @@ void GlobaleObjekteAnlegen() {
     Angelegt() = true;
     // The date format needs no setting here: every conversion uses ProgrammFormat ("d.m.yyyy", "."),
     // which no regional setting of the machine changes.
-    QueryQuoradaRunningAsServer = RegisterWindowMessage("QueryQuoradaRunningAsServer");
-    QuoradaIsRunningAsServer = RegisterWindowMessage("QuoradaIsRunningAsServer");
+    QueryQuoradaRunningAsServer = RegisterWindowMessage(QueryServerNachricht);
+    QuoradaIsRunningAsServer = RegisterWindowMessage(ServerLaeuftNachricht);
 
     // In order of creation; the number is the position in the order of freeing.
     TQuoradaEinstellungen& einstellungen = Anlegen(QuoradaEinstellungen, 48);

@@ -121,7 +121,10 @@ extern TInfoGrafiken* InfoGrafiken;
 extern TAnzeigeSchultage* AnzeigeSchultage;
 extern THaltestellenAusstattungen* HaltestellenAusstattungen;
 
-// The numbers of the two registered messages of the server query.
+// The names of the two messages of the server query, registered in-process (there is no server mode),
+// and their numbers.
+inline constexpr const char* QueryServerNachricht = "QueryQuoradaRunningAsServer";
+inline constexpr const char* ServerLaeuftNachricht = "QuoradaIsRunningAsServer";
 extern std::uint32_t QueryQuoradaRunningAsServer;
 extern std::uint32_t QuoradaIsRunningAsServer;
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "foundation/ModalSeam.h"
-#include "foundation/Nachrichten.h"
 #include "foundation/Text1252.h"
 
 TDBDruckForm::TDBDruckForm(QWidget* owner) : QDialog(owner) {
@@ -39,5 +38,5 @@ void TDBDruckForm::MeldungSetzen(const std::string& text) {
 void TDBDruckForm::ButtonCancelClick() {
     Abgebrochen = true;
     ButtonCancel->setEnabled(false);
-    NachrichtenVerarbeiten();
+    EreignissePumpen();
 }

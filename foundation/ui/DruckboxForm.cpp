@@ -20,7 +20,6 @@
 #include "foundation/EmpfangerEingabeDaten.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
-#include "foundation/Nachrichten.h"
 #include "foundation/Runden.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/DBDruckForm.h"
@@ -298,7 +297,7 @@ bool TDruckboxForm::Drucken(bool mitDruckdialog, const std::string& titel) {
         fortschritt->show();
         SetBedienbar(false);
         TDruckJobEnde ende{this, fortschritt, *Objekte};
-        NachrichtenVerarbeiten();
+        EreignissePumpen();
 
         std::error_code f;
         const std::filesystem::path ordner = std::filesystem::current_path(f);

@@ -11,6 +11,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "shell/FensterSchritt.h"
 #include "shell/Hilfe.h"
+#include "shell/ui/DialogHelfer.h"
 
 namespace {
 
@@ -146,8 +147,5 @@ void HauptfensterZeigen() {
 void FensterlisteZeigen(QWidget* form) {
     TFensterDialog dialog(form);
     dialog.Fuellen();
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Dialog;
-    anfrage.Dialog = &dialog;
-    if (ModalAusfuehren(anfrage) == mrOk) FensterZeigen(dialog.Gewaehlt());
+    if (DialogModalZeigen(&dialog) == mrOk) FensterZeigen(dialog.Gewaehlt());
 }

@@ -4,7 +4,6 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -15,24 +14,11 @@
 #include "foundation/ui/FormHelfer.h"
 #include "shell/Favoriten.h"
 #include "shell/HStWahlUmgebung.h"
-#include "shell/ui/BlaetterndBearbeiten.h"
+#include "shell/ui/DialogHelfer.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "timetable/Haltestellen.h"
 
 namespace {
-
-QPushButton* Schaltflaeche(QWidget* eltern, const QString& name, const std::string& text) {
-    auto* b = new QPushButton(AnsiZuQString(text), eltern);
-    b->setObjectName(name);
-    return b;
-}
-
-int ModalZeigen(QDialog* dialog) {
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Dialog;
-    anfrage.Dialog = dialog;
-    return ModalAusfuehren(anfrage);
-}
 
 std::string MenuText(const TMeineHaltestelle& f) {
     return HStWahlUmgebung.Haltestellen ? FavoritMenuText(f, *HStWahlUmgebung.Haltestellen) : std::string();
@@ -42,7 +28,8 @@ std::string MenuText(const TMeineHaltestelle& f) {
 
 // ---- one favourite ----
 
-THaltestellenFavoritDialog::THaltestellenFavoritDialog(bool mitBlaettern, QWidget* parent) : QDialog(parent) {
+THaltestellenFavoritDialog::THaltestellenFavoritDialog(bool mitBlaettern, QWidget* parent)
+    : TEintragBearbeitenDialog(parent) {
     setObjectName(QStringLiteral("HaltestellenFavoritDialog"));
     setWindowTitle(AnsiZuQString("Haltestellen-Favorit"));
     auto* haupt = new QVBoxLayout(this);
@@ -77,22 +64,8 @@ THaltestellenFavoritDialog::THaltestellenFavoritDialog(bool mitBlaettern, QWidge
         radios->addWidget(RadioDarstellung[i]);
     }
     haupt->addWidget(darstellung);
-    auto* knoepfe = new QHBoxLayout;
-    ButtonVorige = Schaltflaeche(this, QStringLiteral("ButtonVorige"), "<");
-    ButtonVorige->setToolTip(AnsiZuQString("Übernehmen und vorangehenden Datensatz bearbeiten."));
-    ButtonNaechste = Schaltflaeche(this, QStringLiteral("ButtonNaechste"), ">");
-    ButtonNaechste->setToolTip(AnsiZuQString("Übernehmen und nächsten Datensatz bearbeiten."));
-    ButtonVorige->setVisible(mitBlaettern);
-    ButtonNaechste->setVisible(mitBlaettern);
-    ButtonOK = Schaltflaeche(this, QStringLiteral("ButtonOK"), "OK");
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Schaltflaeche(this, QStringLiteral("ButtonAbbrechen"), "Abbrechen");
-    knoepfe->addWidget(ButtonVorige);
-    knoepfe->addWidget(ButtonNaechste);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
-    haupt->addLayout(knoepfe);
+    KnopfzeileAnfuegen(haupt, mitBlaettern, "Übernehmen und vorangehenden Datensatz bearbeiten.",
+                       "Übernehmen und nächsten Datensatz bearbeiten.");
     connect(hstKnopf, &QPushButton::clicked, this, [this] {
         const std::int32_t nr = HaltestelleWahlen(this, Favorit.Nummer, true);
         if (nr > 0) Favorit.Nummer = nr;
@@ -103,10 +76,6 @@ THaltestellenFavoritDialog::THaltestellenFavoritDialog(bool mitBlaettern, QWidge
         if (nr > 0) Favorit.UberNummer = nr;
         NamenZeigen();
     });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Uebernehmen(0); });
-    connect(ButtonVorige, &QPushButton::clicked, this, [this] { Uebernehmen(1); });
-    connect(ButtonNaechste, &QPushButton::clicked, this, [this] { Uebernehmen(2); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void THaltestellenFavoritDialog::NamenZeigen() {
@@ -123,7 +92,7 @@ void THaltestellenFavoritDialog::Anzeigen(const TMeineHaltestelle& f) {
     for (std::size_t i = 0; i < 4; ++i) RadioDarstellung[i]->setChecked(static_cast<int>(i) == f.Darstellung);
 }
 
-void THaltestellenFavoritDialog::Uebernehmen(int schritt) {
+bool THaltestellenFavoritDialog::FelderUebernehmen() {
     Favorit.Beschreibung = QStringZuAnsi(EditBeschreibung->text());
     Favorit.Darstellung = 0;
     for (std::size_t i = 0; i < 4; ++i)
@@ -131,20 +100,19 @@ void THaltestellenFavoritDialog::Uebernehmen(int schritt) {
     const THaltestellen* h = HStWahlUmgebung.Haltestellen;
     if (Favorit.Nummer <= 0) {
         MyMessageDlg("Sie haben keine Haltestelle gewählt.", mdFehler, Knopf(mbOK), 0);
-        return;
+        return false;
     }
     if (h && !h->IstEchteHaltestelle(Favorit.Nummer)) {
         MyMessageDlg("\"" + h->GetName(Favorit.Nummer) + "\" ist keine Haltestelle.", mdFehler, Knopf(mbOK),
                      0);
-        return;
+        return false;
     }
     if (h && Favorit.UberNummer > 0 && !h->IstEchteHaltestelle(Favorit.UberNummer)) {
         MyMessageDlg("\"" + h->GetName(Favorit.UberNummer) + "\" ist keine Haltestelle.", mdFehler,
                      Knopf(mbOK), 0);
-        return;
+        return false;
     }
-    Schritt = schritt;
-    done(mrOk);
+    return true;
 }
 
 bool FavoritBearbeiten(QWidget* owner, TMeineHaltestelle& favorit, bool mitBlaettern, int& schritt) {
@@ -152,7 +120,7 @@ bool FavoritBearbeiten(QWidget* owner, TMeineHaltestelle& favorit, bool mitBlaet
     THaltestellenFavoritDialog dialog(mitBlaettern, owner);
     FormPositionieren(&dialog, owner, 1);
     dialog.Anzeigen(favorit);
-    if (ModalZeigen(&dialog) != mrOk) return false;
+    if (DialogModalZeigen(&dialog) != mrOk) return false;
     favorit.Assign(dialog.Favorit);
     schritt = dialog.Schritt;
     return true;
@@ -160,96 +128,42 @@ bool FavoritBearbeiten(QWidget* owner, TMeineHaltestelle& favorit, bool mitBlaet
 
 // ---- the list ----
 
-THaltestellenFavoritenDialog::THaltestellenFavoritenDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("HaltestellenFavoritenDialog"));
-    setWindowTitle(AnsiZuQString("Haltestellen-Favoriten"));
-    auto* haupt = new QHBoxLayout(this);
-    ListBox = new QListWidget(this);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->setMinimumSize(340, 260);
-    haupt->addWidget(ListBox, 1);
-    auto* rechts = new QVBoxLayout;
-    haupt->addLayout(rechts);
-    ButtonHinzufugen = Schaltflaeche(this, QStringLiteral("ButtonHinzufugen"), "&Hinzufügen...");
-    ButtonBearbeiten = Schaltflaeche(this, QStringLiteral("ButtonBearbeiten"), "&Bearbeiten...");
-    ButtonEntfernen = Schaltflaeche(this, QStringLiteral("ButtonEntfernen"), "&Entfernen");
-    BitBtnNachOben = Schaltflaeche(this, QStringLiteral("BitBtnNachOben"), "Nach oben verschieben");
-    BitBtnNachUnten = Schaltflaeche(this, QStringLiteral("BitBtnNachUnten"), "Nach unten verschieben");
-    ButtonOK = Schaltflaeche(this, QStringLiteral("ButtonOK"), "OK");
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Schaltflaeche(this, QStringLiteral("ButtonAbbrechen"), "Abbrechen");
-    for (QPushButton* b :
-         {ButtonHinzufugen, ButtonBearbeiten, ButtonEntfernen, BitBtnNachOben, BitBtnNachUnten})
-        rechts->addWidget(b);
-    rechts->addStretch(1);
-    rechts->addWidget(ButtonOK);
-    rechts->addWidget(ButtonAbbrechen);
-    connect(ButtonHinzufugen, &QPushButton::clicked, this,
-            &THaltestellenFavoritenDialog::ButtonHinzufugenClick);
-    connect(ButtonBearbeiten, &QPushButton::clicked, this,
-            &THaltestellenFavoritenDialog::ButtonBearbeitenClick);
-    connect(ListBox, &QListWidget::itemDoubleClicked, this,
-            &THaltestellenFavoritenDialog::ButtonBearbeitenClick);
-    connect(ButtonEntfernen, &QPushButton::clicked, this,
-            &THaltestellenFavoritenDialog::ButtonEntfernenClick);
-    connect(BitBtnNachOben, &QPushButton::clicked, this, [this] { Verschieben(-1); });
-    connect(BitBtnNachUnten, &QPushButton::clicked, this, [this] { Verschieben(1); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(ListBox, &QListWidget::currentRowChanged, this, [this] { KnoepfeSetzen(); });
-    KnoepfeSetzen();
+THaltestellenFavoritenDialog::THaltestellenFavoritenDialog(QWidget* parent)
+    : TListenBearbeitenDialog(QStringLiteral("HaltestellenFavoritenDialog"), "Haltestellen-Favoriten", 340, 260,
+                              parent) {}
+
+int THaltestellenFavoritenDialog::Anzahl() const {
+    return Favoriten.Count();
 }
 
-void THaltestellenFavoritenDialog::ListeAnzeigen(int auswahl) {
-    ListBox->clear();
-    for (int i = 0; i < Favoriten.Count(); ++i)
-        ListBox->addItem(AnsiZuQString(MenuText(*Favoriten.GetItem(i))));
-    ListBox->setCurrentRow(auswahl >= 0 && auswahl < Favoriten.Count() ? auswahl : -1);
-    KnoepfeSetzen();
+std::string THaltestellenFavoritenDialog::EintragText(int index) const {
+    return MenuText(*Favoriten.GetItem(index));
 }
 
-void THaltestellenFavoritenDialog::KnoepfeSetzen() {
-    const int r = ListBox->currentRow();
-    ButtonBearbeiten->setEnabled(r >= 0);
-    ButtonEntfernen->setEnabled(r >= 0);
-    BitBtnNachOben->setEnabled(r > 0);
-    BitBtnNachUnten->setEnabled(r >= 0 && r < Favoriten.Count() - 1);
-}
-
-void THaltestellenFavoritenDialog::ButtonHinzufugenClick() {
+bool THaltestellenFavoritenDialog::NeuenEintragHinzufuegen() {
     TMeineHaltestelle neu;
     int schritt = 0;
-    if (!FavoritBearbeiten(this, neu, false, schritt)) return;
+    if (!FavoritBearbeiten(this, neu, false, schritt)) return false;
     TMeineHaltestelle* f = Favoriten.AddHaltestelle(neu.Nummer);
-    if (!f) return;
+    if (!f) return false;
     f->Assign(neu);
-    ListeAnzeigen(Favoriten.Count() - 1);
+    return true;
 }
 
-void THaltestellenFavoritenDialog::ButtonBearbeitenClick() {
-    BlaetterndBearbeiten(
-        ListBox, Favoriten.Count(),
-        [this](int r, int& schritt) { return FavoritBearbeiten(this, *Favoriten.GetItem(r), true, schritt); },
-        [this](int r) { ListeAnzeigen(r); });
+bool THaltestellenFavoritenDialog::EintragBearbeiten(int index, int& schritt) {
+    return FavoritBearbeiten(this, *Favoriten.GetItem(index), true, schritt);
 }
 
-void THaltestellenFavoritenDialog::ButtonEntfernenClick() {
-    const int r = ListBox->currentRow();
-    if (r < 0 || r >= Favoriten.Count()) return;
-    if (MyMessageDlg(
-            "Soll der Eintrag #BBB" + MenuText(*Favoriten.GetItem(r)) + "#bbb aus der Liste entfernt werden?",
-            mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0) != mrYes)
-        return;
-    Favoriten.FreeAndDelete(r);
-    ListeAnzeigen(std::min(r, Favoriten.Count() - 1));
+std::string THaltestellenFavoritenDialog::EntfernenFrage(int index) const {
+    return "Soll der Eintrag #BBB" + MenuText(*Favoriten.GetItem(index)) + "#bbb aus der Liste entfernt werden?";
 }
 
-void THaltestellenFavoritenDialog::Verschieben(int richtung) {
-    const int r = ListBox->currentRow();
-    const int ziel = r + richtung;
-    if (r < 0 || ziel < 0 || ziel >= Favoriten.Count()) return;
-    Favoriten.Exchange(r, ziel);
-    ListeAnzeigen(ziel);
+void THaltestellenFavoritenDialog::EintragEntfernen(int index) {
+    Favoriten.FreeAndDelete(index);
+}
+
+void THaltestellenFavoritenDialog::EintraegeTauschen(int a, int b) {
+    Favoriten.Exchange(a, b);
 }
 
 bool FavoritenBearbeiten(QWidget* owner, TMeineHaltestellen& favoriten) {
@@ -257,7 +171,7 @@ bool FavoritenBearbeiten(QWidget* owner, TMeineHaltestellen& favoriten) {
     FormPositionieren(&dialog, owner, 1);
     dialog.Favoriten.Assign(favoriten);
     dialog.ListeAnzeigen(dialog.Favoriten.Count() > 0 ? 0 : -1);
-    if (ModalZeigen(&dialog) != mrOk) return false;
+    if (DialogModalZeigen(&dialog) != mrOk) return false;
     favoriten.Assign(dialog.Favoriten);
     return true;
 }

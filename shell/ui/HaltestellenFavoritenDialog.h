@@ -1,61 +1,50 @@
 #pragma once
 // The favourite stops: the list dialog "Haltestellen-Favoriten" and the single-favourite dialog
 // "Haltestellen-Favorit".
-#include <QtWidgets/QDialog>
 #include <array>
 
 #include "settings/MeineHaltestellen.h"
+#include "shell/ui/EintragBearbeitenDialog.h"
+#include "shell/ui/ListenBearbeitenDialog.h"
 
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
 
-class THaltestellenFavoritDialog : public QDialog {
+class THaltestellenFavoritDialog : public TEintragBearbeitenDialog {
     Q_OBJECT
 public:
     explicit THaltestellenFavoritDialog(bool mitBlaettern, QWidget* parent = nullptr);
     void Anzeigen(const TMeineHaltestelle& f);
-    // Checks and stores the fields; the dialog closes with OK and the step (0 OK, 1 previous, 2 next).
-    void Uebernehmen(int schritt);
 
     TMeineHaltestelle Favorit;
-    int Schritt = 0;
     QLineEdit* EditHSt;
     QLineEdit* EditUberHSt;
     QLineEdit* EditBeschreibung;
     std::array<QRadioButton*, 4> RadioDarstellung{};
-    QPushButton* ButtonOK;
-    QPushButton* ButtonAbbrechen;
-    QPushButton* ButtonVorige;
-    QPushButton* ButtonNaechste;
+
+protected:
+    // Checks the stops and stores the fields.
+    bool FelderUebernehmen() override;
 
 private:
     void NamenZeigen();
 };
 
-class THaltestellenFavoritenDialog : public QDialog {
+class THaltestellenFavoritenDialog : public TListenBearbeitenDialog {
     Q_OBJECT
 public:
     explicit THaltestellenFavoritenDialog(QWidget* parent = nullptr);
-    void ListeAnzeigen(int auswahl);
 
     TMeineHaltestellen Favoriten;  // the working copy
-    QListWidget* ListBox;
-    QPushButton* ButtonHinzufugen;
-    QPushButton* ButtonBearbeiten;
-    QPushButton* ButtonEntfernen;
-    QPushButton* BitBtnNachOben;
-    QPushButton* BitBtnNachUnten;
-    QPushButton* ButtonOK;
-    QPushButton* ButtonAbbrechen;
 
-private:
-    void KnoepfeSetzen();
-    void ButtonHinzufugenClick();
-    void ButtonBearbeitenClick();
-    void ButtonEntfernenClick();
-    void Verschieben(int richtung);
+protected:
+    int Anzahl() const override;
+    std::string EintragText(int index) const override;
+    bool NeuenEintragHinzufuegen() override;
+    bool EintragBearbeiten(int index, int& schritt) override;
+    std::string EntfernenFrage(int index) const override;
+    void EintragEntfernen(int index) override;
+    void EintraegeTauschen(int a, int b) override;
 };
 
 // Edits a copy of the favourites; on OK the copy replaces the list's contents and the result is true.

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include "foundation/BeimVerlassen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "shell/Programmwerte.h"
@@ -10,6 +11,12 @@
 #include "timetable/GlobaleObjekte.h"
 
 int QuoradaAusfuehren(const TProgrammlaufOptionen& optionen) {
+    // On every way out, an exception too: the windows are gone by then, the global objects and the
+    // program folder's data are freed (the settings are written back only on a normal end).
+    const TBeimVerlassen freigeben([] {
+        GlobaleObjekteFreigeben();
+        StartOrdnerFreigeben();
+    });
     if (optionen.Programmordner.empty())
         StartOrdnerInitialisieren();
     else
@@ -33,7 +40,5 @@ int QuoradaAusfuehren(const TProgrammlaufOptionen& optionen) {
         }
     }
     QdMainEnde(*QuoradaEinstellungen);
-    GlobaleObjekteFreigeben();
-    StartOrdnerFreigeben();
     return code;
 }

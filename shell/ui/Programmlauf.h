@@ -1,6 +1,7 @@
 #pragma once
 // One run of the main program: the program folder and version data, the settings read, the main window
 // created (which loads the timetable system), shown and run until it closes, the settings written back.
+// However the run ends, by an exception too, the global objects and the version data are freed.
 #include <filesystem>
 #include <functional>
 

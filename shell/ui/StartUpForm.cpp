@@ -12,6 +12,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/ShellAusfuehren.h"
 #include "foundation/Text1252.h"
+#include "shell/ui/DialogHelfer.h"
 #include "shell/ui/MyProgressBar.h"
 
 namespace {
@@ -131,8 +132,5 @@ bool InfoFensterZeigen(const TStartUpTexte& texte, QWidget* owner) {
     form.ButtonOK->setVisible(true);
     form.LabelWWW->setVisible(true);
     form.ProgressBar->setVisible(false);
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Dialog;
-    anfrage.Dialog = &form;
-    return ModalAusfuehren(anfrage) == mrOk;
+    return DialogModalZeigen(&form) == mrOk;
 }

@@ -10,6 +10,7 @@
 #include "foundation/Text1252.h"
 #include "shell/HStWahlUmgebung.h"
 #include "shell/StrHStAuswahl.h"
+#include "shell/ui/DialogHelfer.h"
 
 namespace {
 
@@ -132,10 +133,7 @@ void TStrHStDialog::Anzeigen() {
 
 bool TStrHStDialog::Ausfuhren() {
     Anzeigen();
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Dialog;
-    anfrage.Dialog = this;
-    return ModalAusfuehren(anfrage) == mrOk;
+    return DialogModalZeigen(this) == mrOk;
 }
 
 void TStrHStDialog::ButtonOKClick() {

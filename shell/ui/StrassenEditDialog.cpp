@@ -21,25 +21,12 @@
 #include "foundation/Zeilen.h"
 #include "foundation/ui/FormHelfer.h"
 #include "shell/HStWahlUmgebung.h"
-#include "shell/ui/BlaetterndBearbeiten.h"
+#include "shell/ui/DialogHelfer.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Strassen.h"
 
 namespace {
-
-QPushButton* Schaltflaeche(QWidget* eltern, const QString& name, const std::string& text) {
-    auto* b = new QPushButton(AnsiZuQString(text), eltern);
-    b->setObjectName(name);
-    return b;
-}
-
-int ModalZeigen(QDialog* dialog) {
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Dialog;
-    anfrage.Dialog = dialog;
-    return ModalAusfuehren(anfrage);
-}
 
 bool NamenKleiner(const std::unique_ptr<TStrassenEditData>& a, const std::unique_ptr<TStrassenEditData>& b) {
     return std::lexicographical_compare(
@@ -62,91 +49,50 @@ std::string HStName(std::int32_t nr) {
 
 // ---- list editor ----
 
-TStrassenEditDialog::TStrassenEditDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("StrassenEditDialog"));
-    setWindowTitle(AnsiZuQString("Straßen und Einrichtungen bearbeiten"));
-    auto* haupt = new QHBoxLayout(this);
-    ListBox = new QListWidget(this);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->setMinimumSize(320, 300);
-    haupt->addWidget(ListBox, 1);
-    auto* rechts = new QVBoxLayout;
-    haupt->addLayout(rechts);
-    ButtonHinzufugen = Schaltflaeche(this, QStringLiteral("ButtonHinzufugen"), "&Hinzufügen...");
-    ButtonBearbeiten = Schaltflaeche(this, QStringLiteral("ButtonBearbeiten"), "&Bearbeiten...");
-    ButtonEntfernen = Schaltflaeche(this, QStringLiteral("ButtonEntfernen"), "&Entfernen");
-    BitBtnNachOben = Schaltflaeche(this, QStringLiteral("BitBtnNachOben"), "Nach oben verschieben");
-    BitBtnNachUnten = Schaltflaeche(this, QStringLiteral("BitBtnNachUnten"), "Nach unten verschieben");
+TStrassenEditDialog::TStrassenEditDialog(QWidget* parent)
+    : TListenBearbeitenDialog(QStringLiteral("StrassenEditDialog"), "Straßen und Einrichtungen bearbeiten", 320, 300,
+                              parent) {
     ButtonSortieren = Schaltflaeche(this, QStringLiteral("ButtonSortieren"), "&Sortieren");
-    ButtonOK = Schaltflaeche(this, QStringLiteral("ButtonOK"), "OK");
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Schaltflaeche(this, QStringLiteral("ButtonAbbrechen"), "Abbrechen");
-    for (QPushButton* b : {ButtonHinzufugen, ButtonBearbeiten, ButtonEntfernen, BitBtnNachOben,
-                           BitBtnNachUnten, ButtonSortieren})
-        rechts->addWidget(b);
-    rechts->addStretch(1);
-    rechts->addWidget(ButtonOK);
-    rechts->addWidget(ButtonAbbrechen);
-    connect(ButtonHinzufugen, &QPushButton::clicked, this, &TStrassenEditDialog::ButtonHinzufugenClick);
-    connect(ButtonBearbeiten, &QPushButton::clicked, this, &TStrassenEditDialog::ButtonBearbeitenClick);
-    connect(ListBox, &QListWidget::itemDoubleClicked, this, &TStrassenEditDialog::ButtonBearbeitenClick);
-    connect(ButtonEntfernen, &QPushButton::clicked, this, &TStrassenEditDialog::ButtonEntfernenClick);
-    connect(BitBtnNachOben, &QPushButton::clicked, this, [this] { Verschieben(-1); });
-    connect(BitBtnNachUnten, &QPushButton::clicked, this, [this] { Verschieben(1); });
+    KnopfAnfuegen(ButtonSortieren);
     connect(ButtonSortieren, &QPushButton::clicked, this, &TStrassenEditDialog::ButtonSortierenClick);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(ListBox, &QListWidget::currentRowChanged, this, [this] { KnoepfeSetzen(); });
-    KnoepfeSetzen();
-}
-
-void TStrassenEditDialog::ListeAnzeigen(int auswahl) {
-    ListBox->clear();
-    for (int i = 0; i < Liste.Count(); ++i) ListBox->addItem(AnsiZuQString(Liste.GetItem(i)->Name));
-    ListBox->setCurrentRow(auswahl >= 0 && auswahl < Liste.Count() ? auswahl : -1);
     KnoepfeSetzen();
 }
 
 void TStrassenEditDialog::KnoepfeSetzen() {
-    const int r = ListBox->currentRow();
-    ButtonBearbeiten->setEnabled(r >= 0);
-    ButtonEntfernen->setEnabled(r >= 0);
-    ButtonSortieren->setEnabled(Liste.Count() > 0);
-    BitBtnNachOben->setEnabled(r > 0);
-    BitBtnNachUnten->setEnabled(r >= 0 && r < Liste.Count() - 1);
+    TListenBearbeitenDialog::KnoepfeSetzen();
+    ButtonSortieren->setEnabled(ListBox->count() > 0);
 }
 
-void TStrassenEditDialog::ButtonHinzufugenClick() {
+int TStrassenEditDialog::Anzahl() const {
+    return Liste.Count();
+}
+
+std::string TStrassenEditDialog::EintragText(int index) const {
+    return Liste.GetItem(index)->Name;
+}
+
+bool TStrassenEditDialog::NeuenEintragHinzufuegen() {
     auto neu = std::make_unique<TStrassenEditData>();
     int schritt = 0;
-    if (!StrasseBearbeiten(this, *neu, false, schritt)) return;
+    if (!StrasseBearbeiten(this, *neu, false, schritt)) return false;
     Liste.Add(std::move(neu));
-    ListeAnzeigen(Liste.Count() - 1);
+    return true;
 }
 
-void TStrassenEditDialog::ButtonBearbeitenClick() {
-    BlaetterndBearbeiten(
-        ListBox, Liste.Count(),
-        [this](int r, int& schritt) { return StrasseBearbeiten(this, *Liste.GetItem(r), true, schritt); },
-        [this](int r) { ListeAnzeigen(r); });
+bool TStrassenEditDialog::EintragBearbeiten(int index, int& schritt) {
+    return StrasseBearbeiten(this, *Liste.GetItem(index), true, schritt);
 }
 
-void TStrassenEditDialog::ButtonEntfernenClick() {
-    const int r = ListBox->currentRow();
-    if (r < 0 || r >= Liste.Count()) return;
-    if (MyMessageDlg("\"" + Liste.GetItem(r)->Name + "\" aus der Liste entfernen?", mdWarnung,
-                     Knopf(mbJa) | Knopf(mbNein), 0) != mrYes)
-        return;
-    Liste.FreeAndDelete(r);
-    ListeAnzeigen(std::min(r, Liste.Count() - 1));
+std::string TStrassenEditDialog::EntfernenFrage(int index) const {
+    return "\"" + Liste.GetItem(index)->Name + "\" aus der Liste entfernen?";
 }
 
-void TStrassenEditDialog::Verschieben(int richtung) {
-    const int r = ListBox->currentRow();
-    const int ziel = r + richtung;
-    if (r < 0 || ziel < 0 || ziel >= Liste.Count()) return;
-    Liste.Exchange(r, ziel);
-    ListeAnzeigen(ziel);
+void TStrassenEditDialog::EintragEntfernen(int index) {
+    Liste.FreeAndDelete(index);
+}
+
+void TStrassenEditDialog::EintraegeTauschen(int a, int b) {
+    Liste.Exchange(a, b);
 }
 
 void TStrassenEditDialog::ButtonSortierenClick() {
@@ -169,7 +115,7 @@ bool StrassenListeBearbeiten(QWidget* owner, const std::string& kategorieName, T
     FormPositionieren(&dialog, owner, 1);
     dialog.Liste.Assign(&liste);
     dialog.ListeAnzeigen(dialog.Liste.Count() > 0 ? 0 : -1);
-    if (ModalZeigen(&dialog) != mrOk) return false;
+    if (DialogModalZeigen(&dialog) != mrOk) return false;
     const bool unvollstaendig = liste.Unvollstaendig;
     liste.Assign(&dialog.Liste);
     liste.Unvollstaendig = unvollstaendig;
@@ -178,7 +124,7 @@ bool StrassenListeBearbeiten(QWidget* owner, const std::string& kategorieName, T
 
 // ---- record editor ----
 
-TStrasseEditDialog::TStrasseEditDialog(bool mitBlaettern, QWidget* parent) : QDialog(parent) {
+TStrasseEditDialog::TStrasseEditDialog(bool mitBlaettern, QWidget* parent) : TEintragBearbeitenDialog(parent) {
     setObjectName(QStringLiteral("StrasseEditDialog"));
     setWindowTitle(AnsiZuQString("Eigenschaften von Straße/Einrichtung"));
     auto* haupt = new QVBoxLayout(this);
@@ -261,27 +207,8 @@ TStrasseEditDialog::TStrasseEditDialog(bool mitBlaettern, QWidget* parent) : QDi
         });
     }
     haupt->addWidget(haltestellen);
-
-    auto* knoepfe = new QHBoxLayout;
-    ButtonVorige = Schaltflaeche(this, QStringLiteral("ButtonVorige"), "<");
-    ButtonVorige->setToolTip(AnsiZuQString("Übernehmen und vorangehenden Datensatz bearbeiten"));
-    ButtonNaechste = Schaltflaeche(this, QStringLiteral("ButtonNaechste"), ">");
-    ButtonNaechste->setToolTip(AnsiZuQString("Übernehmen und nächsten Datensatz bearbeiten"));
-    ButtonVorige->setVisible(mitBlaettern);
-    ButtonNaechste->setVisible(mitBlaettern);
-    ButtonOK = Schaltflaeche(this, QStringLiteral("ButtonOK"), "OK");
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Schaltflaeche(this, QStringLiteral("ButtonAbbrechen"), "Abbrechen");
-    knoepfe->addWidget(ButtonVorige);
-    knoepfe->addWidget(ButtonNaechste);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
-    haupt->addLayout(knoepfe);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Uebernehmen(0); });
-    connect(ButtonVorige, &QPushButton::clicked, this, [this] { Uebernehmen(1); });
-    connect(ButtonNaechste, &QPushButton::clicked, this, [this] { Uebernehmen(2); });
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    KnopfzeileAnfuegen(haupt, mitBlaettern, "Übernehmen und vorangehenden Datensatz bearbeiten",
+                       "Übernehmen und nächsten Datensatz bearbeiten");
 }
 
 void TStrasseEditDialog::Anzeigen(const TStrassenEditData& d) {
@@ -317,17 +244,15 @@ TStrasseEditFelder TStrasseEditDialog::Holen() const {
     return f;
 }
 
-void TStrasseEditDialog::Uebernehmen(int schritt) {
-    if (!Holen().Uebernehmen(Daten)) return;
-    Schritt = schritt;
-    done(mrOk);
+bool TStrasseEditDialog::FelderUebernehmen() {
+    return Holen().Uebernehmen(Daten);
 }
 
 bool StrasseBearbeiten(QWidget* owner, TStrassenEditData& d, bool mitBlaettern, int& schritt) {
     schritt = 0;
     TStrasseEditDialog dialog(mitBlaettern, owner);
     dialog.Anzeigen(d);
-    if (ModalZeigen(&dialog) != mrOk) return false;
+    if (DialogModalZeigen(&dialog) != mrOk) return false;
     d.Assign(dialog.Daten);
     schritt = dialog.Schritt;
     return true;

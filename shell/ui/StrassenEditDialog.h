@@ -1,50 +1,42 @@
 #pragma once
 // The street editors: the list editor "Straßen und Einrichtungen bearbeiten" over the records of one
 // category file, and the record editor "Eigenschaften von Straße/Einrichtung".
-#include <QtWidgets/QDialog>
 #include <array>
 #include <string>
 
 #include "shell/StrasseEditFelder.h"
 #include "shell/StrassenEditData.h"
+#include "shell/ui/EintragBearbeitenDialog.h"
+#include "shell/ui/ListenBearbeitenDialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
-class TStrassenEditDialog : public QDialog {
+class TStrassenEditDialog : public TListenBearbeitenDialog {
     Q_OBJECT
 public:
     explicit TStrassenEditDialog(QWidget* parent = nullptr);
 
     TStrassenEditDataList Liste;  // the working copy
-
-    QListWidget* ListBox;
-    QPushButton* ButtonHinzufugen;
-    QPushButton* ButtonBearbeiten;
-    QPushButton* ButtonEntfernen;
-    QPushButton* BitBtnNachOben;
-    QPushButton* BitBtnNachUnten;
     QPushButton* ButtonSortieren;
-    QPushButton* ButtonOK;
-    QPushButton* ButtonAbbrechen;
 
-    void ListeAnzeigen(int auswahl);
-    void ButtonHinzufugenClick();
-    void ButtonBearbeitenClick();
-    void ButtonEntfernenClick();
-    void Verschieben(int richtung);
     void ButtonSortierenClick();
 
-private:
-    void KnoepfeSetzen();
+protected:
+    void KnoepfeSetzen() override;
+    int Anzahl() const override;
+    std::string EintragText(int index) const override;
+    bool NeuenEintragHinzufuegen() override;
+    bool EintragBearbeiten(int index, int& schritt) override;
+    std::string EntfernenFrage(int index) const override;
+    void EintragEntfernen(int index) override;
+    void EintraegeTauschen(int a, int b) override;
 };
 
-class TStrasseEditDialog : public QDialog {
+class TStrasseEditDialog : public TEintragBearbeitenDialog {
     Q_OBJECT
 public:
     explicit TStrasseEditDialog(bool mitBlaettern, QWidget* parent = nullptr);
@@ -54,7 +46,6 @@ public:
     TStrasseEditFelder Holen() const;
 
     TStrassenEditData Daten;
-    int Schritt = 0;  // 0 OK, 1 previous, 2 next
 
     QLineEdit* EditName;
     QLineEdit* EditAnschrift;
@@ -67,12 +58,10 @@ public:
     std::array<QLineEdit*, 6> EditMinuten{};
     QCheckBox* CheckBoxWeitere;
     QGroupBox* GroupBoxWeitere;
-    QPushButton* ButtonOK;
-    QPushButton* ButtonAbbrechen;
-    QPushButton* ButtonVorige;
-    QPushButton* ButtonNaechste;
 
-    void Uebernehmen(int schritt);
+protected:
+    // Checks the fields (with their messages) and takes them over into Daten.
+    bool FelderUebernehmen() override;
 
 private:
     std::array<std::int32_t, 6> FHSt{};

@@ -8,6 +8,7 @@
 #include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
+#include "shell/ui/DialogHelfer.h"
 #include "shell/ui/HinweisBilder.h"
 
 TUhrzeitDatumHinweisDialog::TUhrzeitDatumHinweisDialog(const THinweisUmfeld& umfeld, QWidget* parent)
@@ -57,8 +58,5 @@ void TUhrzeitDatumHinweisDialog::paintEvent(QPaintEvent* ereignis) {
 bool UhrzeitDatumHinweisZeigen(QWidget* owner, int code, int wert, const THinweisUmfeld& umfeld) {
     TUhrzeitDatumHinweisDialog dialog(umfeld, owner);
     dialog.HinweisSetzen(code, wert);
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Dialog;
-    anfrage.Dialog = &dialog;
-    return ModalAusfuehren(anfrage) == mrOk;
+    return DialogModalZeigen(&dialog) == mrOk;
 }

@@ -9,7 +9,6 @@
 #include "foundation/DruckObjekte.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
-#include "foundation/Nachrichten.h"
 #include "settings/DruckEinstellungenBinden.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
@@ -166,12 +165,12 @@ TEST_F(DruckObjekteTest, FortschrittUndAbbruchAnSeitenwechseln) {
     d.Drucker = &drucker;
     // The user presses cancel while the second page starts.
     int aufrufe = 0;
-    const TNachrichtenFunktion alt = NachrichtenVerarbeitenSetzen([&] {
+    const TPumpFunktion alt = EreignisPumpeSetzen([&] {
         if (++aufrufe == 1) fortschritt.Abgebrochen = true;
     });
     objekte.KopfDrucken({});
     const bool abgebrochen = objekte.AusgewaehlteDrucken();
-    NachrichtenVerarbeitenSetzen(alt);
+    EreignisPumpeSetzen(alt);
     EXPECT_TRUE(abgebrochen);
     // Object 1 ran onto page 2, where the user pressed cancel, and finished; object 3 was skipped and 2
     // was not selected.

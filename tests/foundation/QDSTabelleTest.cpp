@@ -317,8 +317,12 @@ TEST_F(QDSTabelleTest, LadenMitWiederholenIgnorierenLeertDieTabelle) {
     tabelle.Neu("vorher", 1, "");
     tabelle.DateiAlter = 42;
     ModalAntworter antworter(mrIgnore);
+    int gepumpt = 0;
+    const TPumpFunktion altePumpe = EreignisPumpeSetzen([&] { ++gepumpt; });
     tabelle.LoadFromFileRetry(Datei("fehlt.lst"));
+    EreignisPumpeSetzen(altePumpe);
 
+    EXPECT_EQ(gepumpt, 1);  // the window events after the box, through the platform seam
     EXPECT_EQ(tabelle.Count(), 0);
     EXPECT_EQ(tabelle.DateiAlter, -1);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);

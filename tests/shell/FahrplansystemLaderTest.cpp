@@ -82,6 +82,23 @@ TEST_F(LaderTest, BeispielLaedtOhneMeldung) {
     EXPECT_EQ(Positionen.back(), 45);
 }
 
+// Each step that advances the bar lets the window events through once, by the event pump of the platform
+// seam: a headless run installs its own pump and no Qt queue is touched.
+TEST_F(LaderTest, JederBalkenschrittPumptDieEreignisseUeberDieNaht) {
+    int gepumpt = 0;
+    std::vector<std::size_t> beiPumpe;
+    const TPumpFunktion alt = EreignisPumpeSetzen([&] {
+        ++gepumpt;
+        beiPumpe.push_back(Positionen.size());
+    });
+    Laden();
+    EreignisPumpeSetzen(alt);
+    EXPECT_EQ(gepumpt, 45);
+    ASSERT_EQ(Positionen.size(), 46u);
+    // Always right after the bar moved.
+    for (std::size_t i = 0; i < beiPumpe.size(); ++i) EXPECT_EQ(beiPumpe[i], i + 2) << i;
+}
+
 TEST_F(LaderTest, OhneGesamtfahrplanindex) {
     Entfernen("PLAENE/ALLE-LFP.IND");
     const TStartLadeErgebnis e = Laden();

@@ -35,6 +35,11 @@ TEST_F(GlobaleObjekte, ZweiRegistrierteNachrichten) {
     EXPECT_GE(QuoradaIsRunningAsServer, 0xC000u);
     EXPECT_NE(QueryQuoradaRunningAsServer, QuoradaIsRunningAsServer);
     EXPECT_EQ(RegisterWindowMessage("quoradaisrunningasserver"), QuoradaIsRunningAsServer);
+    // The numbers belong to the names kept beside them.
+    EXPECT_STREQ(QueryServerNachricht, "QueryQuoradaRunningAsServer");
+    EXPECT_STREQ(ServerLaeuftNachricht, "QuoradaIsRunningAsServer");
+    EXPECT_EQ(RegisterWindowMessage(QueryServerNachricht), QueryQuoradaRunningAsServer);
+    EXPECT_EQ(RegisterWindowMessage(ServerLaeuftNachricht), QuoradaIsRunningAsServer);
 }
 
 TEST_F(GlobaleObjekte, AlleTeilenDieEineHaltestellenliste) {

@@ -1,17 +1,19 @@
 // qdtool lines-at DIR STOP VTAG HHMM: the lines that serve a stop in the hour of the time on a traffic-day
-// type 1 to 3, from TABELLEN\HALTSTEL.TAB, one line each with its transport mode and its headways in the
-// bands peak, off-peak, late and night ("-" for none), and, from TABELLEN\LINIEN.TAB, the lines one can
-// change to at this stop that serve it in the same hour.
+// type 1 to 3, from the stop table (TABELLEN\HALTSTEL.TAB) of the loaded system, one line each with its
+// transport mode and its headways in the bands peak, off-peak, late and night ("-" for none), and, from
+// the line table (TABELLEN\LINIEN.TAB), the lines one can change to at this stop that serve it in the
+// same hour.
 #include <algorithm>
 #include <vector>
 
 #include "foundation/Zahltexte.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/LinienTabelle.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/SystemOrdner.h"
+#include "tools/qdtool/SystemLaden.h"
 
 namespace {
 
@@ -45,19 +47,16 @@ std::string Umstiege(const TLinienTabelle& tabelle, const std::string& linie, st
 
 int BefehlLinienAn(const TBefehlsArgumente& argumente) {
     if (argumente.size() != 4) throw EAufrufFehler("Falsche Zahl von Argumenten.");
-    const TSystemOrdner ordner = SystemOrdner(argumente[0]);
-    THaltestellen haltestellen;
-    haltestellen.LoadFromFile(ordner.Listen + HaltestellenListenMuster);
+    const TSystemLaden system(argumente[0]);
+    const THaltestellen& haltestellen = *Haltestellen;
     const std::int32_t hst = HaltestelleArgument(haltestellen, argumente[1]);
     int vtag = 0;
     if (!GanzeZahlLesen(argumente[2], vtag) || vtag < 1 || vtag > 3)
         throw EAufrufFehler("Ungültiger Verkehrstag (1 bis 3): " + argumente[2]);
     const int stunde = UhrzeitArgument(argumente[3]) / 100;
 
-    THaltestellenTabelle haltestellenTabelle;
-    haltestellenTabelle.LoadFromFile(ordner.Tabellen + "HALTSTEL.TAB");
-    TLinienTabelle linienTabelle;
-    linienTabelle.LoadFromFile(ordner.Tabellen + "LINIEN.TAB");
+    const THaltestellenTabelle& haltestellenTabelle = *HaltestellenTabelle;
+    const TLinienTabelle& linienTabelle = *LinienTabelle;
 
     AusgabeZeile("Haltestelle: " + std::to_string(hst) + " " + haltestellen.GetName(hst));
     AusgabeZeile("Verkehrstag " + std::to_string(vtag) + ", Stunde " + std::to_string(stunde) +

@@ -1,12 +1,14 @@
 // qdtool plan DIR LINE VTAG: one line timetable of the whole-timetable store (PLAENE\ALLE-LFP.GFP and
-// .IND), fetched as the program fetches it (read bracket of the store), printed as a grid: stops down,
+// .IND) of the loaded system, fetched as the program fetches it (read bracket of the store), printed as a
+// grid: stops down,
 // trips across. Cells show times as h.mm (hours past 23 for trips after midnight), '<' before a time
 // served for alighting only, '>' for boarding only, "<>" for both, "Ziel" in the destination-display row
 // of the trip and "-" where the trip does not stop. A footnote row gives each trip's footnote letter
 // (FUSSNOTE.LST), with the texts below the grid.
 // For VTag 8 the store builds the dynamic tariff plan of a line that has none stored, as the program does:
-// its builder of derived plans is installed, with the stops' tariff data (DATA\HStTarif.dat) and the line
-// groups and tariff-zone supplements of TARIFINF.LST. Data plans (VTag 8 and 9) print their cells as
+// its builder of derived plans is installed and reads the stops' tariff data (DATA\HStTarif.dat) and the
+// line groups and tariff-zone supplements of TARIFINF.LST, all as the loader left them in the global
+// objects. Data plans (VTag 8 and 9) print their cells as
 // numbers: a block of 16 columns per route run (running number, -, two tariff areas, four zones, four
 // rings, four districts); a row between two points whose tariff data differ is shown as "(Tarifgrenzpunkt)",
 // not under the fare-stage stop whose number it carries.
@@ -17,22 +19,19 @@
 
 #include "fares/DynTarifPlan.h"
 #include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahltexte.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/Gesamtfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/LinienPlan.h"
-#include "timetable/TarifInfo.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable/TarifInfoTarifzonenErganzungen.h"
 #include "timetable/TarifPunkt.h"
 #include "timetable/Zeitwerte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/SystemOrdner.h"
+#include "tools/qdtool/SystemLaden.h"
 
 namespace {
 
@@ -59,29 +58,6 @@ std::string ZellenText(const TLinienPlan& plan, int wert) {
                                                    : nullptr;
     if (marke) return std::string(marke).append(HHMMZuPunktText(ZeitOhneHaltMarke(wert)));
     return std::to_string(wert);
-}
-
-// The footnote table of the list folder; empty when the file is missing.
-void FussnotenLesen(const TSystemOrdner& ordner, TFussnoten& fussnoten) {
-    const std::string datei = ordner.Listen + TFussnoten::Dateiname;
-    if (DateiExistiert(datei)) fussnoten.Load(datei);
-}
-
-// What the builder of dynamic tariff plans reads: the stops' tariff data and the line groups and
-// supplements of the tariff information file; each one only when its file is there.
-struct TDynTarifDaten {
-    TBesondereLinien BesondereLinien;
-    TTarifzonenErganzungen Erganzungen;
-};
-
-void DynTarifDatenLesen(const TSystemOrdner& ordner, THaltestellen& haltestellen, TDynTarifDaten& daten) {
-    const std::string tarifdaten = ordner.Daten + "HStTarif.dat";
-    if (DateiExistiert(tarifdaten)) haltestellen.LoadTarifdaten(tarifdaten);
-    const std::string tarifInfo = TarifInfoDateiPfad(ordner.Listen);
-    if (DateiExistiert(tarifInfo)) {
-        daten.BesondereLinien.LoadFromFile(tarifInfo);
-        daten.Erganzungen.LoadFromFile(tarifInfo);
-    }
 }
 
 // The label of a row that a tariff data plan puts between two points whose tariff data differ: it carries
@@ -131,9 +107,8 @@ std::string ZeilenName(const TLinienPlan& plan, const THaltestellen& haltestelle
     return haltestellen.GetName(plan.ZugeordneteHStNummer[static_cast<std::size_t>(zeile)]);
 }
 
-void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, const TFussnoten& fussnoten) {
-    TErweiterteEinstellungen einstellungen;
-    einstellungen.SetDefaults();
+void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, const TFussnoten& fussnoten,
+                  const TErweiterteEinstellungen& einstellungen) {
     std::string vtagName;
     if (plan.VTag >= 0 && plan.VTag < TErweiterteEinstellungen::VTageAnzahl)
         vtagName = " (" + einstellungen.VTageNamen[static_cast<std::size_t>(plan.VTag)] + ")";
@@ -187,33 +162,24 @@ void PlanAusgeben(const TLinienPlan& plan, const THaltestellen& haltestellen, co
 
 int BefehlPlan(const TBefehlsArgumente& argumente) {
     if (argumente.size() != 3) throw EAufrufFehler("Falsche Zahl von Argumenten.");
-    const TSystemOrdner ordner = SystemOrdner(argumente[0]);
     const std::string& linie = argumente[1];
     int vtag = 0;
     if (!GanzeZahlLesen(argumente[2], vtag) || vtag < 0 || vtag > 255)
         throw EAufrufFehler("Ungültiger Verkehrstag: " + argumente[2]);
 
-    THaltestellen haltestellen;
-    haltestellen.LoadFromFile(ordner.Listen + HaltestellenListenMuster);
-    TFussnoten fussnoten;
-    FussnotenLesen(ordner, fussnoten);
-
-    // The tariff side files matter only to tariff plans; other plans do not depend on them.
-    TDynTarifDaten tarif;
-    if (vtag == 8) DynTarifDatenLesen(ordner, haltestellen, tarif);
-
-    // Opened as at the start of a run; a missing store file is reported by the store itself.
-    TGesamtfahrplan gesamt(&haltestellen);
+    const TSystemLaden system(argumente[0]);
+    // A store the loader could not open has been named on stderr already.
+    if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
+    TGesamtfahrplan& gesamt = *Gesamtfahrplan;
     DynTarifPlanAnlegerAnmelden(gesamt);
-    gesamt.OrdnerOeffnen(ordner.Plaene);
     TGesamtfahrplanLeseKlammer klammer(gesamt);
     const std::shared_ptr<TLinienPlan> plan =
-        gesamt.LinienPlanHolenOderAnlegen(linie, vtag, &tarif.Erganzungen, &tarif.BesondereLinien);
+        gesamt.LinienPlanHolenOderAnlegen(linie, vtag, TarifzonenErganzungen, BesondereLinien);
     if (!plan)
         throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
                            " nicht im Gesamtfahrplan gefunden.");
     gesamt.LinienPlanSperren(plan.get());
-    PlanAusgeben(*plan, haltestellen, fussnoten);
+    PlanAusgeben(*plan, *Haltestellen, *Fussnoten, *ErweiterteEinstellungen);
     gesamt.LinienPlanFreigeben(plan.get());
     return 0;
 }

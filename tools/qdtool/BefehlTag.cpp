@@ -1,20 +1,19 @@
-// qdtool day DIR d.m.yyyy: what the calendar (DATA\KALENDER.TXT) says about a date, looked up as the
-// journey request looks up its travel day: the traffic-day types of the day and of its night services,
-// the validity label with its period, the day's name and the values of the special days (names from
-// LISTEN\SONDERTG.LST when it exists).
+// qdtool day DIR d.m.yyyy: what the calendar of the loaded system (DATA\KALENDER.TXT) says about a date,
+// looked up as the journey request looks up its travel day: the traffic-day types of the day and of its
+// night services, the validity label with its period, the day's name and the values of the special days
+// (names from the special-day list LISTEN\SONDERTG.LST as the loader read it).
 #include <cmath>
-#include <memory>
 
 #include "foundation/Datum.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Nummerntexte.h"
-#include "foundation/Pfade.h"
-#include "foundation/QDSRecordTypen.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/QuoradaKalender.h"
+#include "timetable/Sondertage.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/SystemOrdner.h"
+#include "tools/qdtool/SystemLaden.h"
 
 namespace {
 
@@ -27,23 +26,6 @@ std::string VTagText(int vtag, const TErweiterteEinstellungen& einstellungen) {
     if (vtag >= 0 && vtag < TErweiterteEinstellungen::VTageAnzahl)
         text += " (" + einstellungen.VTageNamen[static_cast<std::size_t>(vtag)] + ")";
     return text;
-}
-
-// The special-day table of the list folder; empty when the file is missing.
-std::unique_ptr<TQDSSondertage> SondertageLesen(const TSystemOrdner& ordner) {
-    auto tabelle = std::make_unique<TQDSSondertage>(0, &QDSRecErzeugen<TQDSSondertag>);
-    tabelle->DOSKonvertierung = true;
-    const std::string datei = ordner.Listen + "SONDERTG.LST";
-    if (DateiExistiert(datei)) tabelle->LoadFromFile(datei);
-    return tabelle;
-}
-
-std::string SondertagName(const TQDSSondertage& tabelle, int nummer) {
-    for (int i = 0; i < tabelle.Count(); ++i) {
-        const auto* rec = dynamic_cast<const TQDSSondertag*>(tabelle.Items(i));
-        if (rec && rec->STAG == nummer) return rec->NAME;
-    }
-    return "<Sondertag " + std::to_string(nummer) + ">";
 }
 
 const char* WertText(int wert) {
@@ -61,13 +43,10 @@ const char* WertText(int wert) {
 
 int BefehlTag(const TBefehlsArgumente& argumente) {
     if (argumente.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
-    const TSystemOrdner ordner = SystemOrdner(argumente[0]);
     const TDateTime datum = std::floor(DatumAusText(argumente[1]));
-    TErweiterteEinstellungen einstellungen;
-    einstellungen.SetDefaults();
-
-    TQuoradaKalender kalender;
-    kalender.DateinameSetzen(ordner.Daten + "KALENDER.TXT");
+    const TSystemLaden system(argumente[0]);
+    const TErweiterteEinstellungen& einstellungen = *ErweiterteEinstellungen;
+    TQuoradaKalender& kalender = *QuoradaKalender;
     const auto ergebnis = kalender.TagLesen(datum);
     if (!ergebnis)
         throw EQdException("Der Kalender enthält für den " + KurzDatumText(datum) +
@@ -93,10 +72,9 @@ int BefehlTag(const TBefehlsArgumente& argumente) {
     if (position >= 0 && !zeilen->Items(position)->Tagesname.empty())
         AusgabeZeile("Tagesname: " + zeilen->Items(position)->Tagesname);
 
-    const auto sondertage = SondertageLesen(ordner);
     AusgabeZeile("Sondertage:");
     for (int n = 1; n < tag.Sondertage.Count(); ++n) {
-        AusgabeZeile(LinksAuffuellen(std::to_string(n), 4) + "  " + SondertagName(*sondertage, n) + ": " +
+        AusgabeZeile(LinksAuffuellen(std::to_string(n), 4) + "  " + Sondertage->Name(n) + ": " +
                      WertText(tag.Sondertage.SondertagWert(n)));
     }
     return 0;

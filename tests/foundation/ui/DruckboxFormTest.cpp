@@ -27,7 +27,6 @@
 #include "foundation/DruckDokument.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
-#include "foundation/Nachrichten.h"
 #include "foundation/Runden.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/AllgAnzeigeForm.h"
@@ -273,7 +272,7 @@ TEST_F(DruckboxTest, AbgebrochenerDruckLaesstHakenUndAblageBenutzbar) {
     tray->show();
     int aufrufe = 0;
     bool fortschrittGesehen = false;
-    const TNachrichtenFunktion alt = NachrichtenVerarbeitenSetzen([&] {
+    const TPumpFunktion alt = EreignisPumpeSetzen([&] {
         auto* f = tray->findChild<TDBDruckForm*>();
         if (!f) return;
         fortschrittGesehen = f->isVisible() && f->isEnabled() && !tray->centralWidget()->isEnabled() &&
@@ -289,7 +288,7 @@ TEST_F(DruckboxTest, AbgebrochenerDruckLaesstHakenUndAblageBenutzbar) {
         ModalAntworter antworter([](TModalAnfrage& a) { return Antwort(a, mrOk); });
         EXPECT_FALSE(tray->Drucken(true));
     }
-    NachrichtenVerarbeitenSetzen(alt);
+    EreignisPumpeSetzen(alt);
     EXPECT_TRUE(fortschrittGesehen);
     EXPECT_EQ(Haken(), (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(tray->centralWidget()->isEnabled());

@@ -1,8 +1,6 @@
 #pragma once
-// The sample timetable system of the build folder, loaded for the shell's window tests, and the
-// screenshots they keep in the build folder.
-#include <QtCore/QDir>
-#include <QtWidgets/QWidget>
+// The sample timetable system of the build folder, loaded for the shell's window tests (which keep their
+// screenshots with the others: tests/common/Bildschirmfoto.h).
 #include <string>
 
 #include "foundation/Pfade.h"
@@ -11,6 +9,7 @@
 #include "timetable/Haltestellen.h"
 #include "timetable/Strassen.h"
 #include "timetable/Umsteigeknoten.h"
+#include "tests/common/Bildschirmfoto.h"
 
 class BeispielSystem {
 public:
@@ -45,11 +44,3 @@ private:
     std::string altStrassen;
     THStWahlUmgebung altUmgebung;
 };
-
-// Saves the window as <name>.png into the screenshot folder of the build and returns the picture.
-inline QImage Bildschirmfoto(QWidget* fenster, const char* name) {
-    QDir().mkpath(QStringLiteral(QD_BILD_ORDNER));
-    const QImage bild = fenster->grab().toImage();
-    bild.save(QStringLiteral(QD_BILD_ORDNER "/") + QLatin1String(name) + QStringLiteral(".png"), "PNG");
-    return bild;
-}

@@ -11,7 +11,7 @@
 #include "foundation/Text1252.h"
 #include "shell/ui/FensterListe.h"
 #include "tests/common/ModalAntworter.h"
-#include "tests/shell/ui/Bildablage.h"
+#include "tests/common/Bildschirmfoto.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(FensterListeTest, FensterAnzeigenDialog) {
         EXPECT_EQ(titel, (std::vector<std::string>{"Hauptfenster", "Linie 510", " - Quorada", "Haltestelle"}));
         EXPECT_EQ(d->ListBoxFenster->currentRow(), 0);
         d->show();
-        EXPECT_GT(BildFarben(BildAblegen(*d, "FensterDialog")), 3);
+        EXPECT_GT(BildFarben(Bildschirmfoto(*d, "FensterDialog")), 3);
         d->ListBoxFenster->setCurrentRow(2);
         QTest::mouseClick(d->ButtonAnzeigen, Qt::LeftButton);
         return d->result();

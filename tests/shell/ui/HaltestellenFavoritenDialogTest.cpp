@@ -68,6 +68,48 @@ TEST_F(FavoritenDialogTest, AbbrechenLaesstDieFavoritenUnveraendert) {
     EXPECT_EQ(beispiel.favoriten.Count(), 3);
 }
 
+// A double click edits the entry; ">" and "<" take the fields over and step to the neighbouring favourite,
+// Abbrechen ends the stepping and keeps what was taken over before.
+TEST_F(FavoritenDialogTest, DoppelklickBearbeitetUndBlaettert) {
+    std::vector<std::int32_t> gezeigt;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* dialog = qobject_cast<THaltestellenFavoritenDialog*>(a.Dialog)) {
+            dialog->show();
+            QApplication::processEvents();
+            const QRect zeile = dialog->ListBox->visualItemRect(dialog->ListBox->item(0));
+            QTest::mouseClick(dialog->ListBox->viewport(), Qt::LeftButton, {}, zeile.center());
+            QTest::mouseDClick(dialog->ListBox->viewport(), Qt::LeftButton, {}, zeile.center());
+            EXPECT_EQ(dialog->ListBox->currentRow(), 0);
+            EXPECT_TRUE(dialog->ListBox->item(0)->text().endsWith(QStringLiteral("  ('Start')")))
+                << QStringZuAnsi(dialog->ListBox->item(0)->text());
+            EXPECT_EQ(dialog->ListBox->count(), 3);
+            QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+            return dialog->result();
+        }
+        auto* einzeln = qobject_cast<THaltestellenFavoritDialog*>(a.Dialog);
+        if (!einzeln) return static_cast<int>(mrCancel);
+        EXPECT_TRUE(einzeln->ButtonVorige->isVisibleTo(einzeln));
+        EXPECT_TRUE(einzeln->ButtonNaechste->isVisibleTo(einzeln));
+        gezeigt.push_back(einzeln->Favorit.Nummer);
+        if (gezeigt.size() == 1) {
+            einzeln->EditBeschreibung->setText(QStringLiteral("Start"));
+            einzeln->RadioDarstellung[2]->setChecked(true);
+            QTest::mouseClick(einzeln->ButtonNaechste, Qt::LeftButton);
+        } else if (gezeigt.size() == 2) {
+            QTest::mouseClick(einzeln->ButtonVorige, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(einzeln->ButtonAbbrechen, Qt::LeftButton);
+        }
+        return einzeln->result();
+    });
+    ASSERT_TRUE(FavoritenBearbeiten(nullptr, beispiel.favoriten));
+    const std::int32_t hbf = beispiel.Nummer("Rabenwald Hbf");
+    EXPECT_EQ(gezeigt, (std::vector<std::int32_t>{hbf, beispiel.Nummer("Ostermünde Markt"), hbf}));
+    ASSERT_EQ(beispiel.favoriten.Count(), 3);
+    EXPECT_EQ(beispiel.favoriten.GetItem(0)->Beschreibung, "Start");
+    EXPECT_EQ(beispiel.favoriten.GetItem(1)->Beschreibung, "Arbeit");
+}
+
 TEST_F(FavoritenDialogTest, EinzelnerFavoritPrueftDieHaltestelle) {
     ModalAntworter antworter(mrOk);
     THaltestellenFavoritDialog dialog(true);

@@ -7,6 +7,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <filesystem>
+#include <stdexcept>
 
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
@@ -24,7 +25,9 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
-#include "tests/shell/ui/Bildablage.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+#include "tests/common/Bildschirmfoto.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +50,7 @@ protected:
         o.StartfensterGezeigt = [this](TStartUpForm& f) {
             ++startfenster;
             startfensterAktion = QStringZuAnsi(f.LabelAction->text());
-            if (startfenster == 1) startfensterBild = BildAblegen(f, "StartUpForm");
+            if (startfenster == 1) startfensterBild = Bildschirmfoto(f, "StartUpForm");
         };
         o.StattEreignisschleife = [&](TMainForm& f) {
             ++hauptfensterGezeigt;
@@ -99,7 +102,7 @@ TEST_F(ProgrammlaufTest, BeispielStartetOhneMeldung) {
         EXPECT_EQ(AnwendungsCursor(1000).shape(), Qt::BitmapCursor);
         ASSERT_NE(f.Druckbox(), nullptr);  // the print tray of the run, hidden until used
         EXPECT_FALSE(f.Druckbox()->isVisible());
-        hauptBild = BildAblegen(f, "MainForm");
+        hauptBild = Bildschirmfoto(f, "MainForm");
     });
     EXPECT_TRUE(keine.Anfragen.empty());
     EXPECT_EQ(hauptfensterGezeigt, 1);
@@ -159,6 +162,29 @@ TEST_F(ProgrammlaufTest, AbbrechenBeendetOhneEinstellungenZuSchreiben) {
     EXPECT_EQ(startfenster, 1);
     // Reading the settings at start leaves at most the empty owner-only store file; nothing is written.
     EXPECT_TRUE(!fs::exists(RegistryDatei()) || fs::file_size(RegistryDatei()) == 0);
+}
+
+// A run that ends by an exception still frees the global objects and the version data, writes no
+// settings, and the next run starts as usual.
+TEST_F(ProgrammlaufTest, AusnahmeImLaufGibtAllesFrei) {
+    ModalAntworter keine(mrCancel);
+    EXPECT_THROW(Starten([](TMainForm&) { throw std::runtime_error("Abbruch im Test"); }), std::runtime_error);
+    EXPECT_TRUE(keine.Anfragen.empty());
+    EXPECT_EQ(hauptfensterGezeigt, 1);
+    EXPECT_FALSE(GlobaleObjekteAngelegt());
+    EXPECT_EQ(QuoradaEinstellungen, nullptr);
+    EXPECT_EQ(Haltestellen, nullptr);
+    EXPECT_EQ(Versionsdaten, nullptr);
+    EXPECT_TRUE(ProgrammTitel.empty());
+    EXPECT_TRUE(ProgrammVerzeichnis.empty());
+    EXPECT_TRUE(!fs::exists(RegistryDatei()) || fs::file_size(RegistryDatei()) == 0);
+
+    bool geladen = false;
+    EXPECT_EQ(Starten([&](TMainForm&) { geladen = GlobaleObjekteAngelegt() && Haltestellen->Count() > 10; }), 0);
+    EXPECT_TRUE(geladen);
+    EXPECT_EQ(hauptfensterGezeigt, 2);
+    EXPECT_TRUE(keine.Anfragen.empty());
+    EXPECT_FALSE(GlobaleObjekteAngelegt());
 }
 
 TEST_F(ProgrammlaufTest, IntegritaetsflagSetztEinstellungenEinmalZurueck) {

@@ -10,7 +10,7 @@
 #include "shell/ui/HinweisBilder.h"
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/ModalAntworter.h"
-#include "tests/shell/ui/Bildablage.h"
+#include "tests/common/Bildschirmfoto.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(UhrzeitDatumHinweisDialog, NachtHinweisMitBildUndText) {
     EXPECT_EQ(QStringZuAnsi(dialog.windowTitle()), "Hinweis zur eingegebenen Uhrzeit");
     EXPECT_FALSE(dialog.ImageSymbol->pixmap().isNull());
     EXPECT_EQ(dialog.Zeilen().back(), "die Abfahrtszeit #BBB3.30 Uhr#bbb eingeben.");
-    const QImage bild = BildAblegen(dialog, "UhrzeitDatumHinweisDialog");
+    const QImage bild = Bildschirmfoto(dialog, "UhrzeitDatumHinweisDialog");
     EXPECT_GT(BildFarben(bild), 5);
     // The text is painted right of the picture: dark pixels there.
     const QImage img = QImage(bild).convertToFormat(QImage::Format_RGB32);

@@ -15,7 +15,7 @@
 #include "settings/GrundEinstellungen.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
 #include "tests/common/ModalAntworter.h"
-#include "tests/shell/ui/Bildablage.h"
+#include "tests/common/Bildschirmfoto.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(UhrzeitDialogTest, AssistentUndBild) {
     QTest::mouseClick(dialog->RadioButtonZRAnkunft, Qt::LeftButton);
     EXPECT_FALSE(dialog->EditZeit->isEnabled());
     EXPECT_TRUE(dialog->EditZRVon->isEnabled());
-    const QImage bild = BildAblegen(*dialog, "UhrzeitEingabeDialog");
+    const QImage bild = Bildschirmfoto(*dialog, "UhrzeitEingabeDialog");
     EXPECT_GT(BildFarben(bild), 5);
     Tippen(dialog->EditZRVon, "7.00");
     Tippen(dialog->EditZRBis, "9.00");
