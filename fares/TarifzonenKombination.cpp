@@ -1,0 +1,143 @@
+#include "fares/TarifzonenKombination.h"
+
+#include <array>
+#include <memory>
+
+#include "foundation/Namenstabellen.h"
+#include "foundation/TextHelfer.h"
+#include "settings/GrundEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/TarifgebietCodes.h"
+
+namespace {
+
+// The zones and rings of the fare area are those of the tariff data of kind 8.
+constexpr int kTarifart = 8;
+// Up to this fare period the network ends at five rings.
+constexpr int kLetztePeriodeMitFuenfRingen = 13;
+
+std::string GeltungsbereichName(int code) {
+    return std::string(GeltungsbereichNamen[static_cast<std::size_t>(code)]);
+}
+
+}  // namespace
+
+int AktuelleTarifPeriode() {
+    return GrundEinstellungen ? GrundEinstellungen->TarifPeriode : -1;
+}
+
+bool TTarifzonenKombination::IstGleich(const TTarifzonenKombination* andere) const {
+    if (!andere || andere->Count() != Count()) return false;
+    for (int i = 0; i < Count(); ++i)
+        if (Get(i) != andere->Get(i)) return false;
+    return true;
+}
+
+int TTarifzonenKombination::KernbereichAnzahl() const {
+    int n = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (IstZoneImKernbereich(Get(i), kTarifart)) ++n;
+    return n;
+}
+
+int TTarifzonenKombination::AussenAnzahl() const {
+    return Count() - KernbereichAnzahl();
+}
+
+int TTarifzonenKombination::Ringanzahl() const {
+    std::array<bool, 9> vorhanden{};
+    int n = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const int ring = TarifringVonZone(Get(i), kTarifart);
+        if (ring < 1 || ring > 8) return 0;
+        if (!vorhanden[static_cast<std::size_t>(ring)]) {
+            vorhanden[static_cast<std::size_t>(ring)] = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+int TTarifzonenKombination::Geltungsbereich() const {
+    const int n = Count();
+    if (n == 0) return 4;
+    const int o = AussenAnzahl();
+    // Rows: outer zones 0, 1, 2, 3, 4 or more; columns: zones 1 to 7 (0: not possible).
+    static constexpr int tabelle[5][7] = {
+        {2, 2, 3, 4, 4, 4, 4},
+        {1, 2, 3, 5, 6, 6, 6},
+        {0, 2, 3, 5, 7, 8, 8},
+        {0, 0, 3, 5, 7, 9, 10},
+        {0, 0, 0, 5, 7, 9, 11},
+    };
+    const int zeile = o < 4 ? o : 4;
+    if (n <= 7) return tabelle[zeile][n - 1];
+    if (zeile < 4) return tabelle[zeile][6];
+    if (AktuelleTarifPeriode() <= kLetztePeriodeMitFuenfRingen) return 14;
+    switch (Ringanzahl()) {
+        case 3: return 12;
+        case 4: return 13;
+        case 5: return 14;
+        case 6: return 15;
+        case 7: return 16;
+        default: return 17;
+    }
+}
+
+std::string TTarifzonenKombination::GeltungsbereichText() const {
+    std::string kern, aussen, ringe;
+    std::array<bool, 9> ringVorhanden{};
+    for (int i = 0; i < Count(); ++i) {
+        const int zone = Get(i);
+        (IstZoneImKernbereich(zone, kTarifart) ? kern : aussen) += TarifzoneText(zone) + " ";
+        const int ring = TarifringVonZone(zone, kTarifart);
+        if (ring >= 1 && ring <= 8) ringVorhanden[static_cast<std::size_t>(ring)] = true;
+    }
+    for (int ring = 1; ring <= 8; ++ring)
+        if (ringVorhanden[static_cast<std::size_t>(ring)]) ringe += TarifringText(ring) + " ";
+
+    std::string text;
+    const int code = Geltungsbereich();
+    switch (code) {
+        case 1: text = "Tarifzone " + kern + aussen; break;
+        case 2:
+            text = Count() == 1 ? "Tarifzone " + kern + aussen + " + 1 angrenzende Tarifzone"
+                                : "Tarifzonen " + kern + aussen;
+            break;
+        case 3: case 5: case 7: case 9: case 11: text = "Tarifzonen " + kern + aussen; break;
+        case 4: case 17: text = GeltungsbereichName(code); break;
+        case 6: text = "Hamburg AB + Tarifzone " + aussen; break;
+        case 8: case 10: text = "Hamburg AB + Tarifzonen " + aussen; break;
+        case 12: case 13: case 15: case 16: text = "Tarifringe " + ringe; break;
+        case 14:
+            text = AktuelleTarifPeriode() <= kLetztePeriodeMitFuenfRingen ? GeltungsbereichName(14)
+                                                                          : "Tarifringe " + ringe;
+            break;
+        default: break;
+    }
+    return Getrimmt(text);
+}
+
+std::string TTarifzonenKombination::ZonenText() const {
+    std::string text;
+    for (int i = 0; i < Count(); ++i) {
+        if (i > 0) text += ' ';
+        text += TarifzoneText(Get(i));
+    }
+    return text;
+}
+
+bool TTarifzonenKombinationen::HinzufugenEindeutig(std::unique_ptr<TTarifzonenKombination> kombination) {
+    if (!kombination) return false;
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->IstGleich(kombination.get())) return false;
+    Add(std::move(kombination));
+    return true;
+}
+
+void TTarifzonenKombinationen::Assign(const TTarifzonenKombinationen* quelle) {
+    Clear();
+    if (!quelle) return;
+    for (int i = 0; i < quelle->Count(); ++i)
+        HinzufugenEindeutig(std::make_unique<TTarifzonenKombination>(*quelle->Items(i)));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Zone combinations of season tickets: the tariff zones a season ticket must cover for a route, as the
+// zone search finds them, with the validity-area code of the combination and its texts. The journey's
+// fare data, the result window and the season-ticket window show them.
+//
+// Validity-area codes (Geltungsbereich) 0 to 17; their names are the table GeltungsbereichNamen of the
+// foundation (foundation/Namenstabellen.h). A core zone is one of the inner area (zones 0 to 599 of the
+// tariff data of kind 8); every other zone is an outer one.
+#include <cstdint>
+#include <string>
+
+#include "foundation/IntegerList.h"
+#include "foundation/MyList.h"
+
+// The fare period in force: the basic setting TarifPeriode, -1 while no settings exist.
+int AktuelleTarifPeriode();
+
+// The zone numbers of one combination in the order they were added.
+class TTarifzonenKombination : public TIntegerList {
+public:
+    using TIntegerList::TIntegerList;
+
+    // False for none or a different count; else whether the values are equal position by position.
+    bool IstGleich(const TTarifzonenKombination* andere) const;
+
+    // Number of core zones and of outer zones.
+    int KernbereichAnzahl() const;
+    int AussenAnzahl() const;
+    // Number of distinct rings of the zones; 0 when a zone has no ring.
+    int Ringanzahl() const;
+
+    // The validity-area code a season ticket for this combination needs (fare period read at the call).
+    int Geltungsbereich() const;
+    // The text of that validity area, trimmed ("Tarifzonen 605 701", "Hamburg AB + Tarifzone 701").
+    std::string GeltungsbereichText() const;
+    // The zone texts joined by single blanks.
+    std::string ZonenText() const;
+};
+
+// Combinations (owned); never two equal ones.
+class TTarifzonenKombinationen : public TMyList<TTarifzonenKombination> {
+public:
+    // Adds the combination unless an equal one is present (then it is freed); true when added.
+    bool HinzufugenEindeutig(std::unique_ptr<TTarifzonenKombination> kombination);
+    // Clears; with a source, adds a copy of each of its combinations through HinzufugenEindeutig.
+    void Assign(const TTarifzonenKombinationen* quelle);
+};
