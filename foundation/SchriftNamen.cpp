@@ -1,5 +1,8 @@
 #include "foundation/SchriftNamen.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QGuiApplication>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -31,4 +34,25 @@ QString QtSchriftName(const std::string& name) {
     for (const auto& e : kErsatz)
         if (GleichOhneGrossKlein(name, e.Windows)) return QString::fromUtf16(e.Hier);
     return AnsiZuQString(name);
+}
+
+std::vector<std::string> AngeboteneSchriften() {
+    std::vector<std::string> liste;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return liste;
+    const QStringList familien = QFontDatabase::families();
+    for (const QString& familie : familien) liste.push_back(QStringZuAnsi(familie));
+    for (const auto& e : kErsatz)
+        if (familien.contains(QString::fromUtf16(e.Hier), Qt::CaseInsensitive)) liste.emplace_back(e.Windows);
+    std::ranges::sort(liste, [](const std::string& a, const std::string& b) {
+        return std::ranges::lexicographical_compare(a, b, {}, AsciiGross, AsciiGross);
+    });
+    const auto doppelt = std::ranges::unique(liste, GleichOhneGrossKlein);
+    liste.erase(doppelt.begin(), doppelt.end());
+    return liste;
+}
+
+int SchriftPosition(const std::vector<std::string>& liste, const std::string& name) {
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (GleichOhneGrossKlein(liste[i], name)) return static_cast<int>(i);
+    return -1;
 }

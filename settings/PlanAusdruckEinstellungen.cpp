@@ -1,9 +1,5 @@
 #include "settings/PlanAusdruckEinstellungen.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtGui/QFontDatabase>
-#include <QtGui/QGuiApplication>
-
 #include "foundation/SchriftNamen.h"
 #include "settings/EinstellungsWerte.h"
 #include "settings/Programmstart.h"
@@ -38,11 +34,7 @@ const TEinstellungsWert<S> kSchriften[] = {
 }  // namespace
 
 bool SchriftAngeboten(const std::string& name) {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-    const QString gesucht = QtSchriftName(name);
-    for (const QString& familie : QFontDatabase::families())
-        if (familie.compare(gesucht, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return SchriftPosition(AngeboteneSchriften(), name) >= 0;
 }
 
 void TPlanAusdruckFarbenEinstellungen::SetDefaults() {

@@ -36,6 +36,7 @@
 #include "shell/StartUpTexte.h"
 #include "shell/Tarifperioden.h"
 #include "shell/ui/FensterListe.h"
+#include "shell/ui/HierHaltestelleWahlAnbinden.h"
 #include "shell/ui/MyProgressBar.h"
 #include "shell/ui/StartUpForm.h"
 #include "shell/QdMain.h"
@@ -230,6 +231,7 @@ void TMainForm::FormCreate() {
     ::TarifVerfuegbar = FLadeErgebnis.TarifVerfuegbar;
     ::KategorieDateiFehlt = FLadeErgebnis.KategorieDateiFehlt;
     HStWahlUmgebungAnbinden(FLadeErgebnis.KategorieDateiFehlt);
+    HierHaltestelleWahlAnbinden();
     if (FLadeAntwort == mrAbort) FProgrammBeenden = true;
     // 12. The drag cursor.
     Cursors()[1000] = FesthaltenCursor();
