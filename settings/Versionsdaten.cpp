@@ -13,6 +13,8 @@ void TVersionsdaten::Clear() {
     DefTarifPeriode = -1;
     HauptfensterHinweis.clear();
     StdTarifSystem = "ZMK";
+    Heimatort.clear();
+    Kreiskuerzel.clear();
     QKBAusgabe = 0;
     ZOLAAusgabe = 0;
     TelviraAusgabe = 0;
@@ -35,6 +37,8 @@ void TVersionsdaten::LoadFromFile(const std::string& fileName) {
         DefTarifPeriode = datei.ReadInteger("DefTarifPeriode", DefTarifPeriode);
         HauptfensterHinweis = datei.ReadString("HauptfensterHinweis", HauptfensterHinweis);
         StdTarifSystem = datei.ReadString("StdTarifSystem", StdTarifSystem);
+        Heimatort = datei.ReadString("Heimatort", Heimatort);
+        Kreiskuerzel = datei.ReadString("Kreiskuerzel", Kreiskuerzel);
         QKBAusgabe = datei.ReadBool("QKBAusgabe", QKBAusgabe);
         ZOLAAusgabe = datei.ReadBool("ZOLAAusgabe", ZOLAAusgabe);
         TelviraAusgabe = datei.ReadBool("TelviraAusgabe", TelviraAusgabe);

@@ -20,6 +20,10 @@ public:
     std::int32_t DefTarifPeriode = -1;  // default fare period of the basic settings, -1 = none
     std::string HauptfensterHinweis;    // highlighted notice line of the main window when not empty
     std::string StdTarifSystem;         // key of the standard tariff system, "ZMK"
+    // The edition's home town (the place chooser's "Straßen in ..."; empty: the fare area's city) and its
+    // district codes (the chooser's "Orte (...)"; empty: none).
+    std::string Heimatort;
+    std::string Kreiskuerzel;
 
     // Edition flags: one per regional edition made for a transport firm or district (key in
     // Version.txt = field name).

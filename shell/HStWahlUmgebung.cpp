@@ -4,26 +4,51 @@
 
 #include "foundation/Pfade.h"
 #include "settings/GrundEinstellungen.h"
+#include "settings/Programmstart.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "settings/Versionsdaten.h"
 #include "shell/StrassenEditData.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/TarifgebietCodes.h"
 
 THStWahlUmgebung HStWahlUmgebung;
 
-TMeineHaltestellen* THStWahlUmgebung::Favoriten() const { return Grund ? &Grund->HaltestellenFavoriten : nullptr; }
+THStWahlUmgebung::THStWahlUmgebung() {
+    EditionTexteSetzen(TVersionsdaten());
+}
 
-std::int32_t* THStWahlUmgebung::HaltestelleHier() const { return Grund ? &Grund->HaltestelleHier : nullptr; }
+void THStWahlUmgebung::EditionTexteSetzen(const TVersionsdaten& version) {
+    Heimatort = version.Heimatort.empty() ? KreisName(1) : version.Heimatort;
+    Bezirkskuerzel = version.Kreiskuerzel;
+}
 
-bool THStWahlUmgebung::HStWahlMitVXStrassen() const { return !Grund || Grund->HStWahlMitVXStrassen; }
+TMeineHaltestellen* THStWahlUmgebung::Favoriten() const {
+    return Grund ? &Grund->HaltestellenFavoriten : nullptr;
+}
 
-bool THStWahlUmgebung::HStWahlMitUmlStrassen() const { return !Grund || Grund->HStWahlMitUmlStrassen; }
+std::int32_t* THStWahlUmgebung::HaltestelleHier() const {
+    return Grund ? &Grund->HaltestelleHier : nullptr;
+}
 
-bool THStWahlUmgebung::HStWahlMitEinrichtungen() const { return !Grund || Grund->HStWahlMitEinrichtungen; }
+bool THStWahlUmgebung::HStWahlMitVXStrassen() const {
+    return !Grund || Grund->HStWahlMitVXStrassen;
+}
+
+bool THStWahlUmgebung::HStWahlMitUmlStrassen() const {
+    return !Grund || Grund->HStWahlMitUmlStrassen;
+}
+
+bool THStWahlUmgebung::HStWahlMitEinrichtungen() const {
+    return !Grund || Grund->HStWahlMitEinrichtungen;
+}
 
 void HStWahlUmgebungAnbinden(const std::array<bool, 10>& kategorieDateiFehlt) {
     HStWahlUmgebung.Haltestellen = Haltestellen;
     HStWahlUmgebung.Umsteigeknoten = Umsteigeknoten;
     HStWahlUmgebung.Grund = GrundEinstellungen;
     HStWahlUmgebung.KategorieDateiFehlt = kategorieDateiFehlt;
+    HStWahlUmgebung.Stadtplan = QuoradaEinstellungen ? &QuoradaEinstellungen->Stadtplan() : nullptr;
+    HStWahlUmgebung.EditionTexteSetzen(Versionsdaten ? *Versionsdaten : TVersionsdaten());
 }
 
 void KategorieDateienPruefen(std::array<bool, 10>& fehlt) {

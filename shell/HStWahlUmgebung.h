@@ -10,6 +10,8 @@ class THaltestellen;
 class TUmsteigeknoten;
 class TGrundEinstellungen;
 class TMeineHaltestellen;
+class TStadtplanEinstellungen;
+class TVersionsdaten;
 
 struct THStWahlUmgebung {
     const THaltestellen* Haltestellen = nullptr;      // the stop list (not owned)
@@ -25,9 +27,15 @@ struct THStWahlUmgebung {
     bool HStWahlMitEinrichtungen() const;
     // Set by the start-up loader: the category's file is missing or empty.
     std::array<bool, 10> KategorieDateiFehlt{};
-    // The home town of the edition (caption of category 2) and its district codes (category 9; empty: none).
-    std::string Heimatort = "Rabenwald";
+    // The home town of the edition (caption of category 2) and its district codes (category 9; empty: none),
+    // from the version data (EditionTexteSetzen).
+    std::string Heimatort;
     std::string Bezirkskuerzel;
+    // The online city map of the settings (not owned; none: no map link).
+    TStadtplanEinstellungen* Stadtplan = nullptr;
+    // The edition's texts of the version data; a home town left open there is the fare area's city.
+    void EditionTexteSetzen(const TVersionsdaten& version);
+    THStWahlUmgebung();
 };
 
 extern THStWahlUmgebung HStWahlUmgebung;

@@ -1,5 +1,8 @@
 #include "shell/ui/HaltestellenDialog.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -16,22 +19,30 @@
 #include "foundation/Text1252.h"
 #include "foundation/TextHelfer.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/KurzMeldungForm.h"
 #include "settings/MeineHaltestellen.h"
+#include "settings/StadtplanEinstellungen.h"
 #include "shell/Favoriten.h"
+#include "shell/HStLinks.h"
 #include "shell/HStWahlUmgebung.h"
+#include "shell/Hilfe.h"
 #include "shell/StrassenEditData.h"
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/ui/HaltestellenFavoritenDialog.h"
+#include "shell/ui/HaltestellenInfo.h"
 #include "shell/ui/QdHStDrawGrid.h"
 #include "shell/ui/StrHStDialog.h"
 #include "shell/ui/StrassenEditDialog.h"
+#include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenName.h"
 #include "timetable/LinienFarben.h"
 #include "timetable/Strassen.h"
 
 // The colour of a place category in the lists.
-QColor OrtsartQFarbe(int kategorie) { return FarbeAlsQColor(OrtsartFarbe(kategorie)); }
+QColor OrtsartQFarbe(int kategorie) {
+    return FarbeAlsQColor(OrtsartFarbe(kategorie));
+}
 
 // The painted input field: the selected name with the matched part in red.
 class TEingabeFeld : public QWidget {
@@ -49,6 +60,7 @@ protected:
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         const THStWahlEintrag* e = FDialog->Liste().AktEintrag();
+        KursorX = 20;
         if (!e || e->Name.empty()) return;
         p.fillRect(QRect(5, 6, 10, 10), OrtsartQFarbe(e->Kategorie));
         const QString name = AnsiZuQString(e->Name);
@@ -65,11 +77,21 @@ protected:
             const int laenge = static_cast<int>(FDialog->Liste().Suchtext().size());
             teil(name.left(pos - 1), farbe);
             teil(name.mid(pos - 1, laenge), QColor(255, 0, 0));
+            KursorX = x;
             teil(name.mid(pos - 1 + laenge), farbe);
         } else {
             teil(name, farbe);
         }
+        if (KursorSichtbar) {
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.setPen(Qt::white);
+            p.drawLine(KursorX, 4, KursorX, 19);
+        }
     }
+
+public:
+    int KursorX = 20;
+    bool KursorSichtbar = false;
 
 private:
     THaltestellenDialog* FDialog;
@@ -179,12 +201,67 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
     PopupMenuFavoriten = new QMenu(this);
     PopupMenuFavoriten->setObjectName(QStringLiteral("PopupMenuFavoriten"));
     BitBtnHStFavoriten->setMenu(PopupMenuFavoriten);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ButtonHier, ButtonLinien, ButtonUSAPlan, BitBtnHStFavoriten})
+    BitBtnHStInfo = Schaltflaeche(this, QStringLiteral("BitBtnHStInfo"), "Informationen");
+    BitBtnUmgebungsplan = Schaltflaeche(this, QStringLiteral("BitBtnUmgebungsplan"), "Umgebungsplan");
+    for (QWidget* w : std::initializer_list<QWidget*>{ButtonHier, ButtonLinien, ButtonUSAPlan,
+                                                      BitBtnHStFavoriten, BitBtnHStInfo, BitBtnUmgebungsplan})
         rechts->addWidget(w);
     rechts->addStretch(1);
 
-    QdHStDrawGridEingabe->OnDrawCell = [this](QPainter& p, int row, const QRect& r, bool markiert) {
+    PopupMenuEingabe = new QMenu(this);
+    PopupMenuEingabe->setObjectName(QStringLiteral("PopupMenuEingabe"));
+    auto eintrag = [this](const char* name, const std::string& text, const QKeySequence& taste) {
+        QAction* a = PopupMenuEingabe->addAction(AnsiZuQString(text));
+        a->setObjectName(QLatin1String(name));
+        if (!taste.isEmpty()) {
+            a->setShortcut(taste);
+            a->setShortcutContext(Qt::WindowShortcut);
+            addAction(a);
+        }
+        return a;
+    };
+    MenuItemInfo = eintrag("MenuItemInfo", "&Informationsfenster zur Haltestelle/Straße",
+                           QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuItemFocusInfo = eintrag("MenuItemFocusInfo", "Inf&ormationsfenster in den Vordergrund",
+                                QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    PopupMenuEingabe->addSeparator();
+    // The map captions name the provider of the template ("Link zu" + host), or that none is chosen.
+    const TStadtplanEinstellungen* stadtplan = HStWahlUmgebung.Stadtplan;
+    const std::string anbieter = stadtplan && !stadtplan->Adresse.empty()
+                                     ? "Link zu " + stadtplan->HostName()
+                                     : std::string("kein Anbieter gewählt");
+    MenuItemUmgebungsplan =
+        eintrag("MenuItemUmgebungsplan", "&Umgebungsplan (" + anbieter + ")", QKeySequence());
+    MenuItemLinkKopieren = eintrag("MenuItemLinkKopieren", "Link kopie&ren", QKeySequence());
+    PopupMenuEingabe->addSeparator();
+    MenuItemKurzKopieren = eintrag("MenuItemKurzKopieren", "Kurzen Haltestellennamen &kopieren",
+                                   QKeySequence(Qt::CTRL | Qt::Key_C));
+    MenuItemLangKopieren = eintrag("MenuItemLangKopieren", "&Langen Haltestellennamen kopieren",
+                                   QKeySequence(Qt::CTRL | Qt::Key_L));
+    BitBtnUmgebungsplan->setToolTip(AnsiZuQString("Umgebungsplan (" + anbieter + ")"));
+    BitBtnHStInfo->setToolTip(AnsiZuQString("Informationsfenster zur Haltestelle/Straße (Strg+O)"));
+    QdHStDrawGridEingabe->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(QdHStDrawGridEingabe, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenuEingabe->popup(QdHStDrawGridEingabe->mapToGlobal(p)); });
+    connect(MenuItemInfo, &QAction::triggered, this, &THaltestellenDialog::InfoZeigen);
+    connect(MenuItemFocusInfo, &QAction::triggered, this, &THaltestellenDialog::InfoZeigen);
+    connect(BitBtnHStInfo, &QPushButton::clicked, this, &THaltestellenDialog::InfoZeigen);
+    connect(MenuItemUmgebungsplan, &QAction::triggered, this, &THaltestellenDialog::BitBtnUmgebungsplanClick);
+    connect(BitBtnUmgebungsplan, &QPushButton::clicked, this, &THaltestellenDialog::BitBtnUmgebungsplanClick);
+    connect(MenuItemLinkKopieren, &QAction::triggered, this, &THaltestellenDialog::LinkKopierenClick);
+    connect(MenuItemKurzKopieren, &QAction::triggered, this, [this] { NameKopieren(false); });
+    connect(MenuItemLangKopieren, &QAction::triggered, this, [this] { NameKopieren(true); });
+    connect(ButtonHilfe, &QPushButton::clicked, this, &THaltestellenDialog::ButtonHilfeClick);
+
+    TimerKursor = new QTimer(this);
+    TimerKursor->setObjectName(QStringLiteral("TimerKursor"));
+    TimerKursor->setInterval(450);
+    connect(TimerKursor, &QTimer::timeout, this, &THaltestellenDialog::TimerKursorTimer);
+    QdHStDrawGridEingabe->installEventFilter(this);
+    Info = new THaltestellenInfo(this);
+
+    QdHStDrawGridEingabe->OnDrawCell = [this](QPainter& p, int, int row, const QRect& r, int zustand) {
+        const bool markiert = zustand & gdSelected;
         if (row >= FListe->ZeilenAnzahl()) return;
         const THStWahlEintrag& e = FListe->Zeile(row);
         p.fillRect(QRect(r.left() + 3, r.top() + 3, 10, 10), OrtsartQFarbe(e.Kategorie));
@@ -242,9 +319,9 @@ void THaltestellenDialog::Vorbereiten(int modus, const std::string& caption, boo
         if (modus == 3)
             an = true;
         else if (angeboten)
-            an = k <= 3
-                     ? (k == 2 ? HStWahlUmgebung.HStWahlMitVXStrassen() : HStWahlUmgebung.HStWahlMitUmlStrassen())
-                     : HStWahlUmgebung.HStWahlMitEinrichtungen();
+            an = k <= 3 ? (k == 2 ? HStWahlUmgebung.HStWahlMitVXStrassen()
+                                  : HStWahlUmgebung.HStWahlMitUmlStrassen())
+                        : HStWahlUmgebung.HStWahlMitEinrichtungen();
         if (!angeboten && modus != 3) box->setEnabled(false);
         an = an && box->isEnabled();
         box->setChecked(an);
@@ -291,8 +368,97 @@ void THaltestellenDialog::ListeAnzeigen() {
         FHinzufuegen->setText(AnsiZuQString((stop ? e->Name : std::string("Haltestelle")) + " &hinzufügen"));
         FHinzufuegen->setEnabled(stop);
     }
+    // The map items follow the selection; the information window shows it.
+    const bool karte = !UmgebungsplanLink().empty();
+    MenuItemUmgebungsplan->setEnabled(karte);
+    BitBtnUmgebungsplan->setEnabled(karte);
+    MenuItemLinkKopieren->setEnabled(karte);
+    if (e && Info) Info->Anzeigen(e->Nummer, e->Kategorie);
     ImageEingabe->update();
     QdHStDrawGridEingabe->viewport()->update();
+}
+
+std::string THaltestellenDialog::UmgebungsplanLink() const {
+    const THStWahlEintrag* e = FListe->AktEintrag();
+    const TStadtplanEinstellungen* stadtplan = HStWahlUmgebung.Stadtplan;
+    if (!e || e->Name.empty() || !stadtplan || stadtplan->Adresse.empty()) return {};
+    std::int32_t x = 0, y = 0;
+    if (e->Kategorie == 1) {
+        if (HStWahlUmgebung.Haltestellen && HStWahlUmgebung.Haltestellen->HatKoordinaten(e->Nummer, 1))
+            HStWahlUmgebung.Haltestellen->GetKoordinaten(e->Nummer, 1, x, y);
+    } else {
+        TStrInfo info(HStWahlUmgebung.Haltestellen);
+        info.LoadFromSTR(e->Nummer, e->Kategorie);
+        x = info.GetX();
+        y = info.GetY();
+    }
+    return UmgebungsplanURLAusKoordinaten(stadtplan->Adresse, x, y);
+}
+
+void THaltestellenDialog::BitBtnUmgebungsplanClick() {
+    const std::string url = UmgebungsplanLink();
+    // The notice may switch itself off: that goes into the settings the environment points at.
+    if (HStWahlUmgebung.Stadtplan) UmgebungsplanOeffnen(url, *HStWahlUmgebung.Stadtplan);
+}
+
+void THaltestellenDialog::LinkKopierenClick() {
+    const std::string url = UmgebungsplanLink();
+    if (url.empty()) return;
+    QGuiApplication::clipboard()->setText(AnsiZuQString(url));
+    KurzMeldungDreiSekunden(this, "Der Link zum Umgebungsplan wurde in die Windows-Zwischenablage kopiert.");
+}
+
+void THaltestellenDialog::NameKopieren(bool lang) {
+    const THStWahlEintrag* e = FListe->AktEintrag();
+    if (!e) return;  // nothing selected: nothing to copy
+    std::string text = e->Name;
+    if (!lang && e->Kategorie == 1 && HStWahlUmgebung.Haltestellen) {
+        if (const THaltestelle* h = HStWahlUmgebung.Haltestellen->GetHaltestelle(e->Nummer)) text = h->Name;
+    }
+    QGuiApplication::clipboard()->setText(AnsiZuQString(text));
+    KurzMeldungDreiSekunden(this, "'" + text + "' wurde in die Windows-Zwischenablage kopiert.");
+}
+
+void THaltestellenDialog::InfoZeigen() {
+    const THStWahlEintrag* e = FListe->AktEintrag();
+    if (e) Info->Anzeigen(e->Nummer, e->Kategorie);
+    Info->show();
+    Info->raise();
+}
+
+void THaltestellenDialog::ButtonHilfeClick() {
+    HilfeZeigen(1002);
+}
+
+int THaltestellenDialog::KursorX() const {
+    return ImageEingabe->KursorX;
+}
+
+bool THaltestellenDialog::KursorSichtbar() const {
+    return ImageEingabe->KursorSichtbar;
+}
+
+void THaltestellenDialog::TimerKursorTimer() {
+    ImageEingabe->KursorSichtbar = !ImageEingabe->KursorSichtbar;
+    ImageEingabe->update();
+}
+
+void THaltestellenDialog::QdHStDrawGridEingabeEnter() {
+    TimerKursor->start();
+}
+
+void THaltestellenDialog::QdHStDrawGridEingabeExit() {
+    TimerKursor->stop();
+    ImageEingabe->KursorSichtbar = false;
+    ImageEingabe->update();
+}
+
+bool THaltestellenDialog::eventFilter(QObject* objekt, QEvent* event) {
+    if (objekt == QdHStDrawGridEingabe) {
+        if (event->type() == QEvent::FocusIn) QdHStDrawGridEingabeEnter();
+        if (event->type() == QEvent::FocusOut) QdHStDrawGridEingabeExit();
+    }
+    return QDialog::eventFilter(objekt, event);
 }
 
 void THaltestellenDialog::BeschriftungSetzen() {
@@ -465,6 +631,7 @@ int THaltestellenDialog::Ausfuhren() {
     }
     ListeAnzeigen();
     QdHStDrawGridEingabe->setFocus();
+    if (FModus == 3) InfoZeigen();
     return ModalZeigen(this);
 }
 

@@ -15,8 +15,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class QTimer;
 class TQdHStDrawGrid;
 class TEingabeFeld;
+class THaltestellenInfo;
 
 class THaltestellenDialog : public QDialog {
     Q_OBJECT
@@ -54,6 +56,28 @@ public:
     QPushButton* BitBtnEigeneZieleBearbeiten;
     QToolButton* BitBtnHStFavoriten;
     QMenu* PopupMenuFavoriten;
+    QPushButton* BitBtnHStInfo;
+    QPushButton* BitBtnUmgebungsplan;
+    // The input's pop-up menu: information window, city map, copy commands.
+    QMenu* PopupMenuEingabe;
+    QAction* MenuItemInfo;
+    QAction* MenuItemFocusInfo;
+    QAction* MenuItemUmgebungsplan;
+    QAction* MenuItemLinkKopieren;
+    QAction* MenuItemKurzKopieren;
+    QAction* MenuItemLangKopieren;
+    // Blinks the text cursor of the input field while the grid has the focus.
+    QTimer* TimerKursor;
+    // The information window beside the dialog (owned by it).
+    THaltestellenInfo* Info = nullptr;
+
+    // The city map around the selected entry; empty without a selection, a template or coordinates.
+    std::string UmgebungsplanLink() const;
+    // The text cursor of the input field: its x position and whether it is drawn now.
+    int KursorX() const;
+    bool KursorSichtbar() const;
+    // Each tick of the cursor timer shows or hides the cursor.
+    void TimerKursorTimer();
 
     // The favourite items, rebuilt from the favourites of the environment.
     void FavoritenMenuAufbauen();
@@ -72,6 +96,14 @@ private:
     void BeschriftungSetzen();
     void EigeneZieleBearbeitenClick();
     void HaltestelleAuswaehlen(std::int32_t nr);
+    void ButtonHilfeClick();
+    void BitBtnUmgebungsplanClick();
+    void LinkKopierenClick();
+    void NameKopieren(bool lang);
+    void InfoZeigen();
+    void QdHStDrawGridEingabeEnter();
+    void QdHStDrawGridEingabeExit();
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
     std::unique_ptr<THStWahlListe> FListe;
     int FModus = 0;

@@ -10,7 +10,9 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Text1252.h"
+#include "shell/AbfahrtsbereichLegende.h"
 #include "shell/HStWahlUmgebung.h"
+#include "timetable/GlobaleObjekte.h"
 #include "shell/Stationsplaene.h"
 #include "timetable/Haltestellen.h"
 
@@ -61,8 +63,11 @@ namespace {
 TZugangsplanForm* PlanZeigen(TPlanArt art, std::int32_t nr, const std::string& datenOrdner, QWidget* owner) {
     if (!HStWahlUmgebung.Haltestellen) return nullptr;
     const THaltestellen& hst = *HStWahlUmgebung.Haltestellen;
-    const QImage bild = StationsplanLaden(art, nr, hst, datenOrdner);
+    QImage bild = StationsplanLaden(art, nr, hst, datenOrdner);
     if (bild.isNull()) return nullptr;
+    // The departure areas come with their legend below the picture.
+    if (art == TPlanArt::Abfahrtsbereiche && AbBereichListe)
+        bild = AbfahrtsbereichePlanMitLegende(bild, AbBereichEintraege(nr, *AbBereichListe, hst));
     const std::string titel = art == TPlanArt::Zugangsplan
                                   ? "Zugangsplan " + hst.GetZugangsplan(nr)
                                   : "Abfahrtsbereiche " + hst.GetAbfahrtsbereichePlan(nr);

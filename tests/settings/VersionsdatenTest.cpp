@@ -25,6 +25,8 @@ void ErwarteVorgaben(const TVersionsdaten& v) {
     EXPECT_EQ(v.DefTarifPeriode, -1);
     EXPECT_EQ(v.HauptfensterHinweis, "");
     EXPECT_EQ(v.StdTarifSystem, "ZMK");
+    EXPECT_EQ(v.Heimatort, "");
+    EXPECT_EQ(v.Kreiskuerzel, "");
     EXPECT_EQ(v.QKBAusgabe + v.ZOLAAusgabe + v.TelviraAusgabe + v.VelmtalAusgabe + v.OberkarstAusgabe +
                   v.DrevenstadtAusgabe,
               0);
@@ -71,6 +73,8 @@ TEST(Versionsdaten, AlleSchluesselWerdenGelesen) {
         "VelmtalAusgabe=1\r\n"
         "OberkarstAusgabe=1\r\n"
         "DrevenstadtAusgabe=1\r\n"
+        "Heimatort=Nordstadt\r\n"
+        "Kreiskuerzel=NK, SK\r\n"
         "Unbekannt=egal\r\n");
     EXPECT_EQ(v.Revision, "2026.002");
     EXPECT_EQ(v.Geltungszeit, "2026/27");
@@ -88,6 +92,8 @@ TEST(Versionsdaten, AlleSchluesselWerdenGelesen) {
     EXPECT_EQ(v.VelmtalAusgabe, 1);
     EXPECT_EQ(v.OberkarstAusgabe, 1);
     EXPECT_EQ(v.DrevenstadtAusgabe, 1);
+    EXPECT_EQ(v.Heimatort, "Nordstadt");
+    EXPECT_EQ(v.Kreiskuerzel, "NK, SK");
 }
 
 TEST(Versionsdaten, UnlesbareZahlenGebenDenVorgabewert) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/GrundEinstellungen.h"
+#include "settings/Versionsdaten.h"
 #include "shell/HStWahlUmgebung.h"
 #include "timetable/GlobaleObjekte.h"
 
@@ -50,4 +51,18 @@ TEST_F(HStWahlUmgebungTest, OhneEinstellungenAlleKategorienUndKeineFavoriten) {
     EXPECT_TRUE(leer.HStWahlMitVXStrassen());
     EXPECT_TRUE(leer.HStWahlMitUmlStrassen());
     EXPECT_TRUE(leer.HStWahlMitEinrichtungen());
+}
+
+// The captions of the street and town categories name the edition's home town and district codes; an
+// edition that names no home town has the fare area's city.
+TEST(HStWahlUmgebungEdition, HeimatortUndKreiskuerzelAusDenVersionsdaten) {
+    THStWahlUmgebung umgebung;
+    EXPECT_EQ(umgebung.Heimatort, "Quorstadt");
+    EXPECT_EQ(umgebung.Bezirkskuerzel, "");
+    TVersionsdaten version;
+    version.Heimatort = "Rabenwald";
+    version.Kreiskuerzel = "RWL";
+    umgebung.EditionTexteSetzen(version);
+    EXPECT_EQ(umgebung.Heimatort, "Rabenwald");
+    EXPECT_EQ(umgebung.Bezirkskuerzel, "RWL");
 }

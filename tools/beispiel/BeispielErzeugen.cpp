@@ -14,7 +14,7 @@
 //   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, FPANMERK.TXT, BRP.DAT, StutzPkt.dat, HStAbst.dat,
 //              GLDAT.TXT, GLEISE.CSV, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, GRAFINFO.TXT, SCHULTG.TXT,
 //              FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
-//              Zugang.ind/.dat, AbBPlan.ind/.dat
+//              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf
 //   SYSTEM\    Qd.sch
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables), KNOTEN.IND, KNOTEN.AJM
@@ -155,6 +155,7 @@ std::unique_ptr<THaltestelle> Haltestelle(const TBeispielHaltestelle& b, int num
     h->Flags = b.Flags;
     h->Zugangsplan = b.Zugangsplan;
     h->AbfahrtsbereichePlan = b.AbfahrtsbereichePlan;
+    h->Tunnelplan = b.Tunnelplan;
     if (b.Name.empty() || b.Name[0] != '^') h->HStID = std::to_string(10000 + nummer);
     if (!b.Linien.empty()) {
         std::string text;
@@ -282,6 +283,8 @@ void VersionSchreiben(const TZiel& ziel, const TBeispielNetz& netz, int jahr) {
     version.WriteString("AusgabeInhaltlich", netz.Region);
     version.WriteString("Schlussel", netz.Region + " " + j);
     version.WriteInteger("ZMKAusgabe", 0);
+    version.WriteString("Heimatort", netz.Heimatort);
+    version.WriteString("Kreiskuerzel", netz.Kreiskuerzel);
     version.WriteInteger("DefTarifPeriode", -1);
     version.WriteString("HauptfensterHinweis",
                         "Beispieldaten einer erfundenen Region - keine echten Fahrpläne");

@@ -103,6 +103,8 @@ void TBeispielNetz::Vervollstaendigen() {
 TBeispielNetz KleinesNetz() {
     TBeispielNetz netz;
     netz.Region = "Rabenwalder Land";
+    netz.Heimatort = "Rabenwald";
+    netz.Kreiskuerzel = "RWL";
     netz.Betreiber = BeispielBetreiber();
 
     struct TStopp {
@@ -362,6 +364,8 @@ TBeispielNetz GrossesNetz(int n) {
 
     TBeispielNetz netz;
     netz.Region = "Großraum Rabenwalder Land";
+    netz.Heimatort = "Rabenwald";
+    netz.Kreiskuerzel = "RWL";
     netz.Betreiber = BeispielBetreiber();
     TZufall zufall(0x5261626E77616C64ULL);  // a fixed start: the same network on every run
 

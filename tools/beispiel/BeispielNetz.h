@@ -25,6 +25,7 @@ struct TBeispielHaltestelle {
     int Ort = -1;                     // position of its town in TBeispielNetz::Orte, -1 for none
     std::string Zugangsplan;          // key of its access plan, empty for none
     std::string AbfahrtsbereichePlan; // key of its departure-area plan, empty for none
+    std::string Tunnelplan;           // key of its tunnel plan (a PDF file), empty for none
 };
 
 // Departures every Abstand minutes from Von up to and including Bis.
@@ -71,6 +72,8 @@ struct TBeispielBetreiber {
 
 struct TBeispielNetz {
     std::string Region;
+    std::string Heimatort;     // the edition's home town (the chooser's street category)
+    std::string Kreiskuerzel;  // the edition's district codes (the chooser's towns category)
     // Position = stop number; position 0 is the empty placeholder of the stop list.
     std::vector<TBeispielHaltestelle> Haltestellen;
     std::vector<TBeispielLinie> Linien;

@@ -3,9 +3,13 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <filesystem>
 
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
+#include "foundation/Pfade.h"
+#include "foundation/Text1252.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace {
@@ -77,12 +81,30 @@ QImage Abfahrtsbereichsbild(int bereiche) {
     return bild;
 }
 
+// A one-page tunnel plan: the platforms and the passage beneath them; the title names the station.
+void TunnelplanSchreiben(const std::string& datenOrdner, const std::string& schluessel,
+                         const std::string& name) {
+    const std::filesystem::path ordner = DateiPfad(datenOrdner) / "Tunnel";
+    std::filesystem::create_directories(ordner);
+    const std::filesystem::path pfad = ordner / ("Tunnel" + schluessel + ".pdf");
+    QPdfWriter pdf(QString::fromStdString(pfad.string()));
+    pdf.setTitle(AnsiZuQString("Tunnelplan " + name));
+    pdf.setResolution(72);
+    QPainter p(&pdf);
+    p.setPen(QPen(Qt::black, 2));
+    // No text on the page: the generator runs without a font database.
+    for (int i = 0; i < 3; ++i) p.drawRect(60, 100 + i * 120, 420, 40);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(250, 100, 40, 280);
+}
+
 }  // namespace
 
 void StationsplanSchluesselSetzen(TBeispielNetz& netz) {
     if (TBeispielHaltestelle* hbf = Suchen(netz, "Hbf")) {
         hbf->Zugangsplan = "ZG-HBF";
         hbf->AbfahrtsbereichePlan = "ABB-HBF";
+        hbf->Tunnelplan = "HBF";
     }
     if (TBeispielHaltestelle* bahnhof = Suchen(netz, "Ostermünde Bahnhof")) bahnhof->Zugangsplan = "ZG-OSTBF";
     if (TBeispielHaltestelle* markt = Suchen(netz, "Markt")) markt->AbfahrtsbereichePlan = "ABB-MARKT";
@@ -111,4 +133,8 @@ void StationsplaeneSchreiben(const std::string& datenOrdner, const TBeispielNetz
     GanzeDateiSchreiben(datenOrdner + "Zugang.dat", zugangDaten);
     GanzeDateiSchreiben(datenOrdner + "AbBPlan.ind", abbIndex);
     GanzeDateiSchreiben(datenOrdner + "AbBPlan.dat", abbDaten);
+    for (std::size_t nr = 1; nr < netz.Haltestellen.size(); ++nr) {
+        const TBeispielHaltestelle& h = netz.Haltestellen[nr];
+        if (!h.Tunnelplan.empty()) TunnelplanSchreiben(datenOrdner, h.Tunnelplan, h.Name);
+    }
 }

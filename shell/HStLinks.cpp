@@ -1,0 +1,132 @@
+#include "shell/HStLinks.h"
+
+#include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
+#include "foundation/Pfade.h"
+#include "foundation/ShellAusfuehren.h"
+#include "settings/HStPlanEinstellungen.h"
+#include "settings/StadtplanEinstellungen.h"
+#include "shell/HStPlanVorlage.h"
+#include "timetable/Geodaesie.h"
+#include "timetable/Haltestelle.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenName.h"
+
+namespace {
+
+// The notice (when switched on), then the shell's "open".
+bool MitHinweisOeffnen(const std::string& url, const std::string& hinweis, bool& hinweisZeigen) {
+    if (url.empty()) return false;
+    bool abschalten = false;
+    if (hinweisZeigen) {
+        TMyMessageDlgInfo info;
+        info.CheckBoxCaption = LinkHinweisCheckBox;
+        info.CheckBoxChecked = false;
+        if (MyMessageDlg(hinweis, mdInformation, Knopf(mbOK) | Knopf(mbAbbrechen), 0, &info) != mrOk)
+            return false;
+        abschalten = info.CheckBoxChecked;
+    }
+    ShellExecuteStr(nullptr, "open", url, std::string(), std::string(), 1);
+    if (abschalten) hinweisZeigen = false;
+    return true;
+}
+
+std::string NameMitNummer(std::int32_t nr, const THaltestellen& haltestellen) {
+    return HaltestellenNameBereinigen(haltestellen.GetName(nr), 1) + " (Nr. " + std::to_string(nr) + ")";
+}
+
+}  // namespace
+
+std::string UmgebungsplanURLAusKoordinaten(const std::string& vorlage, std::int32_t x, std::int32_t y) {
+    if (x <= 0 || y <= 0 || vorlage.empty()) return {};
+    const TGeoKoordinate geo = GaussKruegerNachWGS84(x, y);
+    return KoordinatenInURLEinsetzen(vorlage, geo.Breite, geo.Laenge);
+}
+
+std::string UmgebungsplanURL(std::int32_t nr, int verkehrsmittel, const THaltestellen& haltestellen,
+                             const TStadtplanEinstellungen& stadtplan) {
+    std::int32_t x = -1, y = -1;
+    haltestellen.GetKoordinaten(nr, verkehrsmittel, x, y);
+    return UmgebungsplanURLAusKoordinaten(stadtplan.Adresse, x, y);
+}
+
+bool HatUmgebungsplan(std::int32_t nr, int verkehrsmittel, const THaltestellen& haltestellen,
+                      const TStadtplanEinstellungen& stadtplan) {
+    return !UmgebungsplanURL(nr, verkehrsmittel, haltestellen, stadtplan).empty();
+}
+
+std::string UmgebungsplanHinweisText() {
+    return "Mit diesem Befehl wird in Ihrem Internet-Browser ein Online-Stadtplan aufgerufen, der die "
+           "Umgebung "
+           "der Haltestelle zeigt. Die gezeigten Webseiten sind nicht Teil von Quorada und unterliegen nicht "
+           "unserem Einfluss. Für den Inhalt der aufgerufenen Webseiten ist der Betreiber verantwortlich. "
+           "Beachten Sie dessen Nutzungs- und Lizenzbestimmungen.\r\r"
+           "Den Anbieter können Sie in den Quorada-Einstellungen durch Eingabe der Internetadresse (URL) "
+           "selbst "
+           "festlegen.\r\r"
+           "Es wird jetzt eine Verbindung zum Internet hergestellt.";
+}
+
+std::string QRCodeHinweisText(const std::string& url) {
+    return "Auf dem Haltestellenfahrplan dieser Haltestelle wird ein QR-Code gedruckt, der zu einer "
+           "Internetseite verweist. Mit diesem Befehl können Sie diese Internetseite mit Ihrem "
+           "Internetbrowser "
+           "am PC besuchen. Folgende Adresse wird aufgerufen:\r\r#BBB" +
+           url +
+           "#bbb\r\rDie gezeigten Internetseiten sind nicht Teil von Quorada und unterliegen nicht unserem "
+           "Einfluss. Für den Inhalt der aufgerufenen Internetseiten ist der Betreiber verantwortlich. "
+           "Beachten "
+           "Sie dessen Nutzungs- und Lizenzbestimmungen.\r\r"
+           "Die Zieladresse können Sie in den Einstellungen für Haltestellenfahrpläne unter #BBBOptionen > "
+           "QR-Code#bbb selbst festlegen.\r\r"
+           "Es wird jetzt eine Verbindung zum Internet hergestellt.";
+}
+
+bool UmgebungsplanOeffnen(const std::string& url, TStadtplanEinstellungen& stadtplan) {
+    return MitHinweisOeffnen(url, UmgebungsplanHinweisText(), stadtplan.OnlineHinweisZeigen);
+}
+
+bool UmgebungsplanZeigen(std::int32_t nr, int verkehrsmittel, const THaltestellen& haltestellen,
+                         TStadtplanEinstellungen& stadtplan) {
+    return UmgebungsplanOeffnen(UmgebungsplanURL(nr, verkehrsmittel, haltestellen, stadtplan), stadtplan);
+}
+
+bool QRCodeURLOeffnen(const std::string& url, THStPlanEinstellungen& hstPlan) {
+    return MitHinweisOeffnen(url, QRCodeHinweisText(url), hstPlan.QRCodeURLAusfuhrenHinweisZeigen);
+}
+
+std::string HStPlanQRCodeText(std::int32_t hst, char mast, const std::string& linie, int verkehrsmittel,
+                              const std::string& externeLinie, const THStPlanEinstellungen& hstPlan,
+                              const THaltestellen& haltestellen, const TLinienliste* linienliste) {
+    return HStPlanVorlageErsetzen(hstPlan.QRCodeText, hst, mast, linie, verkehrsmittel, externeLinie,
+                                  haltestellen, linienliste);
+}
+
+bool IstQRCodeURL(const std::string& text) {
+    return text.find("://") != std::string::npos && text.find("htt") != std::string::npos;
+}
+
+std::string TunnelplanDatei(const std::string& datenOrdner, const std::string& schluessel) {
+    return datenOrdner + "Tunnel\\Tunnel" + schluessel + ".pdf";
+}
+
+bool TunnelplanZeigen(std::int32_t nr, const THaltestellen& haltestellen, const std::string& datenOrdner,
+                      bool& nichtMehrZeigen, const std::function<bool(bool&)>& pdfHinweis) {
+    const THaltestelle* h = haltestellen.GetHaltestelle(nr);
+    if (!h || h->Tunnelplan.empty()) {
+        MyMessageDlg(
+            "Der Haltestelle " + NameMitNummer(nr, haltestellen) + " ist kein Tunnelplan zugeordnet.",
+            mdFehler, Knopf(mbOK), 0);
+        return false;
+    }
+    const std::string datei = TunnelplanDatei(datenOrdner, h->Tunnelplan);
+    if (!DateiExistiert(datei)) {
+        MyMessageDlg(
+            "Für die Haltestelle " + NameMitNummer(nr, haltestellen) + " ist kein Tunnelplan verfügbar.",
+            mdFehler, Knopf(mbOK), 0);
+        return false;
+    }
+    if (!nichtMehrZeigen && pdfHinweis && !pdfHinweis(nichtMehrZeigen)) return false;
+    ShellExecuteStr(nullptr, "open", datei, std::string(), std::string(), 1);
+    return true;
+}
