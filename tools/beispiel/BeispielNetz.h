@@ -25,6 +25,7 @@ struct TBeispielHaltestelle {
     int Ort = -1;                     // position of its town in TBeispielNetz::Orte, -1 for none
     std::string Zugangsplan;          // key of its access plan, empty for none
     std::string AbfahrtsbereichePlan; // key of its departure-area plan, empty for none
+    std::string HStID;                // external id, empty: 10000 + the stop's number
 };
 
 // Departures every Abstand minutes from Von up to and including Bis.

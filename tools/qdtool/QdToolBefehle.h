@@ -30,6 +30,8 @@ int BefehlUmstieg(const TBefehlsArgumente& argumente);
 int BefehlLinienAn(const TBefehlsArgumente& argumente);
 // qdtool check DIR: loads the side files with their readers and reports each one.
 int BefehlPruefen(const TBefehlsArgumente& argumente);
+// qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
+int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).
