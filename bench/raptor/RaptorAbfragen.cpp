@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <numeric>
 
 #include "bench/raptor/Raptor.h"
@@ -52,8 +52,10 @@ std::string RouterZusammenfassung(std::vector<long long> mikrosekunden) {
     const long long p95 = mikrosekunden[std::max<std::size_t>(rang, 1) - 1];
     const double mittel =
         static_cast<double>(std::accumulate(mikrosekunden.begin(), mikrosekunden.end(), 0LL)) / static_cast<double>(n);
+    // With a point whatever the locale: the lines are read by programs.
     char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.1f", mittel);
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, mittel, std::chars_format::fixed, 1);
+    const std::string mittelText = fehler == std::errc() ? std::string(puffer, ende) : std::string("?");
     return "Zusammenfassung: " + std::to_string(n) + " Anfragen, Median " + std::to_string(median) + " µs, p95 " +
-           std::to_string(p95) + " µs, Mittelwert " + puffer + " µs";
+           std::to_string(p95) + " µs, Mittelwert " + mittelText + " µs";
 }

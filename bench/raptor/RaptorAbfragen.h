@@ -22,5 +22,5 @@ std::string RouterAntwortZeile(const TRouterAbfrage& abfrage, const TRaptorErgeb
                                long long mikrosekunden);
 
 // "Zusammenfassung: n Anfragen, Median x µs, p95 y µs, Mittelwert z µs" (p95 by nearest rank, mean with
-// one decimal); for no query "Zusammenfassung: 0 Anfragen".
+// one decimal and a point, whatever the locale); for no query "Zusammenfassung: 0 Anfragen".
 std::string RouterZusammenfassung(std::vector<long long> mikrosekunden);

@@ -3,6 +3,9 @@
 // damaged feed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ public:
                 if (!inhalt.empty()) ordner.Schreiben(n, inhalt);
                 continue;
             }
-            std::ifstream in(std::string(QD_GTFS_HANDFEED) + "/" + n, std::ios::binary);
+            std::ifstream in(std::filesystem::path(QD_GTFS_HANDFEED) / n, std::ios::binary);
             ordner.Schreiben(n, std::string(std::istreambuf_iterator<char>(in), {}));
         }
     }
@@ -124,6 +127,10 @@ struct DefektFall {
     const char* Inhalt;  // empty: the file is missing
     const char* Meldung;
 };
+
+void PrintTo(const DefektFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
 
 class DefekterFeed : public ::testing::TestWithParam<DefektFall> {};
 

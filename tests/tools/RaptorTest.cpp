@@ -1,6 +1,7 @@
 // The reference router on the hand-written feed (HandFeed.h), against journeys worked out by hand.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "bench/raptor/Raptor.h"
@@ -20,6 +21,10 @@ struct RaptorFall {
     const char* Ankunft;  // "-" for none
     int Umstiege;
 };
+
+void PrintTo(const RaptorFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
 
 const TGtfsFeed& Feed() {
     static const TGtfsFeed feed = GtfsFeedLesen(HandFeedOrdner());
