@@ -52,6 +52,7 @@
 #include "tools/beispiel/BeispielSeitentabellen.h"
 #include "tools/beispiel/BeispielStationsplaene.h"
 #include "tools/beispiel/BeispielStrassen.h"
+#include "tools/beispiel/BeispielSystem.h"
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
 #include "tools/beispiel/BeispielTarifInfo.h"
@@ -61,14 +62,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Stops per stop-list file; a large network is spread over HALT_1.LST, HALT_2.LST, ...
-constexpr int HaltestellenJeDatei = 4000;
-
-struct TZiel {
-    std::string Ordner;  // the timetable-system folder, with "\" at the end
-    std::string Listen, Daten, Plaene, Tabellen, Strassen;
-};
 
 struct TAufruf {
     std::string Ordner;
@@ -116,126 +109,9 @@ TAufruf AufrufLesen(int argc, char** argv) {
     return aufruf;
 }
 
-TZiel OrdnerAnlegen(const std::string& ordner) {
-    std::error_code ec;
-    const fs::path wurzel = fs::absolute(fs::path(ordner), ec).lexically_normal();
-    if (ec) Abbruch("Ordner " + Utf8ZuAnsi(ordner) + " ist ungültig: " + Utf8ZuAnsi(ec.message()));
-    TErweiterteEinstellungen einstellungen;
-    einstellungen.SetDefaults();
-    TZiel ziel;
-    ziel.Ordner = PfadZuText(wurzel);
-    if (ziel.Ordner.empty() || ziel.Ordner.back() != '\\') ziel.Ordner += '\\';
-    ziel.Listen = ziel.Ordner + einstellungen.LSTPath;
-    ziel.Daten = ziel.Ordner + einstellungen.DATPath;
-    ziel.Plaene = ziel.Ordner + einstellungen.LFPPath;
-    ziel.Tabellen = ziel.Ordner + einstellungen.TABPath;
-    ziel.Strassen = ziel.Ordner + einstellungen.STRPath;
-    for (const std::string& unterordner :
-         {ziel.Listen, ziel.Daten, ziel.Plaene, ziel.Tabellen, ziel.Strassen}) {
-        fs::create_directories(DateiPfad(unterordner), ec);
-        if (ec) Abbruch("Ordner " + unterordner + " kann nicht angelegt werden: " + Utf8ZuAnsi(ec.message()));
-    }
-    return ziel;
-}
-
-void DateiEntfernen(const std::string& textPfad) {
-    std::error_code ec;
-    fs::remove(DateiPfad(textPfad), ec);
-    if (ec) throw EInOutError(textPfad, "Die Datei kann nicht entfernt werden.");
-}
-
-// ---- stops ----
-
-std::unique_ptr<THaltestelle> Haltestelle(const TBeispielHaltestelle& b, int nummer) {
-    auto h = std::make_unique<THaltestelle>();
-    h->Nummer = nummer;
-    h->Name = b.Name;
-    h->Langname = b.Langname;
-    h->Zielname = b.Zielname;
-    h->Flags = b.Flags;
-    h->Zugangsplan = b.Zugangsplan;
-    h->AbfahrtsbereichePlan = b.AbfahrtsbereichePlan;
-    h->Tunnelplan = b.Tunnelplan;
-    if (b.Name.empty() || b.Name[0] != '^') h->HStID = std::to_string(10000 + nummer);
-    if (!b.Linien.empty()) {
-        std::string text;
-        for (const std::string& linie : b.Linien) text += (text.empty() ? "" : ",") + linie;
-        h->Linien = std::make_unique<TLinienList>();
-        h->Linien->SetCommaText(text);
-    }
-    return h;
-}
-
-// HALT_1.LST, HALT_2.LST, ...; stop-list files left over from a larger network are removed, as the loader
-// reads on until the first missing number.
-void HaltestellenSchreiben(const TZiel& ziel, const TBeispielNetz& netz) {
-    const int anzahl = static_cast<int>(netz.Haltestellen.size()) - 1;
-    int datei = 0;
-    for (int erste = 1; erste <= anzahl; erste += HaltestellenJeDatei) {
-        THaltestellen liste;
-        liste.Add(std::make_unique<THaltestelle>());
-        for (int nr = erste; nr < erste + HaltestellenJeDatei && nr <= anzahl; ++nr)
-            liste.Add(Haltestelle(netz.Haltestellen[static_cast<std::size_t>(nr)], nr));
-        StopListeSchreiben(ziel.Listen + "HALT_" + std::to_string(++datei) + ".LST", liste);
-    }
-    for (int alt = datei + 1; DateiExistiert(ziel.Listen + "HALT_" + std::to_string(alt) + ".LST"); ++alt)
-        DateiEntfernen(ziel.Listen + "HALT_" + std::to_string(alt) + ".LST");
-}
-
-void KoordinatenSchreiben(const TZiel& ziel, const TBeispielNetz& netz) {
-    std::string inhalt;
-    for (std::size_t nr = 1; nr < netz.Haltestellen.size(); ++nr) {
-        const TBeispielHaltestelle& h = netz.Haltestellen[nr];
-        if (h.X < 0 || h.Y < 0 || (!h.Name.empty() && h.Name[0] == '^')) continue;
-        inhalt += HStKoor::Datensatz(static_cast<std::int32_t>(nr), h.X, h.Y);
-    }
-    GanzeDateiSchreiben(ziel.Daten + "HStKoor.dat", inhalt);
-}
-
-// ---- lines and operators ----
-
-void LinienSchreiben(const TZiel& ziel, const TBeispielNetz& netz) {
-    TLinienliste linien;
-    for (const TBeispielLinie& l : netz.Linien) {
-        auto rec = std::make_unique<TLinienlisteRec>();
-        rec->LINIE = l.Name;
-        rec->EXTLIN = l.Name;
-        rec->VMITTEL = l.VMittel;
-        rec->Aktiv = true;
-        rec->KURZVERL = AnsiZuOem(l.Kurzverlauf);  // the file holds it in the DOS code page
-        linien.LinieHinzufugen(std::move(rec));
-    }
-    linien.SaveToFile(ziel.Listen + "LINIEN.LST");
-
-    TLinienVerkehrsunternehmenListe linienVU;
-    for (const TBeispielLinie& l : netz.Linien) {
-        auto rec = std::make_unique<TLinienVerkehrsunternehmen>();
-        rec->LINIE = l.Name;
-        for (const std::string& vu : l.VU) rec->VU.Add(vu);
-        linienVU.Add(std::move(rec));
-    }
-    linienVU.Save(ziel.Listen + "LINVU.LST");
-
-    TVerkehrsunternehmenListe betreiber;
-    for (const TBeispielBetreiber& b : netz.Betreiber) {
-        auto rec = std::make_unique<TVerkehrsunternehmen>();
-        rec->VU = b.VU;
-        rec->ABK = b.ABK;
-        rec->NAME = b.NAME;
-        rec->STRASSE = b.STRASSE;
-        rec->ORT = b.ORT;
-        rec->TEL = b.TEL;
-        rec->FAX = b.FAX;
-        rec->EMAIL = b.EMAIL;
-        rec->WWW = b.WWW;
-        betreiber.Add(std::move(rec));
-    }
-    betreiber.Save(ziel.Listen + "VUNTERN.LST");
-}
-
 // ---- calendar, special days and footnotes ----
 
-void KalenderSchreiben(const TZiel& ziel, int jahr) {
+void KalenderSchreiben(const TBeispielZiel& ziel, int jahr) {
     TQDSSondertage sondertage(0, &QDSRecErzeugen<TQDSSondertag>);
     sondertage.DOSKonvertierung = true;
     for (const TBeispielSondertag& s : BeispielSondertage()) {
@@ -253,7 +129,7 @@ void KalenderSchreiben(const TZiel& ziel, int jahr) {
     kalender.AlleZeilenSchreiben(tage.get());
 }
 
-void FussnotenSchreiben(const TZiel& ziel) {
+void FussnotenSchreiben(const TBeispielZiel& ziel) {
     TFussnoten fussnoten;
     auto schule = std::make_unique<TFussnote>();
     schule->FN = FussnoteSchultage;
@@ -269,28 +145,6 @@ void FussnotenSchreiben(const TZiel& ziel) {
     fussnoten.Save(ziel.Listen + TFussnoten::Dateiname);
 }
 
-// ---- version data ----
-
-void VersionSchreiben(const TZiel& ziel, const TBeispielNetz& netz, int jahr) {
-    const std::string datei = ziel.Ordner + "Version.txt";
-    DateiEntfernen(datei);  // written afresh, no key of an older file stays
-    TOptionsFile version(datei, false);
-    const std::string j = std::to_string(jahr);
-    version.WriteString("Revision", j + ".001");
-    version.WriteString("Geltungszeit", j);
-    version.WriteString("GeltungszeitLang", "Jahresfahrplan " + j);
-    version.WriteString("AusgabeZeitlich", "Fahrplan " + j);
-    version.WriteString("AusgabeInhaltlich", netz.Region);
-    version.WriteString("Schlussel", netz.Region + " " + j);
-    version.WriteInteger("ZMKAusgabe", 0);
-    version.WriteString("Heimatort", netz.Heimatort);
-    version.WriteString("Kreiskuerzel", netz.Kreiskuerzel);
-    version.WriteInteger("DefTarifPeriode", -1);
-    version.WriteString("HauptfensterHinweis",
-                        "Beispieldaten einer erfundenen Region - keine echten Fahrpläne");
-    version.Save();
-}
-
 // ---- line timetables ----
 
 struct TPlanZahlen {
@@ -299,7 +153,7 @@ struct TPlanZahlen {
 };
 
 // Every plan written is also handed to the transfer tables.
-TPlanZahlen PlaeneSchreiben(const TZiel& ziel, const TBeispielNetz& netz, int jahr,
+TPlanZahlen PlaeneSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, int jahr,
                             TBeispielTabellen& tabellen) {
     // The plans refer to the stop list as the loader reads it back from the files just written.
     THaltestellen haltestellen;
@@ -372,13 +226,17 @@ int main(int argc, char** argv) {
     try {
         TBeispielNetz netz = aufruf.Gross > 0 ? GrossesNetz(aufruf.Gross) : KleinesNetz();
         StationsplanSchluesselSetzen(netz);
-        const TZiel ziel = OrdnerAnlegen(aufruf.Ordner);
+        const TBeispielZiel ziel = BeispielOrdnerAnlegen(aufruf.Ordner);
         HaltestellenSchreiben(ziel, netz);
         KoordinatenSchreiben(ziel, netz);
         LinienSchreiben(ziel, netz);
         KalenderSchreiben(ziel, jahr);
         FussnotenSchreiben(ziel);
-        VersionSchreiben(ziel, netz, jahr);
+        const std::string j = std::to_string(jahr);
+        VersionSchreiben(ziel, {j + ".001", j, "Jahresfahrplan " + j, "Fahrplan " + j, netz.Region,
+                                netz.Region + " " + j,
+                                "Beispieldaten einer erfundenen Region - keine echten Fahrpläne", netz.Heimatort,
+                                netz.Kreiskuerzel});
         UmsteigeListenSchreiben(ziel.Listen, netz);
         TarifInfoSchreiben(ziel.Listen, netz);
         FahrpreiseSchreiben(ziel.Listen, jahr);

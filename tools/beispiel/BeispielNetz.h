@@ -26,6 +26,7 @@ struct TBeispielHaltestelle {
     std::string Zugangsplan;          // key of its access plan, empty for none
     std::string AbfahrtsbereichePlan; // key of its departure-area plan, empty for none
     std::string Tunnelplan;           // key of its tunnel plan (a PDF file), empty for none
+    std::string HStID;                // external id, empty: 10000 + the stop's number
 };
 
 // Departures every Abstand minutes from Von up to and including Bis.

@@ -7,6 +7,7 @@
 //   qdtool transfer DIR STOP LINE1 LINE2 HHMM   transfer time at a stop (UMSTZEIT.LST, EXPLUMST.LST)
 //   qdtool lines-at DIR STOP VTAG HHMM          lines serving a stop in an hour (HALTSTEL.TAB, LINIEN.TAB)
 //   qdtool check DIR              loads the side files with their readers: "ok <file>" or the error
+//   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
 // stderr and exit code 1.
@@ -41,6 +42,8 @@ constexpr TBefehl kBefehle[] = {
      &BefehlKnoten},
     {"search", "VERZEICHNIS VON NACH T.M.JJJJ HHMM [--arrival] [--via HALTESTELLE] [--methods A|B|AB] [--sicherheit N]",
      "eine Verbindungssuche ohne Fenster", &BefehlSuche},
+    {"gtfs-export", "VERZEICHNIS T.M.JJJJ ZIELORDNER", "die Fahrten eines Tages als GTFS-Feed schreiben",
+     &BefehlGtfsExport},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

@@ -36,6 +36,8 @@ int BefehlKnoten(const TBefehlsArgumente& argumente);
 // qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]: one
 // connection search, headless; the passes and the journeys found.
 int BefehlSuche(const TBefehlsArgumente& argumente);
+// qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
+int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).

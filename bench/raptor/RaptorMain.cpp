@@ -1,0 +1,46 @@
+// qd_raptor FEED d.m.yyyy ANFRAGEN: the reference router over a GTFS feed. Reads the query file (see
+// RaptorAbfragen.h), answers every query on the service day and writes one line a query and the summary
+// to stdout. The times are informative only: they depend on the machine.
+#include <chrono>
+#include <cmath>
+
+#include "bench/raptor/Raptor.h"
+#include "bench/raptor/RaptorAbfragen.h"
+#include "foundation/Dateien.h"
+#include "foundation/Datum.h"
+#include "foundation/DatumZeit.h"
+#include "foundation/Fehler.h"
+#include "foundation/Text1252.h"
+#include "tools/gtfs/GtfsFeed.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+
+int main(int argc, char** argv) {
+    KonsolenMeldungenInstallieren();
+    if (argc != 4) {
+        FehlerZeile("Aufruf: qd_raptor FEED T.M.JJJJ ANFRAGEN");
+        return 1;
+    }
+    try {
+        const TDateTime datum = std::floor(DatumAusText(Utf8ZuAnsi(argv[2])));
+        int j = 0, m = 0, t = 0;
+        DatumZerlegen(datum, j, m, t);
+        const std::vector<TRouterAbfrage> abfragen = RouterAbfragenLesen(GanzeDateiLesen(Utf8ZuAnsi(argv[3])));
+        const TRaptor router(GtfsFeedLesen(Utf8ZuAnsi(argv[1])), j * 10000 + m * 100 + t);
+        std::vector<long long> zeiten;
+        for (const TRouterAbfrage& a : abfragen) {
+            const auto start = std::chrono::steady_clock::now();
+            const TRaptorErgebnis e = router.Suchen(a.Von, a.Nach, a.Abfahrt);
+            const auto dauer = std::chrono::steady_clock::now() - start;
+            zeiten.push_back(std::chrono::duration_cast<std::chrono::microseconds>(dauer).count());
+            AusgabeZeile(Utf8ZuAnsi(RouterAntwortZeile(a, e, zeiten.back())));
+        }
+        AusgabeZeile(RouterZusammenfassung(zeiten));
+    } catch (const EQdException& e) {
+        FehlerZeile(e.Message);
+        return 1;
+    } catch (const std::exception& e) {
+        FehlerZeile(std::string("Fehler: ") + e.what());
+        return 1;
+    }
+    return 0;
+}

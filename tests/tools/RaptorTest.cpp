@@ -1,0 +1,120 @@
+// The reference router on the hand-written feed (HandFeed.h), against journeys worked out by hand.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "bench/raptor/Raptor.h"
+#include "bench/raptor/RaptorAbfragen.h"
+#include "foundation/Fehler.h"
+#include "tests/tools/HandFeed.h"
+#include "tools/gtfs/GtfsFeed.h"
+
+namespace {
+
+struct RaptorFall {
+    const char* Name;
+    int Datum;
+    const char* Von;
+    const char* Nach;
+    const char* Abfahrt;
+    const char* Ankunft;  // "-" for none
+    int Umstiege;
+};
+
+void PrintTo(const RaptorFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
+const TGtfsFeed& Feed() {
+    static const TGtfsFeed feed = GtfsFeedLesen(HandFeedOrdner());
+    return feed;
+}
+
+class RaptorHandrechnung : public ::testing::TestWithParam<RaptorFall> {};
+
+}  // namespace
+
+TEST_P(RaptorHandrechnung, FruehesteAnkunft) {
+    const RaptorFall& fall = GetParam();
+    const TRaptor router(Feed(), fall.Datum);
+    const TRaptorErgebnis e = router.Suchen(fall.Von, fall.Nach, GtfsZeitLesen(fall.Abfahrt));
+    if (std::string(fall.Ankunft) == "-") {
+        EXPECT_FALSE(e.Gefunden) << GtfsZeitText(e.Ankunft);
+        return;
+    }
+    ASSERT_TRUE(e.Gefunden);
+    EXPECT_EQ(GtfsZeitText(e.Ankunft), fall.Ankunft);
+    EXPECT_EQ(e.Umstiege, fall.Umstiege);
+}
+
+// 14.10.2026 is a Wednesday, 17.10.2026 a Saturday, 25.12.2026 a Friday without bus 1.
+INSTANTIATE_TEST_SUITE_P(
+    HandFeed, RaptorHandrechnung,
+    ::testing::Values(
+        // T1 reaches B at 08:10; U1 leaves at 08:12, within the 5 minutes of the change: U2 at 08:20.
+        RaptorFall{"UmsteigenMitMindestzeit", 20261014, "A", "D", "07:55:00", "08:35:00", 1},
+        // T2 does not let anyone alight at B, and nothing else reaches D.
+        RaptorFall{"KeinAusstiegAmUmsteigehalt", 20261014, "A", "D", "08:25:00", "-", 0},
+        // Boarding at the start needs no transfer time.
+        RaptorFall{"StartOhneUmsteigezeit", 20261014, "B", "D", "08:12:00", "08:30:00", 0},
+        // T2 may be boarded at B even though nobody may alight there.
+        RaptorFall{"EinstiegOhneAusstieg", 20261014, "B", "C", "08:35:00", "08:50:00", 0},
+        // T1 to C, then two minutes on foot.
+        RaptorFall{"FusswegAmEnde", 20261014, "A", "E", "08:00:00", "08:22:00", 0},
+        RaptorFall{"NachMitternacht", 20261014, "A", "C", "24:00:00", "24:30:00", 0},
+        RaptorFall{"GegenDieFahrtrichtung", 20261014, "D", "A", "08:00:00", "-", 0},
+        RaptorFall{"GleicheHaltestelle", 20261014, "C", "C", "09:00:00", "09:00:00", 0},
+        RaptorFall{"SonnabendNurU4", 20261017, "B", "D", "08:00:00", "10:15:00", 0},
+        RaptorFall{"SonnabendKeinBus", 20261017, "A", "C", "07:00:00", "-", 0},
+        RaptorFall{"AusgenommenerTag", 20261225, "A", "C", "07:00:00", "-", 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Raptor, UnbekannteHaltestelle) {
+    const TRaptor router(Feed(), 20261014);
+    try {
+        router.Suchen("A", "Z", 0);
+        FAIL() << "keine Ausnahme";
+    } catch (const EQdException& e) {
+        EXPECT_EQ(e.Message, "Unbekannte Haltestelle 'Z'.");
+    }
+}
+
+TEST(Raptor, NetzDesTages) {
+    EXPECT_EQ(TRaptor(Feed(), 20261014).Fahrten(), 6);  // T1-T3, U1-U3
+    EXPECT_EQ(TRaptor(Feed(), 20261017).Fahrten(), 1);  // U4
+}
+
+TEST(RouterAbfragen, LesenUndAntworten) {
+    const auto abfragen = RouterAbfragenLesen("# Kopf\r\nA,D,07:55:00\r\n\r\nA,C,25:00:00\n");
+    ASSERT_EQ(abfragen.size(), 2u);
+    EXPECT_EQ(abfragen[1].Abfahrt, 25 * 3600);
+    const TRaptor router(Feed(), 20261014);
+    EXPECT_EQ(RouterAntwortZeile(abfragen[0], router.Suchen("A", "D", abfragen[0].Abfahrt), 17),
+              "A,D,07:55:00,08:35:00,1,17");
+    EXPECT_EQ(RouterAntwortZeile(abfragen[1], router.Suchen("A", "C", abfragen[1].Abfahrt), 3),
+              "A,C,25:00:00,-,-,3");
+}
+
+TEST(RouterAbfragen, FehlerMitZeile) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"A,D,07:55:00\nA,D,7:5:00\n", "Zeile 2: Ungültige Uhrzeit '7:5:00'."},
+        {"A,D\n", "Zeile 1: Erwartet wird von_haltestelle,nach_haltestelle,HH:MM:SS."},
+        {",D,08:00:00\n", "Zeile 1: Eine Haltestelle fehlt."},
+    };
+    for (const auto& [text, meldung] : faelle) {
+        try {
+            RouterAbfragenLesen(text);
+            ADD_FAILURE() << "keine Ausnahme für " << text;
+        } catch (const EQdException& e) {
+            EXPECT_EQ(e.Message, meldung);
+        }
+    }
+}
+
+TEST(RouterAbfragen, Zusammenfassung) {
+    EXPECT_EQ(RouterZusammenfassung({}), "Zusammenfassung: 0 Anfragen");
+    std::vector<long long> zeiten;
+    for (int i = 1; i <= 20; ++i) zeiten.push_back(21 - i);  // 20 .. 1
+    EXPECT_EQ(RouterZusammenfassung(zeiten), "Zusammenfassung: 20 Anfragen, Median 10 µs, p95 19 µs, Mittelwert 10.5 µs");
+}

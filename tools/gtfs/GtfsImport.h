@@ -1,0 +1,47 @@
+#pragma once
+// A timetable-system folder for one timetable period built from a GTFS feed, written with the system's
+// own writers and the writers the sample generator shares (tools/beispiel/BeispielSystem.h):
+//
+//   stops        every stop a trip serves or a transfer names, numbered in feed order; the GTFS stop_id
+//                is kept as the stop's external id (HStID), coordinates become Gauss-Krüger ones
+//   lines        one line per route, direction and stop pattern, split where a plan would pass 150 rows
+//                (the next part starts at the stop where the previous one ends) or 750 trips; the line
+//                keeps the route's short name when it has at most four characters and is free, else it
+//                is numbered; modes from the route types
+//   plans        per line, direction letter (H for direction 0 or none, R for 1) and traffic-day type
+//                1 to 3 (Monday to Friday, Saturday, Sunday by weekday); a trip that runs on only some
+//                days of a type carries a footnote with those days (a day list)
+//   times        the departure minute of each stop time (seconds cut off); pickup_type 1 makes the cell
+//                alighting-only, drop_off_type 1 boarding-only, both a stop passed without halt; trips
+//                past 31:59 do not fit a plan and are left out
+//   transfers    a transfer with the same stop on both sides (type 2) becomes a transfer rule of the
+//                lines serving the stop; transfers between two stops join them into one transfer node
+//                (the walking time itself has no place in the node table)
+//   tables       HALTSTEL.TAB and LINIEN.TAB derived from the plans; the calendar for every day of the
+//                period and one day on each side, validity label "GTFS"
+//   side files   empty tables (and empty files) for everything the feed has no data for: tariffs,
+//                stop equipment, boarding hints, colours, districts of the street files
+//
+// The node files of the planner's search are not written here.
+#include <string>
+
+#include "foundation/DatumZeit.h"
+
+struct TGtfsFeed;
+
+struct TGtfsImportErgebnis {
+    int Haltestellen = 0;
+    int Linien = 0;
+    int Plaene = 0;
+    int Fahrten = 0;
+    int Fussnoten = 0;
+    int Ausgelassen = 0;  // trips left out (no day in the period, fewer than two stops, past 31:59)
+    TDateTime Von = 0, Bis = 0;
+};
+
+// The validity label of an imported system.
+inline constexpr const char* GtfsGeltungszeit = "GTFS";
+
+// Builds the system in the folder (an operating-system path). EQdException with a German message when the
+// feed does not fit (no service day, a period of more than two years, too many stops or lines).
+TGtfsImportErgebnis GtfsImportieren(const TGtfsFeed& feed, const std::string& zielOrdner);

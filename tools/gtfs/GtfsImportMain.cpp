@@ -1,0 +1,39 @@
+// qd_gtfs_import FEED ZIELORDNER: builds a timetable-system folder for one timetable period from a GTFS
+// feed (see GtfsImport.h). Messages in German on stderr, exit code 1 on any error.
+#include <string>
+
+#include "foundation/Datum.h"
+#include "foundation/Fehler.h"
+#include "foundation/Text1252.h"
+#include "tools/gtfs/GtfsFeed.h"
+#include "tools/gtfs/GtfsImport.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+
+int main(int argc, char** argv) {
+    KonsolenMeldungenInstallieren();
+    if (argc != 3) {
+        FehlerZeile("Aufruf: qd_gtfs_import FEED ZIELORDNER");
+        return 1;
+    }
+    try {
+        const TGtfsFeed feed = GtfsFeedLesen(Utf8ZuAnsi(argv[1]));
+        const TGtfsImportErgebnis e = GtfsImportieren(feed, argv[2]);
+        AusgabeZeile("Fahrplansystem aus " + Utf8ZuAnsi(argv[1]) + " in " + Utf8ZuAnsi(argv[2]) + ": " +
+                     KurzDatumText(e.Von) + " bis " + KurzDatumText(e.Bis) + ", " +
+                     std::to_string(e.Haltestellen) + " Haltestellen, " + std::to_string(e.Linien) +
+                     " Linien, " + std::to_string(e.Plaene) + " Linienpläne, " + std::to_string(e.Fahrten) +
+                     " Fahrten, " + std::to_string(e.Fussnoten) + " Fußnoten, " +
+                     std::to_string(e.Ausgelassen) + " Fahrten ausgelassen.");
+        if (KonsolenFehlerAnzahl() > 0) {
+            FehlerZeile("Das Fahrplansystem ist unvollständig (siehe Meldungen).");
+            return 1;
+        }
+    } catch (const EQdException& e) {
+        FehlerZeile(e.Message);
+        return 1;
+    } catch (const std::exception& e) {
+        FehlerZeile(std::string("Fehler: ") + e.what());
+        return 1;
+    }
+    return 0;
+}
