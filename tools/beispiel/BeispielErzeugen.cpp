@@ -192,7 +192,7 @@ TPlanZahlen PlaeneSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz
 // network beyond MaxKnotenFurMatrix nodes goes without them.
 constexpr int MaxKnotenFurMatrix = 1000;
 
-void KnotenDateienSchreiben(const TZiel& ziel) {
+void KnotenDateienSchreiben(const TBeispielZiel& ziel) {
     THaltestellen haltestellen;
     haltestellen.LoadFromFile(ziel.Listen + HaltestellenListenMuster);
     int knoten = 0;
