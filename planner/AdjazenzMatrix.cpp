@@ -73,22 +73,10 @@ void TAdjazenzMatrixErstellenControls::Zeile(const std::string& text) {
     if (ZeileAngezeigt) ZeileAngezeigt(text);
 }
 
-std::string TAdjazenzMatrix::Bytes() const {
-    std::string bytes;
-    bytes.reserve(2 + 2 * Matrix.size());
-    LeInt16Anhaengen(bytes, N);
-    for (std::int16_t w : Matrix) LeInt16Anhaengen(bytes, w);
-    return bytes;
-}
+std::string TAdjazenzMatrix::Bytes() const { return KnotenDateiBytes(N, Matrix); }
 
 int TAdjazenzMatrix::Speichern(const std::string& dateiName) const {
-    try {
-        GanzeDateiSchreiben(dateiName, Bytes());
-        return 0;
-    } catch (const EQdException& e) {
-        Fehler = e.Message;
-        return 1;
-    }
+    return KnotenDateiSchreiben(dateiName, N, Matrix, Fehler);
 }
 
 bool TAdjazenzMatrix::Erstellen(const std::string& ordner, TGesamtfahrplan& gesamtfahrplan,

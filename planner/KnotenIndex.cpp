@@ -17,22 +17,29 @@ int TKnotenIndex::Aufbauen(const THaltestellen& haltestellen, const std::string&
     return Speichern(dateiName) == 0 ? 0 : 2;
 }
 
-std::string TKnotenIndex::Bytes() const {
+std::string KnotenDateiBytes(std::int32_t anzahl, const std::vector<std::int16_t>& werte) {
     std::string bytes;
-    bytes.reserve(2 + 2 * Nummern.size());
-    LeInt16Anhaengen(bytes, static_cast<std::int32_t>(Nummern.size()));
-    for (std::int16_t n : Nummern) LeInt16Anhaengen(bytes, n);
+    bytes.reserve(2 + 2 * werte.size());
+    LeInt16Anhaengen(bytes, anzahl);
+    for (std::int16_t w : werte) LeInt16Anhaengen(bytes, w);
     return bytes;
 }
 
-int TKnotenIndex::Speichern(const std::string& dateiName) const {
+int KnotenDateiSchreiben(const std::string& dateiName, std::int32_t anzahl, const std::vector<std::int16_t>& werte,
+                         std::string& fehler) {
     try {
-        GanzeDateiSchreiben(dateiName, Bytes());
+        GanzeDateiSchreiben(dateiName, KnotenDateiBytes(anzahl, werte));
         return 0;
     } catch (const EQdException& e) {
-        Fehler = e.Message;
+        fehler = e.Message;
         return 1;
     }
+}
+
+std::string TKnotenIndex::Bytes() const { return KnotenDateiBytes(static_cast<std::int32_t>(Nummern.size()), Nummern); }
+
+int TKnotenIndex::Speichern(const std::string& dateiName) const {
+    return KnotenDateiSchreiben(dateiName, static_cast<std::int32_t>(Nummern.size()), Nummern, Fehler);
 }
 
 int TKnotenIndex::Laden(const std::string& dateiName) {

@@ -30,3 +30,9 @@ public:
     // The reason of the last failed Speichern or Laden.
     mutable std::string Fehler;
 };
+
+// Both node files hold a count (int16, little-endian) followed by int16 values.
+std::string KnotenDateiBytes(std::int32_t anzahl, const std::vector<std::int16_t>& werte);
+// Creates or replaces such a file through a temporary file: 0, or 1 on an error (reason in fehler).
+int KnotenDateiSchreiben(const std::string& dateiName, std::int32_t anzahl, const std::vector<std::int16_t>& werte,
+                         std::string& fehler);

@@ -28,6 +28,7 @@
 #include "shell/Hilfe.h"
 #include "shell/StrassenEditData.h"
 #include "shell/UmsteigeknotenErsetzen.h"
+#include "shell/ui/DialogHelfer.h"
 #include "shell/ui/HaltestellenFavoritenDialog.h"
 #include "shell/ui/HaltestellenInfo.h"
 #include "shell/ui/QdHStDrawGrid.h"
@@ -98,19 +99,6 @@ private:
 };
 
 namespace {
-
-QPushButton* Schaltflaeche(QWidget* eltern, const QString& name, const std::string& text) {
-    auto* b = new QPushButton(AnsiZuQString(text), eltern);
-    b->setObjectName(name);
-    return b;
-}
-
-int ModalZeigen(QDialog* dialog) {
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Dialog;
-    anfrage.Dialog = dialog;
-    return ModalAusfuehren(anfrage);
-}
 
 const char* const KategorieBoxNamen[10] = {"",
                                            "CheckBoxHaltestellen",
@@ -632,7 +620,7 @@ int THaltestellenDialog::Ausfuhren() {
     ListeAnzeigen();
     QdHStDrawGridEingabe->setFocus();
     if (FModus == 3) InfoZeigen();
-    return ModalZeigen(this);
+    return DialogModalZeigen(this);
 }
 
 std::int32_t HaltestelleWahlen(QWidget* owner, std::int32_t nr, bool ersetzen) {
