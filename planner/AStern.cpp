@@ -61,9 +61,8 @@ bool TNode::IsGoal() {
     return true;
 }
 
-TGraphSearch::~TGraphSearch() {
-    Zurucksetzen();
-}
+// The nodes may be gone already (the pool is freed by its owner): the lists only are dropped.
+TGraphSearch::~TGraphSearch() = default;
 
 void TGraphSearch::Zurucksetzen() {
     Wurzel = nullptr;

@@ -584,8 +584,9 @@ std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwuns
     if (!suche->Bereit()) return {};
     std::vector<std::string> ergebnis;
     for (int durchgang = 1; durchgang <= 2; ++durchgang) {
-        AStern::KnotenPoolLeeren();
+        // The search lets go of the last pass's nodes before they are freed.
         suche->Zurucksetzen();
+        AStern::KnotenPoolLeeren();
         int abfahrt = -1;
         int ankunft = -1;
         ergebnis = suche->Suchen(abfahrt, ankunft);
