@@ -105,6 +105,7 @@ void TFahrt::Clear() {
     Ziel->Clear();
     UberHSt = 0;
     TeilFahrten.Clear();
+    Tarifdaten.Clear();
 }
 
 std::unique_ptr<TFahrt> TFahrt::Clone() const {
@@ -118,6 +119,7 @@ std::unique_ptr<TFahrt> TFahrt::Clone() const {
     kopie->DistanzExakt = DistanzExakt;
     kopie->LuftLinieStartZiel = LuftLinieStartZiel;
     kopie->Kennung = Kennung;
+    kopie->Tarifdaten.Assign(&Tarifdaten);
     return kopie;
 }
 

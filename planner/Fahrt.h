@@ -14,6 +14,7 @@
 #include "foundation/DruckObjekte.h"
 #include "foundation/IntegerList.h"
 #include "foundation/MyList.h"
+#include "planner/TarifDaten.h"
 #include "timetable/LinienPlanAttribute.h"
 #include "timetable/Ort.h"
 
@@ -197,6 +198,8 @@ public:
     std::int32_t UberHSt = 0;
     TFahrtDaten FahrtDaten;
     TTeilFahrten TeilFahrten;
+    // The fares of the journey, computed once and then shown, printed and exported with it.
+    TTarifDaten Tarifdaten;
 
     // What a printout shows; set on the copy that is printed, never cleared, cloned or stored.
     bool MitMobHinweise = false;

@@ -172,8 +172,11 @@ TEST(Fahrt, CloneKopiertTief) {
     fahrt->TeilFahrten[0]->TFZwischenZiele.Add(12);
     fahrt->Start->Nummer = 1;
     fahrt->MitGleisen = true;
+    fahrt->Tarifdaten.EinzelTarifDaten.PreisEUR = 2.9;
+    fahrt->Tarifdaten.ZeitTarifDaten.Meldung = "Zeitkarte";
 
     auto kopie = fahrt->Clone();
+    fahrt->Tarifdaten.ZeitTarifDaten.Meldung = "anders";
     fahrt->TeilFahrten[0]->TFZwischenhalte[0]->ZHHSt = 10;
     fahrt->TeilFahrten[0]->TFZwischenZiele.Put(0, 13);
     fahrt->TeilFahrten[1]->TFStartzeit = 900;
@@ -188,6 +191,10 @@ TEST(Fahrt, CloneKopiertTief) {
     EXPECT_EQ(kopie->TeilFahrten[0]->TFZwischenZiele[0], 12);
     EXPECT_EQ(kopie->TeilFahrten[1]->TFStartzeit, 815);
     EXPECT_FALSE(kopie->MitGleisen) << "print options are not cloned";
+    EXPECT_DOUBLE_EQ(kopie->Tarifdaten.EinzelTarifDaten.PreisEUR, 2.9);
+    EXPECT_EQ(kopie->Tarifdaten.ZeitTarifDaten.Meldung, "Zeitkarte");
+    fahrt->Clear();
+    EXPECT_FALSE(fahrt->Tarifdaten.Vorhanden());
 
     fahrt->Clear();
     EXPECT_EQ(fahrt->TeilFahrten.Count(), 0);
