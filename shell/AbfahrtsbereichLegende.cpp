@@ -119,7 +119,8 @@ int AbfahrtsbereichePlanZeichnen(QPainter& painter, int x, int y, int w, bool dr
             const QString zeichen = QString(QLatin1Char(eintrag.Bereich ? eintrag.Bereich : ' '));
             const QFontMetrics gm(gross);
             const int sx = x + gm.horizontalAdvance(QLatin1Char(' '));
-            const int sy = zeile + static_cast<int>(0.35 * e);
+            // The symbol stands in the middle of its row, between this separator and the next.
+            const int sy = trenn + (gm.height() - gm.capHeight() - 6) / 2 + gm.capHeight() + 3;
             const QRect rahmen(sx - 2, sy - gm.capHeight() - 3, gm.horizontalAdvance(zeichen) + 4,
                                gm.capHeight() + 6);
             const bool buchstabe = eintrag.Bereich >= 'A' && eintrag.Bereich <= 'Z';

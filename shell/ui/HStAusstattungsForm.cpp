@@ -144,7 +144,8 @@ void THStAusstattungsForm::Fuellen() {
                              new QTableWidgetItem(AnsiZuQString(
                                  e.Wert + (e.Bemerkung.empty() ? std::string() : " (" + e.Bemerkung + ")"))));
     }
-    StringGrid1->setCurrentCell(n, 0);
+    // The cursor rests on the empty last row without marking it.
+    StringGrid1->setCurrentCell(n, 0, QItemSelectionModel::NoUpdate);
     StringGrid1->scrollToTop();
     // Column 0 a little wider than its widest text, column 1 as well but at least the rest of the width.
     const QFontMetrics fm(StringGrid1->font());
