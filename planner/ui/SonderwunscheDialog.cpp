@@ -19,6 +19,7 @@
 #include "foundation/MyStringList.h"
 #include "foundation/Namenstabellen.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/PlanerUmgebung.h"
 #include "planner/ui/SpezSWunschDialog.h"
@@ -36,12 +37,6 @@ namespace {
 
 QString Q(const std::string& text) { return AnsiZuQString(text); }
 
-template <class W>
-W* Benannt(W* widget, const char* name, int hilfe = 0) {
-    widget->setObjectName(AnsiZuQString(name));
-    if (hilfe) widget->setProperty("HilfeKontext", hilfe);
-    return widget;
-}
 
 // The caption of a name with the accelerator on its second letter.
 std::string MitKuerzelAufZweitem(std::string_view name) {

@@ -32,6 +32,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/TextHelfer.h"
 #include "foundation/Zahltexte.h"
+#include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
@@ -47,12 +48,6 @@ QString Q(const std::string& text) {
     return AnsiZuQString(text);
 }
 
-template <class W>
-W* Benannt(W* widget, const char* name, int hilfe = 0) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (hilfe) widget->setProperty("HilfeKontext", hilfe);
-    return widget;
-}
 
 // The two web sites of the map project behind the link labels.
 constexpr const char* OSMOrgAdresse = "https://www.openstreetmap.org";
@@ -138,14 +133,7 @@ TEinstellungenDialog::TEinstellungenDialog(QWidget* owner)
     TabSystemAnlegen();
     TabStadtplanAnlegen();
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    ButtonOK = Benannt(new QPushButton(Q("OK"), this), "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(Q("Abbrechen"), this), "ButtonAbbrechen");
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
     connect(ButtonOK, &QPushButton::clicked, this, &TEinstellungenDialog::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();

@@ -13,6 +13,7 @@
 #include "foundation/Canvas.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/Benannt.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/PlanAusdruckEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
@@ -25,12 +26,6 @@ QString Q(const std::string& text) {
     return AnsiZuQString(text);
 }
 
-template <class W>
-W* Benannt(W* widget, const char* name, int hilfe = 0) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (hilfe) widget->setProperty("HilfeKontext", hilfe);
-    return widget;
-}
 
 // A widget that paints through a function of its owner.
 class TPaintBox : public QWidget {

@@ -10,6 +10,7 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/Benannt.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/PlanAusdruckEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
@@ -20,12 +21,6 @@ QString Q(const std::string& text) {
     return AnsiZuQString(text);
 }
 
-template <class W>
-W* Benannt(W* widget, const char* name, int hilfe = 0) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (hilfe) widget->setProperty("HilfeKontext", hilfe);
-    return widget;
-}
 
 // The position of the font in the box's list, -1 when it is missing.
 int Position(const QComboBox* box, const std::string& name) {

@@ -15,6 +15,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/Namenstabellen.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 
 namespace {
@@ -23,11 +24,6 @@ QString Q(std::string_view text) {
     return AnsiZuQString(std::string(text));
 }
 
-template <class W>
-W* Benannt(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QSpinBox* Spin(QWidget* parent, const char* name, int von, int bis) {
     auto* spin = Benannt(new QSpinBox(parent), name);
@@ -118,14 +114,7 @@ TFeiertagDefDialog::TFeiertagDefDialog(QWidget* owner) : QDialog(owner) {
          {RadioButtonDatum, RadioButtonOstern, RadioButtonAdvent, RadioButtonWochentagImMonat})
         connect(r, &QRadioButton::clicked, this, &TFeiertagDefDialog::RadioButtonDatumClick);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    ButtonOK = Benannt(new QPushButton(Q("OK"), this), "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(Q("Abbrechen"), this), "ButtonAbbrechen");
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
     connect(ButtonOK, &QPushButton::clicked, this, &TFeiertagDefDialog::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
