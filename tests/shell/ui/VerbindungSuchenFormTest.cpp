@@ -20,7 +20,9 @@
 #include "shell/FahrplansystemLader.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/VerbindungSuchenForm.h"
+#include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
@@ -135,4 +137,27 @@ TEST_F(VerbindungSuchenFormTest, TeilschrittBeendenWaehrendMethodeALaesstMethode
     EXPECT_TRUE(geklickt);
     EXPECT_FALSE(form.Abbruch());
     EXPECT_GT(fahrten.Count(), 0);
+}
+
+TEST_F(VerbindungSuchenFormTest, EineDiagnoseZeigtDenHinweisMitDerStarthaltestelle) {
+    // At three on a Sunday morning nothing leaves Rabenwald Hbf within the search window.
+    wunsch->Start->Nummer = 1;
+    wunsch->Ziel->Nummer = 27;
+    wunsch->Zeit1 = wunsch->Zeit2 = 300;
+    wunsch->Fahrttag.Datum = DatumKodieren(2026, 3, 15);
+    wunsch->Fahrttag.AusKalenderLaden(umgebung);
+    std::vector<int> codes;
+    std::string zeilen;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* hinweis = qobject_cast<TUhrzeitDatumHinweisDialog*>(a.Dialog)) {
+            codes.push_back(hinweis->Code());
+            for (const std::string& z : hinweis->Zeilen()) zeilen += z + "\n";
+        }
+        return static_cast<int>(mrOk);
+    });
+    TVerbindungSuchenForm form(umgebung);
+    EXPECT_EQ(Suchen(form), 3);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.front(), 23);
+    EXPECT_NE(zeilen.find("Rabenwald Hbf"), std::string::npos) << zeilen;
 }
