@@ -12,6 +12,18 @@ int SuchHinweis(int diagnose) {
     return (stelle + 2) * 10 + (diagnose - 1) % 4 + 1;
 }
 
+int SuchZeitLimit(bool zeitraum, double geschwindigkeitsfaktor) {
+    constexpr int Kuerzeste = 3;
+    constexpr int Laengste = 59;
+    if (!zeitraum) return 0;
+    // A factor of 0 or below (no calibration) or one that is not a number gives the longest limit.
+    if (!(geschwindigkeitsfaktor > 0.0)) return Laengste;
+    const double sekunden = std::round(10.0 / geschwindigkeitsfaktor);
+    if (sekunden < Kuerzeste) return Kuerzeste;
+    if (sekunden > Laengste) return Laengste;
+    return static_cast<int>(sekunden);
+}
+
 void TVerbindungSuche::StatusLeeren() {
     FAnzeige.StatusSetzen(ssSuchen, smLeer);
     FAnzeige.StatusSetzen(ssPrufen, smLeer);

@@ -139,6 +139,9 @@ int BefehlSuche(const TBefehlsArgumente& argumente) {
     if (!wunsch.Fahrttag.AusKalenderLaden(umgebung))
         FehlerZeile("Warnung: Der Kalender enthält für den " + KurzDatumText(datum) +
                     " keinen Eintrag; es gelten die Verkehrstage des Wochentags.");
+    // The special wishes of the stored settings, as the main window gives its request: only the
+    // settings' blocked lines are blocked, not every special line of the system.
+    wunsch.Sonderwunsche->AusEinstellungenLaden(*DesktopEinstellungen);
     wunsch.Sonderwunsche->SicherheitProzent = a.Sicherheit;
 
     TAlteKombinationenListe alte;
@@ -147,7 +150,8 @@ int BefehlSuche(const TBefehlsArgumente& argumente) {
     TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
     TKonsolenAnzeige anzeige(fahrten);
     TVerbindungSuche suche(schritte, anzeige);
-    const int diagnose = suche.Suchen(0, false);
+    // A search at one time: method B runs without a time limit.
+    const int diagnose = suche.Suchen(SuchZeitLimit(false, umgebung.Geschwindigkeitsfaktor), false);
     EreignisPumpeSetzen(altePumpe);
 
     AusgabeZeile("Suche: " + haltestellen.GetName(von) + " -> " + haltestellen.GetName(nach) +

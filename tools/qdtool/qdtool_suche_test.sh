@@ -37,6 +37,10 @@ suche ueber_linie "  510 (H): 08:35 Rabenwald Hbf -> 08:59 Kühlenbrück Bahnhof
 suche ankunft "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 1000 --arrival
 suche nur_b "Durchläufe: 7, Methoden B" 1 27 11.3.2026 0700 --methods B
 suche nur_a "Durchläufe: 1, Methoden A" 1 27 11.3.2026 0700 --methods A
+# The night bus N1 leaves Rabenwald Hbf at 23:45 on the night after a Wednesday and reaches Bärenfeld
+# Ortsmitte after midnight; it is no line the settings block.
+suche nachtbus "Fahrt 1: ab 23:45 an 24:06, Umstiege 0" 1 35 11.3.2026 2340
+suche nachtbus_linie "  N1 (H): 23:45 Rabenwald Hbf -> 24:06 Bärenfeld Ortsmitte" 1 35 11.3.2026 2340
 # At three on a Sunday morning no line leaves the start within the search window: the hint says so.
 suche ausserhalb "Hinweis 23" 1 27 15.3.2026 0300
 if "$qdtool" search "$ordner/system" 1 "Nirgendwo am See" 11.3.2026 0700 > /dev/null 2> "$ordner/unbekannt.err" ||
