@@ -126,15 +126,20 @@ bool TAdjazenzMatrix::Erstellen(const std::string& ordner, TGesamtfahrplan& gesa
     }
 
     controls.Zeile("Matrix wird berechnet...");
+    // Shortest paths over all pairs (Floyd-Warshall), a whole row at a time: the columns i and k need no
+    // exception, as the diagonal stays 0 and no riding time is negative, so a way through k never
+    // shortens i -> i or i -> k. Sums stay below 2 x 16382 and fit the 16-bit cells.
+    const std::size_t n = static_cast<std::size_t>(N);
     for (int k = 1; k <= N; ++k) {
+        const std::int16_t* zeileK = Matrix.data() + Stelle(k, 1);
         for (int i = 1; i <= N; ++i) {
             if (i == k) continue;
             const int ik = Wert(i, k);
             if (ik >= KeineVerbindung) continue;
-            for (int j = 1; j <= N; ++j) {
-                if (j == i || j == k) continue;
-                const int summe = ik + Wert(k, j);
-                if (summe < Wert(i, j)) SetWert(i, j, static_cast<std::int16_t>(summe));
+            std::int16_t* zeileI = Matrix.data() + Stelle(i, 1);
+            for (std::size_t j = 0; j < n; ++j) {
+                const int summe = ik + zeileK[j];
+                if (summe < zeileI[j]) zeileI[j] = static_cast<std::int16_t>(summe);
             }
         }
         EreignissePumpen();

@@ -195,10 +195,16 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                     if (schonBesucht(t)) continue;
 
                     // The trip: earliest arrival at e (latest departure from e in an arrival search).
+                    // An arrival search looks at the trips from the last one down, so that at a sorted
+                    // row the first trip that counts is the latest, as the first is the earliest going
+                    // forwards; the one trip of a footpath is looked for from the first.
                     int fahrt = 0;
                     int zeitNeu = ankunft ? 0 : SuchGrenzeMinuten;
-                    for (int f = (nurFahrt > 0 ? nurFahrt : 1);
-                         f <= (nurFahrt > 0 ? nurFahrt : plan.GetFahrtenAnzahl()); ++f) {
+                    const int ersteFahrt = nurFahrt > 0 ? nurFahrt : 1;
+                    const int letzteFahrt = nurFahrt > 0 ? nurFahrt : plan.GetFahrtenAnzahl();
+                    const bool abwaerts = ankunft && !fussweg;
+                    for (int schritt = 0; schritt <= letzteFahrt - ersteFahrt; ++schritt) {
+                        const int f = abwaerts ? letzteFahrt - schritt : ersteFahrt + schritt;
                         if (!plan.IstFahrtAktiv(f)) continue;
                         const int tb = FahrtZeitMin(plan, f, b);
                         const int te = FahrtZeitMin(plan, f, e);

@@ -13,6 +13,7 @@
 #include "planner/KombinationsSuche.h"
 #include "planner/LinKombi.h"
 #include "planner/PlanerUmgebung.h"
+#include "planner/VerbindungSuche.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestNamen.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
@@ -521,6 +522,61 @@ TEST(KombiSuche, ZeitgrenzeBeendetMitStatus27UndSpeichertNichts) {
     ASSERT_EQ(ganz.Suchen(2, 0, zuWenig, 80, &alte), 0);
     EXPECT_EQ(ganz.Status(), 0);
     EXPECT_EQ(alte.Count(), 2);
+}
+
+// The time limit the search command gives method B follows from the machine-speed factor: a slow
+// machine (small factor) gets more seconds, a fast one fewer, within 3 and 59; a search at one time
+// has none.
+struct TZeitLimitFall {
+    const char* Name;
+    bool Zeitraum;
+    double Faktor;
+    int Sekunden;
+};
+
+class ZeitLimitAusGeschwindigkeit : public ::testing::TestWithParam<TZeitLimitFall> {};
+
+TEST_P(ZeitLimitAusGeschwindigkeit, Sekunden) {
+    EXPECT_EQ(SuchZeitLimit(GetParam().Zeitraum, GetParam().Faktor), GetParam().Sekunden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faktoren, ZeitLimitAusGeschwindigkeit,
+    ::testing::Values(TZeitLimitFall{"EinZeitpunktLangsam", false, 0.1, 0},
+                      TZeitLimitFall{"EinZeitpunktSchnell", false, 4.0, 0},
+                      TZeitLimitFall{"ZeitraumNormal", true, 1.0, 10},
+                      TZeitLimitFall{"ZeitraumHalbSoSchnell", true, 0.5, 20},
+                      TZeitLimitFall{"ZeitraumDoppeltSoSchnell", true, 2.0, 5},
+                      TZeitLimitFall{"ZeitraumGerundet", true, 0.3, 33},
+                      TZeitLimitFall{"ZeitraumSehrSchnellMindestens3", true, 8.0, 3},
+                      TZeitLimitFall{"ZeitraumSehrLangsamHoechstens59", true, 0.1, 59},
+                      TZeitLimitFall{"ZeitraumOhneKalibrierung", true, 0.0, 59}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The build of method B ends when the clock has passed the limit that the factor gives: with a clock
+// that moves on by one second at each reading, the build reads it once at its start and then once per
+// step until the limit has passed.
+TEST(KombiSuche, ZeitgrenzeFolgtAusGeschwindigkeitsfaktor) {
+    Netz netz;
+    GrossesNetz(netz, 30);
+    for (const double faktor : {2.0, 1.0, 0.5}) {
+        SCOPED_TRACE("Faktor " + std::to_string(faktor));
+        netz.umgebung.Geschwindigkeitsfaktor = faktor;
+        const int limit = SuchZeitLimit(true, netz.umgebung.Geschwindigkeitsfaktor);
+        auto wunsch = Wunsch(1, 3);
+        UhrStellen uhr(1.0);
+        PumpeStellen pumpe;
+        TLinienKombinationen kombis;
+        TKombinationsSuche suche(netz.umgebung, kombis, *wunsch);
+        bool zuWenig = false;
+        ASSERT_EQ(suche.Suchen(7, limit, zuWenig, 80, nullptr), 0);
+        EXPECT_EQ(suche.Status(), TKombinationsSuche::StatusAbgebrochen);
+        // Seconds on the clock when the build stopped: the limit, or one more (the clock counts in
+        // fractions of a day, so reaching the limit may already read as passing it).
+        const int sekunden = uhr.Ablesungen - 1;
+        EXPECT_GE(sekunden, limit);
+        EXPECT_LE(sekunden, limit + 1);
+    }
 }
 
 TEST(KombiSuche, AbbruchAusDerEreignispumpeOhneZeitgrenze) {

@@ -76,6 +76,35 @@ TEST_F(MethodeA, AnkunftssucheLiefertDieLinienInFahrtrichtung) {
     EXPECT_TRUE(Suchen().empty());
 }
 
+TEST_F(MethodeA, AnkunftssucheNimmtDieSpaetesteAbfahrtEinerLinie) {
+    // Arriving at C by 9:30, 1H offers its trip from A at 8:00 (C 8:30) and at 9:00 (C 9:20); the row is
+    // sorted, and going backwards the first trip that counts must be the later one.
+    wunsch.Ziel = Haltestelle(3);
+    wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
+    wunsch.Zeit1 = 930;
+    {
+        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch, &umsteigezeiten);
+        int abfahrt = -1;
+        int ankunft = -1;
+        EXPECT_EQ(suche.Suchen(abfahrt, ankunft), (Linien{"1H"}));
+        EXPECT_EQ(abfahrt, 9 * 60);
+        EXPECT_EQ(ankunft, -1);
+    }
+    AStern::KnotenPoolLeeren();
+    // A departure search at 8:00 whose forward pass reaches C at 8:30 leaves, after the backward pass,
+    // with the same trip: nothing later arrives by 8:30.
+    wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+    wunsch.Zeit1 = 800;
+    {
+        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch, &umsteigezeiten);
+        int abfahrt = -1;
+        int ankunft = -1;
+        EXPECT_EQ(suche.Suchen(abfahrt, ankunft), (Linien{"1H"}));
+        EXPECT_EQ(ankunft, 8 * 60 + 30);
+    }
+    AStern::KnotenPoolLeeren();
+}
+
 TEST_F(MethodeA, UeberHaltestelleErzwingtDieDurchfahrt) {
     // Over F the only way is 5H and 6H (arrival 11:00), although 2H arrives earlier.
     wunsch.UberHSt = 6;

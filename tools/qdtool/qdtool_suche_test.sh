@@ -32,11 +32,16 @@ suche direkt_linie "  R7 (H): 07:04 Rabenwald Hbf -> 07:31 Ostermünde Bahnhof" 
 suche ein_umstieg "Fahrt 1: ab 07:04 an 08:01, Umstiege 1" 1 30 11.3.2026 0700
 suche ein_umstieg_ort "  520 (H): 07:50 Ostermünde Bahnhof -> 08:01 Forsthaus Eichengrund" 1 30 11.3.2026 0700
 suche zwei_umstiege "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 0800
-suche ueber "Fahrt 1: ab 08:29 an 09:55, Umstiege 3" 2 29 11.3.2026 0800 --via 21
-suche ueber_linie "  510 (H): 08:35 Rabenwald Hbf -> 08:59 Kühlenbrück Bahnhof" 2 29 11.3.2026 0800 --via 21
+# Over Kühlenbrück the latest departure stays on the R7 train through the via stop.
+suche ueber "Fahrt 1: ab 08:53 an 09:55, Umstiege 3" 2 29 11.3.2026 0800 --via 21
+suche ueber_linie "  R7 (H): 09:04 Rabenwald Hbf -> 09:13 Kühlenbrück Bahnhof" 2 29 11.3.2026 0800 --via 21
+suche ueber_weiter "  R7 (H): 09:13 Kühlenbrück Bahnhof -> 09:31 Ostermünde Bahnhof" 2 29 11.3.2026 0800 --via 21
 suche ankunft "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 1000 --arrival
 suche nur_b "Durchläufe: 7, Methoden B" 1 27 11.3.2026 0700 --methods B
 suche nur_a "Durchläufe: 1, Methoden A" 1 27 11.3.2026 0700 --methods A
+# Method A alone finds the change at Ostermünde (arrival 8:01), not the hour's wait at Fährstedt (8:34).
+suche nur_a_umstieg "Fahrt 1: ab 07:04 an 08:01, Umstiege 1" 1 30 11.3.2026 0700 --methods A
+suche nur_a_umstieg_ort "  520 (H): 07:50 Ostermünde Bahnhof -> 08:01 Forsthaus Eichengrund" 1 30 11.3.2026 0700 --methods A
 # The night bus N1 leaves Rabenwald Hbf at 23:45 on the night after a Wednesday and reaches Bärenfeld
 # Ortsmitte after midnight; it is no line the settings block.
 suche nachtbus "Fahrt 1: ab 23:45 an 24:06, Umstiege 0" 1 35 11.3.2026 2340
