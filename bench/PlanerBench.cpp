@@ -3,6 +3,7 @@
 #include "bench/BenchNetz.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
+#include "planner/Betriebstage.h"
 
 TPlanerBench::TPlanerBench() : gesamt(&BenchHaltestellen()) {
     // Special days the calendar leaves open are answered "no" once per day, without a window.
@@ -33,4 +34,15 @@ TPlanerBench::TPlanerBench() : gesamt(&BenchHaltestellen()) {
 TPlanerBench& Planer() {
     static TPlanerBench planer;
     return planer;
+}
+
+std::vector<int> Haltezeilen(const TLinienPlan& plan) {
+    std::vector<int> zeilen;
+    for (int r = 1; r <= plan.GetHStAnz(); ++r)
+        for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f)
+            if (FahrtZeitMin(plan, f, r) >= 0) {
+                zeilen.push_back(r);
+                break;
+            }
+    return zeilen;
 }

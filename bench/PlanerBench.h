@@ -27,3 +27,7 @@ struct TPlanerBench {
 };
 
 TPlanerBench& Planer();
+
+// The rows of a plan where trips stop, in row order (the destination-display rows below the route have
+// no times).
+std::vector<int> Haltezeilen(const TLinienPlan& plan);

@@ -188,9 +188,10 @@ TPlanZahlen PlaeneSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz
 }
 
 // The node files of search method A (node index and adjacency matrix) in the tables folder, built from
-// the plans just written. The all-pairs step grows with the cube of the nodes, so a large benchmark
-// network beyond MaxKnotenFurMatrix nodes goes without them.
-constexpr int MaxKnotenFurMatrix = 1000;
+// the plans just written. The all-pairs step grows with the cube of the nodes and the matrix file with
+// their square (4000 nodes: 32 MB), so a network beyond MaxKnotenFurMatrix nodes goes without them; the
+// benchmark network of 500 lines (about 2900 nodes) still has them, for search method A.
+constexpr int MaxKnotenFurMatrix = 4000;
 
 void KnotenDateienSchreiben(const TBeispielZiel& ziel) {
     THaltestellen haltestellen;
