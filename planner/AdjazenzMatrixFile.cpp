@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "foundation/BinaerWerte.h"
@@ -10,22 +12,56 @@
 #include "foundation/Pfade.h"
 #include "planner/AdjazenzMatrix.h"
 
+namespace {
+
+// The matrix of the node file last read, with the size and time of the file it came from: a search opens
+// the node files once per pass, and reading a large matrix each time would cost more than the search.
+struct TGeleseneMatrix {
+    std::filesystem::path Pfad;
+    std::uintmax_t Groesse = 0;
+    std::filesystem::file_time_type Zeit;
+    int N = 0;
+    std::shared_ptr<const std::vector<std::int16_t>> Werte;
+};
+
+std::mutex MatrixSperre;
+TGeleseneMatrix LetzteMatrix;
+
+}  // namespace
+
 TAdjazenzMatrixFile::TAdjazenzMatrixFile(const std::string& pfad) {
     const std::string datei = pfad + KnotenMatrixEndung;
     std::error_code fehler;
     const std::filesystem::path p = DateiPfad(datei);
     const auto groesse = std::filesystem::file_size(p, fehler);
     if (fehler) throw EInOutError(datei, DateiFehlerGrund(fehler.value()));
-    // The count in the first two bytes must fit the size before the matrix is read.
-    if (groesse < 2) throw EInOutError(datei, "Die Datei ist zu kurz.");
-    std::string bytes = GanzeDateiLesen(datei);
-    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const int n = bytes.size() >= 2 ? LeInt16(b) : -1;
-    if (n < 0 || bytes.size() != 2 + 2 * static_cast<std::size_t>(n) * static_cast<std::size_t>(n))
-        throw EInOutError(datei, "Die Größe der Datei passt nicht zur Zahl der Knoten.");
-    N = n;
-    Matrix.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < Matrix.size(); ++i) Matrix[i] = LeInt16(b + 2 + 2 * i);
+    const auto zeit = std::filesystem::last_write_time(p, fehler);
+    if (fehler) throw EInOutError(datei, DateiFehlerGrund(fehler.value()));
+    {
+        const std::lock_guard<std::mutex> sperre(MatrixSperre);
+        if (LetzteMatrix.Werte && LetzteMatrix.Pfad == p && LetzteMatrix.Groesse == groesse &&
+            LetzteMatrix.Zeit == zeit) {
+            N = LetzteMatrix.N;
+            MatrixDaten = LetzteMatrix.Werte;
+        }
+    }
+    if (!MatrixDaten) {
+        // The count in the first two bytes must fit the size before the matrix is read.
+        if (groesse < 2) throw EInOutError(datei, "Die Datei ist zu kurz.");
+        std::string bytes = GanzeDateiLesen(datei);
+        const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        const int n = bytes.size() >= 2 ? LeInt16(b) : -1;
+        if (n < 0 || bytes.size() != 2 + 2 * static_cast<std::size_t>(n) * static_cast<std::size_t>(n))
+            throw EInOutError(datei, "Die Größe der Datei passt nicht zur Zahl der Knoten.");
+        auto werte = std::make_shared<std::vector<std::int16_t>>(static_cast<std::size_t>(n) *
+                                                                 static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < werte->size(); ++i) (*werte)[i] = LeInt16(b + 2 + 2 * i);
+        N = n;
+        MatrixDaten = std::move(werte);
+        const std::lock_guard<std::mutex> sperre(MatrixSperre);
+        LetzteMatrix = TGeleseneMatrix{p, groesse, zeit, n, MatrixDaten};
+    }
+    Matrix = MatrixDaten->data();
     Zeilenpuffer.assign(static_cast<std::size_t>(N), KeineVerbindung);
     Spaltenpuffer.assign(static_cast<std::size_t>(N), KeineVerbindung);
     if (Index.Laden(pfad + KnotenIndexEndung) != 0 || Index.Count() != N) Index.Nummern.clear();
@@ -41,7 +77,7 @@ int TAdjazenzMatrixFile::Position(std::int32_t hst) const {
 
 int TAdjazenzMatrixFile::Zeile(int knoten, std::vector<std::int16_t>* puffer) const {
     if (!puffer || knoten < 1 || knoten > N) return 1;
-    const auto anfang = Matrix.begin() + static_cast<std::ptrdiff_t>(knoten - 1) * N;
+    const auto* anfang = Matrix + static_cast<std::ptrdiff_t>(knoten - 1) * N;
     puffer->assign(anfang, anfang + N);
     return 0;
 }

@@ -2,9 +2,11 @@
 // The reading side of the node files for the A* connection search: the adjacency matrix KNOTEN.AJM, held
 // in memory (a search asks for rows and columns many times), the node index KNOTEN.IND, and up to 10
 // extra nodes (start, destination or via stops that are no nodes) added during one search with their
-// distances to and from every node.
+// distances to and from every node. The matrix of a node file is read once and shared by every search that
+// opens the same unchanged file.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +53,7 @@ private:
     };
 
     int N = 0;
-    std::vector<std::int16_t> Matrix;
+    std::shared_ptr<const std::vector<std::int16_t>> MatrixDaten;
+    const std::int16_t* Matrix = nullptr;
     std::vector<TZusatzknoten> Zusatz;
 };
