@@ -303,16 +303,25 @@ protected:
         f->FahrtDaten.CheckSum = ab;
         sammlung.Fahrten.Add(std::move(f));
     }
-    std::vector<TDruckText> Drucken() {
+    std::vector<TDruckText> Drucken(const char* bildName = nullptr) {
         QImage bild(827, 1169, QImage::Format_RGB32);
+        bild.setDotsPerMeterX(3937);
+        bild.setDotsPerMeterY(3937);
         bild.fill(Qt::white);
         std::vector<TDruckText> texte;
-        TCanvas c(&bild);
-        TEnhCanvas ec(&c);
-        TPrintData d;
-        d.Init(ec, bild.height(), bild.width());
-        d.Y = d.FrameTop + 2 * d.LineHeight;
-        sammlung.DruckenMitProtokoll(d, true, &texte);
+        {
+            TCanvas c(&bild);
+            TEnhCanvas ec(&c);
+            TPrintData d;
+            d.Init(ec, bild.height(), bild.width());
+            d.Y = d.FrameTop + 2 * d.LineHeight;
+            sammlung.DruckenMitProtokoll(d, true, &texte);
+        }
+        if (bildName) {
+            QDir().mkpath(QStringLiteral(QD_BILD_ORDNER));
+            QSaveFile datei(QStringLiteral(QD_BILD_ORDNER "/") + QString::fromLatin1(bildName));
+            if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG")) datei.commit();
+        }
         return texte;
     }
     TFahrtenSammlung sammlung;
@@ -322,12 +331,14 @@ TEST_F(FahrtenSammlungTest, TabelleMitZeitenUndLegende) {
     Hinzufuegen(1, 800, 5, 840);
     Hinzufuegen(1, 900, 5, 945);
     sammlung.Fahrten.GetItem(1)->TeilFahrten.GetItem(1)->TFFussnote = 12;
-    const auto texte = Drucken();
+    sammlung.MitAbfahrtszeiten = true;
+    const auto texte = Drucken("fahrtensammlung_druck.png");
     EXPECT_EQ(Anzahl(texte, "Adorf " + SonderzeichenText(30) + " Eck"), 1);
     EXPECT_EQ(Anzahl(texte, "Abfahrtszeiten"), 1);
     EXPECT_EQ(Anzahl(texte, "Ankunftszeiten"), 1);
-    EXPECT_EQ(Anzahl(texte, "8.00"), 1);
-    EXPECT_EQ(Anzahl(texte, "9.45"), 1);
+    EXPECT_EQ(Genau(texte, "8.00"), 1);
+    EXPECT_EQ(Genau(texte, "(8.00)"), 1) << "the first leg's departure after its line";
+    EXPECT_EQ(Genau(texte, "9.45"), 1);
     EXPECT_EQ(Anzahl(texte, "0:45"), 1);
     EXPECT_EQ(Anzahl(texte, " hier aussteigen"), 1);
     EXPECT_EQ(Anzahl(texte, "Fußnote 12"), 1);
