@@ -35,6 +35,8 @@ THStAusLinieDialog::THStAusLinieDialog(QWidget* parent)
     StringGrid->verticalHeader()->hide();
     StringGrid->verticalHeader()->setDefaultSectionSize(DpiScaleY(16));
     StringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The wide last column keeps its caption in view.
+    StringGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StringGrid->horizontalHeader()->setMinimumSectionSize(DpiScaleX(22));
     for (int s = 0; s < 3; ++s) StringGrid->setColumnWidth(s, DpiScaleX(22));
     StringGrid->setColumnWidth(3, DpiScaleX(200));
