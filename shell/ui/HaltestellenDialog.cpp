@@ -30,13 +30,16 @@
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/ui/DialogHelfer.h"
 #include "shell/ui/HaltestellenFavoritenDialog.h"
+#include "shell/ui/HStAusLinieDialog.h"
 #include "shell/ui/HaltestellenInfo.h"
 #include "shell/ui/QdHStDrawGrid.h"
 #include "shell/ui/StrHStDialog.h"
 #include "shell/ui/StrassenEditDialog.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenName.h"
+#include "timetable/InfoGrafiken.h"
 #include "timetable/LinienFarben.h"
 #include "timetable/Strassen.h"
 
@@ -179,7 +182,6 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
     ButtonHier = Schaltflaeche(this, QStringLiteral("ButtonHier"), "H&ier");
     ButtonLinien = Schaltflaeche(this, QStringLiteral("ButtonLinien"), "&Linien...");
     ButtonUSAPlan = Schaltflaeche(this, QStringLiteral("ButtonUSAPlan"), "N&etzplan...");
-    ButtonUSAPlan->setEnabled(false);
     BitBtnHStFavoriten = new QToolButton(this);
     BitBtnHStFavoriten->setObjectName(QStringLiteral("BitBtnHStFavoriten"));
     BitBtnHStFavoriten->setText(AnsiZuQString("Favoriten"));
@@ -269,7 +271,24 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
     connect(BitBtnReset, &QPushButton::clicked, this, &THaltestellenDialog::BitBtnResetClick);
     connect(BitBtnEigeneZieleBearbeiten, &QPushButton::clicked, this,
             &THaltestellenDialog::EigeneZieleBearbeitenClick);
-    ButtonLinien->setEnabled(false);  // the stops-of-a-line chooser is not part of this window's library yet
+    // "&Linien...": a stop picked from the stops of a line, preset with the selected stop.
+    connect(ButtonLinien, &QPushButton::clicked, this, [this] {
+        const THStWahlEintrag* e = FListe->AktEintrag();
+        THStAusLinieDaten daten;
+        daten.HaltestelleNr = e && e->Kategorie == 1 ? e->Nummer : 0;
+        if (!HaltestelleAusLinieWahlen(this, daten) || daten.HaltestelleNr <= 0) return;
+        FListe->HaltestellenZeigen();
+        HaltestelleAuswaehlen(daten.HaltestelleNr);
+    });
+    // The network-plan button carries the caption of the info graphic with function number 1; without
+    // one it is disabled. The picker of the network plan is not part of this window's library: the
+    // button has no effect yet.
+    {
+        const int grafik = InfoGrafiken ? InfoGrafiken->IndexOfFkt(1) : -1;
+        const std::string text = grafik >= 0 ? InfoGrafiken->Items(grafik)->HSTWAHLBTNTEXT : std::string();
+        ButtonUSAPlan->setEnabled(grafik >= 0);
+        ButtonUSAPlan->setText(AnsiZuQString(text.empty() ? std::string("N&etzplan...") : text));
+    }
 
     for (int k = 2; k < 10; ++k)
         CheckBoxen[static_cast<std::size_t>(k)]->setEnabled(

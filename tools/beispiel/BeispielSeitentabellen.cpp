@@ -276,6 +276,7 @@ void DatentabellenSchreiben(const std::string& daten, const TBeispielNetz& netz)
     plan->DRUCKEN = true;
     plan->SKALIEREN = true;
     plan->PDF = true;
+    plan->HSTWAHLBTNTEXT = "Liniennetz&plan...";  // the place chooser's network-plan button
     grafiken.Add(std::move(plan));
     grafiken.SaveToFile(daten + "GRAFINFO.TXT");
 

@@ -287,7 +287,8 @@ TEST_F(HaltestellenDialogBefehleTest, StadtplanKopierenHilfeUndKursor) {
     EXPECT_EQ(dialog.CheckBoxen[9]->text(), QStringLiteral("&Orte (RWL)"));
     EXPECT_EQ(dialog.MenuItemUmgebungsplan->text(),
               QStringLiteral("&Umgebungsplan (Link zu www.openstreetmap.org)"));
-    EXPECT_FALSE(dialog.ButtonLinien->isEnabled());
+    EXPECT_TRUE(dialog.ButtonLinien->isEnabled());
+    // Without an info graphic of function 1 the network-plan button stays disabled.
     EXPECT_FALSE(dialog.ButtonUSAPlan->isEnabled());
 
     // Search the main station: the map items follow the selection.

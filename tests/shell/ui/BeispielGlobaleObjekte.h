@@ -1,0 +1,44 @@
+#pragma once
+// The sample timetable system of the build folder loaded into the global objects (as the program loads
+// it), with the place chooser bound to them; everything is freed and restored when the object goes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "foundation/ModalSeam.h"
+#include "foundation/Pfade.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/Programmstart.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "shell/FahrplansystemLader.h"
+#include "shell/HStWahlUmgebung.h"
+#include "timetable/GlobaleObjekte.h"
+
+class BeispielGlobaleObjekte {
+public:
+    BeispielGlobaleObjekte() {
+        GlobaleObjekteAnlegen();
+        QuoradaEinstellungen->SetDefaults();
+        altesVerzeichnis = ProgrammVerzeichnis;
+        ProgrammVerzeichnis = PfadZuText(std::filesystem::path(QD_BEISPIEL_ORDNER)) + "\\";
+        TFahrplansystemLader lader(ProgrammVerzeichnis, TLadeOrdner::Aus(*ErweiterteEinstellungen));
+        lader.Laden({}, [](const std::string& text, TMeldungsArt) {
+            ADD_FAILURE() << text;
+            return static_cast<int>(mrIgnore);
+        });
+        altUmgebung = HStWahlUmgebung;
+        HStWahlUmgebungAnbinden({});
+    }
+    ~BeispielGlobaleObjekte() {
+        HStWahlUmgebung = altUmgebung;
+        ProgrammVerzeichnis = altesVerzeichnis;
+        GlobaleObjekteFreigeben();
+    }
+    BeispielGlobaleObjekte(const BeispielGlobaleObjekte&) = delete;
+    BeispielGlobaleObjekte& operator=(const BeispielGlobaleObjekte&) = delete;
+
+private:
+    std::string altesVerzeichnis;
+    THStWahlUmgebung altUmgebung;
+};
