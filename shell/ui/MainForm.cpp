@@ -435,7 +435,7 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(2);
         wert = Beschriftung(panel, wName, "");
-        wert->setMinimumWidth(260);
+        wert->setMinimumWidth(140);
         h->addWidget(wert, 1);
         raster->addWidget(panel, r, 1);
         return h;
@@ -482,7 +482,7 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     auto* sw = new QHBoxLayout(PanelSonderwunsche);
     sw->setContentsMargins(0, 0, 0, 0);
     LabelSonderwunsche = Beschriftung(PanelSonderwunsche, "LabelSonderwunsche", "Keine");
-    LabelSonderwunsche->setMinimumWidth(150);
+    LabelSonderwunsche->setMinimumWidth(60);
     BitBtnSonderwunsche = PanelKnopf(PanelSonderwunsche, "BitBtnSonderwunsche", "...", "Sonderwünsche...");
     sw->addWidget(LabelSonderwunsche, 1);
     sw->addWidget(BitBtnSonderwunsche);

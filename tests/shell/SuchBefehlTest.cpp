@@ -93,7 +93,8 @@ protected:
         ort.Kategorie = 1;
         ort.Nummer = nr;
     }
-    // A street beside the stop: its coordinates and the stop as its one nearby stop, 4 minutes away.
+    // A street beside the stop: its coordinates and the stop with its lines as its one nearby stop, 4 minutes
+    // away.
     void StrasseSetzen(TOrt& ort, std::int32_t nahe) {
         ort.Clear();
         ort.Kategorie = 2;
@@ -106,6 +107,7 @@ protected:
         auto eintrag = std::make_unique<TOrtsHaltestelle>();
         eintrag->Nummer = nahe;
         eintrag->Fussweg = 4;
+        HaltestellenTabelle->GetLinien(nahe, eintrag->Linien);  // as the place chooser fills them
         ort.Haltestellen.Add(std::move(eintrag));
     }
     int ErsteAbfahrt(std::int32_t hst, int zeit) const {
@@ -268,8 +270,11 @@ TEST_F(SuchBefehlTest, ZeitbereichGibtEineFahrtJeSchrittAufsteigendUndMarkiert) 
     EXPECT_EQ(freigeben, 1);
 }
 
+// A range that reaches past the last journey of the day: the steps end without a journey.
 TEST_F(SuchBefehlTest, ZeitbereichBisTagesendeMeldetDasEndeDesBetriebstages) {
-    wunsch->Zeit1 = 2300;
+    const int letzte = LetzteAnkunft(kMarktplatz, 2959);  // the last time a line serves the start
+    ASSERT_TRUE(letzte > 600 && letzte <= 2959) << letzte;
+    wunsch->Zeit1 = MinutenZuHHMM(HHMMZuMinuten(letzte) - 180);
     wunsch->Zeit2 = 2959;
     ModalAntworter antworter;
     ASSERT_TRUE(befehl->SucheStarten());

@@ -42,6 +42,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
 
 namespace fs = std::filesystem;
@@ -159,6 +160,12 @@ protected:
             QTest::mouseClick(zeit->ButtonOK, Qt::LeftButton);
             return zeit->result();
         }
+        // The chooser's notices (a stop replaced by its transfer node; the street file of the category
+        // boxes) are not the panel's messages.
+        if (a.Text.find("Umsteigeknoten") != std::string::npos || a.Text.find("STRASSEN.STR") != std::string::npos) {
+            hinweise.push_back(a.Text);
+            return static_cast<int>(mrOk);
+        }
         meldungen.push_back(a.Text);
         return meldungAntwort;
     }
@@ -175,6 +182,7 @@ protected:
     std::string ortEingabe;
     std::string zeitEingabe = "8.00";
     std::vector<std::string> meldungen;
+    std::vector<std::string> hinweise;
     int meldungAntwort = mrOk;
     int tagGefragt = 0;
     bool bildChooser = false;
@@ -187,13 +195,13 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
         ASSERT_NE(f.Fahrtwunsch, nullptr);
         Bildschirmfoto(f, "MainForm_Fahrtwunsch_vorher");
 
-        OrtWaehlen(f.BitBtnStart, "rabenwald marktplatz");
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
         OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
         QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
         QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(tagGefragt, 1);
-        EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Marktplatz");
+        EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Hbf");
         EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
         EXPECT_EQ(Text(f.LabelTag).rfind("Mittwoch, " + KurzDatumText(MittwochImMaerz()) + " (", 0), 0u)
             << Text(f.LabelTag);
@@ -202,7 +210,7 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
 
         const std::int32_t von = f.Fahrtwunsch->Start->Nummer;
         const std::int32_t nach = f.Fahrtwunsch->Ziel->Nummer;
-        EXPECT_EQ(von, Haltestellen->NummerVonName("Rabenwald Marktplatz"));
+        EXPECT_EQ(von, Haltestellen->NummerVonName("Rabenwald Hbf"));
         EXPECT_EQ(nach, Haltestellen->NummerVonName("Ostermünde Hafen"));
 
         QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
@@ -216,13 +224,13 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
         EXPECT_TRUE(f.BitBtnStart->isEnabled());
         Bildschirmfoto(f, "MainForm_Fahrtwunsch_nachher");
     });
-    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
 }
 
 TEST_F(MainFormFahrtwunschTest, UeberHaltestelleSchaltetVerfahrenANachRueckfrageEin) {
     ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
     Starten([&](TMainForm& f) {
-        OrtWaehlen(f.BitBtnStart, "rabenwald marktplatz");
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
         OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
         QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
         QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
@@ -230,11 +238,12 @@ TEST_F(MainFormFahrtwunschTest, UeberHaltestelleSchaltetVerfahrenANachRueckfrage
         const auto ohne = ErsteFahrtOhneFenster(f.Fahrtwunsch->Start->Nummer, f.Fahrtwunsch->Ziel->Nummer, 0,
                                                 MittwochImMaerz(), 800);
         ASSERT_FALSE(ohne.empty());
-        const std::int32_t uber = Haltestellen->NummerVonName("Ostermünde Markt");
-        ASSERT_GT(uber, 0);
-        OrtWaehlen(f.BitBtnUberHStEingeben, "ostermünde markt");
+        // The transfer node where the best journey changes.
+        const std::int32_t uber = 27;
+        const std::string name = Haltestellen->GetName(uber);
+        OrtWaehlen(f.BitBtnUberHStEingeben, name);
         EXPECT_EQ(f.Fahrtwunsch->UberHSt, uber);
-        EXPECT_EQ(Text(f.LabelUberHSt), "Ostermünde Markt");
+        EXPECT_EQ(Text(f.LabelUberHSt), HaltestellenNameBereinigen(name, 1));
 
         Anklicken(f.CheckBoxSuchverfahrenA);  // method A off
         ASSERT_FALSE(DesktopEinstellungen->ASternVerwenden);
@@ -257,8 +266,8 @@ TEST_F(MainFormFahrtwunschTest, UeberHaltestelleSchaltetVerfahrenANachRueckfrage
 TEST_F(MainFormFahrtwunschTest, GleicherStartUndZielWirdGemeldet) {
     ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
     Starten([&](TMainForm& f) {
-        OrtWaehlen(f.BitBtnStart, "rabenwald marktplatz");
-        OrtWaehlen(f.BitBtnZiel, "rabenwald marktplatz");
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "rabenwald hbf");
         QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0],
@@ -272,26 +281,28 @@ TEST_F(MainFormFahrtwunschTest, GleicherStartUndZielWirdGemeldet) {
 TEST_F(MainFormFahrtwunschTest, AssistentAbbrechenStelltDenFahrtwunschWiederHer) {
     int seiten = 0;
     bool abbrechenAufZiel = true;
+    bool imAssistenten = false;
     ModalAntworter antworter([&](TModalAnfrage& a) {
-        if (auto* hst = qobject_cast<THaltestellenDialog*>(a.Dialog)) {
+        auto* hst = imAssistenten ? qobject_cast<THaltestellenDialog*>(a.Dialog) : nullptr;
+        if (hst) {
             ++seiten;
             if (seiten == 2 && abbrechenAufZiel) {
                 hst->show();
                 QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Escape);
                 return static_cast<int>(mrCancel);
             }
-            ortEingabe = seiten == 1 ? "ostermünde markt" : "ostermünde hafen";
+            ortEingabe = seiten == 1 ? "ostermünde bahnhof" : "ostermünde hafen";
         }
         return Antworten(a);
     });
     Starten([&](TMainForm& f) {
-        OrtWaehlen(f.BitBtnStart, "rabenwald marktplatz");
-        seiten = 0;
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        imAssistenten = true;
         const std::int32_t vorher = f.Fahrtwunsch->Start->Nummer;
         f.ActionNeueVerbindung->trigger();
         EXPECT_EQ(seiten, 2);
         EXPECT_EQ(f.Fahrtwunsch->Start->Nummer, vorher);
-        EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Marktplatz");
+        EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Hbf");
         EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
         EXPECT_EQ(f.Suchergebnis.Fahrten.Count(), 0);
 
@@ -301,7 +312,7 @@ TEST_F(MainFormFahrtwunschTest, AssistentAbbrechenStelltDenFahrtwunschWiederHer)
         QApplication::processEvents();
         EXPECT_EQ(seiten, 2);
         EXPECT_EQ(tagGefragt, 1);
-        EXPECT_EQ(Text(f.LabelStartOrt), "Ostermünde Markt");
+        EXPECT_EQ(Text(f.LabelStartOrt), "Ostermünde Bahnhof");
         EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
         EXPECT_EQ(Text(f.LabelUhrzeit), "Abfahrt ab 08:00 Uhr");
         EXPECT_GT(f.Suchergebnis.Fahrten.Count(), 0);
@@ -320,7 +331,7 @@ TEST_F(MainFormFahrtwunschTest, FehlerInDerSucheLaesstDasFensterBedienbar) {
     TDefektesErgebnis defekt;
     Starten([&](TMainForm& f) {
         f.Haken.Ergebnisfenster = [&]() -> TErgebnisAusgabe& { return defekt; };
-        OrtWaehlen(f.BitBtnStart, "rabenwald marktplatz");
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
         OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
         QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
         ASSERT_EQ(meldungen.size(), 1u);
@@ -329,8 +340,8 @@ TEST_F(MainFormFahrtwunschTest, FehlerInDerSucheLaesstDasFensterBedienbar) {
         EXPECT_TRUE(f.ActionStartAendern->isEnabled());
         EXPECT_TRUE(f.CheckBoxSuchverfahrenA->isEnabled());
         // The window is usable: the next command runs.
-        OrtWaehlen(f.BitBtnStart, "ostermünde markt");
-        EXPECT_EQ(Text(f.LabelStartOrt), "Ostermünde Markt");
+        OrtWaehlen(f.BitBtnStart, "ostermünde bahnhof");
+        EXPECT_EQ(Text(f.LabelStartOrt), "Ostermünde Bahnhof");
     });
 }
 
