@@ -16,6 +16,17 @@ std::string ZeitText(int hhmm, bool din) {
     return UhrzeitZuText(hhmm, true, din);
 }
 
+// The time a text holds; false when it holds no usable time (no digits, too many, a bad minute).
+bool ZeitLesbar(const std::string& text, int& zeit) {
+    try {
+        int fehler = 0;
+        zeit = UhrzeitLesen(text, fehler);
+        return fehler == UhrzeitOk;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 TUhrzeitFelder UhrzeitFelderFuellen(const TUhrzeitWerte& werte, bool nachDIN5008) {
@@ -56,8 +67,9 @@ TUhrzeitPruefung UhrzeitEingabePruefen(const TUhrzeitFelder& felder, int jetzt) 
                 vorzeichen = text[0];
                 text.erase(0, 1);
             }
-            const int zeit = UhrzeitTextLesen(text, jetzt);
-            if (zeit > MaxEingabeUhrzeit) {
+            // An unreadable text is refused like a time out of range: it is not taken as now.
+            int zeit = 0;
+            if (!ZeitLesbar(text, zeit) || zeit > MaxEingabeUhrzeit) {
                 p.Abgelehnt = true;
                 p.Meldung = kUngueltigeUhrzeit;
                 p.Fokus = TUhrzeitFeld::Zeit;
@@ -93,12 +105,15 @@ TUhrzeitPruefung UhrzeitEingabePruefen(const TUhrzeitFelder& felder, int jetzt) 
         }
         case TUhrzeitModus::ZRAbfahrt:
         case TUhrzeitModus::ZRAnkunft: {
-            const int von = UhrzeitTextLesen(felder.ZRVon, jetzt);
-            const int bis = std::max(UhrzeitTextLesen(felder.ZRBis, jetzt), von);
-            if (bis > MaxEingabeUhrzeit) {
+            int von = 0;
+            int bis = 0;
+            const bool vonLesbar = ZeitLesbar(felder.ZRVon, von);
+            const bool bisLesbar = ZeitLesbar(felder.ZRBis, bis);
+            bis = std::max(bis, von);
+            if (!vonLesbar || !bisLesbar || bis > MaxEingabeUhrzeit) {
                 p.Abgelehnt = true;
                 p.Meldung = kUngueltigeUhrzeit;
-                p.Fokus = TUhrzeitFeld::ZRVon;
+                p.Fokus = vonLesbar && !bisLesbar ? TUhrzeitFeld::ZRBis : TUhrzeitFeld::ZRVon;
                 return p;
             }
             p.Werte = {felder.Modus == TUhrzeitModus::ZRAbfahrt ? 0 : 1, von, bis};

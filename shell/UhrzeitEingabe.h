@@ -33,7 +33,7 @@ struct TUhrzeitFelder {
 TUhrzeitFelder UhrzeitFelderFuellen(const TUhrzeitWerte& werte, bool nachDIN5008);
 
 // The edit that gets the focus after a refused entry.
-enum class TUhrzeitFeld { Keins, Zeit, Min, ZRVon };
+enum class TUhrzeitFeld { Keins, Zeit, Min, ZRVon, ZRBis };
 
 struct TUhrzeitPruefung {
     bool Abgelehnt = false;
@@ -43,8 +43,9 @@ struct TUhrzeitPruefung {
     TUhrzeitWerte Werte;                         // the values read when accepted
 };
 
-// Checks and reads the entry (EingabePruefen). jetzt: the current time with hours 0-2 as 24-26, taken for
-// any unreadable time text.
+// Checks and reads the entry (EingabePruefen). A time text that holds no usable time is refused with the
+// time field's message; jetzt (the current time, hours 0-2 as 24-26) is the base of "Abfahrt in" and is
+// taken for an empty minutes edit.
 TUhrzeitPruefung UhrzeitEingabePruefen(const TUhrzeitFelder& felder, int jetzt);
 
 // A time text read as the dialog reads it: the current time when it holds no usable time.

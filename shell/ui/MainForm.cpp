@@ -8,7 +8,11 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -16,6 +20,7 @@
 #include <cmath>
 #include <map>
 
+#include "foundation/Datum.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
@@ -23,14 +28,24 @@
 #include "foundation/TmpFont.h"
 #include "foundation/SystemHelfer.h"
 #include "foundation/ui/DruckboxForm.h"
+#include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
+#include "planner/Fahrtwunsch.h"
 #include "settings/DruckEinstellungenBinden.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "shell/FahrtwunschAnzeige.h"
 #include "shell/HStWahlUmgebung.h"
+#include "shell/PlanerUmgebungBinden.h"
+#include "shell/SuchBefehl.h"
+#include "shell/UmsteigeknotenErsetzen.h"
+#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/FensterSuchTreiber.h"
+#include "shell/ui/HaltestellenDialog.h"
+#include "shell/ui/UhrzeitEingabeDialog.h"
 #include "shell/Hilfe.h"
 #include "shell/Programmwerte.h"
 #include "shell/StartUpTexte.h"
@@ -41,6 +56,8 @@
 #include "shell/ui/StartUpForm.h"
 #include "shell/QdMain.h"
 #include "timetable/Gesamtfahrplan.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/Umsteigeknoten.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/QuoradaKalender.h"
 
@@ -81,6 +98,9 @@ TMainForm::TMainForm(const TMainFormUmfeld& umfeld, QWidget* parent) : QMainWind
 
 TMainForm::~TMainForm() {
     FormDestroy();
+    // The request before the environment it is bound to.
+    FSuchBefehl.reset();
+    Fahrtwunsch.reset();
 }
 
 bool TMainForm::FahrplaeneVerfuegbar() const { return ::FahrplaeneVerfuegbar; }
@@ -97,6 +117,8 @@ void TMainForm::MenuesAnlegen() {
     MenuAuskunft->setObjectName(QStringLiteral("MenuAuskunft"));
     ActionVerbindungSuchen = MenuAuskunft->addAction(AnsiZuQString("&Verbindung suchen"));
     ActionVerbindungSuchen->setObjectName(QStringLiteral("ActionVerbindungSuchen"));
+    connect(ActionVerbindungSuchen, &QAction::triggered, this, [this] { NeueVerbindung(); });
+    VerbindungMenuAnlegen();
     ActionFahrplaene = MenuAuskunft->addAction(AnsiZuQString("Fahrpläne"));
     ActionFahrplaene->setObjectName(QStringLiteral("ActionFahrplaene"));
 
@@ -184,22 +206,11 @@ void TMainForm::FormCreate() {
     LabelHinweis->setAutoFillBackground(true);
     LabelHinweis->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(LabelHinweis);
-    // The request panel: not available in this version of the main window.
-    PanelAnfrage = new QGroupBox(AnsiZuQString("Verbindung suchen"), mitte);
-    PanelAnfrage->setObjectName(QStringLiteral("PanelAnfrage"));
-    auto* anfrage = new QVBoxLayout(PanelAnfrage);
-    for (const char* text : {"Start:", "Ziel:", "Tag:", "Uhrzeit:"}) {
-        auto* l = new QLabel(AnsiZuQString(text), PanelAnfrage);
-        anfrage->addWidget(l);
-    }
-    auto* suchen = new QPushButton(AnsiZuQString("&Suchen"), PanelAnfrage);
-    suchen->setObjectName(QStringLiteral("ButtonSuchen"));
-    anfrage->addWidget(suchen);
-    PanelAnfrage->setEnabled(false);
-    layout->addWidget(PanelAnfrage);
+    PanelAnlegen(mitte);
+    layout->addWidget(PanelFahrtwunsch);
     layout->addStretch(1);
     setCentralWidget(mitte);
-    resize(520, 360);
+    resize(640, 400);
     FensterListeHauptfensterSetzen(this);
 
     // 2. Placement.
@@ -233,6 +244,7 @@ void TMainForm::FormCreate() {
     HStWahlUmgebungAnbinden(FLadeErgebnis.KategorieDateiFehlt);
     HierHaltestelleWahlAnbinden();
     if (FLadeAntwort == mrAbort) FProgrammBeenden = true;
+    FahrtwunschAnlegen();
     // 12. The drag cursor.
     Cursors()[1000] = FesthaltenCursor();
     // 15. Flat buttons.
@@ -256,8 +268,13 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::AktionenAktualisieren() {
-    PanelAnfrage->setEnabled(false);  // the request panel comes with the search
-    ActionVerbindungSuchen->setEnabled(false);
+    const bool auskunft = ::AuskunftVerfuegbar && Fahrtwunsch != nullptr;
+    PanelFahrtwunsch->setEnabled(auskunft);
+    if (!FSperre.Gesperrt()) {
+        for (QAction* a : MenuVerbindung->actions()) a->setEnabled(auskunft);
+        ActionVerbindungSuchen->setEnabled(auskunft);
+    }
+    if (auskunft) SuchverfahrenAnzeigen();
     ActionFahrplaene->setEnabled(false);  // the timetable windows are not part of this program yet
     const std::string titel = "Quorada 5.4s - " + (Versionsdaten ? Versionsdaten->AusgabeInhaltlich : std::string()) +
                               " - " + (Versionsdaten ? Versionsdaten->AusgabeZeitlich : std::string());
@@ -319,4 +336,513 @@ void TMainForm::FormDestroy() {
     if (Gesamtfahrplan) Gesamtfahrplan->CloseStream();
     FDruckbox.reset();
     FensterListeHauptfensterSetzen(nullptr);
+}
+
+// ---- the request panel ----
+
+namespace {
+
+QToolButton* PanelKnopf(QWidget* eltern, const char* name, const char* text, const char* hinweis) {
+    auto* b = Benannt(new QToolButton(eltern), name);
+    b->setText(AnsiZuQString(text));
+    b->setToolTip(AnsiZuQString(hinweis));
+    b->setAutoRaise(true);
+    return b;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text) {
+    return Benannt(new QLabel(AnsiZuQString(text), eltern), name);
+}
+
+void LabelFarbe(QLabel* label, const QColor& farbe) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, farbe);
+    label->setPalette(pal);
+}
+
+// The colour of a place kind in the labels.
+QColor OrtsartFarbe(int kategorie) {
+    switch (kategorie) {
+        case 1: return QColor(0, 0, 128);
+        case 2: return QColor(0, 100, 0);
+        case 0: return QColor(128, 128, 128);
+        default: return QColor(128, 0, 128);
+    }
+}
+
+}  // namespace
+
+void TMainForm::VerbindungMenuAnlegen() {
+    MenuVerbindung = menuBar()->addMenu(AnsiZuQString("&Verbindung"));
+    MenuVerbindung->setObjectName(QStringLiteral("MenuVerbindung"));
+    auto aktion = [this](QAction*& ziel, const char* name, const char* text, auto wirkung) {
+        ziel = MenuVerbindung->addAction(AnsiZuQString(text));
+        ziel->setObjectName(QString::fromLatin1(name));
+        connect(ziel, &QAction::triggered, this, wirkung);
+    };
+    aktion(ActionNeueVerbindung, "ActionNeueVerbindung", "Neue Verbindung...", [this] { NeueVerbindung(); });
+    MenuVerbindung->addSeparator();
+    aktion(ActionStartAendern, "ActionStartAendern", "Start ändern...",
+           [this] { Gesperrt([this] { OrtEingeben(false, 0); }); });
+    aktion(ActionZielAendern, "ActionZielAendern", "Ziel ändern...",
+           [this] { Gesperrt([this] { OrtEingeben(false, 1); }); });
+    aktion(ActionStartZielTauschen, "ActionStartZielTauschen", "Start und Ziel vertauschen",
+           [this] { StartZielTauschen(); });
+    aktion(ActionTagAendern, "ActionTagAendern", "Tag ändern...", [this] { Gesperrt([this] { TagEingeben(false); }); });
+    aktion(ActionNaechsterTag, "ActionNaechsterTag", "Nächster Tag", [this] { TagWeiterschalten(1); });
+    aktion(ActionVorigerTag, "ActionVorigerTag", "Voriger Tag", [this] { TagWeiterschalten(-1); });
+    aktion(ActionUhrzeitAendern, "ActionUhrzeitAendern", "Uhrzeit ändern...",
+           [this] { Gesperrt([this] { UhrzeitEingeben(false); }); });
+    aktion(ActionUberHStEingeben, "ActionUberHStEingeben", "Über-Haltestelle eingeben...",
+           [this] { Gesperrt([this] { OrtEingeben(false, 2); }); });
+    aktion(ActionUberHStLoeschen, "ActionUberHStLoeschen", "Über-Haltestelle löschen", [this] { UberHStLoeschen(); });
+    aktion(ActionSonderwunsche, "ActionSonderwunsche", "Sonderwünsche...", [this] { SonderwunscheBearbeiten(); });
+    aktion(MenuItemLinienvorgabe, "MenuItemLinienvorgabe", "&Linienvorgabe...", [this] { LinienvorgabeBearbeiten(); });
+    MenuVerbindung->addSeparator();
+    aktion(MenuItemSuchverfahrenA, "MenuItemSuchverfahrenA", "Suchver&fahren A", [this] {
+        if (DesktopEinstellungen) DesktopEinstellungen->ASternVerwenden = !DesktopEinstellungen->ASternVerwenden;
+        SuchverfahrenAnzeigen();
+    });
+    aktion(MenuItemSuchverfahrenB, "MenuItemSuchverfahrenB", "Such&verfahren B", [this] {
+        if (DesktopEinstellungen)
+            DesktopEinstellungen->QdAlgorithmusVerwenden = !DesktopEinstellungen->QdAlgorithmusVerwenden;
+        SuchverfahrenAnzeigen();
+    });
+    MenuItemSuchverfahrenA->setCheckable(true);
+    MenuItemSuchverfahrenB->setCheckable(true);
+    MenuVerbindung->addSeparator();
+    aktion(MenuItemSucheStarten, "MenuItemSucheStarten", "Su&che starten", [this] { MenuItemSucheStartenClick(); });
+}
+
+void TMainForm::PanelAnlegen(QWidget* eltern) {
+    PanelFahrtwunsch = Benannt(new QGroupBox(eltern), "PanelFahrtwunsch");
+    auto* raster = new QGridLayout(PanelFahrtwunsch);
+    raster->setHorizontalSpacing(6);
+    raster->setVerticalSpacing(2);
+    LabelF = Beschriftung(PanelFahrtwunsch, "LabelF", "Fahrtwunsch:");
+    QFont fett = LabelF->font();
+    fett.setBold(true);
+    LabelF->setFont(fett);
+    raster->addWidget(LabelF, 0, 0, 1, 3);
+
+    // One row of the request: caption, a panel with the value label and its buttons.
+    auto zeile = [&](int r, QLabel*& beschriftung, const char* bName, const char* bText, QWidget*& panel,
+                     const char* pName, QLabel*& wert, const char* wName) {
+        beschriftung = Beschriftung(PanelFahrtwunsch, bName, bText);
+        raster->addWidget(beschriftung, r, 0, Qt::AlignRight);
+        panel = Benannt(new QWidget(PanelFahrtwunsch), pName);
+        auto* h = new QHBoxLayout(panel);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        wert = Beschriftung(panel, wName, "");
+        wert->setMinimumWidth(140);
+        h->addWidget(wert, 1);
+        raster->addWidget(panel, r, 1);
+        return h;
+    };
+    QHBoxLayout* h = zeile(1, LabelV, "LabelV", "von", PanelStartOrt, "PanelStartOrt", LabelStartOrt, "LabelStartOrt");
+    BitBtnStart = PanelKnopf(PanelStartOrt, "BitBtnStart", "...", "Start ändern...");
+    BitBtnZuletztBenutztStart =
+        PanelKnopf(PanelStartOrt, "BitBtnZuletztBenutztStart", "v", "Zuletzt benutzte Starthaltestellen");
+    h->addWidget(BitBtnStart);
+    h->addWidget(BitBtnZuletztBenutztStart);
+    h = zeile(2, LabelN, "LabelN", "nach", PanelZielOrt, "PanelZielOrt", LabelZielOrt, "LabelZielOrt");
+    BitBtnZiel = PanelKnopf(PanelZielOrt, "BitBtnZiel", "...", "Ziel ändern...");
+    BitBtnZuletztBenutztZiel =
+        PanelKnopf(PanelZielOrt, "BitBtnZuletztBenutztZiel", "v", "Zuletzt benutzte Zielhaltestellen");
+    h->addWidget(BitBtnZiel);
+    h->addWidget(BitBtnZuletztBenutztZiel);
+    h = zeile(3, LabelT, "LabelT", "Tag:", PanelTag, "PanelTag", LabelTag, "LabelTag");
+    BitBtnVorigerTag = PanelKnopf(PanelTag, "BitBtnVorigerTag", "<", "Voriger Tag");
+    BitBtnNachsterTag = PanelKnopf(PanelTag, "BitBtnNachsterTag", ">", "Nächster Tag");
+    BitBtnTag = PanelKnopf(PanelTag, "BitBtnTag", "...", "Tag ändern...");
+    h->addWidget(BitBtnVorigerTag);
+    h->addWidget(BitBtnNachsterTag);
+    h->addWidget(BitBtnTag);
+    SpeedButtonTagHinweis = PanelKnopf(PanelFahrtwunsch, "SpeedButtonTagHinweis", "!", "Hinweis zum Tag");
+    raster->addWidget(SpeedButtonTagHinweis, 3, 2);
+    h = zeile(4, LabelU, "LabelU", "Zeit:", PanelUhrzeit, "PanelUhrzeit", LabelUhrzeit, "LabelUhrzeit");
+    BitBtnZeit = PanelKnopf(PanelUhrzeit, "BitBtnZeit", "...", "Uhrzeit ändern...");
+    h->addWidget(BitBtnZeit);
+    SpeedButtonZeitHinweis = PanelKnopf(PanelFahrtwunsch, "SpeedButtonZeitHinweis", "!", "Hinweis zur Uhrzeit");
+    raster->addWidget(SpeedButtonZeitHinweis, 4, 2);
+    h = zeile(5, Label3, "Label3", "über", PanelUberHSt, "PanelUberHSt", LabelUberHSt, "LabelUberHSt");
+    BitBtnUberHStLoschen = PanelKnopf(PanelUberHSt, "BitBtnUberHStLoschen", "x", "Über-Haltestelle löschen");
+    BitBtnUberHStEingeben = PanelKnopf(PanelUberHSt, "BitBtnUberHStEingeben", "...", "Über-Haltestelle eingeben...");
+    h->addWidget(BitBtnUberHStLoschen);
+    h->addWidget(BitBtnUberHStEingeben);
+    SpeedButtonStartZielTauschen =
+        PanelKnopf(PanelFahrtwunsch, "SpeedButtonStartZielTauschen", "<>", "Start und Ziel vertauschen");
+    raster->addWidget(SpeedButtonStartZielTauschen, 1, 2, 2, 1);
+
+    // Right column: special wishes, search methods, line preset, search.
+    LabelW = Beschriftung(PanelFahrtwunsch, "LabelW", "Sonderwünsche:");
+    raster->addWidget(LabelW, 0, 3, 1, 2);
+    PanelSonderwunsche = Benannt(new QWidget(PanelFahrtwunsch), "PanelSonderwunsche");
+    auto* sw = new QHBoxLayout(PanelSonderwunsche);
+    sw->setContentsMargins(0, 0, 0, 0);
+    LabelSonderwunsche = Beschriftung(PanelSonderwunsche, "LabelSonderwunsche", "Keine");
+    LabelSonderwunsche->setMinimumWidth(60);
+    BitBtnSonderwunsche = PanelKnopf(PanelSonderwunsche, "BitBtnSonderwunsche", "...", "Sonderwünsche...");
+    sw->addWidget(LabelSonderwunsche, 1);
+    sw->addWidget(BitBtnSonderwunsche);
+    raster->addWidget(PanelSonderwunsche, 1, 3, 2, 2);
+    Label2 = Beschriftung(PanelFahrtwunsch, "Label2", "Suchverfahren:");
+    raster->addWidget(Label2, 3, 3);
+    auto* verfahren = new QHBoxLayout();
+    CheckBoxSuchverfahrenA = Benannt(new QCheckBox(QStringLiteral("&A"), PanelFahrtwunsch), "CheckBoxSuchverfahrenA");
+    CheckBoxSuchverfahrenA->setToolTip(AnsiZuQString("Suchverfahren A für lange und komplizierte Verbindungen"));
+    CheckBoxSuchverfahrenB = Benannt(new QCheckBox(QStringLiteral("&B"), PanelFahrtwunsch), "CheckBoxSuchverfahrenB");
+    CheckBoxSuchverfahrenB->setToolTip(AnsiZuQString("Suchverfahren B für viele Alternativen"));
+    ButtonSuchverfahrenInfo = Benannt(new QPushButton(QStringLiteral("Inf&o"), PanelFahrtwunsch), "ButtonSuchverfahrenInfo");
+    ButtonSuchverfahrenInfo->setToolTip(AnsiZuQString("Informationen zu den drei Suchverfahren"));
+    verfahren->addWidget(CheckBoxSuchverfahrenA);
+    verfahren->addWidget(CheckBoxSuchverfahrenB);
+    verfahren->addWidget(ButtonSuchverfahrenInfo);
+    raster->addLayout(verfahren, 3, 4);
+    ButtonLinienvorgabe = Benannt(new QPushButton(QStringLiteral("&LV..."), PanelFahrtwunsch), "ButtonLinienvorgabe");
+    ButtonLinienvorgabe->setToolTip(AnsiZuQString("Linienvorgabe"));
+    raster->addWidget(ButtonLinienvorgabe, 4, 3);
+    BitBtnSuchen = Benannt(new QPushButton(AnsiZuQString("S&uche starten"), PanelFahrtwunsch), "BitBtnSuchen");
+    QFont suchen = BitBtnSuchen->font();
+    suchen.setBold(true);
+    BitBtnSuchen->setFont(suchen);
+    raster->addWidget(BitBtnSuchen, 4, 4, 2, 1);
+    raster->setColumnStretch(1, 1);
+    // Arrow pictures for the buttons of the recently used places and the swap.
+    BitBtnZuletztBenutztStart->setText(QString(QChar(0x25BE)));
+    BitBtnZuletztBenutztZiel->setText(QString(QChar(0x25BE)));
+    SpeedButtonStartZielTauschen->setText(QString(QChar(0x21C5)));
+    SpeedButtonZeitHinweis->hide();
+    SpeedButtonTagHinweis->hide();
+    BitBtnZuletztBenutztStart->setEnabled(false);  // the popup of recently used places is not built here
+    BitBtnZuletztBenutztZiel->setEnabled(false);
+    ButtonSuchverfahrenInfo->setEnabled(false);
+
+    connect(BitBtnStart, &QToolButton::clicked, this, [this] { ActionStartAendern->trigger(); });
+    connect(BitBtnZiel, &QToolButton::clicked, this, [this] { ActionZielAendern->trigger(); });
+    connect(BitBtnTag, &QToolButton::clicked, this, [this] { ActionTagAendern->trigger(); });
+    connect(BitBtnNachsterTag, &QToolButton::clicked, this, [this] { ActionNaechsterTag->trigger(); });
+    connect(BitBtnVorigerTag, &QToolButton::clicked, this, [this] { ActionVorigerTag->trigger(); });
+    connect(BitBtnZeit, &QToolButton::clicked, this, [this] { ActionUhrzeitAendern->trigger(); });
+    connect(BitBtnUberHStEingeben, &QToolButton::clicked, this, [this] { ActionUberHStEingeben->trigger(); });
+    connect(BitBtnUberHStLoschen, &QToolButton::clicked, this, [this] { ActionUberHStLoeschen->trigger(); });
+    connect(BitBtnSonderwunsche, &QToolButton::clicked, this, [this] { ActionSonderwunsche->trigger(); });
+    connect(SpeedButtonStartZielTauschen, &QToolButton::clicked, this, [this] { ActionStartZielTauschen->trigger(); });
+    connect(ButtonLinienvorgabe, &QPushButton::clicked, this, [this] { LinienvorgabeBearbeiten(); });
+    connect(BitBtnSuchen, &QPushButton::clicked, this, [this] { MenuItemSucheStartenClick(); });
+    connect(CheckBoxSuchverfahrenA, &QCheckBox::clicked, this, [this](bool an) {
+        if (DesktopEinstellungen) DesktopEinstellungen->ASternVerwenden = an;
+        SuchverfahrenAnzeigen();
+    });
+    connect(CheckBoxSuchverfahrenB, &QCheckBox::clicked, this, [this](bool an) {
+        if (DesktopEinstellungen) DesktopEinstellungen->QdAlgorithmusVerwenden = an;
+        SuchverfahrenAnzeigen();
+    });
+    SperreAnlegen();
+}
+
+void TMainForm::SperreAnlegen() {
+    auto widget = [this](QWidget* w) {
+        FSperre.Hinzufuegen(w->objectName().toStdString(), [w] { return w->isEnabled(); },
+                            [w](bool a) { w->setEnabled(a); });
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{ButtonLinienvorgabe, BitBtnSuchen, SpeedButtonZeitHinweis,
+                                                      SpeedButtonTagHinweis, CheckBoxSuchverfahrenA,
+                                                      CheckBoxSuchverfahrenB})
+        widget(w);
+    // The buttons of the panel follow their actions; the actions are locked themselves.
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnStart, BitBtnZiel, BitBtnTag, BitBtnNachsterTag,
+                                                      BitBtnVorigerTag, BitBtnZeit, BitBtnUberHStEingeben,
+                                                      BitBtnUberHStLoschen, BitBtnSonderwunsche,
+                                                      SpeedButtonStartZielTauschen})
+        widget(w);
+    for (QAction* a : MenuVerbindung->actions()) {
+        if (a->isSeparator()) continue;
+        FSperre.Hinzufuegen(a->objectName().toStdString(), [a] { return a->isEnabled(); },
+                            [a](bool an) { a->setEnabled(an); });
+    }
+    FSperre.Hinzufuegen("ActionVerbindungSuchen", [this] { return ActionVerbindungSuchen->isEnabled(); },
+                        [this](bool an) { ActionVerbindungSuchen->setEnabled(an); });
+    FSperre.NachFreigabe = [this] { BitBtnSuchen->setFocus(); };
+}
+
+void TMainForm::FahrtwunschAnlegen() {
+    if (!::AuskunftVerfuegbar || !Haltestellen) return;
+    PlanerUmgebungBinden(FPlanerUmgebung);
+    Fahrtwunsch = std::make_unique<TFahrtwunsch>(&FPlanerUmgebung);
+    Fahrtwunsch->Initialisieren();
+    LetzterStart = std::make_unique<TOrt>(Haltestellen);
+    LetztesZiel = std::make_unique<TOrt>(Haltestellen);
+    TSuchBefehlFenster fenster;
+    fenster.PanelAktualisieren = [this] { PanelAktualisieren(); };
+    fenster.AktionenAktualisieren = [this] { AktionenAktualisieren(); };
+    fenster.EingabenSperren = [this] { EingabenSperren(); };
+    fenster.EingabenFreigeben = [this] { EingabenFreigeben(); };
+    fenster.Ergebnis = [this]() -> TErgebnisAusgabe& {
+        return Haken.Ergebnisfenster ? Haken.Ergebnisfenster() : Suchergebnis;
+    };
+    fenster.TreiberAnlegen = [this]() -> std::unique_ptr<TSuchTreiber> {
+        return std::make_unique<TFensterSuchTreiber>(FPlanerUmgebung, this);
+    };
+    FSuchBefehl = std::make_unique<TSuchBefehl>(*Fahrtwunsch, FPlanerUmgebung, std::move(fenster));
+    PanelAktualisieren();
+}
+
+void TMainForm::SuchverfahrenAnzeigen() {
+    const bool a = DesktopEinstellungen && DesktopEinstellungen->ASternVerwenden;
+    const bool b = DesktopEinstellungen && DesktopEinstellungen->QdAlgorithmusVerwenden;
+    CheckBoxSuchverfahrenA->setChecked(a);
+    CheckBoxSuchverfahrenB->setChecked(b);
+    MenuItemSuchverfahrenA->setChecked(a);
+    MenuItemSuchverfahrenB->setChecked(b);
+}
+
+void TMainForm::OrtLabelSetzen(QLabel* label, const std::string& name, int kategorie) {
+    const TOrtLabel l = OrtLabelText(name);
+    label->setText(AnsiZuQString(l.Text));
+    QFont f = label->font();
+    f.setBold(l.Fett);
+    label->setFont(f);
+    LabelFarbe(label, OrtsartFarbe(kategorie));
+}
+
+void TMainForm::PanelAktualisieren() {
+    if (!Fahrtwunsch) return;
+    TFahrtwunsch& w = *Fahrtwunsch;
+    // 1. A changed route switches the line preset off.
+    if (!w.Start->IstGleich(LetzterStart.get(), false) || !w.Ziel->IstGleich(LetztesZiel.get(), false)) {
+        w.Linienvorgabe.SetName("");
+        if (!w.OhneLinienvorgabe) {
+            w.OhneLinienvorgabe = true;
+            AktionenAktualisieren();
+        }
+    }
+    // 2.
+    OrtLabelSetzen(LabelStartOrt, w.Start->GetName(), w.Start->Kategorie);
+    OrtLabelSetzen(LabelZielOrt, w.Ziel->GetName(), w.Ziel->Kategorie);
+    OrtLabelSetzen(LabelUberHSt, w.UberHSt > 0 && Haltestellen ? Haltestellen->GetName(w.UberHSt) : std::string(), 1);
+    // 3.
+    LetzterStart->Assign(w.Start.get());
+    LetztesZiel->Assign(w.Ziel.get());
+    // 4.-5.
+    LabelTag->setText(AnsiZuQString(TagLabelText(w.Fahrttag, ErweiterteEinstellungen)));
+    LabelUhrzeit->setText(AnsiZuQString(ZeitLabelText(w)));
+    for (QLabel* l : {LabelTag, LabelUhrzeit}) LabelFarbe(l, palette().color(QPalette::WindowText));
+    // 6.
+    const int code = ZeitHinweisCodeErmitteln(w.Zeit1, w.ZeitArt);
+    if (code != ZeitHinweisCode) {
+        ZeitHinweisCode = code;
+        SpeedButtonZeitHinweis->setVisible(code > 0);
+    }
+    LabelSonderwunsche->setText(AnsiZuQString(w.OhneLinienvorgabe ? "Keine" : "Linienvorgabe ist aktiv!"));
+    // 8.
+    EreignissePumpen();
+}
+
+void TMainForm::EingabenSperren() { FSperre.Sperren(); }
+
+void TMainForm::EingabenFreigeben() { FSperre.Freigeben(); }
+
+void TMainForm::Gesperrt(const std::function<void()>& befehl) {
+    EingabenSperren();
+    try {
+        befehl();
+    } catch (const std::exception& e) {
+        EingabenFreigeben();
+        MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
+        return;
+    }
+    EingabenFreigeben();
+}
+
+int TMainForm::OrtEingeben(bool assistent, int welche) {
+    TFahrtwunsch& w = *Fahrtwunsch;
+    QLabel* label = welche == 0 ? LabelStartOrt : welche == 1 ? LabelZielOrt : LabelUberHSt;
+    label->setText(QStringLiteral("???"));
+    LabelFarbe(label, Qt::red);
+    TOrt uber(Haltestellen);
+    uber.Kategorie = 1;
+    uber.Nummer = w.UberHSt;
+    uber.Satznummer = w.UberHSt;
+    TOrt* ort = welche == 0 ? w.Start.get() : welche == 1 ? w.Ziel.get() : &uber;
+    THaltestellenDialog dialog(this);
+    TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->FWunschEingabeDlgForm : nullptr;
+    if (platz) FormGrenzenSetzen(&dialog, platz->GetBounds(), platz->GetState(), false);
+    const char* titel[] = {"Start", "Ziel", "\"Über\"-Haltestelle"};
+    dialog.Vorbereiten(assistent ? 2 : 0, std::string(titel[welche]) + " eingeben", welche < 2);
+    if (assistent && welche == 0) dialog.ButtonZuruck->setEnabled(false);
+    dialog.Ort.Assign(ort);
+    const int ergebnis = dialog.Ausfuhren();
+    if (ergebnis != mrCancel && dialog.Ort.Kategorie != 0) {
+        ort->Assign(&dialog.Ort);
+        const TUmsteigeknoten* knoten = HStWahlUmgebung.Umsteigeknoten;
+        if (ort->Kategorie == 1) {
+            const std::int32_t k = Haltestellen ? UmsteigeknotenErsetzen(ort->Nummer, *Haltestellen, knoten) : ort->Nummer;
+            ort->Nummer = k;
+            ort->Satznummer = k;
+            if (welche == 2)
+                w.UberHSt = k;
+            else if (dialog.UeberHaltestelle > 0)
+                w.UberHSt = dialog.UeberHaltestelle;
+        } else if (Haltestellen) {
+            for (int i = 0; i < ort->Haltestellen.Count(); ++i) {
+                TOrtsHaltestelle* h = ort->Haltestellen.GetItem(i);
+                h->Nummer = UmsteigeknotenErsetzen(h->Nummer, *Haltestellen, knoten);
+            }
+        }
+    }
+    if (platz) {
+        const QPoint p = dialog.pos();
+        platz->SetBounds({p.x(), p.y(), p.x() + dialog.width(), p.y() + dialog.height()});
+    }
+    PanelAktualisieren();
+    return ergebnis;
+}
+
+int TMainForm::TagEingeben(bool assistent) {
+    LabelTag->setText(QStringLiteral("???"));
+    LabelFarbe(LabelTag, Qt::red);
+    const int ergebnis = Haken.TagEingeben ? Haken.TagEingeben(this, *Fahrtwunsch, assistent) : int(mrOk);
+    PanelAktualisieren();
+    return ergebnis;
+}
+
+int TMainForm::UhrzeitEingeben(bool assistent) {
+    LabelUhrzeit->setText(QStringLiteral("???"));
+    LabelFarbe(LabelUhrzeit, Qt::red);
+    TFahrtwunsch& w = *Fahrtwunsch;
+    TUhrzeitEingabeDialog dialog(*GrundEinstellungen, this);
+    TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->FWunschEingabeDlgForm : nullptr;
+    if (platz) FormGrenzenSetzen(&dialog, platz->GetBounds(), platz->GetState(), false);
+    dialog.AssistentModusSetzen(assistent);
+    dialog.ZeitSetzen(w.ZeitArt, w.Zeit1, w.Zeit2);
+    const int ergebnis = DialogModalZeigen(&dialog);
+    // After Cancel these are the values handed in.
+    w.ZeitArt = static_cast<std::uint8_t>(dialog.Werte().Art);
+    w.Zeit1 = dialog.Werte().Zeit1;
+    w.Zeit2 = dialog.Werte().Zeit2;
+    if (platz) {
+        const QPoint p = dialog.pos();
+        platz->SetBounds({p.x(), p.y(), p.x() + dialog.width(), p.y() + dialog.height()});
+    }
+    PanelAktualisieren();
+    return ergebnis;
+}
+
+int TMainForm::WeitereEingaben() {
+    LabelFarbe(LabelW, Qt::red);
+    int ergebnis = mrOk;
+    if (Haken.WeitereEingaben && DesktopEinstellungen) {
+        bool a = DesktopEinstellungen->ASternVerwenden;
+        bool b = DesktopEinstellungen->QdAlgorithmusVerwenden;
+        ergebnis = Haken.WeitereEingaben(this, *Fahrtwunsch, a, b, [this] { OrtEingeben(false, 2); });
+        if (ergebnis == mrOk) {
+            DesktopEinstellungen->ASternVerwenden = a;
+            DesktopEinstellungen->QdAlgorithmusVerwenden = b;
+        }
+    }
+    LabelFarbe(LabelW, palette().color(QPalette::WindowText));
+    SuchverfahrenAnzeigen();
+    PanelAktualisieren();
+    return ergebnis;
+}
+
+void TMainForm::NeueVerbindung() {
+    if (!Fahrtwunsch) return;
+    int seite = 1;
+    EingabenSperren();
+    try {
+        TFahrtwunsch kopie(&FPlanerUmgebung);
+        kopie.Assign(*Fahrtwunsch);
+        Fahrtwunsch->AufJetztSetzen();
+        AktionenAktualisieren();
+        PanelAktualisieren();
+        while (seite >= 1 && seite <= 5) {
+            int r = mrOk;
+            switch (seite) {
+                case 1: r = OrtEingeben(true, 0); break;
+                case 2: r = OrtEingeben(true, 1); break;
+                case 3: r = TagEingeben(true); break;
+                case 4: r = UhrzeitEingeben(true); break;
+                default: r = WeitereEingaben(); break;
+            }
+            if (r == mrOk) ++seite;
+            else if (r == mrCancel) seite = 0;
+            else if (r == mrRetry) --seite;
+        }
+        if (seite == 0) Fahrtwunsch->Assign(kopie);
+        PanelAktualisieren();
+        AktionenAktualisieren();
+    } catch (const std::exception& e) {
+        EingabenFreigeben();
+        MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
+        return;
+    }
+    EingabenFreigeben();
+    if (seite == 6) SucheStarten();
+}
+
+void TMainForm::TagWeiterschalten(int tage) {
+    if (!Fahrtwunsch) return;
+    TFahrttag& t = Fahrtwunsch->Fahrttag;
+    if (t.NurTagesart) return;  // the day types are stepped by the day dialog
+    t.Datum += tage;
+    t.FolgeDatum = t.Datum + 1;
+    t.VTagVornacht = t.VTag = t.VTagFolgenacht = 0;
+    t.Geltungszeit.clear();
+    if (!t.AusKalenderLaden(FPlanerUmgebung)) {
+        MyMessageDlg("Für den #BBB" + KurzDatumText(t.Datum) +
+                         "#bbb wurde kein Eintrag im Kalender mit weiteren Angaben zu diesem Tag gefunden.\r"
+                         "Für die Eigenschaften dieses Tages werden daher allgemeine Standardwerte angenommen.",
+                     mdWarnung, Knopf(mbOK), 0);
+    }
+    t.AntwortenLeeren();
+    PanelAktualisieren();
+}
+
+void TMainForm::StartZielTauschen() {
+    if (!Fahrtwunsch) return;
+    TOrt zwischen(Haltestellen);
+    zwischen.Assign(Fahrtwunsch->Start.get());
+    Fahrtwunsch->Start->Assign(Fahrtwunsch->Ziel.get());
+    Fahrtwunsch->Ziel->Assign(&zwischen);
+    PanelAktualisieren();
+}
+
+void TMainForm::UberHStLoeschen() {
+    if (!Fahrtwunsch) return;
+    Fahrtwunsch->UberHSt = 0;
+    PanelAktualisieren();
+}
+
+void TMainForm::SonderwunscheBearbeiten() {
+    // The special-wishes dialog belongs to the planner's windows; it is connected with the other dialogs.
+    AktionenAktualisieren();
+}
+
+void TMainForm::LinienvorgabeBearbeiten() {
+    if (!Fahrtwunsch) return;
+    if (Fahrtwunsch->Start->Nummer == 0 || Fahrtwunsch->Ziel->Nummer == 0 || Fahrtwunsch->Start->Kategorie != 1 ||
+        Fahrtwunsch->Ziel->Kategorie != 1) {
+        MyMessageDlg("Linienvorgabe nicht möglich: Start oder Ziel ist keine Haltestelle", mdInformation,
+                     Knopf(mbOK), 0);
+        return;
+    }
+    if (!Haken.LinienvorgabeBearbeiten) return;
+    const int r = Haken.LinienvorgabeBearbeiten(this, *Fahrtwunsch);
+    if (r == mrNo) Fahrtwunsch->OhneLinienvorgabe = true;
+    else if (r == mrOk) Fahrtwunsch->OhneLinienvorgabe = false;
+    AktionenAktualisieren();
+    PanelAktualisieren();
+}
+
+void TMainForm::SucheStarten() {
+    if (!FSuchBefehl) return;
+    try {
+        FSuchBefehl->SucheStarten();
+    } catch (const std::exception& e) {
+        // The command has released the input lock already.
+        MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
+    }
 }

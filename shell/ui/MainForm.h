@@ -4,18 +4,30 @@
 // fonts and the drag cursor, creates the print tray and runs the fare-period questions; its first showing
 // checks the stored settings; closing asks every other window and about unprinted objects of the print
 // tray; destruction stores the placement and releases the tray. The settings are the global settings
-// aggregate (GlobaleObjekteAnlegen must have run). The request panel and the menu commands of the journey
-// planner are not part of this window yet: they are shown disabled.
+// aggregate (GlobaleObjekteAnlegen must have run). Its upper part, the request panel, shows the current
+// journey request and carries the commands that change it and the search command; what these compute
+// lives in shell/ (FahrtwunschAnzeige, EingabeSperre, SuchBefehl). The dialogs of other parts of the
+// program are reached through the hooks of TFahrtwunschHaken.
 #include <QtWidgets/QMainWindow>
 #include <functional>
 #include <memory>
 
+#include "planner/PlanerUmgebung.h"
+#include "shell/EingabeSperre.h"
+#include "shell/ErgebnisAusgabe.h"
 #include "shell/FahrplansystemLader.h"
+#include "shell/ui/FahrtwunschHaken.h"
 
 class QAction;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QPushButton;
+class QToolButton;
+class TFahrtwunsch;
+class TOrt;
+class TSuchBefehl;
 class TDruckboxForm;
 class TStartUpForm;
 
@@ -42,12 +54,12 @@ public:
     void FlacheButtonsSetzen(bool flach);
 
     QLabel* LabelHinweis = nullptr;
-    QGroupBox* PanelAnfrage = nullptr;
     QMenu* MenuDatei = nullptr;
     QMenu* MenuAuskunft = nullptr;
     QMenu* MenuFenster = nullptr;
     QMenu* MenuHilfe = nullptr;
     QAction* ActionVerbindungSuchen = nullptr;
+    QMenu* MenuVerbindung = nullptr;
     QAction* ActionFahrplaene = nullptr;
     QAction* ActionBeenden = nullptr;
     QAction* ActionFensterAnzeigen = nullptr;
@@ -55,6 +67,58 @@ public:
     QAction* ActionVorigesFenster = nullptr;
     QAction* ActionHilfe = nullptr;
     QAction* ActionInfo = nullptr;
+
+    // ---- the request panel ----
+    QGroupBox* PanelFahrtwunsch = nullptr;
+    QLabel *LabelF = nullptr, *LabelW = nullptr, *LabelV = nullptr, *LabelN = nullptr, *LabelT = nullptr,
+           *LabelU = nullptr, *Label3 = nullptr, *Label2 = nullptr;
+    QWidget *PanelStartOrt = nullptr, *PanelZielOrt = nullptr, *PanelTag = nullptr, *PanelUhrzeit = nullptr,
+            *PanelUberHSt = nullptr, *PanelSonderwunsche = nullptr;
+    QLabel *LabelStartOrt = nullptr, *LabelZielOrt = nullptr, *LabelTag = nullptr, *LabelUhrzeit = nullptr,
+           *LabelUberHSt = nullptr, *LabelSonderwunsche = nullptr;
+    QToolButton *BitBtnStart = nullptr, *BitBtnZuletztBenutztStart = nullptr, *BitBtnZiel = nullptr,
+                *BitBtnZuletztBenutztZiel = nullptr, *BitBtnTag = nullptr, *BitBtnNachsterTag = nullptr,
+                *BitBtnVorigerTag = nullptr, *BitBtnZeit = nullptr, *BitBtnUberHStLoschen = nullptr,
+                *BitBtnUberHStEingeben = nullptr, *BitBtnSonderwunsche = nullptr, *SpeedButtonZeitHinweis = nullptr,
+                *SpeedButtonTagHinweis = nullptr, *SpeedButtonStartZielTauschen = nullptr;
+    QPushButton* ButtonLinienvorgabe = nullptr;
+    QCheckBox* CheckBoxSuchverfahrenA = nullptr;
+    QCheckBox* CheckBoxSuchverfahrenB = nullptr;
+    QPushButton* ButtonSuchverfahrenInfo = nullptr;
+    QPushButton* BitBtnSuchen = nullptr;
+    // The actions of the "&Verbindung" menu.
+    QAction *ActionNeueVerbindung = nullptr, *ActionStartAendern = nullptr, *ActionZielAendern = nullptr,
+            *ActionTagAendern = nullptr, *ActionNaechsterTag = nullptr, *ActionVorigerTag = nullptr,
+            *ActionUhrzeitAendern = nullptr, *ActionStartZielTauschen = nullptr, *ActionUberHStEingeben = nullptr,
+            *ActionUberHStLoeschen = nullptr, *ActionSonderwunsche = nullptr, *MenuItemSucheStarten = nullptr,
+            *MenuItemLinienvorgabe = nullptr, *MenuItemSuchverfahrenA = nullptr, *MenuItemSuchverfahrenB = nullptr;
+
+    // The current request and the places shown last (null while no timetable system is loaded).
+    std::unique_ptr<TFahrtwunsch> Fahrtwunsch;
+    std::unique_ptr<TOrt> LetzterStart;
+    std::unique_ptr<TOrt> LetztesZiel;
+    int ZeitHinweisCode = -1;
+    // The dialogs and windows of other parts (filled by the program; see FahrtwunschHaken.h).
+    TFahrtwunschHaken Haken;
+    // The search result while no result window is connected.
+    TErgebnisListe Suchergebnis;
+    TSuchBefehl& SuchBefehl() { return *FSuchBefehl; }
+
+    void PanelAktualisieren();
+    void EingabenSperren();
+    void EingabenFreigeben();
+    int OrtEingeben(bool assistent, int welche);
+    int TagEingeben(bool assistent);
+    int UhrzeitEingeben(bool assistent);
+    int WeitereEingaben();
+    void TagWeiterschalten(int tage);
+    void NeueVerbindung();
+    void StartZielTauschen();
+    void UberHStLoeschen();
+    void SonderwunscheBearbeiten();
+    void LinienvorgabeBearbeiten();
+    void SucheStarten();
+    void MenuItemSucheStartenClick() { SucheStarten(); }
 
     // The print tray of the run (created with the window, released with it).
     TDruckboxForm* Druckbox() const { return FDruckbox.get(); }
@@ -75,6 +139,14 @@ private:
     void MenuesAnlegen();
     void SymbolschriftenInstallieren();
     int Laden();
+    void PanelAnlegen(QWidget* eltern);
+    void VerbindungMenuAnlegen();
+    void FahrtwunschAnlegen();
+    void SperreAnlegen();
+    void SuchverfahrenAnzeigen();
+    // Runs a command of the panel under the input lock; an error is shown and the lock released.
+    void Gesperrt(const std::function<void()>& befehl);
+    void OrtLabelSetzen(QLabel* label, const std::string& name, int kategorie);
 
     TMainFormUmfeld FUmfeld;
     TStartLadeErgebnis FLadeErgebnis;
@@ -84,6 +156,9 @@ private:
     bool FFlacheButtons = false;
     double FNaechsteUpdateAbfrage = 0;
     std::unique_ptr<TDruckboxForm> FDruckbox;
+    TPlanerUmgebung FPlanerUmgebung;
+    TEingabeSperre FSperre;
+    std::unique_ptr<TSuchBefehl> FSuchBefehl;
 };
 
 // The application's cursor of a number (1000: the hand that holds a picture while it is dragged); the

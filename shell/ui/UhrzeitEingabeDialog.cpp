@@ -278,6 +278,7 @@ bool TUhrzeitEingabeDialog::EingabePruefen() {
             break;
         case TUhrzeitFeld::Min: EditMin->setFocus(); break;
         case TUhrzeitFeld::ZRVon: EditZRVon->setFocus(); break;
+        case TUhrzeitFeld::ZRBis: EditZRBis->setFocus(); break;
         case TUhrzeitFeld::Keins: break;
     }
     return true;

@@ -52,9 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         TPruefFall{"NeunundzwanzigAngenommen", M::Ab, "29.00", "0", "", "", kJetzt, false, "", {0, 2900, 2900}},
         TPruefFall{"NeunundzwanzigEinsAbgelehnt", M::Ab, "29.01", "0", "", "", kJetzt, true, kUngueltig, {}},
         TPruefFall{"DreissigAbgelehnt", M::Ab, "30", "0", "", "", kJetzt, true, kUngueltig, {}},
-        TPruefFall{"OhneZiffernJetzt", M::Ab, "abc", "0", "", "", kJetzt, false, "", {0, kJetzt, kJetzt}},
-        TPruefFall{"UeberlangeZahlJetzt", M::Ab, "99999999999999", "0", "", "", kJetzt, false, "",
-                   {0, kJetzt, kJetzt}},
+        TPruefFall{"OhneZiffernAbgelehnt", M::Ab, "abc", "0", "", "", kJetzt, true, kUngueltig, {}},
+        TPruefFall{"LeerAbgelehnt", M::An, "", "0", "", "", kJetzt, true, kUngueltig, {}},
+        TPruefFall{"UeberlangeZahlAbgelehnt", M::Ab, "99999999999999", "0", "", "", kJetzt, true, kUngueltig, {}},
+        TPruefFall{"BereichAnfangUnlesbar", M::ZRAbfahrt, "", "0", "x", "9.00", kJetzt, true, kUngueltig, {}},
+        TPruefFall{"BereichEndeUnlesbar", M::ZRAnkunft, "", "0", "7.00", "", kJetzt, true, kUngueltig, {}},
         TPruefFall{"InFuenfzehnMinutenUeberMitternacht", M::AbIn, "", "15", "", "", 2350, false, "", {0, 2405, 2405}},
         TPruefFall{"HundertachtzigMinutenZuSpaet", M::AbIn, "", "180", "", "", 2630, true,
                    "Tageslänge wird überschritten.", {}},
@@ -71,6 +73,17 @@ TEST(UhrzeitEingabe, AbgelehnteEinzelzeitZeigtTextOhneVorzeichen) {
     ASSERT_TRUE(p.Abgelehnt);
     EXPECT_EQ(p.ZeitText, "29.30");
     EXPECT_EQ(p.Fokus, TUhrzeitFeld::Zeit);
+}
+
+TEST(UhrzeitEingabe, UnlesbaresBereichsendeSetztDenFokusAufDasEnde) {
+    TUhrzeitFelder felder;
+    felder.Modus = TUhrzeitModus::ZRAbfahrt;
+    felder.ZRVon = "7.00";
+    felder.ZRBis = "sieben";
+    EXPECT_EQ(UhrzeitEingabePruefen(felder, kJetzt).Fokus, TUhrzeitFeld::ZRBis);
+    felder.ZRVon = "sieben";
+    felder.ZRBis = "9.00";
+    EXPECT_EQ(UhrzeitEingabePruefen(felder, kJetzt).Fokus, TUhrzeitFeld::ZRVon);
 }
 
 TEST(UhrzeitEingabe, FuellenWaehltModusUndSchreibtStundenUeber23) {

@@ -94,9 +94,9 @@ TEST_F(ProgrammlaufTest, BeispielStartetOhneMeldung) {
         EXPECT_TRUE(TarifVerfuegbar);
         EXPECT_FALSE(EinstellungenNichtSichern);
         EXPECT_EQ(QStringZuAnsi(f.windowTitle()).rfind("Quorada 5.4s - ", 0), 0u);
-        // What the window cannot do yet is disabled.
-        EXPECT_FALSE(f.PanelAnfrage->isEnabled());
-        EXPECT_FALSE(f.ActionVerbindungSuchen->isEnabled());
+        // The request panel and its commands are ready.
+        EXPECT_TRUE(f.PanelFahrtwunsch->isEnabled());
+        EXPECT_TRUE(f.ActionVerbindungSuchen->isEnabled());
         EXPECT_TRUE(f.ActionFensterAnzeigen->isEnabled());
         EXPECT_TRUE(f.LabelHinweis->isVisible());  // the sample's notice line
         EXPECT_EQ(AnwendungsCursor(1000).shape(), Qt::BitmapCursor);

@@ -1,0 +1,348 @@
+// The request panel of the main window on the sample timetable system, offscreen, as a user meets it:
+// start, destination, via stop and time entered with keystrokes in the choosers (answered through the
+// modal seam), the day through the day hook, then "Suche starten". The journeys found are those of a
+// search without a window (as qdtool search runs it) for the same request.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "foundation/Datum.h"
+#include "foundation/DatumZeit.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/Text1252.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerSuchschritte.h"
+#include "planner/PlanerUmgebung.h"
+#include "planner/VerbindungSuche.h"
+#include "settings/DesktopEinstellungen.h"
+#include "shell/PlanerUmgebungBinden.h"
+#include "shell/ui/HaltestellenDialog.h"
+#include "shell/ui/QdHStDrawGrid.h"
+#include "shell/ui/MainForm.h"
+#include "shell/ui/Programmlauf.h"
+#include "shell/ui/UhrzeitEingabeDialog.h"
+#include "tests/common/Anklicken.h"
+#include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/common/RegistryImTempOrdner.h"
+#include "tests/shell/BeispielSystem.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/HaltestellenName.h"
+#include "timetable/Haltestellen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A Wednesday in March of the sample's year (the sample covers the current year).
+inline TDateTime MittwochImMaerz() {
+    int jahr = 0, monat = 0, tag = 0, wochentag = 0;
+    HeuteZerlegen(jahr, monat, tag, wochentag);
+    TDateTime d = DatumKodieren(jahr, 3, 9);
+    while (Wochentag(d) != 3) d += 1;
+    return d;
+}
+
+void Tippen(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+std::string Text(const QLabel* l) { return QStringZuAnsi(l->text()); }
+
+// The legs of a journey in a comparable form.
+std::vector<std::string> Beine(const TFahrt& f) {
+    std::vector<std::string> beine;
+    for (int i = 0; i < f.TeilFahrten.Count(); ++i) {
+        const TTeilFahrt& t = *f.TeilFahrten.GetItem(i);
+        beine.push_back(t.LinienText() + " " + std::to_string(t.TFStartzeit) + " " + std::to_string(t.TFStartWHSt) +
+                        " -> " + std::to_string(t.TFZielzeit) + " " + std::to_string(t.TFZielWHSt));
+    }
+    return beine;
+}
+
+// A search without a window, as qdtool search runs it.
+std::vector<std::string> ErsteFahrtOhneFenster(std::int32_t von, std::int32_t nach, std::int32_t uber,
+                                               TDateTime datum, int zeit) {
+    TPlanerUmgebung umgebung;
+    PlanerUmgebungBinden(umgebung);
+    umgebung.Geschwindigkeitsfaktor = 1.0;
+    TFahrtwunsch wunsch(&umgebung);
+    wunsch.Start->Kategorie = 1;
+    wunsch.Start->Nummer = von;
+    wunsch.Ziel->Kategorie = 1;
+    wunsch.Ziel->Nummer = nach;
+    wunsch.UberHSt = uber;
+    wunsch.Zeit1 = wunsch.Zeit2 = zeit;
+    wunsch.Fahrttag.Datum = datum;
+    wunsch.Fahrttag.AusKalenderLaden(umgebung);
+    TAlteKombinationenListe alte;
+    TFertigeKombinationen fertige;
+    TFahrten fahrten;
+    TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
+    TVerbindungSucheAnzeige anzeige;
+    TVerbindungSuche suche(schritte, anzeige);
+    suche.Suchen(0, false);
+    if (fahrten.Count() == 0) return {};
+    return Beine(*fahrten.GetItem(0));
+}
+
+class MainFormFahrtwunschTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BeispielKopieren(fs::path(programm.path().toStdString()));
+        altWarten = WartenSetzen([](int) {});
+    }
+    void TearDown() override { WartenSetzen(altWarten); }
+
+    void Starten(const std::function<void(TMainForm&)>& imFenster) {
+        TProgrammlaufOptionen o;
+        o.Programmordner = fs::path(programm.path().toStdString());
+        o.Kalibrierung = [] { return 1.0; };
+        o.StattEreignisschleife = [&](TMainForm& f) {
+            QApplication::processEvents();
+            // The day through the day hook: a Wednesday in March.
+            f.Haken.TagEingeben = [this](QWidget*, TFahrtwunsch& w, bool) {
+                ++tagGefragt;
+                w.Fahrttag.Datum = MittwochImMaerz();
+                w.Fahrttag.FolgeDatum = w.Fahrttag.Datum + 1;
+                w.Fahrttag.VTagVornacht = w.Fahrttag.VTag = w.Fahrttag.VTagFolgenacht = 0;
+                w.Fahrttag.AusKalenderLaden(*w.Umgebung());
+                return static_cast<int>(mrOk);
+            };
+            imFenster(f);
+            f.close();
+        };
+        QuoradaAusfuehren(o);
+    }
+
+    // Answers the choosers with the typed name, the time dialog with the typed time; messages with OK.
+    int Antworten(TModalAnfrage& a) {
+        if (auto* hst = qobject_cast<THaltestellenDialog*>(a.Dialog)) {
+            hst->show();
+            QApplication::processEvents();
+            Tippen(hst->QdHStDrawGridEingabe, AnsiZuQString(ortEingabe));
+            QApplication::processEvents();
+            if (!bildChooser) {
+                Bildschirmfoto(hst, "MainForm_Startwahl");
+                bildChooser = true;
+            }
+            QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Return);
+            return hst->result();
+        }
+        if (auto* zeit = qobject_cast<TUhrzeitEingabeDialog*>(a.Dialog)) {
+            zeit->show();
+            QApplication::processEvents();
+            Anklicken(zeit->RadioButtonAb);
+            zeit->EditZeit->selectAll();
+            Tippen(zeit->EditZeit, AnsiZuQString(zeitEingabe));
+            QTest::mouseClick(zeit->ButtonOK, Qt::LeftButton);
+            return zeit->result();
+        }
+        // The chooser's notices (a stop replaced by its transfer node; the street file of the category
+        // boxes) are not the panel's messages.
+        if (a.Text.find("Umsteigeknoten") != std::string::npos || a.Text.find("STRASSEN.STR") != std::string::npos) {
+            hinweise.push_back(a.Text);
+            return static_cast<int>(mrOk);
+        }
+        meldungen.push_back(a.Text);
+        return meldungAntwort;
+    }
+
+    void OrtWaehlen(QToolButton* knopf, const std::string& eingabe) {
+        ortEingabe = eingabe;
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    RegistryImTempOrdner registry;
+    QTemporaryDir programm;
+    TWarteFunktion altWarten;
+    std::string ortEingabe;
+    std::string zeitEingabe = "8.00";
+    std::vector<std::string> meldungen;
+    std::vector<std::string> hinweise;
+    int meldungAntwort = mrOk;
+    int tagGefragt = 0;
+    bool bildChooser = false;
+};
+
+TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenster) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        ASSERT_TRUE(f.PanelFahrtwunsch->isEnabled());
+        ASSERT_NE(f.Fahrtwunsch, nullptr);
+        Bildschirmfoto(f, "MainForm_Fahrtwunsch_vorher");
+
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(tagGefragt, 1);
+        EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Hbf");
+        EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
+        EXPECT_EQ(Text(f.LabelTag).rfind("Mittwoch, " + KurzDatumText(MittwochImMaerz()) + " (", 0), 0u)
+            << Text(f.LabelTag);
+        EXPECT_EQ(Text(f.LabelUhrzeit), "Abfahrt ab 08:00 Uhr");
+        EXPECT_TRUE(f.LabelStartOrt->font().bold());
+
+        const std::int32_t von = f.Fahrtwunsch->Start->Nummer;
+        const std::int32_t nach = f.Fahrtwunsch->Ziel->Nummer;
+        EXPECT_EQ(von, Haltestellen->NummerVonName("Rabenwald Hbf"));
+        EXPECT_EQ(nach, Haltestellen->NummerVonName("Ostermünde Hafen"));
+
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(f.Suchergebnis.Fahrten.Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        EXPECT_EQ(Beine(*f.Suchergebnis.Fahrten.GetItem(0)),
+                  ErsteFahrtOhneFenster(von, nach, 0, MittwochImMaerz(), 800));
+        // The lock is released: the panel's commands work again.
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
+        EXPECT_TRUE(f.ActionStartAendern->isEnabled());
+        EXPECT_TRUE(f.BitBtnStart->isEnabled());
+        Bildschirmfoto(f, "MainForm_Fahrtwunsch_nachher");
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+TEST_F(MainFormFahrtwunschTest, UeberHaltestelleSchaltetVerfahrenANachRueckfrageEin) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        // The via stop: a stop of the best journey's route without a via stop.
+        const auto ohne = ErsteFahrtOhneFenster(f.Fahrtwunsch->Start->Nummer, f.Fahrtwunsch->Ziel->Nummer, 0,
+                                                MittwochImMaerz(), 800);
+        ASSERT_FALSE(ohne.empty());
+        // The transfer node where the best journey changes.
+        const std::int32_t uber = 27;
+        const std::string name = Haltestellen->GetName(uber);
+        OrtWaehlen(f.BitBtnUberHStEingeben, name);
+        EXPECT_EQ(f.Fahrtwunsch->UberHSt, uber);
+        EXPECT_EQ(Text(f.LabelUberHSt), HaltestellenNameBereinigen(name, 1));
+
+        Anklicken(f.CheckBoxSuchverfahrenA);  // method A off
+        ASSERT_FALSE(DesktopEinstellungen->ASternVerwenden);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        const std::string frage =
+            "Für eine Verbindungssuche mit #IIIüber#iii-Haltestelle muss das Suchverfahren #BBBA#bbb aktiviert sein.";
+        EXPECT_EQ(std::count(meldungen.begin(), meldungen.end(), frage), 1);
+        EXPECT_TRUE(DesktopEinstellungen->ASternVerwenden);
+        EXPECT_TRUE(f.CheckBoxSuchverfahrenA->isChecked());
+        ASSERT_GT(f.Suchergebnis.Fahrten.Count(), 0);
+        EXPECT_TRUE(f.Suchergebnis.Fahrten.GetItem(0)->EnthaeltHaltestelle(uber));
+        EXPECT_EQ(Beine(*f.Suchergebnis.Fahrten.GetItem(0)),
+                  ErsteFahrtOhneFenster(f.Fahrtwunsch->Start->Nummer, f.Fahrtwunsch->Ziel->Nummer, uber,
+                                        MittwochImMaerz(), 800));
+        Bildschirmfoto(f, "MainForm_Fahrtwunsch_Ueber");
+    });
+}
+
+TEST_F(MainFormFahrtwunschTest, GleicherStartUndZielWirdGemeldet) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "rabenwald hbf");
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0],
+                  "Start- und Zielort sind identisch. Teilen Sie Ihren Fahrtwunsch in Hin- und Rückfahrt auf.");
+        EXPECT_EQ(f.Suchergebnis.Fahrten.Count(), 0);
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
+    });
+}
+
+// The wizard: Cancel on the destination page restores the request as it was; run through, it searches.
+TEST_F(MainFormFahrtwunschTest, AssistentAbbrechenStelltDenFahrtwunschWiederHer) {
+    int seiten = 0;
+    bool abbrechenAufZiel = true;
+    bool imAssistenten = false;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        auto* hst = imAssistenten ? qobject_cast<THaltestellenDialog*>(a.Dialog) : nullptr;
+        if (hst) {
+            ++seiten;
+            if (seiten == 2 && abbrechenAufZiel) {
+                hst->show();
+                QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Escape);
+                return static_cast<int>(mrCancel);
+            }
+            ortEingabe = seiten == 1 ? "ostermünde bahnhof" : "ostermünde hafen";
+        }
+        return Antworten(a);
+    });
+    Starten([&](TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        imAssistenten = true;
+        const std::int32_t vorher = f.Fahrtwunsch->Start->Nummer;
+        f.ActionNeueVerbindung->trigger();
+        EXPECT_EQ(seiten, 2);
+        EXPECT_EQ(f.Fahrtwunsch->Start->Nummer, vorher);
+        EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Hbf");
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
+        EXPECT_EQ(f.Suchergebnis.Fahrten.Count(), 0);
+
+        abbrechenAufZiel = false;
+        seiten = 0;
+        f.ActionNeueVerbindung->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(seiten, 2);
+        EXPECT_EQ(tagGefragt, 1);
+        EXPECT_EQ(Text(f.LabelStartOrt), "Ostermünde Bahnhof");
+        EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
+        EXPECT_EQ(Text(f.LabelUhrzeit), "Abfahrt ab 08:00 Uhr");
+        EXPECT_GT(f.Suchergebnis.Fahrten.Count(), 0);
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
+    });
+}
+
+// A result window that fails when a search begins.
+class TDefektesErgebnis : public TErgebnisListe {
+public:
+    void SucheBeginnen() override { throw std::runtime_error("Das Ergebnisfenster ist defekt."); }
+};
+
+TEST_F(MainFormFahrtwunschTest, FehlerInDerSucheLaesstDasFensterBedienbar) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    TDefektesErgebnis defekt;
+    Starten([&](TMainForm& f) {
+        f.Haken.Ergebnisfenster = [&]() -> TErgebnisAusgabe& { return defekt; };
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], "Das Ergebnisfenster ist defekt.");
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
+        EXPECT_TRUE(f.ActionStartAendern->isEnabled());
+        EXPECT_TRUE(f.CheckBoxSuchverfahrenA->isEnabled());
+        // The window is usable: the next command runs.
+        OrtWaehlen(f.BitBtnStart, "ostermünde bahnhof");
+        EXPECT_EQ(Text(f.LabelStartOrt), "Ostermünde Bahnhof");
+    });
+}
+
+}  // namespace
