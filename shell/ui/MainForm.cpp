@@ -51,7 +51,9 @@
 #include "shell/StartUpTexte.h"
 #include "shell/Tarifperioden.h"
 #include "shell/ui/FensterListe.h"
+#include "shell/ui/FahrtwunschHakenAnbinden.h"
 #include "shell/ui/HierHaltestelleWahlAnbinden.h"
+#include "shell/ui/LinieOffnenDialog.h"
 #include "shell/ui/MyProgressBar.h"
 #include "shell/ui/StartUpForm.h"
 #include "shell/QdMain.h"
@@ -243,6 +245,8 @@ void TMainForm::FormCreate() {
     ::KategorieDateiFehlt = FLadeErgebnis.KategorieDateiFehlt;
     HStWahlUmgebungAnbinden(FLadeErgebnis.KategorieDateiFehlt);
     HierHaltestelleWahlAnbinden();
+    LinienWahlenAnmelden();
+    FahrtwunschHakenAnbinden(Haken, FPlanerUmgebung);
     if (FLadeAntwort == mrAbort) FProgrammBeenden = true;
     FahrtwunschAnlegen();
     // 12. The drag cursor.

@@ -1,0 +1,34 @@
+#include "shell/ui/FahrtwunschHakenAnbinden.h"
+
+#include "foundation/ModalSeam.h"
+#include "planner/Fahrtwunsch.h"
+#include "shell/LinienvorgabeBearbeitung.h"
+#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/FWFertigForm.h"
+#include "shell/ui/FahrtwunschHaken.h"
+#include "shell/ui/LinienvorgabeForm.h"
+#include "timetable/Ort.h"
+
+void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& umgebung) {
+    haken.LinienvorgabeBearbeiten = [](QWidget* owner, TFahrtwunsch& wunsch) {
+        TLinienvorgabeForm form(owner);
+        form.Oeffnen(wunsch.Start->Nummer, wunsch.Ziel->Nummer, wunsch.Linienvorgabe, wunsch.UberHSt);
+        const int ergebnis = DialogModalZeigen(&form);
+        LinienvorgabeAntwortUebernehmen(wunsch, form.Vorgabe(), ergebnis);
+        return ergebnis;
+    };
+    haken.WeitereEingaben = [&umgebung](QWidget* owner, TFahrtwunsch& wunsch, bool& suchverfahrenA,
+                                        bool& suchverfahrenB, const std::function<void()>& uberHStEingeben) {
+        TFWFertigForm form(wunsch, umgebung, owner);
+        form.LinienvorgabeFreigeben(wunsch.Start->Nummer != 0 && wunsch.Ziel->Nummer != 0);
+        form.SetSuchverfahrenA(suchverfahrenA);
+        form.SetSuchverfahrenB(suchverfahrenB);
+        form.UberHaltestelleWahl = uberHStEingeben;
+        const int ergebnis = DialogModalZeigen(&form);
+        if (ergebnis == mrOk) {
+            suchverfahrenA = form.GetSuchverfahrenA();
+            suchverfahrenB = form.GetSuchverfahrenB();
+        }
+        return ergebnis;
+    };
+}
