@@ -1,7 +1,8 @@
 #include "shell/SchultageRaster.h"
 
+#include <array>
+
 #include "foundation/Datum.h"
-#include "foundation/Namenstabellen.h"
 #include "shell/Kalenderwoche.h"
 #include "timetable/AnzeigeSchultage.h"
 
@@ -45,13 +46,20 @@ std::string SchultagMarke(const TKalenderzeilendaten& zeile, int stag) {
     }
 }
 
+namespace {
+
+// Short German weekday names from Monday, whatever the machine's locale.
+constexpr std::array<const char*, 7> KurzeWochentagsnamen = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+
+}  // namespace
+
 std::vector<std::string> SchultageZeilenTexte(const TKalenderzeilendaten& zeile, const TAnzeigeSchultage* tabelle) {
     const TDateTime datum = zeile.Datum;
     // Weekday 0 = Sunday; the name table starts on Monday.
     const int wochentag = (Wochentag(datum) + 6) % 7;
     std::vector<std::string> texte = {
         std::to_string(KalenderwocheVonDatum(datum)), std::to_string(TagDesJahres(datum)),
-        std::string(WochentagsnamenAbMontag[static_cast<std::size_t>(wochentag)].substr(0, 2)),
+        KurzeWochentagsnamen[static_cast<std::size_t>(wochentag)],
         DatumZuText(datum)};
     for (int i = 0; i < SchultageLaenderAnzahl(tabelle); ++i) texte.push_back(SchultagMarke(zeile, tabelle->Items(i)->STAG));
     texte.push_back(zeile.Geltung);

@@ -39,7 +39,10 @@ TEST(SchultageRasterTest, ZeilenDesKalenders) {
     EXPECT_EQ(SchultageZeilenTexte(feiertag, &k.schultage),
               (std::vector<std::string>{"14", "93", "Fr", "03.04.2026", "F", "F", "2026"}));
     EXPECT_EQ(SchultageSchrift(feiertag), TKalenderSchrift::Rot);
-    EXPECT_EQ(SchultageSchrift(*zeilen->Items(6)), TKalenderSchrift::Blau);  // Saturday 7 March
+    // Saturday 7 March: "Sa" in blue.
+    EXPECT_EQ(SchultageZeilenTexte(*zeilen->Items(6), &k.schultage)[2], "Sa");
+    EXPECT_EQ(SchultageSchrift(*zeilen->Items(6)), TKalenderSchrift::Blau);
+    EXPECT_EQ(SchultageZeilenTexte(*zeilen->Items(0), &k.schultage)[2], "So");
     // A date without line selects the first row.
     EXPECT_EQ(SchultageZeileVonDatum(*zeilen, DatumKodieren(2026, 7, 1)), 1);
 }
