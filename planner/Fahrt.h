@@ -7,6 +7,7 @@
 // Ownership: a journey owns its places and legs; a leg owns its intermediate stops and its list of
 // intermediate destinations. Copies between lists are always clones (TFahrt::Clone).
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -186,6 +187,11 @@ public:
     // The same values the fingerprint is built from: travel time, and per leg the stops, the terminus,
     // the times, the line and the footnotes.
     bool GleicheFahrt(const TFahrt& andere) const;
+
+    // One journey record of a journey box (planner/Fahrtenbox.cpp). Loading clears the journey first;
+    // a damaged record raises EInOutError naming dateiName.
+    void SaveToStream(std::ostream& stream, const std::string& dateiName = {}) const;
+    void LoadFromStream(std::istream& stream, const std::string& dateiName = {});
 
     bool IstGesperrt() const { return (FahrtDaten.Flags & FahrtFlagGesperrt) != 0; }
     const THaltestellen* Haltestellen() const { return FHaltestellen; }

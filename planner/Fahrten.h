@@ -4,11 +4,15 @@
 // platform texts, finding a route again, and turning the journeys back into line combinations for a
 // follow-up search.
 #include <cstdint>
+#include <iosfwd>
+#include <string>
 
 #include "foundation/MyList.h"
 #include "planner/Fahrt.h"
 
+class TErweiterteEinstellungen;
 class TFahrtwunsch;
+class THaltestellen;
 class TFertigeKombinationen;
 class TMehrUmstZeitStrecke;
 struct TPlanerUmgebung;
@@ -46,6 +50,19 @@ public:
     // The line combinations of the journeys (at most 160, no two equal) for a follow-up search;
     // rueckfahrt reverses each combination and swaps its direction letters.
     void KombinationenBilden(bool rueckfahrt, const TFahrtwunsch& wunsch, TFertigeKombinationen& kombinationen) const;
+
+    // The journey box (planner/Fahrtenbox.cpp): the count and the journeys. Loading empties the list
+    // first, binds the journeys to the stop list and recomputes MaxTeilFahrten afterwards, also when a
+    // damaged file (EInOutError naming dateiName) ends it: the journeys read until then stay.
+    void SaveToStream(std::ostream& stream, const std::string& dateiName = {}) const;
+    void LoadFromStream(std::istream& stream, const THaltestellen* haltestellen, const std::string& dateiName = {});
+    // Writes the list as a journey box; without a name a save dialog asks for one (nothing is written for
+    // an empty list without a name). The file name written, empty when nothing was written; errors are
+    // shown. The extended settings (may be none) give the dialog's folder and keep the name.
+    std::string Speichern(const std::string& dateiName, TErweiterteEinstellungen* erweitert);
+    // Empties the list and reads the journey box; the file name read, empty when the file cannot be
+    // opened (not reported) or its content is refused (reported).
+    std::string Laden(const std::string& dateiName, const THaltestellen* haltestellen);
 
     std::int32_t MaxTeilFahrten = 0;
     std::uint8_t SortModus = 0;

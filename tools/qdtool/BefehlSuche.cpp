@@ -1,11 +1,12 @@
-// qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]:
-// one connection search as the program runs it, headless: the passes it ran and the journeys it found,
-// leg by leg, in a stable text form. Boxes of the search are printed on stderr and answered with their
-// default button.
+// qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]
+// [--fbx FILE]: one connection search as the program runs it, headless: the passes it ran and the journeys
+// it found, leg by leg, in a stable text form; with --fbx the journeys are also saved as a journey box.
+// Boxes of the search are printed on stderr and answered with their default button.
 #include <cmath>
 #include <string>
 
 #include "foundation/Datum.h"
+#include "foundation/Pfade.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Zeittexte.h"
 #include "planner/Fahrt.h"
@@ -29,6 +30,7 @@ std::string Zeit(int hhmm) { return UhrzeitZuText(hhmm, true, true); }
 
 struct TSuchArgumente {
     std::string Ordner, Von, Nach, Datum, Uhrzeit, Uber;
+    std::string Fahrtenbox;  // absolute: loading the system changes the current folder
     bool Ankunft = false;
     bool MethodeA = true;
     bool MethodeB = true;
@@ -43,6 +45,8 @@ TSuchArgumente ArgumenteLesen(const TBefehlsArgumente& argumente) {
         const bool hatWert = i + 1 < argumente.size();
         if (arg == "--arrival") {
             a.Ankunft = true;
+        } else if (arg == "--fbx" && hatWert) {
+            a.Fahrtenbox = PfadZuText(std::filesystem::absolute(DateiPfad(argumente[++i])));
         } else if (arg == "--via" && hatWert) {
             a.Uber = argumente[++i];
         } else if (arg == "--methods" && hatWert) {
@@ -72,6 +76,8 @@ TSuchArgumente ArgumenteLesen(const TBefehlsArgumente& argumente) {
     return a;
 }
 
+}  // namespace
+
 void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltestellen) {
     const int beine = fahrt.TeilFahrten.Count();
     if (beine == 0) return;
@@ -89,6 +95,8 @@ void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltest
                      Zeit(t.TFZielzeit) + " " + haltestellen.GetName(t.TFZielWHSt));
     }
 }
+
+namespace {
 
 // Shows nothing; counts the passes' marks.
 class TKonsolenAnzeige : public TVerbindungSucheAnzeige {
@@ -156,11 +164,13 @@ int BefehlSuche(const TBefehlsArgumente& argumente) {
     AusgabeZeile("Durchläufe: " + std::to_string(suche.Passe()) + ", Methoden " +
                  std::string(a.MethodeA ? "A" : "") + (a.MethodeB ? "B" : "") + ", Suchgenauigkeit " +
                  std::to_string(a.Sicherheit) + " %");
-    if (fahrten.Count() == 0) {
+    if (fahrten.Count() == 0)
         AusgabeZeile("Keine Fahrt gefunden." +
                      (diagnose ? " Diagnose " + std::to_string(diagnose) + "." : std::string()));
-        return 0;
-    }
     for (int i = 0; i < fahrten.Count(); ++i) FahrtAusgeben(*fahrten.GetItem(i), i + 1, haltestellen);
+    if (a.Fahrtenbox.empty()) return 0;
+    // A failed save is reported by its message box (on stderr).
+    if (fahrten.Speichern(a.Fahrtenbox, nullptr).empty()) return 1;
+    AusgabeZeile("Fahrtenbox: " + std::to_string(fahrten.Count()) + " Fahrten in " + a.Fahrtenbox);
     return 0;
 }

@@ -7,6 +7,8 @@
 //   qdtool transfer DIR STOP LINE1 LINE2 HHMM   transfer time at a stop (UMSTZEIT.LST, EXPLUMST.LST)
 //   qdtool lines-at DIR STOP VTAG HHMM          lines serving a stop in an hour (HALTSTEL.TAB, LINIEN.TAB)
 //   qdtool check DIR              loads the side files with their readers: "ok <file>" or the error
+//   qdtool search DIR FROM TO d.m.yyyy HHMM [...] [--fbx FILE]   a connection search (journey box with --fbx)
+//   qdtool fbx DIR FILE           the journeys of a journey box, printed as search prints them
 //   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
@@ -40,8 +42,9 @@ constexpr TBefehl kBefehle[] = {
     {"check", "VERZEICHNIS", "Seitendateien mit ihren Lesern laden", &BefehlPruefen},
     {"nodes", "VERZEICHNIS [HALTESTELLE1 HALTESTELLE2]", "Knotendateien: Knotenzahl und kürzeste Fahrzeit",
      &BefehlKnoten},
-    {"search", "VERZEICHNIS VON NACH T.M.JJJJ HHMM [--arrival] [--via HALTESTELLE] [--methods A|B|AB] [--sicherheit N]",
+    {"search", "VERZEICHNIS VON NACH T.M.JJJJ HHMM [--arrival] [--via HALTESTELLE] [--methods A|B|AB] [--sicherheit N] [--fbx DATEI]",
      "eine Verbindungssuche ohne Fenster", &BefehlSuche},
+    {"fbx", "VERZEICHNIS DATEI", "die Fahrten einer Fahrtenbox", &BefehlFahrtenbox},
     {"gtfs-export", "VERZEICHNIS T.M.JJJJ ZIELORDNER", "die Fahrten eines Tages als GTFS-Feed schreiben",
      &BefehlGtfsExport},
 };

@@ -33,14 +33,20 @@ int BefehlPruefen(const TBefehlsArgumente& argumente);
 // qdtool nodes DIR [STOP1 STOP2]: the number of nodes of the node files and the shortest riding time
 // between two stops.
 int BefehlKnoten(const TBefehlsArgumente& argumente);
-// qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]: one
-// connection search, headless; the passes and the journeys found.
+// qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]
+// [--fbx FILE]: one connection search, headless; the passes and the journeys found, with --fbx also saved
+// as a journey box.
 int BefehlSuche(const TBefehlsArgumente& argumente);
+// qdtool fbx DIR FILE: the journeys of a journey box, printed as search prints them.
+int BefehlFahrtenbox(const TBefehlsArgumente& argumente);
 // qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
 int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).
 class THaltestellen;
+class TFahrt;
 std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::string& text);
 int UhrzeitArgument(const std::string& text);
+// One journey in the stable text form of search: "Fahrt n: ab .. an .., Umstiege k", then a line per leg.
+void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltestellen);

@@ -49,4 +49,24 @@ fi
 "$qdtool" search "$ordner/system" 2 29 11.3.2026 0800 > "$ordner/lauf2.txt" 2>&1
 cmp -s "$ordner/lauf1.txt" "$ordner/lauf2.txt" || { echo "FEHLER: zwei Läufe verschieden"; fehler=1; }
 
+# A journey box saved by the search reads back with the same journeys.
+if "$qdtool" search "$ordner/system" 2 29 11.3.2026 0800 --fbx "$ordner/box.fbx" > "$ordner/box_suche.txt" 2>&1 &&
+    "$qdtool" fbx "$ordner/system" "$ordner/box.fbx" > "$ordner/box_gelesen.txt" 2>&1; then
+    grep -E '^(Fahrt [0-9]+:|  )' "$ordner/box_suche.txt" > "$ordner/box_suche_fahrten.txt"
+    grep -E '^(Fahrt [0-9]+:|  )' "$ordner/box_gelesen.txt" > "$ordner/box_gelesen_fahrten.txt"
+    [ "$(head -c 5 "$ordner/box.fbx")" = "FBX10" ] || { echo "FEHLER: die Fahrtenbox beginnt nicht mit FBX10"; fehler=1; }
+    grep -q "^Fahrt 1:" "$ordner/box_suche_fahrten.txt" || { echo "FEHLER: die Suche fand keine Fahrt"; fehler=1; }
+    grep -q "^Fahrtenbox: " "$ordner/box_gelesen.txt" || { echo "FEHLER: keine Zeile Fahrtenbox"; fehler=1; }
+    cmp -s "$ordner/box_suche_fahrten.txt" "$ordner/box_gelesen_fahrten.txt" || {
+        echo "FEHLER: die Fahrtenbox hält andere Fahrten"; diff "$ordner/box_suche_fahrten.txt" "$ordner/box_gelesen_fahrten.txt"; fehler=1; }
+else
+    echo "FEHLER: Fahrtenbox schreiben oder lesen"; cat "$ordner/box_suche.txt" "$ordner/box_gelesen.txt"; fehler=1
+fi
+# A file of another kind is refused with the five bytes it begins with.
+printf 'XYZ12 und mehr' > "$ordner/fremd.fbx"
+if "$qdtool" fbx "$ordner/system" "$ordner/fremd.fbx" > /dev/null 2> "$ordner/fremd.err" ||
+    ! grep -F -q "Ungültiges Dateiformat (XYZ12), erwartet wird FBX10." "$ordner/fremd.err"; then
+    echo "FEHLER: eine fremde Datei wird nicht als Fahrtenbox abgelehnt"; cat "$ordner/fremd.err"; fehler=1
+fi
+
 exit $fehler

@@ -1,0 +1,442 @@
+// The journey box: a binary file (extension ".fbx") of a whole journey list, beginning "FBX10".
+//
+// Layout (integers 32-bit little-endian and signed; a short string of n is a length byte followed by n
+// bytes, zeros behind the text; a date is a 64-bit floating-point day number):
+//   "FBX10", int32 count, count journey records.
+//   Journey record: the 69-byte block of journey values, int32 via stop, int32 leg count, the legs,
+//   the start place and the destination place (place stream record, timetable/Ort.h).
+//   Leg record: see TeilFahrtSchreiben below; each intermediate stop 282 bytes.
+// Not stored: the distances, the fare data, the intermediate destinations and the transfer minima and
+// hints of the legs; after loading they have their cleared values (numbers 0).
+//
+// The format has no length or check fields, so every count is checked against the bytes left in the
+// file before anything is built for it, and every read checks that its bytes are there.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <sstream>
+
+#include "foundation/BinaerWerte.h"
+#include "foundation/Dateien.h"
+#include "foundation/Fehler.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/Programmstart.h"
+
+namespace {
+
+constexpr char Kennung[] = "FBX10";
+constexpr int KennungLaenge = 5;
+
+// Widths of the short strings (characters, without the length byte).
+constexpr int LangTextLaenge = 255;
+constexpr int RichtungLaenge = 1;
+
+// The smallest records: a count may promise at most as many records as the bytes left can hold.
+constexpr std::int64_t FahrtDatenBytes = 69;
+constexpr std::int64_t OrtMindestBytes = 4 + 4 + 4 + 61 + 4;
+constexpr std::int64_t FahrtMindestBytes = FahrtDatenBytes + 4 + 4 + 2 * OrtMindestBytes;
+constexpr std::int64_t FahrtattributBytes = 1 + 6 + 11 + 11 + 2 + 2;
+constexpr std::int64_t TeilFahrtMindestBytes = 7 * 4 + 256 + 2 + 256 + 1 + 5 * 4 + 1 + 3 * 4 + 4 + 4 + 1 + 4 +
+                                               FahrtattributBytes + 2 * 4 + 4 + 256 + 256;
+constexpr std::int64_t ZwischenhaltBytes = 6 * 4 + 1 + 1 + 256;
+static_assert(FahrtattributBytes == 33 && ZwischenhaltBytes == 282);
+
+[[noreturn]] void Beschaedigt(const std::string& dateiName, const std::string& detail) {
+    throw EInOutError(dateiName, "Die Fahrtenbox ist unvollständig oder beschädigt (" + detail + ").");
+}
+
+// The bytes between the read position and the end of the stream.
+std::int64_t RestBytes(std::istream& stream) {
+    const std::istream::pos_type position = stream.tellg();
+    if (position < 0) return 0;
+    stream.seekg(0, std::ios::end);
+    const std::istream::pos_type ende = stream.tellg();
+    stream.seekg(position);
+    return ende < position ? 0 : static_cast<std::int64_t>(ende - position);
+}
+
+// Reads the fields of a journey box; every read checks that its bytes are there.
+class TBoxLeser {
+public:
+    TBoxLeser(std::istream& stream, const std::string& dateiName) : FStream(stream), FDateiName(dateiName) {}
+
+    void Bytes(char* ziel, std::size_t n, const char* was) {
+        FStream.read(ziel, static_cast<std::streamsize>(n));
+        if (static_cast<std::size_t>(FStream.gcount()) != n) Beschaedigt(FDateiName, std::string(was) + " fehlt");
+    }
+    std::int32_t Int32(const char* was) {
+        std::array<std::uint8_t, 4> b{};
+        Bytes(reinterpret_cast<char*>(b.data()), b.size(), was);
+        return LeInt32(b.data());
+    }
+    std::int16_t Int16(const char* was) {
+        std::array<std::uint8_t, 2> b{};
+        Bytes(reinterpret_cast<char*>(b.data()), b.size(), was);
+        return LeInt16(b.data());
+    }
+    std::uint8_t Byte(const char* was) {
+        char c = 0;
+        Bytes(&c, 1, was);
+        return static_cast<std::uint8_t>(c);
+    }
+    double Datum(const char* was) {
+        std::array<std::uint8_t, 8> b{};
+        Bytes(reinterpret_cast<char*>(b.data()), b.size(), was);
+        std::uint64_t u = 0;
+        for (int i = 7; i >= 0; --i) u = u << 8 | b[static_cast<std::size_t>(i)];
+        return std::bit_cast<double>(u);
+    }
+    // A short string of n characters: the length byte, n bytes.
+    std::string KurzText(int n, const char* was) {
+        std::string feld(static_cast<std::size_t>(n) + 1, '\0');
+        Bytes(feld.data(), feld.size(), was);
+        const int laenge = static_cast<unsigned char>(feld[0]);
+        if (laenge > n) Beschaedigt(FDateiName, std::string(was) + ": Länge " + std::to_string(laenge));
+        return feld.substr(1, static_cast<std::size_t>(laenge));
+    }
+    // A count of records of at least mindestBytes each that the rest of the file can hold.
+    std::int32_t Anzahl(std::int64_t mindestBytes, const char* was) {
+        const std::int32_t n = Int32(was);
+        if (n < 0 || n > RestBytes(FStream) / mindestBytes)
+            Beschaedigt(FDateiName, std::string(was) + " " + std::to_string(n) + " passt nicht zur Dateigröße");
+        return n;
+    }
+
+private:
+    std::istream& FStream;
+    const std::string& FDateiName;
+};
+
+// Collects the fields of a record and writes them in one piece.
+class TBoxSchreiber {
+public:
+    void Int32(std::int32_t wert) { LeInt32Anhaengen(FBytes, wert); }
+    void Int16(std::int32_t wert) { LeInt16Anhaengen(FBytes, wert); }
+    void Byte(std::uint8_t wert) { FBytes.push_back(static_cast<char>(wert)); }
+    void Datum(double wert) {
+        const auto u = std::bit_cast<std::uint64_t>(wert);
+        for (int i = 0; i < 8; ++i) FBytes.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+    }
+    // Length byte, at most n characters (longer texts are cut), zeros up to n.
+    void KurzText(const std::string& text, int n) {
+        const std::size_t laenge = std::min(text.size(), static_cast<std::size_t>(n));
+        FBytes.push_back(static_cast<char>(laenge));
+        FBytes.append(text, 0, laenge);
+        FBytes.append(static_cast<std::size_t>(n) - laenge, '\0');
+    }
+    void Schreiben(std::ostream& stream, const std::string& dateiName) {
+        stream.write(FBytes.data(), static_cast<std::streamsize>(FBytes.size()));
+        if (!stream) throw EInOutError(dateiName, "Schreibfehler");
+        FBytes.clear();
+    }
+
+private:
+    std::string FBytes;
+};
+
+void FahrtattributSchreiben(TBoxSchreiber& s, const TFahrtattribut& a) {
+    s.Byte(a.VMittel);
+    s.KurzText(a.Linie, TFahrtattribut::LinieLaenge);
+    s.KurzText(a.Zug, TFahrtattribut::ZugLaenge);
+    s.KurzText(a.Kurs, TFahrtattribut::KursLaenge);
+    s.Int16(a.Kapazitat);
+    s.Int16(a.FussnoteFA);
+}
+
+TFahrtattribut FahrtattributLesen(TBoxLeser& l) {
+    TFahrtattribut a;
+    a.VMittel = l.Byte("Fahrtattribut Verkehrsmittel");
+    a.Linie = l.KurzText(TFahrtattribut::LinieLaenge, "Fahrtattribut Linie");
+    a.Zug = l.KurzText(TFahrtattribut::ZugLaenge, "Fahrtattribut Zug");
+    a.Kurs = l.KurzText(TFahrtattribut::KursLaenge, "Fahrtattribut Kurs");
+    a.Kapazitat = l.Int16("Fahrtattribut Kapazität");
+    a.FussnoteFA = l.Int16("Fahrtattribut Fußnote");
+    return a;
+}
+
+void ZwischenhaltSchreiben(TBoxSchreiber& s, const TZwischenhalt& z) {
+    s.Int32(z.ZHHSt);
+    s.Int32(z.ZHWHSt);
+    s.Int32(z.ZHZeit);
+    s.Int32(z.ZHPos);
+    s.Int32(z.ZHHStByte);
+    s.Int32(z.ZHHStAttr);
+    s.Byte(z.ZHBedarfHaltAus ? 1 : 0);
+    s.Byte(z.ZHFahrzeugWechsel ? 1 : 0);
+    s.KurzText(z.ZHFahrzeugWechselText, LangTextLaenge);
+}
+
+std::unique_ptr<TZwischenhalt> ZwischenhaltLesen(TBoxLeser& l) {
+    auto z = std::make_unique<TZwischenhalt>();
+    z->ZHHSt = l.Int32("Zwischenhalt");
+    z->ZHWHSt = l.Int32("Zwischenhalt");
+    z->ZHZeit = l.Int32("Zwischenhalt Zeit");
+    z->ZHPos = l.Int32("Zwischenhalt");
+    z->ZHHStByte = l.Int32("Zwischenhalt");
+    z->ZHHStAttr = l.Int32("Zwischenhalt");
+    z->ZHBedarfHaltAus = l.Byte("Zwischenhalt") != 0;
+    z->ZHFahrzeugWechsel = l.Byte("Zwischenhalt") != 0;
+    z->ZHFahrzeugWechselText = l.KurzText(LangTextLaenge, "Text des Fahrzeugwechsels");
+    return z;
+}
+
+void TeilFahrtSchreiben(TBoxSchreiber& s, const TTeilFahrt& t) {
+    s.Int32(t.TFStartHSt);
+    s.Int32(t.TFZielHSt);
+    s.Int32(t.TFStartWHSt);
+    s.Int32(t.TFZielWHSt);
+    s.Int32(t.TFAnfPos);
+    s.Int32(t.TFEndPos);
+    s.Int32(t.TFFahrtNr);
+    s.KurzText(t.TFLinie, LangTextLaenge);
+    s.KurzText(t.TFLinienrichtung, RichtungLaenge);
+    s.KurzText(t.TFLinie_Wahr, LangTextLaenge);
+    s.Byte(t.TFLinie_VMittel);
+    s.Int32(t.TFStartzeit);
+    s.Int32(t.TFZielzeit);
+    s.Int32(t.TFEndstation);
+    s.Int32(t.TFWEndstation);
+    s.Int32(t.TFFussnote);
+    s.Byte(static_cast<std::uint8_t>(t.TFEinstieg));
+    s.Int32(t.TFAbHB);
+    s.Int32(t.TFAnHB);
+    s.Int32(t.TFEndHB);
+    // The trip byte comes before the leg flags.
+    s.Int32(t.TFFahrtByte);
+    s.Int32(t.TFLB);
+    s.Byte(t.TFAnBedHaltAus ? 1 : 0);
+    s.Int32(t.TFZwischenhalte.Count());
+    const TZwischenhalt leer;
+    for (const TZwischenhalt* z : t.TFZwischenhalte) ZwischenhaltSchreiben(s, z ? *z : leer);
+    FahrtattributSchreiben(s, t.TFFahrtAttribute);
+    s.Int32(t.TFAbHStAttribute);
+    s.Int32(t.TFAnHStAttribute);
+    // The line footnote follows the attributes.
+    s.Int32(t.TFLinFussnote);
+    s.KurzText(t.TFStartGleis, LangTextLaenge);
+    s.KurzText(t.TFZielGleis, LangTextLaenge);
+}
+
+std::unique_ptr<TTeilFahrt> TeilFahrtLesen(TBoxLeser& l) {
+    auto t = std::make_unique<TTeilFahrt>();
+    t->TFStartHSt = l.Int32("Teilfahrt");
+    t->TFZielHSt = l.Int32("Teilfahrt");
+    t->TFStartWHSt = l.Int32("Teilfahrt");
+    t->TFZielWHSt = l.Int32("Teilfahrt");
+    t->TFAnfPos = l.Int32("Teilfahrt");
+    t->TFEndPos = l.Int32("Teilfahrt");
+    t->TFFahrtNr = l.Int32("Teilfahrt");
+    t->TFLinie = l.KurzText(LangTextLaenge, "Linie");
+    t->TFLinienrichtung = l.KurzText(RichtungLaenge, "Linienrichtung");
+    t->TFLinie_Wahr = l.KurzText(LangTextLaenge, "Linienname");
+    t->TFLinie_VMittel = l.Byte("Verkehrsmittel");
+    t->TFStartzeit = l.Int32("Abfahrtszeit");
+    t->TFZielzeit = l.Int32("Ankunftszeit");
+    t->TFEndstation = l.Int32("Endhaltestelle");
+    t->TFWEndstation = l.Int32("Endhaltestelle");
+    t->TFFussnote = l.Int32("Fußnote");
+    t->TFEinstieg = static_cast<char>(l.Byte("Einstiegshinweis"));
+    t->TFAbHB = l.Int32("Teilfahrt");
+    t->TFAnHB = l.Int32("Teilfahrt");
+    t->TFEndHB = l.Int32("Teilfahrt");
+    t->TFFahrtByte = l.Int32("Teilfahrt");
+    t->TFLB = l.Int32("Teilfahrt");
+    t->TFAnBedHaltAus = l.Byte("Teilfahrt") != 0;
+    const std::int32_t halte = l.Anzahl(ZwischenhaltBytes, "Anzahl der Zwischenhalte");
+    for (std::int32_t i = 0; i < halte; ++i) t->TFZwischenhalte.Add(ZwischenhaltLesen(l));
+    t->TFFahrtAttribute = FahrtattributLesen(l);
+    t->TFAbHStAttribute = l.Int32("Teilfahrt");
+    t->TFAnHStAttribute = l.Int32("Teilfahrt");
+    t->TFLinFussnote = l.Int32("Linienfußnote");
+    t->TFStartGleis = l.KurzText(LangTextLaenge, "Gleis");
+    t->TFZielGleis = l.KurzText(LangTextLaenge, "Gleis");
+    // Not stored: cleared values.
+    t->TFMinUmstZeit = 0;
+    t->TFMinUmstZeitOhneErh = 0;
+    t->TFKnappHinweis = 0;
+    return t;
+}
+
+void FahrtDatenSchreiben(TBoxSchreiber& s, const TFahrtDaten& d) {
+    s.Int32(d.GesUmstZeit);
+    s.Int32(d.UmstAnVerschZugeordHStAnz);
+    s.Int32(d.FussnotenAnz);
+    s.Int32(d.NichtMobAnz);
+    s.Int32(d.NichtFahrradAnz);
+    s.Int32(d.CheckSum);
+    s.Int32(d.Fahrzeit);
+    s.KurzText(d.GZeit, TFahrtDaten::GZeitLaenge);
+    s.Int32(d.VTagV);
+    s.Int32(d.VTag);
+    s.Int32(d.FTag);
+    s.Datum(d.VDatum);
+    s.Datum(d.FDatum);
+    s.Byte(d.TagArt);
+    s.Int32(d.Flags);
+}
+
+void FahrtDatenLesen(TBoxLeser& l, TFahrtDaten& d) {
+    d.GesUmstZeit = l.Int32("Fahrtdaten");
+    d.UmstAnVerschZugeordHStAnz = l.Int32("Fahrtdaten");
+    d.FussnotenAnz = l.Int32("Fahrtdaten");
+    d.NichtMobAnz = l.Int32("Fahrtdaten");
+    d.NichtFahrradAnz = l.Int32("Fahrtdaten");
+    d.CheckSum = l.Int32("Fahrtdaten");
+    d.Fahrzeit = l.Int32("Fahrtdaten");
+    d.GZeit = l.KurzText(TFahrtDaten::GZeitLaenge, "Geltungszeit");
+    d.VTagV = l.Int32("Fahrtdaten");
+    d.VTag = l.Int32("Fahrtdaten");
+    d.FTag = l.Int32("Fahrtdaten");
+    d.VDatum = l.Datum("Fahrtdatum");
+    d.FDatum = l.Datum("Fahrtdatum");
+    d.TagArt = l.Byte("Fahrtdaten");
+    d.Flags = l.Int32("Fahrtdaten");
+}
+
+// The five bytes of a refused file as the message shows them: control characters as blanks.
+std::string KennungAnzeigen(const std::string& bytes) {
+    std::string text = bytes;
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return text;
+}
+
+void LesefehlerMelden(const std::string& dateiName, const std::string& grund) {
+    MyMessageDlg("Fehler beim Lesen aus Datei " + dateiName + " :\r" + grund, mdFehler, Knopf(mbOK), 0);
+}
+
+}  // namespace
+
+// ---- one journey ----
+
+void TFahrt::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
+    TBoxSchreiber s;
+    FahrtDatenSchreiben(s, FahrtDaten);
+    s.Int32(UberHSt);
+    s.Int32(TeilFahrten.Count());
+    s.Schreiben(stream, dateiName);
+    const TTeilFahrt leer;
+    for (const TTeilFahrt* t : TeilFahrten) {
+        TeilFahrtSchreiben(s, t ? *t : leer);
+        s.Schreiben(stream, dateiName);
+    }
+    Start->SaveToStream(stream, dateiName);
+    Ziel->SaveToStream(stream, dateiName);
+}
+
+void TFahrt::LoadFromStream(std::istream& stream, const std::string& dateiName) {
+    Clear();
+    TBoxLeser l(stream, dateiName);
+    FahrtDatenLesen(l, FahrtDaten);
+    UberHSt = l.Int32("Über-Haltestelle");
+    const std::int32_t teile = l.Anzahl(TeilFahrtMindestBytes, "Anzahl der Teilfahrten");
+    for (std::int32_t i = 0; i < teile; ++i) TeilFahrten.Add(TeilFahrtLesen(l));
+    Start->LoadFromStream(stream, dateiName);
+    Ziel->LoadFromStream(stream, dateiName);
+}
+
+// ---- the journey list ----
+
+void TFahrten::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
+    std::int32_t anzahl = 0;
+    for (const TFahrt* fahrt : *this)
+        if (fahrt) ++anzahl;
+    TBoxSchreiber s;
+    s.Int32(anzahl);
+    s.Schreiben(stream, dateiName);
+    for (const TFahrt* fahrt : *this)
+        if (fahrt) fahrt->SaveToStream(stream, dateiName);
+}
+
+void TFahrten::LoadFromStream(std::istream& stream, const THaltestellen* haltestellen,
+                              const std::string& dateiName) {
+    Clear();
+    try {
+        TBoxLeser l(stream, dateiName);
+        const std::int32_t anzahl = l.Anzahl(FahrtMindestBytes, "Anzahl der Fahrten");
+        for (std::int32_t i = 0; i < anzahl; ++i) {
+            auto fahrt = std::make_unique<TFahrt>(haltestellen);
+            fahrt->LoadFromStream(stream, dateiName);
+            Add(std::move(fahrt));
+        }
+    } catch (...) {
+        MaxTeilFahrtenBerechnen();
+        throw;
+    }
+    MaxTeilFahrtenBerechnen();
+}
+
+std::string TFahrten::Speichern(const std::string& dateiName, TErweiterteEinstellungen* erweitert) {
+    std::string name = dateiName;
+    if (name.empty()) {
+        if (Count() == 0) return {};
+        TModalAnfrage anfrage;
+        anfrage.Art = TModalArt::DateiSpeichern;
+        anfrage.Titel = "Ewige Liste speichern unter";
+        anfrage.Filter = "Quorada-Fahrtenbox (*.fbx)|*.fbx|Alle Dateien (*.*)|*.*";
+        anfrage.StandardEndung = "fbx";
+        anfrage.DateiName = "Ewige Liste";
+        if (erweitert) anfrage.Verzeichnis = ProgrammVerzeichnis + erweitert->FRTPath;
+        if (ModalAusfuehren(anfrage) != mrOk) return {};
+        name = anfrage.DateiName;
+        if (name.empty()) return {};
+    }
+    std::ostringstream inhalt;
+    try {
+        inhalt.write(Kennung, KennungLaenge);
+        SaveToStream(inhalt, name);
+        // Through a temporary file beside the target: a failed save leaves the old file as it was.
+        GanzeDateiSchreiben(name, inhalt.str());
+    } catch (const EDateiSpeichernFehler& e) {
+        if (e.Schritt == TDateiSchritt::Anlegen)
+            MyMessageDlg("Die Datei " + name + " kann nicht angelegt werden.", mdFehler, Knopf(mbOK), 0);
+        else
+            MyMessageDlg("Fehler beim Schreiben in Datei " + name + " :\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
+        return {};
+    } catch (const EInOutError& e) {
+        MyMessageDlg("Fehler beim Schreiben in Datei " + name + " :\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
+        return {};
+    }
+    if (erweitert) erweitert->EwigeListeDateiname = name;
+    return name;
+}
+
+std::string TFahrten::Laden(const std::string& dateiName, const THaltestellen* haltestellen) {
+    Clear();
+    MaxTeilFahrtenBerechnen();
+    if (dateiName.empty()) return {};
+    std::string bytes;
+    try {
+        bytes = GanzeDateiLesen(dateiName);
+    } catch (const EQdException&) {
+        return {};  // a file that cannot be opened is not reported
+    }
+    if (bytes.compare(0, KennungLaenge, Kennung) != 0) {
+        LesefehlerMelden(dateiName, "Ungültiges Dateiformat (" + KennungAnzeigen(bytes.substr(0, KennungLaenge)) +
+                                        "), erwartet wird " + Kennung +
+                                        ".\rSie können fortfahren. Wenn der Fehler weiterhin besteht, sollten Sie "
+                                        "diese Datei löschen.");
+        return {};
+    }
+    std::istringstream stream(std::move(bytes));
+    stream.seekg(KennungLaenge);
+    try {
+        LoadFromStream(stream, haltestellen, dateiName);
+    } catch (const EInOutError& e) {
+        LesefehlerMelden(dateiName, e.Grund);
+        return {};
+    } catch (const std::exception& e) {
+        // Anything else that stops the reading is named too, never passed over in silence.
+        LesefehlerMelden(dateiName, std::string("Die Fahrtenbox konnte nicht gelesen werden (") + e.what() + ").");
+        return {};
+    }
+    return dateiName;
+}
