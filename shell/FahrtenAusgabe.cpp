@@ -10,7 +10,6 @@
 #include "planner/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
-#include "shell/EwigeListeDatei.h"
 #include "timetable/Linien.h"
 
 namespace {
@@ -38,8 +37,9 @@ TFahrtenAusgabe::TFahrtenAusgabe(const TPlanerUmgebung& umgebung)
     : FahrtenAktuell(&FahrtenSuchergebnis), FUmgebung(umgebung) {
     FahrtenSuchergebnis.SetCapacity(900);
     FahrtenEwigeListe.SetCapacity(5);
-    EwigeListeSchreiben = [](const TFahrten& fahrten, const std::string& name) {
-        return EwigeListeSpeichern(fahrten, name);
+    EwigeListeSchreiben = [](TFahrten& fahrten, const std::string& name) {
+        // The name is kept in the settings by the window when it closes.
+        return fahrten.Speichern(name, nullptr);
     };
 }
 
@@ -253,6 +253,11 @@ TFahrtenAusgabeBefehle TFahrtenAusgabe::Befehle() const {
         b.SperrenHaken = (f->FahrtDaten.Flags & FahrtFlagGesperrt) != 0;
     }
     return b;
+}
+
+void TFahrtenAusgabe::EwigeListeLaden() {
+    FahrtenEwigeListe.Laden(FUmgebung.Erweitert ? FUmgebung.Erweitert->EwigeListeDateiname : std::string(),
+                            FUmgebung.Haltestellen);
 }
 
 void TFahrtenAusgabe::EwigeListeGeaendert() {

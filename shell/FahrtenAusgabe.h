@@ -115,7 +115,12 @@ public:
     std::string ListenText() const;
     TFahrtenAusgabeBefehle Befehle() const;
 
-    // Writes the kept list into its file when it changed (see EwigeListeSpeichern).
+    // Reads the kept list from the file named by the extended setting EwigeListeDateiname (a file that
+    // cannot be opened leaves it empty; a damaged one is reported by the reader).
+    void EwigeListeLaden();
+    // Writes the kept list into its file whenever it changed, so that a crash loses nothing (the journey
+    // box is written through a temporary file). Without a file name it waits for the window's close,
+    // where the save dialog asks for one.
     void EwigeListeGeaendert();
 
     TFahrten FahrtenSuchergebnis;
@@ -134,9 +139,9 @@ public:
     bool TelviraAusgabe = false;
     // Whether the print tray holds a print command that is enabled.
     std::function<bool()> DruckablageDruckbar;
-    // Saves the kept list under the file name of the settings; the name it was written to (empty when
-    // none). Replaced by tests.
-    std::function<std::string(const TFahrten&, const std::string&)> EwigeListeSchreiben;
+    // Saves the kept list as a journey box under the name (empty: the save dialog asks); the name written
+    // to, empty when none. Replaced by tests.
+    std::function<std::string(TFahrten&, const std::string&)> EwigeListeSchreiben;
 
 private:
     const TPlanerUmgebung& FUmgebung;

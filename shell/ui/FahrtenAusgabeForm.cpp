@@ -436,6 +436,7 @@ void TFahrtenAusgabeForm::FormCreate() {
         Aktion("MenuItemTarif")->setVisible(false);
         Aktion("MenuItemFahrradHinweise")->setVisible(false);
     }
+    FAusgabe.EwigeListeLaden();
     FAusgabe.AngezeigteFahrtKennung = 0;
     FAusgabe.MobilitaetsSortierung = false;
     FFensterRechteck = geometry();

@@ -12,7 +12,6 @@
 #include "planner/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
-#include "shell/EwigeListeDatei.h"
 #include "shell/FahrtenAusgabe.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestNamen.h"
@@ -369,36 +368,24 @@ TEST_F(FahrtenAusgabeTest, DieEwigeListeWirdBeiJederAenderungGeschrieben) {
     EXPECT_EQ(name, "/daten/ewig.fbx");
 }
 
-TEST(EwigeListeDateiTest, EinGeschriebenesGanzesErsetztDieDatei) {
+TEST_F(FahrtenAusgabeTest, DieEwigeListeKommtNachJederAenderungAusIhrerDateiWieder) {
     TempOrdner ordner;
-    const std::string name = PfadZuText(ordner.Schreiben("ewig.fbx", "alt"));
-    std::string fehler;
-    EXPECT_TRUE(DateiSicherSchreiben(name, [](std::ostream& s) { return static_cast<bool>(s << "neu"); }, fehler));
-    EXPECT_EQ(fehler, "");
-    EXPECT_EQ(ordner.Lesen("ewig.fbx"), "neu");
-    EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "ewig.fbx.tmp"));
-}
-
-TEST(EwigeListeDateiTest, EinAbgebrochenesSchreibenLaesstDieAlteDatei) {
-    TempOrdner ordner;
-    const std::string name = PfadZuText(ordner.Schreiben("ewig.fbx", "alt"));
-    std::string fehler;
-    EXPECT_FALSE(DateiSicherSchreiben(
-        name,
-        [](std::ostream& s) {
-            s << "halb";
-            return false;
-        },
-        fehler));
-    EXPECT_NE(fehler.find("ewig.fbx"), std::string::npos) << fehler;
-    EXPECT_EQ(ordner.Lesen("ewig.fbx"), "alt");
-    EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "ewig.fbx.tmp"));
-}
-
-TEST(EwigeListeDateiTest, EinNichtAnlegbarerOrdnerMeldetDieDatei) {
-    TempOrdner ordner;
-    const std::string name = PfadZuText(ordner.Pfad() / "fehlt" / "ewig.fbx");
-    std::string fehler;
-    EXPECT_FALSE(DateiSicherSchreiben(name, [](std::ostream&) { return true; }, fehler));
-    EXPECT_NE(fehler.find("kann nicht angelegt werden"), std::string::npos) << fehler;
+    erweitert.EwigeListeDateiname = PfadZuText(ordner.Pfad() / "Ewige Liste.fbx");
+    {
+        TFahrtenAusgabe a(umgebung);
+        a.EwigeListeLaden();
+        EXPECT_EQ(a.FahrtenEwigeListe.Count(), 0);
+        MorgenFahrten(a.FahrtenEwigeListe);
+        a.ListeWaehlen(true);
+        a.FlagUmschalten(2, FahrtFlagGesperrt);
+        // Written at once, not only when the window closes; no temporary file is left behind.
+        EXPECT_TRUE(std::filesystem::exists(ordner.Pfad() / "Ewige Liste.fbx"));
+        EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "Ewige Liste.fbx.tmp"));
+    }
+    TFahrtenAusgabe b(umgebung);
+    b.EwigeListeLaden();
+    ASSERT_EQ(b.FahrtenEwigeListe.Count(), 4);
+    EXPECT_EQ(b.FahrtenEwigeListe.MaxTeilFahrten, 3);
+    EXPECT_TRUE(b.FahrtenEwigeListe.GetItem(2)->IstGesperrt());
+    EXPECT_EQ(b.FahrtenEwigeListe.GetItem(1)->TeilFahrten.GetItem(1)->TFLinie, "12");
 }
