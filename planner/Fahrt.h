@@ -176,6 +176,8 @@ public:
     bool BeginntInDerNacht() const;
     // The identity of a journey is its fingerprint.
     void KennungBerechnen() override { Kennung = FahrtDaten.CheckSum; }
+    // The personal timetable of the journey on the page frame (FahrtDrucken.cpp).
+    void Drucken(TPrintData& druck, bool istLetztes) override;
 
     // The journey values from the legs: travel time, transfer waiting, changes of stop, the step-free
     // and bicycle counts, footnotes and the fingerprint; the travel day's data and the validity label.
