@@ -10,6 +10,7 @@
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
 #include "planner/Fahrt.h"
+#include "shell/AnzeigeFahrt.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/HaltepunktBuchstabe.h"
 
@@ -333,4 +334,54 @@ bool FaehrtWeiter(const TDetailDaten& daten, int n) {
         return start.Fussnote == p.Fussnote && start.LinFussnote == p.LinFussnote && start.FussnoteFA == p.FussnoteFA;
     }
     return false;
+}
+
+TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFahrt& fahrt) {
+    TDetailDaten d;
+    d.TeilFahrtenAnzahl = anzeige.TeilFahrtenAnzahl;
+    d.UberHSt = fahrt.UberHSt;
+    for (int i = 1; i <= anzeige.Anzahl(); ++i) {
+        const TFahrtPunkt* q = anzeige.Punkt(i);
+        if (!q) continue;
+        TDetailPunkt p;
+        p.Art = q->Art;
+        p.FahrtByte = q->FahrtByte;
+        p.HStByte = q->HStByte;
+        p.LB = q->LB;
+        p.KnappHinweis = q->KnappHinweis;
+        p.BedarfHaltAus = q->BedarfHaltAus;
+        p.FahrzeugWechsel = q->FahrzeugWechsel;
+        p.FahrzeugWechselText = q->FahrzeugWechselText;
+        p.Gleis = q->Gleis;
+        p.HSt = q->HSt;
+        p.VMittel = q->FahrtAttribute.VMittel != 0 ? q->FahrtAttribute.VMittel : q->VMittel;
+        p.Zeit = q->Zeit;
+        p.Linie = q->Linie;
+        p.FahrtAttributLinie = q->FahrtAttribute.Linie;
+        p.LinienText = q->FahrtAttribute.Linie.empty() ? q->LinieWahr : q->FahrtAttribute.Linie;
+        p.Endstation = q->Endstation;
+        p.FahrtNr = q->FahrtNr;
+        p.Fussnote = q->Fussnote;
+        p.LinFussnote = q->LinFussnote;
+        p.FussnoteFA = q->FahrtAttribute.FussnoteFA;
+        p.HStAttr = q->HStAttr;
+        p.MinUmstZeitOhneErh = q->MinUmstZeitOhneErh;
+        p.Einstieg = q->Einstieg;
+        d.Punkte.push_back(p);
+    }
+    for (int i = 0; i < anzeige.Fussnoten.Count(); ++i) d.Fussnoten.push_back(anzeige.Fussnoten.Get(i));
+    if (anzeige.Start) {
+        d.StartIstHaltestelle = anzeige.Start->Kategorie <= 1;
+        d.StartName = anzeige.Start->GetName();
+        if (anzeige.Start->Kategorie > 1) d.StartHinweis = anzeige.Start->Anschrift;
+    }
+    if (anzeige.Ziel) {
+        d.ZielIstHaltestelle = anzeige.Ziel->Kategorie <= 1;
+        d.ZielName = anzeige.Ziel->GetName();
+        if (anzeige.Ziel->Kategorie > 1) d.ZielHinweis = anzeige.Ziel->Anschrift;
+    }
+    d.EinzelkarteVorhanden = anzeige.HatEinzelTarif();
+    d.ZeitkarteVorhanden = anzeige.HatZeitTarif();
+    d.SchulerkarteVorhanden = anzeige.HatSchulerTarif();
+    return d;
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+class TAnzeigeFahrt;
 class TFahrt;
 
 // What the codes read of one point of a journey.
@@ -102,6 +103,10 @@ std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::st
 // Departure point n continues the vehicle of the arrival before it (same line, trip, stop and the same
 // trip footnotes as the leg before): its row shows no line badge, direction or marks.
 bool FaehrtWeiter(const TDetailDaten& daten, int n);
+
+// The same from the display model of the journey (its points with the intermediate stops it shows, its
+// footnotes, places and fare data); the journey gives the via stop.
+TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFahrt& fahrt);
 
 // The row's kind letter, "M1"/"M2" as one kind, and the number after "P" or "U" (0 otherwise).
 std::string DetailzeilenArt(const std::string& code);

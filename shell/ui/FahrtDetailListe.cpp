@@ -67,13 +67,14 @@ TFahrtDetailListe::TFahrtDetailListe(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void TFahrtDetailListe::Detailzeilen(const TFahrt* fahrt, const TDetailOptionen& optionen) {
+void TFahrtDetailListe::Detailzeilen(const TFahrt* fahrt, const TDetailOptionen& optionen,
+                                     const TDetailDaten* daten) {
     setUpdatesEnabled(false);
     clear();
     Umstiegsknoepfe.Clear();
     FOptionen = optionen;
     FFahrt = fahrt ? fahrt->Clone() : nullptr;
-    FDaten = fahrt ? DetailDatenAusFahrt(*fahrt) : TDetailDaten();
+    FDaten = !fahrt ? TDetailDaten() : daten ? *daten : DetailDatenAusFahrt(*fahrt);
     for (const std::string& code : DetailzeilenCodes(FDaten, optionen)) {
         addItem(AnsiZuQString(code));
         if (code[0] == 'U') {

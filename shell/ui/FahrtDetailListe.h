@@ -20,7 +20,8 @@ public:
 
     // Clears the rows and the buttons and, for a journey with points, adds the codes; each transfer row
     // gets its button. Without a journey the list stays empty.
-    void Detailzeilen(const TFahrt* fahrt, const TDetailOptionen& optionen);
+    // The points come from the display model when one is given (else from the journey's legs).
+    void Detailzeilen(const TFahrt* fahrt, const TDetailOptionen& optionen, const TDetailDaten* daten = nullptr);
     std::vector<std::string> Codes() const;
     // The point number of the selected "P" row after row 0, else 0.
     int GewaehlterPunkt() const;

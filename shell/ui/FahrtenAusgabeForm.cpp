@@ -24,6 +24,7 @@
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/Versionsdaten.h"
+#include "shell/AnzeigeFahrt.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FensterListe.h"
 #include "timetable/FarbTabellen.h"
@@ -436,6 +437,7 @@ void TFahrtenAusgabeForm::FormCreate() {
         Aktion("MenuItemTarif")->setVisible(false);
         Aktion("MenuItemFahrradHinweise")->setVisible(false);
     }
+    AnzeigeFahrt = std::make_unique<TAnzeigeFahrt>(AnzeigeFahrtUmgebungBinden());
     FAusgabe.EwigeListeLaden();
     FAusgabe.AngezeigteFahrtKennung = 0;
     FAusgabe.MobilitaetsSortierung = false;
@@ -538,15 +540,25 @@ void TFahrtenAusgabeForm::AlleMarkieren() {
 }
 
 void TFahrtenAusgabeForm::FahrtZeigen(int i) {
-    const TFahrt* f = i >= 0 && i < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(i) : nullptr;
+    TFahrt* f = i >= 0 && i < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(i) : nullptr;
     if (f) {
         if (f->FahrtDaten.CheckSum == FAusgabe.AngezeigteFahrtKennung && ListBoxFahrt->count() > 0) return;
         FAusgabe.AngezeigteFahrtKennung = f->FahrtDaten.CheckSum;
         FAngezeigt = i;
+        // The display model (it computes and keeps the journey's fares the first time), with the
+        // intermediate stops that carry a remark filled in for every leg that shows none.
+        AnzeigeFahrt->AusFahrt(*f, this);
+        for (int p = AnzeigeFahrt->Anzahl() - 1; p >= 1; --p) {
+            const TFahrtPunkt* punkt = AnzeigeFahrt->Punkt(p);
+            const TFahrtPunkt* naechster = AnzeigeFahrt->Punkt(p + 1);
+            if (punkt && naechster && punkt->Art == TFahrtPunkt::ArtStart && naechster->Art == TFahrtPunkt::ArtEnde)
+                AnzeigeFahrt->ZwischenhalteEinfugen(p, TAnzeigeFahrt::ZwischenhalteMitAnmerkung);
+        }
         if (i < ListBoxFahrten->count()) ListBoxFahrten->setCurrentRow(i);
     } else {
         FAusgabe.AngezeigteFahrtKennung = 0;
         FAngezeigt = -1;
+        AnzeigeFahrt->Clear();
     }
     DetailzeilenBilden();
 }
@@ -561,7 +573,12 @@ void TFahrtenAusgabeForm::DetailzeilenBilden() {
     ListBoxFahrt->LinienfarbenVerwenden = !::GrundEinstellungen || ::GrundEinstellungen->LinienfarbenVerwenden;
     ListBoxFahrt->UmstiegsknoepfeZeigen = Aktion("ActionMehrUmstZeit")->isVisible();
     const TFahrt* f = FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt) : nullptr;
-    ListBoxFahrt->Detailzeilen(f, o);
+    if (f) {
+        const TDetailDaten daten = DetailDatenAusAnzeigeFahrt(*AnzeigeFahrt, *f);
+        ListBoxFahrt->Detailzeilen(f, o, &daten);
+    } else {
+        ListBoxFahrt->Detailzeilen(nullptr, o);
+    }
 }
 
 void TFahrtenAusgabeForm::Aktualisieren() {

@@ -20,6 +20,7 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class QToolButton;
+class TAnzeigeFahrt;
 class TOrt;
 struct TPlanerUmgebung;
 
@@ -44,6 +45,9 @@ public:
     // The main window's commands: a new connection request, and a further search (code, start, destination).
     std::function<void()> NeueVerbindung;
     std::function<void(int, const TOrt*, const TOrt*)> SucheAnfordern;
+
+    // The display model of the shown journey.
+    std::unique_ptr<TAnzeigeFahrt> AnzeigeFahrt;
 
     TFahrtenAusgabe& Ausgabe() { return FAusgabe; }
     const TFahrtenAusgabe& Ausgabe() const { return FAusgabe; }

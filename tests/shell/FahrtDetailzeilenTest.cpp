@@ -3,6 +3,7 @@
 // their fixed order; and the transfer buttons of the rows.
 #include <gtest/gtest.h>
 
+#include "shell/AnzeigeFahrt.h"
 #include "shell/FahrtDetailzeilen.h"
 #include "shell/ListBoxButtons.h"
 #include "tests/shell/FahrtenFixture.h"
@@ -271,4 +272,31 @@ TEST(FahrtDetailzeilenTest, EinWeiterfahrendesFahrzeugIstKeinUmstieg) {
     f->TeilFahrten.GetItem(1)->TFFussnote = 0;
     f->TeilFahrten.GetItem(1)->TFStartHSt = 7;
     EXPECT_FALSE(FaehrtWeiter(DetailDatenAusFahrt(*f), 3));
+}
+
+TEST(FahrtDetailzeilenTest, DieZeilenAusDemAnzeigemodellWieAusDerFahrt) {
+    // The display model's points of a journey of two legs, the first with an intermediate stop shown,
+    // with a footnote, a telephone trip and a single-ticket fare.
+    auto f = FixtureFahrt({{"5H", 1, 3, 750, 810}, {"12R", 3, 2, 815, 845}});
+    f->TeilFahrten.GetItem(0)->TFZwischenhalte.Add(std::make_unique<TZwischenhalt>());
+    f->TeilFahrten.GetItem(1)->TFFussnote = 6;
+    f->TeilFahrten.GetItem(1)->TFFahrtByte = 0x40;
+    f->Tarifdaten.EinzelTarifDaten.PreisEUR = 2.2;
+    TAnzeigeFahrt anzeige{TAnzeigeFahrtUmgebung()};
+    const int arten[] = {1, 2, 3, 1, 3};
+    for (int i = 0; i < 5; ++i) {
+        auto p = std::make_unique<TFahrtPunkt>();
+        p->Art = arten[i];
+        if (i == 3) {
+            p->Fussnote = 6;
+            p->FahrtByte = 0x40;
+        }
+        ASSERT_TRUE(anzeige.Einfugen(i + 1, std::move(p)));
+    }
+    anzeige.TeilFahrtenAnzahl = 2;
+    anzeige.FussnotenSammeln();
+    anzeige.Tarifdaten.EinzelTarifDaten.PreisEUR = 2.2;
+    const Codes erwartet = {"E", "P1", "P2", "P3", "U3", "P4", "P5", "D", "G", "F1-6", "N", "T"};
+    EXPECT_EQ(DetailzeilenCodes(DetailDatenAusAnzeigeFahrt(anzeige, *f), {}), erwartet);
+    EXPECT_EQ(CodesVon(*f), erwartet);
 }

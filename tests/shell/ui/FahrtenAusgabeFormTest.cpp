@@ -23,6 +23,7 @@
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/shell/FahrtenFixture.h"
 #include "timetable/GlobaleObjekte.h"
@@ -38,8 +39,16 @@ protected:
         QuoradaEinstellungen->SetDefaults();
         PlanerUmgebungBinden(umgebung);
         wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
+        // The fixture's lines have no line plans: showing a journey fills in the intermediate stops with
+        // a remark and reports each missing plan.
+        antworter = std::make_unique<ModalAntworter>([this](TModalAnfrage& a) {
+            EXPECT_EQ(a.Text.rfind("Fahrplan der Linie ", 0), 0u) << a.Text;
+            ++fehlendePlaene;
+            return static_cast<int>(mrOk);
+        });
     }
     void TearDown() override {
+        antworter.reset();
         wunsch.reset();
         GlobaleObjekteFreigeben();
     }
@@ -65,6 +74,8 @@ protected:
 
     TPlanerUmgebung umgebung;
     std::unique_ptr<TFahrtwunsch> wunsch;
+    std::unique_ptr<ModalAntworter> antworter;
+    int fehlendePlaene = 0;
 };
 
 }  // namespace
@@ -273,8 +284,11 @@ TEST_F(FahrtenAusgabeFormTest, EinTeilsAusserhalbGespeichertesFensterOeffnetImBi
 
 TEST_F(FahrtenAusgabeFormTest, DieDetailzeilenDerGezeigtenFahrt) {
     auto form = FensterMitFahrten();
-    // Journey 0 after the arrival sort: 8.05 line 5 to 8.40, one leg, no transfer.
-    EXPECT_EQ(form->ListBoxFahrt->Codes(), (std::vector<std::string>{"E", "P1", "P2", "D", "G"}));
+    EXPECT_GT(fehlendePlaene, 0);
+    // Journey 0 after the arrival sort: 8.05 line 5 to 8.40, one leg, no transfer. The fare query of the
+    // display model finds no tariff data for the line: the three fare rows carry its messages.
+    EXPECT_EQ(form->ListBoxFahrt->Codes(), (std::vector<std::string>{"E", "P1", "P2", "D", "G", "T", "Z", "S"}));
+    EXPECT_FALSE(form->Ausgabe().FahrtenSuchergebnis.GetItem(0)->Tarifdaten.EinzelTarifDaten.Meldung.empty());
     EXPECT_EQ(form->ListBoxFahrt->Umstiegsknoepfe.Count(), 0);
     // Journey 2: line 7, on foot, line 12, with footnotes and fares.
     TFahrt& f = *form->Ausgabe().FahrtenSuchergebnis.GetItem(2);
@@ -314,7 +328,7 @@ TEST_F(FahrtenAusgabeFormTest, DieDetailzeilenDerGezeigtenFahrt) {
     EXPECT_GT(BildFarben(bild), 10);
     // Switching to a journey and back keeps the rows of the journey shown.
     form->Aktion("MenuItemBeste")->trigger();
-    EXPECT_EQ(form->ListBoxFahrt->count(), 5);
+    EXPECT_EQ(form->ListBoxFahrt->count(), 8);
 }
 
 TEST_F(FahrtenAusgabeFormTest, EinWeiterfahrendesFahrzeugZeigtKeinLinienzeichen) {
@@ -331,7 +345,8 @@ TEST_F(FahrtenAusgabeFormTest, EinWeiterfahrendesFahrzeugZeigtKeinLinienzeichen)
     form->NachSucheZeigen();
     QApplication::processEvents();
     TFahrtDetailListe* liste = form->ListBoxFahrt;
-    ASSERT_EQ(liste->Codes(), (std::vector<std::string>{"E", "P1", "P2", "U2", "P3", "P4", "U4", "P5", "P6", "D", "G"}));
+    ASSERT_EQ(liste->Codes(), (std::vector<std::string>{"E", "P1", "P2", "U2", "P3", "P4", "U4", "P5", "P6", "D",
+                                                        "G", "T", "Z", "S"}));
     // The staying-in-the-vehicle transfer has no text; the transfer to line 12 has its 5 minutes.
     EXPECT_EQ(UmstiegszeileText(liste->Daten(), 2, 0, false), "");
     EXPECT_EQ(UmstiegszeileText(liste->Daten(), 4, 0, false), " 5 min");
