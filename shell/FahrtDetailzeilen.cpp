@@ -1,0 +1,387 @@
+#include "shell/FahrtDetailzeilen.h"
+
+#include <algorithm>
+#include <set>
+
+#include "foundation/Datum.h"
+#include "foundation/EnhString.h"
+#include "foundation/Farben.h"
+#include "foundation/Uhrzeit.h"
+#include "foundation/Zahltexte.h"
+#include "foundation/Zeittexte.h"
+#include "planner/Fahrt.h"
+#include "shell/AnzeigeFahrt.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/HaltepunktBuchstabe.h"
+
+namespace {
+
+constexpr std::int32_t FahrtNurTelefonisch = 0x40;
+constexpr std::int32_t HBBedarfshalt = 2;
+
+template <class Test>
+bool Irgendein(const TDetailDaten& d, Test test) {
+    return std::any_of(d.Punkte.begin(), d.Punkte.end(), test);
+}
+
+// The footnote of a stop-row attribute: its low 16 bits as a signed number.
+std::int32_t StopFussnote(std::int32_t attribut) { return static_cast<std::int16_t>(attribut & 0xFFFF); }
+
+// Colours of the marks (red, green, blue bytes).
+const TFarbe Rot = PaletteRGB(0xff, 0, 0);
+const TFarbe Goldrute = PaletteRGB(0xda, 0xa5, 0x20);
+const TFarbe Orange = PaletteRGB(0xff, 0xa5, 0);
+const TFarbe Dunkelorange = PaletteRGB(0xff, 0x8c, 0);
+const TFarbe Marine = PaletteRGB(0, 0, 0x80);
+const TFarbe Purpur = PaletteRGB(0x80, 0, 0x80);
+const TFarbe Petrol = PaletteRGB(0, 0x80, 0x80);
+const TFarbe Gruen = PaletteRGB(0, 0x80, 0);
+
+// A text in a colour (none while the row is selected with focus), bold on request.
+std::string Markiert(const std::string& text, TFarbe farbe, bool fett, bool fokus) {
+    std::string t = fokus ? text : "#FCL" + EnhColorHex(farbe) + text + "#fcl";
+    return fett ? "#BBB" + t + "#bbb" : t;
+}
+
+std::string Tag(const std::vector<std::string>& namen, int i) {
+    return i >= 0 && i < static_cast<int>(namen.size()) ? namen[static_cast<std::size_t>(i)] : std::string("--");
+}
+
+}  // namespace
+
+std::vector<std::string> DetailzeilenCodes(const TDetailDaten& d, const TDetailOptionen& o) {
+    std::vector<std::string> codes;
+    if (d.Punkte.empty()) return codes;
+    codes.push_back("E");
+    int abfahrten = 0;
+    for (std::size_t i = 0; i < d.Punkte.size(); ++i) {
+        const TDetailPunkt& p = d.Punkte[i];
+        const int n = static_cast<int>(i) + 1;
+        if (p.Art == 1) ++abfahrten;
+        codes.push_back("P" + std::to_string(n));
+        // A transfer follows every arrival but that of the last leg.
+        if (p.Art == 3 && abfahrten < d.TeilFahrtenAnzahl) codes.push_back("U" + std::to_string(n));
+    }
+    codes.push_back("D");
+    codes.push_back("G");
+    for (std::size_t i = 0; i < d.Fussnoten.size(); ++i)
+        codes.push_back("F" + std::to_string(i + 1) + "-" + std::to_string(d.Fussnoten[i]));
+    if (Irgendein(d, [](const TDetailPunkt& p) { return (p.FahrtByte & FahrtNurTelefonisch) != 0; }))
+        codes.push_back("N");
+    if (Irgendein(d, [](const TDetailPunkt& p) { return p.BedarfHaltAus; })) codes.push_back("B");
+    for (const TDetailPunkt& p : d.Punkte)
+        if (p.FahrzeugWechsel) codes.push_back("W" + p.FahrzeugWechselText);
+    if (Irgendein(d, [](const TDetailPunkt& p) { return (p.HStByte & HBBedarfshalt) != 0; })) codes.push_back("K");
+    if (Irgendein(d, [](const TDetailPunkt& p) { return p.KnappHinweis == 1; })) codes.push_back("M1");
+    if (Irgendein(d, [](const TDetailPunkt& p) { return p.KnappHinweis == 2; })) codes.push_back("M2");
+    const auto legFlag = [&](std::int32_t bit) {
+        return Irgendein(d, [bit](const TDetailPunkt& p) { return p.Art == 1 && (p.LB & bit) != 0; });
+    };
+    if (legFlag(TTeilFahrt::LBWLAN)) codes.push_back("I");
+    if (o.Fahrradhinweise && legFlag(TTeilFahrt::LBFahrrad)) codes.push_back("R");
+    if (o.Abfahrtsbereiche) {
+        std::set<char> buchstaben;
+        for (const TDetailPunkt& p : d.Punkte) {
+            const char b = p.Art == 1 ? HaltepunktBuchstabe(static_cast<std::uint16_t>(p.HStByte)) : 0;
+            if (b >= 'A' && b <= 'Z') buchstaben.insert(b);
+        }
+        if (!buchstaben.empty()) {
+            std::string c = "C";
+            for (char b : buchstaben) {
+                if (c.size() > 1) c += ' ';
+                c += b;
+            }
+            codes.push_back(c);
+        }
+    }
+    if (o.Gleise && Irgendein(d, [](const TDetailPunkt& p) { return !p.Gleis.empty(); })) codes.push_back("L");
+    if (!d.StartHinweis.empty()) codes.push_back("A" + d.StartName + ": " + d.StartHinweis);
+    if (!d.ZielHinweis.empty()) codes.push_back("A" + d.ZielName + ": " + d.ZielHinweis);
+    if (d.EinzelkarteVorhanden) codes.push_back("T");
+    if (d.ZeitkarteVorhanden) codes.push_back("Z");
+    if (d.SchulerkarteVorhanden) codes.push_back("S");
+    return codes;
+}
+
+TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
+    TDetailDaten d;
+    d.TeilFahrtenAnzahl = fahrt.TeilFahrten.Count();
+    std::vector<std::int32_t> linien, fahrten, attribute, stops;
+    for (int t = 0; t < fahrt.TeilFahrten.Count(); ++t) {
+        const TTeilFahrt* tf = fahrt.TeilFahrten.GetItem(t);
+        if (!tf) continue;
+        // What all points of the leg share.
+        TDetailPunkt leg;
+        leg.VMittel = tf->VMittel();
+        leg.Linie = tf->LinieMitRichtung();
+        leg.LinienText = tf->LinienText();
+        leg.FahrtAttributLinie = tf->TFFahrtAttribute.Linie;
+        leg.FahrtNr = tf->TFFahrtNr;
+        TDetailPunkt ab = leg;
+        ab.Art = 1;
+        ab.HSt = tf->TFStartHSt;
+        ab.Zeit = tf->TFStartzeit;
+        ab.Endstation = tf->TFEndstation;
+        ab.Fussnote = tf->TFFussnote;
+        ab.LinFussnote = tf->TFLinFussnote;
+        ab.FussnoteFA = tf->TFFahrtAttribute.FussnoteFA;
+        ab.HStAttr = tf->TFAbHStAttribute;
+        ab.MinUmstZeitOhneErh = tf->TFMinUmstZeitOhneErh;
+        ab.Einstieg = tf->TFEinstieg;
+        ab.FahrtByte = tf->TFFahrtByte;
+        ab.HStByte = tf->TFAbHB;
+        ab.LB = tf->TFLB;
+        ab.KnappHinweis = tf->TFKnappHinweis;
+        ab.Gleis = tf->TFStartGleis;
+        d.Punkte.push_back(ab);
+        if (tf->TFLinFussnote > 0) linien.push_back(tf->TFLinFussnote);
+        if (tf->TFFussnote != 0) fahrten.push_back(tf->TFFussnote);
+        if (tf->TFFahrtAttribute.FussnoteFA != 0) attribute.push_back(tf->TFFahrtAttribute.FussnoteFA);
+        stops.push_back(StopFussnote(tf->TFAbHStAttribute));
+        for (int z = 0; z < tf->TFZwischenhalte.Count(); ++z) {
+            const TZwischenhalt* zh = tf->TFZwischenhalte.GetItem(z);
+            if (!zh) continue;
+            TDetailPunkt p = leg;
+            p.Art = 2;
+            p.HSt = zh->ZHHSt;
+            p.Zeit = zh->ZHZeit;
+            p.HStAttr = zh->ZHHStAttr;
+            p.HStByte = zh->ZHHStByte;
+            p.BedarfHaltAus = zh->ZHBedarfHaltAus;
+            p.FahrzeugWechsel = zh->ZHFahrzeugWechsel;
+            p.FahrzeugWechselText = zh->ZHFahrzeugWechselText;
+            d.Punkte.push_back(p);
+            stops.push_back(StopFussnote(zh->ZHHStAttr));
+        }
+        TDetailPunkt an = leg;
+        an.Art = 3;
+        an.HSt = tf->TFZielHSt;
+        an.Zeit = tf->TFZielzeit;
+        an.HStAttr = tf->TFAnHStAttribute;
+        an.HStByte = tf->TFAnHB;
+        an.BedarfHaltAus = tf->TFAnBedHaltAus;
+        an.Gleis = tf->TFZielGleis;
+        d.Punkte.push_back(an);
+        stops.push_back(StopFussnote(tf->TFAnHStAttribute));
+    }
+    auto dazu = [&d](std::int32_t f) {
+        if (f > 0 || f < 0) {
+            if (std::find(d.Fussnoten.begin(), d.Fussnoten.end(), f) == d.Fussnoten.end()) d.Fussnoten.push_back(f);
+        }
+    };
+    for (std::int32_t f : linien) dazu(f);
+    for (std::int32_t f : fahrten) dazu(f);
+    for (std::int32_t f : attribute) dazu(f);
+    for (std::int32_t f : stops)
+        if (f > 0) dazu(f);
+    d.UberHSt = fahrt.UberHSt;
+    if (fahrt.Start) {
+        d.StartIstHaltestelle = fahrt.Start->Kategorie <= 1;
+        d.StartName = fahrt.Start->GetName();
+        if (fahrt.Start->Kategorie > 1) d.StartHinweis = fahrt.Start->Anschrift;
+    }
+    if (fahrt.Ziel) {
+        d.ZielIstHaltestelle = fahrt.Ziel->Kategorie <= 1;
+        d.ZielName = fahrt.Ziel->GetName();
+        if (fahrt.Ziel->Kategorie > 1) d.ZielHinweis = fahrt.Ziel->Anschrift;
+    }
+    const TTarifDaten& t = fahrt.Tarifdaten;
+    d.EinzelkarteVorhanden = !t.EinzelTarifDaten.Meldung.empty() || t.EinzelTarifDaten.PreisEUR > 0;
+    d.ZeitkarteVorhanden = !t.ZeitTarifDaten.Meldung.empty() || t.ZeitTarifDaten.TarifzonenAnzahl != 0;
+    d.SchulerkarteVorhanden = !t.SchulerTarifDaten.Meldung.empty() || t.SchulerTarifDaten.SchulerkartenArt != 0;
+    return d;
+}
+
+std::string DetailzeilenArt(const std::string& code) {
+    if (code.empty()) return {};
+    if (code[0] == 'M' && code.size() >= 2) return code.substr(0, 2);
+    return code.substr(0, 1);
+}
+
+int DetailzeilenNummer(const std::string& code) {
+    if (code.size() < 2 || (code[0] != 'P' && code[0] != 'U')) return 0;
+    int n = 0;
+    for (std::size_t i = 1; i < code.size() && code[i] >= '0' && code[i] <= '9'; ++i) n = n * 10 + (code[i] - '0');
+    return n;
+}
+
+std::string HinweiszeileText(const std::string& code, bool fokus, const TFussnoten* fussnoten) {
+    const std::string art = DetailzeilenArt(code);
+    const std::string rest = code.size() > art.size() ? code.substr(art.size()) : std::string();
+    if (art == "A") return rest;
+    if (art == "B")
+        return Markiert("B", Rot, true, fokus) +
+               "  Hält nur bei Bedarf und nur zum Aussteigen, Haltewunsch dem Fahrer mitteilen.";
+    if (art == "C") {
+        std::string buchstaben;
+        for (char c : rest)
+            if (c != ' ') buchstaben += c;
+        return Markiert(rest, Goldrute, true, fokus) + "  Abfahrtsbereich" + (buchstaben.size() > 1 ? "e" : "");
+    }
+    if (art == "F") {
+        const std::size_t strich = rest.find('-');
+        const std::string i = rest.substr(0, strich);
+        int fn = 0;
+        if (strich != std::string::npos) GanzeZahlLesen(rest.substr(strich + 1), fn);
+        const TFussnote* f = fussnoten ? fussnoten->FindFussnote(fn) : nullptr;
+        const std::string text = "#BBB" + i + "#bbb" + "  " + (f ? f->GetText() : std::string());
+        return fokus ? text : "#FCL" + EnhColorHex(Rot) + text + "#fcl";
+    }
+    if (art == "I") return Markiert("WLAN", Marine, false, fokus) + "  WLAN im Fahrzeug verfügbar.";
+    if (art == "K") return Markiert("x", Purpur, true, fokus) + "  Hält nur bei Bedarf.";
+    if (art == "L") return "Änderung der angegebenen Gleise vorbehalten. Auf Lautsprecherdurchsagen achten.";
+    if (art == "M1") return Markiert("!", Orange, true, fokus) + "  Knappe Umsteigezeit, bitte beeilen.";
+    if (art == "M2") return Markiert("!", Rot, true, fokus) + "  Sehr knappe Umsteigezeit, viel Glück!";
+    if (art == "N")
+        return Markiert("TEL", Dunkelorange, true, fokus) +
+               "  Diese Fahrt verkehrt nur nach telefonischer Anmeldung.";
+    if (art == "R")
+        return Markiert("F", Petrol, true, fokus) +
+               "  Fahrradmitnahme möglich, Beförderungsbedingungen und evtl. Sperrzeiten beachten.";
+    if (art == "W")
+        return Markiert("U", Rot, true, fokus) + "  " +
+               (rest.empty() ? std::string("Fahrzeugwechsel. Zur Weiterfahrt hier umsteigen.") : rest);
+    return {};
+}
+
+std::string UmstiegszeileText(const TDetailDaten& daten, int n, int erhoehung, bool fokus) {
+    const int anzahl = static_cast<int>(daten.Punkte.size());
+    if (n < 1 || n >= anzahl) return {};
+    const TDetailPunkt& an = daten.Punkte[static_cast<std::size_t>(n - 1)];
+    const TDetailPunkt& ab = daten.Punkte[static_cast<std::size_t>(n)];
+    const int t = HHMMDifferenz(ab.Zeit, an.Zeit);
+    const int m = ab.MinUmstZeitOhneErh;
+    std::string text;
+    // No text when staying in the vehicle (no time and none needed).
+    if (!(t < 1 && HHMMZuMinuten(t) >= m)) {
+        text = DauerZuText(t);
+        if (!fokus && erhoehung < 1 && HHMMZuMinuten(t) < m) text = "#FCL" + EnhColorHex(Rot) + text + "#fcl";
+        else if (!fokus && erhoehung >= 1) text = "#FCL" + EnhColorHex(Gruen) + text + "#fcl";
+    }
+    if (ab.KnappHinweis == 1 || ab.KnappHinweis == 2) {
+        text += fokus ? " #BBB!#bbb"
+                      : " #BBB#FCL" + EnhColorHex(ab.KnappHinweis == 1 ? Orange : Rot) + "!#fcl#bbb";
+    }
+    return text;
+}
+
+std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, std::vector<std::string>& distanzinfo) {
+    int fahrzeit = 0;
+    if (daten.Punkte.size() >= 2 && daten.Punkte.front().Art == 1 && daten.Punkte.back().Art == 3)
+        fahrzeit = HHMMDifferenz(daten.Punkte.back().Zeit, daten.Punkte.front().Zeit);
+    std::string text = "Fahrzeit: " + DauerZuText(fahrzeit);
+    if (fahrt.Distanz < 0) return text;
+    const std::string wort = fahrt.DistanzExakt ? "Weglänge" : "Distanz";
+    const double km = fahrt.Distanz / 1000.0;
+    text += ",  " + wort + ": " + GleitkommaZuText(km, fahrt.DistanzExakt ? 2 : 1, true) + " km";
+    distanzinfo.clear();
+    distanzinfo.push_back(wort + ": " + GleitkommaZuText(km, 1, true) + " km");
+    const int minuten = HHMMZuMinuten(fahrzeit);
+    distanzinfo.push_back(minuten < 1 ? std::string("Geschwindigkeit: ---")
+                                      : "Geschwindigkeit: " +
+                                            GleitkommaZuText(fahrt.Distanz * 60.0 / (minuten * 1000.0), 1, true) +
+                                            " km/h");
+    distanzinfo.push_back(fahrt.LuftLinieStartZiel < 0
+                              ? std::string("Luftlinie Start - Ziel: ---")
+                              : "Luftlinie Start - Ziel: " +
+                                    GleitkommaZuText(fahrt.LuftLinieStartZiel / 1000.0, 1, true) + " km");
+    distanzinfo.push_back(fahrt.LuftLinieStartZiel < 1 || fahrt.Distanz < 1
+                              ? std::string("Umwegfaktor: ---")
+                              : "Umwegfaktor: " +
+                                    GleitkommaZuText(static_cast<double>(fahrt.Distanz) / fahrt.LuftLinieStartZiel, 2, true));
+    for (const char* zeile : {"", "Berechnungsgrundlagen:",
+                              "Distanz = Summe der Luftlinien zw. allen Haltestellen zzgl. Stützpunkten",
+                              "Weglänge = Echte Straßen- oder Schienenkilometer"})
+        distanzinfo.push_back(zeile);
+    distanzinfo.push_back("Geschwindigkeit = " + wort + " / Fahrzeit");
+    distanzinfo.push_back("Umwegfaktor = " + wort + " / Luftlinie Start - Ziel");
+    for (const char* zeile :
+         {"", "Bemerkungen:",
+          "Die Distanz ist kleiner oder gleich der Weglänge, also meistens etwas kürzer als die wirklich gefahrene Strecke.",
+          "Die Weglänge ist nicht für alle Linien verfügbar."})
+        distanzinfo.push_back(zeile);
+    return text;
+}
+
+std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::string>& namen,
+                                  const std::vector<std::string>& abk) {
+    const TFahrtDaten& d = fahrt.FahrtDaten;
+    std::string text;
+    if (fahrt.EndetNachMitternacht() && d.TagArt == 1)
+        text = "Gültig in Nächten von \"" + Tag(namen, d.VTag) + "\" auf \"" + Tag(namen, d.FTag) + "\"";
+    else if (fahrt.EndetNachMitternacht())
+        text = "Gültig in der Nacht " + KurzDatumText(d.VDatum) + " auf " + KurzDatumText(d.FDatum) + " (" +
+               Tag(abk, d.VTag) + " auf " + Tag(abk, d.FTag) + ")";
+    else if (d.TagArt == 1)
+        text = "Gültig für " + Tag(namen, d.VTag);
+    else if (fahrt.BeginntInDerNacht())
+        text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(abk, d.VTagV) + " | " + Tag(abk, d.VTag) + ")";
+    else
+        text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(namen, d.VTag) + ")";
+    return text + ", " + d.GZeit;
+}
+
+bool FaehrtWeiter(const TDetailDaten& daten, int n) {
+    const auto& punkte = daten.Punkte;
+    if (n < 2 || n > static_cast<int>(punkte.size())) return false;
+    const TDetailPunkt& p = punkte[static_cast<std::size_t>(n - 1)];
+    const TDetailPunkt& vor = punkte[static_cast<std::size_t>(n - 2)];
+    if (p.Art != 1 || vor.Art != 3 || vor.Linie != p.Linie || vor.FahrtNr != p.FahrtNr || vor.HSt != p.HSt) return false;
+    // The trip footnotes are those of the leg the arrival ends.
+    for (int i = n - 2; i >= 0; --i) {
+        const TDetailPunkt& start = punkte[static_cast<std::size_t>(i)];
+        if (start.Art != 1) continue;
+        return start.Fussnote == p.Fussnote && start.LinFussnote == p.LinFussnote && start.FussnoteFA == p.FussnoteFA;
+    }
+    return false;
+}
+
+TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFahrt& fahrt) {
+    TDetailDaten d;
+    d.TeilFahrtenAnzahl = anzeige.TeilFahrtenAnzahl;
+    d.UberHSt = fahrt.UberHSt;
+    for (int i = 1; i <= anzeige.Anzahl(); ++i) {
+        const TFahrtPunkt* q = anzeige.Punkt(i);
+        if (!q) continue;
+        TDetailPunkt p;
+        p.Art = q->Art;
+        p.FahrtByte = q->FahrtByte;
+        p.HStByte = q->HStByte;
+        p.LB = q->LB;
+        p.KnappHinweis = q->KnappHinweis;
+        p.BedarfHaltAus = q->BedarfHaltAus;
+        p.FahrzeugWechsel = q->FahrzeugWechsel;
+        p.FahrzeugWechselText = q->FahrzeugWechselText;
+        p.Gleis = q->Gleis;
+        p.HSt = q->HSt;
+        p.VMittel = q->FahrtAttribute.VMittel != 0 ? q->FahrtAttribute.VMittel : q->VMittel;
+        p.Zeit = q->Zeit;
+        p.Linie = q->Linie;
+        p.FahrtAttributLinie = q->FahrtAttribute.Linie;
+        p.LinienText = q->FahrtAttribute.Linie.empty() ? q->LinieWahr : q->FahrtAttribute.Linie;
+        p.Endstation = q->Endstation;
+        p.FahrtNr = q->FahrtNr;
+        p.Fussnote = q->Fussnote;
+        p.LinFussnote = q->LinFussnote;
+        p.FussnoteFA = q->FahrtAttribute.FussnoteFA;
+        p.HStAttr = q->HStAttr;
+        p.MinUmstZeitOhneErh = q->MinUmstZeitOhneErh;
+        p.Einstieg = q->Einstieg;
+        d.Punkte.push_back(p);
+    }
+    for (int i = 0; i < anzeige.Fussnoten.Count(); ++i) d.Fussnoten.push_back(anzeige.Fussnoten.Get(i));
+    if (anzeige.Start) {
+        d.StartIstHaltestelle = anzeige.Start->Kategorie <= 1;
+        d.StartName = anzeige.Start->GetName();
+        if (anzeige.Start->Kategorie > 1) d.StartHinweis = anzeige.Start->Anschrift;
+    }
+    if (anzeige.Ziel) {
+        d.ZielIstHaltestelle = anzeige.Ziel->Kategorie <= 1;
+        d.ZielName = anzeige.Ziel->GetName();
+        if (anzeige.Ziel->Kategorie > 1) d.ZielHinweis = anzeige.Ziel->Anschrift;
+    }
+    d.EinzelkarteVorhanden = anzeige.HatEinzelTarif();
+    d.ZeitkarteVorhanden = anzeige.HatZeitTarif();
+    d.SchulerkarteVorhanden = anzeige.HatSchulerTarif();
+    return d;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The rows of the result window's detail list as short codes: the kind letter and its parameter. The
+// painting, the clipboard texts and the calendar entry all start from these codes.
+//
+//   "E"            empty first row (1 pixel high)
+//   "P"n           point n of the journey (departure, intermediate stop or arrival; n counts from 1)
+//   "U"n           transfer after arrival point n
+//   "D"            travel time and distance
+//   "G"            validity (day and timetable period)
+//   "F"i"-"f       footnote with display number i and footnote number f
+//   "N"            trip only on telephone registration
+//   "B"            request stop for alighting only
+//   "W"text        vehicle change, with its note
+//   "K"            request stop
+//   "M1", "M2"     tight, very tight transfer
+//   "I"            WLAN in the vehicle
+//   "R"            bicycles allowed
+//   "C"letters     departure areas ("A B")
+//   "L"            track information notice
+//   "A"name": "txt note of the start or destination place
+//   "T", "Z", "S"  single-ticket, season-ticket, pupil-ticket fare
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TAnzeigeFahrt;
+class TFahrt;
+
+// What the codes read of one point of a journey.
+struct TDetailPunkt {
+    int Art = 0;                  // 1 departure, 2 intermediate stop, 3 arrival
+    std::int32_t FahrtByte = 0;   // 0x40: trip only on telephone registration
+    std::int32_t HStByte = 0;     // bit 2 request stop; bits 9-13 the stop-point letter
+    std::int32_t LB = 0;          // leg flags: 1 bicycles, 2 WLAN
+    std::int32_t KnappHinweis = 0;
+    bool BedarfHaltAus = false;   // request stop for alighting only
+    bool FahrzeugWechsel = false;
+    std::string FahrzeugWechselText;
+    std::string Gleis;
+    // What the point row shows.
+    std::int32_t HSt = 0;
+    int VMittel = 0;                  // 14 footpath
+    std::int32_t Zeit = 0;            // hhmm
+    std::string Linie;                // line key with direction letter
+    std::string LinienText;           // the trip's line text, else the line's display name
+    std::string FahrtAttributLinie;   // the trip's own line text (may be empty)
+    std::int32_t Endstation = 0;
+    std::int32_t FahrtNr = 0;
+    std::int32_t Fussnote = 0, LinFussnote = 0, FussnoteFA = 0;
+    std::int32_t HStAttr = 0;         // low 16 bits: the stop's footnote
+    std::int32_t MinUmstZeitOhneErh = 0;  // departure: the leg's minimum transfer time in minutes
+    char Einstieg = ' ';
+};
+
+// What the codes read of the whole journey.
+struct TDetailDaten {
+    std::vector<TDetailPunkt> Punkte;  // point n is Punkte[n - 1]
+    int TeilFahrtenAnzahl = 0;
+    std::vector<std::int32_t> Fussnoten;  // footnote numbers in display order
+    std::string StartName, StartHinweis;  // the start place's name and note (empty: no row)
+    std::string ZielName, ZielHinweis;
+    bool StartIstHaltestelle = true, ZielIstHaltestelle = true;
+    std::int32_t UberHSt = 0;
+    bool EinzelkarteVorhanden = false;   // a refusal text or a price above 0
+    bool ZeitkarteVorhanden = false;     // a refusal text or a ticket kind
+    bool SchulerkarteVorhanden = false;  // a refusal text or a ticket kind
+};
+
+// The ticks of the window that decide some rows.
+struct TDetailOptionen {
+    bool Fahrradhinweise = false;   // "Hinweise zur &Fahrradmitnahme"
+    bool Abfahrtsbereiche = false;  // "Abfahrtsberei&che"
+    bool Gleise = false;            // "&Gleise"
+};
+
+// The codes in their order; none without points.
+std::vector<std::string> DetailzeilenCodes(const TDetailDaten& daten, const TDetailOptionen& optionen);
+
+// The points and the summaries as a journey holds them: per leg its departure, its intermediate stops and
+// its arrival; the footnotes of the lines, the trips, the trip attributes and the stops, each once.
+TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt);
+
+class TFussnoten;
+
+// The marked-up text of a note row ("A", "B", "C", "F", "I", "K", "L", "M1", "M2", "N", "R", "W");
+// fokus: the row is selected and the list has the focus (no colour marks then). Footnote texts come from
+// the table (none: the number only).
+std::string HinweiszeileText(const std::string& code, bool fokus, const TFussnoten* fussnoten);
+
+// The text of the transfer row after arrival point n: the waiting time (empty for a stay in the vehicle),
+// red when shorter than the minimum and not increased, green when increased, and the tight-transfer mark.
+// erhoehung: the transfer-time increase of the arrival's stop.
+std::string UmstiegszeileText(const TDetailDaten& daten, int n, int erhoehung, bool fokus);
+
+// "Fahrzeit: 1 h 5 min,  Distanz: 12,3 km"; the explanation lines of the distance statistics are filled
+// anew when the distance is known (left as they were otherwise).
+std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, std::vector<std::string>& distanzinfo);
+
+// "Gültig am 11.3.2026 (Montag - Freitag), 2026" and its night and day-type forms.
+std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::string>& vtageNamen,
+                                  const std::vector<std::string>& vtageAbk);
+
+// Departure point n continues the vehicle of the arrival before it (same line, trip, stop and the same
+// trip footnotes as the leg before): its row shows no line badge, direction or marks.
+bool FaehrtWeiter(const TDetailDaten& daten, int n);
+
+// The same from the display model of the journey (its points with the intermediate stops it shows, its
+// footnotes, places and fare data); the journey gives the via stop.
+TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFahrt& fahrt);
+
+// The row's kind letter, "M1"/"M2" as one kind, and the number after "P" or "U" (0 otherwise).
+std::string DetailzeilenArt(const std::string& code);
+int DetailzeilenNummer(const std::string& code);

@@ -1,0 +1,888 @@
+#include "shell/ui/FahrtenAusgabeForm.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "foundation/Canvas.h"
+#include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
+#include "planner/PlanerUmgebung.h"
+#include "settings/DesktopEinstellungen.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include "settings/Programmstart.h"
+#include "settings/Versionsdaten.h"
+#include "shell/AnzeigeFahrt.h"
+#include "shell/ui/FahrtDetailListe.h"
+#include "shell/ui/FensterListe.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/LinienFarben.h"
+
+namespace {
+
+QString Q(const std::string& text) { return AnsiZuQString(text); }
+
+// The journey list paints its rows itself from the journeys; the list box holds empty rows.
+class TFahrtenDelegate : public QStyledItemDelegate {
+public:
+    explicit TFahrtenDelegate(TFahrtenAusgabeForm* form) : QStyledItemDelegate(form), FForm(form) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        FForm->ListBoxFahrtenDrawItem(*painter, index.row(), option.rect,
+                                      (option.state & QStyle::State_Selected) != 0);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return {option.rect.width(), option.fontMetrics.height() + 2};
+    }
+
+private:
+    TFahrtenAusgabeForm* FForm;
+};
+
+// The navigation glyphs: "BESSER" and "SCHLECHTER" (up and down), "GELBNL" and "GELBNR" (yellow arrows
+// to the left and right).
+QIcon Pfeil(const char* name) {
+    QPixmap bild(20, 20);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const std::string n = name;
+    QPolygonF form;
+    if (n == "BESSER")
+        form << QPointF(10, 2) << QPointF(18, 12) << QPointF(13, 12) << QPointF(13, 18) << QPointF(7, 18)
+             << QPointF(7, 12) << QPointF(2, 12);
+    else if (n == "SCHLECHTER")
+        form << QPointF(10, 18) << QPointF(18, 8) << QPointF(13, 8) << QPointF(13, 2) << QPointF(7, 2)
+             << QPointF(7, 8) << QPointF(2, 8);
+    else if (n == "GELBNL")
+        form << QPointF(2, 10) << QPointF(12, 2) << QPointF(12, 7) << QPointF(18, 7) << QPointF(18, 13)
+             << QPointF(12, 13) << QPointF(12, 18);
+    else
+        form << QPointF(18, 10) << QPointF(8, 2) << QPointF(8, 7) << QPointF(2, 7) << QPointF(2, 13)
+             << QPointF(8, 13) << QPointF(8, 18);
+    const bool gelb = n.rfind("GELB", 0) == 0;
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(gelb ? QColor(250, 210, 0) : (n == "BESSER" ? QColor(0, 150, 0) : QColor(200, 0, 0)));
+    p.drawPolygon(form);
+    p.end();
+    return QIcon(bild);
+}
+
+// "ROLLI9": the wheelchair symbol.
+QPixmap Rollstuhl(int hoehe) {
+    const int h = std::max(9, hoehe);
+    QPixmap bild(h, h);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(bild.rect(), QColor(0, 70, 160));
+    p.setPen(QPen(Qt::white, std::max(1.0, h / 10.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(h * 0.45, h * 0.65), h * 0.25, h * 0.25);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(h * 0.5, h * 0.18), h * 0.09, h * 0.09);
+    p.drawLine(QPointF(h * 0.5, h * 0.3), QPointF(h * 0.5, h * 0.6));
+    p.drawLine(QPointF(h * 0.5, h * 0.6), QPointF(h * 0.75, h * 0.6));
+    p.drawLine(QPointF(h * 0.75, h * 0.6), QPointF(h * 0.85, h * 0.85));
+    p.end();
+    return bild;
+}
+
+}  // namespace
+
+TFahrtenAusgabeForm::TFahrtenAusgabeForm(const TPlanerUmgebung& umgebung, QWidget* owner)
+    : QMainWindow(owner), FAusgabe(umgebung) {
+    setObjectName(QStringLiteral("FahrtenAusgabeForm"));
+    setWindowTitle(Q("Suchergebnis - Fahrtenausgabe"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    FormCreate();
+}
+
+TFahrtenAusgabeForm::~TFahrtenAusgabeForm() { FormDestroy(); }
+
+QAction* TFahrtenAusgabeForm::NeueAktion(QMenu* menu, const char* name, const char* text, bool hier) {
+    auto it = Aktionen.find(name);
+    QAction* a = nullptr;
+    if (it != Aktionen.end()) {
+        // The same command in a second menu (popup, "&Drucken" and "&Fahrt") is the same action.
+        a = it->second;
+    } else {
+        a = new QAction(Q(text), this);
+        a->setObjectName(QString::fromLatin1(name));
+        Aktionen[name] = a;
+        if (!hier) {
+            NichtHier.insert(a);
+            a->setEnabled(false);
+        }
+    }
+    if (menu) menu->addAction(a);
+    return a;
+}
+
+QAction* TFahrtenAusgabeForm::Aktion(const char* name) const {
+    const auto it = Aktionen.find(name);
+    return it == Aktionen.end() ? nullptr : it->second;
+}
+
+void TFahrtenAusgabeForm::MenuesAnlegen() {
+    auto menu = [this](QMenu* eltern, const char* name, const char* text) {
+        QMenu* m = eltern ? eltern->addMenu(Q(text)) : menuBar()->addMenu(Q(text));
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    QMenu* fahrt = menu(nullptr, "MenuFahrt", "&Fahrt");
+    connect(NeueAktion(fahrt, "MenuItemNeueVerbindung", "&Neue Verbindung..."), &QAction::triggered, this,
+            [this] { if (NeueVerbindung) NeueVerbindung(); });
+    fahrt->addSeparator();
+    connect(NeueAktion(fahrt, "MenuItemBesser", "&Besser"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::BesserClick);
+    connect(NeueAktion(fahrt, "MenuItemSchlechter", "Sc&hlechter"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::SchlechterClick);
+    connect(NeueAktion(fahrt, "MenuItemBeste", "Bes&te"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::BesteClick);
+    connect(NeueAktion(fahrt, "MenuItemSchlechteste", "Sch&lechteste"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::SchlechtesteClick);
+    fahrt->addSeparator();
+    QAction* sperren = NeueAktion(fahrt, "MenuItemSperren", "S&perren");
+    sperren->setCheckable(true);
+    connect(sperren, &QAction::triggered, this, &TFahrtenAusgabeForm::SperrenClick);
+    fahrt->addSeparator();
+    NeueAktion(fahrt, "MenuItemFrueher", "&Früher", false)->setToolTip(Q("Frühere Fahrt berechnen"));
+    NeueAktion(fahrt, "MenuItemSpaeter", "&Später", false)->setToolTip(Q("Spätere Fahrt berechnen"));
+    NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt", false);
+    NeueAktion(fahrt, "MenuItemWeiterfahrt", "&Weiterfahrt", false);
+    QMenu* umst = menu(fahrt, "MenuUmsteigezeit", "Umsteigezeit");
+    NeueAktion(umst, "ActionMehrUmstZeit", "Mehr Umsteigezeit", false);
+    NeueAktion(umst, "ActionMehrUmstZeitGleicheLinien", "Mehr Umsteigezeit (gleiche Linien)", false);
+    NeueAktion(umst, "ActionNormaleUmstZeit", "Normale Umsteigezeit", false);
+    NeueAktion(umst, "ActionKeineUmstZeit", "Keine Umsteigezeit (0 min)", false);
+    NeueAktion(umst, "ActionHilfeMehrUmstZeit", "Hilfe zu Mehr Umsteigezeit", false);
+    QMenu* fenster = menu(fahrt, "MenuFenster", "F&enster");
+    connect(NeueAktion(fenster, "MenuItemNaechstesFenster", "&Nächstes"), &QAction::triggered, this,
+            [this] { NachstesFensterZeigen(this); });
+    connect(NeueAktion(fenster, "MenuItemVorigesFenster", "&Voriges"), &QAction::triggered, this,
+            [this] { VorigesFensterZeigen(this); });
+    connect(NeueAktion(fenster, "MenuItemFensterListe", "&Liste..."), &QAction::triggered, this,
+            [this] { FensterlisteZeigen(this); });
+    NeueAktion(fenster, "MenuItemFensterDruckablage", "&Druckablage", false);
+    connect(NeueAktion(fenster, "MenuItemHauptfenster", "&Hauptfenster"), &QAction::triggered, this,
+            [] { HauptfensterZeigen(); });
+    fahrt->addSeparator();
+    connect(NeueAktion(fahrt, "MenuItemSchliessen", "S&chließen"), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* bearbeiten = menu(nullptr, "MenuBearbeiten", "&Bearbeiten");
+    NeueAktion(bearbeiten, "MenuItemKopieren", "&Kopieren", false);
+    NeueAktion(bearbeiten, "MenuItemAusschneiden", "&Ausschneiden", false);
+    NeueAktion(bearbeiten, "MenuItemLoeschen", "&Löschen", false);
+    NeueAktion(bearbeiten, "ActionAlsDatensatzKopieren", "Als Datensatz kopieren", false);
+
+    QMenu* ansicht = menu(nullptr, "MenuAnsicht", "&Ansicht");
+    struct THinweis {
+        const char* name;
+        const char* text;
+    };
+    for (const THinweis& h : {THinweis{"MenuItemTarif", "&Tarif"}, THinweis{"MenuItemAbfahrtsbereiche", "Abfahrtsberei&che"},
+                              THinweis{"MenuItemGleise", "&Gleise"}, THinweis{"MenuItemMobHinweise", "&Mobilitätshinweise"},
+                              THinweis{"MenuItemFahrradHinweise", "Hinweise zur &Fahrradmitnahme"}}) {
+        QAction* a = NeueAktion(ansicht, h.name, h.text);
+        a->setCheckable(true);
+        if (std::string(h.name) == "MenuItemTarif")
+            connect(a, &QAction::triggered, this, &TFahrtenAusgabeForm::TarifClick);
+        else
+            connect(a, &QAction::triggered, this, [this, a] { HinweisClick(a); });
+    }
+    ansicht->addSeparator();
+    QAction* suchergebnis = NeueAktion(ansicht, "MenuItemSuchergebnis", "S&uchergebnis");
+    QAction* ewig = NeueAktion(ansicht, "MenuItemEwigeListe", "&Ewige Liste");
+    suchergebnis->setCheckable(true);
+    ewig->setCheckable(true);
+    connect(suchergebnis, &QAction::triggered, this, [this] { ListeWaehlen(false); });
+    connect(ewig, &QAction::triggered, this, [this] { ListeWaehlen(true); });
+    NeueAktion(ansicht, "MenuItemInEwigeListe", "Fahrt  -->  Ewige &Liste", false);
+    ansicht->addSeparator();
+    for (const THinweis& h : {THinweis{"MenuItemSymbolleiste", "&Symbolleiste"},
+                              THinweis{"MenuItemFahrtenliste", "Fa&hrtenliste"},
+                              THinweis{"MenuItemStatusleiste", "St&atusleiste"}}) {
+        QAction* a = NeueAktion(ansicht, h.name, h.text);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a] { AnsichtClick(a); });
+    }
+
+    QMenu* sortieren = menu(nullptr, "MenuSortieren", "&Sortieren");
+    connect(NeueAktion(sortieren, "MenuItemNachAbfahrt", "Nach A&bfahrtszeit"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::NachAbfahrtClick);
+    struct TSort {
+        const char* name;
+        const char* text;
+        std::uint8_t modus;
+    };
+    for (const TSort& s : {TSort{"MenuItemNachAnkunft", "Nach A&nkunftszeit", TFahrten::NachAnkunft},
+                           TSort{"MenuItemNachFahrzeit", "Nach &Fahrzeit", TFahrten::NachFahrzeit},
+                           TSort{"MenuItemNachLinienanzahl", "Nach &Linienanzahl", TFahrten::NachLinienanzahl},
+                           TSort{"MenuItemNachMobilitaet", "Nach &Mobilität", TFahrten::NachMobilitaet}})
+        connect(NeueAktion(sortieren, s.name, s.text), &QAction::triggered, this,
+                [this, m = s.modus] { SortierenClick(m); });
+    for (const char* n : {"MenuItemNachAbfahrt", "MenuItemNachAnkunft", "MenuItemNachFahrzeit",
+                          "MenuItemNachLinienanzahl", "MenuItemNachMobilitaet"})
+        Aktion(n)->setCheckable(true);
+    sortieren->addSeparator();
+    QAction* fsw = NeueAktion(sortieren, "MenuItemFahrenStattWarten", "F&ahren statt warten");
+    fsw->setCheckable(true);
+    connect(fsw, &QAction::triggered, this, &TFahrtenAusgabeForm::FahrenStattWartenClick);
+
+    QMenu* drucken = menu(nullptr, "MenuDrucken", "&Drucken");
+    NeueAktion(drucken, "MenuItemFahrtDrucken", "Fahrt &drucken...", false);
+    NeueAktion(drucken, "MenuItemFahrtInDruckablage", "Fahrt  -->  Druck&ablage", false)
+        ->setToolTip(Q("Fahrt in die Druckablage kopieren"));
+    QAction* markieren = NeueAktion(drucken, "MenuItemMarkieren", "Fahrt für Fahrtensammlung &markieren");
+    markieren->setCheckable(true);
+    connect(markieren, &QAction::triggered, this, &TFahrtenAusgabeForm::MarkierenClick);
+    NeueAktion(drucken, "MenuItemSammlungDrucken", "Fahrtensammlung dr&ucken...", false);
+    NeueAktion(drucken, "MenuItemSammlungInDruckablage", "Fahrten&sammlung --> Druckablage", false)
+        ->setToolTip(Q("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
+    NeueAktion(drucken, "MenuItemDruckablageDrucken", "D&ruckablage drucken...", false);
+    NeueAktion(drucken, "MenuItemDruckablageAnzeigen", "Druckablage an&zeigen", false);
+    NeueAktion(drucken, "MenuItemDruckerEinrichten", "Dru&cker einrichten...", false);
+
+    QMenu* haltestelle = menu(nullptr, "MenuHaltestelle", "&Haltestelle");
+    NeueAktion(haltestelle, "MenuItemAusstattung", "&Ausstattung", false);
+    NeueAktion(haltestelle, "MenuItemZugangsplan", "&Zugangsplan", false);
+    NeueAktion(haltestelle, "MenuItemHStAbfahrtsbereiche", "Abfahrtsberei&che", false);
+    NeueAktion(haltestelle, "MenuItemTunnelplan", "&Tunnelplan (PDF)", false);
+    NeueAktion(haltestelle, "MenuItemUmgebungsplan", "&Umgebungsplan (kein Anbieter gewählt)", false);
+    NeueAktion(haltestelle, "MenuItemLinkKopieren", "Link &kopieren", false);
+    haltestelle->addSeparator();
+    NeueAktion(haltestelle, "MenuItemZwischenhaltestellen", "Z&wischenhaltestellen", false);
+    NeueAktion(haltestelle, "MenuItemVorletzteHaltestelle", "&Vorletzte Haltestelle", false);
+    NeueAktion(haltestelle, "MenuItemZwischenhaltLoeschen", "Zwischen&halt &löschen", false);
+
+    QMenu* extras = menu(nullptr, "MenuExtras", "E&xtras");
+    NeueAktion(extras, "ActionFahrtImFahrplan", "Fahrt im Fahrplan zeigen", false);
+    NeueAktion(extras, "ActionTraveltainer", "Fahrt im Telvira-Traveltainer zeigen", false);
+    NeueAktion(extras, "MenuItemTarifEinzel", "&Tarifauskunft Einzelkarten...", false);
+    NeueAktion(extras, "MenuItemTarifZeit", "Tarifauskunft &Zeit- und Schülerkarten", false);
+    NeueAktion(extras, "MenuItemStreckentarifierung", "&Streckentarifierung", false);
+    NeueAktion(extras, "MenuItemLinienverlauf", "&Grafischer Linienverlauf", false);
+    NeueAktion(extras, "MenuItemEntfernungsstatistik", "Ent&fernungsstatistik", false);
+    NeueAktion(extras, "MenuItemSchnellbahnplan", "S&chnellbahnplan", false);
+    NeueAktion(extras, "MenuItemVULinie", "V&erkehrsunternehmen (Linie ?)", false);
+    NeueAktion(extras, "MenuItemVUAlle", "Verkehrs&unternehmen (alle Linien)", false);
+    NeueAktion(extras, "ActionICal", "Als Termin (iCal) speichern...", false);
+
+    QMenu* hilfe = menu(nullptr, "MenuHilfe", "H&ilfe");
+    NeueAktion(hilfe, "MenuItemHilfeInhalt", "&Inhalt", false);
+    NeueAktion(hilfe, "MenuItemHilfeFunktionen", "&Funktionen", false);
+    NeueAktion(hilfe, "MenuItemHilfeBeschreibung", "&Beschreibung", false);
+    NeueAktion(hilfe, "MenuItemHilfeFahrrad", "Fah&rradmitnahme", false);
+
+    // The popup of the detail list.
+    auto* popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupMenuFahrt"));
+    for (const char* n : {"ActionFahrtImFahrplan", "ActionTraveltainer", "ActionICal", "MenuItemInEwigeListe",
+                          "MenuItemFahrtInDruckablage", "MenuItemDruckablageDrucken", "MenuItemKopieren"})
+        popup->addAction(Aktion(n));
+    popup->addSeparator();
+    popup->addAction(suchergebnis);
+    popup->addAction(ewig);
+    popup->addSeparator();
+    NeueAktion(popup, "PopupItemHilfe", "&Hilfe", false);
+    popup->addAction(Aktion("MenuItemSchliessen"));
+    // The transfer-time menu of the transfer buttons.
+    auto* umstMenu = new QMenu(this);
+    umstMenu->setObjectName(QStringLiteral("PopupMenuUmsteigezeit"));
+    for (const char* n : {"ActionMehrUmstZeit", "ActionMehrUmstZeitGleicheLinien", "ActionNormaleUmstZeit",
+                          "ActionKeineUmstZeit", "ActionHilfeMehrUmstZeit"})
+        umstMenu->addAction(Aktion(n));
+    ListBoxFahrt->UmstiegsmenueOeffnen = [umstMenu](const QPoint& p) { umstMenu->popup(p); };
+    ListBoxFahrt->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBoxFahrt, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint& p) { popup->popup(ListBoxFahrt->viewport()->mapToGlobal(p)); });
+}
+
+void TFahrtenAusgabeForm::FormCreate() {
+    auto* mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("PanelFahrten"));
+    auto* layout = new QVBoxLayout(mitte);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    LabelAktBox = new QLabel(mitte);
+    LabelAktBox->setObjectName(QStringLiteral("LabelAktBox"));
+    LabelAktBox->setVisible(false);
+    layout->addWidget(LabelAktBox);
+    Splitter = new QSplitter(Qt::Vertical, mitte);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setChildrenCollapsible(false);
+    ListBoxFahrten = new QListWidget(Splitter);
+    ListBoxFahrten->setObjectName(QStringLiteral("ListBoxFahrten"));
+    ListBoxFahrten->setItemDelegate(new TFahrtenDelegate(this));
+    ListBoxFahrten->setMouseTracking(true);
+    ListBoxFahrten->viewport()->installEventFilter(this);
+    ListBoxFahrten->installEventFilter(this);
+    ListBoxFahrten->viewport()->setMouseTracking(true);
+    ListBoxFahrten->setUniformItemSizes(true);
+    ListBoxFahrt = new TFahrtDetailListe(Splitter);
+    ListBoxFahrt->installEventFilter(this);
+    Splitter->addWidget(ListBoxFahrten);
+    Splitter->addWidget(ListBoxFahrt);
+    Splitter->setStretchFactor(1, 1);
+    layout->addWidget(Splitter, 1);
+    setCentralWidget(mitte);
+    for (int i = 0; i < 3; ++i) {
+        StatusPanel[i] = new QLabel(this);
+        StatusPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        StatusPanel[i]->setMinimumWidth(i == 2 ? 300 : 40);
+        statusBar()->addWidget(StatusPanel[i], i == 2 ? 1 : 0);
+    }
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    MenuesAnlegen();
+    connect(ListBoxFahrten, &QListWidget::itemClicked, this, [this] { ListBoxFahrtenClick(); });
+
+    // The toolbar: the commands of the items, the two navigation buttons with their own glyphs and the
+    // mobility sort that stays down while it is the list's order.
+    ToolBar = addToolBar(Q("Symbolleiste"));
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    auto knopf = [this](const char* name, const char* aktion, const char* text) {
+        auto* b = new QToolButton(ToolBar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(Q(text));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        if (aktion) {
+            QAction* a = Aktion(aktion);
+            connect(b, &QToolButton::clicked, a, &QAction::trigger);
+            connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+            b->setEnabled(a->isEnabled());
+        }
+        ToolBar->addWidget(b);
+        return b;
+    };
+    SpeedButtonBesser = knopf("SpeedButtonBesser", "MenuItemBesser", "");
+    SpeedButtonBesser->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    SpeedButtonSchlechter = knopf("SpeedButtonSchlechter", "MenuItemSchlechter", "");
+    SpeedButtonSchlechter->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar->addSeparator();
+    knopf("SpeedButtonFrueher", "MenuItemFrueher", "Früher")->setToolTip(Q("Frühere Fahrt berechnen"));
+    knopf("SpeedButtonSpaeter", "MenuItemSpaeter", "Später")->setToolTip(Q("Spätere Fahrt berechnen"));
+    ToolBar->addSeparator();
+    SpeedButtonMobilitaet = knopf("SpeedButtonMobilitaet", "MenuItemNachMobilitaet", "Mobilität");
+    SpeedButtonMobilitaet->setCheckable(true);
+    SpeedButtonMobilitaet->setToolTip(Q("Nach Mobilität sortieren"));
+    ToolBar->addSeparator();
+    knopf("SpeedButtonDrucken", "MenuItemFahrtDrucken", "Drucken");
+    knopf("SpeedButtonInDruckablage", "MenuItemFahrtInDruckablage", "Ablage")
+        ->setToolTip(Q("Fahrt in die Druckablage kopieren"));
+    knopf("SpeedButtonSammlung", "MenuItemSammlungInDruckablage", "Sammlung")
+        ->setToolTip(Q("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
+    knopf("SpeedButtonDruckablageDrucken", "MenuItemDruckablageDrucken", "Ablage drucken");
+    knopf("SpeedButtonDatensatz", "ActionAlsDatensatzKopieren", "")->setToolTip(Q("Als Datensatz kopieren"));
+    knopf("SpeedButtonUmgebungsplan", "MenuItemUmgebungsplan", "kein Anbieter gewählt");
+
+    // Placement, ticks and visibility from the settings.
+    resize(640, 480);
+    const TGrundEinstellungen* grund = ::GrundEinstellungen;
+    if (DesktopEinstellungen)
+        FormGrenzenSetzen(this, DesktopEinstellungen->FahrtenAusgabeForm.GetBounds(),
+                          DesktopEinstellungen->FahrtenAusgabeForm.GetState(), false);
+    // A window whose right or bottom edge lies beyond the screen is pulled back inside it.
+    const QSize schirm = BildschirmGroesse();
+    if (!schirm.isEmpty()) {
+        QRect g = geometry();
+        if (g.left() + g.width() > schirm.width()) g.moveLeft(std::max(0, schirm.width() - g.width()));
+        if (g.top() + g.height() > schirm.height()) g.moveTop(std::max(0, schirm.height() - g.height()));
+        if (g != geometry()) setGeometry(g);
+    }
+    const int listenHoehe = grund ? grund->FAusgabeFahrtenlisteHeight : 60;
+    Splitter->setSizes({std::max(listenHoehe, 20), std::max(height() - listenHoehe, 100)});
+    if (grund) {
+        Aktion("MenuItemMobHinweise")->setChecked(grund->FAusgabeMobHinweise);
+        Aktion("MenuItemAbfahrtsbereiche")->setChecked(grund->FAusgabeAbfahrtsbereiche);
+        Aktion("MenuItemGleise")->setChecked(grund->FAusgabeGleisAngaben);
+        Aktion("MenuItemFahrradHinweise")->setChecked(grund->FAusgabeFahrradHinweise);
+        Aktion("MenuItemTarif")->setChecked(grund->FAusgabeTarifHinweise);
+        Aktion("MenuItemFahrenStattWarten")->setChecked(grund->FahrenStattWarten);
+        Aktion("MenuItemSymbolleiste")->setChecked(grund->FAusgabeWerkzeugleiste);
+        Aktion("MenuItemFahrtenliste")->setChecked(grund->FAusgabeFahrtenliste);
+        Aktion("MenuItemStatusleiste")->setChecked(grund->FAusgabeStatusleiste);
+        SpeedButtonsFlachSetzen(this, grund->FlacheSpeedButtons);
+        if (grund->LinienfarbenVerwenden) {
+            TFarbe farbe = clWhite;
+            if (FarbTabellen) farbe = FarbTabellen->FarbeOderStandard(15, 0, clWhite);
+            QPalette p = ListBoxFahrten->palette();
+            p.setColor(QPalette::Base, FarbeAlsQColor(farbe));
+            ListBoxFahrten->setPalette(p);
+        }
+    } else {
+        for (const char* n : {"MenuItemAbfahrtsbereiche", "MenuItemGleise", "MenuItemSymbolleiste",
+                              "MenuItemFahrtenliste", "MenuItemStatusleiste"})
+            Aktion(n)->setChecked(true);
+    }
+    ToolBar->setVisible(Aktion("MenuItemSymbolleiste")->isChecked());
+    ListBoxFahrten->setVisible(Aktion("MenuItemFahrtenliste")->isChecked());
+    statusBar()->setVisible(Aktion("MenuItemStatusleiste")->isChecked());
+    FAusgabe.TelviraAusgabe = Versionsdaten && Versionsdaten->TelviraAusgabe != 0;
+    if (FAusgabe.TelviraAusgabe) {
+        Aktion("MenuItemTarif")->setVisible(false);
+        Aktion("MenuItemFahrradHinweise")->setVisible(false);
+    }
+    AnzeigeFahrt = std::make_unique<TAnzeigeFahrt>(AnzeigeFahrtUmgebungBinden());
+    FAusgabe.EwigeListeLaden();
+    FAusgabe.AngezeigteFahrtKennung = 0;
+    FAusgabe.MobilitaetsSortierung = false;
+    FFensterRechteck = geometry();
+    ListeWaehlen(false);
+    FFertig = true;
+}
+
+void TFahrtenAusgabeForm::FormDestroy() {
+    TGrundEinstellungen* grund = ::GrundEinstellungen;
+    if (grund) {
+        grund->FAusgabeFahrtenlisteHeight = ListBoxFahrten->height();
+        grund->FAusgabeMobHinweise = Aktion("MenuItemMobHinweise")->isChecked();
+        grund->FAusgabeAbfahrtsbereiche = Aktion("MenuItemAbfahrtsbereiche")->isChecked();
+        grund->FAusgabeGleisAngaben = Aktion("MenuItemGleise")->isChecked();
+        grund->FAusgabeFahrradHinweise = Aktion("MenuItemFahrradHinweise")->isChecked();
+        grund->FAusgabeTarifHinweise = Aktion("MenuItemTarif")->isChecked();
+        grund->FAusgabeWerkzeugleiste = Aktion("MenuItemSymbolleiste")->isChecked();
+        grund->FAusgabeFahrtenliste = Aktion("MenuItemFahrtenliste")->isChecked();
+        grund->FAusgabeStatusleiste = Aktion("MenuItemStatusleiste")->isChecked();
+    }
+    if (DesktopEinstellungen) {
+        FensterRechteckMerken();
+        const QRect& r = FFensterRechteck;
+        DesktopEinstellungen->FahrtenAusgabeForm.SetBounds({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+        DesktopEinstellungen->FahrtenAusgabeForm.SetState(
+            isMaximized() ? TWindowData::StateMaximiert : (isMinimized() ? TWindowData::StateMinimiert : TWindowData::StateNormal));
+    }
+    if (::ErweiterteEinstellungen && FAusgabe.EwigeListeSchreiben) {
+        const std::string name = FAusgabe.EwigeListeSchreiben(FAusgabe.FahrtenEwigeListe,
+                                                              ::ErweiterteEinstellungen->EwigeListeDateiname);
+        if (!name.empty() || FAusgabe.FahrtenEwigeListe.Count() > 0)
+            ::ErweiterteEinstellungen->EwigeListeDateiname = name;
+    }
+}
+
+void TFahrtenAusgabeForm::FensterRechteckMerken() {
+    const QRect r = geometry();
+    if (isMinimized() || isMaximized() || (r.left() < 0 && r.top() < 0)) return;
+    FFensterRechteck = r;
+}
+
+void TFahrtenAusgabeForm::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    if (FFertig) FensterRechteckMerken();
+}
+
+void TFahrtenAusgabeForm::moveEvent(QMoveEvent* ereignis) {
+    QMainWindow::moveEvent(ereignis);
+    if (FFertig) FensterRechteckMerken();
+}
+
+void TFahrtenAusgabeForm::showEvent(QShowEvent* ereignis) {
+    QMainWindow::showEvent(ereignis);
+    FahrtZeigen(FAusgabe.AktFahrt);
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::NavigationSetzen(bool gelb, const std::string& hintBesser,
+                                           const std::string& hintSchlechter) {
+    SpeedButtonSchlechter->setIcon(Pfeil(gelb ? "GELBNR" : "SCHLECHTER"));
+    SpeedButtonBesser->setIcon(Pfeil(gelb ? "GELBNL" : "BESSER"));
+    SpeedButtonBesser->setToolTip(Q(hintBesser));
+    SpeedButtonSchlechter->setToolTip(Q(hintSchlechter));
+}
+
+void TFahrtenAusgabeForm::ListeWaehlen(bool ewigeListe) {
+    FAusgabe.ListeWaehlen(ewigeListe);
+    Aktion("MenuItemEwigeListe")->setChecked(ewigeListe);
+    Aktion("MenuItemSuchergebnis")->setChecked(!ewigeListe);
+    QPalette p = ListBoxFahrt->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Window));
+    ListBoxFahrt->setPalette(p);
+    if (ewigeListe)
+        NavigationSetzen(true, "Vorige Fahrt in der \"Ewigen Liste\"", "Nächste Fahrt in der \"Ewigen Liste\"");
+    else
+        NavigationSetzen(false, "Bessere Fahrt", "Schlechtere Fahrt");
+    setWindowTitle(Q(FAusgabe.Listenname + " - " + "Quorada"));
+    FAusgabe.AngezeigteFahrtKennung = 0;
+    NachSucheZeigen();
+}
+
+void TFahrtenAusgabeForm::ChronologischSetzen(bool chronologisch) {
+    FAusgabe.Chronologisch = chronologisch;
+    if (chronologisch)
+        NavigationSetzen(true, "Vorige Fahrt", "Nächste Fahrt");
+    else
+        NavigationSetzen(false, "Bessere Fahrt", "Schlechtere Fahrt");
+}
+
+void TFahrtenAusgabeForm::NachSucheZeigen() {
+    FAusgabe.NachSucheWaehlen();
+    FahrtZeigen(FAusgabe.AktFahrt);
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::AlleMarkieren() {
+    FAusgabe.AlleMarkieren();
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::FahrtZeigen(int i) {
+    TFahrt* f = i >= 0 && i < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(i) : nullptr;
+    if (f) {
+        if (f->FahrtDaten.CheckSum == FAusgabe.AngezeigteFahrtKennung && ListBoxFahrt->count() > 0) return;
+        FAusgabe.AngezeigteFahrtKennung = f->FahrtDaten.CheckSum;
+        FAngezeigt = i;
+        // The display model (it computes and keeps the journey's fares the first time), with the
+        // intermediate stops that carry a remark filled in for every leg that shows none.
+        AnzeigeFahrt->AusFahrt(*f, this);
+        for (int p = AnzeigeFahrt->Anzahl() - 1; p >= 1; --p) {
+            const TFahrtPunkt* punkt = AnzeigeFahrt->Punkt(p);
+            const TFahrtPunkt* naechster = AnzeigeFahrt->Punkt(p + 1);
+            if (punkt && naechster && punkt->Art == TFahrtPunkt::ArtStart && naechster->Art == TFahrtPunkt::ArtEnde)
+                AnzeigeFahrt->ZwischenhalteEinfugen(p, TAnzeigeFahrt::ZwischenhalteMitAnmerkung);
+        }
+        if (i < ListBoxFahrten->count()) ListBoxFahrten->setCurrentRow(i);
+    } else {
+        FAusgabe.AngezeigteFahrtKennung = 0;
+        FAngezeigt = -1;
+        AnzeigeFahrt->Clear();
+    }
+    DetailzeilenBilden();
+}
+
+void TFahrtenAusgabeForm::DetailzeilenBilden() {
+    TDetailOptionen o;
+    o.Fahrradhinweise = Aktion("MenuItemFahrradHinweise")->isChecked();
+    o.Abfahrtsbereiche = Aktion("MenuItemAbfahrtsbereiche")->isChecked();
+    o.Gleise = Aktion("MenuItemGleise")->isChecked();
+    ListBoxFahrt->Tarif = Aktion("MenuItemTarif")->isChecked();
+    ListBoxFahrt->Mobilitaet = Aktion("MenuItemMobHinweise")->isChecked() || FAusgabe.MobilitaetsSortierung;
+    ListBoxFahrt->LinienfarbenVerwenden = !::GrundEinstellungen || ::GrundEinstellungen->LinienfarbenVerwenden;
+    ListBoxFahrt->UmstiegsknoepfeZeigen = Aktion("ActionMehrUmstZeit")->isVisible();
+    const TFahrt* f = FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt) : nullptr;
+    if (f) {
+        const TDetailDaten daten = DetailDatenAusAnzeigeFahrt(*AnzeigeFahrt, *f);
+        ListBoxFahrt->Detailzeilen(f, o, &daten);
+    } else {
+        ListBoxFahrt->Detailzeilen(nullptr, o);
+    }
+}
+
+void TFahrtenAusgabeForm::Aktualisieren() {
+    // 1. As many rows as journeys, and the selection.
+    const int n = FAusgabe.Anzahl();
+    FAusgabe.AktFahrtBegrenzen();
+    while (ListBoxFahrten->count() < n) ListBoxFahrten->addItem(QString());
+    while (ListBoxFahrten->count() > n) delete ListBoxFahrten->takeItem(0);
+    if (n > 0) ListBoxFahrten->setCurrentRow(FAusgabe.AktFahrt);
+    ListBoxFahrten->viewport()->update();
+    // 2. The name of the kept list.
+    const std::string box = FAusgabe.ListenText();
+    LabelAktBox->setText(Q(box));
+    LabelAktBox->setVisible(!box.empty());
+
+    const TFahrtenAusgabeBefehle b = FAusgabe.Befehle();
+    auto setze = [this](const char* name, bool an) {
+        if (QAction* a = Aktion(name)) a->setEnabled(an && !NichtHier.count(a));
+    };
+    // 3. The two commands of the Telvira edition.
+    Aktion("ActionAlsDatensatzKopieren")->setVisible(b.TelviraSichtbar);
+    Aktion("ActionTraveltainer")->setVisible(b.TelviraSichtbar);
+    // 4. Commands on the shown journey.
+    for (const char* name : {"MenuItemLoeschen", "MenuItemKopieren", "MenuItemAusschneiden",
+                             "ActionAlsDatensatzKopieren", "MenuItemFahrtDrucken", "MenuItemFahrtInDruckablage"})
+        setze(name, b.Loeschen);
+    setze("MenuItemDruckablageDrucken", FAusgabe.DruckablageDruckbar && FAusgabe.DruckablageDruckbar());
+    setze("MenuItemInEwigeListe", b.InEwigeListe);
+    // 5. Navigation.
+    setze("MenuItemBesser", b.Besser);
+    setze("MenuItemBeste", b.Besser);
+    setze("MenuItemSchlechter", b.Schlechter);
+    setze("MenuItemSchlechteste", b.Schlechter);
+    // 6. Sort ticks.
+    const std::uint8_t modus = FAusgabe.FahrtenAktuell->SortModus;
+    Aktion("MenuItemNachAbfahrt")->setChecked(modus == TFahrten::NachAbfahrt || modus == TFahrten::NachAbfahrtAufsteigend);
+    Aktion("MenuItemNachAnkunft")->setChecked(modus == TFahrten::NachAnkunft);
+    Aktion("MenuItemNachFahrzeit")->setChecked(modus == TFahrten::NachFahrzeit);
+    Aktion("MenuItemNachLinienanzahl")->setChecked(modus == TFahrten::NachLinienanzahl);
+    Aktion("MenuItemNachMobilitaet")->setChecked(modus == TFahrten::NachMobilitaet);
+    SpeedButtonMobilitaet->setChecked(modus == TFahrten::NachMobilitaet);
+    setze("MenuItemNachAbfahrt", b.NachAbfahrt);
+    setze("MenuItemNachAnkunft", b.NachAnkunft);
+    setze("ActionTraveltainer", b.Traveltainer);
+    // 7. The journey's number.
+    StatusPanel[0]->setText(QString::number(FAusgabe.AktFahrt + 1));
+    // 8. Fares, distances, marks.
+    setze("MenuItemTarifEinzel", b.TarifEinzel);
+    setze("MenuItemTarifZeit", b.TarifZeit);
+    setze("MenuItemStreckentarifierung", b.Streckentarifierung);
+    setze("MenuItemEntfernungsstatistik", b.Entfernungsstatistik);
+    setze("MenuItemLinienverlauf", b.Linienverlauf);
+    setze("MenuItemMarkieren", b.Markieren);
+    Aktion("MenuItemMarkieren")->setChecked(b.MarkierenHaken);
+    setze("MenuItemSperren", b.Sperren);
+    Aktion("MenuItemSperren")->setChecked(b.SperrenHaken);
+    // 9. Collections.
+    setze("MenuItemSammlungDrucken", b.Sammlung);
+    setze("MenuItemSammlungInDruckablage", b.Sammlung);
+    // 10. Flag letters; 12. comparison.
+    StatusPanel[1]->setText(Q(FAusgabe.FlagText()));
+    VergleichstextSetzen();
+}
+
+void TFahrtenAusgabeForm::VergleichstextSetzen() { StatusPanel[2]->setText(Q(FAusgabe.Vergleichstext())); }
+
+void TFahrtenAusgabeForm::Navigieren(const std::function<bool()>& schritt) {
+    if (FAusgabe.Beschaeftigt) return;
+    FAusgabe.Beschaeftigt = true;
+    schritt();
+    FahrtZeigen(FAusgabe.AktFahrt);
+    FAusgabe.Beschaeftigt = false;
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::BesserClick() {
+    QAction* a = Aktion("MenuItemBesser");
+    if (!a->isEnabled() || FAusgabe.Beschaeftigt || FAusgabe.AktFahrt <= 0) return;
+    a->setEnabled(false);
+    Navigieren([this] {
+        --FAusgabe.AktFahrt;
+        return true;
+    });
+}
+
+void TFahrtenAusgabeForm::SchlechterClick() {
+    QAction* a = Aktion("MenuItemSchlechter");
+    if (!a->isEnabled() || FAusgabe.Beschaeftigt || FAusgabe.AktFahrt + 1 >= FAusgabe.Anzahl()) return;
+    a->setEnabled(false);
+    Navigieren([this] {
+        ++FAusgabe.AktFahrt;
+        return true;
+    });
+}
+
+void TFahrtenAusgabeForm::BesteClick() {
+    Navigieren([this] {
+        FAusgabe.Beste();
+        return true;
+    });
+}
+
+void TFahrtenAusgabeForm::SchlechtesteClick() {
+    Navigieren([this] {
+        FAusgabe.Schlechteste();
+        return true;
+    });
+}
+
+void TFahrtenAusgabeForm::SortierenClick(std::uint8_t modus) {
+    FAusgabe.Sortieren(modus);
+    FahrtZeigen(0);
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::NachAbfahrtClick() { SortierenClick(FAusgabe.AbfahrtSortModus()); }
+
+void TFahrtenAusgabeForm::FahrenStattWartenClick() {
+    if (::GrundEinstellungen) ::GrundEinstellungen->FahrenStattWarten = Aktion("MenuItemFahrenStattWarten")->isChecked();
+    SortierenClick(FAusgabe.FahrtenAktuell->SortModus);
+}
+
+void TFahrtenAusgabeForm::SperrenClick() {
+    FAusgabe.FlagUmschalten(FAusgabe.AktFahrt, FahrtFlagGesperrt);
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::MarkierenClick() {
+    FAusgabe.FlagUmschalten(FAusgabe.AktFahrt, FahrtFlagSammlung);
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::ListBoxFahrtenClick() {
+    const int zeile = ListBoxFahrten->currentRow();
+    if (zeile < 0 || zeile == FAusgabe.AktFahrt || FAusgabe.Beschaeftigt) return;
+    FAusgabe.AktFahrt = zeile;
+    FahrtZeigen(zeile);
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::HinweisClick(QAction* aktion) {
+    if (aktion == Aktion("MenuItemMobHinweise")) {
+        FAusgabe.MobilitaetsSortierung = false;
+        DetailzeilenBilden();
+        ListBoxFahrten->viewport()->update();
+        return;
+    }
+    DetailzeilenBilden();
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::TarifClick() {
+    const bool an = Aktion("MenuItemTarif")->isChecked();
+    if (::GrundEinstellungen) ::GrundEinstellungen->FAusgabeTarifHinweise = an;
+    if (an) {
+        FAusgabe.AngezeigteFahrtKennung = 0;
+        FahrtZeigen(FAusgabe.AktFahrt);
+    } else {
+        DetailzeilenBilden();
+    }
+    Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::AnsichtClick(QAction* aktion) {
+    const bool an = aktion->isChecked();
+    if (aktion == Aktion("MenuItemSymbolleiste")) ToolBar->setVisible(an);
+    if (aktion == Aktion("MenuItemFahrtenliste")) ListBoxFahrten->setVisible(an);
+    if (aktion == Aktion("MenuItemStatusleiste")) statusBar()->setVisible(an);
+}
+
+void TFahrtenAusgabeForm::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->modifiers() == Qt::NoModifier || ereignis->modifiers() == Qt::KeypadModifier) {
+        if (ereignis->key() == Qt::Key_Left) {
+            BesserClick();
+            ereignis->accept();
+            return;
+        }
+        if (ereignis->key() == Qt::Key_Right) {
+            SchlechterClick();
+            ereignis->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(ereignis);
+}
+
+bool TFahrtenAusgabeForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // The arrow keys move through the journeys from wherever the focus is in the window.
+    if ((objekt == ListBoxFahrten || objekt == ListBoxFahrt) && ereignis->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ereignis);
+        if ((k->key() == Qt::Key_Left || k->key() == Qt::Key_Right) &&
+            (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier)) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    if (objekt == ListBoxFahrten->viewport()) {
+        auto zeileBei = [this](const QPoint& p) {
+            const QModelIndex index = ListBoxFahrten->indexAt(p);
+            return index.isValid() ? index.row() : -1;
+        };
+        if (ereignis->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(ereignis);
+            if (m->button() == Qt::LeftButton) FAusgabe.MarkeDruecken(zeileBei(m->pos()), m->pos().x());
+        } else if (ereignis->type() == QEvent::MouseButtonRelease) {
+            auto* m = static_cast<QMouseEvent*>(ereignis);
+            if (m->button() == Qt::LeftButton) {
+                const int zeile = zeileBei(m->pos());
+                bool geaendert = FAusgabe.MarkeLoslassen(zeile, m->pos().x());
+                // A click on a row also selects its journey.
+                if (zeile >= 0 && zeile != FAusgabe.AktFahrt && !FAusgabe.Beschaeftigt) {
+                    FAusgabe.AktFahrt = zeile;
+                    FahrtZeigen(zeile);
+                    geaendert = true;
+                }
+                if (geaendert) Aktualisieren();
+            }
+        } else if (ereignis->type() == QEvent::MouseMove) {
+            auto* m = static_cast<QMouseEvent*>(ereignis);
+            switch (TFahrtenAusgabe::MarkenSpalte(m->pos().x())) {
+                case TFahrtenAusgabe::MarkeSammlung:
+                    ListBoxFahrten->setToolTip(Q("Fahrt für Fahrtensammlung markieren"));
+                    break;
+                case TFahrtenAusgabe::MarkeSperre:
+                    ListBoxFahrten->setToolTip(Q("Fahrt sperren (bei neuer Verbindung nicht löschen)"));
+                    break;
+                default:
+                    ListBoxFahrten->setToolTip(QString());
+            }
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+int TFahrtenAusgabeForm::ZeichenBreite() const {
+    return QFontMetrics(ListBoxFahrten->font()).horizontalAdvance(QLatin1Char('x'));
+}
+
+void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const QRect& r, bool ausgewaehlt) {
+    const bool fokus = ListBoxFahrten->hasFocus();
+    const QPalette& pal = ListBoxFahrten->palette();
+    const QColor grund = pal.color(QPalette::Base);
+    QColor schrift = pal.color(QPalette::Text);
+    painter.save();
+    if (ausgewaehlt && fokus) {
+        painter.fillRect(r, pal.color(QPalette::Highlight));
+        schrift = pal.color(QPalette::HighlightedText);
+    } else {
+        painter.fillRect(r, grund);
+    }
+    const TFahrtenZeile z = FAusgabe.Zeile(i, Aktion("MenuItemMobHinweise")->isChecked());
+    if (z.Nummer.empty()) {
+        painter.restore();
+        return;
+    }
+    const int w = ZeichenBreite();
+    const QFontMetrics m(ListBoxFahrten->font());
+    const int basis = r.top() + (r.height() - m.height()) / 2 + m.ascent();
+    // The two marks in the first 40 pixels.
+    painter.fillRect(QRect(r.left(), r.top(), 40, r.height()), grund);
+    auto marke = [&](int x, bool an, const QColor& farbe) {
+        const int d = std::min(10, r.height() - 4);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(an ? farbe : QColor(0xc0, 0xc0, 0xc0));
+        if (an)
+            painter.drawEllipse(QRect(r.left() + x - d / 2, r.top() + (r.height() - d) / 2, d, d));
+        else
+            painter.drawEllipse(QRect(r.left() + x - 2, r.top() + r.height() / 2 - 2, 4, 4));
+    };
+    marke(9, z.Sammlung, QColor(0, 0x80, 0));
+    marke(26, z.Gesperrt, QColor(0xff, 0, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(ListBoxFahrten->font());
+    auto rechts = [&](const std::string& text, int x, const QColor& farbe) {
+        const QString q = Q(text);
+        painter.setPen(farbe);
+        painter.drawText(r.left() + x - m.horizontalAdvance(q), basis, q);
+    };
+    auto mitte = [&](const std::string& text, int x, int breite, const QColor& farbe) {
+        const QString q = Q(text);
+        painter.setPen(farbe);
+        painter.drawText(r.left() + x + (breite - m.horizontalAdvance(q)) / 2, basis, q);
+    };
+    rechts(z.Nummer, 26 + 8 * w, schrift);
+    rechts(z.Abfahrt, 26 + 15 * w, schrift);
+    int x = 26 + 17 * w;
+    const int plaetze = std::max<int>(FAusgabe.FahrtenAktuell->MaxTeilFahrten, static_cast<int>(z.Linien.size()));
+    for (int s = 0; s < plaetze; ++s) {
+        if (s < static_cast<int>(z.Linien.size())) {
+            const QColor farbe = ausgewaehlt && fokus ? schrift : FarbeAlsQColor(LinienSchriftfarbe(z.Linien[s].Linie));
+            mitte(z.Linien[s].Text, x, 6 * w, farbe);
+            if (s + 1 < static_cast<int>(z.Linien.size())) mitte("-", x + 6 * w, w, schrift);
+        }
+        x += 7 * w;
+    }
+    rechts(z.Ankunft, x + 6 * w, schrift);
+    rechts(z.Fahrzeit, x + 16 * w, schrift);
+    if (z.Rollstuhl) {
+        const QPixmap bild = Rollstuhl(m.ascent());
+        painter.drawPixmap(r.left() + x + 19 * w, basis - bild.height(), bild);
+    }
+    if (ausgewaehlt && !fokus) {
+        painter.setPen(pal.color(QPalette::Highlight));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// TFahrtenAusgabeForm ("Suchergebnis - Fahrtenausgabe"): the window that shows the journeys of a
+// connection search. The upper list ListBoxFahrten holds one owner-drawn row per journey, the lower list
+// ListBoxFahrt the rows of the selected journey. Toolbar, menus and status bar carry the commands on the
+// selected journey. What the window decides lives in TFahrtenAusgabe (shell/FahrtenAusgabe.h); the
+// window paints and calls it. There is one such window per run, found by its name "FahrtenAusgabeForm".
+#include <QtWidgets/QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "shell/FahrtenAusgabe.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class TFahrtDetailListe;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class TAnzeigeFahrt;
+class TOrt;
+struct TPlanerUmgebung;
+
+class TFahrtenAusgabeForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // The window holds the environment's reference for its sorts; the caller keeps it alive.
+    explicit TFahrtenAusgabeForm(const TPlanerUmgebung& umgebung, QWidget* owner = nullptr);
+    ~TFahrtenAusgabeForm() override;
+
+    // What the main window calls.
+    void ListeWaehlen(bool ewigeListe);
+    void ChronologischSetzen(bool chronologisch);
+    void NachSucheZeigen();
+    void AlleMarkieren();
+
+    // Shows journey i of the list shown (or clears the display), then the window's state.
+    void FahrtZeigen(int i);
+    void Aktualisieren();
+    void VergleichstextSetzen();
+
+    // The main window's commands: a new connection request, and a further search (code, start, destination).
+    std::function<void()> NeueVerbindung;
+    std::function<void(int, const TOrt*, const TOrt*)> SucheAnfordern;
+
+    // The display model of the shown journey.
+    std::unique_ptr<TAnzeigeFahrt> AnzeigeFahrt;
+
+    TFahrtenAusgabe& Ausgabe() { return FAusgabe; }
+    const TFahrtenAusgabe& Ausgabe() const { return FAusgabe; }
+    // The width of "x" in the journey list's font (the unit of its columns).
+    int ZeichenBreite() const;
+
+    QListWidget* ListBoxFahrten = nullptr;
+    TFahrtDetailListe* ListBoxFahrt = nullptr;
+    QSplitter* Splitter = nullptr;
+    QLabel* LabelAktBox = nullptr;
+    QLabel* StatusPanel[3] = {};
+    QToolBar* ToolBar = nullptr;
+    QToolButton* SpeedButtonBesser = nullptr;
+    QToolButton* SpeedButtonSchlechter = nullptr;
+    QToolButton* SpeedButtonMobilitaet = nullptr;
+
+    // Every menu item and command by its component name ("MenuItemBesser", ...).
+    QAction* Aktion(const char* name) const;
+    std::map<std::string, QAction*> Aktionen;
+    // The commands built elsewhere than in this window; they stay disabled here.
+    std::set<QAction*> NichtHier;
+
+    // Handlers.
+    void BesserClick();
+    void SchlechterClick();
+    void BesteClick();
+    void SchlechtesteClick();
+    void SortierenClick(std::uint8_t modus);
+    void NachAbfahrtClick();
+    void FahrenStattWartenClick();
+    void SperrenClick();
+    void MarkierenClick();
+    void ListBoxFahrtenClick();
+    void HinweisClick(QAction* aktion);
+    void TarifClick();
+    void AnsichtClick(QAction* aktion);
+
+    // Paints row i of the journey list into the rectangle.
+    void ListBoxFahrtenDrawItem(class QPainter& painter, int i, const QRect& rechteck, bool ausgewaehlt);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void moveEvent(QMoveEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void MenuesAnlegen();
+    QAction* NeueAktion(QMenu* menu, const char* name, const char* text, bool hier = true);
+    void Navigieren(const std::function<bool()>& schritt);
+    void NavigationSetzen(bool gelb, const std::string& hintBesser, const std::string& hintSchlechter);
+    void DetailzeilenBilden();
+    void FensterRechteckMerken();
+
+    TFahrtenAusgabe FAusgabe;
+    QRect FFensterRechteck;
+    int FAngezeigt = -1;  // index of the journey whose rows show
+    bool FFertig = false;
+};
