@@ -36,6 +36,9 @@ int BefehlKnoten(const TBefehlsArgumente& argumente);
 // qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]: one
 // connection search, headless; the passes and the journeys found.
 int BefehlSuche(const TBefehlsArgumente& argumente);
+// qdtool search DIR --queries FILE d.m.yyyy [--methods A|B|AB] [--sicherheit N]: the departure searches
+// of a query file (tools/gtfs/RouterAbfragen.h), one answer line each and the summary line of the times.
+int BefehlSucheAnfragen(const TBefehlsArgumente& argumente);
 // qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
 int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 
@@ -44,3 +47,6 @@ int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 class THaltestellen;
 std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::string& text);
 int UhrzeitArgument(const std::string& text);
+// The search methods A, B or AB; the search accuracy 1 to 100.
+void MethodenArgument(const std::string& text, bool& methodeA, bool& methodeB);
+int SicherheitArgument(const std::string& text);
