@@ -148,12 +148,15 @@ void MethodeBerichten(const TMethode& methode, const std::vector<TRouterAbfrage>
         }
     }
     const TRouterZeiten z = RouterZeitenBerechnen(zeiten);
-    const double verhaeltnis =
-        ref.Kennzahlen.Median > 0 ? static_cast<double>(z.Median) / static_cast<double>(ref.Kennzahlen.Median) : 0;
+    // The ratio of the medians; none while the reference's median is below the clock's microsecond.
+    const std::string verhaeltnis =
+        ref.Kennzahlen.Median > 0
+            ? ZahlMitPunkt(static_cast<double>(z.Median) / static_cast<double>(ref.Kennzahlen.Median), 0) + "x"
+            : std::string("-");
     Aus("| %-4s | %8s | %8s | %9s | %8s | %8s | %8s | %9s | %7s | %9s | %8s | %7s |", methode.Name,
                 Ms(z.Median).c_str(), Ms(z.P95).c_str(), Ms(z.Max).c_str(), Ms(ref.Kennzahlen.Median).c_str(),
                 Ms(ref.Kennzahlen.P95).c_str(), Ms(ref.Kennzahlen.Max).c_str(),
-                (ZahlMitPunkt(verhaeltnis, 0) + "x").c_str(), Prozent(gleich, beantwortet).c_str(),
+                verhaeltnis.c_str(), Prozent(gleich, beantwortet).c_str(),
                 spaeter ? ZahlMitPunkt(mehrMinuten / static_cast<double>(spaeter), 1).c_str() : "-",
                 Prozent(nichts, beantwortet).c_str(), methode.B ? Prozent(grenze, abfragen.size()).c_str() : "-");
     if (frueher > 0)
