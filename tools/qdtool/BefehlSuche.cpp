@@ -1,7 +1,7 @@
 // qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]:
-// one connection search (the query-file form is BefehlSucheAnfragen.cpp) as the program runs it, headless: the passes it ran and the journeys it found,
-// leg by leg, in a stable text form. Boxes of the search are printed on stderr and answered with their
-// default button.
+// one connection search as the program runs it, headless: the passes it ran and the journeys it found,
+// leg by leg, in a stable text form (the query-file form is BefehlSucheAnfragen.cpp). Boxes of the search
+// are printed on stderr and answered with their default button.
 #include <cmath>
 #include <string>
 
