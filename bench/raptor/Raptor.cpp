@@ -100,10 +100,10 @@ int TRaptor::Index(const std::string& id) const {
     return it->second;
 }
 
-TRaptorErgebnis TRaptor::Suchen(const std::string& vonId, const std::string& nachId, int abfahrt) const {
+TRouterAntwort TRaptor::Suchen(const std::string& vonId, const std::string& nachId, int abfahrt) const {
     const int von = Index(vonId), ziel = Index(nachId);
     const std::size_t n = FIds.size();
-    TRaptorErgebnis ergebnis;
+    TRouterAntwort ergebnis;
     if (von == ziel) return {true, abfahrt, 0};
 
     std::vector<int> beste(n, Nie);    // earliest arrival so far (any round)

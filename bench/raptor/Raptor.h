@@ -19,13 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
-struct TGtfsFeed;
+#include "tools/gtfs/RouterAbfragen.h"
 
-struct TRaptorErgebnis {
-    bool Gefunden = false;
-    int Ankunft = 0;    // seconds of the service day
-    int Umstiege = 0;   // trips - 1 (0 for a walk or no trip at all)
-};
+struct TGtfsFeed;
 
 class TRaptor {
 public:
@@ -34,7 +30,7 @@ public:
 
     // Earliest arrival at the stop nach leaving von at abfahrt (seconds). Unknown stop ids give an
     // EQdException naming the id.
-    TRaptorErgebnis Suchen(const std::string& von, const std::string& nach, int abfahrt) const;
+    TRouterAntwort Suchen(const std::string& von, const std::string& nach, int abfahrt) const;
 
     int Haltestellen() const { return static_cast<int>(FIds.size()); }
     int Routen() const { return static_cast<int>(FRouten.size()); }

@@ -1,11 +1,11 @@
 // qd_raptor FEED d.m.yyyy ANFRAGEN: the reference router over a GTFS feed. Reads the query file (see
-// RaptorAbfragen.h), answers every query on the service day and writes one line a query and the summary
+// tools/gtfs/RouterAbfragen.h), answers every query on the service day and writes one line a query and the summary
 // to stdout. The times are informative only: they depend on the machine.
 #include <chrono>
 #include <cmath>
 
 #include "bench/raptor/Raptor.h"
-#include "bench/raptor/RaptorAbfragen.h"
+#include "tools/gtfs/RouterAbfragen.h"
 #include "foundation/Dateien.h"
 #include "foundation/Datum.h"
 #include "foundation/DatumZeit.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         std::vector<long long> zeiten;
         for (const TRouterAbfrage& a : abfragen) {
             const auto start = std::chrono::steady_clock::now();
-            const TRaptorErgebnis e = router.Suchen(a.Von, a.Nach, a.Abfahrt);
+            const TRouterAntwort e = router.Suchen(a.Von, a.Nach, a.Abfahrt);
             const auto dauer = std::chrono::steady_clock::now() - start;
             zeiten.push_back(std::chrono::duration_cast<std::chrono::microseconds>(dauer).count());
             AusgabeZeile(Utf8ZuAnsi(RouterAntwortZeile(a, e, zeiten.back())));

@@ -9,6 +9,8 @@
 #include "foundation/DatumZeit.h"
 #include "foundation/Fehler.h"
 #include "foundation/Uhrzeit.h"
+#include "planner/AdjazenzMatrix.h"
+#include "planner/AdjazenzMatrixFile.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/tools/HandFeed.h"
 #include "timetable/DatumsListe.h"
@@ -149,6 +151,26 @@ TEST_F(GtfsImport, UmstiegeUndKnoten) {
     ASSERT_EQ(knoten.Count(), 1);
     EXPECT_EQ(knoten.KnotenHSt(Nummer("E")), Nummer("C"));
     EXPECT_EQ(knoten.KnotenHSt(Nummer("A")), Nummer("A"));
+}
+
+// The node files of method A come with the import: the four stops served by a line are the nodes (E only
+// belongs to a transfer node), the matrix holds the shortest riding times of the plans.
+TEST_F(GtfsImport, Knotendateien) {
+    EXPECT_EQ(ergebnis.Knoten, 4);
+    EXPECT_TRUE(ergebnis.KnotenDateien);
+    const TAdjazenzMatrixFile matrix(Pfad("TABELLEN\\") + KnotenDateiName);
+    ASSERT_EQ(matrix.GetN(), 4);
+    EXPECT_EQ(matrix.Position(Nummer("E")), -1);
+    const auto abstand = [&](const char* von, const char* nach) {
+        int fehler = 0;
+        const int wert = matrix.Abstand(matrix.Position(Nummer(von)), matrix.Position(Nummer(nach)), fehler);
+        EXPECT_EQ(fehler, 0) << von << " -> " << nach;
+        return wert;
+    };
+    EXPECT_EQ(abstand("A", "C"), 20);
+    EXPECT_EQ(abstand("B", "C"), 10);
+    EXPECT_EQ(abstand("C", "A"), KeineVerbindung);  // no trip runs back
+    EXPECT_EQ(abstand("A", "A"), 0);
 }
 
 TEST_F(GtfsImport, KalenderDerPeriode) {

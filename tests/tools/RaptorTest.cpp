@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/raptor/Raptor.h"
-#include "bench/raptor/RaptorAbfragen.h"
+#include "tools/gtfs/RouterAbfragen.h"
 #include "foundation/Fehler.h"
 #include "tests/tools/HandFeed.h"
 #include "tools/gtfs/GtfsFeed.h"
@@ -38,7 +38,7 @@ class RaptorHandrechnung : public ::testing::TestWithParam<RaptorFall> {};
 TEST_P(RaptorHandrechnung, FruehesteAnkunft) {
     const RaptorFall& fall = GetParam();
     const TRaptor router(Feed(), fall.Datum);
-    const TRaptorErgebnis e = router.Suchen(fall.Von, fall.Nach, GtfsZeitLesen(fall.Abfahrt));
+    const TRouterAntwort e = router.Suchen(fall.Von, fall.Nach, GtfsZeitLesen(fall.Abfahrt));
     if (std::string(fall.Ankunft) == "-") {
         EXPECT_FALSE(e.Gefunden) << GtfsZeitText(e.Ankunft);
         return;
@@ -117,4 +117,32 @@ TEST(RouterAbfragen, Zusammenfassung) {
     std::vector<long long> zeiten;
     for (int i = 1; i <= 20; ++i) zeiten.push_back(21 - i);  // 20 .. 1
     EXPECT_EQ(RouterZusammenfassung(zeiten), "Zusammenfassung: 20 Anfragen, Median 10 µs, p95 19 µs, Mittelwert 10.5 µs");
+}
+
+// A query file written by one router is read back alike by every other: ids with a comma are quoted.
+TEST(RouterAbfragen, TextLiestSichZurueck) {
+    const std::vector<TRouterAbfrage> abfragen{{"A", "D", 7 * 3600 + 55 * 60}, {"Markt, Süd", "C", 25 * 3600}};
+    const std::string text = RouterAbfragenText(abfragen);
+    EXPECT_EQ(text, "A,D,07:55:00\n\"Markt, Süd\",C,25:00:00\n");
+    const auto gelesen = RouterAbfragenLesen(text);
+    ASSERT_EQ(gelesen.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(gelesen[i].Von, abfragen[i].Von);
+        EXPECT_EQ(gelesen[i].Nach, abfragen[i].Nach);
+        EXPECT_EQ(gelesen[i].Abfahrt, abfragen[i].Abfahrt);
+    }
+}
+
+TEST(RouterAbfragen, Kennzahlen) {
+    const TRouterZeiten leer = RouterZeitenBerechnen({});
+    EXPECT_EQ(leer.Anzahl, 0u);
+    EXPECT_EQ(leer.Max, 0);
+    // Odd count: the middle value; the largest is the maximum whatever the order.
+    const TRouterZeiten z = RouterZeitenBerechnen({5, 300, 1, 2, 4});
+    EXPECT_EQ(z.Anzahl, 5u);
+    EXPECT_EQ(z.Median, 4);
+    EXPECT_EQ(z.P95, 300);
+    EXPECT_EQ(z.Max, 300);
+    EXPECT_DOUBLE_EQ(z.Mittel, 62.4);
+    EXPECT_EQ(ZahlMitPunkt(1234.5678, 2), "1234.57");
 }

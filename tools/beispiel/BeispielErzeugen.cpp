@@ -33,7 +33,6 @@
 #include "foundation/QDSRecordTypen.h"
 #include "foundation/Text1252.h"
 #include "foundation/Zahltexte.h"
-#include "planner/AdjazenzMatrix.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/OptionsFile.h"
 #include "timetable/Betreiber.h"
@@ -57,6 +56,7 @@
 #include "tools/beispiel/BeispielTarif.h"
 #include "tools/beispiel/BeispielTarifInfo.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
+#include "tools/beispiel/KnotenDateien.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 
 namespace fs = std::filesystem;
@@ -187,33 +187,6 @@ TPlanZahlen PlaeneSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz
     return zahlen;
 }
 
-// The node files of search method A (node index and adjacency matrix) in the tables folder, built from
-// the plans just written. The all-pairs step grows with the cube of the nodes and the matrix file with
-// their square (4000 nodes: 32 MB), so a network beyond MaxKnotenFurMatrix nodes goes without them; the
-// benchmark network of 500 lines (about 2900 nodes) still has them, for search method A.
-constexpr int MaxKnotenFurMatrix = 4000;
-
-void KnotenDateienSchreiben(const TBeispielZiel& ziel) {
-    THaltestellen haltestellen;
-    haltestellen.LoadFromFile(ziel.Listen + HaltestellenListenMuster);
-    int knoten = 0;
-    for (int i = 0; i < haltestellen.Count(); ++i) {
-        const THaltestelle* h = haltestellen.Items(i);
-        if (h && h->Linien && h->Linien->Count() > 0) ++knoten;
-    }
-    if (knoten > MaxKnotenFurMatrix) {
-        AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(knoten) + " Knoten.");
-        return;
-    }
-    TGesamtfahrplan gesamt(&haltestellen);
-    gesamt.OrdnerOeffnen(ziel.Plaene);
-    TAdjazenzMatrix matrix;
-    TAdjazenzMatrixErstellenControls controls;
-    const bool erstellt = matrix.Erstellen(ziel.Tabellen, gesamt, controls);
-    gesamt.Close();
-    if (!erstellt) throw EInOutError(ziel.Tabellen + "KNOTEN.AJM", controls.Zeilen.back());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,7 +222,9 @@ int main(int argc, char** argv) {
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);
-        KnotenDateienSchreiben(ziel);
+        // A large benchmark network goes without node files (see KnotenDateien.h).
+        if (const int knoten = KnotenDateienSchreiben(ziel); knoten > MaxKnotenFurMatrix)
+            AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(knoten) + " Knoten.");
         if (KonsolenFehlerAnzahl() > 0) Abbruch("Das Beispielsystem ist unvollständig (siehe Meldungen).");
         AusgabeZeile("Beispielsystem " + netz.Region + " " + std::to_string(jahr) + " in " +
                      Utf8ZuAnsi(aufruf.Ordner) + ": " + std::to_string(netz.Haltestellen.size() - 1) +

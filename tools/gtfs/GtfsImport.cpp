@@ -38,6 +38,7 @@
 #include "tools/beispiel/BeispielSeitendateien.h"
 #include "tools/beispiel/BeispielSystem.h"
 #include "tools/beispiel/BeispielTabellen.h"
+#include "tools/beispiel/KnotenDateien.h"
 #include "tools/gtfs/GtfsFeed.h"
 #include "tools/gtfs/GtfsVerkehrsmittel.h"
 
@@ -538,6 +539,8 @@ TGtfsImportErgebnis TImport::Ausfuehren() {
     FTabellen.Schreiben(FZiel.Tabellen, FNetz);
     VersionSchreiben(FZiel, {"1", GtfsGeltungszeit, "GTFS-Import", "GTFS-Import", "GTFS-Feed", "GTFS",
                              "Aus einem GTFS-Feed übernommen"});
+    FErgebnis.Knoten = KnotenDateienSchreiben(FZiel);
+    FErgebnis.KnotenDateien = FErgebnis.Knoten <= MaxKnotenFurMatrix;
     return FErgebnis;
 }
 

@@ -21,8 +21,8 @@
 //                period and one day on each side, validity label "GTFS"
 //   side files   empty tables (and empty files) for everything the feed has no data for: tariffs,
 //                stop equipment, boarding hints, colours, districts of the street files
-//
-// The node files of the planner's search are not written here.
+//   node files   KNOTEN.IND and KNOTEN.AJM of search method A, built from the plans written; a system of
+//                more than MaxKnotenFurMatrix nodes goes without them (tools/beispiel/KnotenDateien.h)
 #include <string>
 
 #include "foundation/DatumZeit.h"
@@ -36,6 +36,8 @@ struct TGtfsImportErgebnis {
     int Fahrten = 0;
     int Fussnoten = 0;
     int Ausgelassen = 0;  // trips left out (no day in the period, fewer than two stops, past 31:59)
+    int Knoten = 0;       // stops served by a line
+    bool KnotenDateien = false;  // the node files were written
     TDateTime Von = 0, Bis = 0;
 };
 

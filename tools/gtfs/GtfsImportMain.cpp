@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
                      " Linien, " + std::to_string(e.Plaene) + " Linienpläne, " + std::to_string(e.Fahrten) +
                      " Fahrten, " + std::to_string(e.Fussnoten) + " Fußnoten, " +
                      std::to_string(e.Ausgelassen) + " Fahrten ausgelassen.");
+        if (!e.KnotenDateien)
+            AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(e.Knoten) + " Knoten.");
         if (KonsolenFehlerAnzahl() > 0) {
             FehlerZeile("Das Fahrplansystem ist unvollständig (siehe Meldungen).");
             return 1;

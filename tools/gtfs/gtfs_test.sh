@@ -1,7 +1,7 @@
 #!/bin/sh
 # The GTFS tools together: the hand-written feed imported loads without a message and checks clean; the
 # sample exported, imported and exported again gives the same trips on the day; the reference router
-# answers a query file on the export; a damaged feed gives a German message and no system.
+# answers a query file on the export and agrees with the planner on the sample's cases; a damaged feed gives a German message and no system.
 # Arguments: qd_beispiel, qdtool, qd_gtfs_import, qd_raptor, the hand-written feed, a scratch folder.
 set -u
 beispiel="$1"
@@ -75,6 +75,38 @@ if ! grep -q -E '^10001,10002,07:55:00,[0-9]{2}:[0-9]{2}:00,[0-9]+,[0-9]+$' "$or
     echo "FEHLER: Antwortzeile des Routers"; cat "$ordner/raptor.txt"; fehler=1
 fi
 pruefe raptor "$ordner/raptor.txt" "Zusammenfassung: 2 Anfragen, Median "
+
+# The sample's searches where the planner finds the best journey (the cases of qdtool_suche), asked of the
+# planner through a query file and of the reference router on the export of the same day: the same
+# earliest arrivals. (The transfers may differ: for 2 -> 29 the planner's journey leaves later with two
+# changes, the reference's earliest arrival with the fewest trips has one.)
+"$qdtool" gtfs-export "$ordner/beispiel" 11.3.2026 "$ordner/feed-maerz" > "$ordner/export-maerz.txt" 2>&1 || { echo "FEHLER: Export März"; cat "$ordner/export-maerz.txt"; fehler=1; }
+printf '# Beispielfälle\n10001,10027,07:00:00\n10001,10030,07:00:00\n10002,10029,08:00:00\n' > "$ordner/faelle.txt"
+"$qdtool" search "$ordner/beispiel" --queries "$ordner/faelle.txt" 11.3.2026 > "$ordner/faelle-planer.txt" 2> "$ordner/faelle-planer.err" || { echo "FEHLER: qdtool search --queries"; cat "$ordner/faelle-planer.err"; fehler=1; }
+"$raptor" "$ordner/feed-maerz" 11.3.2026 "$ordner/faelle.txt" > "$ordner/faelle-raptor.txt" 2>&1 || { echo "FEHLER: Router März"; cat "$ordner/faelle-raptor.txt"; fehler=1; }
+pruefe planer "$ordner/faelle-planer.txt" "10001,10027,07:00:00,07:31:00,0,"
+pruefe planer "$ordner/faelle-planer.txt" "10001,10030,07:00:00,08:01:00,1,"
+pruefe planer "$ordner/faelle-planer.txt" "10002,10029,08:00:00,09:55:00,2,"
+pruefe planer "$ordner/faelle-planer.txt" "Zusammenfassung: 3 Anfragen, Median "
+pruefe raptor "$ordner/faelle-raptor.txt" "10002,10029,08:00:00,09:55:00,1,"
+cut -d, -f1-4 "$ordner/faelle-planer.txt" | grep -v '^Zusammenfassung' > "$ordner/faelle-planer-ohne-zeit.txt"
+cut -d, -f1-4 "$ordner/faelle-raptor.txt" | grep -v '^Zusammenfassung' > "$ordner/faelle-raptor-ohne-zeit.txt"
+if ! cmp -s "$ordner/faelle-planer-ohne-zeit.txt" "$ordner/faelle-raptor-ohne-zeit.txt"; then
+    echo "FEHLER: Planer und Referenz verschieden"; diff "$ordner/faelle-planer-ohne-zeit.txt" "$ordner/faelle-raptor-ohne-zeit.txt"; fehler=1
+fi
+# A stop the system does not have: a German message naming it, no answer line.
+printf '10001,99999,07:00:00\n' > "$ordner/unbekannt.txt"
+if "$qdtool" search "$ordner/beispiel" --queries "$ordner/unbekannt.txt" 11.3.2026 > "$ordner/unbekannt-planer.txt" 2>&1; then
+    echo "FEHLER: unbekannte Haltestelle ohne Fehler"; fehler=1
+fi
+pruefe unbekannt "$ordner/unbekannt-planer.txt" "Unbekannte Haltestelle '99999'."
+# A query file without the date: the usage of the query-file form.
+"$qdtool" search "$ordner/beispiel" --queries "$ordner/faelle.txt" > "$ordner/aufruf.txt" 2>&1
+pruefe aufruf "$ordner/aufruf.txt" "Aufruf: qdtool search VERZEICHNIS --queries DATEI T.M.JJJJ"
+# The sample's node files come from the shared writer.
+pruefe knoten "$ordner/beispiel.txt" "Beispielsystem"
+[ -s "$ordner/beispiel/TABELLEN/KNOTEN.AJM" ] || { echo "FEHLER: Knotendateien des Beispiels fehlen"; fehler=1; }
+[ -s "$ordner/zurueck/TABELLEN/KNOTEN.AJM" ] || { echo "FEHLER: Knotendateien des Imports fehlen"; fehler=1; }
 
 # A damaged feed: a German message naming file, line and value; nothing is written.
 mkdir -p "$ordner/kaputt"

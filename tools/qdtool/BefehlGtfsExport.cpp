@@ -47,6 +47,7 @@
 #include "timetable/VerkehrsmittelCodes.h"
 #include "timetable/Zeitwerte.h"
 #include "tools/gtfs/GtfsFeed.h"
+#include "tools/gtfs/GtfsHaltestellenIds.h"
 #include "tools/gtfs/GtfsVerkehrsmittel.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
@@ -63,21 +64,6 @@ struct TExport {
     std::map<std::int32_t, std::string> HaltestellenIds;  // stop number -> stop_id, in number order
     std::set<std::string> Linien;                         // route ids written
 };
-
-// The stop_id of every stop: its HStID when that is unique and not empty, else its number.
-std::unordered_map<std::int32_t, std::string> HaltestellenIdsBilden(const THaltestellen& liste) {
-    std::unordered_map<std::string, int> haeufigkeit;
-    for (int i = 1; i < liste.Count(); ++i)
-        if (const THaltestelle* h = liste[i]; h && !h->HStID.empty()) ++haeufigkeit[h->HStID];
-    std::unordered_map<std::int32_t, std::string> ids;
-    for (int i = 1; i < liste.Count(); ++i) {
-        const THaltestelle* h = liste[i];
-        if (!h) continue;
-        ids[h->Nummer] = !h->HStID.empty() && haeufigkeit[h->HStID] == 1 ? AnsiZuUtf8(h->HStID)
-                                                                          : std::to_string(h->Nummer);
-    }
-    return ids;
-}
 
 // The time of a cell in minutes of the operating day without its boarding or alighting mark; -1 for an
 // empty cell and the destination marker. (Read from GetZeit, which keeps the marks in both time models.)

@@ -1,7 +1,8 @@
 // qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]
 // [--fbx FILE]: one connection search as the program runs it, headless: the passes it ran and the journeys
-// it found, leg by leg, in a stable text form; with --fbx the journeys are also saved as a journey box.
-// Boxes of the search are printed on stderr and answered with their default button.
+// it found, leg by leg, in a stable text form; with --fbx the journeys are also saved as a journey box (the
+// query-file form is BefehlSucheAnfragen.cpp). Boxes of the search are printed on stderr and answered with
+// their default button.
 #include <cmath>
 #include <string>
 
@@ -50,17 +51,9 @@ TSuchArgumente ArgumenteLesen(const TBefehlsArgumente& argumente) {
         } else if (arg == "--via" && hatWert) {
             a.Uber = argumente[++i];
         } else if (arg == "--methods" && hatWert) {
-            const std::string m = argumente[++i];
-            if (m != "A" && m != "B" && m != "AB") throw EAufrufFehler("--methods erwartet A, B oder AB.");
-            a.MethodeA = m.find('A') != std::string::npos;
-            a.MethodeB = m.find('B') != std::string::npos;
+            MethodenArgument(argumente[++i], a.MethodeA, a.MethodeB);
         } else if (arg == "--sicherheit" && hatWert) {
-            const std::string s = argumente[++i];
-            char* ende = nullptr;
-            const long n = std::strtol(s.c_str(), &ende, 10);
-            if (s.empty() || *ende != '\0' || n < 1 || n > 100)
-                throw EAufrufFehler("--sicherheit erwartet eine Zahl von 1 bis 100.");
-            a.Sicherheit = static_cast<int>(n);
+            a.Sicherheit = SicherheitArgument(argumente[++i]);
         } else if (arg.rfind("--", 0) == 0) {
             throw EAufrufFehler("Unbekannte Option " + arg + ".");
         } else {

@@ -1,4 +1,6 @@
 // Argument readers shared by the subcommands of qdtool.
+#include <cstdlib>
+
 #include "foundation/Zahltexte.h"
 #include "timetable/Haltestellen.h"
 #include "tools/qdtool/QdToolBefehle.h"
@@ -23,4 +25,18 @@ int UhrzeitArgument(const std::string& text) {
         !GanzeZahlLesen(text, zeit) || zeit > 3159 || zeit % 100 > 59)
         throw EAufrufFehler("Ungültige Uhrzeit (HHMM, 0000 bis 3159): " + text);
     return zeit;
+}
+
+void MethodenArgument(const std::string& text, bool& methodeA, bool& methodeB) {
+    if (text != "A" && text != "B" && text != "AB") throw EAufrufFehler("--methods erwartet A, B oder AB.");
+    methodeA = text.find('A') != std::string::npos;
+    methodeB = text.find('B') != std::string::npos;
+}
+
+int SicherheitArgument(const std::string& text) {
+    char* ende = nullptr;
+    const long n = std::strtol(text.c_str(), &ende, 10);
+    if (text.empty() || *ende != '\0' || n < 1 || n > 100)
+        throw EAufrufFehler("--sicherheit erwartet eine Zahl von 1 bis 100.");
+    return static_cast<int>(n);
 }

@@ -7,12 +7,16 @@
 //   qdtool transfer DIR STOP LINE1 LINE2 HHMM   transfer time at a stop (UMSTZEIT.LST, EXPLUMST.LST)
 //   qdtool lines-at DIR STOP VTAG HHMM          lines serving a stop in an hour (HALTSTEL.TAB, LINIEN.TAB)
 //   qdtool check DIR              loads the side files with their readers: "ok <file>" or the error
-//   qdtool search DIR FROM TO d.m.yyyy HHMM [...] [--fbx FILE]   a connection search (journey box with --fbx)
+//   qdtool nodes DIR [STOP1 STOP2]              the node files: node count and shortest riding time
+//   qdtool search DIR FROM TO d.m.yyyy HHMM [...] [--fbx FILE]   one connection search, headless (journey box
+//                                                with --fbx)
+//   qdtool search DIR --queries FILE d.m.yyyy [...] the searches of a query file, one answer line each
 //   qdtool fbx DIR FILE           the journeys of a journey box, printed as search prints them
 //   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
 // stderr and exit code 1.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +49,10 @@ constexpr TBefehl kBefehle[] = {
     {"search", "VERZEICHNIS VON NACH T.M.JJJJ HHMM [--arrival] [--via HALTESTELLE] [--methods A|B|AB] [--sicherheit N] [--fbx DATEI]",
      "eine Verbindungssuche ohne Fenster", &BefehlSuche},
     {"fbx", "VERZEICHNIS DATEI", "die Fahrten einer Fahrtenbox", &BefehlFahrtenbox},
+    {"search", "VERZEICHNIS --queries DATEI T.M.JJJJ [--methods A|B|AB] [--sicherheit N]",
+     "die Abfahrtssuchen einer Anfragedatei (von_id,nach_id,HH:MM:SS je Zeile): frühste Ankunft, Umstiege, "
+     "Mikrosekunden",
+     &BefehlSucheAnfragen},
     {"gtfs-export", "VERZEICHNIS T.M.JJJJ ZIELORDNER", "die Fahrten eines Tages als GTFS-Feed schreiben",
      &BefehlGtfsExport},
 };
@@ -68,10 +76,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string name = Utf8ZuAnsi(argv[1]);
+    TBefehlsArgumente argumente;
+    for (int i = 2; i < argc; ++i) argumente.push_back(Utf8ZuAnsi(argv[i]));
+    const bool anfrageDatei = std::find(argumente.begin(), argumente.end(), "--queries") != argumente.end();
     for (const TBefehl& befehl : kBefehle) {
         if (befehl.Name != name) continue;
-        TBefehlsArgumente argumente;
-        for (int i = 2; i < argc; ++i) argumente.push_back(Utf8ZuAnsi(argv[i]));
+        // Two forms of search: the query file's row answers for --queries (its usage on a wrong call).
+        if (befehl.Name == "search" && anfrageDatei != (befehl.Ausfuehren == &BefehlSucheAnfragen)) continue;
         try {
             return befehl.Ausfuehren(argumente);
         } catch (const EAufrufFehler& e) {

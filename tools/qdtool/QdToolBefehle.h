@@ -39,6 +39,9 @@ int BefehlKnoten(const TBefehlsArgumente& argumente);
 int BefehlSuche(const TBefehlsArgumente& argumente);
 // qdtool fbx DIR FILE: the journeys of a journey box, printed as search prints them.
 int BefehlFahrtenbox(const TBefehlsArgumente& argumente);
+// qdtool search DIR --queries FILE d.m.yyyy [--methods A|B|AB] [--sicherheit N]: the departure searches
+// of a query file (tools/gtfs/RouterAbfragen.h), one answer line each and the summary line of the times.
+int BefehlSucheAnfragen(const TBefehlsArgumente& argumente);
 // qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
 int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 
@@ -50,3 +53,6 @@ std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::s
 int UhrzeitArgument(const std::string& text);
 // One journey in the stable text form of search: "Fahrt n: ab .. an .., Umstiege k", then a line per leg.
 void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltestellen);
+// The search methods A, B or AB; the search accuracy 1 to 100.
+void MethodenArgument(const std::string& text, bool& methodeA, bool& methodeB);
+int SicherheitArgument(const std::string& text);

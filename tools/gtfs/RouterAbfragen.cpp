@@ -1,11 +1,10 @@
-#include "bench/raptor/RaptorAbfragen.h"
+#include "tools/gtfs/RouterAbfragen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <numeric>
 
-#include "bench/raptor/Raptor.h"
 #include "foundation/Fehler.h"
 #include "foundation/Text1252.h"
 #include "tools/gtfs/GtfsCsv.h"
@@ -33,29 +32,48 @@ std::vector<TRouterAbfrage> RouterAbfragenLesen(const std::string& inhalt) {
     return abfragen;
 }
 
-std::string RouterAntwortZeile(const TRouterAbfrage& abfrage, const TRaptorErgebnis& ergebnis,
+std::string RouterAbfragenText(const std::vector<TRouterAbfrage>& abfragen) {
+    std::string text;
+    for (const TRouterAbfrage& a : abfragen)
+        text += CsvFeld(a.Von) + "," + CsvFeld(a.Nach) + "," + GtfsZeitText(a.Abfahrt) + "\n";
+    return text;
+}
+
+std::string RouterAntwortZeile(const TRouterAbfrage& abfrage, const TRouterAntwort& antwort,
                                long long mikrosekunden) {
     std::string zeile = CsvFeld(abfrage.Von) + "," + CsvFeld(abfrage.Nach) + "," + GtfsZeitText(abfrage.Abfahrt) + ",";
-    if (ergebnis.Gefunden)
-        zeile += GtfsZeitText(ergebnis.Ankunft) + "," + std::to_string(ergebnis.Umstiege);
+    if (antwort.Gefunden)
+        zeile += GtfsZeitText(antwort.Ankunft) + "," + std::to_string(antwort.Umstiege);
     else
         zeile += "-,-";
     return zeile + "," + std::to_string(mikrosekunden);
 }
 
-std::string RouterZusammenfassung(std::vector<long long> mikrosekunden) {
-    if (mikrosekunden.empty()) return "Zusammenfassung: 0 Anfragen";
+TRouterZeiten RouterZeitenBerechnen(std::vector<long long> mikrosekunden) {
+    TRouterZeiten z;
+    z.Anzahl = mikrosekunden.size();
+    if (mikrosekunden.empty()) return z;
     std::sort(mikrosekunden.begin(), mikrosekunden.end());
     const std::size_t n = mikrosekunden.size();
-    const long long median = n % 2 ? mikrosekunden[n / 2] : (mikrosekunden[n / 2 - 1] + mikrosekunden[n / 2]) / 2;
+    z.Median = n % 2 ? mikrosekunden[n / 2] : (mikrosekunden[n / 2 - 1] + mikrosekunden[n / 2]) / 2;
     const auto rang = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(n)));
-    const long long p95 = mikrosekunden[std::max<std::size_t>(rang, 1) - 1];
-    const double mittel =
-        static_cast<double>(std::accumulate(mikrosekunden.begin(), mikrosekunden.end(), 0LL)) / static_cast<double>(n);
-    // With a point whatever the locale: the lines are read by programs.
-    char puffer[32];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, mittel, std::chars_format::fixed, 1);
-    const std::string mittelText = fehler == std::errc() ? std::string(puffer, ende) : std::string("?");
-    return "Zusammenfassung: " + std::to_string(n) + " Anfragen, Median " + std::to_string(median) + " µs, p95 " +
-           std::to_string(p95) + " µs, Mittelwert " + mittelText + " µs";
+    z.P95 = mikrosekunden[std::max<std::size_t>(rang, 1) - 1];
+    z.Max = mikrosekunden.back();
+    z.Mittel = static_cast<double>(std::accumulate(mikrosekunden.begin(), mikrosekunden.end(), 0LL)) /
+               static_cast<double>(n);
+    return z;
+}
+
+std::string ZahlMitPunkt(double wert, int stellen) {
+    char puffer[64];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
+    return fehler == std::errc() ? std::string(puffer, ende) : std::string("?");
+}
+
+std::string RouterZusammenfassung(std::vector<long long> mikrosekunden) {
+    if (mikrosekunden.empty()) return "Zusammenfassung: 0 Anfragen";
+    const TRouterZeiten z = RouterZeitenBerechnen(std::move(mikrosekunden));
+    return "Zusammenfassung: " + std::to_string(z.Anzahl) + " Anfragen, Median " + std::to_string(z.Median) +
+           " µs, p95 " + std::to_string(z.P95) + " µs, Mittelwert " + ZahlMitPunkt(z.Mittel, 1) + " µs";
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The timetable systems of the planner benchmark, each in a temporary folder (removed when the object
+// goes): a generated network (the sample generator's --gross network of a number of lines) or a GTFS feed
+// imported, both with their node files built afresh (the build is timed: the preprocessing of method A)
+// and exported again as a GTFS feed of the benchmark day for the reference router, so that both routers
+// see exactly the same trips.
+#include <memory>
+#include <string>
+
+#include <QtCore/QTemporaryDir>
+
+#include "foundation/DatumZeit.h"
+
+class TVergleichsNetz {
+public:
+    // The generated network of `linien` lines for the calendar year jahr.
+    static std::unique_ptr<TVergleichsNetz> Erzeugen(int linien, int jahr, TDateTime tag);
+    // The feed (a system text path) imported.
+    static std::unique_ptr<TVergleichsNetz> Importieren(const std::string& feed, TDateTime tag);
+
+    std::string Name;
+    std::string System;  // the timetable-system folder (system text)
+    std::string Feed;    // the export of the benchmark day (system text)
+    TDateTime Tag = 0;
+    int Knoten = 0;
+    double MatrixSekunden = 0;  // the node files' build
+
+private:
+    TVergleichsNetz();
+    void KnotenUndExport();
+
+    std::unique_ptr<QTemporaryDir> FOrdner;
+};

@@ -1,0 +1,121 @@
+#include "tools/qdtool/PlanerAbfrage.h"
+
+#include <algorithm>
+
+#include "foundation/Fehler.h"
+#include "foundation/Text1252.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerSuchschritte.h"
+#include "planner/VerbindungSuche.h"
+#include "settings/DesktopEinstellungen.h"
+#include "shell/PlanerUmgebungBinden.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+#include "tools/gtfs/GtfsHaltestellenIds.h"
+
+namespace {
+
+constexpr int Fussweg = 14;  // the mode of a footpath leg: no ride
+
+// The real steps; notes whether a build of method B kept the most combinations a pass may keep.
+class TGrenzenSuchschritte : public TPlanerSuchschritte {
+public:
+    using TPlanerSuchschritte::TPlanerSuchschritte;
+    int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit, bool& zuWenig,
+                            int kombiGrenze) override {
+        const int code = TPlanerSuchschritte::KombinationenSuchen(kombinationen, b, zeitLimit, zuWenig, kombiGrenze);
+        if (kombinationen.Liste.Count() >= TLinienKombinationen::MaxBehalten || kombinationen.Abbruch)
+            ListeVoll = true;
+        return code;
+    }
+    bool ListeVoll = false;
+};
+
+// Shows nothing and answers every hint with OK.
+class TStilleAnzeige : public TVerbindungSucheAnzeige {
+public:
+    explicit TStilleAnzeige(TFahrten& fahrten) : FFahrten(fahrten) {}
+    int ErgebnisZeigen() override {
+        return FFahrten.Count() > 0 ? FFahrten.GetItem(0)->TeilFahrten.Count() : 0;
+    }
+
+private:
+    TFahrten& FFahrten;
+};
+
+int HHMMZuSekunden(int hhmm) { return (hhmm / 100 * 60 + hhmm % 100) * 60; }
+
+}  // namespace
+
+TPlanerAbfrage::TPlanerAbfrage(TDateTime datum, bool methodeA, bool methodeB, int sicherheit)
+    : FDatum(datum), FMethodeA(methodeA), FMethodeB(methodeB), FSicherheit(sicherheit) {
+    // The search runs without a window: no events to pump.
+    FAltePumpe = EreignisPumpeSetzen([] {});
+    PlanerUmgebungBinden(FUmgebung);
+    FUmgebung.Geschwindigkeitsfaktor = 1.0;
+    FNachId = HaltestellenNachIdBilden(*Haltestellen);
+    TFahrtwunsch wunsch(&FUmgebung);
+    wunsch.Fahrttag.Datum = FDatum;
+    FKalenderEintrag = wunsch.Fahrttag.AusKalenderLaden(FUmgebung);
+}
+
+TPlanerAbfrage::~TPlanerAbfrage() { EreignisPumpeSetzen(FAltePumpe); }
+
+std::int32_t TPlanerAbfrage::Haltestelle(const std::string& id) const {
+    const auto it = FNachId.find(id);
+    if (it == FNachId.end() || !Haltestellen->IstEchteHaltestelle(it->second))
+        throw EQdException("Unbekannte Haltestelle '" + Utf8ZuAnsi(id) + "'.");
+    return it->second;
+}
+
+TPlanerAntwort TPlanerAbfrage::Suchen(std::int32_t von, std::int32_t nach, int abfahrt) {
+    const int minuten = std::clamp((abfahrt + 59) / 60, 0, 31 * 60 + 59);
+    const int zeit = minuten / 60 * 100 + minuten % 60;
+    DesktopEinstellungen->ASternVerwenden = FMethodeA;
+    DesktopEinstellungen->QdAlgorithmusVerwenden = FMethodeB;
+
+    TFahrtwunsch wunsch(&FUmgebung);
+    wunsch.Start->Kategorie = 1;
+    wunsch.Start->Nummer = von;
+    wunsch.Ziel->Kategorie = 1;
+    wunsch.Ziel->Nummer = nach;
+    wunsch.Zeit1 = zeit;
+    wunsch.Zeit2 = zeit;
+    wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+    wunsch.Fahrttag.Datum = FDatum;
+    wunsch.Fahrttag.AusKalenderLaden(FUmgebung);
+    wunsch.Sonderwunsche->SicherheitProzent = FSicherheit;
+
+    TAlteKombinationenListe alte;
+    TFertigeKombinationen fertige;
+    TFahrten fahrten;
+    TGrenzenSuchschritte schritte(FUmgebung, wunsch, alte, fertige, fahrten);
+    TStilleAnzeige anzeige(fahrten);
+    TVerbindungSuche suche(schritte, anzeige);
+    suche.Suchen(0, true);
+
+    TPlanerAntwort antwort;
+    antwort.Passe = suche.Passe();
+    for (int i = 0; i < fahrten.Count(); ++i) {
+        const TFahrt& fahrt = *fahrten.GetItem(i);
+        const int beine = fahrt.TeilFahrten.Count();
+        if (beine == 0 || fahrt.TeilFahrten.GetItem(0)->TFStartzeit < zeit) continue;
+        const int ankunft = HHMMZuSekunden(fahrt.TeilFahrten.GetItem(beine - 1)->TFZielzeit);
+        int fahrtenAnzahl = 0;
+        for (int b = 0; b < beine; ++b)
+            if (fahrt.TeilFahrten.GetItem(b)->VMittel() != Fussweg) ++fahrtenAnzahl;
+        const int umstiege = std::max(0, fahrtenAnzahl - 1);
+        if (!antwort.Gefunden || ankunft < antwort.Ankunft ||
+            (ankunft == antwort.Ankunft && umstiege < antwort.Umstiege)) {
+            antwort.Gefunden = true;
+            antwort.Ankunft = ankunft;
+            antwort.Umstiege = umstiege;
+        }
+    }
+    const bool passRegel = (fahrten.Count() == 0 && suche.Passe() >= 15) || suche.Passe() > 50;
+    antwort.GrenzeErreicht = FMethodeB && (schritte.ListeVoll || passRegel);
+    return antwort;
+}

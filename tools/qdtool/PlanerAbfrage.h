@@ -1,0 +1,50 @@
+#pragma once
+// Earliest-arrival queries to the journey planner over the timetable system loaded into the global
+// objects (TSystemLaden), headless: one departure search a query as the program runs it, with the chosen
+// methods and search accuracy, the speed factor fixed at 1 (the same limits on every machine), no event
+// pump and no hint box. Every query starts with empty caches, so queries do not depend on each other.
+// Used by `qdtool search --queries` and the planner benchmark.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "foundation/DatumZeit.h"
+#include "foundation/ModalSeam.h"
+#include "planner/PlanerUmgebung.h"
+#include "tools/gtfs/RouterAbfragen.h"
+
+// The planner's answer: the earliest arrival of the journeys found that leave at the query time or later
+// (among them the fewest transfers), and how the search ended.
+struct TPlanerAntwort : TRouterAntwort {
+    int Passe = 0;                // passes run
+    bool GrenzeErreicht = false;  // method B: a pass kept the most combinations it may (the rest were
+                                  // cut), or the pass rule ended the search without a journey
+};
+
+class TPlanerAbfrage {
+public:
+    // The travel day datum; methods A and B as chosen, sicherheit 1 to 100 (search accuracy in %).
+    TPlanerAbfrage(TDateTime datum, bool methodeA, bool methodeB, int sicherheit);
+    ~TPlanerAbfrage();
+    TPlanerAbfrage(const TPlanerAbfrage&) = delete;
+    TPlanerAbfrage& operator=(const TPlanerAbfrage&) = delete;
+
+    // false when the calendar has no entry for the day (the traffic-day types of the weekday then apply).
+    bool KalenderEintrag() const { return FKalenderEintrag; }
+
+    // The stop of a GTFS stop_id (UTF-8, GtfsHaltestellenIds.h); EQdException naming the id when none.
+    std::int32_t Haltestelle(const std::string& id) const;
+
+    // A departure search from von to nach at abfahrt (seconds of the service day, rounded up to the
+    // minute; at most 31:59).
+    TPlanerAntwort Suchen(std::int32_t von, std::int32_t nach, int abfahrt);
+
+private:
+    TDateTime FDatum;
+    bool FMethodeA, FMethodeB;
+    int FSicherheit;
+    bool FKalenderEintrag = true;
+    TPlanerUmgebung FUmgebung;
+    TPumpFunktion FAltePumpe;
+    std::unordered_map<std::string, std::int32_t> FNachId;
+};
