@@ -104,6 +104,8 @@ QPixmap Rollstuhl(int hoehe) {
 
 TFahrtenAusgabeForm::TFahrtenAusgabeForm(const TPlanerUmgebung& umgebung, QWidget* owner)
     : QMainWindow(owner), FAusgabe(umgebung) {
+    // A window of its own beside the main window, even with an owner.
+    setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("FahrtenAusgabeForm"));
     setWindowTitle(Q("Suchergebnis - Fahrtenausgabe"));
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,8 +1,10 @@
 #pragma once
 // Connects the request panel of the main window with the dialogs and windows it opens: the day dialog,
 // the line-preset editor, the last page of the request wizard and the result window.
+class QWidget;
 struct TFahrtwunschHaken;
 struct TPlanerUmgebung;
 
-// Fills every hook; the environment (the main window's, not owned) serves the special-wishes dialog.
-void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& umgebung);
+// Fills every hook; the environment (the main window's, not owned) serves the special-wishes dialog and
+// the result window, which is created over the owner on the first search.
+void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& umgebung, QWidget* owner);

@@ -246,7 +246,7 @@ void TMainForm::FormCreate() {
     HStWahlUmgebungAnbinden(FLadeErgebnis.KategorieDateiFehlt);
     HierHaltestelleWahlAnbinden();
     LinienWahlenAnmelden();
-    FahrtwunschHakenAnbinden(Haken, FPlanerUmgebung);
+    FahrtwunschHakenAnbinden(Haken, FPlanerUmgebung, this);
     if (FLadeAntwort == mrAbort) FProgrammBeenden = true;
     FahrtwunschAnlegen();
     // 12. The drag cursor.

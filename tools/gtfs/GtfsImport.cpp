@@ -538,7 +538,7 @@ TGtfsImportErgebnis TImport::Ausfuehren() {
     SeitendateienSchreiben();
     FTabellen.Schreiben(FZiel.Tabellen, FNetz);
     VersionSchreiben(FZiel, {"1", GtfsGeltungszeit, "GTFS-Import", "GTFS-Import", "GTFS-Feed", "GTFS",
-                             "Aus einem GTFS-Feed übernommen"});
+                             "Aus einem GTFS-Feed übernommen", {}, {}});
     FErgebnis.Knoten = KnotenDateienSchreiben(FZiel);
     FErgebnis.KnotenDateien = FErgebnis.Knoten <= MaxKnotenFurMatrix;
     return FErgebnis;

@@ -33,6 +33,7 @@
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/QdHStDrawGrid.h"
+#include "shell/ui/FahrtenAusgabeForm.h"
 #include "shell/ui/MainForm.h"
 #include "shell/ui/Programmlauf.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
@@ -48,6 +49,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The search result as the user sees it: the list of the result window once a search has created it.
+TFahrten& Ergebnis(TMainForm& f) {
+    auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+    return fenster ? fenster->Ausgabe().FahrtenSuchergebnis : f.Suchergebnis.Fahrten;
+}
 
 // A Wednesday in March of the sample's year (the sample covers the current year).
 inline TDateTime MittwochImMaerz() {
@@ -215,9 +222,15 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
 
         QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_GT(f.Suchergebnis.Fahrten.Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
-        EXPECT_EQ(Beine(*f.Suchergebnis.Fahrten.GetItem(0)),
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        EXPECT_EQ(Beine(*Ergebnis(f).GetItem(0)),
                   ErsteFahrtOhneFenster(von, nach, 0, MittwochImMaerz(), 800));
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_TRUE(fenster->isVisible());
+        EXPECT_TRUE(fenster->isWindow());
+        EXPECT_TRUE(fenster->isEnabled());
+        Bildschirmfoto(*fenster, "FahrtenAusgabeForm_NachSuche");
         // The lock is released: the panel's commands work again.
         EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
         EXPECT_TRUE(f.ActionStartAendern->isEnabled());
@@ -254,9 +267,9 @@ TEST_F(MainFormFahrtwunschTest, UeberHaltestelleSchaltetVerfahrenANachRueckfrage
         EXPECT_EQ(std::count(meldungen.begin(), meldungen.end(), frage), 1);
         EXPECT_TRUE(DesktopEinstellungen->ASternVerwenden);
         EXPECT_TRUE(f.CheckBoxSuchverfahrenA->isChecked());
-        ASSERT_GT(f.Suchergebnis.Fahrten.Count(), 0);
-        EXPECT_TRUE(f.Suchergebnis.Fahrten.GetItem(0)->EnthaeltHaltestelle(uber));
-        EXPECT_EQ(Beine(*f.Suchergebnis.Fahrten.GetItem(0)),
+        ASSERT_GT(Ergebnis(f).Count(), 0);
+        EXPECT_TRUE(Ergebnis(f).GetItem(0)->EnthaeltHaltestelle(uber));
+        EXPECT_EQ(Beine(*Ergebnis(f).GetItem(0)),
                   ErsteFahrtOhneFenster(f.Fahrtwunsch->Start->Nummer, f.Fahrtwunsch->Ziel->Nummer, uber,
                                         MittwochImMaerz(), 800));
         Bildschirmfoto(f, "MainForm_Fahrtwunsch_Ueber");
@@ -272,7 +285,7 @@ TEST_F(MainFormFahrtwunschTest, GleicherStartUndZielWirdGemeldet) {
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0],
                   "Start- und Zielort sind identisch. Teilen Sie Ihren Fahrtwunsch in Hin- und Rückfahrt auf.");
-        EXPECT_EQ(f.Suchergebnis.Fahrten.Count(), 0);
+        EXPECT_EQ(Ergebnis(f).Count(), 0);
         EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
     });
 }
@@ -304,7 +317,7 @@ TEST_F(MainFormFahrtwunschTest, AssistentAbbrechenStelltDenFahrtwunschWiederHer)
         EXPECT_EQ(f.Fahrtwunsch->Start->Nummer, vorher);
         EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Hbf");
         EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
-        EXPECT_EQ(f.Suchergebnis.Fahrten.Count(), 0);
+        EXPECT_EQ(Ergebnis(f).Count(), 0);
 
         abbrechenAufZiel = false;
         seiten = 0;
@@ -315,7 +328,7 @@ TEST_F(MainFormFahrtwunschTest, AssistentAbbrechenStelltDenFahrtwunschWiederHer)
         EXPECT_EQ(Text(f.LabelStartOrt), "Ostermünde Bahnhof");
         EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
         EXPECT_EQ(Text(f.LabelUhrzeit), "Abfahrt ab 08:00 Uhr");
-        EXPECT_GT(f.Suchergebnis.Fahrten.Count(), 0);
+        EXPECT_GT(Ergebnis(f).Count(), 0);
         EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
     });
 }
