@@ -22,6 +22,7 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/PlanerAbfrage.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"
 
@@ -128,22 +129,9 @@ int BefehlSuche(const TBefehlsArgumente& argumente) {
     PlanerUmgebungBinden(umgebung);
     umgebung.Geschwindigkeitsfaktor = 1.0;  // the same limits on every machine
     TFahrtwunsch wunsch(&umgebung);
-    wunsch.Start->Kategorie = 1;
-    wunsch.Start->Nummer = von;
-    wunsch.Ziel->Kategorie = 1;
-    wunsch.Ziel->Nummer = nach;
-    wunsch.UberHSt = uber;
-    wunsch.Zeit1 = zeit;
-    wunsch.Zeit2 = zeit;
-    wunsch.ZeitArt = a.Ankunft ? TFahrtwunsch::ZeitArtAnkunft : TFahrtwunsch::ZeitArtAbfahrt;
-    wunsch.Fahrttag.Datum = datum;
-    if (!wunsch.Fahrttag.AusKalenderLaden(umgebung))
+    if (!HaltestellenFahrtwunschSetzen(wunsch, umgebung, von, nach, uber, zeit, a.Ankunft, datum, a.Sicherheit))
         FehlerZeile("Warnung: Der Kalender enthält für den " + KurzDatumText(datum) +
                     " keinen Eintrag; es gelten die Verkehrstage des Wochentags.");
-    // The special wishes of the stored settings, as the main window gives its request: only the
-    // settings' blocked lines are blocked, not every special line of the system.
-    wunsch.Sonderwunsche->AusEinstellungenLaden(*DesktopEinstellungen);
-    wunsch.Sonderwunsche->SicherheitProzent = a.Sicherheit;
 
     TAlteKombinationenListe alte;
     TFertigeKombinationen fertige;

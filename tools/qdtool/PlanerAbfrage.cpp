@@ -71,6 +71,24 @@ std::int32_t TPlanerAbfrage::Haltestelle(const std::string& id) const {
     return it->second;
 }
 
+bool HaltestellenFahrtwunschSetzen(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebung, std::int32_t von,
+                                   std::int32_t nach, std::int32_t uber, int zeit, bool ankunft,
+                                   TDateTime datum, int sicherheit) {
+    wunsch.Start->Kategorie = 1;
+    wunsch.Start->Nummer = von;
+    wunsch.Ziel->Kategorie = 1;
+    wunsch.Ziel->Nummer = nach;
+    wunsch.UberHSt = uber;
+    wunsch.Zeit1 = zeit;
+    wunsch.Zeit2 = zeit;
+    wunsch.ZeitArt = ankunft ? TFahrtwunsch::ZeitArtAnkunft : TFahrtwunsch::ZeitArtAbfahrt;
+    wunsch.Fahrttag.Datum = datum;
+    const bool kalender = wunsch.Fahrttag.AusKalenderLaden(umgebung);
+    wunsch.Sonderwunsche->AusEinstellungenLaden(*DesktopEinstellungen);
+    wunsch.Sonderwunsche->SicherheitProzent = sicherheit;
+    return kalender;
+}
+
 TPlanerAntwort TPlanerAbfrage::Suchen(std::int32_t von, std::int32_t nach, int abfahrt) {
     const int minuten = std::clamp((abfahrt + 59) / 60, 0, 31 * 60 + 59);
     const int zeit = minuten / 60 * 100 + minuten % 60;
@@ -78,16 +96,7 @@ TPlanerAntwort TPlanerAbfrage::Suchen(std::int32_t von, std::int32_t nach, int a
     DesktopEinstellungen->QdAlgorithmusVerwenden = FMethodeB;
 
     TFahrtwunsch wunsch(&FUmgebung);
-    wunsch.Start->Kategorie = 1;
-    wunsch.Start->Nummer = von;
-    wunsch.Ziel->Kategorie = 1;
-    wunsch.Ziel->Nummer = nach;
-    wunsch.Zeit1 = zeit;
-    wunsch.Zeit2 = zeit;
-    wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
-    wunsch.Fahrttag.Datum = FDatum;
-    wunsch.Fahrttag.AusKalenderLaden(FUmgebung);
-    wunsch.Sonderwunsche->SicherheitProzent = FSicherheit;
+    HaltestellenFahrtwunschSetzen(wunsch, FUmgebung, von, nach, 0, zeit, false, FDatum, FSicherheit);
 
     TAlteKombinationenListe alte;
     TFertigeKombinationen fertige;

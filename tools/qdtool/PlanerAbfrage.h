@@ -21,6 +21,16 @@ struct TPlanerAntwort : TRouterAntwort {
                                   // cut), or the pass rule ended the search without a journey
 };
 
+class TFahrtwunsch;
+
+// Fills the request of a headless search as the main window gives it: stop to stop (via stop or 0), the
+// time hhmm as departure or arrival on the travel day from the calendar, the special wishes of the stored
+// settings (only the settings' blocked lines are blocked, not every special line of the system) with the
+// search accuracy sicherheit. false when the calendar has no entry for the day.
+bool HaltestellenFahrtwunschSetzen(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebung, std::int32_t von,
+                                   std::int32_t nach, std::int32_t uber, int zeit, bool ankunft,
+                                   TDateTime datum, int sicherheit);
+
 class TPlanerAbfrage {
 public:
     // The travel day datum; methods A and B as chosen, sicherheit 1 to 100 (search accuracy in %).
