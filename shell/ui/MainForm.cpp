@@ -38,6 +38,11 @@
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "shell/FahrtwunschAnzeige.h"
+#include "shell/SonderwunschAnzeige.h"
+#include "shell/TagWeiterschalten.h"
+#include "foundation/Canvas.h"
+#include "planner/ui/SonderwunscheDialog.h"
+#include "timetable/HaltestellenName.h"
 #include "shell/HStWahlUmgebung.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/SuchBefehl.h"
@@ -278,7 +283,10 @@ void TMainForm::AktionenAktualisieren() {
         for (QAction* a : MenuVerbindung->actions()) a->setEnabled(auskunft);
         ActionVerbindungSuchen->setEnabled(auskunft);
     }
-    if (auskunft) SuchverfahrenAnzeigen();
+    if (auskunft) {
+        SuchverfahrenAnzeigen();
+        SonderwunscheAnzeigen();
+    }
     ActionFahrplaene->setEnabled(false);  // the timetable windows are not part of this program yet
     const std::string titel = "Quorada 5.4s - " + (Versionsdaten ? Versionsdaten->AusgabeInhaltlich : std::string()) +
                               " - " + (Versionsdaten ? Versionsdaten->AusgabeZeitlich : std::string());
@@ -364,6 +372,11 @@ void LabelFarbe(QLabel* label, const QColor& farbe) {
     label->setPalette(pal);
 }
 
+// With the Shift key held down the day steps by a week.
+int WocheBeiShift(int tage) {
+    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 7 * tage : tage;
+}
+
 // The colour of a place kind in the labels.
 QColor OrtsartFarbe(int kategorie) {
     switch (kategorie) {
@@ -393,8 +406,8 @@ void TMainForm::VerbindungMenuAnlegen() {
     aktion(ActionStartZielTauschen, "ActionStartZielTauschen", "Start und Ziel vertauschen",
            [this] { StartZielTauschen(); });
     aktion(ActionTagAendern, "ActionTagAendern", "Tag ändern...", [this] { Gesperrt([this] { TagEingeben(false); }); });
-    aktion(ActionNaechsterTag, "ActionNaechsterTag", "Nächster Tag", [this] { TagWeiterschalten(1); });
-    aktion(ActionVorigerTag, "ActionVorigerTag", "Voriger Tag", [this] { TagWeiterschalten(-1); });
+    aktion(ActionNaechsterTag, "ActionNaechsterTag", "Nächster Tag", [this] { TagWeiterschalten(WocheBeiShift(1)); });
+    aktion(ActionVorigerTag, "ActionVorigerTag", "Voriger Tag", [this] { TagWeiterschalten(WocheBeiShift(-1)); });
     aktion(ActionUhrzeitAendern, "ActionUhrzeitAendern", "Uhrzeit ändern...",
            [this] { Gesperrt([this] { UhrzeitEingeben(false); }); });
     aktion(ActionUberHStEingeben, "ActionUberHStEingeben", "Über-Haltestelle eingeben...",
@@ -485,11 +498,12 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     PanelSonderwunsche = Benannt(new QWidget(PanelFahrtwunsch), "PanelSonderwunsche");
     auto* sw = new QHBoxLayout(PanelSonderwunsche);
     sw->setContentsMargins(0, 0, 0, 0);
-    LabelSonderwunsche = Beschriftung(PanelSonderwunsche, "LabelSonderwunsche", "Keine");
-    LabelSonderwunsche->setMinimumWidth(60);
+    PanelSonderwunschZeilen = Benannt(new QWidget(PanelSonderwunsche), "PanelSonderwunschZeilen");
+    PanelSonderwunschZeilen->setMinimumSize(220, 3 * (QFontMetrics(font()).height() + 4) + 3);
+    PanelSonderwunschZeilen->installEventFilter(this);
     BitBtnSonderwunsche = PanelKnopf(PanelSonderwunsche, "BitBtnSonderwunsche", "...", "Sonderwünsche...");
-    sw->addWidget(LabelSonderwunsche, 1);
-    sw->addWidget(BitBtnSonderwunsche);
+    sw->addWidget(PanelSonderwunschZeilen, 1);
+    sw->addWidget(BitBtnSonderwunsche, 0, Qt::AlignTop);
     raster->addWidget(PanelSonderwunsche, 1, 3, 2, 2);
     Label2 = Beschriftung(PanelFahrtwunsch, "Label2", "Suchverfahren:");
     raster->addWidget(Label2, 3, 3);
@@ -639,7 +653,7 @@ void TMainForm::PanelAktualisieren() {
         ZeitHinweisCode = code;
         SpeedButtonZeitHinweis->setVisible(code > 0);
     }
-    LabelSonderwunsche->setText(AnsiZuQString(w.OhneLinienvorgabe ? "Keine" : "Linienvorgabe ist aktiv!"));
+    SonderwunscheAnzeigen();
     // 8.
     EreignissePumpen();
 }
@@ -790,18 +804,12 @@ void TMainForm::NeueVerbindung() {
 void TMainForm::TagWeiterschalten(int tage) {
     if (!Fahrtwunsch) return;
     TFahrttag& t = Fahrtwunsch->Fahrttag;
-    if (t.NurTagesart) return;  // the day types are stepped by the day dialog
-    t.Datum += tage;
-    t.FolgeDatum = t.Datum + 1;
-    t.VTagVornacht = t.VTag = t.VTagFolgenacht = 0;
-    t.Geltungszeit.clear();
-    if (!t.AusKalenderLaden(FPlanerUmgebung)) {
+    if (!::TagWeiterschalten(t, tage, FPlanerUmgebung)) {
         MyMessageDlg("Für den #BBB" + KurzDatumText(t.Datum) +
                          "#bbb wurde kein Eintrag im Kalender mit weiteren Angaben zu diesem Tag gefunden.\r"
                          "Für die Eigenschaften dieses Tages werden daher allgemeine Standardwerte angenommen.",
                      mdWarnung, Knopf(mbOK), 0);
     }
-    t.AntwortenLeeren();
     PanelAktualisieren();
 }
 
@@ -821,8 +829,67 @@ void TMainForm::UberHStLoeschen() {
 }
 
 void TMainForm::SonderwunscheBearbeiten() {
-    // The special-wishes dialog belongs to the planner's windows; it is connected with the other dialogs.
-    AktionenAktualisieren();
+    if (!Fahrtwunsch || !Fahrtwunsch->Sonderwunsche) return;
+    struct TDanach {
+        TMainForm* Form;
+        ~TDanach() { Form->AktionenAktualisieren(); }
+    } danach{this};
+    ::SonderwunscheBearbeiten(this, *Fahrtwunsch->Sonderwunsche, FPlanerUmgebung);
+}
+
+void TMainForm::SonderwunscheAnzeigen() {
+    if (!Fahrtwunsch || !Fahrtwunsch->Sonderwunsche || !PanelSonderwunschZeilen) return;
+    for (QLabel* l : FAlteSonderwunschLabels) delete l;
+    FAlteSonderwunschLabels = std::move(SonderwunschLabels);
+    SonderwunschLabels.clear();
+    for (QLabel* l : FAlteSonderwunschLabels) l->hide();
+    TSonderwunschUmfeld umfeld;
+    QFont normal = PanelSonderwunschZeilen->font();
+    QFont fett = normal;
+    fett.setBold(true);
+    const QFontMetrics mNormal(normal), mFett(fett);
+    umfeld.Breite = [&mNormal, &mFett](const std::string& text, bool f) {
+        return (f ? mFett : mNormal).horizontalAdvance(AnsiZuQString(text)) + 2;
+    };
+    umfeld.PanelBreite = PanelSonderwunschZeilen->width();
+    umfeld.PanelHoehe = PanelSonderwunschZeilen->height();
+    umfeld.Zeilenhoehe = mNormal.height() + 4;
+    umfeld.HaltestellenName = [](int hst) {
+        return Haltestellen ? HaltestellenNameBereinigen(Haltestellen->GetName(hst), 1) : std::to_string(hst);
+    };
+    umfeld.UmstZeitErhohungen = FPlanerUmgebung.UmstZeitErhohungen;
+    for (const TSonderwunschLabel& z :
+         SonderwunschZeilen(*Fahrtwunsch->Sonderwunsche, Fahrtwunsch->OhneLinienvorgabe, umfeld)) {
+        auto* l = new QLabel(AnsiZuQString(z.Text), PanelSonderwunschZeilen);
+        l->setObjectName(QStringLiteral("LabelSonderwunsch"));
+        l->setFont(z.Fett ? fett : normal);
+        if (z.Farbig) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, FarbeAlsQColor(z.Textfarbe));
+            if (z.Hintergrund != clNone) {
+                pal.setColor(QPalette::Window, FarbeAlsQColor(z.Hintergrund));
+                l->setAutoFillBackground(true);
+            }
+            l->setPalette(pal);
+        }
+        l->adjustSize();
+        l->move(z.X, z.Y);
+        l->installEventFilter(this);
+        l->show();
+        SonderwunschLabels.push_back(l);
+    }
+}
+
+bool TMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // A double click on the summary (or one of its labels) runs "Sonderwünsche..." when it is enabled.
+    if (ereignis->type() == QEvent::MouseButtonDblClick &&
+        (objekt == PanelSonderwunschZeilen || objekt->parent() == PanelSonderwunschZeilen)) {
+        if (ActionSonderwunsche && ActionSonderwunsche->isEnabled()) ActionSonderwunsche->trigger();
+        return true;
+    }
+    // The summary is laid out for the area's size.
+    if (ereignis->type() == QEvent::Resize && objekt == PanelSonderwunschZeilen) SonderwunscheAnzeigen();
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TMainForm::LinienvorgabeBearbeiten() {

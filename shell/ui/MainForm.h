@@ -11,6 +11,7 @@
 #include <QtWidgets/QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "planner/PlanerUmgebung.h"
 #include "shell/EingabeSperre.h"
@@ -75,7 +76,10 @@ public:
     QWidget *PanelStartOrt = nullptr, *PanelZielOrt = nullptr, *PanelTag = nullptr, *PanelUhrzeit = nullptr,
             *PanelUberHSt = nullptr, *PanelSonderwunsche = nullptr;
     QLabel *LabelStartOrt = nullptr, *LabelZielOrt = nullptr, *LabelTag = nullptr, *LabelUhrzeit = nullptr,
-           *LabelUberHSt = nullptr, *LabelSonderwunsche = nullptr;
+           *LabelUberHSt = nullptr;
+    // The area of the special-wishes summary inside PanelSonderwunsche, and its current labels.
+    QWidget* PanelSonderwunschZeilen = nullptr;
+    std::vector<QLabel*> SonderwunschLabels;
     QToolButton *BitBtnStart = nullptr, *BitBtnZuletztBenutztStart = nullptr, *BitBtnZiel = nullptr,
                 *BitBtnZuletztBenutztZiel = nullptr, *BitBtnTag = nullptr, *BitBtnNachsterTag = nullptr,
                 *BitBtnVorigerTag = nullptr, *BitBtnZeit = nullptr, *BitBtnUberHStLoschen = nullptr,
@@ -105,6 +109,7 @@ public:
     TSuchBefehl& SuchBefehl() { return *FSuchBefehl; }
 
     void PanelAktualisieren();
+    void SonderwunscheAnzeigen();
     void EingabenSperren();
     void EingabenFreigeben();
     int OrtEingeben(bool assistent, int welche);
@@ -128,6 +133,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
@@ -159,6 +165,9 @@ private:
     TPlanerUmgebung FPlanerUmgebung;
     TEingabeSperre FSperre;
     std::unique_ptr<TSuchBefehl> FSuchBefehl;
+    // The summary labels hidden by the last rebuild; freed by the next one (one of them may still be
+    // handling the double click that led to the rebuild).
+    std::vector<QLabel*> FAlteSonderwunschLabels;
 };
 
 // The application's cursor of a number (1000: the hand that holds a picture while it is dragged); the

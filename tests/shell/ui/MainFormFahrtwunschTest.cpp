@@ -29,6 +29,9 @@
 #include "planner/PlanerSuchschritte.h"
 #include "planner/PlanerUmgebung.h"
 #include "planner/VerbindungSuche.h"
+#include "planner/ui/SonderwunscheDialog.h"
+#include "foundation/Namenstabellen.h"
+#include "settings/ErweiterteEinstellungen.h"
 #include "settings/DesktopEinstellungen.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/HaltestellenDialog.h"
@@ -359,3 +362,102 @@ TEST_F(MainFormFahrtwunschTest, FehlerInDerSucheLaesstDasFensterBedienbar) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> SonderwunschTexte(const TMainForm& f) {
+    std::vector<std::string> t;
+    for (const QLabel* l : f.SonderwunschLabels)
+        if (l->isVisible()) t.push_back(QStringZuAnsi(l->text()));
+    return t;
+}
+
+}  // namespace
+
+// "Sonderwünsche..." opens the special-wishes dialog on the request's wishes; after OK the summary shows
+// the switched-off modes and the on-call services; a changed start later switches an
+// active line preset off, and the summary no longer names it.
+TEST_F(MainFormFahrtwunschTest, SonderwuenscheDialogUndZusammenfassung) {
+    int dialoge = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* d = qobject_cast<TSonderwunscheDialog*>(a.Dialog)) {
+            ++dialoge;
+            d->show();
+            QApplication::processEvents();
+            Anklicken(d->CheckBoxU);
+            Anklicken(d->CheckBoxS);
+            Anklicken(d->CheckBoxAnrufAngebote);
+            Bildschirmfoto(d, "MainForm_Sonderwuensche_Dialog");
+            QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
+            return d->result();
+        }
+        return Antworten(a);
+    });
+    Starten([&](TMainForm& f) {
+        ASSERT_NE(f.Fahrtwunsch, nullptr);
+        f.Fahrtwunsch->Sonderwunsche->MitVMittel.fill(true);
+        f.Fahrtwunsch->Sonderwunsche->MitAnrufAngeboten = true;
+        f.Fahrtwunsch->Sonderwunsche->UmstZeitFaktor = 1.0;
+        f.AktionenAktualisieren();
+        EXPECT_EQ(SonderwunschTexte(f), std::vector<std::string>{"Keine"});
+
+        QTest::mouseClick(f.BitBtnSonderwunsche, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialoge, 1);
+        EXPECT_FALSE(f.Fahrtwunsch->Sonderwunsche->MitVMittel[1]);
+        EXPECT_FALSE(f.Fahrtwunsch->Sonderwunsche->MitVMittel[2]);
+        const std::vector<std::string> erwartet{"Ohne ", std::string(VerkehrsmittelNamen[1]),
+                                                std::string(VerkehrsmittelNamen[2]), "Ohne Anruf-Fahrten"};
+        EXPECT_EQ(SonderwunschTexte(f), erwartet);
+        Bildschirmfoto(f, "MainForm_Sonderwuensche_Zusammenfassung");
+
+        // A double click on the summary opens the dialog again (the same three clicks switch all back on).
+        ASSERT_FALSE(f.SonderwunschLabels.empty());
+        QTest::mouseDClick(f.SonderwunschLabels.front(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialoge, 2);
+        EXPECT_EQ(SonderwunschTexte(f), std::vector<std::string>{"Keine"});
+
+        // An active line preset is named; a changed start switches it off.
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        f.Fahrtwunsch->OhneLinienvorgabe = false;
+        f.AktionenAktualisieren();
+        EXPECT_EQ(SonderwunschTexte(f).front(), "Linienvorgabe ist aktiv!");
+        OrtWaehlen(f.BitBtnStart, "ostermünde hafen");
+        EXPECT_TRUE(f.Fahrtwunsch->OhneLinienvorgabe);
+        EXPECT_EQ(SonderwunschTexte(f), std::vector<std::string>{"Keine"});
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// "Nächster Tag" and "Voriger Tag" on a day type without date step the type, with Shift by one as well;
+// on a dated day Shift moves a week.
+TEST_F(MainFormFahrtwunschTest, TagWeiterschaltenTagesartUndDatum) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        TFahrttag& t = f.Fahrtwunsch->Fahrttag;
+        t.NurTagesart = true;
+        t.VTag = 1;
+        f.PanelAktualisieren();
+        EXPECT_EQ(Text(f.LabelTag), ErweiterteEinstellungen->VTageNamen[1]);
+        QTest::mouseClick(f.BitBtnNachsterTag, Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(t.VTag, 2);
+        EXPECT_EQ(t.VTagFolgenacht, 3);
+        EXPECT_EQ(Text(f.LabelTag), ErweiterteEinstellungen->VTageNamen[2]);
+        QTest::mouseClick(f.BitBtnVorigerTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnVorigerTag, Qt::LeftButton);
+        EXPECT_EQ(t.VTag, 3);
+        EXPECT_EQ(Text(f.LabelTag), ErweiterteEinstellungen->VTageNamen[3]);
+        Bildschirmfoto(f, "MainForm_Tagesart");
+
+        t.NurTagesart = false;
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);  // the hook sets a dated Wednesday
+        ASSERT_FALSE(t.NurTagesart);
+        QTest::mouseClick(f.BitBtnNachsterTag, Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(t.Datum, MittwochImMaerz() + 7);
+        QTest::mouseClick(f.BitBtnVorigerTag, Qt::LeftButton);
+        EXPECT_EQ(t.Datum, MittwochImMaerz() + 6);
+        EXPECT_EQ(Text(f.LabelTag).rfind("Dienstag, ", 0), 0u) << Text(f.LabelTag);
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
