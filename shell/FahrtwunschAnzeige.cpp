@@ -50,3 +50,11 @@ int ZeitHinweisCodeErmitteln(int zeit1, int zeitArt) {
     if (zeit1 < 300) return ankunft ? 3 : 4;
     return 0;
 }
+
+int TagHinweisCodeErmitteln(const TFahrttag& tag) {
+    int jahr = 0, monat = 0, tagImMonat = 0;
+    DatumZerlegen(tag.Datum, jahr, monat, tagImMonat);
+    if (monat == 12 && tagImMonat == 24) return 11;
+    if (monat == 12 && tagImMonat == 31) return 12;
+    return 0;
+}

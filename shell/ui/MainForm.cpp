@@ -40,6 +40,7 @@
 #include "shell/FahrtwunschAnzeige.h"
 #include "shell/SonderwunschAnzeige.h"
 #include "shell/TagWeiterschalten.h"
+#include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "foundation/Canvas.h"
 #include "planner/ui/SonderwunscheDialog.h"
 #include "timetable/HaltestellenName.h"
@@ -284,6 +285,7 @@ void TMainForm::AktionenAktualisieren() {
         ActionVerbindungSuchen->setEnabled(auskunft);
     }
     if (auskunft) {
+        if (!FSperre.Gesperrt()) HinweiseAnzeigen();
         SuchverfahrenAnzeigen();
         SonderwunscheAnzeigen();
     }
@@ -416,6 +418,9 @@ void TMainForm::VerbindungMenuAnlegen() {
     aktion(ActionSonderwunsche, "ActionSonderwunsche", "Sonderwünsche...", [this] { SonderwunscheBearbeiten(); });
     aktion(MenuItemLinienvorgabe, "MenuItemLinienvorgabe", "&Linienvorgabe...", [this] { LinienvorgabeBearbeiten(); });
     MenuVerbindung->addSeparator();
+    aktion(MenuItemTagHinweis, "MenuItemTagHinweis", "Hinweis zu&m Tag", [this] { TagHinweisZeigen(); });
+    aktion(MenuItemZeitHinweis, "MenuItemZeitHinweis", "Hinw&eis zur Uhrzeit", [this] { ZeitHinweisZeigen(); });
+    MenuVerbindung->addSeparator();
     aktion(MenuItemSuchverfahrenA, "MenuItemSuchverfahrenA", "Suchver&fahren A", [this] {
         if (DesktopEinstellungen) DesktopEinstellungen->ASternVerwenden = !DesktopEinstellungen->ASternVerwenden;
         SuchverfahrenAnzeigen();
@@ -547,6 +552,10 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     connect(BitBtnUberHStLoschen, &QToolButton::clicked, this, [this] { ActionUberHStLoeschen->trigger(); });
     connect(BitBtnSonderwunsche, &QToolButton::clicked, this, [this] { ActionSonderwunsche->trigger(); });
     connect(SpeedButtonStartZielTauschen, &QToolButton::clicked, this, [this] { ActionStartZielTauschen->trigger(); });
+    SpeedButtonZeitHinweis->setCheckable(true);
+    SpeedButtonTagHinweis->setCheckable(true);
+    connect(SpeedButtonZeitHinweis, &QToolButton::clicked, this, [this] { ZeitHinweisZeigen(); });
+    connect(SpeedButtonTagHinweis, &QToolButton::clicked, this, [this] { TagHinweisZeigen(); });
     connect(ButtonLinienvorgabe, &QPushButton::clicked, this, [this] { LinienvorgabeBearbeiten(); });
     connect(BitBtnSuchen, &QPushButton::clicked, this, [this] { MenuItemSucheStartenClick(); });
     connect(CheckBoxSuchverfahrenA, &QCheckBox::clicked, this, [this](bool an) {
@@ -651,11 +660,56 @@ void TMainForm::PanelAktualisieren() {
     const int code = ZeitHinweisCodeErmitteln(w.Zeit1, w.ZeitArt);
     if (code != ZeitHinweisCode) {
         ZeitHinweisCode = code;
-        SpeedButtonZeitHinweis->setVisible(code > 0);
+        SpeedButtonZeitHinweis->setChecked(false);
     }
+    // 7. A day type without date keeps its code but shows no hint.
+    if (!w.Fahrttag.NurTagesart) {
+        const int tagCode = TagHinweisCodeErmitteln(w.Fahrttag);
+        if (tagCode != TagHinweisCode) {
+            TagHinweisCode = tagCode;
+            SpeedButtonTagHinweis->setChecked(false);
+        }
+    }
+    if (!FSperre.Gesperrt()) HinweiseAnzeigen();
     SonderwunscheAnzeigen();
     // 8.
     EreignissePumpen();
+}
+
+void TMainForm::HinweiseAnzeigen() {
+    if (!Fahrtwunsch) return;
+    const bool zeit = ZeitHinweisCode > 0;
+    const bool tag = !Fahrtwunsch->Fahrttag.NurTagesart && TagHinweisCode > 0;
+    SpeedButtonZeitHinweis->setVisible(zeit);
+    SpeedButtonZeitHinweis->setEnabled(zeit);
+    MenuItemZeitHinweis->setEnabled(zeit);
+    SpeedButtonTagHinweis->setVisible(tag);
+    SpeedButtonTagHinweis->setEnabled(tag);
+    MenuItemTagHinweis->setEnabled(tag);
+}
+
+void TMainForm::HinweisZeigen(int code, int wert) {
+    THinweisUmfeld umfeld;
+    umfeld.HaltestellenName = [](int n) { return Haltestellen ? Haltestellen->GetName(n) : std::string(); };
+    umfeld.VTagLangname = [](int vtag) {
+        if (ErweiterteEinstellungen && vtag >= 0 && vtag < TErweiterteEinstellungen::VTageAnzahl)
+            return ErweiterteEinstellungen->VTageNamen[static_cast<std::size_t>(vtag)];
+        return std::to_string(vtag);
+    };
+    umfeld.NachDIN5008 = GrundEinstellungen && GrundEinstellungen->UhrzeitNachDIN5008;
+    UhrzeitDatumHinweisZeigen(this, code, wert, umfeld);
+}
+
+void TMainForm::TagHinweisZeigen() {
+    if (!Fahrtwunsch || TagHinweisCode <= 0) return;
+    HinweisZeigen(TagHinweisCode, Fahrtwunsch->Fahrttag.VTag);
+    SpeedButtonTagHinweis->setChecked(true);
+}
+
+void TMainForm::ZeitHinweisZeigen() {
+    if (!Fahrtwunsch || ZeitHinweisCode <= 0) return;
+    HinweisZeigen(ZeitHinweisCode, Fahrtwunsch->Zeit1);
+    SpeedButtonZeitHinweis->setChecked(true);
 }
 
 void TMainForm::EingabenSperren() { FSperre.Sperren(); }

@@ -102,6 +102,12 @@ public:
     std::unique_ptr<TOrt> LetzterStart;
     std::unique_ptr<TOrt> LetztesZiel;
     int ZeitHinweisCode = -1;
+    int TagHinweisCode = -1;
+    QAction *MenuItemTagHinweis = nullptr, *MenuItemZeitHinweis = nullptr;
+    // The hint dialog on the day (TagHinweisCode, the day type) or on the time (ZeitHinweisCode, the first
+    // time); the pressed button stays down.
+    void TagHinweisZeigen();
+    void ZeitHinweisZeigen();
     // The dialogs and windows of other parts (filled by the program; see FahrtwunschHaken.h).
     TFahrtwunschHaken Haken;
     // The search result while no result window is connected.
@@ -150,6 +156,8 @@ private:
     void FahrtwunschAnlegen();
     void SperreAnlegen();
     void SuchverfahrenAnzeigen();
+    void HinweiseAnzeigen();
+    void HinweisZeigen(int code, int wert);
     // Runs a command of the panel under the input lock; an error is shown and the lock released.
     void Gesperrt(const std::function<void()>& befehl);
     void OrtLabelSetzen(QLabel* label, const std::string& name, int kategorie);

@@ -61,3 +61,14 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZeitHinweis,
                                            TZeitHinweisFall{"Ankunft0300", 300, 1, 0},
                                            TZeitHinweisFall{"Abfahrt2659", 2659, 0, 0}),
                          [](const ::testing::TestParamInfo<TZeitHinweisFall>& i) { return std::string(i.param.Name); });
+
+TEST(FahrtwunschAnzeige, TagHinweisFuerHeiligabendUndSilvester) {
+    struct TFall {
+        int Monat, Tag, Code;
+    };
+    for (const TFall& f : {TFall{12, 24, 11}, TFall{12, 31, 12}, TFall{12, 25, 0}, TFall{1, 1, 0}, TFall{6, 24, 0}}) {
+        TFahrtwunsch w;
+        w.Fahrttag.Datum = DatumKodieren(2026, f.Monat, f.Tag);
+        EXPECT_EQ(TagHinweisCodeErmitteln(w.Fahrttag), f.Code) << f.Tag << "." << f.Monat << ".";
+    }
+}

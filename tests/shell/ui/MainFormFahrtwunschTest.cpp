@@ -40,6 +40,7 @@
 #include "shell/ui/MainForm.h"
 #include "shell/ui/Programmlauf.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
+#include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
@@ -458,6 +459,54 @@ TEST_F(MainFormFahrtwunschTest, TagWeiterschaltenTagesartUndDatum) {
         QTest::mouseClick(f.BitBtnVorigerTag, Qt::LeftButton);
         EXPECT_EQ(t.Datum, MittwochImMaerz() + 6);
         EXPECT_EQ(Text(f.LabelTag).rfind("Dienstag, ", 0), 0u) << Text(f.LabelTag);
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// The hint buttons: a departure from 27:30 shows the time hint (code 1), 24 December the day hint (code
+// 11); each opens the hint dialog and stays down; 12:00 and a day type without date hide them.
+TEST_F(MainFormFahrtwunschTest, HinweiseZuUhrzeitUndTag) {
+    std::vector<int> codes;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* d = qobject_cast<TUhrzeitDatumHinweisDialog*>(a.Dialog)) {
+            codes.push_back(d->Code());
+            d->show();
+            QApplication::processEvents();
+            Bildschirmfoto(d, "MainForm_Hinweis_" + std::to_string(d->Code()));
+            QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
+            return d->result();
+        }
+        return Antworten(a);
+    });
+    Starten([&](TMainForm& f) {
+        TFahrtwunsch& w = *f.Fahrtwunsch;
+        w.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+        w.Zeit1 = w.Zeit2 = 2730;
+        w.Fahrttag.NurTagesart = false;
+        int jahr = 0, monat = 0, tag = 0, wt = 0;
+        HeuteZerlegen(jahr, monat, tag, wt);
+        w.Fahrttag.Datum = DatumKodieren(jahr, 12, 24);
+        f.PanelAktualisieren();
+        EXPECT_EQ(f.ZeitHinweisCode, 1);
+        EXPECT_EQ(f.TagHinweisCode, 11);
+        ASSERT_TRUE(f.SpeedButtonZeitHinweis->isVisible());
+        ASSERT_TRUE(f.SpeedButtonTagHinweis->isVisible());
+        EXPECT_TRUE(f.MenuItemZeitHinweis->isEnabled());
+        Bildschirmfoto(f, "MainForm_Hinweisknoepfe");
+        QTest::mouseClick(f.SpeedButtonZeitHinweis, Qt::LeftButton);
+        QTest::mouseClick(f.SpeedButtonTagHinweis, Qt::LeftButton);
+        EXPECT_EQ(codes, (std::vector<int>{1, 11}));
+        EXPECT_TRUE(f.SpeedButtonZeitHinweis->isChecked());
+        EXPECT_TRUE(f.SpeedButtonTagHinweis->isChecked());
+
+        w.Zeit1 = w.Zeit2 = 1200;
+        w.Fahrttag.NurTagesart = true;
+        f.PanelAktualisieren();
+        EXPECT_FALSE(f.SpeedButtonZeitHinweis->isVisible());
+        EXPECT_FALSE(f.SpeedButtonTagHinweis->isVisible());
+        EXPECT_FALSE(f.MenuItemZeitHinweis->isEnabled());
+        EXPECT_FALSE(f.MenuItemTagHinweis->isEnabled());
+        EXPECT_EQ(f.TagHinweisCode, 11);  // kept for a day type
     });
     EXPECT_EQ(meldungen, std::vector<std::string>{});
 }
