@@ -40,6 +40,8 @@
 #include "shell/FahrtwunschAnzeige.h"
 #include "shell/SonderwunschAnzeige.h"
 #include "shell/TagWeiterschalten.h"
+#include "shell/ZuletztBenutztMenue.h"
+#include <QtWidgets/QMenu>
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "foundation/Canvas.h"
 #include "planner/ui/SonderwunscheDialog.h"
@@ -405,6 +407,12 @@ void TMainForm::VerbindungMenuAnlegen() {
            [this] { Gesperrt([this] { OrtEingeben(false, 0); }); });
     aktion(ActionZielAendern, "ActionZielAendern", "Ziel ändern...",
            [this] { Gesperrt([this] { OrtEingeben(false, 1); }); });
+    aktion(ActionZuletztBenutztStart, "ActionZuletztBenutztStart", "Zuletzt benutzte Starthaltestellen",
+           [this] { ZuletztBenutztZeigen(0); });
+    aktion(ActionZuletztBenutztZiel, "ActionZuletztBenutztZiel", "Zuletzt benutzte Zielhaltestellen",
+           [this] { ZuletztBenutztZeigen(1); });
+    aktion(ActionZuletztBenutztLoeschen, "ActionZuletztBenutztLoeschen", "Zuletzt benutzte Haltestellen löschen",
+           [this] { ZuletztBenutztLoeschen(); });
     aktion(ActionStartZielTauschen, "ActionStartZielTauschen", "Start und Ziel vertauschen",
            [this] { StartZielTauschen(); });
     aktion(ActionTagAendern, "ActionTagAendern", "Tag ändern...", [this] { Gesperrt([this] { TagEingeben(false); }); });
@@ -538,8 +546,9 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     SpeedButtonStartZielTauschen->setText(QString(QChar(0x21C5)));
     SpeedButtonZeitHinweis->hide();
     SpeedButtonTagHinweis->hide();
-    BitBtnZuletztBenutztStart->setEnabled(false);  // the popup of recently used places is not built here
-    BitBtnZuletztBenutztZiel->setEnabled(false);
+    PopupMenuZuletztBenutzt = Benannt(new QMenu(this), "PopupMenuZuletztBenutzt");
+    connect(BitBtnZuletztBenutztStart, &QToolButton::clicked, this, [this] { ActionZuletztBenutztStart->trigger(); });
+    connect(BitBtnZuletztBenutztZiel, &QToolButton::clicked, this, [this] { ActionZuletztBenutztZiel->trigger(); });
     ButtonSuchverfahrenInfo->setEnabled(false);
 
     connect(BitBtnStart, &QToolButton::clicked, this, [this] { ActionStartAendern->trigger(); });
@@ -579,7 +588,8 @@ void TMainForm::SperreAnlegen() {
                                                       CheckBoxSuchverfahrenB})
         widget(w);
     // The buttons of the panel follow their actions; the actions are locked themselves.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnStart, BitBtnZiel, BitBtnTag, BitBtnNachsterTag,
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnStart, BitBtnZiel, BitBtnZuletztBenutztStart,
+                                                      BitBtnZuletztBenutztZiel, BitBtnTag, BitBtnNachsterTag,
                                                       BitBtnVorigerTag, BitBtnZeit, BitBtnUberHStEingeben,
                                                       BitBtnUberHStLoschen, BitBtnSonderwunsche,
                                                       SpeedButtonStartZielTauschen})
@@ -710,6 +720,52 @@ void TMainForm::ZeitHinweisZeigen() {
     if (!Fahrtwunsch || ZeitHinweisCode <= 0) return;
     HinweisZeigen(ZeitHinweisCode, Fahrtwunsch->Zeit1);
     SpeedButtonZeitHinweis->setChecked(true);
+}
+
+void TMainForm::ZuletztBenutztZeigen(int welche) {
+    if (!Fahrtwunsch || !GrundEinstellungen || !Haltestellen) return;
+    QMenu* menu = PopupMenuZuletztBenutzt;
+    menu->clear();
+    for (const TZuletztBenutztEintrag& e : ZuletztBenutztEintraege(GrundEinstellungen->ZuletztBenutzteOrte, *Haltestellen)) {
+        QAction* a = menu->addAction(AnsiZuQString(e.Beschriftung));
+        a->setObjectName(QStringLiteral("PopupItemZuletztBenutzt_%1").arg(e.Index));
+        QPixmap bild(12, 12);
+        bild.fill(OrtsartFarbe(e.Kategorie));
+        a->setIcon(QIcon(bild));
+        const int index = e.Index;
+        connect(a, &QAction::triggered, this, [this, index] { ZuletztBenutztWaehlen(index); });
+    }
+    menu->addSeparator()->setObjectName(QStringLiteral("PopupItemZuletztBenutztTrennung1"));
+    QAction* andere = menu->addAction(AnsiZuQString("&Andere..."));
+    andere->setObjectName(QStringLiteral("PopupItemZuletztBenutztAndere"));
+    QAction* ziel = welche == 0 ? ActionStartAendern : ActionZielAendern;
+    andere->setEnabled(ziel->isEnabled());
+    connect(andere, &QAction::triggered, ziel, &QAction::trigger);
+    QAction* loeschen = menu->addAction(AnsiZuQString("&Liste löschen"));
+    loeschen->setObjectName(QStringLiteral("PopupItemZuletztBenutztLoschen"));
+    connect(loeschen, &QAction::triggered, ActionZuletztBenutztLoeschen, &QAction::trigger);
+    FZuletztBenutztFuer = welche;
+    QToolButton* knopf = welche == 0 ? BitBtnZuletztBenutztStart : BitBtnZuletztBenutztZiel;
+    menu->popup(knopf->mapToGlobal(knopf->rect().center()));
+}
+
+void TMainForm::ZuletztBenutztWaehlen(int eintrag) {
+    if (!Fahrtwunsch || !GrundEinstellungen || !Haltestellen) return;
+    const TZuletztBenutzteOrte& orte = GrundEinstellungen->ZuletztBenutzteOrte;
+    if (eintrag < 0 || eintrag >= orte.Count()) return;
+    TOrt& ort = FZuletztBenutztFuer == 0 ? *Fahrtwunsch->Start : *Fahrtwunsch->Ziel;
+    ZuletztBenutztUebernehmen(ort, *orte.GetItem(eintrag), *Haltestellen);
+    PanelAktualisieren();
+}
+
+void TMainForm::ZuletztBenutztLoeschen() {
+    if (!GrundEinstellungen) return;
+    if (MyMessageDlg("Die Liste der zuletzt als Start oder Ziel benutzten Haltestellen, Straßen und "
+                     "Einrichtungen wird gelöscht.",
+                     mdWarnung, Knopf(mbOK) | Knopf(mbAbbrechen), 0) != mrOk)
+        return;
+    GrundEinstellungen->ZuletztBenutzteOrte.Clear();
+    AktionenAktualisieren();
 }
 
 void TMainForm::EingabenSperren() { FSperre.Sperren(); }

@@ -107,6 +107,14 @@ public:
     // The hint dialog on the day (TagHinweisCode, the day type) or on the time (ZeitHinweisCode, the first
     // time); the pressed button stays down.
     void TagHinweisZeigen();
+    // The popup of recently used places (which: 0 start, 1 destination), opened at the button's centre;
+    // an entry chosen makes the served place that place.
+    QMenu* PopupMenuZuletztBenutzt = nullptr;
+    QAction *ActionZuletztBenutztStart = nullptr, *ActionZuletztBenutztZiel = nullptr,
+            *ActionZuletztBenutztLoeschen = nullptr;
+    void ZuletztBenutztZeigen(int welche);
+    void ZuletztBenutztWaehlen(int eintrag);
+    void ZuletztBenutztLoeschen();
     void ZeitHinweisZeigen();
     // The dialogs and windows of other parts (filled by the program; see FahrtwunschHaken.h).
     TFahrtwunschHaken Haken;
@@ -176,6 +184,7 @@ private:
     // The summary labels hidden by the last rebuild; freed by the next one (one of them may still be
     // handling the double click that led to the rebuild).
     std::vector<QLabel*> FAlteSonderwunschLabels;
+    int FZuletztBenutztFuer = 0;
 };
 
 // The application's cursor of a number (1000: the hand that holds a picture while it is dragged); the

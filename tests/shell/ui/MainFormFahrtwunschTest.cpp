@@ -32,6 +32,8 @@
 #include "planner/ui/SonderwunscheDialog.h"
 #include "foundation/Namenstabellen.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include <QtWidgets/QMenu>
 #include "settings/DesktopEinstellungen.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/HaltestellenDialog.h"
@@ -509,4 +511,48 @@ TEST_F(MainFormFahrtwunschTest, HinweiseZuUhrzeitUndTag) {
         EXPECT_EQ(f.TagHinweisCode, 11);  // kept for a day type
     });
     EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// The popup of recently used places: entries whose stop no longer exists are not offered; choosing one
+// makes it the destination; "&Liste löschen" asks and empties the list.
+TEST_F(MainFormFahrtwunschTest, ZuletztBenutzteOrte) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        const std::int32_t hafen = Haltestellen->NummerVonName("Ostermünde Hafen");
+        ASSERT_GT(hafen, 0);
+        TZuletztBenutzteOrte& orte = GrundEinstellungen->ZuletztBenutzteOrte;
+        orte.Clear();
+        orte.AddRecent(32000, 1, "Verschwunden");  // no such stop
+        orte.AddRecent(hafen, 1, "Ostermünde Hafen");
+        ASSERT_EQ(orte.Count(), 2);
+        ASSERT_TRUE(f.BitBtnZuletztBenutztZiel->isEnabled());
+        QTest::mouseClick(f.BitBtnZuletztBenutztZiel, Qt::LeftButton);
+        QApplication::processEvents();
+        QMenu* menu = f.PopupMenuZuletztBenutzt;
+        ASSERT_TRUE(menu->isVisible());
+        std::vector<std::string> namen;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) namen.push_back(a->objectName().toStdString());
+        EXPECT_EQ(namen, (std::vector<std::string>{"PopupItemZuletztBenutzt_0", "PopupItemZuletztBenutztAndere",
+                                                   "PopupItemZuletztBenutztLoschen"}));
+        QAction* eintrag = menu->findChild<QAction*>(QStringLiteral("PopupItemZuletztBenutzt_0"));
+        ASSERT_NE(eintrag, nullptr);
+        EXPECT_EQ(QStringZuAnsi(eintrag->text()), "Ostermünde, Hafen (Fähre)");  // the stop's long name
+        Bildschirmfoto(menu, "MainForm_ZuletztBenutzt");
+        eintrag->trigger();
+        menu->hide();
+        EXPECT_EQ(f.Fahrtwunsch->Ziel->Kategorie, 1);
+        EXPECT_EQ(f.Fahrtwunsch->Ziel->Nummer, hafen);
+        EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
+
+        meldungAntwort = mrCancel;
+        f.ActionZuletztBenutztLoeschen->trigger();
+        EXPECT_EQ(orte.Count(), 2);
+        meldungAntwort = mrOk;
+        f.ActionZuletztBenutztLoeschen->trigger();
+        EXPECT_EQ(orte.Count(), 0);
+        ASSERT_EQ(meldungen.size(), 2u);
+        EXPECT_EQ(meldungen[0], "Die Liste der zuletzt als Start oder Ziel benutzten Haltestellen, Straßen und "
+                                "Einrichtungen wird gelöscht.");
+    });
 }
