@@ -674,7 +674,7 @@ void TMainForm::PanelAktualisieren() {
     }
     // 7. A day type without date keeps its code but shows no hint.
     if (!w.Fahrttag.NurTagesart) {
-        const int tagCode = TagHinweisCodeErmitteln(w.Fahrttag);
+        const int tagCode = TagHinweisCodeErmitteln(w.Fahrttag, FPlanerUmgebung.Geltungszeit());
         if (tagCode != TagHinweisCode) {
             TagHinweisCode = tagCode;
             SpeedButtonTagHinweis->setChecked(false);

@@ -465,8 +465,8 @@ TEST_F(MainFormFahrtwunschTest, TagWeiterschaltenTagesartUndDatum) {
     EXPECT_EQ(meldungen, std::vector<std::string>{});
 }
 
-// The hint buttons: a departure from 27:30 shows the time hint (code 1), 24 December the day hint (code
-// 11); each opens the hint dialog and stays down; 12:00 and a day type without date hide them.
+// The hint buttons: a departure from 27:30 shows the time hint (code 1), 24 December of the installed
+// period the day hint (code 11); each opens the hint dialog and stays down; 12:00 and a day type without date hide them.
 TEST_F(MainFormFahrtwunschTest, HinweiseZuUhrzeitUndTag) {
     std::vector<int> codes;
     ModalAntworter antworter([&](TModalAnfrage& a) {
@@ -488,6 +488,10 @@ TEST_F(MainFormFahrtwunschTest, HinweiseZuUhrzeitUndTag) {
         int jahr = 0, monat = 0, tag = 0, wt = 0;
         HeuteZerlegen(jahr, monat, tag, wt);
         w.Fahrttag.Datum = DatumKodieren(jahr, 12, 24);
+        w.Fahrttag.FolgeDatum = w.Fahrttag.Datum + 1;
+        w.Fahrttag.VTagVornacht = w.Fahrttag.VTag = w.Fahrttag.VTagFolgenacht = 0;
+        w.Fahrttag.Geltungszeit.clear();
+        ASSERT_TRUE(w.Fahrttag.AusKalenderLaden(*w.Umgebung()));
         f.PanelAktualisieren();
         EXPECT_EQ(f.ZeitHinweisCode, 1);
         EXPECT_EQ(f.TagHinweisCode, 11);
