@@ -7,6 +7,7 @@
 #include "planner/Fahrttag.h"
 #include "planner/Fahrtwunsch.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "timetable/FahrplanperiodenVergleich.h"
 #include "timetable/HaltestellenName.h"
 
 namespace {
@@ -49,4 +50,18 @@ int ZeitHinweisCodeErmitteln(int zeit1, int zeitArt) {
     if (zeit1 >= 2700) return ankunft ? 2 : 1;
     if (zeit1 < 300) return ankunft ? 3 : 4;
     return 0;
+}
+
+int TagHinweisCodeErmitteln(const TFahrttag& tag, const std::string& versionsGeltungszeit) {
+    int jahr = 0, monat = 0, tagImMonat = 0;
+    DatumZerlegen(tag.Datum, jahr, monat, tagImMonat);
+    int code = 0;
+    if (monat == 12 && tagImMonat == 24) code = 11;
+    if (monat == 12 && tagImMonat == 31) code = 12;
+    switch (FahrplanperiodenVergleich(tag.Geltungszeit, versionsGeltungszeit)) {
+        case 1: return 14;
+        case 2: return 15;
+        case 3: return 13;
+        default: return code;
+    }
 }

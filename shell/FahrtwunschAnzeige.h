@@ -23,3 +23,8 @@ std::string ZeitLabelText(const TFahrtwunsch& wunsch);
 
 // 1 departure from 27:00, 2 arrival from 27:00, 3 arrival before 3:00, 4 departure before 3:00, else 0.
 int ZeitHinweisCodeErmitteln(int zeit1, int zeitArt);
+
+// The day hint of a dated day: 11 for 24 December, 12 for 31 December, else 0; then the day's validity
+// label against the installed one: a later label gives 14, an earlier one 15, labels that cannot be
+// compared 13 (these override the December codes).
+int TagHinweisCodeErmitteln(const TFahrttag& tag, const std::string& versionsGeltungszeit);

@@ -4,20 +4,19 @@
 #include "timetable/Haltestellen.h"
 #include "timetable/Strassen.h"
 
+bool ZuletztBenutzterOrtGueltig(const TZuletztBenutzterOrt& ort, const THaltestellen& haltestellen) {
+    if (ort.Kategorie == 1) return haltestellen.GetHaltestelle(ort.ObjNummer) != nullptr;
+    TStrInfo info(&haltestellen);
+    info.LoadFromSTR(ort.ObjNummer, ort.Kategorie);
+    return info.Kategorie == ort.Kategorie && info.EigenerName() == ort.Name;
+}
+
 std::vector<std::string> ZuletztBenutzteOrtePruefen(TZuletztBenutzteOrte& orte,
                                                     const THaltestellen& haltestellen) {
     std::vector<std::string> entfernt;
     for (int i = orte.Count() - 1; i >= 0; --i) {
         const TZuletztBenutzterOrt& ort = *orte.GetItem(i);
-        bool gueltig;
-        if (ort.Kategorie == 1) {
-            gueltig = haltestellen.GetHaltestelle(ort.ObjNummer) != nullptr;
-        } else {
-            TStrInfo info(&haltestellen);
-            info.LoadFromSTR(ort.ObjNummer, ort.Kategorie);
-            gueltig = info.Kategorie == ort.Kategorie && info.EigenerName() == ort.Name;
-        }
-        if (!gueltig) {
+        if (!ZuletztBenutzterOrtGueltig(ort, haltestellen)) {
             entfernt.insert(entfernt.begin(), ort.Name);
             orte.FreeAndDelete(i);
         }

@@ -7,6 +7,11 @@
 
 class THaltestellen;
 class TZuletztBenutzteOrte;
+class TZuletztBenutzterOrt;
+
+// The entry still names its place: a stop entry whose stop exists, any other entry whose record in its
+// category file has exactly the stored name.
+bool ZuletztBenutzterOrtGueltig(const TZuletztBenutzterOrt& ort, const THaltestellen& haltestellen);
 
 // Removes every entry that no longer names its place: a stop entry whose stop does not exist, any other
 // entry whose record in its category file does not have exactly the stored name. Returns the stored names

@@ -38,6 +38,14 @@
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "shell/FahrtwunschAnzeige.h"
+#include "shell/SonderwunschAnzeige.h"
+#include "shell/TagWeiterschalten.h"
+#include "shell/ZuletztBenutztMenue.h"
+#include <QtWidgets/QMenu>
+#include "shell/ui/UhrzeitDatumHinweisDialog.h"
+#include "foundation/Canvas.h"
+#include "planner/ui/SonderwunscheDialog.h"
+#include "timetable/HaltestellenName.h"
 #include "shell/HStWahlUmgebung.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/SuchBefehl.h"
@@ -278,7 +286,11 @@ void TMainForm::AktionenAktualisieren() {
         for (QAction* a : MenuVerbindung->actions()) a->setEnabled(auskunft);
         ActionVerbindungSuchen->setEnabled(auskunft);
     }
-    if (auskunft) SuchverfahrenAnzeigen();
+    if (auskunft) {
+        if (!FSperre.Gesperrt()) HinweiseAnzeigen();
+        SuchverfahrenAnzeigen();
+        SonderwunscheAnzeigen();
+    }
     ActionFahrplaene->setEnabled(false);  // the timetable windows are not part of this program yet
     const std::string titel = "Quorada 5.4s - " + (Versionsdaten ? Versionsdaten->AusgabeInhaltlich : std::string()) +
                               " - " + (Versionsdaten ? Versionsdaten->AusgabeZeitlich : std::string());
@@ -364,6 +376,11 @@ void LabelFarbe(QLabel* label, const QColor& farbe) {
     label->setPalette(pal);
 }
 
+// With the Shift key held down the day steps by a week.
+int WocheBeiShift(int tage) {
+    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 7 * tage : tage;
+}
+
 // The colour of a place kind in the labels.
 QColor OrtsartFarbe(int kategorie) {
     switch (kategorie) {
@@ -390,11 +407,17 @@ void TMainForm::VerbindungMenuAnlegen() {
            [this] { Gesperrt([this] { OrtEingeben(false, 0); }); });
     aktion(ActionZielAendern, "ActionZielAendern", "Ziel ändern...",
            [this] { Gesperrt([this] { OrtEingeben(false, 1); }); });
+    aktion(ActionZuletztBenutztStart, "ActionZuletztBenutztStart", "Zuletzt benutzte Starthaltestellen",
+           [this] { ZuletztBenutztZeigen(0); });
+    aktion(ActionZuletztBenutztZiel, "ActionZuletztBenutztZiel", "Zuletzt benutzte Zielhaltestellen",
+           [this] { ZuletztBenutztZeigen(1); });
+    aktion(ActionZuletztBenutztLoeschen, "ActionZuletztBenutztLoeschen", "Zuletzt benutzte Haltestellen löschen",
+           [this] { ZuletztBenutztLoeschen(); });
     aktion(ActionStartZielTauschen, "ActionStartZielTauschen", "Start und Ziel vertauschen",
            [this] { StartZielTauschen(); });
     aktion(ActionTagAendern, "ActionTagAendern", "Tag ändern...", [this] { Gesperrt([this] { TagEingeben(false); }); });
-    aktion(ActionNaechsterTag, "ActionNaechsterTag", "Nächster Tag", [this] { TagWeiterschalten(1); });
-    aktion(ActionVorigerTag, "ActionVorigerTag", "Voriger Tag", [this] { TagWeiterschalten(-1); });
+    aktion(ActionNaechsterTag, "ActionNaechsterTag", "Nächster Tag", [this] { TagWeiterschalten(WocheBeiShift(1)); });
+    aktion(ActionVorigerTag, "ActionVorigerTag", "Voriger Tag", [this] { TagWeiterschalten(WocheBeiShift(-1)); });
     aktion(ActionUhrzeitAendern, "ActionUhrzeitAendern", "Uhrzeit ändern...",
            [this] { Gesperrt([this] { UhrzeitEingeben(false); }); });
     aktion(ActionUberHStEingeben, "ActionUberHStEingeben", "Über-Haltestelle eingeben...",
@@ -402,6 +425,9 @@ void TMainForm::VerbindungMenuAnlegen() {
     aktion(ActionUberHStLoeschen, "ActionUberHStLoeschen", "Über-Haltestelle löschen", [this] { UberHStLoeschen(); });
     aktion(ActionSonderwunsche, "ActionSonderwunsche", "Sonderwünsche...", [this] { SonderwunscheBearbeiten(); });
     aktion(MenuItemLinienvorgabe, "MenuItemLinienvorgabe", "&Linienvorgabe...", [this] { LinienvorgabeBearbeiten(); });
+    MenuVerbindung->addSeparator();
+    aktion(MenuItemTagHinweis, "MenuItemTagHinweis", "Hinweis zu&m Tag", [this] { TagHinweisZeigen(); });
+    aktion(MenuItemZeitHinweis, "MenuItemZeitHinweis", "Hinw&eis zur Uhrzeit", [this] { ZeitHinweisZeigen(); });
     MenuVerbindung->addSeparator();
     aktion(MenuItemSuchverfahrenA, "MenuItemSuchverfahrenA", "Suchver&fahren A", [this] {
         if (DesktopEinstellungen) DesktopEinstellungen->ASternVerwenden = !DesktopEinstellungen->ASternVerwenden;
@@ -485,11 +511,12 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     PanelSonderwunsche = Benannt(new QWidget(PanelFahrtwunsch), "PanelSonderwunsche");
     auto* sw = new QHBoxLayout(PanelSonderwunsche);
     sw->setContentsMargins(0, 0, 0, 0);
-    LabelSonderwunsche = Beschriftung(PanelSonderwunsche, "LabelSonderwunsche", "Keine");
-    LabelSonderwunsche->setMinimumWidth(60);
+    PanelSonderwunschZeilen = Benannt(new QWidget(PanelSonderwunsche), "PanelSonderwunschZeilen");
+    PanelSonderwunschZeilen->setMinimumSize(220, 3 * (QFontMetrics(font()).height() + 4) + 3);
+    PanelSonderwunschZeilen->installEventFilter(this);
     BitBtnSonderwunsche = PanelKnopf(PanelSonderwunsche, "BitBtnSonderwunsche", "...", "Sonderwünsche...");
-    sw->addWidget(LabelSonderwunsche, 1);
-    sw->addWidget(BitBtnSonderwunsche);
+    sw->addWidget(PanelSonderwunschZeilen, 1);
+    sw->addWidget(BitBtnSonderwunsche, 0, Qt::AlignTop);
     raster->addWidget(PanelSonderwunsche, 1, 3, 2, 2);
     Label2 = Beschriftung(PanelFahrtwunsch, "Label2", "Suchverfahren:");
     raster->addWidget(Label2, 3, 3);
@@ -519,8 +546,9 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     SpeedButtonStartZielTauschen->setText(QString(QChar(0x21C5)));
     SpeedButtonZeitHinweis->hide();
     SpeedButtonTagHinweis->hide();
-    BitBtnZuletztBenutztStart->setEnabled(false);  // the popup of recently used places is not built here
-    BitBtnZuletztBenutztZiel->setEnabled(false);
+    PopupMenuZuletztBenutzt = Benannt(new QMenu(this), "PopupMenuZuletztBenutzt");
+    connect(BitBtnZuletztBenutztStart, &QToolButton::clicked, this, [this] { ActionZuletztBenutztStart->trigger(); });
+    connect(BitBtnZuletztBenutztZiel, &QToolButton::clicked, this, [this] { ActionZuletztBenutztZiel->trigger(); });
     ButtonSuchverfahrenInfo->setEnabled(false);
 
     connect(BitBtnStart, &QToolButton::clicked, this, [this] { ActionStartAendern->trigger(); });
@@ -533,6 +561,10 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     connect(BitBtnUberHStLoschen, &QToolButton::clicked, this, [this] { ActionUberHStLoeschen->trigger(); });
     connect(BitBtnSonderwunsche, &QToolButton::clicked, this, [this] { ActionSonderwunsche->trigger(); });
     connect(SpeedButtonStartZielTauschen, &QToolButton::clicked, this, [this] { ActionStartZielTauschen->trigger(); });
+    SpeedButtonZeitHinweis->setCheckable(true);
+    SpeedButtonTagHinweis->setCheckable(true);
+    connect(SpeedButtonZeitHinweis, &QToolButton::clicked, this, [this] { ZeitHinweisZeigen(); });
+    connect(SpeedButtonTagHinweis, &QToolButton::clicked, this, [this] { TagHinweisZeigen(); });
     connect(ButtonLinienvorgabe, &QPushButton::clicked, this, [this] { LinienvorgabeBearbeiten(); });
     connect(BitBtnSuchen, &QPushButton::clicked, this, [this] { MenuItemSucheStartenClick(); });
     connect(CheckBoxSuchverfahrenA, &QCheckBox::clicked, this, [this](bool an) {
@@ -556,7 +588,8 @@ void TMainForm::SperreAnlegen() {
                                                       CheckBoxSuchverfahrenB})
         widget(w);
     // The buttons of the panel follow their actions; the actions are locked themselves.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnStart, BitBtnZiel, BitBtnTag, BitBtnNachsterTag,
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnStart, BitBtnZiel, BitBtnZuletztBenutztStart,
+                                                      BitBtnZuletztBenutztZiel, BitBtnTag, BitBtnNachsterTag,
                                                       BitBtnVorigerTag, BitBtnZeit, BitBtnUberHStEingeben,
                                                       BitBtnUberHStLoschen, BitBtnSonderwunsche,
                                                       SpeedButtonStartZielTauschen})
@@ -637,11 +670,102 @@ void TMainForm::PanelAktualisieren() {
     const int code = ZeitHinweisCodeErmitteln(w.Zeit1, w.ZeitArt);
     if (code != ZeitHinweisCode) {
         ZeitHinweisCode = code;
-        SpeedButtonZeitHinweis->setVisible(code > 0);
+        SpeedButtonZeitHinweis->setChecked(false);
     }
-    LabelSonderwunsche->setText(AnsiZuQString(w.OhneLinienvorgabe ? "Keine" : "Linienvorgabe ist aktiv!"));
+    // 7. A day type without date keeps its code but shows no hint.
+    if (!w.Fahrttag.NurTagesart) {
+        const int tagCode = TagHinweisCodeErmitteln(w.Fahrttag, FPlanerUmgebung.Geltungszeit());
+        if (tagCode != TagHinweisCode) {
+            TagHinweisCode = tagCode;
+            SpeedButtonTagHinweis->setChecked(false);
+        }
+    }
+    if (!FSperre.Gesperrt()) HinweiseAnzeigen();
+    SonderwunscheAnzeigen();
     // 8.
     EreignissePumpen();
+}
+
+void TMainForm::HinweiseAnzeigen() {
+    if (!Fahrtwunsch) return;
+    const bool zeit = ZeitHinweisCode > 0;
+    const bool tag = !Fahrtwunsch->Fahrttag.NurTagesart && TagHinweisCode > 0;
+    SpeedButtonZeitHinweis->setVisible(zeit);
+    SpeedButtonZeitHinweis->setEnabled(zeit);
+    MenuItemZeitHinweis->setEnabled(zeit);
+    SpeedButtonTagHinweis->setVisible(tag);
+    SpeedButtonTagHinweis->setEnabled(tag);
+    MenuItemTagHinweis->setEnabled(tag);
+}
+
+void TMainForm::HinweisZeigen(int code, int wert) {
+    THinweisUmfeld umfeld;
+    umfeld.HaltestellenName = [](int n) { return Haltestellen ? Haltestellen->GetName(n) : std::string(); };
+    umfeld.VTagLangname = [](int vtag) {
+        if (ErweiterteEinstellungen && vtag >= 0 && vtag < TErweiterteEinstellungen::VTageAnzahl)
+            return ErweiterteEinstellungen->VTageNamen[static_cast<std::size_t>(vtag)];
+        return std::to_string(vtag);
+    };
+    umfeld.NachDIN5008 = GrundEinstellungen && GrundEinstellungen->UhrzeitNachDIN5008;
+    UhrzeitDatumHinweisZeigen(this, code, wert, umfeld);
+}
+
+void TMainForm::TagHinweisZeigen() {
+    if (!Fahrtwunsch || TagHinweisCode <= 0) return;
+    HinweisZeigen(TagHinweisCode, Fahrtwunsch->Fahrttag.VTag);
+    SpeedButtonTagHinweis->setChecked(true);
+}
+
+void TMainForm::ZeitHinweisZeigen() {
+    if (!Fahrtwunsch || ZeitHinweisCode <= 0) return;
+    HinweisZeigen(ZeitHinweisCode, Fahrtwunsch->Zeit1);
+    SpeedButtonZeitHinweis->setChecked(true);
+}
+
+void TMainForm::ZuletztBenutztZeigen(int welche) {
+    if (!Fahrtwunsch || !GrundEinstellungen || !Haltestellen) return;
+    QMenu* menu = PopupMenuZuletztBenutzt;
+    menu->clear();
+    for (const TZuletztBenutztEintrag& e : ZuletztBenutztEintraege(GrundEinstellungen->ZuletztBenutzteOrte, *Haltestellen)) {
+        QAction* a = menu->addAction(AnsiZuQString(e.Beschriftung));
+        a->setObjectName(QStringLiteral("PopupItemZuletztBenutzt_%1").arg(e.Index));
+        QPixmap bild(12, 12);
+        bild.fill(OrtsartFarbe(e.Kategorie));
+        a->setIcon(QIcon(bild));
+        const int index = e.Index;
+        connect(a, &QAction::triggered, this, [this, index] { ZuletztBenutztWaehlen(index); });
+    }
+    menu->addSeparator()->setObjectName(QStringLiteral("PopupItemZuletztBenutztTrennung1"));
+    QAction* andere = menu->addAction(AnsiZuQString("&Andere..."));
+    andere->setObjectName(QStringLiteral("PopupItemZuletztBenutztAndere"));
+    QAction* ziel = welche == 0 ? ActionStartAendern : ActionZielAendern;
+    andere->setEnabled(ziel->isEnabled());
+    connect(andere, &QAction::triggered, ziel, &QAction::trigger);
+    QAction* loeschen = menu->addAction(AnsiZuQString("&Liste löschen"));
+    loeschen->setObjectName(QStringLiteral("PopupItemZuletztBenutztLoschen"));
+    connect(loeschen, &QAction::triggered, ActionZuletztBenutztLoeschen, &QAction::trigger);
+    FZuletztBenutztFuer = welche;
+    QToolButton* knopf = welche == 0 ? BitBtnZuletztBenutztStart : BitBtnZuletztBenutztZiel;
+    menu->popup(knopf->mapToGlobal(knopf->rect().center()));
+}
+
+void TMainForm::ZuletztBenutztWaehlen(int eintrag) {
+    if (!Fahrtwunsch || !GrundEinstellungen || !Haltestellen) return;
+    const TZuletztBenutzteOrte& orte = GrundEinstellungen->ZuletztBenutzteOrte;
+    if (eintrag < 0 || eintrag >= orte.Count()) return;
+    TOrt& ort = FZuletztBenutztFuer == 0 ? *Fahrtwunsch->Start : *Fahrtwunsch->Ziel;
+    ZuletztBenutztUebernehmen(ort, *orte.GetItem(eintrag), *Haltestellen);
+    PanelAktualisieren();
+}
+
+void TMainForm::ZuletztBenutztLoeschen() {
+    if (!GrundEinstellungen) return;
+    if (MyMessageDlg("Die Liste der zuletzt als Start oder Ziel benutzten Haltestellen, Straßen und "
+                     "Einrichtungen wird gelöscht.",
+                     mdWarnung, Knopf(mbOK) | Knopf(mbAbbrechen), 0) != mrOk)
+        return;
+    GrundEinstellungen->ZuletztBenutzteOrte.Clear();
+    AktionenAktualisieren();
 }
 
 void TMainForm::EingabenSperren() { FSperre.Sperren(); }
@@ -790,18 +914,12 @@ void TMainForm::NeueVerbindung() {
 void TMainForm::TagWeiterschalten(int tage) {
     if (!Fahrtwunsch) return;
     TFahrttag& t = Fahrtwunsch->Fahrttag;
-    if (t.NurTagesart) return;  // the day types are stepped by the day dialog
-    t.Datum += tage;
-    t.FolgeDatum = t.Datum + 1;
-    t.VTagVornacht = t.VTag = t.VTagFolgenacht = 0;
-    t.Geltungszeit.clear();
-    if (!t.AusKalenderLaden(FPlanerUmgebung)) {
+    if (!::TagWeiterschalten(t, tage, FPlanerUmgebung)) {
         MyMessageDlg("Für den #BBB" + KurzDatumText(t.Datum) +
                          "#bbb wurde kein Eintrag im Kalender mit weiteren Angaben zu diesem Tag gefunden.\r"
                          "Für die Eigenschaften dieses Tages werden daher allgemeine Standardwerte angenommen.",
                      mdWarnung, Knopf(mbOK), 0);
     }
-    t.AntwortenLeeren();
     PanelAktualisieren();
 }
 
@@ -821,8 +939,67 @@ void TMainForm::UberHStLoeschen() {
 }
 
 void TMainForm::SonderwunscheBearbeiten() {
-    // The special-wishes dialog belongs to the planner's windows; it is connected with the other dialogs.
-    AktionenAktualisieren();
+    if (!Fahrtwunsch || !Fahrtwunsch->Sonderwunsche) return;
+    struct TDanach {
+        TMainForm* Form;
+        ~TDanach() { Form->AktionenAktualisieren(); }
+    } danach{this};
+    ::SonderwunscheBearbeiten(this, *Fahrtwunsch->Sonderwunsche, FPlanerUmgebung);
+}
+
+void TMainForm::SonderwunscheAnzeigen() {
+    if (!Fahrtwunsch || !Fahrtwunsch->Sonderwunsche || !PanelSonderwunschZeilen) return;
+    for (QLabel* l : FAlteSonderwunschLabels) delete l;
+    FAlteSonderwunschLabels = std::move(SonderwunschLabels);
+    SonderwunschLabels.clear();
+    for (QLabel* l : FAlteSonderwunschLabels) l->hide();
+    TSonderwunschUmfeld umfeld;
+    QFont normal = PanelSonderwunschZeilen->font();
+    QFont fett = normal;
+    fett.setBold(true);
+    const QFontMetrics mNormal(normal), mFett(fett);
+    umfeld.Breite = [&mNormal, &mFett](const std::string& text, bool f) {
+        return (f ? mFett : mNormal).horizontalAdvance(AnsiZuQString(text)) + 2;
+    };
+    umfeld.PanelBreite = PanelSonderwunschZeilen->width();
+    umfeld.PanelHoehe = PanelSonderwunschZeilen->height();
+    umfeld.Zeilenhoehe = mNormal.height() + 4;
+    umfeld.HaltestellenName = [](int hst) {
+        return Haltestellen ? HaltestellenNameBereinigen(Haltestellen->GetName(hst), 1) : std::to_string(hst);
+    };
+    umfeld.UmstZeitErhohungen = FPlanerUmgebung.UmstZeitErhohungen;
+    for (const TSonderwunschLabel& z :
+         SonderwunschZeilen(*Fahrtwunsch->Sonderwunsche, Fahrtwunsch->OhneLinienvorgabe, umfeld)) {
+        auto* l = new QLabel(AnsiZuQString(z.Text), PanelSonderwunschZeilen);
+        l->setObjectName(QStringLiteral("LabelSonderwunsch"));
+        l->setFont(z.Fett ? fett : normal);
+        if (z.Farbig) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, FarbeAlsQColor(z.Textfarbe));
+            if (z.Hintergrund != clNone) {
+                pal.setColor(QPalette::Window, FarbeAlsQColor(z.Hintergrund));
+                l->setAutoFillBackground(true);
+            }
+            l->setPalette(pal);
+        }
+        l->adjustSize();
+        l->move(z.X, z.Y);
+        l->installEventFilter(this);
+        l->show();
+        SonderwunschLabels.push_back(l);
+    }
+}
+
+bool TMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // A double click on the summary (or one of its labels) runs "Sonderwünsche..." when it is enabled.
+    if (ereignis->type() == QEvent::MouseButtonDblClick &&
+        (objekt == PanelSonderwunschZeilen || objekt->parent() == PanelSonderwunschZeilen)) {
+        if (ActionSonderwunsche && ActionSonderwunsche->isEnabled()) ActionSonderwunsche->trigger();
+        return true;
+    }
+    // The summary is laid out for the area's size.
+    if (ereignis->type() == QEvent::Resize && objekt == PanelSonderwunschZeilen) SonderwunscheAnzeigen();
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TMainForm::LinienvorgabeBearbeiten() {

@@ -11,6 +11,7 @@
 #include <QtWidgets/QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "planner/PlanerUmgebung.h"
 #include "shell/EingabeSperre.h"
@@ -75,7 +76,10 @@ public:
     QWidget *PanelStartOrt = nullptr, *PanelZielOrt = nullptr, *PanelTag = nullptr, *PanelUhrzeit = nullptr,
             *PanelUberHSt = nullptr, *PanelSonderwunsche = nullptr;
     QLabel *LabelStartOrt = nullptr, *LabelZielOrt = nullptr, *LabelTag = nullptr, *LabelUhrzeit = nullptr,
-           *LabelUberHSt = nullptr, *LabelSonderwunsche = nullptr;
+           *LabelUberHSt = nullptr;
+    // The area of the special-wishes summary inside PanelSonderwunsche, and its current labels.
+    QWidget* PanelSonderwunschZeilen = nullptr;
+    std::vector<QLabel*> SonderwunschLabels;
     QToolButton *BitBtnStart = nullptr, *BitBtnZuletztBenutztStart = nullptr, *BitBtnZiel = nullptr,
                 *BitBtnZuletztBenutztZiel = nullptr, *BitBtnTag = nullptr, *BitBtnNachsterTag = nullptr,
                 *BitBtnVorigerTag = nullptr, *BitBtnZeit = nullptr, *BitBtnUberHStLoschen = nullptr,
@@ -98,6 +102,20 @@ public:
     std::unique_ptr<TOrt> LetzterStart;
     std::unique_ptr<TOrt> LetztesZiel;
     int ZeitHinweisCode = -1;
+    int TagHinweisCode = -1;
+    QAction *MenuItemTagHinweis = nullptr, *MenuItemZeitHinweis = nullptr;
+    // The hint dialog on the day (TagHinweisCode, the day type) or on the time (ZeitHinweisCode, the first
+    // time); the pressed button stays down.
+    void TagHinweisZeigen();
+    // The popup of recently used places (which: 0 start, 1 destination), opened at the button's centre;
+    // an entry chosen makes the served place that place.
+    QMenu* PopupMenuZuletztBenutzt = nullptr;
+    QAction *ActionZuletztBenutztStart = nullptr, *ActionZuletztBenutztZiel = nullptr,
+            *ActionZuletztBenutztLoeschen = nullptr;
+    void ZuletztBenutztZeigen(int welche);
+    void ZuletztBenutztWaehlen(int eintrag);
+    void ZuletztBenutztLoeschen();
+    void ZeitHinweisZeigen();
     // The dialogs and windows of other parts (filled by the program; see FahrtwunschHaken.h).
     TFahrtwunschHaken Haken;
     // The search result while no result window is connected.
@@ -105,6 +123,7 @@ public:
     TSuchBefehl& SuchBefehl() { return *FSuchBefehl; }
 
     void PanelAktualisieren();
+    void SonderwunscheAnzeigen();
     void EingabenSperren();
     void EingabenFreigeben();
     int OrtEingeben(bool assistent, int welche);
@@ -128,6 +147,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
@@ -144,6 +164,8 @@ private:
     void FahrtwunschAnlegen();
     void SperreAnlegen();
     void SuchverfahrenAnzeigen();
+    void HinweiseAnzeigen();
+    void HinweisZeigen(int code, int wert);
     // Runs a command of the panel under the input lock; an error is shown and the lock released.
     void Gesperrt(const std::function<void()>& befehl);
     void OrtLabelSetzen(QLabel* label, const std::string& name, int kategorie);
@@ -159,6 +181,10 @@ private:
     TPlanerUmgebung FPlanerUmgebung;
     TEingabeSperre FSperre;
     std::unique_ptr<TSuchBefehl> FSuchBefehl;
+    // The summary labels hidden by the last rebuild; freed by the next one (one of them may still be
+    // handling the double click that led to the rebuild).
+    std::vector<QLabel*> FAlteSonderwunschLabels;
+    int FZuletztBenutztFuer = 0;
 };
 
 // The application's cursor of a number (1000: the hand that holds a picture while it is dragged); the

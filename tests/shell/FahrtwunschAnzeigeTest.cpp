@@ -61,3 +61,20 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZeitHinweis,
                                            TZeitHinweisFall{"Ankunft0300", 300, 1, 0},
                                            TZeitHinweisFall{"Abfahrt2659", 2659, 0, 0}),
                          [](const ::testing::TestParamInfo<TZeitHinweisFall>& i) { return std::string(i.param.Name); });
+
+TEST(FahrtwunschAnzeige, TagHinweisFuerFesttageUndAndereFahrplanperioden) {
+    struct TFall {
+        int Monat, Tag;
+        const char* Geltung;
+        int Code;
+    };
+    // The installed period is "2026".
+    for (const TFall& f : {TFall{12, 24, "2026", 11}, TFall{12, 31, "2026", 12}, TFall{12, 25, "2026", 0},
+                           TFall{1, 1, "2026", 0}, TFall{6, 24, "2027", 14}, TFall{12, 24, "2027", 14},
+                           TFall{6, 24, "2025", 15}, TFall{12, 31, "???", 13}}) {
+        TFahrtwunsch w;
+        w.Fahrttag.Datum = DatumKodieren(2026, f.Monat, f.Tag);
+        w.Fahrttag.Geltungszeit = f.Geltung;
+        EXPECT_EQ(TagHinweisCodeErmitteln(w.Fahrttag, "2026"), f.Code) << f.Tag << "." << f.Monat << ". " << f.Geltung;
+    }
+}

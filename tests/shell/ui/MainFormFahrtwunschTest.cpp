@@ -29,6 +29,11 @@
 #include "planner/PlanerSuchschritte.h"
 #include "planner/PlanerUmgebung.h"
 #include "planner/VerbindungSuche.h"
+#include "planner/ui/SonderwunscheDialog.h"
+#include "foundation/Namenstabellen.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include <QtWidgets/QMenu>
 #include "settings/DesktopEinstellungen.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/HaltestellenDialog.h"
@@ -37,6 +42,7 @@
 #include "shell/ui/MainForm.h"
 #include "shell/ui/Programmlauf.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
+#include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
@@ -359,3 +365,198 @@ TEST_F(MainFormFahrtwunschTest, FehlerInDerSucheLaesstDasFensterBedienbar) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> SonderwunschTexte(const TMainForm& f) {
+    std::vector<std::string> t;
+    for (const QLabel* l : f.SonderwunschLabels)
+        if (l->isVisible()) t.push_back(QStringZuAnsi(l->text()));
+    return t;
+}
+
+}  // namespace
+
+// "Sonderwünsche..." opens the special-wishes dialog on the request's wishes; after OK the summary shows
+// the switched-off modes and the on-call services; a changed start later switches an
+// active line preset off, and the summary no longer names it.
+TEST_F(MainFormFahrtwunschTest, SonderwuenscheDialogUndZusammenfassung) {
+    int dialoge = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* d = qobject_cast<TSonderwunscheDialog*>(a.Dialog)) {
+            ++dialoge;
+            d->show();
+            QApplication::processEvents();
+            Anklicken(d->CheckBoxU);
+            Anklicken(d->CheckBoxS);
+            Anklicken(d->CheckBoxAnrufAngebote);
+            Bildschirmfoto(d, "MainForm_Sonderwuensche_Dialog");
+            QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
+            return d->result();
+        }
+        return Antworten(a);
+    });
+    Starten([&](TMainForm& f) {
+        ASSERT_NE(f.Fahrtwunsch, nullptr);
+        f.Fahrtwunsch->Sonderwunsche->MitVMittel.fill(true);
+        f.Fahrtwunsch->Sonderwunsche->MitAnrufAngeboten = true;
+        f.Fahrtwunsch->Sonderwunsche->UmstZeitFaktor = 1.0;
+        f.AktionenAktualisieren();
+        EXPECT_EQ(SonderwunschTexte(f), std::vector<std::string>{"Keine"});
+
+        QTest::mouseClick(f.BitBtnSonderwunsche, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialoge, 1);
+        EXPECT_FALSE(f.Fahrtwunsch->Sonderwunsche->MitVMittel[1]);
+        EXPECT_FALSE(f.Fahrtwunsch->Sonderwunsche->MitVMittel[2]);
+        const std::vector<std::string> erwartet{"Ohne ", std::string(VerkehrsmittelNamen[1]),
+                                                std::string(VerkehrsmittelNamen[2]), "Ohne Anruf-Fahrten"};
+        EXPECT_EQ(SonderwunschTexte(f), erwartet);
+        Bildschirmfoto(f, "MainForm_Sonderwuensche_Zusammenfassung");
+
+        // A double click on the summary opens the dialog again (the same three clicks switch all back on).
+        ASSERT_FALSE(f.SonderwunschLabels.empty());
+        QTest::mouseDClick(f.SonderwunschLabels.front(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialoge, 2);
+        EXPECT_EQ(SonderwunschTexte(f), std::vector<std::string>{"Keine"});
+
+        // An active line preset is named; a changed start switches it off.
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        f.Fahrtwunsch->OhneLinienvorgabe = false;
+        f.AktionenAktualisieren();
+        EXPECT_EQ(SonderwunschTexte(f).front(), "Linienvorgabe ist aktiv!");
+        OrtWaehlen(f.BitBtnStart, "ostermünde hafen");
+        EXPECT_TRUE(f.Fahrtwunsch->OhneLinienvorgabe);
+        EXPECT_EQ(SonderwunschTexte(f), std::vector<std::string>{"Keine"});
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// "Nächster Tag" and "Voriger Tag" on a day type without date step the type, with Shift by one as well;
+// on a dated day Shift moves a week.
+TEST_F(MainFormFahrtwunschTest, TagWeiterschaltenTagesartUndDatum) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        TFahrttag& t = f.Fahrtwunsch->Fahrttag;
+        t.NurTagesart = true;
+        t.VTag = 1;
+        f.PanelAktualisieren();
+        EXPECT_EQ(Text(f.LabelTag), ErweiterteEinstellungen->VTageNamen[1]);
+        QTest::mouseClick(f.BitBtnNachsterTag, Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(t.VTag, 2);
+        EXPECT_EQ(t.VTagFolgenacht, 3);
+        EXPECT_EQ(Text(f.LabelTag), ErweiterteEinstellungen->VTageNamen[2]);
+        QTest::mouseClick(f.BitBtnVorigerTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnVorigerTag, Qt::LeftButton);
+        EXPECT_EQ(t.VTag, 3);
+        EXPECT_EQ(Text(f.LabelTag), ErweiterteEinstellungen->VTageNamen[3]);
+        Bildschirmfoto(f, "MainForm_Tagesart");
+
+        t.NurTagesart = false;
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);  // the hook sets a dated Wednesday
+        ASSERT_FALSE(t.NurTagesart);
+        QTest::mouseClick(f.BitBtnNachsterTag, Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(t.Datum, MittwochImMaerz() + 7);
+        QTest::mouseClick(f.BitBtnVorigerTag, Qt::LeftButton);
+        EXPECT_EQ(t.Datum, MittwochImMaerz() + 6);
+        EXPECT_EQ(Text(f.LabelTag).rfind("Dienstag, ", 0), 0u) << Text(f.LabelTag);
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// The hint buttons: a departure from 27:30 shows the time hint (code 1), 24 December of the installed
+// period the day hint (code 11); each opens the hint dialog and stays down; 12:00 and a day type without date hide them.
+TEST_F(MainFormFahrtwunschTest, HinweiseZuUhrzeitUndTag) {
+    std::vector<int> codes;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* d = qobject_cast<TUhrzeitDatumHinweisDialog*>(a.Dialog)) {
+            codes.push_back(d->Code());
+            d->show();
+            QApplication::processEvents();
+            Bildschirmfoto(d, "MainForm_Hinweis_" + std::to_string(d->Code()));
+            QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
+            return d->result();
+        }
+        return Antworten(a);
+    });
+    Starten([&](TMainForm& f) {
+        TFahrtwunsch& w = *f.Fahrtwunsch;
+        w.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+        w.Zeit1 = w.Zeit2 = 2730;
+        w.Fahrttag.NurTagesart = false;
+        int jahr = 0, monat = 0, tag = 0, wt = 0;
+        HeuteZerlegen(jahr, monat, tag, wt);
+        w.Fahrttag.Datum = DatumKodieren(jahr, 12, 24);
+        w.Fahrttag.FolgeDatum = w.Fahrttag.Datum + 1;
+        w.Fahrttag.VTagVornacht = w.Fahrttag.VTag = w.Fahrttag.VTagFolgenacht = 0;
+        w.Fahrttag.Geltungszeit.clear();
+        ASSERT_TRUE(w.Fahrttag.AusKalenderLaden(*w.Umgebung()));
+        f.PanelAktualisieren();
+        EXPECT_EQ(f.ZeitHinweisCode, 1);
+        EXPECT_EQ(f.TagHinweisCode, 11);
+        ASSERT_TRUE(f.SpeedButtonZeitHinweis->isVisible());
+        ASSERT_TRUE(f.SpeedButtonTagHinweis->isVisible());
+        EXPECT_TRUE(f.MenuItemZeitHinweis->isEnabled());
+        Bildschirmfoto(f, "MainForm_Hinweisknoepfe");
+        QTest::mouseClick(f.SpeedButtonZeitHinweis, Qt::LeftButton);
+        QTest::mouseClick(f.SpeedButtonTagHinweis, Qt::LeftButton);
+        EXPECT_EQ(codes, (std::vector<int>{1, 11}));
+        EXPECT_TRUE(f.SpeedButtonZeitHinweis->isChecked());
+        EXPECT_TRUE(f.SpeedButtonTagHinweis->isChecked());
+
+        w.Zeit1 = w.Zeit2 = 1200;
+        w.Fahrttag.NurTagesart = true;
+        f.PanelAktualisieren();
+        EXPECT_FALSE(f.SpeedButtonZeitHinweis->isVisible());
+        EXPECT_FALSE(f.SpeedButtonTagHinweis->isVisible());
+        EXPECT_FALSE(f.MenuItemZeitHinweis->isEnabled());
+        EXPECT_FALSE(f.MenuItemTagHinweis->isEnabled());
+        EXPECT_EQ(f.TagHinweisCode, 11);  // kept for a day type
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// The popup of recently used places: entries whose stop no longer exists are not offered; choosing one
+// makes it the destination; "&Liste löschen" asks and empties the list.
+TEST_F(MainFormFahrtwunschTest, ZuletztBenutzteOrte) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        const std::int32_t hafen = Haltestellen->NummerVonName("Ostermünde Hafen");
+        ASSERT_GT(hafen, 0);
+        TZuletztBenutzteOrte& orte = GrundEinstellungen->ZuletztBenutzteOrte;
+        orte.Clear();
+        orte.AddRecent(32000, 1, "Verschwunden");  // no such stop
+        orte.AddRecent(hafen, 1, "Ostermünde Hafen");
+        ASSERT_EQ(orte.Count(), 2);
+        ASSERT_TRUE(f.BitBtnZuletztBenutztZiel->isEnabled());
+        QTest::mouseClick(f.BitBtnZuletztBenutztZiel, Qt::LeftButton);
+        QApplication::processEvents();
+        QMenu* menu = f.PopupMenuZuletztBenutzt;
+        ASSERT_TRUE(menu->isVisible());
+        std::vector<std::string> namen;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) namen.push_back(a->objectName().toStdString());
+        EXPECT_EQ(namen, (std::vector<std::string>{"PopupItemZuletztBenutzt_0", "PopupItemZuletztBenutztAndere",
+                                                   "PopupItemZuletztBenutztLoschen"}));
+        QAction* eintrag = menu->findChild<QAction*>(QStringLiteral("PopupItemZuletztBenutzt_0"));
+        ASSERT_NE(eintrag, nullptr);
+        EXPECT_EQ(QStringZuAnsi(eintrag->text()), "Ostermünde, Hafen (Fähre)");  // the stop's long name
+        Bildschirmfoto(menu, "MainForm_ZuletztBenutzt");
+        eintrag->trigger();
+        menu->hide();
+        EXPECT_EQ(f.Fahrtwunsch->Ziel->Kategorie, 1);
+        EXPECT_EQ(f.Fahrtwunsch->Ziel->Nummer, hafen);
+        EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
+
+        meldungAntwort = mrCancel;
+        f.ActionZuletztBenutztLoeschen->trigger();
+        EXPECT_EQ(orte.Count(), 2);
+        meldungAntwort = mrOk;
+        f.ActionZuletztBenutztLoeschen->trigger();
+        EXPECT_EQ(orte.Count(), 0);
+        ASSERT_EQ(meldungen.size(), 2u);
+        EXPECT_EQ(meldungen[0], "Die Liste der zuletzt als Start oder Ziel benutzten Haltestellen, Straßen und "
+                                "Einrichtungen wird gelöscht.");
+    });
+}
