@@ -1,5 +1,7 @@
 #include "shell/ui/ErgebnisFenster.h"
 
+#include <utility>
+
 #include "shell/ui/FahrtenAusgabeForm.h"
 
 TErgebnisFenster::TErgebnisFenster(const TPlanerUmgebung& umgebung, QWidget* owner)
@@ -10,6 +12,7 @@ TFahrtenAusgabeForm& TErgebnisFenster::Fenster() {
     if (!FFenster) {
         FFenster = new TFahrtenAusgabeForm(FUmgebung, FOwner);
         FFenster->setAttribute(Qt::WA_DeleteOnClose, false);
+        FFenster->SucheAnfordern = FWeitereSuche;
     }
     return *FFenster;
 }
@@ -54,3 +57,8 @@ void TErgebnisFenster::Zeigen() {
 void TErgebnisFenster::Freigeben() { Fenster().setEnabled(true); }
 
 void TErgebnisFenster::AlleMarkieren() { Fenster().AlleMarkieren(); }
+
+void TErgebnisFenster::WeitereSucheSetzen(std::function<void(const TWeitereSuche&)> weitereSuche) {
+    FWeitereSuche = std::move(weitereSuche);
+    if (FFenster) FFenster->SucheAnfordern = FWeitereSuche;
+}

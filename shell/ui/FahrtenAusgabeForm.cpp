@@ -18,6 +18,7 @@
 #include "foundation/Canvas.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
+#include "planner/Fahrtwunsch.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
@@ -25,11 +26,13 @@
 #include "settings/Programmstart.h"
 #include "settings/Versionsdaten.h"
 #include "shell/AnzeigeFahrt.h"
+#include "shell/WeitereSuche.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FensterListe.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/LinienFarben.h"
+#include "timetable/Ort.h"
 
 namespace {
 
@@ -161,8 +164,12 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     sperren->setCheckable(true);
     connect(sperren, &QAction::triggered, this, &TFahrtenAusgabeForm::SperrenClick);
     fahrt->addSeparator();
-    NeueAktion(fahrt, "MenuItemFrueher", "&Früher", false)->setToolTip(Q("Frühere Fahrt berechnen"));
-    NeueAktion(fahrt, "MenuItemSpaeter", "&Später", false)->setToolTip(Q("Spätere Fahrt berechnen"));
+    QAction* frueher = NeueAktion(fahrt, "MenuItemFrueher", "&Früher");
+    frueher->setToolTip(Q("Frühere Fahrt berechnen"));
+    connect(frueher, &QAction::triggered, this, [this] { FrueherSpaeterClick(false); });
+    QAction* spaeter = NeueAktion(fahrt, "MenuItemSpaeter", "&Später");
+    spaeter->setToolTip(Q("Spätere Fahrt berechnen"));
+    connect(spaeter, &QAction::triggered, this, [this] { FrueherSpaeterClick(true); });
     NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt", false);
     NeueAktion(fahrt, "MenuItemWeiterfahrt", "&Weiterfahrt", false);
     QMenu* umst = menu(fahrt, "MenuUmsteigezeit", "Umsteigezeit");
@@ -887,4 +894,22 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
     painter.restore();
+}
+
+void TFahrtenAusgabeForm::FrueherSpaeterClick(bool spaeter) {
+    TOrt start;
+    TOrt ziel;
+    TWeitereSuche suche;
+    suche.Code = spaeter ? SucheSpaeter : SucheFrueher;
+    const int n = AnzeigeFahrt ? AnzeigeFahrt->Anzahl() : 0;
+    if (n > 0) {
+        suche.SuchZeit = spaeter ? AnzeigeFahrt->Punkt(1)->Zeit : AnzeigeFahrt->Punkt(n)->Zeit;
+        // The journeys shown were searched for the request's day.
+        if (FAusgabe.Fahrtwunsch) suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
+        start.Assign(AnzeigeFahrt->Start.get());
+        ziel.Assign(AnzeigeFahrt->Ziel.get());
+    }
+    suche.Start = &start;
+    suche.Ziel = &ziel;
+    if (SucheAnfordern) SucheAnfordern(suche);
 }

@@ -30,6 +30,7 @@
 #include "planner/PlanerUmgebung.h"
 #include "planner/VerbindungSuche.h"
 #include "settings/DesktopEinstellungen.h"
+#include "shell/AnzeigeFahrt.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/QdHStDrawGrid.h"
@@ -236,6 +237,42 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
         EXPECT_TRUE(f.ActionStartAendern->isEnabled());
         EXPECT_TRUE(f.BitBtnStart->isEnabled());
         Bildschirmfoto(f, "MainForm_Fahrtwunsch_nachher");
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// "&Später" in the result window searches again from one minute after the shown journey departs: the new
+// journeys depart later, and the request carries that time as a departure time.
+TEST_F(MainFormFahrtwunschTest, SpaeterImErgebnisfensterFindetSpaetereFahrten) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_GT(fenster->AnzeigeFahrt->Anzahl(), 0);
+        const int abfahrt = fenster->AnzeigeFahrt->Punkt(1)->Zeit;
+        auto* spaeter = fenster->findChild<QToolButton*>(QStringLiteral("SpeedButtonSpaeter"));
+        ASSERT_NE(spaeter, nullptr);
+        ASSERT_TRUE(spaeter->isEnabled());
+
+        QTest::mouseClick(spaeter, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        EXPECT_EQ(f.Fahrtwunsch->ZeitArt, TFahrtwunsch::ZeitArtAbfahrt);
+        EXPECT_GT(f.Fahrtwunsch->Zeit1, abfahrt);
+        EXPECT_EQ(f.Fahrtwunsch->Zeit2, f.Fahrtwunsch->Zeit1);
+        for (int i = 0; i < Ergebnis(f).Count(); ++i)
+            EXPECT_GT(Ergebnis(f).GetItem(i)->TeilFahrten.GetItem(0)->TFStartzeit, abfahrt) << "journey " << i;
+        EXPECT_GT(fenster->AnzeigeFahrt->Punkt(1)->Zeit, abfahrt);
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
+        Bildschirmfoto(*fenster, "FahrtenAusgabeForm_Spaeter");
     });
     EXPECT_EQ(meldungen, std::vector<std::string>{});
 }
