@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "foundation/ModalSeam.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
+#include "shell/ui/TagEingabeDialog.h"
 
 TErgebnisFenster::TErgebnisFenster(const TPlanerUmgebung& umgebung, QWidget* owner)
     : FUmgebung(umgebung), FOwner(owner) {}
@@ -13,6 +15,8 @@ TFahrtenAusgabeForm& TErgebnisFenster::Fenster() {
         FFenster = new TFahrtenAusgabeForm(FUmgebung, FOwner);
         FFenster->setAttribute(Qt::WA_DeleteOnClose, false);
         FFenster->SucheAnfordern = FWeitereSuche;
+        TFahrtenAusgabeForm* fenster = FFenster;
+        FFenster->TagFragen = [fenster](TFahrttag& tag) { return TagWahlen(fenster, tag) != mrOk; };
     }
     return *FFenster;
 }

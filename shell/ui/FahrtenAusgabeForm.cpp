@@ -4,10 +4,12 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyledItemDelegate>
@@ -16,8 +18,11 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "foundation/Canvas.h"
+#include "foundation/Datum.h"
+#include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
+#include "planner/Fahrttag.h"
 #include "planner/Fahrtwunsch.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
@@ -26,11 +31,16 @@
 #include "settings/Programmstart.h"
 #include "settings/Versionsdaten.h"
 #include "shell/AnzeigeFahrt.h"
+#include "shell/RuckfahrtZeit.h"
 #include "shell/WeitereSuche.h"
+#include "shell/ui/DialogHelfer.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FensterListe.h"
+#include "shell/ui/RuckfahrtZeitDialog.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestelle.h"
+#include "timetable/Haltestellen.h"
 #include "timetable/LinienFarben.h"
 #include "timetable/Ort.h"
 
@@ -170,7 +180,8 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     QAction* spaeter = NeueAktion(fahrt, "MenuItemSpaeter", "&Später");
     spaeter->setToolTip(Q("Spätere Fahrt berechnen"));
     connect(spaeter, &QAction::triggered, this, [this] { FrueherSpaeterClick(true); });
-    NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt", false);
+    connect(NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::RueckfahrtClick);
     NeueAktion(fahrt, "MenuItemWeiterfahrt", "&Weiterfahrt", false);
     QMenu* umst = menu(fahrt, "MenuUmsteigezeit", "Umsteigezeit");
     NeueAktion(umst, "ActionMehrUmstZeit", "Mehr Umsteigezeit", false);
@@ -906,6 +917,54 @@ void TFahrtenAusgabeForm::FrueherSpaeterClick(bool spaeter) {
         suche.SuchZeit = spaeter ? AnzeigeFahrt->Punkt(1)->Zeit : AnzeigeFahrt->Punkt(n)->Zeit;
         // The journeys shown were searched for the request's day.
         if (FAusgabe.Fahrtwunsch) suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
+        start.Assign(AnzeigeFahrt->Start.get());
+        ziel.Assign(AnzeigeFahrt->Ziel.get());
+    }
+    suche.Start = &start;
+    suche.Ziel = &ziel;
+    if (SucheAnfordern) SucheAnfordern(suche);
+}
+
+int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeitart, std::int32_t& zeit) {
+    TRuckfahrtZeitDialog dialog(this);
+    const int n = AnzeigeFahrt ? AnzeigeFahrt->Anzahl() : 0;
+    std::int32_t hst = 0;
+    std::int32_t ankunft = 0;
+    if (n > 0) {
+        hst = AnzeigeFahrt->Punkt(n)->WHSt;
+        ankunft = AnzeigeFahrt->Punkt(n)->Zeit;
+    } else if (FAusgabe.Fahrtwunsch) {
+        hst = FAusgabe.Fahrtwunsch->Ziel->Nummer;
+        ankunft = FAusgabe.Fahrtwunsch->Zeit1;
+    }
+    std::string name;
+    if (Haltestellen)
+        if (const THaltestelle* h = Haltestellen->GetHaltestelle(hst)) name = h->GetNameOhneSteuerzeichen();
+    const std::string tag = FAusgabe.Fahrtwunsch ? KurzDatumText(FAusgabe.Fahrtwunsch->Fahrttag.Datum) : std::string();
+    dialog.Vorbereiten(name, ankunft, titel, tag);
+    dialog.WerteSetzen(0, ankunft);
+    if (DialogModalZeigen(&dialog) != mrOk) return 1;
+    zeitart = dialog.ErgebnisZeitart;
+    zeit = dialog.ErgebnisZeit;
+    return dialog.RadioButtonAbIn->isChecked() || dialog.CheckBoxTag->isChecked() ? 0 : 2;
+}
+
+void TFahrtenAusgabeForm::RueckfahrtClick() {
+    TWeitereSuche suche;
+    suche.Code = SucheRueckfahrt;
+    const int antwort = ZeitFragen("Uhrzeit eingeben (Rückfahrt)", suche.SuchZeitart, suche.SuchZeit);
+    if (antwort == 1) return;
+    TFahrttag tag;
+    if (antwort == 2) {
+        if (FAusgabe.Fahrtwunsch) tag.Assign(FAusgabe.Fahrtwunsch->Fahrttag);
+        if (!TagFragen || TagFragen(tag)) return;
+        suche.SuchFahrttag = &tag;
+    } else if (FAusgabe.Fahrtwunsch) {
+        suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
+    }
+    TOrt start;
+    TOrt ziel;
+    if (AnzeigeFahrt && AnzeigeFahrt->Anzahl() > 0) {
         start.Assign(AnzeigeFahrt->Start.get());
         ziel.Assign(AnzeigeFahrt->Ziel.get());
     }

@@ -37,6 +37,7 @@
 #include "shell/ui/FahrtenAusgabeForm.h"
 #include "shell/ui/MainForm.h"
 #include "shell/ui/Programmlauf.h"
+#include "shell/ui/RuckfahrtZeitDialog.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
 #include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"
@@ -168,6 +169,16 @@ protected:
             QTest::mouseClick(zeit->ButtonOK, Qt::LeftButton);
             return zeit->result();
         }
+        if (auto* rueck = qobject_cast<TRuckfahrtZeitDialog*>(a.Dialog)) {
+            rueck->show();
+            QApplication::processEvents();
+            rueck->EditZeit->selectAll();
+            Tippen(rueck->EditZeit, AnsiZuQString(rueckZeit));
+            Anklicken(rueck->CheckBoxTag);
+            Bildschirmfoto(rueck, "RuckfahrtZeitDialog");
+            QTest::mouseClick(rueck->ButtonOK, Qt::LeftButton);
+            return rueck->result();
+        }
         // The chooser's notices (a stop replaced by its transfer node; the street file of the category
         // boxes) are not the panel's messages.
         if (a.Text.find("Umsteigeknoten") != std::string::npos || a.Text.find("STRASSEN.STR") != std::string::npos) {
@@ -189,6 +200,7 @@ protected:
     TWarteFunktion altWarten;
     std::string ortEingabe;
     std::string zeitEingabe = "8.00";
+    std::string rueckZeit = "-18.00";
     std::vector<std::string> meldungen;
     std::vector<std::string> hinweise;
     int meldungAntwort = mrOk;
@@ -273,6 +285,41 @@ TEST_F(MainFormFahrtwunschTest, SpaeterImErgebnisfensterFindetSpaetereFahrten) {
         EXPECT_GT(fenster->AnzeigeFahrt->Punkt(1)->Zeit, abfahrt);
         EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
         Bildschirmfoto(*fenster, "FahrtenAusgabeForm_Spaeter");
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// "&Rückfahrt" with a time typed with a leading minus: start and destination swap and the return journeys
+// arrive by that time although "A&bfahrt ab" is checked.
+TEST_F(MainFormFahrtwunschTest, RueckfahrtMitMinusSuchtNachAnkunft) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        QApplication::processEvents();
+        const std::int32_t von = f.Fahrtwunsch->Start->Nummer;
+        const std::int32_t nach = f.Fahrtwunsch->Ziel->Nummer;
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        QAction* rueck = fenster->Aktion("MenuItemRueckfahrt");
+        ASSERT_TRUE(rueck->isEnabled());
+
+        rueck->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(f.Fahrtwunsch->Start->Nummer, nach);
+        EXPECT_EQ(f.Fahrtwunsch->Ziel->Nummer, von);
+        EXPECT_EQ(f.Fahrtwunsch->ZeitArt, TFahrtwunsch::ZeitArtAnkunft);
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        for (int i = 0; i < Ergebnis(f).Count(); ++i) {
+            const TFahrt& fahrt = *Ergebnis(f).GetItem(i);
+            EXPECT_LE(fahrt.TeilFahrten.GetItem(fahrt.TeilFahrten.Count() - 1)->TFZielzeit, 1800) << "journey " << i;
+        }
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
     });
     EXPECT_EQ(meldungen, std::vector<std::string>{});
 }
