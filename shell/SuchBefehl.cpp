@@ -17,6 +17,7 @@
 #include "settings/Versionsdaten.h"
 #include "shell/ErgebnisAusgabe.h"
 #include "shell/SuchTreiber.h"
+#include "shell/WeitereSuche.h"
 #include "timetable/AbgeleitetePlaene.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
@@ -253,4 +254,12 @@ void TSuchBefehl::Laufen(TErgebnisAusgabe& ausgabe) {
     }
     if (bereich) ausgabe.AlleMarkieren();
     ausgabe.MehrUmstZeitFahrtWaehlen();
+}
+
+bool TSuchBefehl::WeitereSucheAusfuehren(const TWeitereSuche& suche) {
+    const bool rueckfahrt = suche.Code == SucheRueckfahrt;
+    FFenster.Ergebnis().Suchergebnis().KombinationenBilden(rueckfahrt, FFahrtwunsch, FertigeKombinationen);
+    WeitereSucheUebernehmen(FFahrtwunsch, suche);
+    if (FFenster.PanelAktualisieren) FFenster.PanelAktualisieren();
+    return SucheStarten();
 }

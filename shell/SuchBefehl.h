@@ -13,6 +13,7 @@ class TErgebnisAusgabe;
 class TFahrten;
 class TFahrtwunsch;
 class TSuchTreiber;
+struct TWeitereSuche;
 struct TPlanerUmgebung;
 
 // The pseudo lines of the footpaths from a start and to a destination that are no stops.
@@ -57,6 +58,11 @@ public:
     static void FusswegeVorbereiten(TFahrtwunsch& wunsch);
     // One run into the result window. The input lock is released also when the run raises.
     void SucheAusfuehren();
+
+    // A further search asked for by the result window: the line sequences of the journeys found become
+    // the ready combinations, the request is changed (day, places, time, kind, swapped places) and the
+    // normal search runs. False as SucheStarten.
+    bool WeitereSucheAusfuehren(const TWeitereSuche& suche);
 
     // The request of the last run.
     const TFahrtwunsch* SuchFahrtwunsch() const { return FSuchFahrtwunsch.get(); }

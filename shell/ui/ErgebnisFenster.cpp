@@ -1,6 +1,10 @@
 #include "shell/ui/ErgebnisFenster.h"
 
+#include <utility>
+
+#include "foundation/ModalSeam.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
+#include "shell/ui/TagEingabeDialog.h"
 
 TErgebnisFenster::TErgebnisFenster(const TPlanerUmgebung& umgebung, QWidget* owner)
     : FUmgebung(umgebung), FOwner(owner) {}
@@ -10,6 +14,9 @@ TFahrtenAusgabeForm& TErgebnisFenster::Fenster() {
     if (!FFenster) {
         FFenster = new TFahrtenAusgabeForm(FUmgebung, FOwner);
         FFenster->setAttribute(Qt::WA_DeleteOnClose, false);
+        FFenster->SucheAnfordern = FWeitereSuche;
+        TFahrtenAusgabeForm* fenster = FFenster;
+        FFenster->TagFragen = [fenster](TFahrttag& tag) { return TagWahlen(fenster, tag) != mrOk; };
     }
     return *FFenster;
 }
@@ -54,3 +61,8 @@ void TErgebnisFenster::Zeigen() {
 void TErgebnisFenster::Freigeben() { Fenster().setEnabled(true); }
 
 void TErgebnisFenster::AlleMarkieren() { Fenster().AlleMarkieren(); }
+
+void TErgebnisFenster::WeitereSucheSetzen(std::function<void(const TWeitereSuche&)> weitereSuche) {
+    FWeitereSuche = std::move(weitereSuche);
+    if (FFenster) FFenster->SucheAnfordern = FWeitereSuche;
+}

@@ -2,12 +2,14 @@
 // The result window as the search command meets it: TErgebnisAusgabe over the one
 // TFahrtenAusgabeForm of the run, which is created on first use.
 #include <QtCore/QPointer>
+#include <functional>
 
 #include "shell/ErgebnisAusgabe.h"
 
 class QWidget;
 class TFahrtenAusgabeForm;
 struct TPlanerUmgebung;
+struct TWeitereSuche;
 
 class TErgebnisFenster : public TErgebnisAusgabe {
 public:
@@ -28,8 +30,12 @@ public:
     void Freigeben() override;
     void AlleMarkieren() override;
 
+    // The main window's further search, handed to the window (also to one created later).
+    void WeitereSucheSetzen(std::function<void(const TWeitereSuche&)> weitereSuche);
+
 private:
     const TPlanerUmgebung& FUmgebung;
     QPointer<QWidget> FOwner;
     QPointer<TFahrtenAusgabeForm> FFenster;
+    std::function<void(const TWeitereSuche&)> FWeitereSuche;
 };

@@ -4,10 +4,12 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyledItemDelegate>
@@ -16,8 +18,12 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "foundation/Canvas.h"
+#include "foundation/Datum.h"
+#include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
+#include "planner/Fahrttag.h"
+#include "planner/Fahrtwunsch.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
@@ -25,11 +31,18 @@
 #include "settings/Programmstart.h"
 #include "settings/Versionsdaten.h"
 #include "shell/AnzeigeFahrt.h"
+#include "shell/RuckfahrtZeit.h"
+#include "shell/WeitereSuche.h"
+#include "shell/ui/DialogHelfer.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FensterListe.h"
+#include "shell/ui/RuckfahrtZeitDialog.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestelle.h"
+#include "timetable/Haltestellen.h"
 #include "timetable/LinienFarben.h"
+#include "timetable/Ort.h"
 
 namespace {
 
@@ -161,9 +174,14 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     sperren->setCheckable(true);
     connect(sperren, &QAction::triggered, this, &TFahrtenAusgabeForm::SperrenClick);
     fahrt->addSeparator();
-    NeueAktion(fahrt, "MenuItemFrueher", "&Früher", false)->setToolTip(Q("Frühere Fahrt berechnen"));
-    NeueAktion(fahrt, "MenuItemSpaeter", "&Später", false)->setToolTip(Q("Spätere Fahrt berechnen"));
-    NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt", false);
+    QAction* frueher = NeueAktion(fahrt, "MenuItemFrueher", "&Früher");
+    frueher->setToolTip(Q("Frühere Fahrt berechnen"));
+    connect(frueher, &QAction::triggered, this, [this] { FrueherSpaeterClick(false); });
+    QAction* spaeter = NeueAktion(fahrt, "MenuItemSpaeter", "&Später");
+    spaeter->setToolTip(Q("Spätere Fahrt berechnen"));
+    connect(spaeter, &QAction::triggered, this, [this] { FrueherSpaeterClick(true); });
+    connect(NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::RueckfahrtClick);
     NeueAktion(fahrt, "MenuItemWeiterfahrt", "&Weiterfahrt", false);
     QMenu* umst = menu(fahrt, "MenuUmsteigezeit", "Umsteigezeit");
     NeueAktion(umst, "ActionMehrUmstZeit", "Mehr Umsteigezeit", false);
@@ -887,4 +905,70 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
     painter.restore();
+}
+
+void TFahrtenAusgabeForm::FrueherSpaeterClick(bool spaeter) {
+    TOrt start;
+    TOrt ziel;
+    TWeitereSuche suche;
+    suche.Code = spaeter ? SucheSpaeter : SucheFrueher;
+    const int n = AnzeigeFahrt ? AnzeigeFahrt->Anzahl() : 0;
+    if (n > 0) {
+        suche.SuchZeit = spaeter ? AnzeigeFahrt->Punkt(1)->Zeit : AnzeigeFahrt->Punkt(n)->Zeit;
+        // The journeys shown were searched for the request's day.
+        if (FAusgabe.Fahrtwunsch) suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
+        start.Assign(AnzeigeFahrt->Start.get());
+        ziel.Assign(AnzeigeFahrt->Ziel.get());
+    }
+    suche.Start = &start;
+    suche.Ziel = &ziel;
+    if (SucheAnfordern) SucheAnfordern(suche);
+}
+
+int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeitart, std::int32_t& zeit) {
+    TRuckfahrtZeitDialog dialog(this);
+    const int n = AnzeigeFahrt ? AnzeigeFahrt->Anzahl() : 0;
+    std::int32_t hst = 0;
+    std::int32_t ankunft = 0;
+    if (n > 0) {
+        hst = AnzeigeFahrt->Punkt(n)->WHSt;
+        ankunft = AnzeigeFahrt->Punkt(n)->Zeit;
+    } else if (FAusgabe.Fahrtwunsch) {
+        hst = FAusgabe.Fahrtwunsch->Ziel->Nummer;
+        ankunft = FAusgabe.Fahrtwunsch->Zeit1;
+    }
+    std::string name;
+    if (Haltestellen)
+        if (const THaltestelle* h = Haltestellen->GetHaltestelle(hst)) name = h->GetNameOhneSteuerzeichen();
+    const std::string tag = FAusgabe.Fahrtwunsch ? KurzDatumText(FAusgabe.Fahrtwunsch->Fahrttag.Datum) : std::string();
+    dialog.Vorbereiten(name, ankunft, titel, tag);
+    dialog.WerteSetzen(0, ankunft);
+    if (DialogModalZeigen(&dialog) != mrOk) return 1;
+    zeitart = dialog.ErgebnisZeitart;
+    zeit = dialog.ErgebnisZeit;
+    return dialog.RadioButtonAbIn->isChecked() || dialog.CheckBoxTag->isChecked() ? 0 : 2;
+}
+
+void TFahrtenAusgabeForm::RueckfahrtClick() {
+    TWeitereSuche suche;
+    suche.Code = SucheRueckfahrt;
+    const int antwort = ZeitFragen("Uhrzeit eingeben (Rückfahrt)", suche.SuchZeitart, suche.SuchZeit);
+    if (antwort == 1) return;
+    TFahrttag tag;
+    if (antwort == 2) {
+        if (FAusgabe.Fahrtwunsch) tag.Assign(FAusgabe.Fahrtwunsch->Fahrttag);
+        if (!TagFragen || TagFragen(tag)) return;
+        suche.SuchFahrttag = &tag;
+    } else if (FAusgabe.Fahrtwunsch) {
+        suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
+    }
+    TOrt start;
+    TOrt ziel;
+    if (AnzeigeFahrt && AnzeigeFahrt->Anzahl() > 0) {
+        start.Assign(AnzeigeFahrt->Start.get());
+        ziel.Assign(AnzeigeFahrt->Ziel.get());
+    }
+    suche.Start = &start;
+    suche.Ziel = &ziel;
+    if (SucheAnfordern) SucheAnfordern(suche);
 }

@@ -23,6 +23,7 @@ class QToolButton;
 class TAnzeigeFahrt;
 class TOrt;
 struct TPlanerUmgebung;
+struct TWeitereSuche;
 
 class TFahrtenAusgabeForm : public QMainWindow {
     Q_OBJECT
@@ -42,9 +43,10 @@ public:
     void Aktualisieren();
     void VergleichstextSetzen();
 
-    // The main window's commands: a new connection request, and a further search (code, start, destination).
+    // The main window's commands: a new connection request, and a further search (code, day, places,
+    // time; see shell/WeitereSuche.h).
     std::function<void()> NeueVerbindung;
-    std::function<void(int, const TOrt*, const TOrt*)> SucheAnfordern;
+    std::function<void(const TWeitereSuche&)> SucheAnfordern;
 
     // The display model of the shown journey.
     std::unique_ptr<TAnzeigeFahrt> AnzeigeFahrt;
@@ -84,6 +86,15 @@ public:
     void HinweisClick(QAction* aktion);
     void TarifClick();
     void AnsichtClick(QAction* aktion);
+    // "&Früher" and "&Später": the best journey arriving before the shown one arrives (departing after it
+    // departs); without a shown journey one hour from the request's time.
+    void FrueherSpaeterClick(bool spaeter);
+    // "&Rückfahrt": the time (and, for another day, the day) asked, then the return search.
+    void RueckfahrtClick();
+    // Asks the time of a return or onward journey: 1 aborted, 0 the same day, 2 another day.
+    int ZeitFragen(const std::string& titel, std::uint8_t& zeitart, std::int32_t& zeit);
+    // The day dialog for another day (true when aborted); the hook of the main window's day entry.
+    std::function<bool(class TFahrttag&)> TagFragen;
 
     // Paints row i of the journey list into the rectangle.
     void ListBoxFahrtenDrawItem(class QPainter& painter, int i, const QRect& rechteck, bool ausgewaehlt);

@@ -1,10 +1,14 @@
 #include "shell/ui/FahrtwunschHakenAnbinden.h"
 
+#include <exception>
 #include <memory>
 
 #include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
 #include "planner/Fahrtwunsch.h"
 #include "shell/LinienvorgabeBearbeitung.h"
+#include "shell/SuchBefehl.h"
+#include "shell/WeitereSuche.h"
 #include "shell/ui/DialogHelfer.h"
 #include "shell/ui/ErgebnisFenster.h"
 #include "shell/ui/FWFertigForm.h"
@@ -40,4 +44,17 @@ void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& u
         }
         return ergebnis;
     };
+}
+
+void WeitereSuchenAnbinden(TFahrtwunschHaken& haken, TSuchBefehl& befehl) {
+    if (!haken.Ergebnisfenster) return;
+    auto* fenster = dynamic_cast<TErgebnisFenster*>(&haken.Ergebnisfenster());
+    if (!fenster) return;
+    fenster->WeitereSucheSetzen([&befehl](const TWeitereSuche& suche) {
+        try {
+            befehl.WeitereSucheAusfuehren(suche);
+        } catch (const std::exception& e) {
+            MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
+        }
+    });
 }

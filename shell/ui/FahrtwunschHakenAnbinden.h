@@ -4,7 +4,12 @@
 class QWidget;
 struct TFahrtwunschHaken;
 struct TPlanerUmgebung;
+class TSuchBefehl;
 
 // Fills every hook; the environment (the main window's, not owned) serves the special-wishes dialog and
 // the result window, which is created over the owner on the first search.
 void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& umgebung, QWidget* owner);
+
+// Lets the result window's further searches ("&Früher", "&Später", ...) run through the search command.
+// An error of such a search is shown as a message; the command has released the input lock.
+void WeitereSuchenAnbinden(TFahrtwunschHaken& haken, TSuchBefehl& befehl);

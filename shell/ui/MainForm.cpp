@@ -623,6 +623,7 @@ void TMainForm::FahrtwunschAnlegen() {
         return std::make_unique<TFensterSuchTreiber>(FPlanerUmgebung, this);
     };
     FSuchBefehl = std::make_unique<TSuchBefehl>(*Fahrtwunsch, FPlanerUmgebung, std::move(fenster));
+    WeitereSuchenAnbinden(Haken, *FSuchBefehl);
     PanelAktualisieren();
 }
 

@@ -35,12 +35,14 @@
 #include "settings/GrundEinstellungen.h"
 #include <QtWidgets/QMenu>
 #include "settings/DesktopEinstellungen.h"
+#include "shell/AnzeigeFahrt.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/QdHStDrawGrid.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
 #include "shell/ui/MainForm.h"
 #include "shell/ui/Programmlauf.h"
+#include "shell/ui/RuckfahrtZeitDialog.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/Anklicken.h"
@@ -173,6 +175,16 @@ protected:
             QTest::mouseClick(zeit->ButtonOK, Qt::LeftButton);
             return zeit->result();
         }
+        if (auto* rueck = qobject_cast<TRuckfahrtZeitDialog*>(a.Dialog)) {
+            rueck->show();
+            QApplication::processEvents();
+            rueck->EditZeit->selectAll();
+            Tippen(rueck->EditZeit, AnsiZuQString(rueckZeit));
+            Anklicken(rueck->CheckBoxTag);
+            Bildschirmfoto(rueck, "RuckfahrtZeitDialog");
+            QTest::mouseClick(rueck->ButtonOK, Qt::LeftButton);
+            return rueck->result();
+        }
         // The chooser's notices (a stop replaced by its transfer node; the street file of the category
         // boxes) are not the panel's messages.
         if (a.Text.find("Umsteigeknoten") != std::string::npos || a.Text.find("STRASSEN.STR") != std::string::npos) {
@@ -194,6 +206,7 @@ protected:
     TWarteFunktion altWarten;
     std::string ortEingabe;
     std::string zeitEingabe = "8.00";
+    std::string rueckZeit = "-18.00";
     std::vector<std::string> meldungen;
     std::vector<std::string> hinweise;
     int meldungAntwort = mrOk;
@@ -242,6 +255,77 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
         EXPECT_TRUE(f.ActionStartAendern->isEnabled());
         EXPECT_TRUE(f.BitBtnStart->isEnabled());
         Bildschirmfoto(f, "MainForm_Fahrtwunsch_nachher");
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// "&Später" in the result window searches again from one minute after the shown journey departs: the new
+// journeys depart later, and the request carries that time as a departure time.
+TEST_F(MainFormFahrtwunschTest, SpaeterImErgebnisfensterFindetSpaetereFahrten) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_GT(fenster->AnzeigeFahrt->Anzahl(), 0);
+        const int abfahrt = fenster->AnzeigeFahrt->Punkt(1)->Zeit;
+        auto* spaeter = fenster->findChild<QToolButton*>(QStringLiteral("SpeedButtonSpaeter"));
+        ASSERT_NE(spaeter, nullptr);
+        ASSERT_TRUE(spaeter->isEnabled());
+
+        QTest::mouseClick(spaeter, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        EXPECT_EQ(f.Fahrtwunsch->ZeitArt, TFahrtwunsch::ZeitArtAbfahrt);
+        EXPECT_GT(f.Fahrtwunsch->Zeit1, abfahrt);
+        EXPECT_EQ(f.Fahrtwunsch->Zeit2, f.Fahrtwunsch->Zeit1);
+        for (int i = 0; i < Ergebnis(f).Count(); ++i)
+            EXPECT_GT(Ergebnis(f).GetItem(i)->TeilFahrten.GetItem(0)->TFStartzeit, abfahrt) << "journey " << i;
+        EXPECT_GT(fenster->AnzeigeFahrt->Punkt(1)->Zeit, abfahrt);
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
+        Bildschirmfoto(*fenster, "FahrtenAusgabeForm_Spaeter");
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// "&Rückfahrt" with a time typed with a leading minus: start and destination swap and the return journeys
+// arrive by that time although "A&bfahrt ab" is checked.
+TEST_F(MainFormFahrtwunschTest, RueckfahrtMitMinusSuchtNachAnkunft) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        QApplication::processEvents();
+        const std::int32_t von = f.Fahrtwunsch->Start->Nummer;
+        const std::int32_t nach = f.Fahrtwunsch->Ziel->Nummer;
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        QAction* rueck = fenster->Aktion("MenuItemRueckfahrt");
+        ASSERT_TRUE(rueck->isEnabled());
+
+        rueck->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(f.Fahrtwunsch->Start->Nummer, nach);
+        EXPECT_EQ(f.Fahrtwunsch->Ziel->Nummer, von);
+        EXPECT_EQ(f.Fahrtwunsch->ZeitArt, TFahrtwunsch::ZeitArtAnkunft);
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        for (int i = 0; i < Ergebnis(f).Count(); ++i) {
+            const TFahrt& fahrt = *Ergebnis(f).GetItem(i);
+            EXPECT_LE(fahrt.TeilFahrten.GetItem(fahrt.TeilFahrten.Count() - 1)->TFZielzeit, 1800) << "journey " << i;
+        }
+        EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
     });
     EXPECT_EQ(meldungen, std::vector<std::string>{});
 }

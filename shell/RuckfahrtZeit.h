@@ -1,0 +1,22 @@
+#pragma once
+// What the time dialog of a return or onward journey ("Uhrzeit eingeben (Rückfahrt)") reads on OK: a time
+// with its kind, or a stay in minutes after the outbound journey's arrival.
+#include <cstdint>
+#include <string>
+
+extern const char* const RuckfahrtZeitUngueltigText;
+extern const char* const RuckfahrtTageslaengeText;
+
+struct TRuckfahrtZeit {
+    std::int32_t Zeit = 0;        // hhmm
+    std::uint8_t Zeitart = 0;     // 0 departure, 1 arrival
+    std::string Fehler;           // empty when read; else the message, and the dialog stays open
+    std::string EditText;         // what goes back into the edit after a refusal (the text without sign)
+};
+
+// Time mode: a leading "+" means departure, "-" arrival, else arrival unless "A&bfahrt ab" is checked. An
+// unreadable time is the arrival time; above 29:00 it is refused.
+TRuckfahrtZeit RuckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt, std::int32_t ankunftZeit);
+// Stay mode: the arrival time plus the minutes' digits (none: the arrival time, negative: no stay); a
+// departure time. Above 29:00 it is refused.
+TRuckfahrtZeit RuckfahrtAufenthaltLesen(const std::string& minuten, std::int32_t ankunftZeit);

@@ -1,0 +1,57 @@
+// The time dialog of a return journey: signs, the checked kind, unreadable and too late times, stays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/RuckfahrtZeit.h"
+
+namespace {
+
+struct ZeitFall {
+    const char* name;
+    const char* text;
+    bool abfahrtGewaehlt;
+    std::int32_t zeit;
+    int zeitart;
+};
+
+class RuckfahrtZeitTest : public ::testing::TestWithParam<ZeitFall> {};
+
+TEST_P(RuckfahrtZeitTest, ZeitUndArt) {
+    const ZeitFall& f = GetParam();
+    const TRuckfahrtZeit r = RuckfahrtZeitLesen(f.text, f.abfahrtGewaehlt, 1745);
+    EXPECT_EQ(r.Fehler, "");
+    EXPECT_EQ(r.Zeit, f.zeit);
+    EXPECT_EQ(r.Zeitart, f.zeitart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eingaben, RuckfahrtZeitTest,
+    ::testing::Values(ZeitFall{"AbfahrtGewaehlt", "18.30", true, 1830, 0},
+                      ZeitFall{"AnkunftGewaehlt", "18.30", false, 1830, 1},
+                      ZeitFall{"MinusIstAnkunftTrotzAbfahrt", "-18.30", true, 1830, 1},
+                      ZeitFall{"PlusIstAbfahrtTrotzAnkunft", "+18.30", false, 1830, 0},
+                      ZeitFall{"UnlesbarIstDieAnkunftszeit", "abc", true, 1745, 0},
+                      ZeitFall{"GrenzeNeunundzwanzig", "29.00", true, 2900, 0}),
+    [](const ::testing::TestParamInfo<ZeitFall>& info) { return std::string(info.param.name); });
+
+TEST(RuckfahrtZeitGrenzeTest, UeberNeunundzwanzigWirdAbgelehnt) {
+    const TRuckfahrtZeit r = RuckfahrtZeitLesen("-29.01", true, 1745);
+    EXPECT_EQ(r.Fehler, "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 29.00");
+    EXPECT_EQ(r.EditText, "29.01");
+}
+
+TEST(RuckfahrtAufenthaltTest, MinutenNachDerAnkunft) {
+    EXPECT_EQ(RuckfahrtAufenthaltLesen("90", 1745).Zeit, 1915);
+    EXPECT_EQ(RuckfahrtAufenthaltLesen("90", 1745).Zeitart, 0);
+    EXPECT_EQ(RuckfahrtAufenthaltLesen("", 1745).Zeit, 1745);
+    EXPECT_EQ(RuckfahrtAufenthaltLesen("-20", 1745).Zeit, 1745);
+}
+
+TEST(RuckfahrtAufenthaltTest, TageslaengeWirdUeberschritten) {
+    const TRuckfahrtZeit r = RuckfahrtAufenthaltLesen("90", 2745);
+    EXPECT_EQ(r.Fehler, "Tageslänge wird überschritten.");
+    EXPECT_EQ(r.EditText, "90");
+}
+
+}  // namespace
