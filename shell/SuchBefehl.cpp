@@ -175,8 +175,12 @@ void TSuchBefehl::Laufen(TErgebnisAusgabe& ausgabe) {
     const TFahrtwunsch& w = FFahrtwunsch;
     TFahrten gesammelt;  // the best journey of each step of a time range
     FusswegeVorbereiten(FFahrtwunsch);
-    FSuchFahrtwunsch = std::make_unique<TFahrtwunsch>(&FUmgebung);
-    FSuchFahrtwunsch->Assign(w);
+    // The result window still points at the request of the previous run: hand it the new one before that
+    // one is freed.
+    auto neu = std::make_unique<TFahrtwunsch>(&FUmgebung);
+    neu->Assign(w);
+    ausgabe.FahrtwunschSetzen(*neu);
+    FSuchFahrtwunsch = std::move(neu);
     TFahrtwunsch& s = *FSuchFahrtwunsch;
 
     ausgabe.SucheBeginnen();
