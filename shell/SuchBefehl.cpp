@@ -11,6 +11,7 @@
 #include "planner/Fahrtsuche.h"
 #include "planner/Fahrtwunsch.h"
 #include "planner/PlanerUmgebung.h"
+#include "planner/VerbindungSuche.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
@@ -202,11 +203,7 @@ void TSuchBefehl::Laufen(TErgebnisAusgabe& ausgabe) {
             ergebnis.Clear();
             ausgabe.GezeigteVergessen();
         }
-        int zeitLimit = 0;
-        if (bereich) {
-            const double faktor = FUmgebung.Geschwindigkeitsfaktor > 0 ? FUmgebung.Geschwindigkeitsfaktor : 1.0;
-            zeitLimit = std::clamp(static_cast<int>(std::lround(10.0 / faktor)), 3, 59);
-        }
+        const int zeitLimit = SuchZeitLimit(bereich, FUmgebung.Geschwindigkeitsfaktor);
         code = treiber->Suchen(s, AlteKombinationen, FertigeKombinationen, ergebnis, ausgabe, zeitLimit);
         n = ergebnis.Count();
         if (bereich && n > 0) {
