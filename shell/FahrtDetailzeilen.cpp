@@ -27,15 +27,7 @@ bool Irgendein(const TDetailDaten& d, Test test) {
 // The footnote of a stop-row attribute: its low 16 bits as a signed number.
 std::int32_t StopFussnote(std::int32_t attribut) { return static_cast<std::int16_t>(attribut & 0xFFFF); }
 
-// Colours of the marks (red, green, blue bytes).
-const TFarbe Rot = PaletteRGB(0xff, 0, 0);
-const TFarbe Goldrute = PaletteRGB(0xda, 0xa5, 0x20);
-const TFarbe Orange = PaletteRGB(0xff, 0xa5, 0);
-const TFarbe Dunkelorange = PaletteRGB(0xff, 0x8c, 0);
-const TFarbe Marine = PaletteRGB(0, 0, 0x80);
-const TFarbe Purpur = PaletteRGB(0x80, 0, 0x80);
-const TFarbe Petrol = PaletteRGB(0, 0x80, 0x80);
-const TFarbe Gruen = PaletteRGB(0, 0x80, 0);
+using namespace Detailfarben;
 
 // A text in a colour (none while the row is selected with focus), bold on request.
 std::string Markiert(const std::string& text, TFarbe farbe, bool fett, bool fokus) {

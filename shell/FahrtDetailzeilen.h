@@ -23,6 +23,23 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Farben.h"
+
+// The colours of the detail rows' marks and texts (red, green, blue bytes), for their texts and painting.
+namespace Detailfarben {
+inline const TFarbe Rot = PaletteRGB(0xff, 0, 0);
+inline const TFarbe Goldrute = PaletteRGB(0xda, 0xa5, 0x20);
+inline const TFarbe Dunkelgoldrute = PaletteRGB(0xb8, 0x86, 0x0b);
+inline const TFarbe Orange = PaletteRGB(0xff, 0xa5, 0);
+inline const TFarbe Dunkelorange = PaletteRGB(0xff, 0x8c, 0);
+inline const TFarbe Marine = PaletteRGB(0, 0, 0x80);
+inline const TFarbe Purpur = PaletteRGB(0x80, 0, 0x80);
+inline const TFarbe Petrol = PaletteRGB(0, 0x80, 0x80);
+inline const TFarbe Gruen = PaletteRGB(0, 0x80, 0);
+inline const TFarbe Silber = PaletteRGB(0xc0, 0xc0, 0xc0);
+inline const TFarbe Oliv = PaletteRGB(0x80, 0x80, 0);
+}  // namespace Detailfarben
+
 class TAnzeigeFahrt;
 class TFahrt;
 

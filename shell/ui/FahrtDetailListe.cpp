@@ -48,15 +48,7 @@ std::string Fett(const std::string& text, TFarbe farbe, bool fokus) {
     return fokus ? "#BBB" + text + "#bbb" : "#BBB#FCL" + EnhColorHex(farbe) + text + "#fcl#bbb";
 }
 
-const TFarbe Rot = PaletteRGB(0xff, 0, 0);
-const TFarbe Purpur = PaletteRGB(0x80, 0, 0x80);
-const TFarbe Dunkelgoldrute = PaletteRGB(0xb8, 0x86, 0x0b);
-const TFarbe Dunkelorange = PaletteRGB(0xff, 0x8c, 0);
-const TFarbe Marine = PaletteRGB(0, 0, 0x80);
-const TFarbe Petrol = PaletteRGB(0, 0x80, 0x80);
-const TFarbe Gruen = PaletteRGB(0, 0x80, 0);
-const TFarbe Silber = PaletteRGB(0xc0, 0xc0, 0xc0);
-const TFarbe Oliv = PaletteRGB(0x80, 0x80, 0);
+using namespace Detailfarben;
 
 }  // namespace
 

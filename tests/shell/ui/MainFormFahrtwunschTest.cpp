@@ -201,6 +201,15 @@ protected:
         QApplication::processEvents();
     }
 
+    // The request most tests search: Rabenwald Hbf to Ostermünde Hafen, the day and time as the hooks give.
+    void RabenwaldNachOstermuendeEingeben(TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
     RegistryImTempOrdner registry;
     QTemporaryDir programm;
     TWarteFunktion altWarten;
@@ -221,11 +230,7 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
         ASSERT_NE(f.Fahrtwunsch, nullptr);
         Bildschirmfoto(f, "MainForm_Fahrtwunsch_vorher");
 
-        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
-        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
-        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
-        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
-        QApplication::processEvents();
+        RabenwaldNachOstermuendeEingeben(f);
         EXPECT_EQ(tagGefragt, 1);
         EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Hbf");
         EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
@@ -264,11 +269,7 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
 TEST_F(MainFormFahrtwunschTest, SpaeterImErgebnisfensterFindetSpaetereFahrten) {
     ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
     Starten([&](TMainForm& f) {
-        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
-        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
-        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
-        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
-        QApplication::processEvents();
+        RabenwaldNachOstermuendeEingeben(f);
         QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
@@ -300,11 +301,7 @@ TEST_F(MainFormFahrtwunschTest, SpaeterImErgebnisfensterFindetSpaetereFahrten) {
 TEST_F(MainFormFahrtwunschTest, RueckfahrtMitMinusSuchtNachAnkunft) {
     ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
     Starten([&](TMainForm& f) {
-        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
-        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
-        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
-        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
-        QApplication::processEvents();
+        RabenwaldNachOstermuendeEingeben(f);
         const std::int32_t von = f.Fahrtwunsch->Start->Nummer;
         const std::int32_t nach = f.Fahrtwunsch->Ziel->Nummer;
         QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
@@ -333,10 +330,7 @@ TEST_F(MainFormFahrtwunschTest, RueckfahrtMitMinusSuchtNachAnkunft) {
 TEST_F(MainFormFahrtwunschTest, UeberHaltestelleSchaltetVerfahrenANachRueckfrageEin) {
     ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
     Starten([&](TMainForm& f) {
-        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
-        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
-        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
-        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        RabenwaldNachOstermuendeEingeben(f);
         // The via stop: a stop of the best journey's route without a via stop.
         const auto ohne = ErsteFahrtOhneFenster(f.Fahrtwunsch->Start->Nummer, f.Fahrtwunsch->Ziel->Nummer, 0,
                                                 MittwochImMaerz(), 800);
