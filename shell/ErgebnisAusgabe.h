@@ -37,6 +37,8 @@ public:
     }
     // The journey of the remembered transfer-time route is chosen again (nothing without one).
     virtual void MehrUmstZeitFahrtWaehlen() {}
+    // Shown with the kept list "Ewige Liste" (nothing without a window).
+    virtual void EwigeListeZeigen() {}
 };
 
 // The search result as a plain list.

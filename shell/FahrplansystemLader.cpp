@@ -290,5 +290,11 @@ TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fort
         e.KategorieDateiFehlt[static_cast<std::size_t>(i)] =
             stamm.empty() || !DateiLesbarUndNichtLeer(FProgrammordner + FOrdner.STRPath + stamm + ".STR");
     }
+    // The street readers find their files, the stops' lines and the day names of this system.
+    StrassenUmgebung.Ordner = FProgrammordner + FOrdner.STRPath;
+    StrassenUmgebung.HaltestellenTabelle = ::HaltestellenTabelle;
+    if (::ErweiterteEinstellungen)
+        for (std::size_t i = 0; i < StrassenUmgebung.VTageAbk.size(); ++i)
+            StrassenUmgebung.VTageAbk[i] = ::ErweiterteEinstellungen->VTageAbk[i + 1];
     return e;
 }

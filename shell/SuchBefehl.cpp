@@ -176,13 +176,7 @@ void TSuchBefehl::Laufen(TErgebnisAusgabe& ausgabe) {
     const TFahrtwunsch& w = FFahrtwunsch;
     TFahrten gesammelt;  // the best journey of each step of a time range
     FusswegeVorbereiten(FFahrtwunsch);
-    // The result window still points at the request of the previous run: hand it the new one before that
-    // one is freed.
-    auto neu = std::make_unique<TFahrtwunsch>(&FUmgebung);
-    neu->Assign(w);
-    ausgabe.FahrtwunschSetzen(*neu);
-    FSuchFahrtwunsch = std::move(neu);
-    TFahrtwunsch& s = *FSuchFahrtwunsch;
+    TFahrtwunsch& s = SuchFahrtwunschErneuern(ausgabe);
 
     ausgabe.SucheBeginnen();
     ausgabe.Vorbereiten();
@@ -258,9 +252,26 @@ void TSuchBefehl::Laufen(TErgebnisAusgabe& ausgabe) {
 }
 
 bool TSuchBefehl::WeitereSucheAusfuehren(const TWeitereSuche& suche) {
-    const bool rueckfahrt = suche.Code == SucheRueckfahrt;
+    const int code = WeitereSucheOrteUebernehmen(FFahrtwunsch, suche);
+    const bool rueckfahrt = code == SucheRueckfahrt;
     FFenster.Ergebnis().Suchergebnis().KombinationenBilden(rueckfahrt, FFahrtwunsch, FertigeKombinationen);
-    WeitereSucheUebernehmen(FFahrtwunsch, suche);
+    WeitereSucheZeitUebernehmen(FFahrtwunsch, suche, code);
+    if (rueckfahrt && FFenster.OrteMerken) FFenster.OrteMerken();
     if (FFenster.PanelAktualisieren) FFenster.PanelAktualisieren();
     return SucheStarten();
+}
+
+TFahrtwunsch& TSuchBefehl::SuchFahrtwunschErneuern(TErgebnisAusgabe& ausgabe) {
+    // The result window still points at the previous copy: hand it the new one before that one is freed.
+    auto neu = std::make_unique<TFahrtwunsch>(&FUmgebung);
+    neu->Assign(FFahrtwunsch);
+    ausgabe.FahrtwunschSetzen(*neu);
+    FSuchFahrtwunsch = std::move(neu);
+    return *FSuchFahrtwunsch;
+}
+
+void TSuchBefehl::EwigeListeZeigen() {
+    TErgebnisAusgabe& ausgabe = FFenster.Ergebnis();
+    SuchFahrtwunschErneuern(ausgabe);
+    ausgabe.EwigeListeZeigen();
 }

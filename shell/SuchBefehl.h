@@ -30,6 +30,9 @@ struct TSuchBefehlFenster {
     std::function<TErgebnisAusgabe&()> Ergebnis;
     // A new search driver for one run.
     std::function<std::unique_ptr<TSuchTreiber>()> TreiberAnlegen;
+    // The request's start and destination become the window's remembered places (a return journey keeps
+    // its mirrored line preset so).
+    std::function<void()> OrteMerken;
 };
 
 // The texts of the command.
@@ -63,6 +66,8 @@ public:
     // the ready combinations, the request is changed (day, places, time, kind, swapped places) and the
     // normal search runs. False as SucheStarten.
     bool WeitereSucheAusfuehren(const TWeitereSuche& suche);
+    // "Ew&ige Liste": the result window gets a copy of the current request and shows its kept list.
+    void EwigeListeZeigen();
 
     // The request of the last run.
     const TFahrtwunsch* SuchFahrtwunsch() const { return FSuchFahrtwunsch.get(); }
@@ -71,6 +76,8 @@ public:
 
 private:
     void Laufen(TErgebnisAusgabe& ausgabe);
+    // A new copy of the request for the run (or the kept list), handed to the result window.
+    TFahrtwunsch& SuchFahrtwunschErneuern(TErgebnisAusgabe& ausgabe);
 
     TFahrtwunsch& FFahrtwunsch;
     const TPlanerUmgebung& FUmgebung;

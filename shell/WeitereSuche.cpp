@@ -17,15 +17,19 @@ std::int32_t SpaeterZeit(std::int32_t ersteZeit, std::int32_t suchZeit) {
     return ersteZeit >= 2800 ? 2859 : HHMMSumme(ersteZeit, 100);
 }
 
-int WeitereSucheUebernehmen(TFahrtwunsch& wunsch, const TWeitereSuche& suche) {
-    int code = suche.Code;
+int WeitereSucheOrteUebernehmen(TFahrtwunsch& wunsch, const TWeitereSuche& suche) {
     if (suche.Start && suche.Start->Kategorie != 0) {
         if (suche.SuchFahrttag) wunsch.Fahrttag.Assign(*suche.SuchFahrttag);
         wunsch.Start->Assign(suche.Start);
         if (suche.Ziel) wunsch.Ziel->Assign(suche.Ziel);
     }
-    if (code == SucheWeiterfahrt && suche.WeiterfahrtZiel && suche.WeiterfahrtZiel->IstGleich(wunsch.Start.get(), false))
-        code = SucheRueckfahrt;
+    if (suche.Code == SucheWeiterfahrt && suche.WeiterfahrtZiel &&
+        suche.WeiterfahrtZiel->IstGleich(wunsch.Start.get(), false))
+        return SucheRueckfahrt;
+    return suche.Code;
+}
+
+void WeitereSucheZeitUebernehmen(TFahrtwunsch& wunsch, const TWeitereSuche& suche, int code) {
     switch (code) {
     case SucheFrueher:
         wunsch.Zeit1 = FrueherZeit(wunsch.Zeit1, suche.SuchZeit);
@@ -51,6 +55,11 @@ int WeitereSucheUebernehmen(TFahrtwunsch& wunsch, const TWeitereSuche& suche) {
         break;
     }
     wunsch.Zeit2 = wunsch.Zeit1;
+}
+
+int WeitereSucheUebernehmen(TFahrtwunsch& wunsch, const TWeitereSuche& suche) {
+    const int code = WeitereSucheOrteUebernehmen(wunsch, suche);
+    WeitereSucheZeitUebernehmen(wunsch, suche, code);
     return code;
 }
 

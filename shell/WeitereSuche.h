@@ -40,6 +40,10 @@ std::int32_t SpaeterZeit(std::int32_t ersteZeit, std::int32_t suchZeit);
 // journey). The second time equals the first (no time range). Returns the code that was carried out
 // (104 turns into 103).
 int WeitereSucheUebernehmen(TFahrtwunsch& wunsch, const TWeitereSuche& suche);
+// The same in its two steps, for a caller that works between them: first the day and the places (returns
+// the code to carry out), then the time, the time kind and the swapped places for that code.
+int WeitereSucheOrteUebernehmen(TFahrtwunsch& wunsch, const TWeitereSuche& suche);
+void WeitereSucheZeitUebernehmen(TFahrtwunsch& wunsch, const TWeitereSuche& suche, int code);
 
 // The increase of the minimum transfer time that makes a connection with `verfuegbar` minutes between
 // arrival and departure no longer fit, where `mindest` minutes applied: verfuegbar - mindest + 1. A stop

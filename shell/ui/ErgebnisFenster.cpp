@@ -15,6 +15,7 @@ TFahrtenAusgabeForm& TErgebnisFenster::Fenster() {
         FFenster = new TFahrtenAusgabeForm(FUmgebung, FOwner);
         FFenster->setAttribute(Qt::WA_DeleteOnClose, false);
         FFenster->SucheAnfordern = FWeitereSuche;
+        FFenster->NeueVerbindung = FNeueVerbindung;
         TFahrtenAusgabeForm* fenster = FFenster;
         FFenster->TagFragen = [fenster](TFahrttag& tag) { return TagWahlen(fenster, tag) != mrOk; };
     }
@@ -58,6 +59,15 @@ void TErgebnisFenster::Zeigen() {
     f.raise();
 }
 
+void TErgebnisFenster::EwigeListeZeigen() {
+    TFahrtenAusgabeForm& f = Fenster();
+    f.setEnabled(true);
+    if (f.isMinimized()) f.showNormal();
+    f.show();
+    f.raise();
+    f.ListeWaehlen(true);
+}
+
 void TErgebnisFenster::Freigeben() { Fenster().setEnabled(true); }
 
 void TErgebnisFenster::AlleMarkieren() { Fenster().AlleMarkieren(); }
@@ -65,4 +75,9 @@ void TErgebnisFenster::AlleMarkieren() { Fenster().AlleMarkieren(); }
 void TErgebnisFenster::WeitereSucheSetzen(std::function<void(const TWeitereSuche&)> weitereSuche) {
     FWeitereSuche = std::move(weitereSuche);
     if (FFenster) FFenster->SucheAnfordern = FWeitereSuche;
+}
+
+void TErgebnisFenster::NeueVerbindungSetzen(std::function<void()> neueVerbindung) {
+    FNeueVerbindung = std::move(neueVerbindung);
+    if (FFenster) FFenster->NeueVerbindung = FNeueVerbindung;
 }

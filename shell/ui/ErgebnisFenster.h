@@ -29,13 +29,17 @@ public:
     void Zeigen() override;
     void Freigeben() override;
     void AlleMarkieren() override;
+    void EwigeListeZeigen() override;
 
     // The main window's further search, handed to the window (also to one created later).
     void WeitereSucheSetzen(std::function<void(const TWeitereSuche&)> weitereSuche);
+    // The main window's "Neue Verbindung...", handed to the window the same way.
+    void NeueVerbindungSetzen(std::function<void()> neueVerbindung);
 
 private:
     const TPlanerUmgebung& FUmgebung;
     QPointer<QWidget> FOwner;
     QPointer<TFahrtenAusgabeForm> FFenster;
     std::function<void(const TWeitereSuche&)> FWeitereSuche;
+    std::function<void()> FNeueVerbindung;
 };

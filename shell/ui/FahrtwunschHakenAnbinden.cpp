@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
@@ -46,7 +47,7 @@ void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& u
     };
 }
 
-void WeitereSuchenAnbinden(TFahrtwunschHaken& haken, TSuchBefehl& befehl) {
+void WeitereSuchenAnbinden(TFahrtwunschHaken& haken, TSuchBefehl& befehl, std::function<void()> neueVerbindung) {
     if (!haken.Ergebnisfenster) return;
     auto* fenster = dynamic_cast<TErgebnisFenster*>(&haken.Ergebnisfenster());
     if (!fenster) return;
@@ -57,4 +58,5 @@ void WeitereSuchenAnbinden(TFahrtwunschHaken& haken, TSuchBefehl& befehl) {
             MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
         }
     });
+    fenster->NeueVerbindungSetzen(std::move(neueVerbindung));
 }

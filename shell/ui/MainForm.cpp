@@ -48,6 +48,7 @@
 #include "timetable/HaltestellenName.h"
 #include "shell/HStWahlUmgebung.h"
 #include "shell/PlanerUmgebungBinden.h"
+#include "shell/LinienvorgabeBearbeitung.h"
 #include "shell/SuchBefehl.h"
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/ui/DialogHelfer.h"
@@ -440,8 +441,11 @@ void TMainForm::VerbindungMenuAnlegen() {
     });
     MenuItemSuchverfahrenA->setCheckable(true);
     MenuItemSuchverfahrenB->setCheckable(true);
+    aktion(MenuItemSuchverfahrenInfo, "MenuItemSuchverfahrenInfo", "Inf&o über Suchverfahren",
+           [this] { MenuItemSuchverfahrenInfoClick(); });
     MenuVerbindung->addSeparator();
     aktion(MenuItemSucheStarten, "MenuItemSucheStarten", "Su&che starten", [this] { MenuItemSucheStartenClick(); });
+    aktion(MenuItemEwigeListe, "MenuItemEwigeListe", "Ew&ige Liste", [this] { MenuItemEwigeListeClick(); });
 }
 
 void TMainForm::PanelAnlegen(QWidget* eltern) {
@@ -549,7 +553,7 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     PopupMenuZuletztBenutzt = Benannt(new QMenu(this), "PopupMenuZuletztBenutzt");
     connect(BitBtnZuletztBenutztStart, &QToolButton::clicked, this, [this] { ActionZuletztBenutztStart->trigger(); });
     connect(BitBtnZuletztBenutztZiel, &QToolButton::clicked, this, [this] { ActionZuletztBenutztZiel->trigger(); });
-    ButtonSuchverfahrenInfo->setEnabled(false);
+    connect(ButtonSuchverfahrenInfo, &QPushButton::clicked, this, [this] { MenuItemSuchverfahrenInfoClick(); });
 
     connect(BitBtnStart, &QToolButton::clicked, this, [this] { ActionStartAendern->trigger(); });
     connect(BitBtnZiel, &QToolButton::clicked, this, [this] { ActionZielAendern->trigger(); });
@@ -622,8 +626,12 @@ void TMainForm::FahrtwunschAnlegen() {
     fenster.TreiberAnlegen = [this]() -> std::unique_ptr<TSuchTreiber> {
         return std::make_unique<TFensterSuchTreiber>(FPlanerUmgebung, this);
     };
+    fenster.OrteMerken = [this] {
+        LetzterStart->Assign(Fahrtwunsch->Start.get());
+        LetztesZiel->Assign(Fahrtwunsch->Ziel.get());
+    };
     FSuchBefehl = std::make_unique<TSuchBefehl>(*Fahrtwunsch, FPlanerUmgebung, std::move(fenster));
-    WeitereSuchenAnbinden(Haken, *FSuchBefehl);
+    WeitereSuchenAnbinden(Haken, *FSuchBefehl, [this] { NeueVerbindung(); });
     PanelAktualisieren();
 }
 
@@ -1017,6 +1025,14 @@ void TMainForm::LinienvorgabeBearbeiten() {
     else if (r == mrOk) Fahrtwunsch->OhneLinienvorgabe = false;
     AktionenAktualisieren();
     PanelAktualisieren();
+}
+
+void TMainForm::MenuItemEwigeListeClick() {
+    if (FSuchBefehl) FSuchBefehl->EwigeListeZeigen();
+}
+
+void TMainForm::MenuItemSuchverfahrenInfoClick() {
+    MyMessageDlg(SuchverfahrenText(), mdInformation, Knopf(mbOK), 0);
 }
 
 void TMainForm::SucheStarten() {

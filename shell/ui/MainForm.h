@@ -95,7 +95,8 @@ public:
             *ActionTagAendern = nullptr, *ActionNaechsterTag = nullptr, *ActionVorigerTag = nullptr,
             *ActionUhrzeitAendern = nullptr, *ActionStartZielTauschen = nullptr, *ActionUberHStEingeben = nullptr,
             *ActionUberHStLoeschen = nullptr, *ActionSonderwunsche = nullptr, *MenuItemSucheStarten = nullptr,
-            *MenuItemLinienvorgabe = nullptr, *MenuItemSuchverfahrenA = nullptr, *MenuItemSuchverfahrenB = nullptr;
+            *MenuItemLinienvorgabe = nullptr, *MenuItemSuchverfahrenA = nullptr, *MenuItemSuchverfahrenB = nullptr,
+            *MenuItemSuchverfahrenInfo = nullptr, *MenuItemEwigeListe = nullptr;
 
     // The current request and the places shown last (null while no timetable system is loaded).
     std::unique_ptr<TFahrtwunsch> Fahrtwunsch;
@@ -138,6 +139,10 @@ public:
     void LinienvorgabeBearbeiten();
     void SucheStarten();
     void MenuItemSucheStartenClick() { SucheStarten(); }
+    // "Ew&ige Liste": the result window with its kept list.
+    void MenuItemEwigeListeClick();
+    // "Inf&o": the explanation of the search methods.
+    void MenuItemSuchverfahrenInfoClick();
 
     // The print tray of the run (created with the window, released with it).
     TDruckboxForm* Druckbox() const { return FDruckbox.get(); }

@@ -4,6 +4,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/ModalSeam.h"
@@ -96,6 +97,7 @@ void TStrHStDialog::Anzeigen() {
         label->move(box->x() + box->width() + 12, y + (box->height() - label->height()) / 2);
         int x = box->x() + 20;
         int ly = y + box->height() + 3;
+        int labelHoehe = 0;
         for (int k = 0; k < h->Linien.Count(); ++k) {
             auto* l = new QLabel(AnsiZuQString(LinienNameZentrieren(h->Linien[k])), this);
             QFont f = l->font();
@@ -115,8 +117,12 @@ void TStrHStDialog::Anzeigen() {
             l->show();
             FLinienLabels.push_back(l);
             x += l->width() + 5;
+            labelHoehe = std::max(labelHoehe, l->height());
         }
-        y = ly + static_cast<int>(std::lround(std::abs(schrift * 2.2))) - box->height() - 3;
+        // The next slot below the last row of line labels, also where the check box is taller than the
+        // font (the labels must not cover the next stop).
+        y = std::max(ly + static_cast<int>(std::lround(std::abs(schrift * 2.2))) - box->height() - 3,
+                     ly + labelHoehe + 4);
     }
     LabelPolizei->setText(Ort.Polizei.empty() ? QString() : AnsiZuQString("Pol.: " + Ort.Polizei));
     LabelPolizei->adjustSize();

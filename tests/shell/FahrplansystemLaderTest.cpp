@@ -9,6 +9,7 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Pfade.h"
 #include "shell/FahrplansystemLader.h"
+#include "shell/StrassenEditData.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
@@ -16,6 +17,7 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Linien.h"
+#include "timetable/Strassen.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +77,10 @@ TEST_F(LaderTest, BeispielLaedtOhneMeldung) {
     EXPECT_TRUE(e.KategorieDateiFehlt[0]);
     EXPECT_TRUE(e.KategorieDateiFehlt[1]);
     EXPECT_FALSE(e.KategorieDateiFehlt[2]);
+    // The street readers find the system's street files and the stops' lines.
+    EXPECT_TRUE(DateiExistiert(KategorieDateiName(2))) << KategorieDateiName(2);
+    EXPECT_EQ(StrassenUmgebung.HaltestellenTabelle, HaltestellenTabelle);
+    EXPECT_EQ(StrassenUmgebung.VTageAbk[0], "Mo-Fr");
     // The bar: maximum 46, one step per read file; the optional files the sample lacks still count, and
     // the sample has the platform file list, so both platform steps count too.
     EXPECT_EQ(Maximum, 46);

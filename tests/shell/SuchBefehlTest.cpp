@@ -25,6 +25,7 @@
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/SuchBefehl.h"
 #include "shell/SuchTreiber.h"
+#include "shell/WeitereSuche.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
@@ -33,6 +34,7 @@
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/Linien.h"
 #include "timetable/LinienTabelle.h"
+#include "timetable/Ort.h"
 
 namespace {
 
@@ -78,6 +80,7 @@ protected:
             if (Treiber) return Treiber();
             return std::make_unique<TStillerSuchTreiber>(umgebung);
         };
+        fenster.OrteMerken = [this] { ++orteGemerkt; };
         befehl = std::make_unique<TSuchBefehl>(*wunsch, umgebung, fenster);
     }
     void TearDown() override {
@@ -128,7 +131,7 @@ protected:
     TErgebnisListe ergebnis;
     std::unique_ptr<TSuchBefehl> befehl;
     std::function<std::unique_ptr<TSuchTreiber>()> Treiber;
-    int panel = 0, aktionen = 0, sperren = 0, freigeben = 0;
+    int panel = 0, aktionen = 0, sperren = 0, freigeben = 0, orteGemerkt = 0;
 };
 
 int AbfahrtErsterFahrt(const TFahrt& f) { return f.TeilFahrten.GetItem(0)->TFStartzeit; }
@@ -419,6 +422,43 @@ public:
     }
     bool Abbruch() const override { return false; }
 };
+
+// An onward journey back to the request's start is searched as the return journey: places swapped, the
+// journeys' line sequences ready in reverse order for the swapped route, and the window remembers the new
+// places so that the mirrored line preset stays on. Later journeys remember nothing.
+TEST_F(SuchBefehlTest, WeiterfahrtZumStartIstRueckfahrtMitUmgekehrtenKombinationen) {
+    ModalAntworter antworter;
+    ASSERT_TRUE(befehl->SucheStarten());
+    ASSERT_GT(ergebnis.Fahrten.Count(), 0);
+    const TFahrt& hin = *ergebnis.Fahrten.GetItem(0);
+    const int beine = hin.TeilFahrten.Count();
+    const std::string letzteLinie = hin.TeilFahrten.GetItem(beine - 1)->TFLinie;
+
+    TOrt start(Haltestellen), ziel(Haltestellen), weiter(Haltestellen);
+    start.Assign(wunsch->Start.get());
+    ziel.Assign(wunsch->Ziel.get());
+    weiter.Assign(wunsch->Start.get());
+    TWeitereSuche suche;
+    suche.Code = SucheWeiterfahrt;
+    suche.SuchZeit = 1700;
+    suche.Start = &start;
+    suche.Ziel = &ziel;
+    suche.WeiterfahrtZiel = &weiter;
+    Treiber = [] { return std::make_unique<TFehlerTreiber>(); };  // the state before the run is what counts
+    EXPECT_THROW(befehl->WeitereSucheAusfuehren(suche), std::runtime_error);
+    EXPECT_EQ(wunsch->Start->Nummer, kHafen);
+    EXPECT_EQ(wunsch->Ziel->Nummer, kMarktplatz);
+    EXPECT_EQ(orteGemerkt, 1);
+    const TFertigeKombinationen& k = befehl->FertigeKombinationen;
+    ASSERT_GT(k.Count(), 0);
+    EXPECT_TRUE(k.Kenndaten.Passt(wunsch->Start.get(), wunsch->Ziel.get(), *wunsch->Sonderwunsche));
+    EXPECT_EQ(k.Kombination(0)->GetLinie(1).substr(0, letzteLinie.size()), letzteLinie);
+
+    suche.Code = SucheSpaeter;
+    suche.SuchZeit = -1;
+    EXPECT_THROW(befehl->WeitereSucheAusfuehren(suche), std::runtime_error);
+    EXPECT_EQ(orteGemerkt, 1);
+}
 
 TEST_F(SuchBefehlTest, FehlerInDerSucheGibtDieSperreFrei) {
     Treiber = [] { return std::make_unique<TFehlerTreiber>(); };

@@ -36,6 +36,7 @@
 #include <QtWidgets/QMenu>
 #include "settings/DesktopEinstellungen.h"
 #include "shell/AnzeigeFahrt.h"
+#include "shell/LinienvorgabeBearbeitung.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/QdHStDrawGrid.h"
@@ -43,6 +44,7 @@
 #include "shell/ui/MainForm.h"
 #include "shell/ui/Programmlauf.h"
 #include "shell/ui/RuckfahrtZeitDialog.h"
+#include "shell/ui/StrHStDialog.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/Anklicken.h"
@@ -157,6 +159,7 @@ protected:
         if (auto* hst = qobject_cast<THaltestellenDialog*>(a.Dialog)) {
             hst->show();
             QApplication::processEvents();
+            if (ortKategorie > 0 && !hst->CheckBoxen[ortKategorie]->isChecked()) Anklicken(hst->CheckBoxen[ortKategorie]);
             Tippen(hst->QdHStDrawGridEingabe, AnsiZuQString(ortEingabe));
             QApplication::processEvents();
             if (!bildChooser) {
@@ -165,6 +168,21 @@ protected:
             }
             QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Return);
             return hst->result();
+        }
+        if (auto* nahe = qobject_cast<TStrHStDialog*>(a.Dialog)) {
+            // The nearby stops of a street, confirmed as offered.
+            nahe->show();
+            QApplication::processEvents();
+            Bildschirmfoto(nahe, "MainForm_NaheHaltestellen");
+            // The line labels under a stop leave the next stop's check box free.
+            for (const QLabel* l : nahe->findChildren<QLabel*>())
+                if (l->autoFillBackground() && l->isVisible())
+                    for (const QCheckBox* b : nahe->CheckBoxHSt)
+                        if (b->isVisible())
+                            EXPECT_FALSE(l->geometry().intersects(b->geometry()))
+                                << QStringZuAnsi(l->text()) << " / " << QStringZuAnsi(b->text());
+            QTest::mouseClick(nahe->ButtonOK, Qt::LeftButton);
+            return nahe->result();
         }
         if (auto* zeit = qobject_cast<TUhrzeitEingabeDialog*>(a.Dialog)) {
             zeit->show();
@@ -191,7 +209,8 @@ protected:
             hinweise.push_back(a.Text);
             return static_cast<int>(mrOk);
         }
-        meldungen.push_back(a.Text);
+        // An unexpected dialog is named by its class.
+        meldungen.push_back(a.Dialog ? std::string(a.Dialog->metaObject()->className()) : a.Text);
         return meldungAntwort;
     }
 
@@ -219,6 +238,7 @@ protected:
     std::vector<std::string> meldungen;
     std::vector<std::string> hinweise;
     int meldungAntwort = mrOk;
+    int ortKategorie = 0;  // the chooser's category box ticked before typing (0: none)
     int tagGefragt = 0;
     bool bildChooser = false;
 };
@@ -636,5 +656,78 @@ TEST_F(MainFormFahrtwunschTest, ZuletztBenutzteOrte) {
         ASSERT_EQ(meldungen.size(), 2u);
         EXPECT_EQ(meldungen[0], "Die Liste der zuletzt als Start oder Ziel benutzten Haltestellen, Straßen und "
                                 "Einrichtungen wird gelöscht.");
+    });
+}
+
+// A street as start, chosen in the program's place chooser: the street file of the system is found, the
+// search walks from the street to its nearby stop and rides on.
+TEST_F(MainFormFahrtwunschTest, StrassenstartAusDerOrtswahl) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        ortKategorie = 2;
+        OrtWaehlen(f.BitBtnStart, "rabenwald, marktplatz");
+        ortKategorie = 0;
+        ASSERT_EQ(f.Fahrtwunsch->Start->Kategorie, 2) << f.Fahrtwunsch->Start->GetName();
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        // The journey begins on foot.
+        EXPECT_EQ(Ergebnis(f).GetItem(0)->TeilFahrten.GetItem(0)->VMittel(), 14);
+        Bildschirmfoto(f, "MainForm_Strassenstart");
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+    for (const std::string& h : hinweise) EXPECT_EQ(h.find("STRASSEN.STR"), std::string::npos) << h;
+}
+
+// "Ew&ige Liste" opens the result window on its kept list with the current request; "Inf&o" (button and
+// menu item) explains the search methods.
+TEST_F(MainFormFahrtwunschTest, EwigeListeUndInfoZuDenSuchverfahren) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        RabenwaldNachOstermuendeEingeben(f);
+        ASSERT_TRUE(f.MenuItemEwigeListe->isEnabled());
+        f.MenuItemEwigeListe->trigger();
+        QApplication::processEvents();
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_TRUE(fenster->isVisible());
+        EXPECT_TRUE(fenster->Ausgabe().EwigeListeAktiv);
+        EXPECT_EQ(QStringZuAnsi(fenster->windowTitle()), "Ewige Liste - Quorada");
+        ASSERT_NE(fenster->Ausgabe().Fahrtwunsch, nullptr);
+        EXPECT_EQ(fenster->Ausgabe().Fahrtwunsch->Start->Nummer, f.Fahrtwunsch->Start->Nummer);
+        Bildschirmfoto(*fenster, "FahrtenAusgabeForm_EwigeListe");
+
+        ASSERT_TRUE(f.ButtonSuchverfahrenInfo->isEnabled());
+        QTest::mouseClick(f.ButtonSuchverfahrenInfo, Qt::LeftButton);
+        f.MenuItemSuchverfahrenInfo->trigger();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(meldungen, (std::vector<std::string>{SuchverfahrenText(), SuchverfahrenText()}));
+}
+
+// A return journey keeps an active line preset on, mirrored and named "$Current$"; the panel still reads
+// "Linienvorgabe ist aktiv!".
+TEST_F(MainFormFahrtwunschTest, RueckfahrtBehaeltDieLinienvorgabe) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        RabenwaldNachOstermuendeEingeben(f);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        f.Fahrtwunsch->OhneLinienvorgabe = false;
+        f.Fahrtwunsch->Linienvorgabe.SetName("Pendel");
+        f.AktionenAktualisieren();
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        meldungAntwort = mrOk;
+        fenster->Aktion("MenuItemRueckfahrt")->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.Fahrtwunsch->OhneLinienvorgabe);
+        EXPECT_EQ(f.Fahrtwunsch->Linienvorgabe.GetName(), TLinienvorgabe::AktuellName);
+        EXPECT_EQ(SonderwunschTexte(f).front(), "Linienvorgabe ist aktiv!");
     });
 }
