@@ -683,10 +683,17 @@ TEST_F(MainFormFahrtwunschTest, StrassenstartAusDerOrtswahl) {
     for (const std::string& h : hinweise) EXPECT_EQ(h.find("STRASSEN.STR"), std::string::npos) << h;
 }
 
-// "Ew&ige Liste" opens the result window on its kept list with the current request; "Inf&o" (button and
-// menu item) explains the search methods.
+// "Ew&ige Liste" opens the result window on its kept list with the current request; the window's "&Neue
+// Verbindung..." starts the main window's wizard; "Inf&o" (button and menu item) explains the search methods.
 TEST_F(MainFormFahrtwunschTest, EwigeListeUndInfoZuDenSuchverfahren) {
-    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    int assistent = -1;  // counts the choosers once the wizard may start
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (assistent >= 0 && qobject_cast<THaltestellenDialog*>(a.Dialog)) {
+            ++assistent;
+            return static_cast<int>(mrCancel);
+        }
+        return Antworten(a);
+    });
     Starten([&](TMainForm& f) {
         RabenwaldNachOstermuendeEingeben(f);
         ASSERT_TRUE(f.MenuItemEwigeListe->isEnabled());
@@ -700,6 +707,10 @@ TEST_F(MainFormFahrtwunschTest, EwigeListeUndInfoZuDenSuchverfahren) {
         ASSERT_NE(fenster->Ausgabe().Fahrtwunsch, nullptr);
         EXPECT_EQ(fenster->Ausgabe().Fahrtwunsch->Start->Nummer, f.Fahrtwunsch->Start->Nummer);
         Bildschirmfoto(*fenster, "FahrtenAusgabeForm_EwigeListe");
+        assistent = 0;
+        fenster->Aktion("MenuItemNeueVerbindung")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(assistent, 1);
 
         ASSERT_TRUE(f.ButtonSuchverfahrenInfo->isEnabled());
         QTest::mouseClick(f.ButtonSuchverfahrenInfo, Qt::LeftButton);
