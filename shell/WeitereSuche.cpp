@@ -3,9 +3,22 @@
 #include <utility>
 
 #include "foundation/Uhrzeit.h"
+#include "planner/Fahrt.h"
 #include "planner/Fahrttag.h"
 #include "planner/Fahrtwunsch.h"
 #include "timetable/Ort.h"
+
+void FahrttagUebernehmen(TFahrttag& tag, const TFahrt& fahrt, const TPlanerUmgebung& umgebung) {
+    const TFahrtDaten& d = fahrt.FahrtDaten;
+    tag.Datum = d.VDatum;
+    tag.FolgeDatum = d.FDatum;
+    tag.VTagVornacht = d.VTagV;
+    tag.VTag = d.VTag;
+    tag.VTagFolgenacht = d.FTag;
+    tag.Geltungszeit = d.GZeit.substr(0, TFahrttag::MaxGeltungszeitLaenge);
+    tag.NurTagesart = d.TagArt == 1;
+    if (!tag.NurTagesart) tag.AusKalenderLaden(umgebung);
+}
 
 std::int32_t FrueherZeit(std::int32_t ersteZeit, std::int32_t suchZeit) {
     if (suchZeit != -1) return HHMMDifferenz(suchZeit, 1);

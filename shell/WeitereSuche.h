@@ -4,9 +4,11 @@
 // changed from it before the normal search runs.
 #include <cstdint>
 
+class TFahrt;
 class TFahrttag;
 class TFahrtwunsch;
 class TOrt;
+struct TPlanerUmgebung;
 
 // The codes of a further search.
 inline constexpr int SucheUmsteigezeit = 100;
@@ -28,6 +30,12 @@ struct TWeitereSuche {
     const TOrt* Ziel = nullptr;
     const TOrt* WeiterfahrtZiel = nullptr;
 };
+
+// The travel day of a shown journey for a further search: date and next date, the three day types, the
+// validity label (at most 7 characters) and the general-day flag from the journey's day data; a dated day
+// is then read from the program calendar for its date (its special days, and its day types and label
+// where the calendar has the day).
+void FahrttagUebernehmen(TFahrttag& tag, const TFahrt& fahrt, const TPlanerUmgebung& umgebung);
 
 // The first time and time kind of an earlier (later) search: from the shown journey's arrival (departure)
 // one minute back (on), else from the request's first time one hour back (on), bounded to 0:01 (28:59).

@@ -460,6 +460,38 @@ TEST_F(SuchBefehlTest, WeiterfahrtZumStartIstRueckfahrtMitUmgekehrtenKombination
     EXPECT_EQ(orteGemerkt, 1);
 }
 
+// The day of a shown journey for a further search: the journey's own day data and, for a dated day, the
+// special days of the calendar for its date; a day type without a date asks no calendar.
+TEST_F(SuchBefehlTest, FahrttagUebernehmenAusDerFahrt) {
+    ModalAntworter antworter;
+    ASSERT_TRUE(befehl->SucheStarten());
+    ASSERT_GT(ergebnis.Fahrten.Count(), 0);
+    TFahrttag tag;
+    FahrttagUebernehmen(tag, *ergebnis.Fahrten.GetItem(0), umgebung);
+    const TFahrttag& w = wunsch->Fahrttag;
+    EXPECT_EQ(tag.Datum, w.Datum);
+    EXPECT_EQ(tag.FolgeDatum, w.FolgeDatum);
+    EXPECT_EQ(tag.VTagVornacht, w.VTagVornacht);
+    EXPECT_EQ(tag.VTag, w.VTag);
+    EXPECT_EQ(tag.VTagFolgenacht, w.VTagFolgenacht);
+    EXPECT_EQ(tag.Geltungszeit, w.Geltungszeit);
+    EXPECT_FALSE(tag.NurTagesart);
+    EXPECT_TRUE(tag.Sondertage[0] == w.Sondertage[0]);
+    EXPECT_TRUE(tag.Sondertage[1] == w.Sondertage[1]);
+
+    TFahrt typ;
+    typ.FahrtDaten.TagArt = 1;
+    typ.FahrtDaten.VTag = 2;
+    typ.FahrtDaten.GZeit = "Sommer 2026";
+    TFahrttag sa;
+    FahrttagUebernehmen(sa, typ, umgebung);
+    EXPECT_TRUE(sa.NurTagesart);
+    EXPECT_EQ(sa.VTag, 2);
+    EXPECT_EQ(sa.Datum, 0);
+    EXPECT_EQ(sa.Geltungszeit, "Sommer ");
+    EXPECT_EQ(sa.Sondertage[0].Count(), 0);
+}
+
 TEST_F(SuchBefehlTest, FehlerInDerSucheGibtDieSperreFrei) {
     Treiber = [] { return std::make_unique<TFehlerTreiber>(); };
     ModalAntworter antworter;
