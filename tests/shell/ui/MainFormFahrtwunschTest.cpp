@@ -714,6 +714,9 @@ protected:
         hst->show();
         QApplication::processEvents();
         zielPlatz = hst->pos();
+        // Offered first: the shown journey's start.
+        const THStWahlEintrag* vorschlag = hst->Liste().AktEintrag();
+        zielVorschlag = vorschlag && vorschlag->Kategorie == 1 ? vorschlag->Nummer : 0;
         if (zielAbbrechen) {
             // Escape closes the chooser as Cancel.
             QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Escape);
@@ -777,6 +780,7 @@ protected:
     bool zeitAbbrechen = false;
     bool andererTag = false;
     int zielGefragt = 0;
+    std::int32_t zielVorschlag = 0;
     std::string zeitTitel;
     QPoint zielPlatz, zeitPlatz, tagPlatz;
     std::optional<QPoint> zielVerschieben, zeitVerschieben, tagVerschieben;
@@ -798,6 +802,7 @@ TEST_F(WeiterfahrtTest, FordertDieWeiterfahrtZumUmsteigeknotenAn) {
 
         Weiterfahrt(*fenster);
         EXPECT_EQ(zielGefragt, 1);
+        EXPECT_EQ(zielVorschlag, von);
         EXPECT_EQ(zeitTitel, "Uhrzeit eingeben (Weiterfahrt)");
         ASSERT_EQ(anforderungen.size(), 1u);
         const TAnforderung& a = anforderungen[0];
