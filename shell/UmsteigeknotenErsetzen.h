@@ -5,6 +5,7 @@
 #include <string>
 
 class THaltestellen;
+class TOrt;
 class TUmsteigeknoten;
 
 // The notice shown when stop hst is replaced by the node stop knoten.
@@ -14,3 +15,6 @@ std::string UmsteigeknotenHinweis(const THaltestellen& haltestellen, std::int32_
 // differs, the notice is shown (kind "Informationen", OK).
 std::int32_t UmsteigeknotenErsetzen(std::int32_t hst, const THaltestellen& haltestellen,
                                     const TUmsteigeknoten* knoten);
+// The same for a chosen place: a stop place's stop (and record number) becomes its node stop; for the
+// other kinds each of the place's nearby stops is replaced so.
+void UmsteigeknotenErsetzen(TOrt& ort, const THaltestellen& haltestellen, const TUmsteigeknoten* knoten);

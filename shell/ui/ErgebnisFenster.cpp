@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "foundation/ModalSeam.h"
+#include "settings/DesktopEinstellungen.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
 #include "shell/ui/TagEingabeDialog.h"
+#include "timetable/GlobaleObjekte.h"
 
 TErgebnisFenster::TErgebnisFenster(const TPlanerUmgebung& umgebung, QWidget* owner)
     : FUmgebung(umgebung), FOwner(owner) {}
@@ -17,7 +19,11 @@ TFahrtenAusgabeForm& TErgebnisFenster::Fenster() {
         FFenster->SucheAnfordern = FWeitereSuche;
         FFenster->NeueVerbindung = FNeueVerbindung;
         TFahrtenAusgabeForm* fenster = FFenster;
-        FFenster->TagFragen = [fenster](TFahrttag& tag) { return TagWahlen(fenster, tag) != mrOk; };
+        // The day of a return or onward journey: its dialog placed where the time dialog was.
+        FFenster->TagFragen = [fenster](TFahrttag& tag) {
+            TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->RuckWeiterEingabeDlgForm : nullptr;
+            return TagWahlen(fenster, tag, false, platz) != mrOk;
+        };
     }
     return *FFenster;
 }

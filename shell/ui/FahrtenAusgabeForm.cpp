@@ -31,11 +31,14 @@
 #include "settings/Programmstart.h"
 #include "settings/Versionsdaten.h"
 #include "shell/AnzeigeFahrt.h"
+#include "shell/HStWahlUmgebung.h"
 #include "shell/RuckfahrtZeit.h"
+#include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/WeitereSuche.h"
 #include "shell/ui/DialogHelfer.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FensterListe.h"
+#include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/RuckfahrtZeitDialog.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"
@@ -182,7 +185,8 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     connect(spaeter, &QAction::triggered, this, [this] { FrueherSpaeterClick(true); });
     connect(NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt"), &QAction::triggered, this,
             &TFahrtenAusgabeForm::RueckfahrtClick);
-    NeueAktion(fahrt, "MenuItemWeiterfahrt", "&Weiterfahrt", false);
+    connect(NeueAktion(fahrt, "MenuItemWeiterfahrt", "&Weiterfahrt"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::WeiterfahrtClick);
     QMenu* umst = menu(fahrt, "MenuUmsteigezeit", "Umsteigezeit");
     NeueAktion(umst, "ActionMehrUmstZeit", "Mehr Umsteigezeit", false);
     NeueAktion(umst, "ActionMehrUmstZeitGleicheLinien", "Mehr Umsteigezeit (gleiche Linien)", false);
@@ -941,9 +945,13 @@ int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeit
     if (Haltestellen)
         if (const THaltestelle* h = Haltestellen->GetHaltestelle(hst)) name = h->GetNameOhneSteuerzeichen();
     const std::string tag = FAusgabe.Fahrtwunsch ? KurzDatumText(FAusgabe.Fahrtwunsch->Fahrttag.Datum) : std::string();
+    TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->RuckWeiterEingabeDlgForm : nullptr;
+    DialogPlatzieren(&dialog, platz, true);
     dialog.Vorbereiten(name, ankunft, titel, tag);
     dialog.WerteSetzen(0, ankunft);
-    if (DialogModalZeigen(&dialog) != mrOk) return 1;
+    const int ergebnis = DialogModalZeigen(&dialog);
+    DialogPlatzMerken(&dialog, platz);
+    if (ergebnis != mrOk) return 1;
     zeitart = dialog.ErgebnisZeitart;
     zeit = dialog.ErgebnisZeit;
     return dialog.RadioButtonAbIn->isChecked() || dialog.CheckBoxTag->isChecked() ? 0 : 2;
@@ -952,7 +960,38 @@ int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeit
 void TFahrtenAusgabeForm::RueckfahrtClick() {
     TWeitereSuche suche;
     suche.Code = SucheRueckfahrt;
-    const int antwort = ZeitFragen("Uhrzeit eingeben (Rückfahrt)", suche.SuchZeitart, suche.SuchZeit);
+    RueckWeiterfahrtAnfordern(suche, "Uhrzeit eingeben (Rückfahrt)");
+}
+
+bool TFahrtenAusgabeForm::ZielFragen(TOrt& ort) {
+    THaltestellenDialog dialog(this);
+    TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->RuckWeiterEingabeDlgForm : nullptr;
+    DialogPlatzieren(&dialog, platz, true);
+    dialog.Vorbereiten(0, "Nächste Zielhaltestelle eingeben", true);
+    dialog.Ort.Assign(&ort);
+    const int ergebnis = dialog.Ausfuhren();
+    DialogPlatzMerken(&dialog, platz);
+    if (ergebnis == mrCancel) return true;
+    if (dialog.Ort.Kategorie != 0) {
+        ort.Assign(&dialog.Ort);
+        if (HStWahlUmgebung.Haltestellen)
+            UmsteigeknotenErsetzen(ort, *HStWahlUmgebung.Haltestellen, HStWahlUmgebung.Umsteigeknoten);
+    }
+    return false;
+}
+
+void TFahrtenAusgabeForm::WeiterfahrtClick() {
+    TOrt ziel;
+    if (AnzeigeFahrt) ziel.Assign(AnzeigeFahrt->Start.get());
+    if (ZielFragen(ziel)) return;
+    TWeitereSuche suche;
+    suche.Code = SucheWeiterfahrt;
+    suche.WeiterfahrtZiel = &ziel;
+    RueckWeiterfahrtAnfordern(suche, "Uhrzeit eingeben (Weiterfahrt)");
+}
+
+void TFahrtenAusgabeForm::RueckWeiterfahrtAnfordern(TWeitereSuche& suche, const std::string& titel) {
+    const int antwort = ZeitFragen(titel, suche.SuchZeitart, suche.SuchZeit);
     if (antwort == 1) return;
     TFahrttag tag;
     if (antwort == 2) {

@@ -91,6 +91,11 @@ public:
     void FrueherSpaeterClick(bool spaeter);
     // "&Rückfahrt": the time (and, for another day, the day) asked, then the return search.
     void RueckfahrtClick();
+    // "&Weiterfahrt": a further destination, then the time and day as for the return journey; the onward
+    // search starts at the shown journey's destination.
+    void WeiterfahrtClick();
+    // Asks the next destination into the place (preset with it); true when the chooser is aborted.
+    bool ZielFragen(TOrt& ort);
     // Asks the time of a return or onward journey: 1 aborted, 0 the same day, 2 another day.
     int ZeitFragen(const std::string& titel, std::uint8_t& zeitart, std::int32_t& zeit);
     // The day dialog for another day (true when aborted); the hook of the main window's day entry.
@@ -115,6 +120,9 @@ private:
     void NavigationSetzen(bool gelb, const std::string& hintBesser, const std::string& hintSchlechter);
     void DetailzeilenBilden();
     void FensterRechteckMerken();
+    // What a return and an onward journey share: the time and day asked, the shown journey's places, the
+    // request handed to the main window.
+    void RueckWeiterfahrtAnfordern(TWeitereSuche& suche, const std::string& titel);
 
     TFahrtenAusgabe FAusgabe;
     QRect FFensterRechteck;

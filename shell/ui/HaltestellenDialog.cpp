@@ -669,17 +669,7 @@ bool OrtWahlen(QWidget* owner, TOrt* ort, const std::string& caption, bool erset
     dialog.Ort.Assign(ort);
     if (dialog.Ausfuhren() == mrCancel || dialog.Ort.Kategorie == 0) return false;
     ort->Assign(&dialog.Ort);
-    if (ersetzen && HStWahlUmgebung.Haltestellen) {
-        if (ort->Kategorie == 1) {
-            ort->Nummer = UmsteigeknotenErsetzen(ort->Nummer, *HStWahlUmgebung.Haltestellen,
-                                                 HStWahlUmgebung.Umsteigeknoten);
-            ort->Satznummer = ort->Nummer;
-        } else {
-            for (int i = 0; i < ort->Haltestellen.Count(); ++i)
-                ort->Haltestellen.GetItem(i)->Nummer =
-                    UmsteigeknotenErsetzen(ort->Haltestellen.GetItem(i)->Nummer,
-                                           *HStWahlUmgebung.Haltestellen, HStWahlUmgebung.Umsteigeknoten);
-        }
-    }
+    if (ersetzen && HStWahlUmgebung.Haltestellen)
+        UmsteigeknotenErsetzen(*ort, *HStWahlUmgebung.Haltestellen, HStWahlUmgebung.Umsteigeknoten);
     return true;
 }

@@ -805,7 +805,7 @@ int TMainForm::OrtEingeben(bool assistent, int welche) {
     TOrt* ort = welche == 0 ? w.Start.get() : welche == 1 ? w.Ziel.get() : &uber;
     THaltestellenDialog dialog(this);
     TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->FWunschEingabeDlgForm : nullptr;
-    if (platz) FormGrenzenSetzen(&dialog, platz->GetBounds(), platz->GetState(), false);
+    DialogPlatzieren(&dialog, platz, false);
     const char* titel[] = {"Start", "Ziel", "\"Über\"-Haltestelle"};
     dialog.Vorbereiten(assistent ? 2 : 0, std::string(titel[welche]) + " eingeben", welche < 2);
     if (assistent && welche == 0) dialog.ButtonZuruck->setEnabled(false);
@@ -813,26 +813,16 @@ int TMainForm::OrtEingeben(bool assistent, int welche) {
     const int ergebnis = dialog.Ausfuhren();
     if (ergebnis != mrCancel && dialog.Ort.Kategorie != 0) {
         ort->Assign(&dialog.Ort);
-        const TUmsteigeknoten* knoten = HStWahlUmgebung.Umsteigeknoten;
+        if (Haltestellen) UmsteigeknotenErsetzen(*ort, *Haltestellen, HStWahlUmgebung.Umsteigeknoten);
         if (ort->Kategorie == 1) {
-            const std::int32_t k = Haltestellen ? UmsteigeknotenErsetzen(ort->Nummer, *Haltestellen, knoten) : ort->Nummer;
-            ort->Nummer = k;
-            ort->Satznummer = k;
+            ort->Satznummer = ort->Nummer;
             if (welche == 2)
-                w.UberHSt = k;
+                w.UberHSt = ort->Nummer;
             else if (dialog.UeberHaltestelle > 0)
                 w.UberHSt = dialog.UeberHaltestelle;
-        } else if (Haltestellen) {
-            for (int i = 0; i < ort->Haltestellen.Count(); ++i) {
-                TOrtsHaltestelle* h = ort->Haltestellen.GetItem(i);
-                h->Nummer = UmsteigeknotenErsetzen(h->Nummer, *Haltestellen, knoten);
-            }
         }
     }
-    if (platz) {
-        const QPoint p = dialog.pos();
-        platz->SetBounds({p.x(), p.y(), p.x() + dialog.width(), p.y() + dialog.height()});
-    }
+    DialogPlatzMerken(&dialog, platz);
     PanelAktualisieren();
     return ergebnis;
 }
@@ -851,7 +841,7 @@ int TMainForm::UhrzeitEingeben(bool assistent) {
     TFahrtwunsch& w = *Fahrtwunsch;
     TUhrzeitEingabeDialog dialog(*GrundEinstellungen, this);
     TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->FWunschEingabeDlgForm : nullptr;
-    if (platz) FormGrenzenSetzen(&dialog, platz->GetBounds(), platz->GetState(), false);
+    DialogPlatzieren(&dialog, platz, false);
     dialog.AssistentModusSetzen(assistent);
     dialog.ZeitSetzen(w.ZeitArt, w.Zeit1, w.Zeit2);
     const int ergebnis = DialogModalZeigen(&dialog);
@@ -859,10 +849,7 @@ int TMainForm::UhrzeitEingeben(bool assistent) {
     w.ZeitArt = static_cast<std::uint8_t>(dialog.Werte().Art);
     w.Zeit1 = dialog.Werte().Zeit1;
     w.Zeit2 = dialog.Werte().Zeit2;
-    if (platz) {
-        const QPoint p = dialog.pos();
-        platz->SetBounds({p.x(), p.y(), p.x() + dialog.width(), p.y() + dialog.height()});
-    }
+    DialogPlatzMerken(&dialog, platz);
     PanelAktualisieren();
     return ergebnis;
 }

@@ -97,4 +97,33 @@ TEST(UmsteigeknotenErsetzen, MitgliedWirdDurchKnotenErsetztMitHinweis) {
     EXPECT_EQ(antworter.Anfragen.size(), 1u);
 }
 
+// A chosen place: a stop place's stop (and record number) becomes its node stop; of another kind of place
+// each nearby stop that belongs to a node is replaced, each with its notice.
+TEST(UmsteigeknotenErsetzen, OrtMitKnotenErsetzt) {
+    ShellTestSystem system;
+    system.ordner.Schreiben("LISTEN/UMSTKNOT.LST", "UHST;ZHST\r\n2;4,5\r\n");
+    TUmsteigeknoten knoten;
+    knoten.LoadFromFile(system.ordner.Text() + "LISTEN\\UMSTKNOT.LST");
+    ModalAntworter antworter(mrOk);
+    TOrt haltestelle;
+    haltestelle.Kategorie = 1;
+    haltestelle.Nummer = haltestelle.Satznummer = 4;
+    UmsteigeknotenErsetzen(haltestelle, system.haltestellen, &knoten);
+    EXPECT_EQ(haltestelle.Nummer, 2);
+    EXPECT_EQ(haltestelle.Satznummer, 2);
+    EXPECT_EQ(antworter.Anfragen.size(), 1u);
+
+    TOrt strasse;
+    strasse.Kategorie = 2;
+    strasse.Satznummer = 17;
+    Setzen(strasse, {{4, 3}, {1, 5}, {5, 7}});
+    UmsteigeknotenErsetzen(strasse, system.haltestellen, &knoten);
+    std::vector<int> nahe;
+    for (int i = 0; i < strasse.Haltestellen.Count(); ++i) nahe.push_back(strasse.Haltestellen.GetItem(i)->Nummer);
+    EXPECT_EQ(nahe, (std::vector<int>{2, 1, 2}));
+    EXPECT_EQ(strasse.Satznummer, 17);
+    EXPECT_EQ(strasse.Haltestellen.GetItem(2)->Fussweg, 7);
+    EXPECT_EQ(antworter.Anfragen.size(), 3u);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QtWidgets/QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "foundation/Datum.h"
@@ -38,6 +39,8 @@
 #include "shell/AnzeigeFahrt.h"
 #include "shell/LinienvorgabeBearbeitung.h"
 #include "shell/PlanerUmgebungBinden.h"
+#include "shell/UmsteigeknotenErsetzen.h"
+#include "shell/WeitereSuche.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/QdHStDrawGrid.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
@@ -45,6 +48,7 @@
 #include "shell/ui/Programmlauf.h"
 #include "shell/ui/RuckfahrtZeitDialog.h"
 #include "shell/ui/StrHStDialog.h"
+#include "shell/ui/TagEingabeDialog.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/Anklicken.h"
@@ -55,6 +59,7 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/Umsteigeknoten.h"
 
 namespace fs = std::filesystem;
 
@@ -742,3 +747,284 @@ TEST_F(MainFormFahrtwunschTest, RueckfahrtBehaeltDieLinienvorgabe) {
         EXPECT_EQ(SonderwunschTexte(f).front(), "Linienvorgabe ist aktiv!");
     });
 }
+namespace {
+
+// "&Weiterfahrt" in the result window: the next destination through the chooser, the time through the
+// time dialog (and the day through the day dialog for another day); the request the window hands to the
+// main window, the places the dialogs appear at, and the onward search itself.
+class WeiterfahrtTest : public MainFormFahrtwunschTest {
+protected:
+    // What the result window asked for, copied while the request's objects live.
+    struct TAnforderung {
+        int Code = 0;
+        std::int32_t SuchZeit = 0;
+        std::uint8_t SuchZeitart = 0;
+        std::int32_t Start = 0;
+        std::int32_t Ziel = 0;
+        std::uint8_t WeiterKategorie = 0;
+        std::int32_t Weiter = 0;
+        TDateTime Tag = 0;
+    };
+
+    // Searches the common request and records the result window's further searches; handed on to the
+    // main window when weiterleiten.
+    TFahrtenAusgabeForm* SuchenUndMitschreiben(TMainForm& f, bool weiterleiten) {
+        RabenwaldNachOstermuendeEingeben(f);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        if (!fenster || Ergebnis(f).Count() == 0) return nullptr;
+        auto weiter = fenster->SucheAnfordern;
+        fenster->SucheAnfordern = [this, weiter, weiterleiten](const TWeitereSuche& s) {
+            TAnforderung a;
+            a.Code = s.Code;
+            a.SuchZeit = s.SuchZeit;
+            a.SuchZeitart = s.SuchZeitart;
+            a.Start = s.Start ? s.Start->Nummer : -1;
+            a.Ziel = s.Ziel ? s.Ziel->Nummer : -1;
+            if (s.WeiterfahrtZiel) {
+                a.WeiterKategorie = s.WeiterfahrtZiel->Kategorie;
+                a.Weiter = s.WeiterfahrtZiel->Nummer;
+            }
+            a.Tag = s.SuchFahrttag ? s.SuchFahrttag->Datum : 0;
+            anforderungen.push_back(a);
+            if (weiterleiten && weiter) weiter(s);
+        };
+        return fenster;
+    }
+
+    // A stop that belongs to a transfer node without being its node stop, away from the given stops'
+    // nodes; with its node stop.
+    std::pair<std::int32_t, std::int32_t> KnotenMitglied(std::int32_t a, std::int32_t b) {
+        if (!Umsteigeknoten) return {0, 0};
+        const std::int32_t ka = Umsteigeknoten->KnotenHSt(a);
+        const std::int32_t kb = Umsteigeknoten->KnotenHSt(b);
+        for (int i = 0; i < Umsteigeknoten->Count(); ++i) {
+            const TUmsteigeknotenRec* r = Umsteigeknoten->Items(i);
+            if (r->UHST == ka || r->UHST == kb) continue;
+            for (int j = 0; j < r->ZHST.Count(); ++j) {
+                const std::int32_t h = r->ZHST[j];
+                if (h != r->UHST && Umsteigeknoten->KnotenHSt(h) == r->UHST) return {h, r->UHST};
+            }
+        }
+        return {0, 0};
+    }
+
+    // The chooser of the next destination: the typed name taken with Return, or Escape.
+    int ZielWaehlen(THaltestellenDialog* hst) {
+        ++zielGefragt;
+        EXPECT_EQ(QStringZuAnsi(hst->windowTitle()), "Nächste Zielhaltestelle eingeben");
+        hst->show();
+        QApplication::processEvents();
+        zielPlatz = hst->pos();
+        // Offered first: the shown journey's start.
+        const THStWahlEintrag* vorschlag = hst->Liste().AktEintrag();
+        zielVorschlag = vorschlag && vorschlag->Kategorie == 1 ? vorschlag->Nummer : 0;
+        if (zielAbbrechen) {
+            // Escape closes the chooser as Cancel.
+            QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Escape);
+            EXPECT_FALSE(hst->isVisible());
+            return static_cast<int>(mrCancel);
+        }
+        Tippen(hst->QdHStDrawGridEingabe, AnsiZuQString(ortEingabe));
+        QApplication::processEvents();
+        Bildschirmfoto(hst, "HaltestellenDialog_Weiterfahrtziel");
+        if (zielVerschieben) hst->move(*zielVerschieben);
+        QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Return);
+        return hst->result();
+    }
+
+    // The time dialog: the typed departure time on the same day (or another day), OK or Abbrechen.
+    int ZeitAntworten(TRuckfahrtZeitDialog* zeit) {
+        zeitTitel = QStringZuAnsi(zeit->windowTitle());
+        zeit->show();
+        QApplication::processEvents();
+        zeitPlatz = zeit->pos();
+        if (zeitAbbrechen) {
+            QTest::mouseClick(zeit->ButtonAbbrechen, Qt::LeftButton);
+            return zeit->result();
+        }
+        zeit->EditZeit->selectAll();
+        Tippen(zeit->EditZeit, AnsiZuQString(weiterZeit));
+        if (zeit->CheckBoxTag->isChecked() == andererTag) Anklicken(zeit->CheckBoxTag);
+        if (zeitVerschieben) zeit->move(*zeitVerschieben);
+        QTest::mouseClick(zeit->ButtonOK, Qt::LeftButton);
+        return zeit->result();
+    }
+
+    int WeiterAntworten(TModalAnfrage& a) {
+        if (auto* hst = qobject_cast<THaltestellenDialog*>(a.Dialog); hst && weiterfahrtLaeuft) return ZielWaehlen(hst);
+        if (auto* zeit = qobject_cast<TRuckfahrtZeitDialog*>(a.Dialog)) return ZeitAntworten(zeit);
+        if (auto* tag = qobject_cast<TTagEingabeDialog*>(a.Dialog)) {
+            tag->show();
+            QApplication::processEvents();
+            tagPlatz = tag->pos();
+            if (tagVerschieben) tag->move(*tagVerschieben);
+            QTest::mouseClick(tag->ButtonOK, Qt::LeftButton);
+            return tag->result();
+        }
+        return Antworten(a);
+    }
+
+    void Weiterfahrt(TFahrtenAusgabeForm& fenster) {
+        QAction* weiter = fenster.Aktion("MenuItemWeiterfahrt");
+        ASSERT_NE(weiter, nullptr);
+        ASSERT_TRUE(weiter->isEnabled());
+        weiterfahrtLaeuft = true;
+        weiter->trigger();
+        QApplication::processEvents();
+        weiterfahrtLaeuft = false;
+    }
+
+    std::vector<TAnforderung> anforderungen;
+    std::string weiterZeit = "19.00";
+    bool weiterfahrtLaeuft = false;
+    bool zielAbbrechen = false;
+    bool zeitAbbrechen = false;
+    bool andererTag = false;
+    int zielGefragt = 0;
+    std::int32_t zielVorschlag = 0;
+    std::string zeitTitel;
+    QPoint zielPlatz, zeitPlatz, tagPlatz;
+    std::optional<QPoint> zielVerschieben, zeitVerschieben, tagVerschieben;
+};
+
+// The request of an onward journey: the shown journey's places, the typed time as a departure time on the
+// request's day, and as the next destination the node stop of the chosen stop (with the notice).
+TEST_F(WeiterfahrtTest, FordertDieWeiterfahrtZumUmsteigeknotenAn) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return WeiterAntworten(a); });
+    Starten([&](TMainForm& f) {
+        TFahrtenAusgabeForm* fenster = SuchenUndMitschreiben(f, false);
+        ASSERT_NE(fenster, nullptr) << (meldungen.empty() ? "" : meldungen[0]);
+        const std::int32_t von = fenster->AnzeigeFahrt->Start->Nummer;
+        const std::int32_t nach = fenster->AnzeigeFahrt->Ziel->Nummer;
+        const auto [mitglied, knoten] = KnotenMitglied(von, nach);
+        ASSERT_GT(mitglied, 0);
+        ortEingabe = Haltestellen->GetName(mitglied);
+        hinweise.clear();
+
+        Weiterfahrt(*fenster);
+        EXPECT_EQ(zielGefragt, 1);
+        EXPECT_EQ(zielVorschlag, von);
+        EXPECT_EQ(zeitTitel, "Uhrzeit eingeben (Weiterfahrt)");
+        ASSERT_EQ(anforderungen.size(), 1u);
+        const TAnforderung& a = anforderungen[0];
+        EXPECT_EQ(a.Code, SucheWeiterfahrt);
+        EXPECT_EQ(a.Start, von);
+        EXPECT_EQ(a.Ziel, nach);
+        EXPECT_EQ(a.SuchZeit, 1900);
+        EXPECT_EQ(a.SuchZeitart, 0);
+        EXPECT_EQ(a.Tag, MittwochImMaerz());
+        EXPECT_EQ(a.WeiterKategorie, 1);
+        EXPECT_EQ(a.Weiter, knoten) << "chosen " << Haltestellen->GetName(mitglied);
+        EXPECT_EQ(std::count(hinweise.begin(), hinweise.end(), UmsteigeknotenHinweis(*Haltestellen, mitglied, knoten)), 1);
+        // Nothing searched: the request is as it was.
+        EXPECT_EQ(f.Fahrtwunsch->Start->Nummer, von);
+        EXPECT_EQ(f.Fahrtwunsch->Ziel->Nummer, nach);
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// Cancelling the chooser or the time dialog ends the command without a search.
+TEST_F(WeiterfahrtTest, AbbrechenFordertKeineSucheAn) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return WeiterAntworten(a); });
+    Starten([&](TMainForm& f) {
+        TFahrtenAusgabeForm* fenster = SuchenUndMitschreiben(f, true);
+        ASSERT_NE(fenster, nullptr) << (meldungen.empty() ? "" : meldungen[0]);
+        ortEingabe = "ostermünde bahnhof";
+        const std::vector<std::string> erste = Beine(*Ergebnis(f).GetItem(0));
+        struct TFall {
+            const char* name;
+            bool ziel;
+            bool zeit;
+            int zeitGefragt;
+        };
+        for (const TFall& fall : {TFall{"chooser", true, false, 0}, TFall{"time dialog", false, true, 1}}) {
+            zielAbbrechen = fall.ziel;
+            zeitAbbrechen = fall.zeit;
+            zielGefragt = 0;
+            zeitTitel.clear();
+            Weiterfahrt(*fenster);
+            EXPECT_EQ(zielGefragt, 1) << fall.name;
+            EXPECT_EQ(zeitTitel.empty() ? 0 : 1, fall.zeitGefragt) << fall.name;
+            EXPECT_TRUE(anforderungen.empty()) << fall.name;
+            EXPECT_EQ(Beine(*Ergebnis(f).GetItem(0)), erste) << fall.name;
+        }
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// The chooser, the time dialog and the day dialog appear where the record of the return and onward
+// dialogs says, each where the one before was left, and the last place is stored back.
+TEST_F(WeiterfahrtTest, DieDialogeErscheinenAmGemerktenPlatz) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return WeiterAntworten(a); });
+    Starten([&](TMainForm& f) {
+        TFahrtenAusgabeForm* fenster = SuchenUndMitschreiben(f, false);
+        ASSERT_NE(fenster, nullptr) << (meldungen.empty() ? "" : meldungen[0]);
+        ortEingabe = "ostermünde bahnhof";
+        TWindowData& platz = DesktopEinstellungen->RuckWeiterEingabeDlgForm;
+        platz.SetBounds({120, 90, 320, 190});
+        zielVerschieben = QPoint(150, 110);
+        zeitVerschieben = QPoint(200, 150);
+        tagVerschieben = QPoint(60, 40);
+        andererTag = true;
+
+        Weiterfahrt(*fenster);
+        EXPECT_EQ(zielPlatz, QPoint(120, 90));
+        EXPECT_EQ(zeitPlatz, *zielVerschieben);
+        EXPECT_EQ(tagPlatz, *zeitVerschieben);
+        EXPECT_EQ(QPoint(platz.Left, platz.Top), *tagVerschieben);
+        ASSERT_EQ(anforderungen.size(), 1u);
+
+        // "&Rückfahrt" places its time dialog the same way and stores it back.
+        andererTag = false;
+        zeitVerschieben = QPoint(90, 70);
+        fenster->Aktion("MenuItemRueckfahrt")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(zeitTitel, "Uhrzeit eingeben (Rückfahrt)");
+        EXPECT_EQ(zeitPlatz, *tagVerschieben);
+        EXPECT_EQ(QPoint(platz.Left, platz.Top), *zeitVerschieben);
+        ASSERT_EQ(anforderungen.size(), 2u);
+        EXPECT_EQ(anforderungen[1].Code, SucheRueckfahrt);
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// The onward search itself: from the former destination to the chosen place, departing from the typed
+// time; the result window shows the journeys to the new destination.
+TEST_F(WeiterfahrtTest, SuchtVomBisherigenZielZumNaechstenZiel) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return WeiterAntworten(a); });
+    Starten([&](TMainForm& f) {
+        TFahrtenAusgabeForm* fenster = SuchenUndMitschreiben(f, true);
+        ASSERT_NE(fenster, nullptr) << (meldungen.empty() ? "" : meldungen[0]);
+        const std::int32_t nach = f.Fahrtwunsch->Ziel->Nummer;
+        std::int32_t ziel = Haltestellen->NummerVonName("Ostermünde Bahnhof");
+        ASSERT_GT(ziel, 0);
+        if (Umsteigeknoten) ziel = Umsteigeknoten->KnotenHSt(ziel);
+        ortEingabe = "ostermünde bahnhof";
+        weiterZeit = "10.00";
+
+        Weiterfahrt(*fenster);
+        ASSERT_EQ(anforderungen.size(), 1u);
+        EXPECT_EQ(anforderungen[0].SuchZeit, 1000);
+        EXPECT_EQ(f.Fahrtwunsch->Start->Nummer, nach);
+        EXPECT_EQ(f.Fahrtwunsch->Ziel->Nummer, ziel);
+        // The search may move the time on to the first departure at the new start.
+        EXPECT_EQ(f.Fahrtwunsch->ZeitArt, TFahrtwunsch::ZeitArtAbfahrt);
+        EXPECT_GE(f.Fahrtwunsch->Zeit1, 1000);
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        for (int i = 0; i < Ergebnis(f).Count(); ++i) {
+            const TFahrt& fahrt = *Ergebnis(f).GetItem(i);
+            EXPECT_GE(fahrt.TeilFahrten.GetItem(0)->TFStartzeit, 1000) << "journey " << i;
+        }
+        ASSERT_GT(fenster->AnzeigeFahrt->Anzahl(), 0);
+        EXPECT_EQ(fenster->AnzeigeFahrt->Start->Nummer, nach);
+        EXPECT_EQ(fenster->AnzeigeFahrt->Ziel->Nummer, ziel);
+        EXPECT_EQ(Text(f.LabelStartOrt), HaltestellenNameBereinigen(Haltestellen->GetName(nach), 1));
+        EXPECT_EQ(Text(f.LabelZielOrt), HaltestellenNameBereinigen(Haltestellen->GetName(ziel), 1));
+        Bildschirmfoto(*fenster, "FahrtenAusgabeForm_Weiterfahrt_Ergebnis");
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+}  // namespace
