@@ -29,6 +29,7 @@ public:
     void Zeigen() override;
     void Freigeben() override;
     void AlleMarkieren() override;
+    void MehrUmstZeitFahrtWaehlen() override;
 
     // The main window's further search, handed to the window (also to one created later).
     void WeitereSucheSetzen(std::function<void(const TWeitereSuche&)> weitereSuche);
