@@ -47,7 +47,7 @@ TUmstZeitWerte UmstZeitWerteBerechnen(const TFahrtPunkt& an, const TFahrtPunkt& 
 std::string MehrUmstZeitHinweisText(const std::string& hstName, const TFahrtPunkt& an, const TFahrtPunkt& ab,
                                     const TUmstZeitWerte& werte);
 
-// The stop's long name as the explanation and the table row name it (the number's text without stops).
+// The stop's long name as the explanation and the table row name it (the number as text without a stop list).
 std::string UmstZeitHStName(const THaltestellen* haltestellen, std::int32_t hst);
 
 // Carries out the command at the transfer from A to D of the journey: for "more" the explanation (while
