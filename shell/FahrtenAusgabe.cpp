@@ -80,6 +80,15 @@ bool TFahrtenAusgabe::Schlechter() {
 
 void TFahrtenAusgabe::Beste() { AktFahrt = 0; }
 
+bool TFahrtenAusgabe::MehrUmstZeitFahrtWaehlen() {
+    if (MehrUmstZeitStrecke.Anzahl() == 0) return false;
+    const int i = FahrtenAktuell->StreckeSuchen(MehrUmstZeitStrecke);
+    MehrUmstZeitStrecke.Clear();
+    if (i < 0) return false;
+    AktFahrt = i;
+    return true;
+}
+
 void TFahrtenAusgabe::Schlechteste() { AktFahrt = std::max(0, Anzahl() - 1); }
 
 std::uint8_t TFahrtenAusgabe::AbfahrtSortModus() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "planner/Fahrten.h"
+#include "planner/MehrUmstZeitStrecke.h"
 
 class TFahrtwunsch;
 struct TPlanerUmgebung;
@@ -123,6 +124,11 @@ public:
     // where the save dialog asks for one.
     void EwigeListeGeaendert();
 
+    // After a search asked by a transfer-time command: AktFahrt := the first journey of the list shown
+    // whose route matches MehrUmstZeitStrecke (true when one does); the route is emptied in either case.
+    // Nothing happens without a route.
+    bool MehrUmstZeitFahrtWaehlen();
+
     TFahrten FahrtenSuchergebnis;
     TFahrten FahrtenEwigeListe;
     TFahrten* FahrtenAktuell;
@@ -133,6 +139,8 @@ public:
     bool Chronologisch = false;
     bool MobilitaetsSortierung = false;
     std::int32_t AngezeigteFahrtKennung = 0;
+    // Line sequence and transfer stops of the journey for which a transfer-time command asked a search.
+    TMehrUmstZeitStrecke MehrUmstZeitStrecke;
     int AktFahrt = 0;
     bool Beschaeftigt = false;
     // The edition made for Telvira shows its two commands.

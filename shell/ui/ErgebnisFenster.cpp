@@ -78,6 +78,10 @@ void TErgebnisFenster::Freigeben() { Fenster().setEnabled(true); }
 
 void TErgebnisFenster::AlleMarkieren() { Fenster().AlleMarkieren(); }
 
+void TErgebnisFenster::MehrUmstZeitFahrtWaehlen() {
+    if (FFenster) FFenster->MehrUmstZeitFahrtWaehlen();
+}
+
 void TErgebnisFenster::WeitereSucheSetzen(std::function<void(const TWeitereSuche&)> weitereSuche) {
     FWeitereSuche = std::move(weitereSuche);
     if (FFenster) FFenster->SucheAnfordern = FWeitereSuche;

@@ -30,6 +30,7 @@ public:
     void Freigeben() override;
     void AlleMarkieren() override;
     void EwigeListeZeigen() override;
+    void MehrUmstZeitFahrtWaehlen() override;
 
     // The main window's further search, handed to the window (also to one created later).
     void WeitereSucheSetzen(std::function<void(const TWeitereSuche&)> weitereSuche);

@@ -32,6 +32,7 @@
 #include "settings/Versionsdaten.h"
 #include "shell/AnzeigeFahrt.h"
 #include "shell/HStWahlUmgebung.h"
+#include "shell/Hilfe.h"
 #include "shell/RuckfahrtZeit.h"
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/WeitereSuche.h"
@@ -46,6 +47,7 @@
 #include "timetable/Haltestellen.h"
 #include "timetable/LinienFarben.h"
 #include "timetable/Ort.h"
+#include "timetable/UmstZeitErhohungen.h"
 
 namespace {
 
@@ -188,11 +190,16 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     connect(NeueAktion(fahrt, "MenuItemWeiterfahrt", "&Weiterfahrt"), &QAction::triggered, this,
             &TFahrtenAusgabeForm::WeiterfahrtClick);
     QMenu* umst = menu(fahrt, "MenuUmsteigezeit", "Umsteigezeit");
-    NeueAktion(umst, "ActionMehrUmstZeit", "Mehr Umsteigezeit", false);
-    NeueAktion(umst, "ActionMehrUmstZeitGleicheLinien", "Mehr Umsteigezeit (gleiche Linien)", false);
-    NeueAktion(umst, "ActionNormaleUmstZeit", "Normale Umsteigezeit", false);
-    NeueAktion(umst, "ActionKeineUmstZeit", "Keine Umsteigezeit (0 min)", false);
-    NeueAktion(umst, "ActionHilfeMehrUmstZeit", "Hilfe zu Mehr Umsteigezeit", false);
+    connect(NeueAktion(umst, "ActionMehrUmstZeit", "Mehr Umsteigezeit"), &QAction::triggered, this,
+            [this] { UmsteigezeitClick(TUmstZeitBefehl::Mehr); });
+    connect(NeueAktion(umst, "ActionMehrUmstZeitGleicheLinien", "Mehr Umsteigezeit (gleiche Linien)"),
+            &QAction::triggered, this, [this] { UmsteigezeitClick(TUmstZeitBefehl::MehrGleicheLinien); });
+    connect(NeueAktion(umst, "ActionNormaleUmstZeit", "Normale Umsteigezeit"), &QAction::triggered, this,
+            [this] { UmsteigezeitClick(TUmstZeitBefehl::Normal); });
+    connect(NeueAktion(umst, "ActionKeineUmstZeit", "Keine Umsteigezeit (0 min)"), &QAction::triggered, this,
+            [this] { UmsteigezeitClick(TUmstZeitBefehl::Keine); });
+    connect(NeueAktion(umst, "ActionHilfeMehrUmstZeit", "Hilfe zu Mehr Umsteigezeit"), &QAction::triggered, this,
+            [] { HilfeZeigen(MehrUmstZeitHilfeKontext); });
     QMenu* fenster = menu(fahrt, "MenuFenster", "F&enster");
     connect(NeueAktion(fenster, "MenuItemNaechstesFenster", "&Nächstes"), &QAction::triggered, this,
             [this] { NachstesFensterZeigen(this); });
@@ -330,6 +337,7 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
                           "ActionKeineUmstZeit", "ActionHilfeMehrUmstZeit"})
         umstMenu->addAction(Aktion(n));
     ListBoxFahrt->UmstiegsmenueOeffnen = [umstMenu](const QPoint& p) { umstMenu->popup(p); };
+    connect(ListBoxFahrt, &QListWidget::currentRowChanged, this, [this] { UmsteigezeitBefehleSetzen(); });
     ListBoxFahrt->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBoxFahrt, &QWidget::customContextMenuRequested, this,
             [this, popup](const QPoint& p) { popup->popup(ListBoxFahrt->viewport()->mapToGlobal(p)); });
@@ -665,6 +673,7 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     // 10. Flag letters; 12. comparison.
     StatusPanel[1]->setText(Q(FAusgabe.FlagText()));
     VergleichstextSetzen();
+    UmsteigezeitBefehleSetzen();
 }
 
 void TFahrtenAusgabeForm::VergleichstextSetzen() { StatusPanel[2]->setText(Q(FAusgabe.Vergleichstext())); }
@@ -1010,4 +1019,51 @@ void TFahrtenAusgabeForm::RueckWeiterfahrtAnfordern(TWeitereSuche& suche, const 
     suche.Start = &start;
     suche.Ziel = &ziel;
     if (SucheAnfordern) SucheAnfordern(suche);
+}
+
+void TFahrtenAusgabeForm::UmsteigezeitBefehleSetzen() {
+    int an = 0, ab = 0;
+    ListBoxFahrt->GewaehlterUmstieg(an, ab);
+    const bool umstieg = an > 0 && ab > 0;
+    for (const char* n : {"ActionMehrUmstZeit", "ActionMehrUmstZeitGleicheLinien", "ActionNormaleUmstZeit",
+                          "ActionKeineUmstZeit"})
+        Aktion(n)->setEnabled(umstieg);
+}
+
+void TFahrtenAusgabeForm::UmsteigezeitClick(TUmstZeitBefehl befehl) {
+    int an = 0, ab = 0;
+    ListBoxFahrt->GewaehlterUmstieg(an, ab);
+    const TFahrtPunkt* a = AnzeigeFahrt ? AnzeigeFahrt->Punkt(an) : nullptr;
+    const TFahrtPunkt* d = AnzeigeFahrt ? AnzeigeFahrt->Punkt(ab) : nullptr;
+    const TFahrt* f = FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt) : nullptr;
+    if (!a || !d || !f || !::UmstZeitErhohungen) return;
+    bool hinweis = !::GrundEinstellungen || ::GrundEinstellungen->FAusgabeMehrUmstZeitHinweisZeigen;
+    if (!UmsteigezeitAendern(befehl, *f, *a, *d, *::UmstZeitErhohungen, ::Haltestellen, hinweis,
+                             FAusgabe.MehrUmstZeitStrecke))
+        return;
+    if (::GrundEinstellungen) ::GrundEinstellungen->FAusgabeMehrUmstZeitHinweisZeigen = hinweis;
+    TOrt start;
+    TOrt ziel;
+    start.Assign(AnzeigeFahrt->Start.get());
+    ziel.Assign(AnzeigeFahrt->Ziel.get());
+    TWeitereSuche suche;
+    suche.Code = SucheUmsteigezeit;
+    suche.SuchZeit = -1;
+    // The journeys shown were searched for the request's day.
+    if (FAusgabe.Fahrtwunsch) suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
+    suche.Start = &start;
+    suche.Ziel = &ziel;
+    if (SucheAnfordern) SucheAnfordern(suche);
+}
+
+void TFahrtenAusgabeForm::MehrUmstZeitFahrtWaehlen() {
+    if (FAusgabe.MehrUmstZeitStrecke.Anzahl() == 0) return;
+    if (FAusgabe.Beschaeftigt) {
+        FAusgabe.MehrUmstZeitStrecke.Clear();
+        return;
+    }
+    FAusgabe.Beschaeftigt = true;
+    if (FAusgabe.MehrUmstZeitFahrtWaehlen()) FahrtZeigen(FAusgabe.AktFahrt);
+    FAusgabe.Beschaeftigt = false;
+    Aktualisieren();
 }

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "shell/FahrtenAusgabe.h"
+#include "shell/UmsteigezeitAendern.h"
 
 class QAction;
 class QLabel;
@@ -37,6 +38,9 @@ public:
     void ChronologischSetzen(bool chronologisch);
     void NachSucheZeigen();
     void AlleMarkieren();
+    // After a search asked by a transfer-time command: shows the journey with the remembered route, if
+    // the new result holds one, and forgets the route.
+    void MehrUmstZeitFahrtWaehlen();
 
     // Shows journey i of the list shown (or clears the display), then the window's state.
     void FahrtZeigen(int i);
@@ -86,6 +90,11 @@ public:
     void HinweisClick(QAction* aktion);
     void TarifClick();
     void AnsichtClick(QAction* aktion);
+    // The transfer-time commands on the selected transfer: the increase table changed, then the same
+    // connection searched again (code 100).
+    void UmsteigezeitClick(TUmstZeitBefehl befehl);
+    // The four transfer-time commands are enabled while a transfer row between two points is selected.
+    void UmsteigezeitBefehleSetzen();
     // "&Früher" and "&Später": the best journey arriving before the shown one arrives (departing after it
     // departs); without a shown journey one hour from the request's time.
     void FrueherSpaeterClick(bool spaeter);

@@ -59,6 +59,10 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
+#include "foundation/Uhrzeit.h"
+#include "planner/MehrUmstZeitStrecke.h"
+#include "shell/ui/FahrtDetailListe.h"
+#include "timetable/UmstZeitErhohungen.h"
 #include "timetable/Umsteigeknoten.h"
 
 namespace fs = std::filesystem;
@@ -1028,3 +1032,74 @@ TEST_F(WeiterfahrtTest, SuchtVomBisherigenZielZumNaechstenZiel) {
 }
 
 }  // namespace
+
+
+// "Mehr Umsteigezeit" at a transfer of a journey found: after the explanation the stop's minimum transfer
+// time grows beyond the time that transfer offered, and the search that follows no longer gives that
+// connection; the window selects the journey with the same transfer stops when the new result holds one.
+TEST_F(MainFormFahrtwunschTest, MehrUmsteigezeitSuchtOhneDenZuKurzenUebergang) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        RabenwaldNachOstermuendeEingeben(f);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        // The first journey with a transfer between two vehicles, and that transfer row.
+        auto umstiegsZeile = [&]() {
+            const std::vector<std::string> codes = fenster->ListBoxFahrt->Codes();
+            for (int z = 2; z + 1 < static_cast<int>(codes.size()); ++z) {
+                if (codes[z][0] != 'U' || codes[z - 1][0] != 'P' || codes[z + 1][0] != 'P') continue;
+                const TFahrtPunkt* a = fenster->AnzeigeFahrt->Punkt(std::stoi(codes[z - 1].substr(1)));
+                const TFahrtPunkt* d = fenster->AnzeigeFahrt->Punkt(std::stoi(codes[z + 1].substr(1)));
+                if (a && d && a->VMittel != 14 && d->VMittel != 14) return z;
+            }
+            return -1;
+        };
+        int zeile = umstiegsZeile();
+        while (zeile < 0 && fenster->Ausgabe().AktFahrt + 1 < Ergebnis(f).Count()) {
+            fenster->Aktion("MenuItemSchlechter")->trigger();
+            zeile = umstiegsZeile();
+        }
+        ASSERT_GE(zeile, 0) << "the request gives a journey with a transfer";
+        EXPECT_FALSE(fenster->Aktion("ActionMehrUmstZeit")->isEnabled());
+        const QRect r = fenster->ListBoxFahrt->visualItemRect(fenster->ListBoxFahrt->item(zeile));
+        QTest::mouseClick(fenster->ListBoxFahrt->viewport(), Qt::LeftButton, {}, r.topLeft() + QPoint(20, 3));
+        QApplication::processEvents();
+        ASSERT_TRUE(fenster->Aktion("ActionMehrUmstZeit")->isEnabled());
+        int an = 0, ab = 0;
+        fenster->ListBoxFahrt->GewaehlterUmstieg(an, ab);
+        const TFahrtPunkt a = *fenster->AnzeigeFahrt->Punkt(an);
+        const TFahrtPunkt d = *fenster->AnzeigeFahrt->Punkt(ab);
+        TMehrUmstZeitStrecke strecke;
+        strecke.LoadFromFahrt(*Ergebnis(f).GetItem(fenster->Ausgabe().AktFahrt), true, false);
+        Bildschirmfoto(*fenster, "FahrtenAusgabeForm_MehrUmsteigezeit_vorher");
+
+        fenster->Aktion("ActionMehrUmstZeit")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].rfind("Erhöhung der Mindestumsteigezeit an ", 0), 0u) << meldungen[0];
+        meldungen.clear();
+        const std::int32_t verfuegbar = HHMMZuMinuten(d.Zeit) - HHMMZuMinuten(a.Zeit);
+        EXPECT_EQ(UmstZeitErhohungen->ErhohungFurHSt(d.HSt), verfuegbar - d.MinUmstZeit + 1);
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        // No journey of the new result makes the transfer that was too short now.
+        for (int i = 0; i < Ergebnis(f).Count(); ++i) {
+            const TFahrt& fahrt = *Ergebnis(f).GetItem(i);
+            for (int t = 0; t + 1 < fahrt.TeilFahrten.Count(); ++t) {
+                const TTeilFahrt& vor = *fahrt.TeilFahrten.GetItem(t);
+                const TTeilFahrt& nach = *fahrt.TeilFahrten.GetItem(t + 1);
+                EXPECT_FALSE(vor.TFZielHSt == d.HSt && vor.TFZielzeit == a.Zeit && nach.TFStartzeit == d.Zeit &&
+                             vor.LinieMitRichtung() == a.Linie && nach.LinieMitRichtung() == d.Linie)
+                    << "journey " << i << " still changes at " << d.HSt << " from " << a.Zeit << " to " << d.Zeit;
+            }
+        }
+        const int gleich = Ergebnis(f).StreckeSuchen(strecke);
+        EXPECT_EQ(fenster->Ausgabe().AktFahrt, gleich >= 0 ? gleich : fenster->Ausgabe().ErsteNichtGesperrte());
+        EXPECT_EQ(fenster->Ausgabe().MehrUmstZeitStrecke.Anzahl(), 0);
+        Bildschirmfoto(*fenster, "FahrtenAusgabeForm_MehrUmsteigezeit_nachher");
+        UmstZeitErhohungen->Clear();
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
