@@ -151,6 +151,8 @@ public:
     // to, empty when none. Replaced by tests.
     std::function<std::string(TFahrten&, const std::string&)> EwigeListeSchreiben;
 
+    const TPlanerUmgebung& Umgebung() const { return FUmgebung; }
+
 private:
     const TPlanerUmgebung& FUmgebung;
     int FMarkeZeile = -1;

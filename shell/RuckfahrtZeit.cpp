@@ -1,5 +1,6 @@
 #include "shell/RuckfahrtZeit.h"
 
+#include "foundation/Datum.h"
 #include "foundation/Nummerntexte.h"
 #include "foundation/Uhrzeit.h"
 
@@ -46,4 +47,11 @@ TRuckfahrtZeit RuckfahrtAufenthaltLesen(const std::string& minuten, std::int32_t
     r.Zeit = zeit;
     r.Zeitart = 0;
     return r;
+}
+
+std::string RuckfahrtTagText(bool nurTagesart, std::int32_t vTag, TDateTime datum,
+                             const std::array<std::string, 7>& vTageNamen) {
+    if (nurTagesart && vTag >= 0 && vTag < static_cast<std::int32_t>(vTageNamen.size()))
+        return vTageNamen[static_cast<std::size_t>(vTag)];
+    return KurzDatumText(datum);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // What the time dialog of a return or onward journey ("Uhrzeit eingeben (Rückfahrt)") reads on OK: a time
 // with its kind, or a stay in minutes after the outbound journey's arrival.
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "foundation/DatumZeit.h"
 
 extern const char* const RuckfahrtZeitUngueltigText;
 extern const char* const RuckfahrtTageslaengeText;
@@ -20,3 +23,8 @@ TRuckfahrtZeit RuckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt,
 // Stay mode: the arrival time plus the minutes' digits (none: the arrival time, negative: no stay); a
 // departure time. Above 29:00 it is refused.
 TRuckfahrtZeit RuckfahrtAufenthaltLesen(const std::string& minuten, std::int32_t ankunftZeit);
+
+// The day in the dialog's arrival line: the day type's name (VTageNamen) for a general day type without a
+// date, else the date.
+std::string RuckfahrtTagText(bool nurTagesart, std::int32_t vTag, TDateTime datum,
+                             const std::array<std::string, 7>& vTageNamen);

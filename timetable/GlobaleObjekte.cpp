@@ -44,6 +44,7 @@
 #include "timetable/TarifInfoSonderlinien.h"
 #include "timetable/TarifInfoSonderregelungsStrecken.h"
 #include "timetable/TarifInfoTarifzonenErganzungen.h"
+#include "timetable/Strassen.h"
 #include "timetable/UmstZeitErhohungen.h"
 #include "timetable/Umsteigeknoten.h"
 #include "timetable/Umsteigezeiten.h"
@@ -241,6 +242,7 @@ void GlobaleObjekteFreigeben() {
     if (!Angelegt()) return;
     FarbUmgebung = {};
     SymbolUmgebung = {};
+    StrassenUmgebung.HaltestellenTabelle = nullptr;  // the street readers keep no freed table
     auto& objekte = Objekte();
     std::stable_sort(objekte.begin(), objekte.end(),
                      [](const auto& a, const auto& b) { return a->Rang < b->Rang; });

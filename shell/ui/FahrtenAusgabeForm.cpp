@@ -604,7 +604,7 @@ void TFahrtenAusgabeForm::DetailzeilenBilden() {
     ListBoxFahrt->Mobilitaet = Aktion("MenuItemMobHinweise")->isChecked() || FAusgabe.MobilitaetsSortierung;
     ListBoxFahrt->LinienfarbenVerwenden = !::GrundEinstellungen || ::GrundEinstellungen->LinienfarbenVerwenden;
     ListBoxFahrt->UmstiegsknoepfeZeigen = Aktion("ActionMehrUmstZeit")->isVisible();
-    const TFahrt* f = FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt) : nullptr;
+    const TFahrt* f = GezeigteFahrt();
     if (f) {
         const TDetailDaten daten = DetailDatenAusAnzeigeFahrt(*AnzeigeFahrt, *f);
         ListBoxFahrt->Detailzeilen(f, o, &daten);
@@ -920,21 +920,35 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
     painter.restore();
 }
 
+const TFahrt* TFahrtenAusgabeForm::GezeigteFahrt() const {
+    return FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt) : nullptr;
+}
+
+bool TFahrtenAusgabeForm::GezeigteFahrtUebernehmen(TWeitereSuche& suche, TFahrttag& tag, TOrt& start, TOrt& ziel,
+                                                   bool mitTag) const {
+    suche.Start = &start;
+    suche.Ziel = &ziel;
+    const TFahrt* f = GezeigteFahrt();
+    if (!AnzeigeFahrt || AnzeigeFahrt->Anzahl() == 0 || !f) return false;
+    start.Assign(AnzeigeFahrt->Start.get());
+    ziel.Assign(AnzeigeFahrt->Ziel.get());
+    if (mitTag) {
+        FahrttagUebernehmen(tag, *f, FAusgabe.Umgebung());
+        suche.SuchFahrttag = &tag;
+    }
+    return true;
+}
+
 void TFahrtenAusgabeForm::FrueherSpaeterClick(bool spaeter) {
     TOrt start;
     TOrt ziel;
+    TFahrttag tag;
     TWeitereSuche suche;
     suche.Code = spaeter ? SucheSpaeter : SucheFrueher;
-    const int n = AnzeigeFahrt ? AnzeigeFahrt->Anzahl() : 0;
-    if (n > 0) {
+    if (GezeigteFahrtUebernehmen(suche, tag, start, ziel, true)) {
+        const int n = AnzeigeFahrt->Anzahl();
         suche.SuchZeit = spaeter ? AnzeigeFahrt->Punkt(1)->Zeit : AnzeigeFahrt->Punkt(n)->Zeit;
-        // The journeys shown were searched for the request's day.
-        if (FAusgabe.Fahrtwunsch) suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
-        start.Assign(AnzeigeFahrt->Start.get());
-        ziel.Assign(AnzeigeFahrt->Ziel.get());
     }
-    suche.Start = &start;
-    suche.Ziel = &ziel;
     if (SucheAnfordern) SucheAnfordern(suche);
 }
 
@@ -953,7 +967,17 @@ int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeit
     std::string name;
     if (Haltestellen)
         if (const THaltestelle* h = Haltestellen->GetHaltestelle(hst)) name = h->GetNameOhneSteuerzeichen();
-    const std::string tag = FAusgabe.Fahrtwunsch ? KurzDatumText(FAusgabe.Fahrtwunsch->Fahrttag.Datum) : std::string();
+    // The journey's day, or the request's without a shown journey.
+    std::string tag;
+    const std::array<std::string, 7> namen =
+        ::ErweiterteEinstellungen ? ::ErweiterteEinstellungen->VTageNamen : std::array<std::string, 7>{};
+    if (const TFahrt* f = n > 0 ? GezeigteFahrt() : nullptr) {
+        const TFahrtDaten& d = f->FahrtDaten;
+        tag = RuckfahrtTagText(d.TagArt == 1, d.VTag, d.VDatum, namen);
+    } else if (FAusgabe.Fahrtwunsch) {
+        const TFahrttag& t = FAusgabe.Fahrtwunsch->Fahrttag;
+        tag = RuckfahrtTagText(t.NurTagesart, t.VTag, t.Datum, namen);
+    }
     TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->RuckWeiterEingabeDlgForm : nullptr;
     DialogPlatzieren(&dialog, platz, true);
     dialog.Vorbereiten(name, ankunft, titel, tag);
@@ -1007,17 +1031,11 @@ void TFahrtenAusgabeForm::RueckWeiterfahrtAnfordern(TWeitereSuche& suche, const 
         if (FAusgabe.Fahrtwunsch) tag.Assign(FAusgabe.Fahrtwunsch->Fahrttag);
         if (!TagFragen || TagFragen(tag)) return;
         suche.SuchFahrttag = &tag;
-    } else if (FAusgabe.Fahrtwunsch) {
-        suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
     }
+    // The same day: the shown journey's.
     TOrt start;
     TOrt ziel;
-    if (AnzeigeFahrt && AnzeigeFahrt->Anzahl() > 0) {
-        start.Assign(AnzeigeFahrt->Start.get());
-        ziel.Assign(AnzeigeFahrt->Ziel.get());
-    }
-    suche.Start = &start;
-    suche.Ziel = &ziel;
+    GezeigteFahrtUebernehmen(suche, tag, start, ziel, antwort == 0);
     if (SucheAnfordern) SucheAnfordern(suche);
 }
 
@@ -1035,7 +1053,7 @@ void TFahrtenAusgabeForm::UmsteigezeitClick(TUmstZeitBefehl befehl) {
     ListBoxFahrt->GewaehlterUmstieg(an, ab);
     const TFahrtPunkt* a = AnzeigeFahrt ? AnzeigeFahrt->Punkt(an) : nullptr;
     const TFahrtPunkt* d = AnzeigeFahrt ? AnzeigeFahrt->Punkt(ab) : nullptr;
-    const TFahrt* f = FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt) : nullptr;
+    const TFahrt* f = GezeigteFahrt();
     if (!a || !d || !f || !::UmstZeitErhohungen) return;
     bool hinweis = !::GrundEinstellungen || ::GrundEinstellungen->FAusgabeMehrUmstZeitHinweisZeigen;
     if (!UmsteigezeitAendern(befehl, *f, *a, *d, *::UmstZeitErhohungen, ::Haltestellen, hinweis,
@@ -1044,15 +1062,11 @@ void TFahrtenAusgabeForm::UmsteigezeitClick(TUmstZeitBefehl befehl) {
     if (::GrundEinstellungen) ::GrundEinstellungen->FAusgabeMehrUmstZeitHinweisZeigen = hinweis;
     TOrt start;
     TOrt ziel;
-    start.Assign(AnzeigeFahrt->Start.get());
-    ziel.Assign(AnzeigeFahrt->Ziel.get());
+    TFahrttag tag;
     TWeitereSuche suche;
     suche.Code = SucheUmsteigezeit;
     suche.SuchZeit = -1;
-    // The journeys shown were searched for the request's day.
-    if (FAusgabe.Fahrtwunsch) suche.SuchFahrttag = &FAusgabe.Fahrtwunsch->Fahrttag;
-    suche.Start = &start;
-    suche.Ziel = &ziel;
+    GezeigteFahrtUebernehmen(suche, tag, start, ziel, true);
     if (SucheAnfordern) SucheAnfordern(suche);
 }
 

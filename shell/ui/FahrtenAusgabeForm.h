@@ -129,6 +129,12 @@ private:
     void NavigationSetzen(bool gelb, const std::string& hintBesser, const std::string& hintSchlechter);
     void DetailzeilenBilden();
     void FensterRechteckMerken();
+    // The journey whose rows show (none for an empty list).
+    const TFahrt* GezeigteFahrt() const;
+    // Copies of the shown journey's places into start and ziel (left empty without a shown journey), and
+    // with mitTag its travel day into tag; the further search points at them. False without one.
+    bool GezeigteFahrtUebernehmen(TWeitereSuche& suche, class TFahrttag& tag, TOrt& start, TOrt& ziel,
+                                  bool mitTag) const;
     // What a return and an onward journey share: the time and day asked, the shown journey's places, the
     // request handed to the main window.
     void RueckWeiterfahrtAnfordern(TWeitereSuche& suche, const std::string& titel);

@@ -420,15 +420,12 @@ bool TTagEingabeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 int TagWahlen(QWidget* owner, TFahrttag& fahrttag, bool assistent, TWindowData* fenster) {
     TTagEingabeDialog dialog(owner);
-    if (fenster) FormGrenzenSetzen(&dialog, fenster->GetBounds(), fenster->GetState(), true);
+    DialogPlatzieren(&dialog, fenster, true);
     dialog.AssistentModusSetzen(assistent);
     dialog.FahrttagSetzen(fahrttag.NurTagesart, fahrttag.VTagVornacht, fahrttag.VTagFolgenacht, fahrttag.VTag,
                           fahrttag.Datum);
     int ergebnis = DialogModalZeigen(&dialog);
-    if (fenster) {
-        const QPoint p = dialog.pos();
-        fenster->SetBounds({p.x(), p.y(), p.x() + dialog.width(), p.y() + dialog.height()});
-    }
+    DialogPlatzMerken(&dialog, fenster);
     if (ergebnis != mrOk && ergebnis != mrRetry) ergebnis = mrCancel;
     if (ergebnis != mrCancel) fahrttag.Assign(dialog.Fahrttag());
     return ergebnis;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/Datum.h"
 #include "shell/RuckfahrtZeit.h"
 
 namespace {
@@ -52,6 +53,15 @@ TEST(RuckfahrtAufenthaltTest, TageslaengeWirdUeberschritten) {
     const TRuckfahrtZeit r = RuckfahrtAufenthaltLesen("90", 2745);
     EXPECT_EQ(r.Fehler, "Tageslänge wird überschritten.");
     EXPECT_EQ(r.EditText, "90");
+}
+
+// The day of the arrival line: a general day type by its name, a dated day by its date.
+TEST(RuckfahrtTagTextTest, TagesartOderDatum) {
+    const std::array<std::string, 7> namen{"", "Montag - Freitag", "Samstag", "Sonntag", "", "", ""};
+    const TDateTime datum = DatumKodieren(2026, 3, 11);
+    EXPECT_EQ(RuckfahrtTagText(true, 2, datum, namen), "Samstag");
+    EXPECT_EQ(RuckfahrtTagText(false, 2, datum, namen), KurzDatumText(datum));
+    EXPECT_EQ(RuckfahrtTagText(true, 9, datum, namen), KurzDatumText(datum));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ protected:
         // The stops of the small shell system: 4 "Marktplatz", 5 "Altmarkt".
         ::Haltestellen->LoadFromFile(system.ordner.Text() + "LISTEN\\HALT_?");
         PlanerUmgebungBinden(umgebung);
+        umgebung.Kalender = nullptr;  // no calendar file here: a journey's day stands as the journey gives it
         wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
         HilfeMeldungZuruecksetzen();
         // The fixture's lines have no line plans: showing a journey reports each missing plan. The
@@ -72,10 +73,12 @@ protected:
             anforderungen.push_back(s);
             startNummer = s.Start ? s.Start->Nummer : -1;
             zielNummer = s.Ziel ? s.Ziel->Nummer : -1;
+            tagDatum = s.SuchFahrttag ? s.SuchFahrttag->Datum : -1;
         };
         TFahrten& fahrten = form->Ausgabe().FahrtenSuchergebnis;
         fahrten.Add(FixtureFahrt({{"5H", 1, 4, 750, 810}, {"12R", 4, 2, 815, 845}}));
         fahrten.GetItem(0)->TeilFahrten.GetItem(1)->TFMinUmstZeit = 2;
+        fahrten.GetItem(0)->FahrtDaten.VDatum = kFahrtDatum;
         fahrten.Add(FixtureFahrt({{"5H", 1, 2, 805, 850}}));
         fahrten.MaxTeilFahrtenBerechnen();
         form->resize(760, 460);
@@ -119,7 +122,9 @@ protected:
     std::unique_ptr<TFahrtenAusgabeForm> form;
     std::function<int(TModalAnfrage&)> antwort = [](TModalAnfrage&) { return static_cast<int>(mrOk); };
     std::vector<TModalAnfrage> meldungen;
-    std::vector<TWeitereSuche> anforderungen;
+    std::vector<TWeitereSuche> anforderungen;  // its pointers are valid only during the call
+    static constexpr TDateTime kFahrtDatum = 46094;  // 11.3.2026
+    TDateTime tagDatum = -1;
     std::int32_t startNummer = 0, zielNummer = 0;
 };
 
@@ -182,7 +187,7 @@ TEST_F(FahrtenAusgabeUmsteigezeitTest, MehrUmsteigezeitErklaertErhoehtUndSuchtDi
     QApplication::processEvents();
 
     // The explanation: 5 minutes between 8.10 and 8.15 where 2 applied, so 4 more.
-    ASSERT_EQ(meldungen.size(), 1u);
+    ASSERT_EQ(meldungen.size(), 1u) << meldungen.back().Text;
     const std::string& text = meldungen[0].Text;
     EXPECT_EQ(text.rfind("Erhöhung der Mindestumsteigezeit an Marktplatz:\r\r", 0), 0u) << text;
     EXPECT_NE(text.find("verfügbare Umsteigezeit: #BBB5 min#bbb"), std::string::npos) << text;
@@ -201,7 +206,7 @@ TEST_F(FahrtenAusgabeUmsteigezeitTest, MehrUmsteigezeitErklaertErhoehtUndSuchtDi
     ASSERT_EQ(anforderungen.size(), 1u);
     EXPECT_EQ(anforderungen[0].Code, SucheUmsteigezeit);
     EXPECT_EQ(anforderungen[0].SuchZeit, -1);
-    EXPECT_EQ(anforderungen[0].SuchFahrttag, &wunsch->Fahrttag);
+    EXPECT_EQ(tagDatum, kFahrtDatum) << "the shown journey's day";
     EXPECT_EQ(startNummer, form->AnzeigeFahrt->Start->Nummer);
     EXPECT_EQ(zielNummer, form->AnzeigeFahrt->Ziel->Nummer);
     const TMehrUmstZeitStrecke& strecke = form->Ausgabe().MehrUmstZeitStrecke;

@@ -184,12 +184,14 @@ protected:
             QApplication::processEvents();
             Bildschirmfoto(nahe, "MainForm_NaheHaltestellen");
             // The line labels under a stop leave the next stop's check box free.
-            for (const QLabel* l : nahe->findChildren<QLabel*>())
-                if (l->autoFillBackground() && l->isVisible())
-                    for (const QCheckBox* b : nahe->CheckBoxHSt)
-                        if (b->isVisible())
-                            EXPECT_FALSE(l->geometry().intersects(b->geometry()))
-                                << QStringZuAnsi(l->text()) << " / " << QStringZuAnsi(b->text());
+            for (const QLabel* l : nahe->findChildren<QLabel*>()) {
+                if (!l->autoFillBackground() || !l->isVisible()) continue;
+                for (const QCheckBox* b : nahe->CheckBoxHSt) {
+                    if (!b->isVisible()) continue;
+                    EXPECT_FALSE(l->geometry().intersects(b->geometry()))
+                        << QStringZuAnsi(l->text()) << " / " << QStringZuAnsi(b->text());
+                }
+            }
             QTest::mouseClick(nahe->ButtonOK, Qt::LeftButton);
             return nahe->result();
         }
