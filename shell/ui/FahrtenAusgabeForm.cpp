@@ -44,6 +44,7 @@
 #include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
+#include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/LinienFarben.h"
 #include "timetable/Ort.h"
@@ -966,7 +967,7 @@ int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeit
     }
     std::string name;
     if (Haltestellen)
-        if (const THaltestelle* h = Haltestellen->GetHaltestelle(hst)) name = h->GetNameOhneSteuerzeichen();
+        if (const THaltestelle* h = Haltestellen->GetHaltestelle(hst)) name = HaltestellenNameBereinigen(h->Name, 1);
     // The journey's day, or the request's without a shown journey.
     std::string tag;
     const std::array<std::string, 7> namen =
