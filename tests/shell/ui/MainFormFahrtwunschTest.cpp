@@ -108,20 +108,14 @@ std::vector<std::string> Beine(const TFahrt& f) {
     return beine;
 }
 
-// A search without a window, as qdtool search runs it.
-std::vector<std::string> ErsteFahrtOhneFenster(std::int32_t von, std::int32_t nach, std::int32_t uber,
-                                               TDateTime datum, int zeit) {
+// A search without a window of a copy of the request (its places as the program left them, a street's
+// footpath included), as qdtool search runs it.
+std::vector<std::string> ErsteFahrtOhneFenster(const TFahrtwunsch& vorlage) {
     TPlanerUmgebung umgebung;
     PlanerUmgebungBinden(umgebung);
     umgebung.Geschwindigkeitsfaktor = 1.0;
     TFahrtwunsch wunsch(&umgebung);
-    wunsch.Start->Kategorie = 1;
-    wunsch.Start->Nummer = von;
-    wunsch.Ziel->Kategorie = 1;
-    wunsch.Ziel->Nummer = nach;
-    wunsch.UberHSt = uber;
-    wunsch.Zeit1 = wunsch.Zeit2 = zeit;
-    wunsch.Fahrttag.Datum = datum;
+    wunsch.Assign(vorlage);
     wunsch.Fahrttag.AusKalenderLaden(umgebung);
     TAlteKombinationenListe alte;
     TFertigeKombinationen fertige;
@@ -132,6 +126,20 @@ std::vector<std::string> ErsteFahrtOhneFenster(std::int32_t von, std::int32_t na
     suche.Suchen(0, false);
     if (fahrten.Count() == 0) return {};
     return Beine(*fahrten.GetItem(0));
+}
+
+// The same from stop to stop.
+std::vector<std::string> ErsteFahrtOhneFenster(std::int32_t von, std::int32_t nach, std::int32_t uber,
+                                               TDateTime datum, int zeit) {
+    TFahrtwunsch wunsch;
+    wunsch.Start->Kategorie = 1;
+    wunsch.Start->Nummer = von;
+    wunsch.Ziel->Kategorie = 1;
+    wunsch.Ziel->Nummer = nach;
+    wunsch.UberHSt = uber;
+    wunsch.Zeit1 = wunsch.Zeit2 = zeit;
+    wunsch.Fahrttag.Datum = datum;
+    return ErsteFahrtOhneFenster(wunsch);
 }
 
 class MainFormFahrtwunschTest : public ::testing::Test {
@@ -686,8 +694,9 @@ TEST_F(MainFormFahrtwunschTest, StrassenstartAusDerOrtswahl) {
         QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
-        // The journey begins on foot.
+        // The journey begins on foot, and is the one a search without a window finds for the same request.
         EXPECT_EQ(Ergebnis(f).GetItem(0)->TeilFahrten.GetItem(0)->VMittel(), 14);
+        EXPECT_EQ(Beine(*Ergebnis(f).GetItem(0)), ErsteFahrtOhneFenster(*f.Fahrtwunsch));
         Bildschirmfoto(f, "MainForm_Strassenstart");
     });
     EXPECT_EQ(meldungen, std::vector<std::string>{});
