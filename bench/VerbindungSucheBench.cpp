@@ -30,6 +30,7 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/LinienPlan.h"
+#include "tools/qdtool/PlanerAbfrage.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
@@ -102,16 +103,9 @@ struct TSucheBench {
         DesktopEinstellungen->ASternVerwenden = (methoden & 1) != 0;
         DesktopEinstellungen->QdAlgorithmusVerwenden = (methoden & 2) != 0;
         TFahrtwunsch wunsch(&umgebung);
-        wunsch.Start->Kategorie = 1;
-        wunsch.Start->Nummer = wunsch.Start->Satznummer = paar.first;
-        wunsch.Ziel->Kategorie = 1;
-        wunsch.Ziel->Nummer = wunsch.Ziel->Satznummer = paar.second;
-        wunsch.Zeit1 = wunsch.Zeit2 = SuchZeit;
-        wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
-        wunsch.Fahrttag.Datum = datum;
-        wunsch.Fahrttag.AusKalenderLaden(umgebung);
-        wunsch.Sonderwunsche->AusEinstellungenLaden(*DesktopEinstellungen);
-        wunsch.Sonderwunsche->SicherheitProzent = 50;
+        HaltestellenFahrtwunschSetzen(wunsch, umgebung, paar.first, paar.second, 0, SuchZeit, false, datum, 50);
+        wunsch.Start->Satznummer = paar.first;
+        wunsch.Ziel->Satznummer = paar.second;
         TAlteKombinationenListe alte;
         TFertigeKombinationen fertige;
         TFahrten fahrten;

@@ -95,6 +95,24 @@ std::vector<std::string> DetailzeilenCodes(const TDetailDaten& d, const TDetailO
     return codes;
 }
 
+namespace {
+
+// Start and destination: a stop, or a street or facility with its address as the hint row.
+void OrteSetzen(TDetailDaten& d, const TOrt* start, const TOrt* ziel) {
+    if (start) {
+        d.StartIstHaltestelle = start->Kategorie <= 1;
+        d.StartName = start->GetName();
+        if (start->Kategorie > 1) d.StartHinweis = start->Anschrift;
+    }
+    if (ziel) {
+        d.ZielIstHaltestelle = ziel->Kategorie <= 1;
+        d.ZielName = ziel->GetName();
+        if (ziel->Kategorie > 1) d.ZielHinweis = ziel->Anschrift;
+    }
+}
+
+}  // namespace
+
 TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
     TDetailDaten d;
     d.TeilFahrtenAnzahl = fahrt.TeilFahrten.Count();
@@ -167,16 +185,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
     for (std::int32_t f : stops)
         if (f > 0) dazu(f);
     d.UberHSt = fahrt.UberHSt;
-    if (fahrt.Start) {
-        d.StartIstHaltestelle = fahrt.Start->Kategorie <= 1;
-        d.StartName = fahrt.Start->GetName();
-        if (fahrt.Start->Kategorie > 1) d.StartHinweis = fahrt.Start->Anschrift;
-    }
-    if (fahrt.Ziel) {
-        d.ZielIstHaltestelle = fahrt.Ziel->Kategorie <= 1;
-        d.ZielName = fahrt.Ziel->GetName();
-        if (fahrt.Ziel->Kategorie > 1) d.ZielHinweis = fahrt.Ziel->Anschrift;
-    }
+    OrteSetzen(d, fahrt.Start.get(), fahrt.Ziel.get());
     const TTarifDaten& t = fahrt.Tarifdaten;
     d.EinzelkarteVorhanden = !t.EinzelTarifDaten.Meldung.empty() || t.EinzelTarifDaten.PreisEUR > 0;
     d.ZeitkarteVorhanden = !t.ZeitTarifDaten.Meldung.empty() || t.ZeitTarifDaten.TarifzonenAnzahl != 0;
@@ -362,16 +371,7 @@ TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFah
         d.Punkte.push_back(p);
     }
     for (int i = 0; i < anzeige.Fussnoten.Count(); ++i) d.Fussnoten.push_back(anzeige.Fussnoten.Get(i));
-    if (anzeige.Start) {
-        d.StartIstHaltestelle = anzeige.Start->Kategorie <= 1;
-        d.StartName = anzeige.Start->GetName();
-        if (anzeige.Start->Kategorie > 1) d.StartHinweis = anzeige.Start->Anschrift;
-    }
-    if (anzeige.Ziel) {
-        d.ZielIstHaltestelle = anzeige.Ziel->Kategorie <= 1;
-        d.ZielName = anzeige.Ziel->GetName();
-        if (anzeige.Ziel->Kategorie > 1) d.ZielHinweis = anzeige.Ziel->Anschrift;
-    }
+    OrteSetzen(d, anzeige.Start.get(), anzeige.Ziel.get());
     d.EinzelkarteVorhanden = anzeige.HatEinzelTarif();
     d.ZeitkarteVorhanden = anzeige.HatZeitTarif();
     d.SchulerkarteVorhanden = anzeige.HatSchulerTarif();

@@ -22,6 +22,7 @@
 #include "shell/FahrplansystemLader.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
@@ -30,22 +31,14 @@ namespace {
 
 class AnzeigeFahrtBeispielTest : public ::testing::Test {
 protected:
+    // Loaded first, freed last: every other member may use the global objects.
+    BeispielGlobaleObjekte beispiel{BeispielVorlage()};
+
     void SetUp() override {
-        GlobaleObjekteAnlegen();
-        QuoradaEinstellungen->SetDefaults();
-        altesVerzeichnis = ProgrammVerzeichnis;
-        ProgrammVerzeichnis = PfadZuText(BeispielVorlage()) + "\\";
-        TFahrplansystemLader lader(ProgrammVerzeichnis, TLadeOrdner::Aus(*ErweiterteEinstellungen));
-        lader.Laden({}, [](const std::string& text, TMeldungsArt) {
-            ADD_FAILURE() << text;
-            return static_cast<int>(mrIgnore);
-        });
         altePumpe = EreignisPumpeSetzen([] {});
     }
     void TearDown() override {
         EreignisPumpeSetzen(altePumpe);
-        ProgrammVerzeichnis = altesVerzeichnis;
-        GlobaleObjekteFreigeben();
     }
 
     // The journeys of a search from stop to stop on 11.3.2026 from the time on.
@@ -68,7 +61,6 @@ protected:
         suche.Suchen(0, false);
     }
 
-    std::string altesVerzeichnis;
     TPumpFunktion altePumpe;
     TFahrten fahrten;
 };

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "foundation/Datum.h"
+#include "foundation/DatumZeit.h"
 #include "foundation/Pfade.h"
 
 inline const std::filesystem::path& BeispielVorlage() {
@@ -30,4 +32,13 @@ inline std::string BeispielKopieren(const std::filesystem::path& ziel) {
     std::filesystem::copy(BeispielVorlage(), ziel,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     return PfadZuText(ziel) + "\\";
+}
+
+// A Wednesday in March of the sample's year (the sample covers the current year).
+inline TDateTime MittwochImMaerz() {
+    int jahr = 0, monat = 0, tag = 0, wochentag = 0;
+    HeuteZerlegen(jahr, monat, tag, wochentag);
+    TDateTime d = DatumKodieren(jahr, 3, 9);
+    while (Wochentag(d) != 3) d += 1;
+    return d;
 }

@@ -27,6 +27,7 @@
 #include "shell/SuchTreiber.h"
 #include "shell/WeitereSuche.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
@@ -38,29 +39,14 @@
 
 namespace {
 
-// A Wednesday in March of the sample's year (the sample covers the current year).
-inline TDateTime MittwochImMaerz() {
-    int jahr = 0, monat = 0, tag = 0, wochentag = 0;
-    HeuteZerlegen(jahr, monat, tag, wochentag);
-    TDateTime d = DatumKodieren(jahr, 3, 9);
-    while (Wochentag(d) != 3) d += 1;
-    return d;
-}
-
 // The sample system loaded into the global objects; a request Rabenwald Marktplatz -> Ostermünde Hafen on
 // a Wednesday in March from 8:00; the window's side recorded.
 class SuchBefehlTest : public ::testing::Test {
 protected:
+    // Loaded first, freed last: every other member may use the global objects.
+    BeispielGlobaleObjekte beispiel{BeispielVorlage()};
+
     void SetUp() override {
-        GlobaleObjekteAnlegen();
-        QuoradaEinstellungen->SetDefaults();
-        altesVerzeichnis = ProgrammVerzeichnis;
-        ProgrammVerzeichnis = PfadZuText(BeispielVorlage()) + "\\";
-        TFahrplansystemLader lader(ProgrammVerzeichnis, TLadeOrdner::Aus(*ErweiterteEinstellungen));
-        lader.Laden({}, [](const std::string& text, TMeldungsArt) {
-            ADD_FAILURE() << text;
-            return static_cast<int>(mrIgnore);
-        });
         PlanerUmgebungBinden(umgebung);
         umgebung.Geschwindigkeitsfaktor = 1.0;
         wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
@@ -87,8 +73,6 @@ protected:
         befehl.reset();
         EreignisPumpeSetzen(altePumpe);
         wunsch.reset();
-        ProgrammVerzeichnis = altesVerzeichnis;
-        GlobaleObjekteFreigeben();
     }
 
     static void HaltestelleSetzen(TOrt& ort, std::int32_t nr) {
@@ -124,7 +108,6 @@ protected:
 
     static constexpr std::int32_t kMarktplatz = 2;
     static constexpr std::int32_t kHafen = 29;
-    std::string altesVerzeichnis;
     TPumpFunktion altePumpe;
     TPlanerUmgebung umgebung;
     std::unique_ptr<TFahrtwunsch> wunsch;

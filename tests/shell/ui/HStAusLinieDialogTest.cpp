@@ -18,7 +18,7 @@
 #include "shell/ui/LinieOffnenDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
-#include "tests/shell/ui/BeispielGlobaleObjekte.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/InfoGrafiken.h"
 
@@ -37,7 +37,7 @@ int ZeileMitHaltestelle(const QTableWidget* grid, const QString& name) {
 
 class HStAusLinieDialogTest : public ::testing::Test {
 protected:
-    BeispielGlobaleObjekte beispiel;
+    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
 };
 
 TEST_F(HStAusLinieDialogTest, AusDemOrtsdialogUeberLinieUndRichtung) {

@@ -19,7 +19,7 @@
 #include "shell/ui/LinieOffnenDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
-#include "tests/shell/ui/BeispielGlobaleObjekte.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenTabelle.h"
@@ -45,7 +45,7 @@ protected:
         }
         return 0;
     }
-    BeispielGlobaleObjekte beispiel;
+    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
 };
 
 TEST_F(LinieOffnenDialogTest, LinieMitTagesartGetippt) {

@@ -28,7 +28,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
-#include "tests/shell/ui/BeispielGlobaleObjekte.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ protected:
         QTest::mouseClick(seite.ButtonLinienvorgabe, Qt::LeftButton);
     }
 
-    BeispielGlobaleObjekte beispiel;
+    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
     TPlanerUmgebung umgebung;
     TempOrdner ordner;
     std::unique_ptr<TFahrtwunsch> wunsch;

@@ -75,15 +75,6 @@ TFahrten& Ergebnis(TMainForm& f) {
     return fenster ? fenster->Ausgabe().FahrtenSuchergebnis : f.Suchergebnis.Fahrten;
 }
 
-// A Wednesday in March of the sample's year (the sample covers the current year).
-inline TDateTime MittwochImMaerz() {
-    int jahr = 0, monat = 0, tag = 0, wochentag = 0;
-    HeuteZerlegen(jahr, monat, tag, wochentag);
-    TDateTime d = DatumKodieren(jahr, 3, 9);
-    while (Wochentag(d) != 3) d += 1;
-    return d;
-}
-
 void Tippen(QWidget* w, const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 128) {

@@ -23,6 +23,7 @@
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
@@ -30,16 +31,10 @@ namespace {
 // The sample system of the build folder loaded into the global objects, and a request on it.
 class VerbindungSuchenFormTest : public ::testing::Test {
 protected:
+    // Loaded first, freed last: every other member may use the global objects.
+    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+
     void SetUp() override {
-        GlobaleObjekteAnlegen();
-        QuoradaEinstellungen->SetDefaults();
-        altesVerzeichnis = ProgrammVerzeichnis;
-        ProgrammVerzeichnis = PfadZuText(std::filesystem::path(QD_BEISPIEL_ORDNER)) + "\\";
-        TFahrplansystemLader lader(ProgrammVerzeichnis, TLadeOrdner::Aus(*ErweiterteEinstellungen));
-        lader.Laden({}, [](const std::string& text, TMeldungsArt) {
-            ADD_FAILURE() << text;
-            return static_cast<int>(mrIgnore);
-        });
         PlanerUmgebungBinden(umgebung);
         wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
         // Rabenwald Marktplatz -> Ostermünde Hafen, Wednesday 11.3.2026 from 8:00.
@@ -58,8 +53,6 @@ protected:
     void TearDown() override {
         EreignisPumpeSetzen(altePumpe);
         wunsch.reset();
-        ProgrammVerzeichnis = altesVerzeichnis;
-        GlobaleObjekteFreigeben();
     }
 
     int Suchen(TVerbindungSuchenForm& form) {
@@ -80,7 +73,6 @@ protected:
     std::function<void()> BeimPumpen;
 
 private:
-    std::string altesVerzeichnis;
     TPumpFunktion altePumpe;
 };
 

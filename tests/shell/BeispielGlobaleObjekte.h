@@ -1,6 +1,7 @@
 #pragma once
-// The sample timetable system of the build folder loaded into the global objects (as the program loads
-// it), with the place chooser bound to them; everything is freed and restored when the object goes.
+// A sample timetable system (the build folder's, or one written for the test program) loaded into the
+// global objects as the program loads it, with the place chooser bound to them; everything is freed and
+// restored when the object goes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,11 +18,11 @@
 
 class BeispielGlobaleObjekte {
 public:
-    BeispielGlobaleObjekte() {
+    explicit BeispielGlobaleObjekte(const std::filesystem::path& ordner) {
         GlobaleObjekteAnlegen();
         QuoradaEinstellungen->SetDefaults();
         altesVerzeichnis = ProgrammVerzeichnis;
-        ProgrammVerzeichnis = PfadZuText(std::filesystem::path(QD_BEISPIEL_ORDNER)) + "\\";
+        ProgrammVerzeichnis = PfadZuText(ordner) + "\\";
         TFahrplansystemLader lader(ProgrammVerzeichnis, TLadeOrdner::Aus(*ErweiterteEinstellungen));
         lader.Laden({}, [](const std::string& text, TMeldungsArt) {
             ADD_FAILURE() << text;
