@@ -13,12 +13,9 @@ int main(int argc, char** argv) {
     KonsolenMeldungenInstallieren();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    try {
+    return KonsolenLauf([] {
         benchmark::RunSpecifiedBenchmarks();
-    } catch (const EQdException& e) {
-        FehlerZeile(e.Message);
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+        benchmark::Shutdown();
+        return 0;
+    });
 }

@@ -11,20 +11,6 @@
 #include "timetable/LinienPlan.h"
 #include "timetable/Linien.h"
 
-void TLinieOffnenDaten::Clear() {
-    Linie.clear();
-    VTag = 0;
-    HSt = 0;
-    Eingabe.clear();
-}
-
-void TLinieOffnenDaten::Assign(const TLinieOffnenDaten& quelle) {
-    Linie = quelle.Linie;
-    VTag = quelle.VTag;
-    HSt = quelle.HSt;
-    Eingabe = quelle.Eingabe;
-}
-
 std::vector<TLinienlisteRec*> EigeneLinienliste(const TLinienliste& liste) {
     std::vector<TLinienlisteRec*> eigene;
     for (int i = 0; i < liste.Count(); ++i) {

@@ -16,8 +16,8 @@ class TLinienlisteRec;
 // text to put into the edit once.
 class TLinieOffnenDaten {
 public:
-    void Clear();
-    void Assign(const TLinieOffnenDaten& quelle);
+    void Clear() { *this = TLinieOffnenDaten(); }
+    void Assign(const TLinieOffnenDaten& quelle) { *this = quelle; }
 
     std::string Linie;      // in: line to preselect; out: internal name, or "A,B,C" in multi-select use
     std::int32_t VTag = 0;  // in: day type behind the preselected line; out: the number typed behind the line

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         FehlerZeile("Aufruf: qd_raptor FEED T.M.JJJJ ANFRAGEN");
         return 1;
     }
-    try {
+    return KonsolenLauf([&] {
         const TDateTime datum = std::floor(DatumAusText(Utf8ZuAnsi(argv[2])));
         int j = 0, m = 0, t = 0;
         DatumZerlegen(datum, j, m, t);
@@ -35,12 +35,6 @@ int main(int argc, char** argv) {
             AusgabeZeile(Utf8ZuAnsi(RouterAntwortZeile(a, e, zeiten.back())));
         }
         AusgabeZeile(RouterZusammenfassung(zeiten));
-    } catch (const EQdException& e) {
-        FehlerZeile(e.Message);
-        return 1;
-    } catch (const std::exception& e) {
-        FehlerZeile(std::string("Fehler: ") + e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

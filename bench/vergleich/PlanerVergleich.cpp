@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
     const TAufruf aufruf = AufrufLesen(argc, argv);
     // Wednesday 11 March of the generated networks' calendar year.
     constexpr int jahr = 2026;
-    try {
+    return KonsolenLauf([&] {
         Aus("## Planer gegen Referenz-Router");
         for (const int linien : aufruf.Groessen) {
             const auto netz = TVergleichsNetz::Erzeugen(linien, jahr, DatumKodieren(jahr, 3, 11));
@@ -238,12 +238,6 @@ int main(int argc, char** argv) {
             const auto netz = TVergleichsNetz::Importieren(feed, std::floor(DatumAusText(tag)));
             NetzVergleichen(*netz, aufruf);
         }
-    } catch (const EQdException& e) {
-        FehlerZeile(e.Message);
-        return 1;
-    } catch (const std::exception& e) {
-        FehlerZeile(std::string("Fehler: ") + e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         FehlerZeile("Aufruf: qd_gtfs_import FEED ZIELORDNER");
         return 1;
     }
-    try {
+    return KonsolenLauf([&] {
         const TGtfsFeed feed = GtfsFeedLesen(Utf8ZuAnsi(argv[1]));
         const TGtfsImportErgebnis e = GtfsImportieren(feed, argv[2]);
         AusgabeZeile("Fahrplansystem aus " + Utf8ZuAnsi(argv[1]) + " in " + Utf8ZuAnsi(argv[2]) + ": " +
@@ -30,12 +30,6 @@ int main(int argc, char** argv) {
             FehlerZeile("Das Fahrplansystem ist unvollständig (siehe Meldungen).");
             return 1;
         }
-    } catch (const EQdException& e) {
-        FehlerZeile(e.Message);
-        return 1;
-    } catch (const std::exception& e) {
-        FehlerZeile(std::string("Fehler: ") + e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -1,7 +1,9 @@
 #include "tools/qdtool/KonsolenMeldungen.h"
 
 #include <cstdio>
+#include <exception>
 
+#include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
 #include "foundation/TextHelfer.h"
@@ -64,4 +66,15 @@ void FehlerZeile(const std::string& text) {
     const std::string utf8 = AnsiZuUtf8(text);
     std::fwrite(utf8.data(), 1, utf8.size(), stderr);
     std::fputc('\n', stderr);
+}
+
+int KonsolenLauf(const std::function<int()>& lauf) {
+    try {
+        return lauf();
+    } catch (const EQdException& e) {
+        FehlerZeile(e.Message);
+    } catch (const std::exception& e) {
+        FehlerZeile(std::string("Fehler: ") + e.what());
+    }
+    return 1;
 }

@@ -2,6 +2,7 @@
 // The modal seam of the command-line tools: every message box of the system's readers and writers is
 // written to stderr (UTF-8) and answered with its default button; dialogs are answered with Cancel, so a
 // tool never waits for a window.
+#include <functional>
 #include <string>
 
 // Installs the handler for the rest of the run.
@@ -13,3 +14,7 @@ int KonsolenFehlerAnzahl();
 // Writes a system text (Windows-1252) to stdout or stderr as UTF-8, followed by a line break.
 void AusgabeZeile(const std::string& text);
 void FehlerZeile(const std::string& text);
+
+// Runs the body of a tool's main: its result, or 1 after an error of the system (its message) or any other
+// exception ("Fehler: " and its text) was written to stderr.
+int KonsolenLauf(const std::function<int()>& lauf);
