@@ -6,6 +6,7 @@
 #include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Namenstabellen.h"
+#include "foundation/TextHelfer.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
@@ -71,9 +72,6 @@ private:
     int H() const { return D.LineHeight; }
 
     void Schrift(int stil, double punkte) const { C().SetFont(D.Druckschrift(), stil, punkte); }
-    void Merken(int x, const std::string& text) const {
-        if (Protokoll) Protokoll->push_back({D.PageNo, x, D.Y, text});
-    }
     // Plain text at x, left-aligned.
     void Text(int x, const std::string& text, int y = -1) const {
         C().SetTextAlign(TA_BASELINE | TA_LEFT);
@@ -210,10 +208,7 @@ void TFahrtDruck::LinieUndRichtung(const TTeilFahrt& t, int dauer) {
             d1 += d2 + marken;
             d2.clear();
         } else {
-            std::string getrimmt = d2;
-            while (!getrimmt.empty() && getrimmt.front() == ' ') getrimmt.erase(0, 1);
-            while (!getrimmt.empty() && getrimmt.back() == ' ') getrimmt.pop_back();
-            d2 = getrimmt + marken;
+            d2 = Getrimmt(d2) + marken;
         }
         Markup(x, d1);
         if (!d2.empty()) Markup(x, d2, D.Y + H());

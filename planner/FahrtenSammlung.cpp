@@ -145,10 +145,7 @@ void TFahrtenSammlung::DruckenMitProtokoll(TPrintData& d, bool istLetztes, std::
             gleicherTag = gleicherTag && a.VTagV == v.VTagV && a.VTag == v.VTag && a.FTag == v.FTag;
         }
         nacht = nacht || fahrten[i]->EndetNachMitternacht();
-        bool nachtbus = false;
-        for (int k = 0; k < fahrten[i]->TeilFahrten.Count(); ++k)
-            nachtbus = nachtbus || fahrten[i]->TeilFahrten.GetItem(k)->TFLinie_VMittel == vmNachtBus;
-        nachtbeginn = nachtbeginn || (nachtbus && fahrten[i]->TeilFahrten.First()->TFStartzeit < 1200 && a.VTagV != a.VTag);
+        nachtbeginn = nachtbeginn || fahrten[i]->BeginntInDerNacht();
     }
 
     // Heading.

@@ -14,6 +14,7 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/HaltepunktBuchstabe.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/TarifInfoLinienMerkmale.h"
 #include "timetable/VerkehrsmittelCodes.h"
@@ -316,10 +317,7 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
 
     if (modus == ZwischenhalteMitAnmerkung) plan->AnmerkungenUbernehmen(FUmgebung.FahrplanAnmerkungen);
 
-    const std::string ohneRichtung =
-        plan->Linie.empty() || (plan->Linie.back() != 'H' && plan->Linie.back() != 'R')
-            ? plan->Linie
-            : plan->Linie.substr(0, plan->Linie.size() - 1);
+    const std::string ohneRichtung = LinieOhneRichtung(plan->Linie);
     const bool niederflur = (FUmgebung.LinienMerkmale &&
                              FUmgebung.LinienMerkmale->HatMerkmal(ohneRichtung, MerkmalNiederflur)) ||
                             start->FahrtByte == 128;

@@ -118,7 +118,7 @@ void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
 
     bool nurFusswege = true;
     for (int i = 1; i <= Anzahl(); ++i)
-        if (Punkt(i)->VMittel != vmFussweg && !IstKostenloseLinie(Punkt(i)->Linie)) nurFusswege = false;
+        if (!FusswegOderKostenlos(*Punkt(i))) nurFusswege = false;
     if (nurFusswege) zustand = TTarifZustand::NurFusswegeOderKostenlos;
 
     // The legs as (start, end) point positions.

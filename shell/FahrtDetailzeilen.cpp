@@ -17,7 +17,6 @@
 namespace {
 
 constexpr std::int32_t FahrtNurTelefonisch = 0x40;
-constexpr std::int32_t HBBedarfshalt = 2;
 
 template <class Test>
 bool Irgendein(const TDetailDaten& d, Test test) {
@@ -63,7 +62,7 @@ std::vector<std::string> DetailzeilenCodes(const TDetailDaten& d, const TDetailO
     if (Irgendein(d, [](const TDetailPunkt& p) { return p.BedarfHaltAus; })) codes.push_back("B");
     for (const TDetailPunkt& p : d.Punkte)
         if (p.FahrzeugWechsel) codes.push_back("W" + p.FahrzeugWechselText);
-    if (Irgendein(d, [](const TDetailPunkt& p) { return (p.HStByte & HBBedarfshalt) != 0; })) codes.push_back("K");
+    if (Irgendein(d, [](const TDetailPunkt& p) { return (p.HStByte & TTeilFahrt::HBBedarfshalt) != 0; })) codes.push_back("K");
     if (Irgendein(d, [](const TDetailPunkt& p) { return p.KnappHinweis == 1; })) codes.push_back("M1");
     if (Irgendein(d, [](const TDetailPunkt& p) { return p.KnappHinweis == 2; })) codes.push_back("M2");
     const auto legFlag = [&](std::int32_t bit) {
@@ -187,9 +186,9 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
     d.UberHSt = fahrt.UberHSt;
     OrteSetzen(d, fahrt.Start.get(), fahrt.Ziel.get());
     const TTarifDaten& t = fahrt.Tarifdaten;
-    d.EinzelkarteVorhanden = !t.EinzelTarifDaten.Meldung.empty() || t.EinzelTarifDaten.PreisEUR > 0;
-    d.ZeitkarteVorhanden = !t.ZeitTarifDaten.Meldung.empty() || t.ZeitTarifDaten.TarifzonenAnzahl != 0;
-    d.SchulerkarteVorhanden = !t.SchulerTarifDaten.Meldung.empty() || t.SchulerTarifDaten.SchulerkartenArt != 0;
+    d.EinzelkarteVorhanden = t.EinzelTarifDaten.Vorhanden();
+    d.ZeitkarteVorhanden = t.ZeitTarifDaten.Vorhanden();
+    d.SchulerkarteVorhanden = t.SchulerTarifDaten.Vorhanden();
     return d;
 }
 

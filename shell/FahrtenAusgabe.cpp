@@ -11,10 +11,10 @@
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "timetable/Linien.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 namespace {
 
-constexpr int VMittelFussweg = 14;
 
 int Minuten(int hhmm) { return HHMMZuMinuten(hhmm); }
 
@@ -161,7 +161,7 @@ TFahrtenZeile TFahrtenAusgabe::Zeile(int i, bool mobilitaetsHinweise) const {
         const TTeilFahrt* tf = f->TeilFahrten.GetItem(t);
         if (!tf) continue;
         TFahrtenZeile::TLinie l;
-        l.Text = tf->VMittel() == VMittelFussweg ? "Fuß" : tf->LinienText();
+        l.Text = tf->VMittel() == vmFussweg ? "Fuß" : tf->LinienText();
         const std::string& attributLinie = tf->TFFahrtAttribute.Linie;
         l.Linie = !attributLinie.empty() && Linienliste && Linienliste->Contains(attributLinie) ? attributLinie
                                                                                                  : tf->TFLinie;

@@ -4,6 +4,8 @@
 // changed from it before the normal search runs.
 #include <cstdint>
 
+#include "timetable/UmstZeitErhohungen.h"
+
 class TFahrt;
 class TFahrttag;
 class TFahrtwunsch;
@@ -18,7 +20,7 @@ inline constexpr int SucheRueckfahrt = 103;
 inline constexpr int SucheWeiterfahrt = 104;
 
 // The value a transfer-time increase holds for "no transfer time".
-inline constexpr std::int32_t KeineUmsteigezeit = -999;
+inline constexpr std::int32_t KeineUmsteigezeit = TUmstZeitErhohung::KeinUmstieg;
 
 // What the result window prepares for a further search.
 struct TWeitereSuche {

@@ -17,28 +17,22 @@
 #include "shell/ui/DialogHelfer.h"
 #include "shell/ui/LinienvorgabeForm.h"
 
-namespace {
-
-QString Q(const std::string& text) { return AnsiZuQString(text); }
-
-}  // namespace
-
 TFWFertigForm::TFWFertigForm(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebung, QWidget* parent)
     : QDialog(parent), FWunsch(wunsch), FUmgebung(umgebung) {
     setObjectName(QStringLiteral("FWFertigForm"));
-    setWindowTitle(Q("Weitere Eingaben"));
+    setWindowTitle(AnsiZuQString("Weitere Eingaben"));
     auto* haupt = new QVBoxLayout(this);
     auto* raster = new QGridLayout;
     auto zeile = [&](int r, QPushButton* knopf, const char* name, const char* text1, const char* text2) {
         raster->addWidget(knopf, r, 0, Qt::AlignTop);
-        auto* label = new QLabel(Q(std::string(text1) + "\n" + text2), this);
+        auto* label = new QLabel(AnsiZuQString(std::string(text1) + "\n" + text2), this);
         label->setObjectName(QLatin1String(name));
         raster->addWidget(label, r, 1);
     };
-    ButtonSonderwunsche = Benannt(new QPushButton(Q("Sonder&wünsche..."), this), "ButtonSonderwunsche");
-    ButtonLinienvorgabe = Benannt(new QPushButton(Q("&Linienvorgabe..."), this), "ButtonLinienvorgabe");
+    ButtonSonderwunsche = Benannt(new QPushButton(AnsiZuQString("Sonder&wünsche..."), this), "ButtonSonderwunsche");
+    ButtonLinienvorgabe = Benannt(new QPushButton(AnsiZuQString("&Linienvorgabe..."), this), "ButtonLinienvorgabe");
     ButtonUberHaltestelle =
-        Benannt(new QPushButton(Q("\"&Über\"-Haltestelle..."), this), "ButtonUberHaltestelle");
+        Benannt(new QPushButton(AnsiZuQString("\"&Über\"-Haltestelle..."), this), "ButtonUberHaltestelle");
     zeile(0, ButtonSonderwunsche, "LabelSonderwunsche",
           "In den Sonderwünschen können Sie Verkehrsmittel und Linien",
           "ausschalten sowie die Umsteigezeit ändern.");
@@ -52,11 +46,11 @@ TFWFertigForm::TFWFertigForm(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebu
     haupt->addLayout(raster);
 
     auto* verfahren = new QHBoxLayout;
-    verfahren->addWidget(Benannt(new QLabel(Q("Suchverfahren:"), this), "LabelSuchverfahren"));
-    CheckBoxSuchverfahrenAVerwenden = Benannt(new QCheckBox(Q("&A"), this), "CheckBoxSuchverfahrenAVerwenden");
-    CheckBoxSuchverfahrenBVerwenden = Benannt(new QCheckBox(Q("&B"), this), "CheckBoxSuchverfahrenBVerwenden");
-    ButtonInfo = Benannt(new QPushButton(Q("Inf&o"), this), "ButtonInfo");
-    ButtonInfo->setToolTip(Q("Informationen zu den drei Suchverfahren"));
+    verfahren->addWidget(Benannt(new QLabel(AnsiZuQString("Suchverfahren:"), this), "LabelSuchverfahren"));
+    CheckBoxSuchverfahrenAVerwenden = Benannt(new QCheckBox(AnsiZuQString("&A"), this), "CheckBoxSuchverfahrenAVerwenden");
+    CheckBoxSuchverfahrenBVerwenden = Benannt(new QCheckBox(AnsiZuQString("&B"), this), "CheckBoxSuchverfahrenBVerwenden");
+    ButtonInfo = Benannt(new QPushButton(AnsiZuQString("Inf&o"), this), "ButtonInfo");
+    ButtonInfo->setToolTip(AnsiZuQString("Informationen zu den drei Suchverfahren"));
     verfahren->addWidget(CheckBoxSuchverfahrenAVerwenden);
     verfahren->addWidget(CheckBoxSuchverfahrenBVerwenden);
     verfahren->addWidget(ButtonInfo);
@@ -64,11 +58,11 @@ TFWFertigForm::TFWFertigForm(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebu
     haupt->addLayout(verfahren);
 
     auto* unten = new QHBoxLayout;
-    ButtonZuruck = Benannt(new QPushButton(Q("<  &Zurück"), this), "ButtonZuruck");
-    ButtonSuchen = Benannt(new QPushButton(Q("&Suchen"), this), "ButtonSuchen");
+    ButtonZuruck = Benannt(new QPushButton(AnsiZuQString("<  &Zurück"), this), "ButtonZuruck");
+    ButtonSuchen = Benannt(new QPushButton(AnsiZuQString("&Suchen"), this), "ButtonSuchen");
     ButtonSuchen->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(Q("Abbrechen"), this), "ButtonAbbrechen");
-    ButtonHilfe = Benannt(new QPushButton(Q("&Hilfe"), this), "ButtonHilfe");
+    ButtonAbbrechen = Benannt(new QPushButton(AnsiZuQString("Abbrechen"), this), "ButtonAbbrechen");
+    ButtonHilfe = Benannt(new QPushButton(AnsiZuQString("&Hilfe"), this), "ButtonHilfe");
     ButtonHilfe->setEnabled(false);
     unten->addStretch(1);
     for (QPushButton* b : {ButtonZuruck, ButtonSuchen, ButtonAbbrechen, ButtonHilfe}) unten->addWidget(b);

@@ -22,10 +22,10 @@
 #include "timetable/LinienFarben.h"
 #include "timetable/Typografie.h"
 #include "timetable/UmstZeitErhohungen.h"
+#include "timetable/VerkehrsmittelCodes.h"
 
 namespace {
 
-constexpr int VMittelFussweg = 14;
 
 class TDetailDelegate : public QStyledItemDelegate {
 public:
@@ -225,7 +225,7 @@ void TFahrtDetailListe::PunktZeichnen(TEnhCanvas& enh, QPainter& painter, int n,
         x += w;
     }
     // 5. Time.
-    const bool fuss = p.VMittel == VMittelFussweg;
+    const bool fuss = p.VMittel == vmFussweg;
     const bool din = ::GrundEinstellungen && ::GrundEinstellungen->UhrzeitNachDIN5008;
     if (!(fuss && s == 0)) {
         const std::string zeit = UhrzeitZuText(p.Zeit, true, din);
@@ -368,7 +368,6 @@ void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const
 void TFahrtDetailListe::mousePressEvent(QMouseEvent* ereignis) {
     const QModelIndex index = indexAt(ereignis->pos());
     if (ereignis->button() == Qt::LeftButton) {
-        FLinks = true;
         Umstiegsknoepfe.FlagsSetzen(-1);
         if (index.isValid()) {
             const QRect r = visualRect(index);
@@ -410,12 +409,8 @@ void TFahrtDetailListe::mouseReleaseEvent(QMouseEvent* ereignis) {
             const TListBoxButton* b = Umstiegsknoepfe.GetItem(i);
             if (b->Gefangen && b->Gedrueckt) oeffnen = true;
         }
-        FLinks = false;
         Umstiegsknoepfe.FlagsSetzen(-1);
         viewport()->update();
-        if (BefehleSetzen) BefehleSetzen();
         if (oeffnen && UmstiegsmenueOeffnen) UmstiegsmenueOeffnen(ereignis->globalPosition().toPoint());
-    } else if (ereignis->button() == Qt::RightButton) {
-        if (BefehleSetzen) BefehleSetzen();
     }
 }

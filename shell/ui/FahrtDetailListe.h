@@ -39,8 +39,6 @@ public:
     TListBoxButtons Umstiegsknoepfe;
     // The transfer button was released inside itself: the transfer-time menu opens at the point.
     std::function<void(const QPoint&)> UmstiegsmenueOeffnen;
-    // The detail-dependent command states (after clicks).
-    std::function<void()> BefehleSetzen;
 
     const TDetailDaten& Daten() const { return FDaten; }
     void ListBoxFahrtDrawItem(QPainter& painter, int zeile, const QRect& rechteck, bool ausgewaehlt);
@@ -57,5 +55,4 @@ private:
     TDetailDaten FDaten;
     std::unique_ptr<TFahrt> FFahrt;  // a copy: the list may lose the journey while its rows show
     TDetailOptionen FOptionen;
-    bool FLinks = false;
 };

@@ -52,8 +52,6 @@
 
 namespace {
 
-QString Q(const std::string& text) { return AnsiZuQString(text); }
-
 // The journey list paints its rows itself from the journeys; the list box holds empty rows.
 class TFahrtenDelegate : public QStyledItemDelegate {
 public:
@@ -126,7 +124,7 @@ TFahrtenAusgabeForm::TFahrtenAusgabeForm(const TPlanerUmgebung& umgebung, QWidge
     // A window of its own beside the main window, even with an owner.
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("FahrtenAusgabeForm"));
-    setWindowTitle(Q("Suchergebnis - Fahrtenausgabe"));
+    setWindowTitle(AnsiZuQString("Suchergebnis - Fahrtenausgabe"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     FormCreate();
 }
@@ -140,7 +138,7 @@ QAction* TFahrtenAusgabeForm::NeueAktion(QMenu* menu, const char* name, const ch
         // The same command in a second menu (popup, "&Drucken" and "&Fahrt") is the same action.
         a = it->second;
     } else {
-        a = new QAction(Q(text), this);
+        a = new QAction(AnsiZuQString(text), this);
         a->setObjectName(QString::fromLatin1(name));
         Aktionen[name] = a;
         if (!hier) {
@@ -159,7 +157,7 @@ QAction* TFahrtenAusgabeForm::Aktion(const char* name) const {
 
 void TFahrtenAusgabeForm::MenuesAnlegen() {
     auto menu = [this](QMenu* eltern, const char* name, const char* text) {
-        QMenu* m = eltern ? eltern->addMenu(Q(text)) : menuBar()->addMenu(Q(text));
+        QMenu* m = eltern ? eltern->addMenu(AnsiZuQString(text)) : menuBar()->addMenu(AnsiZuQString(text));
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
@@ -181,10 +179,10 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     connect(sperren, &QAction::triggered, this, &TFahrtenAusgabeForm::SperrenClick);
     fahrt->addSeparator();
     QAction* frueher = NeueAktion(fahrt, "MenuItemFrueher", "&Früher");
-    frueher->setToolTip(Q("Frühere Fahrt berechnen"));
+    frueher->setToolTip(AnsiZuQString("Frühere Fahrt berechnen"));
     connect(frueher, &QAction::triggered, this, [this] { FrueherSpaeterClick(false); });
     QAction* spaeter = NeueAktion(fahrt, "MenuItemSpaeter", "&Später");
-    spaeter->setToolTip(Q("Spätere Fahrt berechnen"));
+    spaeter->setToolTip(AnsiZuQString("Spätere Fahrt berechnen"));
     connect(spaeter, &QAction::triggered, this, [this] { FrueherSpaeterClick(true); });
     connect(NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt"), &QAction::triggered, this,
             &TFahrtenAusgabeForm::RueckfahrtClick);
@@ -277,13 +275,13 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     QMenu* drucken = menu(nullptr, "MenuDrucken", "&Drucken");
     NeueAktion(drucken, "MenuItemFahrtDrucken", "Fahrt &drucken...", false);
     NeueAktion(drucken, "MenuItemFahrtInDruckablage", "Fahrt  -->  Druck&ablage", false)
-        ->setToolTip(Q("Fahrt in die Druckablage kopieren"));
+        ->setToolTip(AnsiZuQString("Fahrt in die Druckablage kopieren"));
     QAction* markieren = NeueAktion(drucken, "MenuItemMarkieren", "Fahrt für Fahrtensammlung &markieren");
     markieren->setCheckable(true);
     connect(markieren, &QAction::triggered, this, &TFahrtenAusgabeForm::MarkierenClick);
     NeueAktion(drucken, "MenuItemSammlungDrucken", "Fahrtensammlung dr&ucken...", false);
     NeueAktion(drucken, "MenuItemSammlungInDruckablage", "Fahrten&sammlung --> Druckablage", false)
-        ->setToolTip(Q("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
+        ->setToolTip(AnsiZuQString("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
     NeueAktion(drucken, "MenuItemDruckablageDrucken", "D&ruckablage drucken...", false);
     NeueAktion(drucken, "MenuItemDruckablageAnzeigen", "Druckablage an&zeigen", false);
     NeueAktion(drucken, "MenuItemDruckerEinrichten", "Dru&cker einrichten...", false);
@@ -384,14 +382,14 @@ void TFahrtenAusgabeForm::FormCreate() {
 
     // The toolbar: the commands of the items, the two navigation buttons with their own glyphs and the
     // mobility sort that stays down while it is the list's order.
-    ToolBar = addToolBar(Q("Symbolleiste"));
+    ToolBar = addToolBar(AnsiZuQString("Symbolleiste"));
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setMovable(false);
     ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     auto knopf = [this](const char* name, const char* aktion, const char* text) {
         auto* b = new QToolButton(ToolBar);
         b->setObjectName(QString::fromLatin1(name));
-        b->setText(Q(text));
+        b->setText(AnsiZuQString(text));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         if (aktion) {
             QAction* a = Aktion(aktion);
@@ -407,20 +405,20 @@ void TFahrtenAusgabeForm::FormCreate() {
     SpeedButtonSchlechter = knopf("SpeedButtonSchlechter", "MenuItemSchlechter", "");
     SpeedButtonSchlechter->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar->addSeparator();
-    knopf("SpeedButtonFrueher", "MenuItemFrueher", "Früher")->setToolTip(Q("Frühere Fahrt berechnen"));
-    knopf("SpeedButtonSpaeter", "MenuItemSpaeter", "Später")->setToolTip(Q("Spätere Fahrt berechnen"));
+    knopf("SpeedButtonFrueher", "MenuItemFrueher", "Früher")->setToolTip(AnsiZuQString("Frühere Fahrt berechnen"));
+    knopf("SpeedButtonSpaeter", "MenuItemSpaeter", "Später")->setToolTip(AnsiZuQString("Spätere Fahrt berechnen"));
     ToolBar->addSeparator();
     SpeedButtonMobilitaet = knopf("SpeedButtonMobilitaet", "MenuItemNachMobilitaet", "Mobilität");
     SpeedButtonMobilitaet->setCheckable(true);
-    SpeedButtonMobilitaet->setToolTip(Q("Nach Mobilität sortieren"));
+    SpeedButtonMobilitaet->setToolTip(AnsiZuQString("Nach Mobilität sortieren"));
     ToolBar->addSeparator();
     knopf("SpeedButtonDrucken", "MenuItemFahrtDrucken", "Drucken");
     knopf("SpeedButtonInDruckablage", "MenuItemFahrtInDruckablage", "Ablage")
-        ->setToolTip(Q("Fahrt in die Druckablage kopieren"));
+        ->setToolTip(AnsiZuQString("Fahrt in die Druckablage kopieren"));
     knopf("SpeedButtonSammlung", "MenuItemSammlungInDruckablage", "Sammlung")
-        ->setToolTip(Q("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
+        ->setToolTip(AnsiZuQString("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
     knopf("SpeedButtonDruckablageDrucken", "MenuItemDruckablageDrucken", "Ablage drucken");
-    knopf("SpeedButtonDatensatz", "ActionAlsDatensatzKopieren", "")->setToolTip(Q("Als Datensatz kopieren"));
+    knopf("SpeedButtonDatensatz", "ActionAlsDatensatzKopieren", "")->setToolTip(AnsiZuQString("Als Datensatz kopieren"));
     knopf("SpeedButtonUmgebungsplan", "MenuItemUmgebungsplan", "kein Anbieter gewählt");
 
     // Placement, ticks and visibility from the settings.
@@ -533,8 +531,8 @@ void TFahrtenAusgabeForm::NavigationSetzen(bool gelb, const std::string& hintBes
                                            const std::string& hintSchlechter) {
     SpeedButtonSchlechter->setIcon(Pfeil(gelb ? "GELBNR" : "SCHLECHTER"));
     SpeedButtonBesser->setIcon(Pfeil(gelb ? "GELBNL" : "BESSER"));
-    SpeedButtonBesser->setToolTip(Q(hintBesser));
-    SpeedButtonSchlechter->setToolTip(Q(hintSchlechter));
+    SpeedButtonBesser->setToolTip(AnsiZuQString(hintBesser));
+    SpeedButtonSchlechter->setToolTip(AnsiZuQString(hintSchlechter));
 }
 
 void TFahrtenAusgabeForm::ListeWaehlen(bool ewigeListe) {
@@ -548,7 +546,7 @@ void TFahrtenAusgabeForm::ListeWaehlen(bool ewigeListe) {
         NavigationSetzen(true, "Vorige Fahrt in der \"Ewigen Liste\"", "Nächste Fahrt in der \"Ewigen Liste\"");
     else
         NavigationSetzen(false, "Bessere Fahrt", "Schlechtere Fahrt");
-    setWindowTitle(Q(FAusgabe.Listenname + " - " + "Quorada"));
+    setWindowTitle(AnsiZuQString(FAusgabe.Listenname + " - " + "Quorada"));
     FAusgabe.AngezeigteFahrtKennung = 0;
     NachSucheZeigen();
 }
@@ -624,7 +622,7 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     ListBoxFahrten->viewport()->update();
     // 2. The name of the kept list.
     const std::string box = FAusgabe.ListenText();
-    LabelAktBox->setText(Q(box));
+    LabelAktBox->setText(AnsiZuQString(box));
     LabelAktBox->setVisible(!box.empty());
 
     const TFahrtenAusgabeBefehle b = FAusgabe.Befehle();
@@ -672,12 +670,12 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     setze("MenuItemSammlungDrucken", b.Sammlung);
     setze("MenuItemSammlungInDruckablage", b.Sammlung);
     // 10. Flag letters; 12. comparison.
-    StatusPanel[1]->setText(Q(FAusgabe.FlagText()));
+    StatusPanel[1]->setText(AnsiZuQString(FAusgabe.FlagText()));
     VergleichstextSetzen();
     UmsteigezeitBefehleSetzen();
 }
 
-void TFahrtenAusgabeForm::VergleichstextSetzen() { StatusPanel[2]->setText(Q(FAusgabe.Vergleichstext())); }
+void TFahrtenAusgabeForm::VergleichstextSetzen() { StatusPanel[2]->setText(AnsiZuQString(FAusgabe.Vergleichstext())); }
 
 void TFahrtenAusgabeForm::Navigieren(const std::function<bool()>& schritt) {
     if (FAusgabe.Beschaeftigt) return;
@@ -834,10 +832,10 @@ bool TFahrtenAusgabeForm::eventFilter(QObject* objekt, QEvent* ereignis) {
             auto* m = static_cast<QMouseEvent*>(ereignis);
             switch (TFahrtenAusgabe::MarkenSpalte(m->pos().x())) {
                 case TFahrtenAusgabe::MarkeSammlung:
-                    ListBoxFahrten->setToolTip(Q("Fahrt für Fahrtensammlung markieren"));
+                    ListBoxFahrten->setToolTip(AnsiZuQString("Fahrt für Fahrtensammlung markieren"));
                     break;
                 case TFahrtenAusgabe::MarkeSperre:
-                    ListBoxFahrten->setToolTip(Q("Fahrt sperren (bei neuer Verbindung nicht löschen)"));
+                    ListBoxFahrten->setToolTip(AnsiZuQString("Fahrt sperren (bei neuer Verbindung nicht löschen)"));
                     break;
                 default:
                     ListBoxFahrten->setToolTip(QString());
@@ -887,12 +885,12 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
     painter.setBrush(Qt::NoBrush);
     painter.setFont(ListBoxFahrten->font());
     auto rechts = [&](const std::string& text, int x, const QColor& farbe) {
-        const QString q = Q(text);
+        const QString q = AnsiZuQString(text);
         painter.setPen(farbe);
         painter.drawText(r.left() + x - m.horizontalAdvance(q), basis, q);
     };
     auto mitte = [&](const std::string& text, int x, int breite, const QColor& farbe) {
-        const QString q = Q(text);
+        const QString q = AnsiZuQString(text);
         painter.setPen(farbe);
         painter.drawText(r.left() + x + (breite - m.horizontalAdvance(q)) / 2, basis, q);
     };
@@ -911,7 +909,11 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
     rechts(z.Ankunft, x + 6 * w, schrift);
     rechts(z.Fahrzeit, x + 16 * w, schrift);
     if (z.Rollstuhl) {
-        const QPixmap bild = Rollstuhl(m.ascent());
+        // The symbol is painted once per height, not for every row.
+        static std::map<int, QPixmap> bilder;
+        auto it = bilder.find(m.ascent());
+        if (it == bilder.end()) it = bilder.emplace(m.ascent(), Rollstuhl(m.ascent())).first;
+        const QPixmap& bild = it->second;
         painter.drawPixmap(r.left() + x + 19 * w, basis - bild.height(), bild);
     }
     if (ausgewaehlt && !fokus) {

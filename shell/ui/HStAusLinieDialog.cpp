@@ -17,21 +17,15 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/LinienName.h"
 
-namespace {
-
-QString Q(const std::string& text) { return AnsiZuQString(text); }
-
-}  // namespace
-
 THStAusLinieDialog::THStAusLinieDialog(QWidget* parent)
     : QDialog(parent), FLinie(std::make_unique<THStAusLinie>(Gesamtfahrplan, Haltestellen, HaltestellenTabelle)) {
     setObjectName(QStringLiteral("HStAusLinieDialog"));
-    setWindowTitle(Q("Haltestellen einer Linie"));
+    setWindowTitle(AnsiZuQString("Haltestellen einer Linie"));
     setMinimumSize(400, 250);
     auto* haupt = new QVBoxLayout(this);
     StringGrid = Benannt(new QTableWidget(this), "StringGrid", 1300);
     StringGrid->setColumnCount(5);
-    StringGrid->setHorizontalHeaderLabels({Q("MF"), Q("SA"), Q("SO"), Q("Haltestellen"), Q("Weitere Linien")});
+    StringGrid->setHorizontalHeaderLabels({AnsiZuQString("MF"), AnsiZuQString("SA"), AnsiZuQString("SO"), AnsiZuQString("Haltestellen"), AnsiZuQString("Weitere Linien")});
     StringGrid->verticalHeader()->hide();
     StringGrid->verticalHeader()->setDefaultSectionSize(DpiScaleY(16));
     StringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -48,11 +42,11 @@ THStAusLinieDialog::THStAusLinieDialog(QWidget* parent)
     haupt->addWidget(StringGrid, 1);
 
     auto* unten = new QHBoxLayout;
-    ButtonLinie = Benannt(new QPushButton(Q("Andere &Linie..."), this), "ButtonLinie", 1301);
-    ButtonRichtung = Benannt(new QPushButton(Q("Andere &Richtung"), this), "ButtonRichtung", 1302);
-    ButtonOK = Benannt(new QPushButton(Q("OK"), this), "ButtonOK", 1303);
+    ButtonLinie = Benannt(new QPushButton(AnsiZuQString("Andere &Linie..."), this), "ButtonLinie", 1301);
+    ButtonRichtung = Benannt(new QPushButton(AnsiZuQString("Andere &Richtung"), this), "ButtonRichtung", 1302);
+    ButtonOK = Benannt(new QPushButton(AnsiZuQString("OK"), this), "ButtonOK", 1303);
     ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(Q("Abbrechen"), this), "ButtonAbbrechen");
+    ButtonAbbrechen = Benannt(new QPushButton(AnsiZuQString("Abbrechen"), this), "ButtonAbbrechen");
     unten->addWidget(ButtonLinie);
     unten->addWidget(ButtonRichtung);
     unten->addStretch(1);
@@ -97,14 +91,14 @@ std::string THStAusLinieDialog::LinieErfragen(const std::string& vorgabe) {
 
 void THStAusLinieDialog::ZeilenAufbauen(const std::string& text) {
     FLinie->ZeilenAufbauen(text);
-    setWindowTitle(Q(FLinie->Caption()));
+    setWindowTitle(AnsiZuQString(FLinie->Caption()));
     ButtonRichtung->setEnabled(FLinie->RichtungMoeglich);
     const int zeilen = FLinie->GridZeilenAnzahl();
     StringGrid->clearContents();
     StringGrid->setRowCount(zeilen);
     for (int r = 0; r < zeilen; ++r) {
         const std::array<std::string, 5> zellen = FLinie->GridZeile(r);
-        for (int s = 0; s < 5; ++s) StringGrid->setItem(r, s, new QTableWidgetItem(Q(zellen[static_cast<std::size_t>(s)])));
+        for (int s = 0; s < 5; ++s) StringGrid->setItem(r, s, new QTableWidgetItem(AnsiZuQString(zellen[static_cast<std::size_t>(s)])));
     }
 }
 

@@ -40,8 +40,6 @@
 
 namespace {
 
-QString Q(const std::string& text) { return AnsiZuQString(text); }
-
 constexpr int MinBreite = 439;
 constexpr int MinHoehe = 279;
 
@@ -52,20 +50,20 @@ constexpr int RolleLinie = Qt::UserRole + 1;
 
 TLinieOffnenDialog::TLinieOffnenDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LinieOffnenDialog"));
-    setWindowTitle(Q("Öffnen"));
+    setWindowTitle(AnsiZuQString("Öffnen"));
     setMinimumSize(MinBreite, MinHoehe);
     auto* haupt = new QVBoxLayout(this);
 
     auto* oben = new QHBoxLayout;
     LabelHaltestelle = Benannt(new QLabel(this), "LabelHaltestelle");
     LabelHaltestelle->hide();
-    ButtonReset = Benannt(new QPushButton(Q("Liste &zurücksetzen"), this), "ButtonReset");
+    ButtonReset = Benannt(new QPushButton(AnsiZuQString("Liste &zurücksetzen"), this), "ButtonReset");
     ButtonReset->hide();
     SpeedButtonListe = Benannt(new QToolButton(this), "SpeedButtonListe");
-    SpeedButtonListe->setText(Q("Liste"));
+    SpeedButtonListe->setText(AnsiZuQString("Liste"));
     SpeedButtonListe->setCheckable(true);
     SpeedButtonDetails = Benannt(new QToolButton(this), "SpeedButtonDetails");
-    SpeedButtonDetails->setText(Q("Details"));
+    SpeedButtonDetails->setText(AnsiZuQString("Details"));
     SpeedButtonDetails->setCheckable(true);
     oben->addWidget(LabelHaltestelle, 1);
     oben->addWidget(ButtonReset);
@@ -76,7 +74,7 @@ TLinieOffnenDialog::TLinieOffnenDialog(QWidget* parent) : QDialog(parent) {
 
     ListViewLinien = Benannt(new QTreeWidget(this), "ListViewLinien", 902);
     ListViewLinien->setColumnCount(2);
-    ListViewLinien->setHeaderLabels({Q("Linie"), Q("Verlauf")});
+    ListViewLinien->setHeaderLabels({AnsiZuQString("Linie"), AnsiZuQString("Verlauf")});
     ListViewLinien->setRootIsDecorated(false);
     ListViewLinien->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewLinien->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -84,14 +82,14 @@ TLinieOffnenDialog::TLinieOffnenDialog(QWidget* parent) : QDialog(parent) {
     haupt->addWidget(ListViewLinien, 1);
 
     auto* unten = new QHBoxLayout;
-    LabelLinie = Benannt(new QLabel(Q("&Linie:"), this), "LabelLinie");
+    LabelLinie = Benannt(new QLabel(AnsiZuQString("&Linie:"), this), "LabelLinie");
     EditLinie = Benannt(new QLineEdit(this), "EditLinie", 904);
     LabelLinie->setBuddy(EditLinie);
-    ButtonFussnoten = Benannt(new QPushButton(Q("F&ußnoten..."), this), "ButtonFussnoten");
-    ButtonHaltestellen = Benannt(new QPushButton(Q("&Haltestellen..."), this), "ButtonHaltestellen", 903);
-    ButtonOK = Benannt(new QPushButton(Q("Ö&ffnen"), this), "ButtonOK");
+    ButtonFussnoten = Benannt(new QPushButton(AnsiZuQString("F&ußnoten..."), this), "ButtonFussnoten");
+    ButtonHaltestellen = Benannt(new QPushButton(AnsiZuQString("&Haltestellen..."), this), "ButtonHaltestellen", 903);
+    ButtonOK = Benannt(new QPushButton(AnsiZuQString("Ö&ffnen"), this), "ButtonOK");
     ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(Q("Abbrechen"), this), "ButtonAbbrechen");
+    ButtonAbbrechen = Benannt(new QPushButton(AnsiZuQString("Abbrechen"), this), "ButtonAbbrechen");
     unten->addWidget(LabelLinie);
     unten->addWidget(EditLinie, 1);
     unten->addSpacing(19);
@@ -104,22 +102,22 @@ TLinieOffnenDialog::TLinieOffnenDialog(QWidget* parent) : QDialog(parent) {
     // The pop-up menu of the list: view, line order, the two filters.
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    QMenu* ansicht = PopupMenu->addMenu(Q("&Ansicht"));
+    QMenu* ansicht = PopupMenu->addMenu(AnsiZuQString("&Ansicht"));
     auto* ansichtGruppe = new QActionGroup(this);
     int stil = 0;
     for (const char* text : {"&Große Symbole", "&Kleine Symbole", "&Liste", "&Details"}) {
-        QAction* a = ansicht->addAction(Q(text));
+        QAction* a = ansicht->addAction(AnsiZuQString(text));
         a->setCheckable(true);
         ansichtGruppe->addAction(a);
         connect(a, &QAction::triggered, this, [this, stil] { AnsichtSetzen(stil); });
         FAnsichtItems.push_back(a);
         ++stil;
     }
-    QMenu* sortierung = PopupMenu->addMenu(Q("&Liniensortierung"));
+    QMenu* sortierung = PopupMenu->addMenu(AnsiZuQString("&Liniensortierung"));
     auto* sortGruppe = new QActionGroup(this);
     int art = 0;
     for (const char* text : {"&Standard", "&Numerisch", "&Alphabetisch"}) {
-        QAction* a = sortierung->addAction(Q(text));
+        QAction* a = sortierung->addAction(AnsiZuQString(text));
         a->setCheckable(true);
         sortGruppe->addAction(a);
         connect(a, &QAction::triggered, this, [this, art] { SortierungSetzen(art); });
@@ -127,9 +125,9 @@ TLinieOffnenDialog::TLinieOffnenDialog(QWidget* parent) : QDialog(parent) {
         ++art;
     }
     PopupMenu->addSeparator();
-    ActionHaltestellen = PopupMenu->addAction(Q("&Haltestellen..."));
+    ActionHaltestellen = PopupMenu->addAction(AnsiZuQString("&Haltestellen..."));
     ActionHaltestellen->setObjectName(QStringLiteral("ActionHaltestellen"));
-    ActionFussnoten = PopupMenu->addAction(Q("F&ußnoten..."));
+    ActionFussnoten = PopupMenu->addAction(AnsiZuQString("F&ußnoten..."));
     ActionFussnoten->setObjectName(QStringLiteral("ActionFussnoten"));
 
     connect(ListViewLinien, &QWidget::customContextMenuRequested, this,
@@ -183,7 +181,7 @@ void TLinieOffnenDialog::SetMehrfachauswahl(bool mehrfach) {
     FMehrfach = mehrfach;
     ListViewLinien->setSelectionMode(mehrfach ? QAbstractItemView::ExtendedSelection
                                               : QAbstractItemView::SingleSelection);
-    LabelLinie->setText(Q(mehrfach ? "&Linien:" : "&Linie:"));
+    LabelLinie->setText(AnsiZuQString(mehrfach ? "&Linien:" : "&Linie:"));
 }
 
 void TLinieOffnenDialog::Fuellen(const std::vector<TLinienlisteRec*>& linien, bool gefiltert) {
@@ -213,8 +211,8 @@ void TLinieOffnenDialog::Sortieren() {
     FFuellt = true;
     ListViewLinien->clear();
     for (const TLinienlisteRec* rec : FAngezeigt) {
-        auto* item = new QTreeWidgetItem(ListViewLinien, {Q(rec->EXTLIN), Q(rec->KURZVERL)});
-        item->setData(0, RolleLinie, Q(rec->LINIE));
+        auto* item = new QTreeWidgetItem(ListViewLinien, {AnsiZuQString(rec->EXTLIN), AnsiZuQString(rec->KURZVERL)});
+        item->setData(0, RolleLinie, AnsiZuQString(rec->LINIE));
         if (std::find(markiert.begin(), markiert.end(), rec->LINIE) != markiert.end()) item->setSelected(true);
     }
     FFuellt = false;
@@ -246,7 +244,7 @@ void TLinieOffnenDialog::AuswahlGeaendert() {
         QTreeWidgetItem* item = ListViewLinien->topLevelItem(i);
         if (item->isSelected()) namen.push_back(QStringZuAnsi(item->data(0, RolleLinie).toString()));
     }
-    EditLinie->setText(Q(AuswahlText(namen)));
+    EditLinie->setText(AnsiZuQString(AuswahlText(namen)));
 }
 
 void TLinieOffnenDialog::AnsichtSetzen(int stil) {
@@ -281,7 +279,7 @@ void TLinieOffnenDialog::ButtonResetClick() {
 void TLinieOffnenDialog::Vorbereiten() {
     AnsichtSetzen(FStil);
     if (!Daten.Eingabe.empty()) {
-        EditLinie->setText(Q(Daten.Eingabe));
+        EditLinie->setText(AnsiZuQString(Daten.Eingabe));
         EditLinie->deselect();
         EditLinie->setCursorPosition(EditLinie->text().size());
         Daten.Eingabe.clear();
@@ -289,7 +287,7 @@ void TLinieOffnenDialog::Vorbereiten() {
         return;
     }
     if (!Daten.Linie.empty() && Daten.VTag != 0) {
-        EditLinie->setText(Q(Daten.Linie + " " + std::to_string(Daten.VTag)));
+        EditLinie->setText(AnsiZuQString(Daten.Linie + " " + std::to_string(Daten.VTag)));
         EditLinie->selectAll();
         EditLinie->setFocus();
         for (int i = 0; i < ListViewLinien->topLevelItemCount(); ++i) {
@@ -371,7 +369,7 @@ void TLinieOffnenDialog::ActionHaltestellenExecute() {
         return;
     }
     ListeFullenNachLinien(std::vector<std::string>(linien.begin(), linien.end()));
-    LabelHaltestelle->setText(Q(name));
+    LabelHaltestelle->setText(AnsiZuQString(name));
     LabelHaltestelle->show();
     ListViewLinien->setFocus();
 }
@@ -403,7 +401,7 @@ void TLinieOffnenDialog::ActionFussnotenExecute() {
         return;
     }
     ListeFullenNachLinien(linien);
-    LabelHaltestelle->setText(Q(FussnotenText(fussnoten)));
+    LabelHaltestelle->setText(AnsiZuQString(FussnotenText(fussnoten)));
     LabelHaltestelle->show();
     ListViewLinien->setFocus();
 }
@@ -412,9 +410,9 @@ void TLinieOffnenDialog::ActionFussnotenExecute() {
 
 TLinienFussnotenDialog::TLinienFussnotenDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LinienFussnotenDialog"));
-    setWindowTitle(Q("Fußnoten für Linienauswahl"));
+    setWindowTitle(AnsiZuQString("Fußnoten für Linienauswahl"));
     auto* haupt = new QVBoxLayout(this);
-    auto* label = Benannt(new QLabel(Q("&Fußnoten (durch Komma oder Leerzeichen getrennt):"), this), "LabelFussnoten");
+    auto* label = Benannt(new QLabel(AnsiZuQString("&Fußnoten (durch Komma oder Leerzeichen getrennt):"), this), "LabelFussnoten");
     EditFussnoten = Benannt(new QLineEdit(this), "EditFussnoten");
     label->setBuddy(EditFussnoten);
     haupt->addWidget(label);
@@ -441,7 +439,7 @@ void TLinienFussnotenDialog::ButtonOKClick() {
 bool LinienFussnotenWahlen(QWidget* owner, TIntegerList& fussnoten) {
     TLinienFussnotenDialog dialog(owner);
     FormPositionieren(&dialog, owner, 1);
-    dialog.EditFussnoten->setText(Q(FussnotenText(fussnoten)));
+    dialog.EditFussnoten->setText(AnsiZuQString(FussnotenText(fussnoten)));
     if (DialogModalZeigen(&dialog) != mrOk) return false;
     fussnoten.Clear();
     for (int n : dialog.Fussnoten) fussnoten.Add(n);
@@ -451,8 +449,8 @@ bool LinienFussnotenWahlen(QWidget* owner, TIntegerList& fussnoten) {
 std::string LinienWahlen(QWidget* owner) {
     TLinieOffnenDialog dialog(owner);
     FormPositionieren(&dialog, nullptr, 3);
-    dialog.setWindowTitle(Q("Linien hinzufügen"));
-    dialog.ButtonOK->setText(Q("OK"));
+    dialog.setWindowTitle(AnsiZuQString("Linien hinzufügen"));
+    dialog.ButtonOK->setText(AnsiZuQString("OK"));
     dialog.SetMehrfachauswahl(true);
     if (!dialog.Ausfuhren()) return {};
     std::string text = dialog.Daten.Linie;

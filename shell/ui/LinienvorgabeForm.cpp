@@ -28,8 +28,6 @@
 
 namespace {
 
-QString Q(const std::string& text) { return AnsiZuQString(text); }
-
 std::string StopName(std::int32_t nr) {
     return Haltestellen ? HaltestellenNameBereinigen(Haltestellen->GetName(nr), 1) : std::to_string(nr);
 }
@@ -39,7 +37,7 @@ std::string StopName(std::int32_t nr) {
 TLinienvorgabeForm::TLinienvorgabeForm(QWidget* parent)
     : QDialog(parent), FVorgabe(std::make_unique<TLinienvorgabe>()) {
     setObjectName(QStringLiteral("LinienvorgabeForm"));
-    setWindowTitle(Q("Linienvorgabe"));
+    setWindowTitle(AnsiZuQString("Linienvorgabe"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     auto* haupt = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
@@ -48,9 +46,9 @@ TLinienvorgabeForm::TLinienvorgabeForm(QWidget* parent)
     haupt->addLayout(rechts);
 
     LabelStartHSt = Benannt(new QLabel(this), "LabelStartHSt");
-    LabelUberHStStrich = Benannt(new QLabel(Q("-"), this), "LabelUberHStStrich");
+    LabelUberHStStrich = Benannt(new QLabel(AnsiZuQString("-"), this), "LabelUberHStStrich");
     LabelUberHSt = Benannt(new QLabel(this), "LabelUberHSt");
-    LabelZielHStStrich = Benannt(new QLabel(Q("-"), this), "LabelZielHStStrich");
+    LabelZielHStStrich = Benannt(new QLabel(AnsiZuQString("-"), this), "LabelZielHStStrich");
     LabelZielHSt = Benannt(new QLabel(this), "LabelZielHSt");
     for (QLabel* l : {LabelStartHSt, LabelUberHSt, LabelZielHSt}) {
         QFont f = l->font();
@@ -69,7 +67,7 @@ TLinienvorgabeForm::TLinienvorgabeForm(QWidget* parent)
     auto* beine = new QGridLayout;
     for (int i = 0; i < 10; ++i) {
         const std::string nummer = i < 9 ? "&" + std::to_string(i + 1) + "." : std::string("1&0.");
-        auto* label = new QLabel(Q(nummer), this);
+        auto* label = new QLabel(AnsiZuQString(nummer), this);
         label->setObjectName(QStringLiteral("LabelAbschnitt%1").arg(i + 1));
         QLineEdit* edit = Benannt(new QLineEdit(this), "LinEdit", 500);
         edit->setObjectName(QStringLiteral("LinEdit%1").arg(i + 1));
@@ -78,7 +76,7 @@ TLinienvorgabeForm::TLinienvorgabeForm(QWidget* parent)
         auto* plus = new QToolButton(this);
         plus->setObjectName(QStringLiteral("ButtonLinienHinzufugen%1").arg(i + 1));
         plus->setText(QStringLiteral("+"));
-        plus->setToolTip(Q("Linien hinzufügen"));
+        plus->setToolTip(AnsiZuQString("Linien hinzufügen"));
         plus->setProperty("HilfeKontext", 60);
         beine->addWidget(label, i, 0);
         beine->addWidget(edit, i, 1);
@@ -89,27 +87,27 @@ TLinienvorgabeForm::TLinienvorgabeForm(QWidget* parent)
     }
     beine->setColumnStretch(1, 1);
     links->addLayout(beine);
-    LabelHinweis[0] = Benannt(new QLabel(Q("Hinweis:"), this), "LabelHinweis");
-    LabelHinweis[1] = Benannt(new QLabel(Q("Eine Über-Haltestelle wird immer als Umsteigepunkt betrachtet."), this),
+    LabelHinweis[0] = Benannt(new QLabel(AnsiZuQString("Hinweis:"), this), "LabelHinweis");
+    LabelHinweis[1] = Benannt(new QLabel(AnsiZuQString("Eine Über-Haltestelle wird immer als Umsteigepunkt betrachtet."), this),
                               "LabelHinweis1");
-    LabelHinweis[2] = Benannt(new QLabel(Q("Eine durchfahrene Linie muss also zweimal eingetragen werden!"), this),
+    LabelHinweis[2] = Benannt(new QLabel(AnsiZuQString("Eine durchfahrene Linie muss also zweimal eingetragen werden!"), this),
                               "LabelHinweis2");
     for (QLabel* l : LabelHinweis) links->addWidget(l);
-    links->addWidget(Benannt(new QLabel(Q("Benutzen Sie das Fragezeichen in der Titelleiste, um Hilfe zu den\n"
+    links->addWidget(Benannt(new QLabel(AnsiZuQString("Benutzen Sie das Fragezeichen in der Titelleiste, um Hilfe zu den\n"
                                           "Eingabefeldern zu bekommen."),
                                         this),
                              "LabelHilfe"));
 
-    auto* vorgabenLabel = Benannt(new QLabel(Q("&Verfügbare Vorgaben:"), this), "LabelVorgaben");
+    auto* vorgabenLabel = Benannt(new QLabel(AnsiZuQString("&Verfügbare Vorgaben:"), this), "LabelVorgaben");
     ComboBoxVorgaben = Benannt(new QComboBox(this), "ComboBoxVorgaben", 501);
     vorgabenLabel->setBuddy(ComboBoxVorgaben);
-    ButtonHinzufugen = Benannt(new QPushButton(Q("Vorgabe &hinzufügen..."), this), "ButtonHinzufugen", 503);
-    ButtonEntfernen = Benannt(new QPushButton(Q("Vorgabe &entfernen"), this), "ButtonEntfernen", 504);
-    ButtonLoeschen = Benannt(new QPushButton(Q("Felder &löschen"), this), "ButtonLoeschen", 502);
-    ButtonOK = Benannt(new QPushButton(Q("OK"), this), "ButtonOK", 505);
+    ButtonHinzufugen = Benannt(new QPushButton(AnsiZuQString("Vorgabe &hinzufügen..."), this), "ButtonHinzufugen", 503);
+    ButtonEntfernen = Benannt(new QPushButton(AnsiZuQString("Vorgabe &entfernen"), this), "ButtonEntfernen", 504);
+    ButtonLoeschen = Benannt(new QPushButton(AnsiZuQString("Felder &löschen"), this), "ButtonLoeschen", 502);
+    ButtonOK = Benannt(new QPushButton(AnsiZuQString("OK"), this), "ButtonOK", 505);
     ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt(new QPushButton(Q("Abbrechen"), this), "ButtonAbbrechen", 506);
-    ButtonAus = Benannt(new QPushButton(Q("&Aus"), this), "ButtonAus", 507);
+    ButtonAbbrechen = Benannt(new QPushButton(AnsiZuQString("Abbrechen"), this), "ButtonAbbrechen", 506);
+    ButtonAus = Benannt(new QPushButton(AnsiZuQString("&Aus"), this), "ButtonAus", 507);
     rechts->addWidget(vorgabenLabel);
     rechts->addWidget(ComboBoxVorgaben);
     rechts->addWidget(ButtonHinzufugen);
@@ -145,13 +143,13 @@ bool TLinienvorgabeForm::Datei(F&& aktion) {
 
 void TLinienvorgabeForm::Oeffnen(std::int32_t start, std::int32_t ziel, const TLinienvorgabe& vorgabe,
                                  std::int32_t uber) {
-    LabelStartHSt->setText(Q(StopName(start)));
-    LabelZielHSt->setText(Q(StopName(ziel)));
+    LabelStartHSt->setText(AnsiZuQString(StopName(start)));
+    LabelZielHSt->setText(AnsiZuQString(StopName(ziel)));
     const bool mitUber = uber > 0;
     LabelUberHSt->setVisible(mitUber);
     LabelUberHStStrich->setVisible(mitUber);
     if (mitUber) {
-        LabelUberHSt->setText(Q(StopName(uber)));
+        LabelUberHSt->setText(AnsiZuQString(StopName(uber)));
     } else {
         // Without a via stop the hints are greyed and the destination moves up into the via row.
         for (QLabel* l : LabelHinweis) l->setEnabled(false);
@@ -169,7 +167,7 @@ void TLinienvorgabeForm::Oeffnen(std::int32_t start, std::int32_t ziel, const TL
 void TLinienvorgabeForm::ListeFuellen(const std::string& auswahl) {
     ComboBoxVorgaben->clear();
     const std::unique_ptr<TMyStringList> namen = FVorgabe->NamenListe();
-    for (const std::string& name : *namen) ComboBoxVorgaben->addItem(Q(name));
+    for (const std::string& name : *namen) ComboBoxVorgaben->addItem(AnsiZuQString(name));
     ComboBoxVorgaben->setCurrentIndex(namen->IndexOf(auswahl));
 }
 
@@ -178,7 +176,7 @@ std::string TLinienvorgabeForm::AusgewaehlterName() const {
 }
 
 void TLinienvorgabeForm::AbschnitteZeigen() {
-    for (int i = 0; i < 10; ++i) LinEdit[static_cast<std::size_t>(i)]->setText(Q(AbschnittText(*FVorgabe, i + 1)));
+    for (int i = 0; i < 10; ++i) LinEdit[static_cast<std::size_t>(i)]->setText(AnsiZuQString(AbschnittText(*FVorgabe, i + 1)));
 }
 
 void TLinienvorgabeForm::AbschnitteLesen() {
@@ -205,7 +203,7 @@ void TLinienvorgabeForm::ButtonHinzufugenClick() {
     {
         TLinienvorgabeNameDialog dialog(this);
         const std::string auswahl = AusgewaehlterName();
-        dialog.EditName->setText(Q(auswahl.empty() ? std::string("Standard") : auswahl));
+        dialog.EditName->setText(AnsiZuQString(auswahl.empty() ? std::string("Standard") : auswahl));
         if (DialogModalZeigen(&dialog) != mrOk) return;
         name = Getrimmt(QStringZuAnsi(dialog.EditName->text()));
     }
@@ -247,5 +245,5 @@ void TLinienvorgabeForm::ButtonLinienHinzufugenClick(int abschnitt) {
     QLineEdit* edit = LinEdit[static_cast<std::size_t>(abschnitt - 1)];
     const std::string linien = LinienWahlen(this);
     if (linien.empty()) return;
-    edit->setText(Q(Getrimmt(QStringZuAnsi(edit->text()) + " " + linien)));
+    edit->setText(AnsiZuQString(Getrimmt(QStringZuAnsi(edit->text()) + " " + linien)));
 }

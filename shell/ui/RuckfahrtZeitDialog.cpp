@@ -11,35 +11,26 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Text1252.h"
+#include "foundation/TextHelfer.h"
 #include "foundation/Zeittexte.h"
 #include "foundation/ui/Benannt.h"
 #include "shell/RuckfahrtZeit.h"
 
-namespace {
-QString Q(const std::string& text) { return AnsiZuQString(text); }
-
-std::string Getrimmt(const std::string& text) {
-    const auto a = text.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
-}  // namespace
-
 TRuckfahrtZeitDialog::TRuckfahrtZeitDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RuckfahrtZeitDialog"));
-    setWindowTitle(Q("Uhrzeit eingeben (Rückfahrt)"));
+    setWindowTitle(AnsiZuQString("Uhrzeit eingeben (Rückfahrt)"));
     auto* spalte = new QVBoxLayout(this);
-    LabelAnkunft = Benannt(new QLabel(Q("Ankunft an Haltestelle am 00.00.00 um 00.00 Uhr"), this), "LabelAnkunft");
+    LabelAnkunft = Benannt(new QLabel(AnsiZuQString("Ankunft an Haltestelle am 00.00.00 um 00.00 Uhr"), this), "LabelAnkunft");
     spalte->addWidget(LabelAnkunft);
     auto* gitter = new QGridLayout;
-    RadioButtonAb = Benannt(new QRadioButton(Q("A&bfahrt ab"), this), "RadioButtonAb");
-    RadioButtonAn = Benannt(new QRadioButton(Q("A&nkunft bis"), this), "RadioButtonAn");
-    RadioButtonAbIn = Benannt(new QRadioButton(Q("&Aufenthalt:"), this), "RadioButtonAbIn");
-    EditZeit = Benannt(new QLineEdit(Q("00.00"), this), "EditZeit");
-    LabelZeit = new QLabel(Q("&Uhr"), this);
+    RadioButtonAb = Benannt(new QRadioButton(AnsiZuQString("A&bfahrt ab"), this), "RadioButtonAb");
+    RadioButtonAn = Benannt(new QRadioButton(AnsiZuQString("A&nkunft bis"), this), "RadioButtonAn");
+    RadioButtonAbIn = Benannt(new QRadioButton(AnsiZuQString("&Aufenthalt:"), this), "RadioButtonAbIn");
+    EditZeit = Benannt(new QLineEdit(AnsiZuQString("00.00"), this), "EditZeit");
+    LabelZeit = new QLabel(AnsiZuQString("&Uhr"), this);
     LabelZeit->setBuddy(EditZeit);
-    EditMin = Benannt(new QLineEdit(Q("0"), this), "EditMin");
-    LabelMin = new QLabel(Q("&Minuten"), this);
+    EditMin = Benannt(new QLineEdit(AnsiZuQString("0"), this), "EditMin");
+    LabelMin = new QLabel(AnsiZuQString("&Minuten"), this);
     LabelMin->setBuddy(EditMin);
     gitter->addWidget(RadioButtonAb, 0, 0);
     gitter->addWidget(RadioButtonAn, 1, 0);
@@ -49,7 +40,7 @@ TRuckfahrtZeitDialog::TRuckfahrtZeitDialog(QWidget* parent) : QDialog(parent) {
     gitter->addWidget(EditMin, 2, 1);
     gitter->addWidget(LabelMin, 2, 2);
     spalte->addLayout(gitter);
-    CheckBoxTag = Benannt(new QCheckBox(Q("Am &selben Tag wie die Hinfahrt"), this), "CheckBoxTag");
+    CheckBoxTag = Benannt(new QCheckBox(AnsiZuQString("Am &selben Tag wie die Hinfahrt"), this), "CheckBoxTag");
     spalte->addWidget(CheckBoxTag);
     spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
     for (QRadioButton* r : {RadioButtonAb, RadioButtonAn, RadioButtonAbIn})
@@ -62,14 +53,14 @@ TRuckfahrtZeitDialog::TRuckfahrtZeitDialog(QWidget* parent) : QDialog(parent) {
 void TRuckfahrtZeitDialog::Vorbereiten(const std::string& haltestelle, std::int32_t ankunftZeit,
                                        const std::string& titel, const std::string& tag) {
     AnkunftZeit = ankunftZeit;
-    setWindowTitle(Q(titel));
-    LabelAnkunft->setText(Q("Ankunft an " + haltestelle + " am " + tag + " um " +
+    setWindowTitle(AnsiZuQString(titel));
+    LabelAnkunft->setText(AnsiZuQString("Ankunft an " + haltestelle + " am " + tag + " um " +
                             UhrzeitZuText(ankunftZeit, true, false) + " Uhr"));
 }
 
 void TRuckfahrtZeitDialog::WerteSetzen(std::uint8_t zeitart, std::int32_t zeit) {
     EditMin->setText(QStringLiteral("0"));
-    EditZeit->setText(Q(Getrimmt(UhrzeitZuText(zeit, true, false))));
+    EditZeit->setText(AnsiZuQString(Getrimmt(UhrzeitZuText(zeit, true, false))));
     RadioButtonAbIn->setChecked(false);
     (zeitart == 1 ? RadioButtonAn : RadioButtonAb)->setChecked(true);
     ErgebnisZeitart = zeitart;
@@ -95,7 +86,7 @@ void TRuckfahrtZeitDialog::ButtonOKClick() {
     if (!r.Fehler.empty()) {
         MyMessageDlg(r.Fehler, mdFehler, Knopf(mbOK), 0);
         QLineEdit* edit = aufenthalt ? EditMin : EditZeit;
-        edit->setText(Q(r.EditText));
+        edit->setText(AnsiZuQString(r.EditText));
         edit->setFocus();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/Text1252.h"
+#include "foundation/Uhrzeit.h"
 #include "planner/Fahrt.h"
 #include "planner/Fahrten.h"
 #include "planner/Fahrtwunsch.h"
@@ -14,11 +15,10 @@
 #include "shell/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/VerkehrsmittelCodes.h"
 #include "tools/gtfs/GtfsHaltestellenIds.h"
 
 namespace {
-
-constexpr int Fussweg = 14;  // the mode of a footpath leg: no ride
 
 // The real steps; notes whether a build of method B kept the most combinations a pass may keep.
 class TGrenzenSuchschritte : public TPlanerSuchschritte {
@@ -46,7 +46,6 @@ private:
     TFahrten& FFahrten;
 };
 
-int HHMMZuSekunden(int hhmm) { return (hhmm / 100 * 60 + hhmm % 100) * 60; }
 
 }  // namespace
 
@@ -112,10 +111,10 @@ TPlanerAntwort TPlanerAbfrage::Suchen(std::int32_t von, std::int32_t nach, int a
         const TFahrt& fahrt = *fahrten.GetItem(i);
         const int beine = fahrt.TeilFahrten.Count();
         if (beine == 0 || fahrt.TeilFahrten.GetItem(0)->TFStartzeit < zeit) continue;
-        const int ankunft = HHMMZuSekunden(fahrt.TeilFahrten.GetItem(beine - 1)->TFZielzeit);
+        const int ankunft = HHMMZuMinuten(fahrt.TeilFahrten.GetItem(beine - 1)->TFZielzeit) * 60;
         int fahrtenAnzahl = 0;
         for (int b = 0; b < beine; ++b)
-            if (fahrt.TeilFahrten.GetItem(b)->VMittel() != Fussweg) ++fahrtenAnzahl;
+            if (fahrt.TeilFahrten.GetItem(b)->VMittel() != vmFussweg) ++fahrtenAnzahl;
         const int umstiege = std::max(0, fahrtenAnzahl - 1);
         if (!antwort.Gefunden || ankunft < antwort.Ankunft ||
             (ankunft == antwort.Ankunft && umstiege < antwort.Umstiege)) {
