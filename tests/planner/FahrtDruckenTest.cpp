@@ -197,6 +197,29 @@ TEST_F(FahrtDruckenTest, HoechstensZwanzigFussnotenInDerLegende) {
     EXPECT_EQ(Anzahl(texte, NummerSymbolText(25)), 1);
 }
 
+// Stops served only for alighting on request carry their mark in the rows; the legend explains it once,
+// however many such stops the journey has, and not at all without one.
+TEST_F(FahrtDruckenTest, BedarfshaltZumAussteigenEinmalInDerLegende) {
+    const std::string hinweis = " Bedienung nur bei Bedarf zum Aussteigen. Haltewunsch dem Fahrer mitteilen.";
+    auto bus = [this](bool bedarf) {
+        std::vector<std::unique_ptr<TTeilFahrt>> teile;
+        teile.push_back(Teil(1, 1000, 5, 1012));
+        for (int hst : {2, 3, 4}) {
+            auto z = std::make_unique<TZwischenhalt>();
+            z->ZHHSt = z->ZHWHSt = hst;
+            z->ZHZeit = 1000 + 3 * (hst - 1);
+            z->ZHBedarfHaltAus = bedarf && hst != 3;
+            teile.front()->TFZwischenhalte.Add(std::move(z));
+        }
+        return teile;
+    };
+    const auto mit = Drucken(*Fahrt(bus(true)));
+    EXPECT_EQ(Anzahl(mit, hinweis), 1);
+    EXPECT_EQ(Anzahl(mit, " Hält nur bei Bedarf."), 0) << "the other kind of request stop";
+    const auto ohne = Drucken(*Fahrt(bus(false)));
+    EXPECT_EQ(Anzahl(ohne, hinweis), 0);
+}
+
 TEST_F(FahrtDruckenTest, AlsPdfDatei) {
     std::vector<std::unique_ptr<TTeilFahrt>> teile;
     teile.push_back(Teil(1, 1000, 3, 1010));
@@ -269,6 +292,8 @@ TEST_F(FahrtDruckenTest, SeiteAlsBild) {
             if (t.Text.find(teil) != std::string::npos) return t.Y;
         return -1;
     };
+    for (const char* t : {"#BBB", "Umsteigezeit", "9.55 Uhr", "10.40 Uhr", "Fahrzeit", "Fußnote 3"})
+        ASSERT_GE(y(t), 0) << t;
     EXPECT_LT(y("#BBB"), y("Umsteigezeit"));
     EXPECT_LT(y("Umsteigezeit"), y("9.55 Uhr"));
     EXPECT_LT(y("9.55 Uhr"), y("10.40 Uhr"));

@@ -109,6 +109,7 @@ TEST_F(AnzeigeFahrtBeispielTest, PunkteEinerFahrtMitUmstieg) {
         EXPECT_EQ(a.Punkt(i)->Linie, r7.LinieMitRichtung());
         letzte = a.Punkt(i)->Zeit;
     }
+    EXPECT_GT(zwischenhalte, 0) << "the R7 stops between Rabenwald Hbf and Ostermünde Bahnhof";
     EXPECT_LE(letzte, r7.TFZielzeit);
     a.ZwischenhalteZurueckschreiben(fahrt);
     EXPECT_EQ(fahrt.TeilFahrten.GetItem(0)->TFZwischenhalte.Count(), zwischenhalte);

@@ -242,6 +242,39 @@ TEST_F(AnzeigeFahrtTest, HoechstensSechshundertPunkte) {
     EXPECT_TRUE(a.Einfugen(a.Anzahl() + 1, std::make_unique<TFahrtPunkt>()));
 }
 
+// A leg whose three intermediate stops do not fit: the one that fits is taken, the user is told once that
+// not all were, and the display keeps its 600 points.
+TEST_F(AnzeigeFahrtTest, ZuvieleZwischenhalteWerdenEinmalGemeldet) {
+    ModalAntworter antworter;
+    auto fahrt = Bus();
+    TAnzeigeFahrt a(umgebung);
+    a.AusFahrt(*fahrt, nullptr);
+    ASSERT_EQ(a.Anzahl(), 2);
+    // Points after the leg's end leave room for one more.
+    while (a.Anzahl() < TAnzeigeFahrt::MaxPunkte - 1) ASSERT_TRUE(a.Einfugen(a.Anzahl() + 1, std::make_unique<TFahrtPunkt>()));
+    antworter.Anfragen.clear();
+
+    a.ZwischenhalteEinfugen(1, TAnzeigeFahrt::ZwischenhalteAlle);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Zuviele Fahrtpunkte. Nicht alle wurden übernommen.");
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdInformation);
+    EXPECT_EQ(a.Anzahl(), TAnzeigeFahrt::MaxPunkte);
+    // The stops come from the end backwards: the last one before the end was taken.
+    EXPECT_EQ(a.Punkt(1)->Zeit, 1000);
+    EXPECT_EQ(a.Punkt(2)->Art, TFahrtPunkt::ArtZwischenhalt);
+    EXPECT_EQ(a.Punkt(2)->Zeit, 1005);
+    EXPECT_EQ(a.Punkt(3)->Art, TFahrtPunkt::ArtEnde);
+
+    // When they all fit, nothing is said.
+    TAnzeigeFahrt b(umgebung);
+    b.AusFahrt(*fahrt, nullptr);
+    while (b.Anzahl() < TAnzeigeFahrt::MaxPunkte - 3) ASSERT_TRUE(b.Einfugen(b.Anzahl() + 1, std::make_unique<TFahrtPunkt>()));
+    antworter.Anfragen.clear();
+    b.ZwischenhalteEinfugen(1, TAnzeigeFahrt::ZwischenhalteAlle);
+    EXPECT_TRUE(antworter.Anfragen.empty());
+    EXPECT_EQ(b.Anzahl(), TAnzeigeFahrt::MaxPunkte);
+}
+
 TEST_F(AnzeigeFahrtTest, EntfernungenOhneDiePseudohaltestellen) {
     TAnzeigeFahrt a(umgebung);
     auto punkt = [&](int art, std::int32_t hst) {

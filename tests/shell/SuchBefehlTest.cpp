@@ -309,6 +309,7 @@ struct TMeldungsFall {
     std::vector<int> Suchzeiten;  // the first time of each step's request
     std::vector<int> Abfahrten;   // the journeys of the result
     const char* Meldung;          // nullptr: none
+    TMeldungsArt MeldungsArt = mdInformation;  // the kind of the message, when there is one
 };
 
 std::ostream& operator<<(std::ostream& os, const TMeldungsFall& f) { return os << f.Name; }
@@ -332,6 +333,8 @@ TEST_P(SuchBefehlMeldungen, SchritteUndMeldung) {
     if (f.Meldung) {
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
         EXPECT_EQ(antworter.Anfragen[0].Text, f.Meldung);
+        EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, f.MeldungsArt);
+        EXPECT_EQ(antworter.Anfragen[0].Knoepfe, Knopf(mbOK));
     } else {
         EXPECT_TRUE(antworter.Anfragen.empty());
     }
@@ -341,19 +344,50 @@ TEST_P(SuchBefehlMeldungen, SchritteUndMeldung) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SuchBefehlMeldungen,
     ::testing::Values(
-        TMeldungsFall{"EinzelOhneFahrtWarnt", 800, 800, 0, {{-1, 0, 0}}, {800}, {}, KeineVerbindungenText},
+        TMeldungsFall{"EinzelOhneFahrtWarnt", 800, 800, 0, {{-1, 0, 0}}, {800}, {}, KeineVerbindungenText,
+                      mdWarnung},
         TMeldungsFall{"EinzelMitHinweisDesTreibers", 800, 800, 0, {{-1, 0, 22}}, {800}, {}, nullptr},
         TMeldungsFall{"EinzelMitFahrt", 800, 800, 0, {{810, 900, 0}}, {800}, {810}, nullptr},
         // Departures 7:00-8:00: steps from the last departure + 1 minute; 8:05 lies outside and is dropped.
         TMeldungsFall{"BereichBisAusserhalb", 700, 800, 0, {{710, 750, 0}, {740, 820, 0}, {805, 850, 0}},
                       {700, 711, 741}, {710, 740}, nullptr},
         TMeldungsFall{"BereichEndeDesBetriebstages", 2300, 2959, 0, {{2310, 2350, 0}, {2500, 2540, 0}, {-1, 0, 0}},
-                      {2300, 2311, 2501}, {2310, 2500}, BetriebstagEndeText},
-        TMeldungsFall{"BereichOhneFahrtWarnt", 2300, 2959, 0, {{-1, 0, 0}}, {2300}, {}, KeineVerbindungenText},
+                      {2300, 2311, 2501}, {2310, 2500}, BetriebstagEndeText, mdInformation},
+        TMeldungsFall{"BereichOhneFahrtWarnt", 2300, 2959, 0, {{-1, 0, 0}}, {2300}, {}, KeineVerbindungenText,
+                      mdWarnung},
         // Arrivals 4:00-6:00: the search starts at the end; each step before the last arrival - 1 minute.
         TMeldungsFall{"AnkunftBereichBeginnDesBetriebstages", 400, 600, 1, {{500, 550, 0}, {420, 450, 0}, {-1, 0, 0}},
-                      {600, 549, 449}, {420, 500}, BetriebstagBeginnText}),
+                      {600, 549, 449}, {420, 500}, BetriebstagBeginnText, mdInformation}),
     [](const ::testing::TestParamInfo<TMeldungsFall>& i) { return std::string(i.param.Name); });
+
+// The command's texts are the user's own words: each constant holds exactly this text.
+TEST(SuchBefehlTexte, KonstantenHabenDenWortlaut) {
+    struct TFall {
+        const char* Name;
+        const char* Konstante;
+        const char* Wortlaut;
+    };
+    const TFall faelle[] = {
+        {"StartZielIdentischText", StartZielIdentischText,
+         "Start- und Zielort sind identisch. Teilen Sie Ihren Fahrtwunsch in Hin- und Rückfahrt auf."},
+        {"StartUberIdentischText", StartUberIdentischText,
+         "Starthaltestelle und #IIIüber#iii-Haltestelle sind identisch."},
+        {"ZielUberIdentischText", ZielUberIdentischText,
+         "Zielhaltestelle und #IIIüber#iii-Haltestelle sind identisch."},
+        {"UberBrauchtSuchverfahrenAText", UberBrauchtSuchverfahrenAText,
+         "Für eine Verbindungssuche mit #IIIüber#iii-Haltestelle muss das Suchverfahren #BBBA#bbb "
+         "aktiviert sein."},
+        {"KeineVerbindungenText", KeineVerbindungenText,
+         "Quorada hat keine Verbindungen gefunden.\r\rÜberprüfen Sie eventuell den Fahrtwunsch und die "
+         "Sonderwünsche."},
+        {"BetriebstagEndeText", BetriebstagEndeText, "Das Ende des Betriebstages ist erreicht."},
+        {"BetriebstagBeginnText", BetriebstagBeginnText, "Der Beginn des Betriebstages ist erreicht."},
+    };
+    for (const TFall& f : faelle) {
+        ASSERT_NE(f.Konstante, nullptr) << f.Name;
+        EXPECT_EQ(std::string(f.Konstante), std::string(f.Wortlaut)) << f.Name;
+    }
+}
 
 TEST_F(SuchBefehlTest, StrassenstartLegtF998AnUndDieNaechsteSucheEntferntIhn) {
     const THaltestelle* marktplatz = Haltestellen->GetHaltestelle(kMarktplatz);

@@ -209,4 +209,47 @@ TEST_F(LinieOffnenDialogTest, FussnotenFilterMitFalscherEingabe) {
     EXPECT_NE(meldungen[0].find("ganze Zahlen"), std::string::npos);
 }
 
+// Footnotes that no line carries: the user is told so, and the chooser stays open with its list as it was
+// (a line can still be typed and opened).
+TEST_F(LinieOffnenDialogTest, FussnotenOhneLinieWerdenGemeldet) {
+    ErweiterteEinstellungen->SystemFunktionen = true;
+    TIntegerList fussnoten{987};
+    ASSERT_TRUE(LinienMitFussnoten(*Gesamtfahrplan, fussnoten).empty());
+    TLinieOffnenDialog dialog;
+    std::vector<TModalAnfrage> meldungen;
+    int offenNachDemFilter = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (a.Art == TModalArt::Meldung) {
+            meldungen.push_back(a);
+            return static_cast<int>(mrOk);
+        }
+        if (auto* f = qobject_cast<TLinienFussnotenDialog*>(a.Dialog)) {
+            f->show();
+            f->EditFussnoten->clear();
+            QTest::keyClicks(f->EditFussnoten, QStringLiteral("987"));
+            QTest::mouseClick(f->ButtonOK, Qt::LeftButton);
+            return f->result();
+        }
+        auto* d = qobject_cast<TLinieOffnenDialog*>(a.Dialog);
+        if (!d) return static_cast<int>(mrCancel);
+        d->show();
+        QApplication::processEvents();
+        const int zeilen = d->ListViewLinien->topLevelItemCount();
+        QTest::mouseClick(d->ButtonFussnoten, Qt::LeftButton);
+        QApplication::processEvents();
+        if (d->isVisible() && d->result() == 0) ++offenNachDemFilter;
+        EXPECT_EQ(d->ListViewLinien->topLevelItemCount(), zeilen);
+        Bildschirmfoto(d, "LinieOffnenDialog_FussnotenOhneLinie");
+        QTest::keyClicks(d->EditLinie, QStringLiteral("520"));
+        QTest::keyClick(d->EditLinie, Qt::Key_Return);
+        return d->result();
+    });
+    ASSERT_TRUE(dialog.Ausfuhren());
+    EXPECT_EQ(offenNachDemFilter, 1);
+    EXPECT_EQ(dialog.Daten.Linie, "520");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].Text, "Keine Linien mit diesen Fußnoten gefunden.");
+    EXPECT_EQ(meldungen[0].MeldungsArt, mdInformation);
+}
+
 }  // namespace

@@ -694,6 +694,46 @@ TEST_F(MainFormFahrtwunschTest, StrassenstartAusDerOrtswahl) {
     for (const std::string& h : hinweise) EXPECT_EQ(h.find("STRASSEN.STR"), std::string::npos) << h;
 }
 
+// "&Linienvorgabe..." with a street as start only tells that a line preset needs stops; the preset editor
+// is not opened. Between two stops the same menu item opens it.
+TEST_F(MainFormFahrtwunschTest, LinienvorgabeMitStrassenstartWirdAbgelehnt) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    int bearbeitet = 0;
+    std::size_t anfragenVorher = 0;
+    Starten([&](TMainForm& f) {
+        f.Haken.LinienvorgabeBearbeiten = [&](QWidget*, TFahrtwunsch&) {
+            ++bearbeitet;
+            return static_cast<int>(mrCancel);
+        };
+        ortKategorie = 2;
+        OrtWaehlen(f.BitBtnStart, "rabenwald, marktplatz");
+        ortKategorie = 0;
+        ASSERT_EQ(f.Fahrtwunsch->Start->Kategorie, 2) << f.Fahrtwunsch->Start->GetName();
+        OrtWaehlen(f.BitBtnZiel, "ostermünde hafen");
+        ASSERT_EQ(f.Fahrtwunsch->Ziel->Kategorie, 1);
+        ASSERT_EQ(meldungen, std::vector<std::string>{});
+        anfragenVorher = antworter.Anfragen.size();
+        ASSERT_TRUE(f.MenuItemLinienvorgabe->isEnabled());
+        f.MenuItemLinienvorgabe->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(bearbeitet, 0);
+        ASSERT_EQ(antworter.Anfragen.size(), anfragenVorher + 1);
+        const TModalAnfrage& a = antworter.Anfragen.back();
+        EXPECT_EQ(a.Text, "Linienvorgabe nicht möglich: Start oder Ziel ist keine Haltestelle");
+        EXPECT_EQ(a.MeldungsArt, mdInformation);
+        EXPECT_EQ(a.Knoepfe, Knopf(mbOK));
+        EXPECT_EQ(meldungen, std::vector<std::string>{"Linienvorgabe nicht möglich: Start oder Ziel ist keine Haltestelle"});
+
+        // With a stop as start the editor opens, and no further message appears.
+        OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
+        ASSERT_EQ(f.Fahrtwunsch->Start->Kategorie, 1);
+        f.MenuItemLinienvorgabe->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(bearbeitet, 1);
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{"Linienvorgabe nicht möglich: Start oder Ziel ist keine Haltestelle"});
+}
+
 // "Ew&ige Liste" opens the result window on its kept list with the current request; the window's "&Neue
 // Verbindung..." starts the main window's wizard; "Inf&o" (button and menu item) explains the search methods.
 TEST_F(MainFormFahrtwunschTest, EwigeListeUndInfoZuDenSuchverfahren) {
