@@ -24,6 +24,9 @@ class THaltestellen;
 class TLinienMerkmale;
 
 // One intermediate stop of a leg.
+// The footnote of a stop-row attribute: its low 16 bits as a signed number.
+inline std::int32_t HStAttributFussnote(std::int32_t attribut) { return static_cast<std::int16_t>(attribut & 0xFFFF); }
+
 class TZwischenhalt {
 public:
     void Assign(const TZwischenhalt& quelle) { *this = quelle; }

@@ -291,8 +291,8 @@ private:
         D.WriteInteger(l + "_TFAbHB", t.TFAbHB);
         D.WriteInteger(l + "_TFAnHB", t.TFAnHB);
         D.WriteInteger(l + "_TFEndHB", t.TFEndHB);
-        D.WriteInteger(l + "_TFAbHStAttribute_Fussnote", static_cast<std::int16_t>(t.TFAbHStAttribute & 0xFFFF));
-        D.WriteInteger(l + "_TFAnHStAttribute_Fussnote", static_cast<std::int16_t>(t.TFAnHStAttribute & 0xFFFF));
+        D.WriteInteger(l + "_TFAbHStAttribute_Fussnote", HStAttributFussnote(t.TFAbHStAttribute));
+        D.WriteInteger(l + "_TFAnHStAttribute_Fussnote", HStAttributFussnote(t.TFAnHStAttribute));
         D.WriteInteger(l + "_TFFahrtByte", t.TFFahrtByte);
         D.WriteInteger(l + "_TFLB", t.TFLB);
         D.WriteBool(l + "_TFAnBedHaltAus", t.TFAnBedHaltAus ? 1 : 0);
@@ -308,7 +308,7 @@ private:
             D.WriteInteger(k + "_ZHZeit", z.ZHZeit);
             ZeitSchreiben(k + "_ZHZeit", z.ZHZeit);
             D.WriteInteger(k + "_ZHHStByte", z.ZHHStByte);
-            D.WriteInteger(k + "_ZHHStAttr_Fussnote", static_cast<std::int16_t>(z.ZHHStAttr & 0xFFFF));
+            D.WriteInteger(k + "_ZHHStAttr_Fussnote", HStAttributFussnote(z.ZHHStAttr));
             D.WriteBool(k + "_ZHBedarfHaltAus", z.ZHBedarfHaltAus ? 1 : 0);
             D.WriteBool(k + "_ZHFahrzeugWechsel", z.ZHFahrzeugWechsel ? 1 : 0);
             D.WriteString(k + "_ZHFahrzeugWechselText", z.ZHFahrzeugWechselText);

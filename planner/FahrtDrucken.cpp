@@ -146,7 +146,7 @@ std::string TFahrtDruck::StationsText(const TTeilFahrt& t, bool start, bool orts
         text += " (Gl. " + gleis + ")";
         G.Gleise = true;
     }
-    const std::int32_t fn = static_cast<std::int16_t>((start ? t.TFAbHStAttribute : t.TFAnHStAttribute) & 0xFFFF);
+    const std::int32_t fn = HStAttributFussnote(start ? t.TFAbHStAttribute : t.TFAnHStAttribute);
     if (fn > 0) text += " " + FussnotenMarke(fn);
     return text;
 }
@@ -299,7 +299,7 @@ void TFahrtDruck::Drucken(bool istLetztes) {
                 C().LineTo(x0 + W(), D.Y + FahrtRund(0.34 * H()));
             }
             std::string text = Symbole(Kurzname(t->VMittel(), z.ZHWHSt));
-            const std::int32_t fn = static_cast<std::int16_t>(z.ZHHStAttr & 0xFFFF);
+            const std::int32_t fn = HStAttributFussnote(z.ZHHStAttr);
             if (fn > 0) text += " " + FussnotenMarke(fn);
             MarkupRechts(40 * W(), text);
             if (z.ZHBedarfHaltAus) {

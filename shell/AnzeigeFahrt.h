@@ -12,6 +12,7 @@
 #include "foundation/DatumZeit.h"
 #include "foundation/IntegerList.h"
 #include "foundation/MyList.h"
+#include "planner/Fahrt.h"
 #include "planner/TarifDaten.h"
 #include "timetable/LinienPlanAttribute.h"
 #include "timetable/Ort.h"
@@ -20,7 +21,6 @@ class QObject;
 class TBesondereLinien;
 class TFahrplanAnmerkungen;
 class TFahrpreise;
-class TFahrt;
 class TGesamtfahrplan;
 class TGrundEinstellungen;
 class THaltestellen;
@@ -90,7 +90,7 @@ public:
     std::string FahrzeugWechselText;
 
     // The stop footnote: the low 16 bits of HStAttr read as a signed number.
-    std::int32_t HStFussnote() const { return static_cast<std::int16_t>(HStAttr & 0xFFFF); }
+    std::int32_t HStFussnote() const { return HStAttributFussnote(HStAttr); }
     // The stop-point letter of HStByte, 0 when none.
     char Haltepunkt() const;
 };

@@ -23,9 +23,6 @@ bool Irgendein(const TDetailDaten& d, Test test) {
     return std::any_of(d.Punkte.begin(), d.Punkte.end(), test);
 }
 
-// The footnote of a stop-row attribute: its low 16 bits as a signed number.
-std::int32_t StopFussnote(std::int32_t attribut) { return static_cast<std::int16_t>(attribut & 0xFFFF); }
-
 using namespace Detailfarben;
 
 // A text in a colour (none while the row is selected with focus), bold on request.
@@ -146,7 +143,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
         if (tf->TFLinFussnote > 0) linien.push_back(tf->TFLinFussnote);
         if (tf->TFFussnote != 0) fahrten.push_back(tf->TFFussnote);
         if (tf->TFFahrtAttribute.FussnoteFA != 0) attribute.push_back(tf->TFFahrtAttribute.FussnoteFA);
-        stops.push_back(StopFussnote(tf->TFAbHStAttribute));
+        stops.push_back(HStAttributFussnote(tf->TFAbHStAttribute));
         for (int z = 0; z < tf->TFZwischenhalte.Count(); ++z) {
             const TZwischenhalt* zh = tf->TFZwischenhalte.GetItem(z);
             if (!zh) continue;
@@ -160,7 +157,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
             p.FahrzeugWechsel = zh->ZHFahrzeugWechsel;
             p.FahrzeugWechselText = zh->ZHFahrzeugWechselText;
             d.Punkte.push_back(p);
-            stops.push_back(StopFussnote(zh->ZHHStAttr));
+            stops.push_back(HStAttributFussnote(zh->ZHHStAttr));
         }
         TDetailPunkt an = leg;
         an.Art = 3;
@@ -171,7 +168,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
         an.BedarfHaltAus = tf->TFAnBedHaltAus;
         an.Gleis = tf->TFZielGleis;
         d.Punkte.push_back(an);
-        stops.push_back(StopFussnote(tf->TFAnHStAttribute));
+        stops.push_back(HStAttributFussnote(tf->TFAnHStAttribute));
     }
     auto dazu = [&d](std::int32_t f) {
         if (f > 0 || f < 0) {

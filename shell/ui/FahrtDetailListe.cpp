@@ -204,7 +204,7 @@ void TFahrtDetailListe::PunktZeichnen(TEnhCanvas& enh, QPainter& painter, int n,
         if (p.Art == 1 && FOptionen.Abfahrtsbereiche && buchstabe >= 'A' && buchstabe <= 'Z')
             name += " " + Fett(std::string(1, buchstabe), Dunkelgoldrute, fokus);
         if (FOptionen.Gleise && !p.Gleis.empty()) name += " (Gl. " + p.Gleis + ")";
-        const std::int32_t fn = static_cast<std::int16_t>(p.HStAttr & 0xFFFF);
+        const std::int32_t fn = HStAttributFussnote(p.HStAttr);
         if (fn > 0) {
             const auto& f = FDaten.Fussnoten;
             const auto it = std::find(f.begin(), f.end(), fn);
