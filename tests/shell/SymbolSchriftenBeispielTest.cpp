@@ -413,3 +413,28 @@ TEST_F(SymbolSchriftenBeispielTest, FahrtAlsPdfMitEingebettetenSymbolschriften) 
     EXPECT_NE(ersatzText.find("(R)"), std::string::npos) << ersatzText;
     EXPECT_NE(ersatzText.find("<B>"), std::string::npos) << ersatzText;
 }
+
+// The pictures the HTML variant names ("../symbols/" + name + "_96px.png") lie in the sample's "symbols"
+// folder: 96 pixels square, the sign light on its coloured body, transparent around it.
+TEST_F(SymbolSchriftenBeispielTest, BilderDerHtmlSeiten) {
+    for (const char* halt : {"U-Mitte", "S-Mitte", "A-Mitte"}) {
+        const std::string html = BahnSymboleHtml(halt, true);
+        const std::size_t a = html.find("src=\"../");
+        ASSERT_NE(a, std::string::npos) << html;
+        const std::string relativ = html.substr(a + 8, html.find('"', a + 8) - (a + 8));
+        const QImage bild(QString::fromStdString((BeispielVorlage() / relativ).string()));
+        ASSERT_FALSE(bild.isNull()) << relativ;
+        EXPECT_EQ(bild.size(), QSize(96, 96)) << relativ;
+        int durchsichtig = 0, weiss = 0, farbig = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                durchsichtig += c.alpha() == 0;
+                weiss += c.alpha() == 255 && c.red() == 255 && c.green() == 255 && c.blue() == 255;
+                farbig += c.alpha() == 255 && c.saturation() > 150;
+            }
+        EXPECT_GT(durchsichtig, 0) << relativ;
+        EXPECT_GT(weiss, 300) << relativ;
+        EXPECT_GT(farbig, 3000) << relativ;
+    }
+}

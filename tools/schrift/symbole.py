@@ -14,7 +14,7 @@ import math
 
 from buchstaben import HOEHE, text_breite, text_umriss, umriss
 from geometrie import (abziehen, bogen, ellipse, rand, rechteck, rundrechteck, schneiden, skalieren,
-                       spiegeln_x, spiegeln_y, stadion, strich, vereinigen, verschieben, versetzen, vieleck)
+                       spiegeln_x, stadion, strich, vereinigen, verschieben, versetzen, vieleck)
 
 # --- The band of the framed pieces ------------------------------------------------------------------
 BAND_UNTEN = -160
