@@ -10,6 +10,7 @@ PACKAGES=(
     fonts-dejavu-core fonts-liberation2
     locales
     libzbar-dev zbar-tools poppler-utils
+    python3-fonttools python3-pyclipper fontconfig fonts-dejavu-extra
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -20,6 +20,7 @@
 #include "foundation/Canvas.h"
 #include "foundation/Datum.h"
 #include "foundation/ModalSeam.h"
+#include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/Fahrttag.h"
@@ -871,7 +872,19 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
     const int basis = r.top() + (r.height() - m.height()) / 2 + m.ascent();
     // The two marks in the first 40 pixels.
     painter.fillRect(QRect(r.left(), r.top(), 40, r.height()), grund);
+    // The marks are the characters "l" (a filled circle) and 0x9F (a small one) of "Wingdings", drawn with
+    // the program's marks font; without it as circles of the same size.
+    const bool zeichenSchrift = SchriftVorhanden("Wingdings");
     auto marke = [&](int x, bool an, const QColor& farbe) {
+        if (zeichenSchrift) {
+            QFont f(QtSchriftName("Wingdings"));
+            f.setPixelSize(std::max(6, std::min(14, r.height() - 2)));
+            painter.setFont(f);
+            painter.setPen(an ? farbe : QColor(0xc0, 0xc0, 0xc0));
+            painter.drawText(QRect(r.left() + x - 10, r.top(), 20, r.height()), Qt::AlignCenter,
+                             AnsiZuQString(std::string(1, an ? 'l' : '\x9F')));
+            return;
+        }
         const int d = std::min(10, r.height() - 4);
         painter.setPen(Qt::NoPen);
         painter.setBrush(an ? farbe : QColor(0xc0, 0xc0, 0xc0));
