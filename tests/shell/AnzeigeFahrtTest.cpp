@@ -355,13 +355,17 @@ TEST(AusserhalbMoFr6bis9, OhnePunkteFalsch) {
 class TTestRechner : public TTarifStreckenRechner {
 public:
     bool AusTarifplanErmitteln(TTarifPunkte& punkte, const TLinienPlan&,
-                               const std::vector<std::int32_t>& haltestellen) const override {
+                               const std::vector<std::int32_t>& haltestellen,
+                               THStTeilstrecken&) const override {
         Folgen.push_back(haltestellen);
         if (!Weg) return false;
-        for (std::int32_t h : haltestellen) {
+        const std::size_t aufruf = Folgen.size() - 1;
+        for (std::size_t i = 0; i < haltestellen.size(); ++i) {
             auto p = std::make_unique<TTarifPunkt>();
-            p->Nummer = h;
-            p->Zahlgrenze = 1;
+            p->Nummer = haltestellen[i];
+            p->Zahlgrenze = aufruf < Marken.size() ? Marken[aufruf][i] : 1;
+            // Every stop in a zone of its own, which differs from call to call.
+            p->Tarifzonen.Anhaengen(100 + 10 * static_cast<int>(aufruf) + haltestellen[i]);
             punkte.Add(std::move(p));
         }
         return true;
@@ -369,11 +373,12 @@ public:
     bool EnthaeltRundfahrt(const TTarifPunkte&) const override { return Rundfahrt; }
     std::string PreisstufeErmitteln(const TTarifPunkte& route, int& regel) const override {
         RoutenPunkte = route.Count();
+        Route.Assign(route);
         regel = 3;
         return "1b";
     }
     void ZeitkartenErmitteln(TTarifPunkte&, TZeitTarifDaten& daten) const override {
-        daten.TarifzonenAnzahl = 2;
+        daten.TarifzonenAnzahl = Zonenanzahl;
         auto k = std::make_unique<TTarifzonenKombination>();
         k->Add(605);
         daten.TarifzonenKombinationen.HinzufugenEindeutig(std::move(k));
@@ -384,6 +389,9 @@ public:
 
     bool Weg = true;
     bool Rundfahrt = false;
+    std::uint8_t Zonenanzahl = 2;          // 0: the zone search ended early
+    std::vector<std::vector<int>> Marken;  // fare-stage markers of the points, per call
+    mutable TTarifPunkte Route;            // the route as the fare level was asked for it
     mutable std::vector<std::vector<std::int32_t>> Folgen;
     mutable int RoutenPunkte = -1;
 };
@@ -492,6 +500,47 @@ TEST_F(TarifAbfrageTest, OhneTarifhinweiseNurEntfernungen) {
     EXPECT_FALSE(a.HatZeitTarif());
     EXPECT_EQ(a.Distanz, 4000);
     EXPECT_TRUE(rechner.Folgen.empty());
+}
+
+// Where two legs meet, the junction stop's two points share their zones, and the second leg's sections go on
+// with the route's numbering: its first section takes the route's last number, and a section of the leg that
+// would then carry that number too takes one the leg does not use.
+TEST_F(TarifAbfrageTest, ZweiTeilstueckeWerdenAmUmsteigepunktVerbunden) {
+    Plan("5H", {{1, {1}}, {2, {2}}, {3, {3}}, {4, {4}}, {5, {5}}}, 8);
+    std::vector<std::unique_ptr<TTeilFahrt>> teile;
+    teile.push_back(Teil(1, 1000, 3, 1003));
+    teile.push_back(Teil(3, 1003, 5, 1007));
+    auto fahrt = Fahrt(std::move(teile));
+    fahrt->TeilFahrten.GetItem(1)->TFFahrtNr = 2;
+    rechner.Marken = {{3, 0, 5}, {4, 5, 6}};
+    TAnzeigeFahrt a(umgebung);
+    a.AusFahrt(*fahrt, nullptr);
+    const TTarifPunkte& route = rechner.Route;
+    ASSERT_EQ(route.Count(), 6);
+    std::vector<int> marken;
+    for (int i = 0; i < route.Count(); ++i) marken.push_back(route.Items(i)->Zahlgrenze);
+    EXPECT_EQ(marken, (std::vector<int>{3, 0, 5, 5, 1, 6}));
+    ASSERT_EQ(route.Linien.Count(), 2);
+    EXPECT_EQ(route.Linien.Items(1)->ErsterPunkt, 3);
+    EXPECT_EQ(route.Linien.Items(1)->FahrtNummer, 2);
+    EXPECT_EQ(route.Linien.Items(0)->AnzeigeLinie, "5");
+    // Stop 3 closes the first leg (zone 103) and opens the second (zone 113): both points get both zones.
+    EXPECT_EQ(route.Items(2)->Tarifzonen.Werte, (std::array<std::int32_t, 4>{103, 113, -1, -1}));
+    EXPECT_EQ(route.Items(3)->Tarifzonen.Werte, (std::array<std::int32_t, 4>{113, 103, -1, -1}));
+    EXPECT_EQ(route.Items(4)->Tarifzonen.Werte, (std::array<std::int32_t, 4>{114, -1, -1, -1}));
+}
+
+TEST_F(TarifAbfrageTest, AbgebrocheneZonensucheGibtKeineSchuelerauskunft) {
+    Plan("5H", {{1, {1}}, {2, {2}}, {3, {3}}, {4, {4}}, {5, {5}}}, 8);
+    rechner.Zonenanzahl = 0;  // the search was cancelled after finding one combination
+    auto fahrt = Bus();
+    TAnzeigeFahrt a(umgebung);
+    a.AusFahrt(*fahrt, nullptr);
+    EXPECT_EQ(a.Tarifdaten.ZeitTarifDaten.TarifzonenKombinationen.Count(), 1);
+    EXPECT_EQ(a.Tarifdaten.SchulerTarifDaten.SchulerkartenArt, 0);
+    EXPECT_EQ(
+        a.Tarifdaten.SchulerTarifDaten.Meldung,
+        "RUR-Schülerkarten-Auskunft nicht möglich (keine Tarifzonen aus Zeitkartenauskunft vorhanden).");
 }
 
 }  // namespace
