@@ -67,12 +67,8 @@ bool HatZone(const TTarifPunkt& p, std::int32_t zone) {
     return false;
 }
 
-}  // namespace
-
-// ---- supplements ----
-
-namespace {
-
+// The level with its supplements: the fast-bus supplement of the rule when the route uses a fast bus, then
+// "+A15" when it uses a line of the A15 list.
 std::string MitZuschlaegen(const TTarifPunkte& t, std::string stufe, const char* schnellbus) {
     if (schnellbus && t.HatSchnellbus()) stufe += schnellbus;
     if (t.HatA15Linie()) stufe += "+A15";

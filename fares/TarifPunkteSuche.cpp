@@ -36,6 +36,8 @@ constexpr std::size_t kKeineBesteGroesse = 1000;
 // Codes when nothing was found: the whole network, all eight rings.
 constexpr int kGesamtnetz = 17;
 constexpr int kAlleRinge = 8;
+// The twins of a combination that vary between their two parts.
+constexpr unsigned kMaxZwillingsVarianten = 30;
 // Districts of pupils' tickets are 1 to 21.
 constexpr int kLetzterKreis = 21;
 
@@ -154,9 +156,12 @@ private:
             if (kopie.size() > FBeste) return;
             if (kopie.size() < FBeste) FErgebnis.Clear();
             FBeste = kopie.size();
+            // Each twin once as its high, once as its low part (only the first kMaxZwillingsVarianten
+            // twins vary: more would not fit the variant counter).
             const auto zwillinge =
-                static_cast<unsigned>(std::count_if(kopie.begin(), kopie.end(), IstZwilling));
-            for (unsigned v = 0; v < (1u << zwillinge); ++v) {
+                std::min(static_cast<unsigned>(std::count_if(kopie.begin(), kopie.end(), IstZwilling)),
+                         kMaxZwillingsVarianten);
+            for (std::uint32_t v = 0; v < (std::uint32_t{1} << zwillinge); ++v) {
                 auto kombination = std::make_unique<TKombination>();
                 unsigned j = 0;
                 for (const std::int32_t w : kopie) {
@@ -164,7 +169,7 @@ private:
                         kombination->Add(w);
                         continue;
                     }
-                    kombination->Add((v >> j) & 1u ? Niedrig(w) : Hoch(w));
+                    kombination->Add(j < zwillinge && ((v >> j) & 1u) ? Niedrig(w) : Hoch(w));
                     ++j;
                 }
                 FErgebnis.HinzufugenEindeutig(std::move(kombination));

@@ -8,12 +8,14 @@
 #include "settings/GrundEinstellungen.h"
 #include "shell/AnzeigeFahrt.h"
 #include "shell/AnzeigeFahrtTarif.h"
+#include "shell/TarifStreckenRechner.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestNamen.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/FahrplanAnmerkungen.h"
 #include "timetable/Gesamtfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/VerkehrsmittelCodes.h"
@@ -541,6 +543,49 @@ TEST_F(TarifAbfrageTest, AbgebrocheneZonensucheGibtKeineSchuelerauskunft) {
     EXPECT_EQ(
         a.Tarifdaten.SchulerTarifDaten.Meldung,
         "RUR-Schülerkarten-Auskunft nicht möglich (keine Tarifzonen aus Zeitkartenauskunft vorhanden).");
+}
+
+// The program's computations (installed by the loader) on a tariff plan of line 5H: one block over Adorf to
+// Eck, all in the core zone 105 and ring A, a fare stage at Cstadt.
+TEST_F(TarifAbfrageTest, RechnungDesProgrammsAusDemTarifplan) {
+    struct TGlobal {
+        TGlobal() {
+            GlobaleObjekteAnlegen();
+            GrundEinstellungen->TarifPeriode = 21;
+        }
+        ~TGlobal() { GlobaleObjekteFreigeben(); }
+    } global;
+    umgebung.Tarifrechner = &TarifPunkteRechner();
+    auto zeile = [](int lauf, int marke) {
+        return std::vector<int>{lauf, marke, 1, -1, 105, -1, -1, -1, 1, -1, -1, -1, 14, -1, -1, -1};
+    };
+    Plan("5H", {{1, zeile(1, 0)}, {2, zeile(2, 0)}, {3, zeile(3, 3)}, {4, zeile(4, 0)}, {5, zeile(5, 0)}}, 8);
+    auto fahrt = Bus();
+    TAnzeigeFahrt a(umgebung);
+    a.AusFahrt(*fahrt, nullptr);
+    TTarifPunkte route;
+    a.TarifErmitteln(nullptr, false, &route);
+
+    ASSERT_EQ(route.Count(), 5);
+    ASSERT_EQ(route.Linien.Count(), 1);
+    EXPECT_EQ(route.Linien.Items(0)->Teilstrecken.Count(), 5)
+        << "the leg's tariff route with its part routes";
+    EXPECT_EQ(route.Items(2)->Zahlgrenze, 3);
+    // Across the fare stage from the core area: two part routes, level 2 (one ring: code 4).
+    const TEinzelTarifDaten& e = a.Tarifdaten.EinzelTarifDaten;
+    EXPECT_EQ(e.Meldung, "");
+    EXPECT_EQ(e.QDPreisstufen, "2");
+    EXPECT_EQ(e.Preisbereich, 4);
+    // One core zone: code 2; 10.00 to 10.07 on a weekday lies in the day's blocked time only.
+    const TZeitTarifDaten& z = a.Tarifdaten.ZeitTarifDaten;
+    EXPECT_EQ(z.TarifzonenAnzahl, 2);
+    ASSERT_EQ(z.TarifzonenKombinationen.Count(), 1);
+    EXPECT_EQ(z.TarifzonenKombinationen.Items(0)->ZonenText(), "105");
+    EXPECT_FALSE(z.Zuschlagpflichtig);
+    EXPECT_FALSE(z.InCCSperrzeit);
+    EXPECT_TRUE(z.InFFSperrzeit);
+    EXPECT_EQ(a.Tarifdaten.SchulerTarifDaten.SchulerkartenArt, 1);
+    EXPECT_EQ(a.Tarifdaten.SchulerTarifDaten.Meldung, "");
 }
 
 }  // namespace
