@@ -56,6 +56,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
+#include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
@@ -736,6 +737,48 @@ TEST_F(MainFormFahrtwunschTest, LinienvorgabeMitStrassenstartWirdAbgelehnt) {
 
 // "Ew&ige Liste" opens the result window on its kept list with the current request; the window's "&Neue
 // Verbindung..." starts the main window's wizard; "Inf&o" (button and menu item) explains the search methods.
+// With the fare rows switched on in the result window ("Tarif"), the journey's single fare comes from the
+// sample's tariff plans: its fare level and the price of that level in the fare table, with the season and
+// pupils' advice below.
+TEST_F(MainFormFahrtwunschTest, TarifzeileMitPreisstufeUndPreis) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        RabenwaldNachOstermuendeEingeben(f);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        QAction* tarif = fenster->Aktion("MenuItemTarif");
+        tarif->setChecked(false);
+        tarif->trigger();
+        ASSERT_TRUE(tarif->isChecked());
+        QApplication::processEvents();
+
+        const TTarifDaten& t = fenster->AnzeigeFahrt->Tarifdaten;
+        const TEinzelTarifDaten& e = t.EinzelTarifDaten;
+        EXPECT_EQ(e.Meldung, "");
+        ASSERT_FALSE(e.QDPreisstufen.empty());
+        EXPECT_GT(e.Preisbereich, 0) << "the rule that gave the level";
+        EXPECT_GT(e.PreisEUR, 0.0);
+        EXPECT_DOUBLE_EQ(e.PreisEUR, Fahrpreise->Preis(e.QDPreisstufen, GrundEinstellungen->TarifPeriode));
+        EXPECT_EQ(e.Tasten.rfind("[ ", 0), 0u) << e.Tasten;
+        EXPECT_EQ(t.ZeitTarifDaten.Meldung, "");
+        EXPECT_GT(t.ZeitTarifDaten.TarifzonenKombinationen.Count(), 0);
+        EXPECT_GT(t.SchulerTarifDaten.SchulerkartenArt, 0);
+        // The journey keeps its fares, and the detail list shows the three fare rows.
+        const TFahrt& fahrt = *fenster->Ausgabe().FahrtenSuchergebnis.GetItem(fenster->Ausgabe().AktFahrt);
+        EXPECT_EQ(fahrt.Tarifdaten.EinzelTarifDaten.QDPreisstufen, e.QDPreisstufen);
+        const std::vector<std::string> codes = fenster->ListBoxFahrt->Codes();
+        for (const char* zeile : {"T", "Z", "S"})
+            EXPECT_NE(std::find(codes.begin(), codes.end(), zeile), codes.end()) << zeile;
+        fenster->resize(900, 600);
+        const QImage bild = Bildschirmfoto(*fenster, "FahrtenAusgabeForm_Tarif");
+        EXPECT_GT(BildFarben(bild), 10);
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
 TEST_F(MainFormFahrtwunschTest, EwigeListeUndInfoZuDenSuchverfahren) {
     int assistent = -1;  // counts the choosers once the wizard may start
     ModalAntworter antworter([&](TModalAnfrage& a) {
