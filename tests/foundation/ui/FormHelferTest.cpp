@@ -2,6 +2,7 @@
 // components, and the folder chooser through the modal seam.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
@@ -87,11 +89,14 @@ TEST(FormHelfer, FormGrenzenSetzen) {
     EXPECT_EQ(form->size(), QSize(400, 300));
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
 
-    // A rectangle starting beyond the screen is pulled to 128 pixels before its right and bottom edge.
+    // A rectangle starting beyond the screen is pulled back and kept whole on the screen, frame included.
     const int l = bildschirm.width() + 500, t = bildschirm.height() + 10;
     EXPECT_TRUE(FormGrenzenSetzen(form.get(), {l, t, l + 250, t + 150}, 0, false));
-    EXPECT_EQ(form->pos(), QPoint(bildschirm.width() - 128, bildschirm.height() - 128));
     EXPECT_EQ(form->size(), QSize(250, 150));
+    EXPECT_LE(form->frameGeometry().right() + 1, bildschirm.width());
+    EXPECT_LE(form->frameGeometry().bottom() + 1, bildschirm.height());
+    EXPECT_GE(form->frameGeometry().right() + 1, bildschirm.width() - 8);
+    EXPECT_GE(form->frameGeometry().bottom() + 1, bildschirm.height() - 8);
 
     // A saved minimised state shows the form normal; maximised stays maximised.
     EXPECT_TRUE(FormGrenzenSetzen(form.get(), {40, 50, 440, 350}, 1, false));
@@ -223,4 +228,46 @@ TEST(FormHelfer, VerzeichnisWaehlenAbgebrochenOderOhneStartordner) {
     EXPECT_EQ(QStringZuAnsi(edit.text()), tmp.Text() + "GibtEsNicht");
     EXPECT_EQ(std::filesystem::current_path(), vorher);
     EXPECT_FALSE(VerzeichnisWaehlen(nullptr));
+}
+
+// A shown window's record (frame position, client size) applied to a new window gives the same frame,
+// again and again: the frame offscreen is small but real, so storing the client position instead of the
+// frame's, or applying it as the other, would move the window by that frame at every round.
+TEST(FormHelfer, GrenzenLesenUndSetzenBehaltenDenRahmen) {
+    TFormRechteck platz{130, 110, 130 + 360, 110 + 240};
+    std::vector<QRect> rahmen;
+    for (int i = 0; i < 10; ++i) {
+        QWidget fenster;
+        fenster.setWindowTitle(QStringLiteral("Fenster"));
+        ASSERT_TRUE(FormGrenzenSetzen(&fenster, platz, 0, false));
+        fenster.show();
+        QApplication::processEvents();
+        rahmen.push_back(fenster.frameGeometry());
+        platz = FormGrenzenLesen(&fenster);
+        EXPECT_EQ(FormGrenzenRechteck(&fenster),
+                  QRect(platz.Left, platz.Top, platz.Right - platz.Left, platz.Bottom - platz.Top));
+    }
+    EXPECT_EQ(rahmen[0].topLeft(), QPoint(130, 110));
+    EXPECT_EQ(platz.Right - platz.Left, 360);
+    EXPECT_EQ(platz.Bottom - platz.Top, 240);
+    for (const QRect& r : rahmen) EXPECT_EQ(r, rahmen[0]);
+}
+
+// Beside the control's window: right of it where the screen has room, else left of it.
+TEST(FormHelfer, FormDanebenPositionieren) {
+    const QSize bildschirm = BildschirmGroesse();
+    auto besitzer = Form("Besitzer", QRect(20, 40, 200, 150));
+    besitzer->show();
+    QApplication::processEvents();
+    auto form = Form("Info", QRect(0, 0, 180, 120));
+    FormDanebenPositionieren(form.get(), besitzer.get());
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry().left(), besitzer->frameGeometry().right() + 1);
+    EXPECT_EQ(form->frameGeometry().top(), besitzer->frameGeometry().top());
+    besitzer->move(bildschirm.width() - 220, 40);
+    QApplication::processEvents();
+    FormDanebenPositionieren(form.get(), besitzer.get());
+    QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry().right() + 1, besitzer->frameGeometry().left());
 }
