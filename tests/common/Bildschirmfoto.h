@@ -27,7 +27,9 @@ inline QImage Bildschirmfoto(QWidget& fenster, const std::string& name) {
     QImage bild;
     if (QGuiApplication::platformName() == QStringLiteral("xcb") && fenster.isWindow() &&
         fenster.isVisible()) {
-        QTest::qWait(150);
+        fenster.raise();  // the screen shows what lies on top
+        [[maybe_unused]] const bool gezeigt = QTest::qWaitForWindowExposed(&fenster, 2000);
+        QTest::qWait(250);
         const QRect rahmen = fenster.frameGeometry();
         if (QScreen* schirm = fenster.screen())
             bild = schirm->grabWindow(0, rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height()).toImage();
