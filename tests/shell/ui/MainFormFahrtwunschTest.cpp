@@ -1202,16 +1202,12 @@ TEST_F(MainFormFahrtwunschTest, UeberHaltestelleImSelbenFahrzeugIstKeinUmstieg) 
     });
 }
 
-// The day hint of a day in another timetable period goes away once the day is corrected in the request
-// wizard; the button and "Hinweis zu&m Tag" are then hidden and disabled, not left behind doing nothing.
+// The day hint of a day in another timetable period goes away once the day is corrected with "Tag
+// ändern..." (which runs under the input lock): the button and "Hinweis zu&m Tag" are then hidden and
+// disabled, not left behind doing nothing; the same after the request wizard.
 TEST_F(MainFormFahrtwunschTest, TagHinweisVerschwindetNachKorrigiertemTag) {
     int seiten = 0;
-    std::vector<int> hinweisCodes;
     ModalAntworter antworter([&](TModalAnfrage& a) {
-        if (auto* d = qobject_cast<TUhrzeitDatumHinweisDialog*>(a.Dialog)) {
-            hinweisCodes.push_back(d->Code());
-            return static_cast<int>(mrOk);
-        }
         if (qobject_cast<THaltestellenDialog*>(a.Dialog))
             ortEingabe = ++seiten == 1 ? "rabenwald hbf" : "ostermünde hafen";
         return Antworten(a);
@@ -1219,34 +1215,40 @@ TEST_F(MainFormFahrtwunschTest, TagHinweisVerschwindetNachKorrigiertemTag) {
     Starten([&](TMainForm& f) {
         TFahrtwunsch& w = *f.Fahrtwunsch;
         // A day of the next year's period.
-        int jahr = 0, monat = 0, tag = 0, wt = 0;
-        HeuteZerlegen(jahr, monat, tag, wt);
-        w.Fahrttag.NurTagesart = false;
-        w.Fahrttag.Datum = DatumKodieren(jahr + 1, 3, 9);
-        w.Fahrttag.FolgeDatum = w.Fahrttag.Datum + 1;
-        w.Fahrttag.VTagVornacht = w.Fahrttag.VTag = w.Fahrttag.VTagFolgenacht = 0;
-        w.Fahrttag.Geltungszeit.clear();
-        ASSERT_TRUE(w.Fahrttag.AusKalenderLaden(*w.Umgebung()));
-        f.PanelAktualisieren();
-        ASSERT_GT(f.TagHinweisCode, 0);
-        ASSERT_TRUE(f.SpeedButtonTagHinweis->isVisible());
-
-        // The wizard: start, destination, the day (the hook's Wednesday in March of this period), time.
+        auto tagDerNaechstenPeriode = [&] {
+            int jahr = 0, monat = 0, tag = 0, wt = 0;
+            HeuteZerlegen(jahr, monat, tag, wt);
+            w.Fahrttag.NurTagesart = false;
+            w.Fahrttag.Datum = DatumKodieren(jahr + 1, 3, 9);
+            w.Fahrttag.FolgeDatum = w.Fahrttag.Datum + 1;
+            w.Fahrttag.VTagVornacht = w.Fahrttag.VTag = w.Fahrttag.VTagFolgenacht = 0;
+            w.Fahrttag.Geltungszeit.clear();
+            ASSERT_TRUE(w.Fahrttag.AusKalenderLaden(*w.Umgebung()));
+            f.PanelAktualisieren();
+            ASSERT_GT(f.TagHinweisCode, 0);
+            ASSERT_TRUE(f.SpeedButtonTagHinweis->isVisible());
+            ASSERT_TRUE(f.MenuItemTagHinweis->isEnabled());
+        };
+        auto keinHinweis = [&](const char* wo) {
+            EXPECT_FALSE(w.Fahrttag.NurTagesart) << wo;
+            EXPECT_EQ(w.Fahrttag.Datum, MittwochImMaerz()) << wo;
+            EXPECT_EQ(f.TagHinweisCode, 0) << wo;
+            EXPECT_FALSE(f.SpeedButtonTagHinweis->isVisible()) << wo;
+            EXPECT_FALSE(f.SpeedButtonTagHinweis->isEnabled()) << wo;
+            EXPECT_FALSE(f.MenuItemTagHinweis->isEnabled()) << wo;
+        };
+        // "Tag ändern...": the hook's Wednesday in March of this period.
+        tagDerNaechstenPeriode();
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QApplication::processEvents();
+        keinHinweis("Tag ändern");
+        Bildschirmfoto(f, "MainForm_TagHinweisKorrigiert");
+        // The wizard: start, destination, the same day, time, search.
+        tagDerNaechstenPeriode();
         f.ActionNeueVerbindung->trigger();
         QApplication::processEvents();
         ASSERT_EQ(seiten, 2);
-        ASSERT_FALSE(w.Fahrttag.NurTagesart);
-        EXPECT_EQ(w.Fahrttag.Datum, MittwochImMaerz());
-        EXPECT_EQ(f.TagHinweisCode, 0);
-        EXPECT_FALSE(f.SpeedButtonTagHinweis->isVisible());
-        EXPECT_FALSE(f.SpeedButtonTagHinweis->isEnabled());
-        EXPECT_FALSE(f.MenuItemTagHinweis->isEnabled());
-        Bildschirmfoto(f, "MainForm_TagHinweisKorrigiert");
-        // A hint that still shows always opens its dialog.
-        if (f.SpeedButtonTagHinweis->isVisible()) {
-            QTest::mouseClick(f.SpeedButtonTagHinweis, Qt::LeftButton);
-            EXPECT_EQ(hinweisCodes.size(), 1u);
-        }
+        keinHinweis("Neue Verbindung");
     });
 }
 
