@@ -356,17 +356,25 @@ TEST_F(EchtFeed, UmstiegOhneKnoten) {
                                         static_cast<std::int16_t>(nummern.at("MARKT"))),
                             ohneMarkt.Nummern.end());
     ASSERT_EQ(ohneMarkt.Count(), index.Count() - 1);
-    ASSERT_EQ(ohneMarkt.Speichern(datei), 0);
-    const TUnterschiedsPruefer pruefer(*feed, tag);
-    ASSERT_EQ(index.Speichern(datei), 0);
+    // The changed index only while the classification reads it; the other tests see the system's own.
+    const auto pruefer = [&] {
+        struct TZurueck {
+            const TKnotenIndex& Index;
+            const std::string& Datei;
+            ~TZurueck() { EXPECT_EQ(Index.Speichern(Datei), 0); }
+        } zurueck{index, datei};
+        EXPECT_EQ(ohneMarkt.Speichern(datei), 0);
+        return std::make_unique<TUnterschiedsPruefer>(*feed, tag);
+    }();
     const TRouterAbfrage abfrage{"HBF2", "BAD", GtfsZeitLesen("06:30:00")};
     const TVergleichsReise reise = Reise({Fahrt("10H", 3, "HBF2", "06:40", "MARKT", "06:44"),
                                           Fahrt("20H", 4, "MARKT", "07:00", "BAD", "07:12")});
     TPlanerAntwort nichts;
-    TUnterschied u = pruefer.Klassifizieren(abfrage, true, false, nichts, TVergleichsReise{}, reise);
+    TUnterschied u = pruefer->Klassifizieren(abfrage, true, false, nichts, TVergleichsReise{}, reise);
     EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::UmstiegOhneKnoten) << Befunde(u);
+    ASSERT_FALSE(u.Befunde.empty());
     EXPECT_EQ(u.Befunde.front().second, "Umstieg in Markt (MARKT), keinem Knoten der Methode A.");
-    u = pruefer.Klassifizieren(abfrage, false, true, nichts, TVergleichsReise{}, reise);
+    u = pruefer->Klassifizieren(abfrage, false, true, nichts, TVergleichsReise{}, reise);
     EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << Befunde(u);
 }
 
