@@ -1,16 +1,106 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test (under a plain and a German locale).
+# At the end it prints how long each stage took (wall clock, and the processor time of its programs).
+#
+#   ./test.sh                 the build of a newcomer: RelWithDebInfo into build/
+#   SANITIZE=1 ./test.sh      AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (Debug, -O1 -g1)
+#                             into build-asan/: every finding ends the test with an error (what .ci/run runs)
+#   BUILD_DIR=..., JOBS=..., UNITY=0 (one compiler run per source instead of the unity build)
 set -euo pipefail
 cd "$(dirname "$0")"
 # Compiler results are cached by content, whichever folder this clone lies in.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-./tools/install-deps.sh
-# Library layers: no include from a library that is not linked, no QtWidgets in logic.
-python3 tools/schichtenpruefung.py
-BUILD_DIR="${BUILD_DIR:-build}"
 JOBS="${JOBS:-$(nproc)}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-cmake --build "$BUILD_DIR" -j "$JOBS"
+UNITY="${UNITY:-1}"
+SANITIZE="${SANITIZE:-0}"
+
+# Stage times: name, wall seconds and processor seconds (user + system of the stage's programs).
+STUFEN=()
+STUFE_START=0
+STUFE_CPU=0
+# The clock in seconds, and the processor seconds used so far by the programs this script started (the
+# children line of `times`); both with a decimal point whatever the locale.
+jetzt() {
+    local t=$EPOCHREALTIME
+    echo "${t/,/.}"
+}
+cpu_sekunden() {
+    # `times` only in this shell (a command substitution would be a child of its own)
+    times > "$ZEITEN_DATEI"
+    tail -n 1 "$ZEITEN_DATEI" | tr , . | LC_ALL=C awk '{ s = 0
+        for (i = 1; i <= NF; i++) { split($i, mt, "m"); sub("s", "", mt[2]); s += mt[1] * 60 + mt[2] }
+        printf "%.1f", s }'
+}
+stufe_beginnen() {
+    STUFE_NAME="$1"
+    STUFE_START=$(jetzt)
+    cpu_sekunden > "$ZEITEN_DATEI.cpu"
+    STUFE_CPU=$(cat "$ZEITEN_DATEI.cpu")
+}
+stufe_beenden() {
+    local ende cpu
+    ende=$(jetzt)
+    cpu_sekunden > "$ZEITEN_DATEI.cpu"
+    cpu=$(cat "$ZEITEN_DATEI.cpu")
+    STUFEN+=("$(LC_ALL=C awk -v n="$STUFE_NAME" -v a="$STUFE_START" -v e="$ende" -v c0="$STUFE_CPU" -v c1="$cpu" \
+        'BEGIN { printf "%-30s %9.1f s %9.1f s", n, e - a, c1 - c0 }')")
+    STUFE_NAME=""
+}
+# Runs one stage: name, command.
+stufe() {
+    local name="$1"
+    shift
+    stufe_beginnen "$name"
+    "$@"
+    stufe_beenden
+}
+zeiten_ausgeben() {
+    local status=$?
+    if [ -n "${STUFE_NAME:-}" ]; then
+        stufe_beenden
+        STUFEN[-1]="${STUFEN[-1]}  (abgebrochen)"
+    fi
+    echo
+    echo "Stage                               wall clock       processor"
+    printf '%s\n' "${STUFEN[@]}"
+    cpu_sekunden > "$ZEITEN_DATEI.cpu"
+    LC_ALL=C awk -v a="$GESAMT_START" -v e="$(jetzt)" -v c="$(cat "$ZEITEN_DATEI.cpu")" \
+        'BEGIN { printf "%-30s %9.1f s %9.1f s\n", "total", e - a, c }'
+    rm -f "$ZEITEN_DATEI" "$ZEITEN_DATEI.cpu"
+    exit $status
+}
+ZEITEN_DATEI=$(mktemp)
+GESAMT_START=$(jetzt)
+STUFE_NAME=""
+trap zeiten_ausgeben EXIT
+
+stufe "install" ./tools/install-deps.sh
+# Library layers: no include from a library that is not linked, no QtWidgets in logic. Debian's Python
+# (what install-deps.sh installs) when it is there: a version manager's stand-in may take seconds to start.
+PYTHON=python3
+[ -x /usr/bin/python3 ] && PYTHON=/usr/bin/python3
+stufe "layer check" "$PYTHON" tools/schichtenpruefung.py
+
+CMAKE_OPTIONEN=(-DQD_UNITY_BUILD="$([ "$UNITY" = 0 ] && echo OFF || echo ON)")
+if [ "$SANITIZE" = 1 ]; then
+    BUILD_DIR="${BUILD_DIR:-build-asan}"
+    CMAKE_OPTIONEN+=(-DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON)
+    # Every finding ends the program with an error; LeakSanitizer ignores only the leaks of third-party
+    # libraries listed in .ci/lsan.supp. The options hold during the build too, as test discovery runs
+    # the test programs.
+    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
+    TIMEOUT=600
+else
+    BUILD_DIR="${BUILD_DIR:-build}"
+    CMAKE_OPTIONEN+=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}")
+    TIMEOUT=300
+fi
+stufe "configure" cmake -S . -B "$BUILD_DIR" -G Ninja "${CMAKE_OPTIONEN[@]}"
+stufe "build" cmake --build "$BUILD_DIR" -j "$JOBS"
 export QT_QPA_PLATFORM=offscreen
-LANG=C LC_ALL=C ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 300
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 300
+stufe "ctest LANG=C" env LANG=C LC_ALL=C \
+    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT"
+stufe "ctest LANG=de_DE.UTF-8" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
+    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT"

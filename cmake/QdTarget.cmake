@@ -10,9 +10,14 @@ function(qd_setup_target target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     if(QD_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+        # In a unity build every source is an included file, so GCC takes a class of a source that holds
+        # a member of that source's anonymous namespace for a header's class and warns.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
 endfunction()
 
+# Precompiled headers: the standard library and Qt only, never a header of this project (they change
+# often, and every change would rebuild the whole library).
 set(QD_PCH_HEADERS
     <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string> <string_view> <vector>
     <QtCore/QString> <QtCore/QByteArray>)

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kTarifart8 = 8;
+constexpr int kRegelTarifart8 = 8;
 
 // Tariff areas of the rules.
 constexpr std::int32_t kBereichInnenstadt = 100;
@@ -58,7 +58,7 @@ bool IstZahlgrenzenNummer(std::int32_t marke) {
 }
 
 bool IstEinfacheAussenzone(std::int32_t zone) {
-    return zone >= 0 && zone <= 9999 && !IstZoneImKernbereich(zone, kTarifart8);
+    return zone >= 0 && zone <= 9999 && !IstZoneImKernbereich(zone, kRegelTarifart8);
 }
 
 bool HatZone(const TTarifPunkt& p, std::int32_t zone) {
@@ -85,7 +85,7 @@ constexpr const char* kZ15 = "+Z15";
 void TTarifPunkte::PreisstufeErmitteln(int& regel, std::string& stufe) const {
     regel = 0;
     stufe.clear();
-    if (HatSonderTarif() || Tarifart != kTarifart8) return;
+    if (HatSonderTarif() || Tarifart != kRegelTarifart8) return;
     auto versuche = [&](int code, std::string text) {
         if (text.empty()) return false;
         regel = code;

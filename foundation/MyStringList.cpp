@@ -1,12 +1,11 @@
 #include "foundation/MyStringList.h"
 
-#include "foundation/Dateien.h"
-
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>
 #include <algorithm>
 #include <numeric>
 
+#include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/Text1252.h"
 #include "foundation/Zeilen.h"
@@ -26,7 +25,7 @@ inline bool IstSteuer(char c) {
     return Byte(c) < 32;
 }
 
-[[noreturn]] void IndexFehler(int index) {
+[[noreturn]] void ListenIndexFehler(int index) {
     throw EListError("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")");
 }
 
@@ -156,12 +155,12 @@ void GetrenntLesen(std::string_view text, std::vector<std::string>& ziel) {
 // Ordinary list work
 
 const std::string& TMyStringList::Get(int index) const {
-    if (index < 0 || index >= Count()) IndexFehler(index);
+    if (index < 0 || index >= Count()) ListenIndexFehler(index);
     return FStrings[static_cast<std::size_t>(index)];
 }
 
 std::string& TMyStringList::operator[](int index) {
-    if (index < 0 || index >= Count()) IndexFehler(index);
+    if (index < 0 || index >= Count()) ListenIndexFehler(index);
     return FStrings[static_cast<std::size_t>(index)];
 }
 
@@ -175,18 +174,18 @@ int TMyStringList::Add(std::string text) {
 }
 
 void TMyStringList::Insert(int index, std::string text) {
-    if (index < 0 || index > Count()) IndexFehler(index);
+    if (index < 0 || index > Count()) ListenIndexFehler(index);
     FStrings.insert(FStrings.begin() + index, std::move(text));
 }
 
 void TMyStringList::Delete(int index) {
-    if (index < 0 || index >= Count()) IndexFehler(index);
+    if (index < 0 || index >= Count()) ListenIndexFehler(index);
     FStrings.erase(FStrings.begin() + index);
 }
 
 void TMyStringList::Exchange(int index1, int index2) {
-    if (index1 < 0 || index1 >= Count()) IndexFehler(index1);
-    if (index2 < 0 || index2 >= Count()) IndexFehler(index2);
+    if (index1 < 0 || index1 >= Count()) ListenIndexFehler(index1);
+    if (index2 < 0 || index2 >= Count()) ListenIndexFehler(index2);
     std::swap(FStrings[static_cast<std::size_t>(index1)], FStrings[static_cast<std::size_t>(index2)]);
 }
 
@@ -423,4 +422,6 @@ void TMyStringList::SetText(std::string_view text) {
     ZeilenDurchgehen(text, [&](std::string_view zeile) { fueller.Neu(zeile); });
 }
 
-void TMyStringList::SaveToFile(const std::string& dateiName) const { GanzeDateiSchreiben(dateiName, GetText()); }
+void TMyStringList::SaveToFile(const std::string& dateiName) const {
+    GanzeDateiSchreiben(dateiName, GetText());
+}

@@ -6,6 +6,7 @@
 #include "foundation/EnhCanvas.h"
 #include "foundation/Runden.h"
 #include "foundation/Text1252.h"
+#include "foundation/Zeichenklassen.h"
 
 namespace {
 
@@ -114,10 +115,6 @@ int AlphaWert(char c) {
     return p ? static_cast<int>(p - kAlphanumerisch) : -1;
 }
 
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
 int ZaehlerBits(int mode, int version) {
     const int gruppe = version <= 9 ? 0 : version <= 26 ? 1 : 2;
     static constexpr int kBits[3][3] = {{10, 12, 14}, {9, 11, 13}, {8, 16, 16}};
@@ -128,9 +125,15 @@ int ZaehlerBits(int mode, int version) {
 int SegmentBits(int mode, int version, int laenge, bool eci) {
     int daten = 0;
     switch (mode) {
-        case 0: daten = 10 * (laenge / 3) + (laenge % 3 == 2 ? 7 : laenge % 3 == 1 ? 4 : 0); break;
-        case 1: daten = 11 * (laenge / 2) + 6 * (laenge % 2); break;
-        default: daten = 8 * laenge; break;
+        case 0:
+            daten = 10 * (laenge / 3) + (laenge % 3 == 2 ? 7 : laenge % 3 == 1 ? 4 : 0);
+            break;
+        case 1:
+            daten = 11 * (laenge / 2) + 6 * (laenge % 2);
+            break;
+        default:
+            daten = 8 * laenge;
+            break;
     }
     return (eci ? 12 : 0) + 4 + ZaehlerBits(mode, version) + daten;
 }

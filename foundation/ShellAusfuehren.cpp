@@ -12,7 +12,7 @@
 
 namespace {
 
-TShellHandler& Handler() {
+TShellHandler& ShellHandler() {
     static TShellHandler handler;
     return handler;
 }
@@ -34,8 +34,8 @@ bool IstAdresse(const QString& text) {
 }  // namespace
 
 TShellHandler ShellHandlerSetzen(TShellHandler handler) {
-    TShellHandler alt = std::move(Handler());
-    Handler() = std::move(handler);
+    TShellHandler alt = std::move(ShellHandler());
+    ShellHandler() = std::move(handler);
     return alt;
 }
 
@@ -107,6 +107,6 @@ int ShellAusfuehrenEcht(const TShellAnfrage& anfrage) {
 int ShellExecuteStr(QObject* /*fenster*/, const std::string& operation, const std::string& datei,
                     const std::string& parameter, const std::string& verzeichnis, int anzeige) {
     const TShellAnfrage anfrage{operation, datei, parameter, verzeichnis, anzeige};
-    if (Handler()) return Handler()(anfrage);
+    if (ShellHandler()) return ShellHandler()(anfrage);
     return ShellAusfuehrenEcht(anfrage);
 }

@@ -5,36 +5,36 @@
 
 namespace {
 
-using A = TAbAnPlanEinstellungen;
+using AbAn = TAbAnPlanEinstellungen;
 
 // Before the hint texts.
-const TEinstellungsWert<A> kKopf[] = {
-    {"_DefaultLinien", &A::DefaultLinien},       {"_VTagImKopf", &A::VTagImKopf},
-    {"_GrosseSchrift", &A::GrosseSchrift},       {"_RahmenGanzseitig", &A::RahmenGanzseitig},
-    {"_ErstellerHinweis", &A::ErstellerHinweis}, {"_VTageZusammen", &A::VTageZusammen},
-    {"_Stundenzeilen", &A::Stundenzeilen},       {"_AlleTageStandard", &A::AlleTageStandard},
+const TEinstellungsWert<AbAn> kAbAnKopf[] = {
+    {"_DefaultLinien", &AbAn::DefaultLinien},       {"_VTagImKopf", &AbAn::VTagImKopf},
+    {"_GrosseSchrift", &AbAn::GrosseSchrift},       {"_RahmenGanzseitig", &AbAn::RahmenGanzseitig},
+    {"_ErstellerHinweis", &AbAn::ErstellerHinweis}, {"_VTageZusammen", &AbAn::VTageZusammen},
+    {"_Stundenzeilen", &AbAn::Stundenzeilen},       {"_AlleTageStandard", &AbAn::AlleTageStandard},
 };
 // After the hint texts.
-const TEinstellungsWert<A> kRest[] = {
-    {"_Logo", &A::Logo},
-    {"_HStBetrieblich", &A::HStBetrieblich},
-    {"_ZieleBetrieblich", &A::ZieleBetrieblich},
-    {"_MitAST", &A::MitAST},
-    {"_Zwischenziele", &A::Zwischenziele},
+const TEinstellungsWert<AbAn> kRest[] = {
+    {"_Logo", &AbAn::Logo},
+    {"_HStBetrieblich", &AbAn::HStBetrieblich},
+    {"_ZieleBetrieblich", &AbAn::ZieleBetrieblich},
+    {"_MitAST", &AbAn::MitAST},
+    {"_Zwischenziele", &AbAn::Zwischenziele},
 };
 
 template <class Store>
-void Schreiben(Store& store, const std::string& prefix, const A& e) {
-    WerteSchreiben<A>(store, prefix, e, kKopf);
+void Schreiben(Store& store, const std::string& prefix, const AbAn& e) {
+    WerteSchreiben<AbAn>(store, prefix, e, kAbAnKopf);
     store.WriteStringList(prefix + "_HinweisTexte", &e.HinweisTexte);
-    WerteSchreiben<A>(store, prefix, e, kRest);
+    WerteSchreiben<AbAn>(store, prefix, e, kRest);
 }
 
 template <class Store>
-void Lesen(Store& store, const std::string& prefix, A& e) {
-    WerteLesen<A>(store, prefix, e, kKopf);
+void Lesen(Store& store, const std::string& prefix, AbAn& e) {
+    WerteLesen<AbAn>(store, prefix, e, kAbAnKopf);
     StringListeLesen(store, prefix + "_HinweisTexte", e.HinweisTexte);
-    WerteLesen<A>(store, prefix, e, kRest);
+    WerteLesen<AbAn>(store, prefix, e, kRest);
 }
 
 }  // namespace
@@ -63,8 +63,8 @@ void TAbAnPlanEinstellungen::SetDefaults() {
 
 void TAbAnPlanEinstellungen::Assign(const TAbAnPlanEinstellungen& andere) {
     if (&andere == this) return;
-    WerteKopieren<A>(*this, andere, kKopf);
-    WerteKopieren<A>(*this, andere, kRest);
+    WerteKopieren<AbAn>(*this, andere, kAbAnKopf);
+    WerteKopieren<AbAn>(*this, andere, kRest);
     HinweisTexte.Assign(andere.HinweisTexte);
     Farben.Assign(andere.Farben);
     Schriften.Assign(andere.Schriften);

@@ -4,29 +4,29 @@
 
 namespace {
 
-using B = TBPVEinstellungen;
+using Bpv = TBPVEinstellungen;
 
-const TEinstellungsWert<B> kWerte[] = {
-    {"_SchulenFilename", &B::SchulenFilename},
-    {"_SchulerFilename", &B::SchulerFilename, false},
-    {"_JobDatum", &B::JobDatum, false},
-    {"_FahrtwunschlisteFilename", &B::FahrtwunschlisteFilename, false},
-    {"_ErgebnisDir", &B::ErgebnisDir, false},
-    {"_FilterTabSheet", &B::FilterTabSheet},
-    {"_GruppenFilename", &B::GruppenFilename},
-    {"_BesetzFplExportDir", &B::BesetzFplExportDir},
-    {"_BesetzFplExportAbsolut", &B::BesetzFplExportAbsolut},
+const TEinstellungsWert<Bpv> kBpvWerte[] = {
+    {"_SchulenFilename", &Bpv::SchulenFilename},
+    {"_SchulerFilename", &Bpv::SchulerFilename, false},
+    {"_JobDatum", &Bpv::JobDatum, false},
+    {"_FahrtwunschlisteFilename", &Bpv::FahrtwunschlisteFilename, false},
+    {"_ErgebnisDir", &Bpv::ErgebnisDir, false},
+    {"_FilterTabSheet", &Bpv::FilterTabSheet},
+    {"_GruppenFilename", &Bpv::GruppenFilename},
+    {"_BesetzFplExportDir", &Bpv::BesetzFplExportDir},
+    {"_BesetzFplExportAbsolut", &Bpv::BesetzFplExportAbsolut},
 };
-const std::pair<const char*, TIntegerList B::*> kSpalten[] = {
-    {"_GruppenEditorColWidths", &B::GruppenEditorColWidths},
-    {"_SchulenEditorColWidths", &B::SchulenEditorColWidths},
-    {"_SchulerEditorColWidths", &B::SchulerEditorColWidths},
+const std::pair<const char*, TIntegerList Bpv::*> kSpalten[] = {
+    {"_GruppenEditorColWidths", &Bpv::GruppenEditorColWidths},
+    {"_SchulenEditorColWidths", &Bpv::SchulenEditorColWidths},
+    {"_SchulerEditorColWidths", &Bpv::SchulerEditorColWidths},
 };
 constexpr const char* kSelektiv = "_SelektiveStatistikDaten";
 
 template <class Store>
-void Schreiben(Store& store, const std::string& prefix, const B& e) {
-    WerteSchreiben<B>(store, prefix, e, kWerte);
+void Schreiben(Store& store, const std::string& prefix, const Bpv& e) {
+    WerteSchreiben<Bpv>(store, prefix, e, kBpvWerte);
     for (const auto& [key, feld] : kSpalten) store.WriteIntegerList(prefix + key, &(e.*feld));
     if constexpr (std::is_same_v<Store, TOptionsFile>)
         e.SelektiveStatistikDaten.SaveToOptionsFile(store, prefix + kSelektiv);
@@ -35,8 +35,8 @@ void Schreiben(Store& store, const std::string& prefix, const B& e) {
 }
 
 template <class Store>
-void Lesen(Store& store, const std::string& prefix, B& e) {
-    WerteLesen<B>(store, prefix, e, kWerte);
+void Lesen(Store& store, const std::string& prefix, Bpv& e) {
+    WerteLesen<Bpv>(store, prefix, e, kBpvWerte);
     for (const auto& [key, feld] : kSpalten) IntegerListeLesen(store, prefix + key, e.*feld);
     if constexpr (std::is_same_v<std::remove_const_t<Store>, TOptionsFile>)
         e.SelektiveStatistikDaten.LoadFromOptionsFile(store, prefix + kSelektiv);
@@ -62,7 +62,7 @@ void TBPVEinstellungen::SetDefaults() {
 
 void TBPVEinstellungen::Assign(const TBPVEinstellungen& andere) {
     if (&andere == this) return;
-    WerteKopieren<B>(*this, andere, kWerte);
+    WerteKopieren<Bpv>(*this, andere, kBpvWerte);
     for (const auto& [key, feld] : kSpalten) (this->*feld).Assign(andere.*feld);
     SelektiveStatistikDaten.Assign(andere.SelektiveStatistikDaten);
 }

@@ -4,44 +4,44 @@
 
 namespace {
 
-using B = TBPVSelektiveStatistikDaten;
+using BpvStat = TBPVSelektiveStatistikDaten;
 
-const TEinstellungsWert<B> kKopf[] = {
-    {"_ErgebnisDateiname", &B::ErgebnisDateiname},
-    {"_StartKategorie", &B::StartKategorie},
-    {"_ZielKategorie", &B::ZielKategorie},
+const TEinstellungsWert<BpvStat> kStatKopf[] = {
+    {"_ErgebnisDateiname", &BpvStat::ErgebnisDateiname},
+    {"_StartKategorie", &BpvStat::StartKategorie},
+    {"_ZielKategorie", &BpvStat::ZielKategorie},
 };
-const std::pair<const char*, TIntegerList B::*> kZahlenlisten[] = {
-    {"_StartHaltestellen", &B::StartHaltestellen},
-    {"_ZielHaltestellen", &B::ZielHaltestellen},
-    {"_StartSchulen", &B::StartSchulen},
-    {"_ZielSchulen", &B::ZielSchulen},
+const std::pair<const char*, TIntegerList BpvStat::*> kZahlenlisten[] = {
+    {"_StartHaltestellen", &BpvStat::StartHaltestellen},
+    {"_ZielHaltestellen", &BpvStat::ZielHaltestellen},
+    {"_StartSchulen", &BpvStat::StartSchulen},
+    {"_ZielSchulen", &BpvStat::ZielSchulen},
 };
-const std::pair<const char*, TMyStringList B::*> kTextlisten[] = {
-    {"_StartGruppen", &B::StartGruppen},
-    {"_ZielGruppen", &B::ZielGruppen},
+const std::pair<const char*, TMyStringList BpvStat::*> kTextlisten[] = {
+    {"_StartGruppen", &BpvStat::StartGruppen},
+    {"_ZielGruppen", &BpvStat::ZielGruppen},
 };
-const TEinstellungsWert<B> kZeiten[] = {
-    {"_AbfahrtVon", &B::AbfahrtVon},
-    {"_AbfahrtBis", &B::AbfahrtBis},
-    {"_AnkunftVon", &B::AnkunftVon},
-    {"_AnkunftBis", &B::AnkunftBis},
+const TEinstellungsWert<BpvStat> kZeiten[] = {
+    {"_AbfahrtVon", &BpvStat::AbfahrtVon},
+    {"_AbfahrtBis", &BpvStat::AbfahrtBis},
+    {"_AnkunftVon", &BpvStat::AnkunftVon},
+    {"_AnkunftBis", &BpvStat::AnkunftBis},
 };
 
 template <class Store>
-void Schreiben(Store& store, const std::string& prefix, const B& daten) {
-    WerteSchreiben<B>(store, prefix, daten, kKopf);
+void Schreiben(Store& store, const std::string& prefix, const BpvStat& daten) {
+    WerteSchreiben<BpvStat>(store, prefix, daten, kStatKopf);
     for (const auto& [key, feld] : kZahlenlisten) store.WriteIntegerList(prefix + key, &(daten.*feld));
     for (const auto& [key, feld] : kTextlisten) store.WriteStringList(prefix + key, &(daten.*feld));
-    WerteSchreiben<B>(store, prefix, daten, kZeiten);
+    WerteSchreiben<BpvStat>(store, prefix, daten, kZeiten);
 }
 
 template <class Store>
-void Lesen(Store& store, const std::string& prefix, B& daten) {
-    WerteLesen<B>(store, prefix, daten, kKopf);
+void Lesen(Store& store, const std::string& prefix, BpvStat& daten) {
+    WerteLesen<BpvStat>(store, prefix, daten, kStatKopf);
     for (const auto& [key, feld] : kZahlenlisten) IntegerListeLesen(store, prefix + key, daten.*feld);
     for (const auto& [key, feld] : kTextlisten) StringListeLesen(store, prefix + key, daten.*feld);
-    WerteLesen<B>(store, prefix, daten, kZeiten);
+    WerteLesen<BpvStat>(store, prefix, daten, kZeiten);
 }
 
 }  // namespace

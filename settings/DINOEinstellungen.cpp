@@ -4,21 +4,21 @@
 
 namespace {
 
-using D = TDINOEinstellungen;
+using Dino = TDINOEinstellungen;
 
-const std::pair<const char*, TIntegerList D::*> kListen[] = {
-    {"_HStVorgabenEditorColWidths", &D::HStVorgabenEditorColWidths},
-    {"_LinienVorgabenEditorColWidths", &D::LinienVorgabenEditorColWidths},
-    {"_FahrzeugKapazitatenEditorColWidths", &D::FahrzeugKapazitatenEditorColWidths},
+const std::pair<const char*, TIntegerList Dino::*> kListen[] = {
+    {"_HStVorgabenEditorColWidths", &Dino::HStVorgabenEditorColWidths},
+    {"_LinienVorgabenEditorColWidths", &Dino::LinienVorgabenEditorColWidths},
+    {"_FahrzeugKapazitatenEditorColWidths", &Dino::FahrzeugKapazitatenEditorColWidths},
 };
 
 template <class Store>
-void Schreiben(Store& store, const std::string& prefix, const D& e) {
+void Schreiben(Store& store, const std::string& prefix, const Dino& e) {
     for (const auto& [key, feld] : kListen) store.WriteIntegerList(prefix + key, &(e.*feld));
 }
 
 template <class Store>
-void Lesen(Store& store, const std::string& prefix, D& e) {
+void Lesen(Store& store, const std::string& prefix, Dino& e) {
     for (const auto& [key, feld] : kListen) IntegerListeLesen(store, prefix + key, e.*feld);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using D = TDesktopEinstellungen;
+using Desk = TDesktopEinstellungen;
 
 // Dialog base units without a screen: an 8-pixel average width and a 16-pixel height.
 constexpr std::int32_t StandardDialogBaseUnits = (16 << 16) | 8;
@@ -33,122 +33,125 @@ std::string EditorLinieDerAusgabe(const TVersionsdaten& v) {
     return "1H";
 }
 
-const TEinstellungsWert<D> kFahrtwunsch[] = {
-    {"Integritatsflag", &D::Integritatsflag, false},   {"FensterInTaskLeiste", &D::FensterInTaskLeiste},
-    {"QdServCount", &D::QdServCount, false},           {"StartObjektNummer", &D::StartObjektNummer, false},
-    {"ZielObjektNummer", &D::ZielObjektNummer, false}, {"StartKategorie", &D::StartKategorie, false},
-    {"ZielKategorie", &D::ZielKategorie, false},
+const TEinstellungsWert<Desk> kFahrtwunsch[] = {
+    {"Integritatsflag", &Desk::Integritatsflag, false},
+    {"FensterInTaskLeiste", &Desk::FensterInTaskLeiste},
+    {"QdServCount", &Desk::QdServCount, false},
+    {"StartObjektNummer", &Desk::StartObjektNummer, false},
+    {"ZielObjektNummer", &Desk::ZielObjektNummer, false},
+    {"StartKategorie", &Desk::StartKategorie, false},
+    {"ZielKategorie", &Desk::ZielKategorie, false},
 };
 // After "MitVMittel" and "SperrLinien".
-const TEinstellungsWert<D> kFahrtwunsch2[] = {
-    {"MitAnrufAngeboten", &D::MitAnrufAngeboten},
-    {"UmstZeitProzent", &D::UmstZeitProzent},
-    {"SicherheitProzent", &D::SicherheitProzent},
-    {"NurUSARAmAnfang", &D::NurUSARAmAnfang},
-    {"KeinUmstiegInEigeneRuckrichtungBusSchiff", &D::KeinUmstiegInEigeneRuckrichtungBusSchiff},
-    {"KeinUmstiegInnerhalbBusSchiff", &D::KeinUmstiegInnerhalbBusSchiff},
-    {"KeineASternRuckwartssuche", &D::KeineASternRuckwartssuche},
+const TEinstellungsWert<Desk> kFahrtwunsch2[] = {
+    {"MitAnrufAngeboten", &Desk::MitAnrufAngeboten},
+    {"UmstZeitProzent", &Desk::UmstZeitProzent},
+    {"SicherheitProzent", &Desk::SicherheitProzent},
+    {"NurUSARAmAnfang", &Desk::NurUSARAmAnfang},
+    {"KeinUmstiegInEigeneRuckrichtungBusSchiff", &Desk::KeinUmstiegInEigeneRuckrichtungBusSchiff},
+    {"KeinUmstiegInnerhalbBusSchiff", &Desk::KeinUmstiegInnerhalbBusSchiff},
+    {"KeineASternRuckwartssuche", &Desk::KeineASternRuckwartssuche},
 };
 // After "NichtUmsteigenHSt".
-const TEinstellungsWert<D> kFahrtwunsch3[] = {
-    {"ASternVerwenden", &D::ASternVerwenden},
-    {"QdAlgorithmusVerwenden", &D::QdAlgorithmusVerwenden},
-    {"FOTErstellt", &D::FOTErstellt, false},
+const TEinstellungsWert<Desk> kFahrtwunsch3[] = {
+    {"ASternVerwenden", &Desk::ASternVerwenden},
+    {"QdAlgorithmusVerwenden", &Desk::QdAlgorithmusVerwenden},
+    {"FOTErstellt", &Desk::FOTErstellt, false},
 };
 // Without "ICalEMailHistory", which follows "ICalEMailAnrede".
-const TEinstellungsWert<D> kICalExport[] = {
-    {"ICalVorlaufMin", &D::ICalVorlaufMin}, {"ICalOrdner", &D::ICalOrdner},
-    {"ICalAktion", &D::ICalAktion},         {"ICalEMailAnrede", &D::ICalEMailAnrede},
-    {"ICalAlarm", &D::ICalAlarm},           {"ICalAlarmMinuten", &D::ICalAlarmMinuten},
-    {"ICalAlarmText", &D::ICalAlarmText},   {"ICalAlarmAkustisch", &D::ICalAlarmAkustisch},
-    {"ICalAlarmMehr", &D::ICalAlarmMehr},
+const TEinstellungsWert<Desk> kICalExport[] = {
+    {"ICalVorlaufMin", &Desk::ICalVorlaufMin}, {"ICalOrdner", &Desk::ICalOrdner},
+    {"ICalAktion", &Desk::ICalAktion},         {"ICalEMailAnrede", &Desk::ICalEMailAnrede},
+    {"ICalAlarm", &Desk::ICalAlarm},           {"ICalAlarmMinuten", &Desk::ICalAlarmMinuten},
+    {"ICalAlarmText", &Desk::ICalAlarmText},   {"ICalAlarmAkustisch", &Desk::ICalAlarmAkustisch},
+    {"ICalAlarmMehr", &Desk::ICalAlarmMehr},
 };
 // Without "KursAussetzerUnsichtbareBtrhf", which precedes "KursFahrtenCSVPath".
-const TEinstellungsWert<D> kFahrplaneditor[] = {
-    {"EditorLinie", &D::EditorLinie, false},
-    {"EditorVTag", &D::EditorVTag, false},
-    {"EditorX", &D::EditorX, false},
-    {"EditorY", &D::EditorY, false},
-    {"EditorHeutigeFahrtenKennzeichnen", &D::EditorHeutigeFahrtenKennzeichnen, false},
-    {"LinieOffnenViewStyle", &D::LinieOffnenViewStyle, false},
-    {"LinieOffnenLinWidth", &D::LinieOffnenLinWidth, false},
-    {"LinieOffnenVerlWidth", &D::LinieOffnenVerlWidth, false},
-    {"TunnelAcrReadNichtMehrZeigen", &D::TunnelAcrReadNichtMehrZeigen, false},
-    {"HStPlanFormPapierfarbe", &D::HStPlanFormPapierfarbe},
-    {"HStPlanMit0UhrBeginnenHinweisZeigen", &D::HStPlanMit0UhrBeginnenHinweisZeigen, false},
-    {"HStPlanHStAlsFussnoteHinweisZeigen", &D::HStPlanHStAlsFussnoteHinweisZeigen, false},
-    {"KursSuchenArt", &D::KursSuchenArt, false},
-    {"KursHStUberSortArt", &D::KursHStUberSortArt, false},
-    {"KursFahrtenCSVPath", &D::KursFahrtenCSVPath, false},
+const TEinstellungsWert<Desk> kFahrplaneditor[] = {
+    {"EditorLinie", &Desk::EditorLinie, false},
+    {"EditorVTag", &Desk::EditorVTag, false},
+    {"EditorX", &Desk::EditorX, false},
+    {"EditorY", &Desk::EditorY, false},
+    {"EditorHeutigeFahrtenKennzeichnen", &Desk::EditorHeutigeFahrtenKennzeichnen, false},
+    {"LinieOffnenViewStyle", &Desk::LinieOffnenViewStyle, false},
+    {"LinieOffnenLinWidth", &Desk::LinieOffnenLinWidth, false},
+    {"LinieOffnenVerlWidth", &Desk::LinieOffnenVerlWidth, false},
+    {"TunnelAcrReadNichtMehrZeigen", &Desk::TunnelAcrReadNichtMehrZeigen, false},
+    {"HStPlanFormPapierfarbe", &Desk::HStPlanFormPapierfarbe},
+    {"HStPlanMit0UhrBeginnenHinweisZeigen", &Desk::HStPlanMit0UhrBeginnenHinweisZeigen, false},
+    {"HStPlanHStAlsFussnoteHinweisZeigen", &Desk::HStPlanHStAlsFussnoteHinweisZeigen, false},
+    {"KursSuchenArt", &Desk::KursSuchenArt, false},
+    {"KursHStUberSortArt", &Desk::KursHStUberSortArt, false},
+    {"KursFahrtenCSVPath", &Desk::KursFahrtenCSVPath, false},
 };
-const TEinstellungsWert<D> kBildfahrplan[] = {
-    {"BildplanSymbolleiste", &D::BildplanSymbolleiste},
-    {"BildplanStatusleiste", &D::BildplanStatusleiste},
+const TEinstellungsWert<Desk> kBildfahrplan[] = {
+    {"BildplanSymbolleiste", &Desk::BildplanSymbolleiste},
+    {"BildplanStatusleiste", &Desk::BildplanStatusleiste},
 };
 // After the nine line-sketch values; without "TarifzonenplanVMittel", which follows.
-const TEinstellungsWert<D> kLinienskizze[] = {
-    {"TarifzonenplanZonen", &D::TarifzonenplanZonen},
+const TEinstellungsWert<Desk> kLinienskizze[] = {
+    {"TarifzonenplanZonen", &Desk::TarifzonenplanZonen},
 };
-const TEinstellungsWert<D> kTarifauskunft[] = {
-    {"TarifFarben", &D::TarifFarben},
-    {"PreisbereichUbersichtStandortHSt", &D::PreisbereichUbersichtStandortHSt},
-    {"PreisbereichUbersichtZentraleHStInRingA", &D::PreisbereichUbersichtZentraleHStInRingA},
-    {"PreisbereichUbersichtZielOrdner", &D::PreisbereichUbersichtZielOrdner},
-    {"PreisbereichUbersichtNurSektor1Ziele", &D::PreisbereichUbersichtNurSektor1Ziele},
+const TEinstellungsWert<Desk> kTarifauskunft[] = {
+    {"TarifFarben", &Desk::TarifFarben},
+    {"PreisbereichUbersichtStandortHSt", &Desk::PreisbereichUbersichtStandortHSt},
+    {"PreisbereichUbersichtZentraleHStInRingA", &Desk::PreisbereichUbersichtZentraleHStInRingA},
+    {"PreisbereichUbersichtZielOrdner", &Desk::PreisbereichUbersichtZielOrdner},
+    {"PreisbereichUbersichtNurSektor1Ziele", &Desk::PreisbereichUbersichtNurSektor1Ziele},
 };
 // Read only when the stored base units match the screen's.
-const TEinstellungsWert<D> kFenster[] = {
-    {"USAPlanHPos", &D::USAPlanHPos, false},
-    {"USAPlanVPos", &D::USAPlanVPos, false},
+const TEinstellungsWert<Desk> kFenster[] = {
+    {"USAPlanHPos", &Desk::USAPlanHPos, false},
+    {"USAPlanVPos", &Desk::USAPlanVPos, false},
 };
 
 // The named window records in storage order; the info-graphic records follow the tenth.
 constexpr int InfoGrafikNach = 10;
-const std::pair<const char*, TWindowData D::*> kFenster44[D::FensterAnzahl] = {
-    {"MainForm", &D::MainForm},
-    {"FahrtenAusgabeForm", &D::FahrtenAusgabeForm},
-    {"FahrplanForm", &D::FahrplanForm},
-    {"LinieOffnenForm", &D::LinieOffnenForm},
-    {"VerbindungSuchenForm", &D::VerbindungSuchenForm},
-    {"FWunschEingabeDlgForm", &D::FWunschEingabeDlgForm},
-    {"RuckWeiterEingabeDlgForm", &D::RuckWeiterEingabeDlgForm},
-    {"HStInfoForm", &D::HStInfoForm},
-    {"HStPlanForm", &D::HStPlanForm},
-    {"LSkizzenForm", &D::LSkizzenForm},
-    {"USAPlanForm", &D::USAPlanForm},
-    {"NBusNetzForm", &D::NBusNetzForm},
-    {"SBusNetzForm", &D::SBusNetzForm},
-    {"FahrNetzForm", &D::FahrNetzForm},
-    {"RingplanForm", &D::RingplanForm},
-    {"ZgPlanForm", &D::ZgPlanForm},
-    {"EinrichtungenAnsichtForm", &D::EinrichtungenAnsichtForm},
-    {"TarifForm", &D::TarifForm},
-    {"AutomatForm", &D::AutomatForm},
-    {"HStAusLinieForm", &D::HStAusLinieForm},
-    {"DruckboxForm", &D::DruckboxForm},
-    {"VorschauForm", &D::VorschauForm},
-    {"AbAnPlanForm", &D::AbAnPlanForm},
-    {"TarifpunkteDlgForm", &D::TarifpunkteDlgForm},
-    {"UpdateDialogFormData", &D::UpdateDialogFormData},
-    {"BPVJoblisteErstellenFormData", &D::BPVJoblisteErstellenFormData},
-    {"BPVStatistikFormData", &D::BPVStatistikFormData},
-    {"BPVSelektiveStatistikFormData", &D::BPVSelektiveStatistikFormData},
-    {"BPVGruppenEditorFormData", &D::BPVGruppenEditorFormData},
-    {"BPVGruppenDialogFormData", &D::BPVGruppenDialogFormData},
-    {"BPVSchulenEditorFormData", &D::BPVSchulenEditorFormData},
-    {"BPVSchulenDialogFormData", &D::BPVSchulenDialogFormData},
-    {"BPVSchulerEditorFormData", &D::BPVSchulerEditorFormData},
-    {"BPVSchulerDialogFormData", &D::BPVSchulerDialogFormData},
-    {"DINOHStVorgabenEditorFormData", &D::DINOHStVorgabenEditorFormData},
-    {"DINOHStVorgabeDialogFormData", &D::DINOHStVorgabeDialogFormData},
-    {"DINOLinienVorgabenEditorFormData", &D::DINOLinienVorgabenEditorFormData},
-    {"DINOLinienVorgabeDialogFormData", &D::DINOLinienVorgabeDialogFormData},
-    {"DINOFahrzeugKapazitatenEditorFormData", &D::DINOFahrzeugKapazitatenEditorFormData},
-    {"DINOFahrzeugKapazitatenDialogFormData", &D::DINOFahrzeugKapazitatenDialogFormData},
-    {"DINOUmstZeitVorgabenEditorFormData", &D::DINOUmstZeitVorgabenEditorFormData},
-    {"DINOUmstZeitVorgabeDialogFormData", &D::DINOUmstZeitVorgabeDialogFormData},
-    {"KalenderBearbeitenFormData", &D::KalenderBearbeitenFormData},
-    {"UpdateFormData", &D::UpdateFormData},
+const std::pair<const char*, TWindowData Desk::*> kFenster44[Desk::FensterAnzahl] = {
+    {"MainForm", &Desk::MainForm},
+    {"FahrtenAusgabeForm", &Desk::FahrtenAusgabeForm},
+    {"FahrplanForm", &Desk::FahrplanForm},
+    {"LinieOffnenForm", &Desk::LinieOffnenForm},
+    {"VerbindungSuchenForm", &Desk::VerbindungSuchenForm},
+    {"FWunschEingabeDlgForm", &Desk::FWunschEingabeDlgForm},
+    {"RuckWeiterEingabeDlgForm", &Desk::RuckWeiterEingabeDlgForm},
+    {"HStInfoForm", &Desk::HStInfoForm},
+    {"HStPlanForm", &Desk::HStPlanForm},
+    {"LSkizzenForm", &Desk::LSkizzenForm},
+    {"USAPlanForm", &Desk::USAPlanForm},
+    {"NBusNetzForm", &Desk::NBusNetzForm},
+    {"SBusNetzForm", &Desk::SBusNetzForm},
+    {"FahrNetzForm", &Desk::FahrNetzForm},
+    {"RingplanForm", &Desk::RingplanForm},
+    {"ZgPlanForm", &Desk::ZgPlanForm},
+    {"EinrichtungenAnsichtForm", &Desk::EinrichtungenAnsichtForm},
+    {"TarifForm", &Desk::TarifForm},
+    {"AutomatForm", &Desk::AutomatForm},
+    {"HStAusLinieForm", &Desk::HStAusLinieForm},
+    {"DruckboxForm", &Desk::DruckboxForm},
+    {"VorschauForm", &Desk::VorschauForm},
+    {"AbAnPlanForm", &Desk::AbAnPlanForm},
+    {"TarifpunkteDlgForm", &Desk::TarifpunkteDlgForm},
+    {"UpdateDialogFormData", &Desk::UpdateDialogFormData},
+    {"BPVJoblisteErstellenFormData", &Desk::BPVJoblisteErstellenFormData},
+    {"BPVStatistikFormData", &Desk::BPVStatistikFormData},
+    {"BPVSelektiveStatistikFormData", &Desk::BPVSelektiveStatistikFormData},
+    {"BPVGruppenEditorFormData", &Desk::BPVGruppenEditorFormData},
+    {"BPVGruppenDialogFormData", &Desk::BPVGruppenDialogFormData},
+    {"BPVSchulenEditorFormData", &Desk::BPVSchulenEditorFormData},
+    {"BPVSchulenDialogFormData", &Desk::BPVSchulenDialogFormData},
+    {"BPVSchulerEditorFormData", &Desk::BPVSchulerEditorFormData},
+    {"BPVSchulerDialogFormData", &Desk::BPVSchulerDialogFormData},
+    {"DINOHStVorgabenEditorFormData", &Desk::DINOHStVorgabenEditorFormData},
+    {"DINOHStVorgabeDialogFormData", &Desk::DINOHStVorgabeDialogFormData},
+    {"DINOLinienVorgabenEditorFormData", &Desk::DINOLinienVorgabenEditorFormData},
+    {"DINOLinienVorgabeDialogFormData", &Desk::DINOLinienVorgabeDialogFormData},
+    {"DINOFahrzeugKapazitatenEditorFormData", &Desk::DINOFahrzeugKapazitatenEditorFormData},
+    {"DINOFahrzeugKapazitatenDialogFormData", &Desk::DINOFahrzeugKapazitatenDialogFormData},
+    {"DINOUmstZeitVorgabenEditorFormData", &Desk::DINOUmstZeitVorgabenEditorFormData},
+    {"DINOUmstZeitVorgabeDialogFormData", &Desk::DINOUmstZeitVorgabeDialogFormData},
+    {"KalenderBearbeitenFormData", &Desk::KalenderBearbeitenFormData},
+    {"UpdateFormData", &Desk::UpdateFormData},
 };
 
 constexpr const char* kInfoGrafik = "InfoGrafikFormData_";
@@ -253,11 +256,11 @@ void TDesktopEinstellungen::SetDefaults() {
 
 void TDesktopEinstellungen::Assign(const TDesktopEinstellungen& andere) {
     if (&andere == this) return;
-    using TWerte = std::span<const TEinstellungsWert<D>>;
+    using TWerte = std::span<const TEinstellungsWert<Desk>>;
     for (TWerte werte : {TWerte(kFahrtwunsch), TWerte(kFahrtwunsch2), TWerte(kFahrtwunsch3),
                          TWerte(kICalExport), TWerte(kFahrplaneditor), TWerte(kBildfahrplan),
                          TWerte(kLinienskizze), TWerte(kTarifauskunft), TWerte(kFenster)})
-        WerteKopieren<D>(*this, andere, werte);
+        WerteKopieren<Desk>(*this, andere, werte);
     MitVMittel = andere.MitVMittel;
     SperrLinien.Assign(&andere.SperrLinien);
     NichtUmsteigenHSt.Assign(andere.NichtUmsteigenHSt);
@@ -278,34 +281,34 @@ void TDesktopEinstellungen::Assign(const TDesktopEinstellungen& andere) {
 void TDesktopEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& prefix) {
     TRegistryAbschnitt abschnitt(reg, true);
     if (abschnitt.Oeffnen("Fahrtwunsch")) {
-        WerteSchreiben<D>(reg, prefix, *this, kFahrtwunsch);
+        WerteSchreiben<Desk>(reg, prefix, *this, kFahrtwunsch);
         reg.WriteBinaryData(prefix + "MitVMittel", MitVMittel.data(), VerkehrsmittelAnzahl);
         reg.WriteString(prefix + "SperrLinien", SperrLinien.CommaText());
-        WerteSchreiben<D>(reg, prefix, *this, kFahrtwunsch2);
+        WerteSchreiben<Desk>(reg, prefix, *this, kFahrtwunsch2);
         reg.WriteIntegerList(prefix + "NichtUmsteigenHSt", &NichtUmsteigenHSt);
-        WerteSchreiben<D>(reg, prefix, *this, kFahrtwunsch3);
+        WerteSchreiben<Desk>(reg, prefix, *this, kFahrtwunsch3);
     }
     if (abschnitt.Oeffnen("iCalExport")) {
-        WerteSchreiben<D>(reg, prefix, *this, kICalExport);
+        WerteSchreiben<Desk>(reg, prefix, *this, kICalExport);
         TMyStringList verschleiert;
         for (const std::string& adresse : ICalEMailHistory) verschleiert.Add(TextVerschleiern(adresse));
         reg.WriteStringList(prefix + "ICalEMailHistory", &verschleiert);
     }
     if (abschnitt.Oeffnen("Fahrplaneditor")) {
-        WerteSchreiben<D>(reg, prefix, *this, kFahrplaneditor);
+        WerteSchreiben<Desk>(reg, prefix, *this, kFahrplaneditor);
         reg.WriteStringList(prefix + "KursAussetzerUnsichtbareBtrhf", &KursAussetzerUnsichtbareBtrhf);
     }
-    if (abschnitt.Oeffnen("Bildfahrplan")) WerteSchreiben<D>(reg, prefix, *this, kBildfahrplan);
+    if (abschnitt.Oeffnen("Bildfahrplan")) WerteSchreiben<Desk>(reg, prefix, *this, kBildfahrplan);
     if (abschnitt.Oeffnen("Linienskizze")) {
         LinienskizzenEigenschaften.SaveToRegistry(reg, prefix);
-        WerteSchreiben<D>(reg, prefix, *this, kLinienskizze);
+        WerteSchreiben<Desk>(reg, prefix, *this, kLinienskizze);
         reg.WriteIntegerList(prefix + "TarifzonenplanVMittel", &TarifzonenplanVMittel);
     }
-    if (abschnitt.Oeffnen("Tarifauskunft")) WerteSchreiben<D>(reg, prefix, *this, kTarifauskunft);
+    if (abschnitt.Oeffnen("Tarifauskunft")) WerteSchreiben<Desk>(reg, prefix, *this, kTarifauskunft);
     if (abschnitt.Oeffnen("Fenster")) {
         BaseUnits = DialogBaseUnits();
         reg.WriteInteger(prefix + "BaseUnits", BaseUnits);
-        WerteSchreiben<D>(reg, prefix, *this, kFenster);
+        WerteSchreiben<Desk>(reg, prefix, *this, kFenster);
         for (int i = 0; i < FensterAnzahl; ++i) {
             if (i == InfoGrafikNach) {
                 reg.WriteInteger(prefix + kInfoGrafik + "Count", InfoGrafikFormData.Count());
@@ -324,16 +327,16 @@ void TDesktopEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& 
 void TDesktopEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string& prefix) {
     TRegistryAbschnitt abschnitt(reg, false);
     if (abschnitt.Oeffnen("Fahrtwunsch")) {
-        WerteLesen<D>(reg, prefix, *this, kFahrtwunsch);
+        WerteLesen<Desk>(reg, prefix, *this, kFahrtwunsch);
         reg.ReadBinaryDataDef(prefix + "MitVMittel", MitVMittel.data(), VerkehrsmittelAnzahl,
                               std::array(MitVMittel).data());
         SperrLinien.SetCommaText(reg.ReadStringDef(prefix + "SperrLinien", SperrLinien.CommaText()));
-        WerteLesen<D>(reg, prefix, *this, kFahrtwunsch2);
+        WerteLesen<Desk>(reg, prefix, *this, kFahrtwunsch2);
         IntegerListeLesen(reg, prefix + "NichtUmsteigenHSt", NichtUmsteigenHSt);
-        WerteLesen<D>(reg, prefix, *this, kFahrtwunsch3);
+        WerteLesen<Desk>(reg, prefix, *this, kFahrtwunsch3);
     }
     if (abschnitt.Oeffnen("iCalExport")) {
-        WerteLesen<D>(reg, prefix, *this, kICalExport);
+        WerteLesen<Desk>(reg, prefix, *this, kICalExport);
         // The history is read into an empty list: a missing value gives an empty history.
         TMyStringList verschleiert;
         const TMyStringList leer;
@@ -342,24 +345,24 @@ void TDesktopEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string
         for (const std::string& adresse : verschleiert) ICalEMailHistory.Add(TextEntschleiern(adresse));
     }
     if (abschnitt.Oeffnen("Fahrplaneditor")) {
-        WerteLesen<D>(reg, prefix, *this, kFahrplaneditor);
+        WerteLesen<Desk>(reg, prefix, *this, kFahrplaneditor);
         TMyStringList liste;
         reg.ReadStringListDef(prefix + "KursAussetzerUnsichtbareBtrhf", &liste,
                               &KursAussetzerUnsichtbareBtrhf);
         KursAussetzerUnsichtbareBtrhf.Assign(liste);
     }
-    if (abschnitt.Oeffnen("Bildfahrplan")) WerteLesen<D>(reg, prefix, *this, kBildfahrplan);
+    if (abschnitt.Oeffnen("Bildfahrplan")) WerteLesen<Desk>(reg, prefix, *this, kBildfahrplan);
     if (abschnitt.Oeffnen("Linienskizze")) {
         LinienskizzenEigenschaften.LoadFromRegistry(reg, prefix);
-        WerteLesen<D>(reg, prefix, *this, kLinienskizze);
+        WerteLesen<Desk>(reg, prefix, *this, kLinienskizze);
         IntegerListeLesen(reg, prefix + "TarifzonenplanVMittel", TarifzonenplanVMittel);
     }
-    if (abschnitt.Oeffnen("Tarifauskunft")) WerteLesen<D>(reg, prefix, *this, kTarifauskunft);
+    if (abschnitt.Oeffnen("Tarifauskunft")) WerteLesen<Desk>(reg, prefix, *this, kTarifauskunft);
     if (abschnitt.Oeffnen("Fenster")) {
         BaseUnits = reg.ReadIntegerDef(prefix + "BaseUnits", BaseUnits);
         // Placements of another screen font size would put the windows in the wrong places.
         if (BaseUnits != DialogBaseUnits()) return;
-        WerteLesen<D>(reg, prefix, *this, kFenster);
+        WerteLesen<Desk>(reg, prefix, *this, kFenster);
         for (int i = 0; i < FensterAnzahl; ++i) {
             if (i == InfoGrafikNach) {
                 InfoGrafikFormData.Clear();
@@ -379,7 +382,7 @@ void TDesktopEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string
 }
 
 void TDesktopEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
-    WerteSchreiben<D>(datei, prefix, *this, kFahrtwunsch);
+    WerteSchreiben<Desk>(datei, prefix, *this, kFahrtwunsch);
     // A mode that is on has no key; a key left in the file by an earlier save, when the mode was off,
     // goes, or loading the file would switch the mode off again.
     for (int code = 0; code < VerkehrsmittelAnzahl; ++code) {
@@ -389,20 +392,20 @@ void TDesktopEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::st
             datei.DeleteKey(prefix + MitVMittelKey(code));
     }
     datei.WriteString(prefix + "SperrLinien", SperrLinien.CommaText());
-    WerteSchreiben<D>(datei, prefix, *this, kFahrtwunsch2);
+    WerteSchreiben<Desk>(datei, prefix, *this, kFahrtwunsch2);
     datei.WriteIntegerList(prefix + "NichtUmsteigenHSt", &NichtUmsteigenHSt);
-    WerteSchreiben<D>(datei, prefix, *this, kFahrtwunsch3);
-    WerteSchreiben<D>(datei, prefix, *this, kBildfahrplan);
+    WerteSchreiben<Desk>(datei, prefix, *this, kFahrtwunsch3);
+    WerteSchreiben<Desk>(datei, prefix, *this, kBildfahrplan);
     LinienskizzenEigenschaften.SaveToOptionsFile(datei, prefix);
-    WerteSchreiben<D>(datei, prefix, *this, kFahrplaneditor);
-    WerteSchreiben<D>(datei, prefix, *this, kLinienskizze);
+    WerteSchreiben<Desk>(datei, prefix, *this, kFahrplaneditor);
+    WerteSchreiben<Desk>(datei, prefix, *this, kLinienskizze);
     datei.WriteIntegerList(prefix + "TarifzonenplanVMittel", &TarifzonenplanVMittel);
-    WerteSchreiben<D>(datei, prefix, *this, kTarifauskunft);
-    WerteSchreiben<D>(datei, prefix, *this, kICalExport);
+    WerteSchreiben<Desk>(datei, prefix, *this, kTarifauskunft);
+    WerteSchreiben<Desk>(datei, prefix, *this, kICalExport);
 }
 
 void TDesktopEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
-    WerteLesen<D>(datei, prefix, *this, kFahrtwunsch);
+    WerteLesen<Desk>(datei, prefix, *this, kFahrtwunsch);
     // The mode flags change only when the file holds at least one of their keys; a mode without a key is
     // then on.
     bool vorhanden = false;
@@ -414,14 +417,14 @@ void TDesktopEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::
     }
     if (vorhanden) MitVMittel = flags;
     SperrLinien.SetCommaText(datei.ReadString(prefix + "SperrLinien", SperrLinien.CommaText()));
-    WerteLesen<D>(datei, prefix, *this, kFahrtwunsch2);
+    WerteLesen<Desk>(datei, prefix, *this, kFahrtwunsch2);
     IntegerListeLesen(datei, prefix + "NichtUmsteigenHSt", NichtUmsteigenHSt);
-    WerteLesen<D>(datei, prefix, *this, kFahrtwunsch3);
-    WerteLesen<D>(datei, prefix, *this, kBildfahrplan);
+    WerteLesen<Desk>(datei, prefix, *this, kFahrtwunsch3);
+    WerteLesen<Desk>(datei, prefix, *this, kBildfahrplan);
     LinienskizzenEigenschaften.LoadFromOptionsFile(datei, prefix);
-    WerteLesen<D>(datei, prefix, *this, kFahrplaneditor);
-    WerteLesen<D>(datei, prefix, *this, kLinienskizze);
+    WerteLesen<Desk>(datei, prefix, *this, kFahrplaneditor);
+    WerteLesen<Desk>(datei, prefix, *this, kLinienskizze);
     IntegerListeLesen(datei, prefix + "TarifzonenplanVMittel", TarifzonenplanVMittel);
-    WerteLesen<D>(datei, prefix, *this, kTarifauskunft);
-    WerteLesen<D>(datei, prefix, *this, kICalExport);
+    WerteLesen<Desk>(datei, prefix, *this, kTarifauskunft);
+    WerteLesen<Desk>(datei, prefix, *this, kICalExport);
 }

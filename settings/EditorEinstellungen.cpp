@@ -5,7 +5,7 @@
 
 namespace {
 
-using E = TEditorEinstellungen;
+using Ed = TEditorEinstellungen;
 
 // The quick-choice lines of the edition: the association's own list, a few lines of a regional edition,
 // else the first four lines.
@@ -21,70 +21,71 @@ const char* KurzwahlDerAusgabe(const TVersionsdaten& v) {
 }
 
 // Before "Kurzwahllinienliste"; the registry takes all, the options file those marked.
-const TEinstellungsWert<E> kWerte[] = {
-    {"AktZeitBeimLaden", &E::AktZeitBeimLaden},
-    {"GitterVerstecken", &E::GitterVerstecken},
-    {"Werkzeugleiste", &E::Werkzeugleiste},
-    {"Datenleiste", &E::Datenleiste},
-    {"Infoleiste", &E::Infoleiste},
-    {"Statusleiste", &E::Statusleiste},
-    {"Brechpunkte", &E::Brechpunkte},
-    {"MastenZeigen", &E::MastenZeigen},
-    {"AbAnPlanAnsichtFarbig", &E::AbAnPlanAnsichtFarbig},
-    {"AbAnPlanAnsichtEchtzeit", &E::AbAnPlanAnsichtEchtzeit},
-    {"AbAnPlanDlgTabSheet", &E::AbAnPlanDlgTabSheet},
-    {"HStPlanAnsichtZoomFactor", &E::HStPlanAnsichtZoomFactor},
-    {"HStPlanDlgTabSheet", &E::HStPlanDlgTabSheet},
-    {"BuchplanTakteVerwenden", &E::BuchplanTakteVerwenden},
-    {"BuchplanLinienInfoTexte", &E::BuchplanLinienInfoTexte},
-    {"BuchplanKeineLeerzeilen", &E::BuchplanKeineLeerzeilen},
-    {"Buchplan24UhrZu0UhrWandeln", &E::Buchplan24UhrZu0UhrWandeln},
-    {"BuchplanMobHinweise", &E::BuchplanMobHinweise},
-    {"BuchplanAbfahrtsbereiche", &E::BuchplanAbfahrtsbereiche},
-    {"BuchplanLiniensymbole", &E::BuchplanLiniensymbole},
-    {"BuchplanVMSymbole", &E::BuchplanVMSymbole},
-    {"BuchplanFarbigeSymbole", &E::BuchplanFarbigeSymbole},
-    {"BuchplanInverseSymbole", &E::BuchplanInverseSymbole},
-    {"BuchplanClipboardFormat", &E::BuchplanClipboardFormat},
-    {"BuchplanTabSchriftart", &E::BuchplanTabSchriftart},
-    {"BuchplanSpaltenProBlock", &E::BuchplanSpaltenProBlock},
-    {"ExportFilterIndex", &E::ExportFilterIndex, false},
-    {"ExportInitialDir", &E::ExportInitialDir, false},
-    {"VisumExportInitialDir", &E::VisumExportInitialDir, false},
-    {"HTMLFahrplanbuchInitialDir", &E::HTMLFahrplanbuchInitialDir, false},
-    {"InfoZeile", &E::InfoZeile},
-    {"SchriftGroBe", &E::SchriftGroBe},
-    {"Taxistande", &E::Taxistande},
-    {"StadtRadStationen", &E::StadtRadStationen},
-    {"BehindertengerechteHSt", &E::BehindertengerechteHSt},
-    {"AnsichtFahrtAttrAutomatisch", &E::AnsichtFahrtAttrAutomatisch},
-    {"AnsichtFahrtlinien", &E::AnsichtFahrtlinien},
-    {"AnsichtZugnummern", &E::AnsichtZugnummern},
-    {"AnsichtKurse", &E::AnsichtKurse},
-    {"AnsichtKapazitaten", &E::AnsichtKapazitaten},
-    {"HStAusstattungInTooltip", &E::HStAusstattungInTooltip},
+const TEinstellungsWert<Ed> kEdWerte[] = {
+    {"AktZeitBeimLaden", &Ed::AktZeitBeimLaden},
+    {"GitterVerstecken", &Ed::GitterVerstecken},
+    {"Werkzeugleiste", &Ed::Werkzeugleiste},
+    {"Datenleiste", &Ed::Datenleiste},
+    {"Infoleiste", &Ed::Infoleiste},
+    {"Statusleiste", &Ed::Statusleiste},
+    {"Brechpunkte", &Ed::Brechpunkte},
+    {"MastenZeigen", &Ed::MastenZeigen},
+    {"AbAnPlanAnsichtFarbig", &Ed::AbAnPlanAnsichtFarbig},
+    {"AbAnPlanAnsichtEchtzeit", &Ed::AbAnPlanAnsichtEchtzeit},
+    {"AbAnPlanDlgTabSheet", &Ed::AbAnPlanDlgTabSheet},
+    {"HStPlanAnsichtZoomFactor", &Ed::HStPlanAnsichtZoomFactor},
+    {"HStPlanDlgTabSheet", &Ed::HStPlanDlgTabSheet},
+    {"BuchplanTakteVerwenden", &Ed::BuchplanTakteVerwenden},
+    {"BuchplanLinienInfoTexte", &Ed::BuchplanLinienInfoTexte},
+    {"BuchplanKeineLeerzeilen", &Ed::BuchplanKeineLeerzeilen},
+    {"Buchplan24UhrZu0UhrWandeln", &Ed::Buchplan24UhrZu0UhrWandeln},
+    {"BuchplanMobHinweise", &Ed::BuchplanMobHinweise},
+    {"BuchplanAbfahrtsbereiche", &Ed::BuchplanAbfahrtsbereiche},
+    {"BuchplanLiniensymbole", &Ed::BuchplanLiniensymbole},
+    {"BuchplanVMSymbole", &Ed::BuchplanVMSymbole},
+    {"BuchplanFarbigeSymbole", &Ed::BuchplanFarbigeSymbole},
+    {"BuchplanInverseSymbole", &Ed::BuchplanInverseSymbole},
+    {"BuchplanClipboardFormat", &Ed::BuchplanClipboardFormat},
+    {"BuchplanTabSchriftart", &Ed::BuchplanTabSchriftart},
+    {"BuchplanSpaltenProBlock", &Ed::BuchplanSpaltenProBlock},
+    {"ExportFilterIndex", &Ed::ExportFilterIndex, false},
+    {"ExportInitialDir", &Ed::ExportInitialDir, false},
+    {"VisumExportInitialDir", &Ed::VisumExportInitialDir, false},
+    {"HTMLFahrplanbuchInitialDir", &Ed::HTMLFahrplanbuchInitialDir, false},
+    {"InfoZeile", &Ed::InfoZeile},
+    {"SchriftGroBe", &Ed::SchriftGroBe},
+    {"Taxistande", &Ed::Taxistande},
+    {"StadtRadStationen", &Ed::StadtRadStationen},
+    {"BehindertengerechteHSt", &Ed::BehindertengerechteHSt},
+    {"AnsichtFahrtAttrAutomatisch", &Ed::AnsichtFahrtAttrAutomatisch},
+    {"AnsichtFahrtlinien", &Ed::AnsichtFahrtlinien},
+    {"AnsichtZugnummern", &Ed::AnsichtZugnummern},
+    {"AnsichtKurse", &Ed::AnsichtKurse},
+    {"AnsichtKapazitaten", &Ed::AnsichtKapazitaten},
+    {"HStAusstattungInTooltip", &Ed::HStAusstattungInTooltip},
 };
-const TEinstellungsWert<E> kNachKurzwahl[] = {
-    {"VISUMBusBahnTrennen", &E::VISUMBusBahnTrennen},
+const TEinstellungsWert<Ed> kNachKurzwahl[] = {
+    {"VISUMBusBahnTrennen", &Ed::VISUMBusBahnTrennen},
 };
 
 constexpr const char* kHistory = "FahrplanHistory";
 
 template <class Store>
-void Schreiben(Store& store, const std::string& prefix, const E& e) {
-    WerteSchreiben<E>(store, prefix, e, kWerte);
+void Schreiben(Store& store, const std::string& prefix, const Ed& e) {
+    WerteSchreiben<Ed>(store, prefix, e, kEdWerte);
     store.WriteString(prefix + "Kurzwahllinienliste", e.Kurzwahllinienliste.GetCommaText());
-    WerteSchreiben<E>(store, prefix, e, kNachKurzwahl);
+    WerteSchreiben<Ed>(store, prefix, e, kNachKurzwahl);
 }
 
 // Every value but the data bar, which comes back switched on.
 template <class Store>
-void Lesen(Store& store, const std::string& prefix, E& e) {
-    WerteLesen<E>(store, prefix, e, kWerte);
+void Lesen(Store& store, const std::string& prefix, Ed& e) {
+    WerteLesen<Ed>(store, prefix, e, kEdWerte);
     e.Datenleiste = true;
     const std::string kurzwahl = e.Kurzwahllinienliste.GetCommaText();
-    e.Kurzwahllinienliste.SetCommaText(einstellungswerte::Lesen(store, prefix + "Kurzwahllinienliste", kurzwahl));
-    WerteLesen<E>(store, prefix, e, kNachKurzwahl);
+    e.Kurzwahllinienliste.SetCommaText(
+        einstellungswerte::Lesen(store, prefix + "Kurzwahllinienliste", kurzwahl));
+    WerteLesen<Ed>(store, prefix, e, kNachKurzwahl);
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ void TEditorEinstellungen::SetDefaults() {
     AbAnPlanDlgTabSheet.clear();
     HStPlanAnsichtZoomFactor = 1.0;
     HStPlanDlgTabSheet.clear();
-    BuchplanTakteVerwenden = BuchplanLinienInfoTexte = BuchplanKeineLeerzeilen = Buchplan24UhrZu0UhrWandeln = true;
+    BuchplanTakteVerwenden = BuchplanLinienInfoTexte = BuchplanKeineLeerzeilen = Buchplan24UhrZu0UhrWandeln =
+        true;
     BuchplanMobHinweise = BuchplanAbfahrtsbereiche = BuchplanLiniensymbole = BuchplanVMSymbole = true;
     BuchplanFarbigeSymbole = BuchplanInverseSymbole = false;
     BuchplanClipboardFormat = 1;
@@ -133,8 +135,8 @@ void TEditorEinstellungen::SetDefaults() {
 
 void TEditorEinstellungen::Assign(const TEditorEinstellungen& andere) {
     if (&andere == this) return;
-    WerteKopieren<E>(*this, andere, kWerte);
-    WerteKopieren<E>(*this, andere, kNachKurzwahl);
+    WerteKopieren<Ed>(*this, andere, kEdWerte);
+    WerteKopieren<Ed>(*this, andere, kNachKurzwahl);
     Kurzwahllinienliste.Assign(andere.Kurzwahllinienliste);
     FahrplanHistory.Assign(andere.FahrplanHistory);
     BuchplanDeaktivierteFahrten = andere.BuchplanDeaktivierteFahrten;

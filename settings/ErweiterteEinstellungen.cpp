@@ -8,7 +8,7 @@
 
 namespace {
 
-using E = TErweiterteEinstellungen;
+using Erw = TErweiterteEinstellungen;
 
 // Edition-specific defaults. The association's edition is the one with ZMKAusgabe; the two regional
 // editions of the association's tariff area (QKB, ZOLA) share its special days.
@@ -22,10 +22,10 @@ bool LangeUmsteigezeit(const TVersionsdaten& v) {
 // The Oberkarst edition prints in its house font.
 constexpr const char* OberkarstSchriftart = "MyriadMM-LightZiff";
 
-constexpr std::array<const char*, E::VTageAnzahl> kVTageNamen = {
+constexpr std::array<const char*, Erw::VTageAnzahl> kVTageNamen = {
     "--", "Montag bis Freitag", "Sonnabend", "Sonn- und Feiertag", "Gestern", "Heute", "Morgen",
 };
-constexpr std::array<const char*, E::VTageAnzahl> kVTageAbk = {"--", "Mo-Fr", "Sa", "So", "G", "H", "M"};
+constexpr std::array<const char*, Erw::VTageAnzahl> kVTageAbk = {"--", "Mo-Fr", "Sa", "So", "G", "H", "M"};
 
 // The three stored parts of the special-day table: key, first entry, number of entries.
 struct TSondertageTeil {
@@ -40,93 +40,93 @@ constexpr std::array<TSondertageTeil, 3> kSondertage = {{
 }};
 
 // The plain values in their storage order; the registry takes all, the options file those marked.
-const TEinstellungsWert<E> kWerte[] = {
-    {"StdUmsteigezeit", &E::StdUmsteigezeit},
-    {"SystemFunktionen", &E::SystemFunktionen, false},
-    {"EditModus", &E::EditModus, false},
-    {"SFSchriftart", &E::SFSchriftart},
-    {"EditorSchriftart", &E::EditorSchriftart},
-    {"GrauwertHintergrund", &E::GrauwertHintergrund},
-    {"EwigeListeDateiname", &E::EwigeListeDateiname},
-    {"LFPPath", &E::LFPPath, false},
-    {"LSTPath", &E::LSTPath, false},
-    {"TABPath", &E::TABPath, false},
-    {"DATPath", &E::DATPath, false},
-    {"STRPath", &E::STRPath, false},
-    {"LINPath", &E::LINPath, false},
-    {"FRTPath", &E::FRTPath, false},
-    {"TEXPath", &E::TEXPath, false},
-    {"IMGPath", &E::IMGPath, false},
-    {"QDSImportQuellPfad", &E::QDSImportQuellPfad},
-    {"QDSImportZielPfad", &E::QDSImportZielPfad},
-    {"QDSExportZielPfad", &E::QDSExportZielPfad},
-    {"ISAImportQuellPfad", &E::ISAImportQuellPfad},
-    {"ISAImportZielPfad", &E::ISAImportZielPfad},
-    {"ISAImportHOTTarifOrdner", &E::ISAImportHOTTarifOrdner},
-    {"ISAImportHOTTarifLaden", &E::ISAImportHOTTarifLaden},
-    {"ISAImportHOTTarifLieferant", &E::ISAImportHOTTarifLieferant},
-    {"ISAImportZusatzDatenOrdner", &E::ISAImportZusatzDatenOrdner},
-    {"ISAImportFeiertagsschema", &E::ISAImportFeiertagsschema},
-    {"ISAImportBPVSchulenLaden", &E::ISAImportBPVSchulenLaden},
-    {"ISAImportZusatzDatenLaden", &E::ISAImportZusatzDatenLaden},
-    {"ISAImportMitMastBuchstaben", &E::ISAImportMitMastBuchstaben},
-    {"ISAImportMastenQuelle", &E::ISAImportMastenQuelle},
-    {"ISAImportRefHStZusammenfassen", &E::ISAImportRefHStZusammenfassen},
-    {"ISAImportHStAlsUmstHSt", &E::ISAImportHStAlsUmstHSt},
-    {"ISAImportNurNeueFussnoteErsetzenFragen", &E::ISAImportNurNeueFussnoteErsetzenFragen},
-    {"ISAExportZielPfad", &E::ISAExportZielPfad},
-    {"ISAExportDatumVon", &E::ISAExportDatumVon},
-    {"ISAExportDatumBis", &E::ISAExportDatumBis},
-    {"ISAExportZielanzeigen", &E::ISAExportZielanzeigen},
-    {"ISAExportZwischenziele", &E::ISAExportZwischenziele},
-    {"ISAExportVersionsnummer", &E::ISAExportVersionsnummer},
-    {"ISAExportZeitzone", &E::ISAExportZeitzone},
-    {"CSVImportQuellPfad", &E::CSVImportQuellPfad},
-    {"CSVImportQuellTyp", &E::CSVImportQuellTyp},
-    {"CSVImportLetzteZeileVorHSt", &E::CSVImportLetzteZeileVorHSt},
-    {"CSVImportKalenderAnfang", &E::CSVImportKalenderAnfang},
-    {"CSVImportKalenderEnde", &E::CSVImportKalenderEnde},
-    {"CSVImportVorhandeneLoschen", &E::CSVImportVorhandeneLoschen},
-    {"CSVImportBPVSchulenLaden", &E::CSVImportBPVSchulenLaden},
-    {"CSVImportBPVSchulenFilename", &E::CSVImportBPVSchulenFilename},
-    {"DINOImportQuellPfad", &E::DINOImportQuellPfad},
-    {"DINOImportZielPfad", &E::DINOImportZielPfad},
-    {"DINOImportBPVSchulenLaden", &E::DINOImportBPVSchulenLaden},
-    {"DINOImportSchulenFilename", &E::DINOImportSchulenFilename},
-    {"DINOImportHStNamenVorgaben", &E::DINOImportHStNamenVorgaben},
-    {"DINOImportHStNamenVorgabenFilename", &E::DINOImportHStNamenVorgabenFilename},
-    {"DINOImportHStNamenMitOrt", &E::DINOImportHStNamenMitOrt},
-    {"DINOImportLinienVorgaben", &E::DINOImportLinienVorgaben},
-    {"DINOImportLinienVorgabenFilename", &E::DINOImportLinienVorgabenFilename},
-    {"DINOImportFahrzeugKapazitaten", &E::DINOImportFahrzeugKapazitaten},
-    {"DINOImportFahrzeugKapazitatenFilename", &E::DINOImportFahrzeugKapazitatenFilename},
-    {"DINOImportUmstZeitenVorgaben", &E::DINOImportUmstZeitenVorgaben},
-    {"DINOImportUmstZeitenVorgabenFilename", &E::DINOImportUmstZeitenVorgabenFilename},
-    {"DINOImportHStAlsUmstHSt", &E::DINOImportHStAlsUmstHSt},
-    {"DINOImportErsterTag", &E::DINOImportErsterTag},
-    {"DINOImportLetzterTag", &E::DINOImportLetzterTag},
-    {"GTFSImportQuellPfad", &E::GTFSImportQuellPfad},
-    {"GTFSImportZielPfad", &E::GTFSImportZielPfad},
-    {"GTFSImportFeiertagsschema", &E::GTFSImportFeiertagsschema},
-    {"GTFSImportMitMastBuchstaben", &E::GTFSImportMitMastBuchstaben},
-    {"GTFSImportMastBuchstabenAutomatisch", &E::GTFSImportMastBuchstabenAutomatisch},
-    {"GTFSImportMastBuchstabenAusDatei", &E::GTFSImportMastBuchstabenAusDatei},
-    {"GTFSImportMastBuchstabenAlsAbBereiche", &E::GTFSImportMastBuchstabenAlsAbBereiche},
-    {"GTFSImportMastBuchstabenDatei", &E::GTFSImportMastBuchstabenDatei},
-    {"GTFSImportHStNamenAusDatei", &E::GTFSImportHStNamenAusDatei},
-    {"GTFSImportHStNamenDatei", &E::GTFSImportHStNamenDatei},
-    {"GTFSImportErsterTag", &E::GTFSImportErsterTag},
-    {"GTFSImportLetzterTag", &E::GTFSImportLetzterTag},
-    {"GTFSImportHStAlsUmstHSt", &E::GTFSImportHStAlsUmstHSt},
-    {"GTFSImportErsteFussnote", &E::GTFSImportErsteFussnote},
-    {"GTFSImportFAFussnoteFurAlle", &E::GTFSImportFAFussnoteFurAlle},
-    {"GTFSImportFahrtNummern", &E::GTFSImportFahrtNummern},
-    {"GTFSImportFruhfahrtenAuchSpat", &E::GTFSImportFruhfahrtenAuchSpat},
-    {"GTFSImportSpatfahrtenAuchFruh", &E::GTFSImportSpatfahrtenAuchFruh},
-    {"GTFSImportNamensgleicheHStZusammenfassen", &E::GTFSImportNamensgleicheHStZusammenfassen},
-    {"GTFSImportNamensgleicheHStAlsUmstKnoten", &E::GTFSImportNamensgleicheHStAlsUmstKnoten},
-    {"GTFSImportFruhfahrtenBisZeitS", &E::GTFSImportFruhfahrtenBisZeitS},
-    {"KalFTSFilename", &E::KalFTSFilename},
+const TEinstellungsWert<Erw> kErwWerte[] = {
+    {"StdUmsteigezeit", &Erw::StdUmsteigezeit},
+    {"SystemFunktionen", &Erw::SystemFunktionen, false},
+    {"EditModus", &Erw::EditModus, false},
+    {"SFSchriftart", &Erw::SFSchriftart},
+    {"EditorSchriftart", &Erw::EditorSchriftart},
+    {"GrauwertHintergrund", &Erw::GrauwertHintergrund},
+    {"EwigeListeDateiname", &Erw::EwigeListeDateiname},
+    {"LFPPath", &Erw::LFPPath, false},
+    {"LSTPath", &Erw::LSTPath, false},
+    {"TABPath", &Erw::TABPath, false},
+    {"DATPath", &Erw::DATPath, false},
+    {"STRPath", &Erw::STRPath, false},
+    {"LINPath", &Erw::LINPath, false},
+    {"FRTPath", &Erw::FRTPath, false},
+    {"TEXPath", &Erw::TEXPath, false},
+    {"IMGPath", &Erw::IMGPath, false},
+    {"QDSImportQuellPfad", &Erw::QDSImportQuellPfad},
+    {"QDSImportZielPfad", &Erw::QDSImportZielPfad},
+    {"QDSExportZielPfad", &Erw::QDSExportZielPfad},
+    {"ISAImportQuellPfad", &Erw::ISAImportQuellPfad},
+    {"ISAImportZielPfad", &Erw::ISAImportZielPfad},
+    {"ISAImportHOTTarifOrdner", &Erw::ISAImportHOTTarifOrdner},
+    {"ISAImportHOTTarifLaden", &Erw::ISAImportHOTTarifLaden},
+    {"ISAImportHOTTarifLieferant", &Erw::ISAImportHOTTarifLieferant},
+    {"ISAImportZusatzDatenOrdner", &Erw::ISAImportZusatzDatenOrdner},
+    {"ISAImportFeiertagsschema", &Erw::ISAImportFeiertagsschema},
+    {"ISAImportBPVSchulenLaden", &Erw::ISAImportBPVSchulenLaden},
+    {"ISAImportZusatzDatenLaden", &Erw::ISAImportZusatzDatenLaden},
+    {"ISAImportMitMastBuchstaben", &Erw::ISAImportMitMastBuchstaben},
+    {"ISAImportMastenQuelle", &Erw::ISAImportMastenQuelle},
+    {"ISAImportRefHStZusammenfassen", &Erw::ISAImportRefHStZusammenfassen},
+    {"ISAImportHStAlsUmstHSt", &Erw::ISAImportHStAlsUmstHSt},
+    {"ISAImportNurNeueFussnoteErsetzenFragen", &Erw::ISAImportNurNeueFussnoteErsetzenFragen},
+    {"ISAExportZielPfad", &Erw::ISAExportZielPfad},
+    {"ISAExportDatumVon", &Erw::ISAExportDatumVon},
+    {"ISAExportDatumBis", &Erw::ISAExportDatumBis},
+    {"ISAExportZielanzeigen", &Erw::ISAExportZielanzeigen},
+    {"ISAExportZwischenziele", &Erw::ISAExportZwischenziele},
+    {"ISAExportVersionsnummer", &Erw::ISAExportVersionsnummer},
+    {"ISAExportZeitzone", &Erw::ISAExportZeitzone},
+    {"CSVImportQuellPfad", &Erw::CSVImportQuellPfad},
+    {"CSVImportQuellTyp", &Erw::CSVImportQuellTyp},
+    {"CSVImportLetzteZeileVorHSt", &Erw::CSVImportLetzteZeileVorHSt},
+    {"CSVImportKalenderAnfang", &Erw::CSVImportKalenderAnfang},
+    {"CSVImportKalenderEnde", &Erw::CSVImportKalenderEnde},
+    {"CSVImportVorhandeneLoschen", &Erw::CSVImportVorhandeneLoschen},
+    {"CSVImportBPVSchulenLaden", &Erw::CSVImportBPVSchulenLaden},
+    {"CSVImportBPVSchulenFilename", &Erw::CSVImportBPVSchulenFilename},
+    {"DINOImportQuellPfad", &Erw::DINOImportQuellPfad},
+    {"DINOImportZielPfad", &Erw::DINOImportZielPfad},
+    {"DINOImportBPVSchulenLaden", &Erw::DINOImportBPVSchulenLaden},
+    {"DINOImportSchulenFilename", &Erw::DINOImportSchulenFilename},
+    {"DINOImportHStNamenVorgaben", &Erw::DINOImportHStNamenVorgaben},
+    {"DINOImportHStNamenVorgabenFilename", &Erw::DINOImportHStNamenVorgabenFilename},
+    {"DINOImportHStNamenMitOrt", &Erw::DINOImportHStNamenMitOrt},
+    {"DINOImportLinienVorgaben", &Erw::DINOImportLinienVorgaben},
+    {"DINOImportLinienVorgabenFilename", &Erw::DINOImportLinienVorgabenFilename},
+    {"DINOImportFahrzeugKapazitaten", &Erw::DINOImportFahrzeugKapazitaten},
+    {"DINOImportFahrzeugKapazitatenFilename", &Erw::DINOImportFahrzeugKapazitatenFilename},
+    {"DINOImportUmstZeitenVorgaben", &Erw::DINOImportUmstZeitenVorgaben},
+    {"DINOImportUmstZeitenVorgabenFilename", &Erw::DINOImportUmstZeitenVorgabenFilename},
+    {"DINOImportHStAlsUmstHSt", &Erw::DINOImportHStAlsUmstHSt},
+    {"DINOImportErsterTag", &Erw::DINOImportErsterTag},
+    {"DINOImportLetzterTag", &Erw::DINOImportLetzterTag},
+    {"GTFSImportQuellPfad", &Erw::GTFSImportQuellPfad},
+    {"GTFSImportZielPfad", &Erw::GTFSImportZielPfad},
+    {"GTFSImportFeiertagsschema", &Erw::GTFSImportFeiertagsschema},
+    {"GTFSImportMitMastBuchstaben", &Erw::GTFSImportMitMastBuchstaben},
+    {"GTFSImportMastBuchstabenAutomatisch", &Erw::GTFSImportMastBuchstabenAutomatisch},
+    {"GTFSImportMastBuchstabenAusDatei", &Erw::GTFSImportMastBuchstabenAusDatei},
+    {"GTFSImportMastBuchstabenAlsAbBereiche", &Erw::GTFSImportMastBuchstabenAlsAbBereiche},
+    {"GTFSImportMastBuchstabenDatei", &Erw::GTFSImportMastBuchstabenDatei},
+    {"GTFSImportHStNamenAusDatei", &Erw::GTFSImportHStNamenAusDatei},
+    {"GTFSImportHStNamenDatei", &Erw::GTFSImportHStNamenDatei},
+    {"GTFSImportErsterTag", &Erw::GTFSImportErsterTag},
+    {"GTFSImportLetzterTag", &Erw::GTFSImportLetzterTag},
+    {"GTFSImportHStAlsUmstHSt", &Erw::GTFSImportHStAlsUmstHSt},
+    {"GTFSImportErsteFussnote", &Erw::GTFSImportErsteFussnote},
+    {"GTFSImportFAFussnoteFurAlle", &Erw::GTFSImportFAFussnoteFurAlle},
+    {"GTFSImportFahrtNummern", &Erw::GTFSImportFahrtNummern},
+    {"GTFSImportFruhfahrtenAuchSpat", &Erw::GTFSImportFruhfahrtenAuchSpat},
+    {"GTFSImportSpatfahrtenAuchFruh", &Erw::GTFSImportSpatfahrtenAuchFruh},
+    {"GTFSImportNamensgleicheHStZusammenfassen", &Erw::GTFSImportNamensgleicheHStZusammenfassen},
+    {"GTFSImportNamensgleicheHStAlsUmstKnoten", &Erw::GTFSImportNamensgleicheHStAlsUmstKnoten},
+    {"GTFSImportFruhfahrtenBisZeitS", &Erw::GTFSImportFruhfahrtenBisZeitS},
+    {"KalFTSFilename", &Erw::KalFTSFilename},
 };
 
 std::string VTageNameKey(int i) {
@@ -259,7 +259,7 @@ void TErweiterteEinstellungen::Assign(const TErweiterteEinstellungen& andere) {
 void TErweiterteEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& prefix) const {
     TRegistryAbschnitt abschnitt(reg, true);
     if (!abschnitt.Oeffnen(Abschnitt)) return;
-    WerteSchreiben<E>(reg, prefix, *this, kWerte);
+    WerteSchreiben<Erw>(reg, prefix, *this, kErwWerte);
     for (int i = 1; i < VTageAnzahl; ++i) reg.WriteString(prefix + VTageNameKey(i), VTageNamen[i]);
     for (int i = 1; i < VTageAnzahl; ++i) reg.WriteString(prefix + VTageAbkKey(i), VTageAbk[i]);
     for (const TSondertageTeil& teil : kSondertage) {
@@ -281,7 +281,7 @@ void TErweiterteEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::strin
 void TErweiterteEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string& prefix) {
     TRegistryAbschnitt abschnitt(reg, false);
     if (!abschnitt.Oeffnen(Abschnitt)) return;
-    WerteLesen<E>(reg, prefix, *this, kWerte);
+    WerteLesen<Erw>(reg, prefix, *this, kErwWerte);
     for (int i = 1; i < VTageAnzahl; ++i)
         VTageNamen[i] = reg.ReadStringDef(prefix + VTageNameKey(i), VTageNamen[i]);
     for (int i = 1; i < VTageAnzahl; ++i)
@@ -315,7 +315,7 @@ void TErweiterteEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::str
 }
 
 void TErweiterteEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
-    WerteSchreiben<E>(datei, prefix, *this, kWerte);
+    WerteSchreiben<Erw>(datei, prefix, *this, kErwWerte);
     for (int i = 1; i < VTageAnzahl; ++i) datei.WriteString(prefix + VTageNameKey(i), VTageNamen[i]);
     for (int i = 1; i < VTageAnzahl; ++i) datei.WriteString(prefix + VTageAbkKey(i), VTageAbk[i]);
     datei.WriteString(prefix + "ISAImportNiederflurfahrtenLinien",
@@ -327,7 +327,7 @@ void TErweiterteEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std:
 }
 
 void TErweiterteEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
-    WerteLesen<E>(datei, prefix, *this, kWerte);
+    WerteLesen<Erw>(datei, prefix, *this, kErwWerte);
     for (int i = 1; i < VTageAnzahl; ++i)
         VTageNamen[i] = datei.ReadString(prefix + VTageNameKey(i), VTageNamen[i]);
     for (int i = 1; i < VTageAnzahl; ++i)

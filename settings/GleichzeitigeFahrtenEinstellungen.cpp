@@ -5,12 +5,15 @@
 
 namespace {
 
-using G = TGleichzeitigeFahrtenEinstellungen;
+using Gf = TGleichzeitigeFahrtenEinstellungen;
 
-const TEinstellungsWert<G> kWerte[] = {
-    {"_VDatum", &G::VDatum},       {"_Intervall", &G::Intervall},
-    {"_VonZeit", &G::VonZeit},     {"_BisZeit", &G::BisZeit},
-    {"_AlsCSVSpeichern", &G::AlsCSVSpeichern}, {"_ZielOrdner", &G::ZielOrdner},
+const TEinstellungsWert<Gf> kGfWerte[] = {
+    {"_VDatum", &Gf::VDatum},
+    {"_Intervall", &Gf::Intervall},
+    {"_VonZeit", &Gf::VonZeit},
+    {"_BisZeit", &Gf::BisZeit},
+    {"_AlsCSVSpeichern", &Gf::AlsCSVSpeichern},
+    {"_ZielOrdner", &Gf::ZielOrdner},
 };
 
 }  // namespace
@@ -25,14 +28,15 @@ void TGleichzeitigeFahrtenEinstellungen::SetDefaults() {
 }
 
 void TGleichzeitigeFahrtenEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& prefix) const {
-    WerteSchreiben<G>(reg, prefix, *this, kWerte);
+    WerteSchreiben<Gf>(reg, prefix, *this, kGfWerte);
 }
 void TGleichzeitigeFahrtenEinstellungen::LoadFromRegistry(const TMyRegistry& reg, const std::string& prefix) {
-    WerteLesen<G>(reg, prefix, *this, kWerte);
+    WerteLesen<Gf>(reg, prefix, *this, kGfWerte);
 }
-void TGleichzeitigeFahrtenEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
-    WerteSchreiben<G>(datei, prefix, *this, kWerte);
+void TGleichzeitigeFahrtenEinstellungen::SaveToOptionsFile(TOptionsFile& datei,
+                                                           const std::string& prefix) const {
+    WerteSchreiben<Gf>(datei, prefix, *this, kGfWerte);
 }
 void TGleichzeitigeFahrtenEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
-    WerteLesen<G>(datei, prefix, *this, kWerte);
+    WerteLesen<Gf>(datei, prefix, *this, kGfWerte);
 }

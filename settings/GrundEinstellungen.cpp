@@ -6,7 +6,7 @@
 
 namespace {
 
-using G = TGrundEinstellungen;
+using Gr = TGrundEinstellungen;
 
 // Edition-specific defaults. The association's edition is the one with ZMKAusgabe; the two regional
 // editions of the association's tariff area (QKB, ZOLA) show its fare hints too.
@@ -20,61 +20,61 @@ bool OhneFahrradHinweise(const TVersionsdaten& v) {
 
 // The plain values in storage order but for "PersFahrplanVarZusatz" (written only); the favourites and
 // the recent places follow them.
-const TEinstellungsWert<G> kWerte[] = {
-    {"SymbolName", &G::SymbolName},
-    {"LinienfarbenVerwenden", &G::LinienfarbenVerwenden},
-    {"KatFarbenVerwenden", &G::KatFarbenVerwenden},
-    {"ZuletztBenutzteOrteMerken", &G::ZuletztBenutzteOrteMerken},
-    {"GerateFarbSystem", &G::GerateFarbSystem},
-    {"LinienSortierung", &G::LinienSortierung},
-    {"FlacheSpeedButtons", &G::FlacheSpeedButtons},
-    {"Systemanimationen", &G::Systemanimationen},
-    {"ImmerAufAnkunftBis", &G::ImmerAufAnkunftBis},
-    {"UhrzeitNachDIN5008", &G::UhrzeitNachDIN5008},
-    {"FAusgabeMobHinweise", &G::FAusgabeMobHinweise},
-    {"FAusgabeAbfahrtsbereiche", &G::FAusgabeAbfahrtsbereiche},
-    {"FAusgabeGleisAngaben", &G::FAusgabeGleisAngaben},
-    {"FAusgabeFahrradHinweise", &G::FAusgabeFahrradHinweise},
-    {"FAusgabeTarifHinweise", &G::FAusgabeTarifHinweise},
-    {"FAusgabeFrtSmlMitAbfahrtszeiten", &G::FAusgabeFrtSmlMitAbfahrtszeiten},
-    {"FAusgabeLangeKopierenMeldung", &G::FAusgabeLangeKopierenMeldung},
-    {"FAusgabeLangeKopierenTelviraMeldung", &G::FAusgabeLangeKopierenTelviraMeldung},
-    {"FAusgabeMehrUmstZeitHinweisZeigen", &G::FAusgabeMehrUmstZeitHinweisZeigen},
-    {"TraveltainerMeldung", &G::TraveltainerMeldung},
-    {"FahrenStattWarten", &G::FahrenStattWarten},
-    {"FAusgabeWerkzeugleiste", &G::FAusgabeWerkzeugleiste},
-    {"FAusgabeFahrtenliste", &G::FAusgabeFahrtenliste},
-    {"FAusgabeStatusleiste", &G::FAusgabeStatusleiste},
-    {"FAusgabeFahrtenlisteHeight", &G::FAusgabeFahrtenlisteHeight},
-    {"DruckboxSymbolleiste", &G::DruckboxSymbolleiste},
-    {"DruckboxStayOnTop", &G::DruckboxStayOnTop},
-    {"DruckboxAutoShow", &G::DruckboxAutoShow},
-    {"DruckboxAutoShowDelay", &G::DruckboxAutoShowDelay},
-    {"AbfahrtInButtonXMin", &G::AbfahrtInButtonXMin},
-    {"AbfahrtInButtonYMin", &G::AbfahrtInButtonYMin},
-    {"ZeitSpinInkr", &G::ZeitSpinInkr},
-    {"HaltestelleHier", &G::HaltestelleHier},
-    {"PersFahrplanKopfart", &G::PersFahrplanKopfart},
-    {"PersFahrplanZusatz", &G::PersFahrplanZusatz},
-    {"PersFahrplanAbsender", &G::PersFahrplanAbsender},
-    {"PersFahrplanAnschrift1", &G::PersFahrplanAnschrift1},
-    {"PersFahrplanAnschrift2", &G::PersFahrplanAnschrift2},
-    {"PersFahrplanAnschrift3", &G::PersFahrplanAnschrift3},
-    {"PersFahrplanAnschrift4", &G::PersFahrplanAnschrift4},
-    {"PersFahrplanVMSymbole", &G::PersFahrplanVMSymbole},
-    {"PersFahrplanObererRand", &G::PersFahrplanObererRand},
-    {"HStWahlMitVXStrassen", &G::HStWahlMitVXStrassen},
-    {"HStWahlMitUmlStrassen", &G::HStWahlMitUmlStrassen},
-    {"HStWahlMitEinrichtungen", &G::HStWahlMitEinrichtungen},
+const TEinstellungsWert<Gr> kGrWerte[] = {
+    {"SymbolName", &Gr::SymbolName},
+    {"LinienfarbenVerwenden", &Gr::LinienfarbenVerwenden},
+    {"KatFarbenVerwenden", &Gr::KatFarbenVerwenden},
+    {"ZuletztBenutzteOrteMerken", &Gr::ZuletztBenutzteOrteMerken},
+    {"GerateFarbSystem", &Gr::GerateFarbSystem},
+    {"LinienSortierung", &Gr::LinienSortierung},
+    {"FlacheSpeedButtons", &Gr::FlacheSpeedButtons},
+    {"Systemanimationen", &Gr::Systemanimationen},
+    {"ImmerAufAnkunftBis", &Gr::ImmerAufAnkunftBis},
+    {"UhrzeitNachDIN5008", &Gr::UhrzeitNachDIN5008},
+    {"FAusgabeMobHinweise", &Gr::FAusgabeMobHinweise},
+    {"FAusgabeAbfahrtsbereiche", &Gr::FAusgabeAbfahrtsbereiche},
+    {"FAusgabeGleisAngaben", &Gr::FAusgabeGleisAngaben},
+    {"FAusgabeFahrradHinweise", &Gr::FAusgabeFahrradHinweise},
+    {"FAusgabeTarifHinweise", &Gr::FAusgabeTarifHinweise},
+    {"FAusgabeFrtSmlMitAbfahrtszeiten", &Gr::FAusgabeFrtSmlMitAbfahrtszeiten},
+    {"FAusgabeLangeKopierenMeldung", &Gr::FAusgabeLangeKopierenMeldung},
+    {"FAusgabeLangeKopierenTelviraMeldung", &Gr::FAusgabeLangeKopierenTelviraMeldung},
+    {"FAusgabeMehrUmstZeitHinweisZeigen", &Gr::FAusgabeMehrUmstZeitHinweisZeigen},
+    {"TraveltainerMeldung", &Gr::TraveltainerMeldung},
+    {"FahrenStattWarten", &Gr::FahrenStattWarten},
+    {"FAusgabeWerkzeugleiste", &Gr::FAusgabeWerkzeugleiste},
+    {"FAusgabeFahrtenliste", &Gr::FAusgabeFahrtenliste},
+    {"FAusgabeStatusleiste", &Gr::FAusgabeStatusleiste},
+    {"FAusgabeFahrtenlisteHeight", &Gr::FAusgabeFahrtenlisteHeight},
+    {"DruckboxSymbolleiste", &Gr::DruckboxSymbolleiste},
+    {"DruckboxStayOnTop", &Gr::DruckboxStayOnTop},
+    {"DruckboxAutoShow", &Gr::DruckboxAutoShow},
+    {"DruckboxAutoShowDelay", &Gr::DruckboxAutoShowDelay},
+    {"AbfahrtInButtonXMin", &Gr::AbfahrtInButtonXMin},
+    {"AbfahrtInButtonYMin", &Gr::AbfahrtInButtonYMin},
+    {"ZeitSpinInkr", &Gr::ZeitSpinInkr},
+    {"HaltestelleHier", &Gr::HaltestelleHier},
+    {"PersFahrplanKopfart", &Gr::PersFahrplanKopfart},
+    {"PersFahrplanZusatz", &Gr::PersFahrplanZusatz},
+    {"PersFahrplanAbsender", &Gr::PersFahrplanAbsender},
+    {"PersFahrplanAnschrift1", &Gr::PersFahrplanAnschrift1},
+    {"PersFahrplanAnschrift2", &Gr::PersFahrplanAnschrift2},
+    {"PersFahrplanAnschrift3", &Gr::PersFahrplanAnschrift3},
+    {"PersFahrplanAnschrift4", &Gr::PersFahrplanAnschrift4},
+    {"PersFahrplanVMSymbole", &Gr::PersFahrplanVMSymbole},
+    {"PersFahrplanObererRand", &Gr::PersFahrplanObererRand},
+    {"HStWahlMitVXStrassen", &Gr::HStWahlMitVXStrassen},
+    {"HStWahlMitUmlStrassen", &Gr::HStWahlMitUmlStrassen},
+    {"HStWahlMitEinrichtungen", &Gr::HStWahlMitEinrichtungen},
 };
 // After the favourites and the recent places.
-const TEinstellungsWert<G> kWerte2[] = {
-    {"TarifPeriode", &G::TarifPeriode, false},
-    {"UpdateQueryAtStartup", &G::UpdateQueryAtStartup},
-    {"UpdateQueryAtStartupGefragt", &G::UpdateQueryAtStartupGefragt},
-    {"UpdateLokalesVerzeichnis", &G::UpdateLokalesVerzeichnis},
-    {"UpdateAutomatischArt", &G::UpdateAutomatischArt},
-    {"UpdateSetupArt", &G::UpdateSetupArt},
+const TEinstellungsWert<Gr> kGrWerte2[] = {
+    {"TarifPeriode", &Gr::TarifPeriode, false},
+    {"UpdateQueryAtStartup", &Gr::UpdateQueryAtStartup},
+    {"UpdateQueryAtStartupGefragt", &Gr::UpdateQueryAtStartupGefragt},
+    {"UpdateLokalesVerzeichnis", &Gr::UpdateLokalesVerzeichnis},
+    {"UpdateAutomatischArt", &Gr::UpdateAutomatischArt},
+    {"UpdateSetupArt", &Gr::UpdateSetupArt},
 };
 
 constexpr const char* kVarZusatz = "PersFahrplanVarZusatz";
@@ -166,8 +166,8 @@ void TGrundEinstellungen::SetDefaults() {
 
 void TGrundEinstellungen::Assign(const TGrundEinstellungen& andere) {
     if (&andere == this) return;
-    for (const auto& w : kWerte) std::visit([&](auto feld) { this->*feld = andere.*feld; }, w.Feld);
-    for (const auto& w : kWerte2) std::visit([&](auto feld) { this->*feld = andere.*feld; }, w.Feld);
+    for (const auto& w : kGrWerte) std::visit([&](auto feld) { this->*feld = andere.*feld; }, w.Feld);
+    for (const auto& w : kGrWerte2) std::visit([&](auto feld) { this->*feld = andere.*feld; }, w.Feld);
     HaltestellenFavoriten.Assign(andere.HaltestellenFavoriten);
     ZuletztBenutzteOrte.Clear();
     for (int i = 0; i < andere.ZuletztBenutzteOrte.Count(); ++i) {
@@ -181,33 +181,33 @@ void TGrundEinstellungen::Assign(const TGrundEinstellungen& andere) {
 void TGrundEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& prefix) const {
     TRegistryAbschnitt abschnitt(reg, true);
     if (!abschnitt.Oeffnen(Abschnitt)) return;
-    WerteSchreiben<G>(reg, prefix, *this, kWerte);
+    WerteSchreiben<Gr>(reg, prefix, *this, kGrWerte);
     HaltestellenFavoriten.SaveToRegistry(reg, prefix + kFavoriten);
     ZuletztBenutzteOrte.SaveToRegistry(reg, prefix + kZuletzt);
-    WerteSchreiben<G>(reg, prefix, *this, kWerte2);
+    WerteSchreiben<Gr>(reg, prefix, *this, kGrWerte2);
     reg.WriteString(prefix + kVarZusatz, PersFahrplanVarZusatz);
 }
 
 void TGrundEinstellungen::LoadFromRegistry(TMyRegistry& reg, const std::string& prefix) {
     TRegistryAbschnitt abschnitt(reg, false);
     if (!abschnitt.Oeffnen(Abschnitt)) return;
-    WerteLesen<G>(reg, prefix, *this, kWerte);
+    WerteLesen<Gr>(reg, prefix, *this, kGrWerte);
     HaltestellenFavoriten.LoadFromRegistry(reg, prefix + kFavoriten);
     ZuletztBenutzteOrte.LoadFromRegistry(reg, prefix + kZuletzt);
-    WerteLesen<G>(reg, prefix, *this, kWerte2);
+    WerteLesen<Gr>(reg, prefix, *this, kGrWerte2);
 }
 
 void TGrundEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
-    WerteSchreiben<G>(datei, prefix, *this, kWerte);
+    WerteSchreiben<Gr>(datei, prefix, *this, kGrWerte);
     HaltestellenFavoriten.SaveToOptionsFile(datei, prefix + kFavoriten);
     ZuletztBenutzteOrte.SaveToOptionsFile(datei, prefix + kZuletzt);
-    WerteSchreiben<G>(datei, prefix, *this, kWerte2);
+    WerteSchreiben<Gr>(datei, prefix, *this, kGrWerte2);
     datei.WriteString(prefix + kVarZusatz, PersFahrplanVarZusatz);
 }
 
 void TGrundEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
-    WerteLesen<G>(datei, prefix, *this, kWerte);
+    WerteLesen<Gr>(datei, prefix, *this, kGrWerte);
     HaltestellenFavoriten.LoadFromOptionsFile(datei, prefix + kFavoriten);
     ZuletztBenutzteOrte.LoadFromOptionsFile(datei, prefix + kZuletzt);
-    WerteLesen<G>(datei, prefix, *this, kWerte2);
+    WerteLesen<Gr>(datei, prefix, *this, kGrWerte2);
 }

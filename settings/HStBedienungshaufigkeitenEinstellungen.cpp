@@ -4,37 +4,40 @@
 
 namespace {
 
-using H = THStBedienungshaufigkeitenEinstellungen;
+using Hbh = THStBedienungshaufigkeitenEinstellungen;
 
-const TEinstellungsWert<H> kWerte[] = {
-    {"_Intervall", &H::Intervall},
-    {"_VonZeit", &H::VonZeit},
-    {"_BisZeit", &H::BisZeit},
-    {"_MitAb", &H::MitAb},
-    {"_MitAn", &H::MitAn},
-    {"_MitDurch", &H::MitDurch},
-    {"_AlsCSVSpeichern", &H::AlsCSVSpeichern},
-    {"_ZielOrdner", &H::ZielOrdner},
-    {"_ZugeordneteHStZeigen", &H::ZugeordneteHStZeigen},
-    {"_VMittelZeigen", &H::VMittelZeigen},
-    {"_LinienZeigen", &H::LinienZeigen},
-    {"_FussnotenZeigen", &H::FussnotenZeigen},
-    {"_Glatten", &H::Glatten},
-    {"_GlattenIntervallMin", &H::GlattenIntervallMin},
+const TEinstellungsWert<Hbh> kHbhWerte[] = {
+    {"_Intervall", &Hbh::Intervall},
+    {"_VonZeit", &Hbh::VonZeit},
+    {"_BisZeit", &Hbh::BisZeit},
+    {"_MitAb", &Hbh::MitAb},
+    {"_MitAn", &Hbh::MitAn},
+    {"_MitDurch", &Hbh::MitDurch},
+    {"_AlsCSVSpeichern", &Hbh::AlsCSVSpeichern},
+    {"_ZielOrdner", &Hbh::ZielOrdner},
+    {"_ZugeordneteHStZeigen", &Hbh::ZugeordneteHStZeigen},
+    {"_VMittelZeigen", &Hbh::VMittelZeigen},
+    {"_LinienZeigen", &Hbh::LinienZeigen},
+    {"_FussnotenZeigen", &Hbh::FussnotenZeigen},
+    {"_Glatten", &Hbh::Glatten},
+    {"_GlattenIntervallMin", &Hbh::GlattenIntervallMin},
 };
 
 }  // namespace
 
-void THStBedienungshaufigkeitenEinstellungen::SaveToRegistry(TMyRegistry& reg, const std::string& prefix) const {
-    WerteSchreiben<H>(reg, prefix, *this, kWerte);
+void THStBedienungshaufigkeitenEinstellungen::SaveToRegistry(TMyRegistry& reg,
+                                                             const std::string& prefix) const {
+    WerteSchreiben<Hbh>(reg, prefix, *this, kHbhWerte);
 }
-void THStBedienungshaufigkeitenEinstellungen::LoadFromRegistry(const TMyRegistry& reg, const std::string& prefix) {
-    WerteLesen<H>(reg, prefix, *this, kWerte);
+void THStBedienungshaufigkeitenEinstellungen::LoadFromRegistry(const TMyRegistry& reg,
+                                                               const std::string& prefix) {
+    WerteLesen<Hbh>(reg, prefix, *this, kHbhWerte);
 }
 void THStBedienungshaufigkeitenEinstellungen::SaveToOptionsFile(TOptionsFile& datei,
                                                                 const std::string& prefix) const {
-    WerteSchreiben<H>(datei, prefix, *this, kWerte);
+    WerteSchreiben<Hbh>(datei, prefix, *this, kHbhWerte);
 }
-void THStBedienungshaufigkeitenEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
-    WerteLesen<H>(datei, prefix, *this, kWerte);
+void THStBedienungshaufigkeitenEinstellungen::LoadFromOptionsFile(TOptionsFile& datei,
+                                                                  const std::string& prefix) {
+    WerteLesen<Hbh>(datei, prefix, *this, kHbhWerte);
 }

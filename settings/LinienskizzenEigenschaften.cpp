@@ -4,18 +4,18 @@
 
 namespace {
 
-using L = TLinienskizzenEigenschaften;
+using Lsk = TLinienskizzenEigenschaften;
 
-const TEinstellungsWert<L> kWerte[] = {
-    {"LinSkizzBeschriftungsart", &L::Beschriftungsart},
-    {"LinSkizzSchriftart", &L::Schriftart},
-    {"LinSkizzSchriftgrosse", &L::Schriftgrosse},
-    {"LinSkizzHStAbZOrder", &L::HStAbZOrder},
-    {"LinSkizzAusdruckFarbig", &L::AusdruckFarbig},
-    {"LinSkizzStadtgrenze", &L::Stadtgrenze},
-    {"LinSkizzGroBraum", &L::GroBraum},
-    {"LinSkizzRahmen", &L::Rahmen},
-    {"LinSkizzKreisnamen", &L::Kreisnamen},
+const TEinstellungsWert<Lsk> kLskWerte[] = {
+    {"LinSkizzBeschriftungsart", &Lsk::Beschriftungsart},
+    {"LinSkizzSchriftart", &Lsk::Schriftart},
+    {"LinSkizzSchriftgrosse", &Lsk::Schriftgrosse},
+    {"LinSkizzHStAbZOrder", &Lsk::HStAbZOrder},
+    {"LinSkizzAusdruckFarbig", &Lsk::AusdruckFarbig},
+    {"LinSkizzStadtgrenze", &Lsk::Stadtgrenze},
+    {"LinSkizzGroBraum", &Lsk::GroBraum},
+    {"LinSkizzRahmen", &Lsk::Rahmen},
+    {"LinSkizzKreisnamen", &Lsk::Kreisnamen},
 };
 
 }  // namespace
@@ -29,14 +29,14 @@ void TLinienskizzenEigenschaften::Assign(const TLinienskizzenEigenschaften& ande
 }
 
 void TLinienskizzenEigenschaften::SaveToRegistry(TMyRegistry& reg, const std::string& prefix) const {
-    WerteSchreiben<L>(reg, prefix, *this, kWerte);
+    WerteSchreiben<Lsk>(reg, prefix, *this, kLskWerte);
 }
 void TLinienskizzenEigenschaften::LoadFromRegistry(const TMyRegistry& reg, const std::string& prefix) {
-    WerteLesen<L>(reg, prefix, *this, kWerte);
+    WerteLesen<Lsk>(reg, prefix, *this, kLskWerte);
 }
 void TLinienskizzenEigenschaften::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
-    WerteSchreiben<L>(datei, prefix, *this, kWerte);
+    WerteSchreiben<Lsk>(datei, prefix, *this, kLskWerte);
 }
 void TLinienskizzenEigenschaften::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
-    WerteLesen<L>(datei, prefix, *this, kWerte);
+    WerteLesen<Lsk>(datei, prefix, *this, kLskWerte);
 }

@@ -4,21 +4,21 @@
 
 namespace {
 
-using L = TListenEditorEinstellungen;
+using Led = TListenEditorEinstellungen;
 
-constexpr std::pair<const char*, TListenEditorIndivEinstellungen L::*> kEditoren[L::EditorAnzahl] = {
-    {"_Verkehrsunternehmen", &L::Verkehrsunternehmen},
-    {"_LinienVU", &L::LinienVU},
-    {"_LinienInfo", &L::LinienInfo},
-    {"_Sondertage", &L::Sondertage},
-    {"_Fussnoten", &L::Fussnoten},
-    {"_ExplizitUmsteigen", &L::ExplizitUmsteigen},
-    {"_KomplFussnoten", &L::KomplFussnoten},
-    {"_Einstiegshinweise", &L::Einstiegshinweise},
-    {"_HStPlanVULinien", &L::HStPlanVULinien},
-    {"_Farben", &L::Farben},
-    {"_EinstiegshinweisUmdrehen", &L::EinstiegshinweisUmdrehen},
-    {"_Umsteigezeiten", &L::Umsteigezeiten},
+constexpr std::pair<const char*, TListenEditorIndivEinstellungen Led::*> kEditoren[Led::EditorAnzahl] = {
+    {"_Verkehrsunternehmen", &Led::Verkehrsunternehmen},
+    {"_LinienVU", &Led::LinienVU},
+    {"_LinienInfo", &Led::LinienInfo},
+    {"_Sondertage", &Led::Sondertage},
+    {"_Fussnoten", &Led::Fussnoten},
+    {"_ExplizitUmsteigen", &Led::ExplizitUmsteigen},
+    {"_KomplFussnoten", &Led::KomplFussnoten},
+    {"_Einstiegshinweise", &Led::Einstiegshinweise},
+    {"_HStPlanVULinien", &Led::HStPlanVULinien},
+    {"_Farben", &Led::Farben},
+    {"_EinstiegshinweisUmdrehen", &Led::EinstiegshinweisUmdrehen},
+    {"_Umsteigezeiten", &Led::Umsteigezeiten},
 };
 
 template <class Store>
@@ -62,14 +62,15 @@ void TListenEditorIndivEinstellungen::SaveToRegistry(TMyRegistry& reg, const std
 void TListenEditorIndivEinstellungen::LoadFromRegistry(const TMyRegistry& reg, const std::string& prefix) {
     IndivLesen(reg, prefix, *this);
 }
-void TListenEditorIndivEinstellungen::SaveToOptionsFile(TOptionsFile& datei, const std::string& prefix) const {
+void TListenEditorIndivEinstellungen::SaveToOptionsFile(TOptionsFile& datei,
+                                                        const std::string& prefix) const {
     IndivSchreiben(datei, prefix, *this);
 }
 void TListenEditorIndivEinstellungen::LoadFromOptionsFile(TOptionsFile& datei, const std::string& prefix) {
     IndivLesen(datei, prefix, *this);
 }
 
-std::array<std::pair<const char*, TListenEditorIndivEinstellungen*>, L::EditorAnzahl>
+std::array<std::pair<const char*, TListenEditorIndivEinstellungen*>, Led::EditorAnzahl>
 TListenEditorEinstellungen::Editoren() {
     std::array<std::pair<const char*, TListenEditorIndivEinstellungen*>, EditorAnzahl> editoren{};
     for (int i = 0; i < EditorAnzahl; ++i) editoren[i] = {kEditoren[i].first, &(this->*kEditoren[i].second)};

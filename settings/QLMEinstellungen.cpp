@@ -6,7 +6,7 @@ namespace {
 
 using Q = TQLMEinstellungen;
 
-const TEinstellungsWert<Q> kKopf[] = {
+const TEinstellungsWert<Q> kQlmKopf[] = {
     {"_FahrtenlisteDir", &Q::FahrtenlisteDir},
     {"_NurZeitschichtFahrten", &Q::NurZeitschichtFahrten},
     {"_ZeitschichtenSchema", &Q::ZeitschichtenSchema},
@@ -19,7 +19,7 @@ const TEinstellungsWert<Q> kMitte[] = {
 
 template <class Store>
 void Schreiben(Store& store, const std::string& prefix, const Q& e) {
-    WerteSchreiben<Q>(store, prefix, e, kKopf);
+    WerteSchreiben<Q>(store, prefix, e, kQlmKopf);
     store.WriteIntegerList(prefix + "_NichtFussnoten", &e.NichtFussnoten);
     WerteSchreiben<Q>(store, prefix, e, kMitte);
     store.WriteStringList(prefix + "_Schulersonderlinien", &e.Schulersonderlinien);
@@ -27,7 +27,7 @@ void Schreiben(Store& store, const std::string& prefix, const Q& e) {
 
 template <class Store>
 void Lesen(Store& store, const std::string& prefix, Q& e) {
-    WerteLesen<Q>(store, prefix, e, kKopf);
+    WerteLesen<Q>(store, prefix, e, kQlmKopf);
     IntegerListeLesen(store, prefix + "_NichtFussnoten", e.NichtFussnoten);
     WerteLesen<Q>(store, prefix, e, kMitte);
     StringListeLesen(store, prefix + "_Schulersonderlinien", e.Schulersonderlinien);
@@ -48,7 +48,7 @@ void TQLMEinstellungen::SetDefaults() {
 
 void TQLMEinstellungen::Assign(const TQLMEinstellungen& andere) {
     if (&andere == this) return;
-    WerteKopieren<Q>(*this, andere, kKopf);
+    WerteKopieren<Q>(*this, andere, kQlmKopf);
     WerteKopieren<Q>(*this, andere, kMitte);
     NichtFussnoten.Assign(andere.NichtFussnoten);
     Schulersonderlinien.Assign(andere.Schulersonderlinien);

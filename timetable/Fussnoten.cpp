@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr const char* kKopf = "FN;BU;FFF;FMF;FSA;FSO;FARBEFG;ST1;VH1;BH1;ST2;VH2;BH2;PER;TEXT;SPECTEXT";
+constexpr const char* kFussnotenKopf =
+    "FN;BU;FFF;FMF;FSA;FSO;FARBEFG;ST1;VH1;BH1;ST2;VH2;BH2;PER;TEXT;SPECTEXT";
 constexpr const char* kGedankenstrich = "\x96";  // en dash in Windows-1252
 
 bool IstOperator(char c) {
@@ -305,7 +306,7 @@ std::int32_t TFussnote::UbertragFussnote(int verkehrstag) const {
 // ---- TFussnoten ----
 
 TFussnoten::TFussnoten() : TQDSTabelle(0, &QDSRecErzeugen<TFussnote>) {
-    Header.SetSemicolonText(kKopf);
+    Header.SetSemicolonText(kFussnotenKopf);
     IdxInit({&FNVergleich});
 }
 

@@ -2,7 +2,6 @@
 
 #include "foundation/Codepage.h"
 #include "foundation/LinienList.h"
-#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRec.h"
 #include "foundation/Suchtext.h"
@@ -11,12 +10,13 @@
 #include "timetable/HaltestellenBrechpunkte.h"
 #include "timetable/HaltestellenName.h"
 #include "timetable/HaltestellenSortname.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/TarifPunkt.h"
 
 namespace {
 
 // Columns of a stop-list line.
-constexpr int kSpalten = 9;
+constexpr int kHaltestellenSpalten = 9;
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void THaltestelle::Clear() {
 void THaltestelle::ZeileLesen(const std::string& zeile) {
     TMyStringList felder;
     felder.SetSemicolonText(zeile);
-    while (felder.Count() < kSpalten) felder.Add(std::string());
+    while (felder.Count() < kHaltestellenSpalten) felder.Add(std::string());
     auto feld = [&felder](int i) { return Getrimmt(felder[i]); };
 
     HStID = feld(0);

@@ -27,7 +27,7 @@ int MitNullenVergleichen(std::string_view a, std::string_view b) {
     return 0;
 }
 
-int Vorzeichen(int wert) {
+int LinienVorzeichen(int wert) {
     return (wert > 0) - (wert < 0);
 }
 
@@ -73,8 +73,8 @@ void TLinienlisteRec::ReadFields(const TMyStringList& werte, const TMyStringList
         const std::string& name = kopf[i];
         const std::string& wert = werte[i];
         // A numeric column that holds no whole number keeps its default; the load reports the line.
-        if (name == "FARBE" || name == "FARBE2" || name == "FORM" || name == "SPECSYMB" || name == "VMITTEL" ||
-            name == "DEAK") {
+        if (name == "FARBE" || name == "FARBE2" || name == "FORM" || name == "SPECSYMB" ||
+            name == "VMITTEL" || name == "DEAK") {
             int zahl = 0;
             if (!wert.empty() && !GanzeZahlLesen(wert, zahl))
                 LesefehlerAnhaengen(Lesefehler, KeineGanzeZahl(name.c_str(), wert));
@@ -118,7 +118,7 @@ void TLinienliste::IndizesAnlegen() {
 }
 
 int TLinienliste::NameVergleich(const TLinienlisteRec* a, const TLinienlisteRec* b) {
-    return Vorzeichen(a->LINIE.compare(b->LINIE));
+    return LinienVorzeichen(a->LINIE.compare(b->LINIE));
 }
 
 int TLinienliste::NummerVergleich(const TLinienlisteRec* a, const TLinienlisteRec* b) {
@@ -139,7 +139,7 @@ int TLinienliste::NumerischVergleich(const TLinienlisteRec* a, const TLinienlist
 
 int TLinienliste::AlphabetischVergleich(const TLinienlisteRec* a, const TLinienlisteRec* b) {
     if (a->VMITTEL != b->VMITTEL) return a->VMITTEL < b->VMITTEL ? -1 : 1;
-    if (const int c = Vorzeichen(a->EXTLIN.compare(b->EXTLIN))) return c;
+    if (const int c = LinienVorzeichen(a->EXTLIN.compare(b->EXTLIN))) return c;
     return NummerVergleich(a, b);
 }
 

@@ -15,11 +15,15 @@ PACKAGES=(
     # tools/fenster-unter-openbox.sh.
     xvfb openbox x11-utils
 )
+# One query for all packages (one dpkg-query per package took seconds on a loaded machine).
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+    awk '$NF == "installed" && $(NF-1) == "ok" { sub(":.*", "", $1); printf "%s ", $1 }')"
 missing=()
 for p in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
+    case "$installed" in
+        *" $p "*) ;;
+        *) missing+=("$p") ;;
+    esac
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"

@@ -2,10 +2,11 @@
 # The layer check on a copy of the source tree: it passes on the tree as it is, and refuses includes planted
 # into the copy (a timetable file using the fare library, QtWidgets in logic, the foundation reaching up,
 # a new subsystem added through qd_subsystem reached from below), each reported with file and line.
-# Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER
+# Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER [PYTHON] (python3 from the PATH without it)
 set -u
 quelle="$1"
 ordner="$2"
+python="${3:-python3}"
 pruefung="$quelle/tools/schichtenpruefung.py"
 rm -rf "$ordner"
 mkdir -p "$ordner"
@@ -13,7 +14,7 @@ mkdir -p "$ordner"
 (cd "$quelle" && tar cf - --exclude='./build*' --exclude=./.git .) | (cd "$ordner" && tar xf -)
 fehler=0
 
-python3 "$pruefung" "$ordner" > "$ordner/sauber.txt" 2>&1 || {
+"$python" "$pruefung" "$ordner" > "$ordner/sauber.txt" 2>&1 || {
     echo "FEHLER: die unveränderte Kopie wird abgelehnt"; cat "$ordner/sauber.txt"; fehler=1
 }
 
@@ -49,7 +50,7 @@ erwarte "$(pflanzen foundation/Farben.cpp '#include "timetable/Linien.h"')" 'fou
 erwarte "$(pflanzen tests/fares/TarifPunkteTest.cpp '#include "planner/Planer.h"')" '"planner/Planer.h" gehört zu qd_planner, das qd_fares nicht linkt'
 erwarte "$(pflanzen tests/planner/PlanerTest.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
 
-if python3 "$pruefung" "$ordner" > "$ordner/gepflanzt.txt" 2> "$ordner/gepflanzt.err"; then
+if "$python" "$pruefung" "$ordner" > "$ordner/gepflanzt.txt" 2> "$ordner/gepflanzt.err"; then
     echo "FEHLER: gepflanzte Includes ohne Fehlerstatus durchgelassen"; fehler=1
 fi
 cat "$ordner/gepflanzt.txt"

@@ -20,7 +20,7 @@
 
 namespace {
 
-QStyle::StandardPixmap SymbolDerArt(TMeldungsArt art) {
+QStyle::StandardPixmap BildDerArt(TMeldungsArt art) {
     switch (art) {
         case mdWarnung:
             return QStyle::SP_MessageBoxWarning;
@@ -167,7 +167,7 @@ std::unique_ptr<TMyMessageForm> CreateMyMessageDialog(const std::string& Text, T
     if (l.MitSymbol) {
         auto* bild = new QLabel(f);
         bild->setObjectName(QStringLiteral("Image"));
-        bild->setPixmap(f->style()->standardIcon(SymbolDerArt(Kind), nullptr, f).pixmap(32, 32));
+        bild->setPixmap(f->style()->standardIcon(BildDerArt(Kind), nullptr, f).pixmap(32, 32));
         bild->setGeometry(ZuQRect(l.Symbol));
     }
     f->TextRect = l.TextRect;

@@ -22,10 +22,9 @@
 
 namespace {
 
-QString Q(const std::string& text) {
+QString QFarbText(const std::string& text) {
     return AnsiZuQString(text);
 }
-
 
 // A widget that paints through a function of its owner.
 class TPaintBox : public QWidget {
@@ -52,20 +51,22 @@ TFarbSchemaFrame::TFarbSchemaFrame(QWidget* owner) : QWidget(owner) {
     setObjectName(QStringLiteral("FarbSchemaFrame"));
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(0, 0, 0, 0);
-    GroupBoxFarben = Benannt(new QGroupBox(Q("Farben"), this), "GroupBoxFarben");
+    GroupBoxFarben = Benannt(new QGroupBox(QFarbText("Farben"), this), "GroupBoxFarben");
     aussen->addWidget(GroupBoxFarben);
     auto* raster = new QGridLayout(GroupBoxFarben);
 
-    LabelKontextHilfeHinweis = Benannt(
-        new QLabel(Q("Zusätzliche Informationen über das ?-Symbol in der Titelleiste."), GroupBoxFarben),
-        "LabelKontextHilfeHinweis");
+    LabelKontextHilfeHinweis =
+        Benannt(new QLabel(QFarbText("Zusätzliche Informationen über das ?-Symbol in der Titelleiste."),
+                           GroupBoxFarben),
+                "LabelKontextHilfeHinweis");
     raster->addWidget(LabelKontextHilfeHinweis, 0, 0, 1, 3);
 
     auto* links = new QVBoxLayout;
-    CheckBoxFarbig = Benannt(new QCheckBox(Q("&Farbig"), GroupBoxFarben), "CheckBoxFarbig", 774);
-    CheckBoxHervorhebungen =
-        Benannt(new QCheckBox(Q("Zeilenherv&orhebungen"), GroupBoxFarben), "CheckBoxHervorhebungen", 775);
-    CheckBoxRundeEcken = Benannt(new QCheckBox(Q("Runde Ecken"), GroupBoxFarben), "CheckBoxRundeEcken");
+    CheckBoxFarbig = Benannt(new QCheckBox(QFarbText("&Farbig"), GroupBoxFarben), "CheckBoxFarbig", 774);
+    CheckBoxHervorhebungen = Benannt(new QCheckBox(QFarbText("Zeilenherv&orhebungen"), GroupBoxFarben),
+                                     "CheckBoxHervorhebungen", 775);
+    CheckBoxRundeEcken =
+        Benannt(new QCheckBox(QFarbText("Runde Ecken"), GroupBoxFarben), "CheckBoxRundeEcken");
     links->addWidget(CheckBoxFarbig);
     links->addWidget(CheckBoxHervorhebungen);
     auto* ecken = new QHBoxLayout;
@@ -73,7 +74,8 @@ TFarbSchemaFrame::TFarbSchemaFrame(QWidget* owner) : QWidget(owner) {
     ecken->addWidget(CheckBoxRundeEcken);
     links->addLayout(ecken);
 
-    LabelFarbschema = Benannt(new QLabel(Q("Farbschema für Tage:"), GroupBoxFarben), "LabelFarbschema");
+    LabelFarbschema =
+        Benannt(new QLabel(QFarbText("Farbschema für Tage:"), GroupBoxFarben), "LabelFarbschema");
     links->addWidget(LabelFarbschema);
     PanelFarbschema = Benannt(new QWidget(GroupBoxFarben), "PanelFarbschema", 776);
     auto* schemaSpalte = new QVBoxLayout(PanelFarbschema);
@@ -93,7 +95,7 @@ TFarbSchemaFrame::TFarbSchemaFrame(QWidget* owner) : QWidget(owner) {
         {&RadioButtonFarbschemaZMK2010, "RadioButtonFarbschemaZMK2010", "ZMK bis 2021"},
     };
     for (const TKnopf& k : schemata) {
-        *k.Knopf = Benannt(new QRadioButton(Q(k.Text), PanelFarbschema), k.Name);
+        *k.Knopf = Benannt(new QRadioButton(QFarbText(k.Text), PanelFarbschema), k.Name);
         schemaSpalte->addWidget(*k.Knopf);
     }
     links->addWidget(PanelFarbschema);
@@ -101,27 +103,27 @@ TFarbSchemaFrame::TFarbSchemaFrame(QWidget* owner) : QWidget(owner) {
     raster->addLayout(links, 1, 0);
 
     auto* mitte = new QVBoxLayout;
-    mitte->addWidget(new QLabel(Q("Symbole:"), GroupBoxFarben));
+    mitte->addWidget(new QLabel(QFarbText("Symbole:"), GroupBoxFarben));
     CheckBoxVMSymbole =
-        Benannt(new QCheckBox(Q("Ver&kehrsmittel"), GroupBoxFarben), "CheckBoxVMSymbole", 777);
+        Benannt(new QCheckBox(QFarbText("Ver&kehrsmittel"), GroupBoxFarben), "CheckBoxVMSymbole", 777);
     CheckBoxLinienSymbole =
-        Benannt(new QCheckBox(Q("&Linien"), GroupBoxFarben), "CheckBoxLinienSymbole", 778);
+        Benannt(new QCheckBox(QFarbText("&Linien"), GroupBoxFarben), "CheckBoxLinienSymbole", 778);
     CheckBoxSymboleInvers =
-        Benannt(new QCheckBox(Q("&Invers"), GroupBoxFarben), "CheckBoxSymboleInvers", 779);
+        Benannt(new QCheckBox(QFarbText("&Invers"), GroupBoxFarben), "CheckBoxSymboleInvers", 779);
     mitte->addWidget(CheckBoxVMSymbole);
     mitte->addWidget(CheckBoxLinienSymbole);
     mitte->addWidget(CheckBoxSymboleInvers);
     mitte->addSpacing(8);
-    mitte->addWidget(new QLabel(Q("Farbsystem:"), GroupBoxFarben));
+    mitte->addWidget(new QLabel(QFarbText("Farbsystem:"), GroupBoxFarben));
     PanelFarbsystem = Benannt(new QWidget(GroupBoxFarben), "PanelFarbsystem");
     auto* systemSpalte = new QVBoxLayout(PanelFarbsystem);
     systemSpalte->setContentsMargins(0, 0, 0, 0);
-    RadioButtonGFSAutomatisch =
-        Benannt(new QRadioButton(Q("&Automatisch"), PanelFarbsystem), "RadioButtonGFSAutomatisch", 767);
+    RadioButtonGFSAutomatisch = Benannt(new QRadioButton(QFarbText("&Automatisch"), PanelFarbsystem),
+                                        "RadioButtonGFSAutomatisch", 767);
     RadioButtonGFSImmerRGB =
-        Benannt(new QRadioButton(Q("Immer &RGB"), PanelFarbsystem), "RadioButtonGFSImmerRGB", 768);
+        Benannt(new QRadioButton(QFarbText("Immer &RGB"), PanelFarbsystem), "RadioButtonGFSImmerRGB", 768);
     RadioButtonGFSImmerCMYK =
-        Benannt(new QRadioButton(Q("Immer CM&YK"), PanelFarbsystem), "RadioButtonGFSImmerCMYK", 769);
+        Benannt(new QRadioButton(QFarbText("Immer CM&YK"), PanelFarbsystem), "RadioButtonGFSImmerCMYK", 769);
     systemSpalte->addWidget(RadioButtonGFSAutomatisch);
     systemSpalte->addWidget(RadioButtonGFSImmerRGB);
     systemSpalte->addWidget(RadioButtonGFSImmerCMYK);
@@ -131,7 +133,7 @@ TFarbSchemaFrame::TFarbSchemaFrame(QWidget* owner) : QWidget(owner) {
 
     // The sample: opaque panels and labels, so that their colours show under visual themes.
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(new QLabel(Q("Beispiel:"), GroupBoxFarben));
+    rechts->addWidget(new QLabel(QFarbText("Beispiel:"), GroupBoxFarben));
     PanelBeispiel = Benannt(new QWidget(GroupBoxFarben), "PanelBeispiel");
     PanelBeispiel->setAutoFillBackground(true);
     QPalette weiss = PanelBeispiel->palette();
@@ -142,12 +144,12 @@ TFarbSchemaFrame::TFarbSchemaFrame(QWidget* owner) : QWidget(owner) {
     const char* zeiten[] = {"12.00  12.15  12.30  12.45  13.00", "12.02  12.17  12.32  12.47  13.02"};
     for (int d = 0; d < 3; ++d) {
         LabelVTag[d] = new QLabel(PanelBeispiel);
-        LabelVTag[d]->setObjectName(Q("LabelVTag" + std::to_string(d + 1)));
+        LabelVTag[d]->setObjectName(QFarbText("LabelVTag" + std::to_string(d + 1)));
         LabelVTag[d]->setAutoFillBackground(true);
         beispiel->addWidget(LabelVTag[d]);
         for (int z = 0; z < 2; ++z) {
-            QLabel* l = new QLabel(Q(zeiten[z]), PanelBeispiel);
-            l->setObjectName(Q("LabelZeiten" + std::to_string(d + 1) + std::to_string(z + 1)));
+            QLabel* l = new QLabel(QFarbText(zeiten[z]), PanelBeispiel);
+            l->setObjectName(QFarbText("LabelZeiten" + std::to_string(d + 1) + std::to_string(z + 1)));
             l->setAutoFillBackground(true);
             LabelZeiten[d][z] = l;
             beispiel->addWidget(l);
@@ -239,7 +241,7 @@ void TFarbSchemaFrame::BeispielAktualisieren() {
     for (int d = 0; d < 3; ++d) {
         const std::string name =
             ErweiterteEinstellungen ? ErweiterteEinstellungen->VTageNamen[d + 1] : std::string();
-        LabelVTag[d]->setText(Q(" " + name));
+        LabelVTag[d]->setText(QFarbText(" " + name));
     }
     // 2. The colours of each day.
     const bool farbig = CheckBoxFarbig->isChecked();

@@ -17,14 +17,13 @@
 
 namespace {
 
-QString Q(const std::string& text) {
+QString QSchriftText(const std::string& text) {
     return AnsiZuQString(text);
 }
 
-
 // The position of the font in the box's list, -1 when it is missing.
 int Position(const QComboBox* box, const std::string& name) {
-    return box->findText(Q(name), Qt::MatchFixedString);
+    return box->findText(QSchriftText(name), Qt::MatchFixedString);
 }
 
 void SchriftSetzen(QLabel* label, const std::string& name) {
@@ -39,7 +38,7 @@ TSchriftartenFrame::TSchriftartenFrame(QWidget* owner) : QWidget(owner) {
     setObjectName(QStringLiteral("SchriftartenFrame"));
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(0, 0, 0, 0);
-    GroupBoxSchriftarten = Benannt(new QGroupBox(Q("Schriftarten"), this), "GroupBoxSchriftarten");
+    GroupBoxSchriftarten = Benannt(new QGroupBox(QSchriftText("Schriftarten"), this), "GroupBoxSchriftarten");
     aussen->addWidget(GroupBoxSchriftarten);
     auto* raster = new QGridLayout(GroupBoxSchriftarten);
 
@@ -61,19 +60,19 @@ TSchriftartenFrame::TSchriftartenFrame(QWidget* owner) : QWidget(owner) {
     };
     int z = 0;
     for (const TZeile& zeile : zeilen) {
-        auto* label = new QLabel(Q(zeile.Text), GroupBoxSchriftarten);
+        auto* label = new QLabel(QSchriftText(zeile.Text), GroupBoxSchriftarten);
         *zeile.Box = Benannt(new QComboBox(GroupBoxSchriftarten), zeile.Name, zeile.Hilfe);
-        for (const std::string& s : schriften) (*zeile.Box)->addItem(Q(s));
+        for (const std::string& s : schriften) (*zeile.Box)->addItem(QSchriftText(s));
         label->setBuddy(*zeile.Box);
         raster->addWidget(label, 2 * z, 0);
         raster->addWidget(*zeile.Box, 2 * z, 1);
-        raster->addWidget(new QLabel(Q(zeile.Notiz), GroupBoxSchriftarten), 2 * z + 1, 1);
+        raster->addWidget(new QLabel(QSchriftText(zeile.Notiz), GroupBoxSchriftarten), 2 * z + 1, 1);
         ++z;
     }
     CheckBoxSchmalWieStandard =
-        Benannt(new QCheckBox(Q("Stan&dard"), GroupBoxSchriftarten), "CheckBoxSchmalWieStandard");
+        Benannt(new QCheckBox(QSchriftText("Stan&dard"), GroupBoxSchriftarten), "CheckBoxSchmalWieStandard");
     CheckBoxGrossWieStandard =
-        Benannt(new QCheckBox(Q("Standa&rd"), GroupBoxSchriftarten), "CheckBoxGrossWieStandard");
+        Benannt(new QCheckBox(QSchriftText("Standa&rd"), GroupBoxSchriftarten), "CheckBoxGrossWieStandard");
     raster->addWidget(CheckBoxSchmalWieStandard, 2, 2);
     raster->addWidget(CheckBoxGrossWieStandard, 4, 2);
     raster->setColumnStretch(1, 1);
@@ -86,23 +85,25 @@ TSchriftartenFrame::TSchriftartenFrame(QWidget* owner) : QWidget(owner) {
     weiss.setColor(QPalette::WindowText, Qt::black);
     PanelBeispiel->setPalette(weiss);
     auto* beispiel = new QGridLayout(PanelBeispiel);
-    LabelStandard1 = Benannt(new QLabel(Q("Marktplatz – Bahnhof"), PanelBeispiel), "LabelStandard1");
+    LabelStandard1 =
+        Benannt(new QLabel(QSchriftText("Marktplatz – Bahnhof"), PanelBeispiel), "LabelStandard1");
     LabelStandard2 = Benannt(new QLabel(PanelBeispiel), "LabelStandard2");
-    if (ErweiterteEinstellungen) LabelStandard2->setText(Q(ErweiterteEinstellungen->VTageNamen[1]));
+    if (ErweiterteEinstellungen)
+        LabelStandard2->setText(QSchriftText(ErweiterteEinstellungen->VTageNamen[1]));
     beispiel->addWidget(LabelStandard1, 0, 0, 1, 2);
     beispiel->addWidget(LabelStandard2, 1, 0, 1, 2);
     const char* halte[] = {"Marktplatz", "Hauptstraße", "Bahnhof"};
     const char* zeiten[] = {"12.00  12.15  12.30", "12.02  12.17  12.32", "12.05  12.20  12.35"};
     for (int i = 0; i < 3; ++i) {
         const std::string nr = std::to_string(i + 1);
-        LabelSchmal[i][0] = new QLabel(Q(halte[i]), PanelBeispiel);
-        LabelSchmal[i][0]->setObjectName(Q("LabelSchmal" + nr + "1"));
-        LabelSchmal[i][1] = new QLabel(Q(zeiten[i]), PanelBeispiel);
-        LabelSchmal[i][1]->setObjectName(Q("LabelSchmal" + nr + "2"));
+        LabelSchmal[i][0] = new QLabel(QSchriftText(halte[i]), PanelBeispiel);
+        LabelSchmal[i][0]->setObjectName(QSchriftText("LabelSchmal" + nr + "1"));
+        LabelSchmal[i][1] = new QLabel(QSchriftText(zeiten[i]), PanelBeispiel);
+        LabelSchmal[i][1]->setObjectName(QSchriftText("LabelSchmal" + nr + "2"));
         beispiel->addWidget(LabelSchmal[i][0], 2 + i, 0);
         beispiel->addWidget(LabelSchmal[i][1], 2 + i, 1);
     }
-    LabelGross = Benannt(new QLabel(Q("000"), PanelBeispiel), "LabelGross");
+    LabelGross = Benannt(new QLabel(QSchriftText("000"), PanelBeispiel), "LabelGross");
     QFont gross = LabelGross->font();
     gross.setPointSize(20);
     gross.setBold(true);

@@ -79,7 +79,7 @@ private:
     std::int32_t FAlteZahlgrenze;
 };
 
-using TPaare = std::vector<std::pair<int, int>>;
+using TPunktPaare = std::vector<std::pair<int, int>>;
 
 }  // namespace
 
@@ -105,23 +105,23 @@ TEST_F(TarifplanTest, PunkteMitIhrenWerten) {
     EXPECT_EQ(b.Kreise, (TTarifWerte{1, {2, -1, -1, -1}}));
     // The whole tariff route with its part routes: the stretch before fare stage 5 is part route 4.
     EXPECT_EQ(weg.Haltestellen.GetSpaceText(), "1 2 3 4 5");
-    TPaare paare;
+    TPunktPaare paare;
     for (int i = 0; i < weg.Nummern.Count(); ++i)
         paare.emplace_back(weg.Nummern.Get(i).A, weg.Nummern.Get(i).B);
-    EXPECT_EQ(paare, (TPaare{{4, -1}, {5, 4}, {5, -1}, {5, -1}, {5, -1}}));
+    EXPECT_EQ(paare, (TPunktPaare{{4, -1}, {5, 4}, {5, -1}, {5, -1}, {5, -1}}));
 }
 
 TEST_F(TarifplanTest, TeilstreckenMitKorrekturenAnDenEnden) {
     FuenfHaltestellen(1);
     // Boarding at fare stage 2: the part route 4 that ends there is not travelled.
     ASSERT_TRUE(punkte.AusTarifplanErmitteln(plan, Folge({2, 3}), false, nullptr));
-    EXPECT_EQ(Teilstrecken(punkte), (TPaare{{5, -1}, {5, -1}}));
+    EXPECT_EQ(Teilstrecken(punkte), (TPunktPaare{{5, -1}, {5, -1}}));
     // Alighting at fare stage 2: the leg stays in part route 4.
     ASSERT_TRUE(punkte.AusTarifplanErmitteln(plan, Folge({1, 2}), false, nullptr));
-    EXPECT_EQ(Teilstrecken(punkte), (TPaare{{4, -1}, {4, -1}}));
+    EXPECT_EQ(Teilstrecken(punkte), (TPunktPaare{{4, -1}, {4, -1}}));
     // Across the fare stage: both part routes.
     ASSERT_TRUE(punkte.AusTarifplanErmitteln(plan, Folge({1, 2, 3}), false, nullptr));
-    EXPECT_EQ(Teilstrecken(punkte), (TPaare{{4, -1}, {5, 4}, {5, -1}}));
+    EXPECT_EQ(Teilstrecken(punkte), (TPunktPaare{{4, -1}, {5, 4}, {5, -1}}));
 }
 
 TEST_F(TarifplanTest, StrengerBlockVerweigertUebersprungeneZeile) {

@@ -23,7 +23,7 @@ struct TAbgeleitet : TObjekt {
     std::unique_ptr<std::string> Text;
 };
 
-int CompareNummer(const TObjekt* a, const TObjekt* b) {
+int NummerVergleich(const TObjekt* a, const TObjekt* b) {
     return (a->Nummer > b->Nummer) - (a->Nummer < b->Nummer);
 }
 
@@ -84,28 +84,28 @@ TEST_F(MyList, SchlichtesLoeschenGibtNichtFrei) {
 
 TEST_F(MyList, FreeItemsLaesstIndizesStehenClearLeertSie) {
     TMyList<TObjekt> liste;
-    liste.IdxInit({CompareNummer});
+    liste.IdxInit({NummerVergleich});
     liste.IdxAdd(std::make_unique<TObjekt>(5));
     liste.IdxAdd(std::make_unique<TObjekt>(2));
     liste.FreeItems();
     EXPECT_EQ(Lebende, 0);
     EXPECT_EQ(liste.Count(), 0);
-    EXPECT_EQ(liste.IdxGetIndex(CompareNummer)->Count(), 2);
+    EXPECT_EQ(liste.IdxGetIndex(NummerVergleich)->Count(), 2);
     TObjekt key(2);
     try {
-        liste.IdxBinIndexOf(&key, CompareNummer);
+        liste.IdxBinIndexOf(&key, NummerVergleich);
         FAIL() << "stale index not detected";
     } catch (const EListError& e) {
         EXPECT_EQ(e.Message,
                   "Liste und Index sind unterschiedlich lang in TEnhList.IdxBinIndexOf (0 und 2).");
     }
     liste.Clear();
-    EXPECT_EQ(liste.IdxBinIndexOf(&key, CompareNummer), -1);
+    EXPECT_EQ(liste.IdxBinIndexOf(&key, NummerVergleich), -1);
 }
 
 TEST_F(MyList, MisslungenesEinfuegenGibtDasObjektFrei) {
     TMyList<TObjekt> liste;
-    liste.IdxInit({CompareNummer});
+    liste.IdxInit({NummerVergleich});
     liste.IdxAdd(std::make_unique<TObjekt>(1));
     liste.Add(std::make_unique<TObjekt>(2));  // index now stale
     EXPECT_THROW(liste.IdxAdd(std::make_unique<TObjekt>(3)), EListError);
@@ -117,20 +117,20 @@ TEST_F(MyList, MisslungenesEinfuegenGibtDasObjektFrei) {
 
 TEST_F(MyList, TypisierteSucheMitAbgeleitetemSchluessel) {
     TMyList<TObjekt> liste;
-    liste.IdxInit({CompareNummer});
+    liste.IdxInit({NummerVergleich});
     for (int n : {7, 3, 9}) liste.IdxAdd(std::make_unique<TAbgeleitet>(n));
     TAbgeleitet key(9);
-    TObjekt* gefunden = liste.IdxBinFind(&key, CompareNummer);
+    TObjekt* gefunden = liste.IdxBinFind(&key, NummerVergleich);
     ASSERT_NE(gefunden, nullptr);
     EXPECT_EQ(gefunden, liste[2]);
-    EXPECT_EQ(liste.IdxBinRemove(&key, CompareNummer), 2);
+    EXPECT_EQ(liste.IdxBinRemove(&key, NummerVergleich), 2);
     delete gefunden;  // taken out by IdxBinRemove, no longer owned
     int summe = 0;
     for (const TObjekt* o : liste) summe += o->Nummer;
     EXPECT_EQ(summe, 10);
-    liste.Sort(CompareNummer);
+    liste.Sort(NummerVergleich);
     EXPECT_EQ(liste.First()->Nummer, 3);
-    EXPECT_EQ(liste.BinInsert(std::make_unique<TObjekt>(5), CompareNummer), 1);
+    EXPECT_EQ(liste.BinInsert(std::make_unique<TObjekt>(5), NummerVergleich), 1);
     EXPECT_EQ(liste.Last()->Nummer, 7);
 }
 
@@ -147,7 +147,7 @@ struct TMitVorspann : TVorspann, TObjekt {
     std::string Name;
 };
 
-int CompareName(const TMitVorspann* a, const TMitVorspann* b) {
+int NameVergleich(const TMitVorspann* a, const TMitVorspann* b) {
     return a->Name.compare(b->Name);
 }
 
@@ -155,23 +155,23 @@ int CompareName(const TMitVorspann* a, const TMitVorspann* b) {
 
 TEST_F(MyList, CompareFunktionAufAbgeleiteterKlasse) {
     TMyList<TObjekt> liste;
-    liste.IdxInit({CompareNummer, CompareName});
+    liste.IdxInit({NummerVergleich, NameVergleich});
     liste.IdxAdd(std::make_unique<TMitVorspann>(3, "Markt"));
     liste.IdxAdd(std::make_unique<TMitVorspann>(1, "Zoo"));
     liste.Add(std::make_unique<TMitVorspann>(2, "Anger"));
     liste.IdxSortAll();
     EXPECT_EQ(
-        std::vector<int>(liste.IdxGetIndex(CompareName)->begin(), liste.IdxGetIndex(CompareName)->end()),
+        std::vector<int>(liste.IdxGetIndex(NameVergleich)->begin(), liste.IdxGetIndex(NameVergleich)->end()),
         (std::vector<int>{2, 0, 1}));
     const TMitVorspann key(0, "Zoo");
-    TMitVorspann* gefunden = liste.IdxBinFind(&key, CompareName);
+    TMitVorspann* gefunden = liste.IdxBinFind(&key, NameVergleich);
     ASSERT_NE(gefunden, nullptr);
     EXPECT_EQ(gefunden->Nummer, 1);
     EXPECT_EQ(static_cast<TObjekt*>(gefunden), liste[1]);
-    EXPECT_EQ(liste.IdxBinInsertPos(&key, CompareName), 2);
-    liste.Sort(CompareName);
+    EXPECT_EQ(liste.IdxBinInsertPos(&key, NameVergleich), 2);
+    liste.Sort(NameVergleich);
     EXPECT_EQ(liste[0]->Nummer, 2);
-    EXPECT_EQ(liste.BinIndexOf(&key, CompareName), 2);
-    EXPECT_EQ(liste.BinInsert(std::make_unique<TMitVorspann>(4, "Bahnhof"), CompareName), 1);
+    EXPECT_EQ(liste.BinIndexOf(&key, NameVergleich), 2);
+    EXPECT_EQ(liste.BinInsert(std::make_unique<TMitVorspann>(4, "Bahnhof"), NameVergleich), 1);
     EXPECT_EQ(static_cast<TMitVorspann*>(liste[1])->Name, "Bahnhof");
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-const std::string kSchluessel = "\\Software\\Quorada Test\\Quorada 5\\Benutzerzustand";
+const std::string kZustandSchluessel = "\\Software\\Quorada Test\\Quorada 5\\Benutzerzustand";
 
 enum class Ablage { Registry, Optionsdatei };
 
@@ -83,7 +83,7 @@ public:
 private:
     static std::unique_ptr<TMyRegistry> Registry() {
         auto reg = std::make_unique<TMyRegistry>();
-        EXPECT_TRUE(reg->OpenKey(kSchluessel, true));
+        EXPECT_TRUE(reg->OpenKey(kZustandSchluessel, true));
         return reg;
     }
 
@@ -476,11 +476,11 @@ TEST_F(RegistryImTemp, FahrplanHistoryHinUndZurueck) {
     quelle.Add("S3R", 3, 0, 2);
     {
         TMyRegistry reg;
-        ASSERT_TRUE(reg.OpenKey(kSchluessel, true));
+        ASSERT_TRUE(reg.OpenKey(kZustandSchluessel, true));
         quelle.SaveToRegistry(reg, "FahrplanHistory");
     }
     TMyRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(kSchluessel, false));
+    ASSERT_TRUE(reg.OpenKey(kZustandSchluessel, false));
     EXPECT_EQ(reg.ReadInteger("FahrplanHistory_Count"), 2);
     EXPECT_EQ(reg.ReadString("FahrplanHistory_0_Linie"), "U1H");
     EXPECT_EQ(reg.ReadInteger("FahrplanHistory_1_VTag"), 3);
@@ -500,7 +500,7 @@ TEST_F(RegistryImTemp, FahrplanHistoryHinUndZurueck) {
 TEST_F(RegistryImTemp, FahrplanHistoryMitAnzahl25LaedtHoechstensZehn) {
     {
         TMyRegistry reg;
-        ASSERT_TRUE(reg.OpenKey(kSchluessel, true));
+        ASSERT_TRUE(reg.OpenKey(kZustandSchluessel, true));
         reg.WriteInteger("H_Count", 25);
         for (int i = 0; i < 25; ++i)
             reg.WriteString("H_" + std::to_string(i) + "_Linie", i == 2 ? "" : "L" + std::to_string(i));
@@ -508,7 +508,7 @@ TEST_F(RegistryImTemp, FahrplanHistoryMitAnzahl25LaedtHoechstensZehn) {
         reg.WriteString("K_0_Linie", "7");
     }
     TMyRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(kSchluessel, false));
+    ASSERT_TRUE(reg.OpenKey(kZustandSchluessel, false));
     TFahrplanHistory h;
     h.LoadFromRegistry(reg, "H");
     ASSERT_EQ(h.Count(), 9);  // the first ten stored, without the one lacking a line

@@ -11,25 +11,27 @@
 
 namespace {
 
-struct Tag {
+struct TTagDatum {
     int T, M, J;
-    bool operator==(const Tag&) const = default;
+    bool operator==(const TTagDatum&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Tag& t) { return os << t.T << "." << t.M << "." << t.J; }
+std::ostream& operator<<(std::ostream& os, const TTagDatum& t) {
+    return os << t.T << "." << t.M << "." << t.J;
+}
 
-std::vector<Tag> TageVon(const TDateList& liste) {
-    std::vector<Tag> tage;
+std::vector<TTagDatum> TageVon(const TDateList& liste) {
+    std::vector<TTagDatum> tage;
     for (const std::int32_t zahl : liste) {
-        Tag t{};
+        TTagDatum t{};
         DatumZerlegen(zahl, t.J, t.M, t.T);
         tage.push_back(t);
     }
     return tage;
 }
 
-std::vector<Tag> Folge(int von, int bis, int monat, int jahr) {
-    std::vector<Tag> tage;
+std::vector<TTagDatum> Folge(int von, int bis, int monat, int jahr) {
+    std::vector<TTagDatum> tage;
     for (int t = von; t <= bis; ++t) tage.push_back({t, monat, jahr});
     return tage;
 }
@@ -115,16 +117,24 @@ TEST(BereichsausdruckZerlegen, TeiltAmErstenStrich) {
 TEST(DatumsausdruckZerlegen, GueltigeFormen) {
     const struct {
         const char* Text;
-        Tag Erwartet;
+        TTagDatum Erwartet;
     } faelle[] = {
-        {"5.", {5, 0, 0}},         {"05.", {5, 0, 0}},        {"5.6.", {5, 6, 0}},
-        {"5.6.2024", {5, 6, 2024}}, {"31.12.2100", {31, 12, 2100}}, {"1.1.1900", {1, 1, 1900}},
-        {"1.1.49", {1, 1, 2049}},  {"1.1.50", {1, 1, 1950}},  {"1.1.0", {1, 1, 2000}},
-        {"29.2.", {29, 2, 0}},     {"29.2.2024", {29, 2, 2024}}, {"5.6", {5, 0, 0}},
+        {"5.", {5, 0, 0}},
+        {"05.", {5, 0, 0}},
+        {"5.6.", {5, 6, 0}},
+        {"5.6.2024", {5, 6, 2024}},
+        {"31.12.2100", {31, 12, 2100}},
+        {"1.1.1900", {1, 1, 1900}},
+        {"1.1.49", {1, 1, 2049}},
+        {"1.1.50", {1, 1, 1950}},
+        {"1.1.0", {1, 1, 2000}},
+        {"29.2.", {29, 2, 0}},
+        {"29.2.2024", {29, 2, 2024}},
+        {"5.6", {5, 0, 0}},
         {"5.6x", {5, 0, 0}},
     };
     for (const auto& f : faelle) {
-        Tag t{-1, -1, -1};
+        TTagDatum t{-1, -1, -1};
         DatumsausdruckZerlegen(f.Text, t.T, t.M, t.J);
         EXPECT_EQ(t, f.Erwartet) << f.Text;
     }
@@ -165,11 +175,12 @@ TEST(DatumsausdruckZerlegen, FehlerTexte) {
 TEST(DateListAusdruckLesen, BeispieleErgebenIhreTage) {
     const struct {
         const char* Ausdruck;
-        std::vector<Tag> Erwartet;
+        std::vector<TTagDatum> Erwartet;
     } faelle[] = {
         {"vom 1. bis 5. Januar 2024 und 8.1.2024",
          {{1, 1, 2024}, {2, 1, 2024}, {3, 1, 2024}, {4, 1, 2024}, {5, 1, 2024}, {8, 1, 2024}}},
-        {"1.-5.,8.6.2024", {{1, 6, 2024}, {2, 6, 2024}, {3, 6, 2024}, {4, 6, 2024}, {5, 6, 2024}, {8, 6, 2024}}},
+        {"1.-5.,8.6.2024",
+         {{1, 6, 2024}, {2, 6, 2024}, {3, 6, 2024}, {4, 6, 2024}, {5, 6, 2024}, {8, 6, 2024}}},
         {"1.,2.,3.5.2024", Folge(1, 3, 5, 2024)},
         {"ab 5.5.2024", {{5, 5, 2024}}},
         {"-5.6.2024", {{5, 6, 2024}}},
@@ -191,8 +202,8 @@ TEST(DateListAusdruckLesen, BeispieleErgebenIhreTage) {
 TEST(DateListAusdruckLesen, BereichUeberMonatsgrenze) {
     TDateList liste;
     liste.AusdruckLesen("28.5.-3.6.2024");
-    std::vector<Tag> erwartet = Folge(28, 31, 5, 2024);
-    for (const Tag& t : Folge(1, 3, 6, 2024)) erwartet.push_back(t);
+    std::vector<TTagDatum> erwartet = Folge(28, 31, 5, 2024);
+    for (const TTagDatum& t : Folge(1, 3, 6, 2024)) erwartet.push_back(t);
     EXPECT_EQ(TageVon(liste), erwartet);
 }
 
@@ -204,7 +215,8 @@ TEST(DateListAusdruckLesen, FehlerTexteUndLeereListe) {
         {"5.6", "Der letzte Ausdruck in \"5.6\" enthält keinen Monat und Jahr."},
         {"1.6.2024,5.", "Der letzte Ausdruck in \"1.6.2024,5.\" enthält keinen Monat und Jahr."},
         {"32.1.2024",
-         "Fehler beim Dekodieren des Ausdrucks '32.1.2024':\r\rDer Ausdruck '32.1.2024' enthält eine ungültige "
+         "Fehler beim Dekodieren des Ausdrucks '32.1.2024':\r\rDer Ausdruck '32.1.2024' enthält eine "
+         "ungültige "
          "Tagesangabe."},
         {"1.13.2024",
          "Fehler beim Dekodieren des Ausdrucks '1.13.2024':\r\rDer Ausdruck '1.13.2024' enthält eine "
@@ -213,7 +225,8 @@ TEST(DateListAusdruckLesen, FehlerTexteUndLeereListe) {
          "Fehler beim Dekodieren des Ausdrucks '1.1.1850':\r\rDer Ausdruck '1.1.1850' enthält eine "
          "Jahresangabe, die aber ungültig ist."},
         {"29.2.2023",
-         "Fehler beim Dekodieren des Ausdrucks '29.2.2023':\r\rDer Ausdruck '29.2.2023' enthält ein ungültiges "
+         "Fehler beim Dekodieren des Ausdrucks '29.2.2023':\r\rDer Ausdruck '29.2.2023' enthält ein "
+         "ungültiges "
          "Datum (Tagesanzahl im Monat überschritten)."},
         {"", "In dem Ausdruck \"\" wurden keine gültigen Tage erkannt."},
         {"  ", "In dem Ausdruck \"  \" wurden keine gültigen Tage erkannt."},
@@ -279,7 +292,8 @@ TEST(ManuellTage, MonatJahrErgaenzenVonHintenNachVorn) {
     tage.Add(0, 5, 2025, 1);
     tage.MonatJahrErgaenzen();
     EXPECT_EQ(EintraegeVon(tage),
-              (std::vector<Eintrag>{{0, 1, 4, 2024}, {0, 2, 4, 2024}, {0, 3, 5, 2024}, {0, 4, 1, 2025}, {0, 5, 1, 2025}}));
+              (std::vector<Eintrag>{
+                  {0, 1, 4, 2024}, {0, 2, 4, 2024}, {0, 3, 5, 2024}, {0, 4, 1, 2025}, {0, 5, 1, 2025}}));
 }
 
 TEST(ManuellTage, BereicheBildenUndMonatJahrKuerzen) {
@@ -292,7 +306,8 @@ TEST(ManuellTage, BereicheBildenUndMonatJahrKuerzen) {
     EXPECT_EQ(EintraegeVon(tage),
               (std::vector<Eintrag>{{1, 1, 6, 2024}, {2, 3, 6, 2024}, {0, 5, 6, 2024}, {0, 6, 6, 2024}}));
     tage.MonatJahrKuerzen();
-    EXPECT_EQ(EintraegeVon(tage), (std::vector<Eintrag>{{1, 1, 0, 0}, {2, 3, 0, 0}, {0, 5, 0, 0}, {0, 6, 6, 2024}}));
+    EXPECT_EQ(EintraegeVon(tage),
+              (std::vector<Eintrag>{{1, 1, 0, 0}, {2, 3, 0, 0}, {0, 5, 0, 0}, {0, 6, 6, 2024}}));
 }
 
 TEST(ManuellTage, BereicheBildenAmEndeUndZweierFolgen) {
@@ -322,7 +337,8 @@ TEST(ManuellTage, MonatJahrKuerzenBehaeltMonatDesBereichsendes) {
     tage.Add(0, 2, 2025, 1);
     tage.MonatJahrKuerzen();
     // "1.5.-3.6.,5.6.2024,2.1.2025"
-    EXPECT_EQ(EintraegeVon(tage), (std::vector<Eintrag>{{1, 1, 5, 0}, {2, 3, 6, 0}, {0, 5, 6, 2024}, {0, 2, 1, 2025}}));
+    EXPECT_EQ(EintraegeVon(tage),
+              (std::vector<Eintrag>{{1, 1, 5, 0}, {2, 3, 6, 0}, {0, 5, 6, 2024}, {0, 2, 1, 2025}}));
 }
 
 TEST(ManuellTage, BereicheAufloesen) {
@@ -333,8 +349,9 @@ TEST(ManuellTage, BereicheAufloesen) {
         tage.Add(0, 20, 2024, 6);
         tage.Add(1, 28, 2024, 6);
         tage.BereicheAufloesen(0, juni30);
-        EXPECT_EQ(EintraegeVon(tage),
-                  (std::vector<Eintrag>{{0, 20, 6, 2024}, {0, 28, 6, 2024}, {0, 29, 6, 2024}, {0, 30, 6, 2024}}));
+        EXPECT_EQ(
+            EintraegeVon(tage),
+            (std::vector<Eintrag>{{0, 20, 6, 2024}, {0, 28, 6, 2024}, {0, 29, 6, 2024}, {0, 30, 6, 2024}}));
     }
     {
         TManuellTage tage;
@@ -359,7 +376,8 @@ TEST(ManuellTage, BereicheAufloesen) {
         tage.Add(0, 9, 2024, 6);
         tage.Add(1, 28, 2024, 6);
         tage.BereicheAufloesen(0, 0);
-        EXPECT_EQ(EintraegeVon(tage),
-                  (std::vector<Eintrag>{{2, 3, 6, 2024}, {1, 5, 6, 2024}, {0, 9, 6, 2024}, {1, 28, 6, 2024}}));
+        EXPECT_EQ(
+            EintraegeVon(tage),
+            (std::vector<Eintrag>{{2, 3, 6, 2024}, {1, 5, 6, 2024}, {0, 9, 6, 2024}, {1, 28, 6, 2024}}));
     }
 }

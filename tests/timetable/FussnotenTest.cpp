@@ -26,7 +26,7 @@ namespace {
 
 const std::string kKopf = "FN;BU;FFF;FMF;FSA;FSO;FARBEFG;ST1;VH1;BH1;ST2;VH2;BH2;PER;TEXT;SPECTEXT";
 
-std::vector<std::int32_t> Werte(const TIntegerList& l) {
+std::vector<std::int32_t> FussnotenWerte(const TIntegerList& l) {
     return std::vector<std::int32_t>(l.begin(), l.end());
 }
 
@@ -74,14 +74,14 @@ TEST(Betriebstage, TextFormLesenSchreibenAnzeigen) {
     bool negation = false;
     BetriebstageTextLesen("~1&(2!3)", tokens, negation);
     EXPECT_TRUE(negation);
-    EXPECT_EQ(Werte(tokens), (std::vector<std::int32_t>{1, 0, 30000, 2, 30002, 3, 30001}));
+    EXPECT_EQ(FussnotenWerte(tokens), (std::vector<std::int32_t>{1, 0, 30000, 2, 30002, 3, 30001}));
     EXPECT_EQ(BetriebstageTextSchreiben(tokens, negation), "~ 1 & ( 2 ! 3 )");
     EXPECT_EQ(BetriebstageAnzeigeText(tokens, negation), "\x96[1 & (2 !3 )]");
 
     // An item that is no integer is dropped; commas separate; a negative number shows with an en dash.
     BetriebstageTextLesen("1 abc,-4", tokens, negation);
     EXPECT_FALSE(negation);
-    EXPECT_EQ(Werte(tokens), (std::vector<std::int32_t>{1, -4}));
+    EXPECT_EQ(FussnotenWerte(tokens), (std::vector<std::int32_t>{1, -4}));
     EXPECT_EQ(BetriebstageAnzeigeText(tokens, negation),
               "1 \x96"
               "4");
@@ -209,7 +209,7 @@ TEST(Fussnote, FelderLesenUndTexte) {
     EXPECT_EQ(f.ST1Text(), "\x96[1 & (2 !3 )]");
     EXPECT_EQ(f.VH1, 100);
     EXPECT_EQ(f.BH1, 200);
-    EXPECT_EQ(Werte(f.ST2), (std::vector<std::int32_t>{-5}));
+    EXPECT_EQ(FussnotenWerte(f.ST2), (std::vector<std::int32_t>{-5}));
     EXPECT_EQ(f.ST2Text(),
               "\x96"
               "5");
@@ -623,7 +623,7 @@ TEST_F(KomplFussnotenDatei, KombinationMitUngueltigerNummerWirdGemeldet) {
         EXPECT_EQ(e.Grund, "Zeile 2: KOMPL 'x' ist keine ganze Zahl");
     }
     ASSERT_EQ(kompl.Count(), 2);
-    EXPECT_EQ(Werte(kompl.GetKomplFussnote(0)->KOMPL), (std::vector<std::int32_t>{3, 5}));
+    EXPECT_EQ(FussnotenWerte(kompl.GetKomplFussnote(0)->KOMPL), (std::vector<std::int32_t>{3, 5}));
 }
 
 // ---- Timetable remarks ----

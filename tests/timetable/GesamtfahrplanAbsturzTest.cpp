@@ -40,7 +40,7 @@ using TSchluessel = std::pair<std::string, int>;
 using TZustand = std::map<TSchluessel, std::string>;
 
 // A plan whose contents depend on its key and its version; versions differ in size too.
-std::unique_ptr<TLinienPlan> Plan(const std::string& linie, int vtag, int version) {
+std::unique_ptr<TLinienPlan> FassungsPlan(const std::string& linie, int vtag, int version) {
     auto plan = std::make_unique<TLinienPlan>(nullptr);
     plan->Linie = linie;
     plan->VTag = vtag;
@@ -70,7 +70,7 @@ struct TAenderung {
 // The bytes of a version as the store gives it back: written, read and written again (writing marks
 // the rows' sort state, reading restores the profile model).
 std::string GespeicherteBytes(const std::string& linie, int vtag, int version) {
-    std::istringstream in(Bytes(*Plan(linie, vtag, version)), std::ios::binary);
+    std::istringstream in(Bytes(*FassungsPlan(linie, vtag, version)), std::ios::binary);
     TLinienPlan gelesen(nullptr);
     EXPECT_TRUE(ReadFromStream(gelesen, in, "Plan"));
     return Bytes(gelesen);
@@ -104,7 +104,7 @@ void AnfangSchreiben(const TempOrdner& tmp) {
         g.Erzeugen(vorlage.Text());
         return g.SchreibKlammer([&] {
             for (const TAenderung& a : kAnfang)
-                if (!g.LinienPlanSchreiben(*Plan(a.Linie, a.VTag, a.Version))) return false;
+                if (!g.LinienPlanSchreiben(*FassungsPlan(a.Linie, a.VTag, a.Version))) return false;
             return true;
         });
     }();
@@ -122,7 +122,7 @@ std::vector<bool> Ausfuehren(TGesamtfahrplan& g, const TAblauf& ablauf) {
                 if (a.Version < 0)
                     ergebnisse.push_back(g.DeleteLFP(a.Linie, a.VTag));
                 else
-                    ergebnisse.push_back(g.LinienPlanSchreiben(*Plan(a.Linie, a.VTag, a.Version)));
+                    ergebnisse.push_back(g.LinienPlanSchreiben(*FassungsPlan(a.Linie, a.VTag, a.Version)));
             }
             return true;
         });
@@ -441,7 +441,7 @@ TEST(GesamtfahrplanAbsturz, VielePlaeneInEinerKlammerKopierenEinmal) {
         });
         ASSERT_TRUE(g.SchreibKlammer([&] {
             for (const TAenderung& a : kAnfang)
-                if (!g.LinienPlanSchreiben(*Plan(a.Linie, a.VTag, 7))) return false;
+                if (!g.LinienPlanSchreiben(*FassungsPlan(a.Linie, a.VTag, 7))) return false;
             return g.DeleteLFP("3H", 1);
         }));
     }

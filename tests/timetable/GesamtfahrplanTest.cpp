@@ -60,8 +60,8 @@ std::vector<IndexEintrag> IndexDateiLesen(const std::string& bytes) {
 
 // A store in a temporary folder (in memory: every change of the store is synced to the disk), filled
 // through the write bracket.
-struct Speicher {
-    Speicher() { g.Erzeugen(tmp.Text()); }
+struct GesamtSpeicher {
+    GesamtSpeicher() { g.Erzeugen(tmp.Text()); }
 
     bool Schreiben(const std::string& linie, int vtag, int zeit, int fahrten = 1) {
         auto plan = Plan(linie, vtag, zeit, fahrten);
@@ -97,7 +97,7 @@ TEST(Gesamtfahrplan, FehlendeDateiGibtDieMeldungMitDemOrdner) {
 }
 
 TEST(Gesamtfahrplan, LeererSpeicherHatEinenIndexsatzAusNullen) {
-    Speicher s;
+    GesamtSpeicher s;
     EXPECT_EQ(s.tmp.Lesen("ALLE-LFP.IND"), std::string(11, '\0'));
     EXPECT_EQ(s.Daten(), "");
     EXPECT_TRUE(s.g.GetStreamOffen());
@@ -105,7 +105,7 @@ TEST(Gesamtfahrplan, LeererSpeicherHatEinenIndexsatzAusNullen) {
 }
 
 TEST(Gesamtfahrplan, DateinamenOhneRuecksichtAufGrossKlein) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     s.g.Close();
     std::filesystem::rename(s.tmp.Pfad() / "ALLE-LFP.GFP", s.tmp.Pfad() / "alle-lfp.gfp");
@@ -153,7 +153,7 @@ TEST(Gesamtfahrplan, BeschaedigterIndexGibtAusgabefehlerMitDateiname) {
 // ---- fetching ----------------------------------------------------------------------------------------
 
 TEST(Gesamtfahrplan, ZweimalHolenGibtDenselbenPlanUndMachtIhnZumJuengsten) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     ASSERT_TRUE(s.Schreiben("2H", 1, 900));
     auto a = s.g.LinienPlanHolen("1H", 1);
@@ -169,7 +169,7 @@ TEST(Gesamtfahrplan, ZweimalHolenGibtDenselbenPlanUndMachtIhnZumJuengsten) {
 }
 
 TEST(Gesamtfahrplan, UnbekannterSchluesselGibtNichtsUndLaesstDenCache) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     s.g.LinienPlanHolen("1H", 1);
     EXPECT_EQ(s.g.LinienPlanHolen("1H", 2), nullptr);
@@ -180,7 +180,7 @@ TEST(Gesamtfahrplan, UnbekannterSchluesselGibtNichtsUndLaesstDenCache) {
 }
 
 TEST(Gesamtfahrplan, GeschlossenerStreamGibtFalse) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     s.g.CloseStream();
     TLinienPlan plan(nullptr);
@@ -221,7 +221,7 @@ TEST(Gesamtfahrplan, BeschaedigterSatzGibtNichtsOhneAbsturz) {
 
 namespace {
 
-struct VollerSpeicher : Speicher {
+struct VollerSpeicher : GesamtSpeicher {
     VollerSpeicher() {
         g.SchreibKlammer([&] {
             for (int i = 0; i <= 350; ++i) {
@@ -287,7 +287,7 @@ TEST(Gesamtfahrplan, EinGehaltenerPlanWirdNichtUeberschrieben) {
 }
 
 TEST(Gesamtfahrplan, LeseklammerSperrtUndGibtFrei) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     s.g.CloseStream();
     const TLinienPlan* plan = nullptr;
@@ -311,7 +311,7 @@ TEST(Gesamtfahrplan, LeseklammerSperrtUndGibtFrei) {
 // ---- writing -----------------------------------------------------------------------------------------
 
 TEST(Gesamtfahrplan, SchreibenEinesVorhandenenSchluesselsLaesstEinenEintrag) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     ASSERT_TRUE(s.Schreiben("2H", 1, 900));
     const std::string r1 = RecordBytes("1H", 1, 800);
@@ -333,7 +333,7 @@ TEST(Gesamtfahrplan, SchreibenEinesVorhandenenSchluesselsLaesstEinenEintrag) {
 }
 
 TEST(Gesamtfahrplan, NachDemSchreibenIstDerCacheLeerUndGehalteneBleibenGueltig) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     auto alt = s.g.LinienPlanHolen("1H", 1);
     s.g.LinienPlanSperren(alt.get());
@@ -349,7 +349,7 @@ TEST(Gesamtfahrplan, NachDemSchreibenIstDerCacheLeerUndGehalteneBleibenGueltig) 
 }
 
 TEST(Gesamtfahrplan, FehlgeschlagenesSchreibenVerliertNichts) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     ASSERT_TRUE(s.Schreiben("2H", 1, 900));
     const std::string daten = s.Daten();
@@ -370,17 +370,17 @@ TEST(Gesamtfahrplan, FehlgeschlagenesSchreibenVerliertNichts) {
 TEST(Gesamtfahrplan, NichtGespeicherterIndexVerliertNichts) {
     struct Fall {
         const char* name;
-        std::function<bool(Speicher&)> aktion;
+        std::function<bool(GesamtSpeicher&)> aktion;
     };
     const Fall faelle[] = {
-        {"vorhandenen Schluessel schreiben", [](Speicher& s) { return s.Schreiben("1H", 1, 700, 2); }},
-        {"neuen Schluessel schreiben", [](Speicher& s) { return s.Schreiben("4H", 1, 700); }},
-        {"ersten Satz loeschen", [](Speicher& s) { return s.Loeschen("1H", 1); }},
-        {"mittleren Satz loeschen", [](Speicher& s) { return s.Loeschen("2H", 1); }},
+        {"vorhandenen Schluessel schreiben", [](GesamtSpeicher& s) { return s.Schreiben("1H", 1, 700, 2); }},
+        {"neuen Schluessel schreiben", [](GesamtSpeicher& s) { return s.Schreiben("4H", 1, 700); }},
+        {"ersten Satz loeschen", [](GesamtSpeicher& s) { return s.Loeschen("1H", 1); }},
+        {"mittleren Satz loeschen", [](GesamtSpeicher& s) { return s.Loeschen("2H", 1); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Speicher s;
+        GesamtSpeicher s;
         ASSERT_TRUE(s.Schreiben("1H", 1, 800));
         ASSERT_TRUE(s.Schreiben("2H", 1, 900, 3));
         ASSERT_TRUE(s.Schreiben("3H", 1, 1000));
@@ -392,7 +392,8 @@ TEST(Gesamtfahrplan, NichtGespeicherterIndexVerliertNichts) {
         EXPECT_FALSE(fall.aktion(s));
         EXPECT_EQ(s.Daten(), daten);
         EXPECT_EQ(s.IndexDatei(), index);
-        for (const auto& [linie, zeit] : {std::pair<const char*, int>{"1H", 800}, {"2H", 900}, {"3H", 1000}}) {
+        for (const auto& [linie, zeit] :
+             {std::pair<const char*, int>{"1H", 800}, {"2H", 900}, {"3H", 1000}}) {
             auto plan = s.g.LinienPlanHolen(linie, 1);
             ASSERT_NE(plan, nullptr) << linie;
             EXPECT_EQ(plan->GetZeit(1, 1), zeit) << linie;
@@ -402,7 +403,8 @@ TEST(Gesamtfahrplan, NichtGespeicherterIndexVerliertNichts) {
         std::filesystem::remove(s.tmp.Pfad() / "ALLE-LFP.IND.neu");
         TGesamtfahrplan neu(nullptr);
         neu.OrdnerOeffnen(s.tmp.Text());
-        for (const auto& [linie, zeit] : {std::pair<const char*, int>{"1H", 800}, {"2H", 900}, {"3H", 1000}}) {
+        for (const auto& [linie, zeit] :
+             {std::pair<const char*, int>{"1H", 800}, {"2H", 900}, {"3H", 1000}}) {
             auto plan = neu.LinienPlanHolen(linie, 1);
             ASSERT_NE(plan, nullptr) << linie;
             EXPECT_EQ(plan->GetZeit(1, 1), zeit) << linie;
@@ -414,7 +416,7 @@ TEST(Gesamtfahrplan, NichtGespeicherterIndexVerliertNichts) {
 }
 
 TEST(Gesamtfahrplan, ZuLangerLiniennameWirdVerweigert) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     const std::string daten = s.Daten();
     auto plan = Plan("123456", 1, 700);
@@ -425,7 +427,7 @@ TEST(Gesamtfahrplan, ZuLangerLiniennameWirdVerweigert) {
 }
 
 TEST(Gesamtfahrplan, UmlauteImVerlaufUeberstehenMehrereSchreibvorgaenge) {
-    Speicher s;
+    GesamtSpeicher s;
     auto plan = Plan("1H", 1, 800);
     plan->Verlauf = "@Süd\\ - Größenwahn - Ötztal";
     for (int i = 0; i < 3; ++i) {
@@ -440,7 +442,7 @@ TEST(Gesamtfahrplan, UmlauteImVerlaufUeberstehenMehrereSchreibvorgaenge) {
 // ---- deleting ----------------------------------------------------------------------------------------
 
 TEST(Gesamtfahrplan, LoeschenInDerMitteVerschiebtDieSpaeterenOffsets) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     ASSERT_TRUE(s.Schreiben("2H", 1, 900, 3));
     ASSERT_TRUE(s.Schreiben("3H", 1, 1000));
@@ -461,7 +463,7 @@ TEST(Gesamtfahrplan, LoeschenInDerMitteVerschiebtDieSpaeterenOffsets) {
 }
 
 TEST(Gesamtfahrplan, LoeschenDesLetztenSatzesKuerztDieDatei) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     ASSERT_TRUE(s.Schreiben("2H", 1, 900));
     ASSERT_TRUE(s.Loeschen("2H", 1));
@@ -470,7 +472,7 @@ TEST(Gesamtfahrplan, LoeschenDesLetztenSatzesKuerztDieDatei) {
 }
 
 TEST(Gesamtfahrplan, LoeschenEinesUnbekanntenSchluesselsAendertNichts) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     const std::string daten = s.Daten();
     EXPECT_TRUE(s.Loeschen("9H", 1));
@@ -504,7 +506,7 @@ TEST(Gesamtfahrplan, UnlesbarerSatzWirdBisZumNaechstenAusgeschnitten) {
 // ---- temporary plans ---------------------------------------------------------------------------------
 
 TEST(Gesamtfahrplan, TemporaererPlanGehtVorUndWirdNichtGespeichert) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     auto temporar = Plan("1H", 1, 1111);
     s.g.TemporarenPlanHinzufugen(std::move(temporar), false);
@@ -537,7 +539,7 @@ TEST(Gesamtfahrplan, TemporaererPlanGehtVorUndWirdNichtGespeichert) {
 }
 
 TEST(Gesamtfahrplan, TemporaerePlaeneEinerLinieEntfernen) {
-    Speicher s;
+    GesamtSpeicher s;
     s.g.TemporarenPlanHinzufugen(Plan("F1H", 1, 5), true);
     s.g.TemporarenPlanHinzufugen(Plan("F1H", 2, 5), true);
     s.g.TemporarenPlanHinzufugen(Plan("F1R", 1, 5), true);
@@ -550,7 +552,7 @@ TEST(Gesamtfahrplan, TemporaerePlaeneEinerLinieEntfernen) {
 }
 
 TEST(Gesamtfahrplan, SchreibklammerVerwirftTemporaerePlaene) {
-    Speicher s;
+    GesamtSpeicher s;
     s.g.TemporarenPlanHinzufugen(Plan("F1H", 1, 5), true);
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     EXPECT_EQ(s.g.TemporarePlane.Count(), 0);
@@ -559,7 +561,7 @@ TEST(Gesamtfahrplan, SchreibklammerVerwirftTemporaerePlaene) {
 }
 
 TEST(Gesamtfahrplan, HolenOderAnlegenFragtDenAnleger) {
-    Speicher s;
+    GesamtSpeicher s;
     int aufrufe = 0;
     s.g.DynTarifPlanAnleger = [&](TGesamtfahrplan& g, const std::string& linie, std::int32_t vtag,
                                   const TTarifzonenErganzungen*, const TBesondereLinien*) {
@@ -577,7 +579,7 @@ TEST(Gesamtfahrplan, HolenOderAnlegenFragtDenAnleger) {
 }
 
 TEST(Gesamtfahrplan, CloseVergisstAlles) {
-    Speicher s;
+    GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     s.g.LinienPlanHolen("1H", 1);
     s.g.TemporarenPlanHinzufugen(Plan("F1H", 1, 5), true);

@@ -28,8 +28,8 @@ std::string Muster(const TempOrdner& tmp) {
 }
 
 // A list loaded from one HALT_1 with the lines.
-struct Liste {
-    explicit Liste(const std::vector<std::string>& zeilen) {
+struct HstListe {
+    explicit HstListe(const std::vector<std::string>& zeilen) {
         HaltDateiSchreiben(tmp, "HALT_1", zeilen);
         hst.LoadFromFile(Muster(tmp));
     }
@@ -115,7 +115,7 @@ TEST(HaltestellenLaden, LeereEinzigeDateiGibtKeinePseudoHaltestellen) {
 }
 
 TEST(HaltestellenLaden, LeereZeileNimmtEineNummer) {
-    Liste l({"1;;Alpha", "", "3;;Gamma"});
+    HstListe l({"1;;Alpha", "", "3;;Gamma"});
     ASSERT_EQ(l.hst.Count(), 6);
     const THaltestelle* leer = l.hst.GetHaltestelle(2);
     ASSERT_NE(leer, nullptr);
@@ -294,7 +294,7 @@ TEST(HaltestelleZeile, Dateiname) {
 // --- Names by number ----------------------------------------------------------------------------------
 
 TEST(HaltestellenNamen, UngueltigeNummer) {
-    Liste l({"1;;Alpha"});
+    HstListe l({"1;;Alpha"});
     EXPECT_EQ(l.hst.GetName(99999), "!<ungültige HSt-Nummer: 99999>");
     EXPECT_EQ(l.hst.GetName(-3), "!<ungültige HSt-Nummer: -3>");
     EXPECT_EQ(l.hst.GetKurzname(1, 99999), "<ungültige HSt-Nummer: 99999>");
@@ -309,7 +309,7 @@ TEST(HaltestellenNamen, UngueltigeNummer) {
 }
 
 TEST(HaltestellenNamen, GetNameLiefertVerweisOhneKopie) {
-    Liste l({"1;;Alpha", "2;;Beta"});
+    HstListe l({"1;;Alpha", "2;;Beta"});
     EXPECT_EQ(&l.hst.GetName(2), &l.hst[2]->Name);
     EXPECT_EQ(&l.hst.GetName(32002), &l.hst[4]->Name);
     const std::string& a = l.hst.GetName(70000);
@@ -322,8 +322,8 @@ TEST(HaltestellenNamen, GetNameLiefertVerweisOhneKopie) {
 }
 
 TEST(HaltestellenNamen, KurzLangUndZielnamenNachModus) {
-    Liste l({"1;;U-Hauptbahnhof Süd;;;;Zug.pdf;Tun.pdf;Ab.pdf",
-             "2;;!Bf. Nordstadt;Bf. Nordstadt (alt);U-Nord", "3;;*Umsteigen"});
+    HstListe l({"1;;U-Hauptbahnhof Süd;;;;Zug.pdf;Tun.pdf;Ab.pdf",
+                "2;;!Bf. Nordstadt;Bf. Nordstadt (alt);U-Nord", "3;;*Umsteigen"});
     EXPECT_EQ(l.hst.GetKurzname(1, 1), "Hauptbahnhof Süd");
     EXPECT_EQ(l.hst.GetKurzname(4, 1), "Hauptbahnhof Süd");
     EXPECT_EQ(l.hst.GetKurzname(11, 1), "U-Hauptbahnhof Süd");
@@ -345,7 +345,7 @@ TEST(HaltestellenNamen, KurzLangUndZielnamenNachModus) {
 // --- Lookups by name -----------------------------------------------------------------------------------
 
 TEST(HaltestellenSuche, NummerVonNameUndHStID) {
-    Liste l(
+    HstListe l(
         {"A1;;!Markt", "A2;;Markt", "A3;;U-Markt", "A4;;markt", "A2;;Markt", "A6;Z;Bf. Zentrum", "A7;Z;Ost"});
     EXPECT_EQ(l.hst.NummerVonName("Markt"), 2);
     EXPECT_EQ(l.hst.NummerVonName("!Markt"), 1);
@@ -411,8 +411,8 @@ TEST(HaltestellenSortname, LangnameZaehltUndWirdGemerkt) {
 }
 
 TEST(HaltestellenSortname, IndexOrdnung) {
-    Liste l({";;Zoo", ";;?Frage", ";;!Alt", ";;Bf. Nordstadt", ";;Nordstadt", ";;Allee 10", ";;Allee 9",
-             ";;Ärzteweg", ";;Bahnhof"});
+    HstListe l({";;Zoo", ";;?Frage", ";;!Alt", ";;Bf. Nordstadt", ";;Nordstadt", ";;Allee 10", ";;Allee 9",
+                ";;Ärzteweg", ";;Bahnhof"});
     const TIntegerList* index = l.hst.SortnameIndex();
     ASSERT_NE(index, nullptr);
     ASSERT_EQ(index->Count(), l.hst.Count());
@@ -427,8 +427,8 @@ TEST(HaltestellenSortname, IndexOrdnung) {
 // --- Writer --------------------------------------------------------------------------------------------
 
 TEST(StopListeSchreiben, SchreibtZeilenformatZurueck) {
-    Liste l({"1;TZ;Süd", "de:1:2;;Markt;Markt am Dom;Dom;5,12a;Zug.pdf", ";;;", "4;;%Prozent;;;;;;Ab.pdf",
-             "5;;Lang;Lang;Lang"});
+    HstListe l({"1;TZ;Süd", "de:1:2;;Markt;Markt am Dom;Dom;5,12a;Zug.pdf", ";;;", "4;;%Prozent;;;;;;Ab.pdf",
+                "5;;Lang;Lang;Lang"});
     StopListeSchreiben(l.tmp.Text() + "HALT_NEU", l.hst);
     const std::string erwartet = AnsiZuOem("1;TZ;Süd") + "\r\n" +
                                  "de:1:2;;Markt;Markt am Dom;Dom;5,12A;Zug.pdf\r\n" + "\r\n" +
@@ -475,7 +475,7 @@ TEST(StopListeSchreiben, VonHandAufgebauteListe) {
 }
 
 TEST(StopListeSchreiben, FehlerBeimAnlegenNenntDieDatei) {
-    Liste l({"1;;A"});
+    HstListe l({"1;;A"});
     const std::string pfad = l.tmp.Text() + "fehlt\\HALT_1";
     try {
         StopListeSchreiben(pfad, l.hst);

@@ -23,8 +23,8 @@ const std::string LangerName = "Lange Haltestelle Nummer eins 12345";  // 35 cha
 //   row 1 (stop 1):           0805  2510
 //   row 2 (stop 2, pole 'b'):   -   2515
 //   row 3 (stop 3, shown 4):  0815  2520
-struct Beispiel {
-    Beispiel() {
+struct TextBeispiel {
+    TextBeispiel() {
         std::string halt;
         for (const std::string& zeile :
              {std::string("1;;Bahnhof"), "2;;" + LangerName, std::string("3;;Süd"), std::string("4;;*Markt")})
@@ -75,7 +75,7 @@ std::string Auffuellen(const std::string& text, std::size_t breite = 30) {
 }  // namespace
 
 TEST(LinienPlanTextausgabe, DOSTextfahrplanMitFestenSpalten) {
-    Beispiel b;
+    TextBeispiel b;
     const std::string einzug(30, ' ');
     std::vector<std::string> erwartet = {"Linie: 5H", "VTag: 1"};
     for (const char* kopf : {"    -RE 47", "        S1", "    0    3", "    0    6"})
@@ -87,7 +87,7 @@ TEST(LinienPlanTextausgabe, DOSTextfahrplanMitFestenSpalten) {
 }
 
 TEST(LinienPlanTextausgabe, DOSTextfahrplanMitHaltepunktUndZugeordnetenNamen) {
-    Beispiel b;
+    TextBeispiel b;
     const auto zeilen = Zeilen(DOSTextfahrplanZeilen(*b.plan, true, true));
     ASSERT_EQ(zeilen.size(), 9u);
     EXPECT_EQ(zeilen[7], "Lange Haltestelle Nummer ein b   -1 2515");
@@ -96,7 +96,7 @@ TEST(LinienPlanTextausgabe, DOSTextfahrplanMitHaltepunktUndZugeordnetenNamen) {
 }
 
 TEST(LinienPlanTextausgabe, ReImportDatei) {
-    Beispiel b;
+    TextBeispiel b;
     const std::vector<std::string> erwartet = {
         "$VMittel=B",           "$ExtLinie=5",       "$Verlauf=@Bahnhof\\ - Süd",
         "$LinFussnote=4",       "$Form=2",           "$Farbe1=8",
@@ -116,7 +116,7 @@ TEST(LinienPlanTextausgabe, ReImportDatei) {
 }
 
 TEST(LinienPlanTextausgabe, SymbolNullOderMinusEinsGibtKeineZeile) {
-    Beispiel b;
+    TextBeispiel b;
     for (int symbol : {-1, 0}) {
         b.plan->Symbol = symbol;
         for (const std::string& zeile : Zeilen(ReImportCSVZeilen(*b.plan)))
@@ -131,7 +131,7 @@ TEST(LinienPlanTextausgabe, ZeitenMitFuehrenderNull) {
 }
 
 TEST(LinienPlanTextausgabe, BesetzungsfahrplanMitZahlen) {
-    Beispiel b;
+    TextBeispiel b;
     TIntegerListList zahlen;
     auto fahrt1 = std::make_unique<TIntegerList>();
     fahrt1->Add(12);
@@ -151,7 +151,7 @@ TEST(LinienPlanTextausgabe, BesetzungsfahrplanMitZahlen) {
 }
 
 TEST(LinienPlanTextausgabe, DateienWerdenMitCRLFUeberschrieben) {
-    Beispiel b;
+    TextBeispiel b;
     b.tmp.Schreiben("plan.txt", std::string(5000, 'x'));
     DOSTextfahrplanSpeichern(*b.plan, b.tmp.Text() + "plan.txt", false, false);
     const std::string text = b.tmp.Lesen("plan.txt");

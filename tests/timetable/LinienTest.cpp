@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/TempOrdner.h"
 #include "foundation/Codepage.h"
 #include "foundation/Fehler.h"
 #include "foundation/IntegerList.h"
+#include "tests/common/TempOrdner.h"
 #include "timetable/Linien.h"
 #include "timetable/LinienName.h"
 
@@ -34,16 +34,16 @@ protected:
 };
 
 // The texts of a string list joined by "|".
-std::string Verbunden(const TMyStringList& liste) {
+std::string LinienVerbunden(const TMyStringList& liste) {
     std::string text;
     for (int i = 0; i < liste.Count(); ++i) text += (i ? "|" : "") + liste[i];
     return text;
 }
 
-const std::string kKopf = "LINIE;EXTLIN;ALIASLIN;VMITTEL;DEAK;KURZVERL;FARBE;FARBE2;FORM;SPECSYMB\r\n";
+const std::string kLinienKopf = "LINIE;EXTLIN;ALIASLIN;VMITTEL;DEAK;KURZVERL;FARBE;FARBE2;FORM;SPECSYMB\r\n";
 
 TEST_F(LinienTest, LaedtSpaltenUndNummeriertInDateiReihenfolge) {
-    Laden("% Linienliste\r\n" + kKopf + "S1;S 1;'S1X S1Y';2;0;" + AnsiZuOem("Bahnhof - Brücke") +
+    Laden("% Linienliste\r\n" + kLinienKopf + "S1;S 1;'S1X S1Y';2;0;" + AnsiZuOem("Bahnhof - Brücke") +
           ";3;4;5;17\r\n"
           "105;;;11;;;;;;\r\n"
           "N1;;;12;1;;;;;\r\n");
@@ -113,18 +113,19 @@ TEST_F(LinienTest, VerkehrsmittelUndDeaktivierungAusDenSpalten) {
 }
 
 TEST_F(LinienTest, SchreibtJedeSpalteAlsText) {
-    Laden(kKopf + "N1;N 1;'A B';12;1;Nacht;3;4;5;6\r\n");
+    Laden(kLinienKopf + "N1;N 1;'A B';12;1;Nacht;3;4;5;6\r\n");
     TMyStringList werte;
     liste.GetLinie(0)->WriteFields(werte, liste.Header);
-    EXPECT_EQ(Verbunden(werte), "N1|N 1|A B|12|1|Nacht|3|4|5|6");
+    EXPECT_EQ(LinienVerbunden(werte), "N1|N 1|A B|12|1|Nacht|3|4|5|6");
     TMyStringList kopf;
     kopf.SetSemicolonText("DEAK;UNBEKANNT;LINIE");
     liste.GetLinie(0)->WriteFields(werte, kopf);
-    EXPECT_EQ(Verbunden(werte), "1||N1");
+    EXPECT_EQ(LinienVerbunden(werte), "1||N1");
 }
 
 TEST_F(LinienTest, NachschlagenNachNamen) {
-    Laden(kKopf + "S1;;;2;;Bahn;;;;\r\n105;;;11;;;;;;\r\nN1;;;12;;;;;;\r\nF1;;;14;;;;;;\r\nA;;;7;;;;;;\r\n");
+    Laden(kLinienKopf +
+          "S1;;;2;;Bahn;;;;\r\n105;;;11;;;;;;\r\nN1;;;12;;;;;;\r\nF1;;;14;;;;;;\r\nA;;;7;;;;;;\r\n");
     // The binary search agrees with the linear one for every name and for names that are absent.
     for (const char* name : {"S1", "105", "N1", "F1", "A", "s1", "", "0", "ZZZ", "105H"}) {
         EXPECT_EQ(liste.IndexOf(name), liste.IndexOfLinear(name)) << name;
@@ -224,12 +225,12 @@ TEST_F(LinienTest, LinienSortierenNachNummer) {
     TMyStringList linien;
     linien.SetSemicolonText("99;20H;10;30R;77");
     liste.LinienSortieren(linien);
-    EXPECT_EQ(Verbunden(linien), "30R|10|20H|99|77");
+    EXPECT_EQ(LinienVerbunden(linien), "30R|10|20H|99|77");
 
     TMyStringList eine;
     eine.Add("99");
     liste.LinienSortieren(eine);
-    EXPECT_EQ(Verbunden(eine), "99");
+    EXPECT_EQ(LinienVerbunden(eine), "99");
 }
 
 TEST_F(LinienTest, HinzufuegenUndEntfernenHaltenDieIndizes) {
@@ -290,8 +291,8 @@ TEST_F(LinienTest, BetreiberDerLinienAusLINVU) {
     liste.GetLinie(2)->Verkehrsunternehmen.Add("ALT");
     ordner.Schreiben("LISTEN/LINVU.LST", "LINIE;VU\r\n10;VU1\r\n20;VU1,VU2\r\n10;'VU 3' VU4\r\n99;VU9\r\n");
     liste.LinienVUEinlesen(ordner.Text() + "LISTEN\\LINVU.LST");
-    EXPECT_EQ(Verbunden(*liste.VerkehrsunternehmenDerLinie("10")), "VU 3|VU4");
-    EXPECT_EQ(Verbunden(*liste.VerkehrsunternehmenDerLinie("20")), "VU1|VU2");
+    EXPECT_EQ(LinienVerbunden(*liste.VerkehrsunternehmenDerLinie("10")), "VU 3|VU4");
+    EXPECT_EQ(LinienVerbunden(*liste.VerkehrsunternehmenDerLinie("20")), "VU1|VU2");
     EXPECT_TRUE(liste.VerkehrsunternehmenDerLinie("30")->IsEmpty());
     EXPECT_EQ(liste.Count(), 3);
 }
@@ -300,7 +301,7 @@ TEST_F(LinienTest, LINVUImDOSZeichensatz) {
     Laden("LINIE\r\nLinie Süd\r\n");
     ordner.Schreiben("LISTEN/LINVU.LST", "LINIE;VU\r\n" + AnsiZuOem("Linie Süd;Müller") + "\r\n");
     liste.LinienVUEinlesen(ordner.Text() + "LISTEN\\LINVU.LST");
-    EXPECT_EQ(Verbunden(*liste.VerkehrsunternehmenDerLinie("Linie Süd")), "Müller");
+    EXPECT_EQ(LinienVerbunden(*liste.VerkehrsunternehmenDerLinie("Linie Süd")), "Müller");
     EXPECT_THROW(liste.LinienVUEinlesen(ordner.Text() + "LISTEN\\FEHLT.LST"), EInOutError);
 }
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/TempOrdner.h"
 #include "foundation/Codepage.h"
 #include "foundation/Fehler.h"
+#include "tests/common/TempOrdner.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/Strassen.h"
 
 namespace {
 
-std::string Int32Bytes(std::int32_t wert) {
+std::string StrassenInt32Bytes(std::int32_t wert) {
     std::string b;
     for (int i = 0; i < 4; ++i) b += static_cast<char>((static_cast<std::uint32_t>(wert) >> (8 * i)) & 0xFF);
     return b;
@@ -102,13 +102,13 @@ TEST(StrDatensatz, FelderStehenAnIhrenStellen) {
     EXPECT_EQ(b.substr(82, 6),
               "\x05"
               "12345");
-    EXPECT_EQ(b.substr(88, 16), Int32Bytes(3) + std::string(12, '\0'));
+    EXPECT_EQ(b.substr(88, 16), StrassenInt32Bytes(3) + std::string(12, '\0'));
     EXPECT_EQ(b.substr(104, 6), "\x04" + AnsiZuOem("PK Ö") + std::string(1, '\0'));
-    EXPECT_EQ(b.substr(110, 4), Int32Bytes(3512345));
-    EXPECT_EQ(b.substr(114, 4), Int32Bytes(-2));
-    EXPECT_EQ(b.substr(118, 6), Int32Bytes(1) + "\x04" + std::string(1, '\0'));
-    EXPECT_EQ(b.substr(130, 6), Int32Bytes(0) + "\x09" + std::string(1, '\0'));
-    EXPECT_EQ(b.substr(148, 6), Int32Bytes(2) + "\xFF\xFF");
+    EXPECT_EQ(b.substr(110, 4), StrassenInt32Bytes(3512345));
+    EXPECT_EQ(b.substr(114, 4), StrassenInt32Bytes(-2));
+    EXPECT_EQ(b.substr(118, 6), StrassenInt32Bytes(1) + "\x04" + std::string(1, '\0'));
+    EXPECT_EQ(b.substr(130, 6), StrassenInt32Bytes(0) + "\x09" + std::string(1, '\0'));
+    EXPECT_EQ(b.substr(148, 6), StrassenInt32Bytes(2) + "\xFF\xFF");
 
     const std::string kopf = StrKopfKodieren("QDSTR01");
     EXPECT_EQ(kopf,

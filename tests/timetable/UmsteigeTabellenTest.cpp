@@ -109,8 +109,8 @@ std::string LinienText(const THaltestelle* hst) {
 }
 
 // A small network: stops 1..6 with their line lists; HALTSTEL.TAB and LINIEN.TAB for it.
-struct Netz {
-    Netz() {
+struct UmsteigeNetz {
+    UmsteigeNetz() {
         tmp.Schreiben("HALT_1", "1;;Anger;;;1,2\r\n2;;Bahnhof;;;2\r\n3;;Dorf\r\n4;;Eck;;;5\r\n5;;Feld\r\n");
         haltestellen.LoadFromFile(tmp.Text() + "HALT_?");
         const Masken tag = MitStunden(1, {6, 7, 8});
@@ -254,7 +254,7 @@ TEST(HaltestellenTabelle, KombinierterTakt) {
 }
 
 TEST(HaltestellenTabelle, CsvExport) {
-    Netz netz;
+    UmsteigeNetz netz;
     TempOrdner tmp;
     tmp.Schreiben("HALTSTEL.TAB",
                   HStRecord(3) + HStRecord(3, "N 1", 12, {3200, 3200, 40, 3200}, MitStunden(3, {23})) +
@@ -354,7 +354,7 @@ TEST(LinienTabelle, BeschaedigteDateiGibtEInOutErrorOhneEintraege) {
 }
 
 TEST(LinienTabelle, EintragKopierenUndLeeren) {
-    Netz netz;
+    UmsteigeNetz netz;
     TLinTabEintrag kopie;
     kopie.Assign(*netz.linTab.FindLinie("1"));
     EXPECT_EQ(kopie.Linie, "1");
@@ -369,7 +369,7 @@ TEST(LinienTabelle, EintragKopierenUndLeeren) {
 }
 
 TEST(LinienTabelle, EigenheitenAusDenLiniengruppen) {
-    Netz netz;
+    UmsteigeNetz netz;
     netz.linTab.TemporarenFusswegAnlegen("F998", nullptr);  // temporary entries get no record
     TBesondereLinien gruppen;
     gruppen.Aussenlinien.Add("1");
@@ -408,7 +408,7 @@ TEST(LinienTabelle, EigenheitenAusDenLiniengruppen) {
 // ---- temporary footpaths ----
 
 TEST(TemporaererFussweg, StopListe) {
-    Netz netz;
+    UmsteigeNetz netz;
     TOrtsHaltestellen ort;
     netz.OrtFuellen(ort);
     THaltestelle* anger = netz.haltestellen.GetHaltestelle(1);
@@ -434,7 +434,7 @@ TEST(TemporaererFussweg, StopListe) {
 }
 
 TEST(TemporaererFussweg, OrtMitDoppelterHaltestelleWirdGanzEntfernt) {
-    Netz netz;
+    UmsteigeNetz netz;
     TOrtsHaltestellen ort;
     netz.OrtFuellen(ort);
     netz.OrtFuellen(ort);  // every stop twice
@@ -445,7 +445,7 @@ TEST(TemporaererFussweg, OrtMitDoppelterHaltestelleWirdGanzEntfernt) {
 }
 
 TEST(TemporaererFussweg, HaltestellenTabelle) {
-    Netz netz;
+    UmsteigeNetz netz;
     TOrtsHaltestellen ort;
     netz.OrtFuellen(ort);
     const std::string vorher = Abbild(netz.hstTab);
@@ -480,7 +480,7 @@ TEST(TemporaererFussweg, HaltestellenTabelle) {
 }
 
 TEST(TemporaererFussweg, LinienTabelle) {
-    Netz netz;
+    UmsteigeNetz netz;
     TOrtsHaltestellen ort;
     netz.OrtFuellen(ort);
     const TLinTabEintrag* tabelle1 = netz.linTab.FindLinie("1");
@@ -527,7 +527,7 @@ TEST(TemporaererFussweg, LinienTabelle) {
 }
 
 TEST(TemporaererFussweg, AlleDreiStrukturenKehrenZurueck) {
-    Netz netz;
+    UmsteigeNetz netz;
     TOrtsHaltestellen start;
     netz.OrtFuellen(start);
     TOrtsHaltestellen ziel;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/TempOrdner.h"
 #include "foundation/Codepage.h"
 #include "foundation/Fehler.h"
 #include "foundation/Runden.h"
+#include "tests/common/TempOrdner.h"
 #include "timetable/Linien.h"
 #include "timetable/LinienName.h"
 #include "timetable/UmstZeitErhohungen.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string kKopf = "AKT;NACHT;HST;MIN;LIN1;LIN2;HSTNAME\r\n";
+const std::string kUmstzeitKopf = "AKT;NACHT;HST;MIN;LIN1;LIN2;HSTNAME\r\n";
 
 // A line list with U1 and U3 as U-Bahn lines, F1 as a footpath and 5 as a city bus; set as the global
 // line list while the fixture lives.
@@ -34,7 +34,7 @@ protected:
 
     // Loads the rules from the record lines (Windows texts, stored in the DOS code page).
     void Laden(const std::string& zeilen) {
-        ordner.Schreiben("LISTEN/UMSTZEIT.LST", kKopf + AnsiZuOem(zeilen));
+        ordner.Schreiben("LISTEN/UMSTZEIT.LST", kUmstzeitKopf + AnsiZuOem(zeilen));
         tabelle.LoadFromFile(Pfad());
     }
     std::string Pfad() const { return ordner.Text() + "LISTEN\\UMSTZEIT.LST"; }
@@ -180,7 +180,7 @@ TEST_F(UmsteigezeitenTest, RegelKennungNenntDenEintragDerAbfahrendenLinie) {
 }
 
 TEST_F(UmsteigezeitenTest, FehlerhafteZeileWirdMitNummerGemeldetUndGuteBleibenInKraft) {
-    ordner.Schreiben("LISTEN/UMSTZEIT.LST", "% Umsteigezeiten\r\n" + kKopf +
+    ordner.Schreiben("LISTEN/UMSTZEIT.LST", "% Umsteigezeiten\r\n" + kUmstzeitKopf +
                                                 "1;0;10;5;U1;5;\r\n"
                                                 "\r\n"
                                                 "1;0;1x;5;U3;5;\r\n"
@@ -209,7 +209,7 @@ TEST_F(UmsteigezeitenTest, SpeichernUndLadenBehaeltAlleFelderImDosZeichensatz) {
 
     tabelle.Save(Pfad());
     const std::string datei = ordner.Lesen("LISTEN/UMSTZEIT.LST");
-    EXPECT_EQ(datei.substr(0, kKopf.size()), kKopf);
+    EXPECT_EQ(datei.substr(0, kUmstzeitKopf.size()), kUmstzeitKopf);
     EXPECT_NE(datei.find(AnsiZuOem("Bahnhof Süd")), std::string::npos);
 
     TUmsteigezeiten wieder;

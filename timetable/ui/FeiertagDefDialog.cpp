@@ -20,10 +20,9 @@
 
 namespace {
 
-QString Q(std::string_view text) {
+QString QFeiertagText(std::string_view text) {
     return AnsiZuQString(std::string(text));
 }
-
 
 QSpinBox* Spin(QWidget* parent, const char* name, int von, int bis) {
     auto* spin = Benannt(new QSpinBox(parent), name);
@@ -40,31 +39,32 @@ int Index(const QComboBox* box, int wert) {
 
 TFeiertagDefDialog::TFeiertagDefDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("FeiertagDefDialog"));
-    setWindowTitle(Q("Feiertag definieren"));
+    setWindowTitle(QFeiertagText("Feiertag definieren"));
     auto* haupt = new QVBoxLayout(this);
 
     auto* oben = new QFormLayout;
     EditName = Benannt(new QLineEdit(this), "EditName");
     EditName->setMaxLength(32);
-    auto* labelName = new QLabel(Q("&Name:"), this);
+    auto* labelName = new QLabel(QFeiertagText("&Name:"), this);
     labelName->setBuddy(EditName);
     oben->addRow(labelName, EditName);
     ComboBoxTagesArt = Benannt(new QComboBox(this), "ComboBoxTagesArt");
     ComboBoxTagesartV = Benannt(new QComboBox(this), "ComboBoxTagesartV");
     for (std::string_view t : TgArtTexte) {
-        ComboBoxTagesArt->addItem(Q(t));
-        ComboBoxTagesartV->addItem(Q(t));
+        ComboBoxTagesArt->addItem(QFeiertagText(t));
+        ComboBoxTagesartV->addItem(QFeiertagText(t));
     }
-    auto* labelArt = new QLabel(Q("&Verkehrstag:"), this);
+    auto* labelArt = new QLabel(QFeiertagText("&Verkehrstag:"), this);
     labelArt->setBuddy(ComboBoxTagesArt);
     oben->addRow(labelArt, ComboBoxTagesArt);
     haupt->addLayout(oben);
-    haupt->addWidget(new QLabel(Q("Verkehrstag als Folgetag für Nachtbus-Spätfahrten:"), this));
+    haupt->addWidget(new QLabel(QFeiertagText("Verkehrstag als Folgetag für Nachtbus-Spätfahrten:"), this));
     haupt->addWidget(ComboBoxTagesartV);
 
     auto* gruppe = Benannt(new QGroupBox(this), "GroupBoxDefArt");
     auto* raster = new QGridLayout(gruppe);
-    RadioButtonDatum = Benannt(new QRadioButton(Q("&Datum (Tag/Monat):"), gruppe), "RadioButtonDatum");
+    RadioButtonDatum =
+        Benannt(new QRadioButton(QFeiertagText("&Datum (Tag/Monat):"), gruppe), "RadioButtonDatum");
     SpinEditTag = Spin(gruppe, "SpinEditTag", 1, 31);
     SpinEditMonat = Spin(gruppe, "SpinEditMonat", 1, 12);
     raster->addWidget(RadioButtonDatum, 0, 0);
@@ -74,37 +74,42 @@ TFeiertagDefDialog::TFeiertagDefDialog(QWidget* owner) : QDialog(owner) {
     datumZeile->addStretch();
     raster->addLayout(datumZeile, 0, 1);
 
-    RadioButtonOstern = Benannt(new QRadioButton(Q("Tage nach &Ostersonntag:"), gruppe), "RadioButtonOstern");
+    RadioButtonOstern =
+        Benannt(new QRadioButton(QFeiertagText("Tage nach &Ostersonntag:"), gruppe), "RadioButtonOstern");
     SpinEditTageNachOstern = Spin(gruppe, "SpinEditTageNachOstern", -366, 366);
     raster->addWidget(RadioButtonOstern, 1, 0);
     raster->addWidget(SpinEditTageNachOstern, 1, 1, Qt::AlignLeft);
     raster->addWidget(
-        Benannt(new QLabel(Q("Ostersonntag nach der Gaußschen Osterformel (Jahre 1582 bis 2399)."), gruppe),
-                "LabelOsternHinweis"),
+        Benannt(
+            new QLabel(QFeiertagText("Ostersonntag nach der Gaußschen Osterformel (Jahre 1582 bis 2399)."),
+                       gruppe),
+            "LabelOsternHinweis"),
         2, 1);
 
-    RadioButtonAdvent = Benannt(new QRadioButton(Q("Tage vor 1. &Advent:"), gruppe), "RadioButtonAdvent");
+    RadioButtonAdvent =
+        Benannt(new QRadioButton(QFeiertagText("Tage vor 1. &Advent:"), gruppe), "RadioButtonAdvent");
     SpinEditTageVorAdvent = Spin(gruppe, "SpinEditTageVorAdvent", -366, 366);
     raster->addWidget(RadioButtonAdvent, 3, 0);
     raster->addWidget(SpinEditTageVorAdvent, 3, 1, Qt::AlignLeft);
     raster->addWidget(
-        Benannt(new QLabel(Q("1. Advent am 4. Sonntag vor dem 25. Dezember."), gruppe), "LabelAdventHinweis"),
+        Benannt(new QLabel(QFeiertagText("1. Advent am 4. Sonntag vor dem 25. Dezember."), gruppe),
+                "LabelAdventHinweis"),
         4, 1);
 
-    RadioButtonWochentagImMonat =
-        Benannt(new QRadioButton(Q("&Wochentag im Monat:"), gruppe), "RadioButtonWochentagImMonat");
+    RadioButtonWochentagImMonat = Benannt(new QRadioButton(QFeiertagText("&Wochentag im Monat:"), gruppe),
+                                          "RadioButtonWochentagImMonat");
     raster->addWidget(RadioButtonWochentagImMonat, 5, 0);
     auto* wochentagZeile = new QHBoxLayout;
-    wochentagZeile->addWidget(new QLabel(Q("Am"), gruppe));
+    wochentagZeile->addWidget(new QLabel(QFeiertagText("Am"), gruppe));
     ComboBoxTagX = Benannt(new QComboBox(gruppe), "ComboBoxTagX");
-    for (std::string_view t : TagXTexte) ComboBoxTagX->addItem(Q(t));
+    for (std::string_view t : TagXTexte) ComboBoxTagX->addItem(QFeiertagText(t));
     ComboBoxWochentag = Benannt(new QComboBox(gruppe), "ComboBoxWochentag");
-    for (std::string_view t : WochentagsnamenAbMontag) ComboBoxWochentag->addItem(Q(t));
+    for (std::string_view t : WochentagsnamenAbMontag) ComboBoxWochentag->addItem(QFeiertagText(t));
     ComboBoxImMonat = Benannt(new QComboBox(gruppe), "ComboBoxImMonat");
-    for (std::string_view t : MonatsnamenLang) ComboBoxImMonat->addItem(Q(t));
+    for (std::string_view t : MonatsnamenLang) ComboBoxImMonat->addItem(QFeiertagText(t));
     wochentagZeile->addWidget(ComboBoxTagX);
     wochentagZeile->addWidget(ComboBoxWochentag);
-    wochentagZeile->addWidget(new QLabel(Q("im"), gruppe));
+    wochentagZeile->addWidget(new QLabel(QFeiertagText("im"), gruppe));
     wochentagZeile->addWidget(ComboBoxImMonat);
     wochentagZeile->addStretch();
     raster->addLayout(wochentagZeile, 5, 1);

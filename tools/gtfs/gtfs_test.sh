@@ -5,7 +5,7 @@
 # a real one imports with its one warning, loads and checks clean, and planner and reference give the same
 # earliest arrivals on queries over it; a damaged feed gives a German message and no system.
 # Arguments: qd_beispiel, qdtool, qd_gtfs_import, qd_raptor, the hand-written feed, the real-like feed, a
-# scratch folder.
+# scratch folder, and optionally the Python interpreter (python3 from the PATH without it).
 set -u
 beispiel="$1"
 qdtool="$2"
@@ -14,6 +14,7 @@ raptor="$4"
 handfeed="$5"
 echtfeed="$6"
 ordner="$7"
+python="${8:-python3}"
 hier=$(dirname "$0")
 rm -rf "$ordner"
 mkdir -p "$ordner"
@@ -47,7 +48,7 @@ pruefe stops "$ordner/hand-stops.txt" "Brunnenstraße"
 # Exported again on a Wednesday: the trips of that day, as the feed has them.
 "$qdtool" gtfs-export "$ordner/hand" 14.10.2026 "$ordner/hand-export" > "$ordner/hand-export.txt" 2>&1 || { echo "FEHLER: Export hand"; cat "$ordner/hand-export.txt"; fehler=1; }
 pruefe export "$ordner/hand-export.txt" "5 Haltestellen, 2 Linien, 6 Fahrten"
-python3 "$hier/gtfs_fahrten.py" "$ordner/hand-export" > "$ordner/hand-fahrten.txt"
+"$python" "$hier/gtfs_fahrten.py" "$ordner/hand-export" > "$ordner/hand-fahrten.txt"
 pruefe export "$ordner/hand-fahrten.txt" "1 0 A@08:30:00/08:30:00/00 B@08:40:00/08:40:00/01 C@08:50:00/08:50:00/00"
 pruefe export "$ordner/hand-fahrten.txt" "1 0 A@24:10:00/24:10:00/00 B@24:20:00/24:20:00/00 C@24:30:00/24:30:00/00"
 pruefe export "$ordner/hand-export/transfers.txt" "B,B,2,300"
@@ -69,8 +70,8 @@ pruefe kalender "$ordner/feed1/calendar_dates.txt" "T20261014,20261014,1"
 "$import" "$ordner/feed1" "$ordner/zurueck" > "$ordner/import1.txt" 2>&1 || { echo "FEHLER: Import"; cat "$ordner/import1.txt"; exit 1; }
 sauber_geladen zurueck "$ordner/zurueck"
 "$qdtool" gtfs-export "$ordner/zurueck" 14.10.2026 "$ordner/feed2" > "$ordner/export2.txt" 2>&1 || { echo "FEHLER: Export 2"; cat "$ordner/export2.txt"; exit 1; }
-python3 "$hier/gtfs_fahrten.py" "$ordner/feed1" > "$ordner/fahrten1.txt"
-python3 "$hier/gtfs_fahrten.py" "$ordner/feed2" > "$ordner/fahrten2.txt"
+"$python" "$hier/gtfs_fahrten.py" "$ordner/feed1" > "$ordner/fahrten1.txt"
+"$python" "$hier/gtfs_fahrten.py" "$ordner/feed2" > "$ordner/fahrten2.txt"
 [ -s "$ordner/fahrten1.txt" ] || { echo "FEHLER: keine Fahrten exportiert"; fehler=1; }
 if ! cmp -s "$ordner/fahrten1.txt" "$ordner/fahrten2.txt"; then
     echo "FEHLER: Fahrten nach Export und Import verschieden"; diff "$ordner/fahrten1.txt" "$ordner/fahrten2.txt" | head -20; fehler=1

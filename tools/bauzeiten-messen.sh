@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Measures the build and test times of the README (section "Build and test times") on this machine:
+# a fresh clone of the repository built and tested by .ci/run on two cores (taskset -c 0,1, JOBS=2), first
+# with an empty compiler cache (a new CCACHE_DIR), then a second fresh clone with the cache the first
+# filled; then ./test.sh the same way, cold and warm. Prints the stage tables, the 20 slowest compile
+# steps (from .ninja_log) and the 20 slowest tests (from ctest's cost data) of the cold .ci/run.
+# Run it on a quiet machine: every figure is wall-clock time.
+#
+#   tools/bauzeiten-messen.sh [WORK_FOLDER]       (default: a new temporary folder; about 2 GB)
+#   KERNE=0,1 (the cores taskset allows), JOBS=2, NUR_CI=1 (skip ./test.sh)
+set -euo pipefail
+quelle="$(cd "$(dirname "$0")/.." && pwd)"
+ordner="${1:-$(mktemp -d)}"
+kerne="${KERNE:-0,1}"
+export JOBS="${JOBS:-2}"
+mkdir -p "$ordner"
+ordner="$(cd "$ordner" && pwd)"
+export CCACHE_DIR="$ordner/ccache"
+rm -rf "$CCACHE_DIR"
+mkdir -p "$CCACHE_DIR"
+echo "Work folder $ordner, cores $kerne, JOBS=$JOBS, CCACHE_DIR=$CCACHE_DIR (empty)"
+protokoll="$ordner/bauzeiten.txt"
+: > "$protokoll"
+
+# One measured run: name, command (inside a fresh clone of the committed tree).
+lauf() {
+    local name="$1" klon="$ordner/$1"
+    shift
+    rm -rf "$klon"
+    git clone -q "$quelle" "$klon"
+    echo "== $name ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores on the machine, load $(cut -d' ' -f1-3 /proc/loadavg))" |
+        tee -a "$protokoll"
+    (cd "$klon" && taskset -c "$kerne" "$@") > "$ordner/$name.log" 2>&1 || {
+        echo "$name failed: see $ordner/$name.log"; tail -30 "$ordner/$name.log"; exit 1; }
+    # The stage table test.sh prints at the end.
+    sed -n '/^Stage  /,$p' "$ordner/$name.log" | tee -a "$protokoll"
+}
+
+lauf ci-kalt .ci/run
+lauf ci-warm .ci/run
+if [ "${NUR_CI:-0}" != 1 ]; then
+    lauf test-kalt env CCACHE_DIR="$ordner/ccache-test" ./test.sh
+    lauf test-warm env CCACHE_DIR="$ordner/ccache-test" ./test.sh
+fi
+
+# The 20 slowest compile steps of the cold build (last entry of each output in .ninja_log, milliseconds).
+{
+    echo "== 20 slowest build steps (cold .ci/run, seconds)"
+    awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000 } END { for (k in t) printf "%8.1f  %s\n", t[k], k }' \
+        "$ordner/ci-kalt/build-asan/.ninja_log" | sort -rn | head -20
+    # ctest prints every test with its time; the first pass is the one under LANG=C.
+    echo "== 20 slowest tests (cold .ci/run, pass under LANG=C, seconds)"
+    sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) [ .]*Passed *\([0-9.]*\) sec$/\2 \1/p' "$ordner/ci-kalt.log" |
+        awk '!gesehen[$2]++ { printf "%8.1f  %s\n", $1, $2 }' | sort -rn | head -20
+    # Size of the code the build compiles, for the projection (lines of C++ outside build folders).
+    echo "== lines of C++ (sources and headers)"
+    (cd "$quelle" && git ls-files '*.cpp' '*.h' | xargs cat | wc -l)
+} | tee -a "$protokoll"
+echo "All figures: $protokoll"
