@@ -130,7 +130,7 @@ TEST(ListenEditorListen, LeereListeZeigtLeerInIhrerMarkierungsspalte) {
         EXPECT_EQ(modell->Spaltentitel[fall.Spalte], fall.Titel);
         for (int s = 1; s < modell->SpaltenAnzahl(); ++s)
             EXPECT_EQ(modell->ZellText(s, 1), s == fall.Spalte ? "<leer>" : "") << "Spalte " << s;
-        // Outside a list with records every cell is empty.
+        // On an empty list every index outside the table gives the marker, not only the first row.
         EXPECT_EQ(modell->ZellenText(fall.Spalte, 5), "<leer>");
     }
     // A list with records shows nothing beyond its end, not even in the marker column.

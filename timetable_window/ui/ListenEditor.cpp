@@ -214,18 +214,17 @@ TListenEditor::TListenEditor(std::unique_ptr<TListenEditorModell> modell, QWidge
         BefehleAktualisieren();
     });
     connect(DrawGridDokument, &TMyDrawGrid::DblClick, this, [this] { DrawGridDokumentDblClick(); });
-    connect(DrawGridDokument, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) {
-                int spalte = -1, zeile = -1;
-                if (DrawGridDokument->MouseToCell(p.x(), p.y(), spalte, zeile) &&
-                    DrawGridDokument->IsDataCell(spalte, zeile)) {
-                    DrawGridDokument->SetRow(zeile);
-                    DrawGridDokument->SetCol(spalte);
-                    ZeigerVomGrid();
-                }
-                BefehleAktualisieren();
-                PopupMenuGrid->popup(DrawGridDokument->viewport()->mapToGlobal(p));
-            });
+    connect(DrawGridDokument, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        int spalte = -1, zeile = -1;
+        if (DrawGridDokument->MouseToCell(p.x(), p.y(), spalte, zeile) &&
+            DrawGridDokument->IsDataCell(spalte, zeile)) {
+            DrawGridDokument->SetRow(zeile);
+            DrawGridDokument->SetCol(spalte);
+            ZeigerVomGrid();
+        }
+        BefehleAktualisieren();
+        PopupMenuGrid->popup(DrawGridDokument->viewport()->mapToGlobal(p));
+    });
     connect(ListBoxMeldungen, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { ListBoxMeldungenDblClick(ListBoxMeldungen->row(item)); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int seite) { SeiteWechseln(seite); });

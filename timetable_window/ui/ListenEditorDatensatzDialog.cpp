@@ -5,6 +5,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
@@ -112,4 +113,13 @@ bool ListenEditorDatensatzDialogAusfuehren(TListenEditorDatensatzDialog& dialog,
     if (bestaetigt) datensatz.Assign(*dialog.Datensatz);
     navigation = dialog.Navigation;
     return bestaetigt;
+}
+
+void LinienmusterHilfeZeigen(bool mitAusgang) {
+    std::string text =
+        "Liniennummer (interne) mit oder ohne H/R oder\r\rU* = alle U-Bahnen\rS* = alle S-Bahnen\r"
+        "A* = alle A-Bahnen\rR* = alle R-Bahnen\rT* = alle Straßenbahnen\r"
+        "H* = alle Hafen- und Zireviridivie\rM* = alle Fußwege\rB* = alle Busse und sonstigen Verkehrsmittel";
+    if (mitAusgang) text += "\r-* = Ausgang (einziger)";
+    MyMessageDlg(text, mdInformation, Knopf(mbOK), 0);
 }

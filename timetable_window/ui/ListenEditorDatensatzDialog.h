@@ -69,6 +69,11 @@ template <class D>
 bool ListenEditorDatensatzBearbeiten(QWidget* editor, TQDSRec* datensatz, bool nurAnsicht, int& navigation,
                                      bool mitNavigation, const std::function<void(D&)>& vorbereiten = {});
 
+// The help of the "?" buttons beside the line-list fields of the record dialogs: which line patterns the
+// lists accept (an internal line number with or without direction, or a transport mode's pattern such as
+// "U*"), shown as information with OK. mitAusgang adds the exit pattern "-*" of the boarding hints.
+void LinienmusterHilfeZeigen(bool mitAusgang);
+
 // The part of the runner that is the same for every dialog.
 bool ListenEditorDatensatzDialogAusfuehren(TListenEditorDatensatzDialog& dialog, QWidget* editor,
                                            TQDSRec& datensatz, bool nurAnsicht, int& navigation,

@@ -166,7 +166,8 @@ TEST_F(ListenEditorFenster, SpaltenbreitenUndGrenzenJeListe) {
     ASSERT_NE(editor, nullptr);
     editor->DrawGridDokument->SetColWidth(1, 77);
     editor->DrawGridDokument->SetColWidth(15, 123);
-    editor->setGeometry(60, 70, 820, 430);
+    // Bounds that keep the framed window whole on the screen (a window beyond it is pulled back).
+    editor->setGeometry(60, 70, 620, 430);
     QApplication::processEvents();
     const QRect grenzen(editor->pos(), editor->size());
     ASSERT_TRUE(editor->close());
@@ -464,8 +465,9 @@ TEST_F(ListenEditorFenster, KontextmenueDesGrids) {
     std::vector<std::string> texte;
     for (QAction* a : editor->PopupMenuGrid->actions())
         if (!a->isSeparator()) texte.push_back(QStringZuAnsi(a->text()));
-    EXPECT_EQ(texte, (std::vector<std::string>{"Datensatz &bearbeiten...", "Datensatz dupli&zieren", "Datensatz &entfernen",
-                                               "Inhalte &kopieren", "Inhalte &einfügen"}));
+    EXPECT_EQ(texte,
+              (std::vector<std::string>{"Datensatz &bearbeiten...", "Datensatz dupli&zieren",
+                                        "Datensatz &entfernen", "Inhalte &kopieren", "Inhalte &einfügen"}));
     editor->PopupMenuGrid->hide();
     {
         ModalAntworter ok(mrOk);
