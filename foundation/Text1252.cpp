@@ -55,3 +55,9 @@ std::string Utf8ZuAnsi(std::string_view utf8) {
 std::string AnsiZuUtf8(std::string_view text) {
     return AnsiZuQString(text).toUtf8().toStdString();
 }
+
+std::string AnsiGrossbuchstaben(std::string_view text) {
+    QString q = AnsiZuQString(text);
+    for (QChar& c : q) c = c.toUpper();
+    return QStringZuAnsi(q);
+}

@@ -14,3 +14,7 @@ std::string QStringZuAnsi(const QString& text);
 // Operating-system strings (paths, environment) are UTF-8; these convert between them and system texts.
 std::string Utf8ZuAnsi(std::string_view utf8);
 std::string AnsiZuUtf8(std::string_view text);
+
+// Upper case of a Windows-1252 text letter by letter, umlauts and accented letters included ('ß' stays as
+// it is): one character in, one character out.
+std::string AnsiGrossbuchstaben(std::string_view text);

@@ -31,6 +31,28 @@ std::string GleitkommaZuText2(double wert) {
     return GleitkommaZuText(wert, 2, false);
 }
 
+std::string ZahlAllgemeinText(double wert) {
+    if (std::isnan(wert)) return "NAN";
+    if (std::isinf(wert)) return wert < 0 ? "-INF" : "INF";
+    char puffer[64];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15);
+    if (fehler != std::errc()) return {};
+    std::string text(puffer, ende);
+    // "1.5e+20" becomes "1,5E20", "1e-05" becomes "1E-5".
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+        std::string exponent = text.substr(e + 1);
+        const bool negativ = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) exponent.erase(0, 1);
+        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+        text = text.substr(0, e) + "E" + (negativ ? "-" : "") + exponent;
+    }
+    const std::size_t punkt = text.find('.');
+    if (punkt != std::string::npos) text[punkt] = ProgrammFormat().DezimalTrenner;
+    return text;
+}
+
 bool GanzeZahlLesen(const std::string& text, int& zahl) {
     std::size_t pos = text.find_first_not_of(' ');
     if (pos == std::string::npos) return false;

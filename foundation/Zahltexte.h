@@ -10,6 +10,10 @@ std::string GleitkommaZuText(double wert, int stellen, bool nullenBehalten);
 // GleitkommaZuText with 2 decimals.
 std::string GleitkommaZuText2(double wert);
 
+// The general number format with a decimal comma: the shortest text of up to 15 significant digits
+// ("1", "0,25", "-12,5"), in exponent form ("1E20", "1E-5") where the exponent is below -4 or above 14.
+std::string ZahlAllgemeinText(double wert);
+
 // Reads a signed 32-bit integer: leading blanks, an optional sign and decimal digits, nothing else
 // (no thousands separators). Answers false (zahl left alone) otherwise.
 bool GanzeZahlLesen(const std::string& text, int& zahl);

@@ -28,17 +28,23 @@ void TSondertage::Save(const std::string& dateiName) {
 }
 
 int TSondertage::Check(TMyStringList* meldungen) {
+    return Check(meldungen, nullptr);
+}
+
+int TSondertage::Check(TMyStringList* meldungen, std::vector<TQDSRec*>* datensaetze) {
     if (meldungen) meldungen->Clear();
+    if (datensaetze) datensaetze->clear();
     int ergebnis = 0;
     for (int n = 0; n < Count(); ++n) {
         for (int m = n + 1; m < Count(); ++m) {
             const TQDSSondertag* a = Items(n);
-            const TQDSSondertag* b = Items(m);
+            TQDSSondertag* b = Items(m);
             if (!a || !b || a->STAG != b->STAG) continue;
             if (meldungen)
                 meldungen->Add("Warnung: " + std::to_string(n + 1) + ". und " + std::to_string(m + 1) +
                                ". Datensatz haben dieselbe Nummer (#BBB" + std::to_string(a->STAG) +
                                "#bbb).");
+            if (datensaetze) datensaetze->push_back(b);
             ergebnis = 2;
         }
     }

@@ -3,6 +3,7 @@
 // name of each special day. The calendar, its editor and the day choosers name special days by it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/QDSRecordTypen.h"
 
@@ -22,8 +23,10 @@ public:
     explicit TSondertage(std::int32_t tag = 0);
     void Load(const std::string& dateiName) override;
     void Save(const std::string& dateiName) override;
-    // One warning per pair of rows with the same number; 2 when there is any, else 0.
+    // One warning per pair of rows with the same number; 2 when there is any, else 0. With datensaetze,
+    // the record of each message (the later one of the pair) at the same position.
     int Check(TMyStringList* meldungen) override;
+    int Check(TMyStringList* meldungen, std::vector<TQDSRec*>* datensaetze);
 
     TQDSSondertag* Items(int index) const;
     // Position of the first row with that STAG, -1 if none.

@@ -1,6 +1,5 @@
 #include "timetable/TarifgebietCodes.h"
 
-#include <QtCore/QString>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -61,13 +60,6 @@ constexpr std::array<int, 9> SonderTarifkreise = {2, 4, 5, 6, 7, 8, 9, 15, 17};
 
 bool Enthaelt(const auto& liste, int wert) {
     return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
-
-// Upper case of a Windows-1252 text letter by letter, umlauts included ('ß' stays as it is).
-std::string Grossbuchstaben(const std::string& text) {
-    QString q = AnsiZuQString(text);
-    for (QChar& c : q) c = c.toUpper();
-    return QStringZuAnsi(q);
 }
 
 }  // namespace
@@ -147,7 +139,7 @@ std::string KreisName(int kreis) {
 }
 
 int KreisNummer(const std::string& text) {
-    const std::string gross = Grossbuchstaben(text);
+    const std::string gross = AnsiGrossbuchstaben(text);
     // One beyond the districts: the code of unknown numbers, so that "XX" reads back as 21.
     for (int kreis = 1; kreis <= static_cast<int>(Kreise.size()) + 1; ++kreis)
         if (KreisKuerzel(kreis) == gross) return kreis;

@@ -39,9 +39,11 @@
 #include "settings/OptionsFile.h"
 #include "timetable/Betreiber.h"
 #include "timetable/Fussnoten.h"
+#include "timetable/FussnotenPerioden.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenKoordinaten.h"
+#include "timetable/KomplFussnoten.h"
 #include "timetable/Linien.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/QuoradaKalender.h"
@@ -133,7 +135,7 @@ void KalenderSchreiben(const TBeispielZiel& ziel, int jahr) {
     kalender.AlleZeilenSchreiben(tage.get());
 }
 
-void FussnotenSchreiben(const TBeispielZiel& ziel) {
+void FussnotenSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, bool kleinesNetz) {
     TFussnoten fussnoten;
     auto schule = std::make_unique<TFussnote>();
     schule->FN = FussnoteSchultage;
@@ -146,7 +148,75 @@ void FussnotenSchreiben(const TBeispielZiel& ziel) {
     ast->BU = 'A';
     ast->TEXT = "Anruf-Sammeltaxi: Fahrtwunsch bis 30 Minuten vor Abfahrt unter 09998 2030-30 anmelden";
     fussnoten.Add(std::move(ast));
+    if (kleinesNetz) {
+        // A footnote with a colour and two restricted sections of the train line, and what replaces it on a
+        // late trip carried over to another day (no trip of the sample carries it).
+        auto zugteil = std::make_unique<TFussnote>();
+        zugteil->FN = FussnoteZugteil;
+        zugteil->BU = 'Z';
+        zugteil->FARBEFG = 221;
+        zugteil->TEXT =
+            "Zugteil nach Ostermünde: bis Kühlenbrück nur an Schultagen, danach nicht an Schultagen";
+        zugteil->SPECTEXT = "Zugteilung in Kühlenbrück Bahnhof";
+        BetriebstageTextLesen(std::to_string(SondertagSchultag), zugteil->ST1, zugteil->Negation1);
+        zugteil->VH1 = netz.Nummer("Rabenwald Hbf");
+        zugteil->BH1 = netz.Nummer("Kühlenbrück Bahnhof");
+        BetriebstageTextLesen("~" + std::to_string(SondertagSchultag), zugteil->ST2, zugteil->Negation2);
+        zugteil->VH2 = netz.Nummer("Kühlenbrück Bahnhof");
+        zugteil->BH2 = netz.Nummer("Ostermünde Bahnhof");
+        zugteil->FMF = FussnoteSchultage;
+        zugteil->FSA = -1;
+        zugteil->FSO = 0;
+        fussnoten.Add(std::move(zugteil));
+        // The footnote that stands for the school-day and on-call footnotes together (KOMPLFN.LST).
+        auto schulAst = std::make_unique<TFussnote>();
+        schulAst->FN = FussnoteSchulAnrufSammeltaxi;
+        schulAst->BU = 'K';
+        schulAst->FARBEFG = 223;
+        schulAst->TEXT = "verkehrt nur an Schultagen als Anruf-Sammeltaxi";
+        fussnoten.Add(std::move(schulAst));
+        // A footnote with an internal function and a period (of PERIODEN.LST), on no trip either.
+        auto sommer = std::make_unique<TFussnote>();
+        sommer->FN = FussnoteSommerNacht;
+        sommer->BU = 'N';
+        sommer->FFF = 101;
+        sommer->PER = PeriodeSommer;
+        sommer->TEXT = "Sommerfahrplan: verkehrt nicht in der Nacht von Sonntag auf Montag";
+        fussnoten.Add(std::move(sommer));
+    }
     fussnoten.Save(ziel.Listen + TFussnoten::Dateiname);
+}
+
+// The complementary footnote and the footnote period of the small sample and the break-point texts of its
+// stations, bus station and harbour (DATA\BRP.DAT: stop number, transport-mode letter, texts); the other
+// stops have none.
+void ListenBeispieleSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz) {
+    TFussnotenPerioden perioden;
+    auto periode = std::make_unique<TFussnotenPeriode>();
+    periode->PER = PeriodeSommer;
+    periode->FARBEBG = 224;
+    periode->TEXT = "Sommerfahrplan";
+    perioden.Add(std::move(periode));
+    perioden.Save(ziel.Listen + TFussnotenPerioden::Dateiname);
+
+    TKomplFussnoten kompl;
+    auto k = std::make_unique<TKomplFussnote>();
+    k->KOMPL.AddValues({FussnoteSchultage, FussnoteAnrufSammeltaxi});
+    k->FN = FussnoteSchulAnrufSammeltaxi;
+    k->TEXT = "Schulfahrt als Anruf-Sammeltaxi";
+    kompl.Add(std::move(k));
+    kompl.Save(ziel.Listen + TKomplFussnoten::Dateiname);
+
+    const std::pair<const char*, std::pair<char, const char*>> brechpunkte[] = {
+        {"Rabenwald Hbf", {'B', "RWZOB"}},        {"Rabenwald Hbf", {'R', "RWHBF"}},
+        {"Rabenwald Marktplatz", {'B', "RWMPL"}}, {"Kühlenbrück Bahnhof", {'R', "KBBF"}},
+        {"Fährstedt Bahnhof", {'R', "FSBF"}},     {"Ostermünde Bahnhof", {'R', "OMBF"}},
+        {"Ostermünde Hafen", {'H', "OMHAF"}},
+    };
+    std::string text = "HST;VM;BRP\r\n";
+    for (const auto& [name, punkt] : brechpunkte)
+        text += std::to_string(netz.Nummer(name)) + ";" + punkt.first + ";" + punkt.second + "\r\n";
+    GanzeDateiSchreiben(ziel.Daten + "BRP.DAT", text);
 }
 
 // ---- line timetables ----
@@ -210,7 +280,7 @@ int main(int argc, char** argv) {
         KoordinatenSchreiben(ziel, netz);
         LinienSchreiben(ziel, netz);
         KalenderSchreiben(ziel, jahr);
-        FussnotenSchreiben(ziel);
+        FussnotenSchreiben(ziel, netz, aufruf.Gross == 0);
         const std::string j = std::to_string(jahr);
         VersionSchreiben(
             ziel, {j + ".001", j, "Jahresfahrplan " + j, "Fahrplan " + j, netz.Region, netz.Region + " " + j,
@@ -222,6 +292,7 @@ int main(int argc, char** argv) {
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
         SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
+        if (aufruf.Gross == 0) ListenBeispieleSchreiben(ziel, netz);
         SymbolSchriftenSchreiben(ziel.Ordner, QD_SCHRIFT_ORDNER);
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
         StationsplaeneSchreiben(ziel.Daten, netz);

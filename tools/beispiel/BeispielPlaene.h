@@ -17,6 +17,13 @@ struct TBeispielNetz;
 // Footnote numbers of the sample (FUSSNOTE.LST).
 constexpr int FussnoteSchultage = 1;
 constexpr int FussnoteAnrufSammeltaxi = 2;
+// Footnotes of the small sample that no trip carries: a train part with two restricted sections, and the
+// footnote standing for 1 and 2 together (the complementary footnote of KOMPLFN.LST).
+constexpr int FussnoteZugteil = 3;
+constexpr int FussnoteSchulAnrufSammeltaxi = 4;
+// A footnote with an internal function ("Nicht Montag") in the footnote period of PERIODEN.LST.
+constexpr int FussnoteSommerNacht = 5;
+constexpr int PeriodeSommer = 1;
 
 // The plan of the line in direction 'H' (outward) or 'R' (return) for the traffic-day type 1 to 3, in
 // the explicit time model; nullptr when the line has no trip of that type and direction.

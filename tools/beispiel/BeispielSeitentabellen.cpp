@@ -120,6 +120,19 @@ void EinstiegsListenSchreiben(const std::string& listen, const TBeispielNetz& ne
         info->HST.Add(zug->Route.front());
         info->TEXT = "Fahrräder im Mehrzweckabteil am Zugende";
         infos.Add(std::move(info));
+        // A box placed by its position and size on the stop timetables of the first stop's mast A.
+        auto box = std::make_unique<TLinienInfo>();
+        box->FPL.Add("A");
+        box->POS = 'A';
+        box->AL = 1.5;
+        box->AT = 2;
+        box->AW = 6.25;
+        box->AH = 1.2;
+        box->LIN.Add(zug->Name);
+        box->HST.Add(zug->Route.front());
+        box->MAST.Add("A");
+        box->TEXT = "Zugang zu Gleis 1 nur über die Unterführung";
+        infos.Add(std::move(box));
     }
     infos.SaveToFile(listen + "LININFO.LST");
 }
@@ -235,6 +248,17 @@ void FarbenSchreiben(const std::string& daten) {
     cmyk->K = 10;
     cmyk->FPBFSTR = "hist";
     s.Add(std::move(cmyk));
+    // The colours of footnotes, in which their number or letter is drawn.
+    const struct {
+        int Id;
+        const char* Name;
+        int R, G, B;
+    } fussnotenFarben[] = {{220, "Fußnote weiß", 255, 255, 255},    {221, "Fußnote rot", 230, 30, 30},
+                           {222, "Fußnote grün", 40, 170, 60},      {223, "Fußnote blau", 60, 110, 230},
+                           {224, "Fußnote gelb", 250, 220, 0},      {225, "Fußnote zyan", 0, 200, 220},
+                           {226, "Fußnote magenta", 220, 0, 200},   {227, "Fußnote orange", 250, 140, 0},
+                           {228, "Fußnote gelbgrün", 170, 210, 30}, {229, "Fußnote zyanblau", 0, 140, 200}};
+    for (const auto& f : fussnotenFarben) FarbeHinzufuegen(s, f.Id, f.Name, f.R, f.G, f.B);
     for (int klasse = 1; klasse <= 8; ++klasse)
         FarbeHinzufuegen(s, 210 + klasse, ("Preisstufe " + std::to_string(klasse)).c_str(), 255 - klasse * 20,
                          230, 140 + klasse * 10);

@@ -8,11 +8,12 @@
 //   LISTEN\ABBER.LST      departure areas A, B, ... at the first stop of the train line, one per line
 //                         serving it
 //   LISTEN\SHORTCUT.LST   a route shortcut over the first three lines
-//   LISTEN\LININFO.LST    a line information text for the train line
+//   LISTEN\LININFO.LST    two line information texts for the train line, one in a box placed by its position
+//                         and size
 //   DATA\GLDAT.TXT        names DATA\GLEISE.CSV, valid for the sample's two calendar years
 //   DATA\GLEISE.CSV       platforms of the train line at its stops, by departure window and weekdays
-//   DATA\FARBSYS.TXT      system colours of the transport modes, the day-colour schemes and the tariff
-//                         classes
+//   DATA\FARBSYS.TXT      system colours of the transport modes, the day-colour schemes, the footnote
+//                         colours 220 to 229 and the tariff classes
 //   DATA\FARBUSR.TXT      the user's colour for R-Bahn lines, overriding the system colour
 //   DATA\HSTPNBUSNETZ.TXT night-bus network pictures of the night line: one for its outward direction, one
 //                         for any direction

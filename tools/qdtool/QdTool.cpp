@@ -13,6 +13,8 @@
 //   qdtool search DIR --queries FILE d.m.yyyy [...] the searches of a query file, one answer line each
 //   qdtool fbx DIR FILE           the journeys of a journey box, printed as search prints them
 //   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
+//   qdtool liste DIR NAME [--verweise]   a list of the list editors (UMSTZEIT, FUSSNOTE, ...) as its grid
+//                                        shows it
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
 // stderr and exit code 1.
@@ -57,6 +59,8 @@ constexpr TBefehl kBefehle[] = {
      &BefehlSucheAnfragen},
     {"gtfs-export", "VERZEICHNIS T.M.JJJJ ZIELORDNER", "die Fahrten eines Tages als GTFS-Feed schreiben",
      &BefehlGtfsExport},
+    {"liste", "VERZEICHNIS LISTE [--verweise]",
+     "eine Liste der Listeneditoren (UMSTZEIT, FUSSNOTE, ...) so, wie ihre Tabelle sie zeigt", &BefehlListe},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

@@ -44,6 +44,8 @@ int BefehlFahrtenbox(const TBefehlsArgumente& argumente);
 int BefehlSucheAnfragen(const TBefehlsArgumente& argumente);
 // qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
 int BefehlGtfsExport(const TBefehlsArgumente& argumente);
+// qdtool liste DIR NAME [--verweise]: one list of the list editors as its grid shows it, a line per row.
+int BefehlListe(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).

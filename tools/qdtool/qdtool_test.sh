@@ -156,7 +156,7 @@ for datei in 'LISTEN\UMSTZEIT.LST (22 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
         'STRASSEN\EIGENE.STR (6 Einträge' 'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
         'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \
         'DATA\GLDAT.TXT (1 Gleisdateien, 16 Gleisangaben)' \
-        'DATA\FARBSYS.TXT (45 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
+        'DATA\FARBSYS.TXT (55 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
         'DATA\GRAFINFO.TXT (1 Informationsgrafiken)' 'DATA\SCHULTG.TXT (1 Schultage)' \
         'DATA\FahrtTs.dat (1 Teilstrecken)' 'DATA\AUSSPRACHE.TXT (2 Aussprachen)' \
         'DATA\HSTEIGEN.TXT (2 Haltestellen, 5 Eigenschaften)' 'DATA\FEIERTAG.fts (12 Regeln)'; do
@@ -218,6 +218,21 @@ pruefe_muster lines-at "$ordner/lines2.txt" "^N1 +Verkehrsmittel 12, Takt -/-/60
 pruefe_muster lines-at "$ordner/lines3.txt" "^510 +Verkehrsmittel 11, .*Umstieg zu: R7\$"
 "$qdtool" lines-at "$ordner" "Rabenwald Friedhof" 3 0300 > "$ordner/lines4.txt" 2>&1 || { cat "$ordner/lines4.txt"; fehler=1; }
 pruefe lines-at "$ordner/lines4.txt" "keine Linie"
+
+# The lists of the list editors as their grids show them (cells separated by tabs).
+"$qdtool" liste "$ordner" fussnote > "$ordner/liste.txt" 2>&1 || { echo "FEHLER: liste"; cat "$ordner/liste.txt"; fehler=1; }
+pruefe liste "$ordner/liste.txt" "Fußnoten - $ordner\LISTEN\FUSSNOTE.LST: 5 Datensätze"
+pruefe liste "$ordner/liste.txt" "$(printf '\tNr.\tBuchst.\tFkt.\tFrüh MF\tFrüh SA\tFrüh SO\tFarbe\tST 1\tVon 1\tBis 1\tST 2\tVon 2\tBis 2\tPer.\tText\tSondertext')"
+pruefe liste "$ordner/liste.txt" "$(printf '3\t 3\tZ\t\t1\t-1\t0\t221\t9\t1\t21\t–[9]\t21\t27\t\tZugteil nach Ostermünde')"
+pruefe liste "$ordner/liste.txt" "$(printf '5\t 5\tN\t101\t\t\t\t\t\t\t\t\t\t\t1\tSommerfahrplan')"
+"$qdtool" liste "$ordner" FUSSNOTE --verweise > "$ordner/liste2.txt" 2>&1 || { echo "FEHLER: liste --verweise"; cat "$ordner/liste2.txt"; fehler=1; }
+pruefe liste-verweise "$ordner/liste2.txt" "$(printf '\t9\tRWZOB\tKBBF\t–[9]\tKBBF\tOMBF\t')"
+"$qdtool" liste "$ordner" "Komplementäre Fußnoten" > "$ordner/liste3.txt" 2>&1 || { echo "FEHLER: liste KOMPLFN"; cat "$ordner/liste3.txt"; fehler=1; }
+pruefe liste-kompl "$ordner/liste3.txt" "$(printf '1\t1 2\t4\tSchulfahrt als Anruf-Sammeltaxi')"
+if "$qdtool" liste "$ordner" PERIODEN > /dev/null 2> "$ordner/liste.err"; then
+    echo "FEHLER: unbekannte Liste ohne Fehler"; fehler=1
+fi
+pruefe liste-fehler "$ordner/liste.err" "Unbekannte Liste: PERIODEN"
 
 if "$qdtool" help-me > /dev/null 2> "$ordner/unbekannt.err"; then
     echo "FEHLER: unbekannter Befehl ohne Fehler"; fehler=1

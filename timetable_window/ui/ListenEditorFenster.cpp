@@ -1,0 +1,145 @@
+#include "timetable_window/ui/ListenEditorFenster.h"
+
+#include "foundation/Fehler.h"
+#include "foundation/MyMessageDlg.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/Programmstart.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "shell/FahrplansystemLader.h"
+#include "shell/ui/FensterListe.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable_window/ListenEditorMitglieder.h"
+#include "timetable_window/ui/ListenEditorFussnotenDialog.h"
+
+namespace {
+
+std::unique_ptr<TListenEditorModell> ModellFuer(TListenEditorArt art) {
+    return ListenEditorModellErzeugen(
+        art, ::QuoradaEinstellungen ? &::QuoradaEinstellungen->ListenEditor() : nullptr, ::Haltestellen);
+}
+
+const TListenEditorListe& Liste(TListenEditorArt art) {
+    for (const TListenEditorListe& liste : ListenEditorListen())
+        if (liste.Art == art) return liste;
+    return ListenEditorListen().front();
+}
+
+// The open window of the class, if any; a window already closed (and waiting to be freed) does not count.
+QWidget* OffenerEditor(const QMetaObject& klasse) {
+    TFensterListe fenster;
+    fenster.Fill();
+    for (int i = 0; i < fenster.Count(); ++i) {
+        QWidget* w = fenster.Items(i);
+        const auto* editor = qobject_cast<const TListenEditor*>(w);
+        if (w && w->metaObject()->inherits(&klasse) && !(editor && editor->Geschlossen)) return w;
+    }
+    return nullptr;
+}
+
+template <class E>
+void EditorOeffnen(QWidget* owner, TListenEditorArt art) {
+    if (QWidget* offen = OffenerEditor(E::staticMetaObject)) {
+        FensterZeigen(offen);
+        return;
+    }
+    const TLadeOrdner ordner =
+        ::ErweiterteEinstellungen ? TLadeOrdner::Aus(*::ErweiterteEinstellungen) : TLadeOrdner();
+    const std::string pfad = ListenEditorDateipfad(ProgrammVerzeichnis, ordner.LSTPath, Liste(art));
+    auto* editor = new E(owner);
+    try {
+        editor->Oeffnen(pfad);
+    } catch (const EInOutError& e) {
+        delete editor;
+        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
+    } catch (const std::exception& e) {
+        delete editor;
+        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.what(), mdFehler, Knopf(mbOK), 0);
+    }
+}
+
+}  // namespace
+
+TUmsteigezeitenEditor::TUmsteigezeitenEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::Umsteigezeiten), owner) {
+    setObjectName(QStringLiteral("UmsteigezeitenEditor"));
+}
+
+TSondertageEditor::TSondertageEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::Sondertage), owner) {
+    setObjectName(QStringLiteral("SondertageEditor"));
+}
+
+TFussnotenEditor::TFussnotenEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::Fussnoten), owner) {
+    setObjectName(QStringLiteral("FussnotenEditor"));
+    Modell().DatensatzDialog = [this](TQDSRec& datensatz, bool nurAnsicht, int& navigation,
+                                      bool mitNavigation) {
+        return FussnoteDatensatzBearbeiten(this, &datensatz, nurAnsicht, navigation, mitNavigation);
+    };
+}
+
+TKomplFussnotenEditor::TKomplFussnotenEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::KomplFussnoten), owner) {
+    setObjectName(QStringLiteral("KomplFussnotenEditor"));
+}
+
+TLinienVerkehrsunternehmenEditor::TLinienVerkehrsunternehmenEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::LinienVerkehrsunternehmen), owner) {
+    setObjectName(QStringLiteral("LinienVerkehrsunternehmenEditor"));
+}
+
+TEinstiegshinweiseEditor::TEinstiegshinweiseEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::Einstiegshinweise), owner) {
+    setObjectName(QStringLiteral("EinstiegshinweiseEditor"));
+}
+
+TEinstiegshinweisUmdrehenEditor::TEinstiegshinweisUmdrehenEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::EinstiegshinweisUmdrehen), owner) {
+    setObjectName(QStringLiteral("EinstiegshinweisUmdrehenEditor"));
+}
+
+TExplizitUmsteigenEditor::TExplizitUmsteigenEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::ExplizitUmsteigen), owner) {
+    setObjectName(QStringLiteral("ExplizitUmsteigenEditor"));
+}
+
+TLinienInfoEditor::TLinienInfoEditor(QWidget* owner)
+    : TListenEditor(ModellFuer(TListenEditorArt::LinienInfo), owner) {
+    setObjectName(QStringLiteral("LinienInfoEditor"));
+}
+
+void UmsteigezeitenEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TUmsteigezeitenEditor>(owner, TListenEditorArt::Umsteigezeiten);
+}
+
+void SondertageEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TSondertageEditor>(owner, TListenEditorArt::Sondertage);
+}
+
+void FussnotenEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TFussnotenEditor>(owner, TListenEditorArt::Fussnoten);
+}
+
+void KomplFussnotenEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TKomplFussnotenEditor>(owner, TListenEditorArt::KomplFussnoten);
+}
+
+void LinienVerkehrsunternehmenEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TLinienVerkehrsunternehmenEditor>(owner, TListenEditorArt::LinienVerkehrsunternehmen);
+}
+
+void EinstiegshinweiseEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TEinstiegshinweiseEditor>(owner, TListenEditorArt::Einstiegshinweise);
+}
+
+void EinstiegshinweisUmdrehenEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TEinstiegshinweisUmdrehenEditor>(owner, TListenEditorArt::EinstiegshinweisUmdrehen);
+}
+
+void ExplizitUmsteigenEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TExplizitUmsteigenEditor>(owner, TListenEditorArt::ExplizitUmsteigen);
+}
+
+void LinienInfoEditorOeffnen(QWidget* owner) {
+    EditorOeffnen<TLinienInfoEditor>(owner, TListenEditorArt::LinienInfo);
+}
