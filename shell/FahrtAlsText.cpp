@@ -20,7 +20,10 @@ class TTextZeilen {
 public:
     TTextZeilen(const TDetailDaten& daten, const TFahrt& fahrt, const TFahrtTextOptionen& optionen,
                 const TPlanerUmgebung& umgebung)
-        : D(daten), F(fahrt), O(optionen), U(umgebung),
+        : D(daten),
+          F(fahrt),
+          O(optionen),
+          U(umgebung),
           DIN(umgebung.Grundeinstellungen && umgebung.Grundeinstellungen->UhrzeitNachDIN5008) {}
 
     std::string Zeile(const std::string& code) const {
@@ -29,7 +32,8 @@ public:
         if (art == "P") return Punkt(DetailzeilenNummer(code));
         if (art == "U") return Umstieg(DetailzeilenNummer(code));
         if (art == "A") return rest;
-        if (art == "B") return "B: Hält nur bei Bedarf und nur zum Aussteigen, Haltewunsch dem Fahrer mitteilen.";
+        if (art == "B")
+            return "B: Hält nur bei Bedarf und nur zum Aussteigen, Haltewunsch dem Fahrer mitteilen.";
         if (art == "C") {
             std::string buchstaben;
             for (char c : rest)
@@ -45,12 +49,16 @@ public:
             return GueltigkeitszeileText(F, namen, abk, "|");
         }
         if (art == "K") return "x: Hält nur bei Bedarf.";
-        if (art == "L") return "Änderung der angegebenen Gleise vorbehalten. Auf Lautsprecherdurchsagen achten.";
+        if (art == "L")
+            return "Änderung der angegebenen Gleise vorbehalten. Auf Lautsprecherdurchsagen achten.";
         if (art == "M1") return "!: Knappe Umsteigezeit, bitte beeilen";
         if (art == "M2") return "!!: Sehr knappe Umsteigezeit, viel Glück!";
         if (art == "N") return "TEL: Diese Fahrt verkehrt nur nach telefonischer Anmeldung.";
-        if (art == "R") return "F: Fahrradmitnahme möglich, Beförderungsbedingungen und evtl. Sperrzeiten beachten.";
-        if (art == "W") return "U: " + (rest.empty() ? std::string("Fahrzeugwechsel. Zur Weiterfahrt hier umsteigen.") : rest);
+        if (art == "R")
+            return "F: Fahrradmitnahme möglich, Beförderungsbedingungen und evtl. Sperrzeiten beachten.";
+        if (art == "W")
+            return "U: " +
+                   (rest.empty() ? std::string("Fahrzeugwechsel. Zur Weiterfahrt hier umsteigen.") : rest);
         if (art == "T" || art == "Z" || art == "S") return O.Tarif ? Tarif(art) : std::string();
         // "I" (WLAN) and anything else: an empty line.
         return {};
@@ -58,7 +66,8 @@ public:
 
 private:
     const TDetailPunkt* P(int n) const {
-        return n >= 1 && n <= static_cast<int>(D.Punkte.size()) ? &D.Punkte[static_cast<std::size_t>(n - 1)] : nullptr;
+        return n >= 1 && n <= static_cast<int>(D.Punkte.size()) ? &D.Punkte[static_cast<std::size_t>(n - 1)]
+                                                                : nullptr;
     }
 
     std::string Zeit(int hhmm) const { return UhrzeitZuText(hhmm, true, DIN); }
@@ -72,7 +81,8 @@ private:
         }
         std::string name = PunktKurzname(p, U.Haltestellen);
         const char buchstabe = HaltepunktBuchstabe(static_cast<std::uint16_t>(p.HStByte));
-        if (p.Art == 1 && O.Abfahrtsbereiche && buchstabe >= 'A' && buchstabe <= 'Z') name += std::string(" ") + buchstabe;
+        if (p.Art == 1 && O.Abfahrtsbereiche && buchstabe >= 'A' && buchstabe <= 'Z')
+            name += std::string(" ") + buchstabe;
         if (O.Gleise && !p.Gleis.empty()) name += " (Gl. " + p.Gleis + ")";
         const int fn = FussnotenNummer(D, HStAttributFussnote(p.HStAttr));
         if (HStAttributFussnote(p.HStAttr) > 0 && fn > 0) name += " " + std::to_string(fn);
@@ -92,10 +102,12 @@ private:
             z += LinksAuffuellen(Name(n, *p), NamensBreite) + "  ";
             z += fuss && s == 0 ? std::string(10, ' ') : LinksAuffuellen(Zeit(p->Zeit), 5) + " Uhr ";
             z += (p->HStByte & TTeilFahrt::HBBedarfshalt) ? "x" : " ";
-            if (fuss) return z + "     Fußweg" + (s != 0 ? " (" + std::to_string(s) + " min)" : std::string());
+            if (fuss)
+                return z + "     Fußweg" + (s != 0 ? " (" + std::to_string(s) + " min)" : std::string());
             const std::string linie = p->LinienText;
             z += LinksAuffuellen(linie, 4) + " ";
-            z += (p->FahrtByte & FahrtNurTelefonisch) ? std::string("Anruf-Sammel-Taxi") : RichtungsText(D, *p, U.Haltestellen);
+            z += (p->FahrtByte & FahrtNurTelefonisch) ? std::string("Anruf-Sammel-Taxi")
+                                                      : RichtungsText(D, *p, U.Haltestellen);
             for (std::int32_t f : {p->LinFussnote, p->Fussnote, p->FussnoteFA}) {
                 const int nr = FussnotenNummer(D, f);
                 if (nr > 0) z += "  " + std::to_string(nr);
@@ -106,16 +118,23 @@ private:
             return z;
         }
         std::string z;
-        if (p->Art == 3) z = "an";
-        else if (nach && nach->HSt == p->HSt) z = "an";
-        else if (vor && vor->HSt == p->HSt) z = "ab";
-        else z = "| ";
+        if (p->Art == 3)
+            z = "an";
+        else if (nach && nach->HSt == p->HSt)
+            z = "an";
+        else if (vor && vor->HSt == p->HSt)
+            z = "ab";
+        else
+            z = "| ";
         z += "   " + LinksAuffuellen(Name(n, *p), NamensBreite) + "  ";
         const int s = vor ? HHMMZuMinuten(HHMMDifferenz(p->Zeit, vor->Zeit)) : 0;
         z += fuss && s == 0 ? std::string(9, ' ') : LinksAuffuellen(Zeit(p->Zeit), 5) + " Uhr";
-        if (p->BedarfHaltAus) z += " B ";
-        else if (p->FahrzeugWechsel) z += " U ";
-        else if (p->HStByte & TTeilFahrt::HBBedarfshalt) z += " x ";
+        if (p->BedarfHaltAus)
+            z += " B ";
+        else if (p->FahrzeugWechsel)
+            z += " U ";
+        else if (p->HStByte & TTeilFahrt::HBBedarfshalt)
+            z += " x ";
         return z;
     }
 
@@ -145,17 +164,19 @@ private:
         if (art == "T") {
             const TEinzelTarifDaten& e = t.EinzelTarifDaten;
             if (!e.Meldung.empty()) return e.Meldung;
-            return "Einzelkarte: " + GleitkommaZuText(e.PreisEUR, 2, true) + " EUR, " + "Kürzel" + " " + e.Tasten + ", " +
-                   e.QDPreisstufen;
+            return "Einzelkarte: " + GleitkommaZuText(e.PreisEUR, 2, true) + " EUR, " + "Kürzel" + " " +
+                   e.Tasten + ", " + e.QDPreisstufen;
         }
         if (art == "Z") {
             const TZeitTarifDaten& z = t.ZeitTarifDaten;
             if (!z.Meldung.empty()) return z.Meldung;
-            return "Zeitkarte: " + ZeitkartenName(z.TarifzonenAnzahl) + (z.Zuschlagpflichtig ? " (+ Zuschlagkarte)" : "");
+            return "Zeitkarte: " + ZeitkartenName(z.TarifzonenAnzahl) +
+                   (z.Zuschlagpflichtig ? " (+ Zuschlagkarte)" : "");
         }
         const TSchulerTarifDaten& s = t.SchulerTarifDaten;
         if (!s.Meldung.empty()) return s.Meldung;
-        return "Schülerkarte: " + SchulerkartenName(s.SchulerkartenArt) + (s.Zuschlagpflichtig ? " (+ Zuschlagkarte)" : "");
+        return "Schülerkarte: " + SchulerkartenName(s.SchulerkartenArt) +
+               (s.Zuschlagpflichtig ? " (+ Zuschlagkarte)" : "");
     }
 
     const TDetailDaten& D;
@@ -168,8 +189,8 @@ private:
 }  // namespace
 
 std::vector<std::string> FahrtAlsText(const TDetailDaten& daten, const TFahrt& fahrt,
-                                      const std::vector<std::string>& codes, const TFahrtTextOptionen& optionen,
-                                      const TPlanerUmgebung& umgebung) {
+                                      const std::vector<std::string>& codes,
+                                      const TFahrtTextOptionen& optionen, const TPlanerUmgebung& umgebung) {
     const TTextZeilen zeilen(daten, fahrt, optionen, umgebung);
     std::vector<std::string> text;
     for (std::size_t i = 1; i < codes.size(); ++i) text.push_back(zeilen.Zeile(codes[i]));

@@ -22,9 +22,8 @@ struct TFahrtTextOptionen {
 // journey gives the validity row and the fares; the environment the stop names, the footnote texts, the
 // traffic-day names and the clock format.
 std::vector<std::string> FahrtAlsText(const TDetailDaten& daten, const TFahrt& fahrt,
-                                      const std::vector<std::string>& codes, const TFahrtTextOptionen& optionen,
-                                      const TPlanerUmgebung& umgebung);
+                                      const std::vector<std::string>& codes,
+                                      const TFahrtTextOptionen& optionen, const TPlanerUmgebung& umgebung);
 
 // The lines joined as one text, each line followed by CR LF (the last one too).
 std::string FahrtTextZusammenfuegen(const std::vector<std::string>& zeilen);
-

@@ -1,30 +1,30 @@
 #pragma once
-// What "Fahrt im Fahrplan zeigen" of the result window hands to the line-timetable window: the plan of the
-// selected point's line and the legs ridden on that line, and the traffic-day type of a leg's plan, which
-// the line sketch uses too.
+// What "Fahrt im Fahrplan zeigen" of the result window hands to a new line-timetable window: the selected
+// point's line key and the day type of its plan, the legs ridden on that line (per leg the trip, then the
+// plan rows of its boarding point, its shown intermediate stops and its alighting point), and the row and
+// trip to put the cursor on.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class TAnzeigeFahrt;
 
-// The traffic-day type of the plan a leg rides: a night bus (mode 12) from the night before (vtagV) when
-// it runs up to 12:00, else from the night after (ftag); a footpath (mode 14) type 1; any other line the
-// travel day's vtag.
-std::int32_t PlanVerkehrstag(int verkehrsmittel, std::int32_t zeit, std::int32_t vtagV, std::int32_t vtag,
-                             std::int32_t ftag);
-
-// The line-timetable window's order.
 struct TFahrtImFahrplan {
-    std::string Linie;          // line key with direction letter
-    std::int32_t Verkehrstag = 0;
-    // Per leg on that line: its trip number, then the plan rows of its boarding stop, of the intermediate
-    // stops shown and of its alighting stop.
+    std::string Linie;
+    int VTag = 0;
     std::vector<std::vector<std::int32_t>> Teilfahrten;
-    std::int32_t Zeile = 0;     // plan row of the selected point
-    std::int32_t Fahrt = 0;     // trip number of the selected point
+    int Zeile = 0;
+    int Fahrt = 0;
 };
 
-// The order for point n (1-based) of the display model: the legs of every point on its line key (a
-// departure starts a leg, the points after it append their rows); false when there is no point n.
-bool FahrtImFahrplanBilden(const TAnzeigeFahrt& anzeige, int n, TFahrtImFahrplan& auftrag);
+// The point the commands of a point act on: the selected point, or point 1 when the display has points and
+// no row after the first is selected; 0 when none. gewaehlterPunkt is the point of the selected point row
+// (0 when the selected row is none), zeile the selected row of the detail list (-1 none).
+int BefehlsPunkt(const TAnzeigeFahrt& anzeige, int gewaehlterPunkt, int zeile);
+
+// The day type of the point's plan: a night bus the display's VTagV for a time up to 12:00, else its FTag;
+// a footpath 1; any other line the display's VTag.
+int FahrtImFahrplanVTag(const TAnzeigeFahrt& anzeige, int punkt);
+
+// The data for the point (1 to n); a point outside gives an empty line key.
+TFahrtImFahrplan FahrtImFahrplanDaten(const TAnzeigeFahrt& anzeige, int punkt);

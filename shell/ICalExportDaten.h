@@ -27,12 +27,12 @@ public:
     std::string Dateiname;            // without extension
     std::string ICalOrdner;           // target folder (text path)
     std::int32_t ICalAktion = AktionSpeichern;
-    std::string EMailAdresse;         // recipient
-    std::string ICalEMailAnrede;      // salutation
-    TMyStringList ICalEMailHistory;   // recently used recipients, newest first
+    std::string EMailAdresse;        // recipient
+    std::string ICalEMailAnrede;     // salutation
+    TMyStringList ICalEMailHistory;  // recently used recipients, newest first
     bool ICalAlarm = true;
     std::int32_t ICalAlarmMinuten = 20;  // 0 to 720
-    std::string ICalAlarmText;        // may hold $ZEIT, $START and $ZIEL
+    std::string ICalAlarmText;           // may hold $ZEIT, $START and $ZIEL
     bool ICalAlarmAkustisch = true;
-    bool ICalAlarmMehr = false;       // the panel with the further reminder options is open
+    bool ICalAlarmMehr = false;  // the panel with the further reminder options is open
 };

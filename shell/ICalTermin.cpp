@@ -15,8 +15,8 @@
 #include "shell/ICalText.h"
 #include "shell/MailSenden.h"
 
-void ICalExportDatenFuellen(TICalExportDaten& daten, const TDesktopEinstellungen& desktop, const std::string& start,
-                            const std::string& ziel, TDateTime datum) {
+void ICalExportDatenFuellen(TICalExportDaten& daten, const TDesktopEinstellungen& desktop,
+                            const std::string& start, const std::string& ziel, TDateTime datum) {
     daten.ICalVorlaufMin = desktop.ICalVorlaufMin;
     if (!desktop.ICalOrdner.empty()) daten.ICalOrdner = desktop.ICalOrdner;
     daten.ICalAktion = desktop.ICalAktion;
@@ -31,7 +31,8 @@ void ICalExportDatenFuellen(TICalExportDaten& daten, const TDesktopEinstellungen
     DatumZerlegen(datum, jahr, monat, tag);
     daten.Dateiname = ZahlMitNullen(jahr, 4) + ZweiStellig(monat) + ZweiStellig(tag) + "_" +
                       ICalDateiname(start + "_" + ziel);
-    daten.EMailAdresse = desktop.ICalEMailHistory.IsEmpty() ? std::string() : desktop.ICalEMailHistory.First();
+    daten.EMailAdresse =
+        desktop.ICalEMailHistory.IsEmpty() ? std::string() : desktop.ICalEMailHistory.First();
 }
 
 void ICalEinstellungenUebernehmen(const TICalExportDaten& daten, TDesktopEinstellungen& desktop) {
@@ -63,19 +64,21 @@ std::string ICalDateiInhalt(const std::vector<std::string>& zeilen) {
     return inhalt;
 }
 
-std::string ICalTerminSpeichern(const TICalExportDaten& daten, const TDetailDaten& detail, const TFahrt& fahrt,
-                                const std::vector<std::string>& codes, bool tarif, TDesktopEinstellungen* desktop,
-                                const TPlanerUmgebung& umgebung) {
+std::string ICalTerminSpeichern(const TICalExportDaten& daten, const TDetailDaten& detail,
+                                const TFahrt& fahrt, const std::vector<std::string>& codes, bool tarif,
+                                TDesktopEinstellungen* desktop, const TPlanerUmgebung& umgebung) {
     const auto zeilen = ICalText(detail, fahrt, codes, tarif, &daten, umgebung);
     if (!zeilen) {
-        MyMessageDlg("Die Erstellung der Verbindung im iCal-Format ist fehlgeschlagen.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Die Erstellung der Verbindung im iCal-Format ist fehlgeschlagen.", mdFehler,
+                     Knopf(mbOK), 0);
         return {};
     }
     const std::string pfad = ICalDateipfad(daten);
     try {
         GanzeDateiSchreiben(pfad, ICalDateiInhalt(*zeilen));
     } catch (const std::exception& e) {
-        MyMessageDlg("Fehler beim Speichern der Datei " + daten.Dateiname + ":\r\r" + e.what(), mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Fehler beim Speichern der Datei " + daten.Dateiname + ":\r\r" + e.what(), mdFehler,
+                     Knopf(mbOK), 0);
         return {};
     }
     if (desktop) ICalEinstellungenUebernehmen(daten, *desktop);
@@ -86,14 +89,17 @@ std::string ICalMailBetreff(const std::string& start, const std::string& ziel) {
     return "Termin: " + start + " -> " + ziel;
 }
 
-std::string ICalMailText(const std::string& anrede, const std::string& start, const std::string& ziel, TDateTime datum) {
+std::string ICalMailText(const std::string& anrede, const std::string& start, const std::string& ziel,
+                         TDateTime datum) {
     const std::string gruss = Getrimmt(anrede);
     std::string text = gruss.empty() ? std::string("A") : gruss + ",\r\r" + "a";
     text += "nbei ein Termin aus Quorada für eine Verbindung von " + start + " nach " + ziel + " am " +
             KurzDatumText(datum) + ".\r\r";
-    text += "Der Anhang dieser Mail ist eine iCal-Kalenderdatei (*.ics). Sie können diese Datei als Termin in Ihren "
-            "lokalen oder Online-Kalender importieren. Wie dies genau funktioniert, hängt von dem verwendeten "
-            "Kalender ab.\r\r";
+    text +=
+        "Der Anhang dieser Mail ist eine iCal-Kalenderdatei (*.ics). Sie können diese Datei als Termin in "
+        "Ihren "
+        "lokalen oder Online-Kalender importieren. Wie dies genau funktioniert, hängt von dem verwendeten "
+        "Kalender ab.\r\r";
     text += "Allgemeine Sicherheitshinweise:\r";
     text += "Öffnen Sie E-Mail-Anhänge niemals unbedarft!\r";
     text += "Achten Sie auf einen vertrauenswürdigen Absender!\r\r";
@@ -105,6 +111,7 @@ std::string ICalMailText(const std::string& anrede, const std::string& start, co
 
 int ICalMailSenden(const TICalExportDaten& daten, const std::string& pfad, const std::string& start,
                    const std::string& ziel, TDateTime datum) {
-    return MailMitAnhangSenden(ICalMailBetreff(start, ziel), ICalMailText(daten.ICalEMailAnrede, start, ziel, datum), "",
-                               true, pfad, pfad, daten.EMailAdresse, "", "");
+    return MailMitAnhangSenden(ICalMailBetreff(start, ziel),
+                               ICalMailText(daten.ICalEMailAnrede, start, ziel, datum), "", true, pfad, pfad,
+                               daten.EMailAdresse, "", "");
 }

@@ -17,8 +17,8 @@ struct TPlanerUmgebung;
 // default folder), action, salutation, recipient history, reminder; the file name is the date as
 // "yyyymmdd", "_" and ICalDateiname of start + "_" + destination; the recipient is the newest address
 // of the history.
-void ICalExportDatenFuellen(TICalExportDaten& daten, const TDesktopEinstellungen& desktop, const std::string& start,
-                            const std::string& ziel, TDateTime datum);
+void ICalExportDatenFuellen(TICalExportDaten& daten, const TDesktopEinstellungen& desktop,
+                            const std::string& start, const std::string& ziel, TDateTime datum);
 // After a successful save: the dialog's values into the settings (lead time, folder, action, salutation,
 // reminder on, minutes, text, sound, the further options); a given recipient moves to the front of the
 // history (taken out where it was), which keeps the four newest.
@@ -36,15 +36,16 @@ std::string ICalDateiInhalt(const std::vector<std::string>& zeilen);
 // without a calendar date, a calendar that could not be built ("Die Erstellung der Verbindung im
 // iCal-Format ist fehlgeschlagen."), a file error ("Fehler beim Speichern der Datei " name ...). Only after a
 // successful save the settings (may be none) take the dialog's values. The path written, empty when none.
-std::string ICalTerminSpeichern(const TICalExportDaten& daten, const TDetailDaten& detail, const TFahrt& fahrt,
-                                const std::vector<std::string>& codes, bool tarif, TDesktopEinstellungen* desktop,
-                                const TPlanerUmgebung& umgebung);
+std::string ICalTerminSpeichern(const TICalExportDaten& daten, const TDetailDaten& detail,
+                                const TFahrt& fahrt, const std::vector<std::string>& codes, bool tarif,
+                                TDesktopEinstellungen* desktop, const TPlanerUmgebung& umgebung);
 
 // The mail that carries the file: "Termin: " + start + " -> " + destination, and the text with the
 // salutation (trimmed, none when empty), the journey's start, destination and date, the notes on the
 // attachment and the product's web address.
 std::string ICalMailBetreff(const std::string& start, const std::string& ziel);
-std::string ICalMailText(const std::string& anrede, const std::string& start, const std::string& ziel, TDateTime datum);
+std::string ICalMailText(const std::string& anrede, const std::string& start, const std::string& ziel,
+                         TDateTime datum);
 // Sends the saved file by mail to the data's recipient (MailMitAnhangSenden); the result of the send.
 int ICalMailSenden(const TICalExportDaten& daten, const std::string& pfad, const std::string& start,
                    const std::string& ziel, TDateTime datum);

@@ -35,7 +35,10 @@ std::string Fest6(double wert) {
 class TBeschreibung {
 public:
     TBeschreibung(const TDetailDaten& daten, const TFahrt& fahrt, bool tarif, const TPlanerUmgebung& umgebung)
-        : D(daten), F(fahrt), Tarif(tarif), U(umgebung),
+        : D(daten),
+          F(fahrt),
+          Tarif(tarif),
+          U(umgebung),
           DIN(umgebung.Grundeinstellungen && umgebung.Grundeinstellungen->UhrzeitNachDIN5008) {}
 
     std::string Zeile(const std::string& code) const {
@@ -65,7 +68,8 @@ public:
 
 private:
     const TDetailPunkt* P(int n) const {
-        return n >= 1 && n <= static_cast<int>(D.Punkte.size()) ? &D.Punkte[static_cast<std::size_t>(n - 1)] : nullptr;
+        return n >= 1 && n <= static_cast<int>(D.Punkte.size()) ? &D.Punkte[static_cast<std::size_t>(n - 1)]
+                                                                : nullptr;
     }
 
     std::string Name(int n, const TDetailPunkt& p) const {
@@ -88,7 +92,8 @@ private:
             if (!(fuss && s == 0)) z += zeit;
             if (fuss) return z + " zu Fuß" + (s != 0 ? " (" + std::to_string(s) + " min)" : std::string());
             z += " mit " + p->LinienText + " ";
-            z += (p->FahrtByte & FahrtNurTelefonisch) ? std::string("Anruf-Sammel-Taxi") : RichtungsText(D, *p, U.Haltestellen);
+            z += (p->FahrtByte & FahrtNurTelefonisch) ? std::string("Anruf-Sammel-Taxi")
+                                                      : RichtungsText(D, *p, U.Haltestellen);
             for (std::int32_t f : {p->LinFussnote, p->Fussnote, p->FussnoteFA}) {
                 const int nr = FussnotenNummer(D, f);
                 if (nr > 0) z += " <" + std::to_string(nr) + ">";
@@ -129,7 +134,9 @@ std::string OrtsName(const TDetailDaten& daten, bool start, const THaltestellen*
 
 }  // namespace
 
-TDateTime ICalZeitpunkt(TDateTime datum, int hhmm) { return datum + HHMMZuMinuten(hhmm) / 1440.0; }
+TDateTime ICalZeitpunkt(TDateTime datum, int hhmm) {
+    return datum + HHMMZuMinuten(hhmm) / 1440.0;
+}
 
 std::string ICalDatumZeit(TDateTime zeitpunkt) {
     const long long sekunden = std::llround(zeitpunkt * 86400.0);
@@ -177,22 +184,40 @@ std::string ICalDateiname(const std::string& text) {
     std::string t;
     for (char c : text) {
         switch (static_cast<unsigned char>(c)) {
-            case 0xC4: t += 'A'; break;   // Ä
-            case 0xD6: t += 'O'; break;   // Ö
-            case 0xDC: t += 'U'; break;   // Ü
-            case 0xDF: t += "ss"; break;  // ß
-            case 0xE1:                    // á
-            case 0xE4: t += 'a'; break;   // ä
-            case 0xE9: t += 'e'; break;   // é
-            case 0xF6:                    // ö
-            case 0xF8: t += 'o'; break;   // ø
-            case 0xFC: t += 'u'; break;   // ü
-            default: t += c;
+            case 0xC4:
+                t += 'A';
+                break;  // Ä
+            case 0xD6:
+                t += 'O';
+                break;  // Ö
+            case 0xDC:
+                t += 'U';
+                break;  // Ü
+            case 0xDF:
+                t += "ss";
+                break;  // ß
+            case 0xE1:  // á
+            case 0xE4:
+                t += 'a';
+                break;  // ä
+            case 0xE9:
+                t += 'e';
+                break;  // é
+            case 0xF6:  // ö
+            case 0xF8:
+                t += 'o';
+                break;  // ø
+            case 0xFC:
+                t += 'u';
+                break;  // ü
+            default:
+                t += c;
         }
     }
     std::string ergebnis;
     for (char c : t)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_')
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_')
             ergebnis += c;
     return ergebnis;
 }
@@ -205,8 +230,9 @@ std::string ICalZielName(const TDetailDaten& daten, const THaltestellen* haltest
     return OrtsName(daten, false, haltestellen);
 }
 
-std::string ICalBeschreibung(const TDetailDaten& daten, const TFahrt& fahrt, const std::vector<std::string>& codes,
-                             bool tarif, const TPlanerUmgebung& umgebung) {
+std::string ICalBeschreibung(const TDetailDaten& daten, const TFahrt& fahrt,
+                             const std::vector<std::string>& codes, bool tarif,
+                             const TPlanerUmgebung& umgebung) {
     const TFahrtDaten& d = fahrt.FahrtDaten;
     std::string text = "Von " + ICalStartName(daten, umgebung.Haltestellen) + " nach " +
                        ICalZielName(daten, umgebung.Haltestellen) + " ";
@@ -228,9 +254,10 @@ std::optional<std::vector<std::string>> ICalText(const TDetailDaten& daten, cons
                                                  const TICalExportDaten* x, const TPlanerUmgebung& umgebung) {
     const TFahrtDaten& d = fahrt.FahrtDaten;
     if (d.TagArt == 1) {
-        MyMessageDlg("Für eine Verbindung an einem allgemeinen Verkehrstag (ohne konkretes Datum) kann kein Termin "
-                     "erstellt werden.",
-                     mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Für eine Verbindung an einem allgemeinen Verkehrstag (ohne konkretes Datum) kann kein Termin "
+            "erstellt werden.",
+            mdFehler, Knopf(mbOK), 0);
         return std::nullopt;
     }
     if (daten.Punkte.empty()) return std::nullopt;

@@ -41,8 +41,9 @@ std::string ICalZielName(const TDetailDaten& daten, const THaltestellen* haltest
 // the kinds that have one, then "Angaben ohne Gewähr. Fahrplanänderungen vorbehalten." (lines joined by
 // line feeds, no line feed at the end). tarif: the window's "&Tarif" tick (the single fare is listed only
 // then).
-std::string ICalBeschreibung(const TDetailDaten& daten, const TFahrt& fahrt, const std::vector<std::string>& codes,
-                             bool tarif, const TPlanerUmgebung& umgebung);
+std::string ICalBeschreibung(const TDetailDaten& daten, const TFahrt& fahrt,
+                             const std::vector<std::string>& codes, bool tarif,
+                             const TPlanerUmgebung& umgebung);
 
 // The calendar of the shown journey, one entry per line, already in UTF-8; with export data the lead time
 // and the reminders of the data apply. None for a journey on a general day type (it has no calendar date:
@@ -50,4 +51,5 @@ std::string ICalBeschreibung(const TDetailDaten& daten, const TFahrt& fahrt, con
 // without points. The stamp is the current UTC time of the clock seam (NowUTC).
 std::optional<std::vector<std::string>> ICalText(const TDetailDaten& daten, const TFahrt& fahrt,
                                                  const std::vector<std::string>& codes, bool tarif,
-                                                 const TICalExportDaten* exportDaten, const TPlanerUmgebung& umgebung);
+                                                 const TICalExportDaten* exportDaten,
+                                                 const TPlanerUmgebung& umgebung);

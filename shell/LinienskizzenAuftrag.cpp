@@ -1,12 +1,12 @@
 #include "shell/LinienskizzenAuftrag.h"
 
 #include "foundation/Zeittexte.h"
-#include "planner/Fahrt.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
+#include "shell/AnzeigeFahrt.h"
 #include "shell/FahrtImFahrplan.h"
-#include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenName.h"
 #include "timetable/SymbolTexte.h"
 #include "timetable/VerkehrsmittelCodes.h"
 
@@ -20,64 +20,72 @@ std::string Abk(const TErweiterteEinstellungen* erweitert, std::int32_t vtag) {
     return erweitert->VTageAbk[static_cast<std::size_t>(vtag)];
 }
 
-std::string OrtsName(const TFahrt& fahrt, bool start, const THaltestellen* haltestellen) {
-    const TOrt* ort = start ? fahrt.Start.get() : fahrt.Ziel.get();
-    const TTeilFahrt* teil = start ? fahrt.TeilFahrten.First() : fahrt.TeilFahrten.Last();
-    if (ort && ort->Kategorie == 1 && teil && haltestellen)
-        return HaltestellenNameBereinigen(haltestellen->GetName(start ? teil->TFStartWHSt : teil->TFZielWHSt), 1);
+// The first point's stop (start) or the last point's (destination) for a stop place, else the place's name.
+std::string OrtsName(const TAnzeigeFahrt& anzeige, bool start, const THaltestellen* haltestellen) {
+    const TOrt* ort = start ? anzeige.Start.get() : anzeige.Ziel.get();
+    const TFahrtPunkt* punkt = anzeige.Punkt(start ? 1 : anzeige.Anzahl());
+    if (ort && ort->Kategorie == 1 && punkt && haltestellen)
+        return HaltestellenNameBereinigen(haltestellen->GetName(punkt->WHSt), 1);
     return ort ? ort->GetName() : std::string();
 }
 
 }  // namespace
 
-std::string LinienskizzenTagText(const TFahrt& fahrt, const TErweiterteEinstellungen* erweitert) {
-    const TFahrtDaten& d = fahrt.FahrtDaten;
-    if (fahrt.EndetNachMitternacht()) return "Nacht " + Abk(erweitert, d.VTag) + " auf " + Abk(erweitert, d.FTag);
-    if (fahrt.BeginntInDerNacht()) return "Nacht " + Abk(erweitert, d.VTagV) + " auf " + Abk(erweitert, d.VTag);
-    return Abk(erweitert, d.VTag);
+std::string LinienskizzenTagText(const TAnzeigeFahrt& anzeige, const TErweiterteEinstellungen* erweitert) {
+    if (anzeige.EndetNachMitternacht)
+        return "Nacht " + Abk(erweitert, anzeige.VTag) + " auf " + Abk(erweitert, anzeige.FTag);
+    if (anzeige.BeginntInDerNacht)
+        return "Nacht " + Abk(erweitert, anzeige.VTagV) + " auf " + Abk(erweitert, anzeige.VTag);
+    return Abk(erweitert, anzeige.VTag);
 }
 
-TLinienskizzenAuftrag LinienskizzenAuftragBilden(const TFahrt& fahrt, const THaltestellen* haltestellen,
+TLinienskizzenAuftrag LinienskizzenAuftragBilden(const TAnzeigeFahrt& anzeige,
+                                                 const THaltestellen* haltestellen,
                                                  const TErweiterteEinstellungen* erweitert,
                                                  const TGrundEinstellungen* grund) {
     TLinienskizzenAuftrag a;
-    const TFahrtDaten& d = fahrt.FahrtDaten;
-    const int n = fahrt.TeilFahrten.Count();
     const int farbSystem = grund ? grund->GerateFarbSystem : 0;
-    std::array<std::string, 2> linien;
-    for (int i = 0; i < n; ++i) {
-        const TTeilFahrt* t = fahrt.TeilFahrten.GetItem(i);
-        if (!t) continue;
+    // The legs: a departure point and the next arrival point.
+    for (int i = 1; i <= anzeige.Anzahl(); ++i) {
+        const TFahrtPunkt* ab = anzeige.Punkt(i);
+        if (ab->Art != TFahrtPunkt::ArtStart) continue;
+        int j = i + 1;
+        while (j <= anzeige.Anzahl() && anzeige.Punkt(j)->Art != TFahrtPunkt::ArtEnde) ++j;
+        const TFahrtPunkt* an = anzeige.Punkt(j);
         TLinienskizzenTeil teil;
-        teil.Linie = t->LinieMitRichtung();
-        const int vm = t->VMittel();
-        teil.Verkehrstag = PlanVerkehrstag(vm, t->TFStartzeit, d.VTagV, d.VTag, d.FTag);
-        teil.Teile = (i == 0 ? TLinienskizzenTeil::Erster : 0) | (i == n - 1 ? TLinienskizzenTeil::Letzter : 0);
-        if (teil.Teile == 0) teil.Teile = TLinienskizzenTeil::Mitte;
-        teil.Fussweg = vm == vmFussweg;
-        teil.Einstieg = t->TFAnfPos;
-        teil.Ausstieg = t->TFEndPos;
-        teil.Fahrt = t->TFFahrtNr;
+        teil.Linie = ab->Linie;
+        teil.Verkehrstag = FahrtImFahrplanVTag(anzeige, i);
+        teil.Fussweg = ab->VMittel == vmFussweg;
+        teil.Einstieg = ab->Pos;
+        teil.Ausstieg = an ? an->Pos : ab->Pos;
+        teil.Fahrt = ab->FahrtNr;
         a.Teile.push_back(teil);
-        for (int v = 0; v < 2; ++v) {
-            if (!linien[static_cast<std::size_t>(v)].empty()) linien[static_cast<std::size_t>(v)] += " – ";
-            linien[static_cast<std::size_t>(v)] +=
-                teil.Fussweg ? std::string("Fußweg") : LinienSymbolText(teil.Linie, false, v == 1, farbSystem, 0);
+    }
+    const std::size_t n = a.Teile.size();
+    std::array<std::string, 2> linien;
+    for (std::size_t i = 0; i < n; ++i) {
+        TLinienskizzenTeil& teil = a.Teile[i];
+        teil.Teile =
+            (i == 0 ? TLinienskizzenTeil::Erster : 0) | (i + 1 == n ? TLinienskizzenTeil::Letzter : 0);
+        if (teil.Teile == 0) teil.Teile = TLinienskizzenTeil::Mitte;
+        for (std::size_t v = 0; v < 2; ++v) {
+            if (!linien[v].empty()) linien[v] += " – ";
+            linien[v] += teil.Fussweg ? std::string("Fußweg")
+                                      : LinienSymbolText(teil.Linie, false, v == 1, farbSystem, 0);
         }
     }
-    const TTeilFahrt* erste = fahrt.TeilFahrten.First();
-    const TTeilFahrt* letzte = fahrt.TeilFahrten.Last();
+    const TFahrtPunkt* erster = anzeige.Punkt(1);
+    const TFahrtPunkt* letzter = anzeige.Punkt(anzeige.Anzahl());
     const bool din = grund && grund->UhrzeitNachDIN5008;
-    const std::string abfahrt = erste ? UhrzeitZuText(erste->TFStartzeit, true, din) : std::string();
-    const std::string ankunft = letzte ? UhrzeitZuText(letzte->TFZielzeit, true, din) : std::string();
-    const std::string tag = LinienskizzenTagText(fahrt, erweitert);
-    const std::string start = OrtsName(fahrt, true, haltestellen);
-    const std::string ziel = OrtsName(fahrt, false, haltestellen);
-    for (int v = 0; v < 2; ++v) {
-        const std::size_t i = static_cast<std::size_t>(v);
-        a.Titel[i] = BahnSymboleEinfuegenStandard(start, false, v == 1) + " " + SonderzeichenText(TitelPfeil) + " " +
-                     BahnSymboleEinfuegenStandard(ziel, false, v == 1);
-        a.Untertitel[i] = "Abfahrt " + abfahrt + ", Ankunft " + ankunft + ", " + tag + ", " + linien[i];
+    const std::string abfahrt = erster ? UhrzeitZuText(erster->Zeit, true, din) : std::string();
+    const std::string ankunft = letzter ? UhrzeitZuText(letzter->Zeit, true, din) : std::string();
+    const std::string tag = LinienskizzenTagText(anzeige, erweitert);
+    const std::string start = OrtsName(anzeige, true, haltestellen);
+    const std::string ziel = OrtsName(anzeige, false, haltestellen);
+    for (std::size_t v = 0; v < 2; ++v) {
+        a.Titel[v] = BahnSymboleEinfuegenStandard(start, false, v == 1) + " " +
+                     SonderzeichenText(TitelPfeil) + " " + BahnSymboleEinfuegenStandard(ziel, false, v == 1);
+        a.Untertitel[v] = "Abfahrt " + abfahrt + ", Ankunft " + ankunft + ", " + tag + ", " + linien[v];
     }
     return a;
 }

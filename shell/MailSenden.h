@@ -42,7 +42,8 @@ int XdgEmailErgebnis(int exitCode);
 // as line feeds, the attachment as a file-system path (only when given), the recipient last (only when
 // given).
 std::vector<std::string> XdgEmailArgumente(const std::string& betreff, const std::string& text,
-                                           const std::string& anhangPfad, const std::string& empfaengerAdresse);
+                                           const std::string& anhangPfad,
+                                           const std::string& empfaengerAdresse);
 
 // Sends one mail: subject and text, the attached file (path; none when empty) and the recipient. The
 // sender, the names and the dialog flag are what the mail interface takes; the mail program always shows

@@ -13,13 +13,13 @@ public:
     // The reset input: no fare range, one adult, no child, one journey, every option off.
     void Clear();
 
-    std::uint8_t Preisbereich = 0;    // fare-range number of the single ticket; 0 none
+    std::uint8_t Preisbereich = 0;  // fare-range number of the single ticket; 0 none
     int Erwachsene = 1;
     int Kinder = 0;
     int Fahrten = 1;
-    bool NichtMoFr6bis9 = false;      // "nicht Mo-Fr von 6 bis &9 Uhr"
-    bool Schnellbus = false;          // the journey rides a fast bus (mode 7)
-    bool Bahn = false;                // the journey rides a regional train (mode 4)
+    bool NichtMoFr6bis9 = false;  // "nicht Mo-Fr von 6 bis &9 Uhr"
+    bool Schnellbus = false;      // the journey rides a fast bus (mode 7)
+    bool Bahn = false;            // the journey rides a regional train (mode 4)
 
     bool operator==(const TTarifEingabeDaten&) const = default;
 };

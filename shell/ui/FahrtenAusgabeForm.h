@@ -118,7 +118,7 @@ public:
     TDruckboxForm* Druckablage() const;
     // The point the stop, line and trip commands work on: the selected point row, or point 1 when the
     // journey has points and no row after the first is selected; 0 otherwise.
-    int BefehlsPunkt() const;
+    int PunktDerBefehle() const;
     // The states and captions of the commands that depend on the selected detail row.
     void DetailBefehleSetzen();
     // The window's ticks as the clipboard text and the printout read them.
@@ -147,7 +147,6 @@ public:
     void VerkehrsunternehmenAlleClick();
     void VerkehrsunternehmenLinieClick();
     void SchnellbahnplanClick();
-    void FahrtImFahrplanClick();
     void TraveltainerClick();
     void AusstattungClick();
     void ZugangsplanClick();

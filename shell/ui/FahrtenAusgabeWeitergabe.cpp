@@ -14,6 +14,7 @@
 #include <exception>
 #include <set>
 
+#include "fares/TarifPunkte.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/SystemHelfer.h"
@@ -41,7 +42,6 @@
 #include "shell/Programmwerte.h"
 #include "shell/TarifEingabeDaten.h"
 #include "shell/ui/AcrobatReaderDialog.h"
-#include "shell/ui/FahrplanFensterDienste.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
 #include "shell/ui/FahrtensammlungDialog.h"
@@ -53,18 +53,15 @@
 #include "shell/ui/ZugangsplanForm.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
+#include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenAusstattungen.h"
 #include "timetable/HaltestellenName.h"
-#include "timetable/Haltestellen.h"
 #include "timetable/InfoGrafiken.h"
 #include "timetable/LinienName.h"
 #include "timetable/WebLinks.h"
-#include "fares/TarifPunkte.h"
 
 namespace {
 
-// The most line-timetable windows open at once.
-constexpr int MaxFahrplanfenster = 9;
 // The information graphic of "S&chnellbahnplan".
 constexpr int SchnellbahnplanFunktion = 1;
 
@@ -112,7 +109,6 @@ void TFahrtenAusgabeForm::BefehleAnbinden() {
     };
     const TTarifFensterDienste& tarif = TarifFensterDienste();
     const TLinienausgabeDienste& ausgabe = LinienausgabeDienste();
-    const TFahrplanFensterDienste& fahrplan = FahrplanFensterDienste();
 
     // The kept list, the clipboard, the collections and the print tray.
     binden("MenuItemInEwigeListe", [this] { InEwigeListeClick(); });
@@ -135,25 +131,33 @@ void TFahrtenAusgabeForm::BefehleAnbinden() {
     };
 
     // The windows of other subsystems: only while their library has registered them.
-    binden("MenuItemTarifEinzel", [this] { TarifEinzelClick(); }, static_cast<bool>(tarif.TarifFormOffnen));
-    binden("MenuItemTarifZeit", [this] { TarifZeitClick(); }, static_cast<bool>(tarif.ZeitkartenDialogZeigen));
-    binden("MenuItemStreckentarifierung", [this] { StreckentarifierungClick(); },
-           static_cast<bool>(tarif.TarifpunkteFormZeigen));
-    binden("MenuItemEntfernungsstatistik", [this] { EntfernungsstatistikClick(); },
-           static_cast<bool>(tarif.EntfernungsstatistikZeigen));
-    binden("MenuItemVUAlle", [this] { VerkehrsunternehmenAlleClick(); },
-           static_cast<bool>(tarif.VerkehrsunternehmenInfoZeigen));
-    binden("MenuItemVULinie", [this] { VerkehrsunternehmenLinieClick(); },
-           static_cast<bool>(tarif.VerkehrsunternehmenInfoZeigen));
-    binden("MenuItemLinienverlauf", [this] { LinienverlaufClick(); }, static_cast<bool>(ausgabe.LinienskizzenFormZeigen));
+    binden(
+        "MenuItemTarifEinzel", [this] { TarifEinzelClick(); }, static_cast<bool>(tarif.TarifFormOffnen));
+    binden(
+        "MenuItemTarifZeit", [this] { TarifZeitClick(); }, static_cast<bool>(tarif.ZeitkartenDialogZeigen));
+    binden(
+        "MenuItemStreckentarifierung", [this] { StreckentarifierungClick(); },
+        static_cast<bool>(tarif.TarifpunkteFormZeigen));
+    binden(
+        "MenuItemEntfernungsstatistik", [this] { EntfernungsstatistikClick(); },
+        static_cast<bool>(tarif.EntfernungsstatistikZeigen));
+    binden(
+        "MenuItemVUAlle", [this] { VerkehrsunternehmenAlleClick(); },
+        static_cast<bool>(tarif.VerkehrsunternehmenInfoZeigen));
+    binden(
+        "MenuItemVULinie", [this] { VerkehrsunternehmenLinieClick(); },
+        static_cast<bool>(tarif.VerkehrsunternehmenInfoZeigen));
+    binden(
+        "MenuItemLinienverlauf", [this] { LinienverlaufClick(); },
+        static_cast<bool>(ausgabe.LinienskizzenFormZeigen));
     const bool schnellbahnplan = InfoGrafiken && InfoGrafiken->IndexOfFkt(SchnellbahnplanFunktion) >= 0;
-    binden("MenuItemSchnellbahnplan", [this] { SchnellbahnplanClick(); },
-           schnellbahnplan && static_cast<bool>(ausgabe.InfoGrafikZeigen));
+    binden(
+        "MenuItemSchnellbahnplan", [this] { SchnellbahnplanClick(); },
+        schnellbahnplan && static_cast<bool>(ausgabe.InfoGrafikZeigen));
     if (schnellbahnplan) {
         const TQDSInfoGrafik* g = InfoGrafiken->Items(InfoGrafiken->IndexOfFkt(SchnellbahnplanFunktion));
         if (g && !g->MENUTEXT.empty()) Aktion("MenuItemSchnellbahnplan")->setText(AnsiZuQString(g->MENUTEXT));
     }
-    binden("ActionFahrtImFahrplan", [this] { FahrtImFahrplanClick(); }, static_cast<bool>(fahrplan.FahrtZeigen));
     binden("ActionTraveltainer", [this] { TraveltainerClick(); });
 
     // The stop.
@@ -163,7 +167,8 @@ void TFahrtenAusgabeForm::BefehleAnbinden() {
     binden("MenuItemTunnelplan", [this] { TunnelplanClick(); });
     binden("MenuItemUmgebungsplan", [this] { UmgebungsplanClick(); });
     binden("MenuItemLinkKopieren", [this] { LinkKopierenClick(); });
-    binden("MenuItemZwischenhaltestellen", [this] { ZwischenhaltestellenClick(TAnzeigeFahrt::ZwischenhalteAlle); });
+    binden("MenuItemZwischenhaltestellen",
+           [this] { ZwischenhaltestellenClick(TAnzeigeFahrt::ZwischenhalteAlle); });
     binden("MenuItemVorletzteHaltestelle",
            [this] { ZwischenhaltestellenClick(TAnzeigeFahrt::ZwischenhalteVorletzter); });
     binden("MenuItemZwischenhaltLoeschen", [this] { ZwischenhaltLoeschenClick(); });
@@ -176,9 +181,9 @@ void TFahrtenAusgabeForm::BefehleAnbinden() {
     binden("PopupItemHilfe", [] { HilfeZeigen(111); });
     Aktion("MenuItemHilfeFahrrad")
         ->setToolTip(AnsiZuQString("Beförderungsbedingungen für Fahrräder in den Verkehrsmitteln des RUR"));
-    for (const char* n : {"MenuItemDruckablageAnzeigen", "MenuItemFensterDruckablage", "MenuItemDruckerEinrichten",
-                          "MenuItemHilfeInhalt", "MenuItemHilfeFunktionen", "MenuItemHilfeBeschreibung",
-                          "MenuItemHilfeFahrrad", "PopupItemHilfe"})
+    for (const char* n : {"MenuItemDruckablageAnzeigen", "MenuItemFensterDruckablage",
+                          "MenuItemDruckerEinrichten", "MenuItemHilfeInhalt", "MenuItemHilfeFunktionen",
+                          "MenuItemHilfeBeschreibung", "MenuItemHilfeFahrrad", "PopupItemHilfe"})
         Aktion(n)->setEnabled(true);
     Aktion("MenuItemSchnellbahnplan")->setEnabled(!NichtHier.count(Aktion("MenuItemSchnellbahnplan")));
 
@@ -188,9 +193,11 @@ void TFahrtenAusgabeForm::BefehleAnbinden() {
         if (!b) continue;
         disconnect(b, &QToolButton::clicked, nullptr, nullptr);
         if (std::string(n) == "SpeedButtonDrucken")
-            connect(b, &QToolButton::clicked, this, [this] { MenuItemFahrtDruckenClick(SymbolschriftErsatzname); });
+            connect(b, &QToolButton::clicked, this,
+                    [this] { MenuItemFahrtDruckenClick(SymbolschriftErsatzname); });
         else
-            connect(b, &QToolButton::clicked, this, [this] { DruckablageDruckenClick(SymbolschriftErsatzname); });
+            connect(b, &QToolButton::clicked, this,
+                    [this] { DruckablageDruckenClick(SymbolschriftErsatzname); });
     }
 
     // The toolbar buttons of the launches: pictures with the commands' hints.
@@ -203,25 +210,23 @@ void TFahrtenAusgabeForm::BefehleAnbinden() {
     };
     const QColor blau(40, 90, 170), gruen(30, 130, 60), grau(90, 90, 90), rot(170, 40, 40);
     ToolBar->addSeparator();
-    for (const TKnopf& k : {TKnopf{"SpeedButtonNeueVerbindung", "MenuItemNeueVerbindung", "Neu", grau, "Neue Verbindung"},
-                            TKnopf{"SpeedButtonTarifEinzel", "MenuItemTarifEinzel", "€", gruen,
-                                   "Tarifauskunft Einzelkarten"},
-                            TKnopf{"SpeedButtonTarifZeit", "MenuItemTarifZeit", "ZK", gruen,
-                                   "Tarifauskunft Zeit- und Schülerkarten"},
-                            TKnopf{"SpeedButtonStreckentarifierung", "MenuItemStreckentarifierung", "TP", gruen,
-                                   "Streckentarifierung"},
-                            TKnopf{"SpeedButtonEntfernungsstatistik", "MenuItemEntfernungsstatistik", "km", blau,
-                                   "Entfernungsstatistik"},
-                            TKnopf{"SpeedButtonLinienverlauf", "MenuItemLinienverlauf", "LV", blau,
-                                   "Grafischer Linienverlauf"},
-                            TKnopf{"SpeedButtonVULinie", "MenuItemVULinie", "VU", blau,
-                                   "Verkehrsunternehmen der gewählten Linie"},
-                            TKnopf{"SpeedButtonFahrplan", "ActionFahrtImFahrplan", "FP", rot, "Fahrt im Fahrplan zeigen"},
-                            TKnopf{"SpeedButtonICal", "ActionICal", "iCal", rot, "Als Termin (iCal) speichern"},
-                            TKnopf{"SpeedButtonAusstattung", "MenuItemAusstattung", "Au", grau, "Haltestellenausstattung"},
-                            TKnopf{"SpeedButtonZugangsplan", "MenuItemZugangsplan", "ZP", grau, "Zugangsplan"},
-                            TKnopf{"SpeedButtonAbfahrtsbereiche", "MenuItemHStAbfahrtsbereiche", "AB", grau,
-                                   "Abfahrtsbereiche"}}) {
+    for (const TKnopf& k :
+         {TKnopf{"SpeedButtonNeueVerbindung", "MenuItemNeueVerbindung", "Neu", grau, "Neue Verbindung"},
+          TKnopf{"SpeedButtonTarifEinzel", "MenuItemTarifEinzel", "€", gruen, "Tarifauskunft Einzelkarten"},
+          TKnopf{"SpeedButtonTarifZeit", "MenuItemTarifZeit", "ZK", gruen,
+                 "Tarifauskunft Zeit- und Schülerkarten"},
+          TKnopf{"SpeedButtonStreckentarifierung", "MenuItemStreckentarifierung", "TP", gruen,
+                 "Streckentarifierung"},
+          TKnopf{"SpeedButtonEntfernungsstatistik", "MenuItemEntfernungsstatistik", "km", blau,
+                 "Entfernungsstatistik"},
+          TKnopf{"SpeedButtonLinienverlauf", "MenuItemLinienverlauf", "LV", blau, "Grafischer Linienverlauf"},
+          TKnopf{"SpeedButtonVULinie", "MenuItemVULinie", "VU", blau,
+                 "Verkehrsunternehmen der gewählten Linie"},
+          TKnopf{"SpeedButtonICal", "ActionICal", "iCal", rot, "Als Termin (iCal) speichern"},
+          TKnopf{"SpeedButtonAusstattung", "MenuItemAusstattung", "Au", grau, "Haltestellenausstattung"},
+          TKnopf{"SpeedButtonZugangsplan", "MenuItemZugangsplan", "ZP", grau, "Zugangsplan"},
+          TKnopf{"SpeedButtonAbfahrtsbereiche", "MenuItemHStAbfahrtsbereiche", "AB", grau,
+                 "Abfahrtsbereiche"}}) {
         QAction* a = Aktion(k.Aktion);
         auto* b = new QToolButton(ToolBar);
         b->setObjectName(QString::fromLatin1(k.Name));
@@ -237,11 +242,9 @@ void TFahrtenAusgabeForm::BefehleAnbinden() {
     connect(ListBoxFahrt, &QListWidget::currentRowChanged, this, [this] { DetailBefehleSetzen(); });
 }
 
-int TFahrtenAusgabeForm::BefehlsPunkt() const {
-    if (!AnzeigeFahrt || AnzeigeFahrt->Anzahl() == 0 || !GezeigteFahrt()) return 0;
-    const int punkt = ListBoxFahrt->GewaehlterPunkt();
-    if (punkt > 0) return punkt;
-    return ListBoxFahrt->currentRow() < 1 ? 1 : 0;
+int TFahrtenAusgabeForm::PunktDerBefehle() const {
+    if (!AnzeigeFahrt || !GezeigteFahrt()) return 0;
+    return BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(), ListBoxFahrt->currentRow());
 }
 
 TFahrtTextOptionen TFahrtenAusgabeForm::TextOptionen() const {
@@ -271,31 +274,35 @@ void TFahrtenAusgabeForm::DetailBefehleSetzen() {
     const bool liste = FAusgabe.Anzahl() > 0;
     const int gewaehlt = ListBoxFahrt->GewaehlterPunkt();
     const TFahrtPunkt* gewaehlterPunkt = AnzeigeFahrt->Punkt(gewaehlt);
-    setze("MenuItemZwischenhaltLoeschen", gewaehlterPunkt && gewaehlterPunkt->Art == TFahrtPunkt::ArtZwischenhalt);
+    setze("MenuItemZwischenhaltLoeschen",
+          gewaehlterPunkt && gewaehlterPunkt->Art == TFahrtPunkt::ArtZwischenhalt);
     const bool zwischen = liste && (gewaehlt > 0 || ListBoxFahrt->currentRow() < 1);
     setze("MenuItemZwischenhaltestellen", zwischen);
     setze("MenuItemVorletzteHaltestelle", zwischen);
 
-    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt());
+    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle());
     const THaltestellen* hst = FAusgabe.Umgebung().Haltestellen;
     const THaltestelle* h = p && hst ? hst->GetHaltestelle(p->HSt) : nullptr;
     // The stop's equipment: its name in the caption when the table lists the stop for the line.
-    const bool ausstattung = p && HaltestellenAusstattungen && HaltestellenAusstattungen->IndexOfHStLinie(p->HSt, p->Linie) >= 0;
+    const bool ausstattung =
+        p && HaltestellenAusstattungen && HaltestellenAusstattungen->IndexOfHStLinie(p->HSt, p->Linie) >= 0;
     Aktion("MenuItemAusstattung")
-        ->setText(AnsiZuQString(ausstattung && h ? FAusstattungVorlage + " " + HaltestellenNameBereinigen(h->Name, 1)
-                                                 : FAusstattungVorlage));
+        ->setText(AnsiZuQString(ausstattung && h
+                                    ? FAusstattungVorlage + " " + HaltestellenNameBereinigen(h->Name, 1)
+                                    : FAusstattungVorlage));
     setze("MenuItemAusstattung", ausstattung);
     setze("MenuItemVUAlle", p != nullptr);
-    Aktion("MenuItemVULinie")->setText(AnsiZuQString(Ersetzt(FVULinieVorlage, p ? LinieOhneRichtung(p->Linie) : "?")));
+    Aktion("MenuItemVULinie")
+        ->setText(AnsiZuQString(Ersetzt(FVULinieVorlage, p ? LinieOhneRichtung(p->Linie) : "?")));
     setze("MenuItemVULinie", p != nullptr);
-    setze("ActionFahrtImFahrplan", p != nullptr);
     setze("MenuItemZugangsplan", h && !h->Zugangsplan.empty());
     setze("MenuItemTunnelplan", h && !h->Tunnelplan.empty());
     setze("MenuItemHStAbfahrtsbereiche", h && !h->AbfahrtsbereichePlan.empty());
     // The surroundings map: the provider's host in the captions.
     const TStadtplanEinstellungen* stadtplan = HStWahlUmgebung.Stadtplan;
     const bool anbieter = stadtplan && !stadtplan->Adresse.empty();
-    const std::string wert = anbieter ? "Link zu " + stadtplan->HostName() : std::string("kein Anbieter gewählt");
+    const std::string wert =
+        anbieter ? "Link zu " + stadtplan->HostName() : std::string("kein Anbieter gewählt");
     const bool karte = anbieter && p && hst && HatUmgebungsplan(p->HSt, p->VMittel, *hst, *stadtplan);
     Aktion("MenuItemUmgebungsplan")->setText(AnsiZuQString(Ersetzt(FUmgebungsplanVorlage, wert)));
     if (auto* b = ToolBar->findChild<QToolButton*>(QStringLiteral("SpeedButtonUmgebungsplan"))) {
@@ -333,11 +340,12 @@ void TFahrtenAusgabeForm::LoeschenClick() {
 
 void TFahrtenAusgabeForm::MenuItemKopierenClick() {
     const TFahrt* f = GezeigteFahrt();
-    const std::vector<std::string> zeilen =
-        f ? FahrtAlsText(ListBoxFahrt->Daten(), *f, ListBoxFahrt->Codes(), TextOptionen(), FAusgabe.Umgebung())
-          : std::vector<std::string>();
+    const std::vector<std::string> zeilen = f ? FahrtAlsText(ListBoxFahrt->Daten(), *f, ListBoxFahrt->Codes(),
+                                                             TextOptionen(), FAusgabe.Umgebung())
+                                              : std::vector<std::string>();
     if (zeilen.empty()) {
-        MyMessageDlg("Die Erstellung der Verbindung im Textformat ist fehlgeschlagen.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Die Erstellung der Verbindung im Textformat ist fehlgeschlagen.", mdFehler, Knopf(mbOK),
+                     0);
         return;
     }
     CopyTextToClipboard(FahrtTextZusammenfuegen(zeilen));
@@ -345,29 +353,34 @@ void TFahrtenAusgabeForm::MenuItemKopierenClick() {
     if (!grund || grund->FAusgabeLangeKopierenMeldung) {
         TMyMessageDlgInfo info;
         info.CheckBoxCaption = "&Diese ausführliche Meldung künftig nicht mehr zeigen";
-        MyMessageDlg("Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert und kann jetzt "
-                     "in anderen Anwendungen mit dem Standardbefehl #BBBEinfügen#bbb (i. d. R. im Menü "
-                     "#BBBBearbeiten#bbb) in ein Dokument oder eine E-Mail eingefügt werden.",
-                     mdInformation, Knopf(mbOK), 0, &info);
+        MyMessageDlg(
+            "Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert und kann jetzt "
+            "in anderen Anwendungen mit dem Standardbefehl #BBBEinfügen#bbb (i. d. R. im Menü "
+            "#BBBBearbeiten#bbb) in ein Dokument oder eine E-Mail eingefügt werden.",
+            mdInformation, Knopf(mbOK), 0, &info);
         if (grund) grund->FAusgabeLangeKopierenMeldung = !info.CheckBoxChecked;
     } else {
-        KurzMeldungDreiSekunden(this, "Die angezeigte Verbindung wurde in die Windows-Zwischenablage kopiert.");
+        KurzMeldungDreiSekunden(this,
+                                "Die angezeigte Verbindung wurde in die Windows-Zwischenablage kopiert.");
     }
 }
 
 void TFahrtenAusgabeForm::MenuItemAusschneidenClick() {
     const TFahrt* f = GezeigteFahrt();
-    const std::vector<std::string> zeilen =
-        f ? FahrtAlsText(ListBoxFahrt->Daten(), *f, ListBoxFahrt->Codes(), TextOptionen(), FAusgabe.Umgebung())
-          : std::vector<std::string>();
+    const std::vector<std::string> zeilen = f ? FahrtAlsText(ListBoxFahrt->Daten(), *f, ListBoxFahrt->Codes(),
+                                                             TextOptionen(), FAusgabe.Umgebung())
+                                              : std::vector<std::string>();
     if (zeilen.empty()) {
-        MyMessageDlg("Die Erstellung der Verbindung im Textformat ist fehlgeschlagen.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Die Erstellung der Verbindung im Textformat ist fehlgeschlagen.", mdFehler, Knopf(mbOK),
+                     0);
         return;
     }
     CopyTextToClipboard(FahrtTextZusammenfuegen(zeilen));
     const int antwort = MyMessageDlg(
-        "Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert und kann jetzt in anderen "
-        "Anwendungen mit dem Standardbefehl #BBBEinfügen#bbb (i. d. R. im Menü #BBBBearbeiten#bbb) in ein Dokument "
+        "Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert und kann jetzt in "
+        "anderen "
+        "Anwendungen mit dem Standardbefehl #BBBEinfügen#bbb (i. d. R. im Menü #BBBBearbeiten#bbb) in ein "
+        "Dokument "
         "oder eine E-Mail eingefügt werden.\r\rSoll diese Verbindung jetzt aus der Liste \"" +
             FAusgabe.Listenname + "\" entfernt werden?",
         mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0);
@@ -383,21 +396,24 @@ void TFahrtenAusgabeForm::ActionInZwischenablageTelviraExecute() {
     try {
         FahrtDatensatzKopieren(*f, FAusgabe.Umgebung());
     } catch (const std::exception& e) {
-        MyMessageDlg(std::string("Fehler beim Kopieren der Fahrtdaten in die Windows-Zwischenablage: \r") + e.what(),
-                     mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(
+            std::string("Fehler beim Kopieren der Fahrtdaten in die Windows-Zwischenablage: \r") + e.what(),
+            mdFehler, Knopf(mbOK), 0);
         return;
     }
     TGrundEinstellungen* grund = ::GrundEinstellungen;
     if (!grund || grund->FAusgabeLangeKopierenTelviraMeldung) {
         TMyMessageDlgInfo info;
         info.CheckBoxCaption = "&Diese ausführliche Meldung künftig nicht mehr zeigen";
-        MyMessageDlg("Die Daten der angezeigten Verbindung wurden in der Form Variable=Wert in die "
-                     "Windows-Zwischenablage kopiert und können jetzt in geeigneten Anwendungen eingefügt und "
-                     "verarbeitet werden.",
-                     mdInformation, Knopf(mbOK), 0, &info);
+        MyMessageDlg(
+            "Die Daten der angezeigten Verbindung wurden in der Form Variable=Wert in die "
+            "Windows-Zwischenablage kopiert und können jetzt in geeigneten Anwendungen eingefügt und "
+            "verarbeitet werden.",
+            mdInformation, Knopf(mbOK), 0, &info);
         if (grund) grund->FAusgabeLangeKopierenTelviraMeldung = !info.CheckBoxChecked;
     } else {
-        KurzMeldungDreiSekunden(this, "Die angezeigte Verbindung wurde als Datensatz in die Windows-Zwischenablage kopiert.");
+        KurzMeldungDreiSekunden(
+            this, "Die angezeigte Verbindung wurde als Datensatz in die Windows-Zwischenablage kopiert.");
     }
 }
 
@@ -439,7 +455,8 @@ void TFahrtenAusgabeForm::MenuItemInDruckboxClick() {
     TDruckboxForm* tray = Druckablage();
     if (kopie && tray && tray->GedruckteObjekteAbfragen()) {
         const bool din = ::GrundEinstellungen && ::GrundEinstellungen->UhrzeitNachDIN5008;
-        const std::string eintrag = TFahrtenAusgabe::DruckablageText(*kopie, FAusgabe.Umgebung().Haltestellen, din);
+        const std::string eintrag =
+            TFahrtenAusgabe::DruckablageText(*kopie, FAusgabe.Umgebung().Haltestellen, din);
         tray->ObjektHinzufuegen("Fahrt", 1, std::move(kopie), eintrag);
     }
     Aktualisieren();
@@ -485,8 +502,9 @@ void TFahrtenAusgabeForm::ActionSpeichernAlsICalExecute() {
         daten.Dateiname = ICalDateiname(start + "_" + ziel);
     }
     if (!ICalExportOptionenAbfragen(this, daten)) return;
-    const std::string pfad = ICalTerminSpeichern(daten, detail, *f, ListBoxFahrt->Codes(),
-                                                 Aktion("MenuItemTarif")->isChecked(), desktop, FAusgabe.Umgebung());
+    const std::string pfad =
+        ICalTerminSpeichern(daten, detail, *f, ListBoxFahrt->Codes(), Aktion("MenuItemTarif")->isChecked(),
+                            desktop, FAusgabe.Umgebung());
     if (pfad.empty()) return;
     switch (daten.ICalAktion) {
         case TICalExportDaten::AktionAusfuehren:
@@ -496,7 +514,8 @@ void TFahrtenAusgabeForm::ActionSpeichernAlsICalExecute() {
             ICalMailSenden(daten, pfad, start, ziel, f->FahrtDaten.VDatum);
             break;
         default:
-            KurzMeldungDreiSekundenMitNachrichten(this, "Datei " + OeffnenZielText(pfad) + " wurde gespeichert.");
+            KurzMeldungDreiSekundenMitNachrichten(this,
+                                                  "Datei " + OeffnenZielText(pfad) + " wurde gespeichert.");
     }
 }
 
@@ -511,7 +530,8 @@ void TFahrtenAusgabeForm::TarifEinzelClick() {
 void TFahrtenAusgabeForm::TarifZeitClick() {
     const TTarifFensterDienste& d = TarifFensterDienste();
     if (!d.ZeitkartenDialogZeigen || !GezeigteFahrt()) return;
-    d.ZeitkartenDialogZeigen(this, AnzeigeFahrt->Tarifdaten.ZeitTarifDaten, AnzeigeFahrt->Tarifdaten.SchulerTarifDaten);
+    d.ZeitkartenDialogZeigen(this, AnzeigeFahrt->Tarifdaten.ZeitTarifDaten,
+                             AnzeigeFahrt->Tarifdaten.SchulerTarifDaten);
 }
 
 void TFahrtenAusgabeForm::StreckentarifierungClick() {
@@ -540,8 +560,9 @@ void TFahrtenAusgabeForm::LinienverlaufClick() {
     const TLinienausgabeDienste& d = LinienausgabeDienste();
     const TFahrt* f = GezeigteFahrt();
     if (!d.LinienskizzenFormZeigen || !f) return;
-    d.LinienskizzenFormZeigen(this, LinienskizzenAuftragBilden(*f, FAusgabe.Umgebung().Haltestellen,
-                                                               FAusgabe.Umgebung().Erweitert, ::GrundEinstellungen));
+    d.LinienskizzenFormZeigen(
+        this, LinienskizzenAuftragBilden(*AnzeigeFahrt, FAusgabe.Umgebung().Haltestellen,
+                                         FAusgabe.Umgebung().Erweitert, ::GrundEinstellungen));
 }
 
 void TFahrtenAusgabeForm::VerkehrsunternehmenAlleClick() {
@@ -551,11 +572,13 @@ void TFahrtenAusgabeForm::VerkehrsunternehmenAlleClick() {
     for (int i = 1; i <= AnzeigeFahrt->Anzahl(); ++i) {
         const TFahrtPunkt* p = AnzeigeFahrt->Punkt(i);
         const std::string linie = p ? LinieOhneRichtung(p->Linie) : std::string();
-        if (!linie.empty() && std::find(linien.begin(), linien.end(), linie) == linien.end()) linien.push_back(linie);
+        if (!linie.empty() && std::find(linien.begin(), linien.end(), linie) == linien.end())
+            linien.push_back(linie);
     }
     if (linien.empty()) {
-        MyMessageDlg("Es sind keine Linien vorhanden, für die die Verkehrsunternehmen gezeigt werden könnten.", mdFehler,
-                     Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Es sind keine Linien vorhanden, für die die Verkehrsunternehmen gezeigt werden könnten.",
+            mdFehler, Knopf(mbOK), 0);
         return;
     }
     d.VerkehrsunternehmenInfoZeigen(this, linien);
@@ -564,10 +587,10 @@ void TFahrtenAusgabeForm::VerkehrsunternehmenAlleClick() {
 void TFahrtenAusgabeForm::VerkehrsunternehmenLinieClick() {
     const TTarifFensterDienste& d = TarifFensterDienste();
     if (!d.VerkehrsunternehmenInfoZeigen) return;
-    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt());
+    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle());
     if (!p) {
-        MyMessageDlg("Es ist keine Linie ausgewählt, für die die Verkehrsunternehmen gezeigt werden könnten.", mdFehler,
-                     Knopf(mbOK), 0);
+        MyMessageDlg("Es ist keine Linie ausgewählt, für die die Verkehrsunternehmen gezeigt werden könnten.",
+                     mdFehler, Knopf(mbOK), 0);
         return;
     }
     d.VerkehrsunternehmenInfoZeigen(this, {LinieOhneRichtung(p->Linie)});
@@ -578,97 +601,82 @@ void TFahrtenAusgabeForm::SchnellbahnplanClick() {
     if (d.InfoGrafikZeigen) d.InfoGrafikZeigen(SchnellbahnplanFunktion);
 }
 
-void TFahrtenAusgabeForm::FahrtImFahrplanClick() {
-    const TFahrplanFensterDienste& d = FahrplanFensterDienste();
-    if (!d.FahrtZeigen) return;
-    if (d.FahrplanFensterAnzahl && d.FahrplanFensterAnzahl() >= MaxFahrplanfenster) {
-        MyMessageDlg("Die maximale Anzahl Fahrplanfenster (" + std::to_string(MaxFahrplanfenster) +
-                         ") ist bereits erreicht. Schließen Sie zunächst einige Fahrplanfenster.",
-                     mdFehler, Knopf(mbOK), 0);
-        return;
-    }
-    TFahrtImFahrplan auftrag;
-    if (!FahrtImFahrplanBilden(*AnzeigeFahrt, BefehlsPunkt(), auftrag)) {
-        MyMessageDlg("Es ist keine Abfahrt oder Ankunft ausgewählt, die im Fahrplan gezeigt werden könnte.", mdFehler,
-                     Knopf(mbOK), 0);
-        return;
-    }
-    try {
-        // The window belongs to the application, not to the result window.
-        d.FahrtZeigen(nullptr, auftrag.Linie, auftrag.Verkehrstag, auftrag.Teilfahrten, auftrag.Zeile, auftrag.Fahrt);
-    } catch (const std::exception& e) {
-        MyMessageDlg(std::string("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r") + e.what(), mdFehler,
-                     Knopf(mbOK), 0);
-    }
-}
-
 void TFahrtenAusgabeForm::TraveltainerClick() {
-    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt());
+    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle());
     const TFahrt* f = GezeigteFahrt();
     if (!p || !f) {
-        MyMessageDlg("Es ist keine Fahrt ausgewählt, die im Traveltainer gezeigt werden könnte.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Es ist keine Fahrt ausgewählt, die im Traveltainer gezeigt werden könnte.", mdFehler,
+                     Knopf(mbOK), 0);
         return;
     }
     if (p->FahrtAttribute.Zug.empty()) {
         MyMessageDlg("Die markierte Fahrt hat keine Fahrtnummer.", mdFehler, Knopf(mbOK), 0);
         return;
     }
-    const std::string schluessel = ::ErweiterteEinstellungen ? ::ErweiterteEinstellungen->TraveltainerKey : std::string();
+    const std::string schluessel =
+        ::ErweiterteEinstellungen ? ::ErweiterteEinstellungen->TraveltainerKey : std::string();
     if (schluessel.empty()) {
-        MyMessageDlg("Es ist #BBBkein Key#bbb für die MD5-Hash-Berechnung vorhanden. Geben Sie Ihren Traveltainer-Key "
-                     "in den Einstellungen ein.\r\rEinen solchen Key besitzen in der Regel nur Mitarbeiter von "
-                     "Verkehrsunternehmen. Er wird benötigt für den Zugriff auf die Traveltainer-Webseite. Der "
-                     "Traveltainer ist ein Online-Dienst zur Standortbestimmung von Fahrzeugen.",
-                     mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Es ist #BBBkein Key#bbb für die MD5-Hash-Berechnung vorhanden. Geben Sie Ihren Traveltainer-Key "
+            "in den Einstellungen ein.\r\rEinen solchen Key besitzen in der Regel nur Mitarbeiter von "
+            "Verkehrsunternehmen. Er wird benötigt für den Zugriff auf die Traveltainer-Webseite. Der "
+            "Traveltainer ist ein Online-Dienst zur Standortbestimmung von Fahrzeugen.",
+            mdFehler, Knopf(mbOK), 0);
         return;
     }
     const TDateTime datum = f->FahrtDaten.VDatum;
     if (std::floor(datum) > std::floor(JetztDatumZeit()) &&
-        MyMessageDlg("Die Fahrt liegt in der Zukunft. Soll der Traveltainer trotzdem gestartet werden?", mdBestaetigung,
-                     Knopf(mbJa) | Knopf(mbNein), 0) != mrYes)
+        MyMessageDlg("Die Fahrt liegt in der Zukunft. Soll der Traveltainer trotzdem gestartet werden?",
+                     mdBestaetigung, Knopf(mbJa) | Knopf(mbNein), 0) != mrYes)
         return;
     try {
         const std::string url = TraveltainerFahrtUrl(p->LinieWahr, p->FahrtAttribute.Zug, datum, schluessel);
         bool ungenutzt = true;
-        UrlImBrowserOeffnen(url, ::GrundEinstellungen ? ::GrundEinstellungen->TraveltainerMeldung : ungenutzt);
+        UrlImBrowserOeffnen(url,
+                            ::GrundEinstellungen ? ::GrundEinstellungen->TraveltainerMeldung : ungenutzt);
     } catch (const std::exception& e) {
-        MyMessageDlg(std::string("Fehler beim Aufruf des Traveltainers:\r\r") + e.what(), mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(std::string("Fehler beim Aufruf des Traveltainers:\r\r") + e.what(), mdFehler,
+                     Knopf(mbOK), 0);
     }
 }
 
 // ---- the stop ----
 
 void TFahrtenAusgabeForm::AusstattungClick() {
-    if (const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt())) HStAusstattungZeigen(p->HSt, p->Linie, this);
+    if (const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle()))
+        HStAusstattungZeigen(p->HSt, p->Linie, this);
 }
 
 void TFahrtenAusgabeForm::ZugangsplanClick() {
-    if (const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt())) ZugangsplanZeigen(p->HSt, HStDatenOrdner(), this);
+    if (const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle()))
+        ZugangsplanZeigen(p->HSt, HStDatenOrdner(), this);
 }
 
 void TFahrtenAusgabeForm::AbfahrtsbereichePlanClick() {
-    if (const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt()))
+    if (const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle()))
         AbfahrtsbereichePlanZeigen(p->HSt, HStDatenOrdner(), this);
 }
 
 void TFahrtenAusgabeForm::TunnelplanClick() {
-    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt());
+    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle());
     const THaltestellen* hst = FAusgabe.Umgebung().Haltestellen;
     if (!p || !hst) return;
     bool ungenutzt = false;
-    bool& nichtMehrZeigen = ::DesktopEinstellungen ? ::DesktopEinstellungen->TunnelAcrReadNichtMehrZeigen : ungenutzt;
+    bool& nichtMehrZeigen =
+        ::DesktopEinstellungen ? ::DesktopEinstellungen->TunnelAcrReadNichtMehrZeigen : ungenutzt;
     TunnelplanZeigen(p->HSt, *hst, HStDatenOrdner(), nichtMehrZeigen,
                      [this](bool& flag) { return PDFHinweisZeigen(flag, this); });
 }
 
 void TFahrtenAusgabeForm::UmgebungsplanClick() {
-    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt());
+    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle());
     const THaltestellen* hst = FAusgabe.Umgebung().Haltestellen;
-    if (p && hst && HStWahlUmgebung.Stadtplan) UmgebungsplanZeigen(p->HSt, p->VMittel, *hst, *HStWahlUmgebung.Stadtplan);
+    if (p && hst && HStWahlUmgebung.Stadtplan)
+        UmgebungsplanZeigen(p->HSt, p->VMittel, *hst, *HStWahlUmgebung.Stadtplan);
 }
 
 void TFahrtenAusgabeForm::LinkKopierenClick() {
-    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(BefehlsPunkt());
+    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle());
     const THaltestellen* hst = FAusgabe.Umgebung().Haltestellen;
     if (!p || !hst || !HStWahlUmgebung.Stadtplan) return;
     const std::string url = UmgebungsplanURL(p->HSt, p->VMittel, *hst, *HStWahlUmgebung.Stadtplan);
@@ -682,7 +690,9 @@ void TFahrtenAusgabeForm::LinkKopierenClick() {
 void TFahrtenAusgabeForm::ZwischenhalteGeaendert(int zeile) {
     DetailzeilenBilden();
     if (zeile >= 0 && zeile < ListBoxFahrt->count()) ListBoxFahrt->setCurrentRow(zeile);
-    TFahrt* f = FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt) : nullptr;
+    TFahrt* f = FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl()
+                    ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt)
+                    : nullptr;
     if (f) f->FahrtDaten.Flags &= FahrtFlagGesperrt | FahrtFlagSammlung;
     Aktualisieren();
     if (f) AnzeigeFahrt->ZwischenhalteZurueckschreiben(*f);

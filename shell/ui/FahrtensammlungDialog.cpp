@@ -14,8 +14,8 @@ TFahrtensammlungDialog::TFahrtensammlungDialog(QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("FahrtensammlungDialog"));
     setWindowTitle(AnsiZuQString("Fahrtensammlung"));
     auto* spalte = new QVBoxLayout(this);
-    CheckBoxMitAbfahrtszeiten =
-        Benannt(new QCheckBox(AnsiZuQString("Mit &Abfahrtszeit zu jeder Linie"), this), "CheckBoxMitAbfahrtszeiten");
+    CheckBoxMitAbfahrtszeiten = Benannt(
+        new QCheckBox(AnsiZuQString("Mit &Abfahrtszeit zu jeder Linie"), this), "CheckBoxMitAbfahrtszeiten");
     spalte->addWidget(CheckBoxMitAbfahrtszeiten);
     spalte->addSpacing(8);
     spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
@@ -23,7 +23,9 @@ TFahrtensammlungDialog::TFahrtensammlungDialog(QWidget* parent) : QDialog(parent
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFahrtensammlungDialog::Fuellen() { CheckBoxMitAbfahrtszeiten->setChecked(Daten.MitAbfahrtszeiten); }
+void TFahrtensammlungDialog::Fuellen() {
+    CheckBoxMitAbfahrtszeiten->setChecked(Daten.MitAbfahrtszeiten);
+}
 
 void TFahrtensammlungDialog::ButtonOKClick() {
     Daten.MitAbfahrtszeiten = CheckBoxMitAbfahrtszeiten->isChecked();

@@ -33,9 +33,13 @@ namespace {
 constexpr int AlarmMinutenMax = 720;
 constexpr int AlarmMinutenSchrittweite = 5;
 
-QLabel* Text(QWidget* eltern, const char* text) { return new QLabel(AnsiZuQString(text), eltern); }
+QLabel* Text(QWidget* eltern, const char* text) {
+    return new QLabel(AnsiZuQString(text), eltern);
+}
 
-std::string Ansi(const QString& text) { return QStringZuAnsi(text); }
+std::string Ansi(const QString& text) {
+    return QStringZuAnsi(text);
+}
 
 }  // namespace
 
@@ -87,14 +91,18 @@ TICalExportDialog::TICalExportDialog(QWidget* parent) : QDialog(parent) {
     spalte->addSpacing(6);
 
     // What happens after saving.
-    RadioButtonSpeichern = Benannt(new QRadioButton(AnsiZuQString("Datei &speichern"), this), "RadioButtonSpeichern");
+    RadioButtonSpeichern =
+        Benannt(new QRadioButton(AnsiZuQString("Datei &speichern"), this), "RadioButtonSpeichern");
     RadioButtonAusfuhren = Benannt(
-        new QRadioButton(AnsiZuQString("Datei speichern und &ausführen   (mit Standard-App auf Ihrem System)"), this),
+        new QRadioButton(
+            AnsiZuQString("Datei speichern und &ausführen   (mit Standard-App auf Ihrem System)"), this),
         "RadioButtonAusfuhren");
     RadioButtonVersenden = Benannt(
-        new QRadioButton(AnsiZuQString("Datei speichern und &versenden   (mit Ihrer Standard-App für E-Mail)"), this),
+        new QRadioButton(
+            AnsiZuQString("Datei speichern und &versenden   (mit Ihrer Standard-App für E-Mail)"), this),
         "RadioButtonVersenden");
-    for (QRadioButton* r : {RadioButtonSpeichern, RadioButtonAusfuhren, RadioButtonVersenden}) spalte->addWidget(r);
+    for (QRadioButton* r : {RadioButtonSpeichern, RadioButtonAusfuhren, RadioButtonVersenden})
+        spalte->addWidget(r);
 
     // The mail.
     auto* mail = new QGridLayout;
@@ -112,9 +120,11 @@ TICalExportDialog::TICalExportDialog(QWidget* parent) : QDialog(parent) {
         ComboBoxEMailAnrede->addItem(AnsiZuQString(anrede));
     LabelEMailAnrede = Benannt(Text(this, "An&rede:"), "LabelEMailAnrede");
     LabelEMailAnrede->setBuddy(ComboBoxEMailAnrede);
-    LabelEMailHinweis1 = Benannt(Text(this, "Die E-Mail wird in Ihrer E-Mail-App geöffnet und kann dort weiter"),
-                                 "LabelEMailHinweis1");
-    LabelEMailHinweis2 = Benannt(Text(this, "bearbeitet und endgültig abgeschickt werden."), "LabelEMailHinweis2");
+    LabelEMailHinweis1 =
+        Benannt(Text(this, "Die E-Mail wird in Ihrer E-Mail-App geöffnet und kann dort weiter"),
+                "LabelEMailHinweis1");
+    LabelEMailHinweis2 =
+        Benannt(Text(this, "bearbeitet und endgültig abgeschickt werden."), "LabelEMailHinweis2");
     mail->addWidget(LabelEMailAdresse, 0, 0);
     mail->addWidget(ComboBoxEMailAdresse, 0, 1);
     mail->addWidget(LabelEMailAnrede, 1, 0);
@@ -148,7 +158,8 @@ TICalExportDialog::TICalExportDialog(QWidget* parent) : QDialog(parent) {
     ActionAlarmMehr = Benannt(new QAction(AnsiZuQString("Weitere Alarm-Optionen"), this), "ActionAlarmMehr");
     ActionAlarmMehr->setCheckable(true);
     ActionAlarmMehr->setToolTip(AnsiZuQString("Weitere Optionen"));
-    ButtonAlarmMehr = Benannt(new QPushButton(AnsiZuQString("Weitere Alarm-Optionen"), this), "ButtonAlarmMehr");
+    ButtonAlarmMehr =
+        Benannt(new QPushButton(AnsiZuQString("Weitere Alarm-Optionen"), this), "ButtonAlarmMehr");
     ButtonAlarmMehr->setToolTip(AnsiZuQString("Weitere Optionen"));
     alarm->addWidget(CheckBoxAlarm);
     alarm->addWidget(EditAlarmMinuten);
@@ -174,9 +185,10 @@ TICalExportDialog::TICalExportDialog(QWidget* parent) : QDialog(parent) {
     mehr->addWidget(LabelAlarmText, 0, 0);
     mehr->addWidget(ComboBoxAlarmText, 0, 1);
     mehr->addWidget(CheckBoxAlarmAkustisch, 1, 1);
-    mehr->addWidget(Benannt(Text(PanelAlarmMehr, "Diese Optionen werden nicht von jedem Kalender unterstützt."),
-                            "LabelAlarmHinweis"),
-                    2, 1);
+    mehr->addWidget(
+        Benannt(Text(PanelAlarmMehr, "Diese Optionen werden nicht von jedem Kalender unterstützt."),
+                "LabelAlarmHinweis"),
+        2, 1);
     mehr->setColumnStretch(1, 1);
     spalte->addWidget(PanelAlarmMehr);
     spalte->addSpacing(6);
@@ -192,12 +204,14 @@ TICalExportDialog::TICalExportDialog(QWidget* parent) : QDialog(parent) {
 
     ActionHilfe = Benannt(new QAction(AnsiZuQString("Hilfe"), this), "ActionHilfe");
     PopupMenu = Benannt(new QMenu(this), "PopupMenu");
-    for (QAction* a : {ActionOrdnerWaehlen, ActionOrdnerOeffnen, ActionAlarmMehr, ActionHilfe}) PopupMenu->addAction(a);
+    for (QAction* a : {ActionOrdnerWaehlen, ActionOrdnerOeffnen, ActionAlarmMehr, ActionHilfe})
+        PopupMenu->addAction(a);
 
     connect(ActionOrdnerWaehlen, &QAction::triggered, this, &TICalExportDialog::OrdnerWaehlenClick);
     connect(ActionOrdnerOeffnen, &QAction::triggered, this, &TICalExportDialog::OrdnerOeffnenClick);
     connect(ActionAlarmMehr, &QAction::triggered, this, [this](bool an) { AlarmMehrSetzen(an); });
-    connect(ButtonAlarmMehr, &QPushButton::clicked, this, [this] { AlarmMehrSetzen(!PanelAlarmMehr->isVisibleTo(this)); });
+    connect(ButtonAlarmMehr, &QPushButton::clicked, this,
+            [this] { AlarmMehrSetzen(!PanelAlarmMehr->isVisibleTo(this)); });
     connect(ActionHilfe, &QAction::triggered, this, [] { HilfeZeigen(ICalExportHilfeKontext); });
     connect(ButtonHilfe, &QPushButton::clicked, this, [] { HilfeZeigen(ICalExportHilfeKontext); });
     for (QRadioButton* r : {RadioButtonSpeichern, RadioButtonAusfuhren, RadioButtonVersenden})
@@ -222,7 +236,8 @@ void TICalExportDialog::Fuellen() {
     else
         RadioButtonSpeichern->setChecked(true);
     ComboBoxEMailAdresse->clear();
-    for (const std::string& adresse : Daten.ICalEMailHistory) ComboBoxEMailAdresse->addItem(AnsiZuQString(adresse));
+    for (const std::string& adresse : Daten.ICalEMailHistory)
+        ComboBoxEMailAdresse->addItem(AnsiZuQString(adresse));
     ComboBoxEMailAdresse->setEditText(AnsiZuQString(Daten.EMailAdresse));
     ComboBoxEMailAnrede->setEditText(AnsiZuQString(Daten.ICalEMailAnrede));
     CheckBoxAlarm->setChecked(Daten.ICalAlarm);
@@ -235,19 +250,20 @@ void TICalExportDialog::Fuellen() {
 
 void TICalExportDialog::Freigeben() {
     const bool mail = RadioButtonVersenden->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelEMailAdresse, ComboBoxEMailAdresse, LabelEMailAnrede,
-                                                      ComboBoxEMailAnrede, LabelEMailHinweis1, LabelEMailHinweis2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelEMailAdresse, ComboBoxEMailAdresse, LabelEMailAnrede,
+                                         ComboBoxEMailAnrede, LabelEMailHinweis1, LabelEMailHinweis2})
         w->setEnabled(mail);
     const bool alarm = CheckBoxAlarm->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{EditAlarmMinuten, UpDownAlarmMinuten, LabelAlarmMinuten,
-                                                      ComboBoxAlarmText, LabelAlarmText, CheckBoxAlarmAkustisch,
-                                                      ButtonAlarmMehr})
+                                                      ComboBoxAlarmText, LabelAlarmText,
+                                                      CheckBoxAlarmAkustisch, ButtonAlarmMehr})
         w->setEnabled(alarm);
     ActionAlarmMehr->setEnabled(alarm);
     const std::string ordner = Ansi(EditOrdner->text());
     ActionOrdnerOeffnen->setEnabled(!ordner.empty());
-    ActionOrdnerOeffnen->setToolTip(AnsiZuQString(ordner.empty() ? std::string("Ordner öffnen")
-                                                                 : "Ordner " + ordner + " öffnen"));
+    ActionOrdnerOeffnen->setToolTip(
+        AnsiZuQString(ordner.empty() ? std::string("Ordner öffnen") : "Ordner " + ordner + " öffnen"));
 }
 
 void TICalExportDialog::AlarmMehrSetzen(bool offen) {
@@ -264,7 +280,8 @@ int TICalExportDialog::AlarmMinutenPosition() const {
 }
 
 void TICalExportDialog::AlarmMinutenSchritt(int richtung) {
-    const int neu = std::clamp(AlarmMinutenPosition() + richtung * AlarmMinutenSchrittweite, 0, AlarmMinutenMax);
+    const int neu =
+        std::clamp(AlarmMinutenPosition() + richtung * AlarmMinutenSchrittweite, 0, AlarmMinutenMax);
     EditAlarmMinuten->setText(QString::number(neu));
 }
 
@@ -296,13 +313,15 @@ bool TICalExportDialog::WerteUebernehmen() {
     if (!std::filesystem::is_directory(DateiPfad(Daten.ICalOrdner), f))
         return fehler("Der gewählte Ordner existiert nicht.");
     if (Daten.ICalAktion == TICalExportDaten::AktionVersenden &&
-        (Daten.EMailAdresse.find('@') == std::string::npos || Daten.EMailAdresse.find('.') == std::string::npos))
+        (Daten.EMailAdresse.find('@') == std::string::npos ||
+         Daten.EMailAdresse.find('.') == std::string::npos))
         return fehler("Die E-Mail-Adresse ist ungültig");
     // 4. A reminder without text and sound would be none.
     if (Daten.ICalAlarm && Daten.ICalAlarmText.empty() && !Daten.ICalAlarmAkustisch)
-        return MyMessageDlg("Sie haben den Alarm aktiviert, aber weder einen Text eingegeben, noch den akustischen "
-                            "Alarm gewählt. Deshalb wird #BBBkein Alarm#bbb erzeugt.",
-                            mdWarnung, Knopf(mbIgnorieren) | Knopf(mbAbbrechen), 0) == mrIgnore;
+        return MyMessageDlg(
+                   "Sie haben den Alarm aktiviert, aber weder einen Text eingegeben, noch den akustischen "
+                   "Alarm gewählt. Deshalb wird #BBBkein Alarm#bbb erzeugt.",
+                   mdWarnung, Knopf(mbIgnorieren) | Knopf(mbAbbrechen), 0) == mrIgnore;
     return true;
 }
 
@@ -310,14 +329,18 @@ void TICalExportDialog::ButtonOKClick() {
     if (WerteUebernehmen()) accept();
 }
 
-void TICalExportDialog::OrdnerWaehlenClick() { VerzeichnisWaehlen(EditOrdner); }
+void TICalExportDialog::OrdnerWaehlenClick() {
+    VerzeichnisWaehlen(EditOrdner);
+}
 
 void TICalExportDialog::OrdnerOeffnenClick() {
     const std::string ordner = Ansi(EditOrdner->text());
     if (!ordner.empty()) ShellExecuteStr(this, "open", ordner, {}, {}, 1);
 }
 
-void TICalExportDialog::contextMenuEvent(QContextMenuEvent* ereignis) { PopupMenu->popup(ereignis->globalPos()); }
+void TICalExportDialog::contextMenuEvent(QContextMenuEvent* ereignis) {
+    PopupMenu->popup(ereignis->globalPos());
+}
 
 bool ICalExportOptionenAbfragen(QWidget* fenster, TICalExportDaten& daten) {
     TICalExportDialog dialog(fenster);
