@@ -7,6 +7,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -536,4 +538,42 @@ TEST_F(FahrtenWeitergabeFormTest, TraveltainerVerweigertInDieserFolge) {
               "Die Fahrt liegt in der Zukunft. Soll der Traveltainer trotzdem gestartet werden?");
     EXPECT_TRUE(shell.Anfragen.empty());
     UhrSetzen(altUhr);
+}
+
+// "&Kopieren": the journey's text on the clipboard, the long message with its check box; ticked, the next
+// copy shows the short notice instead. "&Ausschneiden" asks to remove the journey as well.
+TEST_F(FahrtenWeitergabeFormTest, KopierenUndAusschneiden) {
+    FensterMitFahrten();
+    std::vector<int> gewartet;
+    const TWarteFunktion altWarten = WartenSetzen([&](int ms) { gewartet.push_back(ms); });
+    antwort = [](TModalAnfrage& a) {
+        EXPECT_EQ(a.CheckBoxText, "&Diese ausführliche Meldung künftig nicht mehr zeigen");
+        a.CheckBoxHaken = true;
+        return static_cast<int>(mrOk);
+    };
+    Ausloesen("MenuItemKopieren");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind(
+                  "Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert", 0),
+              0u);
+    EXPECT_FALSE(GrundEinstellungen->FAusgabeLangeKopierenMeldung);
+    const std::string text = QStringZuAnsi(QGuiApplication::clipboard()->text());
+    EXPECT_EQ(
+        text.rfind("ab   " + std::string(17, ' ') + "Rabenwald Hbf   7.05 Uhr   510 Ostermünde Bahnhof\r\n",
+                   0),
+        0u)
+        << text;
+    EXPECT_NE(text.find("Fahrzeit: 35 min\r\n"), std::string::npos) << text;
+    Ausloesen("MenuItemKopieren");
+    EXPECT_EQ(meldungen.size(), 1u);  // the short notice is no message box
+    EXPECT_EQ(gewartet, std::vector<int>{3000});
+
+    antwort = [](TModalAnfrage&) { return static_cast<int>(mrYes); };
+    Ausloesen("MenuItemAusschneiden");
+    ASSERT_EQ(meldungen.size(), 2u);
+    const std::string ende =
+        "\r\rSoll diese Verbindung jetzt aus der Liste \"Suchergebnis\" entfernt werden?";
+    EXPECT_EQ(meldungen[1].substr(meldungen[1].size() - ende.size()), ende);
+    EXPECT_EQ(form->Ausgabe().Anzahl(), 1);
+    WartenSetzen(altWarten);
 }
