@@ -3,6 +3,7 @@
 // settings going to and from the export data, and saving through a temporary file.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -24,6 +25,13 @@
 #include "timetable/Haltestellen.h"
 
 namespace {
+
+// A number with a decimal point, whatever the locale.
+double Zahl(const std::string& text) {
+    double wert = 0;
+    std::from_chars(text.data(), text.data() + text.size(), wert);
+    return wert;
+}
 
 // The machine's zone for the clock's local time, fixed for the test.
 class ZeitzoneFest {
@@ -196,8 +204,8 @@ TEST_F(ICalTextTest, GeoAusDenKoordinatenDerHaltestelle) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(geo, m, std::regex(R"((\d+\.\d{6});(\d+\.\d{6}))"))) << geo;
     // Gauss-Krüger zone 3 near 9°E, 53.5°N.
-    EXPECT_NEAR(std::stod(m[1].str()), 53.55, 0.1);
-    EXPECT_NEAR(std::stod(m[2].str()), 10.0, 0.1);
+    EXPECT_NEAR(Zahl(m[1].str()), 53.55, 0.1);
+    EXPECT_NEAR(Zahl(m[2].str()), 10.0, 0.1);
     h->Y = 0;
     EXPECT_EQ(ICalGeo(&haltestellen, 1, vmStadtBus), "");
     EXPECT_EQ(ICalGeo(nullptr, 1, vmStadtBus), "");
