@@ -8,8 +8,10 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
 #include <QtGui/QScreen>
+#include <cmath>
 #include <cstdio>
 
+#include "foundation/ModalSeam.h"
 #include "foundation/Pfade.h"
 #include "foundation/Runden.h"
 #include "foundation/Text1252.h"
@@ -166,8 +168,15 @@ bool IsKeyDown(int virtuellerKey) {
 }
 
 TDateTime NowUTC() {
-    const QDateTime jetzt = QDateTime::currentDateTimeUtc();
-    const QDate tag = jetzt.date();
-    return DatumKodieren(tag.year(), tag.month(), tag.day()) +
-           jetzt.time().msecsSinceStartOfDay() / 86400000.0;
+    const QDate basis(1899, 12, 30);
+    const long long ms = std::llround(JetztDatumZeit() * 86400000.0);
+    long long tage = ms / 86400000;
+    long long rest = ms % 86400000;
+    if (rest < 0) {
+        rest += 86400000;
+        --tage;
+    }
+    const QDateTime lokal(basis.addDays(tage), QTime::fromMSecsSinceStartOfDay(static_cast<int>(rest)), Qt::LocalTime);
+    const QDateTime jetzt = lokal.toUTC();
+    return static_cast<double>(basis.daysTo(jetzt.date())) + jetzt.time().msecsSinceStartOfDay() / 86400000.0;
 }

@@ -80,5 +80,7 @@ constexpr int VK_RMENU = 0xA5;
 // buttons; every other key answers false.
 bool IsKeyDown(int virtuellerKey);
 
-// The current UTC date and time from the system clock, milliseconds included.
+// The current UTC date and time, milliseconds included: the local time of the clock that logic reads
+// (JetztDatumZeit, the modal seam's clock, which a test may fix) converted to UTC by the machine's time
+// zone.
 TDateTime NowUTC();

@@ -501,3 +501,13 @@ bool TAnzeigeFahrt::AusserhalbMoFr6bis9() const {
     if (ab > 2399) return an <= 3000 || FTag == 2 || FTag == 3;
     return VTag == 2 || VTag == 3 || an <= 600 || (ab >= 900 && an <= 3000);
 }
+
+void TAnzeigeFahrt::AnmerkungsZwischenhalteEinfugen() {
+    // From the end, so that the points filled in do not move the legs still to come.
+    for (int p = Anzahl() - 1; p >= 1; --p) {
+        const TFahrtPunkt* punkt = Punkt(p);
+        const TFahrtPunkt* naechster = Punkt(p + 1);
+        if (punkt && naechster && punkt->Art == TFahrtPunkt::ArtStart && naechster->Art == TFahrtPunkt::ArtEnde)
+            ZwischenhalteEinfugen(p, ZwischenhalteMitAnmerkung);
+    }
+}

@@ -144,6 +144,9 @@ public:
     // Fills in the intermediate stops of the leg at point i from its line plan (mode 0 all, 1 the
     // penultimate stop, 2 the stops with a remark); messages name a missing plan or trip.
     void ZwischenhalteEinfugen(int i, int modus);
+    // Mode 2 for every leg that shows no intermediate stops: the stops that carry a remark, as the result
+    // window shows a journey.
+    void AnmerkungsZwischenhalteEinfugen();
     // Removes every intermediate stop of the leg containing point i.
     void ZwischenhalteEntfernen(int i);
     // Removes point i when it is an intermediate stop strictly inside the list.

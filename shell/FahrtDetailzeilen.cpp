@@ -6,13 +6,16 @@
 #include "foundation/Datum.h"
 #include "foundation/EnhString.h"
 #include "foundation/Farben.h"
+#include "foundation/Namenstabellen.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
 #include "planner/Fahrt.h"
+#include "settings/ErweiterteEinstellungen.h"
 #include "shell/AnzeigeFahrt.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/HaltepunktBuchstabe.h"
+#include "timetable/Haltestellen.h"
 
 namespace {
 
@@ -126,6 +129,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
         TDetailPunkt ab = leg;
         ab.Art = 1;
         ab.HSt = tf->TFStartHSt;
+        ab.WHSt = tf->TFStartWHSt;
         ab.Zeit = tf->TFStartzeit;
         ab.Endstation = tf->TFEndstation;
         ab.Fussnote = tf->TFFussnote;
@@ -152,6 +156,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
             TDetailPunkt p = leg;
             p.Art = 2;
             p.HSt = zh->ZHHSt;
+            p.WHSt = zh->ZHWHSt;
             p.Zeit = zh->ZHZeit;
             p.HStAttr = zh->ZHHStAttr;
             p.HStByte = zh->ZHHStByte;
@@ -164,6 +169,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
         TDetailPunkt an = leg;
         an.Art = 3;
         an.HSt = tf->TFZielHSt;
+        an.WHSt = tf->TFZielWHSt;
         an.Zeit = tf->TFZielzeit;
         an.HStAttr = tf->TFAnHStAttribute;
         an.HStByte = tf->TFAnHB;
@@ -264,10 +270,14 @@ std::string UmstiegszeileText(const TDetailDaten& daten, int n, int erhoehung, b
     return text;
 }
 
-std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, std::vector<std::string>& distanzinfo) {
-    int fahrzeit = 0;
+int DetailFahrzeit(const TDetailDaten& daten) {
     if (daten.Punkte.size() >= 2 && daten.Punkte.front().Art == 1 && daten.Punkte.back().Art == 3)
-        fahrzeit = HHMMDifferenz(daten.Punkte.back().Zeit, daten.Punkte.front().Zeit);
+        return HHMMDifferenz(daten.Punkte.back().Zeit, daten.Punkte.front().Zeit);
+    return 0;
+}
+
+std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, std::vector<std::string>& distanzinfo) {
+    const int fahrzeit = DetailFahrzeit(daten);
     std::string text = "Fahrzeit: " + DauerZuText(fahrzeit);
     if (fahrt.Distanz < 0) return text;
     const std::string wort = fahrt.DistanzExakt ? "Weglänge" : "Distanz";
@@ -303,7 +313,7 @@ std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, st
 }
 
 std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::string>& namen,
-                                  const std::vector<std::string>& abk) {
+                                  const std::vector<std::string>& abk, const std::string& nachtTrenner) {
     const TFahrtDaten& d = fahrt.FahrtDaten;
     std::string text;
     if (fahrt.EndetNachMitternacht() && d.TagArt == 1)
@@ -314,7 +324,7 @@ std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::st
     else if (d.TagArt == 1)
         text = "Gültig für " + Tag(namen, d.VTag);
     else if (fahrt.BeginntInDerNacht())
-        text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(abk, d.VTagV) + " | " + Tag(abk, d.VTag) + ")";
+        text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(abk, d.VTagV) + nachtTrenner + Tag(abk, d.VTag) + ")";
     else
         text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(namen, d.VTag) + ")";
     // The timetable period follows unless it says nothing new: empty, or already written by the date
@@ -356,6 +366,7 @@ TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFah
         p.FahrzeugWechselText = q->FahrzeugWechselText;
         p.Gleis = q->Gleis;
         p.HSt = q->HSt;
+        p.WHSt = q->WHSt;
         p.VMittel = q->FahrtAttribute.VMittel != 0 ? q->FahrtAttribute.VMittel : q->VMittel;
         p.Zeit = q->Zeit;
         p.Linie = q->Linie;
@@ -377,4 +388,50 @@ TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFah
     d.ZeitkarteVorhanden = anzeige.HatZeitTarif();
     d.SchulerkarteVorhanden = anzeige.HatSchulerTarif();
     return d;
+}
+
+void VTageTexte(const TErweiterteEinstellungen* erweitert, std::vector<std::string>& namen,
+                std::vector<std::string>& abk) {
+    namen.clear();
+    abk.clear();
+    if (!erweitert) return;
+    namen.assign(erweitert->VTageNamen.begin(), erweitert->VTageNamen.end());
+    abk.assign(erweitert->VTageAbk.begin(), erweitert->VTageAbk.end());
+    if (!namen.empty()) namen[0] = "--";
+    if (!abk.empty()) abk[0] = "--";
+}
+
+bool PunktIstOrt(const TDetailDaten& daten, int n) {
+    const int anzahl = static_cast<int>(daten.Punkte.size());
+    return (n == 1 && !daten.StartIstHaltestelle) || (n == anzahl && !daten.ZielIstHaltestelle);
+}
+
+std::string PunktKurzname(const TDetailPunkt& punkt, const THaltestellen* haltestellen) {
+    return haltestellen ? haltestellen->GetKurzname(punkt.VMittel, punkt.HSt) : std::to_string(punkt.HSt);
+}
+
+int FussnotenNummer(const TDetailDaten& daten, std::int32_t fussnote) {
+    if (fussnote == 0) return 0;
+    const auto it = std::find(daten.Fussnoten.begin(), daten.Fussnoten.end(), fussnote);
+    return it == daten.Fussnoten.end() ? 0 : static_cast<int>(it - daten.Fussnoten.begin()) + 1;
+}
+
+std::string RichtungsText(const TDetailDaten& daten, const TDetailPunkt& punkt, const THaltestellen* haltestellen) {
+    if (!haltestellen) return {};
+    std::string richtung = haltestellen->GetZielname(punkt.VMittel, punkt.Endstation);
+    if (daten.UberHSt > 0) {
+        const std::string via = haltestellen->GetZielname(punkt.VMittel, daten.UberHSt);
+        richtung = punkt.VMittel >= 1 && punkt.VMittel <= 4 ? via + " - " + richtung : richtung + " ü. " + via;
+    }
+    return richtung;
+}
+
+std::string ZeitkartenName(int code) {
+    if (code < 0 || code >= static_cast<int>(GeltungsbereichNamen.size())) return {};
+    return std::string(GeltungsbereichNamen[static_cast<std::size_t>(code)]);
+}
+
+std::string SchulerkartenName(int art) {
+    if (art < 0 || art >= static_cast<int>(ZeitkartenbereichNamen.size())) return {};
+    return std::string(ZeitkartenbereichNamen[static_cast<std::size_t>(art)]);
 }

@@ -56,6 +56,7 @@ struct TDetailPunkt {
     std::string Gleis;
     // What the point row shows.
     std::int32_t HSt = 0;
+    std::int32_t WHSt = 0;            // the real stop (coordinates)
     int VMittel = 0;                  // 14 footpath
     std::int32_t Zeit = 0;            // hhmm
     std::string Linie;                // line key with direction letter
@@ -114,9 +115,37 @@ std::string UmstiegszeileText(const TDetailDaten& daten, int n, int erhoehung, b
 std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, std::vector<std::string>& distanzinfo);
 
 // "Gültig am 11.3.2026 (Montag - Freitag)" and its night and day-type forms, followed by ", " and the
-// timetable period unless that is empty or already part of the text (the year of the date).
+// timetable period unless that is empty or already part of the text (the year of the date). nachtTrenner
+// joins the two abbreviations of a journey that starts in the night before ("So | Mo-Fr").
 std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::string>& vtageNamen,
-                                  const std::vector<std::string>& vtageAbk);
+                                  const std::vector<std::string>& vtageAbk, const std::string& nachtTrenner = " | ");
+
+class TErweiterteEinstellungen;
+// The names and abbreviations of the traffic-day types of the extended settings, index 0 "--" (both
+// empty without settings).
+void VTageTexte(const TErweiterteEinstellungen* erweitert, std::vector<std::string>& namen,
+                std::vector<std::string>& abk);
+
+// The travel time of the points (hhmm): last minus first, when the first is a departure and the last an
+// arrival; else 0.
+int DetailFahrzeit(const TDetailDaten& daten);
+
+class THaltestellen;
+// Point n (1-based) stands for a place that is no stop: the first point of a start, or the last point of a
+// destination, that is no stop place.
+bool PunktIstOrt(const TDetailDaten& daten, int n);
+// The short name of the point's stop under its transport mode (the number without a stop list).
+std::string PunktKurzname(const TDetailPunkt& punkt, const THaltestellen* haltestellen);
+// The display number of a footnote (its position in the journey's footnote list + 1), 0 when not listed.
+int FussnotenNummer(const TDetailDaten& daten, std::int32_t fussnote);
+// The direction of the point's trip: the destination's name; with the journey's via stop "via -
+// destination" for the rail modes 1 to 4, else "destination ü. via".
+std::string RichtungsText(const TDetailDaten& daten, const TDetailPunkt& punkt, const THaltestellen* haltestellen);
+
+// The names of a season-ticket kind (the zone-count code) and of a pupil-ticket kind; empty outside the
+// tables.
+std::string ZeitkartenName(int code);
+std::string SchulerkartenName(int art);
 
 // Departure point n continues the vehicle of the arrival before it (same line, trip, stop and the same
 // trip footnotes as the leg before): its row shows no line badge, direction or marks.

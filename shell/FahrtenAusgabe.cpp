@@ -4,12 +4,17 @@
 #include <cmath>
 
 #include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zeittexte.h"
+#include "planner/FahrtenSammlung.h"
 #include "planner/Fahrtwunsch.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
+#include "timetable/HaltestellenName.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/LinienName.h"
 #include "timetable/Linien.h"
 #include "timetable/VerkehrsmittelCodes.h"
 
@@ -275,4 +280,90 @@ void TFahrtenAusgabe::EwigeListeGeaendert() {
     const std::string& name = FUmgebung.Erweitert->EwigeListeDateiname;
     if (name.empty()) return;
     EwigeListeSchreiben(FahrtenEwigeListe, name);
+}
+
+bool TFahrtenAusgabe::EwigeListeEnthaelt(const TFahrt& fahrt) const {
+    for (int i = 0; i < FahrtenEwigeListe.Count(); ++i) {
+        const TFahrt* f = FahrtenEwigeListe.GetItem(i);
+        if (f && f->FahrtDaten.CheckSum == fahrt.FahrtDaten.CheckSum && f->GleicheFahrt(fahrt)) return true;
+    }
+    return false;
+}
+
+bool TFahrtenAusgabe::InEwigeListeKopieren() {
+    TFahrt* f = Aktuelle();
+    if (!f) return false;
+    if (EwigeListeEnthaelt(*f) &&
+        MyMessageDlg("Diese Fahrt ist bereits in der \"Ewigen Liste\" enthalten.\rSoll sie nochmals hinein kopiert "
+                     "werden?",
+                     mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0) != mrYes)
+        return false;
+    std::unique_ptr<TFahrt> kopie = f->Clone();
+    kopie->FahrtDaten.Flags = 0;
+    FahrtenEwigeListe.Add(std::move(kopie));
+    FahrtenEwigeListe.MaxTeilFahrtenBerechnen();
+    if (!EwigeListeAktiv) f->FahrtDaten.Flags |= FahrtFlagKopiert;
+    EwigeListeGeaendert();
+    return true;
+}
+
+std::string TFahrtenAusgabe::LoeschenFrage() const {
+    return "Soll die angezeigte Verbindung aus der Liste \"" + Listenname + "\" entfernt werden?";
+}
+
+bool TFahrtenAusgabe::LoeschenFragen() const {
+    return MyMessageDlg(LoeschenFrage(), mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0) == mrYes;
+}
+
+bool TFahrtenAusgabe::AktuelleEntfernen() {
+    if (!Aktuelle()) return false;
+    FahrtenAktuell->FreeAndDelete(AktFahrt);
+    FahrtenAktuell->MaxTeilFahrtenBerechnen();
+    if (AktFahrt >= Anzahl()) AktFahrt = std::max(0, AktFahrt - 1);
+    AngezeigteFahrtKennung = 0;
+    if (EwigeListeAktiv) EwigeListeGeaendert();
+    return true;
+}
+
+std::unique_ptr<TFahrtenSammlung> TFahrtenAusgabe::Sammlung(bool mitAbfahrtszeiten) const {
+    auto sammlung = std::make_unique<TFahrtenSammlung>();
+    for (int i = 0; i < Anzahl(); ++i) {
+        const TFahrt* f = FahrtenAktuell->GetItem(i);
+        if (f && (f->FahrtDaten.Flags & FahrtFlagSammlung)) sammlung->Fahrten.Add(f->Clone());
+    }
+    if (sammlung->Fahrten.Count() == 0) return nullptr;
+    sammlung->Fahrten.MaxTeilFahrtenBerechnen();
+    sammlung->MitAbfahrtszeiten = mitAbfahrtszeiten;
+    return sammlung;
+}
+
+std::unique_ptr<TFahrt> TFahrtenAusgabe::DruckKopie(const TFahrtDruckOptionen& o) const {
+    const TFahrt* f = Aktuelle();
+    if (!f) return nullptr;
+    std::unique_ptr<TFahrt> kopie = f->Clone();
+    kopie->MitMobHinweise = o.MobHinweise;
+    kopie->MitAbfahrtsbereichen = o.Abfahrtsbereiche;
+    kopie->MitGleisen = o.Gleise;
+    kopie->MitFahrradHinweisen = o.FahrradHinweise;
+    kopie->MitTarifHinweisen = o.TarifHinweise;
+    return kopie;
+}
+
+std::string TFahrtenAusgabe::DruckablageText(const TFahrt& fahrt, const THaltestellen* haltestellen, bool din) {
+    const TTeilFahrt* erste = fahrt.TeilFahrten.First();
+    const TTeilFahrt* letzte = fahrt.TeilFahrten.Last();
+    if (!erste || !letzte) return "Verbindung: ";
+    auto name = [haltestellen](std::int32_t hst) {
+        return haltestellen ? HaltestellenNameBereinigen(haltestellen->GetName(hst), 1) : std::to_string(hst);
+    };
+    std::string text = "Verbindung: " + UhrzeitZuText(erste->TFStartzeit, true, din) + " - " +
+                       UhrzeitZuText(letzte->TFZielzeit, true, din) + "  " + name(erste->TFStartWHSt) + "  -->  " +
+                       name(letzte->TFZielWHSt) + ", ";
+    for (int i = 0; i < fahrt.TeilFahrten.Count(); ++i) {
+        const TTeilFahrt* t = fahrt.TeilFahrten.GetItem(i);
+        if (!t) continue;
+        const std::string& attribut = t->TFFahrtAttribute.Linie;
+        text += (attribut.empty() ? LinieOhneRichtung(t->TFLinie_Wahr) : attribut) + "  ";
+    }
+    return text;
 }

@@ -6,14 +6,26 @@
 // The window (shell/ui/FahrtenAusgabeForm) paints and asks; tests drive this class directly.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "planner/Fahrten.h"
 #include "planner/MehrUmstZeitStrecke.h"
 
+class TFahrtenSammlung;
 class TFahrtwunsch;
+class THaltestellen;
 struct TPlanerUmgebung;
+
+// What a printout of the shown journey shows: the ticks of the window's view menu.
+struct TFahrtDruckOptionen {
+    bool MobHinweise = false;      // "&Mobilitätshinweise" ticked or the list sorted by mobility
+    bool Abfahrtsbereiche = false;
+    bool Gleise = false;
+    bool FahrradHinweise = false;
+    bool TarifHinweise = false;
+};
 
 // The visible parts of one row of the journey list.
 struct TFahrtenZeile {
@@ -123,6 +135,30 @@ public:
     // box is written through a temporary file). Without a file name it waits for the window's close,
     // where the save dialog asks for one.
     void EwigeListeGeaendert();
+
+    // The kept list holds the journey: a journey with its fingerprint that is the same journey in full (as
+    // the removal of duplicates compares, TFahrten::DoppelteEntfernen).
+    bool EwigeListeEnthaelt(const TFahrt& fahrt) const;
+    // "Fahrt  -->  Ewige &Liste": the shown journey of the search result into the kept list. A second copy
+    // is asked for first (No: nothing changes); the copy carries no flags, the original gets flag 2 ("E").
+    // False when nothing was copied.
+    bool InEwigeListeKopieren();
+    // The question of "&Löschen" (and the end of the question of "&Ausschneiden"): true on Yes.
+    std::string LoeschenFrage() const;
+    bool LoeschenFragen() const;
+    // Removes the selected journey from the list shown; a selection beyond the end moves back by one.
+    // False when the list is empty.
+    bool AktuelleEntfernen();
+
+    // The collection of the journeys of the list shown that carry flag 16, as copies in list order;
+    // nullptr when none is marked.
+    std::unique_ptr<TFahrtenSammlung> Sammlung(bool mitAbfahrtszeiten) const;
+    // A copy of the selected journey with the print options; nullptr for an empty list.
+    std::unique_ptr<TFahrt> DruckKopie(const TFahrtDruckOptionen& optionen) const;
+    // The print tray's entry of a journey: "Verbindung: 7.05 - 7.40  A  -->  B, 510  512  " (departure and
+    // arrival, the first leg's boarding and the last leg's alighting stop without marker character, then
+    // every leg's line text followed by two blanks).
+    static std::string DruckablageText(const TFahrt& fahrt, const THaltestellen* haltestellen, bool nachDIN5008);
 
     // After a search asked by a transfer-time command: AktFahrt := the first journey of the list shown
     // whose route matches MehrUmstZeitStrecke (true when one does); the route is emptied in either case.

@@ -245,12 +245,7 @@ void TFahrtDetailListe::PunktZeichnen(TEnhCanvas& enh, QPainter& painter, int n,
             return;
         }
         const int band = x + 10 * w;
-        std::string richtung = hst ? hst->GetZielname(p.VMittel, p.Endstation) : std::string();
-        if (FDaten.UberHSt > 0 && hst) {
-            const std::string via = hst->GetZielname(p.VMittel, FDaten.UberHSt);
-            richtung = p.VMittel >= 1 && p.VMittel <= 4 ? via + " - " + richtung : richtung + " ü. " + via;
-        }
-        richtung = KommaLeerzeichenEinfuegen(richtung) + " ";
+        const std::string richtung = KommaLeerzeichenEinfuegen(RichtungsText(FDaten, p, hst)) + " ";
         const int breite = enh.EnhTextWidth(richtung);
         if (!fokus) painter.fillRect(QRect(band - 3 * w - 3, r.top() + 1, breite + 3 * w + 4, r.height() - 1),
                                      LinienfarbenVerwenden ? QColor(230, 230, 230) : palette().color(QPalette::Base));
@@ -326,11 +321,7 @@ void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const
     } else if (art == "G") {
         if (FFahrt) {
             std::vector<std::string> namen, abk;
-            if (::ErweiterteEinstellungen) {
-                namen.assign(::ErweiterteEinstellungen->VTageNamen.begin(), ::ErweiterteEinstellungen->VTageNamen.end());
-                abk.assign(::ErweiterteEinstellungen->VTageAbk.begin(), ::ErweiterteEinstellungen->VTageAbk.end());
-            }
-            if (!namen.empty()) namen[0] = abk[0] = "--";
+            VTageTexte(::ErweiterteEinstellungen, namen, abk);
             const std::string g = GueltigkeitszeileText(*FFahrt, namen, abk);
             enh.EnhTextOut(x, y, fokus ? g : "#FCL" + EnhColorHex(Marine) + g + "#fcl");
         }
@@ -351,7 +342,7 @@ void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const
                 if (t.ZeitTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
             } else {
                 meldung = t.SchulerTarifDaten.Meldung;
-                zeile = "Schülerkarte: " + std::to_string(t.SchulerTarifDaten.SchulerkartenArt);
+                zeile = "Schülerkarte: " + SchulerkartenName(t.SchulerTarifDaten.SchulerkartenArt);
                 if (t.SchulerTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
             }
             const std::string ausgabe = meldung.empty() ? zeile : meldung;

@@ -421,6 +421,7 @@ void TFahrtenAusgabeForm::FormCreate() {
     knopf("SpeedButtonDruckablageDrucken", "MenuItemDruckablageDrucken", "Ablage drucken");
     knopf("SpeedButtonDatensatz", "ActionAlsDatensatzKopieren", "")->setToolTip(AnsiZuQString("Als Datensatz kopieren"));
     knopf("SpeedButtonUmgebungsplan", "MenuItemUmgebungsplan", "kein Anbieter gewählt");
+    BefehleAnbinden();
 
     // Placement, ticks and visibility from the settings.
     resize(640, 480);
@@ -592,12 +593,7 @@ void TFahrtenAusgabeForm::FahrtZeigen(int i) {
         // The display model (it computes and keeps the journey's fares the first time), with the
         // intermediate stops that carry a remark filled in for every leg that shows none.
         AnzeigeFahrt->AusFahrt(*f, this);
-        for (int p = AnzeigeFahrt->Anzahl() - 1; p >= 1; --p) {
-            const TFahrtPunkt* punkt = AnzeigeFahrt->Punkt(p);
-            const TFahrtPunkt* naechster = AnzeigeFahrt->Punkt(p + 1);
-            if (punkt && naechster && punkt->Art == TFahrtPunkt::ArtStart && naechster->Art == TFahrtPunkt::ArtEnde)
-                AnzeigeFahrt->ZwischenhalteEinfugen(p, TAnzeigeFahrt::ZwischenhalteMitAnmerkung);
-        }
+        AnzeigeFahrt->AnmerkungsZwischenhalteEinfugen();
         if (i < ListBoxFahrten->count()) ListBoxFahrten->setCurrentRow(i);
     } else {
         FAusgabe.AngezeigteFahrtKennung = 0;
@@ -686,6 +682,7 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     StatusPanel[1]->setText(AnsiZuQString(FAusgabe.FlagText()));
     VergleichstextSetzen();
     UmsteigezeitBefehleSetzen();
+    DetailBefehleSetzen();
 }
 
 void TFahrtenAusgabeForm::VergleichstextSetzen() { StatusPanel[2]->setText(AnsiZuQString(FAusgabe.Vergleichstext())); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 
+#include "shell/FahrtAlsText.h"
 #include "shell/FahrtenAusgabe.h"
 #include "shell/UmsteigezeitAendern.h"
 
@@ -22,6 +23,7 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class TAnzeigeFahrt;
+class TDruckboxForm;
 class TOrt;
 struct TPlanerUmgebung;
 struct TWeitereSuche;
@@ -110,6 +112,52 @@ public:
     // The day dialog for another day (true when aborted); the hook of the main window's day entry.
     std::function<bool(class TFahrttag&)> TagFragen;
 
+    // Handing the journey on (FahrtenAusgabeWeitergabe.cpp): the kept list and collections, clipboard
+    // texts, the calendar entry, printing and the windows of other subsystems.
+    // The print tray of the run (the window named "DruckboxForm"); nullptr when there is none.
+    TDruckboxForm* Druckablage() const;
+    // The point the stop, line and trip commands work on: the selected point row, or point 1 when the
+    // journey has points and no row after the first is selected; 0 otherwise.
+    int PunktDerBefehle() const;
+    // The states and captions of the commands that depend on the selected detail row.
+    void DetailBefehleSetzen();
+    // The window's ticks as the clipboard text and the printout read them.
+    TFahrtTextOptionen TextOptionen() const;
+    TFahrtDruckOptionen DruckOptionen() const;
+    void InEwigeListeClick();
+    void LoeschenClick();
+    void MenuItemKopierenClick();
+    void MenuItemAusschneidenClick();
+    void ActionInZwischenablageTelviraExecute();
+    void SammlungInDruckablageClick();
+    void SammlungDruckenClick();
+    // "Fahrt &drucken...": from the menu with the print dialog, from its button only while the symbol
+    // font is listed under its substitute name.
+    void MenuItemFahrtDruckenClick(bool mitDruckdialog = true);
+    void MenuItemInDruckboxClick();
+    void DruckablageDruckenClick(bool mitDruckdialog = true);
+    void DruckablageAnzeigenClick();
+    void DruckerEinrichtenClick();
+    void ActionSpeichernAlsICalExecute();
+    void TarifEinzelClick();
+    void TarifZeitClick();
+    void StreckentarifierungClick();
+    void EntfernungsstatistikClick();
+    void LinienverlaufClick();
+    void VerkehrsunternehmenAlleClick();
+    void VerkehrsunternehmenLinieClick();
+    void SchnellbahnplanClick();
+    void TraveltainerClick();
+    void AusstattungClick();
+    void ZugangsplanClick();
+    void AbfahrtsbereichePlanClick();
+    void TunnelplanClick();
+    void UmgebungsplanClick();
+    void LinkKopierenClick();
+    // "Z&wischenhaltestellen" (mode 0) and "&Vorletzte Haltestelle" (mode 1), "Zwischen&halt &löschen".
+    void ZwischenhaltestellenClick(int modus);
+    void ZwischenhaltLoeschenClick();
+
     // Paints row i of the journey list into the rectangle.
     void ListBoxFahrtenDrawItem(class QPainter& painter, int i, const QRect& rechteck, bool ausgewaehlt);
 
@@ -123,6 +171,11 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
+    // Connects the commands of FahrtenAusgabeWeitergabe.cpp and their toolbar buttons.
+    void BefehleAnbinden();
+    // The detail rows rebuilt after the shown intermediate stops changed, with the selected row kept; the
+    // journey's flags but 8 and 16 cleared and the shown stops written back into the journey.
+    void ZwischenhalteGeaendert(int zeile);
     void MenuesAnlegen();
     QAction* NeueAktion(QMenu* menu, const char* name, const char* text, bool hier = true);
     void Navigieren(const std::function<bool()>& schritt);
@@ -144,4 +197,9 @@ private:
     int FAngezeigt = -1;  // index of the journey whose rows show
     bool FFertig = false;
     bool FListenHoeheGesetzt = false;
+    // The designed captions of the items whose caption names the stop or line.
+    std::string FAusstattungVorlage = "&Ausstattung";
+    std::string FVULinieVorlage = "V&erkehrsunternehmen (Linie %s)";
+    std::string FUmgebungsplanVorlage = "&Umgebungsplan (%s)";
+    std::string FUmgebungsplanHinweisVorlage = "Umgebungsplan (%s)";
 };

@@ -11,7 +11,8 @@
 //   qdtool search DIR FROM TO d.m.yyyy HHMM [...] [--fbx FILE] [--tarif]   one connection search, headless
 //                                                (journey box with --fbx, each journey's fares with --tarif)
 //   qdtool search DIR --queries FILE d.m.yyyy [...] the searches of a query file, one answer line each
-//   qdtool fbx DIR FILE           the journeys of a journey box, printed as search prints them
+//   qdtool fbx DIR FILE [--text]  the journeys of a journey box, printed as search prints them (with
+//                                 --text also each journey's clipboard text)
 //   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
 //   qdtool liste DIR NAME [--verweise]   a list of the list editors (UMSTZEIT, FUSSNOTE, ...) as its grid
 //                                        shows it
@@ -52,7 +53,7 @@ constexpr TBefehl kBefehle[] = {
      "VERZEICHNIS VON NACH T.M.JJJJ HHMM [--arrival] [--via HALTESTELLE] [--methods A|B|AB] [--sicherheit N] "
      "[--fbx DATEI] [--tarif]",
      "eine Verbindungssuche ohne Fenster (mit --tarif die Fahrpreise jeder Fahrt)", &BefehlSuche},
-    {"fbx", "VERZEICHNIS DATEI", "die Fahrten einer Fahrtenbox", &BefehlFahrtenbox},
+    {"fbx", "VERZEICHNIS DATEI [--text]", "die Fahrten einer Fahrtenbox (mit --text als Text wie beim Kopieren)", &BefehlFahrtenbox},
     {"search", "VERZEICHNIS --queries DATEI T.M.JJJJ [--methods A|B|AB] [--sicherheit N]",
      "die Abfahrtssuchen einer Anfragedatei (von_id,nach_id,HH:MM:SS je Zeile): frühste Ankunft, Umstiege, "
      "Mikrosekunden",

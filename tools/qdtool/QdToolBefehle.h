@@ -37,7 +37,8 @@ int BefehlKnoten(const TBefehlsArgumente& argumente);
 // [--fbx FILE]: one connection search, headless; the passes and the journeys found, with --fbx also saved
 // as a journey box.
 int BefehlSuche(const TBefehlsArgumente& argumente);
-// qdtool fbx DIR FILE: the journeys of a journey box, printed as search prints them.
+// qdtool fbx DIR FILE [--text]: the journeys of a journey box, printed as search prints them; with --text
+// each followed by its clipboard text as the result window builds it.
 int BefehlFahrtenbox(const TBefehlsArgumente& argumente);
 // qdtool search DIR --queries FILE d.m.yyyy [--methods A|B|AB] [--sicherheit N]: the departure searches
 // of a query file (tools/gtfs/RouterAbfragen.h), one answer line each and the summary line of the times.

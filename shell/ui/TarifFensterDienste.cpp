@@ -1,0 +1,6 @@
+#include "shell/ui/TarifFensterDienste.h"
+
+TTarifFensterDienste& TarifFensterDienste() {
+    static TTarifFensterDienste dienste;
+    return dienste;
+}
