@@ -20,6 +20,7 @@
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/Zeitwerte.h"
 
 namespace {
 
@@ -231,8 +232,8 @@ void ZaehlerPruefen(const TSatzLeser& l, const TZaehler& z, int hstAnz) {
     if (z.T < 0 || z.T > TLinienPlan::MaxFahrten) l.Defekt(std::to_string(z.T) + " Fahrten");
     if (z.P < 0 || z.P > TLinienPlan::MaxFahrten) l.Defekt(std::to_string(z.P) + " Profile");
     if (z.F < 0 || z.F > hstAnz) l.Defekt(std::to_string(z.F) + " Zeilenmerkmale");
-    LaufPruefen(l, z.FnErste, z.FnAnzahl, TLinienPlan::MaxFahrten, "Fußnoten");
-    LaufPruefen(l, z.FbErste, z.FbAnzahl, TLinienPlan::MaxFahrten, "Fahrtmerkmale");
+    LaufPruefen(l, z.FnErste, z.FnAnzahl, z.T, "Fußnoten");
+    LaufPruefen(l, z.FbErste, z.FbAnzahl, z.T, "Fahrtmerkmale");
     LaufPruefen(l, z.FaErste, z.FaAnzahl, z.T, "Fahrtattribute");
     LaufPruefen(l, z.HaErste, z.HaAnzahl, hstAnz, "Zeilenattribute");
 }
@@ -301,6 +302,26 @@ void ProfileLesen(TLinienPlan& plan, TSatzLeser& l, const TZaehler& z, int versi
     }
 }
 
+// Every time of a trip (its start plus the profile's offset) must be a time of the operating day, with or
+// without its boarding and alighting marks. Plans whose cells are values of their own are not checked.
+void ZeitenPruefen(const TLinienPlan& plan, const TSatzLeser& l, const TZaehler& z) {
+    if (plan.VTag == 0 || plan.VTag == 8 || plan.VTag == 9) return;
+    const int hstAnz = plan.GetHStAnz();
+    for (int i = 0; i < z.T; ++i) {
+        const TProfilFahrt& f = plan.ProfilFahrten.Items(i);
+        for (int hst = 0; hst < hstAnz; ++hst) {
+            const int p = plan.Profile.GetWert(f.Profil - 1, hst);
+            if (p == TLinienPlan::ProfilLeer || p == ZielanzeigeMarke) continue;
+            const int minuten = f.Start + p;
+            const int zeit = MinutenZuHHMM(minuten);
+            if (minuten < 0 || (!IstZeitwert(zeit) && !IstNurAusstiegZeit(zeit) &&
+                                !IstNurEinstiegZeit(zeit) && !Ist30000erZeit(zeit)))
+                l.Defekt("Fahrt " + std::to_string(i + 1) + ", Zeile " + std::to_string(hst + 1) + ": Zeit " +
+                         std::to_string(zeit));
+        }
+    }
+}
+
 // The record after its tag (version 1..10).
 void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
     const int bereiche = KopfblockLesen(plan, l, version);
@@ -314,6 +335,7 @@ void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
     FahrtmerkmaleLesen(plan, l, z, version);
     HaltestellenNummernLesen(plan, l, version);
     ProfileLesen(plan, l, z, version);
+    ZeitenPruefen(plan, l, z);
 }
 
 // The record tag without a message: a short read or an unknown tag is an error naming the file.
