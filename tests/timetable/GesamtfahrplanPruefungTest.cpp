@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
+#include "foundation/KonsolenText.h"
 #include "foundation/Pfade.h"
 #include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/DateiSchrittStoerung.h"
@@ -196,14 +198,13 @@ struct TSchaden {
 };
 
 std::vector<TSchaden> Schaeden() {
-    const TVorlage& v = Vorlage();
     const TSchluessel r7{"R7H", 1};
     const TSchluessel f5{"5H", 1};
-    const std::size_t satzR7 = static_cast<std::size_t>(v.Offset.at(r7));
+    const std::size_t satzR7 = static_cast<std::size_t>(Vorlage().Offset.at(r7));
     const std::size_t zaehlerR7 = satzR7 + 45 + 4;  // one on-demand range
     return {
         {"Offsets vertauscht",
-         [&, r7, f5](std::string&, std::string& index) {
+         [=](std::string&, std::string& index) {
              const std::size_t a = IndexStelle(index, r7) + 7;
              const std::size_t b = IndexStelle(index, f5) + 7;
              const std::int32_t oa = Int32Lesen(index, a);
@@ -212,18 +213,18 @@ std::vector<TSchaden> Schaeden() {
          },
          r7, "5H-1"},
         {"Offset auf einen anderen Satz",
-         [&, r7](std::string&, std::string& index) {
-             Int32Setzen(index, IndexStelle(index, r7) + 7, v.Offset.at({"N1R", 3}));
+         [=](std::string&, std::string& index) {
+             Int32Setzen(index, IndexStelle(index, r7) + 7, Vorlage().Offset.at({"N1R", 3}));
          },
          r7, "N1R-3"},
         {"Offset mitten in einen anderen Satz",
-         [&, r7](std::string&, std::string& index) {
-             Int32Setzen(index, IndexStelle(index, r7) + 7, v.Offset.at({"T2R", 1}) + 17);
+         [=](std::string&, std::string& index) {
+             Int32Setzen(index, IndexStelle(index, r7) + 7, Vorlage().Offset.at({"T2R", 1}) + 17);
          },
          r7, ""},
         {"Offset in den eigenen Satz",
-         [&, r7](std::string&, std::string& index) {
-             Int32Setzen(index, IndexStelle(index, r7) + 7, v.Offset.at(r7) + 5);
+         [=](std::string&, std::string& index) {
+             Int32Setzen(index, IndexStelle(index, r7) + 7, Vorlage().Offset.at(r7) + 5);
          },
          r7, ""},
         {"Linie im Satz geändert", [=](std::string& daten, std::string&) { daten[satzR7 + 8] = '8'; }, r7,
@@ -233,11 +234,11 @@ std::vector<TSchaden> Schaeden() {
         {"Verkehrstag im Satz geändert", [=](std::string& daten, std::string&) { daten[satzR7 + 12] = 2; },
          r7, "R7H-2"},
         {"Linie im Index geändert",
-         [&](std::string&, std::string& index) { index[IndexStelle(index, f5) + 1] = '6'; },
+         [=](std::string&, std::string& index) { index[IndexStelle(index, f5) + 1] = '6'; },
          {"6H", 1},
          "5H-1"},
         {"Verkehrstag im Index geändert",
-         [&](std::string&, std::string& index) {
+         [=](std::string&, std::string& index) {
              index[IndexStelle(index, {"5H", 2}) + 6] = 3;
          },
          {"5H", 3},
@@ -351,6 +352,7 @@ TEST(GesamtfahrplanPruefung, JedesBeschaedigteByteEinesSatzes) {
     const std::int64_t platz =
         g.Index.SatzGrenze(v.Offset.at(r7), static_cast<std::int64_t>(v.Daten.size())) - v.Offset.at(r7);
     int fremd = 0, zuGross = 0, abgelehnt = 0, unveraendert = 0, veraendert = 0, versuche = 0;
+    std::set<std::size_t> abgelehnteStellen, angenommeneStellen;
     for (std::size_t stelle = 0; stelle < satz.size(); ++stelle) {
         const auto alt = static_cast<unsigned char>(satz[stelle]);
         for (const unsigned char neu :
@@ -370,12 +372,14 @@ TEST(GesamtfahrplanPruefung, JedesBeschaedigteByteEinesSatzes) {
             TLinienPlan plan(nullptr);
             if (!g.LinienPlanLesen(r7.first, r7.second, plan)) {
                 ++abgelehnt;
+                abgelehnteStellen.insert(stelle);
                 if (g.GetLetzterFehler().find("Linienplan R7H-1 an Position") == std::string::npos) {
                     ADD_FAILURE() << "Stelle " << stelle << ": " << g.GetLetzterFehler();
                 }
                 continue;
             }
             if (plan.Linie != r7.first || plan.VTag != r7.second) ++fremd;
+            angenommeneStellen.insert(stelle);
             if (MindestSatzLaenge(plan) > platz) ++zuGross;
             (SatzBytes(plan) == satz ? unveraendert : veraendert)++;
         }
@@ -383,9 +387,19 @@ TEST(GesamtfahrplanPruefung, JedesBeschaedigteByteEinesSatzes) {
     RecordProperty("Versuche", versuche);
     RecordProperty("abgelehnt", abgelehnt);
     RecordProperty("veraendert", veraendert);
+    RecordProperty("unveraendert", unveraendert);
     EXPECT_EQ(fremd, 0);
     EXPECT_EQ(zuGross, 0);
-    EXPECT_GT(abgelehnt, versuche / 2) << veraendert << " verändert, " << unveraendert << " unverändert";
+    // Every change of the tag, of the line name's length and characters and of the traffic-day type is
+    // refused; bytes the record does not use (the rest of the name field) change nothing.
+    for (const std::size_t stelle : {0, 1, 2, 3, 4, 6, 7, 8, 9, 12}) {
+        EXPECT_TRUE(abgelehnteStellen.contains(stelle) && !angenommeneStellen.contains(stelle)) << stelle;
+    }
+    EXPECT_GT(unveraendert, 0);
+    KonsolenZeileAusgeben(std::to_string(versuche) + " Versuche: " + std::to_string(abgelehnt) +
+                              " abgelehnt, " + std::to_string(veraendert) + " verändert gelesen, " +
+                              std::to_string(unveraendert) + " unverändert gelesen",
+                          false);
     // Each key is told once per opening of the store: the refusals of the sweep made one message box.
     EXPECT_EQ(antworter.Anfragen.size(), 1u);
 }

@@ -218,11 +218,19 @@ TEST(Gesamtfahrplan, BeschaedigterSatzGibtNichtsOhneAbsturz) {
     tmp.Schreiben("ALLE-LFP.IND", index);
     TGesamtfahrplan g(nullptr);
     g.OrdnerOeffnen(tmp.Text());
+    ModalAntworter antworter;
     EXPECT_NE(g.LinienPlanHolen("1H", 1), nullptr);
     EXPECT_EQ(g.LinienPlanHolen("2H", 1), nullptr);
     EXPECT_EQ(g.Cache.Count(), 1);
     TLinienPlan plan(nullptr);
     EXPECT_FALSE(g.LinienPlanLesen("2H", 1, plan));
+    // Told once, naming the file, the key and where the record breaks off.
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Fehler in Datei \"" + PfadFuerAnzeige(tmp.Text()) +
+                  "ALLE-LFP.GFP\": Linienplan 2H-1 an Position " + std::to_string(zweiter) +
+                  " nicht gelesen: Fahrplansatz unvollständig (Dateiende bei Byte " +
+                  std::to_string(zweiter + 30) + ")");
 }
 
 // ---- cache limit and locks ---------------------------------------------------------------------------
@@ -362,9 +370,14 @@ TEST(Gesamtfahrplan, FehlgeschlagenesSchreibenVerliertNichts) {
     ASSERT_TRUE(s.Schreiben("2H", 1, 900));
     const std::string daten = s.Daten();
     const auto index = s.IndexDatei();
-    // The stream is open for reading only: appending fails.
+    // The stream is open for reading only: appending fails, and says why.
     auto plan = Plan("1H", 1, 700);
+    ModalAntworter antworter;
     EXPECT_FALSE(s.g.LinienPlanSchreiben(*plan));
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Fehler in TGesamtfahrplan.LinienPlanSchreiben(1H,1): \rFehler in Datei \"" +
+                  PfadFuerAnzeige(s.tmp.Text()) + "ALLE-LFP.GFP\": Die Datei ist nur zum Lesen geöffnet");
     EXPECT_EQ(s.Daten(), daten);
     EXPECT_EQ(s.IndexDatei(), index);
     auto gelesen = s.g.LinienPlanHolen("1H", 1);

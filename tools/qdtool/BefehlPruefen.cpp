@@ -194,9 +194,11 @@ void SeitentabellenPruefen(TPruefung& pruefung, const TSystemOrdner& ordner) {
 
 // Every plan of the whole-timetable store read and checked against its index entry: "ok" with the number
 // of plans, or a line per plan the store refuses.
-void GesamtfahrplanPruefen(TPruefung& pruefung, const TStartLadeErgebnis& ergebnis) {
+void GesamtfahrplanPruefen(TPruefung& pruefung, const TSystemOrdner& ordner,
+                           const TStartLadeErgebnis& ergebnis) {
     if (!ergebnis.FahrplaeneVerfuegbar || Gesamtfahrplan == nullptr) return;  // the loader has told why
     TGesamtfahrplan& gesamt = *Gesamtfahrplan;
+    const std::string datei = ordner.Plaene + GesamtfahrplanDatenName;
     TGesamtfahrplanLeseKlammer klammer(gesamt);
     TLinienPlan plan(Haltestellen);
     int gelesen = 0;
@@ -208,11 +210,10 @@ void GesamtfahrplanPruefen(TPruefung& pruefung, const TStartLadeErgebnis& ergebn
             ++gelesen;
         } else {
             ++abgelehnt;
-            pruefung.Fehlerzeile(gesamt.GetDatenDatei(), gesamt.GetLetzterFehler());
+            pruefung.Fehlerzeile(datei, gesamt.GetLetzterFehler());
         }
     }
-    if (abgelehnt == 0)
-        pruefung.Geladen(gesamt.GetDatenDatei(), [&] { return Anzahl(gelesen, "Linienpläne"); });
+    if (abgelehnt == 0) pruefung.Geladen(datei, [&] { return Anzahl(gelesen, "Linienpläne"); });
 }
 
 }  // namespace
@@ -269,7 +270,7 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
     pruefung.Geladen(ordner.Tabellen + "LINIEN.TAB", [] { return Anzahl(LinienTabelle->Count(), "Linien"); });
 
     SeitentabellenPruefen(pruefung, ordner);
-    GesamtfahrplanPruefen(pruefung, system.Ergebnis);
+    GesamtfahrplanPruefen(pruefung, ordner, system.Ergebnis);
 
     // The street files, which the program opens only when a place is chosen.
     const TStrassenUmgebungSetzen umgebung(ordner.Strassen, HaltestellenTabelle);
