@@ -171,8 +171,11 @@ void GanzeDateiSchreiben(const std::string& dateiName, const std::string& inhalt
     if (fs::is_directory(pfad, ec)) throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Anlegen, EISDIR);
     fs::path neu = pfad;
     neu += ".~neu";
+    // A temporary file left by a save that was stopped goes first; the new one is created afresh, so that
+    // nothing left there (a link, a file without write access) can take the bytes.
+    if (fs::exists(fs::symlink_status(neu, ec))) Entfernen(neu);
     int fehler = 0;
-    TDeskriptor datei(OeffnenZumSchreiben(neu, O_CREAT | O_TRUNC, fehler));
+    TDeskriptor datei(OeffnenZumSchreiben(neu, O_CREAT | O_EXCL, fehler));
     if (datei.Fd() < 0) throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Anlegen, fehler);
     const auto scheitern = [&](TDateiSchritt schritt, int nummer) {
         datei.Schliessen();

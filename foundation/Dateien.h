@@ -21,7 +21,8 @@ std::string DateiFehlerGrund(int fehlerNummer);
 std::string GanzeDateiLesen(const std::string& dateiName);
 
 // Creates or overwrites the file with the bytes through a synced temporary file beside it (name +
-// ".~neu") that replaces the file only when all bytes are on the disk. Raises EDateiSpeichernFehler.
+// ".~neu") that replaces the file only when all bytes are on the disk. A temporary file of that name
+// left by a save that was stopped is removed first. Raises EDateiSpeichernFehler.
 void GanzeDateiSchreiben(const std::string& dateiName, const std::string& inhalt);
 
 // ---- single steps (the store's commit) ------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <QtCore/QThread>
 #include <cstdio>
 
+#include "foundation/KonsolenText.h"
+
 namespace {
 
 TModalHandler& Handler() {
@@ -55,7 +57,7 @@ TModalHandler ModalHandlerSetzen(TModalHandler handler) {
 
 int ModalAusfuehren(TModalAnfrage& anfrage) {
     if (Handler()) return Handler()(anfrage);
-    std::fprintf(stderr, "Modale Anfrage ohne Handler: %s\n", anfrage.Text.c_str());
+    KonsolenZeileAusgeben("Modale Anfrage ohne Handler: " + anfrage.Text, true);
     return mrCancel;
 }
 

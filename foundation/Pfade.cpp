@@ -1,6 +1,7 @@
 #include "foundation/Pfade.h"
 
 #include <QtCore/QString>
+#include <algorithm>
 #include <system_error>
 
 #include "foundation/Text1252.h"
@@ -69,6 +70,12 @@ std::string PfadZuText(const fs::path& pfad) {
     std::string text = Utf8ZuAnsi(pfad.generic_string());
     for (char& c : text)
         if (c == '/') c = '\\';
+    return text;
+}
+
+std::string PfadFuerAnzeige(const std::string& textPfad) {
+    std::string text = textPfad;
+    std::ranges::replace(text, '\\', '/');
     return text;
 }
 

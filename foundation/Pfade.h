@@ -12,5 +12,9 @@ std::filesystem::path DateiPfad(const std::string& textPfad);
 // A filesystem path back to a system text with "\" separators.
 std::string PfadZuText(const std::filesystem::path& pfad);
 
+// A system text path as the user's system writes it, for messages (still Windows-1252): on Linux every
+// "\" becomes "/".
+std::string PfadFuerAnzeige(const std::string& textPfad);
+
 bool DateiExistiert(const std::string& textPfad);
 bool VerzeichnisExistiert(const std::string& textPfad);

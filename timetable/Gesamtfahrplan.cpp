@@ -26,6 +26,28 @@ std::string IoGrund(int fehler) {
     return DateiFehlerGrund(fehler != 0 ? fehler : EIO);
 }
 
+std::string SchluesselText(const std::string& linie, std::int32_t vtag) {
+    return linie + "-" + std::to_string(vtag);
+}
+
+// The message of an error about a file of the store, with the path as the user's system writes it.
+// Messages of their own (not "Fehler in Datei ...") stay as they are.
+void PfadFuerAnzeigeSetzen(EInOutError& fehler) {
+    if (fehler.Message.starts_with("Fehler in Datei \"" + fehler.DateiName + "\": "))
+        fehler.Message = "Fehler in Datei \"" + PfadFuerAnzeige(fehler.DateiName) + "\": " + fehler.Grund;
+}
+
+// Runs a step of opening; an error about a file leaves it with the path for the user.
+template <class F>
+void MitAnzeigePfad(F&& schritt) {
+    try {
+        schritt();
+    } catch (EInOutError& fehler) {
+        PfadFuerAnzeigeSetzen(fehler);
+        throw;
+    }
+}
+
 }  // namespace
 
 // ---- TGesamtfahrplanIndex ----------------------------------------------------------------------------
@@ -55,6 +77,7 @@ void TGesamtfahrplanIndex::Add(std::string linie, std::int32_t vtag, std::int32_
     eintrag->Offset = offset;
     eintrag->Temporar = temporar;
     TPlanSchluessel schluessel{eintrag->Linie, vtag};
+    FAnfaengeAktuell = false;
     const int pos = FEintraege.Add(std::move(eintrag));
     FErste.try_emplace(std::move(schluessel), pos);
 }
@@ -66,6 +89,7 @@ void TGesamtfahrplanIndex::Delete(int position) {
 }
 
 void TGesamtfahrplanIndex::Clear() {
+    FAnfaengeAktuell = false;
     FEintraege.Clear();
     FErste.clear();
 }
@@ -80,7 +104,20 @@ void TGesamtfahrplanIndex::TemporareEntfernen() {
     if (geaendert) PositionenAufbauen();
 }
 
+std::int64_t TGesamtfahrplanIndex::SatzGrenze(std::int32_t offset, std::int64_t dateiEnde) const {
+    if (!FAnfaengeAktuell) {
+        FAnfaenge.clear();
+        for (int i = 0; i < FEintraege.Count(); ++i)
+            if (!FEintraege.Items(i)->Temporar) FAnfaenge.push_back(FEintraege.Items(i)->Offset);
+        std::ranges::sort(FAnfaenge);
+        FAnfaengeAktuell = true;
+    }
+    const auto naechster = std::ranges::upper_bound(FAnfaenge, offset);
+    return naechster == FAnfaenge.end() ? dateiEnde : std::min<std::int64_t>(*naechster, dateiEnde);
+}
+
 void TGesamtfahrplanIndex::PositionenAufbauen() {
+    FAnfaengeAktuell = false;
     FErste.clear();
     for (int i = 0; i < FEintraege.Count(); ++i) {
         const TGesamtfahrplanIndexEintrag* e = FEintraege.Items(i);
@@ -133,6 +170,7 @@ void TGesamtfahrplanIndex::OffsetsNachLuecken(
             if (ende <= e->Offset) weniger += ende - anfang;
         e->Offset -= static_cast<std::int32_t>(weniger);
     }
+    FAnfaengeAktuell = false;
 }
 
 void TGesamtfahrplanIndex::LoadFromFile(const std::string& name) {
@@ -143,6 +181,11 @@ void TGesamtfahrplanIndex::LoadFromFile(const std::string& name) {
                           "Gesamtfahrplanindex defekt (Dateilänge " + std::to_string(daten.size()) + ")");
     const auto* p = reinterpret_cast<const unsigned char*>(daten.data());
     const std::size_t anzahl = daten.size() / GfpIndexSatzLaenge;
+    // Record 0 counts the entries: a cut or lengthened index would lose plans or invent some unseen.
+    const std::int32_t gezaehlt = LeInt32(p + 7);
+    if (gezaehlt < 0 || static_cast<std::size_t>(gezaehlt) != anzahl - 1)
+        throw EInOutError(name, "Gesamtfahrplanindex defekt (" + std::to_string(gezaehlt) +
+                                    " Einträge angegeben, " + std::to_string(anzahl - 1) + " vorhanden)");
     try {
         for (std::size_t i = 1; i < anzahl; ++i) {
             const unsigned char* satz = p + i * GfpIndexSatzLaenge;
@@ -269,7 +312,8 @@ std::string TGesamtfahrplan::UnterbrochenesSpeichernAbschliessen(const std::stri
     const std::string datenNeu = datenDatei + ".neu";
     const std::string indexNeu = indexDatei + ".neu";
     // Temporary files of saves that were stopped before their rename hold nothing anybody needs.
-    for (const std::string& name : {datenNeu + ".~neu", indexNeu + ".~neu"})
+    for (const std::string& name :
+         {datenNeu + ".~neu", indexNeu + ".~neu", datenDatei + ".~neu", indexDatei + ".~neu"})
         if (istDatei(name)) DateiEntfernen(name);
     if (istDatei(datenNeu)) {
         // The new data file was not put in place: back to the old pair. The index goes first, so that a
@@ -290,6 +334,12 @@ std::string TGesamtfahrplan::UnterbrochenesSpeichernAbschliessen(const std::stri
 
 void TGesamtfahrplan::Open(const std::string& datenDatei, const std::string& indexDatei) {
     CloseStream();
+    FLetzterFehler.clear();
+    FGemeldet.clear();
+    MitAnzeigePfad([&] { OeffnenOhneAnzeigePfad(datenDatei, indexDatei); });
+}
+
+void TGesamtfahrplan::OeffnenOhneAnzeigePfad(const std::string& datenDatei, const std::string& indexDatei) {
     FLuecken.clear();
     FIndexNeuOffen = false;
     FDatenDatei = datenDatei;
@@ -322,8 +372,8 @@ void TGesamtfahrplan::OrdnerOeffnen(const std::string& lfpOrdner) {
     const std::string daten = ordner + GesamtfahrplanDatenName;
     const std::string index = ordner + GesamtfahrplanIndexName;
     if (!DateiExistiert(daten) || (!DateiExistiert(index) && !DateiExistiert(index + ".neu"))) {
-        const std::string text =
-            "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " + lfpOrdner + " gefunden.";
+        const std::string text = "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " +
+                                 PfadFuerAnzeige(lfpOrdner) + " gefunden.";
         EInOutError fehler(lfpOrdner, text);
         fehler.Message = text;
         throw fehler;
@@ -335,9 +385,11 @@ void TGesamtfahrplan::OrdnerOeffnen(const std::string& lfpOrdner) {
 void TGesamtfahrplan::Erzeugen(const std::string& lfpOrdner) {
     Close();
     const std::string ordner = BackslashAnhaengen(lfpOrdner);
-    GanzeDateiSchreiben(ordner + GesamtfahrplanDatenName, {});
-    TGesamtfahrplanIndex leer;
-    leer.SaveToFile(ordner + GesamtfahrplanIndexName);
+    MitAnzeigePfad([&] {
+        GanzeDateiSchreiben(ordner + GesamtfahrplanDatenName, {});
+        TGesamtfahrplanIndex leer;
+        leer.SaveToFile(ordner + GesamtfahrplanIndexName);
+    });
     OrdnerOeffnen(lfpOrdner);
 }
 
@@ -349,10 +401,16 @@ void TGesamtfahrplan::Close() {
     FIndexDatei.clear();
     FLuecken.clear();
     FIndexNeuOffen = false;
+    FLetzterFehler.clear();
+    FGemeldet.clear();
 }
 
 void TGesamtfahrplan::OpenStream(int modus) {
     if (FStreamOffen) return;
+    MitAnzeigePfad([&] { StreamOeffnen(modus); });
+}
+
+void TGesamtfahrplan::StreamOeffnen(int modus) {
     const bool schreiben = (modus & 3) == 2 || (modus & 3) == 1;
     if (schreiben) {
         // The data file is changed through the file operations of the foundation; the stream only reads.
@@ -432,19 +490,54 @@ bool TGesamtfahrplan::LinienPlanLesen(const std::string& linie, std::int32_t vta
     }
     const int pos = Index.IndexOf(linie, vtag);
     if (pos < 0 || Index.GetEintrag(pos).Temporar) return false;
+    return GespeichertenSatzLesen(pos, plan);
+}
+
+bool TGesamtfahrplan::GespeichertenSatzLesen(int position, TLinienPlan& plan) {
+    const TGesamtfahrplanIndexEintrag& eintrag = Index.GetEintrag(position);
+    const std::string linie = eintrag.Linie;
+    const std::int32_t vtag = eintrag.VTag;
+    const std::int32_t offset = eintrag.Offset;
+    // The record must end before the next stored one begins: a count or length that reaches further is
+    // damage, whatever the bytes there hold.
+    const std::int64_t grenze = Index.SatzGrenze(offset, FDateiGroesse);
+    std::string grund;
     try {
         FStream.clear();
-        FStream.seekg(Index.GetEintrag(pos).Offset);
+        FStream.seekg(offset);
         if (!FStream) throw EInOutError(FDatenDatei, IoGrund(errno));
-        if (!ReadFromStream(plan, FStream, FDatenDatei, FDateiGroesse)) {
+        LFPSatzLesen(plan, FStream, FDatenDatei, grenze);
+        if (plan.Linie != linie || plan.VTag != vtag)
+            grund = "Fahrplansatz defekt (gelesen: Linienplan " + SchluesselText(plan.Linie, plan.VTag) + ")";
+    } catch (const EInOutError& fehler) {
+        grund = fehler.Grund;
+        if (grenze < FDateiGroesse && grund.starts_with("Fahrplansatz unvollständig"))
+            grund = "Fahrplansatz defekt (reicht über Byte " + std::to_string(grenze) +
+                    " hinaus, wo der nächste Satz beginnt)";
+        if (grund.starts_with("unbekannte Versionskennung")) {
+            // Perhaps a newer program wrote it: the reader's explanation follows.
+            std::string kennung(LFPKennungLaenge, '\0');
             FStream.clear();
-            return false;  // an unknown version tag: the reader has told the user
+            FStream.seekg(offset);
+            FStream.read(kennung.data(), LFPKennungLaenge);
+            kennung.resize(static_cast<std::size_t>(std::max<std::streamsize>(FStream.gcount(), 0)));
+            grund += "\r\r" + LFPVersionsFehlerText(kennung);
         }
-    } catch (const EInOutError&) {
-        FStream.clear();
-        return false;
     }
-    return true;
+    if (grund.empty()) return true;
+    FStream.clear();
+    plan.Clear();
+    LesefehlerMelden(linie, vtag,
+                     "Fehler in Datei \"" + PfadFuerAnzeige(FDatenDatei) + "\": Linienplan " +
+                         SchluesselText(linie, vtag) + " an Position " + std::to_string(offset) +
+                         " nicht gelesen: " + grund);
+    return false;
+}
+
+void TGesamtfahrplan::LesefehlerMelden(const std::string& linie, std::int32_t vtag, const std::string& text) {
+    FLetzterFehler = text;
+    if (!FGemeldet.try_emplace(TPlanSchluessel{linie, vtag}, true).second) return;
+    MyMessageDlg(text, mdFehler, Knopf(mbOK), 0);
 }
 
 std::shared_ptr<TLinienPlan> TGesamtfahrplan::LinienPlanHolen(std::string_view linie, std::int32_t vtag) {
@@ -602,9 +695,16 @@ bool TGesamtfahrplan::Verdichten() {
 
 void TGesamtfahrplan::DeleteFehlerZeigen(const std::string& linie, std::int32_t vtag,
                                          const std::string& grund) {
-    MyMessageDlg(
-        "Fehler in TGesamtfahrplan.DeleteLFP(" + linie + "," + std::to_string(vtag) + "): \r" + grund,
-        mdFehler, Knopf(mbOK), 0);
+    FLetzterFehler =
+        "Fehler in TGesamtfahrplan.DeleteLFP(" + linie + "," + std::to_string(vtag) + "): \r" + grund;
+    MyMessageDlg(FLetzterFehler, mdFehler, Knopf(mbOK), 0);
+}
+
+void TGesamtfahrplan::SchreibFehlerZeigen(const std::string& linie, std::int32_t vtag,
+                                          const std::string& grund) {
+    FLetzterFehler = "Fehler in TGesamtfahrplan.LinienPlanSchreiben(" + linie + "," + std::to_string(vtag) +
+                     "): \r" + grund;
+    MyMessageDlg(FLetzterFehler, mdFehler, Knopf(mbOK), 0);
 }
 
 bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
@@ -614,18 +714,36 @@ bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
     LFPFelderPruefen(plan);
     while (TemporarenPlanEntfernen(linie, vtag)) {
     }
-    if (!FSchreibModus) return false;
+    // Every failure from here on tells its reason; the old plan of the key stays.
+    const auto scheitern = [&](const std::string& grund) {
+        SchreibFehlerZeigen(linie, vtag, grund);
+        return false;
+    };
+    const auto scheiternAn = [&](EInOutError& fehler) {
+        PfadFuerAnzeigeSetzen(fehler);
+        return scheitern(fehler.Message);
+    };
+    if (!FSchreibModus) {
+        EInOutError fehler(FDatenDatei, "Die Datei ist nur zum Lesen geöffnet");
+        return scheiternAn(fehler);
+    }
 
     // 1. The record, built in memory and appended behind the end of the data file.
     std::ostringstream satz(std::ios::binary);
     try {
-        if (WriteToStream(plan, satz, FDatenDatei) != 0) return false;
-    } catch (const EInOutError&) {
-        return false;  // more than 750 trips
+        if (const int ergebnis = WriteToStream(plan, satz, FDatenDatei); ergebnis != 0) {
+            EInOutError fehler(FDatenDatei, IoGrund(ergebnis > 1 ? ergebnis : EIO));
+            return scheiternAn(fehler);
+        }
+    } catch (const EInOutError& fehler) {
+        return scheitern(fehler.Message);  // more than 750 trips
     }
     const std::string bytes = std::move(satz).str();
     const std::int64_t s = FDateiGroesse;
-    if (s + static_cast<std::int64_t>(bytes.size()) > INT32_MAX) return false;
+    if (s + static_cast<std::int64_t>(bytes.size()) > INT32_MAX) {
+        EInOutError fehler(FDatenDatei, IoGrund(EFBIG));
+        return scheiternAn(fehler);
+    }
     const int alt = Index.IndexOf(linie, vtag);
     const bool altGespeichert = alt >= 0 && !Index.GetEintrag(alt).Temporar;
     const std::int64_t altOffset = altGespeichert ? Index.GetEintrag(alt).Offset : -1;
@@ -646,9 +764,9 @@ bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
         const std::int64_t altEnde = altGespeichert ? SatzEnde(altOffset, s) : -1;
         try {
             DateiStueckSchreiben(FDatenDatei, s, bytes);
-        } catch (const EInOutError&) {
+        } catch (EInOutError& fehler) {
             wegMitDemAngehaengten();
-            return false;
+            return scheiternAn(fehler);
         }
         FDateiGroesse = s + static_cast<std::int64_t>(bytes.size());
 
@@ -658,17 +776,18 @@ bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
         Index.Add(linie, vtag, static_cast<std::int32_t>(s), false);
         try {
             IndexSpeichern();
-        } catch (const EInOutError&) {
+        } catch (EInOutError& fehler) {
             IndexZuruecksetzen(vorher);
             wegMitDemAngehaengten();
-            return false;
+            return scheiternAn(fehler);
         }
         if (altGespeichert) LueckeMerken(altOffset, altEnde);
-    } catch (const EInOutError&) {
-        return false;
+    } catch (EInOutError& fehler) {
+        return scheiternAn(fehler);
     }
     FStream.clear();
     CacheLeeren();
+    FGemeldet.erase(TPlanSchluessel{linie, vtag});
     return true;
 }
 
@@ -699,9 +818,10 @@ bool TGesamtfahrplan::DeleteLFP(std::string linie, std::int32_t vtag) {
         Index.Delete(pos);
         IndexSpeichern();
         LueckeMerken(o, e);
-    } catch (const EInOutError& fehler) {
+    } catch (EInOutError& fehler) {
         IndexZuruecksetzen(vorher);
         FStream.clear();
+        PfadFuerAnzeigeSetzen(fehler);
         DeleteFehlerZeigen(linie, vtag, fehler.Message);
         return false;
     }

@@ -10,6 +10,12 @@
 // hashed, so a fetch costs one lookup, and a cache hit allocates nothing; a miss is one positioning
 // and one record read in the data file.
 //
+// The files carry no check sum, so a fetched record is checked against its index entry before it is
+// handed out: it must carry the entry's key, and it must end before the next stored record begins (or
+// at the end of the data file); the record reader checks its counts, runs and times. A record that fails
+// is refused (never returned as a plan of any key) with a message naming the file, the asked key and,
+// where one was read, the key found. The index's entry count in record 0 must match its records.
+//
 // Changing the files. Every change survives a failure or a kill at any point: the store opens
 // afterwards and holds every plan in its old or its new version.
 //   - A new record is appended behind the end of the data file and synced there; nothing refers to
@@ -125,15 +131,22 @@ public:
     // The entries with every stored offset lowered by the bytes of the gaps (sorted, disjoint byte
     // ranges of the data file) in front of it.
     void OffsetsNachLuecken(const std::vector<std::pair<std::int64_t, std::int64_t>>& luecken);
-    // Empties the index and reads the file: record 0 is ignored, then records to the end of the file. A
-    // file whose size is no multiple of 11 or whose records are damaged raises EInOutError naming it
-    // (the index then stays empty).
+    // Empties the index and reads the file: record 0 with the entry count, then records to the end of the
+    // file. A file whose size is no multiple of 11, whose count differs from the records present (a cut or
+    // lengthened index) or whose records are damaged raises EInOutError naming it (the index then stays
+    // empty).
     void LoadFromFile(const std::string& name);
+
+    // Where the stored record at the offset must end at the latest: the next higher offset of a stored
+    // entry, else dateiEnde.
+    std::int64_t SatzGrenze(std::int32_t offset, std::int64_t dateiEnde) const;
 
 private:
     void PositionenAufbauen();
     TMyList<TGesamtfahrplanIndexEintrag> FEintraege;
     TPlanSchluesselMap<int> FErste;
+    mutable std::vector<std::int32_t> FAnfaenge;  // sorted offsets of the stored entries, built on demand
+    mutable bool FAnfaengeAktuell = false;
 };
 
 // ---- cache -------------------------------------------------------------------------------------------
@@ -214,9 +227,10 @@ public:
 
     // ---- fetching ----
     bool LinienPlanVorhanden(std::string_view linie, std::int32_t vtag) const;
-    // Fills the caller's plan: false when the stream is closed, the key is unknown or the record cannot be
-    // read (damaged or short record, or an unknown version tag after the reader's message); a temporary
-    // plan of the key is copied.
+    // Fills the caller's plan: false when the stream is closed, the key is unknown or the record is
+    // refused (see above: damaged or short record, another key, an unknown version tag); a temporary plan
+    // of the key is copied. A refused record is told once per key and opening of the store (message box,
+    // kind error); GetLetzterFehler gives the text each time. The plan then holds no usable contents.
     bool LinienPlanLesen(const std::string& linie, std::int32_t vtag, TLinienPlan& plan);
     // The cached plan of the key, read on a miss; nullptr when the key is unknown, the record cannot be
     // read, or every cached plan is locked ("Überlauf des Gesamtfahrplancaches." is shown then).
@@ -235,8 +249,10 @@ public:
     // Stores the plan under its key: the new record is appended, then the index is switched to it and
     // saved; the old record becomes a gap, removed when the write stream is closed. A failure before the
     // index is committed leaves the old plan. False when the stream is closed or not open for writing,
-    // or on an input/output failure; a plan whose texts do not fit the record raises ERangeError before
-    // anything is written. After success every cached plan is dropped.
+    // or on an input/output failure; a failure to write shows its reason ("Fehler in
+    // TGesamtfahrplan.LinienPlanSchreiben(<linie>,<vtag>): \r<reason>", kept in GetLetzterFehler too). A
+    // plan whose texts do not fit the record raises ERangeError before anything is written. After
+    // success every cached plan is dropped.
     bool LinienPlanSchreiben(TLinienPlan& plan);
     // Removes the plan of the key: a temporary plan (with its temporary index entry), else the stored
     // plan: its index entry goes, its record becomes a gap (removed when the write stream is closed),
@@ -267,6 +283,10 @@ public:
                            const TTarifzonenErganzungen*, const TBesondereLinien*)>;
     TDynTarifPlanAnleger DynTarifPlanAnleger;
 
+    // The message of the last refused record or failed write; empty when there was none since the store
+    // was opened.
+    const std::string& GetLetzterFehler() const { return FLetzterFehler; }
+
     const std::string& GetDatenDatei() const { return FDatenDatei; }
     const std::string& GetIndexDatei() const { return FIndexDatei; }
 
@@ -280,6 +300,8 @@ private:
     TLinienPlan* TemporarerPlan(std::string_view linie, std::int32_t vtag) const;
     bool TemporarenPlanEntfernen(const std::string& linie, std::int32_t vtag);
     std::int64_t DateiGroesse() const;
+    void OeffnenOhneAnzeigePfad(const std::string& datenDatei, const std::string& indexDatei);
+    void StreamOeffnen(int modus);
     // The end of the record at o: found by reading it; a record that cannot be read ends where the next
     // stored record starts (or at the end of the file).
     std::int64_t SatzEnde(std::int64_t o, std::int64_t groesse);
@@ -296,6 +318,11 @@ private:
     std::vector<TGesamtfahrplanIndexEintrag> IndexSichern() const;
     void IndexZuruecksetzen(const std::vector<TGesamtfahrplanIndexEintrag>& eintraege);
     void DeleteFehlerZeigen(const std::string& linie, std::int32_t vtag, const std::string& grund);
+    void SchreibFehlerZeigen(const std::string& linie, std::int32_t vtag, const std::string& grund);
+    // Reads the record of the stored entry at the position into the plan and checks it (see above); false
+    // when it is refused, after telling it.
+    bool GespeichertenSatzLesen(int position, TLinienPlan& plan);
+    void LesefehlerMelden(const std::string& linie, std::int32_t vtag, const std::string& text);
 
     std::string FIndexDatei;
     bool FStreamOffen = false;
@@ -305,6 +332,8 @@ private:
     bool FSchreibModus = false;   // stream opened for reading and writing
     bool FIndexNeuOffen = false;  // "ALLE-LFP.IND.neu" is in place but could not be renamed yet
     std::vector<std::pair<std::int64_t, std::int64_t>> FLuecken;  // unreferenced byte ranges
+    std::string FLetzterFehler;
+    TPlanSchluesselMap<bool> FGemeldet;  // keys whose refused record was told since the last open
 };
 
 // The read bracket: opens the stream for reading when it is closed, fetches and locks plans; at the end

@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "foundation/BinaerWerte.h"
 #include "foundation/Codepage.h"
@@ -20,6 +21,7 @@
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/Zeitwerte.h"
 
 namespace {
 
@@ -231,8 +233,8 @@ void ZaehlerPruefen(const TSatzLeser& l, const TZaehler& z, int hstAnz) {
     if (z.T < 0 || z.T > TLinienPlan::MaxFahrten) l.Defekt(std::to_string(z.T) + " Fahrten");
     if (z.P < 0 || z.P > TLinienPlan::MaxFahrten) l.Defekt(std::to_string(z.P) + " Profile");
     if (z.F < 0 || z.F > hstAnz) l.Defekt(std::to_string(z.F) + " Zeilenmerkmale");
-    LaufPruefen(l, z.FnErste, z.FnAnzahl, TLinienPlan::MaxFahrten, "Fußnoten");
-    LaufPruefen(l, z.FbErste, z.FbAnzahl, TLinienPlan::MaxFahrten, "Fahrtmerkmale");
+    LaufPruefen(l, z.FnErste, z.FnAnzahl, z.T, "Fußnoten");
+    LaufPruefen(l, z.FbErste, z.FbAnzahl, z.T, "Fahrtmerkmale");
     LaufPruefen(l, z.FaErste, z.FaAnzahl, z.T, "Fahrtattribute");
     LaufPruefen(l, z.HaErste, z.HaAnzahl, hstAnz, "Zeilenattribute");
 }
@@ -301,6 +303,49 @@ void ProfileLesen(TLinienPlan& plan, TSatzLeser& l, const TZaehler& z, int versi
     }
 }
 
+// Every time of a trip (its start plus the profile's offset) must be a time of the operating day, with or
+// without its boarding and alighting marks. Plans whose cells are values of their own are not checked.
+// A trip whose profile's offsets all lie in the plain day is checked by the profile's least and greatest
+// offset alone.
+void ZeitenPruefen(const TLinienPlan& plan, const TSatzLeser& l, const TZaehler& z) {
+    if (plan.VTag == 0 || plan.VTag == 8 || plan.VTag == 9) return;
+    constexpr int LetzteMinute = 31 * 60 + 59;
+    const int hstAnz = plan.GetHStAnz();
+    const auto zelleGueltig = [](int start, int p) {
+        if (p == TLinienPlan::ProfilLeer || p == ZielanzeigeMarke) return true;
+        const int zeit = MinutenZuHHMM(start + p);
+        return start + p >= 0 && (IstZeitwert(zeit) || IstNurAusstiegZeit(zeit) || IstNurEinstiegZeit(zeit) ||
+                                  Ist30000erZeit(zeit));
+    };
+    // Per profile: least and greatest plain offset, and whether every filled cell is a plain offset.
+    struct TSpanne {
+        int Min = 0, Max = 0;
+        bool NurSchlicht = true;
+    };
+    std::vector<TSpanne> spannen(static_cast<std::size_t>(z.P));
+    for (int p = 0; p < z.P; ++p) {
+        TSpanne& s = spannen[static_cast<std::size_t>(p)];
+        bool erste = true;
+        for (int hst = 0; hst < hstAnz; ++hst) {
+            const int wert = plan.Profile.GetWert(p, hst);
+            if (wert == TLinienPlan::ProfilLeer || wert == ZielanzeigeMarke) continue;
+            if (wert < -LetzteMinute || wert > LetzteMinute) s.NurSchlicht = false;
+            s.Min = erste ? wert : std::min(s.Min, wert);
+            s.Max = erste ? wert : std::max(s.Max, wert);
+            erste = false;
+        }
+    }
+    for (int i = 0; i < z.T; ++i) {
+        const TProfilFahrt& f = plan.ProfilFahrten.Items(i);
+        const TSpanne& s = spannen[static_cast<std::size_t>(f.Profil - 1)];
+        if (s.NurSchlicht && f.Start + s.Min >= 0 && f.Start + s.Max <= LetzteMinute) continue;
+        for (int hst = 0; hst < hstAnz; ++hst)
+            if (!zelleGueltig(f.Start, plan.Profile.GetWert(f.Profil - 1, hst)))
+                l.Defekt("Fahrt " + std::to_string(i + 1) + ", Zeile " + std::to_string(hst + 1) + ": Zeit " +
+                         std::to_string(MinutenZuHHMM(f.Start + plan.Profile.GetWert(f.Profil - 1, hst))));
+    }
+}
+
 // The record after its tag (version 1..10).
 void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
     const int bereiche = KopfblockLesen(plan, l, version);
@@ -314,6 +359,7 @@ void SatzRumpfLesen(TLinienPlan& plan, TSatzLeser& l, int version) {
     FahrtmerkmaleLesen(plan, l, z, version);
     HaltestellenNummernLesen(plan, l, version);
     ProfileLesen(plan, l, z, version);
+    ZeitenPruefen(plan, l, z);
 }
 
 // The record tag without a message: a short read or an unknown tag is an error naming the file.

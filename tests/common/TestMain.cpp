@@ -13,6 +13,7 @@ using TestApp = QApplication;
 using TestApp = QGuiApplication;
 #endif
 
+#include "foundation/KonsolenText.h"
 #include "foundation/ModalSeam.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");  // whatever the machine's locale is, formats must stay German
     // A modal interaction that no test answers is a failure, never a window.
     ModalHandlerSetzen([](TModalAnfrage& anfrage) {
-        ADD_FAILURE() << "Unerwartete modale Anfrage: " << anfrage.Text;
+        ADD_FAILURE() << KonsolenText("Unerwartete modale Anfrage: " + anfrage.Text);
         return static_cast<int>(mrCancel);
     });
     return RUN_ALL_TESTS();

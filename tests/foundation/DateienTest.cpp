@@ -107,6 +107,45 @@ TEST(GanzeDateiSchreiben, DateigroessenGrenzeHatEinenDeutschenGrund) {
     EXPECT_EQ(DateienIm(tmp), 1u);
 }
 
+// A kill between creating the temporary file and its rename leaves "<name>.~neu": the next save removes
+// it and creates its own, even when the leftover is a file without write access or a link to another
+// file (whose bytes stay untouched).
+TEST(GanzeDateiSchreiben, EntferntEineVerwaisteTemporaereDatei) {
+    TempOrdner tmp;
+    tmp.Schreiben("fremd.txt", "fremde Bytes");
+    const auto verwaist = [&](const std::string& art) {
+        const fs::path rest = tmp.Pfad() / "a.txt.~neu";
+        fs::remove(rest);
+        if (art == "Datei") {
+            tmp.Schreiben("a.txt.~neu", "halb geschrieben");
+        } else if (art == "schreibgeschützt") {
+            tmp.Schreiben("a.txt.~neu", "halb");
+            fs::permissions(rest, fs::perms::owner_read);
+        } else {
+            fs::create_symlink(tmp.Pfad() / "fremd.txt", rest);
+        }
+    };
+    for (const std::string art : {"Datei", "schreibgeschützt", "Verweis"}) {
+        SCOPED_TRACE(art);
+        verwaist(art);
+        GanzeDateiSchreiben(tmp.Text() + "a.txt", "neu " + art);
+        EXPECT_EQ(tmp.Lesen("a.txt"), "neu " + art);
+        EXPECT_FALSE(fs::is_symlink(tmp.Pfad() / "a.txt"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp.Pfad() / "a.txt.~neu")));
+        EXPECT_EQ(tmp.Lesen("fremd.txt"), "fremde Bytes");
+        EXPECT_EQ(DateienIm(tmp), 2u);
+    }
+    // A failing save removes the leftover too and leaves the old file.
+    verwaist("Datei");
+    {
+        DateiSchrittStoerung voll(
+            [](TDateiSchritt s, const fs::path&) { return s == TDateiSchritt::Sync ? ENOSPC : 0; });
+        EXPECT_THROW(GanzeDateiSchreiben(tmp.Text() + "a.txt", "nie"), EDateiSpeichernFehler);
+    }
+    EXPECT_EQ(tmp.Lesen("a.txt"), "neu Verweis");
+    EXPECT_EQ(DateienIm(tmp), 2u);
+}
+
 TEST(DateiStuecke, SchreibenKuerzenUmbenennenEntfernen) {
     TempOrdner tmp;
     tmp.Schreiben("d", "abcdef");

@@ -372,8 +372,9 @@ TEST(GesamtfahrplanAbsturz, UnlesbarerSatzGibtNachDerMeldungNichts) {
     EXPECT_FALSE(g.LinienPlanLesen("1H", 1, plan));
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_NE(antworter.Anfragen[0].Text.find("Die Fahrplandaten sind korrupt"), std::string::npos);
+    // Told once per key and opening: the second fetch refuses without a second message box.
     EXPECT_EQ(g.LinienPlanHolen("1H", 1), nullptr);
-    EXPECT_EQ(antworter.Anfragen.size(), 2u);
+    EXPECT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(g.Cache.Count(), 0);
     EXPECT_NE(g.LinienPlanHolen("2H", 1), nullptr);
 }

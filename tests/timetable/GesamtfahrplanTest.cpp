@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Fehler.h"
+#include "foundation/Pfade.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "timetable/Gesamtfahrplan.h"
@@ -39,6 +40,13 @@ std::string RecordBytes(const std::string& linie, int vtag, int zeit, int fahrte
     std::ostringstream out;
     EXPECT_EQ(WriteToStream(*plan, out), 0);
     return out.str();
+}
+
+// Record 0 of an index file: zero bytes and the entry count.
+std::string IndexKopf(char anzahl) {
+    std::string kopf(11, '\0');
+    kopf[7] = anzahl;
+    return kopf;
 }
 
 struct IndexEintrag {
@@ -91,7 +99,7 @@ TEST(Gesamtfahrplan, FehlendeDateiGibtDieMeldungMitDemOrdner) {
             ADD_FAILURE() << vorhanden;
         } catch (const EInOutError& e) {
             EXPECT_EQ(std::string(e.what()), "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " +
-                                                 tmp.Text() + " gefunden.");
+                                                 PfadFuerAnzeige(tmp.Text()) + " gefunden.");
         }
     }
 }
@@ -119,12 +127,12 @@ TEST(Gesamtfahrplan, BeschaedigterIndexGibtAusgabefehlerMitDateiname) {
         const char* name;
         std::string index;
     };
-    std::string offsetHinterEnde(11, '\0');
+    std::string offsetHinterEnde = IndexKopf(1);
     offsetHinterEnde += std::string(
         "\x02"
         "1H\0\0\0\x01\x00\x10\x00\x00",
         11);
-    std::string langerName(11, '\0');
+    std::string langerName = IndexKopf(1);
     langerName += std::string(
         "\x07"
         "1H\0\0\0\x01\x00\x00\x00\x00",
@@ -196,7 +204,7 @@ TEST(Gesamtfahrplan, BeschaedigterSatzGibtNichtsOhneAbsturz) {
     const std::size_t zweiter = daten.size();
     daten += RecordBytes("2H", 1, 900).substr(0, 30);  // cut short
     tmp.Schreiben("ALLE-LFP.GFP", daten);
-    std::string index(11, '\0');
+    std::string index = IndexKopf(2);
     index += std::string(
         "\x02"
         "1H\0\0\0\x01\x00\x00\x00\x00",
@@ -210,11 +218,19 @@ TEST(Gesamtfahrplan, BeschaedigterSatzGibtNichtsOhneAbsturz) {
     tmp.Schreiben("ALLE-LFP.IND", index);
     TGesamtfahrplan g(nullptr);
     g.OrdnerOeffnen(tmp.Text());
+    ModalAntworter antworter;
     EXPECT_NE(g.LinienPlanHolen("1H", 1), nullptr);
     EXPECT_EQ(g.LinienPlanHolen("2H", 1), nullptr);
     EXPECT_EQ(g.Cache.Count(), 1);
     TLinienPlan plan(nullptr);
     EXPECT_FALSE(g.LinienPlanLesen("2H", 1, plan));
+    // Told once, naming the file, the key and where the record breaks off.
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Fehler in Datei \"" + PfadFuerAnzeige(tmp.Text()) +
+                  "ALLE-LFP.GFP\": Linienplan 2H-1 an Position " + std::to_string(zweiter) +
+                  " nicht gelesen: Fahrplansatz unvollständig (Dateiende bei Byte " +
+                  std::to_string(zweiter + 30) + ")");
 }
 
 // ---- cache limit and locks ---------------------------------------------------------------------------
@@ -354,9 +370,14 @@ TEST(Gesamtfahrplan, FehlgeschlagenesSchreibenVerliertNichts) {
     ASSERT_TRUE(s.Schreiben("2H", 1, 900));
     const std::string daten = s.Daten();
     const auto index = s.IndexDatei();
-    // The stream is open for reading only: appending fails.
+    // The stream is open for reading only: appending fails, and says why.
     auto plan = Plan("1H", 1, 700);
+    ModalAntworter antworter;
     EXPECT_FALSE(s.g.LinienPlanSchreiben(*plan));
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Fehler in TGesamtfahrplan.LinienPlanSchreiben(1H,1): \rFehler in Datei \"" +
+                  PfadFuerAnzeige(s.tmp.Text()) + "ALLE-LFP.GFP\": Die Datei ist nur zum Lesen geöffnet");
     EXPECT_EQ(s.Daten(), daten);
     EXPECT_EQ(s.IndexDatei(), index);
     auto gelesen = s.g.LinienPlanHolen("1H", 1);
@@ -485,7 +506,7 @@ TEST(Gesamtfahrplan, UnlesbarerSatzWirdBisZumNaechstenAusgeschnitten) {
     const std::string r2 = RecordBytes("2H", 1, 900);
     std::string daten = "kaputt!" + r2;
     tmp.Schreiben("ALLE-LFP.GFP", daten);
-    std::string index(11, '\0');
+    std::string index = IndexKopf(2);
     index += std::string(
         "\x02"
         "1H\0\0\0\x01\x00\x00\x00\x00",

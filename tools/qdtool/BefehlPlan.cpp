@@ -175,6 +175,9 @@ int BefehlPlan(const TBefehlsArgumente& argumente) {
     TGesamtfahrplanLeseKlammer klammer(gesamt);
     const std::shared_ptr<TLinienPlan> plan =
         gesamt.LinienPlanHolenOderAnlegen(linie, vtag, TarifzonenErganzungen, BesondereLinien);
+    if (!plan && gesamt.LinienPlanVorhanden(linie, vtag))
+        throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
+                           " im Gesamtfahrplan nicht lesbar (siehe oben).");
     if (!plan)
         throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
                            " nicht im Gesamtfahrplan gefunden.");

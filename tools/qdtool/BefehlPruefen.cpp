@@ -30,6 +30,7 @@
 #include "timetable/FeiertagDefs.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/FussnotenPerioden.h"
+#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GleisAngaben.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/HStAussprachen.h"
@@ -39,6 +40,7 @@
 #include "timetable/InfoGrafiken.h"
 #include "timetable/KomplFussnoten.h"
 #include "timetable/LinienInfos.h"
+#include "timetable/LinienPlan.h"
 #include "timetable/LinienTabelle.h"
 #include "timetable/NachtBusNetzDateien.h"
 #include "timetable/Sondertage.h"
@@ -129,6 +131,12 @@ public:
         for (const std::string& befund : befunde) AusgabeZeile("  " + befund);
     }
 
+    // A finding that counts as a failed file.
+    void Fehlerzeile(const std::string& pfad, const std::string& text) {
+        AusgabeZeile("FEHLER " + Name(pfad) + ": " + text);
+        ++FFehler;
+    }
+
     int Fehler() const { return FFehler; }
     int HoechsteStufe() const { return FHoechsteStufe; }
 
@@ -182,6 +190,30 @@ void SeitentabellenPruefen(TPruefung& pruefung, const TSystemOrdner& ordner) {
             t.LoadFromFile(feiertage);
             return Anzahl(t.Count(), "Regeln");
         });
+}
+
+// Every plan of the whole-timetable store read and checked against its index entry: "ok" with the number
+// of plans, or a line per plan the store refuses.
+void GesamtfahrplanPruefen(TPruefung& pruefung, const TSystemOrdner& ordner,
+                           const TStartLadeErgebnis& ergebnis) {
+    if (!ergebnis.FahrplaeneVerfuegbar || Gesamtfahrplan == nullptr) return;  // the loader has told why
+    TGesamtfahrplan& gesamt = *Gesamtfahrplan;
+    const std::string datei = ordner.Plaene + GesamtfahrplanDatenName;
+    TGesamtfahrplanLeseKlammer klammer(gesamt);
+    TLinienPlan plan(Haltestellen);
+    int gelesen = 0;
+    int abgelehnt = 0;
+    for (int i = 0; i < gesamt.Index.Count(); ++i) {
+        const TGesamtfahrplanIndexEintrag& e = gesamt.Index.GetEintrag(i);
+        if (e.Temporar || gesamt.Index.IndexOf(e.Linie, e.VTag) != i) continue;
+        if (gesamt.LinienPlanLesen(e.Linie, e.VTag, plan)) {
+            ++gelesen;
+        } else {
+            ++abgelehnt;
+            pruefung.Fehlerzeile(datei, gesamt.GetLetzterFehler());
+        }
+    }
+    if (abgelehnt == 0) pruefung.Geladen(datei, [&] { return Anzahl(gelesen, "Linienpläne"); });
 }
 
 }  // namespace
@@ -238,6 +270,7 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
     pruefung.Geladen(ordner.Tabellen + "LINIEN.TAB", [] { return Anzahl(LinienTabelle->Count(), "Linien"); });
 
     SeitentabellenPruefen(pruefung, ordner);
+    GesamtfahrplanPruefen(pruefung, ordner, system.Ergebnis);
 
     // The street files, which the program opens only when a place is chosen.
     const TStrassenUmgebungSetzen umgebung(ordner.Strassen, HaltestellenTabelle);

@@ -1,11 +1,10 @@
 #include "tools/qdtool/KonsolenMeldungen.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "foundation/Fehler.h"
+#include "foundation/KonsolenText.h"
 #include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
 #include "foundation/TextHelfer.h"
 
 namespace {
@@ -56,16 +55,11 @@ int KonsolenFehlerAnzahl() {
 }
 
 void AusgabeZeile(const std::string& text) {
-    const std::string utf8 = AnsiZuUtf8(text);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fputc('\n', stdout);
+    KonsolenZeileAusgeben(text, false);
 }
 
 void FehlerZeile(const std::string& text) {
-    std::fflush(stdout);
-    const std::string utf8 = AnsiZuUtf8(text);
-    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
-    std::fputc('\n', stderr);
+    KonsolenZeileAusgeben(text, true);
 }
 
 int KonsolenLauf(const std::function<int()>& lauf) {

@@ -1,7 +1,7 @@
 #pragma once
 // The modal seam of the command-line tools: every message box of the system's readers and writers is
-// written to stderr (UTF-8) and answered with its default button; dialogs are answered with Cancel, so a
-// tool never waits for a window.
+// written to stderr (in the terminal's character set) and answered with its default button; dialogs are
+// answered with Cancel, so a tool never waits for a window.
 #include <functional>
 #include <string>
 
@@ -11,7 +11,8 @@ void KonsolenMeldungenInstallieren();
 // The number of error messages (kind "Fehler") shown since the handler was installed.
 int KonsolenFehlerAnzahl();
 
-// Writes a system text (Windows-1252) to stdout or stderr as UTF-8, followed by a line break.
+// Writes a system text (Windows-1252) to stdout or stderr in the terminal's character set
+// (foundation/KonsolenText.h), followed by a line break.
 void AusgabeZeile(const std::string& text);
 void FehlerZeile(const std::string& text);
 

@@ -185,6 +185,32 @@ pruefe check-fehler "$ordner/check2.txt" "FEHLER Fehler beim Lesen der Haltestel
 pruefe check-fehler "$ordner/check2.txt" "Zeile 9: Haltestellennummer 'x9' ist keine ganze Zahl"
 rm -rf "$ordner/kaputt"
 
+# A damaged whole-timetable store: an index cut by one entry is named with the index file (as the system
+# writes the path), a record read under another key's entry is refused with both keys, and check fails.
+# German texts come out as UTF-8 ("Einträge", "Dateilänge").
+"$beispiel" "$ordner/kaputt" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: Lauf für kaputt"; exit 1; }
+cp "$ordner/kaputt/PLAENE/ALLE-LFP.IND" "$ordner/index.bak"
+truncate -s -11 "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
+if "$qdtool" check "$ordner/kaputt" > "$ordner/check3.txt" 2>&1; then
+    echo "FEHLER: check ohne Fehler trotz gekürztem Gesamtfahrplanindex"; fehler=1
+fi
+pruefe check-index "$ordner/check3.txt" "$ordner/kaputt/PLAENE/ALLE-LFP.IND\": Gesamtfahrplanindex defekt ("
+pruefe check-index "$ordner/check3.txt" " Einträge angegeben, "
+printf 'x' >> "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
+"$qdtool" check "$ordner/kaputt" > "$ordner/check4.txt" 2>&1
+pruefe check-index "$ordner/check4.txt" "Gesamtfahrplanindex defekt (Dateilänge "
+# The first entry points at the record of the second.
+cp "$ordner/index.bak" "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
+dd if="$ordner/index.bak" of="$ordner/kaputt/PLAENE/ALLE-LFP.IND" bs=1 skip=29 seek=18 count=4 conv=notrunc 2> /dev/null
+if "$qdtool" check "$ordner/kaputt" > "$ordner/check5.txt" 2>&1; then
+    echo "FEHLER: check ohne Fehler trotz vertauschtem Offset"; fehler=1
+fi
+pruefe_muster check-satz "$ordner/check5.txt" "^FEHLER PLAENE.ALLE-LFP.GFP: Fehler in Datei \"$ordner/kaputt/PLAENE/ALLE-LFP.GFP\": Linienplan [^ ]+ an Position [0-9]+ nicht gelesen: Fahrplansatz defekt \(gelesen: Linienplan [^ ]+\)\$"
+cp "$ordner/index.bak" "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
+"$qdtool" check "$ordner/kaputt" > "$ordner/check6.txt" 2>&1 || { echo "FEHLER: check auf dem heilen Gesamtfahrplan"; cat "$ordner/check6.txt"; fehler=1; }
+pruefe_muster check-satz "$ordner/check6.txt" "^ok PLAENE.ALLE-LFP.GFP \([0-9]+ Linienpläne\)\$"
+rm -rf "$ordner/kaputt" "$ordner/index.bak"
+
 # Transfer times at Rabenwald Hbf (stop 1): the night rule only at night, the train rule by the mode
 # pattern, the rule between the other lines, the explicit transfer of 510 and R7, the default elsewhere.
 umstieg() {  # description, expected text, arguments
