@@ -21,6 +21,8 @@ namespace {
 constexpr int NachtMinuten = 720;
 constexpr int SuchGrenzeMinuten = 1920;
 
+constexpr int TagMinuten = 1440;
+
 int NachtVTagFurZeit(const TFahrtwunsch& wunsch) {
     return wunsch.Zeit1 <= 1200 ? wunsch.Fahrttag.VTagVornacht : wunsch.Fahrttag.VTagFolgenacht;
 }
@@ -37,6 +39,18 @@ const TStundenMaske* MaskeFurVTag(const THStTabBedLinie& linie, int vtag) {
 }  // namespace
 
 // ---- line plans for the travel day ----
+
+int NachtbusMinuten(int minuten, int t) {
+    if (t >= NachtMinuten || minuten < 0) return minuten;
+    if (minuten >= TagMinuten) return minuten - TagMinuten;
+    return minuten < NachtMinuten ? minuten : -1;
+}
+
+std::array<std::uint8_t, 4> NachtVorherStunden(const std::array<std::uint8_t, 4>& maske) {
+    std::array<std::uint8_t, 4> ergebnis = maske;
+    ergebnis[0] |= maske[3];  // hours 24..31 as 0..7
+    return ergebnis;
+}
 
 std::int32_t VTagFurFahrttag(const std::string& linie, const TFahrtwunsch& wunsch) {
     switch (LinienVerkehrsmittel(linie)) {
@@ -90,9 +104,10 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int 
         bool dazu = false;
         if (von != -1) {
             int tag = vtag;
-            if (nachtbus && !gegebenerTag) tag = zeit <= 1200 ? nachtVorVTag : nachtNachVTag;
+            const bool vorher = nachtbus && !gegebenerTag && zeit <= 1200;
+            if (nachtbus && !gegebenerTag) tag = vorher ? nachtVorVTag : nachtNachVTag;
             const TStundenMaske* maske = MaskeFurVTag(linie, tag);
-            dazu = maske && MaskenTreffen(*maske, fenster);
+            dazu = maske && MaskenTreffen(vorher ? NachtVorherStunden(*maske) : *maske, fenster);
         } else {
             const TStundenMaske* maske = MaskeFurVTag(linie, vtag);
             dazu = nachtbus || (maske && MaskenTreffen(*maske, {0xFF, 0xFF, 0xFF, 0xFF}));
@@ -112,16 +127,28 @@ int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool
             const int tag = linie.Verkehrsmittel == vmNachtBus ? nachtVTag
                             : linie.Verkehrsmittel == vmFussweg ? 1
                                                                 : vtag;
+            // A night bus in the morning half runs the night before: its trips from 24:00 on are asked
+            // 24 hours later and count 24 hours earlier.
+            const bool vorher = linie.Verkehrsmittel == vmNachtBus && zeit <= 1200;
+            const auto alsTagesZeit = [vorher](int t) {
+                if (!vorher || t < 0) return t;
+                return t >= 2400 ? t - 2400 : (t < 1200 ? t : -1);
+            };
             for (const char* richtung : {"", "H", "R"}) {
                 const auto plan = umgebung.Gesamtfahrplan->LinienPlanHolen(linie.Linie + richtung, tag);
                 if (!plan) continue;
                 umgebung.Gesamtfahrplan->LinienPlanSperren(plan.get());
-                if (ankunft) {
-                    const int t = plan->VorigeAnkunft(HHMMSumme(zeit, 1), hst);
-                    if (t >= 0 && t > ergebnis) ergebnis = t;
-                } else {
-                    const int t = plan->NachsteAbfahrt(std::max(0, HHMMDifferenz(zeit, 1)), hst);
-                    if (t >= 0 && t < ergebnis) ergebnis = t;
+                for (const int versatz : {vorher ? 2400 : 0, 0}) {
+                    const int z = zeit + versatz;
+                    if (ankunft) {
+                        const int t = alsTagesZeit(plan->VorigeAnkunft(HHMMSumme(z, 1), hst));
+                        if (t >= 0 && t > ergebnis) ergebnis = t;
+                    } else {
+                        const int t =
+                            alsTagesZeit(plan->NachsteAbfahrt(std::max(0, HHMMDifferenz(z, 1)), hst));
+                        if (t >= 0 && t < ergebnis) ergebnis = t;
+                    }
+                    if (versatz == 0) break;
                 }
                 umgebung.Gesamtfahrplan->LinienPlanFreigeben(plan.get());
             }
@@ -162,6 +189,16 @@ bool UmsteigezeilenSuchen(const TPlanerUmgebung& umgebung, const std::string& an
 }
 
 // ---- trip lookup ----
+
+bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int fahrt,
+                    int einstieg, int ausstieg) {
+    if (!plan.IstFahrtAktiv(fahrt)) return false;
+    if (plan.IstASTFahrt(fahrt) && !(wunsch.Sonderwunsche && wunsch.Sonderwunsche->MitAnrufAngeboten))
+        return false;
+    if (!FahrtVerkehrtAmFahrttag(umgebung, plan, wunsch.Fahrttag, fahrt, ausstieg, einstieg)) return false;
+    return !plan.BedarfHalte.IstBedarfHalt(1, fahrt, einstieg) &&
+           !plan.BedarfHalte.IstBedarfHalt(-1, fahrt, ausstieg);
+}
 
 void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int einstieg,
                  int ausstieg, int zeit, bool ankunft, int weiterFahrt, int weiterZeit,
@@ -218,17 +255,22 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
 
     const bool sofort = plan.BeideSortiert(einstieg, ausstieg);
     const bool nachtbus = plan.VMittel == vmNachtBus;
-    const bool anrufErlaubt = wunsch.Sonderwunsche->MitAnrufAngeboten;
+    // A trip's times where its cells let passengers board and alight; a night bus's as they meet the
+    // requested time.
+    const auto einstiegZeit = [&](int f) {
+        const int m = FahrtEinstiegZeitMin(plan, f, einstieg);
+        return nachtbus ? NachtbusMinuten(m, t) : m;
+    };
+    const auto ausstiegZeit = [&](int f) {
+        const int m = FahrtAusstiegZeitMin(plan, f, ausstieg);
+        return nachtbus ? NachtbusMinuten(m, t) : m;
+    };
     const int n = plan.GetFahrtenAnzahl();
     int beste = 0, besteAb = -1, besteAn = -1;
 
     // The checks every candidate passes after its times, in this order.
     auto annehmbar = [&](int f, int ab, int an) {
-        if (!plan.IstFahrtAktiv(f)) return false;
-        if (plan.IstASTFahrt(f) && !anrufErlaubt) return false;
-        if (!FahrtVerkehrtAmFahrttag(umgebung, plan, tag, f, ausstieg, einstieg)) return false;
-        if (plan.BedarfHalte.IstBedarfHalt(1, f, einstieg) || plan.BedarfHalte.IstBedarfHalt(-1, f, ausstieg))
-            return false;
+        if (!FahrtAnnehmbar(umgebung, plan, wunsch, f, einstieg, ausstieg)) return false;
         if (nachtbus && ((ankunft ? an : ab) < NachtMinuten) != (t < NachtMinuten)) return false;
         return true;
     };
@@ -236,9 +278,9 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
     if (!ankunft) {
         int grenze = SuchGrenzeMinuten;
         for (int f = 1; f <= n; ++f) {
-            const int ab = FahrtZeitMin(plan, f, einstieg);
+            const int ab = einstiegZeit(f);
             if (ab < 0 || !(ab >= t || (f == weiterFahrt && ab >= tWeiter))) continue;
-            const int an = FahrtZeitMin(plan, f, ausstieg);
+            const int an = ausstiegZeit(f);
             if (an < 0 || !(an > ab || (an == ab && ausstieg > einstieg)) || an >= grenze) continue;
             if (!annehmbar(f, ab, an)) continue;
             beste = f;
@@ -250,9 +292,9 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
     } else {
         int grenze = -1;
         for (int f = n; f >= 1; --f) {
-            const int ab = FahrtZeitMin(plan, f, einstieg);
+            const int ab = einstiegZeit(f);
             if (ab < 0) continue;
-            const int an = FahrtZeitMin(plan, f, ausstieg);
+            const int an = ausstiegZeit(f);
             if (an < 0 || !(an <= t || (f == weiterFahrt && an <= tWeiter))) continue;
             if (!(an > ab || (an == ab && ausstieg > einstieg)) || ab <= grenze) continue;
             if (!annehmbar(f, ab, an)) continue;
@@ -280,7 +322,8 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
     }
     for (int r = 1; r <= zeilen; ++r) {
         if (r == letzte || !plan.IstZwischenzielFahrt(r)) continue;
-        const int z = FahrtZeitMin(plan, beste, r);
+        const int m = FahrtZeitMin(plan, beste, r);
+        const int z = nachtbus ? NachtbusMinuten(m, t) : m;
         if (z > besteAb)
             ergebnis.Zwischenziele.Zeilen[static_cast<std::size_t>(ergebnis.Zwischenziele.Anzahl++)] =
                 plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)];

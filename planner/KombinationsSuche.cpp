@@ -133,7 +133,8 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FRegeln.Ziellinien = &FZiellinien;
     FRegeln.Sonderwunsche = FWunsch.Sonderwunsche.get();
     K.Takte.FurHaltestelle(FUmgebung, startHSt, FFenster.Tageszeit);
-    FNachtVTag = t > 1200 ? FWunsch.Fahrttag.VTagFolgenacht : FWunsch.Fahrttag.VTagVornacht;
+    FNachtVorher = t <= 1200;
+    FNachtVTag = FNachtVorher ? FWunsch.Fahrttag.VTagVornacht : FWunsch.Fahrttag.VTagFolgenacht;
     FUmstMaske = StundenMaske(FFenster.UmstVon, FFenster.UmstBis);
 
     FKandidaten.assign(static_cast<std::size_t>(linien) + 2, {});
@@ -267,7 +268,11 @@ void TKombinationsSuche::Anschlusslinien(int d) {
         const int vm = umst.GetVerkehrsmittel(i);
         const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
         if (vtag < 1 || vtag > 3) continue;
-        if (!MaskenTreffen(umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)], FUmstMaske)) continue;
+        // The night before serves the travel day's small hours with its hours from 24 on.
+        const TStundenMaske stunden = umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)];
+        if (!MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
+                           FUmstMaske))
+            continue;
         std::string linie = umst.GetLinie(i);
         if (!wunsche.LinieErlaubt(linie, vm)) continue;
         if (letzte && !FZiellinien.Contains(linie)) continue;

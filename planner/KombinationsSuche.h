@@ -92,6 +92,7 @@ private:
     int FZeitgrenze = 0;
     double FStartzeit = 0;
     int FNachtVTag = 0;
+    bool FNachtVorher = false;  // night buses run the night before the travel day
     std::array<std::uint8_t, 4> FUmstMaske{};
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
     std::vector<std::vector<TKandidat>> FKandidaten;  // per depth

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "planner/AStern.h"
+#include "planner/KettenGlied.h"
 
 class TAdjazenzMatrixFile;
 class TFahrtwunsch;
@@ -44,6 +45,10 @@ public:
     std::int32_t Zeit = 0;       // minutes: earliest departure (departure search), latest arrival
     std::string Linie;           // the line that led here; empty at the root
     std::uint8_t VMittel = 0;
+    // The rows of that line's plan where the ride to this node boarded and alighted (in travel order,
+    // also in an arrival search); 0 at the root.
+    std::int32_t EinstiegZeile = 0;
+    std::int32_t AusstiegZeile = 0;
     std::int32_t Schatzung1 = -1;
     std::int32_t Schatzung2 = -1;
     TVerbindungssuche* Suche;
@@ -65,7 +70,8 @@ public:
     bool Bereit();
     void Zurucksetzen();
     // One A* run: the lines of the best path in travel order (empty when none or cancelled); the
-    // departure and arrival of the path in minutes (the one not searched for stays -1).
+    // departure and arrival of the path in minutes (the one not searched for stays -1). Weg holds the
+    // path as a chain afterwards: per line the rows and stops where it boarded and alighted.
     std::vector<std::string> Suchen(int& abfahrt, int& ankunft);
     // The allowed lines of the stop whose hours meet the search window, with their modes.
     void LinienAnHSt(std::int32_t hst, std::vector<std::string>& linien,
@@ -85,6 +91,7 @@ public:
     std::unique_ptr<TUmsteigeknoten> Uberknoten;
     TUmsteigeknotenListe Knoten;
     AStern::TNodeList Ergebnis;
+    std::vector<TKettenGlied> Weg;
     AStern::TGraphSearch Suche;
     const TPlanerUmgebung& Umgebung;
     TFahrtwunsch& Fahrtwunsch;
@@ -106,10 +113,13 @@ std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung);
 }  // namespace QdAStern
 
 // Search method A for the request: the lines of the best connection in travel order, empty when none was
-// found or the search was cancelled. Node files that cannot be read are reported as "Fehler beim
-// Initialisieren der A*-Verbindungssuche:" with the reason, and the result is empty, so the caller goes
-// on with its other methods. The request's first time and time kind are restored at the end.
+// found or the search was cancelled; with weg also the chain it rode (one leg per line, empty with no
+// lines). Node files that cannot be read are reported as "Fehler beim Initialisieren der
+// A*-Verbindungssuche:" with the reason, and the result is empty, so the caller goes on with its other
+// methods. The request's first time and time kind are restored at the end.
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten);
+                                     const TUmsteigezeiten* umsteigezeiten,
+                                     std::vector<TKettenGlied>* weg = nullptr);
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad);
+                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
+                                     std::vector<TKettenGlied>* weg = nullptr);
