@@ -253,9 +253,10 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                     else
                         gruppen = s.Gruppen(t, plan.Linie, plan.VMittel);
                     if (t == uberHSt) gruppen.push_back("$" + plan.Linie + "$" + std::to_string(fahrt));
+                    const std::string& klasse = s.LinienKlasse(t, variante, plan.VMittel);
 
                     for (const std::string& g : gruppen) {
-                        TUmsteigeknoten* alt = s.KnotenFinden(t, uber, g);
+                        TUmsteigeknoten* alt = s.KnotenFinden(t, uber, g, klasse);
                         const bool ziel = t == s.Zielknoten->HSt && (uberHSt == 0 || uber);
                         int d = 0;
                         if (!ziel && g.rfind('$', 0) != 0 && s.Umsteigezeiten) {
@@ -291,6 +292,7 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                         neu->Zeit = kandidat;
                         neu->Kosten = ankunft ? Zeit - kandidat : kandidat - Zeit;
                         neu->Linie = variante;
+                        neu->LinienKlasse = klasse;
                         neu->VMittel = plan.VMittel;
                         neu->EinstiegZeile = einstieg;
                         neu->AusstiegZeile = ausstieg;
@@ -398,11 +400,52 @@ void TVerbindungssuche::Zurucksetzen() {
     Startknoten = nullptr;
 }
 
-TUmsteigeknoten* TVerbindungssuche::KnotenFinden(std::int32_t hst, bool uber,
-                                                 const std::string& kontext) const {
+TUmsteigeknoten* TVerbindungssuche::KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext,
+                                                 const std::string& klasse) const {
     for (TUmsteigeknoten* k : Knoten)
-        if (k->HSt == hst && k->UberErreicht == uber && k->Kontext == kontext) return k;
+        if (k->HSt == hst && k->UberErreicht == uber && k->Kontext == kontext && k->LinienKlasse == klasse)
+            return k;
     return nullptr;
+}
+
+const std::string& TVerbindungssuche::LinienKlasse(std::int32_t hst, const std::string& linie,
+                                                   int verkehrsmittel) {
+    const std::string schluessel = std::to_string(hst) + '|' + linie;
+    const auto gefunden = FLinienKlassen.find(schluessel);
+    if (gefunden != FLinienKlassen.end()) return gefunden->second;
+    // The line itself when the special wishes or an explicit transfer look at the line one arrives with.
+    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
+    bool eigen = wunsche && (wunsche->KeinUmstiegInnerhalbBusSchiff ||
+                             wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff);
+    if (!eigen && Umgebung.ExplizitUmsteigen) {
+        const std::string ohneRichtung = LinieOhneRichtung(linie);
+        for (int i = 0; i < Umgebung.ExplizitUmsteigen->Count() && !eigen; ++i)
+            eigen = Umgebung.ExplizitUmsteigen->Items(i)->LINIEN.Contains(ohneRichtung);
+    }
+    std::string klasse;
+    if (eigen) {
+        klasse = "=" + linie;
+    } else {
+        // Otherwise the transfer rules of the stop that name the line, and on which side: two lines the
+        // same rules name the same way give the same groups and transfer times.
+        klasse = verkehrsmittel == vmFussweg ? "M" : "-";
+        if (Umsteigezeiten) {
+            const TUmsteigezeiten::TLinienSchluessel keys =
+                TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
+            auto nennt = [&keys](const TMyStringList& liste) {
+                for (const std::string& k : keys)
+                    if (!k.empty() && liste.Contains(k)) return true;
+                return false;
+            };
+            for (int i = 0; i < Umsteigezeiten->Count(); ++i) {
+                const TUmsteigezeit* regel = Umsteigezeiten->Items(i);
+                if (!regel || regel->HST != hst) continue;
+                if (nennt(regel->LIN1)) klasse += std::to_string(i) + "a";
+                if (nennt(regel->LIN2)) klasse += std::to_string(i) + "b";
+            }
+        }
+    }
+    return FLinienKlassen.emplace(schluessel, std::move(klasse)).first->second;
 }
 
 std::vector<std::string> TVerbindungssuche::Gruppen(std::int32_t hst, const std::string& linie,

@@ -1,8 +1,8 @@
 #pragma once
 // Search method A: the best connection of a request found by the A* search over transfer nodes. A node
-// is a stop reached at a time, with the flag whether the via stop lies behind it and the group of lines
-// that may be boarded next. Successors come from the line plans of the travel day (every node stop a line
-// reaches from the node's stop, with the first usable trip); the cost is the arrival time (searching
+// is a stop reached at a time by a line, with the flag whether the via stop lies behind it and the group
+// of lines that may be boarded next. Successors come from the line plans of the travel day (every node stop a
+// line reaches from the node's stop, with the first usable trip); the cost is the arrival time (searching
 // backwards from an arrival: the negated departure time) and the estimate the shortest riding time to
 // the destination from the adjacency matrix. The result is the lines of the best path in travel order.
 // After a departure search a second pass runs backwards from the arrival found, so that the journey
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
     std::int32_t KnotenNr = -1;  // node number in the adjacency matrix
     std::int32_t Zeit = 0;       // minutes: earliest departure (departure search), latest arrival
     std::string Linie;           // the line that led here; empty at the root
+    std::string LinienKlasse;    // that line's class at the stop (TVerbindungssuche::LinienKlasse)
     std::uint8_t VMittel = 0;
     // The rows of that line's plan where the ride to this node boarded and alighted (in travel order,
     // also in an arrival search); 0 at the root.
@@ -102,9 +104,20 @@ private:
     friend class TUmsteigeknoten;
     // The transfer-time groups of a stop for a line arriving there.
     std::vector<std::string> Gruppen(std::int32_t hst, const std::string& linie, int verkehrsmittel) const;
-    TUmsteigeknoten* KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext) const;
+    // The node of the stop, flag and group reached by a line of the class (LinienKlasse).
+    TUmsteigeknoten* KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext,
+                                  const std::string& klasse) const;
+    // Which lines may be boarded at a stop, and after how many minutes, depends on the line one arrives
+    // with: through the explicit transfers, the special wishes against changing within buses and ships
+    // or into the other direction of the same line, and the transfer-time rules of the stop (the groups
+    // and the minutes). Lines that none of these tell apart at the stop form one class and share their
+    // nodes; an earlier arrival by a line of another class must not hide a node. The class is the line
+    // itself when the explicit transfers name it or one of those special wishes is set, else the rules of
+    // the stop that name it with their side, and whether it is a footpath.
+    const std::string& LinienKlasse(std::int32_t hst, const std::string& linie, int verkehrsmittel);
 
     bool FGesamtfahrplanWarZu = false;
+    std::unordered_map<std::string, std::string> FLinienKlassen;  // by stop and line
 };
 
 // The node files of the system: program folder + TABPath + "KNOTEN" (without extension).

@@ -301,3 +301,26 @@ TEST_F(NachtbusDerVornacht, FahrtsucheLinienUndErsteAbfahrtAmMorgen) {
     EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 110, true, 3, wunsch->Sonderwunsche.get(), 1, 1),
               106);
 }
+
+// ---- an earlier arrival by a line one may not change from ------------------------------------------
+//
+//   510H  Start(1) 21:40 --> Markt(2) 21:45 --> Hbf(3) 21:50
+//   TH    Markt(2) 22:00 --> Hbf(3) 22:05
+//   R7H   Hbf(3) 22:10 --> Ziel(4) 22:30
+//
+//   Explicit transfer: between 510 and R7 one changes only at Kreuz(5), so not at Hbf.
+//
+// At Hbf the arrival by 510 (21:50) is earlier than the one by T (22:05), but only the one by T goes on
+// with R7: the earlier arrival must not hide it.
+TEST(UmstiegNachAnkunftslinie, FruehereAnkunftMitAndererLinieVerdecktDenWegNicht) {
+    PlanerNetz netz{"Start", "Markt", "Hbf", "Ziel", "Kreuz"};
+    netz.Plan("510H", {{1, {2140}}, {2, {2145}}, {3, {2150}}});
+    netz.Plan("TH", {{2, {2200}}, {3, {2205}}});
+    netz.Plan("R7H", {{3, {2210}}, {4, {2230}}});
+    netz.ExpliziteUmstiege("510 R7;5\r\n");
+    netz.Fertig();
+    ModalAntworter antworter;
+    auto wunsch = netz.Wunsch(1, 4, 2130);
+    EXPECT_EQ(Erste(*netz.MethodeA(*wunsch)), (Ergebnis{2140, 2230, {"510H", "TH", "R7H"}}));
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}

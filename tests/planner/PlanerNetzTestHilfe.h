@@ -30,6 +30,7 @@
 #include "settings/Programmstart.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
+#include "timetable/ExplizitUmsteigen.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/HaltestellenTabelle.h"
@@ -87,6 +88,14 @@ public:
     void Umsteigezeiten(const std::string& zeilen) {
         ordner.Schreiben("UMSTZEIT.LST", AnsiZuOem("AKT;NACHT;HST;MIN;LIN1;LIN2;HSTNAME\r\n" + zeilen));
         umsteigezeiten.LoadFromFile(ordner.Text() + "UMSTZEIT.LST");
+    }
+
+    // Explicit transfers, lines of EXPLUMST.LST after its header (pairs of lines that may change only at
+    // the stops named).
+    void ExpliziteUmstiege(const std::string& zeilen) {
+        ordner.Schreiben("EXPLUMST.LST", AnsiZuOem("LINIEN;HST\r\n" + zeilen));
+        explizit.LoadFromFile(ordner.Text() + "EXPLUMST.LST");
+        umgebung.ExplizitUmsteigen = &explizit;
     }
 
     // Stores the plans, fills the stops' line lists and the stop table (the hours in which the line's
@@ -181,6 +190,7 @@ public:
     TGesamtfahrplan gesamt{haltestellen.get()};
     THaltestellenTabelle tabelle;
     TUmsteigezeiten umsteigezeiten;
+    TExplizitUmsteigen explizit;
     TDesktopEinstellungen desktop;
     TAdjazenzMatrix matrix;
     TPlanerUmgebung umgebung;
