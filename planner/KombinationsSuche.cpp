@@ -79,8 +79,10 @@ TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienK
                                        TFahrtwunsch& wunsch)
     : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FRegeln(umgebung) {}
 
-bool TKombinationsSuche::ZeitUeberschritten() const {
-    return FZeitgrenze > 0 && (JetztDatumZeit() - FStartzeit) * 86400.0 > FZeitgrenze;
+bool TKombinationsSuche::ZeitUeberschritten() {
+    // Reading the clock costs more than a step of the enumeration: it is read at every ZeitPruefSchritte-th.
+    if (FZeitgrenze <= 0 || FZeitSchritte++ % ZeitPruefSchritte != 0) return false;
+    return (JetztDatumZeit() - FStartzeit) * 86400.0 > FZeitgrenze;
 }
 
 int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze,
@@ -96,6 +98,7 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FWunsch.PrufZeitVon = FFenster.PrufVon;
     FWunsch.PrufZeitBis = FFenster.PrufBis;
     FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
+    FZeitSchritte = 0;
     if (FZeitgrenze) FStartzeit = JetztDatumZeit();
     K.Liste.Clear();
 

@@ -550,8 +550,8 @@ INSTANTIATE_TEST_SUITE_P(Faktoren, ZeitLimitAusGeschwindigkeit,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The build of method B ends when the clock has passed the limit that the factor gives: with a clock
-// that moves on by one second at each reading, the build reads it once at its start and then once per
-// step until the limit has passed.
+// that moves on by one second at each reading, the build reads it once at its start and then at every
+// ZeitPruefSchritte-th step until the limit has passed.
 TEST(KombiSuche, ZeitgrenzeFolgtAusGeschwindigkeitsfaktor) {
     Netz netz;
     GrossesNetz(netz, 30);

@@ -324,3 +324,66 @@ TEST(UmstiegNachAnkunftslinie, FruehereAnkunftMitAndererLinieVerdecktDenWegNicht
     EXPECT_EQ(Erste(*netz.MethodeA(*wunsch)), (Ergebnis{2140, 2230, {"510H", "TH", "R7H"}}));
     EXPECT_TRUE(antworter.Anfragen.empty());
 }
+
+// ---- "Suche abbrechen" while a step runs -------------------------------------------------------------
+//
+// On the network of VieleKetten: the user presses "Suche abbrechen" at the second event pump of a step
+// (the first is the search window's own, before the step starts). The step ends at its next pump, and the
+// search runs no further step: at most the search window's own pumps follow.
+namespace {
+
+class SchrittAnzeige : public TVerbindungSucheAnzeige {
+public:
+    void StatusSetzen(TSuchStatus status, TSuchMarke marke) override {
+        if (marke == smLaeuft || marke == smAStern) {
+            Schritt = status;
+            Marke = marke;
+            Pumpen = 0;
+        }
+    }
+    TSuchStatus Schritt = ssSuchen;
+    TSuchMarke Marke = smLeer;
+    int Pumpen = 0;  // pumps since the step began
+};
+
+struct AbbruchFall {
+    const char* Name;
+    TSuchStatus Schritt;
+    TSuchMarke Marke;
+};
+
+class AbbruchImSchritt : public VieleKetten, public ::testing::WithParamInterface<AbbruchFall> {};
+
+}  // namespace
+
+TEST_P(AbbruchImSchritt, EndetSofort) {
+    const AbbruchFall& fall = GetParam();
+    auto wunsch = netz.Wunsch(1, 42, 755);
+    TFahrten fahrten;
+    TAlteKombinationenListe alte;
+    TFertigeKombinationen fertige;
+    NurMethodeASchritte schritte(netz.umgebung, *wunsch, alte, fertige, fahrten);
+    SchrittAnzeige anzeige;
+    TVerbindungSuche suche(schritte, anzeige);
+    int pumpen = 0;
+    int beimAbbruch = -1;
+    const TPumpFunktion alt = EreignisPumpeSetzen([&] {
+        ++pumpen;
+        if (beimAbbruch >= 0 || anzeige.Schritt != fall.Schritt || anzeige.Marke != fall.Marke) return;
+        if (++anzeige.Pumpen == 2) {
+            suche.Abbrechen();
+            beimAbbruch = pumpen;
+        }
+    });
+    suche.Suchen(SuchZeitLimit(1.0), true);
+    EreignisPumpeSetzen(alt);
+    ASSERT_GE(beimAbbruch, 0) << "the step let events run";
+    EXPECT_TRUE(suche.Abbruch());
+    EXPECT_LE(pumpen - beimAbbruch, 3) << "pumps after the cancel";
+    EXPECT_EQ(fahrten.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schritte, AbbruchImSchritt,
+                         ::testing::Values(AbbruchFall{"MethodeA", ssSuchen, smAStern},
+                                           AbbruchFall{"Verkettung", ssRechnen, smLaeuft}),
+                         [](const auto& info) { return std::string(info.param.Name); });
