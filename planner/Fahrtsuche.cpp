@@ -116,39 +116,65 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int 
     }
 }
 
+namespace {
+
+// The earliest time at or after t (departure) or the latest at or before it (arrival), in minutes, at
+// which a trip of the plan stops at the stop where its cell lets passengers board (alight); a trip's last
+// row is no departure and its first row no arrival. A night bus's times as they meet t. -1 when none.
+int ErsteLetzteZeitImPlan(const TLinienPlan& plan, std::int32_t hst, int t, bool ankunft) {
+    THStZeilen zeilen;
+    if (plan.HStZeilen(hst, ankunft ? 0 : 1, zeilen) == 0) return -1;
+    const bool nachtbus = plan.VMittel == vmNachtBus;
+    int beste = -1;
+    for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
+        int rand = -1;  // the trip's last (first) row, looked up only when a time needs it
+        for (int i = 0; i < zeilen.Anzahl; ++i) {
+            const int r = zeilen.Zeilen[static_cast<std::size_t>(i)];
+            int m = ankunft ? FahrtAusstiegZeitMin(plan, f, r) : FahrtEinstiegZeitMin(plan, f, r);
+            if (nachtbus) m = NachtbusMinuten(m, t);
+            if (m < 0 || (ankunft ? m > t || m <= beste : m < t || (beste >= 0 && m >= beste))) continue;
+            if (rand == -1) rand = ankunft ? plan.StartHStPos(f, false) : plan.ZielHStPos(f, false);
+            if (r == rand) continue;
+            beste = m;
+        }
+    }
+    return beste;
+}
+
+}  // namespace
+
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
                                  const TSonderwunsche* wunsche, int nachtVTag, int vtag) {
     int ergebnis = ankunft ? -1 : 3200;
     const THStTabEintrag* eintrag = umgebung.HStTabelle ? umgebung.HStTabelle->FindEintrag(hst) : nullptr;
     if (eintrag && umgebung.Gesamtfahrplan) {
+        // A departure after one minute before the time (not below 0:00), an arrival before one minute after.
+        const int grenze = ankunft ? HHMMZuMinuten(zeit) : std::max(1, HHMMZuMinuten(zeit));
         for (int i = 0; i < eintrag->Linien.Count(); ++i) {
             const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
             if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
-            const int tag = linie.Verkehrsmittel == vmNachtBus ? nachtVTag
+            const int tag = linie.Verkehrsmittel == vmNachtBus  ? nachtVTag
                             : linie.Verkehrsmittel == vmFussweg ? 1
                                                                 : vtag;
-            // A night bus in the morning half runs the night before: its trips from 24:00 on are asked
-            // 24 hours later and count 24 hours earlier.
-            const bool vorher = linie.Verkehrsmittel == vmNachtBus && zeit <= 1200;
-            const auto alsTagesZeit = [vorher](int t) {
-                if (!vorher || t < 0) return t;
-                return t >= 2400 ? t - 2400 : (t < 1200 ? t : -1);
-            };
             for (const char* richtung : {"", "H", "R"}) {
                 const auto plan = umgebung.Gesamtfahrplan->LinienPlanHolen(linie.Linie + richtung, tag);
                 if (!plan) continue;
                 umgebung.Gesamtfahrplan->LinienPlanSperren(plan.get());
-                for (const int versatz : {vorher ? 2400 : 0, 0}) {
-                    const int z = zeit + versatz;
+                if (plan->VMittel == vmFussweg) {
+                    // A footpath can be walked at any time: one minute after (before) the time.
                     if (ankunft) {
-                        const int t = alsTagesZeit(plan->VorigeAnkunft(HHMMSumme(z, 1), hst));
-                        if (t >= 0 && t > ergebnis) ergebnis = t;
+                        const int z = plan->VorigeAnkunft(HHMMSumme(zeit, 1), hst);
+                        if (z >= 0 && z > ergebnis) ergebnis = z;
                     } else {
-                        const int t =
-                            alsTagesZeit(plan->NachsteAbfahrt(std::max(0, HHMMDifferenz(z, 1)), hst));
-                        if (t >= 0 && t < ergebnis) ergebnis = t;
+                        const int z = plan->NachsteAbfahrt(std::max(0, HHMMDifferenz(zeit, 1)), hst);
+                        if (z >= 0 && z < ergebnis) ergebnis = z;
                     }
-                    if (versatz == 0) break;
+                } else {
+                    const int m = ErsteLetzteZeitImPlan(*plan, hst, grenze, ankunft);
+                    if (m >= 0) {
+                        const int z = MinutenZuHHMM(m);
+                        if (ankunft ? z > ergebnis : z < ergebnis) ergebnis = z;
+                    }
                 }
                 umgebung.Gesamtfahrplan->LinienPlanFreigeben(plan.get());
             }

@@ -59,7 +59,9 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int 
                          int nachtNachVTag, int vtag, int nachtVorVTag, int zeit);
 
 // The earliest time at or after zeit (departure) or the latest at or before it (arrival) at which an
-// allowed line serves the stop; -1 when none.
+// allowed line serves the stop: where a trip's cell lets passengers board (alight), not at a trip's last
+// (first) row, a night bus of the night before in the small hours with its times from 24:00 on; a
+// footpath at any time. -1 when none.
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
                                  const TSonderwunsche* wunsche, int nachtVTag, int vtag);
 

@@ -124,6 +124,19 @@ TEST_F(Stadtabschnitt, FahrtsucheHaeltSichAnDieMarken) {
     EXPECT_EQ(e.Status, TFahrtSuchErgebnis::KeineFahrt) << "no alighting at >18:18";
 }
 
+TEST_F(Stadtabschnitt, ErsteAbfahrtUndLetzteAnkunftNachDenMarken) {
+    // The main window moves a request to the first departure at the start or the last arrival at the
+    // destination: at Markt 24H departs at >18:08 and 24R arrives at <19:22.
+    auto wunsch = netz.Wunsch(4, 1, 1800);
+    const TSonderwunsche* w = wunsch->Sonderwunsche.get();
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 1800, false, 4, w, 1, 1), 1808);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 1925, true, 4, w, 1, 1), 1922);
+    // The terminus is no departure, the first stop no arrival.
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 1800, false, 1, w, 1, 1), 1900);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 1950, true, 1, w, 1, 1), 1830);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 1926, false, 4, w, 1, 1), -1);
+}
+
 TEST_F(Stadtabschnitt, ZusatzknotenHaeltSichAnDieMarken) {
     // Tor as a stop that is no node of the matrix: its extra node's neighbours come from the plans. Going
     // out of Tor, 24R takes no one up there and 24H sets down only at Schule and Dorf.

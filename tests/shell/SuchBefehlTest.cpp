@@ -258,7 +258,7 @@ TEST_F(SuchBefehlTest, ZeitbereichGibtEineFahrtJeSchrittAufsteigendUndMarkiert) 
 
 // A range that reaches past the last journey of the day: the steps end without a journey.
 TEST_F(SuchBefehlTest, ZeitbereichBisTagesendeMeldetDasEndeDesBetriebstages) {
-    const int letzte = LetzteAnkunft(kMarktplatz, 2959);  // the last time a line serves the start
+    const int letzte = LetzteAnkunft(kHafen, 2959);  // the last time a line reaches the destination
     ASSERT_TRUE(letzte > 600 && letzte <= 2959) << letzte;
     wunsch->Zeit1 = MinutenZuHHMM(HHMMZuMinuten(letzte) - 180);
     wunsch->Zeit2 = 2959;
