@@ -9,7 +9,8 @@ JOBS="${JOBS:-$(nproc)}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 cmake --build "$BUILD_DIR" -j "$JOBS" --target quorada qd_beispiel
 PROGRAMM="$BUILD_DIR/apps"
-if [ ! -f "$PROGRAMM/Version.txt" ] || [ ! -f "$PROGRAMM/PLAENE/ALLE-LFP.GFP" ]; then
+if [ ! -f "$PROGRAMM/Version.txt" ] || [ ! -f "$PROGRAMM/PLAENE/ALLE-LFP.GFP" ] ||
+    [ ! -f "$PROGRAMM/SYSTEM/OPNVSY.TTF" ]; then
     "$BUILD_DIR/tools/qd_beispiel" "$PROGRAMM"
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -14,15 +14,27 @@ namespace {
 
 struct TSchriftErsatz {
     std::string_view Windows;
-    const char16_t* Hier;
+    std::string_view Hier;
 };
 
-// The Windows fonts that printouts and windows name, and their metric-compatible stand-ins.
-constexpr std::array<TSchriftErsatz, 3> kErsatz = {{
-    {"Arial", u"Liberation Sans"},
-    {"Times New Roman", u"Liberation Serif"},
-    {"Courier New", u"Liberation Mono"},
+// The Windows fonts that printouts and windows name, and their stand-ins: the metric-compatible Liberation
+// fonts where there is one, the DejaVu fonts for the sans-serif screen and narrow fonts, and the program's
+// own marks font for the symbol font.
+constexpr std::array<TSchriftErsatz, 9> kErsatz = {{
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Arial Narrow", "DejaVu Sans Condensed"},
+    {"Nina", "DejaVu Sans Condensed"},
+    {"Verdana", "DejaVu Sans"},
+    {"MS Sans Serif", "DejaVu Sans"},
+    {"Minion Web", "Liberation Serif"},
+    {"Wingdings", ZeichenSchriftName},
 }};
+
+QString Familie(std::string_view s) {
+    return AnsiZuQString(std::string(s));
+}
 
 bool GleichOhneGrossKlein(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, AsciiGross, AsciiGross);
@@ -32,8 +44,13 @@ bool GleichOhneGrossKlein(std::string_view a, std::string_view b) {
 
 QString QtSchriftName(const std::string& name) {
     for (const auto& e : kErsatz)
-        if (GleichOhneGrossKlein(name, e.Windows)) return QString::fromUtf16(e.Hier);
+        if (GleichOhneGrossKlein(name, e.Windows)) return Familie(e.Hier);
     return AnsiZuQString(name);
+}
+
+bool SchriftVorhanden(const std::string& name) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    return QFontDatabase::hasFamily(QtSchriftName(name));
 }
 
 std::vector<std::string> AngeboteneSchriften() {
@@ -42,7 +59,7 @@ std::vector<std::string> AngeboteneSchriften() {
     const QStringList familien = QFontDatabase::families();
     for (const QString& familie : familien) liste.push_back(QStringZuAnsi(familie));
     for (const auto& e : kErsatz)
-        if (familien.contains(QString::fromUtf16(e.Hier), Qt::CaseInsensitive)) liste.emplace_back(e.Windows);
+        if (familien.contains(Familie(e.Hier), Qt::CaseInsensitive)) liste.emplace_back(e.Windows);
     std::ranges::sort(liste, [](const std::string& a, const std::string& b) {
         return std::ranges::lexicographical_compare(a, b, {}, AsciiGross, AsciiGross);
     });

@@ -1,8 +1,10 @@
 #include "foundation/Sonderzeichentabelle.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
+#include "foundation/BinaerWerte.h"
 #include "foundation/Dateien.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
@@ -84,6 +86,28 @@ void TSpecialCharacter::ReadFromStream(std::istream& stream, int version) {
     Int32Lesen(stream, Color);
     BoolLesen(stream, Bold);
     BoolLesen(stream, Italic);
+}
+
+namespace {
+
+void KurztextAnhaengen(std::string& ziel, const std::string& text) {
+    const std::size_t laenge = std::min<std::size_t>(text.size(), kKurztextFeld);
+    ziel.push_back(static_cast<char>(laenge));
+    ziel.append(text, 0, laenge);
+    ziel.append(kKurztextFeld - laenge, '\0');
+}
+
+}  // namespace
+
+void TSpecialCharacter::WriteToStream(std::string& ziel, int version) const {
+    LeInt32Anhaengen(ziel, Number);
+    KurztextAnhaengen(ziel, Name);
+    if (version > 10) KurztextAnhaengen(ziel, ReplacementText);
+    LeInt32Anhaengen(ziel, CharCode);
+    KurztextAnhaengen(ziel, SymbolFontName);
+    LeInt32Anhaengen(ziel, Color);
+    ziel.push_back(Bold ? 1 : 0);
+    ziel.push_back(Italic ? 1 : 0);
 }
 
 TFontStyles TSpecialCharacter::FontStyle() const {
@@ -195,6 +219,18 @@ void TSpecialCharacters::ReadFromStream(std::istream& stream, int version, const
     Clear();
     SetCapacity(anzahl);
     for (auto& zeichen : neu) Add(std::move(zeichen));
+}
+
+void TSpecialCharacters::SaveToFile(const std::string& dateiName, int version) const {
+    if (version != 10 && version != 11)
+        EinAusFehler(dateiName, "Format nicht unterstützt",
+                     "Das Format der Sonderzeichendatei " + dateiName +
+                         " wird von diesem Programm nicht unterstützt.");
+    std::string inhalt = "SCH" + std::to_string(version);
+    LeInt32Anhaengen(inhalt, Count());
+    inhalt.reserve(inhalt.size() + static_cast<std::size_t>(Count() * SatzGroesse(version)));
+    for (int i = 0; i < Count(); ++i) Items(i)->WriteToStream(inhalt, version);
+    GanzeDateiSchreiben(dateiName, inhalt);
 }
 
 int TSpecialCharacters::TextWidth(TEnhCanvas* canvas, int nummer) const {

@@ -34,6 +34,9 @@ public:
     // Reads one record of the symbol file (version 10 without, 11 with the replacement text). Fields
     // beyond the end of the stream keep their defaults.
     void ReadFromStream(std::istream& stream, int version);
+    // Appends the record in the layout of the version (10 without, 11 with the replacement text). Texts
+    // longer than their 32-character fields are cut to 32 characters, as the fields hold no more.
+    void WriteToStream(std::string& ziel, int version) const;
     TFontStyles FontStyle() const;
     std::string FontName() const;
     int TextWidth(TEnhCanvas& canvas);
@@ -52,6 +55,9 @@ public:
     // Reads the count and the records from the rest of the stream and replaces the table with them.
     // A count or a string length that the bytes present cannot hold is an EInOutError naming dateiName.
     void ReadFromStream(std::istream& stream, int version, const std::string& dateiName = {});
+    // Writes the table as a symbol file of version 10 or 11 (the installation's table is made this way;
+    // the program itself only reads it). EInOutError naming the file when it cannot be written.
+    void SaveToFile(const std::string& dateiName, int version = 11) const;
     int TextWidth(TEnhCanvas* canvas, int nummer) const;
     void Draw(TEnhCanvas* canvas, int x, int y, int nummer) const;
     std::string ReplacementText(int nummer) const;

@@ -1,37 +1,26 @@
 #include "shell/AbfahrtsbereichLegende.h"
 
-#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/Canvas.h"
-#include "foundation/Text1252.h"
+#include "foundation/EnhCanvas.h"
+#include "foundation/EnhString.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
 #include "timetable/AbBereichListe.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
-#include "timetable/LinienFarben.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/SymbolTexte.h"
 
 namespace {
 
-// Colour of the framed letter areas.
-const QColor BereichFarbe(0, 80, 160);
-
-QFont Schrift(double punkte, bool fett = false) {
-    QFont f{QStringLiteral("Arial")};
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
-}
-
-int Breite(const QFont& f, const std::string& text) {
-    return QFontMetrics(f).horizontalAdvance(AnsiZuQString(text));
-}
-
-// The text cut (with "...") to fit the width.
-QString Gekuerzt(const QFont& f, const std::string& text, int breite) {
-    return QFontMetrics(f).elidedText(AnsiZuQString(text), Qt::ElideRight, std::max(0, breite));
-}
+// Colour of the framed letter areas when the colour tables have none.
+const TFarbe BereichFarbeStandard = PaletteRGB(0, 80, 160);
 
 }  // namespace
 
@@ -67,31 +56,44 @@ int AbfahrtsbereichePlanZeichnen(QPainter& painter, int x, int y, int w, bool dr
         painter.drawImage(QRect(x, y, w, h), bild);
         y += h;
     }
-    const QFont text = Schrift(drucken ? 8.0 : 9.5);
-    const QFont fett = Schrift(drucken ? 8.0 : 9.5, true);
-    const QFont gross = Schrift(14.0, true);
-    const QFont klein = Schrift(6.0);
-    const int e = QFontMetrics(text).height();  // the height of a text line
-    const int f = Breite(fett, "0000") + Breite(text, " ");
-    const int g = static_cast<int>(1.8 * (Breite(gross, "A") + 8));
+    // The legend is written through the drawing layer, so that lines, areas and rapid-transit stops show
+    // their symbols (or, without the symbol fonts, their substitutes).
+    TCanvas canvas(&painter);
+    TEnhCanvas enh(&canvas, ::SpecialCharacters);
+    canvas.Font.Name = ::ErweiterteEinstellungen ? ::ErweiterteEinstellungen->EditorSchriftart : "Arial";
+    canvas.Font.Style = 0;
+    canvas.Font.Color = clBlack;
+    canvas.Brush = TBrush{clWhite, bsClear};
+    enh.SetDefaults(&canvas.Font, &canvas.Brush);
+    enh.SetTextAlign(TA_LEFT | TA_BASELINE);
+    const int schema = ::GrundEinstellungen ? ::GrundEinstellungen->GerateFarbSystem : 0;
+    const double punkte = drucken ? 8.0 : 9.5;
+    const TFarbe bereichFarbe = ::FarbTabellen
+                                    ? ::FarbTabellen->FarbeOderStandard(11, schema, BereichFarbeStandard)
+                                    : BereichFarbeStandard;
+
+    enh.SetFontSize(punkte);
+    const int e = enh.TextHeight("X");
+    const int f = enh.EnhTextWidth(LinienSymbolText("0000", false, false, schema, 0)) + enh.TextWidth(" ");
+    enh.SetFontSize(14.0);
+    const int g = static_cast<int>(1.8 * enh.EnhTextWidth(BuchstabeSymbolText('A')));
+    const int v14 = enh.TextHeight("X");
     const int k = (w - g) / 2;
     const int G = x + g;
     const int K = G + k;
     const int o = static_cast<int>(std::lround(1.01 * e));
-    painter.setPen(Qt::black);
-    painter.setFont(klein);
-    auto schreiben = [&](int px, int py, const std::string& t) {
-        painter.drawText(px, py, AnsiZuQString(t));
-    };
+
+    enh.SetFontSize(6.0);
     if (AbBereicheSindBuchstaben(eintraege)) {
-        schreiben(x, y + o, "Abfahrts-");
-        schreiben(x, y + o + o / 2, "bereich");
+        enh.TextOut(x, y + o, "Abfahrts-");
+        enh.TextOut(x, y + o + o / 2, "bereich");
     } else {
-        schreiben(x, y + o + o / 3, "  Mast");
+        enh.TextOut(x, y + o + o / 3, "  Mast");
     }
-    schreiben(G, y + o + o / 3, "Linie");
-    schreiben(G + f, y + o + o / 3, "Richtung");
+    enh.TextOut(G, y + o + o / 3, "Linie");
+    enh.TextOut(G + f, y + o + o / 3, "Richtung");
     y += o + o / 2;
+
     int v = 0;  // height of the previous area symbol, 0 when forgotten
     bool zweiteSpalte = false;
     char bereich = '\0';
@@ -99,8 +101,9 @@ int AbfahrtsbereichePlanZeichnen(QPainter& painter, int x, int y, int w, bool dr
     for (const TAbBereichEintrag& eintrag : eintraege) {
         int zeile = y + o;
         int spalte = G;
-        const int richtungsBreite = Breite(text, eintrag.Richtungen);
-        const bool zuBreit = k < f + richtungsBreite;
+        enh.SetFontSize(punkte);
+        const std::string richtungen = BahnSymboleEinfuegenStandard(eintrag.Richtungen, false, false);
+        const bool zuBreit = k < f + enh.EnhTextWidth(richtungen);
         if (!erste && eintrag.Bereich == bereich) {
             if (zweiteSpalte && !zuBreit) {
                 spalte = K;
@@ -112,42 +115,25 @@ int AbfahrtsbereichePlanZeichnen(QPainter& painter, int x, int y, int w, bool dr
             }
         } else {
             if (v > 0) zeile = y + v;
-            painter.setPen(QPen(QColor(192, 192, 192), 0));
+            canvas.Pen = TPen{PaletteRGB(192, 192, 192), std::max(1, enh.CmToUnitsY(0.03)), psSolid};
             const int trenn = zeile - static_cast<int>(0.8 * o);
-            painter.drawLine(x, trenn, x + w, trenn);
-            painter.setFont(gross);
-            const QString zeichen = QString(QLatin1Char(eintrag.Bereich ? eintrag.Bereich : ' '));
-            const QFontMetrics gm(gross);
-            const int sx = x + gm.horizontalAdvance(QLatin1Char(' '));
-            // The symbol stands in the middle of its row, between this separator and the next.
-            const int sy = trenn + (gm.height() - gm.capHeight() - 6) / 2 + gm.capHeight() + 3;
-            const QRect rahmen(sx - 2, sy - gm.capHeight() - 3, gm.horizontalAdvance(zeichen) + 4,
-                               gm.capHeight() + 6);
+            enh.MoveTo(x, trenn);
+            enh.LineTo(x + w, trenn);
+            enh.SetFontSize(14.0);
             const bool buchstabe = eintrag.Bereich >= 'A' && eintrag.Bereich <= 'Z';
-            if (buchstabe) painter.fillRect(rahmen, BereichFarbe);
-            painter.setPen(buchstabe ? QColor(Qt::white) : QColor(Qt::black));
-            painter.drawText(sx, sy, zeichen);
-            painter.setPen(QPen(buchstabe ? BereichFarbe : QColor(Qt::black), 1));
-            painter.drawRect(rahmen);
-            v = gm.height();
+            const std::string symbol = BuchstabeSymbolText(eintrag.Bereich ? eintrag.Bereich : ' ');
+            enh.EnhTextOut(x, zeile + static_cast<int>(0.35 * e),
+                           " " + (buchstabe ? "#FCL" + EnhColorHex(bereichFarbe) + symbol + "#fcl" : symbol));
+            v = v14;
             bereich = eintrag.Bereich;
             zweiteSpalte = !zuBreit;
             erste = false;
+            enh.SetFontSize(punkte);
         }
-        // The line in its colours, then the directions.
-        TFarbe vorne = clBlack, hinten = clWhite;
-        LinienFarben(eintrag.Linie, vorne, hinten);
-        const std::string linie = ExterneLiniennummer(LinieOhneRichtung(eintrag.Linie));
-        const QFontMetrics fm(fett);
-        const QRect feld(spalte, zeile - fm.ascent(), fm.horizontalAdvance(AnsiZuQString(linie)) + 4,
-                         fm.height());
-        painter.fillRect(feld, FarbeAlsQColor(hinten));
-        painter.setFont(fett);
-        painter.setPen(FarbeAlsQColor(vorne));
-        painter.drawText(spalte + 2, zeile, AnsiZuQString(linie));
-        painter.setFont(text);
-        painter.setPen(Qt::black);
-        painter.drawText(spalte + f, zeile, Gekuerzt(text, eintrag.Richtungen, 2 * k - f));
+        // The line's symbol, then the directions cut to the room left.
+        enh.EnhTextOut(spalte, zeile,
+                       LinienSymbolText(LinieOhneRichtung(eintrag.Linie), false, false, schema, 0));
+        enh.EnhTextOut(spalte + f, zeile, enh.TruncateEnhText(richtungen, std::max(0, 2 * k - f), true));
         y = zeile;
     }
     return y + 2 * o;

@@ -25,7 +25,10 @@ std::vector<TAbBereichEintrag> AbBereichEintraege(std::int32_t nr, const TAbBere
 bool AbBereicheSindBuchstaben(const std::vector<TAbBereichEintrag>& eintraege);
 
 // Draws the picture into the rectangle from (x, y) of width w (height in the picture's proportion) and the
-// legend below it; the font is 8 points when printing, 9.5 on screen. Returns the legend's bottom.
+// legend below it through the drawing layer with the global special-character table: each area as its
+// framed letter symbol, each line as its line symbol, rapid-transit stops of the directions with their
+// symbols (the plain substitutes without the symbol fonts). The font is the timetable font, 8 points when
+// printing, 9.5 on screen. Returns the legend's bottom.
 int AbfahrtsbereichePlanZeichnen(QPainter& painter, int x, int y, int w, bool drucken, const QImage& bild,
                                  const std::vector<TAbBereichEintrag>& eintraege);
 

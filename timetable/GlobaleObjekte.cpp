@@ -101,6 +101,7 @@ TGesamtfahrplan* Gesamtfahrplan = nullptr;
 TSpecialCharacters* SpecialCharacters = nullptr;
 TTmpFont* TmpFont1 = nullptr;
 TTmpFont* TmpFont2 = nullptr;
+TTmpFont* TmpFont3 = nullptr;
 
 std::uint32_t QueryQuoradaRunningAsServer = 0;
 std::uint32_t QuoradaIsRunningAsServer = 0;
@@ -232,6 +233,7 @@ void GlobaleObjekteAnlegen() {
     Anlegen(SpecialCharacters, 3);
     Anlegen(TmpFont1, 2);
     Anlegen(TmpFont2, 1);
+    Anlegen(TmpFont3, 1);
 
     // The colour and symbol routines read these.
     FarbUmgebung = {FarbTabellen, GrundEinstellungen, ErweiterteEinstellungen};

@@ -105,6 +105,7 @@ extern TGesamtfahrplan* Gesamtfahrplan;
 extern TSpecialCharacters* SpecialCharacters;
 extern TTmpFont* TmpFont1;
 extern TTmpFont* TmpFont2;
+extern TTmpFont* TmpFont3;  // the marks font that stands in for "Wingdings" (SYSTEM\QDZEICH.TTF)
 extern THStPlanNachtBusNetzDateien* HStPlanNachtBusNetzDateien;
 extern TLinienInfos* LinienInfos;
 extern TEinstiegshinweisUmdrehen* EinstiegshinweisUmdrehen;

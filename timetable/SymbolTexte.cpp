@@ -222,6 +222,10 @@ bool SymbolSchriftenBereit() {
 
 std::string SonderzeichenText(int nummer) {
     if (SymbolSchriftenBereit()) return SpecialCharCode(nummer);
+    return SonderzeichenErsatz(nummer);
+}
+
+std::string SonderzeichenErsatz(int nummer) {
     int a = nummer;
     if (a >= 480) a -= 400;
     if (a >= 280) a -= 240;

@@ -27,6 +27,9 @@ bool SymbolSchriftenBereit();
 
 // The code of the symbol when the fonts are ready, else its plain substitute.
 std::string SonderzeichenText(int nummer);
+// The plain substitute of a symbol, whether the fonts are ready or not: the fixed texts of the symbols,
+// "(n)" for the numbers 1 to 20, else the symbol's code.
+std::string SonderzeichenErsatz(int nummer);
 // The symbol of a transport mode; empty for a mode without one (0, 14, unknown).
 std::string VerkehrsmittelSymbolText(int verkehrsmittel, bool invers, bool farbig, int farbSystem,
                                      int ausgabeArt);

@@ -10,6 +10,10 @@ PACKAGES=(
     fonts-dejavu-core fonts-liberation2
     locales
     libzbar-dev zbar-tools poppler-utils
+    python3-fonttools python3-pyclipper fontconfig fonts-dejavu-extra
+    # A real X display with a window manager for the window-placement tests and the screenshots of
+    # tools/fenster-unter-openbox.sh.
+    xvfb openbox x11-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

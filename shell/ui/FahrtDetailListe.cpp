@@ -20,6 +20,7 @@
 #include "timetable/Haltestellen.h"
 #include "timetable/Linien.h"
 #include "timetable/LinienFarben.h"
+#include "timetable/SymbolTexte.h"
 #include "timetable/Typografie.h"
 #include "timetable/UmstZeitErhohungen.h"
 #include "timetable/VerkehrsmittelCodes.h"
@@ -49,6 +50,9 @@ std::string Fett(const std::string& text, TFarbe farbe, bool fokus) {
 }
 
 using namespace Detailfarben;
+
+// The currency sign of the fare rows: a symbol of the special-character table.
+constexpr int kWaehrungSymbol = 244;
 
 }  // namespace
 
@@ -336,8 +340,10 @@ void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const
             std::string meldung, zeile;
             if (art == "T") {
                 meldung = t.EinzelTarifDaten.Meldung;
-                zeile = "Einzelkarte: " + GleitkommaZuText(t.EinzelTarifDaten.PreisEUR, 2, true) + " \x80" +
-                        (t.EinzelTarifDaten.QDPreisstufen.empty() ? std::string() : ", " + t.EinzelTarifDaten.QDPreisstufen);
+                zeile = "Einzelkarte: " + GleitkommaZuText(t.EinzelTarifDaten.PreisEUR, 2, true) + " " +
+                        SonderzeichenText(kWaehrungSymbol) +
+                        (t.EinzelTarifDaten.QDPreisstufen.empty() ? std::string()
+                                                                  : ", " + t.EinzelTarifDaten.QDPreisstufen);
             } else if (art == "Z") {
                 meldung = t.ZeitTarifDaten.Meldung;
                 const auto bereiche = t.ZeitTarifDaten.Geltungsbereiche();

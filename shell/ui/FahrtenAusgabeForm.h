@@ -143,4 +143,5 @@ private:
     QRect FFensterRechteck;
     int FAngezeigt = -1;  // index of the journey whose rows show
     bool FFertig = false;
+    bool FListenHoeheGesetzt = false;
 };

@@ -25,6 +25,9 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Text1252.h"
+#include "foundation/ProgrammSchriften.h"
+#include "foundation/SchriftNamen.h"
+#include "foundation/Sonderzeichentabelle.h"
 #include "foundation/TmpFont.h"
 #include "foundation/SystemHelfer.h"
 #include "foundation/ui/DruckboxForm.h"
@@ -189,15 +192,17 @@ int TMainForm::Laden() {
 void TMainForm::SymbolschriftenInstallieren() {
     TDesktopEinstellungen* desktop = DesktopEinstellungen;
     const bool neuErstellen = !desktop->FOTErstellt;
-    // Without the font files nothing is asked: the symbol texts fall back to their plain forms.
-    TmpFont1->Install(ProgrammVerzeichnis + "SYSTEM\\OPNVSY.TTF", ProgrammVerzeichnis + "SYSTEM\\OPNVSY.FOT",
-                             neuErstellen);
-    TmpFont2->Install(ProgrammVerzeichnis + "SYSTEM\\OPNVSY2.TTF",
-                             ProgrammVerzeichnis + "SYSTEM\\OPNVSY2.FOT", neuErstellen);
+    // Without the font files nothing is asked: the symbol texts fall back to their plain forms. A file
+    // that is there but cannot be used is named once; its font stays uninstalled.
+    const std::string meldung =
+        ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, neuErstellen);
     desktop->FOTErstellt = TmpFont1->Installed && TmpFont2->Installed;
     const QStringList familien = QFontDatabase::families();
-    SymbolschriftErsatzname = !familien.contains(QStringLiteral("OPNV Symbole")) &&
-                              familien.contains(QStringLiteral("?PNV Symbole"));
+    SymbolschriftErsatzname = !familien.contains(AnsiZuQString(SymbolSchriftName)) &&
+                              familien.contains(AnsiZuQString("?" + std::string(SymbolSchriftName + 1)));
+    // The special-character table then asks for the symbol fonts under that name.
+    FontNamesWithQuestionMark = SymbolschriftErsatzname;
+    if (!meldung.empty()) MyMessageDlg(meldung, mdWarnung, Knopf(mbOK), 0);
 }
 
 void TMainForm::FormCreate() {
@@ -346,8 +351,7 @@ void TMainForm::closeEvent(QCloseEvent* ereignis) {
 void TMainForm::FormDestroy() {
     if (TDesktopEinstellungen* desktop = DesktopEinstellungen) {
         // The frame's position and the client size, as the placement applies them at the next start.
-        const QPoint p = pos();
-        desktop->MainForm.SetBounds({p.x(), p.y(), p.x() + width(), p.y() + height()});
+        desktop->MainForm.SetBounds(FormGrenzenLesen(this));
         desktop->MainForm.SetState(isMaximized() ? TWindowData::StateMaximiert : TWindowData::StateNormal);
     }
     if (Gesamtfahrplan) Gesamtfahrplan->CloseStream();
@@ -603,9 +607,15 @@ void TMainForm::SperreAnlegen() {
         FSperre.Hinzufuegen(a->objectName().toStdString(), [a] { return a->isEnabled(); },
                             [a](bool an) { a->setEnabled(an); });
     }
-    FSperre.Hinzufuegen("ActionVerbindungSuchen", [this] { return ActionVerbindungSuchen->isEnabled(); },
-                        [this](bool an) { ActionVerbindungSuchen->setEnabled(an); });
-    FSperre.NachFreigabe = [this] { BitBtnSuchen->setFocus(); };
+    FSperre.Hinzufuegen(
+        "ActionVerbindungSuchen", [this] { return ActionVerbindungSuchen->isEnabled(); },
+        [this](bool an) { ActionVerbindungSuchen->setEnabled(an); });
+    // The release enables the hint buttons as they were before the lock; what the request now needs
+    // decides whether they show (a day corrected while the lock held has no hint any more).
+    FSperre.NachFreigabe = [this] {
+        HinweiseAnzeigen();
+        BitBtnSuchen->setFocus();
+    };
 }
 
 void TMainForm::FahrtwunschAnlegen() {

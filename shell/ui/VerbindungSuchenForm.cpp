@@ -1,5 +1,6 @@
 #include "shell/ui/VerbindungSuchenForm.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -9,6 +10,7 @@
 
 #include "foundation/BeimVerlassen.h"
 #include "foundation/ModalSeam.h"
+#include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/Fahrt.h"
@@ -23,7 +25,16 @@
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
 #include "timetable/Haltestellen.h"
 
+namespace {
+
+// The marks are characters of this symbol font.
+const std::string MarkenSchrift = "Wingdings";
+
+}  // namespace
+
 QString SuchMarkeText(TSuchMarke marke) {
+    if (marke == smLeer) return {};
+    if (SchriftVorhanden(MarkenSchrift)) return AnsiZuQString(std::string(1, static_cast<char>(marke)));
     switch (marke) {
         case smOffen: return QStringLiteral("\u25FB");         // empty box
         case smAStern: return QStringLiteral("\u2731");        // heavy asterisk
@@ -35,15 +46,24 @@ QString SuchMarkeText(TSuchMarke marke) {
     }
 }
 
+void SuchMarkeZeigen(QLabel* label, TSuchMarke marke) {
+    QFont f = label->font();
+    f.setFamily(SchriftVorhanden(MarkenSchrift) ? QtSchriftName(MarkenSchrift)
+                                                : QApplication::font().family());
+    label->setFont(f);
+    label->setText(SuchMarkeText(marke));
+}
+
 namespace {
 
 QLabel* Marke(QWidget* eltern, const char* name, TSuchMarke marke = smLeer) {
-    auto* label = new QLabel(SuchMarkeText(marke), eltern);
+    auto* label = new QLabel(eltern);
     label->setObjectName(QString::fromLatin1(name));
     label->setMinimumWidth(18);
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     label->setFont(f);
+    SuchMarkeZeigen(label, marke);
     return label;
 }
 
@@ -126,12 +146,7 @@ void TVerbindungSuchenForm::FormCreate() {
         const TWindowData& platz = FUmgebung.Desktop->VerbindungSuchenForm;
         if (!platz.GetBounds().IstLeer()) {
             // Right and bottom edge within the screen: moved left and up as far as needed.
-            TFormRechteck r = platz.GetBounds();
-            const QSize schirm = BildschirmGroesse();
-            const int dx = std::max(0, r.Right - schirm.width());
-            const int dy = std::max(0, r.Bottom - schirm.height());
-            r = {r.Left - dx, r.Top - dy, r.Right - dx, r.Bottom - dy};
-            FormGrenzenSetzen(this, r, platz.GetState(), false);
+            FormGrenzenSetzen(this, platz.GetBounds(), platz.GetState(), false);
         }
     }
     JobsAnzeigen(false);
@@ -141,8 +156,7 @@ void TVerbindungSuchenForm::FormCreate() {
 
 void TVerbindungSuchenForm::FormDestroy() {
     if (!FUmgebung.Desktop) return;
-    const QRect g = geometry();
-    FUmgebung.Desktop->VerbindungSuchenForm.SetBounds({g.left(), g.top(), g.right() + 1, g.bottom() + 1});
+    FUmgebung.Desktop->VerbindungSuchenForm.SetBounds(FormGrenzenLesen(this));
     FUmgebung.Desktop->VerbindungSuchenForm.SetState(isMaximized() ? TWindowData::StateMaximiert
                                                                    : TWindowData::StateNormal);
 }
@@ -185,11 +199,11 @@ void TVerbindungSuchenForm::ButtonUberspringenClick() {
 
 void TVerbindungSuchenForm::StatusSetzen(TSuchStatus status, TSuchMarke marke) {
     QLabel* ziel[] = {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus};
-    ziel[status]->setText(SuchMarkeText(marke));
+    SuchMarkeZeigen(ziel[status], marke);
 }
 
 void TVerbindungSuchenForm::PassMarkeSetzen(int n, TSuchMarke marke) {
-    if (n >= 1 && n <= 10) LabelLinienAnz[n - 1]->setText(SuchMarkeText(marke));
+    if (n >= 1 && n <= 10) SuchMarkeZeigen(LabelLinienAnz[n - 1], marke);
 }
 
 void TVerbindungSuchenForm::PassNummerZeigen(int b) { LabelLinienAnzX->setText(QString::number(b)); }

@@ -18,8 +18,11 @@ class TFahrtwunsch;
 class TFertigeKombinationen;
 struct TPlanerUmgebung;
 
-// The text a mark shows (the symbol font's characters drawn as their Unicode look-alikes).
+// The text a mark shows: its character of "Wingdings" when the program's marks font stands in for that
+// font, else a Unicode sign of the same meaning in the window's font.
 QString SuchMarkeText(TSuchMarke marke);
+// Shows the mark on the label, in the marks font when it is there.
+void SuchMarkeZeigen(QLabel* label, TSuchMarke marke);
 
 class TVerbindungSuchenForm : public QDialog, private TVerbindungSucheAnzeige {
     Q_OBJECT

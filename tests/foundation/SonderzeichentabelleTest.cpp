@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <filesystem>
 
 #include "foundation/EnhCanvas.h"
 #include "foundation/EnhString.h"
@@ -169,6 +170,64 @@ TEST_F(SonderzeichenDatei, LeereTabelleUndKurzeFelder) {
     Laden(s);
     ASSERT_EQ(tabelle.Count(), 1);
     EXPECT_EQ(tabelle.Items(0)->Name, "ab");
+}
+
+// The writer makes the bytes the reader expects: the hand-made file of the layout above, with the unused
+// characters of each short string zero; reading it back gives the same table.
+TEST_F(SonderzeichenDatei, SchreibenUndWiederLesen) {
+    for (const int version : {10, 11}) {
+        TSpecialCharacters quelle;
+        for (const TSatz& s : kZweiSaetze) {
+            auto z = std::make_unique<TSpecialCharacter>();
+            z->Number = s.Nummer;
+            z->Name = s.Name;
+            z->ReplacementText = s.Ersatz;
+            z->CharCode = s.Zeichen;
+            z->SymbolFontName = s.Schrift;
+            z->Color = s.Farbe;
+            z->Bold = s.Fett;
+            z->Italic = s.Kursiv;
+            quelle.Add(std::move(z));
+        }
+        const std::string name = tmp.Text() + "SYSTEM\\NEU.SCH";
+        std::filesystem::create_directories(tmp.Pfad() / "SYSTEM");
+        quelle.SaveToFile(name, version);
+        const std::string geschrieben = tmp.Lesen("SYSTEM/NEU.SCH");
+        std::string erwartet = Datei("SCH" + std::to_string(version), 2, kZweiSaetze, version);
+        ASSERT_EQ(geschrieben.size(), erwartet.size()) << version;
+        // The hand-made file fills unused characters with "X"; the writer leaves zeros.
+        for (std::size_t i = 0; i < erwartet.size(); ++i)
+            if (erwartet[i] == 'X' && geschrieben[i] == '\0') erwartet[i] = '\0';
+        EXPECT_EQ(geschrieben, erwartet) << version;
+
+        tabelle.LoadFromFile(name);
+        ASSERT_EQ(tabelle.Count(), 2);
+        EXPECT_EQ(tabelle.Items(1)->Name, "Linie S1");
+        EXPECT_EQ(tabelle.Items(1)->ReplacementText, version > 10 ? "S1" : "");
+        EXPECT_EQ(tabelle.Items(1)->CharCode, 0xE4);
+        EXPECT_EQ(tabelle.Items(1)->Color, PaletteRGB(0, 128, 0));
+        EXPECT_TRUE(tabelle.Items(1)->Italic);
+    }
+}
+
+TEST_F(SonderzeichenDatei, SchreibenKuerztLangeTexteAufIhreFelder) {
+    TSpecialCharacters quelle;
+    auto z = std::make_unique<TSpecialCharacter>();
+    z->Name = std::string(40, 'n');
+    z->ReplacementText = "Ersatz mit genau zweiunddreißig!";
+    z->SymbolFontName = std::string(33, 's');
+    quelle.Add(std::move(z));
+    std::filesystem::create_directories(tmp.Pfad() / "SYSTEM");
+    quelle.SaveToFile(tmp.Text() + "SYSTEM\\LANG.SCH");
+    EXPECT_EQ(tmp.Lesen("SYSTEM/LANG.SCH").size(), 5u + 4u + 113u);
+    tabelle.LoadFromFile(tmp.Text() + "SYSTEM\\LANG.SCH");
+    ASSERT_EQ(tabelle.Count(), 1);
+    EXPECT_EQ(tabelle.Items(0)->Name, std::string(32, 'n'));
+    EXPECT_EQ(tabelle.Items(0)->ReplacementText, "Ersatz mit genau zweiunddreißig!");
+    EXPECT_EQ(tabelle.Items(0)->SymbolFontName, std::string(32, 's'));
+    // Only the two versions the reader knows are written.
+    EXPECT_THROW(quelle.SaveToFile(tmp.Text() + "SYSTEM\\V12.SCH", 12), EInOutError);
+    EXPECT_FALSE(std::filesystem::exists(tmp.Pfad() / "SYSTEM" / "V12.SCH"));
 }
 
 TEST(SpecialCharacter, VorgabenUndSchriftnameMitFragezeichen) {

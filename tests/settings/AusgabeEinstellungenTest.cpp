@@ -39,13 +39,14 @@ protected:
 
 }  // namespace
 
-TEST_F(AusgabeEinstellungen, OhneArialNarrowIstDieSchmaleSchriftDieStandardschrift) {
-    // The test system has no "Arial Narrow" (nor a stand-in for it).
-    ASSERT_FALSE(SchriftAngeboten("Arial Narrow"));
+TEST_F(AusgabeEinstellungen, ArialNarrowIstDieSchmaleSchriftWennIhrErsatzDaIst) {
+    // "Arial Narrow" is offered through its stand-in DejaVu Sans Condensed (fonts-dejavu-extra).
+    ASSERT_TRUE(SchriftAngeboten("Arial Narrow"));
     ASSERT_TRUE(SchriftAngeboten("Arial"));  // through its metric stand-in
     TPlanAusdruckSchriftenEinstellungen s;
-    EXPECT_EQ(s.SchmaleSchriftart, "Arial");
-    EXPECT_TRUE(s.SchmalWieStandard);
+    EXPECT_EQ(s.StandardSchriftart, "Arial");
+    EXPECT_EQ(s.SchmaleSchriftart, "Arial Narrow");
+    EXPECT_FALSE(s.SchmalWieStandard);
     EXPECT_EQ(s.GrosseSchriftart, "Arial");
     EXPECT_TRUE(s.GrossWieStandard);
 }
@@ -279,13 +280,14 @@ TEST_F(AusgabeEinstellungen, VorgabenAendernNurIhreWerte) {
     EXPECT_EQ(h.SpatFahrtUbertragungsart, 1);
 }
 
-TEST_F(AusgabeEinstellungen, QLZOhneMinionWebNimmtTimesNewRoman) {
-    ASSERT_FALSE(SchriftAngeboten("Minion Web"));
+TEST_F(AusgabeEinstellungen, QLZNimmtMinionWebUeberSeinenErsatz) {
+    // "Minion Web" is offered through its stand-in Liberation Serif.
+    ASSERT_TRUE(SchriftAngeboten("Minion Web"));
     THStPlanEinstellungen h;
     h.VorgabeAnwenden(THStPlanVorgabe::QLZStadtHeim);
-    EXPECT_EQ(h.Schriften.StandardSchriftart, "Times New Roman");
-    EXPECT_EQ(h.Schriften.SchmaleSchriftart, "Times New Roman");
-    EXPECT_EQ(h.Schriften.GrosseSchriftart, "Times New Roman");
+    EXPECT_EQ(h.Schriften.StandardSchriftart, "Minion Web");
+    EXPECT_EQ(h.Schriften.SchmaleSchriftart, "Minion Web");
+    EXPECT_EQ(h.Schriften.GrosseSchriftart, "Minion Web");
     EXPECT_EQ(h.Farben.VTageFarbschema, 3);
     EXPECT_FALSE(h.Farben.VMSymbole);
 }

@@ -4,7 +4,8 @@
 //   qd_beispiel ZIELORDNER [--gross N] [--jahr JJJJ]
 //
 // The default is the small sample (8 lines); --gross N makes a network of N lines for benchmarks. The
-// calendar covers the current year (or JJJJ) and the next one; the output depends on nothing else.
+// calendar covers the current year (or JJJJ) and the next one; the output depends on nothing else. The
+// program's fonts and their symbol table come from the build's font folder (QD_SCHRIFT_ORDNER).
 //
 // Layout below the target folder (the default sub-folders of the extended settings):
 //   Version.txt
@@ -15,8 +16,9 @@
 //              GLDAT.TXT, GLEISE.CSV, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, GRAFINFO.TXT, SCHULTG.TXT,
 //              FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
 //              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf
-//   SYSTEM\    Qd.sch
-//   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
+//   SYSTEM\    Qd.sch, OPNVSY.TTF, OPNVSY2.TTF, QDZEICH.TTF (the program's fonts and their symbol table)
+//   symbols\   UBahn_96px.png, SBahn_96px.png, ABahn_96px.png, ... (pictures of the HTML pages)
+//   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND (the line timetables and the stored tariff plans)
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables), KNOTEN.IND, KNOTEN.AJM
 //   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT
 #include <cstdlib>
@@ -51,10 +53,12 @@
 #include "tools/beispiel/BeispielSeitentabellen.h"
 #include "tools/beispiel/BeispielStationsplaene.h"
 #include "tools/beispiel/BeispielStrassen.h"
+#include "tools/beispiel/BeispielSymbole.h"
 #include "tools/beispiel/BeispielSystem.h"
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
 #include "tools/beispiel/BeispielTarifInfo.h"
+#include "tools/beispiel/BeispielTarifplaene.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
 #include "tools/beispiel/KnotenDateien.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
@@ -179,6 +183,7 @@ TPlanZahlen PlaeneSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz
                 }
             }
         }
+        TarifplaeneSchreiben(gesamt, netz, std::to_string(jahr), &haltestellen);
         return true;
     });
     if (!geschrieben)
@@ -207,16 +212,17 @@ int main(int argc, char** argv) {
         KalenderSchreiben(ziel, jahr);
         FussnotenSchreiben(ziel);
         const std::string j = std::to_string(jahr);
-        VersionSchreiben(ziel, {j + ".001", j, "Jahresfahrplan " + j, "Fahrplan " + j, netz.Region,
-                                netz.Region + " " + j,
-                                "Beispieldaten einer erfundenen Region - keine echten Fahrpläne", netz.Heimatort,
-                                netz.Kreiskuerzel});
+        VersionSchreiben(
+            ziel, {j + ".001", j, "Jahresfahrplan " + j, "Fahrplan " + j, netz.Region, netz.Region + " " + j,
+                   "Beispieldaten einer erfundenen Region - keine echten Fahrpläne", netz.Heimatort,
+                   netz.Kreiskuerzel, BeispielTarifPeriode});
         UmsteigeListenSchreiben(ziel.Listen, netz);
         TarifInfoSchreiben(ziel.Listen, netz);
         FahrpreiseSchreiben(ziel.Listen, jahr);
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
         SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
+        SymbolSchriftenSchreiben(ziel.Ordner, QD_SCHRIFT_ORDNER);
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
         StationsplaeneSchreiben(ziel.Daten, netz);
         TBeispielTabellen tabellen;

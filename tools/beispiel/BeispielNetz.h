@@ -65,6 +65,8 @@ struct TBeispielLinie {
     bool Niederflur = false;  // every trip runs with a low-floor vehicle
     // The line gets a dynamic tariff plan (T line of TARIFINF.LST) built from its stops' tariff data.
     bool DynTarif = false;
+    // The line has stored tariff plans (traffic-day type 8, one a direction) with fare stages.
+    bool Tarifplan = false;
 };
 
 struct TBeispielBetreiber {
@@ -100,7 +102,8 @@ private:
     std::map<std::string, int> FNamen;
 };
 
-// The small sample network: 8 lines (train, tram, town and regional buses, a night bus).
+// The small sample network: 9 lines (train, tram, town and regional buses, a fast bus, a night bus). Its
+// last real stop is followed by the fare-stage pseudo stop ("!" name, flag Z), which no chooser lists.
 TBeispielNetz KleinesNetz();
 
 // A large network of n lines for benchmarks: about n / 2 towns with 8 to 15 stops each, every line

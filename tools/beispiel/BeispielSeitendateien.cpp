@@ -5,19 +5,10 @@
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
+#include "foundation/Sonderzeichentabelle.h"
 #include "timetable/FahrplanAnmerkungen.h"
 #include "timetable/FussnotenPerioden.h"
 #include "timetable/KomplFussnoten.h"
-
-namespace {
-
-// "SCH" + the version "11" + the number of symbols (int32, little-endian): a symbol table without
-// symbols. The system only reads this file.
-std::string LeereSonderzeichenDatei() {
-    return std::string("SCH11") + std::string(4, '\0');
-}
-
-}  // namespace
 
 void SeitendateienSchreiben(const std::string& systemOrdner, const std::string& listen, const std::string& daten) {
     TFussnotenPerioden().SaveToFile(listen + "PERIODEN.LST");
@@ -29,5 +20,6 @@ void SeitendateienSchreiben(const std::string& systemOrdner, const std::string& 
     std::error_code ec;
     std::filesystem::create_directories(DateiPfad(system), ec);
     if (ec) throw EInOutError(system, "Der Ordner kann nicht angelegt werden.");
-    GanzeDateiSchreiben(system + "Qd.sch", LeereSonderzeichenDatei());
+    // A table without symbols; the sample generator puts the program's fonts and their table in its place.
+    TSpecialCharacters().SaveToFile(system + "Qd.sch");
 }

@@ -89,18 +89,18 @@ TEST_F(SchriftartenFrameTest, FehlendeSchriftBekommtIhrenErsatz) {
     EXPECT_EQ(Text(frame->ComboBoxStandardSchriftart), "Arial");
 }
 
-TEST_F(SchriftartenFrameTest, SchmaleSchriftOhneErsatzGibtZweiHinweise) {
-    ASSERT_FALSE(SchriftAngeboten("Arial Narrow"));
+TEST_F(SchriftartenFrameTest, FehlendeSchmaleSchriftWirdArialNarrow) {
+    // "Arial Narrow" is offered through its stand-in, so a missing narrow font gets one hint.
+    ASSERT_TRUE(SchriftAngeboten("Arial Narrow"));
     TPlanAusdruckSchriftenEinstellungen e;
     e.StandardSchriftart = "Arial";
-    e.SchmaleSchriftart = "Arial Narrow";
+    e.SchmaleSchriftart = "Gibt es nicht schmal";
     e.GrosseSchriftart = "Arial";
     EXPECT_EQ(Anzeigen(e), (std::vector<std::string>{
-                               "Die Schriftart #BBBArial Narrow#bbb ist nicht auf Ihrem System vorhanden. "
-                               "Stattdessen wird die Schriftart #BBBArial Narrow#bbb genommen.",
-                               "Die Schriftart #BBBArial Narrow#bbb ist auch nicht auf Ihrem System "
-                               "vorhanden. Stattdessen wird die Schriftart #BBBArial#bbb genommen."}));
-    EXPECT_EQ(Text(frame->ComboBoxSchmaleSchriftart), "Arial");
+                               "Die Schriftart #BBBGibt es nicht schmal#bbb ist nicht auf Ihrem System vorhanden. "
+                               "Stattdessen wird die Schriftart #BBBArial Narrow#bbb genommen."}));
+    EXPECT_EQ(Text(frame->ComboBoxSchmaleSchriftart), "Arial Narrow");
+    EXPECT_EQ(frame->LabelSchmal[0][0]->font().family(), QStringLiteral("DejaVu Sans Condensed"));
 }
 
 TEST_F(SchriftartenFrameTest, LeereAuswahlWirdArial) {

@@ -27,6 +27,9 @@
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/SymbolTexte.h"
+#include "foundation/Sonderzeichentabelle.h"
+#include "foundation/TmpFont.h"
 #include "tests/common/Bildschirmfoto.h"
 
 namespace fs = std::filesystem;
@@ -209,6 +212,17 @@ TEST_F(ProgrammlaufTest, IntegritaetsflagSetztEinstellungenEinmalZurueck) {
     EXPECT_TRUE(keine.Anfragen.empty());
 }
 
+// The sample's version data give the fare period of the last fare change: its first start asks no
+// fare-period question, even on a day after that change, and keeps that period.
+TEST_F(ProgrammlaufTest, BeispielFragtNachKeinerTarifperiode) {
+    const TUhrFunktion altUhr = UhrSetzen([] { return DatumKodieren(2026, 6, 1) + ZeitKodieren(9, 0); });
+    ModalAntworter keine(mrCancel);
+    Starten();
+    EXPECT_TRUE(keine.Anfragen.empty()) << keine.Anfragen.front().Text;
+    Gespeichert([](TQuoradaEinstellungen& t) { EXPECT_EQ(t.Grund().TarifPeriode, 21); });
+    UhrSetzen(altUhr);
+}
+
 TEST_F(ProgrammlaufTest, ZweiStartsHintereinander) {
     Gespeichert([](TQuoradaEinstellungen& t) {
         t.Grund().TarifPeriode = 0;
@@ -227,6 +241,42 @@ TEST_F(ProgrammlaufTest, ZweiStartsHintereinander) {
     EXPECT_EQ(zweite, QRect(120, 90, 600, 420));
     Gespeichert([](TQuoradaEinstellungen& t) { EXPECT_EQ(t.Grund().TarifPeriode, 21); });
     UhrSetzen(altUhr);
+}
+
+// The program's fonts after the start on the sample: installed, the symbol texts give their codes, no
+// font goes by the name with a question mark, and the desktop setting notes the resource files as made.
+TEST_F(ProgrammlaufTest, SymbolschriftenSindNachDemStartBereit) {
+    ModalAntworter keine(mrCancel);
+    Starten([](TMainForm&) {
+        EXPECT_TRUE(SymbolSchriftenBereit());
+        EXPECT_EQ(SonderzeichenText(244), "#244");
+        EXPECT_TRUE(TmpFont3->Installed);
+        EXPECT_FALSE(SymbolschriftErsatzname);
+        EXPECT_FALSE(FontNamesWithQuestionMark);
+        EXPECT_TRUE(DesktopEinstellungen->FOTErstellt);
+    });
+    EXPECT_TRUE(keine.Anfragen.empty());
+}
+
+// A damaged symbol font: one message names its file, the start goes on with the substitutes, and the
+// desktop setting asks for the resource files again next time.
+TEST_F(ProgrammlaufTest, BeschaedigteSymbolschriftEineMeldung) {
+    const fs::path datei = Ordner() / "SYSTEM" / "OPNVSY2.TTF";
+    fs::resize_file(datei, fs::file_size(datei) / 2);
+    ModalAntworter antworter(mrOk);
+    Starten([](TMainForm&) {
+        EXPECT_FALSE(SymbolSchriftenBereit());
+        EXPECT_FALSE(TmpFont2->Installed);
+        EXPECT_TRUE(TmpFont1->Installed);
+        EXPECT_EQ(SonderzeichenText(244), "EUR");
+        EXPECT_FALSE(DesktopEinstellungen->FOTErstellt);
+    });
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Die Schriftdatei " + PfadZuText(Ordner()) +
+                                              "\\SYSTEM\\OPNVSY2.TTF ist beschädigt.\r"
+                                              "Statt der Symbole werden Ersatztexte angezeigt.");
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdWarnung);
+    EXPECT_EQ(hauptfensterGezeigt, 1);
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "shell/ui/FahrplanFensterDienste.h"
+
+TFahrplanFensterDienste& FahrplanFensterDienste() {
+    static TFahrplanFensterDienste dienste;
+    return dienste;
+}

@@ -1,0 +1,195 @@
+// The windows on the sample with the program's own fonts installed as the main window installs them: the
+// search window's status marks, the marks of the result window's journey list and the departure-area
+// legend show their pictograms (screenshots kept), and look different without the fonts.
+#include <gtest/gtest.h>
+
+#include <QtGui/QRawFont>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+
+#include "foundation/Datum.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/ProgrammSchriften.h"
+#include "foundation/SchriftNamen.h"
+#include "foundation/Text1252.h"
+#include "foundation/TmpFont.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerUmgebung.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "shell/AbfahrtsbereichLegende.h"
+#include "shell/PlanerUmgebungBinden.h"
+#include "shell/Stationsplaene.h"
+#include "shell/ui/FahrtenAusgabeForm.h"
+#include "shell/ui/VerbindungSuchenForm.h"
+#include "shell/ui/ZugangsplanForm.h"
+#include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
+#include "timetable/AbBereichListe.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/SymbolTexte.h"
+
+namespace {
+
+class SymbolschriftenFensterTest : public ::testing::Test {
+protected:
+    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+
+    void SetUp() override {
+        ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false),
+                  "");
+        ASSERT_TRUE(SymbolSchriftenBereit());
+        PlanerUmgebungBinden(umgebung);
+        wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
+        // Rabenwald Marktplatz -> Ostermünde Hafen, Wednesday 11.3.2026 from 8:00.
+        wunsch->Start->Kategorie = 1;
+        wunsch->Start->Nummer = 2;
+        wunsch->Ziel->Kategorie = 1;
+        wunsch->Ziel->Nummer = 29;
+        wunsch->Zeit1 = wunsch->Zeit2 = 800;
+        wunsch->Fahrttag.Datum = DatumKodieren(2026, 3, 11);
+        wunsch->Fahrttag.AusKalenderLaden(umgebung);
+        altePumpe = EreignisPumpeSetzen([this] {
+            QCoreApplication::processEvents();
+            if (BeimPumpen) BeimPumpen();
+        });
+    }
+    void TearDown() override {
+        EreignisPumpeSetzen(altePumpe);
+        wunsch.reset();
+    }
+
+    void Suchen(TVerbindungSuchenForm& form) {
+        form.Zurucksetzen();
+        form.Fahrtwunsch = wunsch.get();
+        form.AlteKombinationen = &alte;
+        form.FertigeKombinationen = &fertige;
+        form.Fahrten = &fahrten;
+        form.show();
+        form.Suchen(0, false);
+    }
+
+    // The label shows its mark as a character of the marks font.
+    static void ZeigtZeichen(const QLabel* label, TSuchMarke marke) {
+        EXPECT_EQ(label->font().family(), AnsiZuQString(ZeichenSchriftName))
+            << label->objectName().toStdString();
+        ASSERT_EQ(label->text(), AnsiZuQString(std::string(1, static_cast<char>(marke))));
+        EXPECT_TRUE(QRawFont::fromFont(label->font()).supportsCharacter(label->text().at(0)));
+    }
+
+    TPlanerUmgebung umgebung;
+    std::unique_ptr<TFahrtwunsch> wunsch;
+    TAlteKombinationenListe alte;
+    TFertigeKombinationen fertige;
+    TFahrten fahrten;
+    std::function<void()> BeimPumpen;
+
+private:
+    TPumpFunktion altePumpe;
+};
+
+}  // namespace
+
+TEST_F(SymbolschriftenFensterTest, SuchfensterZeigtSeineMarkenInDerZeichenschrift) {
+    TVerbindungSuchenForm form(umgebung);
+    ZeigtZeichen(form.LabelLinienAnz[9], smOffen);
+    bool fotografiert = false;
+    BeimPumpen = [&] {
+        if (!fotografiert && form.LabelPrufenStatus->text() == SuchMarkeText(smLaeuft) &&
+            form.LabelLinienAnz[0]->text() != SuchMarkeText(smOffen) &&
+            !form.LabelLinienAnz[0]->text().isEmpty()) {
+            ZeigtZeichen(form.LabelSuchenStatus, smFertig);
+            ZeigtZeichen(form.LabelPrufenStatus, smLaeuft);
+            const QImage bild = Bildschirmfoto(form, "VerbindungSuchenForm_Symbole");
+            EXPECT_GT(BildFarben(bild), 3);
+            fotografiert = true;
+        }
+    };
+    Suchen(form);
+    EXPECT_TRUE(fotografiert);
+    ZeigtZeichen(form.LabelRechnenStatus, smFertig);
+
+    // Without the marks font the same marks are Unicode signs in the window's font.
+    TmpFont3->Remove();
+    EXPECT_EQ(SuchMarkeText(smFertig), QStringLiteral("\u2713"));
+    SuchMarkeZeigen(form.LabelRechnenStatus, smFertig);
+    EXPECT_NE(form.LabelRechnenStatus->font().family(), AnsiZuQString(ZeichenSchriftName));
+    EXPECT_EQ(form.LabelRechnenStatus->text(), QStringLiteral("\u2713"));
+}
+
+TEST_F(SymbolschriftenFensterTest, ErgebnisfensterMarkenAusDerZeichenschrift) {
+    {
+        TVerbindungSuchenForm suche(umgebung);
+        Suchen(suche);
+    }
+    ASSERT_GT(fahrten.Count(), 1);
+    TFahrtenAusgabeForm form(umgebung);
+    form.Ausgabe().EwigeListeSchreiben = [](const TFahrten&, const std::string&) { return std::string(); };
+    form.Ausgabe().Fahrtwunsch = wunsch.get();
+    form.ListeWaehlen(false);
+    for (int i = 0; i < fahrten.Count(); ++i)
+        form.Ausgabe().FahrtenSuchergebnis.Add(fahrten.GetItem(i)->Clone());
+    // The first journey marked for the collection, the second locked.
+    form.Ausgabe().FahrtenSuchergebnis.GetItem(0)->FahrtDaten.Flags = FahrtFlagSammlung;
+    form.Ausgabe().FahrtenSuchergebnis.GetItem(1)->FahrtDaten.Flags = FahrtFlagGesperrt;
+    form.resize(760, 460);
+    ModalAntworter antworter(mrOk);
+    form.show();
+    form.NachSucheZeigen();
+    QApplication::processEvents();
+    const QImage bild = Bildschirmfoto(form, "FahrtenAusgabeForm_Symbole");
+    EXPECT_GT(BildFarben(bild), 5);
+
+    // The marks column of the first two rows: a green and a red filled circle where the journeys are
+    // marked and locked, small silver ones where they are not.
+    const QImage liste = form.ListBoxFahrten->viewport()->grab().toImage();
+    int gruen = 0, rot = 0, silber = 0;
+    for (int zeile = 0; zeile < 2; ++zeile) {
+        const QRect r = form.ListBoxFahrten->visualItemRect(form.ListBoxFahrten->item(zeile));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = 0; x < 40; ++x) {
+                const QColor c = liste.pixelColor(x, y);
+                gruen += c.green() > 100 && c.red() < 40 && c.blue() < 40;
+                rot += c.red() > 200 && c.green() < 40 && c.blue() < 40;
+                silber += c.red() > 150 && c.red() < 220 && c.red() == c.green() && c.green() == c.blue();
+            }
+    }
+    EXPECT_GT(gruen, 15);
+    EXPECT_GT(rot, 15);
+    EXPECT_GT(silber, 4);
+}
+
+TEST_F(SymbolschriftenFensterTest, AbfahrtsbereichLegendeMitSymbolen) {
+    const std::int32_t hbf = Haltestellen->NummerVonName("Rabenwald Hbf");
+    ASSERT_GT(hbf, 0);
+    const std::string daten = ProgrammVerzeichnis + "DATA\\";
+    const QImage plan = StationsplanLaden(TPlanArt::Abfahrtsbereiche, hbf, *Haltestellen, daten);
+    ASSERT_FALSE(plan.isNull());
+    const auto eintraege = AbBereichEintraege(hbf, *AbBereichListe, *Haltestellen);
+    ASSERT_FALSE(eintraege.empty());
+    const QImage mit = AbfahrtsbereichePlanMitLegende(plan, eintraege);
+    EXPECT_GT(mit.height(), plan.height());
+
+    ModalAntworter antworter(mrOk);
+    TZugangsplanForm* form = AbfahrtsbereichePlanZeigen(hbf, daten);
+    ASSERT_NE(form, nullptr);
+    Bildschirmfoto(*form, "AbfahrtsbereichePlan_Symbole");
+    EXPECT_TRUE(antworter.Anfragen.empty());
+    form->close();
+
+    // The areas are framed letter symbols in their colour; without the fonts the legend is drawn with
+    // the substitutes and looks different.
+    TmpFont1->Remove();
+    TmpFont2->Remove();
+    ASSERT_FALSE(SymbolSchriftenBereit());
+    const QImage ohne = AbfahrtsbereichePlanMitLegende(plan, eintraege);
+    ASSERT_EQ(ohne.width(), mit.width());
+    EXPECT_NE(
+        ohne.copy(0, plan.height(), ohne.width(), std::min(ohne.height(), mit.height()) - plan.height()),
+        mit.copy(0, plan.height(), mit.width(), std::min(ohne.height(), mit.height()) - plan.height()));
+}
