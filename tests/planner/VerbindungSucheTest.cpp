@@ -48,7 +48,8 @@ public:
             ergebnis.Anzahl = 1;
         }
     }
-    int KombinationenSuchen(TLinienKombinationen&, int b, int zeitLimit, bool& zuWenig, int kombiGrenze) override {
+    int KombinationenSuchen(TLinienKombinationen&, int b, int zeitLimit, bool& zuWenig,
+                            int kombiGrenze) override {
         Protokoll.push_back("B" + std::to_string(b));
         Zeitgrenzen.push_back(zeitLimit);
         pass_ = b;
