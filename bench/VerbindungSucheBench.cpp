@@ -112,7 +112,7 @@ struct TSucheBench {
         TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
         TVerbindungSucheAnzeige anzeige;
         TVerbindungSuche suche(schritte, anzeige);
-        suche.Suchen(SuchZeitLimit(false, umgebung.Geschwindigkeitsfaktor), true);
+        suche.Suchen(SuchZeitLimit(umgebung.Geschwindigkeitsfaktor), true);
         passe = suche.Passe();
         return fahrten.Count();
     }

@@ -50,17 +50,31 @@ void PlanEintragen(const TLinienPlan& plan, const std::vector<int>& knoten, TAdj
         // last row the highest of the latest.
         std::stable_sort(folge.begin(), folge.end(),
                          [](const TKnotenZeile& a, const TKnotenZeile& b) { return a.Zeit < b.Zeit; });
+        // Boarding and alighting as the row and the trip's cell allow them ("<" alighting only, ">"
+        // boarding only).
+        const auto einsteigbar = [&](int zeile) {
+            return plan.IstEinsteigenMoglich(zeile) && FahrtEinstiegZeitMin(plan, f, zeile) >= 0;
+        };
+        const auto aussteigbar = [&](int zeile) {
+            return plan.IstAussteigenMoglich(zeile) && FahrtAusstiegZeitMin(plan, f, zeile) >= 0;
+        };
         for (std::size_t b = 0; b + 1 < folge.size(); ++b) {
-            if (!plan.IstEinsteigenMoglich(folge[b].Zeile)) continue;
+            if (!einsteigbar(folge[b].Zeile)) continue;
+            // Up to the first stop where one can alight and board again: the shortest-path step joins
+            // the rides from there on. A stop where one may only alight does not end the ride, or the
+            // stops beyond it would look farther than the trip takes.
+            const int i =
+                knoten[static_cast<std::size_t>(plan.HStNummer[static_cast<std::size_t>(folge[b].Zeile)])];
+            int ausgestiegenHSt = -1;
             for (std::size_t e = b + 1; e < folge.size(); ++e) {
-                if (!plan.IstAussteigenMoglich(folge[e].Zeile)) continue;
-                const int i = knoten[static_cast<std::size_t>(
-                    plan.HStNummer[static_cast<std::size_t>(folge[b].Zeile)])];
-                const int j = knoten[static_cast<std::size_t>(
-                    plan.HStNummer[static_cast<std::size_t>(folge[e].Zeile)])];
-                const int dauer = folge[e].Zeit - folge[b].Zeit;
-                if (dauer < matrix.Wert(i, j)) matrix.SetWert(i, j, static_cast<std::int16_t>(dauer));
-                break;
+                const int hst = plan.HStNummer[static_cast<std::size_t>(folge[e].Zeile)];
+                if (aussteigbar(folge[e].Zeile)) {
+                    const int j = knoten[static_cast<std::size_t>(hst)];
+                    const int dauer = folge[e].Zeit - folge[b].Zeit;
+                    if (dauer < matrix.Wert(i, j)) matrix.SetWert(i, j, static_cast<std::int16_t>(dauer));
+                    ausgestiegenHSt = hst;
+                }
+                if (hst == ausgestiegenHSt && einsteigbar(folge[e].Zeile)) break;
             }
         }
     }

@@ -107,17 +107,49 @@ bool BetriebstageAusdruckAuswerten(bool negation, const TIntegerList& tokens, co
 
 // ---- footnotes of a ride ----
 
-int FahrtZeitMin(const TLinienPlan& plan, int fahrt, int zeile) {
+namespace {
+
+constexpr int SuchGrenzeMinuten = 1920;
+
+// What a cell's mark bars.
+enum class THaltZweck { Zeit, Einstieg, Ausstieg };
+
+int ZellenZeitMin(const TLinienPlan& plan, int fahrt, int zeile, THaltZweck zweck) {
     if (plan.GetZeitenModell() == 0) {
-        // Profiles hold minute offsets (no boarding/alighting marks); the destination marker is no time.
+        // Profiles hold minute offsets: a plain time comes out in minutes of the day at once. A marked
+        // time went through the same arithmetic as hhmm + mark and lies far beyond the day, the
+        // destination marker is no time; both are decided on the hhmm value below.
         const int minuten = plan.GetZeitMin(fahrt, zeile);
-        return minuten >= 0 && minuten < 1920 ? minuten : -1;
+        if (minuten >= 0 && minuten < SuchGrenzeMinuten) return minuten;
+        if (minuten < 0) return -1;
     }
     int wert = plan.GetZeit(fahrt, zeile);
     if (wert < 0) return -1;
-    if (wert >= NurAusstiegMarke) wert = ZeitOhneHaltMarke(wert);
-    if (!IstZeitwert(wert)) return -1;
-    return (wert / 100) * 60 + wert % 100;
+    if (!IstZeitwert(wert)) {
+        const bool nurAus = IstNurAusstiegZeit(wert);
+        const bool nurEin = IstNurEinstiegZeit(wert);
+        const bool beide = Ist30000erZeit(wert);
+        if (!nurAus && !nurEin && !beide) return -1;
+        if (zweck == THaltZweck::Einstieg && (nurAus || beide)) return -1;
+        if (zweck == THaltZweck::Ausstieg && (nurEin || beide)) return -1;
+        wert = ZeitOhneHaltMarke(wert);
+    }
+    const int minuten = HHMMZuMinuten(wert);
+    return minuten < SuchGrenzeMinuten ? minuten : -1;
+}
+
+}  // namespace
+
+int FahrtZeitMin(const TLinienPlan& plan, int fahrt, int zeile) {
+    return ZellenZeitMin(plan, fahrt, zeile, THaltZweck::Zeit);
+}
+
+int FahrtEinstiegZeitMin(const TLinienPlan& plan, int fahrt, int zeile) {
+    return ZellenZeitMin(plan, fahrt, zeile, THaltZweck::Einstieg);
+}
+
+int FahrtAusstiegZeitMin(const TLinienPlan& plan, int fahrt, int zeile) {
+    return ZellenZeitMin(plan, fahrt, zeile, THaltZweck::Ausstieg);
 }
 
 namespace {

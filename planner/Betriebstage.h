@@ -72,6 +72,12 @@ bool FussnoteGilt(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TLinien
 bool FahrtVerkehrtAmFahrttag(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrttag& tag,
                              int fahrt, int ausstieg, int einstieg);
 
-// The trip's time at the row in minutes after midnight (0..1919), without the alighting/boarding marks;
-// -1 when the cell holds no time.
+// The trip's time at the row in minutes after midnight (0..1919), without the alighting/boarding marks of
+// the cell; -1 when the cell holds no time. Both time models: a plan read from the store holds a marked
+// cell ("<" 10000 + hhmm alighting only, ">" 20000 + hhmm boarding only, 30000 + hhmm both marks) as an
+// offset far beyond the day, and this gives its time all the same.
 int FahrtZeitMin(const TLinienPlan& plan, int fahrt, int zeile);
+// The time at the row when the cell lets passengers board (no "<" mark, not both marks), else -1.
+int FahrtEinstiegZeitMin(const TLinienPlan& plan, int fahrt, int zeile);
+// The time at the row when the cell lets passengers alight (no ">" mark, not both marks), else -1.
+int FahrtAusstiegZeitMin(const TLinienPlan& plan, int fahrt, int zeile);

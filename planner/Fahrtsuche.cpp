@@ -21,6 +21,8 @@ namespace {
 constexpr int NachtMinuten = 720;
 constexpr int SuchGrenzeMinuten = 1920;
 
+constexpr int TagMinuten = 1440;
+
 int NachtVTagFurZeit(const TFahrtwunsch& wunsch) {
     return wunsch.Zeit1 <= 1200 ? wunsch.Fahrttag.VTagVornacht : wunsch.Fahrttag.VTagFolgenacht;
 }
@@ -37,6 +39,18 @@ const TStundenMaske* MaskeFurVTag(const THStTabBedLinie& linie, int vtag) {
 }  // namespace
 
 // ---- line plans for the travel day ----
+
+int NachtbusMinuten(int minuten, int t) {
+    if (t >= NachtMinuten || minuten < 0) return minuten;
+    if (minuten >= TagMinuten) return minuten - TagMinuten;
+    return minuten < NachtMinuten ? minuten : -1;
+}
+
+std::array<std::uint8_t, 4> NachtVorherStunden(const std::array<std::uint8_t, 4>& maske) {
+    std::array<std::uint8_t, 4> ergebnis = maske;
+    ergebnis[0] |= maske[3];  // hours 24..31 as 0..7
+    return ergebnis;
+}
 
 std::int32_t VTagFurFahrttag(const std::string& linie, const TFahrtwunsch& wunsch) {
     switch (LinienVerkehrsmittel(linie)) {
@@ -90,9 +104,10 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int 
         bool dazu = false;
         if (von != -1) {
             int tag = vtag;
-            if (nachtbus && !gegebenerTag) tag = zeit <= 1200 ? nachtVorVTag : nachtNachVTag;
+            const bool vorher = nachtbus && !gegebenerTag && zeit <= 1200;
+            if (nachtbus && !gegebenerTag) tag = vorher ? nachtVorVTag : nachtNachVTag;
             const TStundenMaske* maske = MaskeFurVTag(linie, tag);
-            dazu = maske && MaskenTreffen(*maske, fenster);
+            dazu = maske && MaskenTreffen(vorher ? NachtVorherStunden(*maske) : *maske, fenster);
         } else {
             const TStundenMaske* maske = MaskeFurVTag(linie, vtag);
             dazu = nachtbus || (maske && MaskenTreffen(*maske, {0xFF, 0xFF, 0xFF, 0xFF}));
@@ -101,27 +116,65 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int 
     }
 }
 
+namespace {
+
+// The earliest time at or after t (departure) or the latest at or before it (arrival), in minutes, at
+// which a trip of the plan stops at the stop where its cell lets passengers board (alight); a trip's last
+// row is no departure and its first row no arrival. A night bus's times as they meet t. -1 when none.
+int ErsteLetzteZeitImPlan(const TLinienPlan& plan, std::int32_t hst, int t, bool ankunft) {
+    THStZeilen zeilen;
+    if (plan.HStZeilen(hst, ankunft ? 0 : 1, zeilen) == 0) return -1;
+    const bool nachtbus = plan.VMittel == vmNachtBus;
+    int beste = -1;
+    for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
+        int rand = -1;  // the trip's last (first) row, looked up only when a time needs it
+        for (int i = 0; i < zeilen.Anzahl; ++i) {
+            const int r = zeilen.Zeilen[static_cast<std::size_t>(i)];
+            int m = ankunft ? FahrtAusstiegZeitMin(plan, f, r) : FahrtEinstiegZeitMin(plan, f, r);
+            if (nachtbus) m = NachtbusMinuten(m, t);
+            if (m < 0 || (ankunft ? m > t || m <= beste : m < t || (beste >= 0 && m >= beste))) continue;
+            if (rand == -1) rand = ankunft ? plan.StartHStPos(f, false) : plan.ZielHStPos(f, false);
+            if (r == rand) continue;
+            beste = m;
+        }
+    }
+    return beste;
+}
+
+}  // namespace
+
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
                                  const TSonderwunsche* wunsche, int nachtVTag, int vtag) {
     int ergebnis = ankunft ? -1 : 3200;
     const THStTabEintrag* eintrag = umgebung.HStTabelle ? umgebung.HStTabelle->FindEintrag(hst) : nullptr;
     if (eintrag && umgebung.Gesamtfahrplan) {
+        // A departure after one minute before the time (not below 0:00), an arrival before one minute after.
+        const int grenze = ankunft ? HHMMZuMinuten(zeit) : std::max(1, HHMMZuMinuten(zeit));
         for (int i = 0; i < eintrag->Linien.Count(); ++i) {
             const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
             if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
-            const int tag = linie.Verkehrsmittel == vmNachtBus ? nachtVTag
+            const int tag = linie.Verkehrsmittel == vmNachtBus  ? nachtVTag
                             : linie.Verkehrsmittel == vmFussweg ? 1
                                                                 : vtag;
             for (const char* richtung : {"", "H", "R"}) {
                 const auto plan = umgebung.Gesamtfahrplan->LinienPlanHolen(linie.Linie + richtung, tag);
                 if (!plan) continue;
                 umgebung.Gesamtfahrplan->LinienPlanSperren(plan.get());
-                if (ankunft) {
-                    const int t = plan->VorigeAnkunft(HHMMSumme(zeit, 1), hst);
-                    if (t >= 0 && t > ergebnis) ergebnis = t;
+                if (plan->VMittel == vmFussweg) {
+                    // A footpath can be walked at any time: one minute after (before) the time.
+                    if (ankunft) {
+                        const int z = plan->VorigeAnkunft(HHMMSumme(zeit, 1), hst);
+                        if (z >= 0 && z > ergebnis) ergebnis = z;
+                    } else {
+                        const int z = plan->NachsteAbfahrt(std::max(0, HHMMDifferenz(zeit, 1)), hst);
+                        if (z >= 0 && z < ergebnis) ergebnis = z;
+                    }
                 } else {
-                    const int t = plan->NachsteAbfahrt(std::max(0, HHMMDifferenz(zeit, 1)), hst);
-                    if (t >= 0 && t < ergebnis) ergebnis = t;
+                    const int m = ErsteLetzteZeitImPlan(*plan, hst, grenze, ankunft);
+                    if (m >= 0) {
+                        const int z = MinutenZuHHMM(m);
+                        if (ankunft ? z > ergebnis : z < ergebnis) ergebnis = z;
+                    }
                 }
                 umgebung.Gesamtfahrplan->LinienPlanFreigeben(plan.get());
             }
@@ -162,6 +215,16 @@ bool UmsteigezeilenSuchen(const TPlanerUmgebung& umgebung, const std::string& an
 }
 
 // ---- trip lookup ----
+
+bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int fahrt,
+                    int einstieg, int ausstieg) {
+    if (!plan.IstFahrtAktiv(fahrt)) return false;
+    if (plan.IstASTFahrt(fahrt) && !(wunsch.Sonderwunsche && wunsch.Sonderwunsche->MitAnrufAngeboten))
+        return false;
+    if (!FahrtVerkehrtAmFahrttag(umgebung, plan, wunsch.Fahrttag, fahrt, ausstieg, einstieg)) return false;
+    return !plan.BedarfHalte.IstBedarfHalt(1, fahrt, einstieg) &&
+           !plan.BedarfHalte.IstBedarfHalt(-1, fahrt, ausstieg);
+}
 
 void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int einstieg,
                  int ausstieg, int zeit, bool ankunft, int weiterFahrt, int weiterZeit,
@@ -218,17 +281,22 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
 
     const bool sofort = plan.BeideSortiert(einstieg, ausstieg);
     const bool nachtbus = plan.VMittel == vmNachtBus;
-    const bool anrufErlaubt = wunsch.Sonderwunsche->MitAnrufAngeboten;
+    // A trip's times where its cells let passengers board and alight; a night bus's as they meet the
+    // requested time.
+    const auto einstiegZeit = [&](int f) {
+        const int m = FahrtEinstiegZeitMin(plan, f, einstieg);
+        return nachtbus ? NachtbusMinuten(m, t) : m;
+    };
+    const auto ausstiegZeit = [&](int f) {
+        const int m = FahrtAusstiegZeitMin(plan, f, ausstieg);
+        return nachtbus ? NachtbusMinuten(m, t) : m;
+    };
     const int n = plan.GetFahrtenAnzahl();
     int beste = 0, besteAb = -1, besteAn = -1;
 
     // The checks every candidate passes after its times, in this order.
     auto annehmbar = [&](int f, int ab, int an) {
-        if (!plan.IstFahrtAktiv(f)) return false;
-        if (plan.IstASTFahrt(f) && !anrufErlaubt) return false;
-        if (!FahrtVerkehrtAmFahrttag(umgebung, plan, tag, f, ausstieg, einstieg)) return false;
-        if (plan.BedarfHalte.IstBedarfHalt(1, f, einstieg) || plan.BedarfHalte.IstBedarfHalt(-1, f, ausstieg))
-            return false;
+        if (!FahrtAnnehmbar(umgebung, plan, wunsch, f, einstieg, ausstieg)) return false;
         if (nachtbus && ((ankunft ? an : ab) < NachtMinuten) != (t < NachtMinuten)) return false;
         return true;
     };
@@ -236,9 +304,9 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
     if (!ankunft) {
         int grenze = SuchGrenzeMinuten;
         for (int f = 1; f <= n; ++f) {
-            const int ab = FahrtZeitMin(plan, f, einstieg);
+            const int ab = einstiegZeit(f);
             if (ab < 0 || !(ab >= t || (f == weiterFahrt && ab >= tWeiter))) continue;
-            const int an = FahrtZeitMin(plan, f, ausstieg);
+            const int an = ausstiegZeit(f);
             if (an < 0 || !(an > ab || (an == ab && ausstieg > einstieg)) || an >= grenze) continue;
             if (!annehmbar(f, ab, an)) continue;
             beste = f;
@@ -250,9 +318,9 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
     } else {
         int grenze = -1;
         for (int f = n; f >= 1; --f) {
-            const int ab = FahrtZeitMin(plan, f, einstieg);
+            const int ab = einstiegZeit(f);
             if (ab < 0) continue;
-            const int an = FahrtZeitMin(plan, f, ausstieg);
+            const int an = ausstiegZeit(f);
             if (an < 0 || !(an <= t || (f == weiterFahrt && an <= tWeiter))) continue;
             if (!(an > ab || (an == ab && ausstieg > einstieg)) || ab <= grenze) continue;
             if (!annehmbar(f, ab, an)) continue;
@@ -280,7 +348,8 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
     }
     for (int r = 1; r <= zeilen; ++r) {
         if (r == letzte || !plan.IstZwischenzielFahrt(r)) continue;
-        const int z = FahrtZeitMin(plan, beste, r);
+        const int m = FahrtZeitMin(plan, beste, r);
+        const int z = nachtbus ? NachtbusMinuten(m, t) : m;
         if (z > besteAb)
             ergebnis.Zwischenziele.Zeilen[static_cast<std::size_t>(ergebnis.Zwischenziele.Anzahl++)] =
                 plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)];

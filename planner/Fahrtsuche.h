@@ -32,6 +32,19 @@ bool LinienPlanVorhanden(const TPlanerUmgebung& umgebung, const std::string& lin
 void LinienPlanSperren(const TPlanerUmgebung& umgebung, const TLinienPlan* plan);
 void LinienPlanFreigeben(const TPlanerUmgebung& umgebung, const TLinienPlan* plan);
 
+// Night buses. A night-bus plan holds one night from its evening on in the times of the evening's day,
+// so that its trips after midnight have times from 24:00 on (older plans write them 0:xx). A request in
+// the morning half (first time 12:00 or earlier) takes the plan of the night before the travel day
+// (LinienPlanFurFahrttag); that night's trips from 24:00 on run on the travel day, 24 hours earlier.
+//
+// A trip time (minutes) of a night-bus plan as it meets a requested time t (minutes): for t before 12:00
+// the plan's times from 24:00 on count 24 hours earlier and its evening (12:00 to 23:59) lies in the other
+// half of the night (-1); for t from 12:00 on the time stands as it is.
+int NachtbusMinuten(int minuten, int t);
+// The hours of a night-bus line (bit masks of HALTSTEL.TAB or LINIEN.TAB) of the night before the travel
+// day: its hours 24 to 31 also count as the travel day's hours 0 to 7.
+std::array<std::uint8_t, 4> NachtVorherStunden(const std::array<std::uint8_t, 4>& maske);
+
 // The hour mask of a window (hhmm bounds, both inclusive): bit h mod 8 of byte h div 8 is set when
 // h × 100 lies in the window.
 std::array<std::uint8_t, 4> StundenMaske(int von, int bis);
@@ -46,7 +59,9 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int 
                          int nachtNachVTag, int vtag, int nachtVorVTag, int zeit);
 
 // The earliest time at or after zeit (departure) or the latest at or before it (arrival) at which an
-// allowed line serves the stop; -1 when none.
+// allowed line serves the stop: where a trip's cell lets passengers board (alight), not at a trip's last
+// (first) row, a night bus of the night before in the small hours with its times from 24:00 on; a
+// footpath at any time. -1 when none.
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
                                  const TSonderwunsche* wunsche, int nachtVTag, int vtag);
 
@@ -89,6 +104,13 @@ struct TFahrtSuchErgebnis {
     // The second stop numbers of the trip's intermediate-destination rows after boarding.
     THStZeilen Zwischenziele;
 };
+
+// The checks a trip passes, once its times fit, before the trip lookup or search method A rides it from
+// row einstieg to row ausstieg: it is active, it is no on-call trip unless the special wishes admit them,
+// it runs on the travel day for that ride, and no on-demand range bars boarding at einstieg or alighting
+// at ausstieg.
+bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int fahrt,
+                    int einstieg, int ausstieg);
 
 // The trip lookup between two rows. ankunft false: the first trip departing at or after zeit that arrives
 // earliest (equal arrivals: the lower trip number); true: the last trip arriving at or before zeit that

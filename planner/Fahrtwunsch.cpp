@@ -206,8 +206,10 @@ void TFahrtwunsch::Initialisieren() {
     UberHSt = 0;
 }
 
+bool TFahrtwunsch::NachtVorher() const {
+    return !((ZeitArt == ZeitArtAbfahrt && Zeit1 >= 1200) || (ZeitArt == ZeitArtAnkunft && Zeit1 >= 1800));
+}
+
 std::uint8_t TFahrtwunsch::NachtVTag() const {
-    const bool folgenacht =
-        (ZeitArt == ZeitArtAbfahrt && Zeit1 >= 1200) || (ZeitArt == ZeitArtAnkunft && Zeit1 >= 1800);
-    return static_cast<std::uint8_t>(folgenacht ? Fahrttag.VTagFolgenacht : Fahrttag.VTagVornacht);
+    return static_cast<std::uint8_t>(NachtVorher() ? Fahrttag.VTagVornacht : Fahrttag.VTagFolgenacht);
 }

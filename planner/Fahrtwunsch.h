@@ -52,6 +52,8 @@ public:
     // The day type of the night that governs the requested time: the following night for a departure
     // from 12:00 or an arrival from 18:00, else the night before.
     std::uint8_t NachtVTag() const;
+    // NachtVTag is the day type of the night before the travel day.
+    bool NachtVorher() const;
 
     const TPlanerUmgebung* Umgebung() const { return FUmgebung; }
 

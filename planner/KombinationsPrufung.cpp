@@ -88,13 +88,21 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     const int t = HHMMZuMinuten(FWunsch.Zeit1);
     const bool explizit = FWunsch.Sonderwunsche->ExplizitUmsteigen;
     const int fahrten = plan->GetFahrtenAnzahl();
+    // A trip's time where it lets passengers board (alight); a night bus's as it meets the request's time.
+    const bool nachtbus = plan->VMittel == vmNachtBus;
+    const auto zeitBei = [&](int f, int zeile, bool einstieg) {
+        const int m =
+            einstieg ? FahrtEinstiegZeitMin(*plan, f, zeile) : FahrtAusstiegZeitMin(*plan, f, zeile);
+        return nachtbus ? NachtbusMinuten(m, t) : m;
+    };
 
-    // Some trip has a time at one of the rows: at or after the request's time, or (arrival search) at
-    // or before it and not negative. For the alighting rows of the last line the sides are the same.
-    const auto zeitPasst = [&](const THStZeilen& zeilen) {
+    // Some trip has a time at one of the rows where its cell lets passengers board (alight): at or after
+    // the request's time, or (arrival search) at or before it and not negative. For the alighting rows
+    // of the last line the sides are the same.
+    const auto zeitPasst = [&](const THStZeilen& zeilen, bool einstieg) {
         for (int f = 1; f <= fahrten; ++f)
             for (int i = 0; i < zeilen.Anzahl; ++i) {
-                const int z = FahrtZeitMin(*plan, f, zeilen.Zeilen[static_cast<std::size_t>(i)]);
+                const int z = zeitBei(f, zeilen.Zeilen[static_cast<std::size_t>(i)], einstieg);
                 if (z >= 0 && (ankunft ? z <= t : z >= t)) return true;
             }
         return false;
@@ -107,7 +115,7 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     } else {
         if (FWunsch.StartSperrLinien.Contains(linie)) return KeinEinstieg;
         plan->HStZeilen(FWunsch.Start->Nummer, 1, ein);
-        if (fussweg ? ein.Anzahl == 0 : !zeitPasst(ein)) {
+        if (fussweg ? ein.Anzahl == 0 : !zeitPasst(ein, true)) {
             if (!fussweg) FWunsch.StartSperrLinien.AddUnique(linie);
             return KeinEinstieg;
         }
@@ -118,7 +126,7 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     } else {
         if (FWunsch.ZielSperrLinien.Contains(linie)) return KeinAusstieg;
         plan->HStZeilen(FWunsch.Ziel->Nummer, 0, aus);
-        if (fussweg ? aus.Anzahl == 0 : !zeitPasst(aus)) {
+        if (fussweg ? aus.Anzahl == 0 : !zeitPasst(aus, false)) {
             if (!fussweg) FWunsch.ZielSperrLinien.AddUnique(linie);
             return KeinAusstieg;
         }
@@ -134,14 +142,14 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     for (int f = 1; f <= fahrten; ++f) {
         for (int i = 0; i < ein.Anzahl; ++i) {
             const int re = ein.Zeilen[static_cast<std::size_t>(i)];
-            const int te = FahrtZeitMin(*plan, f, re);
+            const int te = zeitBei(f, re, true);
             if (te < 0 || te > bisMin || (!ankunft && te < vonMin)) continue;
             for (int j = 0; j < aus.Anzahl; ++j) {
                 const int ra = aus.Zeilen[static_cast<std::size_t>(j)];
                 if (plan->HStNummer[static_cast<std::size_t>(ra)] ==
                     plan->HStNummer[static_cast<std::size_t>(re)])
                     continue;
-                const int ta = FahrtZeitMin(*plan, f, ra);
+                const int ta = zeitBei(f, ra, false);
                 if (ta < 0 || ta < te) continue;
                 if (ankunft && (ta > bisMin || ta < vonMin)) continue;
                 return Brauchbar;
@@ -230,6 +238,8 @@ void TKombinationsPrufung::AStarVarianten(const TLinienKombination& aStern) {
         return;
     }
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
+    const std::uint64_t alle =
+        aStern.Anzahl >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << aStern.Anzahl) - 1;
     TLinienKombination variante;
     MaskenAbsteigend(aStern.Anzahl, wunsche.MaxAuslassen, [&](std::uint64_t maske) {
         if (K.PrufAbbruch) return false;
@@ -237,6 +247,8 @@ void TKombinationsPrufung::AStarVarianten(const TLinienKombination& aStern) {
         const int vm = variante.Verkehrsmittel(1);
         if (wunsche.NurUSARAmAnfang && (vm < vmUBahn || vm > vmRBahn)) return true;
         if (wunsche.KeinUmstiegInEigeneRuckrichtungBusSchiff && variante.HatRuckrichtung()) return true;
+        // The full combination keeps the chain the search rode along it.
+        if (maske == alle) variante.Weg = aStern.Weg;
         FFertige->KopieAnhangen(&variante);
         return true;
     });

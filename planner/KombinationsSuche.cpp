@@ -79,8 +79,10 @@ TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienK
                                        TFahrtwunsch& wunsch)
     : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FRegeln(umgebung) {}
 
-bool TKombinationsSuche::ZeitUeberschritten() const {
-    return FZeitgrenze > 0 && (JetztDatumZeit() - FStartzeit) * 86400.0 > FZeitgrenze;
+bool TKombinationsSuche::ZeitUeberschritten() {
+    // Reading the clock costs more than a step of the enumeration: it is read at every ZeitPruefSchritte-th.
+    if (FZeitgrenze <= 0 || FZeitSchritte++ % ZeitPruefSchritte != 0) return false;
+    return (JetztDatumZeit() - FStartzeit) * 86400.0 > FZeitgrenze;
 }
 
 int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze,
@@ -96,6 +98,7 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FWunsch.PrufZeitVon = FFenster.PrufVon;
     FWunsch.PrufZeitBis = FFenster.PrufBis;
     FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
+    FZeitSchritte = 0;
     if (FZeitgrenze) FStartzeit = JetztDatumZeit();
     K.Liste.Clear();
 
@@ -133,7 +136,8 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FRegeln.Ziellinien = &FZiellinien;
     FRegeln.Sonderwunsche = FWunsch.Sonderwunsche.get();
     K.Takte.FurHaltestelle(FUmgebung, startHSt, FFenster.Tageszeit);
-    FNachtVTag = t > 1200 ? FWunsch.Fahrttag.VTagFolgenacht : FWunsch.Fahrttag.VTagVornacht;
+    FNachtVorher = t <= 1200;
+    FNachtVTag = FNachtVorher ? FWunsch.Fahrttag.VTagVornacht : FWunsch.Fahrttag.VTagFolgenacht;
     FUmstMaske = StundenMaske(FFenster.UmstVon, FFenster.UmstBis);
 
     FKandidaten.assign(static_cast<std::size_t>(linien) + 2, {});
@@ -267,7 +271,11 @@ void TKombinationsSuche::Anschlusslinien(int d) {
         const int vm = umst.GetVerkehrsmittel(i);
         const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
         if (vtag < 1 || vtag > 3) continue;
-        if (!MaskenTreffen(umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)], FUmstMaske)) continue;
+        // The night before serves the travel day's small hours with its hours from 24 on.
+        const TStundenMaske stunden = umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)];
+        if (!MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
+                           FUmstMaske))
+            continue;
         std::string linie = umst.GetLinie(i);
         if (!wunsche.LinieErlaubt(linie, vm)) continue;
         if (letzte && !FZiellinien.Contains(linie)) continue;

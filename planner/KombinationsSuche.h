@@ -49,6 +49,8 @@ public:
     static constexpr int StatusAbgebrochen = 27;
     static constexpr int ListeVoll = 1499;
     static constexpr int MaxSackgassen = 50;
+    // Steps of the enumeration between two readings of the clock for the time limit.
+    static constexpr int ZeitPruefSchritte = 32;
 
     TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
                        TFahrtwunsch& wunsch);
@@ -80,7 +82,9 @@ private:
     void Bewerten(TLinienKombination& k);
     void AbkurzungenEinfugen();
     void KombinationenBegrenzen();
-    bool ZeitUeberschritten() const;
+    // The time limit has passed; the clock is read at the first step and then at every
+    // ZeitPruefSchritte-th.
+    bool ZeitUeberschritten();
 
     const TPlanerUmgebung& FUmgebung;
     TLinienKombinationen& K;
@@ -91,7 +95,9 @@ private:
     int FStatus = 0;
     int FZeitgrenze = 0;
     double FStartzeit = 0;
+    int FZeitSchritte = 0;
     int FNachtVTag = 0;
+    bool FNachtVorher = false;  // night buses run the night before the travel day
     std::array<std::uint8_t, 4> FUmstMaske{};
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
     std::vector<std::vector<TKandidat>> FKandidaten;  // per depth

@@ -31,6 +31,7 @@ void TLinienKombination::Clear() {
     Wert = 0;
     Dauer = 0;
     Art = 0;
+    Weg.clear();
 }
 
 void TLinienKombination::Assign(const TLinienKombination& quelle) {
@@ -40,6 +41,7 @@ void TLinienKombination::Assign(const TLinienKombination& quelle) {
     Wert = quelle.Wert;
     Dauer = quelle.Dauer;
     Art = quelle.Art;
+    Weg = quelle.Weg;
 }
 
 bool TLinienKombination::GleicheLinien(const TLinienKombination& andere) const {

@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/LinienList.h"
 #include "foundation/MyList.h"
 #include "foundation/MyStringList.h"
+#include "planner/KettenGlied.h"
 #include "planner/Sonderwunsche.h"
 
 class TFahrtwunsch;
@@ -32,7 +34,11 @@ public:
     bool GleicheLinien(const TLinienKombination& andere) const;
     // Equal Wert, Dauer, Art and equal lines.
     bool IstGleich(const TLinienKombination& andere) const;
-    void Umkehren() { Linien.Reverse(); }
+    // Reverses the lines (a chain ridden along them no longer fits and goes).
+    void Umkehren() {
+        Linien.Reverse();
+        Weg.clear();
+    }
     // One of the first Anzahl lines is a night-bus line.
     bool HatNachtbus() const;
     // Some line k with a direction letter is followed by the same line in the other direction, and line
@@ -44,6 +50,9 @@ public:
     std::int32_t Wert = 0;
     std::int32_t Dauer = 0;
     char Art = 0;  // 'A' enumerated and checked, 'B'/'b' direction variants, 'C' shorter variant
+    // The chain search method A rode along these lines (one leg per line), chained before every other
+    // way of riding them; empty for every other combination. Not part of the comparisons.
+    std::vector<TKettenGlied> Weg;
 };
 
 // Ascending by Anzahl, then Dauer, then Wert.

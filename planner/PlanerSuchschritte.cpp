@@ -40,13 +40,18 @@ bool TPlanerSuchschritte::FertigeKombinationenPassen() const {
 void TPlanerSuchschritte::ASternSuchen(TLinienKombination& ergebnis) {
     // A failure inside method A is shown and leaves its result empty: the search goes on with method B.
     std::vector<std::string> linien;
+    std::vector<TKettenGlied> weg;
     try {
-        linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten);
+        linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten, &weg);
     } catch (const EQdException& e) {
         MyMessageDlg(e.Message, mdFehler, Knopf(mbOK), 0);
+        linien.clear();
+        weg.clear();
     }
     for (std::size_t i = 0; i < linien.size(); ++i) ergebnis.SetLinie(static_cast<int>(i) + 1, linien[i]);
     ergebnis.Anzahl = static_cast<std::int32_t>(linien.size());
+    // The chain the search rode goes with its lines, so that the chaining takes it first.
+    ergebnis.Weg = weg.size() == linien.size() ? weg : std::vector<TKettenGlied>{};
 }
 
 int TPlanerSuchschritte::KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit,

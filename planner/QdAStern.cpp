@@ -33,6 +33,7 @@ namespace {
 constexpr int SuchGrenzeMinuten = 1920;
 constexpr int MaxNachbarn = 500;
 constexpr int RuhestandZeit = 720;
+constexpr int NachtMinuten = 720;
 const char* const Varianten[] = {"H", "R", ""};
 
 bool IstSchiene(int vm) {
@@ -178,6 +179,8 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
             // Own rows: boarding at this stop (alighting in an arrival search); of a pair of one stopping
             // point the plan's own rules leave the later (earlier) row.
             const bool fussweg = plan.VMittel == vmFussweg;
+            // A night bus meets this node's time in its half of the night.
+            const bool nachtbus = plan.VMittel == vmNachtBus;
             for (int b = 1; b <= plan.GetHStAnz(); ++b) {
                 if (plan.HStNummer[static_cast<std::size_t>(b)] != HSt) continue;
                 if (ankunft ? !plan.IstAussteigenMoglich(b) : !plan.IstEinsteigenMoglich(b)) continue;
@@ -203,12 +206,26 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                     const int ersteFahrt = nurFahrt > 0 ? nurFahrt : 1;
                     const int letzteFahrt = nurFahrt > 0 ? nurFahrt : plan.GetFahrtenAnzahl();
                     const bool abwaerts = ankunft && !fussweg;
+                    // The rows of the ride in travel order, and the times there as the cells allow
+                    // boarding and alighting.
+                    const int einstieg = ankunft ? e : b;
+                    const int ausstieg = ankunft ? b : e;
                     for (int schritt = 0; schritt <= letzteFahrt - ersteFahrt; ++schritt) {
                         const int f = abwaerts ? letzteFahrt - schritt : ersteFahrt + schritt;
                         if (!plan.IstFahrtAktiv(f)) continue;
-                        const int tb = FahrtZeitMin(plan, f, b);
-                        const int te = FahrtZeitMin(plan, f, e);
-                        if (tb < 0 || te < 0 || te >= SuchGrenzeMinuten || tb >= SuchGrenzeMinuten) continue;
+                        int ab = FahrtEinstiegZeitMin(plan, f, einstieg);
+                        int an = FahrtAusstiegZeitMin(plan, f, ausstieg);
+                        if (nachtbus) {
+                            ab = NachtbusMinuten(ab, Zeit);
+                            an = NachtbusMinuten(an, Zeit);
+                        }
+                        if (ab < 0 || an < 0) continue;
+                        // A night bus runs in the half of the night the requested time lies in, as the
+                        // trip lookup has it.
+                        if (nachtbus && ((ankunft ? an : ab) < NachtMinuten) != (Zeit < NachtMinuten))
+                            continue;
+                        const int tb = ankunft ? an : ab;
+                        const int te = ankunft ? ab : an;
                         if (fussweg) {
                             if (ankunft ? tb < te : te < tb) continue;
                             fahrt = f;
@@ -220,9 +237,8 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                         } else {
                             if (tb > Zeit || te <= zeitNeu || te > tb) continue;
                         }
-                        if (!FahrtVerkehrtAmFahrttag(s.Umgebung, plan, s.Fahrtwunsch.Fahrttag, f,
-                                                     ankunft ? b : e, ankunft ? e : b))
-                            continue;
+                        // The trips the chaining's trip lookup would refuse are no way either.
+                        if (!FahrtAnnehmbar(s.Umgebung, plan, s.Fahrtwunsch, f, einstieg, ausstieg)) continue;
                         fahrt = f;
                         zeitNeu = te;
                         if (plan.IstSortiert(e)) break;
@@ -237,9 +253,10 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                     else
                         gruppen = s.Gruppen(t, plan.Linie, plan.VMittel);
                     if (t == uberHSt) gruppen.push_back("$" + plan.Linie + "$" + std::to_string(fahrt));
+                    const std::string& klasse = s.LinienKlasse(t, variante, plan.VMittel);
 
                     for (const std::string& g : gruppen) {
-                        TUmsteigeknoten* alt = s.KnotenFinden(t, uber, g);
+                        TUmsteigeknoten* alt = s.KnotenFinden(t, uber, g, klasse);
                         const bool ziel = t == s.Zielknoten->HSt && (uberHSt == 0 || uber);
                         int d = 0;
                         if (!ziel && g.rfind('$', 0) != 0 && s.Umsteigezeiten) {
@@ -275,7 +292,10 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                         neu->Zeit = kandidat;
                         neu->Kosten = ankunft ? Zeit - kandidat : kandidat - Zeit;
                         neu->Linie = variante;
+                        neu->LinienKlasse = klasse;
                         neu->VMittel = plan.VMittel;
+                        neu->EinstiegZeile = einstieg;
+                        neu->AusstiegZeile = ausstieg;
                         ergebnis.push_back(neu);
                         s.Knoten.push_back(neu);
                     }
@@ -343,10 +363,14 @@ void TVerbindungssuche::LinienAnHSt(std::int32_t hst, std::vector<std::string>& 
     for (int i = 0; i < eintrag->Linien.Count(); ++i) {
         const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
         if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
-        const int vtag =
-            linie.Verkehrsmittel == vmNachtBus ? Fahrtwunsch.NachtVTag() : Fahrtwunsch.Fahrttag.VTag;
+        const bool nachtbus = linie.Verkehrsmittel == vmNachtBus;
+        const int vtag = nachtbus ? Fahrtwunsch.NachtVTag() : Fahrtwunsch.Fahrttag.VTag;
         if (vtag < 1 || vtag > 3) continue;
-        const TStundenMaske& maske = linie.Stunden[static_cast<std::size_t>(vtag - 1)];
+        // The night before serves the travel day's small hours with its hours from 24 on.
+        const TStundenMaske maske =
+            nachtbus && Fahrtwunsch.NachtVorher()
+                ? NachtVorherStunden(linie.Stunden[static_cast<std::size_t>(vtag - 1)])
+                : linie.Stunden[static_cast<std::size_t>(vtag - 1)];
         bool trifft = false;
         for (std::size_t b = 0; b < 4; ++b) trifft = trifft || (maske[b] & fenster[b]) != 0;
         if (!trifft) continue;
@@ -376,11 +400,52 @@ void TVerbindungssuche::Zurucksetzen() {
     Startknoten = nullptr;
 }
 
-TUmsteigeknoten* TVerbindungssuche::KnotenFinden(std::int32_t hst, bool uber,
-                                                 const std::string& kontext) const {
+TUmsteigeknoten* TVerbindungssuche::KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext,
+                                                 const std::string& klasse) const {
     for (TUmsteigeknoten* k : Knoten)
-        if (k->HSt == hst && k->UberErreicht == uber && k->Kontext == kontext) return k;
+        if (k->HSt == hst && k->UberErreicht == uber && k->Kontext == kontext && k->LinienKlasse == klasse)
+            return k;
     return nullptr;
+}
+
+const std::string& TVerbindungssuche::LinienKlasse(std::int32_t hst, const std::string& linie,
+                                                   int verkehrsmittel) {
+    const std::string schluessel = std::to_string(hst) + '|' + linie;
+    const auto gefunden = FLinienKlassen.find(schluessel);
+    if (gefunden != FLinienKlassen.end()) return gefunden->second;
+    // The line itself when the special wishes or an explicit transfer look at the line one arrives with.
+    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
+    bool eigen = wunsche && (wunsche->KeinUmstiegInnerhalbBusSchiff ||
+                             wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff);
+    if (!eigen && Umgebung.ExplizitUmsteigen) {
+        const std::string ohneRichtung = LinieOhneRichtung(linie);
+        for (int i = 0; i < Umgebung.ExplizitUmsteigen->Count() && !eigen; ++i)
+            eigen = Umgebung.ExplizitUmsteigen->Items(i)->LINIEN.Contains(ohneRichtung);
+    }
+    std::string klasse;
+    if (eigen) {
+        klasse = "=" + linie;
+    } else {
+        // Otherwise the transfer rules of the stop that name the line, and on which side: two lines the
+        // same rules name the same way give the same groups and transfer times.
+        klasse = verkehrsmittel == vmFussweg ? "M" : "-";
+        if (Umsteigezeiten) {
+            const TUmsteigezeiten::TLinienSchluessel keys =
+                TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
+            auto nennt = [&keys](const TMyStringList& liste) {
+                for (const std::string& k : keys)
+                    if (!k.empty() && liste.Contains(k)) return true;
+                return false;
+            };
+            for (int i = 0; i < Umsteigezeiten->Count(); ++i) {
+                const TUmsteigezeit* regel = Umsteigezeiten->Items(i);
+                if (!regel || regel->HST != hst) continue;
+                if (nennt(regel->LIN1)) klasse += std::to_string(i) + "a";
+                if (nennt(regel->LIN2)) klasse += std::to_string(i) + "b";
+            }
+        }
+    }
+    return FLinienKlassen.emplace(schluessel, std::move(klasse)).first->second;
 }
 
 std::vector<std::string> TVerbindungssuche::Gruppen(std::int32_t hst, const std::string& linie,
@@ -454,8 +519,8 @@ int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
                     int beste = SuchGrenzeMinuten;
                     for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
                         if (!plan.IstFahrtAktiv(f)) continue;
-                        const int a = FahrtZeitMin(plan, f, hinaus ? o : n);
-                        const int b = FahrtZeitMin(plan, f, hinaus ? n : o);
+                        const int a = FahrtEinstiegZeitMin(plan, f, hinaus ? o : n);
+                        const int b = FahrtAusstiegZeitMin(plan, f, hinaus ? n : o);
                         if (a < 0 || b < 0 || a >= SuchGrenzeMinuten || b >= SuchGrenzeMinuten || b < a)
                             continue;
                         beste = std::min(beste, b - a);
@@ -533,18 +598,35 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
     }
 
     Knoten.push_back(wurzel);
+    Weg.clear();
     Ergebnis = Suche.Suchen(wurzel);
     std::vector<std::string> linien;
     if (Ergebnis.empty() || Ergebnis.front() != wurzel) return linien;
     const auto* letzter = static_cast<TUmsteigeknoten*>(Ergebnis.back());
+    // The leg that led to node i of the path, from the stop of node i - 1 (the other way round in an
+    // arrival search, whose path runs from the destination back to the start).
+    auto glied = [this, rueckwaerts](std::size_t i) {
+        const auto* k = static_cast<TUmsteigeknoten*>(Ergebnis[i]);
+        const auto* vorher = static_cast<TUmsteigeknoten*>(Ergebnis[i - 1]);
+        TKettenGlied g;
+        g.Einstieg = k->EinstiegZeile;
+        g.Ausstieg = k->AusstiegZeile;
+        g.StartHSt = rueckwaerts ? k->HSt : vorher->HSt;
+        g.ZielHSt = rueckwaerts ? vorher->HSt : k->HSt;
+        return g;
+    };
     if (!rueckwaerts) {
         ankunft = letzter->Zeit;
-        for (std::size_t i = 1; i < Ergebnis.size(); ++i)
+        for (std::size_t i = 1; i < Ergebnis.size(); ++i) {
             linien.push_back(static_cast<TUmsteigeknoten*>(Ergebnis[i])->Linie);
+            Weg.push_back(glied(i));
+        }
     } else {
         abfahrt = letzter->Zeit;
-        for (std::size_t i = Ergebnis.size() - 1; i >= 1; --i)
+        for (std::size_t i = Ergebnis.size() - 1; i >= 1; --i) {
             linien.push_back(static_cast<TUmsteigeknoten*>(Ergebnis[i])->Linie);
+            Weg.push_back(glied(i));
+        }
     }
     return linien;
 }
@@ -557,12 +639,14 @@ std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung) {
 }  // namespace QdAStern
 
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten) {
-    return ASternSuche(umgebung, wunsch, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung));
+                                     const TUmsteigezeiten* umsteigezeiten, std::vector<TKettenGlied>* weg) {
+    return ASternSuche(umgebung, wunsch, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung), weg);
 }
 
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad) {
+                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
+                                     std::vector<TKettenGlied>* weg) {
+    if (weg) weg->clear();
     const std::int32_t zeit = wunsch.Zeit1;
     const std::uint8_t zeitArt = wunsch.ZeitArt;
     std::unique_ptr<QdAStern::TVerbindungssuche> suche;
@@ -596,6 +680,7 @@ std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwuns
         int abfahrt = -1;
         int ankunft = -1;
         ergebnis = suche->Suchen(abfahrt, ankunft);
+        if (weg) *weg = ergebnis.empty() ? std::vector<TKettenGlied>{} : suche->Weg;
         const bool abgebrochen = ASternAbbruch;
         if (durchgang == 2 || ergebnis.empty() || abgebrochen) break;
         if (wunsch.Sonderwunsche && wunsch.Sonderwunsche->KeineASternRuckwartssuche) break;

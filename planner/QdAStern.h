@@ -1,8 +1,8 @@
 #pragma once
 // Search method A: the best connection of a request found by the A* search over transfer nodes. A node
-// is a stop reached at a time, with the flag whether the via stop lies behind it and the group of lines
-// that may be boarded next. Successors come from the line plans of the travel day (every node stop a line
-// reaches from the node's stop, with the first usable trip); the cost is the arrival time (searching
+// is a stop reached at a time by a line, with the flag whether the via stop lies behind it and the group
+// of lines that may be boarded next. Successors come from the line plans of the travel day (every node stop a
+// line reaches from the node's stop, with the first usable trip); the cost is the arrival time (searching
 // backwards from an arrival: the negated departure time) and the estimate the shortest riding time to
 // the destination from the adjacency matrix. The result is the lines of the best path in travel order.
 // After a departure search a second pass runs backwards from the arrival found, so that the journey
@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "planner/AStern.h"
+#include "planner/KettenGlied.h"
 
 class TAdjazenzMatrixFile;
 class TFahrtwunsch;
@@ -43,7 +45,12 @@ public:
     std::int32_t KnotenNr = -1;  // node number in the adjacency matrix
     std::int32_t Zeit = 0;       // minutes: earliest departure (departure search), latest arrival
     std::string Linie;           // the line that led here; empty at the root
+    std::string LinienKlasse;    // that line's class at the stop (TVerbindungssuche::LinienKlasse)
     std::uint8_t VMittel = 0;
+    // The rows of that line's plan where the ride to this node boarded and alighted (in travel order,
+    // also in an arrival search); 0 at the root.
+    std::int32_t EinstiegZeile = 0;
+    std::int32_t AusstiegZeile = 0;
     std::int32_t Schatzung1 = -1;
     std::int32_t Schatzung2 = -1;
     TVerbindungssuche* Suche;
@@ -65,7 +72,8 @@ public:
     bool Bereit();
     void Zurucksetzen();
     // One A* run: the lines of the best path in travel order (empty when none or cancelled); the
-    // departure and arrival of the path in minutes (the one not searched for stays -1).
+    // departure and arrival of the path in minutes (the one not searched for stays -1). Weg holds the
+    // path as a chain afterwards: per line the rows and stops where it boarded and alighted.
     std::vector<std::string> Suchen(int& abfahrt, int& ankunft);
     // The allowed lines of the stop whose hours meet the search window, with their modes.
     void LinienAnHSt(std::int32_t hst, std::vector<std::string>& linien,
@@ -85,6 +93,7 @@ public:
     std::unique_ptr<TUmsteigeknoten> Uberknoten;
     TUmsteigeknotenListe Knoten;
     AStern::TNodeList Ergebnis;
+    std::vector<TKettenGlied> Weg;
     AStern::TGraphSearch Suche;
     const TPlanerUmgebung& Umgebung;
     TFahrtwunsch& Fahrtwunsch;
@@ -95,9 +104,20 @@ private:
     friend class TUmsteigeknoten;
     // The transfer-time groups of a stop for a line arriving there.
     std::vector<std::string> Gruppen(std::int32_t hst, const std::string& linie, int verkehrsmittel) const;
-    TUmsteigeknoten* KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext) const;
+    // The node of the stop, flag and group reached by a line of the class (LinienKlasse).
+    TUmsteigeknoten* KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext,
+                                  const std::string& klasse) const;
+    // Which lines may be boarded at a stop, and after how many minutes, depends on the line one arrives
+    // with: through the explicit transfers, the special wishes against changing within buses and ships
+    // or into the other direction of the same line, and the transfer-time rules of the stop (the groups
+    // and the minutes). Lines that none of these tell apart at the stop form one class and share their
+    // nodes; an earlier arrival by a line of another class must not hide a node. The class is the line
+    // itself when the explicit transfers name it or one of those special wishes is set, else the rules of
+    // the stop that name it with their side, and whether it is a footpath.
+    const std::string& LinienKlasse(std::int32_t hst, const std::string& linie, int verkehrsmittel);
 
     bool FGesamtfahrplanWarZu = false;
+    std::unordered_map<std::string, std::string> FLinienKlassen;  // by stop and line
 };
 
 // The node files of the system: program folder + TABPath + "KNOTEN" (without extension).
@@ -106,10 +126,13 @@ std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung);
 }  // namespace QdAStern
 
 // Search method A for the request: the lines of the best connection in travel order, empty when none was
-// found or the search was cancelled. Node files that cannot be read are reported as "Fehler beim
-// Initialisieren der A*-Verbindungssuche:" with the reason, and the result is empty, so the caller goes
-// on with its other methods. The request's first time and time kind are restored at the end.
+// found or the search was cancelled; with weg also the chain it rode (one leg per line, empty with no
+// lines). Node files that cannot be read are reported as "Fehler beim Initialisieren der
+// A*-Verbindungssuche:" with the reason, and the result is empty, so the caller goes on with its other
+// methods. The request's first time and time kind are restored at the end.
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten);
+                                     const TUmsteigezeiten* umsteigezeiten,
+                                     std::vector<TKettenGlied>* weg = nullptr);
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad);
+                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
+                                     std::vector<TKettenGlied>* weg = nullptr);

@@ -12,10 +12,9 @@ int SuchHinweis(int diagnose) {
     return (stelle + 2) * 10 + (diagnose - 1) % 4 + 1;
 }
 
-int SuchZeitLimit(bool zeitraum, double geschwindigkeitsfaktor) {
+int SuchZeitLimit(double geschwindigkeitsfaktor) {
     constexpr int Kuerzeste = 3;
     constexpr int Laengste = 59;
-    if (!zeitraum) return 0;
     // A factor of 0 or below (no calibration) or one that is not a number gives the longest limit.
     if (!(geschwindigkeitsfaktor > 0.0)) return Laengste;
     const double sekunden = std::round(10.0 / geschwindigkeitsfaktor);

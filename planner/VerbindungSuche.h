@@ -75,10 +75,11 @@ public:
 // The hint of a diagnosis code of method B (21-24, 31-34, 41-44); 0 for none.
 int SuchHinweis(int diagnose);
 
-// The time limit in seconds that the search command gives each method-B build: none (0) for a search at
-// one time; for a search over a time range 10 seconds divided by the machine-speed factor, rounded, at
-// least 3 and at most 59 (a slow machine gets more time, a fast one less).
-int SuchZeitLimit(bool zeitraum, double geschwindigkeitsfaktor);
+// The time limit in seconds that the search command gives each method-B build, for a search at one time
+// as for each search of a time range: 10 seconds divided by the machine-speed factor, rounded, at least 3
+// and at most 59 (a slow machine gets more time, a fast one less). A search at one time gets it too, so
+// that no single request can keep the program busy for minutes.
+int SuchZeitLimit(double geschwindigkeitsfaktor);
 
 class TVerbindungSuche {
 public:

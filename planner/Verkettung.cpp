@@ -112,6 +112,25 @@ bool TVerkettung::UmstiegeSuchen(int k) {
     return neu > 0;
 }
 
+bool TVerkettung::WegPasst(const std::vector<TKettenGlied>& weg) const {
+    const int n = static_cast<int>(FLinien.size());
+    if (static_cast<int>(weg.size()) != n || n == 0) return false;
+    const std::int32_t start = FWunsch.Start ? FWunsch.Start->Nummer : 0;
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    if (weg.front().StartHSt != start || weg.back().ZielHSt != ziel) return false;
+    for (int k = 0; k < n; ++k) {
+        const TKettenGlied& g = weg[static_cast<std::size_t>(k)];
+        const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)].Plan;
+        const auto gueltig = [&plan](std::int32_t zeile, std::int32_t hst) {
+            return zeile >= 1 && zeile <= plan.GetHStAnz() &&
+                   plan.HStNummer[static_cast<std::size_t>(zeile)] == hst;
+        };
+        if (!gueltig(g.Einstieg, g.StartHSt) || !gueltig(g.Ausstieg, g.ZielHSt)) return false;
+        if (k > 0 && weg[static_cast<std::size_t>(k - 1)].ZielHSt != g.StartHSt) return false;
+    }
+    return KetteGueltig(weg.data());
+}
+
 bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool* abbrechen) {
     FKetten.Leeren(0);
     if (!LinienVorbereiten(kombination)) return false;
@@ -121,6 +140,11 @@ bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool
     const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
     THStZeilen zeilen;
 
+    // The chain search method A rode comes first: the other ways of riding the lines may be more than
+    // the store holds before it would be reached.
+    FVorgabeKette = WegPasst(kombination.Weg);
+    if (FVorgabeKette) std::copy(kombination.Weg.begin(), kombination.Weg.end(), FKetten.Anhaengen());
+
     TKandidaten& erste = FKandidaten[0];
     FLinien[0].Plan->HStZeilen(start, 1, zeilen);
     erste.EinAnzahl = zeilen.Anzahl;
@@ -128,16 +152,18 @@ bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool
         erste.Einstieg[static_cast<std::size_t>(i)] = zeilen.Zeilen[static_cast<std::size_t>(i)];
         erste.EinstiegHSt[static_cast<std::size_t>(i)] = start;
     }
-    if (erste.EinAnzahl == 0) return false;
-    TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
-    FLinien[static_cast<std::size_t>(n - 1)].Plan->HStZeilen(ziel, 0, zeilen);
-    if (zeilen.Anzahl == 0) return false;
-    for (int k = 0; k + 1 < n; ++k)
-        if (!UmstiegeSuchen(k)) return false;
-    letzte.AusAnzahl = zeilen.Anzahl;
-    std::copy_n(zeilen.Zeilen.begin(), zeilen.Anzahl, letzte.Ausstieg.begin());
-
-    KettenAufzaehlen(abbrechen);
+    const bool weiter = [&] {
+        if (erste.EinAnzahl == 0) return false;
+        TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+        FLinien[static_cast<std::size_t>(n - 1)].Plan->HStZeilen(ziel, 0, zeilen);
+        if (zeilen.Anzahl == 0) return false;
+        for (int k = 0; k + 1 < n; ++k)
+            if (!UmstiegeSuchen(k)) return false;
+        letzte.AusAnzahl = zeilen.Anzahl;
+        std::copy_n(zeilen.Zeilen.begin(), zeilen.Anzahl, letzte.Ausstieg.begin());
+        return true;
+    }();
+    if (weiter) KettenAufzaehlen(abbrechen);
     return FKetten.Anzahl() > 0;
 }
 
@@ -180,7 +206,9 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
                     g.ZielHSt = ziel;
                 }
             }
-            if (!KetteGueltig(kette)) FKetten.LetzteVerwerfen();
+            // A chain already taken as method A's is not taken twice.
+            if (!KetteGueltig(kette) || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
+                FKetten.LetzteVerwerfen();
             if (FKetten.Voll()) return;
         }
         EreignissePumpen();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "planner/Fahrtsuche.h"
+#include "planner/KettenGlied.h"
 
 class TFahrt;
 class TFahrten;
@@ -25,15 +26,6 @@ class TLinienPlan;
 class TTeilFahrt;
 class TUmsteigezeiten;
 struct TPlanerUmgebung;
-
-// One leg of a chain: rows of the line's plan (1-based) and the stops there (first stop-number column).
-struct TKettenGlied {
-    std::int32_t Einstieg = 0;
-    std::int32_t Ausstieg = 0;
-    std::int32_t StartHSt = 0;
-    std::int32_t ZielHSt = 0;
-    bool operator==(const TKettenGlied&) const = default;
-};
 
 // The change candidates of one line of a combination. Boarding rows with their stops, alighting rows.
 // For the second line on, entry i of its boarding rows and entry i of the previous line's alighting rows
@@ -88,7 +80,9 @@ public:
     // platform texts. Ends early when the list's Abbrechen is set (cleared at the start).
     void FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen);
     // The plans, candidates and chains of one combination; false when a plan is missing or no chain
-    // is left. abbrechen (optional) stops the enumeration.
+    // is left. The chain the combination carries from search method A (Weg), when it fits the plans,
+    // comes first and is not enumerated again; the enumeration fills the store up to MaxKetten chains
+    // in all. abbrechen (optional) stops the enumeration.
     bool KettenBilden(const TLinienKombination& kombination, const bool* abbrechen = nullptr);
     // Build one journey along a chain of the last KettenBilden: forwards from a departure time or
     // backwards from an arrival time. The status (Erfolg or -k).
@@ -124,6 +118,9 @@ private:
     bool UmstiegeSuchen(int k);
     void KettenAufzaehlen(const bool* abbrechen);
     bool KetteGueltig(const TKettenGlied* kette) const;
+    // The chain fits the lines prepared: one leg per line from the start to the destination, each row a
+    // row of that line's plan at the leg's stop, and a chain the enumeration would keep.
+    bool WegPasst(const std::vector<TKettenGlied>& weg) const;
     TUmstieg Umsteigezeit(int k, std::int32_t hst, int zeit) const;
     std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied, const TFahrtSuchErgebnis& e) const;
     void FahrtBeginnen(TFahrt& fahrt) const;
@@ -139,6 +136,7 @@ private:
     std::vector<TLinie> FLinien;
     std::vector<TKandidaten> FKandidaten;
     TKetten FKetten;
+    bool FVorgabeKette = false;  // chain 0 of the store is the one method A rode
     TFahrtSuchErgebnis FErgebnis;
     std::vector<bool> FStandard;  // per leg: the change before it took the default minutes
 };

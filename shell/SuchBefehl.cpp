@@ -197,7 +197,7 @@ void TSuchBefehl::Laufen(TErgebnisAusgabe& ausgabe) {
             ergebnis.Clear();
             ausgabe.GezeigteVergessen();
         }
-        const int zeitLimit = SuchZeitLimit(bereich, FUmgebung.Geschwindigkeitsfaktor);
+        const int zeitLimit = SuchZeitLimit(FUmgebung.Geschwindigkeitsfaktor);
         code = treiber->Suchen(s, AlteKombinationen, FertigeKombinationen, ergebnis, ausgabe, zeitLimit);
         n = ergebnis.Count();
         if (bereich && n > 0) {

@@ -14,6 +14,8 @@
 #include "planner/KnotenIndex.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/planner/KnotenNetzTestHilfe.h"
+#include "tests/planner/PlanerNetzTestHilfe.h"
+#include "timetable/Zeitwerte.h"
 
 namespace {
 
@@ -217,4 +219,35 @@ TEST_F(Zusatzknoten, DerElfteZusatzknotenWirdAbgelehnt) {
         EXPECT_EQ(e.Message, "Zuviele Zusatzknoten in TAdjazenzMatrixFile");
     }
     EXPECT_EQ(datei->ZusatzAnzahl(), 10);
+}
+
+// A regional line whose town stops are marked in its cells, read from the store (profile model):
+//
+//   24R  Dorf(1) 19:00 --> Tor(2) <19:12 --> Markt(3) <19:22 --> Bahnhof(4) 19:30   "<" alighting only
+//   24H  Bahnhof(4) 18:00 --> Markt(3) >18:08 --> Tor(2) >18:18 --> Dorf(1) 18:30   ">" boarding only
+//
+// The matrix takes the ride from Dorf to every stop where one may alight, also beyond Tor and Markt,
+// where no one boards: a stop where one may only alight does not end the ride. From Tor and Markt the
+// only way on is back to Dorf on 24H. By hand:
+//
+//            Dorf  Tor  Markt  Bahnhof
+//   Dorf       0    12    22     30
+//   Tor       12     0    34     42
+//   Markt     22    34     0     52
+//   Bahnhof   30    42    52      0
+TEST(AdjazenzMatrixMarken, NurAussteigenBeendetDieFahrtNichtUndNurEinsteigenIstKeinZiel) {
+    PlanerNetz netz({"Dorf", "Tor", "Markt", "Bahnhof"});
+    netz.Plan("24R",
+              {{1, {1900}}, {2, {NurAusstiegMarke + 1912}}, {3, {NurAusstiegMarke + 1922}}, {4, {1930}}});
+    netz.Plan("24H",
+              {{4, {1800}}, {3, {NurEinstiegMarke + 1808}}, {2, {NurEinstiegMarke + 1818}}, {1, {1830}}});
+    netz.Fertig();
+    const std::vector<std::vector<int>> erwartet{
+        {0, 12, 22, 30}, {12, 0, 34, 42}, {22, 34, 0, 52}, {30, 42, 52, 0}};
+    ASSERT_EQ(netz.matrix.N, 4);
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j)
+            EXPECT_EQ(netz.matrix.Wert(i, j),
+                      erwartet[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)])
+                << "from " << i << " to " << j;
 }

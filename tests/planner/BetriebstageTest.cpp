@@ -10,9 +10,11 @@
 #include "planner/Fahrttag.h"
 #include "planner/PlanerUmgebung.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/planner/PlanerNetzTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/QuoradaKalender.h"
+#include "timetable/Zeitwerte.h"
 
 namespace {
 
@@ -191,3 +193,72 @@ TEST_F(Sondertagfrage, FehlendeZeilenKommenAusDerFahrt) {
     EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 0, 0, 0));
     EXPECT_TRUE(FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 99, 0, 0));
 }
+
+namespace {
+
+// The times of one trip whose cells carry every kind of value:
+//
+//   row  stop      cell      meaning
+//   1    Dorf(1)    1900     a plain time
+//   2    Tor(2)    <1912     alighting only (10000 + hhmm)
+//   3    Markt(3)  >1922     boarding only (20000 + hhmm)
+//   4    Post(4)   30000 + 1925, both marks: neither boarding nor alighting
+//   5    Bahnhof(5)  -1      no time
+//   6    Ende(6)     Ziel    the destination marker 3201
+//
+// A plan in the explicit model (as the editor holds it) and the same plan read back from the
+// whole-timetable store, which hands out plans in the profile model.
+struct ZellenFall {
+    const char* Name;
+    int Zeile;
+    int Zeit;
+    int Einstieg;
+    int Ausstieg;
+};
+
+class Zellenmarken : public ::testing::TestWithParam<ZellenFall> {
+protected:
+    static void SetUpTestSuite() {
+        netz = std::make_unique<PlanerNetz>(
+            std::initializer_list<std::string>{"Dorf", "Tor", "Markt", "Post", "Bahnhof", "Ende"});
+        netz->Plan("24R", {{1, {1900}},
+                           {2, {NurAusstiegMarke + 1912}},
+                           {3, {NurEinstiegMarke + 1922}},
+                           {4, {BeideHaltMarken + 1925}},
+                           {5, {-1}},
+                           {6, {ZielanzeigeMarke}}});
+        netz->Fertig();
+        gespeichert = netz->gesamt.LinienPlanHolen("24R", 1);
+    }
+    static void TearDownTestSuite() {
+        gespeichert.reset();
+        netz.reset();
+    }
+    static std::unique_ptr<PlanerNetz> netz;
+    static std::shared_ptr<TLinienPlan> gespeichert;
+};
+std::unique_ptr<PlanerNetz> Zellenmarken::netz;
+std::shared_ptr<TLinienPlan> Zellenmarken::gespeichert;
+
+}  // namespace
+
+TEST_P(Zellenmarken, ZeitEinstiegUndAusstiegInBeidenZeitmodellen) {
+    const ZellenFall& fall = GetParam();
+    ASSERT_TRUE(gespeichert);
+    ASSERT_EQ(gespeichert->GetZeitenModell(), 0) << "the store hands out profiles";
+    for (const TLinienPlan* plan : {netz->plaene.front().get(), gespeichert.get()}) {
+        SCOPED_TRACE(plan->GetZeitenModell() == 0 ? "profile model" : "explicit model");
+        EXPECT_EQ(FahrtZeitMin(*plan, 1, fall.Zeile), fall.Zeit);
+        EXPECT_EQ(FahrtEinstiegZeitMin(*plan, 1, fall.Zeile), fall.Einstieg);
+        EXPECT_EQ(FahrtAusstiegZeitMin(*plan, 1, fall.Zeile), fall.Ausstieg);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zellen, Zellenmarken,
+                         ::testing::Values(ZellenFall{"Zeit", 1, 1140, 1140, 1140},
+                                           ZellenFall{"NurAussteigen", 2, 1152, -1, 1152},
+                                           ZellenFall{"NurEinsteigen", 3, 1162, 1162, -1},
+                                           ZellenFall{"BeideMarken", 4, 1165, -1, -1},
+                                           ZellenFall{"Leer", 5, -1, -1, -1},
+                                           ZellenFall{"Zielanzeige", 6, -1, -1, -1}),
+                         [](const auto& info) { return std::string(info.param.Name); });

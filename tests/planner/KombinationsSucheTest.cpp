@@ -525,11 +525,10 @@ TEST(KombiSuche, ZeitgrenzeBeendetMitStatus27UndSpeichertNichts) {
 }
 
 // The time limit the search command gives method B follows from the machine-speed factor: a slow
-// machine (small factor) gets more seconds, a fast one fewer, within 3 and 59; a search at one time
-// has none.
+// machine (small factor) gets more seconds, a fast one fewer, within 3 and 59; a search at one time gets
+// the same limit as each search of a time range.
 struct TZeitLimitFall {
     const char* Name;
-    bool Zeitraum;
     double Faktor;
     int Sekunden;
 };
@@ -537,32 +536,29 @@ struct TZeitLimitFall {
 class ZeitLimitAusGeschwindigkeit : public ::testing::TestWithParam<TZeitLimitFall> {};
 
 TEST_P(ZeitLimitAusGeschwindigkeit, Sekunden) {
-    EXPECT_EQ(SuchZeitLimit(GetParam().Zeitraum, GetParam().Faktor), GetParam().Sekunden);
+    EXPECT_EQ(SuchZeitLimit(GetParam().Faktor), GetParam().Sekunden);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faktoren, ZeitLimitAusGeschwindigkeit,
-    ::testing::Values(TZeitLimitFall{"EinZeitpunktLangsam", false, 0.1, 0},
-                      TZeitLimitFall{"EinZeitpunktSchnell", false, 4.0, 0},
-                      TZeitLimitFall{"ZeitraumNormal", true, 1.0, 10},
-                      TZeitLimitFall{"ZeitraumHalbSoSchnell", true, 0.5, 20},
-                      TZeitLimitFall{"ZeitraumDoppeltSoSchnell", true, 2.0, 5},
-                      TZeitLimitFall{"ZeitraumGerundet", true, 0.3, 33},
-                      TZeitLimitFall{"ZeitraumSehrSchnellMindestens3", true, 8.0, 3},
-                      TZeitLimitFall{"ZeitraumSehrLangsamHoechstens59", true, 0.1, 59},
-                      TZeitLimitFall{"ZeitraumOhneKalibrierung", true, 0.0, 59}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Faktoren, ZeitLimitAusGeschwindigkeit,
+                         ::testing::Values(TZeitLimitFall{"Normal", 1.0, 10},
+                                           TZeitLimitFall{"HalbSoSchnell", 0.5, 20},
+                                           TZeitLimitFall{"DoppeltSoSchnell", 2.0, 5},
+                                           TZeitLimitFall{"Gerundet", 0.3, 33},
+                                           TZeitLimitFall{"SehrSchnellMindestens3", 8.0, 3},
+                                           TZeitLimitFall{"SehrLangsamHoechstens59", 0.1, 59},
+                                           TZeitLimitFall{"OhneKalibrierung", 0.0, 59}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The build of method B ends when the clock has passed the limit that the factor gives: with a clock
-// that moves on by one second at each reading, the build reads it once at its start and then once per
-// step until the limit has passed.
+// that moves on by one second at each reading, the build reads it once at its start and then at every
+// ZeitPruefSchritte-th step until the limit has passed.
 TEST(KombiSuche, ZeitgrenzeFolgtAusGeschwindigkeitsfaktor) {
     Netz netz;
     GrossesNetz(netz, 30);
     for (const double faktor : {2.0, 1.0, 0.5}) {
         SCOPED_TRACE("Faktor " + std::to_string(faktor));
         netz.umgebung.Geschwindigkeitsfaktor = faktor;
-        const int limit = SuchZeitLimit(true, netz.umgebung.Geschwindigkeitsfaktor);
+        const int limit = SuchZeitLimit(netz.umgebung.Geschwindigkeitsfaktor);
         auto wunsch = Wunsch(1, 3);
         UhrStellen uhr(1.0);
         PumpeStellen pumpe;

@@ -31,6 +31,7 @@ public:
     int Fahrten = 0;
     int Beendet = 0;
     int Grenze = -1;
+    std::vector<int> Zeitgrenzen;  // the time limit each method-B pass was given
 
     bool OhneLinienvorgabe() const override { return !Vorgabe; }
     bool ASternVerwenden() const override { return A; }
@@ -47,8 +48,10 @@ public:
             ergebnis.Anzahl = 1;
         }
     }
-    int KombinationenSuchen(TLinienKombinationen&, int b, int, bool& zuWenig, int kombiGrenze) override {
+    int KombinationenSuchen(TLinienKombinationen&, int b, int zeitLimit, bool& zuWenig,
+                            int kombiGrenze) override {
         Protokoll.push_back("B" + std::to_string(b));
+        Zeitgrenzen.push_back(zeitLimit);
         pass_ = b;
         Grenze = kombiGrenze;
         zuWenig = ZuWenig(b);
@@ -281,6 +284,20 @@ TEST(VerbindungSuche, KombiGrenzeAusDerSuchgenauigkeit) {
         suche.Suchen(0, false);
         EXPECT_EQ(suche.KombiGrenze(), grenze) << prozent << " %";
         EXPECT_EQ(s.Grenze, grenze) << prozent << " %";
+    }
+}
+
+// The time limit the search is started with reaches every build of method B, in every pass, whether the
+// search is at one time or one of a time range (the driver does not tell them apart).
+TEST(VerbindungSuche, ZeitgrenzeErreichtJedenPassDerMethodeB) {
+    PumpeStellen pumpe;
+    for (const int limit : {10, 20, 3}) {
+        SkriptSchritte s;
+        Aufzeichnung a(s);
+        TVerbindungSuche suche(s, a);
+        suche.Suchen(limit, true);
+        ASSERT_EQ(s.Zeitgrenzen.size(), 15u) << limit << " s";
+        EXPECT_EQ(s.Zeitgrenzen, std::vector<int>(15, limit)) << limit << " s";
     }
 }
 

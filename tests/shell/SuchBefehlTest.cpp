@@ -258,7 +258,7 @@ TEST_F(SuchBefehlTest, ZeitbereichGibtEineFahrtJeSchrittAufsteigendUndMarkiert) 
 
 // A range that reaches past the last journey of the day: the steps end without a journey.
 TEST_F(SuchBefehlTest, ZeitbereichBisTagesendeMeldetDasEndeDesBetriebstages) {
-    const int letzte = LetzteAnkunft(kMarktplatz, 2959);  // the last time a line serves the start
+    const int letzte = LetzteAnkunft(kHafen, 2959);  // the last time a line reaches the destination
     ASSERT_TRUE(letzte > 600 && letzte <= 2959) << letzte;
     wunsch->Zeit1 = MinutenZuHHMM(HHMMZuMinuten(letzte) - 180);
     wunsch->Zeit2 = 2959;
@@ -519,3 +519,39 @@ TEST_F(SuchBefehlTest, FehlerInDerSucheGibtDieSperreFrei) {
 }
 
 }  // namespace
+
+namespace {
+
+// A driver that notes the time limit of every search it is given and finds nothing.
+class TGrenzenTreiber : public TSuchTreiber {
+public:
+    explicit TGrenzenTreiber(std::vector<int>& grenzen) : FGrenzen(grenzen) {}
+    int Suchen(TFahrtwunsch&, TAlteKombinationenListe&, TFertigeKombinationen&, TFahrten&, TErgebnisAusgabe&,
+               int zeitLimit) override {
+        FGrenzen.push_back(zeitLimit);
+        return 0;
+    }
+    bool Abbruch() const override { return false; }
+
+private:
+    std::vector<int>& FGrenzen;
+};
+
+}  // namespace
+
+// Method B gets its time limit for a search at one time as for a search over a time range, and the
+// limit follows the machine-speed factor: a slow machine (factor 0.5) more seconds, a fast one fewer.
+TEST_F(SuchBefehlTest, ZeitgrenzeAuchFuerEinenZeitpunktNachGeschwindigkeit) {
+    std::vector<int> grenzen;
+    Treiber = [&] { return std::make_unique<TGrenzenTreiber>(grenzen); };
+    wunsch->OhneLinienvorgabe = false;  // no time adjustment
+    ModalAntworter antworter;
+    for (const double faktor : {1.0, 0.5, 4.0}) {
+        umgebung.Geschwindigkeitsfaktor = faktor;
+        wunsch->Zeit1 = wunsch->Zeit2 = 800;
+        ASSERT_TRUE(befehl->SucheStarten());
+        wunsch->Zeit2 = 900;  // a time range
+        ASSERT_TRUE(befehl->SucheStarten());
+    }
+    EXPECT_EQ(grenzen, (std::vector<int>{10, 10, 20, 20, 3, 3}));
+}

@@ -192,8 +192,8 @@ int BefehlSuche(const TBefehlsArgumente& argumente) {
     TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
     TKonsolenAnzeige anzeige(fahrten);
     TVerbindungSuche suche(schritte, anzeige);
-    // A search at one time: method B runs without a time limit.
-    const int diagnose = suche.Suchen(SuchZeitLimit(false, umgebung.Geschwindigkeitsfaktor), false);
+    // Method B gets the time limit the search command gives it.
+    const int diagnose = suche.Suchen(SuchZeitLimit(umgebung.Geschwindigkeitsfaktor), false);
     EreignisPumpeSetzen(altePumpe);
 
     AusgabeZeile("Suche: " + haltestellen.GetName(von) + " -> " + haltestellen.GetName(nach) +

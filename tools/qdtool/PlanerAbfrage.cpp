@@ -103,7 +103,7 @@ TPlanerAntwort TPlanerAbfrage::Suchen(std::int32_t von, std::int32_t nach, int a
     TGrenzenSuchschritte schritte(FUmgebung, wunsch, alte, fertige, fahrten);
     TStilleAnzeige anzeige(fahrten);
     TVerbindungSuche suche(schritte, anzeige);
-    suche.Suchen(0, true);
+    suche.Suchen(SuchZeitLimit(FUmgebung.Geschwindigkeitsfaktor), true);
 
     TPlanerAntwort antwort;
     antwort.Passe = suche.Passe();

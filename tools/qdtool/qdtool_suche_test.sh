@@ -47,8 +47,14 @@ suche nur_a_umstieg_ort "  520 (H): 07:50 Ostermünde Bahnhof -> 08:01 Forsthaus
 # Ortsmitte after midnight; it is no line the settings block.
 suche nachtbus "Fahrt 1: ab 23:45 an 24:06, Umstiege 0" 1 35 11.3.2026 2340
 suche nachtbus_linie "  N1 (H): 23:45 Rabenwald Hbf -> 24:06 Bärenfeld Ortsmitte" 1 35 11.3.2026 2340
-# At three on a Sunday morning no line leaves the start within the search window: the hint says so.
-suche ausserhalb "Hinweis 23" 1 27 15.3.2026 0300
+# In the small hours the night bus of the night before runs: on a Sunday at three the N1 of Saturday night
+# leaves Rabenwald Hbf at 27:15 of Saturday, 3:15 on Sunday.
+suche nachtbus_morgens "Fahrt 1: ab 03:15 an 03:36, Umstiege 0" 1 35 15.3.2026 0300 --methods A
+suche nachtbus_morgens_linie "  N1 (H): 03:15 Rabenwald Hbf -> 03:36 Bärenfeld Ortsmitte" 1 35 15.3.2026 0300 --methods A
+# The regional bus 510 sets down in town only (<21:56 at Rabenwald Marktplatz): the direct ride comes first.
+suche nur_aussteigen "  510 (R): 21:42 Kühlenbrück Ziegelei -> 21:56 Rabenwald Marktplatz" 18 2 11.3.2026 2130
+# At three on a Sunday morning no line leaves Ostermünde Bahnhof within the search window: the hint says so.
+suche ausserhalb "Hinweis 23" 27 1 15.3.2026 0300
 if "$qdtool" search "$ordner/system" 1 "Nirgendwo am See" 11.3.2026 0700 > /dev/null 2> "$ordner/unbekannt.err" ||
     ! grep -F -q "Haltestelle Nirgendwo am See gibt es nicht." "$ordner/unbekannt.err"; then
     echo "FEHLER: eine unbekannte Haltestelle wird nicht gemeldet"; fehler=1

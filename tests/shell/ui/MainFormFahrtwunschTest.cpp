@@ -147,7 +147,7 @@ protected:
     void Starten(const std::function<void(TMainForm&)>& imFenster) {
         TProgrammlaufOptionen o;
         o.Programmordner = fs::path(programm.path().toStdString());
-        o.Kalibrierung = [] { return 1.0; };
+        o.Kalibrierung = [this] { return kalibrierung; };
         o.StattEreignisschleife = [&](TMainForm& f) {
             QApplication::processEvents();
             // The day through the day hook: a Wednesday in March.
@@ -254,6 +254,7 @@ protected:
     int ortKategorie = 0;  // the chooser's category box ticked before typing (0: none)
     int tagGefragt = 0;
     bool bildChooser = false;
+    double kalibrierung = 1.0;  // the machine-speed factor the start's calibration measures
 };
 
 TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenster) {
@@ -391,6 +392,22 @@ TEST_F(MainFormFahrtwunschTest, UeberHaltestelleSchaltetVerfahrenANachRueckfrage
                                         MittwochImMaerz(), 800));
         Bildschirmfoto(f, "MainForm_Fahrtwunsch_Ueber");
     });
+}
+
+// The machine-speed factor measured at the start reaches the searches of the main window: a machine half
+// as fast as the reference gives method B twice the time.
+TEST_F(MainFormFahrtwunschTest, GeschwindigkeitsfaktorDerKalibrierungErreichtDieSuche) {
+    for (const double faktor : {0.5, 2.0}) {
+        SCOPED_TRACE(faktor);
+        kalibrierung = faktor;
+        ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+        Starten([&](TMainForm& f) {
+            ASSERT_NE(f.Fahrtwunsch, nullptr);
+            ASSERT_NE(f.Fahrtwunsch->Umgebung(), nullptr);
+            EXPECT_EQ(f.Fahrtwunsch->Umgebung()->Geschwindigkeitsfaktor, faktor);
+            EXPECT_EQ(SuchZeitLimit(f.Fahrtwunsch->Umgebung()->Geschwindigkeitsfaktor), faktor < 1 ? 20 : 5);
+        });
+    }
 }
 
 TEST_F(MainFormFahrtwunschTest, GleicherStartUndZielWirdGemeldet) {
