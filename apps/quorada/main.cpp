@@ -3,10 +3,12 @@
 
 #include "foundation/ui/ModalSeamUi.h"
 #include "shell/ui/Programmlauf.h"
+#include "timetable_window/ui/FahrplanFensterAnmelden.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorada"));
     ModalSeamUiInstallieren();
+    FahrplanFensterAnmelden();
     return QuoradaAusfuehren({});
 }

@@ -46,6 +46,7 @@
 #include "timetable/LinienPlan.h"
 #include "timetable/QuoradaKalender.h"
 #include "timetable/StopListeSchreiben.h"
+#include "tools/beispiel/BeispielFahrplanAnmerkungen.h"
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
@@ -138,6 +139,7 @@ void FussnotenSchreiben(const TBeispielZiel& ziel) {
     schule->FN = FussnoteSchultage;
     schule->BU = 'S';
     schule->TEXT = "verkehrt nur an Schultagen";
+    schule->PER = BeispielSchulPeriode;
     BetriebstageTextLesen(std::to_string(SondertagSchultag), schule->ST1, schule->Negation1);
     fussnoten.Add(std::move(schule));
     auto ast = std::make_unique<TFussnote>();
@@ -220,6 +222,7 @@ int main(int argc, char** argv) {
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
         SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
+        PeriodenUndAnmerkungenSchreiben(ziel.Listen, ziel.Daten, netz);
         SymbolSchriftenSchreiben(ziel.Ordner, QD_SCHRIFT_ORDNER);
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
         StationsplaeneSchreiben(ziel.Daten, netz);

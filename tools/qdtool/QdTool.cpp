@@ -13,6 +13,8 @@
 //   qdtool search DIR --queries FILE d.m.yyyy [...] the searches of a query file, one answer line each
 //   qdtool fbx DIR FILE           the journeys of a journey box, printed as search prints them
 //   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
+//   qdtool open DIR LINE VTAG [--types-first] [--now "d.m.yyyy hh:mm"]   the keys the timetable window
+//                                tries and the plan it opens
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
 // stderr and exit code 1.
@@ -55,6 +57,8 @@ constexpr TBefehl kBefehle[] = {
      &BefehlSucheAnfragen},
     {"gtfs-export", "VERZEICHNIS T.M.JJJJ ZIELORDNER", "die Fahrten eines Tages als GTFS-Feed schreiben",
      &BefehlGtfsExport},
+    {"open", "VERZEICHNIS LINIE VTAG [--types-first] [--now \"T.M.JJJJ HH:MM\"]",
+     "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
 };
 
 std::string Aufruf(const TBefehl& befehl) {
