@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "foundation/MyStringList.h"
 #include "foundation/Namenstabellen.h"
 #include "foundation/TextHelfer.h"
 #include "settings/GrundEinstellungen.h"
@@ -127,6 +128,59 @@ std::string TTarifzonenKombination::ZonenText() const {
     return text;
 }
 
+void TTarifzonenKombination::Zeitkartenarten(TIntegerList& codes) const {
+    codes.Clear();
+    const int code = Geltungsbereich();
+    if (code == 0) return;
+    codes.Add(code);
+    const int n = Count();
+    const int o = AussenAnzahl();
+    auto weitere = [&](bool gilt, int weiterer) {
+        if (gilt && weiterer != code) codes.Add(weiterer);
+    };
+    weitere(n == 1 && o == 1, 1);
+    weitere(n <= 2, 2);
+    weitere(n <= 3, 3);
+    weitere(o == 0, 4);
+    weitere(o <= 1, 6);
+    weitere(o <= 2, 8);
+    weitere(o <= 3, 10);
+    weitere(n <= 4, 5);
+    weitere(n <= 5, 7);
+    weitere(n <= 6, 9);
+    weitere(n <= 7, 11);
+    const int r = Ringanzahl();
+    if (r <= 0) return;
+    weitere(r <= 3, 12);
+    weitere(r <= 4, 13);
+    weitere(r <= 5, 14);
+    weitere(r <= 6, 15);
+    weitere(r <= 7, 16);
+    weitere(true, 17);
+}
+
+int TTarifzonenKombination::Tarifringe(TMyStringList* ringe) const {
+    const int anzahl = Ringanzahl();
+    if (!ringe) return anzahl;
+    ringe->Clear();
+    if (anzahl == 0) return anzahl;
+    std::array<bool, 9> vorhanden{};
+    for (int i = 0; i < Count(); ++i)
+        vorhanden[static_cast<std::size_t>(TarifringVonZone(Get(i), kTarifart))] = true;
+    for (int ring = 1; ring <= 8; ++ring)
+        if (vorhanden[static_cast<std::size_t>(ring)]) ringe->Add(TarifringText(ring));
+    return anzahl;
+}
+
+int TTarifzonenKombination::Sortierwert() const {
+    int summe = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const std::string text = TarifzoneText(Get(i));
+        if (text.size() == 3 && text[1] >= '0' && text[1] <= '9') summe += text[1] - '0';
+    }
+    return summe;
+}
+
 bool TTarifzonenKombinationen::HinzufugenEindeutig(std::unique_ptr<TTarifzonenKombination> kombination) {
     if (!kombination) return false;
     for (int i = 0; i < Count(); ++i)
@@ -140,4 +194,16 @@ void TTarifzonenKombinationen::Assign(const TTarifzonenKombinationen* quelle) {
     if (!quelle) return;
     for (int i = 0; i < quelle->Count(); ++i)
         HinzufugenEindeutig(std::make_unique<TTarifzonenKombination>(*quelle->Items(i)));
+}
+
+namespace {
+
+int NachSortierwert(const TTarifzonenKombination* a, const TTarifzonenKombination* b) {
+    return CompareIntegers(a->Sortierwert(), b->Sortierwert());
+}
+
+}  // namespace
+
+void TTarifzonenKombinationen::Sortieren() {
+    Sort(&NachSortierwert);
 }

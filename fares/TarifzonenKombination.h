@@ -12,6 +12,8 @@
 #include "foundation/IntegerList.h"
 #include "foundation/MyList.h"
 
+class TMyStringList;
+
 // The fare period in force: the basic setting TarifPeriode, -1 while no settings exist.
 int AktuelleTarifPeriode();
 
@@ -35,6 +37,16 @@ public:
     std::string GeltungsbereichText() const;
     // The zone texts joined by single blanks.
     std::string ZonenText() const;
+    // Empties the list and fills it with every validity-area code that covers the combination: its own code
+    // first, then the others in the order 1, 2, 3, 4, 6, 8, 10, 5, 7, 9, 11 and, when its zones have rings,
+    // 12 to 16 and 17. Empty for code 0.
+    void Zeitkartenarten(TIntegerList& codes) const;
+    // The ring count (Ringanzahl). With a list: it is emptied and receives the ring letters ascending,
+    // unless a zone has no ring.
+    int Tarifringe(TMyStringList* ringe) const;
+    // The sort key of the combination lists: over the zones whose text has three characters, the sum of
+    // the middle digits (a middle character that is no digit adds nothing).
+    int Sortierwert() const;
 };
 
 // Combinations (owned); never two equal ones.
@@ -44,4 +56,7 @@ public:
     bool HinzufugenEindeutig(std::unique_ptr<TTarifzonenKombination> kombination);
     // Clears; with a source, adds a copy of each of its combinations through HinzufugenEindeutig.
     void Assign(const TTarifzonenKombinationen* quelle);
+    // Ascending by Sortierwert with the system lists' quicksort (combinations with equal keys end where
+    // its middle-element pivot leaves them, not in a stable order).
+    void Sortieren();
 };

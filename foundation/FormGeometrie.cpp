@@ -47,5 +47,21 @@ TFormRechteck FormGrenzenAufBildschirm(const TFormRechteck& rechteck, const QSiz
         r.Top = bildschirm.height() - 128;
         r.Bottom = r.Top + hoehe;
     }
+    // The whole window on the screen.
+    const int links = AufBildschirm(r.Left, r.Right - r.Left, bildschirm.width());
+    const int oben = AufBildschirm(r.Top, r.Bottom - r.Top, bildschirm.height());
+    r.Right += links - r.Left;
+    r.Left = links;
+    r.Bottom += oben - r.Top;
+    r.Top = oben;
     return r;
+}
+
+QPoint FormDanebenBerechnen(const QRect& form, const QRect& control, const QSize& bildschirm) {
+    const int rechts = control.x() + control.width();
+    const int links = control.x() - form.width();
+    int x = rechts;
+    if (rechts + form.width() > bildschirm.width() && links >= 0) x = links;
+    return {AufBildschirm(x, form.width(), bildschirm.width()),
+            AufBildschirm(control.y(), form.height(), bildschirm.height())};
 }

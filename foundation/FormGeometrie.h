@@ -22,5 +22,12 @@ struct TFormRechteck {
 QPoint FormPositionBerechnen(const QRect& form, const QRect& control, int modus, const QSize& bildschirm);
 
 // A rectangle whose left lies at or beyond the screen width is moved (keeping its width) to
-// left = screen width - 128; the same vertically with the screen height.
+// left = screen width - 128; the same vertically with the screen height. Then the rectangle is kept whole
+// on the screen: one reaching beyond the right or bottom edge moves back (keeping its size) to end there,
+// but never past the left or top edge.
 TFormRechteck FormGrenzenAufBildschirm(const TFormRechteck& rechteck, const QSize& bildschirm);
+
+// The new top-left corner of a form placed beside the control (same coordinates): right of it when the
+// form fits there on the screen, else left of it when it fits there, else right of it; the top edges
+// level. Then kept on the screen as FormPositionBerechnen does.
+QPoint FormDanebenBerechnen(const QRect& form, const QRect& control, const QSize& bildschirm);

@@ -60,12 +60,44 @@ int HHMMSumme(int a, int b) {
     return MinutenZuHHMM(static_cast<int>(static_cast<std::int64_t>(HHMMZuMinuten(a)) + HHMMZuMinuten(b)));
 }
 
+namespace {
+
+// The digits of a time text as hours and minutes: one or two digits are whole hours ("00" appended);
+// hours, minutes and seconds with separators lose the seconds.
+std::string UhrzeitZiffern(const std::string& text) {
+    std::string ziffern;
+    for (char c : text)
+        if (IstZiffer(c)) ziffern += c;
+    if (ziffern.empty()) return ziffern;
+    if (ziffern.size() <= 2) {
+        ziffern += "00";
+    } else if (ziffern.size() >= 5) {
+        const std::size_t n = text.size();
+        if (ziffern.size() + 2 == n && !IstZiffer(text[n - 3]) && !IstZiffer(text[n - 6]))
+            ziffern.resize(ziffern.size() - 2);
+    }
+    return ziffern;
+}
+
+bool IstDezimalstunden(const std::string& text) {
+    const std::size_t komma = text.find(',');
+    return komma != std::string::npos && komma + 1 < text.size();
+}
+
+}  // namespace
+
+bool UhrzeitMinutenUeber59(const std::string& text) {
+    if (IstDezimalstunden(text)) return false;
+    const std::string ziffern = UhrzeitZiffern(text);
+    return ziffern.size() >= 2 && (ziffern[ziffern.size() - 2] - '0') >= 6;
+}
+
 int UhrzeitLesen(const std::string& text, int& fehler) {
     fehler = UhrzeitOk;
 
     // Decimal hours: a comma that is not the last character.
-    const std::size_t komma = text.find(',');
-    if (komma != std::string::npos && komma + 1 < text.size()) {
+    if (IstDezimalstunden(text)) {
+        const std::size_t komma = text.find(',');
         std::string punktText = text;
         punktText[komma] = '.';
         double wert = 0;
@@ -83,20 +115,10 @@ int UhrzeitLesen(const std::string& text, int& fehler) {
         return static_cast<int>(hhmm);
     }
 
-    std::string ziffern;
-    for (char c : text)
-        if (IstZiffer(c)) ziffern += c;
+    const std::string ziffern = UhrzeitZiffern(text);
     if (ziffern.empty()) {
         fehler = UhrzeitOhneZiffern;
         return 0;
-    }
-    if (ziffern.size() <= 2) {
-        ziffern += "00";
-    } else if (ziffern.size() >= 5) {
-        // Hours, minutes and seconds with separators: drop the seconds.
-        const std::size_t n = text.size();
-        if (ziffern.size() + 2 == n && !IstZiffer(text[n - 3]) && !IstZiffer(text[n - 6]))
-            ziffern.resize(ziffern.size() - 2);
     }
     int hhmm = 0;
     const auto [stop, ergebnis] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), hhmm);

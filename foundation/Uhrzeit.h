@@ -26,6 +26,10 @@ enum : int { UhrzeitOk = 0, UhrzeitOhneZiffern = 1, UhrzeitFalscheDezimalzahl = 
 // bound ("99" gives 9900). Digits that do not fit into 32 bits raise EConvertError.
 int UhrzeitLesen(const std::string& text, int& fehler);
 
+// The text, read as UhrzeitLesen reads it (not as decimal hours), writes minutes of 60 or more, which
+// UhrzeitLesen carries into the hours ("25:99", "875"). The time dialogs refuse such an entry.
+bool UhrzeitMinutenUeber59(const std::string& text);
+
 // UhrzeitLesen, or the default on any error code (an over-long number still raises).
 int UhrzeitLesenDef(const std::string& text, int vorgabe);
 

@@ -81,6 +81,11 @@ void TAnzeigeFahrt::Loschen(int i) {
 
 // ---- building from a journey ----
 
+bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil) {
+    return teil.TFStartHSt == vorher.TFZielHSt && teil.TFFahrtNr == vorher.TFFahrtNr &&
+           teil.LinieMitRichtung() == vorher.LinieMitRichtung();
+}
+
 namespace {
 
 std::unique_ptr<TFahrtPunkt> StartPunkt(const TTeilFahrt& t) {
@@ -207,7 +212,14 @@ void TAnzeigeFahrt::AusFahrt(TFahrt& fahrt, QObject* fenster) {
     for (int k = 0; k < fahrt.TeilFahrten.Count(); ++k) {
         const TTeilFahrt* t = fahrt.TeilFahrten.GetItem(k);
         if (!t) continue;
-        Einfugen(Anzahl() + 1, StartPunkt(*t));
+        std::unique_ptr<TFahrtPunkt> start = StartPunkt(*t);
+        const TTeilFahrt* vorher = k > 0 ? fahrt.TeilFahrten.GetItem(k - 1) : nullptr;
+        if (vorher && BleibtImFahrzeug(*vorher, *t)) {
+            start->MinUmstZeit = 0;
+            start->MinUmstZeitOhneErh = 0;
+            start->KnappHinweis = 0;
+        }
+        Einfugen(Anzahl() + 1, std::move(start));
         MitFahrrad = MitFahrrad || (t->TFLB & TTeilFahrt::LBFahrrad) != 0;
         MitWLAN = MitWLAN || (t->TFLB & TTeilFahrt::LBWLAN) != 0;
         for (int z = 0; z < t->TFZwischenhalte.Count(); ++z)

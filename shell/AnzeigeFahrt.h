@@ -30,6 +30,11 @@ class TTarifPunkte;
 class TTarifStreckenRechner;
 class TTarifzonenErganzungen;
 
+// The leg continues the vehicle of the leg before it: the same line and direction, the same trip, boarded
+// at the stop where the leg before ends (a journey split at its via stop). Staying in the vehicle is no
+// transfer: such a leg carries no transfer time and no tight-transfer hint.
+bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil);
+
 // What the display model reads of the loaded timetable system. Pointers are not owned; a missing table
 // answers as an empty one (no plans, no remarks, no distances, no fares).
 struct TAnzeigeFahrtUmgebung {

@@ -24,7 +24,6 @@ const TTarifStreckenRechner*& Rechner() {
 }
 
 constexpr std::int32_t kTarifTagesart = 8;
-constexpr int kMaxAbschnitt = 99;
 
 bool FusswegOderKostenlos(const TFahrtPunkt& p) { return p.VMittel == vmFussweg || IstKostenloseLinie(p.Linie); }
 
@@ -38,10 +37,13 @@ void WerteZusammenfuehren(TTarifWerte& gruppe, const TTarifWerte& andere) {
     }
 }
 
-bool IstAbschnitt(std::int32_t n) { return n >= 1 && n <= kMaxAbschnitt; }
+bool IstAbschnitt(std::int32_t n) {
+    return n >= 1 && n <= 99;
+}
 
 // Joins the leg's points to the route at their common stop: the areas and zones of both junction points
-// are merged into each other, and the leg's first section takes the route's last section number.
+// are merged into each other, and the leg's first section takes the route's last section number; a
+// section of the leg that then carries that number takes one the leg does not use yet.
 void Anschliessen(const TTarifPunkte& route, TTarifPunkte& teil) {
     if (route.Count() < 2 || teil.Count() == 0) return;
     TTarifPunkt& letzter = *route.Items(route.Count() - 1);
@@ -57,15 +59,10 @@ void Anschliessen(const TTarifPunkte& route, TTarifPunkte& teil) {
     const std::int32_t neu = letzter.Zahlgrenze;
     if (!IstAbschnitt(alt) || !IstAbschnitt(neu) || alt == neu) return;
     int i = 0;
-    for (; i < teil.Count() && teil.Items(i)->Zahlgrenze == alt; ++i) teil.Items(i)->Zahlgrenze = neu;
+    for (; i < teil.Count() && teil.Items(i)->Zahlgrenze == alt; ++i) teil.SetZahlgrenze(i, neu);
     if (i >= teil.Count() || teil.Items(i)->Zahlgrenze != neu) return;
-    std::int32_t frei = 1;
-    for (bool belegt = true; belegt && frei <= kMaxAbschnitt;) {
-        belegt = false;
-        for (int k = 0; k < teil.Count(); ++k) belegt = belegt || teil.Items(k)->Zahlgrenze == frei;
-        if (belegt) ++frei;
-    }
-    for (; i < teil.Count() && teil.Items(i)->Zahlgrenze == neu; ++i) teil.Items(i)->Zahlgrenze = frei;
+    const std::int32_t frei = teil.NeueZahlgrenzenNummer();
+    for (; i < teil.Count() && teil.Items(i)->Zahlgrenze == neu; ++i) teil.SetZahlgrenze(i, frei);
 }
 
 }  // namespace
@@ -156,18 +153,15 @@ void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
             continue;
         }
         TTarifPunkte teil;
-        if (!rechner->AusTarifplanErmitteln(teil, *plan, folge)) {
+        THStTeilstrecken teilstrecken;
+        if (!rechner->AusTarifplanErmitteln(teil, *plan, folge, teilstrecken)) {
             zustand = TTarifZustand::LinienwegFehlt;
             linie = start.LinieWahr;
             continue;
         }
-        auto segment = std::make_unique<TTarifPunktLinie>();
-        segment->Linie = start.Linie;
-        segment->AnzeigeLinie = start.FahrtAttribute.Linie.empty() ? start.LinieWahr : start.FahrtAttribute.Linie;
-        segment->ErsterPunkt = route.Count();
-        segment->FahrtNummer = start.FahrtNr;
-        segment->Verkehrsmittel = start.VMittel;
-        route.Linien.Add(std::move(segment));
+        route.LinieHinzufugen(
+            start.Linie, start.FahrtAttribute.Linie.empty() ? start.LinieWahr : start.FahrtAttribute.Linie,
+            start.VMittel, start.FahrtNr, route.Count(), &teilstrecken);
         Anschliessen(route, teil);
         for (int j = 0; j < teil.Count(); ++j) {
             auto punkt = std::make_unique<TTarifPunkt>();
@@ -197,7 +191,10 @@ void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
     }
     if (!beratung) return;
     rechner->ZeitkartenErmitteln(route, Tarifdaten.ZeitTarifDaten);
-    if (Tarifdaten.ZeitTarifDaten.TarifzonenKombinationen.Count() > 0)
+    // A zone search that ended early (cancelled, or a circular route) leaves only part of the combinations:
+    // no pupils' advice is derived from them.
+    const TZeitTarifDaten& zeit = Tarifdaten.ZeitTarifDaten;
+    if (zeit.TarifzonenAnzahl != 0 && zeit.TarifzonenKombinationen.Count() > 0)
         rechner->SchulerkartenErmitteln(route, Tarifdaten.ZeitTarifDaten, Tarifdaten.SchulerTarifDaten);
     else
         SchulerOhneTarifzonenSetzen(Tarifdaten);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class THStTeilstrecken;
 class TLinienPlan;
 class TSchulerTarifDaten;
 class TTarifPunkte;
@@ -16,10 +17,11 @@ class TZeitTarifDaten;
 class TTarifStreckenRechner {
 public:
     virtual ~TTarifStreckenRechner() = default;
-    // Fills the points of the stop sequence (real stop numbers) from the tariff plan; false when no
-    // tariff route of the plan covers it.
+    // Fills the points of the stop sequence (real stop numbers) from the tariff plan and the part routes of
+    // the tariff route found; false when no tariff route of the plan covers it.
     virtual bool AusTarifplanErmitteln(TTarifPunkte& punkte, const TLinienPlan& plan,
-                                       const std::vector<std::int32_t>& haltestellen) const = 0;
+                                       const std::vector<std::int32_t>& haltestellen,
+                                       THStTeilstrecken& teilstrecken) const = 0;
     // The route passes a part of it twice.
     virtual bool EnthaeltRundfahrt(const TTarifPunkte& route) const = 0;
     // The fare-level text of the route and its rule code (1-15).

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "fares/DynTarifPlan.h"
 #include "foundation/Fehler.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Pfade.h"
 #include "foundation/Sonderzeichentabelle.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "shell/TarifStreckenRechner.h"
 #include "timetable/AbBereichListe.h"
 #include "timetable/AnzeigeSchultage.h"
 #include "timetable/BarrierefreieSpitzumstiege.h"
@@ -47,6 +49,9 @@
 #include "timetable/Umsteigezeiten.h"
 
 namespace {
+
+// The tariff system whose fares the program uses.
+constexpr const char* kTarifsystem = "RUR";
 
 bool DateiLesbarUndNichtLeer(const std::string& pfad) {
     if (pfad.empty()) return false;
@@ -172,7 +177,7 @@ void TFahrplansystemLader::SchritteAufbauen() {
         [L] { BarrierefreieSpitzumstiege->LoadFromFile(L + "SPITZUM.LST"); })
         .NurWennVorhanden = true;
     neu(29, L + TFahrpreise::DateiName, mdWarnung, "Fehler beim Lesen der Fahrpreise:\r",
-        [L] { Fahrpreise->LoadFromFile(L + TFahrpreise::DateiName, TFahrpreise::Tarifsystem); });
+        [L] { Fahrpreise->LoadFromFile(L + TFahrpreise::DateiName, kTarifsystem); });
     neu(30, D + "HSTEIGEN.TXT", mdWarnung, "Fehler beim Lesen der Haltestellenausstattungen:\r",
         [D] { HaltestellenAusstattungen->LoadFromFile(D + "HSTEIGEN.TXT"); });
     neu(31, tarifInfo, mdWarnung, "Fehler beim Lesen der Tarif/Info-Datei (Linienmerkmale):\r",
@@ -241,6 +246,10 @@ void TFahrplansystemLader::SchritteAufbauen() {
 
 TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fortschritt, const TLadeMeldung& meldung) {
     if (!GlobaleObjekteAngelegt()) throw EQdException("Die globalen Objekte sind nicht angelegt.");
+    // The fares of journeys are computed from the tariff points of their routes, and the store builds the
+    // tariff plans of dynamic-tariff lines on demand.
+    TarifStreckenRechnerSetzen(&TarifPunkteRechner());
+    DynTarifPlanAnlegerAnmelden(*Gesamtfahrplan);
     TStartLadeErgebnis e;
     int position = 0;
     if (fortschritt.MaxSetzen) fortschritt.MaxSetzen(LadeBalkenMaximum);

@@ -132,12 +132,14 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
         ab.LinFussnote = tf->TFLinFussnote;
         ab.FussnoteFA = tf->TFFahrtAttribute.FussnoteFA;
         ab.HStAttr = tf->TFAbHStAttribute;
-        ab.MinUmstZeitOhneErh = tf->TFMinUmstZeitOhneErh;
+        const TTeilFahrt* vorher = t > 0 ? fahrt.TeilFahrten.GetItem(t - 1) : nullptr;
+        const bool weiter = vorher && BleibtImFahrzeug(*vorher, *tf);
+        ab.MinUmstZeitOhneErh = weiter ? 0 : tf->TFMinUmstZeitOhneErh;
         ab.Einstieg = tf->TFEinstieg;
         ab.FahrtByte = tf->TFFahrtByte;
         ab.HStByte = tf->TFAbHB;
         ab.LB = tf->TFLB;
-        ab.KnappHinweis = tf->TFKnappHinweis;
+        ab.KnappHinweis = weiter ? 0 : tf->TFKnappHinweis;
         ab.Gleis = tf->TFStartGleis;
         d.Punkte.push_back(ab);
         if (tf->TFLinFussnote > 0) linien.push_back(tf->TFLinFussnote);
@@ -315,6 +317,9 @@ std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::st
         text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(abk, d.VTagV) + " | " + Tag(abk, d.VTag) + ")";
     else
         text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(namen, d.VTag) + ")";
+    // The timetable period follows unless it says nothing new: empty, or already written by the date
+    // ("2026" beside "16.12.2026").
+    if (d.GZeit.empty() || text.find(d.GZeit) != std::string::npos) return text;
     return text + ", " + d.GZeit;
 }
 

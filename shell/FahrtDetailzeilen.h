@@ -113,7 +113,8 @@ std::string UmstiegszeileText(const TDetailDaten& daten, int n, int erhoehung, b
 // anew when the distance is known (left as they were otherwise).
 std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, std::vector<std::string>& distanzinfo);
 
-// "Gültig am 11.3.2026 (Montag - Freitag), 2026" and its night and day-type forms.
+// "Gültig am 11.3.2026 (Montag - Freitag)" and its night and day-type forms, followed by ", " and the
+// timetable period unless that is empty or already part of the text (the year of the date).
 std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::string>& vtageNamen,
                                   const std::vector<std::string>& vtageAbk);
 

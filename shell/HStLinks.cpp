@@ -3,10 +3,10 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Pfade.h"
-#include "foundation/ShellAusfuehren.h"
 #include "settings/HStPlanEinstellungen.h"
 #include "settings/StadtplanEinstellungen.h"
 #include "shell/HStPlanVorlage.h"
+#include "shell/OeffnenMitMeldung.h"
 #include "timetable/Geodaesie.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
@@ -14,8 +14,10 @@
 
 namespace {
 
-// The notice (when switched on), then the shell's "open".
-bool MitHinweisOeffnen(const std::string& url, const std::string& hinweis, bool& hinweisZeigen) {
+// The notice (when switched on), then the shell's "open"; a browser that cannot be started is reported
+// with the address (was names it).
+bool MitHinweisOeffnen(const std::string& url, const std::string& hinweis, bool& hinweisZeigen,
+                       const std::string& was) {
     if (url.empty()) return false;
     bool abschalten = false;
     if (hinweisZeigen) {
@@ -26,9 +28,8 @@ bool MitHinweisOeffnen(const std::string& url, const std::string& hinweis, bool&
             return false;
         abschalten = info.CheckBoxChecked;
     }
-    ShellExecuteStr(nullptr, "open", url, std::string(), std::string(), 1);
     if (abschalten) hinweisZeigen = false;
-    return true;
+    return OeffnenMitMeldung(url, was);
 }
 
 std::string NameMitNummer(std::int32_t nr, const THaltestellen& haltestellen) {
@@ -83,7 +84,8 @@ std::string QRCodeHinweisText(const std::string& url) {
 }
 
 bool UmgebungsplanOeffnen(const std::string& url, TStadtplanEinstellungen& stadtplan) {
-    return MitHinweisOeffnen(url, UmgebungsplanHinweisText(), stadtplan.OnlineHinweisZeigen);
+    return MitHinweisOeffnen(url, UmgebungsplanHinweisText(), stadtplan.OnlineHinweisZeigen,
+                             "Der Umgebungsplan");
 }
 
 bool UmgebungsplanZeigen(std::int32_t nr, int verkehrsmittel, const THaltestellen& haltestellen,
@@ -92,7 +94,8 @@ bool UmgebungsplanZeigen(std::int32_t nr, int verkehrsmittel, const THaltestelle
 }
 
 bool QRCodeURLOeffnen(const std::string& url, THStPlanEinstellungen& hstPlan) {
-    return MitHinweisOeffnen(url, QRCodeHinweisText(url), hstPlan.QRCodeURLAusfuhrenHinweisZeigen);
+    return MitHinweisOeffnen(url, QRCodeHinweisText(url), hstPlan.QRCodeURLAusfuhrenHinweisZeigen,
+                             "Die Internetseite des QR-Codes");
 }
 
 std::string HStPlanQRCodeText(std::int32_t hst, char mast, const std::string& linie, int verkehrsmittel,
@@ -127,6 +130,5 @@ bool TunnelplanZeigen(std::int32_t nr, const THaltestellen& haltestellen, const 
         return false;
     }
     if (!nichtMehrZeigen && pdfHinweis && !pdfHinweis(nichtMehrZeigen)) return false;
-    ShellExecuteStr(nullptr, "open", datei, std::string(), std::string(), 1);
-    return true;
+    return OeffnenMitMeldung(datei, "Der Tunnelplan");
 }

@@ -31,7 +31,8 @@ constexpr const char* LinkHinweisCheckBox = "Diesen Hinweis künftig nicht mehr 
 
 // Opens the address in the browser; nothing for an empty one. While the notice flag of the settings is on,
 // the notice comes first (OK and Cancel): anything but OK opens nothing; a ticked check box switches the
-// notice off. True when the address was handed to the shell.
+// notice off. True when the browser opened the address; when it could not, the user is told so with the
+// address ("Der Umgebungsplan konnte nicht geöffnet werden: ...").
 bool UmgebungsplanOeffnen(const std::string& url, TStadtplanEinstellungen& stadtplan);
 bool UmgebungsplanZeigen(std::int32_t nr, int verkehrsmittel, const THaltestellen& haltestellen,
                          TStadtplanEinstellungen& stadtplan);
@@ -48,6 +49,7 @@ bool IstQRCodeURL(const std::string& text);
 std::string TunnelplanDatei(const std::string& datenOrdner, const std::string& schluessel);
 // Opens the stop's tunnel plan with the PDF viewer. A stop without tunnel-plan key or without the file is
 // reported (kind "Fehler"). Unless nichtMehrZeigen is set, pdfHinweis asks first (false: nothing opens;
-// it may set the flag). True when the file was handed to the shell.
+// it may set the flag). True when the file was opened; a viewer that cannot open it is reported with the
+// path.
 bool TunnelplanZeigen(std::int32_t nr, const THaltestellen& haltestellen, const std::string& datenOrdner,
                       bool& nichtMehrZeigen, const std::function<bool(bool&)>& pdfHinweis);

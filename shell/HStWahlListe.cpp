@@ -33,6 +33,9 @@ void THStWahlListe::HaltestellenLaden(const THaltestellen& haltestellen) {
     for (int i = 0; i < anzahl; ++i) {
         const THaltestelle* h = haltestellen.Items(index ? index->Get(i) : i);
         if (!h || !(FModus == 4 || h->IstEchteHaltestelle())) continue;
+        // The start and destination points of a street search are internal: never offered, in no mode.
+        if (h->Nummer == THaltestellen::StartpunktNummer || h->Nummer == THaltestellen::ZielpunktNummer)
+            continue;
         if (EintragAnzahl() + 1 > HStWahlMaxEintraege) {
             Fehlermeldung(ZuvieleText());
             break;

@@ -26,7 +26,8 @@ public:
     explicit THStWahlListe(int modus = 0) : FModus(modus) {}
 
     // Loads the stops once, in sort-name order: real stops only, in mode 4 every stop; long name cut to
-    // 60. Then stops are shown and the list is rebuilt with the first stop selected.
+    // 60; the pseudo stops of street start and destination points never. Then stops are shown and the
+    // list is rebuilt with the first stop selected.
     void HaltestellenLaden(const THaltestellen& haltestellen);
     // Loads (when not yet loaded) and shows a file category 2..9. A missing file: message, nothing shown.
     // A wrong format text: message with the text in hex, the category counts as loaded with no entries.

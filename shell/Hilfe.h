@@ -1,7 +1,7 @@
 #pragma once
 // The program's help: the two help files below the program folder, opened at a topic number through
-// the shell. The help files are not part of every installation; without them the user is told once per
-// run, and later calls stay silent.
+// the shell. The help files are not part of every installation: every request without them tells the
+// user so, naming the file as the system writes its path; a file that cannot be opened is named too.
 #include <string>
 
 // "HILFE\quorada.chm" and "HILFE\service.chm", relative to the program folder.
@@ -15,6 +15,3 @@ void ServiceHilfeZeigen(int kontext);
 
 // The message shown when a help file is missing: names the file.
 std::string HilfeFehltText(const std::string& pfad);
-
-// Tests: the missing-help message may show again.
-void HilfeMeldungZuruecksetzen();

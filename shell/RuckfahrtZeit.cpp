@@ -22,7 +22,8 @@ TRuckfahrtZeit RuckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt,
     int fehler = 0;
     std::int32_t zeit = UhrzeitLesen(rest, fehler);
     if (fehler != UhrzeitOk) zeit = ankunftZeit;
-    if (zeit > Tagesende) {
+    // Minutes of 60 and more are refused like a time past the end of the day, not carried.
+    if (zeit > Tagesende || UhrzeitMinutenUeber59(rest)) {
         r.Fehler = RuckfahrtZeitUngueltigText;
         r.EditText = rest;
         return r;

@@ -31,7 +31,12 @@ bool DatumWeiterschalten(TFahrttag& tag, int tage, const TPlanerUmgebung& umgebu
     tag.FolgeDatum = tag.Datum + 1;
     tag.VTagVornacht = tag.VTag = tag.VTagFolgenacht = 0;
     tag.Geltungszeit.clear();
-    return tag.AusKalenderLaden(umgebung);
+    // A date the calendar does not know keeps only the day types of its weekday, as a day without date:
+    // the next step then steps the day type, and no special-day or timetable-period hint is derived
+    // from the date.
+    const bool bekannt = tag.AusKalenderLaden(umgebung);
+    tag.NurTagesart = !bekannt;
+    return bekannt;
 }
 
 bool TagWeiterschalten(TFahrttag& tag, int tage, const TPlanerUmgebung& umgebung) {

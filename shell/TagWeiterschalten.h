@@ -9,7 +9,8 @@ struct TPlanerUmgebung;
 void TagesartWeiterschalten(TFahrttag& tag, bool vorwaerts);
 
 // A dated day: the date moves by tage days and the day is filled from the calendar anew. False when the
-// calendar has no line for the new date (the caller warns; general values are taken).
+// calendar has no line for the new date (the caller warns): the day then has the day types of its
+// weekday and becomes a day type without date (NurTagesart).
 bool DatumWeiterschalten(TFahrttag& tag, int tage, const TPlanerUmgebung& umgebung);
 
 // Either of the two, then the four answer and asked lists emptied. False only for a dated day that the

@@ -16,8 +16,10 @@ std::string ZeitText(int hhmm, bool din) {
     return UhrzeitZuText(hhmm, true, din);
 }
 
-// The time a text holds; false when it holds no usable time (no digits, too many, a bad minute).
+// The time a text holds; false when it holds no usable time (no digits, too many, a bad decimal
+// number, or minutes of 60 and more, which would silently carry into the hours).
 bool ZeitLesbar(const std::string& text, int& zeit) {
+    if (UhrzeitMinutenUeber59(text)) return false;
     try {
         int fehler = 0;
         zeit = UhrzeitLesen(text, fehler);

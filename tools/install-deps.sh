@@ -11,6 +11,9 @@ PACKAGES=(
     locales
     libzbar-dev zbar-tools poppler-utils
     python3-fonttools python3-pyclipper fontconfig fonts-dejavu-extra
+    # A real X display with a window manager for the window-placement tests and the screenshots of
+    # tools/fenster-unter-openbox.sh.
+    xvfb openbox x11-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,6 +1,7 @@
 // quorada: the journey planner and timetable system of the fare association.
 #include <QtWidgets/QApplication>
 
+#include "fares/ui/TarifSuchenForm.h"
 #include "foundation/ui/ModalSeamUi.h"
 #include "shell/ui/Programmlauf.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorada"));
     ModalSeamUiInstallieren();
     FahrplanFensterAnmelden();
+    // Long fare searches show their wait window.
+    TarifSuchenFormAnmelden();
     return QuoradaAusfuehren({});
 }

@@ -1,8 +1,11 @@
 #include "bench/raptor/Raptor.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
+#include <queue>
+#include <tuple>
 
 #include "foundation/Fehler.h"
 #include "foundation/Text1252.h"
@@ -12,29 +15,57 @@ namespace {
 
 constexpr int Nie = std::numeric_limits<int>::max();
 
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// How a stop was reached: the labels of one search, each pointing to the label it came from, so that the
+// journey can be read backwards from the destination.
+enum class TMarkenArt { Start, Fahrt, Fussweg };
+
+struct TMarke {
+    TMarkenArt Art = TMarkenArt::Start;
+    int Zeit = 0;  // arrival at Halt
+    int Halt = 0;
+    int Vor = -1;    // the label this one continues: the boarding stop's label or the walk's origin
+    int Route = -1;  // a ride: route, trip within the route, boarding and alighting position
+    int Fahrt = -1;
+    int Ein = -1;
+    int Aus = -1;
+};
+
 }  // namespace
 
 TRaptor::TRaptor(const TGtfsFeed& feed, int datum) {
-    for (const TGtfsHaltestelle& h : feed.Haltestellen) FIds.emplace(h.Id, static_cast<int>(FIds.size()));
+    for (const TGtfsHaltestelle& h : feed.Haltestellen) {
+        FIds.emplace(h.Id, static_cast<int>(FIds.size()));
+        FNamen.push_back(h.Id);
+    }
     const std::size_t n = FIds.size();
     FRoutenAnHalt.resize(n);
-    FUmsteigezeit.assign(n, 0);
+    FUmsteigezeit.assign(n, -1);
     FFusswege.resize(n);
 
     // The running trips with their stop times (the feed's stop times are sorted by trip).
     struct TFahrt {
+        int Nummer = 0;  // trip index
         std::vector<int> Halte, Ankunft, Abfahrt;
         std::vector<char> Ein, Aus;
     };
     const TGtfsDienste dienste(feed);
-    std::unordered_map<std::string, bool> verkehrt;
-    for (const TGtfsFahrt& f : feed.Fahrten) verkehrt[f.Id] = dienste.Verkehrt(f.DienstId, datum);
+    std::unordered_map<std::string, const TGtfsFahrt*> fahrten;
+    for (const TGtfsFahrt& f : feed.Fahrten)
+        if (dienste.Verkehrt(f.DienstId, datum)) fahrten.emplace(f.Id, &f);
     std::map<std::vector<int>, std::vector<TFahrt>> nachFolge;
     for (std::size_t i = 0; i < feed.Halte.size();) {
         std::size_t j = i;
         while (j < feed.Halte.size() && feed.Halte[j].FahrtId == feed.Halte[i].FahrtId) ++j;
-        if (verkehrt[feed.Halte[i].FahrtId] && j - i >= 2) {
+        const auto it = fahrten.find(feed.Halte[i].FahrtId);
+        if (it != fahrten.end() && j - i >= 2) {
             TFahrt f;
+            f.Nummer = static_cast<int>(FFahrtIds.size());
+            FFahrtIds.push_back(it->second->Id);
+            FFahrtLinien.push_back(it->second->LinieId);
             for (std::size_t k = i; k < j; ++k) {
                 const TGtfsHalt& h = feed.Halte[k];
                 f.Halte.push_back(FIds.at(h.HaltestelleId));
@@ -44,17 +75,16 @@ TRaptor::TRaptor(const TGtfsFeed& feed, int datum) {
                 f.Aus.push_back(h.Ausstieg != GtfsKeinHalt);
             }
             nachFolge[f.Halte].push_back(std::move(f));
-            ++FFahrten;
         }
         i = j;
     }
 
-    for (auto& [folge, fahrten] : nachFolge) {
-        std::stable_sort(fahrten.begin(), fahrten.end(),
+    for (auto& [folge, gruppe] : nachFolge) {
+        std::stable_sort(gruppe.begin(), gruppe.end(),
                          [](const TFahrt& a, const TFahrt& b) { return a.Abfahrt[0] < b.Abfahrt[0]; });
         // Routes without overtaking: a trip joins the first route whose last trip it never precedes.
         std::vector<std::vector<const TFahrt*>> routen;
-        for (const TFahrt& f : fahrten) {
+        for (const TFahrt& f : gruppe) {
             auto folgtAuf = [&](const TFahrt& vor) {
                 for (std::size_t i = 0; i < folge.size(); ++i)
                     if (f.Ankunft[i] < vor.Ankunft[i] || f.Abfahrt[i] < vor.Abfahrt[i]) return false;
@@ -72,6 +102,7 @@ TRaptor::TRaptor(const TGtfsFeed& feed, int datum) {
             route.Halte = folge;
             route.FahrtAnzahl = static_cast<int>(r.size());
             for (const TFahrt* f : r) {
+                route.Fahrten.push_back(f->Nummer);
                 route.Ankunft.insert(route.Ankunft.end(), f->Ankunft.begin(), f->Ankunft.end());
                 route.Abfahrt.insert(route.Abfahrt.end(), f->Abfahrt.begin(), f->Abfahrt.end());
                 route.Einsteigen.insert(route.Einsteigen.end(), f->Ein.begin(), f->Ein.end());
@@ -79,7 +110,7 @@ TRaptor::TRaptor(const TGtfsFeed& feed, int datum) {
             }
             const int nummer = static_cast<int>(FRouten.size());
             for (std::size_t i = 0; i < folge.size(); ++i)
-                FRoutenAnHalt[static_cast<std::size_t>(folge[i])].emplace_back(nummer, static_cast<int>(i));
+                FRoutenAnHalt[U(folge[i])].emplace_back(nummer, static_cast<int>(i));
             FRouten.push_back(std::move(route));
         }
     }
@@ -87,11 +118,20 @@ TRaptor::TRaptor(const TGtfsFeed& feed, int datum) {
     for (const TGtfsUmstieg& u : feed.Umstiege) {
         if (u.Art != 2 || u.Mindestzeit < 0 || u.Von.empty() || u.Nach.empty()) continue;
         const int von = FIds.at(u.Von), nach = FIds.at(u.Nach);
-        if (von == nach)
-            FUmsteigezeit[static_cast<std::size_t>(von)] = u.Mindestzeit;
+        if (von == nach) {
+            int& zeit = FUmsteigezeit[U(von)];
+            zeit = zeit < 0 ? u.Mindestzeit : std::min(zeit, u.Mindestzeit);
+            continue;
+        }
+        std::vector<TFussweg>& wege = FFusswege[U(von)];
+        const auto it =
+            std::find_if(wege.begin(), wege.end(), [&](const TFussweg& w) { return w.Nach == nach; });
+        if (it == wege.end())
+            wege.push_back({nach, u.Mindestzeit});
         else
-            FFusswege[static_cast<std::size_t>(von)].push_back({nach, u.Mindestzeit});
+            it->Sekunden = std::min(it->Sekunden, u.Mindestzeit);
     }
+    for (int& zeit : FUmsteigezeit) zeit = std::max(zeit, 0);
 }
 
 int TRaptor::Index(const std::string& id) const {
@@ -100,73 +140,125 @@ int TRaptor::Index(const std::string& id) const {
     return it->second;
 }
 
-TRouterAntwort TRaptor::Suchen(const std::string& vonId, const std::string& nachId, int abfahrt) const {
+TRouterAntwort TRaptor::Suchen(const std::string& vonId, const std::string& nachId, int abfahrt,
+                               TRaptorReise* reise) const {
     const int von = Index(vonId), ziel = Index(nachId);
+    if (reise) reise->Beine.clear();
     const std::size_t n = FIds.size();
     TRouterAntwort ergebnis;
     if (von == ziel) return {true, abfahrt, 0};
 
-    std::vector<int> beste(n, Nie);    // earliest arrival so far (any round)
-    std::vector<int> bereit(n, Nie);   // earliest time a trip may be boarded there
-    std::vector<int> ankunft(n, Nie);  // arrivals by trip in the current round
+    std::vector<TMarke> marken;
+    std::vector<int> beste(n, Nie);        // earliest arrival so far (any round)
+    std::vector<int> bereit(n, Nie);       // earliest time a trip may be boarded there
+    std::vector<int> bereitMarke(n, -1);   // the label that gives bereit
+    std::vector<int> ankunftMarke(n, -1);  // the arrival by trip in the current round
     std::vector<char> markiert(n, 0);
     std::vector<int> markierte;
+    int zielMarke = -1;
     auto markieren = [&](int p) {
-        if (!markiert[static_cast<std::size_t>(p)]) {
-            markiert[static_cast<std::size_t>(p)] = 1;
+        if (!markiert[U(p)]) {
+            markiert[U(p)] = 1;
             markierte.push_back(p);
         }
     };
-    beste[static_cast<std::size_t>(von)] = bereit[static_cast<std::size_t>(von)] = abfahrt;
-    markieren(von);
-    int zielRunde = -1;
-    for (const TFussweg& w : FFusswege[static_cast<std::size_t>(von)]) {
-        const int t = abfahrt + w.Sekunden;
-        if (t < beste[static_cast<std::size_t>(w.Nach)]) {
-            beste[static_cast<std::size_t>(w.Nach)] = bereit[static_cast<std::size_t>(w.Nach)] = t;
-            markieren(w.Nach);
-            if (w.Nach == ziel) zielRunde = 0;
+    auto neueMarke = [&](const TMarke& m) {
+        marken.push_back(m);
+        return static_cast<int>(marken.size()) - 1;
+    };
+
+    // Walks from the given labels, one after another as long as they make a stop earlier (Dijkstra over
+    // the footpaths; the heap holds the time, the stop and the label reached).
+    using TEintrag = std::tuple<int, int, int>;
+    std::priority_queue<TEintrag, std::vector<TEintrag>, std::greater<TEintrag>> offen;
+    auto gehen = [&](const std::vector<int>& anfaenge) {
+        for (int m : anfaenge) offen.emplace(marken[U(m)].Zeit, marken[U(m)].Halt, m);
+        while (!offen.empty()) {
+            const auto [t, p, m] = offen.top();
+            offen.pop();
+            // A walk label that a later one replaced (its way on is walked from the better one).
+            if (marken[U(m)].Art == TMarkenArt::Fussweg && bereitMarke[U(p)] != m) continue;
+            for (const TFussweg& w : FFusswege[U(p)]) {
+                const int zu = t + w.Sekunden;
+                if (zu >= bereit[U(w.Nach)] || zu >= beste[U(ziel)]) continue;
+                TMarke weg;
+                weg.Art = TMarkenArt::Fussweg;
+                weg.Zeit = zu;
+                weg.Halt = w.Nach;
+                weg.Vor = m;
+                const int neu = neueMarke(weg);
+                bereit[U(w.Nach)] = zu;
+                bereitMarke[U(w.Nach)] = neu;
+                markieren(w.Nach);
+                if (zu < beste[U(w.Nach)]) {
+                    beste[U(w.Nach)] = zu;
+                    if (w.Nach == ziel) zielMarke = neu;
+                }
+                offen.emplace(zu, w.Nach, neu);
+            }
         }
-    }
+    };
+
+    TMarke start;
+    start.Zeit = abfahrt;
+    start.Halt = von;
+    const int startMarke = neueMarke(start);
+    beste[U(von)] = bereit[U(von)] = abfahrt;
+    bereitMarke[U(von)] = startMarke;
+    markieren(von);
+    gehen({startMarke});
 
     std::vector<int> ersterHalt(FRouten.size(), -1);
     std::vector<int> routen;
     std::vector<int> erreicht;  // stops reached by trip in this round
-    for (int runde = 1; runde <= MaxRunden && !markierte.empty(); ++runde) {
+    std::vector<int> bereitVorher, markeVorher, quellen;
+    while (!markierte.empty()) {
         // The routes to scan, each from its earliest marked stop.
         routen.clear();
         for (int p : markierte) {
-            markiert[static_cast<std::size_t>(p)] = 0;
-            for (const auto& [r, pos] : FRoutenAnHalt[static_cast<std::size_t>(p)]) {
-                int& erster = ersterHalt[static_cast<std::size_t>(r)];
+            markiert[U(p)] = 0;
+            for (const auto& [r, pos] : FRoutenAnHalt[U(p)]) {
+                int& erster = ersterHalt[U(r)];
                 if (erster < 0) routen.push_back(r);
                 if (erster < 0 || pos < erster) erster = pos;
             }
         }
         // Boarding uses the times ready before this round.
-        const std::vector<int> bereitVorher = bereit;
+        bereitVorher = bereit;
+        markeVorher = bereitMarke;
         markierte.clear();
         erreicht.clear();
         for (int r : routen) {
-            const TRoute& route = FRouten[static_cast<std::size_t>(r)];
+            const TRoute& route = FRouten[U(r)];
             const int halte = static_cast<int>(route.Halte.size());
-            int fahrt = -1;
-            for (int i = ersterHalt[static_cast<std::size_t>(r)]; i < halte; ++i) {
-                const int p = route.Halte[static_cast<std::size_t>(i)];
-                const auto zelle = [&](int f) { return static_cast<std::size_t>(f * halte + i); };
+            int fahrt = -1, ein = -1;
+            for (int i = ersterHalt[U(r)]; i < halte; ++i) {
+                const int p = route.Halte[U(i)];
+                const auto zelle = [&](int f) { return U(f * halte + i); };
                 if (fahrt >= 0 && route.Aussteigen[zelle(fahrt)]) {
                     const int t = route.Ankunft[zelle(fahrt)];
-                    if (t < beste[static_cast<std::size_t>(p)] && t < beste[static_cast<std::size_t>(ziel)]) {
-                        beste[static_cast<std::size_t>(p)] = t;
-                        if (ankunft[static_cast<std::size_t>(p)] == Nie) erreicht.push_back(p);
-                        ankunft[static_cast<std::size_t>(p)] = t;
-                        if (p == ziel) zielRunde = runde;
+                    if (t < beste[U(p)] && t < beste[U(ziel)]) {
+                        TMarke ankunft;
+                        ankunft.Art = TMarkenArt::Fahrt;
+                        ankunft.Zeit = t;
+                        ankunft.Halt = p;
+                        ankunft.Vor = markeVorher[U(route.Halte[U(ein)])];
+                        ankunft.Route = r;
+                        ankunft.Fahrt = fahrt;
+                        ankunft.Ein = ein;
+                        ankunft.Aus = i;
+                        const int neu = neueMarke(ankunft);
+                        beste[U(p)] = t;
+                        if (ankunftMarke[U(p)] < 0) erreicht.push_back(p);
+                        ankunftMarke[U(p)] = neu;
+                        if (p == ziel) zielMarke = neu;
                     }
                 }
-                const int b = bereitVorher[static_cast<std::size_t>(p)];
+                const int b = bereitVorher[U(p)];
                 if (b == Nie || (fahrt >= 0 && b > route.Abfahrt[zelle(fahrt)])) continue;
                 // The first trip departing at or after b (trips are in departure order at every stop).
-                int lo = 0, hi = fahrt >= 0 ? fahrt : route.FahrtAnzahl;
+                const int bis = fahrt >= 0 ? fahrt : route.FahrtAnzahl;
+                int lo = 0, hi = bis;
                 while (lo < hi) {
                     const int mitte = (lo + hi) / 2;
                     if (route.Abfahrt[zelle(mitte)] < b)
@@ -174,39 +266,62 @@ TRouterAntwort TRaptor::Suchen(const std::string& vonId, const std::string& nach
                     else
                         hi = mitte;
                 }
-                for (int f = lo; f < (fahrt >= 0 ? fahrt : route.FahrtAnzahl); ++f)
+                for (int f = lo; f < bis; ++f)
                     if (route.Einsteigen[zelle(f)]) {
                         fahrt = f;
+                        ein = i;
                         break;
                     }
             }
-            ersterHalt[static_cast<std::size_t>(r)] = -1;
+            ersterHalt[U(r)] = -1;
         }
-        // Changing at the stop reached, or walking on.
+        // Changing at the stop reached (after its transfer time), or walking on at once.
+        quellen.clear();
         for (int p : erreicht) {
-            const int t = ankunft[static_cast<std::size_t>(p)];
-            ankunft[static_cast<std::size_t>(p)] = Nie;
-            const int umsteigen = t + FUmsteigezeit[static_cast<std::size_t>(p)];
-            if (umsteigen < bereit[static_cast<std::size_t>(p)]) {
-                bereit[static_cast<std::size_t>(p)] = umsteigen;
+            const int m = ankunftMarke[U(p)];
+            ankunftMarke[U(p)] = -1;
+            quellen.push_back(m);
+            const int umsteigen = marken[U(m)].Zeit + FUmsteigezeit[U(p)];
+            if (umsteigen < bereit[U(p)] && umsteigen < beste[U(ziel)]) {
+                bereit[U(p)] = umsteigen;
+                bereitMarke[U(p)] = m;
                 markieren(p);
             }
-            for (const TFussweg& w : FFusswege[static_cast<std::size_t>(p)]) {
-                const int zu = t + w.Sekunden;
-                if (zu < bereit[static_cast<std::size_t>(w.Nach)]) {
-                    bereit[static_cast<std::size_t>(w.Nach)] = zu;
-                    markieren(w.Nach);
-                }
-                if (zu < beste[static_cast<std::size_t>(w.Nach)]) {
-                    beste[static_cast<std::size_t>(w.Nach)] = zu;
-                    if (w.Nach == ziel) zielRunde = runde;
-                }
-            }
+        }
+        gehen(quellen);
+    }
+    if (zielMarke < 0) return ergebnis;
+    ergebnis.Gefunden = true;
+    ergebnis.Ankunft = beste[U(ziel)];
+    int fahrten = 0;
+    for (int m = zielMarke; m >= 0; m = marken[U(m)].Vor) {
+        const TMarke& marke = marken[U(m)];
+        if (marke.Art == TMarkenArt::Fahrt) {
+            ++fahrten;
+            if (!reise) continue;
+            const TRoute& route = FRouten[U(marke.Route)];
+            const int halte = static_cast<int>(route.Halte.size());
+            TRaptorBein bein;
+            const int fahrt = route.Fahrten[U(marke.Fahrt)];
+            bein.FahrtId = FFahrtIds[U(fahrt)];
+            bein.LinieId = FFahrtLinien[U(fahrt)];
+            bein.Von = FNamen[U(route.Halte[U(marke.Ein)])];
+            bein.Nach = FNamen[U(marke.Halt)];
+            bein.Ab = route.Abfahrt[U(marke.Fahrt * halte + marke.Ein)];
+            bein.An = marke.Zeit;
+            reise->Beine.push_back(std::move(bein));
+        } else if (marke.Art == TMarkenArt::Fussweg && reise) {
+            const TMarke& vor = marken[U(marke.Vor)];
+            TRaptorBein bein;
+            bein.Fussweg = true;
+            bein.Von = FNamen[U(vor.Halt)];
+            bein.Nach = FNamen[U(marke.Halt)];
+            bein.Ab = vor.Zeit;
+            bein.An = marke.Zeit;
+            reise->Beine.push_back(std::move(bein));
         }
     }
-    if (zielRunde < 0) return ergebnis;
-    ergebnis.Gefunden = true;
-    ergebnis.Ankunft = beste[static_cast<std::size_t>(ziel)];
-    ergebnis.Umstiege = std::max(0, zielRunde - 1);
+    if (reise) std::reverse(reise->Beine.begin(), reise->Beine.end());
+    ergebnis.Umstiege = std::max(0, fahrten - 1);
     return ergebnis;
 }

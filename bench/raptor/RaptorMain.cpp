@@ -1,17 +1,17 @@
 // qd_raptor FEED d.m.yyyy ANFRAGEN: the reference router over a GTFS feed. Reads the query file (see
-// tools/gtfs/RouterAbfragen.h), answers every query on the service day and writes one line a query and the summary
-// to stdout. The times are informative only: they depend on the machine.
+// tools/gtfs/RouterAbfragen.h), answers every query on the service day and writes one line a query and the
+// summary to stdout. The times are informative only: they depend on the machine.
 #include <chrono>
 #include <cmath>
 
 #include "bench/raptor/Raptor.h"
-#include "tools/gtfs/RouterAbfragen.h"
 #include "foundation/Dateien.h"
 #include "foundation/Datum.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/Fehler.h"
 #include "foundation/Text1252.h"
 #include "tools/gtfs/GtfsFeed.h"
+#include "tools/gtfs/RouterAbfragen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +24,11 @@ int main(int argc, char** argv) {
         const TDateTime datum = std::floor(DatumAusText(Utf8ZuAnsi(argv[2])));
         int j = 0, m = 0, t = 0;
         DatumZerlegen(datum, j, m, t);
-        const std::vector<TRouterAbfrage> abfragen = RouterAbfragenLesen(GanzeDateiLesen(Utf8ZuAnsi(argv[3])));
-        const TRaptor router(GtfsFeedLesen(Utf8ZuAnsi(argv[1])), j * 10000 + m * 100 + t);
+        const std::vector<TRouterAbfrage> abfragen =
+            RouterAbfragenLesen(GanzeDateiLesen(Utf8ZuAnsi(argv[3])));
+        const TGtfsFeed feed = GtfsFeedLesen(Utf8ZuAnsi(argv[1]));
+        for (const std::string& warnung : feed.Warnungen) FehlerZeile("Warnung: " + warnung);
+        const TRaptor router(feed, j * 10000 + m * 100 + t);
         std::vector<long long> zeiten;
         for (const TRouterAbfrage& a : abfragen) {
             const auto start = std::chrono::steady_clock::now();

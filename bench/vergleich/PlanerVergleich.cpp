@@ -1,14 +1,19 @@
 // qd_planer_vergleich: the journey planner against the reference router (bench/raptor) on the same
-// queries, for generated networks of three sizes and for GTFS feeds.
+// queries, for generated networks of three sizes and for GTFS feeds; and the golden file of the planner.
 //
-//   qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... [--nur-feeds]
-//                       [--saat S]
+//   qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... [--saat S]
+//                       [--methoden A,B,A+B] [--unterschiede DATEI]
+//   qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S]
+//   qd_planer_vergleich --golden-pruefen DATEI
 //
 //   --anfragen N     queries a network (default 1000)
 //   --groessen L,..  line counts of the generated networks (default 34,126,390: about 300, 1000 and 3000
 //                    stops); 0 leaves them out
 //   --feed FEED DAY  also a GTFS feed, imported, on that day (repeatable)
 //   --saat S         seed of the queries (default 19)
+//   --methoden M,..  the planner's methods to compare (default A,B,A+B)
+//   --unterschiede DATEI  every query where planner and reference differ, both journeys leg by leg and the
+//                    rules that explain the difference (Unterschiede.h), into the file (UTF-8)
 //
 // For each network: the queries (VergleichsAnfragen.h) are answered by the planner with methods A, B and
 // A+B at 50 % search accuracy (one thread, no window, speed factor 1) and by the reference router; the
@@ -16,8 +21,21 @@
 // share of queries the reference answers where the planner's earliest arrival is the same, the mean
 // excess in minutes where it is later, the share where the planner finds nothing but the reference does,
 // and for B the share that hit a limit (PlanerAbfrage.h). The build of the node files (method A's
-// adjacency matrix) and the reference's network are reported apart as preprocessing.
+// adjacency matrix) and the reference's network are reported apart as preprocessing. Then per method the
+// differences by class, and the queries no rule explains.
+//
+// The planner's run is repeatable: the clock it reads through the modal seam stands still (so no time
+// limit ever ends a search) and its random source starts afresh for every query. The query times are
+// measured with the machine's own clock.
+//
+// The golden file (GoldenDatei.h): --golden-schreiben answers the queries (default 1000, seed 19) on the
+// generated network of 34 lines (304 stops) with method A alone and with A+B at 50 % and writes every
+// journey; --golden-pruefen answers the queries of the file again (its head names count and seed) and
+// lists every query whose journeys differ (exit code 1 when any do).
+//
 // Messages of the tools and the progress go to stderr, the report to stdout.
+#include <QtCore/QCoreApplication>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -25,11 +43,13 @@
 #include <string>
 #include <vector>
 
-#include <QtCore/QCoreApplication>
-
 #include "bench/raptor/Raptor.h"
+#include "bench/vergleich/GoldenDatei.h"
+#include "bench/vergleich/PlanerLauf.h"
+#include "bench/vergleich/Unterschiede.h"
 #include "bench/vergleich/VergleichsAnfragen.h"
 #include "bench/vergleich/VergleichsNetz.h"
+#include "foundation/Dateien.h"
 #include "foundation/Datum.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/Fehler.h"
@@ -45,17 +65,27 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
+// The golden file's network and day.
+constexpr int GoldenLinien = 34;
+constexpr int VergleichsJahr = 2026;
+
 struct TAufruf {
     int Anfragen = 1000;
     std::vector<int> Groessen{34, 126, 390};
     std::vector<std::pair<std::string, std::string>> Feeds;  // feed, day
     std::uint64_t Saat = 19;
+    std::array<bool, 3> Methoden{true, true, true};  // A, B, A+B
+    std::string Unterschiede;                        // report file of the differences, empty: none
+    std::string GoldenSchreiben, GoldenPruefen;
 };
 
 [[noreturn]] void AufrufFehler(const std::string& text) {
     FehlerZeile(text);
-    FehlerZeile("Aufruf: qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... "
-                "[--saat S]");
+    FehlerZeile(
+        "Aufruf: qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... "
+        "[--saat S] [--methoden A,B,A+B] [--unterschiede DATEI]");
+    FehlerZeile("        qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S]");
+    FehlerZeile("        qd_planer_vergleich --golden-pruefen DATEI");
     std::exit(1);
 }
 
@@ -88,35 +118,65 @@ TAufruf AufrufLesen(int argc, char** argv) {
         } else if (arg == "--feed") {
             const std::string feed = wert();
             a.Feeds.emplace_back(feed, wert());
+        } else if (arg == "--methoden") {
+            a.Methoden = {false, false, false};
+            std::string text = wert() + ",";
+            for (std::size_t p = text.find(','); p != std::string::npos; p = text.find(',')) {
+                const std::string name = text.substr(0, p);
+                if (name == "A")
+                    a.Methoden[0] = true;
+                else if (name == "B")
+                    a.Methoden[1] = true;
+                else if (name == "A+B")
+                    a.Methoden[2] = true;
+                else
+                    AufrufFehler("Unbekannte Methode: " + name);
+                text.erase(0, p + 1);
+            }
+        } else if (arg == "--unterschiede") {
+            a.Unterschiede = wert();
+        } else if (arg == "--golden-schreiben") {
+            a.GoldenSchreiben = wert();
+        } else if (arg == "--golden-pruefen") {
+            a.GoldenPruefen = wert();
         } else {
             AufrufFehler("Unbekanntes Argument: " + arg);
         }
     }
+    if (!a.GoldenSchreiben.empty() && !a.GoldenPruefen.empty())
+        AufrufFehler("--golden-schreiben und --golden-pruefen schließen einander aus.");
     return a;
 }
 
 // One line of the report (system text; printf format), written as UTF-8 through the console.
 template <class... TArgs>
 void Aus(const char* format, TArgs... argumente) {
-    char puffer[1024];
+    char puffer[2048];
     std::snprintf(puffer, sizeof puffer, format, argumente...);
     AusgabeZeile(puffer);
     std::fflush(stdout);
 }
 
-long long Mikrosekunden(Uhr::duration d) { return std::chrono::duration_cast<std::chrono::microseconds>(d).count(); }
-
-std::string Prozent(std::size_t teil, std::size_t ganzes) {
-    return ganzes == 0 ? "-" : ZahlMitPunkt(100.0 * static_cast<double>(teil) / static_cast<double>(ganzes), 1) + " %";
+long long Mikrosekunden(Uhr::duration d) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
 }
 
-std::string Ms(long long mikrosekunden) { return ZahlMitPunkt(static_cast<double>(mikrosekunden) / 1000.0, 2); }
+std::string Prozent(std::size_t teil, std::size_t ganzes) {
+    return ganzes == 0
+               ? "-"
+               : ZahlMitPunkt(100.0 * static_cast<double>(teil) / static_cast<double>(ganzes), 1) + " %";
+}
+
+std::string Ms(long long mikrosekunden) {
+    return ZahlMitPunkt(static_cast<double>(mikrosekunden) / 1000.0, 2);
+}
 
 struct TMethode {
     const char* Name;
     bool A, B;
 };
 constexpr TMethode kMethoden[] = {{"A", true, false}, {"B", false, true}, {"A+B", true, true}};
+constexpr std::size_t MethodenAnzahl = std::size(kMethoden);
 
 struct TReferenz {
     std::vector<TRouterAntwort> Antworten;
@@ -151,19 +211,87 @@ void MethodeBerichten(const TMethode& methode, const std::vector<TRouterAbfrage>
     // The ratio of the medians; none while the reference's median is below the clock's microsecond.
     const std::string verhaeltnis =
         ref.Kennzahlen.Median > 0
-            ? ZahlMitPunkt(static_cast<double>(z.Median) / static_cast<double>(ref.Kennzahlen.Median), 0) + "x"
+            ? ZahlMitPunkt(static_cast<double>(z.Median) / static_cast<double>(ref.Kennzahlen.Median), 0) +
+                  "x"
             : std::string("-");
     Aus("| %-4s | %8s | %8s | %9s | %8s | %8s | %8s | %9s | %7s | %9s | %8s | %7s |", methode.Name,
-                Ms(z.Median).c_str(), Ms(z.P95).c_str(), Ms(z.Max).c_str(), Ms(ref.Kennzahlen.Median).c_str(),
-                Ms(ref.Kennzahlen.P95).c_str(), Ms(ref.Kennzahlen.Max).c_str(),
-                verhaeltnis.c_str(), Prozent(gleich, beantwortet).c_str(),
-                spaeter ? ZahlMitPunkt(mehrMinuten / static_cast<double>(spaeter), 1).c_str() : "-",
-                Prozent(nichts, beantwortet).c_str(), methode.B ? Prozent(grenze, abfragen.size()).c_str() : "-");
-    if (frueher > 0)
-        Aus("  Achtung: in %zu Anfragen kommt der Planer früher an als die Referenz.", frueher);
+        Ms(z.Median).c_str(), Ms(z.P95).c_str(), Ms(z.Max).c_str(), Ms(ref.Kennzahlen.Median).c_str(),
+        Ms(ref.Kennzahlen.P95).c_str(), Ms(ref.Kennzahlen.Max).c_str(), verhaeltnis.c_str(),
+        Prozent(gleich, beantwortet).c_str(),
+        spaeter ? ZahlMitPunkt(mehrMinuten / static_cast<double>(spaeter), 1).c_str() : "-",
+        Prozent(nichts, beantwortet).c_str(), methode.B ? Prozent(grenze, abfragen.size()).c_str() : "-");
+    if (frueher > 0) Aus("  Achtung: in %zu Anfragen kommt der Planer früher an als die Referenz.", frueher);
 }
 
-void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf) {
+// The differences of every method, classified; the report file's text is appended to bericht.
+void UnterschiedeBerichten(const TVergleichsNetz& netz, const TAufruf& aufruf, const TGtfsFeed& feed,
+                           const TRaptor& raptor, const std::vector<TRouterAbfrage>& abfragen,
+                           const TReferenz& ref,
+                           const std::array<std::vector<TPlanerAntwort>, MethodenAnzahl>& antworten,
+                           std::string& bericht) {
+    const TUnterschiedsPruefer pruefer(feed, netz.Tag);
+    std::vector<std::unique_ptr<TVergleichsReise>> referenzReisen(abfragen.size());
+    std::array<std::array<std::size_t, UnterschiedsKlassenAnzahl>, MethodenAnzahl> anzahl{};
+    std::vector<std::string> offen;
+    bericht += "### " + netz.Name + ", " + KurzDatumText(netz.Tag) + "\n\n";
+    for (std::size_t m = 0; m < MethodenAnzahl; ++m) {
+        const TMethode& methode = kMethoden[m];
+        if (!aufruf.Methoden[m]) continue;
+        for (std::size_t i = 0; i < abfragen.size(); ++i) {
+            const TPlanerAntwort& p = antworten[m][i];
+            if (!TUnterschiedsPruefer::Verschieden(p, ref.Antworten[i])) continue;
+            if (!referenzReisen[i]) {
+                TRaptorReise reise;
+                const TRouterAntwort r =
+                    raptor.Suchen(abfragen[i].Von, abfragen[i].Nach, abfragen[i].Abfahrt, &reise);
+                referenzReisen[i] = std::make_unique<TVergleichsReise>(pruefer.ReferenzReise(r, reise));
+            }
+            const TVergleichsReise& referenz = *referenzReisen[i];
+            const TVergleichsReise planer = pruefer.PlanerReise(p);
+            const TUnterschied u =
+                pruefer.Klassifizieren(abfragen[i], methode.A, methode.B, p, planer, referenz);
+            ++anzahl[m][static_cast<std::size_t>(u.Klasse)];
+            const std::string anfrage =
+                RouterAbfragenText({abfragen[i]}).substr(0, RouterAbfragenText({abfragen[i]}).size() - 1);
+            bericht += "Anfrage " + std::to_string(i + 1) + " (Methode " + methode.Name +
+                       "): " + Utf8ZuAnsi(anfrage) + "\n";
+            bericht += "  Klasse: " + std::string(UnterschiedsKlassenName(u.Klasse)) + "\n";
+            for (const auto& [klasse, befund] : u.Befunde)
+                bericht += "    " + std::string(UnterschiedsKlassenName(klasse)) + ": " + befund + "\n";
+            bericht += "  Planer:\n";
+            for (const std::string& z : pruefer.ReiseText(planer, "    ")) bericht += z + "\n";
+            bericht += "  Referenz:\n";
+            for (const std::string& z : pruefer.ReiseText(referenz, "    ")) bericht += z + "\n";
+            bericht += "\n";
+            if (u.Klasse == TUnterschiedsKlasse::Unklassifiziert)
+                offen.push_back(
+                    "  Methode " + std::string(methode.Name) + ", Anfrage " + std::to_string(i + 1) + " " +
+                    Utf8ZuAnsi(anfrage) + ": Planer " +
+                    (p.Gefunden ? GtfsZeitText(p.Ankunft).substr(0, 5) : std::string("-")) + ", Referenz " +
+                    (referenz.Gefunden ? GtfsZeitText(referenz.Ankunft).substr(0, 5) : std::string("-")));
+        }
+    }
+    Aus("");
+    Aus("| Unterschiede nach Klasse | A | B | A+B |");
+    Aus("|---|---|---|---|");
+    for (int k = 0; k < UnterschiedsKlassenAnzahl; ++k) {
+        std::string zeile =
+            std::string("| ") + UnterschiedsKlassenName(static_cast<TUnterschiedsKlasse>(k)) + " |";
+        for (std::size_t m = 0; m < MethodenAnzahl; ++m)
+            zeile += " " +
+                     (aufruf.Methoden[m] ? std::to_string(anzahl[m][static_cast<std::size_t>(k)])
+                                         : std::string("-")) +
+                     " |";
+        Aus("%s", zeile.c_str());
+    }
+    if (!offen.empty()) {
+        Aus("");
+        Aus("Nicht klassifizierte Unterschiede (zu prüfen):");
+        for (const std::string& zeile : offen) Aus("%s", zeile.c_str());
+    }
+}
+
+void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::string& bericht) {
     int j = 0, m = 0, t = 0;
     DatumZerlegen(netz.Tag, j, m, t);
     const int gtfsTag = j * 10000 + m * 100 + t;
@@ -174,7 +302,8 @@ void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf) {
     const TRaptor raptor(feed, gtfsTag);
     const double raptorSekunden = std::chrono::duration<double>(Uhr::now() - start).count();
     const std::vector<std::string> halte = BedienteHaltestellen(feed, gtfsTag);
-    const std::vector<TRouterAbfrage> abfragen = VergleichsAnfragenZiehen(halte, aufruf.Anfragen, aufruf.Saat);
+    const std::vector<TRouterAbfrage> abfragen =
+        VergleichsAnfragenZiehen(halte, aufruf.Anfragen, aufruf.Saat);
 
     TReferenz ref;
     for (const TRouterAbfrage& a : abfragen) {
@@ -190,34 +319,118 @@ void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf) {
     Aus("### %s, %s", netz.Name.c_str(), KurzDatumText(netz.Tag).c_str());
     Aus("");
     Aus("%zu bediente Haltestellen, %d Knoten, %d Fahrten am Tag, %zu Anfragen (Saat %llu), davon "
-                "%zu mit einer Verbindung der Referenz.",
-                halte.size(), netz.Knoten, raptor.Fahrten(), abfragen.size(),
-                static_cast<unsigned long long>(aufruf.Saat), refGefunden);
+        "%zu mit einer Verbindung der Referenz.",
+        halte.size(), netz.Knoten, raptor.Fahrten(), abfragen.size(),
+        static_cast<unsigned long long>(aufruf.Saat), refGefunden);
     Aus("Vorbereitung: Knotendateien (Matrix für A) %s s; Netz der Referenz %s s.",
-                ZahlMitPunkt(netz.MatrixSekunden, 1).c_str(), ZahlMitPunkt(raptorSekunden, 2).c_str());
+        ZahlMitPunkt(netz.MatrixSekunden, 1).c_str(), ZahlMitPunkt(raptorSekunden, 2).c_str());
     Aus("");
     Aus("| Methode | Median ms | p95 ms | max ms | Ref. Median ms | Ref. p95 ms | Ref. max ms | Planer/Ref. "
-                "| gleiche Ankunft | Mehrminuten | nichts gefunden | Grenze (B) |");
+        "| gleiche Ankunft | Mehrminuten | nichts gefunden | Grenze (B) |");
     Aus("|---|---|---|---|---|---|---|---|---|---|---|---|");
 
     const TSystemLaden system(netz.System);
-    for (const TMethode& methode : kMethoden) {
+    const TWiederholbarerPlanerLauf lauf(netz.Tag);
+    std::array<std::vector<TPlanerAntwort>, MethodenAnzahl> antworten;
+    for (std::size_t methodeNr = 0; methodeNr < MethodenAnzahl; ++methodeNr) {
+        const TMethode& methode = kMethoden[methodeNr];
+        if (!aufruf.Methoden[methodeNr]) continue;
         TPlanerAbfrage planer(netz.Tag, methode.A, methode.B, 50);
-        std::vector<TPlanerAntwort> antworten;
         std::vector<long long> zeiten;
         for (std::size_t i = 0; i < abfragen.size(); ++i) {
             const TRouterAbfrage& a = abfragen[i];
             const std::int32_t von = planer.Haltestelle(a.Von);
             const std::int32_t nach = planer.Haltestelle(a.Nach);
+            lauf.AnfrageBeginnen();
             start = Uhr::now();
-            antworten.push_back(planer.Suchen(von, nach, a.Abfahrt));
+            antworten[methodeNr].push_back(planer.Suchen(von, nach, a.Abfahrt));
             zeiten.push_back(Mikrosekunden(Uhr::now() - start));
             if ((i + 1) % 100 == 0)
-                std::fprintf(stderr, "%s, Methode %s: %zu von %zu Anfragen\n", netz.Name.c_str(), methode.Name,
-                             i + 1, abfragen.size());
+                std::fprintf(stderr, "%s, Methode %s: %zu von %zu Anfragen\n", netz.Name.c_str(),
+                             methode.Name, i + 1, abfragen.size());
         }
-        MethodeBerichten(methode, abfragen, antworten, zeiten, ref);
+        MethodeBerichten(methode, abfragen, antworten[methodeNr], zeiten, ref);
     }
+    UnterschiedeBerichten(netz, aufruf, feed, raptor, abfragen, ref, antworten, bericht);
+}
+
+// ---- the golden file ----
+
+std::string GoldenKopf(int anfragen, std::uint64_t saat) {
+    return "# Goldene Antworten des Planers: erzeugtes Netz mit " + std::to_string(GoldenLinien) +
+           " Linien, 11.3." + std::to_string(VergleichsJahr) + ", Anfragen " + std::to_string(anfragen) +
+           ", Saat " + std::to_string(saat) + "\n";
+}
+
+// The golden text of the queries on the network.
+std::string GoldenText(const TVergleichsNetz& netz, int anzahl, std::uint64_t saat) {
+    int j = 0, m = 0, t = 0;
+    DatumZerlegen(netz.Tag, j, m, t);
+    const TGtfsFeed feed = GtfsFeedLesen(netz.Feed);
+    const std::vector<TRouterAbfrage> abfragen =
+        VergleichsAnfragenZiehen(BedienteHaltestellen(feed, j * 10000 + m * 100 + t), anzahl, saat);
+    const TSystemLaden system(netz.System);
+    const TWiederholbarerPlanerLauf lauf(netz.Tag);
+    TPlanerAbfrage nurA(netz.Tag, true, false, 50);
+    TPlanerAbfrage beide(netz.Tag, true, true, 50);
+    std::string text = GoldenKopf(anzahl, saat);
+    for (std::size_t i = 0; i < abfragen.size(); ++i) {
+        const TRouterAbfrage& a = abfragen[i];
+        const std::int32_t von = nurA.Haltestelle(a.Von), nach = nurA.Haltestelle(a.Nach);
+        lauf.AnfrageBeginnen();
+        const TPlanerAntwort antwortA = nurA.Suchen(von, nach, a.Abfahrt);
+        lauf.AnfrageBeginnen();
+        const TPlanerAntwort antwortAB = beide.Suchen(von, nach, a.Abfahrt);
+        text += GoldenBlock(static_cast<int>(i) + 1, a,
+                            {{"A", &antwortA.Reisen}, {"A+B 50 %", &antwortAB.Reisen}});
+        if ((i + 1) % 100 == 0)
+            std::fprintf(stderr, "Golden: %zu von %zu Anfragen\n", i + 1, abfragen.size());
+    }
+    return text;
+}
+
+int GoldenSchreiben(const TAufruf& aufruf) {
+    const auto netz =
+        TVergleichsNetz::Erzeugen(GoldenLinien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11));
+    const std::string text = GoldenText(*netz, aufruf.Anfragen, aufruf.Saat);
+    GanzeDateiSchreiben(aufruf.GoldenSchreiben, AnsiZuUtf8(text));
+    Aus("Goldene Datei %s: %d Anfragen geschrieben.", aufruf.GoldenSchreiben.c_str(), aufruf.Anfragen);
+    return 0;
+}
+
+int GoldenPruefen(const TAufruf& aufruf) {
+    const TGoldenText alt = GoldenZerlegen(Utf8ZuAnsi(GanzeDateiLesen(aufruf.GoldenPruefen)));
+    // The head names the queries the file holds.
+    int anfragen = 0;
+    long long saat = -1;
+    const std::size_t a = alt.Kopf.find("Anfragen "), s = alt.Kopf.find("Saat ");
+    if (a != std::string::npos) anfragen = std::atoi(alt.Kopf.c_str() + a + 9);
+    if (s != std::string::npos) saat = std::atoll(alt.Kopf.c_str() + s + 5);
+    if (anfragen < 1 || saat < 0 || alt.Kopf != GoldenKopf(anfragen, static_cast<std::uint64_t>(saat)))
+        throw EQdException("Die Datei " + aufruf.GoldenPruefen +
+                           " ist keine goldene Datei dieses Programms.");
+    const auto netz =
+        TVergleichsNetz::Erzeugen(GoldenLinien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11));
+    const TGoldenText neu = GoldenZerlegen(GoldenText(*netz, anfragen, static_cast<std::uint64_t>(saat)));
+    const std::vector<int> verschieden = GoldenUnterschiede(alt, neu);
+    for (const int nummer : verschieden) {
+        const auto block = [&](const TGoldenText& g) {
+            return static_cast<std::size_t>(nummer) <= g.Bloecke.size()
+                       ? g.Bloecke[static_cast<std::size_t>(nummer - 1)]
+                       : std::string("(fehlt)\n");
+        };
+        Aus("Anfrage %d verschieden.", nummer);
+        Aus("--- golden:");
+        std::string b = block(alt);
+        if (!b.empty() && b.back() == '\n') b.pop_back();
+        Aus("%s", b.c_str());
+        Aus("--- jetzt:");
+        b = block(neu);
+        if (!b.empty() && b.back() == '\n') b.pop_back();
+        Aus("%s", b.c_str());
+    }
+    Aus("Goldene Prüfung: %d Anfragen, %zu verschieden.", anfragen, verschieden.size());
+    return verschieden.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -226,17 +439,25 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     KonsolenMeldungenInstallieren();
     const TAufruf aufruf = AufrufLesen(argc, argv);
-    // Wednesday 11 March of the generated networks' calendar year.
-    constexpr int jahr = 2026;
     return KonsolenLauf([&] {
+        if (!aufruf.GoldenSchreiben.empty()) return GoldenSchreiben(aufruf);
+        if (!aufruf.GoldenPruefen.empty()) return GoldenPruefen(aufruf);
+        std::string bericht = "# Unterschiede zwischen Planer und Referenz\n\n";
+        const auto berichtSchreiben = [&] {
+            if (!aufruf.Unterschiede.empty()) GanzeDateiSchreiben(aufruf.Unterschiede, AnsiZuUtf8(bericht));
+        };
         Aus("## Planer gegen Referenz-Router");
+        // Wednesday 11 March of the generated networks' calendar year.
         for (const int linien : aufruf.Groessen) {
-            const auto netz = TVergleichsNetz::Erzeugen(linien, jahr, DatumKodieren(jahr, 3, 11));
-            NetzVergleichen(*netz, aufruf);
+            const auto netz =
+                TVergleichsNetz::Erzeugen(linien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11));
+            NetzVergleichen(*netz, aufruf, bericht);
+            berichtSchreiben();
         }
         for (const auto& [feed, tag] : aufruf.Feeds) {
             const auto netz = TVergleichsNetz::Importieren(feed, std::floor(DatumAusText(tag)));
-            NetzVergleichen(*netz, aufruf);
+            NetzVergleichen(*netz, aufruf, bericht);
+            berichtSchreiben();
         }
         return 0;
     });

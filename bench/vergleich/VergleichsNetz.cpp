@@ -1,12 +1,11 @@
 #include "bench/vergleich/VergleichsNetz.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QStringList>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-
-#include <QtCore/QProcess>
-#include <QtCore/QStringList>
 
 #include "foundation/Datum.h"
 #include "foundation/Fehler.h"
@@ -20,7 +19,9 @@
 namespace {
 
 // The paths of the programs come from the build as operating-system strings (UTF-8, kept so by u8).
-QString Programm(const char8_t* pfad) { return QString::fromUtf8(reinterpret_cast<const char*>(pfad)); }
+QString Programm(const char8_t* pfad) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(pfad));
+}
 
 // Runs a tool of this project; its output goes to stderr, so stdout keeps only the report.
 void Ausfuehren(const QString& programm, const QStringList& argumente, const std::string& ziel) {
@@ -34,7 +35,9 @@ void Ausfuehren(const QString& programm, const QStringList& argumente, const std
         throw EInOutError(ziel, "Das Werkzeug " + Utf8ZuAnsi(programm.toStdString()) + " ist gescheitert.");
 }
 
-std::string OsPfad(const QString& pfad) { return pfad.toStdString(); }
+std::string OsPfad(const QString& pfad) {
+    return pfad.toStdString();
+}
 
 }  // namespace
 
@@ -62,7 +65,8 @@ std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Importieren(const std::string&
     netz->Tag = tag;
     const std::string system = OsPfad(netz->FOrdner->filePath(QStringLiteral("system")));
     const TGtfsImportErgebnis e = GtfsImportieren(GtfsFeedLesen(feed), system);
-    std::fprintf(stderr, "Import: %d Haltestellen, %d Linien, %d Fahrten\n", e.Haltestellen, e.Linien, e.Fahrten);
+    std::fprintf(stderr, "Import: %d Haltestellen, %d Linien, %d Fahrten\n", e.Haltestellen, e.Linien,
+                 e.Fahrten);
     netz->System = PfadZuText(std::filesystem::path(system));
     netz->KnotenUndExport();
     return netz;

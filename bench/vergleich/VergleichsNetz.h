@@ -4,10 +4,9 @@
 // imported, both with their node files built afresh (the build is timed: the preprocessing of method A)
 // and exported again as a GTFS feed of the benchmark day for the reference router, so that both routers
 // see exactly the same trips.
+#include <QtCore/QTemporaryDir>
 #include <memory>
 #include <string>
-
-#include <QtCore/QTemporaryDir>
 
 #include "foundation/DatumZeit.h"
 

@@ -75,14 +75,14 @@ TDruckVorschauForm::TDruckVorschauForm(QWidget* owner, const TFensterPlatz& plat
     ScrollBox1->viewport()->installEventFilter(this);
 
     // FormCreate
-    Bounds = geometry();
+    Bounds = FormGrenzenRechteck(this);
     FormGrenzenSetzen(this, platz_.Rechteck(), platz_.Zustand(), false);
     Seite = 1;
     BildVorbereiten();
 }
 
 TDruckVorschauForm::~TDruckVorschauForm() {
-    if (!isMaximized()) Bounds = geometry();
+    if (!isMaximized()) Bounds = FormGrenzenRechteck(this);
     platz_.Speichern(
         {Bounds.left(), Bounds.top(), Bounds.left() + Bounds.width(), Bounds.top() + Bounds.height()},
         isMaximized() ? 2 : 0);
@@ -152,7 +152,7 @@ void TDruckVorschauForm::showEvent(QShowEvent* e) {
 
 void TDruckVorschauForm::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    if (!isMaximized()) Bounds = geometry();
+    if (!isMaximized()) Bounds = FormGrenzenRechteck(this);
 }
 
 void TDruckVorschauForm::contextMenuEvent(QContextMenuEvent* e) {

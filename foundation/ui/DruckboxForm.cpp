@@ -180,7 +180,7 @@ TDruckboxForm::TDruckboxForm(QWidget* owner, const TDruckablageEinstellungen& ei
 
     // FormCreate
     SpeedButtonsFlachSetzen(this, einstellungen_.FlacheSpeedButtons);
-    Bounds = geometry();
+    Bounds = FormGrenzenRechteck(this);
     FormGrenzenSetzen(this, einstellungen_.Druckablage.Rechteck(), einstellungen_.Druckablage.Zustand(),
                       false);
     setWindowTitle(AnsiZuQString("Druckablage - Quorada"));
@@ -194,7 +194,7 @@ TDruckboxForm::TDruckboxForm(QWidget* owner, const TDruckablageEinstellungen& ei
 TDruckboxForm::~TDruckboxForm() {
     // FormDestroy
     Objekte.reset();
-    if (!isMaximized()) Bounds = geometry();
+    if (!isMaximized()) Bounds = FormGrenzenRechteck(this);
     einstellungen_.Druckablage.Speichern(
         {Bounds.left(), Bounds.top(), Bounds.left() + Bounds.width(), Bounds.top() + Bounds.height()},
         isMaximized() ? 2 : 0);
@@ -525,12 +525,12 @@ void TDruckboxForm::MenuItemFunktionenClick() {
 
 void TDruckboxForm::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (!isMaximized()) Bounds = geometry();
+    if (!isMaximized()) Bounds = FormGrenzenRechteck(this);
 }
 
 void TDruckboxForm::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
-    if (!isMaximized()) Bounds = geometry();
+    if (!isMaximized()) Bounds = FormGrenzenRechteck(this);
 }
 
 bool TDruckboxForm::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -1,5 +1,6 @@
 #include "foundation/ui/FormHelfer.h"
 
+#include <QtCore/QMargins>
 #include <QtCore/QPointer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -61,6 +62,57 @@ QRect GrenzenFuer(const QWidget* w, const QWidget* form) {
     return grenzen;
 }
 
+// The frame that the window system last drew around a window of this run (none before the first).
+QMargins& ZuletztGesehenerRahmen() {
+    static QMargins rahmen;
+    return rahmen;
+}
+
+// The frame around a window's client area as the window system has drawn it; notes it as the last seen.
+// Nothing for a window not framed (yet).
+bool RahmenMessen(const QWidget* w, QMargins& rahmen) {
+    if (!w->isWindow()) return false;
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    if (f == g) return false;
+    rahmen = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    ZuletztGesehenerRahmen() = rahmen;
+    return true;
+}
+
+// The frame around the form's client area: its own once the window system has framed it, else that of
+// another window of the application that has been framed (the frames of one window manager are alike),
+// else the last frame seen in this run; none before the first window has been framed.
+QMargins RahmenBreiten(const QWidget* form) {
+    QMargins rahmen;
+    if (RahmenMessen(form, rahmen)) return rahmen;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != form && IstForm(w) && RahmenMessen(w, rahmen)) return rahmen;
+    return ZuletztGesehenerRahmen();
+}
+
+// Moves the window's frame to the point. Qt takes move() as the frame's position only while the window
+// has no native window yet, and as the client area's position after that; so the client area is placed
+// itself when the frame is known (the window's own or that of the application's other windows), and
+// only a first window (nothing framed yet) leaves the frame to the window system. Placing the client
+// area fixes the size too: a window without a size yet first takes the size it would get when shown.
+void RahmenBewegen(QWidget* form, const QPoint& rahmenLinksOben, const QMargins& rahmen) {
+    if (!form->isWindow() || rahmen.isNull()) {
+        form->move(rahmenLinksOben);
+        return;
+    }
+    if (!form->testAttribute(Qt::WA_Resized)) form->adjustSize();
+    form->setGeometry(QRect(rahmenLinksOben + QPoint(rahmen.left(), rahmen.top()), form->size()));
+}
+
+// The size of a window with its frame; a window without a size yet counts with the size it would get
+// when shown.
+QSize MitRahmen(const QWidget* form, const QMargins& rahmen) {
+    const QSize groesse =
+        form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint().expandedTo(form->minimumSize());
+    return groesse + QSize(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
+}
+
 }  // namespace
 
 QSize BildschirmGroesse() {
@@ -73,17 +125,63 @@ void FormPositionieren(QWidget* form, const QWidget* control, int modus) {
     QSize bildschirm = BildschirmGroesse();
     if (bildschirm.isEmpty())  // without a screen there is nothing to keep the form on
         bildschirm = QSize(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
-    const QRect formGrenzen = form->isWindow() ? form->frameGeometry() : form->geometry();
+    if (!form->isWindow()) {
+        const QRect formGrenzen = form->geometry();
+        const QRect controlGrenzen = control ? GrenzenFuer(control, form) : formGrenzen;
+        form->move(FormPositionBerechnen(formGrenzen, controlGrenzen, control ? modus : 0, bildschirm));
+        return;
+    }
+    const QMargins rahmen = RahmenBreiten(form);
+    const QRect formGrenzen(form->pos(), MitRahmen(form, rahmen));
     const QRect controlGrenzen = control ? GrenzenFuer(control, form) : formGrenzen;
-    form->move(FormPositionBerechnen(formGrenzen, controlGrenzen, control ? modus : 0, bildschirm));
+    RahmenBewegen(form, FormPositionBerechnen(formGrenzen, controlGrenzen, control ? modus : 0, bildschirm),
+                  rahmen);
+}
+
+void FormDanebenPositionieren(QWidget* form, const QWidget* control) {
+    if (!form || !control) return;
+    QSize bildschirm = BildschirmGroesse();
+    if (bildschirm.isEmpty())
+        bildschirm = QSize(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
+    const QMargins rahmen = RahmenBreiten(form);
+    const QRect formGrenzen(form->pos(), MitRahmen(form, rahmen));
+    RahmenBewegen(form, FormDanebenBerechnen(formGrenzen, GrenzenFuer(control->window(), form), bildschirm),
+                  rahmen);
+}
+
+TFormRechteck FormGrenzenLesen(const QWidget* form) {
+    if (!form) return {};
+    // The frame's offset from the client area, as the window system has it now.
+    QMargins gemessen;
+    RahmenMessen(form, gemessen);
+    const QPoint rand = form->geometry().topLeft() - form->frameGeometry().topLeft();
+    QRect client = form->geometry();
+    if ((form->isMaximized() || form->isMinimized() || form->isFullScreen()) &&
+        form->normalGeometry().isValid())
+        client = form->normalGeometry();
+    const QPoint links = client.topLeft() - rand;
+    return {links.x(), links.y(), links.x() + client.width(), links.y() + client.height()};
+}
+
+QRect FormGrenzenRechteck(const QWidget* form) {
+    const TFormRechteck r = FormGrenzenLesen(form);
+    return {r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top};
 }
 
 bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fensterZustand, bool nurPosition) {
     if (!form || rechteck.IstLeer()) return false;
-    const TFormRechteck r = FormGrenzenAufBildschirm(rechteck, BildschirmGroesse());
-    form->move(r.Left, r.Top);
+    // The frame counts when the window is kept on the screen; before the window is shown the frames of
+    // the application's other windows tell how large it will be.
+    const QMargins rahmen = RahmenBreiten(form);
+    if (!nurPosition) form->resize(rechteck.Right - rechteck.Left, rechteck.Bottom - rechteck.Top);
+    const QSize mitRahmen = MitRahmen(form, rahmen);
+    const QSize bildschirm = BildschirmGroesse();
+    const TFormRechteck gewuenscht{rechteck.Left, rechteck.Top, rechteck.Left + mitRahmen.width(),
+                                   rechteck.Top + mitRahmen.height()};
+    const TFormRechteck r =
+        bildschirm.isEmpty() ? gewuenscht : FormGrenzenAufBildschirm(gewuenscht, bildschirm);
+    RahmenBewegen(form, QPoint(r.Left, r.Top), rahmen);
     if (nurPosition) return true;
-    form->resize(r.Right - r.Left, r.Bottom - r.Top);
     Qt::WindowStates zustand = form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (fensterZustand == 2) zustand |= Qt::WindowMaximized;  // minimised comes back as normal
     form->setWindowState(zustand);

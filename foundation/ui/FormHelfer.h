@@ -2,6 +2,7 @@
 // Helpers that place forms on the screen and walk the application's forms and components. A form is a
 // top-level QWidget (main window, dialog or plain window; popups and tool tips are not forms); the
 // components a form owns are its QObject children.
+#include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <functional>
 #include <string>
@@ -19,10 +20,21 @@ QSize BildschirmGroesse();
 // control's bounds are taken in screen coordinates; without a control the form is only kept on the screen.
 void FormPositionieren(QWidget* form, const QWidget* control, int modus);
 
-// Applies saved bounds: an empty rectangle is refused (false, the form is left alone); a rectangle off
-// the screen is pulled back (FormGrenzenAufBildschirm); with nurPosition only left and top are applied
-// (move), else the whole rectangle (move and resize, so the saver keeps pos() and size()) and then the
-// window state (0 normal, 1 minimised, 2 maximised), minimised being restored as normal.
+// Places the form beside the control's window (FormDanebenBerechnen), in screen coordinates.
+void FormDanebenPositionieren(QWidget* form, const QWidget* control);
+
+// The bounds that a window record keeps of a form: the top-left corner of its frame (pos()) and the size
+// of its client area, in its normal state also while it is maximised or minimised. FormGrenzenSetzen
+// gives exactly this form back, so storing and restoring never moves a window.
+TFormRechteck FormGrenzenLesen(const QWidget* form);
+// The same as left, top, width and height.
+QRect FormGrenzenRechteck(const QWidget* form);
+
+// Applies saved bounds (as FormGrenzenLesen takes them): an empty rectangle is refused (false, the form is
+// left alone); a rectangle off the screen is pulled back, and the window with its frame is kept whole on
+// the screen (FormGrenzenAufBildschirm); with nurPosition only left and top are applied (move), else the
+// whole rectangle (move and resize) and then the window state (0 normal, 1 minimised, 2 maximised),
+// minimised being restored as normal.
 bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fensterZustand, bool nurPosition);
 
 // Sets the flat look (auto-raise) of every tool button the owner holds, not looking into other forms.

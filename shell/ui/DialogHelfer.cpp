@@ -1,5 +1,8 @@
 #include "shell/ui/DialogHelfer.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
@@ -14,7 +17,24 @@ QPushButton* Schaltflaeche(QWidget* eltern, const QString& name, const std::stri
     return b;
 }
 
+void TitelPlatzSichern(QWidget* fenster) {
+    if (!fenster) return;
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    // The icon and the three window buttons of a title bar, with its margins.
+    constexpr int TitelleisteRand = 140;
+    // The window system shows the application's name after the window's own title.
+    QString titel = fenster->windowTitle();
+    const QString programm = QGuiApplication::applicationDisplayName();
+    if (!programm.isEmpty() && !titel.endsWith(programm)) titel += QStringLiteral(" \u2014 ") + programm;
+    const int breite = QFontMetrics(fett).horizontalAdvance(titel) + TitelleisteRand;
+    if (fenster->maximumWidth() < breite) fenster->setMaximumWidth(breite);
+    if (fenster->minimumWidth() < breite) fenster->setMinimumWidth(breite);
+    if (fenster->width() < breite) fenster->resize(breite, fenster->height());
+}
+
 int DialogModalZeigen(QDialog* dialog) {
+    TitelPlatzSichern(dialog);
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::Dialog;
     anfrage.Dialog = dialog;
@@ -27,6 +47,5 @@ void DialogPlatzieren(QWidget* dialog, const TWindowData* platz, bool nurPositio
 
 void DialogPlatzMerken(const QWidget* dialog, TWindowData* platz) {
     if (!platz || !dialog) return;
-    const QPoint p = dialog->pos();
-    platz->SetBounds({p.x(), p.y(), p.x() + dialog->width(), p.y() + dialog->height()});
+    platz->SetBounds(FormGrenzenLesen(dialog));
 }

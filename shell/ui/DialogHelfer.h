@@ -11,7 +11,10 @@ class TWindowData;
 
 // A push button with its object name; the text is a system text.
 QPushButton* Schaltflaeche(QWidget* eltern, const QString& name, const std::string& text);
-// Shows the dialog modally through the modal seam and returns its result.
+// Makes the window at least as wide as its title needs in a window manager's title bar (the title in bold
+// beside the window's icon and buttons), so that the title is not cut.
+void TitelPlatzSichern(QWidget* fenster);
+// Shows the dialog modally through the modal seam (with room for its title) and returns its result.
 int DialogModalZeigen(QDialog* dialog);
 // Places the dialog by the window record (only its position when nurPosition, else its bounds and state);
 // without a record or with an empty one the dialog stays where it is.

@@ -431,19 +431,22 @@ void TFahrtenAusgabeForm::FormCreate() {
     // Placement, ticks and visibility from the settings.
     resize(640, 480);
     const TGrundEinstellungen* grund = ::GrundEinstellungen;
-    if (DesktopEinstellungen)
-        FormGrenzenSetzen(this, DesktopEinstellungen->FahrtenAusgabeForm.GetBounds(),
-                          DesktopEinstellungen->FahrtenAusgabeForm.GetState(), false);
-    // A window whose right or bottom edge lies beyond the screen is pulled back inside it.
-    const QSize schirm = BildschirmGroesse();
-    if (!schirm.isEmpty()) {
-        QRect g = geometry();
-        if (g.left() + g.width() > schirm.width()) g.moveLeft(std::max(0, schirm.width() - g.width()));
-        if (g.top() + g.height() > schirm.height()) g.moveTop(std::max(0, schirm.height() - g.height()));
-        if (g != geometry()) setGeometry(g);
+    // Without a record of its own the window opens over the window that asks for it (else in the middle
+    // of the screen), not wherever the window system puts a new window.
+    if (!DesktopEinstellungen ||
+        !FormGrenzenSetzen(this, DesktopEinstellungen->FahrtenAusgabeForm.GetBounds(),
+                           DesktopEinstellungen->FahrtenAusgabeForm.GetState(), false)) {
+        const QWidget* ueber = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+        if (ueber) {
+            FormPositionieren(this, ueber, 1);
+        } else {
+            const QSize schirm = BildschirmGroesse();
+            if (!schirm.isEmpty()) move((schirm.width() - width()) / 2, (schirm.height() - height()) / 3);
+        }
     }
-    const int listenHoehe = grund ? grund->FAusgabeFahrtenlisteHeight : 60;
-    Splitter->setSizes({std::max(listenHoehe, 20), std::max(height() - listenHoehe, 100)});
+    // Both lists grow and shrink with the window; their division is set when the window is first laid out.
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 1);
     if (grund) {
         Aktion("MenuItemMobHinweise")->setChecked(grund->FAusgabeMobHinweise);
         Aktion("MenuItemAbfahrtsbereiche")->setChecked(grund->FAusgabeAbfahrtsbereiche);
@@ -479,7 +482,7 @@ void TFahrtenAusgabeForm::FormCreate() {
     FAusgabe.EwigeListeLaden();
     FAusgabe.AngezeigteFahrtKennung = 0;
     FAusgabe.MobilitaetsSortierung = false;
-    FFensterRechteck = geometry();
+    FFensterRechteck = FormGrenzenRechteck(this);
     ListeWaehlen(false);
     FFertig = true;
 }
@@ -513,7 +516,7 @@ void TFahrtenAusgabeForm::FormDestroy() {
 }
 
 void TFahrtenAusgabeForm::FensterRechteckMerken() {
-    const QRect r = geometry();
+    const QRect r = FormGrenzenRechteck(this);
     if (isMinimized() || isMaximized() || (r.left() < 0 && r.top() < 0)) return;
     FFensterRechteck = r;
 }
@@ -530,6 +533,15 @@ void TFahrtenAusgabeForm::moveEvent(QMoveEvent* ereignis) {
 
 void TFahrtenAusgabeForm::showEvent(QShowEvent* ereignis) {
     QMainWindow::showEvent(ereignis);
+    if (!FListenHoeheGesetzt) {
+        // The journey list gets its remembered height, but at least a third of the room the window gives
+        // both lists, so that it shows more than a handful of journeys in a large window.
+        FListenHoeheGesetzt = true;
+        const int gesamt = Splitter->height();
+        const int gemerkt = ::GrundEinstellungen ? ::GrundEinstellungen->FAusgabeFahrtenlisteHeight : 60;
+        const int liste = std::min(std::max({gemerkt, gesamt / 3, 20}), std::max(20, gesamt - 100));
+        Splitter->setSizes({liste, std::max(gesamt - liste, 1)});
+    }
     FahrtZeigen(FAusgabe.AktFahrt);
     Aktualisieren();
 }
@@ -988,8 +1000,17 @@ int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeit
         ankunft = FAusgabe.Fahrtwunsch->Zeit1;
     }
     std::string name;
-    if (Haltestellen)
-        if (const THaltestelle* h = Haltestellen->GetHaltestelle(hst)) name = HaltestellenNameBereinigen(h->Name, 1);
+    const std::int32_t suchHSt = n > 0 ? AnzeigeFahrt->Punkt(n)->HSt : hst;
+    const bool punkt = suchHSt == THaltestellen::ZielpunktNummer || hst == THaltestellen::ZielpunktNummer;
+    if (Haltestellen && !punkt)
+        if (const THaltestelle* h = Haltestellen->GetHaltestelle(hst))
+            name = HaltestellenNameBereinigen(h->Name, 1);
+    // A street or facility as destination: its own name (the journey ends at the destination point).
+    if (name.empty()) {
+        const TOrt* ziel = n > 0 ? AnzeigeFahrt->Ziel.get()
+                                 : (FAusgabe.Fahrtwunsch ? FAusgabe.Fahrtwunsch->Ziel.get() : nullptr);
+        if (ziel) name = HaltestellenNameBereinigen(ziel->GetName(), 1);
+    }
     // The journey's day, or the request's without a shown journey.
     std::string tag;
     const std::array<std::string, 7> namen =

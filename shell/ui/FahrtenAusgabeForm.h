@@ -147,4 +147,5 @@ private:
     QRect FFensterRechteck;
     int FAngezeigt = -1;  // index of the journey whose rows show
     bool FFertig = false;
+    bool FListenHoeheGesetzt = false;
 };

@@ -2,9 +2,13 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
@@ -83,21 +87,25 @@ TFensterDialog::TFensterDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FensterDialog"));
     setWindowTitle(AnsiZuQString("Fenster anzeigen"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, true);
-    setFixedSize(320, 260);
     auto* label = new QLabel(AnsiZuQString("Verfügbare &Fenster:"), this);
     label->setObjectName(QStringLiteral("LabelFenster"));
-    label->setGeometry(10, 8, 300, 18);
     ListBoxFenster = new QListWidget(this);
     ListBoxFenster->setObjectName(QStringLiteral("ListBoxFenster"));
-    ListBoxFenster->setGeometry(10, 28, 300, 186);
+    ListBoxFenster->setMinimumSize(300, 186);
     label->setBuddy(ListBoxFenster);
     ButtonAnzeigen = new QPushButton(AnsiZuQString("Anzeigen"), this);
     ButtonAnzeigen->setObjectName(QStringLiteral("ButtonAnzeigen"));
-    ButtonAnzeigen->setGeometry(120, 224, 90, 25);
     ButtonAnzeigen->setDefault(true);
     ButtonAbbrechen = new QPushButton(AnsiZuQString("Abbrechen"), this);
     ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonAbbrechen->setGeometry(220, 224, 90, 25);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(ButtonAnzeigen);
+    knoepfe->addWidget(ButtonAbbrechen);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(label);
+    spalte->addWidget(ListBoxFenster, 1);
+    spalte->addLayout(knoepfe);
     connect(ButtonAnzeigen, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(ListBoxFenster, &QListWidget::itemDoubleClicked, this, [this] { done(mrOk); });
@@ -106,12 +114,20 @@ TFensterDialog::TFensterDialog(QWidget* parent) : QDialog(parent) {
 void TFensterDialog::Fuellen() {
     FFenster.clear();
     ListBoxFenster->clear();
+    int breite = 0;
     for (const QPointer<QWidget>& form : AlleForms()) {
         if (!form || form.data() == this) continue;
         FFenster.push_back(form);
-        ListBoxFenster->addItem(AnsiZuQString(FensterTitelFuerListe(QStringZuAnsi(form->windowTitle()))));
+        const QString titel = AnsiZuQString(FensterTitelFuerListe(QStringZuAnsi(form->windowTitle())));
+        ListBoxFenster->addItem(titel);
+        breite = std::max(breite, ListBoxFenster->fontMetrics().horizontalAdvance(titel));
     }
     if (ListBoxFenster->count() > 0) ListBoxFenster->setCurrentRow(0);
+    // Every caption whole: the list as wide as the longest one, with the frame and a scroll bar.
+    const int rand =
+        2 * ListBoxFenster->frameWidth() + ListBoxFenster->verticalScrollBar()->sizeHint().width() + 12;
+    ListBoxFenster->setMinimumWidth(std::max(300, breite + rand));
+    adjustSize();
 }
 
 QWidget* TFensterDialog::Gewaehlt() const {

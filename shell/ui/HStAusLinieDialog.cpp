@@ -70,8 +70,7 @@ THStAusLinieDialog::THStAusLinieDialog(QWidget* parent)
 
 THStAusLinieDialog::~THStAusLinieDialog() {
     if (!DesktopEinstellungen) return;
-    const QPoint p = pos();
-    DesktopEinstellungen->HStAusLinieForm.SetBounds({p.x(), p.y(), p.x() + width(), p.y() + height()});
+    DesktopEinstellungen->HStAusLinieForm.SetBounds(FormGrenzenLesen(this));
     DesktopEinstellungen->HStAusLinieForm.SetState(isMaximized() ? TWindowData::StateMaximiert
                                                                  : TWindowData::StateNormal);
 }

@@ -280,13 +280,13 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
         FListe->HaltestellenZeigen();
         HaltestelleAuswaehlen(daten.HaltestelleNr);
     });
-    // The network-plan button carries the caption of the info graphic with function number 1; without
-    // one it is disabled. The picker of the network plan is not part of this window's library: the
-    // button has no effect yet.
+    // The network-plan button carries the caption of the info graphic with function number 1. The
+    // network-plan window that would let the user pick a stop on the plan is not part of this program
+    // yet, so the button stays disabled rather than doing nothing.
     {
         const int grafik = InfoGrafiken ? InfoGrafiken->IndexOfFkt(1) : -1;
         const std::string text = grafik >= 0 ? InfoGrafiken->Items(grafik)->HSTWAHLBTNTEXT : std::string();
-        ButtonUSAPlan->setEnabled(grafik >= 0);
+        ButtonUSAPlan->setEnabled(false);
         ButtonUSAPlan->setText(AnsiZuQString(text.empty() ? std::string("N&etzplan...") : text));
     }
 
@@ -429,6 +429,11 @@ void THaltestellenDialog::NameKopieren(bool lang) {
 void THaltestellenDialog::InfoZeigen() {
     const THStWahlEintrag* e = FListe->AktEintrag();
     if (e) Info->Anzeigen(e->Nummer, e->Kategorie);
+    // The information window opens beside the chooser; moved by the user, it stays where it was put.
+    if (!FInfoPlatziert) {
+        FormDanebenPositionieren(Info, this);
+        FInfoPlatziert = true;
+    }
     Info->show();
     Info->raise();
 }
@@ -526,6 +531,10 @@ int THaltestellenDialog::AuswahlUbernehmen() {
 void THaltestellenDialog::ButtonOKClick() {
     if (FModus == 3) return;
     if (AuswahlUbernehmen() == 0) done(mrOk);
+}
+
+void THaltestellenDialog::reject() {
+    done(mrCancel);
 }
 
 void THaltestellenDialog::ButtonZuruckClick() {

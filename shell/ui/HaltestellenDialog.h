@@ -83,6 +83,9 @@ public:
     void FavoritenMenuAufbauen();
     void FavoritClick(const std::string& itemName);
 
+    // Escape and the window's close button end the dialog as "Abbrechen" does.
+    void reject() override;
+
 private:
     void KategorieClick(int kategorie);
     void QdHStDrawGridEingabeKeyPress(char zeichen);
@@ -109,6 +112,7 @@ private:
     int FModus = 0;
     QAction* FHinzufuegen = nullptr;
     QAction* FAlsHier = nullptr;
+    bool FInfoPlatziert = false;
 };
 
 // Lets the user pick a stop (mode 0, stops only); 0 on Cancel. With ersetzen the result passes through the

@@ -120,8 +120,7 @@ THaltestellenInfo::THaltestellenInfo(QWidget* owner)
 
 THaltestellenInfo::~THaltestellenInfo() {
     if (DesktopEinstellungen) {
-        const QPoint p = pos();
-        DesktopEinstellungen->HStInfoForm.SetBounds({p.x(), p.y(), p.x() + width(), p.y() + height()});
+        DesktopEinstellungen->HStInfoForm.SetBounds(FormGrenzenLesen(this));
         DesktopEinstellungen->HStInfoForm.SetState(TWindowData::StateNormal);
     }
 }

@@ -18,8 +18,7 @@ bool HierOrtImChooserWaehlen(QWidget* owner, const std::string& caption, TWindow
     dialog.Ort.Nummer = ort.Nummer;
     dialog.Ort.Satznummer = ort.Nummer;
     const int ergebnis = dialog.Ausfuhren();
-    const QPoint p = dialog.pos();
-    fenster.SetBounds({p.x(), p.y(), p.x() + dialog.width(), p.y() + dialog.height()});
+    fenster.SetBounds(FormGrenzenLesen(&dialog));
     fenster.SetState(dialog.isMaximized() ? TWindowData::StateMaximiert : TWindowData::StateNormal);
     if (ergebnis == mrCancel) return false;
     ort.Assign(&dialog.Ort);

@@ -170,10 +170,10 @@ TLinieOffnenDialog::~TLinieOffnenDialog() {
 
 void TLinieOffnenDialog::GrenzenMerken() {
     if (!DesktopEinstellungen) return;
-    const QPoint p = pos();
-    if (p.x() < 0 && p.y() < 0) return;
+    const TFormRechteck r = FormGrenzenLesen(this);
+    if (r.Left < 0 && r.Top < 0) return;
     TWindowData& fenster = DesktopEinstellungen->LinieOffnenForm;
-    fenster.SetBounds({p.x(), p.y(), p.x() + width(), p.y() + height()});
+    fenster.SetBounds(r);
     fenster.SetState(isMaximized() ? TWindowData::StateMaximiert : TWindowData::StateNormal);
 }
 
@@ -448,7 +448,8 @@ bool LinienFussnotenWahlen(QWidget* owner, TIntegerList& fussnoten) {
 
 std::string LinienWahlen(QWidget* owner) {
     TLinieOffnenDialog dialog(owner);
-    FormPositionieren(&dialog, nullptr, 3);
+    // Centred over the dialog that asks for the lines.
+    FormPositionieren(&dialog, owner ? owner->window() : nullptr, 3);
     dialog.setWindowTitle(AnsiZuQString("Linien hinzufügen"));
     dialog.ButtonOK->setText(AnsiZuQString("OK"));
     dialog.SetMehrfachauswahl(true);

@@ -386,8 +386,7 @@ void TMainForm::closeEvent(QCloseEvent* ereignis) {
 void TMainForm::FormDestroy() {
     if (TDesktopEinstellungen* desktop = DesktopEinstellungen) {
         // The frame's position and the client size, as the placement applies them at the next start.
-        const QPoint p = pos();
-        desktop->MainForm.SetBounds({p.x(), p.y(), p.x() + width(), p.y() + height()});
+        desktop->MainForm.SetBounds(FormGrenzenLesen(this));
         desktop->MainForm.SetState(isMaximized() ? TWindowData::StateMaximiert : TWindowData::StateNormal);
     }
     if (Gesamtfahrplan) Gesamtfahrplan->CloseStream();
@@ -643,9 +642,15 @@ void TMainForm::SperreAnlegen() {
         FSperre.Hinzufuegen(a->objectName().toStdString(), [a] { return a->isEnabled(); },
                             [a](bool an) { a->setEnabled(an); });
     }
-    FSperre.Hinzufuegen("ActionVerbindungSuchen", [this] { return ActionVerbindungSuchen->isEnabled(); },
-                        [this](bool an) { ActionVerbindungSuchen->setEnabled(an); });
-    FSperre.NachFreigabe = [this] { BitBtnSuchen->setFocus(); };
+    FSperre.Hinzufuegen(
+        "ActionVerbindungSuchen", [this] { return ActionVerbindungSuchen->isEnabled(); },
+        [this](bool an) { ActionVerbindungSuchen->setEnabled(an); });
+    // The release enables the hint buttons as they were before the lock; what the request now needs
+    // decides whether they show (a day corrected while the lock held has no hint any more).
+    FSperre.NachFreigabe = [this] {
+        HinweiseAnzeigen();
+        BitBtnSuchen->setFocus();
+    };
 }
 
 void TMainForm::FahrtwunschAnlegen() {

@@ -259,6 +259,7 @@ TTagEingabeDialog::TTagEingabeDialog(QWidget* parent) : QDialog(parent) {
     connect(ComboBoxVTag, &QComboBox::activated, this, [this] { ComboBoxVTagChange(); });
     connect(UpDown1, &TUpDown::Klick, this, &TTagEingabeDialog::UpDown1Click);
     connect(MyCalendar1, &QCalendarWidget::activated, this, [this] { ButtonOKClick(); });
+    connect(MyCalendar1, &QCalendarWidget::selectionChanged, this, &TTagEingabeDialog::MyCalendar1Change);
     connect(ButtonOK, &QPushButton::clicked, this, &TTagEingabeDialog::ButtonOKClick);
     connect(ButtonZuruck, &QPushButton::clicked, this, &TTagEingabeDialog::ButtonZuruckClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
@@ -376,6 +377,15 @@ void TTagEingabeDialog::RadioButtonClick() {
     ButtonSchulferien->setEnabled(spezial && SchultageVorhanden());
     ComboBoxVTag->setEnabled(!spezial);
     ComboBoxFTag->setEnabled(!spezial);
+}
+
+void TTagEingabeDialog::MyCalendar1Change() {
+    if (!RadioButtonSpezTag->isChecked()) return;
+    const TTagKalenderWerte werte =
+        TagKalenderWerteLesen(QuoradaKalender, MyCalendar1->CalendarDate(), VersionsGeltungszeit());
+    IndexSetzen(ComboBoxVTagV, werte.VTagV);
+    IndexSetzen(ComboBoxVTag, werte.VTag);
+    IndexSetzen(ComboBoxFTag, werte.FTag);
 }
 
 void TTagEingabeDialog::ComboBoxVTagChange() {

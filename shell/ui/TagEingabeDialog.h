@@ -95,6 +95,9 @@ public:
     // "Gester&n", "H&eute", "&Morgen", "Ü&bermorgen": today plus the offset, then as OK.
     void TagKnopfClick(int tageAbHeute);
     void RadioButtonClick();
+    // A day picked in the calendar of the special day shows its day kinds at once (quietly: a day without
+    // calendar entry shows its weekday's kinds; the warning comes when the day is taken).
+    void MyCalendar1Change();
     void ComboBoxVTagChange();
     void UpDown1Click(bool hoch);
     void ButtonSchulferienClick();

@@ -138,6 +138,24 @@ TUhrzeitEingabeDialog::TUhrzeitEingabeDialog(TGrundEinstellungen& grund, QWidget
     MaskEditDrehEinh = NeuesMaskEdit(this, "MaskEditDrehEinh", "15", 214, 265);
     LabelDrehMin = NeuesLabel(this, "LabelDrehMin", "Min.", 262, 266, 40);
     ButtonDrehEinhUbernehmen = NeuerKnopf(this, "ButtonDrehEinhUbernehmen", "&Übernehmen", 312, 264, 96);
+    // The two editors' labels as wide as their texts; fields and buttons after them, the dialog as wide
+    // as the rows need.
+    {
+        const int label = std::max(LabelBelegung->sizeHint().width(), LabelDreh->sizeHint().width());
+        const int feld = 12 + label + 8;
+        LabelBelegung->setFixedWidth(label);
+        LabelDreh->setFixedWidth(label);
+        MaskEditX->move(feld, 237);
+        MaskEditY->move(feld + 48, 237);
+        MaskEditDrehEinh->move(feld, 265);
+        LabelDrehMin->setGeometry(feld + 48, 266, std::max(40, LabelDrehMin->sizeHint().width()), 20);
+        const int knopfBreite = std::max(
+            {96, ButtonBtnUbernehmen->sizeHint().width(), ButtonDrehEinhUbernehmen->sizeHint().width()});
+        const int knopf = std::max(feld + 98, LabelDrehMin->geometry().right() + 8);
+        ButtonBtnUbernehmen->setGeometry(knopf, 236, knopfBreite, 25);
+        ButtonDrehEinhUbernehmen->setGeometry(knopf, 264, knopfBreite, 25);
+        setFixedSize(std::max(420, knopf + knopfBreite + 12), 330);
+    }
     ButtonZuruck = NeuerKnopf(this, "ButtonZuruck", "<  &Zurück", 12, 296, 90);
     ButtonOK = NeuerKnopf(this, "ButtonOK", "OK", 120, 296, 90);
     ButtonOK->setDefault(true);

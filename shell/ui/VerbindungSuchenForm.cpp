@@ -146,12 +146,7 @@ void TVerbindungSuchenForm::FormCreate() {
         const TWindowData& platz = FUmgebung.Desktop->VerbindungSuchenForm;
         if (!platz.GetBounds().IstLeer()) {
             // Right and bottom edge within the screen: moved left and up as far as needed.
-            TFormRechteck r = platz.GetBounds();
-            const QSize schirm = BildschirmGroesse();
-            const int dx = std::max(0, r.Right - schirm.width());
-            const int dy = std::max(0, r.Bottom - schirm.height());
-            r = {r.Left - dx, r.Top - dy, r.Right - dx, r.Bottom - dy};
-            FormGrenzenSetzen(this, r, platz.GetState(), false);
+            FormGrenzenSetzen(this, platz.GetBounds(), platz.GetState(), false);
         }
     }
     JobsAnzeigen(false);
@@ -161,8 +156,7 @@ void TVerbindungSuchenForm::FormCreate() {
 
 void TVerbindungSuchenForm::FormDestroy() {
     if (!FUmgebung.Desktop) return;
-    const QRect g = geometry();
-    FUmgebung.Desktop->VerbindungSuchenForm.SetBounds({g.left(), g.top(), g.right() + 1, g.bottom() + 1});
+    FUmgebung.Desktop->VerbindungSuchenForm.SetBounds(FormGrenzenLesen(this));
     FUmgebung.Desktop->VerbindungSuchenForm.SetState(isMaximized() ? TWindowData::StateMaximiert
                                                                    : TWindowData::StateNormal);
 }

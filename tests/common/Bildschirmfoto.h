@@ -4,7 +4,10 @@
 // picture it took and never a file that a test running in parallel may be writing at the same moment.
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <algorithm>
@@ -19,10 +22,25 @@
 // whole, so a reader never sees half of it.
 inline QImage Bildschirmfoto(QWidget& fenster, const std::string& name) {
     QApplication::processEvents();
-    const QImage bild = fenster.grab().toImage();
-    QDir().mkpath(QStringLiteral(QD_BILD_ORDNER));
-    QSaveFile datei(QStringLiteral(QD_BILD_ORDNER) + QLatin1Char('/') + QString::fromStdString(name) +
-                    QStringLiteral(".png"));
+    // On a real X display (the window tests run under Xvfb and a window manager) the picture is taken
+    // from the screen with the frame and title bar the window manager draws; offscreen from the widget.
+    QImage bild;
+    if (QGuiApplication::platformName() == QStringLiteral("xcb") && fenster.isWindow() &&
+        fenster.isVisible()) {
+        fenster.raise();  // the screen shows what lies on top
+        [[maybe_unused]] const bool gezeigt = QTest::qWaitForWindowExposed(&fenster, 2000);
+        QTest::qWait(250);
+        const QRect rahmen = fenster.frameGeometry();
+        if (QScreen* schirm = fenster.screen())
+            bild = schirm->grabWindow(0, rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height()).toImage();
+    }
+    if (bild.isNull()) bild = fenster.grab().toImage();
+    // QD_BILD_ORDNER in the environment names another folder (tools/fenster-unter-openbox.sh).
+    const QString ordner = qEnvironmentVariableIsEmpty("QD_BILD_ORDNER")
+                               ? QStringLiteral(QD_BILD_ORDNER)
+                               : qEnvironmentVariable("QD_BILD_ORDNER");
+    QDir().mkpath(ordner);
+    QSaveFile datei(ordner + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png"));
     if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG")) datei.commit();
     return bild;
 }

@@ -1,5 +1,6 @@
 // Zone combinations of season tickets: the validity-area code and text of a combination for every row of
-// the code table (also the ring codes of the later fare periods), equality and the list without repeats.
+// the code table (also the ring codes of the later fare periods), the codes that cover it, its rings and
+// sort key, equality, the list without repeats and its order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "fares/TarifzonenKombination.h"
+#include "foundation/IntegerList.h"
+#include "foundation/MyStringList.h"
 #include "foundation/Namenstabellen.h"
 #include "settings/GrundEinstellungen.h"
 #include "tests/common/TestNamen.h"
@@ -125,4 +128,72 @@ TEST(TarifzonenKombinationTest, ListeOhneGleicheUndTiefeKopie) {
 
     kopie.Assign(nullptr);
     EXPECT_EQ(kopie.Count(), 0);
+}
+
+namespace {
+
+std::vector<int> Codes(const TTarifzonenKombination& k) {
+    TIntegerList liste;
+    liste.Add(99);  // emptied first
+    k.Zeitkartenarten(liste);
+    std::vector<int> codes;
+    for (int i = 0; i < liste.Count(); ++i) codes.push_back(liste[i]);
+    return codes;
+}
+
+}  // namespace
+
+TEST_F(GeltungsbereichTest, ZeitkartenartenDieDieKombinationAbdecken) {
+    GrundEinstellungen->TarifPeriode = 14;
+    // One core zone: code 2, then every larger area and all ring codes.
+    EXPECT_EQ(Codes(*Kombination({105})),
+              (std::vector<int>{2, 3, 4, 6, 8, 10, 5, 7, 9, 11, 12, 13, 14, 15, 16, 17}));
+    // One outer zone: code 1 first, then 2 and the rest.
+    EXPECT_EQ(Codes(*Kombination({605})),
+              (std::vector<int>{1, 2, 3, 6, 8, 10, 5, 7, 9, 11, 12, 13, 14, 15, 16, 17}));
+    // Two outer zones of rings C and D: codes 4 and 6 do not cover them; rings from 2 on.
+    EXPECT_EQ(Codes(*Kombination({605, 701})),
+              (std::vector<int>{2, 3, 8, 10, 5, 7, 9, 11, 12, 13, 14, 15, 16, 17}));
+    // A zone without a ring: the list ends after the zone codes.
+    EXPECT_EQ(Codes(*Kombination({105, 5000})), (std::vector<int>{2, 3, 6, 8, 10, 5, 7, 9, 11}));
+    // Six rings (A B C D F G) in period 14: only codes 15 to 17 of the ring codes.
+    EXPECT_EQ(Codes(*Kombination({105, 205, 305, 405, 605, 701, 1001, 1101})),
+              (std::vector<int>{15, 16, 17}));
+    // The whole network covers nothing else but itself and is listed once.
+    EXPECT_EQ(Codes(*Kombination({105, 305, 605, 701, 801, 1001, 1101, 1201})), (std::vector<int>{17}));
+}
+
+TEST(TarifzonenKombinationTest, TarifringeMitBuchstaben) {
+    TMyStringList ringe;
+    ringe.Add("alt");
+    EXPECT_EQ(Kombination({701, 105, 605, 702})->Tarifringe(&ringe), 3);
+    EXPECT_EQ(ringe.GetSpaceText(), "A C D");
+    EXPECT_EQ(Kombination({105, 5000})->Tarifringe(&ringe), 0);
+    EXPECT_EQ(ringe.Count(), 0);
+    EXPECT_EQ(Kombination({105})->Tarifringe(nullptr), 1);
+}
+
+TEST(TarifzonenKombinationTest, SortierwertUndSortieren) {
+    // Middle digits of three-character zone texts: 105 -> 0, 215 -> 1, 391 -> 9; "000" -> 0; 1101 and 5 none.
+    EXPECT_EQ(Kombination({105, 215, 391})->Sortierwert(), 10);
+    EXPECT_EQ(Kombination({0, 1101, 5})->Sortierwert(), 0);
+    EXPECT_EQ(Kombination({})->Sortierwert(), 0);
+
+    TTarifzonenKombinationen liste;
+    liste.HinzufugenEindeutig(Kombination({391}));  // 9
+    liste.HinzufugenEindeutig(Kombination({215}));  // 1
+    liste.HinzufugenEindeutig(Kombination({105}));  // 0
+    liste.HinzufugenEindeutig(Kombination({321}));  // 2
+    liste.Sortieren();
+    std::vector<int> werte;
+    for (int i = 0; i < liste.Count(); ++i) werte.push_back(liste.Items(i)->Sortierwert());
+    EXPECT_EQ(werte, (std::vector<int>{0, 1, 2, 9}));
+
+    // Equal keys are not kept in order: the quicksort's middle pivot exchanges two equal combinations.
+    TTarifzonenKombinationen gleich;
+    gleich.HinzufugenEindeutig(Kombination({106}));
+    gleich.HinzufugenEindeutig(Kombination({105}));
+    gleich.Sortieren();
+    EXPECT_EQ(gleich.Items(0)->ZonenText(), "105");
+    EXPECT_EQ(gleich.Items(1)->ZonenText(), "106");
 }

@@ -56,6 +56,14 @@ TEST(Uhrzeit, UhrzeitLesenTabelle) {
     }
 }
 
+TEST(Uhrzeit, MinutenUeber59InDenZiffern) {
+    for (const char* text : {"25:99", "875", "8.60", "1275", "-7.61", "12:60:00"})
+        EXPECT_TRUE(UhrzeitMinutenUeber59(text)) << text;
+    // Whole hours, minutes up to 59, seconds, decimal hours and texts without digits.
+    for (const char* text : {"8", "99", "8.59", "2900", "12:30:75", "8,75", "1,99", "", "abc"})
+        EXPECT_FALSE(UhrzeitMinutenUeber59(text)) << text;
+}
+
 TEST(Uhrzeit, UhrzeitLesenZuLangeZahlIstKonvertierungsfehler) {
     int fehler = 0;
     EXPECT_THROW(UhrzeitLesen("99999999999", fehler), EConvertError);

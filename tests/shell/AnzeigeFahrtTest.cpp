@@ -8,12 +8,14 @@
 #include "settings/GrundEinstellungen.h"
 #include "shell/AnzeigeFahrt.h"
 #include "shell/AnzeigeFahrtTarif.h"
+#include "shell/TarifStreckenRechner.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestNamen.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/FahrplanAnmerkungen.h"
 #include "timetable/Gesamtfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/VerkehrsmittelCodes.h"
@@ -355,13 +357,17 @@ TEST(AusserhalbMoFr6bis9, OhnePunkteFalsch) {
 class TTestRechner : public TTarifStreckenRechner {
 public:
     bool AusTarifplanErmitteln(TTarifPunkte& punkte, const TLinienPlan&,
-                               const std::vector<std::int32_t>& haltestellen) const override {
+                               const std::vector<std::int32_t>& haltestellen,
+                               THStTeilstrecken&) const override {
         Folgen.push_back(haltestellen);
         if (!Weg) return false;
-        for (std::int32_t h : haltestellen) {
+        const std::size_t aufruf = Folgen.size() - 1;
+        for (std::size_t i = 0; i < haltestellen.size(); ++i) {
             auto p = std::make_unique<TTarifPunkt>();
-            p->Nummer = h;
-            p->Zahlgrenze = 1;
+            p->Nummer = haltestellen[i];
+            p->Zahlgrenze = aufruf < Marken.size() ? Marken[aufruf][i] : 1;
+            // Every stop in a zone of its own, which differs from call to call.
+            p->Tarifzonen.Anhaengen(100 + 10 * static_cast<int>(aufruf) + haltestellen[i]);
             punkte.Add(std::move(p));
         }
         return true;
@@ -369,11 +375,12 @@ public:
     bool EnthaeltRundfahrt(const TTarifPunkte&) const override { return Rundfahrt; }
     std::string PreisstufeErmitteln(const TTarifPunkte& route, int& regel) const override {
         RoutenPunkte = route.Count();
+        Route.Assign(route);
         regel = 3;
         return "1b";
     }
     void ZeitkartenErmitteln(TTarifPunkte&, TZeitTarifDaten& daten) const override {
-        daten.TarifzonenAnzahl = 2;
+        daten.TarifzonenAnzahl = Zonenanzahl;
         auto k = std::make_unique<TTarifzonenKombination>();
         k->Add(605);
         daten.TarifzonenKombinationen.HinzufugenEindeutig(std::move(k));
@@ -384,6 +391,9 @@ public:
 
     bool Weg = true;
     bool Rundfahrt = false;
+    std::uint8_t Zonenanzahl = 2;          // 0: the zone search ended early
+    std::vector<std::vector<int>> Marken;  // fare-stage markers of the points, per call
+    mutable TTarifPunkte Route;            // the route as the fare level was asked for it
     mutable std::vector<std::vector<std::int32_t>> Folgen;
     mutable int RoutenPunkte = -1;
 };
@@ -492,6 +502,90 @@ TEST_F(TarifAbfrageTest, OhneTarifhinweiseNurEntfernungen) {
     EXPECT_FALSE(a.HatZeitTarif());
     EXPECT_EQ(a.Distanz, 4000);
     EXPECT_TRUE(rechner.Folgen.empty());
+}
+
+// Where two legs meet, the junction stop's two points share their zones, and the second leg's sections go on
+// with the route's numbering: its first section takes the route's last number, and a section of the leg that
+// would then carry that number too takes one the leg does not use.
+TEST_F(TarifAbfrageTest, ZweiTeilstueckeWerdenAmUmsteigepunktVerbunden) {
+    Plan("5H", {{1, {1}}, {2, {2}}, {3, {3}}, {4, {4}}, {5, {5}}}, 8);
+    std::vector<std::unique_ptr<TTeilFahrt>> teile;
+    teile.push_back(Teil(1, 1000, 3, 1003));
+    teile.push_back(Teil(3, 1003, 5, 1007));
+    auto fahrt = Fahrt(std::move(teile));
+    fahrt->TeilFahrten.GetItem(1)->TFFahrtNr = 2;
+    rechner.Marken = {{3, 0, 5}, {4, 5, 6}};
+    TAnzeigeFahrt a(umgebung);
+    a.AusFahrt(*fahrt, nullptr);
+    const TTarifPunkte& route = rechner.Route;
+    ASSERT_EQ(route.Count(), 6);
+    std::vector<int> marken;
+    for (int i = 0; i < route.Count(); ++i) marken.push_back(route.Items(i)->Zahlgrenze);
+    EXPECT_EQ(marken, (std::vector<int>{3, 0, 5, 5, 1, 6}));
+    ASSERT_EQ(route.Linien.Count(), 2);
+    EXPECT_EQ(route.Linien.Items(1)->ErsterPunkt, 3);
+    EXPECT_EQ(route.Linien.Items(1)->FahrtNummer, 2);
+    EXPECT_EQ(route.Linien.Items(0)->AnzeigeLinie, "5");
+    // Stop 3 closes the first leg (zone 103) and opens the second (zone 113): both points get both zones.
+    EXPECT_EQ(route.Items(2)->Tarifzonen.Werte, (std::array<std::int32_t, 4>{103, 113, -1, -1}));
+    EXPECT_EQ(route.Items(3)->Tarifzonen.Werte, (std::array<std::int32_t, 4>{113, 103, -1, -1}));
+    EXPECT_EQ(route.Items(4)->Tarifzonen.Werte, (std::array<std::int32_t, 4>{114, -1, -1, -1}));
+}
+
+TEST_F(TarifAbfrageTest, AbgebrocheneZonensucheGibtKeineSchuelerauskunft) {
+    Plan("5H", {{1, {1}}, {2, {2}}, {3, {3}}, {4, {4}}, {5, {5}}}, 8);
+    rechner.Zonenanzahl = 0;  // the search was cancelled after finding one combination
+    auto fahrt = Bus();
+    TAnzeigeFahrt a(umgebung);
+    a.AusFahrt(*fahrt, nullptr);
+    EXPECT_EQ(a.Tarifdaten.ZeitTarifDaten.TarifzonenKombinationen.Count(), 1);
+    EXPECT_EQ(a.Tarifdaten.SchulerTarifDaten.SchulerkartenArt, 0);
+    EXPECT_EQ(
+        a.Tarifdaten.SchulerTarifDaten.Meldung,
+        "RUR-Schülerkarten-Auskunft nicht möglich (keine Tarifzonen aus Zeitkartenauskunft vorhanden).");
+}
+
+// The program's computations (installed by the loader) on a tariff plan of line 5H: one block over Adorf to
+// Eck, all in the core zone 105 and ring A, a fare stage at Cstadt.
+TEST_F(TarifAbfrageTest, RechnungDesProgrammsAusDemTarifplan) {
+    struct TGlobal {
+        TGlobal() {
+            GlobaleObjekteAnlegen();
+            GrundEinstellungen->TarifPeriode = 21;
+        }
+        ~TGlobal() { GlobaleObjekteFreigeben(); }
+    } global;
+    umgebung.Tarifrechner = &TarifPunkteRechner();
+    auto zeile = [](int lauf, int marke) {
+        return std::vector<int>{lauf, marke, 1, -1, 105, -1, -1, -1, 1, -1, -1, -1, 14, -1, -1, -1};
+    };
+    Plan("5H", {{1, zeile(1, 0)}, {2, zeile(2, 0)}, {3, zeile(3, 3)}, {4, zeile(4, 0)}, {5, zeile(5, 0)}}, 8);
+    auto fahrt = Bus();
+    TAnzeigeFahrt a(umgebung);
+    a.AusFahrt(*fahrt, nullptr);
+    TTarifPunkte route;
+    a.TarifErmitteln(nullptr, false, &route);
+
+    ASSERT_EQ(route.Count(), 5);
+    ASSERT_EQ(route.Linien.Count(), 1);
+    EXPECT_EQ(route.Linien.Items(0)->Teilstrecken.Count(), 5)
+        << "the leg's tariff route with its part routes";
+    EXPECT_EQ(route.Items(2)->Zahlgrenze, 3);
+    // Across the fare stage from the core area: two part routes, level 2 (one ring: code 4).
+    const TEinzelTarifDaten& e = a.Tarifdaten.EinzelTarifDaten;
+    EXPECT_EQ(e.Meldung, "");
+    EXPECT_EQ(e.QDPreisstufen, "2");
+    EXPECT_EQ(e.Preisbereich, 4);
+    // One core zone: code 2; 10.00 to 10.07 on a weekday lies in the day's blocked time only.
+    const TZeitTarifDaten& z = a.Tarifdaten.ZeitTarifDaten;
+    EXPECT_EQ(z.TarifzonenAnzahl, 2);
+    ASSERT_EQ(z.TarifzonenKombinationen.Count(), 1);
+    EXPECT_EQ(z.TarifzonenKombinationen.Items(0)->ZonenText(), "105");
+    EXPECT_FALSE(z.Zuschlagpflichtig);
+    EXPECT_FALSE(z.InCCSperrzeit);
+    EXPECT_TRUE(z.InFFSperrzeit);
+    EXPECT_EQ(a.Tarifdaten.SchulerTarifDaten.SchulerkartenArt, 1);
+    EXPECT_EQ(a.Tarifdaten.SchulerTarifDaten.Meldung, "");
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include "foundation/Pfade.h"
 #include "shell/FahrplansystemLader.h"
 #include "shell/StrassenEditData.h"
+#include "shell/TarifStreckenRechner.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
+#include "timetable/Fahrpreise.h"
+#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Linien.h"
@@ -86,6 +89,26 @@ TEST_F(LaderTest, BeispielLaedtOhneMeldung) {
     EXPECT_EQ(Maximum, 46);
     EXPECT_EQ(Positionen.front(), 0);
     EXPECT_EQ(Positionen.back(), 45);
+}
+
+// The loading sets up the fares: the fare table of the RUR tariff system (the sample's row of another
+// system is dropped), the computations of the journey display, and the builder of the dynamic tariff plans
+// of the lines the tariff information names (line 5), beside the stored tariff plans (line R7).
+TEST_F(LaderTest, FahrpreiseUndTarifrechnung) {
+    TarifStreckenRechnerSetzen(nullptr);
+    Gesamtfahrplan->DynTarifPlanAnleger = nullptr;
+    Laden();
+    EXPECT_EQ(InstallierterTarifStreckenRechner(), &TarifPunkteRechner());
+    ASSERT_GT(Fahrpreise->Count(), 0);
+    for (int i = 0; i < Fahrpreise->Count(); ++i) ASSERT_EQ(Fahrpreise->Items(i)->TARIFSYS, "RUR") << i;
+    ASSERT_TRUE(Gesamtfahrplan->DynTarifPlanAnleger);
+    const auto dyn = Gesamtfahrplan->LinienPlanHolenOderAnlegen("5H", 8, TarifzonenErganzungen, BesondereLinien);
+    ASSERT_TRUE(dyn);
+    EXPECT_NE(dyn->Verlauf.find("(dyn.)"), std::string::npos);
+    const auto gespeichert =
+        Gesamtfahrplan->LinienPlanHolenOderAnlegen("R7H", 8, TarifzonenErganzungen, BesondereLinien);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->Verlauf.find("(dyn.)"), std::string::npos);
 }
 
 // Each step that advances the bar lets the window events through once, by the event pump of the platform

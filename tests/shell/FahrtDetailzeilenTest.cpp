@@ -3,6 +3,8 @@
 // their fixed order; and the transfer buttons of the rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/AnzeigeFahrt.h"
 #include "shell/FahrtDetailzeilen.h"
 #include "shell/ListBoxButtons.h"
@@ -238,20 +240,27 @@ TEST(FahrtDetailzeilenTest, DieGueltigkeitszeile) {
     d.VTag = 1;
     d.FTag = 1;
     d.GZeit = "2026";
-    EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig am 11.3.2026 (Montag - Freitag), 2026");
+    // The period "2026" says nothing the date does not: no stray ", 2026"; another label is kept.
+    EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig am 11.3.2026 (Montag - Freitag)");
+    d.GZeit = "JFP-B";
+    EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig am 11.3.2026 (Montag - Freitag), JFP-B");
+    d.GZeit.clear();
+    EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig am 11.3.2026 (Montag - Freitag)");
+    d.GZeit = "2026";
     d.TagArt = 1;
     EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig für Montag - Freitag, 2026");
     f->TeilFahrten.GetItem(0)->TFZielzeit = 2415;
     d.FTag = 2;
     EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig in Nächten von \"Montag - Freitag\" auf \"Samstag\", 2026");
     d.TagArt = 0;
-    EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig in der Nacht 11.3.2026 auf 12.3.2026 (Mo-Fr auf Sa), 2026");
+    EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk),
+              "Gültig in der Nacht 11.3.2026 auf 12.3.2026 (Mo-Fr auf Sa)");
     // A night bus before noon after a night of another day type.
     f->TeilFahrten.GetItem(0)->TFZielzeit = 140;
     f->TeilFahrten.GetItem(0)->TFStartzeit = 110;
     f->TeilFahrten.GetItem(0)->TFLinie_VMittel = 12;
     d.VTagV = 3;
-    EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig am 11.3.2026 (So | Mo-Fr), 2026");
+    EXPECT_EQ(GueltigkeitszeileText(*f, namen, abk), "Gültig am 11.3.2026 (So | Mo-Fr)");
 }
 
 TEST(FahrtDetailzeilenTest, EinWeiterfahrendesFahrzeugIstKeinUmstieg) {
@@ -272,6 +281,35 @@ TEST(FahrtDetailzeilenTest, EinWeiterfahrendesFahrzeugIstKeinUmstieg) {
     f->TeilFahrten.GetItem(1)->TFFussnote = 0;
     f->TeilFahrten.GetItem(1)->TFStartHSt = 7;
     EXPECT_FALSE(FaehrtWeiter(DetailDatenAusFahrt(*f), 3));
+}
+
+// A journey split at its via stop where the same trip goes on at the same minute: the chaining gives the
+// second leg the via stop's transfer time and a very-tight hint, but staying in the vehicle is no
+// transfer: no waiting time, no "!" and no "Sehr knappe Umsteigezeit" row, from the journey and from the
+// display model alike. A real transfer of the same shape keeps its warning.
+TEST(FahrtDetailzeilenTest, DurchfahrenDerUeberHaltestelleIstKeinKnapperUmstieg) {
+    auto f = FixtureFahrt({{"5H", 1, 3, 750, 810}, {"5H", 3, 2, 810, 845}});
+    f->UberHSt = 3;
+    TTeilFahrt* zweite = f->TeilFahrten.GetItem(1);
+    zweite->TFMinUmstZeit = 4;
+    zweite->TFMinUmstZeitOhneErh = 4;
+    zweite->TFKnappHinweis = TTeilFahrt::KnappZuKurz;
+    const Codes ohneWarnung = {"E", "P1", "P2", "U2", "P3", "P4", "D", "G"};
+    EXPECT_EQ(CodesVon(*f), ohneWarnung);
+    EXPECT_EQ(UmstiegszeileText(DetailDatenAusFahrt(*f), 2, 0, false), "");
+    TAnzeigeFahrt anzeige{TAnzeigeFahrtUmgebung()};
+    anzeige.AusFahrt(*f, nullptr);
+    EXPECT_FALSE(anzeige.HatKnappHinweis2());
+    const TDetailDaten ausAnzeige = DetailDatenAusAnzeigeFahrt(anzeige, *f);
+    EXPECT_EQ(DetailzeilenCodes(ausAnzeige, {}), ohneWarnung);
+    EXPECT_EQ(UmstiegszeileText(ausAnzeige, 2, 0, false), "");
+
+    // Another trip of the same line at the same stop and minute is a change of vehicle.
+    zweite->TFFahrtNr = 2;
+    const Codes umstieg = CodesVon(*f);
+    EXPECT_NE(std::find(umstieg.begin(), umstieg.end(), "M2"), umstieg.end());
+    const std::string text = UmstiegszeileText(DetailDatenAusFahrt(*f), 2, 0, true);
+    EXPECT_NE(text.find("#BBB!#bbb"), std::string::npos) << text;
 }
 
 TEST(FahrtDetailzeilenTest, DieZeilenAusDemAnzeigemodellWieAusDerFahrt) {

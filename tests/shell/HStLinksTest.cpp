@@ -79,6 +79,24 @@ TEST_F(HStLinksTest, HinweisVorDemStadtplan) {
     EXPECT_TRUE(antworter.Anfragen.empty());
 }
 
+// A browser that cannot be started: the user is told that the map could not be opened, with its address;
+// the notice switched off by its check box stays off.
+TEST_F(HStLinksTest, StadtplanOhneBrowserWirdGemeldet) {
+    stadtplan.OnlineHinweisZeigen = false;
+    ShellAntworter shell(SE_ERR_NOASSOC);
+    ModalAntworter antworter(mrOk);
+    EXPECT_FALSE(UmgebungsplanZeigen(2, 1, system.haltestellen, stadtplan));
+    ASSERT_EQ(shell.Anfragen.size(), 1u);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    const TModalAnfrage& meldung = antworter.Anfragen[0];
+    EXPECT_EQ(meldung.MeldungsArt, mdFehler);
+    EXPECT_EQ(
+        meldung.Text.rfind(
+            "Der Umgebungsplan konnte nicht geöffnet werden:\r\r" + shell.Anfragen[0].Datei + "\r\r", 0),
+        0u)
+        << meldung.Text;
+}
+
 TEST_F(HStLinksTest, QRAdresseDerHaltestelle) {
     THStPlanEinstellungen hstPlan;
     hstPlan.QRCodeText = "https://fahrplan.example/hst/$HST/$MAST/$LIN";

@@ -8,9 +8,9 @@
 
 namespace {
 
-// The five real stops of the test system and its two pseudo stops (start and destination point), which
-// count as real stops too.
-constexpr int AlleHaltestellen = 7;
+// The five real stops of the test system; its two pseudo stops (start and destination point of a street
+// search) are never listed.
+constexpr int AlleHaltestellen = 5;
 
 // Records the sounds played while it lives.
 class KlangRecorder {
@@ -52,6 +52,8 @@ TEST_F(HStWahlListeTest, HaltestellenInSortierfolgeOhneUnechte) {
     const auto namen = Namen(liste);
     EXPECT_EQ(namen.size(), static_cast<std::size_t>(AlleHaltestellen));
     EXPECT_EQ(std::count(namen.begin(), namen.end(), "!Gesperrt"), 0);
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "@Startpunkt"), 0);
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "@Zielpunkt"), 0);
     EXPECT_EQ(liste.AktZeile(), 1);
     EXPECT_EQ(liste.EingabeBeschriftung(), "Hal&testelle:");
 }
@@ -62,6 +64,9 @@ TEST(HStWahlListe, Modus4ListetAuchUnechteHaltestellen) {
     liste.HaltestellenLaden(system.haltestellen);
     const auto namen = Namen(liste);
     EXPECT_EQ(std::count(namen.begin(), namen.end(), "!Gesperrt"), 1);
+    // The pseudo stops are no stops of the files: the editor does not list them either.
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "@Startpunkt"), 0);
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "@Zielpunkt"), 0);
 }
 
 TEST_F(HStWahlListeTest, TrefferUeberallImNamenBevorzugtDenAnfangNachBfStrich) {

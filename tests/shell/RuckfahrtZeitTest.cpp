@@ -42,6 +42,13 @@ TEST(RuckfahrtZeitGrenzeTest, UeberNeunundzwanzigWirdAbgelehnt) {
     EXPECT_EQ(r.EditText, "29.01");
 }
 
+TEST(RuckfahrtZeitGrenzeTest, MinutenUeber59WerdenAbgelehnt) {
+    const TRuckfahrtZeit r = RuckfahrtZeitLesen("+18:75", false, 1745);
+    EXPECT_EQ(r.Fehler, "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 29.00");
+    EXPECT_EQ(r.EditText, "18:75");
+    EXPECT_TRUE(RuckfahrtZeitLesen("18:59", false, 1745).Fehler.empty());
+}
+
 TEST(RuckfahrtAufenthaltTest, MinutenNachDerAnkunft) {
     EXPECT_EQ(RuckfahrtAufenthaltLesen("90", 1745).Zeit, 1915);
     EXPECT_EQ(RuckfahrtAufenthaltLesen("90", 1745).Zeitart, 0);

@@ -1,9 +1,12 @@
-// Stepping a travel day that is a day type without date: only the direction counts.
+// Stepping a travel day: a day type without date moves only by its direction; a dated day that the
+// calendar does not know becomes a day type without date.
 #include <gtest/gtest.h>
 
+#include "foundation/DatumZeit.h"
 #include "planner/Fahrttag.h"
 #include "planner/PlanerUmgebung.h"
 #include "shell/TagWeiterschalten.h"
+#include "timetable/Zeitwerte.h"
 
 namespace {
 
@@ -50,3 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
                       // With Shift (a week) a day type still moves by one.
                       TTagesartSchritt{"woche_vor_1_2", 1, 7, 2, 3}, TTagesartSchritt{"woche_zurueck_3_2", 3, -7, 2, 3}),
     [](const ::testing::TestParamInfo<TTagesartSchritt>& info) { return std::string(info.param.Name); });
+
+// A dated day stepped onto a date the calendar does not have (here: no calendar at all) takes the day
+// types of the weekday and becomes a day type without date; the next step then moves the day type and
+// leaves the date alone.
+TEST(Fahrttag, DatumOhneKalenderzeileWirdZurTagesart) {
+    TFahrttag tag;
+    tag.NurTagesart = false;
+    tag.Datum = DatumKodieren(2026, 12, 23);  // a Wednesday
+    tag.VTag = tag.VTagVornacht = tag.VTagFolgenacht = 1;
+    tag.Sondertage[0].SetWert(2, TSondertagesatz::kGilt);
+    TPlanerUmgebung umgebung;
+    EXPECT_FALSE(TagWeiterschalten(tag, 7, umgebung));
+    EXPECT_EQ(tag.Datum, DatumKodieren(2026, 12, 30));
+    EXPECT_EQ(tag.FolgeDatum, tag.Datum + 1);
+    EXPECT_TRUE(tag.NurTagesart);
+    EXPECT_EQ(TWochentagsVTage({tag.VTagVornacht, tag.VTag, tag.VTagFolgenacht}), WochentagsVTage(tag.Datum));
+    EXPECT_EQ(tag.Sondertage[0].SondertagWert(2), TSondertagesatz::kUndefiniert);
+
+    // Wednesday's Monday-Friday type steps on to Saturday; the date stays.
+    EXPECT_TRUE(TagWeiterschalten(tag, 1, umgebung));
+    EXPECT_EQ(tag.Datum, DatumKodieren(2026, 12, 30));
+    EXPECT_EQ(tag.VTag, 2);
+    EXPECT_TRUE(tag.NurTagesart);
+}

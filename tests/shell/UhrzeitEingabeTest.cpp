@@ -47,23 +47,67 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, UhrzeitPruefen,
     ::testing::Values(
         TPruefFall{"PlusBeiAnkunftIstAbfahrt", M::An, "+7.30", "0", "", "", kJetzt, false, "", {0, 730, 730}},
-        TPruefFall{"MinusBeiAbfahrtIstAnkunft", M::Ab, "-7.30", "0", "", "", kJetzt, false, "", {1, 730, 730}},
+        TPruefFall{
+            "MinusBeiAbfahrtIstAnkunft", M::Ab, "-7.30", "0", "", "", kJetzt, false, "", {1, 730, 730}},
         TPruefFall{"OhneVorzeichenAnkunft", M::An, "8:15", "0", "", "", kJetzt, false, "", {1, 815, 815}},
-        TPruefFall{"NeunundzwanzigAngenommen", M::Ab, "29.00", "0", "", "", kJetzt, false, "", {0, 2900, 2900}},
+        TPruefFall{
+            "NeunundzwanzigAngenommen", M::Ab, "29.00", "0", "", "", kJetzt, false, "", {0, 2900, 2900}},
         TPruefFall{"NeunundzwanzigEinsAbgelehnt", M::Ab, "29.01", "0", "", "", kJetzt, true, kUngueltig, {}},
         TPruefFall{"DreissigAbgelehnt", M::Ab, "30", "0", "", "", kJetzt, true, kUngueltig, {}},
         TPruefFall{"OhneZiffernAbgelehnt", M::Ab, "abc", "0", "", "", kJetzt, true, kUngueltig, {}},
         TPruefFall{"LeerAbgelehnt", M::An, "", "0", "", "", kJetzt, true, kUngueltig, {}},
-        TPruefFall{"UeberlangeZahlAbgelehnt", M::Ab, "99999999999999", "0", "", "", kJetzt, true, kUngueltig, {}},
+        TPruefFall{
+            "UeberlangeZahlAbgelehnt", M::Ab, "99999999999999", "0", "", "", kJetzt, true, kUngueltig, {}},
         TPruefFall{"BereichAnfangUnlesbar", M::ZRAbfahrt, "", "0", "x", "9.00", kJetzt, true, kUngueltig, {}},
         TPruefFall{"BereichEndeUnlesbar", M::ZRAnkunft, "", "0", "7.00", "", kJetzt, true, kUngueltig, {}},
-        TPruefFall{"InFuenfzehnMinutenUeberMitternacht", M::AbIn, "", "15", "", "", 2350, false, "", {0, 2405, 2405}},
-        TPruefFall{"HundertachtzigMinutenZuSpaet", M::AbIn, "", "180", "", "", 2630, true,
-                   "Tageslänge wird überschritten.", {}},
-        TPruefFall{"MinutenOhneZiffernJetzt", M::AbIn, "", "", "", "", kJetzt, false, "", {0, kJetzt, kJetzt}},
-        TPruefFall{"BereichAnkuenfte", M::ZRAnkunft, "", "0", "7.00", "9.00", kJetzt, false, "", {1, 700, 900}},
-        TPruefFall{"BereichEndeVorAnfang", M::ZRAbfahrt, "", "0", "9.00", "7.00", kJetzt, false, "", {0, 900, 900}},
-        TPruefFall{"BereichEndeZuSpaet", M::ZRAbfahrt, "", "0", "7.00", "29.30", kJetzt, true, kUngueltig, {}}),
+        TPruefFall{"InFuenfzehnMinutenUeberMitternacht",
+                   M::AbIn,
+                   "",
+                   "15",
+                   "",
+                   "",
+                   2350,
+                   false,
+                   "",
+                   {0, 2405, 2405}},
+        TPruefFall{"HundertachtzigMinutenZuSpaet",
+                   M::AbIn,
+                   "",
+                   "180",
+                   "",
+                   "",
+                   2630,
+                   true,
+                   "Tageslänge wird überschritten.",
+                   {}},
+        TPruefFall{
+            "MinutenOhneZiffernJetzt", M::AbIn, "", "", "", "", kJetzt, false, "", {0, kJetzt, kJetzt}},
+        TPruefFall{
+            "BereichAnkuenfte", M::ZRAnkunft, "", "0", "7.00", "9.00", kJetzt, false, "", {1, 700, 900}},
+        TPruefFall{
+            "BereichEndeVorAnfang", M::ZRAbfahrt, "", "0", "9.00", "7.00", kJetzt, false, "", {0, 900, 900}},
+        TPruefFall{
+            "BereichEndeZuSpaet", M::ZRAbfahrt, "", "0", "7.00", "29.30", kJetzt, true, kUngueltig, {}},
+        // Minutes of 60 and more are refused, not carried into the hours (25:99 would be 26:39).
+        TPruefFall{
+            "MinutenNeunundneunzigAbgelehnt", M::Ab, "25:99", "0", "", "", kJetzt, true, kUngueltig, {}},
+        TPruefFall{"MinutenSechzigAbgelehnt", M::An, "-8.60", "0", "", "", kJetzt, true, kUngueltig, {}},
+        TPruefFall{"DreiZiffernMitMinutenUeber59", M::Ab, "875", "0", "", "", kJetzt, true, kUngueltig, {}},
+        TPruefFall{"MinutenNeunundfuenfzigAngenommen",
+                   M::Ab,
+                   "25:59",
+                   "0",
+                   "",
+                   "",
+                   kJetzt,
+                   false,
+                   "",
+                   {0, 2559, 2559}},
+        TPruefFall{
+            "SekundenZaehlenNicht", M::Ab, "12:30:75", "0", "", "", kJetzt, false, "", {0, 1230, 1230}},
+        TPruefFall{"DezimalstundenAngenommen", M::Ab, "8,75", "0", "", "", kJetzt, false, "", {0, 845, 845}},
+        TPruefFall{
+            "BereichMinutenUeber59", M::ZRAbfahrt, "", "0", "7.00", "7.75", kJetzt, true, kUngueltig, {}}),
     [](const ::testing::TestParamInfo<TPruefFall>& info) { return std::string(info.param.Name); });
 
 TEST(UhrzeitEingabe, AbgelehnteEinzelzeitZeigtTextOhneVorzeichen) {

@@ -53,7 +53,10 @@ TEST(GtfsCsv, FelderMitAnfuehrungszeichen) {
     EXPECT_EQ(CsvZeile({"a", "b,c", ""}), "a,\"b,c\",\r\n");
 
     const std::vector<std::string> felder{"x", "Anger, Nord", "der \"Rabe\"", "zwei\r\nZeilen", ""};
-    const TGtfsTabelle t = TGtfsTabelle::AusText("t.txt", "\xEF\xBB\xBF" "a,b,c,d,e\r\n" + CsvZeile(felder) + "\n");
+    const TGtfsTabelle t = TGtfsTabelle::AusText("t.txt",
+                                                 "\xEF\xBB\xBF"
+                                                 "a,b,c,d,e\r\n" +
+                                                     CsvZeile(felder) + "\n");
     ASSERT_EQ(t.Kopf.size(), 5u);
     EXPECT_EQ(t.Kopf[0], "a");  // the byte-order mark is skipped
     ASSERT_EQ(t.Anzahl(), 1u);
@@ -66,11 +69,13 @@ TEST(GtfsCsv, ZeitenUndDaten) {
     EXPECT_EQ(GtfsZeitLesen("08:05:09"), 8 * 3600 + 5 * 60 + 9);
     EXPECT_EQ(GtfsZeitLesen("8:05:09"), 8 * 3600 + 5 * 60 + 9);
     EXPECT_EQ(GtfsZeitLesen("25:30:00"), 25 * 3600 + 30 * 60);
-    for (const char* falsch : {"", "8:5:00", "08:60:00", "08:00", "08:00:00x", "-1:00:00", "48:00:00", "ab:cd:ef"})
+    for (const char* falsch :
+         {"", "8:5:00", "08:60:00", "08:00", "08:00:00x", "-1:00:00", "48:00:00", "ab:cd:ef"})
         EXPECT_EQ(GtfsZeitLesen(falsch), -1) << falsch;
     EXPECT_EQ(GtfsZeitText(25 * 3600 + 61), "25:01:01");
     EXPECT_EQ(GtfsDatumLesen("20261014"), 20261014);
-    for (const char* falsch : {"2026104", "20261314", "20260230", "2026-10-14"}) EXPECT_EQ(GtfsDatumLesen(falsch), -1) << falsch;
+    for (const char* falsch : {"2026104", "20261314", "20260230", "2026-10-14"})
+        EXPECT_EQ(GtfsDatumLesen(falsch), -1) << falsch;
     EXPECT_EQ(GtfsWochentag(20261014), 2);  // Wednesday
 }
 
@@ -79,7 +84,9 @@ TEST(GtfsFeed, HandFeedGelesen) {
     ASSERT_EQ(feed.Agenturen.size(), 1u);
     EXPECT_EQ(feed.Agenturen[0].Name, "Verkehrsbetrieb \"Rabe\", Nord");
     ASSERT_EQ(feed.Haltestellen.size(), 5u);
-    EXPECT_EQ(feed.Haltestellen[1].Name, "Brunnenstra\xC3\x9F" "e");  // UTF-8 as in the file
+    EXPECT_EQ(feed.Haltestellen[1].Name,
+              "Brunnenstra\xC3\x9F"
+              "e");  // UTF-8 as in the file
     EXPECT_DOUBLE_EQ(feed.Haltestellen[1].Breite, 52.521);
     EXPECT_EQ(feed.Fahrten.size(), 7u);
     ASSERT_EQ(feed.Halte.size(), 17u);
@@ -152,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         DefektFall{"UngueltigeUhrzeit", "stop_times.txt",
                    "trip_id,arrival_time,departure_time,stop_id,stop_sequence\nT1,08:00:00,08:00:00,A,1\n"
                    "T1,8:7:00,08:10:00,B,2\n",
-                   "stop_times.txt, Zeile 3: Ungültige Uhrzeit '8:7:00' in der Spalte 'arrival_time' (erwartet HH:MM:SS)."},
+                   "stop_times.txt, Zeile 3: Ungültige Uhrzeit '8:7:00' in der Spalte 'arrival_time' "
+                   "(erwartet HH:MM:SS)."},
         DefektFall{"AbfahrtVorAnkunft", "stop_times.txt",
                    "trip_id,arrival_time,departure_time,stop_id,stop_sequence\nT1,08:05:00,08:00:00,A,1\n",
                    "stop_times.txt, Zeile 2: Die Abfahrt liegt vor der Ankunft."},
@@ -169,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         DefektFall{"UngueltigesDatum", "calendar.txt",
                    "service_id,monday,tuesday,wednesday,thursday,friday,saturday,sunday,start_date,end_date\n"
                    "WT,1,1,1,1,1,0,0,20260101,20261331\n",
-                   "calendar.txt, Zeile 2: Ungültiges Datum '20261331' in der Spalte 'end_date' (erwartet JJJJMMTT)."},
+                   "calendar.txt, Zeile 2: Ungültiges Datum '20261331' in der Spalte 'end_date' (erwartet "
+                   "JJJJMMTT)."},
         DefektFall{"OffenesAnfuehrungszeichen", "routes.txt",
                    "route_id,agency_id,route_short_name,route_long_name,route_type\nR1,VB,\"1,x,3\n",
                    "routes.txt, Zeile 2: Ein Anführungszeichen wird nicht geschlossen."},
@@ -184,3 +193,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "route_id,agency_id,route_short_name,route_long_name,route_type\nR1,VB,1,x,Bus\n",
                    "routes.txt, Zeile 2: Der Wert 'Bus' in der Spalte 'route_type' ist ungültig."}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Real feeds carry transfers for stops of other feeds: such a row is left out with one warning each, the
+// rest of the feed is read.
+TEST(GtfsFeed, UmstiegMitUnbekannterHaltestelleUebergangen) {
+    const FeedKopie kopie("transfers.txt",
+                          "from_stop_id,to_stop_id,transfer_type,min_transfer_time\n"
+                          "B,B,2,300\nX,C,2,60\nC,E,2,120\nC,Y,2,60\n");
+    const TGtfsFeed feed = GtfsFeedLesen(kopie.ordner.Text());
+    ASSERT_EQ(feed.Umstiege.size(), 2u);
+    EXPECT_EQ(feed.Umstiege[1].Nach, "E");
+    EXPECT_EQ(feed.Warnungen,
+              (std::vector<std::string>{
+                  "transfers.txt, Zeile 3: Unbekannte stop_id 'X'; die Zeile wird übergangen.",
+                  "transfers.txt, Zeile 5: Unbekannte stop_id 'Y'; die Zeile wird übergangen."}));
+    EXPECT_TRUE(GtfsFeedLesen(HandFeedOrdner()).Warnungen.empty());
+}

@@ -12,6 +12,7 @@
 #include "planner/AdjazenzMatrix.h"
 #include "planner/AdjazenzMatrixFile.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/tools/FeedBauer.h"
 #include "tests/tools/HandFeed.h"
 #include "timetable/DatumsListe.h"
 #include "timetable/Fussnoten.h"
@@ -19,10 +20,13 @@
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenTabelle.h"
+#include "timetable/Linien.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/QuoradaKalender.h"
 #include "timetable/Umsteigeknoten.h"
 #include "timetable/Umsteigezeiten.h"
+#include "timetable/VerkehrsmittelCodes.h"
 #include "timetable/Zeitwerte.h"
 #include "tools/gtfs/GtfsFeed.h"
 #include "tools/gtfs/GtfsImport.h"
@@ -66,7 +70,8 @@ protected:
 TEST_F(GtfsImport, Zahlen) {
     EXPECT_EQ(ergebnis.Haltestellen, 5);
     EXPECT_EQ(ergebnis.Linien, 2);
-    EXPECT_EQ(ergebnis.Plaene, 3);  // 1H-1, 2H-1, 2H-2
+    EXPECT_EQ(ergebnis.Plaene, 3);    // 1H-1, 2H-1, 2H-2
+    EXPECT_EQ(ergebnis.Fusswege, 1);  // C -> E
     EXPECT_EQ(ergebnis.Fahrten, 7);
     EXPECT_EQ(ergebnis.Ausgelassen, 0);
     EXPECT_EQ(ergebnis.Von, DatumKodieren(2026, 1, 1));
@@ -78,7 +83,8 @@ TEST_F(GtfsImport, HaltestellenMitExternerIdUndKoordinaten) {
         const char* Id;
         const char* Name;
         double Breite, Laenge;
-    } erwartet[] = {{"A", "Angerplatz", 52.52, 13.40}, {"B", "Brunnenstraße", 52.521, 13.41},
+    } erwartet[] = {{"A", "Angerplatz", 52.52, 13.40},
+                    {"B", "Brunnenstraße", 52.521, 13.41},
                     {"E", "Eichenhain", 52.523, 13.423}};
     for (const auto& e : erwartet) {
         const std::int32_t nr = Nummer(e.Id);
@@ -131,10 +137,10 @@ TEST_F(GtfsImport, FussnoteFuerFehlendeTage) {
     EXPECT_GE(f->Datumsliste()->IndexOf(DatumKodieren(2026, 12, 24)), 0);
     EXPECT_LT(f->Datumsliste()->IndexOf(DatumKodieren(2026, 12, 25)), 0);
     EXPECT_LT(f->Datumsliste()->IndexOf(DatumKodieren(2026, 10, 17)), 0);  // a Saturday
-    EXPECT_EQ(f->Datumsliste()->Count(), 260);  // the 261 weekdays of 2026 but one
+    EXPECT_EQ(f->Datumsliste()->Count(), 260);                             // the 261 weekdays of 2026 but one
 }
 
-TEST_F(GtfsImport, UmstiegeUndKnoten) {
+TEST_F(GtfsImport, UmsteigeregelOhneUmsteigeknoten) {
     TUmsteigezeiten regeln(&haltestellen);
     regeln.LoadFromFile(Pfad("LISTEN\\UMSTZEIT.LST"));
     ASSERT_EQ(regeln.Count(), 1);
@@ -146,21 +152,58 @@ TEST_F(GtfsImport, UmstiegeUndKnoten) {
     EXPECT_FALSE(standard);
     EXPECT_EQ(minuten, 5);
 
+    // The footpath of the feed is a footpath line, not a transfer node.
     TUmsteigeknoten knoten;
     knoten.LoadFromFile(Pfad("LISTEN\\UMSTKNOT.LST"));
-    ASSERT_EQ(knoten.Count(), 1);
-    EXPECT_EQ(knoten.KnotenHSt(Nummer("E")), Nummer("C"));
-    EXPECT_EQ(knoten.KnotenHSt(Nummer("A")), Nummer("A"));
+    EXPECT_EQ(knoten.Count(), 0);
 }
 
-// The node files of method A come with the import: the four stops served by a line are the nodes (E only
-// belongs to a transfer node), the matrix holds the shortest riding times of the plans.
+// C -> E on foot (two minutes): the footpath line F1 with the plan of direction H, as the system builds
+// the footpath of a place: traffic-day type 1, one trip whose times give the walking minutes. The feed
+// has no walk back, so there is no plan R. Both stops are served by it in every hour of every day type.
+TEST_F(GtfsImport, FusswegAlsFusswegLinie) {
+    auto weg = gesamt->LinienPlanHolen("F1H", 1);
+    ASSERT_TRUE(weg);
+    EXPECT_EQ(weg->VMittel, vmFussweg);
+    ASSERT_EQ(weg->GetHStAnz(), 2);
+    ASSERT_EQ(weg->GetFahrtenAnzahl(), 1);
+    EXPECT_EQ(weg->HStNummer[1], Nummer("C"));
+    EXPECT_EQ(weg->HStNummer[2], Nummer("E"));
+    EXPECT_EQ(Zellen(*weg, 1), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(weg->IstEinsteigenMoglich(1));
+    EXPECT_TRUE(weg->IstAussteigenMoglich(2));
+    EXPECT_FALSE(gesamt->LinienPlanVorhanden("F1R", 1));
+    EXPECT_FALSE(gesamt->LinienPlanVorhanden("F1H", 2));
+
+    TLinienliste linien;
+    linien.Load(Pfad("LISTEN\\LINIEN.LST"));
+    ASSERT_TRUE(linien.FindLinie("F1"));
+    EXPECT_EQ(linien.Verkehrsmittel("F1"), vmFussweg);
+    EXPECT_TRUE(haltestellen.GetHaltestelle(Nummer("E"))->HatLinie("F1"));
+
+    THaltestellenTabelle tabelle;
+    tabelle.LoadFromFile(Pfad("TABELLEN\\HALTSTEL.TAB"));
+    for (const char* id : {"C", "E"}) {
+        const THStTabEintrag* eintrag = tabelle.FindEintrag(Nummer(id));
+        ASSERT_TRUE(eintrag) << id;
+        const THStTabBedLinie* fussweg = nullptr;
+        for (int i = 0; i < eintrag->Linien.Count(); ++i)
+            if (eintrag->Linien.Items(i)->Linie == "F1") fussweg = eintrag->Linien.Items(i);
+        ASSERT_TRUE(fussweg) << id;
+        EXPECT_EQ(fussweg->Verkehrsmittel, vmFussweg);
+        for (int vtag = 1; vtag <= 3; ++vtag)
+            for (int stunde : {0, 8, 23, 31})
+                EXPECT_TRUE(fussweg->BedientInStunde(vtag, stunde)) << id << vtag << stunde;
+    }
+}
+
+// The node files of method A come with the import: the five stops served by a line or a footpath are
+// the nodes, the matrix holds the shortest riding and walking times of the plans.
 TEST_F(GtfsImport, Knotendateien) {
-    EXPECT_EQ(ergebnis.Knoten, 4);
+    EXPECT_EQ(ergebnis.Knoten, 5);
     EXPECT_TRUE(ergebnis.KnotenDateien);
     const TAdjazenzMatrixFile matrix(Pfad("TABELLEN\\") + KnotenDateiName);
-    ASSERT_EQ(matrix.GetN(), 4);
-    EXPECT_EQ(matrix.Position(Nummer("E")), -1);
+    ASSERT_EQ(matrix.GetN(), 5);
     const auto abstand = [&](const char* von, const char* nach) {
         int fehler = 0;
         const int wert = matrix.Abstand(matrix.Position(Nummer(von)), matrix.Position(Nummer(nach)), fehler);
@@ -169,15 +212,19 @@ TEST_F(GtfsImport, Knotendateien) {
     };
     EXPECT_EQ(abstand("A", "C"), 20);
     EXPECT_EQ(abstand("B", "C"), 10);
+    EXPECT_EQ(abstand("C", "E"), 2);
+    EXPECT_EQ(abstand("A", "E"), 22);
     EXPECT_EQ(abstand("C", "A"), KeineVerbindung);  // no trip runs back
+    EXPECT_EQ(abstand("E", "C"), KeineVerbindung);  // nor a walk
     EXPECT_EQ(abstand("A", "A"), 0);
 }
 
 TEST_F(GtfsImport, KalenderDerPeriode) {
     TQuoradaKalender kalender;
     kalender.DateinameSetzen(Pfad("DATA\\KALENDER.TXT"));
-    for (const auto& [datum, vtag] : {std::pair{DatumKodieren(2026, 1, 1), 1}, std::pair{DatumKodieren(2026, 10, 17), 2},
-                                      std::pair{DatumKodieren(2026, 10, 18), 3}, std::pair{DatumKodieren(2026, 12, 31), 1}}) {
+    for (const auto& [datum, vtag] :
+         {std::pair{DatumKodieren(2026, 1, 1), 1}, std::pair{DatumKodieren(2026, 10, 17), 2},
+          std::pair{DatumKodieren(2026, 10, 18), 3}, std::pair{DatumKodieren(2026, 12, 31), 1}}) {
         const auto tag = kalender.TagLesen(datum);
         ASSERT_TRUE(tag) << datum;
         EXPECT_EQ(tag->GetTag(1).VTag, vtag);
@@ -206,6 +253,110 @@ TEST(GtfsImportFehler, PeriodeZuLang) {
         GtfsImportieren(feed, ordner.Pfad().string());
         FAIL() << "keine Ausnahme";
     } catch (const EQdException& e) {
-        EXPECT_EQ(e.Message, "Der Feed umfasst 1826 Tage; eine Fahrplanperiode darf höchstens zwei Jahre lang sein.");
+        EXPECT_EQ(e.Message,
+                  "Der Feed umfasst 1826 Tage; eine Fahrplanperiode darf höchstens zwei Jahre lang sein.");
     }
+}
+
+namespace {
+
+// A feed of TFeedBauer imported into a temporary folder, with its stop list and store opened.
+class ImportierterFeed {
+public:
+    explicit ImportierterFeed(const TGtfsFeed& feed) {
+        ergebnis = GtfsImportieren(feed, ordner.Pfad().string());
+        haltestellen.LoadFromFile(ordner.Text() + "LISTEN\\HALT_?.LST");
+        gesamt = std::make_unique<TGesamtfahrplan>(&haltestellen);
+        gesamt->OrdnerOeffnen(ordner.Text() + "PLAENE\\");
+    }
+    std::int32_t Nummer(const std::string& id) const { return haltestellen.NummerVonHStID(id); }
+    std::vector<int> Zellen(const TLinienPlan& plan, int fahrt) const {
+        std::vector<int> z;
+        for (int r = 1; r <= plan.GetHStAnz(); ++r) z.push_back(plan.GetZeit(fahrt, r));
+        return z;
+    }
+
+    TempOrdner ordner;
+    TGtfsImportErgebnis ergebnis;
+    THaltestellen haltestellen;
+    std::unique_ptr<TGesamtfahrplan> gesamt;
+};
+
+}  // namespace
+
+// A trip that waits at B (arrival 08:05, departure 08:08) gives B an arrival row and a departure row of
+// one stopping point; the trip of the same pattern without a wait has the same minute in both. The
+// planner then sees the wait: leave at the first row, board at the second.
+TEST(GtfsImportHalt, AufenthaltWirdHaltepaar) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C"})
+        .Fahrt("T", {{"A", "08:00", "08:00"}, {"B", "08:05", "08:08"}, {"C", "08:15", "08:15"}});
+    bauer.Fahrt("T2", {{"A", "09:00", "09:00"}, {"B", "09:05", "09:05"}, {"C", "09:15", "09:15"}});
+    bauer.Feed.Fahrten[1].LinieId = "LT";  // the same route, the same pattern
+    const ImportierterFeed i(bauer.Feed);
+    auto plan = i.gesamt->LinienPlanHolen(
+        "T"
+        "H",
+        1);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->GetHStAnz(), 4);
+    EXPECT_EQ(plan->HStNummer[2], i.Nummer("B"));
+    EXPECT_EQ(plan->HStNummer[3], i.Nummer("B"));
+    EXPECT_TRUE(plan->IstGleicherHaltepunkt(2, 3));
+    EXPECT_TRUE(plan->IstAussteigenMoglich(2));
+    EXPECT_FALSE(plan->IstEinsteigenMoglich(2));
+    EXPECT_TRUE(plan->IstEinsteigenMoglich(3));
+    EXPECT_FALSE(plan->IstAussteigenMoglich(3));
+    ASSERT_EQ(plan->GetFahrtenAnzahl(), 2);
+    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{800, 805, 808, 815}));
+    EXPECT_EQ(i.Zellen(*plan, 2), (std::vector<int>{900, 905, 905, 915}));
+}
+
+// Boarding and alighting marks only where a row allows both: a first row is for boarding, a last row for
+// alighting, so "no alighting" at the first stop and "no boarding" at the last need no mark; a stop time
+// whose only use is forbidden leaves its cell empty; within the trip the marks stay.
+TEST(GtfsImportHalt, MarkenNurWoSieEtwasSagen) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C", "D"})
+        .Fahrt("T", {{"A", "08:00", "08:00"},
+                     {"B", "08:05", "08:06"},
+                     {"C", "08:10", "08:10"},
+                     {"D", "08:15", "08:15"}});
+    auto halt = [&](int i) -> TGtfsHalt& { return bauer.Feed.Halte[static_cast<std::size_t>(i)]; };
+    halt(0).Ausstieg = GtfsKeinHalt;  // first stop: nobody alights anyway
+    halt(1).Einstieg = GtfsKeinHalt;  // waiting stop B: alighting only, so its departure row is empty
+    halt(2).Ausstieg = GtfsKeinHalt;  // C: boarding only
+    halt(3).Einstieg = GtfsKeinHalt;  // last stop: nobody boards anyway
+    const ImportierterFeed i(bauer.Feed);
+    auto plan = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{800, 805, -1, NurEinstiegMarke + 810, 815}));
+}
+
+// A pattern of 100 stops, each with a wait, is cut where its rows reach 150: the first plan ends with the
+// arrival row of the 76th stop, the next begins there with its departure row.
+TEST(GtfsImportHalt, LangeFahrtMitAufenthaltenGeteilt) {
+    TFeedBauer bauer;
+    bauer.Feed.Linien.push_back({"LT", "1", "T", "", 3});
+    bauer.Feed.Fahrten.push_back({"T", "LT", "S", "", 0});
+    for (int k = 0; k < 100; ++k) {
+        bauer.Feed.Haltestellen.push_back(TFeedBauer::Haltestelle("P" + std::to_string(k)));
+        bauer.Feed.Halte.push_back({"T", "P" + std::to_string(k), k + 1, (300 + 3 * k) * 60,
+                                    (301 + 3 * k) * 60, GtfsRegelmaessig, GtfsRegelmaessig});
+    }
+    const ImportierterFeed i(bauer.Feed);
+    EXPECT_EQ(i.ergebnis.Plaene, 2);
+    auto erster = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(erster);
+    ASSERT_EQ(erster->GetHStAnz(), 150);
+    EXPECT_EQ(erster->HStNummer[150], i.Nummer("P75"));
+    EXPECT_EQ(erster->GetZeit(1, 150), MinutenZuHHMM(300 + 3 * 75));
+    EXPECT_EQ(erster->GetZeit(1, 1), MinutenZuHHMM(301));
+    std::shared_ptr<TLinienPlan> zweiter;
+    for (int n = 1; n <= 9 && !zweiter; ++n) zweiter = i.gesamt->LinienPlanHolen(std::to_string(n) + "H", 1);
+    ASSERT_TRUE(zweiter);
+    EXPECT_EQ(zweiter->GetHStAnz(), 2 + 2 * 23);
+    EXPECT_EQ(zweiter->HStNummer[1], i.Nummer("P75"));
+    EXPECT_EQ(zweiter->GetZeit(1, 1), MinutenZuHHMM(301 + 3 * 75));
+    EXPECT_EQ(zweiter->HStNummer[48], i.Nummer("P99"));
 }

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "bench/raptor/Raptor.h"
-#include "tools/gtfs/RouterAbfragen.h"
 #include "foundation/Fehler.h"
+#include "tests/tools/FeedBauer.h"
 #include "tests/tools/HandFeed.h"
 #include "tools/gtfs/GtfsFeed.h"
+#include "tools/gtfs/RouterAbfragen.h"
 
 namespace {
 
@@ -116,12 +117,14 @@ TEST(RouterAbfragen, Zusammenfassung) {
     EXPECT_EQ(RouterZusammenfassung({}), "Zusammenfassung: 0 Anfragen");
     std::vector<long long> zeiten;
     for (int i = 1; i <= 20; ++i) zeiten.push_back(21 - i);  // 20 .. 1
-    EXPECT_EQ(RouterZusammenfassung(zeiten), "Zusammenfassung: 20 Anfragen, Median 10 µs, p95 19 µs, Mittelwert 10.5 µs");
+    EXPECT_EQ(RouterZusammenfassung(zeiten),
+              "Zusammenfassung: 20 Anfragen, Median 10 µs, p95 19 µs, Mittelwert 10.5 µs");
 }
 
 // A query file written by one router is read back alike by every other: ids with a comma are quoted.
 TEST(RouterAbfragen, TextLiestSichZurueck) {
-    const std::vector<TRouterAbfrage> abfragen{{"A", "D", 7 * 3600 + 55 * 60}, {"Markt, Süd", "C", 25 * 3600}};
+    const std::vector<TRouterAbfrage> abfragen{{"A", "D", 7 * 3600 + 55 * 60},
+                                               {"Markt, Süd", "C", 25 * 3600}};
     const std::string text = RouterAbfragenText(abfragen);
     EXPECT_EQ(text, "A,D,07:55:00\n\"Markt, Süd\",C,25:00:00\n");
     const auto gelesen = RouterAbfragenLesen(text);
@@ -145,4 +148,99 @@ TEST(RouterAbfragen, Kennzahlen) {
     EXPECT_EQ(z.Max, 300);
     EXPECT_DOUBLE_EQ(z.Mittel, 62.4);
     EXPECT_EQ(ZahlMitPunkt(1234.5678, 2), "1234.57");
+}
+
+// A journey that needs more trips than any fixed number of rounds would allow: fifteen short trips one
+// after the other arrive long before the one slow direct trip.
+TEST(Raptor, OptimumMitFuenfzehnFahrten) {
+    TFeedBauer bauer;
+    for (int k = 0; k <= 15; ++k)
+        bauer.Feed.Haltestellen.push_back(TFeedBauer::Haltestelle("P" + std::to_string(k)));
+    for (int k = 0; k < 15; ++k) {
+        const std::string id = "K" + std::to_string(k);
+        const int ab = 8 * 60 + 10 * k;
+        bauer.Feed.Linien.push_back({"L" + id, "1", id, "", 3});
+        bauer.Feed.Fahrten.push_back({id, "L" + id, "S", "", 0});
+        bauer.Feed.Halte.push_back(
+            {id, "P" + std::to_string(k), 1, ab * 60, ab * 60, GtfsRegelmaessig, GtfsRegelmaessig});
+        bauer.Feed.Halte.push_back({id, "P" + std::to_string(k + 1), 2, (ab + 5) * 60, (ab + 5) * 60,
+                                    GtfsRegelmaessig, GtfsRegelmaessig});
+    }
+    bauer.Fahrt("Direkt", {{"P0", "08:00", "08:00"}, {"P15", "12:00", "12:00"}});
+    const TRaptor router(bauer.Feed, TFeedBauer::Tag);
+    TRaptorReise reise;
+    const TRouterAntwort e = router.Suchen("P0", "P15", TFeedBauer::Zeit("07:59"), &reise);
+    ASSERT_TRUE(e.Gefunden);
+    EXPECT_EQ(GtfsZeitText(e.Ankunft), "10:25:00");
+    EXPECT_EQ(e.Umstiege, 14);
+    ASSERT_EQ(reise.Beine.size(), 15u);
+    EXPECT_EQ(reise.Beine[14].FahrtId, "K14");
+    EXPECT_EQ(reise.Beine[14].Von, "P14");
+    EXPECT_EQ(GtfsZeitText(reise.Beine[14].Ab), "10:20:00");
+}
+
+// Walks chain, need no transfer time before or after them; changing between two trips at a stop does.
+TEST(Raptor, FusswegeUndUmsteigezeit) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C", "D", "W"})
+        .Fahrt("X", {{"A", "08:00", "08:00"}, {"B", "08:10", "08:10"}})
+        .Fahrt("Y1", {{"B", "08:12", "08:12"}, {"D", "08:25", "08:25"}})
+        .Fahrt("Y2", {{"B", "08:30", "08:30"}, {"D", "08:43", "08:43"}})
+        .Fahrt("Z", {{"C", "08:12", "08:12"}, {"D", "08:40", "08:40"}})
+        .Umstieg("B", "B", 600)
+        .Umstieg("B", "C", 60)
+        .Umstieg("W", "B", 120)
+        .Umstieg("D", "D", 600);
+    const TRaptor router(bauer.Feed, TFeedBauer::Tag);
+    TRaptorReise reise;
+    TRouterAntwort e = router.Suchen("A", "D", TFeedBauer::Zeit("07:55"), &reise);
+    ASSERT_TRUE(e.Gefunden);
+    EXPECT_EQ(GtfsZeitText(e.Ankunft), "08:40:00");  // Y1 is gone within B's ten minutes, Y2 is later
+    ASSERT_EQ(reise.Beine.size(), 3u);
+    EXPECT_EQ(reise.Beine[0].FahrtId, "X");
+    EXPECT_TRUE(reise.Beine[1].Fussweg);
+    EXPECT_EQ(reise.Beine[1].Von, "B");
+    EXPECT_EQ(reise.Beine[1].Nach, "C");
+    EXPECT_EQ(GtfsZeitText(reise.Beine[1].Ab), "08:10:00");
+    EXPECT_EQ(GtfsZeitText(reise.Beine[1].An), "08:11:00");
+    EXPECT_EQ(reise.Beine[2].FahrtId, "Z");
+    EXPECT_EQ(e.Umstiege, 1);
+
+    // From W: a walk to B, whose own trips need no transfer time after it: Y1 at 08:12.
+    e = router.Suchen("W", "D", TFeedBauer::Zeit("08:08"), &reise);
+    ASSERT_TRUE(e.Gefunden);
+    EXPECT_EQ(GtfsZeitText(e.Ankunft), "08:25:00");
+    ASSERT_EQ(reise.Beine.size(), 2u);
+    EXPECT_TRUE(reise.Beine[0].Fussweg);
+    EXPECT_EQ(reise.Beine[1].FahrtId, "Y1");
+    // Two walks one after the other, W -> B -> C.
+    e = router.Suchen("W", "C", TFeedBauer::Zeit("08:00"), &reise);
+    ASSERT_TRUE(e.Gefunden);
+    EXPECT_EQ(GtfsZeitText(e.Ankunft), "08:03:00");
+    ASSERT_EQ(reise.Beine.size(), 2u);
+    EXPECT_EQ(reise.Beine[0].Nach, "B");
+    EXPECT_EQ(reise.Beine[1].Von, "B");
+    EXPECT_EQ(reise.Beine[1].Nach, "C");
+    EXPECT_EQ(e.Umstiege, 0);
+}
+
+TEST(Raptor, ReiseAufDemHandFeed) {
+    const TRaptor router(Feed(), 20261014);
+    TRaptorReise reise;
+    const TRouterAntwort e = router.Suchen("A", "D", GtfsZeitLesen("07:55:00"), &reise);
+    ASSERT_TRUE(e.Gefunden);
+    ASSERT_EQ(reise.Beine.size(), 2u);
+    EXPECT_EQ(reise.Beine[0].FahrtId, "T1");
+    EXPECT_EQ(reise.Beine[0].LinieId, "R1");
+    EXPECT_EQ(reise.Beine[0].Von, "A");
+    EXPECT_EQ(reise.Beine[0].Nach, "B");
+    EXPECT_EQ(GtfsZeitText(reise.Beine[0].Ab), "08:00:00");
+    EXPECT_EQ(GtfsZeitText(reise.Beine[0].An), "08:10:00");
+    EXPECT_EQ(reise.Beine[1].FahrtId, "U2");
+    EXPECT_EQ(reise.Beine[1].LinieId, "R2");
+    EXPECT_EQ(GtfsZeitText(reise.Beine[1].Ab), "08:20:00");
+    EXPECT_EQ(GtfsZeitText(reise.Beine[1].An), "08:35:00");
+    // Nothing found, or the start itself: no leg.
+    EXPECT_FALSE(router.Suchen("D", "A", GtfsZeitLesen("08:00:00"), &reise).Gefunden);
+    EXPECT_TRUE(reise.Beine.empty());
 }

@@ -18,7 +18,7 @@
 //              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf
 //   SYSTEM\    Qd.sch, OPNVSY.TTF, OPNVSY2.TTF, QDZEICH.TTF (the program's fonts and their symbol table)
 //   symbols\   UBahn_96px.png, SBahn_96px.png, ABahn_96px.png, ... (pictures of the HTML pages)
-//   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND
+//   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND (the line timetables and the stored tariff plans)
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables), KNOTEN.IND, KNOTEN.AJM
 //   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT
 #include <cstdlib>
@@ -59,6 +59,7 @@
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/BeispielTarif.h"
 #include "tools/beispiel/BeispielTarifInfo.h"
+#include "tools/beispiel/BeispielTarifplaene.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
 #include "tools/beispiel/KnotenDateien.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
@@ -184,6 +185,7 @@ TPlanZahlen PlaeneSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz
                 }
             }
         }
+        TarifplaeneSchreiben(gesamt, netz, std::to_string(jahr), &haltestellen);
         return true;
     });
     if (!geschrieben)
@@ -212,10 +214,10 @@ int main(int argc, char** argv) {
         KalenderSchreiben(ziel, jahr);
         FussnotenSchreiben(ziel);
         const std::string j = std::to_string(jahr);
-        VersionSchreiben(ziel, {j + ".001", j, "Jahresfahrplan " + j, "Fahrplan " + j, netz.Region,
-                                netz.Region + " " + j,
-                                "Beispieldaten einer erfundenen Region - keine echten Fahrpläne", netz.Heimatort,
-                                netz.Kreiskuerzel});
+        VersionSchreiben(
+            ziel, {j + ".001", j, "Jahresfahrplan " + j, "Fahrplan " + j, netz.Region, netz.Region + " " + j,
+                   "Beispieldaten einer erfundenen Region - keine echten Fahrpläne", netz.Heimatort,
+                   netz.Kreiskuerzel, BeispielTarifPeriode});
         UmsteigeListenSchreiben(ziel.Listen, netz);
         TarifInfoSchreiben(ziel.Listen, netz);
         FahrpreiseSchreiben(ziel.Listen, jahr);

@@ -114,7 +114,7 @@ TBeispielNetz KleinesNetz() {
         const char* Langname;
     };
     static const TStopp stopps[] = {
-        {"Rabenwald Hbf", 3561800, 5930600, "TZRB", "Rabenwald, Hauptbahnhof"},
+        {"Rabenwald Hbf", 3561800, 5930600, "TRB", "Rabenwald, Hauptbahnhof"},
         {"Rabenwald Marktplatz", 3562050, 5931050, "L", ""},
         {"Rabenwald Rathaus", 3562300, 5931200, "", ""},
         {"Rabenwald Schillerstraße", 3562600, 5931500, "", ""},
@@ -160,6 +160,8 @@ TBeispielNetz KleinesNetz() {
         netz.OrtZuordnen(nr, name.substr(0, name.find(' ')));
     }
     netz.Haltestellen[static_cast<std::size_t>(netz.Nummer("Rabenwald Hbf"))].Zielname = "Rabenwald Hbf";
+    // The fare-stage pseudo stop: points of the tariff plans between two stops carry its number.
+    netz.Haltestellen[static_cast<std::size_t>(netz.Haltestelle("!Tarifgrenzpunkt"))].Flags = "Z";
 
     auto route = [&](std::initializer_list<const char*> namen) {
         std::vector<int> r;
@@ -181,6 +183,7 @@ TBeispielNetz KleinesNetz() {
         l.RueckVersatz = 26;
         l.Zuggattung = "RB";
         l.ErsteZugnummer = 3701;
+        l.Tarifplan = true;
         netz.Linien.push_back(std::move(l));
     }
     {
@@ -198,6 +201,7 @@ TBeispielNetz KleinesNetz() {
         l.Takte[3] = {{Uhr(7, 35), Uhr(24, 35), 30}};
         l.RueckVersatz = 5;
         l.Niederflur = true;
+        l.Tarifplan = true;
         netz.Linien.push_back(std::move(l));
     }
     {
@@ -231,6 +235,7 @@ TBeispielNetz KleinesNetz() {
         l.Takte[2] = {{Uhr(7, 15), Uhr(22, 15), 60}};
         l.Takte[3] = {{Uhr(9, 15), Uhr(21, 15), 120}};
         l.RueckVersatz = 12;
+        l.Tarifplan = true;
         netz.Linien.push_back(std::move(l));
     }
     {
@@ -268,6 +273,7 @@ TBeispielNetz KleinesNetz() {
         l.Takte[3] = {{Uhr(9, 35), Uhr(19, 35), 120}};
         l.RueckVersatz = 50;
         l.StadtEnde = 3;  // Marktplatz and Brückenstraße: no local traffic within Rabenwald
+        l.Tarifplan = true;
         netz.Linien.push_back(std::move(l));
     }
     {
@@ -292,6 +298,21 @@ TBeispielNetz KleinesNetz() {
             for (int h : {20, 21, 22}) l.Sonderfahrten.push_back({vtag, 'H', Uhr(h, 50), 2, true});
             for (int h : {21, 22, 23}) l.Sonderfahrten.push_back({vtag, 'R', Uhr(h, 20), 2, true});
         }
+        l.Tarifplan = true;
+        netz.Linien.push_back(std::move(l));
+    }
+    {
+        // The fast bus: from the south of Rabenwald to Bärenfeld on weekdays, stopping at Grünhöfen only.
+        TBeispielLinie l;
+        l.Name = "X50";
+        l.VMittel = vmSchnellBus;
+        l.Kurzverlauf = "Südstadt - Bärenfeld";
+        l.VU = {"KBG"};
+        l.Route = route({"Rabenwald Südstadt", "Grünhöfen Kirche", "Bärenfeld Wendeplatz"});
+        l.Fahrzeiten = {6, 5};
+        l.Takte[1] = {{Uhr(6, 25), Uhr(18, 25), 60}};
+        l.RueckVersatz = 20;
+        l.Tarifplan = true;
         netz.Linien.push_back(std::move(l));
     }
     {
@@ -308,6 +329,7 @@ TBeispielNetz KleinesNetz() {
         l.Takte[2] = {{Uhr(23, 15), Uhr(28, 15), 60}};
         l.Takte[3] = {{Uhr(23, 15), Uhr(28, 15), 60}};
         l.RueckVersatz = 30;
+        l.DynTarif = true;
         netz.Linien.push_back(std::move(l));
     }
     netz.Vervollstaendigen();

@@ -69,6 +69,8 @@ struct TBeispielLinie {
     // numbers outward, even numbers back, counting on with each trip). Empty: none.
     std::string Zuggattung;
     int ErsteZugnummer = 0;
+    // The line has stored tariff plans (traffic-day type 8, one a direction) with fare stages.
+    bool Tarifplan = false;
 };
 
 struct TBeispielBetreiber {
@@ -104,7 +106,8 @@ private:
     std::map<std::string, int> FNamen;
 };
 
-// The small sample network: 8 lines (train, tram, town and regional buses, a night bus).
+// The small sample network: 9 lines (train, tram, town and regional buses, a fast bus, a night bus). Its
+// last real stop is followed by the fare-stage pseudo stop ("!" name, flag Z), which no chooser lists.
 TBeispielNetz KleinesNetz();
 
 // A large network of n lines for benchmarks: about n / 2 towns with 8 to 15 stops each, every line

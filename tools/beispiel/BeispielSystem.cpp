@@ -153,7 +153,7 @@ void VersionSchreiben(const TBeispielZiel& ziel, const TBeispielVersion& v) {
     version.WriteInteger("ZMKAusgabe", 0);
     if (!v.Heimatort.empty()) version.WriteString("Heimatort", v.Heimatort);
     if (!v.Kreiskuerzel.empty()) version.WriteString("Kreiskuerzel", v.Kreiskuerzel);
-    version.WriteInteger("DefTarifPeriode", -1);
+    version.WriteInteger("DefTarifPeriode", v.DefTarifPeriode);
     version.WriteString("HauptfensterHinweis", v.Hinweis);
     version.Save();
 }

@@ -30,6 +30,7 @@ struct TBeispielVersion {
     std::string Revision, Geltungszeit, GeltungszeitLang, AusgabeZeitlich, AusgabeInhaltlich, Schlussel,
         Hinweis;
     std::string Heimatort, Kreiskuerzel;  // written only when given
+    int DefTarifPeriode = -1;             // the default fare period; -1: none
 };
 // Version.txt, written afresh.
 void VersionSchreiben(const TBeispielZiel& ziel, const TBeispielVersion& version);

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/BinaerWerte.h"
 #include "foundation/Dateien.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zeitbaender.h"
-#include "foundation/BinaerWerte.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
+#include "timetable/VerkehrsmittelCodes.h"
 #include "timetable/Zeitwerte.h"
 #include "tools/beispiel/BeispielNetz.h"
 
@@ -45,6 +46,16 @@ std::array<std::uint8_t, TabRecordGroesse> Record(const TTakte& takte, const TSt
 void TBeispielTabellen::PlanAufnehmen(const TLinienPlan& plan) {
     if (plan.VTag < 1 || plan.VTag > 3) return;
     const std::string linie = LinieOhneRichtung(plan.Linie);
+    if (plan.VMittel == vmFussweg) {
+        // A footpath can be walked at any time on every day (its plan of type 1 holds the minutes only).
+        for (int z = 1; z <= plan.GetHStAnz(); ++z) {
+            TBedienung& bedienung =
+                FBedienungen[plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)]][linie];
+            bedienung.Verkehrsmittel = vmFussweg;
+            for (TStundenMaske& maske : bedienung.Stunden) maske.fill(0xFF);
+        }
+        return;
+    }
     const std::size_t richtung = plan.Linie.empty() || plan.Linie.back() != 'R' ? 0 : 1;
     for (int z = 1; z <= plan.GetHStAnz(); ++z) {
         const int hst = plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)];

@@ -22,7 +22,8 @@ struct TBeispielNetz;
 
 class TBeispielTabellen {
 public:
-    // Takes the serving hours and departures of a line timetable of traffic-day type 1 to 3.
+    // Takes the serving hours and departures of a line timetable of traffic-day type 1 to 3; a footpath
+    // plan (mode 14) serves its stops in every hour of the three types.
     void PlanAufnehmen(const TLinienPlan& plan);
     // Writes both files into the table folder (a system text path ending with "\").
     void Schreiben(const std::string& tabellenOrdner, const TBeispielNetz& netz) const;

@@ -162,8 +162,7 @@ void HalteLesen(const std::string& ordner, TGtfsFeed& feed) {
         // A stop without times (a timepoint left open) is not supported: both times are needed.
         h.Ankunft = ZeitFeld(t, z, an);
         h.Abfahrt = ZeitFeld(t, z, ab);
-        if (h.Abfahrt < h.Ankunft)
-            throw EQdException(t.Ort(z) + "Die Abfahrt liegt vor der Ankunft.");
+        if (h.Abfahrt < h.Ankunft) throw EQdException(t.Ort(z) + "Die Abfahrt liegt vor der Ankunft.");
         h.Einstieg = ZahlFeld(t, z, ein, 0, 0, 3);
         h.Ausstieg = ZahlFeld(t, z, aus, 0, 0, 3);
         fahrtNummer.push_back(it->second);
@@ -197,7 +196,7 @@ void HalteLesen(const std::string& ordner, TGtfsFeed& feed) {
 void KalenderLesen(const std::string& ordner, TGtfsFeed& feed) {
     const TGtfsTabelle t = TGtfsTabelle::Lesen(ordner, "calendar.txt", false);
     if (t.Vorhanden) {
-        static const char* const kTage[] = {"monday", "tuesday", "wednesday", "thursday",
+        static const char* const kTage[] = {"monday", "tuesday",  "wednesday", "thursday",
                                             "friday", "saturday", "sunday"};
         const int dienst = t.Spalte("service_id", true);
         std::array<int, 7> tage{};
@@ -240,9 +239,14 @@ void UmstiegeLesen(const std::string& ordner, TGtfsFeed& feed) {
         TGtfsUmstieg u;
         u.Von = t.Feld(z, von);
         u.Nach = t.Feld(z, nach);
+        const std::string* unbekannt = nullptr;
         for (const std::string* id : {&u.Von, &u.Nach})
-            if (!id->empty() && !halte.count(*id))
-                throw EQdException(t.Ort(z) + "Unbekannte stop_id '" + Utf8ZuAnsi(*id) + "'.");
+            if (!unbekannt && !id->empty() && !halte.count(*id)) unbekannt = id;
+        if (unbekannt) {
+            feed.Warnungen.push_back(t.Ort(z) + "Unbekannte stop_id '" + Utf8ZuAnsi(*unbekannt) +
+                                     "'; die Zeile wird übergangen.");
+            continue;
+        }
         u.Art = ZahlFeld(t, z, art, 0, 0, 5);
         u.Mindestzeit = ZahlFeld(t, z, zeit, -1, 0, 86400);
         feed.Umstiege.push_back(std::move(u));
@@ -263,7 +267,8 @@ std::string Zahl(int wert) {
 std::string Koordinate(double wert) {
     if (std::isnan(wert)) return {};
     char puffer[32];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 7);
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 7);
     return fehler == std::errc() ? std::string(puffer, ende) : std::string();
 }
 
@@ -290,7 +295,8 @@ std::string GtfsZeitText(int sekunden) {
 
 int GtfsDatumLesen(const std::string& text) {
     int wert = 0;
-    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos || !ZahlLesen(text, wert))
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos ||
+        !ZahlLesen(text, wert))
         return -1;
     TDateTime datum = 0;
     if (!DatumKodierenVersuchen(wert / 10000, wert / 100 % 100, wert % 100, datum)) return -1;
@@ -332,7 +338,8 @@ void GtfsFeedSchreiben(const std::string& ordnerText, const TGtfsFeed& feed) {
     TabelleSchreiben(ordner, "stops.txt", z);
 
     z = {{"route_id", "agency_id", "route_short_name", "route_long_name", "route_type"}};
-    for (const TGtfsLinie& l : feed.Linien) z.push_back({l.Id, l.AgenturId, l.Kurzname, l.Langname, Zahl(l.Typ)});
+    for (const TGtfsLinie& l : feed.Linien)
+        z.push_back({l.Id, l.AgenturId, l.Kurzname, l.Langname, Zahl(l.Typ)});
     TabelleSchreiben(ordner, "routes.txt", z);
 
     z = {{"route_id", "service_id", "trip_id", "trip_headsign", "direction_id"}};
@@ -340,10 +347,11 @@ void GtfsFeedSchreiben(const std::string& ordnerText, const TGtfsFeed& feed) {
         z.push_back({f.LinieId, f.DienstId, f.Id, f.Ziel, f.Richtung < 0 ? std::string() : Zahl(f.Richtung)});
     TabelleSchreiben(ordner, "trips.txt", z);
 
-    z = {{"trip_id", "arrival_time", "departure_time", "stop_id", "stop_sequence", "pickup_type", "drop_off_type"}};
+    z = {{"trip_id", "arrival_time", "departure_time", "stop_id", "stop_sequence", "pickup_type",
+          "drop_off_type"}};
     for (const TGtfsHalt& h : feed.Halte)
-        z.push_back({h.FahrtId, GtfsZeitText(h.Ankunft), GtfsZeitText(h.Abfahrt), h.HaltestelleId, Zahl(h.Folge),
-                     Zahl(h.Einstieg), Zahl(h.Ausstieg)});
+        z.push_back({h.FahrtId, GtfsZeitText(h.Ankunft), GtfsZeitText(h.Abfahrt), h.HaltestelleId,
+                     Zahl(h.Folge), Zahl(h.Einstieg), Zahl(h.Ausstieg)});
     TabelleSchreiben(ordner, "stop_times.txt", z);
 
     if (!feed.Kalender.empty()) {
@@ -360,20 +368,23 @@ void GtfsFeedSchreiben(const std::string& ordnerText, const TGtfsFeed& feed) {
     }
     if (!feed.KalenderDaten.empty()) {
         z = {{"service_id", "date", "exception_type"}};
-        for (const TGtfsKalenderDatum& k : feed.KalenderDaten) z.push_back({k.DienstId, Zahl(k.Datum), Zahl(k.Art)});
+        for (const TGtfsKalenderDatum& k : feed.KalenderDaten)
+            z.push_back({k.DienstId, Zahl(k.Datum), Zahl(k.Art)});
         TabelleSchreiben(ordner, "calendar_dates.txt", z);
     }
     if (!feed.Umstiege.empty()) {
         z = {{"from_stop_id", "to_stop_id", "transfer_type", "min_transfer_time"}};
         for (const TGtfsUmstieg& u : feed.Umstiege)
-            z.push_back({u.Von, u.Nach, Zahl(u.Art), u.Mindestzeit < 0 ? std::string() : Zahl(u.Mindestzeit)});
+            z.push_back(
+                {u.Von, u.Nach, Zahl(u.Art), u.Mindestzeit < 0 ? std::string() : Zahl(u.Mindestzeit)});
         TabelleSchreiben(ordner, "transfers.txt", z);
     }
 }
 
 TGtfsDienste::TGtfsDienste(const TGtfsFeed& feed) : FFeed(feed) {
     for (std::size_t i = 0; i < feed.Kalender.size(); ++i) FKalender[feed.Kalender[i].DienstId].push_back(i);
-    for (std::size_t i = 0; i < feed.KalenderDaten.size(); ++i) FDaten[feed.KalenderDaten[i].DienstId].push_back(i);
+    for (std::size_t i = 0; i < feed.KalenderDaten.size(); ++i)
+        FDaten[feed.KalenderDaten[i].DienstId].push_back(i);
 }
 
 bool TGtfsDienste::Verkehrt(const std::string& dienst, int datum) const {

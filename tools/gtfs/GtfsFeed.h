@@ -6,7 +6,8 @@
 //
 // GtfsFeedLesen checks what it reads and names the file and line of the first fault in a German message
 // (EQdException): a required file or column missing, a time or date that is no valid value, a stop time
-// of an unknown trip or stop, a departure before its arrival.
+// of an unknown trip or stop, a departure before its arrival. A row of transfers.txt naming a stop the feed
+// does not have is left out with a warning (real feeds carry such rows for stops of other feeds).
 #include <array>
 #include <limits>
 #include <string>
@@ -21,8 +22,8 @@ struct TGtfsHaltestelle {
     std::string Id, Name;
     double Breite = std::numeric_limits<double>::quiet_NaN();  // WGS84 degrees
     double Laenge = std::numeric_limits<double>::quiet_NaN();
-    int Art = 0;                 // location_type: 0 stop, 1 station, other kinds are not served
-    std::string Elternstation;   // parent_station
+    int Art = 0;                // location_type: 0 stop, 1 station, other kinds are not served
+    std::string Elternstation;  // parent_station
 };
 
 struct TGtfsLinie {
@@ -41,9 +42,9 @@ constexpr int GtfsKeinHalt = 1;
 
 struct TGtfsHalt {
     std::string FahrtId, HaltestelleId;
-    int Folge = 0;       // stop_sequence
-    int Ankunft = 0;     // seconds
-    int Abfahrt = 0;     // seconds
+    int Folge = 0;                    // stop_sequence
+    int Ankunft = 0;                  // seconds
+    int Abfahrt = 0;                  // seconds
     int Einstieg = GtfsRegelmaessig;  // pickup_type
     int Ausstieg = GtfsRegelmaessig;  // drop_off_type
 };
@@ -75,6 +76,8 @@ struct TGtfsFeed {
     std::vector<TGtfsKalender> Kalender;
     std::vector<TGtfsKalenderDatum> KalenderDaten;
     std::vector<TGtfsUmstieg> Umstiege;
+    // What the reader left out, one German message a row (system text), in file order.
+    std::vector<std::string> Warnungen;
 };
 
 // "H:MM:SS" or "HH:MM:SS" (hours up to 47) in seconds; -1 when the text is no such time.

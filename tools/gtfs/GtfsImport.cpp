@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <numeric>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
+#include "foundation/Dateien.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRecordTypen.h"
 #include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
+#include "timetable/AbgeleitetePlaene.h"
 #include "timetable/AnzeigeSchultage.h"
 #include "timetable/Einstiegshinweise.h"
 #include "timetable/ExplizitUmsteigen.h"
@@ -27,13 +29,13 @@
 #include "timetable/Haltestellen.h"
 #include "timetable/InfoGrafiken.h"
 #include "timetable/LinienPlan.h"
+#include "timetable/Ort.h"
 #include "timetable/QuoradaKalender.h"
 #include "timetable/StreckenAbkurzungen.h"
 #include "timetable/TarifInfo.h"
 #include "timetable/Umsteigeknoten.h"
 #include "timetable/Umsteigezeiten.h"
 #include "timetable/Zeitwerte.h"
-#include "foundation/Dateien.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielSeitendateien.h"
 #include "tools/beispiel/BeispielSystem.h"
@@ -48,6 +50,9 @@ constexpr int MaxPeriodenTage = 2 * 366;
 constexpr int LetzteMinute = 31 * 60 + 59;
 constexpr int MaxLinien = 9999;
 constexpr std::size_t MaxNamenLaenge = 4;  // line names without direction letter
+// Footpaths are F1 .. F997, then numbered like lines (F998 and F999 are the temporary footpaths of a
+// search from or to a place that is no stop).
+constexpr int MaxFusswegNummer = 997;
 
 // ---- dates ----
 
@@ -113,8 +118,15 @@ std::string HaltestellenName(const TGtfsHaltestelle& h) {
 
 struct THaltZeile {
     int Haltestelle = 0;  // stop number
-    int Minute = 0;
-    int Marke = 0;        // NurAusstiegMarke, NurEinstiegMarke or 0; -1 passed without halt
+    int Ankunft = 0;      // minutes
+    int Abfahrt = 0;
+    int Marke = 0;  // NurAusstiegMarke, NurEinstiegMarke or 0; -1 passed without halt
+};
+
+// A row of a plan: the stop time at a position of the pattern, with its arrival or its departure minute.
+struct TPlanZeile {
+    std::size_t Position = 0;
+    bool Ankunft = false;
 };
 
 struct TImportFahrt {
@@ -129,6 +141,27 @@ struct TMuster {
     int Nummer = 0;  // the pattern's position among the patterns of its route and direction
     std::vector<int> Haltestellen;
     std::vector<std::size_t> Fahrten;  // positions in TImport::Fahrten
+    // Per position: some trip waits there (arrival and departure minute differ), so the stop gets an
+    // arrival row and a departure row.
+    std::vector<char> Paar;
+
+    // The rows of the part from position erste to letzte: the first position with its departure, the
+    // last with its arrival, a waiting stop between them with both rows.
+    std::vector<TPlanZeile> Zeilen(std::size_t erste, std::size_t letzte) const {
+        std::vector<TPlanZeile> z{{erste, false}};
+        for (std::size_t i = erste + 1; i < letzte; ++i) {
+            if (Paar[i]) z.push_back({i, true});
+            z.push_back({i, false});
+        }
+        z.push_back({letzte, true});
+        return z;
+    }
+    // The number of those rows.
+    std::size_t ZeilenAnzahl(std::size_t erste, std::size_t letzte) const {
+        std::size_t anzahl = 2;
+        for (std::size_t i = erste + 1; i < letzte; ++i) anzahl += Paar[i] ? 2 : 1;
+        return anzahl;
+    }
 };
 
 class TImport {
@@ -150,6 +183,8 @@ private:
                        std::size_t erste, std::size_t letzte, int vtag, std::vector<std::size_t> fahrten,
                        int teil);
     std::string LinienName(const TMuster& muster, std::size_t erste, int teil);
+    std::string FreierName(const std::string& praefix, int hoechsteNummer);
+    void FusswegeSchreiben(TGesamtfahrplan& gesamt);
     int Fussnote(const std::string& dienst, int vtag);
     void UmstiegeSchreiben();
     void KalenderSchreiben();
@@ -164,8 +199,8 @@ private:
     TDateTime FVon = 0, FBis = 0;
     // Per service its days of each traffic-day type (0-based days of the period).
     std::unordered_map<std::string, std::array<std::vector<TDateTime>, 4>> FDiensttage;
-    std::array<int, 4> FTypTage{};  // days of each type in the period
-    std::unordered_map<std::string, int> FHaltestellen;  // stop_id -> number
+    std::array<int, 4> FTypTage{};                         // days of each type in the period
+    std::unordered_map<std::string, int> FHaltestellen;    // stop_id -> number
     std::unordered_map<std::string, std::size_t> FLinien;  // route_id -> position in the feed
     std::vector<TImportFahrt> FFahrten;
     std::vector<TMuster> FMuster;
@@ -174,6 +209,7 @@ private:
     std::map<std::pair<std::string, int>, int> FFussnotenNummern;
     TFussnoten FFussnoten;
     std::map<std::string, std::size_t> FNetzLinie;  // line name -> position in FNetz.Linien
+    std::set<std::string> FFusswegLinien;           // the names of the footpath lines
 };
 
 void TImport::PeriodeBestimmen() {
@@ -245,8 +281,8 @@ void TImport::FahrtenBilden() {
     std::vector<bool> zuSpaet(FFeed.Fahrten.size(), false);
     for (const TGtfsHalt& h : FFeed.Halte) {
         const std::size_t f = fahrtPosition.at(h.FahrtId);
-        const int minute = h.Abfahrt / 60;
-        if (minute > LetzteMinute) zuSpaet[f] = true;
+        const int ankunft = h.Ankunft / 60, abfahrt = h.Abfahrt / 60;
+        if (abfahrt > LetzteMinute) zuSpaet[f] = true;
         int marke = 0;
         if (h.Einstieg == GtfsKeinHalt && h.Ausstieg == GtfsKeinHalt)
             marke = -1;
@@ -254,7 +290,7 @@ void TImport::FahrtenBilden() {
             marke = NurAusstiegMarke;
         else if (h.Ausstieg == GtfsKeinHalt)
             marke = NurEinstiegMarke;
-        fahrten[f].Halte.push_back({FHaltestellen.at(h.HaltestelleId), minute, marke});
+        fahrten[f].Halte.push_back({FHaltestellen.at(h.HaltestelleId), ankunft, abfahrt, marke});
     }
     for (std::size_t i = 0; i < fahrten.size(); ++i) {
         const auto& tage = FDiensttage[FFeed.Fahrten[i].DienstId];
@@ -282,29 +318,26 @@ void TImport::MusterBilden() {
             m.Richtung = richtung;
             m.Nummer = zaehler[{f.LinieId, richtung}]++;
             m.Haltestellen = halte;
+            m.Paar.assign(halte.size(), 0);
             FMuster.push_back(std::move(m));
         }
-        FMuster[it->second].Fahrten.push_back(i);
+        TMuster& m = FMuster[it->second];
+        m.Fahrten.push_back(i);
+        for (std::size_t p = 0; p < halte.size(); ++p)
+            if (FFahrten[i].Halte[p].Ankunft != FFahrten[i].Halte[p].Abfahrt) m.Paar[p] = 1;
     }
 }
 
 std::string TImport::LinienName(const TMuster& muster, std::size_t erste, int teil) {
     // The outward and the return pattern of the same rank share their line.
-    const std::string schluessel =
-        muster.LinieId + '\x1F' + std::to_string(muster.Nummer) + '\x1F' + std::to_string(erste) + '\x1F' +
-        std::to_string(teil);
+    const std::string schluessel = muster.LinieId + '\x1F' + std::to_string(muster.Nummer) + '\x1F' +
+                                   std::to_string(erste) + '\x1F' + std::to_string(teil);
     if (auto it = FLinienNamen.find(schluessel); it != FLinienNamen.end()) return it->second;
     const TGtfsLinie& linie = FFeed.Linien[FLinien.at(muster.LinieId)];
     std::string name = Utf8ZuAnsi(linie.Kurzname);
     const bool passt = !name.empty() && name.size() <= MaxNamenLaenge &&
                        name.find_first_of(" ;,\"") == std::string::npos && !FBelegt.count(name);
-    if (!passt) {
-        for (int n = 1;; ++n) {
-            if (n > MaxLinien) throw EQdException("Der Feed ergibt mehr als 9999 Linien.");
-            name = std::to_string(n);
-            if (!FBelegt.count(name)) break;
-        }
-    }
+    if (!passt) name = FreierName("", MaxLinien);
     FBelegt.insert(name);
     FLinienNamen[schluessel] = name;
 
@@ -316,6 +349,16 @@ std::string TImport::LinienName(const TMuster& muster, std::size_t erste, int te
     FNetzLinie[name] = FNetz.Linien.size();
     FNetz.Linien.push_back(std::move(l));
     return name;
+}
+
+// The first free name of the prefix and a number up to hoechsteNummer; beyond it the first free number.
+std::string TImport::FreierName(const std::string& praefix, int hoechsteNummer) {
+    for (int n = 1; n <= hoechsteNummer; ++n) {
+        const std::string name = praefix + std::to_string(n);
+        if (!FBelegt.count(name)) return name;
+    }
+    if (!praefix.empty()) return FreierName("", MaxLinien);
+    throw EQdException("Der Feed ergibt mehr als 9999 Linien.");
 }
 
 int TImport::Fussnote(const std::string& dienst, int vtag) {
@@ -341,27 +384,40 @@ void TImport::PlanSchreiben(TGesamtfahrplan& gesamt, THaltestellen& haltestellen
     plan.VMittel = VerkehrsmittelAusGtfs(linie.Typ);
     plan.VTag = vtag;
     plan.Geltungszeit = GtfsGeltungszeit;
-    const int zeilen = static_cast<int>(letzte - erste + 1);
+    const std::vector<TPlanZeile> planZeilen = muster.Zeilen(erste, letzte);
+    const int zeilen = static_cast<int>(planZeilen.size());
     auto stopName = [&](std::size_t i) {
         return FNetz.Haltestellen[static_cast<std::size_t>(muster.Haltestellen[i])].Name;
     };
     plan.Verlauf = ("@" + stopName(erste) + "\\ - @" + stopName(letzte) + "\\").substr(0, 255);
     plan.SetHStAnz(zeilen);
     plan.SetFahrtenAnzahl(static_cast<int>(fahrten.size()));
+    // An arrival row and a departure row of one stop are one stopping point (same stop numbers, no
+    // stopping-point letter): the plan lets the trip be left at the first and boarded at the second.
     for (int z = 1; z <= zeilen; ++z) {
-        const auto nummer = static_cast<std::int16_t>(muster.Haltestellen[erste + static_cast<std::size_t>(z - 1)]);
+        const auto nummer = static_cast<std::int16_t>(
+            muster.Haltestellen[planZeilen[static_cast<std::size_t>(z - 1)].Position]);
         plan.HStNummer[static_cast<std::size_t>(z)] = nummer;
         plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)] = nummer;
     }
     for (int f = 1; f <= static_cast<int>(fahrten.size()); ++f) {
         const TImportFahrt& fahrt = FFahrten[fahrten[static_cast<std::size_t>(f - 1)]];
         for (int z = 1; z <= zeilen; ++z) {
-            THaltZeile h = fahrt.Halte[erste + static_cast<std::size_t>(z - 1)];
+            const TPlanZeile& zeile = planZeilen[static_cast<std::size_t>(z - 1)];
+            const THaltZeile& h = fahrt.Halte[zeile.Position];
             if (h.Marke < 0) continue;
-            // A part of a long trip: no alighting at its first row, no boarding at its last.
-            if (z == 1 && h.Marke == NurAusstiegMarke) continue;
-            if (z == zeilen && h.Marke == NurEinstiegMarke) continue;
-            plan.SetZeit(f, z, MinutenZuHHMM(h.Minute) + h.Marke);
+            // What the row allows by its place: a trip is boarded at the first row of a part and at a
+            // departure row, left at the last row and at an arrival row, both elsewhere. A mark only
+            // where the row allows both; a cell whose only use the stop time forbids stays empty.
+            const bool zeileEin = z < zeilen && !zeile.Ankunft;
+            const bool zeileAus =
+                z > 1 &&
+                (zeile.Ankunft || planZeilen[static_cast<std::size_t>(z - 2)].Position != zeile.Position);
+            const bool ein = zeileEin && h.Marke != NurAusstiegMarke;
+            const bool aus = zeileAus && h.Marke != NurEinstiegMarke;
+            if (!ein && !aus) continue;
+            const int marke = zeileEin && zeileAus && ein != aus ? h.Marke : 0;
+            plan.SetZeit(f, z, MinutenZuHHMM(zeile.Ankunft ? h.Ankunft : h.Abfahrt) + marke);
         }
         const std::string& dienst = FFeed.Fahrten[fahrt.Fahrt].DienstId;
         if (FDiensttage[dienst][static_cast<std::size_t>(vtag)].size() <
@@ -369,7 +425,8 @@ void TImport::PlanSchreiben(TGesamtfahrplan& gesamt, THaltestellen& haltestellen
             plan.SetFussnote1(f, Fussnote(dienst, vtag));
     }
     if (!gesamt.LinienPlanSchreiben(plan))
-        throw EInOutError(gesamt.GetDatenDatei(), "Linienplan " + plan.GetLinieVTag() + " kann nicht geschrieben werden.");
+        throw EInOutError(gesamt.GetDatenDatei(),
+                          "Linienplan " + plan.GetLinieVTag() + " kann nicht geschrieben werden.");
     FTabellen.PlanAufnehmen(plan);
     ++FErgebnis.Plaene;
     FErgebnis.Fahrten += static_cast<int>(fahrten.size());
@@ -382,7 +439,8 @@ void TImport::PlanSchreiben(TGesamtfahrplan& gesamt, THaltestellen& haltestellen
         netzLinie.Fahrzeiten.clear();
         const TImportFahrt& erste1 = FFahrten[fahrten.front()];
         for (std::size_t i = erste; i < letzte; ++i)
-            netzLinie.Fahrzeiten.push_back(std::max(0, erste1.Halte[i + 1].Minute - erste1.Halte[i].Minute));
+            netzLinie.Fahrzeiten.push_back(
+                std::max(0, erste1.Halte[i + 1].Ankunft - erste1.Halte[i].Abfahrt));
     }
 }
 
@@ -395,15 +453,19 @@ void TImport::PlaeneSchreiben() {
         for (const TMuster& muster : FMuster) {
             // Parts of at most 150 rows; the next part starts where the previous one ends.
             const std::size_t n = muster.Haltestellen.size();
-            for (std::size_t erste = 0; erste + 1 < n; erste += TLinienPlan::MaxHSt - 1) {
-                const std::size_t letzte = std::min(n - 1, erste + TLinienPlan::MaxHSt - 1);
+            for (std::size_t erste = 0, letzte = 1; erste + 1 < n; erste = letzte, letzte = erste + 1) {
+                while (letzte + 1 < n && muster.ZeilenAnzahl(erste, letzte + 1) <=
+                                             static_cast<std::size_t>(TLinienPlan::MaxHSt))
+                    ++letzte;
                 for (int vtag = 1; vtag <= 3; ++vtag) {
                     std::vector<std::size_t> fahrten;
                     for (std::size_t f : muster.Fahrten)
-                        if (!FDiensttage[FFeed.Fahrten[FFahrten[f].Fahrt].DienstId][static_cast<std::size_t>(vtag)].empty())
+                        if (!FDiensttage[FFeed.Fahrten[FFahrten[f].Fahrt].DienstId]
+                                        [static_cast<std::size_t>(vtag)]
+                                            .empty())
                             fahrten.push_back(f);
                     std::stable_sort(fahrten.begin(), fahrten.end(), [&](std::size_t a, std::size_t b) {
-                        return FFahrten[a].Halte[erste].Minute < FFahrten[b].Halte[erste].Minute;
+                        return FFahrten[a].Halte[erste].Abfahrt < FFahrten[b].Halte[erste].Abfahrt;
                     });
                     for (std::size_t anfang = 0, teil = 0; anfang < fahrten.size();
                          anfang += TLinienPlan::MaxFahrten, ++teil) {
@@ -416,43 +478,89 @@ void TImport::PlaeneSchreiben() {
                 }
             }
         }
+        FErgebnis.Linien = static_cast<int>(FNetz.Linien.size());
+        FusswegeSchreiben(gesamt);
         return true;
     });
     if (!geschrieben)
         throw EInOutError(gesamt.GetDatenDatei(), "Die Linienpläne können nicht geschrieben werden.");
     gesamt.Close();
-    FErgebnis.Linien = static_cast<int>(FNetz.Linien.size());
+}
+
+void TImport::FusswegeSchreiben(TGesamtfahrplan& gesamt) {
+    // The walking minutes of each direction (the seconds rounded up), per pair of stops.
+    std::map<std::pair<int, int>, std::array<int, 2>> wege;  // (lower, higher stop) -> minutes H, R
+    for (const TGtfsUmstieg& u : FFeed.Umstiege) {
+        if (u.Art != 2 || u.Mindestzeit < 0 || u.Von.empty() || u.Nach.empty() || u.Von == u.Nach) continue;
+        const int von = FHaltestellen.at(u.Von), nach = FHaltestellen.at(u.Nach);
+        const int minuten = (u.Mindestzeit + 59) / 60;
+        if (von == nach || minuten > LetzteMinute) continue;
+        auto [it, neu] =
+            wege.try_emplace({std::min(von, nach), std::max(von, nach)}, std::array<int, 2>{-1, -1});
+        int& wert = it->second[von < nach ? 0 : 1];
+        wert = wert < 0 ? minuten : std::min(wert, minuten);
+    }
+    for (const auto& [paar, minuten] : wege) {
+        const auto [a, b] = paar;
+        const std::string name = FreierName("F", MaxFusswegNummer);
+        FBelegt.insert(name);
+        FFusswegLinien.insert(name);
+        TBeispielLinie l;
+        l.Name = name;
+        l.VMittel = vmFussweg;
+        l.Kurzverlauf = "Fußweg";
+        l.Route = {a, b};
+        l.Fahrzeiten = {minuten[0] >= 0 ? minuten[0] : minuten[1]};
+        FNetzLinie[name] = FNetz.Linien.size();
+        FNetz.Linien.push_back(std::move(l));
+        ++FErgebnis.Fusswege;
+        // The footpath plans as the system builds them for a place: the direction H leads from the
+        // lower stop a to b, R from b back to a; one trip gives the walking minutes, traffic-day type 1.
+        for (const bool hin : {true, false}) {
+            const int wert = minuten[hin ? 0 : 1];
+            if (wert < 0) continue;
+            TOrtsHaltestellen ort;
+            auto start = std::make_unique<TOrtsHaltestelle>();
+            start->Nummer = a;
+            start->Fussweg = wert;
+            ort.Add(std::move(start));
+            std::unique_ptr<TLinienPlan> plan =
+                FusswegPlanErstellen(gesamt, b, name + (hin ? "H" : "R"), hin, ort, GtfsGeltungszeit);
+            const std::string& von = FNetz.Haltestellen[static_cast<std::size_t>(hin ? a : b)].Name;
+            const std::string& nach = FNetz.Haltestellen[static_cast<std::size_t>(hin ? b : a)].Name;
+            plan->Verlauf = ("@" + von + "\\ - @" + nach + "\\").substr(0, 255);
+            if (!gesamt.LinienPlanSchreiben(*plan))
+                throw EInOutError(gesamt.GetDatenDatei(),
+                                  "Linienplan " + plan->GetLinieVTag() + " kann nicht geschrieben werden.");
+            FTabellen.PlanAufnehmen(*plan);
+        }
+    }
 }
 
 void TImport::UmstiegeSchreiben() {
-    // The lines serving each stop.
+    // The lines serving each stop (footpaths too: they make their stops nodes of method A).
     for (const TBeispielLinie& l : FNetz.Linien)
         for (int hst : l.Route) {
             auto& linien = FNetz.Haltestellen[static_cast<std::size_t>(hst)].Linien;
             if (std::find(linien.begin(), linien.end(), l.Name) == linien.end()) linien.push_back(l.Name);
         }
+    // A same-stop transfer of the feed is the minimum time between two trips there: a rule between the
+    // lines serving the stop. Walking away or arriving on foot stays free of it, as in the feed (a change
+    // to or from a footpath that no rule names costs nothing).
     TUmsteigezeiten regeln;
-    std::vector<int> eltern(FNetz.Haltestellen.size());
-    std::iota(eltern.begin(), eltern.end(), 0);
-    auto wurzel = [&](int x) {
-        while (eltern[static_cast<std::size_t>(x)] != x) x = eltern[static_cast<std::size_t>(x)] = eltern[static_cast<std::size_t>(eltern[static_cast<std::size_t>(x)])];
-        return x;
-    };
     std::set<int> mitRegel;
     for (const TGtfsUmstieg& u : FFeed.Umstiege) {
-        if (u.Art != 2 || u.Von.empty() || u.Nach.empty()) continue;
-        const int von = FHaltestellen.at(u.Von), nach = FHaltestellen.at(u.Nach);
-        if (von != nach) {
-            const int a = wurzel(von), b = wurzel(nach);
-            if (a != b) eltern[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-            continue;
-        }
-        const TBeispielHaltestelle& h = FNetz.Haltestellen[static_cast<std::size_t>(von)];
-        if (u.Mindestzeit < 0 || h.Linien.empty() || !mitRegel.insert(von).second) continue;
+        if (u.Art != 2 || u.Von.empty() || u.Von != u.Nach || u.Mindestzeit < 0) continue;
+        const int hst = FHaltestellen.at(u.Von);
+        const TBeispielHaltestelle& h = FNetz.Haltestellen[static_cast<std::size_t>(hst)];
+        std::vector<std::string> linien;
+        for (const std::string& l : h.Linien)
+            if (!FFusswegLinien.count(l)) linien.push_back(l);
+        if (linien.empty() || !mitRegel.insert(hst).second) continue;
         auto regel = std::make_unique<TUmsteigezeit>();
-        regel->HST = von;
+        regel->HST = hst;
         regel->MIN = (u.Mindestzeit + 59) / 60;
-        for (const std::string& l : h.Linien) {
+        for (const std::string& l : linien) {
             regel->LIN1.Add(l);
             regel->LIN2.Add(l);
         }
@@ -460,19 +568,8 @@ void TImport::UmstiegeSchreiben() {
         regeln.Add(std::move(regel));
     }
     regeln.SaveToFile(FZiel.Listen + "UMSTZEIT.LST");
-
-    std::map<int, std::vector<int>> knoten;
-    for (int hst = 1; hst < static_cast<int>(eltern.size()); ++hst)
-        if (wurzel(hst) != hst) knoten[wurzel(hst)].push_back(hst);
-    TUmsteigeknoten knotenTabelle;
-    for (const auto& [haupt, glieder] : knoten) {
-        auto rec = std::make_unique<TUmsteigeknotenRec>();
-        rec->UHST = haupt;
-        rec->ZHST.Add(haupt);
-        for (int g : glieder) rec->ZHST.Add(g);
-        knotenTabelle.Add(std::move(rec));
-    }
-    knotenTabelle.SaveToFile(FZiel.Listen + "UMSTKNOT.LST");
+    // Footpaths are footpath lines, not transfer nodes.
+    TUmsteigeknoten().SaveToFile(FZiel.Listen + "UMSTKNOT.LST");
     TExplizitUmsteigen().SaveToFile(FZiel.Listen + "EXPLUMST.LST");
 }
 
@@ -537,8 +634,15 @@ TGtfsImportErgebnis TImport::Ausfuehren() {
     KalenderSchreiben();
     SeitendateienSchreiben();
     FTabellen.Schreiben(FZiel.Tabellen, FNetz);
-    VersionSchreiben(FZiel, {"1", GtfsGeltungszeit, "GTFS-Import", "GTFS-Import", "GTFS-Feed", "GTFS",
-                             "Aus einem GTFS-Feed übernommen", {}, {}});
+    VersionSchreiben(FZiel, {"1",
+                             GtfsGeltungszeit,
+                             "GTFS-Import",
+                             "GTFS-Import",
+                             "GTFS-Feed",
+                             "GTFS",
+                             "Aus einem GTFS-Feed übernommen",
+                             {},
+                             {}});
     FErgebnis.Knoten = KnotenDateienSchreiben(FZiel);
     FErgebnis.KnotenDateien = FErgebnis.Knoten <= MaxKnotenFurMatrix;
     return FErgebnis;

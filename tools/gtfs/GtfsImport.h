@@ -11,12 +11,18 @@
 //   plans        per line, direction letter (H for direction 0 or none, R for 1) and traffic-day type
 //                1 to 3 (Monday to Friday, Saturday, Sunday by weekday); a trip that runs on only some
 //                days of a type carries a footnote with those days (a day list)
-//   times        the departure minute of each stop time (seconds cut off); pickup_type 1 makes the cell
+//   times        the minutes of each stop time (seconds cut off); a stop where some trip of the pattern
+//                waits (arrival and departure minute differ) gets an arrival row and a departure row of
+//                one stopping point, every other stop one row; pickup_type 1 makes the cell
 //                alighting-only, drop_off_type 1 boarding-only, both a stop passed without halt; trips
 //                past 31:59 do not fit a plan and are left out
 //   transfers    a transfer with the same stop on both sides (type 2) becomes a transfer rule of the
-//                lines serving the stop; transfers between two stops join them into one transfer node
-//                (the walking time itself has no place in the node table)
+//                lines serving the stop (footpaths left out of it, so walking needs no transfer time);
+//                a transfer between two stops with a min_transfer_time becomes a footpath line (mode 14,
+//                named F1, F2, ...) of the two stops with a footpath plan of traffic-day type 1 per
+//                direction the feed names, whose one trip gives the walking minutes (seconds rounded up),
+//                built as the system builds the footpaths of a place (AbgeleitetePlaene.h); the stops
+//                are served by it in every hour of every day type. No transfer nodes are written.
 //   tables       HALTSTEL.TAB and LINIEN.TAB derived from the plans; the calendar for every day of the
 //                period and one day on each side, validity label "GTFS"
 //   side files   empty tables (and empty files) for everything the feed has no data for: tariffs,
@@ -31,12 +37,13 @@ struct TGtfsFeed;
 
 struct TGtfsImportErgebnis {
     int Haltestellen = 0;
-    int Linien = 0;
-    int Plaene = 0;
+    int Linien = 0;  // lines of the routes
+    int Plaene = 0;  // their plans (the footpath plans not counted)
     int Fahrten = 0;
     int Fussnoten = 0;
-    int Ausgelassen = 0;  // trips left out (no day in the period, fewer than two stops, past 31:59)
-    int Knoten = 0;       // stops served by a line
+    int Fusswege = 0;            // footpath lines
+    int Ausgelassen = 0;         // trips left out (no day in the period, fewer than two stops, past 31:59)
+    int Knoten = 0;              // stops served by a line
     bool KnotenDateien = false;  // the node files were written
     TDateTime Von = 0, Bis = 0;
 };

@@ -1,15 +1,19 @@
 #!/bin/sh
 # The GTFS tools together: the hand-written feed imported loads without a message and checks clean; the
 # sample exported, imported and exported again gives the same trips on the day; the reference router
-# answers a query file on the export and agrees with the planner on the sample's cases; a damaged feed gives a German message and no system.
-# Arguments: qd_beispiel, qdtool, qd_gtfs_import, qd_raptor, the hand-written feed, a scratch folder.
+# answers a query file on the export and agrees with the planner on the sample's cases; the feed made like
+# a real one imports with its one warning, loads and checks clean, and planner and reference give the same
+# earliest arrivals on queries over it; a damaged feed gives a German message and no system.
+# Arguments: qd_beispiel, qdtool, qd_gtfs_import, qd_raptor, the hand-written feed, the real-like feed, a
+# scratch folder.
 set -u
 beispiel="$1"
 qdtool="$2"
 import="$3"
 raptor="$4"
 handfeed="$5"
-ordner="$6"
+echtfeed="$6"
+ordner="$7"
 hier=$(dirname "$0")
 rm -rf "$ordner"
 mkdir -p "$ordner"
@@ -36,7 +40,7 @@ sauber_geladen() {  # description, system folder
 
 # The hand-written feed.
 "$import" "$handfeed" "$ordner/hand" > "$ordner/hand.txt" 2>&1 || { echo "FEHLER: Import"; cat "$ordner/hand.txt"; exit 1; }
-pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 0 Fahrten ausgelassen."
+pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 1 Fußwege, 0 Fahrten ausgelassen."
 sauber_geladen hand "$ordner/hand"
 "$qdtool" stops "$ordner/hand" > "$ordner/hand-stops.txt" 2>&1
 pruefe stops "$ordner/hand-stops.txt" "Brunnenstraße"
@@ -47,7 +51,11 @@ python3 "$hier/gtfs_fahrten.py" "$ordner/hand-export" > "$ordner/hand-fahrten.tx
 pruefe export "$ordner/hand-fahrten.txt" "1 0 A@08:30:00/08:30:00/00 B@08:40:00/08:40:00/01 C@08:50:00/08:50:00/00"
 pruefe export "$ordner/hand-fahrten.txt" "1 0 A@24:10:00/24:10:00/00 B@24:20:00/24:20:00/00 C@24:30:00/24:30:00/00"
 pruefe export "$ordner/hand-export/transfers.txt" "B,B,2,300"
-pruefe export "$ordner/hand-export/transfers.txt" "E,C,2,"
+# The footpath C -> E of the feed, as the footpath plan walks it; no way back (the feed has none).
+pruefe export "$ordner/hand-export/transfers.txt" "C,E,2,120"
+if grep -q '^E,C,' "$ordner/hand-export/transfers.txt"; then
+    echo "FEHLER: Fußweg E -> C exportiert, den der Planer nicht geht"; fehler=1
+fi
 
 # The sample: exported, imported, exported again.
 "$beispiel" "$ordner/beispiel" --jahr 2026 > "$ordner/beispiel.txt" 2>&1 || { cat "$ordner/beispiel.txt"; exit 1; }
@@ -78,8 +86,8 @@ pruefe raptor "$ordner/raptor.txt" "Zusammenfassung: 2 Anfragen, Median "
 
 # The sample's searches where the planner finds the best journey (the cases of qdtool_suche), asked of the
 # planner through a query file and of the reference router on the export of the same day: the same
-# earliest arrivals. (The transfers may differ: for 2 -> 29 the planner's journey leaves later with two
-# changes, the reference's earliest arrival with the fewest trips has one.)
+# earliest arrivals, with the same number of changes (the walks within the sample's transfer nodes, which
+# the planner does not take, are no longer exported).
 "$qdtool" gtfs-export "$ordner/beispiel" 11.3.2026 "$ordner/feed-maerz" > "$ordner/export-maerz.txt" 2>&1 || { echo "FEHLER: Export März"; cat "$ordner/export-maerz.txt"; fehler=1; }
 printf '# Beispielfälle\n10001,10027,07:00:00\n10001,10030,07:00:00\n10002,10029,08:00:00\n' > "$ordner/faelle.txt"
 "$qdtool" search "$ordner/beispiel" --queries "$ordner/faelle.txt" 11.3.2026 > "$ordner/faelle-planer.txt" 2> "$ordner/faelle-planer.err" || { echo "FEHLER: qdtool search --queries"; cat "$ordner/faelle-planer.err"; fehler=1; }
@@ -88,12 +96,52 @@ pruefe planer "$ordner/faelle-planer.txt" "10001,10027,07:00:00,07:31:00,0,"
 pruefe planer "$ordner/faelle-planer.txt" "10001,10030,07:00:00,08:01:00,1,"
 pruefe planer "$ordner/faelle-planer.txt" "10002,10029,08:00:00,09:55:00,2,"
 pruefe planer "$ordner/faelle-planer.txt" "Zusammenfassung: 3 Anfragen, Median "
-pruefe raptor "$ordner/faelle-raptor.txt" "10002,10029,08:00:00,09:55:00,1,"
+pruefe raptor "$ordner/faelle-raptor.txt" "10002,10029,08:00:00,09:55:00,2,"
 cut -d, -f1-4 "$ordner/faelle-planer.txt" | grep -v '^Zusammenfassung' > "$ordner/faelle-planer-ohne-zeit.txt"
 cut -d, -f1-4 "$ordner/faelle-raptor.txt" | grep -v '^Zusammenfassung' > "$ordner/faelle-raptor-ohne-zeit.txt"
 if ! cmp -s "$ordner/faelle-planer-ohne-zeit.txt" "$ordner/faelle-raptor-ohne-zeit.txt"; then
     echo "FEHLER: Planer und Referenz verschieden"; diff "$ordner/faelle-planer-ohne-zeit.txt" "$ordner/faelle-raptor-ohne-zeit.txt"; fehler=1
 fi
+# The feed made like a real one: its transfer to an unknown stop is left out with a warning; the system
+# loads and checks clean; planner and reference give the same earliest arrivals on the export of a
+# Wednesday: starts and destinations over the whole town, walks at the start, between trips and at the
+# end, waits, changes with and without a rule, service past midnight.
+"$import" "$echtfeed" "$ordner/echt" > "$ordner/echt.txt" 2> "$ordner/echt.err" || { echo "FEHLER: Import echtfeed"; cat "$ordner/echt.txt" "$ordner/echt.err"; fehler=1; }
+pruefe import-echt "$ordner/echt.err" "Warnung: transfers.txt, Zeile 11: Unbekannte stop_id 'S_OST'; die Zeile wird übergangen."
+pruefe import-echt "$ordner/echt.txt" "11 Haltestellen, 5 Linien,"
+pruefe import-echt "$ordner/echt.txt" " 4 Fußwege, 0 Fahrten ausgelassen."
+sauber_geladen echt "$ordner/echt"
+"$qdtool" gtfs-export "$ordner/echt" 14.10.2026 "$ordner/echt-feed" > "$ordner/echt-export.txt" 2>&1 || { echo "FEHLER: Export echt"; cat "$ordner/echt-export.txt"; fehler=1; }
+cat > "$ordner/echt-anfragen.txt" <<'ANFRAGEN'
+# Zug, Fußweg am Bahnhof, Bus
+DORF,KLIN,06:50:00
+# Straßenbahn mit Aufenthalt, Umstieg am Markt in den Bus
+SIED,PARK,07:00:00
+# Fußweg am Anfang, dann Straßenbahn
+KLIN,BAD,08:00:00
+BAD,HBF2,12:00:00
+RATH,SCHU,07:30:00
+HAFEN,SIED,22:50:00
+# nach Mitternacht
+MARKT,HBF2,24:05:00
+DORF,HAFEN,24:00:00
+HBF1,MARKT,09:01:00
+SCHU,DORF,17:20:00
+ANFRAGEN
+# Method A (the exact search of the two); method B alone runs for minutes on the night query
+# MARKT,HBF2,24:05:00, as a single-time search has no time limit yet.
+"$qdtool" search "$ordner/echt" --queries "$ordner/echt-anfragen.txt" 14.10.2026 --methods A > "$ordner/echt-planer.txt" 2> "$ordner/echt-planer.err" || { echo "FEHLER: qdtool search echt"; cat "$ordner/echt-planer.err"; fehler=1; }
+"$raptor" "$ordner/echt-feed" 14.10.2026 "$ordner/echt-anfragen.txt" > "$ordner/echt-raptor.txt" 2>&1 || { echo "FEHLER: Router echt"; cat "$ordner/echt-raptor.txt"; fehler=1; }
+cut -d, -f1-4 "$ordner/echt-planer.txt" | grep -v '^Zusammenfassung' > "$ordner/echt-planer-ankunft.txt"
+cut -d, -f1-4 "$ordner/echt-raptor.txt" | grep -v '^Zusammenfassung' > "$ordner/echt-raptor-ankunft.txt"
+[ "$(wc -l < "$ordner/echt-raptor-ankunft.txt")" -eq 10 ] || { echo "FEHLER: Antworten der Referenz"; cat "$ordner/echt-raptor.txt"; fehler=1; }
+if grep -q ',-$' "$ordner/echt-raptor-ankunft.txt"; then
+    echo "FEHLER: die Referenz findet nicht jede Verbindung"; cat "$ordner/echt-raptor.txt"; fehler=1
+fi
+if ! cmp -s "$ordner/echt-planer-ankunft.txt" "$ordner/echt-raptor-ankunft.txt"; then
+    echo "FEHLER: Planer und Referenz verschieden (echtfeed)"; diff "$ordner/echt-planer-ankunft.txt" "$ordner/echt-raptor-ankunft.txt"; fehler=1
+fi
+
 # A stop the system does not have: a German message naming it, no answer line.
 printf '10001,99999,07:00:00\n' > "$ordner/unbekannt.txt"
 if "$qdtool" search "$ordner/beispiel" --queries "$ordner/unbekannt.txt" 11.3.2026 > "$ordner/unbekannt-planer.txt" 2>&1; then

@@ -90,7 +90,8 @@ bool IstTarifgrenzpunkt(const TLinienPlan& plan, const THaltestellen& haltestell
     const THaltestelle* hst = haltestellen.GetHaltestelle(nummer);
     const TTarifPunkt* eigener = hst ? hst->Tarifpunkt.get() : nullptr;
     bool belegt = false;
-    for (int block = 1; block * DynTarifBlockbreite <= plan.GetFahrtenAnzahl(); ++block) {
+    // A stored plan may end inside its last block (empty columns at the end are not kept).
+    for (int block = 1; (block - 1) * DynTarifBlockbreite < plan.GetFahrtenAnzahl(); ++block) {
         if (plan.GetZeit(plan.SpalteFurDatenart(block, 1), zeile) == -1) continue;
         belegt = true;
         if (eigener && ZeilenWerte(plan, zeile, block, 3, 2) == PunktWerte(eigener->Tarifbereiche, 2) &&
@@ -171,7 +172,6 @@ int BefehlPlan(const TBefehlsArgumente& argumente) {
     // A store the loader could not open has been named on stderr already.
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
     TGesamtfahrplan& gesamt = *Gesamtfahrplan;
-    DynTarifPlanAnlegerAnmelden(gesamt);
     TGesamtfahrplanLeseKlammer klammer(gesamt);
     const std::shared_ptr<TLinienPlan> plan =
         gesamt.LinienPlanHolenOderAnlegen(linie, vtag, TarifzonenErganzungen, BesondereLinien);

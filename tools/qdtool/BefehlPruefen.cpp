@@ -11,6 +11,7 @@
 
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
+#include "foundation/IntegerList.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Pfade.h"
 #include "foundation/QDSTabelle.h"
@@ -220,8 +221,13 @@ int BefehlPruefen(const TBefehlsArgumente& argumente) {
     pruefung.Geladen(
         tarifInfo, [] { return Anzahl(TeilstreckenSonderregelungsStrecken->Count(), "Strecken"); },
         "Teilstreckensonderregelungsstrecken");
-    pruefung.Geladen(L + TFahrpreise::DateiName,
-                     [] { return Anzahl(Fahrpreise->Count(), "Zeilen") + ", " + Fahrpreise->StandText(1); });
+    pruefung.Geladen(L + TFahrpreise::DateiName, [] {
+        // The price list of the latest fare period.
+        TIntegerList perioden;
+        Fahrpreise->Perioden(&perioden);
+        const int periode = perioden.IsEmpty() ? 1 : perioden.Last();
+        return Anzahl(Fahrpreise->Count(), "Zeilen") + ", " + Fahrpreise->StandText(periode);
+    });
     pruefung.Geladen(ordner.Daten + "HStTarif.dat", [] {
         int n = 0;
         for (int i = 1; i < Haltestellen->Count(); ++i)

@@ -1,14 +1,19 @@
 // qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]
-// [--fbx FILE]: one connection search as the program runs it, headless: the passes it ran and the journeys
-// it found, leg by leg, in a stable text form; with --fbx the journeys are also saved as a journey box (the
-// query-file form is BefehlSucheAnfragen.cpp). Boxes of the search are printed on stderr and answered with
+// [--fbx FILE] [--tarif]: one connection search as the program runs it, headless: the passes it ran and the
+// journeys it found, leg by leg, in a stable text form; with --fbx the journeys are also saved as a journey
+// box (the query-file form is BefehlSucheAnfragen.cpp); with --tarif each journey's fares follow it, as the
+// result window computes them in the fare period of the folder's version data (Version.txt,
+// DefTarifPeriode): the single fare's level, rule and price, the zones of the season ticket, the pupils'
+// ticket - or why one of them cannot be given. Boxes of the search are printed on stderr and answered with
 // their default button.
 #include <cmath>
 #include <string>
 
 #include "foundation/Datum.h"
-#include "foundation/Pfade.h"
 #include "foundation/ModalSeam.h"
+#include "foundation/Pfade.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
 #include "planner/Fahrt.h"
 #include "planner/Fahrten.h"
@@ -18,6 +23,9 @@
 #include "planner/PlanerUmgebung.h"
 #include "planner/VerbindungSuche.h"
 #include "settings/DesktopEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include "settings/Versionsdaten.h"
+#include "shell/AnzeigeFahrt.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
@@ -34,6 +42,7 @@ struct TSuchArgumente {
     std::string Ordner, Von, Nach, Datum, Uhrzeit, Uber;
     std::string Fahrtenbox;  // absolute: loading the system changes the current folder
     bool Ankunft = false;
+    bool Tarif = false;
     bool MethodeA = true;
     bool MethodeB = true;
     int Sicherheit = 50;
@@ -47,6 +56,8 @@ TSuchArgumente ArgumenteLesen(const TBefehlsArgumente& argumente) {
         const bool hatWert = i + 1 < argumente.size();
         if (arg == "--arrival") {
             a.Ankunft = true;
+        } else if (arg == "--tarif") {
+            a.Tarif = true;
         } else if (arg == "--fbx" && hatWert) {
             a.Fahrtenbox = PfadZuText(std::filesystem::absolute(DateiPfad(argumente[++i])));
         } else if (arg == "--via" && hatWert) {
@@ -68,6 +79,40 @@ TSuchArgumente ArgumenteLesen(const TBefehlsArgumente& argumente) {
     a.Datum = fest[3];
     a.Uhrzeit = fest[4];
     return a;
+}
+
+// The fares of a journey as the result window computes and shows them.
+void TarifAusgeben(TFahrt& fahrt) {
+    TAnzeigeFahrt anzeige(AnzeigeFahrtUmgebungBinden());
+    anzeige.AusFahrt(fahrt, nullptr);
+    const TTarifDaten& t = anzeige.Tarifdaten;
+    const TEinzelTarifDaten& e = t.EinzelTarifDaten;
+    if (!e.Meldung.empty())
+        AusgabeZeile("  Einzelkarte: " + e.Meldung);
+    else
+        AusgabeZeile("  Einzelkarte: Preisstufe " +
+                     (e.QDPreisstufen.empty() ? std::string("-") : e.QDPreisstufen) + ", Regel " +
+                     std::to_string(e.Preisbereich) + ", " + GleitkommaZuText2(e.PreisEUR) + " EUR" +
+                     (e.Tasten.empty() ? std::string() : ", Tasten " + e.Tasten));
+    const TZeitTarifDaten& z = t.ZeitTarifDaten;
+    if (!z.Meldung.empty()) {
+        AusgabeZeile("  Zeitkarte: " + z.Meldung);
+    } else {
+        std::string zonen;
+        for (int i = 0; i < z.TarifzonenKombinationen.Count(); ++i)
+            zonen += (i ? " / " : "") + z.TarifzonenKombinationen.Items(i)->ZonenText();
+        const auto bereiche = z.Geltungsbereiche();
+        AusgabeZeile("  Zeitkarte: Code " + std::to_string(z.TarifzonenAnzahl) + ", Zonen " +
+                     (zonen.empty() ? std::string("-") : zonen) +
+                     (bereiche.empty() ? std::string() : ", " + bereiche.front()) +
+                     (z.Zuschlagpflichtig ? ", zuschlagpflichtig" : ""));
+    }
+    const TSchulerTarifDaten& s = t.SchulerTarifDaten;
+    if (!s.Meldung.empty())
+        AusgabeZeile("  Schülerkarte: " + s.Meldung);
+    else
+        AusgabeZeile("  Schülerkarte: Code " + std::to_string(s.SchulerkartenArt) +
+                     (s.Kreise.Count() > 0 ? ", Kreise " + s.Kreise.GetSpaceText() : std::string()));
 }
 
 }  // namespace
@@ -112,6 +157,9 @@ private:
 
 int BefehlSuche(const TBefehlsArgumente& argumente) {
     const TSuchArgumente a = ArgumenteLesen(argumente);
+    // The version data before the folder is loaded (loading changes the current folder).
+    TVersionsdaten version;
+    if (a.Tarif) version.LoadFromFile(BackslashAnhaengen(a.Ordner) + "Version.txt");
     const TSystemLaden system(a.Ordner);
     const THaltestellen& haltestellen = *Haltestellen;
     const std::int32_t von = HaltestelleArgument(haltestellen, a.Von);
@@ -122,6 +170,11 @@ int BefehlSuche(const TBefehlsArgumente& argumente) {
 
     // The search runs without a window: no events to pump.
     const TPumpFunktion altePumpe = EreignisPumpeSetzen([] {});
+    if (a.Tarif) {
+        // The fares as the program computes them with the settings at their defaults for this folder.
+        GrundEinstellungen->TarifPeriode = version.DefTarifPeriode;
+        GrundEinstellungen->FAusgabeTarifHinweise = true;
+    }
     DesktopEinstellungen->ASternVerwenden = a.MethodeA;
     DesktopEinstellungen->QdAlgorithmusVerwenden = a.MethodeB;
 
@@ -152,7 +205,10 @@ int BefehlSuche(const TBefehlsArgumente& argumente) {
     if (fahrten.Count() == 0)
         AusgabeZeile("Keine Fahrt gefunden." +
                      (diagnose ? " Diagnose " + std::to_string(diagnose) + "." : std::string()));
-    for (int i = 0; i < fahrten.Count(); ++i) FahrtAusgeben(*fahrten.GetItem(i), i + 1, haltestellen);
+    for (int i = 0; i < fahrten.Count(); ++i) {
+        FahrtAusgeben(*fahrten.GetItem(i), i + 1, haltestellen);
+        if (a.Tarif) TarifAusgeben(*fahrten.GetItem(i));
+    }
     if (a.Fahrtenbox.empty()) return 0;
     // A failed save is reported by its message box (on stderr).
     if (fahrten.Speichern(a.Fahrtenbox, nullptr).empty()) return 1;

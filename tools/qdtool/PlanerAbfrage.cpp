@@ -109,6 +109,13 @@ TPlanerAntwort TPlanerAbfrage::Suchen(std::int32_t von, std::int32_t nach, int a
     antwort.Passe = suche.Passe();
     for (int i = 0; i < fahrten.Count(); ++i) {
         const TFahrt& fahrt = *fahrten.GetItem(i);
+        TPlanerReise& reise = antwort.Reisen.emplace_back();
+        for (int b = 0; b < fahrt.TeilFahrten.Count(); ++b) {
+            const TTeilFahrt& t = *fahrt.TeilFahrten.GetItem(b);
+            reise.Beine.push_back({t.LinieMitRichtung(), t.TFFahrtNr, t.VMittel(), t.TFStartHSt, t.TFZielHSt,
+                                   t.TFAnfPos, t.TFEndPos, HHMMZuMinuten(t.TFStartzeit),
+                                   HHMMZuMinuten(t.TFZielzeit)});
+        }
         const int beine = fahrt.TeilFahrten.Count();
         if (beine == 0 || fahrt.TeilFahrten.GetItem(0)->TFStartzeit < zeit) continue;
         const int ankunft = HHMMZuMinuten(fahrt.TeilFahrten.GetItem(beine - 1)->TFZielzeit) * 60;
@@ -121,6 +128,7 @@ TPlanerAntwort TPlanerAbfrage::Suchen(std::int32_t von, std::int32_t nach, int a
             antwort.Gefunden = true;
             antwort.Ankunft = ankunft;
             antwort.Umstiege = umstiege;
+            antwort.Beste = i;
         }
     }
     const bool passRegel = (fahrten.Count() == 0 && suche.Passe() >= 15) || suche.Passe() > 50;

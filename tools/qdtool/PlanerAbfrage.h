@@ -7,11 +7,26 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
 #include "planner/PlanerUmgebung.h"
 #include "tools/gtfs/RouterAbfragen.h"
+
+// One leg of a journey the planner found.
+struct TPlanerBein {
+    std::string Linie;               // the plan's line with its direction letter
+    int Fahrt = 0;                   // the trip's number in the plan
+    int VMittel = 0;                 // transport mode (14 a footpath)
+    std::int32_t Von = 0, Nach = 0;  // boarding and alighting stop (the plan rows' stop numbers)
+    int AnfPos = 0, EndPos = 0;      // boarding and alighting row
+    int Ab = 0, An = 0;              // minutes of the service day
+};
+
+struct TPlanerReise {
+    std::vector<TPlanerBein> Beine;
+};
 
 // The planner's answer: the earliest arrival of the journeys found that leave at the query time or later
 // (among them the fewest transfers), and how the search ended.
@@ -19,6 +34,9 @@ struct TPlanerAntwort : TRouterAntwort {
     int Passe = 0;                // passes run
     bool GrenzeErreicht = false;  // method B: a pass kept the most combinations it may (the rest were
                                   // cut), or the pass rule ended the search without a journey
+    // Every journey of the search's list, in its order, and the one that gives the answer (-1 none).
+    std::vector<TPlanerReise> Reisen;
+    int Beste = -1;
 };
 
 class TFahrtwunsch;

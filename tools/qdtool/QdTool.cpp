@@ -8,8 +8,8 @@
 //   qdtool lines-at DIR STOP VTAG HHMM          lines serving a stop in an hour (HALTSTEL.TAB, LINIEN.TAB)
 //   qdtool check DIR              loads the side files with their readers: "ok <file>" or the error
 //   qdtool nodes DIR [STOP1 STOP2]              the node files: node count and shortest riding time
-//   qdtool search DIR FROM TO d.m.yyyy HHMM [...] [--fbx FILE]   one connection search, headless (journey box
-//                                                with --fbx)
+//   qdtool search DIR FROM TO d.m.yyyy HHMM [...] [--fbx FILE] [--tarif]   one connection search, headless
+//                                                (journey box with --fbx, each journey's fares with --tarif)
 //   qdtool search DIR --queries FILE d.m.yyyy [...] the searches of a query file, one answer line each
 //   qdtool fbx DIR FILE           the journeys of a journey box, printed as search prints them
 //   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
@@ -48,8 +48,10 @@ constexpr TBefehl kBefehle[] = {
     {"check", "VERZEICHNIS", "Seitendateien mit ihren Lesern laden", &BefehlPruefen},
     {"nodes", "VERZEICHNIS [HALTESTELLE1 HALTESTELLE2]", "Knotendateien: Knotenzahl und kürzeste Fahrzeit",
      &BefehlKnoten},
-    {"search", "VERZEICHNIS VON NACH T.M.JJJJ HHMM [--arrival] [--via HALTESTELLE] [--methods A|B|AB] [--sicherheit N] [--fbx DATEI]",
-     "eine Verbindungssuche ohne Fenster", &BefehlSuche},
+    {"search",
+     "VERZEICHNIS VON NACH T.M.JJJJ HHMM [--arrival] [--via HALTESTELLE] [--methods A|B|AB] [--sicherheit N] "
+     "[--fbx DATEI] [--tarif]",
+     "eine Verbindungssuche ohne Fenster (mit --tarif die Fahrpreise jeder Fahrt)", &BefehlSuche},
     {"fbx", "VERZEICHNIS DATEI", "die Fahrten einer Fahrtenbox", &BefehlFahrtenbox},
     {"search", "VERZEICHNIS --queries DATEI T.M.JJJJ [--methods A|B|AB] [--sicherheit N]",
      "die Abfahrtssuchen einer Anfragedatei (von_id,nach_id,HH:MM:SS je Zeile): frühste Ankunft, Umstiege, "

@@ -37,7 +37,8 @@ suche ueber "Fahrt 1: ab 08:53 an 09:55, Umstiege 3" 2 29 11.3.2026 0800 --via 2
 suche ueber_linie "  R7 (H): 09:04 Rabenwald Hbf -> 09:13 Kühlenbrück Bahnhof" 2 29 11.3.2026 0800 --via 21
 suche ueber_weiter "  R7 (H): 09:13 Kühlenbrück Bahnhof -> 09:31 Ostermünde Bahnhof" 2 29 11.3.2026 0800 --via 21
 suche ankunft "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 1000 --arrival
-suche nur_b "Durchläufe: 7, Methoden B" 1 27 11.3.2026 0700 --methods B
+# Method B ends when a pass finds enough line combinations; the fast bus X50 at Südstadt adds some.
+suche nur_b "Durchläufe: 6, Methoden B" 1 27 11.3.2026 0700 --methods B
 suche nur_a "Durchläufe: 1, Methoden A" 1 27 11.3.2026 0700 --methods A
 # Method A alone finds the change at Ostermünde (arrival 8:01), not the hour's wait at Fährstedt (8:34).
 suche nur_a_umstieg "Fahrt 1: ab 07:04 an 08:01, Umstiege 1" 1 30 11.3.2026 0700 --methods A

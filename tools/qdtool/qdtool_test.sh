@@ -72,15 +72,15 @@ if "$qdtool" plan "$ordner" 999H 1 > /dev/null 2> "$ordner/plan4.err"; then
 fi
 pruefe plan-fehler "$ordner/plan4.err" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
 
-# Dynamic tariff plans (TARIFINF.LST: "T:1,5;"), built by the store from the stops' tariff data. Line 5
-# runs Rabenwald Hbf, Rathaus, Lindenallee, Stadion (zone 101 of Rabenwald, area 1), Grünhöfen Siedlung,
-# Kirche (zone 109, area 3), Bärenfeld Ortsmitte, Wendeplatz (zone 110, area 3); a stop next to a stop of
-# another town also lies in that town's zone: Stadion 101,109; Siedlung 109,101; Kirche 109,110,101;
-# Ortsmitte 110,109. Every trip serves the whole route: one run, one block of 16 columns (running number,
-# -, areas 1-2, zones 1-4, rings 1-4, districts 1-4; ring 1 and district 14 everywhere). Wherever the
-# tariff data of neighbouring stops differ, a connecting point numbered with the fare-stage stop
-# (Rabenwald Hbf) comes between them with the values of both: 8 stops + 5 connecting points = 13 rows.
-# A connecting point is printed as "(Tarifgrenzpunkt)", not under the fare-stage stop's name.
+# Dynamic tariff plans (TARIFINF.LST: "T:1,5,N1;"), built by the store from the stops' tariff data. Line 5
+# runs Rabenwald Hbf, Rathaus (zone 101 of Rabenwald, area 1 and the inner-city area 100), Lindenallee,
+# Stadion (zone 101, area 1), Grünhöfen Siedlung, Kirche (zone 103, ring A, area 3), Bärenfeld Ortsmitte,
+# Wendeplatz (zone 302, ring B, area 3); a stop next to a stop of another town also lies in that town's
+# zone: Stadion 101,103; Siedlung 103,101; Kirche 103,302,101; Ortsmitte 302,103. Every trip serves the
+# whole route: one run, one block of 16 columns (running number, -, areas 1-2, zones 1-4, rings 1-4,
+# districts 1-4; district 14 everywhere). Wherever the tariff data of neighbouring stops differ, a
+# connecting point numbered with the fare-stage pseudo stop comes between them with the values of both:
+# 8 stops + 5 connecting points = 13 rows. A connecting point is printed as "(Tarifgrenzpunkt)".
 # The zone columns are aligned to the point before: a zone keeps its column from point to point.
 "$qdtool" plan "$ordner" 5H 8 > "$ordner/dyn5.txt" 2>&1 || { echo "FEHLER: plan 5H 8"; cat "$ordner/dyn5.txt"; fehler=1; }
 pruefe dyn-tarif "$ordner/dyn5.txt" "Linie 5H (5), Verkehrstag 8, Geltung 2026, 16 Fahrten, 13 Zeilen"
@@ -89,43 +89,69 @@ dyn_zeile() {  # stop name, the 16 cells of its row
     name="$1"; shift
     pruefe_muster dyn-tarif "$ordner/dyn5.txt" "^$name +$(echo "$*" | sed 's/ / +/g')\$"
 }
-dyn_zeile "Rabenwald Hbf" 1 - 1 - 101 - - - 1 - - - 14 - - -
-dyn_zeile "Rabenwald Lindenallee" 3 - 1 - 101 - - - 1 - - - 14 - - -
-dyn_zeile "\\(Tarifgrenzpunkt\\)" 4 - 1 - 101 109 - - 1 - - - 14 - - -
-dyn_zeile "Rabenwald Stadion" 5 - 1 - 101 109 - - 1 - - - 14 - - -
-dyn_zeile "\\(Tarifgrenzpunkt\\)" 6 - 1 3 101 109 - - 1 - - - 14 - - -
-dyn_zeile "Grünhöfen Siedlung" 7 - 3 - 101 109 - - 1 - - - 14 - - -
-dyn_zeile "Grünhöfen Kirche" 9 - 3 - 101 109 110 - 1 - - - 14 - - -
-dyn_zeile "Bärenfeld Ortsmitte" 11 - 3 - - 109 110 - 1 - - - 14 - - -
-dyn_zeile "\\(Tarifgrenzpunkt\\)" 12 - 3 - - 109 110 - 1 - - - 14 - - -
-dyn_zeile "Bärenfeld Wendeplatz" 13 - 3 - - - 110 - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Hbf" 1 - 1 100 101 - - - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Rathaus" 2 - 1 100 101 - - - 1 - - - 14 - - -
+dyn_zeile "\\(Tarifgrenzpunkt\\)" 3 - 1 100 101 - - - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Lindenallee" 4 - 1 - 101 - - - 1 - - - 14 - - -
+dyn_zeile "\\(Tarifgrenzpunkt\\)" 5 - 1 - 101 103 - - 1 - - - 14 - - -
+dyn_zeile "Rabenwald Stadion" 6 - 1 - 101 103 - - 1 - - - 14 - - -
+dyn_zeile "\\(Tarifgrenzpunkt\\)" 7 - 1 3 101 103 - - 1 - - - 14 - - -
+dyn_zeile "Grünhöfen Siedlung" 8 - 3 - 101 103 - - 1 - - - 14 - - -
+dyn_zeile "Grünhöfen Kirche" 10 - 3 - 101 103 302 - 1 2 - - 14 - - -
+dyn_zeile "Bärenfeld Ortsmitte" 12 - 3 - - 103 302 - 1 2 - - 14 - - -
+dyn_zeile "\\(Tarifgrenzpunkt\\)" 11 - 3 - 101 103 302 - 1 2 - - 14 - - -
+dyn_zeile "Bärenfeld Wendeplatz" 13 - 3 - - 103 302 - 1 2 - - 14 - - -
 # The rows follow the running numbers; one of them is the stop Rabenwald Hbf, five are connecting points.
 laufende=$(sed -n '/^Fahrt /,$p' "$ordner/dyn5.txt" | sed 1d | awk '{printf "%s ", $(NF-15)}')
 [ "$laufende" = "1 2 3 4 5 6 7 8 9 10 11 12 13 " ] || { echo "FEHLER: laufende Nummern 5H-8: $laufende"; fehler=1; }
 [ "$(grep -c '^Rabenwald Hbf ' "$ordner/dyn5.txt")" = 1 ] || { echo "FEHLER: Haltestelle Rabenwald Hbf 5H-8"; cat "$ordner/dyn5.txt"; fehler=1; }
 [ "$(grep -c '^(Tarifgrenzpunkt) ' "$ordner/dyn5.txt")" = 5 ] || { echo "FEHLER: Verbindungspunkte 5H-8"; cat "$ordner/dyn5.txt"; fehler=1; }
-# Line 1 stays in zone 101: no connecting points. Its late short workings end at Krankenhaus; their run lies
-# within the run of the whole route and is dropped, so there is one block with the route's 6 stops.
+# Line 1 stays in zone 101; one connecting point where the inner-city area ends after Marktplatz. Its late
+# short workings end at Krankenhaus; their run lies within the run of the whole route and is dropped, so
+# there is one block with the route's 6 stops and the connecting point.
 "$qdtool" plan "$ordner" 1H 8 > "$ordner/dyn1.txt" 2>&1 || { echo "FEHLER: plan 1H 8"; cat "$ordner/dyn1.txt"; fehler=1; }
-pruefe dyn-tarif "$ordner/dyn1.txt" "Linie 1H (1), Verkehrstag 8, Geltung 2026, 16 Fahrten, 6 Zeilen"
-pruefe_muster dyn-tarif "$ordner/dyn1.txt" "^Rabenwald Krankenhaus +4 +- +1 +- +101 +- +- +- +1 +- +- +- +14 +- +- +-\$"
-pruefe_muster dyn-tarif "$ordner/dyn1.txt" "^Rabenwald Waldfrieden +6 +- +1 +- +101 +- +- +- +1 +- +- +- +14 +- +- +-\$"
-# Line 3 is no dynamic-tariff line: there is no tariff plan to build.
-if "$qdtool" plan "$ordner" 3H 8 > /dev/null 2> "$ordner/dyn3.err"; then
-    echo "FEHLER: Tarifplan für Linie 3 ohne T-Zeile"; fehler=1
+pruefe dyn-tarif "$ordner/dyn1.txt" "Linie 1H (1), Verkehrstag 8, Geltung 2026, 16 Fahrten, 7 Zeilen"
+pruefe_muster dyn-tarif "$ordner/dyn1.txt" "^Rabenwald Krankenhaus +5 +- +1 +- +101 +- +- +- +1 +- +- +- +14 +- +- +-\$"
+pruefe_muster dyn-tarif "$ordner/dyn1.txt" "^Rabenwald Waldfrieden +7 +- +1 +- +101 +- +- +- +1 +- +- +- +14 +- +- +-\$"
+# A stored tariff plan (line R7): one strict block over the stations with a tariff border between each
+# two (the pseudo stop with the zones of both sides), fare stages at the borders.
+"$qdtool" plan "$ordner" R7H 8 > "$ordner/tarif7.txt" 2>&1 || { echo "FEHLER: plan R7H 8"; cat "$ordner/tarif7.txt"; fehler=1; }
+pruefe tarifplan "$ordner/tarif7.txt" "Linie R7H (R7), Verkehrstag 8, Geltung 2026"
+pruefe_muster tarifplan "$ordner/tarif7.txt" "^Rabenwald Hbf +1 +0 +1 +100 +101 "
+pruefe_muster tarifplan "$ordner/tarif7.txt" "^\\(Tarifgrenzpunkt\\) +2 +2 +1 +100 +101 +301 +601 "
+pruefe_muster tarifplan "$ordner/tarif7.txt" "^Ostermünde Bahnhof +7 +0 +2 +- +801 "
+# The fares of a journey: R7 from Rabenwald to Ostermünde crosses three tariff rings.
+"$qdtool" search "$ordner" 1 27 11.3.2026 0700 --tarif > "$ordner/tarif.txt" 2>&1 || { echo "FEHLER: search --tarif"; cat "$ordner/tarif.txt"; fehler=1; }
+pruefe tarif "$ordner/tarif.txt" "  Einzelkarte: Preisstufe 13, Regel 10, 4,90 EUR, Tasten [ 13 ]"
+pruefe tarif "$ordner/tarif.txt" "  Zeitkarte: Code 5, Zonen 101 301 602 801 / 101 601 602 801, Tarifzonen 101 301 602 801"
+pruefe tarif "$ordner/tarif.txt" "  Schülerkarte: Code 5"
+# Within one outer zone (Ostermünde): one zone; the fast bus X50 adds its supplement.
+"$qdtool" search "$ordner" 27 29 11.3.2026 0800 --tarif > "$ordner/tarif2.txt" 2>&1 || { cat "$ordner/tarif2.txt"; fehler=1; }
+pruefe tarif "$ordner/tarif2.txt" "  Einzelkarte: Preisstufe 4, Regel 6, "
+"$qdtool" search "$ordner" 11 36 11.3.2026 0800 --tarif > "$ordner/tarif3.txt" 2>&1 || { cat "$ordner/tarif3.txt"; fehler=1; }
+pruefe tarif "$ordner/tarif3.txt" "  X50 (H): 08:25 Rabenwald Südstadt -> 08:36 Bärenfeld Wendeplatz"
+pruefe_muster tarif "$ordner/tarif3.txt" "^  Einzelkarte: Preisstufe [0-9]+\\+Z13, "
+pruefe_muster tarif "$ordner/tarif3.txt" "^  Zeitkarte: .*, zuschlagpflichtig\$"
+# Line 3 is no dynamic-tariff line: its tariff plan is the stored one, not one the builder makes.
+"$qdtool" plan "$ordner" 3H 8 > "$ordner/tarif3h.txt" 2>&1 || { echo "FEHLER: plan 3H 8"; cat "$ordner/tarif3h.txt"; fehler=1; }
+pruefe tarifplan "$ordner/tarif3h.txt" "Linie 3H (3), Verkehrstag 8, Geltung 2026"
+if grep -q '(dyn\.)' "$ordner/tarif3h.txt"; then echo "FEHLER: Tarifplan 3H-8 neu gebaut"; fehler=1; fi
+# A line with neither kind of tariff data has no tariff plan.
+if "$qdtool" plan "$ordner" 999H 8 > /dev/null 2> "$ordner/dyn3.err"; then
+    echo "FEHLER: Tarifplan für eine Linie ohne Tarifdaten"; fehler=1
 fi
-pruefe dyn-tarif "$ordner/dyn3.err" "Linienplan 3H-8 nicht im Gesamtfahrplan gefunden."
+pruefe dyn-tarif "$ordner/dyn3.err" "Linienplan 999H-8 nicht im Gesamtfahrplan gefunden."
 
 # The side files: every one loads with its reader.
 "$qdtool" check "$ordner" > "$ordner/check.txt" 2>&1 || { echo "FEHLER: check"; cat "$ordner/check.txt"; fehler=1; }
-for datei in 'LISTEN\UMSTZEIT.LST (21 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 'LISTEN\EXPLUMST.LST (1 Linienpaare)' \
+for datei in 'LISTEN\UMSTZEIT.LST (22 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 'LISTEN\EXPLUMST.LST (1 Linienpaare)' \
         'LISTEN\SPITZUM.LST' 'LISTEN\TARIFINF.LST [Besondere Linien] (1 schnelle, 1 zentrale, 1 Außenlinien, 1 Zubringer)' \
         'LISTEN\TARIFINF.LST [Linienmerkmale] (3 Linien)' 'LISTEN\TARIFINF.LST [Sonderlinien] (1 Sonderlinien)' \
         'LISTEN\TARIFINF.LST [Deaktivierbare Umsteigehaltestellen] (3 Haltestellen)' \
         'LISTEN\TARIFINF.LST [Nahbereichssonderregelungsstrecken] (1 Strecken)' \
         'LISTEN\TARIFINF.LST [Teilstreckensonderregelungsstrecken] (1 Strecken)' \
-        'LISTEN\FPREISE.LST (12 Zeilen, Preisstand 1.1.2026)' 'DATA\HStTarif.dat (36 Haltestellen mit Tarifdaten)' \
-        'TABELLEN\HALTSTEL.TAB (36 Haltestellen)' 'TABELLEN\LINIEN.TAB (8 Linien)' 'STRASSEN\STTEILE.TXT (12 Stadtteile)' \
+        'LISTEN\FPREISE.LST (652 Zeilen, Preisstand 1.1.2026)' 'DATA\HStTarif.dat (36 Haltestellen mit Tarifdaten)' \
+        'TABELLEN\HALTSTEL.TAB (36 Haltestellen)' 'TABELLEN\LINIEN.TAB (9 Linien)' 'STRASSEN\STTEILE.TXT (12 Stadtteile)' \
         'STRASSEN\STRASSEN.STR (35 Einträge' 'STRASSEN\KRANKENH.STR (1 Einträge, 1: Rabenwald, Kreiskrankenhaus St. Ägidius, 99901  Rabenwald  Rabenwald-Nord  , 4 Haltestellen)' \
         'STRASSEN\EIGENE.STR (6 Einträge' 'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
         'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \

@@ -2,6 +2,7 @@
 // components, and the folder chooser through the modal seam.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
@@ -26,6 +28,23 @@ std::unique_ptr<QWidget> Form(const char* name, QRect grenzen) {
     return form;
 }
 
+// As in the program, where the main window is framed before any dialog is placed: one window shown
+// first, so that the frames of the window system are known when a form is placed.
+std::unique_ptr<QWidget> RahmenBekanntMachen() {
+    auto erstes = std::make_unique<QWidget>();
+    erstes->setGeometry(300, 300, 50, 50);
+    erstes->show();
+    QApplication::processEvents();
+    return erstes;
+}
+
+// Shows the form and returns its frame as the window system draws it.
+QRect RahmenNachZeigen(QWidget& form) {
+    form.show();
+    QApplication::processEvents();
+    return form.frameGeometry();
+}
+
 }  // namespace
 
 TEST(FormHelfer, BildschirmIstBekannt) {
@@ -35,39 +54,48 @@ TEST(FormHelfer, BildschirmIstBekannt) {
 }
 
 TEST(FormHelfer, FormPositionierenUeberDemBesitzer) {
+    const auto erstes = RahmenBekanntMachen();
     auto besitzer = Form("Besitzer", QRect(100, 100, 300, 240));
     auto form = Form("Dialog", QRect(0, 0, 120, 90));
+    // The form's frame lands where the arithmetic puts it (the frame is a little larger than the form).
     FormPositionieren(form.get(), besitzer.get(), 1);
-    EXPECT_EQ(form->pos(), QPoint(100 + 90, 100 + 50));
+    QRect f = RahmenNachZeigen(*form);
+    EXPECT_EQ(f.topLeft(), QPoint(100 + (300 - f.width()) / 2, 100 + (240 - f.height()) / 3));
     FormPositionieren(form.get(), besitzer.get(), 3);
-    EXPECT_EQ(form->pos(), QPoint(100 + 90, 100 + 75));
+    f = RahmenNachZeigen(*form);
+    EXPECT_EQ(f.topLeft(), QPoint(100 + (300 - f.width()) / 2, 100 + (240 - f.height()) / 2));
     form->move(7, 8);
     FormPositionieren(form.get(), besitzer.get(), 0);
-    EXPECT_EQ(form->pos(), QPoint(7, 8));
+    EXPECT_EQ(RahmenNachZeigen(*form).topLeft(), QPoint(7, 8));
 }
 
 TEST(FormHelfer, FormPositionierenUeberEinemSteuerelement) {
+    const auto erstes = RahmenBekanntMachen();
     auto besitzer = Form("Besitzer", QRect(50, 60, 300, 240));
     auto* feld = new QWidget(besitzer.get());  // owned by its parent
     feld->setGeometry(20, 30, 200, 100);
     auto form = Form("Dialog", QRect(0, 0, 100, 40));
     FormPositionieren(form.get(), feld, 3);
     const QPoint feldAufBildschirm = feld->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(form->pos(), feldAufBildschirm + QPoint(50, 30));
+    const QRect f = RahmenNachZeigen(*form);
+    EXPECT_EQ(f.topLeft(), feldAufBildschirm + QPoint((200 - f.width()) / 2, (100 - f.height()) / 2));
 }
 
 TEST(FormHelfer, FormPositionierenBleibtAufDemBildschirm) {
+    const auto erstes = RahmenBekanntMachen();
     const QSize bildschirm = BildschirmGroesse();
     auto besitzer = Form("Besitzer", QRect(bildschirm.width() - 50, bildschirm.height() - 50, 100, 100));
     auto form = Form("Dialog", QRect(0, 0, 200, 150));
     FormPositionieren(form.get(), besitzer.get(), 1);
-    EXPECT_EQ(form->pos(), QPoint(bildschirm.width() - 200, bildschirm.height() - 150));
+    const QRect f = RahmenNachZeigen(*form);
+    EXPECT_EQ(f.bottomRight() + QPoint(1, 1), QPoint(bildschirm.width(), bildschirm.height()));
     besitzer->move(-300, -300);
     FormPositionieren(form.get(), besitzer.get(), 2);
-    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(RahmenNachZeigen(*form).topLeft(), QPoint(0, 0));
 }
 
 TEST(FormHelfer, FormGrenzenSetzen) {
+    const auto erstes = RahmenBekanntMachen();
     const QSize bildschirm = BildschirmGroesse();
     auto form = Form("Fenster", QRect(10, 20, 300, 200));
 
@@ -77,21 +105,25 @@ TEST(FormHelfer, FormGrenzenSetzen) {
     EXPECT_EQ(form->pos(), QPoint(10, 20));
     EXPECT_EQ(form->size(), QSize(300, 200));
 
+    // The rectangle is the frame's position and the client size.
     EXPECT_TRUE(FormGrenzenSetzen(form.get(), {40, 50, 440, 350}, 0, false));
-    EXPECT_EQ(form->pos(), QPoint(40, 50));
+    EXPECT_EQ(RahmenNachZeigen(*form).topLeft(), QPoint(40, 50));
     EXPECT_EQ(form->size(), QSize(400, 300));
 
     // Only the position.
     EXPECT_TRUE(FormGrenzenSetzen(form.get(), {60, 70, 100, 100}, 2, true));
-    EXPECT_EQ(form->pos(), QPoint(60, 70));
+    EXPECT_EQ(RahmenNachZeigen(*form).topLeft(), QPoint(60, 70));
     EXPECT_EQ(form->size(), QSize(400, 300));
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
 
-    // A rectangle starting beyond the screen is pulled to 128 pixels before its right and bottom edge.
+    // A rectangle starting beyond the screen is pulled back and kept whole on the screen, frame included.
     const int l = bildschirm.width() + 500, t = bildschirm.height() + 10;
     EXPECT_TRUE(FormGrenzenSetzen(form.get(), {l, t, l + 250, t + 150}, 0, false));
-    EXPECT_EQ(form->pos(), QPoint(bildschirm.width() - 128, bildschirm.height() - 128));
     EXPECT_EQ(form->size(), QSize(250, 150));
+    EXPECT_LE(form->frameGeometry().right() + 1, bildschirm.width());
+    EXPECT_LE(form->frameGeometry().bottom() + 1, bildschirm.height());
+    EXPECT_GE(form->frameGeometry().right() + 1, bildschirm.width() - 8);
+    EXPECT_GE(form->frameGeometry().bottom() + 1, bildschirm.height() - 8);
 
     // A saved minimised state shows the form normal; maximised stays maximised.
     EXPECT_TRUE(FormGrenzenSetzen(form.get(), {40, 50, 440, 350}, 1, false));
@@ -223,4 +255,46 @@ TEST(FormHelfer, VerzeichnisWaehlenAbgebrochenOderOhneStartordner) {
     EXPECT_EQ(QStringZuAnsi(edit.text()), tmp.Text() + "GibtEsNicht");
     EXPECT_EQ(std::filesystem::current_path(), vorher);
     EXPECT_FALSE(VerzeichnisWaehlen(nullptr));
+}
+
+// A shown window's record (frame position, client size) applied to a new window gives the same frame,
+// again and again: the frame offscreen is small but real, so storing the client position instead of the
+// frame's, or applying it as the other, would move the window by that frame at every round.
+TEST(FormHelfer, GrenzenLesenUndSetzenBehaltenDenRahmen) {
+    TFormRechteck platz{130, 110, 130 + 360, 110 + 240};
+    std::vector<QRect> rahmen;
+    for (int i = 0; i < 10; ++i) {
+        QWidget fenster;
+        fenster.setWindowTitle(QStringLiteral("Fenster"));
+        ASSERT_TRUE(FormGrenzenSetzen(&fenster, platz, 0, false));
+        fenster.show();
+        QApplication::processEvents();
+        rahmen.push_back(fenster.frameGeometry());
+        platz = FormGrenzenLesen(&fenster);
+        EXPECT_EQ(FormGrenzenRechteck(&fenster),
+                  QRect(platz.Left, platz.Top, platz.Right - platz.Left, platz.Bottom - platz.Top));
+    }
+    EXPECT_EQ(rahmen[0].topLeft(), QPoint(130, 110));
+    EXPECT_EQ(platz.Right - platz.Left, 360);
+    EXPECT_EQ(platz.Bottom - platz.Top, 240);
+    for (const QRect& r : rahmen) EXPECT_EQ(r, rahmen[0]);
+}
+
+// Beside the control's window: right of it where the screen has room, else left of it.
+TEST(FormHelfer, FormDanebenPositionieren) {
+    const QSize bildschirm = BildschirmGroesse();
+    auto besitzer = Form("Besitzer", QRect(20, 40, 200, 150));
+    besitzer->show();
+    QApplication::processEvents();
+    auto form = Form("Info", QRect(0, 0, 180, 120));
+    FormDanebenPositionieren(form.get(), besitzer.get());
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry().left(), besitzer->frameGeometry().right() + 1);
+    EXPECT_EQ(form->frameGeometry().top(), besitzer->frameGeometry().top());
+    besitzer->move(bildschirm.width() - 220, 40);
+    QApplication::processEvents();
+    FormDanebenPositionieren(form.get(), besitzer.get());
+    QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry().right() + 1, besitzer->frameGeometry().left());
 }

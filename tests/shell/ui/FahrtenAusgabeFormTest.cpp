@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -53,15 +54,16 @@ protected:
         GlobaleObjekteFreigeben();
     }
 
-    // A window as the main window leaves it after a departure search of the morning.
-    std::unique_ptr<TFahrtenAusgabeForm> FensterMitFahrten() {
+    // A window as the main window leaves it after a departure search of the morning (in a size of its
+    // own, or as its window record gives it).
+    std::unique_ptr<TFahrtenAusgabeForm> FensterMitFahrten(bool eigeneGroesse = true) {
         auto form = std::make_unique<TFahrtenAusgabeForm>(umgebung);
         form->Ausgabe().EwigeListeSchreiben = [](const TFahrten&, const std::string&) { return std::string(); };
         form->Ausgabe().Fahrtwunsch = wunsch.get();
         form->ListeWaehlen(false);
         MorgenFahrten(form->Ausgabe().FahrtenSuchergebnis);
         form->Ausgabe().FahrtenSuchergebnis.Sort(TFahrten::NachAnkunft, *wunsch, false);
-        form->resize(720, 420);
+        if (eigeneGroesse) form->resize(720, 420);
         form->show();
         form->NachSucheZeigen();
         QApplication::processEvents();
@@ -280,6 +282,37 @@ TEST_F(FahrtenAusgabeFormTest, EinTeilsAusserhalbGespeichertesFensterOeffnetImBi
     form.Ausgabe().EwigeListeSchreiben = [](const TFahrten&, const std::string&) { return std::string(); };
     EXPECT_LE(form.geometry().right(), schirm.width());
     EXPECT_LE(form.geometry().bottom(), schirm.height());
+}
+
+// The journey list takes its part of the room the window has: at least a third of both lists when the
+// window opens large, and more when the window grows; the remembered height comes back unchanged in a
+// window of the same size, so the division does not creep from run to run.
+TEST_F(FahrtenAusgabeFormTest, DieFahrtenlisteNimmtDenPlatzDesFensters) {
+    const QSize schirm = BildschirmGroesse();
+    const int hoehe = std::min(700, schirm.height() - 60);
+    DesktopEinstellungen->FahrtenAusgabeForm.SetBounds({20, 20, 20 + 640, 20 + hoehe});
+    ASSERT_EQ(GrundEinstellungen->FAusgabeFahrtenlisteHeight, 60);
+    int gemerkt = 0;
+    {
+        auto form = FensterMitFahrten(false);
+        const int gesamt = form->Splitter->height();
+        ASSERT_GT(gesamt, 300);
+        EXPECT_GE(form->ListBoxFahrten->height(), gesamt / 3 - 8);
+        const int rows =
+            form->ListBoxFahrten->height() / std::max(1, form->ListBoxFahrten->sizeHintForRow(0));
+        EXPECT_GE(rows, 4);  // all four journeys of the morning show
+        Bildschirmfoto(*form, "FahrtenAusgabeForm_Fahrtenliste");
+        const int vorher = form->ListBoxFahrten->height();
+        form->resize(form->width(), form->height() - 120);
+        QApplication::processEvents();
+        EXPECT_LT(form->ListBoxFahrten->height(), vorher);  // it shrinks with the window
+        form->resize(form->width(), form->height() + 120);
+        QApplication::processEvents();
+        gemerkt = form->ListBoxFahrten->height();
+    }
+    EXPECT_EQ(GrundEinstellungen->FAusgabeFahrtenlisteHeight, gemerkt);
+    auto wieder = FensterMitFahrten(false);
+    EXPECT_EQ(wieder->ListBoxFahrten->height(), gemerkt);
 }
 
 TEST_F(FahrtenAusgabeFormTest, DieDetailzeilenDerGezeigtenFahrt) {

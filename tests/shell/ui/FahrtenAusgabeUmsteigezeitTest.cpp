@@ -47,7 +47,6 @@ protected:
         PlanerUmgebungBinden(umgebung);
         umgebung.Kalender = nullptr;  // no calendar file here: a journey's day stands as the journey gives it
         wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
-        HilfeMeldungZuruecksetzen();
         // The fixture's lines have no line plans: showing a journey reports each missing plan. The
         // transfer-time explanation is answered by `antwort`.
         antworter = std::make_unique<ModalAntworter>([this](TModalAnfrage& a) {

@@ -3,15 +3,17 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
 
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
 #include "shell/ui/FensterListe.h"
-#include "tests/common/ModalAntworter.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
 
 namespace {
 
@@ -95,6 +97,31 @@ TEST_F(FensterListeTest, FensterAnzeigenDialog) {
     });
     FensterlisteZeigen(&haupt);
     EXPECT_TRUE(fenster[1]->isVisible());
+}
+
+// A long caption (the result window with its connection) is listed whole, not cut at the list's edge.
+TEST_F(FensterListeTest, LangeTitelWerdenGanzGezeigt) {
+    const std::string lang =
+        "Suchergebnis - Fahrtenausgabe: Rabenwald Hauptbahnhof - Ostermünde Fährhafen, "
+        "Mittwoch, 16.12.2026";
+    fenster[2]->setWindowTitle(AnsiZuQString(lang));
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        auto* d = qobject_cast<TFensterDialog*>(a.Dialog);
+        if (!d) return static_cast<int>(mrCancel);
+        d->show();
+        QApplication::processEvents();
+        Bildschirmfoto(*d, "FensterDialog_LangerTitel");
+        QListWidgetItem* eintrag = d->ListBoxFenster->item(3);
+        EXPECT_EQ(QStringZuAnsi(eintrag->text()), lang);
+        const QRect zeile = d->ListBoxFenster->visualItemRect(eintrag);
+        const int textBreite = d->ListBoxFenster->fontMetrics().horizontalAdvance(eintrag->text());
+        EXPECT_GE(d->ListBoxFenster->viewport()->width(), textBreite + zeile.left()) << "cut";
+        EXPECT_LE(d->frameGeometry().width(), BildschirmGroesse().width());
+        QTest::mouseClick(d->ButtonAbbrechen, Qt::LeftButton);
+        return d->result();
+    });
+    FensterlisteZeigen(&haupt);
+    EXPECT_EQ(antworter.Anfragen.size(), 1u);
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ TEST_F(HStAusLinieDialogTest, AusDemOrtsdialogUeberLinieUndRichtung) {
             wahl->show();
             QApplication::processEvents();
             EXPECT_TRUE(wahl->ButtonLinien->isEnabled());
-            EXPECT_TRUE(wahl->ButtonUSAPlan->isEnabled());
+            // The network plan's caption comes from the info graphic; its window is not built yet, so
+            // the button is disabled instead of silent.
+            EXPECT_FALSE(wahl->ButtonUSAPlan->isEnabled());
             EXPECT_EQ(wahl->ButtonUSAPlan->text(), AnsiZuQString("Liniennetz&plan..."));
             QTest::mouseClick(wahl->ButtonLinien, Qt::LeftButton);
             const THStWahlEintrag* e = wahl->Liste().AktEintrag();

@@ -16,6 +16,7 @@
 #include "shell/ui/StrHStDialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ui/BeispielSystem.h"
+#include "timetable/Haltestellen.h"
 
 namespace {
 
@@ -87,11 +88,39 @@ TEST_F(HaltestellenDialogTest, TasteOhneTrefferBehaeltDieEingabe) {
         EXPECT_EQ(dialog->Liste().Suchtext(), "rabenw");
         EXPECT_EQ(dialog->Liste().ZeilenAnzahl(), zeilen);
         QTest::keyClick(dialog->QdHStDrawGridEingabe, Qt::Key_Escape);
-        return dialog->result() == 0 ? static_cast<int>(mrCancel) : dialog->result();
+        EXPECT_EQ(dialog->result(), mrCancel);  // Escape is "Abbrechen"
+        return dialog->result();
     });
     EXPECT_EQ(HaltestelleWahlen(nullptr, 0, false), 0);
     KlangSetzen(std::move(alt));
     EXPECT_EQ(klaenge, std::vector<std::string>{".Default"});
+}
+
+// The start and destination points of a street search ("@Startpunkt", "@Zielpunkt") are internal: no
+// list offers them, not even the editor's list of every stop, and typing their names finds nothing.
+TEST_F(HaltestellenDialogTest, PseudoHaltestellenWerdenNichtAngeboten) {
+    ASSERT_NE(beispiel.haltestellen.GetHaltestelle(THaltestellen::StartpunktNummer), nullptr);
+    std::vector<std::string> klaenge;
+    TKlangFunktion alt = KlangSetzen([&](const std::string& n) { klaenge.push_back(n); });
+    for (int modus : {0, 4}) {
+        THaltestellenDialog dialog;
+        dialog.Vorbereiten(modus, "Haltestelle wählen", false);
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_GT(dialog.Liste().ZeilenAnzahl(), 10);
+        for (int r = 0; r < dialog.Liste().ZeilenAnzahl(); ++r) {
+            const THStWahlEintrag& e = dialog.Liste().Zeile(r);
+            EXPECT_NE(e.Nummer, THaltestellen::StartpunktNummer) << "mode " << modus;
+            EXPECT_NE(e.Nummer, THaltestellen::ZielpunktNummer) << "mode " << modus;
+            EXPECT_NE(e.Name.rfind('@', 0), 0u) << e.Name;
+        }
+        klaenge.clear();
+        Tippen(dialog.QdHStDrawGridEingabe, QStringLiteral("@"));
+        EXPECT_EQ(dialog.Liste().Suchtext(), "") << "mode " << modus;
+        EXPECT_FALSE(klaenge.empty()) << "mode " << modus;  // the key without a hit beeps
+        Bildschirmfoto(dialog, "HaltestellenDialog_OhnePseudohaltestellen_" + std::to_string(modus));
+    }
+    KlangSetzen(std::move(alt));
 }
 
 TEST_F(HaltestellenDialogTest, StrasseMitNahenHaltestellenBestaetigen) {

@@ -17,11 +17,11 @@
 #include <algorithm>
 
 #include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
 #include "settings/StadtplanEinstellungen.h"
 #include "settings/Versionsdaten.h"
 #include "shell/AbfahrtsbereichLegende.h"
 #include "shell/HStLinks.h"
-#include "shell/Hilfe.h"
 #include "shell/Stationsplaene.h"
 #include "shell/ui/AcrobatReaderDialog.h"
 #include "shell/ui/HStAusstattungsForm.h"
@@ -312,6 +312,19 @@ TEST_F(HaltestellenDialogBefehleTest, StadtplanKopierenHilfeUndKursor) {
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
         EXPECT_NE(antworter.Anfragen[0].Text.find("Online-Stadtplan"), std::string::npos);
     }
+    {
+        // No browser can be started: the notice, OK, then a message that names the map's address.
+        ShellAntworter shell(SE_ERR_NOASSOC);
+        ModalAntworter antworter(mrOk);
+        QTest::mouseClick(dialog.BitBtnUmgebungsplan, Qt::LeftButton);
+        ASSERT_EQ(shell.Anfragen.size(), 1u);
+        ASSERT_EQ(antworter.Anfragen.size(), 2u);
+        EXPECT_EQ(antworter.Anfragen[1].MeldungsArt, mdFehler);
+        EXPECT_EQ(
+            antworter.Anfragen[1].Text.rfind("Der Umgebungsplan konnte nicht geöffnet werden:\r\r" + url, 0),
+            0u)
+            << antworter.Anfragen[1].Text;
+    }
     dialog.MenuItemLinkKopieren->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AnsiZuQString(url));
     EXPECT_EQ(gewartet, 3000);
@@ -335,16 +348,35 @@ TEST_F(HaltestellenDialogBefehleTest, StadtplanKopierenHilfeUndKursor) {
     EXPECT_FALSE(dialog.TimerKursor->isActive());
     EXPECT_FALSE(dialog.KursorSichtbar());
 
-    // Help: the topic file is not part of the sample, which the user is told.
-    HilfeMeldungZuruecksetzen();
+    // Help: the topic file is not part of the sample, which the user is told at every request, with the
+    // path as the system writes it.
     ModalAntworter hilfe(mrOk);
     QTest::mouseClick(dialog.ButtonHilfe, Qt::LeftButton);
-    ASSERT_EQ(hilfe.Anfragen.size(), 1u);
-    EXPECT_NE(hilfe.Anfragen[0].Text.find("quorada.chm"), std::string::npos);
+    QTest::mouseClick(dialog.ButtonHilfe, Qt::LeftButton);
+    ASSERT_EQ(hilfe.Anfragen.size(), 2u);
+    for (const TModalAnfrage& a : hilfe.Anfragen) {
+        EXPECT_NE(a.Text.find("HILFE/quorada.chm\" ist nicht vorhanden"), std::string::npos) << a.Text;
+        EXPECT_EQ(a.Text.find('\\'), std::string::npos) << a.Text;
+    }
 
-    // The information window follows the selection.
+    // The information window follows the selection; it opens beside the chooser, not at the screen's
+    // corner.
+    dialog.move(60, 80);
+    QApplication::processEvents();
     dialog.MenuItemInfo->trigger();
+    QApplication::processEvents();
     EXPECT_TRUE(dialog.Info->isVisible());
+    const QRect chooser = dialog.frameGeometry();
+    const QRect info = dialog.Info->frameGeometry();
+    const int schirm = BildschirmGroesse().width();
+    EXPECT_EQ(info.top(), chooser.top());
+    EXPECT_NE(info.topLeft(), QPoint(0, 0));
+    EXPECT_LE(info.right() + 1, schirm);
+    // Where the screen has room on a side, it stands there without covering the chooser.
+    if (chooser.right() + 1 + info.width() <= schirm || chooser.left() >= info.width()) {
+        EXPECT_FALSE(info.intersects(chooser)) << info.x() << "," << info.y();
+        EXPECT_TRUE(info.left() == chooser.right() + 1 || info.right() + 1 == chooser.left()) << info.x();
+    }
     EXPECT_EQ(dialog.Info->Nummer(), hbf);
     EXPECT_EQ(dialog.Info->Kategorie(), 1);
     dialog.Info->close();

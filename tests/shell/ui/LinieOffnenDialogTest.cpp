@@ -10,10 +10,12 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 #include <algorithm>
+#include <cstdlib>
 
 #include "foundation/IntegerList.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/LinieOffnenDialog.h"
@@ -93,6 +95,37 @@ TEST_F(LinieOffnenDialogTest, MehrereLinienHinzufuegen) {
         return d->result();
     });
     EXPECT_EQ(LinienWahlen(nullptr), "1 3");
+}
+
+// "Linien hinzufügen" opens centred over the dialog that asks for the lines (here a window in the lower
+// right of the screen), not at the screen's top left corner.
+TEST_F(LinieOffnenDialogTest, LinienHinzufuegenErscheintUeberDemAufrufer) {
+    QWidget besitzer;
+    besitzer.setWindowTitle(QStringLiteral("Sonderw\u00fcnsche"));
+    const QSize schirm = BildschirmGroesse();
+    besitzer.setGeometry(schirm.width() - 560, schirm.height() - 500, 540, 460);
+    besitzer.show();
+    QApplication::processEvents();
+    QRect platz;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        auto* d = qobject_cast<TLinieOffnenDialog*>(a.Dialog);
+        if (!d) return static_cast<int>(mrCancel);
+        d->show();
+        QApplication::processEvents();
+        platz = d->frameGeometry();
+        QTest::mouseClick(d->ButtonAbbrechen, Qt::LeftButton);
+        return d->result();
+    });
+    EXPECT_EQ(LinienWahlen(&besitzer), "");
+    ASSERT_TRUE(platz.isValid());
+    const QRect ueber = besitzer.frameGeometry();
+    // Centred over the caller as far as the screen allows.
+    const QPoint mitte(
+        std::clamp(ueber.center().x(), platz.width() / 2, schirm.width() - platz.width() / 2),
+        std::clamp(ueber.center().y(), platz.height() / 2, schirm.height() - platz.height() / 2));
+    EXPECT_LE(std::abs(platz.center().x() - mitte.x()), 2) << platz.x() << "," << platz.y();
+    EXPECT_LE(std::abs(platz.center().y() - mitte.y()), 2) << platz.x() << "," << platz.y();
+    EXPECT_NE(platz.topLeft(), QPoint(0, 0));
 }
 
 TEST_F(LinieOffnenDialogTest, AbbrechenGibtNichts) {

@@ -11,6 +11,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
@@ -22,48 +23,50 @@
 #include "foundation/Datum.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
+#include "foundation/Namenstabellen.h"
 #include "foundation/Text1252.h"
+#include "foundation/Uhrzeit.h"
 #include "planner/Fahrt.h"
 #include "planner/Fahrten.h"
 #include "planner/Fahrtwunsch.h"
 #include "planner/LinKombi.h"
+#include "planner/MehrUmstZeitStrecke.h"
 #include "planner/PlanerSuchschritte.h"
 #include "planner/PlanerUmgebung.h"
 #include "planner/VerbindungSuche.h"
 #include "planner/ui/SonderwunscheDialog.h"
-#include "foundation/Namenstabellen.h"
+#include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
-#include <QtWidgets/QMenu>
-#include "settings/DesktopEinstellungen.h"
 #include "shell/AnzeigeFahrt.h"
+#include "shell/FahrtDetailzeilen.h"
 #include "shell/LinienvorgabeBearbeitung.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/WeitereSuche.h"
-#include "shell/ui/HaltestellenDialog.h"
-#include "shell/ui/QdHStDrawGrid.h"
+#include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
+#include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/MainForm.h"
 #include "shell/ui/Programmlauf.h"
+#include "shell/ui/QdHStDrawGrid.h"
 #include "shell/ui/RuckfahrtZeitDialog.h"
 #include "shell/ui/StrHStDialog.h"
 #include "shell/ui/TagEingabeDialog.h"
-#include "shell/ui/UhrzeitEingabeDialog.h"
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
+#include "shell/ui/UhrzeitEingabeDialog.h"
 #include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
+#include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
-#include "foundation/Uhrzeit.h"
-#include "planner/MehrUmstZeitStrecke.h"
-#include "shell/ui/FahrtDetailListe.h"
+#include "timetable/HaltestellenName.h"
 #include "timetable/UmstZeitErhohungen.h"
 #include "timetable/Umsteigeknoten.h"
+#include "timetable/Zeitwerte.h"
 
 namespace fs = std::filesystem;
 
@@ -416,7 +419,7 @@ TEST_F(MainFormFahrtwunschTest, AssistentAbbrechenStelltDenFahrtwunschWiederHer)
             if (seiten == 2 && abbrechenAufZiel) {
                 hst->show();
                 QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Escape);
-                return static_cast<int>(mrCancel);
+                return hst->result();
             }
             ortEingabe = seiten == 1 ? "ostermünde bahnhof" : "ostermünde hafen";
         }
@@ -736,6 +739,48 @@ TEST_F(MainFormFahrtwunschTest, LinienvorgabeMitStrassenstartWirdAbgelehnt) {
 
 // "Ew&ige Liste" opens the result window on its kept list with the current request; the window's "&Neue
 // Verbindung..." starts the main window's wizard; "Inf&o" (button and menu item) explains the search methods.
+// With the fare rows switched on in the result window ("Tarif"), the journey's single fare comes from the
+// sample's tariff plans: its fare level and the price of that level in the fare table, with the season and
+// pupils' advice below.
+TEST_F(MainFormFahrtwunschTest, TarifzeileMitPreisstufeUndPreis) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        RabenwaldNachOstermuendeEingeben(f);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        QAction* tarif = fenster->Aktion("MenuItemTarif");
+        tarif->setChecked(false);
+        tarif->trigger();
+        ASSERT_TRUE(tarif->isChecked());
+        QApplication::processEvents();
+
+        const TTarifDaten& t = fenster->AnzeigeFahrt->Tarifdaten;
+        const TEinzelTarifDaten& e = t.EinzelTarifDaten;
+        EXPECT_EQ(e.Meldung, "");
+        ASSERT_FALSE(e.QDPreisstufen.empty());
+        EXPECT_GT(e.Preisbereich, 0) << "the rule that gave the level";
+        EXPECT_GT(e.PreisEUR, 0.0);
+        EXPECT_DOUBLE_EQ(e.PreisEUR, Fahrpreise->Preis(e.QDPreisstufen, GrundEinstellungen->TarifPeriode));
+        EXPECT_EQ(e.Tasten.rfind("[ ", 0), 0u) << e.Tasten;
+        EXPECT_EQ(t.ZeitTarifDaten.Meldung, "");
+        EXPECT_GT(t.ZeitTarifDaten.TarifzonenKombinationen.Count(), 0);
+        EXPECT_GT(t.SchulerTarifDaten.SchulerkartenArt, 0);
+        // The journey keeps its fares, and the detail list shows the three fare rows.
+        const TFahrt& fahrt = *fenster->Ausgabe().FahrtenSuchergebnis.GetItem(fenster->Ausgabe().AktFahrt);
+        EXPECT_EQ(fahrt.Tarifdaten.EinzelTarifDaten.QDPreisstufen, e.QDPreisstufen);
+        const std::vector<std::string> codes = fenster->ListBoxFahrt->Codes();
+        for (const char* zeile : {"T", "Z", "S"})
+            EXPECT_NE(std::find(codes.begin(), codes.end(), zeile), codes.end()) << zeile;
+        fenster->resize(900, 600);
+        const QImage bild = Bildschirmfoto(*fenster, "FahrtenAusgabeForm_Tarif");
+        EXPECT_GT(BildFarben(bild), 10);
+    });
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
 TEST_F(MainFormFahrtwunschTest, EwigeListeUndInfoZuDenSuchverfahren) {
     int assistent = -1;  // counts the choosers once the wizard may start
     ModalAntworter antworter([&](TModalAnfrage& a) {
@@ -867,10 +912,11 @@ protected:
         const THStWahlEintrag* vorschlag = hst->Liste().AktEintrag();
         zielVorschlag = vorschlag && vorschlag->Kategorie == 1 ? vorschlag->Nummer : 0;
         if (zielAbbrechen) {
-            // Escape closes the chooser as Cancel.
+            // Escape closes the chooser as "Abbrechen" does: the highlighted stop is not taken.
             QTest::keyClick(hst->QdHStDrawGridEingabe, Qt::Key_Escape);
             EXPECT_FALSE(hst->isVisible());
-            return static_cast<int>(mrCancel);
+            EXPECT_EQ(hst->result(), mrCancel);
+            return hst->result();
         }
         Tippen(hst->QdHStDrawGridEingabe, AnsiZuQString(ortEingabe));
         QApplication::processEvents();
@@ -1144,4 +1190,180 @@ TEST_F(MainFormFahrtwunschTest, MehrUmsteigezeitSuchtOhneDenZuKurzenUebergang) {
         UmstZeitErhohungen->Clear();
     });
     EXPECT_EQ(meldungen, std::vector<std::string>{});
+}
+
+// A via stop that the best journey's first vehicle passes: the journey through it stays in that vehicle,
+// split into two legs of the same trip. Staying in the vehicle is no transfer: the transfer row between
+// the two legs shows no waiting time and no "!", and no tight-transfer note follows.
+TEST_F(MainFormFahrtwunschTest, UeberHaltestelleImSelbenFahrzeugIstKeinUmstieg) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        RabenwaldNachOstermuendeEingeben(f);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        // A stop passed by the first leg's trip that is its own transfer node (the chooser keeps it).
+        TAnzeigeFahrt& anzeige = *fenster->AnzeigeFahrt;
+        const std::string linie = anzeige.Punkt(1)->Linie;
+        anzeige.ZwischenhalteEinfugen(1, TAnzeigeFahrt::ZwischenhalteAlle);
+        std::int32_t uber = 0;
+        for (int i = 2;
+             i <= anzeige.Anzahl() && anzeige.Punkt(i)->Art == TFahrtPunkt::ArtZwischenhalt && uber == 0;
+             ++i) {
+            const std::int32_t h = anzeige.Punkt(i)->HSt;
+            if (!Umsteigeknoten || Umsteigeknoten->KnotenHSt(h) == h) uber = h;
+        }
+        ASSERT_GT(uber, 0) << "no intermediate stop on line " << linie;
+        OrtWaehlen(f.BitBtnUberHStEingeben, Haltestellen->GetName(uber));
+        ASSERT_EQ(f.Fahrtwunsch->UberHSt, uber);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+
+        // The best journey, shown, rides through the via stop on the first vehicle.
+        const TFahrt* gezeigt = Ergebnis(f).GetItem(0);
+        ASSERT_GE(gezeigt->TeilFahrten.Count(), 2);
+        const TTeilFahrt& erste = *gezeigt->TeilFahrten.GetItem(0);
+        const TTeilFahrt& zweite = *gezeigt->TeilFahrten.GetItem(1);
+        ASSERT_TRUE(BleibtImFahrzeug(erste, zweite))
+            << erste.LinieMitRichtung() << " / " << zweite.LinieMitRichtung();
+        EXPECT_EQ(erste.TFZielHSt, uber);
+
+        const std::vector<std::string> codes = fenster->ListBoxFahrt->Codes();
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), "M1"), 0);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), "M2"), 0);
+        // The transfer row after the first leg's arrival: empty.
+        int ankunft = 0;
+        for (int i = 1; i <= anzeige.Anzahl() && ankunft == 0; ++i)
+            if (anzeige.Punkt(i)->Art == 3) ankunft = i;
+        ASSERT_GT(ankunft, 0);
+        EXPECT_NE(std::find(codes.begin(), codes.end(), "U" + std::to_string(ankunft)), codes.end());
+        EXPECT_EQ(UmstiegszeileText(fenster->ListBoxFahrt->Daten(), ankunft, 0, false), "");
+        Bildschirmfoto(*fenster, "FahrtenAusgabeForm_UeberImSelbenFahrzeug");
+    });
+}
+
+// The day hint of a day in another timetable period goes away once the day is corrected with "Tag
+// ändern..." (which runs under the input lock): the button and "Hinweis zu&m Tag" are then hidden and
+// disabled, not left behind doing nothing; the same after the request wizard.
+TEST_F(MainFormFahrtwunschTest, TagHinweisVerschwindetNachKorrigiertemTag) {
+    int seiten = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (qobject_cast<THaltestellenDialog*>(a.Dialog))
+            ortEingabe = ++seiten == 1 ? "rabenwald hbf" : "ostermünde hafen";
+        return Antworten(a);
+    });
+    Starten([&](TMainForm& f) {
+        TFahrtwunsch& w = *f.Fahrtwunsch;
+        // A day of the next year's period.
+        auto tagDerNaechstenPeriode = [&] {
+            int jahr = 0, monat = 0, tag = 0, wt = 0;
+            HeuteZerlegen(jahr, monat, tag, wt);
+            w.Fahrttag.NurTagesart = false;
+            w.Fahrttag.Datum = DatumKodieren(jahr + 1, 3, 9);
+            w.Fahrttag.FolgeDatum = w.Fahrttag.Datum + 1;
+            w.Fahrttag.VTagVornacht = w.Fahrttag.VTag = w.Fahrttag.VTagFolgenacht = 0;
+            w.Fahrttag.Geltungszeit.clear();
+            ASSERT_TRUE(w.Fahrttag.AusKalenderLaden(*w.Umgebung()));
+            f.PanelAktualisieren();
+            ASSERT_GT(f.TagHinweisCode, 0);
+            ASSERT_TRUE(f.SpeedButtonTagHinweis->isVisible());
+            ASSERT_TRUE(f.MenuItemTagHinweis->isEnabled());
+        };
+        auto keinHinweis = [&](const char* wo) {
+            EXPECT_FALSE(w.Fahrttag.NurTagesart) << wo;
+            EXPECT_EQ(w.Fahrttag.Datum, MittwochImMaerz()) << wo;
+            EXPECT_EQ(f.TagHinweisCode, 0) << wo;
+            EXPECT_FALSE(f.SpeedButtonTagHinweis->isVisible()) << wo;
+            EXPECT_FALSE(f.SpeedButtonTagHinweis->isEnabled()) << wo;
+            EXPECT_FALSE(f.MenuItemTagHinweis->isEnabled()) << wo;
+        };
+        // "Tag ändern...": the hook's Wednesday in March of this period.
+        tagDerNaechstenPeriode();
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QApplication::processEvents();
+        keinHinweis("Tag ändern");
+        Bildschirmfoto(f, "MainForm_TagHinweisKorrigiert");
+        // The wizard: start, destination, the same day, time, search.
+        tagDerNaechstenPeriode();
+        f.ActionNeueVerbindung->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(seiten, 2);
+        keinHinweis("Neue Verbindung");
+    });
+}
+
+// "+7" onto a date the calendar does not have: the warning, then the weekday's day types as a day type
+// without date; the next step steps the day type, the date stays, and there is no day hint.
+TEST_F(MainFormFahrtwunschTest, WocheUeberDasKalenderendeWirdZurTagesart) {
+    ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
+    Starten([&](TMainForm& f) {
+        TFahrttag& t = f.Fahrtwunsch->Fahrttag;
+        // The last day of the calendar: the sample's calendar ends with the next year.
+        int jahr = 0, monat = 0, tag = 0, wt = 0;
+        HeuteZerlegen(jahr, monat, tag, wt);
+        t.NurTagesart = false;
+        t.Datum = DatumKodieren(jahr + 1, 12, 28);
+        t.FolgeDatum = t.Datum + 1;
+        t.VTagVornacht = t.VTag = t.VTagFolgenacht = 0;
+        t.Geltungszeit.clear();
+        ASSERT_TRUE(t.AusKalenderLaden(*f.Fahrtwunsch->Umgebung()));
+        f.PanelAktualisieren();
+        meldungen.clear();
+
+        QTest::mouseClick(f.BitBtnNachsterTag, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_NE(meldungen[0].find("wurde kein Eintrag im Kalender"), std::string::npos) << meldungen[0];
+        EXPECT_EQ(t.Datum, DatumKodieren(jahr + 2, 1, 4));
+        EXPECT_TRUE(t.NurTagesart);
+        EXPECT_EQ(TWochentagsVTage({t.VTagVornacht, t.VTag, t.VTagFolgenacht}), WochentagsVTage(t.Datum));
+        EXPECT_EQ(Text(f.LabelTag), ErweiterteEinstellungen->VTageNamen[static_cast<std::size_t>(t.VTag)]);
+        EXPECT_FALSE(f.SpeedButtonTagHinweis->isVisible());
+
+        const int vorher = t.VTag;
+        QTest::mouseClick(f.BitBtnNachsterTag, Qt::LeftButton);
+        EXPECT_EQ(t.Datum, DatumKodieren(jahr + 2, 1, 4));
+        EXPECT_NE(t.VTag, vorher);
+        EXPECT_EQ(meldungen.size(), 1u);  // no further warning: no date is looked up
+    });
+}
+
+// The return journey of a journey to a street: the time dialog names the street, as it names a stop.
+TEST_F(MainFormFahrtwunschTest, RueckfahrtVonEinerStrasseNenntDieStrasse) {
+    std::string ankunft;
+    int breite = 0, titelBreite = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* rueck = qobject_cast<TRuckfahrtZeitDialog*>(a.Dialog)) {
+            ankunft = Text(rueck->LabelAnkunft);
+            rueck->show();
+            QApplication::processEvents();
+            breite = rueck->width();
+            QFont fett = QApplication::font();
+            fett.setBold(true);
+            titelBreite = QFontMetrics(fett).horizontalAdvance(rueck->windowTitle());
+        }
+        return Antworten(a);
+    });
+    Starten([&](TMainForm& f) {
+        OrtWaehlen(f.BitBtnStart, "ostermünde hafen");
+        ortKategorie = 2;
+        OrtWaehlen(f.BitBtnZiel, "rabenwald, marktplatz");
+        ortKategorie = 0;
+        ASSERT_EQ(f.Fahrtwunsch->Ziel->Kategorie, 2) << f.Fahrtwunsch->Ziel->GetName();
+        const std::string strasse = HaltestellenNameBereinigen(f.Fahrtwunsch->Ziel->GetName(), 1);
+        QTest::mouseClick(f.BitBtnTag, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnZeit, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtnSuchen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(Ergebnis(f).Count(), 0) << (meldungen.empty() ? "" : meldungen[0]);
+        auto* fenster = f.findChild<TFahrtenAusgabeForm*>(QStringLiteral("FahrtenAusgabeForm"));
+        ASSERT_NE(fenster, nullptr);
+        fenster->Aktion("MenuItemRueckfahrt")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(ankunft.rfind("Ankunft an " + strasse + " am ", 0), 0u) << ankunft;
+        // Room for the whole title "Uhrzeit eingeben (Rückfahrt)" beside the title bar's icon and buttons.
+        EXPECT_GE(breite, titelBreite + 100);
+    });
 }

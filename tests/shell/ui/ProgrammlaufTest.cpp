@@ -212,6 +212,17 @@ TEST_F(ProgrammlaufTest, IntegritaetsflagSetztEinstellungenEinmalZurueck) {
     EXPECT_TRUE(keine.Anfragen.empty());
 }
 
+// The sample's version data give the fare period of the last fare change: its first start asks no
+// fare-period question, even on a day after that change, and keeps that period.
+TEST_F(ProgrammlaufTest, BeispielFragtNachKeinerTarifperiode) {
+    const TUhrFunktion altUhr = UhrSetzen([] { return DatumKodieren(2026, 6, 1) + ZeitKodieren(9, 0); });
+    ModalAntworter keine(mrCancel);
+    Starten();
+    EXPECT_TRUE(keine.Anfragen.empty()) << keine.Anfragen.front().Text;
+    Gespeichert([](TQuoradaEinstellungen& t) { EXPECT_EQ(t.Grund().TarifPeriode, 21); });
+    UhrSetzen(altUhr);
+}
+
 TEST_F(ProgrammlaufTest, ZweiStartsHintereinander) {
     Gespeichert([](TQuoradaEinstellungen& t) {
         t.Grund().TarifPeriode = 0;

@@ -133,6 +133,40 @@ TEST_F(TagEingabeDialogTest, PfeiltastenImKalenderWaehlenDenTag) {
     EXPECT_EQ(fahrttag.Sondertage[0].SondertagWert(2), TSondertagesatz::kGilt);
 }
 
+// The day kinds shown follow the day picked in the calendar at once: from Good Friday (a Sunday-kind
+// holiday) to the Wednesday after it, then by keys to Easter Monday; without waiting for OK or a day
+// button, and without a message.
+TEST_F(TagEingabeDialogTest, VerkehrstagFolgtDemGeklicktenTag) {
+    fahrttag.Datum = D(2026, 4, 3);
+    const int ergebnis = Waehlen([&](TTagEingabeDialog& d) {
+        EXPECT_EQ(d.ComboBoxVTag->currentIndex(), 2);  // "Sonn- und Feiertag"
+        QTableView* ansicht = Ansicht(d);
+        ASSERT_NE(ansicht, nullptr);
+        // A click on Wednesday 8 April.
+        const QDate mittwoch(2026, 4, 8);
+        // The 8th lies in the first two weeks of the month view (row 0 holds the day names).
+        QModelIndex zelle;
+        for (int r = 1; r <= 2 && !zelle.isValid(); ++r)
+            for (int c = 0; c < ansicht->model()->columnCount() && !zelle.isValid(); ++c)
+                if (ansicht->model()->index(r, c).data().toInt() == 8) zelle = ansicht->model()->index(r, c);
+        ASSERT_TRUE(zelle.isValid());
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ansicht->visualRect(zelle).center());
+        ASSERT_EQ(d.MyCalendar1->selectedDate(), mittwoch);
+        EXPECT_EQ(d.ComboBoxVTag->currentIndex(), 0);  // "Montag bis Freitag"
+        EXPECT_EQ(d.ComboBoxFTag->currentIndex(), 0);
+        Bildschirmfoto(d, "TagEingabeDialog_Mittwoch");
+        // Keys too: two days back is Easter Monday, a Sunday-kind holiday.
+        QTest::keyClick(ansicht, Qt::Key_Left);
+        QTest::keyClick(ansicht, Qt::Key_Left);
+        ASSERT_EQ(d.MyCalendar1->CalendarDate(), D(2026, 4, 6));
+        EXPECT_EQ(d.ComboBoxVTag->currentIndex(), 2);
+        QTest::mouseClick(d.ButtonAbbrechen, Qt::LeftButton);
+    });
+    EXPECT_EQ(ergebnis, mrCancel);
+    EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(TagEingabeDialogTest, WochenschrittUndMonatspfeileWechselnDenMonat) {
     fahrttag.Datum = D(2026, 3, 3);
     const int ergebnis = Waehlen([&](TTagEingabeDialog& d) {
@@ -350,8 +384,12 @@ TEST_F(TagEingabeDialogTest, FensterdatenWerdenGemerkt) {
     ModalAntworter antworter([](TModalAnfrage& a) {
         auto* d = qobject_cast<TTagEingabeDialog*>(a.Dialog);
         if (!d) return static_cast<int>(mrOk);
-        EXPECT_EQ(d->pos(), QPoint(40, 50));
+        // The record holds the frame's position: the shown window's frame stands there.
+        d->show();
+        QApplication::processEvents();
+        EXPECT_EQ(d->frameGeometry().topLeft(), QPoint(40, 50));
         d->move(60, 70);
+        QApplication::processEvents();
         return static_cast<int>(mrCancel);
     });
     EXPECT_EQ(TagWahlen(nullptr, fahrttag, false, &fenster), mrCancel);

@@ -14,8 +14,8 @@
 #include "foundation/Text1252.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
-#include "tests/common/ModalAntworter.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
 
 namespace {
 
@@ -60,6 +60,55 @@ TEST_F(UhrzeitDialogTest, NeunundzwanzigUhrGrenze) {
     EXPECT_EQ(dialog->result(), mrOk);
     EXPECT_EQ(dialog->Werte(), (TUhrzeitWerte{0, 2900, 2900}));
     EXPECT_EQ(antworter.Anfragen.size(), 1u);
+}
+
+// "25:99" would carry into 26:39 without a word: minutes above 59 are refused with the time dialog's
+// message, the dialog stays open with the entry in the field; 25:59 is taken.
+TEST_F(UhrzeitDialogTest, MinutenUeber59WerdenAbgelehnt) {
+    ModalAntworter antworter(mrOk);
+    Tippen(dialog->EditZeit, "25:99");
+    QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 29.00");
+    EXPECT_EQ(dialog->result(), mrNone);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QStringZuAnsi(dialog->EditZeit->text()), "25:99");
+    // The same in a range.
+    QTest::mouseClick(dialog->RadioButtonZRAbfahrt, Qt::LeftButton);
+    Tippen(dialog->EditZRVon, "7.00");
+    Tippen(dialog->EditZRBis, "7.75");
+    QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(antworter.Anfragen.size(), 2u);
+    EXPECT_EQ(dialog->result(), mrNone);
+    QTest::mouseClick(dialog->RadioButtonAb, Qt::LeftButton);
+    Tippen(dialog->EditZeit, "25:59");
+    QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), mrOk);
+    EXPECT_EQ(dialog->Werte(), (TUhrzeitWerte{0, 2559, 2559}));
+}
+
+// Both settings editors shown: their labels are whole ("Minutenangaben auf den Buttons:", "Schrittweite
+// beim Uhrzeit-Scrollen:") and overlap none of the fields beside them.
+TEST_F(UhrzeitDialogTest, EinstellungenOhneAbgeschnitteneTexte) {
+    QTest::mouseClick(dialog->BitBtnEinstellungenEinblenden, Qt::LeftButton);
+    ASSERT_TRUE(dialog->LabelBelegung->isVisible());
+    ASSERT_TRUE(dialog->LabelDreh->isVisible());
+    Bildschirmfoto(*dialog, "UhrzeitEingabeDialog_Einstellungen");
+    for (QLabel* label : {dialog->LabelBelegung, dialog->LabelDreh}) {
+        const int textBreite = label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&')));
+        EXPECT_GE(label->width(), textBreite) << label->objectName().toStdString();
+        EXPECT_TRUE(dialog->rect().contains(label->geometry())) << label->objectName().toStdString();
+        for (QWidget* feld : std::initializer_list<QWidget*>{
+                 dialog->MaskEditX, dialog->MaskEditY, dialog->MaskEditDrehEinh, dialog->LabelDrehMin,
+                 dialog->ButtonBtnUbernehmen, dialog->ButtonDrehEinhUbernehmen})
+            EXPECT_FALSE(label->geometry().intersects(feld->geometry()))
+                << label->objectName().toStdString() << " / " << feld->objectName().toStdString();
+    }
+    // The fields and buttons of both rows lie inside the dialog.
+    for (QWidget* feld : std::initializer_list<QWidget*>{
+             dialog->MaskEditX, dialog->MaskEditY, dialog->MaskEditDrehEinh, dialog->LabelDrehMin,
+             dialog->ButtonBtnUbernehmen, dialog->ButtonDrehEinhUbernehmen})
+        EXPECT_TRUE(dialog->rect().contains(feld->geometry())) << feld->objectName().toStdString();
 }
 
 TEST_F(UhrzeitDialogTest, AbbrechenLaesstDieWerte) {

@@ -1,0 +1,49 @@
+#!/bin/sh
+# qd_planer_vergleich as a program: the comparison on the real-like feed (every answer of method A the
+# reference's, every class empty, the report file of differences written) and the golden file of the
+# planner (written, checked unchanged, a changed block found).
+# Arguments: qd_planer_vergleich, the real-like feed, a scratch folder.
+set -u
+vergleich="$1"
+echtfeed="$2"
+ordner="$3"
+rm -rf "$ordner"
+mkdir -p "$ordner"
+fehler=0
+
+pruefe() {  # description, output file, expected fixed text
+    if ! grep -F -q -- "$3" "$2"; then
+        echo "FEHLT ($1): $3"
+        echo "--- Ausgabe:"
+        head -40 "$2"
+        fehler=1
+    fi
+}
+
+"$vergleich" --groessen 0 --feed "$echtfeed" 14.10.2026 --anfragen 60 --methoden A \
+    --unterschiede "$ordner/unterschiede.txt" > "$ordner/echt.txt" 2> "$ordner/echt.err" \
+    || { echo "FEHLER: Vergleich"; cat "$ordner/echt.err"; fehler=1; }
+pruefe vergleich "$ordner/echt.txt" "60 Anfragen (Saat 19)"
+if ! grep -q -E '^\| A +\|.*\| +100\.0 % \| +- \| +0\.0 % \|' "$ordner/echt.txt"; then
+    echo "FEHLER: Methode A nicht immer mit der Ankunft der Referenz"; cat "$ordner/echt.txt"; fehler=1
+fi
+pruefe klassen "$ordner/echt.txt" "| nicht klassifiziert | 0 | - | - |"
+pruefe klassen "$ordner/echt.txt" "| Planer früher als die Referenz | 0 | - | - |"
+pruefe bericht "$ordner/unterschiede.txt" "# Unterschiede zwischen Planer und Referenz"
+
+"$vergleich" --golden-schreiben "$ordner/golden.txt" --anfragen 5 > "$ordner/golden-schreiben.txt" 2>&1 \
+    || { echo "FEHLER: goldene Datei schreiben"; cat "$ordner/golden-schreiben.txt"; fehler=1; }
+pruefe golden "$ordner/golden.txt" "# Goldene Antworten des Planers: erzeugtes Netz mit 34 Linien, 11.3.2026, Anfragen 5, Saat 19"
+pruefe golden "$ordner/golden.txt" "Anfrage 5: "
+"$vergleich" --golden-pruefen "$ordner/golden.txt" > "$ordner/golden-pruefen.txt" 2>&1 \
+    || { echo "FEHLER: goldene Prüfung ohne Änderung"; cat "$ordner/golden-pruefen.txt"; fehler=1; }
+pruefe golden "$ordner/golden-pruefen.txt" "Goldene Prüfung: 5 Anfragen, 0 verschieden."
+# A journey changed in the file: the query is listed, the exit code says so.
+sed '/^Anfrage 2: /,/^Anfrage 3: / s/^\(A: [0-9]*\) Verbindungen/\1 Verbindungen (geändert)/' "$ordner/golden.txt" > "$ordner/golden-geaendert.txt"
+if "$vergleich" --golden-pruefen "$ordner/golden-geaendert.txt" > "$ordner/golden-geaendert-pruefen.txt" 2>&1; then
+    echo "FEHLER: geänderte goldene Datei ohne Befund"; fehler=1
+fi
+pruefe golden "$ordner/golden-geaendert-pruefen.txt" "Anfrage 2 verschieden."
+pruefe golden "$ordner/golden-geaendert-pruefen.txt" "Goldene Prüfung: 5 Anfragen, 1 verschieden."
+
+exit $fehler

@@ -1,0 +1,114 @@
+#pragma once
+// A real X display with a window manager for the tests that need one: Xvfb on a free display number
+// and openbox on it, both started by the test and ended (by their process) when the object goes. Where
+// either program is missing, the session is not available and the test says so.
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+#include <memory>
+#include <string>
+
+class XSitzung {
+public:
+    XSitzung() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfb.isEmpty() || openbox.isEmpty()) {
+            Grund = "Xvfb oder openbox ist nicht installiert (tools/install-deps.sh)";
+            return;
+        }
+        // A display number whose lock and socket nobody holds; another test may take it at the same
+        // moment, so a server that ends at once makes the next number be tried.
+        for (int nummer = 140; nummer < 240 && !x_; ++nummer) {
+            const QString sperre = QStringLiteral("/tmp/.X%1-lock").arg(nummer);
+            const QString sockel = QStringLiteral("/tmp/.X11-unix/X%1").arg(nummer);
+            if (QFileInfo::exists(sperre) || QFileInfo::exists(sockel)) continue;
+            auto server = std::make_unique<QProcess>();
+            server->setProgram(xvfb);
+            server->setArguments({QStringLiteral(":%1").arg(nummer), QStringLiteral("-screen"),
+                                  QStringLiteral("0"), QStringLiteral("1280x1000x24"),
+                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            server->setStandardOutputFile(QProcess::nullDevice());
+            server->setStandardErrorFile(QProcess::nullDevice());
+            server->start();
+            if (!server->waitForStarted(5000)) continue;
+            if (!Warten([&] { return QFileInfo::exists(sockel) || server->state() != QProcess::Running; },
+                        10000) ||
+                server->state() != QProcess::Running)
+                continue;
+            x_ = std::move(server);
+            Display = QStringLiteral(":%1").arg(nummer);
+        }
+        if (!x_) {
+            Grund = "Xvfb ließ sich nicht starten";
+            return;
+        }
+        wm_ = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), Display);
+        wm_->setProcessEnvironment(env);
+        wm_->setStandardOutputFile(QProcess::nullDevice());
+        wm_->setStandardErrorFile(QProcess::nullDevice());
+        wm_->start(openbox, {});
+        if (!wm_->waitForStarted(5000)) {
+            Grund = "openbox ließ sich nicht starten";
+            return;
+        }
+        // The window manager is ready when it has taken the root window's redirect; give it that time.
+        QThread::msleep(1500);
+        if (wm_->state() != QProcess::Running) {
+            Grund = "openbox endete sofort";
+            return;
+        }
+        Verfuegbar = true;
+    }
+    ~XSitzung() {
+        for (auto* p : {wm_.get(), x_.get()}) {
+            if (!p || p->state() == QProcess::NotRunning) continue;
+            p->terminate();
+            if (!p->waitForFinished(5000)) {
+                p->kill();
+                p->waitForFinished(2000);
+            }
+        }
+    }
+    XSitzung(const XSitzung&) = delete;
+    XSitzung& operator=(const XSitzung&) = delete;
+
+    // The environment of a program that shows its windows on this display.
+    QProcessEnvironment Umgebung() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), Display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The keyboard library of X copies names with strndup out of reply buffers that end right after
+        // the name; strict string checks of the address sanitizer demand all n bytes and stop the program
+        // before the first window. The child keeps every other check.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!asan.isEmpty())
+            env.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":strict_string_checks=0"));
+        return env;
+    }
+
+    bool Verfuegbar = false;
+    std::string Grund;
+    QString Display;
+
+private:
+    template <class Bedingung>
+    static bool Warten(Bedingung bedingung, int ms) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!bedingung()) {
+            if (uhr.elapsed() > ms) return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+    std::unique_ptr<QProcess> x_;
+    std::unique_ptr<QProcess> wm_;
+};
