@@ -41,9 +41,9 @@ TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag, co
         if (const TDateList* liste = fussnote.Datumsliste()) {
             enthalten = liste->Contains(tag);
         } else {
-            TDateList liste;
-            liste.AusdruckLesen(fussnote.GetText());
-            enthalten = liste.Contains(tag);
+            TDateList gelesen;
+            gelesen.AusdruckLesen(fussnote.GetText());
+            enthalten = gelesen.Contains(tag);
         }
         if (!enthalten) return TFussnotenGeltung::Nein;
     }

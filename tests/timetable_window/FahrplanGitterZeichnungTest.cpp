@@ -188,7 +188,8 @@ TEST_F(FahrplanGitterZeichnungTest, DatenplaeneZeigenTarifwerte) {
         if (e.Art == TZellenElementArt::Linie) farben.push_back(e.Farbe);
     EXPECT_EQ(farben, (std::vector<TFarbe>{Silber, zeichnung->Palette.FarbeText}));
     // Kind 2: the fare stage 0 as the marks font's diamond in silver, others by their text.
-    const TZellenElement* raute = Zeit(2, 1).Erstes(TZellenElementArt::Symbol);
+    const TFahrplanZelle stufe0 = Zeit(2, 1);
+    const TZellenElement* raute = stufe0.Erstes(TZellenElementArt::Symbol);
     ASSERT_NE(raute, nullptr);
     EXPECT_EQ(raute->Text, "\xE2");
     EXPECT_EQ(raute->Schrift.Color, Silber);
@@ -523,15 +524,13 @@ TEST_F(FahrplanGitterZeichnungTest, DieBeschreibungAufPixeln) {
         TFahrplanZelle zeit = Zeit(1, 1);
         zeit.Grund = PaletteRGB(10, 200, 30);
         FahrplanZelleZeichnen(enh, zeit);
-        TFahrplanZelle fussnote = Zeichne(2, 1);
-        fussnote.Rechteck = {0, 0, 40, 35};
-        for (TZellenElement& e : fussnote.Elemente) {
-            e.X -= Zelle.Left;
-            e.Y -= Zelle.Top;
-            e.X2 -= Zelle.Left;
-            e.Y2 -= Zelle.Top;
-        }
-        FahrplanZelleZeichnen(enh, fussnote);
+        // The footnote row is twice as high as a stop row: its cell at the image's top left.
+        TGitterZellenOrt ort;
+        ort.Spalte = 2;
+        ort.Zeile = 1;
+        ort.Rechteck = {0, 0, 40, 35};
+        ort.FesteSpalten = FesteSpalten();
+        FahrplanZelleZeichnen(enh, zeichnung->Beschreiben(ort));
     }
     EXPECT_EQ(bild.pixelColor(Zelle.Left + 1, Zelle.Top + 8), QColor(10, 200, 30));  // the background
     EXPECT_EQ(bild.pixelColor(Zelle.Right - 1, Zelle.Top), QColor(255, 0, 0));       // the remark's corner

@@ -156,7 +156,7 @@ TEST_F(FahrplanOffnenTest, AndererVerkehrstagOderAndereRichtungJeNachReihenfolge
 
     // A key with a direction letter that opens another direction says so.
     ASSERT_TRUE(Offnen("5R", 2, true));
-    EXPECT_EQ(Schluessel(), "5 2");
+    EXPECT_EQ(Schluessel(), "5H 2");  // 5R 2, then 5 2 (not stored), then 5H 2
     EXPECT_EQ(meldungen, std::vector<std::string>{"Andere als die gewählte Richtung geöffnet."});
 }
 

@@ -48,7 +48,7 @@
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/Haltestellen.h"
-#include "timetable/TmpFont.h"
+#include "foundation/TmpFont.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
 #include "timetable_window/FahrplanKursdaten.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
@@ -323,7 +323,9 @@ namespace {
 class FahrplanFormBeispielTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        altUhr = UhrSetzen([] { return MittwochImMaerz() + 10.0 / 24.0; });
+        // The day is taken before the clock is set: MittwochImMaerz reads the clock itself.
+        const TDateTime mittwoch = MittwochImMaerz();
+        altUhr = UhrSetzen([mittwoch] { return mittwoch + 10.0 / 24.0; });
         ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, true);
         DesktopEinstellungen->EditorLinie = "R7H";
         DesktopEinstellungen->EditorVTag = 1;
@@ -509,14 +511,14 @@ TEST(FahrplanFormHauptfenster, FahrplaeneOeffnetEinFensterUndDanachDasFenstermen
         f.ActionFahrplaene->trigger();
         ASSERT_EQ(FahrplanfensterAnzahl(), 1);
         TFahrplanForm* fenster = FahrplanfensterListe().front();
-        EXPECT_EQ(fenster->Modell().Plan().Linie, "R7H");  // the first line of the sample's line list
+        EXPECT_EQ(fenster->Modell().Plan().Linie, "1H");  // the settings' first plan of this edition
         fenster->resize(900, 520);
         EXPECT_GT(BildFarben(Bildschirmfoto(fenster, "FahrplanForm_AusDemHauptfenster")), 5);
         // The second time: the menu of the open windows and a new one.
         f.ActionFahrplaene->trigger();
         const QList<QAction*> aktionen = f.FahrplanFensterMenu->actions();
         ASSERT_EQ(aktionen.size(), 2);
-        EXPECT_EQ(T(aktionen[0]->text()), "Fenster &1 (R7H)");
+        EXPECT_EQ(T(aktionen[0]->text()), "Fenster &1 (1H)");
         EXPECT_EQ(T(aktionen[1]->text()), "&Neues Fenster");
         f.FahrplanFensterMenu->hide();
         aktionen[1]->trigger();
