@@ -172,14 +172,19 @@ void TFahrplanFensterModell::HStMarkierungUmschalten() {
     if (hst >= 1 && hst <= MaxHSt) HStMarkiert[static_cast<std::size_t>(hst)] ^= true;
 }
 
-void TFahrplanFensterModell::FahrtMarkierungenLoschen() { FahrtMarkiert.fill(false); }
+void TFahrplanFensterModell::FahrtMarkierungenLoschen() {
+    FahrtMarkiert.fill(false);
+}
 
-void TFahrplanFensterModell::HStMarkierungenLoschen() { HStMarkiert.fill(false); }
+void TFahrplanFensterModell::HStMarkierungenLoschen() {
+    HStMarkiert.fill(false);
+}
 
 void TFahrplanFensterModell::AllesMarkieren() {
     for (int f = 1; f <= std::min(LinienPlan->GetFahrtenAnzahl(), MaxFahrten); ++f)
         FahrtMarkiert[static_cast<std::size_t>(f)] = true;
-    for (int h = 1; h <= std::min(LinienPlan->GetHStAnz(), MaxHSt); ++h) HStMarkiert[static_cast<std::size_t>(h)] = true;
+    for (int h = 1; h <= std::min(LinienPlan->GetHStAnz(), MaxHSt); ++h)
+        HStMarkiert[static_cast<std::size_t>(h)] = true;
 }
 
 void TFahrplanFensterModell::SpaltenMarkAnfang() {
@@ -261,7 +266,8 @@ bool TFahrplanFensterModell::PlanLesen(const std::string& linie, int vtag, TLini
             const std::shared_ptr<TLinienPlan> plan =
                 g.LinienPlanHolenOderAnlegen(linie, vtag, TarifzonenErganzungen, BesondereLinien);
             if (!plan) {
-                MyMessageDlg("Die dynamische Erzeugung des Tarifplans ist fehlgeschlagen.", mdFehler, Knopf(mbOK), 0);
+                MyMessageDlg("Die dynamische Erzeugung des Tarifplans ist fehlgeschlagen.", mdFehler,
+                             Knopf(mbOK), 0);
                 return false;
             }
             ziel.Assign(*plan);
@@ -288,8 +294,9 @@ bool TFahrplanFensterModell::LinienPlanOffnen(const std::string& linie, int vtag
         daten.Linie = LinieOhneRichtung(LinienPlan->Linie);
         daten.VTag = LinienPlan->VTag;
         const int hst = FSicht.AktuelleHSt();
-        const std::int32_t vorher =
-            hst >= 1 && hst <= LinienPlan->GetHStAnz() ? LinienPlan->HStNummer[static_cast<std::size_t>(hst)] : 0;
+        const std::int32_t vorher = hst >= 1 && hst <= LinienPlan->GetHStAnz()
+                                        ? LinienPlan->HStNummer[static_cast<std::size_t>(hst)]
+                                        : 0;
         daten.HSt = vorher;
         daten.Eingabe = suchtext;
         if (!FSicht.LinieOffnenDialog(daten)) {
@@ -304,12 +311,15 @@ bool TFahrplanFensterModell::LinienPlanOffnen(const std::string& linie, int vtag
     index.Vorhanden = [](const std::string& l, int t) {
         return Gesamtfahrplan && Gesamtfahrplan->Index.IndexOf(l, t) >= 0;
     };
-    index.IstDynTarifLinie = [](const std::string& l) { return BesondereLinien && BesondereLinien->IstDynTarifLinie(l); };
+    index.IstDynTarifLinie = [](const std::string& l) {
+        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
+    };
     const TPlanSuchErgebnis suche = PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, typenZuerst, index);
     if (!suche.Gefunden) {
         FSicht.Aktualisieren();
-        MyMessageDlg("Keinen Fahrplan der Linie " + LinieOhneRichtung(anfrage.Linie) + " im Gesamtfahrplan gefunden.",
-                     mdWarnung, Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Keinen Fahrplan der Linie " + LinieOhneRichtung(anfrage.Linie) + " im Gesamtfahrplan gefunden.",
+            mdWarnung, Knopf(mbOK), 0);
         return false;
     }
 
@@ -334,7 +344,8 @@ bool TFahrplanFensterModell::LinienPlanOffnen(const std::string& linie, int vtag
     TLinienPlan& plan = *LinienPlan;
     plan.FettMarkierungVorgeben();
     plan.UZZeitenBerechnen();
-    if (DesktopEinstellungen && DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen) HeutigeFahrtenErmitteln();
+    if (DesktopEinstellungen && DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen)
+        HeutigeFahrtenErmitteln();
     plan.AnmerkungenUbernehmen(FahrplanAnmerkungen);
     HatLinie = plan.HatLinie();
     HatVMittel = plan.HatVMittel();
@@ -540,7 +551,8 @@ void TFahrplanFensterModell::HeutigeFahrtenErmitteln() {
     TPlanerUmgebung umgebung;
     PlanerUmgebungBinden(umgebung);
     ::HeutigeFahrtenErmitteln(FahrtGultigkeiten, *LinienPlan, kalender.get(), JetztDatumZeit(),
-                              Versionsdaten ? Versionsdaten->Geltungszeit : std::string(), *Fussnoten, umgebung);
+                              Versionsdaten ? Versionsdaten->Geltungszeit : std::string(), *Fussnoten,
+                              umgebung);
 }
 
 // ---- saving ---------------------------------------------------------------------------------------------
@@ -549,8 +561,9 @@ bool TFahrplanFensterModell::Speichern() {
     TLinienPlan& plan = *LinienPlan;
     const std::string schluessel = plan.Linie + "-" + std::to_string(plan.VTag);
     if (plan.Linie.empty()) {
-        MyMessageDlg("Der Fahrplan kann nicht gespeichert werden, da er #BBBkeine Linienbezeichnung#bbb enthält.",
-                     mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Der Fahrplan kann nicht gespeichert werden, da er #BBBkeine Linienbezeichnung#bbb enthält.",
+            mdFehler, Knopf(mbOK), 0);
         return false;
     }
     if (plan.VTag == 0) {
@@ -560,17 +573,19 @@ bool TFahrplanFensterModell::Speichern() {
     }
     const int pos = Gesamtfahrplan ? Gesamtfahrplan->Index.IndexOf(plan.Linie, plan.VTag) : -1;
     if (pos >= 0 && Gesamtfahrplan->Index.GetEintrag(pos).Temporar) {
-        MyMessageDlg("Es gibt bereits einen Fahrplan #BBB" + schluessel +
-                         "#bbb im Gesamtfahrplan als virtuelle Linie, der vermutlich temporär vom Programm angelegt "
-                         "wurde. Ein Fahrplan kann unter dieser Bezeichnung nicht gespeichert werden, da sie für "
-                         "interne Zwecke reserviert ist.",
-                     mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Es gibt bereits einen Fahrplan #BBB" + schluessel +
+                "#bbb im Gesamtfahrplan als virtuelle Linie, der vermutlich temporär vom Programm angelegt "
+                "wurde. Ein Fahrplan kann unter dieser Bezeichnung nicht gespeichert werden, da sie für "
+                "interne Zwecke reserviert ist.",
+            mdFehler, Knopf(mbOK), 0);
         return false;
     }
     if (LinieOderVTagGeandert && pos >= 0) {
-        const int antwort = MyMessageDlg("Es gibt bereits einen Linienfahrplan #BBB" + schluessel + "#bbb.\r\r" +
-                                             "Soll der vorhandene Linienfahrplan #BBBüberschrieben#bbb werden?",
-                                         mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0);
+        const int antwort =
+            MyMessageDlg("Es gibt bereits einen Linienfahrplan #BBB" + schluessel + "#bbb.\r\r" +
+                             "Soll der vorhandene Linienfahrplan #BBBüberschrieben#bbb werden?",
+                         mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0);
         if (antwort != mrYes) return false;
     }
     // Trips without times must not keep a footnote, a trip byte or attributes, whatever was answered above.
@@ -585,7 +600,8 @@ bool TFahrplanFensterModell::Speichern() {
         }
     }
     try {
-        if (!Gesamtfahrplan) throw EInOutError(GesamtfahrplanDatenName, "Der Gesamtfahrplan ist nicht geladen.");
+        if (!Gesamtfahrplan)
+            throw EInOutError(GesamtfahrplanDatenName, "Der Gesamtfahrplan ist nicht geladen.");
         TGesamtfahrplan& g = *Gesamtfahrplan;
         // The store's write bracket drops the temporary plans, opens the data for writing and, whatever
         // happens, opens them for reading again at the end.
@@ -596,8 +612,8 @@ bool TFahrplanFensterModell::Speichern() {
         });
         if (!geschrieben) return false;
     } catch (const EQdException& e) {
-        MyMessageDlg("Fehler beim Speichern des Fahrplans #BBB" + schluessel + "#bbb:\r\r" + e.Message, mdFehler,
-                     Knopf(mbOK), 0);
+        MyMessageDlg("Fehler beim Speichern des Fahrplans #BBB" + schluessel + "#bbb:\r\r" + e.Message,
+                     mdFehler, Knopf(mbOK), 0);
         return false;
     }
     GeandertSetzen(false);
@@ -616,10 +632,12 @@ bool TFahrplanFensterModell::SpeichernAbfragen() {
     else if (plan.VTag == 8 || plan.VTag == 9)
         text = "Die Tarifdaten der Linie #BBB" + plan.Linie + "#bbb wurden geändert." + frage;
     else
-        text = "Der Linienfahrplan #BBB" + plan.Linie + "-" + std::to_string(plan.VTag) + "#bbb wurde geändert." + frage;
+        text = "Der Linienfahrplan #BBB" + plan.Linie + "-" + std::to_string(plan.VTag) +
+               "#bbb wurde geändert." + frage;
     TMyMessageDlgInfo info;
     info.FocusButton = mbAbbrechen;
-    const int antwort = MyMessageDlg(text, mdWarnung, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen), 0, &info);
+    const int antwort =
+        MyMessageDlg(text, mdWarnung, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen), 0, &info);
     if (antwort == mrYes) return Speichern();
     return antwort == mrNo;
 }

@@ -77,7 +77,8 @@ public:
     bool ZugnummernZeigen() const;
     bool KurseZeigen() const;
     bool KapazitatenZeigen() const;
-    // Row 0 trip numbers, row 1 footnotes, then the optional rows that are shown; KopfzeilenAnzahl counts them.
+    // Row 0 trip numbers, row 1 footnotes, then the optional rows that are shown; KopfzeilenAnzahl counts
+    // them.
     void KopfzeilenBerechnen();
     // The width of the stop-name column in characters: 30, raised to the longest name of a row's two stops,
     // rounded up to a multiple of 5.
@@ -118,8 +119,8 @@ public:
     int AktuelleFahrtSuchen(int hst, int& ergebnisHSt) const;
     // Opens the key and type unless they are shown, marks the legs (per leg: the trip, then its rows) and
     // puts the cursor on the trip and row.
-    void FahrtZeigen(const std::string& linie, int vtag, const std::vector<std::vector<std::int32_t>>& teilfahrten,
-                     int hst, int fahrt);
+    void FahrtZeigen(const std::string& linie, int vtag,
+                     const std::vector<std::vector<std::int32_t>>& teilfahrten, int hst, int fahrt);
     // Fills FahrtGultigkeiten for today.
     void HeutigeFahrtenErmitteln();
 

@@ -37,9 +37,15 @@ constexpr int FarbeTeilfahrtEnde = 215;
 constexpr int FarbeTeilfahrtWechsel = 212;
 constexpr std::size_t MaxZellenText = 5;
 
-bool LinienfarbenAn() { return !GrundEinstellungen || GrundEinstellungen->LinienfarbenVerwenden; }
-int FarbSystem() { return GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0; }
-bool SystemFunktionenAn() { return ErweiterteEinstellungen && ErweiterteEinstellungen->SystemFunktionen; }
+bool LinienfarbenAn() {
+    return !GrundEinstellungen || GrundEinstellungen->LinienfarbenVerwenden;
+}
+int FarbSystem() {
+    return GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0;
+}
+bool SystemFunktionenAn() {
+    return ErweiterteEinstellungen && ErweiterteEinstellungen->SystemFunktionen;
+}
 
 std::string DreiStellen(int wert) {
     std::string text = std::to_string(wert);
@@ -113,9 +119,15 @@ void TFahrplanPalette::FarbenSetzen() {
 
 TFahrplanGitterZeichnung::TFahrplanGitterZeichnung(const TFahrplanFensterModell& modell) : FModell(modell) {}
 
-int TFahrplanGitterZeichnung::FesteZeilen() const { return FModell.KopfzeilenAnzahl + 2; }
-int TFahrplanGitterZeichnung::ZeileZuHSt(int zeile) const { return zeile - FModell.KopfzeilenAnzahl - 1; }
-int TFahrplanGitterZeichnung::HStZuZeile(int hst) const { return hst + FModell.KopfzeilenAnzahl + 1; }
+int TFahrplanGitterZeichnung::FesteZeilen() const {
+    return FModell.KopfzeilenAnzahl + 2;
+}
+int TFahrplanGitterZeichnung::ZeileZuHSt(int zeile) const {
+    return zeile - FModell.KopfzeilenAnzahl - 1;
+}
+int TFahrplanGitterZeichnung::HStZuZeile(int hst) const {
+    return hst + FModell.KopfzeilenAnzahl + 1;
+}
 
 TFont TFahrplanGitterZeichnung::GitterSchrift() const {
     TFont f;
@@ -138,8 +150,9 @@ TFont TFahrplanGitterZeichnung::FussnotenSchrift(int nummer) const {
     f.Name = "MS Sans Serif";
     f.Style = fsBold;
     const TFussnote* fussnote = FussnoteOderStandard(nummer);
-    f.Color = FarbTabellen && fussnote ? FarbTabellen->FarbeOderStandard(fussnote->FARBEFG, FarbSystem(), FahrplanFarben::Weiss)
-                                       : FahrplanFarben::Weiss;
+    f.Color = FarbTabellen && fussnote
+                  ? FarbTabellen->FarbeOderStandard(fussnote->FARBEFG, FarbSystem(), FahrplanFarben::Weiss)
+                  : FahrplanFarben::Weiss;
     return f;
 }
 
@@ -179,7 +192,8 @@ std::string TFahrplanGitterZeichnung::ZeitZellenText(int wert, int hst, bool& na
         nachMitternacht = true;
         return DreiStellen(wert - 2400);
     }
-    if (plan.IstAnschlusszeile(hst) && plan.GetAnschlusszeilenArt(hst) != 0) return std::to_string(HHMMZuMinuten(wert));
+    if (plan.IstAnschlusszeile(hst) && plan.GetAnschlusszeilenArt(hst) != 0)
+        return std::to_string(HHMMZuMinuten(wert));
     if (IstZeitwert(wert)) return DreiStellen(wert);
     if (IstNurAusstiegZeit(wert)) return "<" + DreiStellen(ZeitOhneHaltMarke(wert));
     if (IstNurEinstiegZeit(wert)) return ">" + DreiStellen(ZeitOhneHaltMarke(wert));
@@ -214,7 +228,8 @@ TFahrplanZelle TFahrplanGitterZeichnung::Beschreiben(const TGitterZellenOrt& ort
     if (referenzSpalte) schrift.Color = Palette.FarbeReferenzfahrt;
 
     // Cells beyond the plan, and the reference column without a reference trip, keep their background.
-    if ((fahrtSpalte && (fahrt < 1 || fahrt > plan.GetFahrtenAnzahl())) || (stoppzeile && hst > plan.GetHStAnz()))
+    if ((fahrtSpalte && (fahrt < 1 || fahrt > plan.GetFahrtenAnzahl())) ||
+        (stoppzeile && hst > plan.GetHStAnz()))
         return z;
 
     if (stoppzeile) {
@@ -318,7 +333,8 @@ void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt,
     }
     // 6. Times for alighting or boarding only.
     const int wert = plan.GetZeit(fahrt, hst);
-    if ((IstNurAusstiegZeit(wert) || IstNurEinstiegZeit(wert)) && !fokus) schrift.Color = Palette.FarbeSonderzeit;
+    if ((IstNurAusstiegZeit(wert) || IstNurEinstiegZeit(wert)) && !fokus)
+        schrift.Color = Palette.FarbeSonderzeit;
 
     const int rechtsText = r.Right - 4;
     // 7. Data plans.
@@ -349,7 +365,8 @@ void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt,
             z.Elemente.push_back(LinienElement(r.Right, r.Top, r.Right, r.Bottom, FahrplanFarben::Silber));
             if (k == 1) z.Elemente.push_back(LinienElement(r.Left, r.Top, r.Left, r.Bottom, text));
             if (k == 2 && plan.ZeileImKernbereich(hst))
-                z.Elemente.push_back(LinienElement(r.Left + 3, r.Top, r.Left + 3, r.Bottom, FahrplanFarben::Blau));
+                z.Elemente.push_back(
+                    LinienElement(r.Left + 3, r.Top, r.Left + 3, r.Bottom, FahrplanFarben::Blau));
         } else if (k >= 7 && k <= 10 && hst < plan.GetHStAnz()) {
             const int naechster = plan.GetZeit(fahrt, hst + 1);
             if (wert != -1 && naechster != -1 && wert != naechster)
@@ -375,8 +392,8 @@ void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt,
     } else {
         if (plan.Anmerkungen)
             anmerkung = !plan.Anmerkungen
-                             ->AnmerkungsText(plan.Linie, plan.VTag, plan.GetFussnote(fahrt), hst, fahrt, wert,
-                                              plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)])
+                             ->AnmerkungsText(plan.Linie, plan.VTag, plan.GetFussnote(fahrt), hst, fahrt,
+                                              wert, plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)])
                              .empty();
         bool nachMitternacht = false;
         text = ZeitZellenText(wert, hst, nachMitternacht);
@@ -402,8 +419,8 @@ void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt,
     }
 }
 
-void TFahrplanGitterZeichnung::Zeilennummer(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z, TFont& schrift,
-                                            bool fokus) const {
+void TFahrplanGitterZeichnung::Zeilennummer(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z,
+                                            TFont& schrift, bool fokus) const {
     (void)fokus;
     const TRect& r = ort.Rechteck;
     const int basis = r.Bottom - GrundlinienAbstand;
@@ -411,8 +428,8 @@ void TFahrplanGitterZeichnung::Zeilennummer(const TGitterZellenOrt& ort, int hst
         z.Grund = PaletteRGB(255, 165, 0);
         schrift.Style |= fsBold;
     }
-    TZellenElement nummer =
-        TextElement(std::to_string(hst), schrift, r.Right - ZeilennummerAbstand, basis, TTextAusrichtung::Rechts);
+    TZellenElement nummer = TextElement(std::to_string(hst), schrift, r.Right - ZeilennummerAbstand, basis,
+                                        TTextAusrichtung::Rechts);
     nummer.Abschneiden = true;
     z.Elemente.push_back(nummer);
 
@@ -421,13 +438,26 @@ void TFahrplanGitterZeichnung::Zeilennummer(const TGitterZellenOrt& ort, int hst
         pfeil = Palette.FarbeFokus;
     } else {
         switch (FModell.GleicheHStMarke(hst)) {
-            case 0: break;
-            case '1': pfeil = PaletteRGB(178, 221, 250); break;
-            case '2': pfeil = PaletteRGB(178, 223, 167); break;
-            case '3': pfeil = PaletteRGB(255, 203, 220); break;
-            case '4': pfeil = PaletteRGB(229, 229, 229); break;
-            case '5': pfeil = FahrplanFarben::Rot; break;
-            default: pfeil = FahrplanFarben::Silber; break;
+            case 0:
+                break;
+            case '1':
+                pfeil = PaletteRGB(178, 221, 250);
+                break;
+            case '2':
+                pfeil = PaletteRGB(178, 223, 167);
+                break;
+            case '3':
+                pfeil = PaletteRGB(255, 203, 220);
+                break;
+            case '4':
+                pfeil = PaletteRGB(229, 229, 229);
+                break;
+            case '5':
+                pfeil = FahrplanFarben::Rot;
+                break;
+            default:
+                pfeil = FahrplanFarben::Silber;
+                break;
         }
     }
     if (pfeil != clNone) {
@@ -465,7 +495,8 @@ void TFahrplanGitterZeichnung::Fahrtnummer(const TGitterZellenOrt& ort, int fahr
         else
             text = "-?-";
     }
-    TZellenElement e = TextElement(text, schrift, r.Right - 4, r.Bottom - GrundlinienAbstand, TTextAusrichtung::Rechts);
+    TZellenElement e =
+        TextElement(text, schrift, r.Right - 4, r.Bottom - GrundlinienAbstand, TTextAusrichtung::Rechts);
     e.Abschneiden = true;
     z.Elemente.push_back(e);
 }
@@ -579,7 +610,8 @@ void TFahrplanGitterZeichnung::Haltestellenname(const TGitterZellenOrt& ort, int
         const bool abfahrt = plan.IstAbfahrtsZeile(hst);
         if (ankunft != abfahrt) {
             TFont f = KleineSchrift();
-            z.Elemente.push_back(TextElement(abfahrt ? "ab" : "an", f, r.Right, basis, TTextAusrichtung::Rechts));
+            z.Elemente.push_back(
+                TextElement(abfahrt ? "ab" : "an", f, r.Right, basis, TTextAusrichtung::Rechts));
         }
     } else {
         const char* bild = nurEin && nurAus ? "KEINEINAUS" : nurEin ? "NUREIN" : nurAus ? "NURAUS" : nullptr;
@@ -595,7 +627,8 @@ void TFahrplanGitterZeichnung::Haltestellenname(const TGitterZellenOrt& ort, int
     }
 }
 
-void TFahrplanGitterZeichnung::Fussnotenzeile(const TGitterZellenOrt& ort, int fahrt, TFahrplanZelle& z) const {
+void TFahrplanGitterZeichnung::Fussnotenzeile(const TGitterZellenOrt& ort, int fahrt,
+                                              TFahrplanZelle& z) const {
     const TLinienPlan& plan = FModell.Plan();
     const TRect& r = ort.Rechteck;
     const int fn1 = plan.GetFussnote1(fahrt);
@@ -623,7 +656,8 @@ void TFahrplanGitterZeichnung::Fussnotenzeile(const TGitterZellenOrt& ort, int f
         z.Elemente.push_back(e);
     }
     if (fa > 0) {
-        TZellenElement e = TextElement(FussnotenText(fa), FussnotenSchrift(fa), mitte, unten, TTextAusrichtung::Mitte);
+        TZellenElement e =
+            TextElement(FussnotenText(fa), FussnotenSchrift(fa), mitte, unten, TTextAusrichtung::Mitte);
         e.Grund = FahrplanFarben::Schwarz;
         z.Elemente.push_back(e);
     }
@@ -638,7 +672,8 @@ void TFahrplanGitterZeichnung::Fussnotenzeile(const TGitterZellenOrt& ort, int f
     symbol(aushang, "FAHRTHSTPLANDEAK9");
 }
 
-void TFahrplanGitterZeichnung::Attributzeile(const TGitterZellenOrt& ort, int fahrt, TFahrplanZelle& z) const {
+void TFahrplanGitterZeichnung::Attributzeile(const TGitterZellenOrt& ort, int fahrt,
+                                             TFahrplanZelle& z) const {
     const TLinienPlan& plan = FModell.Plan();
     const TRect& r = ort.Rechteck;
     const TFahrtattribut attribut = plan.GetAttribute(fahrt);
@@ -653,7 +688,8 @@ void TFahrplanGitterZeichnung::Attributzeile(const TGitterZellenOrt& ort, int fa
         if (!attribut.Linie.empty()) {
             if (!text.empty() && attribut.Linie.size() < 4) text += ' ';
             text += attribut.Linie;
-            if (Linienliste && Linienliste->Contains(attribut.Linie)) farbe = LinienSchriftfarbe(attribut.Linie);
+            if (Linienliste && Linienliste->Contains(attribut.Linie))
+                farbe = LinienSchriftfarbe(attribut.Linie);
         }
         schrift.Style = fsBold;
         schrift.Color = farbe;
@@ -674,8 +710,8 @@ void TFahrplanGitterZeichnung::Attributzeile(const TGitterZellenOrt& ort, int fa
         if (attribut.Kapazitat > 0) text = std::to_string(attribut.Kapazitat);
     }
     if (text.empty()) return;
-    TZellenElement e =
-        TextElement(text, schrift, (r.Left + r.Right) / 2, r.Bottom - GrundlinienAbstand, TTextAusrichtung::Mitte);
+    TZellenElement e = TextElement(text, schrift, (r.Left + r.Right) / 2, r.Bottom - GrundlinienAbstand,
+                                   TTextAusrichtung::Mitte);
     e.Art = TZellenElementArt::Markup;
     z.Elemente.push_back(e);
 }
@@ -697,7 +733,8 @@ TFahrplanZelle TFahrplanGitterZeichnung::DienstzeileBeschreiben(const TGitterZel
     }
     if (ort.Zeile < 0 || ort.Zeile > 4) return z;
     if (ort.Spalte == SpalteHaltestellen) {
-        TZellenElement e = TextElement(Beschriftungen[ort.Zeile], schrift, r.Left + 4, basis, TTextAusrichtung::Links);
+        TZellenElement e =
+            TextElement(Beschriftungen[ort.Zeile], schrift, r.Left + 4, basis, TTextAusrichtung::Links);
         e.Abschneiden = true;
         z.Elemente.push_back(e);
         return z;
@@ -718,12 +755,17 @@ TFahrplanZelle TFahrplanGitterZeichnung::DienstzeileBeschreiben(const TGitterZel
         case 1:
             if (daten.Folgefahrt > 0) text = FModell.ZeitText(daten.Folgefahrt);
             break;
-        case 2: text = daten.AbHaltestelle; break;
-        case 3: text = daten.AufLinie; break;
+        case 2:
+            text = daten.AbHaltestelle;
+            break;
+        case 3:
+            text = daten.AufLinie;
+            break;
         default:
             if (daten.Aussetzer >= 1 && daten.AussetzerZeit > 0) text = FModell.ZeitText(daten.AussetzerZeit);
             break;
     }
-    if (!text.empty()) z.Elemente.push_back(TextElement(text, schrift, r.Right - 4, basis, TTextAusrichtung::Rechts));
+    if (!text.empty())
+        z.Elemente.push_back(TextElement(text, schrift, r.Right - 4, basis, TTextAusrichtung::Rechts));
     return z;
 }

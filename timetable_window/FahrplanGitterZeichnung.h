@@ -113,7 +113,8 @@ private:
     TFont FussnotenSchrift(int nummer) const;
     void ZeitZelle(const TGitterZellenOrt& ort, int fahrt, int hst, TFahrplanZelle& z, TFont& schrift,
                    bool fokus) const;
-    void Zeilennummer(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z, TFont& schrift, bool fokus) const;
+    void Zeilennummer(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z, TFont& schrift,
+                      bool fokus) const;
     void Fahrtnummer(const TGitterZellenOrt& ort, int fahrt, TFahrplanZelle& z, TFont& schrift) const;
     void Haltestellenname(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z, TFont& schrift,
                           bool fokus) const;

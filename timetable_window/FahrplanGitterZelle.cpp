@@ -14,9 +14,12 @@ constexpr const char* MarkenSchrift = "Wingdings";
 
 int AusrichtungsFlags(TTextAusrichtung a) {
     switch (a) {
-        case TTextAusrichtung::Rechts: return TA_RIGHT | TA_BASELINE;
-        case TTextAusrichtung::Mitte: return TA_CENTER | TA_BASELINE;
-        default: return TA_LEFT | TA_BASELINE;
+        case TTextAusrichtung::Rechts:
+            return TA_RIGHT | TA_BASELINE;
+        case TTextAusrichtung::Mitte:
+            return TA_CENTER | TA_BASELINE;
+        default:
+            return TA_LEFT | TA_BASELINE;
     }
 }
 
@@ -38,7 +41,8 @@ void SchriftSetzen(TEnhCanvas& c, const TZellenElement& e) {
 }
 
 // A symbol of the marks font drawn as a figure of about the font's height with its left edge at x.
-int ErsatzSymbolZeichnen(TEnhCanvas& c, char zeichen, int x, int grundlinie, const TFont& schrift, bool zeichnen) {
+int ErsatzSymbolZeichnen(TEnhCanvas& c, char zeichen, int x, int grundlinie, const TFont& schrift,
+                         bool zeichnen) {
     const int h = std::max(5, c.GetTextMetrics().tmAscent - 1);
     if (!zeichnen) return h;
     QPainter* p = c.Handle();
@@ -59,7 +63,8 @@ int ErsatzSymbolZeichnen(TEnhCanvas& c, char zeichen, int x, int grundlinie, con
                                       QPointF(x + h * 0.5, oben + h), QPointF(x, oben + h * 0.5)}));
             break;
         default:  // the thousands mark: a triangle to the right
-            p->drawPolygon(QPolygonF({QPointF(x, oben), QPointF(x + h * 0.8, oben + h * 0.5), QPointF(x, oben + h)}));
+            p->drawPolygon(
+                QPolygonF({QPointF(x, oben), QPointF(x + h * 0.8, oben + h * 0.5), QPointF(x, oben + h)}));
             break;
     }
     p->restore();
@@ -121,6 +126,13 @@ void FahrplanZelleZeichnen(TEnhCanvas& c, const TFahrplanZelle& z) {
     if (!z.Gezeichnet) return;
     const TRect& r = z.Rechteck;
     const TRect fuellung{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
+    // Nothing of a cell reaches into its neighbours (a long text is cut at the cell's edge).
+    QPainter* painter = c.Handle();
+    if (painter) {
+        painter->save();
+        painter->setClipRect(QRect(r.Left, r.Top, r.Right - r.Left + 1, r.Bottom - r.Top + 1),
+                             Qt::IntersectClip);
+    }
     if (z.Grund != clNone) {
         c.Brush().Style = bsSolid;
         c.Brush().Color = z.Grund;
@@ -191,4 +203,5 @@ void FahrplanZelleZeichnen(TEnhCanvas& c, const TFahrplanZelle& z) {
                 break;
         }
     }
+    if (painter) painter->restore();
 }

@@ -28,9 +28,9 @@ enum class TTextAusrichtung { Links, Rechts, Mitte };
 
 struct TZellenElement {
     TZellenElementArt Art = TZellenElementArt::Text;
-    std::string Text;  // text, symbol characters or picture name
-    TFont Schrift;     // font of texts and symbols (name, size, style, colour)
-    TFarbe Grund = clNone;  // brush behind a text; clNone: transparent
+    std::string Text;        // text, symbol characters or picture name
+    TFont Schrift;           // font of texts and symbols (name, size, style, colour)
+    TFarbe Grund = clNone;   // brush behind a text; clNone: transparent
     TFarbe Farbe = clBlack;  // colour of lines and pixels
     int X = 0;
     int Y = 0;

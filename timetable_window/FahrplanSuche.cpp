@@ -87,7 +87,8 @@ TPlanAnfrage PlanAnfrage(const std::string& linie, int vtag) {
     return anfrage;
 }
 
-TPlanAnfrage DialogPlanAnfrage(const std::string& linie, int vtag, TQuoradaKalender* kalender, TDateTime jetzt) {
+TPlanAnfrage DialogPlanAnfrage(const std::string& linie, int vtag, TQuoradaKalender* kalender,
+                               TDateTime jetzt) {
     TPlanAnfrage anfrage;
     for (char c : linie) anfrage.Linie.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
     anfrage.Richtung = LinienRichtung(anfrage.Linie);

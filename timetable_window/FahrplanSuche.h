@@ -74,7 +74,8 @@ struct TPlanAnfrage {
 TPlanAnfrage PlanAnfrage(const std::string& linie, int vtag);
 // A key and type chosen in the open dialog: the key in upper case; type 0 asks for the plan of today
 // (HeutigerVTag of the key's line at the time jetzt), 8 and 9 for that tariff data plan alone.
-TPlanAnfrage DialogPlanAnfrage(const std::string& linie, int vtag, TQuoradaKalender* kalender, TDateTime jetzt);
+TPlanAnfrage DialogPlanAnfrage(const std::string& linie, int vtag, TQuoradaKalender* kalender,
+                               TDateTime jetzt);
 
 // The information notes after the key and type were opened: "Andere als die gewählte Richtung geöffnet.",
 // "Anderen als den gewählten Verkehrstag geöffnet." and "Nicht den heutigen Verkehrstag geöffnet." (type 5

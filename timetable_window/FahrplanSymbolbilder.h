@@ -9,9 +9,18 @@
 #include <array>
 #include <string>
 
-inline constexpr std::array<const char*, 12> SymbolbildNamen = {
-    "ROLLI9",         "TAXI9",  "ANRUF9", "STADTRAD9",  "BEDHST9",            "HSTHSTPLANDEAK9",
-    "FAHRTHSTPLANDEAK9", "NUREIN", "NURAUS", "KEINEINAUS", "ZWISCHENZIELFAHRT9", "ZWISCHENZIELLINIE9"};
+inline constexpr std::array<const char*, 12> SymbolbildNamen = {"ROLLI9",
+                                                                "TAXI9",
+                                                                "ANRUF9",
+                                                                "STADTRAD9",
+                                                                "BEDHST9",
+                                                                "HSTHSTPLANDEAK9",
+                                                                "FAHRTHSTPLANDEAK9",
+                                                                "NUREIN",
+                                                                "NURAUS",
+                                                                "KEINEINAUS",
+                                                                "ZWISCHENZIELFAHRT9",
+                                                                "ZWISCHENZIELLINIE9"};
 
 // The picture of the name, drawn once and kept for the run; a null picture for an unknown name.
 const QImage& Symbolbild(const std::string& name);

@@ -9,10 +9,12 @@
 #include "timetable/LinienPlan.h"
 #include "timetable/QuoradaKalender.h"
 
-int TFahrtGultigkeiten::IndexOf(std::int32_t linFussnote, std::int32_t fussnote1, std::int32_t fussnoteFA) const {
+int TFahrtGultigkeiten::IndexOf(std::int32_t linFussnote, std::int32_t fussnote1,
+                                std::int32_t fussnoteFA) const {
     for (int i = 0; i < Count(); ++i) {
         const TFahrtGultigkeit* g = Items(i);
-        if (g->LinFussnote == linFussnote && g->Fussnote1 == fussnote1 && g->FussnoteFA == fussnoteFA) return i;
+        if (g->LinFussnote == linFussnote && g->Fussnote1 == fussnote1 && g->FussnoteFA == fussnoteFA)
+            return i;
     }
     return -1;
 }
@@ -34,8 +36,9 @@ TFarbe TFahrtGultigkeiten::FarbeSuchen(std::int32_t linFussnote, std::int32_t fu
     return i < 0 ? TFahrtGultigkeit::Grau : Items(i)->Farbe;
 }
 
-TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag, const TSondertagesatz& sondertage,
-                                    bool nacht, const TPlanerUmgebung& umgebung) {
+TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag,
+                                    const TSondertagesatz& sondertage, bool nacht,
+                                    const TPlanerUmgebung& umgebung) {
     if (fussnote.IstDatumsliste()) {
         bool enthalten = false;
         if (const TDateList* liste = fussnote.Datumsliste()) {
@@ -51,16 +54,17 @@ TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag, co
     const bool abschnitt2 = !fussnote.ST2.IsEmpty() && (fussnote.VH2 != 0 || fussnote.BH2 != 0);
     if (abschnitt1 || abschnitt2) return TFussnotenGeltung::Teilweise;
     TIntegerList antworten;
-    const bool gilt1 =
-        BetriebstageAusdruckAuswerten(fussnote.Negation1, fussnote.ST1, sondertage, nacht, antworten, nullptr, umgebung);
-    const bool gilt2 =
-        BetriebstageAusdruckAuswerten(fussnote.Negation2, fussnote.ST2, sondertage, nacht, antworten, nullptr, umgebung);
+    const bool gilt1 = BetriebstageAusdruckAuswerten(fussnote.Negation1, fussnote.ST1, sondertage, nacht,
+                                                     antworten, nullptr, umgebung);
+    const bool gilt2 = BetriebstageAusdruckAuswerten(fussnote.Negation2, fussnote.ST2, sondertage, nacht,
+                                                     antworten, nullptr, umgebung);
     return gilt1 && gilt2 ? TFussnotenGeltung::Ja : TFussnotenGeltung::Nein;
 }
 
 void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gultigkeiten, const TLinienPlan& plan,
-                             const TKalenderTagesListe* kalender, TDateTime jetzt, const std::string& geltungszeit,
-                             const TFussnoten& fussnoten, const TPlanerUmgebung& umgebung) {
+                             const TKalenderTagesListe* kalender, TDateTime jetzt,
+                             const std::string& geltungszeit, const TFussnoten& fussnoten,
+                             const TPlanerUmgebung& umgebung) {
     gultigkeiten.Clear();
     TDateTime tag = std::floor(jetzt);
     if (jetzt - tag < 3.0 / 24.0) tag -= 1;
@@ -80,7 +84,8 @@ void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gultigkeiten, const TLinienPlan
     }
     const bool nacht = plan.VMittel == 12;
     auto geltung = [&](std::int32_t nummer) {
-        return FussnoteGiltAmTag(*fussnoten.FussnoteOderStandard(nummer), tag, zeile.Sondertage, nacht, umgebung);
+        return FussnoteGiltAmTag(*fussnoten.FussnoteOderStandard(nummer), tag, zeile.Sondertage, nacht,
+                                 umgebung);
     };
     for (int fahrt = 1; fahrt <= plan.GetFahrtenAnzahl(); ++fahrt) {
         const std::int32_t lin = plan.LinFussnote;

@@ -24,10 +24,10 @@ public:
     std::int32_t FussnoteFA = 0;
     TFarbe Farbe = Grau;
 
-    static constexpr TFarbe Grau = 0xC0C0C0;      // nothing known
-    static constexpr TFarbe Rot = 0x0000FF;       // does not run today (colour value 255)
-    static constexpr TFarbe Orange = 0x00C0FF;    // runs today on part of the route (RGB 255, 192, 0)
-    static constexpr TFarbe Gruen = 0x00FF00;     // runs today (RGB 0, 255, 0)
+    static constexpr TFarbe Grau = 0xC0C0C0;    // nothing known
+    static constexpr TFarbe Rot = 0x0000FF;     // does not run today (colour value 255)
+    static constexpr TFarbe Orange = 0x00C0FF;  // runs today on part of the route (RGB 255, 192, 0)
+    static constexpr TFarbe Gruen = 0x00FF00;   // runs today (RGB 0, 255, 0)
 };
 
 class TFahrtGultigkeiten : public TMyList<TFahrtGultigkeit> {
@@ -45,8 +45,9 @@ enum class TFussnotenGeltung { Nein, Ja, Teilweise };
 // The footnote applies to the day: not when it is a list of dates without the day; only on part of the
 // route when one of its two sections has an operating-day expression and a from-stop or to-stop; else
 // when both operating-day expressions hold for the day's special days (nacht: the night-line flag).
-TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag, const TSondertagesatz& sondertage,
-                                    bool nacht, const TPlanerUmgebung& umgebung);
+TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag,
+                                    const TSondertagesatz& sondertage, bool nacht,
+                                    const TPlanerUmgebung& umgebung);
 
 // Fills the colours for today (from 3 o'clock on; before that yesterday counts) at the time jetzt. The
 // calendar's day is looked up in the list of all its lines; a day missing there or of another timetable
@@ -54,5 +55,6 @@ TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag, co
 // traffic-day type than the plan's the red one. Otherwise every new triple of the plan's trips gets its
 // colour from its three footnotes (FussnoteOderStandard of the table).
 void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gultigkeiten, const TLinienPlan& plan,
-                             const TKalenderTagesListe* kalender, TDateTime jetzt, const std::string& geltungszeit,
-                             const TFussnoten& fussnoten, const TPlanerUmgebung& umgebung);
+                             const TKalenderTagesListe* kalender, TDateTime jetzt,
+                             const std::string& geltungszeit, const TFussnoten& fussnoten,
+                             const TPlanerUmgebung& umgebung);

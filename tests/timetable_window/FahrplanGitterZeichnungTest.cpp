@@ -53,8 +53,8 @@ protected:
     }
     // The cell of a trip and a stop row.
     TFahrplanZelle Zeit(int fahrt, int hst, bool fokus = false) const {
-        return Zeichne(TFahrplanGitterZeichnung::FahrtZuSpalte(fahrt, FesteSpalten()), zeichnung->HStZuZeile(hst),
-                       fokus);
+        return Zeichne(TFahrplanGitterZeichnung::FahrtZuSpalte(fahrt, FesteSpalten()),
+                       zeichnung->HStZuZeile(hst), fokus);
     }
     TFahrplanZelle Name(int hst) const { return Zeichne(1, zeichnung->HStZuZeile(hst)); }
     TFahrplanZelle Nummer(int hst) const { return Zeichne(0, zeichnung->HStZuZeile(hst)); }
@@ -81,9 +81,10 @@ TEST_F(FahrplanGitterZeichnungTest, ZeitenIhreTexteUndFarben) {
         const char* Text;
         TFarbe Farbe;
     };
-    for (const Fall& f : {Fall{1, "115", Navy}, Fall{2, "<730", p.FarbeSonderzeit}, Fall{3, ">005", p.FarbeSonderzeit},
-                          Fall{4, "30730", p.FarbeText}, Fall{5, "o   ", p.FarbeText}, Fall{6, "005", p.FarbeText},
-                          Fall{7, "1230", p.FarbeText}}) {
+    for (const Fall& f :
+         {Fall{1, "115", Navy}, Fall{2, "<730", p.FarbeSonderzeit}, Fall{3, ">005", p.FarbeSonderzeit},
+          Fall{4, "30730", p.FarbeText}, Fall{5, "o   ", p.FarbeText}, Fall{6, "005", p.FarbeText},
+          Fall{7, "1230", p.FarbeText}}) {
         SCOPED_TRACE(f.Fahrt);
         const TFahrplanZelle z = Zeit(f.Fahrt, 1);
         EXPECT_EQ(z.Text(), f.Text);
@@ -144,7 +145,8 @@ TEST_F(FahrplanGitterZeichnungTest, FokusUndFahrtzustaende) {
 }
 
 TEST_F(FahrplanGitterZeichnungTest, AnschlusszeilenUndDurchfahrt) {
-    Plan(FahrplanTestSystem::Plan("5H", 1, {{1, {700, 700}}, {7, {130, -1}}, {8, {-1, 45}}, {2, {710, -1}}, {3, {720, 730}}}));
+    Plan(FahrplanTestSystem::Plan(
+        "5H", 1, {{1, {700, 700}}, {7, {130, -1}}, {8, {-1, 45}}, {2, {710, -1}}, {3, {720, 730}}}));
     TLinienPlan& plan = modell->Plan();
     plan.SetAnschlusszeile(2, true);
     plan.SetAnschlusszeile(3, true);
@@ -200,21 +202,24 @@ TEST_F(FahrplanGitterZeichnungTest, DatenplaeneZeigenTarifwerte) {
     // Kind 7 (a zone): a line under a row whose next row holds another value.
     auto unten = [](const TFahrplanZelle& z) {
         for (const TZellenElement& e : z.Elemente)
-            if (e.Art == TZellenElementArt::Linie && e.Y == Zelle.Bottom - 1 && e.Y2 == Zelle.Bottom - 1) return true;
+            if (e.Art == TZellenElementArt::Linie && e.Y == Zelle.Bottom - 1 && e.Y2 == Zelle.Bottom - 1)
+                return true;
         return false;
     };
     EXPECT_TRUE(unten(Zeit(7, 1)));
     EXPECT_FALSE(unten(Zeit(7, 2)));
     // Kind 10 of type 9: the block's end, two lines.
     int linien = 0;
-    for (const TZellenElement& e : Zeit(10, 1).Elemente) linien += e.Art == TZellenElementArt::Linie && e.X == e.X2;
+    for (const TZellenElement& e : Zeit(10, 1).Elemente)
+        linien += e.Art == TZellenElementArt::Linie && e.X == e.X2;
     EXPECT_EQ(linien, 2);
     // The trip-number row names the kinds.
     struct Kopf {
         int Fahrt;
         const char* Text;
     };
-    for (const Kopf& k : {Kopf{1, "Lauf"}, Kopf{2, "GH Zg"}, Kopf{3, "Tb 1"}, Kopf{6, "Tb 4"}, Kopf{7, "Tz 1"}})
+    for (const Kopf& k :
+         {Kopf{1, "Lauf"}, Kopf{2, "GH Zg"}, Kopf{3, "Tb 1"}, Kopf{6, "Tb 4"}, Kopf{7, "Tz 1"}})
         EXPECT_EQ(Zeichne(TFahrplanGitterZeichnung::FahrtZuSpalte(k.Fahrt, 2), 0).Text(), k.Text) << k.Fahrt;
     // Type 8: blocks of 16 columns; the last is "Kr 4".
     Plan(FahrplanTestSystem::Plan("5H", 8, {{1, std::vector<int>(17, 1)}}));
@@ -223,17 +228,23 @@ TEST_F(FahrplanGitterZeichnungTest, DatenplaeneZeigenTarifwerte) {
 }
 
 TEST_F(FahrplanGitterZeichnungTest, TeilfahrtenEinerVerbindungUndPeriodenFarben) {
-    system.Farben("212;Wechsel;10;10;10;;;;;;\r\n213;Mitte;20;20;20;;;;;;\r\n214;Anfang;30;30;30;;;;;;\r\n"
-                  "215;Ende;40;40;40;;;;;;\r\n50;Periode;200;220;240;;;;;;\r\n");
+    system.Farben(
+        "212;Wechsel;10;10;10;;;;;;\r\n213;Mitte;20;20;20;;;;;;\r\n214;Anfang;30;30;30;;;;;;\r\n"
+        "215;Ende;40;40;40;;;;;;\r\n50;Periode;200;220;240;;;;;;\r\n");
     Plan(FahrplanTestSystem::Plan("5H", 1,
-                                  {{1, {700, 800}}, {2, {705, 805}}, {3, {710, 810}}, {4, {715, 815}}, {5, {720, 820}},
+                                  {{1, {700, 800}},
+                                   {2, {705, 805}},
+                                   {3, {710, 810}},
+                                   {4, {715, 815}},
+                                   {5, {720, 820}},
                                    {6, {725, 825}}}));
     modell->FahrtHervorhebung.Add(std::make_unique<TIntegerList>(TIntegerList{2, 1, 2, 3}));
     modell->FahrtHervorhebung.Add(std::make_unique<TIntegerList>(TIntegerList{2, 3, 4, 5}));
     const std::vector<TFarbe> erwartet{PaletteRGB(30, 30, 30), PaletteRGB(20, 20, 20), PaletteRGB(10, 10, 10),
                                        PaletteRGB(20, 20, 20), PaletteRGB(40, 40, 40), clWindow};
-    for (int hst = 1; hst <= 6; ++hst) EXPECT_EQ(Zeit(2, hst).Grund, erwartet[static_cast<std::size_t>(hst - 1)]) << hst;
-    EXPECT_EQ(Zeit(1, 2).Grund, clWindow);        // another trip
+    for (int hst = 1; hst <= 6; ++hst)
+        EXPECT_EQ(Zeit(2, hst).Grund, erwartet[static_cast<std::size_t>(hst - 1)]) << hst;
+    EXPECT_EQ(Zeit(1, 2).Grund, clWindow);  // another trip
     EXPECT_EQ(Zeit(2, 2, true).Grund, zeichnung->Palette.FarbeFokus);
     // A footpath's leg colours its ends only.
     modell->Plan().VMittel = 14;
@@ -261,8 +272,16 @@ TEST_F(FahrplanGitterZeichnungTest, TeilfahrtenEinerVerbindungUndPeriodenFarben)
 
 TEST_F(FahrplanGitterZeichnungTest, FetteZeilenNachGitterlinien) {
     Plan(FahrplanTestSystem::Plan("5H", 1,
-                                  {{1, {700}}, {2, {705}}, {3, {710}}, {4, {715}}, {5, {720}}, {6, {725}}, {1, {730}},
-                                   {2, {735}}, {3, {740}}, {4, {745}}}));
+                                  {{1, {700}},
+                                   {2, {705}},
+                                   {3, {710}},
+                                   {4, {715}},
+                                   {5, {720}},
+                                   {6, {725}},
+                                   {1, {730}},
+                                   {2, {735}},
+                                   {3, {740}},
+                                   {4, {745}}}));
     modell->Plan().SetFett(2, true);
     zeichnung->GitterZeigen = false;
     for (int hst = 1; hst <= 10; ++hst) {
@@ -271,7 +290,8 @@ TEST_F(FahrplanGitterZeichnungTest, FetteZeilenNachGitterlinien) {
         EXPECT_EQ((Name(hst).Schrift().Style & fsBold) != 0, fett) << hst;
     }
     zeichnung->GitterZeigen = true;
-    for (int hst = 1; hst <= 10; ++hst) EXPECT_EQ((Zeit(1, hst).Schrift().Style & fsBold) != 0, hst == 2) << hst;
+    for (int hst = 1; hst <= 10; ++hst)
+        EXPECT_EQ((Zeit(1, hst).Schrift().Style & fsBold) != 0, hst == 2) << hst;
 }
 
 TEST_F(FahrplanGitterZeichnungTest, AnmerkungZeigtDieRoteEcke) {
@@ -290,7 +310,8 @@ TEST_F(FahrplanGitterZeichnungTest, AnmerkungZeigtDieRoteEcke) {
     EXPECT_TRUE(pixel(Zeit(1, 1)).empty());
     const auto ecke = pixel(Zeit(2, 1));
     EXPECT_EQ(ecke.size(), 10u);
-    for (const auto& p : std::vector<std::pair<int, int>>{{-4, 0}, {-1, 0}, {-4, 3}, {-1, 3}, {-3, 4}, {-2, 4}})
+    for (const auto& p :
+         std::vector<std::pair<int, int>>{{-4, 0}, {-1, 0}, {-4, 3}, {-1, 3}, {-3, 4}, {-2, 4}})
         EXPECT_NE(std::find(ecke.begin(), ecke.end(), p), ecke.end()) << p.first << "/" << p.second;
 }
 
@@ -405,9 +426,9 @@ TEST_F(FahrplanGitterZeichnungTest, ZeilennummernMitPfeilenDerGleichenHaltestell
 }
 
 TEST_F(FahrplanGitterZeichnungTest, HaltestellennamenMitArtenSymbolenUndZusaetzen) {
-    Plan(FahrplanTestSystem::Plan("5H", 1,
-                                  {{1, {700}}, {9, {-1}}, {2, {705}}, {2, {706}}, {10, {-1}}, {11, {-1}}, {3, {710}},
-                                   {4, {715}}}));
+    Plan(FahrplanTestSystem::Plan(
+        "5H", 1,
+        {{1, {700}}, {9, {-1}}, {2, {705}}, {2, {706}}, {10, {-1}}, {11, {-1}}, {3, {710}}, {4, {715}}}));
     TLinienPlan& plan = modell->Plan();
     const TFahrplanPalette& p = zeichnung->Palette;
     EXPECT_EQ(Name(1).Text(), "Altstadt");
@@ -492,7 +513,8 @@ TEST_F(FahrplanGitterZeichnungTest, DienstzeilenDesZweitenGitters) {
         ort.FesteSpalten = 2;
         return zeichnung->DienstzeileBeschreiben(ort);
     };
-    const std::vector<std::string> beschriftung{"Wendezeit", "Folgefahrt", "ab Haltestelle", "auf Linie", "Aussetzer"};
+    const std::vector<std::string> beschriftung{"Wendezeit", "Folgefahrt", "ab Haltestelle", "auf Linie",
+                                                "Aussetzer"};
     for (int z = 0; z < 5; ++z) EXPECT_EQ(zelle(1, z).Text(), beschriftung[static_cast<std::size_t>(z)]);
     const std::vector<std::string> werte{"7", "112", "MKT", "6", "930"};
     for (int z = 0; z < 5; ++z) EXPECT_EQ(zelle(3, z).Text(), werte[static_cast<std::size_t>(z)]) << z;
@@ -539,7 +561,8 @@ TEST_F(FahrplanGitterZeichnungTest, DieBeschreibungAufPixeln) {
     // Some pixels of the time differ from the background, and the footnote's box is black.
     int schrift = 0;
     for (int x = Zelle.Left; x <= Zelle.Right - 5; ++x)
-        for (int y = Zelle.Top + 5; y <= Zelle.Bottom; ++y) schrift += bild.pixelColor(x, y) != QColor(10, 200, 30);
+        for (int y = Zelle.Top + 5; y <= Zelle.Bottom; ++y)
+            schrift += bild.pixelColor(x, y) != QColor(10, 200, 30);
     EXPECT_GT(schrift, 10);
     int schwarz = 0;
     for (int x = 0; x <= 40; ++x)

@@ -43,7 +43,9 @@ protected:
         }
         return geoffnet;
     }
-    std::string Schluessel() const { return modell->Plan().Linie + " " + std::to_string(modell->Plan().VTag); }
+    std::string Schluessel() const {
+        return modell->Plan().Linie + " " + std::to_string(modell->Plan().VTag);
+    }
 
     FahrplanTestSystem system;
     TestSicht sicht;
@@ -70,13 +72,16 @@ TEST(FahrplanSuche, DreiRichtungswechselFuehrenZumAnfang) {
     EXPECT_EQ(LinieRichtungWeiterschalten("5H"), "5R");
     EXPECT_EQ(LinieRichtungWeiterschalten("5R"), "5");
     EXPECT_EQ(LinieRichtungWeiterschalten("5"), "5H");
-    EXPECT_EQ(LinieRichtungWeiterschalten(LinieRichtungWeiterschalten(LinieRichtungWeiterschalten("510H"))), "510H");
+    EXPECT_EQ(LinieRichtungWeiterschalten(LinieRichtungWeiterschalten(LinieRichtungWeiterschalten("510H"))),
+              "510H");
 }
 
 TEST(FahrplanSuche, VersucheNachTypenOderRichtungen) {
     // The store holds 5H for Saturday and 5 for Monday to Friday.
     TPlanSuchIndex index;
-    index.Vorhanden = [](const std::string& l, int t) { return (l == "5H" && t == 2) || (l == "5" && t == 1); };
+    index.Vorhanden = [](const std::string& l, int t) {
+        return (l == "5H" && t == 2) || (l == "5" && t == 1);
+    };
     auto versuche = [](const TPlanSuchErgebnis& e) {
         std::vector<std::string> v;
         for (const TPlanSuchVersuch& x : e.Versuche) v.push_back(x.Linie + " " + std::to_string(x.VTag));
@@ -95,11 +100,11 @@ TEST(FahrplanSuche, VersucheNachTypenOderRichtungen) {
     index.Vorhanden = [](const std::string&, int) { return false; };
     const TPlanSuchErgebnis nichts = PlanSuchen("7H", {1, 2, 3}, false, index);
     EXPECT_FALSE(nichts.Gefunden);
-    EXPECT_EQ(versuche(nichts), (std::vector<std::string>{"7H 1", "7H 2", "7H 3", "7R 1", "7R 2", "7R 3", "7 1", "7 2",
-                                                          "7 3"}));
+    EXPECT_EQ(versuche(nichts), (std::vector<std::string>{"7H 1", "7H 2", "7H 3", "7R 1", "7R 2", "7R 3",
+                                                          "7 1", "7 2", "7 3"}));
     const TPlanSuchErgebnis zuerst = PlanSuchen("7H", {1, 2, 3}, true, index);
-    EXPECT_EQ(versuche(zuerst), (std::vector<std::string>{"7H 1", "7R 1", "7 1", "7H 2", "7R 2", "7 2", "7H 3", "7R 3",
-                                                          "7 3"}));
+    EXPECT_EQ(versuche(zuerst), (std::vector<std::string>{"7H 1", "7R 1", "7 1", "7H 2", "7R 2", "7 2",
+                                                          "7H 3", "7R 3", "7 3"}));
 }
 
 TEST(FahrplanSuche, TarifplanEinerDynTarifLinieZaehltMitEinemFahrplanDerTage1Bis3) {
@@ -190,7 +195,8 @@ TEST_F(FahrplanOffnenTest, EinUnlesbarerSatzIstKeinGefundenerPlan) {
     std::filesystem::resize_file(datei, std::filesystem::file_size(datei) - 30);
 
     EXPECT_FALSE(Offnen("5H", 1));
-    EXPECT_EQ(meldungen, std::vector<std::string>{"Der geforderte Linienfahrplan (5H 1) konnte nicht geöffnet werden."});
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{"Der geforderte Linienfahrplan (5H 1) konnte nicht geöffnet werden."});
     EXPECT_EQ(Schluessel(), "7H 1");
     EXPECT_EQ(modell->Plan().GetHStAnz(), 3);
     EXPECT_TRUE(modell->FahrtMarkiert[3]);
@@ -232,10 +238,11 @@ TEST_F(FahrplanOffnenTest, DerTarifplanEinerDynTarifLinieEntstehtAufAnfrage) {
     ModalAntworter antworter(mrOk);
     EXPECT_FALSE(modell->Speichern());
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text,
-              "Es gibt bereits einen Fahrplan #BBB5H-8#bbb im Gesamtfahrplan als virtuelle Linie, der vermutlich "
-              "temporär vom Programm angelegt wurde. Ein Fahrplan kann unter dieser Bezeichnung nicht gespeichert "
-              "werden, da sie für interne Zwecke reserviert ist.");
+    EXPECT_EQ(
+        antworter.Anfragen[0].Text,
+        "Es gibt bereits einen Fahrplan #BBB5H-8#bbb im Gesamtfahrplan als virtuelle Linie, der vermutlich "
+        "temporär vom Programm angelegt wurde. Ein Fahrplan kann unter dieser Bezeichnung nicht gespeichert "
+        "werden, da sie für interne Zwecke reserviert ist.");
 }
 
 TEST_F(FahrplanOffnenTest, DerPlanVonHeuteNachDerUhrDerNaht) {
@@ -292,7 +299,8 @@ TEST_F(FahrplanOffnenTest, DerPlanVonHeuteNachDerUhrDerNaht) {
 }
 
 TEST_F(FahrplanOffnenTest, DieAktuelleFahrtNachDerUhr) {
-    system.Speichern(FahrplanTestSystem::Plan("5H", 1, {{1, {2500, 2520, 2540, 2600}}, {2, {2505, 2525, 2545, 2605}}}));
+    system.Speichern(
+        FahrplanTestSystem::Plan("5H", 1, {{1, {2500, 2520, 2540, 2600}}, {2, {2505, 2525, 2545, 2605}}}));
     system.Speichern(FahrplanTestSystem::Plan("N1H", 1, {{1, {2500, 2520, 2540, 2600}}}, 12));
     ASSERT_TRUE(Offnen("5H", 1));
     FahrplanTestSystem::Uhr(Montag + 1.5 / 24.0);  // 1:30 counts as 25:30 on a day line
@@ -310,11 +318,14 @@ TEST_F(FahrplanOffnenTest, DieAktuelleFahrtNachDerUhr) {
 
 TEST_F(FahrplanOffnenTest, VerkehrstagWechselSuchtVorwaertsUndDannRueckwaerts) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
-    plaene.push_back(FahrplanTestSystem::Plan("5H", 1, {{1, {700, 800, 900}}, {2, {705, 805, 905}}, {3, {710, 810, 910}}}));
-    // Saturday has a row more at the start and trips every 25 minutes.
     plaene.push_back(FahrplanTestSystem::Plan(
-        "5H", 2, {{6, {650, 715, 740, 805, 830}}, {1, {700, 725, 750, 815, 840}}, {2, {705, 730, 755, 820, 845}},
-                  {3, {710, 735, 800, 825, 850}}}));
+        "5H", 1, {{1, {700, 800, 900}}, {2, {705, 805, 905}}, {3, {710, 810, 910}}}));
+    // Saturday has a row more at the start and trips every 25 minutes.
+    plaene.push_back(FahrplanTestSystem::Plan("5H", 2,
+                                              {{6, {650, 715, 740, 805, 830}},
+                                               {1, {700, 725, 750, 815, 840}},
+                                               {2, {705, 730, 755, 820, 845}},
+                                               {3, {710, 735, 800, 825, 850}}}));
     system.Speichern(std::move(plaene));
     ASSERT_TRUE(Offnen("5H", 1));
     sicht.Fahrt = 2;
@@ -341,7 +352,8 @@ TEST_F(FahrplanOffnenTest, VerkehrstagWechselSuchtVorwaertsUndDannRueckwaerts) {
 
 TEST_F(FahrplanOffnenTest, OhneZeitInDerZelleZaehltDasMittelDerNachbarn) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
-    plaene.push_back(FahrplanTestSystem::Plan("5H", 1, {{1, {700, -1, 900, 1000}}, {2, {705, -1, 905, 1005}}}));
+    plaene.push_back(
+        FahrplanTestSystem::Plan("5H", 1, {{1, {700, -1, 900, 1000}}, {2, {705, -1, 905, 1005}}}));
     plaene.push_back(FahrplanTestSystem::Plan("5H", 2, {{1, {750, 800, 820}}, {2, {755, 801, 825}}}));
     system.Speichern(std::move(plaene));
     ASSERT_TRUE(Offnen("5H", 1));
@@ -357,7 +369,8 @@ TEST_F(FahrplanOffnenTest, OhneZeitInDerZelleZaehltDasMittelDerNachbarn) {
 TEST_F(FahrplanOffnenTest, AndereRichtungFindetDieHaltestelleInUmgekehrterFolge) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(FahrplanTestSystem::Plan("5H", 1, {{1, {700}}, {2, {705}}, {3, {710}}, {4, {715}}}));
-    plaene.push_back(FahrplanTestSystem::Plan("5R", 1, {{4, {720, 820}}, {3, {725, 825}}, {2, {730, 830}}, {1, {735, 835}}}));
+    plaene.push_back(FahrplanTestSystem::Plan(
+        "5R", 1, {{4, {720, 820}}, {3, {725, 825}}, {2, {730, 830}}, {1, {735, 835}}}));
     system.Speichern(std::move(plaene));
     ASSERT_TRUE(Offnen("5H", 1));
     sicht.Fahrt = 1;
@@ -390,7 +403,8 @@ TEST_F(FahrplanOffnenTest, NaechsterUndVorigerPlanDesIndex) {
 }
 
 TEST_F(FahrplanOffnenTest, EineFahrtZeigenMarkiertIhreTeilfahrten) {
-    system.Speichern(FahrplanTestSystem::Plan("5H", 1, {{1, {700, 800}}, {2, {705, 805}}, {3, {710, 810}}, {4, {715, 815}}}));
+    system.Speichern(FahrplanTestSystem::Plan(
+        "5H", 1, {{1, {700, 800}}, {2, {705, 805}}, {3, {710, 810}}, {4, {715, 815}}}));
     {
         ModalAntworter antworter(mrOk);
         modell->FahrtZeigen("5H", 1, {{2, 1, 2, 3}, {2, 3, 4}}, 3, 2);
@@ -412,13 +426,15 @@ TEST_F(FahrplanOffnenTest, EineFahrtZeigenMarkiertIhreTeilfahrten) {
     modell->FahrtZeigen("9H", 1, {}, 1, 1);
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
     EXPECT_EQ(antworter.Anfragen[0].Text, "Keinen Fahrplan der Linie 9 im Gesamtfahrplan gefunden.");
-    EXPECT_EQ(antworter.Anfragen[1].Text, "Der geforderte Linienfahrplan (9H 1) konnte nicht geöffnet werden.");
+    EXPECT_EQ(antworter.Anfragen[1].Text,
+              "Der geforderte Linienfahrplan (9H 1) konnte nicht geöffnet werden.");
     EXPECT_EQ(antworter.Anfragen[1].MeldungsArt, mdFehler);
     EXPECT_EQ(Schluessel(), "5H 1");
 }
 
 TEST_F(FahrplanOffnenTest, FahrtenbereichAnfangUndEnde) {
-    system.Speichern(FahrplanTestSystem::Plan("5H", 1, {{1, {700, 710, 720, 730, 740, 750, 800, 810, 820, 830}}}));
+    system.Speichern(
+        FahrplanTestSystem::Plan("5H", 1, {{1, {700, 710, 720, 730, 740, 750, 800, 810, 820, 830}}}));
     ASSERT_TRUE(Offnen("5H", 1));
     // In a fresh plan either command marks the current trip alone.
     sicht.Fahrt = 4;
@@ -457,8 +473,18 @@ TEST_F(FahrplanOffnenTest, GleicheHaltestellenBekommenIhreMarken) {
     // Rows: 1 Altstadt, 2 Markt a, 3 Markt a, 4 Bahnhof, 5 Schule, 6 Markt a, 7 Markt b, 8 Markt shown as
     // Hafen, 9 Hafen shown as Markt, 10 Markt, 11 Ende, 12 Markt.
     auto plan = FahrplanTestSystem::Plan("5H", 1,
-                                         {{1, {700}}, {2, {705}}, {2, {706}}, {3, {710}}, {4, {715}}, {2, {720}},
-                                          {2, {721}}, {2, {725}}, {5, {730}}, {2, {735}}, {6, {740}}, {2, {745}}});
+                                         {{1, {700}},
+                                          {2, {705}},
+                                          {2, {706}},
+                                          {3, {710}},
+                                          {4, {715}},
+                                          {2, {720}},
+                                          {2, {721}},
+                                          {2, {725}},
+                                          {5, {730}},
+                                          {2, {735}},
+                                          {6, {740}},
+                                          {2, {745}}});
     for (int hst : {2, 3, 6, 7}) plan->HStBuchstabeWechseln(hst, true);
     plan->HStBuchstabeWechseln(7, true);
     plan->ZugeordneteHStNummer[8] = 5;
@@ -469,7 +495,8 @@ TEST_F(FahrplanOffnenTest, GleicheHaltestellenBekommenIhreMarken) {
     ASSERT_EQ(modell->Plan().GetHaltepunkt(7), 'b');
     auto marken = [&] {
         std::string m;
-        for (int hst = 1; hst <= 12; ++hst) m.push_back(modell->GleicheHStMarke(hst) ? modell->GleicheHStMarke(hst) : '.');
+        for (int hst = 1; hst <= 12; ++hst)
+            m.push_back(modell->GleicheHStMarke(hst) ? modell->GleicheHStMarke(hst) : '.');
         return m;
     };
     modell->GleicheHaltestellenMarkieren(2);

@@ -53,13 +53,16 @@ TEST_F(FahrplanSpeichernTest, OhneLinieOderVerkehrstagWirdNichtGespeichert) {
     TLinienPlan& plan = modell->Plan();
     plan.Linie.clear();
     EXPECT_FALSE(Speichern());
-    EXPECT_EQ(texte, std::vector<std::string>{
-                         "Der Fahrplan kann nicht gespeichert werden, da er #BBBkeine Linienbezeichnung#bbb enthält."});
+    EXPECT_EQ(
+        texte,
+        std::vector<std::string>{
+            "Der Fahrplan kann nicht gespeichert werden, da er #BBBkeine Linienbezeichnung#bbb enthält."});
     plan.Linie = "5H";
     plan.VTag = 0;
     EXPECT_FALSE(Speichern());
-    EXPECT_EQ(texte, std::vector<std::string>{
-                         "Der Fahrplan kann nicht gespeichert werden, da #BBBkein Verkehrstag#bbb angegeben ist."});
+    EXPECT_EQ(texte,
+              std::vector<std::string>{
+                  "Der Fahrplan kann nicht gespeichert werden, da #BBBkein Verkehrstag#bbb angegeben ist."});
 }
 
 TEST_F(FahrplanSpeichernTest, EineFahrtOhneZeitenMitFussnoteHaeltDasSpeichernAuf) {
@@ -68,8 +71,9 @@ TEST_F(FahrplanSpeichernTest, EineFahrtOhneZeitenMitFussnoteHaeltDasSpeichernAuf
     plan.SetFussnote1(4, 7);
     const std::string vorher = system.DatenDatei();
     EXPECT_FALSE(Speichern());
-    EXPECT_EQ(texte, std::vector<std::string>{
-                         "Spalte 4 enthält Fußnote, FahrtByte oder Fahrtattribut, aber #BBBkeine Zeiten#bbb."});
+    EXPECT_EQ(texte,
+              std::vector<std::string>{
+                  "Spalte 4 enthält Fußnote, FahrtByte oder Fahrtattribut, aber #BBBkeine Zeiten#bbb."});
     EXPECT_EQ(system.DatenDatei(), vorher);
     // A trip byte or an attribute counts alike.
     plan.SetFussnote1(4, 0);
@@ -143,7 +147,8 @@ TEST_F(FahrplanSpeichernTest, GespeichertUndWiederGeoeffnetIstEsDerselbePlan) {
     ASSERT_EQ(neu.GetFahrtenAnzahl(), plan.GetFahrtenAnzahl());
     ASSERT_EQ(neu.GetHStAnz(), plan.GetHStAnz());
     for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
-        for (int h = 1; h <= plan.GetHStAnz(); ++h) EXPECT_EQ(neu.GetZeit(f, h), plan.GetZeit(f, h)) << f << "/" << h;
+        for (int h = 1; h <= plan.GetHStAnz(); ++h)
+            EXPECT_EQ(neu.GetZeit(f, h), plan.GetZeit(f, h)) << f << "/" << h;
         EXPECT_EQ(neu.GetFussnote1(f), plan.GetFussnote1(f));
         EXPECT_EQ(neu.FahrtByte[static_cast<std::size_t>(f)], plan.FahrtByte[static_cast<std::size_t>(f)]);
         EXPECT_EQ(neu.GetAttribute(f), plan.GetAttribute(f));
@@ -194,8 +199,9 @@ TEST_F(FahrplanSpeichernTest, DieFrageVorDemVerwerfen) {
         EXPECT_EQ(modell->SpeichernAbfragen(), f.Ergebnis);
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
         const TModalAnfrage& a = antworter.Anfragen[0];
-        EXPECT_EQ(a.Text, "Der Fahrplan der Linie #BBB5H#bbb für #BBBMo-Fr#bbb wurde geändert.\r\rMöchten Sie die "
-                          "Änderungen speichern?");
+        EXPECT_EQ(a.Text,
+                  "Der Fahrplan der Linie #BBB5H#bbb für #BBBMo-Fr#bbb wurde geändert.\r\rMöchten Sie die "
+                  "Änderungen speichern?");
         EXPECT_EQ(a.MeldungsArt, mdWarnung);
         EXPECT_EQ(a.Knoepfe, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen));
         EXPECT_EQ(a.FokusKnopf, mbAbbrechen);
@@ -214,8 +220,9 @@ TEST_F(FahrplanSpeichernTest, DieFrageVorDemVerwerfen) {
     {
         ModalAntworter antworter(mrCancel);
         modell->SpeichernAbfragen();
-        EXPECT_EQ(antworter.Anfragen.at(0).Text,
-                  "Die Tarifdaten der Linie #BBB5H#bbb wurden geändert.\r\rMöchten Sie die Änderungen speichern?");
+        EXPECT_EQ(
+            antworter.Anfragen.at(0).Text,
+            "Die Tarifdaten der Linie #BBB5H#bbb wurden geändert.\r\rMöchten Sie die Änderungen speichern?");
     }
     modell->Plan().VTag = 7;
     {

@@ -14,9 +14,9 @@
 #include "foundation/ModalSeam.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/TempOrdner.h"
+#include "timetable/FarbTabellen.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/FarbTabellen.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Linien.h"
 #include "timetable/LinienPlan.h"
@@ -57,9 +57,9 @@ public:
         auto plan = std::make_unique<TLinienPlan>(Haltestellen);
         plan->SetZeitenModell(1);
         plan->Linie = linie;
-        plan->ExtLinie = linie.empty() ? linie : (linie.back() == 'H' || linie.back() == 'R')
-                                                     ? linie.substr(0, linie.size() - 1)
-                                                     : linie;
+        plan->ExtLinie = linie.empty()                                  ? linie
+                         : (linie.back() == 'H' || linie.back() == 'R') ? linie.substr(0, linie.size() - 1)
+                                                                        : linie;
         plan->VTag = vtag;
         plan->VMittel = static_cast<std::uint8_t>(vmittel);
         plan->Geltungszeit = "2026";

@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         // Footnote 1: school days only; 2: a list of dates with Wednesday; 3: a list without it; 4: school
         // days only between Markt and Bahnhof; 5: not on school days.
-        Fussnote(1, [](TFussnote& f) { BetriebstageTextLesen(std::to_string(Schultag), f.ST1, f.Negation1); });
+        Fussnote(1,
+                 [](TFussnote& f) { BetriebstageTextLesen(std::to_string(Schultag), f.ST1, f.Negation1); });
         Fussnote(2, [](TFussnote& f) { f.TEXT = "@11.3.2026,12.3.2026"; });
         Fussnote(3, [](TFussnote& f) { f.TEXT = "@12.3.2026"; });
         Fussnote(4, [](TFussnote& f) {
@@ -66,7 +67,8 @@ protected:
         HeutigeFahrtenErmitteln(gultigkeiten, *plan, &kalender, jetzt, geltung, fussnoten, umgebung);
     }
     TFarbe Farbe(int fahrt) const {
-        return gultigkeiten.FarbeSuchen(plan->LinFussnote, plan->GetFussnote1(fahrt), plan->GetFussnoteFA(fahrt));
+        return gultigkeiten.FarbeSuchen(plan->LinFussnote, plan->GetFussnote1(fahrt),
+                                        plan->GetFussnoteFA(fahrt));
     }
 
     FahrplanTestSystem system;

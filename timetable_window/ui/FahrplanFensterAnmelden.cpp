@@ -13,11 +13,13 @@ void FahrplanFensterAnmelden() {
     dienste.FahrplanfensterNeu = [](QWidget* owner) { FahrplanfensterNeu(owner); };
     dienste.FahrplanFensterListe = [] {
         std::vector<std::pair<QWidget*, std::string>> liste;
-        for (TFahrplanForm* form : FahrplanfensterListe()) liste.emplace_back(form, form->Modell().Plan().Linie);
+        for (TFahrplanForm* form : FahrplanfensterListe())
+            liste.emplace_back(form, form->Modell().Plan().Linie);
         return liste;
     };
     dienste.FahrtZeigen = [](QWidget*, const std::string& linie, int verkehrstag,
-                             const std::vector<std::vector<std::int32_t>>& teilfahrten, int zeile, int fahrt) {
+                             const std::vector<std::vector<std::int32_t>>& teilfahrten, int zeile,
+                             int fahrt) {
         // The window opens the plan of the last window first, then the plan asked for.
         auto* form = new TFahrplanForm();
         form->Modell().FahrtZeigen(linie, verkehrstag, teilfahrten, zeile, fahrt);

@@ -73,7 +73,8 @@ QLabel* Feld(QWidget* eltern, const char* name) {
     return label;
 }
 
-QToolButton* Werkzeugknopf(QWidget* eltern, const char* name, const char* text, const char* hinweis = nullptr) {
+QToolButton* Werkzeugknopf(QWidget* eltern, const char* name, const char* text,
+                           const char* hinweis = nullptr) {
     auto* knopf = Benannt(new QToolButton(eltern), name);
     knopf->setText(AnsiZuQString(text));
     if (hinweis) knopf->setToolTip(AnsiZuQString(hinweis));
@@ -91,9 +92,13 @@ void FarbenSetzen(QWidget* w, TFarbe grund, TFarbe text) {
 
 // ---- window count and creation ----------------------------------------------------------------------------
 
-std::vector<TFahrplanForm*> FahrplanfensterListe() { return OffeneFenster(); }
+std::vector<TFahrplanForm*> FahrplanfensterListe() {
+    return OffeneFenster();
+}
 
-int FahrplanfensterAnzahl() { return static_cast<int>(OffeneFenster().size()); }
+int FahrplanfensterAnzahl() {
+    return static_cast<int>(OffeneFenster().size());
+}
 
 TFahrplanForm* FahrplanfensterNeu(QWidget* owner) {
     (void)owner;  // a timetable window belongs to the application, not to the window that opens it
@@ -108,11 +113,11 @@ TFahrplanForm* FahrplanfensterNeu(QWidget* owner) {
         form->show();
         return form;
     } catch (const EQdException& e) {
-        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + e.Message, mdFehler, Knopf(mbOK),
-                     0);
-    } catch (const std::exception& e) {
-        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + std::string(e.what()), mdFehler,
+        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + e.Message, mdFehler,
                      Knopf(mbOK), 0);
+    } catch (const std::exception& e) {
+        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + std::string(e.what()),
+                     mdFehler, Knopf(mbOK), 0);
     }
     return nullptr;
 }
@@ -138,7 +143,9 @@ TFahrplanForm::~TFahrplanForm() {
     std::erase(OffeneFenster(), this);
 }
 
-int TFahrplanForm::Skaliert(int wert) const { return DpiScaleX(wert); }
+int TFahrplanForm::Skaliert(int wert) const {
+    return DpiScaleX(wert);
+}
 
 QAction* TFahrplanForm::NeueAktion(QMenu* menu, const char* name, const char* text) {
     auto* a = new QAction(AnsiZuQString(text), this);
@@ -181,9 +188,10 @@ void TFahrplanForm::MenuesAnlegen() {
         const char* Name;
         const char* Text;
     };
-    for (const TLeiste& l : {TLeiste{"MenuItemWerkzeugleiste", "&Symbolleiste"}, TLeiste{"MenuItemDatenzeile", "&Datenzeile"},
-                             TLeiste{"MenuItemFusszeileZeigen", "Fuß&zeile"},
-                             TLeiste{"MenuItemStatusleiste", "Status&leiste"}}) {
+    for (const TLeiste& l :
+         {TLeiste{"MenuItemWerkzeugleiste", "&Symbolleiste"}, TLeiste{"MenuItemDatenzeile", "&Datenzeile"},
+          TLeiste{"MenuItemFusszeileZeigen", "Fuß&zeile"},
+          TLeiste{"MenuItemStatusleiste", "Status&leiste"}}) {
         QAction* a = NeueAktion(ansicht, l.Name, l.Text);
         a->setCheckable(true);
     }
@@ -196,8 +204,10 @@ void TFahrplanForm::MenuesAnlegen() {
         AbdeckungAnpassen();
         VerkehrstagAnzeigen();
     });
-    connect(Aktion("MenuItemFusszeileZeigen"), &QAction::toggled, this, [this](bool an) { PanelInfoZeile->setVisible(an); });
-    connect(Aktion("MenuItemStatusleiste"), &QAction::toggled, this, [this](bool an) { StatusBar1->setVisible(an); });
+    connect(Aktion("MenuItemFusszeileZeigen"), &QAction::toggled, this,
+            [this](bool an) { PanelInfoZeile->setVisible(an); });
+    connect(Aktion("MenuItemStatusleiste"), &QAction::toggled, this,
+            [this](bool an) { StatusBar1->setVisible(an); });
     ansicht->addSeparator();
     QAction* gitter = NeueAktion(ansicht, "MenuItemGitterZeigen", "&Gitter zeigen");
     gitter->setCheckable(true);
@@ -208,14 +218,18 @@ void TFahrplanForm::MenuesAnlegen() {
         const char* Text;
         void (TFahrplanForm::*Setzen)(bool);
     };
-    for (const TOption& o : {TOption{"MenuItemTaxistande", "Ta&xistände", &TFahrplanForm::TaxistandeZeigen},
-                             TOption{"MenuItemStadtRadStationen", "Stadt&RAD-Stationen", &TFahrplanForm::StadtRadStationenZeigen},
-                             TOption{"MenuItemHStNummernZeigen", "Haltestellen&nummern", &TFahrplanForm::HStNummernZeigen},
-                             TOption{"MenuItemBrechpunkteZeigen", "&Brechpunkte", &TFahrplanForm::BrechpunkteZeigen},
-                             TOption{"MenuItemMastenZeigen", "Abfahrtsberei&che und Masten", &TFahrplanForm::MastenZeigen},
-                             TOption{"MenuItemBehindertengerechteHSt", "&Barrierefreiheit", &TFahrplanForm::BarrierefreiheitZeigen},
-                             TOption{"MenuItemHStAusstattungInTooltip", "&In Tooltip zeigen", &TFahrplanForm::AusstattungInTooltip},
-                             TOption{"MenuItemUmsteigeknotenZeigen", "&Umsteigeknoten", &TFahrplanForm::UmsteigeknotenZeigen}}) {
+    for (const TOption& o :
+         {TOption{"MenuItemTaxistande", "Ta&xistände", &TFahrplanForm::TaxistandeZeigen},
+          TOption{"MenuItemStadtRadStationen", "Stadt&RAD-Stationen",
+                  &TFahrplanForm::StadtRadStationenZeigen},
+          TOption{"MenuItemHStNummernZeigen", "Haltestellen&nummern", &TFahrplanForm::HStNummernZeigen},
+          TOption{"MenuItemBrechpunkteZeigen", "&Brechpunkte", &TFahrplanForm::BrechpunkteZeigen},
+          TOption{"MenuItemMastenZeigen", "Abfahrtsberei&che und Masten", &TFahrplanForm::MastenZeigen},
+          TOption{"MenuItemBehindertengerechteHSt", "&Barrierefreiheit",
+                  &TFahrplanForm::BarrierefreiheitZeigen},
+          TOption{"MenuItemHStAusstattungInTooltip", "&In Tooltip zeigen",
+                  &TFahrplanForm::AusstattungInTooltip},
+          TOption{"MenuItemUmsteigeknotenZeigen", "&Umsteigeknoten", &TFahrplanForm::UmsteigeknotenZeigen}}) {
         QAction* a = NeueAktion(ansicht, o.Name, o.Text);
         a->setCheckable(true);
         const auto setzen = o.Setzen;
@@ -232,10 +246,11 @@ void TFahrplanForm::MenuesAnlegen() {
         const char* Name;
         int Code;
     };
-    for (const TVariante& v : {TVariante{"MenuItemVTagMoFrOffnen", 1}, TVariante{"MenuItemVTagSaOffnen", 2},
-                               TVariante{"MenuItemVTagSoOffnen", 3}, TVariante{"MenuItemVTagGesternOffnen", 4},
-                               TVariante{"MenuItemVTagHeuteOffnen", 5}, TVariante{"MenuItemVTagMorgenOffnen", 6},
-                               TVariante{"MenuItemVTagTarifOffnen", 8}}) {
+    for (const TVariante& v :
+         {TVariante{"MenuItemVTagMoFrOffnen", 1}, TVariante{"MenuItemVTagSaOffnen", 2},
+          TVariante{"MenuItemVTagSoOffnen", 3}, TVariante{"MenuItemVTagGesternOffnen", 4},
+          TVariante{"MenuItemVTagHeuteOffnen", 5}, TVariante{"MenuItemVTagMorgenOffnen", 6},
+          TVariante{"MenuItemVTagTarifOffnen", 8}}) {
         const std::string text = v.Code == 8 ? std::string("&Tarifdaten") : "&" + VTagName(v.Code);
         QAction* a = NeueAktion(vtag, v.Name, text.c_str());
         const int code = v.Code;
@@ -246,31 +261,34 @@ void TFahrplanForm::MenuesAnlegen() {
             [this] { FModell->VarianteOffnen(14, {}); });
 
     QMenu* markieren = menu("MenuMarkieren", "&Markieren");
-    connect(NeueAktion(markieren, "ActionSpalteMarkieren", "Fahrt (Spalte) markieren"), &QAction::triggered, this, [this] {
-        FModell->FahrtMarkierungUmschalten();
-        StringGrid1->viewport()->update();
-    });
-    connect(NeueAktion(markieren, "ActionZeileMarkieren", "Haltestelle (Zeile) markieren"), &QAction::triggered, this,
-            [this] {
+    connect(NeueAktion(markieren, "ActionSpalteMarkieren", "Fahrt (Spalte) markieren"), &QAction::triggered,
+            this, [this] {
+                FModell->FahrtMarkierungUmschalten();
+                StringGrid1->viewport()->update();
+            });
+    connect(NeueAktion(markieren, "ActionZeileMarkieren", "Haltestelle (Zeile) markieren"),
+            &QAction::triggered, this, [this] {
                 FModell->HStMarkierungUmschalten();
                 StringGrid1->viewport()->update();
             });
-    connect(NeueAktion(markieren, "ActionSpaltenEntmarkieren", "Spalten entmarkieren"), &QAction::triggered, this,
-            [this] {
+    connect(NeueAktion(markieren, "ActionSpaltenEntmarkieren", "Spalten entmarkieren"), &QAction::triggered,
+            this, [this] {
                 FModell->FahrtMarkierungenLoschen();
                 StringGrid1->viewport()->update();
             });
-    connect(NeueAktion(markieren, "ActionZeilenEntmarkieren", "Zeilen entmarkieren"), &QAction::triggered, this, [this] {
-        FModell->HStMarkierungenLoschen();
-        StringGrid1->viewport()->update();
-    });
-    connect(NeueAktion(markieren, "ActionAllesMarkieren", "Alles markieren"), &QAction::triggered, this, [this] {
-        FModell->AllesMarkieren();
-        StringGrid1->viewport()->update();
-    });
+    connect(NeueAktion(markieren, "ActionZeilenEntmarkieren", "Zeilen entmarkieren"), &QAction::triggered,
+            this, [this] {
+                FModell->HStMarkierungenLoschen();
+                StringGrid1->viewport()->update();
+            });
+    connect(NeueAktion(markieren, "ActionAllesMarkieren", "Alles markieren"), &QAction::triggered, this,
+            [this] {
+                FModell->AllesMarkieren();
+                StringGrid1->viewport()->update();
+            });
     markieren->addSeparator();
-    connect(NeueAktion(markieren, "ActionSpaltenMarkAnfang", "Fahrtenbereich Anfang"), &QAction::triggered, this,
-            &TFahrplanForm::ActionSpaltenMarkAnfangExecute);
+    connect(NeueAktion(markieren, "ActionSpaltenMarkAnfang", "Fahrtenbereich Anfang"), &QAction::triggered,
+            this, &TFahrplanForm::ActionSpaltenMarkAnfangExecute);
     connect(NeueAktion(markieren, "ActionSpaltenMarkEnde", "Fahrtenbereich Ende"), &QAction::triggered, this,
             &TFahrplanForm::ActionSpaltenMarkEndeExecute);
 
@@ -300,12 +318,14 @@ void TFahrplanForm::PanelsAnlegen() {
     auto* werkzeuge = new QHBoxLayout(PanelToolBar);
     werkzeuge->setContentsMargins(2, 1, 2, 1);
     SpeedButtonOffnen = Werkzeugknopf(PanelToolBar, "SpeedButtonOffnen", "Öffnen", "Fahrplan öffnen");
-    SpeedButtonSpeichern = Werkzeugknopf(PanelToolBar, "SpeedButtonSpeichern", "Speichern", "Fahrplan speichern");
+    SpeedButtonSpeichern =
+        Werkzeugknopf(PanelToolBar, "SpeedButtonSpeichern", "Speichern", "Fahrplan speichern");
     SpeedButtonVTagMoFr = Werkzeugknopf(PanelToolBar, "SpeedButtonVTagMoFrOffnen", "");
     SpeedButtonVTagSa = Werkzeugknopf(PanelToolBar, "SpeedButtonVTagSaOffnen", "");
     SpeedButtonVTagSo = Werkzeugknopf(PanelToolBar, "SpeedButtonVTagSoOffnen", "");
     SpeedButtonRichtung = Werkzeugknopf(PanelToolBar, "SpeedButtonRichtung", "<->", "Andere Richtung");
-    SpeedButtonUmsteigeknotenZeigen = Werkzeugknopf(PanelToolBar, "SpeedButtonUmsteigeknotenZeigen", "Knoten", "Umsteigeknoten");
+    SpeedButtonUmsteigeknotenZeigen =
+        Werkzeugknopf(PanelToolBar, "SpeedButtonUmsteigeknotenZeigen", "Knoten", "Umsteigeknoten");
     SpeedButtonUmsteigeknotenZeigen->setCheckable(true);
     LabelUhrzeit = Benannt(new QLabel(PanelToolBar), "LabelUhrzeit");
     SpeedButtonEditModus = Werkzeugknopf(PanelToolBar, "SpeedButtonEditModus", "Editor", "Editier-Modus");
@@ -344,7 +364,8 @@ void TFahrplanForm::PanelsAnlegen() {
     for (QLabel* feld : {PanelVerkehrsmittel, PanelLiniensymbol, PanelLinie, PanelRichtung})
         daten->addWidget(feld);
     daten->addWidget(PanelVerlauf, 1);
-    for (QLabel* feld : {PanelUnternehmen, PanelMerkmale, PanelLinFussnote, PanelGeltungszeit}) daten->addWidget(feld);
+    for (QLabel* feld : {PanelUnternehmen, PanelMerkmale, PanelLinFussnote, PanelGeltungszeit})
+        daten->addWidget(feld);
     layout->addWidget(PanelDaten);
 
     PanelVTag = Feld(mitte, "PanelVTag");
@@ -372,7 +393,8 @@ void TFahrplanForm::PanelsAnlegen() {
     SpeedButtonVerlauf = Werkzeugknopf(PanelInfoZeile, "SpeedButtonVerlauf", "Verlauf");
     SpeedButtonAnschluss = Werkzeugknopf(PanelInfoZeile, "SpeedButtonAnschluss", "Anschluss");
     SpeedButtonAbAn = Werkzeugknopf(PanelInfoZeile, "SpeedButtonAbAn", "Ab/An");
-    SpeedButtonEingaberichtung = Werkzeugknopf(PanelInfoZeile, "SpeedButtonEingaberichtung", "->", "Eingaberichtung");
+    SpeedButtonEingaberichtung =
+        Werkzeugknopf(PanelInfoZeile, "SpeedButtonEingaberichtung", "->", "Eingaberichtung");
     SpeedButtonEingaberichtung->setCheckable(true);
     int modus = 0;
     for (QToolButton* b : {SpeedButtonFussnoten, SpeedButtonVerlauf, SpeedButtonAnschluss, SpeedButtonAbAn}) {
@@ -462,7 +484,8 @@ void TFahrplanForm::FormCreate() {
     FarbenAnwenden();
     // 11.
     StringGrid1->SetDefaultRowHeight(DpiScaleY(Zeilenhoehen[SchriftGrosse]));
-    StringGrid1->SetDefaultColWidth(Skaliert(static_cast<int>(Spaltenbreiten[SchriftGrosse] * 6.0 / 5.0 + 0.5)));
+    StringGrid1->SetDefaultColWidth(
+        Skaliert(static_cast<int>(Spaltenbreiten[SchriftGrosse] * 6.0 / 5.0 + 0.5)));
     StringGrid2->SetDefaultRowHeight(StringGrid1->DefaultRowHeight());
     StringGrid2->SetDefaultColWidth(StringGrid1->DefaultColWidth());
     StringGrid1->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, int zustand) {
@@ -487,13 +510,15 @@ void TFahrplanForm::FormCreate() {
     SpeedButtonsFlachSetzen(this, !grund || grund->FlacheSpeedButtons);
     // 13. The captions of the traffic-day commands.
     const std::array<QToolButton*, 3> vtagKnoepfe{SpeedButtonVTagMoFr, SpeedButtonVTagSa, SpeedButtonVTagSo};
-    const std::array<const char*, 3> vtagItems{"MenuItemVTagMoFrOffnen", "MenuItemVTagSaOffnen", "MenuItemVTagSoOffnen"};
+    const std::array<const char*, 3> vtagItems{"MenuItemVTagMoFrOffnen", "MenuItemVTagSaOffnen",
+                                               "MenuItemVTagSoOffnen"};
     for (int i = 0; i < 3; ++i) {
         const std::string name = VTagName(i + 1);
         vtagKnoepfe[static_cast<std::size_t>(i)]->setText(AnsiZuQString(VTagAbk(i + 1)));
         vtagKnoepfe[static_cast<std::size_t>(i)]->setToolTip(AnsiZuQString(name));
         Aktion(vtagItems[static_cast<std::size_t>(i)])->setText(AnsiZuQString(name));
-        Aktion(vtagItems[static_cast<std::size_t>(i)])->setStatusTip(AnsiZuQString("Öffnet den Fahrplan dieser Linie für " + name));
+        Aktion(vtagItems[static_cast<std::size_t>(i)])
+            ->setStatusTip(AnsiZuQString("Öffnet den Fahrplan dieser Linie für " + name));
     }
     // 15. Grid lines and bars.
     Aktion("MenuItemGitterZeigen")->setChecked(!editor || !editor->GitterVerstecken);
@@ -515,7 +540,8 @@ void TFahrplanForm::FormCreate() {
         panel->setPalette(PanelRichtung->palette());
     // 17.
     InfoZeilenArt = editor ? std::clamp(editor->InfoZeile, 0, 3) : 0;
-    Aktion("ActionHeutigeFahrtenKennzeichnen")->setChecked(!desktop || desktop->EditorHeutigeFahrtenKennzeichnen);
+    Aktion("ActionHeutigeFahrtenKennzeichnen")
+        ->setChecked(!desktop || desktop->EditorHeutigeFahrtenKennzeichnen);
     connect(Aktion("ActionHeutigeFahrtenKennzeichnen"), &QAction::toggled, this, [](bool an) {
         if (DesktopEinstellungen) DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen = an;
     });
@@ -563,8 +589,8 @@ void TFahrplanForm::FormDestroy() {
     }
     NormalGrenzenMerken();
     if (TDesktopEinstellungen* desktop = DesktopEinstellungen) {
-        desktop->FahrplanForm.SetBounds(
-            {NormalGrenzen.left(), NormalGrenzen.top(), NormalGrenzen.right() + 1, NormalGrenzen.bottom() + 1});
+        desktop->FahrplanForm.SetBounds({NormalGrenzen.left(), NormalGrenzen.top(), NormalGrenzen.right() + 1,
+                                         NormalGrenzen.bottom() + 1});
         desktop->FahrplanForm.SetState(isMaximized()   ? TWindowData::StateMaximiert
                                        : isMinimized() ? TWindowData::StateMinimiert
                                                        : TWindowData::StateNormal);
@@ -609,7 +635,9 @@ void TFahrplanForm::AktuelleFahrtSetzen(int fahrt) {
     StringGrid1->SetCol(TFahrplanGitterZeichnung::FahrtZuSpalte(fahrt, StringGrid1->FixedCols()));
 }
 
-void TFahrplanForm::AktuelleHStSetzen(int hst) { StringGrid1->SetRow(FZeichnung->HStZuZeile(hst)); }
+void TFahrplanForm::AktuelleHStSetzen(int hst) {
+    StringGrid1->SetRow(FZeichnung->HStZuZeile(hst));
+}
 
 void TFahrplanForm::ZelleAnsteuern(int fahrt, int hst, bool sichtbar) {
     const TLinienPlan& plan = FModell->Plan();
@@ -648,7 +676,9 @@ void TFahrplanForm::KopfzeilenEinrichten() {
     AbdeckungAnpassen();
 }
 
-void TFahrplanForm::StatusTextSetzen(const std::string& text) { StatusPanel[0]->setText(AnsiZuQString(text)); }
+void TFahrplanForm::StatusTextSetzen(const std::string& text) {
+    StatusPanel[0]->setText(AnsiZuQString(text));
+}
 
 bool TFahrplanForm::LinieOffnenDialog(TLinieOffnenDaten& daten) {
     TLinieOffnenDialog dialog(this);
@@ -682,10 +712,11 @@ void TFahrplanForm::TitelSchreiben() {
     if (plan.Linie.empty())
         titel = wort + " - Quorada";
     else if (plan.VTag >= 1 && plan.VTag <= 6)
-        titel = LinieOhneRichtung(plan.Linie) + " " + LinienRichtung(plan.Linie) + " " + VTagAbk(plan.VTag) + " - " +
-                wort + " - Quorada";
+        titel = LinieOhneRichtung(plan.Linie) + " " + LinienRichtung(plan.Linie) + " " + VTagAbk(plan.VTag) +
+                " - " + wort + " - Quorada";
     else
-        titel = LinieOhneRichtung(plan.Linie) + " " + LinienRichtung(plan.Linie) + " T - " + wort + " - Quorada";
+        titel =
+            LinieOhneRichtung(plan.Linie) + " " + LinienRichtung(plan.Linie) + " T - " + wort + " - Quorada";
     setWindowTitle(AnsiZuQString(titel));
 }
 
@@ -721,7 +752,8 @@ void TFahrplanForm::VerkehrstagAnzeigen() {
         beschriftung = "RUR-Tarif (bis S 2002)";
     else if (vtag != 0)
         beschriftung = VTagName(vtag);
-    if (!plan.ExtLinie.empty() && !PanelDaten->isVisibleTo(this)) beschriftung = plan.ExtLinie + ": " + beschriftung;
+    if (!plan.ExtLinie.empty() && !PanelDaten->isVisibleTo(this))
+        beschriftung = plan.ExtLinie + ": " + beschriftung;
     if (plan.LinFussnote != 0 && Fussnoten) {
         std::string fussnote = Fussnoten->FussnoteOderStandard(plan.LinFussnote)->GetText();
         for (const char* anfang : {"Bis ", "Ab ", "Nur ", "Nicht ", "Vom ", "Von "})
@@ -731,9 +763,12 @@ void TFahrplanForm::VerkehrstagAnzeigen() {
     PanelVTag->setText(AnsiZuQString(beschriftung));
 }
 
-// ---- modes --------------------------------------------------------------------------------------------------
+// ---- modes
+// --------------------------------------------------------------------------------------------------
 
-bool TFahrplanForm::IstEditModus() const { return FModell->IstEditModus(); }
+bool TFahrplanForm::IstEditModus() const {
+    return FModell->IstEditModus();
+}
 
 void TFahrplanForm::EditModusSetzen(bool an) {
     if (an == IstEditModus()) return;
@@ -749,7 +784,8 @@ void TFahrplanForm::ModusAnwenden() {
     const bool edit = IstEditModus();
     PanelToolBar->setFixedHeight(DpiScaleY(28));
     if (QMenu* system = findChild<QMenu*>(QStringLiteral("MenuSystem")))
-        system->menuAction()->setVisible(ErweiterteEinstellungen && ErweiterteEinstellungen->SystemFunktionen);
+        system->menuAction()->setVisible(ErweiterteEinstellungen &&
+                                         ErweiterteEinstellungen->SystemFunktionen);
     Aktion("ActionSpeichern")->setVisible(edit);
     SpeedButtonSpeichern->setVisible(edit);
     SpeedButtonEingaberichtung->setVisible(edit);
@@ -771,9 +807,12 @@ void TFahrplanForm::ModusAnwenden() {
     GeandertSetzen(false);
 }
 
-void TFahrplanForm::GeandertSetzen(bool geandert) { FModell->GeandertSetzen(geandert); }
+void TFahrplanForm::GeandertSetzen(bool geandert) {
+    FModell->GeandertSetzen(geandert);
+}
 
-// ---- layout -------------------------------------------------------------------------------------------------
+// ---- layout
+// -------------------------------------------------------------------------------------------------
 
 void TFahrplanForm::SchriftGrosseSetzen(int stufe) {
     SchriftGrosse = std::clamp(stufe, 0, 1);
@@ -803,9 +842,9 @@ void TFahrplanForm::GitterZeigen(bool an) {
 }
 
 void TFahrplanForm::GitterSchriftSetzen() {
-    FZeichnung->Schriftart =
-        ErweiterteEinstellungen && !ErweiterteEinstellungen->EditorSchriftart.empty() ? ErweiterteEinstellungen->EditorSchriftart
-                                                                                      : std::string("Arial");
+    FZeichnung->Schriftart = ErweiterteEinstellungen && !ErweiterteEinstellungen->EditorSchriftart.empty()
+                                 ? ErweiterteEinstellungen->EditorSchriftart
+                                 : std::string("Arial");
     QFont f(QtSchriftName(FZeichnung->Schriftart));
     f.setPointSize(Schriftgroessen[SchriftGrosse]);
     f.setBold(true);
@@ -839,7 +878,8 @@ void TFahrplanForm::AbdeckungAnpassen() {
     const int breite = StringGrid1->ColWidth(0) + StringGrid1->ColWidth(1) + 1;
     int hoehe = -1;
     for (int z = 0; z < StringGrid1->FixedRows(); ++z) hoehe += StringGrid1->RowHeight(z) + 1;
-    PanelAbdeck->setGeometry(StringGrid1->viewport()->x(), StringGrid1->viewport()->y(), breite, std::max(1, hoehe));
+    PanelAbdeck->setGeometry(StringGrid1->viewport()->x(), StringGrid1->viewport()->y(), breite,
+                             std::max(1, hoehe));
     ImageAbdeck->setGeometry(0, 0, breite, std::max(1, hoehe));
     PanelAbdeck->raise();
 }
@@ -867,9 +907,11 @@ void TFahrplanForm::GitterDimensionieren() {
     if (plan.GetFahrtenAnzahl() > 0 && plan.GetHStAnz() > 0) ZelleAnsteuern(fahrt, hst, true);
 }
 
-// ---- drawing ------------------------------------------------------------------------------------------------
+// ---- drawing
+// ------------------------------------------------------------------------------------------------
 
-void TFahrplanForm::StringGrid1DrawCell(QPainter& painter, int spalte, int zeile, const QRect& rechteck, int zustand) {
+void TFahrplanForm::StringGrid1DrawCell(QPainter& painter, int spalte, int zeile, const QRect& rechteck,
+                                        int zustand) {
     TGitterZellenOrt ort;
     ort.Spalte = spalte;
     ort.Zeile = zeile;
@@ -883,7 +925,8 @@ void TFahrplanForm::StringGrid1DrawCell(QPainter& painter, int spalte, int zeile
     FahrplanZelleZeichnen(enh, zelle);
 }
 
-void TFahrplanForm::StringGrid2DrawCell(QPainter& painter, int spalte, int zeile, const QRect& rechteck, int zustand) {
+void TFahrplanForm::StringGrid2DrawCell(QPainter& painter, int spalte, int zeile, const QRect& rechteck,
+                                        int zustand) {
     TGitterZellenOrt ort;
     ort.Spalte = spalte;
     ort.Zeile = zeile;
@@ -905,11 +948,16 @@ void TFahrplanForm::ZelleGewechselt() {
     StringGrid1->viewport()->update();
 }
 
-// ---- commands -----------------------------------------------------------------------------------------------
+// ---- commands
+// -----------------------------------------------------------------------------------------------
 
-void TFahrplanForm::MenuItemOffnenClick() { FModell->VarianteOffnen(0, {}); }
+void TFahrplanForm::MenuItemOffnenClick() {
+    FModell->VarianteOffnen(0, {});
+}
 
-void TFahrplanForm::MenuItemSchliessenClick() { close(); }
+void TFahrplanForm::MenuItemSchliessenClick() {
+    close();
+}
 
 void TFahrplanForm::MenuItemEditModusClick() {
     if (IstEditModus() && !FModell->SpeichernAbfragen()) {

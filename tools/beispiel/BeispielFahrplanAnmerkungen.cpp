@@ -8,7 +8,8 @@
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielSeitentabellen.h"
 
-void PeriodenUndAnmerkungenSchreiben(const std::string& listen, const std::string& daten, const TBeispielNetz& netz) {
+void PeriodenUndAnmerkungenSchreiben(const std::string& listen, const std::string& daten,
+                                     const TBeispielNetz& netz) {
     TFussnotenPerioden perioden;
     auto periode = std::make_unique<TFussnotenPeriode>();
     periode->PER = BeispielSchulPeriode;

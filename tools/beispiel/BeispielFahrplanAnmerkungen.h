@@ -11,4 +11,5 @@ constexpr int BeispielSchulPeriode = 1;
 
 // Rewrites PERIODEN.LST in the list folder and FPANMERK.TXT in the data folder (system text paths ending
 // with "\"). The remark needs the stop "Ostermünde Hafen"; a network without it gets an empty remark table.
-void PeriodenUndAnmerkungenSchreiben(const std::string& listen, const std::string& daten, const TBeispielNetz& netz);
+void PeriodenUndAnmerkungenSchreiben(const std::string& listen, const std::string& daten,
+                                     const TBeispielNetz& netz);

@@ -9,8 +9,8 @@
 
 #include "foundation/Datum.h"
 #include "foundation/ModalSeam.h"
-#include "foundation/Zahltexte.h"
 #include "foundation/Uhrzeit.h"
+#include "foundation/Zahltexte.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/LinienName.h"
@@ -65,17 +65,21 @@ int BefehlOffnen(const TBefehlsArgumente& argumente) {
     if (anfrage.HeuteGefragt) AusgabeZeile("Heute: Verkehrstag " + std::to_string(anfrage.Heute));
     TPlanSuchIndex index;
     index.Vorhanden = [](const std::string& l, int t) { return Gesamtfahrplan->Index.IndexOf(l, t) >= 0; };
-    index.IstDynTarifLinie = [](const std::string& l) { return BesondereLinien && BesondereLinien->IstDynTarifLinie(l); };
+    index.IstDynTarifLinie = [](const std::string& l) {
+        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
+    };
     const TPlanSuchErgebnis suche = PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, typenZuerst, index);
     int n = 0;
     for (const TPlanSuchVersuch& v : suche.Versuche)
         AusgabeZeile("Versuch " + std::to_string(++n) + ": " + v.Linie + " " + std::to_string(v.VTag));
     if (!suche.Gefunden) {
-        AusgabeZeile("Keinen Fahrplan der Linie " + LinieOhneRichtung(anfrage.Linie) + " im Gesamtfahrplan gefunden.");
+        AusgabeZeile("Keinen Fahrplan der Linie " + LinieOhneRichtung(anfrage.Linie) +
+                     " im Gesamtfahrplan gefunden.");
         return 1;
     }
     AusgabeZeile("Geöffnet: " + suche.Linie + " " + std::to_string(suche.VTag) +
                  (suche.DynTarifPlan ? " (dynamischer Tarifplan)" : ""));
-    for (const std::string& hinweis : PlanOffnenHinweise(anfrage, suche.Linie, suche.VTag)) AusgabeZeile(hinweis);
+    for (const std::string& hinweis : PlanOffnenHinweise(anfrage, suche.Linie, suche.VTag))
+        AusgabeZeile(hinweis);
     return 0;
 }

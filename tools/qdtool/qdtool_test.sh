@@ -183,7 +183,7 @@ for datei in 'LISTEN\UMSTZEIT.LST (22 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
         'STRASSEN\EIGENE.STR (6 Einträge' 'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
         'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \
         'DATA\GLDAT.TXT (1 Gleisdateien, 16 Gleisangaben)' \
-        'DATA\FARBSYS.TXT (45 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
+        'DATA\FARBSYS.TXT (46 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
         'DATA\GRAFINFO.TXT (1 Informationsgrafiken)' 'DATA\SCHULTG.TXT (1 Schultage)' \
         'DATA\FahrtTs.dat (1 Teilstrecken)' 'DATA\AUSSPRACHE.TXT (2 Aussprachen)' \
         'DATA\HSTEIGEN.TXT (2 Haltestellen, 5 Eigenschaften)' 'DATA\FEIERTAG.fts (12 Regeln)'; do

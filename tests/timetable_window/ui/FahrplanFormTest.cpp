@@ -20,6 +20,7 @@
 #include "foundation/ProgrammSchriften.h"
 #include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
+#include "foundation/TmpFont.h"
 #include "planner/Fahrt.h"
 #include "planner/Fahrten.h"
 #include "planner/Fahrtwunsch.h"
@@ -48,7 +49,6 @@
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/Haltestellen.h"
-#include "foundation/TmpFont.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
 #include "timetable_window/FahrplanKursdaten.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
@@ -58,7 +58,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string T(const QString& text) { return QStringZuAnsi(text); }
+std::string T(const QString& text) {
+    return QStringZuAnsi(text);
+}
 
 // Closes every timetable window (a changed plan is dropped) and frees them.
 void AlleSchliessen() {
@@ -81,12 +83,13 @@ class FahrplanFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::vector<std::unique_ptr<TLinienPlan>> plaene;
-        plaene.push_back(FahrplanTestSystem::Plan(
-            "5H", 1, {{1, {700, 730, 800, 830, 900, 930, 1000, 1030, 1100, 1130}},
-                      {2, {705, 735, 805, 835, 905, 935, 1005, 1035, 1105, 1135}},
-                      {3, {710, 740, 810, 840, 910, 940, 1010, 1040, 1110, 1140}},
-                      {4, {715, 745, 815, 845, 915, 945, 1015, 1045, 1115, 1145}},
-                      {5, {720, 750, 820, 850, 920, 950, 1020, 1050, 1120, 1150}}}));
+        plaene.push_back(
+            FahrplanTestSystem::Plan("5H", 1,
+                                     {{1, {700, 730, 800, 830, 900, 930, 1000, 1030, 1100, 1130}},
+                                      {2, {705, 735, 805, 835, 905, 935, 1005, 1035, 1105, 1135}},
+                                      {3, {710, 740, 810, 840, 910, 940, 1010, 1040, 1110, 1140}},
+                                      {4, {715, 745, 815, 845, 915, 945, 1015, 1045, 1115, 1145}},
+                                      {5, {720, 750, 820, 850, 920, 950, 1020, 1050, 1120, 1150}}}));
         plaene.push_back(FahrplanTestSystem::StandardPlan("5H", 2));
         system.Speichern(std::move(plaene));
         DesktopEinstellungen->EditorLinie = "5H";
@@ -106,7 +109,8 @@ TEST_F(FahrplanFormTest, NeunFensterUndKeinZehntes) {
         ModalAntworter antworter(mrOk);
         EXPECT_EQ(FahrplanfensterNeu(nullptr), nullptr);
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
-        EXPECT_EQ(antworter.Anfragen[0].Text, "Die maximale Anzahl Fahrplanfenster (9) ist bereits erreicht.");
+        EXPECT_EQ(antworter.Anfragen[0].Text,
+                  "Die maximale Anzahl Fahrplanfenster (9) ist bereits erreicht.");
         EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
     }
     EXPECT_EQ(FahrplanfensterAnzahl(), 9);
@@ -316,7 +320,8 @@ TEST_F(FahrplanFormTest, GitterZeigenSchaltetLinienUndFetteZeilen) {
     EXPECT_FALSE(Zelle(*f, 1, 4).Schrift().Style & fsBold);
 }
 
-// ---- the sample ---------------------------------------------------------------------------------------------
+// ---- the sample
+// ---------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -475,13 +480,15 @@ TEST_F(FahrplanFormBeispielTest, FahrtImFahrplanZeigenOeffnetDieLinieMitDerTeilf
     for (int i = FahrplanfensterAnzahl(); i < 9; ++i) ASSERT_NE(FahrplanfensterNeu(nullptr), nullptr);
     ausgabe.Aktion("ActionFahrtImFahrplan")->trigger();
     ASSERT_FALSE(antworter.Anfragen.empty());
-    EXPECT_EQ(antworter.Anfragen.back().Text, "Die maximale Anzahl Fahrplanfenster (9) ist bereits erreicht. Schließen "
-                                              "Sie zunächst einige Fahrplanfenster.");
+    EXPECT_EQ(antworter.Anfragen.back().Text,
+              "Die maximale Anzahl Fahrplanfenster (9) ist bereits erreicht. Schließen "
+              "Sie zunächst einige Fahrplanfenster.");
     EXPECT_EQ(FahrplanfensterAnzahl(), 9);
     FahrplanFensterDienste() = TFahrplanFensterDienste();
 }
 
-// ---- the main window ------------------------------------------------------------------------------------------
+// ---- the main window
+// ------------------------------------------------------------------------------------------
 
 TEST(FahrplanFormHauptfenster, FahrplaeneOeffnetEinFensterUndDanachDasFenstermenue) {
     RegistryImTempOrdner registry;
