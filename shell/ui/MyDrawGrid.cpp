@@ -19,8 +19,9 @@ constexpr int RandAbstand = 3;
 
 }  // namespace
 
-TMyDrawGrid::TMyDrawGrid(QWidget* parent)
-    : QAbstractScrollArea(parent), FColWidths(5, 64), FRowHeights(5, FDefaultRowHeight) {
+TMyDrawGrid::TMyDrawGrid(QWidget* parent) : QAbstractScrollArea(parent), FColWidths(5, 64) {
+    // The row heights are set here: the default height is a member declared after them.
+    FRowHeights.assign(static_cast<std::size_t>(FRowCount), FDefaultRowHeight);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     viewport()->setBackgroundRole(QPalette::Base);
