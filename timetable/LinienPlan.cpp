@@ -300,6 +300,20 @@ bool TLinienPlan::IstAussteigenMoglich(int hst) const {
     return !IstGleicherHaltepunkt(hst, vorige) && !IstNurEinsteigen(hst);
 }
 
+bool TLinienPlan::IstAnkunftsZeile(int hst) const {
+    if (hst < 1 || hst > FHStAnz) return false;
+    int naechste = hst + 1;
+    while (naechste <= FHStAnz && IstAnschlusszeile(naechste)) ++naechste;
+    return naechste > FHStAnz || IstGleicherHaltepunkt(hst, naechste);
+}
+
+bool TLinienPlan::IstAbfahrtsZeile(int hst) const {
+    if (hst < 1 || hst > FHStAnz) return false;
+    int vorige = hst - 1;
+    while (vorige >= 1 && IstAnschlusszeile(vorige)) --vorige;
+    return vorige < 1 || IstGleicherHaltepunkt(hst, vorige);
+}
+
 bool TLinienPlan::EinOderAusstiegErlaubt(int hst, bool einstieg) const {
     return einstieg ? !IstNurAussteigen(hst) : !IstNurEinsteigen(hst);
 }

@@ -194,6 +194,11 @@ public:
     bool IstEinsteigenMoglich(int hst) const;
     bool IstAussteigenMoglich(int hst) const;
     bool EinOderAusstiegErlaubt(int hst, bool einstieg) const;
+    // The next row that is no connection row is missing or belongs to the same stopping point (the trips
+    // arrive in this row); IstAbfahrtsZeile the same with the row before (they leave from this row).
+    // False outside the plan.
+    bool IstAnkunftsZeile(int hst) const;
+    bool IstAbfahrtsZeile(int hst) const;
     bool BeideSortiert(int hstA, int hstB) const { return IstSortiert(hstA) && IstSortiert(hstB); }
 
     // ---- trip data ----
@@ -367,7 +372,6 @@ private:
     }
     THaltestelle* HaltestelleAusCache(std::vector<THaltestelle*>& cache, int hst, std::int32_t nummer) const;
     bool IstEchteHStZeile(int hst) const;
-    bool IstAnkunftsHalt(int hst, bool nachUnten) const;
 
     // Editing helpers (LinienPlanBearbeiten.cpp).
     bool FahrtenGleich(int a, int b) const;

@@ -4,11 +4,13 @@
 #include "fares/ui/TarifSuchenForm.h"
 #include "foundation/ui/ModalSeamUi.h"
 #include "shell/ui/Programmlauf.h"
+#include "timetable_window/ui/FahrplanFensterAnmelden.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorada"));
     ModalSeamUiInstallieren();
+    FahrplanFensterAnmelden();
     // Long fare searches show their wait window.
     TarifSuchenFormAnmelden();
     return QuoradaAusfuehren({});

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -14,6 +15,8 @@ struct TFahrplanFensterDienste {
     std::function<int()> FahrplanFensterAnzahl;
     // Opens a further line-timetable window; refuses with its own message when the most are open.
     std::function<void(QWidget* owner)> FahrplanfensterNeu;
+    // The open line-timetable windows, oldest first, each with the line key of the plan it shows.
+    std::function<std::vector<std::pair<QWidget*, std::string>>()> FahrplanFensterListe;
     // Loads the plan of a line key and traffic-day type into a new window, marks the legs ridden on that
     // line (per leg: the trip number, then the plan rows) and puts the cursor on the row and trip of the
     // selected point, then shows the window.

@@ -19,7 +19,9 @@
 
 #include "foundation/Canvas.h"
 #include "foundation/Datum.h"
+#include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
 #include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
@@ -32,12 +34,14 @@
 #include "settings/Programmstart.h"
 #include "settings/Versionsdaten.h"
 #include "shell/AnzeigeFahrt.h"
+#include "shell/FahrtImFahrplan.h"
 #include "shell/HStWahlUmgebung.h"
 #include "shell/Hilfe.h"
 #include "shell/RuckfahrtZeit.h"
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/WeitereSuche.h"
 #include "shell/ui/DialogHelfer.h"
+#include "shell/ui/FahrplanFensterDienste.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FensterListe.h"
 #include "shell/ui/HaltestellenDialog.h"
@@ -300,7 +304,8 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     NeueAktion(haltestelle, "MenuItemZwischenhaltLoeschen", "Zwischen&halt &löschen", false);
 
     QMenu* extras = menu(nullptr, "MenuExtras", "E&xtras");
-    NeueAktion(extras, "ActionFahrtImFahrplan", "Fahrt im Fahrplan zeigen", false);
+    connect(NeueAktion(extras, "ActionFahrtImFahrplan", "Fahrt im Fahrplan zeigen"), &QAction::triggered, this,
+            &TFahrtenAusgabeForm::FahrtImFahrplanZeigen);
     NeueAktion(extras, "ActionTraveltainer", "Fahrt im Telvira-Traveltainer zeigen", false);
     NeueAktion(extras, "MenuItemTarifEinzel", "&Tarifauskunft Einzelkarten...", false);
     NeueAktion(extras, "MenuItemTarifZeit", "Tarifauskunft &Zeit- und Schülerkarten", false);
@@ -338,6 +343,7 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
         umstMenu->addAction(Aktion(n));
     ListBoxFahrt->UmstiegsmenueOeffnen = [umstMenu](const QPoint& p) { umstMenu->popup(p); };
     connect(ListBoxFahrt, &QListWidget::currentRowChanged, this, [this] { UmsteigezeitBefehleSetzen(); });
+    connect(ListBoxFahrt, &QListWidget::currentRowChanged, this, [this] { FahrtImFahrplanBefehlSetzen(); });
     ListBoxFahrt->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBoxFahrt, &QWidget::customContextMenuRequested, this,
             [this, popup](const QPoint& p) { popup->popup(ListBoxFahrt->viewport()->mapToGlobal(p)); });
@@ -683,6 +689,7 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     VergleichstextSetzen();
     UmsteigezeitBefehleSetzen();
     DetailBefehleSetzen();
+    FahrtImFahrplanBefehlSetzen();
 }
 
 void TFahrtenAusgabeForm::VergleichstextSetzen() { StatusPanel[2]->setText(AnsiZuQString(FAusgabe.Vergleichstext())); }
@@ -1114,4 +1121,36 @@ void TFahrtenAusgabeForm::MehrUmstZeitFahrtWaehlen() {
     if (FAusgabe.MehrUmstZeitFahrtWaehlen()) FahrtZeigen(FAusgabe.AktFahrt);
     FAusgabe.Beschaeftigt = false;
     Aktualisieren();
+}
+
+void TFahrtenAusgabeForm::FahrtImFahrplanBefehlSetzen() {
+    const bool dienst = static_cast<bool>(FahrplanFensterDienste().FahrtZeigen);
+    Aktion("ActionFahrtImFahrplan")
+        ->setEnabled(dienst && BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(), ListBoxFahrt->currentRow()) > 0);
+}
+
+void TFahrtenAusgabeForm::FahrtImFahrplanZeigen() {
+    const TFahrplanFensterDienste& dienste = FahrplanFensterDienste();
+    if (!dienste.FahrtZeigen) return;
+    if (dienste.FahrplanFensterAnzahl && dienste.FahrplanFensterAnzahl() >= 9) {
+        MyMessageDlg("Die maximale Anzahl Fahrplanfenster (9) ist bereits erreicht. Schließen Sie zunächst einige "
+                     "Fahrplanfenster.",
+                     mdFehler, Knopf(mbOK), 0);
+        return;
+    }
+    const int punkt = BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(), ListBoxFahrt->currentRow());
+    if (punkt == 0) {
+        MyMessageDlg("Es ist keine Abfahrt oder Ankunft ausgewählt, die im Fahrplan gezeigt werden könnte.", mdFehler,
+                     Knopf(mbOK), 0);
+        return;
+    }
+    const TFahrtImFahrplan daten = FahrtImFahrplanDaten(*AnzeigeFahrt, punkt);
+    try {
+        dienste.FahrtZeigen(this, daten.Linie, daten.VTag, daten.Teilfahrten, daten.Zeile, daten.Fahrt);
+    } catch (const EQdException& e) {
+        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + e.Message, mdFehler, Knopf(mbOK), 0);
+    } catch (const std::exception& e) {
+        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + std::string(e.what()), mdFehler,
+                     Knopf(mbOK), 0);
+    }
 }

@@ -97,6 +97,10 @@ public:
     void UmsteigezeitClick(TUmstZeitBefehl befehl);
     // The four transfer-time commands are enabled while a transfer row between two points is selected.
     void UmsteigezeitBefehleSetzen();
+    // "Fahrt im Fahrplan zeigen": the selected point's trip in a new line-timetable window, its legs on that
+    // line marked; enabled while a point is known and the timetable windows have offered themselves.
+    void FahrtImFahrplanZeigen();
+    void FahrtImFahrplanBefehlSetzen();
     // "&Früher" and "&Später": the best journey arriving before the shown one arrives (departing after it
     // departs); without a shown journey one hour from the request's time.
     void FrueherSpaeterClick(bool spaeter);

@@ -55,6 +55,8 @@
 #include "shell/SuchBefehl.h"
 #include "shell/UmsteigeknotenErsetzen.h"
 #include "shell/ui/DialogHelfer.h"
+#include "shell/ui/FahrplanFensterDienste.h"
+#include "shell/ui/FensterListe.h"
 #include "shell/ui/FensterSuchTreiber.h"
 #include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/UhrzeitEingabeDialog.h"
@@ -135,6 +137,11 @@ void TMainForm::MenuesAnlegen() {
     VerbindungMenuAnlegen();
     ActionFahrplaene = MenuAuskunft->addAction(AnsiZuQString("Fahrpläne"));
     ActionFahrplaene->setObjectName(QStringLiteral("ActionFahrplaene"));
+    ActionFahrplaene->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    ActionFahrplaene->setStatusTip(AnsiZuQString("Fahrplantabellen ansehen"));
+    connect(ActionFahrplaene, &QAction::triggered, this, &TMainForm::ActionFahrplaeneExecute);
+    FahrplanFensterMenu = new QMenu(this);
+    FahrplanFensterMenu->setObjectName(QStringLiteral("FahrplanFensterMenu"));
 
     MenuFenster = menuBar()->addMenu(AnsiZuQString("&Fenster"));
     MenuFenster->setObjectName(QStringLiteral("MenuFenster"));
@@ -297,11 +304,39 @@ void TMainForm::AktionenAktualisieren() {
         SuchverfahrenAnzeigen();
         SonderwunscheAnzeigen();
     }
-    ActionFahrplaene->setEnabled(false);  // the timetable windows are not part of this program yet
+    // The timetable windows offer themselves at the program's start (FahrplanFensterDienste).
+    ActionFahrplaene->setEnabled(::FahrplaeneVerfuegbar && FahrplanFensterDienste().FahrplanfensterNeu &&
+                                 FahrplanFensterDienste().FahrplanFensterListe);
     const std::string titel = "Quorada 5.4s - " + (Versionsdaten ? Versionsdaten->AusgabeInhaltlich : std::string()) +
                               " - " + (Versionsdaten ? Versionsdaten->AusgabeZeitlich : std::string());
     setWindowTitle(AnsiZuQString(titel));
     QCoreApplication::setApplicationName(AnsiZuQString(ProgrammTitel.empty() ? std::string("Quorada") : ProgrammTitel));
+}
+
+void TMainForm::ActionFahrplaeneExecute() {
+    const TFahrplanFensterDienste& dienste = FahrplanFensterDienste();
+    if (!dienste.FahrplanfensterNeu || !dienste.FahrplanFensterListe) return;
+    const auto fenster = dienste.FahrplanFensterListe();
+    if (fenster.empty()) {
+        dienste.FahrplanfensterNeu(this);
+        return;
+    }
+    FahrplanFensterMenu->clear();
+    int n = 0;
+    for (const auto& [form, linie] : fenster) {
+        QAction* a = FahrplanFensterMenu->addAction(
+            AnsiZuQString("Fenster &" + std::to_string(++n) + " (" + linie + ")"));
+        QWidget* ziel = form;
+        connect(a, &QAction::triggered, this, [ziel] {
+            if (ziel->isMinimized()) ziel->showNormal();
+            FensterZeigen(ziel);
+        });
+    }
+    if (fenster.size() < 9) {
+        QAction* neu = FahrplanFensterMenu->addAction(AnsiZuQString("&Neues Fenster"));
+        connect(neu, &QAction::triggered, this, [this] { FahrplanFensterDienste().FahrplanfensterNeu(this); });
+    }
+    FahrplanFensterMenu->popup(mapToGlobal(rect().center()));
 }
 
 void TMainForm::FlacheButtonsSetzen(bool flach) {

@@ -62,6 +62,8 @@ public:
     QAction* ActionVerbindungSuchen = nullptr;
     QMenu* MenuVerbindung = nullptr;
     QAction* ActionFahrplaene = nullptr;
+    // The open line-timetable windows and "&Neues Fenster", built anew by each "Fahrpläne".
+    QMenu* FahrplanFensterMenu = nullptr;
     QAction* ActionBeenden = nullptr;
     QAction* ActionFensterAnzeigen = nullptr;
     QAction* ActionNaechstesFenster = nullptr;
@@ -148,6 +150,8 @@ public:
     TDruckboxForm* Druckbox() const { return FDruckbox.get(); }
 
     bool FahrplaeneVerfuegbar() const;
+    // "Fahrpläne": a new line-timetable window when none is open, else the menu of the open ones.
+    void ActionFahrplaeneExecute();
     bool AuskunftVerfuegbar() const;
 
 protected:

@@ -20,11 +20,15 @@ constexpr int RandAbstand = 3;
 }  // namespace
 
 TMyDrawGrid::TMyDrawGrid(QWidget* parent) : QAbstractScrollArea(parent), FColWidths(5, 64) {
+    // The row heights are set here: the default height is a member declared after them.
+    FRowHeights.assign(static_cast<std::size_t>(FRowCount), FDefaultRowHeight);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     viewport()->setBackgroundRole(QPalette::Base);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TMyDrawGrid::TopLeftChanged);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TMyDrawGrid::TopLeftChanged);
     ScrollbarsAnpassen();
 }
 
@@ -32,6 +36,7 @@ TMyDrawGrid::~TMyDrawGrid() = default;
 
 void TMyDrawGrid::SetRowCount(int n) {
     FRowCount = std::max(std::max(1, FFixedRows), n);
+    FRowHeights.resize(static_cast<std::size_t>(FRowCount), FDefaultRowHeight);
     if (FRow >= FRowCount) FRow = FRowCount - 1;
     ScrollbarsAnpassen();
     viewport()->update();
@@ -47,6 +52,7 @@ void TMyDrawGrid::SetColCount(int n) {
 void TMyDrawGrid::SetFixedRows(int n) {
     FFixedRows = std::max(0, n);
     if (FRowCount <= FFixedRows) FRowCount = FFixedRows + 1;
+    FRowHeights.resize(static_cast<std::size_t>(FRowCount), FDefaultRowHeight);
     ScrollbarsAnpassen();
     viewport()->update();
 }
@@ -67,6 +73,7 @@ void TMyDrawGrid::SetDefaultColWidth(int w) {
 
 void TMyDrawGrid::SetDefaultRowHeight(int h) {
     FDefaultRowHeight = std::max(1, h);
+    std::fill(FRowHeights.begin(), FRowHeights.end(), FDefaultRowHeight);
     ScrollbarsAnpassen();
     viewport()->update();
 }
@@ -82,6 +89,24 @@ void TMyDrawGrid::SetColWidth(int col, int w) {
     viewport()->update();
 }
 
+int TMyDrawGrid::RowHeight(int row) const {
+    return row >= 0 && row < static_cast<int>(FRowHeights.size()) ? FRowHeights[static_cast<std::size_t>(row)]
+                                                                  : FDefaultRowHeight;
+}
+
+void TMyDrawGrid::SetRowHeight(int row, int h) {
+    if (row < 0 || row >= FRowCount) return;
+    FRowHeights[static_cast<std::size_t>(row)] = std::max(0, h);
+    ScrollbarsAnpassen();
+    viewport()->update();
+}
+
+void TMyDrawGrid::SetGridLines(bool fixedHorz, bool fixedVert, bool horz, bool vert) {
+    FLinien = {fixedHorz, fixedVert, horz, vert};
+    ScrollbarsAnpassen();
+    viewport()->update();
+}
+
 void TMyDrawGrid::SetGridLineWidth(int w) {
     FGridLineWidth = std::max(0, w);
     ScrollbarsAnpassen();
@@ -89,6 +114,7 @@ void TMyDrawGrid::SetGridLineWidth(int w) {
 }
 
 void TMyDrawGrid::SetRow(int row) {
+    const int alt = FRow;
     FRow = row >= FFixedRows && row < FRowCount ? row : -1;
     if (FRow >= 0) {
         if (FRow < TopRow())
@@ -97,11 +123,14 @@ void TMyDrawGrid::SetRow(int row) {
             SetTopRow(FRow - VisibleRowCount() + 1);
     }
     viewport()->update();
+    if (FRow != alt) emit ZelleGewechselt();
 }
 
 void TMyDrawGrid::SetCol(int col) {
+    const int alt = FCol;
     FCol = col >= FFixedCols && col < ColCount() ? col : -1;
     viewport()->update();
+    if (FCol != alt) emit ZelleGewechselt();
 }
 
 int TMyDrawGrid::TopRow() const {
@@ -120,8 +149,33 @@ void TMyDrawGrid::SetLeftCol(int col) {
     horizontalScrollBar()->setValue(std::max(0, col - FFixedCols));
 }
 
+int TMyDrawGrid::FixedRowsHeight() const {
+    int h = 0;
+    for (int r = 0; r < FFixedRows && r < FRowCount; ++r) h += ZeilenHoehe(r);
+    return h;
+}
+
 int TMyDrawGrid::VisibleRowCount() const {
-    return std::max(1, (viewport()->height() - FFixedRows * ZeilenHoehe()) / ZeilenHoehe());
+    int rest = viewport()->height() - FixedRowsHeight();
+    int n = 0;
+    for (int r = TopRow(); r < FRowCount && rest >= ZeilenHoehe(r); ++r) {
+        rest -= ZeilenHoehe(r);
+        ++n;
+    }
+    // Rows beyond the last one count with the height of the last row (or the default).
+    const int h = std::max(1, ZeilenHoehe(std::max(FFixedRows, FRowCount - 1)));
+    if (TopRow() + n >= FRowCount) n += std::max(0, rest) / h;
+    return std::max(1, n);
+}
+
+int TMyDrawGrid::VisibleColCount() const {
+    int rest = viewport()->width() - FixedColsWidth();
+    int n = 0;
+    for (int c = LeftCol(); c < ColCount() && rest >= SpaltenBreite(c); ++c) {
+        rest -= SpaltenBreite(c);
+        ++n;
+    }
+    return std::max(1, n);
 }
 
 int TMyDrawGrid::FixedColsWidth() const {
@@ -131,9 +185,15 @@ int TMyDrawGrid::FixedColsWidth() const {
 }
 
 void TMyDrawGrid::ScrollbarsAnpassen() {
-    const int datenZeilen = FRowCount - FFixedRows;
-    verticalScrollBar()->setRange(0, std::max(0, datenZeilen - VisibleRowCount()));
-    verticalScrollBar()->setPageStep(VisibleRowCount());
+    // Vertically: as many rows may scroll away as the last ones still fill the client height.
+    int hoehe = viewport()->height() - FixedRowsHeight();
+    int unten = 0;
+    for (int r = FRowCount - 1; r >= FFixedRows && hoehe >= ZeilenHoehe(r); --r) {
+        hoehe -= ZeilenHoehe(r);
+        ++unten;
+    }
+    verticalScrollBar()->setRange(0, std::max(0, FRowCount - FFixedRows - std::max(1, unten)));
+    verticalScrollBar()->setPageStep(std::max(1, unten));
     // Horizontally: as many columns may scroll away as the last ones still fill the client width.
     int rest = viewport()->width() - FixedColsWidth();
     int sichtbar = 0;
@@ -162,12 +222,13 @@ QRect TMyDrawGrid::CellRect(int col, int row) const {
     }
     int y = 0;
     if (row < FFixedRows) {
-        y = row * ZeilenHoehe();
+        for (int r = 0; r < row; ++r) y += ZeilenHoehe(r);
     } else {
         if (row < TopRow()) return {};
-        y = FFixedRows * ZeilenHoehe() + (row - TopRow()) * ZeilenHoehe();
+        y = FixedRowsHeight();
+        for (int r = TopRow(); r < row; ++r) y += ZeilenHoehe(r);
     }
-    const QRect r(x, y, ColWidth(col), FDefaultRowHeight);
+    const QRect r(x, y, ColWidth(col), RowHeight(row));
     const QRect sichtbar = r.intersected(viewport()->rect());
     return sichtbar.isEmpty() ? QRect() : r;
 }
@@ -177,8 +238,15 @@ bool TMyDrawGrid::MouseToCell(int x, int y, int& col, int& row) const {
     row = -1;
     int zeile = -1;
     if (y >= 0) {
-        const int kopf = FFixedRows * ZeilenHoehe();
-        zeile = y < kopf ? y / ZeilenHoehe() : TopRow() + (y - kopf) / ZeilenHoehe();
+        int oben = 0;
+        for (int r = 0; r < FFixedRows && r < FRowCount && zeile < 0; ++r) {
+            if (y < oben + ZeilenHoehe(r)) zeile = r;
+            oben += ZeilenHoehe(r);
+        }
+        for (int r = TopRow(); r < FRowCount && zeile < 0; ++r) {
+            if (y < oben + ZeilenHoehe(r)) zeile = r;
+            oben += ZeilenHoehe(r);
+        }
     }
     int spalte = -1;
     if (x >= 0) {
@@ -239,7 +307,7 @@ TFarbe TMyDrawGrid::GetRowFontColor(int row) {
 
 void TMyDrawGrid::MeasureCell(int col, int row, int& breite, int& hoehe) {
     breite = FDefaultColWidth;
-    hoehe = FDefaultRowHeight;
+    hoehe = RowHeight(row);
     if (OnMeasureCell) {
         OnMeasureCell(this, col, row, breite, hoehe);
         return;
@@ -305,10 +373,11 @@ void TMyDrawGrid::paintEvent(QPaintEvent*) {
     const QRect bereich = viewport()->rect();
     auto zeilen = [&](auto&& zeile) {
         for (int r = 0; r < FFixedRows && r < FRowCount; ++r) zeile(r);
+        int y = FixedRowsHeight();
         for (int r = TopRow(); r < FRowCount; ++r) {
-            const int y = FFixedRows * ZeilenHoehe() + (r - TopRow()) * ZeilenHoehe();
             if (y >= bereich.height()) break;
             zeile(r);
+            y += ZeilenHoehe(r);
         }
     };
     zeilen([&](int r) {
@@ -319,11 +388,9 @@ void TMyDrawGrid::paintEvent(QPaintEvent*) {
             painter.setClipRect(rect);
             ZelleZeichnen(painter, c, r, rect);
             painter.restore();
-            if (FGridLineWidth > 0) {
-                painter.setPen(palette().color(QPalette::Midlight));
-                painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
-                painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
-            }
+            painter.setPen(palette().color(QPalette::Midlight));
+            if (VLinie(c) > 0) painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
+            if (HLinie(r) > 0) painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
             return true;
         };
         for (int c = 0; c < FFixedCols && c < ColCount(); ++c) zelle(c);
@@ -362,14 +429,14 @@ void TMyDrawGrid::keyPressEvent(QKeyEvent* event) {
             gehe(letzte);
             return;
         case Qt::Key_Left:
-            if (ColCount() - FFixedCols > 1) {
+            if (ZellenAuswahl || ColCount() - FFixedCols > 1) {
                 SetCol(std::max(FFixedCols, (FCol < 0 ? FFixedCols : FCol) - 1));
                 if (FCol >= 0 && FCol < LeftCol()) SetLeftCol(FCol);
                 emit Click();
             }
             return;
         case Qt::Key_Right:
-            if (ColCount() - FFixedCols > 1) {
+            if (ZellenAuswahl || ColCount() - FFixedCols > 1) {
                 SetCol(std::min(ColCount() - 1, (FCol < 0 ? FFixedCols - 1 : FCol) + 1));
                 if (FCol >= 0 && CellRect(FCol, std::max(FRow, FFixedRows)).isEmpty()) SetLeftCol(FCol);
                 emit Click();
@@ -431,7 +498,7 @@ void TMyDrawGrid::mousePressEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (IsDataCol(col) && ColCount() - FFixedCols > 1) FCol = col;
+    if (IsDataCol(col) && (ZellenAuswahl || ColCount() - FFixedCols > 1)) SetCol(col);
     SetRow(row);
     emit Click();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // TMyDrawGrid: the owner-drawn grid of the list editors and the school-statistics editors. Rows and columns
 // of which the first FixedRows / FixedCols stay in place while the rest scrolls; every cell is drawn by the
-// owner's OnDrawCell. The header row can act as sort buttons (Sortable): a click on a data column's header
+// owner's OnDrawCell. Rows may differ in height (RowHeight); the lines between cells can be switched off
+// separately for the fixed and the scrolling part, horizontally and vertically. The header row can act as sort buttons (Sortable): a click on a data column's header
 // cell calls OnSortCol, the pressed cell is drawn sunken while the button is down. A double click on a
 // header border sizes the column to its widest text.
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractScrollArea>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,12 +43,25 @@ public:
     int DefaultColWidth() const { return FDefaultColWidth; }
     void SetDefaultColWidth(int w);
     int DefaultRowHeight() const { return FDefaultRowHeight; }
+    // Sets the default and gives every row that height.
     void SetDefaultRowHeight(int h);
+    // The height of one row (without the line below it); rows added later take the default.
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int h);
     int ColWidth(int col) const;
     void SetColWidth(int col, int w);
     // Width of the lines between cells (1 with grid lines, 0 without).
     int GridLineWidth() const { return FGridLineWidth; }
     void SetGridLineWidth(int w);
+    // The lines between cells (of GridLineWidth): horizontal and vertical ones of the fixed rows and columns
+    // and of the scrolling part; all on at first. A line that is off takes no room.
+    bool FixedHorzLine() const { return FLinien[0]; }
+    bool FixedVertLine() const { return FLinien[1]; }
+    bool HorzLine() const { return FLinien[2]; }
+    bool VertLine() const { return FLinien[3]; }
+    void SetGridLines(bool fixedHorz, bool fixedVert, bool horz, bool vert);
+    // The cursor always selects one cell (also with a single data column), never a whole row.
+    bool ZellenAuswahl = false;
     // Column sizing by dragging a header border (and the sizing double click).
     bool ColSizing = true;
 
@@ -60,8 +75,10 @@ public:
     void SetTopRow(int row);
     int LeftCol() const;
     void SetLeftCol(int col);
-    // Number of scrolling rows that fit fully into the client area (at least 1).
+    // Number of scrolling rows (from the top row) and columns (from the left column) that fit fully into
+    // the client area (at least 1).
     int VisibleRowCount() const;
+    int VisibleColCount() const;
 
     // The cell's rectangle in the client area; empty when the cell is not on show.
     QRect CellRect(int col, int row) const;
@@ -124,6 +141,10 @@ signals:
     void KeyPress(char zeichen);
     void Click();
     void DblClick();
+    // The first scrolling row or column on show changed.
+    void TopLeftChanged();
+    // The selected row or column changed.
+    void ZelleGewechselt();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -139,13 +160,19 @@ protected:
 private:
     void SetPressedCol(int col);
     void ZelleZeichnen(QPainter& painter, int col, int row, const QRect& r);
-    int ZeilenHoehe() const { return FDefaultRowHeight + FGridLineWidth; }
-    int SpaltenBreite(int col) const { return ColWidth(col) + FGridLineWidth; }
+    int ZeilenHoehe(int row) const { return RowHeight(row) + HLinie(row); }
+    int SpaltenBreite(int col) const { return ColWidth(col) + VLinie(col); }
+    // The width of the line below a row and right of a column.
+    int HLinie(int row) const { return FLinien[row < FFixedRows ? 0 : 2] ? FGridLineWidth : 0; }
+    int VLinie(int col) const { return FLinien[col < FFixedCols ? 1 : 3] ? FGridLineWidth : 0; }
+    int FixedRowsHeight() const;
     // The column whose right border lies within 3 pixels of x in the header, -1 none.
     int RandSpalte(int x) const;
 
     int FRowCount = 5;
     std::vector<int> FColWidths;
+    std::vector<int> FRowHeights;
+    std::array<bool, 4> FLinien{true, true, true, true};
     int FFixedRows = 1;
     int FFixedCols = 1;
     int FDefaultColWidth = 64;

@@ -456,6 +456,32 @@ TEST(LinienPlanZeilen, EinUndAussteigen) {
     EXPECT_FALSE(plan.BeideSortiert(1, 2));
 }
 
+TEST(LinienPlanZeilen, AnkunftsUndAbfahrtszeilen) {
+    // Rows: A, B 'a' (arrival), connection row, B 'a' (departure), B 'b', C, C.
+    TLinienPlan plan(nullptr);
+    PlanFuellen(plan, {{1, {800}}, {2, {805}}, {9, {-1}}, {2, {806}}, {2, {807}}, {3, {810}}, {3, {811}}});
+    plan.SetHStFlags(2, 512);
+    plan.SetHStFlags(4, 512);
+    plan.SetHStFlags(5, 1024);
+    plan.SetAnschlusszeile(3, true);
+    struct Fall {
+        int Zeile;
+        bool Ankunft;
+        bool Abfahrt;
+    };
+    for (const Fall& f : {Fall{1, false, true},   // the first row: no row before
+                          Fall{2, true, false},   // the next real row is the same stopping point
+                          Fall{4, false, true},   // the row before the connection row is
+                          Fall{5, false, false},  // another stopping point of the same stop
+                          Fall{6, true, false}, Fall{7, true, true}}) {
+        SCOPED_TRACE(f.Zeile);
+        EXPECT_EQ(plan.IstAnkunftsZeile(f.Zeile), f.Ankunft);
+        EXPECT_EQ(plan.IstAbfahrtsZeile(f.Zeile), f.Abfahrt);
+    }
+    EXPECT_FALSE(plan.IstAnkunftsZeile(0));
+    EXPECT_FALSE(plan.IstAbfahrtsZeile(8));
+}
+
 TEST(LinienPlanAnmerkungen, UbernehmenNachLinieUndVerkehrstag) {
     TFahrplanAnmerkungen tabelle;
     auto anmerkung = [&](const std::string& linie, int vTag, const std::string& text) {

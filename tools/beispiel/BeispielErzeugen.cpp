@@ -48,6 +48,7 @@
 #include "timetable/LinienPlan.h"
 #include "timetable/QuoradaKalender.h"
 #include "timetable/StopListeSchreiben.h"
+#include "tools/beispiel/BeispielFahrplanAnmerkungen.h"
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
@@ -141,6 +142,7 @@ void FussnotenSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, bo
     schule->FN = FussnoteSchultage;
     schule->BU = 'S';
     schule->TEXT = "verkehrt nur an Schultagen";
+    schule->PER = BeispielSchulPeriode;
     BetriebstageTextLesen(std::to_string(SondertagSchultag), schule->ST1, schule->Negation1);
     fussnoten.Add(std::move(schule));
     auto ast = std::make_unique<TFussnote>();
@@ -191,7 +193,8 @@ void FussnotenSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, bo
 // stations, bus station and harbour (DATA\BRP.DAT: stop number, transport-mode letter, texts); the other
 // stops have none.
 void ListenBeispieleSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz) {
-    TFussnotenPerioden perioden;
+    TFussnotenPerioden perioden;  // beside the school period written before
+    perioden.Load(ziel.Listen + TFussnotenPerioden::Dateiname);
     auto periode = std::make_unique<TFussnotenPeriode>();
     periode->PER = PeriodeSommer;
     periode->FARBEBG = 224;
@@ -292,6 +295,7 @@ int main(int argc, char** argv) {
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
         SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
+        PeriodenUndAnmerkungenSchreiben(ziel.Listen, ziel.Daten, netz);
         if (aufruf.Gross == 0) ListenBeispieleSchreiben(ziel, netz);
         SymbolSchriftenSchreiben(ziel.Ordner, QD_SCHRIFT_ORDNER);
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);

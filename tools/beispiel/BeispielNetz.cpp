@@ -181,6 +181,8 @@ TBeispielNetz KleinesNetz() {
         l.Takte[2] = {{Uhr(6, 4), Uhr(24, 4), 60}};
         l.Takte[3] = {{Uhr(7, 4), Uhr(23, 4), 120}};
         l.RueckVersatz = 26;
+        l.Zuggattung = "RB";
+        l.ErsteZugnummer = 3701;
         l.Tarifplan = true;
         netz.Linien.push_back(std::move(l));
     }

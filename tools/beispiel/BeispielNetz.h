@@ -65,6 +65,10 @@ struct TBeispielLinie {
     bool Niederflur = false;  // every trip runs with a low-floor vehicle
     // The line gets a dynamic tariff plan (T line of TARIFINF.LST) built from its stops' tariff data.
     bool DynTarif = false;
+    // Train numbers in the trips' attributes: the category and the number of the first outward trip (odd
+    // numbers outward, even numbers back, counting on with each trip). Empty: none.
+    std::string Zuggattung;
+    int ErsteZugnummer = 0;
     // The line has stored tariff plans (traffic-day type 8, one a direction) with fare stages.
     bool Tarifplan = false;
 };

@@ -150,6 +150,12 @@ std::unique_ptr<TLinienPlan> BeispielPlan(const TBeispielNetz& netz, const TBeis
         if (fahrt.Fussnote) plan->SetFussnote1(f, fahrt.Fussnote);
         if (fahrt.AST) plan->SetASTFahrt(f, true);
         if (linie.Niederflur) plan->SetNiederflurFahrt(f, true);
+        if (!linie.Zuggattung.empty()) {
+            TFahrtattribut attribut;
+            attribut.Zug = linie.Zuggattung + " " +
+                           std::to_string(linie.ErsteZugnummer + 2 * (f - 1) + (richtung == 'R' ? 1 : 0));
+            plan->SetAttribute(f, attribut);
+        }
     }
     return plan;
 }

@@ -211,6 +211,7 @@ void FarbenSchreiben(const std::string& daten) {
     FarbeHinzufuegen(s, 155, "Straßenbahn", 210, 40, 30);
     FarbeHinzufuegen(s, 157, "SchnellBus", 230, 120, 0);
     FarbeHinzufuegen(s, 158, "Schiff", 0, 120, 120);
+    FarbeHinzufuegen(s, BeispielPeriodenFarbId, "Schulzeit", 255, 243, 190);
     FarbeHinzufuegen(s, 159, "Hafenfähre", 0, 120, 120);
     FarbeHinzufuegen(s, 161, "StadtBus", 0, 110, 180);
     FarbeHinzufuegen(s, 162, "NachtBus", 30, 30, 80);

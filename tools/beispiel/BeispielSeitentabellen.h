@@ -30,6 +30,7 @@ struct TBeispielNetz;
 
 // Colour ids of the sample's colour tables that the checks rely on.
 constexpr int BeispielBenutzerFarbId = 154;  // R-Bahn: in both tables, the user's colour wins
+constexpr int BeispielPeriodenFarbId = 400;  // the background of the school period's trips
 
 // Writes the files (list and data folder: system text paths ending with "\"); jahr is the first calendar
 // year of the sample.

@@ -16,6 +16,8 @@
 //   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
 //   qdtool liste DIR NAME [--verweise]   a list of the list editors (UMSTZEIT, FUSSNOTE, ...) as its grid
 //                                        shows it
+//   qdtool open DIR LINE VTAG [--types-first] [--now "d.m.yyyy hh:mm"]   the keys the timetable window
+//                                tries and the plan it opens
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
 // stderr and exit code 1.
@@ -62,6 +64,8 @@ constexpr TBefehl kBefehle[] = {
      &BefehlGtfsExport},
     {"liste", "VERZEICHNIS LISTE [--verweise]",
      "eine Liste der Listeneditoren (UMSTZEIT, FUSSNOTE, ...) so, wie ihre Tabelle sie zeigt", &BefehlListe},
+    {"open", "VERZEICHNIS LINIE VTAG [--types-first] [--now \"T.M.JJJJ HH:MM\"]",
+     "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

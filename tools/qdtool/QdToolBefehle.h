@@ -43,6 +43,9 @@ int BefehlFahrtenbox(const TBefehlsArgumente& argumente);
 // qdtool search DIR --queries FILE d.m.yyyy [--methods A|B|AB] [--sicherheit N]: the departure searches
 // of a query file (tools/gtfs/RouterAbfragen.h), one answer line each and the summary line of the times.
 int BefehlSucheAnfragen(const TBefehlsArgumente& argumente);
+// qdtool open DIR LINE VTAG [--types-first] [--now "d.m.yyyy hh:mm"]: the keys the line-timetable window
+// tries for the line and type (0: the plan of today) and the plan it opens.
+int BefehlOffnen(const TBefehlsArgumente& argumente);
 // qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
 int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 // qdtool liste DIR NAME [--verweise]: one list of the list editors as its grid shows it, a line per row.

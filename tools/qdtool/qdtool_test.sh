@@ -72,6 +72,33 @@ if "$qdtool" plan "$ordner" 999H 1 > /dev/null 2> "$ordner/plan4.err"; then
 fi
 pruefe plan-fehler "$ordner/plan4.err" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
 
+# How the timetable window opens a plan: the keys and types it tries, the plan that opens and its notes.
+"$qdtool" open "$ordner" 510 1 > "$ordner/open.txt" 2>&1 || { echo "FEHLER: open 510 1"; cat "$ordner/open.txt"; fehler=1; }
+for zeile in "Versuch 1: 510 1" "Versuch 2: 510 2" "Versuch 3: 510 3" "Versuch 4: 510H 1" "Geöffnet: 510H 1"; do
+    pruefe open "$ordner/open.txt" "$zeile"
+done
+if grep -q "Versuch 5" "$ordner/open.txt"; then echo "FEHLER: open sucht weiter"; fehler=1; fi
+if grep -q "geöffnet\." "$ordner/open.txt"; then echo "FEHLER: open mit Hinweis"; cat "$ordner/open.txt"; fehler=1; fi
+# X50 runs Monday to Friday only: Saturday opens type 1 with the note; types first tries the directions.
+"$qdtool" open "$ordner" X50 2 > "$ordner/open2.txt" 2>&1 || { echo "FEHLER: open X50 2"; cat "$ordner/open2.txt"; fehler=1; }
+pruefe open "$ordner/open2.txt" "Geöffnet: X50H 1"
+pruefe open "$ordner/open2.txt" "Anderen als den gewählten Verkehrstag geöffnet."
+"$qdtool" open "$ordner" X50R 2 --types-first > "$ordner/open3.txt" 2>&1 || { echo "FEHLER: open X50R 2"; cat "$ordner/open3.txt"; fehler=1; }
+for zeile in "Versuch 1: X50R 2" "Versuch 2: X50 2" "Versuch 3: X50H 2" "Versuch 4: X50R 1" "Geöffnet: X50R 1"; do
+    pruefe open-typen "$ordner/open3.txt" "$zeile"
+done
+# Type 8 of a dynamic-tariff line is built on demand.
+"$qdtool" open "$ordner" 5H 8 > "$ordner/open4.txt" 2>&1 || { echo "FEHLER: open 5H 8"; cat "$ordner/open4.txt"; fehler=1; }
+pruefe open-tarif "$ordner/open4.txt" "Geöffnet: 5H 8 (dynamischer Tarifplan)"
+# The plan of today at 2:30 on a Monday: Sunday's type for a day line, Monday's for the night line.
+"$qdtool" open "$ordner" 510 0 --now "12.10.2026 02:30" > "$ordner/open5.txt" 2>&1 || { echo "FEHLER: open 510 0"; cat "$ordner/open5.txt"; fehler=1; }
+pruefe open-heute "$ordner/open5.txt" "Heute: Verkehrstag 3"
+pruefe open-heute "$ordner/open5.txt" "Geöffnet: 510H 3"
+"$qdtool" open "$ordner" N1 0 --now "12.10.2026 02:30" > "$ordner/open6.txt" 2>&1 || { echo "FEHLER: open N1 0"; cat "$ordner/open6.txt"; fehler=1; }
+pruefe open-heute "$ordner/open6.txt" "Heute: Verkehrstag 1"
+if "$qdtool" open "$ordner" 999 1 > "$ordner/open7.txt" 2>&1; then echo "FEHLER: open 999 ohne Fehler"; fehler=1; fi
+pruefe open-fehlt "$ordner/open7.txt" "Keinen Fahrplan der Linie 999 im Gesamtfahrplan gefunden."
+
 # Dynamic tariff plans (TARIFINF.LST: "T:1,5,N1;"), built by the store from the stops' tariff data. Line 5
 # runs Rabenwald Hbf, Rathaus (zone 101 of Rabenwald, area 1 and the inner-city area 100), Lindenallee,
 # Stadion (zone 101, area 1), Grünhöfen Siedlung, Kirche (zone 103, ring A, area 3), Bärenfeld Ortsmitte,
@@ -156,7 +183,7 @@ for datei in 'LISTEN\UMSTZEIT.LST (22 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
         'STRASSEN\EIGENE.STR (6 Einträge' 'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
         'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \
         'DATA\GLDAT.TXT (1 Gleisdateien, 16 Gleisangaben)' \
-        'DATA\FARBSYS.TXT (55 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
+        'DATA\FARBSYS.TXT (56 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
         'DATA\GRAFINFO.TXT (1 Informationsgrafiken)' 'DATA\SCHULTG.TXT (1 Schultage)' \
         'DATA\FahrtTs.dat (1 Teilstrecken)' 'DATA\AUSSPRACHE.TXT (2 Aussprachen)' \
         'DATA\HSTEIGEN.TXT (2 Haltestellen, 5 Eigenschaften)' 'DATA\FEIERTAG.fts (12 Regeln)'; do
@@ -250,7 +277,7 @@ pruefe lines-at "$ordner/lines4.txt" "keine Linie"
 pruefe liste "$ordner/liste.txt" "Fußnoten - $ordner\LISTEN\FUSSNOTE.LST: 5 Datensätze"
 pruefe liste "$ordner/liste.txt" "$(printf '\tNr.\tBuchst.\tFkt.\tFrüh MF\tFrüh SA\tFrüh SO\tFarbe\tST 1\tVon 1\tBis 1\tST 2\tVon 2\tBis 2\tPer.\tText\tSondertext')"
 pruefe liste "$ordner/liste.txt" "$(printf '3\t 3\tZ\t\t1\t-1\t0\t221\t9\t1\t21\t–[9]\t21\t27\t\tZugteil nach Ostermünde')"
-pruefe liste "$ordner/liste.txt" "$(printf '5\t 5\tN\t101\t\t\t\t\t\t\t\t\t\t\t1\tSommerfahrplan')"
+pruefe liste "$ordner/liste.txt" "$(printf '5\t 5\tN\t101\t\t\t\t\t\t\t\t\t\t\t2\tSommerfahrplan')"
 "$qdtool" liste "$ordner" FUSSNOTE --verweise > "$ordner/liste2.txt" 2>&1 || { echo "FEHLER: liste --verweise"; cat "$ordner/liste2.txt"; fehler=1; }
 pruefe liste-verweise "$ordner/liste2.txt" "$(printf '\t9\tRWZOB\tKBBF\t–[9]\tKBBF\tOMBF\t')"
 "$qdtool" liste "$ordner" "Komplementäre Fußnoten" > "$ordner/liste3.txt" 2>&1 || { echo "FEHLER: liste KOMPLFN"; cat "$ordner/liste3.txt"; fehler=1; }

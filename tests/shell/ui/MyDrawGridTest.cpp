@@ -260,6 +260,78 @@ TEST(MyDrawGridMessen, LeereSpalteWirdSechzehnBreitLangerTextHoechstensSichtbar)
     EXPECT_EQ(eigene, 1);
 }
 
+TEST(MyDrawGridZeilen, EigeneZeilenhoehenUndAbschaltbareLinien) {
+    TMyDrawGrid grid;
+    grid.resize(300, 200);
+    grid.SetColCount(6);
+    grid.SetFixedCols(2);
+    grid.SetFixedRows(2);
+    grid.SetRowCount(12);
+    grid.SetDefaultRowHeight(15);
+    grid.SetDefaultColWidth(40);
+    grid.SetRowHeight(1, 36);
+    grid.show();
+    QApplication::processEvents();
+    // Row 1 is higher; every line takes one pixel.
+    EXPECT_EQ(grid.CellRect(0, 1).top(), 16);
+    EXPECT_EQ(grid.CellRect(0, 1).height(), 36);
+    EXPECT_EQ(grid.CellRect(0, 2).top(), 53);
+    int col = -1, row = -1;
+    ASSERT_TRUE(grid.MouseToCell(5, 40, col, row));
+    EXPECT_EQ(row, 1);
+    ASSERT_TRUE(grid.MouseToCell(5, 60, col, row));
+    EXPECT_EQ(row, 2);
+    // Without the lines of the scrolling part the cells lie side by side; the fixed ones keep theirs.
+    grid.SetGridLines(true, true, false, false);
+    EXPECT_EQ(grid.CellRect(2, 2).left(), 82);
+    EXPECT_EQ(grid.CellRect(3, 2).left(), 122);
+    EXPECT_EQ(grid.CellRect(0, 3).top(), grid.CellRect(0, 2).bottom() + 1);
+    // Setting the default height gives every row that height.
+    grid.SetDefaultRowHeight(18);
+    EXPECT_EQ(grid.RowHeight(1), 18);
+    EXPECT_EQ(grid.RowHeight(11), 18);
+    grid.SetRowCount(14);
+    EXPECT_EQ(grid.RowHeight(13), 18);
+}
+
+TEST(MyDrawGridZeilen, ScrollenMeldetDieLinkeObereZelleUndZellenauswahl) {
+    TMyDrawGrid grid;
+    grid.resize(200, 150);
+    grid.SetColCount(20);
+    grid.SetFixedCols(2);
+    grid.SetFixedRows(1);
+    grid.SetRowCount(40);
+    grid.SetDefaultColWidth(30);
+    grid.SetDefaultRowHeight(15);
+    grid.show();
+    QApplication::processEvents();
+    QSignalSpy obenLinks(&grid, &TMyDrawGrid::TopLeftChanged);
+    QSignalSpy gewechselt(&grid, &TMyDrawGrid::ZelleGewechselt);
+    grid.SetLeftCol(5);
+    EXPECT_EQ(grid.LeftCol(), 5);
+    EXPECT_EQ(obenLinks.count(), 1);
+    grid.SetTopRow(10);
+    EXPECT_EQ(obenLinks.count(), 2);
+    EXPECT_GE(grid.VisibleColCount(), 3);
+    EXPECT_GE(grid.VisibleRowCount(), 7);
+    grid.SetCol(6);
+    grid.SetRow(12);
+    EXPECT_EQ(gewechselt.count(), 2);
+    grid.SetCol(6);
+    EXPECT_EQ(gewechselt.count(), 2);  // no change, no signal
+    // With a single data column the cursor still selects a cell when asked to.
+    TMyDrawGrid eine;
+    eine.resize(200, 150);
+    eine.SetColCount(3);
+    eine.SetFixedCols(2);
+    eine.ZellenAuswahl = true;
+    eine.show();
+    QApplication::processEvents();
+    QTest::mouseClick(eine.viewport(), Qt::LeftButton, Qt::NoModifier, eine.CellRect(2, 2).center());
+    EXPECT_EQ(eine.Col(), 2);
+    EXPECT_EQ(eine.Row(), 2);
+}
+
 TEST(MyDrawGridPfeil, NachUntenFuerPositiveNachObenFuerNegativeSortierspalte) {
     TMyDrawGrid grid;
     QImage runter(7, 4, QImage::Format_ARGB32), rauf(9, 4, QImage::Format_ARGB32);

@@ -1,0 +1,260 @@
+// Saving the working copy into the store: the refusals with their texts, the question before a changed
+// key overwrites a plan, the check for trips without times (also after "Ja"), a plan written and read
+// back unchanged, a failing write that leaves the store's files as they were, and the question on
+// unsaved changes with its three answers.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/Dateien.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "tests/common/DateiSchrittStoerung.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/timetable_window/FahrplanTestSystem.h"
+#include "tests/timetable_window/TestSicht.h"
+#include "timetable_window/FahrplanFensterModell.h"
+
+namespace {
+
+class FahrplanSpeichernTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        system.Speichern(FahrplanTestSystem::StandardPlan("5H", 1));
+        modell = std::make_unique<TFahrplanFensterModell>(sicht);
+        sicht.Modell = modell.get();
+        ModalAntworter antworter(mrOk);
+        ASSERT_TRUE(modell->LinienPlanOffnen("5H", 1, {}, false));
+        modell->EditModusMerken(true);
+    }
+    // Saves with every question answered by the function; the texts asked are kept.
+    bool Speichern(int antwort = mrOk) {
+        ModalAntworter antworter(antwort);
+        const bool ok = modell->Speichern();
+        texte.clear();
+        for (const TModalAnfrage& a : antworter.Anfragen) texte.push_back(a.Text);
+        return ok;
+    }
+    // The plan of the key as the store now holds it (a fresh read), nullptr when it has none.
+    std::unique_ptr<TLinienPlan> Gespeichert(const std::string& linie, int vtag) {
+        auto plan = std::make_unique<TLinienPlan>(Haltestellen);
+        if (!Gesamtfahrplan->LinienPlanLesen(linie, vtag, *plan)) return nullptr;
+        return plan;
+    }
+
+    FahrplanTestSystem system;
+    TestSicht sicht;
+    std::unique_ptr<TFahrplanFensterModell> modell;
+    std::vector<std::string> texte;
+};
+
+}  // namespace
+
+TEST_F(FahrplanSpeichernTest, OhneLinieOderVerkehrstagWirdNichtGespeichert) {
+    TLinienPlan& plan = modell->Plan();
+    plan.Linie.clear();
+    EXPECT_FALSE(Speichern());
+    EXPECT_EQ(
+        texte,
+        std::vector<std::string>{
+            "Der Fahrplan kann nicht gespeichert werden, da er #BBBkeine Linienbezeichnung#bbb enthält."});
+    plan.Linie = "5H";
+    plan.VTag = 0;
+    EXPECT_FALSE(Speichern());
+    EXPECT_EQ(texte,
+              std::vector<std::string>{
+                  "Der Fahrplan kann nicht gespeichert werden, da #BBBkein Verkehrstag#bbb angegeben ist."});
+}
+
+TEST_F(FahrplanSpeichernTest, EineFahrtOhneZeitenMitFussnoteHaeltDasSpeichernAuf) {
+    TLinienPlan& plan = modell->Plan();
+    plan.SetFahrtenAnzahl(4);
+    plan.SetFussnote1(4, 7);
+    const std::string vorher = system.DatenDatei();
+    EXPECT_FALSE(Speichern());
+    EXPECT_EQ(texte,
+              std::vector<std::string>{
+                  "Spalte 4 enthält Fußnote, FahrtByte oder Fahrtattribut, aber #BBBkeine Zeiten#bbb."});
+    EXPECT_EQ(system.DatenDatei(), vorher);
+    // A trip byte or an attribute counts alike.
+    plan.SetFussnote1(4, 0);
+    plan.SetASTFahrt(4, true);
+    EXPECT_FALSE(Speichern());
+    plan.SetASTFahrt(4, false);
+    TFahrtattribut a;
+    a.Kurs = "12";
+    plan.SetAttribute(4, a);
+    EXPECT_FALSE(Speichern());
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0].rfind("Spalte 4 ", 0), 0u);
+}
+
+TEST_F(FahrplanSpeichernTest, EinGeaenderterSchluesselFragtVorDemUeberschreiben) {
+    system.Speichern(FahrplanTestSystem::StandardPlan("6H", 1));
+    TLinienPlan& plan = modell->Plan();
+    plan.Linie = "6H";
+    plan.SetZeit(1, 1, 655);
+    modell->LinieOderVTagGeandert = true;
+    modell->GeandertSetzen(true);
+    EXPECT_FALSE(Speichern(mrNo));
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0],
+              "Es gibt bereits einen Linienfahrplan #BBB6H-1#bbb.\r\rSoll der vorhandene Linienfahrplan "
+              "#BBBüberschrieben#bbb werden?");
+    EXPECT_EQ(Gespeichert("6H", 1)->GetZeit(1, 1), 700);
+    EXPECT_TRUE(modell->Geandert);
+
+    EXPECT_TRUE(Speichern(mrYes));
+    EXPECT_EQ(Gespeichert("6H", 1)->GetZeit(1, 1), 655);
+    EXPECT_FALSE(modell->LinieOderVTagGeandert);
+    EXPECT_FALSE(modell->Geandert);
+    EXPECT_EQ(sicht.Status, "");
+}
+
+TEST_F(FahrplanSpeichernTest, AuchNachJaWerdenFahrtenOhneZeitenGeprueft) {
+    system.Speichern(FahrplanTestSystem::StandardPlan("6H", 1));
+    TLinienPlan& plan = modell->Plan();
+    plan.Linie = "6H";
+    plan.SetFahrtenAnzahl(4);
+    plan.SetFussnote1(4, 3);
+    modell->LinieOderVTagGeandert = true;
+    EXPECT_FALSE(Speichern(mrYes));
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[1], "Spalte 4 enthält Fußnote, FahrtByte oder Fahrtattribut, aber #BBBkeine Zeiten#bbb.");
+    EXPECT_EQ(Gespeichert("6H", 1)->GetFahrtenAnzahl(), 3);  // the stored plan is unchanged
+}
+
+TEST_F(FahrplanSpeichernTest, GespeichertUndWiederGeoeffnetIstEsDerselbePlan) {
+    TLinienPlan& plan = modell->Plan();
+    plan.SetZeit(2, 2, 10807);
+    plan.SetFussnote1(3, 4);
+    TFahrtattribut a;
+    a.Zug = "RB 4711";
+    plan.SetAttribute(1, a);
+    plan.SetFahrtAktiv(2, false);
+    modell->GeandertSetzen(true);
+    EXPECT_EQ(sicht.Status, "Geändert");
+    EXPECT_TRUE(Speichern());
+    EXPECT_TRUE(texte.empty());
+    EXPECT_EQ(sicht.Status, "");
+    EXPECT_TRUE(Gesamtfahrplan->GetStreamOffen());  // open for reading again
+
+    TestSicht zweiteSicht;
+    TFahrplanFensterModell zweites(zweiteSicht);
+    zweiteSicht.Modell = &zweites;
+    ModalAntworter antworter(mrOk);
+    ASSERT_TRUE(zweites.LinienPlanOffnen("5H", 1, {}, false));
+    const TLinienPlan& neu = zweites.Plan();
+    ASSERT_EQ(neu.GetFahrtenAnzahl(), plan.GetFahrtenAnzahl());
+    ASSERT_EQ(neu.GetHStAnz(), plan.GetHStAnz());
+    for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
+        for (int h = 1; h <= plan.GetHStAnz(); ++h)
+            EXPECT_EQ(neu.GetZeit(f, h), plan.GetZeit(f, h)) << f << "/" << h;
+        EXPECT_EQ(neu.GetFussnote1(f), plan.GetFussnote1(f));
+        EXPECT_EQ(neu.FahrtByte[static_cast<std::size_t>(f)], plan.FahrtByte[static_cast<std::size_t>(f)]);
+        EXPECT_EQ(neu.GetAttribute(f), plan.GetAttribute(f));
+    }
+    for (int h = 1; h <= plan.GetHStAnz(); ++h) EXPECT_EQ(neu.GetHStFlags(h), plan.GetHStFlags(h));
+}
+
+TEST_F(FahrplanSpeichernTest, EinFehlschlagenderSchreibvorgangLaesstDieDateienUnveraendert) {
+    modell->Plan().SetZeit(1, 1, 650);
+    modell->GeandertSetzen(true);
+    const std::string daten = system.DatenDatei();
+    const std::string index = system.IndexDatei();
+    {
+        // Every step on the index fails as on a full disk.
+        DateiSchrittStoerung stoerung([](TDateiSchritt, const std::filesystem::path& p) {
+            return p.filename().string().find("ALLE-LFP.IND") != std::string::npos ? 28 : 0;
+        });
+        EXPECT_FALSE(Speichern());
+    }
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0].rfind("Fehler beim Speichern des Fahrplans #BBB5H-1#bbb:\r\r", 0), 0u) << texte[0];
+    EXPECT_EQ(system.DatenDatei(), daten);
+    EXPECT_EQ(system.IndexDatei(), index);
+    EXPECT_TRUE(modell->Geandert);
+    EXPECT_EQ(sicht.Status, "Geändert");
+    EXPECT_EQ(modell->Plan().GetZeit(1, 1), 650);
+    // The store is readable as before, and a second try succeeds.
+    EXPECT_TRUE(Gesamtfahrplan->GetStreamOffen());
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(1, 1), 700);
+    EXPECT_TRUE(Speichern());
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(1, 1), 650);
+}
+
+TEST_F(FahrplanSpeichernTest, DieFrageVorDemVerwerfen) {
+    // Nothing changed, or view mode: no question.
+    {
+        ModalAntworter antworter(mrCancel);
+        EXPECT_TRUE(modell->SpeichernAbfragen());
+        EXPECT_TRUE(antworter.Anfragen.empty());
+    }
+    modell->GeandertSetzen(true);
+    struct Fall {
+        int Antwort;
+        bool Ergebnis;
+    };
+    for (const Fall& f : {Fall{mrCancel, false}, Fall{mrNo, true}}) {
+        ModalAntworter antworter(f.Antwort);
+        EXPECT_EQ(modell->SpeichernAbfragen(), f.Ergebnis);
+        ASSERT_EQ(antworter.Anfragen.size(), 1u);
+        const TModalAnfrage& a = antworter.Anfragen[0];
+        EXPECT_EQ(a.Text,
+                  "Der Fahrplan der Linie #BBB5H#bbb für #BBBMo-Fr#bbb wurde geändert.\r\rMöchten Sie die "
+                  "Änderungen speichern?");
+        EXPECT_EQ(a.MeldungsArt, mdWarnung);
+        EXPECT_EQ(a.Knoepfe, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen));
+        EXPECT_EQ(a.FokusKnopf, mbAbbrechen);
+    }
+    EXPECT_TRUE(modell->Geandert);  // "Nein" drops nothing by itself: what follows replaces the plan
+    modell->Plan().SetZeit(1, 1, 640);
+    {
+        ModalAntworter antworter(mrYes);
+        EXPECT_TRUE(modell->SpeichernAbfragen());
+    }
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(1, 1), 640);
+    EXPECT_FALSE(modell->Geandert);
+
+    modell->GeandertSetzen(true);
+    modell->Plan().VTag = 8;
+    {
+        ModalAntworter antworter(mrCancel);
+        modell->SpeichernAbfragen();
+        EXPECT_EQ(
+            antworter.Anfragen.at(0).Text,
+            "Die Tarifdaten der Linie #BBB5H#bbb wurden geändert.\r\rMöchten Sie die Änderungen speichern?");
+    }
+    modell->Plan().VTag = 7;
+    {
+        ModalAntworter antworter(mrCancel);
+        modell->SpeichernAbfragen();
+        EXPECT_EQ(antworter.Anfragen.at(0).Text,
+                  "Der Linienfahrplan #BBB5H-7#bbb wurde geändert.\r\rMöchten Sie die Änderungen speichern?");
+    }
+}
+
+TEST_F(FahrplanSpeichernTest, EinAbgebrochenerWechselBehaeltDenGeaendertenPlan) {
+    system.Speichern(FahrplanTestSystem::StandardPlan("6H", 1));
+    modell->Plan().SetZeit(1, 1, 630);
+    modell->GeandertSetzen(true);
+    {
+        ModalAntworter antworter(mrCancel);
+        EXPECT_FALSE(modell->LinienPlanOffnen("6H", 1, {}, false));
+    }
+    EXPECT_EQ(modell->Plan().Linie, "5H");
+    EXPECT_EQ(modell->Plan().GetZeit(1, 1), 630);
+    {
+        ModalAntworter antworter(mrNo);
+        EXPECT_TRUE(modell->LinienPlanOffnen("6H", 1, {}, false));
+    }
+    EXPECT_EQ(modell->Plan().Linie, "6H");
+    EXPECT_FALSE(modell->Geandert);
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(1, 1), 700);  // dropped
+}
+
+TEST_F(FahrplanSpeichernTest, ImAnsichtsModusZeigtDerStatusNurAnsicht) {
+    modell->EditModusMerken(false);
+    modell->GeandertSetzen(true);
+    EXPECT_EQ(sicht.Status, "Nur Ansicht");
+    EXPECT_FALSE(modell->Geandert);
+}

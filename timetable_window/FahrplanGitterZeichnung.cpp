@@ -1,0 +1,771 @@
+#include "timetable_window/FahrplanGitterZeichnung.h"
+
+#include <algorithm>
+
+#include "foundation/Farben.h"
+#include "foundation/Nummerntexte.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Uhrzeit.h"
+#include "planner/Fahrt.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include "timetable/FahrplanAnmerkungen.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/FussnotenPerioden.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestelle.h"
+#include "timetable/HaltestellenName.h"
+#include "timetable/LinienFarben.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/SymbolTexte.h"
+#include "timetable/TarifgebietCodes.h"
+#include "timetable/Typografie.h"
+#include "timetable/Zeitwerte.h"
+#include "timetable_window/FahrplanFensterModell.h"
+#include "timetable_window/FahrplanKursdaten.h"
+#include "timetable_window/FahrplanSymbolbilder.h"
+
+namespace {
+
+constexpr int Fussweg = 14;
+constexpr int NachtBus = 12;
+// The highlight colours of a journey's legs (colour table ids).
+constexpr int FarbeTeilfahrtAnfang = 214;
+constexpr int FarbeTeilfahrtMitte = 213;
+constexpr int FarbeTeilfahrtEnde = 215;
+constexpr int FarbeTeilfahrtWechsel = 212;
+constexpr std::size_t MaxZellenText = 5;
+
+bool LinienfarbenAn() {
+    return !GrundEinstellungen || GrundEinstellungen->LinienfarbenVerwenden;
+}
+int FarbSystem() {
+    return GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0;
+}
+bool SystemFunktionenAn() {
+    return ErweiterteEinstellungen && ErweiterteEinstellungen->SystemFunktionen;
+}
+
+std::string DreiStellen(int wert) {
+    std::string text = std::to_string(wert);
+    if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
+    return text;
+}
+
+std::string Gekuerzt(std::string text) {
+    if (text.size() > MaxZellenText) text.resize(MaxZellenText);
+    return text;
+}
+
+TZellenElement TextElement(const std::string& text, const TFont& schrift, int x, int y, TTextAusrichtung a) {
+    TZellenElement e;
+    e.Art = TZellenElementArt::Text;
+    e.Text = text;
+    e.Schrift = schrift;
+    e.X = x;
+    e.Y = y;
+    e.Ausrichtung = a;
+    return e;
+}
+
+TZellenElement LinienElement(int x1, int y1, int x2, int y2, TFarbe farbe) {
+    TZellenElement e;
+    e.Art = TZellenElementArt::Linie;
+    e.X = x1;
+    e.Y = y1;
+    e.X2 = x2;
+    e.Y2 = y2;
+    e.Farbe = farbe;
+    return e;
+}
+
+TZellenElement BildElement(const std::string& name, int x, int y) {
+    TZellenElement e;
+    e.Art = TZellenElementArt::Bild;
+    e.Text = name;
+    e.X = x;
+    e.Y = y;
+    return e;
+}
+
+TFarbe PeriodenFarbe(int periode) {
+    if (!FussnotenPerioden || !FarbTabellen) return clNone;
+    return FarbTabellen->Farbe(FussnotenPerioden->PeriodeOderStandard(periode)->FARBEBG, FarbSystem());
+}
+
+const TFussnote* FussnoteOderStandard(int nummer) {
+    return Fussnoten ? Fussnoten->FussnoteOderStandard(nummer) : nullptr;
+}
+
+}  // namespace
+
+void TFahrplanPalette::FarbenSetzen() {
+    FarbeText = clWindowText;
+    FarbeDienstzeilenText = FahrplanFarben::Navy;
+    FarbeGrund = clWindow;
+    FarbeDienstzeilenGrund = FahrplanFarben::Weiss;
+    FarbeFokusText = FahrplanFarben::HervorhebungText;
+    FarbeFokus = FahrplanFarben::Hervorhebung;
+    FarbeRot = FahrplanFarben::Rot;
+    FarbeBlau = FahrplanFarben::Blau;
+    FarbeZugeordnet = FahrplanFarben::Navy;
+    FarbeGruen = FahrplanFarben::Gruen;
+    FarbeNachMitternacht = FahrplanFarben::Navy;
+    FarbeAST = PaletteRGB(255, 140, 0);
+    FarbeSonderzeit = PaletteRGB(255, 0, 255);
+    FarbeReferenzfahrt = 0x800080;
+}
+
+TFahrplanGitterZeichnung::TFahrplanGitterZeichnung(const TFahrplanFensterModell& modell) : FModell(modell) {}
+
+int TFahrplanGitterZeichnung::FesteZeilen() const {
+    return FModell.KopfzeilenAnzahl + 2;
+}
+int TFahrplanGitterZeichnung::ZeileZuHSt(int zeile) const {
+    return zeile - FModell.KopfzeilenAnzahl - 1;
+}
+int TFahrplanGitterZeichnung::HStZuZeile(int hst) const {
+    return hst + FModell.KopfzeilenAnzahl + 1;
+}
+
+TFont TFahrplanGitterZeichnung::GitterSchrift() const {
+    TFont f;
+    f.Name = Schriftart;
+    f.PixelsPerInch = PixelsPerInch;
+    f.SetSize(GitterSchriftGroesse());
+    f.Style = 0;
+    f.Color = Palette.FarbeText;
+    return f;
+}
+
+TFont TFahrplanGitterZeichnung::KleineSchrift() const {
+    TFont f = GitterSchrift();
+    f.SetSize(KleineSchriftGroesse());
+    return f;
+}
+
+TFont TFahrplanGitterZeichnung::FussnotenSchrift(int nummer) const {
+    TFont f = KleineSchrift();
+    f.Name = "MS Sans Serif";
+    f.Style = fsBold;
+    const TFussnote* fussnote = FussnoteOderStandard(nummer);
+    f.Color = FarbTabellen && fussnote
+                  ? FarbTabellen->FarbeOderStandard(fussnote->FARBEFG, FarbSystem(), FahrplanFarben::Weiss)
+                  : FahrplanFarben::Weiss;
+    return f;
+}
+
+std::string TFahrplanGitterZeichnung::FussnotenText(int nummer) {
+    const std::string n = std::to_string(nummer);
+    if (n.size() == 1) return "  " + n + "  ";
+    if (n.size() == 2) return " " + n + " ";
+    return n;
+}
+
+std::string TFahrplanGitterZeichnung::DatenText(int k, int wert) {
+    if (k == 1) {
+        if (wert < 1 || wert > 1150) return "???";
+        std::string text = std::to_string(wert);
+        if (wert > 1000) {
+            text[0] = '\x9B';
+            if (text[1] == '0') {
+                text[1] = ' ';
+                if (text[2] == '0') text[2] = ' ';
+            }
+        }
+        return text;
+    }
+    if (k == 2) return ZahlgrenzeText(wert);
+    if (k >= 3 && k <= 6) return TarifbereichText(wert);
+    if (k >= 7 && k <= 10) return TarifzoneText(wert);
+    if (k >= 11 && k <= 14) return TarifringText(wert);
+    if (k >= 15 && k <= 18) return KreisKuerzel(wert);
+    return {};
+}
+
+std::string TFahrplanGitterZeichnung::ZeitZellenText(int wert, int hst, bool& nachMitternacht) const {
+    const TLinienPlan& plan = FModell.Plan();
+    nachMitternacht = false;
+    const bool nachtplan = plan.VMittel == NachtBus && plan.VTag >= 4 && plan.VTag <= 6;
+    if (wert >= 2400 && !FModell.IstEditModus() && IstZeitwert(wert) && LinienfarbenAn() && !nachtplan) {
+        nachMitternacht = true;
+        return DreiStellen(wert - 2400);
+    }
+    if (plan.IstAnschlusszeile(hst) && plan.GetAnschlusszeilenArt(hst) != 0)
+        return std::to_string(HHMMZuMinuten(wert));
+    if (IstZeitwert(wert)) return DreiStellen(wert);
+    if (IstNurAusstiegZeit(wert)) return "<" + DreiStellen(ZeitOhneHaltMarke(wert));
+    if (IstNurEinstiegZeit(wert)) return ">" + DreiStellen(ZeitOhneHaltMarke(wert));
+    return std::to_string(wert);
+}
+
+TFahrplanZelle TFahrplanGitterZeichnung::Beschreiben(const TGitterZellenOrt& ort) const {
+    const TLinienPlan& plan = FModell.Plan();
+    TFahrplanZelle z;
+    z.Rechteck = ort.Rechteck;
+    z.Grund = Palette.FarbeGrund;
+    TFont schrift = GitterSchrift();
+    const bool fokus = ort.Fokussiert;
+    if (fokus) {
+        z.Grund = Palette.FarbeFokus;
+        schrift.Color = Palette.FarbeFokusText;
+    }
+    const bool stoppzeile = ort.Zeile >= FesteZeilen();
+    const int hst = stoppzeile ? ZeileZuHSt(ort.Zeile) : 0;
+    const bool referenzSpalte = ort.Spalte == SpalteReferenzfahrt(ort.FesteSpalten);
+    const bool fahrtSpalte = referenzSpalte || ort.Spalte >= ErsteFahrtSpalte(ort.FesteSpalten);
+    const int fahrt = referenzSpalte ? FModell.Referenzfahrt : SpalteZuFahrt(ort.Spalte, ort.FesteSpalten);
+
+    if (stoppzeile && ort.Spalte >= 1) {
+        const bool fett = GitterZeigen ? plan.IstFett(hst) : hst >= 1 && (hst - 1) % 4 == 0;
+        if (fett) schrift.Style |= fsBold;
+    }
+    if (stoppzeile && ort.Spalte == SpalteHaltestellen) {
+        const THaltestelle* suche = plan.GetHaltestelle(hst);
+        if (suche && suche->GetNamensTyp() == 2) schrift.Color = FahrplanFarben::Silber;
+    }
+    if (referenzSpalte) schrift.Color = Palette.FarbeReferenzfahrt;
+
+    // Cells beyond the plan, and the reference column without a reference trip, keep their background.
+    if ((fahrtSpalte && (fahrt < 1 || fahrt > plan.GetFahrtenAnzahl())) ||
+        (stoppzeile && hst > plan.GetHStAnz()))
+        return z;
+
+    if (stoppzeile) {
+        if (ort.Spalte == SpalteZeilennummern)
+            Zeilennummer(ort, hst, z, schrift, fokus);
+        else if (ort.Spalte == SpalteHaltestellen)
+            Haltestellenname(ort, hst, z, schrift, fokus);
+        else if (fahrtSpalte)
+            ZeitZelle(ort, fahrt, hst, z, schrift, fokus);
+        return z;
+    }
+    if (ort.Zeile == FModell.ZeileFahrtnummern) {
+        if (ort.Spalte <= SpalteHaltestellen)
+            z.Gezeichnet = false;
+        else if (fahrtSpalte)
+            Fahrtnummer(ort, fahrt, z, schrift);
+        return z;
+    }
+    if (ort.Zeile == FModell.ZeileFussnoten) {
+        if (ort.Spalte == SpalteZeilennummern)
+            z.Gezeichnet = false;
+        else if (fahrtSpalte)
+            Fussnotenzeile(ort, fahrt, z);
+        return z;
+    }
+    if (fahrtSpalte) Attributzeile(ort, fahrt, z);
+    return z;
+}
+
+void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt, int hst, TFahrplanZelle& z,
+                                         TFont& schrift, bool fokus) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const TRect& r = ort.Rechteck;
+    const int basis = r.Bottom - GrundlinienAbstand;
+
+    // 1. The background: a leg of the journey shown, else the period of the trip's footnote.
+    if (!fokus) {
+        int nummer = 0;
+        for (int i = 0; i < FModell.FahrtHervorhebung.Count(); ++i) {
+            const TIntegerList* teil = FModell.FahrtHervorhebung.Items(i);
+            if (!teil || teil->Count() <= 2 || teil->First() != fahrt) continue;
+            const int von = teil->Get(1);
+            const int bis = teil->Last();
+            if (hst == von)
+                nummer = nummer == FarbeTeilfahrtEnde ? FarbeTeilfahrtWechsel : FarbeTeilfahrtAnfang;
+            else if (hst == bis)
+                nummer = FarbeTeilfahrtEnde;
+            else if (hst > std::min(von, bis) && hst < std::max(von, bis) && plan.VMittel != Fussweg)
+                nummer = FarbeTeilfahrtMitte;
+        }
+        if (nummer != 0) {
+            const TFarbe farbe = FarbTabellen ? FarbTabellen->Farbe(nummer, FarbSystem()) : clNone;
+            if (farbe != clNone) z.Grund = farbe;
+        } else if (plan.GetFussnote(fahrt) != 0 || plan.LinFussnote != 0) {
+            const int fa = plan.GetFussnoteFA(fahrt);
+            const TFussnote* fussnote = FussnoteOderStandard(fa != 0 ? fa : plan.GetFussnote1(fahrt));
+            const int periode = fussnote ? fussnote->PER : 0;
+            TFarbe farbe = clNone;
+            if (periode == 0) {
+                const TFussnote* linie = FussnoteOderStandard(plan.LinFussnote);
+                if (linie && linie->PER != 0) farbe = PeriodenFarbe(linie->PER);
+            } else if (plan.HStInFahrtAbschnitt(fahrt, hst, fussnote->VH1, fussnote->BH1)) {
+                farbe = PeriodenFarbe(periode);
+            }
+            if (farbe != clNone) z.Grund = farbe;
+        }
+    }
+
+    // 3. The state of the trip.
+    const bool aktiv = plan.IstFahrtAktiv(fahrt);
+    if (!aktiv) {
+        if (!fokus) schrift.Color = FahrplanFarben::Silber;
+        schrift.Style |= fsItalic;
+    } else if (plan.IstDoppelterRingabschnitt(hst)) {
+        if (!fokus) schrift.Color = FahrplanFarben::Grau;
+    } else if (plan.IstISAPseudofahrt(fahrt)) {
+        if (!fokus) schrift.Color = Palette.FarbeRot;
+    } else if (plan.IstASTFahrt(fahrt)) {
+        if (!fokus) schrift.Color = Palette.FarbeAST;
+    }
+    // 4. On-demand ranges (+1 red, -1 green, both silver).
+    const bool plus = plan.BedarfHalte.IstBedarfHalt(+1, fahrt, hst);
+    const bool minus = plan.BedarfHalte.IstBedarfHalt(-1, fahrt, hst);
+    if (!fokus) {
+        if (plus && minus)
+            schrift.Color = FahrplanFarben::Silber;
+        else if (plus)
+            schrift.Color = Palette.FarbeRot;
+        else if (minus)
+            schrift.Color = Palette.FarbeGruen;
+    }
+    if (plus || minus) schrift.Style |= fsItalic;
+    // 5. Connection rows.
+    if (plan.IstAnschlusszeile(hst)) {
+        if (plan.GetAnschlusszeilenArt(hst) != 0) {
+            if (!fokus) schrift.Color = Palette.FarbeRot;
+        } else {
+            if (!fokus) schrift.Color = Palette.FarbeBlau;
+            schrift.Style |= fsItalic;
+        }
+    }
+    // 6. Times for alighting or boarding only.
+    const int wert = plan.GetZeit(fahrt, hst);
+    if ((IstNurAusstiegZeit(wert) || IstNurEinstiegZeit(wert)) && !fokus)
+        schrift.Color = Palette.FarbeSonderzeit;
+
+    const int rechtsText = r.Right - 4;
+    // 7. Data plans.
+    if (plan.VTag == 8 || plan.VTag == 9) {
+        const int k = plan.SpaltenDatenart(fahrt);
+        if (wert != -1) {
+            const bool mitte = (k >= 3 && k <= 6) || (k >= 11 && k <= 18);
+            const int x = mitte ? (r.Left + r.Right) / 2 : rechtsText;
+            const TTextAusrichtung a = mitte ? TTextAusrichtung::Mitte : TTextAusrichtung::Rechts;
+            if (k == 2 && wert == 0) {
+                TZellenElement e = TextElement("\xE2", schrift, x, basis, a);
+                e.Art = TZellenElementArt::Symbol;
+                e.Schrift.Color = FahrplanFarben::Silber;
+                z.Elemente.push_back(e);
+            } else {
+                TZellenElement e = TextElement(Gekuerzt(DatenText(k, wert)), schrift, x, basis, a);
+                e.ErstesZeichenSymbol = k == 1 && wert > 1000 && wert <= 1150;
+                if (!e.Text.empty()) z.Elemente.push_back(e);
+            }
+        }
+        const bool typ9 = plan.VTag == 9;
+        const TFarbe text = Palette.FarbeText;
+        if ((typ9 && k == 10) || (!typ9 && k == 18)) {
+            z.Elemente.push_back(LinienElement(r.Right - 1, r.Top, r.Right - 1, r.Bottom + 1, text));
+            z.Elemente.push_back(LinienElement(r.Right, r.Top, r.Right, r.Bottom + 1, text));
+        } else if ((typ9 && (k == 1 || k == 2 || k == 6)) ||
+                   (!typ9 && (k == 1 || k == 2 || k == 4 || k == 10 || k == 14))) {
+            z.Elemente.push_back(LinienElement(r.Right, r.Top, r.Right, r.Bottom, FahrplanFarben::Silber));
+            if (k == 1) z.Elemente.push_back(LinienElement(r.Left, r.Top, r.Left, r.Bottom, text));
+            if (k == 2 && plan.ZeileImKernbereich(hst))
+                z.Elemente.push_back(
+                    LinienElement(r.Left + 3, r.Top, r.Left + 3, r.Bottom, FahrplanFarben::Blau));
+        } else if (k >= 7 && k <= 10 && hst < plan.GetHStAnz()) {
+            const int naechster = plan.GetZeit(fahrt, hst + 1);
+            if (wert != -1 && naechster != -1 && wert != naechster)
+                z.Elemente.push_back(LinienElement(r.Right, r.Bottom - 1, r.Left + 10, r.Bottom - 1, text));
+        }
+        return;
+    }
+
+    // 8. No time: the trip may pass the row without stopping.
+    if (wert == -1) {
+        if (plan.FahrtPassiertOhneHalt(fahrt, hst) && !plan.IstAnschlusszeile(hst)) {
+            const int x = r.Left + (r.Right - r.Left + 1) * 2 / 3;
+            z.Elemente.push_back(LinienElement(x, r.Top, x, r.Bottom, FahrplanFarben::Schwarz));
+        }
+        return;
+    }
+
+    // 9. The time, a destination mark or another value.
+    std::string text;
+    bool anmerkung = false;
+    if (wert == ZielanzeigeMarke) {
+        text = "o   ";
+    } else {
+        if (plan.Anmerkungen)
+            anmerkung = !plan.Anmerkungen
+                             ->AnmerkungsText(plan.Linie, plan.VTag, plan.GetFussnote(fahrt), hst, fahrt,
+                                              wert, plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)])
+                             .empty();
+        bool nachMitternacht = false;
+        text = ZeitZellenText(wert, hst, nachMitternacht);
+        if (nachMitternacht && !fokus && aktiv && !plus && !minus && !plan.IstASTFahrt(fahrt))
+            schrift.Color = Palette.FarbeNachMitternacht;
+    }
+    z.Elemente.push_back(TextElement(Gekuerzt(text), schrift, rechtsText, basis, TTextAusrichtung::Rechts));
+    if (anmerkung) {
+        auto pixel = [&](int x, int y) {
+            TZellenElement e;
+            e.Art = TZellenElementArt::Pixel;
+            e.X = x;
+            e.Y = y;
+            e.Farbe = FahrplanFarben::Rot;
+            z.Elemente.push_back(e);
+        };
+        for (int y = r.Top; y <= r.Top + 3; ++y) {
+            pixel(r.Right - 4, y);
+            pixel(r.Right - 1, y);
+        }
+        pixel(r.Right - 3, r.Top + 4);
+        pixel(r.Right - 2, r.Top + 4);
+    }
+}
+
+void TFahrplanGitterZeichnung::Zeilennummer(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z,
+                                            TFont& schrift, bool fokus) const {
+    (void)fokus;
+    const TRect& r = ort.Rechteck;
+    const int basis = r.Bottom - GrundlinienAbstand;
+    if (FModell.IstHStMarkiert(hst)) {
+        z.Grund = PaletteRGB(255, 165, 0);
+        schrift.Style |= fsBold;
+    }
+    TZellenElement nummer = TextElement(std::to_string(hst), schrift, r.Right - ZeilennummerAbstand, basis,
+                                        TTextAusrichtung::Rechts);
+    nummer.Abschneiden = true;
+    z.Elemente.push_back(nummer);
+
+    TFarbe pfeil = clNone;
+    if (ort.Zeile == ort.AktuelleZeile) {
+        pfeil = Palette.FarbeFokus;
+    } else {
+        switch (FModell.GleicheHStMarke(hst)) {
+            case 0:
+                break;
+            case '1':
+                pfeil = PaletteRGB(178, 221, 250);
+                break;
+            case '2':
+                pfeil = PaletteRGB(178, 223, 167);
+                break;
+            case '3':
+                pfeil = PaletteRGB(255, 203, 220);
+                break;
+            case '4':
+                pfeil = PaletteRGB(229, 229, 229);
+                break;
+            case '5':
+                pfeil = FahrplanFarben::Rot;
+                break;
+            default:
+                pfeil = FahrplanFarben::Silber;
+                break;
+        }
+    }
+    if (pfeil != clNone) {
+        TZellenElement e = TextElement("\xE8", schrift, r.Right - 1, basis, TTextAusrichtung::Rechts);
+        e.Art = TZellenElementArt::Symbol;
+        e.Schrift.Style = 0;
+        e.Schrift.Color = pfeil;
+        z.Elemente.push_back(e);
+    }
+}
+
+void TFahrplanGitterZeichnung::Fahrtnummer(const TGitterZellenOrt& ort, int fahrt, TFahrplanZelle& z,
+                                           TFont& schrift) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const TRect& r = ort.Rechteck;
+    if (FModell.IstFahrtMarkiert(fahrt)) {
+        z.Grund = PaletteRGB(255, 165, 0);
+        schrift.Style |= fsBold;
+    }
+    std::string text = std::to_string(fahrt);
+    if (plan.VTag == 8 || plan.VTag == 9) {
+        const int k = plan.SpaltenDatenart(fahrt);
+        if (k == 1)
+            text = "Lauf";
+        else if (k == 2)
+            text = "GH Zg";
+        else if (k >= 3 && k <= 6)
+            text = "Tb " + std::to_string(k - 2);
+        else if (k >= 7 && k <= 10)
+            text = "Tz " + std::to_string(k - 6);
+        else if (k >= 11 && k <= 14)
+            text = "Rg " + std::to_string(k - 10);
+        else if (k >= 15 && k <= 18)
+            text = "Kr " + std::to_string(k - 14);
+        else
+            text = "-?-";
+    }
+    TZellenElement e =
+        TextElement(text, schrift, r.Right - 4, r.Bottom - GrundlinienAbstand, TTextAusrichtung::Rechts);
+    e.Abschneiden = true;
+    z.Elemente.push_back(e);
+}
+
+void TFahrplanGitterZeichnung::Haltestellenname(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z,
+                                                TFont& schrift, bool fokus) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const TRect& r = ort.Rechteck;
+    const int basis = r.Bottom - GrundlinienAbstand;
+    const std::int32_t suchNummer = plan.HStNummer[static_cast<std::size_t>(hst)];
+    const std::int32_t anzeigeNummer = plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)];
+    const THaltestelle* suche = plan.GetHaltestelle(hst);
+    const THaltestelle* anzeige = plan.GetAnzeigeHaltestelle(hst);
+
+    // 1. The name and who it belongs to.
+    const THaltestelle* gezeigt = anzeige;
+    if (FModell.UmsteigeknotenZeigen) {
+        gezeigt = suche;
+        if (anzeigeNummer != suchNummer) {
+            if (!fokus) schrift.Color = Palette.FarbeRot;
+            schrift.Style |= fsItalic;
+        }
+    } else if (anzeigeNummer != suchNummer && (FModell.IstEditModus() || SystemFunktionenAn())) {
+        if (!fokus) schrift.Color = FModell.IstEditModus() ? Palette.FarbeBlau : Palette.FarbeZugeordnet;
+    }
+    std::string name = gezeigt ? gezeigt->Name : std::string();
+    // 2. The break point.
+    const std::string brechpunkt =
+        FModell.BrechpunkteZeigen && anzeige ? anzeige->GetBrechpunkt(plan.VMittel) : std::string();
+    // 3. The kinds of names.
+    const int art = HaltestellenNamenArt(name);
+    if (art == 3) {
+        if (!fokus) {
+            schrift.Color = Palette.FarbeGruen;
+            schrift.Style |= fsItalic;
+        }
+    } else if (art == 4) {
+        const int uz = plan.GetAnschlusszeilenArt(hst);
+        if (uz == 1 || uz == 2) {
+            if (!fokus) schrift.Color = FahrplanFarben::Grau;
+            if (!FModell.UmsteigeknotenZeigen) name = "Übergangszeiten:";
+        } else if (!fokus) {
+            schrift.Color = Palette.FarbeBlau;
+            schrift.Style |= fsItalic;
+        }
+    } else if (plan.IstDoppelterRingabschnitt(hst)) {
+        if (!fokus) schrift.Color = FahrplanFarben::Grau;
+    }
+    // 4. The clean name.
+    name = HaltestellenNameBereinigen(name, 1);
+    if (plan.VMittel >= 1 && plan.VMittel <= 4) name = HaltestellenNameBereinigen(name, 2);
+    name = KommaLeerzeichenEinfuegen(GedankenstricheSetzen(name));
+    // 5. The stop number in front.
+    if (FModell.HStNummernZeigen) {
+        const std::string nummer = std::to_string(FModell.UmsteigeknotenZeigen ? suchNummer : anzeigeNummer);
+        const std::size_t fehlend = nummer.size() < 4 ? 4 - nummer.size() : 0;
+        name = std::string(2 * fehlend, ' ') + nummer + "  " + name;
+    }
+    // 6. and 7. The name as mark-up, shortened for the break point.
+    TZellenElement namensText = TextElement(name, schrift, r.Left + 4, basis, TTextAusrichtung::Links);
+    namensText.Art = TZellenElementArt::Markup;
+    if (!brechpunkt.empty()) namensText.KuerzenMuster = "MMMxxx";
+    z.Elemente.push_back(namensText);
+    // 8. The stopping-point letter.
+    if (FModell.MastenZeigen) {
+        char buchstabe = plan.GetHaltepunkt(hst);
+        if (buchstabe != 0) {
+            TFont f = schrift;
+            f.Style |= fsBold;
+            const bool gross = buchstabe >= 'A' && buchstabe <= 'Z';
+            if (LinienfarbenAn()) f.Color = gross ? PaletteRGB(250, 128, 114) : FahrplanFarben::Silber;
+            if (buchstabe >= 'a' && buchstabe <= 'z') buchstabe = static_cast<char>(buchstabe - 'a' + 'A');
+            TZellenElement e = TextElement(std::string(1, buchstabe), f, 0, basis, TTextAusrichtung::Links);
+            e.HinterName = true;
+            e.Vorschub = 12;
+            z.Elemente.push_back(e);
+        }
+    }
+    // 9. The symbols behind the name.
+    auto symbol = [&](const char* bild) {
+        TZellenElement e = BildElement(bild, 0, basis);
+        e.HinterName = true;
+        z.Elemente.push_back(e);
+    };
+    if (FModell.BarrierefreiheitZeigen && plan.IstBarrierefrei(hst)) symbol("ROLLI9");
+    if (plan.IstBedarfshaltestelle(hst)) symbol("BEDHST9");
+    if (SystemFunktionenAn()) {
+        if (plan.IstZwischenzielFahrt(hst)) symbol("ZWISCHENZIELFAHRT9");
+        if (plan.IstZwischenzielLinie(hst)) symbol("ZWISCHENZIELLINIE9");
+        if (plan.IstFurAushangDeaktiviert(hst)) symbol("HSTHSTPLANDEAK9");
+    }
+    if (FModell.TaxistandeZeigen && suche && suche->HatTaxistand()) symbol("TAXI9");
+    if (FModell.StadtRadStationenZeigen && suche && suche->HatStadtRadStation()) symbol("STADTRAD9");
+    // 10. The footnote of the row.
+    const int fussnote = HStAttributFussnote(plan.HStAttribute.GetAttribut(hst));
+    if (fussnote > 0) {
+        TZellenElement e = TextElement(FussnotenText(fussnote), FussnotenSchrift(fussnote), 0, basis,
+                                       TTextAusrichtung::Links);
+        e.Grund = FahrplanFarben::Schwarz;
+        e.HinterName = true;
+        e.Vorschub = 0;
+        z.Elemente.push_back(e);
+    }
+    // 11. Arrival and departure, or boarding and alighting only.
+    const bool nurEin = plan.IstNurEinsteigen(hst);
+    const bool nurAus = plan.IstNurAussteigen(hst);
+    const bool datenplan = plan.VTag == 8 || plan.VTag == 9;
+    const int anzeigeArt = anzeige ? HaltestellenNamenArt(anzeige->Name) : 2;
+    if (!datenplan && anzeigeArt < 2 && !nurEin && !nurAus) {
+        const bool ankunft = plan.IstAnkunftsZeile(hst);
+        const bool abfahrt = plan.IstAbfahrtsZeile(hst);
+        if (ankunft != abfahrt) {
+            TFont f = KleineSchrift();
+            z.Elemente.push_back(
+                TextElement(abfahrt ? "ab" : "an", f, r.Right, basis, TTextAusrichtung::Rechts));
+        }
+    } else {
+        const char* bild = nurEin && nurAus ? "KEINEINAUS" : nurEin ? "NUREIN" : nurAus ? "NURAUS" : nullptr;
+        if (bild) z.Elemente.push_back(BildElement(bild, r.Right - Symbolbild(bild).width() - 2, basis));
+    }
+    // 12. The break point at the right edge.
+    if (!brechpunkt.empty()) {
+        TFont f = GitterSchrift();
+        f.Name = "Courier New";
+        TZellenElement e = TextElement(brechpunkt, f, r.Right, basis, TTextAusrichtung::Rechts);
+        e.AbzugMuster = "xxx";
+        z.Elemente.push_back(e);
+    }
+}
+
+void TFahrplanGitterZeichnung::Fussnotenzeile(const TGitterZellenOrt& ort, int fahrt,
+                                              TFahrplanZelle& z) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const TRect& r = ort.Rechteck;
+    const int fn1 = plan.GetFussnote1(fahrt);
+    const int fa = plan.GetFussnoteFA(fahrt);
+    if (plan.VTag >= 1 && plan.VTag <= 3) {
+        const TFarbe farbe = FModell.FahrtGultigkeiten.FarbeSuchen(plan.LinFussnote, fn1, fa);
+        z.Elemente.push_back(LinienElement(r.Left, r.Bottom - 1, r.Right, r.Bottom - 1, farbe));
+        z.Elemente.push_back(LinienElement(r.Left, r.Bottom - 2, r.Right, r.Bottom - 2, farbe));
+    }
+    const std::uint8_t byte = plan.FahrtByte[static_cast<std::size_t>(fahrt)];
+    const bool niederflur = (byte & TLinienPlan::FahrtNiederflur) != 0;
+    const bool ast = (byte & TLinienPlan::FahrtAST) != 0;
+    const bool aushang = SystemFunktionenAn() && (byte & TLinienPlan::FahrtFurAushangGesperrt) != 0;
+    const bool isa = SystemFunktionenAn() && (byte & TLinienPlan::FahrtFurISAGesperrt) != 0;
+    const bool flagge = niederflur || ast || aushang || isa;
+    const int oben = r.Bottom - (Zeilenhoehe + 3) - 2;
+    const int unten = r.Bottom - 5;
+    const int mitte = (r.Left + r.Right) / 2;
+    if (fn1 > 0) {
+        TZellenElement e = flagge ? TextElement(FussnotenText(fn1), FussnotenSchrift(fn1), r.Right - 1, oben,
+                                                TTextAusrichtung::Rechts)
+                                  : TextElement(FussnotenText(fn1), FussnotenSchrift(fn1), mitte, oben,
+                                                TTextAusrichtung::Mitte);
+        e.Grund = FahrplanFarben::Schwarz;
+        z.Elemente.push_back(e);
+    }
+    if (fa > 0) {
+        TZellenElement e =
+            TextElement(FussnotenText(fa), FussnotenSchrift(fa), mitte, unten, TTextAusrichtung::Mitte);
+        e.Grund = FahrplanFarben::Schwarz;
+        z.Elemente.push_back(e);
+    }
+    int x = r.Left + ((niederflur + ast + aushang) >= 2 ? 0 : 2);
+    auto symbol = [&](bool an, const char* bild) {
+        if (!an) return;
+        z.Elemente.push_back(BildElement(bild, x, oben));
+        x += Symbolbild(bild).width();
+    };
+    symbol(ast, "ANRUF9");
+    symbol(niederflur, "ROLLI9");
+    symbol(aushang, "FAHRTHSTPLANDEAK9");
+}
+
+void TFahrplanGitterZeichnung::Attributzeile(const TGitterZellenOrt& ort, int fahrt,
+                                             TFahrplanZelle& z) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const TRect& r = ort.Rechteck;
+    const TFahrtattribut attribut = plan.GetAttribute(fahrt);
+    TFont schrift = KleineSchrift();
+    std::string text;
+    if (ort.Zeile == FModell.ZeileFahrtlinien) {
+        TFarbe farbe = LinienSchriftfarbe(plan.Linie);
+        if (attribut.VMittel != 0) {
+            text += VerkehrsmittelSymbolText(attribut.VMittel, false, LinienfarbenAn(), FarbSystem(), 0);
+            farbe = VerkehrsmittelFarbe(attribut.VMittel);
+        }
+        if (!attribut.Linie.empty()) {
+            if (!text.empty() && attribut.Linie.size() < 4) text += ' ';
+            text += attribut.Linie;
+            if (Linienliste && Linienliste->Contains(attribut.Linie))
+                farbe = LinienSchriftfarbe(attribut.Linie);
+        }
+        schrift.Style = fsBold;
+        schrift.Color = farbe;
+    } else if (ort.Zeile == FModell.ZeileZugnummern) {
+        std::string praefix, nummer;
+        PraefixUndNummerTrennen(attribut.Zug, praefix, nummer);
+        // "RE 12345" has the blank in its prefix; the text puts one blank between the parts.
+        praefix = Getrimmt(praefix);
+        nummer = Getrimmt(nummer);
+        if (!praefix.empty()) text = "#III" + praefix + "#iii";
+        if (!praefix.empty() && !nummer.empty()) text += ' ';
+        text += nummer;
+        if (praefix.size() + nummer.size() > 6) schrift.SetSize(KleineSchriftGroesse() - 1);
+        schrift.Color = ZuggattungFarbe(praefix, FarbSystem(), 0);
+    } else if (ort.Zeile == FModell.ZeileKurse) {
+        text = attribut.Kurs;
+    } else if (ort.Zeile == FModell.ZeileKapazitaten) {
+        if (attribut.Kapazitat > 0) text = std::to_string(attribut.Kapazitat);
+    }
+    if (text.empty()) return;
+    TZellenElement e = TextElement(text, schrift, (r.Left + r.Right) / 2, r.Bottom - GrundlinienAbstand,
+                                   TTextAusrichtung::Mitte);
+    e.Art = TZellenElementArt::Markup;
+    z.Elemente.push_back(e);
+}
+
+TFahrplanZelle TFahrplanGitterZeichnung::DienstzeileBeschreiben(const TGitterZellenOrt& ort) const {
+    static constexpr const char* Beschriftungen[] = {"Wendezeit", "Folgefahrt", "ab Haltestelle", "auf Linie",
+                                                     "Aussetzer"};
+    const TLinienPlan& plan = FModell.Plan();
+    const TRect& r = ort.Rechteck;
+    const int basis = r.Bottom - GrundlinienAbstand;
+    TFahrplanZelle z;
+    z.Rechteck = r;
+    z.Grund = Palette.FarbeDienstzeilenGrund;
+    TFont schrift = GitterSchrift();
+    schrift.Color = Palette.FarbeDienstzeilenText;
+    if (ort.Fokussiert) {
+        z.Grund = Palette.FarbeFokus;
+        schrift.Color = Palette.FarbeFokusText;
+    }
+    if (ort.Zeile < 0 || ort.Zeile > 4) return z;
+    if (ort.Spalte == SpalteHaltestellen) {
+        TZellenElement e =
+            TextElement(Beschriftungen[ort.Zeile], schrift, r.Left + 4, basis, TTextAusrichtung::Links);
+        e.Abschneiden = true;
+        z.Elemente.push_back(e);
+        return z;
+    }
+    if (ort.Spalte < ErsteFahrtSpalte(ort.FesteSpalten)) return z;
+    const int fahrt = SpalteZuFahrt(ort.Spalte, ort.FesteSpalten);
+    if (fahrt < 1 || fahrt > plan.GetFahrtenAnzahl()) return z;
+    if (!plan.IstFahrtAktiv(fahrt)) {
+        if (!ort.Fokussiert) schrift.Color = FahrplanFarben::Silber;
+        schrift.Style |= fsItalic;
+    }
+    const TFahrtKursdaten daten = FahrtKursdaten(plan, fahrt);
+    std::string text;
+    switch (ort.Zeile) {
+        case 0:
+            if (daten.Wendezeit > 0) text = std::to_string(daten.Wendezeit);
+            break;
+        case 1:
+            if (daten.Folgefahrt > 0) text = FModell.ZeitText(daten.Folgefahrt);
+            break;
+        case 2:
+            text = daten.AbHaltestelle;
+            break;
+        case 3:
+            text = daten.AufLinie;
+            break;
+        default:
+            if (daten.Aussetzer >= 1 && daten.AussetzerZeit > 0) text = FModell.ZeitText(daten.AussetzerZeit);
+            break;
+    }
+    if (!text.empty())
+        z.Elemente.push_back(TextElement(text, schrift, r.Right - 4, basis, TTextAusrichtung::Rechts));
+    return z;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The line-timetable windows offer themselves to the shell: the program calls FahrplanFensterAnmelden once
+// at its start, before the main window exists, and the shell's "Fahrpläne" and "Fahrt im Fahrplan zeigen"
+// use the slots of shell/ui/FahrplanFensterDienste.h from then on.
+void FahrplanFensterAnmelden();
