@@ -182,6 +182,9 @@ TBeispielNetz KleinesNetz() {
         l.Takte[3] = {{Uhr(7, 4), Uhr(23, 4), 120}};
         l.RueckVersatz = 26;
         l.Tarifplan = true;
+        l.ZugnummerBasis = 24700;
+        l.Zuggattung = "RB";
+        l.Kurse = 2;
         netz.Linien.push_back(std::move(l));
     }
     {
