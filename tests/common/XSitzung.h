@@ -84,6 +84,12 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), Display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The keyboard library of X copies names with strndup out of reply buffers that end right after
+        // the name; strict string checks of the address sanitizer demand all n bytes and stop the program
+        // before the first window. The child keeps every other check.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!asan.isEmpty())
+            env.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":strict_string_checks=0"));
         return env;
     }
 
