@@ -12,6 +12,16 @@ namespace {
 // The data plans of the fare system.
 constexpr int TarifdatenVTag = 8;
 
+// An item "%d: %s" of the traffic-day list.
+TNummerEintrag NummerUndName(int nummer, const std::string& name) {
+    TNummerEintrag eintrag;
+    eintrag.Nummer = nummer;
+    eintrag.Text = std::to_string(nummer);
+    eintrag.Text += ": ";
+    eintrag.Text += name;
+    return eintrag;
+}
+
 int Zahl(const std::string& text) {
     int zahl = 0;
     GanzeZahlLesen(text, zahl);
@@ -38,10 +48,9 @@ void TGrunddatenEingebenDaten::Clear() {
 
 std::vector<TNummerEintrag> GrunddatenVerkehrstage(const TErweiterteEinstellungen* einstellungen) {
     std::vector<TNummerEintrag> eintraege;
-    for (int vtag = 1; vtag <= 3; ++vtag) {
-        eintraege.push_back({vtag, std::to_string(vtag) + ": " + VerkehrstagName(vtag, einstellungen)});
-    }
-    eintraege.push_back({TarifdatenVTag, std::to_string(TarifdatenVTag) + ": RUR-Tarifdaten"});
+    for (int vtag = 1; vtag <= 3; ++vtag)
+        eintraege.push_back(NummerUndName(vtag, VerkehrstagName(vtag, einstellungen)));
+    eintraege.push_back(NummerUndName(TarifdatenVTag, "RUR-Tarifdaten"));
     return eintraege;
 }
 
@@ -53,8 +62,9 @@ std::vector<TNummerEintrag> GrunddatenVerkehrsmittel() {
 }
 
 std::vector<TNummerEintrag> GrunddatenSymbolformen() {
-    return {{0, "[U-Bahn]"},          {1, "(Eisenbahn)"},         {2, "<Bus>"},         {3, "\\Schiff/"},
-            {10, "[U-Bahn] invers"}, {11, "(Eisenbahn) invers"}, {12, "<Bus> invers"}, {13, "\\Schiff/ invers"}};
+    return {{0, "[U-Bahn]"},      {1, "(Eisenbahn)"},      {2, "<Bus>"},
+            {3, "\\Schiff/"},     {10, "[U-Bahn] invers"}, {11, "(Eisenbahn) invers"},
+            {12, "<Bus> invers"}, {13, "\\Schiff/ invers"}};
 }
 
 int EintragMitNummer(const std::vector<TNummerEintrag>& eintraege, int nummer) {
@@ -115,17 +125,19 @@ TEingabeErgebnis GrunddatenUbernehmen(const TGrunddatenEingabe& e, const std::st
                      Knopf(mbOK) | Knopf(mbAbbrechen), 0, &aufAbbrechen) != mrOk)
         return {false, gfFarbe2};
     if (neu.Farbe == 15 &&
-        MyMessageDlg("Sie haben als Linienfarbe 15 (Weiß) eingetragen. Dadurch wird die Linie meistens nicht zu "
-                     "sehen sein. Sie sollten stattdessen eine inverse Symbolform wählen.",
-                     mdWarnung, Knopf(mbAbbrechen) | Knopf(mbIgnorieren), 0, &aufAbbrechen) != mrIgnore)
+        MyMessageDlg(
+            "Sie haben als Linienfarbe 15 (Weiß) eingetragen. Dadurch wird die Linie meistens nicht zu "
+            "sehen sein. Sie sollten stattdessen eine inverse Symbolform wählen.",
+            mdWarnung, Knopf(mbAbbrechen) | Knopf(mbIgnorieren), 0, &aufAbbrechen) != mrIgnore)
         return {false, gfFarbe};
     if (neu.Geltungszeit != geltungBeimFuellen) {
         const std::string bereinigt = GeltungszeitBereinigen(neu.Geltungszeit);
         if (bereinigt != neu.Geltungszeit) {
-            const int antwort = MyMessageDlg("Soll statt der eingegebenen Geltungszeit #BBB" + neu.Geltungszeit +
-                                                 "#bbb die in der Schreibweise bereinigte Form #BBB" + bereinigt +
-                                                 "#bbb verwendet werden?",
-                                             mdBestaetigung, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen), 0);
+            const int antwort =
+                MyMessageDlg("Soll statt der eingegebenen Geltungszeit #BBB" + neu.Geltungszeit +
+                                 "#bbb die in der Schreibweise bereinigte Form #BBB" + bereinigt +
+                                 "#bbb verwendet werden?",
+                             mdBestaetigung, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen), 0);
             if (antwort == mrYes)
                 neu.Geltungszeit = bereinigt;
             else if (antwort != mrNo)

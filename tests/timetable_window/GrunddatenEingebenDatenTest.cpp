@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GeltungszeitBereinigenTest,
                                            TBereinigungsFall{"W 08/09", "W 08/09"},
                                            TBereinigungsFall{"20093", "20093"},
                                            TBereinigungsFall{"00091", "00091"},
-                                           TBereinigungsFall{"2a091", "2a091"},
+                                           // Only the first, fourth and fifth characters are looked at.
+                                           TBereinigungsFall{"2a091", "2a09/1"},
                                            TBereinigungsFall{"S", "S"},
                                            TBereinigungsFall{"X2009", "X2009"},
                                            TBereinigungsFall{"SA009", "SA009"},
@@ -290,7 +291,9 @@ TEST_P(GeltungszeitFrage, NurEinGeaenderterTextWirdHinterfragt) {
                               GeltungszeitBereinigen(f.Getippt) + "#bbb verwendet werden?");
     EXPECT_EQ(frage.MeldungsArt, mdBestaetigung);
     EXPECT_EQ(frage.Knoepfe, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen));
-    if (!f.Ok) EXPECT_EQ(r.Fokus, gfGeltungszeit);
+    if (!f.Ok) {
+        EXPECT_EQ(r.Fokus, gfGeltungszeit);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

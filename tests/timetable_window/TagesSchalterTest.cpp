@@ -18,9 +18,9 @@ protected:
     void SetUp() override {
         sondertage.Load(PfadZuText(std::filesystem::path(QD_BEISPIEL_ORDNER)) + "\\LISTEN\\SONDERTG.LST");
         ASSERT_EQ(sondertage.Count(), 10);
-        TErweiterteEinstellungen e;
-        e.SetDefaults();
-        zuordnung = e.Sondertagenummern;
+        // The plain mapping: the weekdays 1 to 7, special-day slot 1 "Tag vor einem Feiertag", no school day.
+        zuordnung = {0, 1, 2, 3, 4, 5, 6, 7};
+        zuordnung[15] = 8;
     }
 
     // A Wednesday in school time: weekday 3 applies, Schultag applies, the rest does not.

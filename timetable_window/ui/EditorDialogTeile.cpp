@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
 
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
@@ -88,6 +89,14 @@ QPushButton* KeineFussnoteKnopf(QWidget* eltern, const char* name) {
     return knopf;
 }
 
+QToolButton* KleinerKnopf(QWidget* eltern, const char* name, const QString& text) {
+    auto* knopf = new QToolButton(eltern);
+    knopf->setObjectName(QString::fromLatin1(name));
+    knopf->setText(text);
+    knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return knopf;
+}
+
 bool EditorDialogAusfuehren(QDialog* dialog) {
     return DialogModalZeigen(dialog) == mrOk;
 }
@@ -95,5 +104,12 @@ bool EditorDialogAusfuehren(QDialog* dialog) {
 void EditorDialogPlatzieren(QDialog* dialog, const QWidget* owner, int modus) {
     dialog->adjustSize();
     TitelPlatzSichern(dialog);
-    FormPositionieren(dialog, owner, modus);
+    if (owner || modus != 3) {
+        FormPositionieren(dialog, owner, modus);
+        return;
+    }
+    // Centred on the screen, halves rounded toward zero.
+    const QSize schirm = BildschirmGroesse();
+    if (!schirm.isEmpty())
+        dialog->move((schirm.width() - dialog->width()) / 2, (schirm.height() - dialog->height()) / 2);
 }

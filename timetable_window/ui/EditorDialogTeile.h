@@ -14,6 +14,7 @@ class QDialog;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
 class QWidget;
 
 // An edit that does not select its text when it gets the focus (the caret stays where it was put).
@@ -45,8 +46,11 @@ QSpinBox* Drehfeld(QWidget* eltern, const char* name, const char* editName, int 
 // "Keine Fußnote".
 QPushButton* KeineFussnoteKnopf(QWidget* eltern, const char* name);
 
-// Gives the dialog the size its layout asks for and places it with FormPositionieren (mode 1 over the
-// owner, 3 centred on the screen).
+// A small button beside an edit ("...", "?", "+"): as wide as its caption, not as wide as a dialog button.
+QToolButton* KleinerKnopf(QWidget* eltern, const char* name, const QString& text);
+
+// Gives the dialog the size its layout asks for and places it with FormPositionieren over the owner
+// (mode 1 by default); mode 3 without an owner centres it on the screen.
 void EditorDialogPlatzieren(QDialog* dialog, const QWidget* owner, int modus = 1);
 
 // Shows the dialog modally through the modal seam; true when it closed with OK.

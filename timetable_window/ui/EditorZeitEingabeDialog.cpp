@@ -59,7 +59,11 @@ bool ZeitEingeben(QWidget* owner, int x, int y, TEditorZeitEingabeDaten& daten, 
     dialog.setWindowTitle(AnsiZuQString(titel));
     dialog.adjustSize();
     TitelPlatzSichern(&dialog);
-    dialog.move(ZeitEingabeLinks(x, dialog.frameGeometry().width(), zellenBreite, BildschirmGroesse().width()), y);
+    // The point is that of the frame; the client area lies inside it.
+    const QMargins rahmen = FensterRahmen(&dialog);
+    const int breite = dialog.width() + rahmen.left() + rahmen.right();
+    const int links = ZeitEingabeLinks(x, breite, zellenBreite, BildschirmGroesse().width());
+    dialog.setGeometry(QRect(QPoint(links + rahmen.left(), y + rahmen.top()), dialog.size()));
     dialog.Daten.Assign(daten);
     if (!dialog.Ausfuehren()) return false;
     daten.Assign(dialog.Daten);

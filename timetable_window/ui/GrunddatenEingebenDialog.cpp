@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "foundation/MyMessageDlg.h"
@@ -32,9 +33,8 @@ TGrunddatenEingebenDialog::TGrunddatenEingebenDialog(QWidget* owner) : QDialog(o
     ComboBoxVTag = NummernListe(this, "ComboBoxVTag", GrunddatenVerkehrstage(ErweiterteEinstellungen));
     EditGZeit = Eingabefeld(this, "EditGZeit");
     EditLinFussnote = Eingabefeld(this, "EditLinFussnote");
-    ButtonFussnoteWahlen = Benannt(new QPushButton(QStringLiteral("..."), this), "ButtonFussnoteWahlen");
+    ButtonFussnoteWahlen = KleinerKnopf(this, "ButtonFussnoteWahlen", QStringLiteral("..."));
     ButtonFussnoteWahlen->setToolTip(AnsiZuQString("Fußnote wählen..."));
-    ButtonFussnoteWahlen->setFixedWidth(ButtonFussnoteWahlen->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     EditExtLinie = Eingabefeld(this, "EditExtLinie");
     ComboBoxVMittel = NummernListe(this, "ComboBoxVMittel", GrunddatenVerkehrsmittel());
     ComboBoxForm = NummernListe(this, "ComboBoxForm", GrunddatenSymbolformen());
@@ -42,8 +42,7 @@ TGrunddatenEingebenDialog::TGrunddatenEingebenDialog(QWidget* owner) : QDialog(o
     EditFarbe2 = Eingabefeld(this, "EditFarbe2");
     EditSpecSymbol = Eingabefeld(this, "EditSpecSymbol");
     EditVerlauf = Eingabefeld(this, "EditVerlauf");
-    ButtonVerlaufHilfe = Benannt(new QPushButton(QStringLiteral("?"), this), "ButtonVerlaufHilfe");
-    ButtonVerlaufHilfe->setFixedWidth(ButtonFussnoteWahlen->width());
+    ButtonVerlaufHilfe = KleinerKnopf(this, "ButtonVerlaufHilfe", QStringLiteral("?"));
     EditKurzverlauf = Eingabefeld(this, "EditKurzverlauf");
     EditAliasLinien = Eingabefeld(this, "EditAliasLinien");
     EditVerlauf->setMinimumWidth(420);
@@ -90,8 +89,9 @@ TGrunddatenEingebenDialog::TGrunddatenEingebenDialog(QWidget* owner) : QDialog(o
 
     connect(ButtonOK, &QPushButton::clicked, this, &TGrunddatenEingebenDialog::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonVerlaufHilfe, &QPushButton::clicked, this, &TGrunddatenEingebenDialog::ButtonVerlaufHilfeClick);
-    connect(ButtonFussnoteWahlen, &QPushButton::clicked, this,
+    connect(ButtonVerlaufHilfe, &QToolButton::clicked, this,
+            &TGrunddatenEingebenDialog::ButtonVerlaufHilfeClick);
+    connect(ButtonFussnoteWahlen, &QToolButton::clicked, this,
             &TGrunddatenEingebenDialog::ActionFussnoteWahlenExecute);
 }
 
@@ -139,18 +139,30 @@ bool TGrunddatenEingebenDialog::Ausfuehren() {
 
 QWidget* TGrunddatenEingebenDialog::FokusFeld(int fokus) const {
     switch (fokus) {
-        case gfVTag: return ComboBoxVTag;
-        case gfGeltungszeit: return EditGZeit;
-        case gfFussnote: return EditLinFussnote;
-        case gfExtLinie: return EditExtLinie;
-        case gfVMittel: return ComboBoxVMittel;
-        case gfForm: return ComboBoxForm;
-        case gfFarbe: return EditFarbe;
-        case gfFarbe2: return EditFarbe2;
-        case gfSpecSymbol: return EditSpecSymbol;
-        case gfVerlauf: return EditVerlauf;
-        case gfKurzverlauf: return EditKurzverlauf;
-        default: return EditLinie;
+        case gfVTag:
+            return ComboBoxVTag;
+        case gfGeltungszeit:
+            return EditGZeit;
+        case gfFussnote:
+            return EditLinFussnote;
+        case gfExtLinie:
+            return EditExtLinie;
+        case gfVMittel:
+            return ComboBoxVMittel;
+        case gfForm:
+            return ComboBoxForm;
+        case gfFarbe:
+            return EditFarbe;
+        case gfFarbe2:
+            return EditFarbe2;
+        case gfSpecSymbol:
+            return EditSpecSymbol;
+        case gfVerlauf:
+            return EditVerlauf;
+        case gfKurzverlauf:
+            return EditKurzverlauf;
+        default:
+            return EditLinie;
     }
 }
 
@@ -164,8 +176,9 @@ void TGrunddatenEingebenDialog::ButtonOKClick() {
 }
 
 void TGrunddatenEingebenDialog::ButtonVerlaufHilfeClick() {
-    MyMessageDlg("Einzelne Teile trennen mit #BBB\\#bbb (Backslash), #BBB@#bbb am Anfang macht einen Teil fett.",
-                 mdInformation, Knopf(mbOK), 0);
+    MyMessageDlg(
+        "Einzelne Teile trennen mit #BBB\\#bbb (Backslash), #BBB@#bbb am Anfang macht einen Teil fett.",
+        mdInformation, Knopf(mbOK), 0);
 }
 
 void TGrunddatenEingebenDialog::ActionFussnoteWahlenExecute() {

@@ -9,6 +9,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 class TGrunddatenEingebenDialog : public QDialog {
     Q_OBJECT
@@ -37,7 +38,7 @@ public:
     QComboBox* ComboBoxVTag = nullptr;
     QLineEdit* EditGZeit = nullptr;
     QLineEdit* EditLinFussnote = nullptr;
-    QPushButton* ButtonFussnoteWahlen = nullptr;
+    QToolButton* ButtonFussnoteWahlen = nullptr;
     QLineEdit* EditExtLinie = nullptr;
     QComboBox* ComboBoxVMittel = nullptr;
     QComboBox* ComboBoxForm = nullptr;
@@ -45,7 +46,7 @@ public:
     QLineEdit* EditFarbe2 = nullptr;
     QLineEdit* EditSpecSymbol = nullptr;
     QLineEdit* EditVerlauf = nullptr;
-    QPushButton* ButtonVerlaufHilfe = nullptr;
+    QToolButton* ButtonVerlaufHilfe = nullptr;
     QLineEdit* EditKurzverlauf = nullptr;
     QLineEdit* EditAliasLinien = nullptr;
     QPushButton* ButtonOK = nullptr;

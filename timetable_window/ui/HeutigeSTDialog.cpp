@@ -14,7 +14,6 @@
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "settings/ErweiterteEinstellungen.h"
-#include "foundation/ui/FormHelfer.h"
 #include "shell/ui/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable_window/VerkehrstagNamen.h"
@@ -46,7 +45,8 @@ THeutigeSTDialog::THeutigeSTDialog(QWidget* owner) : QDialog(owner) {
 
     GroupBoxWochentag = Benannt(new QGroupBox(AnsiZuQString("&Wochentag"), this), "GroupBoxWochentag");
     GroupBoxSchultage = Benannt(new QGroupBox(AnsiZuQString("&Schultage"), this), "GroupBoxSchultage");
-    GroupBoxBesondereTage = Benannt(new QGroupBox(AnsiZuQString("&Besondere Tage"), this), "GroupBoxBesondereTage");
+    GroupBoxBesondereTage =
+        Benannt(new QGroupBox(AnsiZuQString("&Besondere Tage"), this), "GroupBoxBesondereTage");
     auto* wochentage = new QVBoxLayout(GroupBoxWochentag);
     for (std::size_t i = 0; i < RadioButtonWTag.size(); ++i) {
         const std::string name = "RadioButtonWTag" + std::to_string(i + 1);
@@ -70,7 +70,8 @@ THeutigeSTDialog::THeutigeSTDialog(QWidget* owner) : QDialog(owner) {
     }
     besondere->addStretch();
 
-    ButtonEinstellungen = Benannt(new QPushButton(AnsiZuQString("&Anpassen..."), this), "ButtonEinstellungen");
+    ButtonEinstellungen =
+        Benannt(new QPushButton(AnsiZuQString("&Anpassen..."), this), "ButtonEinstellungen");
     TimerWarnung = new QTimer(this);
     TimerWarnung->setObjectName(QStringLiteral("TimerWarnung"));
     TimerWarnung->setInterval(WarnungIntervall);
@@ -97,9 +98,7 @@ THeutigeSTDialog::THeutigeSTDialog(QWidget* owner) : QDialog(owner) {
     connect(TimerWarnung, &QTimer::timeout, this, &THeutigeSTDialog::TimerWarnungTimer);
 
     Einrichten();
-    adjustSize();
-    TitelPlatzSichern(this);
-    FormPositionieren(this, nullptr, 3);
+    EditorDialogPlatzieren(this, nullptr, 3);
 }
 
 TSondertagZuordnung THeutigeSTDialog::Zuordnung() const {
@@ -111,7 +110,8 @@ QAbstractButton* THeutigeSTDialog::Schalter(int slot) const {
         return RadioButtonWTag[static_cast<std::size_t>(slot - WochentagSchalter.Erster)];
     if (slot >= SchultagSchalter.Erster && slot < SchultagSchalter.Erster + SchultagSchalter.Anzahl)
         return CheckBoxSchTag[static_cast<std::size_t>(slot - SchultagSchalter.Erster)];
-    if (slot >= BesondererTagSchalter.Erster && slot < BesondererTagSchalter.Erster + BesondererTagSchalter.Anzahl)
+    if (slot >= BesondererTagSchalter.Erster &&
+        slot < BesondererTagSchalter.Erster + BesondererTagSchalter.Anzahl)
         return CheckBoxBesTag[static_cast<std::size_t>(slot - BesondererTagSchalter.Erster)];
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "foundation/Text1252.h"
@@ -16,9 +17,8 @@ TKurzwahlLinienDialog::TKurzwahlLinienDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("KurzwahlLinienDialog"));
     setWindowTitle(AnsiZuQString("Kurzwahllinien"));
     EditLinien = Benannt(new TNichtMarkierendesEdit(this), "EditLinien");
-    ButtonLinieHinzufugen = Benannt(new QPushButton(QStringLiteral("+"), this), "ButtonLinieHinzufugen");
+    ButtonLinieHinzufugen = KleinerKnopf(this, "ButtonLinieHinzufugen", QStringLiteral("+"));
     ButtonLinieHinzufugen->setToolTip(AnsiZuQString("Linien hinzufügen"));
-    ButtonLinieHinzufugen->setFixedWidth(ButtonLinieHinzufugen->sizeHint().height() + 4);
     auto* eingabe = new QHBoxLayout;
     eingabe->addWidget(Beschriftung(this, "&Linien:", EditLinien));
     eingabe->addWidget(EditLinien, 1);
@@ -38,7 +38,8 @@ TKurzwahlLinienDialog::TKurzwahlLinienDialog(QWidget* owner) : QDialog(owner) {
     spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
     connect(ButtonOK, &QPushButton::clicked, this, &TKurzwahlLinienDialog::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonLinieHinzufugen, &QPushButton::clicked, this, &TKurzwahlLinienDialog::ButtonLinieHinzufugenClick);
+    connect(ButtonLinieHinzufugen, &QToolButton::clicked, this,
+            &TKurzwahlLinienDialog::ButtonLinieHinzufugenClick);
 }
 
 void TKurzwahlLinienDialog::DatenAnzeigen() {

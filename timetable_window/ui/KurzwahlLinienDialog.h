@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 class TKurzwahlLinienDialog : public QDialog {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
     TMyStringList Linien;
 
     QLineEdit* EditLinien = nullptr;
-    QPushButton* ButtonLinieHinzufugen = nullptr;
+    QToolButton* ButtonLinieHinzufugen = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonAbbrechen = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
 #include "shell/ui/FensterListe.h"
 #include "timetable_window/FahrplanBilder.h"
 
@@ -36,54 +37,72 @@ struct TLegendeZeile {
     const char* Erklaerung;
 };
 
-constexpr QRgb Schwarz = 0xFF000000, Rot = 0xFFFF0000, Blau = 0xFF0000FF, Gruen = 0xFF008000, Weiss = 0xFFFFFFFF,
-               Gelb = 0xFFFFFF00, Marine = 0xFF000080, Dunkelgrau = 0xFFA9A9A9, Hellgrau = 0xFFD3D3D3,
-               Silber = 0xFFC0C0C0;
+constexpr QRgb Schwarz = 0xFF000000, Rot = 0xFFFF0000, Blau = 0xFF0000FF, Gruen = 0xFF008000,
+               Weiss = 0xFFFFFFFF, Gelb = 0xFFFFFF00, Marine = 0xFF000080, Dunkelgrau = 0xFFA9A9A9,
+               Hellgrau = 0xFFD3D3D3, Silber = 0xFFC0C0C0;
 
 constexpr TLegendeZeile Zeilen[] = {
     {TMusterArt::Text, "Marktplatz", Schwarz, KeinGrund, false, false, false, "normale Haltestelle"},
     {TMusterArt::Text, "Hauptbahnhof", Rot, KeinGrund, true, false, false, "Umsteigeknoten*"},
     {TMusterArt::Text, "Rathaus", Blau, KeinGrund, false, false, false, "zugeordnete Haltestelle*"},
-    {TMusterArt::Text, "Schule", Dunkelgrau, KeinGrund, false, false, false, "Haltestelle gehört zur anderen Richtung*"},
+    {TMusterArt::Text, "Schule", Dunkelgrau, KeinGrund, false, false, false,
+     "Haltestelle gehört zur anderen Richtung*"},
     {TMusterArt::Text, "R7 nach Ostermünde", Blau, Weiss, true, false, false, "Zeile mit Anschlusshinweisen"},
     {TMusterArt::Text, "Ostermünde Hafen", Gruen, Weiss, true, false, false, "besondere Fahrtzielangabe"},
-    {TMusterArt::Text, "Umsteigen", Hellgrau, KeinGrund, false, false, false, "Eintrag ist keine Haltestelle"},
+    {TMusterArt::Text, "Umsteigen", Hellgrau, KeinGrund, false, false, false,
+     "Eintrag ist keine Haltestelle"},
     {TMusterArt::Pfeil, "", Auswahl, KeinGrund, false, true, false, "Ausgewählte Haltestelle"},
-    {TMusterArt::Pfeil, "", 0xFFB2DDFA, KeinGrund, false, true, false, "Gleiche Haltestelle, gleicher Haltepunkt"},
-    {TMusterArt::Pfeil, "", 0xFFFFCBDC, KeinGrund, false, true, false, "Gleiche Haltestelle, anderer Haltepunkt"},
-    {TMusterArt::Pfeil, "", 0xFFB2DFA7, KeinGrund, false, true, false, "Gleiche Haltestelle (ohne Haltepunktangaben)"},
-    {TMusterArt::Pfeil, "", 0xFFE5E5E5, KeinGrund, false, true, false, "Gleicher Umsteigeknoten, andere Haltestelle"},
-    {TMusterArt::Text, "A", 0xFFFA8072, KeinGrund, false, true, false, "Abfahrtsbereich an großen Busanlagen"},
+    {TMusterArt::Pfeil, "", 0xFFB2DDFA, KeinGrund, false, true, false,
+     "Gleiche Haltestelle, gleicher Haltepunkt"},
+    {TMusterArt::Pfeil, "", 0xFFFFCBDC, KeinGrund, false, true, false,
+     "Gleiche Haltestelle, anderer Haltepunkt"},
+    {TMusterArt::Pfeil, "", 0xFFB2DFA7, KeinGrund, false, true, false,
+     "Gleiche Haltestelle (ohne Haltepunktangaben)"},
+    {TMusterArt::Pfeil, "", 0xFFE5E5E5, KeinGrund, false, true, false,
+     "Gleicher Umsteigeknoten, andere Haltestelle"},
+    {TMusterArt::Text, "A", 0xFFFA8072, KeinGrund, false, true, false,
+     "Abfahrtsbereich an großen Busanlagen"},
     {TMusterArt::Text, "b", Silber, KeinGrund, false, true, false,
      "Kennzeichnet unterschiedliche Haltepunkte einer Haltestelle*"},
-    {TMusterArt::Bild, "BEDHST9", 0, KeinGrund, false, false, false, "Bedarfshaltestelle (hält nur auf Verlangen)"},
+    {TMusterArt::Bild, "BEDHST9", 0, KeinGrund, false, false, false,
+     "Bedarfshaltestelle (hält nur auf Verlangen)"},
     {TMusterArt::Bild, "NURAUS", 0, KeinGrund, false, false, false, "Haltestelle nur zum Aussteigen*"},
     {TMusterArt::Bild, "NUREIN", 0, KeinGrund, false, false, false, "Haltestelle nur zum Einsteigen*"},
     {TMusterArt::Bild, "KEINEINAUS", 0, KeinGrund, false, false, false, "kein Ein- und Ausstieg*"},
-    {TMusterArt::Bild, "ZWISCHENZIELFAHRT9", 0, KeinGrund, false, false, false, "Zwischenziel bei Fahrtzielangaben*"},
-    {TMusterArt::Bild, "ZWISCHENZIELLINIE9", 0, KeinGrund, false, false, false, "Zwischenziel bei Linienzielangaben*"},
-    {TMusterArt::Text, "1", Weiss, Schwarz, false, true, false, "Fußnote zur Fahrt, Erklärung per Maus oder in Fußzeile"},
+    {TMusterArt::Bild, "ZWISCHENZIELFAHRT9", 0, KeinGrund, false, false, false,
+     "Zwischenziel bei Fahrtzielangaben*"},
+    {TMusterArt::Bild, "ZWISCHENZIELLINIE9", 0, KeinGrund, false, false, false,
+     "Zwischenziel bei Linienzielangaben*"},
+    {TMusterArt::Text, "1", Weiss, Schwarz, false, true, false,
+     "Fußnote zur Fahrt, Erklärung per Maus oder in Fußzeile"},
     {TMusterArt::Text, "2", Gelb, Schwarz, false, true, false, "Fußnote mit Verkehrstagsbeschränkung"},
     {TMusterArt::Text, "7.15", Schwarz, KeinGrund, false, false, true, "normale Ankunfts- / Abfahrtszeit"},
-    {TMusterArt::Text, "|", Schwarz, KeinGrund, false, false, true, "Haltestelle wird auf dieser Fahrt nicht bedient"},
-    {TMusterArt::Text, "0.45", Marine, KeinGrund, false, false, true, "Zeit nach 24 Uhr (am folgenden Morgen)"},
-    {TMusterArt::Text, "7.21", Dunkelgrau, KeinGrund, false, false, true, "Haltestelle gehört zur anderen Richtung*"},
+    {TMusterArt::Text, "|", Schwarz, KeinGrund, false, false, true,
+     "Haltestelle wird auf dieser Fahrt nicht bedient"},
+    {TMusterArt::Text, "0.45", Marine, KeinGrund, false, false, true,
+     "Zeit nach 24 Uhr (am folgenden Morgen)"},
+    {TMusterArt::Text, "7.21", Dunkelgrau, KeinGrund, false, false, true,
+     "Haltestelle gehört zur anderen Richtung*"},
     {TMusterArt::Text, "7.26", Hellgrau, KeinGrund, true, false, true, "Fahrt ist deaktiviert*"},
     {TMusterArt::Text, "7.32", Gruen, KeinGrund, true, false, true, "hält nur zum Einsteigen"},
     {TMusterArt::Text, "7.38", Rot, KeinGrund, true, false, true,
      "hält nur bei Bedarf zum Aussteigen (ungefähre Ankunftszeit)"},
-    {TMusterArt::Text, "7.41", Hellgrau, KeinGrund, true, false, true, "hält weder zum Einsteigen noch zum Aussteigen"},
-    {TMusterArt::Text, "7.45", Blau, KeinGrund, true, false, true, "Abfahrt oder Ankunft einer Anschlusslinie"},
+    {TMusterArt::Text, "7.41", Hellgrau, KeinGrund, true, false, true,
+     "hält weder zum Einsteigen noch zum Aussteigen"},
+    {TMusterArt::Text, "7.45", Blau, KeinGrund, true, false, true,
+     "Abfahrt oder Ankunft einer Anschlusslinie"},
     {TMusterArt::Text, "7.50", 0xFFFF8C00, KeinGrund, false, false, true,
      "Anruf-Fahrt: fährt nur nach telefonischer Anmeldung"},
     {TMusterArt::Text, "7.55", Rot, Weiss, false, false, true, "Pseudofahrt für ISA-Export*"},
     {TMusterArt::ZweiZeiten, "8.05|8.10", Schwarz, KeinGrund, false, false, true,
      "besondere zeitliche Gültigkeit, z. B. Umleitungen"},
-    {TMusterArt::Kreis, "", Schwarz, KeinGrund, false, false, false, "besondere Fahrtzielangabe gilt für diese Fahrt"},
+    {TMusterArt::Kreis, "", Schwarz, KeinGrund, false, false, false,
+     "besondere Fahrtzielangabe gilt für diese Fahrt"},
 };
 static_assert(std::size(Zeilen) == TLegendeForm::ZeilenAnzahl);
 
-QLabel* MusterText(QWidget* eltern, const QString& text, const QColor& farbe, QRgb grund, const TLegendeZeile& z) {
+QLabel* MusterText(QWidget* eltern, const QString& text, const QColor& farbe, QRgb grund,
+                   const TLegendeZeile& z) {
     auto* label = new QLabel(text, eltern);
     QFont f = label->font();
     f.setItalic(z.Kursiv);
@@ -103,9 +122,9 @@ QLabel* MusterText(QWidget* eltern, const QString& text, const QColor& farbe, QR
 
 QLabel* MusterPfeil(QWidget* eltern, const QColor& farbe) {
     const bool zeichenSchrift = SchriftVorhanden("Wingdings");
-    auto* label = new QLabel(zeichenSchrift ? AnsiZuQString(std::string(1, WingdingsPfeilRechts))
-                                            : QStringLiteral("\u2794"),
-                             eltern);
+    auto* label = new QLabel(
+        zeichenSchrift ? AnsiZuQString(std::string(1, WingdingsPfeilRechts)) : QStringLiteral("\u2794"),
+        eltern);
     QFont f = label->font();
     if (zeichenSchrift) f.setFamily(QtSchriftName("Wingdings"));
     f.setBold(true);
@@ -134,11 +153,15 @@ QImage Kreis() {
 }
 
 QWidget* Muster(QWidget* eltern, const TLegendeZeile& z) {
-    const QColor farbe = z.Farbe == Auswahl ? eltern->palette().color(QPalette::Highlight) : QColor::fromRgb(z.Farbe);
+    const QColor farbe =
+        z.Farbe == Auswahl ? eltern->palette().color(QPalette::Highlight) : QColor::fromRgb(z.Farbe);
     switch (z.Art) {
-        case TMusterArt::Pfeil: return MusterPfeil(eltern, farbe);
-        case TMusterArt::Bild: return MusterBild(eltern, FahrplanBild(z.Muster));
-        case TMusterArt::Kreis: return MusterBild(eltern, Kreis());
+        case TMusterArt::Pfeil:
+            return MusterPfeil(eltern, farbe);
+        case TMusterArt::Bild:
+            return MusterBild(eltern, FahrplanBild(z.Muster));
+        case TMusterArt::Kreis:
+            return MusterBild(eltern, Kreis());
         case TMusterArt::ZweiZeiten: {
             auto* zwei = new QWidget(eltern);
             auto* zeile = new QHBoxLayout(zwei);
@@ -149,7 +172,8 @@ QWidget* Muster(QWidget* eltern, const TLegendeZeile& z) {
             zeile->addWidget(MusterText(zwei, zeiten[1], farbe, 0xFFECF7E9, z));
             return zwei;
         }
-        case TMusterArt::Text: break;
+        case TMusterArt::Text:
+            break;
     }
     return MusterText(eltern, AnsiZuQString(z.Muster), farbe, z.Grund, z);
 }
@@ -180,9 +204,10 @@ TLegendeForm::TLegendeForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::Win
         gitter->addWidget(erklaerung, r, 1);
         ++r;
     }
-    auto* fuss = new QLabel(AnsiZuQString("Die mit * gekennzeichneten Angaben und Merkmale werden überwiegend aus\n"
-                                          "programmtechnischen Gründen verwendet."),
-                            Panel);
+    auto* fuss =
+        new QLabel(AnsiZuQString("Die mit * gekennzeichneten Angaben und Merkmale werden überwiegend aus\n"
+                                 "programmtechnischen Gründen verwendet."),
+                   Panel);
     fuss->setObjectName(QStringLiteral("LabelFussnote"));
     gitter->addWidget(fuss, r, 0, 1, 2);
     gitter->setRowMinimumHeight(r, fuss->sizeHint().height() + 8);
@@ -204,10 +229,13 @@ TLegendeForm::TLegendeForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::Win
         addAction(a);
         return a;
     };
-    ActionNaechstes = aktion(MenuFenster, "ActionNaechstes", "&Nächstes", QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    ActionVoriges = aktion(MenuFenster, "ActionVoriges", "&Voriges", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
+    ActionNaechstes =
+        aktion(MenuFenster, "ActionNaechstes", "&Nächstes", QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    ActionVoriges =
+        aktion(MenuFenster, "ActionVoriges", "&Voriges", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
     ActionListe = aktion(MenuFenster, "ActionListe", "&Liste...", QKeySequence(Qt::CTRL | Qt::Key_F12));
-    ActionHauptfenster = aktion(MenuFenster, "ActionHauptfenster", "&Hauptfenster", QKeySequence(Qt::Key_F12));
+    ActionHauptfenster =
+        aktion(MenuFenster, "ActionHauptfenster", "&Hauptfenster", QKeySequence(Qt::Key_F12));
     ActionSchliessen = aktion(PopupMenu, "ActionSchliessen", "S&chließen", QKeySequence());
     connect(ActionNaechstes, &QAction::triggered, this, [this] { NachstesFensterZeigen(this); });
     connect(ActionVoriges, &QAction::triggered, this, [this] { VorigesFensterZeigen(this); });
@@ -223,10 +251,12 @@ TLegendeForm::TLegendeForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::Win
 
 void TLegendeForm::Zeigen(const QWidget* fenster) {
     if (fenster) {
+        // The frames meet: the legend's client area ends its own frame's width inside the window's corner.
         const QRect ziel = fenster->frameGeometry();
-        const QRect eigen = frameGeometry();
-        // A window's position is that of its frame.
-        move(ziel.right() - eigen.width() + 1, ziel.bottom() - eigen.height() + 1);
+        const QMargins rahmen = FensterRahmen(this);
+        const QPoint innenLinksOben(ziel.right() + 1 - rahmen.right() - width(),
+                                    ziel.bottom() + 1 - rahmen.bottom() - height());
+        setGeometry(QRect(innenLinksOben, size()));
     }
     show();
     raise();

@@ -55,7 +55,7 @@ TTraveltainerDatumDialog::TTraveltainerDatumDialog(QWidget* owner) : QDialog(own
     spalte->addSpacing(6);
     spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
 
-    UpDownDatum->setFixedHeight(EditDatum->sizeHint().height());
+    UpDownDatum->setFixedSize(16, 22);  // the size its two arrows take
     connect(ButtonOK, &QPushButton::clicked, this, &TTraveltainerDatumDialog::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHeute, &QPushButton::clicked, this, &TTraveltainerDatumDialog::ActionHeuteExecute);

@@ -101,7 +101,9 @@ TEST_F(AttributeDialogTest, FahrtattributeFokusNachCode) {
             // The spin box passes the focus to its edit.
             while (fokus && fokus->parentWidget() != d && !qobject_cast<QSpinBox*>(fokus)) fokus = fokus->parentWidget();
             EXPECT_TRUE(fokus) << code;
-            if (fokus) EXPECT_EQ(fokus->objectName(), QString::fromLatin1(felder[code])) << code;
+            if (fokus) {
+                EXPECT_EQ(fokus->objectName(), QString::fromLatin1(felder[code])) << code;
+            }
             d->reject();
             return d->result();
         });

@@ -179,7 +179,9 @@ TEST_P(EditorDialogLaeufer, AblehnungHaeltOffenAbbrechenLaesstDieDatenStehen) {
             if (f.Ablehnung == TAblehnung::Text) {
                 EXPECT_EQ(edit->text(), text);
                 EXPECT_EQ(meldungen.size(), 1u);
-                if (!meldungen.empty()) EXPECT_EQ(meldungen[0].rfind(f.Meldung, 0), 0u) << meldungen[0];
+                if (!meldungen.empty()) {
+                    EXPECT_EQ(meldungen[0].rfind(f.Meldung, 0), 0u) << meldungen[0];
+                }
             } else {
                 EXPECT_TRUE(meldungen.empty());
             }

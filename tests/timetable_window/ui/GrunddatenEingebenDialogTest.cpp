@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QToolButton>
 
 #include "foundation/ModalSeam.h"
 #include "tests/common/ModalAntworter.h"
@@ -65,7 +66,9 @@ TEST_F(GrunddatenEingebenDialogTest, FokusAufDemFeldDesCodes) {
             if (!d) return static_cast<int>(mrCancel);
             EXPECT_EQ(d->Fokus, code);
             EXPECT_TRUE(d->focusWidget()) << code;
-            if (d->focusWidget()) EXPECT_EQ(d->focusWidget()->objectName(), QString::fromLatin1(feld)) << code;
+            if (d->focusWidget()) {
+                EXPECT_EQ(d->focusWidget()->objectName(), QString::fromLatin1(feld)) << code;
+            }
             d->reject();
             return d->result();
         });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
 
 #include "foundation/ModalSeam.h"
 #include "settings/EditorEinstellungen.h"

@@ -124,7 +124,9 @@ TEST_F(TraveltainerDialogTest, KurstabellenAlleAngehaktOhneMeldungUndLeer) {
     EXPECT_EQ(haken, (std::array<bool, 3>{true, true, true}));
     std::array<TKurstabelle, 3> tabellen;
     for (std::size_t i = 0; i < tabellen.size(); ++i)
-        if (haken[i]) EXPECT_EQ(KurstabelleErstellen(tabellen[i]), 0);
+        if (haken[i]) {
+            EXPECT_EQ(KurstabelleErstellen(tabellen[i]), 0);
+        }
     for (const TKurstabelle& t : tabellen) EXPECT_EQ(t.Anzahl, 0);
     EXPECT_EQ(antworter.Anfragen.size(), 1u);  // the dialog, no message
 

@@ -52,6 +52,11 @@ TEST_F(ZeitEingabeDialogTest, AmRechtenBildschirmrandLinksDerZelle) {
     const auto plan = Plan("520H", 1);
     ASSERT_TRUE(plan);
     const int bildschirm = BildschirmGroesse().width();
+    // The timetable window that opens the entry; its frame tells how large the dialog's will be.
+    QWidget fenster;
+    fenster.setGeometry(20, 20, 300, 200);
+    fenster.show();
+    QApplication::processEvents();
     struct TOrt {
         int X;
         bool Links;
@@ -80,7 +85,7 @@ TEST_F(ZeitEingabeDialogTest, AmRechtenBildschirmrandLinksDerZelle) {
             d->reject();
             return d->result();
         });
-        EXPECT_FALSE(ZeitEingeben(nullptr, ort.X, 300, daten, ZeitEingabeTitel(*plan, 1), 64));
+        EXPECT_FALSE(ZeitEingeben(&fenster, ort.X, 300, daten, ZeitEingabeTitel(*plan, 1), 64));
     }
 }
 
