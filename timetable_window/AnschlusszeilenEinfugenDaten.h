@@ -23,11 +23,9 @@ public:
 
     // The reference row with the sign of the variant, its amount kept: negative for departure rows
     // (counted up from the first marked row), positive for arrival rows (down from the last marked row).
-    void RefZeileFurVariante(bool abfahrt) {
-        RefZeile = abfahrt ? -std::abs(RefZeile) : std::abs(RefZeile);
-    }
+    void RefZeileFurVariante(bool abfahrt) { RefZeile = abfahrt ? -std::abs(RefZeile) : std::abs(RefZeile); }
 
-    int RefZeile = -1;    // relative reference row
-    int MinUmstZeit = 3;  // minimum transfer time, minutes
-    int MaxUmstZeit = 62; // maximum transfer time, minutes
+    int RefZeile = -1;     // relative reference row
+    int MinUmstZeit = 3;   // minimum transfer time, minutes
+    int MaxUmstZeit = 62;  // maximum transfer time, minutes
 };

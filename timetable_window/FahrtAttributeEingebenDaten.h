@@ -26,10 +26,11 @@ public:
     void Assign(const TFahrtAttributeEingebenDaten& quelle) { *this = quelle; }
     bool operator==(const TFahrtAttributeEingebenDaten&) const = default;
 
-    bool Naechste = false;   // "&Nächste" true, "OK" false
-    int FahrtNr = 0;         // the trip, shown in the label
-    TFahrtattribut Attribut; // the trip's attribute record
-    std::uint32_t Flags = 0; // the plan's flag byte of the trip (bits the dialog does not offer pass through)
+    bool Naechste = false;    // "&Nächste" true, "OK" false
+    int FahrtNr = 0;          // the trip, shown in the label
+    TFahrtattribut Attribut;  // the trip's attribute record
+    std::uint32_t Flags =
+        0;  // the plan's flag byte of the trip (bits the dialog does not offer pass through)
 };
 
 // The check boxes of the trip flags in their order on the dialog.
@@ -58,4 +59,5 @@ struct TFahrtAttributeEingabe {
 // footnote range 0 to 32767 of its 16-bit field (" ist keine gültige Fußnote."). Then the record takes
 // the mode, the texts trimmed of blanks and cut to 5, 10 and 10 characters, the capacity and the FA
 // footnote (0 when empty), and the flag bits of the check boxes.
-TEingabeErgebnis FahrtAttributeUbernehmen(const TFahrtAttributeEingabe& eingabe, TFahrtAttributeEingebenDaten& daten);
+TEingabeErgebnis FahrtAttributeUbernehmen(const TFahrtAttributeEingabe& eingabe,
+                                          TFahrtAttributeEingebenDaten& daten);

@@ -25,18 +25,18 @@ public:
     void Assign(const TGrunddatenEingebenDaten& quelle) { *this = quelle; }
     bool operator==(const TGrunddatenEingebenDaten&) const = default;
 
-    std::string Linie;            // line name with direction letter
-    std::int32_t VTag = 0;        // traffic-day type
-    std::string Geltungszeit;     // validity-period text
-    std::int32_t LinFussnote = 0; // footnote of the whole line
-    std::string ExtLinie;         // line name shown to passengers; empty: the line without direction
-    std::uint8_t VMittel = 0;     // mode of transport 0..14
-    std::int32_t Form = 2;        // symbol form
+    std::string Linie;             // line name with direction letter
+    std::int32_t VTag = 0;         // traffic-day type
+    std::string Geltungszeit;      // validity-period text
+    std::int32_t LinFussnote = 0;  // footnote of the whole line
+    std::string ExtLinie;          // line name shown to passengers; empty: the line without direction
+    std::uint8_t VMittel = 0;      // mode of transport 0..14
+    std::int32_t Form = 2;         // symbol form
     std::int32_t Farbe = 0;
     std::int32_t Farbe2 = 0;
-    std::int32_t SpecSymbol = -1; // special-character number, -1 none
-    std::string Verlauf;          // route text
-    std::string Kurzverlauf;      // a short route text of its own, empty when derived
+    std::int32_t SpecSymbol = -1;  // special-character number, -1 none
+    std::string Verlauf;           // route text
+    std::string Kurzverlauf;       // a short route text of its own, empty when derived
     std::string AliasLinien;
 };
 
@@ -106,5 +106,5 @@ struct TGrunddatenEingabe {
 // typed) and "Abbrechen" (refused). On success the data take every field: line and external line in upper
 // case, the rest as typed or selected.
 // Refused: the focus code of the field to focus.
-TEingabeErgebnis GrunddatenUbernehmen(const TGrunddatenEingabe& eingabe, const std::string& geltungBeimFuellen,
-                                      TGrunddatenEingebenDaten& daten);
+TEingabeErgebnis GrunddatenUbernehmen(const TGrunddatenEingabe& eingabe,
+                                      const std::string& geltungBeimFuellen, TGrunddatenEingebenDaten& daten);

@@ -24,9 +24,9 @@ public:
     void Assign(const THStAttributeEingebenDaten& quelle) { *this = quelle; }
     bool operator==(const THStAttributeEingebenDaten&) const = default;
 
-    bool Naechste = false;    // "N&ächste" true, "OK" false
-    int Zeile = 0;            // the row, shown in the label
-    std::string HStName;      // the row's stop, shown in the label
+    bool Naechste = false;      // "N&ächste" true, "OK" false
+    int Zeile = 0;              // the row, shown in the label
+    std::string HStName;        // the row's stop, shown in the label
     std::int32_t Attribut = 0;  // the row attribute: low 16 bits the row's footnote
     std::uint16_t Flags = 0;    // the row's flags word
 };
@@ -66,4 +66,5 @@ struct THStAttributeEingabe {
 // The checks of OK: a non-empty footnote must be a whole number ("Fußnote") within 0 to 32767 (each
 // refusal after its box); empty means 0. Then the footnote goes into the low 16 bits of the row
 // attribute and every check box sets or clears its bit.
-TEingabeErgebnis HStAttributeUbernehmen(const THStAttributeEingabe& eingabe, THStAttributeEingebenDaten& daten);
+TEingabeErgebnis HStAttributeUbernehmen(const THStAttributeEingabe& eingabe,
+                                        THStAttributeEingebenDaten& daten);

@@ -46,6 +46,7 @@ std::string TagesSchalterText(int slot, const TSondertagZuordnung& zuordnung, co
 std::vector<TNummerEintrag> SondertagAuswahlEintraege(const TSondertage* tabelle) {
     std::vector<TNummerEintrag> eintraege{{0, "<keiner>"}};
     if (!tabelle) return eintraege;
-    for (int i = 0; i < tabelle->Count(); ++i) eintraege.push_back({tabelle->Items(i)->STAG, tabelle->Items(i)->NAME});
+    for (int i = 0; i < tabelle->Count(); ++i)
+        eintraege.push_back({tabelle->Items(i)->STAG, tabelle->Items(i)->NAME});
     return eintraege;
 }

@@ -6,7 +6,7 @@ namespace {
 
 const TErweiterteEinstellungen& Einstellungen(const TErweiterteEinstellungen* einstellungen) {
     if (einstellungen) return *einstellungen;
-    static const TErweiterteEinstellungen& standard = [] () -> const TErweiterteEinstellungen& {
+    static const TErweiterteEinstellungen& standard = []() -> const TErweiterteEinstellungen& {
         static TErweiterteEinstellungen e;
         e.SetDefaults();
         return e;
@@ -21,9 +21,11 @@ bool Gueltig(int vtag) {
 }  // namespace
 
 std::string VerkehrstagName(int vtag, const TErweiterteEinstellungen* einstellungen) {
-    return Gueltig(vtag) ? Einstellungen(einstellungen).VTageNamen[static_cast<std::size_t>(vtag)] : std::string();
+    return Gueltig(vtag) ? Einstellungen(einstellungen).VTageNamen[static_cast<std::size_t>(vtag)]
+                         : std::string();
 }
 
 std::string VerkehrstagKurzname(int vtag, const TErweiterteEinstellungen* einstellungen) {
-    return Gueltig(vtag) ? Einstellungen(einstellungen).VTageAbk[static_cast<std::size_t>(vtag)] : std::string();
+    return Gueltig(vtag) ? Einstellungen(einstellungen).VTageAbk[static_cast<std::size_t>(vtag)]
+                         : std::string();
 }

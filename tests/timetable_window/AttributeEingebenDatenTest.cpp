@@ -59,7 +59,9 @@ struct TFehlerFall {
     int Fokus;
 };
 
-std::ostream& operator<<(std::ostream& os, const TFehlerFall& f) { return os << f.Name; }
+std::ostream& operator<<(std::ostream& os, const TFehlerFall& f) {
+    return os << f.Name;
+}
 
 class FahrtAttributeFehler : public ::testing::TestWithParam<TFehlerFall> {};
 
@@ -81,12 +83,14 @@ TEST_P(FahrtAttributeFehler, LehntAbUndLaesstDieDatenStehen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FahrtAttributeFehler,
-    ::testing::Values(
-        TFehlerFall{"OhneVerkehrsmittel", true, "x", "Es ist kein gültiges #BBBVerkehrsmittel#bbb gewählt.", 1},
-        TFehlerFall{"FussnoteKeineZahl", false, "2b", "Ungültige Eingabe für Fußnote:\r\r'2b' ist keine ganze Zahl.", 6},
-        // The FA footnote lives in a signed 16-bit field: it must not wrap to another footnote.
-        TFehlerFall{"FussnoteUeber32767", false, "40000", "40000 ist keine gültige Fußnote.", 6},
-        TFehlerFall{"FussnoteNegativ", false, "-1", "-1 ist keine gültige Fußnote.", 6}),
+    ::testing::Values(TFehlerFall{"OhneVerkehrsmittel", true, "x",
+                                  "Es ist kein gültiges #BBBVerkehrsmittel#bbb gewählt.", 1},
+                      TFehlerFall{"FussnoteKeineZahl", false, "2b",
+                                  "Ungültige Eingabe für Fußnote:\r\r'2b' ist keine ganze Zahl.", 6},
+                      // The FA footnote lives in a signed 16-bit field: it must not wrap to another footnote.
+                      TFehlerFall{"FussnoteUeber32767", false, "40000", "40000 ist keine gültige Fußnote.",
+                                  6},
+                      TFehlerFall{"FussnoteNegativ", false, "-1", "-1 ist keine gültige Fußnote.", 6}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(FahrtAttributeUbernehmen, LeereFussnoteIstNull) {
@@ -105,7 +109,8 @@ TEST(FahrtAttributeUbernehmen, LeereFussnoteIstNull) {
 THStAttributeEingabe HStEingabe(const THStAttributeEingebenDaten& d, const char* fussnote) {
     THStAttributeEingabe e;
     e.Fussnote = fussnote;
-    for (std::size_t i = 0; i < HStAttributBits.size(); ++i) e.Haken[i] = (d.Flags & HStAttributBits[i].Wert) != 0;
+    for (std::size_t i = 0; i < HStAttributBits.size(); ++i)
+        e.Haken[i] = (d.Flags & HStAttributBits[i].Wert) != 0;
     return e;
 }
 

@@ -39,11 +39,11 @@ TEST_P(FahrtenZusammenfassenTest, JedesFeldEineGanzeZahl) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FahrtenZusammenfassenTest,
     ::testing::Values(
-        TZusammenfassenFall{"1", "2", "", "Ungültige Eingabe für Neue Fußnote:\r\r'' ist keine ganze Zahl.", 3},
+        TZusammenfassenFall{"1", "2", "", "Ungültige Eingabe für Neue Fußnote:\r\r'' ist keine ganze Zahl.",
+                            3},
         TZusammenfassenFall{"", "x", "", "Ungültige Eingabe für Fußnote 1:\r\r'' ist keine ganze Zahl.", 1},
         TZusammenfassenFall{"1", "x", "", "Ungültige Eingabe für Fußnote 2:\r\r'x' ist keine ganze Zahl.", 2},
-        TZusammenfassenFall{"0", "0", "0", "", 0},
-        TZusammenfassenFall{"40000", "-3", "99999", "", 0}));
+        TZusammenfassenFall{"0", "0", "0", "", 0}, TZusammenfassenFall{"40000", "-3", "99999", "", 0}));
 
 TEST(FahrtenZusammenfassen, NimmtDieDreiNummern) {
     TEditorFahrtenZusammenfassenDaten d;

@@ -28,17 +28,17 @@ TEST_P(ZeitEingabeLesenTest, GibtWertOderLehntAb) {
         EXPECT_TRUE(antworter.Anfragen.empty());
     } else {
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
-        EXPECT_EQ(antworter.Anfragen[0].Text,
-                  "Ungültige Eingabe für Zeit oder Wert:\r\r'" + std::string(f.Text) + "' ist keine ganze Zahl.");
+        EXPECT_EQ(antworter.Anfragen[0].Text, "Ungültige Eingabe für Zeit oder Wert:\r\r'" +
+                                                  std::string(f.Text) + "' ist keine ganze Zahl.");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ZeitEingabeLesenTest,
-                         ::testing::Values(TLeseFall{",5", true, -1}, TLeseFall{".7", true, -1}, TLeseFall{",", true, -1},
-                                           TLeseFall{"", true, -1}, TLeseFall{"2599", true, 2599},
-                                           TLeseFall{"3201", true, 3201}, TLeseFall{"-5", true, -5},
-                                           TLeseFall{"12a", false, -99}, TLeseFall{"7.30", false, -99},
-                                           TLeseFall{" ,5", false, -99}),
+                         ::testing::Values(TLeseFall{",5", true, -1}, TLeseFall{".7", true, -1},
+                                           TLeseFall{",", true, -1}, TLeseFall{"", true, -1},
+                                           TLeseFall{"2599", true, 2599}, TLeseFall{"3201", true, 3201},
+                                           TLeseFall{"-5", true, -5}, TLeseFall{"12a", false, -99},
+                                           TLeseFall{"7.30", false, -99}, TLeseFall{" ,5", false, -99}),
                          [](const auto& info) { return TestFallName(info.index, info.param.Text); });
 
 TEST(ZeitEingabeText, LeerOhneWert) {
@@ -62,11 +62,12 @@ TEST_P(ZeitEingabeTitelTest, NachTypUndDatenart) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ZeitEingabeTitelTest,
     ::testing::Values(TTitelFall{1, 0, "Uhrzeit"}, TTitelFall{3, 5, "Uhrzeit"}, TTitelFall{6, 1, "Uhrzeit"},
-                      TTitelFall{8, 1, "Position"}, TTitelFall{9, 2, "Zahlgrenze"}, TTitelFall{8, 3, "Bereich"},
-                      TTitelFall{9, 6, "Bereich"}, TTitelFall{8, 7, "Zone"}, TTitelFall{9, 10, "Zone"},
-                      TTitelFall{8, 11, "Ring"}, TTitelFall{9, 14, "Ring"}, TTitelFall{8, 15, "Kreis"},
-                      TTitelFall{9, 18, "Kreis"}, TTitelFall{8, 0, "Wert"}, TTitelFall{9, 19, "Wert"},
-                      TTitelFall{7, 1, "Wert"}, TTitelFall{0, 1, "Wert"}, TTitelFall{10, 7, "Wert"}),
+                      TTitelFall{8, 1, "Position"}, TTitelFall{9, 2, "Zahlgrenze"},
+                      TTitelFall{8, 3, "Bereich"}, TTitelFall{9, 6, "Bereich"}, TTitelFall{8, 7, "Zone"},
+                      TTitelFall{9, 10, "Zone"}, TTitelFall{8, 11, "Ring"}, TTitelFall{9, 14, "Ring"},
+                      TTitelFall{8, 15, "Kreis"}, TTitelFall{9, 18, "Kreis"}, TTitelFall{8, 0, "Wert"},
+                      TTitelFall{9, 19, "Wert"}, TTitelFall{7, 1, "Wert"}, TTitelFall{0, 1, "Wert"},
+                      TTitelFall{10, 7, "Wert"}),
     [](const auto& info) {
         return "VTag" + std::to_string(info.param.VTag) + "_Art" + std::to_string(info.param.Datenart);
     });

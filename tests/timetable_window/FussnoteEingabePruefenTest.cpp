@@ -37,10 +37,12 @@ TEST_P(FussnoteTextLesenTest, LiestOderLehntMitMeldungAb) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FussnoteTextLesenTest,
     ::testing::Values(TFall{"", true, 0, ""}, TFall{"0", true, 0, ""}, TFall{"7", true, 7, ""},
-                      TFall{"32767", true, 32767, ""}, TFall{"32768", false, -99, "32768 ist keine gültige Fußnote."},
+                      TFall{"32767", true, 32767, ""},
+                      TFall{"32768", false, -99, "32768 ist keine gültige Fußnote."},
                       TFall{"-1", false, -99, "-1 ist keine gültige Fußnote."},
                       TFall{"40000", false, -99, "40000 ist keine gültige Fußnote."},
-                      TFall{"12a", false, -99, "Ungültige Eingabe für Fußnote:\r\r'12a' ist keine ganze Zahl."},
+                      TFall{"12a", false, -99,
+                            "Ungültige Eingabe für Fußnote:\r\r'12a' ist keine ganze Zahl."},
                       TFall{"99999999999", false, -99,
                             "Ungültige Eingabe für Fußnote:\r\r'99999999999' ist keine ganze Zahl."}),
     [](const auto& info) { return TestFallName(info.index, info.param.Text); });

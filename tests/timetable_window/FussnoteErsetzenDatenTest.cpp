@@ -39,19 +39,18 @@ TEST_P(FussnoteErsetzenTest, PrueftInDerReihenfolge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FussnoteErsetzenTest,
-    ::testing::Values(
-        TFall{"5", "5", false, 11, 12, "Suchen-Fußnote und Ersetzen-Fußnote sind gleich."},
-        TFall{"", "7", true, 0, 7, ""},
-        TFall{"7", "", true, 7, 0, ""},
-        TFall{"", "", false, 11, 12, "Suchen-Fußnote und Ersetzen-Fußnote sind gleich."},
-        TFall{"0", "", false, 11, 12, "Suchen-Fußnote und Ersetzen-Fußnote sind gleich."},
-        // The search value has no range test.
-        TFall{"40000", "3", true, 40000, 3, ""},
-        TFall{"-2", "3", true, -2, 3, ""},
-        TFall{"3", "32768", false, 11, 12, "32768 ist keine gültige Fußnote."},
-        TFall{"3", "-1", false, 11, 12, "-1 ist keine gültige Fußnote."},
-        TFall{"x", "y", false, 11, 12, "Ungültige Eingabe für Suchen-Fußnote:\r\r'x' ist keine ganze Zahl."},
-        TFall{"4", "y", false, 11, 12, "Ungültige Eingabe für Ersetzen-Fußnote:\r\r'y' ist keine ganze Zahl."}),
+    ::testing::Values(TFall{"5", "5", false, 11, 12, "Suchen-Fußnote und Ersetzen-Fußnote sind gleich."},
+                      TFall{"", "7", true, 0, 7, ""}, TFall{"7", "", true, 7, 0, ""},
+                      TFall{"", "", false, 11, 12, "Suchen-Fußnote und Ersetzen-Fußnote sind gleich."},
+                      TFall{"0", "", false, 11, 12, "Suchen-Fußnote und Ersetzen-Fußnote sind gleich."},
+                      // The search value has no range test.
+                      TFall{"40000", "3", true, 40000, 3, ""}, TFall{"-2", "3", true, -2, 3, ""},
+                      TFall{"3", "32768", false, 11, 12, "32768 ist keine gültige Fußnote."},
+                      TFall{"3", "-1", false, 11, 12, "-1 ist keine gültige Fußnote."},
+                      TFall{"x", "y", false, 11, 12,
+                            "Ungültige Eingabe für Suchen-Fußnote:\r\r'x' ist keine ganze Zahl."},
+                      TFall{"4", "y", false, 11, 12,
+                            "Ungültige Eingabe für Ersetzen-Fußnote:\r\r'y' ist keine ganze Zahl."}),
     [](const auto& info) {
         return TestFallName(info.index, std::string(info.param.Suche) + "_" + info.param.Ersatz);
     });

@@ -26,29 +26,23 @@ TEST_P(GeltungszeitBereinigenTest, GibtDieBereinigteSchreibweise) {
     EXPECT_EQ(GeltungszeitBereinigen(GetParam().Eingabe), GetParam().Ergebnis);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, GeltungszeitBereinigenTest,
-                         ::testing::Values(TBereinigungsFall{"S2009", "S 2009"},
-                                           TBereinigungsFall{"2009\\1", "2009/1"},
-                                           TBereinigungsFall{"20091", "2009/1"},
-                                           TBereinigungsFall{"20092", "2009/2"},
-                                           TBereinigungsFall{"J2", "J 2"},
-                                           TBereinigungsFall{"W2008", "W 2008"},
-                                           TBereinigungsFall{"W 08/09", "W 08/09"},
-                                           TBereinigungsFall{"20093", "20093"},
-                                           TBereinigungsFall{"00091", "00091"},
-                                           // Only the first, fourth and fifth characters are looked at.
-                                           TBereinigungsFall{"2a091", "2a09/1"},
-                                           TBereinigungsFall{"S", "S"},
-                                           TBereinigungsFall{"X2009", "X2009"},
-                                           TBereinigungsFall{"SA009", "SA009"},
-                                           // Seven characters: too long for the blank after the letter.
-                                           TBereinigungsFall{"S200912", "S200912"},
-                                           // Six characters get the blank; then seven, so no '/'.
-                                           TBereinigungsFall{"S20091", "S 20091"},
-                                           // Only the first backslash becomes '/'.
-                                           TBereinigungsFall{"2009\\1\\2", "2009/1\\2"},
-                                           TBereinigungsFall{"", ""}),
-                         [](const auto& info) { return TestFallName(info.index, info.param.Eingabe); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GeltungszeitBereinigenTest,
+    ::testing::Values(TBereinigungsFall{"S2009", "S 2009"}, TBereinigungsFall{"2009\\1", "2009/1"},
+                      TBereinigungsFall{"20091", "2009/1"}, TBereinigungsFall{"20092", "2009/2"},
+                      TBereinigungsFall{"J2", "J 2"}, TBereinigungsFall{"W2008", "W 2008"},
+                      TBereinigungsFall{"W 08/09", "W 08/09"}, TBereinigungsFall{"20093", "20093"},
+                      TBereinigungsFall{"00091", "00091"},
+                      // Only the first, fourth and fifth characters are looked at.
+                      TBereinigungsFall{"2a091", "2a09/1"}, TBereinigungsFall{"S", "S"},
+                      TBereinigungsFall{"X2009", "X2009"}, TBereinigungsFall{"SA009", "SA009"},
+                      // Seven characters: too long for the blank after the letter.
+                      TBereinigungsFall{"S200912", "S200912"},
+                      // Six characters get the blank; then seven, so no '/'.
+                      TBereinigungsFall{"S20091", "S 20091"},
+                      // Only the first backslash becomes '/'.
+                      TBereinigungsFall{"2009\\1\\2", "2009/1\\2"}, TBereinigungsFall{"", ""}),
+    [](const auto& info) { return TestFallName(info.index, info.param.Eingabe); });
 
 // ---- lists ----
 
@@ -56,8 +50,10 @@ TEST(GrunddatenListen, VerkehrstageAusDenEinstellungenUndTarifdaten) {
     TErweiterteEinstellungen e;
     e.SetDefaults();
     e.VTageNamen[2] = "Samstag";
-    const std::vector<TNummerEintrag> erwartet = {
-        {1, "1: Montag bis Freitag"}, {2, "2: Samstag"}, {3, "3: Sonn- und Feiertag"}, {8, "8: RUR-Tarifdaten"}};
+    const std::vector<TNummerEintrag> erwartet = {{1, "1: Montag bis Freitag"},
+                                                  {2, "2: Samstag"},
+                                                  {3, "3: Sonn- und Feiertag"},
+                                                  {8, "8: RUR-Tarifdaten"}};
     EXPECT_EQ(GrunddatenVerkehrstage(&e), erwartet);
     // Without settings their defaults.
     EXPECT_EQ(GrunddatenVerkehrstage(nullptr)[1].Text, "2: Sonnabend");
@@ -145,7 +141,9 @@ struct TPruefFall {
     int Fokus;
 };
 
-std::ostream& operator<<(std::ostream& os, const TPruefFall& f) { return os << f.Name; }
+std::ostream& operator<<(std::ostream& os, const TPruefFall& f) {
+    return os << f.Name;
+}
 
 class GrunddatenPruefFolge : public ::testing::TestWithParam<TPruefFall> {};
 
@@ -168,46 +166,46 @@ TEST_P(GrunddatenPruefFolge, ErsterFehlerWirdGemeldet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reihenfolge, GrunddatenPruefFolge,
-    ::testing::Values(
-        TPruefFall{"KeinVerkehrstag",
-                   [](TGrunddatenEingabe& e) {
-                       e.VTag.reset();
-                       e.VMittel.reset();
-                       e.Farbe = "x";
-                   },
-                   "Es ist kein gültiger Verkehrstag gewählt.", gfVTag},
-        TPruefFall{"KeinVerkehrsmittel",
-                   [](TGrunddatenEingabe& e) {
-                       e.VMittel.reset();
-                       e.Form.reset();
-                   },
-                   "Es ist kein gültiges Verkehrsmittel gewählt.", gfVMittel},
-        TPruefFall{"KeineSymbolform",
-                   [](TGrunddatenEingabe& e) {
-                       e.Form.reset();
-                       e.Farbe = "";
-                   },
-                   "Es ist keine gültige Symbolform gewählt.", gfForm},
-        TPruefFall{"FarbeVorZweiterFarbe",
-                   [](TGrunddatenEingabe& e) {
-                       e.Farbe = "rot";
-                       e.Farbe2 = "";
-                   },
-                   "Ungültige Eingabe für Farbe:\r\r'rot' ist keine ganze Zahl.", gfFarbe},
-        TPruefFall{"ZweiteFarbeVorSonderzeichen",
-                   [](TGrunddatenEingabe& e) {
-                       e.Farbe2 = "";
-                       e.SpecSymbol = "?";
-                   },
-                   "Ungültige Eingabe für 2. Farbe:\r\r'' ist keine ganze Zahl.", gfFarbe2},
-        TPruefFall{"SonderzeichenVorFussnote",
-                   [](TGrunddatenEingabe& e) {
-                       e.SpecSymbol = "1,5";
-                       e.LinFussnote = "";
-                   },
-                   "Ungültige Eingabe für Sonderzeichen:\r\r'1,5' ist keine ganze Zahl.", gfSpecSymbol},
-        TPruefFall{"LeereFussnote", [](TGrunddatenEingabe& e) { e.LinFussnote = ""; },
-                   "Ungültige Eingabe für Fußnote:\r\r'' ist keine ganze Zahl.", gfFussnote}),
+    ::testing::Values(TPruefFall{"KeinVerkehrstag",
+                                 [](TGrunddatenEingabe& e) {
+                                     e.VTag.reset();
+                                     e.VMittel.reset();
+                                     e.Farbe = "x";
+                                 },
+                                 "Es ist kein gültiger Verkehrstag gewählt.", gfVTag},
+                      TPruefFall{"KeinVerkehrsmittel",
+                                 [](TGrunddatenEingabe& e) {
+                                     e.VMittel.reset();
+                                     e.Form.reset();
+                                 },
+                                 "Es ist kein gültiges Verkehrsmittel gewählt.", gfVMittel},
+                      TPruefFall{"KeineSymbolform",
+                                 [](TGrunddatenEingabe& e) {
+                                     e.Form.reset();
+                                     e.Farbe = "";
+                                 },
+                                 "Es ist keine gültige Symbolform gewählt.", gfForm},
+                      TPruefFall{"FarbeVorZweiterFarbe",
+                                 [](TGrunddatenEingabe& e) {
+                                     e.Farbe = "rot";
+                                     e.Farbe2 = "";
+                                 },
+                                 "Ungültige Eingabe für Farbe:\r\r'rot' ist keine ganze Zahl.", gfFarbe},
+                      TPruefFall{"ZweiteFarbeVorSonderzeichen",
+                                 [](TGrunddatenEingabe& e) {
+                                     e.Farbe2 = "";
+                                     e.SpecSymbol = "?";
+                                 },
+                                 "Ungültige Eingabe für 2. Farbe:\r\r'' ist keine ganze Zahl.", gfFarbe2},
+                      TPruefFall{"SonderzeichenVorFussnote",
+                                 [](TGrunddatenEingabe& e) {
+                                     e.SpecSymbol = "1,5";
+                                     e.LinFussnote = "";
+                                 },
+                                 "Ungültige Eingabe für Sonderzeichen:\r\r'1,5' ist keine ganze Zahl.",
+                                 gfSpecSymbol},
+                      TPruefFall{"LeereFussnote", [](TGrunddatenEingabe& e) { e.LinFussnote = ""; },
+                                 "Ungültige Eingabe für Fußnote:\r\r'' ist keine ganze Zahl.", gfFussnote}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(GrunddatenUbernehmen, FarbeFuenfzehnUndZweiteFarbeFuenfzehnWarnenNacheinander) {
@@ -228,9 +226,10 @@ TEST(GrunddatenUbernehmen, FarbeFuenfzehnUndZweiteFarbeFuenfzehnWarnenNacheinand
         EXPECT_EQ(gleich.Knoepfe, Knopf(mbOK) | Knopf(mbAbbrechen));
         EXPECT_EQ(gleich.FokusKnopf, mbAbbrechen);
         const TModalAnfrage& weiss = antworter.Anfragen[1];
-        EXPECT_EQ(weiss.Text,
-                  "Sie haben als Linienfarbe 15 (Weiß) eingetragen. Dadurch wird die Linie meistens nicht zu sehen "
-                  "sein. Sie sollten stattdessen eine inverse Symbolform wählen.");
+        EXPECT_EQ(
+            weiss.Text,
+            "Sie haben als Linienfarbe 15 (Weiß) eingetragen. Dadurch wird die Linie meistens nicht zu sehen "
+            "sein. Sie sollten stattdessen eine inverse Symbolform wählen.");
         EXPECT_EQ(weiss.Knoepfe, Knopf(mbAbbrechen) | Knopf(mbIgnorieren));
         EXPECT_EQ(weiss.FokusKnopf, mbAbbrechen);
         EXPECT_EQ(d.Farbe, 15);
@@ -261,12 +260,14 @@ struct TGeltungsFall {
     const char* Name;
     const char* Gefuellt;
     const char* Getippt;
-    int Antwort;          // answer to the question; mrNone: no question expected
+    int Antwort;  // answer to the question; mrNone: no question expected
     bool Ok;
     const char* Ergebnis;
 };
 
-std::ostream& operator<<(std::ostream& os, const TGeltungsFall& f) { return os << f.Name; }
+std::ostream& operator<<(std::ostream& os, const TGeltungsFall& f) {
+    return os << f.Name;
+}
 
 class GeltungszeitFrage : public ::testing::TestWithParam<TGeltungsFall> {};
 
@@ -298,12 +299,13 @@ TEST_P(GeltungszeitFrage, NurEinGeaenderterTextWirdHinterfragt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, GeltungszeitFrage,
-    ::testing::Values(TGeltungsFall{"JaNimmtDieBereinigteForm", "2026", "S2009", mrYes, true, "S 2009"},
-                      TGeltungsFall{"NeinBehaeltDieEingabe", "2026", "S2009", mrNo, true, "S2009"},
-                      TGeltungsFall{"AbbrechenLaesstDenDialogOffen", "2026", "2009\\1", mrCancel, false, "vorher"},
-                      TGeltungsFall{"UnveraendertWirdNichtGefragt", "S2009", "S2009", mrNone, true, "S2009"},
-                      TGeltungsFall{"SaubereSchreibweiseOhneFrage", "2026", "W 08/09", mrNone, true, "W 08/09"},
-                      TGeltungsFall{"NichtsZuBereinigenOhneFrage", "2026", "20093", mrNone, true, "20093"}),
+    ::testing::Values(
+        TGeltungsFall{"JaNimmtDieBereinigteForm", "2026", "S2009", mrYes, true, "S 2009"},
+        TGeltungsFall{"NeinBehaeltDieEingabe", "2026", "S2009", mrNo, true, "S2009"},
+        TGeltungsFall{"AbbrechenLaesstDenDialogOffen", "2026", "2009\\1", mrCancel, false, "vorher"},
+        TGeltungsFall{"UnveraendertWirdNichtGefragt", "S2009", "S2009", mrNone, true, "S2009"},
+        TGeltungsFall{"SaubereSchreibweiseOhneFrage", "2026", "W 08/09", mrNone, true, "W 08/09"},
+        TGeltungsFall{"NichtsZuBereinigenOhneFrage", "2026", "20093", mrNone, true, "20093"}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

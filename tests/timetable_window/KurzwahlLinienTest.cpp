@@ -23,13 +23,13 @@ TEST_P(KurzwahlLinienLesenTest, KommasUndLeerzeichenTrennenGrossGeschrieben) {
     EXPECT_EQ(std::vector<std::string>(linien.begin(), linien.end()), GetParam().Linien);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, KurzwahlLinienLesenTest,
-    ::testing::Values(TLeseFall{"112r, 113  5H", {"112R", "113", "5H"}}, TLeseFall{"", {}}, TLeseFall{"  ,, ", {}},
-                      TLeseFall{"x50h,t2R", {"X50H", "T2R"}}, TLeseFall{"510", {"510"}},
-                      // Umlauts stay: only the letters a to z are raised.
-                      TLeseFall{"ä1 b2", {"ä1", "B2"}}),
-    [](const auto& info) { return TestFallName(info.index, info.param.Eingabe); });
+INSTANTIATE_TEST_SUITE_P(Faelle, KurzwahlLinienLesenTest,
+                         ::testing::Values(TLeseFall{"112r, 113  5H", {"112R", "113", "5H"}},
+                                           TLeseFall{"", {}}, TLeseFall{"  ,, ", {}},
+                                           TLeseFall{"x50h,t2R", {"X50H", "T2R"}}, TLeseFall{"510", {"510"}},
+                                           // Umlauts stay: only the letters a to z are raised.
+                                           TLeseFall{"ä1 b2", {"ä1", "B2"}}),
+                         [](const auto& info) { return TestFallName(info.index, info.param.Eingabe); });
 
 TEST(KurzwahlLinienText, MitLeerzeichenGetrennt) {
     TMyStringList linien;

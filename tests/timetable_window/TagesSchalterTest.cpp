@@ -43,7 +43,7 @@ TEST_F(TagesSchalterTest, StandardZuordnungZeigtWochentagUndBesondereTage) {
     EXPECT_EQ(TagesSchalterText(3, zuordnung, &sondertage), "Mittwoch");
     EXPECT_EQ(TagesSchalterText(15, zuordnung, &sondertage), "Tag vor einem Feiertag");
     EXPECT_EQ(TagesSchalterText(8, zuordnung, &sondertage), "");  // no school-day slot is mapped
-    zuordnung[16] = 11;  // a special day the table lacks
+    zuordnung[16] = 11;                                           // a special day the table lacks
     EXPECT_EQ(TagesSchalterText(16, zuordnung, &sondertage), "<Sondertag 11>");
 
     TTagesSchalter schalter;
@@ -85,7 +85,7 @@ TEST_F(TagesSchalterTest, UmgeordneterSchalterBehaeltDenWertSeinesTages) {
     neu.SondertageSetzen(satz, zuordnung);
     EXPECT_TRUE(neu.An(8));  // Ferientag, ticked before under slot 2
     EXPECT_TRUE(neu.An(9));  // Schultag
-    neu.Setzen(9, false);  // Schultag unticked under its new slot
+    neu.Setzen(9, false);    // Schultag unticked under its new slot
     neu.SondertageHolen(satz, zuordnung);
     EXPECT_EQ(satz.SondertagWert(9), TSondertagesatz::kGiltNicht);
     EXPECT_EQ(satz.SondertagWert(10), TSondertagesatz::kGilt);

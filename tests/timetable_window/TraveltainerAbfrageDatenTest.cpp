@@ -37,18 +37,16 @@ TEST_P(TraveltainerDatumSchrittTest, EinTagVorOderZurueck) {
     EXPECT_EQ(TraveltainerDatumSchritt(GetParam().Text, GetParam().Tage), GetParam().Ergebnis);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, TraveltainerDatumSchrittTest,
-                         ::testing::Values(TSchrittFall{"1.3.2024", -1, "29.2.2024"},
-                                           TSchrittFall{"28.2.2023", 1, "1.3.2023"},
-                                           TSchrittFall{"31.12.2024", 1, "1.1.2025"},
-                                           TSchrittFall{"01.01.2025", -1, "31.12.2024"},
-                                           TSchrittFall{"", -1, ""}, TSchrittFall{"", 1, ""},
-                                           TSchrittFall{"31.2.2024", 1, "31.2.2024"},
-                                           TSchrittFall{"gestern", -1, "gestern"}),
-                         [](const auto& info) {
-                             return TestFallName(info.index, std::string(info.param.Text) +
-                                                                 (info.param.Tage > 0 ? "_hoch" : "_runter"));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TraveltainerDatumSchrittTest,
+    ::testing::Values(TSchrittFall{"1.3.2024", -1, "29.2.2024"}, TSchrittFall{"28.2.2023", 1, "1.3.2023"},
+                      TSchrittFall{"31.12.2024", 1, "1.1.2025"}, TSchrittFall{"01.01.2025", -1, "31.12.2024"},
+                      TSchrittFall{"", -1, ""}, TSchrittFall{"", 1, ""},
+                      TSchrittFall{"31.2.2024", 1, "31.2.2024"}, TSchrittFall{"gestern", -1, "gestern"}),
+    [](const auto& info) {
+        return TestFallName(info.index,
+                            std::string(info.param.Text) + (info.param.Tage > 0 ? "_hoch" : "_runter"));
+    });
 
 TEST(TraveltainerVTag, KurznameUndFarbe) {
     TErweiterteEinstellungen e;
@@ -74,7 +72,8 @@ TEST(TraveltainerUbernehmen, UngueltigesDatumNenntDasFeld) {
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(d.Linie, "alt");
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Ungültige Eingabe für Datum:\r\r'31.2.2024' ist keine gültige Datumsangabe.");
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Ungültige Eingabe für Datum:\r\r'31.2.2024' ist keine gültige Datumsangabe.");
 }
 
 TEST(TraveltainerUbernehmen, NimmtDatumLinieUndFahrtnummerWieGetippt) {

@@ -15,8 +15,10 @@ TAnschlusszeilenEinfugenDialog::TAnschlusszeilenEinfugenDialog(QWidget* owner) :
     setObjectName(QStringLiteral("AnschlusszeilenEinfugenDialog"));
     setWindowTitle(AnsiZuQString("Als Anschlusszeile einfügen"));
     UpDownRefZeile = Drehfeld(this, "UpDownRefZeile", "EditRefZeile", D::RefZeileMin, D::RefZeileMax);
-    UpDownMinUmstZeit = Drehfeld(this, "UpDownMinUmstZeit", "EditMinUmstZeit", D::UmstZeitMin, D::UmstZeitMax);
-    UpDownMaxUmstZeit = Drehfeld(this, "UpDownMaxUmstZeit", "EditMaxUmstZeit", D::UmstZeitMin, D::UmstZeitMax);
+    UpDownMinUmstZeit =
+        Drehfeld(this, "UpDownMinUmstZeit", "EditMinUmstZeit", D::UmstZeitMin, D::UmstZeitMax);
+    UpDownMaxUmstZeit =
+        Drehfeld(this, "UpDownMaxUmstZeit", "EditMaxUmstZeit", D::UmstZeitMin, D::UmstZeitMax);
     auto* gitter = new QGridLayout;
     const std::pair<const char*, QSpinBox*> felder[] = {{"&Relative Bezugszeile:", UpDownRefZeile},
                                                         {"M&in. Umsteigezeit:", UpDownMinUmstZeit},

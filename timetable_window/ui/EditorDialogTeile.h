@@ -40,7 +40,8 @@ void NummerWaehlen(QComboBox* liste, int nummer);
 std::optional<int> GewaehlteNummer(const QComboBox* liste);
 
 // An edit with an attached spin button: the spin box carries the spin button's name, its edit the edit's.
-QSpinBox* Drehfeld(QWidget* eltern, const char* name, const char* editName, int min, int max, int schritt = 1);
+QSpinBox* Drehfeld(QWidget* eltern, const char* name, const char* editName, int min, int max,
+                   int schritt = 1);
 
 // The picture button of the action "Keine Fußnote": a crossed-out footnote mark, no caption, the hint
 // "Keine Fußnote".

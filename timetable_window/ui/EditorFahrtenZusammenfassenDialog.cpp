@@ -40,10 +40,14 @@ void TEditorFahrtenZusammenfassenDialog::DatenAnzeigen() {
 }
 
 bool TEditorFahrtenZusammenfassenDialog::DatenUbernehmen() {
-    const TEingabeErgebnis ergebnis =
-        FahrtenZusammenfassenUbernehmen(QStringZuAnsi(EditFussnoteA->text()), QStringZuAnsi(EditFussnoteB->text()),
-                                        QStringZuAnsi(EditFussnoteNeu->text()), Daten);
-    if (!ergebnis.Ok) (ergebnis.Fokus == 1 ? EditFussnoteA : ergebnis.Fokus == 2 ? EditFussnoteB : EditFussnoteNeu)->setFocus();
+    const TEingabeErgebnis ergebnis = FahrtenZusammenfassenUbernehmen(
+        QStringZuAnsi(EditFussnoteA->text()), QStringZuAnsi(EditFussnoteB->text()),
+        QStringZuAnsi(EditFussnoteNeu->text()), Daten);
+    if (!ergebnis.Ok)
+        (ergebnis.Fokus == 1   ? EditFussnoteA
+         : ergebnis.Fokus == 2 ? EditFussnoteB
+                               : EditFussnoteNeu)
+            ->setFocus();
     return ergebnis.Ok;
 }
 

@@ -23,9 +23,11 @@ TEditorParameterDialog::TEditorParameterDialog(QWidget* owner) : QDialog(owner) 
     setObjectName(QStringLiteral("EditorParameterDialog"));
     setWindowTitle(AnsiZuQString("Editor-Parameter"));
     UpDownTakt = Parameterfeld(this, "UpDownTakt", "EditTakt", P::TaktBereich);
-    UpDownNormSpalteRel = Parameterfeld(this, "UpDownNormSpalteRel", "EditNormSpalteRel", P::NormSpalteRelBereich);
+    UpDownNormSpalteRel =
+        Parameterfeld(this, "UpDownNormSpalteRel", "EditNormSpalteRel", P::NormSpalteRelBereich);
     UpDownUebersprung = Parameterfeld(this, "UpDownUebersprung", "EditUebersprung", P::UebersprungBereich);
-    UpDownAutoZeileOben = Parameterfeld(this, "UpDownAutoZeileOben", "EditAutoZeileOben", P::AutoZeileObenBereich);
+    UpDownAutoZeileOben =
+        Parameterfeld(this, "UpDownAutoZeileOben", "EditAutoZeileOben", P::AutoZeileObenBereich);
     UpDownVerlegung = Parameterfeld(this, "UpDownVerlegung", "EditVerlegung", P::VerlegungBereich);
     auto* gitter = new QGridLayout;
     const std::pair<const char*, QSpinBox*> felder[] = {{"&Takt:", UpDownTakt},

@@ -28,8 +28,12 @@ TFahrtAttributeEingebenDialog::TFahrtAttributeEingebenDialog(QWidget* owner) : Q
 
     auto* gitter = new QGridLayout;
     const std::pair<const char*, QWidget*> felder[] = {
-        {"Verkehrs&mittel:", ComboBoxVMittel}, {"&Linie:", EditLinie},           {"&Zug/Fahrt:", EditZug},
-        {"Kurs/&Umlauf:", EditKurs},          {"&Kapazität:", UpDownKapazitat}, {"&Fußnote (FA):", EditFussnoteFA},
+        {"Verkehrs&mittel:", ComboBoxVMittel},
+        {"&Linie:", EditLinie},
+        {"&Zug/Fahrt:", EditZug},
+        {"Kurs/&Umlauf:", EditKurs},
+        {"&Kapazität:", UpDownKapazitat},
+        {"&Fußnote (FA):", EditFussnoteFA},
     };
     int zeile = 0;
     for (const auto& [text, feld] : felder) {
@@ -39,7 +43,8 @@ TFahrtAttributeEingebenDialog::TFahrtAttributeEingebenDialog(QWidget* owner) : Q
     }
     auto* merkmale = new QVBoxLayout;
     for (std::size_t i = 0; i < FahrtAttributBits.size(); ++i) {
-        CheckBoxen[i] = Benannt(new QCheckBox(AnsiZuQString(FahrtAttributBits[i].Text), this), FahrtAttributBits[i].Name);
+        CheckBoxen[i] =
+            Benannt(new QCheckBox(AnsiZuQString(FahrtAttributBits[i].Text), this), FahrtAttributBits[i].Name);
         merkmale->addWidget(CheckBoxen[i]);
     }
     merkmale->addStretch();
@@ -102,11 +107,16 @@ bool TFahrtAttributeEingebenDialog::Ausfuehren() {
 
 QWidget* TFahrtAttributeEingebenDialog::FokusFeld(int fokus) const {
     switch (fokus) {
-        case 2: return EditLinie;
-        case 3: return EditZug;
-        case 4: return EditKurs;
-        case 5: return UpDownKapazitat;
-        case 6: return EditFussnoteFA;
+        case 2:
+            return EditLinie;
+        case 3:
+            return EditZug;
+        case 4:
+            return EditKurs;
+        case 5:
+            return UpDownKapazitat;
+        case 6:
+            return EditFussnoteFA;
         default:
             if (fokus >= 7 && fokus < 7 + static_cast<int>(CheckBoxen.size()))
                 return CheckBoxen[static_cast<std::size_t>(fokus - 7)];

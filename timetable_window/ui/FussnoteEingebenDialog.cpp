@@ -37,7 +37,8 @@ TFussnoteEingebenDialog::TFussnoteEingebenDialog(QWidget* owner) : QDialog(owner
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonNaechste, &QPushButton::clicked, this, &TFussnoteEingebenDialog::ButtonNaechsteClick);
     connect(ButtonListe, &QPushButton::clicked, this, &TFussnoteEingebenDialog::ButtonListeClick);
-    connect(BitBtnKeineFussnote, &QPushButton::clicked, this, &TFussnoteEingebenDialog::BitBtnKeineFussnoteClick);
+    connect(BitBtnKeineFussnote, &QPushButton::clicked, this,
+            &TFussnoteEingebenDialog::BitBtnKeineFussnoteClick);
     connect(EditFussnote, &QLineEdit::textChanged, this, &TFussnoteEingebenDialog::EditFussnoteChange);
 }
 

@@ -37,8 +37,8 @@ void TFussnoteErsetzenDialog::DatenAnzeigen() {
 }
 
 bool TFussnoteErsetzenDialog::DatenUbernehmen() {
-    return FussnoteErsetzenUbernehmen(QStringZuAnsi(EditFussnoteAlt->text()), QStringZuAnsi(EditFussnoteNeu->text()),
-                                      Daten);
+    return FussnoteErsetzenUbernehmen(QStringZuAnsi(EditFussnoteAlt->text()),
+                                      QStringZuAnsi(EditFussnoteNeu->text()), Daten);
 }
 
 bool TFussnoteErsetzenDialog::Ausfuehren() {

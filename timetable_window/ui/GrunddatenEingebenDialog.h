@@ -31,8 +31,8 @@ public:
     void ActionFussnoteWahlenExecute();
 
     TGrunddatenEingebenDaten Daten;
-    int Fokus = 0;                  // the focus code it was opened with
-    std::string GeltungBeimFuellen; // the validity text as the dialog was filled
+    int Fokus = 0;                   // the focus code it was opened with
+    std::string GeltungBeimFuellen;  // the validity text as the dialog was filled
 
     QLineEdit* EditLinie = nullptr;
     QComboBox* ComboBoxVTag = nullptr;

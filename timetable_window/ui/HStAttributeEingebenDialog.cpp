@@ -55,15 +55,18 @@ THStAttributeEingebenDialog::THStAttributeEingebenDialog(QWidget* owner) : QDial
 
     connect(ButtonOK, &QPushButton::clicked, this, &THStAttributeEingebenDialog::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonNaechste, &QPushButton::clicked, this, &THStAttributeEingebenDialog::ActionNaechsteHStExecute);
-    connect(ButtonListe, &QPushButton::clicked, this, &THStAttributeEingebenDialog::ActionFussnoteAusListeExecute);
-    connect(BitBtnKeineFussnote, &QPushButton::clicked, this, &THStAttributeEingebenDialog::ActionKeineFussnoteExecute);
+    connect(ButtonNaechste, &QPushButton::clicked, this,
+            &THStAttributeEingebenDialog::ActionNaechsteHStExecute);
+    connect(ButtonListe, &QPushButton::clicked, this,
+            &THStAttributeEingebenDialog::ActionFussnoteAusListeExecute);
+    connect(BitBtnKeineFussnote, &QPushButton::clicked, this,
+            &THStAttributeEingebenDialog::ActionKeineFussnoteExecute);
     connect(EditFussnote, &QLineEdit::textChanged, this, &THStAttributeEingebenDialog::EditFussnoteChange);
 }
 
 void THStAttributeEingebenDialog::DatenAnzeigen() {
-    LabelHStPos->setText(
-        AnsiZuQString("Attribute für Haltestelle " + std::to_string(Daten.Zeile) + ", " + Daten.HStName + ":"));
+    LabelHStPos->setText(AnsiZuQString("Attribute für Haltestelle " + std::to_string(Daten.Zeile) + ", " +
+                                       Daten.HStName + ":"));
     EditFussnote->setText(AnsiZuQString(FussnoteFeldText(HStFussnote(Daten.Attribut))));
     for (std::size_t i = 0; i < HStAttributBits.size(); ++i)
         CheckBoxen[i]->setChecked((Daten.Flags & HStAttributBits[i].Wert) != 0);

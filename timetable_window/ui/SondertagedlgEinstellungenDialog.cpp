@@ -33,13 +33,13 @@ TSondertagedlgEinstellungenDialog::TSondertagedlgEinstellungenDialog(QWidget* ow
     setWindowTitle(AnsiZuQString("Einstellungen für Tageseigenschaftendialog"));
     const std::vector<TNummerEintrag> eintraege = SondertagAuswahlEintraege(Sondertage);
     auto* gitter = new QGridLayout;
-    auto gruppe = [&](auto& listen, const char* name, const char* ersteBeschriftung, const std::string& beschriftung,
-                      bool ziffernKuerzel, int spalte) {
+    auto gruppe = [&](auto& listen, const char* name, const char* ersteBeschriftung,
+                      const std::string& beschriftung, bool ziffernKuerzel, int spalte) {
         for (std::size_t i = 0; i < listen.size(); ++i) {
             const std::string nummer = std::to_string(i + 1);
             const std::string text = i == 0 && ersteBeschriftung ? std::string(ersteBeschriftung)
-                                     : ziffernKuerzel          ? beschriftung + "&" + nummer + ":"
-                                                               : beschriftung + nummer + ":";
+                                     : ziffernKuerzel            ? beschriftung + "&" + nummer + ":"
+                                                                 : beschriftung + nummer + ":";
             const std::string komponente = name + nummer;
             listen[i] = NummernListe(this, komponente.c_str(), eintraege);
             gitter->addWidget(Beschriftung(this, text, listen[i]), static_cast<int>(i), spalte);

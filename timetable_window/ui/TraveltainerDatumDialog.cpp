@@ -21,7 +21,8 @@ TTraveltainerDatumDialog::TTraveltainerDatumDialog(QWidget* owner) : QDialog(own
     EditDatum = Eingabefeld(this, "EditDatum");
     UpDownDatum = Benannt(new TUpDown(this), "UpDownDatum");
     EditFahrtNr = Eingabefeld(this, "EditFahrtNr");
-    LabelVTag1 = Benannt(new QLabel(AnsiZuQString("Die Fahrt stammt aus dem Fahrplan für "), this), "LabelVTag1");
+    LabelVTag1 =
+        Benannt(new QLabel(AnsiZuQString("Die Fahrt stammt aus dem Fahrplan für "), this), "LabelVTag1");
     LabelVTag = Benannt(new QLabel(this), "LabelVTag");
     QFont fett = LabelVTag->font();
     fett.setBold(true);
@@ -72,9 +73,15 @@ void TTraveltainerDatumDialog::DatenAnzeigen() {
     LabelVTag->setText(AnsiZuQString(TraveltainerVTagText(Daten.VTag, ErweiterteEinstellungen)));
     QPalette farbe = LabelVTag1->palette();
     switch (TraveltainerVTagFarbe(Daten.VTag)) {
-        case TVTagFarbe::Blau: farbe.setColor(QPalette::WindowText, Qt::blue); break;
-        case TVTagFarbe::Rot: farbe.setColor(QPalette::WindowText, Qt::red); break;
-        case TVTagFarbe::Normal: farbe.setColor(QPalette::WindowText, farbe.color(QPalette::ButtonText)); break;
+        case TVTagFarbe::Blau:
+            farbe.setColor(QPalette::WindowText, Qt::blue);
+            break;
+        case TVTagFarbe::Rot:
+            farbe.setColor(QPalette::WindowText, Qt::red);
+            break;
+        case TVTagFarbe::Normal:
+            farbe.setColor(QPalette::WindowText, farbe.color(QPalette::ButtonText));
+            break;
     }
     LabelVTag->setPalette(farbe);
     LabelVTag1->show();
@@ -107,7 +114,8 @@ void TTraveltainerDatumDialog::ActionGesternExecute() {
 }
 
 void TTraveltainerDatumDialog::UpDownDatumClick(bool hoch) {
-    EditDatum->setText(AnsiZuQString(TraveltainerDatumSchritt(QStringZuAnsi(EditDatum->text()), hoch ? 1 : -1)));
+    EditDatum->setText(
+        AnsiZuQString(TraveltainerDatumSchritt(QStringZuAnsi(EditDatum->text()), hoch ? 1 : -1)));
 }
 
 void TTraveltainerDatumDialog::EditChange() {

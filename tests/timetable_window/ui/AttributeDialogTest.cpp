@@ -89,17 +89,28 @@ TEST_F(AttributeDialogTest, FahrtattributeNaechsteNachAbgelehnterFussnote) {
 }
 
 TEST_F(AttributeDialogTest, FahrtattributeFokusNachCode) {
-    const char* const felder[] = {"ComboBoxVMittel", "ComboBoxVMittel", "EditLinie", "EditZug",
-                                  "EditKurs", "UpDownKapazitat", "EditFussnoteFA", "CheckBoxFahrtDeaktiviert",
-                                  "CheckBoxHStPlanDeak", "CheckBoxISAExportDeak", "CheckBoxISAPseudo",
-                                  "CheckBoxAST", "CheckBoxNiederflur", "ComboBoxVMittel"};
+    const char* const felder[] = {"ComboBoxVMittel",
+                                  "ComboBoxVMittel",
+                                  "EditLinie",
+                                  "EditZug",
+                                  "EditKurs",
+                                  "UpDownKapazitat",
+                                  "EditFussnoteFA",
+                                  "CheckBoxFahrtDeaktiviert",
+                                  "CheckBoxHStPlanDeak",
+                                  "CheckBoxISAExportDeak",
+                                  "CheckBoxISAPseudo",
+                                  "CheckBoxAST",
+                                  "CheckBoxNiederflur",
+                                  "ComboBoxVMittel"};
     for (int code = 0; code <= 13; ++code) {
         TFahrtAttributeEingebenDaten daten;
         ModalAntworter antworter([&](TModalAnfrage& a) {
             auto* d = GezeigterDialog<TFahrtAttributeEingebenDialog>(a);
             QWidget* fokus = d->focusWidget();
             // The spin box passes the focus to its edit.
-            while (fokus && fokus->parentWidget() != d && !qobject_cast<QSpinBox*>(fokus)) fokus = fokus->parentWidget();
+            while (fokus && fokus->parentWidget() != d && !qobject_cast<QSpinBox*>(fokus))
+                fokus = fokus->parentWidget();
             EXPECT_TRUE(fokus) << code;
             if (fokus) {
                 EXPECT_EQ(fokus->objectName(), QString::fromLatin1(felder[code])) << code;
@@ -134,7 +145,8 @@ TEST_F(AttributeDialogTest, HaltestellenattributeGesperrteBitsBleiben) {
             QCheckBox* box = d->CheckBoxen[i];
             EXPECT_EQ(box->objectName(), QString::fromLatin1(HStAttributBits[i].Name));
             EXPECT_EQ(box->isEnabled(), HStAttributBits[i].Aenderbar) << HStAttributBits[i].Text;
-            EXPECT_EQ(box->isChecked(), (daten.Flags & HStAttributBits[i].Wert) != 0) << HStAttributBits[i].Text;
+            EXPECT_EQ(box->isChecked(), (daten.Flags & HStAttributBits[i].Wert) != 0)
+                << HStAttributBits[i].Text;
             Anklicken(box);  // disabled boxes do not change
         }
         // "Keine Fußnote" empties the field: footnote 0, the high half stays.
@@ -148,7 +160,8 @@ TEST_F(AttributeDialogTest, HaltestellenattributeGesperrteBitsBleiben) {
     EXPECT_EQ(daten.Attribut, 0x00070000);
     std::uint16_t erwartet = gesperrt;
     for (const TAttributBit& b : HStAttributBits)
-        if (b.Aenderbar && !(b.Wert & TLinienPlan::HStFett)) erwartet = static_cast<std::uint16_t>(erwartet | b.Wert);
+        if (b.Aenderbar && !(b.Wert & TLinienPlan::HStFett))
+            erwartet = static_cast<std::uint16_t>(erwartet | b.Wert);
     EXPECT_EQ(daten.Flags, erwartet);
 }
 

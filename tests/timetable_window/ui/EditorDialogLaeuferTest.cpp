@@ -27,9 +27,9 @@ namespace {
 
 // How a case's dialog refuses an entry.
 enum class TAblehnung {
-    Text,         // a typed text is refused with a message
-    KeineAuswahl, // OK without a selected item does nothing
-    Keine,        // the dialog accepts every entry
+    Text,          // a typed text is refused with a message
+    KeineAuswahl,  // OK without a selected item does nothing
+    Keine,         // the dialog accepts every entry
 };
 
 struct TLaeuferFall {
@@ -47,8 +47,13 @@ TLaeuferFall Fall(const char* name, const D& daten, std::function<bool(D&)> laeu
                   const char* feld = nullptr, const char* text = nullptr, const char* meldung = nullptr) {
     auto d = std::make_shared<D>(daten);
     auto vorher = std::make_shared<D>(daten);
-    return {name, [d, laeufer] { return laeufer(*d); }, [d, vorher] { return *d == *vorher; }, ablehnung, feld,
-            text, meldung};
+    return {name,
+            [d, laeufer] { return laeufer(*d); },
+            [d, vorher] { return *d == *vorher; },
+            ablehnung,
+            feld,
+            text,
+            meldung};
 }
 
 QPushButton* Knopf(QDialog* dialog, const char* text) {
@@ -75,17 +80,18 @@ std::vector<TLaeuferFall> Faelle(const TLinienPlan& plan, const TLinienPlan& son
     return {
         Fall<TGrunddatenEingebenDaten>(
             "GrunddatenEingeben", GrunddatenAusPlan(plan),
-            [](TGrunddatenEingebenDaten& d) { return GrunddatenEingeben(nullptr, 8, d); }, A::Text, "EditFarbe",
-            "rot", "Ungültige Eingabe für Farbe:"),
+            [](TGrunddatenEingebenDaten& d) { return GrunddatenEingeben(nullptr, 8, d); }, A::Text,
+            "EditFarbe", "rot", "Ungültige Eingabe für Farbe:"),
         Fall<int>(
             "FussnoteAusListe", 99, [](int& n) { return FussnoteAusListe(nullptr, n); }, A::KeineAuswahl),
         Fall<TEditorZeitEingabeDaten>(
             "ZeitEingeben", zeit,
-            [](TEditorZeitEingabeDaten& d) { return ZeitEingeben(nullptr, 300, 200, d, "Uhrzeit", 40); }, A::Text,
-            "EditZeit", "12a", "Ungültige Eingabe für Zeit oder Wert:"),
+            [](TEditorZeitEingabeDaten& d) { return ZeitEingeben(nullptr, 300, 200, d, "Uhrzeit", 40); },
+            A::Text, "EditZeit", "12a", "Ungültige Eingabe für Zeit oder Wert:"),
         Fall<TFussnoteEingebenDaten>(
-            "FussnoteEingeben", fussnote, [](TFussnoteEingebenDaten& d) { return FussnoteEingeben(nullptr, d); },
-            A::Text, "EditFussnote", "32768", "32768 ist keine gültige Fußnote."),
+            "FussnoteEingeben", fussnote,
+            [](TFussnoteEingebenDaten& d) { return FussnoteEingeben(nullptr, d); }, A::Text, "EditFussnote",
+            "32768", "32768 ist keine gültige Fußnote."),
         Fall<TFussnoteErsetzenDaten>(
             "FussnoteErsetzenAbfragen", ersetzen,
             [](TFussnoteErsetzenDaten& d) { return FussnoteErsetzenAbfragen(nullptr, d); }, A::Text,
@@ -100,7 +106,9 @@ std::vector<TLaeuferFall> Faelle(const TLinienPlan& plan, const TLinienPlan& son
             "EditFussnote", "4x", "Ungültige Eingabe für Fußnote:"),
         Fall<TAnschlusszeilenEinfugenDaten>(
             "AnschlusszeilenEinfugenAbfragen", TAnschlusszeilenEinfugenDaten(),
-            [](TAnschlusszeilenEinfugenDaten& d) { return AnschlusszeilenEinfugenAbfragen(nullptr, true, d); },
+            [](TAnschlusszeilenEinfugenDaten& d) {
+                return AnschlusszeilenEinfugenAbfragen(nullptr, true, d);
+            },
             A::Keine),
         Fall<TEditorFahrtenZusammenfassenDaten>(
             "FahrtenZusammenfassenAbfragen", TEditorFahrtenZusammenfassenDaten(),

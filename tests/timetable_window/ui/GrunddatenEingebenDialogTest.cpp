@@ -126,8 +126,9 @@ TEST_F(GrunddatenEingebenDialogTest, FussnoteAusDerListeUndVerlaufHilfe) {
             QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
             return d->result();
         }
-        EXPECT_EQ(a.Text,
-                  "Einzelne Teile trennen mit #BBB\\#bbb (Backslash), #BBB@#bbb am Anfang macht einen Teil fett.");
+        EXPECT_EQ(
+            a.Text,
+            "Einzelne Teile trennen mit #BBB\\#bbb (Backslash), #BBB@#bbb am Anfang macht einen Teil fett.");
         EXPECT_EQ(a.MeldungsArt, mdInformation);
         return static_cast<int>(mrOk);
     });
@@ -152,8 +153,9 @@ TEST_F(GrunddatenEingebenDialogTest, GeaenderteGeltungszeitWirdBereinigtAngebote
     EXPECT_EQ(daten.Geltungszeit, "S 2009");
     EXPECT_EQ(daten.Linie, "T2H");
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Soll statt der eingegebenen Geltungszeit #BBBS2009#bbb die in der "
-                                          "Schreibweise bereinigte Form #BBBS 2009#bbb verwendet werden?");
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Soll statt der eingegebenen Geltungszeit #BBBS2009#bbb die in der "
+              "Schreibweise bereinigte Form #BBBS 2009#bbb verwendet werden?");
 }
 
 TEST_F(GrunddatenEingebenDialogTest, FussnotenlisteMitUnbekannterNummerWaehltNichts) {

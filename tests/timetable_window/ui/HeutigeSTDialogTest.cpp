@@ -52,10 +52,11 @@ protected:
 TEST_F(HeutigeSTDialogTest, SchalterTragenDieNamenIhrerSondertage) {
     THeutigeSTDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Eigenschaften des Tages"));
-    const char* const wochentage[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Sonnabend",
-                                      "Sonntag"};
+    const char* const wochentage[] = {"Montag",  "Dienstag",  "Mittwoch", "Donnerstag",
+                                      "Freitag", "Sonnabend", "Sonntag"};
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(dialog.RadioButtonWTag[static_cast<std::size_t>(i)]->text(), QString::fromLatin1(wochentage[i]));
+        EXPECT_EQ(dialog.RadioButtonWTag[static_cast<std::size_t>(i)]->text(),
+                  QString::fromLatin1(wochentage[i]));
         EXPECT_TRUE(dialog.RadioButtonWTag[static_cast<std::size_t>(i)]->isVisibleTo(&dialog));
     }
     EXPECT_EQ(dialog.CheckBoxSchTag[0]->text(), QStringLiteral("Schultag"));

@@ -21,7 +21,8 @@ namespace {
 class LegendeFormTest : public EditorDialogBeispiel {
 protected:
     void SetUp() override {
-        ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false), "");
+        ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false),
+                  "");
     }
 
     QLabel* Label(const TLegendeForm& legende, const QString& name) {
@@ -77,7 +78,8 @@ TEST_F(LegendeFormTest, ZeilenMitBildernUndPfeilen) {
         EXPECT_EQ(pfeil->palette().color(QPalette::WindowText), farben[i]);
     }
     // The two footnote samples are opaque: white and yellow on black.
-    for (const auto& [zeile, schrift] : {std::pair{21, QColor(Qt::white)}, std::pair{22, QColor(Qt::yellow)}}) {
+    for (const auto& [zeile, schrift] :
+         {std::pair{21, QColor(Qt::white)}, std::pair{22, QColor(Qt::yellow)}}) {
         QLabel* fussnote = Label(legende, QStringLiteral("Muster%1").arg(zeile));
         EXPECT_TRUE(fussnote->autoFillBackground());
         EXPECT_EQ(fussnote->palette().color(QPalette::Window), QColor(Qt::black));

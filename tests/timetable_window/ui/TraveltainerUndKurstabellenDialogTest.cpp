@@ -21,7 +21,9 @@ namespace {
 
 class TraveltainerDialogTest : public EditorDialogBeispiel {
 protected:
-    void SetUp() override { alteUhr = UhrSetzen([] { return DatumKodieren(2024, 3, 1) + 0.4; }); }
+    void SetUp() override {
+        alteUhr = UhrSetzen([] { return DatumKodieren(2024, 3, 1) + 0.4; });
+    }
     void TearDown() override { UhrSetzen(alteUhr); }
 
     TTraveltainerAbfrageDaten Daten(int vtag) {

@@ -45,7 +45,8 @@ TEST_P(ZeitEingabeTippen, GetippterTextGibtDenWert) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ZeitEingabeTippen,
                          ::testing::Values(TZeitFall{",5", -1}, TZeitFall{".", -1}, TZeitFall{"", -1},
-                                           TZeitFall{"2599", 2599}, TZeitFall{"3201", 3201}, TZeitFall{"7", 7}),
+                                           TZeitFall{"2599", 2599}, TZeitFall{"3201", 3201},
+                                           TZeitFall{"7", 7}),
                          [](const auto& info) { return TestFallName(info.index, info.param.Text); });
 
 TEST_F(ZeitEingabeDialogTest, AmRechtenBildschirmrandLinksDerZelle) {
@@ -173,7 +174,8 @@ TEST_F(FussnoteEingebenDialogTest, AusserhalbDesBereichsAbgelehntNaechsteWieOK) 
         return d->result();
     });
     ASSERT_TRUE(FussnoteEingeben(nullptr, daten));
-    EXPECT_EQ(meldungen, (std::vector<std::string>{"-1 ist keine gültige Fußnote.", "32768 ist keine gültige Fußnote."}));
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"-1 ist keine gültige Fußnote.",
+                                                   "32768 ist keine gültige Fußnote."}));
     EXPECT_EQ(daten.Fussnote, 2);
     EXPECT_TRUE(daten.Naechste);
     EXPECT_EQ(daten.FahrtNr, 7);
