@@ -138,6 +138,10 @@ void FormPositionieren(QWidget* form, const QWidget* control, int modus) {
                   rahmen);
 }
 
+QMargins FensterRahmen(const QWidget* form) {
+    return form ? RahmenBreiten(form) : QMargins();
+}
+
 void FormDanebenPositionieren(QWidget* form, const QWidget* control) {
     if (!form || !control) return;
     QSize bildschirm = BildschirmGroesse();

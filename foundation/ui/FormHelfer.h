@@ -2,6 +2,7 @@
 // Helpers that place forms on the screen and walk the application's forms and components. A form is a
 // top-level QWidget (main window, dialog or plain window; popups and tool tips are not forms); the
 // components a form owns are its QObject children.
+#include <QtCore/QMargins>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <functional>
@@ -19,6 +20,11 @@ QSize BildschirmGroesse();
 // Places the form relative to the control (FormPositionBerechnen) and keeps it on the screen. The
 // control's bounds are taken in screen coordinates; without a control the form is only kept on the screen.
 void FormPositionieren(QWidget* form, const QWidget* control, int modus);
+
+// The frame the window system draws around the form's client area: its own once it has been framed, else
+// that of another framed window of the application (the frames of one window manager are alike), else the
+// last one seen in this run; none before the first window has been framed.
+QMargins FensterRahmen(const QWidget* form);
 
 // Places the form beside the control's window (FormDanebenBerechnen), in screen coordinates.
 void FormDanebenPositionieren(QWidget* form, const QWidget* control);

@@ -181,9 +181,10 @@ TBeispielNetz KleinesNetz() {
         l.Takte[2] = {{Uhr(6, 4), Uhr(24, 4), 60}};
         l.Takte[3] = {{Uhr(7, 4), Uhr(23, 4), 120}};
         l.RueckVersatz = 26;
-        l.Zuggattung = "RB";
-        l.ErsteZugnummer = 3701;
         l.Tarifplan = true;
+        l.ZugnummerBasis = 24700;
+        l.Zuggattung = "RB";
+        l.Kurse = 2;
         netz.Linien.push_back(std::move(l));
     }
     {

@@ -63,12 +63,15 @@ struct TBeispielLinie {
     int StadtEnde = 0;
     std::vector<TBeispielSonderfahrt> Sonderfahrten;
     bool Niederflur = false;  // every trip runs with a low-floor vehicle
+    // Train lines: every trip carries its train number in its trip attributes, Zuggattung + " " + the
+    // number, which is ZugnummerBasis + 2 * the hour of its departure, + 1 outward (odd) and + 0 returning
+    // (even); and its vehicle duty, the line name + "-" + 1 to Kurse, the trips of successive hours
+    // alternating between the duties. 0: no train numbers / no duties.
+    int ZugnummerBasis = 0;
+    std::string Zuggattung;
+    int Kurse = 0;
     // The line gets a dynamic tariff plan (T line of TARIFINF.LST) built from its stops' tariff data.
     bool DynTarif = false;
-    // Train numbers in the trips' attributes: the category and the number of the first outward trip (odd
-    // numbers outward, even numbers back, counting on with each trip). Empty: none.
-    std::string Zuggattung;
-    int ErsteZugnummer = 0;
     // The line has stored tariff plans (traffic-day type 8, one a direction) with fare stages.
     bool Tarifplan = false;
 };

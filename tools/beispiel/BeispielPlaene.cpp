@@ -150,10 +150,13 @@ std::unique_ptr<TLinienPlan> BeispielPlan(const TBeispielNetz& netz, const TBeis
         if (fahrt.Fussnote) plan->SetFussnote1(f, fahrt.Fussnote);
         if (fahrt.AST) plan->SetASTFahrt(f, true);
         if (linie.Niederflur) plan->SetNiederflurFahrt(f, true);
-        if (!linie.Zuggattung.empty()) {
-            TFahrtattribut attribut;
-            attribut.Zug = linie.Zuggattung + " " +
-                           std::to_string(linie.ErsteZugnummer + 2 * (f - 1) + (richtung == 'R' ? 1 : 0));
+        if (linie.ZugnummerBasis > 0 || linie.Kurse > 0) {
+            const int stunde = fahrt.Abfahrt / 60;
+            TFahrtattribut attribut = plan->GetAttribute(f);
+            if (linie.ZugnummerBasis > 0)
+                attribut.Zug = linie.Zuggattung + " " +
+                               std::to_string(linie.ZugnummerBasis + 2 * stunde + (richtung == 'H' ? 1 : 0));
+            if (linie.Kurse > 0) attribut.Kurs = linie.Name + "-" + std::to_string(stunde % linie.Kurse + 1);
             plan->SetAttribute(f, attribut);
         }
     }

@@ -6,6 +6,7 @@
 // terminus and, for outward plans with short workings, their end); each trip holds 3201 in the row of
 // its destination. Regional lines serve their town section boarding-only outward (+20000) and
 // alighting-only back (+10000). Trips after midnight keep counting the hours (24:45 is 2445).
+// The trips of train lines carry their train number and vehicle duty as trip attributes.
 #include <memory>
 #include <string>
 

@@ -377,7 +377,7 @@ TEST_F(FahrplanFormBeispielTest, ZugnummernPeriodeUndAnmerkung) {
     ort.Spalte = 2;
     ort.Zeile = 2;
     ort.Rechteck = {0, 0, 60, 14};
-    EXPECT_EQ(f->Zeichnung().Beschreiben(ort).Text(), "#IIIRB#iii 3701");
+    EXPECT_EQ(f->Zeichnung().Beschreiben(ort).Text(), "#IIIRB#iii 24711");
     EXPECT_GT(BildFarben(Bildschirmfoto(f, "FahrplanForm_R7_Zugnummern")), 5);
 
     // 520: the school trips in the school period's colour, the remark's corner at Ostermünde Hafen.

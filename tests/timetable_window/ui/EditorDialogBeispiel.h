@@ -1,0 +1,103 @@
+#pragma once
+// The sample timetable system of the build folder loaded into the global objects, and the data of the
+// editing dialogs filled from its plans as the line-timetable window fills them.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <memory>
+#include <string>
+
+#include "foundation/Text1252.h"
+#include "tests/common/Bildschirmfoto.h"
+#include "tests/common/NichtsAbgeschnitten.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestelle.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
+#include "timetable_window/FahrtAttributeEingebenDaten.h"
+#include "timetable_window/GrunddatenEingebenDaten.h"
+#include "timetable_window/HStAttributeEingebenDaten.h"
+
+class EditorDialogBeispiel : public ::testing::Test {
+protected:
+    std::shared_ptr<TLinienPlan> Plan(const std::string& linie, int vtag) {
+        auto plan = Gesamtfahrplan->LinienPlanHolen(linie, vtag);
+        EXPECT_TRUE(plan) << linie << "-" << vtag;
+        return plan;
+    }
+
+    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+};
+
+// The header of the plan; the external line empty when it equals the line without direction letter.
+inline TGrunddatenEingebenDaten GrunddatenAusPlan(const TLinienPlan& plan) {
+    TGrunddatenEingebenDaten d;
+    d.Linie = plan.Linie;
+    d.VTag = plan.VTag;
+    d.Geltungszeit = plan.Geltungszeit;
+    d.LinFussnote = plan.LinFussnote;
+    d.ExtLinie = plan.ExtLinie == LinieOhneRichtung(plan.Linie) ? std::string() : plan.ExtLinie;
+    d.VMittel = plan.VMittel;
+    d.Form = plan.Form;
+    d.Farbe = plan.Farbe1;
+    d.Farbe2 = plan.Farbe2;
+    d.SpecSymbol = plan.Symbol;
+    d.Verlauf = plan.Verlauf;
+    d.Kurzverlauf = plan.KurzVerlauf;
+    d.AliasLinien = plan.AliasLinien;
+    return d;
+}
+
+inline TFahrtAttributeEingebenDaten FahrtAttributeAusPlan(const TLinienPlan& plan, int fahrt) {
+    TFahrtAttributeEingebenDaten d;
+    d.FahrtNr = fahrt;
+    d.Attribut = plan.GetAttribute(fahrt);
+    d.Flags = plan.FahrtByte[static_cast<std::size_t>(fahrt)];
+    return d;
+}
+
+inline THStAttributeEingebenDaten HStAttributeAusPlan(const TLinienPlan& plan, int zeile) {
+    THStAttributeEingebenDaten d;
+    d.Zeile = zeile;
+    const THaltestelle* h = plan.GetAnzeigeHaltestelle(zeile);
+    d.HStName = h ? h->Name : std::string();
+    d.Attribut = plan.HStAttribute.GetAttribut(zeile);
+    d.Flags = plan.GetHStFlags(zeile);
+    return d;
+}
+
+// The dialog of a modal request as the handler of the modal seam gets it, shown and laid out.
+template <class D>
+D* GezeigterDialog(TModalAnfrage& a) {
+    auto* dialog = qobject_cast<D*>(a.Dialog);
+    if (!dialog) return nullptr;
+    dialog->show();
+    QApplication::processEvents();
+    return dialog;
+}
+
+// Replaces the text of an edit as a user does: select everything, type.
+inline void Tippen(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+inline void Tippen(QLineEdit* edit, const char* text) {
+    Tippen(edit, AnsiZuQString(text));
+}
+
+// Takes the screenshot of the dialog and checks that nothing in it is clipped.
+inline void Fotografieren(QWidget* dialog, const std::string& name) {
+    const QImage bild = Bildschirmfoto(dialog, name);
+    EXPECT_GT(BildFarben(bild), 3) << name;
+    NichtsAbgeschnitten(dialog, name);
+}
