@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int SuchGrenzeMinuten = 1920;
-
 struct TKnotenZeile {
     int Zeile;
     int Zeit;

@@ -109,8 +109,6 @@ bool BetriebstageAusdruckAuswerten(bool negation, const TIntegerList& tokens, co
 
 namespace {
 
-constexpr int SuchGrenzeMinuten = 1920;
-
 // What a cell's mark bars.
 enum class THaltZweck { Zeit, Einstieg, Ausstieg };
 

@@ -15,6 +15,10 @@
 
 #include "foundation/DatumZeit.h"
 
+// The latest minute a search looks at: 32:00 of the travel day (times of the night after run up to
+// 31:59).
+constexpr int SuchGrenzeMinuten = 1920;
+
 class TFahrttag;
 class TFussnote;
 class TIntegerList;

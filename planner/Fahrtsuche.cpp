@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int NachtMinuten = 720;
-constexpr int SuchGrenzeMinuten = 1920;
 
 constexpr int TagMinuten = 1440;
 

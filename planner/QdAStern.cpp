@@ -30,7 +30,6 @@ namespace QdAStern {
 
 namespace {
 
-constexpr int SuchGrenzeMinuten = 1920;
 constexpr int MaxNachbarn = 500;
 constexpr int RuhestandZeit = 720;
 constexpr int NachtMinuten = 720;

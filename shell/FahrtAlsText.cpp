@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::int32_t FahrtNurTelefonisch = 0x40;
 constexpr int NamensBreite = 30;
 
 class TTextZeilen {

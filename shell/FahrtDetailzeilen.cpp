@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::int32_t FahrtNurTelefonisch = 0x40;
-
 template <class Test>
 bool Irgendein(const TDetailDaten& d, Test test) {
     return std::any_of(d.Punkte.begin(), d.Punkte.end(), test);

@@ -43,10 +43,13 @@ inline const TFarbe Oliv = PaletteRGB(0x80, 0x80, 0);
 class TAnzeigeFahrt;
 class TFahrt;
 
+// The trip byte of a trip that runs only on telephone registration.
+constexpr std::int32_t FahrtNurTelefonisch = 0x40;
+
 // What the codes read of one point of a journey.
 struct TDetailPunkt {
     int Art = 0;                  // 1 departure, 2 intermediate stop, 3 arrival
-    std::int32_t FahrtByte = 0;   // 0x40: trip only on telephone registration
+    std::int32_t FahrtByte = 0;   // FahrtNurTelefonisch
     std::int32_t HStByte = 0;     // bit 2 request stop; bits 9-13 the stop-point letter
     std::int32_t LB = 0;          // leg flags: 1 bicycles, 2 WLAN
     std::int32_t KnappHinweis = 0;

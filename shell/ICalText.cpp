@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr std::int32_t FahrtNurTelefonisch = 0x40;
-
 std::string Fest6(double wert) {
     char puffer[64];
     const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 6);
