@@ -195,8 +195,11 @@ TEST_F(FahrplanOffnenTest, EinUnlesbarerSatzIstKeinGefundenerPlan) {
     std::filesystem::resize_file(datei, std::filesystem::file_size(datei) - 30);
 
     EXPECT_FALSE(Offnen("5H", 1));
-    EXPECT_EQ(meldungen,
-              std::vector<std::string>{"Der geforderte Linienfahrplan (5H 1) konnte nicht geöffnet werden."});
+    // The store names the damaged record, the window the plan it could not open.
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_NE(meldungen[0].find("ALLE-LFP.GFP"), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[0].find("Linienplan 5H-1"), std::string::npos) << meldungen[0];
+    EXPECT_EQ(meldungen[1], "Der geforderte Linienfahrplan (5H 1) konnte nicht geöffnet werden.");
     EXPECT_EQ(Schluessel(), "7H 1");
     EXPECT_EQ(modell->Plan().GetHStAnz(), 3);
     EXPECT_TRUE(modell->FahrtMarkiert[3]);

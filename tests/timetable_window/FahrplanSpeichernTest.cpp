@@ -168,8 +168,10 @@ TEST_F(FahrplanSpeichernTest, EinFehlschlagenderSchreibvorgangLaesstDieDateienUn
         });
         EXPECT_FALSE(Speichern());
     }
-    ASSERT_EQ(texte.size(), 1u);
-    EXPECT_EQ(texte[0].rfind("Fehler beim Speichern des Fahrplans #BBB5H-1#bbb:\r\r", 0), 0u) << texte[0];
+    // The store says why its write failed, the window which plan it could not save.
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_NE(texte[0].find("LinienPlanSchreiben"), std::string::npos) << texte[0];
+    EXPECT_EQ(texte[1].rfind("Fehler beim Speichern des Fahrplans #BBB5H-1#bbb:\r\r", 0), 0u) << texte[1];
     EXPECT_EQ(system.DatenDatei(), daten);
     EXPECT_EQ(system.IndexDatei(), index);
     EXPECT_TRUE(modell->Geandert);

@@ -70,7 +70,7 @@ TEST(ListenEditorListen, KopfUndErsteZeileDerBeispielListen) {
         {TListenEditorArt::Fussnoten,
          ";Nr.;Buchst.;Fkt.;Früh MF;Früh SA;Früh SO;Farbe;ST 1;Von 1;Bis 1;ST 2;Von 2;Bis "
          "2;Per.;Text;Sondertext",
-         {" 1", "S", "", "", "", "", "", "9", "", "", "", "", "", "", "verkehrt nur an Schultagen", ""},
+         {" 1", "S", "", "", "", "", "", "9", "", "", "", "", "", "1", "verkehrt nur an Schultagen", ""},  // period 1: Schulzeit
          {1}},
         {TListenEditorArt::KomplFussnoten,
          ";Kompl. Fußnoten;Fußnote;Bemerkung",
