@@ -130,6 +130,7 @@ public:
     TFahrtDruckOptionen DruckOptionen() const;
     void InEwigeListeClick();
     void LoeschenClick();
+    bool GezeigteFahrtKopieren();
     void MenuItemKopierenClick();
     void MenuItemAusschneidenClick();
     void ActionInZwischenablageTelviraExecute();

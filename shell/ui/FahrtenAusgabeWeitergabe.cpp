@@ -338,7 +338,8 @@ void TFahrtenAusgabeForm::LoeschenClick() {
 
 // ---- the clipboard ----
 
-void TFahrtenAusgabeForm::MenuItemKopierenClick() {
+// The shown journey as text on the clipboard; false (after the message) when it has no text.
+bool TFahrtenAusgabeForm::GezeigteFahrtKopieren() {
     const TFahrt* f = GezeigteFahrt();
     const std::vector<std::string> zeilen = f ? FahrtAlsText(ListBoxFahrt->Daten(), *f, ListBoxFahrt->Codes(),
                                                              TextOptionen(), FAusgabe.Umgebung())
@@ -346,9 +347,14 @@ void TFahrtenAusgabeForm::MenuItemKopierenClick() {
     if (zeilen.empty()) {
         MyMessageDlg("Die Erstellung der Verbindung im Textformat ist fehlgeschlagen.", mdFehler, Knopf(mbOK),
                      0);
-        return;
+        return false;
     }
     CopyTextToClipboard(FahrtTextZusammenfuegen(zeilen));
+    return true;
+}
+
+void TFahrtenAusgabeForm::MenuItemKopierenClick() {
+    if (!GezeigteFahrtKopieren()) return;
     TGrundEinstellungen* grund = ::GrundEinstellungen;
     if (!grund || grund->FAusgabeLangeKopierenMeldung) {
         TMyMessageDlgInfo info;
@@ -366,16 +372,7 @@ void TFahrtenAusgabeForm::MenuItemKopierenClick() {
 }
 
 void TFahrtenAusgabeForm::MenuItemAusschneidenClick() {
-    const TFahrt* f = GezeigteFahrt();
-    const std::vector<std::string> zeilen = f ? FahrtAlsText(ListBoxFahrt->Daten(), *f, ListBoxFahrt->Codes(),
-                                                             TextOptionen(), FAusgabe.Umgebung())
-                                              : std::vector<std::string>();
-    if (zeilen.empty()) {
-        MyMessageDlg("Die Erstellung der Verbindung im Textformat ist fehlgeschlagen.", mdFehler, Knopf(mbOK),
-                     0);
-        return;
-    }
-    CopyTextToClipboard(FahrtTextZusammenfuegen(zeilen));
+    if (!GezeigteFahrtKopieren()) return;
     const int antwort = MyMessageDlg(
         "Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert und kann jetzt in "
         "anderen "
