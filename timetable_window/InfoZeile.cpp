@@ -12,7 +12,6 @@
 #include "foundation/LinienList.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/SchriftNamen.h"
-#include "foundation/SystemHelfer.h"
 #include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
 #include "timetable/Fussnoten.h"
@@ -116,7 +115,7 @@ QFont InfoZeileSchrift(bool fett) {
 }
 
 void InfoZeileLeeren(QImage& bild) {
-    bild.fill(FarbeAlsQColor(ButtonFaceColor()));
+    bild.fill(QGuiApplication::palette().color(QPalette::Button));
 }
 
 int InfoZeileFontHoehe(const QFont& f) {
