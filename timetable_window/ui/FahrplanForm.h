@@ -102,6 +102,7 @@ public:
     // The stop timetable of the current row on screen (through the registered slot).
     void HStPlanZeigen();
     void MenuItemUSAPlanClick();
+    void MenuItemStrassenverzeichnisClick();
     void KurzwahlLeisteAufbauen();
     void KurzwahllinienBearbeiten();
     void SpeedButtonKurzwahlClick(int position);

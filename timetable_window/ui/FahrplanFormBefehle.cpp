@@ -34,15 +34,21 @@
 #include "foundation/Text1252.h"
 #include "foundation/TextHelfer.h"
 #include "foundation/ui/Benannt.h"
+#include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/KurzMeldungForm.h"
+#include "settings/DesktopEinstellungen.h"
 #include "settings/EditorEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "shell/HStLinks.h"
+#include "shell/HStWahlUmgebung.h"
+#include "shell/Hilfe.h"
+#include "shell/ui/AcrobatReaderDialog.h"
 #include "shell/ui/FensterListe.h"
 #include "shell/ui/HStAusstattungsForm.h"
+#include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/HaltestellenInfo.h"
 #include "shell/ui/LinienausgabeDienste.h"
 #include "shell/ui/MyDrawGrid.h"
@@ -221,6 +227,16 @@ void TFahrplanForm::BefehleAnlegen() {
             AbfahrtsbereichePlanZeigen(FModell->Plan().HStNummer[static_cast<std::size_t>(h)],
                                        HStDatenOrdner(), this);
     });
+    stopBefehl("MenuItemTunnelplan", "&Tunnelplan (PDF)", [this] {
+        const int h = AktuelleHSt();
+        if (h < 1 || !Haltestellen) return;
+        bool ungenutzt = false;
+        bool& nichtMehrZeigen =
+            DesktopEinstellungen ? DesktopEinstellungen->TunnelAcrReadNichtMehrZeigen : ungenutzt;
+        TunnelplanZeigen(FModell->Plan().ZugeordneteHStNummer[static_cast<std::size_t>(h)], *Haltestellen,
+                         HStDatenOrdner(), nichtMehrZeigen,
+                         [this](bool& flag) { return PDFHinweisZeigen(flag, this); });
+    });
     stopBefehl("MenuItemUmgebungsplan",
                VorlageFormatieren(UmgebungsplanMenuVorlage, "kein Anbieter gewählt").c_str(),
                [this] { MenuItemUmgebungsplanClick(); });
@@ -260,6 +276,8 @@ void TFahrplanForm::BefehleAnlegen() {
     stopBefehl("ActionHStNamenMQuestKopieren", "Haltestellennamen für mQuest kopieren",
                [this] { ActionHStNamenMQuestKopierenExecute(); });
     hst->addSeparator();
+    connect(NeueAktion(hst, "MenuItemStrassenverzeichnis", "Straßen&verzeichnis..."), &QAction::triggered,
+            this, &TFahrplanForm::MenuItemStrassenverzeichnisClick);
     connect(NeueAktion(hst, "MenuItemUSAPlan", "Netzplan"), &QAction::triggered, this,
             &TFahrplanForm::MenuItemUSAPlanClick);
 
@@ -274,6 +292,12 @@ void TFahrplanForm::BefehleAnlegen() {
             [this] { VorigesFensterZeigen(this); });
     connect(NeueAktion(fenster, "MenuItemHauptfenster", "&Hauptfenster"), &QAction::triggered, this,
             [] { HauptfensterZeigen(); });
+    QMenu* hilfe = menuBar()->addMenu(AnsiZuQString("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("MenuHilfe"));
+    connect(NeueAktion(hilfe, "MenuItemInhalt", "&Inhalt"), &QAction::triggered, this,
+            [] { HilfeZeigen(200); });
+    connect(NeueAktion(hilfe, "MenuItemFunktionen", "&Funktionen"), &QAction::triggered, this,
+            [] { HilfeZeigen(201); });
 
     // Tool buttons of the stop timetable and the network plan.
     SpeedButtonHStPlanZeigen = Benannt(new QToolButton(PanelToolBar), "SpeedButtonHStPlanZeigen");
@@ -299,7 +323,12 @@ void TFahrplanForm::BefehleAnlegen() {
     mitte->insertWidget(mitte->indexOf(PanelInfoZeile), fussnoten);
 
     // The info line and its four modes.
-    ImageInfoZeile->setMinimumHeight(DpiScaleY(34));
+    {
+        QFont schrift(QtSchriftName("MS Sans Serif"));
+        schrift.setPointSize(8);
+        schrift.setBold(true);
+        ImageInfoZeile->setMinimumHeight(3 * QFontMetrics(schrift).height() + 6);
+    }
     ImageInfoZeile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ImageInfoZeile->setMouseTracking(true);
     ImageInfoZeile->installEventFilter(this);
@@ -390,33 +419,23 @@ void TFahrplanForm::PanelsSchreiben() {
         p.setColor(QPalette::WindowText, text);
         w->setPalette(p);
     };
+    // The program's symbol font has no line-symbol shapes (its letters are plain letters), so the panel
+    // shows the symbol's colours as the Parts give them for a system without the symbol font; as the name
+    // stands beside the symbol here rather than on it, a name in colour 2 gets colour 1 behind it.
     const QColor fenster = palette().color(QPalette::Base);
-    // The symbol stands beside the line name here, not under it: a name in colour 2 gets colour 1 as its
-    // background so that it stays readable.
-    QFont symbolFont = PanelLiniensymbol->font();
-    symbolFont.setFamily(QtSchriftName(SymbolSchriftName));
-    const QChar zeichen = AnsiZuQString(std::string(1, LiniensymbolZeichen(plan.Form))).at(0);
-    const bool symbolSchrift =
-        SchriftVorhanden(SymbolSchriftName) && QFontMetrics(symbolFont).inFont(zeichen);
-    farben(LabelLinie, fenster, FarbeAlsQColor(plan.Form > 9 ? farbe1 : farbe2));
-    if (symbolSchrift) {
-        PanelLiniensymbol->setFont(symbolFont);
-        PanelLiniensymbol->setText(zeichen);
-        farben(PanelLiniensymbol, fenster, FarbeAlsQColor(farbe1));
-        farben(PanelLinie, plan.Form > 9 ? fenster : FarbeAlsQColor(farbe1), palette().color(QPalette::Text));
-    } else {
-        PanelLiniensymbol->clear();
-        const QColor fuellung = FarbeAlsQColor(plan.Form > 9 ? farbe2 : farbe1);
-        farben(PanelLiniensymbol, fuellung, fuellung);
-        farben(PanelLinie, plan.Form > 9 ? FarbeAlsQColor(farbe2) : FarbeAlsQColor(farbe1),
-               palette().color(QPalette::Text));
-    }
+    PanelLiniensymbol->clear();
+    const bool rund = plan.Form > 9;
+    farben(LabelLinie, fenster, FarbeAlsQColor(rund ? farbe1 : farbe2));
+    farben(PanelLiniensymbol, FarbeAlsQColor(rund ? farbe2 : farbe1), FarbeAlsQColor(rund ? farbe2 : farbe1));
+    farben(PanelLinie, rund ? FarbeAlsQColor(farbe2) : FarbeAlsQColor(farbe1),
+           palette().color(QPalette::Text));
     QFont lf = LabelLinie->font();
     lf.setFamily(QtSchriftName("Arial"));
     lf.setBold(true);
     lf.setPointSize(LinienLabelGroesse(plan.ExtLinie, LinienSchriftGrosse > 0 ? LinienSchriftGrosse : 12));
     LabelLinie->setFont(lf);
     LabelLinie->setMinimumWidth(QFontMetrics(lf).horizontalAdvance(LabelLinie->text()) + 4);
+    PanelLinie->setMinimumWidth(LabelLinie->minimumWidth() + 12);
     PanelVerkehrsmittel->setText(AnsiZuQString(plan.VMittel >= 1 && plan.VMittel <= 14
                                                    ? std::string(VerkehrsmittelKurznamen[plan.VMittel])
                                                    : std::string()));
@@ -549,6 +568,7 @@ void TFahrplanForm::MenuZustandeSetzen(int hst) {
     setzen("MenuItemHStAusstattung", z.HStAusstattung);
     Aktion("MenuItemHStAusstattung")->setText(AnsiZuQString(z.HStAusstattungText));
     setzen("MenuItemZugangsplan", z.Zugangsplan);
+    setzen("MenuItemTunnelplan", z.Tunnelplan);
     setzen("MenuItemAbBereichePlan", z.AbBereichePlan);
     setzen("MenuItemUmgebungsplan", z.Umgebungsplan);
     Aktion("MenuItemUmgebungsplan")->setText(AnsiZuQString(z.UmgebungsplanText));
@@ -578,6 +598,28 @@ void TFahrplanForm::HStPlanZeigen() {
     }
     Aktion("MenuItemHStPlanZeigen")->setEnabled(true);
     SpeedButtonHStPlanZeigen->setEnabled(true);
+}
+
+void TFahrplanForm::MenuItemStrassenverzeichnisClick() {
+    const std::array<bool, 10>& fehlt = HStWahlUmgebung.KategorieDateiFehlt;
+    if (std::all_of(fehlt.begin(), fehlt.end(), [](bool f) { return f; })) {
+        MyMessageDlg("Es sind keine Einträge im Straßen- und Einrichtungsverzeichnis vorhanden.",
+                     mdInformation, Knopf(mbOK), 0);
+        return;
+    }
+    QAction* befehl = Aktion("MenuItemStrassenverzeichnis");
+    befehl->setEnabled(false);
+    {
+        THaltestellenDialog dialog(this);
+        dialog.Vorbereiten(3, "Straßen-/Einrichtungsverzeichnis", true);
+        if (DesktopEinstellungen)
+            FormGrenzenSetzen(&dialog, DesktopEinstellungen->EinrichtungenAnsichtForm.GetBounds(),
+                              DesktopEinstellungen->EinrichtungenAnsichtForm.GetState(), false);
+        dialog.Ausfuhren();
+        if (DesktopEinstellungen)
+            DesktopEinstellungen->EinrichtungenAnsichtForm.SetBounds(FormGrenzenLesen(&dialog));
+    }
+    befehl->setEnabled(true);
 }
 
 void TFahrplanForm::MenuItemUSAPlanClick() {
@@ -919,9 +961,16 @@ void TFahrplanForm::MenuItemFahrplanHistoryVorwartsClick() {
 void TFahrplanForm::HistorieEintragOffnen(int index) {
     TFahrplanHistory& h = FModell->History;
     if (index < 0 || index >= h.Count()) return;
-    const TFahrplanHistoryRec eintrag = *h.GetItem(index);
-    h.FreeAndDelete(index);
-    FModell->FahrtZeigen(eintrag.Linie, eintrag.VTag, {}, eintrag.HStPos, eintrag.FahrtNr);
+    h.BeginUpdate();
+    try {
+        const TFahrplanHistoryRec eintrag = *h.GetItem(index);
+        h.FreeAndDelete(index);
+        FModell->FahrtZeigen(eintrag.Linie, eintrag.VTag, {}, eintrag.HStPos, eintrag.FahrtNr);
+    } catch (...) {
+        h.EndUpdate();
+        throw;
+    }
+    h.EndUpdate();
 }
 
 // ---- clock, legend, stop information, copies

@@ -29,6 +29,7 @@
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/StadtplanEinstellungen.h"
+#include "shell/HStWahlUmgebung.h"
 #include "shell/ui/LinieOffnenDialog.h"
 #include "shell/ui/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
@@ -332,6 +333,16 @@ TEST_F(FahrplanFormUmGitterTest, BefehleDerHaltestelle) {
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_NE(antworter.Anfragen[0].Text.find("(Mo-Fr, Sa oder So)"), std::string::npos);
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+    // Without any street or facility file the directory only says so.
+    const std::array<bool, 10> vorher = HStWahlUmgebung.KategorieDateiFehlt;
+    HStWahlUmgebung.KategorieDateiFehlt.fill(true);
+    f->Aktion("MenuItemStrassenverzeichnis")->trigger();
+    HStWahlUmgebung.KategorieDateiFehlt = vorher;
+    ASSERT_EQ(antworter.Anfragen.size(), 2u);
+    EXPECT_EQ(antworter.Anfragen[1].Text,
+              "Es sind keine Einträge im Straßen- und Einrichtungsverzeichnis vorhanden.");
+    EXPECT_EQ(antworter.Anfragen[1].MeldungsArt, mdInformation);
+    EXPECT_TRUE(f->Aktion("MenuItemStrassenverzeichnis")->isEnabled());
 }
 
 TEST_F(FahrplanFormUmGitterTest, HinweiseDerHaltestellenspalte) {
