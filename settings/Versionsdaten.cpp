@@ -15,6 +15,7 @@ void TVersionsdaten::Clear() {
     StdTarifSystem = "ZMK";
     Heimatort.clear();
     Kreiskuerzel.clear();
+    RURAusgabe = 1;
     QKBAusgabe = 0;
     ZOLAAusgabe = 0;
     TelviraAusgabe = 0;
@@ -39,6 +40,7 @@ void TVersionsdaten::LoadFromFile(const std::string& fileName) {
         StdTarifSystem = datei.ReadString("StdTarifSystem", StdTarifSystem);
         Heimatort = datei.ReadString("Heimatort", Heimatort);
         Kreiskuerzel = datei.ReadString("Kreiskuerzel", Kreiskuerzel);
+        RURAusgabe = datei.ReadBool("RURAusgabe", RURAusgabe);
         QKBAusgabe = datei.ReadBool("QKBAusgabe", QKBAusgabe);
         ZOLAAusgabe = datei.ReadBool("ZOLAAusgabe", ZOLAAusgabe);
         TelviraAusgabe = datei.ReadBool("TelviraAusgabe", TelviraAusgabe);

@@ -27,6 +27,7 @@ public:
 
     // Edition flags: one per regional edition made for a transport firm or district (key in
     // Version.txt = field name).
+    std::uint8_t RURAusgabe = 1;          // RUR edition (route tariffing)
     std::uint8_t QKBAusgabe = 0;          // QKB edition (route tariffing)
     std::uint8_t ZOLAAusgabe = 0;         // ZOLA edition (route tariffing)
     std::uint8_t TelviraAusgabe = 0;      // edition made for the firm Telvira

@@ -109,6 +109,13 @@ bool IstQRCodeURL(const std::string& text) {
     return text.find("://") != std::string::npos && text.find("htt") != std::string::npos;
 }
 
+bool HStPlanQRCodeIstLink(std::int32_t hst, const std::string& linie, int verkehrsmittel,
+                          const std::string& externeLinie, const THStPlanEinstellungen& hstPlan,
+                          const THaltestellen& haltestellen, const TLinienliste* linienliste) {
+    return IstQRCodeURL(
+        HStPlanQRCodeText(hst, 0, linie, verkehrsmittel, externeLinie, hstPlan, haltestellen, linienliste));
+}
+
 std::string TunnelplanDatei(const std::string& datenOrdner, const std::string& schluessel) {
     return datenOrdner + "Tunnel\\Tunnel" + schluessel + ".pdf";
 }

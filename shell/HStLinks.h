@@ -44,6 +44,10 @@ std::string HStPlanQRCodeText(std::int32_t hst, char mast, const std::string& li
                               const THaltestellen& haltestellen, const TLinienliste* linienliste);
 // The text is a web address: it holds "://" and "htt".
 bool IstQRCodeURL(const std::string& text);
+// The QR text built for the stop (no stopping point) is a web address.
+bool HStPlanQRCodeIstLink(std::int32_t hst, const std::string& linie, int verkehrsmittel,
+                          const std::string& externeLinie, const THStPlanEinstellungen& hstPlan,
+                          const THaltestellen& haltestellen, const TLinienliste* linienliste);
 
 // The tunnel plan of a key: datenOrdner + "Tunnel\Tunnel" + key + ".pdf" (datenOrdner ends with "\").
 std::string TunnelplanDatei(const std::string& datenOrdner, const std::string& schluessel);

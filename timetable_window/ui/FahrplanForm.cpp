@@ -40,12 +40,12 @@
 #include "timetable/LinienFarben.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienPlan.h"
+#include "timetable_window/FahrplanFensterTexte.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
 
 namespace {
 
 constexpr int MaxFahrplanfenster = 9;
-constexpr int NachtBus = 12;
 
 // The open windows in the order they were created; a window leaves the list when it is closed.
 std::vector<TFahrplanForm*>& OffeneFenster() {
@@ -396,12 +396,9 @@ void TFahrplanForm::PanelsAnlegen() {
     SpeedButtonEingaberichtung =
         Werkzeugknopf(PanelInfoZeile, "SpeedButtonEingaberichtung", "->", "Eingaberichtung");
     SpeedButtonEingaberichtung->setCheckable(true);
-    int modus = 0;
     for (QToolButton* b : {SpeedButtonFussnoten, SpeedButtonVerlauf, SpeedButtonAnschluss, SpeedButtonAbAn}) {
         b->setCheckable(true);
         info->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, modus] { InfoZeilenArt = modus; });
-        ++modus;
     }
     info->addWidget(SpeedButtonEingaberichtung);
     layout->addWidget(PanelInfoZeile);
@@ -449,6 +446,7 @@ void TFahrplanForm::FormCreate() {
     Hintergrundfarbe = grund && grund->LinienfarbenVerwenden ? ButtonFaceColor() : clWindow;
     MenuesAnlegen();
     PanelsAnlegen();
+    BefehleAnlegen();
     LinienSchriftGrosse = LabelLinie->font().pointSize();
     // 2. Pictures only on these buttons; the symbol font on the line panel.
     SpeedButtonSpeichern->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -502,8 +500,13 @@ void TFahrplanForm::FormCreate() {
     });
     connect(StringGrid1, &TMyDrawGrid::ZelleGewechselt, this, &TFahrplanForm::ZelleGewechselt);
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupTabelle->popup(StringGrid1->viewport()->mapToGlobal(p)); });
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* menu =
+            StringGrid1->property("PopupMenu").toString() == QStringLiteral("PopupMenuFahrtAttribute")
+                ? PopupMenuFahrtAttribute
+                : PopupTabelle;
+        menu->popup(StringGrid1->viewport()->mapToGlobal(p));
+    });
     // 12.
     FModell->SucheVorwarts = true;
     FModell->GleicheHaltestellenMarkieren(1);
@@ -539,7 +542,7 @@ void TFahrplanForm::FormCreate() {
     for (QLabel* panel : {PanelLinFussnote, PanelUnternehmen, PanelVerlauf, PanelMerkmale, PanelGeltungszeit})
         panel->setPalette(PanelRichtung->palette());
     // 17.
-    InfoZeilenArt = editor ? std::clamp(editor->InfoZeile, 0, 3) : 0;
+    InfoZeilenArtSetzen(editor ? editor->InfoZeile : 0);
     Aktion("ActionHeutigeFahrtenKennzeichnen")
         ->setChecked(!desktop || desktop->EditorHeutigeFahrtenKennzeichnen);
     connect(Aktion("ActionHeutigeFahrtenKennzeichnen"), &QAction::toggled, this, [](bool an) {
@@ -549,6 +552,8 @@ void TFahrplanForm::FormCreate() {
     // 18. The plan of the last window.
     Startplan();
     TimerUhrzeit->setInterval(1000);
+    TimerUhrzeitTimer();
+    TimerUhrzeit->start();
 }
 
 void TFahrplanForm::Startplan() {
@@ -694,73 +699,22 @@ void TFahrplanForm::Aktualisieren() {
     const TLinienPlan& plan = FModell->Plan();
     LabelLinie->setText(AnsiZuQString(plan.ExtLinie.empty() ? LinieOhneRichtung(plan.Linie) : plan.ExtLinie));
     PanelRichtung->setText(AnsiZuQString(LinienRichtung(plan.Linie)));
-    PanelVerlauf->setText(AnsiZuQString(plan.GetKurzVerlauf()));
     PanelGeltungszeit->setText(AnsiZuQString(plan.Geltungszeit));
     const bool gegenrichtung = LinieHatRichtung(plan.Linie) && Gesamtfahrplan &&
                                Gesamtfahrplan->Index.IndexOf(LinieGegenrichtung(plan.Linie), plan.VTag) >= 0;
     Aktion("MenuItemAndereRichtung")->setEnabled(gegenrichtung);
     SpeedButtonRichtung->setEnabled(gegenrichtung);
+    PanelsSchreiben();
     VerkehrstagAnzeigen();
     GitterDimensionieren();
-    InfoZeilenSchluessel = -1;
+    MenuZustandeSetzen(0);
+    InfoZeile.Schluessel = -1;
+    InfoZeileZeichnen();
 }
 
 void TFahrplanForm::TitelSchreiben() {
     const TLinienPlan& plan = FModell->Plan();
-    const std::string wort = IstEditModus() ? "Fahrplaneditor" : "Fahrplanansicht";
-    std::string titel;
-    if (plan.Linie.empty())
-        titel = wort + " - Quorada";
-    else if (plan.VTag >= 1 && plan.VTag <= 6)
-        titel = LinieOhneRichtung(plan.Linie) + " " + LinienRichtung(plan.Linie) + " " + VTagAbk(plan.VTag) +
-                " - " + wort + " - Quorada";
-    else
-        titel =
-            LinieOhneRichtung(plan.Linie) + " " + LinienRichtung(plan.Linie) + " T - " + wort + " - Quorada";
-    setWindowTitle(AnsiZuQString(titel));
-}
-
-void TFahrplanForm::VerkehrstagAnzeigen() {
-    const TLinienPlan& plan = FModell->Plan();
-    const int vtag = plan.VTag;
-    TFarbe grund = PaletteRGB(128, 128, 128);
-    TFarbe text = FahrplanFarben::Weiss;
-    const int farbSystem = GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0;
-    if (vtag >= 1 && vtag <= 3) {
-        grund = VerkehrstagFarbe(vtag, vteZeilenHintergrund, true, true, fsZMKAb2022, farbSystem, 0);
-        text = VerkehrstagFarbe(vtag, vteZeitText, true, true, fsZMKAb2022, farbSystem, 0);
-    } else if (vtag == 4) {
-        grund = PaletteRGB(128, 0, 192);
-    } else if (vtag == 5) {
-        grund = PaletteRGB(128, 192, 0);
-    } else if (vtag == 6) {
-        grund = PaletteRGB(0, 128, 192);
-    } else if (vtag == 8) {
-        grund = PaletteRGB(178, 223, 167);
-        text = FahrplanFarben::Schwarz;
-    }
-    FarbenSetzen(PanelVTag, grund, text);
-    SpeedButtonVTagMoFr->setChecked(vtag == 1);
-    SpeedButtonVTagSa->setChecked(vtag == 2);
-    SpeedButtonVTagSo->setChecked(vtag == 3);
-    std::string beschriftung;
-    if (plan.VMittel == NachtBus && vtag >= 1 && vtag <= 3)
-        beschriftung = "Nacht zum " + VTagName(vtag);
-    else if (vtag == 8)
-        beschriftung = "RUR-Tarif";
-    else if (vtag == 9)
-        beschriftung = "RUR-Tarif (bis S 2002)";
-    else if (vtag != 0)
-        beschriftung = VTagName(vtag);
-    if (!plan.ExtLinie.empty() && !PanelDaten->isVisibleTo(this))
-        beschriftung = plan.ExtLinie + ": " + beschriftung;
-    if (plan.LinFussnote != 0 && Fussnoten) {
-        std::string fussnote = Fussnoten->FussnoteOderStandard(plan.LinFussnote)->GetText();
-        for (const char* anfang : {"Bis ", "Ab ", "Nur ", "Nicht ", "Vom ", "Von "})
-            if (fussnote.rfind(anfang, 0) == 0) fussnote[0] = static_cast<char>(fussnote[0] - 'A' + 'a');
-        if (!fussnote.empty()) beschriftung += " (" + fussnote + ")";
-    }
-    PanelVTag->setText(AnsiZuQString(beschriftung));
+    setWindowTitle(AnsiZuQString(FahrplanFensterTitel(plan.Linie, plan.VTag, IstEditModus())));
 }
 
 // ---- modes
@@ -941,11 +895,14 @@ void TFahrplanForm::StringGrid2DrawCell(QPainter& painter, int spalte, int zeile
 
 void TFahrplanForm::ZelleGewechselt() {
     const int zeile = StringGrid1->Row();
-    if (zeile == FLetzteZeile) return;
-    FLetzteZeile = zeile;
-    const int hst = AktuelleHSt();
-    if (hst >= 1) FModell->GleicheHaltestellenMarkieren(hst);
-    StringGrid1->viewport()->update();
+    if (zeile != FLetzteZeile) {
+        FLetzteZeile = zeile;
+        const int hst = AktuelleHSt();
+        if (hst >= 1) FModell->GleicheHaltestellenMarkieren(hst);
+        StringGrid1->viewport()->update();
+        MenuZustandeSetzen(0);
+    }
+    InfoZeileZeichnen();
 }
 
 // ---- commands

@@ -5,6 +5,7 @@
 // its model (timetable_window/FahrplanFensterModell.h), what its grids show in the grid drawing
 // (timetable_window/FahrplanGitterZeichnung.h); the window shows, asks and forwards.
 #include <QtCore/QRect>
+#include <QtGui/QImage>
 #include <QtWidgets/QMainWindow>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "timetable_window/FahrplanFensterModell.h"
+#include "timetable_window/InfoZeile.h"
 
 class QAction;
 class QFrame;
@@ -23,6 +25,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TFahrplanGitterZeichnung;
+class TLegendeForm;
 class TMyDrawGrid;
 
 class TFahrplanForm : public QMainWindow, public TFahrplanFensterSicht {
@@ -87,6 +90,50 @@ public:
     void AusstattungInTooltip(bool an);
     void UmsteigeknotenZeigen(bool an);
 
+    // ---- around the grid: info line, panels, command states, quick-dial lines ----
+    // Draws the info line in its mode (each mode skips an unchanged key, mode 0 excepted).
+    void InfoZeileZeichnen();
+    // Stores the mode in the window and the setting InfoZeile, draws and sets the mode's button down.
+    void InfoZeilenArtSetzen(int art);
+    void VerkehrstagAnzeigen();
+    void FussnotenbereichAnzeigen();
+    // Enables and captions the stop- and trip-dependent commands for the row (0: the current row).
+    void MenuZustandeSetzen(int hst);
+    // The stop timetable of the current row on screen (through the registered slot).
+    void HStPlanZeigen();
+    void MenuItemUSAPlanClick();
+    void MenuItemStrassenverzeichnisClick();
+    void KurzwahlLeisteAufbauen();
+    void KurzwahllinienBearbeiten();
+    void SpeedButtonKurzwahlClick(int position);
+    // The five view actions of the trip-attribute rows (0 "Automatisch", 1 lines, 2 train numbers,
+    // 3 courses, 4 capacities).
+    void AnsichtUmschalten(int welche);
+    void ActionTraveltainerTelviraExecute();
+
+    // ---- grid mouse and keys ----
+    // Returns true when the mouse-down was swallowed (the one after a double click).
+    bool StringGrid1MouseDown(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt, int x, int y);
+    void StringGrid1MouseMove(Qt::MouseButtons knoepfe, int x, int y);
+    void StringGrid1MouseUp();
+    void StringGrid1DblClick();
+    void FormKeyPress(char taste);
+    void ImageInfoZeileMouseMove(int x, int y);
+    void ImageInfoZeileMouseDown(int x, int y);
+
+    // ---- window commands ----
+    void HistorieMenuAufbauen();
+    void MenuItemFahrplanHistoryZuruckClick();
+    void MenuItemFahrplanHistoryVorwartsClick();
+    void HistorieEintragOffnen(int index);
+    void TimerUhrzeitTimer();
+    void MenuItemLegendeClick();
+    void HStNamenKopieren(bool zieleDatei, bool langeNamen);
+    void ActionHStNamenMQuestKopierenExecute();
+    void MenuItemUmgebungsplanClick();
+    void MenuItemUmgebungsplanAdresseKopierenClick();
+    void MenuItemHStLinienInfoClick();
+
     // The action of a component name (menus, pop-ups, tool buttons), nullptr when none.
     QAction* Aktion(const char* name) const;
 
@@ -133,11 +180,29 @@ public:
     QLabel* StatusPanel[2] = {nullptr, nullptr};
     QMenu* PopupTabelle = nullptr;
     QMenu* PopupMenuFahrtAttribute = nullptr;
+    QMenu* MenuItemNeuOffnen = nullptr;
+    QMenu* MenuKurzwahl = nullptr;
     QTimer* TimerUhrzeit = nullptr;
+    std::vector<QToolButton*> SpeedButtonKurzwahl;
+    QToolButton* SpeedButtonUSAPlan = nullptr;
+    QToolButton* SpeedButtonHStPlanZeigen = nullptr;
+    TLegendeForm* LegendeForm = nullptr;
 
     // ---- window fields ----
-    int InfoZeilenArt = 0;
-    int InfoZeilenSchluessel = -1;
+    TInfoZeile InfoZeile;  // mode (InfoZeilenArt), key and badges of the info line
+    QImage InfoZeilenBild;
+    bool MausDownUbergehen = false;
+    bool MausZiehen = false;
+    bool KlickImFahrtenbereich = false;
+    bool KlickFussnotenzeile = false;
+    bool KlickFahrtlinienzeile = false;
+    bool KlickZugnummernzeile = false;
+    bool KlickKurszeile = false;
+    bool KlickHStName = false;
+    bool KlickHStNameStrg = false;
+    // The hint text of the grid cell under the pointer (short | long); the last short notice shown.
+    std::string GitterHinweisText;
+    std::string LetzteKurzMeldung;
     QRect NormalGrenzen;
     int LinienSchriftGrosse = 0;
     int SchriftGrosse = 0;
@@ -145,6 +210,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void FormCreate();
@@ -156,7 +225,11 @@ private:
     void StringGrid2DrawCell(QPainter& painter, int spalte, int zeile, const QRect& rechteck, int zustand);
     void ZelleGewechselt();
     void TitelSchreiben();
-    void VerkehrstagAnzeigen();
+    void PanelsSchreiben();
+    // The commands of the info line, the stop, the history, the quick-dial lines and the copies.
+    void BefehleAnlegen();
+    void KurzMeldung(const std::string& text);
+    void ZwischenablageZeilen(const std::vector<std::string>& zeilen);
     void Startplan();
     int Skaliert(int wert) const;
 

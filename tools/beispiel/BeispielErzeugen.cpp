@@ -185,6 +185,12 @@ void FussnotenSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, bo
         sommer->PER = PeriodeSommer;
         sommer->TEXT = "Sommerfahrplan: verkehrt nicht in der Nacht von Sonntag auf Montag";
         fussnoten.Add(std::move(sommer));
+        // The stop footnote of a stop served on request only (line 510, Heidekrug).
+        auto anmeldung = std::make_unique<TFussnote>();
+        anmeldung->FN = FussnoteHaltAufAnmeldung;
+        anmeldung->BU = 'H';
+        anmeldung->TEXT = "Halt nur nach Anmeldung beim Fahrpersonal";
+        fussnoten.Add(std::move(anmeldung));
     }
     fussnoten.Save(ziel.Listen + TFussnoten::Dateiname);
 }
@@ -220,6 +226,14 @@ void ListenBeispieleSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& ne
     for (const auto& [name, punkt] : brechpunkte)
         text += std::to_string(netz.Nummer(name)) + ";" + punkt.first + ";" + punkt.second + "\r\n";
     GanzeDateiSchreiben(ziel.Daten + "BRP.DAT", text);
+
+    // Line hints of line 510 (DATA\TEXLINFO.TXT): two for timetables, one for printed plans.
+    GanzeDateiSchreiben(
+        ziel.Daten + "TEXLINFO.TXT",
+        "% Hinweise zu den Linien\r\n"
+        "\\KHINWEIS{510}\r\nZwischen Rabenwald Hbf und Rabenwald Brückenstraße kein Ortsverkehr.\r\n"
+        "\\KHINWEIS{510}\r\nAn Schultagen zusätzliche Fahrten zur Kühlenbrück Schule.\r\n"
+        "\\FHINWEIS{510}\r\nFahrräder werden im Rahmen freier Plätze befördert.\r\n");
 }
 
 // ---- line timetables ----

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "tools/beispiel/BeispielPlaene.h"
+
 namespace {
 
 constexpr int Uhr(int stunde, int minute) {
@@ -275,6 +277,9 @@ TBeispielNetz KleinesNetz() {
         l.RueckVersatz = 50;
         l.StadtEnde = 3;  // Marktplatz and Brückenstraße: no local traffic within Rabenwald
         l.Tarifplan = true;
+        // Heidekrug is served on request only: its rows carry the stop footnote.
+        l.HStFussnoteHaltestelle = netz.Nummer("Heidekrug");
+        l.HStFussnote = FussnoteHaltAufAnmeldung;
         netz.Linien.push_back(std::move(l));
     }
     {

@@ -74,6 +74,9 @@ struct TBeispielLinie {
     bool DynTarif = false;
     // The line has stored tariff plans (traffic-day type 8, one a direction) with fare stages.
     bool Tarifplan = false;
+    // The rows of this stop carry the stop footnote HStFussnote in the line's plans. 0: none.
+    int HStFussnoteHaltestelle = 0;
+    int HStFussnote = 0;
 };
 
 struct TBeispielBetreiber {

@@ -125,6 +125,10 @@ std::unique_ptr<TLinienPlan> BeispielPlan(const TBeispielNetz& netz, const TBeis
         plan->ZugeordneteHStNummer[static_cast<std::size_t>(zeile)] = static_cast<std::int16_t>(nummer);
     };
     for (int i = 0; i < n; ++i) zeileSetzen(i + 1, route.Haltestellen[static_cast<std::size_t>(i)]);
+    if (linie.HStFussnoteHaltestelle > 0)
+        for (int i = 0; i < n; ++i)
+            if (route.Haltestellen[static_cast<std::size_t>(i)] == linie.HStFussnoteHaltestelle)
+                plan->HStAttribute.SetAttribut(i + 1, linie.HStFussnote);
     zeileSetzen(zielZeile, Zielanzeige(netz, route.Haltestellen.back()));
     if (kurzZielZeile)
         zeileSetzen(kurzZielZeile,

@@ -24,6 +24,8 @@ constexpr int FussnoteZugteil = 3;
 constexpr int FussnoteSchulAnrufSammeltaxi = 4;
 // A footnote with an internal function ("Nicht Montag") in the footnote period of PERIODEN.LST.
 constexpr int FussnoteSommerNacht = 5;
+// The stop footnote of the stop of line 510 that is served on request only (small sample).
+constexpr int FussnoteHaltAufAnmeldung = 6;
 constexpr int PeriodeSommer = 2;  // 1 is the school period of the timetable window's colours
 
 // The plan of the line in direction 'H' (outward) or 'R' (return) for the traffic-day type 1 to 3, in

@@ -1,0 +1,220 @@
+#include "timetable_window/FahrplanFensterTexte.h"
+
+#include <algorithm>
+
+#include "foundation/EnhString.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/FussnotenPerioden.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/LinienFarben.h"
+#include "timetable/LinienHinweise.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/TarifInfoBesondereLinien.h"
+#include "timetable_window/VerkehrstagNamen.h"
+
+namespace {
+
+constexpr int FensterNachtBusVMittel = 12;
+constexpr char FensterNbsp = '\xA0';
+
+TFarbe FensterFarbeAusTabelle(std::int32_t id, TFarbe standard) {
+    if (!FarbTabellen) return standard;
+    const int system = GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0;
+    return FarbTabellen->FarbeOderStandard(id, system, standard);
+}
+
+}  // namespace
+
+std::string FahrplanFensterTitel(const std::string& linie, int vtag, bool editModus) {
+    const std::string wort = editModus ? "Fahrplaneditor" : "Fahrplanansicht";
+    if (linie.empty()) return wort + " - Quorada";
+    const std::string kopf = LinieOhneRichtung(linie) + " " + LinienRichtung(linie);
+    if (vtag >= 1 && vtag <= 6)
+        return kopf + " " + VerkehrstagKurzname(vtag, ErweiterteEinstellungen) + " - " + wort + " - Quorada";
+    return kopf + " T - " + wort + " - Quorada";
+}
+
+std::string LinienFussnoteImVerkehrstag(const std::string& text) {
+    std::string ergebnis = text;
+    for (const char* anfang : {"Bis ", "Ab ", "Nur ", "Nicht ", "Vom ", "Von "})
+        if (ergebnis.rfind(anfang, 0) == 0) {
+            ergebnis[0] = static_cast<char>(ergebnis[0] - 'A' + 'a');
+            break;
+        }
+    return ergebnis;
+}
+
+std::string VerkehrstagPanelText(const TLinienPlan& plan, bool datenzeileAus) {
+    const int vtag = plan.VTag;
+    std::string text;
+    if (plan.VMittel == FensterNachtBusVMittel && vtag >= 1 && vtag <= 3)
+        text = "Nacht zum " + VerkehrstagName(vtag, ErweiterteEinstellungen);
+    else if (vtag == 8)
+        text = "RUR-Tarif";
+    else if (vtag == 9)
+        text = "RUR-Tarif (bis S 2002)";
+    else
+        text = VerkehrstagName(vtag, ErweiterteEinstellungen);
+    if (!plan.ExtLinie.empty() && datenzeileAus) text = plan.ExtLinie + ": " + text;
+    if (plan.LinFussnote > 0 && Fussnoten)
+        text += " (" +
+                LinienFussnoteImVerkehrstag(Fussnoten->FussnoteOderStandard(plan.LinFussnote)->GetText()) +
+                ")";
+    return text;
+}
+
+void VerkehrstagPanelFarben(int vtag, TFarbe& grund, TFarbe& text) {
+    const TFarbe weiss = PaletteRGB(255, 255, 255);
+    text = weiss;
+    if (vtag >= 1 && vtag <= 3) {
+        const int system = GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0;
+        grund = VerkehrstagFarbe(vtag, vteZeilenHintergrund, true, true, fsZMKAb2022, system, 0);
+        text = VerkehrstagFarbe(vtag, vteZeitText, true, true, fsZMKAb2022, system, 0);
+    } else if (vtag == 4) {
+        grund = PaletteRGB(128, 0, 192);
+    } else if (vtag == 5) {
+        grund = PaletteRGB(128, 192, 0);
+    } else if (vtag == 6) {
+        grund = PaletteRGB(0, 128, 192);
+    } else if (vtag == 8) {
+        grund = PaletteRGB(178, 223, 167);
+        text = PaletteRGB(0, 0, 0);
+    } else {
+        grund = PaletteRGB(128, 128, 128);
+    }
+}
+
+std::array<bool, 10> VerkehrstageVerfuegbar(const std::string& linie) {
+    std::array<bool, 10> da{};
+    const std::string ohne = LinieOhneRichtung(linie);
+    for (int vtag = 1; vtag <= 9; ++vtag) {
+        if (!Gesamtfahrplan) break;
+        for (const std::string& k : {ohne, ohne + "H", ohne + "R"})
+            if (Gesamtfahrplan->Index.IndexOf(k, vtag) >= 0) da[static_cast<std::size_t>(vtag)] = true;
+    }
+    if (BesondereLinien && BesondereLinien->IstDynTarifLinie(ohne)) da[8] = true;
+    return da;
+}
+
+char LiniensymbolZeichen(int form) {
+    switch (form) {
+        case 1:
+            return 'q';
+        case 2:
+            return 'r';
+        case 3:
+            return 's';
+        case 10:
+            return static_cast<char>(240);
+        case 11:
+            return static_cast<char>(241);
+        case 12:
+            return static_cast<char>(242);
+        case 13:
+            return static_cast<char>(243);
+        default:
+            return 'p';
+    }
+}
+
+int VerkehrsmittelBildNummer(int vmittel) {
+    static constexpr std::array<int, 15> bilder{0, 1, 2, 3, 4, 10, 6, 9, 11, 8, 5, 6, 7, 6, 12};
+    return vmittel >= 1 && vmittel <= 14 ? bilder[static_cast<std::size_t>(vmittel)] : 0;
+}
+
+int LinienLabelGroesse(const std::string& extLinie, int entwurfsGroesse) {
+    switch (extLinie.size()) {
+        case 4:
+            return entwurfsGroesse - 2;
+        case 5:
+            return 10;
+        case 6:
+            return 8;
+        default:
+            return entwurfsGroesse;
+    }
+}
+
+std::string FussnotenBadge(int nr) {
+    const std::string zahl = std::to_string(nr);
+    if (zahl.size() == 1) return "  " + zahl + std::string(2, FensterNbsp);
+    if (zahl.size() == 2) return " " + zahl + std::string(1, FensterNbsp);
+    return zahl;
+}
+
+std::string TFussnotenBereich::Text() const {
+    std::string text;
+    for (const TFussnotenBereichStueck& s : Stuecke) text += s.Text;
+    return text;
+}
+
+TFussnotenBereich FussnotenBereichAufbauen(const TLinienPlan& plan, const std::string& datPfad) {
+    TFussnotenBereich bereich;
+    std::vector<int>& nummern = bereich.Fussnoten;
+    auto dazu = [&nummern](int n) {
+        if (n > 0) nummern.push_back(n);
+    };
+    dazu(plan.LinFussnote);
+    for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
+        dazu(plan.GetFussnote1(f));
+        dazu(plan.GetFussnoteFA(f));
+    }
+    for (int h = 1; h <= plan.GetHStAnz(); ++h) dazu(plan.HStAttribute.GetAttribut(h) & 0xFFFF);
+    std::sort(nummern.begin(), nummern.end());
+    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+    for (int n : nummern) {
+        const int per = Fussnoten ? Fussnoten->FussnoteOderStandard(n)->PER : 0;
+        if (per != 0) bereich.Perioden.push_back(per);
+    }
+    std::sort(bereich.Perioden.begin(), bereich.Perioden.end());
+    bereich.Perioden.erase(std::unique(bereich.Perioden.begin(), bereich.Perioden.end()),
+                           bereich.Perioden.end());
+
+    const std::string linie = LinieOhneRichtung(plan.Linie);
+    auto hinweis = [&](const char* art, int n) {
+        return EnhStringToPlainText(LinienHinweisLesen(datPfad, art, linie, 0, 0, 0, n, nullptr),
+                                    SpecialCharacters);
+    };
+    auto text = [&bereich](const std::string& t) { bereich.Stuecke.push_back({t, false, 0, 0}); };
+    if (!linie.empty()) {
+        bereich.ErsterHinweis = hinweis("KHINWEIS", 1);
+        for (int n = 2;; ++n) {
+            const std::string h = hinweis("KHINWEIS", n);
+            if (h.empty()) break;
+            text(h + "\r\n");
+        }
+        for (int n = 1;; ++n) {
+            const std::string h = hinweis("FHINWEIS", n);
+            if (h.empty()) break;
+            text(h + "\r\n");
+        }
+    }
+    const TFarbe schwarz = PaletteRGB(0, 0, 0);
+    const TFarbe weiss = PaletteRGB(255, 255, 255);
+    for (int per : bereich.Perioden) {
+        const TFussnotenPeriode* p =
+            FussnotenPerioden ? FussnotenPerioden->PeriodeOderStandard(per) : nullptr;
+        bereich.Stuecke.push_back(
+            {std::string(1, FensterNbsp) + (p ? p->TEXT : std::string()) + std::string(1, FensterNbsp), true,
+             schwarz, FensterFarbeAusTabelle(p ? p->FARBEBG : 15, weiss)});
+        text("    ");
+    }
+    for (int n : nummern) {
+        const TFussnote* f = Fussnoten ? Fussnoten->FussnoteOderStandard(n) : nullptr;
+        bereich.Stuecke.push_back(
+            {FussnotenBadge(n), true, FensterFarbeAusTabelle(f ? f->FARBEFG : 15, weiss), schwarz});
+        text(std::string(1, FensterNbsp) + (f ? f->GetText() : std::string()) + "    ");
+    }
+    while (!bereich.Stuecke.empty()) {
+        std::string& letzter = bereich.Stuecke.back().Text;
+        while (!letzter.empty() && (letzter.back() == '\r' || letzter.back() == '\n')) letzter.pop_back();
+        if (!letzter.empty() || bereich.Stuecke.back().Spanne) break;
+        bereich.Stuecke.pop_back();
+    }
+    return bereich;
+}

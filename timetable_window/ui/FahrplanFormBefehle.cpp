@@ -1,0 +1,1062 @@
+// The timetable window around its grid: the info line and the panels, the command states of the current
+// stop, the quick-dial lines, the trip-attribute views and the web link, the hints, mouse and keys of the
+// grid, the history, the clock, the legend, the stop information and the copies of stop names.
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtGui/QStatusTipEvent>
+#include <QtGui/QTextCharFormat>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+
+#include "foundation/Canvas.h"
+#include "foundation/Fehler.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
+#include "foundation/MyStringList.h"
+#include "foundation/Namenstabellen.h"
+#include "foundation/SchriftNamen.h"
+#include "foundation/SystemHelfer.h"
+#include "foundation/Text1252.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/ui/Benannt.h"
+#include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/KurzMeldungForm.h"
+#include "settings/DesktopEinstellungen.h"
+#include "settings/EditorEinstellungen.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include "settings/Programmstart.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "shell/HStLinks.h"
+#include "shell/HStWahlUmgebung.h"
+#include "shell/Hilfe.h"
+#include "shell/ui/AcrobatReaderDialog.h"
+#include "shell/ui/FensterListe.h"
+#include "shell/ui/HStAusstattungsForm.h"
+#include "shell/ui/HaltestellenDialog.h"
+#include "shell/ui/HaltestellenInfo.h"
+#include "shell/ui/LinienausgabeDienste.h"
+#include "shell/ui/MyDrawGrid.h"
+#include "shell/ui/ZugangsplanForm.h"
+#include "timetable/FarbTabellen.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/InfoGrafiken.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/TarifInfoLinienMerkmale.h"
+#include "timetable/Typografie.h"
+#include "timetable_window/FahrplanFensterTexte.h"
+#include "timetable_window/FahrplanGitterZeichnung.h"
+#include "timetable_window/FahrplanHinweise.h"
+#include "timetable_window/FahrplanHistorieMenu.h"
+#include "timetable_window/FahrplanMenuZustaende.h"
+#include "timetable_window/FahrplanUhrzeit.h"
+#include "timetable_window/HStNamenKopieren.h"
+#include "timetable_window/HStPlanAnzeige.h"
+#include "timetable_window/KurzwahlLeiste.h"
+#include "timetable_window/TraveltainerAbfrageDaten.h"
+#include "timetable_window/TraveltainerAufruf.h"
+#include "timetable_window/ui/FahrplanForm.h"
+#include "timetable_window/ui/KurzwahlLinienDialog.h"
+#include "timetable_window/ui/LegendeForm.h"
+#include "timetable_window/ui/TraveltainerDatumDialog.h"
+
+namespace {
+
+constexpr const char* AnsichtAktionen[5] = {"ActionAnsichtFahrtAttrAutomatisch", "ActionAnsichtFahrtlinien",
+                                            "ActionAnsichtZugnummern", "ActionAnsichtKurse",
+                                            "ActionAnsichtKapazitaten"};
+constexpr const char* HistorieName = "MenuItemFahrplanHistoryRec";
+
+bool* AnsichtEinstellung(TEditorEinstellungen& e, int welche) {
+    switch (welche) {
+        case 0:
+            return &e.AnsichtFahrtAttrAutomatisch;
+        case 1:
+            return &e.AnsichtFahrtlinien;
+        case 2:
+            return &e.AnsichtZugnummern;
+        case 3:
+            return &e.AnsichtKurse;
+        default:
+            return &e.AnsichtKapazitaten;
+    }
+}
+
+// The short and long part of a two-part hint.
+void HinweisSetzen(QToolButton* knopf, const std::string& hinweis) {
+    const std::size_t strich = hinweis.find('|');
+    knopf->setToolTip(AnsiZuQString(hinweis.substr(0, strich)));
+    knopf->setStatusTip(AnsiZuQString(strich == std::string::npos ? hinweis : hinweis.substr(strich + 1)));
+}
+
+}  // namespace
+
+// ---- creation of the commands
+// ------------------------------------------------------------------------------
+
+void TFahrplanForm::BefehleAnlegen() {
+    QMenu* datei = findChild<QMenu*>(QStringLiteral("MenuDatei"));
+    QMenu* ansicht = findChild<QMenu*>(QStringLiteral("MenuAnsicht"));
+    QAction* vorSchliessen = Aktion("MenuItemSchliessen");
+
+    // "&Erneut öffnen" with its fixed items; the history items come between the separators.
+    MenuItemNeuOffnen = Benannt(new QMenu(AnsiZuQString("&Erneut öffnen"), this), "MenuItemNeuOffnen");
+    datei->insertMenu(vorSchliessen, MenuItemNeuOffnen);
+    connect(NeueAktion(MenuItemNeuOffnen, "MenuItemFahrplanHistoryZuruck", "&Zurück"), &QAction::triggered,
+            this, &TFahrplanForm::MenuItemFahrplanHistoryZuruckClick);
+    connect(NeueAktion(MenuItemNeuOffnen, "MenuItemFahrplanHistoryVorwarts", "&Vorwärts"),
+            &QAction::triggered, this, &TFahrplanForm::MenuItemFahrplanHistoryVorwartsClick);
+    MenuItemNeuOffnen->addSeparator();
+    MenuItemNeuOffnen->addSeparator()->setObjectName(QStringLiteral("MenuItemFahrplanHistoryTrenner"));
+    connect(NeueAktion(MenuItemNeuOffnen, "MenuItemFahrplanHistoryLoschen", "&Löschen"), &QAction::triggered,
+            this, [this] { FModell->History.Clear(); });
+    struct TSchritt {
+        const char* Name;
+        const char* Text;
+        int Code;
+    };
+    for (const TSchritt& s :
+         {TSchritt{"MenuItemNachsterLFP", "Näc&hster", 15}, TSchritt{"MenuItemVorigerLFP", "&Voriger", 16}}) {
+        QAction* a = NeueAktion(nullptr, s.Name, s.Text);
+        datei->insertAction(vorSchliessen, a);
+        const int code = s.Code;
+        connect(a, &QAction::triggered, this, [this, code] {
+            FModell->VarianteOffnen(code, {});
+            StatusPanel[1]->clear();
+        });
+    }
+    datei->insertSeparator(vorSchliessen);
+
+    // The quick-dial lines.
+    MenuKurzwahl = Benannt(new QMenu(AnsiZuQString("&Kurzwahllinien"), this), "MenuItemKurzwahllinien");
+    datei->insertMenu(vorSchliessen, MenuKurzwahl);
+    datei->insertSeparator(vorSchliessen);
+    for (int i = 0; i < KurzwahlMenuAnzahl; ++i) {
+        const std::string name = "MenuItemKurzwahl" + std::to_string(i);
+        QAction* a = NeueAktion(MenuKurzwahl, name.c_str(), "");
+        connect(a, &QAction::triggered, this, [this, i] { SpeedButtonKurzwahlClick(i); });
+    }
+    MenuKurzwahl->addSeparator();
+    connect(NeueAktion(MenuKurzwahl, "MenuItemKWLDefinieren", "&Bearbeiten..."), &QAction::triggered, this,
+            &TFahrplanForm::KurzwahllinienBearbeiten);
+    auto* leiste = qobject_cast<QHBoxLayout*>(PanelToolBar->layout());
+    // The bar does not widen the window: buttons beyond its width are cut off.
+    PanelToolBar->setSizePolicy(QSizePolicy::Ignored, PanelToolBar->sizePolicy().verticalPolicy());
+    const int vorUhr = leiste->indexOf(LabelUhrzeit) - 1;  // before the stretch
+    for (int i = 0; i < KurzwahlKnopfAnzahl; ++i) {
+        const std::string name = "SpeedButtonKurzwahl" + std::to_string(i);
+        auto* knopf = Benannt(new QToolButton(PanelToolBar), name.c_str());
+        knopf->hide();
+        knopf->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(knopf, &QToolButton::clicked, this, [this, i] { SpeedButtonKurzwahlClick(i); });
+        // Releasing the right button over a quick-dial button edits the list.
+        connect(knopf, &QWidget::customContextMenuRequested, this, &TFahrplanForm::KurzwahllinienBearbeiten);
+        leiste->insertWidget(vorUhr + i, knopf);
+        SpeedButtonKurzwahl.push_back(knopf);
+    }
+
+    // The trip-attribute rows.
+    QMenu* attribute =
+        Benannt(new QMenu(AnsiZuQString("Fahrtbezogene Angaben"), this), "MenuItemFahrtAttribute");
+    ansicht->addSeparator();
+    ansicht->addMenu(attribute);
+    const char* texte[5] = {"Automatisch", "Verkehrsmittel und Linien", "Zug-/Fahrtnummern", "Kurse/Umläufe",
+                            "Kapazitäten"};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = NeueAktion(attribute, AnsichtAktionen[i], texte[i]);
+        a->setCheckable(true);
+        if (EditorEinstellungen) a->setChecked(*AnsichtEinstellung(*EditorEinstellungen, i));
+        PopupMenuFahrtAttribute->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { AnsichtUmschalten(i); });
+        if (i == 0) attribute->addSeparator();
+    }
+    for (int i = 1; i < 5; ++i)
+        Aktion(AnsichtAktionen[i])->setEnabled(!Aktion(AnsichtAktionen[0])->isChecked());
+    QAction* traveltainer =
+        NeueAktion(PopupMenuFahrtAttribute, "ActionTraveltainerTelvira", "Fahrt im Traveltainer zeigen");
+    traveltainer->setVisible(Versionsdaten && Versionsdaten->TelviraAusgabe);
+    connect(traveltainer, &QAction::triggered, this, &TFahrplanForm::ActionTraveltainerTelviraExecute);
+    ansicht->addSeparator();
+    connect(NeueAktion(ansicht, "MenuItemLegende", "Zeichenerklärung"), &QAction::triggered, this,
+            &TFahrplanForm::MenuItemLegendeClick);
+
+    // The stop of the current row.
+    QMenu* hst = menuBar()->addMenu(AnsiZuQString("&Haltestelle"));
+    hst->setObjectName(QStringLiteral("MenuHaltestelle"));
+    connect(NeueAktion(hst, "MenuItemHStPlanZeigen", "&Haltestellenfahrplan..."), &QAction::triggered, this,
+            &TFahrplanForm::HStPlanZeigen);
+    hst->addSeparator();
+    auto stopBefehl = [this, hst](const char* name, const char* text, auto handler) {
+        QAction* a = NeueAktion(hst, name, text);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    stopBefehl("MenuItemHStAusstattung", HStAusstattungVorlage, [this] {
+        const int h = AktuelleHSt();
+        if (h >= 1)
+            HStAusstattungZeigen(FModell->Plan().ZugeordneteHStNummer[static_cast<std::size_t>(h)],
+                                 FModell->Plan().Linie, this);
+    });
+    stopBefehl("MenuItemZugangsplan", "&Zugangsplan", [this] {
+        const int h = AktuelleHSt();
+        if (h >= 1)
+            ZugangsplanZeigen(FModell->Plan().ZugeordneteHStNummer[static_cast<std::size_t>(h)],
+                              HStDatenOrdner(), this);
+    });
+    stopBefehl("MenuItemAbBereichePlan", "Abfahrtsberei&che", [this] {
+        const int h = AktuelleHSt();
+        if (h >= 1)
+            AbfahrtsbereichePlanZeigen(FModell->Plan().HStNummer[static_cast<std::size_t>(h)],
+                                       HStDatenOrdner(), this);
+    });
+    stopBefehl("MenuItemTunnelplan", "&Tunnelplan (PDF)", [this] {
+        const int h = AktuelleHSt();
+        if (h < 1 || !Haltestellen) return;
+        bool ungenutzt = false;
+        bool& nichtMehrZeigen =
+            DesktopEinstellungen ? DesktopEinstellungen->TunnelAcrReadNichtMehrZeigen : ungenutzt;
+        TunnelplanZeigen(FModell->Plan().ZugeordneteHStNummer[static_cast<std::size_t>(h)], *Haltestellen,
+                         HStDatenOrdner(), nichtMehrZeigen,
+                         [this](bool& flag) { return PDFHinweisZeigen(flag, this); });
+    });
+    stopBefehl("MenuItemUmgebungsplan",
+               VorlageFormatieren(UmgebungsplanMenuVorlage, "kein Anbieter gewählt").c_str(),
+               [this] { MenuItemUmgebungsplanClick(); });
+    stopBefehl("MenuItemUmgebungsplanAdresseKopieren", "Link kopi&eren",
+               [this] { MenuItemUmgebungsplanAdresseKopierenClick(); });
+    stopBefehl("MenuItemHStLinienInfo", "&Linieninformationen", [this] { MenuItemHStLinienInfoClick(); });
+    stopBefehl("MenuItemQRCodeAusfuhren",
+               VorlageFormatieren(QRCodeMenuVorlage, "keine URL angegeben").c_str(), [this] {
+                   const int h = AktuelleHSt();
+                   TQuoradaEinstellungen* e = QuoradaEinstellungen;
+                   if (h < 1 || !e || !Haltestellen) return;
+                   const TLinienPlan& plan = FModell->Plan();
+                   QRCodeURLOeffnen(HStPlanQRCodeText(plan.ZugeordneteHStNummer[static_cast<std::size_t>(h)],
+                                                      0, plan.Linie, plan.VMittel, plan.ExtLinie,
+                                                      e->HStPlan(), *Haltestellen, Linienliste),
+                                    e->HStPlan());
+               });
+    stopBefehl("MenuItemQRCodeLinkKopieren", "Link kopieren", [this] {
+        const int h = AktuelleHSt();
+        TQuoradaEinstellungen* e = QuoradaEinstellungen;
+        if (h < 1 || !e || !Haltestellen) return;
+        const TLinienPlan& plan = FModell->Plan();
+        const std::string text =
+            HStPlanQRCodeText(plan.ZugeordneteHStNummer[static_cast<std::size_t>(h)], 0, plan.Linie,
+                              plan.VMittel, plan.ExtLinie, e->HStPlan(), *Haltestellen, Linienliste);
+        if (text.empty()) return;
+        CopyTextToClipboard(text);
+        KurzMeldung("'" + text + "' wurde in die Windows-Zwischenablage kopiert.");
+    });
+    hst->addSeparator();
+    stopBefehl("ActionHStNamenKopieren", "Haltestellennamen kopieren",
+               [this] { HStNamenKopieren(false, false); });
+    stopBefehl("ActionHStNamenLangKopieren", "Lange Haltestellennamen kopieren",
+               [this] { HStNamenKopieren(false, true); });
+    stopBefehl("MenuItemHStNamenKopierenNahbereich", "Mark. Hst.-Namen für Ziele-Datei k&opieren...",
+               [this] { HStNamenKopieren(true, false); });
+    stopBefehl("ActionHStNamenMQuestKopieren", "Haltestellennamen für mQuest kopieren",
+               [this] { ActionHStNamenMQuestKopierenExecute(); });
+    hst->addSeparator();
+    connect(NeueAktion(hst, "MenuItemStrassenverzeichnis", "Straßen&verzeichnis..."), &QAction::triggered,
+            this, &TFahrplanForm::MenuItemStrassenverzeichnisClick);
+    connect(NeueAktion(hst, "MenuItemUSAPlan", "Netzplan"), &QAction::triggered, this,
+            &TFahrplanForm::MenuItemUSAPlanClick);
+
+    // The window list.
+    QMenu* fenster = menuBar()->addMenu(AnsiZuQString("&Fenster"));
+    fenster->setObjectName(QStringLiteral("MenuFenster"));
+    connect(NeueAktion(fenster, "MenuItemFenster", "&Liste..."), &QAction::triggered, this,
+            [this] { FensterlisteZeigen(this); });
+    connect(NeueAktion(fenster, "MenuItemNachstesFenster", "&Nächstes"), &QAction::triggered, this,
+            [this] { NachstesFensterZeigen(this); });
+    connect(NeueAktion(fenster, "MenuItemVorigesFenster", "&Voriges"), &QAction::triggered, this,
+            [this] { VorigesFensterZeigen(this); });
+    connect(NeueAktion(fenster, "MenuItemHauptfenster", "&Hauptfenster"), &QAction::triggered, this,
+            [] { HauptfensterZeigen(); });
+    QMenu* hilfe = menuBar()->addMenu(AnsiZuQString("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("MenuHilfe"));
+    connect(NeueAktion(hilfe, "MenuItemInhalt", "&Inhalt"), &QAction::triggered, this,
+            [] { HilfeZeigen(200); });
+    connect(NeueAktion(hilfe, "MenuItemFunktionen", "&Funktionen"), &QAction::triggered, this,
+            [] { HilfeZeigen(201); });
+
+    // Tool buttons of the stop timetable and the network plan.
+    SpeedButtonHStPlanZeigen = Benannt(new QToolButton(PanelToolBar), "SpeedButtonHStPlanZeigen");
+    SpeedButtonHStPlanZeigen->setText(QStringLiteral("HSt-Plan"));
+    SpeedButtonHStPlanZeigen->setToolTip(AnsiZuQString("Haltestellenfahrplan zeigen"));
+    SpeedButtonUSAPlan = Benannt(new QToolButton(PanelToolBar), "SpeedButtonUSAPlan");
+    SpeedButtonUSAPlan->setText(QStringLiteral("Netzplan"));
+    leiste->insertWidget(vorUhr, SpeedButtonUSAPlan);
+    leiste->insertWidget(vorUhr, SpeedButtonHStPlanZeigen);
+    connect(SpeedButtonHStPlanZeigen, &QToolButton::clicked, this, &TFahrplanForm::HStPlanZeigen);
+    connect(SpeedButtonUSAPlan, &QToolButton::clicked, this, &TFahrplanForm::MenuItemUSAPlanClick);
+
+    // The footnote area below the grid: hints, periods and footnote badges of the plan.
+    auto* fussnoten = Benannt(new QWidget(centralWidget()), "PanelFussnoten");
+    auto* fussnotenLayout = new QHBoxLayout(fussnoten);
+    fussnotenLayout->setContentsMargins(2, 0, 2, 0);
+    RichEditFussnoten->setParent(fussnoten);
+    RichEditFussnoten->setFrameShape(QFrame::NoFrame);
+    RichEditFussnoten->setFixedHeight(3 * RichEditFussnoten->fontMetrics().lineSpacing() + 8);
+    fussnotenLayout->addWidget(RichEditFussnoten);
+    RichEditFussnoten->show();
+    auto* mitte = qobject_cast<QVBoxLayout*>(centralWidget()->layout());
+    mitte->insertWidget(mitte->indexOf(PanelInfoZeile), fussnoten);
+
+    // The info line and its four modes.
+    {
+        QFont schrift(QtSchriftName("MS Sans Serif"));
+        schrift.setPointSize(8);
+        schrift.setBold(true);
+        ImageInfoZeile->setMinimumHeight(3 * QFontMetrics(schrift).height() + 6);
+    }
+    ImageInfoZeile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ImageInfoZeile->setMouseTracking(true);
+    ImageInfoZeile->installEventFilter(this);
+    const std::array<QToolButton*, 4> modi{SpeedButtonFussnoten, SpeedButtonVerlauf, SpeedButtonAnschluss,
+                                           SpeedButtonAbAn};
+    for (int i = 0; i < 4; ++i) {
+        disconnect(modi[static_cast<std::size_t>(i)], &QToolButton::clicked, this, nullptr);
+        connect(modi[static_cast<std::size_t>(i)], &QToolButton::clicked, this,
+                [this, i] { InfoZeilenArtSetzen(i); });
+    }
+    SpeedButtonFussnoten->setToolTip(AnsiZuQString("Fußnoten"));
+    SpeedButtonVerlauf->setToolTip(AnsiZuQString("Linienverlauf"));
+    SpeedButtonAnschluss->setToolTip(AnsiZuQString("Anschlusslinien an der Haltestelle"));
+    SpeedButtonAbAn->setToolTip(AnsiZuQString("Abfahrt und Ankunft der Fahrt"));
+
+    // The grid's mouse and keys.
+    StringGrid1->viewport()->installEventFilter(this);
+    StringGrid1->viewport()->setMouseTracking(true);
+    connect(StringGrid1, &TMyDrawGrid::KeyPress, this, &TFahrplanForm::FormKeyPress);
+
+    // The traffic-day buttons show the type of the plan, also after a click that opened nothing.
+    for (QToolButton* k : {SpeedButtonVTagMoFr, SpeedButtonVTagSa, SpeedButtonVTagSo}) {
+        k->setCheckable(true);
+        connect(k, &QToolButton::clicked, this, &TFahrplanForm::VerkehrstagAnzeigen);
+    }
+
+    // Clock and legend.
+    LabelUhrzeit->setText(QStringLiteral("00:00:00 24:00:00"));
+    connect(TimerUhrzeit, &QTimer::timeout, this, &TFahrplanForm::TimerUhrzeitTimer);
+    LegendeForm = new TLegendeForm(this);
+    LegendeForm->setObjectName(QStringLiteral("LegendeForm"));
+
+    FModell->History.OnChange = [this](TFahrplanHistory&) { HistorieMenuAufbauen(); };
+    HistorieMenuAufbauen();
+    KurzwahlLeisteAufbauen();
+}
+
+// ---- info line and panels
+// ----------------------------------------------------------------------------------
+
+void TFahrplanForm::InfoZeileZeichnen() {
+    if (!ImageInfoZeile) return;
+    const QSize groesse(std::max(1, ImageInfoZeile->width()), std::max(1, ImageInfoZeile->height()));
+    if (InfoZeilenBild.size() != groesse) {
+        InfoZeilenBild = QImage(groesse, QImage::Format_RGB32);
+        InfoZeile.Schluessel = -1;
+    }
+    if (InfoZeile.Zeichnen(InfoZeilenBild, FModell->Plan(), AktuelleFahrt(), AktuelleHSt()))
+        ImageInfoZeile->setPixmap(QPixmap::fromImage(InfoZeilenBild));
+    ImageInfoZeile->setCursor(InfoZeile.Art == 2 && InfoZeile.HandZeiger ? Qt::PointingHandCursor
+                                                                         : Qt::ArrowCursor);
+}
+
+void TFahrplanForm::InfoZeilenArtSetzen(int art) {
+    InfoZeile.Art = std::clamp(art, 0, 3);
+    if (EditorEinstellungen) EditorEinstellungen->InfoZeile = InfoZeile.Art;
+    InfoZeile.Schluessel = -1;
+    InfoZeileZeichnen();
+    const std::array<QToolButton*, 4> modi{SpeedButtonFussnoten, SpeedButtonVerlauf, SpeedButtonAnschluss,
+                                           SpeedButtonAbAn};
+    for (int i = 0; i < 4; ++i) modi[static_cast<std::size_t>(i)]->setChecked(i == InfoZeile.Art);
+}
+
+void TFahrplanForm::PanelsSchreiben() {
+    const TLinienPlan& plan = FModell->Plan();
+    // Network plan.
+    const int grafik = InfoGrafiken ? InfoGrafiken->IndexOfFkt(1) : -1;
+    const bool netzplan = grafik >= 0 && LinienausgabeDienste().InfoGrafikZeigen;
+    std::string netzText = grafik >= 0 ? InfoGrafiken->Items(grafik)->MENUTEXT : std::string("Netzplan");
+    if (netzText.empty()) netzText = "Netzplan";
+    Aktion("MenuItemUSAPlan")->setText(AnsiZuQString(netzText));
+    Aktion("MenuItemUSAPlan")->setEnabled(netzplan);
+    std::string ohneUnd = netzText;
+    std::erase(ohneUnd, '&');
+    SpeedButtonUSAPlan->setToolTip(AnsiZuQString(ohneUnd));
+    SpeedButtonUSAPlan->setEnabled(netzplan);
+    // Line symbol.
+    const int system = GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0;
+    const TFarbe farbe1 =
+        FarbTabellen ? FarbTabellen->FarbeOderStandard(plan.Farbe1, system, PaletteRGB(128, 128, 128))
+                     : PaletteRGB(128, 128, 128);
+    const TFarbe farbe2 =
+        FarbTabellen ? FarbTabellen->FarbeOderStandard(plan.Farbe2, system, PaletteRGB(255, 255, 255))
+                     : PaletteRGB(255, 255, 255);
+    auto farben = [](QWidget* w, const QColor& grund, const QColor& text) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, grund);
+        p.setColor(QPalette::WindowText, text);
+        w->setPalette(p);
+    };
+    // The program's symbol font has no line-symbol shapes (its letters are plain letters), so the panel
+    // shows the symbol's colours as the Parts give them for a system without the symbol font; as the name
+    // stands beside the symbol here rather than on it, a name in colour 2 gets colour 1 behind it.
+    const QColor fenster = palette().color(QPalette::Base);
+    PanelLiniensymbol->clear();
+    const bool rund = plan.Form > 9;
+    farben(LabelLinie, fenster, FarbeAlsQColor(rund ? farbe1 : farbe2));
+    farben(PanelLiniensymbol, FarbeAlsQColor(rund ? farbe2 : farbe1), FarbeAlsQColor(rund ? farbe2 : farbe1));
+    farben(PanelLinie, rund ? FarbeAlsQColor(farbe2) : FarbeAlsQColor(farbe1),
+           palette().color(QPalette::Text));
+    QFont lf = LabelLinie->font();
+    lf.setFamily(QtSchriftName("Arial"));
+    lf.setBold(true);
+    lf.setPointSize(LinienLabelGroesse(plan.ExtLinie, LinienSchriftGrosse > 0 ? LinienSchriftGrosse : 12));
+    LabelLinie->setFont(lf);
+    LabelLinie->setMinimumWidth(QFontMetrics(lf).horizontalAdvance(LabelLinie->text()) + 4);
+    PanelLinie->setMinimumWidth(LabelLinie->minimumWidth() + 12);
+    PanelVerkehrsmittel->setText(AnsiZuQString(plan.VMittel >= 1 && plan.VMittel <= 14
+                                                   ? std::string(VerkehrsmittelKurznamen[plan.VMittel])
+                                                   : std::string()));
+    // Route with dashes.
+    PanelVerlauf->setText(
+        AnsiZuQString(KommaLeerzeichenEinfuegen(GedankenstricheSetzen(plan.GetKurzVerlauf()))));
+    // Operators and the line footnote.
+    PanelUnternehmen->clear();
+    PanelUnternehmen->setToolTip({});
+    if (Linienliste && VerkehrsunternehmenListe) {
+        if (const TMyStringList* vu =
+                Linienliste->VerkehrsunternehmenDerLinie(LinieOhneRichtung(plan.Linie))) {
+            std::string kurz;
+            std::string kontakt;
+            for (int i = 0; i < vu->Count(); ++i) {
+                kurz += (kurz.empty() ? "" : ", ") + vu->Get(i);
+                kontakt += (kontakt.empty() ? "" : "\r") + vu->Get(i);
+            }
+            PanelUnternehmen->setText(AnsiZuQString(kurz));
+            PanelUnternehmen->setToolTip(AnsiZuQString(kontakt));
+        }
+    }
+    if (plan.LinFussnote > 0 && Fussnoten) {
+        const TFussnote* f = Fussnoten->FussnoteOderStandard(plan.LinFussnote);
+        PanelLinFussnoteNr->setText(QString::number(plan.LinFussnote));
+        farben(PanelLinFussnoteNr, Qt::black,
+               FarbeAlsQColor(FarbTabellen ? FarbTabellen->FarbeOderStandard(f->FARBEFG, system,
+                                                                             PaletteRGB(255, 255, 255))
+                                           : PaletteRGB(255, 255, 255)));
+        PanelLinFussnoteNr->setToolTip(AnsiZuQString(f->GetText()));
+        PanelLinFussnoteNr->show();
+    } else {
+        PanelLinFussnoteNr->clear();
+        PanelLinFussnoteNr->setToolTip({});
+        PanelLinFussnoteNr->hide();
+    }
+    // Features of the line.
+    const int merkmale = LinienMerkmale ? LinienMerkmale->Merkmale(LinieOhneRichtung(plan.Linie)) : 0;
+    ImageRolli->setVisible(merkmale & 1);
+    ImageFahrrad->setVisible(merkmale & 4);
+    ImageWLAN->setVisible(merkmale & 16);
+    FussnotenbereichAnzeigen();
+}
+
+void TFahrplanForm::VerkehrstagAnzeigen() {
+    const TLinienPlan& plan = FModell->Plan();
+    TFarbe grund = 0;
+    TFarbe text = 0;
+    VerkehrstagPanelFarben(plan.VTag, grund, text);
+    QPalette p = PanelVTag->palette();
+    p.setColor(QPalette::Window, FarbeAlsQColor(grund));
+    p.setColor(QPalette::WindowText, FarbeAlsQColor(text));
+    PanelVTag->setPalette(p);
+    PanelVTag->setText(AnsiZuQString(VerkehrstagPanelText(plan, !PanelDaten->isVisibleTo(this))));
+    const std::array<bool, 10> da = VerkehrstageVerfuegbar(plan.Linie);
+    const std::array<QToolButton*, 3> knoepfe{SpeedButtonVTagMoFr, SpeedButtonVTagSa, SpeedButtonVTagSo};
+    const bool andere = plan.VTag < 1 || plan.VTag > 3;
+    for (int i = 0; i < 3; ++i) {
+        knoepfe[static_cast<std::size_t>(i)]->setChecked(
+            plan.VTag == i + 1 ||
+            (i == 0 && andere && plan.VTag != 4 && plan.VTag != 5 && plan.VTag != 6 && plan.VTag != 8));
+        knoepfe[static_cast<std::size_t>(i)]->setEnabled(da[static_cast<std::size_t>(i + 1)]);
+    }
+    const char* items[7] = {"MenuItemVTagMoFrOffnen",  "MenuItemVTagSaOffnen",
+                            "MenuItemVTagSoOffnen",    "MenuItemVTagGesternOffnen",
+                            "MenuItemVTagHeuteOffnen", "MenuItemVTagMorgenOffnen",
+                            "MenuItemVTagTarifOffnen"};
+    const int typen[7] = {1, 2, 3, 4, 5, 6, 8};
+    for (int i = 0; i < 7; ++i)
+        if (QAction* a = Aktion(items[i])) a->setEnabled(da[static_cast<std::size_t>(typen[i])]);
+}
+
+void TFahrplanForm::FussnotenbereichAnzeigen() {
+    const std::string datPfad = ErweiterteEinstellungen ? ErweiterteEinstellungen->DATPath : std::string();
+    const TFussnotenBereich bereich = FussnotenBereichAufbauen(FModell->Plan(), datPfad);
+    RichEditFussnoten->clear();
+    QImage deckel(std::max(1, ImageAbdeck->width()), std::max(1, ImageAbdeck->height()),
+                  QImage::Format_RGB32);
+    deckel.fill(palette().color(QPalette::Base));
+    if (!bereich.ErsterHinweis.empty()) {
+        QPainter p(&deckel);
+        QFont f(QtSchriftName(FZeichnung->Schriftart));
+        f.setPointSize(8);
+        p.setFont(f);
+        const QRect rahmen = deckel.rect().adjusted(2, 2, -2, -2);
+        const QRect block = p.boundingRect(rahmen, Qt::TextWordWrap, AnsiZuQString(bereich.ErsterHinweis));
+        QRect ziel = rahmen;
+        ziel.setTop((deckel.height() + block.top() - block.bottom()) / 2);
+        p.drawText(ziel, Qt::TextWordWrap, AnsiZuQString(bereich.ErsterHinweis));
+    }
+    ImageAbdeck->setPixmap(QPixmap::fromImage(deckel));
+    QTextCursor cursor(RichEditFussnoten->document());
+    for (const TFussnotenBereichStueck& s : bereich.Stuecke) {
+        QTextCharFormat format;
+        if (s.Spanne) {
+            format.setBackground(FarbeAlsQColor(s.Grund));
+            format.setForeground(FarbeAlsQColor(s.Schrift));
+            format.setFontWeight(QFont::Bold);
+        }
+        std::string text = s.Text;
+        std::replace(text.begin(), text.end(), '\r', ' ');
+        cursor.insertText(AnsiZuQString(text), format);
+    }
+    RichEditFussnoten->moveCursor(QTextCursor::Start);
+    if (QWidget* panel = findChild<QWidget*>(QStringLiteral("PanelFussnoten")))
+        panel->setVisible(!bereich.Stuecke.empty());
+}
+
+// ---- command states
+// ------------------------------------------------------------------------------------------
+
+void TFahrplanForm::MenuZustandeSetzen(int hst) {
+    const TLinienPlan& plan = FModell->Plan();
+    if (hst == 0) hst = AktuelleHSt();
+    TMenuZustandUmgebung u;
+    if (QuoradaEinstellungen) {
+        u.Stadtplan = &QuoradaEinstellungen->Stadtplan();
+        u.HStPlan = &QuoradaEinstellungen->HStPlan();
+    }
+    u.Version = Versionsdaten.get();
+    const TMenuZustaende z = MenuZustaendeBerechnen(plan, hst, u);
+    auto setzen = [this](const char* name, bool an) {
+        if (QAction* a = Aktion(name)) a->setEnabled(an);
+        if (auto* k = findChild<QToolButton*>(QString::fromLatin1(name))) k->setEnabled(an);
+    };
+    const bool hstPlan = z.HStPlan && static_cast<bool>(HStPlanAnzeigeSlot());
+    setzen("MenuItemHStPlanZeigen", hstPlan);
+    SpeedButtonHStPlanZeigen->setEnabled(hstPlan);
+    setzen("MenuItemHStLinienInfo", z.HStLinienInfo);
+    setzen("MenuItemHStAusstattung", z.HStAusstattung);
+    Aktion("MenuItemHStAusstattung")->setText(AnsiZuQString(z.HStAusstattungText));
+    setzen("MenuItemZugangsplan", z.Zugangsplan);
+    setzen("MenuItemTunnelplan", z.Tunnelplan);
+    setzen("MenuItemAbBereichePlan", z.AbBereichePlan);
+    setzen("MenuItemUmgebungsplan", z.Umgebungsplan);
+    Aktion("MenuItemUmgebungsplan")->setText(AnsiZuQString(z.UmgebungsplanText));
+    Aktion("MenuItemUmgebungsplan")->setStatusTip(AnsiZuQString(z.UmgebungsplanHinweis));
+    setzen("MenuItemUmgebungsplanAdresseKopieren", z.UmgebungsplanLinkKopieren);
+    setzen("MenuItemQRCodeAusfuhren", z.QRCode);
+    Aktion("MenuItemQRCodeAusfuhren")->setText(AnsiZuQString(z.QRCodeText));
+    Aktion("MenuItemQRCodeAusfuhren")->setStatusTip(AnsiZuQString(z.QRCodeHinweis));
+    setzen("MenuItemQRCodeLinkKopieren", z.QRCodeLinkKopieren);
+}
+
+void TFahrplanForm::HStPlanZeigen() {
+    const std::string fehler = HStPlanZeigenFehler(FModell->Plan(), AktuelleHSt());
+    if (!fehler.empty()) {
+        MyMessageDlg(fehler, mdFehler, Knopf(mbOK), 0);
+        return;
+    }
+    if (!HStPlanAnzeigeSlot()) return;
+    Aktion("MenuItemHStPlanZeigen")->setEnabled(false);
+    SpeedButtonHStPlanZeigen->setEnabled(false);
+    try {
+        HStPlanAnzeigeSlot()(FModell->Plan(), AktuelleHSt());
+    } catch (...) {
+        Aktion("MenuItemHStPlanZeigen")->setEnabled(true);
+        SpeedButtonHStPlanZeigen->setEnabled(true);
+        throw;
+    }
+    Aktion("MenuItemHStPlanZeigen")->setEnabled(true);
+    SpeedButtonHStPlanZeigen->setEnabled(true);
+}
+
+void TFahrplanForm::MenuItemStrassenverzeichnisClick() {
+    const std::array<bool, 10>& fehlt = HStWahlUmgebung.KategorieDateiFehlt;
+    if (std::all_of(fehlt.begin(), fehlt.end(), [](bool f) { return f; })) {
+        MyMessageDlg("Es sind keine Einträge im Straßen- und Einrichtungsverzeichnis vorhanden.",
+                     mdInformation, Knopf(mbOK), 0);
+        return;
+    }
+    QAction* befehl = Aktion("MenuItemStrassenverzeichnis");
+    befehl->setEnabled(false);
+    {
+        THaltestellenDialog dialog(this);
+        dialog.Vorbereiten(3, "Straßen-/Einrichtungsverzeichnis", true);
+        if (DesktopEinstellungen)
+            FormGrenzenSetzen(&dialog, DesktopEinstellungen->EinrichtungenAnsichtForm.GetBounds(),
+                              DesktopEinstellungen->EinrichtungenAnsichtForm.GetState(), false);
+        dialog.Ausfuhren();
+        if (DesktopEinstellungen)
+            DesktopEinstellungen->EinrichtungenAnsichtForm.SetBounds(FormGrenzenLesen(&dialog));
+    }
+    befehl->setEnabled(true);
+}
+
+void TFahrplanForm::MenuItemUSAPlanClick() {
+    if (LinienausgabeDienste().InfoGrafikZeigen) LinienausgabeDienste().InfoGrafikZeigen(1);
+}
+
+// ---- quick-dial lines
+// ----------------------------------------------------------------------------------------
+
+void TFahrplanForm::KurzwahlLeisteAufbauen() {
+    const TMyStringList leer;
+    const TMyStringList& linien = EditorEinstellungen ? EditorEinstellungen->Kurzwahllinienliste : leer;
+    const std::vector<TKurzwahlKnopf> knoepfe = KurzwahlKnoepfe(linien);
+    for (std::size_t i = 0; i < SpeedButtonKurzwahl.size() && i < knoepfe.size(); ++i) {
+        QToolButton* k = SpeedButtonKurzwahl[i];
+        k->setText(AnsiZuQString(knoepfe[i].Text));
+        HinweisSetzen(k, knoepfe[i].Hinweis);
+        k->setVisible(knoepfe[i].Sichtbar);
+    }
+    const std::vector<TKurzwahlMenuEintrag> eintraege = KurzwahlMenuEintraege(linien);
+    for (int i = 0; i < KurzwahlMenuAnzahl; ++i) {
+        const std::string name = "MenuItemKurzwahl" + std::to_string(i);
+        QAction* a = Aktion(name.c_str());
+        const TKurzwahlMenuEintrag& e = eintraege[static_cast<std::size_t>(i)];
+        a->setText(AnsiZuQString(e.Text));
+        a->setStatusTip(AnsiZuQString(e.Hinweis));
+        a->setEnabled(e.Aktiv);
+    }
+}
+
+void TFahrplanForm::KurzwahllinienBearbeiten() {
+    if (!EditorEinstellungen) return;
+    std::string text = EditorEinstellungen->Kurzwahllinienliste.GetCommaText();
+    if (!KurzwahlLinienBearbeiten(this, text)) return;
+    EditorEinstellungen->Kurzwahllinienliste.SetCommaText(text);
+    for (TFahrplanForm* f : FahrplanfensterListe()) f->KurzwahlLeisteAufbauen();
+}
+
+void TFahrplanForm::SpeedButtonKurzwahlClick(int position) {
+    const std::string linie = EditorEinstellungen
+                                  ? KurzwahlLinie(EditorEinstellungen->Kurzwahllinienliste, position)
+                                  : std::string();
+    if (!linie.empty())
+        FModell->VarianteOffnen(20 + position, {});
+    else
+        KurzwahllinienBearbeiten();
+}
+
+// ---- trip-attribute rows and the web link ----------------------------------------------------------------
+
+void TFahrplanForm::AnsichtUmschalten(int welche) {
+    if (!EditorEinstellungen) return;
+    bool* wert = AnsichtEinstellung(*EditorEinstellungen, welche);
+    *wert = !*wert;
+    Aktion(AnsichtAktionen[welche])->setChecked(*wert);
+    if (welche == 0)
+        for (int i = 1; i < 5; ++i) Aktion(AnsichtAktionen[i])->setEnabled(!*wert);
+    const int fahrt = AktuelleFahrt();
+    const int hst = AktuelleHSt();
+    FModell->KopfzeilenBerechnen();
+    KopfzeilenEinrichten();
+    ZelleAnsteuern(fahrt, hst, true);
+}
+
+void TFahrplanForm::ActionTraveltainerTelviraExecute() {
+    TTraveltainerDienste dienste;
+    dienste.Dialog = [this](TTraveltainerAbfrageDaten& daten) {
+        return TraveltainerDatumAbfragen(this, daten);
+    };
+    TraveltainerFahrtZeigen(
+        FModell->Plan(), AktuelleFahrt(),
+        ErweiterteEinstellungen ? ErweiterteEinstellungen->TraveltainerKey : std::string(), dienste);
+}
+
+// ---- grid mouse, hints and keys
+// -----------------------------------------------------------------------------
+
+bool TFahrplanForm::StringGrid1MouseDown(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt, int x,
+                                         int y) {
+    if (MausDownUbergehen) {
+        MausDownUbergehen = false;
+        return true;
+    }
+    int spalte = -1;
+    int zeile = -1;
+    StringGrid1->MouseToCell(x, y, spalte, zeile);
+    const int festeSpalten = StringGrid1->FixedCols();
+    const int festeZeilen = StringGrid1->FixedRows();
+    const int kopf = FModell->KopfzeilenAnzahl + 1;
+    const bool fahrtSpalte = spalte >= festeSpalten;
+    if (knopf == Qt::LeftButton) {
+        KlickImFahrtenbereich = fahrtSpalte && zeile >= festeZeilen;
+        KlickFussnotenzeile = fahrtSpalte && zeile == FModell->ZeileFussnoten;
+        KlickFahrtlinienzeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileFahrtlinien;
+        KlickZugnummernzeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileZugnummern;
+        KlickKurszeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileKurse;
+        const bool strg = umschalt & Qt::ControlModifier;
+        KlickHStName = spalte == 1 && zeile >= festeZeilen && !strg;
+        KlickHStNameStrg = spalte == 1 && zeile >= festeZeilen && strg;
+        if (spalte >= 0 && spalte < festeSpalten && zeile >= festeZeilen) {
+            StringGrid1->SetRow(zeile);
+            MausZiehen = true;
+            QCoreApplication::processEvents();
+            if (umschalt & Qt::ShiftModifier) {
+                FModell->HStMarkierungUmschalten();
+                StringGrid1->viewport()->update();
+            }
+        } else if (fahrtSpalte && zeile >= 0 && zeile <= kopf) {
+            StringGrid1->SetCol(spalte);
+            MausZiehen = true;
+            QCoreApplication::processEvents();
+            if (zeile == 0 && (umschalt & Qt::ShiftModifier)) {
+                FModell->FahrtMarkierungUmschalten();
+                StringGrid1->viewport()->update();
+            }
+        }
+    } else if (knopf == Qt::RightButton && spalte >= 0 && zeile >= 0) {
+        if (fahrtSpalte && zeile >= festeZeilen) {
+            StringGrid1->SetCol(spalte);
+            StringGrid1->SetRow(zeile);
+        } else if (!fahrtSpalte && zeile >= festeZeilen) {
+            StringGrid1->SetRow(zeile);
+        } else if (fahrtSpalte) {
+            StringGrid1->SetCol(spalte);
+        }
+    }
+    InfoZeileZeichnen();
+    return false;
+}
+
+void TFahrplanForm::StringGrid1MouseUp() {
+    MausZiehen = false;
+}
+
+void TFahrplanForm::StringGrid1MouseMove(Qt::MouseButtons knoepfe, int x, int y) {
+    int spalte = -1;
+    int zeile = -1;
+    StringGrid1->MouseToCell(x, y, spalte, zeile);
+    const int festeSpalten = StringGrid1->FixedCols();
+    const int kopf = FModell->KopfzeilenAnzahl + 1;
+    const TLinienPlan& plan = FModell->Plan();
+    const int fahrt = spalte < 0 ? 0
+                      : FModell->Referenzfahrt > 0 && IstEditModus() && spalte == festeSpalten - 1
+                          ? FModell->Referenzfahrt
+                          : std::max(0, TFahrplanGitterZeichnung::SpalteZuFahrt(spalte, festeSpalten));
+    const int hst = zeile < 0 ? 0 : FZeichnung->ZeileZuHSt(zeile);
+    bool zeigeAttributMenu = false;
+    if ((knoepfe & Qt::LeftButton) && MausZiehen) {
+        if (spalte >= 0 && spalte < festeSpalten && zeile >= StringGrid1->FixedRows())
+            StringGrid1->SetRow(zeile);
+        if (spalte >= festeSpalten && zeile >= 0 && zeile <= kopf) StringGrid1->SetCol(spalte);
+    }
+    TGitterHinweis hinweis;
+    if (spalte == 1) {
+        hinweis = HStNamenHinweis(plan, hst, FModell->AusstattungInTooltip);
+    } else if (spalte >= festeSpalten && fahrt >= 1 && fahrt <= plan.GetFahrtenAnzahl()) {
+        zeigeAttributMenu = zeile >= 0 && zeile <= kopf;
+        if (zeile == FModell->ZeileFussnoten) {
+            const bool rot =
+                FModell->FahrtGultigkeiten.FarbeSuchen(plan.LinFussnote, plan.GetFussnote1(fahrt),
+                                                       plan.GetFussnoteFA(fahrt)) == TFahrtGultigkeit::Rot;
+            hinweis = FussnotenZeileHinweis(plan, fahrt, rot);
+        } else if (zeile >= 0 && zeile == FModell->ZeileFahrtlinien) {
+            hinweis = FahrtlinienHinweis(plan, fahrt);
+        } else if (zeile >= 0 && zeile == FModell->ZeileZugnummern) {
+            hinweis = ZugnummernHinweis(plan, fahrt);
+        } else if (zeile >= 0 && zeile == FModell->ZeileKapazitaten) {
+            hinweis = KapazitaetHinweis(plan, fahrt);
+        } else if (zeile > kopf && hst >= 1) {
+            hinweis = ZeitzellenHinweis(plan, fahrt, hst);
+        }
+    }
+    StringGrid1->setProperty("PopupMenu", zeigeAttributMenu ? QStringLiteral("PopupMenuFahrtAttribute")
+                                                            : QStringLiteral("PopupTabelle"));
+    GitterHinweisText = hinweis.Text();
+    StringGrid1->viewport()->setToolTip(AnsiZuQString(hinweis.Kurz));
+    StatusPanel[1]->setText(AnsiZuQString(hinweis.Lang.empty() ? hinweis.Kurz : hinweis.Lang));
+}
+
+void TFahrplanForm::StringGrid1DblClick() {
+    // The edit dialogs of a double click belong to edit mode; in every mode the mouse-down that follows
+    // belongs to the double click and is passed over.
+    MausDownUbergehen = true;
+}
+
+void TFahrplanForm::FormKeyPress(char taste) {
+    if (!TasteOffnetDialog(taste)) return;
+    FModell->VarianteOffnen(0, std::string(1, taste));
+}
+
+void TFahrplanForm::ImageInfoZeileMouseMove(int x, int y) {
+    const TInfoZeileAnschlussLinie* l =
+        InfoZeile.Art == 2 ? InfoZeile.AnschlussLinien.LinieAn(x, y) : nullptr;
+    ImageInfoZeile->setToolTip(l ? AnsiZuQString(l->KurzVerlauf) : QString());
+}
+
+void TFahrplanForm::ImageInfoZeileMouseDown(int x, int y) {
+    if (InfoZeile.Art != 2) return;
+    const TInfoZeileAnschlussLinie* l = InfoZeile.AnschlussLinien.LinieAn(x, y);
+    if (!l) return;
+    FModell->AnschlussLinie = l->Linie;
+    FModell->VarianteOffnen(17, {});
+}
+
+bool TFahrplanForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == StringGrid1->viewport()) {
+        auto* maus = dynamic_cast<QMouseEvent*>(ereignis);
+        switch (ereignis->type()) {
+            case QEvent::MouseButtonPress:
+                return StringGrid1MouseDown(maus->button(), maus->modifiers(), maus->position().toPoint().x(),
+                                            maus->position().toPoint().y());
+            case QEvent::MouseButtonDblClick:
+                StringGrid1DblClick();
+                return true;
+            case QEvent::MouseButtonRelease:
+                StringGrid1MouseUp();
+                break;
+            case QEvent::MouseMove:
+                StringGrid1MouseMove(maus->buttons(), maus->position().toPoint().x(),
+                                     maus->position().toPoint().y());
+                break;
+            default:
+                break;
+        }
+    } else if (objekt == ImageInfoZeile) {
+        auto* maus = dynamic_cast<QMouseEvent*>(ereignis);
+        if (ereignis->type() == QEvent::MouseMove)
+            ImageInfoZeileMouseMove(maus->position().toPoint().x(), maus->position().toPoint().y());
+        else if (ereignis->type() == QEvent::MouseButtonPress)
+            ImageInfoZeileMouseDown(maus->position().toPoint().x(), maus->position().toPoint().y());
+        else if (ereignis->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, [this] {
+                InfoZeile.Schluessel = -1;
+                InfoZeileZeichnen();
+            });
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+bool TFahrplanForm::event(QEvent* ereignis) {
+    switch (ereignis->type()) {
+        case QEvent::StatusTip:
+            // The long part of the hint under the pointer goes into status panel 1.
+            if (StatusPanel[1]) StatusPanel[1]->setText(static_cast<QStatusTipEvent*>(ereignis)->tip());
+            return true;
+        case QEvent::WindowActivate:
+            MenuZustandeSetzen(0);
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::event(ereignis);
+}
+
+void TFahrplanForm::keyPressEvent(QKeyEvent* ereignis) {
+    const std::string text = QStringZuAnsi(ereignis->text());
+    if (text.size() == 1 && !(ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        FormKeyPress(text[0]);
+        return;
+    }
+    QMainWindow::keyPressEvent(ereignis);
+}
+
+void TFahrplanForm::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    InfoZeile.Schluessel = -1;
+}
+
+// ---- history
+// -----------------------------------------------------------------------------------------------
+
+void TFahrplanForm::HistorieMenuAufbauen() {
+    if (!MenuItemNeuOffnen) return;
+    for (QAction* a : MenuItemNeuOffnen->actions())
+        if (a->objectName().startsWith(QString::fromLatin1(HistorieName))) {
+            MenuItemNeuOffnen->removeAction(a);
+            removeAction(a);
+            a->setObjectName(QString());  // gone from the window at once, freed after the event
+            a->deleteLater();
+        }
+    QAction* trenner = nullptr;
+    for (QAction* a : MenuItemNeuOffnen->actions())
+        if (a->objectName() == QStringLiteral("MenuItemFahrplanHistoryTrenner")) trenner = a;
+    try {
+        for (const THistorieMenuEintrag& e : HistorieMenuEintraege(FModell->History)) {
+            auto* a = new QAction(AnsiZuQString(e.Text), MenuItemNeuOffnen);
+            a->setObjectName(AnsiZuQString(e.Name));
+            a->setStatusTip(AnsiZuQString(e.Hinweis));
+            a->setEnabled(e.Aktiv);
+            if (e.Ruecktaste) a->setShortcut(QKeySequence(Qt::Key_Backspace));
+            if (e.Index >= 0) {
+                const int index = e.Index;
+                connect(a, &QAction::triggered, this, [this, index] { HistorieEintragOffnen(index); });
+            }
+            MenuItemNeuOffnen->insertAction(trenner, a);
+            addAction(a);
+        }
+    } catch (const std::exception& e) {
+        MyMessageDlg(std::string("Fehler beim Erzeugen des Menüs \"Neu öffnen\":\r") + e.what(), mdFehler,
+                     Knopf(mbOK), 0);
+    }
+    const bool voll = FModell->History.Count() > 0;
+    for (const char* name : {"MenuItemFahrplanHistoryLoschen", "MenuItemFahrplanHistoryZuruck",
+                             "MenuItemFahrplanHistoryVorwarts"})
+        Aktion(name)->setEnabled(voll);
+}
+
+void TFahrplanForm::MenuItemFahrplanHistoryZuruckClick() {
+    TFahrplanHistory& h = FModell->History;
+    if (h.Count() == 0) return;
+    h.BeginUpdate();
+    try {
+        const TFahrplanHistoryRec letzter = *h.GetItem(h.Count() - 1);
+        h.FreeAndDelete(h.Count() - 1);
+        FModell->FahrtZeigen(letzter.Linie, letzter.VTag, {}, letzter.HStPos, letzter.FahrtNr);
+        if (h.Count() > 1) h.Move(h.Count() - 1, 0);
+    } catch (...) {
+        h.EndUpdate();
+        throw;
+    }
+    h.EndUpdate();
+}
+
+void TFahrplanForm::MenuItemFahrplanHistoryVorwartsClick() {
+    TFahrplanHistory& h = FModell->History;
+    if (h.Count() == 0) return;
+    h.BeginUpdate();
+    try {
+        const TFahrplanHistoryRec erster = *h.GetItem(0);
+        h.FreeAndDelete(0);
+        FModell->FahrtZeigen(erster.Linie, erster.VTag, {}, erster.HStPos, erster.FahrtNr);
+    } catch (...) {
+        h.EndUpdate();
+        throw;
+    }
+    h.EndUpdate();
+}
+
+void TFahrplanForm::HistorieEintragOffnen(int index) {
+    TFahrplanHistory& h = FModell->History;
+    if (index < 0 || index >= h.Count()) return;
+    h.BeginUpdate();
+    try {
+        const TFahrplanHistoryRec eintrag = *h.GetItem(index);
+        h.FreeAndDelete(index);
+        FModell->FahrtZeigen(eintrag.Linie, eintrag.VTag, {}, eintrag.HStPos, eintrag.FahrtNr);
+    } catch (...) {
+        h.EndUpdate();
+        throw;
+    }
+    h.EndUpdate();
+}
+
+// ---- clock, legend, stop information, copies
+// ----------------------------------------------------------------
+
+void TFahrplanForm::TimerUhrzeitTimer() {
+    static bool beschaeftigt = false;
+    if (beschaeftigt) return;
+    beschaeftigt = true;
+    LabelUhrzeit->setText(AnsiZuQString(FahrplanUhrzeitText(JetztDatumZeit())));
+    beschaeftigt = false;
+}
+
+void TFahrplanForm::MenuItemLegendeClick() {
+    LegendeForm->Zeigen(this);
+}
+
+void TFahrplanForm::MenuItemUmgebungsplanClick() {
+    const int h = AktuelleHSt();
+    if (h < 1 || !Haltestellen || !QuoradaEinstellungen) return;
+    const std::int32_t nr = FModell->Plan().ZugeordneteHStNummer[static_cast<std::size_t>(h)];
+    if (nr > 0)
+        UmgebungsplanZeigen(nr, FModell->Plan().VMittel, *Haltestellen, QuoradaEinstellungen->Stadtplan());
+}
+
+void TFahrplanForm::MenuItemUmgebungsplanAdresseKopierenClick() {
+    const int h = AktuelleHSt();
+    if (h < 1 || !Haltestellen || !QuoradaEinstellungen) return;
+    const std::int32_t nr = FModell->Plan().ZugeordneteHStNummer[static_cast<std::size_t>(h)];
+    if (nr <= 0) return;
+    const std::string url =
+        UmgebungsplanURL(nr, FModell->Plan().VMittel, *Haltestellen, QuoradaEinstellungen->Stadtplan());
+    if (url.empty()) return;
+    CopyTextToClipboard(url);
+    KurzMeldung("Der Link zum Umgebungsplan wurde in die Windows-Zwischenablage kopiert.");
+}
+
+void TFahrplanForm::MenuItemHStLinienInfoClick() {
+    const int h = AktuelleHSt();
+    if (h < 1) return;
+    THaltestellenInfo info(this);
+    info.setWindowTitle(AnsiZuQString("Linieninformationen zur Haltestelle"));
+    info.Anzeigen(FModell->Plan().HStNummer[static_cast<std::size_t>(h)], 1);
+    TModalAnfrage anfrage;
+    anfrage.Art = TModalArt::Dialog;
+    anfrage.Dialog = &info;
+    ModalAusfuehren(anfrage);
+}
+
+void TFahrplanForm::KurzMeldung(const std::string& text) {
+    LetzteKurzMeldung = text;
+    KurzMeldungDreiSekunden(this, text);
+}
+
+void TFahrplanForm::ZwischenablageZeilen(const std::vector<std::string>& zeilen) {
+    std::string text;
+    if (zeilen.size() == 1) {
+        text = zeilen.front();
+    } else {
+        for (const std::string& z : zeilen) text += z + "\r\n";
+    }
+    CopyTextToClipboard(text);
+}
+
+void TFahrplanForm::HStNamenKopieren(bool zieleDatei, bool langeNamen) {
+    std::vector<int> markiert;
+    for (int h = 1; h <= FModell->Plan().GetHStAnz(); ++h)
+        if (FModell->IstHStMarkiert(h)) markiert.push_back(h);
+    const std::vector<std::string> zeilen = HStNamenZeilen(
+        FModell->Plan(), markiert, AktuelleHSt(), zieleDatei, langeNamen, FModell->UmsteigeknotenZeigen);
+    if (zeilen.empty()) return;
+    ZwischenablageZeilen(zeilen);
+    KurzMeldung(HStNamenKopiertMeldung(zeilen));
+}
+
+void TFahrplanForm::ActionHStNamenMQuestKopierenExecute() {
+    std::vector<int> markiert;
+    for (int h = 1; h <= FModell->Plan().GetHStAnz(); ++h)
+        if (FModell->IstHStMarkiert(h)) markiert.push_back(h);
+    const TMQuestZeilen m = MQuestZeilen(FModell->Plan(), AktuelleFahrt(), markiert);
+    if (!m.Fehler.empty()) {
+        MyMessageDlg(m.Fehler, mdFehler, Knopf(mbOK), 0);
+        return;
+    }
+    std::string text;
+    for (const std::string& z : m.Zeilen) text += z + "\r\n";
+    CopyTextToClipboard(text);
+    KurzMeldung(MQuestKopiertMeldung(m.Zeilen));
+}
