@@ -11,9 +11,13 @@
 #include "planner/Verkettung.h"
 #include "settings/DesktopEinstellungen.h"
 
-bool TPlanerSuchschritte::OhneLinienvorgabe() const { return FWunsch.OhneLinienvorgabe; }
+bool TPlanerSuchschritte::OhneLinienvorgabe() const {
+    return FWunsch.OhneLinienvorgabe;
+}
 
-bool TPlanerSuchschritte::ASternVerwenden() const { return !FUmgebung.Desktop || FUmgebung.Desktop->ASternVerwenden; }
+bool TPlanerSuchschritte::ASternVerwenden() const {
+    return !FUmgebung.Desktop || FUmgebung.Desktop->ASternVerwenden;
+}
 
 bool TPlanerSuchschritte::QdAlgorithmusVerwenden() const {
     return !FUmgebung.Desktop || FUmgebung.Desktop->QdAlgorithmusVerwenden;
@@ -68,9 +72,13 @@ void TPlanerSuchschritte::Prufen(TLinienKombinationen& kombinationen, const TLin
     kombinationen.Prufen(FUmgebung, FWunsch, FFertige, aStern, kombiGrenze);
 }
 
-void TPlanerSuchschritte::FahrtenBerechnen() { ::FahrtenBerechnen(FUmgebung, FFahrten, FWunsch, FFertige); }
+void TPlanerSuchschritte::FahrtenBerechnen(int zeitLimit) {
+    ::FahrtenBerechnen(FUmgebung, FFahrten, FWunsch, FFertige, zeitLimit);
+}
 
-int TPlanerSuchschritte::FahrtenAnzahl() const { return FFahrten.Count(); }
+int TPlanerSuchschritte::FahrtenAnzahl() const {
+    return FFahrten.Count();
+}
 
 void TPlanerSuchschritte::SchrittBeenden() {
     FFahrten.Abbrechen = true;

@@ -28,8 +28,9 @@ public:
     int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit, bool& zuWenig,
                             int kombiGrenze) override;
     void AusLinienvorgabe(TLinienKombinationen& kombinationen) override;
-    void Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern, int kombiGrenze) override;
-    void FahrtenBerechnen() override;
+    void Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern,
+                int kombiGrenze) override;
+    void FahrtenBerechnen(int zeitLimit) override;
     int FahrtenAnzahl() const override;
     void SchrittBeenden() override;
 

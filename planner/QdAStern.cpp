@@ -39,22 +39,6 @@ bool IstSchiene(int vm) {
     return vm >= 1 && vm <= 4;
 }
 
-// The plan's pin while a successor step uses it.
-class TPlanSperre {
-public:
-    TPlanSperre(const TPlanerUmgebung& umgebung, std::shared_ptr<TLinienPlan> plan)
-        : FUmgebung(umgebung), FPlan(std::move(plan)) {
-        LinienPlanSperren(FUmgebung, FPlan.get());
-    }
-    ~TPlanSperre() { LinienPlanFreigeben(FUmgebung, FPlan.get()); }
-    TPlanSperre(const TPlanSperre&) = delete;
-    TPlanSperre& operator=(const TPlanSperre&) = delete;
-
-private:
-    const TPlanerUmgebung& FUmgebung;
-    std::shared_ptr<TLinienPlan> FPlan;
-};
-
 // The stop of a place and its nearby stops when it is no stop.
 std::int32_t OrtHSt(const std::unique_ptr<TOrt>& ort) {
     return ort ? ort->Nummer : 0;
@@ -143,11 +127,9 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
         for (const char* richtung : Varianten) {
             const std::string variante = linien[l] + richtung;
             const int vtag = s.VTagFur(vm);
-            std::shared_ptr<TLinienPlan> planZeiger =
-                s.Umgebung.Gesamtfahrplan->LinienPlanHolen(variante, vtag);
-            if (!planZeiger) continue;
-            TPlanSperre sperre(s.Umgebung, planZeiger);
-            const TLinienPlan& plan = *planZeiger;
+            TVerbindungssuche::TPlanEintrag* planEintrag = s.PlanEintrag(variante, vtag);
+            if (!planEintrag->Plan) continue;
+            const TLinienPlan& plan = *planEintrag->Plan;
 
             if (wunsche && wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(Linie) &&
                 LinieOhneRichtung(variante) == eigeneLinie && !IstSchiene(plan.VMittel) &&
@@ -188,7 +170,7 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                 for (int e = von; e <= bis; ++e) {
                     const std::int32_t t = plan.HStNummer[static_cast<std::size_t>(e)];
                     if (t == HSt || t <= 0) continue;
-                    if (s.Matrix->Position(t) < 1) continue;
+                    if (s.Position(t) < 1) continue;
                     if (ankunft ? !plan.IstEinsteigenMoglich(e) : !plan.IstAussteigenMoglich(e)) continue;
                     if (wunsche && t != uberHSt && wunsche->UmsteigenAus(t)) continue;
                     if (ankunft && wunsche && wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel) &&
@@ -246,19 +228,45 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                     if (fussweg && (zeitNeu < 0 || zeitNeu >= SuchGrenzeMinuten)) continue;
 
                     const bool uber = uberHSt == 0 || HSt == uberHSt || uberDavor;
-                    std::vector<std::string> gruppen;
-                    if (t == s.Zielknoten->HSt && uber)
-                        gruppen.push_back("**");
-                    else
-                        gruppen = s.Gruppen(t, plan.Linie, plan.VMittel);
-                    if (t == uberHSt) gruppen.push_back("$" + plan.Linie + "$" + std::to_string(fahrt));
-                    const std::string& klasse = s.LinienKlasse(t, variante, plan.VMittel);
+                    TVerbindungssuche::TAnkunft& ankunftAn = s.AnkunftAn(*planEintrag, variante, e);
+                    static const std::vector<std::string> nurAlle{"**"};
+                    const std::vector<std::string>* gruppen = ankunftAn.Gruppen;
+                    const std::vector<int>* gruppenNr = &ankunftAn.GruppenNr;
+                    std::vector<std::string> mitFahrt;
+                    std::vector<int> mitFahrtNr;
+                    bool eigeneGruppen = true;  // the first groups are ankunftAn's
+                    if (t == s.Zielknoten->HSt && uber) {
+                        eigeneGruppen = false;
+                        gruppen = &nurAlle;
+                        mitFahrtNr.assign(1, s.FAlleNr);
+                        gruppenNr = &mitFahrtNr;
+                    }
+                    if (t == uberHSt) {
+                        mitFahrt = *gruppen;
+                        mitFahrt.push_back("$" + plan.Linie + "$" + std::to_string(fahrt));
+                        mitFahrtNr = *gruppenNr;
+                        mitFahrtNr.push_back(s.TextNr(mitFahrt.back()));
+                        gruppen = &mitFahrt;
+                        gruppenNr = &mitFahrtNr;
+                    }
+                    const std::string& klasse = *ankunftAn.Klasse;
 
-                    for (const std::string& g : gruppen) {
-                        TUmsteigeknoten* alt = s.KnotenFinden(t, uber, g, klasse);
+                    for (std::size_t gi = 0; gi < gruppen->size(); ++gi) {
+                        const std::string& g = (*gruppen)[gi];
+                        const int gNr = (*gruppenNr)[gi];
+                        TUmsteigeknoten* alt = s.KnotenFinden({t, gNr, ankunftAn.KlasseNr, uber});
                         const bool ziel = t == s.Zielknoten->HSt && (uberHSt == 0 || uber);
                         int d = 0;
-                        if (!ziel && g.rfind('$', 0) != 0 && s.Umsteigezeiten) {
+                        // The minutes depend on the time only through day and night: the stop's groups
+                        // keep them per search direction and half of the day once worked out.
+                        int* gemerkt = nullptr;
+                        if (!ziel && eigeneGruppen && gi < ankunftAn.Umstiege.size()) {
+                            const bool nacht = TUmsteigezeit::IstNachtzeit(MinutenZuHHMM(zeitNeu));
+                            gemerkt = &ankunftAn.Umstiege[gi][(ankunft ? 2 : 0) + (nacht ? 1 : 0)];
+                        }
+                        if (gemerkt && *gemerkt != TVerbindungssuche::UmstiegUnbekannt) {
+                            d = *gemerkt;
+                        } else if (!ziel && g.rfind('$', 0) != 0 && s.Umsteigezeiten) {
                             const std::int32_t basis = s.Umgebung.UmstZeitErhohungen
                                                            ? s.Umgebung.UmstZeitErhohungen->ErhohungFurHSt(t)
                                                            : 0;
@@ -274,6 +282,7 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                                     : s.Umsteigezeiten->Umsteigezeit(t, plan.Linie, g, plan.VMittel, 0,
                                                                      MinutenZuHHMM(zeitNeu), basis, standard,
                                                                      faktor, skaliert, standardVerwendet);
+                            if (gemerkt) *gemerkt = d;
                         }
                         const int kandidat = ankunft ? zeitNeu - d : zeitNeu + d;
                         if (alt && (ankunft ? alt->Zeit >= kandidat : alt->Zeit <= kandidat)) continue;
@@ -287,7 +296,7 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                         neu->HSt = t;
                         neu->UberErreicht = uber;
                         neu->Kontext = g;
-                        neu->KnotenNr = s.Matrix->Position(t);
+                        neu->KnotenNr = s.Position(t);
                         neu->Zeit = kandidat;
                         neu->Kosten = ankunft ? Zeit - kandidat : kandidat - Zeit;
                         neu->Linie = variante;
@@ -296,7 +305,7 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                         neu->EinstiegZeile = einstieg;
                         neu->AusstiegZeile = ausstieg;
                         ergebnis.push_back(neu);
-                        s.Knoten.push_back(neu);
+                        s.KnotenAufnehmen(neu, gNr, ankunftAn.KlasseNr);
                     }
                 }
             }
@@ -328,7 +337,60 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
 
 TVerbindungssuche::~TVerbindungssuche() {
     Zurucksetzen();
+    for (const auto& [schluessel, eintrag] : FPlaene)
+        if (eintrag.Plan) LinienPlanFreigeben(Umgebung, eintrag.Plan.get());
+    FPlaene.clear();
     if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
+}
+
+TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::string& variante,
+                                                                std::int32_t vtag) {
+    FPlanSchluessel.assign(variante);
+    FPlanSchluessel += '\0';
+    FPlanSchluessel += std::to_string(vtag);
+    const auto bekannt = FPlaene.find(FPlanSchluessel);
+    if (bekannt != FPlaene.end()) return &bekannt->second;
+    TPlanEintrag eintrag;
+    eintrag.Plan = Umgebung.Gesamtfahrplan->LinienPlanHolen(variante, vtag);
+    if (eintrag.Plan) {
+        LinienPlanSperren(Umgebung, eintrag.Plan.get());
+        eintrag.Ankuenfte.resize(static_cast<std::size_t>(eintrag.Plan->GetHStAnz()) + 1);
+    }
+    return &FPlaene.emplace(FPlanSchluessel, std::move(eintrag)).first->second;
+}
+
+const TLinienPlan* TVerbindungssuche::PlanHolen(const std::string& variante, std::int32_t vtag) {
+    return PlanEintrag(variante, vtag)->Plan.get();
+}
+
+int TVerbindungssuche::Position(std::int32_t hst) {
+    if (hst < 0 || hst > MaxHStNummer) return Matrix->Position(hst);
+    if (FPositionen.empty())
+        FPositionen.assign(static_cast<std::size_t>(MaxHStNummer) + 1, PositionUnbekannt);
+    int& p = FPositionen[static_cast<std::size_t>(hst)];
+    if (p == PositionUnbekannt) p = Matrix->Position(hst);
+    return p;
+}
+
+TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag, const std::string& variante,
+                                                          int zeile) {
+    TAnkunft& a = eintrag.Ankuenfte[static_cast<std::size_t>(zeile)];
+    if (a.Bekannt) return a;
+    const TLinienPlan& plan = *eintrag.Plan;
+    const std::int32_t hst = plan.HStNummer[static_cast<std::size_t>(zeile)];
+    a.Gruppen = &Gruppen(hst, plan.Linie, plan.VMittel);
+    a.GruppenNr.clear();
+    for (const std::string& g : *a.Gruppen) a.GruppenNr.push_back(TextNr(g));
+    a.Klasse = &LinienKlasse(hst, variante, plan.VMittel);
+    a.KlasseNr = TextNr(*a.Klasse);
+    a.Umstiege.assign(a.Gruppen->size(),
+                      {UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt});
+    a.Bekannt = true;
+    return a;
+}
+
+int TVerbindungssuche::TextNr(const std::string& text) {
+    return FTextNr.emplace(text, static_cast<int>(FTextNr.size())).first->second;
 }
 
 bool TVerbindungssuche::Ankunftssuche() const {
@@ -395,16 +457,21 @@ bool TVerbindungssuche::Bereit() {
 void TVerbindungssuche::Zurucksetzen() {
     Suche.Zurucksetzen();
     Knoten.clear();
+    FKnotenNach.clear();
     Ergebnis.clear();
     Startknoten = nullptr;
 }
 
-TUmsteigeknoten* TVerbindungssuche::KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext,
-                                                 const std::string& klasse) const {
-    for (TUmsteigeknoten* k : Knoten)
-        if (k->HSt == hst && k->UberErreicht == uber && k->Kontext == kontext && k->LinienKlasse == klasse)
-            return k;
-    return nullptr;
+void TVerbindungssuche::KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, int klasseNr) {
+    Knoten.push_back(knoten);
+    // The node takes the place of a retired one of the same stop, flag, group and class.
+    FKnotenNach[{knoten->HSt, kontextNr, klasseNr, knoten->UberErreicht}] = knoten;
+}
+
+TUmsteigeknoten* TVerbindungssuche::KnotenFinden(const TKnotenSchluessel& schluessel) const {
+    const auto gefunden = FKnotenNach.find(schluessel);
+    if (gefunden == FKnotenNach.end() || gefunden->second->HSt != schluessel.HSt) return nullptr;
+    return gefunden->second;
 }
 
 const std::string& TVerbindungssuche::LinienKlasse(std::int32_t hst, const std::string& linie,
@@ -436,9 +503,8 @@ const std::string& TVerbindungssuche::LinienKlasse(std::int32_t hst, const std::
                     if (!k.empty() && liste.Contains(k)) return true;
                 return false;
             };
-            for (int i = 0; i < Umsteigezeiten->Count(); ++i) {
-                const TUmsteigezeit* regel = Umsteigezeiten->Items(i);
-                if (!regel || regel->HST != hst) continue;
+            Umsteigezeiten->RegelnAnHSt(hst, FRegeln);
+            for (const auto& [i, regel] : FRegeln) {
                 if (nennt(regel->LIN1)) klasse += std::to_string(i) + "a";
                 if (nennt(regel->LIN2)) klasse += std::to_string(i) + "b";
             }
@@ -447,8 +513,13 @@ const std::string& TVerbindungssuche::LinienKlasse(std::int32_t hst, const std::
     return FLinienKlassen.emplace(schluessel, std::move(klasse)).first->second;
 }
 
-std::vector<std::string> TVerbindungssuche::Gruppen(std::int32_t hst, const std::string& linie,
-                                                    int verkehrsmittel) const {
+const std::vector<std::string>& TVerbindungssuche::Gruppen(std::int32_t hst, const std::string& linie,
+                                                           int verkehrsmittel) {
+    std::string schluessel(reinterpret_cast<const char*>(&hst), sizeof hst);
+    schluessel += static_cast<char>(verkehrsmittel);
+    schluessel += linie;
+    const auto bekannt = FGruppen.find(schluessel);
+    if (bekannt != FGruppen.end()) return bekannt->second;
     std::vector<std::string> gruppen;
     auto dazu = [&gruppen](const std::string& g) {
         if (std::find(gruppen.begin(), gruppen.end(), g) == gruppen.end()) gruppen.push_back(g);
@@ -461,9 +532,8 @@ std::vector<std::string> TVerbindungssuche::Gruppen(std::int32_t hst, const std:
                 if (!s.empty() && liste.Contains(s)) return true;
             return false;
         };
-        for (int i = 0; i < Umsteigezeiten->Count(); ++i) {
-            const TUmsteigezeit* regel = Umsteigezeiten->Items(i);
-            if (!regel || regel->HST != hst) continue;
+        Umsteigezeiten->RegelnAnHSt(hst, FRegeln);
+        for (const auto& [i, regel] : FRegeln) {
             if (nennt(regel->LIN1))
                 for (int j = 0; j < regel->LIN2.Count(); ++j) dazu(regel->LIN2[j]);
             if (nennt(regel->LIN2))
@@ -487,7 +557,7 @@ std::vector<std::string> TVerbindungssuche::Gruppen(std::int32_t hst, const std:
         for (std::size_t j = 0; j < gruppen.size(); ++j)
             if (j != i) ergebnis[i] += "~" + gruppen[j];
     }
-    return ergebnis;
+    return FGruppen.emplace(std::move(schluessel), std::move(ergebnis)).first->second;
 }
 
 int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
@@ -500,10 +570,8 @@ int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
     LinienAnHSt(hst, linien, vmittel);
     for (std::size_t l = 0; l < linien.size(); ++l) {
         for (const char* richtung : Varianten) {
-            std::shared_ptr<TLinienPlan> planZeiger =
-                Umgebung.Gesamtfahrplan->LinienPlanHolen(linien[l] + richtung, VTagFur(vmittel[l]));
+            const TLinienPlan* planZeiger = PlanHolen(linien[l] + richtung, VTagFur(vmittel[l]));
             if (!planZeiger) continue;
-            TPlanSperre sperre(Umgebung, planZeiger);
             const TLinienPlan& plan = *planZeiger;
             for (int o = 1; o <= plan.GetHStAnz(); ++o) {
                 if (plan.HStNummer[static_cast<std::size_t>(o)] != hst) continue;
@@ -542,6 +610,7 @@ int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
             }
         }
     }
+    FPositionen.clear();  // a new extra node has its number
     return Matrix->ZusatzknotenAnlegen(hst, nachbarn);
 }
 
@@ -596,7 +665,7 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
         Uberknoten->KnotenNr = KnotenNrHolen(uber, !rueckwaerts);
     }
 
-    Knoten.push_back(wurzel);
+    KnotenAufnehmen(wurzel, TextNr(wurzel->Kontext), TextNr(wurzel->LinienKlasse));
     Weg.clear();
     Ergebnis = Suche.Suchen(wurzel);
     std::vector<std::string> linien;

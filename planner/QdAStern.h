@@ -10,7 +10,9 @@
 //
 // The search node TUmsteigeknoten lives in this namespace; the transfer-node table of the timetable
 // model is another class.
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,6 +25,7 @@
 class TAdjazenzMatrixFile;
 class TFahrtwunsch;
 class TLinienPlan;
+class TUmsteigezeit;
 class TUmsteigezeiten;
 struct TPlanerUmgebung;
 
@@ -87,6 +90,10 @@ public:
     std::int32_t VTagFur(int verkehrsmittel) const;
     // The distance between two node numbers, KeineVerbindung when either is unknown.
     int Abstand(int von, int nach) const;
+    // The plan of a line (with direction letter, or as listed) for a day type; nullptr when the store
+    // has none. Fetched from the store once per search and kept pinned there until the search ends, so
+    // that an expansion neither looks it up by name again nor pins and releases it.
+    const TLinienPlan* PlanHolen(const std::string& variante, std::int32_t vtag);
 
     TUmsteigeknoten* Startknoten = nullptr;
     std::unique_ptr<TUmsteigeknoten> Zielknoten;
@@ -102,11 +109,57 @@ public:
 
 private:
     friend class TUmsteigeknoten;
-    // The transfer-time groups of a stop for a line arriving there.
-    std::vector<std::string> Gruppen(std::int32_t hst, const std::string& linie, int verkehrsmittel) const;
-    // The node of the stop, flag and group reached by a line of the class (LinienKlasse).
-    TUmsteigeknoten* KnotenFinden(std::int32_t hst, bool uber, const std::string& kontext,
-                                  const std::string& klasse) const;
+    // The transfer-time groups of a stop for a line arriving there (worked out once per search).
+    const std::vector<std::string>& Gruppen(std::int32_t hst, const std::string& linie, int verkehrsmittel);
+    // A group or class text as a number of this search: equal texts, equal numbers.
+    int TextNr(const std::string& text);
+    // A node's stop, flag, group and class (the last two as TextNr).
+    struct TKnotenSchluessel {
+        std::int32_t HSt = 0;
+        std::int32_t Kontext = 0;
+        std::int32_t Klasse = 0;
+        bool Uber = false;
+        bool operator==(const TKnotenSchluessel&) const = default;
+    };
+    struct TKnotenSchluesselHash {
+        std::size_t operator()(const TKnotenSchluessel& k) const {
+            const std::uint64_t a = static_cast<std::uint32_t>(k.HSt) |
+                                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Kontext)) << 32);
+            const std::uint64_t b = static_cast<std::uint32_t>(k.Klasse) * 2u + (k.Uber ? 1u : 0u);
+            return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
+        }
+    };
+    // The node of the stop, flag and group reached by a line of the class (LinienKlasse); nullptr when
+    // there is none or it was retired.
+    TUmsteigeknoten* KnotenFinden(const TKnotenSchluessel& schluessel) const;
+    // Appends a node to the node list; it is the one KnotenFinden gives for its stop, flag, group and
+    // class from now on.
+    void KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, int klasseNr);
+    // What a ride of a line alights into at a row of its plan: the groups of the row's stop for the line
+    // and the line's class there, with their numbers. Worked out on the first ride to the row.
+    struct TAnkunft {
+        bool Bekannt = false;
+        const std::vector<std::string>* Gruppen = nullptr;
+        std::vector<int> GruppenNr;
+        const std::string* Klasse = nullptr;
+        int KlasseNr = 0;
+        // Per group the transfer minutes into it: departure search by day and at night, arrival search
+        // by day and at night; UmstiegUnbekannt until worked out.
+        std::vector<std::array<int, 4>> Umstiege;
+    };
+    static constexpr int UmstiegUnbekannt = std::numeric_limits<int>::min();
+    // A plan of the search with its rows' TAnkunft.
+    struct TPlanEintrag {
+        std::shared_ptr<TLinienPlan> Plan;
+        std::vector<TAnkunft> Ankuenfte;  // by row
+    };
+    TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
+    TAnkunft& AnkunftAn(TPlanEintrag& eintrag, const std::string& variante, int zeile);
+    // The stop's node number in the matrix (TAdjazenzMatrixFile::Position), looked up once per stop
+    // and search.
+    int Position(std::int32_t hst);
+    static constexpr std::int32_t MaxHStNummer = 32767;
+    static constexpr int PositionUnbekannt = std::numeric_limits<int>::min();
     // Which lines may be boarded at a stop, and after how many minutes, depends on the line one arrives
     // with: through the explicit transfers, the special wishes against changing within buses and ships
     // or into the other direction of the same line, and the transfer-time rules of the stop (the groups
@@ -117,7 +170,15 @@ private:
     const std::string& LinienKlasse(std::int32_t hst, const std::string& linie, int verkehrsmittel);
 
     bool FGesamtfahrplanWarZu = false;
-    std::unordered_map<std::string, std::string> FLinienKlassen;  // by stop and line
+    std::unordered_map<std::string, std::string> FLinienKlassen;         // by stop and line
+    std::unordered_map<std::string, std::vector<std::string>> FGruppen;  // by stop, mode and line
+    std::unordered_map<TKnotenSchluessel, TUmsteigeknoten*, TKnotenSchluesselHash> FKnotenNach;  // live ones
+    std::unordered_map<std::string, int> FTextNr;
+    int FAlleNr = TextNr("**");
+    std::vector<int> FPositionen;                           // by stop number
+    std::unordered_map<std::string, TPlanEintrag> FPlaene;  // by line and day type, pinned
+    std::string FPlanSchluessel;
+    std::vector<std::pair<int, const TUmsteigezeit*>> FRegeln;  // the rules of one stop, reused
 };
 
 // The node files of the system: program folder + TABPath + "KNOTEN" (without extension).

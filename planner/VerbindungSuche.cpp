@@ -55,7 +55,7 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         FAnzeige.StatusSetzen(ssRechnen, smLaeuft);
         EreignissePumpen();
         aStern.Clear();
-        FSchritte.FahrtenBerechnen();
+        FSchritte.FahrtenBerechnen(zeitLimit);
         FAnzeige.StatusSetzen(ssRechnen, smFertig);
         FAnzeige.ErgebnisZeigen();
     }
@@ -115,7 +115,7 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         EreignissePumpen();
 
         n = FSchritte.FahrtenAnzahl();
-        if (!FAbbruch) FSchritte.FahrtenBerechnen();
+        if (!FAbbruch) FSchritte.FahrtenBerechnen(zeitLimit);
         FAnzeige.StatusSetzen(ssRechnen, smFertig);
         const int u = FAnzeige.ErgebnisZeigen();
 

@@ -14,12 +14,12 @@ class TLinienKombinationen;
 // Marks of the search window, characters of its symbol font.
 enum TSuchMarke : std::uint8_t {
     smLeer = 0,
-    smOffen = 0xA8,         // pass not yet run
-    smAStern = 0xAC,        // method A is running
-    smLaeuft = 0xE0,        // this step is running
-    smFertig = 0xFC,        // this step is done
-    smNichtsNeues = 0xFD,   // the pass brought no new journey
-    smNeueFahrten = 0xFE,   // the pass brought new journeys
+    smOffen = 0xA8,        // pass not yet run
+    smAStern = 0xAC,       // method A is running
+    smLaeuft = 0xE0,       // this step is running
+    smFertig = 0xFC,       // this step is done
+    smNichtsNeues = 0xFD,  // the pass brought no new journey
+    smNeueFahrten = 0xFE,  // the pass brought new journeys
 };
 
 // The three status marks.
@@ -48,9 +48,11 @@ public:
                                     int kombiGrenze) = 0;
     virtual void AusLinienvorgabe(TLinienKombinationen& kombinationen) = 0;
     // Checks the combinations (and the A* combination) into the finished combinations.
-    virtual void Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern, int kombiGrenze) = 0;
-    // Chains the finished combinations into journeys of the journey list.
-    virtual void FahrtenBerechnen() = 0;
+    virtual void Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern,
+                        int kombiGrenze) = 0;
+    // Chains the finished combinations into journeys of the journey list; zeitLimit (seconds, 0 none)
+    // bounds the enumeration of their chains as it bounds a method-B build.
+    virtual void FahrtenBerechnen(int zeitLimit) = 0;
     virtual int FahrtenAnzahl() const = 0;
     // Sets the stop flag of the journey list and the A* search's (a skip or a cancel).
     virtual void SchrittBeenden() = 0;
@@ -86,8 +88,8 @@ public:
     TVerbindungSuche(TVerbindungSucheSchritte& schritte, TVerbindungSucheAnzeige& anzeige)
         : FSchritte(schritte), FAnzeige(anzeige) {}
 
-    // Runs one search; zeitLimit is the limit of each method-B build in seconds (0 none), still suppresses
-    // the hints. The diagnosis code of the last method-B build.
+    // Runs one search; zeitLimit is the limit of each method-B build and of each chaining pass in seconds
+    // (0 none), still suppresses the hints. The diagnosis code of the last method-B build.
     int Suchen(int zeitLimit, bool still);
 
     // "Suche abbrechen": ends the running step and the search.

@@ -52,7 +52,8 @@ TVerkettung::~TVerkettung() = default;
 
 const TLinienPlan* TVerkettung::PlanHolen(const std::string& linie) {
     auto it = FPlaene.find(linie);
-    if (it == FPlaene.end()) it = FPlaene.emplace(linie, LinienPlanFurFahrttag(FUmgebung, linie, FWunsch)).first;
+    if (it == FPlaene.end())
+        it = FPlaene.emplace(linie, LinienPlanFurFahrttag(FUmgebung, linie, FWunsch)).first;
     return it->second.get();
 }
 
@@ -69,7 +70,8 @@ bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
         if (!l.Plan) return false;
         l.OhneRichtung = LinieOhneRichtung(l.Name);
         l.Richtung = LinienRichtung(l.Name);
-        if (l.Richtung.size() == 1 && l.Name.back() != l.Richtung[0]) l.Richtung.clear();  // "12h" keeps its h
+        if (l.Richtung.size() == 1 && l.Name.back() != l.Richtung[0])
+            l.Richtung.clear();  // "12h" keeps its h
         l.Wahr = l.Plan->ExtLinie.empty() ? l.OhneRichtung : l.Plan->ExtLinie;
         l.VMittel = static_cast<std::uint8_t>(LinienVerkehrsmittel(l.Name));
         l.Merkmale = FUmgebung.LinienMerkmale ? FUmgebung.LinienMerkmale->Merkmale(l.OhneRichtung) : 0;
@@ -98,7 +100,8 @@ bool TVerkettung::UmstiegeSuchen(int k) {
         bool erster = true;
         for (int r = 1; r <= n; ++r) {
             if (r < n && naechster.IstGleicherHaltepunkt(r, r + 1)) continue;
-            if (naechster.HStNummer[static_cast<std::size_t>(r)] != hst || naechster.IstNurAussteigen(r)) continue;
+            if (naechster.HStNummer[static_cast<std::size_t>(r)] != hst || naechster.IstNurAussteigen(r))
+                continue;
             if (!erster && neu + (alt - i - 1) >= TKandidaten::Max) break;
             diese.Ausstieg[static_cast<std::size_t>(neu)] = ausstieg;
             folgende.Einstieg[static_cast<std::size_t>(neu)] = r;
@@ -180,14 +183,67 @@ bool TVerkettung::KetteGueltig(const TKettenGlied* kette) const {
     return true;
 }
 
+bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int m) const {
+    const TKandidaten& c = FKandidaten[static_cast<std::size_t>(m)];
+    const std::int32_t hst = c.EinstiegHSt[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)])];
+    if (m == 0) return FWunsch.UberHSt != 0 || hst != (FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0);
+    // Setting digit m completes leg m - 1 (it alights where leg m boards).
+    const TKandidaten& vorige = FKandidaten[static_cast<std::size_t>(m - 1)];
+    const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m - 1)]);
+    if (FWunsch.UberHSt != 0)
+        return !(vorige.EinstiegHSt[d] == hst &&
+                 vorige.Einstieg[d] ==
+                     vorige.Ausstieg[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)])]);
+    // Without a via stop a chain never boards twice at one stop nor at the destination: the alighting
+    // stop of every leg is the boarding stop of the next, and the last one is the destination.
+    if (hst == (FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0)) return false;
+    for (int i = 0; i < m; ++i)
+        if (FKandidaten[static_cast<std::size_t>(i)]
+                .EinstiegHSt[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(i)])] == hst)
+            return false;
+    return true;
+}
+
+bool TVerkettung::ZeitUm() {
+    if (FZeitUm) return true;
+    if (FZeitgrenze <= 0) return false;
+    FZeitUm = (JetztDatumZeit() - FStartzeit) * 86400.0 > FZeitgrenze;
+    return FZeitUm;
+}
+
 void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
     const int n = FKetten.Laenge();
     const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
-    // One digit per line: digit 0 the boarding row of line 1, digit k the change from line k to k + 1.
-    std::array<int, 64> ziffern{};
-    if (n > static_cast<int>(ziffern.size())) return;
+    // One digit per line: digit 0 the boarding row of line 1, digit k the change from line k to k + 1;
+    // the last digit runs fastest. A digit whose setting makes every chain through it one that would be
+    // dropped is passed over with everything behind it: the chains kept, and their order, are those of
+    // trying every setting, but a long combination that rides back and forth over few stops no longer
+    // tries the settings of all its digits one by one. Where many settings lead nowhere only at their
+    // last digits, MaxSchritte ends the enumeration with the chains found by then.
+    std::array<int, MaxLinien> ziffern{};
+    if (n > MaxLinien || ZeitUm()) return;
     const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+    int schritte = 0;
+    int m = 0;
     for (;;) {
+        if (ziffern[static_cast<std::size_t>(m)] >= FKandidaten[static_cast<std::size_t>(m)].EinAnzahl) {
+            if (m == 0) return;
+            ++ziffern[static_cast<std::size_t>(--m)];
+            continue;
+        }
+        if (++schritte % PruefSchritte == 0) {
+            if (schritte >= MaxSchritte) return;
+            EreignissePumpen();
+            if ((abbrechen && *abbrechen) || ZeitUm()) return;
+        }
+        if (!ZiffernMoeglich(ziffern, m)) {
+            ++ziffern[static_cast<std::size_t>(m)];
+            continue;
+        }
+        if (m + 1 < n) {
+            ziffern[static_cast<std::size_t>(++m)] = 0;
+            continue;
+        }
         for (int j = 0; j < letzte.AusAnzahl; ++j) {
             TKettenGlied* kette = FKetten.Anhaengen();
             if (!kette) return;
@@ -212,15 +268,8 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
             if (FKetten.Voll()) return;
         }
         EreignissePumpen();
-        if (abbrechen && *abbrechen) return;
-        int k = n - 1;
-        while (k >= 0) {
-            auto& z = ziffern[static_cast<std::size_t>(k)];
-            if (++z < FKandidaten[static_cast<std::size_t>(k)].EinAnzahl) break;
-            z = 0;
-            --k;
-        }
-        if (k < 0) return;
+        if ((abbrechen && *abbrechen) || ZeitUm()) return;
+        ++ziffern[static_cast<std::size_t>(m)];
     }
 }
 
@@ -229,8 +278,10 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
 TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zeit) const {
     const TLinie& an = FLinien[static_cast<std::size_t>(k)];
     const TLinie& ab = FLinien[static_cast<std::size_t>(k + 1)];
-    const TUmsteigezeiten& tabelle = FUmgebung.Umsteigezeiten ? *FUmgebung.Umsteigezeiten : *FLeereUmsteigezeiten;
-    const std::int32_t basis = FUmgebung.UmstZeitErhohungen ? FUmgebung.UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
+    const TUmsteigezeiten& tabelle =
+        FUmgebung.Umsteigezeiten ? *FUmgebung.Umsteigezeiten : *FLeereUmsteigezeiten;
+    const std::int32_t basis =
+        FUmgebung.UmstZeitErhohungen ? FUmgebung.UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
     const std::int32_t standard = FUmgebung.Erweitert ? FUmgebung.Erweitert->StdUmsteigezeit : 1;
     TUmstieg u;
     u.Minuten = tabelle.Umsteigezeit(hst, an.Name, ab.Name, an.VMittel, ab.VMittel, zeit, basis, standard,
@@ -239,7 +290,7 @@ TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zei
 }
 
 std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtBilden(int k, const TKettenGlied& glied,
-                                                          const TFahrtSuchErgebnis& e) const {
+                                                         const TFahrtSuchErgebnis& e) const {
     const TLinie& l = FLinien[static_cast<std::size_t>(k)];
     const bool letzte = k + 1 == static_cast<int>(FLinien.size());
     auto teil = std::make_unique<TTeilFahrt>();
@@ -316,15 +367,16 @@ int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahr
     int weiterZeit = -1;
     auto fehler = [&](int k) {
         const int s = FErgebnis.Status;
-        return s >= TFahrtSuchErgebnis::KeineFahrt && s <= TFahrtSuchErgebnis::AusstiegAusserhalb ? -(k + 1) : s;
+        return s >= TFahrtSuchErgebnis::KeineFahrt && s <= TFahrtSuchErgebnis::AusstiegAusserhalb ? -(k + 1)
+                                                                                                  : s;
     };
     if (!ankunft) {
         TUmstieg vor;
         for (int k = 0; k < n; ++k) {
             const TKettenGlied& glied = kette[k];
             const TLinie& l = FLinien[static_cast<std::size_t>(k)];
-            FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, t, false, weiter, weiterZeit,
-                        FErgebnis);
+            FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, t, false, weiter,
+                        weiterZeit, FErgebnis);
             if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return fehler(k);
             auto teil = TeilFahrtBilden(k, glied, FErgebnis);
             teil->TFMinUmstZeit = vor.Minuten;
@@ -335,7 +387,8 @@ int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahr
                 vor = Umsteigezeit(k, glied.ZielHSt, FErgebnis.Ankunft);
                 t = HHMMSumme(FErgebnis.Ankunft, vor.Minuten);
                 // Through the via stop on the same line the journey stays on the vehicle.
-                const bool bleiben = via != 0 && glied.ZielHSt == via && l.Name == FLinien[static_cast<std::size_t>(k + 1)].Name;
+                const bool bleiben = via != 0 && glied.ZielHSt == via &&
+                                     l.Name == FLinien[static_cast<std::size_t>(k + 1)].Name;
                 weiter = bleiben ? FErgebnis.Fahrt : 0;
                 weiterZeit = bleiben ? FErgebnis.Ankunft : -1;
             }
@@ -345,8 +398,8 @@ int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahr
         for (int k = n - 1; k >= 0; --k) {
             const TKettenGlied& glied = kette[k];
             const TLinie& l = FLinien[static_cast<std::size_t>(k)];
-            FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, t, true, weiter, weiterZeit,
-                        FErgebnis);
+            FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, t, true, weiter,
+                        weiterZeit, FErgebnis);
             if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return fehler(k);
             auto teil = TeilFahrtBilden(k, glied, FErgebnis);
             if (anBarrierefrei) teil->TFAnHB |= TTeilFahrt::HBBarrierefrei;
@@ -394,10 +447,14 @@ void TVerkettung::FahrtAbschliessen(TFahrt& fahrt) const {
 
 // ---- the pass ----
 
-void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen) {
+void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen, int zeitgrenze) {
     fahrten.Abbrechen = false;
+    FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
+    FZeitUm = false;
+    if (FZeitgrenze) FStartzeit = JetztDatumZeit();
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
-    const bool optimieren = ankunft ? FWunsch.Sonderwunsche->AnkunftOptimieren : FWunsch.Sonderwunsche->AbfahrtOptimieren;
+    const bool optimieren =
+        ankunft ? FWunsch.Sonderwunsche->AnkunftOptimieren : FWunsch.Sonderwunsche->AbfahrtOptimieren;
     const std::uint8_t modus = ankunft ? TFahrten::NachAbfahrt : TFahrten::NachAnkunft;
     auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
     auto umgebaut = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
@@ -451,7 +508,7 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
 }
 
 void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, TFahrtwunsch& wunsch,
-                      const TKombiListe& kombinationen) {
+                      const TKombiListe& kombinationen, int zeitgrenze) {
     TVerkettung verkettung(umgebung, wunsch);
-    verkettung.FahrtenBerechnen(fahrten, kombinationen);
+    verkettung.FahrtenBerechnen(fahrten, kombinationen, zeitgrenze);
 }

@@ -68,6 +68,14 @@ public:
     // The journey list is cut back to this many once it grows past MaxFahrten.
     static constexpr int MaxFahrten = 900;
     static constexpr int BehalteneFahrten = 601;
+    // The most lines of a combination the enumeration takes.
+    static constexpr int MaxLinien = 64;
+    // Digit settings tried between two looks at the events, the stop flag and the clock.
+    static constexpr int PruefSchritte = 256;
+    // Digit settings one combination's enumeration tries at most (a multiple of PruefSchritte): a
+    // combination that rides back and forth over many stops has more settings than any search can
+    // try, while the enumerations of ordinary combinations stay far below.
+    static constexpr int MaxSchritte = 1 << 20;
 
     // The environment and the request stay bound for the life of the object (one pass).
     TVerkettung(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch);
@@ -77,12 +85,14 @@ public:
 
     // Turns every combination into journeys and appends them to the list; then sorts the list with
     // duplicates removed, keeps only journeys over the via stop, and sets the largest leg count and the
-    // platform texts. Ends early when the list's Abbrechen is set (cleared at the start).
-    void FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen);
+    // platform texts. Ends early when the list's Abbrechen is set (cleared at the start). With a time
+    // limit (seconds, 0 none) the enumeration of chains stops once the pass has run that long: the
+    // chains found so far, method A's first, are still built, later combinations get only method A's.
+    void FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen, int zeitgrenze = 0);
     // The plans, candidates and chains of one combination; false when a plan is missing or no chain
     // is left. The chain the combination carries from search method A (Weg), when it fits the plans,
     // comes first and is not enumerated again; the enumeration fills the store up to MaxKetten chains
-    // in all. abbrechen (optional) stops the enumeration.
+    // in all. abbrechen (optional) and the pass's time limit stop the enumeration.
     bool KettenBilden(const TLinienKombination& kombination, const bool* abbrechen = nullptr);
     // Build one journey along a chain of the last KettenBilden: forwards from a departure time or
     // backwards from an arrival time. The status (Erfolg or -k).
@@ -97,10 +107,10 @@ public:
 private:
     // A line of the current combination with what the legs need of it.
     struct TLinie {
-        std::string Name;          // as the combination names it
+        std::string Name;  // as the combination names it
         std::string OhneRichtung;
-        std::string Richtung;      // "H", "R" or empty
-        std::string Wahr;          // display name
+        std::string Richtung;  // "H", "R" or empty
+        std::string Wahr;      // display name
         std::uint8_t VMittel = 0;
         std::uint8_t Merkmale = 0;
         const TLinienPlan* Plan = nullptr;
@@ -117,12 +127,18 @@ private:
     // The change rows from line k to line k + 1, matched in the next plan; false when none is left.
     bool UmstiegeSuchen(int k);
     void KettenAufzaehlen(const bool* abbrechen);
+    // Whether digit m of the enumeration, set behind the digits before it, can still lead to a chain
+    // the enumeration keeps (KetteGueltig).
+    bool ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int m) const;
+    // The pass's time limit is over (the clock is read here; once over it stays over).
+    bool ZeitUm();
     bool KetteGueltig(const TKettenGlied* kette) const;
     // The chain fits the lines prepared: one leg per line from the start to the destination, each row a
     // row of that line's plan at the leg's stop, and a chain the enumeration would keep.
     bool WegPasst(const std::vector<TKettenGlied>& weg) const;
     TUmstieg Umsteigezeit(int k, std::int32_t hst, int zeit) const;
-    std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied, const TFahrtSuchErgebnis& e) const;
+    std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied,
+                                                const TFahrtSuchErgebnis& e) const;
     void FahrtBeginnen(TFahrt& fahrt) const;
     static void KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard);
     // The journey is built; -k of a failed leg k (1-based), else Erfolg.
@@ -139,8 +155,11 @@ private:
     bool FVorgabeKette = false;  // chain 0 of the store is the one method A rode
     TFahrtSuchErgebnis FErgebnis;
     std::vector<bool> FStandard;  // per leg: the change before it took the default minutes
+    int FZeitgrenze = 0;          // seconds, 0 none
+    double FStartzeit = 0;
+    bool FZeitUm = false;
 };
 
 // One pass of the chaining with a fresh TVerkettung.
 void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, TFahrtwunsch& wunsch,
-                      const TKombiListe& kombinationen);
+                      const TKombiListe& kombinationen, int zeitgrenze = 0);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/Runden.h"
 #include "timetable/LinienName.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/QDSZeilenPruefung.h"
 #include "timetable/VerkehrsmittelCodes.h"
 
@@ -171,6 +171,18 @@ void TUmsteigezeiten::IndexSicherstellen() const {
     FIndexGueltig = true;
 }
 
+void TUmsteigezeiten::RegelnAnHSt(std::int32_t hst,
+                                  std::vector<std::pair<int, const TUmsteigezeit*>>& regeln) const {
+    regeln.clear();
+    IndexSicherstellen();
+    const auto gefunden = FIndex.find(hst);
+    if (gefunden == FIndex.end()) return;
+    for (const TIndexRegel& eintrag : gefunden->second.Regeln)
+        if (eintrag.Position < Count() && TQDSTabelle::Items(eintrag.Position) == eintrag.Regel &&
+            eintrag.Regel->HST == hst)
+            regeln.emplace_back(eintrag.Position, eintrag.Regel);
+}
+
 namespace {
 
 constexpr int KeineNummer = std::numeric_limits<int>::max();
@@ -309,7 +321,6 @@ std::string TUmsteigezeiten::UmsteigeRegelKennung(std::int32_t hst, const std::s
         for (const std::string& s : ab)
             if (seite.Contains(s)) return s;
     }
-    const bool fussweg =
-        vmAbfahrt == vmFussweg || (vmAbfahrt == vmKeins && IstFusswegLinie(abfahrtLinie));
+    const bool fussweg = vmAbfahrt == vmFussweg || (vmAbfahrt == vmKeins && IstFusswegLinie(abfahrtLinie));
     return fussweg ? "M*" : "**";
 }

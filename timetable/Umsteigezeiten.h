@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/MyStringList.h"
@@ -98,6 +99,10 @@ public:
     // given mode code; for code 0 the first two characters of the name without direction letter when the
     // second is "*", else the pattern of the line's mode in the line list).
     static TLinienSchluessel LinienSchluessel(const std::string& linie, int verkehrsmittel);
+
+    // The rules of a stop in table order, each with its position in the table, from the index the
+    // queries use (no walk over the whole table). A rule no longer at its position is left out.
+    void RegelnAnHSt(std::int32_t hst, std::vector<std::pair<int, const TUmsteigezeit*>>& regeln) const;
 
     // Forgets the index; the next query builds it again. Loading, clearing and a changed number of rules
     // do this by themselves; whoever changes the HST or the line lists of rules in place calls it.

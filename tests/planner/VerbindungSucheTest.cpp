@@ -31,7 +31,8 @@ public:
     int Fahrten = 0;
     int Beendet = 0;
     int Grenze = -1;
-    std::vector<int> Zeitgrenzen;  // the time limit each method-B pass was given
+    std::vector<int> Zeitgrenzen;         // the time limit each method-B pass was given
+    std::vector<int> Verkettungsgrenzen;  // the time limit each chaining was given
 
     bool OhneLinienvorgabe() const override { return !Vorgabe; }
     bool ASternVerwenden() const override { return A; }
@@ -61,8 +62,9 @@ public:
     void Prufen(TLinienKombinationen&, const TLinienKombination& aStern, int) override {
         Protokoll.push_back(aStern.Anzahl > 0 ? "P+" + aStern.GetLinie(1) : "P");
     }
-    void FahrtenBerechnen() override {
+    void FahrtenBerechnen(int zeitLimit) override {
         Protokoll.push_back("F");
+        Verkettungsgrenzen.push_back(zeitLimit);
         Fahrten += NeueFahrten(pass_);
     }
     int FahrtenAnzahl() const override { return Fahrten; }
@@ -275,7 +277,8 @@ TEST(VerbindungSuche, VorbereiteteKombinationenWerdenZuerstVerkettet) {
 
 TEST(VerbindungSuche, KombiGrenzeAusDerSuchgenauigkeit) {
     PumpeStellen pumpe;
-    for (const auto& [prozent, grenze] : std::vector<std::pair<int, int>>{{50, 80}, {100, 160}, {33, 53}, {1, 2}}) {
+    for (const auto& [prozent, grenze] :
+         std::vector<std::pair<int, int>>{{50, 80}, {100, 160}, {33, 53}, {1, 2}}) {
         SkriptSchritte s;
         s.Sicherheit = prozent;
         s.B = false;
@@ -301,8 +304,28 @@ TEST(VerbindungSuche, ZeitgrenzeErreichtJedenPassDerMethodeB) {
     }
 }
 
+// The same limit bounds every chaining, the one of the combinations prepared before the passes too, so that
+// no step of a search runs without it.
+TEST(VerbindungSuche, ZeitgrenzeErreichtJedeVerkettung) {
+    PumpeStellen pumpe;
+    for (const bool vorbereitet : {false, true}) {
+        SkriptSchritte s;
+        s.Vorbereitet = vorbereitet;
+        Aufzeichnung a(s);
+        TVerbindungSuche suche(s, a);
+        suche.Suchen(7, true);
+        const std::size_t verkettungen = vorbereitet ? 16u : 15u;
+        EXPECT_EQ(s.Verkettungsgrenzen, std::vector<int>(verkettungen, 7)) << vorbereitet;
+    }
+    SkriptSchritte ohne;
+    Aufzeichnung a(ohne);
+    TVerbindungSuche suche(ohne, a);
+    suche.Suchen(0, true);
+    EXPECT_EQ(ohne.Verkettungsgrenzen, std::vector<int>(15, 0));
+}
+
 TEST(VerbindungSuche, HinweiseDerDiagnosecodes) {
-    const std::vector<std::pair<int, int>> faelle = {{0, 0},  {1, 21},  {4, 24},  {5, 31}, {8, 34},
+    const std::vector<std::pair<int, int>> faelle = {{0, 0},  {1, 21},  {4, 24}, {5, 31}, {8, 34},
                                                      {9, 41}, {12, 44}, {13, 0}, {-1, 0}};
     for (const auto& [code, hinweis] : faelle) EXPECT_EQ(SuchHinweis(code), hinweis) << "Code " << code;
 }

@@ -1,6 +1,7 @@
 // Chaining line combinations into journeys on a small hand-made timetable system: candidates and chains,
 // journeys built forwards and backwards, transfer times from the rules, staying on the vehicle through
-// the via stop, a loop line, the cap of the journey list and the stop flag.
+// the via stop, a loop line, the cap of the journey list, the stop flag and the time limit, and the
+// enumeration of a combination that rides one line back and forth.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +60,8 @@ protected:
             h->Linien = std::make_unique<TLinienList>();
             h->Linien->SetCommaText(linien);
         }
-        ordner.Schreiben("UMSTZEIT.LST", AnsiZuOem("AKT;NACHT;HST;MIN;LIN1;LIN2;HSTNAME\r\n1;0;2;6;5;7;Markt\r\n"));
+        ordner.Schreiben("UMSTZEIT.LST",
+                         AnsiZuOem("AKT;NACHT;HST;MIN;LIN1;LIN2;HSTNAME\r\n1;0;2;6;5;7;Markt\r\n"));
         umsteigezeiten.LoadFromFile(ordner.Text() + "UMSTZEIT.LST");
 
         umgebung.Gesamtfahrplan = &gesamt;
@@ -116,8 +118,8 @@ protected:
         for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
             const TTeilFahrt& t = *f.TeilFahrten[k];
             if (k > 0) text += ", ";
-            text += t.LinieMitRichtung() + " " + std::to_string(t.TFStartzeit) + "-" + std::to_string(t.TFZielzeit) +
-                    " #" + std::to_string(t.TFFahrtNr);
+            text += t.LinieMitRichtung() + " " + std::to_string(t.TFStartzeit) + "-" +
+                    std::to_string(t.TFZielzeit) + " #" + std::to_string(t.TFFahrtNr);
         }
         return text;
     }
@@ -369,4 +371,162 @@ TEST_F(Verkettung, AbbrechenBeendetDieSuche) {
     };
     Suchen({{"5H"}, {"5H", "5H"}, {"5H", "7H"}});
     EXPECT_EQ(fahrten.Count(), 1) << "the flag is cleared at the start, set again after the first chain";
+}
+
+// The time limit of a pass: once it is over the enumeration of chains stops, so that a combination
+// whose chains cannot be tried in any time ends the search all the same. Method A's chain comes first and
+// is built still: with the clock racing, of the loop's two changes only the one method A rode is left.
+TEST_F(Verkettung, ZeitgrenzeBeendetDieAufzaehlungNichtDieKetteDerMethodeA) {
+    Anfrage(5, 4, 745);
+    TLinienKombination kombi = Kombi({"9H", "5H"});
+    kombi.Weg = {TKettenGlied{1, 5, 5, 2}, TKettenGlied{2, 4, 2, 4}};
+    TKombiListe liste;
+    liste.KopieAnhangen(&kombi);
+
+    FahrtenBerechnen(umgebung, fahrten, *wunsch, liste, 10);
+    ASSERT_EQ(fahrten.Count(), 2) << "the clock stands: both changes";
+
+    double jetzt = DatumKodieren(2026, 3, 11);
+    const TUhrFunktion alteUhr = UhrSetzen([&jetzt] { return jetzt += 1.0 / 24; });  // an hour a look
+    fahrten.Clear();
+    FahrtenBerechnen(umgebung, fahrten, *wunsch, liste, 10);
+    ASSERT_EQ(fahrten.Count(), 1);
+    EXPECT_EQ(Legs(0), "9H 750-810 #1, 5H 825-835 #2");
+    fahrten.Clear();
+    FahrtenBerechnen(umgebung, fahrten, *wunsch, liste, 0);
+    EXPECT_EQ(fahrten.Count(), 2) << "without a limit the clock does not count";
+    UhrSetzen(alteUhr);
+}
+
+namespace {
+
+// One line ridden back and forth over the stops 1 .. N, one trip each way:
+//
+//   11H   1 ---> 2 ---> 3 ---> ... ---> N
+//   11R   1 <--- 2 <--- 3 <--- ... <--- N
+//
+// The combination 11H, 11R, 11H, ... can change direction at any stop the two share, so each digit of the
+// enumeration has up to N - 1 settings. Without a via stop a chain boards at no stop twice: with more
+// lines than stops there is no chain at all, and with fewer most settings of the digits give none.
+class VerkettungHinUndHer : public Verkettung {
+protected:
+    // Pumps after which the guard stops an enumeration that has run away.
+    static constexpr int Notbremse = 100000;
+
+    void Netz(int n) {
+        for (int hst = haltestellen->Count(); hst <= n; ++hst) {
+            auto h = std::make_unique<THaltestelle>();
+            h->Name = "Halt " + std::to_string(hst);
+            h->Nummer = hst;
+            haltestellen->Add(std::unique_ptr<TCustomHaltestelle>(std::move(h)));
+        }
+        std::vector<TTestZeile> hin, zurueck;
+        for (int i = 1; i <= n; ++i) {
+            hin.push_back({i, {900 + i}});
+            zurueck.push_back({n + 1 - i, {1000 + i}});
+        }
+        Plan("11H", hin);
+        Plan("11R", zurueck);
+        for (int hst = 1; hst <= n; ++hst) {
+            THaltestelle* h = haltestellen->GetHaltestelle(hst);
+            if (!h->Linien) h->Linien = std::make_unique<TLinienList>();
+            h->Linien->Add("11");
+        }
+        beiPumpe = [this] {
+            if (gepumpt >= Notbremse) fahrten.Abbrechen = true;
+        };
+    }
+
+    static TLinienKombination HinUndHer(int linien) {
+        TLinienKombination k;
+        for (int i = 0; i < linien; ++i) k.SetLinie(++k.Anzahl, i % 2 == 0 ? "11H" : "11R");
+        return k;
+    }
+
+    // The chains of the last KettenBilden as the plain odometer makes them: every setting of the digits,
+    // the last fastest, every alighting row at the destination, a chain dropped as the rule says, at most
+    // MaxKetten.
+    std::vector<std::vector<TKettenGlied>> AlleKetten(const TVerkettung& v, int n) const {
+        std::vector<std::vector<TKettenGlied>> ketten;
+        std::vector<int> ziffern(static_cast<std::size_t>(n), 0);
+        for (;;) {
+            for (int j = 0; j < v.Kandidaten(n - 1).AusAnzahl; ++j) {
+                std::vector<TKettenGlied> kette(static_cast<std::size_t>(n));
+                for (int k = 0; k < n; ++k) {
+                    const TKandidaten& c = v.Kandidaten(k);
+                    const int d = ziffern[static_cast<std::size_t>(k)];
+                    const int e = k + 1 < n ? ziffern[static_cast<std::size_t>(k + 1)] : j;
+                    kette[static_cast<std::size_t>(k)] = {
+                        c.Einstieg[d], c.Ausstieg[e], c.EinstiegHSt[d],
+                        k + 1 < n ? v.Kandidaten(k + 1).EinstiegHSt[e] : wunsch->Ziel->Nummer};
+                }
+                bool gut = true;
+                for (int k = 0; k < n; ++k)
+                    for (int i = k; i < n; ++i) {
+                        const TKettenGlied& a = kette[static_cast<std::size_t>(k)];
+                        if (wunsch->UberHSt != 0
+                                ? i == k && a.StartHSt == a.ZielHSt && a.Einstieg == a.Ausstieg
+                                : a.StartHSt == kette[static_cast<std::size_t>(i)].ZielHSt)
+                            gut = false;
+                    }
+                if (gut) ketten.push_back(kette);
+                if (static_cast<int>(ketten.size()) == TKetten::MaxKetten) return ketten;
+            }
+            int k = n - 1;
+            while (k >= 0 && ++ziffern[static_cast<std::size_t>(k)] == v.Kandidaten(k).EinAnzahl)
+                ziffern[static_cast<std::size_t>(k--)] = 0;
+            if (k < 0) return ketten;
+        }
+    }
+
+    static std::vector<std::vector<TKettenGlied>> Gefunden(const TVerkettung& v) {
+        std::vector<std::vector<TKettenGlied>> ketten;
+        for (int c = 0; c < v.Ketten().Anzahl(); ++c)
+            ketten.emplace_back(v.Ketten().Kette(c), v.Ketten().Kette(c) + v.Ketten().Laenge());
+        return ketten;
+    }
+};
+
+}  // namespace
+
+// Nineteen lines over six stops: about 5^18 settings of the digits, none of them a chain. Tried one by
+// one they keep the search busy for days; the enumeration sees at the first stop that comes round again
+// that nothing behind it can be a chain.
+TEST_F(VerkettungHinUndHer, MehrLinienAlsHaltestellenEndetSofort) {
+    Netz(6);
+    Anfrage(1, 6, 800);
+    TVerkettung verkettung(umgebung, *wunsch);
+    EXPECT_FALSE(verkettung.KettenBilden(HinUndHer(19), &fahrten.Abbrechen));
+    EXPECT_GE(verkettung.Kandidaten(1).EinAnzahl, 5) << "every stop after the first is a change";
+    EXPECT_FALSE(fahrten.Abbrechen) << "the enumeration ran away: " << gepumpt << " pumps";
+}
+
+// Nineteen lines over sixteen stops: the chains that board at different stops up to the sixteenth line are
+// more than any search can try, and only then does every one of them come to nothing. The enumeration
+// ends after MaxSchritte settings with no chain.
+TEST_F(VerkettungHinUndHer, SackgassenHinterVielenStufenEndenNachDerGrenze) {
+    Netz(16);
+    Anfrage(1, 16, 800);
+    TVerkettung verkettung(umgebung, *wunsch);
+    EXPECT_FALSE(verkettung.KettenBilden(HinUndHer(19), &fahrten.Abbrechen));
+    EXPECT_FALSE(fahrten.Abbrechen) << "the enumeration ran away: " << gepumpt << " pumps";
+}
+
+// Where chains exist the enumeration keeps exactly those of the plain odometer, in its order, up to
+// MaxKetten: without a via stop (stops must not come round again) and with one (they may).
+TEST_F(VerkettungHinUndHer, KettenWieBeimZaehlwerk) {
+    Netz(8);
+    struct Fall {
+        int Linien, Ziel, Uber;
+    };
+    for (const Fall fall : {Fall{2, 3, 0}, Fall{3, 8, 0}, Fall{4, 2, 0}, Fall{5, 7, 0}, Fall{3, 8, 4},
+                            Fall{4, 2, 5}, Fall{5, 7, 3}}) {
+        Anfrage(1, fall.Ziel, 800, false, fall.Uber);
+        TVerkettung verkettung(umgebung, *wunsch);
+        verkettung.KettenBilden(HinUndHer(fall.Linien), &fahrten.Abbrechen);
+        const auto erwartet = AlleKetten(verkettung, fall.Linien);
+        EXPECT_FALSE(erwartet.empty()) << fall.Linien << " lines to " << fall.Ziel << " via " << fall.Uber;
+        EXPECT_EQ(Gefunden(verkettung), erwartet)
+            << fall.Linien << " lines to " << fall.Ziel << " via " << fall.Uber;
+    }
 }

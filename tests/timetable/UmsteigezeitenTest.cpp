@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Codepage.h"
@@ -289,6 +290,31 @@ TEST_F(UmsteigezeitenTest, IndexGibtDieselbenErgebnisseWieDerDurchlauf) {
     erste->MIN = 42;
     tabelle.IndexVerwerfen();
     EXPECT_EQ(Minuten(99, "7H", "5R"), 42);
+}
+
+// The rules of one stop from the index: those of the stop only, in table order, with their positions; a
+// rule moved to another stop in place is found there after IndexVerwerfen.
+TEST_F(UmsteigezeitenTest, RegelnAnHaltestelleAusDemIndex) {
+    Laden("1;0;10;7;U*;5;Markt\r\n1;0;11;3;U1;5;Rathaus\r\n0;1;10;2;5;U3;Markt\r\n1;0;10;4;F1;U1;Markt\r\n");
+    std::vector<std::pair<int, const TUmsteigezeit*>> regeln;
+    tabelle.RegelnAnHSt(10, regeln);
+    ASSERT_EQ(regeln.size(), 3u);
+    EXPECT_EQ(regeln[0].first, 0);
+    EXPECT_EQ(regeln[1].first, 2);
+    EXPECT_EQ(regeln[2].first, 3);
+    EXPECT_EQ(regeln[1].second, tabelle.Items(2));
+    EXPECT_EQ(regeln[2].second->MIN, 4);
+    tabelle.RegelnAnHSt(12, regeln);
+    EXPECT_TRUE(regeln.empty());
+
+    tabelle.Items(2)->HST = 11;
+    tabelle.IndexVerwerfen();
+    tabelle.RegelnAnHSt(11, regeln);
+    ASSERT_EQ(regeln.size(), 2u);
+    EXPECT_EQ(regeln[0].first, 1);
+    EXPECT_EQ(regeln[1].first, 2);
+    tabelle.RegelnAnHSt(10, regeln);
+    EXPECT_EQ(regeln.size(), 2u);
 }
 
 // ---- Increases -----------------------------------------------------------------------------------------

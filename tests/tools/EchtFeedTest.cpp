@@ -165,10 +165,11 @@ TEST_P(PlanerGegenReferenz, MethodeA) {
     EXPECT_EQ(GtfsZeitText(referenz.Ankunft), GetParam().Ankunft);
 }
 
-// Methods B and A+B at 50 %; the night query from MARKT is left to method A: method B alone runs for
-// minutes on it, as a search at one time has no time limit yet.
+// Methods B and A+B at 50 %, on a clock that stands still (no time limit ends a step). The night query
+// from MARKT makes method B chain combinations that ride line 10 back and forth twenty times over its
+// few stops: none of them can be ridden, and their chains must be found out as such without trying every
+// way of changing one by one.
 TEST_P(PlanerGegenReferenz, MethodenBundAB) {
-    if (std::string(GetParam().Name) == "MarktNachMitternacht") GTEST_SKIP() << "Methode B ohne Zeitgrenze";
     TRouterAntwort referenz;
     EXPECT_EQ(Vergleichen(false, true, referenz), "");
     EXPECT_EQ(Vergleichen(true, true, referenz), "");
