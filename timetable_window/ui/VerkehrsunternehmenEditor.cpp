@@ -43,6 +43,10 @@ TVerkehrsunternehmenEditor::TVerkehrsunternehmenEditor(QWidget* owner)
     // No window menu, no resolving of references, no position in the status bar.
     MenuFenster->menuAction()->setVisible(false);
     MenuFenster->setEnabled(false);
+    // Its keys go with it.
+    for (const char* name :
+         {"MenuItemNaechstes", "MenuItemVoriges", "MenuItemFensterListe", "MenuItemHauptfenster"})
+        Aktion(name)->setEnabled(false);
     Aktion("MenuItemVerweiseAufloesen")->setVisible(false);
     StatusPanel[0]->hide();
     // The message list starts at the list editors' default height; its height is not kept.

@@ -81,6 +81,9 @@ TEST_F(VerkehrsunternehmenEditorTest, FensterUndBefehle) {
         EXPECT_EQ(e.Modell().ZellText(9, 0), "Homepage");
         EXPECT_EQ(e.PageControl->count(), 1);
         EXPECT_FALSE(e.MenuFenster->menuAction()->isVisible());
+        for (const char* name :
+             {"MenuItemNaechstes", "MenuItemVoriges", "MenuItemFensterListe", "MenuItemHauptfenster"})
+            EXPECT_FALSE(e.Aktion(name)->isEnabled()) << name;
         EXPECT_FALSE(e.Aktion("MenuItemVerweiseAufloesen")->isVisible());
         EXPECT_FALSE(e.StatusPanel[0]->isVisible());
         EXPECT_FALSE(e.Aktion("MenuItemSpeichern")->isEnabled());
