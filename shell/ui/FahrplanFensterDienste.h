@@ -23,6 +23,8 @@ struct TFahrplanFensterDienste {
     std::function<void(QWidget* owner, const std::string& linie, int verkehrstag,
                        const std::vector<std::vector<std::int32_t>>& teilfahrten, int zeile, int fahrt)>
         FahrtZeigen;
+    // Shows the operator editor over the list folder's VUNTERN.LST modally.
+    std::function<bool(QWidget* owner)> VerkehrsunternehmenEditorZeigen;
 };
 
 // The process-wide slots (empty until the timetable-window library registers itself).

@@ -1,12 +1,12 @@
 // The domain helpers without data: time and duration texts, time bands, traffic-day types, search keys,
-// number texts and lists, timetable-period order and logo resource names.
+// number texts and lists, timetable-period order, logo resource names and the logos the program draws.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "timetable/FahrplanperiodenVergleich.h"
 #include "foundation/Fehler.h"
 #include "foundation/IntegerList.h"
 #include "foundation/LogoRessourcen.h"
@@ -17,6 +17,7 @@
 #include "foundation/Zahlenliste.h"
 #include "foundation/Zeitbaender.h"
 #include "foundation/Zeittexte.h"
+#include "timetable/FahrplanperiodenVergleich.h"
 
 namespace {
 
@@ -193,6 +194,45 @@ TEST(DomaenenHelfer, LogoRessourcenName) {
     EXPECT_EQ(LogoRessourcenName("Süd", false), "SÜDLOGO");
     EXPECT_EQ(LogoRessourcenName("<kein Logo>", true), "");
     EXPECT_EQ(LogoRessourcenName("", true), "");
+}
+
+// The distinct colours of a picture.
+std::set<QRgb> LogoFarben(const QImage& bild) {
+    std::set<QRgb> farben;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) farben.insert(bild.pixel(x, y));
+    return farben;
+}
+
+bool LogoBunt(const std::set<QRgb>& farben) {
+    for (const QRgb f : farben)
+        if (qRed(f) != qGreen(f) || qGreen(f) != qBlue(f)) return true;
+    return false;
+}
+
+// The logos the program draws: for each operator logo and the info logo a plain (black and white) and a
+// coloured picture behind its resource name; any other name has none.
+TEST(DomaenenHelfer, GezeichneteLogosSchlichtUndFarbig) {
+    EXPECT_EQ(BetreiberLogoNamen(), (std::vector<std::string>{"KBG", "LRB", "RVB"}));
+    std::vector<std::string> namen = BetreiberLogoNamen();
+    namen.emplace_back(InfoLogoName);
+    for (const std::string& name : namen) {
+        const QImage schlicht = LogoRessourceLaden(LogoRessourcenName(name, false));
+        const QImage farbig = LogoRessourceLaden(LogoRessourcenName(name, true));
+        ASSERT_FALSE(schlicht.isNull()) << name;
+        ASSERT_FALSE(farbig.isNull()) << name;
+        EXPECT_EQ(schlicht.size(), farbig.size()) << name;
+        EXPECT_GT(schlicht.width(), schlicht.height()) << name;
+        EXPECT_FALSE(LogoBunt(LogoFarben(schlicht))) << name;
+        EXPECT_TRUE(LogoBunt(LogoFarben(farbig))) << name;
+        // Lettering on a ground: more than the white margin and one colour.
+        EXPECT_GT(LogoFarben(farbig).size(), 3u) << name;
+    }
+    // The names are taken in any letter case.
+    EXPECT_FALSE(LogoRessourceLaden(LogoRessourcenName("rvb", true)).isNull());
+    EXPECT_NE(LogoRessourceLaden("RVBLOGOFARBIG"), LogoRessourceLaden("KBGLOGOFARBIG"));
+    for (const char* unbekannt : {"", "XYZLOGOFARBIG", "RVB", "RVBLOGOFARBIGX", "<KEIN LOGO>LOGO"})
+        EXPECT_TRUE(LogoRessourceLaden(unbekannt).isNull()) << unbekannt;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shell/ui/FahrplanFensterDienste.h"
 #include "timetable/LinienPlan.h"
 #include "timetable_window/ui/FahrplanForm.h"
+#include "timetable_window/ui/VerkehrsunternehmenEditor.h"
 
 void FahrplanFensterAnmelden() {
     TFahrplanFensterDienste& dienste = FahrplanFensterDienste();
@@ -24,5 +25,8 @@ void FahrplanFensterAnmelden() {
         auto* form = new TFahrplanForm();
         form->Modell().FahrtZeigen(linie, verkehrstag, teilfahrten, zeile, fahrt);
         form->show();
+    };
+    dienste.VerkehrsunternehmenEditorZeigen = [](QWidget* owner) {
+        return VerkehrsunternehmenEditorZeigen(owner);
     };
 }

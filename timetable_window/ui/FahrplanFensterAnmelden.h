@@ -1,5 +1,6 @@
 #pragma once
 // The line-timetable windows offer themselves to the shell: the program calls FahrplanFensterAnmelden once
 // at its start, before the main window exists, and the shell's "Fahrpläne" and "Fahrt im Fahrplan zeigen"
-// use the slots of shell/ui/FahrplanFensterDienste.h from then on.
+// and the main window's "Verkehrsunternehmen" (the operator editor) use the slots of
+// shell/ui/FahrplanFensterDienste.h from then on.
 void FahrplanFensterAnmelden();

@@ -72,7 +72,8 @@ public:
     void SortierenClick();
     void VerschiebenClick(int richtung);
     void SuchenClick();
-    void WeiterSuchenClick();
+    // "&Weiter suchen": the dialog only without a search text, then onward from the current cell.
+    virtual void WeiterSuchenClick();
     void OptimaleBreiteClick();
     void AlleSpaltenOptimalClick();
     void VerweiseAufloesenClick();

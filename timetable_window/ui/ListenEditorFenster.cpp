@@ -9,7 +9,14 @@
 #include "shell/ui/FensterListe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable_window/ListenEditorMitglieder.h"
+#include "timetable_window/ui/ListenEditorEinstiegshinweisDialog.h"
+#include "timetable_window/ui/ListenEditorExplizitUmsteigenDialog.h"
 #include "timetable_window/ui/ListenEditorFussnotenDialog.h"
+#include "timetable_window/ui/ListenEditorKomplFussnotenDialog.h"
+#include "timetable_window/ui/ListenEditorLinienInfoDialog.h"
+#include "timetable_window/ui/ListenEditorLinienVerkehrsunternehmenDialog.h"
+#include "timetable_window/ui/ListenEditorSondertageDialog.h"
+#include "timetable_window/ui/ListenEditorUmsteigezeitDialog.h"
 
 namespace {
 
@@ -34,6 +41,14 @@ QWidget* OffenerEditor(const QMetaObject& klasse) {
         if (w && w->metaObject()->inherits(&klasse) && !(editor && editor->Geschlossen)) return w;
     }
     return nullptr;
+}
+
+// Makes the record dialog operation the editor's record dialog, owned and placed by the editor.
+void DialogSetzen(TListenEditor* editor, bool (*bearbeiten)(QWidget*, TQDSRec*, bool, int&, bool)) {
+    editor->Modell().DatensatzDialog = [editor, bearbeiten](TQDSRec& datensatz, bool nurAnsicht,
+                                                            int& navigation, bool mitNavigation) {
+        return bearbeiten(editor, &datensatz, nurAnsicht, navigation, mitNavigation);
+    };
 }
 
 template <class E>
@@ -62,50 +77,55 @@ void EditorOeffnen(QWidget* owner, TListenEditorArt art) {
 TUmsteigezeitenEditor::TUmsteigezeitenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::Umsteigezeiten), owner) {
     setObjectName(QStringLiteral("UmsteigezeitenEditor"));
+    DialogSetzen(this, &UmsteigezeitDatensatzBearbeiten);
 }
 
 TSondertageEditor::TSondertageEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::Sondertage), owner) {
     setObjectName(QStringLiteral("SondertageEditor"));
+    DialogSetzen(this, &SondertagDatensatzBearbeiten);
 }
 
 TFussnotenEditor::TFussnotenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::Fussnoten), owner) {
     setObjectName(QStringLiteral("FussnotenEditor"));
-    Modell().DatensatzDialog = [this](TQDSRec& datensatz, bool nurAnsicht, int& navigation,
-                                      bool mitNavigation) {
-        return FussnoteDatensatzBearbeiten(this, &datensatz, nurAnsicht, navigation, mitNavigation);
-    };
+    DialogSetzen(this, &FussnoteDatensatzBearbeiten);
 }
 
 TKomplFussnotenEditor::TKomplFussnotenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::KomplFussnoten), owner) {
     setObjectName(QStringLiteral("KomplFussnotenEditor"));
+    DialogSetzen(this, &KomplFussnoteDatensatzBearbeiten);
 }
 
 TLinienVerkehrsunternehmenEditor::TLinienVerkehrsunternehmenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::LinienVerkehrsunternehmen), owner) {
     setObjectName(QStringLiteral("LinienVerkehrsunternehmenEditor"));
+    DialogSetzen(this, &LinienVerkehrsunternehmenDatensatzBearbeiten);
 }
 
 TEinstiegshinweiseEditor::TEinstiegshinweiseEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::Einstiegshinweise), owner) {
     setObjectName(QStringLiteral("EinstiegshinweiseEditor"));
+    DialogSetzen(this, &EinstiegshinweisDatensatzBearbeiten);
 }
 
 TEinstiegshinweisUmdrehenEditor::TEinstiegshinweisUmdrehenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::EinstiegshinweisUmdrehen), owner) {
     setObjectName(QStringLiteral("EinstiegshinweisUmdrehenEditor"));
+    DialogSetzen(this, &EinstiegshinweisUmdrehenDatensatzBearbeiten);
 }
 
 TExplizitUmsteigenEditor::TExplizitUmsteigenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::ExplizitUmsteigen), owner) {
     setObjectName(QStringLiteral("ExplizitUmsteigenEditor"));
+    DialogSetzen(this, &ExplizitUmsteigenDatensatzBearbeiten);
 }
 
 TLinienInfoEditor::TLinienInfoEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::LinienInfo), owner) {
     setObjectName(QStringLiteral("LinienInfoEditor"));
+    DialogSetzen(this, &LinienInfoDatensatzBearbeiten);
 }
 
 void UmsteigezeitenEditorOeffnen(QWidget* owner) {

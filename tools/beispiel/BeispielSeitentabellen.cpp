@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "foundation/Dateien.h"
-#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/MyStringList.h"
 #include "foundation/QDSRecordTypen.h"
 #include "timetable/AbBereichListe.h"
 #include "timetable/AnzeigeSchultage.h"
+#include "timetable/Betreiber.h"
 #include "timetable/Einstiegshinweise.h"
 #include "timetable/FahrtenTeilstrecken.h"
 #include "timetable/FarbTabellen.h"
@@ -16,6 +16,7 @@
 #include "timetable/HStAussprachen.h"
 #include "timetable/InfoGrafiken.h"
 #include "timetable/LinienInfos.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/NachtBusNetzDateien.h"
 #include "timetable/StreckenAbkurzungen.h"
 #include "timetable/VerkehrsmittelCodes.h"
@@ -32,8 +33,9 @@ const TBeispielLinie* ErsteLinie(const TBeispielNetz& netz, bool (*passt)(const 
 }
 
 const TBeispielLinie* Zuglinie(const TBeispielNetz& netz) {
-    return ErsteLinie(
-        netz, [](const TBeispielLinie& l) { return IstSchienenVerkehrsmittel(l.VMittel) && l.Route.size() >= 3; });
+    return ErsteLinie(netz, [](const TBeispielLinie& l) {
+        return IstSchienenVerkehrsmittel(l.VMittel) && l.Route.size() >= 3;
+    });
 }
 
 const std::string& HaltestellenName(const TBeispielNetz& netz, int nr) {
@@ -291,6 +293,26 @@ void DatentabellenSchreiben(const std::string& daten, const TBeispielNetz& netz)
         netzplaene.Add(std::move(alle));
     }
     netzplaene.SaveToFile(daten + "HSTPNBUSNETZ.TXT");
+
+    // The logos and footers of the stop timetables: the lines of the town operator and those of the county
+    // bus company, each with its operator's logo on the left and the info logo.
+    THStPlanVULinien vuLinien;
+    const auto vuZeile = [&](const std::string& vu, const std::string& rechts, const std::string& oben,
+                             const std::string& unten) {
+        auto zeile = std::make_unique<THStPlanVULinie>();
+        for (const TBeispielLinie& l : netz.Linien)
+            if (!l.VU.empty() && l.VU.front() == vu) zeile->LINIEN.Add(l.Name);
+        if (zeile->LINIEN.IsEmpty()) return;
+        zeile->LOGOLINKS = vu;
+        zeile->LOGOINFO = "INFOLINE";
+        zeile->LOGORECHTS = rechts;
+        zeile->TEXTOBEN = oben;
+        zeile->TEXTUNTEN = unten;
+        vuLinien.Add(std::move(zeile));
+    };
+    vuZeile("RVB", "", "Fahrplanauskunft: INFOLINE 09999 4711-0", "Rabenwalder Verkehrsbetriebe GmbH");
+    vuZeile("KBG", "RVB", "Fahrplanauskunft: INFOLINE 09998 2030", "Kreisbus Grünhöfen GmbH im Verbund");
+    vuLinien.SaveToFile(daten + "HSTPVULIN.TXT");
 
     TInfoGrafiken grafiken;
     auto plan = std::make_unique<TQDSInfoGrafik>();

@@ -15,6 +15,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/timetable_window/ListenEditorTestHilfe.h"
+#include "tests/timetable_window/ui/DatensatzDialogHilfe.h"
 #include "tests/timetable_window/ui/ListenEditorFensterHilfe.h"
 #include "timetable_window/ui/ListenEditorFenster.h"
 #include "timetable_window/ui/ListenEditorFussnotenDialog.h"
@@ -25,16 +26,6 @@ std::vector<std::string> Eintraege(const QComboBox* box) {
     std::vector<std::string> e;
     for (int i = 0; i < box->count(); ++i) e.push_back(QStringZuAnsi(box->itemText(i)));
     return e;
-}
-
-void Tippen(QLineEdit* edit, const std::string& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, AnsiZuQString(text));
-}
-
-void Tippen(QComboBox* box, const std::string& text) {
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), AnsiZuQString(text));
 }
 
 TFussnote& FN(TListenEditor* editor, int index) {
@@ -81,13 +72,13 @@ TEST_F(FussnotenDialogTest, HinzufuegenMitErsatzlisteDerTabelle) {
                       (std::vector<std::string>{"-2 <Fußnote unverändert>", "-1 <Fahrt nicht zeigen>",
                                                 "0 <Fahrt ohne Fußnote>", "1 (Schultage)", "7 (Anruf)"}));
         EXPECT_EQ(QStringZuAnsi(d.EditNummer->text()), "0");
-        Tippen(d.EditNummer, "12");
-        Tippen(d.ComboBoxBuchstabe, "k");
-        Tippen(d.EditBetriebstage1, "~1&-5");
-        Tippen(d.EditVonHSt1, "4");
-        Tippen(d.EditBisHSt1, "9");
+        FeldTippen(d.EditNummer, "12");
+        FeldTippen(d.ComboBoxBuchstabe, "k");
+        FeldTippen(d.EditBetriebstage1, "~1&-5");
+        FeldTippen(d.EditVonHSt1, "4");
+        FeldTippen(d.EditBisHSt1, "9");
         d.ComboBoxErsatz[0]->setCurrentIndex(4);
-        Tippen(d.ComboBoxErsatz[2], "3");
+        FeldTippen(d.ComboBoxErsatz[2], "3");
         EXPECT_TRUE(d.VorschauBuchstabe->isVisibleTo(&d));
         EXPECT_EQ(d.VorschauBuchstabe->Text(), QStringLiteral("K"));
         EXPECT_EQ(d.VorschauNummer->Text(), QStringLiteral("12"));
@@ -129,8 +120,8 @@ TEST_F(FussnotenDialogTest, VonHaltestelleWirdMitNamenAbgewiesen) {
         EXPECT_EQ(d->ButtonNaechster->toolTip(),
                   AnsiZuQString("Übernehmen und nächsten Datensatz bearbeiten"));
         EXPECT_EQ(QStringZuAnsi(d->EditText->text()), "Anruf");
-        Tippen(d->EditText, "neu");
-        Tippen(d->EditVonHSt1, "Hbf");
+        FeldTippen(d->EditText, "neu");
+        FeldTippen(d->EditVonHSt1, "Hbf");
         d->ButtonOK->click();
         EXPECT_EQ(d->result(), 0);
         EXPECT_EQ(QStringZuAnsi(d->EditText->text()), "neu");
@@ -160,7 +151,7 @@ TEST_F(FussnotenDialogTest, NurAnsichtBlaettertOhneAenderung) {
         EXPECT_TRUE(d.LabelNurAnsicht->isVisibleTo(&d));
         EXPECT_EQ(d.ButtonVoriger->toolTip(), AnsiZuQString("Vorangehenden Datensatz anzeigen"));
         EXPECT_EQ(d.ButtonNaechster->toolTip(), AnsiZuQString("Nächsten Datensatz anzeigen"));
-        Tippen(d.EditNummer, "55");
+        FeldTippen(d.EditNummer, "55");
         d.ButtonOK->click();
         EXPECT_EQ(d.result(), 0);
         d.ButtonNaechster->click();
@@ -180,7 +171,7 @@ TEST_F(FussnotenDialogTest, BearbeitenMitNavigation) {
         EXPECT_EQ(QStringZuAnsi(d.ComboBoxBuchstabe->currentText()), "S");
         EXPECT_EQ(QStringZuAnsi(d.ComboBoxFarbe->currentText()), "");
         d.ComboBoxFarbe->setCurrentIndex(2);
-        Tippen(d.EditSondertext, "anders");
+        FeldTippen(d.EditSondertext, "anders");
         d.ButtonVoriger->click();
         return d.result();
     });
@@ -197,7 +188,7 @@ TEST_F(FussnotenDialogTest, BearbeitenMitNavigation) {
 // no number.
 TEST_F(FussnotenDialogTest, VorschauDerNummer) {
     auto antworten = DialogAntwort([](TListenEditorFussnotenDialog& d) {
-        Tippen(d.ComboBoxFarbe, "rot");
+        FeldTippen(d.ComboBoxFarbe, "rot");
         EXPECT_EQ(d.VorschauNummer->Farbe(), QColor(Qt::white));
         d.ComboBoxBuchstabe->setCurrentIndex(0);
         EXPECT_FALSE(d.VorschauBuchstabe->isVisibleTo(&d));
