@@ -69,9 +69,11 @@ zeiten_ausgeben() {
     LC_ALL=C awk -v a="$GESAMT_START" -v e="$(jetzt)" -v c="$(cat "$ZEITEN_DATEI.cpu")" \
         'BEGIN { printf "%-30s %9.1f s %9.1f s\n", "total", e - a, c }'
     rm -f "$ZEITEN_DATEI" "$ZEITEN_DATEI.cpu"
+    [ -z "${TEST_TMP:-}" ] || rm -rf "$TEST_TMP"
     exit $status
 }
 ZEITEN_DATEI=$(mktemp)
+TEST_TMP=""
 GESAMT_START=$(jetzt)
 STUFE_NAME=""
 trap zeiten_ausgeben EXIT
@@ -106,6 +108,11 @@ export QT_QPA_PLATFORM=offscreen
 # so the time limit holds for a whole suite. Both passes run even when the first fails; then the script
 # ends with an error.
 TESTS_GESCHEITERT=0
+# The tests' temporary folders lie in memory where the machine has /dev/shm: the timetable store syncs
+# every file it writes, and on a disk each sync waits for it (the window and tool tests write whole sample
+# systems). Removed at the end.
+TEST_TMP=$(mktemp -d "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/quorada-test.XXXXXX")
+export TMPDIR="$TEST_TMP"
 stufe "ctest LANG=C" env LANG=C LC_ALL=C \
     ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT" || TESTS_GESCHEITERT=1
 stufe "ctest LANG=de_DE.UTF-8" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
