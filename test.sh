@@ -46,13 +46,15 @@ stufe_beenden() {
         'BEGIN { printf "%-30s %9.1f s %9.1f s", n, e - a, c1 - c0 }')")
     STUFE_NAME=""
 }
-# Runs one stage: name, command.
+# Runs one stage: name, command. Returns the command's status (a failed stage is marked in the table).
 stufe() {
-    local name="$1"
+    local name="$1" status=0
     shift
     stufe_beginnen "$name"
-    "$@"
+    "$@" || status=$?
     stufe_beenden
+    [ "$status" = 0 ] || STUFEN[-1]="${STUFEN[-1]}  (Fehler $status)"
+    return "$status"
 }
 zeiten_ausgeben() {
     local status=$?
@@ -67,9 +69,11 @@ zeiten_ausgeben() {
     LC_ALL=C awk -v a="$GESAMT_START" -v e="$(jetzt)" -v c="$(cat "$ZEITEN_DATEI.cpu")" \
         'BEGIN { printf "%-30s %9.1f s %9.1f s\n", "total", e - a, c }'
     rm -f "$ZEITEN_DATEI" "$ZEITEN_DATEI.cpu"
+    [ -z "${TEST_TMP:-}" ] || rm -rf "$TEST_TMP"
     exit $status
 }
 ZEITEN_DATEI=$(mktemp)
+TEST_TMP=""
 GESAMT_START=$(jetzt)
 STUFE_NAME=""
 trap zeiten_ausgeben EXIT
@@ -91,16 +95,26 @@ if [ "$SANITIZE" = 1 ]; then
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
-    TIMEOUT=600
+    TIMEOUT=1800
 else
     BUILD_DIR="${BUILD_DIR:-build}"
     CMAKE_OPTIONEN+=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}")
-    TIMEOUT=300
+    TIMEOUT=900
 fi
 stufe "configure" cmake -S . -B "$BUILD_DIR" -G Ninja "${CMAKE_OPTIONEN[@]}"
 stufe "build" cmake --build "$BUILD_DIR" -j "$JOBS"
 export QT_QPA_PLATFORM=offscreen
+# Each ctest test is one GoogleTest suite (all its cases in one process, see cmake/QdTestSuites.cmake),
+# so the time limit holds for a whole suite. Both passes run even when the first fails; then the script
+# ends with an error.
+TESTS_GESCHEITERT=0
+# The tests' temporary folders lie in memory where the machine has /dev/shm: the timetable store syncs
+# every file it writes, and on a disk each sync waits for it (the window and tool tests write whole sample
+# systems). Removed at the end.
+TEST_TMP=$(mktemp -d "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/quorada-test.XXXXXX")
+export TMPDIR="$TEST_TMP"
 stufe "ctest LANG=C" env LANG=C LC_ALL=C \
-    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT"
+    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT" || TESTS_GESCHEITERT=1
 stufe "ctest LANG=de_DE.UTF-8" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
-    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT"
+    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT" || TESTS_GESCHEITERT=1
+exit $TESTS_GESCHEITERT

@@ -8,6 +8,10 @@ function(qd_setup_target target)
         $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    # __FILE__ (in assert and GoogleTest's messages) names a source relative to the tree, so that a clone
+    # in another folder finds the unity batches in the compiler cache: a batch includes its sources by
+    # absolute path, and ccache makes only the paths of the command line relative.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=>)
     if(QD_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
         # In a unity build every source is an included file, so GCC takes a class of a source that holds
@@ -59,8 +63,28 @@ function(qd_test_executable name subdir libs)
     qd_setup_target(${name})
     target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock)
     target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS} <gtest/gtest.h>)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    qd_test_suiten(${name})
+endfunction()
+
+# One ctest test per GoogleTest suite of a test program (named <program>.<suite>), listed after every link
+# by cmake/QdTestSuites.cmake: all cases of a suite run in one process, each still reported by name.
+function(qd_test_suiten name)
+    set(suiten ${CMAKE_CURRENT_BINARY_DIR}/${name}_suiten.cmake)
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DOUTPUT=${suiten}
+            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen -DTIMEOUT=120
+            -P ${PROJECT_SOURCE_DIR}/cmake/QdTestSuites.cmake
+        BYPRODUCTS ${suiten}
+        VERBATIM)
+    # Until the program is built, ctest shows one failing test in place of its suites.
+    set(einbinden ${CMAKE_CURRENT_BINARY_DIR}/${name}_einbinden.cmake)
+    file(WRITE ${einbinden}
+        "if(EXISTS \"${suiten}\")\n"
+        "    include(\"${suiten}\")\n"
+        "else()\n"
+        "    add_test(${name}_NICHT_GEBAUT ${name}_NICHT_GEBAUT)\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${einbinden})
 endfunction()
 
 # A higher subsystem: logic library qd_<folder> from <folder>/*.cpp (depending on the given libraries)

@@ -3,7 +3,8 @@
 # a fresh clone of the repository built and tested by .ci/run on two cores (taskset -c 0,1, JOBS=2), first
 # with an empty compiler cache (a new CCACHE_DIR), then a second fresh clone with the cache the first
 # filled; then ./test.sh the same way, cold and warm. Prints the stage tables, the 20 slowest compile
-# steps (from .ninja_log) and the 20 slowest tests (from ctest's cost data) of the cold .ci/run.
+# steps (from .ninja_log), the 20 slowest ctest tests (GoogleTest suites and script tests) and the 20
+# slowest GoogleTest cases of the cold .ci/run.
 # Run it on a quiet machine: every figure is wall-clock time.
 #
 #   tools/bauzeiten-messen.sh [WORK_FOLDER]       (default: a new temporary folder; about 2 GB)
@@ -21,6 +22,7 @@ mkdir -p "$CCACHE_DIR"
 echo "Work folder $ordner, cores $kerne, JOBS=$JOBS, CCACHE_DIR=$CCACHE_DIR (empty)"
 protokoll="$ordner/bauzeiten.txt"
 : > "$protokoll"
+gescheitert=0
 
 # One measured run: name, command (inside a fresh clone of the committed tree).
 lauf() {
@@ -30,8 +32,10 @@ lauf() {
     git clone -q "$quelle" "$klon"
     echo "== $name ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores on the machine, load $(cut -d' ' -f1-3 /proc/loadavg))" |
         tee -a "$protokoll"
+    # A failed run still gives its stage table (test.sh prints it whatever happens); the next runs go on.
     (cd "$klon" && taskset -c "$kerne" "$@") > "$ordner/$name.log" 2>&1 || {
-        echo "$name failed: see $ordner/$name.log"; tail -30 "$ordner/$name.log"; exit 1; }
+        echo "$name failed: see $ordner/$name.log" | tee -a "$protokoll"; grep -E "Failed|\*\*\*" "$ordner/$name.log" | head -30
+        gescheitert=1; }
     # The stage table test.sh prints at the end.
     sed -n '/^Stage  /,$p' "$ordner/$name.log" | tee -a "$protokoll"
 }
@@ -52,8 +56,14 @@ fi
     echo "== 20 slowest tests (cold .ci/run, pass under LANG=C, seconds)"
     sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) [ .]*Passed *\([0-9.]*\) sec$/\2 \1/p' "$ordner/ci-kalt.log" |
         awk '!gesehen[$2]++ { printf "%8.1f  %s\n", $1, $2 }' | sort -rn | head -20
+    # The cases inside the suites: GoogleTest's own times from the log of the last pass (de_DE.UTF-8).
+    echo "== 20 slowest GoogleTest cases (cold .ci/run, pass under de_DE.UTF-8, seconds)"
+    sed -n 's/^\[       OK \] \([^ ]*\) (\([0-9]*\) ms)$/\2 \1/p' \
+        "$ordner/ci-kalt/build-asan/Testing/Temporary/LastTest.log" |
+        sort -rn | head -20 | awk '{ printf "%8.1f  %s\n", $1 / 1000, $2 }'
     # Size of the code the build compiles, for the projection (lines of C++ outside build folders).
     echo "== lines of C++ (sources and headers)"
     (cd "$quelle" && git ls-files '*.cpp' '*.h' | xargs cat | wc -l)
 } | tee -a "$protokoll"
 echo "All figures: $protokoll"
+exit $gescheitert

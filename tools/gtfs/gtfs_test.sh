@@ -4,8 +4,8 @@
 # answers a query file on the export and agrees with the planner on the sample's cases; the feed made like
 # a real one imports with its one warning, loads and checks clean, and planner and reference give the same
 # earliest arrivals on queries over it; a damaged feed gives a German message and no system.
-# Arguments: qd_beispiel, qdtool, qd_gtfs_import, qd_raptor, the hand-written feed, the real-like feed, a
-# scratch folder, and optionally the Python interpreter (python3 from the PATH without it).
+# Arguments: qd_beispiel, qdtool, qd_gtfs_import, qd_raptor, the hand-written feed, the real-like feed, and
+# optionally the Python interpreter (python3 from the PATH without it).
 set -u
 beispiel="$1"
 qdtool="$2"
@@ -13,11 +13,11 @@ import="$3"
 raptor="$4"
 handfeed="$5"
 echtfeed="$6"
-ordner="$7"
-python="${8:-python3}"
+python="${7:-python3}"
 hier=$(dirname "$0")
-rm -rf "$ordner"
-mkdir -p "$ordner"
+# A scratch folder of its own under TMPDIR (in memory when test.sh runs the tests: the timetable store
+# syncs every file it writes); removed when every check passed, kept for a look when one failed.
+ordner=$(mktemp -d "${TMPDIR:-/tmp}/gtfs_test.XXXXXX")
 fehler=0
 
 pruefe() {  # description, output file, expected fixed text
@@ -167,4 +167,5 @@ fi
 pruefe kaputt "$ordner/kaputt.txt" "stop_times.txt, Zeile 3: Ungültige Uhrzeit '8:1O:00' in der Spalte 'arrival_time' (erwartet HH:MM:SS)."
 [ -e "$ordner/kaputt-system" ] && { echo "FEHLER: System trotz defektem Feed angelegt"; fehler=1; }
 
+if [ "$fehler" = 0 ]; then rm -rf "$ordner"; else echo "Ausgaben in $ordner"; fi
 exit $fehler

@@ -1,27 +1,34 @@
 #!/bin/sh
 # Connection searches on the sample timetable system, headless through qdtool: for each case the journey
-# a passenger reading the sample's timetables would take comes first. Arguments: the generator, qdtool,
-# a scratch folder.
+# a passenger reading the sample's timetables would take comes first. Arguments: the generator
+# and qdtool.
 set -u
 beispiel="$1"
 qdtool="$2"
-ordner="$3"
-rm -rf "$ordner"
-mkdir -p "$ordner"
+# A scratch folder of its own under TMPDIR (in memory when test.sh runs the tests: the timetable store
+# syncs every file it writes); removed when every check passed, kept for a look when one failed.
+ordner=$(mktemp -d "${TMPDIR:-/tmp}/qdtool_suche.XXXXXX")
 fehler=0
 
 "$beispiel" "$ordner/system" --jahr 2026 > "$ordner/erzeugen.txt" 2>&1 || { cat "$ordner/erzeugen.txt"; exit 1; }
 
 # case name | expected fixed text (stdout or stderr) | search arguments after the folder
+# Cases that check several lines of one search share its run: the output is kept per argument list.
 suche() {
     name="$1"
     erwartet="$2"
     shift 2
-    "$qdtool" search "$ordner/system" "$@" > "$ordner/$name.txt" 2> "$ordner/$name.err" || {
-        echo "FEHLER ($name): qdtool search $*"; cat "$ordner/$name.err"; fehler=1; return; }
-    if ! grep -F -q -- "$erwartet" "$ordner/$name.txt" "$ordner/$name.err"; then
+    lauf="$ordner/suche_$(printf '%s\n' "$@" | cksum | cut -d ' ' -f 1)"
+    if [ ! -e "$lauf.status" ]; then
+        "$qdtool" search "$ordner/system" "$@" > "$lauf.txt" 2> "$lauf.err"
+        echo $? > "$lauf.status"
+    fi
+    read -r status < "$lauf.status"
+    [ "$status" = 0 ] || {
+        echo "FEHLER ($name): qdtool search $*"; cat "$lauf.err"; fehler=1; return; }
+    if ! grep -F -q -- "$erwartet" "$lauf.txt" "$lauf.err"; then
         echo "FEHLT ($name): $erwartet"
-        echo "--- Ausgabe:"; head -20 "$ordner/$name.txt"; cat "$ordner/$name.err"
+        echo "--- Ausgabe:"; head -20 "$lauf.txt"; cat "$lauf.err"
         fehler=1
     fi
 }
@@ -85,4 +92,5 @@ if "$qdtool" fbx "$ordner/system" "$ordner/fremd.fbx" > /dev/null 2> "$ordner/fr
     echo "FEHLER: eine fremde Datei wird nicht als Fahrtenbox abgelehnt"; cat "$ordner/fremd.err"; fehler=1
 fi
 
+if [ "$fehler" = 0 ]; then rm -rf "$ordner"; else echo "Ausgaben in $ordner"; fi
 exit $fehler

@@ -1,12 +1,12 @@
 #!/bin/sh
 # Runs the sample generator into a fresh folder and checks qdtool's view of it.
-# Arguments: the generator, qdtool, a scratch folder.
+# Arguments: the generator, qdtool.
 set -u
 beispiel="$1"
 qdtool="$2"
-ordner="$3"
-rm -rf "$ordner"
-mkdir -p "$ordner"
+# A scratch folder of its own under TMPDIR (in memory when test.sh runs the tests: the timetable store
+# syncs every file it writes); removed when every check passed, kept for a look when one failed.
+ordner=$(mktemp -d "${TMPDIR:-/tmp}/qdtool_test.XXXXXX")
 fehler=0
 
 pruefe() {  # description, output file, expected fixed text
@@ -316,4 +316,5 @@ done
 pruefe_muster nodes "$ordner/nodes.txt" "^Knoten: [1-9][0-9]*$"
 pruefe nodes "$ordner/nodes.txt" "Rabenwald Hbf -> Rabenwald Hbf: 0 Minuten"
 
+if [ "$fehler" = 0 ]; then rm -rf "$ordner"; else echo "Ausgaben in $ordner"; fi
 exit $fehler
