@@ -11,9 +11,9 @@
 
 TKombinationsRegeln::TKombinationsRegeln(const TPlanerUmgebung& umgebung) : FUmgebung(umgebung) {}
 
-const TLinienMerkmal& TKombinationsRegeln::Merkmal(const std::string& linie) const {
+const TLinienEigenschaften& TKombinationsRegeln::Merkmal(const std::string& linie) const {
     if (const auto it = FMerkmale.find(linie); it != FMerkmale.end()) return it->second;
-    TLinienMerkmal m;
+    TLinienEigenschaften m;
     const TLinTabEintrag* eintrag =
         FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(linie) : nullptr;
     m.Verkehrsmittel = eintrag ? eintrag->Verkehrsmittel : LinienVerkehrsmittel(linie);
@@ -33,8 +33,8 @@ const TLinienMerkmal& TKombinationsRegeln::Merkmal(const std::string& linie) con
 }
 
 bool TKombinationsRegeln::GleicheEigenheit(const std::string& a, const std::string& b) const {
-    const TLinienMerkmal& ma = Merkmal(a);
-    const TLinienMerkmal& mb = Merkmal(b);
+    const TLinienEigenschaften& ma = Merkmal(a);
+    const TLinienEigenschaften& mb = Merkmal(b);
     return ma.HatEigenheit && mb.HatEigenheit && ma.EigenheitFlags == mb.EigenheitFlags &&
            ma.EigenheitByte == mb.EigenheitByte;
 }
@@ -68,7 +68,7 @@ int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t
     if (n <= 0) return 0;
     if (n == 1) return Ziellinien && Ziellinien->Contains(k.Linien[0]) ? 0 : EinzelneLinieNichtAmZiel;
     const auto linie = [&](int i) -> const std::string& { return k.Linien[i - 1]; };
-    const auto merkmal = [&](int i) -> const TLinienMerkmal& { return Merkmal(linie(i)); };
+    const auto merkmal = [&](int i) -> const TLinienEigenschaften& { return Merkmal(linie(i)); };
 
     // 1: transfer stops
     if ((u[n] > 0 && u[n] == u[n - 1]) || u[n] == ZielHSt || u[2] == StartHSt) return 1;

@@ -37,7 +37,7 @@ class TSonderwunsche;
 struct TPlanerUmgebung;
 
 // What the search and the rules need of one line, looked up once per build.
-struct TLinienMerkmal {
+struct TLinienEigenschaften {
     int Verkehrsmittel = 0;
     bool Schnell = false;  // "S"
     bool Zentral = false;  // "E"
@@ -56,7 +56,7 @@ public:
 
     // The properties of a line: its mode from its LINIEN.TAB entry (else from the line list), its groups
     // and its peculiarity record. Cached; a line is looked up once.
-    const TLinienMerkmal& Merkmal(const std::string& linie) const;
+    const TLinienEigenschaften& Merkmal(const std::string& linie) const;
     // Equal peculiarity records (both present, same group bits and line byte).
     bool GleicheEigenheit(const std::string& a, const std::string& b) const;
 
@@ -74,7 +74,7 @@ public:
 
 private:
     const TPlanerUmgebung& FUmgebung;
-    mutable std::unordered_map<std::string, TLinienMerkmal> FMerkmale;
+    mutable std::unordered_map<std::string, TLinienEigenschaften> FMerkmale;
 };
 
 // The rule check of the enumeration: true when the combination passes; code 0 then, else the rule code.
