@@ -60,6 +60,14 @@ std::string UpdateDownloadFehlerText(const std::exception& fehler) {
            "\r\rMögliche Ursache: " + UpdateStatusUrsache(http ? http->Code : 0);
 }
 
+bool DownloadVollstaendig(const std::string& datei, std::int64_t groesse, std::string& meldung) {
+    std::error_code fehler;
+    const auto vorhanden = std::filesystem::file_size(DateiPfad(datei), fehler);
+    if (!fehler && groesse > 0 && static_cast<std::int64_t>(vorhanden) == groesse) return true;
+    meldung = "Die Datei " + datei + " ist nicht vollständig und wird nicht gestartet.";
+    return false;
+}
+
 std::string UpdaterArgumente(const std::string& archiv, const std::string& programmOrdner) {
     return "\"" + archiv + "\" \"" + programmOrdner + "\"";
 }

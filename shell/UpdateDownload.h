@@ -36,6 +36,10 @@ std::string UpdateHerunterladen(THttpKlient& klient, TUpdateDateiArt art,
 // The error box text of a failed download, with the server's answer and the likely cause.
 std::string UpdateDownloadFehlerText(const std::exception& fehler);
 
+// Whether the downloaded file is still there with the size the server announced; otherwise the message
+// naming the file that refuses to start it.
+bool DownloadVollstaendig(const std::string& datei, std::int64_t groesse, std::string& meldung);
+
 // The argument text of the updater: the archive's full path and the program folder (ending with "\"),
 // each in double quotes, separated by one blank.
 std::string UpdaterArgumente(const std::string& archiv, const std::string& programmOrdner);

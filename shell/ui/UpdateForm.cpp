@@ -311,6 +311,7 @@ void TUpdateForm::Herunterladen(TUpdateDateiArt art) {
                           : setup        ? ButtonSetupHerunterladen
                                          : ButtonArchivHerunterladen;
     std::string& lokal = setup ? SetupLokal : ArchivLokal;
+    std::int64_t& groesse = setup ? FSetupGroesse : FArchivGroesse;
     befehl->setEnabled(false);
     if (!FSchnellUpdate || !setup) {
         QPushButton* installieren = setup ? ButtonInstallieren : ButtonAktualisieren;
@@ -342,6 +343,7 @@ void TUpdateForm::Herunterladen(TUpdateDateiArt art) {
                 *FKlient, art,
                 [&](std::int64_t laenge) -> std::string {
                     anzeige.Balken->setMaximum(static_cast<int>(std::min<std::int64_t>(laenge, INT32_MAX)));
+                    groesse = laenge;
                     TModalAnfrage dialog;
                     dialog.Art = TModalArt::DateiSpeichern;
                     dialog.Titel = UpdateSpeichernTitel(art, laenge);
@@ -424,7 +426,7 @@ void TUpdateForm::SetupInstallieren() {
     }
     EinstellungSetupArt();
     std::string meldung;
-    if (!SetupStarten(SetupLokal, meldung)) {
+    if (!DownloadVollstaendig(SetupLokal, FSetupGroesse, meldung) || !SetupStarten(SetupLokal, meldung)) {
         MyMessageDlg(meldung, mdFehler, Knopf(mbOK), 0);
         return;
     }
@@ -442,7 +444,8 @@ void TUpdateForm::ActionAktualisierenExecute() {
     }
     EinstellungSetupArt();
     std::string meldung;
-    if (!UpdaterStarten(ArchivLokal, ProgrammVerzeichnis, meldung)) {
+    if (!DownloadVollstaendig(ArchivLokal, FArchivGroesse, meldung) ||
+        !UpdaterStarten(ArchivLokal, ProgrammVerzeichnis, meldung)) {
         MyMessageDlg(meldung, mdFehler, Knopf(mbOK), 0);
         return;
     }

@@ -91,4 +91,7 @@ private:
     bool FGefragt = false;
     bool FSchnellUpdate = false;
     bool FDownloadLaeuft = false;
+    // The sizes the server announced for the downloaded setup and archive.
+    std::int64_t FSetupGroesse = -1;
+    std::int64_t FArchivGroesse = -1;
 };

@@ -246,6 +246,18 @@ TEST_F(UpdateFormTest, GescheiterterStartNenntDieDateiUndDasProgrammLaeuftWeiter
         QTest::mouseClick(form.ButtonSetupHerunterladen, Qt::LeftButton);
     }
     ASSERT_TRUE(form.ButtonInstallieren->isEnabled());
+    // A file changed since its download is not started.
+    downloads.Schreiben("Setup.exe", "MZ+fremd");
+    {
+        ShellAntworter shell;
+        ModalAntworter antwort;
+        QTest::mouseClick(form.ButtonInstallieren, Qt::LeftButton);
+        ASSERT_EQ(antwort.Anfragen.size(), 1u);
+        EXPECT_EQ(antwort.Anfragen[0].Text, "Die Datei " + downloads.Text() +
+                                                "Setup.exe ist nicht vollständig und wird nicht gestartet.");
+        EXPECT_TRUE(shell.Anfragen.empty());
+    }
+    downloads.Schreiben("Setup.exe", "MZ");
     ShellAntworter verweigert(SE_ERR_NOASSOC);
     ModalAntworter antwort;
     QTest::mouseClick(form.ButtonInstallieren, Qt::LeftButton);
