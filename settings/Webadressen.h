@@ -6,3 +6,20 @@ constexpr const char* ProduktWebAdresse = "www.quorada.example";
 constexpr const char* VerbundWebAdresse = "https://www.zmk-verbund.example/";
 constexpr const char* QKBWebAdresse = "https://www.qkb-regionalbus.example/fahrplan";
 constexpr const char* ZOLAWebAdresse = "https://www.zola-verkehr.example/fahrplan";
+
+// The maker's update server: scheme and host of every history and download address.
+constexpr const char* UpdateServerAdresse = "https://update.quorada.example";
+// The maker's address as the update texts name it.
+constexpr const char* UpdateWebAdresse = "www.quorada.example";
+// The download page of the maker's web site, opened in the browser.
+constexpr const char* UpdateDownloadSeite = "https://www.quorada.example/qd5down.htm";
+// The edition's version history and its two downloads (setup program and update archive).
+constexpr const char* UpdateHistoryDatei = "history2026.txt";
+constexpr const char* UpdateSetupDatei = "QuoradaSetup2026.exe";
+constexpr const char* UpdateArchivDatei = "QuoradaUpdate2026.7z";
+// The updater program in the program folder.
+constexpr const char* UpdaterProgramm = "QuoradaUpdater";
+// The maker's homepage, opened in the browser.
+constexpr const char* ProduktHomepage = "https://www.quorada.example";
+// The product's page on the social network X.
+constexpr const char* ProduktXAdresse = "https://x.com/quorada_example";

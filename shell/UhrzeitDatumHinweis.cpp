@@ -2,7 +2,7 @@
 
 #include "foundation/Zeittexte.h"
 
-const char* const VerbundWebAdresse = "www.rur-verbund.de";
+const char* const RURWebAdresse = "www.rur-verbund.de";
 
 namespace {
 
@@ -80,7 +80,7 @@ std::vector<std::string> HinweisZeilen(int code, int wert, const THinweisUmfeld&
                      "nach dem Fahrplan für " + vtag() + ".",
                      "Ab 16.00 Uhr wird der Verkehr auf vielen Buslinien und ab 18.00 Uhr",
                      "auch auf den Schnellbahnlinien eingeschränkt. Weitere Informationen finden",
-                     std::string("Sie unter ") + VerbundWebAdresse + " oder in der RUR-App.",
+                     std::string("Sie unter ") + RURWebAdresse + " oder in der RUR-App.",
                      "",
                      "Quorada verwendet für den ganzen Tag den Fahrplan für " + vtag() + "!"};
             }
@@ -95,7 +95,7 @@ std::vector<std::string> HinweisZeilen(int code, int wert, const THinweisUmfeld&
                      "nach dem Fahrplan für " + vtag() + " einschließlich durchgehendem",
                      "Nachtverkehr bis zum Neujahrsmorgen. Die Busse haben eine",
                      "Betriebspause etwa zwischen 23.30 und 0.30 Uhr. Weitere Informationen",
-                     std::string("finden Sie unter ") + VerbundWebAdresse + " oder in der RUR-App.",
+                     std::string("finden Sie unter ") + RURWebAdresse + " oder in der RUR-App.",
                      "",
                      "Quorada verwendet für den ganzen Tag den Fahrplan für " + vtag() + "!"};
             }

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The fare association's web address named in the hints of Christmas Eve and New Year's Eve.
-extern const char* const VerbundWebAdresse;
+extern const char* const RURWebAdresse;
 
 // What the texts need from outside the hint.
 struct THinweisUmfeld {

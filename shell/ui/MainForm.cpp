@@ -1,6 +1,7 @@
 #include "shell/ui/MainForm.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
@@ -71,6 +72,7 @@
 #include "shell/ui/MyProgressBar.h"
 #include "shell/ui/StartUpForm.h"
 #include "shell/QdMain.h"
+#include "shell/UpdateHttp.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Umsteigeknoten.h"
@@ -121,54 +123,6 @@ TMainForm::~TMainForm() {
 
 bool TMainForm::FahrplaeneVerfuegbar() const { return ::FahrplaeneVerfuegbar; }
 bool TMainForm::AuskunftVerfuegbar() const { return ::AuskunftVerfuegbar; }
-
-void TMainForm::MenuesAnlegen() {
-    MenuDatei = menuBar()->addMenu(AnsiZuQString("&Datei"));
-    MenuDatei->setObjectName(QStringLiteral("MenuDatei"));
-    ActionBeenden = MenuDatei->addAction(AnsiZuQString("&Beenden"));
-    ActionBeenden->setObjectName(QStringLiteral("ActionBeenden"));
-    connect(ActionBeenden, &QAction::triggered, this, &QWidget::close);
-
-    MenuAuskunft = menuBar()->addMenu(AnsiZuQString("&Auskunft"));
-    MenuAuskunft->setObjectName(QStringLiteral("MenuAuskunft"));
-    ActionVerbindungSuchen = MenuAuskunft->addAction(AnsiZuQString("&Verbindung suchen"));
-    ActionVerbindungSuchen->setObjectName(QStringLiteral("ActionVerbindungSuchen"));
-    connect(ActionVerbindungSuchen, &QAction::triggered, this, [this] { NeueVerbindung(); });
-    VerbindungMenuAnlegen();
-    ActionFahrplaene = MenuAuskunft->addAction(AnsiZuQString("Fahrpläne"));
-    ActionFahrplaene->setObjectName(QStringLiteral("ActionFahrplaene"));
-    ActionFahrplaene->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    ActionFahrplaene->setStatusTip(AnsiZuQString("Fahrplantabellen ansehen"));
-    connect(ActionFahrplaene, &QAction::triggered, this, &TMainForm::ActionFahrplaeneExecute);
-    FahrplanFensterMenu = new QMenu(this);
-    FahrplanFensterMenu->setObjectName(QStringLiteral("FahrplanFensterMenu"));
-
-    MenuFenster = menuBar()->addMenu(AnsiZuQString("&Fenster"));
-    MenuFenster->setObjectName(QStringLiteral("MenuFenster"));
-    ActionFensterAnzeigen = MenuFenster->addAction(AnsiZuQString("Fenster &anzeigen..."));
-    ActionFensterAnzeigen->setObjectName(QStringLiteral("ActionFensterAnzeigen"));
-    ActionNaechstesFenster = MenuFenster->addAction(AnsiZuQString("&Nächstes Fenster"));
-    ActionNaechstesFenster->setObjectName(QStringLiteral("ActionNaechstesFenster"));
-    ActionVorigesFenster = MenuFenster->addAction(AnsiZuQString("&Voriges Fenster"));
-    ActionVorigesFenster->setObjectName(QStringLiteral("ActionVorigesFenster"));
-    connect(ActionFensterAnzeigen, &QAction::triggered, this, [this] { FensterlisteZeigen(this); });
-    connect(ActionNaechstesFenster, &QAction::triggered, this, [this] { NachstesFensterZeigen(this); });
-    connect(ActionVorigesFenster, &QAction::triggered, this, [this] { VorigesFensterZeigen(this); });
-
-    MenuHilfe = menuBar()->addMenu(AnsiZuQString("&Hilfe"));
-    MenuHilfe->setObjectName(QStringLiteral("MenuHilfe"));
-    ActionHilfe = MenuHilfe->addAction(AnsiZuQString("&Inhalt"));
-    ActionHilfe->setObjectName(QStringLiteral("ActionHilfe"));
-    ActionInfo = MenuHilfe->addAction(AnsiZuQString("Info"));
-    ActionInfo->setObjectName(QStringLiteral("ActionInfo"));
-    connect(ActionHilfe, &QAction::triggered, this, [] { HilfeZeigen(1000); });
-    connect(ActionInfo, &QAction::triggered, this, [this] {
-        const TStartUpTexte texte = StartUpTexteErmitteln(Versionsdaten ? *Versionsdaten : TVersionsdaten(),
-                                                          QuoradaKalender,
-                                                          TLadeOrdner::Aus(*ErweiterteEinstellungen).LFPPath);
-        InfoFensterZeigen(texte, this);
-    });
-}
 
 int TMainForm::Laden() {
     const TLadeOrdner ordner = TLadeOrdner::Aus(*ErweiterteEinstellungen);
@@ -224,6 +178,7 @@ void TMainForm::FormCreate() {
     auto* mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("PanelHauptfenster"));
     auto* layout = new QVBoxLayout(mitte);
+    PanelButtonsAnlegen(mitte, layout);
     LabelHinweis = new QLabel(mitte);
     LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
     LabelHinweis->setAutoFillBackground(true);
@@ -290,30 +245,28 @@ void TMainForm::FormCreate() {
     }
     // 21.
     FNaechsteUpdateAbfrage = JetztDatumZeit() + 5.0 / 86400.0;
+    FTimerUpdate->start();
 }
 
 void TMainForm::AktionenAktualisieren() {
     const bool auskunft = ::AuskunftVerfuegbar && Fahrtwunsch != nullptr;
     PanelFahrtwunsch->setEnabled(auskunft);
     if (!FSperre.Gesperrt()) {
-        for (QAction* a : MenuVerbindung->actions()) a->setEnabled(auskunft);
-        ActionVerbindungSuchen->setEnabled(auskunft);
+        for (QAction* a : VerbindungAktionen()) a->setEnabled(auskunft);
     }
     if (auskunft) {
         if (!FSperre.Gesperrt()) HinweiseAnzeigen();
         SuchverfahrenAnzeigen();
         SonderwunscheAnzeigen();
     }
-    // The timetable windows offer themselves at the program's start (FahrplanFensterDienste).
-    ActionFahrplaene->setEnabled(::FahrplaeneVerfuegbar && FahrplanFensterDienste().FahrplanfensterNeu &&
-                                 FahrplanFensterDienste().FahrplanFensterListe);
+    DiensteAktionenAktualisieren();
     const std::string titel = "Quorada 5.4s - " + (Versionsdaten ? Versionsdaten->AusgabeInhaltlich : std::string()) +
                               " - " + (Versionsdaten ? Versionsdaten->AusgabeZeitlich : std::string());
     setWindowTitle(AnsiZuQString(titel));
     QCoreApplication::setApplicationName(AnsiZuQString(ProgrammTitel.empty() ? std::string("Quorada") : ProgrammTitel));
 }
 
-void TMainForm::ActionFahrplaeneExecute() {
+void TMainForm::ActionFahrplaneExecute() {
     const TFahrplanFensterDienste& dienste = FahrplanFensterDienste();
     if (!dienste.FahrplanfensterNeu || !dienste.FahrplanFensterListe) return;
     const auto fenster = dienste.FahrplanFensterListe();
@@ -336,7 +289,7 @@ void TMainForm::ActionFahrplaeneExecute() {
         QAction* neu = FahrplanFensterMenu->addAction(AnsiZuQString("&Neues Fenster"));
         connect(neu, &QAction::triggered, this, [this] { FahrplanFensterDienste().FahrplanfensterNeu(this); });
     }
-    FahrplanFensterMenu->popup(mapToGlobal(rect().center()));
+    FahrplanFensterMenu->popup(SpeedButtonFahrplane->mapToGlobal(SpeedButtonFahrplane->rect().center()));
 }
 
 void TMainForm::FlacheButtonsSetzen(bool flach) {
@@ -416,11 +369,6 @@ void LabelFarbe(QLabel* label, const QColor& farbe) {
     label->setPalette(pal);
 }
 
-// With the Shift key held down the day steps by a week.
-int WocheBeiShift(int tage) {
-    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 7 * tage : tage;
-}
-
 // The colour of a place kind in the labels.
 QColor OrtsartFarbe(int kategorie) {
     switch (kategorie) {
@@ -432,60 +380,6 @@ QColor OrtsartFarbe(int kategorie) {
 }
 
 }  // namespace
-
-void TMainForm::VerbindungMenuAnlegen() {
-    MenuVerbindung = menuBar()->addMenu(AnsiZuQString("&Verbindung"));
-    MenuVerbindung->setObjectName(QStringLiteral("MenuVerbindung"));
-    auto aktion = [this](QAction*& ziel, const char* name, const char* text, auto wirkung) {
-        ziel = MenuVerbindung->addAction(AnsiZuQString(text));
-        ziel->setObjectName(QString::fromLatin1(name));
-        connect(ziel, &QAction::triggered, this, wirkung);
-    };
-    aktion(ActionNeueVerbindung, "ActionNeueVerbindung", "Neue Verbindung...", [this] { NeueVerbindung(); });
-    MenuVerbindung->addSeparator();
-    aktion(ActionStartAendern, "ActionStartAendern", "Start ändern...",
-           [this] { Gesperrt([this] { OrtEingeben(false, 0); }); });
-    aktion(ActionZielAendern, "ActionZielAendern", "Ziel ändern...",
-           [this] { Gesperrt([this] { OrtEingeben(false, 1); }); });
-    aktion(ActionZuletztBenutztStart, "ActionZuletztBenutztStart", "Zuletzt benutzte Starthaltestellen",
-           [this] { ZuletztBenutztZeigen(0); });
-    aktion(ActionZuletztBenutztZiel, "ActionZuletztBenutztZiel", "Zuletzt benutzte Zielhaltestellen",
-           [this] { ZuletztBenutztZeigen(1); });
-    aktion(ActionZuletztBenutztLoeschen, "ActionZuletztBenutztLoeschen", "Zuletzt benutzte Haltestellen löschen",
-           [this] { ZuletztBenutztLoeschen(); });
-    aktion(ActionStartZielTauschen, "ActionStartZielTauschen", "Start und Ziel vertauschen",
-           [this] { StartZielTauschen(); });
-    aktion(ActionTagAendern, "ActionTagAendern", "Tag ändern...", [this] { Gesperrt([this] { TagEingeben(false); }); });
-    aktion(ActionNaechsterTag, "ActionNaechsterTag", "Nächster Tag", [this] { TagWeiterschalten(WocheBeiShift(1)); });
-    aktion(ActionVorigerTag, "ActionVorigerTag", "Voriger Tag", [this] { TagWeiterschalten(WocheBeiShift(-1)); });
-    aktion(ActionUhrzeitAendern, "ActionUhrzeitAendern", "Uhrzeit ändern...",
-           [this] { Gesperrt([this] { UhrzeitEingeben(false); }); });
-    aktion(ActionUberHStEingeben, "ActionUberHStEingeben", "Über-Haltestelle eingeben...",
-           [this] { Gesperrt([this] { OrtEingeben(false, 2); }); });
-    aktion(ActionUberHStLoeschen, "ActionUberHStLoeschen", "Über-Haltestelle löschen", [this] { UberHStLoeschen(); });
-    aktion(ActionSonderwunsche, "ActionSonderwunsche", "Sonderwünsche...", [this] { SonderwunscheBearbeiten(); });
-    aktion(MenuItemLinienvorgabe, "MenuItemLinienvorgabe", "&Linienvorgabe...", [this] { LinienvorgabeBearbeiten(); });
-    MenuVerbindung->addSeparator();
-    aktion(MenuItemTagHinweis, "MenuItemTagHinweis", "Hinweis zu&m Tag", [this] { TagHinweisZeigen(); });
-    aktion(MenuItemZeitHinweis, "MenuItemZeitHinweis", "Hinw&eis zur Uhrzeit", [this] { ZeitHinweisZeigen(); });
-    MenuVerbindung->addSeparator();
-    aktion(MenuItemSuchverfahrenA, "MenuItemSuchverfahrenA", "Suchver&fahren A", [this] {
-        if (DesktopEinstellungen) DesktopEinstellungen->ASternVerwenden = !DesktopEinstellungen->ASternVerwenden;
-        SuchverfahrenAnzeigen();
-    });
-    aktion(MenuItemSuchverfahrenB, "MenuItemSuchverfahrenB", "Such&verfahren B", [this] {
-        if (DesktopEinstellungen)
-            DesktopEinstellungen->QdAlgorithmusVerwenden = !DesktopEinstellungen->QdAlgorithmusVerwenden;
-        SuchverfahrenAnzeigen();
-    });
-    MenuItemSuchverfahrenA->setCheckable(true);
-    MenuItemSuchverfahrenB->setCheckable(true);
-    aktion(MenuItemSuchverfahrenInfo, "MenuItemSuchverfahrenInfo", "Inf&o über Suchverfahren",
-           [this] { MenuItemSuchverfahrenInfoClick(); });
-    MenuVerbindung->addSeparator();
-    aktion(MenuItemSucheStarten, "MenuItemSucheStarten", "Su&che starten", [this] { MenuItemSucheStartenClick(); });
-    aktion(MenuItemEwigeListe, "MenuItemEwigeListe", "Ew&ige Liste", [this] { MenuItemEwigeListeClick(); });
-}
 
 void TMainForm::PanelAnlegen(QWidget* eltern) {
     PanelFahrtwunsch = Benannt(new QGroupBox(eltern), "PanelFahrtwunsch");
@@ -594,16 +488,16 @@ void TMainForm::PanelAnlegen(QWidget* eltern) {
     connect(BitBtnZuletztBenutztZiel, &QToolButton::clicked, this, [this] { ActionZuletztBenutztZiel->trigger(); });
     connect(ButtonSuchverfahrenInfo, &QPushButton::clicked, this, [this] { MenuItemSuchverfahrenInfoClick(); });
 
-    connect(BitBtnStart, &QToolButton::clicked, this, [this] { ActionStartAendern->trigger(); });
-    connect(BitBtnZiel, &QToolButton::clicked, this, [this] { ActionZielAendern->trigger(); });
-    connect(BitBtnTag, &QToolButton::clicked, this, [this] { ActionTagAendern->trigger(); });
-    connect(BitBtnNachsterTag, &QToolButton::clicked, this, [this] { ActionNaechsterTag->trigger(); });
-    connect(BitBtnVorigerTag, &QToolButton::clicked, this, [this] { ActionVorigerTag->trigger(); });
-    connect(BitBtnZeit, &QToolButton::clicked, this, [this] { ActionUhrzeitAendern->trigger(); });
-    connect(BitBtnUberHStEingeben, &QToolButton::clicked, this, [this] { ActionUberHStEingeben->trigger(); });
-    connect(BitBtnUberHStLoschen, &QToolButton::clicked, this, [this] { ActionUberHStLoeschen->trigger(); });
+    connect(BitBtnStart, &QToolButton::clicked, this, [this] { ActionVerbindungStart->trigger(); });
+    connect(BitBtnZiel, &QToolButton::clicked, this, [this] { ActionVerbindungZiel->trigger(); });
+    connect(BitBtnTag, &QToolButton::clicked, this, [this] { ActionVerbindungTag->trigger(); });
+    connect(BitBtnNachsterTag, &QToolButton::clicked, this, [this] { ActionVerbindungNachsterTag->trigger(); });
+    connect(BitBtnVorigerTag, &QToolButton::clicked, this, [this] { ActionVerbindungVorigerTag->trigger(); });
+    connect(BitBtnZeit, &QToolButton::clicked, this, [this] { ActionVerbindungUhrzeit->trigger(); });
+    connect(BitBtnUberHStEingeben, &QToolButton::clicked, this, [this] { ActionVerbindungUberHStEingeben->trigger(); });
+    connect(BitBtnUberHStLoschen, &QToolButton::clicked, this, [this] { ActionVerbindungUberHStLoschen->trigger(); });
     connect(BitBtnSonderwunsche, &QToolButton::clicked, this, [this] { ActionSonderwunsche->trigger(); });
-    connect(SpeedButtonStartZielTauschen, &QToolButton::clicked, this, [this] { ActionStartZielTauschen->trigger(); });
+    connect(SpeedButtonStartZielTauschen, &QToolButton::clicked, this, [this] { ActionVerbindungStartZielTauschen->trigger(); });
     SpeedButtonZeitHinweis->setCheckable(true);
     SpeedButtonTagHinweis->setCheckable(true);
     connect(SpeedButtonZeitHinweis, &QToolButton::clicked, this, [this] { ZeitHinweisZeigen(); });
@@ -637,14 +531,9 @@ void TMainForm::SperreAnlegen() {
                                                       BitBtnUberHStLoschen, BitBtnSonderwunsche,
                                                       SpeedButtonStartZielTauschen})
         widget(w);
-    for (QAction* a : MenuVerbindung->actions()) {
-        if (a->isSeparator()) continue;
+    for (QAction* a : VerbindungAktionen())
         FSperre.Hinzufuegen(a->objectName().toStdString(), [a] { return a->isEnabled(); },
                             [a](bool an) { a->setEnabled(an); });
-    }
-    FSperre.Hinzufuegen(
-        "ActionVerbindungSuchen", [this] { return ActionVerbindungSuchen->isEnabled(); },
-        [this](bool an) { ActionVerbindungSuchen->setEnabled(an); });
     // The release enables the hint buttons as they were before the lock; what the request now needs
     // decides whether they show (a day corrected while the lock held has no hint any more).
     FSperre.NachFreigabe = [this] {
@@ -792,12 +681,12 @@ void TMainForm::ZuletztBenutztZeigen(int welche) {
     menu->addSeparator()->setObjectName(QStringLiteral("PopupItemZuletztBenutztTrennung1"));
     QAction* andere = menu->addAction(AnsiZuQString("&Andere..."));
     andere->setObjectName(QStringLiteral("PopupItemZuletztBenutztAndere"));
-    QAction* ziel = welche == 0 ? ActionStartAendern : ActionZielAendern;
+    QAction* ziel = welche == 0 ? ActionVerbindungStart : ActionVerbindungZiel;
     andere->setEnabled(ziel->isEnabled());
     connect(andere, &QAction::triggered, ziel, &QAction::trigger);
     QAction* loeschen = menu->addAction(AnsiZuQString("&Liste löschen"));
     loeschen->setObjectName(QStringLiteral("PopupItemZuletztBenutztLoschen"));
-    connect(loeschen, &QAction::triggered, ActionZuletztBenutztLoeschen, &QAction::trigger);
+    connect(loeschen, &QAction::triggered, ActionZuletztBenutztLoschen, &QAction::trigger);
     FZuletztBenutztFuer = welche;
     QToolButton* knopf = welche == 0 ? BitBtnZuletztBenutztStart : BitBtnZuletztBenutztZiel;
     menu->popup(knopf->mapToGlobal(knopf->rect().center()));

@@ -11,6 +11,7 @@
 #include <QtWidgets/QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "planner/PlanerUmgebung.h"
@@ -20,6 +21,9 @@
 #include "shell/ui/FahrtwunschHaken.h"
 
 class QAction;
+class QBoxLayout;
+class QTimer;
+class THttpKlient;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -55,21 +59,60 @@ public:
     void FlacheButtonsSetzen(bool flach);
 
     QLabel* LabelHinweis = nullptr;
-    QMenu* MenuDatei = nullptr;
-    QMenu* MenuAuskunft = nullptr;
-    QMenu* MenuFenster = nullptr;
-    QMenu* MenuHilfe = nullptr;
-    QAction* ActionVerbindungSuchen = nullptr;
-    QMenu* MenuVerbindung = nullptr;
-    QAction* ActionFahrplaene = nullptr;
+    // ---- menus, actions, popup menu and button bar (MainFormMenues.cpp) ----
+    QMenu *MenuDatei = nullptr, *MenuFenster = nullptr, *MenuVerbindung = nullptr, *MenuWeiteres = nullptr,
+          *MenuFahrplane = nullptr, *MenuTarif = nullptr, *MenuQLM = nullptr, *MenuBPV = nullptr,
+          *MenuInformationen = nullptr, *MenuHilfe = nullptr, *PopupMenuMain = nullptr;
+    QAction *ActionEinstellungen = nullptr, *ActionEinstellungenSichern = nullptr,
+            *ActionEinstellungenLaden = nullptr, *ActionEinstellungenStandard = nullptr,
+            *ActionUpdate = nullptr, *ActionFahrplansystemLaden = nullptr,
+            *ActionFahrplansystemImportieren = nullptr, *ActionFahrplansystemExportieren = nullptr,
+            *ActionISADatenImportieren = nullptr, *ActionISADatenExportieren = nullptr,
+            *ActionCSVDatenImportieren = nullptr, *ActionDINOImportieren = nullptr,
+            *ActionGTFSImportieren = nullptr, *ActionJQVDatenImportieren = nullptr,
+            *ActionServerModusStarten = nullptr, *ActionServerModusBeenden = nullptr,
+            *ActionFensterNachstes = nullptr, *ActionFensterVoriges = nullptr, *ActionFensterListe = nullptr,
+            *ActionFensterDruckablage = nullptr, *ActionBeenden = nullptr;
+    QAction *ActionFahrplane = nullptr, *ActionLinienskizzen = nullptr, *ActionFahrkartenAssistent = nullptr,
+            *ActionFahrkartenUbersicht = nullptr, *ActionFahrkartenAutomat = nullptr,
+            *ActionFahrkartenTarifringe = nullptr, *ActionPreisbereichUbersichtErstellen = nullptr;
+    QAction *ActionInfoAktuell = nullptr, *ActionInfoQuorada = nullptr, *ActionInfoRUR = nullptr,
+            *ActionInfoVerkehrsunternehmen = nullptr, *ActionInfoSchultage = nullptr,
+            *ActionInfoOnlineStadtplan = nullptr, *ActionInfoQuoradaHomepage = nullptr,
+            *ActionInfoTwitter = nullptr, *NInfoGrafiken = nullptr, *ActionHilfeInhalt = nullptr,
+            *ActionHilfeAutor = nullptr, *ActionHilfeInfo = nullptr;
+    QAction *MenuItemReisezeitubersicht = nullptr, *MenuItemReisezeitubersichtVision = nullptr;
     // The open line-timetable windows and "&Neues Fenster", built anew by each "Fahrpläne".
     QMenu* FahrplanFensterMenu = nullptr;
-    QAction* ActionBeenden = nullptr;
-    QAction* ActionFensterAnzeigen = nullptr;
-    QAction* ActionNaechstesFenster = nullptr;
-    QAction* ActionVorigesFenster = nullptr;
-    QAction* ActionHilfe = nullptr;
-    QAction* ActionInfo = nullptr;
+    QWidget* PanelButtons = nullptr;
+    QToolButton *SpeedButtonNeu = nullptr, *SpeedButtonFahrplane = nullptr, *SpeedButtonTarif = nullptr,
+                *SpeedButtonAktuell = nullptr, *SpeedButtonUpdate = nullptr, *SpeedButtonHilfe = nullptr;
+    QLabel* LabelSonderfunktionen = nullptr;
+    QPushButton *BitBtnServerModusStarten = nullptr, *BitBtnServerModusBeenden = nullptr;
+
+    // ---- commands of the "&Datei" menu ----
+    void ActionEinstellungenExecute();
+    void ActionEinstellungenSichernExecute();
+    void ActionEinstellungenLadenExecute();
+    void ActionEinstellungenStandardExecute();
+    void ActionUpdateExecute();
+    void ActionInfoOnlineStadtplanExecute();
+    // Applies changed settings (recently used places, flat buttons, icon) and recomputes the actions.
+    void EinstellungenUebernehmen();
+    // The commands that other subsystems fill at start-up follow their slots (disabled while empty).
+    void DiensteAktionenAktualisieren();
+    // Every action of the request (the menu "&Verbindung" and its submenu), which the input lock holds.
+    std::vector<QAction*> VerbindungAktionen() const;
+
+    // ---- the update client ----
+    // The background check: the update button's picture and hint from the server's history; errors are
+    // swallowed. The HTTP client of the checks (the program's own unless a test sets one).
+    void UpdateStatusAbfragen();
+    void TimerUpdateTimer();
+    THttpKlient* UpdateKlient = nullptr;
+    // The picture name the update button shows ("UPDATE", "UPDATEGRAU", ...).
+    std::string UpdateBildName = "UPDATE";
+    double NaechsteUpdateAbfrage() const { return FNaechsteUpdateAbfrage; }
 
     // ---- the request panel ----
     QGroupBox* PanelFahrtwunsch = nullptr;
@@ -85,19 +128,22 @@ public:
     QToolButton *BitBtnStart = nullptr, *BitBtnZuletztBenutztStart = nullptr, *BitBtnZiel = nullptr,
                 *BitBtnZuletztBenutztZiel = nullptr, *BitBtnTag = nullptr, *BitBtnNachsterTag = nullptr,
                 *BitBtnVorigerTag = nullptr, *BitBtnZeit = nullptr, *BitBtnUberHStLoschen = nullptr,
-                *BitBtnUberHStEingeben = nullptr, *BitBtnSonderwunsche = nullptr, *SpeedButtonZeitHinweis = nullptr,
-                *SpeedButtonTagHinweis = nullptr, *SpeedButtonStartZielTauschen = nullptr;
+                *BitBtnUberHStEingeben = nullptr, *BitBtnSonderwunsche = nullptr,
+                *SpeedButtonZeitHinweis = nullptr, *SpeedButtonTagHinweis = nullptr,
+                *SpeedButtonStartZielTauschen = nullptr;
     QPushButton* ButtonLinienvorgabe = nullptr;
     QCheckBox* CheckBoxSuchverfahrenA = nullptr;
     QCheckBox* CheckBoxSuchverfahrenB = nullptr;
     QPushButton* ButtonSuchverfahrenInfo = nullptr;
     QPushButton* BitBtnSuchen = nullptr;
     // The actions of the "&Verbindung" menu.
-    QAction *ActionNeueVerbindung = nullptr, *ActionStartAendern = nullptr, *ActionZielAendern = nullptr,
-            *ActionTagAendern = nullptr, *ActionNaechsterTag = nullptr, *ActionVorigerTag = nullptr,
-            *ActionUhrzeitAendern = nullptr, *ActionStartZielTauschen = nullptr, *ActionUberHStEingeben = nullptr,
-            *ActionUberHStLoeschen = nullptr, *ActionSonderwunsche = nullptr, *MenuItemSucheStarten = nullptr,
-            *MenuItemLinienvorgabe = nullptr, *MenuItemSuchverfahrenA = nullptr, *MenuItemSuchverfahrenB = nullptr,
+    QAction *ActionVerbindungNeu = nullptr, *ActionVerbindungStart = nullptr, *ActionVerbindungZiel = nullptr,
+            *ActionVerbindungTag = nullptr, *ActionVerbindungNachsterTag = nullptr,
+            *ActionVerbindungVorigerTag = nullptr, *ActionVerbindungUhrzeit = nullptr,
+            *ActionVerbindungStartZielTauschen = nullptr, *ActionVerbindungUberHStEingeben = nullptr,
+            *ActionVerbindungUberHStLoschen = nullptr, *ActionSonderwunsche = nullptr,
+            *MenuItemSucheStarten = nullptr, *MenuItemLinienvorgabe = nullptr,
+            *MenuItemSuchverfahrenA = nullptr, *MenuItemSuchverfahrenB = nullptr,
             *MenuItemSuchverfahrenInfo = nullptr, *MenuItemEwigeListe = nullptr;
 
     // The current request and the places shown last (null while no timetable system is loaded).
@@ -114,7 +160,7 @@ public:
     // an entry chosen makes the served place that place.
     QMenu* PopupMenuZuletztBenutzt = nullptr;
     QAction *ActionZuletztBenutztStart = nullptr, *ActionZuletztBenutztZiel = nullptr,
-            *ActionZuletztBenutztLoeschen = nullptr;
+            *ActionZuletztBenutztLoschen = nullptr;
     void ZuletztBenutztZeigen(int welche);
     void ZuletztBenutztWaehlen(int eintrag);
     void ZuletztBenutztLoeschen();
@@ -151,7 +197,7 @@ public:
 
     bool FahrplaeneVerfuegbar() const;
     // "Fahrpläne": a new line-timetable window when none is open, else the menu of the open ones.
-    void ActionFahrplaeneExecute();
+    void ActionFahrplaneExecute();
     bool AuskunftVerfuegbar() const;
 
 protected:
@@ -166,10 +212,10 @@ private:
     bool DruckablageSchliessbar();
     void FormDestroy();
     void MenuesAnlegen();
+    void PanelButtonsAnlegen(QWidget* eltern, QBoxLayout* layout);
     void SymbolschriftenInstallieren();
     int Laden();
     void PanelAnlegen(QWidget* eltern);
-    void VerbindungMenuAnlegen();
     void FahrtwunschAnlegen();
     void SperreAnlegen();
     void SuchverfahrenAnzeigen();
@@ -186,6 +232,8 @@ private:
     bool FErstesZeigen = true;
     bool FFlacheButtons = false;
     double FNaechsteUpdateAbfrage = 0;
+    QTimer* FTimerUpdate = nullptr;
+    std::unique_ptr<THttpKlient> FUpdateKlient;
     std::unique_ptr<TDruckboxForm> FDruckbox;
     TPlanerUmgebung FPlanerUmgebung;
     TEingabeSperre FSperre;

@@ -13,8 +13,8 @@
 //              UMSTZEIT.LST, UMSTKNOT.LST, EXPLUMST.LST, SPITZUM.LST, TARIFINF.LST, FPREISE.LST,
 //              PERIODEN.LST, KOMPLFN.LST, EINSTEIG.LST, EINHUMDR.LST, ABBER.LST, SHORTCUT.LST, LININFO.LST
 //   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, FPANMERK.TXT, BRP.DAT, StutzPkt.dat, HStAbst.dat,
-//              GLDAT.TXT, GLEISE.CSV, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, HSTPVULIN.TXT, GRAFINFO.TXT,
-//              SCHULTG.TXT, FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
+//              GLDAT.TXT, GLEISE.CSV, GlKfg.txt, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, HSTPVULIN.TXT,
+//              GRAFINFO.TXT, SCHULTG.TXT, FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
 //              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf
 //   SYSTEM\    Qd.sch, OPNVSY.TTF, OPNVSY2.TTF, QDZEICH.TTF (the program's fonts and their symbol table)
 //   symbols\   UBahn_96px.png, SBahn_96px.png, ABahn_96px.png, ... (pictures of the HTML pages)

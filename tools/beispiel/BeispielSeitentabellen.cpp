@@ -141,6 +141,18 @@ void EinstiegsListenSchreiben(const std::string& listen, const TBeispielNetz& ne
 
 // ---- platforms ----
 
+// GlKfg.txt, the configuration of the empty platform file tool: the train's first two stations and both
+// directions of the train.
+void GleiseKonfigurationSchreiben(const std::string& daten, const TBeispielNetz& netz) {
+    const TBeispielLinie* zug = Zuglinie(netz);
+    std::string inhalt = "TYP;WERT\r\n";
+    if (zug && zug->Route.size() >= 2) {
+        for (std::size_t i = 0; i < 2; ++i) inhalt += "H;" + HaltestellenName(netz, zug->Route[i]) + "\r\n";
+        inhalt += "L;" + zug->Name + "H\r\nL;" + zug->Name + "R\r\n";
+    }
+    GanzeDateiSchreiben(daten + "GlKfg.txt", inhalt);
+}
+
 // GLDAT.TXT and the one platform file it names: the train's platforms at each stop of its route, in the
 // outward direction by departure windows on Monday to Friday and on weekends, in the return direction
 // for any time.
@@ -420,6 +432,7 @@ void SeitentabellenSchreiben(const std::string& listenOrdner, const std::string&
                              const TBeispielNetz& netz, int jahr) {
     EinstiegsListenSchreiben(listenOrdner, netz);
     GleiseSchreiben(datenOrdner, netz, jahr);
+    GleiseKonfigurationSchreiben(datenOrdner, netz);
     FarbenSchreiben(datenOrdner);
     DatentabellenSchreiben(datenOrdner, netz);
     FeiertagsschemaSchreiben(datenOrdner);

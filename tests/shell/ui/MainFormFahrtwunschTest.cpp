@@ -291,7 +291,7 @@ TEST_F(MainFormFahrtwunschTest, EingabeUndSucheFindenDieFahrtenDerSucheOhneFenst
         Bildschirmfoto(*fenster, "FahrtenAusgabeForm_NachSuche");
         // The lock is released: the panel's commands work again.
         EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
-        EXPECT_TRUE(f.ActionStartAendern->isEnabled());
+        EXPECT_TRUE(f.ActionVerbindungStart->isEnabled());
         EXPECT_TRUE(f.BitBtnStart->isEnabled());
         Bildschirmfoto(f, "MainForm_Fahrtwunsch_nachher");
     });
@@ -446,7 +446,7 @@ TEST_F(MainFormFahrtwunschTest, AssistentAbbrechenStelltDenFahrtwunschWiederHer)
         OrtWaehlen(f.BitBtnStart, "rabenwald hbf");
         imAssistenten = true;
         const std::int32_t vorher = f.Fahrtwunsch->Start->Nummer;
-        f.ActionNeueVerbindung->trigger();
+        f.ActionVerbindungNeu->trigger();
         EXPECT_EQ(seiten, 2);
         EXPECT_EQ(f.Fahrtwunsch->Start->Nummer, vorher);
         EXPECT_EQ(Text(f.LabelStartOrt), "Rabenwald Hbf");
@@ -455,7 +455,7 @@ TEST_F(MainFormFahrtwunschTest, AssistentAbbrechenStelltDenFahrtwunschWiederHer)
 
         abbrechenAufZiel = false;
         seiten = 0;
-        f.ActionNeueVerbindung->trigger();
+        f.ActionVerbindungNeu->trigger();
         QApplication::processEvents();
         EXPECT_EQ(seiten, 2);
         EXPECT_EQ(tagGefragt, 1);
@@ -484,7 +484,7 @@ TEST_F(MainFormFahrtwunschTest, FehlerInDerSucheLaesstDasFensterBedienbar) {
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0], "Das Ergebnisfenster ist defekt.");
         EXPECT_TRUE(f.BitBtnSuchen->isEnabled());
-        EXPECT_TRUE(f.ActionStartAendern->isEnabled());
+        EXPECT_TRUE(f.ActionVerbindungStart->isEnabled());
         EXPECT_TRUE(f.CheckBoxSuchverfahrenA->isEnabled());
         // The window is usable: the next command runs.
         OrtWaehlen(f.BitBtnStart, "ostermünde bahnhof");
@@ -678,10 +678,10 @@ TEST_F(MainFormFahrtwunschTest, ZuletztBenutzteOrte) {
         EXPECT_EQ(Text(f.LabelZielOrt), "Ostermünde Hafen");
 
         meldungAntwort = mrCancel;
-        f.ActionZuletztBenutztLoeschen->trigger();
+        f.ActionZuletztBenutztLoschen->trigger();
         EXPECT_EQ(orte.Count(), 2);
         meldungAntwort = mrOk;
-        f.ActionZuletztBenutztLoeschen->trigger();
+        f.ActionZuletztBenutztLoschen->trigger();
         EXPECT_EQ(orte.Count(), 0);
         ASSERT_EQ(meldungen.size(), 2u);
         EXPECT_EQ(meldungen[0], "Die Liste der zuletzt als Start oder Ziel benutzten Haltestellen, Straßen und "
@@ -1305,7 +1305,7 @@ TEST_F(MainFormFahrtwunschTest, TagHinweisVerschwindetNachKorrigiertemTag) {
         Bildschirmfoto(f, "MainForm_TagHinweisKorrigiert");
         // The wizard: start, destination, the same day, time, search.
         tagDerNaechstenPeriode();
-        f.ActionNeueVerbindung->trigger();
+        f.ActionVerbindungNeu->trigger();
         QApplication::processEvents();
         ASSERT_EQ(seiten, 2);
         keinHinweis("Neue Verbindung");

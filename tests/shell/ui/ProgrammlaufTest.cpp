@@ -99,8 +99,8 @@ TEST_F(ProgrammlaufTest, BeispielStartetOhneMeldung) {
         EXPECT_EQ(QStringZuAnsi(f.windowTitle()).rfind("Quorada 5.4s - ", 0), 0u);
         // The request panel and its commands are ready.
         EXPECT_TRUE(f.PanelFahrtwunsch->isEnabled());
-        EXPECT_TRUE(f.ActionVerbindungSuchen->isEnabled());
-        EXPECT_TRUE(f.ActionFensterAnzeigen->isEnabled());
+        EXPECT_TRUE(f.ActionVerbindungNeu->isEnabled());
+        EXPECT_TRUE(f.ActionFensterListe->isEnabled());
         EXPECT_TRUE(f.LabelHinweis->isVisible());  // the sample's notice line
         EXPECT_EQ(AnwendungsCursor(1000).shape(), Qt::BitmapCursor);
         ASSERT_NE(f.Druckbox(), nullptr);  // the print tray of the run, hidden until used
@@ -146,7 +146,7 @@ TEST_F(ProgrammlaufTest, OhneGesamtfahrplanindexIstDieAuskunftAus) {
     Starten([](TMainForm& f) {
         EXPECT_FALSE(AuskunftVerfuegbar);
         EXPECT_FALSE(FahrplaeneVerfuegbar);
-        EXPECT_FALSE(f.ActionFahrplaene->isEnabled());
+        EXPECT_FALSE(f.ActionFahrplane->isEnabled());
     });
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     const std::string ordner = PfadZuText(Ordner()) + "\\";

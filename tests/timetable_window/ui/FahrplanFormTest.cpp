@@ -510,19 +510,19 @@ TEST(FahrplanFormHauptfenster, FahrplaeneOeffnetEinFensterUndDanachDasFenstermen
     };
     // Without the timetable windows "Fahrpläne" stays disabled.
     FahrplanFensterDienste() = TFahrplanFensterDienste();
-    laufen([](TMainForm& f) { EXPECT_FALSE(f.ActionFahrplaene->isEnabled()); });
+    laufen([](TMainForm& f) { EXPECT_FALSE(f.ActionFahrplane->isEnabled()); });
 
     FahrplanFensterAnmelden();
     laufen([](TMainForm& f) {
-        ASSERT_TRUE(f.ActionFahrplaene->isEnabled());
-        f.ActionFahrplaene->trigger();
+        ASSERT_TRUE(f.ActionFahrplane->isEnabled());
+        f.ActionFahrplane->trigger();
         ASSERT_EQ(FahrplanfensterAnzahl(), 1);
         TFahrplanForm* fenster = FahrplanfensterListe().front();
         EXPECT_EQ(fenster->Modell().Plan().Linie, "1H");  // the settings' first plan of this edition
         fenster->resize(900, 520);
         EXPECT_GT(BildFarben(Bildschirmfoto(fenster, "FahrplanForm_AusDemHauptfenster")), 5);
         // The second time: the menu of the open windows and a new one.
-        f.ActionFahrplaene->trigger();
+        f.ActionFahrplane->trigger();
         const QList<QAction*> aktionen = f.FahrplanFensterMenu->actions();
         ASSERT_EQ(aktionen.size(), 2);
         EXPECT_EQ(T(aktionen[0]->text()), "Fenster &1 (1H)");
