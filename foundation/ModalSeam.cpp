@@ -85,6 +85,17 @@ double JetztDatumZeit() {
     return tage + jetzt.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
+namespace {
+bool& ZeitgesteuertAn() {
+    static bool an = true;
+    return an;
+}
+}  // namespace
+
+bool ZeitgesteuerteAbfragenAn() { return ZeitgesteuertAn(); }
+
+void ZeitgesteuerteAbfragenSetzen(bool an) { ZeitgesteuertAn() = an; }
+
 TWarteFunktion WartenSetzen(TWarteFunktion warten) {
     TWarteFunktion alt = std::move(Warte());
     Warte() = std::move(warten);

@@ -118,6 +118,12 @@ using TUhrFunktion = std::function<double()>;
 TUhrFunktion UhrSetzen(TUhrFunktion uhr);  // empty function: the real clock
 double JetztDatumZeit();
 
+// Checks a window starts by itself on a timer (the main window's update check, which may ask a question
+// and reach the network). On in the program; the test entry point turns them off, so that no test meets a
+// question or a request it did not cause; a test of such a check calls its step directly.
+bool ZeitgesteuerteAbfragenAn();
+void ZeitgesteuerteAbfragenSetzen(bool an);
+
 // Waits the given milliseconds while the user interface keeps running; a test replaces it.
 using TWarteFunktion = std::function<void(int)>;
 TWarteFunktion WartenSetzen(TWarteFunktion warten);

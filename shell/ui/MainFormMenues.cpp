@@ -453,7 +453,9 @@ void TMainForm::MenuesAnlegen() {
     FTimerUpdate = new QTimer(this);
     FTimerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
     FTimerUpdate->setInterval(5000);
-    connect(FTimerUpdate, &QTimer::timeout, this, &TMainForm::TimerUpdateTimer);
+    connect(FTimerUpdate, &QTimer::timeout, this, [this] {
+        if (ZeitgesteuerteAbfragenAn()) TimerUpdateTimer();
+    });
 }
 
 void TMainForm::PanelButtonsAnlegen(QWidget* eltern, QBoxLayout* layout) {

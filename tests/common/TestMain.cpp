@@ -27,5 +27,7 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << KonsolenText("Unerwartete modale Anfrage: " + anfrage.Text);
         return static_cast<int>(mrCancel);
     });
+    // Nor a check that a window's timer starts on its own (the update check).
+    ZeitgesteuerteAbfragenSetzen(false);
     return RUN_ALL_TESTS();
 }
