@@ -65,7 +65,10 @@ protected:
     }
 
     // Stored settings of the sample's edition, read and changed outside a run.
+    // The start enters the program folder; the test's current folder comes back (the temporary program
+    // folder goes at the end of the test).
     void Gespeichert(const std::function<void(TQuoradaEinstellungen&)>& aendern) {
+        const fs::path aktuell = fs::current_path();
         StartOrdnerInitialisieren(Ordner());
         {
             TQuoradaEinstellungen einstellungen;
@@ -73,6 +76,7 @@ protected:
             aendern(einstellungen);
         }
         StartOrdnerFreigeben();
+        fs::current_path(aktuell);
     }
 
     RegistryImTempOrdner registry;
