@@ -2,7 +2,6 @@
 // track bar, special lines, the mode question on OK, "Standard", "Speichern" and the further switches.
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -17,6 +16,7 @@
 #include "planner/ui/SonderwunscheDialog.h"
 #include "planner/ui/SpezSWunschDialog.h"
 #include "settings/DesktopEinstellungen.h"
+#include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/DeaktivierbareUmsteigeHaltestellen.h"
@@ -103,8 +103,7 @@ TEST_F(SonderwunscheDialogTest, BildUndSchiebereglerAmRechtenEnde) {
         EXPECT_EQ(d.TrackBarUmstZeit->value(), 200);
         EXPECT_EQ(Text(d.LabelUmstZeitProzent->text()), "0% der vorgegebenen Umsteigezeiten");
         QApplication::processEvents();
-        const QString datei = QDir::current().filePath(QStringLiteral("SonderwunscheDialog.png"));
-        EXPECT_TRUE(d.grab().save(datei, "PNG"));
+        EXPECT_FALSE(Bildschirmfoto(d, "SonderwunscheDialog").isNull());
         QTest::keyClick(d.TrackBarUmstZeit, Qt::Key_Home);
         EXPECT_EQ(Text(d.LabelUmstZeitProzent->text()), "200% der vorgegebenen Umsteigezeiten");
         QTest::mouseClick(d.ButtonOK, Qt::LeftButton);
@@ -203,7 +202,7 @@ TEST(SpezSWunschDialog, OKUebernimmtDieVierSchalter) {
         if (!d) return static_cast<int>(mrCancel);
         d->show();
         QApplication::processEvents();
-        EXPECT_TRUE(d->grab().save(QDir::current().filePath(QStringLiteral("SpezSWunschDialog.png")), "PNG"));
+        EXPECT_FALSE(Bildschirmfoto(*d, "SpezSWunschDialog").isNull());
         d->CheckBoxNurUSAR->click();
         d->CheckBoxKeineRuckwartssuche->click();
         return static_cast<int>(mrOk);
