@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-#ifndef QD_BILD_ORDNER
-#define QD_BILD_ORDNER "bildschirmfotos"
-#endif
+#include "tests/common/TestOrdner.h"
 
 // Takes the window's picture once its pending layout has been done and saves it; the file is replaced
 // whole, so a reader never sees half of it.
@@ -37,7 +35,7 @@ inline QImage Bildschirmfoto(QWidget& fenster, const std::string& name) {
     if (bild.isNull()) bild = fenster.grab().toImage();
     // QD_BILD_ORDNER in the environment names another folder (tools/fenster-unter-openbox.sh).
     const QString ordner = qEnvironmentVariableIsEmpty("QD_BILD_ORDNER")
-                               ? QStringLiteral(QD_BILD_ORDNER)
+                               ? QString::fromStdString(BildOrdner().string())
                                : qEnvironmentVariable("QD_BILD_ORDNER");
     QDir().mkpath(ordner);
     QSaveFile datei(ordner + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png"));

@@ -16,16 +16,13 @@
 #include "foundation/TmpFont.h"
 #include "foundation/TrueTypeDatei.h"
 #include "tests/common/TempOrdner.h"
-
-#ifndef QD_SCHRIFT_ORDNER
-#error "QD_SCHRIFT_ORDNER names the build's font folder"
-#endif
+#include "tests/common/TestOrdner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSchriften(QD_SCHRIFT_ORDNER);
+const fs::path kSchriften(SchriftOrdner());
 
 std::string Bytes(const std::string& datei) {
     return GanzeDateiLesen(PfadZuText(kSchriften / datei));

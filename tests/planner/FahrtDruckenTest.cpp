@@ -20,15 +20,12 @@
 #include "planner/FahrtDrucken.h"
 #include "planner/FahrtenSammlung.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/SymbolTexte.h"
 #include "timetable/VerkehrsmittelCodes.h"
-
-#ifndef QD_BILD_ORDNER
-#define QD_BILD_ORDNER "bildschirmfotos"
-#endif
 
 namespace {
 
@@ -52,7 +49,7 @@ protected:
     }
 
     std::unique_ptr<TTeilFahrt> Teil(int von, int ab, int nach, int an, const std::string& linie = "5",
-                                      int vm = vmStadtBus) {
+                                     int vm = vmStadtBus) {
         auto t = std::make_unique<TTeilFahrt>();
         t->TFStartHSt = t->TFStartWHSt = von;
         t->TFZielHSt = t->TFZielWHSt = nach;
@@ -274,8 +271,8 @@ TEST_F(FahrtDruckenTest, SeiteAlsBild) {
 
     QImage seite;
     const auto texte = Drucken(*fahrt, &seite);
-    QDir().mkpath(QStringLiteral(QD_BILD_ORDNER));
-    QSaveFile datei(QStringLiteral(QD_BILD_ORDNER "/fahrt_druck.png"));
+    QDir().mkpath(QString::fromStdString(BildOrdner().string()));
+    QSaveFile datei(QString::fromStdString((BildOrdner() / "fahrt_druck.png").string()));
     if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
 
     EXPECT_EQ(Anzahl(texte, "Adorf"), 2) << "heading and first row";
@@ -310,7 +307,8 @@ TEST_F(FahrtDruckenTest, SeiteAlsBild) {
 TEST(SammlungsZeilen, WeitereFahrtenWerdenEingefuegt) {
     const std::vector<TSammlungsZeile> a{{"Adorf", 1}, {"Bach", 2}, {"Dorf", 4}};
     const std::vector<TSammlungsZeile> b{{"Adorf", 1}, {"Cstadt", 3}, {"Dorf", 4}, {"Eck", 5}};
-    const std::vector<TSammlungsZeile> erwartet{{"Adorf", 1}, {"Cstadt", 3}, {"Bach", 2}, {"Dorf", 4}, {"Eck", 5}};
+    const std::vector<TSammlungsZeile> erwartet{
+        {"Adorf", 1}, {"Cstadt", 3}, {"Bach", 2}, {"Dorf", 4}, {"Eck", 5}};
     EXPECT_EQ(SammlungsZeilen({a, b}), erwartet);
     EXPECT_EQ(SammlungsZeilen({a, a}), a) << "the same stops give no new rows";
     EXPECT_TRUE(SammlungsZeilen({}).empty());
@@ -343,8 +341,8 @@ protected:
             sammlung.DruckenMitProtokoll(d, true, &texte);
         }
         if (bildName) {
-            QDir().mkpath(QStringLiteral(QD_BILD_ORDNER));
-            QSaveFile datei(QStringLiteral(QD_BILD_ORDNER "/") + QString::fromLatin1(bildName));
+            QDir().mkpath(QString::fromStdString(BildOrdner().string()));
+            QSaveFile datei(QString::fromStdString((BildOrdner() / bildName).string()));
             if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG")) datei.commit();
         }
         return texte;

@@ -1,16 +1,18 @@
 #pragma once
 // The sample timetable system for the start tests: written once per test program by the sample generator
 // into a temporary folder; each test copies it into a folder of its own and changes what it tests.
+#include <gtest/gtest.h>
+
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "foundation/Datum.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/Pfade.h"
+#include "tests/common/TestOrdner.h"
 
 inline const std::filesystem::path& BeispielVorlage() {
     static std::unique_ptr<QTemporaryDir> ordner;
@@ -19,7 +21,8 @@ inline const std::filesystem::path& BeispielVorlage() {
         ordner = std::make_unique<QTemporaryDir>();
         pfad = std::filesystem::path(ordner->path().toStdString());
         QProcess prozess;
-        prozess.start(QString::fromUtf8(QD_BEISPIEL_PROGRAMM), {QString::fromStdString(pfad.string())});
+        prozess.start(QString::fromStdString(BeispielProgramm().string()),
+                      {QString::fromStdString(pfad.string())});
         const bool fertig = prozess.waitForFinished(120000);
         if (!fertig || prozess.exitCode() != 0)
             ADD_FAILURE() << "qd_beispiel: " << prozess.readAllStandardError().toStdString();
@@ -29,8 +32,9 @@ inline const std::filesystem::path& BeispielVorlage() {
 
 // Copies the sample into the folder; returns the folder as a text path with a trailing "\".
 inline std::string BeispielKopieren(const std::filesystem::path& ziel) {
-    std::filesystem::copy(BeispielVorlage(), ziel,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(
+        BeispielVorlage(), ziel,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     return PfadZuText(ziel) + "\\";
 }
 

@@ -38,15 +38,12 @@
 #include "planner/VerbindungSuche.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Linien.h"
 #include "timetable/SymbolTexte.h"
-
-#ifndef QD_BILD_ORDNER
-#define QD_BILD_ORDNER "bildschirmfotos"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -392,8 +389,8 @@ TEST_F(SymbolSchriftenBeispielTest, FahrtAlsPdfMitEingebettetenSymbolschriften) 
     for (const char* ersatz : {"(R)", "<B>", "[U]", "(S)"})
         EXPECT_EQ(text.find(ersatz), std::string::npos) << ersatz;
 
-    QDir().mkpath(QStringLiteral(QD_BILD_ORDNER));
-    const QString prefix = QStringLiteral(QD_BILD_ORDNER "/fahrt_symbole_pdf");
+    QDir().mkpath(QString::fromStdString(BildOrdner().string()));
+    const QString prefix = QString::fromStdString((BildOrdner() / "fahrt_symbole_pdf").string());
     Ausfuehren(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-f"), QStringLiteral("1"),
                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),

@@ -2,17 +2,19 @@
 // written for the test, and drawn through the canvas onto an image.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <string>
 
 #include "foundation/Canvas.h"
 #include "foundation/Farben.h"
-#include "timetable/LinienFarben.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/common/TestOrdner.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/Linien.h"
+#include "timetable/LinienFarben.h"
 
 namespace {
 
@@ -185,7 +187,8 @@ TEST_F(LinienFarbenTest, FarbenAufDemBild) {
                       erwartet[schema][element - 1]);
         leinwand.End();
     }
-    bild.save(QStringLiteral("linienfarben.png"));  // a test artefact in the build folder
+    QDir().mkpath(QString::fromStdString(BildOrdner().string()));  // a test artefact to look at
+    bild.save(QString::fromStdString((BildOrdner() / "linienfarben.png").string()));
     for (const TFeld& f : felder) {
         const int x = f.Spalte * Feld + Feld / 2;
         const int y = f.Zeile * Feld + Feld / 2;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
@@ -12,7 +13,7 @@
 namespace {
 
 TEST(BeispielFahrtattribute, ZuegeHabenZugnummerUndKurs) {
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
     for (const char* linie : {"R7H", "R7R"}) {
         for (int vtag = 1; vtag <= 3; ++vtag) {
             const auto plan = Gesamtfahrplan->LinienPlanHolen(linie, vtag);

@@ -19,6 +19,7 @@
 #include "shell/FahrplansystemLader.h"
 #include "shell/HStWahlUmgebung.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/common/TestOrdner.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable_window/ListenEditorMitglieder.h"
@@ -85,7 +86,7 @@ private:
     TWarteFunktion FAltWarten;
 };
 
-// The sample of the build (QD_BEISPIEL_ORDNER) loaded into the global objects as the program loads it;
+// The sample of the build (`BeispielOrdner()`) loaded into the global objects as the program loads it;
 // every loader message is a failure.
 class ListenEditorBeispiel {
 public:
@@ -93,7 +94,7 @@ public:
         GlobaleObjekteAnlegen();
         QuoradaEinstellungen->SetDefaults();
         FAltesVerzeichnis = ProgrammVerzeichnis;
-        ProgrammVerzeichnis = PfadZuText(std::filesystem::path(QD_BEISPIEL_ORDNER)) + "\\";
+        ProgrammVerzeichnis = PfadZuText(BeispielOrdner()) + "\\";
         TFahrplansystemLader lader(ProgrammVerzeichnis, TLadeOrdner::Aus(*ErweiterteEinstellungen));
         lader.Laden({}, [](const std::string& text, TMeldungsArt) {
             ADD_FAILURE() << text;

@@ -7,6 +7,7 @@
 
 #include "foundation/Pfade.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "tests/common/TestOrdner.h"
 #include "timetable/QuoradaKalender.h"
 #include "timetable/Sondertage.h"
 #include "timetable_window/TagesSchalter.h"
@@ -16,7 +17,7 @@ namespace {
 class TagesSchalterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sondertage.Load(PfadZuText(std::filesystem::path(QD_BEISPIEL_ORDNER)) + "\\LISTEN\\SONDERTG.LST");
+        sondertage.Load(PfadZuText(BeispielOrdner()) + "\\LISTEN\\SONDERTG.LST");
         ASSERT_EQ(sondertage.Count(), 10);
         // The plain mapping: the weekdays 1 to 7, special-day slot 1 "Tag vor einem Feiertag", no school day.
         zuordnung = {0, 1, 2, 3, 4, 5, 6, 7};

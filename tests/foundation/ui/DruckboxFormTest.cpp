@@ -43,6 +43,7 @@
 #include "settings/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(DruckboxTest, ZweiSeitenInsPdfMitFortsetzungKopfEinmalUndRahmenAmRichtige
                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), pdf, prefix});
     const QImage bild(prefix + QStringLiteral("-1.png"));
     ASSERT_FALSE(bild.isNull());
-    bild.save(QStringLiteral(QD_BILD_ORDNER "/Druckablage_Seite1.png"));
+    bild.save(QString::fromStdString((BildOrdner() / "Druckablage_Seite1.png").string()));
     const TPrintData& d = *tray->Objekte->PrintData;
     QPrinter* p = EnhPrinter().Printer;
     const QRectF seite = p->pageRect(QPrinter::DevicePixel);

@@ -6,15 +6,16 @@
 #include "foundation/Pfade.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/HStWahlUmgebung.h"
+#include "tests/common/Bildschirmfoto.h"
+#include "tests/common/TestOrdner.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Strassen.h"
 #include "timetable/Umsteigeknoten.h"
-#include "tests/common/Bildschirmfoto.h"
 
 class BeispielSystem {
 public:
     BeispielSystem() {
-        Ordner = PfadZuText(std::filesystem::path(QD_BEISPIEL_ORDNER)) + "\\";
+        Ordner = PfadZuText(BeispielOrdner()) + "\\";
         haltestellen.LoadFromFile(Ordner + "LISTEN\\HALT_?.LST");
         altStrassen = StrassenUmgebung.Ordner;
         StrassenUmgebung.Ordner = Ordner + "STRASSEN\\";

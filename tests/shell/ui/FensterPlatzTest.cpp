@@ -30,6 +30,7 @@
 #include "shell/ui/UhrzeitEingabeDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/common/XSitzung.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
@@ -92,7 +93,7 @@ protected:
         return dialog->result();
     }
 
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
     TPlanerUmgebung umgebung;
 };
 

@@ -18,6 +18,7 @@
 #include "shell/ui/LinieOffnenDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/InfoGrafiken.h"
@@ -37,7 +38,7 @@ int ZeileMitHaltestelle(const QTableWidget* grid, const QString& name) {
 
 class HStAusLinieDialogTest : public ::testing::Test {
 protected:
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 };
 
 TEST_F(HStAusLinieDialogTest, AusDemOrtsdialogUeberLinieUndRichtung) {

@@ -21,6 +21,7 @@
 #include "shell/ui/LinieOffnenDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestellen.h"
@@ -31,7 +32,8 @@ namespace {
 
 QTreeWidgetItem* ItemDerLinie(TLinieOffnenDialog* d, const std::string& linie) {
     for (int i = 0; i < d->ListViewLinien->topLevelItemCount(); ++i)
-        if (d->AngezeigteLinien()[static_cast<std::size_t>(i)] == linie) return d->ListViewLinien->topLevelItem(i);
+        if (d->AngezeigteLinien()[static_cast<std::size_t>(i)] == linie)
+            return d->ListViewLinien->topLevelItem(i);
     return nullptr;
 }
 
@@ -47,7 +49,7 @@ protected:
         }
         return 0;
     }
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 };
 
 TEST_F(LinieOffnenDialogTest, LinieMitTagesartGetippt) {
@@ -85,7 +87,8 @@ TEST_F(LinieOffnenDialogTest, MehrereLinienHinzufuegen) {
         QTreeWidgetItem* drei = ItemDerLinie(d, "3");
         if (!eins || !drei) return static_cast<int>(mrCancel);
         QWidget* flaeche = d->ListViewLinien->viewport();
-        QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, d->ListViewLinien->visualItemRect(eins).center());
+        QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier,
+                          d->ListViewLinien->visualItemRect(eins).center());
         EXPECT_EQ(d->EditLinie->text(), QStringLiteral("+1"));
         QTest::mouseClick(flaeche, Qt::LeftButton, Qt::ControlModifier,
                           d->ListViewLinien->visualItemRect(drei).center());

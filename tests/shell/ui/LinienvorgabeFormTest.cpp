@@ -13,8 +13,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
-#include "foundation/Pfade.h"
 #include "foundation/MyStringList.h"
+#include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
 #include "planner/Fahrtwunsch.h"
 #include "planner/Linienvorgabe.h"
@@ -28,6 +28,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 
 namespace {
@@ -75,7 +76,7 @@ protected:
         QTest::mouseClick(seite.ButtonLinienvorgabe, Qt::LeftButton);
     }
 
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
     TPlanerUmgebung umgebung;
     TempOrdner ordner;
     std::unique_ptr<TFahrtwunsch> wunsch;
@@ -166,7 +167,8 @@ TEST_F(LinienvorgabeFormTest, SpeichernUeberschreibenEntfernen) {
     form.LinEdit[0]->setText(QStringLiteral("6"));
     QTest::mouseClick(form.ButtonHinzufugen, Qt::LeftButton);
     ASSERT_EQ(fragen.size(), 2u);
-    EXPECT_EQ(fragen[1], "Es gibt bereits eine Linienvorgabe mit diesem Namen. \rSoll diese überschrieben werden?");
+    EXPECT_EQ(fragen[1],
+              "Es gibt bereits eine Linienvorgabe mit diesem Namen. \rSoll diese überschrieben werden?");
     form.ComboBoxVorgaben->setCurrentIndex(0);
     form.ComboBoxVorgabenClick();
     EXPECT_EQ(form.LinEdit[0]->text(), QStringLiteral("5"));

@@ -28,6 +28,7 @@
 #include "shell/ui/ZugangsplanForm.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/AbBereichListe.h"
 #include "timetable/GlobaleObjekte.h"
@@ -38,7 +39,7 @@ namespace {
 
 class SymbolschriftenFensterTest : public ::testing::Test {
 protected:
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 
     void SetUp() override {
         ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false),

@@ -19,10 +19,11 @@
 #include "settings/QuoradaEinstellungen.h"
 #include "shell/FahrplansystemLader.h"
 #include "shell/PlanerUmgebungBinden.h"
-#include "shell/ui/VerbindungSuchenForm.h"
 #include "shell/ui/UhrzeitDatumHinweisDialog.h"
+#include "shell/ui/VerbindungSuchenForm.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
 
@@ -32,7 +33,7 @@ namespace {
 class VerbindungSuchenFormTest : public ::testing::Test {
 protected:
     // Loaded first, freed last: every other member may use the global objects.
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 
     void SetUp() override {
         PlanerUmgebungBinden(umgebung);

@@ -14,6 +14,7 @@
 #include "foundation/Text1252.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/NichtsAbgeschnitten.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
@@ -32,7 +33,7 @@ protected:
         return plan;
     }
 
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 };
 
 // The header of the plan; the external line empty when it equals the line without direction letter.

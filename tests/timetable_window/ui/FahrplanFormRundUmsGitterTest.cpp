@@ -34,6 +34,7 @@
 #include "shell/ui/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/Fussnoten.h"
@@ -400,7 +401,7 @@ protected:
     }
     void TearDown() override { UgAlleSchliessen(); }
 
-    BeispielGlobaleObjekte beispiel{std::filesystem::path(QD_BEISPIEL_ORDNER)};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 };
 
 // The row of a stop in the plan, 0 when it is not there.

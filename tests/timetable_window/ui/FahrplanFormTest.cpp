@@ -44,6 +44,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
@@ -340,7 +341,7 @@ protected:
         UhrSetzen(altUhr);
     }
 
-    BeispielGlobaleObjekte beispiel{fs::path(QD_BEISPIEL_ORDNER)};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
     TUhrFunktion altUhr;
 };
 

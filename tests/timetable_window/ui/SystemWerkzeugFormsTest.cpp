@@ -16,6 +16,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/timetable_window/GleiseAusfuellen.h"
 #include "timetable/Gesamtfahrplan.h"
@@ -41,7 +42,7 @@ QStringList Zeilen(const QPlainTextEdit* feld) {
 
 class SystemWerkzeugForms : public ::testing::Test {
 protected:
-    BeispielGlobaleObjekte beispiel{QD_BEISPIEL_ORDNER};
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
     TempOrdner ziel;
 };
 
@@ -56,7 +57,7 @@ TEST_F(SystemWerkzeugForms, AdjazenzmatrixGleichtDenDateienDesGenerators) {
     form.RichEditMeldungen->setPlainText(QStringLiteral("alt"));
     form.show();
     QTest::mouseClick(form.ButtonStarten, Qt::LeftButton);
-    const fs::path tabellen = fs::path(QD_BEISPIEL_ORDNER) / "TABELLEN";
+    const fs::path tabellen = BeispielOrdner() / "TABELLEN";
     EXPECT_EQ(ziel.Lesen("KNOTEN.IND"), Datei(tabellen / "KNOTEN.IND"));
     EXPECT_EQ(ziel.Lesen("KNOTEN.AJM"), Datei(tabellen / "KNOTEN.AJM"));
     EXPECT_FALSE(ziel.Lesen("KNOTEN.AJM").empty());
