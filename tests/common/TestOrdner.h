@@ -2,7 +2,9 @@
 // Folders and programs of the build that the tests use. They are found from the test program's own place
 // (<build>/tests/<program>) at run time, never compiled in: a test program's objects are then the same in
 // every clone and build folder, and the compiler cache finds them there.
+#include <QtCore/QString>
 #include <filesystem>
+#include <string>
 
 // The build folder: the parent of the folder that holds the running test program.
 inline const std::filesystem::path& TestBauOrdner() {
@@ -26,4 +28,9 @@ inline std::filesystem::path SchriftOrdner() {
 // Screenshots and page pictures, test artefacts to look at.
 inline std::filesystem::path BildOrdner() {
     return TestBauOrdner() / "bildschirmfotos";
+}
+// The path of a test picture in the screenshot folder, which is made when missing.
+inline QString BildDatei(const std::string& name) {
+    std::filesystem::create_directories(BildOrdner());
+    return QString::fromStdString((BildOrdner() / name).string());
 }

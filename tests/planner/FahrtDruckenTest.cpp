@@ -3,7 +3,6 @@
 // destination, the footnote legend), a PDF file, and a page picture kept as a test artefact.
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
@@ -271,8 +270,7 @@ TEST_F(FahrtDruckenTest, SeiteAlsBild) {
 
     QImage seite;
     const auto texte = Drucken(*fahrt, &seite);
-    QDir().mkpath(QString::fromStdString(BildOrdner().string()));
-    QSaveFile datei(QString::fromStdString((BildOrdner() / "fahrt_druck.png").string()));
+    QSaveFile datei(BildDatei("fahrt_druck.png"));
     if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
 
     EXPECT_EQ(Anzahl(texte, "Adorf"), 2) << "heading and first row";
@@ -341,8 +339,7 @@ protected:
             sammlung.DruckenMitProtokoll(d, true, &texte);
         }
         if (bildName) {
-            QDir().mkpath(QString::fromStdString(BildOrdner().string()));
-            QSaveFile datei(QString::fromStdString((BildOrdner() / bildName).string()));
+            QSaveFile datei(BildDatei(bildName));
             if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG")) datei.commit();
         }
         return texte;

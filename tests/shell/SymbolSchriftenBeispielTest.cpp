@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGlyphRun>
@@ -389,8 +388,7 @@ TEST_F(SymbolSchriftenBeispielTest, FahrtAlsPdfMitEingebettetenSymbolschriften) 
     for (const char* ersatz : {"(R)", "<B>", "[U]", "(S)"})
         EXPECT_EQ(text.find(ersatz), std::string::npos) << ersatz;
 
-    QDir().mkpath(QString::fromStdString(BildOrdner().string()));
-    const QString prefix = QString::fromStdString((BildOrdner() / "fahrt_symbole_pdf").string());
+    const QString prefix = BildDatei("fahrt_symbole_pdf");
     Ausfuehren(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-f"), QStringLiteral("1"),
                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),

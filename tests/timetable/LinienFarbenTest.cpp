@@ -2,7 +2,6 @@
 // written for the test, and drawn through the canvas onto an image.
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <string>
 
@@ -187,8 +186,7 @@ TEST_F(LinienFarbenTest, FarbenAufDemBild) {
                       erwartet[schema][element - 1]);
         leinwand.End();
     }
-    QDir().mkpath(QString::fromStdString(BildOrdner().string()));  // a test artefact to look at
-    bild.save(QString::fromStdString((BildOrdner() / "linienfarben.png").string()));
+    bild.save(BildDatei("linienfarben.png"));  // a test artefact to look at
     for (const TFeld& f : felder) {
         const int x = f.Spalte * Feld + Feld / 2;
         const int y = f.Zeile * Feld + Feld / 2;

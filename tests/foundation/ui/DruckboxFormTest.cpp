@@ -210,7 +210,7 @@ TEST_F(DruckboxTest, ZweiSeitenInsPdfMitFortsetzungKopfEinmalUndRahmenAmRichtige
                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), pdf, prefix});
     const QImage bild(prefix + QStringLiteral("-1.png"));
     ASSERT_FALSE(bild.isNull());
-    bild.save(QString::fromStdString((BildOrdner() / "Druckablage_Seite1.png").string()));
+    bild.save(BildDatei("Druckablage_Seite1.png"));
     const TPrintData& d = *tray->Objekte->PrintData;
     QPrinter* p = EnhPrinter().Printer;
     const QRectF seite = p->pageRect(QPrinter::DevicePixel);
