@@ -128,7 +128,7 @@ TTarifForm::TTarifForm(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     reihe->addStretch();
     PanelAntwort = Benannt(new TTarifAntwortFlaeche(zentral), "PanelAntwort");
     PanelAntwort->Malen = [this](QPainter& m) { AntwortMalen(m); };
-    PanelAntwort->setMinimumSize(DpiScaleX(700), DpiScaleY(330));
+    PanelAntwort->setMinimumSize(DpiScaleX(860), DpiScaleY(330));
     spalte->addWidget(PanelSymbole);
     spalte->addWidget(PanelAntwort, 1);
     setCentralWidget(zentral);

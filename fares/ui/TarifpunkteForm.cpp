@@ -100,12 +100,13 @@ TTarifpunkteForm::TTarifpunkteForm(QWidget* owner) : QWidget(owner, Qt::Window) 
         "Label2");
     for (QLabel* l : {Label1, Label2}) {
         QFont f = l->font();
-        f.setPointSizeF(f.pointSizeF() * 0.85);
+        // The small print of the two hint lines (they share the panel's width with the buttons).
+        f.setPointSizeF(6.5);
         l->setFont(f);
         l->adjustSize();
     }
     Label1->move(8, 0);
-    Label2->move(8, 14);
+    Label2->move(8, 15);
     ButtonSchliessen =
         Benannt(new QPushButton(AnsiZuQString("&Schließen"), PanelButtons), "ButtonSchliessen");
     ButtonSchliessen->setFixedSize(73, 24);

@@ -4,6 +4,7 @@
 // window; both printed to PDF.
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
@@ -58,6 +59,8 @@ protected:
     BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 
     void SetUp() override {
+        // The fare period the start settles on for the sample (its questions end at the newest period).
+        GrundEinstellungen->TarifPeriode = 21;
         TarifFensterAnmelden();
         PlanerUmgebungBinden(umgebung);
         antworter = std::make_unique<ModalAntworter>([this](TModalAnfrage& a) {
@@ -88,8 +91,11 @@ protected:
         tray->CheckBoxAutoShow->setChecked(false);
     }
     void TearDown() override {
+        // The fare windows opened over the result window (gathered first: freeing one frees what it owns).
+        std::vector<QPointer<QWidget>> fenster;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TTarifpunkteForm*>(w) || qobject_cast<TTarifForm*>(w)) delete w;
+            if (qobject_cast<TTarifpunkteForm*>(w) || qobject_cast<TTarifForm*>(w)) fenster.emplace_back(w);
+        for (const QPointer<QWidget>& w : fenster) delete w.data();
         form.reset();
         tray.reset();
         antworter.reset();
@@ -154,9 +160,11 @@ TEST_F(TarifFensterBeispielTest, TarifauskunftAusDerVerbindung) {
     ASSERT_NE(tarif, nullptr);
     EXPECT_TRUE(tarif->isVisible());
     EXPECT_EQ(tarif->Daten.Preisbereich, bereich);
+    std::string alle;
+    for (const std::string& m : meldungen) alle += m + "\n";
+    EXPECT_TRUE(meldungen.empty()) << alle;
     ASSERT_GT(tarif->Ergebnis.Count(), 0) << "the sample's fares answer the question";
     EXPECT_GT(tarif->Ergebnis.Summe, 0);
-    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     const QImage bild = Bildschirmfoto(*tarif, "TarifForm_Beispiel");
     EXPECT_GT(BildFarben(bild), 4);
     tarif->Drucken(false);
@@ -172,7 +180,7 @@ TEST_F(TarifFensterBeispielTest, StreckentarifierungAusDerVerbindung) {
     TTarifpunkteForm* punkte = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = qobject_cast<TTarifpunkteForm*>(w)) punkte = p;
-    ASSERT_NE(punkte, nullptr) << (meldungen.empty() ? std::string() : meldungen.front());
+    ASSERT_NE(punkte, nullptr) << (meldungen.empty() ? std::string() : meldungen[0]);
     EXPECT_TRUE(punkte->isVisible());
     EXPECT_GT(punkte->StringGrid1->rowCount(), 1);
     EXPECT_EQ(punkte->StringGrid1->rowCount(), punkte->Punkte.Count());

@@ -199,6 +199,20 @@ TEST_F(TarifFormTest, GemalteAntwort) {
     EXPECT_EQ(std::count(texte.begin(), texte.end(), " = "), 3) << "three lines shown";
     EXPECT_TRUE(Enthaelt(texte, "Summe: 21,70 " + TarifWaehrung()));
     EXPECT_TRUE(Enthaelt(texte, "Pro Person: 7,23 " + TarifWaehrung()));
+    // "&Farben verwenden" switches the colours off and on again.
+    auto farbeVon = [&](const std::string& text) {
+        for (const TTarifAntwortText& a : form->Antwort())
+            if (a.Text == text) return a.Farbe;
+        return TFarbe(-1);
+    };
+    EXPECT_TRUE(form->MenuItemFarbenVerwenden->isChecked());
+    EXPECT_EQ(farbeVon("Mit SchnellBus / 1. Klasse"), TFarbe(0x000080));
+    form->MenuItemFarbenVerwenden->trigger();
+    EXPECT_FALSE(DesktopEinstellungen->TarifFarben);
+    EXPECT_FALSE(form->MenuItemFarbenVerwenden->isChecked());
+    EXPECT_EQ(farbeVon("Mit SchnellBus / 1. Klasse"), clWindowText);
+    form->MenuItemFarbenVerwenden->trigger();
+    EXPECT_TRUE(DesktopEinstellungen->TarifFarben);
     form->PanelAntwort->update();
     const QImage bild = Bildschirmfoto(*form, "TarifForm");
     EXPECT_GT(BildFarben(bild), 4);
