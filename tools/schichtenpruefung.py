@@ -14,7 +14,8 @@ What the CMake files say is taken from these calls (see cmake/QdTarget.cmake):
   qd_logic_library(name dir...)        sources directly in each dir belong to name
   qd_ui_library(name logic dir...)     sources in dir/ui belong to name, which links logic and QtWidgets
   qd_subsystem(folder dep...)          folder -> qd_<folder> (links the deps), folder/ui -> qd_<folder>_ui
-                                       (links qd_<folder> and the _ui library of each dep that has one)
+                                       (links qd_<folder> and the _ui library of each dep that has one,
+                                       but none listed in QD_UI_UEBER_SHELL)
   add_library / add_executable         the listed sources (literal, through set() variables or
                                        file(GLOB)) belong to the target
   target_link_libraries(target ...)    link edges
@@ -177,7 +178,8 @@ def cmake_lesen(wurzel):
                 modell.ordner[ordner] = logik
                 modell.link(logik, *argumente[1:])
                 modell.ordner[ordner + "/ui"] = logik + "_ui"
-                modell.link(logik + "_ui", logik, *[d + "_ui" for d in argumente[1:]])
+                oben = variablen.get("QD_UI_UEBER_SHELL", "").split(";")
+                modell.link(logik + "_ui", logik, *[d + "_ui" for d in argumente[1:] if d + "_ui" not in oben])
             elif name in ("add_library", "add_executable") and argumente:
                 ziel = argumente[0]
                 modell.link(ziel)

@@ -1,6 +1,7 @@
 // quorada: the journey planner and timetable system of the fare association.
 #include <QtWidgets/QApplication>
 
+#include "fares/ui/TarifFensterAnmelden.h"
 #include "fares/ui/TarifSuchenForm.h"
 #include "foundation/ui/ModalSeamUi.h"
 #include "shell/ui/Programmlauf.h"
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
     FahrplanFensterAnmelden();
     // Long fare searches show their wait window.
     TarifSuchenFormAnmelden();
+    // The ticket assistant and the tariff-point window fill the result and main windows' slots.
+    TarifFensterAnmelden();
     return QuoradaAusfuehren({});
 }

@@ -40,7 +40,7 @@
 #include "shell/LinienskizzenAuftrag.h"
 #include "shell/OeffnenMitMeldung.h"
 #include "shell/Programmwerte.h"
-#include "shell/TarifEingabeDaten.h"
+#include "shell/TarifEingabeAusAnzeige.h"
 #include "shell/ui/AcrobatReaderDialog.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FahrtenAusgabeForm.h"

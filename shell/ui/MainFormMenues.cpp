@@ -35,7 +35,7 @@
 #include "shell/OnlineStadtplan.h"
 #include "shell/Programmwerte.h"
 #include "shell/StartUpTexte.h"
-#include "shell/TarifEingabeDaten.h"
+#include "fares/TarifEingabeDaten.h"
 #include "shell/UpdateAbfrage.h"
 #include "shell/UpdateHistory.h"
 #include "shell/UpdateHttp.h"

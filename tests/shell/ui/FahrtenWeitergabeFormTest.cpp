@@ -35,7 +35,7 @@
 #include "shell/LinienskizzenAuftrag.h"
 #include "shell/MailSenden.h"
 #include "shell/PlanerUmgebungBinden.h"
-#include "shell/TarifEingabeDaten.h"
+#include "shell/TarifEingabeAusAnzeige.h"
 #include "shell/ui/FahrtDetailListe.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
 #include "shell/ui/FahrtensammlungDialog.h"

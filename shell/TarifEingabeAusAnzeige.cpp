@@ -1,29 +1,22 @@
-#include "shell/TarifEingabeDaten.h"
+#include "shell/TarifEingabeAusAnzeige.h"
 
 #include "shell/AnzeigeFahrt.h"
 #include "timetable/LinienVerkehrsmittel.h"
-
-void TTarifEingabeDaten::Clear() {
-    Preisbereich = 0;
-    Erwachsene = 1;
-    Kinder = 0;
-    Fahrten = 1;
-    NichtMoFr6bis9 = false;
-    Schnellbus = false;
-    Bahn = false;
-}
 
 TTarifEingabeDaten TarifEingabeAusAnzeige(const TAnzeigeFahrt& anzeige) {
     TTarifEingabeDaten daten;
     const std::uint8_t stufe = anzeige.Tarifdaten.EinzelTarifDaten.Preisbereich;
     if (stufe == 0) return daten;
     daten.Preisbereich = stufe;
-    daten.NichtMoFr6bis9 = anzeige.AusserhalbMoFr6bis9();
+    daten.Fahrten = 1;
+    daten.UhrzeitTag = anzeige.AusserhalbMoFr6bis9() ? 1 : 0;
     for (int i = 1; i <= anzeige.Anzahl(); ++i) {
         const TFahrtPunkt* p = anzeige.Punkt(i);
         if (!p) continue;
-        if (IstSchnellbusLinie(p->Linie)) daten.Schnellbus = true;
-        if (IstRBahnLinie(p->Linie)) daten.Bahn = true;
+        if (IstSchnellbusLinie(p->Linie)) daten.ErsteKlasse = true;
+        if (IstRBahnLinie(p->Linie)) daten.RBahn = true;
     }
+    daten.Erwachsene = 1;
+    daten.Kinder = 0;
     return daten;
 }

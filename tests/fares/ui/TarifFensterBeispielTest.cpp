@@ -1,0 +1,195 @@
+// The fare windows on the sample timetable system, offscreen, as a clerk meets them: a journey found by a
+// search shown in the result window, "&Tarifauskunft Einzelkarten..." opening the input dialog prefilled
+// with the journey's price range and the answer after OK, "&Streckentarifierung" opening the tariff-point
+// window; both printed to PDF.
+#include <gtest/gtest.h>
+
+#include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolButton>
+
+#include "fares/TarifInfo.h"
+#include "fares/ui/TarifEingabeDialog.h"
+#include "fares/ui/TarifFensterAnmelden.h"
+#include "fares/ui/TarifForm.h"
+#include "fares/ui/TarifpunkteForm.h"
+#include "foundation/Datum.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/Text1252.h"
+#include "foundation/ui/DruckboxForm.h"
+#include "foundation/ui/EnhPrinter.h"
+#include "foundation/ui/FormHelfer.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerSuchschritte.h"
+#include "planner/PlanerUmgebung.h"
+#include "planner/VerbindungSuche.h"
+#include "settings/DesktopEinstellungen.h"
+#include "settings/DruckEinstellungenBinden.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include "shell/AnzeigeFahrt.h"
+#include "shell/PlanerUmgebungBinden.h"
+#include "shell/ui/FahrtenAusgabeForm.h"
+#include "shell/ui/TarifFensterDienste.h"
+#include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
+#include "timetable/GlobaleObjekte.h"
+
+namespace {
+
+std::string BeispielPdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QStringZuAnsi(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
+class TarifFensterBeispielTest : public ::testing::Test {
+protected:
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
+
+    void SetUp() override {
+        // The fare period the start settles on for the sample (its questions end at the newest period).
+        GrundEinstellungen->TarifPeriode = 21;
+        TarifFensterAnmelden();
+        PlanerUmgebungBinden(umgebung);
+        antworter = std::make_unique<ModalAntworter>([this](TModalAnfrage& a) {
+            if (a.Art == TModalArt::Dialog) {
+                auto* dialog = qobject_cast<TTarifEingabeDialog*>(a.Dialog);
+                if (!dialog) return static_cast<int>(mrCancel);
+                dialog->show();
+                QApplication::processEvents();
+                vorbelegt = dialog->GewaehlterPreisbereich();
+                const QImage bild = Bildschirmfoto(*dialog, "TarifEingabeDialog_Verbindung");
+                EXPECT_GT(bild.width(), 100);
+                QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+                return dialog->result() == QDialog::Accepted ? static_cast<int>(mrOk)
+                                                             : static_cast<int>(mrCancel);
+            }
+            if (a.Art == TModalArt::Drucken) return static_cast<int>(mrOk);
+            meldungen.push_back(a.Text);
+            return static_cast<int>(mrOk);
+        });
+        pdf = druckOrdner.filePath(QStringLiteral("druck.pdf"));
+        QPrinter* p = EnhPrinter().Printer;
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+        p->setPageSize(QPageSize(QPageSize::A4));
+        tray = std::make_unique<TDruckboxForm>(
+            nullptr, DruckablageEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen,
+                                                    *DesktopEinstellungen));
+        tray->CheckBoxAutoShow->setChecked(false);
+    }
+    void TearDown() override {
+        // The fare windows opened over the result window (gathered first: freeing one frees what it owns).
+        std::vector<QPointer<QWidget>> fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TTarifpunkteForm*>(w) || qobject_cast<TTarifForm*>(w)) fenster.emplace_back(w);
+        for (const QPointer<QWidget>& w : fenster) delete w.data();
+        form.reset();
+        tray.reset();
+        antworter.reset();
+        TarifFensterDienste() = TTarifFensterDienste();
+    }
+
+    // Rabenwald Marktplatz -> Ostermünde Hafen, Wednesday 11.3.2026 from 8:00, searched without a window
+    // and shown in the result window.
+    void FensterMitFahrt() {
+        TFahrtwunsch wunsch(&umgebung);
+        wunsch.Start->Kategorie = 1;
+        wunsch.Start->Nummer = 2;
+        wunsch.Ziel->Kategorie = 1;
+        wunsch.Ziel->Nummer = 29;
+        wunsch.Zeit1 = wunsch.Zeit2 = 800;
+        wunsch.Fahrttag.Datum = DatumKodieren(2026, 3, 11);
+        wunsch.Fahrttag.AusKalenderLaden(umgebung);
+        form = std::make_unique<TFahrtenAusgabeForm>(umgebung);
+        form->Ausgabe().Fahrtwunsch = &wunsch;
+        TAlteKombinationenListe alte;
+        TFertigeKombinationen fertige;
+        TFahrten& fahrten = form->Ausgabe().FahrtenSuchergebnis;
+        TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
+        TVerbindungSucheAnzeige anzeige;
+        TVerbindungSuche suche(schritte, anzeige);
+        suche.Suchen(0, false);
+        ASSERT_GT(fahrten.Count(), 0);
+        form->ListeWaehlen(false);
+        form->resize(760, 460);
+        form->show();
+        form->NachSucheZeigen();
+        QApplication::processEvents();
+        form->Ausgabe().Fahrtwunsch = nullptr;
+    }
+    void Ausloesen(const char* name) {
+        QAction* a = form->Aktion(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+        QApplication::processEvents();
+    }
+
+    TPlanerUmgebung umgebung;
+    std::unique_ptr<ModalAntworter> antworter;
+    std::vector<std::string> meldungen;
+    int vorbelegt = -1;
+    QTemporaryDir druckOrdner;
+    QString pdf;
+    std::unique_ptr<TDruckboxForm> tray;
+    std::unique_ptr<TFahrtenAusgabeForm> form;
+};
+
+}  // namespace
+
+TEST_F(TarifFensterBeispielTest, TarifauskunftAusDerVerbindung) {
+    ASSERT_NO_FATAL_FAILURE(FensterMitFahrt());
+    const int bereich = form->AnzeigeFahrt->Tarifdaten.EinzelTarifDaten.Preisbereich;
+    ASSERT_GT(bereich, 0) << "the sample's journey has a single fare";
+    Ausloesen("MenuItemTarifEinzel");
+    EXPECT_EQ(vorbelegt, bereich) << "the dialog opens with the journey's price range";
+    auto* tarif = qobject_cast<TTarifForm*>(KomponenteSuchen("TarifForm"));
+    ASSERT_NE(tarif, nullptr);
+    EXPECT_TRUE(tarif->isVisible());
+    EXPECT_EQ(tarif->Daten.Preisbereich, bereich);
+    std::string alle;
+    for (const std::string& m : meldungen) alle += m + "\n";
+    EXPECT_TRUE(meldungen.empty()) << alle;
+    ASSERT_GT(tarif->Ergebnis.Count(), 0) << "the sample's fares answer the question";
+    EXPECT_GT(tarif->Ergebnis.Summe, 0);
+    const QImage bild = Bildschirmfoto(*tarif, "TarifForm_Beispiel");
+    EXPECT_GT(BildFarben(bild), 4);
+    tarif->Drucken(false);
+    const std::string text = BeispielPdfText(pdf);
+    EXPECT_NE(text.find("Tarifauskunft für 1 Fahrt (Hinfahrt) im Bereich"), std::string::npos) << text;
+    EXPECT_NE(text.find("Benötigte Tickets:"), std::string::npos) << text;
+    EXPECT_NE(text.find("RUR-Tarif, Preisstand"), std::string::npos) << text;
+}
+
+TEST_F(TarifFensterBeispielTest, StreckentarifierungAusDerVerbindung) {
+    ASSERT_NO_FATAL_FAILURE(FensterMitFahrt());
+    Ausloesen("MenuItemStreckentarifierung");
+    TTarifpunkteForm* punkte = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TTarifpunkteForm*>(w)) punkte = p;
+    ASSERT_NE(punkte, nullptr) << (meldungen.empty() ? std::string() : meldungen[0]);
+    EXPECT_TRUE(punkte->isVisible());
+    EXPECT_GT(punkte->StringGrid1->rowCount(), 1);
+    EXPECT_EQ(punkte->StringGrid1->rowCount(), punkte->Punkte.Count());
+    const QImage bild = Bildschirmfoto(*punkte, "TarifpunkteForm_Beispiel");
+    EXPECT_GT(BildFarben(bild), 4);
+    punkte->PopupItemDrucken->trigger();
+    const std::string text = BeispielPdfText(pdf);
+    EXPECT_NE(text.find("Streckentarifierung"), std::string::npos) << text;
+    EXPECT_NE(text.find("Alle Angaben ohne Gewähr. Nummern der Zahlgrenzen sind willkürlich gewählt."),
+              std::string::npos)
+        << text;
+}
