@@ -158,10 +158,10 @@ void TFahrplanAusgabeBefehle::BefehleAnlegen() {
           [&A] { A.MenuItemLinienskizzeClick(); });
     knopf("SpeedButtonTarifpunkte", "Tarif", "Streckentarifierung von Fahrt",
           [&A] { A.MenuItemTarifpunkteClick(); });
-    knopf("SpeedButtonBildfahrplan", "Bildfahrplan", "Bildfahrplan", [&A] { A.MenuItemBildfahrplanClick(); });
+    knopf("SpeedButtonBildfahrplan", "Bild", "Bildfahrplan", [&A] { A.MenuItemBildfahrplanClick(); });
     knopf("SpeedButtonAbAnPlanZeigen", "Ab/An", "Ankunft-/Abfahrtplan",
           [&A] { A.SpeedButtonAbAnPlanZeigenClick(); });
-    knopf("SpeedButtonHStPDrucken", "HSt-Druck", "Haltestellenfahrplan drucken",
+    knopf("SpeedButtonHStPDrucken", "Druck", "Haltestellenfahrplan drucken",
           [&A] { A.SpeedButtonHStPDruckenClick(); });
 
     Form.PanelUnternehmen->installEventFilter(this);
