@@ -42,6 +42,7 @@
 #include "timetable/LinienPlan.h"
 #include "timetable_window/FahrplanFensterTexte.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
+#include "timetable_window/ui/FahrplanAusgabeBefehle.h"
 
 namespace {
 
@@ -447,6 +448,8 @@ void TFahrplanForm::FormCreate() {
     MenuesAnlegen();
     PanelsAnlegen();
     BefehleAnlegen();
+    AusgabeBefehle = new TFahrplanAusgabeBefehle(*this);
+    AusgabeBefehle->BefehleAnlegen();
     LinienSchriftGrosse = LabelLinie->font().pointSize();
     // 2. Pictures only on these buttons; the symbol font on the line panel.
     SpeedButtonSpeichern->setToolButtonStyle(Qt::ToolButtonIconOnly);

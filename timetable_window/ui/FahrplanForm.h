@@ -24,12 +24,15 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class QWidget;
+class TFahrplanAusgabeBefehle;
 class TFahrplanGitterZeichnung;
 class TLegendeForm;
 class TMyDrawGrid;
 
 class TFahrplanForm : public QMainWindow, public TFahrplanFensterSicht {
     Q_OBJECT
+    friend class TFahrplanAusgabeBefehle;
+
 public:
     // Size steps: default column width, row height, grid font size, height of the second grid and the
     // base width of the stop-name column (for 30 characters), for step 0 and 1 (at 96 dots per inch).
@@ -187,6 +190,8 @@ public:
     QToolButton* SpeedButtonUSAPlan = nullptr;
     QToolButton* SpeedButtonHStPlanZeigen = nullptr;
     TLegendeForm* LegendeForm = nullptr;
+    // The output commands (menus "&Drucken" and "E&xtras") and their launches.
+    TFahrplanAusgabeBefehle* AusgabeBefehle = nullptr;
 
     // ---- window fields ----
     TInfoZeile InfoZeile;  // mode (InfoZeilenArt), key and badges of the info line

@@ -73,6 +73,7 @@
 #include "timetable_window/KurzwahlLeiste.h"
 #include "timetable_window/TraveltainerAbfrageDaten.h"
 #include "timetable_window/TraveltainerAufruf.h"
+#include "timetable_window/ui/FahrplanAusgabeBefehle.h"
 #include "timetable_window/ui/FahrplanForm.h"
 #include "timetable_window/ui/KurzwahlLinienDialog.h"
 #include "timetable_window/ui/LegendeForm.h"
@@ -578,6 +579,7 @@ void TFahrplanForm::MenuZustandeSetzen(int hst) {
     Aktion("MenuItemQRCodeAusfuhren")->setText(AnsiZuQString(z.QRCodeText));
     Aktion("MenuItemQRCodeAusfuhren")->setStatusTip(AnsiZuQString(z.QRCodeHinweis));
     setzen("MenuItemQRCodeLinkKopieren", z.QRCodeLinkKopieren);
+    if (AusgabeBefehle) AusgabeBefehle->ZustaendeSetzen(z);
 }
 
 void TFahrplanForm::HStPlanZeigen() {
