@@ -42,6 +42,7 @@
 #include "timetable/LinienPlan.h"
 #include "timetable_window/FahrplanFensterTexte.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
+#include "timetable_window/ui/FahrplanEditorBindung.h"
 
 namespace {
 
@@ -447,6 +448,7 @@ void TFahrplanForm::FormCreate() {
     MenuesAnlegen();
     PanelsAnlegen();
     BefehleAnlegen();
+    EditorBindung = new TFahrplanEditorBindung(*this);
     LinienSchriftGrosse = LabelLinie->font().pointSize();
     // 2. Pictures only on these buttons; the symbol font on the line panel.
     SpeedButtonSpeichern->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -752,6 +754,7 @@ void TFahrplanForm::ModusAnwenden() {
     }
     Aktion("MenuItemEditModus")->setChecked(edit);
     SpeedButtonEditModus->setChecked(edit);
+    if (EditorBindung) EditorBindung->ModusAnwenden(edit);
     AbdeckungAnpassen();
     FModell->KopfzeilenBerechnen();
     KopfzeilenEinrichten();

@@ -24,6 +24,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class QWidget;
+class TFahrplanEditorBindung;
 class TFahrplanGitterZeichnung;
 class TLegendeForm;
 class TMyDrawGrid;
@@ -187,6 +188,8 @@ public:
     QToolButton* SpeedButtonUSAPlan = nullptr;
     QToolButton* SpeedButtonHStPlanZeigen = nullptr;
     TLegendeForm* LegendeForm = nullptr;
+    // The editing menus, tool bar and in-place editing (a child of the window).
+    TFahrplanEditorBindung* EditorBindung = nullptr;
 
     // ---- window fields ----
     TInfoZeile InfoZeile;  // mode (InfoZeilenArt), key and badges of the info line
