@@ -20,6 +20,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
 #include "settings/DesktopEinstellungen.h"
+#include "shell/ui/HaltestellenDialog.h"
 #include "shell/ui/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
@@ -222,4 +223,56 @@ TEST_F(FahrplanEditorFensterTest, MenuesPerTasteInPlaceUndSchliessenOhneSpeicher
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(DateiBytes(ordner / "PLAENE" / "ALLE-LFP.GFP"), daten);
     EXPECT_EQ(DateiBytes(ordner / "PLAENE" / "ALLE-LFP.IND"), index);
+}
+
+TEST_F(FahrplanEditorFensterTest, HaltestellenEingebenMitNaechsteUndVorige) {
+    TFahrplanForm* f = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        f = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(f, nullptr);
+    f->resize(1000, 560);
+    EditModusPerTaste(*f);
+    ASSERT_TRUE(f->IstEditModus());
+    const TLinienPlan& plan = f->Modell().Plan();
+    const std::int16_t erste = plan.HStNummer[1];
+    const std::int16_t zweite = plan.HStNummer[2];
+    f->ZelleAnsteuern(1, 1, true);
+    std::vector<std::string> beschriftungen;
+    int dialoge = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        auto* d = GezeigterDialog<THaltestellenDialog>(a);
+        if (!d) return static_cast<int>(mrCancel);
+        ++dialoge;
+        EXPECT_EQ(QStringZuAnsi(d->windowTitle()), "Haltestelle eingeben");
+        beschriftungen.push_back(QStringZuAnsi(d->LabelEingabe->text()));
+        if (dialoge == 1) {
+            EXPECT_EQ(QStringZuAnsi(d->ButtonOK->text()), "Nächste  >");
+            EXPECT_EQ(QStringZuAnsi(d->ButtonZuruck->text()), "<  Vorige");
+            Bildschirmfoto(d, "FahrplanEditor_HaltestelleEingeben");
+            QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
+        } else if (dialoge == 2) {
+            QTest::mouseClick(d->ButtonZuruck, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(d->ButtonAbbrechen, Qt::LeftButton);
+        }
+        return d->result();
+    });
+    f->EditorBindung->MenuBearbeiten->popup(f->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    // "U&hrzeit eingeben..." comes first with the same key: the second H selects "&Haltestellen eingeben...".
+    QTest::keyClick(f->EditorBindung->MenuBearbeiten, Qt::Key_H);
+    QTest::keyClick(f->EditorBindung->MenuBearbeiten, Qt::Key_H);
+    EXPECT_EQ(dialoge, 0);
+    QTest::keyClick(f->EditorBindung->MenuBearbeiten, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge, 3);
+    EXPECT_EQ(beschriftungen,
+              (std::vector<std::string>{"1. Hal&testelle", "2. Hal&testelle", "1. Hal&testelle"}));
+    // The same stops chosen again change nothing.
+    EXPECT_EQ(plan.HStNummer[1], erste);
+    EXPECT_EQ(plan.HStNummer[2], zweite);
+    EXPECT_EQ(f->AktuelleHSt(), 1);
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
 }
