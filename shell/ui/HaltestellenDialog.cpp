@@ -667,6 +667,23 @@ std::int32_t HaltestelleWahlen(QWidget* owner, std::int32_t nr, bool ersetzen) {
     return ergebnis;
 }
 
+std::int32_t HaltestelleImEditorWahlen(QWidget* owner, const std::string& caption, const std::string& beschriftung,
+                                       int& schritt, std::int32_t nr) {
+    schritt = 0;
+    THaltestellenDialog dialog(owner);
+    FormPositionieren(&dialog, owner, 1);
+    if (!beschriftung.empty()) dialog.EingabeText = beschriftung;
+    dialog.Vorbereiten(4, caption, false);
+    dialog.Ort.Clear();
+    dialog.Ort.Kategorie = 1;
+    dialog.Ort.Nummer = nr;
+    dialog.Ort.Satznummer = nr;
+    const int ergebnis = dialog.Ausfuhren();
+    if (ergebnis != mrOk && ergebnis != mrRetry) return 0;
+    schritt = ergebnis == mrOk ? 1 : -1;
+    return dialog.Ort.Nummer;
+}
+
 bool OrtWahlen(QWidget* owner, TOrt* ort, const std::string& caption, bool ersetzen, bool nahBestaetigen,
                const std::array<bool, 10>& kategorien) {
     if (!ort) return false;

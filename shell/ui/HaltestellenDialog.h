@@ -118,6 +118,11 @@ private:
 // Lets the user pick a stop (mode 0, stops only); 0 on Cancel. With ersetzen the result passes through the
 // transfer-node replacement.
 std::int32_t HaltestelleWahlen(QWidget* owner, std::int32_t nr, bool ersetzen);
+// The stop entry of the timetable editor (mode 4): the dialog with the caption and, when not empty, the label
+// over the input, the stop nr preselected. The chosen stop with schritt +1 for "Nächste  >" and -1 for
+// "<  Vorige"; 0 with schritt 0 on Cancel.
+std::int32_t HaltestelleImEditorWahlen(QWidget* owner, const std::string& caption, const std::string& beschriftung,
+                                       int& schritt, std::int32_t nr);
 // Lets the user pick a place of the categories of the set. False on Cancel or without a place.
 bool OrtWahlen(QWidget* owner, TOrt* ort, const std::string& caption, bool ersetzen, bool nahBestaetigen,
                const std::array<bool, 10>& kategorien);

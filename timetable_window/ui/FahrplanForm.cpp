@@ -43,6 +43,7 @@
 #include "timetable_window/FahrplanFensterTexte.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
 #include "timetable_window/ui/FahrplanAusgabeBefehle.h"
+#include "timetable_window/ui/FahrplanEditorBindung.h"
 
 namespace {
 
@@ -450,6 +451,7 @@ void TFahrplanForm::FormCreate() {
     BefehleAnlegen();
     AusgabeBefehle = new TFahrplanAusgabeBefehle(*this);
     AusgabeBefehle->BefehleAnlegen();
+    EditorBindung = new TFahrplanEditorBindung(*this);
     LinienSchriftGrosse = LabelLinie->font().pointSize();
     // 2. Pictures only on these buttons; the symbol font on the line panel.
     SpeedButtonSpeichern->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -755,6 +757,7 @@ void TFahrplanForm::ModusAnwenden() {
     }
     Aktion("MenuItemEditModus")->setChecked(edit);
     SpeedButtonEditModus->setChecked(edit);
+    if (EditorBindung) EditorBindung->ModusAnwenden(edit);
     AbdeckungAnpassen();
     FModell->KopfzeilenBerechnen();
     KopfzeilenEinrichten();

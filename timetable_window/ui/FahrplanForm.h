@@ -25,6 +25,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TFahrplanAusgabeBefehle;
+class TFahrplanEditorBindung;
 class TFahrplanGitterZeichnung;
 class TLegendeForm;
 class TMyDrawGrid;
@@ -192,6 +193,8 @@ public:
     TLegendeForm* LegendeForm = nullptr;
     // The output commands (menus "&Drucken" and "E&xtras") and their launches.
     TFahrplanAusgabeBefehle* AusgabeBefehle = nullptr;
+    // The editing menus, tool bar and in-place editing (a child of the window).
+    TFahrplanEditorBindung* EditorBindung = nullptr;
 
     // ---- window fields ----
     TInfoZeile InfoZeile;  // mode (InfoZeilenArt), key and badges of the info line

@@ -75,6 +75,8 @@
 #include "timetable_window/TraveltainerAufruf.h"
 #include "timetable_window/ui/FahrplanAusgabeBefehle.h"
 #include "timetable_window/ui/FahrplanForm.h"
+
+#include "timetable_window/ui/FahrplanEditorBindung.h"
 #include "timetable_window/ui/KurzwahlLinienDialog.h"
 #include "timetable_window/ui/LegendeForm.h"
 #include "timetable_window/ui/TraveltainerDatumDialog.h"
@@ -805,6 +807,7 @@ void TFahrplanForm::StringGrid1DblClick() {
     // The edit dialogs of a double click belong to edit mode; in every mode the mouse-down that follows
     // belongs to the double click and is passed over.
     MausDownUbergehen = true;
+    if (EditorBindung) EditorBindung->GitterDoppelklick();
 }
 
 void TFahrplanForm::FormKeyPress(char taste) {

@@ -1,0 +1,278 @@
+// The editor in the line-timetable window, offscreen on a copy of the sample as a user meets it: edit mode
+// by Ctrl+Shift+Space, a time changed by a double click and the answered time dialog, "Speichern", a new
+// window and qdtool showing the saved time; commands from the menus "B&earbeiten" and "&Zeiten" by their
+// keys; in-place editing with F2; closing with unsaved edits and "Nein" leaving the store's files byte for
+// byte. Screenshots of edit mode are kept.
+#include <gtest/gtest.h>
+
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/Text1252.h"
+#include "foundation/Uhrzeit.h"
+#include "settings/DesktopEinstellungen.h"
+#include "shell/ui/HaltestellenDialog.h"
+#include "shell/ui/MyDrawGrid.h"
+#include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
+#include "tests/shell/BeispielSystem.h"
+#include "tests/timetable_window/ui/EditorDialogBeispiel.h"
+#include "timetable/LinienPlan.h"
+#include "timetable_window/FahrplanGitterZeichnung.h"
+#include "timetable_window/ui/EditorZeitEingabeDialog.h"
+#include "timetable_window/ui/FahrplanEditorBindung.h"
+#include "timetable_window/ui/FahrplanForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DateiBytes(const fs::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+std::string QdtoolPlan(const fs::path& ordner, const std::string& linie, int vtag) {
+    QProcess prozess;
+    prozess.start(QString::fromStdString((TestBauOrdner() / "tools" / "qdtool").string()),
+                  {QStringLiteral("plan"), QString::fromStdString(ordner.string()),
+                   QString::fromStdString(linie), QString::number(vtag)});
+    EXPECT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
+    return prozess.readAllStandardOutput().toStdString();
+}
+
+void EditorFensterSchliessen() {
+    ModalAntworter nein(mrNo);
+    for (TFahrplanForm* f : FahrplanfensterListe()) f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The centre of the grid cell of a trip and row, the cell brought into view.
+QPoint ZellenMitte(TFahrplanForm& f, int fahrt, int hst) {
+    f.ZelleAnsteuern(fahrt, hst, true);
+    QApplication::processEvents();
+    const int spalte = TFahrplanGitterZeichnung::FahrtZuSpalte(fahrt, f.StringGrid1->FixedCols());
+    return f.StringGrid1->CellRect(spalte, f.Zeichnung().HStZuZeile(hst)).center();
+}
+
+void EditModusPerTaste(TFahrplanForm& f) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+    QTest::keyClick(f.windowHandle(), Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+}
+
+class FahrplanEditorFensterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DesktopEinstellungen->EditorLinie = "R7H";
+        DesktopEinstellungen->EditorVTag = 1;
+        DesktopEinstellungen->EditorX = 1;
+        DesktopEinstellungen->EditorY = 1;
+    }
+    void TearDown() override { EditorFensterSchliessen(); }
+
+    QTemporaryDir programm;
+    fs::path ordner{programm.path().toStdString()};
+    std::string kopie = BeispielKopieren(ordner);
+    BeispielGlobaleObjekte beispiel{ordner};
+};
+
+}  // namespace
+
+TEST_F(FahrplanEditorFensterTest, ZeitPerDoppelklickAendernSpeichernUndWiederSehen) {
+    TFahrplanForm* f = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        f = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(f, nullptr);
+    f->resize(1000, 560);
+    ASSERT_EQ(f->Modell().Plan().Linie, "R7H");
+    EXPECT_FALSE(f->EditorBindung->MenuBearbeiten->menuAction()->isVisible());
+    EditModusPerTaste(*f);
+    ASSERT_TRUE(f->IstEditModus());
+    EXPECT_TRUE(f->EditorBindung->MenuBearbeiten->menuAction()->isVisible());
+    EXPECT_TRUE(f->EditorBindung->MenuZeiten->menuAction()->isVisible());
+    EXPECT_TRUE(f->EditorBindung->PanelEditorLeiste->isVisible());
+
+    const TLinienPlan& plan = f->Modell().Plan();
+    int hst = 1;
+    while (hst < plan.GetHStAnz() && plan.GetZeit(1, hst) == -1) ++hst;
+    const int neu = HHMMSumme(plan.GetZeit(1, hst), 3);
+    const std::string neuText = HHMMZuPunktText(neu);
+    ASSERT_EQ(QdtoolPlan(ordner, "R7H", 1).find(neuText), std::string::npos);
+
+    std::string titel;
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) {
+            auto* d = GezeigterDialog<TEditorZeitEingabeDialog>(a);
+            if (!d) return static_cast<int>(mrCancel);
+            titel = QStringZuAnsi(d->windowTitle());
+            Tippen(d->EditZeit, std::to_string(neu).c_str());
+            QTest::keyClick(d->EditZeit, Qt::Key_Return);
+            return d->result();
+        });
+        // A double click as the mouse delivers it: the first click, then the second one.
+        const QPoint zelle = ZellenMitte(*f, 1, hst);
+        QTest::mouseClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, zelle);
+        QTest::mouseDClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, zelle);
+        EXPECT_EQ(antworter.Anfragen.size(), 1u);
+    }
+    EXPECT_EQ(titel, "Uhrzeit");
+    EXPECT_EQ(plan.GetZeit(1, hst), neu);
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "Geändert");
+    EXPECT_EQ(f->AktuelleHSt(), hst + 1);  // the cursor moves down
+    EXPECT_GT(BildFarben(Bildschirmfoto(f, "FahrplanEditor_ZeitGeaendert")), 5);
+
+    {
+        ModalAntworter antworter(mrOk);
+        f->Aktion("ActionSpeichern")->trigger();
+        EXPECT_TRUE(antworter.Anfragen.empty());
+    }
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
+    TFahrplanForm* g = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        g = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Modell().Plan().GetZeit(1, hst), neu);
+    EXPECT_NE(QdtoolPlan(ordner, "R7H", 1).find(neuText), std::string::npos);
+}
+
+TEST_F(FahrplanEditorFensterTest, MenuesPerTasteInPlaceUndSchliessenOhneSpeichern) {
+    TFahrplanForm* f = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        f = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(f, nullptr);
+    f->resize(1000, 560);
+    EditModusPerTaste(*f);
+    ASSERT_TRUE(f->IstEditModus());
+    const TLinienPlan& plan = f->Modell().Plan();
+    ASSERT_GE(plan.GetFahrtenAnzahl(), 2);
+    const std::string daten = DateiBytes(ordner / "PLAENE" / "ALLE-LFP.GFP");
+    const std::string index = DateiBytes(ordner / "PLAENE" / "ALLE-LFP.IND");
+    ASSERT_FALSE(daten.empty());
+
+    // "&Zeiten" / "Fahrt 1 Minute &später" on trip 2 from its first row.
+    int hst = 1;
+    while (hst < plan.GetHStAnz() && plan.GetZeit(2, hst) == -1) ++hst;
+    const int vorher = plan.GetZeit(2, hst);
+    f->ZelleAnsteuern(2, hst, true);
+    f->EditorBindung->MenuZeiten->popup(f->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    EXPECT_GT(BildFarben(Bildschirmfoto(f->EditorBindung->MenuZeiten, "FahrplanEditor_MenuZeiten")), 2);
+    QTest::keyClick(f->EditorBindung->MenuZeiten, Qt::Key_S);
+    QApplication::processEvents();
+    EXPECT_EQ(plan.GetZeit(2, hst), HHMMSumme(vorher, 1));
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "Geändert");
+
+    // "B&earbeiten" / "Spalte nach &links tauschen" on trip 2 moves it to trip 1, the cursor with it.
+    f->EditorBindung->MenuBearbeiten->popup(f->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    EXPECT_GT(BildFarben(Bildschirmfoto(f->EditorBindung->MenuBearbeiten, "FahrplanEditor_MenuBearbeiten")),
+              2);
+    QTest::keyClick(f->EditorBindung->MenuBearbeiten, Qt::Key_L);
+    QApplication::processEvents();
+    EXPECT_EQ(plan.GetZeit(1, hst), HHMMSumme(vorher, 1));
+    EXPECT_EQ(f->AktuelleFahrt(), 1);
+
+    // In-place editing: F2, a number, Enter; a number beyond 16 bits is refused with a message.
+    f->ZelleAnsteuern(1, hst, true);
+    f->StringGrid1->setFocus();
+    QTest::keyClick(f->StringGrid1, Qt::Key_F2);
+    QLineEdit* editor = f->EditorBindung->ZellenEditor();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(QStringZuAnsi(editor->text()), std::to_string(HHMMSumme(vorher, 1)));
+    {
+        ModalAntworter antworter(mrOk);
+        Tippen(editor, "70000");
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(antworter.Anfragen.size(), 1u);
+        EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+        EXPECT_TRUE(editor->isVisible());
+    }
+    Tippen(editor, "10734");
+    Bildschirmfoto(f, "FahrplanEditor_InPlace");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(plan.GetZeit(1, hst), 10734);
+
+    {
+        ModalAntworter antworter(mrNo);
+        EXPECT_TRUE(f->close());
+        EXPECT_EQ(antworter.Anfragen.size(), 1u);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(DateiBytes(ordner / "PLAENE" / "ALLE-LFP.GFP"), daten);
+    EXPECT_EQ(DateiBytes(ordner / "PLAENE" / "ALLE-LFP.IND"), index);
+}
+
+TEST_F(FahrplanEditorFensterTest, HaltestellenEingebenMitNaechsteUndVorige) {
+    TFahrplanForm* f = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        f = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(f, nullptr);
+    f->resize(1000, 560);
+    EditModusPerTaste(*f);
+    ASSERT_TRUE(f->IstEditModus());
+    const TLinienPlan& plan = f->Modell().Plan();
+    const std::int16_t erste = plan.HStNummer[1];
+    const std::int16_t zweite = plan.HStNummer[2];
+    f->ZelleAnsteuern(1, 1, true);
+    std::vector<std::string> beschriftungen;
+    int dialoge = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        auto* d = GezeigterDialog<THaltestellenDialog>(a);
+        if (!d) return static_cast<int>(mrCancel);
+        ++dialoge;
+        EXPECT_EQ(QStringZuAnsi(d->windowTitle()), "Haltestelle eingeben");
+        beschriftungen.push_back(QStringZuAnsi(d->LabelEingabe->text()));
+        if (dialoge == 1) {
+            EXPECT_EQ(QStringZuAnsi(d->ButtonOK->text()), "Nächste  >");
+            EXPECT_EQ(QStringZuAnsi(d->ButtonZuruck->text()), "<  Vorige");
+            Bildschirmfoto(d, "FahrplanEditor_HaltestelleEingeben");
+            QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
+        } else if (dialoge == 2) {
+            QTest::mouseClick(d->ButtonZuruck, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(d->ButtonAbbrechen, Qt::LeftButton);
+        }
+        return d->result();
+    });
+    f->EditorBindung->MenuBearbeiten->popup(f->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    // "U&hrzeit eingeben..." comes first with the same key: the second H selects "&Haltestellen eingeben...".
+    QTest::keyClick(f->EditorBindung->MenuBearbeiten, Qt::Key_H);
+    QTest::keyClick(f->EditorBindung->MenuBearbeiten, Qt::Key_H);
+    EXPECT_EQ(dialoge, 0);
+    QTest::keyClick(f->EditorBindung->MenuBearbeiten, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge, 3);
+    EXPECT_EQ(beschriftungen,
+              (std::vector<std::string>{"1. Hal&testelle", "2. Hal&testelle", "1. Hal&testelle"}));
+    // The same stops chosen again change nothing.
+    EXPECT_EQ(plan.HStNummer[1], erste);
+    EXPECT_EQ(plan.HStNummer[2], zweite);
+    EXPECT_EQ(f->AktuelleHSt(), 1);
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
+}
