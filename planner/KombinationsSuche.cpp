@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/Fahrtwunsch.h"
@@ -80,9 +79,7 @@ TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienK
     : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FRegeln(umgebung) {}
 
 bool TKombinationsSuche::ZeitUeberschritten() {
-    // Reading the clock costs more than a step of the enumeration: it is read at every ZeitPruefSchritte-th.
-    if (FZeitgrenze <= 0 || FZeitSchritte++ % ZeitPruefSchritte != 0) return false;
-    return (JetztDatumZeit() - FStartzeit) * 86400.0 > FZeitgrenze;
+    return FZeitgrenze > 0 && (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
 }
 
 int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze,
@@ -98,8 +95,7 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FWunsch.PrufZeitVon = FFenster.PrufVon;
     FWunsch.PrufZeitBis = FFenster.PrufBis;
     FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
-    FZeitSchritte = 0;
-    if (FZeitgrenze) FStartzeit = JetztDatumZeit();
+    FStartzeit = FTakt.Starten();
     K.Liste.Clear();
 
     if (const int code = HaltestellenPrufen(); code != 0) return code;
@@ -217,7 +213,7 @@ int TKombinationsSuche::Diagnose(std::int32_t hst, int versatz) {
 
 void TKombinationsSuche::Erweitern(int d) {
     if (FStatus == StatusAbgebrochen) return;
-    EreignissePumpen();
+    FTakt.Schritt();
     if (ZeitUeberschritten()) K.Abbruch = true;
     if (K.Abbruch) {
         FStatus = StatusAbgebrochen;

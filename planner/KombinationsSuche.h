@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "foundation/MyStringList.h"
+#include "planner/EreignisTakt.h"
 #include "planner/KombinationsRegeln.h"
 #include "planner/LinKombi.h"
 
@@ -49,8 +50,6 @@ public:
     static constexpr int StatusAbgebrochen = 27;
     static constexpr int ListeVoll = 1499;
     static constexpr int MaxSackgassen = 50;
-    // Steps of the enumeration between two readings of the clock for the time limit.
-    static constexpr int ZeitPruefSchritte = 32;
 
     TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
                        TFahrtwunsch& wunsch);
@@ -82,8 +81,8 @@ private:
     void Bewerten(TLinienKombination& k);
     void AbkurzungenEinfugen();
     void KombinationenBegrenzen();
-    // The time limit has passed; the clock is read at the first step and then at every
-    // ZeitPruefSchritte-th.
+    // The time limit has passed, by the last reading of the clock (the pump of the steps reads it, a few
+    // times between two pumps).
     bool ZeitUeberschritten();
 
     const TPlanerUmgebung& FUmgebung;
@@ -95,7 +94,7 @@ private:
     int FStatus = 0;
     int FZeitgrenze = 0;
     double FStartzeit = 0;
-    int FZeitSchritte = 0;
+    TEreignisTakt FTakt;
     int FNachtVTag = 0;
     bool FNachtVorher = false;  // night buses run the night before the travel day
     std::array<std::uint8_t, 4> FUmstMaske{};
