@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/MyStringList.h"
@@ -69,11 +70,13 @@ private:
     struct TKandidat {
         std::string Linie;
         std::int32_t HSt = 0;
+        const TLinienEigenschaften* Merkmal = nullptr;  // FRegeln.Merkmal(Linie)
     };
 
     int HaltestellenPrufen();
     int Diagnose(std::int32_t hst, int versatz);
     void Erweitern(int d);
+    // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
     void Anschlusslinien(int d);
     bool IstSackgasse(int d) const;
     bool Pfropfen(int d);
@@ -99,8 +102,13 @@ private:
     bool FNachtVorher = false;  // night buses run the night before the travel day
     std::array<std::uint8_t, 4> FUmstMaske{};
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
-    std::vector<std::vector<TKandidat>> FKandidaten;  // per depth
-    std::vector<std::int32_t> FUmstiege;              // per depth: the stop where line d is boarded
+    std::vector<TKandidat> FStartKandidaten;
+    std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
+    // The lines that may follow a line, the same at every depth but the last (which keeps only lines of
+    // the destination): worked out once per build when the line is first extended.
+    std::array<std::unordered_map<std::string, std::vector<TKandidat>>, 2> FAnschluesse;
+    std::vector<std::int32_t> FUmstiege;                 // per depth: the stop where line d is boarded
+    std::vector<const TLinienEigenschaften*> FMerkmale;  // per depth: the properties of line d
     TLinienKombination FAktuell;
     TLinienKombination FPfropf;
     TStatistiken FStatistiken;
