@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "foundation/ModalSeam.h"
-
 bool ASternAbbruch = false;
 
 namespace AStern {
@@ -170,8 +168,9 @@ TNodeList TGraphSearch::Suchen(TNode* start) {
     Wurzel = start;
     if (!start) return {};
     Einfugen(start);
+    FTakt.Starten();
     for (;;) {
-        EreignissePumpen();
+        FTakt.Schritt();
         if (FOffen.empty() || ASternAbbruch) return {};
         TNode* p = ErstenEntnehmen();
         p->FGeschlossen = true;

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "planner/EreignisTakt.h"
+
 // Set by the search window to stop a running search; cleared when a search starts.
 extern bool ASternAbbruch;
 
@@ -95,6 +97,7 @@ private:
     TNodeList FGeschlossen;
     TNodeList FGeandert;  // nodes whose parent changed during one expansion
     std::uint64_t FFolge = 0;
+    TEreignisTakt FTakt;
 };
 
 }  // namespace AStern

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "foundation/ModalSeam.h"
 #include "planner/Betriebstage.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/Fahrtwunsch.h"
@@ -200,7 +199,7 @@ void TKombinationsPrufung::Richtungsvarianten(const TLinienKombination& c,
     if (m < 2) return;
     for (std::uint64_t teil = 1; teil < (std::uint64_t{1} << m) && !K.PrufAbbruch; ++teil) {
         if (std::popcount(teil) < 2) continue;
-        if (++FSchritte % 64 == 0) EreignissePumpen();
+        FTakt.Schritt();
         kopie.Assign(c);
         for (int j = 0; j < m; ++j)
             if (teil & (std::uint64_t{1} << j)) {
@@ -222,7 +221,7 @@ void TKombinationsPrufung::Teilkombinationen(int ab) {
         quelle.Assign(*FGepruft.Kombination(idx));
         if (quelle.Anzahl < 2 || quelle.Anzahl > 64) continue;
         MaskenAbsteigend(quelle.Anzahl, FWunsch.Sonderwunsche->MaxAuslassen, [&](std::uint64_t maske) {
-            if (++FSchritte % 64 == 0) EreignissePumpen();
+            FTakt.Schritt();
             if (K.PrufAbbruch) return false;
             Variante(quelle, maske, variante);
             if (!KombinationPrufen(variante, 'C') && !FFertige->EnthaltGleicheLinien(variante))
@@ -257,6 +256,7 @@ void TKombinationsPrufung::AStarVarianten(const TLinienKombination& aStern) {
 void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienKombination& aStern,
                                   int grenze) {
     K.PrufAbbruch = false;
+    FTakt.Starten();
     fertige.Clear();
     FFertige = &fertige;
     FGepruft.Clear();
@@ -290,7 +290,7 @@ void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienK
                     if (FVorgabe) Teilkombinationen(position);
                 }
             }
-            EreignissePumpen();
+            FTakt.Schritt();
             if ((!FVorgabe && bestanden >= MaxBestanden) || K.PrufAbbruch) break;
         }
     }

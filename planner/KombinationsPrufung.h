@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "planner/EreignisTakt.h"
 #include "planner/LinKombi.h"
 
 class TFahrtwunsch;
@@ -90,7 +91,7 @@ private:
     TFertigeKombinationen* FFertige = nullptr;
     TKombiListe FGepruft;
     bool FVorgabe = false;
-    int FSchritte = 0;
+    TEreignisTakt FTakt;
 };
 
 // The bit masks over n lines (bit k - 1 = line k, n at most 64) that leave out at most auslassen lines,

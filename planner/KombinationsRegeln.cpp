@@ -41,19 +41,22 @@ bool TKombinationsRegeln::GleicheEigenheit(const std::string& a, const std::stri
 
 namespace {
 
-// A line of the given mode occurs twice, not directly one after the other.
-bool ZweimalNichtNacheinander(const TLinienKombination& k, const TKombinationsRegeln& r, int vm) {
+// A line of the given mode occurs twice, not directly one after the other. merkmal(i) gives the
+// properties of line i (1-based).
+template <class TMerkmal>
+bool ZweimalNichtNacheinander(const TLinienKombination& k, const TMerkmal& merkmal, int vm) {
     for (int i = 0; i < k.Anzahl; ++i) {
-        if (r.Merkmal(k.Linien[i]).Verkehrsmittel != vm) continue;
+        if (merkmal(i + 1).Verkehrsmittel != vm) continue;
         for (int j = i + 2; j < k.Anzahl; ++j)
             if (k.Linien[j] == k.Linien[i]) return true;
     }
     return false;
 }
 
-int AnzahlMitVMittel(const TLinienKombination& k, const TKombinationsRegeln& r, int vm) {
+template <class TMerkmal>
+int AnzahlMitVMittel(const TLinienKombination& k, const TMerkmal& merkmal, int vm) {
     int n = 0;
-    for (int i = 0; i < k.Anzahl; ++i) n += r.Merkmal(k.Linien[i]).Verkehrsmittel == vm ? 1 : 0;
+    for (int i = 0; i < k.Anzahl; ++i) n += merkmal(i + 1).Verkehrsmittel == vm ? 1 : 0;
     return n;
 }
 
@@ -63,12 +66,15 @@ bool IstS3S5Paar(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t* u) const {
+int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t* u,
+                                 const TLinienEigenschaften* const* merkmale) const {
     const int n = k.Anzahl;
     if (n <= 0) return 0;
     if (n == 1) return Ziellinien && Ziellinien->Contains(k.Linien[0]) ? 0 : EinzelneLinieNichtAmZiel;
     const auto linie = [&](int i) -> const std::string& { return k.Linien[i - 1]; };
-    const auto merkmal = [&](int i) -> const TLinienEigenschaften& { return Merkmal(linie(i)); };
+    const auto merkmal = [&](int i) -> const TLinienEigenschaften& {
+        return merkmale ? *merkmale[i] : Merkmal(linie(i));
+    };
 
     // 1: transfer stops
     if ((u[n] > 0 && u[n] == u[n - 1]) || u[n] == ZielHSt || u[2] == StartHSt) return 1;
@@ -126,11 +132,11 @@ int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t
         if (linie(i) == linie(i + 1) && linie(i) == linie(i + 2)) return 10;
     // 11, 12: SchnellBus
     if (!Sonderwunsche || Sonderwunsche->MitVMittel[vmSchnellBus]) {
-        if (ZweimalNichtNacheinander(k, *this, vmSchnellBus)) return 11;
-        if (AnzahlMitVMittel(k, *this, vmSchnellBus) > 3) return 12;
+        if (ZweimalNichtNacheinander(k, merkmal, vmSchnellBus)) return 11;
+        if (AnzahlMitVMittel(k, merkmal, vmSchnellBus) > 3) return 12;
     }
     // 13-15: night buses
-    const int nachtbusse = AnzahlMitVMittel(k, *this, vmNachtBus);
+    const int nachtbusse = AnzahlMitVMittel(k, merkmal, vmNachtBus);
     if (nachtbusse > 0) {
         int wechsel = 0, vorige = -1;
         for (int i = 1; i <= n; ++i) {
@@ -142,14 +148,14 @@ int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t
         }
         if (wechsel > 1) return 13;
         if (nachtbusse > 1) {
-            if (ZweimalNichtNacheinander(k, *this, vmNachtBus)) return 14;
+            if (ZweimalNichtNacheinander(k, merkmal, vmNachtBus)) return 14;
             if (nachtbusse > 5) return 15;
         }
     }
     // 16: DididiVav
-    if (AnzahlMitVMittel(k, *this, vmXBus) > 1 && ZweimalNichtNacheinander(k, *this, vmXBus)) return 16;
+    if (AnzahlMitVMittel(k, merkmal, vmXBus) > 1 && ZweimalNichtNacheinander(k, merkmal, vmXBus)) return 16;
     // 17, 18: ferries
-    const int faehren = AnzahlMitVMittel(k, *this, vmHafenfaehre);
+    const int faehren = AnzahlMitVMittel(k, merkmal, vmHafenfaehre);
     if (faehren >= 2) {
         int letzteFaehre = 0;
         for (int i = 1; i <= n; ++i) {
@@ -163,7 +169,8 @@ int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t
 }
 
 bool KombinationPlausibel(const TKombinationsRegeln& regeln, const TLinienKombination& kombination,
-                          const std::int32_t* umsteigeHSt, int& code) {
-    code = regeln.Pruefen(kombination, umsteigeHSt);
+                          const std::int32_t* umsteigeHSt, int& code,
+                          const TLinienEigenschaften* const* merkmale) {
+    code = regeln.Pruefen(kombination, umsteigeHSt, merkmale);
     return code == 0;
 }

@@ -55,14 +55,17 @@ public:
     explicit TKombinationsRegeln(const TPlanerUmgebung& umgebung);
 
     // The properties of a line: its mode from its LINIEN.TAB entry (else from the line list), its groups
-    // and its peculiarity record. Cached; a line is looked up once.
+    // and its peculiarity record. Cached; a line is looked up once, and the reference stays valid as long
+    // as the rules.
     const TLinienEigenschaften& Merkmal(const std::string& linie) const;
     // Equal peculiarity records (both present, same group bits and line byte).
     bool GleicheEigenheit(const std::string& a, const std::string& b) const;
 
     // 0 when the combination passes, else the rule code. umsteigeHSt[k] (k = 1 .. Anzahl) is the stop at
-    // which line k is boarded from line k - 1 (0 for k = 1).
-    int Pruefen(const TLinienKombination& kombination, const std::int32_t* umsteigeHSt) const;
+    // which line k is boarded from line k - 1 (0 for k = 1). merkmale[k], when given, is Merkmal of line k
+    // (the enumeration keeps them beside its lines, so that no name is looked up again).
+    int Pruefen(const TLinienKombination& kombination, const std::int32_t* umsteigeHSt,
+                const TLinienEigenschaften* const* merkmale = nullptr) const;
 
     // The places of the enumeration (exchanged when it runs from the destination side).
     std::int32_t StartHSt = 0;
@@ -79,4 +82,5 @@ private:
 
 // The rule check of the enumeration: true when the combination passes; code 0 then, else the rule code.
 bool KombinationPlausibel(const TKombinationsRegeln& regeln, const TLinienKombination& kombination,
-                          const std::int32_t* umsteigeHSt, int& code);
+                          const std::int32_t* umsteigeHSt, int& code,
+                          const TLinienEigenschaften* const* merkmale = nullptr);

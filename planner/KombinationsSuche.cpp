@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/Fahrtwunsch.h"
@@ -80,9 +79,7 @@ TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienK
     : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FRegeln(umgebung) {}
 
 bool TKombinationsSuche::ZeitUeberschritten() {
-    // Reading the clock costs more than a step of the enumeration: it is read at every ZeitPruefSchritte-th.
-    if (FZeitgrenze <= 0 || FZeitSchritte++ % ZeitPruefSchritte != 0) return false;
-    return (JetztDatumZeit() - FStartzeit) * 86400.0 > FZeitgrenze;
+    return FZeitgrenze > 0 && (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
 }
 
 int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze,
@@ -98,8 +95,7 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FWunsch.PrufZeitVon = FFenster.PrufVon;
     FWunsch.PrufZeitBis = FFenster.PrufBis;
     FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
-    FZeitSchritte = 0;
-    if (FZeitgrenze) FStartzeit = JetztDatumZeit();
+    FStartzeit = FTakt.Starten();
     K.Liste.Clear();
 
     if (const int code = HaltestellenPrufen(); code != 0) return code;
@@ -140,11 +136,15 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FNachtVTag = FNachtVorher ? FWunsch.Fahrttag.VTagVornacht : FWunsch.Fahrttag.VTagFolgenacht;
     FUmstMaske = StundenMaske(FFenster.UmstVon, FFenster.UmstBis);
 
-    FKandidaten.assign(static_cast<std::size_t>(linien) + 2, {});
-    for (auto& liste : FKandidaten) liste.reserve(32);
+    FKandidaten.assign(static_cast<std::size_t>(linien) + 2, nullptr);
+    for (auto& anschluesse : FAnschluesse) anschluesse.clear();
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
+    FMerkmale.assign(static_cast<std::size_t>(linien) + 2, nullptr);
     FAktuell.Clear();
-    for (int i = 0; i < FStartlinien.Count(); ++i) FKandidaten[1].push_back({FStartlinien[i], 0});
+    FStartKandidaten.clear();
+    for (int i = 0; i < FStartlinien.Count(); ++i)
+        FStartKandidaten.push_back({FStartlinien[i], 0, &FRegeln.Merkmal(FStartlinien[i])});
+    FKandidaten[1] = &FStartKandidaten;
 
     Erweitern(1);
 
@@ -217,20 +217,22 @@ int TKombinationsSuche::Diagnose(std::int32_t hst, int versatz) {
 
 void TKombinationsSuche::Erweitern(int d) {
     if (FStatus == StatusAbgebrochen) return;
-    EreignissePumpen();
+    FTakt.Schritt();
     if (ZeitUeberschritten()) K.Abbruch = true;
     if (K.Abbruch) {
         FStatus = StatusAbgebrochen;
         return;
     }
-    const std::size_t anzahl = FKandidaten[static_cast<std::size_t>(d)].size();
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const TKandidat& kandidat = FKandidaten[static_cast<std::size_t>(d)][i];
+    // Deeper levels set only the lists of later depths, and a list, once made, does not change.
+    const std::vector<TKandidat>& kandidaten = *FKandidaten[static_cast<std::size_t>(d)];
+    for (const TKandidat& kandidat : kandidaten) {
         FAktuell.Anzahl = d;
         FAktuell.SetLinie(d, kandidat.Linie);
         FUmstiege[static_cast<std::size_t>(d)] = kandidat.HSt;
+        FMerkmale[static_cast<std::size_t>(d)] = kandidat.Merkmal;
         int code = 0;
-        const bool plausibel = KombinationPlausibel(FRegeln, FAktuell, FUmstiege.data(), code);
+        const bool plausibel =
+            KombinationPlausibel(FRegeln, FAktuell, FUmstiege.data(), code, FMerkmale.data());
         if (plausibel && d == FLinien) {
             ++K.Gefunden;
             Bewerten(FAktuell);
@@ -259,14 +261,17 @@ void TKombinationsSuche::Erweitern(int d) {
 }
 
 void TKombinationsSuche::Anschlusslinien(int d) {
-    std::vector<TKandidat>& ziel = FKandidaten[static_cast<std::size_t>(d) + 1];
-    ziel.clear();
+    const bool letzte = d + 1 == FLinien;
+    const std::string& vorige = FAktuell.Linien[d - 1];
+    const auto [platz, neu] = FAnschluesse[letzte ? 1 : 0].try_emplace(vorige);
+    std::vector<TKandidat>& ziel = platz->second;
+    FKandidaten[static_cast<std::size_t>(d) + 1] = &ziel;
+    if (!neu) return;
     const TLinTabEintrag* eintrag =
-        FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(FAktuell.Linien[d - 1]) : nullptr;
+        FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(vorige) : nullptr;
     if (!eintrag) return;
     const TLinTabUmstLinien& umst = eintrag->UmstLinien;
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
-    const bool letzte = d + 1 == FLinien;
     for (int i = 0; i < umst.Count(); ++i) {
         const int vm = umst.GetVerkehrsmittel(i);
         const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
@@ -279,7 +284,8 @@ void TKombinationsSuche::Anschlusslinien(int d) {
         std::string linie = umst.GetLinie(i);
         if (!wunsche.LinieErlaubt(linie, vm)) continue;
         if (letzte && !FZiellinien.Contains(linie)) continue;
-        ziel.push_back({std::move(linie), umst.GetUmsteigeHSt(i)});
+        const TLinienEigenschaften* merkmal = &FRegeln.Merkmal(linie);
+        ziel.push_back({std::move(linie), umst.GetUmsteigeHSt(i), merkmal});
     }
 }
 

@@ -22,9 +22,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/MyStringList.h"
+#include "planner/EreignisTakt.h"
 #include "planner/KombinationsRegeln.h"
 #include "planner/LinKombi.h"
 
@@ -49,8 +51,6 @@ public:
     static constexpr int StatusAbgebrochen = 27;
     static constexpr int ListeVoll = 1499;
     static constexpr int MaxSackgassen = 50;
-    // Steps of the enumeration between two readings of the clock for the time limit.
-    static constexpr int ZeitPruefSchritte = 32;
 
     TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
                        TFahrtwunsch& wunsch);
@@ -70,11 +70,13 @@ private:
     struct TKandidat {
         std::string Linie;
         std::int32_t HSt = 0;
+        const TLinienEigenschaften* Merkmal = nullptr;  // FRegeln.Merkmal(Linie)
     };
 
     int HaltestellenPrufen();
     int Diagnose(std::int32_t hst, int versatz);
     void Erweitern(int d);
+    // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
     void Anschlusslinien(int d);
     bool IstSackgasse(int d) const;
     bool Pfropfen(int d);
@@ -82,8 +84,8 @@ private:
     void Bewerten(TLinienKombination& k);
     void AbkurzungenEinfugen();
     void KombinationenBegrenzen();
-    // The time limit has passed; the clock is read at the first step and then at every
-    // ZeitPruefSchritte-th.
+    // The time limit has passed, by the last reading of the clock (the pump of the steps reads it, a few
+    // times between two pumps).
     bool ZeitUeberschritten();
 
     const TPlanerUmgebung& FUmgebung;
@@ -95,13 +97,18 @@ private:
     int FStatus = 0;
     int FZeitgrenze = 0;
     double FStartzeit = 0;
-    int FZeitSchritte = 0;
+    TEreignisTakt FTakt;
     int FNachtVTag = 0;
     bool FNachtVorher = false;  // night buses run the night before the travel day
     std::array<std::uint8_t, 4> FUmstMaske{};
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
-    std::vector<std::vector<TKandidat>> FKandidaten;  // per depth
-    std::vector<std::int32_t> FUmstiege;              // per depth: the stop where line d is boarded
+    std::vector<TKandidat> FStartKandidaten;
+    std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
+    // The lines that may follow a line, the same at every depth but the last (which keeps only lines of
+    // the destination): worked out once per build when the line is first extended.
+    std::array<std::unordered_map<std::string, std::vector<TKandidat>>, 2> FAnschluesse;
+    std::vector<std::int32_t> FUmstiege;                 // per depth: the stop where line d is boarded
+    std::vector<const TLinienEigenschaften*> FMerkmale;  // per depth: the properties of line d
     TLinienKombination FAktuell;
     TLinienKombination FPfropf;
     TStatistiken FStatistiken;

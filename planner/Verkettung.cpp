@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/ModalSeam.h"
 #include "foundation/Uhrzeit.h"
 #include "planner/Fahrt.h"
 #include "planner/Fahrten.h"
@@ -207,7 +206,7 @@ bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int
 bool TVerkettung::ZeitUm() {
     if (FZeitUm) return true;
     if (FZeitgrenze <= 0) return false;
-    FZeitUm = (JetztDatumZeit() - FStartzeit) * 86400.0 > FZeitgrenze;
+    FZeitUm = (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
     return FZeitUm;
 }
 
@@ -221,7 +220,9 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
     // tries the settings of all its digits one by one. Where many settings lead nowhere only at their
     // last digits, MaxSchritte ends the enumeration with the chains found by then.
     std::array<int, MaxLinien> ziffern{};
-    if (n > MaxLinien || ZeitUm()) return;
+    if (n > MaxLinien) return;
+    FTakt.Schritt();
+    if (ZeitUm()) return;
     const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
     int schritte = 0;
     int m = 0;
@@ -233,7 +234,7 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
         }
         if (++schritte % PruefSchritte == 0) {
             if (schritte >= MaxSchritte) return;
-            EreignissePumpen();
+            FTakt.Schritt();
             if ((abbrechen && *abbrechen) || ZeitUm()) return;
         }
         if (!ZiffernMoeglich(ziffern, m)) {
@@ -267,7 +268,7 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
                 FKetten.LetzteVerwerfen();
             if (FKetten.Voll()) return;
         }
-        EreignissePumpen();
+        FTakt.Schritt();
         if ((abbrechen && *abbrechen) || ZeitUm()) return;
         ++ziffern[static_cast<std::size_t>(m)];
     }
@@ -451,7 +452,7 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
     fahrten.Abbrechen = false;
     FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
     FZeitUm = false;
-    if (FZeitgrenze) FStartzeit = JetztDatumZeit();
+    FStartzeit = FTakt.Starten();
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
     const bool optimieren =
         ankunft ? FWunsch.Sonderwunsche->AnkunftOptimieren : FWunsch.Sonderwunsche->AbfahrtOptimieren;
@@ -472,7 +473,7 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
                 const bool gleich = ankunft ? std::equal(kette + fehlK - 1, kette + n, fehlKette + fehlK - 1)
                                             : std::equal(kette, kette + fehlK, fehlKette);
                 if (gleich) {
-                    EreignissePumpen();
+                    FTakt.Schritt();
                     continue;
                 }
                 fehlK = 0;
@@ -498,7 +499,7 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
                 fehlK = -status;
                 fehlKette = kette;
             }
-            EreignissePumpen();
+            FTakt.Schritt();
         }
     }
     fahrten.Sort(modus, FWunsch, true);

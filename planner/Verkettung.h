@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "planner/EreignisTakt.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/KettenGlied.h"
 
@@ -130,7 +131,8 @@ private:
     // Whether digit m of the enumeration, set behind the digits before it, can still lead to a chain
     // the enumeration keeps (KetteGueltig).
     bool ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int m) const;
-    // The pass's time limit is over (the clock is read here; once over it stays over).
+    // The pass's time limit is over, by the last reading of the clock that the pump of the steps took
+    // (once over it stays over).
     bool ZeitUm();
     bool KetteGueltig(const TKettenGlied* kette) const;
     // The chain fits the lines prepared: one leg per line from the start to the destination, each row a
@@ -158,6 +160,7 @@ private:
     int FZeitgrenze = 0;          // seconds, 0 none
     double FStartzeit = 0;
     bool FZeitUm = false;
+    TEreignisTakt FTakt;
 };
 
 // One pass of the chaining with a fresh TVerkettung.

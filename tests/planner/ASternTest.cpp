@@ -8,6 +8,7 @@
 
 #include "foundation/ModalSeam.h"
 #include "planner/AStern.h"
+#include "tests/planner/LaufendeUhr.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ public:
 }  // namespace
 
 TEST(AStern, AbbruchGibtKeinenPfad) {
+    TLaufendeUhr uhr;  // every expansion lets events run
     int pumpen = 0;
     const TPumpFunktion alt = EreignisPumpeSetzen([&pumpen] {
         if (++pumpen == 100) ASternAbbruch = true;

@@ -14,6 +14,7 @@
 #include "planner/LinKombi.h"
 #include "planner/PlanerUmgebung.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/planner/LaufendeUhr.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/Gesamtfahrplan.h"
 
@@ -207,6 +208,7 @@ TEST_F(Prufung, AbbruchAusDerEreignispumpe) {
     // "Suche abbrechen" pressed while the events run after the first combination: the check ends there.
     for (const auto& k : {Kombi({"5", "7"}), Kombi({"5", "8"}), Kombi({"5", "8", "7"})})
         kombis.Liste.KopieAnhangen(&k);
+    TLaufendeUhr uhr;  // every step lets events run
     int pumpen = 0;
     TPumpFunktion alt = EreignisPumpeSetzen([&] {
         ++pumpen;

@@ -16,6 +16,7 @@
 #include "planner/VerbindungSuche.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestNamen.h"
+#include "tests/planner/LaufendeUhr.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/LinienTabelle.h"
@@ -452,6 +453,7 @@ TEST(KombiSuche, PfropfenUebernimmtDieFortsetzungGleichartigerLinien) {
         Netz netz;
         Zubringernetz(netz, true, eigenheiten);
         auto wunsch = Wunsch(1, 3);
+        TLaufendeUhr uhr;  // every step lets events run
         PumpeStellen pumpe;
         TLinienKombinationen kombis;
         bool zuWenig = false;
@@ -469,6 +471,7 @@ TEST(KombiSuche, SackgasseWirdNichtNochEinmalDurchsucht) {
         Netz netz;
         Zubringernetz(netz, false, eigenheiten);
         auto wunsch = Wunsch(1, 3);
+        TLaufendeUhr uhr;  // every step lets events run
         PumpeStellen pumpe;
         TLinienKombinationen kombis;
         bool zuWenig = false;
@@ -550,8 +553,8 @@ INSTANTIATE_TEST_SUITE_P(Faktoren, ZeitLimitAusGeschwindigkeit,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The build of method B ends when the clock has passed the limit that the factor gives: with a clock
-// that moves on by one second at each reading, the build reads it once at its start and then at every
-// ZeitPruefSchritte-th step until the limit has passed.
+// that moves on by one second at each reading, the build reads it once at its start and then, as the pump
+// of its steps does, at every step until the limit has passed.
 TEST(KombiSuche, ZeitgrenzeFolgtAusGeschwindigkeitsfaktor) {
     Netz netz;
     GrossesNetz(netz, 30);
@@ -580,6 +583,7 @@ TEST(KombiSuche, AbbruchAusDerEreignispumpeOhneZeitgrenze) {
     GrossesNetz(netz, 30);
     auto wunsch = Wunsch(1, 3);
     TLinienKombinationen kombis;
+    TLaufendeUhr uhr;  // every step lets events run
     // "Suche abbrechen" pressed while the window's events run: the 500th pump sets the flag.
     PumpeStellen pumpe([&](int aufruf) {
         if (aufruf == 500) kombis.Abbruch = true;

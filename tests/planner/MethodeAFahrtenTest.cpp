@@ -20,6 +20,7 @@
 #include "planner/QdAStern.h"
 #include "planner/Verkettung.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/planner/LaufendeUhr.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
 #include "timetable/Zeitwerte.h"
 
@@ -378,6 +379,7 @@ TEST_P(AbbruchImSchritt, EndetSofort) {
     NurMethodeASchritte schritte(netz.umgebung, *wunsch, alte, fertige, fahrten);
     SchrittAnzeige anzeige;
     TVerbindungSuche suche(schritte, anzeige);
+    TLaufendeUhr uhr;  // every step of the loops lets events run
     int pumpen = 0;
     int beimAbbruch = -1;
     const TPumpFunktion alt = EreignisPumpeSetzen([&] {

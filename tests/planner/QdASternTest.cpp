@@ -12,6 +12,7 @@
 #include "planner/QdAStern.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/KnotenNetzTestHilfe.h"
+#include "tests/planner/LaufendeUhr.h"
 #include "timetable/Ort.h"
 #include "timetable/Umsteigezeiten.h"
 
@@ -83,7 +84,8 @@ TEST_F(MethodeA, AnkunftssucheNimmtDieSpaetesteAbfahrtEinerLinie) {
     wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
     wunsch.Zeit1 = 930;
     {
-        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch, &umsteigezeiten);
+        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch,
+                                          &umsteigezeiten);
         int abfahrt = -1;
         int ankunft = -1;
         EXPECT_EQ(suche.Suchen(abfahrt, ankunft), (Linien{"1H"}));
@@ -96,7 +98,8 @@ TEST_F(MethodeA, AnkunftssucheNimmtDieSpaetesteAbfahrtEinerLinie) {
     wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
     wunsch.Zeit1 = 800;
     {
-        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch, &umsteigezeiten);
+        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch,
+                                          &umsteigezeiten);
         int abfahrt = -1;
         int ankunft = -1;
         EXPECT_EQ(suche.Suchen(abfahrt, ankunft), (Linien{"1H"}));
@@ -148,6 +151,7 @@ TEST_F(MethodeA, NichtBedienteHaltestelleGibtNichts) {
 }
 
 TEST_F(MethodeA, AbbruchBeendetDieSucheOhneErgebnis) {
+    TLaufendeUhr uhr;  // the first expansion lets events run
     const TPumpFunktion alt = EreignisPumpeSetzen([] { ASternAbbruch = true; });
     const Linien ergebnis = Suchen();
     EreignisPumpeSetzen(alt);

@@ -21,6 +21,7 @@
 #include "planner/PlanerUmgebung.h"
 #include "planner/Verkettung.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/planner/LaufendeUhr.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/BarrierefreieSpitzumstiege.h"
 #include "timetable/Gesamtfahrplan.h"
@@ -352,6 +353,7 @@ TEST_F(Verkettung, ListeWirdAb900AufDie601BestenGekuerzt) {
         liste.KopieAnhangen(&k);
     }
     std::vector<int> groessen;
+    TLaufendeUhr uhr;  // events run after every chain
     beiPumpe = [&] { groessen.push_back(fahrten.Count()); };
     FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
     ASSERT_FALSE(groessen.empty());
@@ -366,6 +368,7 @@ TEST_F(Verkettung, ListeWirdAb900AufDie601BestenGekuerzt) {
 TEST_F(Verkettung, AbbrechenBeendetDieSuche) {
     Anfrage(1, 3, 800);
     fahrten.Abbrechen = true;
+    TLaufendeUhr uhr;  // events run after every chain
     beiPumpe = [&] {
         if (fahrten.Count() > 0) fahrten.Abbrechen = true;
     };

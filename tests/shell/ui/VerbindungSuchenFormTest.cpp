@@ -24,6 +24,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/planner/LaufendeUhr.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
 
@@ -119,9 +120,13 @@ TEST_F(VerbindungSuchenFormTest, SucheAbbrechenBeendetSieSofort) {
 
 TEST_F(VerbindungSuchenFormTest, TeilschrittBeendenWaehrendMethodeALaesstMethodeBWeitersuchen) {
     TVerbindungSuchenForm form(umgebung);
+    // The A* search lets events run at every expansion, so the click comes while it runs.
+    TLaufendeUhr uhr;
+    int imAStern = 0;
     bool geklickt = false;
     BeimPumpen = [&] {
-        if (!geklickt && form.LabelSuchenStatus->text() == SuchMarkeText(smAStern)) {
+        if (form.LabelSuchenStatus->text() == SuchMarkeText(smAStern)) ++imAStern;
+        if (!geklickt && imAStern == 2) {
             QTest::mouseClick(form.ButtonUberspringen, Qt::LeftButton);
             geklickt = true;
         }
