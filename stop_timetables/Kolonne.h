@@ -19,7 +19,10 @@
 #include "foundation/IntegerList.h"
 #include "foundation/MyList.h"
 
+class TGesamtfahrplan;
 class THaltestellen;
+class TLinienPlan;
+class TTarifPunkte;
 class TUmsteigeknoten;
 
 constexpr int MaxLinienwege = 30;
@@ -93,6 +96,27 @@ struct TLinienwegeWarnung {
     bool Gezeigt = false;
 };
 
+// What the fare texts, zones and rings of the column are computed from.
+struct TKolonnenTarifDaten {
+    std::int32_t HSt = 0;          // the timetable's stop, where every path begins
+    std::string LinieMitRichtung;  // the line segment of the tariff points
+    std::string AnzeigeLinie;
+    std::uint8_t VMittel = 0;
+    std::int32_t Layout = 6;
+    bool Preisstufen = true;      // fare texts
+    bool Tarifzonen = true;       // zones and rings (not in layouts 5 and 6)
+    std::int32_t Zahlgrenze = 0;  // the fare-boundary stop (THaltestellen::ErsteZahlgrenze)
+    // The fare text of a path's tariff points (PreisangabeText of the fare table); empty: no text.
+    std::function<std::string(const TTarifPunkte& punkte)> PreisText;
+};
+
+// What the computation gives the timetable besides the rows.
+struct TKolonnenTarifErgebnis {
+    std::array<std::int32_t, 4> Tarifzonen{-1, -1, -1, -1};  // of the boarding stop
+    std::array<std::int32_t, 4> Tarifringe{-1, -1, -1, -1};
+    bool Preisstufenunterschiede = false;  // some row's fare differs between ways ("*")
+};
+
 class TKolonne : public TMyList<TKolonnenzeile> {
 public:
     // Build code of more than 30 route ways.
@@ -110,6 +134,17 @@ public:
     int LinienwegeAufbauen(const std::vector<TFahrtTyp>& typen, TLinienwegeWarnung& warnung);
     // Some row has the request-stop flag (2).
     bool HatBedarfshaltestelle() const;
+
+    // Fare texts, zones and rings of every row from the line's tariff timetable (traffic-day type 8):
+    // per way the path from the timetable's stop to the row gives tariff points; a fare text that differs
+    // between ways shows "*"; fare-boundary rows (Linienweg 3) are inserted where the path crosses fare
+    // stages; zones and rings are thinned at the end.
+    void TarifangabenErmitteln(const TLinienPlan& tarifplan, const TKolonnenTarifDaten& daten,
+                               TKolonnenTarifErgebnis& ergebnis);
+    // The same with the tariff timetable of the line fetched from the store (made when missing) and
+    // locked while the step runs; nothing when the store has none.
+    void TarifangabenErmitteln(TGesamtfahrplan& gesamtfahrplan, const std::string& linie,
+                               const TKolonnenTarifDaten& daten, TKolonnenTarifErgebnis& ergebnis);
 
     // Thins the zones and rings: a zone shared with the row before is kept as long as following rows
     // share it, and zones beyond it there are dropped; then each row's zones and rings stand in the
