@@ -63,7 +63,6 @@ void TKolonne::Assign(const TKolonne* andere) {
     Clear();
     if (!andere) return;
     for (const TKolonnenzeile* z : *andere) Add(std::make_unique<TKolonnenzeile>(*z));
-    Gekurzt = andere->Gekurzt;
 }
 
 std::string TKolonne::Kennung(const THaltestellen* haltestellen) const {

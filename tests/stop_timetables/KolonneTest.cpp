@@ -327,3 +327,22 @@ TEST(Kolonne, Kennung) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Kolonne, AssignKopiertDieZeilen) {
+    TKolonne quelle;
+    GeradeKolonne(quelle, 3, {2});
+    quelle.Gekurzt = true;
+    TKolonne kopie;
+    kopie.Assign(&quelle);
+    ASSERT_EQ(kopie.Count(), 3);
+    EXPECT_FALSE(kopie.Gekurzt);
+    EXPECT_TRUE(kopie.Items(2)->Endpunkt);
+    kopie.Items(0)->HStNummer = 99;
+    EXPECT_EQ(quelle.Items(0)->HStNummer, 1);
+    kopie.Assign(nullptr);
+    EXPECT_TRUE(kopie.IsEmpty());
+}
+
+}  // namespace
