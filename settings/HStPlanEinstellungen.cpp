@@ -204,16 +204,16 @@ void THStPlanEinstellungen::SetDefaults() {
     Farben.Farbig = true;
     Schriften.SetDefaults();
 
-    EignungsStatistik = false;
+    Statistik = false;
     ZeitraumVon = ZeitraumBis = 0;
     NurFussnoten.Clear();
     NichtFussnoten.Clear();
     OhneFussnoten.Clear();
-    AusgeschlosseneFussnotenPerioden.Clear();
-    DeaktivierteFahrtenDrucken = false;
-    FurAushangDeaktivierteFahrtenDrucken = false;
+    NichtPerioden.Clear();
+    DeaktiviertIgnorieren = false;
+    FurAushangDeaktiviertIgnorieren = false;
     NurLinie.clear();
-    RichtungsText.clear();
+    RiAngabeFrei.clear();
 }
 
 void THStPlanEinstellungen::Assign(const THStPlanEinstellungen& andere) {
@@ -227,17 +227,17 @@ void THStPlanEinstellungen::Assign(const THStPlanEinstellungen& andere) {
     GZeitFrei = andere.GZeitFrei;
     Farben.Assign(andere.Farben);
     Schriften.Assign(andere.Schriften);
-    EignungsStatistik = andere.EignungsStatistik;
+    Statistik = andere.Statistik;
     ZeitraumVon = andere.ZeitraumVon;
     ZeitraumBis = andere.ZeitraumBis;
     NurFussnoten.Assign(andere.NurFussnoten);
     NichtFussnoten.Assign(andere.NichtFussnoten);
     OhneFussnoten.Assign(andere.OhneFussnoten);
-    AusgeschlosseneFussnotenPerioden.Assign(andere.AusgeschlosseneFussnotenPerioden);
-    DeaktivierteFahrtenDrucken = andere.DeaktivierteFahrtenDrucken;
-    FurAushangDeaktivierteFahrtenDrucken = andere.FurAushangDeaktivierteFahrtenDrucken;
+    NichtPerioden.Assign(andere.NichtPerioden);
+    DeaktiviertIgnorieren = andere.DeaktiviertIgnorieren;
+    FurAushangDeaktiviertIgnorieren = andere.FurAushangDeaktiviertIgnorieren;
     NurLinie = andere.NurLinie;
-    RichtungsText = andere.RichtungsText;
+    RiAngabeFrei = andere.RiAngabeFrei;
 }
 
 std::string THStPlanEinstellungen::QRCodeHostName() const {

@@ -120,17 +120,17 @@ public:
     TPlanAusdruckSchriftenEinstellungen Schriften;
 
     // Run-only values: copied by Assign, never stored.
-    bool EignungsStatistik = false;
+    bool Statistik = false;
     TDateTime ZeitraumVon = 0;
     TDateTime ZeitraumBis = 0;
     TIntegerList NurFussnoten;
     TIntegerList NichtFussnoten;
     TIntegerList OhneFussnoten;
-    TIntegerList AusgeschlosseneFussnotenPerioden;
-    bool DeaktivierteFahrtenDrucken = false;
-    bool FurAushangDeaktivierteFahrtenDrucken = false;
+    TIntegerList NichtPerioden;
+    bool DeaktiviertIgnorieren = false;
+    bool FurAushangDeaktiviertIgnorieren = false;
     std::string NurLinie;
-    std::string RichtungsText;
+    std::string RiAngabeFrei;
 
     // Every value to its default (some by edition and by the validity period of the version data);
     // run-only values cleared.

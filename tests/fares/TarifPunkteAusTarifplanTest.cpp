@@ -16,27 +16,6 @@ namespace {
 
 constexpr int kPseudo = 40;  // the fare-stage pseudo stop of these tests
 
-// One row of a type-8 block: running number, fare-stage marker, areas (2), zones, rings and districts (4
-// each), empty slots -1.
-std::vector<int> Block8(int lauf, int marke, std::vector<int> bereiche = {}, std::vector<int> zonen = {},
-                        std::vector<int> ringe = {}, std::vector<int> kreise = {}) {
-    std::vector<int> zellen{lauf, marke};
-    auto gruppe = [&zellen](std::vector<int> werte, std::size_t anzahl) {
-        werte.resize(anzahl, -1);
-        zellen.insert(zellen.end(), werte.begin(), werte.end());
-    };
-    gruppe(std::move(bereiche), 2);
-    gruppe(std::move(zonen), 4);
-    gruppe(std::move(ringe), 4);
-    gruppe(std::move(kreise), 4);
-    return zellen;
-}
-
-std::vector<int> Verbunden(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TIntegerList Folge(std::initializer_list<std::int32_t> h) {
     return TIntegerList(h);
 }

@@ -61,6 +61,28 @@ inline void Segment(TTarifPunkte& liste, const std::string& linie, int erster, i
     liste.LinieHinzufugen(linie, {}, verkehrsmittel, fahrt, erster, nullptr);
 }
 
+// One row of a type-8 block: running number, fare-stage marker, areas (2), zones, rings and districts (4
+// each), empty slots -1.
+inline std::vector<int> Block8(int lauf, int marke, std::vector<int> bereiche = {},
+                               std::vector<int> zonen = {}, std::vector<int> ringe = {},
+                               std::vector<int> kreise = {}) {
+    std::vector<int> zellen{lauf, marke};
+    auto gruppe = [&zellen](std::vector<int> werte, std::size_t anzahl) {
+        werte.resize(anzahl, -1);
+        zellen.insert(zellen.end(), werte.begin(), werte.end());
+    };
+    gruppe(std::move(bereiche), 2);
+    gruppe(std::move(zonen), 4);
+    gruppe(std::move(ringe), 4);
+    gruppe(std::move(kreise), 4);
+    return zellen;
+}
+
+inline std::vector<int> Verbunden(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The global objects of a run, with a fare period and lines of the line list.
 class TarifGlobaleObjekte : public testing::Test {
 protected:

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/Codepage.h"
 #include "foundation/Dateien.h"
@@ -191,6 +192,25 @@ void FussnotenSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, bo
         anmeldung->BU = 'H';
         anmeldung->TEXT = "Halt nur nach Anmeldung beim Fahrpersonal";
         fussnoten.Add(std::move(anmeldung));
+        // The lines run past midnight: stop timetables in the 0-o'clock format carry those trips into the
+        // next morning and mark them with these footnotes by the day types they come from.
+        const std::pair<int, const char*> fruh[] = {
+            {1, "verkehrt in den Nächten nach Montag bis Freitag"},
+            {2, "verkehrt in der Nacht nach Sonnabend"},
+            {3, "verkehrt in den Nächten nach Sonn- und Feiertagen"},
+            {12, "verkehrt in den Nächten nach Montag bis Sonnabend"},
+            {13, "verkehrt in den Nächten nach Montag bis Freitag und nach Sonn- und Feiertagen"},
+            {23, "verkehrt in den Nächten nach Sonnabend, Sonn- und Feiertagen"},
+            {110, "verkehrt nur in der Nacht von Sonntag auf Montag"},
+        };
+        int fn = FussnoteFruhFunktionErste;
+        for (const auto& [funktion, text] : fruh) {
+            auto f = std::make_unique<TFussnote>();
+            f->FN = fn++;
+            f->FFF = funktion;
+            f->TEXT = text;
+            fussnoten.Add(std::move(f));
+        }
     }
     fussnoten.Save(ziel.Listen + TFussnoten::Dateiname);
 }

@@ -26,6 +26,10 @@ constexpr int FussnoteSchulAnrufSammeltaxi = 4;
 constexpr int FussnoteSommerNacht = 5;
 // The stop footnote of the stop of line 510 that is served on request only (small sample).
 constexpr int FussnoteHaltAufAnmeldung = 6;
+// The footnotes that late trips carried into the next morning of stop timetables get (0-o'clock format),
+// numbered from this one on by their early-trip function (FFF): 1, 2, 3, 12, 13, 23 and 110 (101 is
+// FussnoteSommerNacht).
+constexpr int FussnoteFruhFunktionErste = 11;
 constexpr int PeriodeSommer = 2;  // 1 is the school period of the timetable window's colours
 
 // The plan of the line in direction 'H' (outward) or 'R' (return) for the traffic-day type 1 to 3, in

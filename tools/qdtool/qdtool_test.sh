@@ -274,7 +274,7 @@ pruefe lines-at "$ordner/lines4.txt" "keine Linie"
 
 # The lists of the list editors as their grids show them (cells separated by tabs).
 "$qdtool" liste "$ordner" fussnote > "$ordner/liste.txt" 2>&1 || { echo "FEHLER: liste"; cat "$ordner/liste.txt"; fehler=1; }
-pruefe liste "$ordner/liste.txt" "Fußnoten - $ordner\LISTEN\FUSSNOTE.LST: 6 Datensätze"
+pruefe liste "$ordner/liste.txt" "Fußnoten - $ordner\LISTEN\FUSSNOTE.LST: 13 Datensätze"
 pruefe liste "$ordner/liste.txt" "$(printf '\tNr.\tBuchst.\tFkt.\tFrüh MF\tFrüh SA\tFrüh SO\tFarbe\tST 1\tVon 1\tBis 1\tST 2\tVon 2\tBis 2\tPer.\tText\tSondertext')"
 pruefe liste "$ordner/liste.txt" "$(printf '3\t 3\tZ\t\t1\t-1\t0\t221\t9\t1\t21\t–[9]\t21\t27\t\tZugteil nach Ostermünde')"
 pruefe liste "$ordner/liste.txt" "$(printf '5\t 5\tN\t101\t\t\t\t\t\t\t\t\t\t\t2\tSommerfahrplan')"

@@ -164,7 +164,8 @@ TEST_F(GrunddatenEingebenDialogTest, FussnotenlisteMitUnbekannterNummerWaehltNic
         auto* liste = GezeigterDialog<TFussnoteAusListeDialog>(a);
         if (!liste) return static_cast<int>(mrCancel);
         EXPECT_EQ(liste->windowTitle(), AnsiZuQString("Fußnotenliste"));
-        EXPECT_EQ(liste->ListBoxFussnoten->count(), 7);  // "0: <keine Fußnote>" and the sample's footnotes 1 to 6
+        // "0: <keine Fußnote>", the sample's footnotes 1 to 6 and its early-trip footnotes 11 to 17.
+        EXPECT_EQ(liste->ListBoxFussnoten->count(), 14);
         EXPECT_EQ(liste->ListBoxFussnoten->item(0)->text(), AnsiZuQString("0: <keine Fußnote>"));
         EXPECT_EQ(liste->ListBoxFussnoten->item(1)->text(), AnsiZuQString("1: verkehrt nur an Schultagen"));
         EXPECT_TRUE(liste->ListBoxFussnoten->selectedItems().isEmpty());

@@ -1,0 +1,67 @@
+#include "stop_timetables/FahrtImZeitraum.h"
+
+#include "foundation/IntegerList.h"
+#include "planner/Betriebstage.h"
+#include "planner/PlanerUmgebung.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/QuoradaKalender.h"
+
+namespace {
+
+struct TAbschnittWert {
+    bool Ausdruck = false;       // the section has an operating-day expression
+    bool Eingeschrankt = false;  // ... and covers only part of the route
+    bool Gilt = false;           // the expression holds on the day
+};
+
+TAbschnittWert AbschnittWert(const TIntegerList& tokens, bool negation, std::int32_t von, std::int32_t bis,
+                             const TKalenderzeilendaten& tag, bool nachtBus) {
+    TAbschnittWert w;
+    w.Ausdruck = !tokens.IsEmpty();
+    if (!w.Ausdruck) return w;
+    w.Eingeschrankt = von != 0 || bis != 0;
+    // Without a list of asked days nobody is asked: an undefined special day counts as applying.
+    static const TPlanerUmgebung kOhneFragen;
+    TIntegerList antworten;
+    w.Gilt = BetriebstageAusdruckAuswerten(negation, tokens, tag.Sondertage, nachtBus, antworten, nullptr,
+                                           kOhneFragen);
+    return w;
+}
+
+}  // namespace
+
+char FussnoteTagesmarke(const TFussnote& fussnote, const TKalenderzeilendaten& tag, bool nachtBus) {
+    if (fussnote.IstDatumsliste() && !(fussnote.Datumsliste() && fussnote.Datumsliste()->Contains(tag.Datum)))
+        return '|';
+    const TAbschnittWert a1 =
+        AbschnittWert(fussnote.ST1, fussnote.Negation1, fussnote.VH1, fussnote.BH1, tag, nachtBus);
+    const TAbschnittWert a2 =
+        AbschnittWert(fussnote.ST2, fussnote.Negation2, fussnote.VH2, fussnote.BH2, tag, nachtBus);
+    if (!a1.Ausdruck && !a2.Ausdruck) return 'X';
+    if (a1.Ausdruck && !a2.Ausdruck) return a1.Eingeschrankt || a1.Gilt ? 'X' : '|';
+    if (!a1.Ausdruck) return a2.Eingeschrankt || a2.Gilt ? 'X' : '|';
+    if (a1.Eingeschrankt == a2.Eingeschrankt) return 'X';
+    // One section covers part of the route: the other decides.
+    return (a1.Eingeschrankt ? a2.Gilt : a1.Gilt) ? 'X' : '|';
+}
+
+bool FahrtImZeitraum(const TLinienPlan& plan, int fahrt, TDateTime bis, TDateTime von,
+                     const TKalenderTagesListe& kalender, const std::string& geltung,
+                     const TFussnoten& fussnoten) {
+    if (fahrt < 1 || fahrt > plan.GetFahrtenAnzahl()) return false;
+    const bool nachtBus = plan.VMittel == 12;
+    auto marke = [&](std::int32_t fn, const TKalenderzeilendaten& tag) {
+        return fn < 1 ? 'X' : FussnoteTagesmarke(*fussnoten.FussnoteOderStandard(fn), tag, nachtBus);
+    };
+    for (const TKalenderzeilendaten* tag : kalender) {
+        if (!tag || tag->Geltung != geltung) continue;
+        if (von != 0 && tag->Datum < von) continue;
+        if (bis != 0 && tag->Datum > bis) continue;
+        if (tag->VTag != plan.VTag) continue;
+        if (marke(plan.LinFussnote, *tag) == 'X' && marke(plan.GetFussnote1(fahrt), *tag) == 'X' &&
+            marke(plan.GetFussnoteFA(fahrt), *tag) == 'X')
+            return true;
+    }
+    return false;
+}

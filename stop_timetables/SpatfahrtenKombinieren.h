@@ -1,0 +1,88 @@
+#pragma once
+// The combining pass after late trips were carried into the early hours of the following day types
+// (0-o'clock format): twins of one departure carried from several day types become one departure, and a
+// carried departure gets the footnote whose early-trip function (FFF) names the day types it comes from.
+// The hour tables and the regional departure list share it; each says which departures are equal.
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+#include "foundation/MyList.h"
+#include "timetable/Fussnoten.h"
+
+// Walks the sorted list from the first departure; teilnimmt(d) false passes d over, typ(d) is the day
+// type of d's table, gleich(a, b) says whether two departures are twins. Mode 1 (a holiday may follow any
+// day): three twins from the three day types become one without footnote; two from two day types
+// combine under the codes 1, 3, 12, 13 and 23 (or one is dropped); a single carried departure gets the
+// code of its origin. Any other mode: the Mo-Fr table drops the Sunday twin of a Mo-Fr departure and
+// marks single carried departures with 101 (from Mo-Fr) or 110 (from Sunday).
+template <class T, class Teilnehmt, class Typ, class Gleich>
+void SpatfahrtenKombinieren(TMyList<T>& liste, int modus, const TFussnoten& fussnoten, Teilnehmt teilnimmt,
+                            Typ typ, Gleich gleich) {
+    auto code = [&fussnoten](T& d, int k) {
+        d.Fussnote = std::max<std::int32_t>(0, fussnoten.FussnoteMitFruhFunktion(k));
+    };
+    auto zwillinge = [&](int von, int anzahl) {
+        if (von + anzahl > liste.Count()) return false;
+        for (int i = von; i < von + anzahl; ++i) {
+            if (liste.Items(i)->Fussnote != 0) return false;
+            if (i > von && !gleich(*liste.Items(von), *liste.Items(i))) return false;
+        }
+        return true;
+    };
+    auto herkunft = [&](int von, int anzahl) {
+        std::set<std::int32_t> s;
+        for (int i = von; i < von + anzahl; ++i) s.insert(liste.Items(i)->HerkunftVTag);
+        return s;
+    };
+    for (int l = 0; l < liste.Count(); ++l) {
+        T& d = *liste.Items(l);
+        if (!teilnimmt(d)) continue;
+        const int b = typ(d);
+        if (modus == 1) {
+            if (zwillinge(l, 3)) {
+                const auto s = herkunft(l, 3);
+                if (s.size() == 3 && !s.contains(0)) {
+                    liste.FreeAndDelete(l + 2);
+                    liste.FreeAndDelete(l + 1);
+                }
+                continue;
+            }
+            if (zwillinge(l, 2)) {
+                const auto s = herkunft(l, 2);
+                if (s.size() == 2 && !s.contains(0)) {
+                    int k = 0;
+                    bool loschen = false;
+                    if (s == std::set<std::int32_t>{1, 2})
+                        k = b == 3 ? 12 : 1;
+                    else if (s == std::set<std::int32_t>{1, 3}) {
+                        if (b == 3)
+                            k = 13;
+                        else
+                            loschen = true;
+                    } else if (s == std::set<std::int32_t>{2, 3})
+                        k = b == 3 ? 23 : 3;
+                    if (k != 0) {
+                        code(d, k);
+                        loschen = true;
+                    }
+                    if (loschen) liste.FreeAndDelete(l + 1);
+                }
+                continue;
+            }
+        } else if (zwillinge(l, 2)) {
+            const auto s = herkunft(l, 2);
+            if (s == std::set<std::int32_t>{1, 3} && b == 1) liste.FreeAndDelete(l + 1);
+            continue;
+        }
+        // A single departure: a twin without footnote follows, so it stays as it is.
+        if (l + 1 < liste.Count() && liste.Items(l + 1)->Fussnote == 0 && gleich(d, *liste.Items(l + 1)))
+            continue;
+        const int h = d.HerkunftVTag;
+        if (d.Fussnote != 0 || h <= 0) continue;
+        if (modus == 1)
+            code(d, h);
+        else if (b == 1 && (h == 1 || h == 3))
+            code(d, h == 1 ? 101 : 110);
+    }
+}
