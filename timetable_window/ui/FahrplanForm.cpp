@@ -42,6 +42,7 @@
 #include "timetable/LinienPlan.h"
 #include "timetable_window/FahrplanFensterTexte.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
+#include "timetable_window/ui/ListenMenu.h"
 
 namespace {
 
@@ -296,6 +297,7 @@ void TFahrplanForm::MenuesAnlegen() {
     QAction* edit = NeueAktion(system, "MenuItemEditModus", "E&ditier-Modus");
     edit->setCheckable(true);
     connect(edit, &QAction::triggered, this, &TFahrplanForm::MenuItemEditModusClick);
+    ListenMenuAnlegen(system, this);
 
     PopupTabelle = Benannt(new QMenu(this), "PopupTabelle");
     QAction* popupOffnen = NeueAktion(PopupTabelle, "PopupItemOffnen", "Ö&ffnen...");
