@@ -2,11 +2,13 @@
 // a planner uses it: the checks of its numbers, the HTML field, the previews, view-only navigation.
 #include <gtest/gtest.h>
 
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
@@ -19,6 +21,7 @@
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
 #include "tests/timetable_window/ui/ListenEditorFensterHilfe.h"
 #include "timetable_window/ui/FarbenEditoren.h"
+#include "timetable_window/ui/ListenMenu.h"
 
 namespace {
 
@@ -47,6 +50,29 @@ TEST(FarbenEditoren, BeispielListenImEditorUndZweiterAufrufHoltIhnNachVorn) {
     EXPECT_EQ(EditorAnzahl<TFarbenEditor>(), 1);
     EXPECT_EQ(OffenerEditor<TFarbenEditor>(), farben);
     EXPECT_EQ(farben->Modell().Index, 1);
+    AlleEditorenFreigeben();
+}
+
+// The sub-menu "Listen" of the timetable window opens the editors of the two system files.
+TEST(FarbenEditoren, ListenMenueOeffnetDieEditoren) {
+    ListenEditorBeispiel beispiel;
+    QWidget fenster;
+    QMenu system;
+    ListenMenuAnlegen(&system, &fenster);
+    auto* listen = system.findChild<QMenu*>(QStringLiteral("MenuListen"));
+    ASSERT_NE(listen, nullptr);
+    EXPECT_EQ(listen->title(), QStringLiteral("Listen"));
+    auto* farben = listen->findChild<QAction*>(QStringLiteral("ActionListenEditorFarben"));
+    auto* logos = listen->findChild<QAction*>(QStringLiteral("ActionListenEditorHStPlanVULin"));
+    ASSERT_NE(farben, nullptr);
+    ASSERT_NE(logos, nullptr);
+    EXPECT_EQ(QStringZuAnsi(logos->text()), "Linienbezogene Vorgaben für Haltestellenfahrpläne");
+    EXPECT_NE(system.findChild<QAction*>(QStringLiteral("ActionGleichzeitigeFahrten")), nullptr);
+    EXPECT_NE(listen->findChild<QAction*>(QStringLiteral("ActionListenEditorKalender")), nullptr);
+    farben->trigger();
+    logos->trigger();
+    EXPECT_NE(OffenerEditor<TFarbenEditor>(), nullptr);
+    EXPECT_NE(OffenerEditor<THStPlanVULinienEditor>(), nullptr);
     AlleEditorenFreigeben();
 }
 
