@@ -17,7 +17,9 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
+#include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/KurzMeldungForm.h"
+#include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "timetable/FeiertagDefs.h"
@@ -260,8 +262,24 @@ bool KalenderBearbeiten(QWidget* fenster, TKalenderTagesListe& zeilen, const TSo
     dialog.Kalender.Sondertage = sondertage;
     EditorDialogPlatzieren(&dialog, fenster);
     dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 560));
+    // The bounds of the last editing, moved to 64 pixels inside the screen when they lie beyond it.
+    TWindowData* platz =
+        ::DesktopEinstellungen ? &::DesktopEinstellungen->KalenderBearbeitenFormData : nullptr;
+    if (platz && !platz->GetBounds().IstLeer()) {
+        const TFormRechteck r = platz->GetBounds();
+        QRect grenzen(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        const QSize schirm = BildschirmGroesse();
+        if (grenzen.left() > schirm.width() - 64) grenzen.moveLeft(schirm.width() - 64);
+        if (grenzen.top() > schirm.height() - 64) grenzen.moveTop(schirm.height() - 64);
+        dialog.setGeometry(grenzen);
+    }
     dialog.GitterFuellen();
-    if (!EditorDialogAusfuehren(&dialog)) return false;
+    const bool ok = EditorDialogAusfuehren(&dialog);
+    if (platz) {
+        const QRect g = dialog.isMinimized() ? dialog.normalGeometry() : dialog.geometry();
+        platz->SetBounds({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
+    if (!ok) return false;
     zeilen.Assign(dialog.Kalender.Tage);
     return true;
 }

@@ -20,6 +20,8 @@
 #include "foundation/Canvas.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
+#include "settings/DesktopEinstellungen.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
@@ -302,6 +304,30 @@ TEST_F(KalenderDialogTest, MusterbitfeldOhneTageDerGeltungszeit) {
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
     EXPECT_EQ(antworter.Anfragen[0].Text.rfind("Keine Verkehrstage für Geltungszeit ", 0), 0u);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+}
+
+TEST_F(KalenderDialogTest, PlatzDesDialogsBleibtErhaltenUndKommtAufDenBildschirm) {
+    TKalenderTagesListe zeilen;
+    zeilen.Assign(*QuoradaKalender->AlleZeilenLesen());
+    TWindowData& platz = DesktopEinstellungen->KalenderBearbeitenFormData;
+    platz.SetBounds({100000, 100000, 100800, 100600});
+    QRect gezeigt, verschoben;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        auto* d = GezeigterDialog<TKalenderDialog>(a);
+        if (!d) return static_cast<int>(mrCancel);
+        gezeigt = d->geometry();
+        d->move(40, 50);
+        verschoben = d->geometry();
+        return static_cast<int>(mrCancel);
+    });
+    EXPECT_FALSE(KalenderBearbeiten(nullptr, zeilen, nullptr));
+    const QSize schirm = BildschirmGroesse();
+    EXPECT_EQ(gezeigt.left(), schirm.width() - 64);
+    EXPECT_EQ(gezeigt.top(), schirm.height() - 64);
+    EXPECT_EQ(gezeigt.width(), 800);
+    EXPECT_EQ(platz.GetBounds().Left, verschoben.left());
+    EXPECT_EQ(platz.GetBounds().Top, verschoben.top());
+    EXPECT_EQ(platz.GetBounds().Right, verschoben.left() + verschoben.width());
 }
 
 }  // namespace
