@@ -44,6 +44,7 @@
 #include "timetable_window/FahrplanGitterZeichnung.h"
 #include "timetable_window/ui/FahrplanAusgabeBefehle.h"
 #include "timetable_window/ui/FahrplanEditorBindung.h"
+#include "timetable_window/ui/ListenMenu.h"
 
 namespace {
 
@@ -298,6 +299,7 @@ void TFahrplanForm::MenuesAnlegen() {
     QAction* edit = NeueAktion(system, "MenuItemEditModus", "E&ditier-Modus");
     edit->setCheckable(true);
     connect(edit, &QAction::triggered, this, &TFahrplanForm::MenuItemEditModusClick);
+    ListenMenuAnlegen(system, this);
 
     PopupTabelle = Benannt(new QMenu(this), "PopupTabelle");
     QAction* popupOffnen = NeueAktion(PopupTabelle, "PopupItemOffnen", "Ö&ffnen...");

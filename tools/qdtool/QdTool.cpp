@@ -14,6 +14,8 @@
 //   qdtool fbx DIR FILE [--text]  the journeys of a journey box, printed as search prints them (with
 //                                 --text also each journey's clipboard text)
 //   qdtool gtfs-export DIR d.m.yyyy OUT   the trips running on the day as a GTFS feed in OUT
+//   qdtool simultaneous DIR d.m.yyyy [--interval N] [--from HHMM] [--to HHMM]   trips under way at once
+//                                        per interval of the day, as CSV lines "VON;BIS;ANZ"
 //   qdtool liste DIR NAME [--verweise]   a list of the list editors (UMSTZEIT, FUSSNOTE, ...) as its grid
 //                                        shows it
 //   qdtool open DIR LINE VTAG [--types-first] [--now "d.m.yyyy hh:mm"]   the keys the timetable window
@@ -62,6 +64,8 @@ constexpr TBefehl kBefehle[] = {
      &BefehlSucheAnfragen},
     {"gtfs-export", "VERZEICHNIS T.M.JJJJ ZIELORDNER", "die Fahrten eines Tages als GTFS-Feed schreiben",
      &BefehlGtfsExport},
+    {"simultaneous", "VERZEICHNIS T.M.JJJJ [--interval N] [--from HHMM] [--to HHMM]",
+     "gleichzeitig verkehrende Fahrten je Intervall eines Tages als CSV", &BefehlGleichzeitig},
     {"liste", "VERZEICHNIS LISTE [--verweise]",
      "eine Liste der Listeneditoren (UMSTZEIT, FUSSNOTE, ...) so, wie ihre Tabelle sie zeigt", &BefehlListe},
     {"open", "VERZEICHNIS LINIE VTAG [--types-first] [--now \"T.M.JJJJ HH:MM\"]",

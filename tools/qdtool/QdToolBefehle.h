@@ -48,6 +48,9 @@ int BefehlSucheAnfragen(const TBefehlsArgumente& argumente);
 int BefehlOffnen(const TBefehlsArgumente& argumente);
 // qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
 int BefehlGtfsExport(const TBefehlsArgumente& argumente);
+// qdtool simultaneous DIR d.m.yyyy [--interval N] [--from HHMM] [--to HHMM]: the trips under way at once
+// per interval of the day, as the lines of the CSV file "VON;BIS;ANZ".
+int BefehlGleichzeitig(const TBefehlsArgumente& argumente);
 // qdtool liste DIR NAME [--verweise]: one list of the list editors as its grid shows it, a line per row.
 int BefehlListe(const TBefehlsArgumente& argumente);
 

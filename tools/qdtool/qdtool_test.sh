@@ -288,6 +288,16 @@ if "$qdtool" liste "$ordner" PERIODEN > /dev/null 2> "$ordner/liste.err"; then
 fi
 pruefe liste-fehler "$ordner/liste.err" "Unbekannte Liste: PERIODEN"
 
+"$qdtool" simultaneous "$ordner" 10.3.2026 > "$ordner/gleichz.txt" 2>&1 || { echo "FEHLER: simultaneous"; cat "$ordner/gleichz.txt"; fehler=1; }
+pruefe simultaneous "$ordner/gleichz.txt" "VON;BIS;ANZ"
+pruefe simultaneous "$ordner/gleichz.txt" "03:00:00;03:09:00;"
+pruefe simultaneous "$ordner/gleichz.txt" "02:50:00;02:59:00;"
+pruefe_muster simultaneous "$ordner/gleichz.txt" "^0[6-8]:[0-5]0:00;0[6-8]:[0-5]9:00;[1-9]"
+if [ "$(wc -l < "$ordner/gleichz.txt")" != 145 ]; then echo "FEHLER: simultaneous ohne 144 Intervalle"; fehler=1; fi
+"$qdtool" simultaneous "$ordner" 10.3.2026 --interval 60 --from 0600 --to 0900 > "$ordner/gleichz2.txt" 2>&1 || { echo "FEHLER: simultaneous --interval"; cat "$ordner/gleichz2.txt"; fehler=1; }
+pruefe simultaneous-stunden "$ordner/gleichz2.txt" "08:00:00;08:59:00;"
+if [ "$(wc -l < "$ordner/gleichz2.txt")" != 4 ]; then echo "FEHLER: simultaneous --interval 60"; cat "$ordner/gleichz2.txt"; fehler=1; fi
+
 if "$qdtool" help-me > /dev/null 2> "$ordner/unbekannt.err"; then
     echo "FEHLER: unbekannter Befehl ohne Fehler"; fehler=1
 fi

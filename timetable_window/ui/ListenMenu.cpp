@@ -1,0 +1,43 @@
+#include "timetable_window/ui/ListenMenu.h"
+
+#include <QtWidgets/QMenu>
+
+#include "foundation/Text1252.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable_window/ui/FarbenEditoren.h"
+#include "timetable_window/ui/GleichzeitigeFahrtenDialog.h"
+#include "timetable_window/ui/KalenderDialog.h"
+#include "timetable_window/ui/ListenEditorFenster.h"
+
+void ListenMenuAnlegen(QMenu* system, QWidget* fenster) {
+    QMenu* listen = system->addMenu(QStringLiteral("Listen"));
+    listen->setObjectName(QStringLiteral("MenuListen"));
+    const auto neu = [&](QMenu* menu, const char* name, const char* text, auto befehl) {
+        QAction* a = menu->addAction(AnsiZuQString(text));
+        a->setObjectName(QString::fromLatin1(name));
+        QObject::connect(a, &QAction::triggered, fenster, [fenster, befehl] { befehl(fenster); });
+    };
+    neu(listen, "ActionListenEditorUmsteigezeiten", "Umsteigezeiten", &UmsteigezeitenEditorOeffnen);
+    neu(listen, "ActionListenEditorSondertage", "Sondertage", &SondertageEditorOeffnen);
+    neu(listen, "ActionListenEditorFussnoten", "Fußnoten", &FussnotenEditorOeffnen);
+    neu(listen, "ActionListenEditorKomplFussnoten", "Komplementäre Fußnoten", &KomplFussnotenEditorOeffnen);
+    neu(listen, "ActionListenEditorLinienVerkehrsunternehmen", "Linienverkehrsunternehmen",
+        &LinienVerkehrsunternehmenEditorOeffnen);
+    neu(listen, "ActionListenEditorEinstiegshinweise", "Einstiegshinweise", &EinstiegshinweiseEditorOeffnen);
+    neu(listen, "ActionListenEditorExplizitUmsteigen", "Explizite Umsteigehaltestellen",
+        &ExplizitUmsteigenEditorOeffnen);
+    neu(listen, "ActionListenEditorEinstiegUmdrehen", "Umdrehen von Einstiegshinweisen",
+        &EinstiegshinweisUmdrehenEditorOeffnen);
+    neu(listen, "ActionListenEditorLinienInfoTexte", "Linieninformationstexte", &LinienInfoEditorOeffnen);
+    listen->addSeparator();
+    neu(listen, "ActionListenEditorHStPlanVULin", "Linienbezogene Vorgaben für Haltestellenfahrpläne",
+        &HStPlanVULinienEditorOeffnen);
+    neu(listen, "ActionListenEditorFarben", "Farben", &FarbenEditorOeffnen);
+    listen->addSeparator();
+    neu(listen, "ActionListenEditorKalender", "Kalender", &KalenderBefehl);
+    neu(system, "ActionGleichzeitigeFahrten", "Gleichzeitige Fahrten zählen...", [](QWidget* f) {
+        if (::QuoradaEinstellungen)
+            GleichzeitigeFahrtenZaehlen(f, ::QuoradaEinstellungen->GleichzeitigeFahrten());
+    });
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The sub-menu "Listen" of the line-timetable window's "&System" menu: the list editors of the timetable
+// system's lists and system files, the calendar editor, and the count of simultaneous trips.
+class QMenu;
+class QWidget;
+
+// Adds the sub-menu to the menu; the commands open their windows with the window as owner.
+void ListenMenuAnlegen(QMenu* system, QWidget* fenster);
