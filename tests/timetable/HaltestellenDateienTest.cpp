@@ -58,7 +58,9 @@ std::string AbstandDatensatz(char buchstabe, std::int32_t von, std::int32_t nach
 }
 
 std::string AbstandKopf(std::uint8_t format) {
-    return std::string(1, static_cast<char>(format)) + std::string(15, 'x');
+    std::string kopf(16, 'x');
+    kopf[0] = static_cast<char>(format);
+    return kopf;
 }
 
 // One route record of "StutzPkt.dat".
