@@ -175,7 +175,7 @@ int TFahrplanAusgaben::PeriodenAbfragen() {
     const std::vector<int> perioden = PlanPerioden(F.AusgabePlan());
     if (perioden.empty()) return mrOk;
     if (QuoradaEinstellungen) {
-        const TIntegerList& aus = QuoradaEinstellungen->HStPlan().AusgeschlosseneFussnotenPerioden;
+        const TIntegerList& aus = QuoradaEinstellungen->HStPlan().NichtPerioden;
         for (int per : perioden)
             if (aus.Contains(per)) return mrOk;
     }

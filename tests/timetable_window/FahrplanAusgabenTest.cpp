@@ -300,11 +300,11 @@ TEST_F(PeriodenTest, OhnePeriodenOderMitAusgeschlossenerPeriodeOhneFrage) {
     EXPECT_EQ(ausgaben.PeriodenAbfragen(), mrOk);
     // The stored settings already leave period 3 out.
     plan->SetFahrtFurAushangAktiv(2, true);
-    QuoradaEinstellungen->HStPlan().AusgeschlosseneFussnotenPerioden.Add(3);
+    QuoradaEinstellungen->HStPlan().NichtPerioden.Add(3);
     EXPECT_EQ(ausgaben.PeriodenAbfragen(), mrOk);
     EXPECT_TRUE(antworter.Anfragen.empty());
     // Without it the question comes.
-    QuoradaEinstellungen->HStPlan().AusgeschlosseneFussnotenPerioden.Clear();
+    QuoradaEinstellungen->HStPlan().NichtPerioden.Clear();
     EXPECT_EQ(ausgaben.PeriodenAbfragen(), mrCancel);
     EXPECT_EQ(antworter.Anfragen.size(), 1u);
 }
