@@ -106,7 +106,8 @@ struct TKolonnenTarifDaten {
     bool Preisstufen = true;      // fare texts
     bool Tarifzonen = true;       // zones and rings (not in layouts 5 and 6)
     std::int32_t Zahlgrenze = 0;  // the fare-boundary stop (THaltestellen::ErsteZahlgrenze)
-    // The fare text of a path's tariff points (PreisangabeText of the fare table); empty: no text.
+    // The fare text of a path's tariff points; empty: no text. KolonnenPreisText (PreisangabeText.h)
+    // gives the text of the settings' kind of fare data.
     std::function<std::string(const TTarifPunkte& punkte)> PreisText;
 };
 

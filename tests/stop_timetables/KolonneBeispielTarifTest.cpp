@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "fares/TarifPunkte.h"
+#include "settings/GrundEinstellungen.h"
 #include "stop_timetables/Kolonne.h"
+#include "stop_timetables/PreisangabeText.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/stop_timetables/KolonneTestHilfe.h"
@@ -32,12 +34,7 @@ TEST(KolonneBeispielTarif, ZonenUndPreisstufenDerR7) {
     daten.VMittel = 3;
     daten.Layout = 0;
     daten.Zahlgrenze = Haltestellen->ErsteZahlgrenze();
-    daten.PreisText = [](const TTarifPunkte& p) {
-        int regel = 0;
-        std::string stufe;
-        p.PreisstufeErmitteln(regel, stufe);
-        return stufe;
-    };
+    daten.PreisText = KolonnenPreisText(PreisangabePreisstufe, "R7H");
     TKolonnenTarifErgebnis ergebnis;
     k.TarifangabenErmitteln(*Gesamtfahrplan, "R7H", daten, ergebnis);
 
@@ -59,6 +56,50 @@ TEST(KolonneBeispielTarif, ZonenUndPreisstufenDerR7) {
         andereZone = andereZone || (zone != -1 && zone != ergebnis.Tarifzonen[0]);
     EXPECT_TRUE(andereZone);
     EXPECT_FALSE(ergebnis.Preisstufenunterschiede);
+}
+
+// The fare texts of the R7's rows in the sample edition's fare period, by each kind of fare data: the
+// fare levels 2, 10 and 13 of Kühlenbrück, Fährstedt and Ostermünde, their keys and prices, and the
+// tariff area.
+TEST(KolonneBeispielTarif, PreisangabenDerR7) {
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
+    ASSERT_TRUE(GrundEinstellungen);
+    GrundEinstellungen->TarifPeriode = 21;
+    auto nummer = [](const char* name) { return Haltestellen->NummerVonNameOhneSteuerzeichen(name); };
+    const int hbf = nummer("Rabenwald Hbf");
+    const int kuehlenbrueck = nummer("Kühlenbrück Bahnhof"), faehrstedt = nummer("Fährstedt Bahnhof"),
+              ostermuende = nummer("Ostermünde Bahnhof");
+    ASSERT_GT(hbf, 0);
+
+    struct TArt {
+        std::int32_t Preisangabe;
+        std::vector<std::string> Texte;
+    };
+    const TArt arten[] = {
+        {PreisangabePreisstufe, {"2", "10", "13"}},
+        {PreisangabePreisbereiche, {"2", "10", "13"}},
+        {PreisangabeFahrpreise, {"2,70", "3,40", "4,90"}},
+        {PreisangabeTarifgebiet, {"RUR", "RUR", "RUR"}},
+    };
+    for (const TArt& art : arten) {
+        TKolonne k;
+        TLinienwegeWarnung w;
+        ASSERT_EQ(k.LinienwegeAufbauen({TestFahrtTyp('A', {kuehlenbrueck, faehrstedt, ostermuende})}, w), 0);
+        TKolonnenTarifDaten daten;
+        daten.HSt = hbf;
+        daten.LinieMitRichtung = "R7H";
+        daten.VMittel = 3;
+        daten.Layout = 0;
+        daten.Zahlgrenze = Haltestellen->ErsteZahlgrenze();
+        daten.PreisText = KolonnenPreisText(art.Preisangabe, "R7H");
+        TKolonnenTarifErgebnis ergebnis;
+        k.TarifangabenErmitteln(*Gesamtfahrplan, "R7H", daten, ergebnis);
+
+        std::vector<std::string> texte;
+        for (const TKolonnenzeile* z : k)
+            if (z->HStNummer != daten.Zahlgrenze) texte.push_back(z->Preisangabe);
+        EXPECT_EQ(texte, art.Texte) << "Preisangabe " << art.Preisangabe;
+    }
 }
 
 }  // namespace
