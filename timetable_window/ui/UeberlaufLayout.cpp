@@ -118,10 +118,9 @@ void TUeberlaufLayout::MenuFuellen() {
     for (QWidget* w : FAusgelagert) {
         auto* knopf = qobject_cast<QToolButton*>(w);
         if (!knopf || knopf->isHidden()) continue;
-        const QString text = knopf->text().isEmpty() || knopf->toolButtonStyle() == Qt::ToolButtonIconOnly
-                                 ? (knopf->toolTip().isEmpty() ? knopf->text() : knopf->toolTip())
-                                 : knopf->text();
-        QAction* a = FMenu->addAction(knopf->icon(), text);
+        // The tool tip says what the button does in words; its caption is often a short sign ("<->", "+1").
+        QString text = knopf->toolTip().isEmpty() ? knopf->text() : knopf->toolTip();
+        QAction* a = FMenu->addAction(knopf->icon(), text.replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setObjectName(knopf->objectName());
         a->setToolTip(knopf->toolTip());
         a->setEnabled(knopf->isEnabled());

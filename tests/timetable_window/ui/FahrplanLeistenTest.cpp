@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -31,12 +32,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The items of the overflow menu as a user sees them: the button is clicked, the menu read and closed.
-std::map<QString, QAction*> UeberlaufMenuLesen(QToolButton* ueberlauf) {
+// The items of the overflow menu as a user sees them: the button is clicked, the menu read (its picture
+// kept when a name is given) and closed.
+std::map<QString, QAction*> UeberlaufMenuLesen(QToolButton* ueberlauf, const std::string& foto = {}) {
     std::map<QString, QAction*> eintraege;
     QMenu* menu = ueberlauf->menu();
     QTimer::singleShot(0, menu, [&] {
         EXPECT_TRUE(menu->isVisible());
+        if (!foto.empty()) {
+            EXPECT_GT(BildFarben(Bildschirmfoto(*menu, foto)), 2);
+        }
         for (QAction* a : menu->actions()) eintraege[a->objectName()] = a;
         menu->close();
     });
@@ -56,7 +61,9 @@ std::vector<QToolButton*> LeistePruefen(QWidget* leiste, const std::string& name
     std::map<QString, QAction*> menu;
     if (ueberlauf->isVisible()) {
         EXPECT_TRUE(leiste->rect().contains(ueberlauf->geometry()));
-        menu = UeberlaufMenuLesen(ueberlauf);
+        std::string foto = "FahrplanForm_Leisten_Weitere_" + name;
+        std::replace(foto.begin(), foto.end(), ' ', '_');
+        menu = UeberlaufMenuLesen(ueberlauf, foto);
         EXPECT_FALSE(menu.empty());
     }
     std::vector<QToolButton*> ausgelagert;
