@@ -27,6 +27,7 @@
 #include "timetable/LinienPlan.h"
 #include "timetable_window/FahrplanAusgabeDienste.h"
 #include "timetable_window/FahrplanMenuZustaende.h"
+#include "timetable_window/ui/Bildknopf.h"
 #include "timetable_window/ui/FahrplanForm.h"
 #include "timetable_window/ui/HeutigeSTDialog.h"
 #include "timetable_window/ui/SystemWerkzeugForms.h"
@@ -146,22 +147,24 @@ void TFahrplanAusgabeBefehle::BefehleAnlegen() {
     auto* leiste = qobject_cast<QHBoxLayout*>(Form.PanelToolBar->layout());
     const int vorUhr = leiste->indexOf(Form.LabelUhrzeit) - 1;  // before the stretch
     auto knopf = [this, leiste, &vorUhr](const char* name, const char* text, const char* hinweis,
-                                         auto handler) {
+                                         QStyle::StandardPixmap bild, auto handler) {
         auto* k = Benannt(new QToolButton(Form.PanelToolBar), name);
         k->setText(AnsiZuQString(text));
         k->setToolTip(AnsiZuQString(hinweis));
+        BildknopfMachen(k, bild);
         leiste->insertWidget(vorUhr, k);
         connect(k, &QToolButton::clicked, this, handler);
         return k;
     };
-    knopf("SpeedButtonLinienskizze", "Skizze", "Grafischer Linienverlauf",
+    knopf("SpeedButtonLinienskizze", "Skizze", "Grafischer Linienverlauf", QStyle::SP_FileDialogContentsView,
           [&A] { A.MenuItemLinienskizzeClick(); });
-    knopf("SpeedButtonTarifpunkte", "Tarif", "Streckentarifierung von Fahrt",
+    knopf("SpeedButtonTarifpunkte", "Tarif", "Streckentarifierung von Fahrt", QStyle::SP_FileDialogInfoView,
           [&A] { A.MenuItemTarifpunkteClick(); });
-    knopf("SpeedButtonBildfahrplan", "Bild", "Bildfahrplan", [&A] { A.MenuItemBildfahrplanClick(); });
-    knopf("SpeedButtonAbAnPlanZeigen", "Ab/An", "Ankunft-/Abfahrtplan",
+    knopf("SpeedButtonBildfahrplan", "Bild", "Bildfahrplan", QStyle::SP_FileDialogListView,
+          [&A] { A.MenuItemBildfahrplanClick(); });
+    knopf("SpeedButtonAbAnPlanZeigen", "Ab/An", "Ankunft-/Abfahrtplan", QStyle::SP_BrowserReload,
           [&A] { A.SpeedButtonAbAnPlanZeigenClick(); });
-    knopf("SpeedButtonHStPDrucken", "Druck", "Haltestellenfahrplan drucken",
+    knopf("SpeedButtonHStPDrucken", "Druck", "Haltestellenfahrplan drucken", QStyle::SP_FileIcon,
           [&A] { A.SpeedButtonHStPDruckenClick(); });
 
     Form.PanelUnternehmen->installEventFilter(this);

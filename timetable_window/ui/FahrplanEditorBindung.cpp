@@ -25,6 +25,7 @@
 #include "timetable_window/ui/FussnoteErsetzenDialog.h"
 #include "timetable_window/ui/GrunddatenEingebenDialog.h"
 #include "timetable_window/ui/HStAttributeEingebenDialog.h"
+#include "timetable_window/ui/UeberlaufLayout.h"
 
 TFahrplanEditorBindung::TFahrplanEditorBindung(TFahrplanForm& form)
     : QObject(&form), FForm(form), FEditor(std::make_unique<TFahrplanEditor>(form.Modell(), form, *this)) {
@@ -213,7 +214,7 @@ void TFahrplanEditorBindung::LeistenKnopf(const char* name, const char* text, co
 
 void TFahrplanEditorBindung::LeisteAnlegen() {
     PanelEditorLeiste = Benannt(new QWidget(FForm.PanelToolBar->parentWidget()), "PanelEditorLeiste");
-    auto* layout = new QHBoxLayout(PanelEditorLeiste);
+    auto* layout = new TUeberlaufLayout(PanelEditorLeiste);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(1);
     auto aktion = [this](const char* name) { return FForm.findChild<QAction*>(QString::fromLatin1(name)); };

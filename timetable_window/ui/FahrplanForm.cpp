@@ -42,9 +42,11 @@
 #include "timetable/LinienPlan.h"
 #include "timetable_window/FahrplanFensterTexte.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
+#include "timetable_window/ui/Bildknopf.h"
 #include "timetable_window/ui/FahrplanAusgabeBefehle.h"
 #include "timetable_window/ui/FahrplanEditorBindung.h"
 #include "timetable_window/ui/ListenMenu.h"
+#include "timetable_window/ui/UeberlaufLayout.h"
 
 namespace {
 
@@ -319,7 +321,7 @@ void TFahrplanForm::PanelsAnlegen() {
     layout->setSpacing(1);
 
     PanelToolBar = Benannt(new QWidget(mitte), "PanelToolBar");
-    auto* werkzeuge = new QHBoxLayout(PanelToolBar);
+    auto* werkzeuge = new TUeberlaufLayout(PanelToolBar);
     werkzeuge->setContentsMargins(2, 1, 2, 1);
     SpeedButtonOffnen = Werkzeugknopf(PanelToolBar, "SpeedButtonOffnen", "Öffnen", "Fahrplan öffnen");
     SpeedButtonSpeichern =
@@ -456,7 +458,7 @@ void TFahrplanForm::FormCreate() {
     EditorBindung = new TFahrplanEditorBindung(*this);
     LinienSchriftGrosse = LabelLinie->font().pointSize();
     // 2. Pictures only on these buttons; the symbol font on the line panel.
-    SpeedButtonSpeichern->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    BildknopfMachen(SpeedButtonSpeichern, QStyle::SP_DialogSaveButton);
     QFont symbole = PanelLinie->font();
     symbole.setFamily(QtSchriftName(SymbolSchriftName));
     PanelLinie->setFont(symbole);

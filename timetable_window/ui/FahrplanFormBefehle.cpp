@@ -73,6 +73,7 @@
 #include "timetable_window/KurzwahlLeiste.h"
 #include "timetable_window/TraveltainerAbfrageDaten.h"
 #include "timetable_window/TraveltainerAufruf.h"
+#include "timetable_window/ui/Bildknopf.h"
 #include "timetable_window/ui/FahrplanAusgabeBefehle.h"
 #include "timetable_window/ui/FahrplanForm.h"
 
@@ -161,8 +162,6 @@ void TFahrplanForm::BefehleAnlegen() {
     connect(NeueAktion(MenuKurzwahl, "MenuItemKWLDefinieren", "&Bearbeiten..."), &QAction::triggered, this,
             &TFahrplanForm::KurzwahllinienBearbeiten);
     auto* leiste = qobject_cast<QHBoxLayout*>(PanelToolBar->layout());
-    // The bar does not widen the window: buttons beyond its width are cut off.
-    PanelToolBar->setSizePolicy(QSizePolicy::Ignored, PanelToolBar->sizePolicy().verticalPolicy());
     const int vorUhr = leiste->indexOf(LabelUhrzeit) - 1;  // before the stretch
     for (int i = 0; i < KurzwahlKnopfAnzahl; ++i) {
         const std::string name = "SpeedButtonKurzwahl" + std::to_string(i);
@@ -308,6 +307,8 @@ void TFahrplanForm::BefehleAnlegen() {
     SpeedButtonHStPlanZeigen->setToolTip(AnsiZuQString("Haltestellenfahrplan zeigen"));
     SpeedButtonUSAPlan = Benannt(new QToolButton(PanelToolBar), "SpeedButtonUSAPlan");
     SpeedButtonUSAPlan->setText(QStringLiteral("Netzplan"));
+    BildknopfMachen(SpeedButtonHStPlanZeigen, QStyle::SP_FileDialogDetailedView);
+    BildknopfMachen(SpeedButtonUSAPlan, QStyle::SP_DriveNetIcon);
     leiste->insertWidget(vorUhr, SpeedButtonUSAPlan);
     leiste->insertWidget(vorUhr, SpeedButtonHStPlanZeigen);
     connect(SpeedButtonHStPlanZeigen, &QToolButton::clicked, this, &TFahrplanForm::HStPlanZeigen);
