@@ -1,5 +1,6 @@
 #include "fares/TarifAntwortBild.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "fares/PreisbereichNamen.h"
@@ -59,7 +60,9 @@ std::vector<TTarifAntwortText> TarifAntwortBeschreiben(TEnhCanvas& c, const TTar
         const int xName = xAnzahl + c.TextWidth("xxxx ");
         const int xBetrag = xName + c.TextWidth("9-Uhr-Tagesticket Kind Grossbxxx/2 Tarifringexx");
         const int xPreis = xBetrag + c.TextWidth("= 0000,00 " + w + " (à ");
-        const int xTaste = xPreis + c.TextWidth("00,00 E xxx");
+        // The key box never covers the closing bracket of the unit price, whatever the currency's width.
+        const int xTaste =
+            std::max(xPreis + c.TextWidth("00,00 E xxx"), xPreis + c.TextWidth("000,00 " + w + ") "));
         y += schritt;
         for (int i = 0; i < ergebnis.Count(); ++i) {
             const TTarifErgebnisZeile& z = *ergebnis.Items(i);

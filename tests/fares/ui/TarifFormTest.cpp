@@ -14,9 +14,12 @@
 #include <QtWidgets/QToolButton>
 #include <functional>
 
+#include "fares/TarifAntwortBild.h"
 #include "fares/TarifInfo.h"
 #include "fares/ui/TarifEingabeDialog.h"
 #include "fares/ui/TarifForm.h"
+#include "foundation/Canvas.h"
+#include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
@@ -199,6 +202,24 @@ TEST_F(TarifFormTest, GemalteAntwort) {
     EXPECT_EQ(std::count(texte.begin(), texte.end(), " = "), 3) << "three lines shown";
     EXPECT_TRUE(Enthaelt(texte, "Summe: 21,70 " + TarifWaehrung()));
     EXPECT_TRUE(Enthaelt(texte, "Pro Person: 7,23 " + TarifWaehrung()));
+    // The key box starts right of the unit price's closing bracket on every line (the unit price is the
+    // text ending in ")" on the box's baseline), whatever the currency's width.
+    {
+        QImage bild(400, 100, QImage::Format_RGB32);
+        TCanvas canvas(&bild);
+        TEnhCanvas c(&canvas, ::SpecialCharacters);
+        const std::vector<TTarifAntwortText> antwort = form->Antwort();
+        TarifAntwortBeschreiben(c, form->Daten, form->Ergebnis, TTarifAntwortVorgaben{});  // sets the font
+        int kaesten = 0;
+        for (const TTarifAntwortText& kasten : antwort) {
+            if (!kasten.Kasten) continue;
+            ++kaesten;
+            for (const TTarifAntwortText& a : antwort)
+                if (!a.Kasten && a.Y == kasten.Y && !a.Text.empty() && a.Text.back() == ')')
+                    EXPECT_LE(a.X + c.EnhTextWidth(a.Text), kasten.KastenRechteck.Left) << a.Text;
+        }
+        EXPECT_EQ(kaesten, 3);
+    }
     // "&Farben verwenden" switches the colours off and on again.
     auto farbeVon = [&](const std::string& text) {
         for (const TTarifAntwortText& a : form->Antwort())
