@@ -121,20 +121,7 @@ void TFahrplanEditor::CursorWeiter(int fahrt, int hst) {
 
 void TFahrplanEditor::GrunddatenBearbeiten(int fokus) {
     TLinienPlan& plan = Plan();
-    TGrunddatenEingebenDaten d;
-    d.Linie = plan.Linie;
-    d.VTag = plan.VTag;
-    d.Geltungszeit = plan.Geltungszeit;
-    d.LinFussnote = plan.LinFussnote;
-    d.ExtLinie = plan.ExtLinie == LinieOhneRichtung(plan.Linie) ? std::string() : plan.ExtLinie;
-    d.VMittel = plan.VMittel;
-    d.Form = plan.Form;
-    d.Farbe = plan.Farbe1;
-    d.Farbe2 = plan.Farbe2;
-    d.SpecSymbol = plan.Symbol;
-    d.Verlauf = plan.Verlauf;
-    d.Kurzverlauf = plan.KurzVerlauf;
-    d.AliasLinien = plan.AliasLinien;
+    TGrunddatenEingebenDaten d = GrunddatenAusPlan(plan);
     if (!FDialoge.Grunddaten(fokus, d)) return;
     if (d.ExtLinie.empty()) d.ExtLinie = LinieOhneRichtung(d.Linie);
     FModell.GrunddatenFeld = ErstesGeaendertesGrundfeld(plan, d);

@@ -5,6 +5,8 @@
 #include "foundation/Namenstabellen.h"
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeichenklassen.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
 #include "timetable_window/VerkehrstagNamen.h"
 
 namespace {
@@ -146,4 +148,22 @@ TEingabeErgebnis GrunddatenUbernehmen(const TGrunddatenEingabe& e, const std::st
     }
     daten.Assign(neu);
     return {true, 0};
+}
+
+TGrunddatenEingebenDaten GrunddatenAusPlan(const TLinienPlan& plan) {
+    TGrunddatenEingebenDaten d;
+    d.Linie = plan.Linie;
+    d.VTag = plan.VTag;
+    d.Geltungszeit = plan.Geltungszeit;
+    d.LinFussnote = plan.LinFussnote;
+    d.ExtLinie = plan.ExtLinie == LinieOhneRichtung(plan.Linie) ? std::string() : plan.ExtLinie;
+    d.VMittel = plan.VMittel;
+    d.Form = plan.Form;
+    d.Farbe = plan.Farbe1;
+    d.Farbe2 = plan.Farbe2;
+    d.SpecSymbol = plan.Symbol;
+    d.Verlauf = plan.Verlauf;
+    d.Kurzverlauf = plan.KurzVerlauf;
+    d.AliasLinien = plan.AliasLinien;
+    return d;
 }

@@ -15,6 +15,7 @@
 #include "timetable_window/EingabeErgebnis.h"
 
 class TErweiterteEinstellungen;
+class TLinienPlan;
 
 class TGrunddatenEingebenDaten {
 public:
@@ -39,6 +40,9 @@ public:
     std::string Kurzverlauf;       // a short route text of its own, empty when derived
     std::string AliasLinien;
 };
+
+// The header of the plan; the external line empty when it equals the line without direction letter.
+TGrunddatenEingebenDaten GrunddatenAusPlan(const TLinienPlan& plan);
 
 // Focus codes of the fields.
 enum TGrunddatenFeld : int {

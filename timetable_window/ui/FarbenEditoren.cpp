@@ -20,6 +20,7 @@
 #include "shell/ui/FensterListe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable_window/ui/EditorDialogTeile.h"
+#include "timetable_window/ui/ListenEditorFenster.h"
 #include "timetable_window/ui/ListenEditorHStPlanVULinienDialog.h"
 
 namespace {
@@ -28,43 +29,13 @@ TListenEditorEinstellungen* FarbenGemeinsam() {
     return ::QuoradaEinstellungen ? &::QuoradaEinstellungen->ListenEditor() : nullptr;
 }
 
-void FarbenDialogSetzen(TListenEditor* editor, bool (*bearbeiten)(QWidget*, TQDSRec*, bool, int&, bool)) {
-    editor->Modell().DatensatzDialog = [editor, bearbeiten](TQDSRec& datensatz, bool nurAnsicht,
-                                                            int& navigation, bool mitNavigation) {
-        return bearbeiten(editor, &datensatz, nurAnsicht, navigation, mitNavigation);
-    };
-}
-
-QWidget* OffenerFarbenEditor(const QMetaObject& klasse) {
-    TFensterListe fenster;
-    fenster.Fill();
-    for (int i = 0; i < fenster.Count(); ++i) {
-        QWidget* w = fenster.Items(i);
-        const auto* editor = qobject_cast<const TListenEditor*>(w);
-        if (w && w->metaObject()->inherits(&klasse) && !(editor && editor->Geschlossen)) return w;
-    }
-    return nullptr;
-}
-
 template <class E>
 void FarbenEditorOeffnenAls(QWidget* owner, const char* dateiname) {
-    if (QWidget* offen = OffenerFarbenEditor(E::staticMetaObject)) {
-        FensterZeigen(offen);
-        return;
-    }
     const TLadeOrdner ordner =
         ::ErweiterteEinstellungen ? TLadeOrdner::Aus(*::ErweiterteEinstellungen) : TLadeOrdner();
-    const std::string pfad = DatenDateipfad(ProgrammVerzeichnis, ordner.DATPath, dateiname);
-    auto* editor = new E(owner);
-    try {
-        editor->Oeffnen(pfad);
-    } catch (const EInOutError& e) {
-        delete editor;
-        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
-    } catch (const std::exception& e) {
-        delete editor;
-        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.what(), mdFehler, Knopf(mbOK), 0);
-    }
+    ListenEditorZeigenOderOeffnen(
+        E::staticMetaObject, [owner] { return new E(owner); },
+        DatenDateipfad(ProgrammVerzeichnis, ordner.DATPath, dateiname));
 }
 
 QSpinBox* FarbAnteil(QWidget* eltern, const char* name, const char* editName, int max) {
@@ -97,13 +68,13 @@ void FarbVorschauSetzen(QLabel* text, QLabel* flaeche, TFarbe farbe) {
 THStPlanVULinienEditor::THStPlanVULinienEditor(QWidget* owner)
     : TListenEditor(std::make_unique<THStPlanVULinienEditorModell>(FarbenGemeinsam()), owner) {
     setObjectName(QStringLiteral("HStPlanVULinienEditor"));
-    FarbenDialogSetzen(this, &HStPlanVULinieDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &HStPlanVULinieDatensatzBearbeiten);
 }
 
 TFarbenEditor::TFarbenEditor(QWidget* owner)
     : TListenEditor(std::make_unique<TFarbenEditorModell>(FarbenGemeinsam()), owner) {
     setObjectName(QStringLiteral("FarbenEditor"));
-    FarbenDialogSetzen(this, &FarbeDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &FarbeDatensatzBearbeiten);
 }
 
 TListenEditorFarbenDialog::TListenEditorFarbenDialog(QWidget* parent)

@@ -43,33 +43,13 @@ QWidget* OffenerEditor(const QMetaObject& klasse) {
     return nullptr;
 }
 
-// Makes the record dialog operation the editor's record dialog, owned and placed by the editor.
-void DialogSetzen(TListenEditor* editor, bool (*bearbeiten)(QWidget*, TQDSRec*, bool, int&, bool)) {
-    editor->Modell().DatensatzDialog = [editor, bearbeiten](TQDSRec& datensatz, bool nurAnsicht,
-                                                            int& navigation, bool mitNavigation) {
-        return bearbeiten(editor, &datensatz, nurAnsicht, navigation, mitNavigation);
-    };
-}
-
 template <class E>
 void EditorOeffnen(QWidget* owner, TListenEditorArt art) {
-    if (QWidget* offen = OffenerEditor(E::staticMetaObject)) {
-        FensterZeigen(offen);
-        return;
-    }
     const TLadeOrdner ordner =
         ::ErweiterteEinstellungen ? TLadeOrdner::Aus(*::ErweiterteEinstellungen) : TLadeOrdner();
-    const std::string pfad = ListenEditorDateipfad(ProgrammVerzeichnis, ordner.LSTPath, Liste(art));
-    auto* editor = new E(owner);
-    try {
-        editor->Oeffnen(pfad);
-    } catch (const EInOutError& e) {
-        delete editor;
-        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
-    } catch (const std::exception& e) {
-        delete editor;
-        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.what(), mdFehler, Knopf(mbOK), 0);
-    }
+    ListenEditorZeigenOderOeffnen(
+        E::staticMetaObject, [owner] { return new E(owner); },
+        ListenEditorDateipfad(ProgrammVerzeichnis, ordner.LSTPath, Liste(art)));
 }
 
 }  // namespace
@@ -77,55 +57,55 @@ void EditorOeffnen(QWidget* owner, TListenEditorArt art) {
 TUmsteigezeitenEditor::TUmsteigezeitenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::Umsteigezeiten), owner) {
     setObjectName(QStringLiteral("UmsteigezeitenEditor"));
-    DialogSetzen(this, &UmsteigezeitDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &UmsteigezeitDatensatzBearbeiten);
 }
 
 TSondertageEditor::TSondertageEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::Sondertage), owner) {
     setObjectName(QStringLiteral("SondertageEditor"));
-    DialogSetzen(this, &SondertagDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &SondertagDatensatzBearbeiten);
 }
 
 TFussnotenEditor::TFussnotenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::Fussnoten), owner) {
     setObjectName(QStringLiteral("FussnotenEditor"));
-    DialogSetzen(this, &FussnoteDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &FussnoteDatensatzBearbeiten);
 }
 
 TKomplFussnotenEditor::TKomplFussnotenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::KomplFussnoten), owner) {
     setObjectName(QStringLiteral("KomplFussnotenEditor"));
-    DialogSetzen(this, &KomplFussnoteDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &KomplFussnoteDatensatzBearbeiten);
 }
 
 TLinienVerkehrsunternehmenEditor::TLinienVerkehrsunternehmenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::LinienVerkehrsunternehmen), owner) {
     setObjectName(QStringLiteral("LinienVerkehrsunternehmenEditor"));
-    DialogSetzen(this, &LinienVerkehrsunternehmenDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &LinienVerkehrsunternehmenDatensatzBearbeiten);
 }
 
 TEinstiegshinweiseEditor::TEinstiegshinweiseEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::Einstiegshinweise), owner) {
     setObjectName(QStringLiteral("EinstiegshinweiseEditor"));
-    DialogSetzen(this, &EinstiegshinweisDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &EinstiegshinweisDatensatzBearbeiten);
 }
 
 TEinstiegshinweisUmdrehenEditor::TEinstiegshinweisUmdrehenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::EinstiegshinweisUmdrehen), owner) {
     setObjectName(QStringLiteral("EinstiegshinweisUmdrehenEditor"));
-    DialogSetzen(this, &EinstiegshinweisUmdrehenDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &EinstiegshinweisUmdrehenDatensatzBearbeiten);
 }
 
 TExplizitUmsteigenEditor::TExplizitUmsteigenEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::ExplizitUmsteigen), owner) {
     setObjectName(QStringLiteral("ExplizitUmsteigenEditor"));
-    DialogSetzen(this, &ExplizitUmsteigenDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &ExplizitUmsteigenDatensatzBearbeiten);
 }
 
 TLinienInfoEditor::TLinienInfoEditor(QWidget* owner)
     : TListenEditor(ModellFuer(TListenEditorArt::LinienInfo), owner) {
     setObjectName(QStringLiteral("LinienInfoEditor"));
-    DialogSetzen(this, &LinienInfoDatensatzBearbeiten);
+    ListenEditorDatensatzDialogSetzen(this, &LinienInfoDatensatzBearbeiten);
 }
 
 void UmsteigezeitenEditorOeffnen(QWidget* owner) {
@@ -162,4 +142,30 @@ void ExplizitUmsteigenEditorOeffnen(QWidget* owner) {
 
 void LinienInfoEditorOeffnen(QWidget* owner) {
     EditorOeffnen<TLinienInfoEditor>(owner, TListenEditorArt::LinienInfo);
+}
+
+void ListenEditorDatensatzDialogSetzen(TListenEditor* editor,
+                                       bool (*bearbeiten)(QWidget*, TQDSRec*, bool, int&, bool)) {
+    editor->Modell().DatensatzDialog = [editor, bearbeiten](TQDSRec& datensatz, bool nurAnsicht,
+                                                            int& navigation, bool mitNavigation) {
+        return bearbeiten(editor, &datensatz, nurAnsicht, navigation, mitNavigation);
+    };
+}
+
+void ListenEditorZeigenOderOeffnen(const QMetaObject& klasse, const std::function<TListenEditor*()>& erzeugen,
+                                   const std::string& pfad) {
+    if (QWidget* offen = OffenerEditor(klasse)) {
+        FensterZeigen(offen);
+        return;
+    }
+    TListenEditor* editor = erzeugen();
+    try {
+        editor->Oeffnen(pfad);
+    } catch (const EInOutError& e) {
+        delete editor;
+        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
+    } catch (const std::exception& e) {
+        delete editor;
+        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.what(), mdFehler, Knopf(mbOK), 0);
+    }
 }

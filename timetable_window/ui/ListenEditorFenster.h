@@ -6,8 +6,12 @@
 // reads the list file from the list folder. A file that cannot be read is reported with its name, and the
 // window is freed, so that the next opener reads the file again.
 #include <QtWidgets/QWidget>
+#include <functional>
+#include <string>
 
 #include "timetable_window/ui/ListenEditor.h"
+
+class TQDSRec;
 
 class TUmsteigezeitenEditor : public TListenEditor {
     Q_OBJECT
@@ -72,3 +76,11 @@ void EinstiegshinweiseEditorOeffnen(QWidget* owner);
 void EinstiegshinweisUmdrehenEditorOeffnen(QWidget* owner);
 void ExplizitUmsteigenEditorOeffnen(QWidget* owner);
 void LinienInfoEditorOeffnen(QWidget* owner);
+
+// Makes the record dialog operation the editor's record dialog, owned and placed by the editor.
+void ListenEditorDatensatzDialogSetzen(TListenEditor* editor,
+                                       bool (*bearbeiten)(QWidget*, TQDSRec*, bool, int&, bool));
+// Shows the open editor of the class again, or makes one with `erzeugen` and reads the file at pfad into
+// it; a file that cannot be read is reported with its name and the window freed.
+void ListenEditorZeigenOderOeffnen(const QMetaObject& klasse, const std::function<TListenEditor*()>& erzeugen,
+                                   const std::string& pfad);

@@ -36,25 +36,6 @@ protected:
     BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 };
 
-// The header of the plan; the external line empty when it equals the line without direction letter.
-inline TGrunddatenEingebenDaten GrunddatenAusPlan(const TLinienPlan& plan) {
-    TGrunddatenEingebenDaten d;
-    d.Linie = plan.Linie;
-    d.VTag = plan.VTag;
-    d.Geltungszeit = plan.Geltungszeit;
-    d.LinFussnote = plan.LinFussnote;
-    d.ExtLinie = plan.ExtLinie == LinieOhneRichtung(plan.Linie) ? std::string() : plan.ExtLinie;
-    d.VMittel = plan.VMittel;
-    d.Form = plan.Form;
-    d.Farbe = plan.Farbe1;
-    d.Farbe2 = plan.Farbe2;
-    d.SpecSymbol = plan.Symbol;
-    d.Verlauf = plan.Verlauf;
-    d.Kurzverlauf = plan.KurzVerlauf;
-    d.AliasLinien = plan.AliasLinien;
-    return d;
-}
-
 inline TFahrtAttributeEingebenDaten FahrtAttributeAusPlan(const TLinienPlan& plan, int fahrt) {
     TFahrtAttributeEingebenDaten d;
     d.FahrtNr = fahrt;
