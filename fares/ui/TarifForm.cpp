@@ -183,30 +183,28 @@ TTarifForm::~TTarifForm() {
     if (::DesktopEinstellungen) DialogPlatzMerken(this, &::DesktopEinstellungen->TarifForm);
 }
 
-std::vector<TTarifAntwortText> TTarifForm::Antwort() {
-    QImage bild(PanelAntwort->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    TCanvas canvas(&bild);
-    TEnhCanvas c(&canvas, ::SpecialCharacters);
+TTarifAntwortVorgaben TTarifForm::AntwortVorgaben() const {
     TTarifAntwortVorgaben v;
     v.Tarifperiode = Tarifperiode;
     v.Farben = ::DesktopEinstellungen ? ::DesktopEinstellungen->TarifFarben : true;
     v.FarbTabellen = ::FarbTabellen;
     v.FarbSystem = ::GrundEinstellungen ? ::GrundEinstellungen->GerateFarbSystem : 0;
     v.ZweiteSpalte = DpiScaleX(290);
-    return TarifAntwortBeschreiben(c, Daten, Ergebnis, v);
+    return v;
+}
+
+std::vector<TTarifAntwortText> TTarifForm::Antwort() {
+    QImage bild(PanelAntwort->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    TCanvas canvas(&bild);
+    TEnhCanvas c(&canvas, ::SpecialCharacters);
+    return TarifAntwortBeschreiben(c, Daten, Ergebnis, AntwortVorgaben());
 }
 
 void TTarifForm::AntwortMalen(QPainter& maler) {
     if (Daten.Preisbereich == 0) return;
     TCanvas canvas(&maler);
     TEnhCanvas c(&canvas, ::SpecialCharacters);
-    TTarifAntwortVorgaben v;
-    v.Tarifperiode = Tarifperiode;
-    v.Farben = ::DesktopEinstellungen ? ::DesktopEinstellungen->TarifFarben : true;
-    v.FarbTabellen = ::FarbTabellen;
-    v.FarbSystem = ::GrundEinstellungen ? ::GrundEinstellungen->GerateFarbSystem : 0;
-    v.ZweiteSpalte = DpiScaleX(290);
-    TarifAntwortMalen(c, TarifAntwortBeschreiben(c, Daten, Ergebnis, v));
+    TarifAntwortMalen(c, TarifAntwortBeschreiben(c, Daten, Ergebnis, AntwortVorgaben()));
 }
 
 bool TTarifForm::NeueAuskunft() {

@@ -84,6 +84,8 @@ protected:
 private:
     TDruckboxForm* Druckablage() const;
     void AntwortMalen(QPainter& maler);
+    // The layout settings of the answer: fare period, colours and the second column.
+    TTarifAntwortVorgaben AntwortVorgaben() const;
 };
 
 // Opens the ticket window (found again by its name, or created owned by owner; restored and shown). With

@@ -41,6 +41,7 @@
 #include "shell/ui/TarifFensterDienste.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfDruck.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
@@ -80,15 +81,8 @@ protected:
             meldungen.push_back(a.Text);
             return static_cast<int>(mrOk);
         });
-        pdf = druckOrdner.filePath(QStringLiteral("druck.pdf"));
-        QPrinter* p = EnhPrinter().Printer;
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        p->setPageSize(QPageSize(QPageSize::A4));
-        tray = std::make_unique<TDruckboxForm>(
-            nullptr, DruckablageEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen,
-                                                    *DesktopEinstellungen));
-        tray->CheckBoxAutoShow->setChecked(false);
+        pdf = DruckerAufPdf(druckOrdner);
+        tray = TestDruckablage();
     }
     void TearDown() override {
         // The fare windows opened over the result window (gathered first: freeing one frees what it owns).

@@ -32,6 +32,7 @@
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfDruck.h"
 #include "tests/fares/TicketFahrpreise.h"
 #include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
@@ -66,15 +67,8 @@ protected:
             meldungen.push_back(a.Text);
             return antwort ? antwort(a) : static_cast<int>(mrOk);
         });
-        pdf = druckOrdner.filePath(QStringLiteral("druck.pdf"));
-        QPrinter* p = EnhPrinter().Printer;
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        p->setPageSize(QPageSize(QPageSize::A4));
-        tray = std::make_unique<TDruckboxForm>(
-            nullptr, DruckablageEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen,
-                                                    *DesktopEinstellungen));
-        tray->CheckBoxAutoShow->setChecked(false);
+        pdf = DruckerAufPdf(druckOrdner);
+        tray = TestDruckablage();
     }
     void TearDown() override {
         if (auto* f = Fenster()) delete f;

@@ -27,6 +27,7 @@
 #include "shell/Programmwerte.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfDruck.h"
 #include "tests/fares/TarifPunkteTestHilfe.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/LinienFarben.h"
@@ -60,14 +61,8 @@ protected:
             if (a.Art == TModalArt::Meldung) meldungen.push_back(a.Text);
             return a.Art == TModalArt::Meldung ? static_cast<int>(mrNo) : static_cast<int>(mrOk);
         });
-        pdf = druckOrdner.filePath(QStringLiteral("druck.pdf"));
-        QPrinter* p = EnhPrinter().Printer;
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        tray = std::make_unique<TDruckboxForm>(
-            nullptr, DruckablageEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen,
-                                                    *DesktopEinstellungen));
-        tray->CheckBoxAutoShow->setChecked(false);
+        pdf = DruckerAufPdf(druckOrdner);
+        tray = TestDruckablage();
 
         route = Route({{1, {301}, 0, {}, {1}, {}, 7, -1},
                        {5, {301}, 3, {}, {1}, {}, 8, 7},

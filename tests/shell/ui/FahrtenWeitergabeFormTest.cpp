@@ -45,6 +45,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
+#include "tests/common/PdfDruck.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/shell/FahrtenFixture.h"
 #include "tests/shell/ui/BeispielSystem.h"
@@ -96,15 +97,8 @@ protected:
             meldungen.push_back(a.Text);
             return antwort ? antwort(a) : static_cast<int>(mrOk);
         });
-        pdf = druckOrdner.filePath(QStringLiteral("druck.pdf"));
-        QPrinter* p = EnhPrinter().Printer;
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        p->setPageSize(QPageSize(QPageSize::A4));
-        tray = std::make_unique<TDruckboxForm>(
-            nullptr, DruckablageEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen,
-                                                    *DesktopEinstellungen));
-        tray->CheckBoxAutoShow->setChecked(false);
+        pdf = DruckerAufPdf(druckOrdner);
+        tray = TestDruckablage();
     }
     void TearDown() override {
         form.reset();
