@@ -270,6 +270,9 @@ void TFahrplanEditorBindung::ModusAnwenden(bool edit) {
     for (QAction* a : MenuBearbeiten->actions()) a->setEnabled(edit);
     for (QAction* a : MenuZeiten->actions()) a->setEnabled(edit);
     PanelEditorLeiste->setVisible(edit);
+    // The list editors are offered in edit mode only, like the editing menus.
+    if (auto* listen = FForm.findChild<QMenu*>(QStringLiteral("MenuListen")))
+        listen->menuAction()->setVisible(edit);
     if (!edit) ZelleBearbeitenBeenden(false);
 }
 

@@ -104,10 +104,14 @@ TEST_F(FahrplanEditorFensterTest, ZeitPerDoppelklickAendernSpeichernUndWiederSeh
     f->resize(1000, 560);
     ASSERT_EQ(f->Modell().Plan().Linie, "R7H");
     EXPECT_FALSE(f->EditorBindung->MenuBearbeiten->menuAction()->isVisible());
+    auto* listen = f->findChild<QMenu*>(QStringLiteral("MenuListen"));
+    ASSERT_NE(listen, nullptr);
+    EXPECT_FALSE(listen->menuAction()->isVisible()) << "the list editors only in edit mode";
     EditModusPerTaste(*f);
     ASSERT_TRUE(f->IstEditModus());
     EXPECT_TRUE(f->EditorBindung->MenuBearbeiten->menuAction()->isVisible());
     EXPECT_TRUE(f->EditorBindung->MenuZeiten->menuAction()->isVisible());
+    EXPECT_TRUE(listen->menuAction()->isVisible());
     EXPECT_TRUE(f->EditorBindung->PanelEditorLeiste->isVisible());
 
     const TLinienPlan& plan = f->Modell().Plan();
