@@ -34,15 +34,6 @@
 
 namespace {
 
-QAction* MenuAktion(QWidget* besitzer, QMenu* menu, const char* name, const char* text,
-                    const QKeySequence& taste = {}) {
-    auto* a = new QAction(AnsiZuQString(text), besitzer);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!taste.isEmpty()) a->setShortcut(taste);
-    menu->addAction(a);
-    return a;
-}
-
 QToolButton* SymbolKnopf(QWidget* eltern, const char* name, const char* text, const char* hinweis) {
     auto* k = Benannt(new QToolButton(eltern), name);
     k->setText(AnsiZuQString(text));
@@ -72,41 +63,41 @@ TTarifForm::TTarifForm(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     Tarifperiode = ::GrundEinstellungen ? ::GrundEinstellungen->TarifPeriode : 0;
 
     QMenu* auskunft = menuBar()->addMenu(AnsiZuQString("&Auskunft"));
-    MenuItemNeu = MenuAktion(this, auskunft, "MenuItemNeu", "&Neu...", QKeySequence(Qt::CTRL | Qt::Key_N));
+    MenuItemNeu = MenueAktion(this, auskunft, "MenuItemNeu", "&Neu...", QKeySequence(Qt::CTRL | Qt::Key_N));
     auskunft->addSeparator();
-    MenuItemDrucken = MenuAktion(this, auskunft, "MenuItemDrucken", "Tarifauskunft &drucken...",
+    MenuItemDrucken = MenueAktion(this, auskunft, "MenuItemDrucken", "Tarifauskunft &drucken...",
                                  QKeySequence(Qt::CTRL | Qt::Key_D));
     MenuItemInDruckablage =
-        MenuAktion(this, auskunft, "MenuItemInDruckablage", "Tarifauskunft  -->  Druck&ablage",
+        MenueAktion(this, auskunft, "MenuItemInDruckablage", "Tarifauskunft  -->  Druck&ablage",
                    QKeySequence(Qt::CTRL | Qt::Key_U));
-    MenuItemDruckablageDrucken = MenuAktion(this, auskunft, "MenuItemDruckablageDrucken",
+    MenuItemDruckablageDrucken = MenueAktion(this, auskunft, "MenuItemDruckablageDrucken",
                                             "D&ruckablage drucken...", QKeySequence(Qt::CTRL | Qt::Key_P));
-    MenuItemDruckablageAnzeigen = MenuAktion(this, auskunft, "MenuItemDruckablageAnzeigen",
+    MenuItemDruckablageAnzeigen = MenueAktion(this, auskunft, "MenuItemDruckablageAnzeigen",
                                              "Druckablage an&zeigen", QKeySequence(Qt::Key_F11));
     auskunft->addSeparator();
-    MenuItemSchliessen = MenuAktion(this, auskunft, "MenuItemSchliessen", "S&chließen");
+    MenuItemSchliessen = MenueAktion(this, auskunft, "MenuItemSchliessen", "S&chließen");
     QMenu* optionen = menuBar()->addMenu(AnsiZuQString("&Optionen"));
-    MenuItemFarbenVerwenden = MenuAktion(this, optionen, "MenuItemFarbenVerwenden", "&Farben verwenden");
+    MenuItemFarbenVerwenden = MenueAktion(this, optionen, "MenuItemFarbenVerwenden", "&Farben verwenden");
     MenuItemFarbenVerwenden->setCheckable(true);
     QMenu* fenster = menuBar()->addMenu(AnsiZuQString("&Fenster"));
     MenuItemNachstes =
-        MenuAktion(this, fenster, "MenuItemNachstes", "&Nächstes", QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    MenuItemVoriges = MenuAktion(this, fenster, "MenuItemVoriges", "&Voriges",
+        MenueAktion(this, fenster, "MenuItemNachstes", "&Nächstes", QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    MenuItemVoriges = MenueAktion(this, fenster, "MenuItemVoriges", "&Voriges",
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab));
     MenuItemListe =
-        MenuAktion(this, fenster, "MenuItemListe", "&Liste...", QKeySequence(Qt::CTRL | Qt::Key_F12));
+        MenueAktion(this, fenster, "MenuItemListe", "&Liste...", QKeySequence(Qt::CTRL | Qt::Key_F12));
     fenster->addSeparator();
-    MenuItemDruckablage = MenuAktion(this, fenster, "MenuItemDruckablage", "&Druckablage");
+    MenuItemDruckablage = MenueAktion(this, fenster, "MenuItemDruckablage", "&Druckablage");
     MenuItemHauptfenster =
-        MenuAktion(this, fenster, "MenuItemHauptfenster", "&Hauptfenster", QKeySequence(Qt::Key_F12));
+        MenueAktion(this, fenster, "MenuItemHauptfenster", "&Hauptfenster", QKeySequence(Qt::Key_F12));
     QMenu* hilfe = menuBar()->addMenu(AnsiZuQString("&Hilfe"));
-    MenuItemInhalt = MenuAktion(this, hilfe, "MenuItemInhalt", "&Inhalt");
+    MenuItemInhalt = MenueAktion(this, hilfe, "MenuItemInhalt", "&Inhalt");
     MenuItemHilfeTarifauskunft =
-        MenuAktion(this, hilfe, "MenuItemHilfeTarifauskunft", "Hilfe zur &Tarifauskunft");
+        MenueAktion(this, hilfe, "MenuItemHilfeTarifauskunft", "Hilfe zur &Tarifauskunft");
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    PopupItemNeu = MenuAktion(this, PopupMenu, "PopupItemNeu", "&Neu...");
+    PopupItemNeu = MenueAktion(this, PopupMenu, "PopupItemNeu", "&Neu...");
 
     auto* zentral = new QWidget(this);
     auto* spalte = new QVBoxLayout(zentral);

@@ -3,8 +3,13 @@
 // the window offers context help, their help context.
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+#include <QtGui/QAction>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+
+#include "foundation/Text1252.h"
 
 template <class W>
 W* Benannt(W* widget, const char* name, int hilfe = 0) {
@@ -23,4 +28,18 @@ inline QHBoxLayout* OkAbbrechenZeile(QWidget* dialog, QPushButton*& ok, QPushBut
     zeile->addWidget(ok);
     zeile->addWidget(abbrechen);
     return zeile;
+}
+
+// A named command of the window besitzer with its caption and key, added to menu (to the window itself when
+// menu is null): the same action serves the menu, the popup menu and the button bar.
+inline QAction* MenueAktion(QWidget* besitzer, QMenu* menu, const char* name, const char* text,
+                            const QKeySequence& taste = {}) {
+    auto* a = new QAction(AnsiZuQString(text), besitzer);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!taste.isEmpty()) a->setShortcut(taste);
+    if (menu)
+        menu->addAction(a);
+    else
+        besitzer->addAction(a);
+    return a;
 }

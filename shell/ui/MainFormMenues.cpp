@@ -58,19 +58,6 @@ constexpr const char* OptFilter = "Einstellungen-Dateien (*.opt)|*.opt|Alle Date
 constexpr const char* NeustartWarnung =
     "Starten Sie Quorada zur Sicherheit neu, damit alle Einstellungen wirksam werden.";
 
-// The action's command: the same in the menu, the popup menu and the button bar.
-QAction* MenueAktion(QWidget* besitzer, QMenu* menu, const char* name, const char* text,
-                     const QKeySequence& taste = {}) {
-    auto* a = new QAction(AnsiZuQString(text), besitzer);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!taste.isEmpty()) a->setShortcut(taste);
-    if (menu)
-        menu->addAction(a);
-    else
-        besitzer->addAction(a);
-    return a;
-}
-
 // A hidden action that does nothing.
 QAction* InerteAktion(QWidget* besitzer, QMenu* menu, const char* name, const char* text) {
     QAction* a = MenueAktion(besitzer, menu, name, text);
