@@ -81,11 +81,7 @@ void TFahrplanEditor::ZeitAutomatisch(bool andern) {
         plan.SetZeit(t, r, AutomatischeZeit(plan, FModell.Referenzfahrt, EditorParameter, t, r));
     FModell.GeandertSetzen(true);
     FDialoge.ZelleZeichnen(t, r);
-    if (FModell.Eingaberichtung == 1) {
-        if (t < plan.GetFahrtenAnzahl()) FSicht.ZelleAnsteuern(t + 1, r, true);
-    } else if (r < plan.GetHStAnz()) {
-        FSicht.ZelleAnsteuern(t, r + 1, true);
-    }
+    CursorWeiter(t, r);
 }
 
 void TFahrplanEditor::ZeitenAutomatisch(bool andern) {

@@ -181,12 +181,10 @@ void TFahrplanEditor::ZeilenVerschieben(bool nachOben) {
     if (!HStGueltig(r) || (nachOben && r < 2) || (!nachOben && r >= anzahl)) return;
     ExplizitSetzen();
     const int richtung = nachOben ? -1 : 1;
-    bool geaendert = false;
     auto markiert = [this](int h) { return FModell.HStMarkiert[static_cast<std::size_t>(h)]; };
     if (!markiert(r)) {
         plan.HStTauschen(r, r + richtung);
         HStMarkenTauschen(r, r + richtung);
-        geaendert = true;
     } else {
         int erste = r;
         int letzte = r;
@@ -204,9 +202,7 @@ void TFahrplanEditor::ZeilenVerschieben(bool nachOben) {
                 HStMarkenTauschen(h, h + 1);
             }
         }
-        geaendert = true;
     }
-    if (!geaendert) return;
     Geaendert();
     FSicht.ZelleAnsteuern(FSicht.AktuelleFahrt(), r + richtung, true);
 }

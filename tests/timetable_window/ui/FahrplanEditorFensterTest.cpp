@@ -17,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/Dateien.h"
+#include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
 #include "settings/DesktopEinstellungen.h"
@@ -39,10 +41,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string DateiBytes(const fs::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
+    return GanzeDateiLesen(PfadZuText(datei));
 }
 
 std::string QdtoolPlan(const fs::path& ordner, const std::string& linie, int vtag) {
