@@ -40,10 +40,6 @@ void Anhaengen(QPlainTextEdit* feld, const std::string& zeile) {
     feld->setFocus();
 }
 
-TWerkzeugAnimation::TArt SuchAnimation() {
-    return TWerkzeugAnimation::Suchen;
-}
-
 }  // namespace
 
 // ---- the shared frame ----
@@ -113,7 +109,7 @@ QPlainTextEdit* TSystemWerkzeugForm::Hinweisfeld(const std::string& text) {
 }
 
 void TSystemWerkzeugForm::ButtonStartenClick() {
-    MeldungenLeeren();
+    if (RichEditMeldungen) RichEditMeldungen->clear();
     Animate1->Starten();
     ButtonStarten->setEnabled(false);
     ButtonSchliessen->setEnabled(false);
@@ -154,10 +150,6 @@ TAdjazenzmatrixForm::TAdjazenzmatrixForm(QWidget* owner)
     Fertigstellen();
 }
 
-void TAdjazenzmatrixForm::MeldungenLeeren() {
-    RichEditMeldungen->clear();
-}
-
 void TAdjazenzmatrixForm::Ausfuehren() {
     if (!Gesamtfahrplan) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
     auto matrix = std::make_unique<TAdjazenzMatrix>();
@@ -171,64 +163,63 @@ void TAdjazenzmatrixForm::Ausfuehren() {
 
 // ---- missing transfers ----
 
-TFehlendeAnschlusseForm::TFehlendeAnschlusseForm(QWidget* owner)
-    : TSystemWerkzeugForm("FehlendeAnschlusseForm", "Fehlende Umsteigemöglichkeiten suchen", SuchAnimation(),
-                          owner) {
-    MemoHinweise = Hinweisfeld(
-        "Diese Funktion prüft bei allen Haltestellen, für die bereits Umsteigemöglichkeiten in den "
-        "Haltestellenlisten eingetragen sind, ob darin alle im Gesamtfahrplan vorhandenen Linien vorkommen. "
-        "In der "
-        "Protokolldatei werden alle betroffenen Haltestellen mit den fehlenden und vorhandenen "
-        "Umsteigemöglichkeiten gespeichert. \n" XXX_HINWEIS);
-    EditZiel = Feld("EditZiel", "Protokolldatei:", true);
-    EditZiel->setText(AnsiZuQString(WerkzeugAusgabeOrdner(ProgrammVerzeichnis) + "ANSCHL.LST"));
+TAnschlussWerkzeugForm::TAnschlussWerkzeugForm(const char* name, const char* titel,
+                                               const std::string& hinweis, const char* zielBeschriftung,
+                                               const char* zielDatei, QWidget* owner)
+    : TSystemWerkzeugForm(name, titel, TWerkzeugAnimation::Suchen, owner) {
+    MemoHinweise = Hinweisfeld(hinweis);
+    EditZiel = Feld("EditZiel", zielBeschriftung, true);
+    EditZiel->setText(AnsiZuQString(WerkzeugAusgabeOrdner(ProgrammVerzeichnis) + zielDatei));
     EditFahrplan = Feld("EditFahrplan", "Fahrplan:", true);
     EditErgebnis = Feld("EditErgebnis", "Ergebnis:", true);
     Animate1->setVisible(!GrundEinstellungen || GrundEinstellungen->Systemanimationen);
     Fertigstellen();
 }
 
-void TFehlendeAnschlusseForm::Ausfuehren() {
+void TAnschlussWerkzeugForm::Ausfuehren() {
     try {
         if (!Gesamtfahrplan || !Haltestellen) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
-        const TFehlendeAnschlusse ergebnis = FehlendeAnschlusseSuchen(
-            *Gesamtfahrplan, *Haltestellen,
-            [this](const std::string& plan) { EditFahrplan->setText(AnsiZuQString(plan)); });
-        const std::string ziel = QStringZuAnsi(EditZiel->text());
-        GanzeDateiSchreiben(ziel, AnschlussListeText(ergebnis, *Haltestellen));
-        EditErgebnis->setText(AnsiZuQString(ergebnis.ErgebnisText()));
+        const std::string ergebnis =
+            Ermitteln([this](const std::string& plan) { EditFahrplan->setText(AnsiZuQString(plan)); });
+        EditErgebnis->setText(AnsiZuQString(ergebnis));
     } catch (const std::exception& e) {
         MyMessageDlg(std::string(AnschlussFehler) + "\r" + e.what(), mdFehler, Knopf(mbOK), 0);
     }
+}
+
+TFehlendeAnschlusseForm::TFehlendeAnschlusseForm(QWidget* owner)
+    : TAnschlussWerkzeugForm(
+          "FehlendeAnschlusseForm", "Fehlende Umsteigemöglichkeiten suchen",
+          "Diese Funktion prüft bei allen Haltestellen, für die bereits Umsteigemöglichkeiten in den "
+          "Haltestellenlisten eingetragen sind, ob darin alle im Gesamtfahrplan vorhandenen Linien "
+          "vorkommen. "
+          "In der "
+          "Protokolldatei werden alle betroffenen Haltestellen mit den fehlenden und vorhandenen "
+          "Umsteigemöglichkeiten gespeichert. \n" XXX_HINWEIS,
+          "Protokolldatei:", "ANSCHL.LST", owner) {}
+
+std::string TFehlendeAnschlusseForm::Ermitteln(const std::function<void(const std::string&)>& planGelesen) {
+    const TFehlendeAnschlusse ergebnis =
+        FehlendeAnschlusseSuchen(*Gesamtfahrplan, *Haltestellen, planGelesen);
+    GanzeDateiSchreiben(QStringZuAnsi(EditZiel->text()), AnschlussListeText(ergebnis, *Haltestellen));
+    return ergebnis.ErgebnisText();
 }
 
 // ---- transfer possibilities ----
 
 TUmstMoglAutomatischForm::TUmstMoglAutomatischForm(QWidget* owner)
-    : TSystemWerkzeugForm("UmstMoglAutomatischForm", "Umsteigemöglichkeiten automatisch", SuchAnimation(),
-                          owner) {
-    MemoHinweise = Hinweisfeld(
-        "Diese Funktion ermittelt automatisch die Umsteigelinien für die Haltestellenlisten aus dem "
-        "vorhandenen "
-        "Liniennetz der Fahrpläne im Gesamtfahrplan.\n" XXX_HINWEIS);
-    EditZiel = Feld("EditZiel", "Neue Liste:", true);
-    EditZiel->setText(AnsiZuQString(WerkzeugAusgabeOrdner(ProgrammVerzeichnis) + "UMSTMOGL.LST"));
-    EditFahrplan = Feld("EditFahrplan", "Fahrplan:", true);
-    EditErgebnis = Feld("EditErgebnis", "Ergebnis:", true);
-    Animate1->setVisible(!GrundEinstellungen || GrundEinstellungen->Systemanimationen);
-    Fertigstellen();
-}
+    : TAnschlussWerkzeugForm(
+          "UmstMoglAutomatischForm", "Umsteigemöglichkeiten automatisch",
+          "Diese Funktion ermittelt automatisch die Umsteigelinien für die Haltestellenlisten "
+          "aus dem "
+          "vorhandenen "
+          "Liniennetz der Fahrpläne im Gesamtfahrplan.\n" XXX_HINWEIS,
+          "Neue Liste:", "UMSTMOGL.LST", owner) {}
 
-void TUmstMoglAutomatischForm::Ausfuehren() {
-    try {
-        if (!Gesamtfahrplan || !Haltestellen) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
-        UmstMoglAutomatischErmitteln(
-            *Gesamtfahrplan, *Haltestellen, Linienliste, QStringZuAnsi(EditZiel->text()),
-            [this](const std::string& plan) { EditFahrplan->setText(AnsiZuQString(plan)); });
-        EditErgebnis->setText(AnsiZuQString("Neue Liste gespeichert."));
-    } catch (const std::exception& e) {
-        MyMessageDlg(std::string(AnschlussFehler) + "\r" + e.what(), mdFehler, Knopf(mbOK), 0);
-    }
+std::string TUmstMoglAutomatischForm::Ermitteln(const std::function<void(const std::string&)>& planGelesen) {
+    UmstMoglAutomatischErmitteln(*Gesamtfahrplan, *Haltestellen, Linienliste, QStringZuAnsi(EditZiel->text()),
+                                 planGelesen);
+    return "Neue Liste gespeichert.";
 }
 
 // ---- empty platform file ----
@@ -245,10 +236,6 @@ TGleiseDateiErstellenForm::TGleiseDateiErstellenForm(QWidget* owner)
     EditZielFilename->setText(AnsiZuQString(daten + "GleiseX.csv"));
     RichEditMeldungen = Meldungsfeld("Meldungen:");
     Fertigstellen();
-}
-
-void TGleiseDateiErstellenForm::MeldungenLeeren() {
-    RichEditMeldungen->clear();
 }
 
 void TGleiseDateiErstellenForm::Ausfuehren() {

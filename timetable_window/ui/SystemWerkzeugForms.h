@@ -4,6 +4,7 @@
 // "S&chließen") and the adjacency-matrix, missing-transfers, transfer-possibilities and platform-file
 // windows. The work itself lies in timetable_window/SystemWerkzeuge.h and GleiseDateiErstellen.h.
 #include <QtWidgets/QDialog>
+#include <functional>
 #include <string>
 
 #include "timetable_window/ui/WerkzeugAnimation.h"
@@ -23,6 +24,7 @@ public:
     QPushButton* ButtonStarten = nullptr;
     QPushButton* ButtonSchliessen = nullptr;
     TWerkzeugAnimation* Animate1 = nullptr;
+    QPlainTextEdit* RichEditMeldungen = nullptr;  // the messages field, in windows that have one
 
 protected:
     TSystemWerkzeugForm(const char* name, const char* titel, TWerkzeugAnimation::TArt animation,
@@ -33,7 +35,6 @@ protected:
     QPlainTextEdit* Meldungsfeld(const char* beschriftung);
     QPlainTextEdit* Hinweisfeld(const std::string& text);
     virtual void Ausfuehren() = 0;
-    virtual void MeldungenLeeren() {}
 
     QFormLayout* FFelder = nullptr;
 };
@@ -44,37 +45,45 @@ public:
     explicit TAdjazenzmatrixForm(QWidget* owner = nullptr);
     QLineEdit* EditQuelle = nullptr;
     QLineEdit* EditZielPfad = nullptr;
-    QPlainTextEdit* RichEditMeldungen = nullptr;
 
 protected:
     void Ausfuehren() override;
-    void MeldungenLeeren() override;
 };
 
-class TFehlendeAnschlusseForm : public TSystemWerkzeugForm {
+// The two scans of the line plans for transfers: a note, the target file, the plan being read and the
+// result; an error is reported as one of the search for missing transfers.
+class TAnschlussWerkzeugForm : public TSystemWerkzeugForm {
+    Q_OBJECT
+public:
+    QLineEdit* EditZiel = nullptr;
+    QLineEdit* EditFahrplan = nullptr;
+    QLineEdit* EditErgebnis = nullptr;
+    QPlainTextEdit* MemoHinweise = nullptr;
+
+protected:
+    TAnschlussWerkzeugForm(const char* name, const char* titel, const std::string& hinweis,
+                           const char* zielBeschriftung, const char* zielDatei, QWidget* owner);
+    void Ausfuehren() final;
+    // The scan itself, reporting each plan it reads; gives the text of the result field.
+    virtual std::string Ermitteln(const std::function<void(const std::string&)>& planGelesen) = 0;
+};
+
+class TFehlendeAnschlusseForm : public TAnschlussWerkzeugForm {
     Q_OBJECT
 public:
     explicit TFehlendeAnschlusseForm(QWidget* owner = nullptr);
-    QLineEdit* EditZiel = nullptr;
-    QLineEdit* EditFahrplan = nullptr;
-    QLineEdit* EditErgebnis = nullptr;
-    QPlainTextEdit* MemoHinweise = nullptr;
 
 protected:
-    void Ausfuehren() override;
+    std::string Ermitteln(const std::function<void(const std::string&)>& planGelesen) override;
 };
 
-class TUmstMoglAutomatischForm : public TSystemWerkzeugForm {
+class TUmstMoglAutomatischForm : public TAnschlussWerkzeugForm {
     Q_OBJECT
 public:
     explicit TUmstMoglAutomatischForm(QWidget* owner = nullptr);
-    QLineEdit* EditZiel = nullptr;
-    QLineEdit* EditFahrplan = nullptr;
-    QLineEdit* EditErgebnis = nullptr;
-    QPlainTextEdit* MemoHinweise = nullptr;
 
 protected:
-    void Ausfuehren() override;
+    std::string Ermitteln(const std::function<void(const std::string&)>& planGelesen) override;
 };
 
 class TGleiseDateiErstellenForm : public TSystemWerkzeugForm {
@@ -83,11 +92,9 @@ public:
     explicit TGleiseDateiErstellenForm(QWidget* owner = nullptr);
     QLineEdit* EditKonfigFilename = nullptr;
     QLineEdit* EditZielFilename = nullptr;
-    QPlainTextEdit* RichEditMeldungen = nullptr;
 
 protected:
     void Ausfuehren() override;
-    void MeldungenLeeren() override;
 };
 
 // Create the window, show it modally and release it.
