@@ -8,12 +8,15 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/Programmstart.h"
 #include "stop_timetables/Haltestellenfahrplan.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/stop_timetables/HaltestellenfahrplanTestNetz.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/HaltepunktBuchstabe.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/LinienHinweise.h"
 #include "timetable/LinienPlan.h"
 
 namespace {
@@ -76,6 +79,11 @@ TEST(Haltestellenfahrplan, RingzeileWahltDieGleicheVorkommnisInAllenTagesarten) 
     EXPECT_EQ(HStPlanTestNetz::Abfahrten(h, 1), (Abfahrtsliste{"07:05B"}));
     EXPECT_EQ(HStPlanTestNetz::Abfahrten(h, 2), (Abfahrtsliste{"08:05B"}));
     EXPECT_EQ(HStPlanTestNetz::Abfahrten(h, 3), (Abfahrtsliste{"09:05A"}));
+    EXPECT_FALSE(h.HatDoppelteHaltestelle());
+
+    // From Altstadt the column holds Markt twice.
+    ASSERT_EQ(netz.Bauen(h, "7H", 1, 1), 0);
+    EXPECT_TRUE(h.HatDoppelteHaltestelle());
 }
 
 // Which departures a trip gives at Markt (row 2), by the trip's data and the run's filters.
@@ -320,8 +328,12 @@ TEST(Haltestellenfahrplan, AlleMastenMehrereHaltepunkte) {
     plan->SetHStFlags(4, HaltepunktBuchstabeBits('b'));
     netz.Speichern(std::move(plan));
     THaltestellenfahrplan h;
-    ASSERT_EQ(netz.Bauen(h, "8H", 2), 0);
+    ASSERT_EQ(
+        netz.Bauen(h, "8H", 2, 1,
+                   [](THStPlanDaten& d) { d.QRCodeText = "https://fahrplan.example/hst/$HST/$MAST/$LIN"; }),
+        0);
     EXPECT_EQ(h.Haltepunkt, 'a');
+    EXPECT_EQ(h.QRCodeText(), "https://fahrplan.example/hst/2/a/8");
     EXPECT_FALSE(h.MehrereHaltepunkte);
     EXPECT_EQ(HStPlanTestNetz::Abfahrten(h, 1), (Abfahrtsliste{"07:05A"}));
 
@@ -406,6 +418,83 @@ TEST(Haltestellenfahrplan, RegionalformatFulltDieAbfahrtsliste) {
                                 0),
               0u)
         << h.Kennung();
+}
+
+// The hints of the line hint file: by kind, stop and output format, the dash set; stickers with their
+// rectangle.
+TEST(Haltestellenfahrplan, HinweiseDerLinienHinweisDatei) {
+    HStPlanTestNetz netz;
+    struct TProgrammordner {
+        std::string Alt = ProgrammVerzeichnis;
+        ~TProgrammordner() { ProgrammVerzeichnis = Alt; }
+    } programmordner;
+    ProgrammVerzeichnis = netz.ordner.Text();
+    ErweiterteEinstellungen->DATPath = "DATA\\";
+    LinienHinweisMeldungenZuruecksetzen();
+    netz.ordner.Schreiben("DATA/TEXLINFO.TXT",
+                          "\\KHINWEIS{5,~H}\r\nMo-Fr - Schulzeit\r\n\\KHINWEIS{5,~S}\r\nNur im Format 6\r\n"
+                          "\\FHINWEIS{5,#1}\r\nAn Altstadt\r\n\\FHINWEIS{5,#2}\r\nAn Markt\r\n"
+                          "\\AHINWEIS{5,(2,3,4,5)}\r\nAufkleber\r\n\\KHINWEIS{7}\r\nAndere Linie\r\n");
+    netz.Speichern(HStPlanTestNetz::StandardPlan("5H", 1));
+    THaltestellenfahrplan h;
+    ASSERT_EQ(netz.Bauen(h, "5H", 1, 1,
+                         [](THStPlanDaten& d) {
+                             d.Layout = 0;
+                             d.LinienInfoTexte = true;
+                         }),
+              0);
+    EXPECT_EQ(h.KHinweise.GetCommaText(), "\"Mo–Fr – Schulzeit\"");
+    EXPECT_EQ(h.FHinweise.GetCommaText(), "\"An Altstadt\"");
+    ASSERT_EQ(h.AHinweise.Count(), 1);
+    EXPECT_EQ(h.AHinweise[0], "Aufkleber");
+    ASSERT_EQ(h.AHinweisRechtecke.Count(), 1);
+    EXPECT_EQ(h.AHinweisRechtecke.Items(0)->Links, 2);
+    EXPECT_EQ(h.AHinweisRechtecke.Items(0)->Oben, 3);
+    EXPECT_EQ(h.AHinweisRechtecke.Items(0)->Breite, 4);
+    EXPECT_EQ(h.AHinweisRechtecke.Items(0)->Hoehe, 5);
+    EXPECT_EQ(h.BHinweise.Count(), 0);
+
+    ASSERT_EQ(netz.Bauen(h, "5H", 1, 1, [](THStPlanDaten& d) { d.LinienInfoTexte = true; }), 0);
+    EXPECT_EQ(h.KHinweise.GetCommaText(), "\"Nur im Format 6\"");
+    ASSERT_EQ(netz.Bauen(h, "5H", 1, 1, [](THStPlanDaten& d) { d.LinienInfoTexte = false; }), 0);
+    EXPECT_EQ(h.KHinweise.Count() + h.FHinweise.Count() + h.AHinweise.Count(), 0);
+}
+
+// Destinations: where a trip type ends, and a row that a way serves with the line's intermediate
+// destination flag; a second stop of the same destination name is left out.
+//
+//   Altstadt(1) - Markt(2) - Bahnhof(3) [intermediate destination] - Schule(4) - Hafen(5)
+//   trip 1 rides to Schule, trip 2 to Hafen; Hafen's destination name is "Schule".
+TEST(Haltestellenfahrplan, ZieleNachBuchstabenZwischenzielUndName) {
+    HStPlanTestNetz netz;
+    netz.ordner.Schreiben("LISTEN/HALT_1",
+                          "1;;Altstadt\r\n2;;Markt\r\n3;;Bahnhof\r\n4;;Schule\r\n5;;Hafen;;Schule\r\n");
+    Haltestellen->LoadFromFile(netz.ordner.Text() + "LISTEN\\HALT_?");
+    auto plan = HStPlanTestNetz::Plan(
+        "5H", 1, {{1, {700, 800}}, {2, {705, 805}}, {3, {710, 810}}, {4, {715, 815}}, {5, {-1, 820}}});
+    plan->SetHStFlags(3, TLinienPlan::HStZwischenzielLinie);
+    netz.Speichern(std::move(plan));
+    THaltestellenfahrplan h;
+    ASSERT_EQ(netz.Bauen(h, "5H", 1), 0);
+    EXPECT_EQ(h.Ziele, TIntegerList({3, 4}));
+}
+
+// The trip-attribute lines of the shown trips, and whether a trip runs under the line's own name.
+TEST(Haltestellenfahrplan, AttributlinienDerFahrten) {
+    HStPlanTestNetz netz;
+    auto plan = HStPlanTestNetz::StandardPlan("5H", 1);
+    TFahrtattribut a;
+    a.Linie = "5E";
+    a.VMittel = 11;
+    plan->SetAttribute(1, a);
+    plan->SetAttribute(3, a);
+    netz.Speichern(std::move(plan));
+    THaltestellenfahrplan h;
+    ASSERT_EQ(netz.Bauen(h, "5H", 1), 0);
+    ASSERT_EQ(h.AttrLinien.Count(), 1);
+    EXPECT_EQ(h.AttrLinien.Items(0)->Linie, "5E");
+    EXPECT_TRUE(h.HatEigeneLinie);  // trip 2
+    EXPECT_EQ(h.Tabellen.Tabelle(1)->Zeile(7).Items(0)->AttrLinie, "5E");
 }
 
 }  // namespace
