@@ -260,6 +260,32 @@ TEST(Haltestellenfahrplan, FahrttypenNachZeilenabstandUndLange) {
     EXPECT_TRUE(h.Ziele.Contains(3));
 }
 
+// The running minutes of an on-call trip count only when they tell the stops apart: 0, 0, 10, 10 at four
+// stops do not; the column then takes the minutes of the type's other trip.
+//
+//   Altstadt(1) - Markt(2) - Bahnhof(3) - Schule(4)
+//   trip 1 (on call)  7.00  7.00  7.10  7.10
+//   trip 2            8.00  8.03  8.06  8.09
+TEST(Haltestellenfahrplan, FahrzeitenEinerRufbusfahrt) {
+    for (const bool mitLinienfahrt : {true, false}) {
+        SCOPED_TRACE(mitLinienfahrt);
+        HStPlanTestNetz netz;
+        auto plan = mitLinienfahrt
+                        ? HStPlanTestNetz::Plan(
+                              "5H", 1, {{1, {700, 800}}, {2, {700, 803}}, {3, {710, 806}}, {4, {710, 809}}})
+                        : HStPlanTestNetz::Plan("5H", 1, {{1, {700}}, {2, {700}}, {3, {710}}, {4, {710}}});
+        plan->SetASTFahrt(1, true);
+        netz.Speichern(std::move(plan));
+        THaltestellenfahrplan h;
+        ASSERT_EQ(netz.Bauen(h, "5H", 1), 0);
+        ASSERT_EQ(h.Kolonne.Count(), 3);
+        EXPECT_EQ(h.LetzterBuchstabe, 'A');
+        std::vector<int> minuten;
+        for (const TKolonnenzeile* z : h.Kolonne) minuten.push_back(z->MaxFahrzeit);
+        EXPECT_EQ(minuten, mitLinienfahrt ? (std::vector<int>{3, 6, 9}) : (std::vector<int>{-1, -1, -1}));
+    }
+}
+
 // 30 trips each ending one row further build; a 31st type fails.
 TEST(Haltestellenfahrplan, HochstensDreissigFahrttypen) {
     for (const int fahrten : {30, 31}) {
