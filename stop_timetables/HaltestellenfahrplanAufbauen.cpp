@@ -79,7 +79,7 @@ struct THaltestellenfahrplan::TArbeitsdaten {
     int KolonneAufbauen();
     void ZieleSammeln();
     void VerlaufLesen();
-    void StundenZeileFullen(int t, int h);
+    void StundenZeileFullen(int t, int h, const std::vector<std::vector<char>>& gezeigt);
     void AbZeitTabellenFullen();
     void IhrBusAbfahrtenFullen();
     void FussnotenSammeln();
@@ -392,7 +392,9 @@ void THaltestellenfahrplan::TArbeitsdaten::AttrLinieMerken(const TFahrtattribut&
     if (attr.Linie.empty()) H.HatEigeneLinie = true;
 }
 
-void THaltestellenfahrplan::TArbeitsdaten::StundenZeileFullen(int t, int h) {
+// gezeigt: per trip and selected row, whether the departure passes the selection of the day tables.
+void THaltestellenfahrplan::TArbeitsdaten::StundenZeileFullen(int t, int h,
+                                                              const std::vector<std::vector<char>>& gezeigt) {
     TAbZeitTabelle& tabelle = *H.Tabellen.Tabelle(t);
     TStundenZeile& zeile = tabelle.Zeile(h);
     zeile.Clear(h);
@@ -400,7 +402,7 @@ void THaltestellenfahrplan::TArbeitsdaten::StundenZeileFullen(int t, int h) {
     for (int f = 1; f <= p.GetFahrtenAnzahl(); ++f) {
         for (std::size_t k = 0; k < Zeilen[t].size(); ++k) {
             const int r = Zeilen[t][k];
-            if (!Gezeigt(t, f, r, TAuswahlArt::Tabellen) || p.GetZeit(f, r) / 100 != h) continue;
+            if (!gezeigt[static_cast<std::size_t>(f - 1)][k] || p.GetZeit(f, r) / 100 != h) continue;
             auto d = std::make_unique<TAbfahrtsMinute>();
             d->Fahrtflags = p.FahrtByte[static_cast<std::size_t>(f)];
             d->Minute = p.GetZeit(f, r) % 100;
@@ -446,8 +448,14 @@ void THaltestellenfahrplan::TArbeitsdaten::AbZeitTabellenFullen() {
         tabelle.ErsteStunde = H.NachtBus ? 24 : e.Mit0UhrBeginnen ? 0 : 3;
         if (!Plan[t]) continue;
         tabelle.PlanFussnote = Plan[t]->LinFussnote;
+        // The selection (with its calendar look-ups) once per departure, not once per hour row.
+        const TLinienPlan& p = *Plan[t];
+        std::vector<std::vector<char>> gezeigt(static_cast<std::size_t>(p.GetFahrtenAnzahl()));
+        for (int f = 1; f <= p.GetFahrtenAnzahl(); ++f)
+            for (const int r : Zeilen[t])
+                gezeigt[static_cast<std::size_t>(f - 1)].push_back(Gezeigt(t, f, r, TAuswahlArt::Tabellen));
         for (int h = 0; h < TAbZeitTabelle::Zeilen; ++h) {
-            StundenZeileFullen(t, h);
+            StundenZeileFullen(t, h, gezeigt);
             if (H.NachtBus && tabelle.ErsteStunde == 24 && h >= 12 && h <= 23 && tabelle.Zeile(h).Count() > 0)
                 tabelle.ErsteStunde = h;
         }
