@@ -1,5 +1,14 @@
 #include "stop_timetables/Haltestellenfahrplan.h"
 
+#include <algorithm>
+
+#include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
+#include "foundation/TextHelfer.h"
+#include "shell/HStLinks.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+
 THaltestellenfahrplan::THaltestellenfahrplan() {
     Clear();
 }
@@ -57,4 +66,48 @@ void THaltestellenfahrplan::Clear() {
     NurFussnotenArt = 0;
     NichtFussnotenArt = 0;
     PlanGeladen = {};
+}
+
+std::string THaltestellenfahrplan::FehlerText(int code) {
+    switch (code) {
+        case ZuvieleLinienwege:
+            return TKolonne::ZuvieleLinienwegeText;
+        case FahrplanVerschwunden:
+            return "Fahrplan verschwunden.";
+        case ZuvieleFahrttypen:
+            return "Zuviele verschiedene Fahrttypen.";
+        default:
+            return "Unbekannter Haltestellenfahrplanfehler.";
+    }
+}
+
+void THaltestellenfahrplan::FehlerMelden(int code) {
+    MyMessageDlg(FehlerText(code), mdFehler, Knopf(mbOK), 0);
+}
+
+std::string THaltestellenfahrplan::Kennung() const {
+    auto nullen = [](int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), '0'); };
+    const int laenge = static_cast<int>(ExtLinie.size());
+    std::string k =
+        "HSTP" + nullen(4 - laenge) + ExtLinie + ZweiStellig(VMittel) + nullen(10 - laenge) + ExtLinie;
+    k += Einstellungen.Layout == 5 ? IhrBusAbfahrten.Kennung() : Tabellen.Kennung();
+    return k + Kolonne.Kennung(Haltestellen);
+}
+
+std::string THaltestellenfahrplan::QRCodeText() const {
+    if (!Haltestellen) return std::string();
+    return HStPlanQRCodeText(HStNummer, Haltepunkt, Linie, VMittel, ExtLinie, Einstellungen, *Haltestellen,
+                             Linienliste);
+}
+
+bool THaltestellenfahrplan::HatDoppelteHaltestelle() const {
+    for (int i = 0; i < Kolonne.Count(); ++i)
+        if (Kolonne.HStFolgtNochmals(i)) return true;
+    return false;
+}
+
+bool THaltestellenfahrplan::HatWiederkehrendeKennung() const {
+    for (int i = 0; i < Kolonne.Count(); ++i)
+        if (Kolonne.KennungKehrtWieder(i)) return true;
+    return false;
 }

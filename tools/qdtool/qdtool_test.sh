@@ -326,5 +326,19 @@ done
 pruefe_muster nodes "$ordner/nodes.txt" "^Knoten: [1-9][0-9]*$"
 pruefe nodes "$ordner/nodes.txt" "Rabenwald Hbf -> Rabenwald Hbf: 0 Minuten"
 
+# The stop timetable of the R7 at Rabenwald Hbf: hour rows, route column, footnotes, fingerprint.
+"$qdtool" hstplan "$ordner" R7H 1 1 > "$ordner/hstplan.txt" 2>&1 || { echo "FEHLER: hstplan"; cat "$ordner/hstplan.txt"; fehler=1; }
+pruefe hstplan "$ordner/hstplan.txt" "Haltestellenfahrplan R7 (R7H) ab Rabenwald, Hauptbahnhof [1], Layout 6"
+pruefe hstplan "$ordner/hstplan.txt" "Tabelle 2 Sonnabend:"
+pruefe hstplan "$ordner/hstplan.txt" "   7 | 04A"
+pruefe hstplan "$ordner/hstplan.txt" "   27  A  Ostermünde Bahnhof"
+pruefe hstplan "$ordner/hstplan.txt" "  11: verkehrt in den Nächten nach Montag bis Freitag"
+pruefe hstplan "$ordner/hstplan.txt" "Kennung: HSTP00R70400000000R7AZTAB1"
+"$qdtool" hstplan "$ordner" R7H 1 1 --layout 5 > "$ordner/hstplan5.txt" 2>&1 || { echo "FEHLER: hstplan --layout 5"; cat "$ordner/hstplan5.txt"; fehler=1; }
+pruefe hstplan-regional "$ordner/hstplan5.txt" "  1  5.04 A"
+pruefe hstplan-regional "$ordner/hstplan5.txt" "Kennung: HSTP00R70400000000R7TAB"
+"$qdtool" hstplan "$ordner" R7H 1 99 > "$ordner/hstplan-fehler.txt" 2>&1 && { echo "FEHLER: hstplan ohne Zeile gelang"; fehler=1; }
+pruefe hstplan-fehler "$ordner/hstplan-fehler.txt" "Fahrplan verschwunden."
+
 if [ "$fehler" = 0 ]; then rm -rf "$ordner"; else echo "Ausgaben in $ordner"; fi
 exit $fehler
