@@ -120,6 +120,33 @@ TEST_F(HStPlanKopfTest, ZuBreiteLiniennummerMit50Punkt) {
     }
 }
 
+TEST_F(HStPlanKopfTest, PapierformatSkaliertSchriftenUndLagen) {
+    // On A6 every font and length is half, on A5 0.7071 of the A4 value; the screen ignores the paper.
+    struct Fall {
+        std::int32_t papier;
+        bool bildschirm;
+        double faktor;
+    };
+    for (const Fall& f : std::vector<Fall>{{THStPlanEinstellungen::PapierA6Hoch, false, 0.5},
+                                           {THStPlanEinstellungen::PapierA5Hoch, false, 0.7071},
+                                           {THStPlanEinstellungen::PapierA4Hoch, false, 1.0},
+                                           {THStPlanEinstellungen::PapierA6Hoch, true, 1.0}}) {
+        geraet.Texte.clear();
+        enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0);  // the drawing multiplies the font scale
+        plan.ExtLinie = "7";
+        plan.Einstellungen.PapierFormat = f.papier;
+        plan.Einstellungen.Layout = 0;
+        THStPlanZeichnung z(enh, plan.Einstellungen, &plan, f.bildschirm, 0, 0, 19.69, 29.7, 1);
+        z.Zeichnen();
+        const auto texte = geraet.TexteMit("7");
+        ASSERT_EQ(texte.size(), 1u) << geraet.AlleTexte();
+        EXPECT_EQ(texte[0].Pixel,
+                  static_cast<int>(std::lround(HStPlanEinheitenProCm * f.faktor * 62 * 2.54 / 72)))
+            << f.papier;
+        EXPECT_EQ(texte[0].Position.y(), static_cast<int>(std::trunc(f.faktor * 1.95 * 200))) << f.papier;
+    }
+}
+
 TEST_F(HStPlanKopfTest, BedarfshaltestelleUndHaltepunktImTitel) {
     plan.HStFlags = 2;
     auto z = Zeichnen(0);
