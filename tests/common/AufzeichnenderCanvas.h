@@ -19,6 +19,7 @@ struct TAufgezeichneterText {
     std::string Text;  // Windows-1252
     bool Fett = false;
     bool Kursiv = false;
+    int Pixel = 0;  // the font's em size in logical units
 };
 
 class AufzeichnenderCanvas : public QPaintDevice {
@@ -86,8 +87,8 @@ private:
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
             const QTransform t = state ? state->transform() : QTransform();
-            FC->Texte.push_back(
-                {t.map(p), QStringZuAnsi(item.text()), item.font().bold(), item.font().italic()});
+            FC->Texte.push_back({t.map(p), QStringZuAnsi(item.text()), item.font().bold(),
+                                 item.font().italic(), item.font().pixelSize()});
         }
         void drawLines(const QLineF* linien, int anzahl) override {
             const QTransform t = state ? state->transform() : QTransform();

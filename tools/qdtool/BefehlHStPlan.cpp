@@ -1,22 +1,30 @@
-// qdtool hstplan DIR LINE VTAG ROW [--layout N]: the stop timetable of the line key at a row of its line
-// timetable of the day type, built as the program builds it with the stop-timetable settings' defaults
+// qdtool hstplan DIR LINE VTAG ROW [--layout N] [--pdf FILE]: the stop timetable of the line key at a row of
+// its line timetable of the day type, built as the program builds it with the stop-timetable settings'
+// defaults
 // (--layout chooses the format). Printed: the head (stop, line, validity, destinations, route text), per
 // day type its hour rows ("7 | 05A 35B", minutes with the printed trip-type letter and footnote numbers in
 // brackets) or in the regional format its departures with their code letters, the route column (stop,
 // running minutes and the route ways: "|" served, ":" passed, a letter where a trip type ends), the
 // footnotes with their texts, and the fingerprint. A failed build prints its message and exits with 1.
+// --pdf also draws the page as the print run does into a PDF file, with the program's symbol fonts.
+#include <QtCore/QByteArray>
+#include <QtGui/QGuiApplication>
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "foundation/Datum.h"
 #include "foundation/Fehler.h"
 #include "foundation/KonsolenText.h"
 #include "foundation/Nummerntexte.h"
+#include "foundation/ProgrammSchriften.h"
 #include "foundation/TextHelfer.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahltexte.h"
+#include "settings/Programmstart.h"
 #include "stop_timetables/HStPlanDaten.h"
+#include "stop_timetables/HStPlanPdf.h"
 #include "stop_timetables/HStPlanTexte.h"
 #include "stop_timetables/Haltestellenfahrplan.h"
 #include "timetable/Fussnoten.h"
@@ -106,10 +114,28 @@ void KolonneAusgeben(const THaltestellenfahrplan& h) {
     }
 }
 
+// Drawing needs a GUI application (fonts, PDF writer); a command-line run gets one without a display.
+std::unique_ptr<QGuiApplication> ZeichenAnwendung() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qdtool";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int BefehlHStPlan(const TBefehlsArgumente& argumente) {
     TBefehlsArgumente a = argumente;
+    std::string pdf;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != "--pdf") continue;
+        if (i + 1 >= a.size() || a[i + 1].empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
+        pdf = a[i + 1];
+        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        break;
+    }
     int layout = -1;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i] != "--layout") continue;
@@ -161,5 +187,13 @@ int BefehlHStPlan(const TBefehlsArgumente& argumente) {
                      ": " + (f ? f->GetText() : std::string()));
     }
     AusgabeZeile("Kennung: " + h.Kennung());
+    if (!pdf.empty()) {
+        const auto anwendung = ZeichenAnwendung();
+        const std::string schriften =
+            ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false);
+        if (!schriften.empty()) KonsolenZeileAusgeben(schriften, true);
+        HStPlanPdfSchreiben(h, pdf);
+        AusgabeZeile("PDF: " + pdf);
+    }
     return 0;
 }

@@ -70,7 +70,7 @@ constexpr TBefehl kBefehle[] = {
      "eine Liste der Listeneditoren (UMSTZEIT, FUSSNOTE, ...) so, wie ihre Tabelle sie zeigt", &BefehlListe},
     {"open", "VERZEICHNIS LINIE VTAG [--types-first] [--now \"T.M.JJJJ HH:MM\"]",
      "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
-    {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N]",
+    {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
 };
 

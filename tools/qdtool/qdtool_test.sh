@@ -339,6 +339,9 @@ pruefe hstplan-regional "$ordner/hstplan5.txt" "  1  5.04 A"
 pruefe hstplan-regional "$ordner/hstplan5.txt" "Kennung: HSTP00R70400000000R7TAB"
 "$qdtool" hstplan "$ordner" R7H 1 99 > "$ordner/hstplan-fehler.txt" 2>&1 && { echo "FEHLER: hstplan ohne Zeile gelang"; fehler=1; }
 pruefe hstplan-fehler "$ordner/hstplan-fehler.txt" "Fahrplan verschwunden."
+"$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
+pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"
+head -c 5 "$ordner/hstplan.pdf" | grep -q "%PDF-" || { echo "FEHLER: hstplan --pdf schrieb keine PDF-Datei"; fehler=1; }
 
 if [ "$fehler" = 0 ]; then rm -rf "$ordner"; else echo "Ausgaben in $ordner"; fi
 exit $fehler

@@ -1,0 +1,182 @@
+#pragma once
+// THStPlanZeichnung: the drawing of one stop timetable onto one page. It holds the working values that
+// every area of the page shares - the canvas, the run's settings, the paper and width factors, the
+// background colour, the seventeen rectangles of the page and the numbers of the format - and the
+// conversions from centimetres on the 19.69 cm wide layout to the canvas's logical units (200 per cm,
+// set by the caller). THaltestellenfahrplan::Zeichnen creates one per page and runs it; the head of the
+// sheet (line block, title, validity, pictures) is drawn by members defined in HStPlanKopf.cpp.
+//
+// The areas of the page body (departure tables, route band, legend, footer, logos, stickers) are the
+// steps named below in the order they are drawn; each one draws into its rectangles.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/Farben.h"
+#include "foundation/Rechteck.h"
+
+class TEnhCanvas;
+class THStPlanDaten;
+class THaltestellenfahrplan;
+
+// The width of the layout every page is laid out on, in cm.
+constexpr double HStPlanLayoutBreite = 19.69;
+// Logical units of the canvas per centimetre.
+constexpr int HStPlanEinheitenProCm = 200;
+// The page height of the pre-printed forms of formats 5 to 7, in cm.
+constexpr double HStPlanVordruckHoehe = 28.05;
+
+// The sides of a rectangle for RechteckLinien and FarbFlache.
+constexpr int SeiteOben = 1;
+constexpr int SeiteUnten = 2;
+constexpr int SeiteLinks = 4;
+constexpr int SeiteRechts = 8;
+
+class THStPlanZeichnung {
+public:
+    // canvas: metric mapping of 200 units per cm set by the caller; daten: the run's settings copy (the
+    // timetable's; formats 0, 1 and 4 switch its colour off); plan may be nullptr for drawings of the
+    // page without a timetable (the geometry alone).
+    THStPlanZeichnung(TEnhCanvas& canvas, THStPlanDaten& daten, THaltestellenfahrplan* plan, bool bildschirm,
+                      double offsetOben, double offsetLinks, double breite, double hoehe,
+                      std::int32_t ausgabe);
+    THStPlanZeichnung(const THStPlanZeichnung&) = delete;
+    THStPlanZeichnung& operator=(const THStPlanZeichnung&) = delete;
+
+    // The whole page in the order of its areas.
+    void Zeichnen();
+
+    // ---- factors ----
+    // 1.0 on screen; when printing 0.7071 for A5 (landscape and portrait), 0.5 for A6, else 1.0.
+    static double PapierfaktorFur(bool bildschirm, std::int32_t papierFormat);
+    // Breite x 0.99 / 19.69 for a page narrower than the layout, else 1.0.
+    static double QuerfaktorFur(double breite);
+
+    // ---- lengths and positions (truncated toward zero) ----
+    int CmZuX(double cm) const;
+    double XZuCm(int einheiten) const;
+    int CmZuY(double cm) const;
+    double YZuCm(int einheiten) const;
+    // The layout centred on the page: CmZuX(x + OffsetLinks) + CmZuX((Breite / Querfaktor - 19.69) / 2) + 1.
+    int XPosition(double x) const;
+    int YPosition(double y) const;
+
+    // ---- geometry ----
+    // The rectangles and numbers of the format (unknown codes take format 1's); the route-band widths of
+    // the route column (running time, way) are given except in format 5, which has fixed widths.
+    void FormatSetzen(std::int32_t layout, bool nachtBus, bool merkmalLogo, double fahrzeitBreite,
+                      double wegBreite);
+    // The number of route-band rows that fit the format set by FormatSetzen.
+    int BandZeilenGrenze(std::int32_t layout) const;
+
+    // ---- frames and boxes ----
+    // The chosen sides (SeiteOben, ...) as grid lines of the pen's width, black, with the end cap stil.
+    void RechteckLinien(const TRechteck& r, int seiten, int stil);
+    // A grid frame around the rectangle in the pen's width and colour.
+    void RechteckRahmen(const TRechteck& r);
+    // A box in the traffic-day colour, only with highlighting on; see the sides for the one-unit moves.
+    void FarbFlache(int seiten, int verkehrstag, int farbIndex, bool gerundet, bool schemaRegel, double unten,
+                    double rechts, double oben, double links);
+
+    // ---- head of the sheet (HStPlanKopf.cpp) ----
+    std::string StandortText();
+    void KopfZeichnen();
+    void TitelZeichnen();
+    void GultigkeitZeichnen();
+    void WLANSymbolZeichnen();
+    void VULogosZeichnen();
+    void SymbolZeichnen();
+    void NachtBusNetzplanZeichnen(const TRechteck& r);
+
+    // ---- areas of the page body, in drawing order ----
+    void UmrandungZeichnen();          // colour bands around the content (schemes 3 and 5)
+    void FusszeileZeichnen();          // footer
+    void VerlaufsbandZeichnen();       // route band with its headings
+    void IhrBusAbfahrtenZeichnen();    // regional departure list (format 5)
+    void KurzAnleitungZeichnen();      // reading guide (format 5)
+    void TabelleZeichnen(int nummer);  // departure table of traffic-day type nummer
+    void SpaltenkopfZeichnen();        // column headings over route band and legend
+    void TrennlinienZeichnen();        // table frames and separating lines
+    void LegendeZeichnen();            // legend, hints and QR code
+    void LogosZeichnen();              // logos and imprint lines
+    void AufkleberZeichnen();          // text stickers, then picture files
+
+    // ---- working values ----
+    TEnhCanvas& Canvas;
+    THStPlanDaten& Daten;
+    THaltestellenfahrplan* Plan;
+    bool Bildschirm;
+    double OffsetOben;
+    double OffsetLinks;
+    double Breite;
+    double Hoehe;  // H; 28.05 on pre-printed forms of formats 5 to 7
+    std::int32_t Ausgabe;
+    std::int32_t Layout = 1;
+    TFarbe Hintergrundfarbe;
+    double Papierfaktor = 1.0;
+    double Querfaktor = 1.0;
+    // HohenskalierungProzent of the program's stop-timetable settings (not of the run's copy).
+    double Hohenskalierung = 100;
+
+    TRechteck Linienblock;
+    TRechteck Titelblock;
+    TRechteck Merkmallogoblock;  // the WLAN picture
+    TRechteck EckbildOben;
+    TRechteck EckbildUnten;
+    TRechteck Gultigkeitsblock;
+    TRechteck Kopfrest;
+    TRechteck Tabelle1;  // in format 5 the three parts of the regional departure list
+    TRechteck Tabelle2;
+    TRechteck Tabelle3;
+    TRechteck Band;  // under the tables
+    TRechteck Legende;
+    TRechteck Verlaufsband;
+    TRechteck Fusszeile;
+    TRechteck Logoleiste;
+    TRechteck NachtBusPlanBereich;
+    TRechteck Anleitungsbox;
+
+    std::int32_t Stundenzeilen = 0;
+    double Zeilenhoehe = 0;
+    double UhrMinutenHoehe = 0;
+    std::int32_t Grundschrift = 0;
+    double Schrift1 = 0;
+    double Schrift2 = 0;
+    double MinutenX = 0;
+    double UhrX = 0;
+    double Zeilenhintergrund = 0;
+    double Bandzeile = 0;
+    double Bandstreifen = 0;
+    double LinienwegX = 0;
+    double LinienwegAbstand = 0;
+    double HaltestellenX = 0;
+    double FahrzeitX = 0;
+    double FahrzeitBreite = 0;
+    double Wegbreite = 0;  // width of the route-variant columns
+    double FahrzeitAbstand = 0;
+    double FahrzeitMinX = 0;
+    double FahrzeitStrichX = 0;
+    double FahrzeitMaxX = 0;
+    double TarifX = 0;
+    double TarifzonenX = 0;
+    double RingX = 0;
+    std::int32_t Bandschrift = 0;
+
+    // The text the title steps drew last (a single destination line).
+    std::string Textslot;
+    // The operator's upper corner picture was drawn (format 7): the header rest then shows no mode symbol.
+    bool VULogoOben = false;
+
+private:
+    // Head helpers (HStPlanKopf.cpp).
+    bool HinweisZeileZeichnen();
+    void AbfahrtenAbZeichnen();
+    void VerlaufImKopfZeichnen();
+    void ZieleFormat5Und6Zeichnen(bool hinweisGezeichnet);
+    std::string ZielText(const std::vector<std::int32_t>& ziele);
+    TFarbe Farbe520();
+    void LinienTexte(std::string& l, std::string& n) const;
+    std::string FahrzeugText() const;
+    void BildInBox(const std::string& ressource, const TRechteck& r, double innen, bool ganzeBreite);
+};
