@@ -16,11 +16,15 @@
 #include "tools/gtfs/GtfsFeed.h"
 #include "tools/gtfs/GtfsImport.h"
 
+// The programs of this build (UTF-8), from qd_pfade in bench/vergleich/CMakeLists.txt.
+extern const char QdBeispielProgramm[];
+extern const char QdQdtoolProgramm[];
+
 namespace {
 
-// The paths of the programs come from the build as operating-system strings (UTF-8, kept so by u8).
-QString Programm(const char8_t* pfad) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(pfad));
+// The paths of the programs are operating-system strings (UTF-8).
+QString Programm(const char* pfad) {
+    return QString::fromUtf8(pfad);
 }
 
 // Runs a tool of this project; its output goes to stderr, so stdout keeps only the report.
@@ -50,7 +54,7 @@ std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Erzeugen(int linien, int jahr,
     netz->Name = "erzeugt, " + std::to_string(linien) + " Linien";
     netz->Tag = tag;
     const QString system = netz->FOrdner->filePath(QStringLiteral("system"));
-    Ausfuehren(Programm(u8"" QD_BEISPIEL_PROGRAMM),
+    Ausfuehren(Programm(QdBeispielProgramm),
                {system, QStringLiteral("--gross"), QString::number(linien), QStringLiteral("--jahr"),
                 QString::number(jahr)},
                OsPfad(system));
@@ -79,7 +83,7 @@ void TVergleichsNetz::KnotenUndExport() {
     MatrixSekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const QString feed = FOrdner->filePath(QStringLiteral("feed"));
-    Ausfuehren(Programm(u8"" QD_QDTOOL_PROGRAMM),
+    Ausfuehren(Programm(QdQdtoolProgramm),
                {QStringLiteral("gtfs-export"), QString::fromStdString(ordner),
                 QString::fromStdString(AnsiZuUtf8(KurzDatumText(Tag))), feed},
                OsPfad(feed));

@@ -27,6 +27,9 @@
 
 #include "foundation/Text1252.h"
 
+// The feed's folder in this tree (UTF-8), from the build (qd_pfade in tests/CMakeLists.txt).
+extern const char QdGtfsEchtfeed[];
+
 inline std::string EchtFeedOrdner() {
-    return Utf8ZuAnsi(QD_GTFS_ECHTFEED);
+    return Utf8ZuAnsi(QdGtfsEchtfeed);
 }

@@ -28,7 +28,7 @@ public:
                 if (!inhalt.empty()) ordner.Schreiben(n, inhalt);
                 continue;
             }
-            std::ifstream in(std::filesystem::path(QD_GTFS_HANDFEED) / n, std::ios::binary);
+            std::ifstream in(std::filesystem::path(QdGtfsHandfeed) / n, std::ios::binary);
             ordner.Schreiben(n, std::string(std::istreambuf_iterator<char>(in), {}));
         }
     }

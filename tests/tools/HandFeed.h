@@ -20,6 +20,9 @@
 
 #include "foundation/Text1252.h"
 
+// The feed's folder in this tree (UTF-8), from the build (qd_pfade in tests/CMakeLists.txt).
+extern const char QdGtfsHandfeed[];
+
 inline std::string HandFeedOrdner() {
-    return Utf8ZuAnsi(QD_GTFS_HANDFEED);
+    return Utf8ZuAnsi(QdGtfsHandfeed);
 }

@@ -5,7 +5,7 @@
 //
 // The default is the small sample (8 lines); --gross N makes a network of N lines for benchmarks. The
 // calendar covers the current year (or JJJJ) and the next one; the output depends on nothing else. The
-// program's fonts and their symbol table come from the build's font folder (QD_SCHRIFT_ORDNER).
+// program's fonts and their symbol table come from the build's font folder (QdSchriftOrdner).
 //
 // Layout below the target folder (the default sub-folders of the extended settings):
 //   Version.txt
@@ -66,6 +66,9 @@
 #include "tools/beispiel/BeispielUmsteigen.h"
 #include "tools/beispiel/KnotenDateien.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
+
+// The build's font folder (UTF-8), from qd_pfade in tools/CMakeLists.txt.
+extern const char QdSchriftOrdner[];
 
 namespace fs = std::filesystem;
 
@@ -331,7 +334,7 @@ int main(int argc, char** argv) {
         SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
         PeriodenUndAnmerkungenSchreiben(ziel.Listen, ziel.Daten, netz);
         if (aufruf.Gross == 0) ListenBeispieleSchreiben(ziel, netz);
-        SymbolSchriftenSchreiben(ziel.Ordner, QD_SCHRIFT_ORDNER);
+        SymbolSchriftenSchreiben(ziel.Ordner, QdSchriftOrdner);
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
         StationsplaeneSchreiben(ziel.Daten, netz);
         TBeispielTabellen tabellen;

@@ -20,6 +20,7 @@
 //                                        shows it
 //   qdtool open DIR LINE VTAG [--types-first] [--now "d.m.yyyy hh:mm"]   the keys the timetable window
 //                                tries and the plan it opens
+//   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
 // stderr and exit code 1.
@@ -32,6 +33,7 @@
 #include "foundation/Text1252.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/Stapel.h"
 
 namespace {
 
@@ -81,20 +83,10 @@ std::string Aufruf(const TBefehl& befehl) {
 void Hilfe() {
     FehlerZeile("Aufruf: qdtool BEFEHL ARGUMENTE");
     for (const TBefehl& b : kBefehle) FehlerZeile("  " + Aufruf(b) + "    " + std::string(b.Zweck));
+    FehlerZeile("  qdtool batch DATEI    die Befehle der Datei, einer je Zeile, in einem Aufruf");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    KonsolenMeldungenInstallieren();
-    if (argc < 2) {
-        FehlerZeile("Kein Befehl angegeben.");
-        Hilfe();
-        return 1;
-    }
-    const std::string name = Utf8ZuAnsi(argv[1]);
-    TBefehlsArgumente argumente;
-    for (int i = 2; i < argc; ++i) argumente.push_back(Utf8ZuAnsi(argv[i]));
+int Ausfuehren(const std::string& name, const TBefehlsArgumente& argumente) {
     const bool anfrageDatei = std::find(argumente.begin(), argumente.end(), "--queries") != argumente.end();
     for (const TBefehl& befehl : kBefehle) {
         if (befehl.Name != name) continue;
@@ -115,4 +107,26 @@ int main(int argc, char** argv) {
     FehlerZeile("Unbekannter Befehl: " + name);
     Hilfe();
     return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    KonsolenMeldungenInstallieren();
+    if (argc < 2) {
+        FehlerZeile("Kein Befehl angegeben.");
+        Hilfe();
+        return 1;
+    }
+    const std::string name = Utf8ZuAnsi(argv[1]);
+    if (name == "batch") {
+        if (argc != 3) {
+            FehlerZeile("Aufruf: qdtool batch DATEI");
+            return 1;
+        }
+        return StapelAusfuehren(argv[2], &Ausfuehren);
+    }
+    TBefehlsArgumente argumente;
+    for (int i = 2; i < argc; ++i) argumente.push_back(Utf8ZuAnsi(argv[i]));
+    return Ausfuehren(name, argumente);
 }

@@ -12,18 +12,48 @@ fehler=0
 
 "$beispiel" "$ordner/system" --jahr 2026 > "$ordner/erzeugen.txt" 2>&1 || { cat "$ordner/erzeugen.txt"; exit 1; }
 
+# The searches run in one start of qdtool (qdtool batch, tools/qdtool/Stapel.h): the cases are gone
+# through twice, first to queue each distinct search once (cases that check several lines of one search
+# share its run: the output is kept per argument list), then, after the batch, to check them.
+stapel="$ordner/suchen.stapel"
+: > "$stapel"
+anzahl=0
+modus=sammeln
+stapel_zeile() {  # output file without its ending, its stderr (.err or &1), qdtool arguments
+    zeile=">\"$1.txt\" 2>$2"
+    shift 2
+    for argument in "$@"; do zeile="$zeile \"$argument\""; done
+    printf '%s\n' "$zeile" >> "$stapel"
+    anzahl=$((anzahl + 1))
+}
+status() {  # output file without its ending: the exit code of its command ("fehlt" when not run)
+    wert=fehlt
+    [ ! -e "$1.status" ] || read -r wert < "$1.status"
+    echo "$wert"
+}
+befehl() {  # output file without its ending, qdtool arguments: stdout to .txt, stderr to .err
+    ausgabe="$1"; shift
+    stapel_zeile "$ausgabe" "\"$ausgabe.err\"" "$@"
+    printf '%s\n' "$ausgabe" >> "$ordner/suchen.namen"
+}
+befehl_gemeinsam() {  # output file without its ending, qdtool arguments: stdout and stderr to .txt
+    ausgabe="$1"; shift
+    stapel_zeile "$ausgabe" "&1" "$@"
+    printf '%s\n' "$ausgabe" >> "$ordner/suchen.namen"
+}
+
 # case name | expected fixed text (stdout or stderr) | search arguments after the folder
-# Cases that check several lines of one search share its run: the output is kept per argument list.
 suche() {
     name="$1"
     erwartet="$2"
     shift 2
     lauf="$ordner/suche_$(printf '%s\n' "$@" | cksum | cut -d ' ' -f 1)"
-    if [ ! -e "$lauf.status" ]; then
-        "$qdtool" search "$ordner/system" "$@" > "$lauf.txt" 2> "$lauf.err"
-        echo $? > "$lauf.status"
+    if [ "$modus" = sammeln ]; then
+        grep -q -x -F -- "$lauf" "$ordner/suchen.namen" 2> /dev/null || befehl "$lauf" search "$ordner/system" "$@"
+        return
     fi
-    read -r status < "$lauf.status"
+    status=fehlt
+    [ ! -e "$lauf.status" ] || read -r status < "$lauf.status"
     [ "$status" = 0 ] || {
         echo "FEHLER ($name): qdtool search $*"; cat "$lauf.err"; fehler=1; return; }
     if ! grep -F -q -- "$erwartet" "$lauf.txt" "$lauf.err"; then
@@ -33,6 +63,7 @@ suche() {
     fi
 }
 
+faelle() {
 # 11.3.2026 is a Wednesday, 15.3.2026 a Sunday.
 suche direkt "Fahrt 1: ab 07:04 an 07:31, Umstiege 0" 1 27 11.3.2026 0700
 suche direkt_linie "  R7 (H): 07:04 Rabenwald Hbf -> 07:31 Ostermünde Bahnhof" 1 27 11.3.2026 0700
@@ -62,19 +93,36 @@ suche nachtbus_morgens_linie "  N1 (H): 03:15 Rabenwald Hbf -> 03:36 Bärenfeld 
 suche nur_aussteigen "  510 (R): 21:42 Kühlenbrück Ziegelei -> 21:56 Rabenwald Marktplatz" 18 2 11.3.2026 2130
 # At three on a Sunday morning no line leaves Ostermünde Bahnhof within the search window: the hint says so.
 suche ausserhalb "Hinweis 23" 27 1 15.3.2026 0300
-if "$qdtool" search "$ordner/system" 1 "Nirgendwo am See" 11.3.2026 0700 > /dev/null 2> "$ordner/unbekannt.err" ||
+}
+faelle
+befehl "$ordner/unbekannt" search "$ordner/system" 1 "Nirgendwo am See" 11.3.2026 0700
+# A run in the batch and a start of its own (below) print the same.
+befehl_gemeinsam "$ordner/lauf2" search "$ordner/system" 2 29 11.3.2026 0800
+# The journey box is written by the search before the next line reads it.
+befehl_gemeinsam "$ordner/box_suche" search "$ordner/system" 2 29 11.3.2026 0800 --fbx "$ordner/box.fbx"
+befehl_gemeinsam "$ordner/box_gelesen" fbx "$ordner/system" "$ordner/box.fbx"
+printf 'XYZ12 und mehr' > "$ordner/fremd.fbx"
+befehl "$ordner/fremd" fbx "$ordner/system" "$ordner/fremd.fbx"
+"$qdtool" batch "$stapel" > "$ordner/suchen.ausgabe" 2> "$ordner/suchen.fehler"
+# The n-th status line belongs to the n-th command: its exit code goes next to its output.
+awk 'NR == FNR { name[FNR] = $0; next }
+    /^STATUS / { n++; print $2 > (name[n] ".status"); close(name[n] ".status") }' \
+    "$ordner/suchen.namen" "$ordner/suchen.ausgabe"
+[ "$(grep -c '^STATUS ' "$ordner/suchen.ausgabe")" = "$anzahl" ] || {
+    echo "FEHLER: qdtool batch hat nicht jede Suche ausgeführt"; cat "$ordner/suchen.ausgabe" "$ordner/suchen.fehler"; fehler=1; }
+modus=pruefen
+faelle
+if [ "$(status "$ordner/unbekannt")" = 0 ] ||
     ! grep -F -q "Haltestelle Nirgendwo am See gibt es nicht." "$ordner/unbekannt.err"; then
     echo "FEHLER: eine unbekannte Haltestelle wird nicht gemeldet"; fehler=1
 fi
 
 # Two runs of the same search print the same.
 "$qdtool" search "$ordner/system" 2 29 11.3.2026 0800 > "$ordner/lauf1.txt" 2>&1
-"$qdtool" search "$ordner/system" 2 29 11.3.2026 0800 > "$ordner/lauf2.txt" 2>&1
 cmp -s "$ordner/lauf1.txt" "$ordner/lauf2.txt" || { echo "FEHLER: zwei Läufe verschieden"; fehler=1; }
 
 # A journey box saved by the search reads back with the same journeys.
-if "$qdtool" search "$ordner/system" 2 29 11.3.2026 0800 --fbx "$ordner/box.fbx" > "$ordner/box_suche.txt" 2>&1 &&
-    "$qdtool" fbx "$ordner/system" "$ordner/box.fbx" > "$ordner/box_gelesen.txt" 2>&1; then
+if [ "$(status "$ordner/box_suche")" = 0 ] && [ "$(status "$ordner/box_gelesen")" = 0 ]; then
     grep -E '^(Fahrt [0-9]+:|  )' "$ordner/box_suche.txt" > "$ordner/box_suche_fahrten.txt"
     grep -E '^(Fahrt [0-9]+:|  )' "$ordner/box_gelesen.txt" > "$ordner/box_gelesen_fahrten.txt"
     [ "$(head -c 5 "$ordner/box.fbx")" = "FBX10" ] || { echo "FEHLER: die Fahrtenbox beginnt nicht mit FBX10"; fehler=1; }
@@ -86,8 +134,7 @@ else
     echo "FEHLER: Fahrtenbox schreiben oder lesen"; cat "$ordner/box_suche.txt" "$ordner/box_gelesen.txt"; fehler=1
 fi
 # A file of another kind is refused with the five bytes it begins with.
-printf 'XYZ12 und mehr' > "$ordner/fremd.fbx"
-if "$qdtool" fbx "$ordner/system" "$ordner/fremd.fbx" > /dev/null 2> "$ordner/fremd.err" ||
+if [ "$(status "$ordner/fremd")" = 0 ] ||
     ! grep -F -q "Ungültiges Dateiformat (XYZ12), erwartet wird FBX10." "$ordner/fremd.err"; then
     echo "FEHLER: eine fremde Datei wird nicht als Fahrtenbox abgelehnt"; cat "$ordner/fremd.err"; fehler=1
 fi

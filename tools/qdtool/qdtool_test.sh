@@ -29,74 +29,172 @@ pruefe_muster() {  # description, output file, expected extended regular express
 
 "$beispiel" "$ordner" --jahr 2026 > "$ordner/erzeugen.txt" 2>&1 || { cat "$ordner/erzeugen.txt"; exit 1; }
 
+# The commands on the sample run in one start of qdtool (qdtool batch, tools/qdtool/Stapel.h): a start
+# costs more than most commands, above all under the sanitizers. Each queued command writes NAME.txt
+# (stdout) and NAME.err (stderr), or with befehl_gemeinsam both into NAME.txt, as a start of its own
+# would with "> NAME.txt 2> NAME.err" or "> NAME.txt 2>&1"; after the run NAME.status holds its exit code.
+stapel_beginnen() {  # NAME of the batch: its lines go to NAME.stapel, the names of its commands to
+                     # NAME.namen, qdtool's own output to NAME.ausgabe and NAME.fehler
+    stapel="$ordner/$1.stapel"
+    : > "$stapel"
+    : > "${stapel%.stapel}.namen"
+}
+stapel_ausfuehren() {
+    basis="${stapel%.stapel}"
+    "$qdtool" batch "$stapel" > "$basis.ausgabe" 2> "$basis.fehler"
+    # The n-th status line belongs to the n-th command.
+    awk -v ordner="$ordner" 'NR == FNR { name[FNR] = $0; next }
+        /^STATUS / { n++; print $2 > (ordner "/" name[n] ".status"); close(ordner "/" name[n] ".status") }' \
+        "$basis.namen" "$basis.ausgabe"
+    if [ "$(grep -c '^STATUS ' "$basis.ausgabe")" != "$(wc -l < "$basis.namen")" ]; then
+        echo "FEHLER: qdtool batch hat nicht jeden Befehl ausgeführt"; cat "$basis.ausgabe" "$basis.fehler"; fehler=1
+    fi
+}
+stapel_zeile() {  # NAME, redirections, qdtool arguments
+    name="$1"; zeile="$2"; shift 2
+    for argument in "$@"; do zeile="$zeile \"$argument\""; done
+    printf '%s\n' "$zeile" >> "$stapel"
+    printf '%s\n' "$name" >> "${stapel%.stapel}.namen"
+}
+befehl() {  # NAME, qdtool arguments
+    name="$1"; shift
+    stapel_zeile "$name" ">\"$ordner/$name.txt\" 2>\"$ordner/$name.err\"" "$@"
+}
+befehl_gemeinsam() {  # NAME, qdtool arguments
+    name="$1"; shift
+    stapel_zeile "$name" ">\"$ordner/$name.txt\" 2>&1" "$@"
+}
+ok() {  # NAME: its command succeeded
+    wert=fehlt
+    [ ! -e "$ordner/$1.status" ] || read -r wert < "$ordner/$1.status"
+    [ "$wert" = 0 ]
+}
+gescheitert() {  # NAME: its command ran and failed (not when its batch ended before it)
+    wert=fehlt
+    [ ! -e "$ordner/$1.status" ] || read -r wert < "$ordner/$1.status"
+    [ "$wert" != 0 ] && [ "$wert" != fehlt ]
+}
+
+stapel_beginnen beispiel
+befehl day day "$ordner" 3.10.2026
+befehl_gemeinsam day2 day "$ordner" 14.10.2026
+befehl_gemeinsam day4 day "$ordner" 3.4.2026
+befehl_gemeinsam day5 day "$ordner" 24.12.2027
+befehl day3 day "$ordner" 3.10.2031
+befehl plan plan "$ordner" 510H 1
+befehl_gemeinsam plan2 plan "$ordner" 510R 1
+befehl_gemeinsam plan3 plan "$ordner" 520H 1
+befehl plan4 plan "$ordner" 999H 1
+befehl_gemeinsam open open "$ordner" 510 1
+befehl_gemeinsam open2 open "$ordner" X50 2
+befehl_gemeinsam open3 open "$ordner" X50R 2 --types-first
+befehl_gemeinsam open4 open "$ordner" 5H 8
+befehl_gemeinsam open5 open "$ordner" 510 0 --now "12.10.2026 02:30"
+befehl_gemeinsam open6 open "$ordner" N1 0 --now "12.10.2026 02:30"
+befehl_gemeinsam open7 open "$ordner" 999 1
+befehl_gemeinsam dyn5 plan "$ordner" 5H 8
+befehl_gemeinsam dyn1 plan "$ordner" 1H 8
+befehl_gemeinsam tarif7 plan "$ordner" R7H 8
+befehl_gemeinsam tarif search "$ordner" 1 27 11.3.2026 0700 --tarif
+befehl_gemeinsam tarif2 search "$ordner" 27 29 11.3.2026 0800 --tarif
+befehl_gemeinsam tarif3 search "$ordner" 11 36 11.3.2026 0800 --tarif
+befehl_gemeinsam tarif3h plan "$ordner" 3H 8
+befehl dyn3 plan "$ordner" 999H 8
+befehl_gemeinsam check check "$ordner"
+befehl_gemeinsam transfer-nacht transfer "$ordner" 1 R7H N1H 0030
+befehl_gemeinsam transfer-nacht-2459 transfer "$ordner" 1 R7H N1H 2459
+befehl_gemeinsam transfer-nacht-tags transfer "$ordner" 1 R7H N1H 2330
+befehl_gemeinsam transfer-zug transfer "$ordner" 1 R7H 5H 1200
+befehl_gemeinsam transfer-zug-umgekehrt transfer "$ordner" 1 5R R7R 1200
+befehl_gemeinsam transfer-bus transfer "$ordner" "Rabenwald Hbf" T2H 1R 1200
+befehl_gemeinsam transfer-explizit transfer "$ordner" 1 R7H 510H 1200
+befehl_gemeinsam transfer-explizit-erlaubt transfer "$ordner" 21 R7R 510H 1200
+befehl_gemeinsam transfer-standard transfer "$ordner" "Rabenwald Friedhof" 1H 1R 1200
+befehl transfer-fehler transfer "$ordner" 1 R7H N1H 2575
+befehl_gemeinsam lines lines-at "$ordner" 1 1 0730
+befehl_gemeinsam lines2 lines-at "$ordner" 1 1 2400
+befehl_gemeinsam lines3 lines-at "$ordner" 21 2 1200
+befehl_gemeinsam lines4 lines-at "$ordner" "Rabenwald Friedhof" 3 0300
+befehl_gemeinsam liste liste "$ordner" fussnote
+befehl_gemeinsam liste2 liste "$ordner" FUSSNOTE --verweise
+befehl_gemeinsam liste3 liste "$ordner" "Komplementäre Fußnoten"
+befehl liste-fehler liste "$ordner" PERIODEN
+befehl_gemeinsam gleichz simultaneous "$ordner" 10.3.2026
+befehl_gemeinsam gleichz2 simultaneous "$ordner" 10.3.2026 --interval 60 --from 0600 --to 0900
+befehl_gemeinsam nodes nodes "$ordner" 1 1
+befehl_gemeinsam hstplan hstplan "$ordner" R7H 1 1
+befehl_gemeinsam hstplan5 hstplan "$ordner" R7H 1 1 --layout 5
+befehl_gemeinsam hstplan-fehler hstplan "$ordner" R7H 1 99
+stapel_ausfuehren
+
 "$qdtool" stops "$ordner" > "$ordner/stops.txt" 2> "$ordner/stops.err" || { cat "$ordner/stops.err"; exit 1; }
 pruefe stops "$ordner/stops.txt" "    1  Rabenwald Hbf"
 pruefe stops "$ordner/stops.txt" "Kühlenbrück Bahnhof"
 pruefe stops "$ordner/stops.txt" "32002  @Zielpunkt"
 
-"$qdtool" day "$ordner" 3.10.2026 > "$ordner/day.txt" 2> "$ordner/day.err" || { cat "$ordner/day.err"; exit 1; }
+ok day || { cat "$ordner/day.err"; exit 1; }
 pruefe day "$ordner/day.txt" "Datum: 3.10.2026 (Sonnabend)"
 pruefe day "$ordner/day.txt" "Verkehrstag: 3 (Sonn- und Feiertag)"
 pruefe day "$ordner/day.txt" "Tagesname: Tag der Deutschen Einheit"
 pruefe day "$ordner/day.txt" "Geltung: 2026 (1.1.2026 bis 31.12.2026)"
-"$qdtool" day "$ordner" 14.10.2026 > "$ordner/day2.txt" 2>&1 || { cat "$ordner/day2.txt"; exit 1; }
+ok day2 || { cat "$ordner/day2.txt"; exit 1; }
 pruefe day "$ordner/day2.txt" "Verkehrstag: 1 (Montag bis Freitag)"
 pruefe day "$ordner/day2.txt" "Schultag: gilt nicht"
 pruefe day "$ordner/day2.txt" "Ferientag: gilt"
 
-"$qdtool" day "$ordner" 3.4.2026 > "$ordner/day4.txt" 2>&1 || { cat "$ordner/day4.txt"; exit 1; }
+ok day4 || { cat "$ordner/day4.txt"; exit 1; }
 pruefe day "$ordner/day4.txt" "Tagesname: Karfreitag"
 pruefe day "$ordner/day4.txt" "Verkehrstag: 3 (Sonn- und Feiertag)"
-"$qdtool" day "$ordner" 24.12.2027 > "$ordner/day5.txt" 2>&1 || { cat "$ordner/day5.txt"; exit 1; }
+ok day5 || { cat "$ordner/day5.txt"; exit 1; }
 pruefe day "$ordner/day5.txt" "Verkehrstag: 2 (Sonnabend)"
 pruefe day "$ordner/day5.txt" "Geltung: 2027 (1.1.2027 bis 31.12.2027)"
 
-if "$qdtool" day "$ordner" 3.10.2031 > /dev/null 2> "$ordner/day3.err"; then
+if ! gescheitert day3; then
     echo "FEHLER: Tag außerhalb des Kalenders ohne Fehler"; fehler=1
 fi
 pruefe day-fehler "$ordner/day3.err" "keinen gültigen Eintrag"
 
-"$qdtool" plan "$ordner" 510H 1 > "$ordner/plan.txt" 2> "$ordner/plan.err" || { cat "$ordner/plan.err"; exit 1; }
+ok plan || { cat "$ordner/plan.err"; exit 1; }
 pruefe plan "$ordner/plan.txt" "Linie 510H (510), Verkehrstag 1 (Montag bis Freitag), Geltung 2026"
 pruefe_muster plan "$ordner/plan.txt" "^Rabenwald Hbf +5\.35 +6\.05 +6\.35 "
 pruefe_muster plan "$ordner/plan.txt" "^Rabenwald Marktplatz +>5\.38 +>6\.08 "
 pruefe_muster plan "$ordner/plan.txt" "^Mühlweiler Sägewerk +6\.09 .* 24\.09\$"
 pruefe_muster plan "$ordner/plan.txt" "^\\^Mühlweiler Sägewerk +Ziel +Ziel "
-"$qdtool" plan "$ordner" 510R 1 > "$ordner/plan2.txt" 2>&1 || { cat "$ordner/plan2.txt"; exit 1; }
+ok plan2 || { cat "$ordner/plan2.txt"; exit 1; }
 pruefe_muster plan "$ordner/plan2.txt" "^Rabenwald Brückenstraße +<[0-9]+\.[0-9]{2} "
-"$qdtool" plan "$ordner" 520H 1 > "$ordner/plan3.txt" 2>&1 || { cat "$ordner/plan3.txt"; exit 1; }
+ok plan3 || { cat "$ordner/plan3.txt"; exit 1; }
 pruefe_muster plan "$ordner/plan3.txt" "^Fußnote +S +S "
 pruefe plan "$ordner/plan3.txt" "S: verkehrt nur an Schultagen"
-if "$qdtool" plan "$ordner" 999H 1 > /dev/null 2> "$ordner/plan4.err"; then
+if ! gescheitert plan4; then
     echo "FEHLER: unbekannter Linienplan ohne Fehler"; fehler=1
 fi
 pruefe plan-fehler "$ordner/plan4.err" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
 
 # How the timetable window opens a plan: the keys and types it tries, the plan that opens and its notes.
-"$qdtool" open "$ordner" 510 1 > "$ordner/open.txt" 2>&1 || { echo "FEHLER: open 510 1"; cat "$ordner/open.txt"; fehler=1; }
+ok open || { echo "FEHLER: open 510 1"; cat "$ordner/open.txt"; fehler=1; }
 for zeile in "Versuch 1: 510 1" "Versuch 2: 510 2" "Versuch 3: 510 3" "Versuch 4: 510H 1" "Geöffnet: 510H 1"; do
     pruefe open "$ordner/open.txt" "$zeile"
 done
 if grep -q "Versuch 5" "$ordner/open.txt"; then echo "FEHLER: open sucht weiter"; fehler=1; fi
 if grep -q "geöffnet\." "$ordner/open.txt"; then echo "FEHLER: open mit Hinweis"; cat "$ordner/open.txt"; fehler=1; fi
 # X50 runs Monday to Friday only: Saturday opens type 1 with the note; types first tries the directions.
-"$qdtool" open "$ordner" X50 2 > "$ordner/open2.txt" 2>&1 || { echo "FEHLER: open X50 2"; cat "$ordner/open2.txt"; fehler=1; }
+ok open2 || { echo "FEHLER: open X50 2"; cat "$ordner/open2.txt"; fehler=1; }
 pruefe open "$ordner/open2.txt" "Geöffnet: X50H 1"
 pruefe open "$ordner/open2.txt" "Anderen als den gewählten Verkehrstag geöffnet."
-"$qdtool" open "$ordner" X50R 2 --types-first > "$ordner/open3.txt" 2>&1 || { echo "FEHLER: open X50R 2"; cat "$ordner/open3.txt"; fehler=1; }
+ok open3 || { echo "FEHLER: open X50R 2"; cat "$ordner/open3.txt"; fehler=1; }
 for zeile in "Versuch 1: X50R 2" "Versuch 2: X50 2" "Versuch 3: X50H 2" "Versuch 4: X50R 1" "Geöffnet: X50R 1"; do
     pruefe open-typen "$ordner/open3.txt" "$zeile"
 done
 # Type 8 of a dynamic-tariff line is built on demand.
-"$qdtool" open "$ordner" 5H 8 > "$ordner/open4.txt" 2>&1 || { echo "FEHLER: open 5H 8"; cat "$ordner/open4.txt"; fehler=1; }
+ok open4 || { echo "FEHLER: open 5H 8"; cat "$ordner/open4.txt"; fehler=1; }
 pruefe open-tarif "$ordner/open4.txt" "Geöffnet: 5H 8 (dynamischer Tarifplan)"
 # The plan of today at 2:30 on a Monday: Sunday's type for a day line, Monday's for the night line.
-"$qdtool" open "$ordner" 510 0 --now "12.10.2026 02:30" > "$ordner/open5.txt" 2>&1 || { echo "FEHLER: open 510 0"; cat "$ordner/open5.txt"; fehler=1; }
+ok open5 || { echo "FEHLER: open 510 0"; cat "$ordner/open5.txt"; fehler=1; }
 pruefe open-heute "$ordner/open5.txt" "Heute: Verkehrstag 3"
 pruefe open-heute "$ordner/open5.txt" "Geöffnet: 510H 3"
-"$qdtool" open "$ordner" N1 0 --now "12.10.2026 02:30" > "$ordner/open6.txt" 2>&1 || { echo "FEHLER: open N1 0"; cat "$ordner/open6.txt"; fehler=1; }
+ok open6 || { echo "FEHLER: open N1 0"; cat "$ordner/open6.txt"; fehler=1; }
 pruefe open-heute "$ordner/open6.txt" "Heute: Verkehrstag 1"
-if "$qdtool" open "$ordner" 999 1 > "$ordner/open7.txt" 2>&1; then echo "FEHLER: open 999 ohne Fehler"; fehler=1; fi
+if ! gescheitert open7; then echo "FEHLER: open 999 ohne Fehler"; fehler=1; fi
 pruefe open-fehlt "$ordner/open7.txt" "Keinen Fahrplan der Linie 999 im Gesamtfahrplan gefunden."
 
 # Dynamic tariff plans (TARIFINF.LST: "T:1,5,N1;"), built by the store from the stops' tariff data. Line 5
@@ -109,7 +207,7 @@ pruefe open-fehlt "$ordner/open7.txt" "Keinen Fahrplan der Linie 999 im Gesamtfa
 # connecting point numbered with the fare-stage pseudo stop comes between them with the values of both:
 # 8 stops + 5 connecting points = 13 rows. A connecting point is printed as "(Tarifgrenzpunkt)".
 # The zone columns are aligned to the point before: a zone keeps its column from point to point.
-"$qdtool" plan "$ordner" 5H 8 > "$ordner/dyn5.txt" 2>&1 || { echo "FEHLER: plan 5H 8"; cat "$ordner/dyn5.txt"; fehler=1; }
+ok dyn5 || { echo "FEHLER: plan 5H 8"; cat "$ordner/dyn5.txt"; fehler=1; }
 pruefe dyn-tarif "$ordner/dyn5.txt" "Linie 5H (5), Verkehrstag 8, Geltung 2026, 16 Fahrten, 13 Zeilen"
 pruefe dyn-tarif "$ordner/dyn5.txt" '- @Bärenfeld Wendeplatz\\(dyn.)'
 dyn_zeile() {  # stop name, the 16 cells of its row
@@ -136,41 +234,41 @@ laufende=$(sed -n '/^Fahrt /,$p' "$ordner/dyn5.txt" | sed 1d | awk '{printf "%s 
 # Line 1 stays in zone 101; one connecting point where the inner-city area ends after Marktplatz. Its late
 # short workings end at Krankenhaus; their run lies within the run of the whole route and is dropped, so
 # there is one block with the route's 6 stops and the connecting point.
-"$qdtool" plan "$ordner" 1H 8 > "$ordner/dyn1.txt" 2>&1 || { echo "FEHLER: plan 1H 8"; cat "$ordner/dyn1.txt"; fehler=1; }
+ok dyn1 || { echo "FEHLER: plan 1H 8"; cat "$ordner/dyn1.txt"; fehler=1; }
 pruefe dyn-tarif "$ordner/dyn1.txt" "Linie 1H (1), Verkehrstag 8, Geltung 2026, 16 Fahrten, 7 Zeilen"
 pruefe_muster dyn-tarif "$ordner/dyn1.txt" "^Rabenwald Krankenhaus +5 +- +1 +- +101 +- +- +- +1 +- +- +- +14 +- +- +-\$"
 pruefe_muster dyn-tarif "$ordner/dyn1.txt" "^Rabenwald Waldfrieden +7 +- +1 +- +101 +- +- +- +1 +- +- +- +14 +- +- +-\$"
 # A stored tariff plan (line R7): one strict block over the stations with a tariff border between each
 # two (the pseudo stop with the zones of both sides), fare stages at the borders.
-"$qdtool" plan "$ordner" R7H 8 > "$ordner/tarif7.txt" 2>&1 || { echo "FEHLER: plan R7H 8"; cat "$ordner/tarif7.txt"; fehler=1; }
+ok tarif7 || { echo "FEHLER: plan R7H 8"; cat "$ordner/tarif7.txt"; fehler=1; }
 pruefe tarifplan "$ordner/tarif7.txt" "Linie R7H (R7), Verkehrstag 8, Geltung 2026"
 pruefe_muster tarifplan "$ordner/tarif7.txt" "^Rabenwald Hbf +1 +0 +1 +100 +101 "
 pruefe_muster tarifplan "$ordner/tarif7.txt" "^\\(Tarifgrenzpunkt\\) +2 +2 +1 +100 +101 +301 +601 "
 pruefe_muster tarifplan "$ordner/tarif7.txt" "^Ostermünde Bahnhof +7 +0 +2 +- +801 "
 # The fares of a journey: R7 from Rabenwald to Ostermünde crosses three tariff rings.
-"$qdtool" search "$ordner" 1 27 11.3.2026 0700 --tarif > "$ordner/tarif.txt" 2>&1 || { echo "FEHLER: search --tarif"; cat "$ordner/tarif.txt"; fehler=1; }
+ok tarif || { echo "FEHLER: search --tarif"; cat "$ordner/tarif.txt"; fehler=1; }
 pruefe tarif "$ordner/tarif.txt" "  Einzelkarte: Preisstufe 13, Regel 10, 4,90 EUR, Tasten [ 13 ]"
 pruefe tarif "$ordner/tarif.txt" "  Zeitkarte: Code 5, Zonen 101 301 602 801 / 101 601 602 801, Tarifzonen 101 301 602 801"
 pruefe tarif "$ordner/tarif.txt" "  Schülerkarte: Code 5"
 # Within one outer zone (Ostermünde): one zone; the fast bus X50 adds its supplement.
-"$qdtool" search "$ordner" 27 29 11.3.2026 0800 --tarif > "$ordner/tarif2.txt" 2>&1 || { cat "$ordner/tarif2.txt"; fehler=1; }
+ok tarif2 || { cat "$ordner/tarif2.txt"; fehler=1; }
 pruefe tarif "$ordner/tarif2.txt" "  Einzelkarte: Preisstufe 4, Regel 6, "
-"$qdtool" search "$ordner" 11 36 11.3.2026 0800 --tarif > "$ordner/tarif3.txt" 2>&1 || { cat "$ordner/tarif3.txt"; fehler=1; }
+ok tarif3 || { cat "$ordner/tarif3.txt"; fehler=1; }
 pruefe tarif "$ordner/tarif3.txt" "  X50 (H): 08:25 Rabenwald Südstadt -> 08:36 Bärenfeld Wendeplatz"
 pruefe_muster tarif "$ordner/tarif3.txt" "^  Einzelkarte: Preisstufe [0-9]+\\+Z13, "
 pruefe_muster tarif "$ordner/tarif3.txt" "^  Zeitkarte: .*, zuschlagpflichtig\$"
 # Line 3 is no dynamic-tariff line: its tariff plan is the stored one, not one the builder makes.
-"$qdtool" plan "$ordner" 3H 8 > "$ordner/tarif3h.txt" 2>&1 || { echo "FEHLER: plan 3H 8"; cat "$ordner/tarif3h.txt"; fehler=1; }
+ok tarif3h || { echo "FEHLER: plan 3H 8"; cat "$ordner/tarif3h.txt"; fehler=1; }
 pruefe tarifplan "$ordner/tarif3h.txt" "Linie 3H (3), Verkehrstag 8, Geltung 2026"
 if grep -q '(dyn\.)' "$ordner/tarif3h.txt"; then echo "FEHLER: Tarifplan 3H-8 neu gebaut"; fehler=1; fi
 # A line with neither kind of tariff data has no tariff plan.
-if "$qdtool" plan "$ordner" 999H 8 > /dev/null 2> "$ordner/dyn3.err"; then
+if ! gescheitert dyn3; then
     echo "FEHLER: Tarifplan für eine Linie ohne Tarifdaten"; fehler=1
 fi
 pruefe dyn-tarif "$ordner/dyn3.err" "Linienplan 999H-8 nicht im Gesamtfahrplan gefunden."
 
 # The side files: every one loads with its reader.
-"$qdtool" check "$ordner" > "$ordner/check.txt" 2>&1 || { echo "FEHLER: check"; cat "$ordner/check.txt"; fehler=1; }
+ok check || { echo "FEHLER: check"; cat "$ordner/check.txt"; fehler=1; }
 for datei in 'LISTEN\UMSTZEIT.LST (22 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 'LISTEN\EXPLUMST.LST (1 Linienpaare)' \
         'LISTEN\SPITZUM.LST' 'LISTEN\TARIFINF.LST [Besondere Linien] (1 schnelle, 1 zentrale, 1 Außenlinien, 1 Zubringer)' \
         'LISTEN\TARIFINF.LST [Linienmerkmale] (3 Linien)' 'LISTEN\TARIFINF.LST [Sonderlinien] (1 Sonderlinien)' \
@@ -198,8 +296,11 @@ for datei in 'LISTEN\LINIEN.LST' 'LISTEN\UMSTZEIT.LST' 'LISTEN\FUSSNOTE.LST' 'LI
     pruefe_muster check "$ordner/check.txt" "^Prüfung $(printf '%s' "$datei" | sed 's/\\/\\\\/g'): (keine Befunde|Hinweise)\$"
 done
 
+# A second run of the generator (compared with the first below); the damaged systems are copies of it.
+"$beispiel" "$ordner/zweimal" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: zweiter Lauf"; exit 1; }
+
 # A damaged side file is named with the reader's message, and check fails.
-"$beispiel" "$ordner/kaputt" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: Lauf für kaputt"; exit 1; }
+cp -R "$ordner/zweimal" "$ordner/kaputt" || { echo "FEHLER: Kopie für kaputt"; exit 1; }
 printf 'LT02' > "$ordner/kaputt/TABELLEN/LINIEN.TAB"
 printf '\\x9\\\r\nAufzug:nein\r\n' >> "$ordner/kaputt/DATA/HSTEIGEN.TXT"
 if "$qdtool" check "$ordner/kaputt" > "$ordner/check2.txt" 2>&1; then
@@ -215,7 +316,7 @@ rm -rf "$ordner/kaputt"
 # A damaged whole-timetable store: an index cut by one entry is named with the index file (as the system
 # writes the path), a record read under another key's entry is refused with both keys, and check fails.
 # German texts come out as UTF-8 ("Einträge", "Dateilänge").
-"$beispiel" "$ordner/kaputt" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: Lauf für kaputt"; exit 1; }
+cp -R "$ordner/zweimal" "$ordner/kaputt" || { echo "FEHLER: Kopie für kaputt"; exit 1; }
 cp "$ordner/kaputt/PLAENE/ALLE-LFP.IND" "$ordner/index.bak"
 truncate -s -11 "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
 if "$qdtool" check "$ordner/kaputt" > "$ordner/check3.txt" 2>&1; then
@@ -240,61 +341,61 @@ rm -rf "$ordner/kaputt" "$ordner/index.bak"
 
 # Transfer times at Rabenwald Hbf (stop 1): the night rule only at night, the train rule by the mode
 # pattern, the rule between the other lines, the explicit transfer of 510 and R7, the default elsewhere.
-umstieg() {  # description, expected text, arguments
-    beschreibung="$1"; erwartet="$2"; shift 2
-    "$qdtool" transfer "$ordner" "$@" > "$ordner/transfer.txt" 2>&1 || { echo "FEHLER: transfer $*"; cat "$ordner/transfer.txt"; fehler=1; }
-    pruefe "$beschreibung" "$ordner/transfer.txt" "$erwartet"
+umstieg() {  # description (its queued command: transfer-<description>), expected text
+    beschreibung="$1"; erwartet="$2"
+    ok "transfer-$beschreibung" || { echo "FEHLER: transfer ($beschreibung)"; cat "$ordner/transfer-$beschreibung.txt"; fehler=1; }
+    pruefe "$beschreibung" "$ordner/transfer-$beschreibung.txt" "$erwartet"
 }
-umstieg nacht "Umsteigezeit: 4 Minuten" 1 R7H N1H 0030
-umstieg nacht-2459 "Umsteigezeit: 4 Minuten" 1 R7H N1H 2459
-umstieg nacht-tags "Umsteigezeit: 6 Minuten" 1 R7H N1H 2330
-umstieg zug "Umsteigezeit: 6 Minuten" 1 R7H 5H 1200
-umstieg zug-umgekehrt "Umsteigezeit: 6 Minuten" 1 5R R7R 1200
-umstieg bus "Umsteigezeit: 3 Minuten" "Rabenwald Hbf" T2H 1R 1200
-umstieg explizit "Umsteigezeit: kein Umstieg (zwischen R7 und 510 nur an: Kühlenbrück Bahnhof)" 1 R7H 510H 1200
-umstieg explizit-erlaubt "Umsteigezeit: 6 Minuten" 21 R7R 510H 1200
-umstieg standard "Umsteigezeit: 3 Minuten (Standardwert)" "Rabenwald Friedhof" 1H 1R 1200
-pruefe standard "$ordner/transfer.txt" "Regelkennung: **"
-if "$qdtool" transfer "$ordner" 1 R7H N1H 2575 > /dev/null 2> "$ordner/transfer.err"; then
+umstieg nacht "Umsteigezeit: 4 Minuten"
+umstieg nacht-2459 "Umsteigezeit: 4 Minuten"
+umstieg nacht-tags "Umsteigezeit: 6 Minuten"
+umstieg zug "Umsteigezeit: 6 Minuten"
+umstieg zug-umgekehrt "Umsteigezeit: 6 Minuten"
+umstieg bus "Umsteigezeit: 3 Minuten"
+umstieg explizit "Umsteigezeit: kein Umstieg (zwischen R7 und 510 nur an: Kühlenbrück Bahnhof)"
+umstieg explizit-erlaubt "Umsteigezeit: 6 Minuten"
+umstieg standard "Umsteigezeit: 3 Minuten (Standardwert)"
+pruefe standard "$ordner/transfer-standard.txt" "Regelkennung: **"
+if ! gescheitert transfer-fehler; then
     echo "FEHLER: ungültige Uhrzeit ohne Fehler"; fehler=1
 fi
-pruefe transfer-fehler "$ordner/transfer.err" "Ungültige Uhrzeit (HHMM, 0000 bis 3159): 2575"
+pruefe transfer-fehler "$ordner/transfer-fehler.err" "Ungültige Uhrzeit (HHMM, 0000 bis 3159): 2575"
 
 # Lines at a stop in an hour (the operating day counts on past midnight: 24 is the hour after 23).
-"$qdtool" lines-at "$ordner" 1 1 0730 > "$ordner/lines.txt" 2>&1 || { echo "FEHLER: lines-at"; cat "$ordner/lines.txt"; fehler=1; }
+ok lines || { echo "FEHLER: lines-at"; cat "$ordner/lines.txt"; fehler=1; }
 pruefe_muster lines-at "$ordner/lines.txt" "^T2 +Verkehrsmittel 5, Takt 10/10/15/-, Umstieg zu: R7, 1, 3, 5, 510\$"
 pruefe_muster lines-at "$ordner/lines.txt" "^R7 +Verkehrsmittel 4, Takt 60/60/60/-"
 if grep -q '^N1 ' "$ordner/lines.txt"; then echo "FEHLER: N1 am Morgen"; fehler=1; fi
-"$qdtool" lines-at "$ordner" 1 1 2400 > "$ordner/lines2.txt" 2>&1 || { cat "$ordner/lines2.txt"; fehler=1; }
+ok lines2 || { cat "$ordner/lines2.txt"; fehler=1; }
 pruefe_muster lines-at "$ordner/lines2.txt" "^N1 +Verkehrsmittel 12, Takt -/-/60/60"
-"$qdtool" lines-at "$ordner" 21 2 1200 > "$ordner/lines3.txt" 2>&1 || { cat "$ordner/lines3.txt"; fehler=1; }
+ok lines3 || { cat "$ordner/lines3.txt"; fehler=1; }
 pruefe_muster lines-at "$ordner/lines3.txt" "^510 +Verkehrsmittel 11, .*Umstieg zu: R7\$"
-"$qdtool" lines-at "$ordner" "Rabenwald Friedhof" 3 0300 > "$ordner/lines4.txt" 2>&1 || { cat "$ordner/lines4.txt"; fehler=1; }
+ok lines4 || { cat "$ordner/lines4.txt"; fehler=1; }
 pruefe lines-at "$ordner/lines4.txt" "keine Linie"
 
 # The lists of the list editors as their grids show them (cells separated by tabs).
-"$qdtool" liste "$ordner" fussnote > "$ordner/liste.txt" 2>&1 || { echo "FEHLER: liste"; cat "$ordner/liste.txt"; fehler=1; }
+ok liste || { echo "FEHLER: liste"; cat "$ordner/liste.txt"; fehler=1; }
 pruefe liste "$ordner/liste.txt" "Fußnoten - $ordner\LISTEN\FUSSNOTE.LST: 13 Datensätze"
 pruefe liste "$ordner/liste.txt" "$(printf '\tNr.\tBuchst.\tFkt.\tFrüh MF\tFrüh SA\tFrüh SO\tFarbe\tST 1\tVon 1\tBis 1\tST 2\tVon 2\tBis 2\tPer.\tText\tSondertext')"
 pruefe liste "$ordner/liste.txt" "$(printf '3\t 3\tZ\t\t1\t-1\t0\t221\t9\t1\t21\t–[9]\t21\t27\t\tZugteil nach Ostermünde')"
 pruefe liste "$ordner/liste.txt" "$(printf '5\t 5\tN\t101\t\t\t\t\t\t\t\t\t\t\t2\tSommerfahrplan')"
 pruefe liste "$ordner/liste.txt" "$(printf '6\t 6\tH\t\t\t\t\t\t\t\t\t\t\t\t\tHalt nur nach Anmeldung beim Fahrpersonal')"
-"$qdtool" liste "$ordner" FUSSNOTE --verweise > "$ordner/liste2.txt" 2>&1 || { echo "FEHLER: liste --verweise"; cat "$ordner/liste2.txt"; fehler=1; }
+ok liste2 || { echo "FEHLER: liste --verweise"; cat "$ordner/liste2.txt"; fehler=1; }
 pruefe liste-verweise "$ordner/liste2.txt" "$(printf '\t9\tRWZOB\tKBBF\t–[9]\tKBBF\tOMBF\t')"
-"$qdtool" liste "$ordner" "Komplementäre Fußnoten" > "$ordner/liste3.txt" 2>&1 || { echo "FEHLER: liste KOMPLFN"; cat "$ordner/liste3.txt"; fehler=1; }
+ok liste3 || { echo "FEHLER: liste KOMPLFN"; cat "$ordner/liste3.txt"; fehler=1; }
 pruefe liste-kompl "$ordner/liste3.txt" "$(printf '1\t1 2\t4\tSchulfahrt als Anruf-Sammeltaxi')"
-if "$qdtool" liste "$ordner" PERIODEN > /dev/null 2> "$ordner/liste.err"; then
+if ! gescheitert liste-fehler; then
     echo "FEHLER: unbekannte Liste ohne Fehler"; fehler=1
 fi
-pruefe liste-fehler "$ordner/liste.err" "Unbekannte Liste: PERIODEN"
+pruefe liste-fehler "$ordner/liste-fehler.err" "Unbekannte Liste: PERIODEN"
 
-"$qdtool" simultaneous "$ordner" 10.3.2026 > "$ordner/gleichz.txt" 2>&1 || { echo "FEHLER: simultaneous"; cat "$ordner/gleichz.txt"; fehler=1; }
+ok gleichz || { echo "FEHLER: simultaneous"; cat "$ordner/gleichz.txt"; fehler=1; }
 pruefe simultaneous "$ordner/gleichz.txt" "VON;BIS;ANZ"
 pruefe simultaneous "$ordner/gleichz.txt" "03:00:00;03:09:00;"
 pruefe simultaneous "$ordner/gleichz.txt" "02:50:00;02:59:00;"
 pruefe_muster simultaneous "$ordner/gleichz.txt" "^0[6-8]:[0-5]0:00;0[6-8]:[0-5]9:00;[1-9]"
 if [ "$(wc -l < "$ordner/gleichz.txt")" != 145 ]; then echo "FEHLER: simultaneous ohne 144 Intervalle"; fehler=1; fi
-"$qdtool" simultaneous "$ordner" 10.3.2026 --interval 60 --from 0600 --to 0900 > "$ordner/gleichz2.txt" 2>&1 || { echo "FEHLER: simultaneous --interval"; cat "$ordner/gleichz2.txt"; fehler=1; }
+ok gleichz2 || { echo "FEHLER: simultaneous --interval"; cat "$ordner/gleichz2.txt"; fehler=1; }
 pruefe simultaneous-stunden "$ordner/gleichz2.txt" "08:00:00;08:59:00;"
 if [ "$(wc -l < "$ordner/gleichz2.txt")" != 4 ]; then echo "FEHLER: simultaneous --interval 60"; cat "$ordner/gleichz2.txt"; fehler=1; fi
 
@@ -304,7 +405,6 @@ fi
 pruefe unbekannt "$ordner/unbekannt.err" "Unbekannter Befehl: help-me"
 
 # The same call gives the same files.
-"$beispiel" "$ordner/zweimal" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: zweiter Lauf"; exit 1; }
 for datei in Version.txt LISTEN/HALT_1.LST LISTEN/LINIEN.LST DATA/KALENDER.TXT DATA/HStKoor.dat PLAENE/ALLE-LFP.GFP PLAENE/ALLE-LFP.IND \
         LISTEN/UMSTZEIT.LST LISTEN/UMSTKNOT.LST LISTEN/EXPLUMST.LST LISTEN/SPITZUM.LST LISTEN/TARIFINF.LST LISTEN/FPREISE.LST \
         DATA/HStTarif.dat TABELLEN/HALTSTEL.TAB TABELLEN/LINIEN.TAB STRASSEN/STRASSEN.STR STRASSEN/KRANKENH.STR \
@@ -315,33 +415,64 @@ done
 # A small large network: every plan of a line can be fetched.
 "$beispiel" "$ordner/gross" --gross 12 --jahr 2026 > "$ordner/gross.txt" 2>&1 || { cat "$ordner/gross.txt"; exit 1; }
 pruefe gross "$ordner/gross.txt" "12 Linien, 72 Linienpläne"
+stapel_beginnen gross
 for plan in "12H 1" "12R 2" "12H 3"; do
     # shellcheck disable=SC2086
-    "$qdtool" plan "$ordner/gross" $plan > "$ordner/gross-plan.txt" 2>&1 || { echo "FEHLER: plan $plan"; cat "$ordner/gross-plan.txt"; fehler=1; }
+    befehl_gemeinsam "gross-plan-$(echo $plan | tr ' ' -)" plan "$ordner/gross" $plan
 done
-"$qdtool" check "$ordner/gross" > "$ordner/gross-check.txt" 2>&1 || { echo "FEHLER: check gross"; cat "$ordner/gross-check.txt"; fehler=1; }
+befehl_gemeinsam gross-check check "$ordner/gross"
+stapel_ausfuehren
+for plan in "12H 1" "12R 2" "12H 3"; do
+    name="gross-plan-$(echo "$plan" | tr ' ' -)"
+    ok "$name" || { echo "FEHLER: plan $plan"; cat "$ordner/$name.txt"; fehler=1; }
+done
+ok gross-check || { echo "FEHLER: check gross"; cat "$ordner/gross-check.txt"; fehler=1; }
 
 # The node files of search method A, written by the generator into TABELLEN\.
-"$qdtool" nodes "$ordner" 1 1 > "$ordner/nodes.txt" 2>&1 || { echo "FEHLER: nodes"; cat "$ordner/nodes.txt"; fehler=1; }
+ok nodes || { echo "FEHLER: nodes"; cat "$ordner/nodes.txt"; fehler=1; }
 pruefe_muster nodes "$ordner/nodes.txt" "^Knoten: [1-9][0-9]*$"
 pruefe nodes "$ordner/nodes.txt" "Rabenwald Hbf -> Rabenwald Hbf: 0 Minuten"
 
 # The stop timetable of the R7 at Rabenwald Hbf: hour rows, route column, footnotes, fingerprint.
-"$qdtool" hstplan "$ordner" R7H 1 1 > "$ordner/hstplan.txt" 2>&1 || { echo "FEHLER: hstplan"; cat "$ordner/hstplan.txt"; fehler=1; }
+ok hstplan || { echo "FEHLER: hstplan"; cat "$ordner/hstplan.txt"; fehler=1; }
 pruefe hstplan "$ordner/hstplan.txt" "Haltestellenfahrplan R7 (R7H) ab Rabenwald, Hauptbahnhof [1], Layout 6"
 pruefe hstplan "$ordner/hstplan.txt" "Tabelle 2 Sonnabend:"
 pruefe hstplan "$ordner/hstplan.txt" "   7 | 04A"
 pruefe hstplan "$ordner/hstplan.txt" "   27  A  Ostermünde Bahnhof"
 pruefe hstplan "$ordner/hstplan.txt" "  11: verkehrt in den Nächten nach Montag bis Freitag"
 pruefe hstplan "$ordner/hstplan.txt" "Kennung: HSTP00R70400000000R7AZTAB1"
-"$qdtool" hstplan "$ordner" R7H 1 1 --layout 5 > "$ordner/hstplan5.txt" 2>&1 || { echo "FEHLER: hstplan --layout 5"; cat "$ordner/hstplan5.txt"; fehler=1; }
+ok hstplan5 || { echo "FEHLER: hstplan --layout 5"; cat "$ordner/hstplan5.txt"; fehler=1; }
 pruefe hstplan-regional "$ordner/hstplan5.txt" "  1  5.04 A"
 pruefe hstplan-regional "$ordner/hstplan5.txt" "Kennung: HSTP00R70400000000R7TAB"
-"$qdtool" hstplan "$ordner" R7H 1 99 > "$ordner/hstplan-fehler.txt" 2>&1 && { echo "FEHLER: hstplan ohne Zeile gelang"; fehler=1; }
+gescheitert hstplan-fehler || { echo "FEHLER: hstplan ohne Zeile gelang"; fehler=1; }
 pruefe hstplan-fehler "$ordner/hstplan-fehler.txt" "Fahrplan verschwunden."
+# The page as PDF starts a program with a window system of its own.
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"
 head -c 5 "$ordner/hstplan.pdf" | grep -q "%PDF-" || { echo "FEHLER: hstplan --pdf schrieb keine PDF-Datei"; fehler=1; }
+
+# The batch form itself: output without a redirection goes to qdtool's stdout before its status line, a
+# quoted ">" is an argument, a wrong line fails alone, and the batch ends with the highest exit code.
+cat > "$ordner/form.stapel" << ENDE
+# a comment, then an empty line
+
+stops "$ordner"
+day "$ordner" ">" 2>"$ordner/form-tag.err"
+plan "$ordner" "510H 1
+help-me
+nodes "$ordner" 1 1 >"$ordner/form nodes.txt"
+ENDE
+"$qdtool" batch "$ordner/form.stapel" > "$ordner/form.txt" 2> "$ordner/form.err"
+[ $? = 1 ] || { echo "FEHLER: batch endet nicht mit dem höchsten Status"; fehler=1; }
+[ "$(grep '^STATUS ' "$ordner/form.txt" | tr '\n' ' ')" = "STATUS 0 STATUS 1 STATUS 1 STATUS 1 STATUS 0 " ] || {
+    echo "FEHLER: Status der Befehle von batch"; cat "$ordner/form.txt" "$ordner/form.err"; fehler=1; }
+[ "$(grep -n -F '    1  Rabenwald Hbf' "$ordner/form.txt" | cut -d : -f 1)" -lt "$(grep -n -m 1 '^STATUS ' "$ordner/form.txt" | cut -d : -f 1)" ] ||
+    { echo "FEHLER: Ausgabe vor ihrem Status"; fehler=1; }
+pruefe batch-argument "$ordner/form-tag.err" ">"
+pruefe batch-zeile "$ordner/form.err" "Anführungszeichen nicht geschlossen."
+pruefe batch-unbekannt "$ordner/form.err" "Unbekannter Befehl: help-me"
+pruefe batch-datei "$ordner/form nodes.txt" "Rabenwald Hbf -> Rabenwald Hbf: 0 Minuten"
+if grep -q "Knoten: " "$ordner/form.txt"; then echo "FEHLER: umgeleitete Ausgabe auf stdout"; fehler=1; fi
 
 if [ "$fehler" = 0 ]; then rm -rf "$ordner"; else echo "Ausgaben in $ordner"; fi
 exit $fehler
