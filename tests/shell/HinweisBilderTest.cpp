@@ -9,6 +9,8 @@
 #include "settings/Programmstart.h"
 #include "shell/HinweisBilder.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/shell/BeispielSystem.h"
+#include "timetable/LinienHinweise.h"
 
 namespace {
 
@@ -103,6 +105,37 @@ TEST_F(HinweisBilder, RechteckNimmtDasSeitenverhaeltnis) {
     EXPECT_DOUBLE_EQ(k.Hoehe, 8.0);
     BildRechteckAnpassen(k, QImage());
     EXPECT_DOUBLE_EQ(k.Hoehe, 8.0);
+}
+
+// The sample's stop timetables of line 510 carry a text sticker and two pictures, a PNG and a JPEG, that
+// the generator drew into the data folder.
+TEST(HinweisBilderBeispiel, AufkleberUndBilderDerLinie510) {
+    const std::string vorher = ProgrammVerzeichnis;
+    ProgrammVerzeichnis = PfadZuText(BeispielVorlage()) + "\\";
+    TRechteck rechteck;
+    EXPECT_EQ(LinienHinweisLesen("DATA\\", "AHINWEIS", "510H", 0, 0, 0, 1, &rechteck),
+              "An Schultagen fahren zusätzliche Busse zur Kühlenbrück Schule.");
+    EXPECT_DOUBLE_EQ(rechteck.Breite, 9.0);
+    struct TBild {
+        const char* Name;
+        double Links;
+    };
+    int n = 0;
+    for (const TBild& erwartet : {TBild{"RUFBUS510.PNG", 12.0}, TBild{"SCHULBUS510.JPG", 15.6}}) {
+        TRechteck k;
+        const std::string name = LinienHinweisLesen("DATA\\", "BHINWEIS", "510R", 0, 0, 0, ++n, &k);
+        EXPECT_EQ(name, erwartet.Name);
+        EXPECT_DOUBLE_EQ(k.Links, erwartet.Links) << name;
+        const THinweisBild bild = HinweisBildLaden("DATA\\", name);
+        EXPECT_EQ(bild.Fehler, "") << name;
+        ASSERT_EQ(bild.Bild.size(), QSize(400, 300)) << name;
+        BildRechteckAnpassen(k, bild.Bild);
+        EXPECT_DOUBLE_EQ(k.Hoehe, 2.4) << name;
+    }
+    EXPECT_EQ(LinienHinweisLesen("DATA\\", "BHINWEIS", "510H", 0, 0, 0, 3, nullptr), "");
+    // Other lines have none.
+    EXPECT_EQ(LinienHinweisLesen("DATA\\", "BHINWEIS", "520H", 0, 0, 0, 1, nullptr), "");
+    ProgrammVerzeichnis = vorher;
 }
 
 }  // namespace
