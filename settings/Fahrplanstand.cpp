@@ -6,7 +6,9 @@
 
 #include "foundation/Pfade.h"
 #include "foundation/TextHelfer.h"
+#include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
+#include "timetable/GlobaleObjekte.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +25,10 @@ TDateTime FahrplanStandDatum(const std::string& lfpPfad) {
     if (!DatumKodierenVersuchen(lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday, datum)) return 0;
     // A leap second (tm_sec 60) counts as the second before it.
     return datum + ZeitKodieren(lokal.tm_hour, lokal.tm_min, lokal.tm_sec > 59 ? 59 : lokal.tm_sec);
+}
+
+TDateTime FahrplanDatenDatum() {
+    return ::ErweiterteEinstellungen ? FahrplanStandDatum(::ErweiterteEinstellungen->LFPPath) : 0;
 }
 
 std::string FahrplanStandText(bool mitZeit, bool zweistelligesJahr, const std::string& lfpPfad) {

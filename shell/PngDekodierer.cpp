@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
 
 namespace {
 
@@ -46,7 +45,8 @@ QImage PngDekodieren(std::string_view bytes) {
     png_set_read_fn(png, &leser, &Lesen);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        throw EQdException("Fehlerhafte PNG-Grafik: " + Utf8ZuAnsi(leser.Fehler));
+        // libpng's own reasons are plain ASCII, those of this file system texts already.
+        throw EQdException("Fehlerhafte PNG-Grafik: " + leser.Fehler);
     }
     png_read_info(png, info);
     const png_uint_32 breite = png_get_image_width(png, info);

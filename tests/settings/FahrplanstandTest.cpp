@@ -5,10 +5,12 @@
 #include <ctime>
 #include <filesystem>
 
-#include "tests/common/TempOrdner.h"
 #include "foundation/Datum.h"
+#include "settings/ErweiterteEinstellungen.h"
 #include "settings/Fahrplanstand.h"
 #include "settings/Programmstart.h"
+#include "tests/common/TempOrdner.h"
+#include "timetable/GlobaleObjekte.h"
 
 namespace {
 
@@ -54,6 +56,24 @@ TEST_F(FahrplanstandTest, DatumUndText) {
     EXPECT_EQ(FahrplanStandText(true, true, "PLAENE\\"), "7.3.24 08:05");
     // Another timetable folder holds no index.
     EXPECT_EQ(FahrplanStandText(false, false, "ANDERS\\"), "");
+}
+
+// The run's data date follows the timetable folder of the global extended settings.
+TEST_F(FahrplanstandTest, DatenDatumAusDemFahrplanordnerDerEinstellungen) {
+    EXPECT_EQ(FahrplanDatenDatum(), 0);  // no global settings yet
+    GlobaleObjekteAnlegen();
+    ErweiterteEinstellungen->LFPPath = "PLAENE\\";
+    EXPECT_EQ(FahrplanDatenDatum(), 0);  // no index file
+    IndexAnlegen(2023, 11, 30, 17, 45);
+    EXPECT_EQ(FahrplanDatenDatum(), FahrplanStandDatum("PLAENE\\"));
+    EXPECT_EQ(KurzDatumText(FahrplanDatenDatum()), "30.11.2023");
+    int stunde = 0, minute = 0, sekunde = 0, milli = 0;
+    ZeitZerlegen(FahrplanDatenDatum(), stunde, minute, sekunde, milli);
+    EXPECT_EQ(stunde * 100 + minute, 1745);
+    ErweiterteEinstellungen->LFPPath = "FPL\\";  // another folder without the index
+    EXPECT_EQ(FahrplanDatenDatum(), 0);
+    GlobaleObjekteFreigeben();
+    EXPECT_EQ(FahrplanDatenDatum(), 0);
 }
 
 }  // namespace

@@ -15,12 +15,16 @@
 //   DATA\      KALENDER.TXT, HStKoor.dat, HStTarif.dat, FPANMERK.TXT, BRP.DAT, StutzPkt.dat, HStAbst.dat,
 //              GLDAT.TXT, GLEISE.CSV, GlKfg.txt, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, HSTPVULIN.TXT,
 //              GRAFINFO.TXT, SCHULTG.TXT, FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
-//              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf
+//              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf,
+//              TEXLINFO.TXT with its pictures RUFBUS510.PNG and SCHULBUS510.JPG
 //   SYSTEM\    Qd.sch, OPNVSY.TTF, OPNVSY2.TTF, QDZEICH.TTF (the program's fonts and their symbol table)
 //   symbols\   UBahn_96px.png, SBahn_96px.png, ABahn_96px.png, ... (pictures of the HTML pages)
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND (the line timetables and the stored tariff plans)
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables), KNOTEN.IND, KNOTEN.AJM
 //   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -218,6 +222,66 @@ void FussnotenSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, bo
     fussnoten.Save(ziel.Listen + TFussnoten::Dateiname);
 }
 
+// The pictures that the stop timetables of line 510 carry, written into the data folder: a bus on a green
+// sign as PNG and a school sign (two children on a triangle) on an orange one as JPEG. Shapes only: the
+// generator runs without fonts.
+void HinweisBilderSchreiben(const std::string& datenOrdner) {
+    const auto schreiben = [](const std::string& datei, const char* format, const QImage& bild) {
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        if (!bild.save(&puffer, format, 90))
+            throw EInOutError(datei, "Das Bild kann nicht gespeichert werden.");
+        GanzeDateiSchreiben(datei, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    };
+    const auto schild = [](const QColor& grund) {
+        QImage bild(400, 300, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(grund);
+        p.drawRoundedRect(QRectF(10, 10, 380, 280), 30, 30);
+        return bild;
+    };
+
+    QImage bus = schild(QColor(0, 130, 60));
+    {
+        QPainter p(&bus);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(60, 70, 280, 140), 20, 20);  // the body
+        p.setBrush(QColor(0, 130, 60));
+        for (int i = 0; i < 4; ++i) p.drawRect(QRectF(80 + i * 62, 90, 50, 50));  // windows
+        p.drawRect(QRectF(60, 165, 280, 8));                                      // the stripe
+        p.setBrush(QColor(40, 40, 40));
+        for (const double x : {115.0, 285.0}) p.drawEllipse(QPointF(x, 215), 28, 28);  // wheels
+        p.setBrush(Qt::white);
+        for (const double x : {115.0, 285.0}) p.drawEllipse(QPointF(x, 215), 10, 10);
+    }
+    schreiben(datenOrdner + "RUFBUS510.PNG", "PNG", bus);
+
+    QImage schule = schild(QColor(245, 140, 0));
+    {
+        QPainter p(&schule);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 0, 0), 18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(200, 40), QPointF(350, 260), QPointF(50, 260)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        for (const double x : {165.0, 235.0}) {
+            const double h = x < 200 ? 0 : 15;                           // the second child is smaller
+            p.drawEllipse(QPointF(x, 135 + h), 14 - h / 3, 14 - h / 3);  // head
+            p.drawRect(QRectF(x - 12, 152 + h, 24, 50 - h));             // body
+            p.drawRect(QRectF(x - 12, 202, 9, 35));                      // legs
+            p.drawRect(QRectF(x + 3, 202, 9, 35));
+        }
+    }
+    schreiben(datenOrdner + "SCHULBUS510.JPG", "JPEG", schule);
+}
+
 // The complementary footnote and the footnote period of the small sample and the break-point texts of its
 // stations, bus station and harbour (DATA\BRP.DAT: stop number, transport-mode letter, texts); the other
 // stops have none.
@@ -250,13 +314,19 @@ void ListenBeispieleSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& ne
         text += std::to_string(netz.Nummer(name)) + ";" + punkt.first + ";" + punkt.second + "\r\n";
     GanzeDateiSchreiben(ziel.Daten + "BRP.DAT", text);
 
-    // Line hints of line 510 (DATA\TEXLINFO.TXT): two for timetables, one for printed plans.
+    // Line hints of line 510 (DATA\TEXLINFO.TXT): two for timetables, one for printed plans, and for its
+    // stop timetables a text sticker and two pictures of the data folder.
     GanzeDateiSchreiben(
         ziel.Daten + "TEXLINFO.TXT",
         "% Hinweise zu den Linien\r\n"
         "\\KHINWEIS{510}\r\nZwischen Rabenwald Hbf und Rabenwald Brückenstraße kein Ortsverkehr.\r\n"
         "\\KHINWEIS{510}\r\nAn Schultagen zusätzliche Fahrten zur Kühlenbrück Schule.\r\n"
-        "\\FHINWEIS{510}\r\nFahrräder werden im Rahmen freier Plätze befördert.\r\n");
+        "\\FHINWEIS{510}\r\nFahrräder werden im Rahmen freier Plätze befördert.\r\n"
+        "\\AHINWEIS{510,(1.0,25.2,9.0,1.3)}\r\n"
+        "An Schultagen fahren zusätzliche Busse zur Kühlenbrück Schule.\r\n"
+        "\\BHINWEIS{510,(12.0,24.8,3.2,2.4)}\r\nRUFBUS510.PNG\r\n"
+        "\\BHINWEIS{510,(15.6,24.8,3.2,2.4)}\r\nSCHULBUS510.JPG\r\n");
+    HinweisBilderSchreiben(ziel.Daten);
 }
 
 // ---- line timetables ----

@@ -280,6 +280,10 @@ TBeispielNetz KleinesNetz() {
         // Heidekrug is served on request only: its rows carry the stop footnote.
         l.HStFussnoteHaltestelle = netz.Nummer("Heidekrug");
         l.HStFussnote = FussnoteHaltAufAnmeldung;
+        // Kühlenbrück Ziegelei is a request stop; the last trips of the day run on as the night bus.
+        l.Bedarfshaltestelle = netz.Nummer("Kühlenbrück Ziegelei");
+        l.AttributLinie = "N1";
+        l.AttributLinieAb = Uhr(23, 0);
         netz.Linien.push_back(std::move(l));
     }
     {

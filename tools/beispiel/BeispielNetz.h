@@ -77,6 +77,12 @@ struct TBeispielLinie {
     // The rows of this stop carry the stop footnote HStFussnote in the line's plans. 0: none.
     int HStFussnoteHaltestelle = 0;
     int HStFussnote = 0;
+    // The rows of this stop are request stops in the line's plans. 0: none.
+    int Bedarfshaltestelle = 0;
+    // Trips departing at AttributLinieAb or later (minutes) run under the line AttributLinie: its name is
+    // their trip attribute's line. -1: none.
+    std::string AttributLinie;
+    int AttributLinieAb = -1;
 };
 
 struct TBeispielBetreiber {

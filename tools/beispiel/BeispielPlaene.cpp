@@ -129,6 +129,10 @@ std::unique_ptr<TLinienPlan> BeispielPlan(const TBeispielNetz& netz, const TBeis
         for (int i = 0; i < n; ++i)
             if (route.Haltestellen[static_cast<std::size_t>(i)] == linie.HStFussnoteHaltestelle)
                 plan->HStAttribute.SetAttribut(i + 1, linie.HStFussnote);
+    if (linie.Bedarfshaltestelle > 0)
+        for (int i = 0; i < n; ++i)
+            if (route.Haltestellen[static_cast<std::size_t>(i)] == linie.Bedarfshaltestelle)
+                plan->SetBedarfshaltestelle(i + 1, true);
     zeileSetzen(zielZeile, Zielanzeige(netz, route.Haltestellen.back()));
     if (kurzZielZeile)
         zeileSetzen(kurzZielZeile,
@@ -154,6 +158,11 @@ std::unique_ptr<TLinienPlan> BeispielPlan(const TBeispielNetz& netz, const TBeis
         if (fahrt.Fussnote) plan->SetFussnote1(f, fahrt.Fussnote);
         if (fahrt.AST) plan->SetASTFahrt(f, true);
         if (linie.Niederflur) plan->SetNiederflurFahrt(f, true);
+        if (!linie.AttributLinie.empty() && fahrt.Abfahrt >= linie.AttributLinieAb) {
+            TFahrtattribut attribut = plan->GetAttribute(f);
+            attribut.Linie = linie.AttributLinie;
+            plan->SetAttribute(f, attribut);
+        }
         if (linie.ZugnummerBasis > 0 || linie.Kurse > 0) {
             const int stunde = fahrt.Abfahrt / 60;
             TFahrtattribut attribut = plan->GetAttribute(f);
