@@ -21,6 +21,7 @@
 #include "fares/ui/FahrkartenlistenDialog.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
+#include "foundation/ui/EnhPrinter.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
@@ -189,20 +190,25 @@ TEST_F(FahrkartenlistenDialogTest, PreislisteDrucken) {
             if (w.Text == text) return &w;
         return nullptr;
     };
-    // The page's printable area begins at the printer's margin; positions are compared relative to the
-    // caption, which stands at 2 cm.
     const TPdfWort* titel = finde("Ticketübersicht");
     ASSERT_NE(titel, nullptr);
     EXPECT_EQ(titel->Seite, 1);
+    // The caption stands 2 cm below the page's top and 2 cm right of the printer's left margin; the Stand
+    // text and the disclaimer below it.
+    const QMarginsF rand = EnhPrinter().Printer->pageLayout().margins(QPageLayout::Millimeter);
+    EXPECT_NEAR(titel->X, 2.0 + rand.left() / 10, 0.1);
+    EXPECT_NEAR(titel->Y, 2.0, 0.1);
+    const TPdfWort* angaben = finde("Angaben");
+    ASSERT_NE(angaben, nullptr);
+    EXPECT_NEAR(angaben->Y, 3.44, 0.1);
+    EXPECT_NEAR(angaben->X, titel->X, 0.05);
     const TPdfWort* erste = finde("Ticket1");
     const TPdfWort* zweite = finde("Ticket2");
     ASSERT_TRUE(erste && zweite);
     // Different font sizes put their tops at different distances above the line; the rows' distances
     // among themselves and from the caption tell the layout.
     EXPECT_NEAR(zweite->Y - erste->Y, 0.48, 0.02);
-    EXPECT_NEAR(erste->Y - titel->Y, 2.88, 0.15);
-    EXPECT_NE(finde("Angaben"), nullptr);
-    EXPECT_NE(finde("Preisstand"), nullptr);
+    EXPECT_NEAR(erste->Y, 4.88, 0.1);
     // A new page before the bottom; it starts again at 2 cm.
     const TPdfWort* letzte = finde("Ticket60");
     ASSERT_NE(letzte, nullptr);
@@ -222,5 +228,5 @@ TEST_F(FahrkartenlistenDialogTest, PreislisteDrucken) {
     const TPdfWort* neu = finde("Ticket" + std::to_string(letzteAufSeite1 + 1));
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->Seite, 2);
-    EXPECT_NEAR(neu->Y - titel->Y, 0.0, 0.3) << "the next page begins at 2 cm";
+    EXPECT_NEAR(neu->Y, 2.0, 0.1) << "the next page begins at 2 cm";
 }
