@@ -1,7 +1,14 @@
 #include "fares/ui/TarifFensterAnmelden.h"
 
+#include "fares/Fahrkartenuebersicht.h"
+#include "fares/ui/EntfernungsstatistikDialog.h"
+#include "fares/ui/FahrkartenautomatForm.h"
+#include "fares/ui/FahrkartenlistenDialog.h"
 #include "fares/ui/TarifForm.h"
 #include "fares/ui/TarifpunkteForm.h"
+#include "fares/ui/VerkehrsunternehmenInfoDialog.h"
+#include "fares/ui/ZeitkartenDialog.h"
+#include "shell/ui/HauptfensterDienste.h"
 #include "shell/ui/TarifFensterDienste.h"
 
 void TarifFensterAnmelden() {
@@ -12,4 +19,14 @@ void TarifFensterAnmelden() {
     dienste.TarifpunkteFormZeigen = [](QWidget* owner, const TTarifPunkte& punkte) {
         TarifpunkteFormZeigen(owner, punkte);
     };
+    dienste.ZeitkartenDialogZeigen = ZeitkartenDialogZeigen;
+    dienste.EntfernungsstatistikZeigen = [](QWidget* owner, const std::vector<std::string>& zeilen) {
+        EntfernungsstatistikZeigen(owner, zeilen);
+    };
+    dienste.VerkehrsunternehmenInfoZeigen = [](QWidget* owner, const std::vector<std::string>& linien) {
+        VerkehrsunternehmenInfoZeigen(owner, linien);
+    };
+    THauptfensterDienste& haupt = HauptfensterDienste();
+    haupt.FahrkartenlisteZeigen = [](QWidget* owner) { FahrkartenlisteZeigen(owner, GeladeneFahrpreise()); };
+    haupt.FahrkartenautomatFormOffnen = FahrkartenautomatFormOffnen;
 }

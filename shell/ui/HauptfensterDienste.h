@@ -11,8 +11,8 @@
 class QWidget;
 
 struct THauptfensterDienste {
-    std::function<void(QWidget* owner)> TicketuebersichtZeigen;
-    std::function<void(QWidget* owner)> FahrkartenautomatZeigen;
+    std::function<void(QWidget* owner)> FahrkartenlisteZeigen;
+    std::function<void(QWidget* owner)> FahrkartenautomatFormOffnen;
     std::function<void(QWidget* owner)> VerkehrsunternehmenBearbeiten;
     std::map<std::string, std::function<void(QWidget* owner)>> Sonderfunktionen;
 };

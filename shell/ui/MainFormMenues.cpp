@@ -310,11 +310,11 @@ void TMainForm::MenuesAnlegen() {
             TarifFensterDienste().TarifFormOffnen(this, TTarifEingabeDaten());
     });
     connect(ActionFahrkartenUbersicht, &QAction::triggered, this, [this] {
-        if (HauptfensterDienste().TicketuebersichtZeigen) HauptfensterDienste().TicketuebersichtZeigen(this);
+        if (HauptfensterDienste().FahrkartenlisteZeigen) HauptfensterDienste().FahrkartenlisteZeigen(this);
     });
     connect(ActionFahrkartenAutomat, &QAction::triggered, this, [this] {
-        if (HauptfensterDienste().FahrkartenautomatZeigen)
-            HauptfensterDienste().FahrkartenautomatZeigen(this);
+        if (HauptfensterDienste().FahrkartenautomatFormOffnen)
+            HauptfensterDienste().FahrkartenautomatFormOffnen(this);
     });
     connect(ActionFahrkartenTarifringe, &QAction::triggered, this, [] {
         if (LinienausgabeDienste().InfoGrafikZeigen) LinienausgabeDienste().InfoGrafikZeigen(2);
@@ -494,8 +494,9 @@ void TMainForm::DiensteAktionenAktualisieren() {
     ActionLinienskizzen->setEnabled(bool(LinienausgabeDienste().LinienskizzenFormZeigen));
     ActionFahrkartenTarifringe->setEnabled(bool(LinienausgabeDienste().InfoGrafikZeigen));
     ActionFahrkartenAssistent->setEnabled(::TarifVerfuegbar && TarifFensterDienste().TarifFormOffnen);
-    ActionFahrkartenUbersicht->setEnabled(::TarifVerfuegbar && HauptfensterDienste().TicketuebersichtZeigen);
-    ActionFahrkartenAutomat->setEnabled(::TarifVerfuegbar && HauptfensterDienste().FahrkartenautomatZeigen);
+    ActionFahrkartenUbersicht->setEnabled(::TarifVerfuegbar && HauptfensterDienste().FahrkartenlisteZeigen);
+    ActionFahrkartenAutomat->setEnabled(::TarifVerfuegbar &&
+                                        HauptfensterDienste().FahrkartenautomatFormOffnen);
     ActionInfoVerkehrsunternehmen->setEnabled(bool(HauptfensterDienste().VerkehrsunternehmenBearbeiten));
     const auto& sonder = HauptfensterDienste().Sonderfunktionen;
     std::function<void(QMenu*)> durchlaufen = [&](QMenu* menu) {

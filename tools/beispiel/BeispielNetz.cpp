@@ -40,9 +40,9 @@ TBeispielBetreiber Betreiber(std::string vu, std::string abk, std::string name, 
 std::vector<TBeispielBetreiber> BeispielBetreiber() {
     return {
         Betreiber("RVB", "RVB", "Rabenwalder Verkehrsbetriebe GmbH", "Straßenbahnring 4", "99901 Rabenwald",
-                  "09999 4711-0", "09999 4711-99", "info@rvb-rabenwald.example", "www.rvb-rabenwald.example"),
+                  "09999 4711-0 (Zentrale, Durchwahl 2)", "09999 4711-99", "info@rvb-rabenwald.example", "www.rvb-rabenwald.example"),
         Betreiber("KBG", "KBG", "Kreisbus Grünhöfen GmbH", "Am Betriebshof 12", "99934 Grünhöfen",
-                  "09998 2030", "", "fahrplan@kreisbus-gruenhoefen.example",
+                  "09998 2030", "09998 2030-9", "fahrplan@kreisbus-gruenhoefen.example",
                   "www.kreisbus-gruenhoefen.example"),
         Betreiber("LRB", "LRB", "Landesbahn Rabenwald-Ostermünde", "Bahnhofstraße 1", "99950 Ostermünde",
                   "09997 51515", "09997 51516", "", "www.landesbahn-ro.example"),

@@ -147,7 +147,7 @@ struct TZeitkarte {
     double Preis;
 };
 constexpr TZeitkarte kZeitkarten[] = {
-    {700, "Monatskarte", 58.00},      {100, "Wochenkarte", 19.50},
+    {700, "Wochenkarte", 19.50},      {100, "Monatskarte", 58.00},
     {1100, "Abo-Monatskarte", 49.00}, {600, "Teilzeit-Monatskarte", 41.00},
     {1600, "Teilzeit-Abo", 35.00},    {400, "CC-Monatskarte", 45.00},
     {1400, "CC-Abo", 38.00},          {500, "Seniorenkarte", 40.00},
@@ -157,8 +157,8 @@ constexpr TZeitkarte kZeitkarten[] = {
 constexpr TStufe kZeitkartenZuschlaege[] = {
     {"198", 14.00, "Schnellbus-Monatszuschlag (bis 3 Tarifringe)"},
     {"199", 21.00, "Schnellbus-Monatszuschlag (ab 4 Tarifringe)"},
-    {"798", 14.00, "Schnellbus-Zuschlag zur Monatskarte (bis 3 Tarifringe)"},
-    {"799", 21.00, "Schnellbus-Zuschlag zur Monatskarte (ab 4 Tarifringe)"},
+    {"798", 5.00, "Schnellbus-Zuschlag zur Wochenkarte (bis 3 Tarifringe)"},
+    {"799", 7.50, "Schnellbus-Zuschlag zur Wochenkarte (ab 4 Tarifringe)"},
     {"598", 12.00, "Schnellbus-Zuschlag zur Seniorenkarte (bis 3 Tarifringe)"},
     {"599", 18.00, "Schnellbus-Zuschlag zur Seniorenkarte (ab 4 Tarifringe)"},
     {"1198", 12.00, "Schnellbus-Abozuschlag (bis 3 Tarifringe)"},

@@ -1,24 +1,36 @@
 // The fare windows on the sample timetable system, offscreen, as a clerk meets them: a journey found by a
 // search shown in the result window, "&Tarifauskunft Einzelkarten..." opening the input dialog prefilled
 // with the journey's price range and the answer after OK, "&Streckentarifierung" opening the tariff-point
-// window; both printed to PDF.
+// window; both printed to PDF; "Tarifauskunft &Zeit- und Schülerkarten" with the ticket list printed from
+// the print tray, "Ent&fernungsstatistik" and the operators of the journey's lines.
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
+#include <functional>
 
 #include "fares/TarifInfo.h"
+#include "fares/ui/EntfernungsstatistikDialog.h"
 #include "fares/ui/TarifEingabeDialog.h"
 #include "fares/ui/TarifFensterAnmelden.h"
 #include "fares/ui/TarifForm.h"
 #include "fares/ui/TarifpunkteForm.h"
+#include "fares/ui/VerkehrsunternehmenInfoDialog.h"
+#include "fares/ui/ZeitkartenDialog.h"
 #include "foundation/Datum.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
@@ -38,10 +50,13 @@
 #include "shell/AnzeigeFahrt.h"
 #include "shell/PlanerUmgebungBinden.h"
 #include "shell/ui/FahrtenAusgabeForm.h"
+#include "shell/ui/HauptfensterDienste.h"
 #include "shell/ui/TarifFensterDienste.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/ShellAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
@@ -67,7 +82,14 @@ protected:
         antworter = std::make_unique<ModalAntworter>([this](TModalAnfrage& a) {
             if (a.Art == TModalArt::Dialog) {
                 auto* dialog = qobject_cast<TTarifEingabeDialog*>(a.Dialog);
-                if (!dialog) return static_cast<int>(mrCancel);
+                if (!dialog) {
+                    if (auto* w = qobject_cast<QDialog*>(a.Dialog); w && weitererDialog) {
+                        w->show();
+                        QApplication::processEvents();
+                        weitererDialog(*w);
+                    }
+                    return static_cast<int>(mrCancel);
+                }
                 dialog->show();
                 QApplication::processEvents();
                 vorbelegt = dialog->GewaehlterPreisbereich();
@@ -94,6 +116,7 @@ protected:
         tray.reset();
         antworter.reset();
         TarifFensterDienste() = TTarifFensterDienste();
+        HauptfensterDienste() = THauptfensterDienste();
     }
 
     // Rabenwald Marktplatz -> Ostermünde Hafen, Wednesday 11.3.2026 from 8:00, searched without a window
@@ -136,6 +159,8 @@ protected:
     std::unique_ptr<ModalAntworter> antworter;
     std::vector<std::string> meldungen;
     int vorbelegt = -1;
+    // Answers the other dialogs the fare commands open (shown, not yet closed).
+    std::function<void(QDialog&)> weitererDialog;
     QTemporaryDir druckOrdner;
     QString pdf;
     std::unique_ptr<TDruckboxForm> tray;
@@ -186,4 +211,90 @@ TEST_F(TarifFensterBeispielTest, StreckentarifierungAusDerVerbindung) {
     EXPECT_NE(text.find("Alle Angaben ohne Gewähr. Nummern der Zahlgrenzen sind willkürlich gewählt."),
               std::string::npos)
         << text;
+}
+
+// "Tarifauskunft &Zeit- und Schülerkarten": the sample's journey has season tickets of its fare table; the
+// ticket list goes into the print tray and prints as "Fahrkartenauskunft".
+TEST_F(TarifFensterBeispielTest, ZeitkartenAusDerVerbindung) {
+    ASSERT_NO_FATAL_FAILURE(FensterMitFahrt());
+    bool gesehen = false;
+    weitererDialog = [&](QDialog& dialog) {
+        auto* d = qobject_cast<TZeitkartenDialog*>(&dialog);
+        ASSERT_NE(d, nullptr);
+        gesehen = true;
+        EXPECT_FALSE(d->MemoZeitkartenzonen->toPlainText().isEmpty());
+        EXPECT_FALSE(d->MemoTarifzonen->toPlainText().isEmpty());
+        EXPECT_GT(BildFarben(Bildschirmfoto(*d, "ZeitkartenDialog_Beispiel_Geltungsbereich")), 4);
+        NichtsAbgeschnitten(d, "Geltungsbereich");
+        d->PageControl->setCurrentIndex(1);
+        EXPECT_GT(d->StringGridFahrkarten->rowCount(), 0) << "the sample's fare table has season tickets";
+        EXPECT_GT(BildFarben(Bildschirmfoto(*d, "ZeitkartenDialog_Beispiel_Fahrkarten")), 4);
+        NichtsAbgeschnitten(d, "Fahrkarten");
+        d->PageControl->setCurrentIndex(2);
+        EXPECT_GT(BildFarben(Bildschirmfoto(*d, "ZeitkartenDialog_Beispiel_Tarifzonen")), 4);
+        NichtsAbgeschnitten(d, "Tarifzonen");
+        QTest::mouseClick(d->ButtonFahrkartenDruckablage, Qt::LeftButton);
+    };
+    Ausloesen("MenuItemTarifZeit");
+    EXPECT_TRUE(gesehen);
+    ASSERT_EQ(tray->Objekte->Count(), 1);
+    EXPECT_EQ(QStringZuAnsi(tray->Liste->item(0)->text()), "Fahrkartenliste");
+    ASSERT_TRUE(tray->Drucken(false));
+    const std::string text = BeispielPdfText(pdf);
+    EXPECT_NE(text.find("Fahrkartenauskunft"), std::string::npos) << text;
+    EXPECT_NE(text.find("Angaben ohne Gewähr"), std::string::npos) << text;
+}
+
+TEST_F(TarifFensterBeispielTest, EntfernungsstatistikAusDerVerbindung) {
+    ASSERT_NO_FATAL_FAILURE(FensterMitFahrt());
+    bool gesehen = false;
+    weitererDialog = [&](QDialog& dialog) {
+        auto* d = qobject_cast<TEntfernungsstatistikDialog*>(&dialog);
+        ASSERT_NE(d, nullptr);
+        gesehen = true;
+        EXPECT_EQ(QStringZuAnsi(d->windowTitle()), "Entfernungsstatistik");
+        EXPECT_FALSE(d->Memo->toPlainText().isEmpty());
+        EXPECT_GT(BildFarben(Bildschirmfoto(*d, "EntfernungsstatistikDialog_Beispiel")), 3);
+        NichtsAbgeschnitten(d, "Entfernungsstatistik");
+    };
+    Ausloesen("MenuItemEntfernungsstatistik");
+    EXPECT_TRUE(gesehen);
+}
+
+// The operators of the journey's lines: each once, with the caption naming the lines; the telephone copy
+// stops at the bracketed note, mail and home page go to the shell with their fixed schemes.
+TEST_F(TarifFensterBeispielTest, VerkehrsunternehmenAusDerVerbindung) {
+    ASSERT_NO_FATAL_FAILURE(FensterMitFahrt());
+    ShellAntworter shell;
+    bool gesehen = false;
+    weitererDialog = [&](QDialog& dialog) {
+        auto* d = qobject_cast<TVerkehrsunternehmenInfoDialog*>(&dialog);
+        ASSERT_NE(d, nullptr);
+        gesehen = true;
+        const std::string titel = QStringZuAnsi(d->windowTitle());
+        EXPECT_EQ(titel.rfind("Verkehrsunternehmen (Lini", 0), 0u) << titel;
+        std::vector<std::string> abk;
+        for (int i = 0; i < d->TabControl->count(); ++i)
+            abk.push_back(QStringZuAnsi(d->TabControl->tabText(i)));
+        ASSERT_FALSE(abk.empty());
+        std::vector<std::string> einmal = abk;
+        std::sort(einmal.begin(), einmal.end());
+        EXPECT_EQ(std::unique(einmal.begin(), einmal.end()), einmal.end()) << "each operator once";
+        EXPECT_GT(BildFarben(Bildschirmfoto(*d, "VerkehrsunternehmenInfoDialog_Beispiel")), 4);
+        NichtsAbgeschnitten(d, "Verkehrsunternehmen");
+        const auto rvb = std::find(abk.begin(), abk.end(), "RVB");
+        ASSERT_NE(rvb, abk.end()) << "the journey runs on a Rabenwald city line";
+        d->TabControl->setCurrentIndex(static_cast<int>(rvb - abk.begin()));
+        EXPECT_EQ(QStringZuAnsi(d->EditTelefon->text()), "09999 4711-0 (Zentrale, Durchwahl 2)");
+        d->ActionTelefonKopieren->trigger();
+        EXPECT_EQ(QStringZuAnsi(QGuiApplication::clipboard()->text()), "0999947110");
+        d->ActionEMailSchreiben->trigger();
+        d->ActionHomepage->trigger();
+    };
+    Ausloesen("MenuItemVUAlle");
+    EXPECT_TRUE(gesehen);
+    ASSERT_EQ(shell.Anfragen.size(), 2u);
+    EXPECT_EQ(shell.Anfragen[0].Datei.rfind("mailto:", 0), 0u) << shell.Anfragen[0].Datei;
+    EXPECT_EQ(shell.Anfragen[1].Datei.rfind("http://www.", 0), 0u) << shell.Anfragen[1].Datei;
+    EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? std::string() : meldungen[0]);
 }

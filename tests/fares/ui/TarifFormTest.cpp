@@ -209,8 +209,9 @@ TEST_F(TarifFormTest, GemalteAntwort) {
             if (!kasten.Kasten) continue;
             ++kaesten;
             for (const TTarifAntwortText& a : antwort)
-                if (!a.Kasten && a.Y == kasten.Y && !a.Text.empty() && a.Text.back() == ')')
+                if (!a.Kasten && a.Y == kasten.Y && !a.Text.empty() && a.Text.back() == ')') {
                     EXPECT_LE(a.X + c.EnhTextWidth(a.Text), kasten.KastenRechteck.Left) << a.Text;
+                }
         }
         EXPECT_EQ(kaesten, 3);
     }

@@ -212,8 +212,8 @@ TEST_F(MainFormMenues, DienstbefehleErstMitGefuelltemSlot) {
         LinienausgabeDienste().InfoGrafikZeigen = [&aufrufe](int n) {
             aufrufe.push_back("InfoGrafik " + std::to_string(n));
         };
-        HauptfensterDienste().TicketuebersichtZeigen = merken("Ticketuebersicht");
-        HauptfensterDienste().FahrkartenautomatZeigen = merken("Automat");
+        HauptfensterDienste().FahrkartenlisteZeigen = merken("Ticketuebersicht");
+        HauptfensterDienste().FahrkartenautomatFormOffnen = merken("Automat");
         HauptfensterDienste().VerkehrsunternehmenBearbeiten = merken("Verkehrsunternehmen");
         HauptfensterDienste().Sonderfunktionen["ActionQLMFahrtenlisteExportieren"] = merken("QLM");
         f.AktionenAktualisieren();
