@@ -94,10 +94,9 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
     const std::int32_t uberHSt = s.Fahrtwunsch.UberHSt;
     const std::int32_t startHSt = OrtHSt(s.Fahrtwunsch.Start);
     const std::string eigeneLinie = LinieOhneRichtung(Linie);
-
-    std::vector<std::string> linien;
-    std::vector<std::uint8_t> vmittel;
-    s.LinienAnHSt(HSt, linien, vmittel);
+    // The group this node allows to board, as a text number of the search.
+    const int erlaubtNr = Vorganger ? s.TextNr(Kontext.substr(0, Kontext.find('~'))) : -1;
+    const bool kontextMitFahrt = !Kontext.empty() && Kontext.front() == '$';
 
     // Whether a stop occurs on the path to this node without the via stop in between.
     auto schonBesucht = [&](std::int32_t hst) {
@@ -112,23 +111,21 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
     for (AStern::TNode* k = Vorganger; k; k = k->Vorganger)
         if (uberHSt != 0 && static_cast<TUmsteigeknoten*>(k)->HSt == uberHSt) uberDavor = true;
 
-    for (std::size_t l = 0; l < linien.size(); ++l) {
-        const int vm = vmittel[l];
+    for (const TVerbindungssuche::TLinieAnHSt& linieAn : s.LinienAn(HSt)) {
+        const int vm = linieAn.VMittel;
         if (wunsche) {
             if (!ankunft && HSt == startHSt && wunsche->NurUSARAmAnfang && !IstSchiene(vm)) continue;
             if (wunsche->KeinUmstiegInnerhalbBusSchiff && !Linie.empty() && !IstSchiene(VMittel) &&
-                !IstSchiene(vm) && linien[l] != eigeneLinie)
+                !IstSchiene(vm) && linieAn.Linie != eigeneLinie)
                 continue;
         }
         if (!Linie.empty() && s.Umgebung.ExplizitUmsteigen &&
-            !s.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(HSt, eigeneLinie, linien[l]))
+            !s.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(HSt, eigeneLinie, linieAn.Linie))
             continue;
 
-        for (const char* richtung : Varianten) {
-            const std::string variante = linien[l] + richtung;
-            const int vtag = s.VTagFur(vm);
-            TVerbindungssuche::TPlanEintrag* planEintrag = s.PlanEintrag(variante, vtag);
+        for (TVerbindungssuche::TPlanEintrag* planEintrag : linieAn.Eintraege) {
             if (!planEintrag->Plan) continue;
+            const std::string& variante = planEintrag->Variante;
             const TLinienPlan& plan = *planEintrag->Plan;
 
             if (wunsche && wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(Linie) &&
@@ -140,21 +137,15 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
             // The line group boarded here must be the one the node allows.
             std::string gefahreneFahrt;  // "$line$trip" the journey must stay on
             if (Vorganger) {
-                const std::string gruppe =
-                    s.Umsteigezeiten
-                        ? s.Umsteigezeiten->UmsteigeRegelKennung(HSt, Linie, variante, VMittel, plan.VMittel)
-                        : (plan.VMittel == vmFussweg ? std::string("M*") : std::string("**"));
-                const std::string erlaubt = Kontext.substr(0, Kontext.find('~'));
-                if (gruppe != erlaubt) {
-                    const std::string praefix = "$" + variante + "$";
-                    if (Kontext.rfind(praefix, 0) != 0) continue;
+                if (s.GruppeNr(HSt, KlasseNr, Linie, VMittel, *planEintrag) != erlaubtNr) {
+                    if (!kontextMitFahrt || Kontext.rfind("$" + variante + "$", 0) != 0) continue;
                     gefahreneFahrt = Kontext;
                 }
             }
             int nurFahrt = 0;
             if (!gefahreneFahrt.empty())
                 nurFahrt = std::atoi(gefahreneFahrt.c_str() + variante.size() + 2);
-            else if (Kontext.rfind("$" + variante + "$", 0) == 0)
+            else if (kontextMitFahrt && Kontext.rfind("$" + variante + "$", 0) == 0)
                 nurFahrt = std::atoi(Kontext.c_str() + variante.size() + 2);
 
             // Own rows: boarding at this stop (alighting in an arrival search); of a pair of one stopping
@@ -300,6 +291,7 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                         neu->Zeit = kandidat;
                         neu->Kosten = ankunft ? Zeit - kandidat : kandidat - Zeit;
                         neu->Linie = variante;
+                        neu->KlasseNr = ankunftAn.KlasseNr;
                         neu->LinienKlasse = klasse;
                         neu->VMittel = plan.VMittel;
                         neu->EinstiegZeile = einstieg;
@@ -351,6 +343,8 @@ TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::strin
     const auto bekannt = FPlaene.find(FPlanSchluessel);
     if (bekannt != FPlaene.end()) return &bekannt->second;
     TPlanEintrag eintrag;
+    eintrag.Variante = variante;
+    eintrag.Nr = static_cast<int>(FPlaene.size());
     eintrag.Plan = Umgebung.Gesamtfahrplan->LinienPlanHolen(variante, vtag);
     if (eintrag.Plan) {
         LinienPlanSperren(Umgebung, eintrag.Plan.get());
@@ -387,6 +381,45 @@ TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag,
                       {UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt});
     a.Bekannt = true;
     return a;
+}
+
+const std::vector<TVerbindungssuche::TLinieAnHSt>& TVerbindungssuche::LinienAn(std::int32_t hst) {
+    const auto bekannt = FLinienAn.find(hst);
+    if (bekannt != FLinienAn.end()) return bekannt->second;
+    std::vector<std::string> linien;
+    std::vector<std::uint8_t> vmittel;
+    LinienAnHSt(hst, linien, vmittel);
+    std::vector<TLinieAnHSt> ergebnis(linien.size());
+    for (std::size_t l = 0; l < linien.size(); ++l) {
+        ergebnis[l].Linie = linien[l];
+        ergebnis[l].VMittel = vmittel[l];
+        for (std::size_t r = 0; r < ergebnis[l].Eintraege.size(); ++r)
+            ergebnis[l].Eintraege[r] = PlanEintrag(linien[l] + Varianten[r], VTagFur(vmittel[l]));
+    }
+    return FLinienAn.emplace(hst, std::move(ergebnis)).first->second;
+}
+
+int TVerbindungssuche::GruppeNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmittel,
+                                const TPlanEintrag& ab) {
+    // The rules that decide the group name the arriving line through its keys, as its class records;
+    // the mode is part of the key as it gives one of the keys.
+    const bool merkbar = hst >= 0 && hst <= MaxHStNummer && klasseNr >= 0 && klasseNr < (1 << 20) &&
+                         ab.Nr >= 0 && ab.Nr < (1 << 20) && vmittel >= 0 && vmittel < 256;
+    const std::uint64_t schluessel =
+        (static_cast<std::uint64_t>(vmittel) << 56) |
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hst)) << 40) |
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(klasseNr)) << 20) |
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(ab.Nr));
+    if (merkbar) {
+        const auto bekannt = FGruppeNr.find(schluessel);
+        if (bekannt != FGruppeNr.end()) return bekannt->second;
+    }
+    const int vmAb = ab.Plan->VMittel;
+    const int nr =
+        TextNr(Umsteigezeiten ? Umsteigezeiten->UmsteigeRegelKennung(hst, linie, ab.Variante, vmittel, vmAb)
+                              : std::string(vmAb == vmFussweg ? "M*" : "**"));
+    if (merkbar) FGruppeNr.emplace(schluessel, nr);
+    return nr;
 }
 
 int TVerbindungssuche::TextNr(const std::string& text) {
@@ -456,6 +489,7 @@ bool TVerbindungssuche::Bereit() {
 
 void TVerbindungssuche::Zurucksetzen() {
     Suche.Zurucksetzen();
+    FLinienAn.clear();  // the window moves with the request's time between the passes
     Knoten.clear();
     FKnotenNach.clear();
     Ergebnis.clear();

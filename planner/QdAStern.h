@@ -49,6 +49,7 @@ public:
     std::int32_t Zeit = 0;       // minutes: earliest departure (departure search), latest arrival
     std::string Linie;           // the line that led here; empty at the root
     std::string LinienKlasse;    // that line's class at the stop (TVerbindungssuche::LinienKlasse)
+    std::int32_t KlasseNr = -1;  // the class as a text number of the search; -1 at the root
     std::uint8_t VMittel = 0;
     // The rows of that line's plan where the ride to this node boarded and alighted (in travel order,
     // also in an arrival search); 0 at the root.
@@ -150,10 +151,25 @@ private:
     static constexpr int UmstiegUnbekannt = std::numeric_limits<int>::min();
     // A plan of the search with its rows' TAnkunft.
     struct TPlanEintrag {
+        std::string Variante;  // the line with direction letter, as fetched
+        int Nr = 0;            // numbered in the order the search fetched its plans
         std::shared_ptr<TLinienPlan> Plan;
         std::vector<TAnkunft> Ankuenfte;  // by row
     };
     TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
+    // The allowed lines of a stop in the search window (LinienAnHSt) with the plan entries of their
+    // three variants (H, R, as listed), worked out once per stop and pass.
+    struct TLinieAnHSt {
+        std::string Linie;
+        std::uint8_t VMittel = 0;
+        std::array<TPlanEintrag*, 3> Eintraege{};
+    };
+    const std::vector<TLinieAnHSt>& LinienAn(std::int32_t hst);
+    // The transfer-rule group (UmsteigeRegelKennung) of boarding the plan at the stop after arriving by
+    // the line and mode, as a text number; worked out once per search for the stop, the arriving line's
+    // class there (LinienKlasse: lines of one class are named by the same rules) and the plan.
+    int GruppeNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmittel,
+                 const TPlanEintrag& ab);
     TAnkunft& AnkunftAn(TPlanEintrag& eintrag, const std::string& variante, int zeile);
     // The stop's node number in the matrix (TAdjazenzMatrixFile::Position), looked up once per stop
     // and search.
@@ -175,8 +191,10 @@ private:
     std::unordered_map<TKnotenSchluessel, TUmsteigeknoten*, TKnotenSchluesselHash> FKnotenNach;  // live ones
     std::unordered_map<std::string, int> FTextNr;
     int FAlleNr = TextNr("**");
-    std::vector<int> FPositionen;                           // by stop number
-    std::unordered_map<std::string, TPlanEintrag> FPlaene;  // by line and day type, pinned
+    std::vector<int> FPositionen;                                          // by stop number
+    std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type, pinned
+    std::unordered_map<std::int32_t, std::vector<TLinieAnHSt>> FLinienAn;  // by stop, this pass
+    std::unordered_map<std::uint64_t, int> FGruppeNr;  // by stop, arriving class and mode, boarded plan
     std::string FPlanSchluessel;
     std::vector<std::pair<int, const TUmsteigezeit*>> FRegeln;  // the rules of one stop, reused
 };
