@@ -43,6 +43,8 @@ public:
     bool FahrtAttribute(int fokus, TFahrtAttributeEingebenDaten& daten) override;
     bool HStAttribute(int fokus, THStAttributeEingebenDaten& daten) override;
     bool Parameter(TEditorParameter& parameter) override;
+    bool Zusammenfassen(TEditorFahrtenZusammenfassenDaten& daten) override;
+    bool Anschlusszeilen(bool abfahrt, TAnschlusszeilenEinfugenDaten& daten) override;
     void KurzMeldung(const std::string& text) override;
     void ZelleZeichnen(int fahrt, int hst) override;
 
