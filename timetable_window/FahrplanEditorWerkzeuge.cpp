@@ -1,6 +1,7 @@
 #include "timetable_window/FahrplanEditorWerkzeuge.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -127,4 +128,14 @@ std::string AlsEinzeldateiSpeichern(TLinienPlan& plan, const std::string& ordner
     } wiederherstellen;
     SaveToLFPFile(plan, ordner);
     return LFPDateiName(plan, ordner);
+}
+
+bool IstWebAdresse(const std::string& text) {
+    auto beginntMit = [&text](const std::string& anfang) {
+        if (text.size() <= anfang.size()) return false;
+        for (std::size_t i = 0; i < anfang.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) != anfang[i]) return false;
+        return true;
+    };
+    return beginntMit("http://") || beginntMit("https://");
 }

@@ -43,3 +43,7 @@ struct TSymbolEigenschaftenClipboard {
 // Writes the plan as "<key>-<type>.LFP" into the folder (the newest record version) and returns the file
 // name; the current folder of the program is the same afterwards, also after an error (which passes).
 std::string AlsEinzeldateiSpeichern(TLinienPlan& plan, const std::string& ordner);
+
+// The text is an address the window may open: it begins with "http://" or "https://" (any case). Other
+// texts of a QR code (a file, a program, another scheme) are never handed to the shell.
+bool IstWebAdresse(const std::string& text);

@@ -116,3 +116,17 @@ TEST(FahrplanEditorWerkzeuge, EinzeldateiLiestSichGleichZurueck) {
     EXPECT_THROW(AlsEinzeldateiSpeichern(*plan, system.ordner.Text() + "fehlt\\nicht\\da"), EQdException);
     EXPECT_EQ(std::filesystem::current_path(), vorher);
 }
+
+TEST(FahrplanEditorWerkzeuge, NurWebAdressenWerdenGeoeffnet) {
+    struct TFall {
+        const char* Text;
+        bool Web;
+    };
+    for (const TFall& fall :
+         {TFall{"https://example.org/a", true}, TFall{"HTTP://x.de", true}, TFall{"http://", false},
+          TFall{"file:///etc/passwd", false}, TFall{"/usr/bin/xterm", false}, TFall{"mailto:a@b.de", false},
+          TFall{"javascript:alert(1)", false}, TFall{"", false}}) {
+        SCOPED_TRACE(fall.Text);
+        EXPECT_EQ(IstWebAdresse(fall.Text), fall.Web);
+    }
+}

@@ -185,6 +185,7 @@ void TFahrplanEditorBindung::MenuesAnlegen() {
            &TFahrplanEditor::DoppelteFahrtenLoschen);
     Befehl(b, "MenuItemNachtBusFahrtenHinzufugen", "&NachtBus-Fahrten hinzufügen",
            &TFahrplanEditor::NachtBusFahrtenHinzufugen);
+    WerkzeugeAnlegen(b);
     b->addSeparator();
     Befehl(b, "MenuItemSpalteEinfugen", "&Spalte einfügen", &TFahrplanEditor::SpalteEinfugen);
     Befehl(b, "MenuItemSpalteLoschen", "Sp&alte löschen", &TFahrplanEditor::SpalteLoschen);

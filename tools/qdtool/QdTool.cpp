@@ -70,6 +70,7 @@ constexpr TBefehl kBefehle[] = {
      "eine Liste der Listeneditoren (UMSTZEIT, FUSSNOTE, ...) so, wie ihre Tabelle sie zeigt", &BefehlListe},
     {"open", "VERZEICHNIS LINIE VTAG [--types-first] [--now \"T.M.JJJJ HH:MM\"]",
      "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
+    {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

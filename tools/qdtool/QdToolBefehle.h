@@ -53,6 +53,9 @@ int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 int BefehlGleichzeitig(const TBefehlsArgumente& argumente);
 // qdtool liste DIR NAME [--verweise]: one list of the list editors as its grid shows it, a line per row.
 int BefehlListe(const TBefehlsArgumente& argumente);
+// qdtool loops DIR: per line its routes (class number, class name, stops), then the loop and branch trip
+// report of the timetable window.
+int BefehlSchleifen(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).
