@@ -258,9 +258,12 @@ public:
     // ERangeError of SetFahrtenAnzahl with more than 375 trips (plan unchanged).
     void NachtBusFahrtenHinzufugen();
     void ZeitenZuBedarfHalte();
-    int DoppelteFahrtenEntfernen();
+    // Deletes every later trip equal to an earlier one; geloscht receives the deleted positions in the
+    // order of deletion (each position as it was at that moment).
+    int DoppelteFahrtenEntfernen(std::vector<int>* geloscht = nullptr);
     // Sort kinds: 0 "Nach Zeit", 1 "Nach 1. Fußnote", 2 "Nach Weg", 3 "Nach Linie", 4 "Nach 2. Fußnote".
-    void FahrtenSortieren(int art);
+    // reihenfolge receives, per new position 1..n (index 0 unused), the trip's position before the sort.
+    void FahrtenSortieren(int art, std::vector<int>* reihenfolge = nullptr);
 
     // ---- queries (LinienPlanAbfragen.cpp); skip passes over "Doppelter Ringabschnitt" rows ----
     int StartHStPos(int fahrt, bool skip) const;

@@ -359,13 +359,14 @@ bool TLinienPlan::FahrtenGleich(int a, int b) const {
     return true;
 }
 
-int TLinienPlan::DoppelteFahrtenEntfernen() {
+int TLinienPlan::DoppelteFahrtenEntfernen(std::vector<int>* geloscht) {
     SetZeitenModell(1);
     int anzahl = 0;
     for (int i = 1; i < FFahrtenAnzahl; ++i) {
         for (int j = FFahrtenAnzahl; j > i; --j) {
             if (FahrtenGleich(i, j)) {
                 FahrtLoschen(j);
+                if (geloscht) geloscht->push_back(j);
                 ++anzahl;
             }
         }
@@ -477,7 +478,16 @@ int TLinienPlan::SortierVergleich(int art, int a, int b) const {
     return ergebnis;
 }
 
-void TLinienPlan::FahrtenSortieren(int art) {
+void TLinienPlan::FahrtenSortieren(int art, std::vector<int>* reihenfolge) {
+    if (reihenfolge) {
+        reihenfolge->assign(static_cast<std::size_t>(FFahrtenAnzahl) + 1, 0);
+        for (int f = 1; f <= FFahrtenAnzahl; ++f) (*reihenfolge)[static_cast<std::size_t>(f)] = f;
+    }
+    auto tauschen = [&](int a, int b) {
+        FahrtenTauschen(a, b);
+        if (reihenfolge)
+            std::swap((*reihenfolge)[static_cast<std::size_t>(a)], (*reihenfolge)[static_cast<std::size_t>(b)]);
+    };
     if (FFahrtenAnzahl < 2) return;
     SetZeitenModell(1);
     if (art == 0) {
@@ -487,7 +497,7 @@ void TLinienPlan::FahrtenSortieren(int art) {
                 getauscht = false;
                 for (int k = 1; k < FFahrtenAnzahl; ++k) {
                     if (vergleich(k, k + 1) > 0) {
-                        FahrtenTauschen(k, k + 1);
+                        tauschen(k, k + 1);
                         getauscht = true;
                     }
                 }
@@ -510,7 +520,7 @@ void TLinienPlan::FahrtenSortieren(int art) {
                 auto& links = punkte[static_cast<std::size_t>(k)];
                 auto& rechts = punkte[static_cast<std::size_t>(k + 1)];
                 if (links > rechts) {
-                    FahrtenTauschen(k, k + 1);
+                    tauschen(k, k + 1);
                     std::swap(links, rechts);
                     getauscht = true;
                 }
@@ -521,5 +531,5 @@ void TLinienPlan::FahrtenSortieren(int art) {
     if (art < 1 || art > 4) return;
     for (int c = 1; c < FFahrtenAnzahl; ++c)
         for (int i = FFahrtenAnzahl; i > c; --i)
-            if (SortierVergleich(art, c, i) > 0) FahrtenTauschen(c, i);
+            if (SortierVergleich(art, c, i) > 0) tauschen(c, i);
 }

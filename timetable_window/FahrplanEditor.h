@@ -13,7 +13,9 @@
 // message box. A test drives it through a view and dialogs of its own.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "timetable_window/AnschlusszeilenEinfugenDaten.h"
 #include "timetable_window/EditorParameter.h"
 
 class TLinienPlan;
@@ -25,6 +27,7 @@ class TFussnoteEingebenDaten;
 class TFussnoteErsetzenDaten;
 class TFahrtAttributeEingebenDaten;
 class THStAttributeEingebenDaten;
+class TEditorFahrtenZusammenfassenDaten;
 
 // The dialogs of the editor as the window runs them; each returns false when closed without OK.
 class TFahrplanEditorDialoge {
@@ -42,6 +45,10 @@ public:
     virtual bool FahrtAttribute(int fokus, TFahrtAttributeEingebenDaten& daten) = 0;
     virtual bool HStAttribute(int fokus, THStAttributeEingebenDaten& daten) = 0;
     virtual bool Parameter(TEditorParameter& parameter) = 0;
+    // "Fahrten zusammenfassen": the two footnotes to merge and the new one.
+    virtual bool Zusammenfassen(TEditorFahrtenZusammenfassenDaten& daten) = 0;
+    // The connection-row dialog for departures (abfahrt) or arrivals.
+    virtual bool Anschlusszeilen(bool abfahrt, TAnschlusszeilenEinfugenDaten& daten) = 0;
     // The three-second notice.
     virtual void KurzMeldung(const std::string& text) = 0;
     // Redraws one cell of the grid (the automatic times show their progress cell by cell).
@@ -58,7 +65,8 @@ public:
     TFahrplanEditor(TFahrplanFensterModell& modell, TFahrplanFensterSicht& sicht,
                     TFahrplanEditorDialoge& dialoge);
 
-    TEditorParameter EditorParameter;  // kept for the window's life
+    TEditorParameter EditorParameter;                            // kept for the window's life
+    TAnschlusszeilenEinfugenDaten AnschlusszeilenEinfugenDaten;  // kept for the window's life
 
     // ---- the protocol ----
     // Switches the working copy to explicit time columns.
@@ -121,6 +129,25 @@ public:
     void BedarfHalteSetzen(int vorzeichen);
     void ZeitmarkenZuBedarfHalten();
 
+    // ---- the trip and row clipboard (FahrtenZwischenablage of the model) ----
+    void FahrtenKopieren();
+    // Marks the late trips (with nur56 only those with footnote 56) and copies them.
+    void SpatfahrtenKopieren(bool nur56);
+    void FahrtenEinfugen(bool fruh, bool spat, bool fussnote56, bool ohneFussnote);
+    void ZeilenKopieren();
+    void ZeilenEinfugen();
+    void AnschlusszeilenEinfugen(bool abfahrt);
+
+    // ---- sorting, merging and removing trips ----
+    // Kinds of TLinienPlan::FahrtenSortieren; marks and the reference trip travel with their trips.
+    void FahrtenSortieren(int art);
+    // "Fahrten zusammenfassen...": the dialog, then the merge.
+    void FahrtenZusammenfassenMitDialog();
+    // "10, 20, 30, 40, 50 zusammenfassen".
+    void Fahrten10bis50Zusammenfassen();
+    void DoppelteFahrtenLoschen();
+    void NachtBusFahrtenHinzufugen();
+
 private:
     TLinienPlan& Plan() const;
     bool FahrtGueltig(int fahrt) const;
@@ -138,6 +165,10 @@ private:
     // Asks whether to merge row a with its neighbour b: Yes at once when their flags (bit 16 apart) and
     // attributes agree; else the question. mrYes, mrNo or mrCancel.
     int PartnerAbfragen(int a, int b, bool oben);
+    // Marks the window changed when merged, refreshes and reports the count of a merge.
+    void ZusammenfassenMelden(int anzahl);
+    // The marked rows of the plan in order.
+    std::vector<int> MarkierteZeilen() const;
 
     TFahrplanFensterModell& FModell;
     TFahrplanFensterSicht& FSicht;

@@ -12,6 +12,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "tests/timetable_window/TestSicht.h"
+#include "timetable_window/EditorFahrtenZusammenfassenDaten.h"
 #include "timetable_window/EditorZeitEingabeDaten.h"
 #include "timetable_window/FahrplanEditor.h"
 #include "timetable_window/FahrplanFensterModell.h"
@@ -56,6 +57,13 @@ public:
     bool Parameter(TEditorParameter& parameter) override {
         return ParameterAntwort && ParameterAntwort(parameter);
     }
+    bool Zusammenfassen(TEditorFahrtenZusammenfassenDaten& daten) override {
+        return ZusammenfassenAntwort && ZusammenfassenAntwort(daten);
+    }
+    bool Anschlusszeilen(bool abfahrt, TAnschlusszeilenEinfugenDaten& daten) override {
+        AnschlussAbfahrt.push_back(abfahrt);
+        return AnschlussAntwort && AnschlussAntwort(daten);
+    }
     void KurzMeldung(const std::string& text) override { KurzMeldungen.push_back(text); }
     void ZelleZeichnen(int fahrt, int hst) override { Gezeichnet.push_back({fahrt, hst}); }
 
@@ -67,6 +75,9 @@ public:
     std::function<bool(TFahrtAttributeEingebenDaten&)> FahrtAttributAntwort;
     std::function<bool(THStAttributeEingebenDaten&)> HStAttributAntwort;
     std::function<bool(TEditorParameter&)> ParameterAntwort;
+    std::function<bool(TEditorFahrtenZusammenfassenDaten&)> ZusammenfassenAntwort;
+    std::function<bool(TAnschlusszeilenEinfugenDaten&)> AnschlussAntwort;
+    std::vector<bool> AnschlussAbfahrt;
 
     std::vector<int> Fokus;
     std::string ZeitTitel;

@@ -64,7 +64,7 @@ TEST(ListenEditorListen, KopfUndErsteZeileDerBeispielListen) {
     const std::vector<Fall> faelle = {
         {TListenEditorArt::Umsteigezeiten,
          ";Aktiv;Nachts;Hst.;Min.;Linien/Verkehrsmittel 1;Linien/Verkehrsmittel 2;Info",
-         {"", "", " 1", " 30", "R7 T2 1 3 5 510 N1", "R7 T2 1 3 5 510 N1", "Rabenwald Hbf"},
+         {"", "", " 1", " 30", "R7 T2 1 3 5 510 N1 9", "R7 T2 1 3 5 510 N1 9", "Rabenwald Hbf"},
          {3}},
         {TListenEditorArt::Sondertage, ";Kal.;Nr.;Name", {"A", " 1", "Montag"}, {2}},
         {TListenEditorArt::Fussnoten,

@@ -17,6 +17,8 @@
 #include "shell/ui/MyDrawGrid.h"
 #include "timetable/LinienPlan.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
+#include "timetable_window/ui/AnschlusszeilenEinfugenDialog.h"
+#include "timetable_window/ui/EditorFahrtenZusammenfassenDialog.h"
 #include "timetable_window/ui/EditorParameterDialog.h"
 #include "timetable_window/ui/EditorZeitEingabeDialog.h"
 #include "timetable_window/ui/FahrplanForm.h"
@@ -137,6 +139,54 @@ void TFahrplanEditorBindung::MenuesAnlegen() {
         Befehl(fahrt, f.Name, f.Text, [&e, bit] { e.FahrtBitUmschalten(bit); });
     }
     b->addSeparator();
+    Befehl(b, "MenuItemFahrtenKopieren", "Fahrten &kopieren", &TFahrplanEditor::FahrtenKopieren);
+    Befehl(b, "MenuItemFahrtenEinfugen", "Fahrten &einfügen",
+           [&e] { e.FahrtenEinfugen(false, false, false, false); });
+    Befehl(b, "MenuItemFahrtenAls56erSpatEinfugen", "Fahrten als 56er spät einfügen",
+           [&e] { e.FahrtenEinfugen(false, true, true, false); });
+    QMenu* mehr = b->addMenu(AnsiZuQString("Mehr"));
+    mehr->setObjectName(QStringLiteral("MenuItemMehr"));
+    Befehl(mehr, "MenuItem56erKopieren", "56er Fahrten &kopieren", [&e] { e.SpatfahrtenKopieren(true); });
+    Befehl(mehr, "MenuItem56erAlsFruhfahrtenEinfugen", "56er als &Frühfahrten einfügen",
+           [&e] { e.FahrtenEinfugen(true, false, false, true); });
+    Befehl(mehr, "MenuItemAlleSpatfahrtenKopieren", "Alle Spätfahrten kop&ieren (Silvester)",
+           [&e] { e.SpatfahrtenKopieren(false); });
+    Befehl(mehr, "MenuItemFahrtenAlsFruhEinfugen", "Als F&rühfahrten einfügen (Neujahr)",
+           [&e] { e.FahrtenEinfugen(true, false, false, false); });
+    Befehl(b, "MenuItemZeilenKopieren", "&Zeilen kopieren", &TFahrplanEditor::ZeilenKopieren);
+    Befehl(b, "MenuItemZeilenEinfugen", "Zeilen einfü&gen", &TFahrplanEditor::ZeilenEinfugen);
+    Befehl(b, "MenuItemAlsAbfahrtAnschlusszeileEinfugen", "&Als Abfahrt-Anschlusszeile einfügen",
+           [&e] { e.AnschlusszeilenEinfugen(true); });
+    Befehl(b, "MenuItemAlsAnkunftAnschlusszeileEinfugen", "Als Ankunft-Ans&chlusszeile einfügen",
+           [&e] { e.AnschlusszeilenEinfugen(false); });
+    b->addSeparator();
+    QMenu* sortieren = b->addMenu(AnsiZuQString("Fahrten sortieren"));
+    sortieren->setObjectName(QStringLiteral("MenuItemFahrtenSortieren"));
+    struct TSortierung {
+        const char* Name;
+        const char* Text;
+        int Art;
+    };
+    for (const TSortierung& s : {TSortierung{"ActionFahrtenSortierenZeit", "Nach Zeit", 0},
+                                 TSortierung{"ActionFahrtenSortierenErsteFussnote", "Nach 1. Fußnote", 1},
+                                 TSortierung{"ActionFahrtenSortierenWeg", "Nach Weg", 2},
+                                 TSortierung{"ActionFahrtenSortierenLinie", "Nach Linie", 3},
+                                 TSortierung{"ActionFahrtenSortierenZweiteFussnote", "Nach 2. Fußnote", 4}}) {
+        const int art = s.Art;
+        Befehl(sortieren, s.Name, s.Text, [&e, art] { e.FahrtenSortieren(art); });
+    }
+    QMenu* fussnoten = b->addMenu(AnsiZuQString("Fußnoten/Attribute"));
+    fussnoten->setObjectName(QStringLiteral("MenuItemFussnotenAttribute"));
+    Befehl(fussnoten, "ActionFahrtenZusammenfassen", "Fahrten zusammenfassen...",
+           &TFahrplanEditor::FahrtenZusammenfassenMitDialog);
+    Befehl(fussnoten, "ActionFahrten10_bis50Zusammenfassen", "10, 20, 30, 40, 50 zusammenfassen",
+           &TFahrplanEditor::Fahrten10bis50Zusammenfassen);
+    Befehl(b, "ActionDoppelteFahrtenLoschen", "Doppelte Fahrten löschen",
+           &TFahrplanEditor::DoppelteFahrtenLoschen);
+    Befehl(b, "MenuItemNachtBusFahrtenHinzufugen", "&NachtBus-Fahrten hinzufügen",
+           &TFahrplanEditor::NachtBusFahrtenHinzufugen);
+    WerkzeugeAnlegen(b);
+    b->addSeparator();
     Befehl(b, "MenuItemSpalteEinfugen", "&Spalte einfügen", &TFahrplanEditor::SpalteEinfugen);
     Befehl(b, "MenuItemSpalteLoschen", "Sp&alte löschen", &TFahrplanEditor::SpalteLoschen);
     Befehl(b, "MenuItemSpalteNachLinksTauschen", "Spalte nach &links tauschen",
@@ -249,6 +299,8 @@ void TFahrplanEditorBindung::LeisteAnlegen() {
                  aktion("MenuItemMarkierteZeilenZuNurEinstiegHalte"));
     LeistenKnopf("SpeedButtonMarkierteZeilenZuBedarfhalte", "Bedarf",
                  "Bedarfshalt an markierten Haltestellen", aktion("MenuItemMarkierteZeilenZuBedarfhalte"));
+    LeistenKnopf("SpeedButtonNachtBusFahrtenHinzufugen", "Nacht", "NachtBus-Spätfahrten hinzufügen",
+                 aktion("MenuItemNachtBusFahrtenHinzufugen"));
     LeistenKnopf("SpeedButtonEditorParameter", "Param.", "Parameter eingeben",
                  aktion("MenuItemEditorParameter"));
     layout->addStretch(1);
@@ -386,6 +438,14 @@ bool TFahrplanEditorBindung::HStAttribute(int fokus, THStAttributeEingebenDaten&
 
 bool TFahrplanEditorBindung::Parameter(TEditorParameter& parameter) {
     return EditorParameterEingeben(&FForm, parameter);
+}
+
+bool TFahrplanEditorBindung::Zusammenfassen(TEditorFahrtenZusammenfassenDaten& daten) {
+    return FahrtenZusammenfassenAbfragen(&FForm, daten);
+}
+
+bool TFahrplanEditorBindung::Anschlusszeilen(bool abfahrt, TAnschlusszeilenEinfugenDaten& daten) {
+    return AnschlusszeilenEinfugenAbfragen(&FForm, abfahrt, daten);
 }
 
 void TFahrplanEditorBindung::KurzMeldung(const std::string& text) {

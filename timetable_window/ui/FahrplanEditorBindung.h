@@ -9,6 +9,7 @@
 #include <string>
 
 #include "timetable_window/FahrplanEditor.h"
+#include "timetable_window/FahrplanEditorWerkzeuge.h"
 
 class QAction;
 class QLineEdit;
@@ -43,9 +44,22 @@ public:
     bool FahrtAttribute(int fokus, TFahrtAttributeEingebenDaten& daten) override;
     bool HStAttribute(int fokus, THStAttributeEingebenDaten& daten) override;
     bool Parameter(TEditorParameter& parameter) override;
+    bool Zusammenfassen(TEditorFahrtenZusammenfassenDaten& daten) override;
+    bool Anschlusszeilen(bool abfahrt, TAnschlusszeilenEinfugenDaten& daten) override;
     void KurzMeldung(const std::string& text) override;
     void ZelleZeichnen(int fahrt, int hst) override;
 
+    // ---- the editor's tools (FahrplanEditorWerkzeugBefehle.cpp) ----
+    void MenuItemErsteLetzteInVerlaufClick();
+    void MenuItemSymboleigenschaftenKopierenClick();
+    void MenuItemSymboleigenschaftenSetzenClick();
+    void MenuItemBedienendeLinienKopierenClick();
+    void ActionVerlaufFurVerlaufdateiExecute();
+    void ActionAlsLFPSpeichernExecute();
+    void ActionHStTabSpeichernAlsTextExecute();
+    void ActionSchleifenUndStichfahrtenSuchenExecute();
+
+    TSymbolEigenschaftenClipboard SymbolEigenschaftenClipboard;
     QMenu* MenuBearbeiten = nullptr;
     QMenu* MenuZeiten = nullptr;
     QWidget* PanelEditorLeiste = nullptr;
@@ -56,6 +70,7 @@ protected:
 private:
     void MenuesAnlegen();
     void LeisteAnlegen();
+    void WerkzeugeAnlegen(QMenu* menu);
     // A command of a menu: the action named, captioned and bound to the function.
     QAction* Befehl(QMenu* menu, const char* name, const char* text, void (TFahrplanEditor::*befehl)());
     template <typename F>

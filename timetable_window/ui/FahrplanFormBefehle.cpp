@@ -62,6 +62,7 @@
 #include "timetable/LinienPlan.h"
 #include "timetable/TarifInfoLinienMerkmale.h"
 #include "timetable/Typografie.h"
+#include "timetable_window/FahrplanEditorWerkzeuge.h"
 #include "timetable_window/FahrplanFensterTexte.h"
 #include "timetable_window/FahrplanGitterZeichnung.h"
 #include "timetable_window/FahrplanHinweise.h"
@@ -75,9 +76,8 @@
 #include "timetable_window/TraveltainerAufruf.h"
 #include "timetable_window/ui/Bildknopf.h"
 #include "timetable_window/ui/FahrplanAusgabeBefehle.h"
-#include "timetable_window/ui/FahrplanForm.h"
-
 #include "timetable_window/ui/FahrplanEditorBindung.h"
+#include "timetable_window/ui/FahrplanForm.h"
 #include "timetable_window/ui/KurzwahlLinienDialog.h"
 #include "timetable_window/ui/LegendeForm.h"
 #include "timetable_window/ui/TraveltainerDatumDialog.h"
@@ -251,10 +251,18 @@ void TFahrplanForm::BefehleAnlegen() {
                    TQuoradaEinstellungen* e = QuoradaEinstellungen;
                    if (h < 1 || !e || !Haltestellen) return;
                    const TLinienPlan& plan = FModell->Plan();
-                   QRCodeURLOeffnen(HStPlanQRCodeText(plan.ZugeordneteHStNummer[static_cast<std::size_t>(h)],
-                                                      0, plan.Linie, plan.VMittel, plan.ExtLinie,
-                                                      e->HStPlan(), *Haltestellen, Linienliste),
-                                    e->HStPlan());
+                   const std::string text = HStPlanQRCodeText(
+                       plan.ZugeordneteHStNummer[static_cast<std::size_t>(h)], 0, plan.Linie, plan.VMittel,
+                       plan.ExtLinie, e->HStPlan(), *Haltestellen, Linienliste);
+                   if (text.empty()) return;
+                   // Only web addresses are opened; anything else a QR text may hold never reaches the shell.
+                   if (!IstWebAdresse(text)) {
+                       MyMessageDlg("Der QR-Code enthält keine Internetadresse (http oder https):\r\r#BBB" +
+                                        text + "#bbb",
+                                    mdFehler, Knopf(mbOK), 0);
+                       return;
+                   }
+                   QRCodeURLOeffnen(text, e->HStPlan());
                });
     stopBefehl("MenuItemQRCodeLinkKopieren", "Link kopieren", [this] {
         const int h = AktuelleHSt();

@@ -342,6 +342,19 @@ TBeispielNetz KleinesNetz() {
         l.DynTarif = true;
         netz.Linien.push_back(std::move(l));
     }
+    {
+        // A ring line on Sundays: it leaves the main station and returns to it.
+        TBeispielLinie l;
+        l.Name = "9";
+        l.Kurzverlauf = "Ring Hbf - Rathaus - Hbf";
+        l.VU = {"RVB"};
+        l.Route = route({"Rabenwald Hbf", "Rabenwald Rathaus", "Rabenwald Schillerstraße",
+                         "Rabenwald Marktplatz", "Rabenwald Hbf"});
+        l.Fahrzeiten = {3, 2, 2, 3};
+        l.Takte[3] = {{Uhr(10, 0), Uhr(16, 0), 120}};
+        l.RueckVersatz = 30;
+        netz.Linien.push_back(std::move(l));
+    }
     netz.Vervollstaendigen();
     return netz;
 }

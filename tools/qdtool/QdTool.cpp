@@ -74,6 +74,7 @@ constexpr TBefehl kBefehle[] = {
      "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
     {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
+    {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

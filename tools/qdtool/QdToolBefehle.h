@@ -56,6 +56,9 @@ int BefehlListe(const TBefehlsArgumente& argumente);
 // qdtool hstplan DIR LINE VTAG ROW [--layout N]: the stop timetable of the line at the row of its line
 // timetable of the day type: hour rows per day type, route column, footnotes and fingerprint.
 int BefehlHStPlan(const TBefehlsArgumente& argumente);
+// qdtool loops DIR: per line its routes (class number, class name, stops), then the loop and branch trip
+// report of the timetable window.
+int BefehlSchleifen(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).

@@ -125,6 +125,7 @@ befehl_gemeinsam nodes nodes "$ordner" 1 1
 befehl_gemeinsam hstplan hstplan "$ordner" R7H 1 1
 befehl_gemeinsam hstplan5 hstplan "$ordner" R7H 1 1 --layout 5
 befehl_gemeinsam hstplan-fehler hstplan "$ordner" R7H 1 99
+befehl loops loops "$ordner"
 stapel_ausfuehren
 
 "$qdtool" stops "$ordner" > "$ordner/stops.txt" 2> "$ordner/stops.err" || { cat "$ordner/stops.err"; exit 1; }
@@ -269,14 +270,14 @@ pruefe dyn-tarif "$ordner/dyn3.err" "Linienplan 999H-8 nicht im Gesamtfahrplan g
 
 # The side files: every one loads with its reader.
 ok check || { echo "FEHLER: check"; cat "$ordner/check.txt"; fehler=1; }
-for datei in 'LISTEN\UMSTZEIT.LST (22 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 'LISTEN\EXPLUMST.LST (1 Linienpaare)' \
+for datei in 'LISTEN\UMSTZEIT.LST (23 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 'LISTEN\EXPLUMST.LST (1 Linienpaare)' \
         'LISTEN\SPITZUM.LST' 'LISTEN\TARIFINF.LST [Besondere Linien] (1 schnelle, 1 zentrale, 1 Außenlinien, 1 Zubringer)' \
         'LISTEN\TARIFINF.LST [Linienmerkmale] (3 Linien)' 'LISTEN\TARIFINF.LST [Sonderlinien] (1 Sonderlinien)' \
         'LISTEN\TARIFINF.LST [Deaktivierbare Umsteigehaltestellen] (3 Haltestellen)' \
         'LISTEN\TARIFINF.LST [Nahbereichssonderregelungsstrecken] (1 Strecken)' \
         'LISTEN\TARIFINF.LST [Teilstreckensonderregelungsstrecken] (1 Strecken)' \
         'LISTEN\FPREISE.LST (652 Zeilen, Preisstand 1.1.2026)' 'DATA\HStTarif.dat (36 Haltestellen mit Tarifdaten)' \
-        'TABELLEN\HALTSTEL.TAB (36 Haltestellen)' 'TABELLEN\LINIEN.TAB (9 Linien)' 'STRASSEN\STTEILE.TXT (12 Stadtteile)' \
+        'TABELLEN\HALTSTEL.TAB (36 Haltestellen)' 'TABELLEN\LINIEN.TAB (10 Linien)' 'STRASSEN\STTEILE.TXT (12 Stadtteile)' \
         'STRASSEN\STRASSEN.STR (35 Einträge' 'STRASSEN\KRANKENH.STR (1 Einträge, 1: Rabenwald, Kreiskrankenhaus St. Ägidius, 99901  Rabenwald  Rabenwald-Nord  , 4 Haltestellen)' \
         'STRASSEN\EIGENE.STR (6 Einträge' 'STRASSEN\ORTE.STR (10 Einträge' 'LISTEN\EINSTEIG.LST (3 Hinweise)' 'LISTEN\ABBER.LST (' \
         'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \
@@ -473,6 +474,11 @@ pruefe batch-zeile "$ordner/form.err" "Anführungszeichen nicht geschlossen."
 pruefe batch-unbekannt "$ordner/form.err" "Unbekannter Befehl: help-me"
 pruefe batch-datei "$ordner/form nodes.txt" "Rabenwald Hbf -> Rabenwald Hbf: 0 Minuten"
 if grep -q "Knoten: " "$ordner/form.txt"; then echo "FEHLER: umgeleitete Ausgabe auf stdout"; fehler=1; fi
+
+ok loops || { echo "FEHLER: loops"; cat "$ordner/loops.err"; fehler=1; }
+pruefe loops "$ordner/loops.txt" "9: 2 ringförmig: Rabenwald Hbf Rabenwald Rathaus Rabenwald Schillerstraße Rabenwald Marktplatz Rabenwald Hbf"
+pruefe loops "$ordner/loops.txt" "R7: 1 normale:"
+pruefe_muster loops "$ordner/loops.txt" "^[0-9]+ ringförmig \\(9 \\.\\.\\.\\)$"
 
 if [ "$fehler" = 0 ]; then rm -rf "$ordner"; else echo "Ausgaben in $ordner"; fi
 exit $fehler
