@@ -1,35 +1,17 @@
 #include "fares/Fahrkartenuebersicht.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 
 #include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
+#include "foundation/OrdnerWahren.h"
 #include "foundation/QDSRecordTypen.h"
 #include "foundation/Zahltexte.h"
 #include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
-
-// The current folder as it was when the guard was made comes back when it goes (a printer driver may
-// change it when the job starts).
-class TDruckOrdnerWahren {
-public:
-    TDruckOrdnerWahren() { FOrdner = std::filesystem::current_path(FFehler); }
-    ~TDruckOrdnerWahren() {
-        if (FFehler) return;
-        std::error_code fehler;
-        std::filesystem::current_path(FOrdner, fehler);
-    }
-    TDruckOrdnerWahren(const TDruckOrdnerWahren&) = delete;
-    TDruckOrdnerWahren& operator=(const TDruckOrdnerWahren&) = delete;
-
-private:
-    std::filesystem::path FOrdner;
-    std::error_code FFehler;
-};
 
 using TRegel = std::function<bool(const std::string&)>;
 
@@ -159,7 +141,7 @@ void FahrpreislisteDrucken(TDruckAusgabe& drucker, const TFahrpreise& preise, in
     drucker.SetOrientation(0);
     drucker.SetCopies(kopien);
     {
-        TDruckOrdnerWahren ordner;
+        TOrdnerWahren ordner;
         drucker.BeginDoc();
     }
     try {

@@ -1,11 +1,11 @@
 #include "foundation/DruckDokument.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
+#include "foundation/OrdnerWahren.h"
 
 void TDruckDokument::Drucken(TDruckAusgabe& drucker, const std::string& titel, int kopien, int ersteSeite,
                              int letzteSeite) {
@@ -14,17 +14,8 @@ void TDruckDokument::Drucken(TDruckAusgabe& drucker, const std::string& titel, i
     drucker.SetTitle(titel);
     drucker.SetOrientation(Orientierung);
     drucker.SetCopies(kopien);
-    std::error_code fehler;
-    const std::filesystem::path ordner = std::filesystem::current_path(fehler);
-    struct TOrdnerZurueck {
-        const std::filesystem::path& Ordner;
-        ~TOrdnerZurueck() {
-            std::error_code f;
-            if (!Ordner.empty()) std::filesystem::current_path(Ordner, f);
-        }
-    };
     {
-        TOrdnerZurueck zurueck{ordner};
+        const TOrdnerWahren ordner;
         drucker.BeginDoc();
     }
     TEnhCanvas& canvas = drucker.DruckCanvas();

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 #include "fares/TarifPunkte.h"
 #include "foundation/DruckAusgabe.h"
@@ -15,6 +13,7 @@
 #include "foundation/IntegerList.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
+#include "foundation/OrdnerWahren.h"
 #include "foundation/SystemHelfer.h"
 #include "foundation/TextHelfer.h"
 #include "settings/AbAnPlanEinstellungen.h"
@@ -77,23 +76,6 @@ std::string OrdnerVon(const std::string& datei) {
 TQuoradaKalender* Kalender() {
     return QuoradaKalender && !QuoradaKalender->Dateiname().empty() ? QuoradaKalender : nullptr;
 }
-
-// The current folder as it was when the guard was made comes back when it goes.
-class TOrdnerWahren {
-public:
-    TOrdnerWahren() { FOrdner = std::filesystem::current_path(FFehler); }
-    ~TOrdnerWahren() {
-        if (FFehler) return;
-        std::error_code fehler;
-        std::filesystem::current_path(FOrdner, fehler);
-    }
-    TOrdnerWahren(const TOrdnerWahren&) = delete;
-    TOrdnerWahren& operator=(const TOrdnerWahren&) = delete;
-
-private:
-    std::filesystem::path FOrdner;
-    std::error_code FFehler;
-};
 
 // The text of an exception that ends a build.
 std::string FehlerText(const std::exception_ptr& fehler) {

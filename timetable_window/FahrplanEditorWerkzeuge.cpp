@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <set>
 
 #include "foundation/MyStringList.h"
+#include "foundation/OrdnerWahren.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenName.h"
 #include "timetable/HaltestellenTabelle.h"
@@ -119,13 +119,7 @@ bool TSymbolEigenschaftenClipboard::AndereLinie(const TLinienPlan& plan) const {
 }
 
 std::string AlsEinzeldateiSpeichern(TLinienPlan& plan, const std::string& ordner) {
-    struct TOrdnerWiederherstellen {
-        std::filesystem::path Alt = std::filesystem::current_path();
-        ~TOrdnerWiederherstellen() {
-            std::error_code fehler;
-            std::filesystem::current_path(Alt, fehler);
-        }
-    } wiederherstellen;
+    const TOrdnerWahren ordnerWahren;
     SaveToLFPFile(plan, ordner);
     return LFPDateiName(plan, ordner);
 }

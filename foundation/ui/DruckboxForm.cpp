@@ -13,13 +13,13 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
-#include <filesystem>
 #include <typeinfo>
 #include <vector>
 
 #include "foundation/EmpfangerEingabeDaten.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
+#include "foundation/OrdnerWahren.h"
 #include "foundation/Runden.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/DBDruckForm.h"
@@ -299,18 +299,13 @@ bool TDruckboxForm::Drucken(bool mitDruckdialog, const std::string& titel) {
         TDruckJobEnde ende{this, fortschritt, *Objekte};
         EreignissePumpen();
 
-        std::error_code f;
-        const std::filesystem::path ordner = std::filesystem::current_path(f);
         drucker.SetTitle(titel.empty() ? std::string(DruckKopf::StandardTitel) : titel);
         drucker.SetOrientation(0);
-        try {
+        {
+            const TOrdnerWahren ordner;
             drucker.BeginDoc();
-        } catch (...) {
-            if (!ordner.empty()) std::filesystem::current_path(ordner, f);
-            throw;
+            drucker.Canvas->SetMapMode(MM_TEXT);
         }
-        drucker.Canvas->SetMapMode(MM_TEXT);
-        if (!ordner.empty()) std::filesystem::current_path(ordner, f);
 
         for (int i = 0; i < n; ++i) Objekte->Items(i)->Ausgewaehlt = Angehakt(i);
         Objekte->ProgressForm = fortschritt.get();

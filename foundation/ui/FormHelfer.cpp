@@ -7,12 +7,11 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 #include <vector>
 
 #include "foundation/ModalSeam.h"
+#include "foundation/OrdnerWahren.h"
 #include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
 
@@ -215,17 +214,7 @@ void FuerAlleForms(const std::function<void(QWidget*)>& methode) {
 bool VerzeichnisWaehlen(QLineEdit* edit) {
     if (!edit) return false;
     // The dialog may change the current folder; it comes back whatever happens.
-    struct TOrdnerWaechter {
-        std::filesystem::path Alt;
-        bool Gueltig = false;
-        ~TOrdnerWaechter() {
-            std::error_code fehler;
-            if (Gueltig) std::filesystem::current_path(Alt, fehler);
-        }
-    } waechter;
-    std::error_code fehler;
-    waechter.Alt = std::filesystem::current_path(fehler);
-    waechter.Gueltig = !fehler;
+    const TOrdnerWahren ordner;
 
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::VerzeichnisWaehlen;
