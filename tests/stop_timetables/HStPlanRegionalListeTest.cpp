@@ -252,4 +252,28 @@ TEST_F(HStPlanRegionalListeTest, EineZeileMitStundeMinuteFussnotenUndZiel) {
     EXPECT_EQ(geraet.TexteMit("D").size(), 1u);
 }
 
+TEST_F(HStPlanRegionalListeTest, ZielbuchstabeFett) {
+    // The route column's last row among a trip's letters is its destination: that letter is bold.
+    for (std::int32_t code : {65, 67, 68}) {
+        auto z = std::make_unique<TKolonnenzeile>();
+        z->HStNummer = code;
+        z->Linienweg[1] = code;
+        plan.Kolonne.Add(std::move(z));
+    }
+    Abfahrt(1, 700, {65, 67});
+    Abfahrt(1, 800, {65, 67, 68});
+    Zeichnen();
+    const auto a = geraet.TexteMit("A");
+    const auto c = geraet.TexteMit("C");
+    const auto d = geraet.TexteMit("D");
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(c.size(), 2u);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_FALSE(a[0].Fett);
+    EXPECT_FALSE(a[1].Fett);
+    EXPECT_TRUE(c[0].Fett);   // 7.00 ends at C
+    EXPECT_FALSE(c[1].Fett);  // 8.00 goes on to D
+    EXPECT_TRUE(d[0].Fett);
+}
+
 }  // namespace

@@ -151,6 +151,29 @@ TEST_F(HStPlanTabellenTest, UberschriftenJeFormat) {
     EXPECT_EQ(geraet.TexteMit("Minuten").size(), 1u);
 }
 
+TEST_F(HStPlanTabellenTest, Format6AufVordruckOhneKopfbalkenUndZeilenhintergrund) {
+    plan.PlanGeladen = {false, true, true, true};
+    Abfahrt(1, 8, 15);
+    auto z = Zeichnen(6);
+    const auto tabellenFlachen = [&]() {
+        int n = 0;
+        for (const QRectF& r : geraet.Flaechen)
+            if (r.top() >= z->YPosition(z->Tabelle1.Oben) - 1 &&
+                r.bottom() <= z->YPosition(z->Tabelle3.Unten()))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(geraet.TexteMit("Abfahrtszeiten Montag - Freitag").size(), 1u);
+    EXPECT_GT(tabellenFlachen(), 0);
+
+    plan.Einstellungen.AufVordruck = true;
+    z = Zeichnen(6);
+    EXPECT_TRUE(geraet.TexteMit("Abfahrtszeiten Montag - Freitag").empty());
+    EXPECT_EQ(tabellenFlachen(), 0);
+    EXPECT_EQ(geraet.TexteMit("Minuten").size(), 3u);
+    EXPECT_EQ(geraet.TexteMit("15").size(), 1u);
+}
+
 TEST_F(HStPlanTabellenTest, GedrangteZeileWirdSchmalVerteiltKleinerUndZuletztHinweis) {
     // One hour row with more and more departures in format 1: the row passes through the stages in this
     // order and ends with the notice instead of its minutes.
