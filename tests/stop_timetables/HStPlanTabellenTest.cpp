@@ -210,11 +210,31 @@ TEST_F(HStPlanTabellenTest, GedrangteZeileWirdSchmalVerteiltKleinerUndZuletztHin
 }
 
 TEST_F(HStPlanTabellenTest, ZeilenflagsHangenNichtVomVorigenZeichnenAb) {
+    // A row too crowded for format 1 that format 6 still fits: drawn in format 1 in between, format 6
+    // fits it as before; the fitting starts afresh on every drawing.
     plan.PlanGeladen = {false, true, true, true};
-    for (int i = 0; i < 14; ++i) Abfahrt(1, 8, i);
-    Zeichnen(1);
+    const std::string notiz = "geringe Minutenabstände - Fahrziel beachten";
+    TStundenZeile& zeile = plan.Tabellen.Tabelle(1)->Zeile(8);
+    int n = 0;
+    for (int anzahl = 10; anzahl <= 60 && n == 0; ++anzahl) {
+        zeile.Clear(8);
+        for (int i = 0; i < anzahl; ++i) Abfahrt(1, 8, i);
+        Zeichnen(1);
+        const bool zuVoll1 = !geraet.TexteMit(notiz).empty();
+        zeile.Clear(8);
+        for (int i = 0; i < anzahl; ++i) Abfahrt(1, 8, i);
+        Zeichnen(6);
+        if (zuVoll1 && geraet.TexteMit(notiz).empty()) n = anzahl;
+    }
+    ASSERT_GT(n, 0);
+    zeile.Clear(8);
+    for (int i = 0; i < n; ++i) Abfahrt(1, 8, i);
+    Zeichnen(6);
     const std::string erstes = geraet.AlleTexte();
     Zeichnen(1);
+    EXPECT_EQ(geraet.TexteMit(notiz).size(), 1u);
+    Zeichnen(6);
+    EXPECT_TRUE(geraet.TexteMit(notiz).empty()) << n;
     EXPECT_EQ(geraet.AlleTexte(), erstes);
 }
 
