@@ -379,6 +379,29 @@ TEST_F(HStPlanTabellenTest, FussnotenmarkeOhneFussnotenUndFehlende) {
     EXPECT_EQ(meldungen[0], "Interner Fehler: Eine verwendete Linienfußnote (12) ist nicht sichtbar.");
 }
 
+TEST_F(HStPlanTabellenTest, NiederflurZeichenHinterDerMinute) {
+    plan.PlanGeladen = {false, true, true, true};
+    TAbfahrtsMinute& a = Abfahrt(1, 8, 15);
+    const auto rechtsDerMinute = [this]() {
+        const auto minute = geraet.TexteMit("15");
+        EXPECT_EQ(minute.size(), 1u);
+        std::vector<std::string> texte;
+        for (const auto& t : geraet.Texte)
+            if (!minute.empty() && t.Position.y() == minute[0].Position.y() &&
+                t.Position.x() > minute[0].Position.x())
+                texte.push_back(t.Text);
+        return texte;
+    };
+    for (std::int32_t layout : {0, 1, 4, 6, 7}) {
+        a.Fahrtflags = 0;
+        Zeichnen(layout);
+        EXPECT_TRUE(rechtsDerMinute().empty()) << layout;
+        a.Fahrtflags = FahrtflagNiederflur;
+        Zeichnen(layout);
+        EXPECT_FALSE(rechtsDerMinute().empty()) << layout;
+    }
+}
+
 TEST_F(HStPlanTabellenTest, NullUhrHinweisNachDerLetztenAbfahrt) {
     plan.PlanGeladen = {false, true, true, true};
     plan.Einstellungen.Mit0UhrBeginnen = true;
