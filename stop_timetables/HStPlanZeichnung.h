@@ -19,6 +19,9 @@
 class TEnhCanvas;
 class THStPlanDaten;
 class THaltestellenfahrplan;
+class TAbfahrtsMinute;
+class TIhrBusAbfahrt;
+class TStundenZeile;
 
 // The width of the layout every page is laid out on, in cm.
 constexpr double HStPlanLayoutBreite = 19.69;
@@ -179,4 +182,27 @@ private:
     void LinienTexte(std::string& l, std::string& n) const;
     std::string FahrzeugText() const;
     void BildInBox(const std::string& ressource, const TRechteck& r, double innen, bool ganzeBreite);
+
+    // ---- departure tables and regional departure list (HStPlanTabellenZeichnen.cpp,
+    //      HStPlanRegionalListeZeichnen.cpp) ----
+    // The rows of one table laid out from links to rechts: fitting, then hours and departures; y is the
+    // baseline above the first row.
+    void ZeilenSetzen(const std::vector<TStundenZeile*>& zeilen, int nummer, double links, double rechts,
+                      double y);
+    // Draws or only measures one departure at (x, y); the advance in cm.
+    double AbfahrtZeichnen(const TAbfahrtsMinute& abfahrt, bool schmal, bool kleiner1, bool nurMessen,
+                           bool kleiner2, double y, double x);
+    // Draws or only measures the mark of a footnote at (x, y) and advances x.
+    void FussnoteZeichnen(std::int32_t fussnote, double& x, double y, bool nurMessen, bool kleiner1,
+                          bool kleiner2);
+    // The mark-up of a footnote's sign from the timetable's footnote list; "?" (with the internal-error
+    // message when melden) for a footnote missing from it.
+    std::string FussnotenMarke(std::int32_t fussnote, bool melden, bool linienFussnote = false);
+    // The marker of a departure's attribute line, empty when the timetable shows none.
+    std::string AttrLinienMarkierung(const std::string& linie, std::uint8_t vmittel);
+    // The width of a text in the current font, in cm.
+    double TextBreiteCm(const std::string& text);
+    double EnhTextBreiteCm(const std::string& text);
+    // One line of the regional departure list at (x, y); spalten letter columns in a list of width breite.
+    void IhrBusAbfahrtZeichnen(const TIhrBusAbfahrt& abfahrt, double x, double y, int spalten, double breite);
 };

@@ -46,6 +46,19 @@ bool SchriftEingebettet(const std::string& pdffonts, const std::string& name) {
     return false;
 }
 
+// The departure tables show a symbol: a footnote mark or a low-floor sign in their shown rows.
+bool TabellenMitSymbolen(const THaltestellenfahrplan& plan) {
+    for (const TAbZeitTabelle* tabelle : plan.Tabellen) {
+        if (tabelle->PlanFussnote > 0) return true;
+        for (int i = 0; i < 24 && tabelle->ErsteStunde + i < TAbZeitTabelle::Zeilen; ++i)
+            for (const TAbfahrtsMinute* a : tabelle->Zeile(tabelle->ErsteStunde + i))
+                if (a->Fussnote > 0 || a->FussnoteFahrt > 0 || a->FussnoteFA > 0 ||
+                    (a->Fahrtflags & FahrtflagNiederflur))
+                    return true;
+    }
+    return false;
+}
+
 class HStPlanPdfTest : public testing::Test {
 protected:
     HStPlanPdfTest() : beispiel(BeispielOrdner()) {
@@ -100,8 +113,11 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         EXPECT_NE(info.find(std::string("Page size:       ") + f.seite), std::string::npos) << info;
 
         const std::string fonts = Aufrufen(QStringLiteral("pdffonts"), {pdf});
-        // Format 7 shows the mode symbol only where the operator's corner picture is missing.
-        const bool symbole = f.layout == 7 ? LogoRessourceLaden("WKJOBENRECHTSFARBIG").isNull() : f.symbole;
+        // Format 7 shows the mode symbol only where the operator's corner picture is missing; the
+        // departure tables' marks are symbols in every format.
+        const bool symbole =
+            (f.layout == 7 ? LogoRessourceLaden("WKJOBENRECHTSFARBIG").isNull() : f.symbole) ||
+            (f.layout != 5 && TabellenMitSymbolen(plan));
         EXPECT_EQ(SchriftEingebettet(fonts, "OPNVSymbole"), symbole) << fonts;
 
         const std::string text =

@@ -1,0 +1,184 @@
+// The departure list of the regional format: per day type a heading, one line per departure with its
+// time, footnote marks, low-floor sign and the letters of the stops it serves (one column per letter of
+// the route band), striped lines, and a black bar when more departures remain than lines fit.
+#include <algorithm>
+#include <string>
+
+#include "foundation/EnhCanvas.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Uhrzeit.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "stop_timetables/HStPlanTexte.h"
+#include "stop_timetables/HStPlanZeichnung.h"
+#include "stop_timetables/Haltestellenfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/LinienFarben.h"
+#include "timetable/SymbolTexte.h"
+
+namespace {
+
+// The lines a day type's block shows (the last one gives way to the overflow bar) and its stripes.
+constexpr int RegionalZeilenGrenze[4] = {0, 32, 19, 16};
+constexpr int RegionalStreifen[4] = {0, 31, 18, 16};
+// The letter columns start this far right of the line; beyond 22 columns they share the rest.
+constexpr double BuchstabenX = 2.35;
+constexpr int BuchstabenSpaltenFest = 22;
+constexpr double BuchstabenAbstand = 0.4;
+
+}  // namespace
+
+void THStPlanZeichnung::IhrBusAbfahrtenZeichnen() {
+    THaltestellenfahrplan& p = *Plan;
+    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const TIhrBusAbfahrten& liste = p.IhrBusAbfahrten;
+    const double x0 = Tabelle1.Links;
+    const double x1 = Tabelle1.Rechts();
+
+    int spalten = 0;
+    for (const TIhrBusAbfahrt* a : liste)
+        for (int i = 0; i < a->Kennbuchstaben.Count(); ++i)
+            spalten = std::max(spalten, a->Kennbuchstaben[i] - 64);
+
+    for (int vtag = 1; vtag <= 3; ++vtag) {
+        const TRechteck& teil = vtag == 1 ? Tabelle1 : vtag == 2 ? Tabelle2 : Tabelle3;
+        double y = teil.Oben;
+
+        // Heading.
+        if (!Daten.AufVordruck) {
+            FarbFlache(0, vtag, vteKopfHintergrund, f.RundeEcken, p.NachtBus, y + 0.4 + 0.04, x1, y, x0);
+            Canvas.SetPenWidth(CmZuY(0.04));
+            if (!f.RundeEcken) {
+                TRechteck kopf;
+                kopf.SetzenKanten(y, y + 0.44, x0, x1);
+                RechteckLinien(kopf, SeiteOben | SeiteUnten, PS_ENDCAP_FLAT);
+            }
+            int schema = f.VTageFarbschema;
+            if (p.NachtBus && (schema == 1 || schema == 2 || schema == 6)) schema = 0;
+            Canvas.SetFont(s.StandardSchriftart, fsBold, 10);
+            Canvas.Font().Color = FarbeUeberlagern(
+                Hintergrundfarbe, VerkehrstagFarbe(vtag, vteKopfText, f.Farbig, f.Hervorhebungen, schema,
+                                                   f.FarbSystem, Ausgabe));
+            const std::string name = ErweiterteEinstellungen
+                                         ? ErweiterteEinstellungen->VTageNamen[static_cast<std::size_t>(vtag)]
+                                         : std::string();
+            Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y + 0.33),
+                              (p.NachtBus ? "Nacht zum " : "Abfahrten ") + name);
+        }
+        Canvas.Font().Color = clBlack;
+        Canvas.Brush().Style = bsClear;
+        y += 0.45;
+
+        // Column heading over the first block only.
+        if (vtag == 1) {
+            Canvas.SetFont(s.SchmaleSchriftart, 0, 8);
+            const int gy = YPosition(y + UhrMinutenHoehe - 0.01);
+            Canvas.TextOut(XPosition(x0 + 0.1), gy, "Uhrzeit");
+            Canvas.TextOut(XPosition(x0 + 1.6) - Canvas.TextWidth("Hinweise") / 2, gy, "Hinweise");
+            Canvas.TextOut(XPosition(x0 + 2.3), gy,
+                           "Hält an allen Haltestellen mit den aufgeführten Buchstaben");
+            y += UhrMinutenHoehe;
+        } else {
+            y += 0.05;
+        }
+
+        const std::string hinweis =
+            Daten.Mit0UhrBeginnen && !p.NachtBus ? p.Weiter0UhrHinweise.HinweisText(vtag) : std::string();
+        Canvas.SetFont(s.SchmaleSchriftart, fsBold, 10);
+
+        // Stripes: with a hint the first line, else the second line is the first striped one.
+        if (!Daten.AufVordruck) {
+            for (int i = hinweis.empty() ? 1 : 0; i < RegionalStreifen[vtag]; i += 2)
+                FarbFlache(0, vtag, vteZeilenHintergrund, f.RundeEcken, p.NachtBus,
+                           y + 0.02 + (i + 1) * Zeilenhoehe, x1, y + 0.02 + i * Zeilenhoehe, x0);
+            Canvas.Brush().Style = bsClear;
+        }
+
+        const int grenze = RegionalZeilenGrenze[vtag];
+        int anzahl = 0;
+        for (int i = 0; i < liste.Count(); ++i) {
+            const TIhrBusAbfahrt& a = *liste.Items(i);
+            if (a.VTag != vtag || !liste.IstImZeitfenster(i)) continue;
+            y += Zeilenhoehe;
+            ++anzahl;
+            if (anzahl <= grenze) {
+                IhrBusAbfahrtZeichnen(a, x0 + 0.1, y, spalten, Tabelle1.Breite);
+            } else if (anzahl == grenze + 1) {
+                // The bar covers the last line drawn.
+                Canvas.SetFont(s.StandardSchriftart, fsBold, 8);
+                Canvas.Font().Color = clWhite;
+                Canvas.Brush().Color = clBlack;
+                Canvas.Brush().Style = bsSolid;
+                const int l = XPosition(x0);
+                const int r = XPosition(x1);
+                const int o = YPosition(y - 2 * Zeilenhoehe + 0.035);
+                const int u = YPosition(y - 2 * Zeilenhoehe + 0.4);
+                if (f.RundeEcken) {
+                    const TPen stift = Canvas.Pen();
+                    Canvas.Pen().Style = psClear;
+                    const int ecke = static_cast<int>((u - o) * 0.4);
+                    Canvas.RoundRect(l, o, r, u, ecke, ecke);
+                    Canvas.Pen() = stift;
+                } else {
+                    Canvas.FillRect(TRect{l, o, r, u});
+                }
+                Canvas.Brush().Style = bsClear;
+                Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y - Zeilenhoehe),
+                                  " Es folgen weitere Abfahrten, die nicht mehr dargestellt werden können! ");
+                Canvas.Font().Color = clBlack;
+            }
+        }
+        if (anzahl < grenze && !hinweis.empty()) {
+            y += Zeilenhoehe;
+            Canvas.SetFont(s.SchmaleSchriftart, fsItalic, 8);
+            Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y - 0.05), hinweis);
+        }
+    }
+}
+
+void THStPlanZeichnung::IhrBusAbfahrtZeichnen(const TIhrBusAbfahrt& abfahrt, double x, double y, int spalten,
+                                              double breite) {
+    THaltestellenfahrplan& p = *Plan;
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const int gy = YPosition(y);
+
+    Canvas.SetFont(s.SchmaleSchriftart, fsBold, Grundschrift);
+    const int t = ((HHMMZuMinuten(abfahrt.Zeit) % 1440) + 1440) % 1440;
+    const std::string stunde = std::to_string(t / 60);
+    Canvas.TextOut(XPosition(x) + Canvas.TextWidth("00") - Canvas.TextWidth(stunde), gy, stunde);
+
+    Canvas.Font().Style = 0;
+    Canvas.TextOut(XPosition(x) + Canvas.TextWidth("00 "), gy,
+                   ZweiStellig(t % 60) + AttrLinienMarkierung(abfahrt.AttrLinie, abfahrt.AttrVMittel));
+
+    // Footnote marks centred in steps of one footnote sign and a blank.
+    int xf = XPosition(x + 1.3);
+    const int schritt = Canvas.EnhTextWidth(SonderzeichenText(1) + " ");
+    for (std::int32_t fn :
+         {abfahrt.PlanFussnote, abfahrt.Fussnote, abfahrt.FussnoteFA, abfahrt.FussnoteFahrt}) {
+        if (fn <= 0) continue;
+        if (!Daten.OhneFussnoten.Contains(fn)) {
+            const std::string marke = FussnotenMarke(fn, true);
+            Canvas.EnhTextOut(xf - Canvas.EnhTextWidth(marke) / 2, gy, marke);
+        }
+        xf += schritt;
+    }
+    if (abfahrt.Fahrtflags & FahrtflagNiederflur) {
+        const std::string zeichen = SonderzeichenText(91);
+        Canvas.EnhTextOut(xf - Canvas.EnhTextWidth(zeichen) / 2, gy, zeichen);
+    }
+
+    // One column per letter code; the destination's letter bold.
+    Canvas.SetFont(s.SchmaleSchriftart, 0, Grundschrift);
+    const double abstand =
+        spalten > BuchstabenSpaltenFest ? (breite - BuchstabenX) / spalten : BuchstabenAbstand;
+    const std::int32_t ziel = p.Kolonne.LetzteKennung(abfahrt.Kennbuchstaben);
+    double xb = x + BuchstabenX;
+    for (int c = 65; c <= 110; ++c, xb += abstand) {
+        if (!abfahrt.Kennbuchstaben.Contains(c)) continue;
+        Canvas.Font().Style = c == ziel ? fsBold : 0;
+        const std::string b(1, AnzeigeBuchstabe(static_cast<char>(c)));
+        Canvas.EnhTextOut(XPosition(xb) - Canvas.EnhTextWidth(b) / 2, gy, b);
+    }
+    Canvas.Font().Style = 0;
+}
