@@ -19,6 +19,7 @@
 class TEnhCanvas;
 class THStPlanDaten;
 class THaltestellenfahrplan;
+class TKolonnenzeile;
 
 // The width of the layout every page is laid out on, in cm.
 constexpr double HStPlanLayoutBreite = 19.69;
@@ -179,4 +180,31 @@ private:
     void LinienTexte(std::string& l, std::string& n) const;
     std::string FahrzeugText() const;
     void BildInBox(const std::string& ressource, const TRechteck& r, double innen, bool ganzeBreite);
+
+    // ---- route band (HStPlanVerlaufsbandZeichnen.cpp) ----
+    // The number of way columns L of the format, the column of a way, the x of a column's line (cm).
+    int BandWegSpalten() const;
+    int BandSpalte(int weg) const;
+    double BandWegX(int spalte) const;
+    // The band font: narrow in formats 5 to 7, standard else, regular at Bandschrift.
+    void BandSchriftSetzen();
+    // A text with mark-up at (x, y) cm with the alignment given; the alignment is baseline again after.
+    void BandText(double x, double y, const std::string& text, int ausrichtung);
+    // A line with flat ends in the pen's width; BandSenkrecht in the diagram colour.
+    void BandLinie(double x1, double y1, double x2, double y2, TFarbe farbe);
+    void BandSenkrecht(double x, double von, double bis);
+    // The mark of a stop's footnote; "?" after a message when the timetable does not list it.
+    std::string BandFussnotenZeichen(std::int32_t fussnote);
+    // One row at pos (advanced by Bandzeile); -1 is the heading row of format 7.
+    void RoutenzeileZeichnen(double& pos, int zeile);
+    void BandZeileQuer(double& pos, int zeile);
+    void BandHaltKreis(double x, double y, double radius);
+    void BandFahrzeit(int spalte, std::int32_t minuten, double pos);
+    void BandFahrzeitStrich(int spalte, double t);
+    void BandBuchstabe(const TKolonnenzeile& z, int zeile, int weg, int spalte, double pos);
+    void BandWegQuadrate(const TKolonnenzeile& z, int zeile, int weg, int spalte, double pos);
+    std::string BandNamenText(const TKolonnenzeile& z, int zeile);
+    void BandHaltestellenName(const TKolonnenzeile& z, int zeile, double pos);
+    void BandTarif(int zeile, double t, double pos);
+    TFarbe FBandFarbe = 0;  // the diagram colour of the row being drawn (black at first)
 };

@@ -148,8 +148,6 @@ void THStPlanZeichnung::TrennlinienZeichnen() {
 
 // The areas of the page body. Each draws into its rectangles of the format; they are filled in one by one.
 void THStPlanZeichnung::TabelleZeichnen(int /*nummer*/) {}
-void THStPlanZeichnung::VerlaufsbandZeichnen() {}
-void THStPlanZeichnung::SpaltenkopfZeichnen() {}
 void THStPlanZeichnung::IhrBusAbfahrtenZeichnen() {}
 void THStPlanZeichnung::KurzAnleitungZeichnen() {}
 void THStPlanZeichnung::LegendeZeichnen() {}
