@@ -196,6 +196,54 @@ TEST_F(HStPlanVerlaufsbandTest, WegzeichenJeZustandUndFormat) {
     }
 }
 
+// Formats 2 and 3 mark a stop with a small square on a straight line a sixth of a row left of the column.
+TEST_F(HStPlanVerlaufsbandTest, Format2Und3MitQuadraten) {
+    Zeile(2, {1});
+    Zeile(3, {2});
+    Zeile(4, {'A'});
+    for (std::int32_t layout : {2, 3}) {
+        SCOPED_TRACE(layout);
+        geraet.Linien.clear();
+        geraet.Flaechen.clear();
+        auto z = Band(layout);
+        const double bz = z->Bandzeile;
+        const double x = WegX(*z, 1) - bz / 6;
+        const auto t = [&](int zeile) { return z->Verlaufsband.Oben + zeile * bz + 0.02; };
+        for (int zeile : {0, 2}) {
+            const auto q = FlaechenUm(z->XPosition(x + bz / 8), z->YPosition(t(zeile) + bz / 2));
+            ASSERT_FALSE(q.empty()) << zeile;
+            EXPECT_NEAR(q[0].width(), z->CmZuX(bz / 4), 2);
+            EXPECT_NEAR(q[0].height(), z->CmZuY(bz / 4), 2);
+        }
+        EXPECT_TRUE(FlaechenUm(z->XPosition(x + bz / 8), z->YPosition(t(1) + bz / 2)).empty());
+        EXPECT_EQ(SenkrechteBei(z->XPosition(x), z->YPosition(t(1)), z->YPosition(t(1) + bz)).size(), 1u);
+        EXPECT_EQ(SenkrechteBei(z->XPosition(x), z->YPosition(t(2)), z->YPosition(t(2) + bz / 2)).size(), 1u);
+    }
+}
+
+// The regional format prints the code letters only, bold where the code shows for the last time.
+TEST_F(HStPlanVerlaufsbandTest, Format5KennbuchstabenFettBeimLetztenMal) {
+    Zeile(2, {'A'});
+    Zeile(3, {'B'});
+    Zeile(4, {'A'});
+    Zeile(5, {'B'});
+    auto z = Band(5);
+    const auto a = geraet.TexteMit("A");
+    ASSERT_EQ(a.size(), 2u) << geraet.AlleTexte();
+    EXPECT_FALSE(a[0].Fett);
+    EXPECT_TRUE(a[1].Fett);
+    EXPECT_EQ(a[0].Position.y(), z->YPosition(ErsteZeile(*z) + z->Bandzeile));
+    const auto b = geraet.TexteMit("B");
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_FALSE(b[0].Fett);
+    EXPECT_TRUE(b[1].Fett);
+    // centred in the way column
+    const double mitte = z->XPosition(z->Verlaufsband.Links + 0.1 + z->LinienwegX + z->LinienwegAbstand / 2);
+    EXPECT_LT(a[0].Position.x(), mitte);
+    EXPECT_GT(a[0].Position.x(), mitte - z->CmZuX(z->LinienwegAbstand / 2));
+    EXPECT_TRUE(SenkrechteBei(z->XPosition(WegX(*z, 1)), 0, 6200).empty());  // no lines in this format
+}
+
 TEST_F(HStPlanVerlaufsbandTest, LueckenGestricheltNurMitGekurztGestrichelt) {
     TKolonnenzeile& z0 = Zeile(2, {1});
     z0.LuckeVor[1] = 1;
@@ -275,6 +323,12 @@ TEST_F(HStPlanVerlaufsbandTest, LangerNameWirdSchmalerBisSechsPunkt) {
         EXPECT_GE(t[0].Pixel, PunkteZuPixel(f.minPunkte));
         EXPECT_LE(t[0].Pixel, PunkteZuPixel(f.maxPunkte));
         EXPECT_EQ(t[0].Position.x(), z->XPosition(z->Verlaufsband.Links + z->HaltestellenX));
+        // the largest size in steps of 0.5 pt from 10 pt down that fits the space up to the travel time
+        const int platz = z->CmZuX(z->FahrzeitX - z->HaltestellenX);
+        double passt = 10;
+        enh.SetFont(plan.Einstellungen.Schriften.SchmaleSchriftart, 0, passt);
+        while (passt > 6 && enh.EnhTextWidth(f.name) > platz) enh.SetFontSize(passt -= 0.5);
+        EXPECT_EQ(t[0].Pixel, PunkteZuPixel(passt));
     }
 }
 
