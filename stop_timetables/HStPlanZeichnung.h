@@ -22,6 +22,7 @@ class THaltestellenfahrplan;
 class TAbfahrtsMinute;
 class TIhrBusAbfahrt;
 class TStundenZeile;
+class TKolonnenzeile;
 
 // The width of the layout every page is laid out on, in cm.
 constexpr double HStPlanLayoutBreite = 19.69;
@@ -205,4 +206,31 @@ private:
     double EnhTextBreiteCm(const std::string& text);
     // One line of the regional departure list at (x, y); spalten letter columns in a list of width breite.
     void IhrBusAbfahrtZeichnen(const TIhrBusAbfahrt& abfahrt, double x, double y, int spalten, double breite);
+
+    // ---- route band (HStPlanVerlaufsbandZeichnen.cpp) ----
+    // The number of way columns L of the format, the column of a way, the x of a column's line (cm).
+    int BandWegSpalten() const;
+    int BandSpalte(int weg) const;
+    double BandWegX(int spalte) const;
+    // The band font: narrow in formats 5 to 7, standard else, regular at Bandschrift.
+    void BandSchriftSetzen();
+    // A text with mark-up at (x, y) cm with the alignment given; the alignment is baseline again after.
+    void BandText(double x, double y, const std::string& text, int ausrichtung);
+    // A line with flat ends in the pen's width; BandSenkrecht in the diagram colour.
+    void BandLinie(double x1, double y1, double x2, double y2, TFarbe farbe);
+    void BandSenkrecht(double x, double von, double bis);
+    // The mark of a stop's footnote; "?" after a message when the timetable does not list it.
+    std::string BandFussnotenZeichen(std::int32_t fussnote);
+    // One row at pos (advanced by Bandzeile); -1 is the heading row of format 7.
+    void RoutenzeileZeichnen(double& pos, int zeile);
+    void BandZeileQuer(double& pos, int zeile);
+    void BandHaltKreis(double x, double y, double radius);
+    void BandFahrzeit(int spalte, std::int32_t minuten, double pos);
+    void BandFahrzeitStrich(int spalte, double t);
+    void BandBuchstabe(const TKolonnenzeile& z, int zeile, int weg, int spalte, double pos);
+    void BandWegQuadrate(const TKolonnenzeile& z, int zeile, int weg, int spalte, double pos);
+    std::string BandNamenText(const TKolonnenzeile& z, int zeile);
+    void BandHaltestellenName(const TKolonnenzeile& z, int zeile, double pos);
+    void BandTarif(int zeile, double t, double pos);
+    TFarbe FBandFarbe = 0;  // the diagram colour of the row being drawn (black at first)
 };

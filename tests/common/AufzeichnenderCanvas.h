@@ -9,6 +9,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainterPath>
 #include <QtGui/QTextItem>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct TAufgezeichneterText {
     std::string Text;  // Windows-1252
     bool Fett = false;
     bool Kursiv = false;
-    int Pixel = 0;  // the font's em size in logical units
+    int Pixel = 0;      // the font's em size in logical units
+    double Winkel = 0;  // degrees, counter-clockwise from the x axis
 };
 
 class AufzeichnenderCanvas : public QPaintDevice {
@@ -88,7 +90,8 @@ private:
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
             const QTransform t = state ? state->transform() : QTransform();
             FC->Texte.push_back({t.map(p), QStringZuAnsi(item.text()), item.font().bold(),
-                                 item.font().italic(), item.font().pixelSize()});
+                                 item.font().italic(), item.font().pixelSize(),
+                                 -std::atan2(t.m12(), t.m11()) * 180 / 3.14159265358979323846});
         }
         void drawLines(const QLineF* linien, int anzahl) override {
             const QTransform t = state ? state->transform() : QTransform();

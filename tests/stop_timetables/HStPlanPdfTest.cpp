@@ -89,16 +89,16 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         std::int32_t papier;
         const char* seite;  // pdfinfo's page size
         bool standort;      // the head names the stop ("Abfahrten ab" and the stop)
-        bool symbole;       // the head draws symbols
+        bool symbole;       // the page draws symbols (head, or the transfer symbols of the route band)
     };
     const char* a4 = "595 x 842 pts (A4)";
     const char* a4quer = "842 x 595 pts (A4)";
     const std::vector<Fall> faelle = {
-        {0, 0, a4, true, false}, {1, 0, a4, false, true}, {2, 0, a4, true, true},
-        {3, 0, a4, true, true},  {4, 0, a4, true, false}, {5, 0, a4, true, true},
-        {6, 0, a4, true, true},  {7, 0, a4, false, true}, {6, 1, a4quer, true, true},
-        {6, 2, a4, true, true},  {6, 3, a4, true, true},  {0, 1, a4quer, true, false},
-        {3, 3, a4, true, true},  {7, 2, a4, false, true},
+        {0, 0, a4, true, true}, {1, 0, a4, false, true}, {2, 0, a4, true, true},
+        {3, 0, a4, true, true}, {4, 0, a4, true, true},  {5, 0, a4, true, true},
+        {6, 0, a4, true, true}, {7, 0, a4, false, true}, {6, 1, a4quer, true, true},
+        {6, 2, a4, true, true}, {6, 3, a4, true, true},  {0, 1, a4quer, true, true},
+        {3, 3, a4, true, true}, {7, 2, a4, false, true},
     };
     for (const Fall& f : faelle) {
         const std::string name =
@@ -128,6 +128,15 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         }
         if (f.layout != 1) {
             EXPECT_NE(text.find("Ostermünde Bahnhof"), std::string::npos) << text;
+        }
+        // The route band names the following stops under its heading (format 7 turns the names, which
+        // pdftotext does not give back as words).
+        if (f.layout != 7) {
+            EXPECT_NE(text.find("Kühlenbrück Bahnhof"), std::string::npos) << text;
+            const char* bandKopf = f.layout == 5   ? "Fahrziele"
+                                   : f.layout == 6 ? "Linienwege und Haltestellen"
+                                                   : "Haltestellen ab hier";
+            EXPECT_NE(text.find(bandKopf), std::string::npos) << text;
         }
         EXPECT_NE(text.find(DatumZuText(plan.GultigVon)), std::string::npos) << text;
         EXPECT_NE(text.find("bis " + DatumZuText(plan.GultigBis)), std::string::npos) << text;

@@ -59,4 +59,27 @@ TEST(HaltestellenfahrplanBeispiel, R7AbRabenwaldHbf) {
     EXPECT_EQ(h.TarifzonenAnzahl, 0);
 }
 
+// The route text of the sample's line timetables reads as one part per stop, the termini emphasised: the
+// head of a stop timetable prints them bold and the other stops between them.
+TEST(HaltestellenfahrplanBeispiel, VerlaufInTeilenMitHervorgehobenenEndpunkten) {
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
+    THStPlanDaten daten;
+    daten.Layout = 0;
+    THaltestellenfahrplan h;
+    ASSERT_EQ(h.Aufbauen(daten, "R7H", *QuoradaKalender, 1, 1), 0);
+
+    const TVerlaufTeile& v = h.Verlauf;
+    ASSERT_GT(v.Count(), 2) << v.AlsText(9, false);
+    EXPECT_EQ(v.Items(0)->Text, "Rabenwald Hbf");
+    EXPECT_TRUE(v.Items(0)->Hervorgehoben);
+    EXPECT_TRUE(v.Items(v.Count() - 1)->Hervorgehoben);
+    for (int i = 0; i < v.Count(); ++i) {
+        EXPECT_EQ(v.Items(i)->Text.find('@'), std::string::npos) << v.Items(i)->Text;
+        EXPECT_EQ(v.Items(i)->Text.find(" - "), std::string::npos) << v.Items(i)->Text;
+        if (i > 0 && i + 1 < v.Count()) {
+            EXPECT_FALSE(v.Items(i)->Hervorgehoben) << v.Items(i)->Text;
+        }
+    }
+}
+
 }  // namespace

@@ -85,8 +85,8 @@ std::string BeispielVerlauf(const TBeispielNetz& netz, const TBeispielLinie& lin
     for (std::size_t schritt = 1;; ++schritt) {
         std::string text(1, '@');
         text.append(name(0)).append(1, '\\');
-        for (std::size_t i = schritt; i + 1 < n; i += schritt) text.append(" - ").append(name(i));
-        if (n > 1) text.append(" - @").append(name(n - 1)).append(1, '\\');
+        for (std::size_t i = schritt; i + 1 < n; i += schritt) text.append(name(i)).append(1, '\\');
+        if (n > 1) text.append(1, '@').append(name(n - 1)).append(1, '\\');
         if (text.size() <= MaxVerlaufLaenge) return text;
         if (schritt >= n) return text.substr(0, MaxVerlaufLaenge);
     }

@@ -38,6 +38,7 @@ std::unique_ptr<TLinienPlan> BeispielPlan(const TBeispielNetz& netz, const TBeis
                                           char richtung, int vtag, const std::string& geltung,
                                           THaltestellen* haltestellen);
 
-// The route text of a direction: the stop names joined by " - ", the termini marked with '@' and '\',
-// shortened to the marked termini and evenly chosen stops between them when it would pass 255 characters.
+// The route text of a direction: every stop name followed by '\', the termini emphasised by a leading '@'
+// ("@First\a\b\@Last\"); shortened to the termini and evenly chosen stops between them when it would
+// pass 255 characters.
 std::string BeispielVerlauf(const TBeispielNetz& netz, const TBeispielLinie& linie, char richtung);

@@ -210,7 +210,7 @@ pruefe open-fehlt "$ordner/open7.txt" "Keinen Fahrplan der Linie 999 im Gesamtfa
 # The zone columns are aligned to the point before: a zone keeps its column from point to point.
 ok dyn5 || { echo "FEHLER: plan 5H 8"; cat "$ordner/dyn5.txt"; fehler=1; }
 pruefe dyn-tarif "$ordner/dyn5.txt" "Linie 5H (5), Verkehrstag 8, Geltung 2026, 16 Fahrten, 13 Zeilen"
-pruefe dyn-tarif "$ordner/dyn5.txt" '- @Bärenfeld Wendeplatz\\(dyn.)'
+pruefe dyn-tarif "$ordner/dyn5.txt" 'Ortsmitte\@Bärenfeld Wendeplatz\\(dyn.)'
 dyn_zeile() {  # stop name, the 16 cells of its row
     name="$1"; shift
     pruefe_muster dyn-tarif "$ordner/dyn5.txt" "^$name +$(echo "$*" | sed 's/ / +/g')\$"
