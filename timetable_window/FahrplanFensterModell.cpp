@@ -555,6 +555,16 @@ void TFahrplanFensterModell::HeutigeFahrtenErmitteln() {
                               umgebung);
 }
 
+bool TFahrplanFensterModell::HeutigeFahrtenKennzeichnenUmschalten() {
+    const bool war = !DesktopEinstellungen || DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen;
+    if (DesktopEinstellungen) DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen = !war;
+    if (war)
+        FahrtGultigkeiten.Clear();
+    else
+        HeutigeFahrtenErmitteln();
+    return !war;
+}
+
 // ---- saving ---------------------------------------------------------------------------------------------
 
 bool TFahrplanFensterModell::Speichern() {

@@ -123,6 +123,9 @@ public:
                      const std::vector<std::vector<std::int32_t>>& teilfahrten, int hst, int fahrt);
     // Fills FahrtGultigkeiten for today.
     void HeutigeFahrtenErmitteln();
+    // "Heutige Fahrten kennzeichnen": inverts the desktop setting; switching it off empties
+    // FahrtGultigkeiten, switching it on fills them for the working copy. Returns the new value.
+    bool HeutigeFahrtenKennzeichnenUmschalten();
 
     // ---- saving ----
     // Writes the working copy into the store after its checks; true when written.

@@ -202,7 +202,7 @@ bool EinstiegshinweisUmdrehenEingabeUebernehmen(const TEinstiegshinweisUmdrehenE
 
 std::vector<std::string> HStPlanSeitenlogoListe() {
     std::vector<std::string> liste = {KeinLogo};
-    for (const std::string& name : BetreiberLogoNamen()) liste.push_back(name);
+    for (const std::string& name : LogoNamen()) liste.push_back(name);
     return liste;
 }
 

@@ -99,7 +99,7 @@ bool EinstiegshinweisUmdrehenEingabeUebernehmen(const TEinstiegshinweisUmdrehenE
 // ---- stop-timetable logos and footers ----
 
 constexpr const char* KeinLogo = "<kein Logo>";
-// The left and right logo lists: "<kein Logo>" and the operator logos the program draws.
+// The left and right logo lists: "<kein Logo>" and every logo the program draws for those places.
 std::vector<std::string> HStPlanSeitenlogoListe();
 // The info-logo list: "<kein Logo>" and "INFOLINE".
 std::vector<std::string> HStPlanInfologoListe();

@@ -4,9 +4,11 @@
 // the logos that "<kein Logo>" empties, and the refusals that leave a record unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
+#include "foundation/LogoRessourcen.h"
 #include "foundation/ModalSeam.h"
 #include "tests/common/ModalAntworter.h"
 #include "timetable/Betreiber.h"
@@ -245,7 +247,13 @@ TEST(EinstiegshinweisUmdrehenEingabe, MarkierteHaltestelleBleibt) {
 }
 
 TEST(HStPlanVULinieEingabe, KeinLogoWirdLeer) {
-    EXPECT_EQ(HStPlanSeitenlogoListe(), (std::vector<std::string>{"<kein Logo>", "KBG", "LRB", "RVB"}));
+    const std::vector<std::string> seiten = HStPlanSeitenlogoListe();
+    ASSERT_EQ(seiten.size(), LogoNamen().size() + 1);
+    EXPECT_EQ(seiten.front(), "<kein Logo>");
+    EXPECT_TRUE(std::equal(LogoNamen().begin(), LogoNamen().end(), seiten.begin() + 1));
+    // The settings' default logos and the sample's operators are offered, so OK keeps them.
+    for (const char* name : {"Quorada", "Bus", "KBG", "LRB", "RVB"})
+        EXPECT_NE(std::find(seiten.begin(), seiten.end(), name), seiten.end()) << name;
     EXPECT_EQ(HStPlanInfologoListe(), (std::vector<std::string>{"<kein Logo>", "INFOLINE"}));
     THStPlanVULinie zeile;
     zeile.LOGOLINKS = "RVB";

@@ -554,9 +554,8 @@ void TFahrplanForm::FormCreate() {
     InfoZeilenArtSetzen(editor ? editor->InfoZeile : 0);
     Aktion("ActionHeutigeFahrtenKennzeichnen")
         ->setChecked(!desktop || desktop->EditorHeutigeFahrtenKennzeichnen);
-    connect(Aktion("ActionHeutigeFahrtenKennzeichnen"), &QAction::toggled, this, [](bool an) {
-        if (DesktopEinstellungen) DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen = an;
-    });
+    connect(Aktion("ActionHeutigeFahrtenKennzeichnen"), &QAction::triggered, this,
+            &TFahrplanForm::ActionHeutigeFahrtenKennzeichnenExecute);
     ModusAnwenden();
     // 18. The plan of the last window.
     Startplan();
@@ -954,6 +953,11 @@ void TFahrplanForm::ActionSpaltenMarkAnfangExecute() {
 
 void TFahrplanForm::ActionSpaltenMarkEndeExecute() {
     FModell->SpaltenMarkEnde();
+    StringGrid1->viewport()->update();
+}
+
+void TFahrplanForm::ActionHeutigeFahrtenKennzeichnenExecute() {
+    Aktion("ActionHeutigeFahrtenKennzeichnen")->setChecked(FModell->HeutigeFahrtenKennzeichnenUmschalten());
     StringGrid1->viewport()->update();
 }
 

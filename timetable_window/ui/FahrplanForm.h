@@ -84,6 +84,7 @@ public:
     void ActionSpeichernExecute();
     void ActionSpaltenMarkAnfangExecute();
     void ActionSpaltenMarkEndeExecute();
+    void ActionHeutigeFahrtenKennzeichnenExecute();
     // The display options of the stop column: each stores its field and ticks its menu item.
     void TaxistandeZeigen(bool an);
     void StadtRadStationenZeigen(bool an);
@@ -238,6 +239,9 @@ private:
     void BefehleAnlegen();
     void KurzMeldung(const std::string& text);
     void ZwischenablageZeilen(const std::vector<std::string>& zeilen);
+    // The QR text of the stop timetable of the current row's assigned stop at the row's stopping point;
+    // false (nothing to do) for a row without an assigned stop.
+    bool QRCodeTextDerZeile(std::string& text) const;
     void Startplan();
     int Skaliert(int wert) const;
 

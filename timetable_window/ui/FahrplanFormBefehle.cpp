@@ -247,14 +247,8 @@ void TFahrplanForm::BefehleAnlegen() {
     stopBefehl("MenuItemHStLinienInfo", "&Linieninformationen", [this] { MenuItemHStLinienInfoClick(); });
     stopBefehl("MenuItemQRCodeAusfuhren",
                VorlageFormatieren(QRCodeMenuVorlage, "keine URL angegeben").c_str(), [this] {
-                   const int h = AktuelleHSt();
-                   TQuoradaEinstellungen* e = QuoradaEinstellungen;
-                   if (h < 1 || !e || !Haltestellen) return;
-                   const TLinienPlan& plan = FModell->Plan();
-                   const std::string text = HStPlanQRCodeText(
-                       plan.ZugeordneteHStNummer[static_cast<std::size_t>(h)], 0, plan.Linie, plan.VMittel,
-                       plan.ExtLinie, e->HStPlan(), *Haltestellen, Linienliste);
-                   if (text.empty()) return;
+                   std::string text;
+                   if (!QRCodeTextDerZeile(text) || text.empty()) return;
                    // Only web addresses are opened; anything else a QR text may hold never reaches the shell.
                    if (!IstWebAdresse(text)) {
                        MyMessageDlg("Der QR-Code enthält keine Internetadresse (http oder https):\r\r#BBB" +
@@ -262,19 +256,17 @@ void TFahrplanForm::BefehleAnlegen() {
                                     mdFehler, Knopf(mbOK), 0);
                        return;
                    }
-                   QRCodeURLOeffnen(text, e->HStPlan());
+                   if (QuoradaEinstellungen) QRCodeURLOeffnen(text, QuoradaEinstellungen->HStPlan());
                });
     stopBefehl("MenuItemQRCodeLinkKopieren", "Link kopieren", [this] {
-        const int h = AktuelleHSt();
-        TQuoradaEinstellungen* e = QuoradaEinstellungen;
-        if (h < 1 || !e || !Haltestellen) return;
-        const TLinienPlan& plan = FModell->Plan();
-        const std::string text =
-            HStPlanQRCodeText(plan.ZugeordneteHStNummer[static_cast<std::size_t>(h)], 0, plan.Linie,
-                              plan.VMittel, plan.ExtLinie, e->HStPlan(), *Haltestellen, Linienliste);
-        if (text.empty()) return;
+        std::string text;
+        if (!QRCodeTextDerZeile(text)) return;
+        if (text.empty()) {
+            MyMessageDlg("Der QR-Code wäre leer.", mdFehler, Knopf(mbOK), 0);
+            return;
+        }
         CopyTextToClipboard(text);
-        KurzMeldung("'" + text + "' wurde in die Windows-Zwischenablage kopiert.");
+        KurzMeldung("Der Inhalt des QR-Codes wurde in die Windows-Zwischenablage kopiert.");
     });
     hst->addSeparator();
     stopBefehl("ActionHStNamenKopieren", "Haltestellennamen kopieren",
@@ -1037,6 +1029,17 @@ void TFahrplanForm::MenuItemHStLinienInfoClick() {
 void TFahrplanForm::KurzMeldung(const std::string& text) {
     LetzteKurzMeldung = text;
     KurzMeldungDreiSekunden(this, text);
+}
+
+bool TFahrplanForm::QRCodeTextDerZeile(std::string& text) const {
+    const int h = AktuelleHSt();
+    const TLinienPlan& plan = FModell->Plan();
+    if (h < 1 || h > plan.GetHStAnz() || !QuoradaEinstellungen || !Haltestellen) return false;
+    const std::int32_t hst = plan.ZugeordneteHStNummer[static_cast<std::size_t>(h)];
+    if (hst <= 0) return false;
+    text = HStPlanQRCodeText(hst, plan.GetHaltepunkt(h), plan.Linie, plan.VMittel, plan.ExtLinie,
+                             QuoradaEinstellungen->HStPlan(), *Haltestellen, Linienliste);
+    return true;
 }
 
 void TFahrplanForm::ZwischenablageZeilen(const std::vector<std::string>& zeilen) {

@@ -9,6 +9,8 @@
 #include "timetable_window/ui/GleichzeitigeFahrtenDialog.h"
 #include "timetable_window/ui/KalenderDialog.h"
 #include "timetable_window/ui/ListenEditorFenster.h"
+#include "timetable_window/ui/SystemWerkzeugForms.h"
+#include "timetable_window/ui/VerkehrsunternehmenEditor.h"
 
 void ListenMenuAnlegen(QMenu* system, QWidget* fenster) {
     QMenu* listen = system->addMenu(QStringLiteral("Listen"));
@@ -22,6 +24,8 @@ void ListenMenuAnlegen(QMenu* system, QWidget* fenster) {
     neu(listen, "ActionListenEditorSondertage", "Sondertage", &SondertageEditorOeffnen);
     neu(listen, "ActionListenEditorFussnoten", "Fußnoten", &FussnotenEditorOeffnen);
     neu(listen, "ActionListenEditorKomplFussnoten", "Komplementäre Fußnoten", &KomplFussnotenEditorOeffnen);
+    neu(listen, "ActionListenEditorVerkehrsunternehmen", "Verkehrsunternehmen",
+        [](QWidget* f) { VerkehrsunternehmenEditorZeigen(f); });
     neu(listen, "ActionListenEditorLinienVerkehrsunternehmen", "Linienverkehrsunternehmen",
         &LinienVerkehrsunternehmenEditorOeffnen);
     neu(listen, "ActionListenEditorEinstiegshinweise", "Einstiegshinweise", &EinstiegshinweiseEditorOeffnen);
@@ -40,4 +44,6 @@ void ListenMenuAnlegen(QMenu* system, QWidget* fenster) {
         if (::QuoradaEinstellungen)
             GleichzeitigeFahrtenZaehlen(f, ::QuoradaEinstellungen->GleichzeitigeFahrten());
     });
+    neu(system, "ActionSystemUmstMoglSuchen", "Umsteigemöglichkeiten automatisch ermitteln...",
+        &UmstMoglAutomatischZeigen);
 }

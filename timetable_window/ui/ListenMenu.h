@@ -1,6 +1,7 @@
 #pragma once
 // The sub-menu "Listen" of the line-timetable window's "&System" menu: the list editors of the timetable
-// system's lists and system files, the calendar editor, and the count of simultaneous trips.
+// system's lists and system files, the calendar editor; in "&System" itself the count of simultaneous trips
+// and the tool that finds the transfer possibilities from the line network.
 class QMenu;
 class QWidget;
 

@@ -40,8 +40,10 @@ TEST(HStPlanVULinienDialog, LogosUndIhreVorschau) {
                                                                               d) {
         ModusPruefen(d, LogoTitel, false);
         EXPECT_FALSE(d.ButtonVoriger->isVisibleTo(&d));
-        EXPECT_EQ(LogoEintraege(d.ComboBoxLogoLinks),
-                  (std::vector<std::string>{"<kein Logo>", "KBG", "LRB", "RVB"}));
+        EXPECT_EQ(LogoEintraege(d.ComboBoxLogoLinks), HStPlanSeitenlogoListe());
+        EXPECT_EQ(LogoEintraege(d.ComboBoxLogoLinks).front(), "<kein Logo>");
+        for (const char* name : {"Quorada", "Bus", "RVB"})
+            EXPECT_TRUE(d.ComboBoxLogoLinks->findText(AnsiZuQString(name)) >= 0) << name;
         EXPECT_EQ(LogoEintraege(d.ComboBoxLogoRechts), LogoEintraege(d.ComboBoxLogoLinks));
         EXPECT_EQ(LogoEintraege(d.ComboBoxLogoInfo), (std::vector<std::string>{"<kein Logo>", "INFOLINE"}));
         EXPECT_EQ(FeldText(d.EditLinien), "1 2");
