@@ -151,8 +151,3 @@ void THStPlanZeichnung::TabelleZeichnen(int /*nummer*/) {}
 void THStPlanZeichnung::VerlaufsbandZeichnen() {}
 void THStPlanZeichnung::SpaltenkopfZeichnen() {}
 void THStPlanZeichnung::IhrBusAbfahrtenZeichnen() {}
-void THStPlanZeichnung::KurzAnleitungZeichnen() {}
-void THStPlanZeichnung::LegendeZeichnen() {}
-void THStPlanZeichnung::FusszeileZeichnen() {}
-void THStPlanZeichnung::LogosZeichnen() {}
-void THStPlanZeichnung::AufkleberZeichnen() {}

@@ -100,9 +100,9 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         EXPECT_NE(info.find(std::string("Page size:       ") + f.seite), std::string::npos) << info;
 
         const std::string fonts = Aufrufen(QStringLiteral("pdffonts"), {pdf});
-        // Format 7 shows the mode symbol only where the operator's corner picture is missing.
-        const bool symbole = f.layout == 7 ? LogoRessourceLaden("WKJOBENRECHTSFARBIG").isNull() : f.symbole;
-        EXPECT_EQ(SchriftEingebettet(fonts, "OPNVSymbole"), symbole) << fonts;
+        // Every complete page shows symbols: besides the head's, the footer's rail signs and the legend's
+        // marks.
+        EXPECT_TRUE(SchriftEingebettet(fonts, "OPNVSymbole")) << fonts;
 
         const std::string text =
             Utf8ZuAnsi(Aufrufen(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
@@ -115,6 +115,11 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         }
         EXPECT_NE(text.find(DatumZuText(plan.GultigVon)), std::string::npos) << text;
         EXPECT_NE(text.find("bis " + DatumZuText(plan.GultigBis)), std::string::npos) << text;
+        // The legend's heading, the footer's disclaimer and the program's version.
+        const bool formular = f.layout >= 5;
+        EXPECT_EQ(text.find("Zeichenerklärung und Hinweise") != std::string::npos, formular) << text;
+        EXPECT_EQ(text.find("Angaben ohne Gewähr") != std::string::npos, f.layout != 7) << text;
+        EXPECT_EQ(text.find("Quorada 5.4s") != std::string::npos, f.layout != 1 && f.layout != 7) << text;
 
         const QString bild = BildDatei(name);
         Aufrufen(QStringLiteral("pdftoppm"),
@@ -123,6 +128,38 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         const QImage seite(bild + QStringLiteral(".png"));
         ASSERT_FALSE(seite.isNull());
         EXPECT_NEAR(std::min(seite.width(), seite.height()), 4200, 1);  // 21 cm at 200 dots per cm
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HStPlanPdfTest, QRCodeLiestSichAlsTextDerHaltestelle) {
+    ASSERT_EQ(schriften, "");
+    for (std::int32_t layout : {5, 6, 7}) {
+        SCOPED_TRACE(layout);
+        THStPlanDaten daten;
+        daten.Layout = layout;
+        daten.QRCodeDrucken = true;
+        daten.QRCodeText = "https://quorada.example/hst/$HST";
+        {
+            TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
+            ASSERT_EQ(plan.Aufbauen(daten, "R7H", *QuoradaKalender, 1, 1), 0);
+        }
+        const QString pdf = ordner.filePath(QStringLiteral("qr.pdf"));
+        HStPlanPdfSchreiben(plan, pdf.toStdString());
+        EXPECT_EQ(plan.GedruckterQRCodeText.rfind("https://quorada.example/hst/", 0), 0u)
+            << plan.GedruckterQRCodeText;
+        EXPECT_EQ(plan.GedruckterQRCodeText.find('$'), std::string::npos);
+        const QString png = ordner.filePath(QStringLiteral("qr"));
+        Aufrufen(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, png});
+        const std::string gelesen =
+            Aufrufen(QStringLiteral("zbarimg"),
+                     {QStringLiteral("--raw"), QStringLiteral("-q"), png + QStringLiteral(".png")});
+        EXPECT_EQ(gelesen, plan.GedruckterQRCodeText + "\n");
     }
 }
 
