@@ -92,7 +92,7 @@ void THStPlanZeichnung::FusszeileZeichnen() {
             Canvas.Brush().Color = Hintergrundfarbe;
         }
         Canvas.SetFont(s.SchmaleSchriftart, 0, 26);
-        std::string text = "Standort: #BBB" + FusszeilenName(true, true);
+        std::string text = "Standort:  #BBB" + FusszeilenName(true, true);
         if (p.HStFlags & 2) text += " \xD7";
         Canvas.EnhTextOut(XPosition(r.Links + 0.1), YPosition(r.Oben + 0.75 * r.Hoehe), text);
         return;
@@ -344,8 +344,7 @@ void THStPlanZeichnung::LogosZeichnen() {
     Canvas.SetFont(sch.StandardSchriftart, 0, 8);
     Canvas.TextOut(XPosition(l.Links + 0.05), YPosition(l.Unten() - 0.4),
                    std::string("Erstellt mit ") + ProgrammVersionText);
-    Canvas.TextOut(XPosition(l.Links + 0.05), YPosition(l.Unten() - 0.1),
-                   std::string("Informationen unter ") + ProduktWebAdresse);
+    Canvas.TextOut(XPosition(l.Links + 0.05), YPosition(l.Unten() - 0.1), ProduktWebAdresse);
 }
 
 // ---- reading guide ----

@@ -22,6 +22,7 @@
 #include "foundation/ModalSeam.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
+#include "settings/Webadressen.h"
 #include "stop_timetables/HStPlanZeichnung.h"
 #include "stop_timetables/Haltestellenfahrplan.h"
 #include "tests/common/AufzeichnenderCanvas.h"
@@ -320,7 +321,7 @@ TEST_F(HStPlanRandTest, ErstelltMitNurOhneProduktnamenInDenZeilen) {
         plan.Einstellungen.Fusszeile1 = f.zeile1;
         Logos(0);
         EXPECT_EQ(geraet.TexteMit("Erstellt mit Quorada 5.4s").size(), f.vermerk ? 1u : 0u) << f.zeile1;
-        EXPECT_EQ(geraet.TexteMit("Informationen unter www.quorada.example").size(), f.vermerk ? 1u : 0u);
+        EXPECT_EQ(geraet.TexteMit(ProduktWebAdresse).size(), f.vermerk ? 1u : 0u);
         EXPECT_EQ(geraet.TexteMit("Erstellt mit dem Fahrplanauskunftssystem Quorada").size(), 0u);
     }
 }
