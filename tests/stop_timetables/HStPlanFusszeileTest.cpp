@@ -165,6 +165,25 @@ TEST_F(HStPlanRandTest, HaltestellenkennungUndRichtung) {
     EXPECT_EQ(geraet.TexteMit("de:05334:42").size(), 1u) << geraet.AlleTexte();
 }
 
+TEST_F(HStPlanRandTest, StandortzeileDerFormate1Und7) {
+    plan.HStFlags = 2;  // request stop
+    auto z = Fusszeile(7);
+    EXPECT_EQ(geraet.AlleTexte(), "Standort:  |Nordstadt, Markt \xD7|") << geraet.AlleTexte();
+    EXPECT_TRUE(geraet.TexteMit("Nordstadt, Markt \xD7")[0].Fett);
+    EXPECT_EQ(geraet.Texte[0].Position.y(), z->YPosition(z->Fusszeile.Oben + 0.75 * z->Fusszeile.Hoehe));
+
+    z = Fusszeile(1);
+    ASSERT_EQ(geraet.Texte.size(), 2u) << geraet.AlleTexte();
+    EXPECT_EQ(geraet.Texte[0].Text, "Abfahrten ab  ");
+    EXPECT_EQ(geraet.Texte[1].Text, "Nordstadt, Markt \xD7");
+    EXPECT_EQ(geraet.Texte[0].Position.y(), z->YPosition(z->Fusszeile.Unten() - 0.15));
+    // centred: as much room on the left as on the right
+    enh.SetFont(plan.Einstellungen.Schriften.StandardSchriftart, 0, 14);
+    const double ende = geraet.Texte[1].Position.x() + enh.TextWidth(geraet.Texte[1].Text);
+    EXPECT_NEAR(geraet.Texte[0].Position.x() - z->XPosition(0), z->XPosition(z->Fusszeile.Rechts()) - ende,
+                3);
+}
+
 TEST_F(HStPlanRandTest, DatenstandAusDemIndexDesGesamtfahrplans) {
     Fusszeile(0);
     EXPECT_EQ(geraet.TexteMit("00.00.00 00:00 / 13.12.26 10:05").size(), 1u) << geraet.AlleTexte();

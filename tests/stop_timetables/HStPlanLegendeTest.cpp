@@ -277,6 +277,23 @@ TEST_F(HStPlanLegendeTest, QRCodeRechtsZentriertUndSeinTextAmFahrplan) {
     EXPECT_EQ(plan.GedruckterQRCodeText, "");
 }
 
+TEST_F(HStPlanLegendeTest, ZuLangerQRTextWirdGemeldetUndNichtGespeichert) {
+    plan.Einstellungen.QRCodeDrucken = true;
+    plan.Einstellungen.QRCodeText = "https://fahrplan.example/" + std::string(4000, 'x');
+    std::vector<std::string> meldungen;
+    ModalAntworter antworter([&meldungen](TModalAnfrage& a) {
+        meldungen.push_back(a.Text);
+        return static_cast<int>(mrOk);
+    });
+    plan.GedruckterQRCodeText = "vorher";
+    Legende(6);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind("Fehler beim Erstellen oder Drucken des QR-Codes:\r\r", 0), 0u)
+        << meldungen[0];
+    EXPECT_EQ(plan.GedruckterQRCodeText, "vorher");
+    EXPECT_EQ(Stelle("Zeichenerklärung und Hinweise|"), 0u);  // the legend goes on
+}
+
 TEST_F(HStPlanLegendeTest, LinienherkunftUndMarkierungen) {
     plan.HatEigeneLinie = false;
     plan.AttrLinien.Hinzufugen("N1", 0);
