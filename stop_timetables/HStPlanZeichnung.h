@@ -233,4 +233,27 @@ private:
     void BandHaltestellenName(const TKolonnenzeile& z, int zeile, double pos);
     void BandTarif(int zeile, double t, double pos);
     TFarbe FBandFarbe = 0;  // the diagram colour of the row being drawn (black at first)
+
+    // Legend, hints and QR code (HStPlanLegendeZeichnen.cpp) and footer, logos, reading guide, stickers
+    // and pictures (HStPlanFusszeileZeichnen.cpp, HStPlanAufkleberZeichnen.cpp).
+    std::string BedarfshaltestellenHinweis() const;
+    std::string FussnotenMarke(int position) const;
+    std::string LegendenFussnotenText(int position) const;
+    bool FussnoteInLegende(int position) const;
+    double TextblockZeichnen(double y, int fussnote, const std::string& text, double x, double breite);
+    void QRCodeZeichnen(double hoehe, double breite, double y, double x);
+    std::string LegendenText() const;
+    void LegendeFliessendZeichnen(double y0, double y);
+    std::string FusszeilenName(bool mitSymbolen, bool langname);
+    std::string StandortKennung() const;
+    void FusszeileFormat5Und6Zeichnen();
+    void ImpressumZeilen(std::string& z1, std::string& z2, std::string& z3, std::string& z4,
+                         std::string& links, std::string& rechts, std::string& info) const;
+    void ZweiZeilenZentriert(const std::string& z1, const std::string& z2, int links, int breite);
+    void BilderZeichnen();
+
+public:
+    // Draws the logo of the name (empty or "<...": nothing) scaled to 0.8 cm height (the info logo 0.95
+    // cm) at (x, y) by its anchor code; the width drawn in device units, 0 when nothing was drawn.
+    int LogoZeichnen(int x, int y, bool infoLogo, bool farbig, const std::string& name, int anker);
 };

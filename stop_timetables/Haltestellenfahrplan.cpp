@@ -30,6 +30,7 @@ void THaltestellenfahrplan::Clear() {
     HStPosition = 0;
     Ziele.Clear();
     ZielText.clear();
+    GedruckterQRCodeText.clear();
     Verlauf.Clear();
     Gultigkeit.clear();
     GultigVon = 0;

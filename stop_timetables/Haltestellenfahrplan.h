@@ -73,6 +73,8 @@ public:
     std::int32_t HStPosition = 0;
     TIntegerList Ziele;
     std::string ZielText;
+    // The text of the QR code the drawing printed last (empty before and when none was printed).
+    std::string GedruckterQRCodeText;
     TVerlaufTeile Verlauf{true, true};
     std::string Gultigkeit;
     double GultigVon = 0;

@@ -147,8 +147,3 @@ void THStPlanZeichnung::TrennlinienZeichnen() {
 }
 
 // The areas of the page body. Each draws into its rectangles of the format; they are filled in one by one.
-void THStPlanZeichnung::KurzAnleitungZeichnen() {}
-void THStPlanZeichnung::LegendeZeichnen() {}
-void THStPlanZeichnung::FusszeileZeichnen() {}
-void THStPlanZeichnung::LogosZeichnen() {}
-void THStPlanZeichnung::AufkleberZeichnen() {}

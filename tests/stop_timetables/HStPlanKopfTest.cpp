@@ -150,7 +150,11 @@ TEST_F(HStPlanKopfTest, PapierformatSkaliertSchriftenUndLagen) {
 TEST_F(HStPlanKopfTest, BedarfshaltestelleUndHaltepunktImTitel) {
     plan.HStFlags = 2;
     auto z = Zeichnen(0);
-    const auto standort = TexteMitTeil("Nordstadt, Markt");
+    // The title's line (the footer names the stop too, below the tables).
+    auto standort = TexteMitTeil("Nordstadt, Markt");
+    std::erase_if(standort, [&z](const TAufgezeichneterText& t) {
+        return t.Position.y() > z->YPosition(z->Titelblock.Unten());
+    });
     ASSERT_EQ(standort.size(), 1u) << geraet.AlleTexte();
     EXPECT_EQ(standort[0].Text, "Nordstadt, Markt \xD7");
     EXPECT_TRUE(standort[0].Fett);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "foundation/Datum.h"
-#include "foundation/LogoRessourcen.h"
 #include "foundation/ProgrammSchriften.h"
 #include "foundation/Text1252.h"
 #include "settings/Programmstart.h"
@@ -42,19 +41,6 @@ bool SchriftEingebettet(const std::string& pdffonts, const std::string& name) {
         std::vector<std::string> f;
         for (std::string w; felder >> w;) f.push_back(w);
         return f.size() >= 6 && f[f.size() - 5] == "yes";  // emb, sub, uni, object, generation
-    }
-    return false;
-}
-
-// The departure tables show a symbol: a footnote mark or a low-floor sign in their shown rows.
-bool TabellenMitSymbolen(const THaltestellenfahrplan& plan) {
-    for (const TAbZeitTabelle* tabelle : plan.Tabellen) {
-        if (tabelle->PlanFussnote > 0) return true;
-        for (int i = 0; i < 24 && tabelle->ErsteStunde + i < TAbZeitTabelle::Zeilen; ++i)
-            for (const TAbfahrtsMinute* a : tabelle->Zeile(tabelle->ErsteStunde + i))
-                if (a->Fussnote > 0 || a->FussnoteFahrt > 0 || a->FussnoteFA > 0 ||
-                    (a->Fahrtflags & FahrtflagNiederflur))
-                    return true;
     }
     return false;
 }
@@ -89,16 +75,13 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         std::int32_t papier;
         const char* seite;  // pdfinfo's page size
         bool standort;      // the head names the stop ("Abfahrten ab" and the stop)
-        bool symbole;       // the page draws symbols (head, or the transfer symbols of the route band)
     };
     const char* a4 = "595 x 842 pts (A4)";
     const char* a4quer = "842 x 595 pts (A4)";
     const std::vector<Fall> faelle = {
-        {0, 0, a4, true, true}, {1, 0, a4, false, true}, {2, 0, a4, true, true},
-        {3, 0, a4, true, true}, {4, 0, a4, true, true},  {5, 0, a4, true, true},
-        {6, 0, a4, true, true}, {7, 0, a4, false, true}, {6, 1, a4quer, true, true},
-        {6, 2, a4, true, true}, {6, 3, a4, true, true},  {0, 1, a4quer, true, true},
-        {3, 3, a4, true, true}, {7, 2, a4, false, true},
+        {0, 0, a4, true}, {1, 0, a4, false},    {2, 0, a4, true},  {3, 0, a4, true},     {4, 0, a4, true},
+        {5, 0, a4, true}, {6, 0, a4, true},     {7, 0, a4, false}, {6, 1, a4quer, true}, {6, 2, a4, true},
+        {6, 3, a4, true}, {0, 1, a4quer, true}, {3, 3, a4, true},  {7, 2, a4, false},
     };
     for (const Fall& f : faelle) {
         const std::string name =
@@ -113,12 +96,9 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         EXPECT_NE(info.find(std::string("Page size:       ") + f.seite), std::string::npos) << info;
 
         const std::string fonts = Aufrufen(QStringLiteral("pdffonts"), {pdf});
-        // Format 7 shows the mode symbol only where the operator's corner picture is missing; the
-        // departure tables' marks are symbols in every format.
-        const bool symbole =
-            (f.layout == 7 ? LogoRessourceLaden("WKJOBENRECHTSFARBIG").isNull() : f.symbole) ||
-            (f.layout != 5 && TabellenMitSymbolen(plan));
-        EXPECT_EQ(SchriftEingebettet(fonts, "OPNVSymbole"), symbole) << fonts;
+        // Every complete page shows symbols: besides the head's, the footer's rail signs and the legend's
+        // marks.
+        EXPECT_TRUE(SchriftEingebettet(fonts, "OPNVSymbole")) << fonts;
 
         const std::string text =
             Utf8ZuAnsi(Aufrufen(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
@@ -140,6 +120,11 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         }
         EXPECT_NE(text.find(DatumZuText(plan.GultigVon)), std::string::npos) << text;
         EXPECT_NE(text.find("bis " + DatumZuText(plan.GultigBis)), std::string::npos) << text;
+        // The legend's heading, the footer's disclaimer and the program's version.
+        const bool formular = f.layout >= 5;
+        EXPECT_EQ(text.find("Zeichenerklärung und Hinweise") != std::string::npos, formular) << text;
+        EXPECT_EQ(text.find("Angaben ohne Gewähr") != std::string::npos, f.layout != 7) << text;
+        EXPECT_EQ(text.find("Quorada 5.4s") != std::string::npos, f.layout != 1 && f.layout != 7) << text;
 
         const QString bild = BildDatei(name);
         Aufrufen(QStringLiteral("pdftoppm"),
@@ -148,6 +133,38 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         const QImage seite(bild + QStringLiteral(".png"));
         ASSERT_FALSE(seite.isNull());
         EXPECT_NEAR(std::min(seite.width(), seite.height()), 4200, 1);  // 21 cm at 200 dots per cm
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HStPlanPdfTest, QRCodeLiestSichAlsTextDerHaltestelle) {
+    ASSERT_EQ(schriften, "");
+    for (std::int32_t layout : {5, 6, 7}) {
+        SCOPED_TRACE(layout);
+        THStPlanDaten daten;
+        daten.Layout = layout;
+        daten.QRCodeDrucken = true;
+        daten.QRCodeText = "https://quorada.example/hst/$HST";
+        {
+            TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
+            ASSERT_EQ(plan.Aufbauen(daten, "R7H", *QuoradaKalender, 1, 1), 0);
+        }
+        const QString pdf = ordner.filePath(QStringLiteral("qr.pdf"));
+        HStPlanPdfSchreiben(plan, pdf.toStdString());
+        EXPECT_EQ(plan.GedruckterQRCodeText.rfind("https://quorada.example/hst/", 0), 0u)
+            << plan.GedruckterQRCodeText;
+        EXPECT_EQ(plan.GedruckterQRCodeText.find('$'), std::string::npos);
+        const QString png = ordner.filePath(QStringLiteral("qr"));
+        Aufrufen(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, png});
+        const std::string gelesen =
+            Aufrufen(QStringLiteral("zbarimg"),
+                     {QStringLiteral("--raw"), QStringLiteral("-q"), png + QStringLiteral(".png")});
+        EXPECT_EQ(gelesen, plan.GedruckterQRCodeText + "\n");
     }
 }
 
