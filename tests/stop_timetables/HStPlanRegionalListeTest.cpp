@@ -262,10 +262,19 @@ TEST_F(HStPlanRegionalListeTest, ZielbuchstabeFett) {
     }
     Abfahrt(1, 700, {65, 67});
     Abfahrt(1, 800, {65, 67, 68});
-    Zeichnen();
-    const auto a = geraet.TexteMit("A");
-    const auto c = geraet.TexteMit("C");
-    const auto d = geraet.TexteMit("D");
+    const auto z = Zeichnen();
+    // Only the list's letters: the route band beside it shows the route column's code letters too.
+    auto imListe = [&z](std::vector<TAufgezeichneterText> texte) {
+        const double links = z->XPosition(z->Tabelle1.Links);
+        const double rechts = z->XPosition(z->Tabelle1.Links + z->Tabelle1.Breite);
+        std::erase_if(texte, [&](const TAufgezeichneterText& t) {
+            return t.Position.x() < links || t.Position.x() > rechts;
+        });
+        return texte;
+    };
+    const auto a = imListe(geraet.TexteMit("A"));
+    const auto c = imListe(geraet.TexteMit("C"));
+    const auto d = imListe(geraet.TexteMit("D"));
     ASSERT_EQ(a.size(), 2u);
     ASSERT_EQ(c.size(), 2u);
     ASSERT_EQ(d.size(), 1u);
