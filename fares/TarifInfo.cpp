@@ -199,13 +199,5 @@ void TTarifInfo::Drucken(TPrintData& d, bool istLetztes) {
     d.NewLine();
 
     // The closing rule.
-    d.Y -= static_cast<int>(std::lround(0.66 * d.LineHeight));
-    const int linie = d.Y;
-    c.MoveTo(d.FrameLeft, linie);
-    c.LineTo(d.FrameRight, linie);
-    d.Y += d.LineHeight;
-    if (istLetztes) {
-        d.FrameBottom = linie;
-        d.DrawPageFrame(false);
-    }
+    d.AbschlussLinie(istLetztes);
 }

@@ -87,15 +87,7 @@ void TVerkehrsunternehmenInfoData::Drucken(TPrintData& d, bool istLetztes) {
         if (cr == std::string::npos) break;
         anfang = cr + 1;
     }
-    d.Y -= static_cast<int>(0.66 * d.LineHeight);
-    const int linie = d.Y;
-    c.MoveTo(d.FrameLeft, linie);
-    c.LineTo(d.FrameRight, linie);
-    d.Y += d.LineHeight;
-    if (istLetztes) {
-        d.FrameBottom = linie;
-        d.DrawPageFrame(false);
-    }
+    d.AbschlussLinie(istLetztes);
 }
 
 TMyStringList VerkehrsunternehmenDerLinien(const TLinienliste* linienliste,

@@ -244,13 +244,5 @@ void TZeitkartenDruckListe::Drucken(TPrintData& d, bool istLetztes) {
     const std::string legende = "AB = Hamburg AB, Tz = Tarifzone";
     c.TextOut(d.FrameRight - 3 * u - c.TextWidth(legende), d.Y, legende);
     d.NewLine();
-    d.Y -= static_cast<int>(0.66 * d.LineHeight);
-    const int linie = d.Y;
-    c.MoveTo(d.FrameLeft, linie);
-    c.LineTo(d.FrameRight, linie);
-    d.Y += d.LineHeight;
-    if (istLetztes) {
-        d.FrameBottom = linie;
-        d.DrawPageFrame(false);
-    }
+    d.AbschlussLinie(istLetztes);
 }

@@ -1,5 +1,7 @@
 #include "foundation/DruckObjekte.h"
 
+#include <cmath>
+
 #include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/ModalSeam.h"
@@ -74,6 +76,18 @@ void TPrintData::NewLine() {
     const int alt = Y;
     Y = alt + LineHeight;
     if (FrameBottom < alt + 2 * LineHeight + LineHeight / 2) NewPage();
+}
+
+void TPrintData::AbschlussLinie(bool istLetztes) {
+    Y -= static_cast<int>(std::lround(0.66 * LineHeight));
+    const int linie = Y;
+    CurCanvas->MoveTo(FrameLeft, linie);
+    CurCanvas->LineTo(FrameRight, linie);
+    Y += LineHeight;
+    if (istLetztes) {
+        FrameBottom = linie;
+        DrawPageFrame(false);
+    }
 }
 
 TDruckObjekte::TDruckObjekte(const TDruckKopfEinstellungen& einstellungen)

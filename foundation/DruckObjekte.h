@@ -67,6 +67,9 @@ public:
     void DrawPageFrame(bool fortsetzung);
     void NewPage();
     void NewLine();
+    // The end of an object: a rule across the frame two thirds of a line above the position, then a line
+    // further; the last object closes the frame at that rule.
+    void AbschlussLinie(bool istLetztes);
     // The print font of the settings ("Arial" without settings).
     std::string Druckschrift() const;
 };

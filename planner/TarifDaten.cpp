@@ -1,7 +1,5 @@
 #include "planner/TarifDaten.h"
 
-#include <cmath>
-
 #include "foundation/EnhCanvas.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Text1252.h"
@@ -34,21 +32,6 @@ void KopfDrucken(TPrintData& d, const std::string& titel) {
     c.TextOut(d.X, d.Y, titel);
     d.NewLine();
     d.CurCanvas->Font().Style = 0;
-}
-
-// End of an advice: a rule across the frame two thirds of a line above the position; the last object
-// closes the frame at that rule.
-void AbschlussDrucken(TPrintData& d, bool istLetztes) {
-    d.Y -= static_cast<int>(std::lround(0.66 * d.LineHeight));
-    const int linie = d.Y;
-    TEnhCanvas& c = *d.CurCanvas;
-    c.MoveTo(d.FrameLeft, linie);
-    c.LineTo(d.FrameRight, linie);
-    d.Y += d.LineHeight;
-    if (istLetztes) {
-        d.FrameBottom = linie;
-        d.DrawPageFrame(false);
-    }
 }
 
 }  // namespace
@@ -147,7 +130,7 @@ void TZeitTarifDaten::Drucken(TPrintData& d, bool istLetztes) {
         d.CurCanvas->TextOut(d.X, d.Y, zeile);
         d.NewLine();
     }
-    AbschlussDrucken(d, istLetztes);
+    d.AbschlussLinie(istLetztes);
 }
 
 // ---- pupil-ticket advice ----
@@ -189,7 +172,7 @@ void TSchulerTarifDaten::KennungBerechnen() {
 void TSchulerTarifDaten::Drucken(TPrintData& d, bool istLetztes) {
     KopfDrucken(d, "Schülerkartenauskunft");
     MyMessageDlg("Schülerkartenauskunft.Print noch nicht implementiert.", mdInformation, Knopf(mbOK), 0);
-    AbschlussDrucken(d, istLetztes);
+    d.AbschlussLinie(istLetztes);
 }
 
 // ---- the whole ----

@@ -169,6 +169,9 @@ private:
     void ZusammenfassenMelden(int anzahl);
     // The marked rows of the plan in order.
     std::vector<int> MarkierteZeilen() const;
+    // The row clipboard when it holds rows and as many rows are marked (into zeilen); else nullptr after
+    // the error message.
+    const TLinienPlan* ZeilenablageFurMarkierte(std::vector<int>& zeilen);
 
     TFahrplanFensterModell& FModell;
     TFahrplanFensterSicht& FSicht;

@@ -224,19 +224,26 @@ void TFahrplanEditor::ZeilenKopieren() {
     FDialoge.KurzMeldung(std::to_string(n) + " Zeilen in die Zwischenablage kopiert.");
 }
 
-void TFahrplanEditor::ZeilenEinfugen() {
+const TLinienPlan* TFahrplanEditor::ZeilenablageFurMarkierte(std::vector<int>& zeilen) {
     const TLinienPlan* ablage = FModell.FahrtenZwischenablage.get();
     if (!ablage || ablage->GetHStAnz() == 0) {
         Fehler(KeineZeilen);
-        return;
+        return nullptr;
     }
-    TLinienPlan& plan = Plan();
     ExplizitSetzen();
-    const std::vector<int> zeilen = MarkierteZeilen();
+    zeilen = MarkierteZeilen();
     if (static_cast<int>(zeilen.size()) != ablage->GetHStAnz()) {
         Fehler(ZeilenAnzahlFehler(ablage->GetHStAnz()));
-        return;
+        return nullptr;
     }
+    return ablage;
+}
+
+void TFahrplanEditor::ZeilenEinfugen() {
+    std::vector<int> zeilen;
+    const TLinienPlan* ablage = ZeilenablageFurMarkierte(zeilen);
+    if (!ablage) return;
+    TLinienPlan& plan = Plan();
     auto name = [&plan](std::int32_t nr) {
         return plan.Haltestellen ? plan.Haltestellen->GetName(nr) : std::string();
     };
@@ -279,18 +286,10 @@ void TFahrplanEditor::ZeilenEinfugen() {
 
 void TFahrplanEditor::AnschlusszeilenEinfugen(bool abfahrt) {
     AnschlusszeilenEinfugenDaten.RefZeileFurVariante(abfahrt);
-    const TLinienPlan* ablage = FModell.FahrtenZwischenablage.get();
-    if (!ablage || ablage->GetHStAnz() == 0) {
-        Fehler(KeineZeilen);
-        return;
-    }
+    std::vector<int> zeilen;
+    const TLinienPlan* ablage = ZeilenablageFurMarkierte(zeilen);
+    if (!ablage) return;
     TLinienPlan& plan = Plan();
-    ExplizitSetzen();
-    const std::vector<int> zeilen = MarkierteZeilen();
-    if (static_cast<int>(zeilen.size()) != ablage->GetHStAnz()) {
-        Fehler(ZeilenAnzahlFehler(ablage->GetHStAnz()));
-        return;
-    }
     for (int r : zeilen)
         if (!plan.IstAnschlusszeile(r)) {
             Fehler("Die markierten Zeilen müssen Anschlusszeilen sein.");
