@@ -19,7 +19,7 @@ TEntfernungsstatistikDialog::TEntfernungsstatistikDialog(QWidget* owner) : QDial
     Memo->setReadOnly(true);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setMinimumSize(600, 260);  // the longest remark line whole
+    Memo->setMinimumSize(720, 260);  // the longest remark line whole
     haupt->addWidget(Memo, 1);
     auto* unten = new QHBoxLayout;
     unten->addStretch();
