@@ -5,6 +5,7 @@
 #include "fares/ui/TarifSuchenForm.h"
 #include "foundation/ui/ModalSeamUi.h"
 #include "shell/ui/Programmlauf.h"
+#include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorada"));
     ModalSeamUiInstallieren();
     FahrplanFensterAnmelden();
+    // The stop timetables fill the timetable window's slots of their commands.
+    HStPlanFensterAnmelden();
     // Long fare searches show their wait window.
     TarifSuchenFormAnmelden();
     // The ticket assistant and the tariff-point window fill the result and main windows' slots.
