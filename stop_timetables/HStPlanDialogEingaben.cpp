@@ -18,39 +18,39 @@ const char* const HStPlanGZeitFreiVorlagen[5] = {"Gültig ab sofort", "Sonderfah
 
 namespace {
 
-std::string DatumsText(TDateTime datum) {
+std::string EingabeDatumsText(TDateTime datum) {
     return datum == 0 ? std::string() : KurzDatumText(datum);
 }
 
-TDateTime DatumAusFeld(const std::string& text) {
+TDateTime EingabeDatum(const std::string& text) {
     return text.empty() ? 0 : DatumAusText(text);
 }
 
-double Zahl(const std::string& text) {
+double EingabeZahl(const std::string& text) {
     double wert = 0;
     GleitkommazahlLesen(text, wert);
     return wert;
 }
 
-bool Fehler(const std::string& text) {
+bool EingabeFehler(const std::string& text) {
     MyMessageDlg(text, mdFehler, Knopf(mbOK), 0);
     return false;
 }
 
-bool JaNein(const std::string& text) {
+bool EingabeJaNein(const std::string& text) {
     TMyMessageDlgInfo info;
     info.FocusButton = mbNein;
     return MyMessageDlg(text, mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0, &info) == mrYes;
 }
 
 // A footnote list that does not read as numbers and ranges: the error box, false.
-bool ListePruefen(const std::string& text, const std::string& feld) {
+bool EingabeListePruefen(const std::string& text, const std::string& feld) {
     try {
         TIntegerList liste;
         ZahlenlisteMitBereichenLesen(text, liste);
         return true;
     } catch (const EConvertError& e) {
-        return Fehler("Ungültige Eingabe für " + feld + ":\r\r" + e.Message);
+        return EingabeFehler("Ungültige Eingabe für " + feld + ":\r\r" + e.Message);
     }
 }
 
@@ -74,11 +74,11 @@ THStPlanTextfelder HStPlanTextfelderAnzeigen(const THStPlanEinstellungen& d) {
     f.ObererRand = HStPlanMassText(d.ObererRandCM);
     f.LinkerRand = HStPlanMassText(d.LinkerRandCM);
     f.Hohenskalierung = HStPlanMassText(d.HohenskalierungProzent);
-    f.GZeitVonBisVon = DatumsText(d.GZeitVonBisVon);
-    f.GZeitVonBisBis = DatumsText(d.GZeitVonBisBis);
-    f.GZeitAb = DatumsText(d.GZeitAb);
-    f.ZeitraumVon = DatumsText(d.ZeitraumVon);
-    f.ZeitraumBis = DatumsText(d.ZeitraumBis);
+    f.GZeitVonBisVon = EingabeDatumsText(d.GZeitVonBisVon);
+    f.GZeitVonBisBis = EingabeDatumsText(d.GZeitVonBisBis);
+    f.GZeitAb = EingabeDatumsText(d.GZeitAb);
+    f.ZeitraumVon = EingabeDatumsText(d.ZeitraumVon);
+    f.ZeitraumBis = EingabeDatumsText(d.ZeitraumBis);
     f.NurFussnoten = d.NurFussnoten.GetSpaceText();
     f.NichtFussnoten = d.NichtFussnoten.GetSpaceText();
     f.OhneFussnoten = d.OhneFussnoten.GetSpaceText();
@@ -96,20 +96,20 @@ bool HStPlanTextfelderPruefen(const THStPlanTextfelder& f) {
                                                                 {&f.ZeitraumBis, "Zeitraum Ende"}};
     for (const auto& [text, feld] : daten)
         if (!text->empty() && !DatumPruefen(*text, feld)) return false;
-    return ListePruefen(f.NurFussnoten, "Nur Fahrten mit folgenden Fußnoten") &&
-           ListePruefen(f.NichtFussnoten, "Fahrten mit folgenden Fußnoten nicht drucken") &&
-           ListePruefen(f.OhneFussnoten, "Fußnoten nicht drucken");
+    return EingabeListePruefen(f.NurFussnoten, "Nur Fahrten mit folgenden Fußnoten") &&
+           EingabeListePruefen(f.NichtFussnoten, "Fahrten mit folgenden Fußnoten nicht drucken") &&
+           EingabeListePruefen(f.OhneFussnoten, "Fußnoten nicht drucken");
 }
 
 void HStPlanTextfelderSpeichern(const THStPlanTextfelder& f, THStPlanEinstellungen& d) {
-    d.ObererRandCM = Zahl(f.ObererRand);
-    d.LinkerRandCM = Zahl(f.LinkerRand);
-    d.HohenskalierungProzent = Zahl(f.Hohenskalierung);
-    d.GZeitVonBisVon = DatumAusFeld(f.GZeitVonBisVon);
-    d.GZeitVonBisBis = DatumAusFeld(f.GZeitVonBisBis);
-    d.GZeitAb = DatumAusFeld(f.GZeitAb);
-    d.ZeitraumVon = DatumAusFeld(f.ZeitraumVon);
-    d.ZeitraumBis = DatumAusFeld(f.ZeitraumBis);
+    d.ObererRandCM = EingabeZahl(f.ObererRand);
+    d.LinkerRandCM = EingabeZahl(f.LinkerRand);
+    d.HohenskalierungProzent = EingabeZahl(f.Hohenskalierung);
+    d.GZeitVonBisVon = EingabeDatum(f.GZeitVonBisVon);
+    d.GZeitVonBisBis = EingabeDatum(f.GZeitVonBisBis);
+    d.GZeitAb = EingabeDatum(f.GZeitAb);
+    d.ZeitraumVon = EingabeDatum(f.ZeitraumVon);
+    d.ZeitraumBis = EingabeDatum(f.ZeitraumBis);
     ZahlenlisteMitBereichenLesen(f.NurFussnoten, d.NurFussnoten);
     ZahlenlisteMitBereichenLesen(f.NichtFussnoten, d.NichtFussnoten);
     ZahlenlisteMitBereichenLesen(f.OhneFussnoten, d.OhneFussnoten);
@@ -117,28 +117,29 @@ void HStPlanTextfelderSpeichern(const THStPlanTextfelder& f, THStPlanEinstellung
 
 bool HStPlanEingabenBestaetigen(const THStPlanEinstellungen& d, bool nurUbernehmen) {
     if (d.GZeitArt == THStPlanEinstellungen::GZeitVonBis && d.GZeitVonBisVon == 0)
-        return Fehler(
+        return EingabeFehler(
             "Sie haben die Option #BBBGültig von ... bis ...#bbb gewählt, aber #BBBkein Anfangsdatum#bbb "
             "eingetragen.");
     if (d.GZeitArt == THStPlanEinstellungen::GZeitVonBis && d.GZeitVonBisBis == 0)
-        return Fehler(
+        return EingabeFehler(
             "Sie haben die Option #BBBGültig von ... bis ...#bbb gewählt, aber #BBBkein Enddatum#bbb "
             "eingetragen.");
     if (d.GZeitArt == THStPlanEinstellungen::GZeitAbDatum && d.GZeitAb == 0)
-        return Fehler(
+        return EingabeFehler(
             "Sie haben die Option #BBBGültig ab ...#bbb gewählt, aber #BBBkein Datum#bbb eingetragen.");
     if (d.GZeitArt == THStPlanEinstellungen::GZeitFreierText && d.GZeitFrei.empty())
-        return Fehler(
+        return EingabeFehler(
             "Sie haben die Option #BBBFreier Geltungszeittext#bbb gewählt, aber #BBBkeinen Text#bbb "
             "eingegeben.");
     if ((d.HohenskalierungProzent < 95 || d.HohenskalierungProzent > 105) &&
-        !JaNein("Sie haben einen ungewöhnlichen Faktor für die Höhenskalierung eingegeben. Sinnvolle Werte "
-                "liegen "
-                "wenig über oder unter 100 %, um auf einigen Druckern den Druck auf einem Vordruck genau "
-                "einzupassen.\r\rWollen Sie den Ausdruck dennoch starten?"))
+        !EingabeJaNein(
+            "Sie haben einen ungewöhnlichen Faktor für die Höhenskalierung eingegeben. Sinnvolle Werte "
+            "liegen "
+            "wenig über oder unter 100 %, um auf einigen Druckern den Druck auf einem Vordruck genau "
+            "einzupassen.\r\rWollen Sie den Ausdruck dennoch starten?"))
         return false;
     if (!nurUbernehmen && d.HStAuswahl == 5 &&
-        !JaNein(
+        !EingabeJaNein(
             "Sie haben den Ausdruck von Haltestellenfahrplänen sämtlicher in Quorada enthaltenen "
             "Haltestellen aller Linien gewählt. Dies können #BBBmehrere tausend Seiten#bbb sein!\r\rSind Sie "
             "sicher, dass Sie diesen Ausdruck wirklich starten wollen?"))

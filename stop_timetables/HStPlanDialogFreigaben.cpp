@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Einer(std::int32_t wert, std::initializer_list<std::int32_t> werte) {
+bool LayoutEiner(std::int32_t wert, std::initializer_list<std::int32_t> werte) {
     for (std::int32_t w : werte)
         if (w == wert) return true;
     return false;
@@ -16,21 +16,21 @@ std::map<std::string, bool> HStPlanDialogFreigaben(const THStPlanDialogZustand& 
     const std::int32_t l = z.Layout;
     std::map<std::string, bool> f;
     f["CheckBoxAlleGleichenMasten"] = !z.AlleMasten;
-    f["CheckBoxStandortImKopf"] = Einer(l, {0, 2, 3, 4, 5, 6});
+    f["CheckBoxStandortImKopf"] = LayoutEiner(l, {0, 2, 3, 4, 5, 6});
     f["CheckBoxStandortGross"] = z.StandortImKopf;
-    f["CheckBoxLinieMitFALinien"] = Einer(l, {5, 6, 7});
+    f["CheckBoxLinieMitFALinien"] = LayoutEiner(l, {5, 6, 7});
     f["CheckBoxLangeNamen"] = l != 7;
-    f["CheckBoxGekurztGestrichelt"] = Einer(l, {0, 1, 4, 6, 7});
-    f["CheckBoxWeitereHStAlsFussnote"] = Einer(l, {5, 6});
+    f["CheckBoxGekurztGestrichelt"] = LayoutEiner(l, {0, 1, 4, 6, 7});
+    f["CheckBoxWeitereHStAlsFussnote"] = LayoutEiner(l, {5, 6});
     const bool preisstufen = l != 1 && l != 7;
     f["CheckBoxPreisstufen"] = preisstufen;
     for (const char* n : {"RadioButtonTasten", "RadioButtonFahrpreise", "RadioButtonTarifgebiet"})
         f[n] = preisstufen && z.Preisstufen;
-    f["CheckBoxTarifzonen"] = Einer(l, {0, 2, 3, 4});
+    f["CheckBoxTarifzonen"] = LayoutEiner(l, {0, 2, 3, 4});
     f["CheckBoxKurzanleitung"] = l == 5;
-    f["CheckBoxAufVordruck"] = Einer(l, {5, 6, 7});
+    f["CheckBoxAufVordruck"] = LayoutEiner(l, {5, 6, 7});
     f["CheckBoxFehldruck2022"] = z.AufVordruck;
-    f["CheckBoxNurOrteImKopf"] = Einer(l, {5, 6});
+    f["CheckBoxNurOrteImKopf"] = LayoutEiner(l, {5, 6});
     for (const char* n : {"RadioButtonFzLinienwege", "RadioButtonFzMinMax", "LabelFzDarstellung"})
         f[n] = l >= 0 && l <= 4;
     for (const char* n :
@@ -42,7 +42,7 @@ std::map<std::string, bool> HStPlanDialogFreigaben(const THStPlanDialogZustand& 
     for (const char* n :
          {"CheckBoxDifferenzdruck", "CheckBoxDiffDruckReferenzSchreiben", "ButtonDiffDruckListeLoschen"})
         f[n] = !z.DiffDruckListeLeer;
-    f["ComboBoxRiAngabeFrei"] = f["LabelRiAngabeFrei"] = Einer(l, {5, 6, 7});
+    f["ComboBoxRiAngabeFrei"] = f["LabelRiAngabeFrei"] = LayoutEiner(l, {5, 6, 7});
     for (const char* n : {"EditZeile3", "EditZeile4", "LabelZeile3", "LabelZeile4"}) f[n] = l == 7;
     f["EditGZeitVonBisVon"] = f["EditGZeitVonBisBis"] = z.GZeitArt == 2;
     f["EditGZeitAb"] = z.GZeitArt == 3;

@@ -4,96 +4,104 @@
 
 namespace {
 
-using V = THStPlanVorgabe;
+using VG = THStPlanVorgabe;
 
-const std::string kSchluss =
+const std::string kVoreinstellungSchluss =
     "\r\rDie neuen Einstellungen werden nur dann endgültig übernommen, wenn Sie den Dialog anschließend mit "
     "OK "
     "beenden oder auf Übernehmen klicken.";
 
-std::string Hausgebrauch(const std::string& titel) {
+std::string HausgebrauchFrage(const std::string& titel) {
     return "Alle Einstellungen werden auf die Werte für #BBB" + titel +
            "#bbb für den \"Hausgebrauch\" gesetzt. ";
 }
 
-std::string RURVordruck(const std::string& titel) {
+std::string RURVordruckFrage(const std::string& titel) {
     return "Alle Einstellungen werden auf die Werte für den Druck von #BBB" + titel +
            "#bbb auf speziellem Vordruckpapier gesetzt. ";
 }
 
-std::string Vordruck(const std::string& titel, bool zweiLeerzeichen = false) {
+std::string VordruckFrage(const std::string& titel, bool zweiLeerzeichen = false) {
     return "Alle Einstellungen werden auf die Werte für den Druck von #BBB" + titel +
            "#bbb auf speziellem #BBBVordruck#bbbpapier " + (zweiLeerzeichen ? " " : "") + "gesetzt. ";
 }
 
-std::string Komplett(const std::string& titel) {
+std::string KomplettFrage(const std::string& titel) {
     return "Alle Einstellungen werden auf die Werte für den Druck von #BBB" + titel + "#bbb gesetzt. ";
 }
 
-THStPlanVoreinstellung Eintrag(const char* menue, const char* name, const char* text,
-                               std::optional<V> vorgabe, TMeldungsArt art, const std::string& frage) {
-    return {menue, name, text, vorgabe, art, frage + kSchluss};
+THStPlanVoreinstellung VoreinstellungEintrag(const char* menue, const char* name, const char* text,
+                                             std::optional<VG> vorgabe, TMeldungsArt art,
+                                             const std::string& frage) {
+    return {menue, name, text, vorgabe, art, frage + kVoreinstellungSchluss};
 }
 
-std::vector<THStPlanVoreinstellung> Aufbauen() {
+std::vector<THStPlanVoreinstellung> VoreinstellungenAufbauen() {
     const TMeldungsArt b = mdBestaetigung;
     const TMeldungsArt w = mdWarnung;
     return {
-        Eintrag(
+        VoreinstellungEintrag(
             "", "MenuItemStandard", "Zurücksetzen auf Standard", std::nullopt, w,
             "Alle Einstellungen für Haltestellenfahrpläne werden auf die programmseitigen Voreinstellungen "
             "zurückgesetzt."),
-        Eintrag("RUR", "MenuItemRURStadtHeim", "RUR-&Stadtfahrplan (für Hausgebrauch)", V::StadtHeim, b,
-                Hausgebrauch("RUR-Stadtfahrpläne")),
-        Eintrag("RUR", "MenuItemRURStadtVordruck", "RUR-Stadtfahrplan (A&ushang auf Vordruck)",
-                V::StadtVordruck, b, RURVordruck("HVV-Stadtfahrplänen")),
-        Eintrag("RUR", "MenuItemRURRegionalHeim", "RUR-&Regionalfahrplan (für Hausgebrauch)", V::RegionalHeim,
-                b, Hausgebrauch("RUR-Regionalfahrpläne")),
-        Eintrag("RUR", "MenuItemRURRegionalVordruck", "RUR-Regionalfahrplan (Aus&hang auf Vordruck)",
-                V::RegionalVordruck, b, RURVordruck("RUR-Regionalfahrplänen")),
-        Eintrag("Telvira", "MenuItemTelviraStadt", "Telvira-Stadtfahrplan (auf Vordruck)", V::TelviraStadt, b,
-                Vordruck("Telvira-Stadtfahrplänen")),
-        Eintrag("Telvira", "MenuItemTelviraRegional", "Telvira-Regionalfahrplan (auf Vordruck)",
-                V::TelviraRegional, b, Vordruck("Telvira-Regionalfahrplänen", true)),
-        Eintrag("VB Korvenau", "MenuItemKorvenauStadtKomplett", "Korvenau-Stadtfahrplan (komplett)",
-                V::KorvenauStadtKomplett, b, Komplett("Korvenau-Stadtfahrplänen")),
-        Eintrag("VB Korvenau", "MenuItemKorvenauStadtVordruck", "Korvenau-Stadtfahrplan (auf Vordruck)",
-                V::KorvenauStadtVordruck, b, Vordruck("Korvenau-Stadtfahrplänen")),
-        Eintrag("VB Korvenau", "MenuItemKorvenauRegionalKomplett", "Korvenau-Regionalfahrplan (komplett)",
-                V::KorvenauRegionalKomplett, b, Komplett("Korvenau-Regionalfahrplänen")),
-        Eintrag("VB Korvenau", "MenuItemKorvenauRegionalVordruck", "Korvenau-Regionalfahrplan (auf Vordruck)",
-                V::KorvenauRegionalVordruck, b, Vordruck("Korvenau-Regionalfahrplänen")),
-        Eintrag("Drommlinie", "MenuItemDrommlinieStadt", "Drommlinie-Stadtfahrplan", V::DrommlinieStadt, b,
-                Komplett("Drommlinie-Stadtfahrplänen")),
-        Eintrag("Drommlinie", "MenuItemDrommlinieRegional", "Drommlinie-Regionalfahrplan",
-                V::DrommlinieRegional, b, Komplett("Drommlinie-Regionalfahrplänen")),
-        Eintrag("Fennmark", "MenuItemFennmarkStadt", "Fennmark-Stadtfahrplan (auf Vordruck)",
-                V::FennmarkStadt, b, Vordruck("Fennmark-Stadtfahrplänen")),
-        Eintrag("Fennmark", "MenuItemFennmarkRegional", "Fennmark-Regionalfahrplan (auf Vordruck)",
-                V::FennmarkRegional, b, Vordruck("Fennmark-Regionalfahrplänen")),
-        Eintrag("WKJ", "MenuItemWKJHeim", "WKJ-Fahrplan (für Hausgebrauch)", V::WKJHeim, w,
-                Hausgebrauch("WKJ-Fahrpläne")),
-        Eintrag("WKJ", "MenuItemWKJVordruck", "WKJ-Fahrplan (Aushang auf Vordruck)", V::WKJVordruck, b,
-                Vordruck("WKJ-Fahrplänen", true)),
-        Eintrag("Weitere", "MenuItemQLZStadtHeim", "&QLZ-Stadtfahrplan (für Hausgebrauch)", V::QLZStadtHeim,
-                w, Hausgebrauch("QLZ-Stadtfahrpläne")),
-        Eintrag(
-            "Weitere", "MenuItemJQVAushang", "&JQV-Aushangfahrplan (alt)", V::JQVAushang, b,
+        VoreinstellungEintrag("RUR", "MenuItemRURStadtHeim", "RUR-&Stadtfahrplan (für Hausgebrauch)",
+                              VG::StadtHeim, b, HausgebrauchFrage("RUR-Stadtfahrpläne")),
+        VoreinstellungEintrag("RUR", "MenuItemRURStadtVordruck", "RUR-Stadtfahrplan (A&ushang auf Vordruck)",
+                              VG::StadtVordruck, b, RURVordruckFrage("HVV-Stadtfahrplänen")),
+        VoreinstellungEintrag("RUR", "MenuItemRURRegionalHeim", "RUR-&Regionalfahrplan (für Hausgebrauch)",
+                              VG::RegionalHeim, b, HausgebrauchFrage("RUR-Regionalfahrpläne")),
+        VoreinstellungEintrag("RUR", "MenuItemRURRegionalVordruck",
+                              "RUR-Regionalfahrplan (Aus&hang auf Vordruck)", VG::RegionalVordruck, b,
+                              RURVordruckFrage("RUR-Regionalfahrplänen")),
+        VoreinstellungEintrag("Telvira", "MenuItemTelviraStadt", "Telvira-Stadtfahrplan (auf Vordruck)",
+                              VG::TelviraStadt, b, VordruckFrage("Telvira-Stadtfahrplänen")),
+        VoreinstellungEintrag("Telvira", "MenuItemTelviraRegional", "Telvira-Regionalfahrplan (auf Vordruck)",
+                              VG::TelviraRegional, b, VordruckFrage("Telvira-Regionalfahrplänen", true)),
+        VoreinstellungEintrag("VB Korvenau", "MenuItemKorvenauStadtKomplett",
+                              "Korvenau-Stadtfahrplan (komplett)", VG::KorvenauStadtKomplett, b,
+                              KomplettFrage("Korvenau-Stadtfahrplänen")),
+        VoreinstellungEintrag("VB Korvenau", "MenuItemKorvenauStadtVordruck",
+                              "Korvenau-Stadtfahrplan (auf Vordruck)", VG::KorvenauStadtVordruck, b,
+                              VordruckFrage("Korvenau-Stadtfahrplänen")),
+        VoreinstellungEintrag("VB Korvenau", "MenuItemKorvenauRegionalKomplett",
+                              "Korvenau-Regionalfahrplan (komplett)", VG::KorvenauRegionalKomplett, b,
+                              KomplettFrage("Korvenau-Regionalfahrplänen")),
+        VoreinstellungEintrag("VB Korvenau", "MenuItemKorvenauRegionalVordruck",
+                              "Korvenau-Regionalfahrplan (auf Vordruck)", VG::KorvenauRegionalVordruck, b,
+                              VordruckFrage("Korvenau-Regionalfahrplänen")),
+        VoreinstellungEintrag("Drommlinie", "MenuItemDrommlinieStadt", "Drommlinie-Stadtfahrplan",
+                              VG::DrommlinieStadt, b, KomplettFrage("Drommlinie-Stadtfahrplänen")),
+        VoreinstellungEintrag("Drommlinie", "MenuItemDrommlinieRegional", "Drommlinie-Regionalfahrplan",
+                              VG::DrommlinieRegional, b, KomplettFrage("Drommlinie-Regionalfahrplänen")),
+        VoreinstellungEintrag("Fennmark", "MenuItemFennmarkStadt", "Fennmark-Stadtfahrplan (auf Vordruck)",
+                              VG::FennmarkStadt, b, VordruckFrage("Fennmark-Stadtfahrplänen")),
+        VoreinstellungEintrag("Fennmark", "MenuItemFennmarkRegional",
+                              "Fennmark-Regionalfahrplan (auf Vordruck)", VG::FennmarkRegional, b,
+                              VordruckFrage("Fennmark-Regionalfahrplänen")),
+        VoreinstellungEintrag("WKJ", "MenuItemWKJHeim", "WKJ-Fahrplan (für Hausgebrauch)", VG::WKJHeim, w,
+                              HausgebrauchFrage("WKJ-Fahrpläne")),
+        VoreinstellungEintrag("WKJ", "MenuItemWKJVordruck", "WKJ-Fahrplan (Aushang auf Vordruck)",
+                              VG::WKJVordruck, b, VordruckFrage("WKJ-Fahrplänen", true)),
+        VoreinstellungEintrag("Weitere", "MenuItemQLZStadtHeim", "&QLZ-Stadtfahrplan (für Hausgebrauch)",
+                              VG::QLZStadtHeim, w, HausgebrauchFrage("QLZ-Stadtfahrpläne")),
+        VoreinstellungEintrag(
+            "Weitere", "MenuItemJQVAushang", "&JQV-Aushangfahrplan (alt)", VG::JQVAushang, b,
             "Alle Einstellungen für Haltestellenfahrpläne werden auf die Werte für die Erstellung von "
             "#BBBAushangfahrplänen bei der JQV#bbb gesetzt.\r\rVerwenden Sie diese Einstellungen nur mit der "
             "speziellen Quorada-Version, in die die PlanB-Fahrplandaten direkt importiert werden!"),
-        Eintrag("Weitere", "MenuItemQPFAushang", "&QPF-Aushangfahrplan (alt)", V::QPFAushang, b,
-                "Alle Einstellungen für Haltestellenfahrpläne werden auf die Werte für die Erstellung von "
-                "#BBBAushangfahrplänen bei der QPF#bbb gesetzt.\r\rBei einer vorhandenen Datei HSTPVULIN.TXT "
-                "werden evtl. die Einstellungen für linkes und rechtes Logo sowie die beiden Textzeilen "
-                "dazwischen linienbezogen durch Angaben aus dieser Datei ersetzt."),
+        VoreinstellungEintrag(
+            "Weitere", "MenuItemQPFAushang", "&QPF-Aushangfahrplan (alt)", VG::QPFAushang, b,
+            "Alle Einstellungen für Haltestellenfahrpläne werden auf die Werte für die Erstellung von "
+            "#BBBAushangfahrplänen bei der QPF#bbb gesetzt.\r\rBei einer vorhandenen Datei HSTPVULIN.TXT "
+            "werden evtl. die Einstellungen für linkes und rechtes Logo sowie die beiden Textzeilen "
+            "dazwischen linienbezogen durch Angaben aus dieser Datei ersetzt."),
     };
 }
 
 }  // namespace
 
 const std::vector<THStPlanVoreinstellung>& HStPlanVoreinstellungen() {
-    static const std::vector<THStPlanVoreinstellung> liste = Aufbauen();
+    static const std::vector<THStPlanVoreinstellung> liste = VoreinstellungenAufbauen();
     return liste;
 }
 

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -13,10 +14,12 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "foundation/Datum.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
 #include "settings/EditorEinstellungen.h"
@@ -260,6 +263,60 @@ TEST_F(HStPlanDialogTest, VoreinstellungFragtUndZeigtIhreWerte) {
     ASSERT_EQ(Meldungen.size(), 2u);
     EXPECT_EQ(Meldungen[0].rfind("Alle Einstellungen werden auf die Werte für #BBBWKJ-Fahrpläne#bbb", 0), 0u);
     EXPECT_EQ(daten.Layout, 7);
+}
+
+TEST_F(HStPlanDialogTest, WerteHinUndZurueck) {
+    THStPlanDaten daten;
+    daten.Layout = 2;
+    daten.LogoLinks = "kein solches Logo";
+    daten.NichtPerioden.Add(2);
+    std::int32_t abgewaehlt = 0;
+    const bool ok = Ausfuehren(daten, true, [&](THStPlanDialog& d) {
+        // Layout 2 is shown as the product's format.
+        EXPECT_TRUE(d.RadioButtonFormatQuorada->isChecked());
+        d.PageControl1->setCurrentWidget(d.TabSheetFahrten);
+        ASSERT_GE(d.CheckListBoxPerioden->count(), 2);
+        EXPECT_EQ(d.CheckListBoxPerioden->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(d.CheckListBoxPerioden->item(1)->checkState(), Qt::Unchecked);
+        d.CheckListBoxPerioden->item(0)->setCheckState(Qt::Unchecked);
+        d.CheckListBoxPerioden->item(1)->setCheckState(Qt::Checked);
+        abgewaehlt = d.CheckListBoxPerioden->item(0)->data(Qt::UserRole).toInt();
+        // The day buttons: an empty field becomes today, a date moves by a day.
+        QToolButton* auf = d.findChild<QToolButton*>(QStringLiteral("UpDownZeitraumVonAuf"));
+        QToolButton* ab = d.findChild<QToolButton*>(QStringLiteral("UpDownZeitraumBisAb"));
+        ASSERT_TRUE(auf && ab);
+        QTest::mouseClick(auf, Qt::LeftButton);
+        EXPECT_EQ(QStringZuAnsi(d.EditZeitraumVon->text()), KurzDatumText(HeuteDatum()));
+        Tippen(d.EditZeitraumBis, "1.3.2027");
+        QTest::mouseClick(ab, Qt::LeftButton);
+        EXPECT_EQ(QStringZuAnsi(d.EditZeitraumBis->text()), "28.2.2027");
+
+        d.PageControl1->setCurrentWidget(d.TabSheetErweitert);
+        EXPECT_EQ(d.ComboBoxLogoLinks->currentText(), QStringLiteral("<kein Logo>"));
+        QTest::mouseClick(d.ButtonInfoText[1], Qt::LeftButton);
+        EXPECT_EQ(QStringZuAnsi(d.EditInfoText->text()),
+                  "Heiligabend und Silvester Verkehr wie an Sonnabenden.");
+        Anklicken(d.CheckBoxLogoInfo);
+
+        d.PageControl1->setCurrentWidget(d.TabSheetAllgemein);
+        Anklicken(d.RadioButtonMassendruck);
+        d.PageControl1->setCurrentWidget(d.TabSheetMassendruck);
+        Anklicken(d.RadioButtonAlleHStLinien);
+        QTest::mouseClick(d.ButtonAlleLinien, Qt::LeftButton);
+        const std::string linien = QStringZuAnsi(d.EditAlleHStLinien->text());
+        EXPECT_NE((" " + linien + " ").find(" 510 "), std::string::npos) << linien;
+        QTest::mouseClick(d.ButtonOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(daten.Layout, 3);
+    EXPECT_EQ(daten.LogoLinks, "");
+    EXPECT_EQ(daten.LogoInfo, "INFOLINE");
+    EXPECT_EQ(daten.HinweisText, "Heiligabend und Silvester Verkehr wie an Sonnabenden.");
+    EXPECT_EQ(daten.NichtPerioden.GetSpaceText(), std::to_string(abgewaehlt));
+    EXPECT_EQ(daten.ZeitraumVon, HeuteDatum());
+    EXPECT_EQ(daten.ZeitraumBis, DatumAusText("28.2.2027"));
+    EXPECT_EQ(daten.HStAuswahl, 4);
+    EXPECT_GT(daten.AlleHStLinien.Count(), 1);
 }
 
 TEST_F(HStPlanDialogTest, PlatzhalterMenue) {
