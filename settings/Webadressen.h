@@ -23,3 +23,8 @@ constexpr const char* UpdaterProgramm = "QuoradaUpdater";
 constexpr const char* ProduktHomepage = "https://www.quorada.example";
 // The product's page on the social network X.
 constexpr const char* ProduktXAdresse = "https://x.com/quorada_example";
+// The district's page that stop timetables posted in the Fennmark district carry as their QR code.
+constexpr const char* FennmarkWebAdresse = "https://www.fennmark-kreis.example/fahrplan";
+// The maker's test page for QR codes of stop timetables, with every placeholder of the QR text.
+constexpr const char* QRTestseiteAdresse =
+    "https://www.quorada.example/qr.php?mid=$MID&hst=$HST&lin=$LIN&ri=$RI&mast=$MAST&vm=$VM&xlin=$XLIN&vu=$VU";
