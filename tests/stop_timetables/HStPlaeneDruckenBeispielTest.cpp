@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Dateien.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Pfade.h"
 #include "foundation/ProgrammSchriften.h"
@@ -152,12 +153,44 @@ TEST_F(HStPlaeneDruckenBeispiel, AbbruchNachDerZweitenHaltestelleSpeichertDieGed
     EXPECT_EQ(fenster.Drucken.Auftraege, 3);
     EXPECT_FALSE(std::filesystem::exists(fenster.Drucken.Datei(fenster.Drucken.Titel.at(2))));
     int seiten = 0;
-    for (const auto& datei : fenster.Drucken.Dateien) seiten += std::stoi(PdfFeld(PdfInfoText(datei), "Pages"));
+    for (const auto& datei : fenster.Drucken.Dateien)
+        seiten += std::stoi(PdfFeld(PdfInfoText(datei), "Pages"));
     THStPlanDiffDruckListe referenz;
     referenz.LoadFromFile(daten.DiffDruckListeName);
     EXPECT_EQ(referenz.Count(), seiten);
     EXPECT_GT(seiten, 1);
     EXPECT_EQ(fenster.FortschrittGeschlossen, 1);
+}
+
+// Code 5 over every stop with the stop-list CSV: one job per stop, one CSV line per stop processed (the
+// job title and the name without apostrophes), saved under the name chosen in the save dialog, which the
+// run's settings keep.
+TEST_F(HStPlaeneDruckenBeispiel, AlleHaltestellenMitHaltestellenliste) {
+    daten.HStListeFurPHPSpeichern = true;
+    daten.HStListeFurPHPDateiname = "haltestellen.csv";
+    const std::string csv = PfadZuText(std::filesystem::path(datenOrdner.path().toStdString()) / "liste.csv");
+    std::string vorgabe;
+    ModalAntworter speichern([&](TModalAnfrage& a) {
+        if (a.Art != TModalArt::DateiSpeichern) return static_cast<int>(mrIgnore);
+        vorgabe = a.DateiName;
+        a.DateiName = csv;
+        return static_cast<int>(mrOk);
+    });
+    Drucken("510H", 1, 5);
+    EXPECT_EQ(vorgabe, "haltestellen.csv");
+    EXPECT_EQ(daten.HStListeFurPHPDateiname, csv);
+    THStPlanHStListe alle(Haltestellen, HaltestellenTabelle);
+    alle.AlleHaltestellenHinzufugen(nullptr, true);
+    ASSERT_GT(alle.Count(), 10);
+    EXPECT_EQ(static_cast<int>(fenster.Drucken.Titel.size()), alle.Count());
+    std::string erwartet = "Haltestelle;Name;\r\n";
+    alle.Sortieren();
+    for (const THStPlanHSt* hst : alle) {
+        std::string name = Haltestellen->FindHaltestelle(hst->Nummer)->GetNameOhneSteuerzeichen();
+        std::erase(name, '\'');
+        erwartet += HStPlanHaltestellenTitel(hst->Nummer) + ";" + name + ";\r\n";
+    }
+    EXPECT_EQ(GanzeDateiLesen(csv), erwartet);
 }
 
 }  // namespace

@@ -531,3 +531,22 @@ TEST(HStPlaeneDrucken, KalenderEinmalProLaufGleicheErgebnisse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Code 5 with the stop-list CSV: a run that made no CSV line (no stop in the stop table) says so and
+// offers no file dialog.
+TEST(HStPlaeneDrucken, HaltestellenCsvOhneGedruckteFahrplaene) {
+    HStPlanTestNetz netz;
+    netz.Speichern(HStPlanTestNetz::StandardPlan("5H", 1));
+    DruckLauf lauf(netz);
+    lauf.Daten.HStListeFurPHPSpeichern = true;
+    lauf.Drucken("5H", 1, 5);
+    EXPECT_EQ(lauf.Meldungen(),
+              (std::vector<std::string>{"Es kann keine Datei mit einer Haltestellenliste erstellt "
+                                        "werden, weil keine Fahrpläne gedruckt wurden."}));
+    for (const TModalAnfrage& a : lauf.antworter.Anfragen) EXPECT_NE(a.Art, TModalArt::DateiSpeichern);
+    EXPECT_EQ(lauf.fenster.Drucken.Auftraege, 0);
+}
+
+}  // namespace
