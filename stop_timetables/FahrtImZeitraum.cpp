@@ -65,3 +65,33 @@ bool FahrtImZeitraum(const TLinienPlan& plan, int fahrt, TDateTime bis, TDateTim
     }
     return false;
 }
+
+namespace {
+THStPlanKalenderLauf* aktuellerLauf = nullptr;
+}  // namespace
+
+THStPlanKalenderLauf::THStPlanKalenderLauf(TQuoradaKalender& kalender)
+    : kalender_(kalender), vorheriger_(aktuellerLauf) {
+    aktuellerLauf = this;
+}
+
+THStPlanKalenderLauf::~THStPlanKalenderLauf() {
+    aktuellerLauf = vorheriger_;
+}
+
+const TKalenderTagesListe& THStPlanKalenderLauf::Zeilen() {
+    if (!zeilen_) {
+        zeilen_ = kalender_.AlleZeilenLesen();
+        ++lesungen_;
+        if (!zeilen_) zeilen_ = std::make_unique<TKalenderTagesListe>();
+    }
+    return *zeilen_;
+}
+
+const TKalenderTagesListe* KalenderzeilenFurLauf(TQuoradaKalender& kalender,
+                                                 std::unique_ptr<TKalenderTagesListe>& eigene) {
+    for (THStPlanKalenderLauf* lauf = aktuellerLauf; lauf; lauf = lauf->vorheriger_)
+        if (&lauf->kalender_ == &kalender) return &lauf->Zeilen();
+    eigene = kalender.AlleZeilenLesen();
+    return eigene.get();
+}

@@ -66,6 +66,7 @@ struct THaltestellenfahrplan::TArbeitsdaten {
     std::array<std::vector<std::vector<TIntegerList>>, 4> Kennbuchstaben;
     std::vector<TTypDaten> Typen;
     std::unique_ptr<TKalenderTagesListe> Kalenderzeilen;
+    const TKalenderTagesListe* Kalendertage = nullptr;  // Kalenderzeilen or those of the print run
     TQuoradaKalender* Kalender = nullptr;
 
     const TFussnote* Fussnote(std::int32_t fn) const {
@@ -188,8 +189,8 @@ bool THaltestellenfahrplan::TArbeitsdaten::Gezeigt(int t, int f, int r, TAuswahl
             if (e.NichtPerioden.Contains(n->PER) && p.HStInFahrtAbschnitt(f, r, n->VH1, n->BH1)) return false;
         }
     }
-    if ((e.ZeitraumVon != 0 || e.ZeitraumBis != 0) && Kalenderzeilen && ::Fussnoten &&
-        !FahrtImZeitraum(p, f, e.ZeitraumBis, e.ZeitraumVon, *Kalenderzeilen, p.Geltungszeit, *::Fussnoten))
+    if ((e.ZeitraumVon != 0 || e.ZeitraumBis != 0) && Kalendertage && ::Fussnoten &&
+        !FahrtImZeitraum(p, f, e.ZeitraumBis, e.ZeitraumVon, *Kalendertage, p.Geltungszeit, *::Fussnoten))
         return false;
     return r != p.ZielHStPosition(f, false, true);
 }
@@ -638,7 +639,7 @@ int THaltestellenfahrplan::Aufbauen(const THStPlanDaten& einstellungen, const st
 
     a.FussnotenArtenBestimmen();
     if (Einstellungen.ZeitraumVon != 0 || Einstellungen.ZeitraumBis != 0)
-        a.Kalenderzeilen = kalender.AlleZeilenLesen();
+        a.Kalendertage = KalenderzeilenFurLauf(kalender, a.Kalenderzeilen);
 
     if (const int ergebnis = a.KolonneAufbauen(); ergebnis != 0) return ergebnis;
     a.ZieleSammeln();

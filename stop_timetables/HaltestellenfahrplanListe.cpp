@@ -1,0 +1,208 @@
+#include "stop_timetables/HaltestellenfahrplanListe.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "foundation/DruckAusgabe.h"
+#include "foundation/DruckObjekte.h"
+#include "foundation/EnhCanvas.h"
+#include "foundation/Fehler.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
+#include "foundation/MyStringList.h"
+#include "stop_timetables/HStPlanDiffDruckListe.h"
+#include "stop_timetables/HStPlanStatistik.h"
+#include "stop_timetables/HStPlanZeichnung.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestelle.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/LinienVerkehrsmittel.h"
+
+namespace {
+
+// Holds a plan of the store pinned while a step reads it.
+class TPlanSperre {
+public:
+    explicit TPlanSperre(std::shared_ptr<TLinienPlan> plan) : plan_(std::move(plan)) {
+        if (plan_) Gesamtfahrplan->LinienPlanSperren(plan_.get());
+    }
+    ~TPlanSperre() {
+        if (plan_) Gesamtfahrplan->LinienPlanFreigeben(plan_.get());
+    }
+    TPlanSperre(const TPlanSperre&) = delete;
+    TPlanSperre& operator=(const TPlanSperre&) = delete;
+    const TLinienPlan* operator->() const { return plan_.get(); }
+    explicit operator bool() const { return static_cast<bool>(plan_); }
+
+private:
+    std::shared_ptr<TLinienPlan> plan_;
+};
+
+std::shared_ptr<TLinienPlan> StorePlanHolen(const std::string& linie, int vtag) {
+    return Gesamtfahrplan ? Gesamtfahrplan->LinienPlanHolen(linie, vtag) : nullptr;
+}
+
+char GrossMast(char mast) {
+    return mast >= 'A' && mast <= 'Z' ? mast : 0;
+}
+
+}  // namespace
+
+std::string HStPlanAusnahmeText(const std::exception_ptr& fehler) {
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const EQdException& e) {
+        return e.Message;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unbekannter Fehler.";
+    }
+}
+
+bool HStPlanIstLeer(const THaltestellenfahrplan& plan) {
+    if (plan.Einstellungen.Layout == 5) return plan.IhrBusAbfahrten.Count() == 0;
+    for (int vtag = 1; vtag <= 3; ++vtag) {
+        const TAbZeitTabelle* t = plan.Tabellen.Tabelle(vtag);
+        if (t && !t->IstLeer()) return false;
+    }
+    return true;
+}
+
+std::string HStPlanAufbauFehlerText(const std::string& linie, std::int32_t hstPosition, std::int32_t vtag,
+                                    const std::string& text) {
+    return "Der Haltestellenfahrplan der Linie " + linie + " (Zeile " + std::to_string(hstPosition) +
+           ", Verkehrstag " + std::to_string(vtag) + ") kann nicht erstellt werden:\r\r" + text;
+}
+
+bool THaltestellenfahrplanListe::Aufbauen(const THStPlanDaten& einstellungen, const std::string& linie,
+                                          TQuoradaKalender& kalender, std::int32_t hstPosition,
+                                          std::int32_t vtag) {
+    auto plan = std::make_unique<THaltestellenfahrplan>();
+    int fehler = 0;
+    try {
+        fehler = plan->Aufbauen(einstellungen, linie, kalender, hstPosition, vtag);
+    } catch (...) {
+        MyMessageDlg(
+            HStPlanAufbauFehlerText(linie, hstPosition, vtag, HStPlanAusnahmeText(std::current_exception())),
+            mdFehler, Knopf(mbOK), 0);
+        return false;
+    }
+    if (fehler != 0) {
+        THaltestellenfahrplan::FehlerMelden(fehler);
+        return false;
+    }
+    if (HStPlanIstLeer(*plan)) return false;
+    Add(std::move(plan));
+    return true;
+}
+
+void THaltestellenfahrplanListe::HaltestelleAufbauen(const THStPlanDaten& einstellungen, std::int32_t hst,
+                                                     TQuoradaKalender& kalender,
+                                                     const TMyStringList& linien) {
+    Clear();
+    for (int i = 0; i < linien.Count(); ++i) {
+        const std::string& linie = linien[i];
+        if (IstFusswegLinie(linie)) continue;
+        bool gefunden = false;
+        for (int vtag = 1; vtag <= 3 && !gefunden; ++vtag) {
+            const TPlanSperre plan(StorePlanHolen(linie, vtag));
+            if (!plan) continue;
+            for (int r = 1; r <= plan->GetHStAnz(); ++r)
+                if (plan->EinstiegMoglich(r) && plan->HStNummer[static_cast<std::size_t>(r)] == hst &&
+                    Aufbauen(einstellungen, linie, kalender, r, vtag))
+                    gefunden = true;
+        }
+    }
+}
+
+void THaltestellenfahrplanListe::LinieAufbauen(const THStPlanDaten& einstellungen, const std::string& linie,
+                                               TQuoradaKalender& kalender) {
+    Clear();
+    for (int vtag = 1; vtag <= 3; ++vtag) {
+        const TPlanSperre plan(StorePlanHolen(linie, vtag));
+        if (!plan) continue;
+        for (int r = 1; r <= plan->GetHStAnz(); ++r)
+            if (plan->EinstiegMoglich(r)) Aufbauen(einstellungen, linie, kalender, r, vtag);
+        return;
+    }
+}
+
+void THaltestellenfahrplanListe::UnveraenderteEntfernen(const THStPlanDiffDruckListe* referenz) {
+    if (!referenz) return;
+    for (int i = Count() - 1; i >= 0; --i) {
+        const THStPlanDiffDruckListeRec* zeile = referenz->Referenzzeile(*Items(i));
+        if (zeile && zeile->DDS == Items(i)->Kennung()) FreeAndDelete(i);
+    }
+}
+
+void THaltestellenfahrplanListe::InReferenzlisteEintragen(THStPlanDiffDruckListe* referenz) const {
+    if (!referenz) return;
+    for (const THaltestellenfahrplan* plan : *this) {
+        THStPlanDiffDruckListeRec* zeile = referenz->Referenzzeile(*plan);
+        if (zeile) {
+            zeile->Clear();
+        } else {
+            auto neu = std::make_unique<THStPlanDiffDruckListeRec>(0, referenz);
+            zeile = neu.get();
+            referenz->Add(std::move(neu));
+        }
+        zeile->Linie = plan->LinieMitRichtung;
+        zeile->HStNummer = plan->HStNummer;
+        // A post letter outside A..Z is not stored, so that the row is found again after a reload.
+        zeile->Mast = GrossMast(plan->Haltepunkt);
+        const THaltestelle* h = Haltestellen ? Haltestellen->FindHaltestelle(plan->HStNummer) : nullptr;
+        zeile->VUHST = h ? h->HStID : std::string();
+        zeile->Zeitpunkt = JetztDatumZeit();
+        zeile->DDS = plan->Kennung();
+    }
+}
+
+void THaltestellenfahrplanListe::Drucken(const std::string& titel, TDruckAusgabe& drucker,
+                                         TDruckFortschritt& fortschritt) {
+    if (Count() == 0) return;
+    const THStPlanDaten& erste = Items(0)->Einstellungen;
+    const bool quer = erste.PapierFormat == THStPlanEinstellungen::PapierA5Quer;
+    drucker.SetOrientation(quer ? 1 : 0);
+    drucker.SetTitle(titel);
+    std::error_code fc;
+    const std::filesystem::path ordner = std::filesystem::current_path(fc);
+    drucker.BeginDoc();
+    if (!ordner.empty()) std::filesystem::current_path(ordner, fc);
+    try {
+        TEnhCanvas& canvas = drucker.DruckCanvas();
+        const double offsetOben = erste.ObererRandCM;
+        const double offsetLinks = erste.LinkerRandCM;
+        const int ppiX = std::max(1, canvas.PixelsPerInchX());
+        const int ppiY = std::max(1, canvas.PixelsPerInchY());
+        double hoehe = drucker.PageHeight() * 2.54 / ppiY - erste.ObererRandCM - 0.1;
+        double breite = drucker.PageWidth() * 2.54 / ppiX - 0.05;
+        if (quer) std::swap(hoehe, breite);
+        for (int i = 0; i < Count() && !fortschritt.IstAbgebrochen(); ++i) {
+            fortschritt.MeldungSetzen("Seite " + std::to_string(i + 1) + " wird gedruckt.");
+            EreignissePumpen();
+            canvas.SetMetricMapping(HStPlanEinheitenProCm, 1.0);
+            canvas.Font().Color = clBlack;
+            canvas.Brush().Color = clWhite;
+            canvas.SetDefaults(&canvas.Font(), &canvas.Brush());
+            Items(i)->Zeichnen(canvas, false, offsetOben, offsetLinks, breite, hoehe, 1);
+            if (i + 1 < Count()) drucker.NewPage();
+            EreignissePumpen();
+        }
+    } catch (...) {
+        drucker.Abort();
+        throw;
+    }
+    if (fortschritt.IstAbgebrochen())
+        drucker.Abort();
+    else
+        drucker.EndDoc();
+}
+
+void THaltestellenfahrplanListe::StatistikZeilenAnhaengen(TMyStringList& zeilen) const {
+    if (Count() == 0) return;
+    if (zeilen.Count() == 0) zeilen.Add(StatistikKopf(*Items(0)));
+    for (const THaltestellenfahrplan* plan : *this) zeilen.Add(StatistikZeile(*plan, false));
+}
