@@ -32,6 +32,7 @@
 #include "settings/EditorEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "shell/Programmwerte.h"
 #include "shell/ui/LinieOffnenDialog.h"
 #include "shell/ui/MainForm.h"
 #include "shell/ui/Programmlauf.h"
@@ -380,6 +381,20 @@ TEST_F(HStPlanFormTest, DruckenBehaeltDenFahrplanUndDrucktErneut) {
         // The window keeps its timetable and is usable again.
         EXPECT_EQ(f->HStPlan(), plan);
         EXPECT_TRUE(f->isEnabled());
+    }
+    // With the substitute symbol font the menu prints at once as well.
+    {
+        const bool alt = SymbolschriftErsatzname;
+        SymbolschriftErsatzname = true;
+        const QString pdf = DruckerAufPdf(ordner, QStringLiteral("ersatzschrift.pdf"));
+        ModalAntworter antworter([&](TModalAnfrage& a) {
+            ADD_FAILURE() << "unerwartete Anfrage " << static_cast<int>(a.Art);
+            return static_cast<int>(mrCancel);
+        });
+        f->PopupItemDrucken->trigger();
+        SymbolschriftErsatzname = alt;
+        EXPECT_EQ(PdfFeld(Ausfuehren(QStringLiteral("pdfinfo"), {pdf}), "Title"), titel);
+        EXPECT_EQ(f->HStPlan(), plan);
     }
     Ausfuehren(QStringLiteral("pdftoppm"),
                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
