@@ -1,56 +1,14 @@
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QWidget>
-#include <memory>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
-#include "foundation/ui/DBDruckForm.h"
-#include "foundation/ui/EnhPrinter.h"
-#include "foundation/ui/FormHelfer.h"
 #include "stop_timetables/HStPlaeneDrucken.h"
 #include "stop_timetables/HStPlanDaten.h"
 #include "stop_timetables/ui/HStPlanDialog.h"
+#include "stop_timetables/ui/HStPlanDruckFensterQt.h"
+#include "stop_timetables/ui/HStPlanForm.h"
 #include "timetable_window/FahrplanAusgabeDienste.h"
 #include "timetable_window/HStPlanAnzeige.h"
-
-namespace {
-
-// The print run's window side: the program's printer, its print dialog and the progress window over the
-// active window, which is disabled for the run.
-class THStPlanDruckFensterQt : public THStPlanDruckFenster {
-public:
-    THStPlanDruckFensterQt() : fenster_(QApplication::activeWindow()) {}
-
-    TDruckAusgabe& Drucker() override { return EnhPrinter(); }
-    bool DruckerWaehlen() override {
-        TModalAnfrage anfrage;
-        anfrage.Art = TModalArt::Drucken;
-        anfrage.Daten = EnhPrinter().Printer;
-        return ModalAusfuehren(anfrage) == mrOk;
-    }
-    TDruckFortschritt& FortschrittOeffnen() override {
-        // Not a child of the window: disabling the window would disable its cancel button too.
-        fortschritt_ = std::make_unique<TDBDruckForm>(nullptr);
-        if (fenster_) FormPositionieren(fortschritt_.get(), fenster_, 1);
-        fortschritt_->show();
-        return *fortschritt_;
-    }
-    void FortschrittTitel(const std::string& titel) override {
-        if (fortschritt_) fortschritt_->setWindowTitle(AnsiZuQString(titel));
-    }
-    void FortschrittSchliessen() override { fortschritt_.reset(); }
-    void FensterSperren(bool gesperrt) override {
-        if (fenster_) fenster_->setEnabled(!gesperrt);
-    }
-
-private:
-    QWidget* fenster_;
-    std::unique_ptr<TDBDruckForm> fortschritt_;
-};
-
-}  // namespace
 
 void HStPlanFensterAnmelden() {
     TFahrplanAusgabeDienste& dienste = FahrplanAusgabeDienste();
@@ -82,4 +40,6 @@ void HStPlanFensterAnmelden() {
         THStPlanDruckFensterQt fenster;
         HStPlaeneDrucken(fenster, daten, auftrag);
     };
+    // The stop timetable of the current row on screen, built with the stored settings.
+    HStPlanAnzeigeSlot() = [](const TLinienPlan& plan, int hst) { HStPlanZeigen(plan, hst); };
 }

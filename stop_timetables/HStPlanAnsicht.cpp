@@ -1,0 +1,114 @@
+#include "stop_timetables/HStPlanAnsicht.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Canvas.h"
+#include "foundation/DruckAusgabe.h"
+#include "foundation/EnhCanvas.h"
+#include "foundation/OrdnerWahren.h"
+#include "foundation/Runden.h"
+#include "stop_timetables/HStPlanZeichnung.h"
+#include "stop_timetables/Haltestellenfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+
+THStPlanAnsicht::THStPlanAnsicht(int pixelProZoll) : FPixelProZoll(std::max(1, pixelProZoll)) {}
+
+void THStPlanAnsicht::ZoomSetzen(double faktor) {
+    FZoom = std::clamp(faktor, ZoomMin, ZoomMax);
+}
+
+void THStPlanAnsicht::Rad(int delta) {
+    if (delta > 0)
+        ZoomSetzen(FZoom * std::sqrt(ZoomSchritt));
+    else if (delta < 0)
+        ZoomSetzen(FZoom / std::sqrt(ZoomSchritt));
+}
+
+int THStPlanAnsicht::HoeheBeiEins() const {
+    return RundenInt(FPixelProZoll * SeitenHoeheCm / 2.54) + 10;
+}
+
+int THStPlanAnsicht::BreiteBeiEins() const {
+    return RundenInt(FPixelProZoll * SeitenBreiteCm / 2.54) + 6;
+}
+
+int THStPlanAnsicht::BildHoehe() const {
+    return RundenInt(HoeheBeiEins() * FZoom) + 1;
+}
+
+int THStPlanAnsicht::BildBreite() const {
+    return RundenInt(BreiteBeiEins() * FZoom) + 1;
+}
+
+int THStPlanAnsicht::EinheitenProCm() const {
+    return RundenInt(HStPlanEinheitenProCm / FZoom);
+}
+
+bool THStPlanAnsicht::IstWeiss(TFarbe farbe) {
+    return farbe >= 0 && (farbe & ~FarbePalettenFlag) == PapierWeiss;
+}
+
+bool THStPlanAnsicht::IstGelb(TFarbe farbe) {
+    return farbe >= 0 && (farbe & ~FarbePalettenFlag) == PapierGelb;
+}
+
+std::string HStPlanAnsichtTitel(const THaltestellenfahrplan& plan) {
+    const std::string hst = Haltestellen ? Haltestellen->GetKurzname(plan.VMittel, plan.HStNummer) : "";
+    return "Haltestellenfahrplan " + hst + ", Linie " + plan.ExtLinie + " (" + plan.LinieMitRichtung +
+           ") - Quorada";
+}
+
+std::string HStPlanDruckTitel(const THaltestellenfahrplan& plan) {
+    return "HStPlan_" + plan.LinieMitRichtung + "_" + std::to_string(plan.HStNummer);
+}
+
+QImage HStPlanBildZeichnen(THaltestellenfahrplan& plan, const THStPlanAnsicht& ansicht, TFarbe papier) {
+    QImage bild(ansicht.BildBreite(), ansicht.BildHoehe(), QImage::Format_RGB32);
+    const int punkteProMeter = RundenInt(ansicht.PixelProZoll() / 0.0254);
+    bild.setDotsPerMeterX(punkteProMeter);
+    bild.setDotsPerMeterY(punkteProMeter);
+    bild.fill(FarbeAlsQColor(papier));
+    TCanvas canvas(&bild, false);
+    if (!canvas.Begin()) return bild;
+    {
+        TEnhCanvas enh(&canvas, SpecialCharacters);
+        enh.SetMetricMapping(ansicht.EinheitenProCm(), ansicht.Zoom());
+        enh.Font().Color = clBlack;
+        enh.Brush().Color = papier;
+        enh.SetDefaults(&enh.Font(), &enh.Brush());
+        plan.Zeichnen(enh, true, 0, 0, THStPlanAnsicht::SeitenBreiteCm, THStPlanAnsicht::SeitenHoeheCm, 0);
+    }
+    canvas.End();
+    return bild;
+}
+
+void HStPlanAnsichtDrucken(TDruckAusgabe& drucker, THaltestellenfahrplan& plan) {
+    const THStPlanDaten& d = plan.Einstellungen;
+    const bool quer = d.PapierFormat == THStPlanEinstellungen::PapierA5Quer;
+    drucker.SetTitle(HStPlanDruckTitel(plan));
+    drucker.SetOrientation(quer ? 1 : 0);
+    drucker.SetCopies(1);
+    {
+        TOrdnerWahren ordner;
+        drucker.BeginDoc();
+    }
+    try {
+        TEnhCanvas& c = drucker.DruckCanvas();
+        c.SetMetricMapping(HStPlanEinheitenProCm, 1.0);
+        c.Font().Color = clBlack;
+        c.Brush().Color = clWhite;
+        c.SetDefaults(&c.Font(), &c.Brush());
+        // The printable page less the top margin and a tenth of a centimetre, the width less half a
+        // millimetre; the landscape sheet takes the portrait values.
+        double breite = drucker.PageWidth() * 2.54 / std::max(1, c.PixelsPerInchX()) - 0.05;
+        double hoehe = drucker.PageHeight() * 2.54 / std::max(1, c.PixelsPerInchY()) - d.ObererRandCM - 0.1;
+        if (quer) std::swap(breite, hoehe);
+        plan.Zeichnen(c, false, d.ObererRandCM, d.LinkerRandCM, breite, hoehe, 1);
+    } catch (...) {
+        drucker.Abort();
+        throw;
+    }
+    drucker.EndDoc();
+}
