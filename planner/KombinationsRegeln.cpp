@@ -1,5 +1,7 @@
 #include "planner/KombinationsRegeln.h"
 
+#include <algorithm>
+
 #include "foundation/MyStringList.h"
 #include "planner/LinKombi.h"
 #include "planner/PlanerUmgebung.h"
@@ -32,6 +34,7 @@ int TKombinationsRegeln::LinienId(const std::string& linie) const {
             m.EigenheitByte = e->Verkehrsmittel;
         }
     }
+    FFeld.push_back(m);
     const int id = static_cast<int>(FLinien.size()) - 1;
     FIds.emplace(linie, id);
     return id;
@@ -109,15 +112,20 @@ int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t
     return Pruefen(ids.data(), n, u, zaehler);
 }
 
-int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, const TRegelZaehler& z) const {
+int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, const TRegelZaehler& z,
+                                 bool vorderePassen) const {
     if (n <= 0) return 0;
     if (n == 1) return Ziellinien && Ziellinien->Contains(LinienName(ids[1])) ? 0 : EinzelneLinieNichtAmZiel;
-    const auto merkmal = [&](int i) -> const TLinienEigenschaften& { return Merkmal(ids[i]); };
+    const TLinienEigenschaften* feld = FFeld.data();
+    const auto merkmal = [&](int i) -> const TLinienEigenschaften& { return feld[ids[i]]; };
+    // Every rule below asks of a pair, a triple or a sequence of lines; when the first n - 1 lines pass
+    // them all, only those that take in line n can fail.
+    const bool nurNeue = vorderePassen && n >= 4;
     // A line of the given mode occurs twice, not directly one after the other.
     const auto zweimalNichtNacheinander = [&](int vm) {
         for (int i = 1; i <= n; ++i) {
             if (merkmal(i).Verkehrsmittel != vm) continue;
-            for (int j = i + 2; j <= n; ++j)
+            for (int j = nurNeue ? std::max(i + 2, n) : i + 2; j <= n; ++j)
                 if (ids[j] == ids[i]) return true;
         }
         return false;
@@ -132,8 +140,16 @@ int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, c
     if (merkmal(1).Verkehrsmittel == vmFussweg && merkmal(1).Zentral && StartNamensTyp != 1) return 2;
     if (n < 3) return 0;
 
-    // 7: lines between rapid-transit lines
-    for (int j = 2; j < n; ++j) {
+    // 7: lines between rapid-transit lines. A line with a rapid-transit line behind it among the first
+    // n - 1 has the same neighbours as before; the others get line n as the one after them.
+    int ab = 2;
+    if (nurNeue) {
+        ab = n - 1;
+        if (merkmal(n).Schnellbahn()) {
+            while (ab > 2 && !merkmal(ab).Schnellbahn()) --ab;
+        }
+    }
+    for (int j = ab; j < n; ++j) {
         int vor = 0, nach = 0;
         for (int i = j - 1; i >= 1 && !vor; --i)
             if (merkmal(i).Schnellbahn()) vor = i;
@@ -150,7 +166,7 @@ int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, c
         return false;
     };
     if (FUmgebung.BesondereLinien) {
-        for (int j = 1; j <= n; ++j) {
+        for (int j = nurNeue ? n : 1; j <= n; ++j) {
             if (merkmal(j).Schnellbahn()) continue;
             for (int i = 1; i < j; ++i)
                 if (merkmal(i).Schnellbahn() && IstZubringerFur(ids[j], ids[i]) &&
@@ -159,14 +175,14 @@ int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, c
         }
         for (int j = 1; j <= n; ++j) {
             if (merkmal(j).Schnellbahn()) continue;
-            for (int i = j + 1; i <= n; ++i)
+            for (int i = nurNeue ? n : j + 1; i <= n; ++i)
                 if (merkmal(i).Schnellbahn() && IstZubringerFur(ids[j], ids[i]) &&
                     nichtSchnellDazwischen(j, i))
                     return 8;
         }
     }
     // 10: three times in a row
-    for (int i = 1; i + 2 <= n; ++i)
+    for (int i = nurNeue ? n - 2 : 1; i + 2 <= n; ++i)
         if (ids[i] == ids[i + 1] && ids[i] == ids[i + 2]) return 10;
     // 11, 12: SchnellBus
     if (!Sonderwunsche || Sonderwunsche->MitVMittel[vmSchnellBus]) {

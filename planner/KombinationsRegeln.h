@@ -99,8 +99,11 @@ public:
     // 0 when the combination passes, else the rule code. umsteigeHSt[k] (k = 1 .. Anzahl) is the stop at
     // which line k is boarded from line k - 1 (0 for k = 1).
     int Pruefen(const TLinienKombination& kombination, const std::int32_t* umsteigeHSt) const;
-    // The same for the lines ids[1..n] with their counts (Zaehlen over all n lines).
-    int Pruefen(const int* ids, int n, const std::int32_t* umsteigeHSt, const TRegelZaehler& zaehler) const;
+    // The same for the lines ids[1..n] with their counts (Zaehlen over all n lines). vorderePassen: the
+    // first n - 1 lines, a combination of three or more lines, pass every rule (as every combination the
+    // enumeration extends does); then only what line n adds is checked, with the same answer.
+    int Pruefen(const int* ids, int n, const std::int32_t* umsteigeHSt, const TRegelZaehler& zaehler,
+                bool vorderePassen = false) const;
 
     // The places of the enumeration (exchanged when it runs from the destination side).
     std::int32_t StartHSt = 0;
@@ -121,6 +124,8 @@ private:
 
     const TPlanerUmgebung& FUmgebung;
     mutable std::deque<TLinie> FLinien;
+    // The properties by line number once more, side by side for the loops of the rules.
+    mutable std::vector<TLinienEigenschaften> FFeld;
     mutable std::unordered_map<std::string, int> FIds;
     // The answers of the connection and feeder rules of the tariff information by line ids.
     mutable std::unordered_map<std::uint64_t, bool> FVerbindungen, FZubringer;

@@ -234,7 +234,7 @@ void TKombinationsSuche::Erweitern(int d) {
         FIds[dz] = kandidat.Id;
         FUmstiege[dz] = kandidat.HSt;
         FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
-        const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz]);
+        const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
         const bool plausibel = code == 0;
         if (plausibel && d == FLinien) {
             ++K.Gefunden;

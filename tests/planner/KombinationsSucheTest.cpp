@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -745,6 +747,48 @@ TEST(KombiRegeln, EinRegelwerkFuerAlleFaelleInBeidenReihenfolgen) {
             EXPECT_EQ(regeln.Pruefen(k, umstiege.data()), fall.Code) << fall.Name;
         }
     }
+}
+
+// The enumeration extends only combinations that pass, and checks an extension only for what its last
+// line adds. Every sequence of up to six lines of the test network that the enumeration would reach gets
+// the same code that way as by checking it whole.
+TEST(KombiRegeln, NurDieLetzteLinieGeprueftGibtDieselbeAntwort) {
+    TRegelNetz r;
+    TKombinationsRegeln regeln(r.netz.umgebung);
+    regeln.StartHSt = 1;
+    regeln.ZielHSt = 2;
+    regeln.Ziellinien = &r.ziellinien;
+    TSonderwunsche wunsche;
+    regeln.Sonderwunsche = &wunsche;
+    std::vector<int> linien;
+    for (const char* l : {"U1", "U2", "S3", "S5", "B1", "B2", "B3", "A1", "N1", "N2", "Q1", "D1", "H1", "F2"})
+        linien.push_back(regeln.LinienId(l));
+    constexpr int Tiefe = 6;
+    std::vector<int> ids(Tiefe + 1, 0);
+    std::vector<std::int32_t> umstiege(Tiefe + 1, 0);
+    std::vector<TRegelZaehler> zaehler(Tiefe + 1);
+    std::array<int, Tiefe + 1> gleich{}, geprueft{};
+    std::function<void(int)> erweitern = [&](int d) {
+        for (const int id : linien) {
+            ids[static_cast<std::size_t>(d)] = id;
+            umstiege[static_cast<std::size_t>(d)] = d > 1 ? 10 + d : 0;
+            zaehler[static_cast<std::size_t>(d)] =
+                regeln.Zaehlen(zaehler[static_cast<std::size_t>(d) - 1], ids.data(), d);
+            const int ganz =
+                regeln.Pruefen(ids.data(), d, umstiege.data(), zaehler[static_cast<std::size_t>(d)]);
+            const int neu =
+                regeln.Pruefen(ids.data(), d, umstiege.data(), zaehler[static_cast<std::size_t>(d)], true);
+            ++geprueft[static_cast<std::size_t>(d)];
+            if (ganz == neu)
+                ++gleich[static_cast<std::size_t>(d)];
+            else
+                ADD_FAILURE() << "lines " << d << ": whole " << ganz << ", last line " << neu;
+            if (d < Tiefe && (ganz == 0 || ganz > 1000)) erweitern(d + 1);
+        }
+    };
+    erweitern(1);
+    EXPECT_EQ(gleich, geprueft);
+    EXPECT_GT(geprueft[Tiefe], 0) << "combinations of six lines were reached";
 }
 
 TEST(KombiRegeln, SchnellBusRegelnNurWennErlaubt) {
