@@ -28,8 +28,10 @@
 // A single line passes exactly when it serves the destination; else 1001, which still lets the search
 // extend it.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class TLinienKombination;
 class TMyStringList;
@@ -48,24 +50,60 @@ struct TLinienEigenschaften {
     bool Schnellbahn() const { return Verkehrsmittel >= 1 && Verkehrsmittel <= 3; }
 };
 
+// The counts the rules keep over a combination, each the count of its lines but the last plus the last
+// line: the search carries them from a combination to its extensions instead of counting anew.
+struct TRegelZaehler {
+    int Anzahl = 0;
+    int Schnelle = 0;  // fast lines, "S3" directly followed by "S5" (or the reverse) once
+    int SchnellBusse = 0;
+    int Nachtbusse = 0;
+    int XBusse = 0;
+    int Faehren = 0;
+    int NachtWechsel = 0;         // changes between night buses and other lines, footpaths not counted
+    int VorigeNacht = -1;         // the last line that is no footpath: 1 a night bus, 0 another, -1 none yet
+    int LetzteFaehre = 0;         // position of the last ferry, 0 none
+    bool FaehreGetrennt = false;  // a ferry, another line, a ferry again
+};
+
 class TKombinationsRegeln {
 public:
     static constexpr int EinzelneLinieNichtAmZiel = 1001;
 
     explicit TKombinationsRegeln(const TPlanerUmgebung& umgebung);
 
+    // The number of a line within these rules (0, 1, 2, ... in the order lines are first asked for); the
+    // search works with these numbers and turns them back into names only for its results.
+    int LinienId(const std::string& linie) const;
+    const std::string& LinienName(int id) const { return FLinien[static_cast<std::size_t>(id)].Name; }
+
     // The properties of a line: its mode from its LINIEN.TAB entry (else from the line list), its groups
     // and its peculiarity record. Cached; a line is looked up once, and the reference stays valid as long
     // as the rules.
     const TLinienEigenschaften& Merkmal(const std::string& linie) const;
+    const TLinienEigenschaften& Merkmal(int id) const {
+        return FLinien[static_cast<std::size_t>(id)].Merkmal;
+    }
     // Equal peculiarity records (both present, same group bits and line byte).
     bool GleicheEigenheit(const std::string& a, const std::string& b) const;
+    bool GleicheEigenheit(int a, int b) const {
+        const TLinienEigenschaften& ma = Merkmal(a);
+        const TLinienEigenschaften& mb = Merkmal(b);
+        return ma.HatEigenheit && mb.HatEigenheit && ma.EigenheitFlags == mb.EigenheitFlags &&
+               ma.EigenheitByte == mb.EigenheitByte;
+    }
+
+    // The counts of a combination of n lines from those of its first n - 1 lines (vorher) and line n
+    // (ids[1..n], 1-based).
+    TRegelZaehler Zaehlen(const TRegelZaehler& vorher, const int* ids, int n) const;
 
     // 0 when the combination passes, else the rule code. umsteigeHSt[k] (k = 1 .. Anzahl) is the stop at
-    // which line k is boarded from line k - 1 (0 for k = 1). merkmale[k], when given, is Merkmal of line k
-    // (the enumeration keeps them beside its lines, so that no name is looked up again).
-    int Pruefen(const TLinienKombination& kombination, const std::int32_t* umsteigeHSt,
-                const TLinienEigenschaften* const* merkmale = nullptr) const;
+    // which line k is boarded from line k - 1 (0 for k = 1).
+    int Pruefen(const TLinienKombination& kombination, const std::int32_t* umsteigeHSt) const;
+    // The same for the lines ids[1..n] with their counts (Zaehlen over all n lines). vorderePassen: the
+    // first n - 1 lines, a combination of three or more lines, pass every rule (as every combination the
+    // enumeration extends does); then only what line n adds is checked, with the same answer.
+    int Pruefen(const int* ids, int n, const std::int32_t* umsteigeHSt, const TRegelZaehler& zaehler,
+                bool vorderePassen = false) const;
 
     // The places of the enumeration (exchanged when it runs from the destination side).
     std::int32_t StartHSt = 0;
@@ -76,11 +114,23 @@ public:
     const TSonderwunsche* Sonderwunsche = nullptr;
 
 private:
+    struct TLinie {
+        std::string Name;
+        TLinienEigenschaften Merkmal;
+        int S3S5 = 0;  // 1 "S3", 2 "S5", 0 another line
+    };
+    bool VerbindungErlaubt(int vor, int linie, int nach) const;
+    bool IstZubringerFur(int zubringer, int linie) const;
+
     const TPlanerUmgebung& FUmgebung;
-    mutable std::unordered_map<std::string, TLinienEigenschaften> FMerkmale;
+    mutable std::deque<TLinie> FLinien;
+    // The properties by line number once more, side by side for the loops of the rules.
+    mutable std::vector<TLinienEigenschaften> FFeld;
+    mutable std::unordered_map<std::string, int> FIds;
+    // The answers of the connection and feeder rules of the tariff information by line ids.
+    mutable std::unordered_map<std::uint64_t, bool> FVerbindungen, FZubringer;
 };
 
 // The rule check of the enumeration: true when the combination passes; code 0 then, else the rule code.
 bool KombinationPlausibel(const TKombinationsRegeln& regeln, const TLinienKombination& kombination,
-                          const std::int32_t* umsteigeHSt, int& code,
-                          const TLinienEigenschaften* const* merkmale = nullptr);
+                          const std::int32_t* umsteigeHSt, int& code);

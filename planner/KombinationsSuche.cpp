@@ -138,15 +138,19 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
 
     FKandidaten.assign(static_cast<std::size_t>(linien) + 2, nullptr);
     for (auto& anschluesse : FAnschluesse) anschluesse.clear();
+    FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
-    FMerkmale.assign(static_cast<std::size_t>(linien) + 2, nullptr);
+    FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
+    FSackgassenIds.clear();
     FAktuell.Clear();
     FStartKandidaten.clear();
     for (int i = 0; i < FStartlinien.Count(); ++i)
-        FStartKandidaten.push_back({FStartlinien[i], 0, &FRegeln.Merkmal(FStartlinien[i])});
+        FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
     FKandidaten[1] = &FStartKandidaten;
 
     Erweitern(1);
+    // The numbers belong to this build; only the names leave it.
+    for (int i = 0; i < K.Liste.Count(); ++i) K.Liste.Kombination(i)->LinienIds.clear();
 
     zuWenig = K.Liste.Count() < 2 * grenze;
     K.Sortieren();
@@ -223,18 +227,18 @@ void TKombinationsSuche::Erweitern(int d) {
         FStatus = StatusAbgebrochen;
         return;
     }
+    const std::size_t dz = static_cast<std::size_t>(d);
     // Deeper levels set only the lists of later depths, and a list, once made, does not change.
-    const std::vector<TKandidat>& kandidaten = *FKandidaten[static_cast<std::size_t>(d)];
+    const std::vector<TKandidat>& kandidaten = *FKandidaten[dz];
     for (const TKandidat& kandidat : kandidaten) {
-        FAktuell.Anzahl = d;
-        FAktuell.SetLinie(d, kandidat.Linie);
-        FUmstiege[static_cast<std::size_t>(d)] = kandidat.HSt;
-        FMerkmale[static_cast<std::size_t>(d)] = kandidat.Merkmal;
-        int code = 0;
-        const bool plausibel =
-            KombinationPlausibel(FRegeln, FAktuell, FUmstiege.data(), code, FMerkmale.data());
+        FIds[dz] = kandidat.Id;
+        FUmstiege[dz] = kandidat.HSt;
+        FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
+        const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
+        const bool plausibel = code == 0;
         if (plausibel && d == FLinien) {
             ++K.Gefunden;
+            LinienSetzen(FAktuell, FIds.data(), d);
             Bewerten(FAktuell);
         }
         if ((!plausibel && code >= 1 && code <= 1000) || d >= FLinien) continue;
@@ -253,22 +257,39 @@ void TKombinationsSuche::Erweitern(int d) {
         if (d + 2 < FLinien && K.Gefunden == vorher && K.Sackgassen.Count() < MaxSackgassen) {
             // The prefix is still in the current combination: deeper levels write only later slots.
             TLinienKombination* kopie = K.Sackgassen.KopieAnhangen();
-            for (int k = 1; k <= d; ++k) kopie->SetLinie(k, FAktuell.Linien[k - 1]);
+            for (int k = 1; k <= d; ++k)
+                kopie->SetLinie(k, FRegeln.LinienName(FIds[static_cast<std::size_t>(k)]));
             kopie->Anzahl = d;
             kopie->Wert = FLinien;
+            FSackgassenIds.emplace_back(FIds.begin() + 1, FIds.begin() + 1 + d);
         }
     }
 }
 
+void TKombinationsSuche::LinienSetzen(TLinienKombination& k, const int* ids, int n) const {
+    k.Linien.Clear();
+    k.LinienIds.clear();
+    for (int i = 1; i <= n; ++i) {
+        k.Linien.Add(FRegeln.LinienName(ids[i]));
+        k.LinienIds.push_back(ids[i]);
+    }
+    k.Anzahl = n;
+}
+
 void TKombinationsSuche::Anschlusslinien(int d) {
     const bool letzte = d + 1 == FLinien;
-    const std::string& vorige = FAktuell.Linien[d - 1];
-    const auto [platz, neu] = FAnschluesse[letzte ? 1 : 0].try_emplace(vorige);
-    std::vector<TKandidat>& ziel = platz->second;
+    const int vorige = FIds[static_cast<std::size_t>(d)];
+    auto& anschluesse = FAnschluesse[letzte ? 1 : 0];
+    if (anschluesse.size() <= static_cast<std::size_t>(vorige))
+        anschluesse.resize(static_cast<std::size_t>(vorige) + 1);
+    std::unique_ptr<std::vector<TKandidat>>& platz = anschluesse[static_cast<std::size_t>(vorige)];
+    const bool neu = !platz;
+    if (neu) platz = std::make_unique<std::vector<TKandidat>>();
+    std::vector<TKandidat>& ziel = *platz;
     FKandidaten[static_cast<std::size_t>(d) + 1] = &ziel;
     if (!neu) return;
     const TLinTabEintrag* eintrag =
-        FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(vorige) : nullptr;
+        FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(FRegeln.LinienName(vorige)) : nullptr;
     if (!eintrag) return;
     const TLinTabUmstLinien& umst = eintrag->UmstLinien;
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
@@ -281,36 +302,39 @@ void TKombinationsSuche::Anschlusslinien(int d) {
         if (!MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
                            FUmstMaske))
             continue;
-        std::string linie = umst.GetLinie(i);
+        const std::string linie = umst.GetLinie(i);
         if (!wunsche.LinieErlaubt(linie, vm)) continue;
         if (letzte && !FZiellinien.Contains(linie)) continue;
-        const TLinienEigenschaften* merkmal = &FRegeln.Merkmal(linie);
-        ziel.push_back({std::move(linie), umst.GetUmsteigeHSt(i), merkmal});
+        ziel.push_back({FRegeln.LinienId(linie), umst.GetUmsteigeHSt(i)});
     }
 }
 
 bool TKombinationsSuche::IstSackgasse(int d) const {
-    const std::string& letzte = FAktuell.Linien[d - 1];
-    for (int q = 0; q < K.Sackgassen.Count(); ++q) {
-        const TLinienKombination& s = *K.Sackgassen.Kombination(q);
-        if (s.Anzahl != d || s.Linien[d - 1] != letzte) continue;
-        for (int i = 0; i < d - 1; ++i)
-            if (s.Linien[i] != FAktuell.Linien[i] &&
-                FRegeln.GleicheEigenheit(s.Linien[i], FAktuell.Linien[i]))
-                return true;
+    const int letzte = FIds[static_cast<std::size_t>(d)];
+    for (const std::vector<int>& s : FSackgassenIds) {
+        if (static_cast<int>(s.size()) != d || s[static_cast<std::size_t>(d) - 1] != letzte) continue;
+        for (int i = 0; i < d - 1; ++i) {
+            const int a = s[static_cast<std::size_t>(i)];
+            const int b = FIds[static_cast<std::size_t>(i) + 1];
+            if (a != b && FRegeln.GleicheEigenheit(a, b)) return true;
+        }
     }
     return false;
 }
 
 bool TKombinationsSuche::Qualifiziert(const TLinienKombination& c, int d,
                                       const TLinienKombination* erste) const {
-    if (c.Anzahl != FLinien || c.Linien.Count() < FLinien || c.Linien[d - 1] != FAktuell.Linien[d - 1])
+    const std::vector<std::int32_t>& ids = c.LinienIds;
+    if (c.Anzahl != FLinien || static_cast<int>(ids.size()) < FLinien ||
+        ids[static_cast<std::size_t>(d) - 1] != FIds[static_cast<std::size_t>(d)])
         return false;
     bool alleGleich = true;
     for (int i = 0; i < d - 1; ++i) {
-        if (!FRegeln.GleicheEigenheit(c.Linien[i], FAktuell.Linien[i])) return false;
-        if (erste && c.Linien[i] != erste->Linien[i]) return false;
-        if (c.Linien[i] != FAktuell.Linien[i]) alleGleich = false;
+        const int a = ids[static_cast<std::size_t>(i)];
+        const int b = FIds[static_cast<std::size_t>(i) + 1];
+        if (!FRegeln.GleicheEigenheit(a, b)) return false;
+        if (erste && a != erste->LinienIds[static_cast<std::size_t>(i)]) return false;
+        if (a != b) alleGleich = false;
     }
     return !alleGleich;
 }
@@ -342,9 +366,10 @@ bool TKombinationsSuche::Pfropfen(int d) {
     for (const TLinienKombination& c : spender) {
         if (K.Abbruch) break;
         FPfropf.Clear();
-        for (int k = 1; k <= d; ++k) FPfropf.SetLinie(k, FAktuell.Linien[k - 1]);
-        for (int k = d + 1; k <= FLinien; ++k) FPfropf.SetLinie(k, c.Linien[k - 1]);
-        FPfropf.Anzahl = FLinien;
+        std::vector<int>& ids = FPfropfIds;
+        ids.assign(FIds.begin(), FIds.begin() + 1 + d);
+        for (int k = d + 1; k <= FLinien; ++k) ids.push_back(c.LinienIds[static_cast<std::size_t>(k) - 1]);
+        LinienSetzen(FPfropf, ids.data(), FLinien);
         Bewerten(FPfropf);
         ++K.Gefunden;
     }

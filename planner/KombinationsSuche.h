@@ -21,8 +21,8 @@
 // 5-8 the same for the destination, 9-12 for the via stop.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/MyStringList.h"
@@ -68,9 +68,8 @@ public:
 
 private:
     struct TKandidat {
-        std::string Linie;
+        int Id = 0;  // FRegeln.LinienId of the line
         std::int32_t HSt = 0;
-        const TLinienEigenschaften* Merkmal = nullptr;  // FRegeln.Merkmal(Linie)
     };
 
     int HaltestellenPrufen();
@@ -81,6 +80,8 @@ private:
     bool IstSackgasse(int d) const;
     bool Pfropfen(int d);
     bool Qualifiziert(const TLinienKombination& c, int d, const TLinienKombination* erste) const;
+    // Gives the combination the lines ids[1..n] (names and numbers).
+    void LinienSetzen(TLinienKombination& k, const int* ids, int n) const;
     void Bewerten(TLinienKombination& k);
     void AbkurzungenEinfugen();
     void KombinationenBegrenzen();
@@ -104,13 +105,16 @@ private:
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
     std::vector<TKandidat> FStartKandidaten;
     std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
-    // The lines that may follow a line, the same at every depth but the last (which keeps only lines of
-    // the destination): worked out once per build when the line is first extended.
-    std::array<std::unordered_map<std::string, std::vector<TKandidat>>, 2> FAnschluesse;
-    std::vector<std::int32_t> FUmstiege;                 // per depth: the stop where line d is boarded
-    std::vector<const TLinienEigenschaften*> FMerkmale;  // per depth: the properties of line d
+    // The lines that may follow a line, by its number, the same at every depth but the last (which keeps
+    // only lines of the destination): worked out once per build when the line is first extended.
+    std::array<std::vector<std::unique_ptr<std::vector<TKandidat>>>, 2> FAnschluesse;
+    std::vector<int> FIds;                // per depth: the number of line d of the current combination
+    std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
+    std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
+    std::vector<std::vector<int>> FSackgassenIds;  // the numbers of the lines of K.Sackgassen
     TLinienKombination FAktuell;
     TLinienKombination FPfropf;
+    std::vector<int> FPfropfIds;
     TStatistiken FStatistiken;
     std::vector<std::string> FGemeldet;
 };

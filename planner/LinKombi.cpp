@@ -1,11 +1,11 @@
 #include "planner/LinKombi.h"
 
-#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/ModalSeam.h"
 #include "planner/PlanerUmgebung.h"
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/LinienName.h"
 #include "timetable/LinienTabelle.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/Ort.h"
 #include "timetable/VerkehrsmittelCodes.h"
 
@@ -32,6 +32,7 @@ void TLinienKombination::Clear() {
     Dauer = 0;
     Art = 0;
     Weg.clear();
+    LinienIds.clear();
 }
 
 void TLinienKombination::Assign(const TLinienKombination& quelle) {
@@ -42,6 +43,7 @@ void TLinienKombination::Assign(const TLinienKombination& quelle) {
     Dauer = quelle.Dauer;
     Art = quelle.Art;
     Weg = quelle.Weg;
+    LinienIds = quelle.LinienIds;
 }
 
 bool TLinienKombination::GleicheLinien(const TLinienKombination& andere) const {
@@ -125,7 +127,8 @@ void TStatistik::Clear() {
     Takte.Clear();
 }
 
-int TStatistiken::Holen(const TPlanerUmgebung& umgebung, const std::string& linie, int tageszeit, int& position) {
+int TStatistiken::Holen(const TPlanerUmgebung& umgebung, const std::string& linie, int tageszeit,
+                        int& position) {
     for (int i = 0; i < Count(); ++i) {
         if (Items(i)->Linie == linie) {
             position = i;
@@ -133,7 +136,8 @@ int TStatistiken::Holen(const TPlanerUmgebung& umgebung, const std::string& lini
         }
     }
     position = -1;
-    const TLinTabEintrag* eintrag = umgebung.LinienTabelle ? umgebung.LinienTabelle->FindLinie(linie) : nullptr;
+    const TLinTabEintrag* eintrag =
+        umgebung.LinienTabelle ? umgebung.LinienTabelle->FindLinie(linie) : nullptr;
     if (!eintrag || eintrag->Linie != linie) return KeinEintrag;
     TStatistik* statistik = nullptr;
     if (Count() > MaxEintraege - 1) {
@@ -233,7 +237,9 @@ void TFKKenndaten::Clear() {
     SperrLinien.Clear();
 }
 
-void TLinienKombinationen::Sortieren() { Liste.Sort(KombiVergleich); }
+void TLinienKombinationen::Sortieren() {
+    Liste.Sort(KombiVergleich);
+}
 
 void TLinienKombinationen::Kurzen() {
     Sortieren();

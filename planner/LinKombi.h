@@ -38,6 +38,7 @@ public:
     void Umkehren() {
         Linien.Reverse();
         Weg.clear();
+        LinienIds.clear();
     }
     // One of the first Anzahl lines is a night-bus line.
     bool HatNachtbus() const;
@@ -53,6 +54,9 @@ public:
     // The chain search method A rode along these lines (one leg per line), chained before every other
     // way of riding them; empty for every other combination. Not part of the comparisons.
     std::vector<TKettenGlied> Weg;
+    // The numbers of the lines (TKombinationsRegeln::LinienId) while the enumeration that made it runs,
+    // empty elsewhere. Not part of the comparisons.
+    std::vector<std::int32_t> LinienIds;
 };
 
 // Ascending by Anzahl, then Dauer, then Wert.

@@ -3,6 +3,9 @@
 // route shortcuts and the line preset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -656,29 +659,8 @@ struct TRegelNetz {
     TMyStringList ziellinien;
 };
 
-}  // namespace
-
-TEST_P(Regeln, KombinationPlausibel) {
-    const TRegelFall& fall = GetParam();
-    TRegelNetz r;
-    TKombinationsRegeln regeln(r.netz.umgebung);
-    regeln.StartHSt = 1;
-    regeln.ZielHSt = 2;
-    regeln.Ziellinien = &r.ziellinien;
-    TSonderwunsche wunsche;
-    regeln.Sonderwunsche = &wunsche;
-    TLinienKombination k;
-    for (const std::string& l : fall.Linien) k.SetLinie(++k.Anzahl, l);
-    std::vector<std::int32_t> umstiege{0, 0};
-    umstiege.insert(umstiege.end(), fall.Umstiege.begin(), fall.Umstiege.end());
-    int code = -1;
-    EXPECT_EQ(KombinationPlausibel(regeln, k, umstiege.data(), code), fall.Code == 0);
-    EXPECT_EQ(code, fall.Code);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Regeln,
-    ::testing::Values(
+std::vector<TRegelFall> RegelFaelle() {
+    return {
         TRegelFall{"eine Linie am Ziel", {"B1"}, {}, 0},
         TRegelFall{"eine Linie nicht am Ziel", {"B3"}, {}, 1001},
         TRegelFall{"zwei Busse", {"B3", "B4"}, {10}, 0},
@@ -704,10 +686,110 @@ INSTANTIATE_TEST_SUITE_P(
         TRegelFall{"R15 sechs Nachtbusse", {"N1", "N2", "N3", "N4", "N5", "N6"}, {10, 11, 12, 13, 14}, 15},
         TRegelFall{"R16 DididiVav zweimal getrennt", {"D1", "D2", "D1"}, {10, 11}, 16},
         TRegelFall{"R17 Faehre Bus Faehre", {"H1", "B3", "H2"}, {10, 11}, 17},
-        TRegelFall{"R18 drei Faehren", {"H1", "H2", "H3"}, {10, 11}, 18}),
-    [](const ::testing::TestParamInfo<TRegelFall>& info) {
-        return TestFallName(info.index, info.param.Name, 40);
-    });
+        TRegelFall{"R18 drei Faehren", {"H1", "H2", "H3"}, {10, 11}, 18},
+        // The counts of a combination are its prefix's counts plus the new line: cases where the last
+        // line decides.
+        TRegelFall{"R4 S5 S3 zaehlt einmal", {"S5", "S3", "S1"}, {10, 11}, 0},
+        TRegelFall{"R4 S3 S5 S3 S1 zaehlt zweimal", {"S3", "S5", "S3", "S1"}, {10, 11, 12}, 0},
+        TRegelFall{"R4 S3 Bus S5 zaehlt zweimal", {"S3", "B3", "S5", "S1"}, {10, 11, 12}, 4},
+        TRegelFall{
+            "R13 Fusswege zwischen den Wechseln", {"B3", "F2", "N1", "F2", "B4"}, {10, 11, 12, 13}, 13},
+        TRegelFall{"R13 Wechsel erst mit der letzten Linie", {"B3", "N1", "N2", "B4"}, {10, 11, 12}, 13},
+        TRegelFall{"R17 zwei Faehren dann getrennt", {"H1", "H2", "B3", "H3"}, {10, 11, 12}, 17},
+        TRegelFall{"R18 drei Faehren nach einem Bus", {"B3", "H1", "H2", "H3"}, {10, 11, 12}, 18},
+        TRegelFall{"R7 Verbindungslinie umgekehrt erlaubt", {"U2", "B1", "U1"}, {10, 11}, 0},
+        TRegelFall{"R7 Verbindungslinie nicht zwischen diesen", {"U1", "B1", "S1"}, {10, 11}, 7}};
+}
+
+}  // namespace
+
+TEST_P(Regeln, KombinationPlausibel) {
+    const TRegelFall& fall = GetParam();
+    TRegelNetz r;
+    TKombinationsRegeln regeln(r.netz.umgebung);
+    regeln.StartHSt = 1;
+    regeln.ZielHSt = 2;
+    regeln.Ziellinien = &r.ziellinien;
+    TSonderwunsche wunsche;
+    regeln.Sonderwunsche = &wunsche;
+    TLinienKombination k;
+    for (const std::string& l : fall.Linien) k.SetLinie(++k.Anzahl, l);
+    std::vector<std::int32_t> umstiege{0, 0};
+    umstiege.insert(umstiege.end(), fall.Umstiege.begin(), fall.Umstiege.end());
+    int code = -1;
+    EXPECT_EQ(KombinationPlausibel(regeln, k, umstiege.data(), code), fall.Code == 0);
+    EXPECT_EQ(code, fall.Code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, Regeln, ::testing::ValuesIn(RegelFaelle()),
+                         [](const ::testing::TestParamInfo<TRegelFall>& info) {
+                             return TestFallName(info.index, info.param.Name, 40);
+                         });
+
+// One rules object answers a whole series of combinations, as in the enumeration: what it keeps between
+// them (line numbers, the answers of the connection and feeder rules) never changes a later answer.
+TEST(KombiRegeln, EinRegelwerkFuerAlleFaelleInBeidenReihenfolgen) {
+    std::vector<TRegelFall> faelle = RegelFaelle();
+    for (const bool rueckwaerts : {false, true}) {
+        if (rueckwaerts) std::reverse(faelle.begin(), faelle.end());
+        TRegelNetz r;
+        TKombinationsRegeln regeln(r.netz.umgebung);
+        regeln.StartHSt = 1;
+        regeln.ZielHSt = 2;
+        regeln.Ziellinien = &r.ziellinien;
+        TSonderwunsche wunsche;
+        regeln.Sonderwunsche = &wunsche;
+        for (const TRegelFall& fall : faelle) {
+            TLinienKombination k;
+            for (const std::string& l : fall.Linien) k.SetLinie(++k.Anzahl, l);
+            std::vector<std::int32_t> umstiege{0, 0};
+            umstiege.insert(umstiege.end(), fall.Umstiege.begin(), fall.Umstiege.end());
+            EXPECT_EQ(regeln.Pruefen(k, umstiege.data()), fall.Code) << fall.Name;
+        }
+    }
+}
+
+// The enumeration extends only combinations that pass, and checks an extension only for what its last
+// line adds. Every sequence of up to six lines of the test network that the enumeration would reach gets
+// the same code that way as by checking it whole.
+TEST(KombiRegeln, NurDieLetzteLinieGeprueftGibtDieselbeAntwort) {
+    TRegelNetz r;
+    TKombinationsRegeln regeln(r.netz.umgebung);
+    regeln.StartHSt = 1;
+    regeln.ZielHSt = 2;
+    regeln.Ziellinien = &r.ziellinien;
+    TSonderwunsche wunsche;
+    regeln.Sonderwunsche = &wunsche;
+    std::vector<int> linien;
+    for (const char* l : {"U1", "U2", "S3", "S5", "B1", "B2", "B3", "A1", "N1", "N2", "Q1", "D1", "H1", "F2"})
+        linien.push_back(regeln.LinienId(l));
+    constexpr int Tiefe = 6;
+    std::vector<int> ids(Tiefe + 1, 0);
+    std::vector<std::int32_t> umstiege(Tiefe + 1, 0);
+    std::vector<TRegelZaehler> zaehler(Tiefe + 1);
+    std::array<int, Tiefe + 1> gleich{}, geprueft{};
+    std::function<void(int)> erweitern = [&](int d) {
+        for (const int id : linien) {
+            ids[static_cast<std::size_t>(d)] = id;
+            umstiege[static_cast<std::size_t>(d)] = d > 1 ? 10 + d : 0;
+            zaehler[static_cast<std::size_t>(d)] =
+                regeln.Zaehlen(zaehler[static_cast<std::size_t>(d) - 1], ids.data(), d);
+            const int ganz =
+                regeln.Pruefen(ids.data(), d, umstiege.data(), zaehler[static_cast<std::size_t>(d)]);
+            const int neu =
+                regeln.Pruefen(ids.data(), d, umstiege.data(), zaehler[static_cast<std::size_t>(d)], true);
+            ++geprueft[static_cast<std::size_t>(d)];
+            if (ganz == neu)
+                ++gleich[static_cast<std::size_t>(d)];
+            else
+                ADD_FAILURE() << "lines " << d << ": whole " << ganz << ", last line " << neu;
+            if (d < Tiefe && (ganz == 0 || ganz > 1000)) erweitern(d + 1);
+        }
+    };
+    erweitern(1);
+    EXPECT_EQ(gleich, geprueft);
+    EXPECT_GT(geprueft[Tiefe], 0) << "combinations of six lines were reached";
+}
 
 TEST(KombiRegeln, SchnellBusRegelnNurWennErlaubt) {
     TRegelNetz r;
