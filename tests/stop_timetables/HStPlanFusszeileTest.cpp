@@ -69,20 +69,19 @@ protected:
         return z;
     }
 
-    // The footer alone on a recording canvas.
-    std::unique_ptr<THStPlanZeichnung> Fusszeile(std::int32_t layout) {
+    // One area alone on the recording canvas: the footer or the logo strip.
+    std::unique_ptr<THStPlanZeichnung> Allein(std::int32_t layout, void (THStPlanZeichnung::*bereich)()) {
         geraet.Texte.clear();
         geraet.Linien.clear();
         auto z = Zeichnung(enh, layout);
-        z->FusszeileZeichnen();
+        ((*z).*bereich)();
         return z;
     }
+    std::unique_ptr<THStPlanZeichnung> Fusszeile(std::int32_t layout) {
+        return Allein(layout, &THStPlanZeichnung::FusszeileZeichnen);
+    }
     std::unique_ptr<THStPlanZeichnung> Logos(std::int32_t layout) {
-        geraet.Texte.clear();
-        geraet.Linien.clear();
-        auto z = Zeichnung(enh, layout);
-        z->LogosZeichnen();
-        return z;
+        return Allein(layout, &THStPlanZeichnung::LogosZeichnen);
     }
 
     void BildSchreiben(const std::string& name, int breite, int hoehe) {
