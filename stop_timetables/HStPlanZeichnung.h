@@ -82,6 +82,9 @@ public:
     // A box in the traffic-day colour, only with highlighting on; see the sides for the one-unit moves.
     void FarbFlache(int seiten, int verkehrstag, int farbIndex, bool gerundet, bool schemaRegel, double unten,
                     double rechts, double oben, double links);
+    // Fills the device rectangle with the brush, without outline: corners rounded by ecke device units,
+    // square when ecke is 0. The brush is clear afterwards.
+    void FlaecheFuellen(int links, int oben, int rechts, int unten, int ecke);
 
     // ---- head of the sheet (HStPlanKopf.cpp) ----
     std::string StandortText();
