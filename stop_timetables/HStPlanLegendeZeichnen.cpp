@@ -53,14 +53,6 @@ std::string THStPlanZeichnung::BedarfshaltestellenHinweis() const {
     return Ersetzen(BedarfshaltestelleText, "%s", FahrzeugWort(Plan->VMittel));
 }
 
-std::string THStPlanZeichnung::FussnotenMarke(int position) const {
-    const THaltestellenfahrplan& p = *Plan;
-    const char buchstabe = position >= 1 && position <= p.FussnotenBuchstaben.Count()
-                               ? static_cast<char>(p.FussnotenBuchstaben[position - 1])
-                               : 0;
-    return FussnotenSymbolText(position, buchstabe);
-}
-
 std::string THStPlanZeichnung::LegendenFussnotenText(int position) const {
     const THaltestellenfahrplan& p = *Plan;
     const std::int32_t nummer = p.Fussnoten[position - 1];
@@ -79,7 +71,7 @@ double THStPlanZeichnung::TextblockZeichnen(double y, int fussnote, const std::s
     const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
     std::string t = text;
     if (fussnote > 0) {
-        t = FussnotenMarke(fussnote) + " " + text;
+        t = FussnotenMarkeAnStelle(fussnote) + " " + text;
         Canvas.SetFont(s.StandardSchriftart, fsBold, 9);
     } else {
         Canvas.SetFont(s.StandardSchriftart, 0, 9);
@@ -324,7 +316,7 @@ std::string THStPlanZeichnung::LegendenText() const {
 
     for (int i = p.KHinweisImKopf; i < p.KHinweise.Count(); ++i) t += p.KHinweise[i] + trenner;
     for (int i = 1; i <= p.Fussnoten.Count(); ++i)
-        if (FussnoteInLegende(i)) t += FussnotenMarke(i) + nbsp + LegendenFussnotenText(i) + trenner;
+        if (FussnoteInLegende(i)) t += FussnotenMarkeAnStelle(i) + nbsp + LegendenFussnotenText(i) + trenner;
     if (p.Preisstufenunterschiede) t += "#243 Fahrpreis abhängig vom Linienweg" + trenner;
     if (p.HatBedarfshaltestelle) t += "\xD7" + nbsp + "Hält nur bei Bedarf" + trenner;
     if (Layout == 5 && p.HatWiederkehrendeKennung())

@@ -113,16 +113,7 @@ void THStPlanZeichnung::IhrBusAbfahrtenZeichnen() {
                 const int r = XPosition(x1);
                 const int o = YPosition(y - 2 * Zeilenhoehe + 0.035);
                 const int u = YPosition(y - 2 * Zeilenhoehe + 0.4);
-                if (f.RundeEcken) {
-                    const TPen stift = Canvas.Pen();
-                    Canvas.Pen().Style = psClear;
-                    const int ecke = static_cast<int>((u - o) * 0.4);
-                    Canvas.RoundRect(l, o, r, u, ecke, ecke);
-                    Canvas.Pen() = stift;
-                } else {
-                    Canvas.FillRect(TRect{l, o, r, u});
-                }
-                Canvas.Brush().Style = bsClear;
+                FlaecheFuellen(l, o, r, u, f.RundeEcken ? static_cast<int>((u - o) * 0.4) : 0);
                 Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y - Zeilenhoehe),
                                   " Es folgen weitere Abfahrten, die nicht mehr dargestellt werden können! ");
                 Canvas.Font().Color = clBlack;

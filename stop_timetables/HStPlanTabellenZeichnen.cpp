@@ -45,14 +45,17 @@ double THStPlanZeichnung::EnhTextBreiteCm(const std::string& text) {
     return XZuCm(Canvas.EnhTextWidth(text));
 }
 
-std::string THStPlanZeichnung::FussnotenMarke(std::int32_t fussnote, bool melden, bool linienFussnote) {
+std::string THStPlanZeichnung::FussnotenMarkeAnStelle(int position) const {
     const THaltestellenfahrplan& p = *Plan;
-    const int i = p.Fussnoten.IndexOf(fussnote);
-    if (i >= 0) {
-        const char buchstabe =
-            i < p.FussnotenBuchstaben.Count() ? static_cast<char>(p.FussnotenBuchstaben[i]) : '\0';
-        return FussnotenSymbolText(i + 1, buchstabe);
-    }
+    const char buchstabe = position >= 1 && position <= p.FussnotenBuchstaben.Count()
+                               ? static_cast<char>(p.FussnotenBuchstaben[position - 1])
+                               : '\0';
+    return FussnotenSymbolText(position, buchstabe);
+}
+
+std::string THStPlanZeichnung::FussnotenMarke(std::int32_t fussnote, bool melden, bool linienFussnote) const {
+    const int i = Plan->Fussnoten.IndexOf(fussnote);
+    if (i >= 0) return FussnotenMarkeAnStelle(i + 1);
     if (melden) {
         const std::string text =
             linienFussnote ? "Interner Fehler: Eine verwendete Linienfußnote (" + std::to_string(fussnote) +

@@ -30,7 +30,41 @@ constexpr std::int32_t BandFlagNurEchteHaltestelle = 1 << 15;
 // The neutral traffic day of headings and stripes.
 constexpr int BandNeutralerTag = 8;
 
-constexpr const char* BandFussnoteFehltText = "Interner Fehler: Eine verwendete Fußnote ist nicht sichtbar.";
+// The pieces of a way's line through one row, in ninths of the row from its start: a stop leaves the
+// middle free for its circle (without the second half where the full route ends), a pass runs through.
+// A stop of the way left out before or after the row (a shortened way drawn dashed) splits that half
+// into two dashes.
+template <class TStueck>
+void WegStuecke(bool halt, bool zweiteHaelfte, bool luckeVor, bool luckeNach, TStueck stueck) {
+    if (halt) {
+        if (luckeVor) {
+            stueck(0, 1);
+            stueck(2, 3);
+        } else {
+            stueck(0, 3);
+        }
+        if (!zweiteHaelfte) return;
+        if (luckeNach) {
+            stueck(6, 7);
+            stueck(8, 9);
+        } else {
+            stueck(6, 9);
+        }
+        return;
+    }
+    if (luckeVor) {
+        stueck(0, 1);
+        stueck(2, 4);
+    } else {
+        stueck(0, 5);
+    }
+    if (luckeNach) {
+        stueck(5, 7);
+        stueck(8, 9);
+    } else {
+        stueck(4, 9);
+    }
+}
 
 // Font and text alignment of the canvas restored on leaving the scope.
 class TBandSchriftSichern {
@@ -104,18 +138,6 @@ void THStPlanZeichnung::BandLinie(double x1, double y1, double x2, double y2, TF
 
 void THStPlanZeichnung::BandSenkrecht(double x, double von, double bis) {
     BandLinie(x, von, x, bis, FBandFarbe);
-}
-
-std::string THStPlanZeichnung::BandFussnotenZeichen(std::int32_t fussnote) {
-    const THaltestellenfahrplan& p = *Plan;
-    const int n = p.Fussnoten.IndexOf(fussnote);
-    if (n < 0) {
-        MyMessageDlg(BandFussnoteFehltText, mdFehler, Knopf(mbOK), 0);
-        return "?";
-    }
-    const char buchstabe =
-        n < p.FussnotenBuchstaben.Count() ? static_cast<char>(p.FussnotenBuchstaben[n]) : 0;
-    return FussnotenSymbolText(n + 1, buchstabe);
 }
 
 void THStPlanZeichnung::VerlaufsbandZeichnen() {
@@ -263,20 +285,7 @@ void THStPlanZeichnung::RoutenzeileZeichnen(double& pos, int zeile) {
         }
         if (s == 1 || s == 3 || (Layout == 6 && letzter)) {
             if (Layout == 5) continue;
-            if (vorne) {
-                stueck(0, 1);
-                stueck(2, 3);
-            } else {
-                stueck(0, 3);
-            }
-            if (!letzter) {
-                if (hinten) {
-                    stueck(6, 7);
-                    stueck(8, 9);
-                } else {
-                    stueck(6, 9);
-                }
-            }
+            WegStuecke(true, !letzter, vorne, hinten, stueck);
             BandHaltKreis(x, t + 4.5 * u, 1.6 * u);
             if (fahrzeitJeWeg) {
                 if (s == 3) BandFahrzeitStrich(c, t);
@@ -284,18 +293,7 @@ void THStPlanZeichnung::RoutenzeileZeichnen(double& pos, int zeile) {
             }
         } else if (s == 2) {
             if (Layout == 5) continue;
-            if (vorne) {
-                stueck(0, 1);
-                stueck(2, 4);
-            } else {
-                stueck(0, 5);
-            }
-            if (hinten) {
-                stueck(5, 7);
-                stueck(8, 9);
-            } else {
-                stueck(4, 9);
-            }
+            WegStuecke(false, true, vorne, hinten, stueck);
             if (fahrzeitJeWeg) BandFahrzeitStrich(c, t);
         } else if (letzter && Layout != 5) {
             if (vorne) {
@@ -472,7 +470,7 @@ std::string THStPlanZeichnung::BandNamenText(const TKolonnenzeile& z, int zeile)
         if (!symbole.empty()) text += "  " + symbole;
     }
     if (z.HStFlags & BandFlagNiederflur) text += " " + SonderzeichenText(farbig ? 491 : 91);
-    if ((z.HStAttribut & 0xFFFF) > 0) text += " " + BandFussnotenZeichen(z.HStAttribut & 0xFFFF);
+    if ((z.HStAttribut & 0xFFFF) > 0) text += " " + FussnotenMarke(z.HStAttribut & 0xFFFF, true);
     return text;
 }
 
@@ -604,34 +602,10 @@ void THStPlanZeichnung::BandZeileQuer(double& pos, int zeile) {
             Canvas.Brush().Style = bsClear;
         };
         if (s == 1 || s == 3 || letzter) {
-            if (vorne) {
-                stueck(0, 1);
-                stueck(2, 3);
-            } else {
-                stueck(0, 3);
-            }
-            if (!letzter) {
-                if (hinten) {
-                    stueck(6, 7);
-                    stueck(8, 9);
-                } else {
-                    stueck(6, 9);
-                }
-            }
+            WegStuecke(true, !letzter, vorne, hinten, stueck);
             punkt();
         } else if (s == 2) {
-            if (vorne) {
-                stueck(0, 1);
-                stueck(2, 4);
-            } else {
-                stueck(0, 5);
-            }
-            if (hinten) {
-                stueck(5, 7);
-                stueck(8, 9);
-            } else {
-                stueck(4, 9);
-            }
+            WegStuecke(false, true, vorne, hinten, stueck);
         } else {
             stueck(0, 1);
             if (nach && nach->Linienweg[v] != 0) stueck(8, 9);
@@ -653,7 +627,7 @@ void THStPlanZeichnung::BandZeileQuer(double& pos, int zeile) {
         if (z.HStFlags & BandFlagBedarfshalt) text += " \xD7";
         if (z.Endpunkt) stil = fsBold;
         if ((z.HStAttribut & 0xFFFF) > 0)
-            text += " " + EnhStringToPlainText(BandFussnotenZeichen(z.HStAttribut & 0xFFFF),
+            text += " " + EnhStringToPlainText(FussnotenMarke(z.HStAttribut & 0xFFFF, true),
                                                Canvas.SpecialCharacters);
     }
     double groesse = Bandschrift;

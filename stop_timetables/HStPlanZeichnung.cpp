@@ -393,13 +393,17 @@ void THStPlanZeichnung::FarbFlache(int seiten, int verkehrstag, int farbIndex, b
     if (!(seiten & SeiteOben)) ++o;
     if (seiten & SeiteRechts) ++r;
     if (seiten & SeiteUnten) ++u;
-    if (gerundet) {
+    FlaecheFuellen(l, o, r, u, gerundet ? CmZuX(0.2) : 0);
+}
+
+void THStPlanZeichnung::FlaecheFuellen(int links, int oben, int rechts, int unten, int ecke) {
+    if (ecke > 0) {
         const TPen stift = Canvas.Pen();
         Canvas.Pen().Style = psClear;
-        Canvas.RoundRect(l, o, r, u, CmZuX(0.2), CmZuX(0.2));
+        Canvas.RoundRect(links, oben, rechts, unten, ecke, ecke);
         Canvas.Pen() = stift;
     } else {
-        Canvas.FillRect(TRect{l, o, r, u});
+        Canvas.FillRect(TRect{links, oben, rechts, unten});
     }
     Canvas.Brush().Style = bsClear;
 }

@@ -82,6 +82,9 @@ public:
     // A box in the traffic-day colour, only with highlighting on; see the sides for the one-unit moves.
     void FarbFlache(int seiten, int verkehrstag, int farbIndex, bool gerundet, bool schemaRegel, double unten,
                     double rechts, double oben, double links);
+    // Fills the device rectangle with the brush, without outline: corners rounded by ecke device units,
+    // square when ecke is 0. The brush is clear afterwards.
+    void FlaecheFuellen(int links, int oben, int rechts, int unten, int ecke);
 
     // ---- head of the sheet (HStPlanKopf.cpp) ----
     std::string StandortText();
@@ -198,7 +201,9 @@ private:
                           bool kleiner2);
     // The mark-up of a footnote's sign from the timetable's footnote list; "?" (with the internal-error
     // message when melden) for a footnote missing from it.
-    std::string FussnotenMarke(std::int32_t fussnote, bool melden, bool linienFussnote = false);
+    std::string FussnotenMarke(std::int32_t fussnote, bool melden, bool linienFussnote = false) const;
+    // The sign of the footnote at a place (1-based) of that list, with its letter code.
+    std::string FussnotenMarkeAnStelle(int position) const;
     // The marker of a departure's attribute line, empty when the timetable shows none.
     std::string AttrLinienMarkierung(const std::string& linie, std::uint8_t vmittel);
     // The width of a text in the current font, in cm.
@@ -219,8 +224,6 @@ private:
     // A line with flat ends in the pen's width; BandSenkrecht in the diagram colour.
     void BandLinie(double x1, double y1, double x2, double y2, TFarbe farbe);
     void BandSenkrecht(double x, double von, double bis);
-    // The mark of a stop's footnote; "?" after a message when the timetable does not list it.
-    std::string BandFussnotenZeichen(std::int32_t fussnote);
     // One row at pos (advanced by Bandzeile); -1 is the heading row of format 7.
     void RoutenzeileZeichnen(double& pos, int zeile);
     void BandZeileQuer(double& pos, int zeile);
@@ -237,7 +240,6 @@ private:
     // Legend, hints and QR code (HStPlanLegendeZeichnen.cpp) and footer, logos, reading guide, stickers
     // and pictures (HStPlanFusszeileZeichnen.cpp, HStPlanAufkleberZeichnen.cpp).
     std::string BedarfshaltestellenHinweis() const;
-    std::string FussnotenMarke(int position) const;
     std::string LegendenFussnotenText(int position) const;
     bool FussnoteInLegende(int position) const;
     double TextblockZeichnen(double y, int fussnote, const std::string& text, double x, double breite);

@@ -28,37 +28,24 @@
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/stop_timetables/HStPlanZeichenTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
 
 namespace {
 
-int PunkteZuEinheiten(double punkte) {
-    return static_cast<int>(std::lround(HStPlanEinheitenProCm * punkte * 2.54 / 72));
-}
-
-class HStPlanRandTest : public testing::Test {
+class HStPlanRandTest : public HStPlanZeichenTest {
 protected:
     HStPlanRandTest() {
-        GlobaleObjekteAnlegen();
         altesVerzeichnis = ProgrammVerzeichnis;
         ProgrammVerzeichnis = ordner.Text();
         ErweiterteEinstellungen->DATPath = "DATA\\";
         ErweiterteEinstellungen->LFPPath = "LFP\\";
         std::filesystem::create_directories(ordner.Pfad() / "DATA");
         std::filesystem::create_directories(ordner.Pfad() / "LFP");
-        for (int i = 0; i <= 42; ++i) {
-            auto h = std::make_unique<THaltestelle>();
-            h->Nummer = i;
-            h->Name = i == 0 ? "!" : "Nordstadt, Markt";
-            if (i == 42) halt42 = h.get();
-            Haltestellen->Add(std::unique_ptr<TCustomHaltestelle>(std::move(h)));
-        }
-        plan.Linie = "510";
-        plan.LinieMitRichtung = "510H";
-        plan.ExtLinie = "510";
-        plan.VMittel = 11;
+        for (int i = 0; i < 42; ++i) HaltestelleAnlegen(i, i == 0 ? "!" : "Nordstadt, Markt");
+        halt42 = &HaltestelleAnlegen(42, "Nordstadt, Markt");
         plan.HStNummer = 42;
         plan.Gultigkeit = "2026";
         plan.Einstellungen.LogoLinks = "";
@@ -69,33 +56,32 @@ protected:
     ~HStPlanRandTest() override {
         UhrSetzen(altesUhr);
         ProgrammVerzeichnis = altesVerzeichnis;
-        GlobaleObjekteFreigeben();
     }
 
-    std::unique_ptr<THStPlanZeichnung> Zeichnung(TEnhCanvas& enh, std::int32_t layout) {
-        enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0);
-        enh.SetTextAlign(TA_BASELINE);
+    // The geometry of the layout set on a canvas (this fixture's recording one or a picture page).
+    std::unique_ptr<THStPlanZeichnung> Zeichnung(TEnhCanvas& leinwand, std::int32_t layout) {
+        leinwand.SetMetricMapping(HStPlanEinheitenProCm, 1.0);
+        leinwand.SetTextAlign(TA_BASELINE);
         plan.Einstellungen.Layout = layout;
-        auto z =
-            std::make_unique<THStPlanZeichnung>(enh, plan.Einstellungen, &plan, false, 0, 0, 19.69, 29.7, 1);
+        auto z = std::make_unique<THStPlanZeichnung>(leinwand, plan.Einstellungen, &plan, false, 0, 0, 19.69,
+                                                     29.7, 1);
         z->FormatSetzen(layout, false, false, 1.0, 1.0);
         return z;
     }
 
-    // The footer alone on a recording canvas.
-    std::unique_ptr<THStPlanZeichnung> Fusszeile(std::int32_t layout) {
+    // One area alone on the recording canvas: the footer or the logo strip.
+    std::unique_ptr<THStPlanZeichnung> Allein(std::int32_t layout, void (THStPlanZeichnung::*bereich)()) {
         geraet.Texte.clear();
         geraet.Linien.clear();
         auto z = Zeichnung(enh, layout);
-        z->FusszeileZeichnen();
+        ((*z).*bereich)();
         return z;
     }
+    std::unique_ptr<THStPlanZeichnung> Fusszeile(std::int32_t layout) {
+        return Allein(layout, &THStPlanZeichnung::FusszeileZeichnen);
+    }
     std::unique_ptr<THStPlanZeichnung> Logos(std::int32_t layout) {
-        geraet.Texte.clear();
-        geraet.Linien.clear();
-        auto z = Zeichnung(enh, layout);
-        z->LogosZeichnen();
-        return z;
+        return Allein(layout, &THStPlanZeichnung::LogosZeichnen);
     }
 
     void BildSchreiben(const std::string& name, int breite, int hoehe) {
@@ -108,10 +94,6 @@ protected:
     THaltestelle* halt42 = nullptr;
     std::string altesVerzeichnis;
     TUhrFunktion altesUhr;
-    AufzeichnenderCanvas geraet{4000, 6000, 508};
-    TCanvas canvas{&geraet};
-    TEnhCanvas enh{&canvas};
-    THaltestellenfahrplan plan;
 };
 
 // A white page of 508 dpi (one pixel per drawing unit) for what the recording canvas does not keep.

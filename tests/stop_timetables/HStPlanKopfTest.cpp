@@ -24,6 +24,7 @@
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/stop_timetables/HStPlanZeichenTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
@@ -32,23 +33,15 @@
 
 namespace {
 
-constexpr int KopfDpi = 508;  // one logical unit of 1/200 cm is one device pixel
-
-class HStPlanKopfTest : public testing::Test {
+class HStPlanKopfTest : public HStPlanZeichenTest {
 protected:
     HStPlanKopfTest() {
-        GlobaleObjekteAnlegen();
-        // Stop 0 is the list's placeholder; a stop's number is its place in the list.
         Haltestelle(0, "!", "");
         Haltestelle(1, "Nordstadt, Markt", "");
         Haltestelle(2, "Südheim Bahnhof", "Südheim");
         Haltestelle(3, "Westdorf, Kirche", "");
         Haltestelle(4, "S-Nordstadt", "");
         Haltestelle(5, "Nordstadt", "");
-        plan.Linie = "510";
-        plan.LinieMitRichtung = "510H";
-        plan.ExtLinie = "510";
-        plan.VMittel = 11;
         plan.HStNummer = 1;
         plan.Ziele.Add(2);
         plan.Ziele.Add(3);
@@ -57,45 +50,11 @@ protected:
         plan.GultigBis = DatumKodieren(2026, 12, 12);
         plan.Einstellungen.Farben.Hervorhebungen = true;
     }
-    ~HStPlanKopfTest() override {
-        canvas.End();
-        GlobaleObjekteFreigeben();
-    }
-    void SetUp() override { enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0); }
 
     static void Haltestelle(int nummer, const std::string& name, const std::string& ziel) {
-        auto h = std::make_unique<THaltestelle>();
-        h->Nummer = nummer;
-        h->Name = name;
-        h->Zielname = ziel;
-        Haltestellen->Add(std::unique_ptr<TCustomHaltestelle>(std::move(h)));
+        HaltestelleAnlegen(nummer, name).Zielname = ziel;
     }
-
-    // The timetable drawn in a layout on an A4 page.
-    std::unique_ptr<THStPlanZeichnung> Zeichnen(std::int32_t layout) {
-        plan.Einstellungen.Layout = layout;
-        auto z =
-            std::make_unique<THStPlanZeichnung>(enh, plan.Einstellungen, &plan, false, 0, 0, 19.69, 29.7, 1);
-        z->Zeichnen();
-        return z;
-    }
-
-    std::vector<TAufgezeichneterText> TexteMitTeil(const std::string& teil) const {
-        std::vector<TAufgezeichneterText> gefunden;
-        for (const auto& t : geraet.Texte)
-            if (t.Text.find(teil) != std::string::npos) gefunden.push_back(t);
-        return gefunden;
-    }
-
-    AufzeichnenderCanvas geraet{4000, 6000, KopfDpi};
-    TCanvas canvas{&geraet};
-    TEnhCanvas enh{&canvas};
-    THaltestellenfahrplan plan;
 };
-
-int KopfPunkteZuPixel(double punkte) {
-    return static_cast<int>(std::lround(HStPlanEinheitenProCm * punkte * 2.54 / 72));
-}
 
 TEST_F(HStPlanKopfTest, ZuBreiteLiniennummerMit50Punkt) {
     struct Fall {
@@ -109,10 +68,10 @@ TEST_F(HStPlanKopfTest, ZuBreiteLiniennummerMit50Punkt) {
     for (const Fall& f : faelle) {
         geraet.Texte.clear();
         plan.ExtLinie = f.nummer;
-        auto z = Zeichnen(f.layout);
+        auto z = Seite(f.layout);
         const auto texte = geraet.TexteMit(f.nummer);
         ASSERT_EQ(texte.size(), 1u) << f.layout << " " << f.nummer;
-        EXPECT_EQ(texte[0].Pixel, KopfPunkteZuPixel(f.punkte)) << f.layout << " " << f.nummer;
+        EXPECT_EQ(texte[0].Pixel, PunkteZuEinheiten(f.punkte)) << f.layout << " " << f.nummer;
         EXPECT_TRUE(texte[0].Fett);
         // centred on the line block, on its baseline 1.95 cm below the top
         EXPECT_EQ(texte[0].Position.y(), z->YPosition(1.95));
@@ -149,7 +108,7 @@ TEST_F(HStPlanKopfTest, PapierformatSkaliertSchriftenUndLagen) {
 
 TEST_F(HStPlanKopfTest, BedarfshaltestelleUndHaltepunktImTitel) {
     plan.HStFlags = 2;
-    auto z = Zeichnen(0);
+    auto z = Seite(0);
     // The title's line (the footer names the stop too, below the tables).
     auto standort = TexteMitTeil("Nordstadt, Markt");
     std::erase_if(standort, [&z](const TAufgezeichneterText& t) {
@@ -166,14 +125,14 @@ TEST_F(HStPlanKopfTest, BedarfshaltestelleUndHaltepunktImTitel) {
     geraet.Texte.clear();
     plan.HStFlags = 0;
     plan.Haltepunkt = 'B';
-    Zeichnen(0);
+    Seite(0);
     EXPECT_EQ(TexteMitTeil("Nordstadt, Markt").at(0).Text.find("\xD7"), std::string::npos);
     EXPECT_FALSE(plan.HaltepunktText.empty());
 }
 
 TEST_F(HStPlanKopfTest, MehrereHaltepunkteImHinweis) {
     plan.MehrereHaltepunkte = true;
-    auto z = Zeichnen(0);
+    auto z = Seite(0);
     const auto hinweis = geraet.TexteMit("Achtung: Abfahrten eventuell an unterschiedlichen Haltepunkten!");
     ASSERT_EQ(hinweis.size(), 1u) << geraet.AlleTexte();
     EXPECT_EQ(hinweis[0].Position.y(), z->YPosition(z->Titelblock.Unten() - 0.05));
@@ -181,7 +140,7 @@ TEST_F(HStPlanKopfTest, MehrereHaltepunkteImHinweis) {
     geraet.Texte.clear();
     plan.MehrereHaltepunkte = false;
     plan.KHinweise.Add("Umleitung wegen Bauarbeiten");
-    Zeichnen(6);
+    Seite(6);
     EXPECT_EQ(geraet.TexteMit("Umleitung wegen Bauarbeiten").size(), 1u) << geraet.AlleTexte();
     EXPECT_EQ(plan.KHinweisImKopf, 1);
 }
@@ -224,7 +183,7 @@ TEST_F(HStPlanKopfTest, GultigkeitNachArt) {
         plan.Einstellungen.GZeitFrei = "Sommerferien";
         plan.GultigVon = f.mitDatum ? DatumKodieren(2025, 12, 14) : 0;
         plan.GultigBis = f.mitDatum ? DatumKodieren(2026, 12, 12) : 0;
-        Zeichnen(f.layout);
+        Seite(f.layout);
         for (const std::string& t : f.texte)
             EXPECT_EQ(geraet.TexteMit(t).size(), 1u)
                 << "Format " << f.layout << " Art " << f.art << ": " << t << " in " << geraet.AlleTexte();
@@ -233,7 +192,7 @@ TEST_F(HStPlanKopfTest, GultigkeitNachArt) {
     geraet.Texte.clear();
     plan.Einstellungen.GZeitArt = THStPlanEinstellungen::GZeitVonBis;
     plan.Einstellungen.GZeitVonBisBis = plan.Einstellungen.GZeitVonBisVon;
-    Zeichnen(3);
+    Seite(3);
     EXPECT_EQ(geraet.TexteMit("Gültig am 01.03.2026").size(), 1u) << geraet.AlleTexte();
 }
 
@@ -255,14 +214,14 @@ TEST_F(HStPlanKopfTest, ZieleImRegionalformatMitDoppeltenNamen) {
     for (const Fall& f : faelle) {
         plan.Ziele.Clear();
         for (int hst : f.ziele) plan.Ziele.Add(hst);
-        Zeichnen(5);
+        Seite(5);
         EXPECT_EQ(plan.ZielText, f.text);
     }
     // With places only, stops of other places show their place.
     plan.Einstellungen.NurOrteImKopf = true;
     plan.Ziele.Clear();
     for (int hst : {2, 3}) plan.Ziele.Add(hst);
-    Zeichnen(6);
+    Seite(6);
     EXPECT_EQ(plan.ZielText, "Südheim" + t + "Westdorf");
 }
 
@@ -286,7 +245,7 @@ TEST_F(HStPlanKopfTest, LangeZieleAufZweiZeilenUndUnpassendeFallenWeg) {
     Haltestelle(8, c, "");
     plan.Ziele.Clear();
     for (int hst : {6, 7, 8}) plan.Ziele.Add(hst);
-    auto z = Zeichnen(5);
+    auto z = Seite(5);
     const auto zeile1 = TexteMitTeil("Altdorf");
     const auto zeile2 = TexteMitTeil("Celle");
     ASSERT_EQ(zeile1.size(), 1u) << geraet.AlleTexte();
@@ -294,7 +253,7 @@ TEST_F(HStPlanKopfTest, LangeZieleAufZweiZeilenUndUnpassendeFallenWeg) {
     EXPECT_TRUE(TexteMitTeil("Buchheim").empty());
     EXPECT_EQ(zeile1[0].Position.y(), z->YPosition(z->Titelblock.Oben + 0.95));
     EXPECT_EQ(zeile2[0].Position.y(), z->YPosition(z->Titelblock.Oben + 1.5));
-    EXPECT_EQ(zeile1[0].Pixel, KopfPunkteZuPixel(16));  // the reduced size
+    EXPECT_EQ(zeile1[0].Pixel, PunkteZuEinheiten(16));  // the reduced size
 }
 
 TEST_F(HStPlanKopfTest, SchwarzweissInDenFormaten014) {
@@ -305,7 +264,7 @@ TEST_F(HStPlanKopfTest, SchwarzweissInDenFormaten014) {
     for (const Fall& f : std::vector<Fall>{
              {0, false}, {1, false}, {4, false}, {2, true}, {3, true}, {5, true}, {6, true}, {7, true}}) {
         plan.Einstellungen.Farben.Farbig = true;
-        Zeichnen(f.layout);
+        Seite(f.layout);
         EXPECT_EQ(plan.Einstellungen.Farben.Farbig, f.farbig) << "Format " << f.layout;
     }
 }
@@ -323,7 +282,7 @@ TEST_F(HStPlanKopfTest, VordruckHatDieHoeheDesFormulars) {
                                            {4, true, 29.7},
                                            {0, true, 29.7}}) {
         plan.Einstellungen.AufVordruck = f.vordruck;
-        auto z = Zeichnen(f.layout);
+        auto z = Seite(f.layout);
         EXPECT_DOUBLE_EQ(z->Hoehe, f.hoehe) << "Format " << f.layout;
         if (f.layout == 6) {
             EXPECT_DOUBLE_EQ(z->Fusszeile.Oben, f.hoehe - 0.35);
@@ -343,7 +302,7 @@ void KolonneFullen(TKolonne& k, int n) {
 
 TEST_F(HStPlanKopfTest, VerlaufsspalteKommtZurueck) {
     KolonneFullen(plan.Kolonne, 80);
-    Zeichnen(0);
+    Seite(0);
     EXPECT_EQ(plan.Kolonne.Count(), 80);
     EXPECT_FALSE(plan.Kolonne.Gekurzt);
     EXPECT_FALSE(plan.WeitereHaltestellen.Count() == 0);  // the drawing's shortening lists the dropped stops
@@ -360,7 +319,7 @@ TEST_F(HStPlanKopfTest, VerlaufsspalteKommtAuchNachEinemFehlerZurueck) {
     rec->NETZBMPSW = "..\\netz.bmp";
     HStPlanNachtBusNetzDateien->Add(std::move(rec));
     ModalAntworter antworter([](TModalAnfrage&) -> int { throw std::runtime_error("Abbruch im Bereich"); });
-    EXPECT_THROW(Zeichnen(0), std::runtime_error);
+    EXPECT_THROW(Seite(0), std::runtime_error);
     EXPECT_EQ(plan.Kolonne.Count(), 80);
 }
 

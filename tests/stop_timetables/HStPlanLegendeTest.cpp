@@ -17,6 +17,7 @@
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/stop_timetables/FussnotenTestHilfe.h"
+#include "tests/stop_timetables/HStPlanZeichenTestHilfe.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
@@ -24,20 +25,11 @@
 
 namespace {
 
-class HStPlanLegendeTest : public testing::Test {
+class HStPlanLegendeTest : public HStPlanZeichenTest {
 protected:
     HStPlanLegendeTest() {
-        GlobaleObjekteAnlegen();
-        for (int i = 0; i <= 42; ++i) {
-            auto h = std::make_unique<THaltestelle>();
-            h->Nummer = i;
-            h->Name = i == 0 ? "!" : "Nordstadt, Halt " + std::to_string(i);
-            Haltestellen->Add(std::unique_ptr<TCustomHaltestelle>(std::move(h)));
-        }
-        plan.Linie = "510";
-        plan.LinieMitRichtung = "510H";
-        plan.ExtLinie = "510";
-        plan.VMittel = 11;
+        for (int i = 0; i <= 42; ++i)
+            HaltestelleAnlegen(i, i == 0 ? "!" : "Nordstadt, Halt " + std::to_string(i));
         plan.HStNummer = 42;
         plan.Gultigkeit = "2026";
         plan.HatEigeneLinie = true;
@@ -46,28 +38,18 @@ protected:
         Fussnote(7, "fährt nur an Schultagen");
         Fussnote(8, "fährt nicht am 24.12.");
     }
-    ~HStPlanLegendeTest() override {
-        canvas.End();
-        GlobaleObjekteFreigeben();
-    }
-    void SetUp() override { enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0); }
-
     static void Fussnote(int nummer, const std::string& text) {
         FussnoteAnlegen(*Fussnoten, nummer).TEXT = text;
     }
 
     // The geometry of the layout, then the legend alone.
     std::unique_ptr<THStPlanZeichnung> Legende(std::int32_t layout) {
-        plan.Einstellungen.Layout = layout;
-        auto z =
-            std::make_unique<THStPlanZeichnung>(enh, plan.Einstellungen, &plan, false, 0, 0, 19.69, 29.7, 1);
+        auto z = Zeichnung(layout);
         z->FormatSetzen(layout, plan.NachtBus, false, 1.0, 1.0);
         enh.SetTextAlign(TA_BASELINE);
         enh.Brush().Style = bsClear;  // as the drawing leaves it for the areas
         enh.SetPenWidth(-2);
-        geraet.Texte.clear();
-        geraet.Linien.clear();
-        geraet.Flaechen.clear();
+        AufzeichnungLeeren();
         z->LegendeZeichnen();
         return z;
     }
@@ -88,11 +70,6 @@ protected:
                        std::abs(f.right() - z.XPosition(x2)) <= 8;
             }));
     }
-
-    AufzeichnenderCanvas geraet{4000, 6000, 508};
-    TCanvas canvas{&geraet};
-    TEnhCanvas enh{&canvas};
-    THaltestellenfahrplan plan;
 };
 
 TEST_F(HStPlanLegendeTest, LeereLegendeZeichnetNichtsAusserDerUeberschrift) {

@@ -1,28 +1,41 @@
 // A stop of the sample timetable system drawn to PDF in every format and on every paper: the page size,
-// the embedded symbol font, the head's texts read back from the file, and the pages kept as pictures
-// (build/bildschirmfotos/hstplan_*.png, 508 dpi: one pixel per drawing unit).
+// the embedded symbol font, the texts read back from the file (head, legend, footnotes, footer), the pages
+// kept as pictures (build/bildschirmfotos/hstplan_*.png, 508 dpi: one pixel per drawing unit), and one page
+// compared with the golden page kept beside this file.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/Datum.h"
+#include "foundation/DatumZeit.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/Pfade.h"
 #include "foundation/ProgrammSchriften.h"
 #include "foundation/Text1252.h"
+#include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "stop_timetables/HStPlanPdf.h"
 #include "stop_timetables/Haltestellenfahrplan.h"
+#include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
+#include "timetable/Fussnoten.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/QuoradaKalender.h"
 #include "timetable/SymbolTexte.h"
+#include "timetable/Typografie.h"
 
 namespace {
 
@@ -31,6 +44,19 @@ std::string Aufrufen(const QString& programm, const QStringList& argumente) {
     p.start(programm, argumente);
     if (!p.waitForFinished(60000)) return "(" + programm.toStdString() + " läuft nicht)";
     return p.readAllStandardOutput().toStdString();
+}
+
+// The text with every run of blanks and line ends as one blank.
+std::string Zusammengezogen(const std::string& text) {
+    std::string t;
+    for (char c : text) {
+        const bool leer = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (!leer)
+            t += c;
+        else if (!t.empty() && t.back() != ' ')
+            t += ' ';
+    }
+    return t;
 }
 
 bool SchriftEingebettet(const std::string& pdffonts, const std::string& name) {
@@ -125,6 +151,16 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         EXPECT_EQ(text.find("Zeichenerklärung und Hinweise") != std::string::npos, formular) << text;
         EXPECT_EQ(text.find("Angaben ohne Gewähr") != std::string::npos, f.layout != 7) << text;
         EXPECT_EQ(text.find("Quorada 5.4s") != std::string::npos, f.layout != 1 && f.layout != 7) << text;
+        // Every footnote the tables mark is explained in the legend (read with the lines joined, as the
+        // legend wraps its texts).
+        ASSERT_GT(plan.Fussnoten.Count(), 0);
+        const std::string fliesstext = Zusammengezogen(text);
+        for (int i = 0; i < plan.Fussnoten.Count(); ++i) {
+            const TFussnote* fn = Fussnoten->FindFussnote(plan.Fussnoten[i]);
+            ASSERT_NE(fn, nullptr) << plan.Fussnoten[i];
+            const std::string erklaerung = Zusammengezogen(GedankenstricheSetzen(fn->GetSpecTextOderText()));
+            EXPECT_NE(fliesstext.find(erklaerung), std::string::npos) << erklaerung << "\n" << fliesstext;
+        }
 
         const QString bild = BildDatei(name);
         Aufrufen(QStringLiteral("pdftoppm"),
@@ -165,6 +201,117 @@ TEST_F(HStPlanPdfTest, QRCodeLiestSichAlsTextDerHaltestelle) {
             Aufrufen(QStringLiteral("zbarimg"),
                      {QStringLiteral("--raw"), QStringLiteral("-q"), png + QStringLiteral(".png")});
         EXPECT_EQ(gelesen, plan.GedruckterQRCodeText + "\n");
+    }
+}
+
+}  // namespace
+
+// ---- the golden page ----
+
+extern const char QdHStPlanGoldOrdner[];  // tests/stop_timetables of the tree (tests/CMakeLists.txt)
+
+namespace {
+
+constexpr int GoldDpi = 100;          // a grey page of 827 x 1169 pixels
+constexpr int GoldSchwelle = 96;      // a pixel differs when its grey differs by more than this
+constexpr double GoldAnteil = 0.003;  // share of differing pixels the page may have
+
+// The page of format 6 of the R-Bahn R7 at Rabenwald Hbf with QR code and the user's hint, drawn from a
+// copy of the sample whose store index carries a fixed file time, under a fixed clock: the footer's data
+// date and print time are the same in every run.
+class HStPlanGoldseiteTest : public testing::Test {
+protected:
+    HStPlanGoldseiteTest() {
+        std::filesystem::copy(BeispielOrdner(), kopie.Pfad(), std::filesystem::copy_options::recursive);
+        altesUhr = UhrSetzen([] { return DatumKodieren(2026, 12, 13) + ZeitKodieren(10, 5); });
+    }
+    ~HStPlanGoldseiteTest() override { UhrSetzen(altesUhr); }
+
+    // The store index of the copy gets the data date 30.11.2026 08:15 (local time, as the footer reads it).
+    static bool DatenDatumSetzen() {
+        const std::filesystem::path index =
+            DateiPfad(ProgrammVerzeichnis + ErweiterteEinstellungen->LFPPath + "ALLE-LFP.IND");
+        QFile datei(QString::fromStdString(index.string()));
+        return datei.open(QIODevice::ReadWrite) &&
+               datei.setFileTime(QDateTime(QDate(2026, 11, 30), QTime(8, 15)),
+                                 QFileDevice::FileModificationTime);
+    }
+
+    TempOrdner kopie;
+    TUhrFunktion altesUhr;
+};
+
+QImage Grau(const QImage& bild) {
+    return bild.convertToFormat(QImage::Format_Grayscale8);
+}
+
+TEST_F(HStPlanGoldseiteTest, Format6GleichtDerGoldenenSeite) {
+    BeispielGlobaleObjekte beispiel(kopie.Pfad());
+    ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false), "");
+    ASSERT_TRUE(DatenDatumSetzen());
+    THaltestellenfahrplan plan;
+    THStPlanDaten daten;
+    daten.Layout = 6;
+    daten.QRCodeDrucken = true;
+    daten.QRCodeText = "https://quorada.example/hst/$HST";
+    daten.HinweisTextDrucken = true;
+    daten.HinweisText = "Baustelle am Bahnhofsvorplatz: Abfahrt vom Ersatzhalt";
+    {
+        TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
+        ASSERT_EQ(plan.Aufbauen(daten, "R7H", *QuoradaKalender, 1, 1), 0);
+    }
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("gold.pdf"));
+    HStPlanPdfSchreiben(plan, pdf.toStdString());
+
+    // The fixed clock and data date stand in the footer.
+    const std::string text = Utf8ZuAnsi(Aufrufen(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    EXPECT_NE(text.find("30.11.26 08:15"), std::string::npos) << text;
+    EXPECT_NE(text.find("13.12.26 10:05"), std::string::npos) << text;
+
+    const QString seiteDatei = ordner.filePath(QStringLiteral("seite"));
+    Aufrufen(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QString::number(GoldDpi), QStringLiteral("-gray"), QStringLiteral("-png"),
+              QStringLiteral("-singlefile"), pdf, seiteDatei});
+    const QImage seite = Grau(QImage(seiteDatei + QStringLiteral(".png")));
+    ASSERT_FALSE(seite.isNull());
+
+    const QString gold = QString::fromUtf8(QdHStPlanGoldOrdner) + QStringLiteral("/hstplan_format6_gold.png");
+    const char* neu = std::getenv("QD_GOLDSEITE_NEU");
+    if (neu && *neu && std::string(neu) != "0") {
+        ASSERT_TRUE(seite.save(gold, "PNG", 0)) << gold.toStdString();
+        std::cout << "Goldene Seite neu geschrieben: " << gold.toStdString() << "\n";
+        return;
+    }
+    const QImage vorlage = Grau(QImage(gold));
+    ASSERT_FALSE(vorlage.isNull()) << "fehlt: " << gold.toStdString();
+    ASSERT_EQ(seite.size(), vorlage.size());
+
+    // The pixels that differ, red on the faded new page.
+    QImage unterschied(seite.size(), QImage::Format_RGB32);
+    long abweichend = 0;
+    for (int y = 0; y < seite.height(); ++y) {
+        const uchar* a = seite.constScanLine(y);
+        const uchar* b = vorlage.constScanLine(y);
+        auto* d = reinterpret_cast<QRgb*>(unterschied.scanLine(y));
+        for (int x = 0; x < seite.width(); ++x) {
+            const bool anders = std::abs(int(a[x]) - int(b[x])) > GoldSchwelle;
+            abweichend += anders;
+            const int blass = 160 + a[x] * 95 / 255;
+            d[x] = anders ? qRgb(255, 0, 0) : qRgb(blass, blass, blass);
+        }
+    }
+    const double anteil = double(abweichend) / (double(seite.width()) * seite.height());
+    if (anteil > GoldAnteil) {
+        const QString neueSeite = BildDatei("hstplan_format6_gold_neu") + QStringLiteral(".png");
+        const QString bildUnterschied =
+            BildDatei("hstplan_format6_gold_unterschied") + QStringLiteral(".png");
+        seite.save(neueSeite);
+        unterschied.save(bildUnterschied);
+        ADD_FAILURE() << abweichend << " Pixel (" << anteil * 100 << " %) weichen von " << gold.toStdString()
+                      << " ab; die neue Seite: " << neueSeite.toStdString()
+                      << ", der Unterschied: " << bildUnterschied.toStdString()
+                      << " (QD_GOLDSEITE_NEU=1 schreibt die goldene Seite neu)";
     }
 }
 

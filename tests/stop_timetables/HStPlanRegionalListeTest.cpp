@@ -16,34 +16,22 @@
 #include "stop_timetables/Haltestellenfahrplan.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/stop_timetables/HStPlanZeichenTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
 
-constexpr int ListeDpi = 508;  // one logical unit of 1/200 cm is one device pixel
 const std::string UberlaufText = " Es folgen weitere Abfahrten, die nicht mehr dargestellt werden können! ";
 
-class HStPlanRegionalListeTest : public testing::Test {
+class HStPlanRegionalListeTest : public HStPlanZeichenTest {
 protected:
     HStPlanRegionalListeTest() {
-        GlobaleObjekteAnlegen();
-        ErweiterteEinstellungen->VTageNamen[1] = "Montag - Freitag";
-        ErweiterteEinstellungen->VTageNamen[2] = "Samstag";
-        ErweiterteEinstellungen->VTageNamen[3] = "Sonn- und Feiertag";
-        plan.Linie = "510";
-        plan.LinieMitRichtung = "510H";
-        plan.ExtLinie = "510";
-        plan.VMittel = 11;
+        VTageNamenSetzen();
         plan.IhrBusAbfahrten.ErsteStunde = 3;
         plan.Einstellungen.Mit0UhrBeginnen = false;
         plan.Einstellungen.Farben.Hervorhebungen = true;
         plan.Einstellungen.Farben.RundeEcken = false;
     }
-    ~HStPlanRegionalListeTest() override {
-        canvas.End();
-        GlobaleObjekteFreigeben();
-    }
-    void SetUp() override { enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0); }
 
     TIhrBusAbfahrt& Abfahrt(int vtag, int hhmm, std::initializer_list<std::int32_t> buchstaben = {65}) {
         auto a = std::make_unique<TIhrBusAbfahrt>();
@@ -55,15 +43,10 @@ protected:
         return r;
     }
 
+    // The regional page drawn afresh.
     std::unique_ptr<THStPlanZeichnung> Zeichnen() {
-        geraet.Texte.clear();
-        geraet.Flaechen.clear();
-        geraet.Linien.clear();
-        plan.Einstellungen.Layout = 5;
-        auto z =
-            std::make_unique<THStPlanZeichnung>(enh, plan.Einstellungen, &plan, false, 0, 0, 19.69, 29.7, 1);
-        z->Zeichnen();
-        return z;
+        AufzeichnungLeeren();
+        return Seite(5);
     }
 
     // The baseline of line n (1-based) of the Monday-Friday block.
@@ -80,11 +63,6 @@ protected:
                 f.push_back(r);
         return f;
     }
-
-    AufzeichnenderCanvas geraet{4000, 6000, ListeDpi};
-    TCanvas canvas{&geraet};
-    TEnhCanvas enh{&canvas};
-    THaltestellenfahrplan plan;
 };
 
 TEST_F(HStPlanRegionalListeTest, UberlaufbalkenNachDenSichtbarenZeilen) {

@@ -17,23 +17,15 @@
 #include "stop_timetables/Haltestellenfahrplan.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/stop_timetables/HStPlanZeichenTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
 
-constexpr int TabellenDpi = 508;  // one logical unit of 1/200 cm is one device pixel
-
-class HStPlanTabellenTest : public testing::Test {
+class HStPlanTabellenTest : public HStPlanZeichenTest {
 protected:
     HStPlanTabellenTest() {
-        GlobaleObjekteAnlegen();
-        ErweiterteEinstellungen->VTageNamen[1] = "Montag - Freitag";
-        ErweiterteEinstellungen->VTageNamen[2] = "Samstag";
-        ErweiterteEinstellungen->VTageNamen[3] = "Sonn- und Feiertag";
-        plan.Linie = "510";
-        plan.LinieMitRichtung = "510H";
-        plan.ExtLinie = "510";
-        plan.VMittel = 11;
+        VTageNamenSetzen();
         for (int t = 1; t <= 3; ++t) {
             plan.Tabellen.Tabelle(t)->VTagName =
                 ErweiterteEinstellungen->VTageNamen[static_cast<std::size_t>(t)];
@@ -43,11 +35,6 @@ protected:
         plan.Einstellungen.Mit0UhrBeginnen = false;
         plan.Einstellungen.Farben.Hervorhebungen = true;
     }
-    ~HStPlanTabellenTest() override {
-        canvas.End();
-        GlobaleObjekteFreigeben();
-    }
-    void SetUp() override { enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0); }
 
     TAbfahrtsMinute& Abfahrt(int vtag, int zeile, int minute, char buchstabe = 'A') {
         auto a = std::make_unique<TAbfahrtsMinute>();
@@ -58,15 +45,10 @@ protected:
         return r;
     }
 
+    // The page drawn afresh.
     std::unique_ptr<THStPlanZeichnung> Zeichnen(std::int32_t layout) {
-        geraet.Texte.clear();
-        geraet.Flaechen.clear();
-        geraet.Linien.clear();
-        plan.Einstellungen.Layout = layout;
-        auto z =
-            std::make_unique<THStPlanZeichnung>(enh, plan.Einstellungen, &plan, false, 0, 0, 19.69, 29.7, 1);
-        z->Zeichnen();
-        return z;
+        AufzeichnungLeeren();
+        return Seite(layout);
     }
 
     // The texts drawn inside the rectangle's x extent, in drawing order.
@@ -79,11 +61,6 @@ protected:
                 gefunden.push_back(t);
         return gefunden;
     }
-
-    AufzeichnenderCanvas geraet{4000, 6000, TabellenDpi};
-    TCanvas canvas{&geraet};
-    TEnhCanvas enh{&canvas};
-    THaltestellenfahrplan plan;
 };
 
 TEST_F(HStPlanTabellenTest, LeereTabelleZeigtKeinBetriebOderKeineAbfahrtenInIhrerZeile) {

@@ -20,6 +20,7 @@
 #include "stop_timetables/Haltestellenfahrplan.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/stop_timetables/HStPlanZeichenTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
@@ -27,42 +28,22 @@
 
 namespace {
 
-constexpr int BandDpi = 508;  // one logical unit of 1/200 cm is one device pixel
-
-int PunkteZuPixel(double punkte) {
-    return static_cast<int>(std::lround(HStPlanEinheitenProCm * punkte * 2.54 / 72));
-}
-
-class HStPlanVerlaufsbandTest : public testing::Test {
+class HStPlanVerlaufsbandTest : public HStPlanZeichenTest {
 protected:
-    HStPlanVerlaufsbandTest() {
-        GlobaleObjekteAnlegen();
+    HStPlanVerlaufsbandTest() : HStPlanZeichenTest(4200, 6200) {
         Haltestelle(0, "!", "");
         Haltestelle(1, "Nordstadt, Markt", "");
         Haltestelle(2, "Südheim Bahnhof", "");
         Haltestelle(3, "Westdorf, Kirche", "");
         Haltestelle(4, "Ostend", "");
         Haltestelle(5, "Mühlbach", "");
-        plan.Linie = "510";
-        plan.LinieMitRichtung = "510H";
-        plan.ExtLinie = "510";
-        plan.VMittel = 11;
         plan.HStNummer = 1;
         plan.LetzterBuchstabe = 'A';
         plan.Einstellungen.Farben.Hervorhebungen = true;
     }
-    ~HStPlanVerlaufsbandTest() override {
-        canvas.End();
-        GlobaleObjekteFreigeben();
-    }
-    void SetUp() override { enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0); }
 
     static void Haltestelle(int nummer, const std::string& name, const std::string& flags) {
-        auto h = std::make_unique<THaltestelle>();
-        h->Nummer = nummer;
-        h->Name = name;
-        h->Flags = flags;
-        Haltestellen->Add(std::unique_ptr<TCustomHaltestelle>(std::move(h)));
+        HaltestelleAnlegen(nummer, name).Flags = flags;
     }
 
     // A row of the route column with the values of ways 1, 2, ...
@@ -81,24 +62,13 @@ protected:
 
     // The route band alone, drawn in the geometry of the layout.
     std::unique_ptr<THStPlanZeichnung> Band(std::int32_t layout) {
-        plan.Einstellungen.Layout = layout;
-        auto z =
-            std::make_unique<THStPlanZeichnung>(enh, plan.Einstellungen, &plan, false, 0, 0, 19.69, 29.7, 1);
+        auto z = Zeichnung(layout);
         double fahrzeitBreite = 0, wegBreite = 0;
         if (layout != 5)
             std::tie(fahrzeitBreite, wegBreite) =
                 plan.Kolonne.SpaltenBreiten(layout, plan.Einstellungen.FahrzeitDarstellung);
         z->FormatSetzen(layout, false, false, fahrzeitBreite, wegBreite);
         z->VerlaufsbandZeichnen();
-        return z;
-    }
-
-    // The whole page.
-    std::unique_ptr<THStPlanZeichnung> Seite(std::int32_t layout) {
-        plan.Einstellungen.Layout = layout;
-        auto z =
-            std::make_unique<THStPlanZeichnung>(enh, plan.Einstellungen, &plan, false, 0, 0, 19.69, 29.7, 1);
-        z->Zeichnen();
         return z;
     }
 
@@ -131,17 +101,6 @@ protected:
                 r.push_back(l);
         return r;
     }
-    std::vector<TAufgezeichneterText> TexteMitTeil(const std::string& teil) const {
-        std::vector<TAufgezeichneterText> gefunden;
-        for (const auto& t : geraet.Texte)
-            if (t.Text.find(teil) != std::string::npos) gefunden.push_back(t);
-        return gefunden;
-    }
-
-    AufzeichnenderCanvas geraet{4200, 6200, BandDpi};
-    TCanvas canvas{&geraet};
-    TEnhCanvas enh{&canvas};
-    THaltestellenfahrplan plan;
 };
 
 // Way 1 stops, passes and ends the full route; way 2 stops and ends early with the letter B.
@@ -151,9 +110,7 @@ TEST_F(HStPlanVerlaufsbandTest, WegzeichenJeZustandUndFormat) {
     Zeile(4, {'A', 0});
     for (std::int32_t layout : {0, 1, 4, 6}) {
         SCOPED_TRACE(layout);
-        geraet.Texte.clear();
-        geraet.Linien.clear();
-        geraet.Flaechen.clear();
+        AufzeichnungLeeren();
         plan.Einstellungen.FahrzeitDarstellung = 2;
         auto z = Band(layout);
         const double u = z->Bandzeile / 9;
@@ -320,15 +277,15 @@ TEST_F(HStPlanVerlaufsbandTest, LangerNameWirdSchmalerBisSechsPunkt) {
         auto z = Band(0);
         const auto t = geraet.TexteMit(f.name);
         ASSERT_EQ(t.size(), 1u) << geraet.AlleTexte();
-        EXPECT_GE(t[0].Pixel, PunkteZuPixel(f.minPunkte));
-        EXPECT_LE(t[0].Pixel, PunkteZuPixel(f.maxPunkte));
+        EXPECT_GE(t[0].Pixel, PunkteZuEinheiten(f.minPunkte));
+        EXPECT_LE(t[0].Pixel, PunkteZuEinheiten(f.maxPunkte));
         EXPECT_EQ(t[0].Position.x(), z->XPosition(z->Verlaufsband.Links + z->HaltestellenX));
         // the largest size in steps of 0.5 pt from 10 pt down that fits the space up to the travel time
         const int platz = z->CmZuX(z->FahrzeitX - z->HaltestellenX);
         double passt = 10;
         enh.SetFont(plan.Einstellungen.Schriften.SchmaleSchriftart, 0, passt);
         while (passt > 6 && enh.EnhTextWidth(f.name) > platz) enh.SetFontSize(passt -= 0.5);
-        EXPECT_EQ(t[0].Pixel, PunkteZuPixel(passt));
+        EXPECT_EQ(t[0].Pixel, PunkteZuEinheiten(passt));
     }
 }
 
@@ -382,9 +339,9 @@ TEST_F(HStPlanVerlaufsbandTest, ZoneWiederholtAlsLinieUndRingMitZweiZeichen) {
     ASSERT_EQ(a.size(), 1u) << geraet.AlleTexte();
     ASSERT_EQ(b.size(), 1u);
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_EQ(a[0].Pixel, PunkteZuPixel(5));
-    EXPECT_EQ(b[0].Pixel, PunkteZuPixel(5));
-    EXPECT_EQ(c[0].Pixel, PunkteZuPixel(8));
+    EXPECT_EQ(a[0].Pixel, PunkteZuEinheiten(5));
+    EXPECT_EQ(b[0].Pixel, PunkteZuEinheiten(5));
+    EXPECT_EQ(c[0].Pixel, PunkteZuEinheiten(8));
     EXPECT_LT(a[0].Position.x(), b[0].Position.x());
     EXPECT_LT(a[0].Position.y(), b[0].Position.y());
 }
@@ -416,7 +373,7 @@ TEST_F(HStPlanVerlaufsbandTest, Format7QuerMitGedrehtenNamen) {
     const auto b = geraet.TexteMit("B");
     ASSERT_EQ(b.size(), 1u);
     EXPECT_TRUE(b[0].Fett && b[0].Kursiv);
-    EXPECT_EQ(b[0].Pixel, PunkteZuPixel(9));
+    EXPECT_EQ(b[0].Pixel, PunkteZuEinheiten(9));
 }
 
 TEST_F(HStPlanVerlaufsbandTest, SpaltenkopfJeFormat) {

@@ -14,17 +14,15 @@
 #include "stop_timetables/HStPlanDaten.h"
 #include "stop_timetables/HStPlanZeichnung.h"
 #include "tests/common/AufzeichnenderCanvas.h"
+#include "tests/stop_timetables/HStPlanZeichenTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
 
-// 508 dpi: one logical unit of 1/200 cm is one device pixel.
-constexpr int Dpi = 508;
-
-class HStPlanZeichnungTest : public testing::Test {
+// The page geometry alone, from the run's settings without a timetable.
+class HStPlanZeichnungTest : public HStPlanZeichenTest {
 protected:
-    HStPlanZeichnungTest() { GlobaleObjekteAnlegen(); }
-    ~HStPlanZeichnungTest() override { GlobaleObjekteFreigeben(); }
+    HStPlanZeichnungTest() : HStPlanZeichenTest(4200, 6000) {}
 
     // A drawing of a page breite x hoehe cm, printed (not on screen) unless told.
     std::unique_ptr<THStPlanZeichnung> Zeichnung(double breite, double hoehe, double offsetOben = 0,
@@ -33,13 +31,7 @@ protected:
                                                    breite, hoehe, 1);
     }
 
-    AufzeichnenderCanvas geraet{4200, 6000, Dpi};
-    TCanvas canvas{&geraet};
-    TEnhCanvas enh{&canvas};
     THStPlanDaten daten;
-
-    void SetUp() override { enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0); }
-    void TearDown() override { canvas.End(); }
 };
 
 void ErwarteRechteck(const TRechteck& r, double oben, double hoehe, double links, double breite,
