@@ -330,7 +330,7 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
 TVerbindungssuche::~TVerbindungssuche() {
     Zurucksetzen();
     for (const auto& [schluessel, eintrag] : FPlaene)
-        if (eintrag.Plan) LinienPlanFreigeben(Umgebung, eintrag.Plan.get());
+        if (eintrag.Gepinnt) LinienPlanFreigeben(Umgebung, eintrag.Plan.get());
     FPlaene.clear();
     if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
 }
@@ -345,12 +345,25 @@ TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::strin
     TPlanEintrag eintrag;
     eintrag.Variante = variante;
     eintrag.Nr = static_cast<int>(FPlaene.size());
-    eintrag.Plan = Umgebung.Gesamtfahrplan->LinienPlanHolen(variante, vtag);
-    if (eintrag.Plan) {
-        LinienPlanSperren(Umgebung, eintrag.Plan.get());
-        eintrag.Ankuenfte.resize(static_cast<std::size_t>(eintrag.Plan->GetHStAnz()) + 1);
+    TGesamtfahrplan& gesamt = *Umgebung.Gesamtfahrplan;
+    if (FGepinnt < PlaeneGepinntHoechstens()) {
+        eintrag.Plan = gesamt.LinienPlanHolen(variante, vtag);
+        if (eintrag.Plan) {
+            LinienPlanSperren(Umgebung, eintrag.Plan.get());
+            eintrag.Gepinnt = true;
+            ++FGepinnt;
+        }
+    } else if (gesamt.LinienPlanVorhanden(variante, vtag)) {
+        eintrag.Plan = std::make_shared<TLinienPlan>(gesamt.Haltestellen);
+        if (!gesamt.LinienPlanLesen(variante, vtag, *eintrag.Plan)) eintrag.Plan.reset();
     }
+    if (eintrag.Plan) eintrag.Ankuenfte.resize(static_cast<std::size_t>(eintrag.Plan->GetHStAnz()) + 1);
     return &FPlaene.emplace(FPlanSchluessel, std::move(eintrag)).first->second;
+}
+
+int TVerbindungssuche::PlaeneGepinntHoechstens() const {
+    const int grenze = Umgebung.Gesamtfahrplan ? Umgebung.Gesamtfahrplan->CacheGrenze : 0;
+    return std::max({1, grenze - CacheReserve, grenze / 2});
 }
 
 const TLinienPlan* TVerbindungssuche::PlanHolen(const std::string& variante, std::int32_t vtag) {

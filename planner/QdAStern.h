@@ -93,8 +93,16 @@ public:
     int Abstand(int von, int nach) const;
     // The plan of a line (with direction letter, or as listed) for a day type; nullptr when the store
     // has none. Fetched from the store once per search and kept pinned there until the search ends, so
-    // that an expansion neither looks it up by name again nor pins and releases it.
+    // that an expansion neither looks it up by name again nor pins and releases it. A search keeps at
+    // most PlaeneGepinntHoechstens plans pinned; it reads any further plan into a plan of its own, which
+    // leaves the store's cache to the others. Pinning every plan it met filled the cache of a large
+    // network ("Überlauf des Gesamtfahrplancaches."), after which the store handed out no further plan
+    // and the search lost their lines.
     const TLinienPlan* PlanHolen(const std::string& variante, std::int32_t vtag);
+    // The store's cache less a reserve for the plans that others (the windows, the search driver's
+    // chaining) fetch meanwhile, at least half of it.
+    int PlaeneGepinntHoechstens() const;
+    static constexpr int CacheReserve = 50;
 
     TUmsteigeknoten* Startknoten = nullptr;
     std::unique_ptr<TUmsteigeknoten> Zielknoten;
@@ -154,6 +162,7 @@ private:
         std::string Variante;  // the line with direction letter, as fetched
         int Nr = 0;            // numbered in the order the search fetched its plans
         std::shared_ptr<TLinienPlan> Plan;
+        bool Gepinnt = false;             // Plan is the store's (else the search's own)
         std::vector<TAnkunft> Ankuenfte;  // by row
     };
     TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
@@ -192,7 +201,8 @@ private:
     std::unordered_map<std::string, int> FTextNr;
     int FAlleNr = TextNr("**");
     std::vector<int> FPositionen;                                          // by stop number
-    std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type, pinned
+    std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type
+    int FGepinnt = 0;                                                      // plans of FPlaene pinned
     std::unordered_map<std::int32_t, std::vector<TLinieAnHSt>> FLinienAn;  // by stop, this pass
     std::unordered_map<std::uint64_t, int> FGruppeNr;  // by stop, arriving class and mode, boarded plan
     std::string FPlanSchluessel;
