@@ -346,15 +346,15 @@ TEST(UmstiegNachAnkunftslinie, FruehereAnkunftMitAndererLinieVerdecktDenWegNicht
 //   13H                                     Damm(3) 8:20 --> Eck(4) 8:25
 //   14H                                                      Eck(4) 8:30 --> Furt(5) 8:35
 //   15H                                                                      Furt(5) 8:40 --> Gasse(6) 8:45
-//   16H                                                                            Gasse(6) 8:50 --> Hof(7) 8:55
-//   2kH  from each stop k (1..6) at the same time as 1kH to a dead end of its own (8..13), 5 minutes
+//   16H                                                                            Gasse(6) 8:50 --> Hof(7)
+//   8:55 2kH  from each stop k (1..6) at the same time as 1kH to a dead end of its own (8..13), 5 minutes
 //
 // The store caches 8 plans here. The search meets all twelve; had it kept every plan it met pinned until
 // it ends, the cache would overflow at the ninth ("Überlauf des Gesamtfahrplancaches.") and the store hand
 // out no further plan, so that the lines on to Hof were lost and nothing was found.
 TEST(MehrPlaeneAlsDerCache, DieSucheFindetIhrenWegOhneUeberlauf) {
-    PlanerNetz netz{"Anger", "Bach", "Damm", "Eck", "Furt", "Gasse", "Hof", "Sack 1", "Sack 2", "Sack 3",
-                    "Sack 4", "Sack 5", "Sack 6"};
+    PlanerNetz netz{"Anger",  "Bach",   "Damm",   "Eck",    "Furt",   "Gasse", "Hof",
+                    "Sack 1", "Sack 2", "Sack 3", "Sack 4", "Sack 5", "Sack 6"};
     for (int k = 1; k <= 6; ++k) {
         const int ab = 800 + (k - 1) * 10;
         netz.Plan("1" + std::to_string(k) + "H", {{k, {ab}}, {k + 1, {ab + 5}}});
