@@ -124,9 +124,10 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
             continue;
 
         for (TVerbindungssuche::TPlanEintrag* planEintrag : linieAn.Eintraege) {
-            if (!planEintrag->Plan) continue;
+            const TLinienPlan* planZeiger = s.PlanZeigen(*planEintrag);
+            if (!planZeiger) continue;
             const std::string& variante = planEintrag->Variante;
-            const TLinienPlan& plan = *planEintrag->Plan;
+            const TLinienPlan& plan = *planZeiger;
 
             if (wunsche && wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(Linie) &&
                 LinieOhneRichtung(variante) == eigeneLinie && !IstSchiene(plan.VMittel) &&
@@ -329,8 +330,8 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
 
 TVerbindungssuche::~TVerbindungssuche() {
     Zurucksetzen();
-    for (const auto& [schluessel, eintrag] : FPlaene)
-        if (eintrag.Plan) LinienPlanFreigeben(Umgebung, eintrag.Plan.get());
+    for (TPlanEintrag* eintrag : FGepinnt) LinienPlanFreigeben(Umgebung, eintrag->Plan.get());
+    FGepinnt.clear();
     FPlaene.clear();
     if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
 }
@@ -342,19 +343,56 @@ TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::strin
     FPlanSchluessel += std::to_string(vtag);
     const auto bekannt = FPlaene.find(FPlanSchluessel);
     if (bekannt != FPlaene.end()) return &bekannt->second;
-    TPlanEintrag eintrag;
-    eintrag.Variante = variante;
-    eintrag.Nr = static_cast<int>(FPlaene.size());
-    eintrag.Plan = Umgebung.Gesamtfahrplan->LinienPlanHolen(variante, vtag);
-    if (eintrag.Plan) {
-        LinienPlanSperren(Umgebung, eintrag.Plan.get());
-        eintrag.Ankuenfte.resize(static_cast<std::size_t>(eintrag.Plan->GetHStAnz()) + 1);
+    TPlanEintrag neu;
+    neu.Variante = variante;
+    neu.VTag = vtag;
+    neu.Nr = static_cast<int>(FPlaene.size());
+    TPlanEintrag& eintrag = FPlaene.emplace(FPlanSchluessel, std::move(neu)).first->second;
+    eintrag.Genutzt = ++FNutzung;
+    if (const TLinienPlan* plan = PlanAnheften(eintrag)) {
+        eintrag.Vorhanden = true;
+        eintrag.VMittel = plan->VMittel;
+        eintrag.Ankuenfte.resize(static_cast<std::size_t>(plan->GetHStAnz()) + 1);
     }
-    return &FPlaene.emplace(FPlanSchluessel, std::move(eintrag)).first->second;
+    return &eintrag;
+}
+
+const TLinienPlan* TVerbindungssuche::PlanZeigen(TPlanEintrag& eintrag) {
+    eintrag.Genutzt = ++FNutzung;
+    if (eintrag.Plan) return eintrag.Plan.get();
+    return eintrag.Vorhanden ? PlanAnheften(eintrag) : nullptr;
+}
+
+const TLinienPlan* TVerbindungssuche::PlanAnheften(TPlanEintrag& eintrag) {
+    if (!Umgebung.Gesamtfahrplan) return nullptr;
+    if (static_cast<int>(FGepinnt.size()) >= PlaeneGepinntHoechstens()) AeltestenPlanFreigeben();
+    eintrag.Plan = Umgebung.Gesamtfahrplan->LinienPlanHolen(eintrag.Variante, eintrag.VTag);
+    if (!eintrag.Plan) return nullptr;
+    LinienPlanSperren(Umgebung, eintrag.Plan.get());
+    FGepinnt.push_back(&eintrag);
+    return eintrag.Plan.get();
+}
+
+void TVerbindungssuche::AeltestenPlanFreigeben() {
+    if (FGepinnt.empty()) return;
+    const auto aeltester =
+        std::min_element(FGepinnt.begin(), FGepinnt.end(),
+                         [](const auto* a, const auto* b) { return a->Genutzt < b->Genutzt; });
+    TPlanEintrag& eintrag = **aeltester;
+    LinienPlanFreigeben(Umgebung, eintrag.Plan.get());
+    eintrag.Plan.reset();
+    *aeltester = FGepinnt.back();
+    FGepinnt.pop_back();
+}
+
+int TVerbindungssuche::PlaeneGepinntHoechstens() const {
+    const int grenze = Umgebung.Gesamtfahrplan ? Umgebung.Gesamtfahrplan->CacheGrenze : 0;
+    return std::max({1, grenze - CacheReserve, grenze / 2});
 }
 
 const TLinienPlan* TVerbindungssuche::PlanHolen(const std::string& variante, std::int32_t vtag) {
-    return PlanEintrag(variante, vtag)->Plan.get();
+    TPlanEintrag* eintrag = PlanEintrag(variante, vtag);
+    return eintrag->Vorhanden ? PlanZeigen(*eintrag) : nullptr;
 }
 
 int TVerbindungssuche::Position(std::int32_t hst) {
@@ -370,7 +408,7 @@ TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag,
                                                           int zeile) {
     TAnkunft& a = eintrag.Ankuenfte[static_cast<std::size_t>(zeile)];
     if (a.Bekannt) return a;
-    const TLinienPlan& plan = *eintrag.Plan;
+    const TLinienPlan& plan = *PlanZeigen(eintrag);
     const std::int32_t hst = plan.HStNummer[static_cast<std::size_t>(zeile)];
     a.Gruppen = &Gruppen(hst, plan.Linie, plan.VMittel);
     a.GruppenNr.clear();
@@ -414,7 +452,7 @@ int TVerbindungssuche::GruppeNr(std::int32_t hst, int klasseNr, const std::strin
         const auto bekannt = FGruppeNr.find(schluessel);
         if (bekannt != FGruppeNr.end()) return bekannt->second;
     }
-    const int vmAb = ab.Plan->VMittel;
+    const int vmAb = ab.VMittel;
     const int nr =
         TextNr(Umsteigezeiten ? Umsteigezeiten->UmsteigeRegelKennung(hst, linie, ab.Variante, vmittel, vmAb)
                               : std::string(vmAb == vmFussweg ? "M*" : "**"));

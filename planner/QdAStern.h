@@ -92,9 +92,17 @@ public:
     // The distance between two node numbers, KeineVerbindung when either is unknown.
     int Abstand(int von, int nach) const;
     // The plan of a line (with direction letter, or as listed) for a day type; nullptr when the store
-    // has none. Fetched from the store once per search and kept pinned there until the search ends, so
-    // that an expansion neither looks it up by name again nor pins and releases it.
+    // has none. Looked up by name once per search and kept pinned in the store, so that an expansion
+    // neither looks it up by name again nor pins and releases it; but a search keeps at most
+    // PlaeneGepinntHoechstens plans pinned and lets go of the one it used longest ago when it needs
+    // another (fetched again on its next use). Pinning every plan it met filled the cache of a large
+    // network ("Überlauf des Gesamtfahrplancaches."), after which the store handed out no further plan
+    // and the search lost their lines. The pointer holds until the next plan is fetched.
     const TLinienPlan* PlanHolen(const std::string& variante, std::int32_t vtag);
+    // The store's cache less a reserve for the plans that others (the windows, the search driver's
+    // chaining) fetch meanwhile, at least half of it.
+    int PlaeneGepinntHoechstens() const;
+    static constexpr int CacheReserve = 50;
 
     TUmsteigeknoten* Startknoten = nullptr;
     std::unique_ptr<TUmsteigeknoten> Zielknoten;
@@ -149,14 +157,29 @@ private:
         std::vector<std::array<int, 4>> Umstiege;
     };
     static constexpr int UmstiegUnbekannt = std::numeric_limits<int>::min();
-    // A plan of the search with its rows' TAnkunft.
+    // A plan of the search with its rows' TAnkunft. The plan itself is held (and pinned in the store)
+    // only while it is among the search's most recently used plans (PlanZeigen); what the search worked
+    // out about its rows stays.
     struct TPlanEintrag {
         std::string Variante;  // the line with direction letter, as fetched
-        int Nr = 0;            // numbered in the order the search fetched its plans
-        std::shared_ptr<TLinienPlan> Plan;
-        std::vector<TAnkunft> Ankuenfte;  // by row
+        std::int32_t VTag = 0;
+        int Nr = 0;                         // numbered in the order the search met its plans
+        bool Vorhanden = false;             // the store has the plan
+        int VMittel = 0;                    // the plan's mode
+        std::shared_ptr<TLinienPlan> Plan;  // pinned while set
+        std::uint64_t Genutzt = 0;          // when the search used it last
+        std::vector<TAnkunft> Ankuenfte;    // by row
     };
     TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
+    // The entry's plan, fetched and pinned again when the search let go of it; nullptr when the store
+    // has none (or cannot hand it out). Valid until the next plan is fetched.
+    const TLinienPlan* PlanZeigen(TPlanEintrag& eintrag);
+    // Fetches the entry's plan from the store and pins it, first letting go of the plan used longest
+    // ago when the search pins as many as it may.
+    const TLinienPlan* PlanAnheften(TPlanEintrag& eintrag);
+    // Lets go of the plan the search used longest ago; the store may read another plan into it then, so
+    // the entry no longer holds it.
+    void AeltestenPlanFreigeben();
     // The allowed lines of a stop in the search window (LinienAnHSt) with the plan entries of their
     // three variants (H, R, as listed), worked out once per stop and pass.
     struct TLinieAnHSt {
@@ -192,7 +215,9 @@ private:
     std::unordered_map<std::string, int> FTextNr;
     int FAlleNr = TextNr("**");
     std::vector<int> FPositionen;                                          // by stop number
-    std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type, pinned
+    std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type
+    std::vector<TPlanEintrag*> FGepinnt;                                   // the entries holding a plan
+    std::uint64_t FNutzung = 0;                                            // counts the uses of plans
     std::unordered_map<std::int32_t, std::vector<TLinieAnHSt>> FLinienAn;  // by stop, this pass
     std::unordered_map<std::uint64_t, int> FGruppeNr;  // by stop, arriving class and mode, boarded plan
     std::string FPlanSchluessel;

@@ -276,37 +276,82 @@ std::vector<std::string> TUnterschiedsPruefer::UmstiegeOhneKnoten(const TVerglei
     return befunde;
 }
 
+int TUnterschiedsPruefer::LinieImFenster(const TFahrtwunsch& wunsch, const std::string& hst,
+                                         const std::string& linie) const {
+    const THStTabEintrag* eintrag = FUmgebung.HStTabelle->FindEintrag(Nummer(hst));
+    if (!eintrag) return -1;
+    const TFenster fenster = Fenster(wunsch);
+    const auto maske = StundenMaske(fenster.Von, fenster.Bis);
+    const TSonderwunsche* wunsche = wunsch.Sonderwunsche.get();
+    bool gefunden = false;
+    for (int i = 0; i < eintrag->Linien.Count(); ++i) {
+        const THStTabBedLinie& l = *eintrag->Linien.Items(i);
+        if (!linie.empty() && l.Linie != linie) continue;
+        gefunden = true;
+        if (wunsche && !wunsche->LinieErlaubt(l.Linie, l.Verkehrsmittel)) continue;
+        const bool nachtbus = l.Verkehrsmittel == vmNachtBus;
+        const int vtag = nachtbus ? wunsch.NachtVTag() : wunsch.Fahrttag.VTag;
+        if (vtag < 1 || vtag > 3) continue;
+        // A night bus of the night before serves the travel day's small hours with its hours from 24 on.
+        const auto& stunden = l.Stunden[static_cast<std::size_t>(vtag - 1)];
+        const auto linienMaske = nachtbus && wunsch.NachtVorher() ? NachtVorherStunden(stunden) : stunden;
+        for (std::size_t s = 0; s < 4; ++s)
+            if ((linienMaske[s] & maske[s]) != 0) return 1;
+    }
+    return gefunden ? 0 : -1;
+}
+
+TUnterschiedsPruefer::TFenster TUnterschiedsPruefer::Fenster(const TFahrtwunsch& wunsch) {
+    const int zeit = std::max(0, wunsch.Zeit1);
+    const int stunde = zeit / 100 * 100;
+    if (wunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft) return {std::max(0, zeit - 500) / 100 * 100, stunde};
+    return {stunde, std::min(3200, (zeit + 500) / 100 * 100)};
+}
+
 std::vector<std::string> TUnterschiedsPruefer::AusserhalbFenster(const TRouterAbfrage& abfrage,
+                                                                 const TVergleichsReise& planer,
                                                                  const TVergleichsReise& referenz) const {
     std::vector<std::string> befunde;
     if (!FUmgebung.HStTabelle) return befunde;
-    // The window of method A's lines at a stop: the request's hour to the hour five hours later.
-    TFahrtwunsch wunsch(&FUmgebung);
-    const int zeit = AnfrageZeit(abfrage.Abfahrt);
-    HaltestellenFahrtwunschSetzen(wunsch, FUmgebung, Nummer(abfrage.Von), Nummer(abfrage.Nach), 0, zeit,
-                                  false, FTag, 50);
-    const int von = zeit / 100 * 100;
-    const int bis = std::min(3200, (zeit + 500) / 100 * 100);
-    const auto fenster = StundenMaske(von, bis);
+    const auto zwischen = [](const TFenster& f) {
+        return "zwischen " + Uhrzeit(f.Von / 100 * 3600) + " und " + Uhrzeit(f.Bis / 100 * 3600);
+    };
+    // The forward pass: method A boards at a stop only the lines serving it from the request's hour to
+    // the hour five hours later, and searches only when some line serves the start and the destination
+    // in that window.
+    TFahrtwunsch vorwaerts(&FUmgebung);
+    HaltestellenFahrtwunschSetzen(vorwaerts, FUmgebung, Nummer(abfrage.Von), Nummer(abfrage.Nach), 0,
+                                  AnfrageZeit(abfrage.Abfahrt), false, FTag, 50);
+    const TFenster hin = Fenster(vorwaerts);
+    for (const std::string* hst : {&abfrage.Von, &abfrage.Nach})
+        if (LinieImFenster(vorwaerts, *hst, "") == 0)
+            befunde.push_back("Keine Linie bedient " + HaltestellenName(*hst) + " laut HALTSTEL.TAB " +
+                              zwischen(hin) + ".");
     for (const TVergleichsBein& b : referenz.Beine) {
         if (b.Fussweg) continue;
-        const THStTabEintrag* eintrag = FUmgebung.HStTabelle->FindEintrag(Nummer(b.Von));
-        if (!eintrag) continue;
         const std::string linie = LinieOhneRichtung(b.Linie);
-        for (int i = 0; i < eintrag->Linien.Count(); ++i) {
-            const THStTabBedLinie& l = *eintrag->Linien.Items(i);
-            if (l.Linie != linie) continue;
-            const int vtag = l.Verkehrsmittel == vmNachtBus ? wunsch.NachtVTag() : wunsch.Fahrttag.VTag;
-            if (vtag < 1 || vtag > 3) break;
-            const auto& maske = l.Stunden[static_cast<std::size_t>(vtag - 1)];
-            bool trifft = false;
-            for (std::size_t s = 0; s < 4; ++s) trifft = trifft || (maske[s] & fenster[s]) != 0;
-            if (!trifft)
-                befunde.push_back("Die Linie " + linie + " bedient " + HaltestellenName(b.Von) +
-                                  " laut HALTSTEL.TAB nicht zwischen " + Uhrzeit(von / 100 * 3600) + " und " +
-                                  Uhrzeit(bis / 100 * 3600) + " (Einstieg um " + Uhrzeit(b.Ab) + ").");
-            break;
-        }
+        if (LinieImFenster(vorwaerts, b.Von, linie) == 0)
+            befunde.push_back("Die Linie " + linie + " bedient " + HaltestellenName(b.Von) +
+                              " laut HALTSTEL.TAB nicht " + zwischen(hin) + " (Einstieg um " + Uhrzeit(b.Ab) +
+                              ").");
+    }
+    if (!befunde.empty() || planer.Gefunden) return befunde;
+    // The backward pass from the arrival the forward pass found (the reference's, when the forward pass
+    // could ride its journey): its answer is the planner's, nothing when it finds nothing. It takes a
+    // line at the stop where the journey leaves it only when the line serves that stop from the hour
+    // five hours before the arrival to the arrival's hour.
+    TFahrtwunsch rueckwaerts(&FUmgebung);
+    HaltestellenFahrtwunschSetzen(rueckwaerts, FUmgebung, Nummer(abfrage.Von), Nummer(abfrage.Nach), 0,
+                                  MinutenZuHHMM(referenz.Ankunft / 60), true, FTag, 50);
+    const TFenster zurueck = Fenster(rueckwaerts);
+    for (const TVergleichsBein& b : referenz.Beine) {
+        if (b.Fussweg) continue;
+        const std::string linie = LinieOhneRichtung(b.Linie);
+        if (LinieImFenster(rueckwaerts, b.Nach, linie) == 0)
+            befunde.push_back("Rückwärtssuche ab der Ankunft um " + Uhrzeit(referenz.Ankunft) +
+                              ": Die Linie " + linie + " bedient " + HaltestellenName(b.Nach) +
+                              " laut HALTSTEL.TAB nicht " + zwischen(zurueck) + " (Ausstieg um " +
+                              Uhrzeit(b.An) + ").");
     }
     return befunde;
 }
@@ -332,7 +377,8 @@ TUnterschied TUnterschiedsPruefer::Klassifizieren(const TRouterAbfrage& abfrage,
         aufnehmen(TUnterschiedsKlasse::KuerzererUmstieg, ZuKurzeUmstiege(referenz));
         if (methodeA) {
             aufnehmen(TUnterschiedsKlasse::UmstiegOhneKnoten, UmstiegeOhneKnoten(referenz));
-            aufnehmen(TUnterschiedsKlasse::AusserhalbZeitfenster, AusserhalbFenster(abfrage, referenz));
+            aufnehmen(TUnterschiedsKlasse::AusserhalbZeitfenster,
+                      AusserhalbFenster(abfrage, planerReise, referenz));
         }
     }
     if (methodeB && planer.GrenzeErreicht)

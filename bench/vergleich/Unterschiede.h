@@ -18,9 +18,14 @@
 //                            stop's rules (tools/gtfs/PlanerUmstiege.h)
 //   UmstiegOhneKnoten        method A: the reference changes at a stop that is no node of method A
 //                            (method A changes only at the stops of its node index)
-//   AusserhalbZeitfenster    method A: the reference boards a line at a stop where, by the hours of
-//                            HALTSTEL.TAB, the line does not serve the stop within method A's window (the
-//                            request time's hour to the hour five hours later)
+//   AusserhalbZeitfenster    method A, by the hours of HALTSTEL.TAB as method A reads them (special
+//                            wishes, night buses on the night's day type): the reference boards a line
+//                            at a stop the line does not serve within the window of the forward pass (the
+//                            request time's hour to the hour five hours later), or no line serves the
+//                            start or the destination within it; or, when the planner finds nothing, the
+//                            reference leaves a line at a stop the line does not serve within the window
+//                            of the backward pass from the reference's arrival (the hour five hours
+//                            before it to its hour), whose answer, nothing too, is method A's
 //   GrenzeB                  method B (alone or with A): the search hit a limit of method B (a pass kept
 //                            the most combinations it may, or the pass rule ended it without a journey)
 //   Unklassifiziert          none of these: left for a human to examine
@@ -44,6 +49,7 @@ struct TGtfsHalt;
 struct TPlanerAntwort;
 struct TPlanerReise;
 struct TRaptorReise;
+class TFahrtwunsch;
 
 enum class TUnterschiedsKlasse {
     PlanerNichtFahrbar,
@@ -118,8 +124,18 @@ private:
                                const TVergleichsBein& ab) const;
     std::vector<std::string> ZuKurzeUmstiege(const TVergleichsReise& referenz) const;
     std::vector<std::string> UmstiegeOhneKnoten(const TVergleichsReise& referenz) const;
-    std::vector<std::string> AusserhalbFenster(const TRouterAbfrage& abfrage,
+    std::vector<std::string> AusserhalbFenster(const TRouterAbfrage& abfrage, const TVergleichsReise& planer,
                                                const TVergleichsReise& referenz) const;
+    // Method A's window of a search pass (LinienAnHSt), hhmm: from the request time's hour to the hour
+    // five hours later, or for an arrival search from the hour five hours before to the time's hour.
+    struct TFenster {
+        int Von, Bis;
+    };
+    static TFenster Fenster(const TFahrtwunsch& wunsch);
+    // Whether the line (without direction letter; empty: any line) serves the stop within the pass's
+    // window by the hours of HALTSTEL.TAB, as the pass allows it (special wishes, night buses on the
+    // night's day type): 1 yes, 0 no, -1 when the table lists no such line there.
+    int LinieImFenster(const TFahrtwunsch& wunsch, const std::string& hst, const std::string& linie) const;
 
     TDateTime FTag;
     TPlanerUmgebung FUmgebung;

@@ -18,6 +18,8 @@
 #include "tests/common/TempOrdner.h"
 #include "tests/tools/EchtFeed.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/HaltestellenTabelle.h"
+#include "timetable/VerkehrsmittelCodes.h"
 #include "tools/gtfs/GtfsExport.h"
 #include "tools/gtfs/GtfsFeed.h"
 #include "tools/gtfs/GtfsHaltestellenIds.h"
@@ -342,6 +344,80 @@ TEST_F(EchtFeed, KlassenDerUnterschiede) {
               std::string::npos)
         << Befunde(u);
     u = pruefer.Klassifizieren(abends, false, true, nichts, keine, nachtbus);
+    EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << Befunde(u);
+}
+
+// Method A reads a night bus's hours as it does: a request in the small hours meets the night bus of the
+// night before with its hours from 24 on. N4 serves RATH from 23:00 to 25:59 (as a night bus while the
+// classification reads the stop table, the feed gives it as an ordinary bus), so at 01:30 (window 01:00
+// to 06:00) its trip of 01:56 is within the window; as an ordinary bus it is not.
+TEST_F(EchtFeed, NachtbusDerVornachtIstImFenster) {
+    const TRouterAbfrage nachts{"RATH", "SIED", GtfsZeitLesen("01:30:00")};
+    const TVergleichsReise nachtbus = Reise({Fahrt("N4H", 3, "RATH", "01:56", "SIED", "02:05")});
+    TPlanerAntwort nichts;
+    {
+        const TUnterschiedsPruefer pruefer(*feed, tag);
+        const TUnterschied u =
+            pruefer.Klassifizieren(nachts, true, false, nichts, TVergleichsReise{}, nachtbus);
+        EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::AusserhalbZeitfenster) << Befunde(u);
+    }
+    struct TZurueck {
+        std::vector<std::pair<THStTabBedLinie*, std::uint8_t>> Linien;
+        ~TZurueck() {
+            for (auto& [linie, vm] : Linien) linie->Verkehrsmittel = vm;
+        }
+    } zurueck;
+    for (const char* id : {"HBF2", "RATH", "SIED"}) {
+        THStTabEintrag* eintrag =
+            HaltestellenTabelle->FindEintrag(HaltestellenNachIdBilden(*Haltestellen).at(id));
+        ASSERT_NE(eintrag, nullptr) << id;
+        THStTabBedLinie* n4 = eintrag->Linien.Find("N4");
+        ASSERT_NE(n4, nullptr) << id;
+        zurueck.Linien.emplace_back(n4, n4->Verkehrsmittel);
+        n4->Verkehrsmittel = vmNachtBus;
+    }
+    const TUnterschiedsPruefer pruefer(*feed, tag);
+    const TUnterschied u = pruefer.Klassifizieren(nachts, true, false, nichts, TVergleichsReise{}, nachtbus);
+    EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << Befunde(u);
+}
+
+// The second pass of method A searches back from the arrival the first found, and its answer (nothing
+// too) is method A's: there a line is taken only where it serves the stop one leaves it at within the
+// five hours before the arrival. With tram 20 serving MARKT only from 8:00 to 8:59 (the stop table
+// changed while the classification reads it), a journey that leaves it there at 8:50 and arrives at
+// 14:05 is out of the backward window (9:00 to 14:00) but in the forward one (8:00 to 13:00).
+TEST_F(EchtFeed, RueckwaertssucheAusserhalbDesFensters) {
+    THStTabEintrag* markt =
+        HaltestellenTabelle->FindEintrag(HaltestellenNachIdBilden(*Haltestellen).at("MARKT"));
+    ASSERT_NE(markt, nullptr);
+    THStTabBedLinie* tram = markt->Linien.Find("20");
+    ASSERT_NE(tram, nullptr);
+    const TStundenMasken alt = tram->Stunden;
+    struct TZurueck {
+        THStTabBedLinie& Linie;
+        TStundenMasken Stunden;
+        ~TZurueck() { Linie.Stunden = Stunden; }
+    } zurueck{*tram, alt};
+    for (TStundenMaske& maske : tram->Stunden) maske = {0, 1, 0, 0};  // the hour 8
+
+    const TUnterschiedsPruefer pruefer(*feed, tag);
+    TPlanerAntwort nichts;
+    const TRouterAbfrage morgens{"BAD", "HBF2", GtfsZeitLesen("08:30:00")};
+    const TVergleichsReise lang = Reise({Fahrt("20R", 5, "BAD", "08:40", "MARKT", "08:50"),
+                                         Fahrt("10R", 30, "MARKT", "14:00", "HBF2", "14:05")});
+    TUnterschied u = pruefer.Klassifizieren(morgens, true, false, nichts, TVergleichsReise{}, lang);
+    EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::AusserhalbZeitfenster) << Befunde(u);
+    EXPECT_EQ(Befunde(u), std::string(UnterschiedsKlassenName(TUnterschiedsKlasse::AusserhalbZeitfenster)) +
+                              ": Rückwärtssuche ab der Ankunft um 14:05: Die Linie 20 bedient Markt (MARKT) "
+                              "laut HALTSTEL.TAB nicht zwischen 09:00 und 14:00 (Ausstieg um 08:50).\n");
+    // When method A answers, its second pass ran from its own arrival: the rule does not hold.
+    const TVergleichsReise spaeter = Reise({Fahrt("20R", 5, "BAD", "08:40", "MARKT", "08:50"),
+                                            Fahrt("10R", 31, "MARKT", "14:20", "HBF2", "14:25")});
+    u = pruefer.Klassifizieren(morgens, true, false, nichts, spaeter, lang);
+    for (const auto& [klasse, befund] : u.Befunde)
+        EXPECT_NE(klasse, TUnterschiedsKlasse::AusserhalbZeitfenster) << befund;
+    // Method B has no such window.
+    u = pruefer.Klassifizieren(morgens, false, true, nichts, TVergleichsReise{}, lang);
     EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << Befunde(u);
 }
 
