@@ -96,16 +96,8 @@ void HStPlanAnsichtDrucken(TDruckAusgabe& drucker, THaltestellenfahrplan& plan) 
     }
     try {
         TEnhCanvas& c = drucker.DruckCanvas();
-        c.SetMetricMapping(HStPlanEinheitenProCm, 1.0);
-        c.Font().Color = clBlack;
-        c.Brush().Color = clWhite;
-        c.SetDefaults(&c.Font(), &c.Brush());
-        // The printable page less the top margin and a tenth of a centimetre, the width less half a
-        // millimetre; the landscape sheet takes the portrait values.
-        double breite = drucker.PageWidth() * 2.54 / std::max(1, c.PixelsPerInchX()) - 0.05;
-        double hoehe = drucker.PageHeight() * 2.54 / std::max(1, c.PixelsPerInchY()) - d.ObererRandCM - 0.1;
-        if (quer) std::swap(breite, hoehe);
-        plan.Zeichnen(c, false, d.ObererRandCM, d.LinkerRandCM, breite, hoehe, 1);
+        plan.SeiteDrucken(c, d, drucker.PageWidth() * 2.54 / std::max(1, c.PixelsPerInchX()),
+                          drucker.PageHeight() * 2.54 / std::max(1, c.PixelsPerInchY()));
     } catch (...) {
         drucker.Abort();
         throw;

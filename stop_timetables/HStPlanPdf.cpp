@@ -25,21 +25,8 @@ void HStPlanPdfSchreiben(THaltestellenfahrplan& plan, const std::string& datei) 
     if (!canvas.Begin()) throw EInOutError(datei, "Die Datei kann nicht geschrieben werden");
     {
         TEnhCanvas enh(&canvas, SpecialCharacters);
-        enh.SetMetricMapping(HStPlanEinheitenProCm, 1.0);
-        enh.Font().Color = clBlack;
-        enh.Brush().Color = clWhite;
-        enh.SetDefaults(&enh.Font(), &enh.Brush());
-        // The printable page less the top margin and a tenth of a centimetre, the width less half a
-        // millimetre; the landscape sheet takes the portrait values.
         const QSizeF seite = pdf.pageLayout().paintRect(QPageLayout::Millimeter).size();
-        double breite = seite.width() / 10 - 0.05;
-        double hoehe = seite.height() / 10 - d.ObererRandCM - 0.1;
-        if (quer) {
-            const double b = breite;
-            breite = hoehe;
-            hoehe = b;
-        }
-        plan.Zeichnen(enh, false, d.ObererRandCM, d.LinkerRandCM, breite, hoehe, 1);
+        plan.SeiteDrucken(enh, d, seite.width() / 10, seite.height() / 10);
     }
     canvas.End();
 }

@@ -58,6 +58,12 @@ public:
     // Draws the timetable on the canvas in the area given (cm); ausgabe: the output kind.
     void Zeichnen(TEnhCanvas& canvas, bool bildschirm, double offsetOben, double offsetLinks, double breite,
                   double hoehe, int32_t ausgabe);
+    // Draws the timetable as a printed page (output kind 1) on a sheet whose printable area is
+    // blattBreite × blattHoehe cm (portrait values): the canvas set to the drawing's units, black on white;
+    // the page is the sheet less half a millimetre in width and the top margin and a tenth of a centimetre
+    // in height, turned on a landscape sheet. Margins and paper come from rand (a print job takes those of
+    // its first timetable for every page).
+    void SeiteDrucken(TEnhCanvas& canvas, const THStPlanDaten& rand, double blattBreite, double blattHoehe);
 
     THStPlanDaten Einstellungen;
     std::string Linie;

@@ -1,6 +1,5 @@
 #include "stop_timetables/HaltestellenfahrplanListe.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "foundation/DruckAusgabe.h"
@@ -10,6 +9,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/MyStringList.h"
+#include "foundation/OrdnerWahren.h"
 #include "stop_timetables/HStPlanDiffDruckListe.h"
 #include "stop_timetables/HStPlanStatistik.h"
 #include "stop_timetables/HStPlanZeichnung.h"
@@ -167,27 +167,18 @@ void THaltestellenfahrplanListe::Drucken(const std::string& titel, TDruckAusgabe
     const bool quer = erste.PapierFormat == THStPlanEinstellungen::PapierA5Quer;
     drucker.SetOrientation(quer ? 1 : 0);
     drucker.SetTitle(titel);
-    std::error_code fc;
-    const std::filesystem::path ordner = std::filesystem::current_path(fc);
-    drucker.BeginDoc();
-    if (!ordner.empty()) std::filesystem::current_path(ordner, fc);
+    {
+        TOrdnerWahren ordner;
+        drucker.BeginDoc();
+    }
     try {
         TEnhCanvas& canvas = drucker.DruckCanvas();
-        const double offsetOben = erste.ObererRandCM;
-        const double offsetLinks = erste.LinkerRandCM;
-        const int ppiX = std::max(1, canvas.PixelsPerInchX());
-        const int ppiY = std::max(1, canvas.PixelsPerInchY());
-        double hoehe = drucker.PageHeight() * 2.54 / ppiY - erste.ObererRandCM - 0.1;
-        double breite = drucker.PageWidth() * 2.54 / ppiX - 0.05;
-        if (quer) std::swap(hoehe, breite);
+        const double blattBreite = drucker.PageWidth() * 2.54 / std::max(1, canvas.PixelsPerInchX());
+        const double blattHoehe = drucker.PageHeight() * 2.54 / std::max(1, canvas.PixelsPerInchY());
         for (int i = 0; i < Count() && !fortschritt.IstAbgebrochen(); ++i) {
             fortschritt.MeldungSetzen("Seite " + std::to_string(i + 1) + " wird gedruckt.");
             EreignissePumpen();
-            canvas.SetMetricMapping(HStPlanEinheitenProCm, 1.0);
-            canvas.Font().Color = clBlack;
-            canvas.Brush().Color = clWhite;
-            canvas.SetDefaults(&canvas.Font(), &canvas.Brush());
-            Items(i)->Zeichnen(canvas, false, offsetOben, offsetLinks, breite, hoehe, 1);
+            Items(i)->SeiteDrucken(canvas, erste, blattBreite, blattHoehe);
             if (i + 1 < Count()) drucker.NewPage();
             EreignissePumpen();
         }

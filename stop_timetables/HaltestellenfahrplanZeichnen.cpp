@@ -1,5 +1,6 @@
 // The drawing of a stop timetable: the entry of THaltestellenfahrplan and the order of the page's areas.
 #include <tuple>
+#include <utility>
 
 #include "foundation/EnhCanvas.h"
 #include "foundation/Farben.h"
@@ -39,6 +40,18 @@ void THaltestellenfahrplan::Zeichnen(TEnhCanvas& canvas, bool bildschirm, double
     THStPlanZeichnung zeichnung(canvas, Einstellungen, this, bildschirm, offsetOben, offsetLinks, breite,
                                 hoehe, ausgabe);
     zeichnung.Zeichnen();
+}
+
+void THaltestellenfahrplan::SeiteDrucken(TEnhCanvas& canvas, const THStPlanDaten& rand, double blattBreite,
+                                         double blattHoehe) {
+    canvas.SetMetricMapping(HStPlanEinheitenProCm, 1.0);
+    canvas.Font().Color = clBlack;
+    canvas.Brush().Color = clWhite;
+    canvas.SetDefaults(&canvas.Font(), &canvas.Brush());
+    double breite = blattBreite - 0.05;
+    double hoehe = blattHoehe - rand.ObererRandCM - 0.1;
+    if (rand.PapierFormat == THStPlanEinstellungen::PapierA5Quer) std::swap(breite, hoehe);
+    Zeichnen(canvas, false, rand.ObererRandCM, rand.LinkerRandCM, breite, hoehe, 1);
 }
 
 void THStPlanZeichnung::Zeichnen() {

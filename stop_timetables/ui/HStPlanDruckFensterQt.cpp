@@ -13,7 +13,9 @@ THStPlanDruckFensterQt::THStPlanDruckFensterQt() : fenster_(QApplication::active
 
 THStPlanDruckFensterQt::~THStPlanDruckFensterQt() = default;
 
-TDruckAusgabe& THStPlanDruckFensterQt::Drucker() { return EnhPrinter(); }
+TDruckAusgabe& THStPlanDruckFensterQt::Drucker() {
+    return EnhPrinter();
+}
 
 bool THStPlanDruckFensterQt::DruckerWaehlen() {
     TModalAnfrage anfrage;
@@ -34,7 +36,9 @@ void THStPlanDruckFensterQt::FortschrittTitel(const std::string& titel) {
     if (fortschritt_) fortschritt_->setWindowTitle(AnsiZuQString(titel));
 }
 
-void THStPlanDruckFensterQt::FortschrittSchliessen() { fortschritt_.reset(); }
+void THStPlanDruckFensterQt::FortschrittSchliessen() {
+    fortschritt_.reset();
+}
 
 void THStPlanDruckFensterQt::FensterSperren(bool gesperrt) {
     if (fenster_) fenster_->setEnabled(!gesperrt);
