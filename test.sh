@@ -3,7 +3,8 @@
 # At the end it prints how long each stage took (wall clock, and the processor time of its programs).
 #
 #   ./test.sh                 the build of a newcomer: RelWithDebInfo into build/
-#   SANITIZE=1 ./test.sh      AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (Debug, -O1 -g1)
+#   SANITIZE=1 ./test.sh      AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (Debug, -O1 -g1,
+#                             the test programs at -O0)
 #                             into build-asan/: every finding ends the test with an error (what .ci/run runs)
 #   BUILD_DIR=..., JOBS=..., UNITY=0 (one compiler run per source instead of the unity build)
 set -euo pipefail

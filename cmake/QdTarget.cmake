@@ -63,6 +63,13 @@ function(qd_test_executable name subdir libs)
     qd_setup_target(${name})
     target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock)
     target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS} <gtest/gtest.h>)
+    if(QD_SANITIZE)
+        # The test sources at -O0 (after the -O1 of the whole sanitizer build, so it wins), the libraries
+        # they test stay at -O1: optimising the long test functions of GoogleTest's macros is most of what
+        # their unity batches cost, and the time a test runs is spent in the libraries (README, "Build and
+        # test times"). The sanitizers check both alike.
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
     qd_test_suiten(${name})
 endfunction()
 

@@ -6,7 +6,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev
     zlib1g-dev libpng-dev libjpeg62-turbo-dev libarchive-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    p7zip-full ccache
+    p7zip-full ccache lld
     fonts-dejavu-core fonts-liberation2
     locales
     libzbar-dev zbar-tools poppler-utils
