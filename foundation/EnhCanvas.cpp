@@ -4,29 +4,10 @@
 #include <cmath>
 
 #include "foundation/BeimVerlassen.h"
-#include "foundation/EnhString.h"
 #include "foundation/Runden.h"
 #include "foundation/TextHelfer.h"
 
 namespace {
-
-// Puts font and text alignment of a canvas back when a block output ends, also on an error.
-class TSchriftUndAusrichtungSichern {
-public:
-    explicit TSchriftUndAusrichtungSichern(TEnhCanvas& c)
-        : c_(c), schrift_(c.Font()), ausrichtung_(c.TextAlign) {}
-    ~TSchriftUndAusrichtungSichern() {
-        c_.SetTextAlign(ausrichtung_);
-        c_.Font() = schrift_;
-    }
-    TSchriftUndAusrichtungSichern(const TSchriftUndAusrichtungSichern&) = delete;
-    TSchriftUndAusrichtungSichern& operator=(const TSchriftUndAusrichtungSichern&) = delete;
-
-private:
-    TEnhCanvas& c_;
-    TFont schrift_;
-    int ausrichtung_;
-};
 
 bool IstBuchstabe(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
@@ -34,11 +15,11 @@ bool IstBuchstabe(unsigned char c) {
     return c >= 192 && c != 215 && c != 247;
 }
 
-std::string Auslassung(bool zeichen) {
+}  // namespace
+
+std::string Auslassungszeichen(bool zeichen) {
     return zeichen ? std::string("\x85") : std::string("...");
 }
-
-}  // namespace
 
 std::array<TPoint, 4> GridLinePolygon(int x1, int y1, int x2, int y2, int breite, int endCap) {
     const double h = breite / 2.0;
@@ -429,105 +410,11 @@ bool TEnhCanvas::TextAlignIs(int wert) const {
 
 std::string TEnhCanvas::TruncateText(const std::string& text, int maxBreite, bool ellipsenZeichen) {
     if (TextWidth(text) <= maxBreite) return text;
-    const std::string ellipse = Auslassung(ellipsenZeichen);
+    const std::string ellipse = Auslassungszeichen(ellipsenZeichen);
     std::string t = text;
     while (t.size() >= 2) {
         if (TextWidth(t + ellipse) <= maxBreite) break;
         t.pop_back();
-    }
-    return t + ellipse;
-}
-
-// --- mark-up text ---------------------------------------------------------------------------------
-
-void TEnhCanvas::EnhTextOut(int x, int y, const std::string& text) {
-    TEnhString s(text);
-    s.Draw(*this, x, y);
-}
-
-int TEnhCanvas::EnhTextWidth(const std::string& text) {
-    TEnhString s(text);
-    return s.Width(*this);
-}
-
-TRect TEnhCanvas::EnhTextBlock(TRect& r, const std::string& text, bool nurMessen) {
-    TSchriftUndAusrichtungSichern sichern(*this);
-
-    std::string t = TextErsetzen(TextErsetzen(text, "#LBR", "\r"), "\r\n", "\r");
-    std::replace(t.begin(), t.end(), '\n', '\r');
-    t = TextErsetzen(t, "\t", "        ");
-
-    SetTextAlign(TA_BASELINE);
-    const int breite = r.Right - r.Left;
-
-    if (t.find('\r') == std::string::npos) {
-        const int w = EnhTextWidth(t);
-        if (w <= breite) {
-            const TTextMetric tm = GetTextMetrics();
-            r.Right = r.Left + w;
-            r.Bottom = r.Top + tm.tmHeight;
-            if (!nurMessen) EnhTextOut(r.Left, r.Top + tm.tmAscent, t);
-            return r;
-        }
-    }
-
-    const TTextMetric tm = GetTextMetrics();
-    const TFont start = Font();
-    TFont laufend = start;
-    std::vector<std::string> zeilen;
-    BeginMeasureRun();
-    {
-        const TBeimVerlassen laufEnde([this] { EndMeasureRun(); });
-        std::string zeile;
-        int p = 1;
-        while (true) {
-            std::string token = NextWrapToken(t, p);
-            if (token.empty()) break;
-            if (token == "\r") {
-                zeilen.push_back(std::move(zeile));
-                zeile.clear();
-                continue;
-            }
-            Font() = laufend;
-            if (EnhTextWidth(zeile + token) > breite) {
-                if (!zeile.empty()) {
-                    zeilen.push_back(zeile);
-                    Font() = laufend;
-                    EnhTextWidth(zeile);
-                    laufend = Font();
-                }
-                zeile = std::move(token);
-            } else {
-                zeile += token;
-            }
-        }
-        if (!zeile.empty()) zeilen.push_back(std::move(zeile));
-    }
-    Font() = start;
-
-    const int abstand = RundenInt((tm.tmHeight + tm.tmExternalLeading) * NextLineSpacing);
-    int breiteste = 0;
-    for (const auto& z : zeilen) breiteste = std::max(breiteste, EnhTextWidth(z));
-    if (!nurMessen) {
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            if (!zeilen[i].empty())
-                EnhTextOut(r.Left, r.Top + tm.tmAscent + static_cast<int>(i) * abstand, zeilen[i]);
-    }
-    if (breiteste > 0) r.Right = r.Left + breiteste;
-    r.Bottom = r.Top + static_cast<int>(zeilen.size()) * abstand;
-    NextLineSpacing = DefaultLineSpacing;
-    return r;
-}
-
-std::string TEnhCanvas::TruncateEnhText(const std::string& text, int maxBreite, bool ellipsenZeichen) {
-    if (EnhTextWidth(text) <= maxBreite) return text;
-    const std::string ellipse = Auslassung(ellipsenZeichen);
-    std::string t = text;
-    TEnhString s;
-    while (EnhTextWidth(t + ellipse) > maxBreite) {
-        s.SetText(t);
-        if (!s.DeleteLastChar()) break;
-        t = s.GetText();
     }
     return t + ellipse;
 }

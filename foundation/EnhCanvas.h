@@ -31,6 +31,9 @@ public:
 // The four corners of the filled part of a grid line of width breite from (x1, y1) to (x2, y2).
 std::array<TPoint, 4> GridLinePolygon(int x1, int y1, int x2, int y2, int breite, int endCap);
 
+// The ellipsis the truncations append: the single character 0x85 (Windows-1252) or three dots.
+std::string Auslassungszeichen(bool ellipsenZeichen);
+
 // One token of the word wrap of a block: text and 1-based start position; returns the token (empty
 // when p > length) and sets p to the position after it.
 std::string NextWrapToken(const std::string& text, int& p);

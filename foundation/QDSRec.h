@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <variant>
 
+#include "foundation/IntegerList.h"
 #include "foundation/MyStringList.h"
 
 class TQDSTabelle;
@@ -76,19 +77,41 @@ std::int32_t TextZuGanzzahl(const std::string& text, std::int32_t vorgabe);
 
 // One column of a record class: the column name, the field it sets and writes, and its conversion.
 // Record classes list their columns once and read, write, copy and compare through that list.
+//
+// The standard conversions by field type: text as it stands, integers by TextZuGanzzahl, truth values by
+// TextZuBool, floating values by TextZuZahl with the given decimals, a single character as the first
+// character of the text (blank for an empty text), a text list as its list text (SetListText) and an
+// integer list as its blank-separated text (SetSpaceText; an item that is no whole number raises
+// EConvertError). A column whose file form differs gives its own
+// reading (Leser) and/or writing (Schreiber); copying and comparing always take the field as a whole.
 template <class R>
 class TQDSFeld {
 public:
+    // Reads the text of the named column into the record.
+    using Leser = void (*)(R& rec, const char* spalte, const std::string& wert);
+    using Schreiber = std::string (*)(const R& rec);
+
     // A text field, taken as it stands or with its apostrophes removed (HochkommasEntfernen).
     constexpr TQDSFeld(const char* name, std::string R::*feld, bool hochkommasEntfernen = false)
         : Name(name), feld_(feld), hochkommas_(hochkommasEntfernen) {}
     constexpr TQDSFeld(const char* name, std::int32_t R::*feld) : Name(name), feld_(feld) {}
     constexpr TQDSFeld(const char* name, bool R::*feld) : Name(name), feld_(feld) {}
+    constexpr TQDSFeld(const char* name, char R::*feld) : Name(name), feld_(feld) {}
+    constexpr TQDSFeld(const char* name, TMyStringList R::*feld) : Name(name), feld_(feld) {}
+    constexpr TQDSFeld(const char* name, TIntegerList R::*feld) : Name(name), feld_(feld) {}
     // A floating field: read with TextZuZahl, written with ZahlZuText and the given decimals.
     constexpr TQDSFeld(const char* name, double R::*feld, int nachkommastellen)
         : Name(name), feld_(feld), nachkomma_(nachkommastellen) {}
+    // A field with its own reading and/or writing (nullptr: the standard conversion of its type).
+    template <class T>
+    constexpr TQDSFeld(const char* name, T R::*feld, Leser lesen, Schreiber schreiben = nullptr)
+        : Name(name), feld_(feld), lesen_(lesen), schreiben_(schreiben) {}
 
     void Lesen(R& rec, const std::string& wert) const {
+        if (lesen_) {
+            lesen_(rec, Name.data(), wert);
+            return;
+        }
         std::visit(
             [&](auto zeiger) {
                 auto& f = rec.*zeiger;
@@ -99,6 +122,12 @@ public:
                     f = TextZuGanzzahl(wert, f);
                 else if constexpr (std::is_same_v<F, bool>)
                     f = TextZuBool(wert, f);
+                else if constexpr (std::is_same_v<F, char>)
+                    f = wert.empty() ? ' ' : wert.front();
+                else if constexpr (std::is_same_v<F, TMyStringList>)
+                    f.SetListText(wert);
+                else if constexpr (std::is_same_v<F, TIntegerList>)
+                    f.SetSpaceText(wert);
                 else
                     f = TextZuZahl(wert, f);
             },
@@ -106,6 +135,7 @@ public:
     }
 
     std::string Schreiben(const R& rec) const {
+        if (schreiben_) return schreiben_(rec);
         return std::visit(
             [&](auto zeiger) -> std::string {
                 const auto& f = rec.*zeiger;
@@ -116,6 +146,12 @@ public:
                     return std::to_string(f);
                 else if constexpr (std::is_same_v<F, bool>)
                     return BoolZuText(f);
+                else if constexpr (std::is_same_v<F, char>)
+                    return std::string(1, f);
+                else if constexpr (std::is_same_v<F, TMyStringList>)
+                    return f.GetListText();
+                else if constexpr (std::is_same_v<F, TIntegerList>)
+                    return f.GetSpaceText();
                 else
                     return ZahlZuText(f, nachkomma_);
             },
@@ -133,9 +169,13 @@ public:
     std::string_view Name;
 
 private:
-    std::variant<std::string R::*, std::int32_t R::*, bool R::*, double R::*> feld_;
+    std::variant<std::string R::*, std::int32_t R::*, bool R::*, double R::*, char R::*, TMyStringList R::*,
+                 TIntegerList R::*>
+        feld_;
     bool hochkommas_ = false;
     int nachkomma_ = 0;
+    Leser lesen_ = nullptr;
+    Schreiber schreiben_ = nullptr;
 };
 
 // The reading of a record: for each position below min(values, header names) whose header name is one

@@ -102,6 +102,22 @@ public:
         if (laenge > n) Beschaedigt(FDateiName, std::string(was) + ": Länge " + std::to_string(laenge));
         return feld.substr(1, static_cast<std::size_t>(laenge));
     }
+    // The same reads into a record's field, for the field lists below.
+    template <class T>
+    void Int32(T& feld, const char* was) {
+        feld = static_cast<T>(Int32(was));
+    }
+    template <class T>
+    void Int16(T& feld, const char* was) {
+        feld = static_cast<T>(Int16(was));
+    }
+    // A byte field; a truth value is true for every byte but 0.
+    template <class T>
+    void Byte(T& feld, const char* was) {
+        feld = static_cast<T>(Byte(was));
+    }
+    void Datum(double& feld, const char* was) { feld = Datum(was); }
+    void KurzText(std::string& feld, int n, const char* was) { feld = KurzText(n, was); }
     // A count of records of at least mindestBytes each that the rest of the file can hold.
     std::int32_t Anzahl(std::int64_t mindestBytes, const char* was) {
         const std::int32_t n = Int32(was);
@@ -132,6 +148,22 @@ public:
         FBytes.append(text, 0, laenge);
         FBytes.append(static_cast<std::size_t>(n) - laenge, '\0');
     }
+    // The same writes from a record's field, for the field lists below (the name is the reader's).
+    template <class T>
+    void Int32(const T& feld, const char*) {
+        Int32(static_cast<std::int32_t>(feld));
+    }
+    template <class T>
+    void Int16(const T& feld, const char*) {
+        Int16(static_cast<std::int32_t>(feld));
+    }
+    // A byte field; a truth value is written as 1 or 0.
+    template <class T>
+    void Byte(const T& feld, const char*) {
+        Byte(static_cast<std::uint8_t>(feld));
+    }
+    void Datum(const double& feld, const char*) { Datum(feld); }
+    void KurzText(const std::string& feld, int n, const char*) { KurzText(feld, n); }
     void Schreiben(std::ostream& stream, const std::string& dateiName) {
         stream.write(FBytes.data(), static_cast<std::streamsize>(FBytes.size()));
         if (!stream) throw EInOutError(dateiName, "Schreibfehler");
@@ -142,122 +174,87 @@ private:
     std::string FBytes;
 };
 
-void FahrtattributSchreiben(TBoxSchreiber& s, const TFahrtattribut& a) {
-    s.Byte(a.VMittel);
-    s.KurzText(a.Linie, TFahrtattribut::LinieLaenge);
-    s.KurzText(a.Zug, TFahrtattribut::ZugLaenge);
-    s.KurzText(a.Kurs, TFahrtattribut::KursLaenge);
-    s.Int16(a.Kapazitat);
-    s.Int16(a.FussnoteFA);
+// The field lists of the records, in file order: each is read with a TBoxLeser into a record and written
+// with a TBoxSchreiber from a const record (B and R below), so reading and writing cannot drift apart.
+
+template <class B, class R>
+void FahrtattributFelder(B& b, R& a) {
+    b.Byte(a.VMittel, "Fahrtattribut Verkehrsmittel");
+    b.KurzText(a.Linie, TFahrtattribut::LinieLaenge, "Fahrtattribut Linie");
+    b.KurzText(a.Zug, TFahrtattribut::ZugLaenge, "Fahrtattribut Zug");
+    b.KurzText(a.Kurs, TFahrtattribut::KursLaenge, "Fahrtattribut Kurs");
+    b.Int16(a.Kapazitat, "Fahrtattribut Kapazität");
+    b.Int16(a.FussnoteFA, "Fahrtattribut Fußnote");
 }
 
-TFahrtattribut FahrtattributLesen(TBoxLeser& l) {
-    TFahrtattribut a;
-    a.VMittel = l.Byte("Fahrtattribut Verkehrsmittel");
-    a.Linie = l.KurzText(TFahrtattribut::LinieLaenge, "Fahrtattribut Linie");
-    a.Zug = l.KurzText(TFahrtattribut::ZugLaenge, "Fahrtattribut Zug");
-    a.Kurs = l.KurzText(TFahrtattribut::KursLaenge, "Fahrtattribut Kurs");
-    a.Kapazitat = l.Int16("Fahrtattribut Kapazität");
-    a.FussnoteFA = l.Int16("Fahrtattribut Fußnote");
-    return a;
+template <class B, class R>
+void ZwischenhaltFelder(B& b, R& z) {
+    b.Int32(z.ZHHSt, "Zwischenhalt");
+    b.Int32(z.ZHWHSt, "Zwischenhalt");
+    b.Int32(z.ZHZeit, "Zwischenhalt Zeit");
+    b.Int32(z.ZHPos, "Zwischenhalt");
+    b.Int32(z.ZHHStByte, "Zwischenhalt");
+    b.Int32(z.ZHHStAttr, "Zwischenhalt");
+    b.Byte(z.ZHBedarfHaltAus, "Zwischenhalt");
+    b.Byte(z.ZHFahrzeugWechsel, "Zwischenhalt");
+    b.KurzText(z.ZHFahrzeugWechselText, LangTextLaenge, "Text des Fahrzeugwechsels");
 }
 
-void ZwischenhaltSchreiben(TBoxSchreiber& s, const TZwischenhalt& z) {
-    s.Int32(z.ZHHSt);
-    s.Int32(z.ZHWHSt);
-    s.Int32(z.ZHZeit);
-    s.Int32(z.ZHPos);
-    s.Int32(z.ZHHStByte);
-    s.Int32(z.ZHHStAttr);
-    s.Byte(z.ZHBedarfHaltAus ? 1 : 0);
-    s.Byte(z.ZHFahrzeugWechsel ? 1 : 0);
-    s.KurzText(z.ZHFahrzeugWechselText, LangTextLaenge);
-}
-
-std::unique_ptr<TZwischenhalt> ZwischenhaltLesen(TBoxLeser& l) {
-    auto z = std::make_unique<TZwischenhalt>();
-    z->ZHHSt = l.Int32("Zwischenhalt");
-    z->ZHWHSt = l.Int32("Zwischenhalt");
-    z->ZHZeit = l.Int32("Zwischenhalt Zeit");
-    z->ZHPos = l.Int32("Zwischenhalt");
-    z->ZHHStByte = l.Int32("Zwischenhalt");
-    z->ZHHStAttr = l.Int32("Zwischenhalt");
-    z->ZHBedarfHaltAus = l.Byte("Zwischenhalt") != 0;
-    z->ZHFahrzeugWechsel = l.Byte("Zwischenhalt") != 0;
-    z->ZHFahrzeugWechselText = l.KurzText(LangTextLaenge, "Text des Fahrzeugwechsels");
-    return z;
-}
-
-void TeilFahrtSchreiben(TBoxSchreiber& s, const TTeilFahrt& t) {
-    s.Int32(t.TFStartHSt);
-    s.Int32(t.TFZielHSt);
-    s.Int32(t.TFStartWHSt);
-    s.Int32(t.TFZielWHSt);
-    s.Int32(t.TFAnfPos);
-    s.Int32(t.TFEndPos);
-    s.Int32(t.TFFahrtNr);
-    s.KurzText(t.TFLinie, LangTextLaenge);
-    s.KurzText(t.TFLinienrichtung, RichtungLaenge);
-    s.KurzText(t.TFLinie_Wahr, LangTextLaenge);
-    s.Byte(t.TFLinie_VMittel);
-    s.Int32(t.TFStartzeit);
-    s.Int32(t.TFZielzeit);
-    s.Int32(t.TFEndstation);
-    s.Int32(t.TFWEndstation);
-    s.Int32(t.TFFussnote);
-    s.Byte(static_cast<std::uint8_t>(t.TFEinstieg));
-    s.Int32(t.TFAbHB);
-    s.Int32(t.TFAnHB);
-    s.Int32(t.TFEndHB);
-    // The trip byte comes before the leg flags.
-    s.Int32(t.TFFahrtByte);
-    s.Int32(t.TFLB);
-    s.Byte(t.TFAnBedHaltAus ? 1 : 0);
-    s.Int32(t.TFZwischenhalte.Count());
+// The intermediate stops of a leg: their count, then each one (an empty slot as a cleared stop).
+void ZwischenhalteFelder(TBoxSchreiber& s, const TMyList<TZwischenhalt>& halte) {
+    s.Int32(halte.Count());
     const TZwischenhalt leer;
-    for (const TZwischenhalt* z : t.TFZwischenhalte) ZwischenhaltSchreiben(s, z ? *z : leer);
-    FahrtattributSchreiben(s, t.TFFahrtAttribute);
-    s.Int32(t.TFAbHStAttribute);
-    s.Int32(t.TFAnHStAttribute);
+    for (const TZwischenhalt* z : halte) ZwischenhaltFelder(s, z ? *z : leer);
+}
+
+void ZwischenhalteFelder(TBoxLeser& l, TMyList<TZwischenhalt>& halte) {
+    const std::int32_t anzahl = l.Anzahl(ZwischenhaltBytes, "Anzahl der Zwischenhalte");
+    for (std::int32_t i = 0; i < anzahl; ++i) {
+        auto z = std::make_unique<TZwischenhalt>();
+        ZwischenhaltFelder(l, *z);
+        halte.Add(std::move(z));
+    }
+}
+
+template <class B, class R>
+void TeilFahrtFelder(B& b, R& t) {
+    b.Int32(t.TFStartHSt, "Teilfahrt");
+    b.Int32(t.TFZielHSt, "Teilfahrt");
+    b.Int32(t.TFStartWHSt, "Teilfahrt");
+    b.Int32(t.TFZielWHSt, "Teilfahrt");
+    b.Int32(t.TFAnfPos, "Teilfahrt");
+    b.Int32(t.TFEndPos, "Teilfahrt");
+    b.Int32(t.TFFahrtNr, "Teilfahrt");
+    b.KurzText(t.TFLinie, LangTextLaenge, "Linie");
+    b.KurzText(t.TFLinienrichtung, RichtungLaenge, "Linienrichtung");
+    b.KurzText(t.TFLinie_Wahr, LangTextLaenge, "Linienname");
+    b.Byte(t.TFLinie_VMittel, "Verkehrsmittel");
+    b.Int32(t.TFStartzeit, "Abfahrtszeit");
+    b.Int32(t.TFZielzeit, "Ankunftszeit");
+    b.Int32(t.TFEndstation, "Endhaltestelle");
+    b.Int32(t.TFWEndstation, "Endhaltestelle");
+    b.Int32(t.TFFussnote, "Fußnote");
+    b.Byte(t.TFEinstieg, "Einstiegshinweis");
+    b.Int32(t.TFAbHB, "Teilfahrt");
+    b.Int32(t.TFAnHB, "Teilfahrt");
+    b.Int32(t.TFEndHB, "Teilfahrt");
+    // The trip byte comes before the leg flags.
+    b.Int32(t.TFFahrtByte, "Teilfahrt");
+    b.Int32(t.TFLB, "Teilfahrt");
+    b.Byte(t.TFAnBedHaltAus, "Teilfahrt");
+    ZwischenhalteFelder(b, t.TFZwischenhalte);
+    FahrtattributFelder(b, t.TFFahrtAttribute);
+    b.Int32(t.TFAbHStAttribute, "Teilfahrt");
+    b.Int32(t.TFAnHStAttribute, "Teilfahrt");
     // The line footnote follows the attributes.
-    s.Int32(t.TFLinFussnote);
-    s.KurzText(t.TFStartGleis, LangTextLaenge);
-    s.KurzText(t.TFZielGleis, LangTextLaenge);
+    b.Int32(t.TFLinFussnote, "Linienfußnote");
+    b.KurzText(t.TFStartGleis, LangTextLaenge, "Gleis");
+    b.KurzText(t.TFZielGleis, LangTextLaenge, "Gleis");
 }
 
 std::unique_ptr<TTeilFahrt> TeilFahrtLesen(TBoxLeser& l) {
     auto t = std::make_unique<TTeilFahrt>();
-    t->TFStartHSt = l.Int32("Teilfahrt");
-    t->TFZielHSt = l.Int32("Teilfahrt");
-    t->TFStartWHSt = l.Int32("Teilfahrt");
-    t->TFZielWHSt = l.Int32("Teilfahrt");
-    t->TFAnfPos = l.Int32("Teilfahrt");
-    t->TFEndPos = l.Int32("Teilfahrt");
-    t->TFFahrtNr = l.Int32("Teilfahrt");
-    t->TFLinie = l.KurzText(LangTextLaenge, "Linie");
-    t->TFLinienrichtung = l.KurzText(RichtungLaenge, "Linienrichtung");
-    t->TFLinie_Wahr = l.KurzText(LangTextLaenge, "Linienname");
-    t->TFLinie_VMittel = l.Byte("Verkehrsmittel");
-    t->TFStartzeit = l.Int32("Abfahrtszeit");
-    t->TFZielzeit = l.Int32("Ankunftszeit");
-    t->TFEndstation = l.Int32("Endhaltestelle");
-    t->TFWEndstation = l.Int32("Endhaltestelle");
-    t->TFFussnote = l.Int32("Fußnote");
-    t->TFEinstieg = static_cast<char>(l.Byte("Einstiegshinweis"));
-    t->TFAbHB = l.Int32("Teilfahrt");
-    t->TFAnHB = l.Int32("Teilfahrt");
-    t->TFEndHB = l.Int32("Teilfahrt");
-    t->TFFahrtByte = l.Int32("Teilfahrt");
-    t->TFLB = l.Int32("Teilfahrt");
-    t->TFAnBedHaltAus = l.Byte("Teilfahrt") != 0;
-    const std::int32_t halte = l.Anzahl(ZwischenhaltBytes, "Anzahl der Zwischenhalte");
-    for (std::int32_t i = 0; i < halte; ++i) t->TFZwischenhalte.Add(ZwischenhaltLesen(l));
-    t->TFFahrtAttribute = FahrtattributLesen(l);
-    t->TFAbHStAttribute = l.Int32("Teilfahrt");
-    t->TFAnHStAttribute = l.Int32("Teilfahrt");
-    t->TFLinFussnote = l.Int32("Linienfußnote");
-    t->TFStartGleis = l.KurzText(LangTextLaenge, "Gleis");
-    t->TFZielGleis = l.KurzText(LangTextLaenge, "Gleis");
+    TeilFahrtFelder(l, *t);
     // Not stored: cleared values.
     t->TFMinUmstZeit = 0;
     t->TFMinUmstZeitOhneErh = 0;
@@ -265,40 +262,23 @@ std::unique_ptr<TTeilFahrt> TeilFahrtLesen(TBoxLeser& l) {
     return t;
 }
 
-void FahrtDatenSchreiben(TBoxSchreiber& s, const TFahrtDaten& d) {
-    s.Int32(d.GesUmstZeit);
-    s.Int32(d.UmstAnVerschZugeordHStAnz);
-    s.Int32(d.FussnotenAnz);
-    s.Int32(d.NichtMobAnz);
-    s.Int32(d.NichtFahrradAnz);
-    s.Int32(d.CheckSum);
-    s.Int32(d.Fahrzeit);
-    s.KurzText(d.GZeit, TFahrtDaten::GZeitLaenge);
-    s.Int32(d.VTagV);
-    s.Int32(d.VTag);
-    s.Int32(d.FTag);
-    s.Datum(d.VDatum);
-    s.Datum(d.FDatum);
-    s.Byte(d.TagArt);
-    s.Int32(d.Flags);
-}
-
-void FahrtDatenLesen(TBoxLeser& l, TFahrtDaten& d) {
-    d.GesUmstZeit = l.Int32("Fahrtdaten");
-    d.UmstAnVerschZugeordHStAnz = l.Int32("Fahrtdaten");
-    d.FussnotenAnz = l.Int32("Fahrtdaten");
-    d.NichtMobAnz = l.Int32("Fahrtdaten");
-    d.NichtFahrradAnz = l.Int32("Fahrtdaten");
-    d.CheckSum = l.Int32("Fahrtdaten");
-    d.Fahrzeit = l.Int32("Fahrtdaten");
-    d.GZeit = l.KurzText(TFahrtDaten::GZeitLaenge, "Geltungszeit");
-    d.VTagV = l.Int32("Fahrtdaten");
-    d.VTag = l.Int32("Fahrtdaten");
-    d.FTag = l.Int32("Fahrtdaten");
-    d.VDatum = l.Datum("Fahrtdatum");
-    d.FDatum = l.Datum("Fahrtdatum");
-    d.TagArt = l.Byte("Fahrtdaten");
-    d.Flags = l.Int32("Fahrtdaten");
+template <class B, class R>
+void FahrtDatenFelder(B& b, R& d) {
+    b.Int32(d.GesUmstZeit, "Fahrtdaten");
+    b.Int32(d.UmstAnVerschZugeordHStAnz, "Fahrtdaten");
+    b.Int32(d.FussnotenAnz, "Fahrtdaten");
+    b.Int32(d.NichtMobAnz, "Fahrtdaten");
+    b.Int32(d.NichtFahrradAnz, "Fahrtdaten");
+    b.Int32(d.CheckSum, "Fahrtdaten");
+    b.Int32(d.Fahrzeit, "Fahrtdaten");
+    b.KurzText(d.GZeit, TFahrtDaten::GZeitLaenge, "Geltungszeit");
+    b.Int32(d.VTagV, "Fahrtdaten");
+    b.Int32(d.VTag, "Fahrtdaten");
+    b.Int32(d.FTag, "Fahrtdaten");
+    b.Datum(d.VDatum, "Fahrtdatum");
+    b.Datum(d.FDatum, "Fahrtdatum");
+    b.Byte(d.TagArt, "Fahrtdaten");
+    b.Int32(d.Flags, "Fahrtdaten");
 }
 
 // The five bytes of a refused file as the message shows them: control characters as blanks.
@@ -319,13 +299,13 @@ void LesefehlerMelden(const std::string& dateiName, const std::string& grund) {
 
 void TFahrt::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
     TBoxSchreiber s;
-    FahrtDatenSchreiben(s, FahrtDaten);
+    FahrtDatenFelder(s, FahrtDaten);
     s.Int32(UberHSt);
     s.Int32(TeilFahrten.Count());
     s.Schreiben(stream, dateiName);
     const TTeilFahrt leer;
     for (const TTeilFahrt* t : TeilFahrten) {
-        TeilFahrtSchreiben(s, t ? *t : leer);
+        TeilFahrtFelder(s, t ? *t : leer);
         s.Schreiben(stream, dateiName);
     }
     Start->SaveToStream(stream, dateiName);
@@ -335,7 +315,7 @@ void TFahrt::SaveToStream(std::ostream& stream, const std::string& dateiName) co
 void TFahrt::LoadFromStream(std::istream& stream, const std::string& dateiName) {
     Clear();
     TBoxLeser l(stream, dateiName);
-    FahrtDatenLesen(l, FahrtDaten);
+    FahrtDatenFelder(l, FahrtDaten);
     UberHSt = l.Int32("Über-Haltestelle");
     const std::int32_t teile = l.Anzahl(TeilFahrtMindestBytes, "Anzahl der Teilfahrten");
     for (std::int32_t i = 0; i < teile; ++i) TeilFahrten.Add(TeilFahrtLesen(l));

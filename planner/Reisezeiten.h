@@ -5,22 +5,25 @@
 //
 // A value that does not convert keeps the field's previous value (DAUER stays -1); the load keeps every
 // row and then reports each such line, with its line number, in one error naming the file.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TReisezeitUbersichtRec : public TQDSExemplarRec<TReisezeitUbersichtRec> {
+class TReisezeitUbersichtRec : public TQDSFelderRec<TReisezeitUbersichtRec> {
 public:
     explicit TReisezeitUbersichtRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
 
     // DAUER := -1; the other fields keep their values.
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
+    // Clears, forgets the last read error and reads the columns of Felder.
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // The thirteen columns: integers and reals (written with eight decimals) that do not convert keep the
+    // field and are noted in Lesefehler.
+    static const std::array<TQDSFeld<TReisezeitUbersichtRec>, 13> Felder;
 
     std::string STARTNAME;
     std::int32_t STARTNR = 0;

@@ -7,7 +7,7 @@
 #include "foundation/Fehler.h"
 #include "settings/EinstellungsWerte.h"
 #include "settings/Programmstart.h"
-#include "timetable/TextVerschleierung.h"
+#include "foundation/TextVerschleierung.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "settings/EinstellungsWerte.h"
 #include "settings/Programmstart.h"
-#include "timetable/TextVerschleierung.h"
+#include "foundation/TextVerschleierung.h"
 
 namespace {
 

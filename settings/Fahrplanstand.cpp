@@ -8,7 +8,7 @@
 #include "foundation/TextHelfer.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
-#include "timetable/GlobaleObjekte.h"
+#include "settings/GlobaleEinstellungen.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include "settings/StadtplanEinstellungen.h"
 #include "settings/TextPruefsumme.h"
 #include "settings/Webadressen.h"
-#include "timetable/Fahrplanperiode.h"
+#include "foundation/Fahrplanperiode.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "foundation/Datum.h"
 #include "foundation/EnhCanvas.h"
+#include "foundation/Fahrplanperiode.h"
 #include "foundation/Fehler.h"
 #include "foundation/LogoRessourcen.h"
 #include "foundation/MyMessageDlg.h"
@@ -21,7 +22,6 @@
 #include "stop_timetables/HStPlanTexte.h"
 #include "stop_timetables/HStPlanZeichnung.h"
 #include "stop_timetables/Haltestellenfahrplan.h"
-#include "timetable/Fahrplanperiode.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/GlobaleObjekte.h"

@@ -32,21 +32,6 @@ private:
     int FStufe = 0;
 };
 
-// For each header position naming the column, in order, the value at that position.
-template <class F>
-void SpalteLesen(const TMyStringList& werte, const TMyStringList& kopf, std::string_view spalte, F setzen) {
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i)
-        if (kopf[i] == spalte) setzen(werte[i]);
-}
-
-// Writes the text into every header position naming the column.
-void SpalteSchreiben(TMyStringList& werte, const TMyStringList& kopf, std::string_view spalte,
-                     const std::string& text) {
-    for (int i = 0; i < kopf.Count() && i < werte.Count(); ++i)
-        if (kopf[i] == spalte) werte[i] = text;
-}
-
 }  // namespace
 
 // ---- TVerkehrsunternehmenListe ----
@@ -158,8 +143,13 @@ void TVerkehrsunternehmenListe::AuswahlKopieren(const TMyStringList& codes, TQDS
 
 // ---- TLinienVerkehrsunternehmen ----
 
+const std::array<TQDSFeld<TLinienVerkehrsunternehmen>, 2> TLinienVerkehrsunternehmen::Felder = {{
+    {"LINIE", &TLinienVerkehrsunternehmen::LINIE},
+    {"VU", &TLinienVerkehrsunternehmen::VU},
+}};
+
 TLinienVerkehrsunternehmen::TLinienVerkehrsunternehmen(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSExemplarRec(tag, tabelle) {
+    : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -170,32 +160,6 @@ std::string TLinienVerkehrsunternehmen::DisplayText() const {
 void TLinienVerkehrsunternehmen::Clear() {
     LINIE.clear();
     VU.Clear();
-}
-
-void TLinienVerkehrsunternehmen::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TLinienVerkehrsunternehmen*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    LINIE = q->LINIE;
-    VU.Assign(q->VU);
-}
-
-bool TLinienVerkehrsunternehmen::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TLinienVerkehrsunternehmen*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return LINIE == a->LINIE && VU == a->VU;
-}
-
-void TLinienVerkehrsunternehmen::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    SpalteLesen(werte, kopf, "LINIE", [this](const std::string& w) { LINIE = w; });
-    SpalteLesen(werte, kopf, "VU", [this](const std::string& w) { VU.SetListText(w); });
-}
-
-void TLinienVerkehrsunternehmen::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (int i = 0; i < kopf.Count(); ++i) werte.Add(std::string());
-    SpalteSchreiben(werte, kopf, "LINIE", LINIE);
-    SpalteSchreiben(werte, kopf, "VU", VU.GetListText());
 }
 
 // ---- TLinienVerkehrsunternehmenListe ----
@@ -247,7 +211,8 @@ int TLinienVerkehrsunternehmenListe::LinienVUVergleich(const TLinienVerkehrsunte
 
 // ---- THStPlanVULinie ----
 
-const std::array<TQDSFeld<THStPlanVULinie>, 5> THStPlanVULinie::Felder = {{
+const std::array<TQDSFeld<THStPlanVULinie>, 6> THStPlanVULinie::Felder = {{
+    {"LINIEN", &THStPlanVULinie::LINIEN},
     {"LOGOLINKS", &THStPlanVULinie::LOGOLINKS},
     {"LOGORECHTS", &THStPlanVULinie::LOGORECHTS},
     {"LOGOINFO", &THStPlanVULinie::LOGOINFO},
@@ -255,7 +220,7 @@ const std::array<TQDSFeld<THStPlanVULinie>, 5> THStPlanVULinie::Felder = {{
     {"TEXTUNTEN", &THStPlanVULinie::TEXTUNTEN},
 }};
 
-THStPlanVULinie::THStPlanVULinie(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+THStPlanVULinie::THStPlanVULinie(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -266,30 +231,6 @@ std::string THStPlanVULinie::DisplayText() const {
 void THStPlanVULinie::Clear() {
     LINIEN.Clear();
     for (std::string* feld : {&LOGOLINKS, &LOGORECHTS, &LOGOINFO, &TEXTOBEN, &TEXTUNTEN}) feld->clear();
-}
-
-void THStPlanVULinie::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const THStPlanVULinie*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    LINIEN.Assign(q->LINIEN);
-    QDSFelderKopieren<THStPlanVULinie>(*this, *q, Felder);
-}
-
-bool THStPlanVULinie::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const THStPlanVULinie*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return LINIEN == a->LINIEN && QDSFelderGleich<THStPlanVULinie>(*this, *a, Felder);
-}
-
-void THStPlanVULinie::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<THStPlanVULinie>(*this, Felder, werte, kopf);
-    SpalteLesen(werte, kopf, "LINIEN", [this](const std::string& w) { LINIEN.SetListText(w); });
-}
-
-void THStPlanVULinie::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<THStPlanVULinie>(*this, Felder, werte, kopf);
-    SpalteSchreiben(werte, kopf, "LINIEN", LINIEN.GetListText());
 }
 
 // ---- THStPlanVULinien ----

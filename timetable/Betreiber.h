@@ -58,18 +58,16 @@ public:
 // ---- Line-operator assignment ----
 
 // One row of LINVU.LST: a line and the operator codes that run it (a list text: several codes per row).
-class TLinienVerkehrsunternehmen : public TQDSExemplarRec<TLinienVerkehrsunternehmen> {
+class TLinienVerkehrsunternehmen : public TQDSFelderRec<TLinienVerkehrsunternehmen> {
 public:
     explicit TLinienVerkehrsunternehmen(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     std::string DisplayText() const override;
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
 
     std::string LINIE;
     TMyStringList VU;
+
+    static const std::array<TQDSFeld<TLinienVerkehrsunternehmen>, 2> Felder;
 };
 
 class TLinienVerkehrsunternehmenListe : public TQDSTabelle {
@@ -94,15 +92,11 @@ public:
 // ---- Operator lines of stop timetables ----
 
 // One row of HSTPVULIN.TXT: the lines of a group and the logos and texts of their stop timetables.
-class THStPlanVULinie : public TQDSExemplarRec<THStPlanVULinie> {
+class THStPlanVULinie : public TQDSFelderRec<THStPlanVULinie> {
 public:
     explicit THStPlanVULinie(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     std::string DisplayText() const override;
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
 
     TMyStringList LINIEN;
     std::string LOGOLINKS;
@@ -111,7 +105,7 @@ public:
     std::string TEXTOBEN;
     std::string TEXTUNTEN;
 
-    static const std::array<TQDSFeld<THStPlanVULinie>, 5> Felder;
+    static const std::array<TQDSFeld<THStPlanVULinie>, 6> Felder;
 };
 
 class THStPlanVULinien : public TQDSTabelle {

@@ -33,7 +33,18 @@ bool EnthaeltEinen(const TMyStringList& liste, const std::array<std::string, 3>&
 
 // ---- TEinstiegshinweis ----
 
-TEinstiegshinweis::TEinstiegshinweis(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+const std::array<TQDSFeld<TEinstiegshinweis>, 6> TEinstiegshinweis::Felder = {{
+    {"AKT", &TEinstiegshinweis::AKT},
+    {"HST", &TEinstiegshinweis::HST, &GanzzahlSpalte<&TEinstiegshinweis::HST>},
+    {"ORT", &TEinstiegshinweis::ORT,
+     [](TEinstiegshinweis& r, const char*, const std::string& w) { r.ORT = OrtAusText(w); },
+     [](const TEinstiegshinweis& r) { return r.ORT == ' ' ? std::string() : std::string(1, r.ORT); }},
+    {"AUSLIN", &TEinstiegshinweis::AUSLIN},
+    {"EINLIN", &TEinstiegshinweis::EINLIN},
+    {"INFO", &TEinstiegshinweis::INFO},
+}};
+
+TEinstiegshinweis::TEinstiegshinweis(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -51,69 +62,26 @@ void TEinstiegshinweis::Clear() {
     Lesefehler.clear();
 }
 
-void TEinstiegshinweis::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TEinstiegshinweis*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    AKT = q->AKT;
-    HST = q->HST;
-    ORT = q->ORT;
-    AUSLIN.Assign(q->AUSLIN);
-    EINLIN.Assign(q->EINLIN);
-    INFO = q->INFO;
-}
-
-bool TEinstiegshinweis::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TEinstiegshinweis*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return AKT == a->AKT && HST == a->HST && ORT == a->ORT && AUSLIN == a->AUSLIN && EINLIN == a->EINLIN &&
-           INFO == a->INFO;
-}
-
-void TEinstiegshinweis::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        const std::string& wert = werte[i];
-        if (name == "AKT")
-            AKT = TextZuBool(wert, AKT);
-        else if (name == "HST")
-            GanzzahlSpalteLesen("HST", wert, HST, Lesefehler);
-        else if (name == "ORT")
-            ORT = OrtAusText(wert);
-        else if (name == "AUSLIN")
-            AUSLIN.SetListText(wert);
-        else if (name == "EINLIN")
-            EINLIN.SetListText(wert);
-        else if (name == "INFO")
-            INFO = wert;
-    }
-}
-
-void TEinstiegshinweis::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "AKT")
-            werte.Add(BoolZuText(AKT));
-        else if (name == "HST")
-            werte.Add(std::to_string(HST));
-        else if (name == "ORT")
-            werte.Add(ORT == ' ' ? std::string() : std::string(1, ORT));
-        else if (name == "AUSLIN")
-            werte.Add(AUSLIN.GetListText());
-        else if (name == "EINLIN")
-            werte.Add(EINLIN.GetListText());
-        else if (name == "INFO")
-            werte.Add(INFO);
-        else
-            werte.Add(std::string());
-    }
-}
-
 // ---- TEinstiegshinweisUmdrehenRec ----
 
+const std::array<TQDSFeld<TEinstiegshinweisUmdrehenRec>, 3> TEinstiegshinweisUmdrehenRec::Felder = {{
+    {"AKT", &TEinstiegshinweisUmdrehenRec::AKT},
+    {"LINIE", &TEinstiegshinweisUmdrehenRec::LINIE},
+    {"HST", &TEinstiegshinweisUmdrehenRec::HST,
+     [](TEinstiegshinweisUmdrehenRec& r, const char*, const std::string& w) {
+         std::string text = w;
+         std::replace(text.begin(), text.end(), '*', '-');
+         GanzzahllisteSpalteLesen("HST", text, r.HST, r.Lesefehler);
+     },
+     [](const TEinstiegshinweisUmdrehenRec& r) {
+         std::string text = r.HST.GetSpaceText();
+         std::replace(text.begin(), text.end(), '-', '*');
+         return text;
+     }},
+}};
+
 TEinstiegshinweisUmdrehenRec::TEinstiegshinweisUmdrehenRec(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSExemplarRec(tag, tabelle) {
+    : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -126,59 +94,6 @@ void TEinstiegshinweisUmdrehenRec::Clear() {
     LINIE.clear();
     HST.Clear();
     Lesefehler.clear();
-}
-
-void TEinstiegshinweisUmdrehenRec::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TEinstiegshinweisUmdrehenRec*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    AKT = q->AKT;
-    LINIE = q->LINIE;
-    HST.Assign(q->HST);
-}
-
-bool TEinstiegshinweisUmdrehenRec::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TEinstiegshinweisUmdrehenRec*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return AKT == a->AKT && LINIE == a->LINIE && HST == a->HST;
-}
-
-void TEinstiegshinweisUmdrehenRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        if (name == "AKT") {
-            AKT = TextZuBool(werte[i], AKT);
-        } else if (name == "LINIE") {
-            LINIE = werte[i];
-        } else if (name == "HST") {
-            std::string text = werte[i];
-            std::replace(text.begin(), text.end(), '*', '-');
-            try {
-                HST.SetSpaceText(text);
-            } catch (const EConvertError& e) {
-                HST.Clear();
-                LesefehlerAnhaengen(Lesefehler, "HST: " + e.Message);
-            }
-        }
-    }
-}
-
-void TEinstiegshinweisUmdrehenRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "AKT") {
-            werte.Add(BoolZuText(AKT));
-        } else if (name == "LINIE") {
-            werte.Add(LINIE);
-        } else if (name == "HST") {
-            std::string text = HST.GetSpaceText();
-            std::replace(text.begin(), text.end(), '-', '*');
-            werte.Add(text);
-        } else {
-            werte.Add(std::string());
-        }
-    }
 }
 
 // ---- TEinstiegshinweisUmdrehen ----

@@ -5,6 +5,7 @@
 // front into rear: the reverse table (EINHUMDR.LST) lists, per line, its route with the reversal stops
 // marked, and a hint is mirrored when the vehicle turned an odd number of times between boarding and the
 // transfer stop.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,18 +16,17 @@
 
 class THaltestellen;
 
-class TEinstiegshinweis : public TQDSExemplarRec<TEinstiegshinweis> {
+class TEinstiegshinweis : public TQDSFelderRec<TEinstiegshinweis> {
 public:
     explicit TEinstiegshinweis(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // HST + " " + ORT.
     std::string DisplayText() const override;
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    // All six fields (lists by content and order); another class raises EConvertError.
-    bool Equals(const TQDSRec& anderer) const override;
-    // A HST that is no whole number keeps 0 and is noted in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // The six columns, read, written, copied and compared (lists by content and order) through this list.
+    // A HST that is no whole number keeps 0 and is noted in Lesefehler; ORT is read as its first
+    // character, a to z upper-cased, and a blank ORT is written empty.
+    static const std::array<TQDSFeld<TEinstiegshinweis>, 6> Felder;
 
     bool AKT;              // hint active
     std::int32_t HST;      // the transfer stop
@@ -38,19 +38,17 @@ public:
     std::string Lesefehler;
 };
 
-class TEinstiegshinweisUmdrehenRec : public TQDSExemplarRec<TEinstiegshinweisUmdrehenRec> {
+class TEinstiegshinweisUmdrehenRec : public TQDSFelderRec<TEinstiegshinweisUmdrehenRec> {
 public:
     explicit TEinstiegshinweisUmdrehenRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // LINIE.
     std::string DisplayText() const override;
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    // HST: blank-separated stops, a reversal stop with a leading "*" (read as the negative number); an
-    // item that is no whole number empties the list and is noted in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    // HST is written with "*" in place of every minus sign.
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // The three columns. HST: blank-separated stops, a reversal stop with a leading "*" (read as the
+    // negative number, written with "*" in place of every minus sign); an item that is no whole number
+    // empties the list and is noted in Lesefehler.
+    static const std::array<TQDSFeld<TEinstiegshinweisUmdrehenRec>, 3> Felder;
 
     bool AKT;
     std::string LINIE;  // line name without direction letter

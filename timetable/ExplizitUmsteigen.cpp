@@ -5,8 +5,21 @@
 #include "foundation/Fehler.h"
 #include "timetable/QDSZeilenPruefung.h"
 
+const std::array<TQDSFeld<TExplizitUmsteigenRec>, 2> TExplizitUmsteigenRec::Felder = {{
+    {"LINIEN", &TExplizitUmsteigenRec::LINIEN},
+    {"HST", &TExplizitUmsteigenRec::HST,
+     [](TExplizitUmsteigenRec& r, const char*, const std::string& w) {
+         try {
+             r.HST.SetSpaceText(w);
+         } catch (const EConvertError& e) {
+             r.HST.Clear();
+             if (r.Lesefehler.empty()) r.Lesefehler = "HST: " + e.Message;
+         }
+     }},
+}};
+
 TExplizitUmsteigenRec::TExplizitUmsteigenRec(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSExemplarRec(tag, tabelle) {
+    : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -23,48 +36,6 @@ void TExplizitUmsteigenRec::Clear() {
     LINIEN.Clear();
     HST.Clear();
     Lesefehler.clear();
-}
-
-void TExplizitUmsteigenRec::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TExplizitUmsteigenRec*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    LINIEN.Assign(q->LINIEN);
-    HST.Assign(q->HST);
-}
-
-bool TExplizitUmsteigenRec::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TExplizitUmsteigenRec*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return LINIEN == a->LINIEN && HST == a->HST;
-}
-
-void TExplizitUmsteigenRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        if (kopf[i] == "LINIEN") {
-            LINIEN.SetListText(werte[i]);
-        } else if (kopf[i] == "HST") {
-            try {
-                HST.SetSpaceText(werte[i]);
-            } catch (const EConvertError& e) {
-                HST.Clear();
-                if (Lesefehler.empty()) Lesefehler = "HST: " + e.Message;
-            }
-        }
-    }
-}
-
-void TExplizitUmsteigenRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "LINIEN")
-            werte.Add(LINIEN.GetListText());
-        else if (name == "HST")
-            werte.Add(HST.GetSpaceText());
-        else
-            werte.Add(std::string());
-    }
 }
 
 TExplizitUmsteigen::TExplizitUmsteigen(std::int32_t tag)

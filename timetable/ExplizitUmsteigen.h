@@ -2,6 +2,7 @@
 // Explicit transfers (EXPLUMST.LST in the list folder, DOS code page): for a pair of lines the only stops
 // at which a transfer between them is allowed. Rows are indexed by the line names they list, so the
 // search's question for a pair is a lookup.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,20 +14,18 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TExplizitUmsteigenRec : public TQDSExemplarRec<TExplizitUmsteigenRec> {
+class TExplizitUmsteigenRec : public TQDSFelderRec<TExplizitUmsteigenRec> {
 public:
     explicit TExplizitUmsteigenRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // The line names joined by blanks.
     std::string DisplayText() const override;
     // Both lists empty, no read error.
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    // Same items in the same order in both lists; another class raises EConvertError.
-    bool Equals(const TQDSRec& anderer) const override;
-    // LINIEN is a list text, HST a blank- or comma-separated list of whole numbers; an item of HST that is
-    // no whole number is noted in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // The two columns, compared by items and order. LINIEN is a list text, HST a blank- or
+    // comma-separated list of whole numbers; an item of HST that is no whole number empties the list and is
+    // noted in Lesefehler.
+    static const std::array<TQDSFeld<TExplizitUmsteigenRec>, 2> Felder;
 
     TMyStringList LINIEN;  // line names
     TIntegerList HST;      // the stops where a transfer between them is allowed

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "timetable/Fahrplanperiode.h"
+#include "foundation/Fahrplanperiode.h"
 
 char FahrplanperiodeRang(char art) {
     switch (art) {

@@ -49,7 +49,6 @@
 #include "timetable/Umsteigeknoten.h"
 #include "timetable/Umsteigezeiten.h"
 
-TQuoradaEinstellungen* QuoradaEinstellungen = nullptr;
 THStPlanNachtBusNetzDateien* HStPlanNachtBusNetzDateien = nullptr;
 TLinienInfos* LinienInfos = nullptr;
 TEinstiegshinweisUmdrehen* EinstiegshinweisUmdrehen = nullptr;
@@ -65,13 +64,6 @@ TFarbTabellen* FarbTabellen = nullptr;
 TInfoGrafiken* InfoGrafiken = nullptr;
 TAnzeigeSchultage* AnzeigeSchultage = nullptr;
 THaltestellenAusstattungen* HaltestellenAusstattungen = nullptr;
-TDesktopEinstellungen* DesktopEinstellungen = nullptr;
-TGrundEinstellungen* GrundEinstellungen = nullptr;
-TErweiterteEinstellungen* ErweiterteEinstellungen = nullptr;
-TEditorEinstellungen* EditorEinstellungen = nullptr;
-TBPVEinstellungen* BPVEinstellungen = nullptr;
-TDINOEinstellungen* DINOEinstellungen = nullptr;
-TKursGlobalEinstellungen* KursGlobalEinstellungen = nullptr;
 TQuoradaKalender* QuoradaKalender = nullptr;
 THaltestellen* Haltestellen = nullptr;
 TUmsteigezeiten* Umsteigezeiten = nullptr;

@@ -1,26 +1,19 @@
 #pragma once
-// The global objects of the timetable system: the settings, the calendar, the stop list, the side
-// tables, the transfer tables, the whole-timetable store and the printing objects. GlobaleObjekteAnlegen
-// creates all of them once at start, empty (the loader fills them; the settings are loaded right after),
-// and GlobaleObjekteFreigeben frees them once at the end; between the two every reference below is valid
-// and never replaced. Objects that keep the stop list get the global one. Nobody else frees them; tests
-// create and free them through the same two routines.
+// The global objects of the timetable system: the settings (settings/GlobaleEinstellungen.h), the calendar,
+// the stop list, the side tables, the transfer tables, the whole-timetable store and the printing objects.
+// GlobaleObjekteAnlegen creates all of them once at start, empty (the loader fills them; the settings are
+// loaded right after), and GlobaleObjekteFreigeben frees them once at the end; between the two every
+// reference below is valid and never replaced. Objects that keep the stop list get the global one. Nobody
+// else frees them; tests create and free them through the same two routines.
 //
 // The creation also registers the two window messages of the server query and keeps their numbers.
 // The date format of the run is fixed (ProgrammFormat: "d.m.yyyy", separator "."), whatever the
 // machine's locale.
 #include <cstdint>
 
-#include "timetable/Linien.h"  // Linienliste
+#include "settings/GlobaleEinstellungen.h"  // the settings' global objects
+#include "timetable/Linien.h"               // Linienliste
 
-class TQuoradaEinstellungen;
-class TDesktopEinstellungen;
-class TGrundEinstellungen;
-class TErweiterteEinstellungen;
-class TEditorEinstellungen;
-class TBPVEinstellungen;
-class TDINOEinstellungen;
-class TKursGlobalEinstellungen;
 class TQuoradaKalender;
 class THaltestellen;
 class TUmsteigezeiten;
@@ -64,16 +57,6 @@ class TFarbTabellen;
 class TInfoGrafiken;
 class TAnzeigeSchultage;
 class THaltestellenAusstattungen;
-
-// The settings aggregate and the six parts published on their own (the aggregate's own objects).
-extern TQuoradaEinstellungen* QuoradaEinstellungen;
-extern TDesktopEinstellungen* DesktopEinstellungen;
-extern TGrundEinstellungen* GrundEinstellungen;
-extern TErweiterteEinstellungen* ErweiterteEinstellungen;
-extern TEditorEinstellungen* EditorEinstellungen;
-extern TBPVEinstellungen* BPVEinstellungen;
-extern TDINOEinstellungen* DINOEinstellungen;
-extern TKursGlobalEinstellungen* KursGlobalEinstellungen;
 
 extern TQuoradaKalender* QuoradaKalender;
 extern THaltestellen* Haltestellen;

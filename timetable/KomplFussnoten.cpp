@@ -6,7 +6,32 @@
 #include "foundation/Zahltexte.h"
 #include "timetable/QDSZeilenPruefung.h"
 
-TKomplFussnote::TKomplFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+namespace {
+
+// KOMPL: the whole numbers of a list text in order; an item that is no whole number is left out and noted.
+void KomplLesen(TKomplFussnote& r, const char*, const std::string& wert) {
+    r.KOMPL.Clear();
+    TMyStringList teile;
+    teile.SetListText(wert);
+    for (const std::string& teil : teile) {
+        if (teil.empty()) continue;
+        int zahl = 0;
+        if (GanzeZahlLesen(teil, zahl))
+            r.KOMPL.Add(zahl);
+        else
+            LesefehlerAnhaengen(r.Lesefehler, KeineGanzeZahl("KOMPL", teil));
+    }
+}
+
+}  // namespace
+
+const std::array<TQDSFeld<TKomplFussnote>, 3> TKomplFussnote::Felder = {{
+    {"FN", &TKomplFussnote::FN, &OptionaleGanzzahlSpalte<&TKomplFussnote::FN>},
+    {"KOMPL", &TKomplFussnote::KOMPL, &KomplLesen},
+    {"TEXT", &TKomplFussnote::TEXT, true},
+}};
+
+TKomplFussnote::TKomplFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -19,60 +44,6 @@ void TKomplFussnote::Clear() {
     KOMPL.Clear();
     TEXT.clear();
     Lesefehler.clear();
-}
-
-void TKomplFussnote::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TKomplFussnote*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    FN = q->FN;
-    KOMPL.Assign(q->KOMPL);
-    TEXT = q->TEXT;
-}
-
-bool TKomplFussnote::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TKomplFussnote*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return FN == a->FN && KOMPL == a->KOMPL && TEXT == a->TEXT;
-}
-
-void TKomplFussnote::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        const std::string& wert = werte[i];
-        if (name == "FN") {
-            OptionaleGanzzahlSpalteLesen("FN", wert, FN, Lesefehler);
-        } else if (name == "KOMPL") {
-            KOMPL.Clear();
-            TMyStringList teile;
-            teile.SetListText(wert);
-            for (const std::string& teil : teile) {
-                if (teil.empty()) continue;
-                int zahl = 0;
-                if (GanzeZahlLesen(teil, zahl))
-                    KOMPL.Add(zahl);
-                else
-                    LesefehlerAnhaengen(Lesefehler, KeineGanzeZahl("KOMPL", teil));
-            }
-        } else if (name == "TEXT") {
-            TEXT = HochkommasEntfernen(wert);
-        }
-    }
-}
-
-void TKomplFussnote::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "FN")
-            werte.Add(std::to_string(FN));
-        else if (name == "KOMPL")
-            werte.Add(KOMPL.GetSpaceText());
-        else if (name == "TEXT")
-            werte.Add(TEXT);
-        else
-            werte.Add(std::string());
-    }
 }
 
 TKomplFussnoten::TKomplFussnoten() : TQDSTabelle(0, &QDSRecErzeugen<TKomplFussnote>) {

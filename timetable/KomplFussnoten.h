@@ -4,6 +4,7 @@
 //
 // A line whose number or one of whose KOMPL numbers is no whole number keeps the rest of the row (the bad
 // item is dropped, a bad FN stays 0) and is reported by Load after the whole file is read.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,16 +13,16 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TKomplFussnote : public TQDSExemplarRec<TKomplFussnote> {
+class TKomplFussnote : public TQDSFelderRec<TKomplFussnote> {
 public:
     explicit TKomplFussnote(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // The KOMPL numbers joined by blanks.
     std::string DisplayText() const override;
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // The three columns. An FN or KOMPL item that is no whole number keeps the field (the item is left
+    // out) and is noted in Lesefehler; an empty FN keeps 0.
+    static const std::array<TQDSFeld<TKomplFussnote>, 3> Felder;
 
     std::int32_t FN;     // the combined footnote's number
     TIntegerList KOMPL;  // the footnote numbers it stands for (blank-separated in the file)

@@ -20,7 +20,22 @@ std::string RealText(double wert, double auslassen) {
 
 }  // namespace
 
-TLinienInfo::TLinienInfo(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+const std::array<TQDSFeld<TLinienInfo>, 11> TLinienInfo::Felder = {{
+    {"AKTIV", &TLinienInfo::AKTIV},
+    {"FPL", &TLinienInfo::FPL},
+    {"POS", &TLinienInfo::POS,
+     [](TLinienInfo& r, const char*, const std::string& w) { r.POS = PosAusText(w); }},
+    {"AL", &TLinienInfo::AL, nullptr, [](const TLinienInfo& r) { return RealText(r.AL, 0); }},
+    {"AT", &TLinienInfo::AT, nullptr, [](const TLinienInfo& r) { return RealText(r.AT, 0); }},
+    {"AW", &TLinienInfo::AW, nullptr, [](const TLinienInfo& r) { return RealText(r.AW, 1); }},
+    {"AH", &TLinienInfo::AH, nullptr, [](const TLinienInfo& r) { return RealText(r.AH, 1); }},
+    {"LIN", &TLinienInfo::LIN},
+    {"HST", &TLinienInfo::HST, &GanzzahllisteSpalte<&TLinienInfo::HST>},
+    {"MAST", &TLinienInfo::MAST},
+    {"TEXT", &TLinienInfo::TEXT, true},
+}};
+
+TLinienInfo::TLinienInfo(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -39,96 +54,6 @@ void TLinienInfo::Clear() {
     MAST.Clear();
     TEXT.clear();
     Lesefehler.clear();
-}
-
-void TLinienInfo::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TLinienInfo*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    AKTIV = q->AKTIV;
-    FPL.Assign(q->FPL);
-    POS = q->POS;
-    AL = q->AL;
-    AT = q->AT;
-    AW = q->AW;
-    AH = q->AH;
-    LIN.Assign(q->LIN);
-    HST.Assign(q->HST);
-    MAST.Assign(q->MAST);
-    TEXT = q->TEXT;
-}
-
-bool TLinienInfo::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TLinienInfo*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return AKTIV == a->AKTIV && FPL == a->FPL && POS == a->POS && AL == a->AL && AT == a->AT && AW == a->AW &&
-           AH == a->AH && LIN == a->LIN && HST == a->HST && MAST == a->MAST && TEXT == a->TEXT;
-}
-
-void TLinienInfo::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        const std::string& wert = werte[i];
-        if (name == "AKTIV") {
-            AKTIV = TextZuBool(wert, AKTIV);
-        } else if (name == "FPL") {
-            FPL.SetListText(wert);
-        } else if (name == "POS") {
-            POS = PosAusText(wert);
-        } else if (name == "AL") {
-            AL = TextZuZahl(wert, AL);
-        } else if (name == "AT") {
-            AT = TextZuZahl(wert, AT);
-        } else if (name == "AW") {
-            AW = TextZuZahl(wert, AW);
-        } else if (name == "AH") {
-            AH = TextZuZahl(wert, AH);
-        } else if (name == "LIN") {
-            LIN.SetListText(wert);
-        } else if (name == "HST") {
-            try {
-                HST.SetSpaceText(wert);
-            } catch (const EConvertError& e) {
-                HST.Clear();
-                LesefehlerAnhaengen(Lesefehler, "HST: " + e.Message);
-            }
-        } else if (name == "MAST") {
-            MAST.SetListText(wert);
-        } else if (name == "TEXT") {
-            TEXT = HochkommasEntfernen(wert);
-        }
-    }
-}
-
-void TLinienInfo::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "AKTIV")
-            werte.Add(BoolZuText(AKTIV));
-        else if (name == "FPL")
-            werte.Add(FPL.GetListText());
-        else if (name == "POS")
-            werte.Add(std::string(1, POS));
-        else if (name == "AL")
-            werte.Add(RealText(AL, 0));
-        else if (name == "AT")
-            werte.Add(RealText(AT, 0));
-        else if (name == "AW")
-            werte.Add(RealText(AW, 1));
-        else if (name == "AH")
-            werte.Add(RealText(AH, 1));
-        else if (name == "LIN")
-            werte.Add(LIN.GetListText());
-        else if (name == "HST")
-            werte.Add(HST.GetSpaceText());
-        else if (name == "MAST")
-            werte.Add(MAST.GetListText());
-        else if (name == "TEXT")
-            werte.Add(TEXT);
-        else
-            werte.Add(std::string());
-    }
 }
 
 TLinienInfos::TLinienInfos(std::int32_t tag) : TQDSTabelle(tag, &QDSRecErzeugen<TLinienInfo>) {

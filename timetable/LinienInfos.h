@@ -1,6 +1,7 @@
 #pragma once
 // Line information texts (LININFO.LST in the list folder, edited by its list editor): a text shown on
 // chosen outputs for lines, stops and masts, placed in a box relative to the output.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,20 +10,17 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TLinienInfo : public TQDSExemplarRec<TLinienInfo> {
+class TLinienInfo : public TQDSFelderRec<TLinienInfo> {
 public:
     explicit TLinienInfo(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // The LIN list as a comma text.
     std::string DisplayText() const override;
     void Clear() override;
-    // All fields; another class raises EConvertError.
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
-    // POS: the first character upper-cased when it is A, F or K, else F. TEXT loses surrounding single
-    // quotes. An HST item that is no whole number is noted in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    // Reals with three decimals; AL and AT empty when 0, AW and AH empty when 1.
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // All columns. POS: the first character upper-cased when it is A, F or K, else F. TEXT loses
+    // surrounding single quotes. An HST item that is no whole number is noted in Lesefehler. Reals are
+    // written with three decimals; AL and AT empty when 0, AW and AH empty when 1.
+    static const std::array<TQDSFeld<TLinienInfo>, 11> Felder;
 
     bool AKTIV;
     TMyStringList FPL;  // output codes

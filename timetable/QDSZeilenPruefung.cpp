@@ -101,3 +101,13 @@ void OptionaleGanzzahlSpalteLesen(const char* spalte, const std::string& text, s
     else
         LesefehlerAnhaengen(lesefehler, KeineGanzeZahl(spalte, text));
 }
+
+void GanzzahllisteSpalteLesen(const char* spalte, const std::string& text, TIntegerList& feld,
+                              std::string& lesefehler) {
+    try {
+        feld.SetSpaceText(text);
+    } catch (const EConvertError& e) {
+        feld.Clear();
+        LesefehlerAnhaengen(lesefehler, std::string(spalte) + ": " + e.Message);
+    }
+}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/IntegerList.h"
 #include "foundation/QDSTabelle.h"
 
 // The 1-based line numbers of the record lines of a table file's text (the lines that the table reading
@@ -67,3 +68,25 @@ void LesefehlerAnhaengen(std::string& lesefehler, const std::string& grund);
 // silently; a value that is no whole number keeps it and appends KeineGanzeZahl to `lesefehler`.
 void OptionaleGanzzahlSpalteLesen(const char* spalte, const std::string& text, std::int32_t& feld,
                                   std::string& lesefehler);
+
+// Reads a blank-separated integer list column (TIntegerList::SetSpaceText); when an item is no whole
+// number the list stays empty and "<column>: <reason>" is appended to `lesefehler`.
+void GanzzahllisteSpalteLesen(const char* spalte, const std::string& text, TIntegerList& feld,
+                              std::string& lesefehler);
+
+// The same three as readers of a column in a record's field table (TQDSFeld), for record classes with a
+// Lesefehler field: {"HST", &R::HST, &GanzzahlSpalte<&R::HST>}.
+template <auto Feld, class R>
+void GanzzahlSpalte(R& rec, const char* spalte, const std::string& text) {
+    GanzzahlSpalteLesen(spalte, text, rec.*Feld, rec.Lesefehler);
+}
+
+template <auto Feld, class R>
+void OptionaleGanzzahlSpalte(R& rec, const char* spalte, const std::string& text) {
+    OptionaleGanzzahlSpalteLesen(spalte, text, rec.*Feld, rec.Lesefehler);
+}
+
+template <auto Feld, class R>
+void GanzzahllisteSpalte(R& rec, const char* spalte, const std::string& text) {
+    GanzzahllisteSpalteLesen(spalte, text, rec.*Feld, rec.Lesefehler);
+}

@@ -24,7 +24,17 @@ bool NenntLinie(const TMyStringList& liste, const TUmsteigezeiten::TLinienSchlue
 // ---------------------------------------------------------------------------------------------------
 // TUmsteigezeit
 
-TUmsteigezeit::TUmsteigezeit(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+const std::array<TQDSFeld<TUmsteigezeit>, 7> TUmsteigezeit::Felder = {{
+    {"AKT", &TUmsteigezeit::AKT},
+    {"NACHT", &TUmsteigezeit::NACHT},
+    {"HST", &TUmsteigezeit::HST, &GanzzahlSpalte<&TUmsteigezeit::HST>},
+    {"MIN", &TUmsteigezeit::MIN, &GanzzahlSpalte<&TUmsteigezeit::MIN>},
+    {"LIN1", &TUmsteigezeit::LIN1},
+    {"LIN2", &TUmsteigezeit::LIN2},
+    {"HSTNAME", &TUmsteigezeit::HSTNAME},
+}};
+
+TUmsteigezeit::TUmsteigezeit(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -37,70 +47,6 @@ void TUmsteigezeit::Clear() {
     LIN2.Clear();
     HSTNAME.clear();
     Lesefehler.clear();
-}
-
-void TUmsteigezeit::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TUmsteigezeit*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    AKT = q->AKT;
-    NACHT = q->NACHT;
-    HST = q->HST;
-    MIN = q->MIN;
-    LIN1.Assign(q->LIN1);
-    LIN2.Assign(q->LIN2);
-    HSTNAME = q->HSTNAME;
-}
-
-bool TUmsteigezeit::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TUmsteigezeit*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return AKT == a->AKT && NACHT == a->NACHT && HST == a->HST && MIN == a->MIN && LIN1 == a->LIN1 &&
-           LIN2 == a->LIN2 && HSTNAME == a->HSTNAME;
-}
-
-void TUmsteigezeit::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        const std::string& wert = werte[i];
-        if (name == "AKT")
-            AKT = TextZuBool(wert, AKT);
-        else if (name == "NACHT")
-            NACHT = TextZuBool(wert, NACHT);
-        else if (name == "HST")
-            GanzzahlSpalteLesen("HST", wert, HST, Lesefehler);
-        else if (name == "MIN")
-            GanzzahlSpalteLesen("MIN", wert, MIN, Lesefehler);
-        else if (name == "LIN1")
-            LIN1.SetListText(wert);
-        else if (name == "LIN2")
-            LIN2.SetListText(wert);
-        else if (name == "HSTNAME")
-            HSTNAME = wert;
-    }
-}
-
-void TUmsteigezeit::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "AKT")
-            werte.Add(BoolZuText(AKT));
-        else if (name == "NACHT")
-            werte.Add(BoolZuText(NACHT));
-        else if (name == "HST")
-            werte.Add(std::to_string(HST));
-        else if (name == "MIN")
-            werte.Add(std::to_string(MIN));
-        else if (name == "LIN1")
-            werte.Add(LIN1.GetListText());
-        else if (name == "LIN2")
-            werte.Add(LIN2.GetListText());
-        else if (name == "HSTNAME")
-            werte.Add(HSTNAME);
-        else
-            werte.Add(std::string());
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -24,19 +24,16 @@
 class THaltestellen;
 
 // One transfer-time rule (a line of UMSTZEIT.LST).
-class TUmsteigezeit : public TQDSExemplarRec<TUmsteigezeit> {
+class TUmsteigezeit : public TQDSFelderRec<TUmsteigezeit> {
 public:
     explicit TUmsteigezeit(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // AKT true, NACHT false, HST and MIN 0, lists and HSTNAME empty, no read error.
     void Clear() override;
-    // Only from another TUmsteigezeit (EConvertError otherwise).
-    void Assign(const TQDSRec& quelle) override;
-    // All seven fields (lists by content and order); another class raises EConvertError.
-    bool Equals(const TQDSRec& anderer) const override;
-    // By column name. AKT and NACHT keep their default for a text that is no integer; a HST or MIN value
-    // that is no integer leaves the field alone and notes the reason in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // The seven columns, read, written, copied and compared (lists by content and order) through this
+    // list. AKT and NACHT keep their default for a text that is no integer; a HST or MIN value that is no
+    // integer leaves the field alone and notes the reason in Lesefehler.
+    static const std::array<TQDSFeld<TUmsteigezeit>, 7> Felder;
 
     // The night rule holds at the time (hhmm): 0:00 to 4:59 and 24:00 to 28:59.
     static bool IstNachtzeit(int zeit) { return (zeit >= 0 && zeit < 500) || (zeit >= 2400 && zeit < 2900); }

@@ -6,13 +6,18 @@ to and which libraries each one links, then looks at every #include of the C++ s
   - an include of a header that belongs to a library the including library does not link (directly or
     through the libraries it links);
   - a QtWidgets include outside ui/ folders, apps/ and tests/;
-  - an include in foundation/ of a header from any other folder (the foundation is the lowest layer).
+  - an include in foundation/ of a header from any other folder (the foundation is the lowest layer);
+  - inside a library built from several folders, an include of a header from a folder listed after the
+    including file's own (qd_base: foundation < settings < timetable, the floors run one way; the same
+    order holds for the ui/ folders of its window library).
 Every refusal is printed as file:line: reason. Exit status 0 when nothing is refused, 1 otherwise, 2 when
 the CMake files cannot be read.
 
 What the CMake files say is taken from these calls (see cmake/QdTarget.cmake):
-  qd_logic_library(name dir...)        sources directly in each dir belong to name
-  qd_ui_library(name logic dir...)     sources in dir/ui belong to name, which links logic and QtWidgets
+  qd_logic_library(name dir...)        sources directly in each dir belong to name; the dirs are its
+                                       floors, lowest first
+  qd_ui_library(name logic dir...)     sources in dir/ui belong to name, which links logic and QtWidgets;
+                                       the dir/ui folders are its floors, lowest first
   qd_subsystem(folder dep...)          folder -> qd_<folder> (links the deps), folder/ui -> qd_<folder>_ui
                                        (links qd_<folder> and the _ui library of each dep that has one,
                                        but none listed in QD_UI_UEBER_SHELL)
@@ -89,6 +94,12 @@ class Modell:
         self.dateien = {}   # file (relative) -> target, for explicitly listed sources
         self.links = {}     # target -> set of linked targets
         self.ui_ordner = set()
+        self.stockwerke = {}  # folder -> its floor (0 = lowest) in a library built from several folders
+
+    def stockwerke_setzen(self, ordner_liste):
+        if len(ordner_liste) > 1:
+            for nummer, ordner in enumerate(ordner_liste):
+                self.stockwerke[ordner] = nummer
 
     def link(self, ziel, *andere):
         self.links.setdefault(ziel, set()).update(a for a in andere if a)
@@ -167,10 +178,12 @@ def cmake_lesen(wurzel):
             elif name == "qd_logic_library" and argumente:
                 for ordner in argumente[1:]:
                     modell.ordner[ordner.strip("/")] = argumente[0]
+                modell.stockwerke_setzen([o.strip("/") for o in argumente[1:]])
                 modell.link(argumente[0])
             elif name == "qd_ui_library" and len(argumente) >= 2:
                 for ordner in argumente[2:]:
                     modell.ordner[ordner.strip("/") + "/ui"] = argumente[0]
+                modell.stockwerke_setzen([o.strip("/") + "/ui" for o in argumente[2:]])
                 modell.link(argumente[0], argumente[1])
             elif name == "qd_subsystem" and argumente:
                 ordner = argumente[0].strip("/")
@@ -219,6 +232,20 @@ def test_ziel(modell, datei):
         return None
     ordner = "/".join(teile[1:-1])
     return modell.ordner.get(ordner)
+
+
+def stockwerk_verletzt(modell, datei, kopf_pfad):
+    """Why an include of kopf_pfad from datei (both in one library) reaches a higher floor, or None."""
+    eigener = os.path.dirname(datei)
+    fremder = os.path.dirname(kopf_pfad)
+    unten = modell.stockwerke.get(eigener)
+    oben = modell.stockwerke.get(fremder)
+    if unten is None or oben is None or oben <= unten:
+        return None
+    reihe = " < ".join(o + "/" for o, _ in sorted(modell.stockwerke.items(), key=lambda e: e[1])
+                       if modell.ordner.get(o) == modell.ordner.get(eigener))
+    return (f"liegt in {fremder}/ über {eigener}/ ({reihe}); die Ordner einer Bibliothek binden nur nach "
+            f"unten ein")
 
 
 def pruefen(wurzel):
@@ -271,6 +298,11 @@ def pruefen(wurzel):
                         ziel = modell.ziel_von(kopf_pfad)
                     if ziel and ziel not in erlaubt:
                         fehler.append(f"{ort}: \"{kopf}\" gehört zu {ziel}, das {eigen} nicht linkt")
+                        continue
+                    if oben != "tests" and ziel == eigen:
+                        grund = stockwerk_verletzt(modell, datei, kopf_pfad)
+                        if grund:
+                            fehler.append(f"{ort}: \"{kopf}\" {grund}")
     return fehler
 
 

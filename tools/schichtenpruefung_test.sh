@@ -1,7 +1,8 @@
 #!/bin/sh
 # The layer check on a copy of the source tree: it passes on the tree as it is, and refuses includes planted
 # into the copy (a timetable file using the fare library, QtWidgets in logic, the foundation reaching up,
-# a new subsystem added through qd_subsystem reached from below), each reported with file and line.
+# the settings reaching up to the timetable floor of the same library, a new subsystem added through
+# qd_subsystem reached from below), each reported with file and line.
 # Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER [PYTHON] (python3 from the PATH without it)
 set -u
 quelle="$1"
@@ -47,6 +48,9 @@ erwarte "$(pflanzen fares/TarifPunkte.cpp '#include "planner/Planer.h"')" '"plan
 erwarte "$(pflanzen planner/Planer.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
 erwarte "$(pflanzen settings/Versionsdaten.cpp '#include "foundation/ui/ModalSeamUi.h"')" '"foundation/ui/ModalSeamUi.h" gehört zu qd_base_ui, das qd_base nicht linkt'
 erwarte "$(pflanzen foundation/Farben.cpp '#include "timetable/Linien.h"')" 'foundation/ darf nur foundation/ einbinden'
+pflanzen timetable/LinienFarben.cpp '#include "settings/GrundEinstellungen.h"' > /dev/null  # downwards: allowed
+erwarte "$(pflanzen settings/Fahrplanstand.cpp '#include "timetable/GlobaleObjekte.h"')" '"timetable/GlobaleObjekte.h" liegt in timetable/ über settings/ (foundation/ < settings/ < timetable/)'
+erwarte "$(pflanzen settings/ui/SchriftartenFrame.cpp '#include "timetable/ui/FeiertagDefDialog.h"')" '"timetable/ui/FeiertagDefDialog.h" liegt in timetable/ui/ über settings/ui/'
 erwarte "$(pflanzen tests/fares/TarifPunkteTest.cpp '#include "planner/Planer.h"')" '"planner/Planer.h" gehört zu qd_planner, das qd_fares nicht linkt'
 erwarte "$(pflanzen tests/planner/PlanerTest.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
 
@@ -62,7 +66,7 @@ echo "$erwartet" | while IFS='|' read -r ort grund; do
 done
 [ -f "$ordner/fehlt" ] && fehler=1
 # Exactly the planted includes: the allowed ones of the new subsystem (its window folder using QtWidgets
-# and the foundation's windows, its tests) pass.
+# and the foundation's windows, its tests) and the timetable floor reading the settings pass.
 anzahl=$(wc -l < "$ordner/gepflanzt.txt")
-[ "$anzahl" -eq 9 ] || { echo "FEHLER: $anzahl Meldungen statt 9"; fehler=1; }
+[ "$anzahl" -eq 11 ] || { echo "FEHLER: $anzahl Meldungen statt 11"; fehler=1; }
 exit $fehler

@@ -13,7 +13,7 @@
 #include "foundation/ui/Benannt.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/PlanAusdruckEinstellungen.h"
-#include "timetable/GlobaleObjekte.h"
+#include "settings/GlobaleEinstellungen.h"
 
 namespace {
 

@@ -50,6 +50,7 @@
 #include "shell/ui/TarifFensterDienste.h"
 #include "shell/ui/UpdateBilder.h"
 #include "shell/ui/UpdateForm.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/QuoradaKalender.h"
 
 namespace {

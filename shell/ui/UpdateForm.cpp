@@ -21,6 +21,7 @@
 #include "foundation/SystemHelfer.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
+#include "settings/GlobaleEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/Versionsdaten.h"

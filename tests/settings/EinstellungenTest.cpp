@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/MyStringList.h"
+#include "foundation/TextVerschleierung.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
@@ -15,7 +16,6 @@
 #include "settings/OptionsFile.h"
 #include "settings/Programmstart.h"
 #include "tests/common/RegistryImTempOrdner.h"
-#include "timetable/TextVerschleierung.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "settings/TextPruefsumme.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
-#include "timetable/TextVerschleierung.h"
+#include "foundation/TextVerschleierung.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "timetable/TextVerschleierung.h"
+#include "foundation/TextVerschleierung.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "timetable/Fahrplanperiode.h"
+#include "foundation/Fahrplanperiode.h"
 
 #include <optional>
 
