@@ -144,6 +144,25 @@ TEST(HStPlaeneDrucken, DifferenzdruckDrucktNurGeaenderteFahrplaene) {
     EXPECT_EQ(lauf.fenster.Gesperrt, (std::vector<bool>{true, false, true, false, true, false}));
 }
 
+// A reference list reset by the settings dialog is an empty file: the next run reads it as an empty list
+// without asking, prints the timetable and records it.
+TEST(HStPlaeneDrucken, ZurueckgesetzteReferenzlisteIstLeerOhneFrage) {
+    HStPlanTestNetz netz;
+    netz.Speichern(HStPlanTestNetz::StandardPlan("5H", 1));
+    netz.ordner.Schreiben("HStPDiffDruck.txt", "");
+    DruckLauf lauf(netz);
+    lauf.Daten.Differenzdruck = true;
+    lauf.Daten.DiffDruckReferenzSchreiben = true;
+    HStPlanTestNetz::Uhr(DatumKodieren(2026, 6, 3) + ZeitKodieren(9, 15, 30));
+    lauf.Drucken("5H", 1, 0);
+    EXPECT_TRUE(lauf.Meldungen().empty()) << lauf.Meldungen().front();
+    EXPECT_EQ(lauf.fenster.Drucken.Dateien.size(), 1u);
+    THaltestellenfahrplan h;
+    ASSERT_EQ(netz.Bauen(h, "5H", 1), 0);
+    EXPECT_EQ(lauf.Referenzdatei(),
+              "LIN;QDHST;QDMAST;VUHST;DAT;UHR;DDS\r\n5H;1;;1;03.06.2026;09:15:30;" + h.Kennung() + "\r\n");
+}
+
 // The reference row of a timetable: by line and identifier text when the stop has one (even when its
 // number changed), else by line, number and post.
 TEST(HStPlaeneDrucken, ReferenzzeileNachKennungOderNummerUndMast) {

@@ -38,8 +38,10 @@
 #include "shell/ui/Programmlauf.h"
 #include "stop_timetables/HStPlanAnsicht.h"
 #include "stop_timetables/Haltestellenfahrplan.h"
+#include "stop_timetables/ui/HStPlanDialog.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "stop_timetables/ui/HStPlanForm.h"
+#include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
@@ -414,6 +416,8 @@ TEST(HStPlanFormBeispiel, FahrplanfensterZeigtDenHaltestellenfahrplanSeinerZeile
     HStPlanAnzeigeSlot() = {};
     FahrplanFensterAnmelden();
     std::vector<std::string> meldungen;
+    bool linieDrucken = false;
+    int druckdialoge = 0;
     ModalAntworter antworter([&](TModalAnfrage& a) {
         if (auto* dialog = qobject_cast<TLinieOffnenDialog*>(a.Dialog)) {
             dialog->show();
@@ -423,8 +427,20 @@ TEST(HStPlanFormBeispiel, FahrplanfensterZeigtDenHaltestellenfahrplanSeinerZeile
             QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
             return dialog->result();
         }
-        // The stop-timetable settings dialog, where present, is confirmed as it stands.
-        if (a.Art == TModalArt::Dialog) return static_cast<int>(mrOk);
+        // The stop-timetable settings dialog: shown as it stands, or for printing with all stops of the
+        // line chosen.
+        if (auto* dialog = qobject_cast<THStPlanDialog*>(a.Dialog)) {
+            dialog->show();
+            QApplication::processEvents();
+            if (linieDrucken) {
+                Anklicken(dialog->RadioButtonMassendruck);
+                dialog->PageControl1->setCurrentWidget(dialog->TabSheetMassendruck);
+                Anklicken(dialog->RadioButtonAlleHStLFP);
+            }
+            QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+            return dialog->result();
+        }
+        if (a.Art == TModalArt::Drucken) ++druckdialoge;
         if (a.Art == TModalArt::Meldung) meldungen.push_back(a.Text);
         return static_cast<int>(mrOk);
     });
@@ -477,11 +493,18 @@ TEST(HStPlanFormBeispiel, FahrplanfensterZeigtDenHaltestellenfahrplanSeinerZeile
         ansicht->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(Ansichten().empty());
+        // "Haltestellenfahrplan drucken..." with all stops of the line: one job, a page per stop.
+        ASSERT_TRUE(f->Aktion("MenuItemHStPlanDrucken")->isEnabled());
+        linieDrucken = true;
+        f->Aktion("MenuItemHStPlanDrucken")->trigger();
+        QApplication::processEvents();
         ModalAntworter nein(mrNo);
         for (TFahrplanForm* g : FahrplanfensterListe()) g->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         hauptfenster.close();
     };
+    QTemporaryDir druckordner;
+    const QString pdf = DruckerAufPdf(druckordner);
     QuoradaAusfuehren(o);
     WartenSetzen(altWarten);
     HStPlanAnzeigeSlot() = altSlot;
@@ -489,6 +512,10 @@ TEST(HStPlanFormBeispiel, FahrplanfensterZeigtDenHaltestellenfahrplanSeinerZeile
     EXPECT_EQ(titel, erwarteterTitel);
     EXPECT_EQ(ziehCursor, Qt::BitmapCursor);
     EXPECT_GT(farben, 10);
+    EXPECT_EQ(druckdialoge, 1);
+    const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_EQ(PdfFeld(info, "Title"), "HStPlaene_510H") << info;
+    EXPECT_GT(std::stoi("0" + PdfFeld(info, "Pages")), 1) << info;
 }
 
 }  // namespace
