@@ -315,17 +315,18 @@ void ListenBeispieleSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& ne
     GanzeDateiSchreiben(ziel.Daten + "BRP.DAT", text);
 
     // Line hints of line 510 (DATA\TEXLINFO.TXT): two for timetables, one for printed plans, and for its
-    // stop timetables a text sticker and two pictures of the data folder.
+    // stop timetables a text sticker and two pictures of the data folder, placed on the page of its city
+    // format in the free space below the route column.
     GanzeDateiSchreiben(
         ziel.Daten + "TEXLINFO.TXT",
         "% Hinweise zu den Linien\r\n"
         "\\KHINWEIS{510}\r\nZwischen Rabenwald Hbf und Rabenwald Brückenstraße kein Ortsverkehr.\r\n"
         "\\KHINWEIS{510}\r\nAn Schultagen zusätzliche Fahrten zur Kühlenbrück Schule.\r\n"
         "\\FHINWEIS{510}\r\nFahrräder werden im Rahmen freier Plätze befördert.\r\n"
-        "\\AHINWEIS{510,(1.0,25.2,9.0,1.3)}\r\n"
+        "\\AHINWEIS{510,(10.8,20.2,9.0,1.3)}\r\n"
         "An Schultagen fahren zusätzliche Busse zur Kühlenbrück Schule.\r\n"
-        "\\BHINWEIS{510,(12.0,24.8,3.2,2.4)}\r\nRUFBUS510.PNG\r\n"
-        "\\BHINWEIS{510,(15.6,24.8,3.2,2.4)}\r\nSCHULBUS510.JPG\r\n");
+        "\\BHINWEIS{510,(12.0,17.0,3.2,2.4)}\r\nRUFBUS510.PNG\r\n"
+        "\\BHINWEIS{510,(15.6,17.0,3.2,2.4)}\r\nSCHULBUS510.JPG\r\n");
     HinweisBilderSchreiben(ziel.Daten);
 }
 
