@@ -78,6 +78,12 @@ void LinienPlanFreigeben(const TPlanerUmgebung& umgebung, const TLinienPlan* pla
     if (umgebung.Gesamtfahrplan && plan) umgebung.Gesamtfahrplan->LinienPlanFreigeben(plan);
 }
 
+int PlaeneGepinntHoechstens(const TPlanerUmgebung& umgebung) {
+    constexpr int CacheReserve = 50;
+    const int grenze = umgebung.Gesamtfahrplan ? umgebung.Gesamtfahrplan->CacheGrenze : 0;
+    return std::max({1, grenze - CacheReserve, grenze / 2});
+}
+
 // ---- lines at a stop ----
 
 std::array<std::uint8_t, 4> StundenMaske(int von, int bis) {

@@ -31,6 +31,12 @@ std::int32_t VTagFurFahrttag(const std::string& linie, const TFahrtwunsch& wunsc
 bool LinienPlanVorhanden(const TPlanerUmgebung& umgebung, const std::string& linie, const TFahrtwunsch& wunsch);
 void LinienPlanSperren(const TPlanerUmgebung& umgebung, const TLinienPlan* plan);
 void LinienPlanFreigeben(const TPlanerUmgebung& umgebung, const TLinienPlan* plan);
+// How many plans one search (the A* search, or the check of a pass) may keep pinned in the store at a
+// time: the store's cache less a reserve for the plans that others (the windows, the search driver's
+// chaining) fetch meanwhile, at least half of it. A search that needs another plan lets go of the one it
+// used longest ago and fetches that again on its next use; pinning every plan it met filled the cache of a
+// large network ("Überlauf des Gesamtfahrplancaches."), after which the store handed out no further plan.
+int PlaeneGepinntHoechstens(const TPlanerUmgebung& umgebung);
 
 // Night buses. A night-bus plan holds one night from its evening on in the times of the evening's day,
 // so that its trips after midnight have times from 24:00 on (older plans write them 0:xx). A request in

@@ -5,9 +5,9 @@
 // named without direction letter are resolved to H or R; the other directions are tried as variants, and
 // with a line preset also the shorter variants. The usable combinations go into the finished list.
 //
-// The plans of a pass are fetched once per line name and held (pinned in the store) while the check runs;
-// the loops over trips and rows allocate nothing. The cancel flag PrufAbbruch is seen after every
-// combination and inside the variant loops.
+// The plans of a pass are fetched once per line name and held (pinned in the store) while the check runs,
+// at most PlaeneGepinntHoechstens of them at a time; the loops over trips and rows allocate nothing. The
+// cancel flag PrufAbbruch is seen after every combination and inside the variant loops.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,7 +22,9 @@ class TFahrtwunsch;
 class TLinienPlan;
 struct TPlanerUmgebung;
 
-// The plans of one pass by line name: fetched once for the travel day, pinned until the object goes.
+// The plans of one pass by line name: fetched once for the travel day and pinned until the object goes;
+// but of more plans than PlaeneGepinntHoechstens the one used longest ago is let go and fetched again
+// when it is asked for next.
 class TPassPlaene {
 public:
     TPassPlaene(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch);
@@ -30,22 +32,28 @@ public:
     TPassPlaene(const TPassPlaene&) = delete;
     TPassPlaene& operator=(const TPassPlaene&) = delete;
 
-    // The plan of the line for the travel day, nullptr when the store has none.
+    // The plan of the line for the travel day, nullptr when the store has none. The pointer holds until
+    // the next plan is asked for.
     const TLinienPlan* Plan(const std::string& linie);
     // The store has a plan of the line for the travel day (through its index, without loading it).
     bool Vorhanden(const std::string& linie);
-    // How often a plan was fetched from the store (each line once).
+    // How often a plan was fetched from the store (each line once while the cache holds them all).
     int Abrufe() const { return FAbrufe; }
 
 private:
     struct TEintrag {
-        std::shared_ptr<TLinienPlan> Plan;
+        std::shared_ptr<TLinienPlan> Plan;  // set while pinned
         bool Geholt = false;
         int Vorhanden = -1;
+        std::uint64_t Genutzt = 0;  // when it was last asked for
     };
+    void AeltestenPlanFreigeben();
+
     const TPlanerUmgebung& FUmgebung;
     const TFahrtwunsch& FWunsch;
     std::unordered_map<std::string, TEintrag> FPlaene;
+    std::vector<TEintrag*> FGepinnt;
+    std::uint64_t FNutzung = 0;
     int FAbrufe = 0;
 };
 

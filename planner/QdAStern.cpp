@@ -365,7 +365,7 @@ const TLinienPlan* TVerbindungssuche::PlanZeigen(TPlanEintrag& eintrag) {
 
 const TLinienPlan* TVerbindungssuche::PlanAnheften(TPlanEintrag& eintrag) {
     if (!Umgebung.Gesamtfahrplan) return nullptr;
-    if (static_cast<int>(FGepinnt.size()) >= PlaeneGepinntHoechstens()) AeltestenPlanFreigeben();
+    if (static_cast<int>(FGepinnt.size()) >= PlaeneGepinntHoechstens(Umgebung)) AeltestenPlanFreigeben();
     eintrag.Plan = Umgebung.Gesamtfahrplan->LinienPlanHolen(eintrag.Variante, eintrag.VTag);
     if (!eintrag.Plan) return nullptr;
     LinienPlanSperren(Umgebung, eintrag.Plan.get());
@@ -383,11 +383,6 @@ void TVerbindungssuche::AeltestenPlanFreigeben() {
     eintrag.Plan.reset();
     *aeltester = FGepinnt.back();
     FGepinnt.pop_back();
-}
-
-int TVerbindungssuche::PlaeneGepinntHoechstens() const {
-    const int grenze = Umgebung.Gesamtfahrplan ? Umgebung.Gesamtfahrplan->CacheGrenze : 0;
-    return std::max({1, grenze - CacheReserve, grenze / 2});
 }
 
 const TLinienPlan* TVerbindungssuche::PlanHolen(const std::string& variante, std::int32_t vtag) {

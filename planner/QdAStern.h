@@ -94,15 +94,10 @@ public:
     // The plan of a line (with direction letter, or as listed) for a day type; nullptr when the store
     // has none. Looked up by name once per search and kept pinned in the store, so that an expansion
     // neither looks it up by name again nor pins and releases it; but a search keeps at most
-    // PlaeneGepinntHoechstens plans pinned and lets go of the one it used longest ago when it needs
-    // another (fetched again on its next use). Pinning every plan it met filled the cache of a large
-    // network ("Überlauf des Gesamtfahrplancaches."), after which the store handed out no further plan
-    // and the search lost their lines. The pointer holds until the next plan is fetched.
+    // PlaeneGepinntHoechstens (planner/Fahrtsuche.h) plans pinned and lets go of the one it used longest
+    // ago when it needs another (fetched again on its next use). The pointer holds until the next plan is
+    // fetched.
     const TLinienPlan* PlanHolen(const std::string& variante, std::int32_t vtag);
-    // The store's cache less a reserve for the plans that others (the windows, the search driver's
-    // chaining) fetch meanwhile, at least half of it.
-    int PlaeneGepinntHoechstens() const;
-    static constexpr int CacheReserve = 50;
 
     TUmsteigeknoten* Startknoten = nullptr;
     std::unique_ptr<TUmsteigeknoten> Zielknoten;
