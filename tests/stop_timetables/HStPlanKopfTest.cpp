@@ -15,6 +15,7 @@
 #include "foundation/Canvas.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/EnhCanvas.h"
+#include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"

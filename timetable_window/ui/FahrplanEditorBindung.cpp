@@ -53,8 +53,8 @@ QAction* TFahrplanEditorBindung::Befehl(QMenu* menu, const char* name, const cha
     return Befehl(menu, name, text, [this, befehl] { (FEditor.get()->*befehl)(); });
 }
 
-template <typename F>
-QAction* TFahrplanEditorBindung::Befehl(QMenu* menu, const char* name, const char* text, F funktion) {
+QAction* TFahrplanEditorBindung::Befehl(QMenu* menu, const char* name, const char* text,
+                                        std::function<void()> funktion) {
     auto* a = new QAction(AnsiZuQString(text), &FForm);
     a->setObjectName(QString::fromLatin1(name));
     if (menu) menu->addAction(a);

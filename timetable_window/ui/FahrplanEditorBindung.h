@@ -5,6 +5,7 @@
 // (timetable_window/FahrplanEditor.h); this class runs their dialogs and shows the commands in edit mode
 // only.
 #include <QtCore/QObject>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,8 +74,7 @@ private:
     void WerkzeugeAnlegen(QMenu* menu);
     // A command of a menu: the action named, captioned and bound to the function.
     QAction* Befehl(QMenu* menu, const char* name, const char* text, void (TFahrplanEditor::*befehl)());
-    template <typename F>
-    QAction* Befehl(QMenu* menu, const char* name, const char* text, F funktion);
+    QAction* Befehl(QMenu* menu, const char* name, const char* text, std::function<void()> funktion);
     void LeistenKnopf(const char* name, const char* text, const char* hinweis, QAction* aktion);
     void EingaberichtungZeigen();
 
