@@ -3,23 +3,14 @@
 #include <cmath>
 
 #include "foundation/EnhCanvas.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Zeichenklassen.h"
 #include "timetable/Linien.h"
 
 namespace {
 
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool IstBuchstabeOderZiffer(char c) {
     return IstZiffer(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-std::string AdresseGetrimmt(const std::string& text) {
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string::npos) return {};
-    const auto ende = text.find_last_not_of(" \t");
-    return text.substr(anfang, ende - anfang + 1);
 }
 
 // A host name: labels of letters, digits and "-" (not at either end), 1 to 63 characters each, joined by
@@ -127,7 +118,7 @@ std::string NummerZiffern(const std::string& feld, bool bisKlammer) {
 }
 
 std::string MailtoAdresse(const std::string& email) {
-    const std::string a = AdresseGetrimmt(email);
+    const std::string a = Getrimmt(email);
     const std::size_t at = a.find('@');
     if (at == std::string::npos || at == 0 || a.find('@', at + 1) != std::string::npos) return {};
     const std::string lokal = a.substr(0, at);
@@ -142,17 +133,11 @@ std::string MailtoAdresse(const std::string& email) {
 }
 
 std::string HomepageAdresse(const std::string& www) {
-    std::string a = AdresseGetrimmt(www);
-    for (const char* schema : {"http://", "https://"}) {
-        const std::string s = schema;
-        if (a.size() >= s.size()) {
-            std::string kopf = a.substr(0, s.size());
-            for (char& c : kopf)
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (kopf == s) {
-                a = a.substr(s.size());
-                break;
-            }
+    std::string a = Getrimmt(www);
+    for (const std::string_view schema : {"HTTP://", "HTTPS://"}) {
+        if (AsciiGrossText(std::string_view(a).substr(0, schema.size())) == schema) {
+            a = a.substr(schema.size());
+            break;
         }
     }
     const std::size_t schraeg = a.find('/');

@@ -154,7 +154,8 @@ private:
     bool HStGueltig(int hst) const;
     // The cursor one step on after an entry: down one row or right one trip (Eingaberichtung).
     void CursorWeiter(int fahrt, int hst);
-    // Marks following the grid.
+    // Marks following the grid; a trip inserted or deleted also moves the reference trip (deleting it
+    // clears it).
     void FahrtMarkenEinfugen(int p);
     void FahrtMarkenLoschen(int p);
     void HStMarkenEinfugen(int p);
@@ -167,8 +168,6 @@ private:
     int PartnerAbfragen(int a, int b, bool oben);
     // Marks the window changed when merged, refreshes and reports the count of a merge.
     void ZusammenfassenMelden(int anzahl);
-    // The marked rows of the plan in order.
-    std::vector<int> MarkierteZeilen() const;
     // The row clipboard when it holds rows and as many rows are marked (into zeilen); else nullptr after
     // the error message.
     const TLinienPlan* ZeilenablageFurMarkierte(std::vector<int>& zeilen);

@@ -32,10 +32,15 @@ void MarkenLoschen(std::array<bool, N>& marken, int p) {
 
 void TFahrplanEditor::FahrtMarkenEinfugen(int p) {
     MarkenEinfugen(FModell.FahrtMarkiert, p);
+    if (FModell.Referenzfahrt > 0 && FModell.Referenzfahrt >= p) ++FModell.Referenzfahrt;
 }
 
 void TFahrplanEditor::FahrtMarkenLoschen(int p) {
     MarkenLoschen(FModell.FahrtMarkiert, p);
+    if (FModell.Referenzfahrt == p)
+        FModell.Referenzfahrt = 0;
+    else if (FModell.Referenzfahrt > p)
+        --FModell.Referenzfahrt;
 }
 
 void TFahrplanEditor::HStMarkenEinfugen(int p) {
@@ -96,7 +101,6 @@ void TFahrplanEditor::SpalteEinfugen() {
     const int p = std::max(1, std::min(t, plan.GetFahrtenAnzahl()));
     plan.FahrtEinfugen(p);
     FahrtMarkenEinfugen(p);
-    if (FModell.Referenzfahrt > 0 && FModell.Referenzfahrt >= p) ++FModell.Referenzfahrt;
     Geaendert();
 }
 
@@ -104,12 +108,8 @@ void TFahrplanEditor::SpalteLoschen() {
     const int t = FSicht.AktuelleFahrt();
     const int r = FSicht.AktuelleHSt();
     if (!FahrtGueltig(t)) return;
-    FahrtMarkenLoschen(t);
     const bool referenz = FModell.Referenzfahrt == t;
-    if (referenz)
-        FModell.Referenzfahrt = 0;
-    else if (FModell.Referenzfahrt > t)
-        --FModell.Referenzfahrt;
+    FahrtMarkenLoschen(t);
     ExplizitSetzen();
     Plan().FahrtLoschen(t);
     Geaendert();

@@ -65,13 +65,7 @@ void TFahrplanEditor::DoppelteFahrtenLoschen() {
         return;
     }
     // The marks and the reference trip follow the deleted trips as with "Spalte löschen".
-    for (int p : geloscht) {
-        FahrtMarkenLoschen(p);
-        if (FModell.Referenzfahrt == p)
-            FModell.Referenzfahrt = 0;
-        else if (FModell.Referenzfahrt > p)
-            --FModell.Referenzfahrt;
-    }
+    for (int p : geloscht) FahrtMarkenLoschen(p);
     Geaendert();
     MyMessageDlg(std::to_string(anzahl) + (anzahl == 1 ? " Fahrt wurde gelöscht, weil sie doppelt vorkam."
                                                        : " Fahrten wurden gelöscht, weil sie doppelt oder "

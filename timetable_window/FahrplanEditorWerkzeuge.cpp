@@ -1,11 +1,11 @@
 #include "timetable_window/FahrplanEditorWerkzeuge.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 #include "foundation/MyStringList.h"
 #include "foundation/OrdnerWahren.h"
+#include "foundation/Zeichenklassen.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenName.h"
 #include "timetable/HaltestellenTabelle.h"
@@ -125,11 +125,9 @@ std::string AlsEinzeldateiSpeichern(TLinienPlan& plan, const std::string& ordner
 }
 
 bool IstWebAdresse(const std::string& text) {
-    auto beginntMit = [&text](const std::string& anfang) {
-        if (text.size() <= anfang.size()) return false;
-        for (std::size_t i = 0; i < anfang.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(text[i])) != anfang[i]) return false;
-        return true;
+    auto beginntMit = [&text](std::string_view anfang) {
+        return text.size() > anfang.size() &&
+               AsciiGrossText(std::string_view(text).substr(0, anfang.size())) == anfang;
     };
-    return beginntMit("http://") || beginntMit("https://");
+    return beginntMit("HTTP://") || beginntMit("HTTPS://");
 }

@@ -74,13 +74,6 @@ void NichtUbernommenMelden(bool fussnoten, bool eigenschaften) {
 
 }  // namespace
 
-std::vector<int> TFahrplanEditor::MarkierteZeilen() const {
-    std::vector<int> zeilen;
-    for (int r = 1; r <= Plan().GetHStAnz(); ++r)
-        if (FModell.HStMarkiert[static_cast<std::size_t>(r)]) zeilen.push_back(r);
-    return zeilen;
-}
-
 // ---- trips ----------------------------------------------------------------------------------------------
 
 void TFahrplanEditor::FahrtenKopieren() {
@@ -167,7 +160,6 @@ void TFahrplanEditor::FahrtenEinfugen(bool fruh, bool spat, bool fussnote56, boo
         plan.FahrtEinfugen(p + k);
         FahrtMarkenEinfugen(p + k);
     }
-    if (FModell.Referenzfahrt >= p) FModell.Referenzfahrt += anzahl;
     for (int k = 1; k <= anzahl; ++k) {
         const int q = p + k - 1;
         for (int s = 1; s <= ablage->GetHStAnz(); ++s) {
@@ -205,11 +197,11 @@ void TFahrplanEditor::FahrtenEinfugen(bool fruh, bool spat, bool fussnote56, boo
 void TFahrplanEditor::ZeilenKopieren() {
     const TLinienPlan& plan = Plan();
     TLinienPlan& ablage = AblageLeeren(FModell);
-    if (MarkierteZeilen().empty() && HStGueltig(FSicht.AktuelleHSt()))
+    if (FModell.MarkierteZeilen().empty() && HStGueltig(FSicht.AktuelleHSt()))
         FModell.HStMarkiert[static_cast<std::size_t>(FSicht.AktuelleHSt())] = true;
     ablage.SetFahrtenAnzahl(plan.GetFahrtenAnzahl());
     int n = 0;
-    for (int r : MarkierteZeilen()) {
+    for (int r : FModell.MarkierteZeilen()) {
         ablage.SetHStAnz(++n);
         ablage.HStNummer[static_cast<std::size_t>(n)] = plan.HStNummer[static_cast<std::size_t>(r)];
         ablage.ZugeordneteHStNummer[static_cast<std::size_t>(n)] =
@@ -231,7 +223,7 @@ const TLinienPlan* TFahrplanEditor::ZeilenablageFurMarkierte(std::vector<int>& z
         return nullptr;
     }
     ExplizitSetzen();
-    zeilen = MarkierteZeilen();
+    zeilen = FModell.MarkierteZeilen();
     if (static_cast<int>(zeilen.size()) != ablage->GetHStAnz()) {
         Fehler(ZeilenAnzahlFehler(ablage->GetHStAnz()));
         return nullptr;

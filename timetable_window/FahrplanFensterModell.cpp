@@ -162,6 +162,13 @@ bool TFahrplanFensterModell::IstHStMarkiert(int hst) const {
     return hst >= 1 && hst <= MaxHSt && HStMarkiert[static_cast<std::size_t>(hst)];
 }
 
+std::vector<int> TFahrplanFensterModell::MarkierteZeilen() const {
+    std::vector<int> zeilen;
+    for (int r = 1; r <= Plan().GetHStAnz(); ++r)
+        if (HStMarkiert[static_cast<std::size_t>(r)]) zeilen.push_back(r);
+    return zeilen;
+}
+
 void TFahrplanFensterModell::FahrtMarkierungUmschalten() {
     const int fahrt = FSicht.AktuelleFahrt();
     if (fahrt >= 1 && fahrt <= MaxFahrten) FahrtMarkiert[static_cast<std::size_t>(fahrt)] ^= true;

@@ -92,6 +92,8 @@ public:
     void AllesMarkieren();
     bool IstFahrtMarkiert(int fahrt) const;
     bool IstHStMarkiert(int hst) const;
+    // The marked rows of the plan in order.
+    std::vector<int> MarkierteZeilen() const;
     // "Fahrtenbereich Anfang" and "Fahrtenbereich Ende": the range from the current trip to the last marked
     // trip after it (or the first marked trip before it) is marked.
     void SpaltenMarkAnfang();

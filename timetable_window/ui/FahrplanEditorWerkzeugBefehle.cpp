@@ -22,17 +22,6 @@
 #include "timetable_window/ui/FahrplanEditorBindung.h"
 #include "timetable_window/ui/FahrplanForm.h"
 
-namespace {
-
-std::vector<int> MarkierteZeilenDes(const TFahrplanFensterModell& modell) {
-    std::vector<int> zeilen;
-    for (int r = 1; r <= modell.Plan().GetHStAnz(); ++r)
-        if (modell.HStMarkiert[static_cast<std::size_t>(r)]) zeilen.push_back(r);
-    return zeilen;
-}
-
-}  // namespace
-
 void TFahrplanEditorBindung::WerkzeugeAnlegen(QMenu* b) {
     QMenu* werkzeuge = b->addMenu(AnsiZuQString("Werkzeuge"));
     werkzeuge->setObjectName(QStringLiteral("MenuItemWerkzeuge"));
@@ -98,7 +87,7 @@ void TFahrplanEditorBindung::MenuItemSymboleigenschaftenSetzenClick() {
 
 void TFahrplanEditorBindung::MenuItemBedienendeLinienKopierenClick() {
     const TFahrplanFensterModell& modell = FForm.Modell();
-    std::vector<int> zeilen = MarkierteZeilenDes(modell);
+    std::vector<int> zeilen = modell.MarkierteZeilen();
     const int aktuell = FForm.AktuelleHSt();
     if (zeilen.empty() && aktuell >= 1 && aktuell <= modell.Plan().GetHStAnz()) zeilen.push_back(aktuell);
     if (!HaltestellenTabelle) return;
@@ -114,7 +103,7 @@ void TFahrplanEditorBindung::MenuItemBedienendeLinienKopierenClick() {
 }
 
 void TFahrplanEditorBindung::ActionVerlaufFurVerlaufdateiExecute() {
-    const std::vector<int> zeilen = MarkierteZeilenDes(FForm.Modell());
+    const std::vector<int> zeilen = FForm.Modell().MarkierteZeilen();
     if (zeilen.empty()) MyMessageDlg("Keine Haltestellen markiert.", mdWarnung, Knopf(mbOK), 0);
     // The clipboard takes Windows text, like every other text of the window.
     const std::string text = VerlaufDateiZeilen(FForm.Modell().Plan(), zeilen);
