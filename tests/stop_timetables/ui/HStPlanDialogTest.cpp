@@ -24,6 +24,7 @@
 #include "foundation/Text1252.h"
 #include "settings/EditorEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "stop_timetables/HStPlanDialogFreigaben.h"
 #include "stop_timetables/ui/HStPlanDialog.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "tests/common/Anklicken.h"
@@ -396,6 +397,9 @@ TEST_F(HStPlanDialogTest, SteuerelementeFolgenDemFormat) {
             EXPECT_EQ(!d.CheckBoxNachtBusNetzplan->isHidden(), f.NachtBus) << f.Format;
             EXPECT_EQ(d.RadioButtonFzLinienwege->isEnabled(), f.FzLinienwege) << f.Format;
         }
+        // Every control the enable table names is one of the dialog's (a misspelt name would be skipped).
+        for (const auto& [name, an] : HStPlanDialogFreigaben(THStPlanDialogZustand{}))
+            EXPECT_NE(d.findChild<QWidget*>(QString::fromLatin1(name.c_str())), nullptr) << name;
         // Boxes that follow the box beside them.
         d.CheckBoxAlleMasten->setChecked(false);
         Anklicken(d.CheckBoxAlleMasten);
