@@ -13,7 +13,8 @@
 
 namespace {
 
-// Every value of the settings as one text, so that two objects compare whole.
+// Every value of the settings as one text, so that two objects compare whole (a field added to the
+// settings must be added here too).
 std::string Abbild(const THStPlanEinstellungen& e) {
     std::ostringstream s;
     s << e.PapierFormat << '|' << e.ObererRandCM << '|' << e.LinkerRandCM << '|' << e.HohenskalierungProzent
@@ -162,7 +163,8 @@ TEST(HStPlanDialogVoreinstellungen, JederEintragFragtUndAendertNurSeineWerte) {
         }
         EXPECT_EQ(Abbild(daten), vorher) << v.Beschriftung;
 
-        // OK: exactly the preset's values.
+        // OK: exactly the preset's values (the entry's own preset, applied once; what each preset sets is
+        // the settings' own test).
         ModalAntworter antworter(mrOk);
         EXPECT_TRUE(HStPlanVoreinstellungAnwenden(v, daten)) << v.Beschriftung;
         EXPECT_EQ(Abbild(daten), Abbild(erwartet)) << v.Beschriftung;
