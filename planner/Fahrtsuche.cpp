@@ -84,6 +84,30 @@ int PlaeneGepinntHoechstens(const TPlanerUmgebung& umgebung) {
     return std::max({1, grenze - CacheReserve, grenze / 2});
 }
 
+void TAngeheftetePlaene::AlleFreigeben() {
+    for (TAngehefteterPlan* plan : FGepinnt) LinienPlanFreigeben(FUmgebung, plan->Plan.get());
+    FGepinnt.clear();
+}
+
+void TAngeheftetePlaene::PlatzMachen() {
+    if (FGepinnt.empty() || static_cast<int>(FGepinnt.size()) < PlaeneGepinntHoechstens(FUmgebung)) return;
+    const auto aeltester =
+        std::min_element(FGepinnt.begin(), FGepinnt.end(),
+                         [](const auto* a, const auto* b) { return a->Genutzt < b->Genutzt; });
+    TAngehefteterPlan& plan = **aeltester;
+    LinienPlanFreigeben(FUmgebung, plan.Plan.get());
+    plan.Plan.reset();
+    *aeltester = FGepinnt.back();
+    FGepinnt.pop_back();
+}
+
+void TAngeheftetePlaene::Aufnehmen(TAngehefteterPlan& plan) {
+    Nutzen(plan);
+    if (!plan.Plan) return;
+    LinienPlanSperren(FUmgebung, plan.Plan.get());
+    FGepinnt.push_back(&plan);
+}
+
 // ---- lines at a stop ----
 
 std::array<std::uint8_t, 4> StundenMaske(int von, int bis) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "timetable/LinienPlan.h"
 #include "timetable/LinienPlanAttribute.h"
@@ -37,6 +38,46 @@ void LinienPlanFreigeben(const TPlanerUmgebung& umgebung, const TLinienPlan* pla
 // used longest ago and fetches that again on its next use; pinning every plan it met filled the cache of a
 // large network ("Überlauf des Gesamtfahrplancaches."), after which the store handed out no further plan.
 int PlaeneGepinntHoechstens(const TPlanerUmgebung& umgebung);
+
+// A plan a search holds pinned in the store, with when the search used it last.
+struct TAngehefteterPlan {
+    std::shared_ptr<TLinienPlan> Plan;  // set while pinned
+    std::uint64_t Genutzt = 0;          // when the search used it last
+};
+
+// The plans one search keeps pinned in the store: at most PlaeneGepinntHoechstens at a time; to pin
+// another it lets go of the one used longest ago (its holder fetches it again on its next use). The
+// plans still pinned are let go when the object goes. The holders of the plans must outlive it.
+class TAngeheftetePlaene {
+public:
+    explicit TAngeheftetePlaene(const TPlanerUmgebung& umgebung) : FUmgebung(umgebung) {}
+    ~TAngeheftetePlaene() { AlleFreigeben(); }
+    TAngeheftetePlaene(const TAngeheftetePlaene&) = delete;
+    TAngeheftetePlaene& operator=(const TAngeheftetePlaene&) = delete;
+
+    // Marks a pinned plan as used now.
+    void Nutzen(TAngehefteterPlan& plan) { plan.Genutzt = ++FNutzung; }
+    // Fetches the plan through holen (returning std::shared_ptr<TLinienPlan>, empty when the store has
+    // none), pins it and marks it as used now; first lets go of the plan used longest ago when as many are
+    // pinned as allowed. nullptr when holen found none.
+    template <class Holen>
+    const TLinienPlan* Anheften(TAngehefteterPlan& plan, Holen&& holen) {
+        PlatzMachen();
+        plan.Plan = holen();
+        Aufnehmen(plan);
+        return plan.Plan.get();
+    }
+    // Lets go of every pinned plan.
+    void AlleFreigeben();
+
+private:
+    void PlatzMachen();
+    void Aufnehmen(TAngehefteterPlan& plan);
+
+    const TPlanerUmgebung& FUmgebung;
+    std::vector<TAngehefteterPlan*> FGepinnt;
+    std::uint64_t FNutzung = 0;  // counts the uses of plans
+};
 
 // Night buses. A night-bus plan holds one night from its evening on in the times of the evening's day,
 // so that its trips after midnight have times from 24:00 on (older plans write them 0:xx). A request in

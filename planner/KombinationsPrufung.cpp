@@ -16,42 +16,24 @@
 // ---- the plans of a pass ----
 
 TPassPlaene::TPassPlaene(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch)
-    : FUmgebung(umgebung), FWunsch(wunsch) {}
-
-TPassPlaene::~TPassPlaene() {
-    for (TEintrag* eintrag : FGepinnt) LinienPlanFreigeben(FUmgebung, eintrag->Plan.get());
-}
+    : FUmgebung(umgebung), FWunsch(wunsch), FGepinnt(umgebung) {}
 
 const TLinienPlan* TPassPlaene::Plan(const std::string& linie) {
     auto it = FPlaene.find(linie);
     if (it == FPlaene.end()) it = FPlaene.emplace(linie, TEintrag{}).first;
     TEintrag& e = it->second;
-    e.Genutzt = ++FNutzung;
-    // Fetched the first time, and again after it was let go (a plan the store has none of stays none).
-    if (!e.Plan && (!e.Geholt || e.Vorhanden == 1)) {
-        if (static_cast<int>(FGepinnt.size()) >= PlaeneGepinntHoechstens(FUmgebung)) AeltestenPlanFreigeben();
-        e.Geholt = true;
-        ++FAbrufe;
-        e.Plan = LinienPlanFurFahrttag(FUmgebung, linie, FWunsch);
-        if (e.Plan) {
-            LinienPlanSperren(FUmgebung, e.Plan.get());
-            FGepinnt.push_back(&e);
-        }
-        e.Vorhanden = e.Plan ? 1 : 0;
+    if (e.Plan) {
+        FGepinnt.Nutzen(e);
+        return e.Plan.get();
     }
-    return e.Plan.get();
-}
-
-void TPassPlaene::AeltestenPlanFreigeben() {
-    if (FGepinnt.empty()) return;
-    const auto aeltester =
-        std::min_element(FGepinnt.begin(), FGepinnt.end(),
-                         [](const auto* a, const auto* b) { return a->Genutzt < b->Genutzt; });
-    TEintrag& eintrag = **aeltester;
-    LinienPlanFreigeben(FUmgebung, eintrag.Plan.get());
-    eintrag.Plan.reset();
-    *aeltester = FGepinnt.back();
-    FGepinnt.pop_back();
+    // Fetched the first time, and again after it was let go (a plan the store has none of stays none).
+    if (e.Geholt && e.Vorhanden != 1) return nullptr;
+    e.Geholt = true;
+    ++FAbrufe;
+    const TLinienPlan* plan =
+        FGepinnt.Anheften(e, [&] { return LinienPlanFurFahrttag(FUmgebung, linie, FWunsch); });
+    e.Vorhanden = plan ? 1 : 0;
+    return plan;
 }
 
 bool TPassPlaene::Vorhanden(const std::string& linie) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "planner/EreignisTakt.h"
+#include "planner/Fahrtsuche.h"
 #include "planner/LinKombi.h"
 
 class TFahrtwunsch;
@@ -28,7 +29,6 @@ struct TPlanerUmgebung;
 class TPassPlaene {
 public:
     TPassPlaene(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch);
-    ~TPassPlaene();
     TPassPlaene(const TPassPlaene&) = delete;
     TPassPlaene& operator=(const TPassPlaene&) = delete;
 
@@ -41,19 +41,15 @@ public:
     int Abrufe() const { return FAbrufe; }
 
 private:
-    struct TEintrag {
-        std::shared_ptr<TLinienPlan> Plan;  // set while pinned
+    struct TEintrag : TAngehefteterPlan {
         bool Geholt = false;
         int Vorhanden = -1;
-        std::uint64_t Genutzt = 0;  // when it was last asked for
     };
-    void AeltestenPlanFreigeben();
 
     const TPlanerUmgebung& FUmgebung;
     const TFahrtwunsch& FWunsch;
     std::unordered_map<std::string, TEintrag> FPlaene;
-    std::vector<TEintrag*> FGepinnt;
-    std::uint64_t FNutzung = 0;
+    TAngeheftetePlaene FGepinnt;  // after FPlaene: lets go of their plans before they go
     int FAbrufe = 0;
 };
 

@@ -18,7 +18,7 @@ int TKombinationsRegeln::LinienId(const std::string& linie) const {
     TLinie& l = FLinien.emplace_back();
     l.Name = linie;
     l.S3S5 = linie == "S3" ? 1 : linie == "S5" ? 2 : 0;
-    TLinienEigenschaften& m = l.Merkmal;
+    TLinienEigenschaften& m = FFeld.emplace_back();
     const TLinTabEintrag* eintrag =
         FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(linie) : nullptr;
     m.Verkehrsmittel = eintrag ? eintrag->Verkehrsmittel : LinienVerkehrsmittel(linie);
@@ -34,7 +34,6 @@ int TKombinationsRegeln::LinienId(const std::string& linie) const {
             m.EigenheitByte = e->Verkehrsmittel;
         }
     }
-    FFeld.push_back(m);
     const int id = static_cast<int>(FLinien.size()) - 1;
     FIds.emplace(linie, id);
     return id;
@@ -73,13 +72,13 @@ TRegelZaehler TKombinationsRegeln::Zaehlen(const TRegelZaehler& vorher, const in
     TRegelZaehler z = vorher;
     z.Anzahl = n;
     const TLinie& l = FLinien[static_cast<std::size_t>(ids[n])];
-    const TLinienEigenschaften& m = l.Merkmal;
+    const TLinienEigenschaften& m = Merkmal(ids[n]);
     if (m.Schnell) {
         // "S3" directly followed by "S5", or the reverse, counts once.
         bool paar = false;
         if (n > 1) {
             const TLinie& v = FLinien[static_cast<std::size_t>(ids[n - 1])];
-            paar = v.Merkmal.Schnell && v.S3S5 != 0 && l.S3S5 != 0 && v.S3S5 != l.S3S5;
+            paar = Merkmal(ids[n - 1]).Schnell && v.S3S5 != 0 && l.S3S5 != 0 && v.S3S5 != l.S3S5;
         }
         if (!paar) ++z.Schnelle;
     }

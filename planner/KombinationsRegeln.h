@@ -77,12 +77,10 @@ public:
     const std::string& LinienName(int id) const { return FLinien[static_cast<std::size_t>(id)].Name; }
 
     // The properties of a line: its mode from its LINIEN.TAB entry (else from the line list), its groups
-    // and its peculiarity record. Cached; a line is looked up once, and the reference stays valid as long
-    // as the rules.
+    // and its peculiarity record. Cached; a line is looked up once, and the reference stays valid until
+    // the rules meet another line.
     const TLinienEigenschaften& Merkmal(const std::string& linie) const;
-    const TLinienEigenschaften& Merkmal(int id) const {
-        return FLinien[static_cast<std::size_t>(id)].Merkmal;
-    }
+    const TLinienEigenschaften& Merkmal(int id) const { return FFeld[static_cast<std::size_t>(id)]; }
     // Equal peculiarity records (both present, same group bits and line byte).
     bool GleicheEigenheit(const std::string& a, const std::string& b) const;
     bool GleicheEigenheit(int a, int b) const {
@@ -116,7 +114,6 @@ public:
 private:
     struct TLinie {
         std::string Name;
-        TLinienEigenschaften Merkmal;
         int S3S5 = 0;  // 1 "S3", 2 "S5", 0 another line
     };
     bool VerbindungErlaubt(int vor, int linie, int nach) const;
@@ -124,7 +121,7 @@ private:
 
     const TPlanerUmgebung& FUmgebung;
     mutable std::deque<TLinie> FLinien;
-    // The properties by line number once more, side by side for the loops of the rules.
+    // The properties by line number, side by side for the loops of the rules.
     mutable std::vector<TLinienEigenschaften> FFeld;
     mutable std::unordered_map<std::string, int> FIds;
     // The answers of the connection and feeder rules of the tariff information by line ids.

@@ -141,7 +141,6 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
     FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
-    FSackgassenIds.clear();
     FAktuell.Clear();
     FStartKandidaten.clear();
     for (int i = 0; i < FStartlinien.Count(); ++i)
@@ -151,6 +150,7 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     Erweitern(1);
     // The numbers belong to this build; only the names leave it.
     for (int i = 0; i < K.Liste.Count(); ++i) K.Liste.Kombination(i)->LinienIds.clear();
+    for (int i = 0; i < K.Sackgassen.Count(); ++i) K.Sackgassen.Kombination(i)->LinienIds.clear();
 
     zuWenig = K.Liste.Count() < 2 * grenze;
     K.Sortieren();
@@ -257,11 +257,8 @@ void TKombinationsSuche::Erweitern(int d) {
         if (d + 2 < FLinien && K.Gefunden == vorher && K.Sackgassen.Count() < MaxSackgassen) {
             // The prefix is still in the current combination: deeper levels write only later slots.
             TLinienKombination* kopie = K.Sackgassen.KopieAnhangen();
-            for (int k = 1; k <= d; ++k)
-                kopie->SetLinie(k, FRegeln.LinienName(FIds[static_cast<std::size_t>(k)]));
-            kopie->Anzahl = d;
+            LinienSetzen(*kopie, FIds.data(), d);
             kopie->Wert = FLinien;
-            FSackgassenIds.emplace_back(FIds.begin() + 1, FIds.begin() + 1 + d);
         }
     }
 }
@@ -311,7 +308,8 @@ void TKombinationsSuche::Anschlusslinien(int d) {
 
 bool TKombinationsSuche::IstSackgasse(int d) const {
     const int letzte = FIds[static_cast<std::size_t>(d)];
-    for (const std::vector<int>& s : FSackgassenIds) {
+    for (int k = 0; k < K.Sackgassen.Count(); ++k) {
+        const std::vector<std::int32_t>& s = K.Sackgassen.Kombination(k)->LinienIds;
         if (static_cast<int>(s.size()) != d || s[static_cast<std::size_t>(d) - 1] != letzte) continue;
         for (int i = 0; i < d - 1; ++i) {
             const int a = s[static_cast<std::size_t>(i)];

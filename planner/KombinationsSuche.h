@@ -111,7 +111,6 @@ private:
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
     std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
-    std::vector<std::vector<int>> FSackgassenIds;  // the numbers of the lines of K.Sackgassen
     TLinienKombination FAktuell;
     TLinienKombination FPfropf;
     std::vector<int> FPfropfIds;

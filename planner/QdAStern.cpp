@@ -330,8 +330,7 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
 
 TVerbindungssuche::~TVerbindungssuche() {
     Zurucksetzen();
-    for (TPlanEintrag* eintrag : FGepinnt) LinienPlanFreigeben(Umgebung, eintrag->Plan.get());
-    FGepinnt.clear();
+    FGepinnt.AlleFreigeben();
     FPlaene.clear();
     if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
 }
@@ -348,7 +347,6 @@ TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::strin
     neu.VTag = vtag;
     neu.Nr = static_cast<int>(FPlaene.size());
     TPlanEintrag& eintrag = FPlaene.emplace(FPlanSchluessel, std::move(neu)).first->second;
-    eintrag.Genutzt = ++FNutzung;
     if (const TLinienPlan* plan = PlanAnheften(eintrag)) {
         eintrag.Vorhanden = true;
         eintrag.VMittel = plan->VMittel;
@@ -358,31 +356,17 @@ TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::strin
 }
 
 const TLinienPlan* TVerbindungssuche::PlanZeigen(TPlanEintrag& eintrag) {
-    eintrag.Genutzt = ++FNutzung;
-    if (eintrag.Plan) return eintrag.Plan.get();
+    if (eintrag.Plan) {
+        FGepinnt.Nutzen(eintrag);
+        return eintrag.Plan.get();
+    }
     return eintrag.Vorhanden ? PlanAnheften(eintrag) : nullptr;
 }
 
 const TLinienPlan* TVerbindungssuche::PlanAnheften(TPlanEintrag& eintrag) {
     if (!Umgebung.Gesamtfahrplan) return nullptr;
-    if (static_cast<int>(FGepinnt.size()) >= PlaeneGepinntHoechstens(Umgebung)) AeltestenPlanFreigeben();
-    eintrag.Plan = Umgebung.Gesamtfahrplan->LinienPlanHolen(eintrag.Variante, eintrag.VTag);
-    if (!eintrag.Plan) return nullptr;
-    LinienPlanSperren(Umgebung, eintrag.Plan.get());
-    FGepinnt.push_back(&eintrag);
-    return eintrag.Plan.get();
-}
-
-void TVerbindungssuche::AeltestenPlanFreigeben() {
-    if (FGepinnt.empty()) return;
-    const auto aeltester =
-        std::min_element(FGepinnt.begin(), FGepinnt.end(),
-                         [](const auto* a, const auto* b) { return a->Genutzt < b->Genutzt; });
-    TPlanEintrag& eintrag = **aeltester;
-    LinienPlanFreigeben(Umgebung, eintrag.Plan.get());
-    eintrag.Plan.reset();
-    *aeltester = FGepinnt.back();
-    FGepinnt.pop_back();
+    return FGepinnt.Anheften(
+        eintrag, [&] { return Umgebung.Gesamtfahrplan->LinienPlanHolen(eintrag.Variante, eintrag.VTag); });
 }
 
 const TLinienPlan* TVerbindungssuche::PlanHolen(const std::string& variante, std::int32_t vtag) {

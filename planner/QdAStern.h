@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "planner/AStern.h"
+#include "planner/Fahrtsuche.h"
 #include "planner/KettenGlied.h"
 
 class TAdjazenzMatrixFile;
@@ -155,26 +156,22 @@ private:
     // A plan of the search with its rows' TAnkunft. The plan itself is held (and pinned in the store)
     // only while it is among the search's most recently used plans (PlanZeigen); what the search worked
     // out about its rows stays.
-    struct TPlanEintrag {
+    struct TPlanEintrag : TAngehefteterPlan {
         std::string Variante;  // the line with direction letter, as fetched
         std::int32_t VTag = 0;
-        int Nr = 0;                         // numbered in the order the search met its plans
-        bool Vorhanden = false;             // the store has the plan
-        int VMittel = 0;                    // the plan's mode
-        std::shared_ptr<TLinienPlan> Plan;  // pinned while set
-        std::uint64_t Genutzt = 0;          // when the search used it last
-        std::vector<TAnkunft> Ankuenfte;    // by row
+        int Nr = 0;                       // numbered in the order the search met its plans
+        bool Vorhanden = false;           // the store has the plan
+        int VMittel = 0;                  // the plan's mode
+        std::vector<TAnkunft> Ankuenfte;  // by row
     };
     TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
     // The entry's plan, fetched and pinned again when the search let go of it; nullptr when the store
     // has none (or cannot hand it out). Valid until the next plan is fetched.
     const TLinienPlan* PlanZeigen(TPlanEintrag& eintrag);
     // Fetches the entry's plan from the store and pins it, first letting go of the plan used longest
-    // ago when the search pins as many as it may.
+    // ago when the search pins as many as it may (the store may read another plan into that one, so its
+    // entry no longer holds it).
     const TLinienPlan* PlanAnheften(TPlanEintrag& eintrag);
-    // Lets go of the plan the search used longest ago; the store may read another plan into it then, so
-    // the entry no longer holds it.
-    void AeltestenPlanFreigeben();
     // The allowed lines of a stop in the search window (LinienAnHSt) with the plan entries of their
     // three variants (H, R, as listed), worked out once per stop and pass.
     struct TLinieAnHSt {
@@ -211,8 +208,7 @@ private:
     int FAlleNr = TextNr("**");
     std::vector<int> FPositionen;                                          // by stop number
     std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type
-    std::vector<TPlanEintrag*> FGepinnt;                                   // the entries holding a plan
-    std::uint64_t FNutzung = 0;                                            // counts the uses of plans
+    TAngeheftetePlaene FGepinnt{Umgebung};                                 // the entries holding a plan
     std::unordered_map<std::int32_t, std::vector<TLinieAnHSt>> FLinienAn;  // by stop, this pass
     std::unordered_map<std::uint64_t, int> FGruppeNr;  // by stop, arriving class and mode, boarded plan
     std::string FPlanSchluessel;

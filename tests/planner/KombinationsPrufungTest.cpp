@@ -276,28 +276,13 @@ TEST_F(Prufung, AStarVariantenUngeprueft) {
 
 // ---- a pass meeting more plans than the store's cache holds ------------------------------------------
 //
-//   11H  Anger(1) 8:00 --> Bach(2) 8:05
-//   12H                    Bach(2) 8:10 --> Damm(3) 8:15
-//   13H                                     Damm(3) 8:20 --> Eck(4) 8:25
-//   14H                                                      Eck(4) 8:30 --> Furt(5) 8:35
-//   15H                                                                      Furt(5) 8:40 --> Gasse(6) 8:45
-//   16H                                                                            Gasse(6) 8:50 --> Hof(7)
-//   8:55 2kH  from each stop k (1..6) at the same time as 1kH to a dead end of its own (8..13), 5 minutes
-//
-// The store caches 8 plans here. The pass checks the six dead ends 21 .. 26 first (each fails, but its
-// plan is fetched) and then 11-12-13-14-15-16, twelve plans in all. Had the check kept every plan it
-// fetched pinned until the pass ends, the cache would overflow at the ninth ("Überlauf des
-// Gesamtfahrplancaches."), the store hand out no plan of 13H .. 16H and the only way to Hof fail.
+// The network of PlanerNetzMehrPlaeneAlsDerCache (the store caches 8 plans). The pass checks the six dead
+// ends 21 .. 26 first (each fails, but its plan is fetched) and then 11-12-13-14-15-16, twelve plans in
+// all. Had the check kept every plan it fetched pinned until the pass ends, the cache would overflow at
+// the ninth ("Überlauf des Gesamtfahrplancaches."), the store hand out no plan of 13H .. 16H and the only
+// way to Hof fail.
 TEST(PrufungMehrPlaeneAlsDerCache, DieKombinationBestehtOhneUeberlauf) {
-    PlanerNetz netz{"Anger",  "Bach",   "Damm",   "Eck",    "Furt",   "Gasse", "Hof",
-                    "Sack 1", "Sack 2", "Sack 3", "Sack 4", "Sack 5", "Sack 6"};
-    for (int k = 1; k <= 6; ++k) {
-        const int ab = 800 + (k - 1) * 10;
-        netz.Plan("1" + std::to_string(k) + "H", {{k, {ab}}, {k + 1, {ab + 5}}});
-        netz.Plan("2" + std::to_string(k) + "H", {{k, {ab}}, {k + 7, {ab + 5}}});
-    }
-    netz.Fertig();
-    netz.gesamt.CacheGrenze = 8;
+    PlanerNetzMehrPlaeneAlsDerCache netz;
     ModalAntworter antworter;
     auto wunsch = netz.Wunsch(1, 7, 755);
     wunsch->PrufZeitVon = 755;
@@ -312,8 +297,7 @@ TEST(PrufungMehrPlaeneAlsDerCache, DieKombinationBestehtOhneUeberlauf) {
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"11H-12H-13H-14H-15H-16H A"}));
     EXPECT_TRUE(antworter.Anfragen.empty()) << antworter.Anfragen.front().Text;
     // The check lets go of every plan it pinned: the store's cache takes other plans again.
-    for (const char* linie : {"21H", "22H", "23H", "24H", "25H", "26H", "11H", "12H"})
-        EXPECT_TRUE(netz.gesamt.LinienPlanHolen(linie, 1)) << linie;
+    netz.AchtPlaeneWiederHolbar();
     EXPECT_TRUE(antworter.Anfragen.empty());
 }
 

@@ -341,35 +341,19 @@ TEST(UmstiegNachAnkunftslinie, FruehereAnkunftMitAndererLinieVerdecktDenWegNicht
 
 // ---- more plans than the store's cache holds ---------------------------------------------------------
 //
-//   11H  Anger(1) 8:00 --> Bach(2) 8:05
-//   12H                    Bach(2) 8:10 --> Damm(3) 8:15
-//   13H                                     Damm(3) 8:20 --> Eck(4) 8:25
-//   14H                                                      Eck(4) 8:30 --> Furt(5) 8:35
-//   15H                                                                      Furt(5) 8:40 --> Gasse(6) 8:45
-//   16H                                                                            Gasse(6) 8:50 --> Hof(7)
-//   8:55 2kH  from each stop k (1..6) at the same time as 1kH to a dead end of its own (8..13), 5 minutes
-//
-// The store caches 8 plans here. The search meets all twelve; had it kept every plan it met pinned until
-// it ends, the cache would overflow at the ninth ("Überlauf des Gesamtfahrplancaches.") and the store hand
-// out no further plan, so that the lines on to Hof were lost and nothing was found.
+// The network of PlanerNetzMehrPlaeneAlsDerCache (the store caches 8 plans). The search meets all twelve;
+// had it kept every plan it met pinned until it ends, the cache would overflow at the ninth ("Überlauf des
+// Gesamtfahrplancaches.") and the store hand out no further plan, so that the lines on to Hof were lost
+// and nothing was found.
 TEST(MehrPlaeneAlsDerCache, DieSucheFindetIhrenWegOhneUeberlauf) {
-    PlanerNetz netz{"Anger",  "Bach",   "Damm",   "Eck",    "Furt",   "Gasse", "Hof",
-                    "Sack 1", "Sack 2", "Sack 3", "Sack 4", "Sack 5", "Sack 6"};
-    for (int k = 1; k <= 6; ++k) {
-        const int ab = 800 + (k - 1) * 10;
-        netz.Plan("1" + std::to_string(k) + "H", {{k, {ab}}, {k + 1, {ab + 5}}});
-        netz.Plan("2" + std::to_string(k) + "H", {{k, {ab}}, {k + 7, {ab + 5}}});
-    }
-    netz.Fertig();
-    netz.gesamt.CacheGrenze = 8;
+    PlanerNetzMehrPlaeneAlsDerCache netz;
     ModalAntworter antworter;
     auto wunsch = netz.Wunsch(1, 7, 755);
     EXPECT_EQ(Erste(*netz.MethodeA(*wunsch)),
               (Ergebnis{800, 855, {"11H", "12H", "13H", "14H", "15H", "16H"}}));
     EXPECT_TRUE(antworter.Anfragen.empty()) << antworter.Anfragen.front().Text;
     // The search lets go of every plan it pinned: the store's cache takes other plans again.
-    for (const char* linie : {"21H", "22H", "23H", "24H", "25H", "26H", "11H", "12H"})
-        EXPECT_TRUE(netz.gesamt.LinienPlanHolen(linie, 1)) << linie;
+    netz.AchtPlaeneWiederHolbar();
     EXPECT_TRUE(antworter.Anfragen.empty());
 }
 

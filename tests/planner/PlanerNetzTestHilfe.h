@@ -212,6 +212,38 @@ private:
     TPumpFunktion altePumpe;
 };
 
+// ---- more plans than the store's cache holds ----------------------------------------------------------
+//
+//   11H  Anger(1) 8:00 --> Bach(2) 8:05
+//   12H                    Bach(2) 8:10 --> Damm(3) 8:15
+//   13H                                     Damm(3) 8:20 --> Eck(4) 8:25
+//   14H                                                      Eck(4) 8:30 --> Furt(5) 8:35
+//   15H                                                                      Furt(5) 8:40 --> Gasse(6) 8:45
+//   16H                                                                            Gasse(6) 8:50 --> Hof(7)
+//   8:55 2kH  from each stop k (1..6) at the same time as 1kH to a dead end of its own (8..13), 5 minutes
+//
+// Twelve plans, stored and ready (Fertig); the store caches 8 of them.
+class PlanerNetzMehrPlaeneAlsDerCache : public PlanerNetz {
+public:
+    PlanerNetzMehrPlaeneAlsDerCache()
+        : PlanerNetz{"Anger",  "Bach",   "Damm",   "Eck",    "Furt",   "Gasse", "Hof",
+                     "Sack 1", "Sack 2", "Sack 3", "Sack 4", "Sack 5", "Sack 6"} {
+        for (int k = 1; k <= 6; ++k) {
+            const int ab = 800 + (k - 1) * 10;
+            Plan("1" + std::to_string(k) + "H", {{k, {ab}}, {k + 1, {ab + 5}}});
+            Plan("2" + std::to_string(k) + "H", {{k, {ab}}, {k + 7, {ab + 5}}});
+        }
+        Fertig();
+        gesamt.CacheGrenze = 8;
+    }
+
+    // After a search has let go of every plan it pinned, the store's cache takes eight plans again.
+    void AchtPlaeneWiederHolbar() {
+        for (const char* linie : {"21H", "22H", "23H", "24H", "25H", "26H", "11H", "12H"})
+            EXPECT_TRUE(gesamt.LinienPlanHolen(linie, 1)) << linie;
+    }
+};
+
 // The departure, the arrival and the legs ("line from-stop-to-stop") of a journey, for messages.
 inline std::string FahrtText(const TFahrt& fahrt) {
     std::string text;
