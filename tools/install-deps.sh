@@ -16,7 +16,8 @@ PACKAGES=(
     xvfb openbox x11-utils
 )
 # One query for all packages (one dpkg-query per package took seconds on a loaded machine).
-installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+# dpkg-query exits with 1 when a package is unknown to it, which is what a new machine answers.
+installed=" $( { dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true; } |
     awk '$NF == "installed" && $(NF-1) == "ok" { sub(":.*", "", $1); printf "%s ", $1 }')"
 missing=()
 for p in "${PACKAGES[@]}"; do
