@@ -1,5 +1,6 @@
 #pragma once
 // Exceptions of the system. Every exception carries a German message in Windows-1252.
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -35,3 +36,7 @@ class ERangeError : public EQdException {
 public:
     using EQdException::EQdException;
 };
+
+// The message of a caught exception for the user: an exception of the system gives its German message,
+// any other its what(), anything else "Unbekannter Fehler.".
+std::string AusnahmeText(const std::exception_ptr& fehler);

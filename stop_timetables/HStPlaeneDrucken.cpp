@@ -308,7 +308,7 @@ private:
             GanzeDateiSchreiben(ort, statistik.GetText());
             OrtMelden(gewuenscht, ort);
         } catch (...) {
-            MyMessageDlg(HStPlanAusnahmeText(std::current_exception()), mdFehler, Knopf(mbOK), 0);
+            MyMessageDlg(AusnahmeText(std::current_exception()), mdFehler, Knopf(mbOK), 0);
         }
         KlangAbspielen(".Default");
     }
@@ -333,7 +333,7 @@ private:
                 GanzeDateiSchreiben(anfrage.DateiName, csv.GetText());
                 return;
             } catch (...) {
-                MyMessageDlg(HStPlanAusnahmeText(std::current_exception()), mdFehler, Knopf(mbOK), 0);
+                MyMessageDlg(AusnahmeText(std::current_exception()), mdFehler, Knopf(mbOK), 0);
             }
         }
     }

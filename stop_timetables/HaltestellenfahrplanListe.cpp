@@ -50,18 +50,6 @@ char GrossMast(char mast) {
 
 }  // namespace
 
-std::string HStPlanAusnahmeText(const std::exception_ptr& fehler) {
-    try {
-        std::rethrow_exception(fehler);
-    } catch (const EQdException& e) {
-        return e.Message;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unbekannter Fehler.";
-    }
-}
-
 bool HStPlanIstLeer(const THaltestellenfahrplan& plan) {
     if (plan.Einstellungen.Layout == 5) return plan.IhrBusAbfahrten.Count() == 0;
     for (int vtag = 1; vtag <= 3; ++vtag) {
@@ -86,7 +74,7 @@ bool THaltestellenfahrplanListe::Aufbauen(const THStPlanDaten& einstellungen, co
         fehler = plan->Aufbauen(einstellungen, linie, kalender, hstPosition, vtag);
     } catch (...) {
         MyMessageDlg(
-            HStPlanAufbauFehlerText(linie, hstPosition, vtag, HStPlanAusnahmeText(std::current_exception())),
+            HStPlanAufbauFehlerText(linie, hstPosition, vtag, AusnahmeText(std::current_exception())),
             mdFehler, Knopf(mbOK), 0);
         return false;
     }

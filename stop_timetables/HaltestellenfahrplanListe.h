@@ -7,7 +7,6 @@
 // A build that fails (an error code, or an exception such as a missing early-trip footnote) is reported
 // for that timetable with its text; the step goes on with the next one.
 #include <cstdint>
-#include <exception>
 #include <string>
 
 #include "foundation/MyList.h"
@@ -22,9 +21,6 @@ class TQuoradaKalender;
 // The timetable holds no departure: in the regional format (layout 5) its list is empty, otherwise all
 // three day-type tables are.
 bool HStPlanIstLeer(const THaltestellenfahrplan& plan);
-
-// The message of an exception that ends a step (the system's message, else the library's text).
-std::string HStPlanAusnahmeText(const std::exception_ptr& fehler);
 
 // The message for a build of the line key at the row and day type that ended with an exception's text.
 std::string HStPlanAufbauFehlerText(const std::string& linie, std::int32_t hstPosition, std::int32_t vtag,

@@ -77,19 +77,6 @@ TQuoradaKalender* Kalender() {
     return QuoradaKalender && !QuoradaKalender->Dateiname().empty() ? QuoradaKalender : nullptr;
 }
 
-// The text of an exception that ends a build.
-std::string FehlerText(const std::exception_ptr& fehler) {
-    try {
-        std::rethrow_exception(fehler);
-    } catch (const EQdException& e) {
-        return e.Message;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unbekannter Fehler.";
-    }
-}
-
 }  // namespace
 
 int ExportCode(int filterIndex) {
@@ -243,7 +230,7 @@ void TFahrplanAusgaben::HStPlaeneDrucken(bool druckerFragen, bool mitListen) {
                 mitListen ? s.HStAuswahl : 0);
     } catch (...) {
         F.FensterSperren(false);
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
     F.AusgabeMenuZustandeSetzen();
 }
@@ -328,7 +315,7 @@ void TFahrplanAusgaben::AbAnPlanErstellen(int hst, bool drucken, bool ankunft, b
         } catch (...) {
             F.FensterSperren(false);
             F.FortschrittZeigen(false);
-            FehlerMelden(FehlerText(std::current_exception()));
+            FehlerMelden(AusnahmeText(std::current_exception()));
             return;
         }
         F.FensterSperren(false);
@@ -340,7 +327,7 @@ void TFahrplanAusgaben::AbAnPlanErstellen(int hst, bool drucken, bool ankunft, b
             else
                 abAnPlan->Zeigen();
         } catch (...) {
-            FehlerMelden(FehlerText(std::current_exception()));
+            FehlerMelden(AusnahmeText(std::current_exception()));
             return;
         }
     }
@@ -419,7 +406,7 @@ void TFahrplanAusgaben::MenuItemKurzfahrplanClick() {
         std::unique_ptr<TDruckObjekt> kurz = laden(plan.Linie, plan.VTag, 1, F.MarkierteFahrten(), hst);
         if (kurz) F.EinzelobjektDrucken(std::move(kurz), "Kurzfahrplan", true);
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
     F.AusgabeMenuZustandeSetzen();
 }
@@ -441,7 +428,7 @@ void TFahrplanAusgaben::MenuItemKurzPlanNachDruckboxClick() {
                                              ", " + VerkehrstagName(plan.VTag, ErweiterteEinstellungen));
         }
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
     F.AusgabeMenuZustandeSetzen();
 }
@@ -472,7 +459,7 @@ void TFahrplanAusgaben::MenuItemBuchfahrplanDruckenClick() {
             d.BuchfahrplanLaden(plan.Linie, plan.VTag, F.MarkierteHSt(), F.MarkierteFahrten());
         if (buch) F.EinzelobjektDrucken(buch->DruckObjekt(), "Linienfahrplan", true);
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
     F.AusgabeMenuZustandeSetzen();
 }
@@ -498,7 +485,7 @@ void TFahrplanAusgaben::MenuItemBuchfahrplanNachDruckBoxClick() {
                                              VerkehrstagKurzname(plan.VTag, ErweiterteEinstellungen));
         }
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
     F.AusgabeMenuZustandeSetzen();
 }
@@ -528,7 +515,7 @@ void TFahrplanAusgaben::MenuItemBuchfahrplanExportierenClick() {
             buch->Exportieren(datei, code);
         }
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
     if (e) {
         e->ExportInitialDir = OrdnerVon(datei);
@@ -556,7 +543,7 @@ void TFahrplanAusgaben::MenuItemLinienfahrplanNachZwischenablageKopierenClick() 
             }
         }
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
     F.AusgabeMenuZustandeSetzen();
 }
@@ -570,7 +557,7 @@ void TFahrplanAusgaben::MenuItemFTDDruckenClick() {
                 d.BuchfahrplanLaden(plan.Linie, plan.VTag, F.MarkierteHSt(), F.MarkierteFahrten()))
             buch->FahrplanbuchseiteDrucken();
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
 }
 
@@ -631,7 +618,7 @@ void TFahrplanAusgaben::MenuItemFahrzeitHeftClick() {
     } catch (...) {
         F.FensterSperren(false);
         F.FortschrittFreigeben();
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
         return;
     }
     F.FensterSperren(false);
@@ -690,7 +677,7 @@ bool TFahrplanAusgaben::FahrzeitheftDrucken(
         if (begonnen) drucker.Abort();
         F.FensterSperren(false);
         F.FortschrittFreigeben();
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
         return false;
     }
     F.FensterSperren(false);
@@ -732,7 +719,7 @@ void TFahrplanAusgaben::MenuItemBildfahrplanClick() {
         }
         if (bild) bild->Zeigen();
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
 }
 
@@ -762,7 +749,7 @@ void TFahrplanAusgaben::MenuItemTarifpunkteClick() {
         punkte.SpaltenAusrichten();
         F.TarifpunkteZeigen(punkte);
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
 }
 
@@ -777,7 +764,7 @@ void TFahrplanAusgaben::MenuItemLinienskizzeClick() {
     try {
         zeigen(plan.Linie, plan.VTag);
     } catch (...) {
-        FehlerMelden(FehlerText(std::current_exception()));
+        FehlerMelden(AusnahmeText(std::current_exception()));
     }
 }
 
