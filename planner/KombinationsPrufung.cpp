@@ -18,14 +18,16 @@
 TPassPlaene::TPassPlaene(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch)
     : FUmgebung(umgebung), FWunsch(wunsch), FGepinnt(umgebung) {}
 
-const TLinienPlan* TPassPlaene::Plan(const std::string& linie) {
+const TLinienPlan* TPassPlaene::Plan(const std::string& linie, TPlanZeilenZeiten** zeilen) {
     auto it = FPlaene.find(linie);
     if (it == FPlaene.end()) it = FPlaene.emplace(linie, TEintrag{}).first;
     TEintrag& e = it->second;
+    if (zeilen) *zeilen = &e.Zeilen;
     if (e.Plan) {
         FGepinnt.Nutzen(e);
         return e.Plan.get();
     }
+    e.Zeilen.Leeren();
     // Fetched the first time, and again after it was let go (a plan the store has none of stays none).
     if (e.Geholt && e.Vorhanden != 1) return nullptr;
     e.Geholt = true;
@@ -79,28 +81,32 @@ TKombinationsPrufung::TKombinationsPrufung(const TPlanerUmgebung& umgebung,
 
 int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::string& linie,
                                       const std::string& naechste) {
-    const TLinienPlan* plan = FPlaene.Plan(linie);
+    TPlanZeilenZeiten* zeiten = nullptr;
+    const TLinienPlan* plan = FPlaene.Plan(linie, &zeiten);
     if (!plan) return KeinPlan;
     const bool fussweg = plan->VMittel == vmFussweg;
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
     const int t = HHMMZuMinuten(FWunsch.Zeit1);
     const bool explizit = FWunsch.Sonderwunsche->ExplizitUmsteigen;
-    const int fahrten = plan->GetFahrtenAnzahl();
-    // A trip's time where it lets passengers board (alight); a night bus's as it meets the request's time.
+    // A trip's minutes where its cell lets passengers board (alight), read once per row of the pass; a
+    // night bus's as they meet the request's time.
     const bool nachtbus = plan->VMittel == vmNachtBus;
-    const auto zeitBei = [&](int f, int zeile, bool einstieg) {
-        const int m =
-            einstieg ? FahrtEinstiegZeitMin(*plan, f, zeile) : FahrtAusstiegZeitMin(*plan, f, zeile);
-        return nachtbus ? NachtbusMinuten(m, t) : m;
+    const auto minuten = [&](int m) { return nachtbus ? NachtbusMinuten(m, t) : m; };
+    const auto zeilenLesen = [&](const THStZeilen& zeilen, bool einstieg,
+                                 std::array<const TZeilenZeiten*, TLinienPlan::MaxHSt>& ziel) {
+        for (int i = 0; i < zeilen.Anzahl; ++i)
+            ziel[static_cast<std::size_t>(i)] =
+                &zeiten->Zeile(*plan, zeilen.Zeilen[static_cast<std::size_t>(i)], einstieg);
     };
 
     // Some trip has a time at one of the rows where its cell lets passengers board (alight): at or after
     // the request's time, or (arrival search) at or before it and not negative. For the alighting rows
     // of the last line the sides are the same.
-    const auto zeitPasst = [&](const THStZeilen& zeilen, bool einstieg) {
-        for (int f = 1; f <= fahrten; ++f)
-            for (int i = 0; i < zeilen.Anzahl; ++i) {
-                const int z = zeitBei(f, zeilen.Zeilen[static_cast<std::size_t>(i)], einstieg);
+    const auto zeitPasst = [&](int anzahl,
+                               const std::array<const TZeilenZeiten*, TLinienPlan::MaxHSt>& zeilen) {
+        for (int i = 0; i < anzahl; ++i)
+            for (const std::int16_t m : zeilen[static_cast<std::size_t>(i)]->Minuten) {
+                const int z = minuten(m);
                 if (z >= 0 && (ankunft ? z <= t : z >= t)) return true;
             }
         return false;
@@ -110,10 +116,12 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     if (!vorige.empty()) {
         if (!UmsteigezeilenSuchen(FUmgebung, vorige, *plan, ein, FWunsch, explizit, false))
             return KeinEinstieg;
+        zeilenLesen(ein, true, FEinZeiten);
     } else {
         if (FWunsch.StartSperrLinien.Contains(linie)) return KeinEinstieg;
         plan->HStZeilen(FWunsch.Start->Nummer, 1, ein);
-        if (fussweg ? ein.Anzahl == 0 : !zeitPasst(ein, true)) {
+        zeilenLesen(ein, true, FEinZeiten);
+        if (fussweg ? ein.Anzahl == 0 : !zeitPasst(ein.Anzahl, FEinZeiten)) {
             if (!fussweg) FWunsch.StartSperrLinien.AddUnique(linie);
             return KeinEinstieg;
         }
@@ -121,10 +129,12 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     if (!naechste.empty()) {
         if (!UmsteigezeilenSuchen(FUmgebung, naechste, *plan, aus, FWunsch, explizit, true))
             return KeinAusstieg;
+        zeilenLesen(aus, false, FAusZeiten);
     } else {
         if (FWunsch.ZielSperrLinien.Contains(linie)) return KeinAusstieg;
         plan->HStZeilen(FWunsch.Ziel->Nummer, 0, aus);
-        if (fussweg ? aus.Anzahl == 0 : !zeitPasst(aus, false)) {
+        zeilenLesen(aus, false, FAusZeiten);
+        if (fussweg ? aus.Anzahl == 0 : !zeitPasst(aus.Anzahl, FAusZeiten)) {
             if (!fussweg) FWunsch.ZielSperrLinien.AddUnique(linie);
             return KeinAusstieg;
         }
@@ -137,17 +147,21 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     }
     const int vonMin = HHMMZuMinuten(von);
     const int bisMin = HHMMZuMinuten(bis);
-    for (int f = 1; f <= fahrten; ++f) {
-        for (int i = 0; i < ein.Anzahl; ++i) {
-            const int re = ein.Zeilen[static_cast<std::size_t>(i)];
-            const int te = zeitBei(f, re, true);
+    // Some trip boards at one of the boarding rows within the window and alights later at one of the
+    // alighting rows of another stop (for an arrival search, alights within the window).
+    for (int i = 0; i < ein.Anzahl; ++i) {
+        const int re = ein.Zeilen[static_cast<std::size_t>(i)];
+        const TZeilenZeiten& einZeiten = *FEinZeiten[static_cast<std::size_t>(i)];
+        for (std::size_t x = 0; x < einZeiten.Fahrten.size(); ++x) {
+            const int te = minuten(einZeiten.Minuten[x]);
             if (te < 0 || te > bisMin || (!ankunft && te < vonMin)) continue;
+            const auto f = static_cast<std::size_t>(einZeiten.Fahrten[x]);
             for (int j = 0; j < aus.Anzahl; ++j) {
                 const int ra = aus.Zeilen[static_cast<std::size_t>(j)];
                 if (plan->HStNummer[static_cast<std::size_t>(ra)] ==
                     plan->HStNummer[static_cast<std::size_t>(re)])
                     continue;
-                const int ta = zeitBei(f, ra, false);
+                const int ta = minuten(FAusZeiten[static_cast<std::size_t>(j)]->ProFahrt[f]);
                 if (ta < 0 || ta < te) continue;
                 if (ankunft && (ta > bisMin || ta < vonMin)) continue;
                 return Brauchbar;

@@ -8,6 +8,7 @@
 // The plans of a pass are fetched once per line name and held (pinned in the store) while the check runs,
 // at most PlaeneGepinntHoechstens of them at a time; the loops over trips and rows allocate nothing. The
 // cancel flag PrufAbbruch is seen after every combination and inside the variant loops.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,9 +19,10 @@
 #include "planner/EreignisTakt.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/LinKombi.h"
+#include "planner/ZeilenZeiten.h"
+#include "timetable/LinienPlan.h"
 
 class TFahrtwunsch;
-class TLinienPlan;
 struct TPlanerUmgebung;
 
 // The plans of one pass by line name: fetched once for the travel day and pinned until the object goes;
@@ -33,8 +35,9 @@ public:
     TPassPlaene& operator=(const TPassPlaene&) = delete;
 
     // The plan of the line for the travel day, nullptr when the store has none. The pointer holds until
-    // the next plan is asked for.
-    const TLinienPlan* Plan(const std::string& linie);
+    // the next plan is asked for; so do the minutes of its rows (zeilen, optional), kept with the plan
+    // while it stays pinned.
+    const TLinienPlan* Plan(const std::string& linie, TPlanZeilenZeiten** zeilen = nullptr);
     // The store has a plan of the line for the travel day (through its index, without loading it).
     bool Vorhanden(const std::string& linie);
     // How often a plan was fetched from the store (each line once while the cache holds them all).
@@ -44,6 +47,7 @@ private:
     struct TEintrag : TAngehefteterPlan {
         bool Geholt = false;
         int Vorhanden = -1;
+        TPlanZeilenZeiten Zeilen;
     };
 
     const TPlanerUmgebung& FUmgebung;
@@ -93,6 +97,8 @@ private:
     TFahrtwunsch& FWunsch;
     TPassPlaene FPlaene;
     TFertigeKombinationen* FFertige = nullptr;
+    // The boarding and alighting rows of the line LiniePrufen checks, with their minutes.
+    std::array<const TZeilenZeiten*, TLinienPlan::MaxHSt> FEinZeiten{}, FAusZeiten{};
     TKombiListe FGepruft;
     bool FVorgabe = false;
     TEreignisTakt FTakt;

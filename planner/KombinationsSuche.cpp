@@ -29,6 +29,11 @@ bool MaskenTreffen(const TStundenMaske& a, const std::array<std::uint8_t, 4>& b)
     return ((a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2]) | (a[3] & b[3])) != 0;
 }
 
+// The key of the dead-end index: length and last line.
+std::int64_t SackgassenSchluessel(int d, int letzte) {
+    return (static_cast<std::int64_t>(d) << 32) | static_cast<std::uint32_t>(letzte);
+}
+
 int NamensTyp(const TPlanerUmgebung& umgebung, std::int32_t hst) {
     const THaltestelle* h = umgebung.Haltestellen ? umgebung.Haltestellen->GetHaltestelle(hst) : nullptr;
     return h ? h->GetNamensTyp() : 0;
@@ -121,6 +126,10 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FRegeln.ZielNamensTyp = NamensTyp(FUmgebung, zielHSt);
     FStatistiken.Clear();
     K.Sackgassen.Clear();
+    FSackgassenIndex.clear();
+    FPfropfIndex.clear();
+    FIndexiert = 0;
+    FIndexVeraltet = false;
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
         std::swap(FStartlinien, FZiellinien);
@@ -259,6 +268,7 @@ void TKombinationsSuche::Erweitern(int d) {
             TLinienKombination* kopie = K.Sackgassen.KopieAnhangen();
             LinienSetzen(*kopie, FIds.data(), d);
             kopie->Wert = FLinien;
+            FSackgassenIndex[SackgassenSchluessel(d, FIds[dz])].push_back(K.Sackgassen.Count() - 1);
         }
     }
 }
@@ -307,10 +317,10 @@ void TKombinationsSuche::Anschlusslinien(int d) {
 }
 
 bool TKombinationsSuche::IstSackgasse(int d) const {
-    const int letzte = FIds[static_cast<std::size_t>(d)];
-    for (int k = 0; k < K.Sackgassen.Count(); ++k) {
+    const auto it = FSackgassenIndex.find(SackgassenSchluessel(d, FIds[static_cast<std::size_t>(d)]));
+    if (it == FSackgassenIndex.end()) return false;
+    for (const int k : it->second) {
         const std::vector<std::int32_t>& s = K.Sackgassen.Kombination(k)->LinienIds;
-        if (static_cast<int>(s.size()) != d || s[static_cast<std::size_t>(d) - 1] != letzte) continue;
         for (int i = 0; i < d - 1; ++i) {
             const int a = s[static_cast<std::size_t>(i)];
             const int b = FIds[static_cast<std::size_t>(i) + 1];
@@ -320,47 +330,94 @@ bool TKombinationsSuche::IstSackgasse(int d) const {
     return false;
 }
 
-bool TKombinationsSuche::Qualifiziert(const TLinienKombination& c, int d,
-                                      const TLinienKombination* erste) const {
-    const std::vector<std::int32_t>& ids = c.LinienIds;
-    if (c.Anzahl != FLinien || static_cast<int>(ids.size()) < FLinien ||
-        ids[static_cast<std::size_t>(d) - 1] != FIds[static_cast<std::size_t>(d)])
-        return false;
-    bool alleGleich = true;
-    for (int i = 0; i < d - 1; ++i) {
-        const int a = ids[static_cast<std::size_t>(i)];
-        const int b = FIds[static_cast<std::size_t>(i) + 1];
-        if (!FRegeln.GleicheEigenheit(a, b)) return false;
-        if (erste && a != erste->LinienIds[static_cast<std::size_t>(i)]) return false;
-        if (a != b) alleGleich = false;
+std::size_t TKombinationsSuche::TSchluesselHash::operator()(const std::vector<int>& s) const noexcept {
+    std::size_t h = s.size();
+    for (const int v : s) h = (h ^ static_cast<std::uint32_t>(v)) * 0x9E3779B97F4A7C15ULL;
+    return h;
+}
+
+int TKombinationsSuche::EigenheitKlasse(int id) const {
+    const TLinienEigenschaften& m = FRegeln.Merkmal(id);
+    return m.HatEigenheit ? (m.EigenheitFlags << 8) | m.EigenheitByte : -1;
+}
+
+void TKombinationsSuche::ListeKurzen() {
+    K.Kurzen();
+    FIndexVeraltet = true;
+}
+
+void TKombinationsSuche::PfropfIndexNachfuehren() {
+    if (FIndexVeraltet) {
+        FPfropfIndex.clear();
+        FIndexiert = 0;
+        FIndexVeraltet = false;
     }
-    return !alleGleich;
+    std::vector<int>& s = FSchluessel;
+    for (; FIndexiert < K.Liste.Count(); ++FIndexiert) {
+        const TLinienKombination& c = *K.Liste.Kombination(FIndexiert);
+        const std::vector<std::int32_t>& ids = c.LinienIds;
+        if (c.Anzahl != FLinien || static_cast<int>(ids.size()) < FLinien) continue;
+        // Depth d (grafting is tried above the last two depths) is keyed by d, line d and the classes of
+        // lines 1 .. d - 1; a line without a record ends the depths of the combination.
+        s.assign(2, 0);
+        for (int d = 2; d + 2 < FLinien; ++d) {
+            const int klasse = EigenheitKlasse(ids[static_cast<std::size_t>(d) - 2]);
+            if (klasse < 0) break;
+            s.push_back(klasse);
+            s[0] = d;
+            s[1] = ids[static_cast<std::size_t>(d) - 1];
+            FPfropfIndex[s].push_back(FIndexiert);
+        }
+    }
+}
+
+template <class F>
+void TKombinationsSuche::Spender(int d, F&& f) {
+    // With one line before the rest every prefix of equal records is the same line.
+    if (d < 2) return;
+    PfropfIndexNachfuehren();
+    std::vector<int>& s = FSchluessel;
+    s.assign({d, FIds[static_cast<std::size_t>(d)]});
+    for (int i = 1; i < d; ++i) {
+        const int klasse = EigenheitKlasse(FIds[static_cast<std::size_t>(i)]);
+        if (klasse < 0) return;
+        s.push_back(klasse);
+    }
+    const auto it = FPfropfIndex.find(s);
+    if (it == FPfropfIndex.end()) return;
+    const auto vorne = [](const TLinienKombination& c) { return c.LinienIds.begin(); };
+    const TLinienKombination* erste = nullptr;
+    for (const int position : it->second) {
+        const TLinienKombination& c = *K.Liste.Kombination(position);
+        if (!erste) {
+            // The current prefix itself stands in for nothing.
+            if (std::equal(vorne(c), vorne(c) + (d - 1), FIds.begin() + 1)) continue;
+            erste = &c;
+        } else if (!std::equal(vorne(c), vorne(c) + (d - 1), vorne(*erste))) {
+            continue;
+        }
+        if (!f(c)) return;
+    }
 }
 
 bool TKombinationsSuche::Pfropfen(int d) {
     int hochstens = -1;
     if (K.Liste.Count() >= 749) {
         int anzahl = 0;
-        const TLinienKombination* erste = nullptr;
-        for (int i = 0; i < K.Liste.Count(); ++i) {
-            const TLinienKombination& c = *K.Liste.Kombination(i);
-            if (!Qualifiziert(c, d, erste)) continue;
-            if (!erste) erste = &c;
+        Spender(d, [&anzahl](const TLinienKombination&) {
             ++anzahl;
-        }
-        if (K.Liste.Count() + anzahl >= 1500) K.Kurzen();
+            return true;
+        });
+        if (K.Liste.Count() + anzahl >= 1500) ListeKurzen();
         hochstens = anzahl;
     }
     // The tails are taken first: ranking may shorten the list.
     std::vector<TLinienKombination> spender;
-    const TLinienKombination* erste = nullptr;
-    for (int i = 0; i < K.Liste.Count(); ++i) {
-        if (hochstens >= 0 && static_cast<int>(spender.size()) >= hochstens) break;
-        const TLinienKombination& c = *K.Liste.Kombination(i);
-        if (!Qualifiziert(c, d, erste)) continue;
-        if (!erste) erste = &c;
+    Spender(d, [&](const TLinienKombination& c) {
+        if (hochstens >= 0 && static_cast<int>(spender.size()) >= hochstens) return false;
         spender.emplace_back().Assign(c);
-    }
+        return true;
+    });
     for (const TLinienKombination& c : spender) {
         if (K.Abbruch) break;
         FPfropf.Clear();
@@ -398,7 +455,7 @@ void TKombinationsSuche::Bewerten(TLinienKombination& k) {
         }
         if (i == n - 1) k.Dauer = Runden(FZiellinien.Count() / 5.0 * k.Dauer);
     }
-    if (K.Liste.Count() >= ListeVoll) K.Kurzen();
+    if (K.Liste.Count() >= ListeVoll) ListeKurzen();
     K.Liste.KopieAnhangen(&k);
 }
 

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/MyStringList.h"
@@ -79,7 +80,18 @@ private:
     void Anschlusslinien(int d);
     bool IstSackgasse(int d) const;
     bool Pfropfen(int d);
-    bool Qualifiziert(const TLinienKombination& c, int d, const TLinienKombination* erste) const;
+    // Calls f (returning false to stop) for every combination found so far, in list order, whose
+    // continuation may stand in for the current prefix of d lines: it has all lines of the pass, line d
+    // is the current line d, each line before d has the same peculiarity record as the current line
+    // there without the prefixes being the same lines, and its prefix is that of the first such
+    // combination. Through the graft index.
+    template <class F>
+    void Spender(int d, F&& f);
+    // The class of a line's peculiarity record (lines of equal records, GleicheEigenheit), -1 without.
+    int EigenheitKlasse(int id) const;
+    // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
+    void PfropfIndexNachfuehren();
+    void ListeKurzen();
     // Gives the combination the lines ids[1..n] (names and numbers).
     void LinienSetzen(TLinienKombination& k, const int* ids, int n) const;
     void Bewerten(TLinienKombination& k);
@@ -111,6 +123,18 @@ private:
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
     std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
+    // The graft index: the positions in the list (ascending) of the combinations found, by depth d, their
+    // line d and the peculiarity classes of their lines before d (only lines that all have a record can
+    // stand in for another prefix). Kept while the enumeration runs; FIndexiert positions are in it.
+    struct TSchluesselHash {
+        std::size_t operator()(const std::vector<int>& s) const noexcept;
+    };
+    std::unordered_map<std::vector<int>, std::vector<int>, TSchluesselHash> FPfropfIndex;
+    int FIndexiert = 0;
+    bool FIndexVeraltet = false;
+    std::vector<int> FSchluessel;
+    // The dead ends by their length and last line: their positions in Sackgassen.
+    std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
     TLinienKombination FAktuell;
     TLinienKombination FPfropf;
     std::vector<int> FPfropfIds;

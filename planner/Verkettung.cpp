@@ -49,11 +49,11 @@ TVerkettung::TVerkettung(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch)
 
 TVerkettung::~TVerkettung() = default;
 
-const TLinienPlan* TVerkettung::PlanHolen(const std::string& linie) {
+TVerkettung::TPassPlan* TVerkettung::PlanHolen(const std::string& linie) {
     auto it = FPlaene.find(linie);
     if (it == FPlaene.end())
-        it = FPlaene.emplace(linie, LinienPlanFurFahrttag(FUmgebung, linie, FWunsch)).first;
-    return it->second.get();
+        it = FPlaene.emplace(linie, TPassPlan{LinienPlanFurFahrttag(FUmgebung, linie, FWunsch), {}}).first;
+    return &it->second;
 }
 
 bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
@@ -65,7 +65,8 @@ bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
     for (int k = 0; k < n; ++k) {
         TLinie& l = FLinien[static_cast<std::size_t>(k)];
         l.Name = kombination.GetLinie(k + 1);
-        l.Plan = PlanHolen(l.Name);
+        l.PassPlan = PlanHolen(l.Name);
+        l.Plan = l.PassPlan->Plan.get();
         if (!l.Plan) return false;
         l.OhneRichtung = LinieOhneRichtung(l.Name);
         l.Richtung = LinienRichtung(l.Name);
@@ -357,80 +358,132 @@ void TVerkettung::KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& st
     }
 }
 
-int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
-    FahrtBeginnen(fahrt);
+bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
+    const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+    TFahrtZeiten f;
+    if (!FahrtNachZeilenZeiten(FUmgebung, *l.Plan, l.PassPlan->Zeilen, FWunsch, glied.Einstieg,
+                               glied.Ausstieg, z.Zeit, ankunft, z.Weiter, z.WeiterZeit, FErgebnis, f))
+        return false;
+    z.Fahrt = f.Fahrt;
+    z.Abfahrt = f.Abfahrt;
+    z.Ankunft = f.Ankunft;
+    return true;
+}
+
+int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z) {
     const int n = static_cast<int>(FLinien.size());
     if (n < 1 || FKetten.Laenge() != n) return -1;
-    FStandard.assign(static_cast<std::size_t>(n), true);
+    z.resize(static_cast<std::size_t>(n));
     const std::int32_t via = FWunsch.UberHSt;
     int t = zeit;
     int weiter = 0;
     int weiterZeit = -1;
-    auto fehler = [&](int k) {
-        const int s = FErgebnis.Status;
-        return s >= TFahrtSuchErgebnis::KeineFahrt && s <= TFahrtSuchErgebnis::AusstiegAusserhalb ? -(k + 1)
-                                                                                                  : s;
-    };
     if (!ankunft) {
         TUmstieg vor;
         for (int k = 0; k < n; ++k) {
             const TKettenGlied& glied = kette[k];
-            const TLinie& l = FLinien[static_cast<std::size_t>(k)];
-            FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, t, false, weiter,
-                        weiterZeit, FErgebnis);
-            if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return fehler(k);
-            auto teil = TeilFahrtBilden(k, glied, FErgebnis);
-            teil->TFMinUmstZeit = vor.Minuten;
-            teil->TFMinUmstZeitOhneErh = vor.OhneErh;
-            FStandard[static_cast<std::size_t>(k)] = vor.Standard;
-            fahrt.TeilFahrten.Add(std::move(teil));
+            TGliedZeit& g = z[static_cast<std::size_t>(k)];
+            g.Zeit = t;
+            g.Weiter = weiter;
+            g.WeiterZeit = weiterZeit;
+            if (!FahrtFinden(k, glied, false, g)) return -(k + 1);
+            g.Umstieg = vor;
             if (k + 1 < n) {
-                vor = Umsteigezeit(k, glied.ZielHSt, FErgebnis.Ankunft);
-                t = HHMMSumme(FErgebnis.Ankunft, vor.Minuten);
+                vor = Umsteigezeit(k, glied.ZielHSt, g.Ankunft);
+                t = HHMMSumme(g.Ankunft, vor.Minuten);
                 // Through the via stop on the same line the journey stays on the vehicle.
                 const bool bleiben = via != 0 && glied.ZielHSt == via &&
-                                     l.Name == FLinien[static_cast<std::size_t>(k + 1)].Name;
-                weiter = bleiben ? FErgebnis.Fahrt : 0;
-                weiterZeit = bleiben ? FErgebnis.Ankunft : -1;
+                                     FLinien[static_cast<std::size_t>(k)].Name ==
+                                         FLinien[static_cast<std::size_t>(k + 1)].Name;
+                weiter = bleiben ? g.Fahrt : 0;
+                weiterZeit = bleiben ? g.Ankunft : -1;
             }
         }
     } else {
-        bool anBarrierefrei = false;
         for (int k = n - 1; k >= 0; --k) {
             const TKettenGlied& glied = kette[k];
-            const TLinie& l = FLinien[static_cast<std::size_t>(k)];
-            FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, t, true, weiter,
-                        weiterZeit, FErgebnis);
-            if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return fehler(k);
-            auto teil = TeilFahrtBilden(k, glied, FErgebnis);
-            if (anBarrierefrei) teil->TFAnHB |= TTeilFahrt::HBBarrierefrei;
-            anBarrierefrei = false;
+            TGliedZeit& g = z[static_cast<std::size_t>(k)];
+            g.Zeit = t;
+            g.Weiter = weiter;
+            g.WeiterZeit = weiterZeit;
+            if (!FahrtFinden(k, glied, true, g)) return -(k + 1);
             if (k > 0) {
-                const TLinie& vorige = FLinien[static_cast<std::size_t>(k - 1)];
                 const std::int32_t hst = kette[k - 1].ZielHSt;
-                const TUmstieg u = Umsteigezeit(k - 1, hst, FErgebnis.Abfahrt);
-                teil->TFMinUmstZeit = u.Minuten;
-                teil->TFMinUmstZeitOhneErh = u.OhneErh;
-                FStandard[static_cast<std::size_t>(k)] = u.Standard;
-                t = HHMMDifferenz(FErgebnis.Abfahrt, u.Minuten);
-                const bool amVia = via != 0 && hst == via;
-                const bool bleiben = amVia && vorige.Name == l.Name;
-                weiter = bleiben ? FErgebnis.Fahrt : 0;
-                weiterZeit = bleiben ? FErgebnis.Abfahrt : -1;
-                if (amVia && FUmgebung.BarrierefreieSpitzumstiege &&
-                    FUmgebung.BarrierefreieSpitzumstiege->IstBarrierefrei(via, vorige.Name, l.Name)) {
-                    teil->TFAbHB |= TTeilFahrt::HBBarrierefrei;
-                    anBarrierefrei = true;
-                }
+                g.Umstieg = Umsteigezeit(k - 1, hst, g.Abfahrt);
+                t = HHMMDifferenz(g.Abfahrt, g.Umstieg.Minuten);
+                const bool bleiben = via != 0 && hst == via &&
+                                     FLinien[static_cast<std::size_t>(k - 1)].Name ==
+                                         FLinien[static_cast<std::size_t>(k)].Name;
+                weiter = bleiben ? g.Fahrt : 0;
+                weiterZeit = bleiben ? g.Abfahrt : -1;
             } else {
-                teil->TFMinUmstZeit = 0;
-                teil->TFMinUmstZeitOhneErh = 0;
-                FStandard[0] = false;
+                g.Umstieg = TUmstieg{0, 0, false};
             }
-            fahrt.TeilFahrten.Insert(0, std::move(teil));
         }
     }
+    return Erfolg;
+}
+
+void TVerkettung::TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
+                                    TFahrt& fahrt) {
+    FahrtBeginnen(fahrt);
+    const int n = static_cast<int>(FLinien.size());
+    FStandard.assign(static_cast<std::size_t>(n), true);
+    const std::int32_t via = FWunsch.UberHSt;
+    bool anBarrierefrei = false;
+    for (int i = 0; i < n; ++i) {
+        // Backwards from the destination, as the numbers were found.
+        const int k = ankunft ? n - 1 - i : i;
+        const TKettenGlied& glied = kette[k];
+        const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+        const TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        // The lookup of the numbers again, for everything else the leg shows of its trip.
+        FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, g.Zeit, ankunft, g.Weiter,
+                    g.WeiterZeit, FErgebnis);
+        auto teil = TeilFahrtBilden(k, glied, FErgebnis);
+        teil->TFMinUmstZeit = g.Umstieg.Minuten;
+        teil->TFMinUmstZeitOhneErh = g.Umstieg.OhneErh;
+        FStandard[static_cast<std::size_t>(k)] = g.Umstieg.Standard;
+        if (!ankunft) {
+            fahrt.TeilFahrten.Add(std::move(teil));
+            continue;
+        }
+        if (anBarrierefrei) teil->TFAnHB |= TTeilFahrt::HBBarrierefrei;
+        anBarrierefrei = false;
+        if (k > 0 && via != 0 && kette[k - 1].ZielHSt == via && FUmgebung.BarrierefreieSpitzumstiege &&
+            FUmgebung.BarrierefreieSpitzumstiege->IstBarrierefrei(
+                via, FLinien[static_cast<std::size_t>(k - 1)].Name, l.Name)) {
+            teil->TFAbHB |= TTeilFahrt::HBBarrierefrei;
+            anBarrierefrei = true;
+        }
+        fahrt.TeilFahrten.Insert(0, std::move(teil));
+    }
     KnappHinweiseSetzen(fahrt, FStandard);
+}
+
+int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
+    const int status = ZeitenBilden(ankunft, zeit, kette, FZeiten);
+    if (status == Erfolg)
+        TeilFahrtenBilden(ankunft, kette, FZeiten, fahrt);
+    else
+        FahrtBeginnen(fahrt);
+    return status;
+}
+
+int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette, TFahrt& fahrt) {
+    const int status = ZeitenBilden(ankunft, FWunsch.Zeit1, kette, FZeiten);
+    if (status != Erfolg) return status;
+    bool richtung = ankunft;
+    if (optimieren) {
+        // Rebuilt from the other end: the latest departure for that arrival (or the earliest arrival for
+        // that departure). Should the rebuild fail, the first build stays.
+        const int zeit = ankunft ? FZeiten.front().Abfahrt : FZeiten.back().Ankunft;
+        if (ZeitenBilden(!ankunft, zeit, kette, FUmgebauteZeiten) == Erfolg) {
+            std::swap(FZeiten, FUmgebauteZeiten);
+            richtung = !ankunft;
+        }
+    }
+    TeilFahrtenBilden(richtung, kette, FZeiten, fahrt);
     return Erfolg;
 }
 
@@ -458,7 +511,6 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
         ankunft ? FWunsch.Sonderwunsche->AnkunftOptimieren : FWunsch.Sonderwunsche->AbfahrtOptimieren;
     const std::uint8_t modus = ankunft ? TFahrten::NachAbfahrt : TFahrten::NachAnkunft;
     auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
-    auto umgebaut = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
     for (int i = 0; i < kombinationen.Count() && !fahrten.Abbrechen; ++i) {
         const TLinienKombination* kombination = kombinationen.Kombination(i);
         if (!kombination || !KettenBilden(*kombination, &fahrten.Abbrechen)) continue;
@@ -478,15 +530,8 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
                 }
                 fehlK = 0;
             }
-            const int status = Bilden(ankunft, FWunsch.Zeit1, kette, *fahrt);
+            const int status = Verketten(ankunft, optimieren, kette, *fahrt);
             if (status == Erfolg) {
-                if (optimieren) {
-                    // Rebuilt from the other end: the latest departure for that arrival (or the earliest
-                    // arrival for that departure). Should the rebuild fail, the first build stays.
-                    const int zeit = ankunft ? fahrt->TeilFahrten.First()->TFStartzeit
-                                             : fahrt->TeilFahrten.Last()->TFZielzeit;
-                    if (Bilden(!ankunft, zeit, kette, *umgebaut) == Erfolg) std::swap(fahrt, umgebaut);
-                }
                 FahrtAbschliessen(*fahrt);
                 fahrt->TeilFahrten.FusswegeAnpassen();
                 fahrten.Add(std::move(fahrt));

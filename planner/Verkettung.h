@@ -5,8 +5,12 @@
 // request's time forwards (departure search) or backwards from it (arrival search), adds the transfer
 // times, and stores every journey that can be ridden in the journey list.
 //
-// The plans of the lines are fetched once per pass and held while it runs; the work per chain and per
-// trip looked at allocates nothing but the legs of the journeys it builds.
+// The plans of the lines are fetched once per pass and held while it runs. A chain is first ridden in
+// plain numbers (trip, departure and arrival of each leg, the changes' minutes), from the minutes of the
+// plan rows it uses, read once per pass (TZeilenZeiten): the first usable trip of a sorted row is found
+// by binary search, a row flagged unsorted is scanned as the trip lookup scans it. Only a chain whose
+// journey succeeds, in the direction it is kept, gets its legs; the work per chain and per trip looked at
+// allocates nothing else.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,6 +21,7 @@
 #include "planner/EreignisTakt.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/KettenGlied.h"
+#include "planner/ZeilenZeiten.h"
 
 class TFahrt;
 class TFahrten;
@@ -106,6 +111,11 @@ public:
     const TKandidaten& Kandidaten(int k) const { return FKandidaten[static_cast<std::size_t>(k)]; }
 
 private:
+    // A plan of the pass with the minutes of its rows read so far.
+    struct TPassPlan {
+        std::shared_ptr<TLinienPlan> Plan;
+        TPlanZeilenZeiten Zeilen;
+    };
     // A line of the current combination with what the legs need of it.
     struct TLinie {
         std::string Name;  // as the combination names it
@@ -115,6 +125,7 @@ private:
         std::uint8_t VMittel = 0;
         std::uint8_t Merkmale = 0;
         const TLinienPlan* Plan = nullptr;
+        TPassPlan* PassPlan = nullptr;
     };
     // The minimum transfer time of a change.
     struct TUmstieg {
@@ -122,8 +133,27 @@ private:
         std::int32_t OhneErh = -1;
         bool Standard = true;
     };
+    // One leg of a journey in numbers: what its trip lookup was asked (time hhmm, the continued trip and
+    // its time) and found (trip, departure and arrival hhmm), and the change that goes with it (before
+    // the leg when built forwards, the change into it when built backwards).
+    struct TGliedZeit {
+        int Zeit = 0;
+        int Weiter = 0;
+        int WeiterZeit = -1;
+        int Fahrt = 0;
+        int Abfahrt = -1;
+        int Ankunft = -1;
+        TUmstieg Umstieg;
+    };
 
-    const TLinienPlan* PlanHolen(const std::string& linie);
+    TPassPlan* PlanHolen(const std::string& linie);
+    // The trip of leg k as FahrtSuchen finds it (status Gefunden), in numbers into z; false when none.
+    bool FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z);
+    // The journey along the chain in numbers (Erfolg or -k of a failed leg k, 1-based).
+    int ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z);
+    // The legs of a journey along the chain whose numbers ZeitenBilden gave in that direction.
+    void TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
+                           TFahrt& fahrt);
     bool LinienVorbereiten(const TLinienKombination& kombination);
     // The change rows from line k to line k + 1, matched in the next plan; false when none is left.
     bool UmstiegeSuchen(int k);
@@ -145,17 +175,22 @@ private:
     static void KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard);
     // The journey is built; -k of a failed leg k (1-based), else Erfolg.
     int Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt);
+    // The journey along the chain as the pass keeps it: built in the search's direction and, with the
+    // optimisation of the special wishes, rebuilt from the other end when that succeeds; the legs are
+    // made once, for the direction kept. Erfolg or the status of the first build.
+    int Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette, TFahrt& fahrt);
 
     const TPlanerUmgebung& FUmgebung;
     TFahrtwunsch& FWunsch;
     std::string FGeltungszeit;
     std::unique_ptr<TUmsteigezeiten> FLeereUmsteigezeiten;
-    std::unordered_map<std::string, std::shared_ptr<TLinienPlan>> FPlaene;  // the plans of the pass
+    std::unordered_map<std::string, TPassPlan> FPlaene;  // the plans of the pass
     std::vector<TLinie> FLinien;
     std::vector<TKandidaten> FKandidaten;
     TKetten FKetten;
     bool FVorgabeKette = false;  // chain 0 of the store is the one method A rode
     TFahrtSuchErgebnis FErgebnis;
+    std::vector<TGliedZeit> FZeiten, FUmgebauteZeiten;
     std::vector<bool> FStandard;  // per leg: the change before it took the default minutes
     int FZeitgrenze = 0;          // seconds, 0 none
     double FStartzeit = 0;

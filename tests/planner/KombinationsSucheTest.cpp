@@ -467,6 +467,26 @@ TEST(KombiSuche, PfropfenUebernimmtDieFortsetzungGleichartigerLinien) {
     }
 }
 
+TEST(KombiSuche, PfropfenNimmtNurDieFortsetzungenDesErstenGleichartigenAnfangs) {
+    // A third feeder S, equivalent to P and Q (and X at Markt, so that the enumeration still runs from
+    // Anger). When S-T is met, both P-T-W-R-V and the grafted Q-T-W-R-V could stand in for it: only the
+    // combinations of the first such prefix (P-T) are taken, so S-T gets W-R-V once.
+    Netz netz;
+    Zubringernetz(netz, true, false);
+    netz.Bedienung(1, "S", vmStadtBus);
+    netz.Bedienung(3, "X", vmStadtBus);
+    netz.Linie("S", vmStadtBus, 14);  // ranks after Q
+    netz.Umstieg("S", "T", 2);
+    netz.EigenheitenAufbauen();
+    auto wunsch = Wunsch(1, 3);
+    TLinienKombinationen kombis;
+    bool zuWenig = false;
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 5, *wunsch, 0, zuWenig, 80, nullptr), 0);
+    EXPECT_FALSE(kombis.Vertauscht);
+    EXPECT_EQ(Alle(kombis.Liste), (std::vector<std::string>{"P-T-W-R-V", "Q-T-W-R-V", "S-T-W-R-V"}));
+    EXPECT_EQ(kombis.Gefunden, 3);
+}
+
 TEST(KombiSuche, SackgasseWirdNichtNochEinmalDurchsucht) {
     // P-T leads nowhere (W has no transfer); Q-T is equivalent and is not extended again. Steps: depth 1,
     // P-T, P-T-W, the empty depth 4, Q-T (and without the records Q-T-W and depth 4 once more).
