@@ -355,6 +355,7 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
     if (Umgebung.Gesamtfahrplan) {
         FGesamtfahrplanWarZu = !Umgebung.Gesamtfahrplan->GetStreamOffen();
         Umgebung.Gesamtfahrplan->OpenStream(GfpModusLesen);
+        if (Umgebung.Tagesfahrplan) Umgebung.Tagesfahrplan->StoreAbgleichen(*Umgebung.Gesamtfahrplan);
     }
     try {
         Matrix = std::make_unique<TAdjazenzMatrixFile>(knotenPfad);

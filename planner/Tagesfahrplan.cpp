@@ -1,6 +1,8 @@
 #include "planner/Tagesfahrplan.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <type_traits>
 
 #include "planner/Betriebstage.h"
@@ -113,7 +115,10 @@ int TPlanTabelle::TFolge::EndeBis(int m) const {
 // ---- the tables of the store ----------------------------------------------------------------------
 
 std::int32_t TTagesfahrplan::Ort(const TGesamtfahrplan& store, std::string_view linie, std::int32_t vtag) {
-    return store.Index.FindOffset(linie, vtag);
+    const int position = store.Index.IndexOf(linie, vtag);
+    if (position < 0) return -1;
+    const TGesamtfahrplanIndexEintrag& eintrag = store.Index.GetEintrag(position);
+    return eintrag.Temporar ? -1 : eintrag.Offset;
 }
 
 namespace {
@@ -127,16 +132,37 @@ std::string TabellenSchluessel(std::string_view linie, std::int32_t vtag) {
 
 }  // namespace
 
+void TTagesfahrplan::StoreSetzen(const TGesamtfahrplan& store) {
+    if (FStore == &store && FDatei == store.GetDatenDatei()) return;
+    FTabellen.clear();
+    FStore = &store;
+    FDatei = store.GetDatenDatei();
+    FDateiGroesse = 0;
+    FDateiStand = 0;
+}
+
+void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
+    std::error_code fehler;
+    const std::uintmax_t groesse = std::filesystem::file_size(store.GetDatenDatei(), fehler);
+    std::int64_t stand = 0;
+    if (!fehler)
+        stand = static_cast<std::int64_t>(
+            std::filesystem::last_write_time(store.GetDatenDatei(), fehler).time_since_epoch().count());
+    const std::lock_guard<std::mutex> sperre(FSperre);
+    StoreSetzen(store);
+    if (fehler || groesse != FDateiGroesse || stand != FDateiStand) {
+        FTabellen.clear();
+        FDateiGroesse = fehler ? 0 : groesse;
+        FDateiStand = fehler ? 0 : stand;
+    }
+}
+
 std::shared_ptr<const TPlanTabelle> TTagesfahrplan::Gemerkt(const TGesamtfahrplan& store,
                                                             std::string_view linie, std::int32_t vtag,
                                                             std::int32_t ort) {
     const std::lock_guard<std::mutex> sperre(FSperre);
-    if (FStore != &store || FDatei != store.GetDatenDatei()) {
-        FTabellen.clear();
-        FStore = &store;
-        FDatei = store.GetDatenDatei();
-    }
-    if (ort <= 0) return nullptr;
+    StoreSetzen(store);
+    if (ort < 0) return nullptr;
     const auto bekannt = FTabellen.find(TabellenSchluessel(linie, vtag));
     if (bekannt == FTabellen.end()) return nullptr;
     if (bekannt->second.Ort != ort) {

@@ -15,7 +15,8 @@
 //
 // The tables are made on a plan's first use and kept across searches by the holder in TPlanerUmgebung;
 // a table is kept only for a plan stored in the whole-timetable store and only as long as the store's
-// index holds that plan at the same place (a plan written again moves, a reopened store starts afresh).
+// index holds that plan at the same place and the store's data file is unchanged (a plan written again
+// moves and changes the file, a reopened store starts afresh).
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -119,9 +120,13 @@ public:
         const TLinienPlan* plan = holen();
         if (!plan) return nullptr;
         auto neu = std::make_shared<const TPlanTabelle>(*plan);
-        if (ort > 0) Merken(linie, vtag, ort, neu);
+        if (ort >= 0) Merken(linie, vtag, ort, neu);
         return neu;
     }
+    // Empties the day timetable when the store, its data file, or that file's size or time of last change
+    // differ from those of the tables (a plan written again, deleted or moved by the removal of gaps).
+    // Called at the start of every search.
+    void StoreAbgleichen(const TGesamtfahrplan& store);
     // Drops every table.
     void Leeren();
     // How many tables are kept.
@@ -139,7 +144,12 @@ private:
         std::shared_ptr<const TPlanTabelle> Tabelle;
     };
     mutable std::mutex FSperre;
+    // With the lock held: empties the tables unless they belong to the store and its data file.
+    void StoreSetzen(const TGesamtfahrplan& store);
+
     const TGesamtfahrplan* FStore = nullptr;
-    std::string FDatei;                                   // the store's data file
+    std::string FDatei;  // the store's data file
+    std::uintmax_t FDateiGroesse = 0;
+    std::int64_t FDateiStand = 0;                         // the data file's time of last change
     std::unordered_map<std::string, TEintrag> FTabellen;  // by line, '\0', day type
 };

@@ -32,7 +32,7 @@ void BeispielPlan(TLinienPlan& plan, bool varianten) {
     PlanFuellen(plan, {{1, {700, 720, -1, 740, 800, 750}},
                        {2, {710, Aus + 730, varianten ? BeideHaltMarken + 745 : 745, Ein + 750, 810, 800}},
                        {3, {720, 740, 755, 800, -1, 810}},
-                       {4, {730, 750, 805, 810, 830, 820}}});
+                       {1, {730, 750, 805, 810, 830, 820}}});
     if (varianten) plan.SetFahrtAktiv(5, false);
 }
 
@@ -226,6 +226,8 @@ TEST_F(TagesfahrplanDesStores, NeuGemachtWennDerPlanNeuGeschriebenIst) {
     plan.SetZeit(2, 1, 835);
     ASSERT_TRUE(netz.gesamt.SchreibKlammer([&] { return netz.gesamt.LinienPlanSchreiben(plan); }));
     netz.gesamt.OpenStream(GfpModusLesen);
+    netz.umgebung.Tagesfahrplan->StoreAbgleichen(netz.gesamt);
+    EXPECT_EQ(netz.umgebung.Tagesfahrplan->Anzahl(), 0) << "the data file changed";
     const auto neu = Tabelle(gelesen);
     ASSERT_TRUE(neu);
     EXPECT_EQ(gelesen, 2);
