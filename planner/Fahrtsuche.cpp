@@ -8,6 +8,7 @@
 #include "planner/Betriebstage.h"
 #include "planner/Fahrtwunsch.h"
 #include "planner/PlanerUmgebung.h"
+#include "planner/Tagesfahrplan.h"
 #include "timetable/ExplizitUmsteigen.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestelle.h"
@@ -258,6 +259,24 @@ bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TF
 void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int einstieg,
                  int ausstieg, int zeit, bool ankunft, int weiterFahrt, int weiterZeit,
                  TFahrtSuchErgebnis& ergebnis) {
+    TFahrtSuchAnfrage anfrage;
+    anfrage.Plan = &plan;
+    anfrage.Einstieg = einstieg;
+    anfrage.Ausstieg = ausstieg;
+    anfrage.Zeit = zeit;
+    anfrage.Ankunft = ankunft;
+    anfrage.WeiterFahrt = weiterFahrt;
+    anfrage.WeiterZeit = weiterZeit;
+    FahrtSuchen(umgebung, wunsch, anfrage, ergebnis);
+}
+
+void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
+                 TFahrtSuchErgebnis& ergebnis) {
+    const TLinienPlan& plan = *anfrage.Plan;
+    const int einstieg = anfrage.Einstieg;
+    const int ausstieg = anfrage.Ausstieg;
+    const bool ankunft = anfrage.Ankunft;
+    const int weiterFahrt = anfrage.WeiterFahrt;
     ergebnis.Status = TFahrtSuchErgebnis::KeineFahrt;
     ergebnis.Fahrt = 0;
     ergebnis.Abfahrt = -1;
@@ -283,8 +302,8 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
         ergebnis.Status = TFahrtSuchErgebnis::AusstiegAusserhalb;
         return;
     }
-    const int t = HHMMZuMinuten(zeit);
-    const int tWeiter = HHMMZuMinuten(weiterZeit);
+    const int t = HHMMZuMinuten(anfrage.Zeit);
+    const int tWeiter = HHMMZuMinuten(anfrage.WeiterZeit);
     TFahrttag& tag = wunsch.Fahrttag;
 
     if (plan.VMittel == vmFussweg) {
@@ -330,7 +349,44 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahr
         return true;
     };
 
-    if (!ankunft) {
+    // With the day timetable's table a row whose minutes rise leaves out the trips before the first one
+    // at or after the time (after the last one at or before it, searching backwards) at once; the
+    // trip to go on with may count at its own time.
+    const TPlanTabelle* tabelle = nachtbus ? nullptr : anfrage.Tabelle;
+    if (tabelle && !ankunft) {
+        const TPlanTabelle::TFolge folge = tabelle->Folge(einstieg, true);
+        int grenze = SuchGrenzeMinuten;
+        for (int i = folge.ErsteAb(weiterFahrt != 0 ? std::min(t, tWeiter) : t); i < folge.Anzahl; ++i) {
+            const int f = folge.Fahrt[i];
+            const int ab = folge.Minuten[i];
+            if (!(ab >= t || (f == weiterFahrt && ab >= tWeiter))) continue;
+            const int an = tabelle->AusstiegMin(f, ausstieg);
+            if (an < 0 || !(an > ab || (an == ab && ausstieg > einstieg)) || an >= grenze) continue;
+            if (!annehmbar(f, ab, an)) continue;
+            beste = f;
+            besteAb = ab;
+            besteAn = an;
+            grenze = an;
+            if (sofort) break;
+        }
+    } else if (tabelle) {
+        const TPlanTabelle::TFolge folge = tabelle->Folge(ausstieg, false);
+        int grenze = -1;
+        for (int i = folge.EndeBis(weiterFahrt != 0 ? std::max(t, tWeiter) : t) - 1; i >= 0; --i) {
+            const int f = folge.Fahrt[i];
+            const int an = folge.Minuten[i];
+            const int ab = tabelle->EinstiegMin(f, einstieg);
+            if (ab < 0) continue;
+            if (!(an <= t || (f == weiterFahrt && an <= tWeiter))) continue;
+            if (!(an > ab || (an == ab && ausstieg > einstieg)) || ab <= grenze) continue;
+            if (!annehmbar(f, ab, an)) continue;
+            beste = f;
+            besteAb = ab;
+            besteAn = an;
+            grenze = ab;
+            if (sofort) break;
+        }
+    } else if (!ankunft) {
         int grenze = SuchGrenzeMinuten;
         for (int f = 1; f <= n; ++f) {
             const int ab = einstiegZeit(f);

@@ -18,6 +18,7 @@
 
 class TFahrtwunsch;
 class TMyStringList;
+class TPlanTabelle;
 class TSonderwunsche;
 struct TPlanerUmgebung;
 
@@ -159,10 +160,29 @@ struct TFahrtSuchErgebnis {
 bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int fahrt,
                     int einstieg, int ausstieg);
 
-// The trip lookup between two rows. ankunft false: the first trip departing at or after zeit that arrives
-// earliest (equal arrivals: the lower trip number); true: the last trip arriving at or before zeit that
-// departs latest (equal departures: the higher trip number). weiterFahrt (0 none) is accepted with
-// weiterZeit instead of zeit. Allocates nothing.
+// What the trip lookup looks for: the trip between two rows of a plan. Ankunft false: the first trip
+// departing at or after Zeit (hhmm) that arrives earliest (equal arrivals: the lower trip number); true:
+// the last trip arriving at or before Zeit that departs latest (equal departures: the higher trip
+// number). WeiterFahrt (0 none) is accepted with WeiterZeit instead of Zeit.
+struct TFahrtSuchAnfrage {
+    const TLinienPlan* Plan = nullptr;
+    // The plan's table in the day timetable (planner/Tagesfahrplan.h), when the caller holds it: at a row
+    // whose minutes rise across the trips the first trip that can count is found by binary search
+    // (except for night buses, whose times are read against the requested half of the night); without
+    // it, or at another row, every trip is looked at.
+    const TPlanTabelle* Tabelle = nullptr;
+    int Einstieg = 0;
+    int Ausstieg = 0;
+    int Zeit = 0;
+    bool Ankunft = false;
+    int WeiterFahrt = 0;
+    int WeiterZeit = 0;
+};
+
+// The trip lookup. Allocates nothing.
+void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
+                 TFahrtSuchErgebnis& ergebnis);
+// The same without a table, its parameters one by one (the chaining's call).
 void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int einstieg,
                  int ausstieg, int zeit, bool ankunft, int weiterFahrt, int weiterZeit,
                  TFahrtSuchErgebnis& ergebnis);

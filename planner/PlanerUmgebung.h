@@ -3,7 +3,10 @@
 // holds no global objects of its own: whoever owns them (the program's start-up, a test) fills one of
 // these and hands it to the planner's operations. Pointers are not owned; a missing table (nullptr)
 // answers as an empty one.
+#include <memory>
 #include <string>
+
+#include "planner/Tagesfahrplan.h"
 
 class TBesondereLinien;
 class TDeaktivierbareUmsteigeHaltestellen;
@@ -60,6 +63,9 @@ struct TPlanerUmgebung {
     // The machine-speed factor (loop passes in 200 ms divided by 1900) that scales the search's time
     // limits; the program's start sets it from its calibration, tests leave 1.
     double Geschwindigkeitsfaktor = 1.0;
+    // The day timetable of the searches (planner/Tagesfahrplan.h): made on first use, kept across searches
+    // and shared by the copies of this object; it checks itself against the store.
+    std::shared_ptr<TTagesfahrplan> Tagesfahrplan = std::make_shared<TTagesfahrplan>();
     // The validity label of Version.txt; empty: taken from the global version data when loaded.
     std::string VersionsGeltungszeit;
 

@@ -124,14 +124,13 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
             continue;
 
         for (TVerbindungssuche::TPlanEintrag* planEintrag : linieAn.Eintraege) {
-            const TLinienPlan* planZeiger = s.PlanZeigen(*planEintrag);
-            if (!planZeiger) continue;
+            if (!planEintrag->Tabelle) continue;
             const std::string& variante = planEintrag->Variante;
-            const TLinienPlan& plan = *planZeiger;
+            const TPlanTabelle& plan = *planEintrag->Tabelle;
 
             if (wunsche && wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(Linie) &&
-                LinieOhneRichtung(variante) == eigeneLinie && !IstSchiene(plan.VMittel) &&
-                plan.VMittel != vmFussweg &&
+                LinieOhneRichtung(variante) == eigeneLinie && !IstSchiene(plan.VMittel()) &&
+                plan.VMittel() != vmFussweg &&
                 variante == LinieOhneRichtung(Linie) + (LinienRichtung(Linie) == "H" ? "R" : "H"))
                 continue;
 
@@ -151,70 +150,107 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
 
             // Own rows: boarding at this stop (alighting in an arrival search); of a pair of one stopping
             // point the plan's own rules leave the later (earlier) row.
-            const bool fussweg = plan.VMittel == vmFussweg;
+            const bool fussweg = plan.VMittel() == vmFussweg;
             // A night bus meets this node's time in its half of the night.
-            const bool nachtbus = plan.VMittel == vmNachtBus;
-            for (int b = 1; b <= plan.GetHStAnz(); ++b) {
-                if (plan.HStNummer[static_cast<std::size_t>(b)] != HSt) continue;
-                if (ankunft ? !plan.IstAussteigenMoglich(b) : !plan.IstEinsteigenMoglich(b)) continue;
+            const bool nachtbus = plan.VMittel() == vmNachtBus;
+            const auto [eigeneVon, eigeneBis] = plan.ZeilenAn(HSt);
+            for (const std::int16_t* eigene = eigeneVon; eigene != eigeneBis; ++eigene) {
+                const int b = *eigene;
+                if (ankunft ? !plan.AussteigenMoglich(b) : !plan.EinsteigenMoglich(b)) continue;
                 const int von = ankunft ? 1 : b + 1;
-                const int bis = ankunft ? b - 1 : plan.GetHStAnz();
+                const int bis = ankunft ? b - 1 : plan.Zeilen();
                 for (int e = von; e <= bis; ++e) {
-                    const std::int32_t t = plan.HStNummer[static_cast<std::size_t>(e)];
+                    const std::int32_t t = plan.HSt(e);
                     if (t == HSt || t <= 0) continue;
                     if (s.Position(t) < 1) continue;
-                    if (ankunft ? !plan.IstEinsteigenMoglich(e) : !plan.IstAussteigenMoglich(e)) continue;
+                    if (ankunft ? !plan.EinsteigenMoglich(e) : !plan.AussteigenMoglich(e)) continue;
                     if (wunsche && t != uberHSt && wunsche->UmsteigenAus(t)) continue;
-                    if (ankunft && wunsche && wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel) &&
+                    if (ankunft && wunsche && wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel()) &&
                         t == s.Zielknoten->HSt)
                         continue;
                     if (schonBesucht(t)) continue;
 
+                    // The rows of the ride in travel order.
+                    const int einstieg = ankunft ? e : b;
+                    const int ausstieg = ankunft ? b : e;
+                    // The trips the chaining's trip lookup would refuse are no way either; the plan
+                    // itself is asked only for a trip that carries something that could bar it.
+                    auto annehmbar = [&](int f) {
+                        if (plan.OhneEinschraenkung(f, einstieg, ausstieg)) return true;
+                        const TLinienPlan* p = s.PlanZeigen(*planEintrag);
+                        return p && FahrtAnnehmbar(s.Umgebung, *p, s.Fahrtwunsch, f, einstieg, ausstieg);
+                    };
                     // The trip: earliest arrival at e (latest departure from e in an arrival search).
                     // An arrival search looks at the trips from the last one down, so that at a sorted
                     // row the first trip that counts is the latest, as the first is the earliest going
                     // forwards; the one trip of a footpath is looked for from the first.
                     int fahrt = 0;
                     int zeitNeu = ankunft ? 0 : SuchGrenzeMinuten;
-                    const int ersteFahrt = nurFahrt > 0 ? nurFahrt : 1;
-                    const int letzteFahrt = nurFahrt > 0 ? nurFahrt : plan.GetFahrtenAnzahl();
-                    const bool abwaerts = ankunft && !fussweg;
-                    // The rows of the ride in travel order, and the times there as the cells allow
-                    // boarding and alighting.
-                    const int einstieg = ankunft ? e : b;
-                    const int ausstieg = ankunft ? b : e;
-                    for (int schritt = 0; schritt <= letzteFahrt - ersteFahrt; ++schritt) {
-                        const int f = abwaerts ? letzteFahrt - schritt : ersteFahrt + schritt;
-                        if (!plan.IstFahrtAktiv(f)) continue;
-                        int ab = FahrtEinstiegZeitMin(plan, f, einstieg);
-                        int an = FahrtAusstiegZeitMin(plan, f, ausstieg);
-                        if (nachtbus) {
-                            ab = NachtbusMinuten(ab, Zeit);
-                            an = NachtbusMinuten(an, Zeit);
-                        }
-                        if (ab < 0 || an < 0) continue;
-                        // A night bus runs in the half of the night the requested time lies in, as the
-                        // trip lookup has it.
-                        if (nachtbus && ((ankunft ? an : ab) < NachtMinuten) != (Zeit < NachtMinuten))
-                            continue;
-                        const int tb = ankunft ? an : ab;
-                        const int te = ankunft ? ab : an;
-                        if (fussweg) {
-                            if (ankunft ? tb < te : te < tb) continue;
-                            fahrt = f;
-                            zeitNeu = ankunft ? Zeit - (tb - te) : Zeit + (te - tb);
-                            break;
-                        }
+                    if (!fussweg && !nachtbus && nurFahrt == 0) {
+                        // The trips with a time at this stop's row, in trip order: those before the
+                        // first at or after the node's time (after the last at or before it, searching
+                        // backwards) are found by binary search where the row's minutes rise.
+                        const TPlanTabelle::TFolge folge = plan.Folge(b, !ankunft);
                         if (!ankunft) {
-                            if (tb < Zeit || te >= zeitNeu || te < tb) continue;
+                            for (int i = folge.ErsteAb(Zeit); i < folge.Anzahl; ++i) {
+                                const int tb = folge.Minuten[i];
+                                if (tb < Zeit) continue;
+                                const int f = folge.Fahrt[i];
+                                const int te = plan.AusstiegMin(f, e);
+                                if (te < 0 || te >= zeitNeu || te < tb || !annehmbar(f)) continue;
+                                fahrt = f;
+                                zeitNeu = te;
+                                if (plan.Sortiert(e)) break;
+                            }
                         } else {
-                            if (tb > Zeit || te <= zeitNeu || te > tb) continue;
+                            for (int i = folge.EndeBis(Zeit) - 1; i >= 0; --i) {
+                                const int tb = folge.Minuten[i];
+                                if (tb > Zeit) continue;
+                                const int f = folge.Fahrt[i];
+                                const int te = plan.EinstiegMin(f, e);
+                                if (te < 0 || te <= zeitNeu || te > tb || !annehmbar(f)) continue;
+                                fahrt = f;
+                                zeitNeu = te;
+                                if (plan.Sortiert(e)) break;
+                            }
                         }
-                        // The trips the chaining's trip lookup would refuse are no way either.
-                        if (!FahrtAnnehmbar(s.Umgebung, plan, s.Fahrtwunsch, f, einstieg, ausstieg)) continue;
-                        fahrt = f;
-                        zeitNeu = te;
-                        if (plan.IstSortiert(e)) break;
+                    } else {
+                        const int ersteFahrt = nurFahrt > 0 ? nurFahrt : 1;
+                        const int letzteFahrt =
+                            nurFahrt > 0 ? std::min(nurFahrt, plan.Fahrten()) : plan.Fahrten();
+                        const bool abwaerts = ankunft && !fussweg;
+                        for (int schritt = 0; schritt <= letzteFahrt - ersteFahrt; ++schritt) {
+                            const int f = abwaerts ? letzteFahrt - schritt : ersteFahrt + schritt;
+                            if (!plan.FahrtAktiv(f)) continue;
+                            int ab = plan.EinstiegMin(f, einstieg);
+                            int an = plan.AusstiegMin(f, ausstieg);
+                            if (nachtbus) {
+                                ab = NachtbusMinuten(ab, Zeit);
+                                an = NachtbusMinuten(an, Zeit);
+                            }
+                            if (ab < 0 || an < 0) continue;
+                            // A night bus runs in the half of the night the requested time lies in, as
+                            // the trip lookup has it.
+                            if (nachtbus && ((ankunft ? an : ab) < NachtMinuten) != (Zeit < NachtMinuten))
+                                continue;
+                            const int tb = ankunft ? an : ab;
+                            const int te = ankunft ? ab : an;
+                            if (fussweg) {
+                                if (ankunft ? tb < te : te < tb) continue;
+                                fahrt = f;
+                                zeitNeu = ankunft ? Zeit - (tb - te) : Zeit + (te - tb);
+                                break;
+                            }
+                            if (!ankunft) {
+                                if (tb < Zeit || te >= zeitNeu || te < tb) continue;
+                            } else {
+                                if (tb > Zeit || te <= zeitNeu || te > tb) continue;
+                            }
+                            if (!annehmbar(f)) continue;
+                            fahrt = f;
+                            zeitNeu = te;
+                            if (plan.Sortiert(e)) break;
+                        }
                     }
                     if (fahrt == 0) continue;
                     if (fussweg && (zeitNeu < 0 || zeitNeu >= SuchGrenzeMinuten)) continue;
@@ -235,7 +271,7 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                     }
                     if (t == uberHSt) {
                         mitFahrt = *gruppen;
-                        mitFahrt.push_back("$" + plan.Linie + "$" + std::to_string(fahrt));
+                        mitFahrt.push_back("$" + plan.Linie() + "$" + std::to_string(fahrt));
                         mitFahrtNr = *gruppenNr;
                         mitFahrtNr.push_back(s.TextNr(mitFahrt.back()));
                         gruppen = &mitFahrt;
@@ -268,10 +304,10 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                             std::int32_t skaliert = 0;
                             bool standardVerwendet = false;
                             d = ankunft
-                                    ? s.Umsteigezeiten->Umsteigezeit(t, g, plan.Linie, 0, plan.VMittel,
+                                    ? s.Umsteigezeiten->Umsteigezeit(t, g, plan.Linie(), 0, plan.VMittel(),
                                                                      MinutenZuHHMM(zeitNeu), basis, standard,
                                                                      faktor, skaliert, standardVerwendet)
-                                    : s.Umsteigezeiten->Umsteigezeit(t, plan.Linie, g, plan.VMittel, 0,
+                                    : s.Umsteigezeiten->Umsteigezeit(t, plan.Linie(), g, plan.VMittel(), 0,
                                                                      MinutenZuHHMM(zeitNeu), basis, standard,
                                                                      faktor, skaliert, standardVerwendet);
                             if (gemerkt) *gemerkt = d;
@@ -294,7 +330,7 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                         neu->Linie = variante;
                         neu->KlasseNr = ankunftAn.KlasseNr;
                         neu->LinienKlasse = klasse;
-                        neu->VMittel = plan.VMittel;
+                        neu->VMittel = static_cast<std::uint8_t>(plan.VMittel());
                         neu->EinstiegZeile = einstieg;
                         neu->AusstiegZeile = ausstieg;
                         ergebnis.push_back(neu);
@@ -319,6 +355,7 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
     if (Umgebung.Gesamtfahrplan) {
         FGesamtfahrplanWarZu = !Umgebung.Gesamtfahrplan->GetStreamOffen();
         Umgebung.Gesamtfahrplan->OpenStream(GfpModusLesen);
+        if (Umgebung.Tagesfahrplan) Umgebung.Tagesfahrplan->StoreAbgleichen(*Umgebung.Gesamtfahrplan);
     }
     try {
         Matrix = std::make_unique<TAdjazenzMatrixFile>(knotenPfad);
@@ -347,10 +384,17 @@ TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::strin
     neu.VTag = vtag;
     neu.Nr = static_cast<int>(FPlaene.size());
     TPlanEintrag& eintrag = FPlaene.emplace(FPlanSchluessel, std::move(neu)).first->second;
-    if (const TLinienPlan* plan = PlanAnheften(eintrag)) {
+    if (!Umgebung.Gesamtfahrplan) return &eintrag;
+    // The plan is fetched only when the day timetable has no table of it yet.
+    if (Umgebung.Tagesfahrplan)
+        eintrag.Tabelle = Umgebung.Tagesfahrplan->Tabelle(*Umgebung.Gesamtfahrplan, variante, vtag,
+                                                          [&] { return PlanAnheften(eintrag); });
+    else if (const TLinienPlan* plan = PlanAnheften(eintrag))
+        eintrag.Tabelle = std::make_shared<const TPlanTabelle>(*plan);
+    if (eintrag.Tabelle) {
         eintrag.Vorhanden = true;
-        eintrag.VMittel = plan->VMittel;
-        eintrag.Ankuenfte.resize(static_cast<std::size_t>(plan->GetHStAnz()) + 1);
+        eintrag.VMittel = eintrag.Tabelle->VMittel();
+        eintrag.Ankuenfte.resize(static_cast<std::size_t>(eintrag.Tabelle->Zeilen()) + 1);
     }
     return &eintrag;
 }
@@ -387,12 +431,12 @@ TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag,
                                                           int zeile) {
     TAnkunft& a = eintrag.Ankuenfte[static_cast<std::size_t>(zeile)];
     if (a.Bekannt) return a;
-    const TLinienPlan& plan = *PlanZeigen(eintrag);
-    const std::int32_t hst = plan.HStNummer[static_cast<std::size_t>(zeile)];
-    a.Gruppen = &Gruppen(hst, plan.Linie, plan.VMittel);
+    const TPlanTabelle& plan = *eintrag.Tabelle;
+    const std::int32_t hst = plan.HSt(zeile);
+    a.Gruppen = &Gruppen(hst, plan.Linie(), plan.VMittel());
     a.GruppenNr.clear();
     for (const std::string& g : *a.Gruppen) a.GruppenNr.push_back(TextNr(g));
-    a.Klasse = &LinienKlasse(hst, variante, plan.VMittel);
+    a.Klasse = &LinienKlasse(hst, variante, plan.VMittel());
     a.KlasseNr = TextNr(*a.Klasse);
     a.Umstiege.assign(a.Gruppen->size(),
                       {UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt});

@@ -22,6 +22,7 @@
 #include "planner/AStern.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/KettenGlied.h"
+#include "planner/Tagesfahrplan.h"
 
 class TAdjazenzMatrixFile;
 class TFahrtwunsch;
@@ -93,7 +94,9 @@ public:
     // The distance between two node numbers, KeineVerbindung when either is unknown.
     int Abstand(int von, int nach) const;
     // The plan of a line (with direction letter, or as listed) for a day type; nullptr when the store
-    // has none. Looked up by name once per search and kept pinned in the store, so that an expansion
+    // has none. The successor step reads the plan's table in the day timetable instead and fetches the
+    // plan itself only to decide a trip with footnotes, on-call flag or on-demand ranges. Looked up by
+    // name once per search and kept pinned in the store, so that an expansion
     // neither looks it up by name again nor pins and releases it; but a search keeps at most
     // PlaeneGepinntHoechstens (planner/Fahrtsuche.h) plans pinned and lets go of the one it used longest
     // ago when it needs another (fetched again on its next use). The pointer holds until the next plan is
@@ -159,10 +162,11 @@ private:
     struct TPlanEintrag : TAngehefteterPlan {
         std::string Variante;  // the line with direction letter, as fetched
         std::int32_t VTag = 0;
-        int Nr = 0;                       // numbered in the order the search met its plans
-        bool Vorhanden = false;           // the store has the plan
-        int VMittel = 0;                  // the plan's mode
-        std::vector<TAnkunft> Ankuenfte;  // by row
+        int Nr = 0;                                   // numbered in the order the search met its plans
+        bool Vorhanden = false;                       // the store has the plan
+        int VMittel = 0;                              // the plan's mode
+        std::shared_ptr<const TPlanTabelle> Tabelle;  // the plan's table in the day timetable
+        std::vector<TAnkunft> Ankuenfte;              // by row
     };
     TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
     // The entry's plan, fetched and pinned again when the search let go of it; nullptr when the store
