@@ -65,8 +65,12 @@ void BM_Umsteigezeit(benchmark::State& state) {
                             Linie(linie(zufall), richtung(zufall) == 0), i % 8 == 0 ? 2430 : 730});
 
     const auto anfrage = [](const TAbfrage& a) {
-        return TUmsteigezeiten::TAnfrage{.HSt = a.Hst, .AnkunftLinie = a.Ankunft, .AbfahrtLinie = a.Abfahrt,
-                                         .VmAnkunft = 11, .VmAbfahrt = 11, .Zeit = a.Zeit,
+        return TUmsteigezeiten::TAnfrage{.HSt = a.Hst,
+                                         .AnkunftLinie = a.Ankunft,
+                                         .AbfahrtLinie = a.Abfahrt,
+                                         .VmAnkunft = 11,
+                                         .VmAbfahrt = 11,
+                                         .Zeit = a.Zeit,
                                          .StandardMinuten = 3};
     };
     // The first query builds the index; it is not timed.

@@ -47,7 +47,9 @@ bool TKombinationsRegeln::GleicheEigenheit(const std::string& a, const std::stri
     return GleicheEigenheit(LinienId(a), LinienId(b));
 }
 
-bool TKombinationsRegeln::HatLinienGruppen() const { return FUmgebung.BesondereLinien != nullptr; }
+bool TKombinationsRegeln::HatLinienGruppen() const {
+    return FUmgebung.BesondereLinien != nullptr;
+}
 
 bool TKombinationsRegeln::VerbindungErlaubt(int vor, int linie, int nach) const {
     const TBesondereLinien* gruppen = FUmgebung.BesondereLinien;
@@ -143,14 +145,18 @@ bool NichtSchnellDazwischen(const TRegelLage& l, int von, int bis) {
     return false;
 }
 
-bool ZentralerFussweg(const TLinienEigenschaften& m) { return m.Verkehrsmittel == vmFussweg && m.Zentral; }
+bool ZentralerFussweg(const TLinienEigenschaften& m) {
+    return m.Verkehrsmittel == vmFussweg && m.Zentral;
+}
 
 // 1: the last two transfer stops are one, the last is the destination, or the first is the start.
 bool UmstiegeFalsch(const TRegelLage& l) {
     return (l.U[l.N] > 0 && l.U[l.N] == l.U[l.N - 1]) || l.U[l.N] == l.Regeln.ZielHSt ||
            l.U[2] == l.Regeln.StartHSt;
 }
-bool ZuVieleSchnelle(const TRegelLage& l) { return l.Z.Schnelle >= 3; }
+bool ZuVieleSchnelle(const TRegelLage& l) {
+    return l.Z.Schnelle >= 3;
+}
 bool FusswegAmZiel(const TRegelLage& l) {
     return ZentralerFussweg(l.Merkmal(l.N)) && l.Regeln.ZielNamensTyp != 1;
 }
@@ -220,15 +226,27 @@ bool SchnellBusErlaubt(const TRegelLage& l) {
 bool SchnellBusZweimal(const TRegelLage& l) {
     return SchnellBusErlaubt(l) && ZweimalNichtNacheinander(l, vmSchnellBus);
 }
-bool ZuVieleSchnellBusse(const TRegelLage& l) { return SchnellBusErlaubt(l) && l.Z.SchnellBusse > 3; }
-bool NachtbusWechsel(const TRegelLage& l) { return l.Z.Nachtbusse > 0 && l.Z.NachtWechsel > 1; }
+bool ZuVieleSchnellBusse(const TRegelLage& l) {
+    return SchnellBusErlaubt(l) && l.Z.SchnellBusse > 3;
+}
+bool NachtbusWechsel(const TRegelLage& l) {
+    return l.Z.Nachtbusse > 0 && l.Z.NachtWechsel > 1;
+}
 bool NachtbusZweimal(const TRegelLage& l) {
     return l.Z.Nachtbusse > 1 && ZweimalNichtNacheinander(l, vmNachtBus);
 }
-bool ZuVieleNachtbusse(const TRegelLage& l) { return l.Z.Nachtbusse > 5; }
-bool XBusZweimal(const TRegelLage& l) { return l.Z.XBusse > 1 && ZweimalNichtNacheinander(l, vmXBus); }
-bool FaehreGetrennt(const TRegelLage& l) { return l.Z.Faehren >= 2 && l.Z.FaehreGetrennt; }
-bool ZuVieleFaehren(const TRegelLage& l) { return l.Z.Faehren >= 3; }
+bool ZuVieleNachtbusse(const TRegelLage& l) {
+    return l.Z.Nachtbusse > 5;
+}
+bool XBusZweimal(const TRegelLage& l) {
+    return l.Z.XBusse > 1 && ZweimalNichtNacheinander(l, vmXBus);
+}
+bool FaehreGetrennt(const TRegelLage& l) {
+    return l.Z.Faehren >= 2 && l.Z.FaehreGetrennt;
+}
+bool ZuVieleFaehren(const TRegelLage& l) {
+    return l.Z.Faehren >= 3;
+}
 
 // The rules in the order they are tested; the first that fails gives its code.
 struct TKombiRegel {
@@ -237,11 +255,11 @@ struct TKombiRegel {
     bool (*Verletzt)(const TRegelLage&);
 };
 constexpr TKombiRegel KombiRegeln[] = {
-    {1, 2, UmstiegeFalsch},        {4, 2, ZuVieleSchnelle},      {3, 2, FusswegAmZiel},
-    {2, 2, FusswegAmStart},        {7, 3, ZwischenSchnellbahnen}, {9, 3, ZubringerNachUmweg},
-    {8, 3, ZubringerVorUmweg},     {10, 3, DreimalNacheinander}, {11, 3, SchnellBusZweimal},
-    {12, 3, ZuVieleSchnellBusse},  {13, 3, NachtbusWechsel},     {14, 3, NachtbusZweimal},
-    {15, 3, ZuVieleNachtbusse},    {16, 3, XBusZweimal},         {17, 3, FaehreGetrennt},
+    {1, 2, UmstiegeFalsch},       {4, 2, ZuVieleSchnelle},       {3, 2, FusswegAmZiel},
+    {2, 2, FusswegAmStart},       {7, 3, ZwischenSchnellbahnen}, {9, 3, ZubringerNachUmweg},
+    {8, 3, ZubringerVorUmweg},    {10, 3, DreimalNacheinander},  {11, 3, SchnellBusZweimal},
+    {12, 3, ZuVieleSchnellBusse}, {13, 3, NachtbusWechsel},      {14, 3, NachtbusZweimal},
+    {15, 3, ZuVieleNachtbusse},   {16, 3, XBusZweimal},          {17, 3, FaehreGetrennt},
     {18, 3, ZuVieleFaehren},
 };
 

@@ -721,7 +721,7 @@ struct TBuchstabenRegel {
     int Verkehrsmittel;
 };
 constexpr TBuchstabenRegel BuchstabenRegeln[] = {
-    {'I', vmRBahn}, {'R', vmRBahn}, {'M', vmFussweg}, {'N', vmNachtBus},
+    {'I', vmRBahn}, {'R', vmRBahn},        {'M', vmFussweg}, {'N', vmNachtBus},
     {'S', vmSBahn}, {'T', vmStrassenbahn}, {'U', vmUBahn},
 };
 
@@ -730,69 +730,41 @@ constexpr TBuchstabenRegel BuchstabenRegeln[] = {
 // nullptr holds for every line.
 struct TLinienRegel {
     char Erstes;
-    int Laenge;            // the length of the name
-    char Zweites;          // the second character
-    const char* Von;       // the name lies from Von to Bis in text order (Bis nullptr: the name is Von)
+    int Laenge;       // the length of the name
+    char Zweites;     // the second character
+    const char* Von;  // the name lies from Von to Bis in text order (Bis nullptr: the name is Von)
     const char* Bis;
     int Verkehrsmittel;
 };
 constexpr TLinienRegel LinienRegeln[] = {
-    {'1', 1, 0, nullptr, nullptr, vmMBus},
-    {'1', 2, 0, nullptr, nullptr, vmMBus},
-    {'1', 4, 0, "169B", nullptr, vmStadtBus},
-    {'1', 4, 0, nullptr, nullptr, vmQKBBus},
-    {'2', 1, 0, nullptr, nullptr, vmMBus},
-    {'2', 2, 0, nullptr, nullptr, vmMBus},
-    {'2', 4, 0, "268A", nullptr, vmStadtBus},
-    {'2', 4, 0, "269A", nullptr, vmStadtBus},
-    {'2', 4, 0, "269B", nullptr, vmStadtBus},
-    {'2', 4, 0, nullptr, nullptr, vmQKBBus},
-    {'3', 1, 0, nullptr, nullptr, vmMBus},
-    {'3', 2, 0, nullptr, nullptr, vmSchnellBus},
-    {'3', 4, 0, "3500", "3520", vmStadtBus},
-    {'3', 4, 0, nullptr, nullptr, vmQKBBus},
-    {'4', 1, 0, nullptr, nullptr, vmMBus},
-    {'4', 2, 0, "47", nullptr, vmStadtBus},
-    {'4', 2, 0, nullptr, nullptr, vmSchnellBus},
-    {'4', 4, 0, "4540", nullptr, vmStadtBus},
-    {'4', 4, 0, nullptr, nullptr, vmQKBBus},
-    {'5', 1, 0, nullptr, nullptr, vmMBus},
-    {'5', 2, '2', nullptr, nullptr, vmSchnellBus},
-    {'5', 2, 0, nullptr, nullptr, vmSchiff},
-    {'5', 4, 0, "568A", nullptr, vmStadtBus},
-    {'5', 4, 0, "569A", nullptr, vmStadtBus},
-    {'5', 4, 0, "569B", nullptr, vmStadtBus},
-    {'5', 4, 0, nullptr, nullptr, vmQKBBus},
-    {'6', 1, 0, nullptr, nullptr, vmMBus},
-    {'6', 2, 0, nullptr, nullptr, vmHafenfaehre},
-    {'6', 3, '9', nullptr, nullptr, vmStadtBus},
-    {'6', 3, 0, nullptr, nullptr, vmNachtBus},
-    {'7', 1, 0, nullptr, nullptr, vmMBus},
-    {'7', 2, 0, nullptr, nullptr, vmHafenfaehre},
-    {'8', 1, 0, nullptr, nullptr, vmMBus},
-    {'9', 1, 0, nullptr, nullptr, vmMBus},
-    {'9', 4, 0, nullptr, nullptr, vmQKBBus},
-    {'A', 0, 0, "AE", nullptr, vmStadtBus},
-    {'A', 0, 0, nullptr, nullptr, vmABahn},
-    {'B', 4, 0, nullptr, nullptr, vmQKBBus},
-    {'B', 0, 0, "BGE", nullptr, vmRBahn},
-    {'E', 0, 0, "EVB", nullptr, vmRBahn},
-    {'E', 0, 0, "EBO", nullptr, vmABahn},
-    {'E', 0, 0, "ECJ", nullptr, vmHafenfaehre},
-    {'E', 0, 0, nullptr, nullptr, vmXBus},
-    {'F', 0, 0, nullptr, nullptr, vmHafenfaehre},
-    {'H', 0, 0, nullptr, nullptr, vmHafenfaehre},
-    {'G', 4, 0, nullptr, nullptr, vmQKBBus},
-    {'G', 0, 0, "GE", nullptr, vmRBahn},
-    {'M', 0, 0, nullptr, nullptr, vmFussweg},
-    {'N', 0, 0, "NSB", nullptr, vmRBahn},
-    {'N', 0, 0, nullptr, nullptr, vmNachtBus},
-    {'R', 0, 0, nullptr, nullptr, vmRBahn},
-    {'S', 0, 0, nullptr, nullptr, vmSBahn},
-    {'T', 0, 0, nullptr, nullptr, vmStrassenbahn},
-    {'U', 0, 0, nullptr, nullptr, vmUBahn},
-    {'W', 0, 0, "WST", nullptr, vmRBahn},
-    {'X', 0, 0, nullptr, nullptr, vmXBus},
+    {'1', 1, 0, nullptr, nullptr, vmMBus},         {'1', 2, 0, nullptr, nullptr, vmMBus},
+    {'1', 4, 0, "169B", nullptr, vmStadtBus},      {'1', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'2', 1, 0, nullptr, nullptr, vmMBus},         {'2', 2, 0, nullptr, nullptr, vmMBus},
+    {'2', 4, 0, "268A", nullptr, vmStadtBus},      {'2', 4, 0, "269A", nullptr, vmStadtBus},
+    {'2', 4, 0, "269B", nullptr, vmStadtBus},      {'2', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'3', 1, 0, nullptr, nullptr, vmMBus},         {'3', 2, 0, nullptr, nullptr, vmSchnellBus},
+    {'3', 4, 0, "3500", "3520", vmStadtBus},       {'3', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'4', 1, 0, nullptr, nullptr, vmMBus},         {'4', 2, 0, "47", nullptr, vmStadtBus},
+    {'4', 2, 0, nullptr, nullptr, vmSchnellBus},   {'4', 4, 0, "4540", nullptr, vmStadtBus},
+    {'4', 4, 0, nullptr, nullptr, vmQKBBus},       {'5', 1, 0, nullptr, nullptr, vmMBus},
+    {'5', 2, '2', nullptr, nullptr, vmSchnellBus}, {'5', 2, 0, nullptr, nullptr, vmSchiff},
+    {'5', 4, 0, "568A", nullptr, vmStadtBus},      {'5', 4, 0, "569A", nullptr, vmStadtBus},
+    {'5', 4, 0, "569B", nullptr, vmStadtBus},      {'5', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'6', 1, 0, nullptr, nullptr, vmMBus},         {'6', 2, 0, nullptr, nullptr, vmHafenfaehre},
+    {'6', 3, '9', nullptr, nullptr, vmStadtBus},   {'6', 3, 0, nullptr, nullptr, vmNachtBus},
+    {'7', 1, 0, nullptr, nullptr, vmMBus},         {'7', 2, 0, nullptr, nullptr, vmHafenfaehre},
+    {'8', 1, 0, nullptr, nullptr, vmMBus},         {'9', 1, 0, nullptr, nullptr, vmMBus},
+    {'9', 4, 0, nullptr, nullptr, vmQKBBus},       {'A', 0, 0, "AE", nullptr, vmStadtBus},
+    {'A', 0, 0, nullptr, nullptr, vmABahn},        {'B', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'B', 0, 0, "BGE", nullptr, vmRBahn},          {'E', 0, 0, "EVB", nullptr, vmRBahn},
+    {'E', 0, 0, "EBO", nullptr, vmABahn},          {'E', 0, 0, "ECJ", nullptr, vmHafenfaehre},
+    {'E', 0, 0, nullptr, nullptr, vmXBus},         {'F', 0, 0, nullptr, nullptr, vmHafenfaehre},
+    {'H', 0, 0, nullptr, nullptr, vmHafenfaehre},  {'G', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'G', 0, 0, "GE", nullptr, vmRBahn},           {'M', 0, 0, nullptr, nullptr, vmFussweg},
+    {'N', 0, 0, "NSB", nullptr, vmRBahn},          {'N', 0, 0, nullptr, nullptr, vmNachtBus},
+    {'R', 0, 0, nullptr, nullptr, vmRBahn},        {'S', 0, 0, nullptr, nullptr, vmSBahn},
+    {'T', 0, 0, nullptr, nullptr, vmStrassenbahn}, {'U', 0, 0, nullptr, nullptr, vmUBahn},
+    {'W', 0, 0, "WST", nullptr, vmRBahn},          {'X', 0, 0, nullptr, nullptr, vmXBus},
 };
 
 bool RegelTrifft(const TLinienRegel& r, const std::string& s) {

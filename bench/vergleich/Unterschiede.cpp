@@ -236,10 +236,15 @@ int TUnterschiedsPruefer::PlanerUmsteigeSekunden(const std::string& halt, const 
                                                  const TVergleichsBein& ab) const {
     if (!Umsteigezeiten) return 0;
     const int standard = ErweiterteEinstellungen ? ErweiterteEinstellungen->StdUmsteigezeit : 1;
-    const TUmsteigezeiten::TAntwort antwort = Umsteigezeiten->Umsteigezeit(
-        {.HSt = Nummer(halt), .AnkunftLinie = an.Linie, .AbfahrtLinie = ab.Linie,
-         .VmAnkunft = an.Fussweg ? vmFussweg : 0, .VmAbfahrt = ab.Fussweg ? vmFussweg : 0,
-         .Zeit = MinutenZuHHMM(an.An / 60), .StandardMinuten = standard, .Faktor = FFaktor});
+    const TUmsteigezeiten::TAntwort antwort =
+        Umsteigezeiten->Umsteigezeit({.HSt = Nummer(halt),
+                                      .AnkunftLinie = an.Linie,
+                                      .AbfahrtLinie = ab.Linie,
+                                      .VmAnkunft = an.Fussweg ? vmFussweg : 0,
+                                      .VmAbfahrt = ab.Fussweg ? vmFussweg : 0,
+                                      .Zeit = MinutenZuHHMM(an.An / 60),
+                                      .StandardMinuten = standard,
+                                      .Faktor = FFaktor});
     return antwort.Minuten * 60;
 }
 

@@ -73,9 +73,12 @@ int PlanerUmsteigeMinuten(const TUmsteigezeiten& regeln, const THaltestelle& hal
         for (const std::string& ab : linien)
             for (const int zeit : {1200, 100}) {
                 const int minuten = regeln
-                                        .Umsteigezeit({.HSt = haltestelle.Nummer, .AnkunftLinie = an,
-                                                       .AbfahrtLinie = ab, .Zeit = zeit,
-                                                       .StandardMinuten = standard, .Faktor = faktor})
+                                        .Umsteigezeit({.HSt = haltestelle.Nummer,
+                                                       .AnkunftLinie = an,
+                                                       .AbfahrtLinie = ab,
+                                                       .Zeit = zeit,
+                                                       .StandardMinuten = standard,
+                                                       .Faktor = faktor})
                                         .Minuten;
                 if (kleinste < 0 || minuten < kleinste) kleinste = minuten;
             }

@@ -36,9 +36,12 @@ int BefehlUmstieg(const TBefehlsArgumente& argumente) {
     const TExplizitUmsteigen& explizit = *ExplizitUmsteigen;
     const TErweiterteEinstellungen& einstellungen = *ErweiterteEinstellungen;
 
-    const TUmsteigezeiten::TAntwort antwort = umsteigezeiten.Umsteigezeit(
-        {.HSt = hst, .AnkunftLinie = ankunft, .AbfahrtLinie = abfahrt, .Zeit = zeit,
-         .StandardMinuten = einstellungen.StdUmsteigezeit});
+    const TUmsteigezeiten::TAntwort antwort =
+        umsteigezeiten.Umsteigezeit({.HSt = hst,
+                                     .AnkunftLinie = ankunft,
+                                     .AbfahrtLinie = abfahrt,
+                                     .Zeit = zeit,
+                                     .StandardMinuten = einstellungen.StdUmsteigezeit});
     const std::int32_t minuten = antwort.Minuten;
     const std::int32_t skaliert = antwort.SkalierteMinuten;
     const bool standard = antwort.StandardVerwendet;
