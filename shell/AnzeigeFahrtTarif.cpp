@@ -132,6 +132,33 @@ std::vector<std::int32_t> Haltfolge(const TAnzeigeFahrt& fahrt, int s, int e) {
     return folge;
 }
 
+// What one leg (its first point and its stops) adds to the route: its tariff points joined on, or why
+// it cannot.
+enum class TTeilErgebnis { Angefuegt, KeinTarifplan, KeinRechner, KeinLinienweg };
+TTeilErgebnis TeilAnfuegen(const TAnzeigeFahrtUmgebung& umgebung, const TFahrtPunkt& start,
+                           const std::vector<std::int32_t>& folge, TTarifPunkte& route) {
+    std::shared_ptr<TLinienPlan> plan;
+    if (umgebung.Gesamtfahrplan)
+        plan = umgebung.Gesamtfahrplan->LinienPlanHolenOderAnlegen(
+            start.Linie, kTarifTagesart, umgebung.TarifzonenErganzungen, umgebung.BesondereLinien);
+    if (!plan) return TTeilErgebnis::KeinTarifplan;
+    if (!umgebung.Tarifrechner) return TTeilErgebnis::KeinRechner;
+    TTarifPunkte teil;
+    THStTeilstrecken teilstrecken;
+    if (!umgebung.Tarifrechner->AusTarifplanErmitteln(teil, *plan, folge, teilstrecken))
+        return TTeilErgebnis::KeinLinienweg;
+    route.LinieHinzufugen(start.Linie,
+                          start.FahrtAttribute.Linie.empty() ? start.LinieWahr : start.FahrtAttribute.Linie,
+                          start.VMittel, start.FahrtNr, route.Count(), &teilstrecken);
+    Anschliessen(route, teil);
+    for (int j = 0; j < teil.Count(); ++j) {
+        auto punkt = std::make_unique<TTarifPunkt>();
+        punkt->Assign(*teil.Items(j));
+        route.Add(std::move(punkt));
+    }
+    return TTeilErgebnis::Angefuegt;
+}
+
 // The single fare of the route: fare level, price and machine keys of the fare period.
 void EinzeltarifErmitteln(const TTarifStreckenRechner& rechner, const TTarifPunkte& route,
                           const TFahrpreise* fahrpreise, std::int32_t periode, TEinzelTarifDaten& einzel) {
@@ -181,37 +208,20 @@ void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
         const TFahrtPunkt& start = *Punkt(s);
         if ((k == 0 || k + 1 == teile.size()) && FusswegOderKostenlos(start)) continue;
 
-        const std::vector<std::int32_t> folge = Haltfolge(*this, s, e);
-
-        std::shared_ptr<TLinienPlan> plan;
-        if (FUmgebung.Gesamtfahrplan)
-            plan = FUmgebung.Gesamtfahrplan->LinienPlanHolenOderAnlegen(start.Linie, kTarifTagesart,
-                                                                        FUmgebung.TarifzonenErganzungen,
-                                                                        FUmgebung.BesondereLinien);
-        if (!plan) {
-            zustand = TTarifZustand::KeineTarifdaten;
-            linie = start.LinieWahr;
-            continue;
-        }
-        if (!rechner) {
-            unberechnet = true;
-            continue;
-        }
-        TTarifPunkte teil;
-        THStTeilstrecken teilstrecken;
-        if (!rechner->AusTarifplanErmitteln(teil, *plan, folge, teilstrecken)) {
-            zustand = TTarifZustand::LinienwegFehlt;
-            linie = start.LinieWahr;
-            continue;
-        }
-        route.LinieHinzufugen(
-            start.Linie, start.FahrtAttribute.Linie.empty() ? start.LinieWahr : start.FahrtAttribute.Linie,
-            start.VMittel, start.FahrtNr, route.Count(), &teilstrecken);
-        Anschliessen(route, teil);
-        for (int j = 0; j < teil.Count(); ++j) {
-            auto punkt = std::make_unique<TTarifPunkt>();
-            punkt->Assign(*teil.Items(j));
-            route.Add(std::move(punkt));
+        switch (TeilAnfuegen(FUmgebung, start, Haltfolge(*this, s, e), route)) {
+            case TTeilErgebnis::KeinTarifplan:
+                zustand = TTarifZustand::KeineTarifdaten;
+                linie = start.LinieWahr;
+                break;
+            case TTeilErgebnis::KeinRechner:
+                unberechnet = true;
+                break;
+            case TTeilErgebnis::KeinLinienweg:
+                zustand = TTarifZustand::LinienwegFehlt;
+                linie = start.LinieWahr;
+                break;
+            case TTeilErgebnis::Angefuegt:
+                break;
         }
     }
 
