@@ -103,6 +103,16 @@ void PopupEintrag(QMenu* popup, const char* name, const char* text, QAction* akt
     p->setEnabled(aktion->isEnabled());
 }
 
+// The command runs what the subsystem registered under the command's component name.
+void SonderfunktionVerbinden(TMainForm* form, QAction* a, const char* name) {
+    const std::string schluessel = name;
+    QObject::connect(a, &QAction::triggered, form, [form, schluessel] {
+        const auto& tabelle = HauptfensterDienste().Sonderfunktionen;
+        const auto it = tabelle.find(schluessel);
+        if (it != tabelle.end() && it->second) it->second(form);
+    });
+}
+
 namespace HauptMenues {
 
 // One line of the main window's menu table. A menu opens with Menu (in the menu bar) or Untermenu (in
@@ -345,16 +355,10 @@ void TMainForm::MenuesAnlegen() {
             case TArt::Inert:
                 a = InerteAktion(this, menu, e.Name, e.Text);
                 break;
-            case TArt::Sonderfunktion: {
+            case TArt::Sonderfunktion:
                 a = MenueAktion(this, menu, e.Name, e.Text);
-                const std::string schluessel = e.Name;
-                connect(a, &QAction::triggered, this, [this, schluessel] {
-                    const auto& tabelle = HauptfensterDienste().Sonderfunktionen;
-                    const auto it = tabelle.find(schluessel);
-                    if (it != tabelle.end() && it->second) it->second(this);
-                });
+                SonderfunktionVerbinden(this, a, e.Name);
                 break;
-            }
             default: {
                 const QKeySequence taste =
                     e.Taste.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(e.Taste);
