@@ -64,16 +64,21 @@ void BM_Umsteigezeit(benchmark::State& state) {
         abfragen.push_back({nummern[stopp(zufall)], Linie(linie(zufall), richtung(zufall) == 0),
                             Linie(linie(zufall), richtung(zufall) == 0), i % 8 == 0 ? 2430 : 730});
 
-    std::int32_t skaliert = 0;
-    bool standard = false;
+    const auto anfrage = [](const TAbfrage& a) {
+        return TUmsteigezeiten::TAnfrage{.HSt = a.Hst,
+                                         .AnkunftLinie = a.Ankunft,
+                                         .AbfahrtLinie = a.Abfahrt,
+                                         .VmAnkunft = 11,
+                                         .VmAbfahrt = 11,
+                                         .Zeit = a.Zeit,
+                                         .StandardMinuten = 3};
+    };
     // The first query builds the index; it is not timed.
-    regeln.Umsteigezeit(abfragen[0].Hst, abfragen[0].Ankunft, abfragen[0].Abfahrt, 11, 11, 730, 0, 3, 1.0,
-                        skaliert, standard);
+    regeln.Umsteigezeit(anfrage(abfragen[0]));
     std::size_t i = 0;
     for (auto _ : state) {
         const TAbfrage& a = abfragen[i++ & (Abfragen - 1)];
-        const std::int32_t minuten = regeln.Umsteigezeit(a.Hst, a.Ankunft, a.Abfahrt, 11, 11, a.Zeit, 0, 3,
-                                                         1.0, skaliert, standard);
+        const std::int32_t minuten = regeln.Umsteigezeit(anfrage(a)).Minuten;
         benchmark::DoNotOptimize(minuten);
     }
     state.counters["Regeln"] = regeln.Count();

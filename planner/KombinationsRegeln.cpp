@@ -47,6 +47,10 @@ bool TKombinationsRegeln::GleicheEigenheit(const std::string& a, const std::stri
     return GleicheEigenheit(LinienId(a), LinienId(b));
 }
 
+bool TKombinationsRegeln::HatLinienGruppen() const {
+    return FUmgebung.BesondereLinien != nullptr;
+}
+
 bool TKombinationsRegeln::VerbindungErlaubt(int vor, int linie, int nach) const {
     const TBesondereLinien* gruppen = FUmgebung.BesondereLinien;
     if (!gruppen) return false;
@@ -111,98 +115,165 @@ int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t
     return Pruefen(ids.data(), n, u, zaehler);
 }
 
+namespace {
+
+// What every rule looks at: the lines ids[1..n] with their counts and transfer stops u[1..n]. nurNeue:
+// the first n - 1 lines (four or more in all) pass every rule, so only what takes in line n can fail.
+struct TRegelLage {
+    const TKombinationsRegeln& Regeln;
+    const int* Ids;
+    int N;
+    const std::int32_t* U;
+    const TRegelZaehler& Z;
+    bool NurNeue;
+    const TLinienEigenschaften& Merkmal(int i) const { return Regeln.Merkmal(Ids[i]); }
+};
+
+// A line of the given mode occurs twice, not directly one after the other.
+bool ZweimalNichtNacheinander(const TRegelLage& l, int vm) {
+    for (int i = 1; i <= l.N; ++i) {
+        if (l.Merkmal(i).Verkehrsmittel != vm) continue;
+        for (int j = l.NurNeue ? std::max(i + 2, l.N) : i + 2; j <= l.N; ++j)
+            if (l.Ids[j] == l.Ids[i]) return true;
+    }
+    return false;
+}
+
+bool NichtSchnellDazwischen(const TRegelLage& l, int von, int bis) {
+    for (int i = von + 1; i < bis; ++i)
+        if (!l.Merkmal(i).Schnellbahn()) return true;
+    return false;
+}
+
+bool ZentralerFussweg(const TLinienEigenschaften& m) {
+    return m.Verkehrsmittel == vmFussweg && m.Zentral;
+}
+
+// 1: the last two transfer stops are one, the last is the destination, or the first is the start.
+bool UmstiegeFalsch(const TRegelLage& l) {
+    return (l.U[l.N] > 0 && l.U[l.N] == l.U[l.N - 1]) || l.U[l.N] == l.Regeln.ZielHSt ||
+           l.U[2] == l.Regeln.StartHSt;
+}
+bool ZuVieleSchnelle(const TRegelLage& l) {
+    return l.Z.Schnelle >= 3;
+}
+bool FusswegAmZiel(const TRegelLage& l) {
+    return ZentralerFussweg(l.Merkmal(l.N)) && l.Regeln.ZielNamensTyp != 1;
+}
+bool FusswegAmStart(const TRegelLage& l) {
+    return ZentralerFussweg(l.Merkmal(1)) && l.Regeln.StartNamensTyp != 1;
+}
+
+// 7: a line between rapid-transit lines. A line with a rapid-transit line behind it among the first n - 1
+// has the same neighbours as before; the others get line n as the one after them.
+bool ZwischenSchnellbahnen(const TRegelLage& l) {
+    int ab = 2;
+    if (l.NurNeue) {
+        ab = l.N - 1;
+        if (l.Merkmal(l.N).Schnellbahn()) {
+            while (ab > 2 && !l.Merkmal(ab).Schnellbahn()) --ab;
+        }
+    }
+    for (int j = ab; j < l.N; ++j) {
+        int vor = 0, nach = 0;
+        for (int i = j - 1; i >= 1 && !vor; --i)
+            if (l.Merkmal(i).Schnellbahn()) vor = i;
+        for (int i = j + 1; i <= l.N && !nach; ++i)
+            if (l.Merkmal(i).Schnellbahn()) nach = i;
+        if (!vor || !nach) continue;
+        if (l.Merkmal(j).Aussen) return true;
+        if (!l.Merkmal(j).Schnellbahn() && !l.Regeln.VerbindungErlaubt(l.Ids[vor], l.Ids[j], l.Ids[nach]))
+            return true;
+    }
+    return false;
+}
+
+// 9: a non-rapid line feeding a rapid line before it, with another non-rapid line between them.
+bool ZubringerNachUmweg(const TRegelLage& l) {
+    if (!l.Regeln.HatLinienGruppen()) return false;
+    for (int j = l.NurNeue ? l.N : 1; j <= l.N; ++j) {
+        if (l.Merkmal(j).Schnellbahn()) continue;
+        for (int i = 1; i < j; ++i)
+            if (l.Merkmal(i).Schnellbahn() && l.Regeln.IstZubringerFur(l.Ids[j], l.Ids[i]) &&
+                NichtSchnellDazwischen(l, i, j))
+                return true;
+    }
+    return false;
+}
+
+// 8: the same for a rapid line after it.
+bool ZubringerVorUmweg(const TRegelLage& l) {
+    if (!l.Regeln.HatLinienGruppen()) return false;
+    for (int j = 1; j <= l.N; ++j) {
+        if (l.Merkmal(j).Schnellbahn()) continue;
+        for (int i = l.NurNeue ? l.N : j + 1; i <= l.N; ++i)
+            if (l.Merkmal(i).Schnellbahn() && l.Regeln.IstZubringerFur(l.Ids[j], l.Ids[i]) &&
+                NichtSchnellDazwischen(l, j, i))
+                return true;
+    }
+    return false;
+}
+
+bool DreimalNacheinander(const TRegelLage& l) {
+    for (int i = l.NurNeue ? l.N - 2 : 1; i + 2 <= l.N; ++i)
+        if (l.Ids[i] == l.Ids[i + 1] && l.Ids[i] == l.Ids[i + 2]) return true;
+    return false;
+}
+
+bool SchnellBusErlaubt(const TRegelLage& l) {
+    return !l.Regeln.Sonderwunsche || l.Regeln.Sonderwunsche->MitVMittel[vmSchnellBus];
+}
+bool SchnellBusZweimal(const TRegelLage& l) {
+    return SchnellBusErlaubt(l) && ZweimalNichtNacheinander(l, vmSchnellBus);
+}
+bool ZuVieleSchnellBusse(const TRegelLage& l) {
+    return SchnellBusErlaubt(l) && l.Z.SchnellBusse > 3;
+}
+bool NachtbusWechsel(const TRegelLage& l) {
+    return l.Z.Nachtbusse > 0 && l.Z.NachtWechsel > 1;
+}
+bool NachtbusZweimal(const TRegelLage& l) {
+    return l.Z.Nachtbusse > 1 && ZweimalNichtNacheinander(l, vmNachtBus);
+}
+bool ZuVieleNachtbusse(const TRegelLage& l) {
+    return l.Z.Nachtbusse > 5;
+}
+bool XBusZweimal(const TRegelLage& l) {
+    return l.Z.XBusse > 1 && ZweimalNichtNacheinander(l, vmXBus);
+}
+bool FaehreGetrennt(const TRegelLage& l) {
+    return l.Z.Faehren >= 2 && l.Z.FaehreGetrennt;
+}
+bool ZuVieleFaehren(const TRegelLage& l) {
+    return l.Z.Faehren >= 3;
+}
+
+// The rules in the order they are tested; the first that fails gives its code.
+struct TKombiRegel {
+    int Code;
+    int MindestLinien;  // the rule applies to combinations of at least this many lines
+    bool (*Verletzt)(const TRegelLage&);
+};
+constexpr TKombiRegel KombiRegeln[] = {
+    {1, 2, UmstiegeFalsch},       {4, 2, ZuVieleSchnelle},       {3, 2, FusswegAmZiel},
+    {2, 2, FusswegAmStart},       {7, 3, ZwischenSchnellbahnen}, {9, 3, ZubringerNachUmweg},
+    {8, 3, ZubringerVorUmweg},    {10, 3, DreimalNacheinander},  {11, 3, SchnellBusZweimal},
+    {12, 3, ZuVieleSchnellBusse}, {13, 3, NachtbusWechsel},      {14, 3, NachtbusZweimal},
+    {15, 3, ZuVieleNachtbusse},   {16, 3, XBusZweimal},          {17, 3, FaehreGetrennt},
+    {18, 3, ZuVieleFaehren},
+};
+
+}  // namespace
+
 int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, const TRegelZaehler& z,
                                  bool vorderePassen) const {
     if (n <= 0) return 0;
     if (n == 1) return Ziellinien && Ziellinien->Contains(LinienName(ids[1])) ? 0 : EinzelneLinieNichtAmZiel;
-    const TLinienEigenschaften* feld = FFeld.data();
-    const auto merkmal = [&](int i) -> const TLinienEigenschaften& { return feld[ids[i]]; };
-    // Every rule below asks of a pair, a triple or a sequence of lines; when the first n - 1 lines pass
-    // them all, only those that take in line n can fail.
-    const bool nurNeue = vorderePassen && n >= 4;
-    // A line of the given mode occurs twice, not directly one after the other.
-    const auto zweimalNichtNacheinander = [&](int vm) {
-        for (int i = 1; i <= n; ++i) {
-            if (merkmal(i).Verkehrsmittel != vm) continue;
-            for (int j = nurNeue ? std::max(i + 2, n) : i + 2; j <= n; ++j)
-                if (ids[j] == ids[i]) return true;
-        }
-        return false;
-    };
-
-    // 1: transfer stops
-    if ((u[n] > 0 && u[n] == u[n - 1]) || u[n] == ZielHSt || u[2] == StartHSt) return 1;
-    // 4: fast lines
-    if (z.Schnelle >= 3) return 4;
-    // 3 and 2: central footpaths at the ends
-    if (merkmal(n).Verkehrsmittel == vmFussweg && merkmal(n).Zentral && ZielNamensTyp != 1) return 3;
-    if (merkmal(1).Verkehrsmittel == vmFussweg && merkmal(1).Zentral && StartNamensTyp != 1) return 2;
-    if (n < 3) return 0;
-
-    // 7: lines between rapid-transit lines. A line with a rapid-transit line behind it among the first
-    // n - 1 has the same neighbours as before; the others get line n as the one after them.
-    int ab = 2;
-    if (nurNeue) {
-        ab = n - 1;
-        if (merkmal(n).Schnellbahn()) {
-            while (ab > 2 && !merkmal(ab).Schnellbahn()) --ab;
-        }
-    }
-    for (int j = ab; j < n; ++j) {
-        int vor = 0, nach = 0;
-        for (int i = j - 1; i >= 1 && !vor; --i)
-            if (merkmal(i).Schnellbahn()) vor = i;
-        for (int i = j + 1; i <= n && !nach; ++i)
-            if (merkmal(i).Schnellbahn()) nach = i;
-        if (!vor || !nach) continue;
-        if (merkmal(j).Aussen) return 7;
-        if (!merkmal(j).Schnellbahn() && !VerbindungErlaubt(ids[vor], ids[j], ids[nach])) return 7;
-    }
-    // 9 and 8: feeders with another non-rapid line between them and their rapid-transit line
-    const auto nichtSchnellDazwischen = [&](int von, int bis) {
-        for (int i = von + 1; i < bis; ++i)
-            if (!merkmal(i).Schnellbahn()) return true;
-        return false;
-    };
-    if (FUmgebung.BesondereLinien) {
-        for (int j = nurNeue ? n : 1; j <= n; ++j) {
-            if (merkmal(j).Schnellbahn()) continue;
-            for (int i = 1; i < j; ++i)
-                if (merkmal(i).Schnellbahn() && IstZubringerFur(ids[j], ids[i]) &&
-                    nichtSchnellDazwischen(i, j))
-                    return 9;
-        }
-        for (int j = 1; j <= n; ++j) {
-            if (merkmal(j).Schnellbahn()) continue;
-            for (int i = nurNeue ? n : j + 1; i <= n; ++i)
-                if (merkmal(i).Schnellbahn() && IstZubringerFur(ids[j], ids[i]) &&
-                    nichtSchnellDazwischen(j, i))
-                    return 8;
-        }
-    }
-    // 10: three times in a row
-    for (int i = nurNeue ? n - 2 : 1; i + 2 <= n; ++i)
-        if (ids[i] == ids[i + 1] && ids[i] == ids[i + 2]) return 10;
-    // 11, 12: SchnellBus
-    if (!Sonderwunsche || Sonderwunsche->MitVMittel[vmSchnellBus]) {
-        if (zweimalNichtNacheinander(vmSchnellBus)) return 11;
-        if (z.SchnellBusse > 3) return 12;
-    }
-    // 13-15: night buses
-    if (z.Nachtbusse > 0) {
-        if (z.NachtWechsel > 1) return 13;
-        if (z.Nachtbusse > 1) {
-            if (zweimalNichtNacheinander(vmNachtBus)) return 14;
-            if (z.Nachtbusse > 5) return 15;
-        }
-    }
-    // 16: DididiVav
-    if (z.XBusse > 1 && zweimalNichtNacheinander(vmXBus)) return 16;
-    // 17, 18: ferries
-    if (z.Faehren >= 2) {
-        if (z.FaehreGetrennt) return 17;
-        if (z.Faehren >= 3) return 18;
-    }
+    // Every rule asks of a pair, a triple or a sequence of lines; when the first n - 1 lines pass them
+    // all, only those that take in line n can fail.
+    const TRegelLage lage{*this, ids, n, u, z, vorderePassen && n >= 4};
+    for (const TKombiRegel& regel : KombiRegeln)
+        if (n >= regel.MindestLinien && regel.Verletzt(lage)) return regel.Code;
     return 0;
 }
 

@@ -111,13 +111,17 @@ public:
     const TMyStringList* Ziellinien = nullptr;
     const TSonderwunsche* Sonderwunsche = nullptr;
 
+    // The line groups of the tariff information by line ids, cached: line may run between the
+    // rapid-transit lines vor and nach; zubringer feeds linie. Both false without line groups.
+    bool HatLinienGruppen() const;
+    bool VerbindungErlaubt(int vor, int linie, int nach) const;
+    bool IstZubringerFur(int zubringer, int linie) const;
+
 private:
     struct TLinie {
         std::string Name;
         int S3S5 = 0;  // 1 "S3", 2 "S5", 0 another line
     };
-    bool VerbindungErlaubt(int vor, int linie, int nach) const;
-    bool IstZubringerFur(int zubringer, int linie) const;
 
     const TPlanerUmgebung& FUmgebung;
     mutable std::deque<TLinie> FLinien;

@@ -99,6 +99,93 @@ void TAnzeigeFahrt::TarifErmitteln(QObject* fenster, bool ohneTarife, TTarifPunk
     TarifAbfrage(fenster, ziel);
 }
 
+namespace {
+
+// Every point of the journey is a footpath or a free line.
+bool NurFusswegeOderKostenlos(const TAnzeigeFahrt& fahrt) {
+    for (int i = 1; i <= fahrt.Anzahl(); ++i)
+        if (!FusswegOderKostenlos(*fahrt.Punkt(i))) return false;
+    return true;
+}
+
+// The legs as (start, end) point positions.
+std::vector<std::pair<int, int>> Teilstrecken(const TAnzeigeFahrt& fahrt) {
+    std::vector<std::pair<int, int>> teile;
+    for (int i = 1; i <= fahrt.Anzahl(); ++i) {
+        if (fahrt.Punkt(i)->Art != TFahrtPunkt::ArtStart) continue;
+        int e = i + 1;
+        while (fahrt.Punkt(e) && fahrt.Punkt(e)->Art != TFahrtPunkt::ArtEnde) ++e;
+        if (fahrt.Punkt(e)) teile.emplace_back(i, e);
+    }
+    return teile;
+}
+
+// The stops of the leg from point s to point e, each stop once where the points stay at it.
+std::vector<std::int32_t> Haltfolge(const TAnzeigeFahrt& fahrt, int s, int e) {
+    std::vector<std::int32_t> folge{fahrt.Punkt(s)->WHSt};
+    for (int j = s + 1; j < e; ++j) {
+        const TFahrtPunkt& p = *fahrt.Punkt(j);
+        const TFahrtPunkt& vor = *fahrt.Punkt(j - 1);
+        if (p.WHSt != vor.WHSt || p.Haltepunkt() != vor.Haltepunkt()) folge.push_back(p.WHSt);
+    }
+    folge.push_back(fahrt.Punkt(e)->WHSt);
+    return folge;
+}
+
+// What one leg (its first point and its stops) adds to the route: its tariff points joined on, or why
+// it cannot.
+enum class TTeilErgebnis { Angefuegt, KeinTarifplan, KeinRechner, KeinLinienweg };
+TTeilErgebnis TeilAnfuegen(const TAnzeigeFahrtUmgebung& umgebung, const TFahrtPunkt& start,
+                           const std::vector<std::int32_t>& folge, TTarifPunkte& route) {
+    std::shared_ptr<TLinienPlan> plan;
+    if (umgebung.Gesamtfahrplan)
+        plan = umgebung.Gesamtfahrplan->LinienPlanHolenOderAnlegen(
+            start.Linie, kTarifTagesart, umgebung.TarifzonenErganzungen, umgebung.BesondereLinien);
+    if (!plan) return TTeilErgebnis::KeinTarifplan;
+    if (!umgebung.Tarifrechner) return TTeilErgebnis::KeinRechner;
+    TTarifPunkte teil;
+    THStTeilstrecken teilstrecken;
+    if (!umgebung.Tarifrechner->AusTarifplanErmitteln(teil, *plan, folge, teilstrecken))
+        return TTeilErgebnis::KeinLinienweg;
+    route.LinieHinzufugen(start.Linie,
+                          start.FahrtAttribute.Linie.empty() ? start.LinieWahr : start.FahrtAttribute.Linie,
+                          start.VMittel, start.FahrtNr, route.Count(), &teilstrecken);
+    Anschliessen(route, teil);
+    for (int j = 0; j < teil.Count(); ++j) {
+        auto punkt = std::make_unique<TTarifPunkt>();
+        punkt->Assign(*teil.Items(j));
+        route.Add(std::move(punkt));
+    }
+    return TTeilErgebnis::Angefuegt;
+}
+
+// The single fare of the route: fare level, price and machine keys of the fare period.
+void EinzeltarifErmitteln(const TTarifStreckenRechner& rechner, const TTarifPunkte& route,
+                          const TFahrpreise* fahrpreise, std::int32_t periode, TEinzelTarifDaten& einzel) {
+    int regel = 0;
+    einzel.QDPreisstufen = rechner.PreisstufeErmitteln(route, regel);
+    if (fahrpreise) {
+        const double preis = fahrpreise->Preis(einzel.QDPreisstufen, periode);
+        einzel.PreisEUR = preis > 0 ? preis : 0.0;
+        einzel.Tasten = fahrpreise->TastenText(einzel.QDPreisstufen, periode);
+    }
+    einzel.Preisbereich = static_cast<std::uint8_t>(regel);
+}
+
+// The season-ticket and the pupils' advice. A zone search that ended early (cancelled, or a circular
+// route) leaves only part of the combinations: no pupils' advice is derived from them.
+void ZeitUndSchuelertarifErmitteln(const TTarifStreckenRechner& rechner, TTarifPunkte& route,
+                                   TTarifDaten& daten) {
+    rechner.ZeitkartenErmitteln(route, daten.ZeitTarifDaten);
+    const TZeitTarifDaten& zeit = daten.ZeitTarifDaten;
+    if (zeit.TarifzonenAnzahl != 0 && zeit.TarifzonenKombinationen.Count() > 0)
+        rechner.SchulerkartenErmitteln(route, daten.ZeitTarifDaten, daten.SchulerTarifDaten);
+    else
+        SchulerOhneTarifzonenSetzen(daten);
+}
+
+}  // namespace
+
 void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
     const TTarifStreckenRechner* rechner = FUmgebung.Tarifrechner;
     TTarifPunkte route;
@@ -113,60 +200,28 @@ void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
     std::string linie;
     bool unberechnet = false;  // a leg has a tariff plan but no computations are installed
 
-    bool nurFusswege = true;
-    for (int i = 1; i <= Anzahl(); ++i)
-        if (!FusswegOderKostenlos(*Punkt(i))) nurFusswege = false;
-    if (nurFusswege) zustand = TTarifZustand::NurFusswegeOderKostenlos;
-
-    // The legs as (start, end) point positions.
-    std::vector<std::pair<int, int>> teile;
-    for (int i = 1; i <= Anzahl(); ++i) {
-        if (Punkt(i)->Art != TFahrtPunkt::ArtStart) continue;
-        int e = i + 1;
-        while (Punkt(e) && Punkt(e)->Art != TFahrtPunkt::ArtEnde) ++e;
-        if (Punkt(e)) teile.emplace_back(i, e);
-    }
+    if (NurFusswegeOderKostenlos(*this)) zustand = TTarifZustand::NurFusswegeOderKostenlos;
+    const std::vector<std::pair<int, int>> teile = Teilstrecken(*this);
 
     for (std::size_t k = 0; zustand != TTarifZustand::NurFusswegeOderKostenlos && k < teile.size(); ++k) {
         const auto [s, e] = teile[k];
         const TFahrtPunkt& start = *Punkt(s);
         if ((k == 0 || k + 1 == teile.size()) && FusswegOderKostenlos(start)) continue;
 
-        std::vector<std::int32_t> folge{start.WHSt};
-        for (int j = s + 1; j < e; ++j)
-            if (Punkt(j)->WHSt != Punkt(j - 1)->WHSt || Punkt(j)->Haltepunkt() != Punkt(j - 1)->Haltepunkt())
-                folge.push_back(Punkt(j)->WHSt);
-        folge.push_back(Punkt(e)->WHSt);
-
-        std::shared_ptr<TLinienPlan> plan;
-        if (FUmgebung.Gesamtfahrplan)
-            plan = FUmgebung.Gesamtfahrplan->LinienPlanHolenOderAnlegen(start.Linie, kTarifTagesart,
-                                                                        FUmgebung.TarifzonenErganzungen,
-                                                                        FUmgebung.BesondereLinien);
-        if (!plan) {
-            zustand = TTarifZustand::KeineTarifdaten;
-            linie = start.LinieWahr;
-            continue;
-        }
-        if (!rechner) {
-            unberechnet = true;
-            continue;
-        }
-        TTarifPunkte teil;
-        THStTeilstrecken teilstrecken;
-        if (!rechner->AusTarifplanErmitteln(teil, *plan, folge, teilstrecken)) {
-            zustand = TTarifZustand::LinienwegFehlt;
-            linie = start.LinieWahr;
-            continue;
-        }
-        route.LinieHinzufugen(
-            start.Linie, start.FahrtAttribute.Linie.empty() ? start.LinieWahr : start.FahrtAttribute.Linie,
-            start.VMittel, start.FahrtNr, route.Count(), &teilstrecken);
-        Anschliessen(route, teil);
-        for (int j = 0; j < teil.Count(); ++j) {
-            auto punkt = std::make_unique<TTarifPunkt>();
-            punkt->Assign(*teil.Items(j));
-            route.Add(std::move(punkt));
+        switch (TeilAnfuegen(FUmgebung, start, Haltfolge(*this, s, e), route)) {
+            case TTeilErgebnis::KeinTarifplan:
+                zustand = TTarifZustand::KeineTarifdaten;
+                linie = start.LinieWahr;
+                break;
+            case TTeilErgebnis::KeinRechner:
+                unberechnet = true;
+                break;
+            case TTeilErgebnis::KeinLinienweg:
+                zustand = TTarifZustand::LinienwegFehlt;
+                linie = start.LinieWahr;
+                break;
+            case TTeilErgebnis::Angefuegt:
+                break;
         }
     }
 
@@ -178,25 +233,9 @@ void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
     if (!rechner || unberechnet) return;
 
     const std::int32_t periode = FUmgebung.Grundeinstellungen ? FUmgebung.Grundeinstellungen->TarifPeriode : -1;
-    if (zustand == TTarifZustand::Auskunft) {
-        TEinzelTarifDaten& einzel = Tarifdaten.EinzelTarifDaten;
-        int regel = 0;
-        einzel.QDPreisstufen = rechner->PreisstufeErmitteln(route, regel);
-        if (FUmgebung.Fahrpreise) {
-            const double preis = FUmgebung.Fahrpreise->Preis(einzel.QDPreisstufen, periode);
-            einzel.PreisEUR = preis > 0 ? preis : 0.0;
-            einzel.Tasten = FUmgebung.Fahrpreise->TastenText(einzel.QDPreisstufen, periode);
-        }
-        einzel.Preisbereich = static_cast<std::uint8_t>(regel);
-    }
+    if (zustand == TTarifZustand::Auskunft)
+        EinzeltarifErmitteln(*rechner, route, FUmgebung.Fahrpreise, periode, Tarifdaten.EinzelTarifDaten);
     if (!beratung) return;
-    rechner->ZeitkartenErmitteln(route, Tarifdaten.ZeitTarifDaten);
-    // A zone search that ended early (cancelled, or a circular route) leaves only part of the combinations:
-    // no pupils' advice is derived from them.
-    const TZeitTarifDaten& zeit = Tarifdaten.ZeitTarifDaten;
-    if (zeit.TarifzonenAnzahl != 0 && zeit.TarifzonenKombinationen.Count() > 0)
-        rechner->SchulerkartenErmitteln(route, Tarifdaten.ZeitTarifDaten, Tarifdaten.SchulerTarifDaten);
-    else
-        SchulerOhneTarifzonenSetzen(Tarifdaten);
+    ZeitUndSchuelertarifErmitteln(*rechner, route, Tarifdaten);
     if (ziel) ziel->Assign(route);
 }

@@ -70,6 +70,41 @@ void FusswegAnlegen(TOrt& ort, std::int32_t nummer, const std::string& linie) {
     if (Linienliste) Linienliste->TemporarenFusswegAnlegen(linie);
 }
 
+// One step of a time-range search found beste: the request's time s.Zeit1 moves past its departure
+// (before its arrival for an arrival range). True when the range w is exhausted.
+bool BereichWeiterschalten(const TFahrt& beste, const TFahrtwunsch& w, bool ankunft, TFahrtwunsch& s) {
+    const int beine = beste.TeilFahrten.Count();
+    const int vorher = s.Zeit1;
+    if (beine == 0) return true;
+    bool erschoepft;
+    if (!ankunft) {
+        const int ab = beste.TeilFahrten.GetItem(0)->TFStartzeit;
+        s.Zeit1 = PlusMinuten(ab, 1);
+        erschoepft = s.Zeit1 > w.Zeit2;
+    } else {
+        const int an = beste.TeilFahrten.GetItem(beine - 1)->TFZielzeit;
+        s.Zeit1 = PlusMinuten(an, -1);
+        erschoepft = an < w.Zeit1;
+    }
+    // A step that does not move the time on would find the same journey again and again.
+    return erschoepft || (ankunft ? s.Zeit1 >= vorher : s.Zeit1 <= vorher);
+}
+
+// The journeys collected over a time range become the result, by departure; the last one goes when it
+// lies outside the range.
+void BereichErgebnisBilden(TFahrten& gesammelt, TFahrten& ergebnis, const TFahrtwunsch& w, bool ankunft) {
+    const TFahrt& letzte = *gesammelt.GetItem(gesammelt.Count() - 1);
+    const int beine = letzte.TeilFahrten.Count();
+    const bool ausserhalb =
+        beine > 0 && (ankunft ? letzte.TeilFahrten.GetItem(beine - 1)->TFZielzeit < w.Zeit1
+                              : letzte.TeilFahrten.GetItem(0)->TFStartzeit > w.Zeit2);
+    if (ausserhalb) gesammelt.FreeAndDelete(gesammelt.Count() - 1);
+    ergebnis.Clear();
+    while (gesammelt.Count() > 0) ergebnis.Add(gesammelt.Extract(0));
+    ergebnis.Sort(TFahrten::NachAbfahrtAufsteigend, w, false);
+    ergebnis.MaxTeilFahrtenBerechnen();
+}
+
 }  // namespace
 
 TSuchBefehl::TSuchBefehl(TFahrtwunsch& fahrtwunsch, const TPlanerUmgebung& umgebung, TSuchBefehlFenster fenster)
@@ -203,35 +238,12 @@ void TSuchBefehl::Laufen(TErgebnisAusgabe& ausgabe) {
         if (bereich && n > 0) {
             const TFahrt& beste = *ergebnis.GetItem(0);
             gesammelt.Add(beste.Clone());
-            const int beine = beste.TeilFahrten.Count();
-            const int vorher = s.Zeit1;
-            if (beine == 0) {
-                erschoepft = true;
-            } else if (!ankunft) {
-                const int ab = beste.TeilFahrten.GetItem(0)->TFStartzeit;
-                s.Zeit1 = PlusMinuten(ab, 1);
-                erschoepft = s.Zeit1 > w.Zeit2;
-            } else {
-                const int an = beste.TeilFahrten.GetItem(beine - 1)->TFZielzeit;
-                s.Zeit1 = PlusMinuten(an, -1);
-                erschoepft = an < w.Zeit1;
-            }
-            // A step that does not move the time on would find the same journey again and again.
-            if (!erschoepft && (ankunft ? s.Zeit1 >= vorher : s.Zeit1 <= vorher)) erschoepft = true;
+            erschoepft = BereichWeiterschalten(beste, w, ankunft, s);
         }
     } while (bereich && n > 0 && !erschoepft && !treiber->Abbruch());
 
     if (bereich && gesammelt.Count() > 0) {
-        const TFahrt& letzte = *gesammelt.GetItem(gesammelt.Count() - 1);
-        const int beine = letzte.TeilFahrten.Count();
-        const bool ausserhalb =
-            beine > 0 && (ankunft ? letzte.TeilFahrten.GetItem(beine - 1)->TFZielzeit < w.Zeit1
-                                  : letzte.TeilFahrten.GetItem(0)->TFStartzeit > w.Zeit2);
-        if (ausserhalb) gesammelt.FreeAndDelete(gesammelt.Count() - 1);
-        ergebnis.Clear();
-        while (gesammelt.Count() > 0) ergebnis.Add(gesammelt.Extract(0));
-        ergebnis.Sort(TFahrten::NachAbfahrtAufsteigend, w, false);
-        ergebnis.MaxTeilFahrtenBerechnen();
+        BereichErgebnisBilden(gesammelt, ergebnis, w, ankunft);
         ausgabe.NachSucheZeigen();
     }
     const bool leer = ergebnis.Count() == 0;

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -714,109 +713,110 @@ bool SaveToLFPFile(TLinienPlan& plan, const std::string& ordner) {
     return true;
 }
 
+namespace {
+
+// The transport mode of a line in the regional edition: its first letter alone decides.
+struct TBuchstabenRegel {
+    char Erstes;
+    int Verkehrsmittel;
+};
+constexpr TBuchstabenRegel BuchstabenRegeln[] = {
+    {'I', vmRBahn}, {'R', vmRBahn},        {'M', vmFussweg}, {'N', vmNachtBus},
+    {'S', vmSBahn}, {'T', vmStrassenbahn}, {'U', vmUBahn},
+};
+
+// The transport mode of a line by its name: the first row for the line's first character whose
+// conditions all hold gives the mode; a line no row takes is a city bus. A condition left at 0 or
+// nullptr holds for every line.
+struct TLinienRegel {
+    char Erstes;
+    int Laenge;       // the length of the name
+    char Zweites;     // the second character
+    const char* Von;  // the name lies from Von to Bis in text order (Bis nullptr: the name is Von)
+    const char* Bis;
+    int Verkehrsmittel;
+};
+// clang-format off
+constexpr TLinienRegel LinienRegeln[] = {
+    {'1', 1, 0, nullptr, nullptr, vmMBus},
+    {'1', 2, 0, nullptr, nullptr, vmMBus},
+    {'1', 4, 0, "169B", nullptr, vmStadtBus},
+    {'1', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'2', 1, 0, nullptr, nullptr, vmMBus},
+    {'2', 2, 0, nullptr, nullptr, vmMBus},
+    {'2', 4, 0, "268A", nullptr, vmStadtBus},
+    {'2', 4, 0, "269A", nullptr, vmStadtBus},
+    {'2', 4, 0, "269B", nullptr, vmStadtBus},
+    {'2', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'3', 1, 0, nullptr, nullptr, vmMBus},
+    {'3', 2, 0, nullptr, nullptr, vmSchnellBus},
+    {'3', 4, 0, "3500", "3520", vmStadtBus},
+    {'3', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'4', 1, 0, nullptr, nullptr, vmMBus},
+    {'4', 2, 0, "47", nullptr, vmStadtBus},
+    {'4', 2, 0, nullptr, nullptr, vmSchnellBus},
+    {'4', 4, 0, "4540", nullptr, vmStadtBus},
+    {'4', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'5', 1, 0, nullptr, nullptr, vmMBus},
+    {'5', 2, '2', nullptr, nullptr, vmSchnellBus},
+    {'5', 2, 0, nullptr, nullptr, vmSchiff},
+    {'5', 4, 0, "568A", nullptr, vmStadtBus},
+    {'5', 4, 0, "569A", nullptr, vmStadtBus},
+    {'5', 4, 0, "569B", nullptr, vmStadtBus},
+    {'5', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'6', 1, 0, nullptr, nullptr, vmMBus},
+    {'6', 2, 0, nullptr, nullptr, vmHafenfaehre},
+    {'6', 3, '9', nullptr, nullptr, vmStadtBus},
+    {'6', 3, 0, nullptr, nullptr, vmNachtBus},
+    {'7', 1, 0, nullptr, nullptr, vmMBus},
+    {'7', 2, 0, nullptr, nullptr, vmHafenfaehre},
+    {'8', 1, 0, nullptr, nullptr, vmMBus},
+    {'9', 1, 0, nullptr, nullptr, vmMBus},
+    {'9', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'A', 0, 0, "AE", nullptr, vmStadtBus},
+    {'A', 0, 0, nullptr, nullptr, vmABahn},
+    {'B', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'B', 0, 0, "BGE", nullptr, vmRBahn},
+    {'E', 0, 0, "EVB", nullptr, vmRBahn},
+    {'E', 0, 0, "EBO", nullptr, vmABahn},
+    {'E', 0, 0, "ECJ", nullptr, vmHafenfaehre},
+    {'E', 0, 0, nullptr, nullptr, vmXBus},
+    {'F', 0, 0, nullptr, nullptr, vmHafenfaehre},
+    {'H', 0, 0, nullptr, nullptr, vmHafenfaehre},
+    {'G', 4, 0, nullptr, nullptr, vmQKBBus},
+    {'G', 0, 0, "GE", nullptr, vmRBahn},
+    {'M', 0, 0, nullptr, nullptr, vmFussweg},
+    {'N', 0, 0, "NSB", nullptr, vmRBahn},
+    {'N', 0, 0, nullptr, nullptr, vmNachtBus},
+    {'R', 0, 0, nullptr, nullptr, vmRBahn},
+    {'S', 0, 0, nullptr, nullptr, vmSBahn},
+    {'T', 0, 0, nullptr, nullptr, vmStrassenbahn},
+    {'U', 0, 0, nullptr, nullptr, vmUBahn},
+    {'W', 0, 0, "WST", nullptr, vmRBahn},
+    {'X', 0, 0, nullptr, nullptr, vmXBus},
+};
+// clang-format on
+
+bool RegelTrifft(const TLinienRegel& r, const std::string& s) {
+    if (r.Laenge && s.size() != static_cast<std::size_t>(r.Laenge)) return false;
+    if (r.Zweites && (s.size() < 2 || s[1] != r.Zweites)) return false;
+    if (!r.Von) return true;
+    return r.Bis ? s >= r.Von && s <= r.Bis : s == r.Von;
+}
+
+}  // namespace
+
 int VerkehrsmittelAusLinie(const std::string& linie) {
     const std::string s = LinieOhneRichtung(linie);
     if (s.empty()) return vmStadtBus;
-    const char c = s[0];
     if (LinienBuchstabenAusgabe()) {
-        switch (c) {
-            case 'I':
-            case 'R':
-                return vmRBahn;
-            case 'M':
-                return vmFussweg;
-            case 'N':
-                return vmNachtBus;
-            case 'S':
-                return vmSBahn;
-            case 'T':
-                return vmStrassenbahn;
-            case 'U':
-                return vmUBahn;
-            default:
-                return vmStadtBus;
-        }
+        for (const TBuchstabenRegel& r : BuchstabenRegeln)
+            if (r.Erstes == s[0]) return r.Verkehrsmittel;
+        return vmStadtBus;
     }
-    const std::size_t l = s.size();
-    const auto istEiner = [&s](std::initializer_list<const char*> namen) {
-        for (const char* n : namen)
-            if (s == n) return true;
-        return false;
-    };
-    switch (c) {
-        case '1':
-            if (l <= 2) return vmMBus;
-            if (l == 4) return s == "169B" ? vmStadtBus : vmQKBBus;
-            return vmStadtBus;
-        case '2':
-            if (l <= 2) return vmMBus;
-            if (l == 4) return istEiner({"268A", "269A", "269B"}) ? vmStadtBus : vmQKBBus;
-            return vmStadtBus;
-        case '3':
-            if (l == 1) return vmMBus;
-            if (l == 2) return vmSchnellBus;
-            if (l == 4) return s >= "3500" && s <= "3520" ? vmStadtBus : vmQKBBus;
-            return vmStadtBus;
-        case '4':
-            if (l == 1) return vmMBus;
-            if (l == 2) return s == "47" ? vmStadtBus : vmSchnellBus;
-            if (l == 4) return s == "4540" ? vmStadtBus : vmQKBBus;
-            return vmStadtBus;
-        case '5':
-            if (l == 1) return vmMBus;
-            if (l == 2) return s[1] == '2' ? vmSchnellBus : vmSchiff;
-            if (l == 4) return istEiner({"568A", "569A", "569B"}) ? vmStadtBus : vmQKBBus;
-            return vmStadtBus;
-        case '6':
-            if (l == 1) return vmMBus;
-            if (l == 2) return vmHafenfaehre;
-            if (l == 3) return s[1] == '9' ? vmStadtBus : vmNachtBus;
-            return vmStadtBus;
-        case '7':
-            if (l == 1) return vmMBus;
-            if (l == 2) return vmHafenfaehre;
-            return vmStadtBus;
-        case '8':
-            return l == 1 ? vmMBus : vmStadtBus;
-        case '9':
-            if (l == 1) return vmMBus;
-            if (l == 4) return vmQKBBus;
-            return vmStadtBus;
-        case 'A':
-            return s == "AE" ? vmStadtBus : vmABahn;
-        case 'B':
-            if (l == 4) return vmQKBBus;
-            return s == "BGE" ? vmRBahn : vmStadtBus;
-        case 'E':
-            if (s == "EVB") return vmRBahn;
-            if (s == "EBO") return vmABahn;
-            if (s == "ECJ") return vmHafenfaehre;
-            return vmXBus;
-        case 'F':
-        case 'H':
-            return vmHafenfaehre;
-        case 'G':
-            if (l == 4) return vmQKBBus;
-            return s == "GE" ? vmRBahn : vmStadtBus;
-        case 'M':
-            return vmFussweg;
-        case 'N':
-            return s == "NSB" ? vmRBahn : vmNachtBus;
-        case 'R':
-            return vmRBahn;
-        case 'S':
-            return vmSBahn;
-        case 'T':
-            return vmStrassenbahn;
-        case 'U':
-            return vmUBahn;
-        case 'W':
-            return s == "WST" ? vmRBahn : vmStadtBus;
-        case 'X':
-            return vmXBus;
-        default:
-            return vmStadtBus;
-    }
+    for (const TLinienRegel& r : LinienRegeln)
+        if (r.Erstes == s[0] && RegelTrifft(r, s)) return r.Verkehrsmittel;
+    return vmStadtBus;
 }
 
 std::string ExtLinieAusLinie(const std::string& linie) {

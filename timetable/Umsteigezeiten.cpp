@@ -232,28 +232,25 @@ const TUmsteigezeit* TUmsteigezeiten::ErsteRegel(std::int32_t hst, const TLinien
     }
 }
 
-std::int32_t TUmsteigezeiten::Umsteigezeit(std::int32_t hst, const std::string& ankunftLinie,
-                                           const std::string& abfahrtLinie, int vmAnkunft, int vmAbfahrt,
-                                           int zeit, std::int32_t basis, std::int32_t standardMinuten,
-                                           double faktor, std::int32_t& skalierteMinuten,
-                                           bool& standardVerwendet) const {
-    standardVerwendet = true;
-    const TLinienSchluessel an = LinienSchluessel(ankunftLinie, vmAnkunft);
-    const TLinienSchluessel ab = LinienSchluessel(abfahrtLinie, vmAbfahrt);
+TUmsteigezeiten::TAntwort TUmsteigezeiten::Umsteigezeit(const TAnfrage& f) const {
+    TAntwort antwort;
+    const TLinienSchluessel an = LinienSchluessel(f.AnkunftLinie, f.VmAnkunft);
+    const TLinienSchluessel ab = LinienSchluessel(f.AbfahrtLinie, f.VmAbfahrt);
     bool abfahrtInLin2 = false;
     std::int32_t minuten;
-    if (const TUmsteigezeit* regel = ErsteRegel(hst, an, ab, true, zeit, abfahrtInLin2)) {
+    if (const TUmsteigezeit* regel = ErsteRegel(f.HSt, an, ab, true, f.Zeit, abfahrtInLin2)) {
         minuten = regel->MIN;
-        standardVerwendet = false;
+        antwort.StandardVerwendet = false;
     } else {
-        const bool fussweg =
-            IstFusswegLinie(ankunftLinie) || IstFusswegLinie(abfahrtLinie) || an[2] == "M*" || ab[2] == "M*";
-        minuten = fussweg ? 0 : standardMinuten;
+        const bool fussweg = IstFusswegLinie(f.AnkunftLinie) || IstFusswegLinie(f.AbfahrtLinie) ||
+                             an[2] == "M*" || ab[2] == "M*";
+        minuten = fussweg ? 0 : f.StandardMinuten;
     }
-    const std::int64_t skaliert = Runden(static_cast<double>(minuten) * faktor);
-    skalierteMinuten = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+    const std::int64_t skaliert = Runden(static_cast<double>(minuten) * f.Faktor);
+    antwort.SkalierteMinuten = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         skaliert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    return basis == KeinUmstieg ? 0 : basis + skalierteMinuten;
+    antwort.Minuten = f.Basis == KeinUmstieg ? 0 : f.Basis + antwort.SkalierteMinuten;
+    return antwort;
 }
 
 std::string TUmsteigezeiten::UmsteigeRegelKennung(std::int32_t hst, const std::string& ankunftLinie,

@@ -72,18 +72,43 @@ public:
     // The rule at a position; an index past the end gives the first rule (nullptr for an empty table).
     TUmsteigezeit* Items(int index) const;
 
-    // The transfer time at a stop from the arriving to the departing line (names with direction letter).
-    // vmAnkunft / vmAbfahrt: transport-mode codes of the two lines, 0 = take the mode from the line list;
-    // zeit: time of the change (hhmm); basis: the stop's increase (TUmstZeitErhohungen, -999 = no
-    // transfer); standardMinuten: minutes where no rule matches; faktor: scale of the special wishes.
-    // The first active rule of the stop (night rules only at night) that names the arriving line in one
-    // list and the departing line in the other gives the minutes and clears standardVerwendet; without
-    // one the default minutes are used, but 0 when either line is a footpath. skalierteMinuten := minutes
-    // times factor rounded (halves to even); the result is 0 for a base of -999, else base + scaled.
+    // A transfer to ask about: at stop HSt from the arriving to the departing line (names with direction
+    // letter). VmAnkunft / VmAbfahrt: transport-mode codes of the two lines, 0 = take the mode from the
+    // line list; Zeit: time of the change (hhmm); Basis: the stop's increase (TUmstZeitErhohungen, -999 =
+    // no transfer); StandardMinuten: minutes where no rule matches; Faktor: scale of the special wishes.
+    struct TAnfrage {
+        std::int32_t HSt;
+        const std::string& AnkunftLinie;
+        const std::string& AbfahrtLinie;
+        int VmAnkunft = 0;
+        int VmAbfahrt = 0;
+        int Zeit = 0;
+        std::int32_t Basis = 0;
+        std::int32_t StandardMinuten = 0;
+        double Faktor = 1.0;
+    };
+    struct TAntwort {
+        std::int32_t Minuten = 0;           // 0 for a base of -999, else base + SkalierteMinuten
+        std::int32_t SkalierteMinuten = 0;  // the rule's (or default) minutes times the factor, rounded
+        bool StandardVerwendet = true;      // no rule matched
+    };
+
+    // The transfer time of the request. The first active rule of the stop (night rules only at night)
+    // that names the arriving line in one list and the departing line in the other gives the minutes;
+    // without one the default minutes are used, but 0 when either line is a footpath. The minutes times
+    // the factor are rounded halves to even.
+    TAntwort Umsteigezeit(const TAnfrage& anfrage) const;
+    // The same with the request's parts one by one, for the callers not yet on TAnfrage.
     std::int32_t Umsteigezeit(std::int32_t hst, const std::string& ankunftLinie,
                               const std::string& abfahrtLinie, int vmAnkunft, int vmAbfahrt, int zeit,
                               std::int32_t basis, std::int32_t standardMinuten, double faktor,
-                              std::int32_t& skalierteMinuten, bool& standardVerwendet) const;
+                              std::int32_t& skalierteMinuten, bool& standardVerwendet) const {
+        const TAntwort a = Umsteigezeit(TAnfrage{hst, ankunftLinie, abfahrtLinie, vmAnkunft, vmAbfahrt, zeit,
+                                                 basis, standardMinuten, faktor});
+        skalierteMinuten = a.SkalierteMinuten;
+        standardVerwendet = a.StandardVerwendet;
+        return a.Minuten;
+    }
 
     // The entry under which the first rule of the stop that matches the pair (active or not, day or night)
     // names the departing line: its full name, else its name without direction letter, else its pattern.

@@ -235,13 +235,17 @@ std::vector<std::string> TUnterschiedsPruefer::NichtFahrbar(const TRouterAbfrage
 int TUnterschiedsPruefer::PlanerUmsteigeSekunden(const std::string& halt, const TVergleichsBein& an,
                                                  const TVergleichsBein& ab) const {
     if (!Umsteigezeiten) return 0;
-    std::int32_t skaliert = 0;
-    bool standardVerwendet = false;
     const int standard = ErweiterteEinstellungen ? ErweiterteEinstellungen->StdUmsteigezeit : 1;
-    const int minuten = Umsteigezeiten->Umsteigezeit(
-        Nummer(halt), an.Linie, ab.Linie, an.Fussweg ? vmFussweg : 0, ab.Fussweg ? vmFussweg : 0,
-        MinutenZuHHMM(an.An / 60), 0, standard, FFaktor, skaliert, standardVerwendet);
-    return minuten * 60;
+    const TUmsteigezeiten::TAntwort antwort =
+        Umsteigezeiten->Umsteigezeit({.HSt = Nummer(halt),
+                                      .AnkunftLinie = an.Linie,
+                                      .AbfahrtLinie = ab.Linie,
+                                      .VmAnkunft = an.Fussweg ? vmFussweg : 0,
+                                      .VmAbfahrt = ab.Fussweg ? vmFussweg : 0,
+                                      .Zeit = MinutenZuHHMM(an.An / 60),
+                                      .StandardMinuten = standard,
+                                      .Faktor = FFaktor});
+    return antwort.Minuten * 60;
 }
 
 std::vector<std::string> TUnterschiedsPruefer::ZuKurzeUmstiege(const TVergleichsReise& referenz) const {

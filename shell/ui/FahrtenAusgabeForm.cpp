@@ -16,6 +16,8 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <string_view>
+#include <vector>
 
 #include "foundation/Canvas.h"
 #include "foundation/Datum.h"
@@ -49,8 +51,8 @@
 #include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
-#include "timetable/HaltestellenName.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenName.h"
 #include "timetable/LinienFarben.h"
 #include "timetable/Ort.h"
 #include "timetable/UmstZeitErhohungen.h"
@@ -160,187 +162,197 @@ QAction* TFahrtenAusgabeForm::Aktion(const char* name) const {
     return it == Aktionen.end() ? nullptr : it->second;
 }
 
+namespace {
+namespace AusgabeMenues {
+
+// One line of the menu table of the result window. A menu opens with Menu (in the menu bar) or
+// Untermenu (in the menu open) and closes at the next Menu or at Ende (back to the menu around it).
+// Befehl and Schalter (a checkable command) are run by the handler; Fremd is a command carried out
+// elsewhere than in this window (disabled here); Trenner is a separator.
+enum class TMenuArt { Menu, Untermenu, Ende, Befehl, Schalter, Fremd, Trenner };
+using TMenuHandler = void (*)(TFahrtenAusgabeForm&, QAction*);
+struct TMenuEintrag {
+    TMenuArt Art;
+    const char* Name = nullptr;
+    const char* Text = nullptr;
+    TMenuHandler Handler = nullptr;
+    const char* Hinweis = nullptr;  // tool tip
+};
+
+using F = TFahrtenAusgabeForm;
+using A = TMenuArt;
+constexpr TMenuEintrag Trennlinie{A::Trenner};
+
+// clang-format off
+const TMenuEintrag Leiste[] = {
+    {A::Menu, "MenuFahrt", "&Fahrt"},
+    {A::Befehl, "MenuItemNeueVerbindung", "&Neue Verbindung...", [](F& f, QAction*) { if (f.NeueVerbindung) f.NeueVerbindung(); }},
+    Trennlinie,
+    {A::Befehl, "MenuItemBesser", "&Besser", [](F& f, QAction*) { f.BesserClick(); }},
+    {A::Befehl, "MenuItemSchlechter", "Sc&hlechter", [](F& f, QAction*) { f.SchlechterClick(); }},
+    {A::Befehl, "MenuItemBeste", "Bes&te", [](F& f, QAction*) { f.BesteClick(); }},
+    {A::Befehl, "MenuItemSchlechteste", "Sch&lechteste", [](F& f, QAction*) { f.SchlechtesteClick(); }},
+    Trennlinie,
+    {A::Schalter, "MenuItemSperren", "S&perren", [](F& f, QAction*) { f.SperrenClick(); }},
+    Trennlinie,
+    {A::Befehl, "MenuItemFrueher", "&Früher", [](F& f, QAction*) { f.FrueherSpaeterClick(false); }, "Frühere Fahrt berechnen"},
+    {A::Befehl, "MenuItemSpaeter", "&Später", [](F& f, QAction*) { f.FrueherSpaeterClick(true); }, "Spätere Fahrt berechnen"},
+    {A::Befehl, "MenuItemRueckfahrt", "&Rückfahrt", [](F& f, QAction*) { f.RueckfahrtClick(); }},
+    {A::Befehl, "MenuItemWeiterfahrt", "&Weiterfahrt", [](F& f, QAction*) { f.WeiterfahrtClick(); }},
+    {A::Untermenu, "MenuUmsteigezeit", "Umsteigezeit"},
+    {A::Befehl, "ActionMehrUmstZeit", "Mehr Umsteigezeit", [](F& f, QAction*) { f.UmsteigezeitClick(TUmstZeitBefehl::Mehr); }},
+    {A::Befehl, "ActionMehrUmstZeitGleicheLinien", "Mehr Umsteigezeit (gleiche Linien)", [](F& f, QAction*) { f.UmsteigezeitClick(TUmstZeitBefehl::MehrGleicheLinien); }},
+    {A::Befehl, "ActionNormaleUmstZeit", "Normale Umsteigezeit", [](F& f, QAction*) { f.UmsteigezeitClick(TUmstZeitBefehl::Normal); }},
+    {A::Befehl, "ActionKeineUmstZeit", "Keine Umsteigezeit (0 min)", [](F& f, QAction*) { f.UmsteigezeitClick(TUmstZeitBefehl::Keine); }},
+    {A::Befehl, "ActionHilfeMehrUmstZeit", "Hilfe zu Mehr Umsteigezeit", [](F&, QAction*) { HilfeZeigen(MehrUmstZeitHilfeKontext); }},
+    {A::Ende},
+    {A::Untermenu, "MenuFenster", "F&enster"},
+    {A::Befehl, "MenuItemNaechstesFenster", "&Nächstes", [](F& f, QAction*) { NachstesFensterZeigen(&f); }},
+    {A::Befehl, "MenuItemVorigesFenster", "&Voriges", [](F& f, QAction*) { VorigesFensterZeigen(&f); }},
+    {A::Befehl, "MenuItemFensterListe", "&Liste...", [](F& f, QAction*) { FensterlisteZeigen(&f); }},
+    {A::Fremd, "MenuItemFensterDruckablage", "&Druckablage"},
+    {A::Befehl, "MenuItemHauptfenster", "&Hauptfenster", [](F&, QAction*) { HauptfensterZeigen(); }},
+    {A::Ende},
+    Trennlinie,
+    {A::Befehl, "MenuItemSchliessen", "S&chließen", [](F& f, QAction*) { f.close(); }},
+
+    {A::Menu, "MenuBearbeiten", "&Bearbeiten"},
+    {A::Fremd, "MenuItemKopieren", "&Kopieren"},
+    {A::Fremd, "MenuItemAusschneiden", "&Ausschneiden"},
+    {A::Fremd, "MenuItemLoeschen", "&Löschen"},
+    {A::Fremd, "ActionAlsDatensatzKopieren", "Als Datensatz kopieren"},
+
+    {A::Menu, "MenuAnsicht", "&Ansicht"},
+    {A::Schalter, "MenuItemTarif", "&Tarif", [](F& f, QAction*) { f.TarifClick(); }},
+    {A::Schalter, "MenuItemAbfahrtsbereiche", "Abfahrtsberei&che", [](F& f, QAction* a) { f.HinweisClick(a); }},
+    {A::Schalter, "MenuItemGleise", "&Gleise", [](F& f, QAction* a) { f.HinweisClick(a); }},
+    {A::Schalter, "MenuItemMobHinweise", "&Mobilitätshinweise", [](F& f, QAction* a) { f.HinweisClick(a); }},
+    {A::Schalter, "MenuItemFahrradHinweise", "Hinweise zur &Fahrradmitnahme", [](F& f, QAction* a) { f.HinweisClick(a); }},
+    Trennlinie,
+    {A::Schalter, "MenuItemSuchergebnis", "S&uchergebnis", [](F& f, QAction*) { f.ListeWaehlen(false); }},
+    {A::Schalter, "MenuItemEwigeListe", "&Ewige Liste", [](F& f, QAction*) { f.ListeWaehlen(true); }},
+    {A::Fremd, "MenuItemInEwigeListe", "Fahrt  -->  Ewige &Liste"},
+    Trennlinie,
+    {A::Schalter, "MenuItemSymbolleiste", "&Symbolleiste", [](F& f, QAction* a) { f.AnsichtClick(a); }},
+    {A::Schalter, "MenuItemFahrtenliste", "Fa&hrtenliste", [](F& f, QAction* a) { f.AnsichtClick(a); }},
+    {A::Schalter, "MenuItemStatusleiste", "St&atusleiste", [](F& f, QAction* a) { f.AnsichtClick(a); }},
+
+    {A::Menu, "MenuSortieren", "&Sortieren"},
+    {A::Schalter, "MenuItemNachAbfahrt", "Nach A&bfahrtszeit", [](F& f, QAction*) { f.NachAbfahrtClick(); }},
+    {A::Schalter, "MenuItemNachAnkunft", "Nach A&nkunftszeit", [](F& f, QAction*) { f.SortierenClick(TFahrten::NachAnkunft); }},
+    {A::Schalter, "MenuItemNachFahrzeit", "Nach &Fahrzeit", [](F& f, QAction*) { f.SortierenClick(TFahrten::NachFahrzeit); }},
+    {A::Schalter, "MenuItemNachLinienanzahl", "Nach &Linienanzahl", [](F& f, QAction*) { f.SortierenClick(TFahrten::NachLinienanzahl); }},
+    {A::Schalter, "MenuItemNachMobilitaet", "Nach &Mobilität", [](F& f, QAction*) { f.SortierenClick(TFahrten::NachMobilitaet); }},
+    Trennlinie,
+    {A::Schalter, "MenuItemFahrenStattWarten", "F&ahren statt warten", [](F& f, QAction*) { f.FahrenStattWartenClick(); }},
+
+    {A::Menu, "MenuDrucken", "&Drucken"},
+    {A::Fremd, "MenuItemFahrtDrucken", "Fahrt &drucken..."},
+    {A::Fremd, "MenuItemFahrtInDruckablage", "Fahrt  -->  Druck&ablage", nullptr, "Fahrt in die Druckablage kopieren"},
+    {A::Schalter, "MenuItemMarkieren", "Fahrt für Fahrtensammlung &markieren", [](F& f, QAction*) { f.MarkierenClick(); }},
+    {A::Fremd, "MenuItemSammlungDrucken", "Fahrtensammlung dr&ucken..."},
+    {A::Fremd, "MenuItemSammlungInDruckablage", "Fahrten&sammlung --> Druckablage", nullptr, "Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"},
+    {A::Fremd, "MenuItemDruckablageDrucken", "D&ruckablage drucken..."},
+    {A::Fremd, "MenuItemDruckablageAnzeigen", "Druckablage an&zeigen"},
+    {A::Fremd, "MenuItemDruckerEinrichten", "Dru&cker einrichten..."},
+
+    {A::Menu, "MenuHaltestelle", "&Haltestelle"},
+    {A::Fremd, "MenuItemAusstattung", "&Ausstattung"},
+    {A::Fremd, "MenuItemZugangsplan", "&Zugangsplan"},
+    {A::Fremd, "MenuItemHStAbfahrtsbereiche", "Abfahrtsberei&che"},
+    {A::Fremd, "MenuItemTunnelplan", "&Tunnelplan (PDF)"},
+    {A::Fremd, "MenuItemUmgebungsplan", "&Umgebungsplan (kein Anbieter gewählt)"},
+    {A::Fremd, "MenuItemLinkKopieren", "Link &kopieren"},
+    Trennlinie,
+    {A::Fremd, "MenuItemZwischenhaltestellen", "Z&wischenhaltestellen"},
+    {A::Fremd, "MenuItemVorletzteHaltestelle", "&Vorletzte Haltestelle"},
+    {A::Fremd, "MenuItemZwischenhaltLoeschen", "Zwischen&halt &löschen"},
+
+    {A::Menu, "MenuExtras", "E&xtras"},
+    {A::Befehl, "ActionFahrtImFahrplan", "Fahrt im Fahrplan zeigen", [](F& f, QAction*) { f.FahrtImFahrplanZeigen(); }},
+    {A::Fremd, "ActionTraveltainer", "Fahrt im Telvira-Traveltainer zeigen"},
+    {A::Fremd, "MenuItemTarifEinzel", "&Tarifauskunft Einzelkarten..."},
+    {A::Fremd, "MenuItemTarifZeit", "Tarifauskunft &Zeit- und Schülerkarten"},
+    {A::Fremd, "MenuItemStreckentarifierung", "&Streckentarifierung"},
+    {A::Fremd, "MenuItemLinienverlauf", "&Grafischer Linienverlauf"},
+    {A::Fremd, "MenuItemEntfernungsstatistik", "Ent&fernungsstatistik"},
+    {A::Fremd, "MenuItemSchnellbahnplan", "S&chnellbahnplan"},
+    {A::Fremd, "MenuItemVULinie", "V&erkehrsunternehmen (Linie ?)"},
+    {A::Fremd, "MenuItemVUAlle", "Verkehrs&unternehmen (alle Linien)"},
+    {A::Fremd, "ActionICal", "Als Termin (iCal) speichern..."},
+
+    {A::Menu, "MenuHilfe", "H&ilfe"},
+    {A::Fremd, "MenuItemHilfeInhalt", "&Inhalt"},
+    {A::Fremd, "MenuItemHilfeFunktionen", "&Funktionen"},
+    {A::Fremd, "MenuItemHilfeBeschreibung", "&Beschreibung"},
+    {A::Fremd, "MenuItemHilfeFahrrad", "Fah&rradmitnahme"},
+};
+// clang-format on
+
+// The popup of the detail list and the transfer-time menu of the transfer buttons: the commands they
+// show by name, "-" a separator.
+const char* const FahrtPopup[] = {"ActionFahrtImFahrplan",
+                                  "ActionTraveltainer",
+                                  "ActionICal",
+                                  "MenuItemInEwigeListe",
+                                  "MenuItemFahrtInDruckablage",
+                                  "MenuItemDruckablageDrucken",
+                                  "MenuItemKopieren",
+                                  "-",
+                                  "MenuItemSuchergebnis",
+                                  "MenuItemEwigeListe",
+                                  "-"};
+const char* const UmsteigezeitPopup[] = {"ActionMehrUmstZeit", "ActionMehrUmstZeitGleicheLinien",
+                                         "ActionNormaleUmstZeit", "ActionKeineUmstZeit",
+                                         "ActionHilfeMehrUmstZeit"};
+
+}  // namespace AusgabeMenues
+}  // namespace
+
 void TFahrtenAusgabeForm::MenuesAnlegen() {
-    auto menu = [this](QMenu* eltern, const char* name, const char* text) {
-        QMenu* m = eltern ? eltern->addMenu(AnsiZuQString(text)) : menuBar()->addMenu(AnsiZuQString(text));
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    QMenu* fahrt = menu(nullptr, "MenuFahrt", "&Fahrt");
-    connect(NeueAktion(fahrt, "MenuItemNeueVerbindung", "&Neue Verbindung..."), &QAction::triggered, this,
-            [this] { if (NeueVerbindung) NeueVerbindung(); });
-    fahrt->addSeparator();
-    connect(NeueAktion(fahrt, "MenuItemBesser", "&Besser"), &QAction::triggered, this,
-            &TFahrtenAusgabeForm::BesserClick);
-    connect(NeueAktion(fahrt, "MenuItemSchlechter", "Sc&hlechter"), &QAction::triggered, this,
-            &TFahrtenAusgabeForm::SchlechterClick);
-    connect(NeueAktion(fahrt, "MenuItemBeste", "Bes&te"), &QAction::triggered, this,
-            &TFahrtenAusgabeForm::BesteClick);
-    connect(NeueAktion(fahrt, "MenuItemSchlechteste", "Sch&lechteste"), &QAction::triggered, this,
-            &TFahrtenAusgabeForm::SchlechtesteClick);
-    fahrt->addSeparator();
-    QAction* sperren = NeueAktion(fahrt, "MenuItemSperren", "S&perren");
-    sperren->setCheckable(true);
-    connect(sperren, &QAction::triggered, this, &TFahrtenAusgabeForm::SperrenClick);
-    fahrt->addSeparator();
-    QAction* frueher = NeueAktion(fahrt, "MenuItemFrueher", "&Früher");
-    frueher->setToolTip(AnsiZuQString("Frühere Fahrt berechnen"));
-    connect(frueher, &QAction::triggered, this, [this] { FrueherSpaeterClick(false); });
-    QAction* spaeter = NeueAktion(fahrt, "MenuItemSpaeter", "&Später");
-    spaeter->setToolTip(AnsiZuQString("Spätere Fahrt berechnen"));
-    connect(spaeter, &QAction::triggered, this, [this] { FrueherSpaeterClick(true); });
-    connect(NeueAktion(fahrt, "MenuItemRueckfahrt", "&Rückfahrt"), &QAction::triggered, this,
-            &TFahrtenAusgabeForm::RueckfahrtClick);
-    connect(NeueAktion(fahrt, "MenuItemWeiterfahrt", "&Weiterfahrt"), &QAction::triggered, this,
-            &TFahrtenAusgabeForm::WeiterfahrtClick);
-    QMenu* umst = menu(fahrt, "MenuUmsteigezeit", "Umsteigezeit");
-    connect(NeueAktion(umst, "ActionMehrUmstZeit", "Mehr Umsteigezeit"), &QAction::triggered, this,
-            [this] { UmsteigezeitClick(TUmstZeitBefehl::Mehr); });
-    connect(NeueAktion(umst, "ActionMehrUmstZeitGleicheLinien", "Mehr Umsteigezeit (gleiche Linien)"),
-            &QAction::triggered, this, [this] { UmsteigezeitClick(TUmstZeitBefehl::MehrGleicheLinien); });
-    connect(NeueAktion(umst, "ActionNormaleUmstZeit", "Normale Umsteigezeit"), &QAction::triggered, this,
-            [this] { UmsteigezeitClick(TUmstZeitBefehl::Normal); });
-    connect(NeueAktion(umst, "ActionKeineUmstZeit", "Keine Umsteigezeit (0 min)"), &QAction::triggered, this,
-            [this] { UmsteigezeitClick(TUmstZeitBefehl::Keine); });
-    connect(NeueAktion(umst, "ActionHilfeMehrUmstZeit", "Hilfe zu Mehr Umsteigezeit"), &QAction::triggered, this,
-            [] { HilfeZeigen(MehrUmstZeitHilfeKontext); });
-    QMenu* fenster = menu(fahrt, "MenuFenster", "F&enster");
-    connect(NeueAktion(fenster, "MenuItemNaechstesFenster", "&Nächstes"), &QAction::triggered, this,
-            [this] { NachstesFensterZeigen(this); });
-    connect(NeueAktion(fenster, "MenuItemVorigesFenster", "&Voriges"), &QAction::triggered, this,
-            [this] { VorigesFensterZeigen(this); });
-    connect(NeueAktion(fenster, "MenuItemFensterListe", "&Liste..."), &QAction::triggered, this,
-            [this] { FensterlisteZeigen(this); });
-    NeueAktion(fenster, "MenuItemFensterDruckablage", "&Druckablage", false);
-    connect(NeueAktion(fenster, "MenuItemHauptfenster", "&Hauptfenster"), &QAction::triggered, this,
-            [] { HauptfensterZeigen(); });
-    fahrt->addSeparator();
-    connect(NeueAktion(fahrt, "MenuItemSchliessen", "S&chließen"), &QAction::triggered, this, &QWidget::close);
-
-    QMenu* bearbeiten = menu(nullptr, "MenuBearbeiten", "&Bearbeiten");
-    NeueAktion(bearbeiten, "MenuItemKopieren", "&Kopieren", false);
-    NeueAktion(bearbeiten, "MenuItemAusschneiden", "&Ausschneiden", false);
-    NeueAktion(bearbeiten, "MenuItemLoeschen", "&Löschen", false);
-    NeueAktion(bearbeiten, "ActionAlsDatensatzKopieren", "Als Datensatz kopieren", false);
-
-    QMenu* ansicht = menu(nullptr, "MenuAnsicht", "&Ansicht");
-    struct THinweis {
-        const char* name;
-        const char* text;
-    };
-    for (const THinweis& h : {THinweis{"MenuItemTarif", "&Tarif"}, THinweis{"MenuItemAbfahrtsbereiche", "Abfahrtsberei&che"},
-                              THinweis{"MenuItemGleise", "&Gleise"}, THinweis{"MenuItemMobHinweise", "&Mobilitätshinweise"},
-                              THinweis{"MenuItemFahrradHinweise", "Hinweise zur &Fahrradmitnahme"}}) {
-        QAction* a = NeueAktion(ansicht, h.name, h.text);
-        a->setCheckable(true);
-        if (std::string(h.name) == "MenuItemTarif")
-            connect(a, &QAction::triggered, this, &TFahrtenAusgabeForm::TarifClick);
-        else
-            connect(a, &QAction::triggered, this, [this, a] { HinweisClick(a); });
-    }
-    ansicht->addSeparator();
-    QAction* suchergebnis = NeueAktion(ansicht, "MenuItemSuchergebnis", "S&uchergebnis");
-    QAction* ewig = NeueAktion(ansicht, "MenuItemEwigeListe", "&Ewige Liste");
-    suchergebnis->setCheckable(true);
-    ewig->setCheckable(true);
-    connect(suchergebnis, &QAction::triggered, this, [this] { ListeWaehlen(false); });
-    connect(ewig, &QAction::triggered, this, [this] { ListeWaehlen(true); });
-    NeueAktion(ansicht, "MenuItemInEwigeListe", "Fahrt  -->  Ewige &Liste", false);
-    ansicht->addSeparator();
-    for (const THinweis& h : {THinweis{"MenuItemSymbolleiste", "&Symbolleiste"},
-                              THinweis{"MenuItemFahrtenliste", "Fa&hrtenliste"},
-                              THinweis{"MenuItemStatusleiste", "St&atusleiste"}}) {
-        QAction* a = NeueAktion(ansicht, h.name, h.text);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a] { AnsichtClick(a); });
+    using namespace AusgabeMenues;
+    QMenu* menu = nullptr;
+    std::vector<QMenu*> aussen;
+    for (const TMenuEintrag& e : Leiste) {
+        switch (e.Art) {
+            case TMenuArt::Menu:
+            case TMenuArt::Untermenu: {
+                if (e.Art == TMenuArt::Untermenu) aussen.push_back(menu);
+                menu = e.Art == TMenuArt::Menu ? menuBar()->addMenu(AnsiZuQString(e.Text))
+                                               : menu->addMenu(AnsiZuQString(e.Text));
+                menu->setObjectName(QString::fromLatin1(e.Name));
+                break;
+            }
+            case TMenuArt::Ende:
+                menu = aussen.back();
+                aussen.pop_back();
+                break;
+            case TMenuArt::Trenner:
+                menu->addSeparator();
+                break;
+            default: {
+                QAction* a = NeueAktion(menu, e.Name, e.Text, e.Art != TMenuArt::Fremd);
+                if (e.Art == TMenuArt::Schalter) a->setCheckable(true);
+                if (e.Hinweis) a->setToolTip(AnsiZuQString(e.Hinweis));
+                if (e.Handler)
+                    connect(a, &QAction::triggered, this, [this, a, h = e.Handler] { h(*this, a); });
+            }
+        }
     }
 
-    QMenu* sortieren = menu(nullptr, "MenuSortieren", "&Sortieren");
-    connect(NeueAktion(sortieren, "MenuItemNachAbfahrt", "Nach A&bfahrtszeit"), &QAction::triggered, this,
-            &TFahrtenAusgabeForm::NachAbfahrtClick);
-    struct TSort {
-        const char* name;
-        const char* text;
-        std::uint8_t modus;
-    };
-    for (const TSort& s : {TSort{"MenuItemNachAnkunft", "Nach A&nkunftszeit", TFahrten::NachAnkunft},
-                           TSort{"MenuItemNachFahrzeit", "Nach &Fahrzeit", TFahrten::NachFahrzeit},
-                           TSort{"MenuItemNachLinienanzahl", "Nach &Linienanzahl", TFahrten::NachLinienanzahl},
-                           TSort{"MenuItemNachMobilitaet", "Nach &Mobilität", TFahrten::NachMobilitaet}})
-        connect(NeueAktion(sortieren, s.name, s.text), &QAction::triggered, this,
-                [this, m = s.modus] { SortierenClick(m); });
-    for (const char* n : {"MenuItemNachAbfahrt", "MenuItemNachAnkunft", "MenuItemNachFahrzeit",
-                          "MenuItemNachLinienanzahl", "MenuItemNachMobilitaet"})
-        Aktion(n)->setCheckable(true);
-    sortieren->addSeparator();
-    QAction* fsw = NeueAktion(sortieren, "MenuItemFahrenStattWarten", "F&ahren statt warten");
-    fsw->setCheckable(true);
-    connect(fsw, &QAction::triggered, this, &TFahrtenAusgabeForm::FahrenStattWartenClick);
-
-    QMenu* drucken = menu(nullptr, "MenuDrucken", "&Drucken");
-    NeueAktion(drucken, "MenuItemFahrtDrucken", "Fahrt &drucken...", false);
-    NeueAktion(drucken, "MenuItemFahrtInDruckablage", "Fahrt  -->  Druck&ablage", false)
-        ->setToolTip(AnsiZuQString("Fahrt in die Druckablage kopieren"));
-    QAction* markieren = NeueAktion(drucken, "MenuItemMarkieren", "Fahrt für Fahrtensammlung &markieren");
-    markieren->setCheckable(true);
-    connect(markieren, &QAction::triggered, this, &TFahrtenAusgabeForm::MarkierenClick);
-    NeueAktion(drucken, "MenuItemSammlungDrucken", "Fahrtensammlung dr&ucken...", false);
-    NeueAktion(drucken, "MenuItemSammlungInDruckablage", "Fahrten&sammlung --> Druckablage", false)
-        ->setToolTip(AnsiZuQString("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
-    NeueAktion(drucken, "MenuItemDruckablageDrucken", "D&ruckablage drucken...", false);
-    NeueAktion(drucken, "MenuItemDruckablageAnzeigen", "Druckablage an&zeigen", false);
-    NeueAktion(drucken, "MenuItemDruckerEinrichten", "Dru&cker einrichten...", false);
-
-    QMenu* haltestelle = menu(nullptr, "MenuHaltestelle", "&Haltestelle");
-    NeueAktion(haltestelle, "MenuItemAusstattung", "&Ausstattung", false);
-    NeueAktion(haltestelle, "MenuItemZugangsplan", "&Zugangsplan", false);
-    NeueAktion(haltestelle, "MenuItemHStAbfahrtsbereiche", "Abfahrtsberei&che", false);
-    NeueAktion(haltestelle, "MenuItemTunnelplan", "&Tunnelplan (PDF)", false);
-    NeueAktion(haltestelle, "MenuItemUmgebungsplan", "&Umgebungsplan (kein Anbieter gewählt)", false);
-    NeueAktion(haltestelle, "MenuItemLinkKopieren", "Link &kopieren", false);
-    haltestelle->addSeparator();
-    NeueAktion(haltestelle, "MenuItemZwischenhaltestellen", "Z&wischenhaltestellen", false);
-    NeueAktion(haltestelle, "MenuItemVorletzteHaltestelle", "&Vorletzte Haltestelle", false);
-    NeueAktion(haltestelle, "MenuItemZwischenhaltLoeschen", "Zwischen&halt &löschen", false);
-
-    QMenu* extras = menu(nullptr, "MenuExtras", "E&xtras");
-    connect(NeueAktion(extras, "ActionFahrtImFahrplan", "Fahrt im Fahrplan zeigen"), &QAction::triggered, this,
-            &TFahrtenAusgabeForm::FahrtImFahrplanZeigen);
-    NeueAktion(extras, "ActionTraveltainer", "Fahrt im Telvira-Traveltainer zeigen", false);
-    NeueAktion(extras, "MenuItemTarifEinzel", "&Tarifauskunft Einzelkarten...", false);
-    NeueAktion(extras, "MenuItemTarifZeit", "Tarifauskunft &Zeit- und Schülerkarten", false);
-    NeueAktion(extras, "MenuItemStreckentarifierung", "&Streckentarifierung", false);
-    NeueAktion(extras, "MenuItemLinienverlauf", "&Grafischer Linienverlauf", false);
-    NeueAktion(extras, "MenuItemEntfernungsstatistik", "Ent&fernungsstatistik", false);
-    NeueAktion(extras, "MenuItemSchnellbahnplan", "S&chnellbahnplan", false);
-    NeueAktion(extras, "MenuItemVULinie", "V&erkehrsunternehmen (Linie ?)", false);
-    NeueAktion(extras, "MenuItemVUAlle", "Verkehrs&unternehmen (alle Linien)", false);
-    NeueAktion(extras, "ActionICal", "Als Termin (iCal) speichern...", false);
-
-    QMenu* hilfe = menu(nullptr, "MenuHilfe", "H&ilfe");
-    NeueAktion(hilfe, "MenuItemHilfeInhalt", "&Inhalt", false);
-    NeueAktion(hilfe, "MenuItemHilfeFunktionen", "&Funktionen", false);
-    NeueAktion(hilfe, "MenuItemHilfeBeschreibung", "&Beschreibung", false);
-    NeueAktion(hilfe, "MenuItemHilfeFahrrad", "Fah&rradmitnahme", false);
-
-    // The popup of the detail list.
     auto* popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopupMenuFahrt"));
-    for (const char* n : {"ActionFahrtImFahrplan", "ActionTraveltainer", "ActionICal", "MenuItemInEwigeListe",
-                          "MenuItemFahrtInDruckablage", "MenuItemDruckablageDrucken", "MenuItemKopieren"})
-        popup->addAction(Aktion(n));
-    popup->addSeparator();
-    popup->addAction(suchergebnis);
-    popup->addAction(ewig);
-    popup->addSeparator();
+    for (const char* n : FahrtPopup) {
+        if (std::string_view(n) == "-")
+            popup->addSeparator();
+        else
+            popup->addAction(Aktion(n));
+    }
     NeueAktion(popup, "PopupItemHilfe", "&Hilfe", false);
     popup->addAction(Aktion("MenuItemSchliessen"));
-    // The transfer-time menu of the transfer buttons.
     auto* umstMenu = new QMenu(this);
     umstMenu->setObjectName(QStringLiteral("PopupMenuUmsteigezeit"));
-    for (const char* n : {"ActionMehrUmstZeit", "ActionMehrUmstZeitGleicheLinien", "ActionNormaleUmstZeit",
-                          "ActionKeineUmstZeit", "ActionHilfeMehrUmstZeit"})
-        umstMenu->addAction(Aktion(n));
+    for (const char* n : UmsteigezeitPopup) umstMenu->addAction(Aktion(n));
     ListBoxFahrt->UmstiegsmenueOeffnen = [umstMenu](const QPoint& p) { umstMenu->popup(p); };
     connect(ListBoxFahrt, &QListWidget::currentRowChanged, this, [this] { UmsteigezeitBefehleSetzen(); });
     connect(ListBoxFahrt, &QListWidget::currentRowChanged, this, [this] { FahrtImFahrplanBefehlSetzen(); });

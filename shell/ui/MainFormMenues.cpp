@@ -72,9 +72,10 @@ QMenu* Untermenue(QMenu* menu, const char* name, const char* text) {
     return unter;
 }
 
-void Trennlinie(QMenu* menu, const char* name = nullptr) {
+QAction* Trennlinie(QMenu* menu, const char* name = nullptr) {
     QAction* t = menu->addSeparator();
     if (name) t->setObjectName(QString::fromLatin1(name));
+    return t;
 }
 
 // A button of the bar that runs the action and follows its enabled state.
@@ -102,334 +103,286 @@ void PopupEintrag(QMenu* popup, const char* name, const char* text, QAction* akt
     p->setEnabled(aktion->isEnabled());
 }
 
+// The command runs what the subsystem registered under the command's component name.
+void SonderfunktionVerbinden(TMainForm* form, QAction* a, const char* name) {
+    const std::string schluessel = name;
+    QObject::connect(a, &QAction::triggered, form, [form, schluessel] {
+        const auto& tabelle = HauptfensterDienste().Sonderfunktionen;
+        const auto it = tabelle.find(schluessel);
+        if (it != tabelle.end() && it->second) it->second(form);
+    });
+}
+
+namespace HauptMenues {
+
+// One line of the main window's menu table. A menu opens with Menu (in the menu bar) or Untermenu (in
+// the menu open) and closes at the next Menu or at Ende (back to the menu around it). Befehl is a command
+// run by its handler (under the input lock with Gesperrt), Schalter a checkable one; Inert a hidden
+// command that does nothing; Sonderfunktion a command that the subsystem registered under its component
+// name carries out (HauptfensterDienste().Sonderfunktionen); Fensterbefehl a command of the window that
+// no menu shows; Trenner a separator (named when it has a name).
+enum class TArt { Menu, Untermenu, Ende, Befehl, Schalter, Inert, Sonderfunktion, Fensterbefehl, Trenner };
+using TForm = TMainForm;
+using THandler = void (*)(TMainForm&);
+struct TEintrag {
+    TArt Art;
+    const char* Name = nullptr;
+    const char* Text = nullptr;
+    QKeyCombination Taste = Qt::Key_unknown;
+    THandler Handler = nullptr;
+    QAction* TMainForm::*Aktion = nullptr;  // the window's field that holds the command
+    QMenu* TMainForm::*Menu = nullptr;      // the window's field that holds the menu
+    const char* Hinweis = nullptr;          // status tip
+    bool Gesperrt = false;                  // the handler runs under the input lock
+    bool Verborgen = false;                 // a hidden menu or separator
+};
+
+constexpr QKeyCombination Strg(Qt::Key taste) {
+    return Qt::CTRL | taste;
+}
+// With the Shift key held down the day steps by a week.
+int Woche(int tage) {
+    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 7 * tage : tage;
+}
+
+using A = TArt;
+// clang-format off
+const TEintrag Leiste[] = {
+    {A::Menu, "MenuDatei", "&Datei", {}, nullptr, nullptr, &TForm::MenuDatei},
+    {A::Befehl, "ActionEinstellungen", "Einstellungen...", {}, [](TForm& f) { f.ActionEinstellungenExecute(); }, &TForm::ActionEinstellungen},
+    {A::Befehl, "ActionEinstellungenSichern", "Einstellungen sichern...", {}, [](TForm& f) { f.ActionEinstellungenSichernExecute(); }, &TForm::ActionEinstellungenSichern},
+    {A::Befehl, "ActionEinstellungenLaden", "Einstellungen laden...", {}, [](TForm& f) { f.ActionEinstellungenLadenExecute(); }, &TForm::ActionEinstellungenLaden},
+    {A::Befehl, "ActionEinstellungenStandard", "Standardwerte", {}, [](TForm& f) { f.ActionEinstellungenStandardExecute(); }, &TForm::ActionEinstellungenStandard},
+    {A::Trenner},
+    {A::Befehl, "ActionUpdate", "Update...", {}, [](TForm& f) { f.ActionUpdateExecute(); }, &TForm::ActionUpdate, nullptr, "Nach Update suchen"},
+    {A::Trenner},
+    {A::Inert, "ActionFahrplansystemLaden", "Fahrplansystem laden...", {}, nullptr, &TForm::ActionFahrplansystemLaden},
+    {A::Inert, "ActionFahrplansystemImportieren", "Fahrplansystem importieren...", {}, nullptr, &TForm::ActionFahrplansystemImportieren},
+    {A::Inert, "ActionFahrplansystemExportieren", "Fahrplansystem exportieren...", {}, nullptr, &TForm::ActionFahrplansystemExportieren},
+    {A::Inert, "ActionISADatenImportieren", "ISA-Daten importieren...", {}, nullptr, &TForm::ActionISADatenImportieren},
+    {A::Inert, "ActionISADatenExportieren", "ISA-Daten exportieren...", {}, nullptr, &TForm::ActionISADatenExportieren},
+    {A::Inert, "ActionCSVDatenImportieren", "CSV-Daten importieren...", {}, nullptr, &TForm::ActionCSVDatenImportieren},
+    {A::Inert, "ActionDINOImportieren", "DINO-Daten importieren...", {}, nullptr, &TForm::ActionDINOImportieren},
+    {A::Inert, "ActionGTFSImportieren", "GTFS-Daten importieren...", {}, nullptr, &TForm::ActionGTFSImportieren},
+    {A::Trenner, "NVDVTrenner"},
+    {A::Inert, "ActionJQVDatenImportieren", "JQV-Daten importieren (VDV)...", {}, nullptr, &TForm::ActionJQVDatenImportieren},
+    {A::Trenner, "NServerTrenner", nullptr, {}, nullptr, nullptr, nullptr, nullptr, false, true},
+    {A::Inert, "ActionServerModusStarten", "Server-Modus starten", {}, nullptr, &TForm::ActionServerModusStarten},
+    {A::Inert, "ActionServerModusBeenden", "Server-Modus beenden", {}, nullptr, &TForm::ActionServerModusBeenden},
+    {A::Trenner},
+    {A::Untermenu, "MenuFenster", "&Fenster", {}, nullptr, nullptr, &TForm::MenuFenster},
+    {A::Befehl, "ActionFensterNachstes", "Nächstes Fenster", Strg(Qt::Key_Tab), [](TForm& f) { NachstesFensterZeigen(&f); }, &TForm::ActionFensterNachstes},
+    {A::Befehl, "ActionFensterVoriges", "Voriges Fenster", Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, [](TForm& f) { VorigesFensterZeigen(&f); }, &TForm::ActionFensterVoriges},
+    {A::Befehl, "ActionFensterListe", "Fensterliste...", Strg(Qt::Key_F12), [](TForm& f) { FensterlisteZeigen(&f); }, &TForm::ActionFensterListe},
+    {A::Trenner},
+    {A::Befehl, "ActionFensterDruckablage", "Druckablage", Qt::Key_F11, [](TForm& f) { if (f.Druckbox()) FensterZeigen(f.Druckbox()); }, &TForm::ActionFensterDruckablage},
+    {A::Ende},
+    // Ending the program asks like closing the main window (unsaved edits of other windows, the print tray).
+    {A::Befehl, "ActionBeenden", "Beenden", {}, [](TForm& f) { f.close(); }, &TForm::ActionBeenden},
+
+    {A::Menu, "MenuVerbindung", "&Verbindung", {}, nullptr, nullptr, &TForm::MenuVerbindung},
+    {A::Befehl, "ActionVerbindungNeu", "Neue Verbindung...", Strg(Qt::Key_N), [](TForm& f) { f.NeueVerbindung(); }, &TForm::ActionVerbindungNeu, nullptr, "Neue Verbindung suchen"},
+    {A::Befehl, "ActionVerbindungStart", "Start ändern...", Qt::Key_F5, [](TForm& f) { f.OrtEingeben(false, 0); }, &TForm::ActionVerbindungStart, nullptr, nullptr, true},
+    {A::Befehl, "ActionVerbindungZiel", "Ziel ändern...", Qt::Key_F6, [](TForm& f) { f.OrtEingeben(false, 1); }, &TForm::ActionVerbindungZiel, nullptr, nullptr, true},
+    {A::Befehl, "ActionVerbindungTag", "Tag ändern...", Qt::Key_F7, [](TForm& f) { f.TagEingeben(false); }, &TForm::ActionVerbindungTag, nullptr, nullptr, true},
+    {A::Befehl, "ActionVerbindungUhrzeit", "Uhrzeit ändern...", Qt::Key_F8, [](TForm& f) { f.UhrzeitEingeben(false); }, &TForm::ActionVerbindungUhrzeit, nullptr, nullptr, true},
+    {A::Befehl, "ActionVerbindungUberHStEingeben", "Über-Haltestelle eingeben...", Strg(Qt::Key_F6), [](TForm& f) { f.OrtEingeben(false, 2); }, &TForm::ActionVerbindungUberHStEingeben, nullptr, nullptr, true},
+    {A::Befehl, "ActionSonderwunsche", "Sonderwünsche...", Qt::Key_F9, [](TForm& f) { f.SonderwunscheBearbeiten(); }, &TForm::ActionSonderwunsche},
+    {A::Untermenu, "MenuWeiteres", "Weiteres", {}, nullptr, nullptr, &TForm::MenuWeiteres},
+    {A::Befehl, "ActionVerbindungStartZielTauschen", "Start und Ziel vertauschen", Strg(Qt::Key_F5), [](TForm& f) { f.StartZielTauschen(); }, &TForm::ActionVerbindungStartZielTauschen, nullptr, "Start/Ziel tauschen"},
+    {A::Befehl, "ActionZuletztBenutztStart", "Zuletzt benutzte Starthaltestellen", Qt::SHIFT | Qt::Key_F5, [](TForm& f) { f.ZuletztBenutztZeigen(0); }, &TForm::ActionZuletztBenutztStart, nullptr, "Zuletzt benutzt"},
+    {A::Befehl, "ActionZuletztBenutztZiel", "Zuletzt benutzte Zielhaltestellen", Qt::SHIFT | Qt::Key_F6, [](TForm& f) { f.ZuletztBenutztZeigen(1); }, &TForm::ActionZuletztBenutztZiel},
+    {A::Befehl, "ActionZuletztBenutztLoschen", "Zuletzt benutzte Haltestellen löschen", {}, [](TForm& f) { f.ZuletztBenutztLoeschen(); }, &TForm::ActionZuletztBenutztLoschen},
+    {A::Trenner},
+    {A::Befehl, "ActionVerbindungNachsterTag", "Nächster Tag", {}, [](TForm& f) { f.TagWeiterschalten(Woche(1)); }, &TForm::ActionVerbindungNachsterTag, nullptr, "Nächster Tag (Woche mit Umschalt)"},
+    {A::Befehl, "ActionVerbindungVorigerTag", "Voriger Tag", {}, [](TForm& f) { f.TagWeiterschalten(Woche(-1)); }, &TForm::ActionVerbindungVorigerTag, nullptr, "Voriger Tag (Woche mit Umschalt)"},
+    {A::Trenner},
+    {A::Befehl, "ActionVerbindungUberHStLoschen", "Über-Haltestelle löschen", Qt::CTRL | Qt::SHIFT | Qt::Key_F6, [](TForm& f) { f.UberHStLoeschen(); }, &TForm::ActionVerbindungUberHStLoschen},
+    {A::Ende},
+    {A::Trenner},
+    {A::Schalter, "MenuItemSuchverfahrenA", "Suchver&fahren A", {}, [](TForm& f) {
+        if (DesktopEinstellungen) DesktopEinstellungen->ASternVerwenden = !DesktopEinstellungen->ASternVerwenden;
+        f.AktionenAktualisieren();
+    }, &TForm::MenuItemSuchverfahrenA},
+    {A::Schalter, "MenuItemSuchverfahrenB", "Such&verfahren B", {}, [](TForm& f) {
+        if (DesktopEinstellungen) DesktopEinstellungen->QdAlgorithmusVerwenden = !DesktopEinstellungen->QdAlgorithmusVerwenden;
+        f.AktionenAktualisieren();
+    }, &TForm::MenuItemSuchverfahrenB},
+    {A::Befehl, "MenuItemLinienvorgabe", "&Linienvorgabe...", Qt::Key_F10, [](TForm& f) { f.LinienvorgabeBearbeiten(); }, &TForm::MenuItemLinienvorgabe},
+    {A::Befehl, "MenuItemSuchverfahrenInfo", "Inf&o über Suchverfahren", {}, [](TForm& f) { f.MenuItemSuchverfahrenInfoClick(); }, &TForm::MenuItemSuchverfahrenInfo},
+    {A::Trenner},
+    {A::Befehl, "MenuItemSucheStarten", "Su&che starten", Strg(Qt::Key_S), [](TForm& f) { f.MenuItemSucheStartenClick(); }, &TForm::MenuItemSucheStarten},
+    {A::Inert, "MenuItemReisezeitubersicht", "&Reisezeitübersicht...", {}, nullptr, &TForm::MenuItemReisezeitubersicht},
+    {A::Inert, "MenuItemReisezeitubersichtVision", "&Reisezeitübersicht (Vision 20)...", {}, nullptr, &TForm::MenuItemReisezeitubersichtVision},
+    {A::Befehl, "MenuItemEwigeListe", "Ew&ige Liste", {}, [](TForm& f) { f.MenuItemEwigeListeClick(); }, &TForm::MenuItemEwigeListe},
+    {A::Trenner},
+    {A::Befehl, "MenuItemTagHinweis", "Hinweis zu&m Tag", Strg(Qt::Key_F7), [](TForm& f) { f.TagHinweisZeigen(); }, &TForm::MenuItemTagHinweis},
+    {A::Befehl, "MenuItemZeitHinweis", "Hinw&eis zur Uhrzeit", Strg(Qt::Key_F8), [](TForm& f) { f.ZeitHinweisZeigen(); }, &TForm::MenuItemZeitHinweis},
+
+    {A::Menu, "MenuFahrplane", "&Fahrpläne", {}, nullptr, nullptr, &TForm::MenuFahrplane},
+    {A::Befehl, "ActionFahrplane", "Fahrpläne", Strg(Qt::Key_F), [](TForm& f) { f.ActionFahrplaneExecute(); }, &TForm::ActionFahrplane, nullptr, "Fahrplantabellen ansehen"},
+    {A::Befehl, "ActionLinienskizzen", "Grafische Linienverläufe", Strg(Qt::Key_G), [](TForm& f) {
+        if (LinienausgabeDienste().LinienskizzenFormZeigen) LinienausgabeDienste().LinienskizzenFormZeigen(&f, TLinienskizzenAuftrag{});
+    }, &TForm::ActionLinienskizzen},
+
+    {A::Menu, "MenuTarif", "&Tarif", {}, nullptr, nullptr, &TForm::MenuTarif},
+    {A::Befehl, "ActionFahrkartenAssistent", "Ticketassistent...", Strg(Qt::Key_T), [](TForm& f) {
+        if (TarifFensterDienste().TarifFormOffnen) TarifFensterDienste().TarifFormOffnen(&f, TTarifEingabeDaten());
+    }, &TForm::ActionFahrkartenAssistent},
+    {A::Befehl, "ActionFahrkartenUbersicht", "Ticketübersicht", {}, [](TForm& f) {
+        if (HauptfensterDienste().FahrkartenlisteZeigen) HauptfensterDienste().FahrkartenlisteZeigen(&f);
+    }, &TForm::ActionFahrkartenUbersicht},
+    {A::Befehl, "ActionFahrkartenAutomat", "Tickets am Automaten", Strg(Qt::Key_A), [](TForm& f) {
+        if (HauptfensterDienste().FahrkartenautomatFormOffnen) HauptfensterDienste().FahrkartenautomatFormOffnen(&f);
+    }, &TForm::ActionFahrkartenAutomat},
+    {A::Befehl, "ActionFahrkartenTarifringe", "Übersicht Tarifringe", {}, [](TForm&) {
+        if (LinienausgabeDienste().InfoGrafikZeigen) LinienausgabeDienste().InfoGrafikZeigen(2);
+    }, &TForm::ActionFahrkartenTarifringe},
+    {A::Inert, "ActionPreisbereichUbersichtErstellen", "Preisbereichübersicht erstellen...", {}, nullptr, &TForm::ActionPreisbereichUbersichtErstellen},
+
+    // "&QLM" and "&Schülerstatistik": hidden menus whose commands their subsystems carry out.
+    {A::Menu, "MenuQLM", "&QLM", {}, nullptr, nullptr, &TForm::MenuQLM, nullptr, false, true},
+    {A::Untermenu, "MenuQLMSchwerbehinderte", "Schwerbehindertenzählung"},
+    {A::Untermenu, "MenuQLMAnrufFahrten", "Anruf-Fahrten"},
+    {A::Sonderfunktion, "ActionQLMFahrtenAusVDV", "Fahrten aus VDV-Daten..."},
+    {A::Sonderfunktion, "ActionQLMAnrufFahrtenEinlesen", "Anruf-Fahrten einlesen..."},
+    {A::Ende},
+    {A::Sonderfunktion, "ActionQLMEinsteigerHEinlesen", "Einsteigerzahlen einlesen..."},
+    {A::Sonderfunktion, "ActionQLMFahrtenlisteExportieren", "Fahrtenliste exportieren..."},
+    {A::Sonderfunktion, "ActionQLMFahrtenlisteWTageZusammenfassen", "Wochentage zusammenfassen..."},
+    {A::Sonderfunktion, "ActionQLMZahlungZuAuftrageHinzufugen", "KMZ: Zählung zu Aufträgen hinzufügen..."},
+    {A::Sonderfunktion, "ActionQLMSQQKMZ", "KMZ: Schwerbehindertenquotient berechnen..."},
+    {A::Sonderfunktion, "ActionQLMSQQYVT", "YV: Schwerbehindertenquotient berechnen..."},
+    {A::Ende},
+    {A::Untermenu, "MenuQLMHarlingmoor", "Fahrgastzählung Harlingmoor"},
+    {A::Sonderfunktion, "ActionQLMAbAnListeWQD", "Abfahrts-/Ankunftsliste"},
+    {A::Ende},
+
+    {A::Menu, "MenuBPV", "&Schülerstatistik", {}, nullptr, nullptr, &TForm::MenuBPV, nullptr, false, true},
+    {A::Sonderfunktion, "ActionBPVDINOImportieren", "DINO-Daten importieren..."},
+    {A::Sonderfunktion, "ActionBPVCSVImportieren", "CSV-Daten importieren..."},
+    {A::Trenner},
+    {A::Sonderfunktion, "ActionBPVEinstellungen", "Einstellungen..."},
+    {A::Untermenu, "MenuBPVDaten", "&Daten bearbeiten"},
+    {A::Sonderfunktion, "ActionBPVSchulerEditor", "Schüler"},
+    {A::Sonderfunktion, "ActionBPVSchulenEditor", "Schulen"},
+    {A::Trenner},
+    {A::Sonderfunktion, "ActionBPVGruppenEditor", "Gruppen"},
+    {A::Ende},
+    {A::Trenner},
+    {A::Sonderfunktion, "ActionBPVJobListeErstellen", "Jobliste erstellen..."},
+    {A::Sonderfunktion, "ActionBPVJobListeAbarbeiten", "Jobliste abarbeiten..."},
+    {A::Trenner},
+    {A::Sonderfunktion, "ActionBPBSelektiveStatistik", "Statistik von Jobergebnissen..."},
+    {A::Sonderfunktion, "ActionBPVBesetzFahrplaneExportieren", "Fahrpläne mit Besetzung exportieren..."},
+
+    {A::Menu, "MenuInformationen", "&Informationen", {}, nullptr, nullptr, &TForm::MenuInformationen},
+    {A::Befehl, "ActionInfoAktuell", "Aktuell", {}, [](TForm&) { ServiceHilfeZeigen(10001); }, &TForm::ActionInfoAktuell, nullptr, "Aktuelle Informationen"},
+    {A::Befehl, "ActionInfoQuorada", "Quorada", {}, [](TForm&) { ServiceHilfeZeigen(10107); }, &TForm::ActionInfoQuorada},
+    {A::Befehl, "ActionInfoRUR", "RUR", {}, [](TForm&) { ServiceHilfeZeigen(10204); }, &TForm::ActionInfoRUR},
+    {A::Befehl, "ActionInfoVerkehrsunternehmen", "Verkehrsunternehmen", {}, [](TForm& f) {
+        if (HauptfensterDienste().VerkehrsunternehmenBearbeiten) HauptfensterDienste().VerkehrsunternehmenBearbeiten(&f);
+    }, &TForm::ActionInfoVerkehrsunternehmen},
+    // Where the line outputs insert their info graphics.
+    {A::Trenner, "NInfoGrafiken", nullptr, {}, nullptr, &TForm::NInfoGrafiken},
+    {A::Trenner},
+    {A::Befehl, "ActionInfoSchultage", "Kalender mit Schulferien", {}, [](TForm& f) { SchulferienKalenderZeigen(&f, QuoradaKalender); }, &TForm::ActionInfoSchultage},
+    {A::Trenner},
+    {A::Befehl, "ActionInfoOnlineStadtplan", "Online-Stadtplan (Link zu OpenStreetMap)", {}, [](TForm& f) { f.ActionInfoOnlineStadtplanExecute(); }, &TForm::ActionInfoOnlineStadtplan},
+    {A::Trenner},
+    {A::Befehl, "ActionInfoQuoradaHomepage", ProduktWebAdresse, {}, [](TForm& f) { ShellExecuteStr(&f, "open", ProduktHomepage, {}, {}, 1); }, &TForm::ActionInfoQuoradaHomepage},
+    {A::Fensterbefehl, "ActionInfoTwitter", "Quorada bei X", {}, [](TForm& f) { ShellExecuteStr(&f, "open", ProduktXAdresse, {}, {}, 1); }, &TForm::ActionInfoTwitter},
+
+    {A::Menu, "MenuHilfe", "&Hilfe", {}, nullptr, nullptr, &TForm::MenuHilfe},
+    {A::Befehl, "ActionHilfeInhalt", "Quorada-Hilfe", Qt::Key_F1, [](TForm&) { HilfeZeigen(1); }, &TForm::ActionHilfeInhalt},
+    {A::Befehl, "ActionHilfeAutor", "Autor und Herausgeber", {}, [](TForm&) { ServiceHilfeZeigen(10107); }, &TForm::ActionHilfeAutor},
+    {A::Trenner},
+    {A::Befehl, "ActionHilfeInfo", "Info", {}, [](TForm& f) {
+        const TStartUpTexte texte = StartUpTexteErmitteln(Versionsdaten ? *Versionsdaten : TVersionsdaten(), QuoradaKalender,
+                                                          TLadeOrdner::Aus(*ErweiterteEinstellungen).LFPPath);
+        InfoFensterZeigen(texte, &f);
+    }, &TForm::ActionHilfeInfo},
+};
+// clang-format on
+
+// The popup menu of the window: its items run the actions they name.
+struct TPopupEintrag {
+    const char* Name;  // nullptr: a separator
+    const char* Text;
+    QAction* TMainForm::*Aktion;
+};
+const TPopupEintrag Popup[] = {
+    {"PopupItemNeueVerbindung", "&Neue Verbindung...", &TForm::ActionVerbindungNeu},
+    {"PopupItemStart", "&Start ändern...", &TForm::ActionVerbindungStart},
+    {"PopupItemZiel", "&Ziel ändern...", &TForm::ActionVerbindungZiel},
+    {"PopupItemTag", "&Tag ändern...", &TForm::ActionVerbindungTag},
+    {"PopupItemUhrzeit", "&Uhrzeit ändern...", &TForm::ActionVerbindungUhrzeit},
+    {"PopupItemSucheStarten", "Su&che starten", &TForm::MenuItemSucheStarten},
+    {nullptr, nullptr, nullptr},
+    {"PopupItemHilfe", "Hilfe", &TForm::ActionHilfeInhalt},
+    {nullptr, nullptr, nullptr},
+    {"PopupItemEinstellungen", "&Einstellungen...", &TForm::ActionEinstellungen},
+    {"PopupItemBeenden", "&Beenden", &TForm::ActionBeenden},
+};
+
+}  // namespace HauptMenues
+
 }  // namespace
 
 void TMainForm::MenuesAnlegen() {
-    QMenuBar* leiste = menuBar();
-    const auto menue = [leiste](const char* name, const char* text) {
-        QMenu* m = leiste->addMenu(AnsiZuQString(text));
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    const auto ctrl = [](int taste) { return QKeySequence(Qt::CTRL | taste); };
-
-    // "&Datei"
-    MenuDatei = menue("MenuDatei", "&Datei");
-    ActionEinstellungen = MenueAktion(this, MenuDatei, "ActionEinstellungen", "Einstellungen...");
-    ActionEinstellungenSichern =
-        MenueAktion(this, MenuDatei, "ActionEinstellungenSichern", "Einstellungen sichern...");
-    ActionEinstellungenLaden =
-        MenueAktion(this, MenuDatei, "ActionEinstellungenLaden", "Einstellungen laden...");
-    ActionEinstellungenStandard =
-        MenueAktion(this, MenuDatei, "ActionEinstellungenStandard", "Standardwerte");
-    Trennlinie(MenuDatei);
-    ActionUpdate = MenueAktion(this, MenuDatei, "ActionUpdate", "Update...");
-    ActionUpdate->setStatusTip(AnsiZuQString("Nach Update suchen"));
-    Trennlinie(MenuDatei);
-    ActionFahrplansystemLaden =
-        InerteAktion(this, MenuDatei, "ActionFahrplansystemLaden", "Fahrplansystem laden...");
-    ActionFahrplansystemImportieren =
-        InerteAktion(this, MenuDatei, "ActionFahrplansystemImportieren", "Fahrplansystem importieren...");
-    ActionFahrplansystemExportieren =
-        InerteAktion(this, MenuDatei, "ActionFahrplansystemExportieren", "Fahrplansystem exportieren...");
-    ActionISADatenImportieren =
-        InerteAktion(this, MenuDatei, "ActionISADatenImportieren", "ISA-Daten importieren...");
-    ActionISADatenExportieren =
-        InerteAktion(this, MenuDatei, "ActionISADatenExportieren", "ISA-Daten exportieren...");
-    ActionCSVDatenImportieren =
-        InerteAktion(this, MenuDatei, "ActionCSVDatenImportieren", "CSV-Daten importieren...");
-    ActionDINOImportieren =
-        InerteAktion(this, MenuDatei, "ActionDINOImportieren", "DINO-Daten importieren...");
-    ActionGTFSImportieren =
-        InerteAktion(this, MenuDatei, "ActionGTFSImportieren", "GTFS-Daten importieren...");
-    Trennlinie(MenuDatei, "NVDVTrenner");
-    ActionJQVDatenImportieren =
-        InerteAktion(this, MenuDatei, "ActionJQVDatenImportieren", "JQV-Daten importieren (VDV)...");
-    Trennlinie(MenuDatei, "NServerTrenner");
-    ActionServerModusStarten =
-        InerteAktion(this, MenuDatei, "ActionServerModusStarten", "Server-Modus starten");
-    ActionServerModusBeenden =
-        InerteAktion(this, MenuDatei, "ActionServerModusBeenden", "Server-Modus beenden");
-    // The server-mode actions and their separator are hidden.
-    for (QAction* a : MenuDatei->actions())
-        if (a->objectName() == QStringLiteral("NServerTrenner")) a->setVisible(false);
-    Trennlinie(MenuDatei);
-    MenuFenster = Untermenue(MenuDatei, "MenuFenster", "&Fenster");
-    ActionFensterNachstes =
-        MenueAktion(this, MenuFenster, "ActionFensterNachstes", "Nächstes Fenster", ctrl(Qt::Key_Tab));
-    ActionFensterVoriges = MenueAktion(this, MenuFenster, "ActionFensterVoriges", "Voriges Fenster",
-                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab));
-    ActionFensterListe =
-        MenueAktion(this, MenuFenster, "ActionFensterListe", "Fensterliste...", ctrl(Qt::Key_F12));
-    Trennlinie(MenuFenster);
-    ActionFensterDruckablage =
-        MenueAktion(this, MenuFenster, "ActionFensterDruckablage", "Druckablage", QKeySequence(Qt::Key_F11));
-    ActionBeenden = MenueAktion(this, MenuDatei, "ActionBeenden", "Beenden");
-
-    connect(ActionEinstellungen, &QAction::triggered, this, &TMainForm::ActionEinstellungenExecute);
-    connect(ActionEinstellungenSichern, &QAction::triggered, this,
-            &TMainForm::ActionEinstellungenSichernExecute);
-    connect(ActionEinstellungenLaden, &QAction::triggered, this, &TMainForm::ActionEinstellungenLadenExecute);
-    connect(ActionEinstellungenStandard, &QAction::triggered, this,
-            &TMainForm::ActionEinstellungenStandardExecute);
-    connect(ActionUpdate, &QAction::triggered, this, &TMainForm::ActionUpdateExecute);
-    connect(ActionFensterNachstes, &QAction::triggered, this, [this] { NachstesFensterZeigen(this); });
-    connect(ActionFensterVoriges, &QAction::triggered, this, [this] { VorigesFensterZeigen(this); });
-    connect(ActionFensterListe, &QAction::triggered, this, [this] { FensterlisteZeigen(this); });
-    connect(ActionFensterDruckablage, &QAction::triggered, this, [this] {
-        if (FDruckbox) FensterZeigen(FDruckbox.get());
-    });
-    // Ending the program asks like closing the main window (unsaved edits of other windows, the print tray).
-    connect(ActionBeenden, &QAction::triggered, this, &QWidget::close);
-
-    // "&Verbindung"
-    MenuVerbindung = menue("MenuVerbindung", "&Verbindung");
-    QMenu* v = MenuVerbindung;
-    auto gesperrt = [this](auto befehl) { return [this, befehl] { Gesperrt(befehl); }; };
-    ActionVerbindungNeu = MenueAktion(this, v, "ActionVerbindungNeu", "Neue Verbindung...", ctrl(Qt::Key_N));
-    ActionVerbindungNeu->setStatusTip(AnsiZuQString("Neue Verbindung suchen"));
-    ActionVerbindungStart =
-        MenueAktion(this, v, "ActionVerbindungStart", "Start ändern...", QKeySequence(Qt::Key_F5));
-    ActionVerbindungZiel =
-        MenueAktion(this, v, "ActionVerbindungZiel", "Ziel ändern...", QKeySequence(Qt::Key_F6));
-    ActionVerbindungTag =
-        MenueAktion(this, v, "ActionVerbindungTag", "Tag ändern...", QKeySequence(Qt::Key_F7));
-    ActionVerbindungUhrzeit =
-        MenueAktion(this, v, "ActionVerbindungUhrzeit", "Uhrzeit ändern...", QKeySequence(Qt::Key_F8));
-    ActionVerbindungUberHStEingeben = MenueAktion(this, v, "ActionVerbindungUberHStEingeben",
-                                                  "Über-Haltestelle eingeben...", ctrl(Qt::Key_F6));
-    ActionSonderwunsche =
-        MenueAktion(this, v, "ActionSonderwunsche", "Sonderwünsche...", QKeySequence(Qt::Key_F9));
-    MenuWeiteres = Untermenue(v, "MenuWeiteres", "Weiteres");
-    QMenu* w = MenuWeiteres;
-    ActionVerbindungStartZielTauschen = MenueAktion(this, w, "ActionVerbindungStartZielTauschen",
-                                                    "Start und Ziel vertauschen", ctrl(Qt::Key_F5));
-    ActionVerbindungStartZielTauschen->setStatusTip(AnsiZuQString("Start/Ziel tauschen"));
-    ActionZuletztBenutztStart =
-        MenueAktion(this, w, "ActionZuletztBenutztStart", "Zuletzt benutzte Starthaltestellen",
-                    QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    ActionZuletztBenutztStart->setStatusTip(AnsiZuQString("Zuletzt benutzt"));
-    ActionZuletztBenutztZiel =
-        MenueAktion(this, w, "ActionZuletztBenutztZiel", "Zuletzt benutzte Zielhaltestellen",
-                    QKeySequence(Qt::SHIFT | Qt::Key_F6));
-    ActionZuletztBenutztLoschen =
-        MenueAktion(this, w, "ActionZuletztBenutztLoschen", "Zuletzt benutzte Haltestellen löschen");
-    Trennlinie(w);
-    ActionVerbindungNachsterTag = MenueAktion(this, w, "ActionVerbindungNachsterTag", "Nächster Tag");
-    ActionVerbindungNachsterTag->setStatusTip(AnsiZuQString("Nächster Tag (Woche mit Umschalt)"));
-    ActionVerbindungVorigerTag = MenueAktion(this, w, "ActionVerbindungVorigerTag", "Voriger Tag");
-    ActionVerbindungVorigerTag->setStatusTip(AnsiZuQString("Voriger Tag (Woche mit Umschalt)"));
-    Trennlinie(w);
-    ActionVerbindungUberHStLoschen =
-        MenueAktion(this, w, "ActionVerbindungUberHStLoschen", "Über-Haltestelle löschen",
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
-    Trennlinie(v);
-    MenuItemSuchverfahrenA = MenueAktion(this, v, "MenuItemSuchverfahrenA", "Suchver&fahren A");
-    MenuItemSuchverfahrenB = MenueAktion(this, v, "MenuItemSuchverfahrenB", "Such&verfahren B");
-    MenuItemSuchverfahrenA->setCheckable(true);
-    MenuItemSuchverfahrenB->setCheckable(true);
-    MenuItemLinienvorgabe =
-        MenueAktion(this, v, "MenuItemLinienvorgabe", "&Linienvorgabe...", QKeySequence(Qt::Key_F10));
-    MenuItemSuchverfahrenInfo = MenueAktion(this, v, "MenuItemSuchverfahrenInfo", "Inf&o über Suchverfahren");
-    Trennlinie(v);
-    MenuItemSucheStarten = MenueAktion(this, v, "MenuItemSucheStarten", "Su&che starten", ctrl(Qt::Key_S));
-    MenuItemReisezeitubersicht =
-        InerteAktion(this, v, "MenuItemReisezeitubersicht", "&Reisezeitübersicht...");
-    MenuItemReisezeitubersichtVision =
-        InerteAktion(this, v, "MenuItemReisezeitubersichtVision", "&Reisezeitübersicht (Vision 20)...");
-    MenuItemEwigeListe = MenueAktion(this, v, "MenuItemEwigeListe", "Ew&ige Liste");
-    Trennlinie(v);
-    MenuItemTagHinweis = MenueAktion(this, v, "MenuItemTagHinweis", "Hinweis zu&m Tag", ctrl(Qt::Key_F7));
-    MenuItemZeitHinweis =
-        MenueAktion(this, v, "MenuItemZeitHinweis", "Hinw&eis zur Uhrzeit", ctrl(Qt::Key_F8));
-
-    connect(ActionVerbindungNeu, &QAction::triggered, this, [this] { NeueVerbindung(); });
-    connect(ActionVerbindungStart, &QAction::triggered, this, gesperrt([this] { OrtEingeben(false, 0); }));
-    connect(ActionVerbindungZiel, &QAction::triggered, this, gesperrt([this] { OrtEingeben(false, 1); }));
-    connect(ActionVerbindungTag, &QAction::triggered, this, gesperrt([this] { TagEingeben(false); }));
-    connect(ActionVerbindungUhrzeit, &QAction::triggered, this, gesperrt([this] { UhrzeitEingeben(false); }));
-    connect(ActionVerbindungUberHStEingeben, &QAction::triggered, this,
-            gesperrt([this] { OrtEingeben(false, 2); }));
-    connect(ActionSonderwunsche, &QAction::triggered, this, [this] { SonderwunscheBearbeiten(); });
-    connect(ActionVerbindungStartZielTauschen, &QAction::triggered, this, [this] { StartZielTauschen(); });
-    connect(ActionZuletztBenutztStart, &QAction::triggered, this, [this] { ZuletztBenutztZeigen(0); });
-    connect(ActionZuletztBenutztZiel, &QAction::triggered, this, [this] { ZuletztBenutztZeigen(1); });
-    connect(ActionZuletztBenutztLoschen, &QAction::triggered, this, [this] { ZuletztBenutztLoeschen(); });
-    // With the Shift key held down the day steps by a week.
-    const auto woche = [](int tage) {
-        return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? 7 * tage : tage;
-    };
-    connect(ActionVerbindungNachsterTag, &QAction::triggered, this,
-            [this, woche] { TagWeiterschalten(woche(1)); });
-    connect(ActionVerbindungVorigerTag, &QAction::triggered, this,
-            [this, woche] { TagWeiterschalten(woche(-1)); });
-    connect(ActionVerbindungUberHStLoschen, &QAction::triggered, this, [this] { UberHStLoeschen(); });
-    connect(MenuItemSuchverfahrenA, &QAction::triggered, this, [this] {
-        if (DesktopEinstellungen)
-            DesktopEinstellungen->ASternVerwenden = !DesktopEinstellungen->ASternVerwenden;
-        AktionenAktualisieren();
-    });
-    connect(MenuItemSuchverfahrenB, &QAction::triggered, this, [this] {
-        if (DesktopEinstellungen)
-            DesktopEinstellungen->QdAlgorithmusVerwenden = !DesktopEinstellungen->QdAlgorithmusVerwenden;
-        AktionenAktualisieren();
-    });
-    connect(MenuItemLinienvorgabe, &QAction::triggered, this, [this] { LinienvorgabeBearbeiten(); });
-    connect(MenuItemSuchverfahrenInfo, &QAction::triggered, this,
-            [this] { MenuItemSuchverfahrenInfoClick(); });
-    connect(MenuItemSucheStarten, &QAction::triggered, this, [this] { MenuItemSucheStartenClick(); });
-    connect(MenuItemEwigeListe, &QAction::triggered, this, [this] { MenuItemEwigeListeClick(); });
-    connect(MenuItemTagHinweis, &QAction::triggered, this, [this] { TagHinweisZeigen(); });
-    connect(MenuItemZeitHinweis, &QAction::triggered, this, [this] { ZeitHinweisZeigen(); });
-
-    // "&Fahrpläne"
-    MenuFahrplane = menue("MenuFahrplane", "&Fahrpläne");
-    ActionFahrplane = MenueAktion(this, MenuFahrplane, "ActionFahrplane", "Fahrpläne", ctrl(Qt::Key_F));
-    ActionFahrplane->setStatusTip(AnsiZuQString("Fahrplantabellen ansehen"));
-    ActionLinienskizzen =
-        MenueAktion(this, MenuFahrplane, "ActionLinienskizzen", "Grafische Linienverläufe", ctrl(Qt::Key_G));
+    using namespace HauptMenues;
+    QMenu* menu = nullptr;
+    std::vector<QMenu*> aussen;
+    for (const TEintrag& e : Leiste) {
+        QAction* a = nullptr;
+        switch (e.Art) {
+            case TArt::Menu:
+            case TArt::Untermenu:
+                if (e.Art == TArt::Untermenu) aussen.push_back(menu);
+                menu = e.Art == TArt::Menu ? Benannt(menuBar()->addMenu(AnsiZuQString(e.Text)), e.Name)
+                                           : Untermenue(menu, e.Name, e.Text);
+                if (e.Menu) this->*e.Menu = menu;
+                if (e.Verborgen) menu->menuAction()->setVisible(false);
+                continue;
+            case TArt::Ende:
+                menu = aussen.back();
+                aussen.pop_back();
+                continue;
+            case TArt::Trenner:
+                a = Trennlinie(menu, e.Name);
+                if (e.Verborgen) a->setVisible(false);
+                break;
+            case TArt::Inert:
+                a = InerteAktion(this, menu, e.Name, e.Text);
+                break;
+            case TArt::Sonderfunktion:
+                a = MenueAktion(this, menu, e.Name, e.Text);
+                SonderfunktionVerbinden(this, a, e.Name);
+                break;
+            default: {
+                const QKeySequence taste =
+                    e.Taste.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(e.Taste);
+                a = MenueAktion(this, e.Art == TArt::Fensterbefehl ? nullptr : menu, e.Name, e.Text, taste);
+                if (e.Art == TArt::Schalter) a->setCheckable(true);
+                if (e.Hinweis) a->setStatusTip(AnsiZuQString(e.Hinweis));
+                if (e.Gesperrt)
+                    connect(a, &QAction::triggered, this,
+                            [this, h = e.Handler] { Gesperrt([this, h] { h(*this); }); });
+                else
+                    connect(a, &QAction::triggered, this, [this, h = e.Handler] { h(*this); });
+            }
+        }
+        if (e.Aktion) this->*e.Aktion = a;
+    }
     FahrplanFensterMenu = Benannt(new QMenu(this), "FahrplanFensterMenu");
-    connect(ActionFahrplane, &QAction::triggered, this, &TMainForm::ActionFahrplaneExecute);
-    connect(ActionLinienskizzen, &QAction::triggered, this, [this] {
-        if (LinienausgabeDienste().LinienskizzenFormZeigen)
-            LinienausgabeDienste().LinienskizzenFormZeigen(this, TLinienskizzenAuftrag{});
-    });
 
-    // "&Tarif"
-    MenuTarif = menue("MenuTarif", "&Tarif");
-    ActionFahrkartenAssistent =
-        MenueAktion(this, MenuTarif, "ActionFahrkartenAssistent", "Ticketassistent...", ctrl(Qt::Key_T));
-    ActionFahrkartenUbersicht = MenueAktion(this, MenuTarif, "ActionFahrkartenUbersicht", "Ticketübersicht");
-    ActionFahrkartenAutomat =
-        MenueAktion(this, MenuTarif, "ActionFahrkartenAutomat", "Tickets am Automaten", ctrl(Qt::Key_A));
-    ActionFahrkartenTarifringe =
-        MenueAktion(this, MenuTarif, "ActionFahrkartenTarifringe", "Übersicht Tarifringe");
-    ActionPreisbereichUbersichtErstellen = InerteAktion(
-        this, MenuTarif, "ActionPreisbereichUbersichtErstellen", "Preisbereichübersicht erstellen...");
-    connect(ActionFahrkartenAssistent, &QAction::triggered, this, [this] {
-        if (TarifFensterDienste().TarifFormOffnen)
-            TarifFensterDienste().TarifFormOffnen(this, TTarifEingabeDaten());
-    });
-    connect(ActionFahrkartenUbersicht, &QAction::triggered, this, [this] {
-        if (HauptfensterDienste().FahrkartenlisteZeigen) HauptfensterDienste().FahrkartenlisteZeigen(this);
-    });
-    connect(ActionFahrkartenAutomat, &QAction::triggered, this, [this] {
-        if (HauptfensterDienste().FahrkartenautomatFormOffnen)
-            HauptfensterDienste().FahrkartenautomatFormOffnen(this);
-    });
-    connect(ActionFahrkartenTarifringe, &QAction::triggered, this, [] {
-        if (LinienausgabeDienste().InfoGrafikZeigen) LinienausgabeDienste().InfoGrafikZeigen(2);
-    });
-
-    // "&QLM" and "&Schülerstatistik": hidden menus whose commands their subsystems carry out.
-    const auto sonderfunktion = [this](QMenu* menu, const char* name, const char* text) {
-        QAction* a = MenueAktion(this, menu, name, text);
-        const std::string schluessel = name;
-        connect(a, &QAction::triggered, this, [this, schluessel] {
-            const auto& tabelle = HauptfensterDienste().Sonderfunktionen;
-            const auto it = tabelle.find(schluessel);
-            if (it != tabelle.end() && it->second) it->second(this);
-        });
-        return a;
-    };
-    MenuQLM = menue("MenuQLM", "&QLM");
-    QMenu* zaehlung = Untermenue(MenuQLM, "MenuQLMSchwerbehinderte", "Schwerbehindertenzählung");
-    QMenu* anruf = Untermenue(zaehlung, "MenuQLMAnrufFahrten", "Anruf-Fahrten");
-    sonderfunktion(anruf, "ActionQLMFahrtenAusVDV", "Fahrten aus VDV-Daten...");
-    sonderfunktion(anruf, "ActionQLMAnrufFahrtenEinlesen", "Anruf-Fahrten einlesen...");
-    sonderfunktion(zaehlung, "ActionQLMEinsteigerHEinlesen", "Einsteigerzahlen einlesen...");
-    sonderfunktion(zaehlung, "ActionQLMFahrtenlisteExportieren", "Fahrtenliste exportieren...");
-    sonderfunktion(zaehlung, "ActionQLMFahrtenlisteWTageZusammenfassen", "Wochentage zusammenfassen...");
-    sonderfunktion(zaehlung, "ActionQLMZahlungZuAuftrageHinzufugen",
-                   "KMZ: Zählung zu Aufträgen hinzufügen...");
-    sonderfunktion(zaehlung, "ActionQLMSQQKMZ", "KMZ: Schwerbehindertenquotient berechnen...");
-    sonderfunktion(zaehlung, "ActionQLMSQQYVT", "YV: Schwerbehindertenquotient berechnen...");
-    QMenu* harlingmoor = Untermenue(MenuQLM, "MenuQLMHarlingmoor", "Fahrgastzählung Harlingmoor");
-    sonderfunktion(harlingmoor, "ActionQLMAbAnListeWQD", "Abfahrts-/Ankunftsliste");
-    MenuQLM->menuAction()->setVisible(false);
-
-    MenuBPV = menue("MenuBPV", "&Schülerstatistik");
-    sonderfunktion(MenuBPV, "ActionBPVDINOImportieren", "DINO-Daten importieren...");
-    sonderfunktion(MenuBPV, "ActionBPVCSVImportieren", "CSV-Daten importieren...");
-    Trennlinie(MenuBPV);
-    sonderfunktion(MenuBPV, "ActionBPVEinstellungen", "Einstellungen...");
-    QMenu* daten = Untermenue(MenuBPV, "MenuBPVDaten", "&Daten bearbeiten");
-    sonderfunktion(daten, "ActionBPVSchulerEditor", "Schüler");
-    sonderfunktion(daten, "ActionBPVSchulenEditor", "Schulen");
-    Trennlinie(daten);
-    sonderfunktion(daten, "ActionBPVGruppenEditor", "Gruppen");
-    Trennlinie(MenuBPV);
-    sonderfunktion(MenuBPV, "ActionBPVJobListeErstellen", "Jobliste erstellen...");
-    sonderfunktion(MenuBPV, "ActionBPVJobListeAbarbeiten", "Jobliste abarbeiten...");
-    Trennlinie(MenuBPV);
-    sonderfunktion(MenuBPV, "ActionBPBSelektiveStatistik", "Statistik von Jobergebnissen...");
-    sonderfunktion(MenuBPV, "ActionBPVBesetzFahrplaneExportieren", "Fahrpläne mit Besetzung exportieren...");
-    MenuBPV->menuAction()->setVisible(false);
-
-    // "&Informationen"
-    MenuInformationen = menue("MenuInformationen", "&Informationen");
-    QMenu* i = MenuInformationen;
-    ActionInfoAktuell = MenueAktion(this, i, "ActionInfoAktuell", "Aktuell");
-    ActionInfoAktuell->setStatusTip(AnsiZuQString("Aktuelle Informationen"));
-    ActionInfoQuorada = MenueAktion(this, i, "ActionInfoQuorada", "Quorada");
-    ActionInfoRUR = MenueAktion(this, i, "ActionInfoRUR", "RUR");
-    ActionInfoVerkehrsunternehmen =
-        MenueAktion(this, i, "ActionInfoVerkehrsunternehmen", "Verkehrsunternehmen");
-    NInfoGrafiken = i->addSeparator();
-    NInfoGrafiken->setObjectName(QStringLiteral("NInfoGrafiken"));
-    Trennlinie(i);
-    ActionInfoSchultage = MenueAktion(this, i, "ActionInfoSchultage", "Kalender mit Schulferien");
-    Trennlinie(i);
-    ActionInfoOnlineStadtplan =
-        MenueAktion(this, i, "ActionInfoOnlineStadtplan", "Online-Stadtplan (Link zu OpenStreetMap)");
-    Trennlinie(i);
-    ActionInfoQuoradaHomepage = MenueAktion(this, i, "ActionInfoQuoradaHomepage", ProduktWebAdresse);
-    ActionInfoTwitter = MenueAktion(this, nullptr, "ActionInfoTwitter", "Quorada bei X");
-    connect(ActionInfoAktuell, &QAction::triggered, this, [] { ServiceHilfeZeigen(10001); });
-    connect(ActionInfoQuorada, &QAction::triggered, this, [] { ServiceHilfeZeigen(10107); });
-    connect(ActionInfoRUR, &QAction::triggered, this, [] { ServiceHilfeZeigen(10204); });
-    connect(ActionInfoVerkehrsunternehmen, &QAction::triggered, this, [this] {
-        if (HauptfensterDienste().VerkehrsunternehmenBearbeiten)
-            HauptfensterDienste().VerkehrsunternehmenBearbeiten(this);
-    });
-    connect(ActionInfoSchultage, &QAction::triggered, this,
-            [this] { SchulferienKalenderZeigen(this, QuoradaKalender); });
-    connect(ActionInfoOnlineStadtplan, &QAction::triggered, this,
-            &TMainForm::ActionInfoOnlineStadtplanExecute);
-    connect(ActionInfoQuoradaHomepage, &QAction::triggered, this,
-            [this] { ShellExecuteStr(this, "open", ProduktHomepage, {}, {}, 1); });
-    connect(ActionInfoTwitter, &QAction::triggered, this,
-            [this] { ShellExecuteStr(this, "open", ProduktXAdresse, {}, {}, 1); });
-
-    // "&Hilfe"
-    MenuHilfe = menue("MenuHilfe", "&Hilfe");
-    ActionHilfeInhalt =
-        MenueAktion(this, MenuHilfe, "ActionHilfeInhalt", "Quorada-Hilfe", QKeySequence(Qt::Key_F1));
-    ActionHilfeAutor = MenueAktion(this, MenuHilfe, "ActionHilfeAutor", "Autor und Herausgeber");
-    Trennlinie(MenuHilfe);
-    ActionHilfeInfo = MenueAktion(this, MenuHilfe, "ActionHilfeInfo", "Info");
-    connect(ActionHilfeInhalt, &QAction::triggered, this, [] { HilfeZeigen(1); });
-    connect(ActionHilfeAutor, &QAction::triggered, this, [] { ServiceHilfeZeigen(10107); });
-    connect(ActionHilfeInfo, &QAction::triggered, this, [this] {
-        const TStartUpTexte texte =
-            StartUpTexteErmitteln(Versionsdaten ? *Versionsdaten : TVersionsdaten(), QuoradaKalender,
-                                  TLadeOrdner::Aus(*ErweiterteEinstellungen).LFPPath);
-        InfoFensterZeigen(texte, this);
-    });
-
-    // The popup menu of the window: its items run the actions they name.
     PopupMenuMain = Benannt(new QMenu(this), "PopupMenuMain");
-    PopupEintrag(PopupMenuMain, "PopupItemNeueVerbindung", "&Neue Verbindung...", ActionVerbindungNeu);
-    PopupEintrag(PopupMenuMain, "PopupItemStart", "&Start ändern...", ActionVerbindungStart);
-    PopupEintrag(PopupMenuMain, "PopupItemZiel", "&Ziel ändern...", ActionVerbindungZiel);
-    PopupEintrag(PopupMenuMain, "PopupItemTag", "&Tag ändern...", ActionVerbindungTag);
-    PopupEintrag(PopupMenuMain, "PopupItemUhrzeit", "&Uhrzeit ändern...", ActionVerbindungUhrzeit);
-    PopupEintrag(PopupMenuMain, "PopupItemSucheStarten", "Su&che starten", MenuItemSucheStarten);
-    PopupMenuMain->addSeparator();
-    PopupEintrag(PopupMenuMain, "PopupItemHilfe", "Hilfe", ActionHilfeInhalt);
-    PopupMenuMain->addSeparator();
-    PopupEintrag(PopupMenuMain, "PopupItemEinstellungen", "&Einstellungen...", ActionEinstellungen);
-    PopupEintrag(PopupMenuMain, "PopupItemBeenden", "&Beenden", ActionBeenden);
+    for (const TPopupEintrag& p : Popup) {
+        if (p.Name)
+            PopupEintrag(PopupMenuMain, p.Name, p.Text, this->*p.Aktion);
+        else
+            PopupMenuMain->addSeparator();
+    }
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenuMain->popup(mapToGlobal(p)); });

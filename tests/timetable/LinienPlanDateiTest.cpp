@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Codepage.h"
@@ -591,6 +592,29 @@ TEST(LinienPlanDatei, VerkehrsmittelUndExterneLinieAusLinie) {
     }
 }
 
+// Every rule of the mode table once, with the line that falls through to the next rule of its first
+// character.
+TEST(LinienPlanDatei, VerkehrsmittelJederRegelDerTabelle) {
+    struct Fall {
+        const char* linie;
+        int vmittel;
+    };
+    const Fall faelle[] = {
+        {"1H", 6},     {"12H", 6},    {"169BH", 11}, {"1234H", 13}, {"123H", 11}, {"2H", 6},    {"22H", 6},
+        {"268AH", 11}, {"269AH", 11}, {"269BH", 11}, {"2690H", 13}, {"222H", 11}, {"3H", 6},    {"35H", 7},
+        {"3500H", 11}, {"3520H", 11}, {"3521H", 13}, {"3499H", 13}, {"350H", 11}, {"4H", 6},    {"47H", 11},
+        {"42H", 7},    {"4540H", 11}, {"4541H", 13}, {"444H", 11},  {"5H", 6},    {"52H", 7},   {"53H", 8},
+        {"568AH", 11}, {"569AH", 11}, {"569BH", 11}, {"5555H", 13}, {"555H", 11}, {"6H", 6},    {"66H", 9},
+        {"691H", 11},  {"612H", 12},  {"6666H", 11}, {"7H", 6},     {"77H", 9},   {"777H", 11}, {"8H", 6},
+        {"88H", 11},   {"9H", 6},     {"99H", 11},   {"9999H", 13}, {"999H", 11}, {"AEH", 11},  {"AXH", 3},
+        {"BBBBH", 13}, {"BGEH", 4},   {"BXH", 11},   {"EVBH", 4},   {"EBOH", 3},  {"ECJH", 9},  {"EXH", 10},
+        {"FXH", 9},    {"HXH", 9},    {"GGGGH", 13}, {"GEH", 4},    {"GXH", 11},  {"M1H", 14},  {"NSBH", 4},
+        {"N1H", 12},   {"R1H", 4},    {"S1H", 2},    {"T1H", 5},    {"U1H", 1},   {"WSTH", 4},  {"W1H", 11},
+        {"X1H", 10},   {"Z1H", 11},   {"a1H", 11},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(VerkehrsmittelAusLinie(f.linie), f.vmittel) << f.linie;
+}
+
 TEST(LinienPlanDatei, RegionalausgabeEntscheidetNachDemErstenBuchstaben) {
     auto vorher = std::move(Versionsdaten);
     Versionsdaten = std::make_unique<TVersionsdaten>();
@@ -598,6 +622,15 @@ TEST(LinienPlanDatei, RegionalausgabeEntscheidetNachDemErstenBuchstaben) {
     EXPECT_EQ(VerkehrsmittelAusLinie("I5H"), 4);
     EXPECT_EQ(VerkehrsmittelAusLinie("M1H"), 14);
     EXPECT_EQ(VerkehrsmittelAusLinie("12H"), 11);
+    for (const auto& [linie, vm] : {std::pair<const char*, int>{"R1H", 4},
+                                    {"N1H", 12},
+                                    {"S1H", 2},
+                                    {"T1H", 5},
+                                    {"U1H", 1},
+                                    {"X1H", 11},
+                                    {"NSBH", 12},
+                                    {"H", 11}})
+        EXPECT_EQ(VerkehrsmittelAusLinie(linie), vm) << linie;
     Versionsdaten->TelviraAusgabe = 0;
     EXPECT_EQ(VerkehrsmittelAusLinie("12H"), 6);
     Versionsdaten = std::move(vorher);

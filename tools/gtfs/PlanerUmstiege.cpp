@@ -72,10 +72,14 @@ int PlanerUmsteigeMinuten(const TUmsteigezeiten& regeln, const THaltestelle& hal
     for (const std::string& an : linien)
         for (const std::string& ab : linien)
             for (const int zeit : {1200, 100}) {
-                std::int32_t skaliert = 0;
-                bool standardVerwendet = false;
-                const int minuten = regeln.Umsteigezeit(haltestelle.Nummer, an, ab, 0, 0, zeit, 0, standard,
-                                                        faktor, skaliert, standardVerwendet);
+                const int minuten = regeln
+                                        .Umsteigezeit({.HSt = haltestelle.Nummer,
+                                                       .AnkunftLinie = an,
+                                                       .AbfahrtLinie = ab,
+                                                       .Zeit = zeit,
+                                                       .StandardMinuten = standard,
+                                                       .Faktor = faktor})
+                                        .Minuten;
                 if (kleinste < 0 || minuten < kleinste) kleinste = minuten;
             }
     return kleinste;

@@ -36,10 +36,15 @@ int BefehlUmstieg(const TBefehlsArgumente& argumente) {
     const TExplizitUmsteigen& explizit = *ExplizitUmsteigen;
     const TErweiterteEinstellungen& einstellungen = *ErweiterteEinstellungen;
 
-    std::int32_t skaliert = 0;
-    bool standard = true;
-    const std::int32_t minuten = umsteigezeiten.Umsteigezeit(
-        hst, ankunft, abfahrt, 0, 0, zeit, 0, einstellungen.StdUmsteigezeit, 1.0, skaliert, standard);
+    const TUmsteigezeiten::TAntwort antwort =
+        umsteigezeiten.Umsteigezeit({.HSt = hst,
+                                     .AnkunftLinie = ankunft,
+                                     .AbfahrtLinie = abfahrt,
+                                     .Zeit = zeit,
+                                     .StandardMinuten = einstellungen.StdUmsteigezeit});
+    const std::int32_t minuten = antwort.Minuten;
+    const std::int32_t skaliert = antwort.SkalierteMinuten;
+    const bool standard = antwort.StandardVerwendet;
     const std::string linie1 = LinieOhneRichtung(ankunft);
     const std::string linie2 = LinieOhneRichtung(abfahrt);
     const bool erlaubt = explizit.UmsteigenErlaubt(hst, linie1, linie2);

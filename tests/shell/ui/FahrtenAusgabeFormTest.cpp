@@ -7,10 +7,15 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
@@ -110,6 +115,147 @@ TEST_F(FahrtenAusgabeFormTest, EineLeereListeSperrtDieBefehle) {
     EXPECT_EQ(form.Ausgabe().AktFahrt, 0);
     const QImage bild = Bildschirmfoto(form, "FahrtenAusgabeForm_leer");
     EXPECT_GT(BildFarben(bild), 3);
+}
+
+// The menus as the window builds them: each menu with its commands by component name in their order,
+// "-" a separator, "[x]" a checkable command; sub-menus indented.
+TEST_F(FahrtenAusgabeFormTest, DieMenuesInIhrerOrdnung) {
+    TFahrtenAusgabeForm form(umgebung);
+    std::vector<std::string> zeilen;
+    std::function<void(const QMenu*, const std::string&)> menu = [&](const QMenu* m,
+                                                                     const std::string& einzug) {
+        zeilen.push_back(einzug + T(m->objectName()));
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                zeilen.push_back(einzug + "  -");
+            else if (a->menu())
+                menu(a->menu(), einzug + "  ");
+            else
+                zeilen.push_back(einzug + "  " + T(a->objectName()) + (a->isCheckable() ? " [x]" : ""));
+        }
+    };
+    for (QAction* a : form.menuBar()->actions()) menu(a->menu(), "");
+    for (const char* popup : {"PopupMenuFahrt", "PopupMenuUmsteigezeit"})
+        menu(form.findChild<QMenu*>(QString::fromLatin1(popup)), "");
+    const std::vector<std::string> erwartet = {"MenuFahrt",
+                                               "  MenuItemNeueVerbindung",
+                                               "  -",
+                                               "  MenuItemBesser",
+                                               "  MenuItemSchlechter",
+                                               "  MenuItemBeste",
+                                               "  MenuItemSchlechteste",
+                                               "  -",
+                                               "  MenuItemSperren [x]",
+                                               "  -",
+                                               "  MenuItemFrueher",
+                                               "  MenuItemSpaeter",
+                                               "  MenuItemRueckfahrt",
+                                               "  MenuItemWeiterfahrt",
+                                               "  MenuUmsteigezeit",
+                                               "    ActionMehrUmstZeit",
+                                               "    ActionMehrUmstZeitGleicheLinien",
+                                               "    ActionNormaleUmstZeit",
+                                               "    ActionKeineUmstZeit",
+                                               "    ActionHilfeMehrUmstZeit",
+                                               "  MenuFenster",
+                                               "    MenuItemNaechstesFenster",
+                                               "    MenuItemVorigesFenster",
+                                               "    MenuItemFensterListe",
+                                               "    MenuItemFensterDruckablage",
+                                               "    MenuItemHauptfenster",
+                                               "  -",
+                                               "  MenuItemSchliessen",
+                                               "MenuBearbeiten",
+                                               "  MenuItemKopieren",
+                                               "  MenuItemAusschneiden",
+                                               "  MenuItemLoeschen",
+                                               "  ActionAlsDatensatzKopieren",
+                                               "MenuAnsicht",
+                                               "  MenuItemTarif [x]",
+                                               "  MenuItemAbfahrtsbereiche [x]",
+                                               "  MenuItemGleise [x]",
+                                               "  MenuItemMobHinweise [x]",
+                                               "  MenuItemFahrradHinweise [x]",
+                                               "  -",
+                                               "  MenuItemSuchergebnis [x]",
+                                               "  MenuItemEwigeListe [x]",
+                                               "  MenuItemInEwigeListe",
+                                               "  -",
+                                               "  MenuItemSymbolleiste [x]",
+                                               "  MenuItemFahrtenliste [x]",
+                                               "  MenuItemStatusleiste [x]",
+                                               "MenuSortieren",
+                                               "  MenuItemNachAbfahrt [x]",
+                                               "  MenuItemNachAnkunft [x]",
+                                               "  MenuItemNachFahrzeit [x]",
+                                               "  MenuItemNachLinienanzahl [x]",
+                                               "  MenuItemNachMobilitaet [x]",
+                                               "  -",
+                                               "  MenuItemFahrenStattWarten [x]",
+                                               "MenuDrucken",
+                                               "  MenuItemFahrtDrucken",
+                                               "  MenuItemFahrtInDruckablage",
+                                               "  MenuItemMarkieren [x]",
+                                               "  MenuItemSammlungDrucken",
+                                               "  MenuItemSammlungInDruckablage",
+                                               "  MenuItemDruckablageDrucken",
+                                               "  MenuItemDruckablageAnzeigen",
+                                               "  MenuItemDruckerEinrichten",
+                                               "MenuHaltestelle",
+                                               "  MenuItemAusstattung",
+                                               "  MenuItemZugangsplan",
+                                               "  MenuItemHStAbfahrtsbereiche",
+                                               "  MenuItemTunnelplan",
+                                               "  MenuItemUmgebungsplan",
+                                               "  MenuItemLinkKopieren",
+                                               "  -",
+                                               "  MenuItemZwischenhaltestellen",
+                                               "  MenuItemVorletzteHaltestelle",
+                                               "  MenuItemZwischenhaltLoeschen",
+                                               "MenuExtras",
+                                               "  ActionFahrtImFahrplan",
+                                               "  ActionTraveltainer",
+                                               "  MenuItemTarifEinzel",
+                                               "  MenuItemTarifZeit",
+                                               "  MenuItemStreckentarifierung",
+                                               "  MenuItemLinienverlauf",
+                                               "  MenuItemEntfernungsstatistik",
+                                               "  MenuItemSchnellbahnplan",
+                                               "  MenuItemVULinie",
+                                               "  MenuItemVUAlle",
+                                               "  ActionICal",
+                                               "MenuHilfe",
+                                               "  MenuItemHilfeInhalt",
+                                               "  MenuItemHilfeFunktionen",
+                                               "  MenuItemHilfeBeschreibung",
+                                               "  MenuItemHilfeFahrrad",
+                                               "PopupMenuFahrt",
+                                               "  ActionFahrtImFahrplan",
+                                               "  ActionTraveltainer",
+                                               "  ActionICal",
+                                               "  MenuItemInEwigeListe",
+                                               "  MenuItemFahrtInDruckablage",
+                                               "  MenuItemDruckablageDrucken",
+                                               "  MenuItemKopieren",
+                                               "  -",
+                                               "  MenuItemSuchergebnis [x]",
+                                               "  MenuItemEwigeListe [x]",
+                                               "  -",
+                                               "  PopupItemHilfe",
+                                               "  MenuItemSchliessen",
+                                               "PopupMenuUmsteigezeit",
+                                               "  ActionMehrUmstZeit",
+                                               "  ActionMehrUmstZeitGleicheLinien",
+                                               "  ActionNormaleUmstZeit",
+                                               "  ActionKeineUmstZeit",
+                                               "  ActionHilfeMehrUmstZeit"};
+    EXPECT_EQ(zeilen, erwartet);
+    // The transfer-time commands of the menu and of the popup are one set of actions.
+    EXPECT_EQ(form.findChild<QMenu*>(QStringLiteral("MenuUmsteigezeit"))->actions(),
+              form.findChild<QMenu*>(QStringLiteral("PopupMenuUmsteigezeit"))->actions());
+    EXPECT_EQ(T(form.Aktion("MenuItemFrueher")->toolTip()), "Frühere Fahrt berechnen");
+    EXPECT_EQ(T(form.Aktion("MenuItemSammlungInDruckablage")->toolTip()),
+              "Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren");
 }
 
 TEST_F(FahrtenAusgabeFormTest, SindAlleFahrtenGesperrtWirdFahrt0Gewaehlt) {

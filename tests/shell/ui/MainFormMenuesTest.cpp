@@ -12,7 +12,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
@@ -182,6 +185,155 @@ TEST_F(MainFormMenues, BeschriftungenUndTastenJeBefehl) {
         EXPECT_EQ(knoepfe, (std::vector<std::string>{"Verbindung", "Fahrpläne", "Fahrkarten", "Aktuell",
                                                      "Update", "Hilfe"}));
         Bildschirmfoto(f, "MainFormMenues");
+    });
+}
+
+// Every menu with its commands by component name in their order, "-" a separator (with its name when it
+// has one), "[x]" a checkable command, "(verborgen)" a hidden menu, command or separator; sub-menus
+// indented.
+TEST_F(MainFormMenues, DieMenuesInIhrerOrdnung) {
+    Starten([&](TMainForm& f) {
+        std::vector<std::string> zeilen;
+        std::function<void(const QMenu*, const std::string&)> menu = [&](const QMenu* m,
+                                                                         const std::string& einzug) {
+            zeilen.push_back(einzug + QStringZuAnsi(m->objectName()) +
+                             (m->menuAction()->isVisible() ? "" : " (verborgen)"));
+            for (QAction* a : m->actions()) {
+                if (a->menu()) {
+                    menu(a->menu(), einzug + "  ");
+                    continue;
+                }
+                std::string zeile =
+                    einzug + "  " + (a->isSeparator() ? "-" : "") + QStringZuAnsi(a->objectName());
+                if (a->isCheckable()) zeile += " [x]";
+                if (!a->isVisible()) zeile += " (verborgen)";
+                zeilen.push_back(zeile);
+            }
+        };
+        for (QAction* a : f.menuBar()->actions()) menu(a->menu(), "");
+        const std::vector<std::string> erwartet = {
+            "MenuDatei",
+            "  ActionEinstellungen",
+            "  ActionEinstellungenSichern",
+            "  ActionEinstellungenLaden",
+            "  ActionEinstellungenStandard",
+            "  -",
+            "  ActionUpdate",
+            "  -",
+            "  ActionFahrplansystemLaden (verborgen)",
+            "  ActionFahrplansystemImportieren (verborgen)",
+            "  ActionFahrplansystemExportieren (verborgen)",
+            "  ActionISADatenImportieren (verborgen)",
+            "  ActionISADatenExportieren (verborgen)",
+            "  ActionCSVDatenImportieren (verborgen)",
+            "  ActionDINOImportieren (verborgen)",
+            "  ActionGTFSImportieren (verborgen)",
+            "  -NVDVTrenner",
+            "  ActionJQVDatenImportieren (verborgen)",
+            "  -NServerTrenner (verborgen)",
+            "  ActionServerModusStarten (verborgen)",
+            "  ActionServerModusBeenden (verborgen)",
+            "  -",
+            "  MenuFenster",
+            "    ActionFensterNachstes",
+            "    ActionFensterVoriges",
+            "    ActionFensterListe",
+            "    -",
+            "    ActionFensterDruckablage",
+            "  ActionBeenden",
+            "MenuVerbindung",
+            "  ActionVerbindungNeu",
+            "  ActionVerbindungStart",
+            "  ActionVerbindungZiel",
+            "  ActionVerbindungTag",
+            "  ActionVerbindungUhrzeit",
+            "  ActionVerbindungUberHStEingeben",
+            "  ActionSonderwunsche",
+            "  MenuWeiteres",
+            "    ActionVerbindungStartZielTauschen",
+            "    ActionZuletztBenutztStart",
+            "    ActionZuletztBenutztZiel",
+            "    ActionZuletztBenutztLoschen",
+            "    -",
+            "    ActionVerbindungNachsterTag",
+            "    ActionVerbindungVorigerTag",
+            "    -",
+            "    ActionVerbindungUberHStLoschen",
+            "  -",
+            "  MenuItemSuchverfahrenA [x]",
+            "  MenuItemSuchverfahrenB [x]",
+            "  MenuItemLinienvorgabe",
+            "  MenuItemSuchverfahrenInfo",
+            "  -",
+            "  MenuItemSucheStarten",
+            "  MenuItemReisezeitubersicht (verborgen)",
+            "  MenuItemReisezeitubersichtVision (verborgen)",
+            "  MenuItemEwigeListe",
+            "  -",
+            "  MenuItemTagHinweis",
+            "  MenuItemZeitHinweis",
+            "MenuFahrplane",
+            "  ActionFahrplane",
+            "  ActionLinienskizzen",
+            "MenuTarif",
+            "  ActionFahrkartenAssistent",
+            "  ActionFahrkartenUbersicht",
+            "  ActionFahrkartenAutomat",
+            "  ActionFahrkartenTarifringe",
+            "  ActionPreisbereichUbersichtErstellen (verborgen)",
+            "MenuQLM (verborgen)",
+            "  MenuQLMSchwerbehinderte",
+            "    MenuQLMAnrufFahrten",
+            "      ActionQLMFahrtenAusVDV",
+            "      ActionQLMAnrufFahrtenEinlesen",
+            "    ActionQLMEinsteigerHEinlesen",
+            "    ActionQLMFahrtenlisteExportieren",
+            "    ActionQLMFahrtenlisteWTageZusammenfassen",
+            "    ActionQLMZahlungZuAuftrageHinzufugen",
+            "    ActionQLMSQQKMZ",
+            "    ActionQLMSQQYVT",
+            "  MenuQLMHarlingmoor",
+            "    ActionQLMAbAnListeWQD",
+            "MenuBPV (verborgen)",
+            "  ActionBPVDINOImportieren",
+            "  ActionBPVCSVImportieren",
+            "  -",
+            "  ActionBPVEinstellungen",
+            "  MenuBPVDaten",
+            "    ActionBPVSchulerEditor",
+            "    ActionBPVSchulenEditor",
+            "    -",
+            "    ActionBPVGruppenEditor",
+            "  -",
+            "  ActionBPVJobListeErstellen",
+            "  ActionBPVJobListeAbarbeiten",
+            "  -",
+            "  ActionBPBSelektiveStatistik",
+            "  ActionBPVBesetzFahrplaneExportieren",
+            "MenuInformationen",
+            "  ActionInfoAktuell",
+            "  ActionInfoQuorada",
+            "  ActionInfoRUR",
+            "  ActionInfoVerkehrsunternehmen",
+            "  -NInfoGrafiken",
+            "  -",
+            "  ActionInfoSchultage",
+            "  -",
+            "  ActionInfoOnlineStadtplan",
+            "  -",
+            "  ActionInfoQuoradaHomepage",
+            "MenuHilfe",
+            "  ActionHilfeInhalt",
+            "  ActionHilfeAutor",
+            "  -",
+            "  ActionHilfeInfo",
+        };
+        EXPECT_EQ(zeilen, erwartet);
+        // The command no menu shows belongs to the window.
+        EXPECT_TRUE(f.actions().contains(f.ActionInfoTwitter));
+        EXPECT_EQ(QStringZuAnsi(f.ActionVerbindungNachsterTag->statusTip()),
+                  "Nächster Tag (Woche mit Umschalt)");
+        EXPECT_EQ(QStringZuAnsi(f.ActionUpdate->statusTip()), "Nach Update suchen");
     });
 }
 
