@@ -5,6 +5,7 @@
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
 #include "planner/Fahrt.h"
+#include "planner/FahrtZeile.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/GrundEinstellungen.h"
 #include "timetable/Fussnoten.h"
@@ -47,17 +48,13 @@ public:
             VTageTexte(U.Erweitert, namen, abk);
             return GueltigkeitszeileText(F, namen, abk, "|");
         }
-        if (art == "K") return "x: Hält nur bei Bedarf.";
-        if (art == "L")
-            return "Änderung der angegebenen Gleise vorbehalten. Auf Lautsprecherdurchsagen achten.";
-        if (art == "M1") return "!: Knappe Umsteigezeit, bitte beeilen";
-        if (art == "M2") return "!!: Sehr knappe Umsteigezeit, viel Glück!";
-        if (art == "N") return "TEL: Diese Fahrt verkehrt nur nach telefonischer Anmeldung.";
-        if (art == "R")
-            return "F: Fahrradmitnahme möglich, Beförderungsbedingungen und evtl. Sperrzeiten beachten.";
-        if (art == "W")
-            return "U: " +
-                   (rest.empty() ? std::string("Fahrzeugwechsel. Zur Weiterfahrt hier umsteigen.") : rest);
+        if (art == "K") return std::string("x: ") + FahrtHinweise::Bedarfshalt;
+        if (art == "L") return FahrtHinweise::Gleise;
+        if (art == "M1") return std::string("!: ") + FahrtHinweise::KnappeUmsteigezeit;
+        if (art == "M2") return std::string("!!: ") + FahrtHinweise::SehrKnappeUmsteigezeit;
+        if (art == "N") return std::string("TEL: ") + FahrtHinweise::Rufbus;
+        if (art == "R") return std::string("F: ") + FahrtHinweise::Fahrrad;
+        if (art == "W") return "U: " + (rest.empty() ? std::string(FahrtHinweise::Fahrzeugwechsel) : rest);
         if (art == "T" || art == "Z" || art == "S") return O.Tarif ? Tarif(art) : std::string();
         // "I" (WLAN) and anything else: an empty line.
         return {};
@@ -82,7 +79,7 @@ private:
         const char buchstabe = HaltepunktBuchstabe(static_cast<std::uint16_t>(p.HStByte));
         if (p.Art == 1 && O.Abfahrtsbereiche && buchstabe >= 'A' && buchstabe <= 'Z')
             name += std::string(" ") + buchstabe;
-        if (O.Gleise && !p.Gleis.empty()) name += " (Gl. " + p.Gleis + ")";
+        if (O.Gleise) name += GleisText(p.Gleis);
         const int fn = FussnotenNummer(D, HStAttributFussnote(p.HStAttr));
         if (HStAttributFussnote(p.HStAttr) > 0 && fn > 0) name += " " + std::to_string(fn);
         return name;
@@ -100,9 +97,8 @@ private:
             std::string z = std::string("ab ") + marke + " ";
             z += LinksAuffuellen(Name(n, *p), NamensBreite) + "  ";
             z += fuss && s == 0 ? std::string(10, ' ') : LinksAuffuellen(Zeit(p->Zeit), 5) + " Uhr ";
-            z += (p->HStByte & TTeilFahrt::HBBedarfshalt) ? "x" : " ";
-            if (fuss)
-                return z + "     Fußweg" + (s != 0 ? " (" + std::to_string(s) + " min)" : std::string());
+            z += HaltMarke(false, false, p->HStByte) == THaltMarke::Bedarfshalt ? "x" : " ";
+            if (fuss) return z + "     " + FusswegText(s);
             const std::string linie = p->LinienText;
             z += LinksAuffuellen(linie, 4) + " ";
             z += (p->FahrtByte & FahrtNurTelefonisch) ? std::string("Anruf-Sammel-Taxi")
@@ -128,12 +124,19 @@ private:
         z += "   " + LinksAuffuellen(Name(n, *p), NamensBreite) + "  ";
         const int s = vor ? HHMMZuMinuten(HHMMDifferenz(p->Zeit, vor->Zeit)) : 0;
         z += fuss && s == 0 ? std::string(9, ' ') : LinksAuffuellen(Zeit(p->Zeit), 5) + " Uhr";
-        if (p->BedarfHaltAus)
-            z += " B ";
-        else if (p->FahrzeugWechsel)
-            z += " U ";
-        else if (p->HStByte & TTeilFahrt::HBBedarfshalt)
-            z += " x ";
+        switch (HaltMarke(p->BedarfHaltAus, p->FahrzeugWechsel, p->HStByte)) {
+            case THaltMarke::NurAussteigen:
+                z += " B ";
+                break;
+            case THaltMarke::Fahrzeugwechsel:
+                z += " U ";
+                break;
+            case THaltMarke::Bedarfshalt:
+                z += " x ";
+                break;
+            case THaltMarke::Keine:
+                break;
+        }
         return z;
     }
 

@@ -11,6 +11,7 @@
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
 #include "planner/Fahrt.h"
+#include "planner/FahrtZeile.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "timetable/Fussnoten.h"
@@ -231,19 +232,20 @@ std::string HinweiszeileText(const std::string& code, bool fokus, const TFussnot
         return fokus ? text : "#FCL" + EnhColorHex(Rot) + text + "#fcl";
     }
     if (art == "I") return Markiert("WLAN", Marine, false, fokus) + "  WLAN im Fahrzeug verfügbar.";
-    if (art == "K") return Markiert("x", Purpur, true, fokus) + "  Hält nur bei Bedarf.";
-    if (art == "L") return "Änderung der angegebenen Gleise vorbehalten. Auf Lautsprecherdurchsagen achten.";
-    if (art == "M1") return Markiert("!", Orange, true, fokus) + "  Knappe Umsteigezeit, bitte beeilen.";
-    if (art == "M2") return Markiert("!", Rot, true, fokus) + "  Sehr knappe Umsteigezeit, viel Glück!";
+    if (art == "K") return Markiert("x", Purpur, true, fokus) + "  " + FahrtHinweise::Bedarfshalt;
+    if (art == "L") return FahrtHinweise::Gleise;
+    if (art == "M1")
+        return Markiert("!", Orange, true, fokus) + "  " + FahrtHinweise::KnappeUmsteigezeit + ".";
+    if (art == "M2") return Markiert("!", Rot, true, fokus) + "  " + FahrtHinweise::SehrKnappeUmsteigezeit;
     if (art == "N")
         return Markiert("TEL", Dunkelorange, true, fokus) +
-               "  Diese Fahrt verkehrt nur nach telefonischer Anmeldung.";
+               "  " + FahrtHinweise::Rufbus;
     if (art == "R")
         return Markiert("F", Petrol, true, fokus) +
-               "  Fahrradmitnahme möglich, Beförderungsbedingungen und evtl. Sperrzeiten beachten.";
+               "  " + FahrtHinweise::Fahrrad;
     if (art == "W")
         return Markiert("U", Rot, true, fokus) + "  " +
-               (rest.empty() ? std::string("Fahrzeugwechsel. Zur Weiterfahrt hier umsteigen.") : rest);
+               (rest.empty() ? std::string(FahrtHinweise::Fahrzeugwechsel) : rest);
     return {};
 }
 

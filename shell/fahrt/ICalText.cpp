@@ -13,6 +13,7 @@
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
 #include "planner/Fahrt.h"
+#include "planner/FahrtZeile.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/Webadressen.h"
@@ -51,9 +52,9 @@ public:
             const TFussnote* f = U.Fussnoten ? U.Fussnoten->FindFussnote(fn) : nullptr;
             return "<" + rest.substr(0, strich) + "> " + (f ? f->GetText() : std::string());
         }
-        if (art == "M1") return "<!> Knappe Umsteigezeit, bitte beeilen";
-        if (art == "M2") return "<!!> Sehr knappe Umsteigezeit, viel Glück!";
-        if (art == "N") return "<TEL> Diese Fahrt verkehrt nur nach telefonischer Anmeldung.";
+        if (art == "M1") return std::string("<!> ") + FahrtHinweise::KnappeUmsteigezeit;
+        if (art == "M2") return std::string("<!!> ") + FahrtHinweise::SehrKnappeUmsteigezeit;
+        if (art == "N") return std::string("<TEL> ") + FahrtHinweise::Rufbus;
         if (art == "P") return Punkt(DetailzeilenNummer(code));
         if (art == "T") {
             const TEinzelTarifDaten& e = F.Tarifdaten.EinzelTarifDaten;

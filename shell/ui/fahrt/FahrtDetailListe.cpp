@@ -13,6 +13,7 @@
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
+#include "planner/FahrtZeile.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
@@ -207,7 +208,7 @@ void TFahrtDetailListe::PunktZeichnen(TEnhCanvas& enh, QPainter& painter, int n,
         name = KommaLeerzeichenEinfuegen(hst ? hst->GetKurzname(p.VMittel, p.HSt) : std::to_string(p.HSt));
         if (p.Art == 1 && FOptionen.Abfahrtsbereiche && buchstabe >= 'A' && buchstabe <= 'Z')
             name += " " + Fett(std::string(1, buchstabe), Dunkelgoldrute, fokus);
-        if (FOptionen.Gleise && !p.Gleis.empty()) name += " (Gl. " + p.Gleis + ")";
+        if (FOptionen.Gleise) name += GleisText(p.Gleis);
         const std::int32_t fn = HStAttributFussnote(p.HStAttr);
         if (fn > 0) {
             const auto& f = FDaten.Fussnoten;
@@ -238,10 +239,11 @@ void TFahrtDetailListe::PunktZeichnen(TEnhCanvas& enh, QPainter& painter, int n,
     x += 5 * w;
     if (p.Art == 1) {
         // 6. Departure: the leg.
-        if (p.HStByte & 2) enh.EnhTextOut(x, y, " " + Fett("x", Purpur, fokus));
+        if (HaltMarke(false, false, p.HStByte) == THaltMarke::Bedarfshalt)
+            enh.EnhTextOut(x, y, " " + Fett("x", Purpur, fokus));
         if (FaehrtWeiter(FDaten, n)) return;
         if (fuss) {
-            enh.EnhTextOut(x + 10 * w, y, s == 0 ? std::string("Fußweg") : "Fußweg (" + std::to_string(s) + " min)");
+            enh.EnhTextOut(x + 10 * w, y, FusswegText(s));
             return;
         }
         const int band = x + 10 * w;
@@ -265,12 +267,21 @@ void TFahrtDetailListe::PunktZeichnen(TEnhCanvas& enh, QPainter& painter, int n,
         return;
     }
     // 7. Arrival and intermediate stop: one mark.
-    if (p.BedarfHaltAus)
-        enh.EnhTextOut(x, y, " " + (LinienfarbenVerwenden && !fokus ? Fett("B", Rot, false) : std::string("#BBBB#bbb")));
-    else if (p.FahrzeugWechsel)
-        enh.EnhTextOut(x, y, " " + Fett("U", Rot, fokus));
-    else if (p.HStByte & 2)
-        enh.EnhTextOut(x, y, " " + Fett("x", Purpur, fokus));
+    switch (HaltMarke(p.BedarfHaltAus, p.FahrzeugWechsel, p.HStByte)) {
+        case THaltMarke::NurAussteigen: {
+            const std::string b = LinienfarbenVerwenden && !fokus ? Fett("B", Rot, false) : std::string("#BBBB#bbb");
+            enh.EnhTextOut(x, y, " " + b);
+            break;
+        }
+        case THaltMarke::Fahrzeugwechsel:
+            enh.EnhTextOut(x, y, " " + Fett("U", Rot, fokus));
+            break;
+        case THaltMarke::Bedarfshalt:
+            enh.EnhTextOut(x, y, " " + Fett("x", Purpur, fokus));
+            break;
+        case THaltMarke::Keine:
+            break;
+    }
 }
 
 void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const QRect& r, bool ausgewaehlt) {
