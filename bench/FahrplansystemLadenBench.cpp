@@ -4,7 +4,7 @@
 
 #include "bench/BenchNetz.h"
 #include "foundation/ModalSeam.h"
-#include "shell/FahrplansystemLader.h"
+#include "shell/start/FahrplansystemLader.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 

@@ -27,7 +27,7 @@
 #include "foundation/Pfade.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "shell/FahrplansystemLader.h"
+#include "shell/start/FahrplansystemLader.h"
 #include "stop_timetables/FahrtImZeitraum.h"
 #include "stop_timetables/HStPlaeneDrucken.h"
 #include "stop_timetables/HStPlanDaten.h"

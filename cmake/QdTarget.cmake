@@ -26,12 +26,23 @@ set(QD_PCH_HEADERS
     <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string> <string_view> <vector>
     <QtCore/QString> <QtCore/QByteArray>)
 
-# A logic library is built from the sources directly in the given folders (window code lives in their
-# ui/ subfolders and goes into the matching _ui library).
+# The sources of a folder and of its rooms, the subfolders that group a large folder by role (shell/start/,
+# shell/fahrt/, ...): every .cpp and .h below the folder except those below its ui/ subfolder, whose window
+# code goes into the matching _ui library. Returns absolute paths in `var`.
+function(qd_ordner_quellen var dir)
+    set(wurzel ${PROJECT_SOURCE_DIR}/${dir})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${wurzel} ${wurzel}/*.cpp ${wurzel}/*.h)
+    list(FILTER found EXCLUDE REGEX "^ui/")
+    list(TRANSFORM found PREPEND ${wurzel}/)
+    set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# A logic library is built from the sources in the given folders and their rooms (window code lives in
+# their ui/ subfolders and goes into the matching _ui library).
 function(qd_logic_library name)
     set(sources)
     foreach(dir ${ARGN})
-        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+        qd_ordner_quellen(found ${dir})
         list(APPEND sources ${found})
     endforeach()
     add_library(${name} STATIC ${sources})
@@ -42,7 +53,7 @@ endfunction()
 function(qd_ui_library name logic)
     set(sources)
     foreach(dir ${ARGN})
-        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/ui/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/ui/*.h)
+        qd_ordner_quellen(found ${dir}/ui)
         list(APPEND sources ${found})
     endforeach()
     add_library(${name} STATIC ${sources})
@@ -51,12 +62,13 @@ function(qd_ui_library name logic)
     target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS} <QtWidgets/QWidget>)
 endfunction()
 
-# One test executable per library, from the test sources of the given folders.
+# One test executable per library, from the test sources of the given folders and their rooms (subdir
+# "ui/" for the window tests, empty for the logic tests).
 function(qd_test_executable name subdir libs)
     set(sources ${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp)
     foreach(dir ${ARGN})
-        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/${subdir}*.cpp
-             ${PROJECT_SOURCE_DIR}/tests/${dir}/${subdir}*.h)
+        string(REGEX REPLACE "/$" "" ordner tests/${dir}/${subdir})
+        qd_ordner_quellen(found ${ordner})
         list(APPEND sources ${found})
     endforeach()
     add_executable(${name} ${sources})
@@ -94,11 +106,13 @@ function(qd_test_suiten name)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${einbinden})
 endfunction()
 
-# A higher subsystem: logic library qd_<folder> from <folder>/*.cpp (depending on the given libraries)
-# and, when <folder>/ui/ holds sources, qd_<folder>_ui. Folders without sources yet make no target.
+# A higher subsystem: logic library qd_<folder> from the sources of <folder>/ and its rooms (depending on
+# the given libraries) and, when <folder>/ui/ holds sources, qd_<folder>_ui. Folders without sources yet
+# make no target.
 set(QD_SUBSYSTEMS "" CACHE INTERNAL "")
 function(qd_subsystem folder)
-    file(GLOB logic CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    qd_ordner_quellen(logic ${folder})
+    list(FILTER logic INCLUDE REGEX "\\.cpp$")
     if(NOT logic)
         return()
     endif()
@@ -110,7 +124,8 @@ function(qd_subsystem folder)
             list(APPEND uiDeps ${dep}_ui)
         endif()
     endforeach()
-    file(GLOB ui CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/ui/*.cpp)
+    qd_ordner_quellen(ui ${folder}/ui)
+    list(FILTER ui INCLUDE REGEX "\\.cpp$")
     if(ui)
         qd_ui_library(qd_${folder}_ui qd_${folder} ${folder})
         target_link_libraries(qd_${folder}_ui PUBLIC ${uiDeps})

@@ -12,6 +12,7 @@
 #include "foundation/Zeittexte.h"
 #include "foundation/Datum.h"
 #include "planner/Fahrt.h"
+#include "planner/FahrtZeile.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "timetable/Fussnoten.h"
@@ -106,6 +107,7 @@ private:
     std::string OrtsText(bool start) const { return FahrtOrtsText(F, start, D.ToPrinter()); }
     std::string StationsText(const TTeilFahrt& t, bool start, bool ortsname);
     void Symbol(int x, int nummer) const { Markup(x, SonderzeichenText(nummer)); }
+    void HaltMarkeDrucken(int x, THaltMarke marke, std::int32_t hstByte, const std::string& wechselText);
     std::string TagText() const;
     void LinieUndRichtung(const TTeilFahrt& t, int dauer);
     void Legende();
@@ -143,12 +145,36 @@ std::string TFahrtDruck::StationsText(const TTeilFahrt& t, bool start, bool orts
     }
     const std::string& gleis = start ? t.TFStartGleis : t.TFZielGleis;
     if (F.MitGleisen && !gleis.empty()) {
-        text += " (Gl. " + gleis + ")";
+        text += GleisText(gleis);
         G.Gleise = true;
     }
     const std::int32_t fn = HStAttributFussnote(start ? t.TFAbHStAttribute : t.TFAnHStAttribute);
     if (fn > 0) text += " " + FussnotenMarke(fn);
     return text;
+}
+
+// The symbol of a stop row's mark (remembered for the legend); without a mark the step-free symbol when
+// the printout shows them.
+void TFahrtDruck::HaltMarkeDrucken(int x, THaltMarke marke, std::int32_t hstByte,
+                                   const std::string& wechselText) {
+    switch (marke) {
+        case THaltMarke::NurAussteigen:
+            Symbol(x, kBedarfAussteigen);
+            G.BedarfAussteigen = true;
+            break;
+        case THaltMarke::Fahrzeugwechsel:
+            Symbol(x, kFahrzeugwechsel);
+            G.Fahrzeugwechsel = true;
+            G.FahrzeugwechselTexte.push_back(wechselText);
+            break;
+        case THaltMarke::Bedarfshalt:
+            Symbol(x, kBedarfshalt);
+            G.Bedarfshalt = true;
+            break;
+        case THaltMarke::Keine:
+            if (F.MitMobHinweise && (hstByte & TTeilFahrt::HBBarrierefrei)) Symbol(x, kFahrtBarrierefrei);
+            break;
+    }
 }
 
 std::string TFahrtDruck::TagText() const {
@@ -164,8 +190,7 @@ void TFahrtDruck::LinieUndRichtung(const TTeilFahrt& t, int dauer) {
     const int vm = t.VMittel();
 
     if (vm == vmFussweg) {
-        std::string text = "Fußweg";
-        if (dauer != 0) text += " (" + std::to_string(dauer) + " min) " + marken;
+        const std::string text = FusswegText(dauer) + (dauer != 0 ? " " + marken : std::string());
         Markup((vmSymbole ? 60 : 57) * W(), text);
         return;
     }
@@ -268,12 +293,7 @@ void TFahrtDruck::Drucken(bool istLetztes) {
         }
         const bool startOrt = erste && F.Start->Kategorie != 1;
         MarkupRechts(40 * W(), StationsText(*t, true, startOrt));
-        if (t->TFAbHB & TTeilFahrt::HBBedarfshalt) {
-            Symbol(symbolX, kBedarfshalt);
-            G.Bedarfshalt = true;
-        } else if (F.MitMobHinweise && (t->TFAbHB & TTeilFahrt::HBBarrierefrei)) {
-            Symbol(symbolX, kFahrtBarrierefrei);
-        }
+        HaltMarkeDrucken(symbolX, HaltMarke(false, false, t->TFAbHB), t->TFAbHB, std::string());
         const int dauer = HHMMZuMinuten(t->TFZielzeit) - HHMMZuMinuten(t->TFStartzeit);
         const bool ohneZeit = t->VMittel() == vmFussweg && dauer == 0 && (erste || letzte);
         if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t->TFStartzeit));
@@ -302,19 +322,8 @@ void TFahrtDruck::Drucken(bool istLetztes) {
             const std::int32_t fn = HStAttributFussnote(z.ZHHStAttr);
             if (fn > 0) text += " " + FussnotenMarke(fn);
             MarkupRechts(40 * W(), text);
-            if (z.ZHBedarfHaltAus) {
-                Symbol(symbolX, kBedarfAussteigen);
-                G.BedarfAussteigen = true;
-            } else if (z.ZHFahrzeugWechsel) {
-                Symbol(symbolX, kFahrzeugwechsel);
-                G.Fahrzeugwechsel = true;
-                G.FahrzeugwechselTexte.push_back(z.ZHFahrzeugWechselText);
-            } else if (z.ZHHStByte & TTeilFahrt::HBBedarfshalt) {
-                Symbol(symbolX, kBedarfshalt);
-                G.Bedarfshalt = true;
-            } else if (F.MitMobHinweise && (z.ZHHStByte & TTeilFahrt::HBBarrierefrei)) {
-                Symbol(symbolX, kFahrtBarrierefrei);
-            }
+            const THaltMarke marke = HaltMarke(z.ZHBedarfHaltAus, z.ZHFahrzeugWechsel, z.ZHHStByte);
+            HaltMarkeDrucken(symbolX, marke, z.ZHHStByte, z.ZHFahrzeugWechselText);
             TextRechts(50 * W(), Uhrzeit(z.ZHZeit));
             D.X = x0;
             D.NewLine();
@@ -324,15 +333,7 @@ void TFahrtDruck::Drucken(bool istLetztes) {
         Text(x0, "an");
         const bool zielOrt = letzte && F.Ziel->Kategorie != 1;
         MarkupRechts(40 * W(), StationsText(*t, false, zielOrt));
-        if (t->TFAnBedHaltAus) {
-            Symbol(symbolX, kBedarfAussteigen);
-            G.BedarfAussteigen = true;
-        } else if (t->TFAnHB & TTeilFahrt::HBBedarfshalt) {
-            Symbol(symbolX, kBedarfshalt);
-            G.Bedarfshalt = true;
-        } else if (F.MitMobHinweise && (t->TFAnHB & TTeilFahrt::HBBarrierefrei)) {
-            Symbol(symbolX, kFahrtBarrierefrei);
-        }
+        HaltMarkeDrucken(symbolX, HaltMarke(t->TFAnBedHaltAus, false, t->TFAnHB), t->TFAnHB, std::string());
         if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t->TFZielzeit));
         D.X = x0;
         D.NewLine();
@@ -399,18 +400,18 @@ void TFahrtDruck::Legende() {
         Markup(x + 2 * W(), text);
         D.NewLine();
     };
-    if (G.Rufbus) hinweis(kRufbus, " Diese Fahrt verkehrt nur nach telefonischer Anmeldung.", true);
+    if (G.Rufbus) hinweis(kRufbus, std::string(" ") + FahrtHinweise::Rufbus, true);
     if (G.BedarfAussteigen)
         hinweis(kBedarfAussteigen, " Bedienung nur bei Bedarf zum Aussteigen. Haltewunsch dem Fahrer mitteilen.",
                 false);
-    if (G.Bedarfshalt) hinweis(kBedarfshalt, " Hält nur bei Bedarf.", false);
+    if (G.Bedarfshalt) hinweis(kBedarfshalt, std::string(" ") + FahrtHinweise::Bedarfshalt, false);
     if (G.Fahrzeugwechsel) {
         std::vector<std::string> texte;
         for (const std::string& t : G.FahrzeugwechselTexte)
             if (std::find(texte.begin(), texte.end(), t) == texte.end()) texte.push_back(t);
         for (const std::string& t : texte)
             hinweis(kFahrzeugwechsel,
-                    " " + (t.empty() ? std::string("Fahrzeugwechsel. Zur Weiterfahrt hier umsteigen.") : t), false);
+                    " " + (t.empty() ? std::string(FahrtHinweise::Fahrzeugwechsel) : t), false);
     }
     if (!G.Einstiege.empty()) {
         std::string buchstaben;
@@ -436,18 +437,18 @@ void TFahrtDruck::Legende() {
         Markup(x + 2 * W(), text);
         D.NewLine();
     };
-    if (G.Knapp1) zeile(" #BBB!#bbb", " Knappe Umsteigezeit, bitte beeilen.");
+    if (G.Knapp1) zeile(" #BBB!#bbb", std::string(" ") + FahrtHinweise::KnappeUmsteigezeit + ".");
     if (G.Knapp2) zeile(" #BBB!!#bbb", " #BBBSehr knappe Umsteigezeit,#bbb viel Glück!");
     if (G.Abfahrtsbereich) {
         Markup(x, BuchstabeSymbolText(G.Abfahrtsbereich) + " Abfahrtsbereich");
         D.NewLine();
     }
     if (G.Gleise) {
-        Text(x, "Änderung der angegebenen Gleise vorbehalten. Auf Lautsprecherdurchsagen achten.");
+        Text(x, FahrtHinweise::Gleise);
         D.NewLine();
     }
     if (G.Fahrrad)
-        hinweis(kFahrtFahrrad, " Fahrradmitnahme möglich, Beförderungsbedingungen und evtl. Sperrzeiten beachten.", true);
+        hinweis(kFahrtFahrrad, std::string(" ") + FahrtHinweise::Fahrrad, true);
 }
 
 // A validity code a season or pupil ticket shows its area for, in the fare period p.

@@ -10,7 +10,7 @@
 #include "foundation/Pfade.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
-#include "shell/BildDatei.h"
+#include "shell/bilder/BildDatei.h"
 #include "stop_timetables/HStPlanNachtBusBild.h"
 #include "stop_timetables/HStPlanZeichnung.h"
 #include "stop_timetables/Haltestellenfahrplan.h"

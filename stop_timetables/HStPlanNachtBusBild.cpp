@@ -6,7 +6,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
-#include "shell/PngDekodierer.h"
+#include "shell/bilder/PngDekodierer.h"
 
 std::string NachtBusBildNameFehler(const std::string& name) {
     const bool laufwerk = name.size() >= 2 && name[1] == ':';

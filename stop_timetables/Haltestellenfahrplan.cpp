@@ -5,7 +5,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/TextHelfer.h"
-#include "shell/HStLinks.h"
+#include "shell/haltestelle/HStLinks.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 

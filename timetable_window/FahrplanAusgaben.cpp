@@ -21,7 +21,7 @@
 #include "settings/GrundEinstellungen.h"
 #include "settings/HStPlanEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "shell/LinienAuswahl.h"
+#include "shell/auswahl/LinienAuswahl.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/FussnotenPerioden.h"

@@ -4,7 +4,7 @@
 #include "settings/HStPlanEinstellungen.h"
 #include "settings/StadtplanEinstellungen.h"
 #include "settings/Versionsdaten.h"
-#include "shell/HStLinks.h"
+#include "shell/haltestelle/HStLinks.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"

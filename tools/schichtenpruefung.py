@@ -14,8 +14,8 @@ Every refusal is printed as file:line: reason. Exit status 0 when nothing is ref
 the CMake files cannot be read.
 
 What the CMake files say is taken from these calls (see cmake/QdTarget.cmake):
-  qd_logic_library(name dir...)        sources directly in each dir belong to name; the dirs are its
-                                       floors, lowest first
+  qd_logic_library(name dir...)        sources in each dir belong to name; the dirs are its floors,
+                                       lowest first
   qd_ui_library(name logic dir...)     sources in dir/ui belong to name, which links logic and QtWidgets;
                                        the dir/ui folders are its floors, lowest first
   qd_subsystem(folder dep...)          folder -> qd_<folder> (links the deps), folder/ui -> qd_<folder>_ui
@@ -24,8 +24,11 @@ What the CMake files say is taken from these calls (see cmake/QdTarget.cmake):
   add_library / add_executable         the listed sources (literal, through set() variables or
                                        file(GLOB)) belong to the target
   target_link_libraries(target ...)    link edges
-Tests under tests/<folder>/ belong to the test program of <folder> and may include what the library of
-<folder> may include; tests/common/ holds helpers for every test program and is not checked.
+A room, a subfolder that groups a folder's sources by role (shell/fahrt/, shell/ui/fahrt/), belongs to the
+nearest folder above it that the CMake files name: to its library and to its floor (cmake/QdTarget.cmake
+builds a library from its folders and their rooms, the ui/ subfolder left to the window library).
+Tests under tests/<folder>/ (and its rooms) belong to the test program of <folder> and may include what the
+library of <folder> may include; tests/common/ holds helpers for every test program and is not checked.
 
 Usage: schichtenpruefung.py [SOURCE_ROOT]   (default: the folder above this script)
 """
@@ -101,6 +104,16 @@ class Modell:
             for nummer, ordner in enumerate(ordner_liste):
                 self.stockwerke[ordner] = nummer
 
+    def bibliotheksordner(self, ordner):
+        """The folder named in the CMake files that a folder's files belong to: the folder itself or, for a
+        room, the nearest named folder above it (shell/fahrt -> shell, shell/ui/fahrt -> shell/ui); None
+        when no folder above it is named."""
+        while ordner:
+            if ordner in self.ordner:
+                return ordner
+            ordner = os.path.dirname(ordner)
+        return None
+
     def link(self, ziel, *andere):
         self.links.setdefault(ziel, set()).update(a for a in andere if a)
 
@@ -123,7 +136,7 @@ class Modell:
         for endung in QUELLEN_ENDUNGEN:
             if stamm + endung in self.dateien:
                 return self.dateien[stamm + endung]
-        return self.ordner.get(os.path.dirname(datei))
+        return self.ordner.get(self.bibliotheksordner(os.path.dirname(datei)))
 
 
 def cmake_lesen(wurzel):
@@ -231,13 +244,13 @@ def test_ziel(modell, datei):
     if len(teile) < 3 or teile[1] == "common":
         return None
     ordner = "/".join(teile[1:-1])
-    return modell.ordner.get(ordner)
+    return modell.ordner.get(modell.bibliotheksordner(ordner))
 
 
 def stockwerk_verletzt(modell, datei, kopf_pfad):
     """Why an include of kopf_pfad from datei (both in one library) reaches a higher floor, or None."""
-    eigener = os.path.dirname(datei)
-    fremder = os.path.dirname(kopf_pfad)
+    eigener = modell.bibliotheksordner(os.path.dirname(datei))
+    fremder = modell.bibliotheksordner(os.path.dirname(kopf_pfad))
     unten = modell.stockwerke.get(eigener)
     oben = modell.stockwerke.get(fremder)
     if unten is None or oben is None or oben <= unten:

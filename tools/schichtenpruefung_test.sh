@@ -2,7 +2,8 @@
 # The layer check on a copy of the source tree: it passes on the tree as it is, and refuses includes planted
 # into the copy (a timetable file using the fare library, QtWidgets in logic, the foundation reaching up,
 # the settings reaching up to the timetable floor of the same library, a new subsystem added through
-# qd_subsystem reached from below), each reported with file and line.
+# qd_subsystem reached from below, the rooms of a folder (shell/fahrt/, shell/ui/fahrt/, a room of the settings
+# floor) held to their folder's library and floor), each reported with file and line.
 # Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER [PYTHON] (python3 from the PATH without it)
 set -u
 quelle="$1"
@@ -51,6 +52,15 @@ erwarte "$(pflanzen foundation/Farben.cpp '#include "timetable/Linien.h"')" 'fou
 pflanzen timetable/LinienFarben.cpp '#include "settings/GrundEinstellungen.h"' > /dev/null  # downwards: allowed
 erwarte "$(pflanzen settings/Fahrplanstand.cpp '#include "timetable/GlobaleObjekte.h"')" '"timetable/GlobaleObjekte.h" liegt in timetable/ über settings/ (foundation/ < settings/ < timetable/)'
 erwarte "$(pflanzen settings/ui/SchriftartenFrame.cpp '#include "timetable/ui/FeiertagDefDialog.h"')" '"timetable/ui/FeiertagDefDialog.h" liegt in timetable/ui/ über settings/ui/'
+# Rooms: a subfolder by role belongs to the library and the floor of the folder above it.
+erwarte "$(pflanzen shell/fahrt/AnzeigeFahrt.cpp '#include "timetable_window/DatumsTexte.h"')" '"timetable_window/DatumsTexte.h" gehört zu qd_timetable_window, das qd_shell nicht linkt'
+erwarte "$(pflanzen shell/start/QdMain.cpp '#include "shell/ui/start/StartUpForm.h"')" '"shell/ui/start/StartUpForm.h" gehört zu qd_shell_ui, das qd_shell nicht linkt'
+erwarte "$(pflanzen shell/auswahl/HStWahlListe.h '#include <QDialog>')" 'QtWidgets-Include <QDialog>'
+pflanzen shell/ui/fahrt/FahrtDetailListe.cpp '#include "shell/auswahl/HStWahlListe.h"' > /dev/null  # window room using a logic room: allowed
+erwarte "$(pflanzen tests/shell/fahrt/FahrtAlsTextTest.cpp '#include "shell/ui/fahrt/FahrtDetailListe.h"')" '"shell/ui/fahrt/FahrtDetailListe.h" gehört zu qd_shell_ui, das qd_shell nicht linkt'
+mkdir -p "$ordner/settings/ablage"
+printf '#pragma once\n' > "$ordner/settings/ablage/Ablage.h"
+erwarte "$(pflanzen settings/ablage/Ablage.h '#include "timetable/GlobaleObjekte.h"')" '"timetable/GlobaleObjekte.h" liegt in timetable/ über settings/'
 erwarte "$(pflanzen tests/fares/TarifPunkteTest.cpp '#include "planner/Planer.h"')" '"planner/Planer.h" gehört zu qd_planner, das qd_fares nicht linkt'
 erwarte "$(pflanzen tests/planner/PlanerTest.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
 
@@ -66,7 +76,8 @@ echo "$erwartet" | while IFS='|' read -r ort grund; do
 done
 [ -f "$ordner/fehlt" ] && fehler=1
 # Exactly the planted includes: the allowed ones of the new subsystem (its window folder using QtWidgets
-# and the foundation's windows, its tests) and the timetable floor reading the settings pass.
+# and the foundation's windows, its tests), the timetable floor reading the settings and a window room
+# using a logic room pass.
 anzahl=$(wc -l < "$ordner/gepflanzt.txt")
-[ "$anzahl" -eq 11 ] || { echo "FEHLER: $anzahl Meldungen statt 11"; fehler=1; }
+[ "$anzahl" -eq 16 ] || { echo "FEHLER: $anzahl Meldungen statt 16"; fehler=1; }
 exit $fehler

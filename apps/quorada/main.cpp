@@ -4,7 +4,7 @@
 #include "fares/ui/TarifFensterAnmelden.h"
 #include "fares/ui/TarifSuchenForm.h"
 #include "foundation/ui/ModalSeamUi.h"
-#include "shell/ui/Programmlauf.h"
+#include "shell/ui/start/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
 

@@ -11,7 +11,7 @@
 #include "planner/QdAStern.h"
 #include "planner/Sonderwunsche.h"
 #include "settings/ErweiterteEinstellungen.h"
-#include "shell/PlanerUmgebungBinden.h"
+#include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"

@@ -9,7 +9,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 
 TEntfernungsstatistikDialog::TEntfernungsstatistikDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("EntfernungsstatistikDialog"));

@@ -29,7 +29,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
-#include "shell/ui/LinienausgabeDienste.h"
+#include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "timetable/Fahrpreise.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"

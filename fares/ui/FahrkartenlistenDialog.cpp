@@ -26,7 +26,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"
 

@@ -8,8 +8,8 @@
 #include "fares/ui/TarifpunkteForm.h"
 #include "fares/ui/VerkehrsunternehmenInfoDialog.h"
 #include "fares/ui/ZeitkartenDialog.h"
-#include "shell/ui/HauptfensterDienste.h"
-#include "shell/ui/TarifFensterDienste.h"
+#include "shell/ui/dienste/HauptfensterDienste.h"
+#include "shell/ui/dienste/TarifFensterDienste.h"
 
 void TarifFensterAnmelden() {
     TTarifFensterDienste& dienste = TarifFensterDienste();

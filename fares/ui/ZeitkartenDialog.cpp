@@ -22,7 +22,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "planner/TarifDaten.h"
 #include "settings/GrundEinstellungen.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/SymbolTexte.h"

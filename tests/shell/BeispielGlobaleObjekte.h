@@ -12,8 +12,8 @@
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "shell/FahrplansystemLader.h"
-#include "shell/HStWahlUmgebung.h"
+#include "shell/auswahl/HStWahlUmgebung.h"
+#include "shell/start/FahrplansystemLader.h"
 #include "timetable/GlobaleObjekte.h"
 
 class BeispielGlobaleObjekte {

@@ -35,7 +35,7 @@
 #include "planner/PlanerSuchschritte.h"
 #include "planner/PlanerUmgebung.h"
 #include "planner/VerbindungSuche.h"
-#include "shell/PlanerUmgebungBinden.h"
+#include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"

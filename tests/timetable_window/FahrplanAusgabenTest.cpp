@@ -19,7 +19,7 @@
 #include "settings/AbAnPlanEinstellungen.h"
 #include "settings/EditorEinstellungen.h"
 #include "settings/HStPlanEinstellungen.h"
-#include "shell/LinienAuswahl.h"
+#include "shell/auswahl/LinienAuswahl.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/Fussnoten.h"

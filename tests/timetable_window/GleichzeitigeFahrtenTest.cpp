@@ -9,7 +9,7 @@
 #include "foundation/DatumZeit.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/GleichzeitigeFahrtenEinstellungen.h"
-#include "shell/PlanerUmgebungBinden.h"
+#include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable_window/GleichzeitigeFahrten.h"
 #include "timetable_window/GleichzeitigeFahrtenAusdruck.h"

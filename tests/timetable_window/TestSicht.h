@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/LinienAuswahl.h"
+#include "shell/auswahl/LinienAuswahl.h"
 #include "timetable/LinienPlan.h"
 #include "timetable_window/FahrplanFensterModell.h"
 

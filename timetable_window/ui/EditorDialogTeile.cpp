@@ -14,7 +14,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 
 void TNichtMarkierendesEdit::focusInEvent(QFocusEvent* ereignis) {
     const int stelle = cursorPosition();

@@ -3,7 +3,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
-#include "shell/ui/FahrplanFensterDienste.h"
+#include "shell/ui/dienste/FahrplanFensterDienste.h"
 #include "timetable/LinienPlan.h"
 #include "timetable_window/ui/FahrplanForm.h"
 #include "timetable_window/ui/VerkehrsunternehmenEditor.h"

@@ -13,7 +13,7 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/ui/FeiertagDefDialog.h"
 #include "timetable_window/ui/EditorDialogTeile.h"
 

@@ -25,7 +25,7 @@
 #include "foundation/ui/SeitenansichtForm.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/GrundEinstellungen.h"
-#include "shell/PlanerUmgebungBinden.h"
+#include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable_window/GleichzeitigeFahrten.h"
 #include "timetable_window/GleichzeitigeFahrtenAusdruck.h"

@@ -14,7 +14,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "settings/ErweiterteEinstellungen.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable_window/VerkehrstagNamen.h"
 #include "timetable_window/ui/EditorDialogTeile.h"

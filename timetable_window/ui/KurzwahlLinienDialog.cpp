@@ -9,7 +9,7 @@
 
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
-#include "shell/ui/LinieOffnenDialog.h"
+#include "shell/ui/auswahl/LinieOffnenDialog.h"
 #include "timetable_window/KurzwahlLinien.h"
 #include "timetable_window/ui/EditorDialogTeile.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "shell/ui/FensterListe.h"
+#include "shell/ui/start/FensterListe.h"
 #include "timetable_window/FahrplanBilder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 
 TListenEditorDatensatzDialog::TListenEditorDatensatzDialog(const std::string& titel,
                                                            std::unique_ptr<TQDSRec> datensatz,

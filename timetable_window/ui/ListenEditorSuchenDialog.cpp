@@ -14,7 +14,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable_window/ListenEditorSuche.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
-#include "shell/ui/DialogHelfer.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/GleisAngaben.h"
 #include "timetable/GlobaleObjekte.h"

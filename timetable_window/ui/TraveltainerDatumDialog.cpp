@@ -10,7 +10,7 @@
 #include "foundation/Datum.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
-#include "shell/ui/UhrzeitEingabeDialog.h"
+#include "shell/ui/anfrage/UhrzeitEingabeDialog.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable_window/ui/EditorDialogTeile.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/DatumZeit.h"
 #include "planner/PlanerUmgebung.h"
 #include "settings/GleichzeitigeFahrtenEinstellungen.h"
-#include "shell/PlanerUmgebungBinden.h"
+#include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable_window/GleichzeitigeFahrten.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"

@@ -8,7 +8,7 @@
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "shell/FahrplansystemLader.h"
+#include "shell/start/FahrplansystemLader.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable_window/ListenEditorMitglieder.h"
 #include "tools/qdtool/KonsolenMeldungen.h"

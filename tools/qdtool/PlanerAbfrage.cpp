@@ -12,7 +12,7 @@
 #include "planner/PlanerSuchschritte.h"
 #include "planner/VerbindungSuche.h"
 #include "settings/DesktopEinstellungen.h"
-#include "shell/PlanerUmgebungBinden.h"
+#include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/VerkehrsmittelCodes.h"

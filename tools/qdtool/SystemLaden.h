@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/FahrplansystemLader.h"
+#include "shell/start/FahrplansystemLader.h"
 
 class TSystemLaden {
 public:

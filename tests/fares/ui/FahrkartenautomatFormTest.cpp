@@ -21,7 +21,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "shell/ui/LinienausgabeDienste.h"
+#include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"

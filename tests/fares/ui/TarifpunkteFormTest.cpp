@@ -24,7 +24,7 @@
 #include "settings/DruckEinstellungenBinden.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "shell/Programmwerte.h"
+#include "shell/start/Programmwerte.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"

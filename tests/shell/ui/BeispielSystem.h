@@ -5,7 +5,7 @@
 
 #include "foundation/Pfade.h"
 #include "settings/GrundEinstellungen.h"
-#include "shell/HStWahlUmgebung.h"
+#include "shell/auswahl/HStWahlUmgebung.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/TestOrdner.h"
 #include "timetable/Haltestellen.h"

@@ -14,7 +14,7 @@
 
 #include "foundation/QDSRecordTypen.h"
 #include "foundation/Text1252.h"
-#include "shell/ui/MyDrawGrid.h"
+#include "shell/ui/bausteine/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable_window/ListenEditorTestHilfe.h"

@@ -24,7 +24,7 @@
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/SeitenansichtForm.h"
 #include "planner/PlanerUmgebung.h"
-#include "shell/PlanerUmgebungBinden.h"
+#include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/ModalSeam.h"
 #include "settings/EditorEinstellungen.h"
-#include "shell/ui/LinieOffnenDialog.h"
+#include "shell/ui/auswahl/LinieOffnenDialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
 #include "timetable_window/ui/KurzwahlLinienDialog.h"

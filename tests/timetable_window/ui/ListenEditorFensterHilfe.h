@@ -8,7 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <vector>
 
-#include "shell/ui/MyDrawGrid.h"
+#include "shell/ui/bausteine/MyDrawGrid.h"
 #include "timetable_window/ui/ListenEditor.h"
 
 // The open (not closed) editor of class E, nullptr when there is none.

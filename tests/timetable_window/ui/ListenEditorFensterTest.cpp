@@ -23,7 +23,7 @@
 
 #include "foundation/Text1252.h"
 #include "settings/ListenEditorEinstellungen.h"
-#include "shell/ui/MyDrawGrid.h"
+#include "shell/ui/bausteine/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"

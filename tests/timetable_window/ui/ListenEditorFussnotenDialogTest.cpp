@@ -10,7 +10,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "foundation/Text1252.h"
-#include "shell/ui/MyDrawGrid.h"
+#include "shell/ui/bausteine/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"

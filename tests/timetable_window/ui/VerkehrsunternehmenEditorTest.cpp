@@ -15,8 +15,8 @@
 
 #include "settings/ListenEditorEinstellungen.h"
 #include "settings/ListenEditorSuchenDaten.h"
-#include "shell/ui/FahrplanFensterDienste.h"
-#include "shell/ui/MyDrawGrid.h"
+#include "shell/ui/bausteine/MyDrawGrid.h"
+#include "shell/ui/dienste/FahrplanFensterDienste.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/timetable_window/ListenEditorTestHilfe.h"

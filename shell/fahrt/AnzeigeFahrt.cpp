@@ -1,0 +1,513 @@
+#include "shell/fahrt/AnzeigeFahrt.h"
+
+#include <algorithm>
+
+#include "foundation/BeimVerlassen.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/Uhrzeit.h"
+#include "planner/Betriebstage.h"
+#include "planner/Fahrt.h"
+#include "settings/GrundEinstellungen.h"
+#include "shell/fahrt/AnzeigeFahrtTarif.h"
+#include "timetable/FahrplanAnmerkungen.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/HaltepunktBuchstabe.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/TarifInfoLinienMerkmale.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+TAnzeigeFahrtUmgebung AnzeigeFahrtUmgebungBinden() {
+    TAnzeigeFahrtUmgebung u;
+    u.Haltestellen = ::Haltestellen;
+    u.Gesamtfahrplan = ::Gesamtfahrplan;
+    u.FahrplanAnmerkungen = ::FahrplanAnmerkungen;
+    u.LinienMerkmale = ::LinienMerkmale;
+    u.StutzpunktStrecken = ::StutzpunktStrecken;
+    u.Grundeinstellungen = ::GrundEinstellungen;
+    u.Fahrpreise = ::Fahrpreise;
+    u.TarifzonenErganzungen = ::TarifzonenErganzungen;
+    u.BesondereLinien = ::BesondereLinien;
+    u.Tarifrechner = InstallierterTarifStreckenRechner();
+    return u;
+}
+
+char TFahrtPunkt::Haltepunkt() const { return HaltepunktBuchstabe(static_cast<std::uint16_t>(HStByte)); }
+
+TAnzeigeFahrt::TAnzeigeFahrt(const TAnzeigeFahrtUmgebung& umgebung)
+    : Start(std::make_unique<TOrt>(umgebung.Haltestellen)),
+      Ziel(std::make_unique<TOrt>(umgebung.Haltestellen)),
+      FUmgebung(umgebung) {}
+
+TAnzeigeFahrt::~TAnzeigeFahrt() = default;
+
+void TAnzeigeFahrt::Clear() {
+    FPunkte.Clear();
+    TeilFahrtenAnzahl = 0;
+    Tarifdaten.Clear();
+    Start->Clear();
+    Ziel->Clear();
+    Distanz = -1;
+    LuftLinieStartZiel = -1;
+    DistanzExakt = false;
+    Fussnoten.Clear();
+}
+
+void TAnzeigeFahrt::Meldung(const std::string& text) { EinfacheMeldung(text, mdInformation); }
+
+TFahrtPunkt* TAnzeigeFahrt::Punkt(int i) const {
+    if (i < 1 || i > FPunkte.Count()) return nullptr;
+    return FPunkte.Items(i - 1);
+}
+
+void TAnzeigeFahrt::SetPunkt(int i, std::unique_ptr<TFahrtPunkt> punkt) {
+    if (i < 1 || i > FPunkte.Count()) return;
+    FPunkte.FreeAndDelete(i - 1);
+    FPunkte.Insert(i - 1, std::move(punkt));
+}
+
+bool TAnzeigeFahrt::Einfugen(int i, std::unique_ptr<TFahrtPunkt> punkt) {
+    if (FPunkte.Count() >= MaxPunkte || i < 1 || i > FPunkte.Count() + 1) return false;
+    FPunkte.Insert(i - 1, std::move(punkt));
+    return true;
+}
+
+void TAnzeigeFahrt::Loschen(int i) {
+    if (i < 1 || i > FPunkte.Count()) return;
+    FPunkte.FreeAndDelete(i - 1);
+}
+
+// ---- building from a journey ----
+
+bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil) {
+    return teil.TFStartHSt == vorher.TFZielHSt && teil.TFFahrtNr == vorher.TFFahrtNr &&
+           teil.LinieMitRichtung() == vorher.LinieMitRichtung();
+}
+
+namespace {
+
+std::unique_ptr<TFahrtPunkt> StartPunkt(const TTeilFahrt& t) {
+    auto p = std::make_unique<TFahrtPunkt>();
+    p->Art = TFahrtPunkt::ArtStart;
+    p->Linie = t.LinieMitRichtung();
+    p->LinieWahr = t.TFLinie_Wahr;
+    p->VMittel = t.TFLinie_VMittel;
+    p->HSt = t.TFStartHSt;
+    p->WHSt = t.TFStartWHSt;
+    p->Zeit = t.TFStartzeit;
+    p->Pos = t.TFAnfPos;
+    p->HStByte = t.TFAbHB;
+    p->HStAttr = t.TFAbHStAttribute;
+    p->Gleis = t.TFStartGleis;
+    p->Endstation = t.TFEndstation;
+    p->WEndstation = t.TFWEndstation;
+    p->Fussnote = t.TFFussnote;
+    p->LinFussnote = t.TFLinFussnote;
+    p->Einstieg = t.TFEinstieg;
+    p->MinUmstZeit = t.TFMinUmstZeit;
+    p->MinUmstZeitOhneErh = t.TFMinUmstZeitOhneErh;
+    p->KnappHinweis = t.TFKnappHinweis;
+    p->FahrtByte = t.TFFahrtByte;
+    p->EndHB = t.TFEndHB;
+    p->LB = t.TFLB;
+    p->FahrtNr = t.TFFahrtNr;
+    p->ZwischenZiel = t.TFZwischenZiele.Count() > 0 ? t.TFZwischenZiele.First() : 0;
+    p->FahrtAttribute = t.TFFahrtAttribute;
+    return p;
+}
+
+std::unique_ptr<TFahrtPunkt> ZwischenPunkt(const TTeilFahrt& t, const TZwischenhalt& z) {
+    auto p = std::make_unique<TFahrtPunkt>();
+    p->Art = TFahrtPunkt::ArtZwischenhalt;
+    p->HSt = z.ZHHSt;
+    p->WHSt = z.ZHWHSt;
+    p->Pos = z.ZHPos;
+    p->HStByte = z.ZHHStByte;
+    p->HStAttr = z.ZHHStAttr;
+    p->BedarfHaltAus = z.ZHBedarfHaltAus;
+    p->FahrzeugWechsel = z.ZHFahrzeugWechsel;
+    p->FahrzeugWechselText = z.ZHFahrzeugWechselText;
+    p->Zeit = z.ZHZeit;
+    p->Linie = t.LinieMitRichtung();
+    p->LinieWahr = t.TFLinie_Wahr;
+    p->VMittel = t.TFLinie_VMittel;
+    p->FahrtNr = t.TFFahrtNr;
+    p->FahrtAttribute = t.TFFahrtAttribute;
+    return p;
+}
+
+std::unique_ptr<TFahrtPunkt> EndPunkt(const TTeilFahrt& t) {
+    auto p = std::make_unique<TFahrtPunkt>();
+    p->Art = TFahrtPunkt::ArtEnde;
+    p->HSt = t.TFZielHSt;
+    p->WHSt = t.TFZielWHSt;
+    p->Zeit = t.TFZielzeit;
+    p->Gleis = t.TFZielGleis;
+    p->HStByte = t.TFAnHB;
+    p->HStAttr = t.TFAnHStAttribute;
+    p->BedarfHaltAus = t.TFAnBedHaltAus;
+    p->Linie = t.LinieMitRichtung();
+    p->LinieWahr = t.TFLinie_Wahr;
+    p->VMittel = t.TFLinie_VMittel;
+    p->FahrtNr = t.TFFahrtNr;
+    p->Pos = t.TFEndPos;
+    p->FahrtAttribute = t.TFFahrtAttribute;
+    return p;
+}
+
+// The trip's time at the row as hhmm (boarding and alighting marks removed), -1 when it has none.
+int ZeitAnZeile(const TLinienPlan& plan, int fahrt, int zeile) {
+    const int minuten = FahrtZeitMin(plan, fahrt, zeile);
+    return minuten < 0 ? -1 : MinutenZuHHMM(minuten);
+}
+
+// The trip runs the leg: the last row of the start stop at the start time, the first row of the end stop at
+// the end time, and its terminus (the real stop of its last row, as the search names it) is the leg's.
+bool FahrtImPlan(const TLinienPlan& plan, int fahrt, const TFahrtPunkt& start, const TFahrtPunkt& ende,
+                 int& startZeile, int& endZeile) {
+    startZeile = 0;
+    endZeile = 0;
+    const int n = plan.GetHStAnz();
+    for (int r = n; r >= 1 && startZeile == 0; --r)
+        if (plan.HStNummer[static_cast<std::size_t>(r)] == start.HSt && ZeitAnZeile(plan, fahrt, r) == start.Zeit)
+            startZeile = r;
+    for (int r = 1; r <= n && endZeile == 0; ++r)
+        if (plan.HStNummer[static_cast<std::size_t>(r)] == ende.HSt && ZeitAnZeile(plan, fahrt, r) == ende.Zeit)
+            endZeile = r;
+    if (startZeile == 0 || endZeile == 0) return false;
+    int letzte = 0;
+    int letzteZeit = -1;
+    for (int r = 1; r <= n; ++r) {
+        const int z = FahrtZeitMin(plan, fahrt, r);
+        if (z >= 0 && z >= letzteZeit && !plan.IstAnschlusszeile(r)) {
+            letzte = r;
+            letzteZeit = z;
+        }
+    }
+    return letzte > 0 && plan.ZugeordneteHStNummer[static_cast<std::size_t>(letzte)] == start.WEndstation;
+}
+
+}  // namespace
+
+void TAnzeigeFahrt::AusFahrt(TFahrt& fahrt, QObject* fenster) {
+    Clear();
+    EndetNachMitternacht = fahrt.EndetNachMitternacht();
+    BeginntInDerNacht = fahrt.BeginntInDerNacht();
+    const TFahrtDaten& d = fahrt.FahrtDaten;
+    VTagV = d.VTagV;
+    VTag = d.VTag;
+    FTag = d.FTag;
+    TagArt = d.TagArt;
+    GZeit = d.GZeit;
+    VDatum = d.VDatum;
+    FDatum = d.FDatum;
+    Start->Assign(fahrt.Start.get());
+    Ziel->Assign(fahrt.Ziel.get());
+    TeilFahrtenAnzahl = fahrt.TeilFahrten.Count();
+    MitFahrrad = false;
+    MitWLAN = false;
+
+    for (int k = 0; k < fahrt.TeilFahrten.Count(); ++k) {
+        const TTeilFahrt* t = fahrt.TeilFahrten.GetItem(k);
+        if (!t) continue;
+        std::unique_ptr<TFahrtPunkt> start = StartPunkt(*t);
+        const TTeilFahrt* vorher = k > 0 ? fahrt.TeilFahrten.GetItem(k - 1) : nullptr;
+        if (vorher && BleibtImFahrzeug(*vorher, *t)) {
+            start->MinUmstZeit = 0;
+            start->MinUmstZeitOhneErh = 0;
+            start->KnappHinweis = 0;
+        }
+        Einfugen(Anzahl() + 1, std::move(start));
+        MitFahrrad = MitFahrrad || (t->TFLB & TTeilFahrt::LBFahrrad) != 0;
+        MitWLAN = MitWLAN || (t->TFLB & TTeilFahrt::LBWLAN) != 0;
+        for (int z = 0; z < t->TFZwischenhalte.Count(); ++z)
+            if (const TZwischenhalt* zh = t->TFZwischenhalte.GetItem(z)) Einfugen(Anzahl() + 1, ZwischenPunkt(*t, *zh));
+        Einfugen(Anzahl() + 1, EndPunkt(*t));
+    }
+    FussnotenSammeln();
+
+    if (fahrt.Tarifdaten.Vorhanden()) {
+        Tarifdaten.Assign(&fahrt.Tarifdaten);
+        Distanz = fahrt.Distanz;
+        DistanzExakt = fahrt.DistanzExakt;
+        LuftLinieStartZiel = fahrt.LuftLinieStartZiel;
+    } else {
+        const bool ohneTarife = !FUmgebung.Grundeinstellungen || !FUmgebung.Grundeinstellungen->FAusgabeTarifHinweise;
+        TarifErmitteln(fenster, ohneTarife, nullptr);
+        fahrt.Tarifdaten.Assign(&Tarifdaten);
+        fahrt.Distanz = Distanz;
+        fahrt.DistanzExakt = DistanzExakt;
+        fahrt.LuftLinieStartZiel = LuftLinieStartZiel;
+    }
+}
+
+void TAnzeigeFahrt::FussnotenSammeln() {
+    Fussnoten.Clear();
+    for (int i = 1; i <= Anzahl(); ++i)
+        if (Punkt(i)->LinFussnote > 0) Fussnoten.AddUnique(Punkt(i)->LinFussnote);
+    for (int i = 1; i <= Anzahl(); ++i)
+        if (Punkt(i)->Art == TFahrtPunkt::ArtStart && Punkt(i)->Fussnote != 0) Fussnoten.AddUnique(Punkt(i)->Fussnote);
+    for (int i = 1; i <= Anzahl(); ++i)
+        if (Punkt(i)->Art == TFahrtPunkt::ArtStart && Punkt(i)->FahrtAttribute.FussnoteFA != 0)
+            Fussnoten.AddUnique(Punkt(i)->FahrtAttribute.FussnoteFA);
+    for (int i = 1; i <= Anzahl(); ++i)
+        if (Punkt(i)->HStFussnote() > 0) Fussnoten.AddUnique(Punkt(i)->HStFussnote());
+}
+
+// ---- distances ----
+
+bool TAnzeigeFahrt::EntfernungenErmitteln() {
+    Distanz = -1;
+    LuftLinieStartZiel = -1;
+    DistanzExakt = false;
+    auto pseudo = [](const TFahrtPunkt* p) { return p->HSt == StartpunktHSt || p->HSt == ZielpunktHSt; };
+    int f = 1;
+    int l = Anzahl();
+    while (f <= l && pseudo(Punkt(f))) ++f;
+    while (l >= f && pseudo(Punkt(l))) --l;
+    if (!FUmgebung.Haltestellen || f >= l) return DistanzExakt;
+
+    const THaltestellen& hst = *FUmgebung.Haltestellen;
+    bool exakt = false;
+    LuftLinieStartZiel = hst.GetEntfernung(Punkt(f)->WHSt, Punkt(f)->Linie, exakt, false, nullptr, Punkt(l)->Linie,
+                                           Punkt(l)->WHSt);
+    std::int32_t summe = 0;
+    bool alleExakt = true;
+    for (int i = f; i < l; ++i) {
+        const TFahrtPunkt* a = Punkt(i);
+        const TFahrtPunkt* b = Punkt(i + 1);
+        bool paarExakt = false;
+        const int d = hst.GetEntfernung(a->WHSt, a->Linie, paarExakt, true, FUmgebung.StutzpunktStrecken, b->Linie,
+                                        b->WHSt);
+        if (d < 0) {
+            Distanz = -1;
+            DistanzExakt = false;
+            return false;
+        }
+        summe += d;
+        alleExakt = alleExakt && paarExakt;
+    }
+    Distanz = summe;
+    DistanzExakt = alleExakt;
+    return DistanzExakt;
+}
+
+// ---- intermediate stops ----
+
+void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
+    if (Punkt(i) && Punkt(i)->Art == TFahrtPunkt::ArtEnde && Punkt(i - 1) && Punkt(i - 1)->Art == TFahrtPunkt::ArtStart)
+        --i;
+    TFahrtPunkt* start = Punkt(i);
+    const TFahrtPunkt* ende = Punkt(i + 1);
+    if (!start || !ende || start->Art != TFahrtPunkt::ArtStart || ende->Art != TFahrtPunkt::ArtEnde ||
+        start->VMittel == vmFussweg)
+        return;
+    if (!FUmgebung.Gesamtfahrplan) return;
+
+    const std::int32_t tag =
+        start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag) : VTag;
+    const std::shared_ptr<TLinienPlan> plan = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, tag);
+    if (!plan) {
+        Meldung("Fahrplan der Linie " + start->Linie + " nicht gefunden.");
+        return;
+    }
+    int fahrt = 0;
+    int startZeile = 0;
+    int endZeile = 0;
+    for (int f = 1; f <= plan->GetFahrtenAnzahl() && fahrt == 0; ++f)
+        if (FahrtImPlan(*plan, f, *start, *ende, startZeile, endZeile)) fahrt = f;
+    if (fahrt == 0) {
+        Meldung("Keine passende Fahrt im Fahrplan gefunden.");
+        return;
+    }
+
+    TGesamtfahrplan& gesamt = *FUmgebung.Gesamtfahrplan;
+    gesamt.LinienPlanSperren(plan.get());
+    TBeimVerlassen freigeben([&gesamt, &plan] { gesamt.LinienPlanFreigeben(plan.get()); });
+
+    if (modus == ZwischenhalteMitAnmerkung) plan->AnmerkungenUbernehmen(FUmgebung.FahrplanAnmerkungen);
+
+    const std::string ohneRichtung = LinieOhneRichtung(plan->Linie);
+    const bool niederflur = (FUmgebung.LinienMerkmale &&
+                             FUmgebung.LinienMerkmale->HatMerkmal(ohneRichtung, MerkmalNiederflur)) ||
+                            start->FahrtByte == 128;
+    const std::string wahr = plan->ExtLinie.empty() ? ohneRichtung : plan->ExtLinie;
+    auto zeitAn = [&](int zeile) { return ZeitAnZeile(*plan, fahrt, zeile); };
+    auto anmerkung = [&](int zeile) {
+        return plan->Anmerkungen->AnmerkungsText(plan->Linie, tag, plan->GetFussnote(fahrt), zeile, fahrt,
+                                                 zeitAn(zeile), plan->ZugeordneteHStNummer[static_cast<std::size_t>(zeile)]);
+    };
+
+    bool fertig = false;
+    bool zuviele = false;
+    // Each inserted stop goes directly after the leg start, so the candidates come in reverse order.
+    auto kandidat = [&](int zeile) {
+        if (fertig || plan->IstAnschlusszeile(zeile)) return;
+        const std::string text = anmerkung(zeile);
+        if (modus == ZwischenhalteMitAnmerkung && text.empty()) return;
+        auto p = std::make_unique<TFahrtPunkt>();
+        p->Art = TFahrtPunkt::ArtZwischenhalt;
+        p->HSt = plan->HStNummer[static_cast<std::size_t>(zeile)];
+        p->WHSt = plan->ZugeordneteHStNummer[static_cast<std::size_t>(zeile)];
+        p->HStByte = plan->GetHStFlags(zeile) | (niederflur ? TTeilFahrt::HBBarrierefrei : 0);
+        p->HStAttr = plan->HStAttribute.GetAttribut(zeile);
+        p->Pos = zeile;
+        p->BedarfHaltAus = plan->BedarfHalte.IstBedarfHalt(1, fahrt, zeile);
+        if (!text.empty()) {
+            p->FahrzeugWechsel = true;
+            p->FahrzeugWechselText = text;
+        }
+        p->Zeit = zeitAn(zeile);
+        p->Linie = plan->Linie;
+        p->LinieWahr = wahr;
+        p->VMittel = plan->VMittel;
+        p->Endstation = start->Endstation;
+        p->WEndstation = start->WEndstation;
+        p->Fussnote = start->Fussnote;
+        p->LinFussnote = start->LinFussnote;
+        p->Einstieg = start->Einstieg;
+        p->MinUmstZeit = start->MinUmstZeit;
+        p->MinUmstZeitOhneErh = start->MinUmstZeitOhneErh;
+        p->KnappHinweis = start->KnappHinweis;
+        p->EndHB = start->EndHB;
+        p->LB = start->LB;
+        p->FahrtByte = start->FahrtByte;
+        p->FahrtNr = start->FahrtNr;
+        p->FahrtAttribute = start->FahrtAttribute;
+        if (!Einfugen(i + 1, std::move(p))) zuviele = true;
+        if (modus == ZwischenhalteVorletzter) fertig = true;
+    };
+
+    const int startZeit = start->Zeit;
+    const int endZeit = ende->Zeit;
+    for (int r = endZeile - 1; r > startZeile; --r)
+        if (zeitAn(r) == endZeit) kandidat(r);
+    for (int m = HHMMZuMinuten(endZeit) - 1; m > HHMMZuMinuten(startZeit); --m) {
+        const int t = MinutenZuHHMM(m);
+        for (int r = plan->GetHStAnz(); r >= 1; --r)
+            if (zeitAn(r) == t) kandidat(r);
+    }
+    for (int r = endZeile - 1; r > startZeile; --r)
+        if (zeitAn(r) == startZeit) kandidat(r);
+
+    if (zuviele) Meldung("Zuviele Fahrtpunkte. Nicht alle wurden übernommen.");
+}
+
+void TAnzeigeFahrt::ZwischenhalteEntfernen(int i) {
+    if (!Punkt(i)) return;
+    while (i > 1 && Punkt(i)->Art != TFahrtPunkt::ArtStart) --i;
+    if (Punkt(i)->Art == TFahrtPunkt::ArtStart) ++i;
+    while (Punkt(i) && Punkt(i)->Art == TFahrtPunkt::ArtZwischenhalt) Loschen(i);
+}
+
+void TAnzeigeFahrt::ZwischenhaltLoschen(int i) {
+    if (i > 1 && i < Anzahl() && Punkt(i)->Art == TFahrtPunkt::ArtZwischenhalt) Loschen(i);
+}
+
+bool TAnzeigeFahrt::HatZwischenhalte(int i) const {
+    const TFahrtPunkt* p = Punkt(i);
+    if (!p) return false;
+    auto zwischenhalt = [](const TFahrtPunkt* q) { return q && q->Art == TFahrtPunkt::ArtZwischenhalt; };
+    switch (p->Art) {
+        case TFahrtPunkt::ArtZwischenhalt: return true;
+        case TFahrtPunkt::ArtStart: return zwischenhalt(Punkt(i + 1));
+        case TFahrtPunkt::ArtEnde: return zwischenhalt(Punkt(i - 1));
+        default: return false;
+    }
+}
+
+void TAnzeigeFahrt::ZwischenhalteZurueckschreiben(TFahrt& fahrt) const {
+    for (int k = 0; k < fahrt.TeilFahrten.Count(); ++k)
+        if (TTeilFahrt* t = fahrt.TeilFahrten.GetItem(k)) t->TFZwischenhalte.Clear();
+    int teil = -1;
+    for (int i = 1; i <= Anzahl(); ++i) {
+        const TFahrtPunkt* p = Punkt(i);
+        if (p->Art == TFahrtPunkt::ArtStart) ++teil;
+        if (p->Art != TFahrtPunkt::ArtZwischenhalt) continue;
+        TTeilFahrt* t = fahrt.TeilFahrten.GetItem(teil);
+        if (!t) continue;
+        auto z = std::make_unique<TZwischenhalt>();
+        z->ZHHSt = p->HSt;
+        z->ZHWHSt = p->WHSt;
+        z->ZHZeit = p->Zeit;
+        z->ZHPos = p->Pos;
+        z->ZHHStByte = p->HStByte;
+        z->ZHHStAttr = p->HStAttr;
+        z->ZHBedarfHaltAus = p->BedarfHaltAus;
+        z->ZHFahrzeugWechsel = p->FahrzeugWechsel;
+        z->ZHFahrzeugWechselText = p->FahrzeugWechselText;
+        t->TFZwischenhalte.Add(std::move(z));
+    }
+}
+
+// ---- queries ----
+
+std::int32_t TAnzeigeFahrt::Fahrzeit() const {
+    if (Anzahl() < 2 || Punkt(1)->Art != TFahrtPunkt::ArtStart || Punkt(Anzahl())->Art != TFahrtPunkt::ArtEnde)
+        return 0;
+    return HHMMDifferenz(Punkt(Anzahl())->Zeit, Punkt(1)->Zeit);
+}
+
+namespace {
+
+template <class Bedingung>
+bool IrgendeinPunkt(const TAnzeigeFahrt& a, Bedingung bedingung) {
+    for (int i = 1; i <= a.Anzahl(); ++i)
+        if (bedingung(*a.Punkt(i))) return true;
+    return false;
+}
+
+}  // namespace
+
+bool TAnzeigeFahrt::HatBedarfHaltAus() const {
+    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return p.BedarfHaltAus; });
+}
+bool TAnzeigeFahrt::HatTelefonFahrt() const {
+    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return (p.FahrtByte & 0x40) != 0; });
+}
+bool TAnzeigeFahrt::HatKnappHinweis1() const {
+    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return p.KnappHinweis == TTeilFahrt::KnappGenau; });
+}
+bool TAnzeigeFahrt::HatKnappHinweis2() const {
+    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return p.KnappHinweis == TTeilFahrt::KnappZuKurz; });
+}
+bool TAnzeigeFahrt::HatBedarfshaltestelle() const {
+    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return (p.HStByte & TTeilFahrt::HBBedarfshalt) != 0; });
+}
+bool TAnzeigeFahrt::HatGleise() const {
+    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return !p.Gleis.empty(); });
+}
+
+bool TAnzeigeFahrt::Haltepunkte(std::string& buchstaben) const {
+    buchstaben.clear();
+    for (int i = 1; i <= Anzahl(); ++i) {
+        const TFahrtPunkt* p = Punkt(i);
+        const char b = p->Haltepunkt();
+        if (p->Art == TFahrtPunkt::ArtStart && b >= 'A' && b <= 'Z' && buchstaben.find(b) == std::string::npos)
+            buchstaben += b;
+    }
+    std::sort(buchstaben.begin(), buchstaben.end());
+    return !buchstaben.empty();
+}
+
+bool TAnzeigeFahrt::AusserhalbMoFr6bis9() const {
+    if (Anzahl() == 0) return false;
+    const TFahrtPunkt* erster = Punkt(1);
+    const TFahrtPunkt* letzter = Punkt(Anzahl());
+    const int ab = erster->Art == TFahrtPunkt::ArtStart ? erster->Zeit : 0;
+    const int an = letzter->Art == TFahrtPunkt::ArtEnde ? letzter->Zeit : 0;
+    if (ab > 2399) return an <= 3000 || FTag == 2 || FTag == 3;
+    return VTag == 2 || VTag == 3 || an <= 600 || (ab >= 900 && an <= 3000);
+}
+
+void TAnzeigeFahrt::AnmerkungsZwischenhalteEinfugen() {
+    // From the end, so that the points filled in do not move the legs still to come.
+    for (int p = Anzahl() - 1; p >= 1; --p) {
+        const TFahrtPunkt* punkt = Punkt(p);
+        const TFahrtPunkt* naechster = Punkt(p + 1);
+        if (punkt && naechster && punkt->Art == TFahrtPunkt::ArtStart && naechster->Art == TFahrtPunkt::ArtEnde)
+            ZwischenhalteEinfugen(p, ZwischenhalteMitAnmerkung);
+    }
+}

@@ -1,0 +1,34 @@
+#include "shell/fahrt/ICalExportDaten.h"
+
+#include "foundation/SystemHelfer.h"
+
+void TICalExportDaten::Clear() {
+    ICalVorlaufMin = 0;
+    Dateiname.clear();
+    ICalOrdner = DokumenteOrdner();
+    ICalAktion = AktionSpeichern;
+    EMailAdresse.clear();
+    ICalEMailAnrede = "Lieber Fahrgast";
+    ICalEMailHistory.Clear();
+    ICalAlarm = true;
+    ICalAlarmMinuten = 20;
+    ICalAlarmText.clear();
+    ICalAlarmAkustisch = true;
+    ICalAlarmMehr = false;
+}
+
+void TICalExportDaten::Assign(const TICalExportDaten& quelle) {
+    if (&quelle == this) return;
+    ICalVorlaufMin = quelle.ICalVorlaufMin;
+    Dateiname = quelle.Dateiname;
+    ICalOrdner = quelle.ICalOrdner;
+    ICalAktion = quelle.ICalAktion;
+    EMailAdresse = quelle.EMailAdresse;
+    ICalEMailAnrede = quelle.ICalEMailAnrede;
+    ICalEMailHistory.Assign(quelle.ICalEMailHistory);
+    ICalAlarm = quelle.ICalAlarm;
+    ICalAlarmMinuten = quelle.ICalAlarmMinuten;
+    ICalAlarmText = quelle.ICalAlarmText;
+    ICalAlarmAkustisch = quelle.ICalAlarmAkustisch;
+    ICalAlarmMehr = quelle.ICalAlarmMehr;
+}

@@ -1,0 +1,32 @@
+#include "shell/start/OeffnenMitMeldung.h"
+
+#include "foundation/ModalSeam.h"
+#include "foundation/MyMessageDlg.h"
+#include "foundation/Pfade.h"
+#include "foundation/ShellAusfuehren.h"
+#include "foundation/Text1252.h"
+
+namespace {
+
+bool IstAdresse(const std::string& ziel) {
+    return ziel.find("://") != std::string::npos || ziel.rfind("www.", 0) == 0 ||
+           ziel.rfind("mailto:", 0) == 0;
+}
+
+}  // namespace
+
+std::string OeffnenZielText(const std::string& ziel) {
+    return IstAdresse(ziel) ? ziel : Utf8ZuAnsi(DateiPfad(ziel).string());
+}
+
+std::string OeffnenFehlerText(const std::string& was, const std::string& ziel) {
+    return was + " konnte nicht geöffnet werden:\r\r" + OeffnenZielText(ziel) +
+           "\r\rEs wurde kein Programm gefunden, das sie anzeigen kann, oder das Programm ließ sich nicht "
+           "starten.";
+}
+
+bool OeffnenMitMeldung(const std::string& ziel, const std::string& was) {
+    if (ShellExecuteStr(nullptr, "open", ziel, {}, {}, 1) > 32) return true;
+    MyMessageDlg(OeffnenFehlerText(was, ziel), mdFehler, Knopf(mbOK), 0);
+    return false;
+}

@@ -1,0 +1,34 @@
+#include "shell/start/StartUpTexte.h"
+
+#include "foundation/Datum.h"
+#include "settings/Fahrplanstand.h"
+#include "foundation/Fehler.h"
+#include "settings/Versionsdaten.h"
+#include "timetable/QuoradaKalender.h"
+
+const char* const HerstellerHinweis = "Rabenwalder Verkehrsdaten, Fahrplanauskunft und -produktion";
+const char* const HerstellerWebAdresse = "www.quorada-fahrplan.de";
+
+TStartUpTexte StartUpTexteErmitteln(const TVersionsdaten& version, TQuoradaKalender* kalender,
+                                    const std::string& lfpPfad) {
+    TStartUpTexte t;
+    t.Ausgabe = "Ausgabe " + version.AusgabeInhaltlich;
+    t.Version = "Version 5.4s";
+    t.Version += "  (DL)";
+    const std::string label = version.Geltungszeit;
+    t.Periode = label;
+    if (kalender) {
+        try {
+            TDateTime von = 0;
+            TDateTime bis = 0;
+            kalender->GeltungszeitraumErmitteln(label, von, bis);
+            if (von > 0 && bis > 0) t.Periode = KurzDatumText(von) + " - " + KurzDatumText(bis) + "  (" + label + ")";
+        } catch (const EQdException&) {
+            t.Periode = label + " (Kalenderfehler!)";
+        }
+    }
+    std::string stand = FahrplanStandText(false, false, lfpPfad);
+    if (stand.empty()) stand = "???";
+    t.Stand = stand + " (Rev. " + version.Revision + ")";
+    return t;
+}

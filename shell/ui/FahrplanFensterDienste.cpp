@@ -1,6 +1,0 @@
-#include "shell/ui/FahrplanFensterDienste.h"
-
-TFahrplanFensterDienste& FahrplanFensterDienste() {
-    static TFahrplanFensterDienste dienste;
-    return dienste;
-}

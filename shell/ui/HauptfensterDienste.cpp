@@ -1,6 +1,0 @@
-#include "shell/ui/HauptfensterDienste.h"
-
-THauptfensterDienste& HauptfensterDienste() {
-    static THauptfensterDienste dienste;
-    return dienste;
-}

@@ -1,6 +1,0 @@
-#include "shell/ui/LinienausgabeDienste.h"
-
-TLinienausgabeDienste& LinienausgabeDienste() {
-    static TLinienausgabeDienste dienste;
-    return dienste;
-}

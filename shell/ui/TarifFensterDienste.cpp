@@ -1,6 +1,0 @@
-#include "shell/ui/TarifFensterDienste.h"
-
-TTarifFensterDienste& TarifFensterDienste() {
-    static TTarifFensterDienste dienste;
-    return dienste;
-}

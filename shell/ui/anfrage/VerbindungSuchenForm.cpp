@@ -1,0 +1,235 @@
+#include "shell/ui/anfrage/VerbindungSuchenForm.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "foundation/BeimVerlassen.h"
+#include "foundation/ModalSeam.h"
+#include "foundation/SchriftNamen.h"
+#include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/PlanerSuchschritte.h"
+#include "planner/PlanerUmgebung.h"
+#include "settings/DesktopEinstellungen.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include "shell/anfrage/UhrzeitDatumHinweis.h"
+#include "shell/ui/anfrage/UhrzeitDatumHinweisDialog.h"
+#include "timetable/Haltestellen.h"
+
+namespace {
+
+// The marks are characters of this symbol font.
+const std::string MarkenSchrift = "Wingdings";
+
+}  // namespace
+
+QString SuchMarkeText(TSuchMarke marke) {
+    if (marke == smLeer) return {};
+    if (SchriftVorhanden(MarkenSchrift)) return AnsiZuQString(std::string(1, static_cast<char>(marke)));
+    switch (marke) {
+        case smOffen: return QStringLiteral("\u25FB");         // empty box
+        case smAStern: return QStringLiteral("\u2731");        // heavy asterisk
+        case smLaeuft: return QStringLiteral("\u279C");        // arrow
+        case smFertig: return QStringLiteral("\u2713");        // check mark
+        case smNichtsNeues: return QStringLiteral("\u2612");   // box with a cross
+        case smNeueFahrten: return QStringLiteral("\u2611");   // box with a check mark
+        default: return {};
+    }
+}
+
+void SuchMarkeZeigen(QLabel* label, TSuchMarke marke) {
+    QFont f = label->font();
+    f.setFamily(SchriftVorhanden(MarkenSchrift) ? QtSchriftName(MarkenSchrift)
+                                                : QApplication::font().family());
+    label->setFont(f);
+    label->setText(SuchMarkeText(marke));
+}
+
+namespace {
+
+QLabel* Marke(QWidget* eltern, const char* name, TSuchMarke marke = smLeer) {
+    auto* label = new QLabel(eltern);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setMinimumWidth(18);
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    label->setFont(f);
+    SuchMarkeZeigen(label, marke);
+    return label;
+}
+
+}  // namespace
+
+TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QWidget* owner)
+    : QDialog(owner), FUmgebung(umgebung) {
+    setObjectName(QStringLiteral("VerbindungSuchenForm"));
+    setWindowTitle(QStringLiteral("Suchen"));
+    auto* haupt = new QVBoxLayout(this);
+    auto* status = new QGridLayout();
+    auto* label1 = new QLabel(QStringLiteral("Status der Verbindungssuche:"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    status->addWidget(label1, 0, 0, 1, 2);
+    LabelSuchenStatus = Marke(this, "LabelSuchenStatus");
+    LabelPrufenStatus = Marke(this, "LabelPrufenStatus");
+    LabelRechnenStatus = Marke(this, "LabelRechnenStatus");
+    const char* texte[] = {"Linienkombinationen werden gesucht", "Linienkombinationen werden geprüft",
+                           "Fahrten werden berechnet"};
+    QLabel* marken[] = {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(AnsiZuQString(texte[i]), this);
+        l->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+        status->addWidget(marken[i], i + 1, 0);
+        status->addWidget(l, i + 1, 1);
+    }
+    status->setColumnStretch(1, 1);
+    haupt->addLayout(status);
+    auto* passe = new QHBoxLayout();
+    for (int i = 0; i < 10; ++i) {
+        LabelLinienAnz[i] = Marke(this, "", smOffen);
+        LabelLinienAnz[i]->setObjectName(QStringLiteral("LabelLinienAnz%1").arg(i + 1));
+        passe->addWidget(LabelLinienAnz[i]);
+    }
+    LabelLinienAnzX = new QLabel(this);
+    LabelLinienAnzX->setObjectName(QStringLiteral("LabelLinienAnzX"));
+    LabelLinienAnzX->setMinimumWidth(24);
+    passe->addWidget(LabelLinienAnzX);
+    passe->addStretch();
+    haupt->addLayout(passe);
+
+    PanelJobs = new QWidget(this);
+    PanelJobs->setObjectName(QStringLiteral("PanelJobs"));
+    auto* jobs = new QGridLayout(PanelJobs);
+    const char* jobTexte[] = {"Abarbeitung der Verbindungsanfragen:", "Gesamt:", "Fertig:", "Rest:", "Restzeit:",
+                              "Verstrichene Zeit:", "Geschätztes Ende um"};
+    const char* jobNamen[] = {nullptr, "LabelJobsGesamt", "LabelJobsFertig", "LabelJobsRest", "LabelZeitRest",
+                              "LabelZeitVerstrichen", "LabelZeitEnde"};
+    for (int i = 0; i < 7; ++i) {
+        jobs->addWidget(new QLabel(AnsiZuQString(jobTexte[i]), PanelJobs), i, 0);
+        if (jobNamen[i]) {
+            auto* wert = new QLabel(PanelJobs);
+            wert->setObjectName(QString::fromLatin1(jobNamen[i]));
+            jobs->addWidget(wert, i, 1);
+        }
+    }
+    haupt->addWidget(PanelJobs);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    haupt->addWidget(ProgressBar);
+
+    auto* knoepfe = new QHBoxLayout();
+    ButtonUberspringen = new QPushButton(QStringLiteral("Teilschritt b&eenden"), this);
+    ButtonUberspringen->setObjectName(QStringLiteral("ButtonUberspringen"));
+    ButtonAbbrechen = new QPushButton(QStringLiteral("Suche &abbrechen"), this);
+    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
+    knoepfe->addStretch();
+    knoepfe->addWidget(ButtonUberspringen);
+    knoepfe->addWidget(ButtonAbbrechen);
+    haupt->addLayout(knoepfe);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TVerbindungSuchenForm::ButtonAbbrechenClick);
+    connect(ButtonUberspringen, &QPushButton::clicked, this, &TVerbindungSuchenForm::ButtonUberspringenClick);
+    FormCreate();
+}
+
+TVerbindungSuchenForm::~TVerbindungSuchenForm() { FormDestroy(); }
+
+void TVerbindungSuchenForm::FormCreate() {
+    if (FUmgebung.Desktop) {
+        const TWindowData& platz = FUmgebung.Desktop->VerbindungSuchenForm;
+        if (!platz.GetBounds().IstLeer()) {
+            // Right and bottom edge within the screen: moved left and up as far as needed.
+            FormGrenzenSetzen(this, platz.GetBounds(), platz.GetState(), false);
+        }
+    }
+    JobsAnzeigen(false);
+    ProgressBar->hide();
+    Zurucksetzen();
+}
+
+void TVerbindungSuchenForm::FormDestroy() {
+    if (!FUmgebung.Desktop) return;
+    FUmgebung.Desktop->VerbindungSuchenForm.SetBounds(FormGrenzenLesen(this));
+    FUmgebung.Desktop->VerbindungSuchenForm.SetState(isMaximized() ? TWindowData::StateMaximiert
+                                                                   : TWindowData::StateNormal);
+}
+
+void TVerbindungSuchenForm::JobsAnzeigen(bool sichtbar) {
+    PanelJobs->setVisible(sichtbar);
+    layout()->activate();
+    resize(width(), sichtbar ? 305 : 177);
+}
+
+void TVerbindungSuchenForm::Zurucksetzen() {
+    Fahrtwunsch = nullptr;
+    AlteKombinationen = nullptr;
+    FertigeKombinationen = nullptr;
+    Fahrten = nullptr;
+    Ausgabe = nullptr;
+    FAbbruch = false;
+    for (QLabel* l : {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus}) l->clear();
+}
+
+int TVerbindungSuchenForm::Suchen(int zeitLimit, bool still) {
+    if (!Fahrtwunsch || !AlteKombinationen || !FertigeKombinationen || !Fahrten) return 0;
+    TPlanerSuchschritte schritte(FUmgebung, *Fahrtwunsch, *AlteKombinationen, *FertigeKombinationen, *Fahrten);
+    TVerbindungSuche suche(schritte, *this);
+    FSuche = &suche;
+    const TBeimVerlassen ende([this] { FSuche = nullptr; });
+    const int ergebnis = suche.Suchen(zeitLimit, still);
+    FKombiGrenze = suche.KombiGrenze();
+    FAbbruch = suche.Abbruch();
+    return ergebnis;
+}
+
+void TVerbindungSuchenForm::ButtonAbbrechenClick() {
+    if (FSuche) FSuche->Abbrechen();
+}
+
+void TVerbindungSuchenForm::ButtonUberspringenClick() {
+    if (FSuche) FSuche->Uberspringen();
+}
+
+void TVerbindungSuchenForm::StatusSetzen(TSuchStatus status, TSuchMarke marke) {
+    QLabel* ziel[] = {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus};
+    SuchMarkeZeigen(ziel[status], marke);
+}
+
+void TVerbindungSuchenForm::PassMarkeSetzen(int n, TSuchMarke marke) {
+    if (n >= 1 && n <= 10) SuchMarkeZeigen(LabelLinienAnz[n - 1], marke);
+}
+
+void TVerbindungSuchenForm::PassNummerZeigen(int b) { LabelLinienAnzX->setText(QString::number(b)); }
+
+int TVerbindungSuchenForm::ErgebnisZeigen() {
+    int beine = 0;
+    if (Ausgabe) beine = Ausgabe();
+    else if (Fahrten && Fahrten->Count() > 0) beine = Fahrten->GetItem(0)->TeilFahrten.Count();
+    activateWindow();
+    return beine;
+}
+
+bool TVerbindungSuchenForm::HinweisZeigen(int hinweis) {
+    if (!Fahrtwunsch) return false;
+    std::int32_t hst = Fahrtwunsch->UberHSt;
+    if (hinweis / 10 == 2 && Fahrtwunsch->Start) hst = Fahrtwunsch->Start->Nummer;
+    if (hinweis / 10 == 3 && Fahrtwunsch->Ziel) hst = Fahrtwunsch->Ziel->Nummer;
+    THinweisUmfeld umfeld;
+    const THaltestellen* haltestellen = FUmgebung.Haltestellen;
+    umfeld.HaltestellenName = [haltestellen](int n) { return haltestellen ? haltestellen->GetName(n) : std::string(); };
+    const TErweiterteEinstellungen* erweitert = FUmgebung.Erweitert;
+    umfeld.VTagLangname = [erweitert](int vtag) {
+        if (erweitert && vtag >= 0 && vtag < TErweiterteEinstellungen::VTageAnzahl)
+            return erweitert->VTageNamen[static_cast<std::size_t>(vtag)];
+        return std::to_string(vtag);
+    };
+    umfeld.NachDIN5008 = FUmgebung.Grundeinstellungen && FUmgebung.Grundeinstellungen->UhrzeitNachDIN5008;
+    return UhrzeitDatumHinweisZeigen(this, hinweis, hst, umfeld);
+}

@@ -1,0 +1,51 @@
+#include "shell/ui/bausteine/DialogHelfer.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+
+#include "foundation/ModalSeam.h"
+#include "foundation/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
+#include "settings/WindowData.h"
+
+QPushButton* Schaltflaeche(QWidget* eltern, const QString& name, const std::string& text) {
+    auto* b = new QPushButton(AnsiZuQString(text), eltern);
+    b->setObjectName(name);
+    return b;
+}
+
+void TitelPlatzSichern(QWidget* fenster) {
+    if (!fenster) return;
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    // The icon and the three window buttons of a title bar, with its margins.
+    constexpr int TitelleisteRand = 140;
+    // The window system shows the application's name after the window's own title.
+    QString titel = fenster->windowTitle();
+    const QString programm = QGuiApplication::applicationDisplayName();
+    if (!programm.isEmpty() && !titel.endsWith(programm)) titel += QStringLiteral(" \u2014 ") + programm;
+    const int breite = QFontMetrics(fett).horizontalAdvance(titel) + TitelleisteRand;
+    if (fenster->maximumWidth() < breite) fenster->setMaximumWidth(breite);
+    if (fenster->minimumWidth() < breite) fenster->setMinimumWidth(breite);
+    if (fenster->width() < breite) fenster->resize(breite, fenster->height());
+}
+
+int DialogModalZeigen(QDialog* dialog) {
+    TitelPlatzSichern(dialog);
+    TModalAnfrage anfrage;
+    anfrage.Art = TModalArt::Dialog;
+    anfrage.Dialog = dialog;
+    return ModalAusfuehren(anfrage);
+}
+
+void DialogPlatzieren(QWidget* dialog, const TWindowData* platz, bool nurPosition) {
+    if (platz) FormGrenzenSetzen(dialog, platz->GetBounds(), platz->GetState(), nurPosition);
+}
+
+void DialogPlatzMerken(const QWidget* dialog, TWindowData* platz) {
+    if (!platz || !dialog) return;
+    platz->SetBounds(FormGrenzenLesen(dialog));
+}

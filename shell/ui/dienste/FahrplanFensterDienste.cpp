@@ -1,0 +1,6 @@
+#include "shell/ui/dienste/FahrplanFensterDienste.h"
+
+TFahrplanFensterDienste& FahrplanFensterDienste() {
+    static TFahrplanFensterDienste dienste;
+    return dienste;
+}

@@ -1,0 +1,6 @@
+#include "shell/ui/dienste/LinienausgabeDienste.h"
+
+TLinienausgabeDienste& LinienausgabeDienste() {
+    static TLinienausgabeDienste dienste;
+    return dienste;
+}

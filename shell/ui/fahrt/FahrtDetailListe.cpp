@@ -1,0 +1,424 @@
+#include "shell/ui/fahrt/FahrtDetailListe.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QToolTip>
+
+#include "foundation/Canvas.h"
+#include "foundation/EnhCanvas.h"
+#include "foundation/EnhString.h"
+#include "foundation/Text1252.h"
+#include "foundation/Uhrzeit.h"
+#include "foundation/Zahltexte.h"
+#include "foundation/Zeittexte.h"
+#include "planner/FahrtZeile.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/HaltepunktBuchstabe.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/Linien.h"
+#include "timetable/LinienFarben.h"
+#include "timetable/SymbolTexte.h"
+#include "timetable/Typografie.h"
+#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+namespace {
+
+
+class TDetailDelegate : public QStyledItemDelegate {
+public:
+    explicit TDetailDelegate(TFahrtDetailListe* liste) : QStyledItemDelegate(liste), FListe(liste) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        FListe->ListBoxFahrtDrawItem(*painter, index.row(), option.rect, (option.state & QStyle::State_Selected) != 0);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // Row 0 is one pixel high.
+        return {option.rect.width(), index.row() == 0 ? 1 : std::max(17, option.fontMetrics.height() + 3)};
+    }
+
+private:
+    TFahrtDetailListe* FListe;
+};
+
+TFarbe AlsFarbe(const QColor& c) { return PaletteRGB(c.red(), c.green(), c.blue()); }
+
+std::string Fett(const std::string& text, TFarbe farbe, bool fokus) {
+    return fokus ? "#BBB" + text + "#bbb" : "#BBB#FCL" + EnhColorHex(farbe) + text + "#fcl#bbb";
+}
+
+using namespace Detailfarben;
+
+// The currency sign of the fare rows: a symbol of the special-character table.
+constexpr int kWaehrungSymbol = 244;
+
+}  // namespace
+
+TFahrtDetailListe::TFahrtDetailListe(QWidget* parent) : QListWidget(parent) {
+    setObjectName(QStringLiteral("ListBoxFahrt"));
+    setItemDelegate(new TDetailDelegate(this));
+    setMouseTracking(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TFahrtDetailListe::Detailzeilen(const TFahrt* fahrt, const TDetailOptionen& optionen,
+                                     const TDetailDaten* daten) {
+    setUpdatesEnabled(false);
+    clear();
+    Umstiegsknoepfe.Clear();
+    FOptionen = optionen;
+    FFahrt = fahrt ? fahrt->Clone() : nullptr;
+    FDaten = !fahrt ? TDetailDaten() : daten ? *daten : DetailDatenAusFahrt(*fahrt);
+    for (const std::string& code : DetailzeilenCodes(FDaten, optionen)) {
+        addItem(AnsiZuQString(code));
+        if (code[0] == 'U') {
+            auto knopf = std::make_unique<TListBoxButton>();
+            knopf->Zeile = count() - 1;
+            Umstiegsknoepfe.Add(std::move(knopf));
+        }
+    }
+    setUpdatesEnabled(true);
+}
+
+std::vector<std::string> TFahrtDetailListe::Codes() const {
+    std::vector<std::string> codes;
+    for (int i = 0; i < count(); ++i) codes.push_back(QStringZuAnsi(item(i)->text()));
+    return codes;
+}
+
+int TFahrtDetailListe::GewaehlterPunkt() const {
+    const int zeile = currentRow();
+    if (zeile < 1 || zeile >= count()) return 0;
+    const std::string code = QStringZuAnsi(item(zeile)->text());
+    return code[0] == 'P' ? DetailzeilenNummer(code) : 0;
+}
+
+void TFahrtDetailListe::GewaehlterUmstieg(int& an, int& ab) const {
+    an = ab = 0;
+    const int zeile = currentRow();
+    if (zeile < 2 || zeile >= count() - 2) return;
+    const std::string code = QStringZuAnsi(item(zeile)->text());
+    const std::string vor = QStringZuAnsi(item(zeile - 1)->text());
+    const std::string nach = QStringZuAnsi(item(zeile + 1)->text());
+    if (code[0] != 'U' || vor[0] != 'P' || nach[0] != 'P') return;
+    an = DetailzeilenNummer(vor);
+    ab = DetailzeilenNummer(nach);
+}
+
+void TFahrtDetailListe::LinienBadge(QPainter& painter, const TDetailPunkt& p, int rechts, const QRect& r) {
+    const std::string text = p.FahrtAttributLinie.empty() ? p.LinienText : p.FahrtAttributLinie;
+    const std::string linie =
+        !p.FahrtAttributLinie.empty() && Linienliste && Linienliste->Contains(p.FahrtAttributLinie) ? p.FahrtAttributLinie
+                                                                                                   : p.Linie;
+    TFarbe haupt = clBlack, schrift = clWhite;
+    std::int32_t form = 0;
+    LinienFarbenUndForm(linie, haupt, schrift, form);
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSizeF(std::max(6.0, f.pointSizeF() - 1));
+    const QFontMetrics m(f);
+    const QString q = AnsiZuQString(text);
+    const int breite = std::max(m.horizontalAdvance(q), m.horizontalAdvance(QStringLiteral("S22"))) + 6;
+    int hoehe = r.height() - 1;
+    if (hoehe % 2 != 0) --hoehe;
+    const QRect badge(rechts - breite, r.top() + 1, breite, hoehe - 1);
+    const bool umrandet = form > 9;
+    const QColor grund = FarbeAlsQColor(umrandet ? schrift : haupt);
+    const QColor rand = FarbeAlsQColor(haupt);
+    const QColor beschriftung = FarbeAlsQColor(umrandet ? haupt : schrift);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath pfad;
+    switch (form % 10) {
+        case 1:
+            pfad.addRoundedRect(badge, badge.height() / 2.0, badge.height() / 2.0);
+            break;
+        case 2: {
+            const int s = badge.height() / 2;
+            QPolygonF poly;
+            poly << QPointF(badge.left(), badge.center().y()) << QPointF(badge.left() + s, badge.top())
+                 << QPointF(badge.right() - s, badge.top()) << QPointF(badge.right(), badge.center().y())
+                 << QPointF(badge.right() - s, badge.bottom()) << QPointF(badge.left() + s, badge.bottom());
+            pfad.addPolygon(poly);
+            pfad.closeSubpath();
+            break;
+        }
+        case 3: {
+            QPolygonF poly;
+            poly << QPointF(badge.left(), badge.top()) << QPointF(badge.right(), badge.top())
+                 << QPointF(badge.right() - 3, badge.bottom()) << QPointF(badge.left() + 3, badge.bottom());
+            pfad.addPolygon(poly);
+            pfad.closeSubpath();
+            break;
+        }
+        default:
+            pfad.addRect(badge);
+    }
+    painter.setPen(QPen(rand, 1));
+    painter.setBrush(grund);
+    painter.drawPath(pfad);
+    painter.setFont(f);
+    painter.setPen(beschriftung);
+    painter.drawText(badge, Qt::AlignCenter, q);
+    painter.restore();
+}
+
+void TFahrtDetailListe::PunktZeichnen(TEnhCanvas& enh, QPainter& painter, int n, const QRect& r, int w, bool fokus) {
+    const auto& punkte = FDaten.Punkte;
+    const int anzahl = static_cast<int>(punkte.size());
+    if (n < 1 || n > anzahl) return;
+    const TDetailPunkt& p = punkte[static_cast<std::size_t>(n - 1)];
+    const TDetailPunkt* vor = n > 1 ? &punkte[static_cast<std::size_t>(n - 2)] : nullptr;
+    const TDetailPunkt* nach = n < anzahl ? &punkte[static_cast<std::size_t>(n)] : nullptr;
+    const THaltestellen* hst = ::Haltestellen;
+    const int s = p.Art == 1 ? (nach ? HHMMZuMinuten(HHMMDifferenz(nach->Zeit, p.Zeit)) : 0)
+                             : (vor ? HHMMZuMinuten(HHMMDifferenz(p.Zeit, vor->Zeit)) : 0);
+    const char buchstabe = HaltepunktBuchstabe(static_cast<std::uint16_t>(p.HStByte));
+    int x = r.left() + 2;
+    const int y = r.top() + 1;
+    // 1. Prefix.
+    std::string prefix;
+    if (p.Art == 1) prefix = "ab";
+    else if (p.Art == 3) prefix = "an";
+    else if (nach && nach->HSt == p.HSt && HaltepunktBuchstabe(static_cast<std::uint16_t>(nach->HStByte)) == buchstabe)
+        prefix = "an";
+    else if (vor && vor->HSt == p.HSt && HaltepunktBuchstabe(static_cast<std::uint16_t>(vor->HStByte)) == buchstabe)
+        prefix = "ab";
+    else
+        prefix = " | ";
+    enh.EnhTextOut(x, y, prefix);
+    if (p.Art == 1) {
+        if (p.Einstieg != ' ' && p.Einstieg != 0) enh.EnhTextOut(x + 3 * w, y, std::string(1, p.Einstieg));
+        x += 2 * w;
+    } else {
+        x += 5 * w;
+    }
+    // 2. Name.
+    std::string name;
+    if ((n == 1 && !FDaten.StartIstHaltestelle) || (n == anzahl && !FDaten.ZielIstHaltestelle)) {
+        name = KommaLeerzeichenEinfuegen(n == 1 ? FDaten.StartName : FDaten.ZielName);
+        if (enh.EnhTextWidth(name) > 35 * w) {
+            while (!name.empty() && enh.EnhTextWidth(name + "...") > 35 * w) name.pop_back();
+            name += "...";
+        }
+    } else {
+        name = KommaLeerzeichenEinfuegen(hst ? hst->GetKurzname(p.VMittel, p.HSt) : std::to_string(p.HSt));
+        if (p.Art == 1 && FOptionen.Abfahrtsbereiche && buchstabe >= 'A' && buchstabe <= 'Z')
+            name += " " + Fett(std::string(1, buchstabe), Dunkelgoldrute, fokus);
+        if (FOptionen.Gleise) name += GleisText(p.Gleis);
+        const std::int32_t fn = HStAttributFussnote(p.HStAttr);
+        if (fn > 0) {
+            const auto& f = FDaten.Fussnoten;
+            const auto it = std::find(f.begin(), f.end(), fn);
+            if (it != f.end()) name += " " + Fett(std::to_string(it - f.begin() + 1), Rot, fokus);
+        }
+    }
+    // 3. Right-aligned to 35w, three blanks.
+    enh.EnhTextOut(x + 35 * w - enh.EnhTextWidth(name), y, name);
+    x += 35 * w + enh.EnhTextWidth("   ");
+    // 4. Mobility.
+    if (Mobilitaet) {
+        if (p.HStByte & 0x20) {
+            const int h = QFontMetrics(font()).height() - 3;
+            painter.fillRect(QRect(x - w, y + 1, h, h), QColor(0, 70, 160));
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(x - w, y + 1, h, h), Qt::AlignCenter, QStringLiteral("\u267F"));
+        }
+        x += w;
+    }
+    // 5. Time.
+    const bool fuss = p.VMittel == vmFussweg;
+    const bool din = ::GrundEinstellungen && ::GrundEinstellungen->UhrzeitNachDIN5008;
+    if (!(fuss && s == 0)) {
+        const std::string zeit = UhrzeitZuText(p.Zeit, true, din);
+        enh.EnhTextOut(x + 5 * w - enh.EnhTextWidth(zeit), y, zeit);
+    }
+    x += 5 * w;
+    if (p.Art == 1) {
+        // 6. Departure: the leg.
+        if (HaltMarke(false, false, p.HStByte) == THaltMarke::Bedarfshalt)
+            enh.EnhTextOut(x, y, " " + Fett("x", Purpur, fokus));
+        if (FaehrtWeiter(FDaten, n)) return;
+        if (fuss) {
+            enh.EnhTextOut(x + 10 * w, y, FusswegText(s));
+            return;
+        }
+        const int band = x + 10 * w;
+        const std::string richtung = KommaLeerzeichenEinfuegen(RichtungsText(FDaten, p, hst)) + " ";
+        const int breite = enh.EnhTextWidth(richtung);
+        if (!fokus) painter.fillRect(QRect(band - 3 * w - 3, r.top() + 1, breite + 3 * w + 4, r.height() - 1),
+                                     LinienfarbenVerwenden ? QColor(230, 230, 230) : palette().color(QPalette::Base));
+        enh.EnhTextOut(band, y, richtung);
+        LinienBadge(painter, p, band - 2 * w, r);
+        x = band + breite + 3 * w;
+        std::string marken;
+        for (std::int32_t fn : {p.LinFussnote, p.Fussnote, static_cast<std::int32_t>(p.FussnoteFA)}) {
+            const auto& f = FDaten.Fussnoten;
+            const auto it = std::find(f.begin(), f.end(), fn);
+            if (fn != 0 && it != f.end()) marken += Fett(std::to_string(it - f.begin() + 1), Rot, fokus) + " ";
+        }
+        if (p.FahrtByte & 0x40) marken += Fett("TEL", Dunkelorange, fokus) + " ";
+        if (p.LB & 2) marken += (fokus ? std::string("WLAN") : "#FCL" + EnhColorHex(Marine) + "WLAN#fcl") + " ";
+        if (FOptionen.Fahrradhinweise && (p.LB & 1)) marken += Fett("F", Petrol, fokus);
+        enh.EnhTextOut(x, y, marken);
+        return;
+    }
+    // 7. Arrival and intermediate stop: one mark.
+    switch (HaltMarke(p.BedarfHaltAus, p.FahrzeugWechsel, p.HStByte)) {
+        case THaltMarke::NurAussteigen: {
+            const std::string b = LinienfarbenVerwenden && !fokus ? Fett("B", Rot, false) : std::string("#BBBB#bbb");
+            enh.EnhTextOut(x, y, " " + b);
+            break;
+        }
+        case THaltMarke::Fahrzeugwechsel:
+            enh.EnhTextOut(x, y, " " + Fett("U", Rot, fokus));
+            break;
+        case THaltMarke::Bedarfshalt:
+            enh.EnhTextOut(x, y, " " + Fett("x", Purpur, fokus));
+            break;
+        case THaltMarke::Keine:
+            break;
+    }
+}
+
+void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const QRect& r, bool ausgewaehlt) {
+    const bool fokus = ausgewaehlt && hasFocus();
+    const QPalette& pal = palette();
+    painter.save();
+    painter.setClipRect(r);
+    painter.fillRect(r, fokus ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+    if (zeile < 0 || zeile >= count() || zeile == 0) {
+        painter.restore();
+        return;
+    }
+    const std::string code = QStringZuAnsi(item(zeile)->text());
+    const std::string art = DetailzeilenArt(code);
+    TCanvas canvas(&painter);
+    TEnhCanvas enh(&canvas, ::SpecialCharacters);
+    const QFont f = font();
+    canvas.Font.Name = QStringZuAnsi(f.family());
+    canvas.Font.SetSize(static_cast<int>(std::lround(f.pointSizeF() > 0 ? f.pointSizeF() : 9)));
+    const TFarbe text = AlsFarbe(fokus ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+    canvas.Font.Color = text;
+    canvas.Brush = TBrush{clWhite, bsClear};
+    enh.SetDefaults(&canvas.Font, &canvas.Brush);
+    // Texts are written at the row's top.
+    enh.SetTextAlign(TA_LEFT | TA_TOP);
+    const int w = std::max(1, enh.EnhTextWidth("x"));
+    const int x = r.left() + 2;
+    const int y = r.top() + 1;
+    const bool farben = LinienfarbenVerwenden && !fokus;
+    if (art == "P") {
+        PunktZeichnen(enh, painter, DetailzeilenNummer(code), r, w, fokus);
+    } else if (art == "U") {
+        const int n = DetailzeilenNummer(code);
+        const int hst = n >= 1 && n <= static_cast<int>(FDaten.Punkte.size()) ? FDaten.Punkte[static_cast<std::size_t>(n - 1)].HSt : 0;
+        const int e = ::UmstZeitErhohungen ? ::UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
+        const std::string t = UmstiegszeileText(FDaten, n, e, ausgewaehlt);
+        if (!t.empty()) enh.EnhTextOut(x + 5 * w, y, t);
+        if (UmstiegsknoepfeZeigen) {
+            if (const TListBoxButton* b = Umstiegsknoepfe.ZuZeile(zeile)) {
+                const QColor farbe = b->Gedrueckt ? QColor(0xff, 0, 0) : QColor(0xc0, 0xc0, 0xc0);
+                const int bx = r.left() + b->Links, by = r.top() + b->Oben;
+                painter.setPen(farbe);
+                for (int k = 0; k < 4; ++k) painter.drawLine(bx + 4 + k, by + 5 + k, bx + 10 - k, by + 5 + k);
+            }
+        }
+    } else if (art == "D") {
+        if (FFahrt) enh.EnhTextOut(x, y, FahrzeitzeileText(FDaten, *FFahrt, Distanzinfo));
+    } else if (art == "G") {
+        if (FFahrt) {
+            std::vector<std::string> namen, abk;
+            VTageTexte(::ErweiterteEinstellungen, namen, abk);
+            const std::string g = GueltigkeitszeileText(*FFahrt, namen, abk);
+            enh.EnhTextOut(x, y, fokus ? g : "#FCL" + EnhColorHex(Marine) + g + "#fcl");
+        }
+    } else if (art == "T" || art == "Z" || art == "S") {
+        if (Tarif && FFahrt) {
+            const TTarifDaten& t = FFahrt->Tarifdaten;
+            std::string meldung, zeile;
+            if (art == "T") {
+                meldung = t.EinzelTarifDaten.Meldung;
+                zeile = "Einzelkarte: " + GleitkommaZuText(t.EinzelTarifDaten.PreisEUR, 2, true) + " " +
+                        SonderzeichenText(kWaehrungSymbol) +
+                        (t.EinzelTarifDaten.QDPreisstufen.empty() ? std::string()
+                                                                  : ", " + t.EinzelTarifDaten.QDPreisstufen);
+            } else if (art == "Z") {
+                meldung = t.ZeitTarifDaten.Meldung;
+                const auto bereiche = t.ZeitTarifDaten.Geltungsbereiche();
+                zeile = "Zeitkarte: " + (bereiche.empty() ? std::string() : bereiche.front());
+                if (t.ZeitTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
+            } else {
+                meldung = t.SchulerTarifDaten.Meldung;
+                zeile = "Schülerkarte: " + SchulerkartenName(t.SchulerTarifDaten.SchulerkartenArt);
+                if (t.SchulerTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
+            }
+            const std::string ausgabe = meldung.empty() ? zeile : meldung;
+            enh.EnhTextOut(x, y, farben ? "#FCL" + EnhColorHex(meldung.empty() ? Gruen : Silber) + ausgabe + "#fcl" : ausgabe);
+        }
+    } else {
+        std::string t = HinweiszeileText(code, fokus, ::Fussnoten);
+        if (farben && art == "A") t = "#FCL" + EnhColorHex(Oliv) + t + "#fcl";
+        if (farben && (art == "B" || art == "W")) t = "#FCL" + EnhColorHex(Rot) + t + "#fcl";
+        enh.EnhTextOut(x, y, t);
+    }
+    if (ausgewaehlt && !fokus) {
+        painter.setPen(pal.color(QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
+}
+
+void TFahrtDetailListe::mousePressEvent(QMouseEvent* ereignis) {
+    const QModelIndex index = indexAt(ereignis->pos());
+    if (ereignis->button() == Qt::LeftButton) {
+        Umstiegsknoepfe.FlagsSetzen(-1);
+        if (index.isValid()) {
+            const QRect r = visualRect(index);
+            if (TListBoxButton* b = Umstiegsknoepfe.ZuZeile(index.row());
+                b && UmstiegsknoepfeZeigen && b->Enthaelt(ereignis->pos().x() - r.left(), ereignis->pos().y() - r.top()))
+                Umstiegsknoepfe.FlagsSetzen(index.row());
+        }
+    }
+    QListWidget::mousePressEvent(ereignis);
+    viewport()->update();
+}
+
+void TFahrtDetailListe::mouseMoveEvent(QMouseEvent* ereignis) {
+    for (int i = 0; i < Umstiegsknoepfe.Count(); ++i) {
+        TListBoxButton* b = Umstiegsknoepfe.GetItem(i);
+        if (!b->Gefangen) continue;
+        const QRect r = visualRect(model()->index(b->Zeile, 0));
+        const bool drin = b->Enthaelt(ereignis->pos().x() - r.left(), ereignis->pos().y() - r.top());
+        if (drin != b->Gedrueckt) {
+            b->Gedrueckt = drin;
+            viewport()->update();
+        }
+        return;
+    }
+    const QModelIndex index = indexAt(ereignis->pos());
+    const TListBoxButton* b = index.isValid() ? Umstiegsknoepfe.ZuZeile(index.row()) : nullptr;
+    const QRect r = index.isValid() ? visualRect(index) : QRect();
+    setToolTip(b && UmstiegsknoepfeZeigen && b->Enthaelt(ereignis->pos().x() - r.left(), ereignis->pos().y() - r.top())
+                   ? QStringLiteral("Mehr Umsteigezeit")
+                   : QString());
+    QListWidget::mouseMoveEvent(ereignis);
+}
+
+void TFahrtDetailListe::mouseReleaseEvent(QMouseEvent* ereignis) {
+    QListWidget::mouseReleaseEvent(ereignis);
+    if (ereignis->button() == Qt::LeftButton) {
+        bool oeffnen = false;
+        for (int i = 0; i < Umstiegsknoepfe.Count(); ++i) {
+            const TListBoxButton* b = Umstiegsknoepfe.GetItem(i);
+            if (b->Gefangen && b->Gedrueckt) oeffnen = true;
+        }
+        Umstiegsknoepfe.FlagsSetzen(-1);
+        viewport()->update();
+        if (oeffnen && UmstiegsmenueOeffnen) UmstiegsmenueOeffnen(ereignis->globalPosition().toPoint());
+    }
+}

@@ -1,0 +1,161 @@
+// The search window on the sample timetable system: a search shows its marks while it runs and ends with
+// the journeys, "Suche abbrechen" ends it at once, "Teilschritt beenden" during method A lets method B go on.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <functional>
+
+#include "foundation/ModalSeam.h"
+#include "foundation/Pfade.h"
+#include "planner/Fahrt.h"
+#include "planner/Fahrten.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/LinKombi.h"
+#include "planner/PlanerUmgebung.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/Programmstart.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "shell/start/FahrplansystemLader.h"
+#include "shell/start/PlanerUmgebungBinden.h"
+#include "shell/ui/anfrage/UhrzeitDatumHinweisDialog.h"
+#include "shell/ui/anfrage/VerbindungSuchenForm.h"
+#include "tests/common/Bildschirmfoto.h"
+#include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
+#include "tests/planner/LaufendeUhr.h"
+#include "tests/shell/BeispielGlobaleObjekte.h"
+#include "timetable/GlobaleObjekte.h"
+
+namespace {
+
+// The sample system of the build folder loaded into the global objects, and a request on it.
+class VerbindungSuchenFormTest : public ::testing::Test {
+protected:
+    // Loaded first, freed last: every other member may use the global objects.
+    BeispielGlobaleObjekte beispiel{BeispielOrdner()};
+
+    void SetUp() override {
+        PlanerUmgebungBinden(umgebung);
+        wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
+        // Rabenwald Marktplatz -> Ostermünde Hafen, Wednesday 11.3.2026 from 8:00.
+        wunsch->Start->Kategorie = 1;
+        wunsch->Start->Nummer = 2;
+        wunsch->Ziel->Kategorie = 1;
+        wunsch->Ziel->Nummer = 29;
+        wunsch->Zeit1 = wunsch->Zeit2 = 800;
+        wunsch->Fahrttag.Datum = DatumKodieren(2026, 3, 11);
+        wunsch->Fahrttag.AusKalenderLaden(umgebung);
+        altePumpe = EreignisPumpeSetzen([this] {
+            QCoreApplication::processEvents();
+            if (BeimPumpen) BeimPumpen();
+        });
+    }
+    void TearDown() override {
+        EreignisPumpeSetzen(altePumpe);
+        wunsch.reset();
+    }
+
+    int Suchen(TVerbindungSuchenForm& form) {
+        form.Zurucksetzen();
+        form.Fahrtwunsch = wunsch.get();
+        form.AlteKombinationen = &alte;
+        form.FertigeKombinationen = &fertige;
+        form.Fahrten = &fahrten;
+        form.show();
+        return form.Suchen(0, false);
+    }
+
+    TPlanerUmgebung umgebung;
+    std::unique_ptr<TFahrtwunsch> wunsch;
+    TAlteKombinationenListe alte;
+    TFertigeKombinationen fertige;
+    TFahrten fahrten;
+    std::function<void()> BeimPumpen;
+
+private:
+    TPumpFunktion altePumpe;
+};
+
+}  // namespace
+
+TEST_F(VerbindungSuchenFormTest, ZeigtDieMarkenWaehrendDerSucheUndFindetDieFahrten) {
+    TVerbindungSuchenForm form(umgebung);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Suchen"));
+    bool fotografiert = false;
+    BeimPumpen = [&] {
+        // The check of the second pass is running: the first pass has its mark.
+        if (!fotografiert && form.LabelPrufenStatus->text() == SuchMarkeText(smLaeuft) &&
+            !form.LabelLinienAnz[0]->text().isEmpty() &&
+            form.LabelLinienAnz[0]->text() != SuchMarkeText(smOffen)) {
+            const QImage bild = Bildschirmfoto(form, "VerbindungSuchenForm");
+            EXPECT_GT(bild.width(), 100);
+            EXPECT_EQ(form.LabelSuchenStatus->text(), SuchMarkeText(smFertig));
+            fotografiert = true;
+        }
+    };
+    Suchen(form);
+    EXPECT_TRUE(fotografiert);
+    EXPECT_FALSE(form.Abbruch());
+    EXPECT_EQ(form.KombiGrenze(), 80);
+    ASSERT_GT(fahrten.Count(), 0);
+    const TFahrt& beste = *fahrten.GetItem(0);
+    EXPECT_EQ(beste.TeilFahrten.GetItem(beste.TeilFahrten.Count() - 1)->TFZielzeit, 955);
+    EXPECT_EQ(form.LabelRechnenStatus->text(), SuchMarkeText(smFertig));
+    EXPECT_FALSE(form.PanelJobs->isVisible());
+}
+
+TEST_F(VerbindungSuchenFormTest, SucheAbbrechenBeendetSieSofort) {
+    TVerbindungSuchenForm form(umgebung);
+    int pumpen = 0;
+    BeimPumpen = [&] {
+        if (++pumpen == 1) QTest::mouseClick(form.ButtonAbbrechen, Qt::LeftButton);
+    };
+    Suchen(form);
+    EXPECT_TRUE(form.Abbruch());
+    EXPECT_EQ(fahrten.Count(), 0);
+    EXPECT_LT(pumpen, 10);
+}
+
+TEST_F(VerbindungSuchenFormTest, TeilschrittBeendenWaehrendMethodeALaesstMethodeBWeitersuchen) {
+    TVerbindungSuchenForm form(umgebung);
+    // The A* search lets events run at every expansion, so the click comes while it runs.
+    TLaufendeUhr uhr;
+    int imAStern = 0;
+    bool geklickt = false;
+    BeimPumpen = [&] {
+        if (form.LabelSuchenStatus->text() == SuchMarkeText(smAStern)) ++imAStern;
+        if (!geklickt && imAStern == 2) {
+            QTest::mouseClick(form.ButtonUberspringen, Qt::LeftButton);
+            geklickt = true;
+        }
+    };
+    Suchen(form);
+    EXPECT_TRUE(geklickt);
+    EXPECT_FALSE(form.Abbruch());
+    EXPECT_GT(fahrten.Count(), 0);
+}
+
+TEST_F(VerbindungSuchenFormTest, EineDiagnoseZeigtDenHinweisMitDerStarthaltestelle) {
+    // At three on a Sunday morning nothing leaves Rabenwald Hbf within the search window.
+    wunsch->Start->Nummer = 1;
+    wunsch->Ziel->Nummer = 27;
+    wunsch->Zeit1 = wunsch->Zeit2 = 300;
+    wunsch->Fahrttag.Datum = DatumKodieren(2026, 3, 15);
+    wunsch->Fahrttag.AusKalenderLaden(umgebung);
+    std::vector<int> codes;
+    std::string zeilen;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (auto* hinweis = qobject_cast<TUhrzeitDatumHinweisDialog*>(a.Dialog)) {
+            codes.push_back(hinweis->Code());
+            for (const std::string& z : hinweis->Zeilen()) zeilen += z + "\n";
+        }
+        return static_cast<int>(mrOk);
+    });
+    TVerbindungSuchenForm form(umgebung);
+    EXPECT_EQ(Suchen(form), 3);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.front(), 23);
+    EXPECT_NE(zeilen.find("Rabenwald Hbf"), std::string::npos) << zeilen;
+}
