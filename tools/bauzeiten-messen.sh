@@ -61,9 +61,10 @@ fi
     sed -n 's/^\[       OK \] \([^ ]*\) (\([0-9]*\) ms)$/\2 \1/p' \
         "$ordner/ci-kalt/build-asan/Testing/Temporary/LastTest.log" |
         sort -rn | head -20 | awk '{ printf "%8.1f  %s\n", $1 / 1000, $2 }'
-    # Size of the code the build compiles, for the projection (lines of C++ outside build folders).
-    echo "== lines of C++ (sources and headers)"
-    (cd "$quelle" && git ls-files '*.cpp' '*.h' | xargs cat | wc -l)
+    # Size of the code the build compiled, for the projection: the measured clone's commit, not the
+    # source repository's (which may have moved on during the hours of the runs).
+    echo "== lines of C++ (sources and headers) of commit $(git -C "$ordner/ci-kalt" rev-parse --short HEAD)"
+    (cd "$ordner/ci-kalt" && git ls-files '*.cpp' '*.h' | xargs cat | wc -l)
 } | tee -a "$protokoll"
 echo "All figures: $protokoll"
 exit $gescheitert

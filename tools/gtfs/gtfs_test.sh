@@ -29,8 +29,15 @@ pruefe() {  # description, output file, expected fixed text
     fi
 }
 
-sauber_geladen() {  # description, system folder
-    "$qdtool" check "$2" > "$ordner/$1-check.txt" 2>&1 || { echo "FEHLER: check $1"; cat "$ordner/$1-check.txt"; fehler=1; }
+# qdtool's commands on one system run in one start of qdtool (qdtool batch).
+. "$hier/../qdtool/qdtool_stapel.sh"
+
+# The check of a system, queued as <description>-check; sauber_geladen looks at its output after the batch.
+check_einreihen() {  # description, system folder
+    befehl_gemeinsam "$1-check" check "$2"
+}
+sauber_geladen() {  # description
+    ok "$1-check" || { echo "FEHLER: check $1"; cat "$ordner/$1-check.txt"; fehler=1; }
     if grep -q -E '^(Warnung|Fehler): |FEHLER' "$ordner/$1-check.txt"; then
         echo "FEHLER: Meldung beim Laden von $1"; cat "$ordner/$1-check.txt"; fehler=1
     fi
@@ -42,11 +49,15 @@ sauber_geladen() {  # description, system folder
 # The hand-written feed.
 "$import" "$handfeed" "$ordner/hand" > "$ordner/hand.txt" 2>&1 || { echo "FEHLER: Import"; cat "$ordner/hand.txt"; exit 1; }
 pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 1 Fußwege, 0 Fahrten ausgelassen."
-sauber_geladen hand "$ordner/hand"
-"$qdtool" stops "$ordner/hand" > "$ordner/hand-stops.txt" 2>&1
-pruefe stops "$ordner/hand-stops.txt" "Brunnenstraße"
+stapel_beginnen hand
+check_einreihen hand "$ordner/hand"
+befehl_gemeinsam hand-stops stops "$ordner/hand"
 # Exported again on a Wednesday: the trips of that day, as the feed has them.
-"$qdtool" gtfs-export "$ordner/hand" 14.10.2026 "$ordner/hand-export" > "$ordner/hand-export.txt" 2>&1 || { echo "FEHLER: Export hand"; cat "$ordner/hand-export.txt"; fehler=1; }
+befehl_gemeinsam hand-export gtfs-export "$ordner/hand" 14.10.2026 "$ordner/hand-export"
+stapel_ausfuehren
+sauber_geladen hand
+pruefe stops "$ordner/hand-stops.txt" "Brunnenstraße"
+ok hand-export || { echo "FEHLER: Export hand"; cat "$ordner/hand-export.txt"; fehler=1; }
 pruefe export "$ordner/hand-export.txt" "5 Haltestellen, 2 Linien, 6 Fahrten"
 "$python" "$hier/gtfs_fahrten.py" "$ordner/hand-export" > "$ordner/hand-fahrten.txt"
 pruefe export "$ordner/hand-fahrten.txt" "1 0 A@08:30:00/08:30:00/00 B@08:40:00/08:40:00/01 C@08:50:00/08:50:00/00"
@@ -60,7 +71,18 @@ fi
 
 # The sample: exported, imported, exported again.
 "$beispiel" "$ordner/beispiel" --jahr 2026 > "$ordner/beispiel.txt" 2>&1 || { cat "$ordner/beispiel.txt"; exit 1; }
-"$qdtool" gtfs-export "$ordner/beispiel" 14.10.2026 "$ordner/feed1" > "$ordner/export1.txt" 2>&1 || { echo "FEHLER: Export"; cat "$ordner/export1.txt"; exit 1; }
+# Its commands in one batch: the exports of two days, the planner's answers to the query files of its
+# cases, of an unknown stop and without the date (checked further below).
+stapel_beginnen beispiel
+befehl_gemeinsam export1 gtfs-export "$ordner/beispiel" 14.10.2026 "$ordner/feed1"
+befehl_gemeinsam export-maerz gtfs-export "$ordner/beispiel" 11.3.2026 "$ordner/feed-maerz"
+printf '# Beispielfälle\n10001,10027,07:00:00\n10001,10030,07:00:00\n10002,10029,08:00:00\n' > "$ordner/faelle.txt"
+befehl faelle-planer search "$ordner/beispiel" --queries "$ordner/faelle.txt" 11.3.2026
+printf '10001,99999,07:00:00\n' > "$ordner/unbekannt.txt"
+befehl_gemeinsam unbekannt-planer search "$ordner/beispiel" --queries "$ordner/unbekannt.txt" 11.3.2026
+befehl_gemeinsam aufruf search "$ordner/beispiel" --queries "$ordner/faelle.txt"
+stapel_ausfuehren
+ok export1 || { echo "FEHLER: Export"; cat "$ordner/export1.txt"; exit 1; }
 pruefe export1 "$ordner/export1.txt" "GTFS-Feed für den 14.10.2026"
 for datei in agency stops routes trips stop_times calendar_dates transfers; do
     [ -s "$ordner/feed1/$datei.txt" ] || { echo "FEHLER: $datei.txt fehlt"; fehler=1; }
@@ -68,8 +90,12 @@ done
 pruefe stops "$ordner/feed1/stops.txt" "10001,Rabenwald Hbf,"
 pruefe kalender "$ordner/feed1/calendar_dates.txt" "T20261014,20261014,1"
 "$import" "$ordner/feed1" "$ordner/zurueck" > "$ordner/import1.txt" 2>&1 || { echo "FEHLER: Import"; cat "$ordner/import1.txt"; exit 1; }
-sauber_geladen zurueck "$ordner/zurueck"
-"$qdtool" gtfs-export "$ordner/zurueck" 14.10.2026 "$ordner/feed2" > "$ordner/export2.txt" 2>&1 || { echo "FEHLER: Export 2"; cat "$ordner/export2.txt"; exit 1; }
+stapel_beginnen zurueck
+check_einreihen zurueck "$ordner/zurueck"
+befehl_gemeinsam export2 gtfs-export "$ordner/zurueck" 14.10.2026 "$ordner/feed2"
+stapel_ausfuehren
+sauber_geladen zurueck
+ok export2 || { echo "FEHLER: Export 2"; cat "$ordner/export2.txt"; exit 1; }
 "$python" "$hier/gtfs_fahrten.py" "$ordner/feed1" > "$ordner/fahrten1.txt"
 "$python" "$hier/gtfs_fahrten.py" "$ordner/feed2" > "$ordner/fahrten2.txt"
 [ -s "$ordner/fahrten1.txt" ] || { echo "FEHLER: keine Fahrten exportiert"; fehler=1; }
@@ -89,9 +115,8 @@ pruefe raptor "$ordner/raptor.txt" "Zusammenfassung: 2 Anfragen, Median "
 # planner through a query file and of the reference router on the export of the same day: the same
 # earliest arrivals, with the same number of changes (the walks within the sample's transfer nodes, which
 # the planner does not take, are no longer exported).
-"$qdtool" gtfs-export "$ordner/beispiel" 11.3.2026 "$ordner/feed-maerz" > "$ordner/export-maerz.txt" 2>&1 || { echo "FEHLER: Export März"; cat "$ordner/export-maerz.txt"; fehler=1; }
-printf '# Beispielfälle\n10001,10027,07:00:00\n10001,10030,07:00:00\n10002,10029,08:00:00\n' > "$ordner/faelle.txt"
-"$qdtool" search "$ordner/beispiel" --queries "$ordner/faelle.txt" 11.3.2026 > "$ordner/faelle-planer.txt" 2> "$ordner/faelle-planer.err" || { echo "FEHLER: qdtool search --queries"; cat "$ordner/faelle-planer.err"; fehler=1; }
+ok export-maerz || { echo "FEHLER: Export März"; cat "$ordner/export-maerz.txt"; fehler=1; }
+ok faelle-planer || { echo "FEHLER: qdtool search --queries"; cat "$ordner/faelle-planer.err"; fehler=1; }
 "$raptor" "$ordner/feed-maerz" 11.3.2026 "$ordner/faelle.txt" > "$ordner/faelle-raptor.txt" 2>&1 || { echo "FEHLER: Router März"; cat "$ordner/faelle-raptor.txt"; fehler=1; }
 pruefe planer "$ordner/faelle-planer.txt" "10001,10027,07:00:00,07:31:00,0,"
 pruefe planer "$ordner/faelle-planer.txt" "10001,10030,07:00:00,08:01:00,1,"
@@ -111,8 +136,6 @@ fi
 pruefe import-echt "$ordner/echt.err" "Warnung: transfers.txt, Zeile 11: Unbekannte stop_id 'S_OST'; die Zeile wird übergangen."
 pruefe import-echt "$ordner/echt.txt" "11 Haltestellen, 5 Linien,"
 pruefe import-echt "$ordner/echt.txt" " 4 Fußwege, 0 Fahrten ausgelassen."
-sauber_geladen echt "$ordner/echt"
-"$qdtool" gtfs-export "$ordner/echt" 14.10.2026 "$ordner/echt-feed" > "$ordner/echt-export.txt" 2>&1 || { echo "FEHLER: Export echt"; cat "$ordner/echt-export.txt"; fehler=1; }
 cat > "$ordner/echt-anfragen.txt" <<'ANFRAGEN'
 # Zug, Fußweg am Bahnhof, Bus
 DORF,KLIN,06:50:00
@@ -129,9 +152,16 @@ DORF,HAFEN,24:00:00
 HBF1,MARKT,09:01:00
 SCHU,DORF,17:20:00
 ANFRAGEN
+stapel_beginnen echt
+check_einreihen echt "$ordner/echt"
+befehl_gemeinsam echt-export gtfs-export "$ordner/echt" 14.10.2026 "$ordner/echt-feed"
 # Method A (the exact search of the two); method B alone runs for minutes on the night query
 # MARKT,HBF2,24:05:00, as a single-time search has no time limit yet.
-"$qdtool" search "$ordner/echt" --queries "$ordner/echt-anfragen.txt" 14.10.2026 --methods A > "$ordner/echt-planer.txt" 2> "$ordner/echt-planer.err" || { echo "FEHLER: qdtool search echt"; cat "$ordner/echt-planer.err"; fehler=1; }
+befehl echt-planer search "$ordner/echt" --queries "$ordner/echt-anfragen.txt" 14.10.2026 --methods A
+stapel_ausfuehren
+sauber_geladen echt
+ok echt-export || { echo "FEHLER: Export echt"; cat "$ordner/echt-export.txt"; fehler=1; }
+ok echt-planer || { echo "FEHLER: qdtool search echt"; cat "$ordner/echt-planer.err"; fehler=1; }
 "$raptor" "$ordner/echt-feed" 14.10.2026 "$ordner/echt-anfragen.txt" > "$ordner/echt-raptor.txt" 2>&1 || { echo "FEHLER: Router echt"; cat "$ordner/echt-raptor.txt"; fehler=1; }
 cut -d, -f1-4 "$ordner/echt-planer.txt" | grep -v '^Zusammenfassung' > "$ordner/echt-planer-ankunft.txt"
 cut -d, -f1-4 "$ordner/echt-raptor.txt" | grep -v '^Zusammenfassung' > "$ordner/echt-raptor-ankunft.txt"
@@ -144,13 +174,11 @@ if ! cmp -s "$ordner/echt-planer-ankunft.txt" "$ordner/echt-raptor-ankunft.txt";
 fi
 
 # A stop the system does not have: a German message naming it, no answer line.
-printf '10001,99999,07:00:00\n' > "$ordner/unbekannt.txt"
-if "$qdtool" search "$ordner/beispiel" --queries "$ordner/unbekannt.txt" 11.3.2026 > "$ordner/unbekannt-planer.txt" 2>&1; then
+if ! gescheitert unbekannt-planer; then
     echo "FEHLER: unbekannte Haltestelle ohne Fehler"; fehler=1
 fi
 pruefe unbekannt "$ordner/unbekannt-planer.txt" "Unbekannte Haltestelle '99999'."
 # A query file without the date: the usage of the query-file form.
-"$qdtool" search "$ordner/beispiel" --queries "$ordner/faelle.txt" > "$ordner/aufruf.txt" 2>&1
 pruefe aufruf "$ordner/aufruf.txt" "Aufruf: qdtool search VERZEICHNIS --queries DATEI T.M.JJJJ"
 # The sample's node files come from the shared writer.
 pruefe knoten "$ordner/beispiel.txt" "Beispielsystem"

@@ -29,51 +29,28 @@ pruefe_muster() {  # description, output file, expected extended regular express
 
 "$beispiel" "$ordner" --jahr 2026 > "$ordner/erzeugen.txt" 2>&1 || { cat "$ordner/erzeugen.txt"; exit 1; }
 
-# The commands on the sample run in one start of qdtool (qdtool batch, tools/qdtool/Stapel.h): a start
-# costs more than most commands, above all under the sanitizers. Each queued command writes NAME.txt
-# (stdout) and NAME.err (stderr), or with befehl_gemeinsam both into NAME.txt, as a start of its own
-# would with "> NAME.txt 2> NAME.err" or "> NAME.txt 2>&1"; after the run NAME.status holds its exit code.
-stapel_beginnen() {  # NAME of the batch: its lines go to NAME.stapel, the names of its commands to
-                     # NAME.namen, qdtool's own output to NAME.ausgabe and NAME.fehler
-    stapel="$ordner/$1.stapel"
-    : > "$stapel"
-    : > "${stapel%.stapel}.namen"
-}
-stapel_ausfuehren() {
-    basis="${stapel%.stapel}"
-    "$qdtool" batch "$stapel" > "$basis.ausgabe" 2> "$basis.fehler"
-    # The n-th status line belongs to the n-th command.
-    awk -v ordner="$ordner" 'NR == FNR { name[FNR] = $0; next }
-        /^STATUS / { n++; print $2 > (ordner "/" name[n] ".status"); close(ordner "/" name[n] ".status") }' \
-        "$basis.namen" "$basis.ausgabe"
-    if [ "$(grep -c '^STATUS ' "$basis.ausgabe")" != "$(wc -l < "$basis.namen")" ]; then
-        echo "FEHLER: qdtool batch hat nicht jeden Befehl ausgeführt"; cat "$basis.ausgabe" "$basis.fehler"; fehler=1
-    fi
-}
-stapel_zeile() {  # NAME, redirections, qdtool arguments
-    name="$1"; zeile="$2"; shift 2
-    for argument in "$@"; do zeile="$zeile \"$argument\""; done
-    printf '%s\n' "$zeile" >> "$stapel"
-    printf '%s\n' "$name" >> "${stapel%.stapel}.namen"
-}
-befehl() {  # NAME, qdtool arguments
-    name="$1"; shift
-    stapel_zeile "$name" ">\"$ordner/$name.txt\" 2>\"$ordner/$name.err\"" "$@"
-}
-befehl_gemeinsam() {  # NAME, qdtool arguments
-    name="$1"; shift
-    stapel_zeile "$name" ">\"$ordner/$name.txt\" 2>&1" "$@"
-}
-ok() {  # NAME: its command succeeded
-    wert=fehlt
-    [ ! -e "$ordner/$1.status" ] || read -r wert < "$ordner/$1.status"
-    [ "$wert" = 0 ]
-}
-gescheitert() {  # NAME: its command ran and failed (not when its batch ended before it)
-    wert=fehlt
-    [ ! -e "$ordner/$1.status" ] || read -r wert < "$ordner/$1.status"
-    [ "$wert" != 0 ] && [ "$wert" != fehlt ]
-}
+# The commands on the sample run in one start of qdtool (qdtool batch): the helpers of qdtool_stapel.sh.
+. "$(dirname "$0")/qdtool_stapel.sh"
+
+# The further systems: a second run of the generator (compared with the first below), damaged copies of
+# it and a small large network. They lie beside the sample, not in its folder, and are made before the
+# batch so that its one start of qdtool checks them too; each damaged state is a copy of its own.
+neben=$(mktemp -d "${TMPDIR:-/tmp}/qdtool_test_neben.XXXXXX")
+"$beispiel" "$neben/zweimal" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: zweiter Lauf"; exit 1; }
+"$beispiel" "$neben/gross" --gross 12 --jahr 2026 > "$ordner/gross.txt" 2>&1 || { cat "$ordner/gross.txt"; exit 1; }
+for kopie in kaputt-dateien kaputt-gekuerzt kaputt-laenge kaputt-offset heil; do
+    cp -R "$neben/zweimal" "$neben/$kopie" || { echo "FEHLER: Kopie $kopie"; exit 1; }
+done
+# A damaged side file each: the line table and a line of the stops' facilities.
+printf 'LT02' > "$neben/kaputt-dateien/TABELLEN/LINIEN.TAB"
+printf '\\x9\\\r\nAufzug:nein\r\n' >> "$neben/kaputt-dateien/DATA/HSTEIGEN.TXT"
+# The whole-timetable index cut by one entry; cut and one byte longer; its first entry pointing at the
+# record of the second; "heil" stays as written.
+index=PLAENE/ALLE-LFP.IND
+truncate -s -11 "$neben/kaputt-gekuerzt/$index"
+truncate -s -11 "$neben/kaputt-laenge/$index"
+printf 'x' >> "$neben/kaputt-laenge/$index"
+dd if="$neben/zweimal/$index" of="$neben/kaputt-offset/$index" bs=1 skip=29 seek=18 count=4 conv=notrunc 2> /dev/null
 
 stapel_beginnen beispiel
 befehl day day "$ordner" 3.10.2026
@@ -126,6 +103,16 @@ befehl_gemeinsam hstplan hstplan "$ordner" R7H 1 1
 befehl_gemeinsam hstplan5 hstplan "$ordner" R7H 1 1 --layout 5
 befehl_gemeinsam hstplan-fehler hstplan "$ordner" R7H 1 99
 befehl loops loops "$ordner"
+befehl_gemeinsam check2 check "$neben/kaputt-dateien"
+befehl_gemeinsam check3 check "$neben/kaputt-gekuerzt"
+befehl_gemeinsam check4 check "$neben/kaputt-laenge"
+befehl_gemeinsam check5 check "$neben/kaputt-offset"
+befehl_gemeinsam check6 check "$neben/heil"
+for plan in "12H 1" "12R 2" "12H 3"; do
+    # shellcheck disable=SC2086
+    befehl_gemeinsam "gross-plan-$(echo $plan | tr ' ' -)" plan "$neben/gross" $plan
+done
+befehl_gemeinsam gross-check check "$neben/gross"
 stapel_ausfuehren
 
 "$qdtool" stops "$ordner" > "$ordner/stops.txt" 2> "$ordner/stops.err" || { cat "$ordner/stops.err"; exit 1; }
@@ -297,14 +284,8 @@ for datei in 'LISTEN\LINIEN.LST' 'LISTEN\UMSTZEIT.LST' 'LISTEN\FUSSNOTE.LST' 'LI
     pruefe_muster check "$ordner/check.txt" "^Prüfung $(printf '%s' "$datei" | sed 's/\\/\\\\/g'): (keine Befunde|Hinweise)\$"
 done
 
-# A second run of the generator (compared with the first below); the damaged systems are copies of it.
-"$beispiel" "$ordner/zweimal" --jahr 2026 > /dev/null 2>&1 || { echo "FEHLER: zweiter Lauf"; exit 1; }
-
 # A damaged side file is named with the reader's message, and check fails.
-cp -R "$ordner/zweimal" "$ordner/kaputt" || { echo "FEHLER: Kopie für kaputt"; exit 1; }
-printf 'LT02' > "$ordner/kaputt/TABELLEN/LINIEN.TAB"
-printf '\\x9\\\r\nAufzug:nein\r\n' >> "$ordner/kaputt/DATA/HSTEIGEN.TXT"
-if "$qdtool" check "$ordner/kaputt" > "$ordner/check2.txt" 2>&1; then
+if ! gescheitert check2; then
     echo "FEHLER: check ohne Fehler trotz beschädigter LINIEN.TAB"; fehler=1
 fi
 pruefe check-fehler "$ordner/check2.txt" "FEHLER Fehler beim Lesen der Linientabelle: "
@@ -312,33 +293,23 @@ pruefe check-fehler "$ordner/check2.txt" "Linientabelle hat ungültiges Format."
 pruefe check-fehler "$ordner/check2.txt" "ok TABELLEN\HALTSTEL.TAB"
 pruefe check-fehler "$ordner/check2.txt" "FEHLER Fehler beim Lesen der Haltestellenausstattungen: "
 pruefe check-fehler "$ordner/check2.txt" "Zeile 9: Haltestellennummer 'x9' ist keine ganze Zahl"
-rm -rf "$ordner/kaputt"
 
 # A damaged whole-timetable store: an index cut by one entry is named with the index file (as the system
 # writes the path), a record read under another key's entry is refused with both keys, and check fails.
 # German texts come out as UTF-8 ("Einträge", "Dateilänge").
-cp -R "$ordner/zweimal" "$ordner/kaputt" || { echo "FEHLER: Kopie für kaputt"; exit 1; }
-cp "$ordner/kaputt/PLAENE/ALLE-LFP.IND" "$ordner/index.bak"
-truncate -s -11 "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
-if "$qdtool" check "$ordner/kaputt" > "$ordner/check3.txt" 2>&1; then
+if ! gescheitert check3; then
     echo "FEHLER: check ohne Fehler trotz gekürztem Gesamtfahrplanindex"; fehler=1
 fi
-pruefe check-index "$ordner/check3.txt" "$ordner/kaputt/PLAENE/ALLE-LFP.IND\": Gesamtfahrplanindex defekt ("
+pruefe check-index "$ordner/check3.txt" "$neben/kaputt-gekuerzt/PLAENE/ALLE-LFP.IND\": Gesamtfahrplanindex defekt ("
 pruefe check-index "$ordner/check3.txt" " Einträge angegeben, "
-printf 'x' >> "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
-"$qdtool" check "$ordner/kaputt" > "$ordner/check4.txt" 2>&1
 pruefe check-index "$ordner/check4.txt" "Gesamtfahrplanindex defekt (Dateilänge "
 # The first entry points at the record of the second.
-cp "$ordner/index.bak" "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
-dd if="$ordner/index.bak" of="$ordner/kaputt/PLAENE/ALLE-LFP.IND" bs=1 skip=29 seek=18 count=4 conv=notrunc 2> /dev/null
-if "$qdtool" check "$ordner/kaputt" > "$ordner/check5.txt" 2>&1; then
+if ! gescheitert check5; then
     echo "FEHLER: check ohne Fehler trotz vertauschtem Offset"; fehler=1
 fi
-pruefe_muster check-satz "$ordner/check5.txt" "^FEHLER PLAENE.ALLE-LFP.GFP: Fehler in Datei \"$ordner/kaputt/PLAENE/ALLE-LFP.GFP\": Linienplan [^ ]+ an Position [0-9]+ nicht gelesen: Fahrplansatz defekt \(gelesen: Linienplan [^ ]+\)\$"
-cp "$ordner/index.bak" "$ordner/kaputt/PLAENE/ALLE-LFP.IND"
-"$qdtool" check "$ordner/kaputt" > "$ordner/check6.txt" 2>&1 || { echo "FEHLER: check auf dem heilen Gesamtfahrplan"; cat "$ordner/check6.txt"; fehler=1; }
+pruefe_muster check-satz "$ordner/check5.txt" "^FEHLER PLAENE.ALLE-LFP.GFP: Fehler in Datei \"$neben/kaputt-offset/PLAENE/ALLE-LFP.GFP\": Linienplan [^ ]+ an Position [0-9]+ nicht gelesen: Fahrplansatz defekt \(gelesen: Linienplan [^ ]+\)\$"
+ok check6 || { echo "FEHLER: check auf dem heilen Gesamtfahrplan"; cat "$ordner/check6.txt"; fehler=1; }
 pruefe_muster check-satz "$ordner/check6.txt" "^ok PLAENE.ALLE-LFP.GFP \([0-9]+ Linienpläne\)\$"
-rm -rf "$ordner/kaputt" "$ordner/index.bak"
 
 # Transfer times at Rabenwald Hbf (stop 1): the night rule only at night, the train rule by the mode
 # pattern, the rule between the other lines, the explicit transfer of 510 and R7, the default elsewhere.
@@ -410,19 +381,11 @@ for datei in Version.txt LISTEN/HALT_1.LST LISTEN/LINIEN.LST DATA/KALENDER.TXT D
         LISTEN/UMSTZEIT.LST LISTEN/UMSTKNOT.LST LISTEN/EXPLUMST.LST LISTEN/SPITZUM.LST LISTEN/TARIFINF.LST LISTEN/FPREISE.LST \
         DATA/HStTarif.dat TABELLEN/HALTSTEL.TAB TABELLEN/LINIEN.TAB STRASSEN/STRASSEN.STR STRASSEN/KRANKENH.STR \
         STRASSEN/ORTE.STR STRASSEN/STTEILE.TXT; do
-    cmp -s "$ordner/$datei" "$ordner/zweimal/$datei" || { echo "FEHLER: $datei weicht ab"; fehler=1; }
+    cmp -s "$ordner/$datei" "$neben/zweimal/$datei" || { echo "FEHLER: $datei weicht ab"; fehler=1; }
 done
 
 # A small large network: every plan of a line can be fetched.
-"$beispiel" "$ordner/gross" --gross 12 --jahr 2026 > "$ordner/gross.txt" 2>&1 || { cat "$ordner/gross.txt"; exit 1; }
 pruefe gross "$ordner/gross.txt" "12 Linien, 72 Linienpläne"
-stapel_beginnen gross
-for plan in "12H 1" "12R 2" "12H 3"; do
-    # shellcheck disable=SC2086
-    befehl_gemeinsam "gross-plan-$(echo $plan | tr ' ' -)" plan "$ordner/gross" $plan
-done
-befehl_gemeinsam gross-check check "$ordner/gross"
-stapel_ausfuehren
 for plan in "12H 1" "12R 2" "12H 3"; do
     name="gross-plan-$(echo "$plan" | tr ' ' -)"
     ok "$name" || { echo "FEHLER: plan $plan"; cat "$ordner/$name.txt"; fehler=1; }
@@ -480,5 +443,5 @@ pruefe loops "$ordner/loops.txt" "9: 2 ringförmig: Rabenwald Hbf Rabenwald Rath
 pruefe loops "$ordner/loops.txt" "R7: 1 normale:"
 pruefe_muster loops "$ordner/loops.txt" "^[0-9]+ ringförmig \\(9 \\.\\.\\.\\)$"
 
-if [ "$fehler" = 0 ]; then rm -rf "$ordner"; else echo "Ausgaben in $ordner"; fi
+if [ "$fehler" = 0 ]; then rm -rf "$ordner" "$neben"; else echo "Ausgaben in $ordner und $neben"; fi
 exit $fehler
