@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "bench/raptor/Raptor.h"
+#include "foundation/MyStringList.h"
 #include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
 #include "planner/AdjazenzMatrix.h"
-#include "planner/Fahrtsuche.h"
 #include "planner/Fahrtwunsch.h"
+#include "planner/FensterLinien.h"
 #include "planner/QdAStern.h"
 #include "planner/Sonderwunsche.h"
 #include "settings/ErweiterteEinstellungen.h"
@@ -282,34 +283,16 @@ std::vector<std::string> TUnterschiedsPruefer::UmstiegeOhneKnoten(const TVerglei
 
 int TUnterschiedsPruefer::LinieImFenster(const TFahrtwunsch& wunsch, const std::string& hst,
                                          const std::string& linie) const {
-    const THStTabEintrag* eintrag = FUmgebung.HStTabelle->FindEintrag(Nummer(hst));
+    const std::int32_t nummer = Nummer(hst);
+    const THStTabEintrag* eintrag = FUmgebung.HStTabelle->FindEintrag(nummer);
     if (!eintrag) return -1;
-    const TFenster fenster = Fenster(wunsch);
-    const auto maske = StundenMaske(fenster.Von, fenster.Bis);
-    const TSonderwunsche* wunsche = wunsch.Sonderwunsche.get();
-    bool gefunden = false;
-    for (int i = 0; i < eintrag->Linien.Count(); ++i) {
-        const THStTabBedLinie& l = *eintrag->Linien.Items(i);
-        if (!linie.empty() && l.Linie != linie) continue;
-        gefunden = true;
-        if (wunsche && !wunsche->LinieErlaubt(l.Linie, l.Verkehrsmittel)) continue;
-        const bool nachtbus = l.Verkehrsmittel == vmNachtBus;
-        const int vtag = nachtbus ? wunsch.NachtVTag() : wunsch.Fahrttag.VTag;
-        if (vtag < 1 || vtag > 3) continue;
-        // A night bus of the night before serves the travel day's small hours with its hours from 24 on.
-        const auto& stunden = l.Stunden[static_cast<std::size_t>(vtag - 1)];
-        const auto linienMaske = nachtbus && wunsch.NachtVorher() ? NachtVorherStunden(stunden) : stunden;
-        for (std::size_t s = 0; s < 4; ++s)
-            if ((linienMaske[s] & maske[s]) != 0) return 1;
-    }
-    return gefunden ? 0 : -1;
-}
-
-TUnterschiedsPruefer::TFenster TUnterschiedsPruefer::Fenster(const TFahrtwunsch& wunsch) {
-    const int zeit = std::max(0, wunsch.Zeit1);
-    const int stunde = zeit / 100 * 100;
-    if (wunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft) return {std::max(0, zeit - 500) / 100 * 100, stunde};
-    return {stunde, std::min(3200, (zeit + 500) / 100 * 100)};
+    bool gelistet = false;
+    for (int i = 0; i < eintrag->Linien.Count() && !gelistet; ++i)
+        gelistet = linie.empty() || eintrag->Linien.Items(i)->Linie == linie;
+    if (!gelistet) return -1;
+    TMyStringList linien;
+    LinienImSuchFenster(FUmgebung, wunsch, nummer, linien);
+    return (linie.empty() ? linien.Count() > 0 : linien.Contains(linie)) ? 1 : 0;
 }
 
 std::vector<std::string> TUnterschiedsPruefer::AusserhalbFenster(const TRouterAbfrage& abfrage,
@@ -317,7 +300,7 @@ std::vector<std::string> TUnterschiedsPruefer::AusserhalbFenster(const TRouterAb
                                                                  const TVergleichsReise& referenz) const {
     std::vector<std::string> befunde;
     if (!FUmgebung.HStTabelle) return befunde;
-    const auto zwischen = [](const TFenster& f) {
+    const auto zwischen = [](const TSuchFenster& f) {
         return "zwischen " + Uhrzeit(f.Von / 100 * 3600) + " und " + Uhrzeit(f.Bis / 100 * 3600);
     };
     // The forward pass: method A boards at a stop only the lines serving it from the request's hour to
@@ -326,7 +309,7 @@ std::vector<std::string> TUnterschiedsPruefer::AusserhalbFenster(const TRouterAb
     TFahrtwunsch vorwaerts(&FUmgebung);
     HaltestellenFahrtwunschSetzen(vorwaerts, FUmgebung, Nummer(abfrage.Von), Nummer(abfrage.Nach), 0,
                                   AnfrageZeit(abfrage.Abfahrt), false, FTag, 50);
-    const TFenster hin = Fenster(vorwaerts);
+    const TSuchFenster hin = SuchFenster(vorwaerts);
     for (const std::string* hst : {&abfrage.Von, &abfrage.Nach})
         if (LinieImFenster(vorwaerts, *hst, "") == 0)
             befunde.push_back("Keine Linie bedient " + HaltestellenName(*hst) + " laut HALTSTEL.TAB " +
@@ -347,7 +330,7 @@ std::vector<std::string> TUnterschiedsPruefer::AusserhalbFenster(const TRouterAb
     TFahrtwunsch rueckwaerts(&FUmgebung);
     HaltestellenFahrtwunschSetzen(rueckwaerts, FUmgebung, Nummer(abfrage.Von), Nummer(abfrage.Nach), 0,
                                   MinutenZuHHMM(referenz.Ankunft / 60), true, FTag, 50);
-    const TFenster zurueck = Fenster(rueckwaerts);
+    const TSuchFenster zurueck = SuchFenster(rueckwaerts);
     for (const TVergleichsBein& b : referenz.Beine) {
         if (b.Fussweg) continue;
         const std::string linie = LinieOhneRichtung(b.Linie);

@@ -126,15 +126,8 @@ private:
     std::vector<std::string> UmstiegeOhneKnoten(const TVergleichsReise& referenz) const;
     std::vector<std::string> AusserhalbFenster(const TRouterAbfrage& abfrage, const TVergleichsReise& planer,
                                                const TVergleichsReise& referenz) const;
-    // Method A's window of a search pass (LinienAnHSt), hhmm: from the request time's hour to the hour
-    // five hours later, or for an arrival search from the hour five hours before to the time's hour.
-    struct TFenster {
-        int Von, Bis;
-    };
-    static TFenster Fenster(const TFahrtwunsch& wunsch);
-    // Whether the line (without direction letter; empty: any line) serves the stop within the pass's
-    // window by the hours of HALTSTEL.TAB, as the pass allows it (special wishes, night buses on the
-    // night's day type): 1 yes, 0 no, -1 when the table lists no such line there.
+    // Whether method A's pass may board the line (without direction letter; empty: any line) at the stop
+    // (planner/FensterLinien.h): 1 yes, 0 no, -1 when HALTSTEL.TAB lists no such line there.
     int LinieImFenster(const TFahrtwunsch& wunsch, const std::string& hst, const std::string& linie) const;
 
     TDateTime FTag;
