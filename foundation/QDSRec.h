@@ -76,14 +76,18 @@ std::string HochkommasEntfernen(const std::string& text);
 std::int32_t TextZuGanzzahl(const std::string& text, std::int32_t vorgabe);
 
 // One column of a record class: the column name, the field it sets and writes, and its conversion.
-// Record classes list their columns once and read, write, copy and compare through that list.
+// Record classes list their fields once and read, write, copy and compare through that list.
 //
 // The standard conversions by field type: text as it stands, integers by TextZuGanzzahl, truth values by
-// TextZuBool, floating values by TextZuZahl with the given decimals, a single character as the first
-// character of the text (blank for an empty text), a text list as its list text (SetListText) and an
-// integer list as its blank-separated text (SetSpaceText; an item that is no whole number raises
-// EConvertError). A column whose file form differs gives its own
-// reading (Leser) and/or writing (Schreiber); copying and comparing always take the field as a whole.
+// TextZuBool, floating values by TextZuZahl with the given decimals, a text list as its list text
+// (SetListText / GetListText). A single character, a byte and an integer list have a standard writing
+// only (the character, the decimal byte, the blank-separated list) and are always read by a reading of
+// their own. A column whose file form differs gives its own reading (Leser) and/or writing (Schreiber);
+// copying and comparing always take the field as a whole.
+//
+// An entry with an empty name is a field without a column of its own (a flag that another column's text
+// carries, a key put together from two columns, a value kept only in memory): it is copied and compared,
+// never read or written by itself. An empty column name in a file's header names no field.
 template <class R>
 class TQDSFeld {
 public:
@@ -96,13 +100,12 @@ public:
         : Name(name), feld_(feld), hochkommas_(hochkommasEntfernen) {}
     constexpr TQDSFeld(const char* name, std::int32_t R::*feld) : Name(name), feld_(feld) {}
     constexpr TQDSFeld(const char* name, bool R::*feld) : Name(name), feld_(feld) {}
-    constexpr TQDSFeld(const char* name, char R::*feld) : Name(name), feld_(feld) {}
     constexpr TQDSFeld(const char* name, TMyStringList R::*feld) : Name(name), feld_(feld) {}
-    constexpr TQDSFeld(const char* name, TIntegerList R::*feld) : Name(name), feld_(feld) {}
     // A floating field: read with TextZuZahl, written with ZahlZuText and the given decimals.
     constexpr TQDSFeld(const char* name, double R::*feld, int nachkommastellen)
         : Name(name), feld_(feld), nachkomma_(nachkommastellen) {}
-    // A field with its own reading and/or writing (nullptr: the standard conversion of its type).
+    // A field with its own reading and/or writing (nullptr: the standard conversion of its type; a
+    // character, byte or integer-list column must bring its reading), or a field without a column ("").
     template <class T>
     constexpr TQDSFeld(const char* name, T R::*feld, Leser lesen, Schreiber schreiben = nullptr)
         : Name(name), feld_(feld), lesen_(lesen), schreiben_(schreiben) {}
@@ -122,14 +125,11 @@ public:
                     f = TextZuGanzzahl(wert, f);
                 else if constexpr (std::is_same_v<F, bool>)
                     f = TextZuBool(wert, f);
-                else if constexpr (std::is_same_v<F, char>)
-                    f = wert.empty() ? ' ' : wert.front();
                 else if constexpr (std::is_same_v<F, TMyStringList>)
                     f.SetListText(wert);
-                else if constexpr (std::is_same_v<F, TIntegerList>)
-                    f.SetSpaceText(wert);
-                else
+                else if constexpr (std::is_same_v<F, double>)
                     f = TextZuZahl(wert, f);
+                // A character, a byte and an integer list have no standard reading (see the class).
             },
             feld_);
     }
@@ -142,7 +142,7 @@ public:
                 using F = std::remove_cvref_t<decltype(f)>;
                 if constexpr (std::is_same_v<F, std::string>)
                     return f;
-                else if constexpr (std::is_same_v<F, std::int32_t>)
+                else if constexpr (std::is_same_v<F, std::int32_t> || std::is_same_v<F, std::uint8_t>)
                     return std::to_string(f);
                 else if constexpr (std::is_same_v<F, bool>)
                     return BoolZuText(f);
@@ -169,8 +169,8 @@ public:
     std::string_view Name;
 
 private:
-    std::variant<std::string R::*, std::int32_t R::*, bool R::*, double R::*, char R::*, TMyStringList R::*,
-                 TIntegerList R::*>
+    std::variant<std::string R::*, std::int32_t R::*, std::uint8_t R::*, bool R::*, double R::*, char R::*,
+                 TMyStringList R::*, TIntegerList R::*>
         feld_;
     bool hochkommas_ = false;
     int nachkomma_ = 0;
@@ -186,6 +186,7 @@ void QDSFelderLesen(R& rec, std::span<const TQDSFeld<R>> felder, const TMyString
     const int n = std::min(werte.Count(), kopf.Count());
     for (int i = 0; i < n; ++i) {
         const std::string& name = kopf[i];
+        if (name.empty()) continue;
         for (const auto& feld : felder) {
             if (name == feld.Name) {
                 feld.Lesen(rec, werte[i]);
@@ -203,10 +204,12 @@ void QDSFelderSchreiben(const R& rec, std::span<const TQDSFeld<R>> felder, TMySt
     for (int i = 0; i < kopf.Count(); ++i) {
         const std::string& name = kopf[i];
         std::string text;
-        for (const auto& feld : felder) {
-            if (name == feld.Name) {
-                text = feld.Schreiben(rec);
-                break;
+        if (!name.empty()) {
+            for (const auto& feld : felder) {
+                if (name == feld.Name) {
+                    text = feld.Schreiben(rec);
+                    break;
+                }
             }
         }
         werte.Add(text);
@@ -225,10 +228,11 @@ bool QDSFelderGleich(const R& a, const R& b, std::span<const TQDSFeld<R>> felder
     return true;
 }
 
-// The overrides that a record class R repeats, written once (R derives from TQDSExemplarRec<R> or
-// TQDSFelderRec<R> instead of TQDSRec; Basis is TQDSRec or the record class R extends). Constructors are
-// those of Basis. A class keeps its own override wherever it does more than these; it still calls its own
-// Clear in its constructor, as the bases cannot reach it while R is not yet constructed.
+// The overrides that a record class R repeats, written once (R derives from TQDSExemplarRec<R>,
+// TQDSSpaltenRec<R> or TQDSFelderRec<R> instead of TQDSRec; Basis is TQDSRec or the record class R
+// extends). Constructors are those of Basis. A class keeps its own override wherever it does more than
+// these; it still calls its own Clear in its constructor, as the bases cannot reach it while R is not yet
+// constructed.
 
 // NeuesExemplar: a new, cleared R.
 template <class R, class Basis = TQDSRec>
@@ -241,24 +245,13 @@ public:
     }
 };
 
-// Assign, Equals, ReadFields and WriteFields through the column list R::Felder, and NeuesExemplar. Assign
-// and Equals raise EConvertError for a record that is no R; ReadFields clears the record first.
+// ReadFields and WriteFields through the field list R::Felder, and NeuesExemplar; Assign and Equals stay
+// those of Basis (for a record class that has no copy or comparison of its own). ReadFields clears the
+// record first.
 template <class R, class Basis = TQDSRec>
-class TQDSFelderRec : public TQDSExemplarRec<R, Basis> {
+class TQDSSpaltenRec : public TQDSExemplarRec<R, Basis> {
 public:
     using TQDSExemplarRec<R, Basis>::TQDSExemplarRec;
-
-    void Assign(const TQDSRec& quelle) override {
-        const auto* q = dynamic_cast<const R*>(&quelle);
-        if (!q) this->ZuweisungsFehler(quelle);
-        QDSFelderKopieren<R>(Selbst(), *q, R::Felder);
-    }
-
-    bool Equals(const TQDSRec& anderer) const override {
-        const auto* a = dynamic_cast<const R*>(&anderer);
-        if (!a) this->VergleichsFehler(anderer);
-        return QDSFelderGleich<R>(Selbst(), *a, R::Felder);
-    }
 
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override {
         this->Clear();
@@ -269,7 +262,26 @@ public:
         QDSFelderSchreiben<R>(Selbst(), R::Felder, werte, kopf);
     }
 
-private:
+protected:
     R& Selbst() { return static_cast<R&>(*this); }
     const R& Selbst() const { return static_cast<const R&>(*this); }
+};
+
+// The same with Assign and Equals through R::Felder: both raise EConvertError for a record that is no R.
+template <class R, class Basis = TQDSRec>
+class TQDSFelderRec : public TQDSSpaltenRec<R, Basis> {
+public:
+    using TQDSSpaltenRec<R, Basis>::TQDSSpaltenRec;
+
+    void Assign(const TQDSRec& quelle) override {
+        const auto* q = dynamic_cast<const R*>(&quelle);
+        if (!q) this->ZuweisungsFehler(quelle);
+        QDSFelderKopieren<R>(this->Selbst(), *q, R::Felder);
+    }
+
+    bool Equals(const TQDSRec& anderer) const override {
+        const auto* a = dynamic_cast<const R*>(&anderer);
+        if (!a) this->VergleichsFehler(anderer);
+        return QDSFelderGleich<R>(this->Selbst(), *a, R::Felder);
+    }
 };

@@ -5,7 +5,7 @@
 //   "FBX10", int32 count, count journey records.
 //   Journey record: the 69-byte block of journey values, int32 via stop, int32 leg count, the legs,
 //   the start place and the destination place (place stream record, timetable/Ort.h).
-//   Leg record: see TeilFahrtSchreiben below; each intermediate stop 282 bytes.
+//   Leg record: see TeilFahrtFelder below; each intermediate stop 282 bytes.
 // Not stored: the distances, the fare data, the intermediate destinations and the transfer minima and
 // hints of the legs; after loading they have their cleared values (numbers 0).
 //
@@ -70,7 +70,8 @@ public:
 
     void Bytes(char* ziel, std::size_t n, const char* was) {
         FStream.read(ziel, static_cast<std::streamsize>(n));
-        if (static_cast<std::size_t>(FStream.gcount()) != n) Beschaedigt(FDateiName, std::string(was) + " fehlt");
+        if (static_cast<std::size_t>(FStream.gcount()) != n)
+            Beschaedigt(FDateiName, std::string(was) + " fehlt");
     }
     std::int32_t Int32(const char* was) {
         std::array<std::uint8_t, 4> b{};
@@ -122,7 +123,8 @@ public:
     std::int32_t Anzahl(std::int64_t mindestBytes, const char* was) {
         const std::int32_t n = Int32(was);
         if (n < 0 || n > RestBytes(FStream) / mindestBytes)
-            Beschaedigt(FDateiName, std::string(was) + " " + std::to_string(n) + " passt nicht zur Dateigröße");
+            Beschaedigt(FDateiName,
+                        std::string(was) + " " + std::to_string(n) + " passt nicht zur Dateigröße");
         return n;
     }
 
@@ -252,14 +254,24 @@ void TeilFahrtFelder(B& b, R& t) {
     b.KurzText(t.TFZielGleis, LangTextLaenge, "Gleis");
 }
 
-std::unique_ptr<TTeilFahrt> TeilFahrtLesen(TBoxLeser& l) {
-    auto t = std::make_unique<TTeilFahrt>();
-    TeilFahrtFelder(l, *t);
-    // Not stored: cleared values.
-    t->TFMinUmstZeit = 0;
-    t->TFMinUmstZeitOhneErh = 0;
-    t->TFKnappHinweis = 0;
-    return t;
+// The legs of a journey: their count, then each one (an empty slot as a cleared leg).
+void TeilFahrtenFelder(TBoxSchreiber& s, const TTeilFahrten& teile) {
+    s.Int32(teile.Count());
+    const TTeilFahrt leer;
+    for (const TTeilFahrt* t : teile) TeilFahrtFelder(s, t ? *t : leer);
+}
+
+void TeilFahrtenFelder(TBoxLeser& l, TTeilFahrten& teile) {
+    const std::int32_t anzahl = l.Anzahl(TeilFahrtMindestBytes, "Anzahl der Teilfahrten");
+    for (std::int32_t i = 0; i < anzahl; ++i) {
+        auto t = std::make_unique<TTeilFahrt>();
+        TeilFahrtFelder(l, *t);
+        // Not stored: cleared values.
+        t->TFMinUmstZeit = 0;
+        t->TFMinUmstZeitOhneErh = 0;
+        t->TFKnappHinweis = 0;
+        teile.Add(std::move(t));
+    }
 }
 
 template <class B, class R>
@@ -281,6 +293,14 @@ void FahrtDatenFelder(B& b, R& d) {
     b.Int32(d.Flags, "Fahrtdaten");
 }
 
+// A journey record up to its places, which follow in the place stream record of timetable/Ort.h.
+template <class B, class R>
+void FahrtFelder(B& b, R& f) {
+    FahrtDatenFelder(b, f.FahrtDaten);
+    b.Int32(f.UberHSt, "Über-Haltestelle");
+    TeilFahrtenFelder(b, f.TeilFahrten);
+}
+
 // The five bytes of a refused file as the message shows them: control characters as blanks.
 std::string KennungAnzeigen(const std::string& bytes) {
     std::string text = bytes;
@@ -299,15 +319,8 @@ void LesefehlerMelden(const std::string& dateiName, const std::string& grund) {
 
 void TFahrt::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
     TBoxSchreiber s;
-    FahrtDatenFelder(s, FahrtDaten);
-    s.Int32(UberHSt);
-    s.Int32(TeilFahrten.Count());
+    FahrtFelder(s, *this);
     s.Schreiben(stream, dateiName);
-    const TTeilFahrt leer;
-    for (const TTeilFahrt* t : TeilFahrten) {
-        TeilFahrtFelder(s, t ? *t : leer);
-        s.Schreiben(stream, dateiName);
-    }
     Start->SaveToStream(stream, dateiName);
     Ziel->SaveToStream(stream, dateiName);
 }
@@ -315,10 +328,7 @@ void TFahrt::SaveToStream(std::ostream& stream, const std::string& dateiName) co
 void TFahrt::LoadFromStream(std::istream& stream, const std::string& dateiName) {
     Clear();
     TBoxLeser l(stream, dateiName);
-    FahrtDatenFelder(l, FahrtDaten);
-    UberHSt = l.Int32("Über-Haltestelle");
-    const std::int32_t teile = l.Anzahl(TeilFahrtMindestBytes, "Anzahl der Teilfahrten");
-    for (std::int32_t i = 0; i < teile; ++i) TeilFahrten.Add(TeilFahrtLesen(l));
+    FahrtFelder(l, *this);
     Start->LoadFromStream(stream, dateiName);
     Ziel->LoadFromStream(stream, dateiName);
 }
@@ -379,7 +389,8 @@ std::string TFahrten::Speichern(const std::string& dateiName, TErweiterteEinstel
         if (e.Schritt == TDateiSchritt::Anlegen)
             MyMessageDlg("Die Datei " + name + " kann nicht angelegt werden.", mdFehler, Knopf(mbOK), 0);
         else
-            MyMessageDlg("Fehler beim Schreiben in Datei " + name + " :\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
+            MyMessageDlg("Fehler beim Schreiben in Datei " + name + " :\r" + e.Grund, mdFehler, Knopf(mbOK),
+                         0);
         return {};
     } catch (const EInOutError& e) {
         MyMessageDlg("Fehler beim Schreiben in Datei " + name + " :\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
@@ -400,10 +411,11 @@ std::string TFahrten::Laden(const std::string& dateiName, const THaltestellen* h
         return {};  // a file that cannot be opened is not reported
     }
     if (bytes.compare(0, KennungLaenge, Kennung) != 0) {
-        LesefehlerMelden(dateiName, "Ungültiges Dateiformat (" + KennungAnzeigen(bytes.substr(0, KennungLaenge)) +
-                                        "), erwartet wird " + Kennung +
-                                        ".\rSie können fortfahren. Wenn der Fehler weiterhin besteht, sollten Sie "
-                                        "diese Datei löschen.");
+        LesefehlerMelden(dateiName,
+                         "Ungültiges Dateiformat (" + KennungAnzeigen(bytes.substr(0, KennungLaenge)) +
+                             "), erwartet wird " + Kennung +
+                             ".\rSie können fortfahren. Wenn der Fehler weiterhin besteht, sollten Sie "
+                             "diese Datei löschen.");
         return {};
     }
     std::istringstream stream(std::move(bytes));
@@ -415,7 +427,8 @@ std::string TFahrten::Laden(const std::string& dateiName, const THaltestellen* h
         return {};
     } catch (const std::exception& e) {
         // Anything else that stops the reading is named too, never passed over in silence.
-        LesefehlerMelden(dateiName, std::string("Die Fahrtenbox konnte nicht gelesen werden (") + e.what() + ").");
+        LesefehlerMelden(dateiName,
+                         std::string("Die Fahrtenbox konnte nicht gelesen werden (") + e.what() + ").");
         return {};
     }
     return dateiName;

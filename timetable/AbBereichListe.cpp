@@ -1,13 +1,21 @@
 #include "timetable/AbBereichListe.h"
 
-#include <algorithm>
-
-#include "foundation/Fehler.h"
 #include "foundation/Pfade.h"
 #include "timetable/QDSZeilenPruefung.h"
 
+const std::array<TQDSFeld<TAbBereichListeRec>, 5> TAbBereichListeRec::Felder = {{
+    {"HST", &TAbBereichListeRec::HST, &GanzzahlSpalte<&TAbBereichListeRec::HST>},
+    {"WHST", &TAbBereichListeRec::WHST, &OptionaleGanzzahlSpalte<&TAbBereichListeRec::WHST>},
+    // The first character; none for an empty text.
+    {"MAST", &TAbBereichListeRec::MAST,
+     [](TAbBereichListeRec& r, const char*, const std::string& w) { r.MAST = w.empty() ? '\0' : w.front(); },
+     [](const TAbBereichListeRec& r) { return r.MAST == '\0' ? std::string() : std::string(1, r.MAST); }},
+    {"LINIE", &TAbBereichListeRec::LINIE},
+    {"ZIELNR", &TAbBereichListeRec::ZIELNR, &GanzzahllisteSpalte<&TAbBereichListeRec::ZIELNR>},
+}};
+
 TAbBereichListeRec::TAbBereichListeRec(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSExemplarRec(tag, tabelle) {
+    : TQDSSpaltenRec(tag, tabelle) {
     Clear();
 }
 
@@ -18,49 +26,6 @@ void TAbBereichListeRec::Clear() {
     LINIE.clear();
     ZIELNR.Clear();
     Lesefehler.clear();
-}
-
-void TAbBereichListeRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        const std::string& wert = werte[i];
-        if (name == "HST") {
-            GanzzahlSpalteLesen("HST", wert, HST, Lesefehler);
-        } else if (name == "WHST") {
-            OptionaleGanzzahlSpalteLesen("WHST", wert, WHST, Lesefehler);
-        } else if (name == "MAST") {
-            MAST = wert.empty() ? '\0' : wert[0];
-        } else if (name == "LINIE") {
-            LINIE = wert;
-        } else if (name == "ZIELNR") {
-            try {
-                ZIELNR.SetSpaceText(wert);
-            } catch (const EConvertError& e) {
-                ZIELNR.Clear();
-                LesefehlerAnhaengen(Lesefehler, "ZIELNR: " + e.Message);
-            }
-        }
-    }
-}
-
-void TAbBereichListeRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "HST")
-            werte.Add(std::to_string(HST));
-        else if (name == "WHST")
-            werte.Add(std::to_string(WHST));
-        else if (name == "MAST")
-            werte.Add(MAST == '\0' ? std::string() : std::string(1, MAST));
-        else if (name == "LINIE")
-            werte.Add(LINIE);
-        else if (name == "ZIELNR")
-            werte.Add(ZIELNR.GetSpaceText());
-        else
-            werte.Add(std::string());
-    }
 }
 
 TAbBereichListe::TAbBereichListe(std::int32_t tag) : TQDSTabelle(tag, &QDSRecErzeugen<TAbBereichListeRec>) {

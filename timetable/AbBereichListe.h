@@ -2,6 +2,7 @@
 // Departure areas (ABBER.LST in the list folder, optional, no code-page conversion): per stop the
 // departure areas or masts (a letter), each with the line and the destination stops served from there.
 // The stop information draws them as a table.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,14 +10,15 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TAbBereichListeRec : public TQDSExemplarRec<TAbBereichListeRec> {
+// Keeps the Assign and Equals of TQDSRec (no copy or comparison of its own).
+class TAbBereichListeRec : public TQDSSpaltenRec<TAbBereichListeRec> {
 public:
     explicit TAbBereichListeRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    // HST or WHST that is no whole number, or a ZIELNR item that is none, is noted in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    // ZIELNM is written empty.
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // The columns but ZIELNM, which is neither read nor filled (written empty). HST or WHST that is no
+    // whole number, or a ZIELNR item that is none, is noted in Lesefehler.
+    static const std::array<TQDSFeld<TAbBereichListeRec>, 5> Felder;
 
     std::int32_t HST;     // the stop
     std::int32_t WHST;    // a second stop number, kept and written

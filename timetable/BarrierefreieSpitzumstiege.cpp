@@ -1,11 +1,16 @@
 #include "timetable/BarrierefreieSpitzumstiege.h"
 
-#include <algorithm>
-
 #include "timetable/QDSZeilenPruefung.h"
 
+const std::array<TQDSFeld<TBarrierefreierSpitzumstieg>, 4> TBarrierefreierSpitzumstieg::Felder = {{
+    {"HST", &TBarrierefreierSpitzumstieg::HST, &GanzzahlSpalte<&TBarrierefreierSpitzumstieg::HST>},
+    {"LIN1", &TBarrierefreierSpitzumstieg::LIN1},
+    {"LIN2", &TBarrierefreierSpitzumstieg::LIN2},
+    {"TEXT", &TBarrierefreierSpitzumstieg::TEXT},
+}};
+
 TBarrierefreierSpitzumstieg::TBarrierefreierSpitzumstieg(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSExemplarRec(tag, tabelle) {
+    : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -15,47 +20,6 @@ void TBarrierefreierSpitzumstieg::Clear() {
     LIN2.Clear();
     TEXT.clear();
     Lesefehler.clear();
-}
-
-void TBarrierefreierSpitzumstieg::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TBarrierefreierSpitzumstieg*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    HST = q->HST;
-    LIN1.Assign(q->LIN1);
-    LIN2.Assign(q->LIN2);
-    TEXT = q->TEXT;
-}
-
-void TBarrierefreierSpitzumstieg::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        if (name == "HST")
-            GanzzahlSpalteLesen("HST", werte[i], HST, Lesefehler);
-        else if (name == "LIN1")
-            LIN1.SetListText(werte[i]);
-        else if (name == "LIN2")
-            LIN2.SetListText(werte[i]);
-        else if (name == "TEXT")
-            TEXT = werte[i];
-    }
-}
-
-void TBarrierefreierSpitzumstieg::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "HST")
-            werte.Add(std::to_string(HST));
-        else if (name == "LIN1")
-            werte.Add(LIN1.GetListText());
-        else if (name == "LIN2")
-            werte.Add(LIN2.GetListText());
-        else if (name == "TEXT")
-            werte.Add(TEXT);
-        else
-            werte.Add(std::string());
-    }
 }
 
 TBarrierefreieSpitzumstiege::TBarrierefreieSpitzumstiege(std::int32_t tag)

@@ -2,6 +2,7 @@
 // Step-free changes at the same platform (SPITZUM.LST in the list folder, optional): stops where the
 // change between two lines needs no steps. The journey chaining marks such transfers. TEXT is kept and
 // written but not evaluated.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,15 +13,16 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TBarrierefreierSpitzumstieg : public TQDSExemplarRec<TBarrierefreierSpitzumstieg> {
+class TBarrierefreierSpitzumstieg : public TQDSFelderRec<TBarrierefreierSpitzumstieg> {
 public:
     explicit TBarrierefreierSpitzumstieg(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // HST 0, lists and TEXT empty, no read error.
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    // A HST that is no whole number is noted in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+    // Compares no fields: as in TQDSRec, any two records count as equal.
+    bool Equals(const TQDSRec& anderer) const override { return TQDSRec::Equals(anderer); }
+
+    // The four columns; a HST that is no whole number is noted in Lesefehler.
+    static const std::array<TQDSFeld<TBarrierefreierSpitzumstieg>, 4> Felder;
 
     std::int32_t HST;
     TMyStringList LIN1;  // line names (list text)

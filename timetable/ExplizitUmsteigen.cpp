@@ -1,21 +1,10 @@
 #include "timetable/ExplizitUmsteigen.h"
 
-#include <algorithm>
-
-#include "foundation/Fehler.h"
 #include "timetable/QDSZeilenPruefung.h"
 
 const std::array<TQDSFeld<TExplizitUmsteigenRec>, 2> TExplizitUmsteigenRec::Felder = {{
     {"LINIEN", &TExplizitUmsteigenRec::LINIEN},
-    {"HST", &TExplizitUmsteigenRec::HST,
-     [](TExplizitUmsteigenRec& r, const char*, const std::string& w) {
-         try {
-             r.HST.SetSpaceText(w);
-         } catch (const EConvertError& e) {
-             r.HST.Clear();
-             if (r.Lesefehler.empty()) r.Lesefehler = "HST: " + e.Message;
-         }
-     }},
+    {"HST", &TExplizitUmsteigenRec::HST, &GanzzahllisteSpalteErsterGrund<&TExplizitUmsteigenRec::HST>},
 }};
 
 TExplizitUmsteigenRec::TExplizitUmsteigenRec(std::int32_t tag, TQDSTabelle* tabelle)

@@ -4,7 +4,22 @@
 
 #include "timetable/LinienName.h"
 
-const std::array<TQDSFeld<TFahrplanAnmerkung>, 8> TFahrplanAnmerkung::Felder = {{
+namespace {
+
+// The direction letter of a line key is exactly what LinieOhneRichtung takes off, so the key reads back
+// unchanged.
+std::string RichtungDerLinie(const std::string& linie) {
+    return linie.substr(LinieOhneRichtung(linie).size());
+}
+
+}  // namespace
+
+const std::array<TQDSFeld<TFahrplanAnmerkung>, 10> TFahrplanAnmerkung::Felder = {{
+    {"LINIE", &TFahrplanAnmerkung::Linie, nullptr,
+     [](const TFahrplanAnmerkung& r) { return LinieOhneRichtung(r.Linie); }},
+    // Read by ReadFields, after all other columns.
+    {"RI", &TFahrplanAnmerkung::Linie, [](TFahrplanAnmerkung&, const char*, const std::string&) {},
+     [](const TFahrplanAnmerkung& r) { return RichtungDerLinie(r.Linie); }},
     {"VTAG", &TFahrplanAnmerkung::VTAG},
     {"HST", &TFahrplanAnmerkung::HST},
     {"ZEIT", &TFahrplanAnmerkung::ZEIT},
@@ -15,8 +30,7 @@ const std::array<TQDSFeld<TFahrplanAnmerkung>, 8> TFahrplanAnmerkung::Felder = {
     {"SPECTEXT", &TFahrplanAnmerkung::SPECTEXT},
 }};
 
-TFahrplanAnmerkung::TFahrplanAnmerkung(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSExemplarRec(tag, tabelle) {
+TFahrplanAnmerkung::TFahrplanAnmerkung(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -32,35 +46,13 @@ void TFahrplanAnmerkung::Clear() {
     SPECTEXT.clear();
 }
 
-void TFahrplanAnmerkung::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TFahrplanAnmerkung*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    Linie = q->Linie;
-    QDSFelderKopieren<TFahrplanAnmerkung>(*this, *q, Felder);
-}
-
 void TFahrplanAnmerkung::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TFahrplanAnmerkung>(*this, Felder, werte, kopf);
-    std::string linie;
-    std::string richtung;
+    TQDSFelderRec::ReadFields(werte, kopf);
     const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        if (kopf[i] == "LINIE") linie = werte[i];
+    std::string richtung;
+    for (int i = 0; i < n; ++i)
         if (kopf[i] == "RI") richtung = werte[i];
-    }
-    Linie = linie + richtung;
-}
-
-void TFahrplanAnmerkung::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TFahrplanAnmerkung>(*this, Felder, werte, kopf);
-    // The direction letter is exactly what LinieOhneRichtung takes off, so the key reads back unchanged.
-    const std::string ohne = LinieOhneRichtung(Linie);
-    const std::string richtung = Linie.substr(ohne.size());
-    for (int i = 0; i < kopf.Count() && i < werte.Count(); ++i) {
-        if (kopf[i] == "LINIE") werte[i] = ohne;
-        if (kopf[i] == "RI") werte[i] = richtung;
-    }
+    Linie += richtung;
 }
 
 bool TFahrplanAnmerkung::Passt(const std::string& linie, int verkehrstag, std::int32_t fussnote,

@@ -10,15 +10,14 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TFahrplanAnmerkung : public TQDSExemplarRec<TFahrplanAnmerkung> {
+class TFahrplanAnmerkung : public TQDSFelderRec<TFahrplanAnmerkung> {
 public:
     explicit TFahrplanAnmerkung(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    // Reads LINIE and RI into Linie (the LINIE value followed by the RI value, whatever the column order).
+    // Compares no fields: as in TQDSRec, any two records count as equal.
+    bool Equals(const TQDSRec& anderer) const override { return TQDSRec::Equals(anderer); }
+    // Reads the columns; Linie is the LINIE value followed by the RI value, whatever the column order.
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    // Writes LINIE as the key without its direction letter and RI as that letter.
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
 
     // True when the remark applies to the asked cell (see TFahrplanAnmerkungen::AnmerkungsText).
     bool Passt(const std::string& linie, int verkehrstag, std::int32_t fussnote, std::int32_t hstPos,
@@ -34,7 +33,8 @@ public:
     std::string TEXT;
     std::string SPECTEXT;  // used when TEXT is empty
 
-    static const std::array<TQDSFeld<TFahrplanAnmerkung>, 8> Felder;
+    // The columns. Linie is written as LINIE, the key without its direction letter, and RI, that letter.
+    static const std::array<TQDSFeld<TFahrplanAnmerkung>, 10> Felder;
 };
 
 class TFahrplanAnmerkungen : public TQDSTabelle {

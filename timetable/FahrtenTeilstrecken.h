@@ -1,6 +1,7 @@
 #pragma once
 // Trip part-routes for the fare logic (FahrtTs.dat in the data folder, optional): lines, their public
 // numbers and a stop sequence.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,14 +10,16 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TFahrtenTeilstrecke : public TQDSExemplarRec<TFahrtenTeilstrecke> {
+class TFahrtenTeilstrecke : public TQDSFelderRec<TFahrtenTeilstrecke> {
 public:
     explicit TFahrtenTeilstrecke(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    // An HSTFLG item that is no whole number empties the sequence and is noted in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+    // Compares no fields: as in TQDSRec, any two records count as equal.
+    bool Equals(const TQDSRec& anderer) const override { return TQDSRec::Equals(anderer); }
+
+    // The three columns; an HSTFLG item that is no whole number empties the sequence and is noted in
+    // Lesefehler.
+    static const std::array<TQDSFeld<TFahrtenTeilstrecke>, 3> Felder;
 
     TMyStringList LIN;     // line names
     TMyStringList EXTLIN;  // public line numbers

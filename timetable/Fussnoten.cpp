@@ -20,11 +20,6 @@ bool IstOperator(char c) {
     return c == '!' || c == '&' || c == '(' || c == ')' || c == '~';
 }
 
-// The integer text of a column that is written only when it differs from its default.
-std::string ZahlOhneVorgabe(std::int32_t wert, std::int32_t vorgabe) {
-    return wert == vorgabe ? std::string() : std::to_string(wert);
-}
-
 }  // namespace
 
 // ---- Operating-day expressions in text form ----
@@ -122,7 +117,64 @@ std::string BetriebstageAnzeigeText(const TIntegerList& tokens, bool negation) {
 
 // ---- TFussnote ----
 
-TFussnote::TFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+namespace {
+
+// The integer text of a column that is written only when it differs from its default.
+template <std::int32_t TFussnote::*Feld, std::int32_t Vorgabe>
+std::string ZahlOhneVorgabe(const TFussnote& r) {
+    return r.*Feld == Vorgabe ? std::string() : std::to_string(r.*Feld);
+}
+
+template <std::int32_t TFussnote::*Feld, std::int32_t Vorgabe>
+constexpr TQDSFeld<TFussnote> ZahlFeld(const char* name) {
+    return {name, Feld, &OptionaleGanzzahlSpalte<Feld>, &ZahlOhneVorgabe<Feld, Vorgabe>};
+}
+
+// An operating-day expression and its negation flag in one column.
+template <TIntegerList TFussnote::*Tokens, bool TFussnote::*Negation>
+constexpr TQDSFeld<TFussnote> BetriebstageFeld(const char* name) {
+    return {name, Tokens,
+            [](TFussnote& r, const char*, const std::string& w) {
+                BetriebstageTextLesen(w, r.*Tokens, r.*Negation);
+            },
+            [](const TFussnote& r) { return BetriebstageTextSchreiben(r.*Tokens, r.*Negation); }};
+}
+
+template <std::string TFussnote::*Feld>
+constexpr TQDSFeld<TFussnote> DOSTextFeld(const char* name) {
+    return {name, Feld, [](TFussnote& r, const char*, const std::string& w) { r.*Feld = OemZuAnsi(w); },
+            [](const TFussnote& r) { return AnsiZuOem(r.*Feld); }};
+}
+
+}  // namespace
+
+const std::array<TQDSFeld<TFussnote>, 18> TFussnote::Felder = {{
+    {"FN", &TFussnote::FN, &OptionaleGanzzahlSpalte<&TFussnote::FN>},
+    {"BU", &TFussnote::BU,
+     [](TFussnote& r, const char*, const std::string& w) {
+         const std::string_view b = GetrimmtSicht(w);
+         r.BU = (!b.empty() && b.front() >= 'A' && b.front() <= 'Z') ? b.front() : 0;
+     },
+     [](const TFussnote& r) { return r.BU ? std::string(1, r.BU) : std::string(); }},
+    ZahlFeld<&TFussnote::FFF, 0>("FFF"),
+    ZahlFeld<&TFussnote::FMF, TFussnote::KeinUbertrag>("FMF"),
+    ZahlFeld<&TFussnote::FSA, TFussnote::KeinUbertrag>("FSA"),
+    ZahlFeld<&TFussnote::FSO, TFussnote::KeinUbertrag>("FSO"),
+    ZahlFeld<&TFussnote::FARBEFG, TFussnote::StandardFarbe>("FARBEFG"),
+    BetriebstageFeld<&TFussnote::ST1, &TFussnote::Negation1>("ST1"),
+    {"", &TFussnote::Negation1},
+    ZahlFeld<&TFussnote::VH1, 0>("VH1"),
+    ZahlFeld<&TFussnote::BH1, 0>("BH1"),
+    BetriebstageFeld<&TFussnote::ST2, &TFussnote::Negation2>("ST2"),
+    {"", &TFussnote::Negation2},
+    ZahlFeld<&TFussnote::VH2, 0>("VH2"),
+    ZahlFeld<&TFussnote::BH2, 0>("BH2"),
+    ZahlFeld<&TFussnote::PER, 0>("PER"),
+    DOSTextFeld<&TFussnote::TEXT>("TEXT"),
+    DOSTextFeld<&TFussnote::SPECTEXT>("SPECTEXT"),
+}};
+
+TFussnote::TFussnote(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -156,79 +208,13 @@ void TFussnote::Clear() {
 }
 
 void TFussnote::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TFussnote*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    if (q == this) return;
-    FN = q->FN;
-    BU = q->BU;
-    TEXT = q->TEXT;
-    SPECTEXT = q->SPECTEXT;
-    VH1 = q->VH1;
-    BH1 = q->BH1;
-    Negation1 = q->Negation1;
-    ST1.Assign(q->ST1);
-    VH2 = q->VH2;
-    BH2 = q->BH2;
-    Negation2 = q->Negation2;
-    ST2.Assign(q->ST2);
-    FARBEFG = q->FARBEFG;
-    FMF = q->FMF;
-    FSA = q->FSA;
-    FSO = q->FSO;
-    FFF = q->FFF;
-    PER = q->PER;
+    if (&quelle == this) return;
+    TQDSFelderRec::Assign(quelle);
     FDatumsliste.reset();
 }
 
-bool TFussnote::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TFussnote*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return FN == a->FN && BU == a->BU && TEXT == a->TEXT && SPECTEXT == a->SPECTEXT && VH1 == a->VH1 &&
-           BH1 == a->BH1 && Negation1 == a->Negation1 && ST1 == a->ST1 && VH2 == a->VH2 && BH2 == a->BH2 &&
-           Negation2 == a->Negation2 && ST2 == a->ST2 && FARBEFG == a->FARBEFG && FMF == a->FMF &&
-           FSA == a->FSA && FSO == a->FSO && FFF == a->FFF && PER == a->PER;
-}
-
 void TFussnote::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        const std::string& wert = werte[i];
-        if (name == "FN")
-            OptionaleGanzzahlSpalteLesen("FN", wert, FN, Lesefehler);
-        else if (name == "BU") {
-            const std::string_view b = GetrimmtSicht(wert);
-            BU = (!b.empty() && b.front() >= 'A' && b.front() <= 'Z') ? b.front() : 0;
-        } else if (name == "FFF")
-            OptionaleGanzzahlSpalteLesen("FFF", wert, FFF, Lesefehler);
-        else if (name == "FMF")
-            OptionaleGanzzahlSpalteLesen("FMF", wert, FMF, Lesefehler);
-        else if (name == "FSA")
-            OptionaleGanzzahlSpalteLesen("FSA", wert, FSA, Lesefehler);
-        else if (name == "FSO")
-            OptionaleGanzzahlSpalteLesen("FSO", wert, FSO, Lesefehler);
-        else if (name == "FARBEFG")
-            OptionaleGanzzahlSpalteLesen("FARBEFG", wert, FARBEFG, Lesefehler);
-        else if (name == "ST1")
-            BetriebstageTextLesen(wert, ST1, Negation1);
-        else if (name == "VH1")
-            OptionaleGanzzahlSpalteLesen("VH1", wert, VH1, Lesefehler);
-        else if (name == "BH1")
-            OptionaleGanzzahlSpalteLesen("BH1", wert, BH1, Lesefehler);
-        else if (name == "ST2")
-            BetriebstageTextLesen(wert, ST2, Negation2);
-        else if (name == "VH2")
-            OptionaleGanzzahlSpalteLesen("VH2", wert, VH2, Lesefehler);
-        else if (name == "BH2")
-            OptionaleGanzzahlSpalteLesen("BH2", wert, BH2, Lesefehler);
-        else if (name == "PER")
-            OptionaleGanzzahlSpalteLesen("PER", wert, PER, Lesefehler);
-        else if (name == "TEXT")
-            TEXT = OemZuAnsi(wert);
-        else if (name == "SPECTEXT")
-            SPECTEXT = OemZuAnsi(wert);
-    }
+    TQDSFelderRec::ReadFields(werte, kopf);
     if (IstDatumsliste()) {
         FDatumsliste = std::make_unique<TDateList>();
         try {
@@ -238,47 +224,6 @@ void TFussnote::ReadFields(const TMyStringList& werte, const TMyStringList& kopf
             FDatumsliste->Clear();
             LesefehlerAnhaengen(Lesefehler, "Fußnote " + std::to_string(FN) + ": " + e.Message);
         }
-    }
-}
-
-void TFussnote::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (int i = 0; i < kopf.Count(); ++i) {
-        const std::string& name = kopf[i];
-        std::string text;
-        if (name == "FN")
-            text = std::to_string(FN);
-        else if (name == "BU")
-            text = BU ? std::string(1, BU) : std::string();
-        else if (name == "FFF")
-            text = ZahlOhneVorgabe(FFF, 0);
-        else if (name == "FMF")
-            text = ZahlOhneVorgabe(FMF, KeinUbertrag);
-        else if (name == "FSA")
-            text = ZahlOhneVorgabe(FSA, KeinUbertrag);
-        else if (name == "FSO")
-            text = ZahlOhneVorgabe(FSO, KeinUbertrag);
-        else if (name == "FARBEFG")
-            text = ZahlOhneVorgabe(FARBEFG, StandardFarbe);
-        else if (name == "ST1")
-            text = BetriebstageTextSchreiben(ST1, Negation1);
-        else if (name == "VH1")
-            text = ZahlOhneVorgabe(VH1, 0);
-        else if (name == "BH1")
-            text = ZahlOhneVorgabe(BH1, 0);
-        else if (name == "ST2")
-            text = BetriebstageTextSchreiben(ST2, Negation2);
-        else if (name == "VH2")
-            text = ZahlOhneVorgabe(VH2, 0);
-        else if (name == "BH2")
-            text = ZahlOhneVorgabe(BH2, 0);
-        else if (name == "PER")
-            text = ZahlOhneVorgabe(PER, 0);
-        else if (name == "TEXT")
-            text = AnsiZuOem(TEXT);
-        else if (name == "SPECTEXT")
-            text = AnsiZuOem(SPECTEXT);
-        werte.Add(std::move(text));
     }
 }
 

@@ -39,7 +39,7 @@ std::string BetriebstageAnzeigeText(const TIntegerList& tokens, bool negation);
 
 // ---- One footnote ----
 
-class TFussnote : public TQDSExemplarRec<TFussnote> {
+class TFussnote : public TQDSFelderRec<TFussnote> {
 public:
     // Defaults of the number columns written only when they differ.
     static constexpr std::int32_t StandardFarbe = 15;
@@ -51,12 +51,16 @@ public:
     // FN in decimal.
     std::string DisplayText() const override;
     void Clear() override;
-    // Copies every column field. The day list is not copied: it belongs to a record read from a file;
+    // Copies every field of Felder. The day list is not copied: it belongs to a record read from a file;
     // the target's own one is dropped, as it no longer matches the copied text.
     void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
+    // Reads the columns, then the day list of an "@" text.
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+
+    // The sixteen columns and the two negation flags, which ST1 and ST2 carry. TEXT and SPECTEXT are held
+    // in the DOS code page in the file; BU takes only "A" to "Z" (the first character after trimming);
+    // the number columns but FN are written empty at their default.
+    static const std::array<TQDSFeld<TFussnote>, 18> Felder;
 
     // TEXT without a leading "@".
     std::string GetText() const;

@@ -5,7 +5,6 @@
 #include "foundation/Codepage.h"
 #include "foundation/IntegerList.h"
 #include "foundation/TextHelfer.h"
-#include "foundation/Zahltexte.h"
 #include "timetable/Betreiber.h"
 #include "timetable/LinienName.h"
 #include "timetable/QDSZeilenPruefung.h"
@@ -35,17 +34,45 @@ int LinienVorzeichen(int wert) {
 
 // ---- TLinienlisteRec ----
 
-const std::array<TQDSFeld<TLinienlisteRec>, 7> TLinienlisteRec::Felder = {{
+namespace {
+
+// VMITTEL: the integer is kept in one byte (its low 8 bits); a byte beyond the mode codes is a city bus.
+void VerkehrsmittelLesen(TLinienlisteRec& r, const char* spalte, const std::string& wert) {
+    std::int32_t zahl = r.VMITTEL;
+    OptionaleGanzzahlSpalteLesen(spalte, wert, zahl, r.Lesefehler);
+    const auto modus = static_cast<std::uint8_t>(zahl & 0xFF);
+    r.VMITTEL = modus > TLinienlisteRec::MaxVerkehrsmittel ? TLinienlisteRec::StandardVerkehrsmittel : modus;
+}
+
+// DEAK: Aktiv inverted, a line is inactive for every whole number but 0.
+void DeaktiviertLesen(TLinienlisteRec& r, const char* spalte, const std::string& wert) {
+    std::int32_t deaktiviert = r.Aktiv ? 0 : 1;
+    OptionaleGanzzahlSpalteLesen(spalte, wert, deaktiviert, r.Lesefehler);
+    r.Aktiv = deaktiviert == 0;
+}
+
+}  // namespace
+
+const std::array<TQDSFeld<TLinienlisteRec>, 10> TLinienlisteRec::Felder = {{
     {"LINIE", &TLinienlisteRec::LINIE},
     {"EXTLIN", &TLinienlisteRec::EXTLIN},
+    // The blank form; a value in single quotes loses them first.
+    {"ALIASLIN", &TLinienlisteRec::ALIASLIN,
+     [](TLinienlisteRec& r, const char*, const std::string& w) {
+         r.ALIASLIN.SetSpaceText(HochkommasEntfernen(w));
+     },
+     [](const TLinienlisteRec& r) { return r.ALIASLIN.GetSpaceText(); }},
+    {"VMITTEL", &TLinienlisteRec::VMITTEL, &VerkehrsmittelLesen},
+    {"DEAK", &TLinienlisteRec::Aktiv, &DeaktiviertLesen,
+     [](const TLinienlisteRec& r) { return std::string(r.Aktiv ? "0" : "1"); }},
     {"KURZVERL", &TLinienlisteRec::KURZVERL},
-    {"FARBE", &TLinienlisteRec::FARBE},
-    {"FARBE2", &TLinienlisteRec::FARBE2},
-    {"FORM", &TLinienlisteRec::FORM},
-    {"SPECSYMB", &TLinienlisteRec::SPECSYMB},
+    {"FARBE", &TLinienlisteRec::FARBE, &OptionaleGanzzahlSpalte<&TLinienlisteRec::FARBE>},
+    {"FARBE2", &TLinienlisteRec::FARBE2, &OptionaleGanzzahlSpalte<&TLinienlisteRec::FARBE2>},
+    {"FORM", &TLinienlisteRec::FORM, &OptionaleGanzzahlSpalte<&TLinienlisteRec::FORM>},
+    {"SPECSYMB", &TLinienlisteRec::SPECSYMB, &OptionaleGanzzahlSpalte<&TLinienlisteRec::SPECSYMB>},
 }};
 
-TLinienlisteRec::TLinienlisteRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+TLinienlisteRec::TLinienlisteRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSSpaltenRec(tag, tabelle) {
     Clear();
 }
 
@@ -63,46 +90,6 @@ void TLinienlisteRec::Clear() {
     FORM = 0;
     SPECSYMB = -1;
     Lesefehler.clear();
-}
-
-void TLinienlisteRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    QDSFelderLesen<TLinienlisteRec>(*this, Felder, werte, kopf);
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        const std::string& wert = werte[i];
-        // A numeric column that holds no whole number keeps its default; the load reports the line.
-        if (name == "FARBE" || name == "FARBE2" || name == "FORM" || name == "SPECSYMB" ||
-            name == "VMITTEL" || name == "DEAK") {
-            int zahl = 0;
-            if (!wert.empty() && !GanzeZahlLesen(wert, zahl))
-                LesefehlerAnhaengen(Lesefehler, KeineGanzeZahl(name.c_str(), wert));
-        }
-        if (name == "ALIASLIN") {
-            ALIASLIN.SetSpaceText(HochkommasEntfernen(wert));
-        } else if (name == "VMITTEL") {
-            // The integer is kept in one byte (its low 8 bits); a byte beyond the mode codes is a city bus.
-            const auto modus = static_cast<std::uint8_t>(TextZuGanzzahl(wert, VMITTEL) & 0xFF);
-            VMITTEL = modus > MaxVerkehrsmittel ? StandardVerkehrsmittel : modus;
-        } else if (name == "DEAK") {
-            int deaktiviert = 0;
-            if (GanzeZahlLesen(wert, deaktiviert)) Aktiv = deaktiviert == 0;
-        }
-    }
-}
-
-void TLinienlisteRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    QDSFelderSchreiben<TLinienlisteRec>(*this, Felder, werte, kopf);
-    for (int i = 0; i < kopf.Count() && i < werte.Count(); ++i) {
-        const std::string& name = kopf[i];
-        if (name == "ALIASLIN")
-            werte[i] = ALIASLIN.GetSpaceText();
-        else if (name == "VMITTEL")
-            werte[i] = std::to_string(VMITTEL);
-        else if (name == "DEAK")
-            werte[i] = Aktiv ? "0" : "1";
-    }
 }
 
 // ---- TLinienliste ----

@@ -20,8 +20,8 @@
 
 class TIntegerList;
 
-// One line of the line list.
-class TLinienlisteRec : public TQDSExemplarRec<TLinienlisteRec> {
+// One line of the line list. Keeps the Assign and Equals of TQDSRec (the list is only read).
+class TLinienlisteRec : public TQDSSpaltenRec<TLinienlisteRec> {
 public:
     // Transport mode of a line the list does not know, and the highest valid mode code.
     static constexpr std::uint8_t StandardVerkehrsmittel = vmStadtBus;
@@ -29,8 +29,6 @@ public:
 
     explicit TLinienlisteRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
 
     std::int32_t Nr;                    // position in the file after loading: the standard line order
     std::string LINIE;                  // line name without direction letter; the key (case-sensitive)
@@ -48,7 +46,9 @@ public:
     // its default and the line stays in the list.
     std::string Lesefehler;
 
-    static const std::array<TQDSFeld<TLinienlisteRec>, 7> Felder;
+    // The ten columns. A numeric column (FARBE, FARBE2, FORM, SPECSYMB, VMITTEL, DEAK) whose text is no
+    // whole number keeps its field and is noted in Lesefehler; an empty one keeps it silently.
+    static const std::array<TQDSFeld<TLinienlisteRec>, 10> Felder;
 };
 
 class TLinienliste : public TQDSTabelle {

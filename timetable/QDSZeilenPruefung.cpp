@@ -111,3 +111,10 @@ void GanzzahllisteSpalteLesen(const char* spalte, const std::string& text, TInte
         LesefehlerAnhaengen(lesefehler, std::string(spalte) + ": " + e.Message);
     }
 }
+
+void GanzzahllisteSpalteErsterGrundLesen(const char* spalte, const std::string& text, TIntegerList& feld,
+                                         std::string& lesefehler) {
+    std::string grund;
+    GanzzahllisteSpalteLesen(spalte, text, feld, grund);
+    if (lesefehler.empty()) lesefehler = grund;
+}

@@ -74,7 +74,11 @@ void OptionaleGanzzahlSpalteLesen(const char* spalte, const std::string& text, s
 void GanzzahllisteSpalteLesen(const char* spalte, const std::string& text, TIntegerList& feld,
                               std::string& lesefehler);
 
-// The same three as readers of a column in a record's field table (TQDSFeld), for record classes with a
+// The same, but the reason is noted only when none is noted yet, as GanzzahlSpalteLesen does.
+void GanzzahllisteSpalteErsterGrundLesen(const char* spalte, const std::string& text, TIntegerList& feld,
+                                         std::string& lesefehler);
+
+// The same four as readers of a column in a record's field table (TQDSFeld), for record classes with a
 // Lesefehler field: {"HST", &R::HST, &GanzzahlSpalte<&R::HST>}.
 template <auto Feld, class R>
 void GanzzahlSpalte(R& rec, const char* spalte, const std::string& text) {
@@ -89,4 +93,9 @@ void OptionaleGanzzahlSpalte(R& rec, const char* spalte, const std::string& text
 template <auto Feld, class R>
 void GanzzahllisteSpalte(R& rec, const char* spalte, const std::string& text) {
     GanzzahllisteSpalteLesen(spalte, text, rec.*Feld, rec.Lesefehler);
+}
+
+template <auto Feld, class R>
+void GanzzahllisteSpalteErsterGrund(R& rec, const char* spalte, const std::string& text) {
+    GanzzahllisteSpalteErsterGrundLesen(spalte, text, rec.*Feld, rec.Lesefehler);
 }

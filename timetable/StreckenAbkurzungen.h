@@ -2,6 +2,7 @@
 // Route shortcuts (SHORTCUT.LST in the list folder, DOS code page) for the line-combination search: a pair
 // of consecutive lines LINIE1, LINIE2 may be replaced by the whole sequence ABKSTR, which starts with
 // LINIE1 and ends with LINIE2.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,13 +10,14 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TStreckenAbkurzung : public TQDSExemplarRec<TStreckenAbkurzung> {
+class TStreckenAbkurzung : public TQDSFelderRec<TStreckenAbkurzung> {
 public:
     explicit TStreckenAbkurzung(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+    // Compares no fields: as in TQDSRec, any two records count as equal.
+    bool Equals(const TQDSRec& anderer) const override { return TQDSRec::Equals(anderer); }
+
+    static const std::array<TQDSFeld<TStreckenAbkurzung>, 3> Felder;
 
     std::string LINIE1;
     std::string LINIE2;

@@ -1,6 +1,12 @@
 #include "timetable/UmstZeitErhohungen.h"
 
-TUmstZeitErhohung::TUmstZeitErhohung(std::int32_t tag, TQDSTabelle* tabelle) : TQDSExemplarRec(tag, tabelle) {
+const std::array<TQDSFeld<TUmstZeitErhohung>, 3> TUmstZeitErhohung::Felder = {{
+    {"", &TUmstZeitErhohung::HSt},
+    {"", &TUmstZeitErhohung::Name},
+    {"", &TUmstZeitErhohung::Minuten},
+}};
+
+TUmstZeitErhohung::TUmstZeitErhohung(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -8,14 +14,6 @@ void TUmstZeitErhohung::Clear() {
     HSt = 0;
     Name.clear();
     Minuten = 0;
-}
-
-void TUmstZeitErhohung::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TUmstZeitErhohung*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    HSt = q->HSt;
-    Name = q->Name;
-    Minuten = q->Minuten;
 }
 
 TUmstZeitErhohungen::TUmstZeitErhohungen(std::int32_t tag)

@@ -2,6 +2,7 @@
 // The transfer-time increases of the current run: per stop extra minutes, or a ban on transfers there
 // (-999), that the user sets from the journey result window for the following searches. Kept only in
 // memory; the table has no file and no columns, and holds at most one row per stop in order of creation.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TUmstZeitErhohung : public TQDSExemplarRec<TUmstZeitErhohung> {
+class TUmstZeitErhohung : public TQDSFelderRec<TUmstZeitErhohung> {
 public:
     // Minuten value that bans transfers at the stop.
     static constexpr std::int32_t KeinUmstieg = -999;
@@ -17,8 +18,12 @@ public:
     explicit TUmstZeitErhohung(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // HSt 0, Name empty, Minuten 0.
     void Clear() override;
-    // Only from another TUmstZeitErhohung (EConvertError otherwise).
-    void Assign(const TQDSRec& quelle) override;
+    // Compares no fields: as in TQDSRec, any two records count as equal.
+    bool Equals(const TQDSRec& anderer) const override { return TQDSRec::Equals(anderer); }
+
+    // The three fields, none of them a column: Assign copies them, only from another TUmstZeitErhohung
+    // (EConvertError otherwise).
+    static const std::array<TQDSFeld<TUmstZeitErhohung>, 3> Felder;
 
     std::int32_t HSt;      // stop number
     std::string Name;      // the stop's name

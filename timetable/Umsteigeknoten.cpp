@@ -1,12 +1,13 @@
 #include "timetable/Umsteigeknoten.h"
 
-#include <algorithm>
-
-#include "foundation/Fehler.h"
 #include "timetable/QDSZeilenPruefung.h"
 
-TUmsteigeknotenRec::TUmsteigeknotenRec(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSExemplarRec(tag, tabelle) {
+const std::array<TQDSFeld<TUmsteigeknotenRec>, 2> TUmsteigeknotenRec::Felder = {{
+    {"UHST", &TUmsteigeknotenRec::UHST, &GanzzahlSpalte<&TUmsteigeknotenRec::UHST>},
+    {"ZHST", &TUmsteigeknotenRec::ZHST, &GanzzahllisteSpalteErsterGrund<&TUmsteigeknotenRec::ZHST>},
+}};
+
+TUmsteigeknotenRec::TUmsteigeknotenRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     Clear();
 }
 
@@ -14,42 +15,6 @@ void TUmsteigeknotenRec::Clear() {
     UHST = 0;
     ZHST.Clear();
     Lesefehler.clear();
-}
-
-void TUmsteigeknotenRec::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TUmsteigeknotenRec*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    UHST = q->UHST;
-    ZHST.Assign(q->ZHST);
-}
-
-void TUmsteigeknotenRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        if (kopf[i] == "UHST") {
-            GanzzahlSpalteLesen("UHST", werte[i], UHST, Lesefehler);
-        } else if (kopf[i] == "ZHST") {
-            try {
-                ZHST.SetSpaceText(werte[i]);
-            } catch (const EConvertError& e) {
-                ZHST.Clear();
-                if (Lesefehler.empty()) Lesefehler = "ZHST: " + e.Message;
-            }
-        }
-    }
-}
-
-void TUmsteigeknotenRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (const std::string& name : kopf) {
-        if (name == "UHST")
-            werte.Add(std::to_string(UHST));
-        else if (name == "ZHST")
-            werte.Add(ZHST.GetSpaceText());
-        else
-            werte.Add(std::string());
-    }
 }
 
 TUmsteigeknoten::TUmsteigeknoten(std::int32_t tag) : TQDSTabelle(tag, &QDSRecErzeugen<TUmsteigeknotenRec>) {

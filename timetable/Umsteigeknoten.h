@@ -1,6 +1,7 @@
 #pragma once
 // Transfer nodes (UMSTKNOT.LST in the list folder, DOS code page): groups of stops that form one transfer
 // node, represented by one node stop. Unrelated to the search nodes of the journey planner.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,15 +11,17 @@
 #include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
-class TUmsteigeknotenRec : public TQDSExemplarRec<TUmsteigeknotenRec> {
+class TUmsteigeknotenRec : public TQDSFelderRec<TUmsteigeknotenRec> {
 public:
     explicit TUmsteigeknotenRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     // UHST 0, ZHST empty, no read error.
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    // A UHST or a ZHST item that is no whole number is noted in Lesefehler.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+    // Compares no fields: as in TQDSRec, any two records count as equal.
+    bool Equals(const TQDSRec& anderer) const override { return TQDSRec::Equals(anderer); }
+
+    // The two columns. A UHST or a ZHST item that is no whole number is noted in Lesefehler (the first
+    // such value only); a bad ZHST empties the list.
+    static const std::array<TQDSFeld<TUmsteigeknotenRec>, 2> Felder;
 
     std::int32_t UHST;  // the node stop
     TIntegerList ZHST;  // the stops that belong to the node
