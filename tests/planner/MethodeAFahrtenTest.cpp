@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int Aus = NurAusstiegMarke;  // "<": alighting only
-constexpr int Ein = NurEinstiegMarke;  // ">": boarding only
-
 // The first journey: departure, arrival and its legs' lines.
 struct Ergebnis {
     int Ab = -1;

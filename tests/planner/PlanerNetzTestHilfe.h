@@ -39,6 +39,10 @@
 #include "timetable/VerkehrsmittelCodes.h"
 #include "timetable/Zeitwerte.h"
 
+// The marks of a drawn plan's cells, added to a time.
+constexpr int Aus = NurAusstiegMarke;  // "<": alighting only
+constexpr int Ein = NurEinstiegMarke;  // ">": boarding only
+
 // The steps of a search with method A alone: method B builds nothing.
 class NurMethodeASchritte : public TPlanerSuchschritte {
 public:

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int Aus = NurAusstiegMarke;  // "<": alighting only
-constexpr int Ein = NurEinstiegMarke;  // ">": boarding only
-
 //   row  stop   trip 1   trip 2   trip 3   trip 4   trip 5   trip 6
 //   1    A(1)   0700     0720     -        0740     0800     0750       trip 6 leaves before trip 5
 //   2    B(2)   0710     <0730    0745     >0750    0810     0800
