@@ -58,8 +58,13 @@ void BM_FahrtSuchen(benchmark::State& state) {
     std::size_t i = 0, gefunden = 0, n = 0;
     for (auto _ : state) {
         const TRitt& r = ritte[i++ & (Abfragen - 1)];
-        FahrtSuchen(p.umgebung, *r.Plan, *p.wunsch, r.Einstieg, r.Ausstieg, ankunft ? r.Zeit + 200 : r.Zeit,
-                    ankunft, 0, 0, ergebnis);
+        FahrtSuchen(p.umgebung, *p.wunsch,
+                    {.Plan = r.Plan,
+                     .Einstieg = r.Einstieg,
+                     .Ausstieg = r.Ausstieg,
+                     .Zeit = ankunft ? r.Zeit + 200 : r.Zeit,
+                     .Ankunft = ankunft},
+                    ergebnis);
         gefunden += ergebnis.Status == TFahrtSuchErgebnis::Gefunden;
         ++n;
         benchmark::DoNotOptimize(ergebnis.Fahrt);

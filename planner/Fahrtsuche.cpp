@@ -66,6 +66,21 @@ std::shared_ptr<TLinienPlan> LinienPlanFurFahrttag(const TPlanerUmgebung& umgebu
     return umgebung.Gesamtfahrplan->LinienPlanHolen(linie, VTagFurFahrttag(linie, wunsch));
 }
 
+std::shared_ptr<const TPlanTabelle> PlanTabelleFurFahrttag(const TPlanerUmgebung& umgebung,
+                                                           const std::string& linie,
+                                                           const TFahrtwunsch& wunsch,
+                                                           const TLinienPlan& plan) {
+    if (umgebung.Tagesfahrplan && umgebung.Gesamtfahrplan)
+        return umgebung.Tagesfahrplan->Tabelle(*umgebung.Gesamtfahrplan, linie,
+                                               VTagFurFahrttag(linie, wunsch), [&] { return &plan; });
+    return std::make_shared<const TPlanTabelle>(plan);
+}
+
+void TagesfahrplanAbgleichen(const TPlanerUmgebung& umgebung) {
+    if (umgebung.Tagesfahrplan && umgebung.Gesamtfahrplan)
+        umgebung.Tagesfahrplan->StoreAbgleichen(*umgebung.Gesamtfahrplan);
+}
+
 bool LinienPlanVorhanden(const TPlanerUmgebung& umgebung, const std::string& linie, const TFahrtwunsch& wunsch) {
     return umgebung.Gesamtfahrplan &&
            umgebung.Gesamtfahrplan->LinienPlanVorhanden(linie, VTagFurFahrttag(linie, wunsch));
@@ -256,20 +271,6 @@ bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TF
            !plan.BedarfHalte.IstBedarfHalt(-1, fahrt, ausstieg);
 }
 
-void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int einstieg,
-                 int ausstieg, int zeit, bool ankunft, int weiterFahrt, int weiterZeit,
-                 TFahrtSuchErgebnis& ergebnis) {
-    TFahrtSuchAnfrage anfrage;
-    anfrage.Plan = &plan;
-    anfrage.Einstieg = einstieg;
-    anfrage.Ausstieg = ausstieg;
-    anfrage.Zeit = zeit;
-    anfrage.Ankunft = ankunft;
-    anfrage.WeiterFahrt = weiterFahrt;
-    anfrage.WeiterZeit = weiterZeit;
-    FahrtSuchen(umgebung, wunsch, anfrage, ergebnis);
-}
-
 void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
                  TFahrtSuchErgebnis& ergebnis) {
     const TLinienPlan& plan = *anfrage.Plan;
@@ -422,6 +423,7 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TF
     ergebnis.Fahrt = beste;
     ergebnis.Abfahrt = MinutenZuHHMM(besteAb);
     ergebnis.Ankunft = MinutenZuHHMM(besteAn);
+    if (anfrage.NurZeiten) return;
     ergebnis.Bedarfshalt = plan.BedarfHalte.IstBedarfHalt(1, beste, ausstieg);
     int letzte = 0, letzteZeit = -1;
     for (int r = 1; r <= zeilen; ++r) {

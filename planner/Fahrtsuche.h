@@ -29,6 +29,16 @@ std::shared_ptr<TLinienPlan> LinienPlanFurFahrttag(const TPlanerUmgebung& umgebu
                                                    const TFahrtwunsch& wunsch);
 // The day type LinienPlanFurFahrttag uses.
 std::int32_t VTagFurFahrttag(const std::string& linie, const TFahrtwunsch& wunsch);
+// The plan's table in the environment's day timetable (planner/Tagesfahrplan.h), made from plan (the
+// plan LinienPlanFurFahrttag gave for the line) when the day timetable has none; without a day timetable
+// or store a table of the plan that is not kept.
+std::shared_ptr<const TPlanTabelle> PlanTabelleFurFahrttag(const TPlanerUmgebung& umgebung,
+                                                           const std::string& linie,
+                                                           const TFahrtwunsch& wunsch,
+                                                           const TLinienPlan& plan);
+// Empties the environment's day timetable when the store's data file changed (TTagesfahrplan::
+// StoreAbgleichen), at the start of a pass that reads it.
+void TagesfahrplanAbgleichen(const TPlanerUmgebung& umgebung);
 // The same question through the store's index, without loading the plan.
 bool LinienPlanVorhanden(const TPlanerUmgebung& umgebung, const std::string& linie, const TFahrtwunsch& wunsch);
 void LinienPlanSperren(const TPlanerUmgebung& umgebung, const TLinienPlan* plan);
@@ -177,12 +187,11 @@ struct TFahrtSuchAnfrage {
     bool Ankunft = false;
     int WeiterFahrt = 0;
     int WeiterZeit = 0;
+    // Only the trip and its times (Status, Fahrt, Abfahrt, Ankunft) are wanted: the rest of the result
+    // stays as it was cleared (the chaining's numbers, before it builds a journey's legs).
+    bool NurZeiten = false;
 };
 
 // The trip lookup. Allocates nothing.
 void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
-                 TFahrtSuchErgebnis& ergebnis);
-// The same without a table, its parameters one by one (the chaining's call).
-void FahrtSuchen(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int einstieg,
-                 int ausstieg, int zeit, bool ankunft, int weiterFahrt, int weiterZeit,
                  TFahrtSuchErgebnis& ergebnis);

@@ -16,18 +16,19 @@
 // ---- the plans of a pass ----
 
 TPassPlaene::TPassPlaene(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch)
-    : FUmgebung(umgebung), FWunsch(wunsch), FGepinnt(umgebung) {}
+    : FUmgebung(umgebung), FWunsch(wunsch), FGepinnt(umgebung) {
+    TagesfahrplanAbgleichen(FUmgebung);
+}
 
-const TLinienPlan* TPassPlaene::Plan(const std::string& linie, TPlanZeilenZeiten** zeilen) {
+const TLinienPlan* TPassPlaene::Plan(const std::string& linie, const TPlanTabelle** tabelle) {
     auto it = FPlaene.find(linie);
     if (it == FPlaene.end()) it = FPlaene.emplace(linie, TEintrag{}).first;
     TEintrag& e = it->second;
-    if (zeilen) *zeilen = &e.Zeilen;
     if (e.Plan) {
         FGepinnt.Nutzen(e);
+        if (tabelle) *tabelle = e.Tabelle.get();
         return e.Plan.get();
     }
-    e.Zeilen.Leeren();
     // Fetched the first time, and again after it was let go (a plan the store has none of stays none).
     if (e.Geholt && e.Vorhanden != 1) return nullptr;
     e.Geholt = true;
@@ -35,6 +36,8 @@ const TLinienPlan* TPassPlaene::Plan(const std::string& linie, TPlanZeilenZeiten
     const TLinienPlan* plan =
         FGepinnt.Anheften(e, [&] { return LinienPlanFurFahrttag(FUmgebung, linie, FWunsch); });
     e.Vorhanden = plan ? 1 : 0;
+    if (plan && !e.Tabelle) e.Tabelle = PlanTabelleFurFahrttag(FUmgebung, linie, FWunsch, *plan);
+    if (tabelle) *tabelle = e.Tabelle.get();
     return plan;
 }
 
@@ -81,34 +84,40 @@ TKombinationsPrufung::TKombinationsPrufung(const TPlanerUmgebung& umgebung,
 
 int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::string& linie,
                                       const std::string& naechste) {
-    TPlanZeilenZeiten* zeiten = nullptr;
-    const TLinienPlan* plan = FPlaene.Plan(linie, &zeiten);
+    const TPlanTabelle* tabelle = nullptr;
+    const TLinienPlan* plan = FPlaene.Plan(linie, &tabelle);
     if (!plan) return KeinPlan;
     const bool fussweg = plan->VMittel == vmFussweg;
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
     const int t = HHMMZuMinuten(FWunsch.Zeit1);
     const bool explizit = FWunsch.Sonderwunsche->ExplizitUmsteigen;
-    // A trip's minutes where its cell lets passengers board (alight), read once per row of the pass; a
-    // night bus's as they meet the request's time.
+    // A trip's minutes where its cell lets passengers board (alight), from the plan's table in the day
+    // timetable, of every trip (active or not); a night bus's as they meet the request's time.
     const bool nachtbus = plan->VMittel == vmNachtBus;
+    const int fahrten = tabelle->Fahrten();
     const auto minuten = [&](int m) { return nachtbus ? NachtbusMinuten(m, t) : m; };
     const auto zeilenLesen = [&](const THStZeilen& zeilen, bool einstieg,
-                                 std::array<const TZeilenZeiten*, TLinienPlan::MaxHSt>& ziel) {
-        for (int i = 0; i < zeilen.Anzahl; ++i)
+                                 std::array<const std::int16_t*, TLinienPlan::MaxHSt>& ziel) {
+        for (int i = 0; i < zeilen.Anzahl; ++i) {
+            const int zeile = zeilen.Zeilen[static_cast<std::size_t>(i)];
             ziel[static_cast<std::size_t>(i)] =
-                &zeiten->Zeile(*plan, zeilen.Zeilen[static_cast<std::size_t>(i)], einstieg);
+                einstieg ? tabelle->EinstiegMinuten(zeile) : tabelle->AusstiegMinuten(zeile);
+        }
     };
 
     // Some trip has a time at one of the rows where its cell lets passengers board (alight): at or after
     // the request's time, or (arrival search) at or before it and not negative. For the alighting rows
     // of the last line the sides are the same.
     const auto zeitPasst = [&](int anzahl,
-                               const std::array<const TZeilenZeiten*, TLinienPlan::MaxHSt>& zeilen) {
-        for (int i = 0; i < anzahl; ++i)
-            for (const std::int16_t m : zeilen[static_cast<std::size_t>(i)]->Minuten) {
-                const int z = minuten(m);
+                               const std::array<const std::int16_t*, TLinienPlan::MaxHSt>& zeilen) {
+        for (int i = 0; i < anzahl; ++i) {
+            const std::int16_t* zeile = zeilen[static_cast<std::size_t>(i)];
+            for (int f = 1; f <= fahrten; ++f) {
+                if (zeile[f] < 0) continue;
+                const int z = minuten(zeile[f]);
                 if (z >= 0 && (ankunft ? z <= t : z >= t)) return true;
             }
+        }
         return false;
     };
 
@@ -151,17 +160,17 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     // alighting rows of another stop (for an arrival search, alights within the window).
     for (int i = 0; i < ein.Anzahl; ++i) {
         const int re = ein.Zeilen[static_cast<std::size_t>(i)];
-        const TZeilenZeiten& einZeiten = *FEinZeiten[static_cast<std::size_t>(i)];
-        for (std::size_t x = 0; x < einZeiten.Fahrten.size(); ++x) {
-            const int te = minuten(einZeiten.Minuten[x]);
+        const std::int16_t* einZeiten = FEinZeiten[static_cast<std::size_t>(i)];
+        for (int f = 1; f <= fahrten; ++f) {
+            if (einZeiten[f] < 0) continue;
+            const int te = minuten(einZeiten[f]);
             if (te < 0 || te > bisMin || (!ankunft && te < vonMin)) continue;
-            const auto f = static_cast<std::size_t>(einZeiten.Fahrten[x]);
             for (int j = 0; j < aus.Anzahl; ++j) {
                 const int ra = aus.Zeilen[static_cast<std::size_t>(j)];
                 if (plan->HStNummer[static_cast<std::size_t>(ra)] ==
                     plan->HStNummer[static_cast<std::size_t>(re)])
                     continue;
-                const int ta = minuten(FAusZeiten[static_cast<std::size_t>(j)]->ProFahrt[f]);
+                const int ta = minuten(FAusZeiten[static_cast<std::size_t>(j)][f]);
                 if (ta < 0 || ta < te) continue;
                 if (ankunft && (ta > bisMin || ta < vonMin)) continue;
                 return Brauchbar;

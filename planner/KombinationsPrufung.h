@@ -19,7 +19,7 @@
 #include "planner/EreignisTakt.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/LinKombi.h"
-#include "planner/ZeilenZeiten.h"
+#include "planner/Tagesfahrplan.h"
 #include "timetable/LinienPlan.h"
 
 class TFahrtwunsch;
@@ -35,9 +35,9 @@ public:
     TPassPlaene& operator=(const TPassPlaene&) = delete;
 
     // The plan of the line for the travel day, nullptr when the store has none. The pointer holds until
-    // the next plan is asked for; so do the minutes of its rows (zeilen, optional), kept with the plan
-    // while it stays pinned.
-    const TLinienPlan* Plan(const std::string& linie, TPlanZeilenZeiten** zeilen = nullptr);
+    // the next plan is asked for; its table in the day timetable (tabelle, optional) while the object
+    // lives.
+    const TLinienPlan* Plan(const std::string& linie, const TPlanTabelle** tabelle = nullptr);
     // The store has a plan of the line for the travel day (through its index, without loading it).
     bool Vorhanden(const std::string& linie);
     // How often a plan was fetched from the store (each line once while the cache holds them all).
@@ -47,7 +47,7 @@ private:
     struct TEintrag : TAngehefteterPlan {
         bool Geholt = false;
         int Vorhanden = -1;
-        TPlanZeilenZeiten Zeilen;
+        std::shared_ptr<const TPlanTabelle> Tabelle;
     };
 
     const TPlanerUmgebung& FUmgebung;
@@ -97,8 +97,9 @@ private:
     TFahrtwunsch& FWunsch;
     TPassPlaene FPlaene;
     TFertigeKombinationen* FFertige = nullptr;
-    // The boarding and alighting rows of the line LiniePrufen checks, with their minutes.
-    std::array<const TZeilenZeiten*, TLinienPlan::MaxHSt> FEinZeiten{}, FAusZeiten{};
+    // The minutes by trip (TPlanTabelle::EinstiegMinuten, AusstiegMinuten) of the boarding and
+    // alighting rows of the line LiniePrufen checks.
+    std::array<const std::int16_t*, TLinienPlan::MaxHSt> FEinZeiten{}, FAusZeiten{};
     TKombiListe FGepruft;
     bool FVorgabe = false;
     TEreignisTakt FTakt;

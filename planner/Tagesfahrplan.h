@@ -6,7 +6,8 @@
 // as FahrtEinstiegZeitMin and FahrtAusstiegZeitMin read them), per row its stop and what the row allows,
 // per stop the plan's rows there, and per row the active trips in trip order with their minutes, so that
 // the first usable trip at or after a time is found by binary search where those minutes rise (a row
-// whose minutes do not rise keeps the scan).
+// whose minutes do not rise keeps the scan). Method A's successors, the trip lookup of the chaining and
+// the check of method B's combinations all read these tables.
 //
 // Whether a trip runs on the travel day stays with the travel day (TBetriebstagePuffer, a special-day
 // question asked on first use): the table only marks the trips that carry nothing that could bar them
@@ -56,6 +57,14 @@ public:
     // Minutes (0..1919) at which the trip lets passengers board / alight at the row, -1 when not.
     int EinstiegMin(int fahrt, int zeile) const { return FEin[Zelle(fahrt, zeile)]; }
     int AusstiegMin(int fahrt, int zeile) const { return FAus[Zelle(fahrt, zeile)]; }
+    // The same minutes of every trip at the row, active or not, by trip number (entry 0 unused, -1); a
+    // row outside the plan has none.
+    const std::int16_t* EinstiegMinuten(int zeile) const {
+        return FEin.data() + Zelle(0, ZeileOderKeine(zeile));
+    }
+    const std::int16_t* AusstiegMinuten(int zeile) const {
+        return FAus.data() + Zelle(0, ZeileOderKeine(zeile));
+    }
     // Nothing of the trip and its two rows can bar a ride on any day: FahrtAnnehmbar says yes for an
     // active trip without asking the plan (when on-call trips are not admitted, an on-call trip is no
     // such trip).
@@ -82,6 +91,7 @@ public:
 private:
     static constexpr std::uint8_t Einsteigen = 1, Aussteigen = 2, SortiertFlag = 4, OhneFussnote = 8;
     static constexpr std::uint8_t Aktiv = 1, Einfach = 2;
+    int ZeileOderKeine(int zeile) const { return zeile >= 1 && zeile <= FZeilen ? zeile : 0; }
     std::size_t Zelle(int fahrt, int zeile) const {
         return static_cast<std::size_t>(zeile) * static_cast<std::size_t>(FFahrten + 1) +
                static_cast<std::size_t>(fahrt);
@@ -94,7 +104,7 @@ private:
     std::vector<std::int32_t> FHSt;                                     // by row, [0] unused
     std::vector<std::uint8_t> FZeilenArt;                               // by row
     std::vector<std::uint8_t> FFahrtArt;                                // by trip, [0] unused
-    std::vector<std::int16_t> FEin, FAus;                               // by row, then trip
+    std::vector<std::int16_t> FEin, FAus;  // by row, then trip; row 0 and trip 0 -1
     std::vector<std::pair<std::int32_t, std::int16_t>> FZeilenNachHSt;  // (stop, row), sorted
     std::vector<std::int16_t> FZeilenFolge;  // the rows of FZeilenNachHSt in that order
     struct TFolgeOrt {

@@ -45,14 +45,18 @@ TKettenGlied* TKetten::Anhaengen() {
 TVerkettung::TVerkettung(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch)
     : FUmgebung(umgebung), FWunsch(wunsch), FGeltungszeit(umgebung.Geltungszeit()) {
     if (!FUmgebung.Umsteigezeiten) FLeereUmsteigezeiten = std::make_unique<TUmsteigezeiten>();
+    TagesfahrplanAbgleichen(FUmgebung);
 }
 
 TVerkettung::~TVerkettung() = default;
 
 TVerkettung::TPassPlan* TVerkettung::PlanHolen(const std::string& linie) {
     auto it = FPlaene.find(linie);
-    if (it == FPlaene.end())
-        it = FPlaene.emplace(linie, TPassPlan{LinienPlanFurFahrttag(FUmgebung, linie, FWunsch), {}}).first;
+    if (it == FPlaene.end()) {
+        TPassPlan neu{LinienPlanFurFahrttag(FUmgebung, linie, FWunsch), nullptr};
+        if (neu.Plan) neu.Tabelle = PlanTabelleFurFahrttag(FUmgebung, linie, FWunsch, *neu.Plan);
+        it = FPlaene.emplace(linie, std::move(neu)).first;
+    }
     return &it->second;
 }
 
@@ -358,15 +362,29 @@ void TVerkettung::KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& st
     }
 }
 
-bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
+TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool ankunft,
+                                       const TGliedZeit& z) const {
     const TLinie& l = FLinien[static_cast<std::size_t>(k)];
-    TFahrtZeiten f;
-    if (!FahrtNachZeilenZeiten(FUmgebung, *l.Plan, l.PassPlan->Zeilen, FWunsch, glied.Einstieg,
-                               glied.Ausstieg, z.Zeit, ankunft, z.Weiter, z.WeiterZeit, FErgebnis, f))
-        return false;
-    z.Fahrt = f.Fahrt;
-    z.Abfahrt = f.Abfahrt;
-    z.Ankunft = f.Ankunft;
+    TFahrtSuchAnfrage anfrage;
+    anfrage.Plan = l.Plan;
+    anfrage.Tabelle = l.PassPlan->Tabelle.get();
+    anfrage.Einstieg = glied.Einstieg;
+    anfrage.Ausstieg = glied.Ausstieg;
+    anfrage.Zeit = z.Zeit;
+    anfrage.Ankunft = ankunft;
+    anfrage.WeiterFahrt = z.Weiter;
+    anfrage.WeiterZeit = z.WeiterZeit;
+    return anfrage;
+}
+
+bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
+    TFahrtSuchAnfrage anfrage = Anfrage(k, glied, ankunft, z);
+    anfrage.NurZeiten = true;
+    FahrtSuchen(FUmgebung, FWunsch, anfrage, FErgebnis);
+    if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return false;
+    z.Fahrt = FErgebnis.Fahrt;
+    z.Abfahrt = FErgebnis.Abfahrt;
+    z.Ankunft = FErgebnis.Ankunft;
     return true;
 }
 
@@ -438,8 +456,7 @@ void TVerkettung::TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, con
         const TLinie& l = FLinien[static_cast<std::size_t>(k)];
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
         // The lookup of the numbers again, for everything else the leg shows of its trip.
-        FahrtSuchen(FUmgebung, *l.Plan, FWunsch, glied.Einstieg, glied.Ausstieg, g.Zeit, ankunft, g.Weiter,
-                    g.WeiterZeit, FErgebnis);
+        FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
         auto teil = TeilFahrtBilden(k, glied, FErgebnis);
         teil->TFMinUmstZeit = g.Umstieg.Minuten;
         teil->TFMinUmstZeitOhneErh = g.Umstieg.OhneErh;

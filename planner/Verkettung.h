@@ -6,9 +6,10 @@
 // times, and stores every journey that can be ridden in the journey list.
 //
 // The plans of the lines are fetched once per pass and held while it runs. A chain is first ridden in
-// plain numbers (trip, departure and arrival of each leg, the changes' minutes), from the minutes of the
-// plan rows it uses, read once per pass (TZeilenZeiten): the first usable trip of a sorted row is found
-// by binary search, a row flagged unsorted is scanned as the trip lookup scans it. Only a chain whose
+// plain numbers (trip, departure and arrival of each leg, the changes' minutes) by the trip lookup over
+// the plans' tables in the day timetable (planner/Tagesfahrplan.h), which method A and the check read
+// too: the first usable trip of a row whose minutes rise is found by binary search, another row is
+// scanned as the trip lookup scans it. Only a chain whose
 // journey succeeds, in the direction it is kept, gets its legs; the work per chain and per trip looked at
 // allocates nothing else.
 #include <array>
@@ -21,7 +22,7 @@
 #include "planner/EreignisTakt.h"
 #include "planner/Fahrtsuche.h"
 #include "planner/KettenGlied.h"
-#include "planner/ZeilenZeiten.h"
+#include "planner/Tagesfahrplan.h"
 
 class TFahrt;
 class TFahrten;
@@ -111,10 +112,10 @@ public:
     const TKandidaten& Kandidaten(int k) const { return FKandidaten[static_cast<std::size_t>(k)]; }
 
 private:
-    // A plan of the pass with the minutes of its rows read so far.
+    // A plan of the pass with its table in the day timetable.
     struct TPassPlan {
         std::shared_ptr<TLinienPlan> Plan;
-        TPlanZeilenZeiten Zeilen;
+        std::shared_ptr<const TPlanTabelle> Tabelle;
     };
     // A line of the current combination with what the legs need of it.
     struct TLinie {
@@ -147,6 +148,8 @@ private:
     };
 
     TPassPlan* PlanHolen(const std::string& linie);
+    // What the trip lookup of line k is asked for the leg (with the plan's table).
+    TFahrtSuchAnfrage Anfrage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& z) const;
     // The trip of leg k as FahrtSuchen finds it (status Gefunden), in numbers into z; false when none.
     bool FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z);
     // The journey along the chain in numbers (Erfolg or -k of a failed leg k, 1-based).

@@ -31,7 +31,8 @@ protected:
 
     TFahrtSuchErgebnis Suche(const TLinienPlan& p, int zeit, bool ankunft, int ein = 1, int aus = 2) {
         TFahrtSuchErgebnis e;
-        FahrtSuchen(umgebung, p, wunsch, ein, aus, zeit, ankunft, 0, 0, e);
+        FahrtSuchen(umgebung, wunsch,
+                    {.Plan = &p, .Einstieg = ein, .Ausstieg = aus, .Zeit = zeit, .Ankunft = ankunft}, e);
         return e;
     }
 
@@ -133,9 +134,11 @@ TEST_F(Fahrtsuche, WeitergefuehrteFahrtMitIhrerZeit) {
     //   2    B(2)   0810    0910
     PlanFuellen(plan, {{1, {800, 900}}, {2, {810, 910}}});
     TFahrtSuchErgebnis e;
-    FahrtSuchen(umgebung, plan, wunsch, 1, 2, 830, false, 1, 800, e);
+    FahrtSuchen(
+        umgebung, wunsch,
+        {.Plan = &plan, .Einstieg = 1, .Ausstieg = 2, .Zeit = 830, .WeiterFahrt = 1, .WeiterZeit = 800}, e);
     EXPECT_EQ(e.Fahrt, 1);
-    FahrtSuchen(umgebung, plan, wunsch, 1, 2, 830, false, 0, 0, e);
+    FahrtSuchen(umgebung, wunsch, {.Plan = &plan, .Einstieg = 1, .Ausstieg = 2, .Zeit = 830}, e);
     EXPECT_EQ(e.Fahrt, 2);
 }
 

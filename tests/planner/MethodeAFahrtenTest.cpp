@@ -108,17 +108,19 @@ TEST_F(Stadtabschnitt, FahrtsucheHaeltSichAnDieMarken) {
     ASSERT_TRUE(plan);
     auto wunsch = netz.Wunsch(2, 4, 1900);
     TFahrtSuchErgebnis e;
-    FahrtSuchen(netz.umgebung, *plan, *wunsch, 2, 4, 1900, false, 0, 0, e);
+    FahrtSuchen(netz.umgebung, *wunsch, {.Plan = plan.get(), .Einstieg = 2, .Ausstieg = 4, .Zeit = 1900}, e);
     EXPECT_EQ(e.Status, TFahrtSuchErgebnis::Gefunden);
     EXPECT_EQ(e.Ankunft, 1922);
-    FahrtSuchen(netz.umgebung, *plan, *wunsch, 4, 5, 1900, false, 0, 0, e);
+    FahrtSuchen(netz.umgebung, *wunsch, {.Plan = plan.get(), .Einstieg = 4, .Ausstieg = 5, .Zeit = 1900}, e);
     EXPECT_EQ(e.Status, TFahrtSuchErgebnis::KeineFahrt) << "no boarding at <19:22";
-    FahrtSuchen(netz.umgebung, *plan, *wunsch, 2, 4, 1930, true, 0, 0, e);
+    FahrtSuchen(netz.umgebung, *wunsch,
+                {.Plan = plan.get(), .Einstieg = 2, .Ausstieg = 4, .Zeit = 1930, .Ankunft = true}, e);
     EXPECT_EQ(e.Status, TFahrtSuchErgebnis::Gefunden);
     EXPECT_EQ(e.Abfahrt, 1905);
     const auto zurueck = netz.gesamt.LinienPlanHolen("24H", 1);
     ASSERT_TRUE(zurueck);
-    FahrtSuchen(netz.umgebung, *zurueck, *wunsch, 1, 3, 1750, false, 0, 0, e);
+    FahrtSuchen(netz.umgebung, *wunsch, {.Plan = zurueck.get(), .Einstieg = 1, .Ausstieg = 3, .Zeit = 1750},
+                e);
     EXPECT_EQ(e.Status, TFahrtSuchErgebnis::KeineFahrt) << "no alighting at >18:18";
 }
 
@@ -294,13 +296,14 @@ TEST_F(NachtbusDerVornacht, FahrtsucheLinienUndErsteAbfahrtAmMorgen) {
     const auto plan = netz.gesamt.LinienPlanHolen("N1H", 1);
     ASSERT_TRUE(plan);
     TFahrtSuchErgebnis e;
-    FahrtSuchen(netz.umgebung, *plan, *wunsch, 1, 3, 30, false, 0, 0, e);
+    FahrtSuchen(netz.umgebung, *wunsch, {.Plan = plan.get(), .Einstieg = 1, .Ausstieg = 3, .Zeit = 30}, e);
     EXPECT_EQ(e.Status, TFahrtSuchErgebnis::Gefunden);
     EXPECT_EQ(e.Fahrt, 2);
     EXPECT_EQ(e.Abfahrt, 45);
     EXPECT_EQ(e.Ankunft, 106);
     // Tuesday's evening trip lies before the travel day.
-    FahrtSuchen(netz.umgebung, *plan, *wunsch, 1, 3, 10, true, 0, 0, e);
+    FahrtSuchen(netz.umgebung, *wunsch,
+                {.Plan = plan.get(), .Einstieg = 1, .Ausstieg = 3, .Zeit = 10, .Ankunft = true}, e);
     EXPECT_EQ(e.Status, TFahrtSuchErgebnis::KeineFahrt);
 
     // Method B's lines at the stop within its window, and the main window's first departure.

@@ -1,9 +1,11 @@
 // The day timetable: a plan's table reads the cells as the plan's own readers do, the trip lookup with
-// a table answers as the scan does, and the tables of the store are kept across searches until a plan is
-// written again.
+// a table (method A's, the chaining's) answers as the scan does, on a drawn example and on drawn plans,
+// and the tables of the store are kept across searches until a plan is written again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,16 @@ TEST_P(PlanTabelle, LiestDieZellenWieDerPlan) {
         for (int f = 1; f <= 6; ++f) {
             EXPECT_EQ(tabelle.EinstiegMin(f, z), FahrtEinstiegZeitMin(plan, f, z)) << f << "/" << z;
             EXPECT_EQ(tabelle.AusstiegMin(f, z), FahrtAusstiegZeitMin(plan, f, z)) << f << "/" << z;
+            // The check reads the same minutes row by row, inactive trips included.
+            EXPECT_EQ(tabelle.EinstiegMinuten(z)[f], FahrtEinstiegZeitMin(plan, f, z)) << f << "/" << z;
+            EXPECT_EQ(tabelle.AusstiegMinuten(z)[f], FahrtAusstiegZeitMin(plan, f, z)) << f << "/" << z;
         }
     }
+    for (const int aussen : {0, 5})
+        for (int f = 0; f <= 6; ++f) {
+            EXPECT_EQ(tabelle.EinstiegMinuten(aussen)[f], -1) << "a row outside the plan has none";
+            EXPECT_EQ(tabelle.AusstiegMinuten(aussen)[f], -1) << "a row outside the plan has none";
+        }
     const auto [von, bis] = tabelle.ZeilenAn(1);
     EXPECT_EQ(std::vector<int>(von, bis), (std::vector<int>{1, 4}));
     const auto [keinVon, keinBis] = tabelle.ZeilenAn(7);
@@ -166,6 +176,135 @@ TEST(FahrtSuchenMitTabelle, GibtDieAntwortenDesDurchlaufs) {
         }
     }
 }
+
+// The same over drawn plans, as the chaining asks (only the trip and its times) and in full: sorted rows,
+// rows flagged sorted whose times are not, unsorted rows; empty and marked cells; inactive trips; both
+// time models; a night bus (asked without the table); every question of both directions, with and
+// without a continued trip.
+namespace {
+
+enum class TReihenfolge { Sortiert, FalschSortiert, Unsortiert };
+
+struct TZiehFall {
+    const char* Name;
+    TReihenfolge Reihenfolge;
+    int Modell;  // 1 explicit, 0 profiles
+    int VMittel;
+};
+
+// A plan of 5 rows and 40 trips. Sorted: trips leave in trip order and keep it (across the empty cells
+// too); otherwise in drawn order.
+// About one cell in six is empty, one in twelve marked (alighting only, boarding only or both), and every
+// ninth trip is inactive.
+void PlanZiehen(TLinienPlan& plan, const TZiehFall& fall, std::mt19937& zufall) {
+    constexpr int zeilen = 5, fahrten = 40;
+    std::uniform_int_distribution<int> start(4 * 60, 25 * 60), schritt(1, 9), wurf(0, 23);
+    std::vector<int> starts(fahrten);
+    for (int& s : starts) s = start(zufall);
+    if (fall.Reihenfolge == TReihenfolge::Sortiert) std::sort(starts.begin(), starts.end());
+    std::vector<TTestZeile> tabelle;
+    std::vector<int> minuten = starts;
+    for (int r = 1; r <= zeilen; ++r) {
+        TTestZeile zeile{r, {}};
+        // In a sorted plan all trips take the same minutes between two rows, so none overtakes another.
+        const int gemeinsam = schritt(zufall);
+        for (int f = 0; f < fahrten; ++f) {
+            if (r > 1)
+                minuten[static_cast<std::size_t>(f)] +=
+                    fall.Reihenfolge == TReihenfolge::Sortiert ? gemeinsam : schritt(zufall);
+            const int hhmm = MinutenZuHHMM(minuten[static_cast<std::size_t>(f)]);
+            const int w = wurf(zufall);
+            int zelle = hhmm;
+            if (w < 4)
+                zelle = -1;
+            else if (w == 4)
+                zelle = Aus + hhmm;
+            else if (w == 5)
+                zelle = Ein + hhmm;
+            else if (w == 6 && fall.Modell == 1)
+                zelle = BeideHaltMarken + hhmm;
+            zeile.Zellen.push_back(zelle);
+        }
+        tabelle.push_back(zeile);
+    }
+    PlanFuellen(plan, tabelle);
+    plan.VMittel = static_cast<std::uint8_t>(fall.VMittel);
+    for (int f = 9; f <= fahrten; f += 9) plan.SetFahrtAktiv(f, false);
+    for (int r = 1; r <= zeilen; ++r)
+        plan.SetHStFlag(r, TLinienPlan::HStNichtSortiert, fall.Reihenfolge == TReihenfolge::Unsortiert);
+    if (fall.Modell == 0) plan.SetZeitenModell(0);
+}
+
+class FahrtSuchenGezogen : public ::testing::TestWithParam<TZiehFall> {
+protected:
+    void SetUp() override { wunsch.Fahrttag.Datum = 45000; }
+
+    TPlanerUmgebung umgebung;
+    TFahrtwunsch wunsch;
+    TLinienPlan plan{nullptr};
+};
+
+}  // namespace
+
+TEST_P(FahrtSuchenGezogen, MitTabelleDieFahrtDesDurchlaufs) {
+    const TZiehFall& fall = GetParam();
+    std::mt19937 zufall(29);
+    int fragen = 0, gefunden = 0;
+    for (int runde = 0; runde < 6; ++runde) {
+        PlanZiehen(plan, fall, zufall);
+        const TPlanTabelle tabelle(plan);
+        std::uniform_int_distribution<int> fahrtWahl(1, plan.GetFahrtenAnzahl());
+        for (int ein = 1; ein <= plan.GetHStAnz(); ++ein)
+            for (int aus = 1; aus <= plan.GetHStAnz(); ++aus)
+                for (int minuten = 3 * 60; minuten <= 27 * 60; minuten += 13)
+                    for (const bool ankunft : {false, true})
+                        for (const bool weiter : {false, true}) {
+                            TFahrtSuchAnfrage anfrage{.Plan = &plan,
+                                                      .Einstieg = ein,
+                                                      .Ausstieg = aus,
+                                                      .Zeit = MinutenZuHHMM(minuten),
+                                                      .Ankunft = ankunft};
+                            if (weiter) {
+                                anfrage.WeiterFahrt = fahrtWahl(zufall);
+                                anfrage.WeiterZeit = MinutenZuHHMM(minuten + (ankunft ? 25 : -25));
+                            }
+                            TFahrtSuchErgebnis erwartet, voll, zeiten;
+                            FahrtSuchen(umgebung, wunsch, anfrage, erwartet);
+                            anfrage.Tabelle = &tabelle;
+                            FahrtSuchen(umgebung, wunsch, anfrage, voll);
+                            anfrage.NurZeiten = true;
+                            FahrtSuchen(umgebung, wunsch, anfrage, zeiten);
+                            ++fragen;
+                            const std::string frage = std::string(fall.Name) + " rows " +
+                                                      std::to_string(ein) + "-" + std::to_string(aus) +
+                                                      " at " + std::to_string(anfrage.Zeit) +
+                                                      (ankunft ? " arrival" : " departure") + " continued " +
+                                                      std::to_string(anfrage.WeiterFahrt);
+                            for (const TFahrtSuchErgebnis* e : {&voll, &zeiten}) {
+                                ASSERT_EQ(e->Status, erwartet.Status) << frage;
+                                ASSERT_EQ(e->Fahrt, erwartet.Fahrt) << frage;
+                                ASSERT_EQ(e->Abfahrt, erwartet.Abfahrt) << frage;
+                                ASSERT_EQ(e->Ankunft, erwartet.Ankunft) << frage;
+                            }
+                            ASSERT_EQ(voll.LetzteZeile, erwartet.LetzteZeile) << frage;
+                            ASSERT_EQ(voll.Zwischenziele.Anzahl, erwartet.Zwischenziele.Anzahl) << frage;
+                            gefunden += erwartet.Status == TFahrtSuchErgebnis::Gefunden;
+                        }
+    }
+    // Both outcomes occur often: the comparison is no comparison of empty answers.
+    EXPECT_GT(gefunden, fragen / 5);
+    EXPECT_LT(gefunden, fragen - fragen / 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plaene, FahrtSuchenGezogen,
+    ::testing::Values(TZiehFall{"Sortiert", TReihenfolge::Sortiert, 1, vmStadtBus},
+                      TZiehFall{"SortiertProfile", TReihenfolge::Sortiert, 0, vmStadtBus},
+                      TZiehFall{"FalschSortiert", TReihenfolge::FalschSortiert, 1, vmStadtBus},
+                      TZiehFall{"Unsortiert", TReihenfolge::Unsortiert, 1, vmStadtBus},
+                      TZiehFall{"UnsortiertProfile", TReihenfolge::Unsortiert, 0, vmStadtBus},
+                      TZiehFall{"Nachtbus", TReihenfolge::Sortiert, 1, vmNachtBus}),
+    [](const ::testing::TestParamInfo<TZiehFall>& info) { return std::string(info.param.Name); });
 
 // ---- the tables of the store -----------------------------------------------------------------------
 
