@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Pfade.h"
+#include "planner/Fahrtwunsch.h"
+#include "planner/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
@@ -43,3 +46,15 @@ private:
     std::string altesVerzeichnis;
     THStWahlUmgebung altUmgebung;
 };
+
+// The sample's request the search window tests ask: Rabenwald Marktplatz (stop 2) to Ostermünde Hafen
+// (stop 29), Wednesday 11.3.2026 from 8:00, with the day's calendar read.
+inline void BeispielAnfrageSetzen(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebung) {
+    wunsch.Start->Kategorie = 1;
+    wunsch.Start->Nummer = 2;
+    wunsch.Ziel->Kategorie = 1;
+    wunsch.Ziel->Nummer = 29;
+    wunsch.Zeit1 = wunsch.Zeit2 = 800;
+    wunsch.Fahrttag.Datum = DatumKodieren(2026, 3, 11);
+    wunsch.Fahrttag.AusKalenderLaden(umgebung);
+}

@@ -52,13 +52,7 @@ protected:
         DesktopEinstellungen->ASternVerwenden = false;
         DesktopEinstellungen->QdAlgorithmusVerwenden = true;
         wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
-        wunsch->Start->Kategorie = 1;
-        wunsch->Start->Nummer = 2;
-        wunsch->Ziel->Kategorie = 1;
-        wunsch->Ziel->Nummer = 29;
-        wunsch->Zeit1 = wunsch->Zeit2 = 800;
-        wunsch->Fahrttag.Datum = DatumKodieren(2026, 3, 11);
-        wunsch->Fahrttag.AusKalenderLaden(umgebung);
+        BeispielAnfrageSetzen(*wunsch, umgebung);
         altePumpe = EreignisPumpeSetzen([this] {
             QCoreApplication::processEvents();
             if (treiber) BeimPumpen(treiber->Form());

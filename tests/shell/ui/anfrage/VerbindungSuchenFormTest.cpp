@@ -39,14 +39,7 @@ protected:
     void SetUp() override {
         PlanerUmgebungBinden(umgebung);
         wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
-        // Rabenwald Marktplatz -> Ostermünde Hafen, Wednesday 11.3.2026 from 8:00.
-        wunsch->Start->Kategorie = 1;
-        wunsch->Start->Nummer = 2;
-        wunsch->Ziel->Kategorie = 1;
-        wunsch->Ziel->Nummer = 29;
-        wunsch->Zeit1 = wunsch->Zeit2 = 800;
-        wunsch->Fahrttag.Datum = DatumKodieren(2026, 3, 11);
-        wunsch->Fahrttag.AusKalenderLaden(umgebung);
+        BeispielAnfrageSetzen(*wunsch, umgebung);
         altePumpe = EreignisPumpeSetzen([this] {
             QCoreApplication::processEvents();
             if (BeimPumpen) BeimPumpen();
