@@ -301,15 +301,13 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
                             const std::int32_t standard =
                                 s.Umgebung.Erweitert ? s.Umgebung.Erweitert->StdUmsteigezeit : 1;
                             const double faktor = wunsche ? wunsche->UmstZeitFaktor : 1.0;
-                            std::int32_t skaliert = 0;
-                            bool standardVerwendet = false;
-                            d = ankunft
-                                    ? s.Umsteigezeiten->Umsteigezeit(t, g, plan.Linie(), 0, plan.VMittel(),
-                                                                     MinutenZuHHMM(zeitNeu), basis, standard,
-                                                                     faktor, skaliert, standardVerwendet)
-                                    : s.Umsteigezeiten->Umsteigezeit(t, plan.Linie(), g, plan.VMittel(), 0,
-                                                                     MinutenZuHHMM(zeitNeu), basis, standard,
-                                                                     faktor, skaliert, standardVerwendet);
+                            const int hhmm = MinutenZuHHMM(zeitNeu);
+                            d = (ankunft
+                                     ? s.Umsteigezeiten->Umsteigezeit({t, g, plan.Linie(), 0, plan.VMittel(),
+                                                                       hhmm, basis, standard, faktor})
+                                     : s.Umsteigezeiten->Umsteigezeit({t, plan.Linie(), g, plan.VMittel(), 0,
+                                                                       hhmm, basis, standard, faktor}))
+                                    .Minuten;
                             if (gemerkt) *gemerkt = d;
                         }
                         const int kandidat = ankunft ? zeitNeu - d : zeitNeu + d;

@@ -289,9 +289,13 @@ TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zei
     const std::int32_t basis =
         FUmgebung.UmstZeitErhohungen ? FUmgebung.UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
     const std::int32_t standard = FUmgebung.Erweitert ? FUmgebung.Erweitert->StdUmsteigezeit : 1;
+    const TUmsteigezeiten::TAntwort a =
+        tabelle.Umsteigezeit({hst, an.Name, ab.Name, an.VMittel, ab.VMittel, zeit, basis, standard,
+                              FWunsch.Sonderwunsche->UmstZeitFaktor});
     TUmstieg u;
-    u.Minuten = tabelle.Umsteigezeit(hst, an.Name, ab.Name, an.VMittel, ab.VMittel, zeit, basis, standard,
-                                     FWunsch.Sonderwunsche->UmstZeitFaktor, u.OhneErh, u.Standard);
+    u.Minuten = a.Minuten;
+    u.OhneErh = a.SkalierteMinuten;
+    u.Standard = a.StandardVerwendet;
     return u;
 }
 
