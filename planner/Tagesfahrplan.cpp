@@ -148,7 +148,6 @@ void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
     if (!fehler)
         stand = static_cast<std::int64_t>(
             std::filesystem::last_write_time(store.GetDatenDatei(), fehler).time_since_epoch().count());
-    const std::lock_guard<std::mutex> sperre(FSperre);
     StoreSetzen(store);
     if (fehler || groesse != FDateiGroesse || stand != FDateiStand) {
         FTabellen.clear();
@@ -160,7 +159,6 @@ void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
 std::shared_ptr<const TPlanTabelle> TTagesfahrplan::Gemerkt(const TGesamtfahrplan& store,
                                                             std::string_view linie, std::int32_t vtag,
                                                             std::int32_t ort) {
-    const std::lock_guard<std::mutex> sperre(FSperre);
     StoreSetzen(store);
     if (ort < 0) return nullptr;
     const auto bekannt = FTabellen.find(TabellenSchluessel(linie, vtag));
@@ -174,16 +172,13 @@ std::shared_ptr<const TPlanTabelle> TTagesfahrplan::Gemerkt(const TGesamtfahrpla
 
 void TTagesfahrplan::Merken(std::string_view linie, std::int32_t vtag, std::int32_t ort,
                             std::shared_ptr<const TPlanTabelle> tabelle) {
-    const std::lock_guard<std::mutex> sperre(FSperre);
     FTabellen[TabellenSchluessel(linie, vtag)] = TEintrag{ort, std::move(tabelle)};
 }
 
 void TTagesfahrplan::Leeren() {
-    const std::lock_guard<std::mutex> sperre(FSperre);
     FTabellen.clear();
 }
 
 int TTagesfahrplan::Anzahl() const {
-    const std::lock_guard<std::mutex> sperre(FSperre);
     return static_cast<int>(FTabellen.size());
 }

@@ -20,7 +20,6 @@
 // moves and changes the file, a reopened store starts afresh).
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -153,8 +152,7 @@ private:
         std::int32_t Ort = 0;  // the plan's offset in the store's data file
         std::shared_ptr<const TPlanTabelle> Tabelle;
     };
-    mutable std::mutex FSperre;
-    // With the lock held: empties the tables unless they belong to the store and its data file.
+    // Empties the tables unless they belong to the store and its data file.
     void StoreSetzen(const TGesamtfahrplan& store);
 
     const TGesamtfahrplan* FStore = nullptr;
