@@ -105,8 +105,8 @@ fi
 stufe "configure" cmake -S . -B "$BUILD_DIR" -G Ninja "${CMAKE_OPTIONEN[@]}"
 stufe "build" cmake --build "$BUILD_DIR" -j "$JOBS"
 export QT_QPA_PLATFORM=offscreen
-# Each ctest test is one GoogleTest suite (all its cases in one process, see cmake/QdTestSuites.cmake),
-# so the time limit holds for a whole suite. Both passes run even when the first fails; then the script
+# Each ctest test is a group of GoogleTest suites (all their cases in one process, see
+# cmake/QdTestSuites.cmake), so the time limit holds for a whole group. Both passes run even when the first fails; then the script
 # ends with an error.
 TESTS_GESCHEITERT=0
 # The tests' temporary folders lie in memory where the machine has /dev/shm: the timetable store syncs

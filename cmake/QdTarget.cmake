@@ -85,17 +85,18 @@ function(qd_test_executable name subdir libs)
     qd_test_suiten(${name})
 endfunction()
 
-# One ctest test per GoogleTest suite of a test program (named <program>.<suite>), listed after every link
-# by cmake/QdTestSuites.cmake: all cases of a suite run in one process, each still reported by name.
+# The ctest tests of a test program, listed after every link by cmake/QdTestSuites.cmake: groups of
+# consecutive GoogleTest suites of at least 30 cases, each group one process (<program>.<nn>, labelled with
+# its suites' names), every case still reported by name.
 function(qd_test_suiten name)
     set(suiten ${CMAKE_CURRENT_BINARY_DIR}/${name}_suiten.cmake)
     add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DOUTPUT=${suiten}
-            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen -DTIMEOUT=120
+            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen -DTIMEOUT=120 -DCASES=30
             -P ${PROJECT_SOURCE_DIR}/cmake/QdTestSuites.cmake
         BYPRODUCTS ${suiten}
         VERBATIM)
-    # Until the program is built, ctest shows one failing test in place of its suites.
+    # Until the program is built, ctest shows one failing test in place of its groups.
     set(einbinden ${CMAKE_CURRENT_BINARY_DIR}/${name}_einbinden.cmake)
     file(WRITE ${einbinden}
         "if(EXISTS \"${suiten}\")\n"

@@ -1,15 +1,19 @@
 # Run after a test program is linked (cmake -P): asks the program for its GoogleTest cases
-# (--gtest_list_tests) and writes one ctest test per test suite into OUTPUT:
+# (--gtest_list_tests) and writes its ctest tests into OUTPUT. Consecutive suites of the listing are run
+# together until a group holds at least CASES cases:
 #
-#   <program>.<suite>   runs <program> --gtest_filter=<suite>.*
+#   <program>.<nn>   runs <program> --gtest_filter=<suite>.*:<suite>.*:...   labels: the suite names
 #
-# Every case of the suite runs in that one process and GoogleTest prints each case's name and result, so
-# a failing case fails its ctest and --output-on-failure shows which one. One process per suite instead of
-# one per case spares the start of Qt (and under the sanitizers their start-up and the leak check at exit)
-# for every case. The number of cases is the test's COST, so that ctest -j starts the long suites first.
+# Every case runs and GoogleTest prints each case's name and result, so a failing case fails its ctest and
+# --output-on-failure shows which one; `ctest -L <suite>` runs the group holding a suite. A start of a test
+# program costs about a second of processor time under the sanitizers (loading, their start-up, the leak
+# check at exit), a few cases of a suite far less: a group of suites per process instead of a process per
+# suite (or per case) spares those starts while ctest -j still spreads the groups over the cores. The number
+# of cases is the test's COST, so that ctest -j starts the long groups first.
 #
 # Arguments (-D): PROGRAM (path of the test program), NAME (its name in ctest), OUTPUT (the file written),
-# ENVIRONMENT (ctest's ENVIRONMENT property of every test), TIMEOUT (seconds the listing may take).
+# ENVIRONMENT (ctest's ENVIRONMENT property of every test), TIMEOUT (seconds the listing may take),
+# CASES (cases a group reaches before the next suite starts a new one).
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
@@ -28,16 +32,40 @@ endif()
 # semicolons and brackets too) go first, so that only names are left to split into lines.
 string(REGEX REPLACE "  #[^\n]*" "" liste "${liste}")
 string(REPLACE "\n" ";" zeilen "${liste}")
-set(suiten "")
-set(anzahl_name "")
 set(inhalt "")
 set(suite "")
 set(faelle 0)
+# The group being filled: its suites' filters and names, its cases; groups are numbered from 1.
+set(gruppe_filter "")
+set(gruppe_suiten "")
+set(gruppe_faelle 0)
+set(gruppe_nr 0)
+macro(gruppe_abschliessen)
+    if(gruppe_faelle GREATER 0)
+        math(EXPR gruppe_nr "${gruppe_nr} + 1")
+        string(LENGTH "${gruppe_nr}" stellen)
+        set(nummer "${gruppe_nr}")
+        if(stellen LESS 2)
+            set(nummer "0${gruppe_nr}")
+        endif()
+        string(JOIN ":" filter ${gruppe_filter})
+        string(APPEND inhalt
+            "add_test([==[${NAME}.${nummer}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
+            "set_tests_properties([==[${NAME}.${nummer}]==] PROPERTIES COST ${gruppe_faelle}"
+            " LABELS [==[${gruppe_suiten}]==] ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+    endif()
+    set(gruppe_filter "")
+    set(gruppe_suiten "")
+    set(gruppe_faelle 0)
+endmacro()
 macro(suite_abschliessen)
     if(NOT suite STREQUAL "" AND faelle GREATER 0)
-        string(APPEND inhalt
-            "add_test([==[${NAME}.${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-            "set_tests_properties([==[${NAME}.${suite}]==] PROPERTIES COST ${faelle} ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+        list(APPEND gruppe_filter "${suite}.*")
+        list(APPEND gruppe_suiten "${suite}")
+        math(EXPR gruppe_faelle "${gruppe_faelle} + ${faelle}")
+        if(gruppe_faelle GREATER_EQUAL CASES)
+            gruppe_abschliessen()
+        endif()
     endif()
 endmacro()
 foreach(zeile IN LISTS zeilen)
@@ -56,4 +84,5 @@ foreach(zeile IN LISTS zeilen)
     endif()
 endforeach()
 suite_abschliessen()
+gruppe_abschliessen()
 file(WRITE "${OUTPUT}" "${inhalt}")

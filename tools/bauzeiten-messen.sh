@@ -3,7 +3,7 @@
 # a fresh clone of the repository built and tested by .ci/run on two cores (taskset -c 0,1, JOBS=2), first
 # with an empty compiler cache (a new CCACHE_DIR), then a second fresh clone with the cache the first
 # filled; then ./test.sh the same way, cold and warm. Prints the stage tables, the 20 slowest compile
-# steps (from .ninja_log), the 20 slowest ctest tests (GoogleTest suites and script tests) and the 20
+# steps (from .ninja_log), the 20 slowest ctest tests (groups of GoogleTest suites and script tests) and the 20
 # slowest GoogleTest cases of the cold .ci/run.
 # Run it on a quiet machine: every figure is wall-clock time.
 #

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <cstdlib>
 #include <clocale>
 
@@ -16,6 +18,19 @@ using TestApp = QGuiApplication;
 #include "foundation/KonsolenText.h"
 #include "foundation/ModalSeam.h"
 
+namespace {
+
+// Objects a test let go with deleteLater (a window closed with WA_DeleteOnClose) are deleted when the
+// test ends, as the program's event loop would delete them: several suites share one process, and a
+// window of one must not appear in the next one's list of windows.
+class TAufgeschobenLoeschen : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // gtest_discover_tests runs this binary at build time, outside ctest's environment.
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,5 +44,6 @@ int main(int argc, char** argv) {
     });
     // Nor a check that a window's timer starts on its own (the update check).
     ZeitgesteuerteAbfragenSetzen(false);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TAufgeschobenLoeschen);
     return RUN_ALL_TESTS();
 }
