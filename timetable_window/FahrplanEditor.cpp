@@ -371,9 +371,18 @@ void TFahrplanEditor::FahrtattributeBearbeiten(int fahrt, int fokus) {
 void TFahrplanEditor::HStAttributeBearbeiten(int hst, int fokus) {
     if (hst > 0 && hst != FSicht.AktuelleHSt() && HStGueltig(hst))
         FSicht.ZelleAnsteuern(FSicht.AktuelleFahrt(), hst, true);
-    TLinienPlan& plan = Plan();
     THStAttributeEingebenDaten neu;
     THStAttributeEingebenDaten alt;
+    if (!HStAttributeNacheinanderBearbeiten(fokus, neu, alt)) return;
+    if (!IrgendeineHStMarkiert(FModell) ||
+        !JaGefragt("Werte aus geänderten Feldern auch in alle anderen markierten Haltestellen eintragen?"))
+        return;
+    GeaenderteHStAttributeUbertragen(neu, alt);
+}
+
+bool TFahrplanEditor::HStAttributeNacheinanderBearbeiten(int fokus, THStAttributeEingebenDaten& neu,
+                                                         THStAttributeEingebenDaten& alt) {
+    TLinienPlan& plan = Plan();
     bool bearbeitet = false;
     while (true) {
         const int n = FSicht.AktuelleHSt();
@@ -387,7 +396,7 @@ void TFahrplanEditor::HStAttributeBearbeiten(int hst, int fokus) {
                                 plan.VMittel, plan.ZugeordneteHStNummer[static_cast<std::size_t>(n)])
                           : std::string();
         alt = neu;
-        if (!FDialoge.HStAttribute(fokus, neu)) return;
+        if (!FDialoge.HStAttribute(fokus, neu)) return false;
         bearbeitet = true;
         ExplizitSetzen();
         const bool unten = HStFussnote(neu.Attribut) != HStFussnote(alt.Attribut);
@@ -396,15 +405,15 @@ void TFahrplanEditor::HStAttributeBearbeiten(int hst, int fokus) {
         plan.HStAttribute.SetAttribut(n, neu.Attribut);
         plan.SetHStFlags(n, neu.Flags);
         FSicht.Aktualisieren();
-        if (neu.Naechste && n < plan.GetHStAnz()) {
-            FSicht.ZelleAnsteuern(FSicht.AktuelleFahrt(), n + 1, true);
-            continue;
-        }
-        break;
+        if (!neu.Naechste || n >= plan.GetHStAnz()) break;
+        FSicht.ZelleAnsteuern(FSicht.AktuelleFahrt(), n + 1, true);
     }
-    if (!bearbeitet || !IrgendeineHStMarkiert(FModell) ||
-        !JaGefragt("Werte aus geänderten Feldern auch in alle anderen markierten Haltestellen eintragen?"))
-        return;
+    return bearbeitet;
+}
+
+void TFahrplanEditor::GeaenderteHStAttributeUbertragen(const THStAttributeEingebenDaten& neu,
+                                                       const THStAttributeEingebenDaten& alt) {
+    TLinienPlan& plan = Plan();
     const bool fussnote = HStFussnote(neu.Attribut) != HStFussnote(alt.Attribut);
     const auto bits = static_cast<std::uint16_t>(neu.Flags ^ alt.Flags);
     for (int h = 1; h <= plan.GetHStAnz(); ++h) {

@@ -166,6 +166,13 @@ private:
     // Asks whether to merge row a with its neighbour b: Yes at once when their flags (bit 16 apart) and
     // attributes agree; else the question. mrYes, mrNo or mrCancel.
     int PartnerAbfragen(int a, int b, bool oben);
+    // The stop attributes dialog for the current row and, while the user asks for the next, for the
+    // rows below; false when cancelled or no row was edited.
+    bool HStAttributeNacheinanderBearbeiten(int fokus, THStAttributeEingebenDaten& neu,
+                                            THStAttributeEingebenDaten& alt);
+    // The fields changed from alt to neu (the footnote, the flag bits) into every marked row.
+    void GeaenderteHStAttributeUbertragen(const THStAttributeEingebenDaten& neu,
+                                          const THStAttributeEingebenDaten& alt);
     // Marks the window changed when merged, refreshes and reports the count of a merge.
     void ZusammenfassenMelden(int anzahl);
     // The row clipboard when it holds rows and as many rows are marked (into zeilen); else nullptr after

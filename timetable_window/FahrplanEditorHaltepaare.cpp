@@ -39,6 +39,59 @@ bool IstDoppelt(const TLinienPlan& plan, int a, int b) {
                plan.ZugeordneteHStNummer[static_cast<std::size_t>(b)];
 }
 
+// The stop pair in rows i and i + 1 holds a time only in its lower row. A trip whose only time stands
+// here keeps it.
+void NurUntenKorrigieren(TLinienPlan& plan, int f, int i) {
+    const int l = i + 1;
+    const TZeitLage lageUnten = ZeitLage(plan, f, l);
+    if (!lageUnten.Frueher && !lageUnten.Spaeter) return;
+    if (plan.GetZeit(f, i) == -1 && lageUnten.Frueher) plan.SetZeit(f, i, plan.GetZeit(f, l));
+    if (!lageUnten.Spaeter) plan.SetZeit(f, l, -1);
+}
+
+// Only in its upper row.
+void NurObenKorrigieren(TLinienPlan& plan, int f, int i) {
+    const int l = i + 1;
+    const TZeitLage lageOben = ZeitLage(plan, f, i);
+    if (plan.GetZeit(f, l) == -1 && !(!lageOben.Spaeter && lageOben.Frueher))
+        plan.SetZeit(f, l, plan.GetZeit(f, i));
+    if (!lageOben.Frueher) plan.SetZeit(f, i, -1);
+}
+
+// The same time in both rows: the arrival goes at the trip's start, the departure at its end.
+void GleicheZeitenKorrigieren(TLinienPlan& plan, int f, int i) {
+    const int l = i + 1;
+    const TZeitLage lageOben = ZeitLage(plan, f, i);
+    const TZeitLage lageUnten = ZeitLage(plan, f, l);
+    if (!lageUnten.Spaeter) plan.SetZeit(f, l, -1);
+    if (!lageOben.Frueher) plan.SetZeit(f, i, -1);
+    if (plan.GetZeit(f, i) == -1 && plan.GetZeit(f, l) == -1)
+        MyMessageDlg("Auf Fahrt " + std::to_string(f) + " wurden alle Zeiten gelöscht.", mdWarnung,
+                     Knopf(mbOK), 0);
+}
+
+// The times of trip f at the stop pair in rows i and i + 1.
+void AufenthaltDerFahrtKorrigieren(TLinienPlan& plan, int f, int i) {
+    const int l = i + 1;
+    const int u = plan.GetZeit(f, i);
+    const int w = plan.GetZeit(f, l);
+    const bool mitOben = IstZeitwert(u);
+    const bool mitUnten = IstZeitwert(w);
+    if (!mitOben && !mitUnten) return;
+    if (!mitOben) {
+        NurUntenKorrigieren(plan, f, i);
+    } else if (!mitUnten) {
+        NurObenKorrigieren(plan, f, i);
+    } else if (u == w) {
+        GleicheZeitenKorrigieren(plan, f, i);
+    } else if (!(ZeitLage(plan, f, l).Spaeter && ZeitLage(plan, f, i).Frueher)) {
+        MyMessageDlg("Auf Fahrt " + std::to_string(f) + " sind zwei unterschiedliche " +
+                         "Zeiten bei Aufenthalt am Anfang oder Ende der Fahrt eingetragen. " +
+                         "Dies muss von Hand bearbeitet werden",
+                     mdWarnung, Knopf(mbOK), 0);
+    }
+}
+
 }  // namespace
 
 int TFahrplanEditor::PartnerAbfragen(int a, int b, bool oben) {
@@ -85,36 +138,7 @@ void TFahrplanEditor::AufenthaltKorrigieren() {
     TLinienPlan& plan = Plan();
     for (int i = 1; i < plan.GetHStAnz(); ++i) {
         if (!IstPaar(plan, i)) continue;
-        const int l = i + 1;
-        for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
-            const int u = plan.GetZeit(f, i);
-            const int w = plan.GetZeit(f, l);
-            const bool mitOben = IstZeitwert(u);
-            const bool mitUnten = IstZeitwert(w);
-            if (!mitOben && !mitUnten) continue;
-            const TZeitLage lageOben = ZeitLage(plan, f, i);
-            const TZeitLage lageUnten = ZeitLage(plan, f, l);
-            if (!mitOben) {
-                // A trip whose only time stands here keeps it.
-                if (!lageUnten.Frueher && !lageUnten.Spaeter) continue;
-                if (u == -1 && lageUnten.Frueher) plan.SetZeit(f, i, w);
-                if (!lageUnten.Spaeter) plan.SetZeit(f, l, -1);
-            } else if (!mitUnten) {
-                if (w == -1 && !(!lageOben.Spaeter && lageOben.Frueher)) plan.SetZeit(f, l, u);
-                if (!lageOben.Frueher) plan.SetZeit(f, i, -1);
-            } else if (u == w) {
-                if (!lageUnten.Spaeter) plan.SetZeit(f, l, -1);
-                if (!lageOben.Frueher) plan.SetZeit(f, i, -1);
-                if (plan.GetZeit(f, i) == -1 && plan.GetZeit(f, l) == -1)
-                    MyMessageDlg("Auf Fahrt " + std::to_string(f) + " wurden alle Zeiten gelöscht.",
-                                 mdWarnung, Knopf(mbOK), 0);
-            } else if (!(lageUnten.Spaeter && lageOben.Frueher)) {
-                MyMessageDlg("Auf Fahrt " + std::to_string(f) + " sind zwei unterschiedliche " +
-                                 "Zeiten bei Aufenthalt am Anfang oder Ende der Fahrt eingetragen. " +
-                                 "Dies muss von Hand bearbeitet werden",
-                             mdWarnung, Knopf(mbOK), 0);
-            }
-        }
+        for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) AufenthaltDerFahrtKorrigieren(plan, f, i);
     }
     Geaendert();
 }

@@ -2,6 +2,7 @@
 // (FahrtenZwischenablage of the model), kept while the window lives and pasted into any plan it opens.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,70 @@ void NichtUbernommenMelden(bool fussnoten, bool eigenschaften) {
                      mdWarnung, Knopf(mbOK), 0);
 }
 
+// Which plan row each store row goes to (0: none): row for row when the store begins with the plan's
+// rows, else each store row holding a time to the next plan row with its stops after the last one found.
+// Nothing when a store row with a time has no such row. Rows of the store beyond the plan get none.
+std::optional<std::vector<int>> ZielZeilen(const TLinienPlan& ablage, const TLinienPlan& plan) {
+    std::vector<int> ziel(static_cast<std::size_t>(ablage.GetHStAnz()) + 1, 0);
+    bool gleich = ablage.GetHStAnz() >= plan.GetHStAnz();
+    for (int r = 1; gleich && r <= plan.GetHStAnz(); ++r) gleich = GleicheZeile(ablage, r, plan, r);
+    if (gleich) {
+        for (int r = 1; r <= plan.GetHStAnz(); ++r) ziel[static_cast<std::size_t>(r)] = r;
+        return ziel;
+    }
+    int zuletzt = 0;
+    for (int s = 1; s <= ablage.GetHStAnz(); ++s) {
+        bool belegt = false;
+        for (int f = 1; f <= ablage.GetFahrtenAnzahl() && !belegt; ++f) belegt = ablage.GetZeit(f, s) != -1;
+        if (!belegt) continue;
+        int treffer = 0;
+        for (int r = zuletzt + 1; r <= plan.GetHStAnz() && treffer == 0; ++r)
+            if (GleicheZeile(ablage, s, plan, r)) treffer = r;
+        if (treffer == 0) return std::nullopt;
+        ziel[static_cast<std::size_t>(s)] = treffer;
+        zuletzt = treffer;
+    }
+    return ziel;
+}
+
+// A pasted time: pasted as early, times from 24.00 on move into the day before; pasted as late, times
+// before 8.00 into the next day.
+int EingefugteZeit(int wert, bool fruh, bool spat) {
+    if (fruh && IstZeitwert(wert) && wert >= Tag) return HHMMDifferenz(wert, Tag);
+    if (spat && IstZeitwert(wert) && wert < Fruhgrenze) return HHMMSumme(wert, Tag);
+    return wert;
+}
+
+// A stop whose departure row was not copied takes the time of its arrival row.
+void AbfahrtAusAnkunftErganzen(TLinienPlan& plan, int fahrt) {
+    for (int r = 2; r <= plan.GetHStAnz() - 1; ++r) {
+        const int oben = plan.GetZeit(fahrt, r - 1);
+        if (plan.GetZeit(fahrt, r) == -1 && IstZeitwert(oben) && GleicheZeile(plan, r - 1, plan, r) &&
+            plan.GetHaltepunkt(r - 1) == plan.GetHaltepunkt(r))
+            plan.SetZeit(fahrt, r, oben);
+    }
+}
+
+// The trip of the store whose time at the compared row makes the shortest transfer from (abfahrt: to)
+// the time f within the window's limits, among those not yet given away; 0 when none fits.
+int PassendeAblageFahrt(const TLinienPlan& ablage, int vergleich, int f, bool abfahrt,
+                        const TAnschlusszeilenEinfugenDaten& daten, const std::vector<bool>& vergeben) {
+    int gewahlt = 0;
+    int beste = 0;
+    for (int s = 1; s <= ablage.GetFahrtenAnzahl(); ++s) {
+        const int h = ablage.GetZeit(s, vergleich);
+        if (vergeben[static_cast<std::size_t>(s)] || !IstZeitwert(h)) continue;
+        const int differenz =
+            abfahrt ? HHMMZuMinuten(h) - HHMMZuMinuten(f) : HHMMZuMinuten(f) - HHMMZuMinuten(h);
+        if (differenz < daten.MinUmstZeit || differenz >= daten.MaxUmstZeit) continue;
+        if (gewahlt == 0 || differenz < beste) {
+            gewahlt = s;
+            beste = differenz;
+        }
+    }
+    return gewahlt;
+}
+
 }  // namespace
 
 // ---- trips ----------------------------------------------------------------------------------------------
@@ -128,30 +193,11 @@ void TFahrplanEditor::FahrtenEinfugen(bool fruh, bool spat, bool fussnote56, boo
     }
     if (fruh) FSicht.ZelleAnsteuern(1, FSicht.AktuelleHSt(), true);
 
-    // Which plan row each store row goes to (0: none). The store itself stays as it is, so a refused
-    // paste leaves it whole; rows of the store beyond the plan are never written.
-    std::vector<int> ziel(static_cast<std::size_t>(ablage->GetHStAnz()) + 1, 0);
-    bool gleich = ablage->GetHStAnz() >= plan.GetHStAnz();
-    for (int r = 1; gleich && r <= plan.GetHStAnz(); ++r) gleich = GleicheZeile(*ablage, r, plan, r);
-    if (gleich) {
-        for (int r = 1; r <= plan.GetHStAnz(); ++r) ziel[static_cast<std::size_t>(r)] = r;
-    } else {
-        int zuletzt = 0;
-        for (int s = 1; s <= ablage->GetHStAnz(); ++s) {
-            bool belegt = false;
-            for (int f = 1; f <= anzahl && !belegt; ++f) belegt = ablage->GetZeit(f, s) != -1;
-            if (!belegt) continue;
-            int treffer = 0;
-            for (int r = zuletzt + 1; r <= plan.GetHStAnz() && treffer == 0; ++r)
-                if (GleicheZeile(*ablage, s, plan, r)) treffer = r;
-            if (treffer == 0) {
-                Fehler(
-                    "Die Haltestellenfolge aus der Zwischenablage ist in diesem Fahrplan nicht enthalten.");
-                return;
-            }
-            ziel[static_cast<std::size_t>(s)] = treffer;
-            zuletzt = treffer;
-        }
+    // The store itself stays as it is, so a refused paste leaves it whole.
+    const std::optional<std::vector<int>> ziel = ZielZeilen(*ablage, plan);
+    if (!ziel) {
+        Fehler("Die Haltestellenfolge aus der Zwischenablage ist in diesem Fahrplan nicht enthalten.");
+        return;
     }
 
     ExplizitSetzen();
@@ -163,22 +209,10 @@ void TFahrplanEditor::FahrtenEinfugen(bool fruh, bool spat, bool fussnote56, boo
     for (int k = 1; k <= anzahl; ++k) {
         const int q = p + k - 1;
         for (int s = 1; s <= ablage->GetHStAnz(); ++s) {
-            const int r = ziel[static_cast<std::size_t>(s)];
-            if (r == 0) continue;
-            int wert = ablage->GetZeit(k, s);
-            if (fruh && IstZeitwert(wert) && wert >= Tag)
-                wert = HHMMDifferenz(wert, Tag);
-            else if (spat && IstZeitwert(wert) && wert < Fruhgrenze)
-                wert = HHMMSumme(wert, Tag);
-            plan.SetZeit(q, r, wert);
+            const int r = (*ziel)[static_cast<std::size_t>(s)];
+            if (r != 0) plan.SetZeit(q, r, EingefugteZeit(ablage->GetZeit(k, s), fruh, spat));
         }
-        // A stop whose departure row was not copied takes the time of its arrival row.
-        for (int r = 2; r <= plan.GetHStAnz() - 1; ++r) {
-            const int oben = plan.GetZeit(q, r - 1);
-            if (plan.GetZeit(q, r) == -1 && IstZeitwert(oben) && GleicheZeile(plan, r - 1, plan, r) &&
-                plan.GetHaltepunkt(r - 1) == plan.GetHaltepunkt(r))
-                plan.SetZeit(q, r, oben);
-        }
+        AbfahrtAusAnkunftErganzen(plan, q);
         if (ohneFussnote)
             plan.SetFussnote1(q, 0);
         else if (fussnote56 && (plan.VTag == 1 || plan.VTag == 3))
@@ -304,19 +338,7 @@ void TFahrplanEditor::AnschlusszeilenEinfugen(bool abfahrt) {
         for (int r : zeilen) plan.SetZeit(d, r, -1);
         const int f = plan.GetZeit(d, bezug);
         if (!IstZeitwert(f)) continue;
-        int gewahlt = 0;
-        int beste = 0;
-        for (int s = 1; s <= ablage->GetFahrtenAnzahl(); ++s) {
-            const int h = ablage->GetZeit(s, vergleich);
-            if (vergeben[static_cast<std::size_t>(s)] || !IstZeitwert(h)) continue;
-            const int differenz =
-                abfahrt ? HHMMZuMinuten(h) - HHMMZuMinuten(f) : HHMMZuMinuten(f) - HHMMZuMinuten(h);
-            if (differenz < daten.MinUmstZeit || differenz >= daten.MaxUmstZeit) continue;
-            if (gewahlt == 0 || differenz < beste) {
-                gewahlt = s;
-                beste = differenz;
-            }
-        }
+        const int gewahlt = PassendeAblageFahrt(*ablage, vergleich, f, abfahrt, daten, vergeben);
         if (gewahlt == 0) continue;
         vergeben[static_cast<std::size_t>(gewahlt)] = true;
         for (std::size_t k = 0; k < zeilen.size(); ++k)

@@ -401,30 +401,8 @@ TFahrplanFensterModell::TPosition TFahrplanFensterModell::PositionMerken(bool mi
 
 void TFahrplanFensterModell::PositionWiederherstellen(int code, const TPosition& position) {
     const TLinienPlan& plan = *LinienPlan;
-    const int zeilen = plan.GetHStAnz();
-    if (zeilen < 1) return;
-    auto nummer = [&](int hst) -> std::int32_t {
-        return hst >= 1 && hst <= zeilen ? plan.HStNummer[static_cast<std::size_t>(hst)] : -1;
-    };
-    int zeile = 1;
-    if (position.HSt != 0) {
-        const bool umgekehrt = code == 14;
-        int besteWertung = 0;
-        for (int i = 1; i <= zeilen; ++i) {
-            int wertung = nummer(i) == position.HSt ? 2 : 0;
-            const std::int32_t davor = nummer(i - 1);
-            const std::int32_t danach = nummer(i + 1);
-            if (position.Vorher != 0 && (umgekehrt ? danach : davor) == position.Vorher) ++wertung;
-            if (position.Nachher != 0 && (umgekehrt ? davor : danach) == position.Nachher) ++wertung;
-            if (wertung > besteWertung) {
-                besteWertung = wertung;
-                zeile = i;
-            }
-        }
-        if (besteWertung >= 1 && zeile < zeilen && nummer(zeile + 1) == nummer(zeile)) ++zeile;
-    }
-
-    const int fahrten = plan.GetFahrtenAnzahl();
+    if (plan.GetHStAnz() < 1) return;
+    const int zeile = ZeileDerPosition(code, position);
     const bool datenplan = plan.VTag == 8 || plan.VTag == 9;
     const bool mitVTagVariante = code >= 1 && code <= 6;
     int fahrt = 1;
@@ -434,27 +412,55 @@ void TFahrplanFensterModell::PositionWiederherstellen(int code, const TPosition&
         int dummy = 0;
         fahrt = AktuelleFahrtSuchen(zeile, dummy);
     } else {
-        int zuletzt = 0;  // the last trip with a valid time the scan passed
-        int treffer = 0;
-        if (SucheVorwarts) {
-            for (int f = 1; f <= fahrten && treffer == 0; ++f) {
-                const int zeit = GueltigeZeit(plan.GetZeit(f, zeile));
-                if (zeit < 0) continue;
-                if (zeit >= position.Zeit) treffer = f;
-                zuletzt = f;
-            }
-        } else {
-            for (int f = fahrten; f >= 1 && treffer == 0; --f) {
-                const int zeit = GueltigeZeit(plan.GetZeit(f, zeile));
-                if (zeit < 0) continue;
-                if (zeit <= position.Zeit) treffer = f;
-                zuletzt = f;
-            }
-        }
-        fahrt = treffer != 0 ? treffer : (zuletzt != 0 ? zuletzt : 1);
+        fahrt = FahrtZurZeit(zeile, position.Zeit);
         SucheVorwarts = !SucheVorwarts;
     }
     FSicht.ZelleAnsteuern(fahrt, zeile, false);
+}
+
+// The row that best matches the kept stop and its neighbours (the stop counts 2, each neighbour 1; in
+// the opposite direction the neighbours swap); of two equal stop rows the second. Row 1 without a kept
+// stop.
+int TFahrplanFensterModell::ZeileDerPosition(int code, const TPosition& position) const {
+    const TLinienPlan& plan = *LinienPlan;
+    const int zeilen = plan.GetHStAnz();
+    auto nummer = [&](int hst) -> std::int32_t {
+        return hst >= 1 && hst <= zeilen ? plan.HStNummer[static_cast<std::size_t>(hst)] : -1;
+    };
+    int zeile = 1;
+    if (position.HSt == 0) return zeile;
+    const bool umgekehrt = code == 14;
+    int besteWertung = 0;
+    for (int i = 1; i <= zeilen; ++i) {
+        int wertung = nummer(i) == position.HSt ? 2 : 0;
+        const std::int32_t davor = nummer(i - 1);
+        const std::int32_t danach = nummer(i + 1);
+        if (position.Vorher != 0 && (umgekehrt ? danach : davor) == position.Vorher) ++wertung;
+        if (position.Nachher != 0 && (umgekehrt ? davor : danach) == position.Nachher) ++wertung;
+        if (wertung > besteWertung) {
+            besteWertung = wertung;
+            zeile = i;
+        }
+    }
+    if (besteWertung >= 1 && zeile < zeilen && nummer(zeile + 1) == nummer(zeile)) ++zeile;
+    return zeile;
+}
+
+// The trip whose time at the row is the first at or after the kept time (searching forwards) or the last
+// at or before it (backwards); else the last trip with a time the scan passed, else trip 1.
+int TFahrplanFensterModell::FahrtZurZeit(int zeile, int zeit) const {
+    const TLinienPlan& plan = *LinienPlan;
+    const int fahrten = plan.GetFahrtenAnzahl();
+    const int erste = SucheVorwarts ? 1 : fahrten;
+    const int schritt = SucheVorwarts ? 1 : -1;
+    int zuletzt = 0;  // the last trip with a valid time the scan passed
+    for (int f = erste; f >= 1 && f <= fahrten; f += schritt) {
+        const int wert = GueltigeZeit(plan.GetZeit(f, zeile));
+        if (wert < 0) continue;
+        zuletzt = f;
+        if (SucheVorwarts ? wert >= zeit : wert <= zeit) return f;
+    }
+    return zuletzt != 0 ? zuletzt : 1;
 }
 
 void TFahrplanFensterModell::VarianteOffnen(int code, const std::string& suchtext) {
@@ -478,27 +484,38 @@ void TFahrplanFensterModell::VarianteOffnen(int code, const std::string& suchtex
         if (!LinieHatRichtung(linie)) return;
         geoffnet = LinienPlanOffnen(LinieGegenrichtung(linie), vtag, "", false);
     } else if (code == 15 || code == 16) {
-        if (!Gesamtfahrplan || Gesamtfahrplan->Index.Count() == 0) return;
-        const TGesamtfahrplanIndex& index = Gesamtfahrplan->Index;
-        const int pos = index.IndexOf(linie, vtag);
-        int ziel = 0;
-        if (pos >= 0) ziel = std::clamp(pos + (code == 15 ? 1 : -1), 0, index.Count() - 1);
-        const TGesamtfahrplanIndexEintrag& eintrag = index.GetEintrag(ziel);
-        LinienPlanOffnen(eintrag.Linie, eintrag.VTag, "", false);
+        NachbarplanOffnen(code == 15 ? 1 : -1);
         return;
     } else if (code == 17) {
         if (AnschlussLinie.empty()) return;
         geoffnet = LinienPlanOffnen(AnschlussLinie, vtag, "", true);
     } else if (code >= 20 && code <= 41) {
-        const int n = code - 20;
-        if (!EditorEinstellungen || n >= EditorEinstellungen->Kurzwahllinienliste.Count()) return;
-        const std::string kurzwahl = EditorEinstellungen->Kurzwahllinienliste[n];
-        if (kurzwahl.empty()) return;
-        geoffnet = LinienPlanOffnen(kurzwahl, vtag == 0 ? 1 : vtag, "", true);
+        geoffnet = KurzwahllinieOffnen(code - 20);
     } else {
         return;
     }
     if (geoffnet) PositionWiederherstellen(code, position);
+}
+
+// The next (+1) or previous (-1) plan of the overall timetable's index, kept within its ends; its first
+// plan when the current one is not in it.
+void TFahrplanFensterModell::NachbarplanOffnen(int richtung) {
+    if (!Gesamtfahrplan || Gesamtfahrplan->Index.Count() == 0) return;
+    const TGesamtfahrplanIndex& index = Gesamtfahrplan->Index;
+    const int pos = index.IndexOf(LinienPlan->Linie, LinienPlan->VTag);
+    int ziel = 0;
+    if (pos >= 0) ziel = std::clamp(pos + richtung, 0, index.Count() - 1);
+    const TGesamtfahrplanIndexEintrag& eintrag = index.GetEintrag(ziel);
+    LinienPlanOffnen(eintrag.Linie, eintrag.VTag, "", false);
+}
+
+// The n-th line of the speed-dial list, on the current day type (type 1 for none).
+bool TFahrplanFensterModell::KurzwahllinieOffnen(int n) {
+    if (!EditorEinstellungen || n >= EditorEinstellungen->Kurzwahllinienliste.Count()) return false;
+    const std::string kurzwahl = EditorEinstellungen->Kurzwahllinienliste[n];
+    if (kurzwahl.empty()) return false;
+    const int vtag = LinienPlan->VTag;
+    return LinienPlanOffnen(kurzwahl, vtag == 0 ? 1 : vtag, "", true);
 }
 
 int TFahrplanFensterModell::AktuelleFahrtSuchen(int hst, int& ergebnisHSt) const {

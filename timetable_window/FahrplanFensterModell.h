@@ -192,6 +192,10 @@ private:
     };
     TPosition PositionMerken(bool mitHaltestellen) const;
     void PositionWiederherstellen(int code, const TPosition& position);
+    int ZeileDerPosition(int code, const TPosition& position) const;
+    int FahrtZurZeit(int zeile, int zeit) const;
+    void NachbarplanOffnen(int richtung);
+    bool KurzwahllinieOffnen(int n);
     // Reads the plan of the key into the copy; false when it cannot be read. Type 8 goes through the
     // store's builder of dynamic tariff plans.
     bool PlanLesen(const std::string& linie, int vtag, TLinienPlan& ziel);

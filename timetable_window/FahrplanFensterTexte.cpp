@@ -153,9 +153,16 @@ std::string TFussnotenBereich::Text() const {
     return text;
 }
 
-TFussnotenBereich FussnotenBereichAufbauen(const TLinienPlan& plan, const std::string& datPfad) {
-    TFussnotenBereich bereich;
-    std::vector<int>& nummern = bereich.Fussnoten;
+namespace {
+
+void SortiertOhneDoppelte(std::vector<int>& werte) {
+    std::sort(werte.begin(), werte.end());
+    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
+}
+
+// The footnotes of the line, its trips and its stop rows, sorted, each once.
+std::vector<int> FussnotenDesPlans(const TLinienPlan& plan) {
+    std::vector<int> nummern;
     auto dazu = [&nummern](int n) {
         if (n > 0) nummern.push_back(n);
     };
@@ -165,37 +172,46 @@ TFussnotenBereich FussnotenBereichAufbauen(const TLinienPlan& plan, const std::s
         dazu(plan.GetFussnoteFA(f));
     }
     for (int h = 1; h <= plan.GetHStAnz(); ++h) dazu(plan.HStAttribute.GetAttribut(h) & 0xFFFF);
-    std::sort(nummern.begin(), nummern.end());
-    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+    SortiertOhneDoppelte(nummern);
+    return nummern;
+}
+
+// The periods of the footnotes, sorted, each once.
+std::vector<int> PeriodenDerFussnoten(const std::vector<int>& nummern) {
+    std::vector<int> perioden;
     for (int n : nummern) {
         const int per = Fussnoten ? Fussnoten->FussnoteOderStandard(n)->PER : 0;
-        if (per != 0) bereich.Perioden.push_back(per);
+        if (per != 0) perioden.push_back(per);
     }
-    std::sort(bereich.Perioden.begin(), bereich.Perioden.end());
-    bereich.Perioden.erase(std::unique(bereich.Perioden.begin(), bereich.Perioden.end()),
-                           bereich.Perioden.end());
+    SortiertOhneDoppelte(perioden);
+    return perioden;
+}
 
+// The line's notes: the first short note apart, the further short notes and the long notes a line each.
+void LinienHinweiseAnfugen(TFussnotenBereich& bereich, const TLinienPlan& plan, const std::string& datPfad) {
     const std::string linie = LinieOhneRichtung(plan.Linie);
+    if (linie.empty()) return;
     auto hinweis = [&](const char* art, int n) {
         return EnhStringToPlainText(LinienHinweisLesen(datPfad, art, linie, 0, 0, 0, n, nullptr),
                                     SpecialCharacters);
     };
-    auto text = [&bereich](const std::string& t) { bereich.Stuecke.push_back({t, false, 0, 0}); };
-    if (!linie.empty()) {
-        bereich.ErsterHinweis = hinweis("KHINWEIS", 1);
-        for (int n = 2;; ++n) {
-            const std::string h = hinweis("KHINWEIS", n);
+    auto zeilen = [&](const char* art, int erste) {
+        for (int n = erste;; ++n) {
+            const std::string h = hinweis(art, n);
             if (h.empty()) break;
-            text(h + "\r\n");
+            bereich.Stuecke.push_back({h + "\r\n", false, 0, 0});
         }
-        for (int n = 1;; ++n) {
-            const std::string h = hinweis("FHINWEIS", n);
-            if (h.empty()) break;
-            text(h + "\r\n");
-        }
-    }
+    };
+    bereich.ErsterHinweis = hinweis("KHINWEIS", 1);
+    zeilen("KHINWEIS", 2);
+    zeilen("FHINWEIS", 1);
+}
+
+// The periods as coloured spans, then the footnotes as badges with their texts.
+void PeriodenUndFussnotenAnfugen(TFussnotenBereich& bereich) {
     const TFarbe schwarz = PaletteRGB(0, 0, 0);
     const TFarbe weiss = PaletteRGB(255, 255, 255);
+    auto text = [&bereich](const std::string& t) { bereich.Stuecke.push_back({t, false, 0, 0}); };
     for (int per : bereich.Perioden) {
         const TFussnotenPeriode* p =
             FussnotenPerioden ? FussnotenPerioden->PeriodeOderStandard(per) : nullptr;
@@ -204,17 +220,32 @@ TFussnotenBereich FussnotenBereichAufbauen(const TLinienPlan& plan, const std::s
              schwarz, FensterFarbeAusTabelle(p ? p->FARBEBG : 15, weiss)});
         text("    ");
     }
-    for (int n : nummern) {
+    for (int n : bereich.Fussnoten) {
         const TFussnote* f = Fussnoten ? Fussnoten->FussnoteOderStandard(n) : nullptr;
         bereich.Stuecke.push_back(
             {FussnotenBadge(n), true, FensterFarbeAusTabelle(f ? f->FARBEFG : 15, weiss), schwarz});
         text(std::string(1, FensterNbsp) + (f ? f->GetText() : std::string()) + "    ");
     }
+}
+
+// The line breaks at the end go, and plain pieces left empty with them.
+void ZeilenendenAbschneiden(TFussnotenBereich& bereich) {
     while (!bereich.Stuecke.empty()) {
         std::string& letzter = bereich.Stuecke.back().Text;
         while (!letzter.empty() && (letzter.back() == '\r' || letzter.back() == '\n')) letzter.pop_back();
         if (!letzter.empty() || bereich.Stuecke.back().Spanne) break;
         bereich.Stuecke.pop_back();
     }
+}
+
+}  // namespace
+
+TFussnotenBereich FussnotenBereichAufbauen(const TLinienPlan& plan, const std::string& datPfad) {
+    TFussnotenBereich bereich;
+    bereich.Fussnoten = FussnotenDesPlans(plan);
+    bereich.Perioden = PeriodenDerFussnoten(bereich.Fussnoten);
+    LinienHinweiseAnfugen(bereich, plan, datPfad);
+    PeriodenUndFussnotenAnfugen(bereich);
+    ZeilenendenAbschneiden(bereich);
     return bereich;
 }

@@ -98,6 +98,34 @@ const TFussnote* FussnoteOderStandard(int nummer) {
     return Fussnoten ? Fussnoten->FussnoteOderStandard(nummer) : nullptr;
 }
 
+// The last column of a data plan's block gets a double line at its right edge.
+bool DatenBlockEnde(bool typ9, int k) {
+    return typ9 ? k == 10 : k == 18;
+}
+// The columns of a data plan followed by a silver line.
+bool DatenSpalteMitTrennlinie(bool typ9, int k) {
+    if (typ9) return k == 1 || k == 2 || k == 6;
+    return k == 1 || k == 2 || k == 4 || k == 10 || k == 14;
+}
+
+// The red mark in the top right corner of a time that carries a remark.
+void AnmerkungsMarke(const TRect& r, TFahrplanZelle& z) {
+    auto pixel = [&](int x, int y) {
+        TZellenElement e;
+        e.Art = TZellenElementArt::Pixel;
+        e.X = x;
+        e.Y = y;
+        e.Farbe = FahrplanFarben::Rot;
+        z.Elemente.push_back(e);
+    };
+    for (int y = r.Top; y <= r.Top + 3; ++y) {
+        pixel(r.Right - 4, y);
+        pixel(r.Right - 1, y);
+    }
+    pixel(r.Right - 3, r.Top + 4);
+    pixel(r.Right - 2, r.Top + 4);
+}
+
 }  // namespace
 
 void TFahrplanPalette::FarbenSetzen() {
@@ -200,8 +228,50 @@ std::string TFahrplanGitterZeichnung::ZeitZellenText(int wert, int hst, bool& na
     return std::to_string(wert);
 }
 
-TFahrplanZelle TFahrplanGitterZeichnung::Beschreiben(const TGitterZellenOrt& ort) const {
+// Which plan position a grid cell shows.
+struct TFahrplanGitterZeichnung::TZellenLage {
+    bool Stoppzeile = false;      // a row of the plan's stop rows
+    int HSt = 0;                  // its stop row
+    bool ReferenzSpalte = false;  // the reference trip's column of the edit mode
+    bool FahrtSpalte = false;     // a trip's column, the reference column included
+    int Fahrt = 0;                // the trip of the column
+};
+
+TFahrplanGitterZeichnung::TZellenLage TFahrplanGitterZeichnung::Lage(const TGitterZellenOrt& ort) const {
+    TZellenLage lage;
+    lage.Stoppzeile = ort.Zeile >= FesteZeilen();
+    lage.HSt = lage.Stoppzeile ? ZeileZuHSt(ort.Zeile) : 0;
+    lage.ReferenzSpalte = ort.Spalte == SpalteReferenzfahrt(ort.FesteSpalten);
+    lage.FahrtSpalte = lage.ReferenzSpalte || ort.Spalte >= ErsteFahrtSpalte(ort.FesteSpalten);
+    lage.Fahrt = lage.ReferenzSpalte ? FModell.Referenzfahrt : SpalteZuFahrt(ort.Spalte, ort.FesteSpalten);
+    return lage;
+}
+
+// The font the cell starts from: bold rows, silver names of the second name type, the reference trip's
+// colour.
+void TFahrplanGitterZeichnung::ZellenSchriftAnpassen(const TGitterZellenOrt& ort, const TZellenLage& lage,
+                                                     TFont& schrift) const {
     const TLinienPlan& plan = FModell.Plan();
+    const int hst = lage.HSt;
+    if (lage.Stoppzeile && ort.Spalte >= 1) {
+        const bool fett = GitterZeigen ? plan.IstFett(hst) : hst >= 1 && (hst - 1) % 4 == 0;
+        if (fett) schrift.Style |= fsBold;
+    }
+    if (lage.Stoppzeile && ort.Spalte == SpalteHaltestellen) {
+        const THaltestelle* suche = plan.GetHaltestelle(hst);
+        if (suche && suche->GetNamensTyp() == 2) schrift.Color = FahrplanFarben::Silber;
+    }
+    if (lage.ReferenzSpalte) schrift.Color = Palette.FarbeReferenzfahrt;
+}
+
+// Cells beyond the plan, and the reference column without a reference trip.
+bool TFahrplanGitterZeichnung::AusserhalbDesPlans(const TZellenLage& lage) const {
+    const TLinienPlan& plan = FModell.Plan();
+    if (lage.FahrtSpalte && (lage.Fahrt < 1 || lage.Fahrt > plan.GetFahrtenAnzahl())) return true;
+    return lage.Stoppzeile && lage.HSt > plan.GetHStAnz();
+}
+
+TFahrplanZelle TFahrplanGitterZeichnung::Beschreiben(const TGitterZellenOrt& ort) const {
     TFahrplanZelle z;
     z.Rechteck = ort.Rechteck;
     z.Grund = Palette.FarbeGrund;
@@ -211,94 +281,94 @@ TFahrplanZelle TFahrplanGitterZeichnung::Beschreiben(const TGitterZellenOrt& ort
         z.Grund = Palette.FarbeFokus;
         schrift.Color = Palette.FarbeFokusText;
     }
-    const bool stoppzeile = ort.Zeile >= FesteZeilen();
-    const int hst = stoppzeile ? ZeileZuHSt(ort.Zeile) : 0;
-    const bool referenzSpalte = ort.Spalte == SpalteReferenzfahrt(ort.FesteSpalten);
-    const bool fahrtSpalte = referenzSpalte || ort.Spalte >= ErsteFahrtSpalte(ort.FesteSpalten);
-    const int fahrt = referenzSpalte ? FModell.Referenzfahrt : SpalteZuFahrt(ort.Spalte, ort.FesteSpalten);
+    const TZellenLage lage = Lage(ort);
+    ZellenSchriftAnpassen(ort, lage, schrift);
+    // Cells beyond the plan keep their background.
+    if (AusserhalbDesPlans(lage)) return z;
+    if (lage.Stoppzeile)
+        StoppzeileBeschreiben(ort, lage, z, schrift);
+    else
+        KopfzeileBeschreiben(ort, lage, z, schrift);
+    return z;
+}
 
-    if (stoppzeile && ort.Spalte >= 1) {
-        const bool fett = GitterZeigen ? plan.IstFett(hst) : hst >= 1 && (hst - 1) % 4 == 0;
-        if (fett) schrift.Style |= fsBold;
-    }
-    if (stoppzeile && ort.Spalte == SpalteHaltestellen) {
-        const THaltestelle* suche = plan.GetHaltestelle(hst);
-        if (suche && suche->GetNamensTyp() == 2) schrift.Color = FahrplanFarben::Silber;
-    }
-    if (referenzSpalte) schrift.Color = Palette.FarbeReferenzfahrt;
+void TFahrplanGitterZeichnung::StoppzeileBeschreiben(const TGitterZellenOrt& ort, const TZellenLage& lage,
+                                                     TFahrplanZelle& z, TFont& schrift) const {
+    const bool fokus = ort.Fokussiert;
+    if (ort.Spalte == SpalteZeilennummern)
+        Zeilennummer(ort, lage.HSt, z, schrift, fokus);
+    else if (ort.Spalte == SpalteHaltestellen)
+        Haltestellenname(ort, lage.HSt, z, schrift, fokus);
+    else if (lage.FahrtSpalte)
+        ZeitZelle(ort, lage.Fahrt, lage.HSt, z, schrift, fokus);
+}
 
-    // Cells beyond the plan, and the reference column without a reference trip, keep their background.
-    if ((fahrtSpalte && (fahrt < 1 || fahrt > plan.GetFahrtenAnzahl())) ||
-        (stoppzeile && hst > plan.GetHStAnz()))
-        return z;
-
-    if (stoppzeile) {
-        if (ort.Spalte == SpalteZeilennummern)
-            Zeilennummer(ort, hst, z, schrift, fokus);
-        else if (ort.Spalte == SpalteHaltestellen)
-            Haltestellenname(ort, hst, z, schrift, fokus);
-        else if (fahrtSpalte)
-            ZeitZelle(ort, fahrt, hst, z, schrift, fokus);
-        return z;
-    }
+// The trip numbers, the footnotes and the optional attribute rows above the stop rows.
+void TFahrplanGitterZeichnung::KopfzeileBeschreiben(const TGitterZellenOrt& ort, const TZellenLage& lage,
+                                                    TFahrplanZelle& z, TFont& schrift) const {
     if (ort.Zeile == FModell.ZeileFahrtnummern) {
         if (ort.Spalte <= SpalteHaltestellen)
             z.Gezeichnet = false;
-        else if (fahrtSpalte)
-            Fahrtnummer(ort, fahrt, z, schrift);
-        return z;
+        else if (lage.FahrtSpalte)
+            Fahrtnummer(ort, lage.Fahrt, z, schrift);
+        return;
     }
     if (ort.Zeile == FModell.ZeileFussnoten) {
         if (ort.Spalte == SpalteZeilennummern)
             z.Gezeichnet = false;
-        else if (fahrtSpalte)
-            Fussnotenzeile(ort, fahrt, z);
-        return z;
+        else if (lage.FahrtSpalte)
+            Fussnotenzeile(ort, lage.Fahrt, z);
+        return;
     }
-    if (fahrtSpalte) Attributzeile(ort, fahrt, z);
-    return z;
+    if (lage.FahrtSpalte) Attributzeile(ort, lage.Fahrt, z);
 }
 
-void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt, int hst, TFahrplanZelle& z,
-                                         TFont& schrift, bool fokus) const {
+// The background of a time cell: a leg of the journey shown, else the period of the trip's footnote;
+// clNone keeps the grid's background.
+TFarbe TFahrplanGitterZeichnung::ZeitZellenGrund(int fahrt, int hst) const {
+    const int nummer = TeilfahrtFarbnummer(fahrt, hst);
+    if (nummer != 0) return FarbTabellen ? FarbTabellen->Farbe(nummer, FarbSystem()) : clNone;
+    return FussnotenPeriodenGrund(fahrt, hst);
+}
+
+// The colour id of the leg of a shown journey that covers the cell, 0 when none does.
+int TFahrplanGitterZeichnung::TeilfahrtFarbnummer(int fahrt, int hst) const {
     const TLinienPlan& plan = FModell.Plan();
-    const TRect& r = ort.Rechteck;
-    const int basis = r.Bottom - GrundlinienAbstand;
-
-    // 1. The background: a leg of the journey shown, else the period of the trip's footnote.
-    if (!fokus) {
-        int nummer = 0;
-        for (int i = 0; i < FModell.FahrtHervorhebung.Count(); ++i) {
-            const TIntegerList* teil = FModell.FahrtHervorhebung.Items(i);
-            if (!teil || teil->Count() <= 2 || teil->First() != fahrt) continue;
-            const int von = teil->Get(1);
-            const int bis = teil->Last();
-            if (hst == von)
-                nummer = nummer == FarbeTeilfahrtEnde ? FarbeTeilfahrtWechsel : FarbeTeilfahrtAnfang;
-            else if (hst == bis)
-                nummer = FarbeTeilfahrtEnde;
-            else if (hst > std::min(von, bis) && hst < std::max(von, bis) && plan.VMittel != Fussweg)
-                nummer = FarbeTeilfahrtMitte;
-        }
-        if (nummer != 0) {
-            const TFarbe farbe = FarbTabellen ? FarbTabellen->Farbe(nummer, FarbSystem()) : clNone;
-            if (farbe != clNone) z.Grund = farbe;
-        } else if (plan.GetFussnote(fahrt) != 0 || plan.LinFussnote != 0) {
-            const int fa = plan.GetFussnoteFA(fahrt);
-            const TFussnote* fussnote = FussnoteOderStandard(fa != 0 ? fa : plan.GetFussnote1(fahrt));
-            const int periode = fussnote ? fussnote->PER : 0;
-            TFarbe farbe = clNone;
-            if (periode == 0) {
-                const TFussnote* linie = FussnoteOderStandard(plan.LinFussnote);
-                if (linie && linie->PER != 0) farbe = PeriodenFarbe(linie->PER);
-            } else if (plan.HStInFahrtAbschnitt(fahrt, hst, fussnote->VH1, fussnote->BH1)) {
-                farbe = PeriodenFarbe(periode);
-            }
-            if (farbe != clNone) z.Grund = farbe;
-        }
+    int nummer = 0;
+    for (int i = 0; i < FModell.FahrtHervorhebung.Count(); ++i) {
+        const TIntegerList* teil = FModell.FahrtHervorhebung.Items(i);
+        if (!teil || teil->Count() <= 2 || teil->First() != fahrt) continue;
+        const int von = teil->Get(1);
+        const int bis = teil->Last();
+        if (hst == von)
+            nummer = nummer == FarbeTeilfahrtEnde ? FarbeTeilfahrtWechsel : FarbeTeilfahrtAnfang;
+        else if (hst == bis)
+            nummer = FarbeTeilfahrtEnde;
+        else if (hst > std::min(von, bis) && hst < std::max(von, bis) && plan.VMittel != Fussweg)
+            nummer = FarbeTeilfahrtMitte;
     }
+    return nummer;
+}
 
-    // 3. The state of the trip.
+// The colour of the period of the trip's footnote (or of the line's footnote when the trip's has no
+// period) on the rows the footnote applies to.
+TFarbe TFahrplanGitterZeichnung::FussnotenPeriodenGrund(int fahrt, int hst) const {
+    const TLinienPlan& plan = FModell.Plan();
+    if (plan.GetFussnote(fahrt) == 0 && plan.LinFussnote == 0) return clNone;
+    const int fa = plan.GetFussnoteFA(fahrt);
+    const TFussnote* fussnote = FussnoteOderStandard(fa != 0 ? fa : plan.GetFussnote1(fahrt));
+    const int periode = fussnote ? fussnote->PER : 0;
+    if (periode == 0) {
+        const TFussnote* linie = FussnoteOderStandard(plan.LinFussnote);
+        return linie && linie->PER != 0 ? PeriodenFarbe(linie->PER) : clNone;
+    }
+    if (plan.HStInFahrtAbschnitt(fahrt, hst, fussnote->VH1, fussnote->BH1)) return PeriodenFarbe(periode);
+    return clNone;
+}
+
+// The state of the trip colours the text; gives whether the trip is active.
+bool TFahrplanGitterZeichnung::FahrtZustandFaerben(int fahrt, int hst, TFont& schrift, bool fokus) const {
+    const TLinienPlan& plan = FModell.Plan();
     const bool aktiv = plan.IstFahrtAktiv(fahrt);
     if (!aktiv) {
         if (!fokus) schrift.Color = FahrplanFarben::Silber;
@@ -310,7 +380,12 @@ void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt,
     } else if (plan.IstASTFahrt(fahrt)) {
         if (!fokus) schrift.Color = Palette.FarbeAST;
     }
-    // 4. On-demand ranges (+1 red, -1 green, both silver).
+    return aktiv;
+}
+
+// On-demand ranges (+1 red, -1 green, both silver) colour the text; gives whether one covers the cell.
+bool TFahrplanGitterZeichnung::BedarfFaerben(int fahrt, int hst, TFont& schrift, bool fokus) const {
+    const TLinienPlan& plan = FModell.Plan();
     const bool plus = plan.BedarfHalte.IstBedarfHalt(+1, fahrt, hst);
     const bool minus = plan.BedarfHalte.IstBedarfHalt(-1, fahrt, hst);
     if (!fokus) {
@@ -322,69 +397,105 @@ void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt,
             schrift.Color = Palette.FarbeGruen;
     }
     if (plus || minus) schrift.Style |= fsItalic;
-    // 5. Connection rows.
-    if (plan.IstAnschlusszeile(hst)) {
-        if (plan.GetAnschlusszeilenArt(hst) != 0) {
-            if (!fokus) schrift.Color = Palette.FarbeRot;
-        } else {
-            if (!fokus) schrift.Color = Palette.FarbeBlau;
-            schrift.Style |= fsItalic;
-        }
+    return plus || minus;
+}
+
+// Connection rows: red with a transfer kind, else blue and italic.
+void TFahrplanGitterZeichnung::AnschlusszeileFaerben(int hst, TFont& schrift, bool fokus) const {
+    const TLinienPlan& plan = FModell.Plan();
+    if (!plan.IstAnschlusszeile(hst)) return;
+    if (plan.GetAnschlusszeilenArt(hst) != 0) {
+        if (!fokus) schrift.Color = Palette.FarbeRot;
+    } else {
+        if (!fokus) schrift.Color = Palette.FarbeBlau;
+        schrift.Style |= fsItalic;
     }
-    // 6. Times for alighting or boarding only.
+}
+
+void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt, int hst, TFahrplanZelle& z,
+                                         TFont& schrift, bool fokus) const {
+    const TLinienPlan& plan = FModell.Plan();
+    if (!fokus) {
+        const TFarbe grund = ZeitZellenGrund(fahrt, hst);
+        if (grund != clNone) z.Grund = grund;
+    }
+    const bool aktiv = FahrtZustandFaerben(fahrt, hst, schrift, fokus);
+    const bool bedarf = BedarfFaerben(fahrt, hst, schrift, fokus);
+    AnschlusszeileFaerben(hst, schrift, fokus);
+    // Times for alighting or boarding only.
     const int wert = plan.GetZeit(fahrt, hst);
     if ((IstNurAusstiegZeit(wert) || IstNurEinstiegZeit(wert)) && !fokus)
         schrift.Color = Palette.FarbeSonderzeit;
 
-    const int rechtsText = r.Right - 4;
-    // 7. Data plans.
     if (plan.VTag == 8 || plan.VTag == 9) {
-        const int k = plan.SpaltenDatenart(fahrt);
-        if (wert != -1) {
-            const bool mitte = (k >= 3 && k <= 6) || (k >= 11 && k <= 18);
-            const int x = mitte ? (r.Left + r.Right) / 2 : rechtsText;
-            const TTextAusrichtung a = mitte ? TTextAusrichtung::Mitte : TTextAusrichtung::Rechts;
-            if (k == 2 && wert == 0) {
-                TZellenElement e = TextElement("\xE2", schrift, x, basis, a);
-                e.Art = TZellenElementArt::Symbol;
-                e.Schrift.Color = FahrplanFarben::Silber;
-                z.Elemente.push_back(e);
-            } else {
-                TZellenElement e = TextElement(Gekuerzt(DatenText(k, wert)), schrift, x, basis, a);
-                e.ErstesZeichenSymbol = k == 1 && wert > 1000 && wert <= 1150;
-                if (!e.Text.empty()) z.Elemente.push_back(e);
-            }
-        }
-        const bool typ9 = plan.VTag == 9;
-        const TFarbe text = Palette.FarbeText;
-        if ((typ9 && k == 10) || (!typ9 && k == 18)) {
-            z.Elemente.push_back(LinienElement(r.Right - 1, r.Top, r.Right - 1, r.Bottom + 1, text));
-            z.Elemente.push_back(LinienElement(r.Right, r.Top, r.Right, r.Bottom + 1, text));
-        } else if ((typ9 && (k == 1 || k == 2 || k == 6)) ||
-                   (!typ9 && (k == 1 || k == 2 || k == 4 || k == 10 || k == 14))) {
-            z.Elemente.push_back(LinienElement(r.Right, r.Top, r.Right, r.Bottom, FahrplanFarben::Silber));
-            if (k == 1) z.Elemente.push_back(LinienElement(r.Left, r.Top, r.Left, r.Bottom, text));
-            if (k == 2 && plan.ZeileImKernbereich(hst))
-                z.Elemente.push_back(
-                    LinienElement(r.Left + 3, r.Top, r.Left + 3, r.Bottom, FahrplanFarben::Blau));
-        } else if (k >= 7 && k <= 10 && hst < plan.GetHStAnz()) {
-            const int naechster = plan.GetZeit(fahrt, hst + 1);
-            if (wert != -1 && naechster != -1 && wert != naechster)
-                z.Elemente.push_back(LinienElement(r.Right, r.Bottom - 1, r.Left + 10, r.Bottom - 1, text));
-        }
+        DatenZelle(ort, fahrt, hst, wert, z, schrift);
         return;
     }
-
-    // 8. No time: the trip may pass the row without stopping.
+    // No time: the trip may pass the row without stopping.
     if (wert == -1) {
+        const TRect& r = ort.Rechteck;
         if (plan.FahrtPassiertOhneHalt(fahrt, hst) && !plan.IstAnschlusszeile(hst)) {
             const int x = r.Left + (r.Right - r.Left + 1) * 2 / 3;
             z.Elemente.push_back(LinienElement(x, r.Top, x, r.Bottom, FahrplanFarben::Schwarz));
         }
         return;
     }
+    const bool nachMitternachtFaerben = !fokus && aktiv && !bedarf && !plan.IstASTFahrt(fahrt);
+    Zeitwert(ort, fahrt, hst, wert, z, schrift, nachMitternachtFaerben);
+}
 
-    // 9. The time, a destination mark or another value.
+// The value of a data plan's cell and the lines between its blocks of columns.
+void TFahrplanGitterZeichnung::DatenZelle(const TGitterZellenOrt& ort, int fahrt, int hst, int wert,
+                                          TFahrplanZelle& z, const TFont& schrift) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const TRect& r = ort.Rechteck;
+    const int k = plan.SpaltenDatenart(fahrt);
+    if (wert != -1) DatenWert(r, k, wert, z, schrift);
+    const bool typ9 = plan.VTag == 9;
+    const TFarbe text = Palette.FarbeText;
+    if (DatenBlockEnde(typ9, k)) {
+        z.Elemente.push_back(LinienElement(r.Right - 1, r.Top, r.Right - 1, r.Bottom + 1, text));
+        z.Elemente.push_back(LinienElement(r.Right, r.Top, r.Right, r.Bottom + 1, text));
+    } else if (DatenSpalteMitTrennlinie(typ9, k)) {
+        z.Elemente.push_back(LinienElement(r.Right, r.Top, r.Right, r.Bottom, FahrplanFarben::Silber));
+        if (k == 1) z.Elemente.push_back(LinienElement(r.Left, r.Top, r.Left, r.Bottom, text));
+        if (k == 2 && plan.ZeileImKernbereich(hst))
+            z.Elemente.push_back(
+                LinienElement(r.Left + 3, r.Top, r.Left + 3, r.Bottom, FahrplanFarben::Blau));
+    } else if (k >= 7 && k <= 10 && hst < plan.GetHStAnz()) {
+        // Tariff zones: a line under the rows where the zone changes.
+        const int naechster = plan.GetZeit(fahrt, hst + 1);
+        if (wert != -1 && naechster != -1 && wert != naechster)
+            z.Elemente.push_back(LinienElement(r.Right, r.Bottom - 1, r.Left + 10, r.Bottom - 1, text));
+    }
+}
+
+// The text of a data value of kind k: tariff areas and zones centred, the rest right-aligned; a zero
+// fare stage is a silver mark.
+void TFahrplanGitterZeichnung::DatenWert(const TRect& r, int k, int wert, TFahrplanZelle& z,
+                                         const TFont& schrift) const {
+    const int basis = r.Bottom - GrundlinienAbstand;
+    const bool mitte = (k >= 3 && k <= 6) || (k >= 11 && k <= 18);
+    const int x = mitte ? (r.Left + r.Right) / 2 : r.Right - 4;
+    const TTextAusrichtung a = mitte ? TTextAusrichtung::Mitte : TTextAusrichtung::Rechts;
+    if (k == 2 && wert == 0) {
+        TZellenElement e = TextElement("\xE2", schrift, x, basis, a);
+        e.Art = TZellenElementArt::Symbol;
+        e.Schrift.Color = FahrplanFarben::Silber;
+        z.Elemente.push_back(e);
+        return;
+    }
+    TZellenElement e = TextElement(Gekuerzt(DatenText(k, wert)), schrift, x, basis, a);
+    e.ErstesZeichenSymbol = k == 1 && wert > 1000 && wert <= 1150;
+    if (!e.Text.empty()) z.Elemente.push_back(e);
+}
+
+// The time, a destination mark or another value, with the red mark of a remark.
+void TFahrplanGitterZeichnung::Zeitwert(const TGitterZellenOrt& ort, int fahrt, int hst, int wert,
+                                        TFahrplanZelle& z, TFont& schrift,
+                                        bool nachMitternachtFaerben) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const TRect& r = ort.Rechteck;
     std::string text;
     bool anmerkung = false;
     if (wert == ZielanzeigeMarke) {
@@ -397,26 +508,11 @@ void TFahrplanGitterZeichnung::ZeitZelle(const TGitterZellenOrt& ort, int fahrt,
                              .empty();
         bool nachMitternacht = false;
         text = ZeitZellenText(wert, hst, nachMitternacht);
-        if (nachMitternacht && !fokus && aktiv && !plus && !minus && !plan.IstASTFahrt(fahrt))
-            schrift.Color = Palette.FarbeNachMitternacht;
+        if (nachMitternacht && nachMitternachtFaerben) schrift.Color = Palette.FarbeNachMitternacht;
     }
-    z.Elemente.push_back(TextElement(Gekuerzt(text), schrift, rechtsText, basis, TTextAusrichtung::Rechts));
-    if (anmerkung) {
-        auto pixel = [&](int x, int y) {
-            TZellenElement e;
-            e.Art = TZellenElementArt::Pixel;
-            e.X = x;
-            e.Y = y;
-            e.Farbe = FahrplanFarben::Rot;
-            z.Elemente.push_back(e);
-        };
-        for (int y = r.Top; y <= r.Top + 3; ++y) {
-            pixel(r.Right - 4, y);
-            pixel(r.Right - 1, y);
-        }
-        pixel(r.Right - 3, r.Top + 4);
-        pixel(r.Right - 2, r.Top + 4);
-    }
+    z.Elemente.push_back(TextElement(Gekuerzt(text), schrift, r.Right - 4, r.Bottom - GrundlinienAbstand,
+                                     TTextAusrichtung::Rechts));
+    if (anmerkung) AnmerkungsMarke(r, z);
 }
 
 void TFahrplanGitterZeichnung::Zeilennummer(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z,
@@ -506,27 +602,67 @@ void TFahrplanGitterZeichnung::Haltestellenname(const TGitterZellenOrt& ort, int
     const TLinienPlan& plan = FModell.Plan();
     const TRect& r = ort.Rechteck;
     const int basis = r.Bottom - GrundlinienAbstand;
-    const std::int32_t suchNummer = plan.HStNummer[static_cast<std::size_t>(hst)];
-    const std::int32_t anzeigeNummer = plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)];
-    const THaltestelle* suche = plan.GetHaltestelle(hst);
     const THaltestelle* anzeige = plan.GetAnzeigeHaltestelle(hst);
 
-    // 1. The name and who it belongs to.
-    const THaltestelle* gezeigt = anzeige;
+    std::string name = GezeigterName(hst, schrift, fokus);
+    const std::string brechpunkt =
+        FModell.BrechpunkteZeigen && anzeige ? anzeige->GetBrechpunkt(plan.VMittel) : std::string();
+    NamensArtFaerben(hst, name, schrift, fokus);
+    name = NameAufbereiten(hst, name);
+    // The name as mark-up, shortened for the break point.
+    TZellenElement namensText = TextElement(name, schrift, r.Left + 4, basis, TTextAusrichtung::Links);
+    namensText.Art = TZellenElementArt::Markup;
+    if (!brechpunkt.empty()) namensText.KuerzenMuster = "MMMxxx";
+    z.Elemente.push_back(namensText);
+
+    Haltepunktbuchstabe(hst, basis, schrift, z);
+    HaltestellenSymbole(hst, basis, z);
+    // The footnote of the row.
+    const int fussnote = HStAttributFussnote(plan.HStAttribute.GetAttribut(hst));
+    if (fussnote > 0) {
+        TZellenElement e = TextElement(FussnotenText(fussnote), FussnotenSchrift(fussnote), 0, basis,
+                                       TTextAusrichtung::Links);
+        e.Grund = FahrplanFarben::Schwarz;
+        e.HinterName = true;
+        e.Vorschub = 0;
+        z.Elemente.push_back(e);
+    }
+    AnkunftAbfahrtKennung(r, hst, z);
+    // The break point at the right edge.
+    if (!brechpunkt.empty()) {
+        TFont f = GitterSchrift();
+        f.Name = "Courier New";
+        TZellenElement e = TextElement(brechpunkt, f, r.Right, basis, TTextAusrichtung::Rechts);
+        e.AbzugMuster = "xxx";
+        z.Elemente.push_back(e);
+    }
+}
+
+// The name shown and who it belongs to: with the transfer nodes shown the searched stop (red and italic
+// where it differs from the displayed one), else the displayed stop, marked in edit mode or with the
+// system functions.
+std::string TFahrplanGitterZeichnung::GezeigterName(int hst, TFont& schrift, bool fokus) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const bool zugeordnet = plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)] !=
+                            plan.HStNummer[static_cast<std::size_t>(hst)];
+    const THaltestelle* gezeigt = plan.GetAnzeigeHaltestelle(hst);
     if (FModell.UmsteigeknotenZeigen) {
-        gezeigt = suche;
-        if (anzeigeNummer != suchNummer) {
+        gezeigt = plan.GetHaltestelle(hst);
+        if (zugeordnet) {
             if (!fokus) schrift.Color = Palette.FarbeRot;
             schrift.Style |= fsItalic;
         }
-    } else if (anzeigeNummer != suchNummer && (FModell.IstEditModus() || SystemFunktionenAn())) {
+    } else if (zugeordnet && (FModell.IstEditModus() || SystemFunktionenAn())) {
         if (!fokus) schrift.Color = FModell.IstEditModus() ? Palette.FarbeBlau : Palette.FarbeZugeordnet;
     }
-    std::string name = gezeigt ? gezeigt->Name : std::string();
-    // 2. The break point.
-    const std::string brechpunkt =
-        FModell.BrechpunkteZeigen && anzeige ? anzeige->GetBrechpunkt(plan.VMittel) : std::string();
-    // 3. The kinds of names.
+    return gezeigt ? gezeigt->Name : std::string();
+}
+
+// The kinds of names: green comments, transfer-time rows (grey, "Übergangszeiten:") and other grey or
+// blue rows, grey duplicate ring sections.
+void TFahrplanGitterZeichnung::NamensArtFaerben(int hst, std::string& name, TFont& schrift,
+                                                bool fokus) const {
+    const TLinienPlan& plan = FModell.Plan();
     const int art = HaltestellenNamenArt(name);
     if (art == 3) {
         if (!fokus) {
@@ -545,37 +681,44 @@ void TFahrplanGitterZeichnung::Haltestellenname(const TGitterZellenOrt& ort, int
     } else if (plan.IstDoppelterRingabschnitt(hst)) {
         if (!fokus) schrift.Color = FahrplanFarben::Grau;
     }
-    // 4. The clean name.
+}
+
+// The clean name, with the stop number in front when the numbers are shown.
+std::string TFahrplanGitterZeichnung::NameAufbereiten(int hst, std::string name) const {
+    const TLinienPlan& plan = FModell.Plan();
     name = HaltestellenNameBereinigen(name, 1);
     if (plan.VMittel >= 1 && plan.VMittel <= 4) name = HaltestellenNameBereinigen(name, 2);
     name = KommaLeerzeichenEinfuegen(GedankenstricheSetzen(name));
-    // 5. The stop number in front.
-    if (FModell.HStNummernZeigen) {
-        const std::string nummer = std::to_string(FModell.UmsteigeknotenZeigen ? suchNummer : anzeigeNummer);
-        const std::size_t fehlend = nummer.size() < 4 ? 4 - nummer.size() : 0;
-        name = std::string(2 * fehlend, ' ') + nummer + "  " + name;
-    }
-    // 6. and 7. The name as mark-up, shortened for the break point.
-    TZellenElement namensText = TextElement(name, schrift, r.Left + 4, basis, TTextAusrichtung::Links);
-    namensText.Art = TZellenElementArt::Markup;
-    if (!brechpunkt.empty()) namensText.KuerzenMuster = "MMMxxx";
-    z.Elemente.push_back(namensText);
-    // 8. The stopping-point letter.
-    if (FModell.MastenZeigen) {
-        char buchstabe = plan.GetHaltepunkt(hst);
-        if (buchstabe != 0) {
-            TFont f = schrift;
-            f.Style |= fsBold;
-            const bool gross = buchstabe >= 'A' && buchstabe <= 'Z';
-            if (LinienfarbenAn()) f.Color = gross ? PaletteRGB(250, 128, 114) : FahrplanFarben::Silber;
-            if (buchstabe >= 'a' && buchstabe <= 'z') buchstabe = static_cast<char>(buchstabe - 'a' + 'A');
-            TZellenElement e = TextElement(std::string(1, buchstabe), f, 0, basis, TTextAusrichtung::Links);
-            e.HinterName = true;
-            e.Vorschub = 12;
-            z.Elemente.push_back(e);
-        }
-    }
-    // 9. The symbols behind the name.
+    if (!FModell.HStNummernZeigen) return name;
+    const std::int32_t nummerWert = FModell.UmsteigeknotenZeigen
+                                        ? plan.HStNummer[static_cast<std::size_t>(hst)]
+                                        : plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)];
+    const std::string nummer = std::to_string(nummerWert);
+    const std::size_t fehlend = nummer.size() < 4 ? 4 - nummer.size() : 0;
+    return std::string(2 * fehlend, ' ') + nummer + "  " + name;
+}
+
+// The stopping-point letter behind the name, in capitals and bold.
+void TFahrplanGitterZeichnung::Haltepunktbuchstabe(int hst, int basis, const TFont& schrift,
+                                                   TFahrplanZelle& z) const {
+    if (!FModell.MastenZeigen) return;
+    char buchstabe = FModell.Plan().GetHaltepunkt(hst);
+    if (buchstabe == 0) return;
+    TFont f = schrift;
+    f.Style |= fsBold;
+    const bool gross = buchstabe >= 'A' && buchstabe <= 'Z';
+    if (LinienfarbenAn()) f.Color = gross ? PaletteRGB(250, 128, 114) : FahrplanFarben::Silber;
+    if (buchstabe >= 'a' && buchstabe <= 'z') buchstabe = static_cast<char>(buchstabe - 'a' + 'A');
+    TZellenElement e = TextElement(std::string(1, buchstabe), f, 0, basis, TTextAusrichtung::Links);
+    e.HinterName = true;
+    e.Vorschub = 12;
+    z.Elemente.push_back(e);
+}
+
+// The symbols behind the name.
+void TFahrplanGitterZeichnung::HaltestellenSymbole(int hst, int basis, TFahrplanZelle& z) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const THaltestelle* suche = plan.GetHaltestelle(hst);
     auto symbol = [&](const char* bild) {
         TZellenElement e = BildElement(bild, 0, basis);
         e.HinterName = true;
@@ -590,17 +733,14 @@ void TFahrplanGitterZeichnung::Haltestellenname(const TGitterZellenOrt& ort, int
     }
     if (FModell.TaxistandeZeigen && suche && suche->HatTaxistand()) symbol("TAXI9");
     if (FModell.StadtRadStationenZeigen && suche && suche->HatStadtRadStation()) symbol("STADTRAD9");
-    // 10. The footnote of the row.
-    const int fussnote = HStAttributFussnote(plan.HStAttribute.GetAttribut(hst));
-    if (fussnote > 0) {
-        TZellenElement e = TextElement(FussnotenText(fussnote), FussnotenSchrift(fussnote), 0, basis,
-                                       TTextAusrichtung::Links);
-        e.Grund = FahrplanFarben::Schwarz;
-        e.HinterName = true;
-        e.Vorschub = 0;
-        z.Elemente.push_back(e);
-    }
-    // 11. Arrival and departure, or boarding and alighting only.
+}
+
+// At the right edge: "an" or "ab" for an arrival or a departure row of an ordinary plan, else the picture
+// for boarding or alighting only.
+void TFahrplanGitterZeichnung::AnkunftAbfahrtKennung(const TRect& r, int hst, TFahrplanZelle& z) const {
+    const TLinienPlan& plan = FModell.Plan();
+    const int basis = r.Bottom - GrundlinienAbstand;
+    const THaltestelle* anzeige = plan.GetAnzeigeHaltestelle(hst);
     const bool nurEin = plan.IstNurEinsteigen(hst);
     const bool nurAus = plan.IstNurAussteigen(hst);
     const bool datenplan = plan.VTag == 8 || plan.VTag == 9;
@@ -613,18 +753,10 @@ void TFahrplanGitterZeichnung::Haltestellenname(const TGitterZellenOrt& ort, int
             z.Elemente.push_back(
                 TextElement(abfahrt ? "ab" : "an", f, r.Right, basis, TTextAusrichtung::Rechts));
         }
-    } else {
-        const char* bild = nurEin && nurAus ? "KEINEINAUS" : nurEin ? "NUREIN" : nurAus ? "NURAUS" : nullptr;
-        if (bild) z.Elemente.push_back(BildElement(bild, r.Right - Symbolbild(bild).width() - 2, basis));
+        return;
     }
-    // 12. The break point at the right edge.
-    if (!brechpunkt.empty()) {
-        TFont f = GitterSchrift();
-        f.Name = "Courier New";
-        TZellenElement e = TextElement(brechpunkt, f, r.Right, basis, TTextAusrichtung::Rechts);
-        e.AbzugMuster = "xxx";
-        z.Elemente.push_back(e);
-    }
+    const char* bild = nurEin && nurAus ? "KEINEINAUS" : nurEin ? "NUREIN" : nurAus ? "NURAUS" : nullptr;
+    if (bild) z.Elemente.push_back(BildElement(bild, r.Right - Symbolbild(bild).width() - 2, basis));
 }
 
 void TFahrplanGitterZeichnung::Fussnotenzeile(const TGitterZellenOrt& ort, int fahrt,

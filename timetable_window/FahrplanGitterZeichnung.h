@@ -108,16 +108,41 @@ public:
     static std::string DatenText(int k, int wert);
 
 private:
+    struct TZellenLage;
+    TZellenLage Lage(const TGitterZellenOrt& ort) const;
+    void ZellenSchriftAnpassen(const TGitterZellenOrt& ort, const TZellenLage& lage, TFont& schrift) const;
+    bool AusserhalbDesPlans(const TZellenLage& lage) const;
+    void StoppzeileBeschreiben(const TGitterZellenOrt& ort, const TZellenLage& lage, TFahrplanZelle& z,
+                               TFont& schrift) const;
+    void KopfzeileBeschreiben(const TGitterZellenOrt& ort, const TZellenLage& lage, TFahrplanZelle& z,
+                              TFont& schrift) const;
     TFont GitterSchrift() const;
     TFont KleineSchrift() const;
     TFont FussnotenSchrift(int nummer) const;
     void ZeitZelle(const TGitterZellenOrt& ort, int fahrt, int hst, TFahrplanZelle& z, TFont& schrift,
                    bool fokus) const;
+    TFarbe ZeitZellenGrund(int fahrt, int hst) const;
+    int TeilfahrtFarbnummer(int fahrt, int hst) const;
+    TFarbe FussnotenPeriodenGrund(int fahrt, int hst) const;
+    bool FahrtZustandFaerben(int fahrt, int hst, TFont& schrift, bool fokus) const;
+    bool BedarfFaerben(int fahrt, int hst, TFont& schrift, bool fokus) const;
+    void AnschlusszeileFaerben(int hst, TFont& schrift, bool fokus) const;
+    void DatenZelle(const TGitterZellenOrt& ort, int fahrt, int hst, int wert, TFahrplanZelle& z,
+                    const TFont& schrift) const;
+    void DatenWert(const TRect& r, int k, int wert, TFahrplanZelle& z, const TFont& schrift) const;
+    void Zeitwert(const TGitterZellenOrt& ort, int fahrt, int hst, int wert, TFahrplanZelle& z,
+                  TFont& schrift, bool nachMitternachtFaerben) const;
     void Zeilennummer(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z, TFont& schrift,
                       bool fokus) const;
     void Fahrtnummer(const TGitterZellenOrt& ort, int fahrt, TFahrplanZelle& z, TFont& schrift) const;
     void Haltestellenname(const TGitterZellenOrt& ort, int hst, TFahrplanZelle& z, TFont& schrift,
                           bool fokus) const;
+    std::string GezeigterName(int hst, TFont& schrift, bool fokus) const;
+    void NamensArtFaerben(int hst, std::string& name, TFont& schrift, bool fokus) const;
+    std::string NameAufbereiten(int hst, std::string name) const;
+    void Haltepunktbuchstabe(int hst, int basis, const TFont& schrift, TFahrplanZelle& z) const;
+    void HaltestellenSymbole(int hst, int basis, TFahrplanZelle& z) const;
+    void AnkunftAbfahrtKennung(const TRect& r, int hst, TFahrplanZelle& z) const;
     void Fussnotenzeile(const TGitterZellenOrt& ort, int fahrt, TFahrplanZelle& z) const;
     void Attributzeile(const TGitterZellenOrt& ort, int fahrt, TFahrplanZelle& z) const;
 

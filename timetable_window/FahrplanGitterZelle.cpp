@@ -122,6 +122,74 @@ bool TFahrplanZelle::HatBild(const std::string& name) const {
     });
 }
 
+namespace {
+
+// Where the elements behind the stop name go: the right end of the name drawn last and the distance of the
+// next element from it.
+struct TNamensLauf {
+    int NameEnde = 0;
+    int Abstand = 10;
+    int X(const TZellenElement& e) const { return e.HinterName ? NameEnde + Abstand : e.X; }
+};
+
+// A text whose first character comes from the marks font, aligned as a whole.
+void SymbolAnfangZeichnen(TEnhCanvas& c, const TZellenElement& e, const std::string& text, int x) {
+    const std::string rest = text.substr(1);
+    const int ws = SymboleZeichnen(c, text.substr(0, 1), 0, e.Y, e.Schrift, false);
+    const int wr = c.TextWidth(rest);
+    const int links = LinkerRand(x, ws + wr, e.Ausrichtung);
+    SymboleZeichnen(c, text.substr(0, 1), links, e.Y, e.Schrift, true);
+    SchriftSetzen(c, e);
+    c.SetTextAlign(TA_LEFT | TA_BASELINE);
+    c.TextOut(links + ws, e.Y, rest);
+}
+
+// A plain or mark-up text; a mark-up text is the stop name the elements behind it follow.
+void TextZeichnen(TEnhCanvas& c, const TZellenElement& e, const TRect& r, const TRect& fuellung,
+                  TNamensLauf& lauf) {
+    SchriftSetzen(c, e);
+    std::string text = e.Text;
+    if (!e.KuerzenMuster.empty()) {
+        const int max = (r.Right - r.Left + 1) - 4 - c.TextWidth(e.KuerzenMuster);
+        text = c.TruncateEnhText(text, std::max(0, max), false);
+    }
+    int x = lauf.X(e);
+    if (!e.AbzugMuster.empty()) x -= c.TextWidth(e.AbzugMuster);
+    if (e.ErstesZeichenSymbol && !text.empty()) {
+        SymbolAnfangZeichnen(c, e, text, x);
+    } else if (e.Art == TZellenElementArt::Markup) {
+        c.SetTextAlign(AusrichtungsFlags(e.Ausrichtung));
+        c.EnhTextOut(x, e.Y, text);
+        lauf.NameEnde = LinkerRand(x, c.EnhTextWidth(text), e.Ausrichtung) + c.EnhTextWidth(text);
+        lauf.Abstand = 10;
+    } else {
+        c.SetTextAlign(AusrichtungsFlags(e.Ausrichtung));
+        if (e.Abschneiden)
+            c.TextRect(fuellung, x, e.Y, text);
+        else
+            c.TextOut(x, e.Y, text);
+    }
+    if (e.HinterName) lauf.Abstand += std::max(0, e.Vorschub);
+}
+
+void BildZeichnen(TEnhCanvas& c, const TZellenElement& e, TNamensLauf& lauf) {
+    const QImage& bild = Symbolbild(e.Text);
+    if (bild.isNull()) return;
+    c.Draw(lauf.X(e), e.Y - bild.height(), bild);
+    if (e.HinterName) lauf.Abstand += e.Vorschub < 0 ? bild.width() + 1 : e.Vorschub;
+}
+
+void LinieZeichnen(TEnhCanvas& c, const TZellenElement& e) {
+    QPainter* p = c.Handle();
+    if (!p) return;
+    p->save();
+    p->setPen(QPen(FarbeAlsQColor(e.Farbe), 0));
+    p->drawLine(e.X, e.Y, e.X2, e.Y2);
+    p->restore();
+}
+
+}  // namespace
+
 void FahrplanZelleZeichnen(TEnhCanvas& c, const TFahrplanZelle& z) {
     if (!z.Gezeichnet) return;
     const TRect& r = z.Rechteck;
@@ -138,65 +206,24 @@ void FahrplanZelleZeichnen(TEnhCanvas& c, const TFahrplanZelle& z) {
         c.Brush().Color = z.Grund;
         c.FillRect(fuellung);
     }
-    int nameEnde = r.Left;  // the right end of the stop name drawn last
-    int abstand = 10;       // where the next element behind the name goes
+    TNamensLauf lauf;
+    lauf.NameEnde = r.Left;
     for (const TZellenElement& e : z.Elemente) {
         switch (e.Art) {
             case TZellenElementArt::Text:
-            case TZellenElementArt::Markup: {
-                SchriftSetzen(c, e);
-                const bool markup = e.Art == TZellenElementArt::Markup;
-                std::string text = e.Text;
-                if (!e.KuerzenMuster.empty()) {
-                    const int max = (r.Right - r.Left + 1) - 4 - c.TextWidth(e.KuerzenMuster);
-                    text = c.TruncateEnhText(text, std::max(0, max), false);
-                }
-                int x = e.HinterName ? nameEnde + abstand : e.X;
-                if (!e.AbzugMuster.empty()) x -= c.TextWidth(e.AbzugMuster);
-                if (e.ErstesZeichenSymbol && !text.empty()) {
-                    const std::string rest = text.substr(1);
-                    const int ws = SymboleZeichnen(c, text.substr(0, 1), 0, e.Y, e.Schrift, false);
-                    const int wr = c.TextWidth(rest);
-                    const int links = LinkerRand(x, ws + wr, e.Ausrichtung);
-                    SymboleZeichnen(c, text.substr(0, 1), links, e.Y, e.Schrift, true);
-                    SchriftSetzen(c, e);
-                    c.SetTextAlign(TA_LEFT | TA_BASELINE);
-                    c.TextOut(links + ws, e.Y, rest);
-                } else if (markup) {
-                    c.SetTextAlign(AusrichtungsFlags(e.Ausrichtung));
-                    c.EnhTextOut(x, e.Y, text);
-                    nameEnde = LinkerRand(x, c.EnhTextWidth(text), e.Ausrichtung) + c.EnhTextWidth(text);
-                    abstand = 10;
-                } else {
-                    c.SetTextAlign(AusrichtungsFlags(e.Ausrichtung));
-                    if (e.Abschneiden)
-                        c.TextRect(fuellung, x, e.Y, text);
-                    else
-                        c.TextOut(x, e.Y, text);
-                }
-                if (e.HinterName) abstand += std::max(0, e.Vorschub);
+            case TZellenElementArt::Markup:
+                TextZeichnen(c, e, r, fuellung, lauf);
                 break;
-            }
             case TZellenElementArt::Symbol: {
                 const int w = SymboleZeichnen(c, e.Text, 0, e.Y, e.Schrift, false);
                 SymboleZeichnen(c, e.Text, LinkerRand(e.X, w, e.Ausrichtung), e.Y, e.Schrift, true);
                 break;
             }
-            case TZellenElementArt::Bild: {
-                const QImage& bild = Symbolbild(e.Text);
-                if (bild.isNull()) break;
-                const int x = e.HinterName ? nameEnde + abstand : e.X;
-                c.Draw(x, e.Y - bild.height(), bild);
-                if (e.HinterName) abstand += e.Vorschub < 0 ? bild.width() + 1 : e.Vorschub;
+            case TZellenElementArt::Bild:
+                BildZeichnen(c, e, lauf);
                 break;
-            }
             case TZellenElementArt::Linie:
-                if (QPainter* p = c.Handle()) {
-                    p->save();
-                    p->setPen(QPen(FarbeAlsQColor(e.Farbe), 0));
-                    p->drawLine(e.X, e.Y, e.X2, e.Y2);
-                    p->restore();
-                }
+                LinieZeichnen(c, e);
                 break;
             case TZellenElementArt::Pixel:
                 c.SetPixel(e.X, e.Y, e.Farbe);

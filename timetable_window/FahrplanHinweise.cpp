@@ -1,5 +1,7 @@
 #include "timetable_window/FahrplanHinweise.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Namenstabellen.h"
@@ -35,6 +37,69 @@ bool HinweisFahrtGueltig(const TLinienPlan& plan, int fahrt) {
     return fahrt >= 1 && fahrt <= plan.GetFahrtenAnzahl();
 }
 
+// The short and the long text of the long name and the stopping point; empty when the long name is the
+// name and the row has no stopping point.
+std::pair<std::string, std::string> LangnameHinweis(const TLinienPlan& plan, int hst) {
+    const std::int32_t gezeigt = plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)];
+    const char buchstabe = HaltepunktBuchstabe(plan.GetHStFlags(hst));
+    const THaltestelle* gezeigteHSt = Haltestellen ? Haltestellen->GetHaltestelle(gezeigt) : nullptr;
+    const bool gross = buchstabe >= 'A' && buchstabe <= 'Z';
+    const bool klein = buchstabe >= 'a' && buchstabe <= 'z';
+    const bool langAnders = gezeigteHSt && gezeigteHSt->GetLangname() != gezeigteHSt->Name;
+    if (!langAnders && !gross && !klein) return {};
+    std::string k = Haltestellen ? KommaLeerzeichenEinfuegen(Haltestellen->GetLangname(plan.VMittel, gezeigt))
+                                 : std::string();
+    std::string l = "Langer Haltestellenname: " + k;
+    std::string zusatz;
+    if (gross)
+        zusatz = ", Abfahrtsbereich " + std::string(1, buchstabe);
+    else if (klein)
+        zusatz = ", Haltepunkt/Mast " + std::to_string(buchstabe - 'a' + 1);
+    return {k + zusatz, l + zusatz};
+}
+
+// Boarding and alighting, and the request stop.
+std::string HaltHinweis(const TLinienPlan& plan, int hst) {
+    std::string halt;
+    if (plan.IstNurEinsteigen(hst) && plan.IstNurAussteigen(hst))
+        halt = "kein Ein- oder Ausstieg möglich";
+    else if (plan.IstNurEinsteigen(hst))
+        halt = "hält nur zum Einsteigen";
+    else if (plan.IstNurAussteigen(hst))
+        halt = "hält nur zum Aussteigen";
+    if (plan.IstBedarfshaltestelle(hst))
+        halt += (halt.empty() ? "" : ", ") + std::string("Bedarfshaltestelle (hält nur auf Verlangen)");
+    return halt;
+}
+
+// The equipment of the searched stop.
+std::string AusstattungsHinweis(const TLinienPlan& plan, int hst) {
+    const std::int32_t such = plan.HStNummer[static_cast<std::size_t>(hst)];
+    const THaltestelle* suchHSt = Haltestellen ? Haltestellen->GetHaltestelle(such) : nullptr;
+    std::vector<std::string> ausstattung;
+    if (plan.IstBarrierefrei(hst)) ausstattung.push_back("barrierefrei");
+    if (suchHSt && suchHSt->HatTaxistand()) ausstattung.push_back("Taxistand");
+    if (suchHSt && suchHSt->HatStadtRadStation()) ausstattung.push_back("StadtRAD-Station");
+    return HinweisVerbunden(ausstattung, ", ");
+}
+
+std::string ZwischenzielHinweis(const TLinienPlan& plan, int hst) {
+    const bool fahrt = plan.IstZwischenzielFahrt(hst);
+    const bool linie = plan.IstZwischenzielLinie(hst);
+    if (fahrt && linie) return "fahrten- und linienbezogenes Zwischenziel";
+    if (fahrt) return "fahrtbezogenes Zwischenziel";
+    if (linie) return "linienbezogenes Zwischenziel";
+    return {};
+}
+
+// The footnote of the stop attributes with its text.
+std::string HStFussnotenHinweis(const TLinienPlan& plan, int hst) {
+    const int fn = plan.HStAttribute.GetAttribut(hst) & 0xFFFF;
+    if (fn <= 0) return {};
+    return std::to_string(fn) + ": " +
+           (Fussnoten ? Fussnoten->FussnoteOderStandard(fn)->GetText() : std::string());
+}
+
 }  // namespace
 
 TGitterHinweis HStNamenHinweis(const TLinienPlan& plan, int hst, bool ausstattungInTooltip) {
@@ -47,67 +112,18 @@ TGitterHinweis HStNamenHinweis(const TLinienPlan& plan, int hst, bool ausstattun
         kurz.push_back(k);
         lang.push_back(l);
     };
-    const auto zeile = static_cast<std::size_t>(hst);
-    const std::int32_t gezeigt = plan.ZugeordneteHStNummer[zeile];
-    const std::int32_t such = plan.HStNummer[zeile];
-    const char buchstabe = HaltepunktBuchstabe(plan.GetHStFlags(hst));
-    const THaltestelle* gezeigteHSt = Haltestellen ? Haltestellen->GetHaltestelle(gezeigt) : nullptr;
-    const bool gross = buchstabe >= 'A' && buchstabe <= 'Z';
-    const bool klein = buchstabe >= 'a' && buchstabe <= 'z';
-    // 1. Long name and stopping point.
-    const bool langAnders = gezeigteHSt && gezeigteHSt->GetLangname() != gezeigteHSt->Name;
-    if (langAnders || gross || klein) {
-        std::string k = Haltestellen
-                            ? KommaLeerzeichenEinfuegen(Haltestellen->GetLangname(plan.VMittel, gezeigt))
-                            : std::string();
-        std::string l = "Langer Haltestellenname: " + k;
-        if (gross) {
-            k += ", Abfahrtsbereich " + std::string(1, buchstabe);
-            l += ", Abfahrtsbereich " + std::string(1, buchstabe);
-        } else if (klein) {
-            const std::string mast = "Haltepunkt/Mast " + std::to_string(buchstabe - 'a' + 1);
-            k += ", " + mast;
-            l += ", " + mast;
-        }
-        teil(k, l);
-    }
-    // 2. Boarding and alighting.
-    std::string halt;
-    if (plan.IstNurEinsteigen(hst) && plan.IstNurAussteigen(hst))
-        halt = "kein Ein- oder Ausstieg möglich";
-    else if (plan.IstNurEinsteigen(hst))
-        halt = "hält nur zum Einsteigen";
-    else if (plan.IstNurAussteigen(hst))
-        halt = "hält nur zum Aussteigen";
-    if (plan.IstBedarfshaltestelle(hst))
-        halt += (halt.empty() ? "" : ", ") + std::string("Bedarfshaltestelle (hält nur auf Verlangen)");
+    const auto [langKurz, langLang] = LangnameHinweis(plan, hst);
+    teil(langKurz, langLang);
+    const std::string halt = HaltHinweis(plan, hst);
     teil(halt, halt);
-    // 3. Equipment.
     if (ausstattungInTooltip) {
-        const THaltestelle* suchHSt = Haltestellen ? Haltestellen->GetHaltestelle(such) : nullptr;
-        std::vector<std::string> ausstattung;
-        if (plan.IstBarrierefrei(hst)) ausstattung.push_back("barrierefrei");
-        if (suchHSt && suchHSt->HatTaxistand()) ausstattung.push_back("Taxistand");
-        if (suchHSt && suchHSt->HatStadtRadStation()) ausstattung.push_back("StadtRAD-Station");
-        const std::string a = HinweisVerbunden(ausstattung, ", ");
-        teil(a, a);
+        const std::string ausstattung = AusstattungsHinweis(plan, hst);
+        teil(ausstattung, ausstattung);
     }
-    // 4. Intermediate destinations.
-    std::string ziel;
-    if (plan.IstZwischenzielFahrt(hst) && plan.IstZwischenzielLinie(hst))
-        ziel = "fahrten- und linienbezogenes Zwischenziel";
-    else if (plan.IstZwischenzielFahrt(hst))
-        ziel = "fahrtbezogenes Zwischenziel";
-    else if (plan.IstZwischenzielLinie(hst))
-        ziel = "linienbezogenes Zwischenziel";
+    const std::string ziel = ZwischenzielHinweis(plan, hst);
     teil(ziel, ziel);
-    // 5. The stop-attribute footnote.
-    const int fn = plan.HStAttribute.GetAttribut(hst) & 0xFFFF;
-    if (fn > 0) {
-        const std::string f = std::to_string(fn) + ": " +
-                              (Fussnoten ? Fussnoten->FussnoteOderStandard(fn)->GetText() : std::string());
-        teil(f, f);
-    }
+    const std::string fussnote = HStFussnotenHinweis(plan, hst);
+    teil(fussnote, fussnote);
     h.Kurz = HinweisVerbunden(kurz, "\r");
     h.Lang = HinweisVerbunden(lang, ", ");
     return h;

@@ -27,18 +27,32 @@ bool UmgebungsplanVorhanden(const TLinienPlan& plan, int hst, const TStadtplanEi
     return nr >= 1 && !UmgebungsplanURL(nr, plan.VMittel, *Haltestellen, *stadtplan).empty();
 }
 
-TMenuZustaende MenuZustaendeBerechnen(const TLinienPlan& plan, int hst, const TMenuZustandUmgebung& u) {
-    TMenuZustaende z;
-    const bool gueltig = hst >= 1 && hst <= plan.GetHStAnz();
-    const auto h = static_cast<std::size_t>(gueltig ? hst : 0);
-    const std::int32_t gezeigt = gueltig ? plan.ZugeordneteHStNummer[h] : 0;
-    const std::int32_t such = gueltig ? plan.HStNummer[h] : 0;
+namespace {
+
+bool HStGueltig(const TLinienPlan& plan, int hst) {
+    return hst >= 1 && hst <= plan.GetHStAnz();
+}
+
+// The line outputs: stop timetables where passengers board, the rest for regular traffic days.
+void AusgabenZustaende(const TLinienPlan& plan, int hst, const TMenuZustandUmgebung& u, TMenuZustaende& z) {
+    const bool gueltig = HStGueltig(plan, hst);
     z.HStPlan = gueltig && plan.EinstiegMoglich(hst);
     z.DruckablageDrucken = u.DruckablageDrucken;
     z.Regulaer = gueltig && plan.VTag >= 1 && plan.VTag <= 6;
     z.Buchfahrplan = z.Regulaer || plan.VTag == 8;
     z.Tarifpunkte =
         z.Regulaer && u.Version && (u.Version->RURAusgabe || u.Version->QKBAusgabe || u.Version->ZOLAAusgabe);
+    z.HStPlanDruckenHinweis = "Haltestellenfahrplan drucken" + u.Druckerbeschreibung + "|" +
+                              "Druckt ohne Druckerdialog einen Haltestellenfahrplan aus" +
+                              u.Druckerbeschreibung;
+}
+
+// The stop's information, equipment and plans.
+void HaltestellenZustaende(const TLinienPlan& plan, int hst, TMenuZustaende& z) {
+    const bool gueltig = HStGueltig(plan, hst);
+    const auto h = static_cast<std::size_t>(gueltig ? hst : 0);
+    const std::int32_t gezeigt = gueltig ? plan.ZugeordneteHStNummer[h] : 0;
+    const std::int32_t such = gueltig ? plan.HStNummer[h] : 0;
     z.HStLinienInfo = gueltig;
     z.HStAusstattung = gueltig && HaltestellenAusstattungen &&
                        HaltestellenAusstattungen->IndexOfHStLinie(gezeigt, plan.Linie) >= 0;
@@ -51,9 +65,11 @@ TMenuZustaende MenuZustaendeBerechnen(const TLinienPlan& plan, int hst, const TM
     z.Zugangsplan = gezeigteHSt && !gezeigteHSt->Zugangsplan.empty();
     z.Tunnelplan = gezeigteHSt && !gezeigteHSt->Tunnelplan.empty();
     z.AbBereichePlan = suchHSt && !suchHSt->AbfahrtsbereichePlan.empty();
-    z.HStPlanDruckenHinweis = "Haltestellenfahrplan drucken" + u.Druckerbeschreibung + "|" +
-                              "Druckt ohne Druckerdialog einen Haltestellenfahrplan aus" +
-                              u.Druckerbeschreibung;
+}
+
+// The area map: its provider in the captions, enabled where the stop has an address.
+void UmgebungsplanZustaende(const TLinienPlan& plan, int hst, const TMenuZustandUmgebung& u,
+                            TMenuZustaende& z) {
     if (u.Stadtplan && !u.Stadtplan->Adresse.empty()) {
         const std::string anbieter = "Link zu " + u.Stadtplan->HostName();
         z.UmgebungsplanText = VorlageFormatieren(UmgebungsplanMenuVorlage, anbieter);
@@ -64,7 +80,13 @@ TMenuZustaende MenuZustaendeBerechnen(const TLinienPlan& plan, int hst, const TM
         z.UmgebungsplanHinweis = VorlageFormatieren(UmgebungsplanHinweisVorlage, "kein Anbieter gewählt");
     }
     z.UmgebungsplanLinkKopieren = z.Umgebungsplan;
-    const bool qr = gueltig && u.HStPlan && !u.HStPlan->QRCodeText.empty() && Haltestellen &&
+}
+
+// The QR code of the stop timetable: enabled where it is a link.
+void QRCodeZustaende(const TLinienPlan& plan, int hst, const TMenuZustandUmgebung& u, TMenuZustaende& z) {
+    const std::int32_t gezeigt =
+        HStGueltig(plan, hst) ? plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)] : 0;
+    const bool qr = HStGueltig(plan, hst) && u.HStPlan && !u.HStPlan->QRCodeText.empty() && Haltestellen &&
                     HStPlanQRCodeIstLink(gezeigt, plan.Linie, plan.VMittel, plan.ExtLinie, *u.HStPlan,
                                          *Haltestellen, Linienliste);
     const std::string qrText =
@@ -73,6 +95,16 @@ TMenuZustaende MenuZustaendeBerechnen(const TLinienPlan& plan, int hst, const TM
     z.QRCodeText = VorlageFormatieren(QRCodeMenuVorlage, qrText);
     z.QRCodeHinweis = VorlageFormatieren(QRCodeHinweisVorlage, qrText);
     z.QRCodeLinkKopieren = true;
+}
+
+}  // namespace
+
+TMenuZustaende MenuZustaendeBerechnen(const TLinienPlan& plan, int hst, const TMenuZustandUmgebung& u) {
+    TMenuZustaende z;
+    AusgabenZustaende(plan, hst, u, z);
+    HaltestellenZustaende(plan, hst, z);
+    UmgebungsplanZustaende(plan, hst, u, z);
+    QRCodeZustaende(plan, hst, u, z);
     return z;
 }
 

@@ -68,47 +68,53 @@ int TKalenderBearbeitung::SpaltenAnzahl() const {
     return std::max(1, SondertagAnzahl) + FesteSpalten;
 }
 
-TKalenderZelle TKalenderBearbeitung::Zelle(int spalte, int zeile) const {
+namespace {
+
+// The fixed rows: the special days' numbers and letters above their columns, the titles of the day columns.
+TKalenderZelle KalenderKopfZelle(int spalte, int zeile) {
     static const char* const Titel[] = {"Fahrplan", "WTag", "Datum", "VTagV", "VTag"};
     TKalenderZelle z;
-    const int n = spalte - FesteSpalten + 1;
-    if (zeile < FesteZeilen) {
-        z.Fest = true;
-        z.Zentriert = spalte >= FesteSpalten;
-        if (spalte >= FesteSpalten)
-            z.Text = zeile == 0 ? std::to_string(n) : std::string(1, SpaltenBuchstabe(n));
-        else if (zeile == 1)
-            z.Text = Titel[spalte];
-        return z;
-    }
-    const int tag = zeile - FesteZeilen;
-    if (tag < 0 || tag >= Tage.Count()) return z;
-    const TKalenderzeilendaten& d = *Tage.Items(tag);
+    const int n = spalte - TKalenderBearbeitung::FesteSpalten + 1;
+    z.Fest = true;
+    z.Zentriert = spalte >= TKalenderBearbeitung::FesteSpalten;
+    if (spalte >= TKalenderBearbeitung::FesteSpalten)
+        z.Text = zeile == 0 ? std::to_string(n) : std::string(1, TKalenderBearbeitung::SpaltenBuchstabe(n));
+    else if (zeile == 1)
+        z.Text = Titel[spalte];
+    return z;
+}
+
+// The day's own columns (0 to 4): validity, weekday, date and the two day types.
+TKalenderZelle KalenderTagesZelle(int spalte, const TKalenderzeilendaten& d) {
+    TKalenderZelle z;
     switch (spalte) {
-        case 0: {
+        case 0:
             z.Text = d.Geltung;
             if (!d.Geltung.empty() && d.Geltung.back() >= '0' && d.Geltung.back() <= '9')
                 z.Schrift =
                     (d.Geltung.back() - '0') % 2 == 1 ? KalenderFarben::Ungerade : KalenderFarben::Gerade;
-            return z;
-        }
+            break;
         case 1:
             z.Text = KurzerWochentag(d.Datum);
-            return z;
+            break;
         case 2:
             z.Text = DatumZuText(d.Datum);
-            return z;
+            break;
         case 3:
             z.Text = KalenderVTagText(d.VTagV);
-            return z;
-        case 4:
+            break;
+        default:
             z.Text = KalenderVTagText(d.VTag);
             if (d.VTag == 2 || d.VTag == 5) z.Schrift = KalenderFarben::Blau;
             if (d.VTag == 3 || d.VTag == 6) z.Schrift = KalenderFarben::TextRot;
-            return z;
-        default:
             break;
     }
+    return z;
+}
+
+// The day's value of special day n: its letter where it applies, "-" where not, "/" undefined.
+TKalenderZelle KalenderSondertagZelle(int n, const TKalenderzeilendaten& d) {
+    TKalenderZelle z;
     z.Zentriert = true;
     z.Schrift = clBlack;
     if (n >= d.Sondertage.Count()) {
@@ -122,7 +128,7 @@ TKalenderZelle TKalenderBearbeitung::Zelle(int spalte, int zeile) const {
             z.Grund = KalenderFarben::Gelb;
             break;
         case TSondertagesatz::kGilt:
-            z.Text = std::string(1, SpaltenBuchstabe(n));
+            z.Text = std::string(1, TKalenderBearbeitung::SpaltenBuchstabe(n));
             z.Grund = KalenderFarben::Gruen;
             break;
         case TSondertagesatz::kGiltNicht:
@@ -135,6 +141,17 @@ TKalenderZelle TKalenderBearbeitung::Zelle(int spalte, int zeile) const {
             break;
     }
     return z;
+}
+
+}  // namespace
+
+TKalenderZelle TKalenderBearbeitung::Zelle(int spalte, int zeile) const {
+    if (zeile < FesteZeilen) return KalenderKopfZelle(spalte, zeile);
+    const int tag = zeile - FesteZeilen;
+    if (tag < 0 || tag >= Tage.Count()) return {};
+    const TKalenderzeilendaten& d = *Tage.Items(tag);
+    if (spalte >= 0 && spalte < FesteSpalten) return KalenderTagesZelle(spalte, d);
+    return KalenderSondertagZelle(spalte - FesteSpalten + 1, d);
 }
 
 void TKalenderBearbeitung::Gehe(int spalte, int zeile) {

@@ -53,42 +53,79 @@ std::string KalenderTageAlsText(const TDoubleList& tage) {
     return text;
 }
 
-bool KalenderTageAusText(const std::string& text, TKalenderTageManuellDaten& daten) {
-    daten.Tage.Clear();
-    const std::string normal = DatumslisteNormalisieren(text);
+namespace {
+
+// The comma-separated expressions of the normalised text; none for an empty text.
+std::vector<std::string> KommaAusdruecke(const std::string& normal) {
     std::vector<std::string> ausdruecke;
+    if (normal.empty()) return ausdruecke;
     std::size_t start = 0;
-    while (start <= normal.size()) {
+    while (true) {
         const std::size_t komma = normal.find(',', start);
         const std::size_t ende = komma == std::string::npos ? normal.size() : komma;
         ausdruecke.push_back(normal.substr(start, ende - start));
         if (komma == std::string::npos) break;
         start = komma + 1;
     }
-    if (normal.empty()) ausdruecke.clear();
+    return ausdruecke;
+}
 
+// One expression as a single day, an open range's start or end, or a range's two ends; throws
+// EConvertError when a date does not parse.
+void AusdruckEintragen(const std::string& ausdruck, TManuellTage& eintraege) {
+    std::string von, bis;
+    BereichsausdruckZerlegen(ausdruck, von, bis);
+    int tag = 0, monat = 0, jahr = 0;
+    if (von == bis) {
+        DatumsausdruckZerlegen(von, tag, monat, jahr);
+        eintraege.Add(TManuellTag::kEinzeltag, tag, jahr, monat);
+    } else if (von.empty()) {
+        DatumsausdruckZerlegen(bis, tag, monat, jahr);
+        eintraege.Add(TManuellTag::kBereichsende, tag, jahr, monat);
+    } else if (bis.empty()) {
+        DatumsausdruckZerlegen(von, tag, monat, jahr);
+        eintraege.Add(TManuellTag::kBereichsanfang, tag, jahr, monat);
+    } else {
+        int tag2 = 0, monat2 = 0, jahr2 = 0;
+        DatumsausdruckZerlegen(von, tag, monat, jahr);
+        DatumsausdruckZerlegen(bis, tag2, monat2, jahr2);
+        eintraege.Add(TManuellTag::kBereichsanfang, tag, jahr, monat);
+        eintraege.Add(TManuellTag::kBereichsende, tag2, jahr2, monat2);
+    }
+}
+
+// A day beyond its month is dropped before ranges are expanded; a range that loses one end keeps the
+// other as a single day. False when the user stops at one.
+bool TageJenseitsDesMonatsEntfernen(TManuellTage& eintraege) {
+    for (int i = 0; i < eintraege.Count();) {
+        TManuellTag* t = eintraege.GetItem(i);
+        if (t->Tag <= TageImMonat(t->Monat, t->Jahr)) {
+            ++i;
+            continue;
+        }
+        if (!ManuellWeiterAuswerten("Fehler in Datumsangabe '" + std::to_string(t->Tag) + "." +
+                                    std::to_string(t->Monat) + "." + std::to_string(t->Jahr) + "':\r\r" +
+                                    "Tagesanzahl im Monat überschritten."))
+            return false;
+        if (t->Art == TManuellTag::kBereichsanfang && i + 1 < eintraege.Count() &&
+            eintraege.GetItem(i + 1)->Art == TManuellTag::kBereichsende)
+            eintraege.GetItem(i + 1)->Art = TManuellTag::kEinzeltag;
+        if (t->Art == TManuellTag::kBereichsende && i > 0 &&
+            eintraege.GetItem(i - 1)->Art == TManuellTag::kBereichsanfang)
+            eintraege.GetItem(i - 1)->Art = TManuellTag::kEinzeltag;
+        eintraege.FreeAndDelete(i);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool KalenderTageAusText(const std::string& text, TKalenderTageManuellDaten& daten) {
+    daten.Tage.Clear();
     TManuellTage eintraege;
-    for (const std::string& ausdruck : ausdruecke) {
-        std::string von, bis;
-        BereichsausdruckZerlegen(ausdruck, von, bis);
+    for (const std::string& ausdruck : KommaAusdruecke(DatumslisteNormalisieren(text))) {
         try {
-            int tag = 0, monat = 0, jahr = 0;
-            if (von == bis) {
-                DatumsausdruckZerlegen(von, tag, monat, jahr);
-                eintraege.Add(TManuellTag::kEinzeltag, tag, jahr, monat);
-            } else if (von.empty()) {
-                DatumsausdruckZerlegen(bis, tag, monat, jahr);
-                eintraege.Add(TManuellTag::kBereichsende, tag, jahr, monat);
-            } else if (bis.empty()) {
-                DatumsausdruckZerlegen(von, tag, monat, jahr);
-                eintraege.Add(TManuellTag::kBereichsanfang, tag, jahr, monat);
-            } else {
-                int tag2 = 0, monat2 = 0, jahr2 = 0;
-                DatumsausdruckZerlegen(von, tag, monat, jahr);
-                DatumsausdruckZerlegen(bis, tag2, monat2, jahr2);
-                eintraege.Add(TManuellTag::kBereichsanfang, tag, jahr, monat);
-                eintraege.Add(TManuellTag::kBereichsende, tag2, jahr2, monat2);
-            }
+            AusdruckEintragen(ausdruck, eintraege);
         } catch (const EConvertError& e) {
             if (!ManuellWeiterAuswerten("Fehler beim Dekodieren des Ausdrucks '" + ausdruck + "':\r\r" +
                                         e.what()))
@@ -106,27 +143,7 @@ bool KalenderTageAusText(const std::string& text, TKalenderTageManuellDaten& dat
         return ManuellTageVerwerfen(daten);
     }
     eintraege.MonatJahrErgaenzen();
-
-    // A day beyond its month is dropped before ranges are expanded; a range that loses one end keeps the
-    // other as a single day.
-    for (int i = 0; i < eintraege.Count();) {
-        TManuellTag* t = eintraege.GetItem(i);
-        if (t->Tag <= TageImMonat(t->Monat, t->Jahr)) {
-            ++i;
-            continue;
-        }
-        if (!ManuellWeiterAuswerten("Fehler in Datumsangabe '" + std::to_string(t->Tag) + "." +
-                                    std::to_string(t->Monat) + "." + std::to_string(t->Jahr) + "':\r\r" +
-                                    "Tagesanzahl im Monat überschritten."))
-            return ManuellTageVerwerfen(daten);
-        if (t->Art == TManuellTag::kBereichsanfang && i + 1 < eintraege.Count() &&
-            eintraege.GetItem(i + 1)->Art == TManuellTag::kBereichsende)
-            eintraege.GetItem(i + 1)->Art = TManuellTag::kEinzeltag;
-        if (t->Art == TManuellTag::kBereichsende && i > 0 &&
-            eintraege.GetItem(i - 1)->Art == TManuellTag::kBereichsanfang)
-            eintraege.GetItem(i - 1)->Art = TManuellTag::kEinzeltag;
-        eintraege.FreeAndDelete(i);
-    }
+    if (!TageJenseitsDesMonatsEntfernen(eintraege)) return ManuellTageVerwerfen(daten);
     eintraege.BereicheAufloesen(daten.ErsterTag, daten.LetzterTag);
     for (int i = 0; i < eintraege.Count(); ++i) daten.Tage.Add(eintraege.GetItem(i)->AlsDatum());
     return daten.Tage.Count() > 0;

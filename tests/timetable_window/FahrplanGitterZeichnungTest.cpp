@@ -6,6 +6,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "foundation/EnhCanvas.h"
@@ -225,6 +226,34 @@ TEST_F(FahrplanGitterZeichnungTest, DatenplaeneZeigenTarifwerte) {
     Plan(FahrplanTestSystem::Plan("5H", 8, {{1, std::vector<int>(17, 1)}}));
     EXPECT_EQ(Zeichne(TFahrplanGitterZeichnung::FahrtZuSpalte(16, 2), 0).Text(), "Kr 4");
     EXPECT_EQ(Zeichne(TFahrplanGitterZeichnung::FahrtZuSpalte(17, 2), 0).Text(), "Lauf");
+}
+
+TEST_F(FahrplanGitterZeichnungTest, DatenplaeneTrennenIhreGruppenAmRechtenRand) {
+    // At the right edge of a column: two lines in the text colour at the end of a block, a silver line
+    // after the kinds that close a group, none after the others.
+    struct Fall {
+        int VTag;
+        int Spalten;
+        std::vector<int> Silber;
+        int Blockende;
+    };
+    for (const Fall& f : {Fall{9, 10, {1, 2, 6}, 10}, Fall{8, 16, {1, 2, 4, 10, 14}, 18}}) {
+        Plan(FahrplanTestSystem::Plan("5H", f.VTag,
+                                      {{1, std::vector<int>(static_cast<std::size_t>(f.Spalten), 1)}}));
+        for (int fahrt = 1; fahrt <= f.Spalten; ++fahrt) {
+            const int k = modell->Plan().SpaltenDatenart(fahrt);
+            std::vector<TFarbe> rechts;
+            for (const TZellenElement& e : Zeit(fahrt, 1).Elemente)
+                if (e.Art == TZellenElementArt::Linie && e.X == e.X2 && e.X >= Zelle.Right - 1)
+                    rechts.push_back(e.Farbe);
+            std::vector<TFarbe> erwartet;
+            if (k == f.Blockende)
+                erwartet = {zeichnung->Palette.FarbeText, zeichnung->Palette.FarbeText};
+            else if (std::find(f.Silber.begin(), f.Silber.end(), k) != f.Silber.end())
+                erwartet = {Silber};
+            EXPECT_EQ(rechts, erwartet) << "Typ " << f.VTag << ", Art " << k;
+        }
+    }
 }
 
 TEST_F(FahrplanGitterZeichnungTest, TeilfahrtenEinerVerbindungUndPeriodenFarben) {

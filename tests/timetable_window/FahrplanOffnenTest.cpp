@@ -353,6 +353,32 @@ TEST_F(FahrplanOffnenTest, VerkehrstagWechselSuchtVorwaertsUndDannRueckwaerts) {
     EXPECT_TRUE(modell->SucheVorwarts);
 }
 
+TEST_F(FahrplanOffnenTest, OhneTrefferGiltDieLetzteFahrtMitZeitDieDieSucheSah) {
+    std::vector<std::unique_ptr<TLinienPlan>> plaene;
+    plaene.push_back(
+        FahrplanTestSystem::Plan("5H", 1, {{1, {700, 800, 900}}, {2, {-1, 805, 905}}, {3, {710, 810, 910}}}));
+    plaene.push_back(
+        FahrplanTestSystem::Plan("5H", 2, {{1, {700, 725, 750}}, {2, {705, 730, -1}}, {3, {710, 735, 800}}}));
+    system.Speichern(std::move(plaene));
+    ASSERT_TRUE(Offnen("5H", 1));
+    sicht.Fahrt = 3;
+    sicht.HSt = 2;  // Markt at 9:05: no Saturday trip is as late
+    {
+        ModalAntworter antworter(mrOk);
+        modell->VarianteOffnen(2, {});
+    }
+    EXPECT_EQ(Schluessel(), "5H 2");
+    EXPECT_EQ(sicht.Fahrt, 2);  // forward: the last trip with a time at Markt
+    sicht.Fahrt = 1;            // 7:05: no Monday trip is as early
+    {
+        ModalAntworter antworter(mrOk);
+        modell->VarianteOffnen(1, {});
+    }
+    EXPECT_EQ(Schluessel(), "5H 1");
+    EXPECT_EQ(sicht.HSt, 2);
+    EXPECT_EQ(sicht.Fahrt, 2);  // backward: the earliest trip with a time at Markt, passed last
+}
+
 TEST_F(FahrplanOffnenTest, OhneZeitInDerZelleZaehltDasMittelDerNachbarn) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(

@@ -466,14 +466,7 @@ void TFahrplanForm::FormCreate() {
     if (editor) FModell->History.Assign(editor->FahrplanHistory);
     // 5. Size step and display options.
     SchriftGrosseSetzen(editor ? std::clamp(editor->SchriftGroBe, 0, 1) : 0);
-    if (editor) {
-        TaxistandeZeigen(editor->Taxistande);
-        StadtRadStationenZeigen(editor->StadtRadStationen);
-        BrechpunkteZeigen(editor->Brechpunkte);
-        MastenZeigen(editor->MastenZeigen);
-        BarrierefreiheitZeigen(editor->BehindertengerechteHSt);
-        AusstattungInTooltip(editor->HStAusstattungInTooltip);
-    }
+    if (editor) AnzeigeOptionenUbernehmen(*editor);
     HStNummernZeigen(false);
     UmsteigeknotenZeigen(false);
     // 6.
@@ -490,6 +483,50 @@ void TFahrplanForm::FormCreate() {
     FZeichnung->PixelsPerInch = logicalDpiY();
     FarbenAnwenden();
     // 11.
+    GitterEinrichten();
+    // 12.
+    FModell->SucheVorwarts = true;
+    FModell->GleicheHaltestellenMarkieren(1);
+    SpeedButtonsFlachSetzen(this, !grund || grund->FlacheSpeedButtons);
+    // 13. The captions of the traffic-day commands.
+    VerkehrstagBefehleBeschriften();
+    // 15. Grid lines and bars.
+    LeistenUbernehmen(editor);
+    GitterZeigen(Aktion("MenuItemGitterZeigen")->isChecked());
+    GitterSchriftSetzen();
+    DienstzeilenSchriftSetzen();
+    // 16.
+    for (QLabel* panel : {PanelVerkehrsmittel, PanelLinie, PanelRichtung})
+        FarbenSetzen(panel, clWindow, clWindowText);
+    for (QLabel* panel : {PanelLinFussnote, PanelUnternehmen, PanelVerlauf, PanelMerkmale, PanelGeltungszeit})
+        panel->setPalette(PanelRichtung->palette());
+    // 17.
+    InfoZeilenArtSetzen(editor ? editor->InfoZeile : 0);
+    Aktion("ActionHeutigeFahrtenKennzeichnen")
+        ->setChecked(!desktop || desktop->EditorHeutigeFahrtenKennzeichnen);
+    connect(Aktion("ActionHeutigeFahrtenKennzeichnen"), &QAction::triggered, this,
+            &TFahrplanForm::ActionHeutigeFahrtenKennzeichnenExecute);
+    ModusAnwenden();
+    // 18. The plan of the last window.
+    Startplan();
+    TimerUhrzeit->setInterval(1000);
+    TimerUhrzeitTimer();
+    TimerUhrzeit->start();
+}
+
+// The stored display options of the editor.
+void TFahrplanForm::AnzeigeOptionenUbernehmen(const TEditorEinstellungen& editor) {
+    TaxistandeZeigen(editor.Taxistande);
+    StadtRadStationenZeigen(editor.StadtRadStationen);
+    BrechpunkteZeigen(editor.Brechpunkte);
+    MastenZeigen(editor.MastenZeigen);
+    BarrierefreiheitZeigen(editor.BehindertengerechteHSt);
+    AusstattungInTooltip(editor.HStAusstattungInTooltip);
+}
+
+// Row heights and column widths of both grids, their drawing, their common scrolling, the current cell
+// and the context menus.
+void TFahrplanForm::GitterEinrichten() {
     StringGrid1->SetDefaultRowHeight(DpiScaleY(Zeilenhoehen[SchriftGrosse]));
     StringGrid1->SetDefaultColWidth(
         Skaliert(static_cast<int>(Spaltenbreiten[SchriftGrosse] * 6.0 / 5.0 + 0.5)));
@@ -516,11 +553,10 @@ void TFahrplanForm::FormCreate() {
                 : PopupTabelle;
         menu->popup(StringGrid1->viewport()->mapToGlobal(p));
     });
-    // 12.
-    FModell->SucheVorwarts = true;
-    FModell->GleicheHaltestellenMarkieren(1);
-    SpeedButtonsFlachSetzen(this, !grund || grund->FlacheSpeedButtons);
-    // 13. The captions of the traffic-day commands.
+}
+
+// The captions of the traffic-day commands.
+void TFahrplanForm::VerkehrstagBefehleBeschriften() {
     const std::array<QToolButton*, 3> vtagKnoepfe{SpeedButtonVTagMoFr, SpeedButtonVTagSa, SpeedButtonVTagSo};
     const std::array<const char*, 3> vtagItems{"MenuItemVTagMoFrOffnen", "MenuItemVTagSaOffnen",
                                                "MenuItemVTagSoOffnen"};
@@ -532,7 +568,10 @@ void TFahrplanForm::FormCreate() {
         Aktion(vtagItems[static_cast<std::size_t>(i)])
             ->setStatusTip(AnsiZuQString("Öffnet den Fahrplan dieser Linie für " + name));
     }
-    // 15. Grid lines and bars.
+}
+
+// Grid lines and bars as stored (all shown without settings).
+void TFahrplanForm::LeistenUbernehmen(const TEditorEinstellungen* editor) {
     Aktion("MenuItemGitterZeigen")->setChecked(!editor || !editor->GitterVerstecken);
     Aktion("MenuItemWerkzeugleiste")->setChecked(!editor || editor->Werkzeugleiste);
     Aktion("MenuItemDatenzeile")->setChecked(!editor || editor->Datenleiste);
@@ -542,26 +581,6 @@ void TFahrplanForm::FormCreate() {
     PanelDaten->setVisible(Aktion("MenuItemDatenzeile")->isChecked());
     PanelInfoZeile->setVisible(Aktion("MenuItemFusszeileZeigen")->isChecked());
     StatusBar1->setVisible(Aktion("MenuItemStatusleiste")->isChecked());
-    GitterZeigen(Aktion("MenuItemGitterZeigen")->isChecked());
-    GitterSchriftSetzen();
-    DienstzeilenSchriftSetzen();
-    // 16.
-    for (QLabel* panel : {PanelVerkehrsmittel, PanelLinie, PanelRichtung})
-        FarbenSetzen(panel, clWindow, clWindowText);
-    for (QLabel* panel : {PanelLinFussnote, PanelUnternehmen, PanelVerlauf, PanelMerkmale, PanelGeltungszeit})
-        panel->setPalette(PanelRichtung->palette());
-    // 17.
-    InfoZeilenArtSetzen(editor ? editor->InfoZeile : 0);
-    Aktion("ActionHeutigeFahrtenKennzeichnen")
-        ->setChecked(!desktop || desktop->EditorHeutigeFahrtenKennzeichnen);
-    connect(Aktion("ActionHeutigeFahrtenKennzeichnen"), &QAction::triggered, this,
-            &TFahrplanForm::ActionHeutigeFahrtenKennzeichnenExecute);
-    ModusAnwenden();
-    // 18. The plan of the last window.
-    Startplan();
-    TimerUhrzeit->setInterval(1000);
-    TimerUhrzeitTimer();
-    TimerUhrzeit->start();
 }
 
 void TFahrplanForm::Startplan() {

@@ -15,8 +15,12 @@
 #include "timetable_window/FahrplanFensterModell.h"
 #include "timetable_window/InfoZeile.h"
 
+class TEditorEinstellungen;
+struct TGitterHinweis;
+
 class QAction;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -226,6 +230,10 @@ protected:
 
 private:
     void FormCreate();
+    void AnzeigeOptionenUbernehmen(const TEditorEinstellungen& editor);
+    void GitterEinrichten();
+    void VerkehrstagBefehleBeschriften();
+    void LeistenUbernehmen(const TEditorEinstellungen* editor);
     void FormDestroy();
     void MenuesAnlegen();
     void PanelsAnlegen();
@@ -235,8 +243,25 @@ private:
     void ZelleGewechselt();
     void TitelSchreiben();
     void PanelsSchreiben();
+    void NetzplanBefehlSchreiben();
+    void LiniensymbolSchreiben();
+    void UnternehmenSchreiben();
+    void LinienFussnoteSchreiben();
+    // The parts of a mouse click into the timetable grid.
+    void KlickMerken(int spalte, int zeile, Qt::KeyboardModifiers umschalt);
+    void LinksKlickAnsteuern(int spalte, int zeile, Qt::KeyboardModifiers umschalt);
+    void RechtsKlickAnsteuern(int spalte, int zeile);
+    int FahrtDerSpalte(int spalte) const;
+    TGitterHinweis FahrtzellenHinweis(int fahrt, int zeile, int hst) const;
     // The commands of the info line, the stop, the history, the quick-dial lines and the copies.
     void BefehleAnlegen();
+    void ErneutOffnenBefehleAnlegen(QMenu* datei, QAction* vorSchliessen);
+    void KurzwahlBefehleAnlegen(QMenu* datei, QAction* vorSchliessen, QHBoxLayout* leiste, int vorUhr);
+    void FahrtAttributBefehleAnlegen(QMenu* ansicht);
+    void HaltestellenMenuAnlegen();
+    void InfoZeileAnlegen();
+    void FensterUndHilfeMenusAnlegen();
+    void FussnotenbereichAnlegen();
     void KurzMeldung(const std::string& text);
     void ZwischenablageZeilen(const std::vector<std::string>& zeilen);
     // The QR text of the stop timetable of the current row's assigned stop at the row's stopping point;

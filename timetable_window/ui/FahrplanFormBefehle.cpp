@@ -111,6 +111,19 @@ void HinweisSetzen(QToolButton* knopf, const std::string& hinweis) {
     knopf->setStatusTip(AnsiZuQString(strich == std::string::npos ? hinweis : hinweis.substr(strich + 1)));
 }
 
+void PanelFarbenSetzen(QWidget* w, const QColor& grund, const QColor& text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, grund);
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+}
+
+// A colour of the colour table in the device's colour system, the standard colour when it is missing.
+TFarbe PanelFarbe(int nummer, TFarbe standard) {
+    const int system = GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0;
+    return FarbTabellen ? FarbTabellen->FarbeOderStandard(nummer, system, standard) : standard;
+}
+
 }  // namespace
 
 // ---- creation of the commands
@@ -118,10 +131,90 @@ void HinweisSetzen(QToolButton* knopf, const std::string& hinweis) {
 
 void TFahrplanForm::BefehleAnlegen() {
     QMenu* datei = findChild<QMenu*>(QStringLiteral("MenuDatei"));
-    QMenu* ansicht = findChild<QMenu*>(QStringLiteral("MenuAnsicht"));
     QAction* vorSchliessen = Aktion("MenuItemSchliessen");
+    auto* leiste = qobject_cast<QHBoxLayout*>(PanelToolBar->layout());
+    const int vorUhr = leiste->indexOf(LabelUhrzeit) - 1;  // before the stretch
+    ErneutOffnenBefehleAnlegen(datei, vorSchliessen);
+    KurzwahlBefehleAnlegen(datei, vorSchliessen, leiste, vorUhr);
+    FahrtAttributBefehleAnlegen(findChild<QMenu*>(QStringLiteral("MenuAnsicht")));
+    HaltestellenMenuAnlegen();
+    FensterUndHilfeMenusAnlegen();
 
-    // "&Erneut öffnen" with its fixed items; the history items come between the separators.
+    // Tool buttons of the stop timetable and the network plan.
+    SpeedButtonHStPlanZeigen = Benannt(new QToolButton(PanelToolBar), "SpeedButtonHStPlanZeigen");
+    SpeedButtonHStPlanZeigen->setText(QStringLiteral("HSt-Plan"));
+    SpeedButtonHStPlanZeigen->setToolTip(AnsiZuQString("Haltestellenfahrplan zeigen"));
+    SpeedButtonUSAPlan = Benannt(new QToolButton(PanelToolBar), "SpeedButtonUSAPlan");
+    SpeedButtonUSAPlan->setText(QStringLiteral("Netzplan"));
+    BildknopfMachen(SpeedButtonHStPlanZeigen, QStyle::SP_FileDialogDetailedView);
+    BildknopfMachen(SpeedButtonUSAPlan, QStyle::SP_DriveNetIcon);
+    leiste->insertWidget(vorUhr, SpeedButtonUSAPlan);
+    leiste->insertWidget(vorUhr, SpeedButtonHStPlanZeigen);
+    connect(SpeedButtonHStPlanZeigen, &QToolButton::clicked, this, &TFahrplanForm::HStPlanZeigen);
+    connect(SpeedButtonUSAPlan, &QToolButton::clicked, this, &TFahrplanForm::MenuItemUSAPlanClick);
+
+    FussnotenbereichAnlegen();
+    InfoZeileAnlegen();
+
+    // The grid's mouse and keys.
+    StringGrid1->viewport()->installEventFilter(this);
+    StringGrid1->viewport()->setMouseTracking(true);
+    connect(StringGrid1, &TMyDrawGrid::KeyPress, this, &TFahrplanForm::FormKeyPress);
+
+    // The traffic-day buttons show the type of the plan, also after a click that opened nothing.
+    for (QToolButton* k : {SpeedButtonVTagMoFr, SpeedButtonVTagSa, SpeedButtonVTagSo}) {
+        k->setCheckable(true);
+        connect(k, &QToolButton::clicked, this, &TFahrplanForm::VerkehrstagAnzeigen);
+    }
+
+    // Clock and legend.
+    LabelUhrzeit->setText(QStringLiteral("00:00:00 24:00:00"));
+    connect(TimerUhrzeit, &QTimer::timeout, this, &TFahrplanForm::TimerUhrzeitTimer);
+    LegendeForm = new TLegendeForm(this);
+    LegendeForm->setObjectName(QStringLiteral("LegendeForm"));
+
+    FModell->History.OnChange = [this](TFahrplanHistory&) { HistorieMenuAufbauen(); };
+    HistorieMenuAufbauen();
+    KurzwahlLeisteAufbauen();
+}
+
+// The window list and the help.
+void TFahrplanForm::FensterUndHilfeMenusAnlegen() {
+    QMenu* fenster = menuBar()->addMenu(AnsiZuQString("&Fenster"));
+    fenster->setObjectName(QStringLiteral("MenuFenster"));
+    connect(NeueAktion(fenster, "MenuItemFenster", "&Liste..."), &QAction::triggered, this,
+            [this] { FensterlisteZeigen(this); });
+    connect(NeueAktion(fenster, "MenuItemNachstesFenster", "&Nächstes"), &QAction::triggered, this,
+            [this] { NachstesFensterZeigen(this); });
+    connect(NeueAktion(fenster, "MenuItemVorigesFenster", "&Voriges"), &QAction::triggered, this,
+            [this] { VorigesFensterZeigen(this); });
+    connect(NeueAktion(fenster, "MenuItemHauptfenster", "&Hauptfenster"), &QAction::triggered, this,
+            [] { HauptfensterZeigen(); });
+    QMenu* hilfe = menuBar()->addMenu(AnsiZuQString("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("MenuHilfe"));
+    connect(NeueAktion(hilfe, "MenuItemInhalt", "&Inhalt"), &QAction::triggered, this,
+            [] { HilfeZeigen(200); });
+    connect(NeueAktion(hilfe, "MenuItemFunktionen", "&Funktionen"), &QAction::triggered, this,
+            [] { HilfeZeigen(201); });
+}
+
+// The footnote area below the grid: hints, periods and footnote badges of the plan.
+void TFahrplanForm::FussnotenbereichAnlegen() {
+    auto* fussnoten = Benannt(new QWidget(centralWidget()), "PanelFussnoten");
+    auto* fussnotenLayout = new QHBoxLayout(fussnoten);
+    fussnotenLayout->setContentsMargins(2, 0, 2, 0);
+    RichEditFussnoten->setParent(fussnoten);
+    RichEditFussnoten->setFrameShape(QFrame::NoFrame);
+    RichEditFussnoten->setFixedHeight(3 * RichEditFussnoten->fontMetrics().lineSpacing() + 8);
+    fussnotenLayout->addWidget(RichEditFussnoten);
+    RichEditFussnoten->show();
+    auto* mitte = qobject_cast<QVBoxLayout*>(centralWidget()->layout());
+    mitte->insertWidget(mitte->indexOf(PanelInfoZeile), fussnoten);
+}
+
+// "&Erneut öffnen" with its fixed items (the history items come between the separators), the next and the
+// previous plan of the overall timetable.
+void TFahrplanForm::ErneutOffnenBefehleAnlegen(QMenu* datei, QAction* vorSchliessen) {
     MenuItemNeuOffnen = Benannt(new QMenu(AnsiZuQString("&Erneut öffnen"), this), "MenuItemNeuOffnen");
     datei->insertMenu(vorSchliessen, MenuItemNeuOffnen);
     connect(NeueAktion(MenuItemNeuOffnen, "MenuItemFahrplanHistoryZuruck", "&Zurück"), &QAction::triggered,
@@ -148,8 +241,11 @@ void TFahrplanForm::BefehleAnlegen() {
         });
     }
     datei->insertSeparator(vorSchliessen);
+}
 
-    // The quick-dial lines.
+// The quick-dial lines: their menu and their tool buttons before the clock.
+void TFahrplanForm::KurzwahlBefehleAnlegen(QMenu* datei, QAction* vorSchliessen, QHBoxLayout* leiste,
+                                           int vorUhr) {
     MenuKurzwahl = Benannt(new QMenu(AnsiZuQString("&Kurzwahllinien"), this), "MenuItemKurzwahllinien");
     datei->insertMenu(vorSchliessen, MenuKurzwahl);
     datei->insertSeparator(vorSchliessen);
@@ -161,8 +257,6 @@ void TFahrplanForm::BefehleAnlegen() {
     MenuKurzwahl->addSeparator();
     connect(NeueAktion(MenuKurzwahl, "MenuItemKWLDefinieren", "&Bearbeiten..."), &QAction::triggered, this,
             &TFahrplanForm::KurzwahllinienBearbeiten);
-    auto* leiste = qobject_cast<QHBoxLayout*>(PanelToolBar->layout());
-    const int vorUhr = leiste->indexOf(LabelUhrzeit) - 1;  // before the stretch
     for (int i = 0; i < KurzwahlKnopfAnzahl; ++i) {
         const std::string name = "SpeedButtonKurzwahl" + std::to_string(i);
         auto* knopf = Benannt(new QToolButton(PanelToolBar), name.c_str());
@@ -174,8 +268,10 @@ void TFahrplanForm::BefehleAnlegen() {
         leiste->insertWidget(vorUhr + i, knopf);
         SpeedButtonKurzwahl.push_back(knopf);
     }
+}
 
-    // The trip-attribute rows.
+// The trip-attribute rows in the view menu and the trips' context menu, and the legend.
+void TFahrplanForm::FahrtAttributBefehleAnlegen(QMenu* ansicht) {
     QMenu* attribute =
         Benannt(new QMenu(AnsiZuQString("Fahrtbezogene Angaben"), this), "MenuItemFahrtAttribute");
     ansicht->addSeparator();
@@ -199,8 +295,10 @@ void TFahrplanForm::BefehleAnlegen() {
     ansicht->addSeparator();
     connect(NeueAktion(ansicht, "MenuItemLegende", "Zeichenerklärung"), &QAction::triggered, this,
             &TFahrplanForm::MenuItemLegendeClick);
+}
 
-    // The stop of the current row.
+// The menu of the stop of the current row.
+void TFahrplanForm::HaltestellenMenuAnlegen() {
     QMenu* hst = menuBar()->addMenu(AnsiZuQString("&Haltestelle"));
     hst->setObjectName(QStringLiteral("MenuHaltestelle"));
     connect(NeueAktion(hst, "MenuItemHStPlanZeigen", "&Haltestellenfahrplan..."), &QAction::triggered, this,
@@ -282,51 +380,10 @@ void TFahrplanForm::BefehleAnlegen() {
             this, &TFahrplanForm::MenuItemStrassenverzeichnisClick);
     connect(NeueAktion(hst, "MenuItemUSAPlan", "Netzplan"), &QAction::triggered, this,
             &TFahrplanForm::MenuItemUSAPlanClick);
+}
 
-    // The window list.
-    QMenu* fenster = menuBar()->addMenu(AnsiZuQString("&Fenster"));
-    fenster->setObjectName(QStringLiteral("MenuFenster"));
-    connect(NeueAktion(fenster, "MenuItemFenster", "&Liste..."), &QAction::triggered, this,
-            [this] { FensterlisteZeigen(this); });
-    connect(NeueAktion(fenster, "MenuItemNachstesFenster", "&Nächstes"), &QAction::triggered, this,
-            [this] { NachstesFensterZeigen(this); });
-    connect(NeueAktion(fenster, "MenuItemVorigesFenster", "&Voriges"), &QAction::triggered, this,
-            [this] { VorigesFensterZeigen(this); });
-    connect(NeueAktion(fenster, "MenuItemHauptfenster", "&Hauptfenster"), &QAction::triggered, this,
-            [] { HauptfensterZeigen(); });
-    QMenu* hilfe = menuBar()->addMenu(AnsiZuQString("&Hilfe"));
-    hilfe->setObjectName(QStringLiteral("MenuHilfe"));
-    connect(NeueAktion(hilfe, "MenuItemInhalt", "&Inhalt"), &QAction::triggered, this,
-            [] { HilfeZeigen(200); });
-    connect(NeueAktion(hilfe, "MenuItemFunktionen", "&Funktionen"), &QAction::triggered, this,
-            [] { HilfeZeigen(201); });
-
-    // Tool buttons of the stop timetable and the network plan.
-    SpeedButtonHStPlanZeigen = Benannt(new QToolButton(PanelToolBar), "SpeedButtonHStPlanZeigen");
-    SpeedButtonHStPlanZeigen->setText(QStringLiteral("HSt-Plan"));
-    SpeedButtonHStPlanZeigen->setToolTip(AnsiZuQString("Haltestellenfahrplan zeigen"));
-    SpeedButtonUSAPlan = Benannt(new QToolButton(PanelToolBar), "SpeedButtonUSAPlan");
-    SpeedButtonUSAPlan->setText(QStringLiteral("Netzplan"));
-    BildknopfMachen(SpeedButtonHStPlanZeigen, QStyle::SP_FileDialogDetailedView);
-    BildknopfMachen(SpeedButtonUSAPlan, QStyle::SP_DriveNetIcon);
-    leiste->insertWidget(vorUhr, SpeedButtonUSAPlan);
-    leiste->insertWidget(vorUhr, SpeedButtonHStPlanZeigen);
-    connect(SpeedButtonHStPlanZeigen, &QToolButton::clicked, this, &TFahrplanForm::HStPlanZeigen);
-    connect(SpeedButtonUSAPlan, &QToolButton::clicked, this, &TFahrplanForm::MenuItemUSAPlanClick);
-
-    // The footnote area below the grid: hints, periods and footnote badges of the plan.
-    auto* fussnoten = Benannt(new QWidget(centralWidget()), "PanelFussnoten");
-    auto* fussnotenLayout = new QHBoxLayout(fussnoten);
-    fussnotenLayout->setContentsMargins(2, 0, 2, 0);
-    RichEditFussnoten->setParent(fussnoten);
-    RichEditFussnoten->setFrameShape(QFrame::NoFrame);
-    RichEditFussnoten->setFixedHeight(3 * RichEditFussnoten->fontMetrics().lineSpacing() + 8);
-    fussnotenLayout->addWidget(RichEditFussnoten);
-    RichEditFussnoten->show();
-    auto* mitte = qobject_cast<QVBoxLayout*>(centralWidget()->layout());
-    mitte->insertWidget(mitte->indexOf(PanelInfoZeile), fussnoten);
-
-    // The info line and its four modes.
+// The info line and its four modes.
+void TFahrplanForm::InfoZeileAnlegen() {
     {
         QFont schrift(QtSchriftName("MS Sans Serif"));
         schrift.setPointSize(8);
@@ -347,27 +404,6 @@ void TFahrplanForm::BefehleAnlegen() {
     SpeedButtonVerlauf->setToolTip(AnsiZuQString("Linienverlauf"));
     SpeedButtonAnschluss->setToolTip(AnsiZuQString("Anschlusslinien an der Haltestelle"));
     SpeedButtonAbAn->setToolTip(AnsiZuQString("Abfahrt und Ankunft der Fahrt"));
-
-    // The grid's mouse and keys.
-    StringGrid1->viewport()->installEventFilter(this);
-    StringGrid1->viewport()->setMouseTracking(true);
-    connect(StringGrid1, &TMyDrawGrid::KeyPress, this, &TFahrplanForm::FormKeyPress);
-
-    // The traffic-day buttons show the type of the plan, also after a click that opened nothing.
-    for (QToolButton* k : {SpeedButtonVTagMoFr, SpeedButtonVTagSa, SpeedButtonVTagSo}) {
-        k->setCheckable(true);
-        connect(k, &QToolButton::clicked, this, &TFahrplanForm::VerkehrstagAnzeigen);
-    }
-
-    // Clock and legend.
-    LabelUhrzeit->setText(QStringLiteral("00:00:00 24:00:00"));
-    connect(TimerUhrzeit, &QTimer::timeout, this, &TFahrplanForm::TimerUhrzeitTimer);
-    LegendeForm = new TLegendeForm(this);
-    LegendeForm->setObjectName(QStringLiteral("LegendeForm"));
-
-    FModell->History.OnChange = [this](TFahrplanHistory&) { HistorieMenuAufbauen(); };
-    HistorieMenuAufbauen();
-    KurzwahlLeisteAufbauen();
 }
 
 // ---- info line and panels
@@ -397,8 +433,27 @@ void TFahrplanForm::InfoZeilenArtSetzen(int art) {
 }
 
 void TFahrplanForm::PanelsSchreiben() {
+    NetzplanBefehlSchreiben();
+    LiniensymbolSchreiben();
     const TLinienPlan& plan = FModell->Plan();
-    // Network plan.
+    PanelVerkehrsmittel->setText(AnsiZuQString(plan.VMittel >= 1 && plan.VMittel <= 14
+                                                   ? std::string(VerkehrsmittelKurznamen[plan.VMittel])
+                                                   : std::string()));
+    // Route with dashes.
+    PanelVerlauf->setText(
+        AnsiZuQString(KommaLeerzeichenEinfuegen(GedankenstricheSetzen(plan.GetKurzVerlauf()))));
+    UnternehmenSchreiben();
+    LinienFussnoteSchreiben();
+    // Features of the line.
+    const int merkmale = LinienMerkmale ? LinienMerkmale->Merkmale(LinieOhneRichtung(plan.Linie)) : 0;
+    ImageRolli->setVisible(merkmale & 1);
+    ImageFahrrad->setVisible(merkmale & 4);
+    ImageWLAN->setVisible(merkmale & 16);
+    FussnotenbereichAnzeigen();
+}
+
+// The network plan's command and button: the caption of the info graphic of function 1.
+void TFahrplanForm::NetzplanBefehlSchreiben() {
     const int grafik = InfoGrafiken ? InfoGrafiken->IndexOfFkt(1) : -1;
     const bool netzplan = grafik >= 0 && LinienausgabeDienste().InfoGrafikZeigen;
     std::string netzText = grafik >= 0 ? InfoGrafiken->Items(grafik)->MENUTEXT : std::string("Netzplan");
@@ -409,30 +464,24 @@ void TFahrplanForm::PanelsSchreiben() {
     std::erase(ohneUnd, '&');
     SpeedButtonUSAPlan->setToolTip(AnsiZuQString(ohneUnd));
     SpeedButtonUSAPlan->setEnabled(netzplan);
-    // Line symbol.
-    const int system = GrundEinstellungen ? GrundEinstellungen->GerateFarbSystem : 0;
-    const TFarbe farbe1 =
-        FarbTabellen ? FarbTabellen->FarbeOderStandard(plan.Farbe1, system, PaletteRGB(128, 128, 128))
-                     : PaletteRGB(128, 128, 128);
-    const TFarbe farbe2 =
-        FarbTabellen ? FarbTabellen->FarbeOderStandard(plan.Farbe2, system, PaletteRGB(255, 255, 255))
-                     : PaletteRGB(255, 255, 255);
-    auto farben = [](QWidget* w, const QColor& grund, const QColor& text) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, grund);
-        p.setColor(QPalette::WindowText, text);
-        w->setPalette(p);
-    };
+}
+
+// The line symbol's colours and the line's name beside it.
+void TFahrplanForm::LiniensymbolSchreiben() {
+    const TLinienPlan& plan = FModell->Plan();
+    const TFarbe farbe1 = PanelFarbe(plan.Farbe1, PaletteRGB(128, 128, 128));
+    const TFarbe farbe2 = PanelFarbe(plan.Farbe2, PaletteRGB(255, 255, 255));
     // The program's symbol font has no line-symbol shapes (its letters are plain letters), so the panel
     // shows the symbol's colours as the Parts give them for a system without the symbol font; as the name
     // stands beside the symbol here rather than on it, a name in colour 2 gets colour 1 behind it.
     const QColor fenster = palette().color(QPalette::Base);
     PanelLiniensymbol->clear();
     const bool rund = plan.Form > 9;
-    farben(LabelLinie, fenster, FarbeAlsQColor(rund ? farbe1 : farbe2));
-    farben(PanelLiniensymbol, FarbeAlsQColor(rund ? farbe2 : farbe1), FarbeAlsQColor(rund ? farbe2 : farbe1));
-    farben(PanelLinie, rund ? FarbeAlsQColor(farbe2) : FarbeAlsQColor(farbe1),
-           palette().color(QPalette::Text));
+    PanelFarbenSetzen(LabelLinie, fenster, FarbeAlsQColor(rund ? farbe1 : farbe2));
+    PanelFarbenSetzen(PanelLiniensymbol, FarbeAlsQColor(rund ? farbe2 : farbe1),
+                      FarbeAlsQColor(rund ? farbe2 : farbe1));
+    PanelFarbenSetzen(PanelLinie, rund ? FarbeAlsQColor(farbe2) : FarbeAlsQColor(farbe1),
+                      palette().color(QPalette::Text));
     QFont lf = LabelLinie->font();
     lf.setFamily(QtSchriftName("Arial"));
     lf.setBold(true);
@@ -440,35 +489,34 @@ void TFahrplanForm::PanelsSchreiben() {
     LabelLinie->setFont(lf);
     LabelLinie->setMinimumWidth(QFontMetrics(lf).horizontalAdvance(LabelLinie->text()) + 4);
     PanelLinie->setMinimumWidth(LabelLinie->minimumWidth() + 12);
-    PanelVerkehrsmittel->setText(AnsiZuQString(plan.VMittel >= 1 && plan.VMittel <= 14
-                                                   ? std::string(VerkehrsmittelKurznamen[plan.VMittel])
-                                                   : std::string()));
-    // Route with dashes.
-    PanelVerlauf->setText(
-        AnsiZuQString(KommaLeerzeichenEinfuegen(GedankenstricheSetzen(plan.GetKurzVerlauf()))));
-    // Operators and the line footnote.
+}
+
+// The operators of the line, with one per line in the hint.
+void TFahrplanForm::UnternehmenSchreiben() {
     PanelUnternehmen->clear();
     PanelUnternehmen->setToolTip({});
-    if (Linienliste && VerkehrsunternehmenListe) {
-        if (const TMyStringList* vu =
-                Linienliste->VerkehrsunternehmenDerLinie(LinieOhneRichtung(plan.Linie))) {
-            std::string kurz;
-            std::string kontakt;
-            for (int i = 0; i < vu->Count(); ++i) {
-                kurz += (kurz.empty() ? "" : ", ") + vu->Get(i);
-                kontakt += (kontakt.empty() ? "" : "\r") + vu->Get(i);
-            }
-            PanelUnternehmen->setText(AnsiZuQString(kurz));
-            PanelUnternehmen->setToolTip(AnsiZuQString(kontakt));
-        }
+    if (!Linienliste || !VerkehrsunternehmenListe) return;
+    const TMyStringList* vu =
+        Linienliste->VerkehrsunternehmenDerLinie(LinieOhneRichtung(FModell->Plan().Linie));
+    if (!vu) return;
+    std::string kurz;
+    std::string kontakt;
+    for (int i = 0; i < vu->Count(); ++i) {
+        kurz += (kurz.empty() ? "" : ", ") + vu->Get(i);
+        kontakt += (kontakt.empty() ? "" : "\r") + vu->Get(i);
     }
+    PanelUnternehmen->setText(AnsiZuQString(kurz));
+    PanelUnternehmen->setToolTip(AnsiZuQString(kontakt));
+}
+
+// The line's footnote: its number in the footnote's colour on black, its text in the hint.
+void TFahrplanForm::LinienFussnoteSchreiben() {
+    const TLinienPlan& plan = FModell->Plan();
     if (plan.LinFussnote > 0 && Fussnoten) {
         const TFussnote* f = Fussnoten->FussnoteOderStandard(plan.LinFussnote);
         PanelLinFussnoteNr->setText(QString::number(plan.LinFussnote));
-        farben(PanelLinFussnoteNr, Qt::black,
-               FarbeAlsQColor(FarbTabellen ? FarbTabellen->FarbeOderStandard(f->FARBEFG, system,
-                                                                             PaletteRGB(255, 255, 255))
-                                           : PaletteRGB(255, 255, 255)));
+        PanelFarbenSetzen(PanelLinFussnoteNr, Qt::black,
+                          FarbeAlsQColor(PanelFarbe(f->FARBEFG, PaletteRGB(255, 255, 255))));
         PanelLinFussnoteNr->setToolTip(AnsiZuQString(f->GetText()));
         PanelLinFussnoteNr->show();
     } else {
@@ -476,12 +524,6 @@ void TFahrplanForm::PanelsSchreiben() {
         PanelLinFussnoteNr->setToolTip({});
         PanelLinFussnoteNr->hide();
     }
-    // Features of the line.
-    const int merkmale = LinienMerkmale ? LinienMerkmale->Merkmale(LinieOhneRichtung(plan.Linie)) : 0;
-    ImageRolli->setVisible(merkmale & 1);
-    ImageFahrrad->setVisible(merkmale & 4);
-    ImageWLAN->setVisible(merkmale & 16);
-    FussnotenbereichAnzeigen();
 }
 
 void TFahrplanForm::VerkehrstagAnzeigen() {
@@ -711,48 +753,61 @@ bool TFahrplanForm::StringGrid1MouseDown(Qt::MouseButton knopf, Qt::KeyboardModi
     int spalte = -1;
     int zeile = -1;
     StringGrid1->MouseToCell(x, y, spalte, zeile);
-    const int festeSpalten = StringGrid1->FixedCols();
-    const int festeZeilen = StringGrid1->FixedRows();
-    const int kopf = FModell->KopfzeilenAnzahl + 1;
-    const bool fahrtSpalte = spalte >= festeSpalten;
     if (knopf == Qt::LeftButton) {
-        KlickImFahrtenbereich = fahrtSpalte && zeile >= festeZeilen;
-        KlickFussnotenzeile = fahrtSpalte && zeile == FModell->ZeileFussnoten;
-        KlickFahrtlinienzeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileFahrtlinien;
-        KlickZugnummernzeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileZugnummern;
-        KlickKurszeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileKurse;
-        const bool strg = umschalt & Qt::ControlModifier;
-        KlickHStName = spalte == 1 && zeile >= festeZeilen && !strg;
-        KlickHStNameStrg = spalte == 1 && zeile >= festeZeilen && strg;
-        if (spalte >= 0 && spalte < festeSpalten && zeile >= festeZeilen) {
-            StringGrid1->SetRow(zeile);
-            MausZiehen = true;
-            QCoreApplication::processEvents();
-            if (umschalt & Qt::ShiftModifier) {
-                FModell->HStMarkierungUmschalten();
-                StringGrid1->viewport()->update();
-            }
-        } else if (fahrtSpalte && zeile >= 0 && zeile <= kopf) {
-            StringGrid1->SetCol(spalte);
-            MausZiehen = true;
-            QCoreApplication::processEvents();
-            if (zeile == 0 && (umschalt & Qt::ShiftModifier)) {
-                FModell->FahrtMarkierungUmschalten();
-                StringGrid1->viewport()->update();
-            }
-        }
+        KlickMerken(spalte, zeile, umschalt);
+        LinksKlickAnsteuern(spalte, zeile, umschalt);
     } else if (knopf == Qt::RightButton && spalte >= 0 && zeile >= 0) {
-        if (fahrtSpalte && zeile >= festeZeilen) {
-            StringGrid1->SetCol(spalte);
-            StringGrid1->SetRow(zeile);
-        } else if (!fahrtSpalte && zeile >= festeZeilen) {
-            StringGrid1->SetRow(zeile);
-        } else if (fahrtSpalte) {
-            StringGrid1->SetCol(spalte);
-        }
+        RechtsKlickAnsteuern(spalte, zeile);
     }
     InfoZeileZeichnen();
     return false;
+}
+
+// Which part of the grid a left click hit, for the commands that follow it.
+void TFahrplanForm::KlickMerken(int spalte, int zeile, Qt::KeyboardModifiers umschalt) {
+    const int festeZeilen = StringGrid1->FixedRows();
+    const bool fahrtSpalte = spalte >= StringGrid1->FixedCols();
+    KlickImFahrtenbereich = fahrtSpalte && zeile >= festeZeilen;
+    KlickFussnotenzeile = fahrtSpalte && zeile == FModell->ZeileFussnoten;
+    KlickFahrtlinienzeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileFahrtlinien;
+    KlickZugnummernzeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileZugnummern;
+    KlickKurszeile = fahrtSpalte && zeile >= 0 && zeile == FModell->ZeileKurse;
+    const bool strg = umschalt & Qt::ControlModifier;
+    KlickHStName = spalte == 1 && zeile >= festeZeilen && !strg;
+    KlickHStNameStrg = spalte == 1 && zeile >= festeZeilen && strg;
+}
+
+// A left click on a fixed column selects the row, on a head row the trip, and starts dragging; with Shift
+// it toggles the row's mark, on the trip numbers the trip's mark.
+void TFahrplanForm::LinksKlickAnsteuern(int spalte, int zeile, Qt::KeyboardModifiers umschalt) {
+    const int festeSpalten = StringGrid1->FixedCols();
+    const int kopf = FModell->KopfzeilenAnzahl + 1;
+    const bool umschaltTaste = umschalt & Qt::ShiftModifier;
+    if (spalte >= 0 && spalte < festeSpalten && zeile >= StringGrid1->FixedRows()) {
+        StringGrid1->SetRow(zeile);
+        MausZiehen = true;
+        QCoreApplication::processEvents();
+        if (umschaltTaste) {
+            FModell->HStMarkierungUmschalten();
+            StringGrid1->viewport()->update();
+        }
+    } else if (spalte >= festeSpalten && zeile >= 0 && zeile <= kopf) {
+        StringGrid1->SetCol(spalte);
+        MausZiehen = true;
+        QCoreApplication::processEvents();
+        if (zeile == 0 && umschaltTaste) {
+            FModell->FahrtMarkierungUmschalten();
+            StringGrid1->viewport()->update();
+        }
+    }
+}
+
+// A right click moves the current cell to the row and trip it hit, before the context menu opens.
+void TFahrplanForm::RechtsKlickAnsteuern(int spalte, int zeile) {
+    const bool fahrtSpalte = spalte >= StringGrid1->FixedCols();
+    const bool stoppzeile = zeile >= StringGrid1->FixedRows();
+    if (fahrtSpalte) StringGrid1->SetCol(spalte);
+    if (stoppzeile) StringGrid1->SetRow(zeile);
 }
 
 void TFahrplanForm::StringGrid1MouseUp() {
@@ -766,42 +821,53 @@ void TFahrplanForm::StringGrid1MouseMove(Qt::MouseButtons knoepfe, int x, int y)
     const int festeSpalten = StringGrid1->FixedCols();
     const int kopf = FModell->KopfzeilenAnzahl + 1;
     const TLinienPlan& plan = FModell->Plan();
-    const int fahrt = spalte < 0 ? 0
-                      : FModell->Referenzfahrt > 0 && IstEditModus() && spalte == festeSpalten - 1
-                          ? FModell->Referenzfahrt
-                          : std::max(0, TFahrplanGitterZeichnung::SpalteZuFahrt(spalte, festeSpalten));
+    const int fahrt = FahrtDerSpalte(spalte);
     const int hst = zeile < 0 ? 0 : FZeichnung->ZeileZuHSt(zeile);
-    bool zeigeAttributMenu = false;
     if ((knoepfe & Qt::LeftButton) && MausZiehen) {
         if (spalte >= 0 && spalte < festeSpalten && zeile >= StringGrid1->FixedRows())
             StringGrid1->SetRow(zeile);
         if (spalte >= festeSpalten && zeile >= 0 && zeile <= kopf) StringGrid1->SetCol(spalte);
     }
+    bool zeigeAttributMenu = false;
     TGitterHinweis hinweis;
     if (spalte == 1) {
         hinweis = HStNamenHinweis(plan, hst, FModell->AusstattungInTooltip);
     } else if (spalte >= festeSpalten && fahrt >= 1 && fahrt <= plan.GetFahrtenAnzahl()) {
         zeigeAttributMenu = zeile >= 0 && zeile <= kopf;
-        if (zeile == FModell->ZeileFussnoten) {
-            const bool rot =
-                FModell->FahrtGultigkeiten.FarbeSuchen(plan.LinFussnote, plan.GetFussnote1(fahrt),
-                                                       plan.GetFussnoteFA(fahrt)) == TFahrtGultigkeit::Rot;
-            hinweis = FussnotenZeileHinweis(plan, fahrt, rot);
-        } else if (zeile >= 0 && zeile == FModell->ZeileFahrtlinien) {
-            hinweis = FahrtlinienHinweis(plan, fahrt);
-        } else if (zeile >= 0 && zeile == FModell->ZeileZugnummern) {
-            hinweis = ZugnummernHinweis(plan, fahrt);
-        } else if (zeile >= 0 && zeile == FModell->ZeileKapazitaten) {
-            hinweis = KapazitaetHinweis(plan, fahrt);
-        } else if (zeile > kopf && hst >= 1) {
-            hinweis = ZeitzellenHinweis(plan, fahrt, hst);
-        }
+        hinweis = FahrtzellenHinweis(fahrt, zeile, hst);
     }
     StringGrid1->setProperty("PopupMenu", zeigeAttributMenu ? QStringLiteral("PopupMenuFahrtAttribute")
                                                             : QStringLiteral("PopupTabelle"));
     GitterHinweisText = hinweis.Text();
     StringGrid1->viewport()->setToolTip(AnsiZuQString(hinweis.Kurz));
     StatusPanel[1]->setText(AnsiZuQString(hinweis.Lang.empty() ? hinweis.Kurz : hinweis.Lang));
+}
+
+// The trip a grid column shows: the reference trip in its column of the edit mode, 0 left of the trips.
+int TFahrplanForm::FahrtDerSpalte(int spalte) const {
+    const int festeSpalten = StringGrid1->FixedCols();
+    if (spalte < 0) return 0;
+    if (FModell->Referenzfahrt > 0 && IstEditModus() && spalte == festeSpalten - 1)
+        return FModell->Referenzfahrt;
+    return std::max(0, TFahrplanGitterZeichnung::SpalteZuFahrt(spalte, festeSpalten));
+}
+
+// The hint of a cell of a trip's column: of its footnote, line, train number or capacity row, or of a time.
+TGitterHinweis TFahrplanForm::FahrtzellenHinweis(int fahrt, int zeile, int hst) const {
+    const TLinienPlan& plan = FModell->Plan();
+    const int kopf = FModell->KopfzeilenAnzahl + 1;
+    if (zeile == FModell->ZeileFussnoten) {
+        const bool rot =
+            FModell->FahrtGultigkeiten.FarbeSuchen(plan.LinFussnote, plan.GetFussnote1(fahrt),
+                                                   plan.GetFussnoteFA(fahrt)) == TFahrtGultigkeit::Rot;
+        return FussnotenZeileHinweis(plan, fahrt, rot);
+    }
+    if (zeile < 0) return {};
+    if (zeile == FModell->ZeileFahrtlinien) return FahrtlinienHinweis(plan, fahrt);
+    if (zeile == FModell->ZeileZugnummern) return ZugnummernHinweis(plan, fahrt);
+    if (zeile == FModell->ZeileKapazitaten) return KapazitaetHinweis(plan, fahrt);
+    if (zeile > kopf && hst >= 1) return ZeitzellenHinweis(plan, fahrt, hst);
+    return {};
 }
 
 void TFahrplanForm::StringGrid1DblClick() {
