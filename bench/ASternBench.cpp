@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "planner/AStern.h"
+#include "planner/methode_a/AStern.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "bench/PlanerBench.h"
 #include "foundation/MyStringList.h"
-#include "planner/Betriebstage.h"
-#include "planner/Fahrtsuche.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/verkettung/Fahrtsuche.h"
 #include "timetable/HaltestellenTabelle.h"
 
 namespace {

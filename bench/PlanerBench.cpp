@@ -3,7 +3,7 @@
 #include "bench/BenchNetz.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
-#include "planner/Betriebstage.h"
+#include "planner/verkettung/Betriebstage.h"
 
 TPlanerBench::TPlanerBench() : gesamt(&BenchHaltestellen()) {
     // Special days the calendar leaves open are answered "no" once per day, without a window.

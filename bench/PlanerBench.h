@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "planner/Fahrtwunsch.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/HaltestellenTabelle.h"

@@ -14,9 +14,9 @@
 
 #include "bench/PlanerBench.h"
 #include "foundation/ModalSeam.h"
-#include "planner/Fahrten.h"
-#include "planner/LinKombi.h"
-#include "planner/Verkettung.h"
+#include "planner/fahrt/Fahrten.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/verkettung/Verkettung.h"
 
 namespace {
 

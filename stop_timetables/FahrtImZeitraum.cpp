@@ -1,8 +1,8 @@
 #include "stop_timetables/FahrtImZeitraum.h"
 
 #include "foundation/IntegerList.h"
-#include "planner/Betriebstage.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/LinienPlan.h"
 #include "timetable/QuoradaKalender.h"

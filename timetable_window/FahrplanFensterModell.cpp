@@ -8,7 +8,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/TextHelfer.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/EditorEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"

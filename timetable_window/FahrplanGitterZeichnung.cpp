@@ -6,7 +6,7 @@
 #include "foundation/Nummerntexte.h"
 #include "foundation/TextHelfer.h"
 #include "foundation/Uhrzeit.h"
-#include "planner/Fahrt.h"
+#include "planner/fahrt/Fahrt.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "timetable/FahrplanAnmerkungen.h"

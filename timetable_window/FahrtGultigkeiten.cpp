@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/IntegerList.h"
-#include "planner/Betriebstage.h"
+#include "planner/verkettung/Betriebstage.h"
 #include "timetable/DatumsListe.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/LinienPlan.h"

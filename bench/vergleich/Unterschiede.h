@@ -40,8 +40,8 @@
 #include <vector>
 
 #include "foundation/DatumZeit.h"
-#include "planner/KnotenIndex.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/methode_a/KnotenIndex.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "tools/gtfs/RouterAbfragen.h"
 
 struct TGtfsFeed;
@@ -127,7 +127,7 @@ private:
     std::vector<std::string> AusserhalbFenster(const TRouterAbfrage& abfrage, const TVergleichsReise& planer,
                                                const TVergleichsReise& referenz) const;
     // Whether method A's pass may board the line (without direction letter; empty: any line) at the stop
-    // (planner/FensterLinien.h): 1 yes, 0 no, -1 when HALTSTEL.TAB lists no such line there.
+    // (planner/methode_a/FensterLinien.h): 1 yes, 0 no, -1 when HALTSTEL.TAB lists no such line there.
     int LinieImFenster(const TFahrtwunsch& wunsch, const std::string& hst, const std::string& linie) const;
 
     TDateTime FTag;

@@ -20,7 +20,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/FormHelfer.h"
-#include "planner/TarifDaten.h"
+#include "planner/fahrt/TarifDaten.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/Fahrpreise.h"

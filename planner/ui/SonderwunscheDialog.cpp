@@ -21,7 +21,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "planner/ui/SpezSWunschDialog.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/Programmstart.h"

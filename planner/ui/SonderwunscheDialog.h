@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "planner/Sonderwunsche.h"
-#include "planner/SperrLinienText.h"
+#include "planner/anfrage/Sonderwunsche.h"
+#include "planner/anfrage/SperrLinienText.h"
 
 class QAction;
 class QCheckBox;

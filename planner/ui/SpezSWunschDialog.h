@@ -2,7 +2,7 @@
 // "Weitere Sonderwünsche": four switches of the search engine, for internal use and tests.
 #include <QtWidgets/QDialog>
 
-#include "planner/Sonderwunsche.h"
+#include "planner/anfrage/Sonderwunsche.h"
 
 class QCheckBox;
 

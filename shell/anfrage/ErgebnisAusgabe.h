@@ -2,7 +2,7 @@
 // What the search command needs of the result window: its search-result list and the few calls a search
 // run makes on it. The result window implements it; TErgebnisListe is the plain list used headless and
 // by the main window while no result window is connected.
-#include "planner/Fahrten.h"
+#include "planner/fahrt/Fahrten.h"
 
 class TFahrtwunsch;
 

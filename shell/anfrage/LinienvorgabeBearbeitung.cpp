@@ -6,8 +6,8 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Zeichenklassen.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/Linienvorgabe.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/Linienvorgabe.h"
 #include "timetable/LinienVerkehrsmittel.h"
 
 std::string AbschnittText(const TLinienvorgabe& vorgabe, int abschnitt) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/Namenstabellen.h"
-#include "planner/Sonderwunsche.h"
+#include "planner/anfrage/Sonderwunsche.h"
 #include "timetable/LinienFarben.h"
 #include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/TarifInfoSonderlinien.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "planner/LinKombi.h"
+#include "planner/methode_b/LinKombi.h"
 
 class TErgebnisAusgabe;
 class TFahrten;

@@ -1,7 +1,7 @@
 #include "shell/anfrage/SuchTreiber.h"
 
-#include "planner/PlanerSuchschritte.h"
-#include "planner/VerbindungSuche.h"
+#include "planner/suche/PlanerSuchschritte.h"
+#include "planner/suche/VerbindungSuche.h"
 #include "shell/anfrage/ErgebnisAusgabe.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/anfrage/TagWeiterschalten.h"
 
-#include "planner/Fahrttag.h"
+#include "planner/anfrage/Fahrttag.h"
 
 void TagesartWeiterschalten(TFahrttag& tag, bool vorwaerts) {
     int neu = 1;

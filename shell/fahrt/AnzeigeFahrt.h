@@ -12,8 +12,8 @@
 #include "foundation/DatumZeit.h"
 #include "foundation/IntegerList.h"
 #include "foundation/MyList.h"
-#include "planner/Fahrt.h"
-#include "planner/TarifDaten.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/TarifDaten.h"
 #include "timetable/LinienPlanAttribute.h"
 #include "timetable/Ort.h"
 

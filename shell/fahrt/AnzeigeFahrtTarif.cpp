@@ -7,7 +7,7 @@
 
 #include "fares/TarifPunkte.h"
 #include "foundation/BeimVerlassen.h"
-#include "planner/TarifZustand.h"
+#include "planner/fahrt/TarifZustand.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "timetable/Fahrpreise.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "planner/Fahrten.h"
-#include "planner/MehrUmstZeitStrecke.h"
+#include "planner/fahrt/Fahrten.h"
+#include "planner/fahrt/MehrUmstZeitStrecke.h"
 
 class TFahrtenSammlung;
 class TFahrtwunsch;

@@ -8,7 +8,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/TextHelfer.h"
-#include "planner/Fahrt.h"
+#include "planner/fahrt/Fahrt.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/Webadressen.h"
 #include "shell/fahrt/ICalExportDaten.h"

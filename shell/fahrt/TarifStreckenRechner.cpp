@@ -1,7 +1,7 @@
 #include "shell/fahrt/TarifStreckenRechner.h"
 
 #include "fares/TarifPunkte.h"
-#include "planner/TarifDaten.h"
+#include "planner/fahrt/TarifDaten.h"
 
 bool TTarifPunkteRechner::AusTarifplanErmitteln(TTarifPunkte& punkte, const TLinienPlan& plan,
                                                 const std::vector<std::int32_t>& haltestellen,

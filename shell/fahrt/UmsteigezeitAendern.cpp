@@ -5,7 +5,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Uhrzeit.h"
-#include "planner/MehrUmstZeitStrecke.h"
+#include "planner/fahrt/MehrUmstZeitStrecke.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/WeitereSuche.h"
 #include "timetable/Haltestellen.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "foundation/Uhrzeit.h"
-#include "planner/Fahrt.h"
-#include "planner/Fahrttag.h"
-#include "planner/Fahrtwunsch.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/anfrage/Fahrttag.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "timetable/Ort.h"
 
 void FahrttagUebernehmen(TFahrttag& tag, const TFahrt& fahrt, const TPlanerUmgebung& umgebung) {

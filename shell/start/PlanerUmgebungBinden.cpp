@@ -1,6 +1,6 @@
 #include "shell/start/PlanerUmgebungBinden.h"
 
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "shell/start/Programmwerte.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Sondertage.h"

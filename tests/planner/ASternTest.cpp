@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/ModalSeam.h"
-#include "planner/AStern.h"
+#include "planner/methode_a/AStern.h"
 #include "tests/planner/LaufendeUhr.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "foundation/IntegerList.h"
-#include "planner/Betriebstage.h"
-#include "planner/Fahrttag.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/anfrage/Fahrttag.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"

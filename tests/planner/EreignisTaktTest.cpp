@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/ModalSeam.h"
-#include "planner/EreignisTakt.h"
+#include "planner/suche/EreignisTakt.h"
 #include "tests/planner/LaufendeUhr.h"
 
 namespace {

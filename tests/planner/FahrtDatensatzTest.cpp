@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/Text1252.h"
-#include "planner/FahrtDatensatz.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/fahrt/FahrtDatensatz.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/OptionsFile.h"

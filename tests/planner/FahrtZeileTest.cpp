@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "planner/Fahrt.h"
-#include "planner/FahrtZeile.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/FahrtZeile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "foundation/BinaerWerte.h"
 #include "foundation/Dateien.h"
-#include "planner/Fahrten.h"
+#include "planner/fahrt/Fahrten.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"

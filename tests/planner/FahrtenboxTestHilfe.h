@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "planner/Fahrt.h"
+#include "planner/fahrt/Fahrt.h"
 #include "timetable/VerkehrsmittelCodes.h"
 
 namespace fahrtenbox_test {

@@ -7,9 +7,9 @@
 
 #include "foundation/LinienList.h"
 #include "foundation/MyStringList.h"
-#include "planner/Fahrtsuche.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/verkettung/Fahrtsuche.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "tests/common/TempOrdner.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "foundation/MyStringList.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/FensterLinien.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/methode_a/FensterLinien.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/VerkehrsmittelCodes.h"
 

@@ -27,7 +27,7 @@
 #include <string>
 
 #include "foundation/LinienList.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/Gesamtfahrplan.h"

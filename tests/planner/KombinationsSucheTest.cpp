@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "foundation/ModalSeam.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/KombinationsRegeln.h"
-#include "planner/KombinationsSuche.h"
-#include "planner/LinKombi.h"
-#include "planner/PlanerUmgebung.h"
-#include "planner/VerbindungSuche.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/methode_b/KombinationsRegeln.h"
+#include "planner/methode_b/KombinationsSuche.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "planner/suche/VerbindungSuche.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestNamen.h"
 #include "tests/planner/LaufendeUhr.h"

@@ -3,7 +3,7 @@
 // seconds) at every reading, so that every step of a loop lets events run, and an action of the pump hook
 // (the search window's cancel) comes at the step it is meant for.
 #include "foundation/ModalSeam.h"
-#include "planner/EreignisTakt.h"
+#include "planner/suche/EreignisTakt.h"
 
 class TLaufendeUhr {
 public:

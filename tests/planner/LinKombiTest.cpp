@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/ModalSeam.h"
-#include "planner/LinKombi.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "timetable/LinienTabelle.h"
 #include "timetable/Ort.h"
 

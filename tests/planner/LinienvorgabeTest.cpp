@@ -7,7 +7,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
-#include "planner/Linienvorgabe.h"
+#include "planner/anfrage/Linienvorgabe.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "foundation/ModalSeam.h"
-#include "planner/AStern.h"
-#include "planner/AdjazenzMatrix.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/QdAStern.h"
+#include "planner/methode_a/AStern.h"
+#include "planner/methode_a/AdjazenzMatrix.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/methode_a/QdAStern.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/KnotenNetzTestHilfe.h"
 #include "tests/planner/LaufendeUhr.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Fehler.h"
-#include "planner/Reisezeiten.h"
+#include "planner/fahrt/Reisezeiten.h"
 #include "tests/common/TempOrdner.h"
 
 TEST(Reisezeiten, LesenMitKommaUndLeererDauer) {

@@ -1,7 +1,7 @@
 // Special wishes: defaults, the stored settings, the line test.
 #include <gtest/gtest.h>
 
-#include "planner/Sonderwunsche.h"
+#include "planner/anfrage/Sonderwunsche.h"
 #include "settings/DesktopEinstellungen.h"
 #include "timetable/TarifInfoSonderlinien.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "planner/Betriebstage.h"
-#include "planner/Fahrtsuche.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/PlanerUmgebung.h"
-#include "planner/Tagesfahrplan.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/verkettung/Fahrtsuche.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Tagesfahrplan.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/VerkehrsmittelCodes.h"

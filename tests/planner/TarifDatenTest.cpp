@@ -12,7 +12,7 @@
 
 #include "foundation/DruckAusgabe.h"
 #include "foundation/EnhCanvas.h"
-#include "planner/TarifDaten.h"
+#include "planner/fahrt/TarifDaten.h"
 #include "settings/DruckEinstellungenBinden.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "planner/Fahrt.h"
-#include "planner/TarifDaten.h"
-#include "planner/TarifZustand.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/TarifDaten.h"
+#include "planner/fahrt/TarifZustand.h"
 #include "tests/common/TestNamen.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/ModalSeam.h"
-#include "planner/LinKombi.h"
-#include "planner/VerbindungSuche.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/suche/VerbindungSuche.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "planner/Fahrt.h"
-#include "planner/Fahrten.h"
-#include "planner/Fahrttag.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/Fahrten.h"
+#include "planner/anfrage/Fahrttag.h"
 #include "timetable/VerkehrsmittelCodes.h"
 
 struct TFixtureTeil {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/DatumZeit.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/QuoradaKalender.h"

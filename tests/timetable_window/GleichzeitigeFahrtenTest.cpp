@@ -7,7 +7,7 @@
 
 #include "foundation/CsvDokument.h"
 #include "foundation/DatumZeit.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/GleichzeitigeFahrtenEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"

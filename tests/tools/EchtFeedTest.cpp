@@ -14,7 +14,7 @@
 #include "bench/vergleich/PlanerLauf.h"
 #include "bench/vergleich/Unterschiede.h"
 #include "foundation/DatumZeit.h"
-#include "planner/KnotenIndex.h"
+#include "planner/methode_a/KnotenIndex.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/tools/EchtFeed.h"
 #include "timetable/GlobaleObjekte.h"

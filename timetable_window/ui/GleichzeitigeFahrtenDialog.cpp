@@ -23,7 +23,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/KurzMeldungForm.h"
 #include "foundation/ui/SeitenansichtForm.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"

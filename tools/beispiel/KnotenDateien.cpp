@@ -2,7 +2,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/LinienList.h"
-#include "planner/AdjazenzMatrix.h"
+#include "planner/methode_a/AdjazenzMatrix.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestellen.h"
 #include "tools/beispiel/BeispielSystem.h"

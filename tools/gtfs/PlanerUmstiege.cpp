@@ -6,7 +6,7 @@
 #include <set>
 
 #include "foundation/LinienList.h"
-#include "planner/Betriebstage.h"
+#include "planner/verkettung/Betriebstage.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/LinienPlan.h"

@@ -6,7 +6,7 @@
 #include "foundation/CsvDokument.h"
 #include "foundation/Datum.h"
 #include "foundation/DatumZeit.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/GleichzeitigeFahrtenEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable_window/GleichzeitigeFahrten.h"

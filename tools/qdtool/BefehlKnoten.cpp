@@ -2,8 +2,8 @@
 // with the search's own reader): the number of nodes and, for two stops, the shortest riding time from
 // the first to the second.
 #include "foundation/TextHelfer.h"
-#include "planner/AdjazenzMatrix.h"
-#include "planner/AdjazenzMatrixFile.h"
+#include "planner/methode_a/AdjazenzMatrix.h"
+#include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"

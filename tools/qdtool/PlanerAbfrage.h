@@ -11,7 +11,7 @@
 
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "tools/gtfs/RouterAbfragen.h"
 
 // One leg of a journey the planner found.

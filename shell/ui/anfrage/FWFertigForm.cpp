@@ -11,7 +11,7 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
-#include "planner/Fahrtwunsch.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/ui/SonderwunscheDialog.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "shell/ui/anfrage/LinienvorgabeForm.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
-#include "planner/Fahrtwunsch.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/fahrt/WeitereSuche.h"

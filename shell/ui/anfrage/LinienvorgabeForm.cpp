@@ -17,7 +17,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/TextHelfer.h"
 #include "foundation/ui/Benannt.h"
-#include "planner/Linienvorgabe.h"
+#include "planner/anfrage/Linienvorgabe.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "shell/ui/anfrage/LinienvorgabeNameDialog.h"
 #include "shell/ui/auswahl/LinieOffnenDialog.h"

@@ -11,7 +11,7 @@
 #include "foundation/TextHelfer.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/Benannt.h"
-#include "planner/Linienvorgabe.h"
+#include "planner/anfrage/Linienvorgabe.h"
 
 TLinienvorgabeNameDialog::TLinienvorgabeNameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LinienvorgabeNameDialog"));

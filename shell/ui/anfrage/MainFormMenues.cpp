@@ -21,7 +21,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/FormHelfer.h"
-#include "planner/Fahrtwunsch.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"

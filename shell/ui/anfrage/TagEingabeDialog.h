@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "planner/Fahrttag.h"
+#include "planner/anfrage/Fahrttag.h"
 #include "timetable/QuoradaKalender.h"
 
 class QComboBox;

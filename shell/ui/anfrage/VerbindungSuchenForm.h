@@ -6,7 +6,7 @@
 #include <QtWidgets/QDialog>
 #include <functional>
 
-#include "planner/VerbindungSuche.h"
+#include "planner/suche/VerbindungSuche.h"
 
 class QLabel;
 class QProgressBar;

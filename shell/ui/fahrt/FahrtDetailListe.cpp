@@ -13,7 +13,7 @@
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahltexte.h"
 #include "foundation/Zeittexte.h"
-#include "planner/FahrtZeile.h"
+#include "planner/fahrt/FahrtZeile.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"

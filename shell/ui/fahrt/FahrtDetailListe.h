@@ -12,7 +12,7 @@
 #include "shell/fahrt/ListBoxButtons.h"
 
 class QPainter;
-#include "planner/Fahrt.h"
+#include "planner/fahrt/Fahrt.h"
 
 class TFahrtDetailListe : public QListWidget {
 public:

@@ -24,7 +24,7 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
-#include "planner/TarifDaten.h"
+#include "planner/fahrt/TarifDaten.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"

@@ -12,7 +12,7 @@
 #include <QtWidgets/QSlider>
 
 #include "foundation/Text1252.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "planner/ui/SonderwunscheDialog.h"
 #include "planner/ui/SpezSWunschDialog.h"
 #include "settings/DesktopEinstellungen.h"

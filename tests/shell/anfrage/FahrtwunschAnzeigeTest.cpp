@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/DatumZeit.h"
-#include "planner/Fahrtwunsch.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "shell/anfrage/FahrtwunschAnzeige.h"
 

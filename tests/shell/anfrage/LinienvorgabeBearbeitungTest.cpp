@@ -7,8 +7,8 @@
 
 #include "foundation/ModalSeam.h"
 #include "foundation/MyStringList.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/Linienvorgabe.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/Linienvorgabe.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "tests/common/TempOrdner.h"
 #include "timetable/Linien.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "foundation/Namenstabellen.h"
-#include "planner/Sonderwunsche.h"
+#include "planner/anfrage/Sonderwunsche.h"
 #include "shell/anfrage/SonderwunschAnzeige.h"
 #include "timetable/TarifInfoSonderlinien.h"
 #include "timetable/UmstZeitErhohungen.h"

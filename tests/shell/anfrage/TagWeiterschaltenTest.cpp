@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/DatumZeit.h"
-#include "planner/Fahrttag.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/anfrage/Fahrttag.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "shell/anfrage/TagWeiterschalten.h"
 #include "timetable/Zeitwerte.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fares/TarifPunkte.h"
-#include "planner/Fahrt.h"
+#include "planner/fahrt/Fahrt.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/AnzeigeFahrtTarif.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "shell/fahrt/FahrtAlsText.h"
 #include "shell/fahrt/FahrtDetailzeilen.h"

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "foundation/Pfade.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/fahrt/FahrtenAusgabe.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ModalSeam.h"
-#include "planner/FahrtenSammlung.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/fahrt/FahrtenSammlung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/fahrt/FahrtenAusgabe.h"

@@ -13,7 +13,7 @@
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
 #include "shell/fahrt/FahrtDetailzeilen.h"
 #include "shell/fahrt/ICalExportDaten.h"

@@ -5,8 +5,8 @@
 
 #include <ostream>
 
-#include "planner/MehrUmstZeitStrecke.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/fahrt/MehrUmstZeitStrecke.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/FahrtenAusgabe.h"

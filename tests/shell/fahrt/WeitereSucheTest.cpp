@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "planner/Fahrtwunsch.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "shell/fahrt/WeitereSuche.h"
 #include "timetable/Ort.h"
 

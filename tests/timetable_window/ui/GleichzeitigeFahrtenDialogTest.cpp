@@ -23,7 +23,7 @@
 #include "foundation/Text1252.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/SeitenansichtForm.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"

@@ -12,7 +12,7 @@
 
 #include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
-#include "planner/AdjazenzMatrix.h"
+#include "planner/methode_a/AdjazenzMatrix.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"

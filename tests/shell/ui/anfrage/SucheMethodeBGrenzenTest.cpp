@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "foundation/ModalSeam.h"
-#include "planner/Fahrten.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/PlanerUmgebung.h"
-#include "planner/VerbindungSuche.h"
+#include "planner/fahrt/Fahrten.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "planner/suche/VerbindungSuche.h"
 #include "settings/DesktopEinstellungen.h"
 #include "shell/anfrage/ErgebnisAusgabe.h"
 #include "shell/start/PlanerUmgebungBinden.h"

@@ -17,7 +17,7 @@
 #include "foundation/Datum.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Text1252.h"
-#include "planner/Fahrttag.h"
+#include "planner/anfrage/Fahrttag.h"
 #include "settings/Programmstart.h"
 #include "settings/WindowData.h"
 #include "shell/ui/anfrage/SchultageDialog.h"

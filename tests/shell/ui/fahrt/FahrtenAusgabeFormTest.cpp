@@ -19,8 +19,8 @@
 
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "planner/Fahrtwunsch.h"
-#include "planner/PlanerUmgebung.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/suche/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/GrundEinstellungen.h"

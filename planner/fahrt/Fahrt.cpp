@@ -1,0 +1,246 @@
+#include "planner/fahrt/Fahrt.h"
+
+#include "foundation/Uhrzeit.h"
+#include "planner/anfrage/Fahrttag.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/TarifInfoLinienMerkmale.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+// ---- intermediate stops and legs ----
+
+void TZwischenhalte::Assign(const TZwischenhalte& quelle) {
+    if (&quelle == this) return;
+    Clear();
+    for (int i = 0; i < quelle.Count(); ++i) {
+        const TZwischenhalt* halt = quelle.Items(i);
+        if (!halt) continue;
+        auto kopie = std::make_unique<TZwischenhalt>();
+        kopie->Assign(*halt);
+        Add(std::move(kopie));
+    }
+}
+
+void TTeilFahrt::Assign(const TTeilFahrt& q) {
+    if (&q == this) return;
+    TFStartHSt = q.TFStartHSt;
+    TFZielHSt = q.TFZielHSt;
+    TFStartWHSt = q.TFStartWHSt;
+    TFZielWHSt = q.TFZielWHSt;
+    TFAnfPos = q.TFAnfPos;
+    TFEndPos = q.TFEndPos;
+    TFFahrtNr = q.TFFahrtNr;
+    TFLinie = q.TFLinie;
+    TFLinienrichtung = q.TFLinienrichtung;
+    TFLinie_Wahr = q.TFLinie_Wahr;
+    TFLinie_VMittel = q.TFLinie_VMittel;
+    TFStartzeit = q.TFStartzeit;
+    TFZielzeit = q.TFZielzeit;
+    TFEndstation = q.TFEndstation;
+    TFWEndstation = q.TFWEndstation;
+    TFFussnote = q.TFFussnote;
+    TFLinFussnote = q.TFLinFussnote;
+    TFEinstieg = q.TFEinstieg;
+    TFAbHB = q.TFAbHB;
+    TFAnHB = q.TFAnHB;
+    TFEndHB = q.TFEndHB;
+    TFLB = q.TFLB;
+    TFFahrtByte = q.TFFahrtByte;
+    TFAnBedHaltAus = q.TFAnBedHaltAus;
+    TFZwischenhalte.Assign(q.TFZwischenhalte);
+    TFStartGleis = q.TFStartGleis;
+    TFZielGleis = q.TFZielGleis;
+    TFZwischenZiele.Assign(q.TFZwischenZiele);
+    TFFahrtAttribute = q.TFFahrtAttribute;
+    TFAbHStAttribute = q.TFAbHStAttribute;
+    TFAnHStAttribute = q.TFAnHStAttribute;
+    TFMinUmstZeit = q.TFMinUmstZeit;
+    TFMinUmstZeitOhneErh = q.TFMinUmstZeitOhneErh;
+    TFKnappHinweis = q.TFKnappHinweis;
+}
+
+bool TTeilFahrt::HatKoordinaten(const THaltestellen* haltestellen) const {
+    return haltestellen && haltestellen->HatKoordinaten(TFStartWHSt, TFLinie_VMittel) &&
+           haltestellen->HatKoordinaten(TFZielWHSt, TFLinie_VMittel);
+}
+
+void TTeilFahrten::Assign(const TTeilFahrten& quelle) {
+    if (&quelle == this) return;
+    Clear();
+    for (int i = 0; i < quelle.Count(); ++i) {
+        const TTeilFahrt* teil = quelle.Items(i);
+        if (!teil) {
+            Add(static_cast<TTeilFahrt*>(nullptr));
+            continue;
+        }
+        auto kopie = std::make_unique<TTeilFahrt>();
+        kopie->Assign(*teil);
+        Add(std::move(kopie));
+    }
+}
+
+void TTeilFahrten::FusswegeAnpassen() {
+    auto istFussweg = [](const TTeilFahrt* t) { return t && t->TFLinie_VMittel == vmFussweg; };
+    for (int i = 0; i < Count(); ++i) {
+        TTeilFahrt* teil = Items(i);
+        if (!istFussweg(teil)) continue;
+        if (i + 1 < Count() && Items(i + 1) && !istFussweg(Items(i + 1))) teil->TFZielWHSt = Items(i + 1)->TFStartWHSt;
+        if (i > 0 && Items(i - 1) && !istFussweg(Items(i - 1))) teil->TFStartWHSt = Items(i - 1)->TFZielWHSt;
+    }
+}
+
+// ---- journey ----
+
+TFahrt::TFahrt(const THaltestellen* haltestellen)
+    : Start(std::make_unique<TOrt>(haltestellen)), Ziel(std::make_unique<TOrt>(haltestellen)),
+      FHaltestellen(haltestellen) {
+    Clear();
+}
+
+void TFahrt::Clear() {
+    Distanz = -1;
+    DistanzExakt = false;
+    LuftLinieStartZiel = -1;
+    FahrtDaten = TFahrtDaten{};
+    Start->Clear();
+    Ziel->Clear();
+    UberHSt = 0;
+    TeilFahrten.Clear();
+    Tarifdaten.Clear();
+}
+
+std::unique_ptr<TFahrt> TFahrt::Clone() const {
+    auto kopie = std::make_unique<TFahrt>(FHaltestellen);
+    kopie->FahrtDaten = FahrtDaten;
+    kopie->TeilFahrten.Assign(TeilFahrten);
+    kopie->Start->Assign(Start.get());
+    kopie->Ziel->Assign(Ziel.get());
+    kopie->UberHSt = UberHSt;
+    kopie->Distanz = Distanz;
+    kopie->DistanzExakt = DistanzExakt;
+    kopie->LuftLinieStartZiel = LuftLinieStartZiel;
+    kopie->Kennung = Kennung;
+    kopie->Tarifdaten.Assign(&Tarifdaten);
+    return kopie;
+}
+
+bool TFahrt::EnthaeltHaltestelle(std::int32_t hst) const {
+    for (int i = 0; i < TeilFahrten.Count(); ++i) {
+        const TTeilFahrt* teil = TeilFahrten.Items(i);
+        if (teil && teil->BeruehrtHaltestelle(hst)) return true;
+    }
+    return false;
+}
+
+bool TFahrt::HatKoordinaten() const {
+    for (int i = 0; i < TeilFahrten.Count(); ++i) {
+        const TTeilFahrt* teil = TeilFahrten.Items(i);
+        if (teil && !teil->HatKoordinaten(FHaltestellen)) return false;
+    }
+    return true;
+}
+
+bool TFahrt::EndetNachMitternacht() const {
+    const TTeilFahrt* letzte = TeilFahrten.Last();
+    return letzte && letzte->TFZielzeit > 2399;
+}
+
+bool TFahrt::BeginntInDerNacht() const {
+    const TTeilFahrt* erste = TeilFahrten.First();
+    if (!erste || erste->TFStartzeit >= 1200 || FahrtDaten.VTagV == FahrtDaten.VTag) return false;
+    for (int i = 0; i < TeilFahrten.Count(); ++i) {
+        const TTeilFahrt* teil = TeilFahrten.Items(i);
+        if (teil && teil->TFLinie_VMittel == vmNachtBus) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Sums of the fingerprint wrap in 32 bits on purpose; unsigned arithmetic makes the wrap defined.
+std::uint32_t U(std::int32_t wert) { return static_cast<std::uint32_t>(wert); }
+
+}  // namespace
+
+std::int32_t TFahrt::CheckSumBerechnen() {
+    std::uint32_t c = U(FahrtDaten.Fahrzeit);
+    std::int32_t wechsel = 0;
+    for (int i = 0; i < TeilFahrten.Count(); ++i) {
+        const TTeilFahrt* teil = TeilFahrten.Items(i);
+        if (!teil) continue;
+        if (i > 0 && TeilFahrten.Items(i - 1) && teil->TFStartWHSt != TeilFahrten.Items(i - 1)->TFZielWHSt) ++wechsel;
+        c += U(teil->TFStartHSt) + 2u * U(teil->TFZielHSt) + U(teil->TFEndstation) + 10u * U(teil->TFZielzeit) +
+             30u * U(teil->TFStartzeit) + 3u * U(wechsel) + static_cast<std::uint32_t>(teil->TFLinie.size());
+        for (std::size_t j = 0; j < teil->TFLinie.size(); ++j)
+            c += static_cast<std::uint32_t>(j + 1) * static_cast<unsigned char>(teil->TFLinie[j]);
+    }
+    std::int32_t fussnoten = 0;
+    for (int i = 0; i < TeilFahrten.Count(); ++i) {
+        const TTeilFahrt* teil = TeilFahrten.Items(i);
+        if (!teil) continue;
+        if (teil->TFLinFussnote > 0) {
+            ++fussnoten;
+            c += U(teil->TFLinFussnote);
+        }
+        if (teil->TFFussnote > 0) {
+            ++fussnoten;
+            c += U(teil->TFFussnote);
+        }
+    }
+    FahrtDaten.FussnotenAnz = fussnoten;
+    c += U(fussnoten);
+    return static_cast<std::int32_t>(c);
+}
+
+bool TFahrt::GleicheFahrt(const TFahrt& andere) const {
+    if (FahrtDaten.Fahrzeit != andere.FahrtDaten.Fahrzeit || TeilFahrten.Count() != andere.TeilFahrten.Count())
+        return false;
+    for (int i = 0; i < TeilFahrten.Count(); ++i) {
+        const TTeilFahrt* a = TeilFahrten.Items(i);
+        const TTeilFahrt* b = andere.TeilFahrten.Items(i);
+        if (!a || !b) {
+            if (a != b) return false;
+            continue;
+        }
+        if (a->TFStartHSt != b->TFStartHSt || a->TFZielHSt != b->TFZielHSt || a->TFStartWHSt != b->TFStartWHSt ||
+            a->TFZielWHSt != b->TFZielWHSt || a->TFEndstation != b->TFEndstation ||
+            a->TFStartzeit != b->TFStartzeit || a->TFZielzeit != b->TFZielzeit || a->TFLinie != b->TFLinie ||
+            a->TFFussnote != b->TFFussnote || a->TFLinFussnote != b->TFLinFussnote)
+            return false;
+    }
+    return true;
+}
+
+void TFahrt::FahrtWerteBerechnen(const TFahrttag& tag, const std::string& geltungszeit,
+                                 const TLinienMerkmale* merkmale) {
+    TFahrtDaten& d = FahrtDaten;
+    const TTeilFahrt* erste = TeilFahrten.First();
+    const TTeilFahrt* letzte = TeilFahrten.Last();
+    d.Fahrzeit = erste && letzte ? HHMMDifferenz(letzte->TFZielzeit, erste->TFStartzeit) : 0;
+    d.GesUmstZeit = 0;
+    d.UmstAnVerschZugeordHStAnz = 0;
+    d.NichtMobAnz = 0;
+    d.NichtFahrradAnz = 0;
+    int warten = 0;  // minutes
+    for (int i = 0; i < TeilFahrten.Count(); ++i) {
+        const TTeilFahrt* teil = TeilFahrten.Items(i);
+        if (!teil) continue;
+        const TTeilFahrt* vorige = i > 0 ? TeilFahrten.Items(i - 1) : nullptr;
+        if (vorige) {
+            warten += HHMMZuMinuten(teil->TFStartzeit) - HHMMZuMinuten(vorige->TFZielzeit);
+            if (teil->TFStartWHSt != vorige->TFZielWHSt) ++d.UmstAnVerschZugeordHStAnz;
+        }
+        d.NichtMobAnz += 2 - ((teil->TFAbHB & TTeilFahrt::HBBarrierefrei) != 0) -
+                         ((teil->TFAnHB & TTeilFahrt::HBBarrierefrei) != 0);
+        const bool fahrrad = merkmale && merkmale->HatMerkmal(teil->TFLinie, MerkmalFahrrad);
+        d.NichtFahrradAnz += fahrrad ? 0 : 1;
+    }
+    d.GesUmstZeit = MinutenZuHHMM(warten);
+    d.CheckSum = CheckSumBerechnen();
+    d.GZeit = geltungszeit.substr(0, TFahrtDaten::GZeitLaenge);
+    d.VTagV = tag.VTagVornacht;
+    d.VTag = tag.VTag;
+    d.FTag = tag.VTagFolgenacht;
+    d.VDatum = tag.Datum;
+    d.FDatum = tag.FolgeDatum;
+    d.TagArt = tag.NurTagesart ? 1 : 0;
+}

@@ -1,0 +1,223 @@
+#include "planner/fahrt/Fahrten.h"
+
+#include <array>
+
+#include "foundation/DatumZeit.h"
+#include "foundation/QuickSort.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/fahrt/MehrUmstZeitStrecke.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "settings/GrundEinstellungen.h"
+#include "timetable/GleisAngaben.h"
+
+namespace {
+
+// The sort keys; P stands for the time-kind pair.
+enum class TSortKey { L, DAb, DAuf, A, T, N, S, W, F, M, C, P, Ende };
+
+using TKeyKette = std::array<TSortKey, 10>;
+
+const TKeyKette& KeyKette(std::uint8_t modus) {
+    using K = TSortKey;
+    static const std::array<TKeyKette, 7> ketten{{
+        {K::Ende},
+        {K::L, K::DAb, K::A, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
+        {K::L, K::A, K::DAb, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
+        {K::L, K::T, K::P, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
+        {K::L, K::N, K::P, K::S, K::W, K::F, K::M, K::C, K::Ende},
+        {K::L, K::M, K::P, K::N, K::S, K::W, K::F, K::C, K::Ende},
+        {K::L, K::DAuf, K::A, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
+    }};
+    return modus < ketten.size() ? ketten[modus] : ketten[0];
+}
+
+int Vergleiche(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+std::int32_t Abfahrt(const TFahrt& f) {
+    const TTeilFahrt* t = f.TeilFahrten.First();
+    return t ? t->TFStartzeit : 0;
+}
+
+std::int32_t Ankunft(const TFahrt& f) {
+    const TTeilFahrt* t = f.TeilFahrten.Last();
+    return t ? t->TFZielzeit : 0;
+}
+
+int KeyVergleich(TSortKey key, const TFahrt& a, const TFahrt& b, bool fahrenStattWarten) {
+    const TFahrtDaten& da = a.FahrtDaten;
+    const TFahrtDaten& db = b.FahrtDaten;
+    switch (key) {
+        case TSortKey::L: return Vergleiche(b.IstGesperrt(), a.IstGesperrt());
+        case TSortKey::DAb: return Vergleiche(Abfahrt(b), Abfahrt(a));
+        case TSortKey::DAuf: return Vergleiche(Abfahrt(a), Abfahrt(b));
+        case TSortKey::A: return Vergleiche(Ankunft(a), Ankunft(b));
+        case TSortKey::T: return Vergleiche(da.Fahrzeit, db.Fahrzeit);
+        case TSortKey::N: return Vergleiche(a.TeilFahrten.Count(), b.TeilFahrten.Count());
+        case TSortKey::S: return Vergleiche(da.UmstAnVerschZugeordHStAnz, db.UmstAnVerschZugeordHStAnz);
+        case TSortKey::W:
+            return fahrenStattWarten ? Vergleiche(da.GesUmstZeit, db.GesUmstZeit)
+                                     : Vergleiche(db.GesUmstZeit, da.GesUmstZeit);
+        case TSortKey::F: return Vergleiche(da.FussnotenAnz, db.FussnotenAnz);
+        case TSortKey::M: return Vergleiche(da.NichtMobAnz, db.NichtMobAnz);
+        case TSortKey::C: return Vergleiche(da.CheckSum, db.CheckSum);
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int FahrtenVergleich(const TFahrt* a, const TFahrt* b, std::uint8_t modus, std::uint8_t zeitArt,
+                     bool fahrenStattWarten) {
+    if (!a || !b) return 0;
+    for (TSortKey key : KeyKette(modus)) {
+        if (key == TSortKey::Ende) break;
+        int c = 0;
+        if (key == TSortKey::P) {
+            const bool ankunftsSuche = zeitArt == TFahrtwunsch::ZeitArtAnkunft;
+            c = KeyVergleich(ankunftsSuche ? TSortKey::DAb : TSortKey::A, *a, *b, fahrenStattWarten);
+            if (c == 0) c = KeyVergleich(ankunftsSuche ? TSortKey::A : TSortKey::DAb, *a, *b, fahrenStattWarten);
+        } else {
+            c = KeyVergleich(key, *a, *b, fahrenStattWarten);
+        }
+        if (c != 0) return c;
+    }
+    return 0;
+}
+
+void TFahrten::MaxTeilFahrtenBerechnen() {
+    MaxTeilFahrten = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)) MaxTeilFahrten = std::max(MaxTeilFahrten, Items(i)->TeilFahrten.Count());
+}
+
+void TFahrten::Sort(std::uint8_t modus, const TFahrtwunsch& wunsch, bool doppelteEntfernen) {
+    const TPlanerUmgebung* umgebung = wunsch.Umgebung();
+    const bool fahrenStattWarten =
+        umgebung && umgebung->Grundeinstellungen && umgebung->Grundeinstellungen->FahrenStattWarten;
+    const std::uint8_t zeitArt = wunsch.ZeitArt;
+    auto vergleich = [&](void* a, void* b) {
+        return FahrtenVergleich(static_cast<const TFahrt*>(a), static_cast<const TFahrt*>(b), modus, zeitArt,
+                                fahrenStattWarten);
+    };
+    if (Count() > 1)
+        QuickSortBereich(
+            FList.data(), 0, Count() - 1, [&](void* e, void* pivot) { return vergleich(e, pivot) < 0; },
+            [&](void* e, void* pivot) { return vergleich(e, pivot) > 0; });
+    SortModus = modus;
+    if (doppelteEntfernen) DoppelteEntfernen();
+}
+
+void TFahrten::DoppelteEntfernen() {
+    Pack();
+    // The fingerprint is a quick test only: two different journeys may share it. Within a run of equal
+    // fingerprints a journey is dropped when a later one of the run is the same journey.
+    for (int i = 0; i < Count(); ++i) {
+        TFahrt* fahrt = Items(i);
+        for (int j = i + 1; j < Count() && Items(j)->FahrtDaten.CheckSum == fahrt->FahrtDaten.CheckSum; ++j) {
+            if (Items(j)->GleicheFahrt(*fahrt)) {
+                delete fahrt;
+                FList[static_cast<std::size_t>(i)] = nullptr;
+                break;
+            }
+        }
+    }
+    Pack();
+}
+
+template <class Weg>
+void TFahrten::Entfernen(Weg weg) {
+    for (int i = 0; i < Count(); ++i) {
+        TFahrt* fahrt = Items(i);
+        if (fahrt && weg(*fahrt)) {
+            delete fahrt;
+            FList[static_cast<std::size_t>(i)] = nullptr;
+        }
+    }
+    Pack();
+    MaxTeilFahrtenBerechnen();
+}
+
+void TFahrten::NurGesperrteBehalten() {
+    Entfernen([](const TFahrt& f) { return !f.IstGesperrt(); });
+}
+
+void TFahrten::NurUeberHaltestelle(std::int32_t hst) {
+    Entfernen([hst](const TFahrt& f) { return !f.EnthaeltHaltestelle(hst); });
+}
+
+void TFahrten::GleisTexteSetzen(const TPlanerUmgebung& umgebung) {
+    const TGleisAngaben* angaben = umgebung.GleisAngaben;
+    if (!angaben) return;
+    for (int i = 0; i < Count(); ++i) {
+        TFahrt* fahrt = Items(i);
+        if (!fahrt) continue;
+        int wochentag = 0;
+        const bool datiert = fahrt->FahrtDaten.TagArt == 0;
+        if (datiert) {
+            const int w = Wochentag(fahrt->FahrtDaten.VDatum);  // 0 Sunday .. 6 Saturday
+            wochentag = w == 0 ? 7 : w;
+        } else if (fahrt->FahrtDaten.VTag == 2) {
+            wochentag = 6;
+        } else if (fahrt->FahrtDaten.VTag == 3) {
+            wochentag = 7;
+        }
+        if (wochentag == 0) continue;
+        const TDateTime datum = datiert ? fahrt->FahrtDaten.VDatum : 0;
+        for (int t = 0; t < fahrt->TeilFahrten.Count(); ++t) {
+            TTeilFahrt* teil = fahrt->TeilFahrten.Items(t);
+            if (!teil) continue;
+            const std::string linie = teil->LinieMitRichtung();
+            teil->TFStartGleis = angaben->Gleis(linie, teil->TFStartWHSt, datum, teil->TFStartzeit, -1, wochentag);
+            teil->TFZielGleis = angaben->Gleis(linie, teil->TFZielWHSt, datum, -1, teil->TFZielzeit, wochentag);
+        }
+    }
+}
+
+bool TFahrten::EnthaeltCheckSum(std::int32_t wert) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i) && Items(i)->FahrtDaten.CheckSum == wert) return true;
+    return false;
+}
+
+int TFahrten::StreckeSuchen(const TMehrUmstZeitStrecke& strecke) const {
+    TMehrUmstZeitStrecke eigene;
+    for (int i = 0; i < Count(); ++i) {
+        if (!Items(i)) continue;
+        eigene.LoadFromFahrt(*Items(i), true, true);
+        if (strecke.Passt(eigene)) return i;
+    }
+    return -1;
+}
+
+void TFahrten::KombinationenBilden(bool rueckfahrt, const TFahrtwunsch& wunsch,
+                                   TFertigeKombinationen& kombinationen) const {
+    kombinationen.Clear();
+    const int grenze = std::min(Count(), MaxKombinationen);
+    const TFahrt* letzte = nullptr;
+    TLinienKombination kombination;
+    for (int i = 0; i < Count() && kombinationen.Count() < grenze; ++i) {
+        const TFahrt* fahrt = Items(i);
+        if (!fahrt) continue;
+        letzte = fahrt;
+        kombination.Clear();
+        const int n = fahrt->TeilFahrten.Count();
+        for (int k = 0; k < n; ++k) {
+            const TTeilFahrt* teil = fahrt->TeilFahrten.Items(rueckfahrt ? n - 1 - k : k);
+            if (!teil) continue;
+            std::string richtung = teil->TFLinienrichtung;
+            if (rueckfahrt) richtung = richtung == "H" ? "R" : richtung == "R" ? "H" : richtung;
+            kombination.SetLinie(++kombination.Anzahl, teil->TFLinie + richtung);
+        }
+        if (!kombinationen.EnthaltGleicheLinien(kombination)) kombinationen.KopieAnhangen(&kombination);
+    }
+    const TSonderwunsche& wunsche = *wunsch.Sonderwunsche;
+    kombinationen.Kenndaten.Setzen(nullptr, nullptr, wunsche);
+    if (kombinationen.Count() > 0 && letzte && letzte->Start->Satznummer == wunsch.Start->Satznummer &&
+        letzte->Ziel->Satznummer == wunsch.Ziel->Satznummer) {
+        if (rueckfahrt)
+            kombinationen.Kenndaten.Setzen(wunsch.Ziel.get(), wunsch.Start.get(), wunsche);
+        else
+            kombinationen.Kenndaten.Setzen(wunsch.Start.get(), wunsch.Ziel.get(), wunsche);
+    }
+}

@@ -1,0 +1,219 @@
+#include "planner/methode_a/AStern.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+bool ASternAbbruch = false;
+
+namespace AStern {
+
+namespace {
+
+std::vector<std::unique_ptr<TNode>>& Pool() {
+    static std::vector<std::unique_ptr<TNode>> pool;
+    return pool;
+}
+
+// Whether ziel is among the descendants of knoten (over Nachfolger), knoten itself included.
+bool IstNachkomme(TNode* knoten, const TNode* ziel) {
+    std::vector<TNode*> stapel{knoten};
+    std::unordered_set<const TNode*> gesehen;
+    while (!stapel.empty()) {
+        TNode* k = stapel.back();
+        stapel.pop_back();
+        if (k == ziel) return true;
+        if (!gesehen.insert(k).second) continue;
+        for (TNode* n : k->Nachfolger) stapel.push_back(n);
+    }
+    return false;
+}
+
+}  // namespace
+
+void KnotenPoolAufnehmen(std::unique_ptr<TNode> knoten) {
+    Pool().push_back(std::move(knoten));
+}
+void KnotenPoolLeeren() {
+    Pool().clear();
+}
+int KnotenPoolAnzahl() {
+    return static_cast<int>(Pool().size());
+}
+
+TNodeList TNode::Successors() {
+    return {};
+}
+
+std::int32_t TNode::PathCost() {
+    std::int32_t summe = 0;
+    for (TNode* k = this; k; k = k->Vorganger) summe += k->Kosten;
+    return summe;
+}
+
+void TNode::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel2) {
+    schlussel1 = PathCost();
+    schlussel2 = 0;
+}
+
+bool TNode::IsGoal() {
+    return true;
+}
+
+// The nodes may be gone already (the pool is freed by its owner): the lists only are dropped.
+TGraphSearch::~TGraphSearch() = default;
+
+void TGraphSearch::Zurucksetzen() {
+    Wurzel = nullptr;
+    for (TNode* k : FOffen) k->FOffenPos = -1;
+    for (TNode* k : FGeschlossen) k->FGeschlossen = false;
+    FOffen.clear();
+    FGeschlossen.clear();
+    FGeandert.clear();
+}
+
+bool TGraphSearch::Vor(const TNode* a, const TNode* b) const {
+    if (a->Schlussel1 != b->Schlussel1) return a->Schlussel1 < b->Schlussel1;
+    if (a->Schlussel2 != b->Schlussel2) return a->Schlussel2 < b->Schlussel2;
+    return a->FFolge < b->FFolge;
+}
+
+void TGraphSearch::Setzen(int pos, TNode* knoten) {
+    FOffen[static_cast<std::size_t>(pos)] = knoten;
+    knoten->FOffenPos = pos;
+}
+
+void TGraphSearch::Hoch(int pos) {
+    TNode* k = FOffen[static_cast<std::size_t>(pos)];
+    while (pos > 0) {
+        const int eltern = (pos - 1) / 2;
+        TNode* e = FOffen[static_cast<std::size_t>(eltern)];
+        if (!Vor(k, e)) break;
+        Setzen(pos, e);
+        pos = eltern;
+    }
+    Setzen(pos, k);
+}
+
+void TGraphSearch::Runter(int pos) {
+    const int anzahl = static_cast<int>(FOffen.size());
+    TNode* k = FOffen[static_cast<std::size_t>(pos)];
+    for (;;) {
+        int kind = 2 * pos + 1;
+        if (kind >= anzahl) break;
+        if (kind + 1 < anzahl &&
+            Vor(FOffen[static_cast<std::size_t>(kind + 1)], FOffen[static_cast<std::size_t>(kind)]))
+            ++kind;
+        if (!Vor(FOffen[static_cast<std::size_t>(kind)], k)) break;
+        Setzen(pos, FOffen[static_cast<std::size_t>(kind)]);
+        pos = kind;
+    }
+    Setzen(pos, k);
+}
+
+void TGraphSearch::Bewerten(TNode* knoten) {
+    knoten->Evaluate(knoten->Schlussel1, knoten->Schlussel2);
+    knoten->FNeuBewerten = false;
+}
+
+void TGraphSearch::Einfugen(TNode* knoten) {
+    Bewerten(knoten);
+    knoten->FFolge = ++FFolge;
+    FOffen.push_back(knoten);
+    knoten->FOffenPos = static_cast<int>(FOffen.size()) - 1;
+    Hoch(knoten->FOffenPos);
+}
+
+TNode* TGraphSearch::ErstenEntnehmen() {
+    TNode* erster = FOffen.front();
+    TNode* letzter = FOffen.back();
+    FOffen.pop_back();
+    erster->FOffenPos = -1;
+    if (!FOffen.empty() && letzter != erster) {
+        Setzen(0, letzter);
+        Runter(0);
+    }
+    return erster;
+}
+
+void TGraphSearch::Umhangen(TNode* knoten, TNode* vorganger) {
+    knoten->Vorganger = vorganger;
+    if (!knoten->FNeuBewerten) {
+        knoten->FNeuBewerten = true;
+        FGeandert.push_back(knoten);
+    }
+}
+
+void TGraphSearch::Fortpflanzen(TNode* knoten) {
+    for (TNode* m : knoten->Nachfolger) {
+        if (m->Vorganger == knoten) {
+            Umhangen(m, knoten);  // its cost follows the ancestors' change
+            Fortpflanzen(m);
+            continue;
+        }
+        const std::int32_t alt = m->PathCost();
+        TNode* alterVorganger = m->Vorganger;
+        m->Vorganger = knoten;
+        if (m->PathCost() < alt) {
+            Umhangen(m, knoten);
+            Fortpflanzen(m);
+        } else {
+            m->Vorganger = alterVorganger;
+        }
+    }
+}
+
+TNodeList TGraphSearch::Suchen(TNode* start) {
+    ASternAbbruch = false;
+    Zurucksetzen();
+    Wurzel = start;
+    if (!start) return {};
+    Einfugen(start);
+    FTakt.Starten();
+    for (;;) {
+        FTakt.Schritt();
+        if (FOffen.empty() || ASternAbbruch) return {};
+        TNode* p = ErstenEntnehmen();
+        p->FGeschlossen = true;
+        FGeschlossen.push_back(p);
+        if (p->IsGoal()) {
+            TNodeList pfad;
+            for (TNode* k = p; k; k = k->Vorganger) {
+                pfad.push_back(k);
+                if (k == Wurzel || pfad.size() > FGeschlossen.size() + FOffen.size()) break;
+            }
+            std::reverse(pfad.begin(), pfad.end());
+            return pfad;
+        }
+        TNodeList folge = p->Successors();
+        for (TNode* q : folge) {
+            if (IstNachkomme(q, p)) continue;  // would close a cycle
+            p->Nachfolger.push_back(q);
+            if (q->FOffenPos < 0 && !q->FGeschlossen) {
+                q->Vorganger = p;
+                Einfugen(q);
+                continue;
+            }
+            const std::int32_t alt = q->PathCost();
+            TNode* alterVorganger = q->Vorganger;
+            q->Vorganger = p;
+            if (q->PathCost() >= alt) {
+                q->Vorganger = alterVorganger;
+            } else {
+                Umhangen(q, p);
+                if (q->FGeschlossen) Fortpflanzen(q);
+            }
+        }
+        // New keys for the nodes in OPEN whose path changed.
+        for (TNode* k : FGeandert) {
+            if (!k->FNeuBewerten) continue;
+            Bewerten(k);
+            if (k->FOffenPos >= 0) {
+                Hoch(k->FOffenPos);
+                Runter(k->FOffenPos);
+            }
+        }
+        FGeandert.clear();
+    }
+}
+
+}  // namespace AStern

@@ -1,0 +1,103 @@
+#pragma once
+// A generic best-first (A*) graph search. The problem comes from a class derived from TNode through four
+// virtual operations; TGraphSearch keeps OPEN and CLOSED, expands the best node of OPEN until a goal comes
+// up, re-parents a node when a cheaper way to it is found and passes the improvement on to its
+// descendants.
+//
+// OPEN is a binary heap ordered by key 1, then key 2, then by the order in which the nodes entered OPEN
+// (of two nodes equal in both keys the earlier one comes first). Each node knows its place in the heap and
+// whether it is in CLOSED, so membership costs nothing. A node's keys are computed when it enters OPEN and
+// again whenever its parent changes; Evaluate must therefore depend only on the node and its path.
+//
+// Nodes are owned by one pool; the lists of the search never free them. They die when the pool is emptied
+// (the connection search empties it before and after each search).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "planner/suche/EreignisTakt.h"
+
+// Set by the search window to stop a running search; cleared when a search starts.
+extern bool ASternAbbruch;
+
+namespace AStern {
+
+class TNode;
+using TNodeList = std::vector<TNode*>;
+
+class TNode {
+public:
+    virtual ~TNode() = default;
+
+    // A new list of successor nodes (nodes belong to the pool), or an empty list.
+    virtual TNodeList Successors();
+    // Cost of the path from the root: the sum of Kosten over this node and all its ancestors.
+    virtual std::int32_t PathCost();
+    // The two OPEN keys: key 1 := PathCost, key 2 := 0.
+    virtual void Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel2);
+    virtual bool IsGoal();
+
+    TNode* Vorganger = nullptr;
+    TNodeList Nachfolger;  // generated successors (not owning)
+    std::int32_t Schlussel1 = 0;
+    std::int32_t Schlussel2 = 0;
+    std::int32_t Kosten = 0;
+
+private:
+    friend class TGraphSearch;
+    int FOffenPos = -1;         // place in the OPEN heap, -1 outside
+    bool FGeschlossen = false;  // in CLOSED
+    std::uint64_t FFolge = 0;   // when the node entered OPEN
+    bool FNeuBewerten = false;  // parent changed since the last Evaluate
+};
+
+// The pool that owns every node.
+void KnotenPoolAufnehmen(std::unique_ptr<TNode> knoten);
+void KnotenPoolLeeren();
+int KnotenPoolAnzahl();
+
+// Creates a node of type T in the pool.
+template <class T, class... A>
+T* NeuerKnoten(A&&... argumente) {
+    auto knoten = std::make_unique<T>(std::forward<A>(argumente)...);
+    T* zeiger = knoten.get();
+    KnotenPoolAufnehmen(std::move(knoten));
+    return zeiger;
+}
+
+class TGraphSearch {
+public:
+    TGraphSearch() = default;
+    ~TGraphSearch();
+    TGraphSearch(const TGraphSearch&) = delete;
+    TGraphSearch& operator=(const TGraphSearch&) = delete;
+
+    // Wurzel := nullptr; empties CLOSED and OPEN (the nodes stay).
+    void Zurucksetzen();
+    // The path from the start node to the first goal node taken from OPEN (both included), or an empty
+    // list when OPEN ran empty or ASternAbbruch stopped the search.
+    TNodeList Suchen(TNode* start);
+
+    const TNodeList& Offen() const { return FOffen; }
+    const TNodeList& Geschlossen() const { return FGeschlossen; }
+    TNode* Wurzel = nullptr;
+
+private:
+    bool Vor(const TNode* a, const TNode* b) const;
+    void Hoch(int pos);
+    void Runter(int pos);
+    void Setzen(int pos, TNode* knoten);
+    void Einfugen(TNode* knoten);
+    TNode* ErstenEntnehmen();
+    void Bewerten(TNode* knoten);
+    void Fortpflanzen(TNode* knoten);
+    void Umhangen(TNode* knoten, TNode* vorganger);
+
+    TNodeList FOffen;  // the heap
+    TNodeList FGeschlossen;
+    TNodeList FGeandert;  // nodes whose parent changed during one expansion
+    std::uint64_t FFolge = 0;
+    TEreignisTakt FTakt;
+};
+
+}  // namespace AStern

@@ -1,0 +1,237 @@
+#pragma once
+// Search method A: the best connection of a request found by the A* search over transfer nodes. A node
+// is a stop reached at a time by a line, with the flag whether the via stop lies behind it and the group
+// of lines that may be boarded next. Successors come from the line plans of the travel day (every node stop a
+// line reaches from the node's stop, with the first usable trip); the cost is the arrival time (searching
+// backwards from an arrival: the negated departure time) and the estimate the shortest riding time to
+// the destination from the adjacency matrix. The result is the lines of the best path in travel order.
+// After a departure search a second pass runs backwards from the arrival found, so that the journey
+// leaves as late as possible (and the other way round).
+//
+// The search node TUmsteigeknoten lives in this namespace; the transfer-node table of the timetable
+// model is another class.
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "planner/methode_a/AStern.h"
+#include "planner/verkettung/Fahrtsuche.h"
+#include "planner/verkettung/KettenGlied.h"
+#include "planner/verkettung/Tagesfahrplan.h"
+
+class TAdjazenzMatrixFile;
+class TFahrtwunsch;
+class TLinienPlan;
+class TUmsteigezeit;
+class TUmsteigezeiten;
+struct TPlanerUmgebung;
+
+namespace QdAStern {
+
+class TVerbindungssuche;
+
+class TUmsteigeknoten : public AStern::TNode {
+public:
+    explicit TUmsteigeknoten(TVerbindungssuche* suche) : Suche(suche) {}
+
+    AStern::TNodeList Successors() override;
+    std::int32_t PathCost() override;
+    void Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel2) override;
+    bool IsGoal() override;
+
+    std::int32_t HSt = 0;        // 0 marks a retired node
+    bool UberErreicht = false;   // the via stop lies on the path to this node (always without via stop)
+    std::string Kontext;         // the line group that may be boarded next, or "$" + line + "$" + trip
+    std::int32_t KnotenNr = -1;  // node number in the adjacency matrix
+    std::int32_t Zeit = 0;       // minutes: earliest departure (departure search), latest arrival
+    std::string Linie;           // the line that led here; empty at the root
+    std::string LinienKlasse;    // that line's class at the stop (TVerbindungssuche::LinienKlasse)
+    std::int32_t KlasseNr = -1;  // the class as a text number of the search; -1 at the root
+    std::uint8_t VMittel = 0;
+    // The rows of that line's plan where the ride to this node boarded and alighted (in travel order,
+    // also in an arrival search); 0 at the root.
+    std::int32_t EinstiegZeile = 0;
+    std::int32_t AusstiegZeile = 0;
+    std::int32_t Schatzung1 = -1;
+    std::int32_t Schatzung2 = -1;
+    TVerbindungssuche* Suche;
+};
+
+using TUmsteigeknotenListe = std::vector<TUmsteigeknoten*>;
+
+class TVerbindungssuche {
+public:
+    // Opens the whole-timetable store for reading (closed again at the end when it was closed before)
+    // and reads the node files of the path (without extension). The errors of reading them pass on.
+    TVerbindungssuche(const TPlanerUmgebung& umgebung, const std::string& knotenPfad, TFahrtwunsch& wunsch,
+                      const TUmsteigezeiten* umsteigezeiten);
+    ~TVerbindungssuche();
+    TVerbindungssuche(const TVerbindungssuche&) = delete;
+    TVerbindungssuche& operator=(const TVerbindungssuche&) = delete;
+
+    // An allowed line serves the start, the destination and the via stop within the search window.
+    bool Bereit();
+    void Zurucksetzen();
+    // One A* run: the lines of the best path in travel order (empty when none or cancelled); the
+    // departure and arrival of the path in minutes (the one not searched for stays -1). Weg holds the
+    // path as a chain afterwards: per line the rows and stops where it boarded and alighted.
+    std::vector<std::string> Suchen(int& abfahrt, int& ankunft);
+    // The allowed lines of the stop whose hours meet the search window, with their modes.
+    void LinienAnHSt(std::int32_t hst, std::vector<std::string>& linien,
+                     std::vector<std::uint8_t>& vmittel) const;
+    // The stop's node number; a stop that is no node becomes an extra node first.
+    int KnotenNrHolen(std::int32_t hst, bool hinaus);
+
+    bool Ankunftssuche() const;
+    // The day type of a line's plans: night buses the night of the request, footpaths 1, else the
+    // travel day's.
+    std::int32_t VTagFur(int verkehrsmittel) const;
+    // The distance between two node numbers, KeineVerbindung when either is unknown.
+    int Abstand(int von, int nach) const;
+    // The plan of a line (with direction letter, or as listed) for a day type; nullptr when the store
+    // has none. The successor step reads the plan's table in the day timetable instead and fetches the
+    // plan itself only to decide a trip with footnotes, on-call flag or on-demand ranges. Looked up by
+    // name once per search and kept pinned in the store, so that an expansion
+    // neither looks it up by name again nor pins and releases it; but a search keeps at most
+    // PlaeneGepinntHoechstens (planner/verkettung/Fahrtsuche.h) plans pinned and lets go of the one it used longest
+    // ago when it needs another (fetched again on its next use). The pointer holds until the next plan is
+    // fetched.
+    const TLinienPlan* PlanHolen(const std::string& variante, std::int32_t vtag);
+
+    TUmsteigeknoten* Startknoten = nullptr;
+    std::unique_ptr<TUmsteigeknoten> Zielknoten;
+    std::unique_ptr<TUmsteigeknoten> Uberknoten;
+    TUmsteigeknotenListe Knoten;
+    AStern::TNodeList Ergebnis;
+    std::vector<TKettenGlied> Weg;
+    AStern::TGraphSearch Suche;
+    const TPlanerUmgebung& Umgebung;
+    TFahrtwunsch& Fahrtwunsch;
+    const TUmsteigezeiten* Umsteigezeiten;
+    std::unique_ptr<TAdjazenzMatrixFile> Matrix;
+
+private:
+    friend class TUmsteigeknoten;
+    // The transfer-time groups of a stop for a line arriving there (worked out once per search).
+    const std::vector<std::string>& Gruppen(std::int32_t hst, const std::string& linie, int verkehrsmittel);
+    // A group or class text as a number of this search: equal texts, equal numbers.
+    int TextNr(const std::string& text);
+    // A node's stop, flag, group and class (the last two as TextNr).
+    struct TKnotenSchluessel {
+        std::int32_t HSt = 0;
+        std::int32_t Kontext = 0;
+        std::int32_t Klasse = 0;
+        bool Uber = false;
+        bool operator==(const TKnotenSchluessel&) const = default;
+    };
+    struct TKnotenSchluesselHash {
+        std::size_t operator()(const TKnotenSchluessel& k) const {
+            const std::uint64_t a = static_cast<std::uint32_t>(k.HSt) |
+                                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Kontext)) << 32);
+            const std::uint64_t b = static_cast<std::uint32_t>(k.Klasse) * 2u + (k.Uber ? 1u : 0u);
+            return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
+        }
+    };
+    // The node of the stop, flag and group reached by a line of the class (LinienKlasse); nullptr when
+    // there is none or it was retired.
+    TUmsteigeknoten* KnotenFinden(const TKnotenSchluessel& schluessel) const;
+    // Appends a node to the node list; it is the one KnotenFinden gives for its stop, flag, group and
+    // class from now on.
+    void KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, int klasseNr);
+    // What a ride of a line alights into at a row of its plan: the groups of the row's stop for the line
+    // and the line's class there, with their numbers. Worked out on the first ride to the row.
+    struct TAnkunft {
+        bool Bekannt = false;
+        const std::vector<std::string>* Gruppen = nullptr;
+        std::vector<int> GruppenNr;
+        const std::string* Klasse = nullptr;
+        int KlasseNr = 0;
+        // Per group the transfer minutes into it: departure search by day and at night, arrival search
+        // by day and at night; UmstiegUnbekannt until worked out.
+        std::vector<std::array<int, 4>> Umstiege;
+    };
+    static constexpr int UmstiegUnbekannt = std::numeric_limits<int>::min();
+    // A plan of the search with its rows' TAnkunft. The plan itself is held (and pinned in the store)
+    // only while it is among the search's most recently used plans (PlanZeigen); what the search worked
+    // out about its rows stays.
+    struct TPlanEintrag : TAngehefteterPlan {
+        std::string Variante;  // the line with direction letter, as fetched
+        std::int32_t VTag = 0;
+        int Nr = 0;                                   // numbered in the order the search met its plans
+        bool Vorhanden = false;                       // the store has the plan
+        int VMittel = 0;                              // the plan's mode
+        std::shared_ptr<const TPlanTabelle> Tabelle;  // the plan's table in the day timetable
+        std::vector<TAnkunft> Ankuenfte;              // by row
+    };
+    TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
+    // The entry's plan, fetched and pinned again when the search let go of it; nullptr when the store
+    // has none (or cannot hand it out). Valid until the next plan is fetched.
+    const TLinienPlan* PlanZeigen(TPlanEintrag& eintrag);
+    // Fetches the entry's plan from the store and pins it, first letting go of the plan used longest
+    // ago when the search pins as many as it may (the store may read another plan into that one, so its
+    // entry no longer holds it).
+    const TLinienPlan* PlanAnheften(TPlanEintrag& eintrag);
+    // The allowed lines of a stop in the search window (LinienAnHSt) with the plan entries of their
+    // three variants (H, R, as listed), worked out once per stop and pass.
+    struct TLinieAnHSt {
+        std::string Linie;
+        std::uint8_t VMittel = 0;
+        std::array<TPlanEintrag*, 3> Eintraege{};
+    };
+    const std::vector<TLinieAnHSt>& LinienAn(std::int32_t hst);
+    // The transfer-rule group (UmsteigeRegelKennung) of boarding the plan at the stop after arriving by
+    // the line and mode, as a text number; worked out once per search for the stop, the arriving line's
+    // class there (LinienKlasse: lines of one class are named by the same rules) and the plan.
+    int GruppeNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmittel,
+                 const TPlanEintrag& ab);
+    TAnkunft& AnkunftAn(TPlanEintrag& eintrag, const std::string& variante, int zeile);
+    // The stop's node number in the matrix (TAdjazenzMatrixFile::Position), looked up once per stop
+    // and search.
+    int Position(std::int32_t hst);
+    static constexpr std::int32_t MaxHStNummer = 32767;
+    static constexpr int PositionUnbekannt = std::numeric_limits<int>::min();
+    // Which lines may be boarded at a stop, and after how many minutes, depends on the line one arrives
+    // with: through the explicit transfers, the special wishes against changing within buses and ships
+    // or into the other direction of the same line, and the transfer-time rules of the stop (the groups
+    // and the minutes). Lines that none of these tell apart at the stop form one class and share their
+    // nodes; an earlier arrival by a line of another class must not hide a node. The class is the line
+    // itself when the explicit transfers name it or one of those special wishes is set, else the rules of
+    // the stop that name it with their side, and whether it is a footpath.
+    const std::string& LinienKlasse(std::int32_t hst, const std::string& linie, int verkehrsmittel);
+
+    bool FGesamtfahrplanWarZu = false;
+    std::unordered_map<std::string, std::string> FLinienKlassen;         // by stop and line
+    std::unordered_map<std::string, std::vector<std::string>> FGruppen;  // by stop, mode and line
+    std::unordered_map<TKnotenSchluessel, TUmsteigeknoten*, TKnotenSchluesselHash> FKnotenNach;  // live ones
+    std::unordered_map<std::string, int> FTextNr;
+    int FAlleNr = TextNr("**");
+    std::vector<int> FPositionen;                                          // by stop number
+    std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type
+    TAngeheftetePlaene FGepinnt{Umgebung};                                 // the entries holding a plan
+    std::unordered_map<std::int32_t, std::vector<TLinieAnHSt>> FLinienAn;  // by stop, this pass
+    std::unordered_map<std::uint64_t, int> FGruppeNr;  // by stop, arriving class and mode, boarded plan
+    std::string FPlanSchluessel;
+    std::vector<std::pair<int, const TUmsteigezeit*>> FRegeln;  // the rules of one stop, reused
+};
+
+// The node files of the system: program folder + TABPath + "KNOTEN" (without extension).
+std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung);
+
+}  // namespace QdAStern
+
+// Search method A for the request: the lines of the best connection in travel order, empty when none was
+// found or the search was cancelled; with weg also the chain it rode (one leg per line, empty with no
+// lines). Node files that cannot be read are reported as "Fehler beim Initialisieren der
+// A*-Verbindungssuche:" with the reason, and the result is empty, so the caller goes on with its other
+// methods. The request's first time and time kind are restored at the end.
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+                                     const TUmsteigezeiten* umsteigezeiten,
+                                     std::vector<TKettenGlied>* weg = nullptr);
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+                                     const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
+                                     std::vector<TKettenGlied>* weg = nullptr);

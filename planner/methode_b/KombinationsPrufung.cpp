@@ -1,0 +1,327 @@
+#include "planner/methode_b/KombinationsPrufung.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/verkettung/Fahrtsuche.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "settings/DesktopEinstellungen.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+// ---- the plans of a pass ----
+
+TPassPlaene::TPassPlaene(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch)
+    : FUmgebung(umgebung), FWunsch(wunsch), FGepinnt(umgebung) {
+    TagesfahrplanAbgleichen(FUmgebung);
+}
+
+const TLinienPlan* TPassPlaene::Plan(const std::string& linie, const TPlanTabelle** tabelle) {
+    auto it = FPlaene.find(linie);
+    if (it == FPlaene.end()) it = FPlaene.emplace(linie, TEintrag{}).first;
+    TEintrag& e = it->second;
+    if (e.Plan) {
+        FGepinnt.Nutzen(e);
+        if (tabelle) *tabelle = e.Tabelle.get();
+        return e.Plan.get();
+    }
+    // Fetched the first time, and again after it was let go (a plan the store has none of stays none).
+    if (e.Geholt && e.Vorhanden != 1) return nullptr;
+    e.Geholt = true;
+    ++FAbrufe;
+    const TLinienPlan* plan =
+        FGepinnt.Anheften(e, [&] { return LinienPlanFurFahrttag(FUmgebung, linie, FWunsch); });
+    e.Vorhanden = plan ? 1 : 0;
+    if (plan && !e.Tabelle) e.Tabelle = PlanTabelleFurFahrttag(FUmgebung, linie, FWunsch, *plan);
+    if (tabelle) *tabelle = e.Tabelle.get();
+    return plan;
+}
+
+bool TPassPlaene::Vorhanden(const std::string& linie) {
+    auto it = FPlaene.find(linie);
+    if (it == FPlaene.end()) it = FPlaene.emplace(linie, TEintrag{}).first;
+    TEintrag& e = it->second;
+    if (e.Vorhanden < 0) e.Vorhanden = LinienPlanVorhanden(FUmgebung, linie, FWunsch) ? 1 : 0;
+    return e.Vorhanden == 1;
+}
+
+// ---- masks of the shorter variants ----
+
+namespace {
+
+bool MaskenRekursiv(int bit, int uebrig, std::uint64_t maske, const std::function<bool(std::uint64_t)>& f) {
+    if (bit < 0) return maske == 0 || f(maske);
+    if (!MaskenRekursiv(bit - 1, uebrig, maske | (std::uint64_t{1} << bit), f)) return false;
+    return uebrig <= 0 || MaskenRekursiv(bit - 1, uebrig - 1, maske, f);
+}
+
+void Variante(const TLinienKombination& quelle, std::uint64_t maske, TLinienKombination& ziel) {
+    ziel.Clear();
+    for (int k = 1; k <= quelle.Anzahl && k <= 64; ++k)
+        if (maske & (std::uint64_t{1} << (k - 1))) ziel.SetLinie(++ziel.Anzahl, quelle.Linien[k - 1]);
+}
+
+int Stunde(int zeit) {
+    return zeit <= 0 ? 0 : (zeit / 100) * 100;
+}
+
+}  // namespace
+
+void MaskenAbsteigend(int n, int auslassen, const std::function<bool(std::uint64_t)>& f) {
+    if (n < 1 || n > 64) return;
+    MaskenRekursiv(n - 1, std::max(auslassen, 0), 0, f);
+}
+
+// ---- one line ----
+
+TKombinationsPrufung::TKombinationsPrufung(const TPlanerUmgebung& umgebung,
+                                           TLinienKombinationen& kombinationen, TFahrtwunsch& wunsch)
+    : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FPlaene(umgebung, wunsch) {}
+
+int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::string& linie,
+                                      const std::string& naechste) {
+    const TPlanTabelle* tabelle = nullptr;
+    const TLinienPlan* plan = FPlaene.Plan(linie, &tabelle);
+    if (!plan) return KeinPlan;
+    const bool fussweg = plan->VMittel == vmFussweg;
+    const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+    const int t = HHMMZuMinuten(FWunsch.Zeit1);
+    const bool explizit = FWunsch.Sonderwunsche->ExplizitUmsteigen;
+    // A trip's minutes where its cell lets passengers board (alight), from the plan's table in the day
+    // timetable, of every trip (active or not); a night bus's as they meet the request's time.
+    const bool nachtbus = plan->VMittel == vmNachtBus;
+    const int fahrten = tabelle->Fahrten();
+    const auto minuten = [&](int m) { return nachtbus ? NachtbusMinuten(m, t) : m; };
+    const auto zeilenLesen = [&](const THStZeilen& zeilen, bool einstieg,
+                                 std::array<const std::int16_t*, TLinienPlan::MaxHSt>& ziel) {
+        for (int i = 0; i < zeilen.Anzahl; ++i) {
+            const int zeile = zeilen.Zeilen[static_cast<std::size_t>(i)];
+            ziel[static_cast<std::size_t>(i)] =
+                einstieg ? tabelle->EinstiegMinuten(zeile) : tabelle->AusstiegMinuten(zeile);
+        }
+    };
+
+    // Some trip has a time at one of the rows where its cell lets passengers board (alight): at or after
+    // the request's time, or (arrival search) at or before it and not negative. For the alighting rows
+    // of the last line the sides are the same.
+    const auto zeitPasst = [&](int anzahl,
+                               const std::array<const std::int16_t*, TLinienPlan::MaxHSt>& zeilen) {
+        for (int i = 0; i < anzahl; ++i) {
+            const std::int16_t* zeile = zeilen[static_cast<std::size_t>(i)];
+            for (int f = 1; f <= fahrten; ++f) {
+                if (zeile[f] < 0) continue;
+                const int z = minuten(zeile[f]);
+                if (z >= 0 && (ankunft ? z <= t : z >= t)) return true;
+            }
+        }
+        return false;
+    };
+
+    THStZeilen ein, aus;
+    if (!vorige.empty()) {
+        if (!UmsteigezeilenSuchen(FUmgebung, vorige, *plan, ein, FWunsch, explizit, false))
+            return KeinEinstieg;
+        zeilenLesen(ein, true, FEinZeiten);
+    } else {
+        if (FWunsch.StartSperrLinien.Contains(linie)) return KeinEinstieg;
+        plan->HStZeilen(FWunsch.Start->Nummer, 1, ein);
+        zeilenLesen(ein, true, FEinZeiten);
+        if (fussweg ? ein.Anzahl == 0 : !zeitPasst(ein.Anzahl, FEinZeiten)) {
+            if (!fussweg) FWunsch.StartSperrLinien.AddUnique(linie);
+            return KeinEinstieg;
+        }
+    }
+    if (!naechste.empty()) {
+        if (!UmsteigezeilenSuchen(FUmgebung, naechste, *plan, aus, FWunsch, explizit, true))
+            return KeinAusstieg;
+        zeilenLesen(aus, false, FAusZeiten);
+    } else {
+        if (FWunsch.ZielSperrLinien.Contains(linie)) return KeinAusstieg;
+        plan->HStZeilen(FWunsch.Ziel->Nummer, 0, aus);
+        zeilenLesen(aus, false, FAusZeiten);
+        if (fussweg ? aus.Anzahl == 0 : !zeitPasst(aus.Anzahl, FAusZeiten)) {
+            if (!fussweg) FWunsch.ZielSperrLinien.AddUnique(linie);
+            return KeinAusstieg;
+        }
+    }
+
+    int von = 0, bis = 3200;
+    if (!fussweg) {
+        von = std::clamp(Stunde(FWunsch.PrufZeitVon) - (ankunft ? 100 : 0), 0, 3200);
+        bis = std::clamp(Stunde(FWunsch.PrufZeitBis) + 59 + (ankunft ? 0 : 100), 0, 3200);
+    }
+    const int vonMin = HHMMZuMinuten(von);
+    const int bisMin = HHMMZuMinuten(bis);
+    // Some trip boards at one of the boarding rows within the window and alights later at one of the
+    // alighting rows of another stop (for an arrival search, alights within the window).
+    for (int i = 0; i < ein.Anzahl; ++i) {
+        const int re = ein.Zeilen[static_cast<std::size_t>(i)];
+        const std::int16_t* einZeiten = FEinZeiten[static_cast<std::size_t>(i)];
+        for (int f = 1; f <= fahrten; ++f) {
+            if (einZeiten[f] < 0) continue;
+            const int te = minuten(einZeiten[f]);
+            if (te < 0 || te > bisMin || (!ankunft && te < vonMin)) continue;
+            for (int j = 0; j < aus.Anzahl; ++j) {
+                const int ra = aus.Zeilen[static_cast<std::size_t>(j)];
+                if (plan->HStNummer[static_cast<std::size_t>(ra)] ==
+                    plan->HStNummer[static_cast<std::size_t>(re)])
+                    continue;
+                const int ta = minuten(FAusZeiten[static_cast<std::size_t>(j)][f]);
+                if (ta < 0 || ta < te) continue;
+                if (ankunft && (ta > bisMin || ta < vonMin)) continue;
+                return Brauchbar;
+            }
+        }
+    }
+    return KeineFahrtImFenster;
+}
+
+bool TKombinationsPrufung::KombinationPrufen(TLinienKombination& k, char art) {
+    k.Art = art;
+    static const std::string leer;
+    for (int i = 1; i <= k.Anzahl; ++i) {
+        std::string linie = k.Linien[i - 1];
+        if (!LinieHatRichtung(linie) && !FPlaene.Vorhanden(linie)) linie += 'H';
+        const std::string& vorige = i > 1 ? k.Linien[i - 2] : leer;
+        const std::string& naechste = i < k.Anzahl ? k.Linien[i] : leer;
+        if (LiniePrufen(vorige, linie, naechste) != Brauchbar) {
+            const std::string andere = LinieGegenrichtung(linie);
+            if (andere == linie || LiniePrufen(vorige, andere, naechste) != Brauchbar) return true;
+            linie = andere;
+        }
+        k.SetLinie(i, linie);
+    }
+    return false;
+}
+
+// ---- the pass ----
+
+void TKombinationsPrufung::KombinationAufnehmen(const TLinienKombination& k) {
+    if (FVorgabe && (k.Art == 'B' || k.Art == 'b')) FGepruft.KopieAnhangen(&k);
+    FFertige->KopieAnhangen(&k);
+}
+
+void TKombinationsPrufung::Richtungsvarianten(const TLinienKombination& c,
+                                              const std::vector<char>& mitRichtung) {
+    std::vector<int> wechselbar;
+    TLinienKombination kopie;
+    for (int k = 1; k <= c.Anzahl && !K.PrufAbbruch; ++k) {
+        if (mitRichtung[static_cast<std::size_t>(k)] || LinienRichtung(c.Linien[k - 1]) != "H") continue;
+        kopie.Assign(c);
+        kopie.SetLinie(k, LinieGegenrichtung(c.Linien[k - 1]));
+        if (KombinationPrufen(kopie, 'B') || LinienRichtung(kopie.Linien[k - 1]) != "R") continue;
+        wechselbar.push_back(k);
+        if (!FFertige->EnthaltGleicheLinien(kopie)) KombinationAufnehmen(kopie);
+    }
+    const int m = std::min(static_cast<int>(wechselbar.size()), 62);
+    if (m < 2) return;
+    for (std::uint64_t teil = 1; teil < (std::uint64_t{1} << m) && !K.PrufAbbruch; ++teil) {
+        if (std::popcount(teil) < 2) continue;
+        FTakt.Schritt();
+        kopie.Assign(c);
+        for (int j = 0; j < m; ++j)
+            if (teil & (std::uint64_t{1} << j)) {
+                const int k = wechselbar[static_cast<std::size_t>(j)];
+                kopie.SetLinie(k, LinieOhneRichtung(c.Linien[k - 1]) + "R");
+            }
+        if (KombinationPrufen(kopie, 'b')) continue;
+        bool alleR = true;
+        for (int j = 0; j < m && alleR; ++j)
+            if (teil & (std::uint64_t{1} << j))
+                alleR = LinienRichtung(kopie.Linien[wechselbar[static_cast<std::size_t>(j)] - 1]) == "R";
+        if (alleR && !FFertige->EnthaltGleicheLinien(kopie)) KombinationAufnehmen(kopie);
+    }
+}
+
+void TKombinationsPrufung::Teilkombinationen(int ab) {
+    TLinienKombination quelle, variante;
+    for (int idx = ab; idx < FGepruft.Count() && !K.PrufAbbruch; ++idx) {
+        quelle.Assign(*FGepruft.Kombination(idx));
+        if (quelle.Anzahl < 2 || quelle.Anzahl > 64) continue;
+        MaskenAbsteigend(quelle.Anzahl, FWunsch.Sonderwunsche->MaxAuslassen, [&](std::uint64_t maske) {
+            FTakt.Schritt();
+            if (K.PrufAbbruch) return false;
+            Variante(quelle, maske, variante);
+            if (!KombinationPrufen(variante, 'C') && !FFertige->EnthaltGleicheLinien(variante))
+                KombinationAufnehmen(variante);
+            return true;
+        });
+    }
+}
+
+void TKombinationsPrufung::AStarVarianten(const TLinienKombination& aStern) {
+    if (aStern.Anzahl > 64) {
+        FFertige->KopieAnhangen(&aStern);
+        return;
+    }
+    const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
+    const std::uint64_t alle =
+        aStern.Anzahl >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << aStern.Anzahl) - 1;
+    TLinienKombination variante;
+    MaskenAbsteigend(aStern.Anzahl, wunsche.MaxAuslassen, [&](std::uint64_t maske) {
+        if (K.PrufAbbruch) return false;
+        Variante(aStern, maske, variante);
+        const int vm = variante.Verkehrsmittel(1);
+        if (wunsche.NurUSARAmAnfang && (vm < vmUBahn || vm > vmRBahn)) return true;
+        if (wunsche.KeinUmstiegInEigeneRuckrichtungBusSchiff && variante.HatRuckrichtung()) return true;
+        // The full combination keeps the chain the search rode along it.
+        if (maske == alle) variante.Weg = aStern.Weg;
+        FFertige->KopieAnhangen(&variante);
+        return true;
+    });
+}
+
+void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienKombination& aStern,
+                                  int grenze) {
+    K.PrufAbbruch = false;
+    FTakt.Starten();
+    fertige.Clear();
+    FFertige = &fertige;
+    FGepruft.Clear();
+    FVorgabe = !FWunsch.OhneLinienvorgabe;
+    const bool aSternVerwenden = !FUmgebung.Desktop || FUmgebung.Desktop->ASternVerwenden;
+    if (aSternVerwenden && aStern.Anzahl > 0) AStarVarianten(aStern);
+
+    if (!K.Liste.IsEmpty()) {
+        const int erste = K.Liste.Kombination(0)->Anzahl;
+        int bestanden = 0;
+        TLinienKombination k;
+        std::vector<char> mitRichtung;
+        for (int i = 0; i < K.Liste.Count(); ++i) {
+            const TLinienKombination& c = *K.Liste.Kombination(i);
+            const bool nehmen = FVorgabe || (c.Anzahl == erste ? bestanden < grenze
+                                                               : bestanden < (grenze + MaxBestanden) / 2);
+            if (nehmen) {
+                k.Assign(c);
+                mitRichtung.assign(static_cast<std::size_t>(k.Anzahl) + 1, 0);
+                for (int j = 1; j <= k.Anzahl; ++j)
+                    mitRichtung[static_cast<std::size_t>(j)] = LinieHatRichtung(k.Linien[j - 1]) ? 1 : 0;
+                const bool fehler = KombinationPrufen(k, 'A');
+                if (!fehler) {
+                    KombinationAufnehmen(k);
+                    ++bestanden;
+                }
+                if (!fehler || FVorgabe) {
+                    const int position = FGepruft.Count();
+                    FGepruft.KopieAnhangen(&k);
+                    Richtungsvarianten(k, mitRichtung);
+                    if (FVorgabe) Teilkombinationen(position);
+                }
+            }
+            FTakt.Schritt();
+            if ((!FVorgabe && bestanden >= MaxBestanden) || K.PrufAbbruch) break;
+        }
+    }
+    fertige.Kenndaten.Setzen(nullptr, nullptr, *FWunsch.Sonderwunsche);
+}
+
+void TLinienKombinationen::Prufen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+                                  TFertigeKombinationen& fertige, const TLinienKombination& aStern,
+                                  int grenze) {
+    TKombinationsPrufung prufung(umgebung, *this, wunsch);
+    prufung.Prufen(fertige, aStern, grenze);
+}

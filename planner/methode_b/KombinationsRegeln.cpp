@@ -1,0 +1,284 @@
+#include "planner/methode_b/KombinationsRegeln.h"
+
+#include <algorithm>
+
+#include "foundation/MyStringList.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "planner/anfrage/Sonderwunsche.h"
+#include "timetable/LinienTabelle.h"
+#include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/TarifInfoBesondereLinien.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+TKombinationsRegeln::TKombinationsRegeln(const TPlanerUmgebung& umgebung) : FUmgebung(umgebung) {}
+
+int TKombinationsRegeln::LinienId(const std::string& linie) const {
+    if (const auto it = FIds.find(linie); it != FIds.end()) return it->second;
+    TLinie& l = FLinien.emplace_back();
+    l.Name = linie;
+    l.S3S5 = linie == "S3" ? 1 : linie == "S5" ? 2 : 0;
+    TLinienEigenschaften& m = FFeld.emplace_back();
+    const TLinTabEintrag* eintrag =
+        FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(linie) : nullptr;
+    m.Verkehrsmittel = eintrag ? eintrag->Verkehrsmittel : LinienVerkehrsmittel(linie);
+    if (const TBesondereLinien* gruppen = FUmgebung.BesondereLinien) {
+        m.Schnell = gruppen->IstSchnelleLinie(linie);
+        m.Zentral = gruppen->IstZentraleLinie(linie);
+        m.Aussen = gruppen->IstAussenlinie(linie);
+    }
+    if (FUmgebung.LinienEigenheiten) {
+        if (const TLinienEigenheit* e = FUmgebung.LinienEigenheiten->FindLinie(linie)) {
+            m.HatEigenheit = true;
+            m.EigenheitFlags = e->Flags;
+            m.EigenheitByte = e->Verkehrsmittel;
+        }
+    }
+    const int id = static_cast<int>(FLinien.size()) - 1;
+    FIds.emplace(linie, id);
+    return id;
+}
+
+const TLinienEigenschaften& TKombinationsRegeln::Merkmal(const std::string& linie) const {
+    return Merkmal(LinienId(linie));
+}
+
+bool TKombinationsRegeln::GleicheEigenheit(const std::string& a, const std::string& b) const {
+    return GleicheEigenheit(LinienId(a), LinienId(b));
+}
+
+bool TKombinationsRegeln::HatLinienGruppen() const {
+    return FUmgebung.BesondereLinien != nullptr;
+}
+
+bool TKombinationsRegeln::VerbindungErlaubt(int vor, int linie, int nach) const {
+    const TBesondereLinien* gruppen = FUmgebung.BesondereLinien;
+    if (!gruppen) return false;
+    const std::uint64_t schluessel = (static_cast<std::uint64_t>(vor) << 42) |
+                                     (static_cast<std::uint64_t>(linie) << 21) |
+                                     static_cast<std::uint64_t>(nach);
+    const auto [platz, neu] = FVerbindungen.try_emplace(schluessel, false);
+    if (neu) platz->second = gruppen->VerbindungErlaubt(LinienName(vor), LinienName(linie), LinienName(nach));
+    return platz->second;
+}
+
+bool TKombinationsRegeln::IstZubringerFur(int zubringer, int linie) const {
+    const TBesondereLinien* gruppen = FUmgebung.BesondereLinien;
+    if (!gruppen) return false;
+    const std::uint64_t schluessel =
+        (static_cast<std::uint64_t>(zubringer) << 32) | static_cast<std::uint64_t>(linie);
+    const auto [platz, neu] = FZubringer.try_emplace(schluessel, false);
+    if (neu) platz->second = gruppen->IstZubringerFur(LinienName(zubringer), LinienName(linie));
+    return platz->second;
+}
+
+TRegelZaehler TKombinationsRegeln::Zaehlen(const TRegelZaehler& vorher, const int* ids, int n) const {
+    TRegelZaehler z = vorher;
+    z.Anzahl = n;
+    const TLinie& l = FLinien[static_cast<std::size_t>(ids[n])];
+    const TLinienEigenschaften& m = Merkmal(ids[n]);
+    if (m.Schnell) {
+        // "S3" directly followed by "S5", or the reverse, counts once.
+        bool paar = false;
+        if (n > 1) {
+            const TLinie& v = FLinien[static_cast<std::size_t>(ids[n - 1])];
+            paar = Merkmal(ids[n - 1]).Schnell && v.S3S5 != 0 && l.S3S5 != 0 && v.S3S5 != l.S3S5;
+        }
+        if (!paar) ++z.Schnelle;
+    }
+    const int vm = m.Verkehrsmittel;
+    z.SchnellBusse += vm == vmSchnellBus ? 1 : 0;
+    z.XBusse += vm == vmXBus ? 1 : 0;
+    if (vm != vmFussweg) {
+        const int nacht = vm == vmNachtBus ? 1 : 0;
+        if (z.VorigeNacht >= 0 && nacht != z.VorigeNacht) ++z.NachtWechsel;
+        z.VorigeNacht = nacht;
+    }
+    z.Nachtbusse += vm == vmNachtBus ? 1 : 0;
+    if (vm == vmHafenfaehre) {
+        ++z.Faehren;
+        if (z.LetzteFaehre && n > z.LetzteFaehre + 1) z.FaehreGetrennt = true;
+        z.LetzteFaehre = n;
+    }
+    return z;
+}
+
+int TKombinationsRegeln::Pruefen(const TLinienKombination& k, const std::int32_t* u) const {
+    const int n = k.Anzahl;
+    if (n <= 0) return 0;
+    std::vector<int> ids(static_cast<std::size_t>(n) + 1, 0);
+    TRegelZaehler zaehler;
+    for (int i = 1; i <= n; ++i) {
+        ids[static_cast<std::size_t>(i)] = LinienId(k.Linien[i - 1]);
+        zaehler = Zaehlen(zaehler, ids.data(), i);
+    }
+    return Pruefen(ids.data(), n, u, zaehler);
+}
+
+namespace {
+
+// What every rule looks at: the lines ids[1..n] with their counts and transfer stops u[1..n]. nurNeue:
+// the first n - 1 lines (four or more in all) pass every rule, so only what takes in line n can fail.
+struct TRegelLage {
+    const TKombinationsRegeln& Regeln;
+    const int* Ids;
+    int N;
+    const std::int32_t* U;
+    const TRegelZaehler& Z;
+    bool NurNeue;
+    const TLinienEigenschaften& Merkmal(int i) const { return Regeln.Merkmal(Ids[i]); }
+};
+
+// A line of the given mode occurs twice, not directly one after the other.
+bool ZweimalNichtNacheinander(const TRegelLage& l, int vm) {
+    for (int i = 1; i <= l.N; ++i) {
+        if (l.Merkmal(i).Verkehrsmittel != vm) continue;
+        for (int j = l.NurNeue ? std::max(i + 2, l.N) : i + 2; j <= l.N; ++j)
+            if (l.Ids[j] == l.Ids[i]) return true;
+    }
+    return false;
+}
+
+bool NichtSchnellDazwischen(const TRegelLage& l, int von, int bis) {
+    for (int i = von + 1; i < bis; ++i)
+        if (!l.Merkmal(i).Schnellbahn()) return true;
+    return false;
+}
+
+bool ZentralerFussweg(const TLinienEigenschaften& m) {
+    return m.Verkehrsmittel == vmFussweg && m.Zentral;
+}
+
+// 1: the last two transfer stops are one, the last is the destination, or the first is the start.
+bool UmstiegeFalsch(const TRegelLage& l) {
+    return (l.U[l.N] > 0 && l.U[l.N] == l.U[l.N - 1]) || l.U[l.N] == l.Regeln.ZielHSt ||
+           l.U[2] == l.Regeln.StartHSt;
+}
+bool ZuVieleSchnelle(const TRegelLage& l) {
+    return l.Z.Schnelle >= 3;
+}
+bool FusswegAmZiel(const TRegelLage& l) {
+    return ZentralerFussweg(l.Merkmal(l.N)) && l.Regeln.ZielNamensTyp != 1;
+}
+bool FusswegAmStart(const TRegelLage& l) {
+    return ZentralerFussweg(l.Merkmal(1)) && l.Regeln.StartNamensTyp != 1;
+}
+
+// 7: a line between rapid-transit lines. A line with a rapid-transit line behind it among the first n - 1
+// has the same neighbours as before; the others get line n as the one after them.
+bool ZwischenSchnellbahnen(const TRegelLage& l) {
+    int ab = 2;
+    if (l.NurNeue) {
+        ab = l.N - 1;
+        if (l.Merkmal(l.N).Schnellbahn()) {
+            while (ab > 2 && !l.Merkmal(ab).Schnellbahn()) --ab;
+        }
+    }
+    for (int j = ab; j < l.N; ++j) {
+        int vor = 0, nach = 0;
+        for (int i = j - 1; i >= 1 && !vor; --i)
+            if (l.Merkmal(i).Schnellbahn()) vor = i;
+        for (int i = j + 1; i <= l.N && !nach; ++i)
+            if (l.Merkmal(i).Schnellbahn()) nach = i;
+        if (!vor || !nach) continue;
+        if (l.Merkmal(j).Aussen) return true;
+        if (!l.Merkmal(j).Schnellbahn() && !l.Regeln.VerbindungErlaubt(l.Ids[vor], l.Ids[j], l.Ids[nach]))
+            return true;
+    }
+    return false;
+}
+
+// 9: a non-rapid line feeding a rapid line before it, with another non-rapid line between them.
+bool ZubringerNachUmweg(const TRegelLage& l) {
+    if (!l.Regeln.HatLinienGruppen()) return false;
+    for (int j = l.NurNeue ? l.N : 1; j <= l.N; ++j) {
+        if (l.Merkmal(j).Schnellbahn()) continue;
+        for (int i = 1; i < j; ++i)
+            if (l.Merkmal(i).Schnellbahn() && l.Regeln.IstZubringerFur(l.Ids[j], l.Ids[i]) &&
+                NichtSchnellDazwischen(l, i, j))
+                return true;
+    }
+    return false;
+}
+
+// 8: the same for a rapid line after it.
+bool ZubringerVorUmweg(const TRegelLage& l) {
+    if (!l.Regeln.HatLinienGruppen()) return false;
+    for (int j = 1; j <= l.N; ++j) {
+        if (l.Merkmal(j).Schnellbahn()) continue;
+        for (int i = l.NurNeue ? l.N : j + 1; i <= l.N; ++i)
+            if (l.Merkmal(i).Schnellbahn() && l.Regeln.IstZubringerFur(l.Ids[j], l.Ids[i]) &&
+                NichtSchnellDazwischen(l, j, i))
+                return true;
+    }
+    return false;
+}
+
+bool DreimalNacheinander(const TRegelLage& l) {
+    for (int i = l.NurNeue ? l.N - 2 : 1; i + 2 <= l.N; ++i)
+        if (l.Ids[i] == l.Ids[i + 1] && l.Ids[i] == l.Ids[i + 2]) return true;
+    return false;
+}
+
+bool SchnellBusErlaubt(const TRegelLage& l) {
+    return !l.Regeln.Sonderwunsche || l.Regeln.Sonderwunsche->MitVMittel[vmSchnellBus];
+}
+bool SchnellBusZweimal(const TRegelLage& l) {
+    return SchnellBusErlaubt(l) && ZweimalNichtNacheinander(l, vmSchnellBus);
+}
+bool ZuVieleSchnellBusse(const TRegelLage& l) {
+    return SchnellBusErlaubt(l) && l.Z.SchnellBusse > 3;
+}
+bool NachtbusWechsel(const TRegelLage& l) {
+    return l.Z.Nachtbusse > 0 && l.Z.NachtWechsel > 1;
+}
+bool NachtbusZweimal(const TRegelLage& l) {
+    return l.Z.Nachtbusse > 1 && ZweimalNichtNacheinander(l, vmNachtBus);
+}
+bool ZuVieleNachtbusse(const TRegelLage& l) {
+    return l.Z.Nachtbusse > 5;
+}
+bool XBusZweimal(const TRegelLage& l) {
+    return l.Z.XBusse > 1 && ZweimalNichtNacheinander(l, vmXBus);
+}
+bool FaehreGetrennt(const TRegelLage& l) {
+    return l.Z.Faehren >= 2 && l.Z.FaehreGetrennt;
+}
+bool ZuVieleFaehren(const TRegelLage& l) {
+    return l.Z.Faehren >= 3;
+}
+
+// The rules in the order they are tested; the first that fails gives its code.
+struct TKombiRegel {
+    int Code;
+    int MindestLinien;  // the rule applies to combinations of at least this many lines
+    bool (*Verletzt)(const TRegelLage&);
+};
+constexpr TKombiRegel KombiRegeln[] = {
+    {1, 2, UmstiegeFalsch},       {4, 2, ZuVieleSchnelle},       {3, 2, FusswegAmZiel},
+    {2, 2, FusswegAmStart},       {7, 3, ZwischenSchnellbahnen}, {9, 3, ZubringerNachUmweg},
+    {8, 3, ZubringerVorUmweg},    {10, 3, DreimalNacheinander},  {11, 3, SchnellBusZweimal},
+    {12, 3, ZuVieleSchnellBusse}, {13, 3, NachtbusWechsel},      {14, 3, NachtbusZweimal},
+    {15, 3, ZuVieleNachtbusse},   {16, 3, XBusZweimal},          {17, 3, FaehreGetrennt},
+    {18, 3, ZuVieleFaehren},
+};
+
+}  // namespace
+
+int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, const TRegelZaehler& z,
+                                 bool vorderePassen) const {
+    if (n <= 0) return 0;
+    if (n == 1) return Ziellinien && Ziellinien->Contains(LinienName(ids[1])) ? 0 : EinzelneLinieNichtAmZiel;
+    // Every rule asks of a pair, a triple or a sequence of lines; when the first n - 1 lines pass them
+    // all, only those that take in line n can fail.
+    const TRegelLage lage{*this, ids, n, u, z, vorderePassen && n >= 4};
+    for (const TKombiRegel& regel : KombiRegeln)
+        if (n >= regel.MindestLinien && regel.Verletzt(lage)) return regel.Code;
+    return 0;
+}
+
+bool KombinationPlausibel(const TKombinationsRegeln& regeln, const TLinienKombination& kombination,
+                          const std::int32_t* umsteigeHSt, int& code) {
+    code = regeln.Pruefen(kombination, umsteigeHSt);
+    return code == 0;
+}

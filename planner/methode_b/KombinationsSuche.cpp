@@ -1,0 +1,569 @@
+#include "planner/methode_b/KombinationsSuche.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/MyMessageDlg.h"
+#include "planner/verkettung/Fahrtsuche.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "timetable/Haltestelle.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenTabelle.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienTabelle.h"
+#include "timetable/StreckenAbkurzungen.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+namespace {
+
+int Stunde(int zeit) {
+    return zeit <= 0 ? 0 : (zeit / 100) * 100;
+}
+
+int Runden(double wert) {
+    return static_cast<int>(std::nearbyint(wert));
+}
+
+bool MaskenTreffen(const TStundenMaske& a, const std::array<std::uint8_t, 4>& b) {
+    return ((a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2]) | (a[3] & b[3])) != 0;
+}
+
+// The key of the dead-end index: length and last line.
+std::int64_t SackgassenSchluessel(int d, int letzte) {
+    return (static_cast<std::int64_t>(d) << 32) | static_cast<std::uint32_t>(letzte);
+}
+
+int NamensTyp(const TPlanerUmgebung& umgebung, std::int32_t hst) {
+    const THaltestelle* h = umgebung.Haltestellen ? umgebung.Haltestellen->GetHaltestelle(hst) : nullptr;
+    return h ? h->GetNamensTyp() : 0;
+}
+
+}  // namespace
+
+int TageszeitVon(int m) {
+    if ((m >= 600 && m <= 899) || (m >= 1600 && m <= 1899)) return 0;
+    if ((m >= 530 && m <= 599) || (m >= 900 && m <= 1599) || (m >= 1900 && m <= 2299)) return 1;
+    if ((m >= 2300 && m <= 2499) || (m >= 0 && m <= 99)) return 2;
+    if ((m >= 2500 && m <= 2929) || (m >= 100 && m <= 529)) return 3;
+    return 1;
+}
+
+TSuchFenster SuchFensterBerechnen(int t, bool ankunft) {
+    TSuchFenster f;
+    int a = 0, b = 0;
+    if (!ankunft) {
+        f.StartVon = Stunde(t);
+        f.StartBis = Stunde(t + 200);
+        f.ZielVon = Stunde(t);
+        f.ZielBis = Stunde(std::min(t + 200, 3200) + 100);
+        f.PrufVon = t;
+        f.PrufBis = f.ZielBis;
+        a = t;
+        b = std::min(t + 200, 3200);
+    } else {
+        int t2 = t - 200;
+        if (t2 < 0) t2 = 1;
+        f.StartVon = Stunde(t2 - 100);
+        f.StartBis = Stunde(t);
+        f.ZielVon = Stunde(t - 200);
+        f.ZielBis = Stunde(t);
+        f.PrufVon = f.StartVon;
+        f.PrufBis = t;
+        a = t2;
+        b = t;
+    }
+    f.UmstVon = f.StartVon;
+    f.UmstBis = f.ZielBis;
+    f.Tageszeit = TageszeitVon((a + b) / 2);
+    return f;
+}
+
+TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
+                                       TFahrtwunsch& wunsch)
+    : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FRegeln(umgebung) {}
+
+bool TKombinationsSuche::ZeitUeberschritten() {
+    return FZeitgrenze > 0 && (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
+}
+
+int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze,
+                               TAlteKombinationenListe* alte) {
+    K.Abbruch = false;
+    zuWenig = false;
+    FStatus = 0;
+    FLinien = linien;
+    FGemeldet.clear();
+    const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+    const int t = FWunsch.Zeit1;
+    FFenster = SuchFensterBerechnen(t, ankunft);
+    FWunsch.PrufZeitVon = FFenster.PrufVon;
+    FWunsch.PrufZeitBis = FFenster.PrufBis;
+    FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
+    FStartzeit = FTakt.Starten();
+    K.Liste.Clear();
+
+    if (const int code = HaltestellenPrufen(); code != 0) return code;
+    if (linien < 1) return 0;
+
+    TAKKenndaten schluessel;
+    schluessel.StartSatz = FWunsch.Start->Satznummer;
+    schluessel.StartArt = FWunsch.Start->Kategorie;
+    schluessel.ZielSatz = FWunsch.Ziel->Satznummer;
+    schluessel.ZielArt = FWunsch.Ziel->Kategorie;
+    schluessel.Tageszeit = FFenster.Tageszeit;
+    schluessel.Grenzen = {FFenster.StartVon, FFenster.StartBis, FFenster.ZielVon, FFenster.ZielBis};
+    schluessel.Sonderwunsche.Assign(*FWunsch.Sonderwunsche);
+    if (alte && alte->Vorhanden(linien, schluessel)) {
+        alte->Holen(linien, K.Liste, zuWenig);
+        return 0;
+    }
+
+    K.Gefunden = 0;
+    std::int32_t startHSt = FWunsch.Start->Nummer;
+    std::int32_t zielHSt = FWunsch.Ziel->Nummer;
+    FRegeln.StartNamensTyp = NamensTyp(FUmgebung, startHSt);
+    FRegeln.ZielNamensTyp = NamensTyp(FUmgebung, zielHSt);
+    FStatistiken.Clear();
+    K.Sackgassen.Clear();
+    FSackgassenIndex.clear();
+    FPfropfIndex.clear();
+    FIndexiert = 0;
+    FIndexVeraltet = false;
+    K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
+    if (K.Vertauscht) {
+        std::swap(FStartlinien, FZiellinien);
+        std::swap(startHSt, zielHSt);
+        std::swap(FRegeln.StartNamensTyp, FRegeln.ZielNamensTyp);
+    }
+    FRegeln.StartHSt = startHSt;
+    FRegeln.ZielHSt = zielHSt;
+    FRegeln.Ziellinien = &FZiellinien;
+    FRegeln.Sonderwunsche = FWunsch.Sonderwunsche.get();
+    K.Takte.FurHaltestelle(FUmgebung, startHSt, FFenster.Tageszeit);
+    FNachtVorher = t <= 1200;
+    FNachtVTag = FNachtVorher ? FWunsch.Fahrttag.VTagVornacht : FWunsch.Fahrttag.VTagFolgenacht;
+    FUmstMaske = StundenMaske(FFenster.UmstVon, FFenster.UmstBis);
+
+    FKandidaten.assign(static_cast<std::size_t>(linien) + 2, nullptr);
+    for (auto& anschluesse : FAnschluesse) anschluesse.clear();
+    FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
+    FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
+    FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
+    FAktuell.Clear();
+    FStartKandidaten.clear();
+    for (int i = 0; i < FStartlinien.Count(); ++i)
+        FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
+    FKandidaten[1] = &FStartKandidaten;
+
+    Erweitern(1);
+    // The numbers belong to this build; only the names leave it.
+    for (int i = 0; i < K.Liste.Count(); ++i) K.Liste.Kombination(i)->LinienIds.clear();
+    for (int i = 0; i < K.Sackgassen.Count(); ++i) K.Sackgassen.Kombination(i)->LinienIds.clear();
+
+    zuWenig = K.Liste.Count() < 2 * grenze;
+    K.Sortieren();
+    if (K.Vertauscht) {
+        std::swap(FStartlinien, FZiellinien);
+        K.AlleUmkehren();
+    }
+    AbkurzungenEinfugen();
+    KombinationenBegrenzen();
+    if (FStatus == 0 && alte) alte->Speichern(linien, K.Liste, zuWenig, schluessel);
+    return 0;
+}
+
+// ---- stop diagnosis ----
+
+int TKombinationsSuche::HaltestellenPrufen() {
+    const TFahrttag& tag = FWunsch.Fahrttag;
+    const TSonderwunsche* wunsche = FWunsch.Sonderwunsche.get();
+    const int t = FWunsch.Zeit1;
+    const auto linienHolen = [&](std::int32_t hst, int von, int bis, TMyStringList& liste,
+                                 const TMyStringList* sperr) {
+        LinienAnHaltestelle(FUmgebung, hst, von, bis, liste, wunsche, false, tag.VTagFolgenacht, tag.VTag,
+                            tag.VTagVornacht, t);
+        if (!sperr) return;
+        for (int i = liste.Count() - 1; i >= 0; --i) {
+            const std::string& l = liste[i];
+            if (sperr->Contains(l) || (sperr->Contains(l + "H") && sperr->Contains(l + "R"))) liste.Delete(i);
+        }
+    };
+    linienHolen(FWunsch.Start->Nummer, FFenster.StartVon, FFenster.StartBis, FStartlinien,
+                &FWunsch.StartSperrLinien);
+    if (FStartlinien.IsEmpty()) return Diagnose(FWunsch.Start->Nummer, 0);
+    linienHolen(FWunsch.Ziel->Nummer, FFenster.ZielVon, FFenster.ZielBis, FZiellinien,
+                &FWunsch.ZielSperrLinien);
+    if (FZiellinien.IsEmpty()) return Diagnose(FWunsch.Ziel->Nummer, 4);
+    FUberlinien.Clear();
+    if (FWunsch.UberHSt != 0) {
+        linienHolen(FWunsch.UberHSt, FFenster.ZielVon, FFenster.ZielBis, FUberlinien, nullptr);
+        if (FUberlinien.IsEmpty()) return Diagnose(FWunsch.UberHSt, 8);
+    }
+    return 0;
+}
+
+int TKombinationsSuche::Diagnose(std::int32_t hst, int versatz) {
+    const TFahrttag& tag = FWunsch.Fahrttag;
+    TMyStringList alle;
+    LinienAnHaltestelle(FUmgebung, hst, -1, -1, alle, nullptr, false, tag.VTagFolgenacht, tag.VTag,
+                        tag.VTagVornacht, FWunsch.Zeit1);
+    if (alle.IsEmpty()) {
+        for (int vtag = 1; vtag <= 3; ++vtag) {
+            if (vtag == tag.VTag) continue;
+            LinienAnHaltestelle(FUmgebung, hst, -1, -1, alle, nullptr, false, tag.VTagFolgenacht, vtag,
+                                tag.VTagVornacht, FWunsch.Zeit1);
+            if (!alle.IsEmpty()) return 4 + versatz;
+        }
+        return 1 + versatz;
+    }
+    const THStTabEintrag* eintrag = FUmgebung.HStTabelle ? FUmgebung.HStTabelle->FindEintrag(hst) : nullptr;
+    for (int i = 0; i < alle.Count(); ++i) {
+        const THStTabBedLinie* bedienung = eintrag ? eintrag->Linien.Find(alle[i]) : nullptr;
+        const int vm = bedienung ? bedienung->Verkehrsmittel : FRegeln.Merkmal(alle[i]).Verkehrsmittel;
+        if (FWunsch.Sonderwunsche->LinieErlaubt(alle[i], vm)) return 3 + versatz;
+    }
+    return 2 + versatz;
+}
+
+// ---- enumeration ----
+
+void TKombinationsSuche::Erweitern(int d) {
+    if (FStatus == StatusAbgebrochen) return;
+    FTakt.Schritt();
+    if (ZeitUeberschritten()) K.Abbruch = true;
+    if (K.Abbruch) {
+        FStatus = StatusAbgebrochen;
+        return;
+    }
+    const std::size_t dz = static_cast<std::size_t>(d);
+    // Deeper levels set only the lists of later depths, and a list, once made, does not change.
+    const std::vector<TKandidat>& kandidaten = *FKandidaten[dz];
+    for (const TKandidat& kandidat : kandidaten) {
+        FIds[dz] = kandidat.Id;
+        FUmstiege[dz] = kandidat.HSt;
+        FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
+        const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
+        const bool plausibel = code == 0;
+        if (plausibel && d == FLinien) {
+            ++K.Gefunden;
+            LinienSetzen(FAktuell, FIds.data(), d);
+            Bewerten(FAktuell);
+        }
+        if ((!plausibel && code >= 1 && code <= 1000) || d >= FLinien) continue;
+        if (d + 2 < FLinien) {
+            if (IstSackgasse(d)) continue;
+            if (Pfropfen(d)) continue;
+            if (K.Abbruch) {
+                FStatus = StatusAbgebrochen;
+                return;
+            }
+        }
+        Anschlusslinien(d);
+        const int vorher = K.Gefunden;
+        Erweitern(d + 1);
+        if (FStatus == StatusAbgebrochen) return;
+        if (d + 2 < FLinien && K.Gefunden == vorher && K.Sackgassen.Count() < MaxSackgassen) {
+            // The prefix is still in the current combination: deeper levels write only later slots.
+            TLinienKombination* kopie = K.Sackgassen.KopieAnhangen();
+            LinienSetzen(*kopie, FIds.data(), d);
+            kopie->Wert = FLinien;
+            FSackgassenIndex[SackgassenSchluessel(d, FIds[dz])].push_back(K.Sackgassen.Count() - 1);
+        }
+    }
+}
+
+void TKombinationsSuche::LinienSetzen(TLinienKombination& k, const int* ids, int n) const {
+    k.Linien.Clear();
+    k.LinienIds.clear();
+    for (int i = 1; i <= n; ++i) {
+        k.Linien.Add(FRegeln.LinienName(ids[i]));
+        k.LinienIds.push_back(ids[i]);
+    }
+    k.Anzahl = n;
+}
+
+void TKombinationsSuche::Anschlusslinien(int d) {
+    const bool letzte = d + 1 == FLinien;
+    const int vorige = FIds[static_cast<std::size_t>(d)];
+    auto& anschluesse = FAnschluesse[letzte ? 1 : 0];
+    if (anschluesse.size() <= static_cast<std::size_t>(vorige))
+        anschluesse.resize(static_cast<std::size_t>(vorige) + 1);
+    std::unique_ptr<std::vector<TKandidat>>& platz = anschluesse[static_cast<std::size_t>(vorige)];
+    const bool neu = !platz;
+    if (neu) platz = std::make_unique<std::vector<TKandidat>>();
+    std::vector<TKandidat>& ziel = *platz;
+    FKandidaten[static_cast<std::size_t>(d) + 1] = &ziel;
+    if (!neu) return;
+    const TLinTabEintrag* eintrag =
+        FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(FRegeln.LinienName(vorige)) : nullptr;
+    if (!eintrag) return;
+    const TLinTabUmstLinien& umst = eintrag->UmstLinien;
+    const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
+    for (int i = 0; i < umst.Count(); ++i) {
+        const int vm = umst.GetVerkehrsmittel(i);
+        const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
+        if (vtag < 1 || vtag > 3) continue;
+        // The night before serves the travel day's small hours with its hours from 24 on.
+        const TStundenMaske stunden = umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)];
+        if (!MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
+                           FUmstMaske))
+            continue;
+        const std::string linie = umst.GetLinie(i);
+        if (!wunsche.LinieErlaubt(linie, vm)) continue;
+        if (letzte && !FZiellinien.Contains(linie)) continue;
+        ziel.push_back({FRegeln.LinienId(linie), umst.GetUmsteigeHSt(i)});
+    }
+}
+
+bool TKombinationsSuche::IstSackgasse(int d) const {
+    const auto it = FSackgassenIndex.find(SackgassenSchluessel(d, FIds[static_cast<std::size_t>(d)]));
+    if (it == FSackgassenIndex.end()) return false;
+    for (const int k : it->second) {
+        const std::vector<std::int32_t>& s = K.Sackgassen.Kombination(k)->LinienIds;
+        for (int i = 0; i < d - 1; ++i) {
+            const int a = s[static_cast<std::size_t>(i)];
+            const int b = FIds[static_cast<std::size_t>(i) + 1];
+            if (a != b && FRegeln.GleicheEigenheit(a, b)) return true;
+        }
+    }
+    return false;
+}
+
+std::size_t TKombinationsSuche::TSchluesselHash::operator()(const std::vector<int>& s) const noexcept {
+    std::size_t h = s.size();
+    for (const int v : s) h = (h ^ static_cast<std::uint32_t>(v)) * 0x9E3779B97F4A7C15ULL;
+    return h;
+}
+
+int TKombinationsSuche::EigenheitKlasse(int id) const {
+    const TLinienEigenschaften& m = FRegeln.Merkmal(id);
+    return m.HatEigenheit ? (m.EigenheitFlags << 8) | m.EigenheitByte : -1;
+}
+
+void TKombinationsSuche::ListeKurzen() {
+    K.Kurzen();
+    FIndexVeraltet = true;
+}
+
+void TKombinationsSuche::PfropfIndexNachfuehren() {
+    if (FIndexVeraltet) {
+        FPfropfIndex.clear();
+        FIndexiert = 0;
+        FIndexVeraltet = false;
+    }
+    std::vector<int>& s = FSchluessel;
+    for (; FIndexiert < K.Liste.Count(); ++FIndexiert) {
+        const TLinienKombination& c = *K.Liste.Kombination(FIndexiert);
+        const std::vector<std::int32_t>& ids = c.LinienIds;
+        if (c.Anzahl != FLinien || static_cast<int>(ids.size()) < FLinien) continue;
+        // Depth d (grafting is tried above the last two depths) is keyed by d, line d and the classes of
+        // lines 1 .. d - 1; a line without a record ends the depths of the combination.
+        s.assign(2, 0);
+        for (int d = 2; d + 2 < FLinien; ++d) {
+            const int klasse = EigenheitKlasse(ids[static_cast<std::size_t>(d) - 2]);
+            if (klasse < 0) break;
+            s.push_back(klasse);
+            s[0] = d;
+            s[1] = ids[static_cast<std::size_t>(d) - 1];
+            FPfropfIndex[s].push_back(FIndexiert);
+        }
+    }
+}
+
+template <class F>
+void TKombinationsSuche::Spender(int d, F&& f) {
+    // With one line before the rest every prefix of equal records is the same line.
+    if (d < 2) return;
+    PfropfIndexNachfuehren();
+    std::vector<int>& s = FSchluessel;
+    s.assign({d, FIds[static_cast<std::size_t>(d)]});
+    for (int i = 1; i < d; ++i) {
+        const int klasse = EigenheitKlasse(FIds[static_cast<std::size_t>(i)]);
+        if (klasse < 0) return;
+        s.push_back(klasse);
+    }
+    const auto it = FPfropfIndex.find(s);
+    if (it == FPfropfIndex.end()) return;
+    const auto vorne = [](const TLinienKombination& c) { return c.LinienIds.begin(); };
+    const TLinienKombination* erste = nullptr;
+    for (const int position : it->second) {
+        const TLinienKombination& c = *K.Liste.Kombination(position);
+        if (!erste) {
+            // The current prefix itself stands in for nothing.
+            if (std::equal(vorne(c), vorne(c) + (d - 1), FIds.begin() + 1)) continue;
+            erste = &c;
+        } else if (!std::equal(vorne(c), vorne(c) + (d - 1), vorne(*erste))) {
+            continue;
+        }
+        if (!f(c)) return;
+    }
+}
+
+bool TKombinationsSuche::Pfropfen(int d) {
+    int hochstens = -1;
+    if (K.Liste.Count() >= 749) {
+        int anzahl = 0;
+        Spender(d, [&anzahl](const TLinienKombination&) {
+            ++anzahl;
+            return true;
+        });
+        if (K.Liste.Count() + anzahl >= 1500) ListeKurzen();
+        hochstens = anzahl;
+    }
+    // The tails are taken first: ranking may shorten the list.
+    std::vector<TLinienKombination> spender;
+    Spender(d, [&](const TLinienKombination& c) {
+        if (hochstens >= 0 && static_cast<int>(spender.size()) >= hochstens) return false;
+        spender.emplace_back().Assign(c);
+        return true;
+    });
+    for (const TLinienKombination& c : spender) {
+        if (K.Abbruch) break;
+        FPfropf.Clear();
+        std::vector<int>& ids = FPfropfIds;
+        ids.assign(FIds.begin(), FIds.begin() + 1 + d);
+        for (int k = d + 1; k <= FLinien; ++k) ids.push_back(c.LinienIds[static_cast<std::size_t>(k) - 1]);
+        LinienSetzen(FPfropf, ids.data(), FLinien);
+        Bewerten(FPfropf);
+        ++K.Gefunden;
+    }
+    return !spender.empty();
+}
+
+// ---- ranking ----
+
+void TKombinationsSuche::Bewerten(TLinienKombination& k) {
+    const int n = k.Anzahl;
+    k.Wert = 0;
+    k.Art = 0;
+    k.Dauer = K.Takte.Takt(k.Linien[0]) / 2;
+    k.Dauer = Runden(FStartlinien.Count() / 5.0 * k.Dauer);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& linie = k.Linien[i - 1];
+        int position = -1;
+        if (FStatistiken.Holen(FUmgebung, linie, FFenster.Tageszeit, position) != 0) {
+            if (std::find(FGemeldet.begin(), FGemeldet.end(), linie) == FGemeldet.end()) {
+                FGemeldet.push_back(linie);
+                MyMessageDlg("Statistik für Linie " + linie + " nicht gefunden.", mdFehler, Knopf(mbOK), 0);
+            }
+        } else {
+            const TStatistik& s = *FStatistiken.Items(position);
+            k.Wert += s.Wert2 / 4;
+            k.Dauer += s.Wert1;
+            if (i < n) k.Dauer += s.Takte.Takt(k.Linien[i]) / 2;
+        }
+        if (i == n - 1) k.Dauer = Runden(FZiellinien.Count() / 5.0 * k.Dauer);
+    }
+    if (K.Liste.Count() >= ListeVoll) ListeKurzen();
+    K.Liste.KopieAnhangen(&k);
+}
+
+// ---- after the enumeration ----
+
+void TKombinationsSuche::AbkurzungenEinfugen() {
+    const TStreckenAbkurzungen* tabelle = FUmgebung.StreckenAbkurzungen;
+    if (!tabelle || tabelle->Count() == 0) return;
+    const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
+    const int vorhanden = K.Liste.Count();
+    for (int i = 0; i < vorhanden && K.Liste.Count() < TLinienKombinationen::MaxBehalten; ++i) {
+        if (K.Abbruch) break;
+        const TLinienKombination& c = *K.Liste.Kombination(i);
+        for (int k = 1; k < c.Anzahl; ++k) {
+            const TStreckenAbkurzung* treffer = nullptr;
+            for (int e = 0; e < tabelle->Count() && !treffer; ++e) {
+                const TStreckenAbkurzung* a = tabelle->Items(e);
+                if (!a || a->LINIE1 != c.Linien[k - 1] || a->LINIE2 != c.Linien[k]) continue;
+                bool erlaubt = true;
+                for (int j = 1; j + 1 < a->ABKSTR.Count() && erlaubt; ++j) {
+                    const std::string linie = LinieOhneRichtung(a->ABKSTR[j]);
+                    erlaubt = wunsche.LinieErlaubt(linie, FRegeln.Merkmal(linie).Verkehrsmittel);
+                }
+                if (erlaubt && a->ABKSTR.Count() >= 2) treffer = a;
+            }
+            if (!treffer) continue;
+            TLinienKombination neu;
+            neu.Assign(c);
+            neu.Linien.Clear();
+            for (int j = 1; j < k; ++j) neu.Linien.Add(c.Linien[j - 1]);
+            for (int j = 0; j < treffer->ABKSTR.Count(); ++j) neu.Linien.Add(treffer->ABKSTR[j]);
+            for (int j = k + 2; j <= c.Anzahl; ++j) neu.Linien.Add(c.Linien[j - 1]);
+            neu.Anzahl = neu.Linien.Count();
+            K.Liste.KopieAnhangen(&neu);
+            break;
+        }
+    }
+}
+
+void TKombinationsSuche::KombinationenBegrenzen() {
+    K.Sortieren();
+    K.MitNachtbus = false;
+    if (K.Liste.IsEmpty()) return;
+    const int a = K.Liste.Kombination(0)->Anzahl;
+    TKombiListe behalten;
+    int anzahl = 0;
+    while (!K.Liste.IsEmpty()) {
+        std::unique_ptr<TLinienKombination> c = K.Liste.Extract(0);
+        const bool bleibt = c->Anzahl == a ? anzahl < TLinienKombinationen::MaxBehalten : anzahl < 1000;
+        if (!bleibt) continue;
+        ++anzahl;
+        behalten.Add(std::move(c));
+    }
+    while (!behalten.IsEmpty()) K.Liste.Add(behalten.Extract(0));
+    if (!FWunsch.Sonderwunsche->MitVMittel[vmNachtBus]) return;
+    for (int i = 0; i < K.Liste.Count() && !K.MitNachtbus; ++i) {
+        const TLinienKombination& c = *K.Liste.Kombination(i);
+        for (int k = 0; k < c.Anzahl && !K.MitNachtbus; ++k)
+            K.MitNachtbus = FRegeln.Merkmal(c.Linien[k]).Verkehrsmittel == vmNachtBus;
+    }
+}
+
+// ---- the members of the pass ----
+
+int TLinienKombinationen::Suchen(const TPlanerUmgebung& umgebung, int linien, TFahrtwunsch& wunsch,
+                                 int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte) {
+    TKombinationsSuche suche(umgebung, *this, wunsch);
+    return suche.Suchen(linien, zeitgrenze, zuWenig, grenze, alte);
+}
+
+void TLinienKombinationen::AusLinienvorgabe(TFahrtwunsch& wunsch) {
+    Abbruch = false;
+    wunsch.PrufZeitVon = 0;
+    wunsch.PrufZeitBis = 3200;
+    Liste.Clear();
+    const TLinienvorgabe& vorgabe = wunsch.Linienvorgabe;
+    // One digit per leg (1 .. its line count; an empty leg has the digit 0 and contributes nothing), the
+    // last digit running fastest. Every leg of the record takes part, so an empty leg between used ones
+    // costs no line of the legs after it.
+    std::array<int, TLinienvorgabe::MaxAbschnitte> anzahl{}, ziffer{};
+    bool leer = true;
+    for (int a = 0; a < TLinienvorgabe::MaxAbschnitte; ++a) {
+        anzahl[static_cast<std::size_t>(a)] =
+            std::clamp(vorgabe.GetLinienAnzahl(a + 1), 0, TLinienvorgabe::MaxLinien);
+        ziffer[static_cast<std::size_t>(a)] = anzahl[static_cast<std::size_t>(a)] > 0 ? 1 : 0;
+        leer = leer && anzahl[static_cast<std::size_t>(a)] == 0;
+    }
+    if (leer) return;
+    while (Liste.Count() < MaxBehalten) {
+        TLinienKombination k;
+        for (int a = 0; a < TLinienvorgabe::MaxAbschnitte; ++a) {
+            const int z = ziffer[static_cast<std::size_t>(a)];
+            if (z == 0) continue;
+            const std::string linie = vorgabe.GetLinie(a + 1, z);
+            if (!linie.empty()) k.SetLinie(++k.Anzahl, linie);
+        }
+        if (k.Anzahl > 0) Liste.KopieAnhangen(&k);
+        // Step the odometer.
+        int a = TLinienvorgabe::MaxAbschnitte - 1;
+        for (; a >= 0; --a) {
+            std::size_t i = static_cast<std::size_t>(a);
+            if (anzahl[i] == 0) continue;
+            if (ziffer[i] < anzahl[i]) {
+                ++ziffer[i];
+                break;
+            }
+            ziffer[i] = 1;
+        }
+        if (a < 0) break;
+    }
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The line-combination search (method B): starting with the lines that serve the start stop, it follows
+// the transfer relations of the line table LINIEN.TAB depth-first up to the number of lines admitted in
+// the pass, rejects implausible sequences by the network rules (planner/methode_b/KombinationsRegeln.h), ranks the
+// complete ones by an estimated duration and keeps the best. Before that it diagnoses stops that cannot
+// be served at all; it reuses the results of earlier searches, prunes prefixes below which nothing was
+// found (dead ends), lets complete combinations of equivalent prefixes stand in for a new enumeration
+// (grafting), and runs within an optional time limit. The cancel flag of the pass (Abbruch) is seen at
+// every step, with or without a time limit.
+//
+// Windows (hhmm; the hour of a time is the time rounded down to the full hour):
+//   departure search: start hour(T) .. hour(T + 2:00); destination hour(T) .. hour(min(T + 2:00, 32:00)
+//   + 1:00); check window T .. end of the destination window;
+//   arrival search (T2 := T - 2:00, or 0:01 when negative): start hour(T2 - 1:00) .. hour(T); destination
+//   hour(T - 2:00) .. hour(T); check window start of the start window .. T;
+//   transfer window (candidate lines): start of the start window .. end of the destination window.
+// The day part (0-3) selects the headway band; it comes from the middle of the window.
+//
+// Diagnosis codes: 1 no line serves the start on any day type, 2 every line switched off by the special
+// wishes, 3 served on the travel day but not within the window, 4 served only on other day types;
+// 5-8 the same for the destination, 9-12 for the via stop.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/MyStringList.h"
+#include "planner/suche/EreignisTakt.h"
+#include "planner/methode_b/KombinationsRegeln.h"
+#include "planner/methode_b/LinKombi.h"
+
+class TFahrtwunsch;
+struct TPlanerUmgebung;
+
+struct TSuchFenster {
+    int StartVon = 0, StartBis = 0;
+    int ZielVon = 0, ZielBis = 0;
+    int PrufVon = 0, PrufBis = 0;
+    int UmstVon = 0, UmstBis = 0;
+    int Tageszeit = 1;
+};
+
+// The windows and the day part of a request's first time.
+TSuchFenster SuchFensterBerechnen(int zeit, bool ankunft);
+// The day part of the middle of a window (hhmm).
+int TageszeitVon(int mitte);
+
+class TKombinationsSuche {
+public:
+    static constexpr int StatusAbgebrochen = 27;
+    static constexpr int ListeVoll = 1499;
+    static constexpr int MaxSackgassen = 50;
+
+    TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
+                       TFahrtwunsch& wunsch);
+
+    // The build of one pass (see TLinienKombinationen::Suchen).
+    int Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
+
+    // 0, or 27 when the enumeration was stopped (cancel flag or time limit).
+    int Status() const { return FStatus; }
+    const TSuchFenster& Fenster() const { return FFenster; }
+    const TMyStringList& Startlinien() const { return FStartlinien; }
+    const TMyStringList& Ziellinien() const { return FZiellinien; }
+    // The lines whose missing statistics were reported in this build.
+    const std::vector<std::string>& GemeldeteStatistiken() const { return FGemeldet; }
+
+private:
+    struct TKandidat {
+        int Id = 0;  // FRegeln.LinienId of the line
+        std::int32_t HSt = 0;
+    };
+
+    int HaltestellenPrufen();
+    int Diagnose(std::int32_t hst, int versatz);
+    void Erweitern(int d);
+    // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
+    void Anschlusslinien(int d);
+    bool IstSackgasse(int d) const;
+    bool Pfropfen(int d);
+    // Calls f (returning false to stop) for every combination found so far, in list order, whose
+    // continuation may stand in for the current prefix of d lines: it has all lines of the pass, line d
+    // is the current line d, each line before d has the same peculiarity record as the current line
+    // there without the prefixes being the same lines, and its prefix is that of the first such
+    // combination. Through the graft index.
+    template <class F>
+    void Spender(int d, F&& f);
+    // The class of a line's peculiarity record (lines of equal records, GleicheEigenheit), -1 without.
+    int EigenheitKlasse(int id) const;
+    // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
+    void PfropfIndexNachfuehren();
+    void ListeKurzen();
+    // Gives the combination the lines ids[1..n] (names and numbers).
+    void LinienSetzen(TLinienKombination& k, const int* ids, int n) const;
+    void Bewerten(TLinienKombination& k);
+    void AbkurzungenEinfugen();
+    void KombinationenBegrenzen();
+    // The time limit has passed, by the last reading of the clock (the pump of the steps reads it, a few
+    // times between two pumps).
+    bool ZeitUeberschritten();
+
+    const TPlanerUmgebung& FUmgebung;
+    TLinienKombinationen& K;
+    TFahrtwunsch& FWunsch;
+    TKombinationsRegeln FRegeln;
+    TSuchFenster FFenster;
+    int FLinien = 0;
+    int FStatus = 0;
+    int FZeitgrenze = 0;
+    double FStartzeit = 0;
+    TEreignisTakt FTakt;
+    int FNachtVTag = 0;
+    bool FNachtVorher = false;  // night buses run the night before the travel day
+    std::array<std::uint8_t, 4> FUmstMaske{};
+    TMyStringList FStartlinien, FZiellinien, FUberlinien;
+    std::vector<TKandidat> FStartKandidaten;
+    std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
+    // The lines that may follow a line, by its number, the same at every depth but the last (which keeps
+    // only lines of the destination): worked out once per build when the line is first extended.
+    std::array<std::vector<std::unique_ptr<std::vector<TKandidat>>>, 2> FAnschluesse;
+    std::vector<int> FIds;                // per depth: the number of line d of the current combination
+    std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
+    std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
+    // The graft index: the positions in the list (ascending) of the combinations found, by depth d, their
+    // line d and the peculiarity classes of their lines before d (only lines that all have a record can
+    // stand in for another prefix). Kept while the enumeration runs; FIndexiert positions are in it.
+    struct TSchluesselHash {
+        std::size_t operator()(const std::vector<int>& s) const noexcept;
+    };
+    std::unordered_map<std::vector<int>, std::vector<int>, TSchluesselHash> FPfropfIndex;
+    int FIndexiert = 0;
+    bool FIndexVeraltet = false;
+    std::vector<int> FSchluessel;
+    // The dead ends by their length and last line: their positions in Sackgassen.
+    std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
+    TLinienKombination FAktuell;
+    TLinienKombination FPfropf;
+    std::vector<int> FPfropfIds;
+    TStatistiken FStatistiken;
+    std::vector<std::string> FGemeldet;
+};

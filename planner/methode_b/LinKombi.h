@@ -1,0 +1,217 @@
+#pragma once
+// Line combinations: the skeleton of a journey, the sequence of lines a passenger rides without times.
+// The line-combination search enumerates them, the check keeps those the line plans of the travel day
+// can serve, and the chaining turns them into journeys. Here: the combination, its lists, the two caches
+// the main window keeps across searches, and the small statistics that rank combinations (headways of
+// the lines at a stop, per-line values of the line transfer table LINIEN.TAB).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/LinienList.h"
+#include "foundation/MyList.h"
+#include "foundation/MyStringList.h"
+#include "planner/verkettung/KettenGlied.h"
+#include "planner/anfrage/Sonderwunsche.h"
+
+class TFahrtwunsch;
+class TOrt;
+struct TPlanerUmgebung;
+
+class TLinienKombination {
+public:
+    // Stores the name in slot k (1-based), growing the list with empty names first.
+    void SetLinie(int k, const std::string& name);
+    // The name in slot k, empty beyond the list.
+    std::string GetLinie(int k) const;
+    // The transport mode of line k (the line list's), 0 beyond the list.
+    int Verkehrsmittel(int k) const;
+    // Values 0, no lines.
+    void Clear();
+    void Assign(const TLinienKombination& quelle);
+    // Equal Anzahl and equal names in slots 1..Anzahl.
+    bool GleicheLinien(const TLinienKombination& andere) const;
+    // Equal Wert, Dauer, Art and equal lines.
+    bool IstGleich(const TLinienKombination& andere) const;
+    // Reverses the lines (a chain ridden along them no longer fits and goes).
+    void Umkehren() {
+        Linien.Reverse();
+        Weg.clear();
+        LinienIds.clear();
+    }
+    // One of the first Anzahl lines is a night-bus line.
+    bool HatNachtbus() const;
+    // Some line k with a direction letter is followed by the same line in the other direction, and line
+    // k is no U-, S-, A- or R-Bahn (a bus or ship ridden back).
+    bool HatRuckrichtung() const;
+
+    TMyStringList Linien;
+    std::int32_t Anzahl = 0;
+    std::int32_t Wert = 0;
+    std::int32_t Dauer = 0;
+    char Art = 0;  // 'A' enumerated and checked, 'B'/'b' direction variants, 'C' shorter variant
+    // The chain search method A rode along these lines (one leg per line), chained before every other
+    // way of riding them; empty for every other combination. Not part of the comparisons.
+    std::vector<TKettenGlied> Weg;
+    // The numbers of the lines (TKombinationsRegeln::LinienId) while the enumeration that made it runs,
+    // empty elsewhere. Not part of the comparisons.
+    std::vector<std::int32_t> LinienIds;
+};
+
+// Ascending by Anzahl, then Dauer, then Wert.
+int KombiVergleich(const TLinienKombination* a, const TLinienKombination* b);
+
+class TKombiListe : public TMyList<TLinienKombination> {
+public:
+    TLinienKombination* Kombination(int index) const { return Items(index); }
+    // Frees every item from position n on.
+    void KurzenAuf(int n);
+    // Appends a new combination, a copy of the given one when there is one.
+    TLinienKombination* KopieAnhangen(const TLinienKombination* kombination = nullptr);
+    int IndexGleicheLinien(const TLinienKombination& kombination) const;
+    bool EnthaltGleicheLinien(const TLinienKombination& kombination) const {
+        return IndexGleicheLinien(kombination) >= 0;
+    }
+};
+
+// ---- headways ----
+
+class TLinienTakt {
+public:
+    std::string Linie;
+    std::int32_t Takt = 30;
+};
+
+class TLinienTakte : public TMyList<TLinienTakt> {
+public:
+    static constexpr std::int32_t StandardTakt = 30;
+
+    TLinienTakte() { SetCapacity(16); }
+    // The headway of the line (exact name), StandardTakt when it is not listed.
+    std::int32_t Takt(const std::string& linie) const;
+    // One entry per line serving the stop (HALTSTEL.TAB) with its headway of the day part (0..3).
+    void FurHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int tageszeit);
+};
+
+class TStatistik {
+public:
+    void Clear();
+
+    std::string Linie;
+    std::int32_t Wert1 = 60;
+    std::int32_t Wert2 = 30;
+    TLinienTakte Takte;
+};
+
+// The statistics cache of one build: at most 50 lines.
+class TStatistiken : public TMyList<TStatistik> {
+public:
+    static constexpr int MaxEintraege = 50;
+    static constexpr int KeinEintrag = 13;
+
+    // 0 and the position of the line's statistics, loaded from LINIEN.TAB when not cached (a full cache
+    // gives up an entry drawn through the random source of the modal seam); 13 and -1 when LINIEN.TAB has
+    // no entry of exactly that name.
+    int Holen(const TPlanerUmgebung& umgebung, const std::string& linie, int tageszeit, int& position);
+};
+
+// ---- caches across searches ----
+
+// The key of a pass's cached combinations.
+class TAKKenndaten {
+public:
+    TAKKenndaten() = default;
+    TAKKenndaten(const TAKKenndaten&) = delete;
+    TAKKenndaten& operator=(const TAKKenndaten&) = delete;
+
+    void Clear();
+    void Assign(const TAKKenndaten& quelle);
+    // Places, day part and bounds equal; of the special wishes the mode flags, the blocked lines (same
+    // names in the same order) and SicherheitProzent.
+    bool Passt(const TAKKenndaten& andere) const;
+
+    std::int32_t StartSatz = 0;
+    std::int32_t StartArt = 0;
+    std::int32_t ZielSatz = 0;
+    std::int32_t ZielArt = 0;
+    std::int32_t Tageszeit = 0;
+    std::array<std::int32_t, 4> Grenzen{};
+    TSonderwunsche Sonderwunsche;
+};
+
+class TAlteKombinationen {
+public:
+    TKombiListe Liste;
+    bool ZuWenig = false;
+};
+
+class TAlteKombinationenListe : public TMyList<TAlteKombinationen> {
+public:
+    bool Vorhanden(int pass, const TAKKenndaten& kenndaten) const;
+    // Empties the target and copies the pass's combinations into it; the pass's flag.
+    void Holen(int pass, TKombiListe& ziel, bool& zuWenig) const;
+    // Different keys empty the whole cache first; then the pass's entry gets copies of the list's
+    // combinations, the flag and the key.
+    void Speichern(int pass, const TKombiListe& liste, bool zuWenig, const TAKKenndaten& kenndaten);
+    void Clear() override;
+
+    TAKKenndaten Kenndaten;
+};
+
+class TFKKenndaten {
+public:
+    // A missing place is stored as zeros.
+    void Setzen(const TOrt* start, const TOrt* ziel, const TSonderwunsche& wunsche);
+    bool Passt(const TOrt* start, const TOrt* ziel, const TSonderwunsche& wunsche) const;
+    void Clear();
+
+    std::int32_t StartSatz = 0;
+    std::int32_t StartArt = 0;
+    std::int32_t ZielSatz = 0;
+    std::int32_t ZielArt = 0;
+    std::array<bool, TSonderwunsche::VerkehrsmittelAnzahl> MitVMittel{};
+    TLinienList SperrLinien;
+};
+
+class TFertigeKombinationen : public TKombiListe {
+public:
+    void Clear() override {
+        Kenndaten.Clear();
+        TKombiListe::Clear();
+    }
+    TFKKenndaten Kenndaten;
+};
+
+// The working set of one pass.
+class TLinienKombinationen {
+public:
+    static constexpr int MaxBehalten = 500;
+
+    TLinienKombinationen() { Liste.SetCapacity(1500); }
+    void Sortieren();
+    // Sortieren, then the first 500 stay.
+    void Kurzen();
+    void AlleUmkehren();
+
+    // The line-combination search (method B, planner/methode_b/KombinationsSuche.cpp): fills Liste with the
+    // combinations of exactly `linien` lines; 0, or the diagnosis code 1-12 of a stop that cannot be served
+    // (Liste then stays empty). zeitgrenze in seconds, 0 none; zuWenig: fewer than 2 x grenze were kept.
+    int Suchen(const TPlanerUmgebung& umgebung, int linien, TFahrtwunsch& wunsch, int zeitgrenze,
+               bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
+    // Fills Liste from the request's line preset: one line per leg, odometer order, at most 500.
+    void AusLinienvorgabe(TFahrtwunsch& wunsch);
+    // The check against the line plans of the travel day (planner/methode_b/KombinationsPrufung.cpp): the usable
+    // combinations, their direction variants and (with a line preset) shorter variants go into `fertige`.
+    void Prufen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, TFertigeKombinationen& fertige,
+                const TLinienKombination& aStern, int grenze);
+
+    TKombiListe Liste;
+    std::int32_t Gefunden = 0;
+    TLinienTakte Takte;
+    bool Vertauscht = false;
+    bool MitNachtbus = false;
+    bool Abbruch = false;
+    bool PrufAbbruch = false;
+    TKombiListe Sackgassen;  // at most 50
+};

@@ -1,0 +1,86 @@
+#include "planner/suche/PlanerSuchschritte.h"
+
+#include "foundation/Fehler.h"
+#include "foundation/MyMessageDlg.h"
+#include "planner/methode_a/AStern.h"
+#include "planner/fahrt/Fahrten.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "planner/methode_a/QdAStern.h"
+#include "planner/verkettung/Verkettung.h"
+#include "settings/DesktopEinstellungen.h"
+
+bool TPlanerSuchschritte::OhneLinienvorgabe() const {
+    return FWunsch.OhneLinienvorgabe;
+}
+
+bool TPlanerSuchschritte::ASternVerwenden() const {
+    return !FUmgebung.Desktop || FUmgebung.Desktop->ASternVerwenden;
+}
+
+bool TPlanerSuchschritte::QdAlgorithmusVerwenden() const {
+    return !FUmgebung.Desktop || FUmgebung.Desktop->QdAlgorithmusVerwenden;
+}
+
+int TPlanerSuchschritte::SicherheitProzent() const {
+    return FWunsch.Sonderwunsche ? FWunsch.Sonderwunsche->SicherheitProzent : 50;
+}
+
+bool TPlanerSuchschritte::NurUSARAmAnfang() const {
+    return FWunsch.Sonderwunsche && FWunsch.Sonderwunsche->NurUSARAmAnfang;
+}
+
+void TPlanerSuchschritte::SperrLinienLeeren() {
+    FWunsch.StartSperrLinien.Clear();
+    FWunsch.ZielSperrLinien.Clear();
+}
+
+bool TPlanerSuchschritte::FertigeKombinationenPassen() const {
+    if (!FWunsch.Sonderwunsche) return false;
+    return FFertige.Kenndaten.Passt(FWunsch.Start.get(), FWunsch.Ziel.get(), *FWunsch.Sonderwunsche);
+}
+
+void TPlanerSuchschritte::ASternSuchen(TLinienKombination& ergebnis) {
+    // A failure inside method A is shown and leaves its result empty: the search goes on with method B.
+    std::vector<std::string> linien;
+    std::vector<TKettenGlied> weg;
+    try {
+        linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten, &weg);
+    } catch (const EQdException& e) {
+        MyMessageDlg(e.Message, mdFehler, Knopf(mbOK), 0);
+        linien.clear();
+        weg.clear();
+    }
+    for (std::size_t i = 0; i < linien.size(); ++i) ergebnis.SetLinie(static_cast<int>(i) + 1, linien[i]);
+    ergebnis.Anzahl = static_cast<std::int32_t>(linien.size());
+    // The chain the search rode goes with its lines, so that the chaining takes it first.
+    ergebnis.Weg = weg.size() == linien.size() ? weg : std::vector<TKettenGlied>{};
+}
+
+int TPlanerSuchschritte::KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit,
+                                             bool& zuWenig, int kombiGrenze) {
+    return kombinationen.Suchen(FUmgebung, b, FWunsch, zeitLimit, zuWenig, kombiGrenze, &FAlte);
+}
+
+void TPlanerSuchschritte::AusLinienvorgabe(TLinienKombinationen& kombinationen) {
+    kombinationen.AusLinienvorgabe(FWunsch);
+}
+
+void TPlanerSuchschritte::Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern,
+                                 int kombiGrenze) {
+    kombinationen.Prufen(FUmgebung, FWunsch, FFertige, aStern, kombiGrenze);
+}
+
+void TPlanerSuchschritte::FahrtenBerechnen(int zeitLimit) {
+    ::FahrtenBerechnen(FUmgebung, FFahrten, FWunsch, FFertige, zeitLimit);
+}
+
+int TPlanerSuchschritte::FahrtenAnzahl() const {
+    return FFahrten.Count();
+}
+
+void TPlanerSuchschritte::SchrittBeenden() {
+    FFahrten.Abbrechen = true;
+    ASternAbbruch = true;
+}

@@ -1,0 +1,20 @@
+#include "planner/suche/PlanerUmgebung.h"
+
+#include "foundation/QDSRecordTypen.h"
+#include "settings/Programmstart.h"
+
+std::string TPlanerUmgebung::Geltungszeit() const {
+    if (!VersionsGeltungszeit.empty()) return VersionsGeltungszeit;
+    if (Versionsdaten) return Versionsdaten->Geltungszeit;
+    return {};
+}
+
+std::string TPlanerUmgebung::SondertagName(int n) const {
+    if (Sondertage) {
+        for (int i = 0; i < Sondertage->Count(); ++i) {
+            const auto* tag = dynamic_cast<const TQDSSondertag*>(Sondertage->Items(i));
+            if (tag && tag->STAG == n) return tag->NAME;
+        }
+    }
+    return "<Sondertag " + std::to_string(n) + ">";
+}

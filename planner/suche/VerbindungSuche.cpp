@@ -1,0 +1,138 @@
+#include "planner/suche/VerbindungSuche.h"
+
+#include <cmath>
+#include <memory>
+
+#include "foundation/ModalSeam.h"
+#include "planner/methode_b/LinKombi.h"
+
+int SuchHinweis(int diagnose) {
+    if (diagnose < 1 || diagnose > 12) return 0;
+    const int stelle = (diagnose - 1) / 4;  // 0 start, 1 destination, 2 via stop
+    return (stelle + 2) * 10 + (diagnose - 1) % 4 + 1;
+}
+
+int SuchZeitLimit(double geschwindigkeitsfaktor) {
+    constexpr int Kuerzeste = 3;
+    constexpr int Laengste = 59;
+    // A factor of 0 or below (no calibration) or one that is not a number gives the longest limit.
+    if (!(geschwindigkeitsfaktor > 0.0)) return Laengste;
+    const double sekunden = std::round(10.0 / geschwindigkeitsfaktor);
+    if (sekunden < Kuerzeste) return Kuerzeste;
+    if (sekunden > Laengste) return Laengste;
+    return static_cast<int>(sekunden);
+}
+
+void TVerbindungSuche::StatusLeeren() {
+    FAnzeige.StatusSetzen(ssSuchen, smLeer);
+    FAnzeige.StatusSetzen(ssPrufen, smLeer);
+    FAnzeige.StatusSetzen(ssRechnen, smLeer);
+}
+
+void TVerbindungSuche::Abbrechen() {
+    Uberspringen();
+    FAbbruch = true;
+}
+
+void TVerbindungSuche::Uberspringen() {
+    FSchritte.SchrittBeenden();
+    if (FKombinationen) {
+        FKombinationen->Abbruch = true;
+        FKombinationen->PrufAbbruch = true;
+    }
+}
+
+int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
+    StatusLeeren();
+    FAbbruch = false;
+    FPasse = 0;
+    FKombiGrenze = static_cast<int>(std::lround(FSchritte.SicherheitProzent() / 100.0 * 160.0));
+    FSchritte.SperrLinienLeeren();
+    TLinienKombination aStern;
+    int ergebnis = 0;
+
+    if (FSchritte.FertigeKombinationenPassen()) {
+        FAnzeige.StatusSetzen(ssRechnen, smLaeuft);
+        EreignissePumpen();
+        aStern.Clear();
+        FSchritte.FahrtenBerechnen(zeitLimit);
+        FAnzeige.StatusSetzen(ssRechnen, smFertig);
+        FAnzeige.ErgebnisZeigen();
+    }
+
+    int p = 0;
+    int n = 0;
+    while (!FAbbruch) {
+        StatusLeeren();
+        aStern.Clear();
+        const bool automatisch = FSchritte.OhneLinienvorgabe();
+        bool zuWenig = false;
+        int b = p;
+        std::unique_ptr<TLinienKombinationen> kombinationen;
+        if (automatisch) {
+            if (p == 0 && FSchritte.ASternVerwenden()) {
+                FAnzeige.StatusSetzen(ssSuchen, smAStern);
+                EreignissePumpen();
+                // A step clears its own stop flag when it starts: a cancel pressed just before must not
+                // be lost.
+                if (!FAbbruch) FSchritte.ASternSuchen(aStern);
+            }
+            const TSuchMarke marke = FSchritte.FahrtenAnzahl() == n ? smNichtsNeues : smNeueFahrten;
+            b = p + 1;
+            if (b > 1) {
+                if (b - 1 <= 10)
+                    FAnzeige.PassMarkeSetzen(b - 1, marke);
+                else
+                    FAnzeige.PassNummerZeigen(b);
+            }
+            FAnzeige.StatusSetzen(ssSuchen, smLaeuft);
+            kombinationen = std::make_unique<TLinienKombinationen>();
+            FKombinationen = kombinationen.get();
+            EreignissePumpen();
+            int code = 0;
+            if (!FSchritte.NurUSARAmAnfang() && !FAbbruch)
+                code = FSchritte.KombinationenSuchen(*kombinationen, b, zeitLimit, zuWenig, FKombiGrenze);
+            if (!still && SuchHinweis(code) != 0) FAnzeige.HinweisZeigen(SuchHinweis(code));
+            ergebnis = code;
+            FAnzeige.StatusSetzen(ssSuchen, smFertig);
+        } else {
+            FAnzeige.StatusSetzen(ssSuchen, smLaeuft);
+            kombinationen = std::make_unique<TLinienKombinationen>();
+            FKombinationen = kombinationen.get();
+            EreignissePumpen();
+            FSchritte.AusLinienvorgabe(*kombinationen);
+            FAnzeige.StatusSetzen(ssSuchen, smFertig);
+        }
+        FPasse = b;
+
+        FAnzeige.StatusSetzen(ssPrufen, smLaeuft);
+        EreignissePumpen();
+        if (!FAbbruch) FSchritte.Prufen(*kombinationen, aStern, FKombiGrenze);
+        FKombinationen = nullptr;
+        kombinationen.reset();
+        FAnzeige.StatusSetzen(ssPrufen, smFertig);
+        FAnzeige.StatusSetzen(ssRechnen, smLaeuft);
+        EreignissePumpen();
+
+        n = FSchritte.FahrtenAnzahl();
+        if (!FAbbruch) FSchritte.FahrtenBerechnen(zeitLimit);
+        FAnzeige.StatusSetzen(ssRechnen, smFertig);
+        const int u = FAnzeige.ErgebnisZeigen();
+
+        // Whether another pass follows: the first rule that applies.
+        bool weiter;
+        if (!automatisch)
+            weiter = false;
+        else if (FSchritte.ASternVerwenden() && !FSchritte.QdAlgorithmusVerwenden())
+            weiter = false;
+        else if (FSchritte.SicherheitProzent() == 100 || b == u)
+            weiter = true;
+        else if ((FSchritte.FahrtenAnzahl() == 0 && b >= 15) || b > 50)
+            weiter = false;
+        else
+            weiter = zuWenig;
+        if (!weiter) break;
+        p = b;
+    }
+    return ergebnis;
+}

@@ -1,0 +1,581 @@
+#include "planner/verkettung/Verkettung.h"
+
+#include <algorithm>
+
+#include "foundation/Uhrzeit.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/Fahrten.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "timetable/BarrierefreieSpitzumstiege.h"
+#include "timetable/Einstiegshinweise.h"
+#include "timetable/LinienName.h"
+#include "timetable/LinienPlan.h"
+#include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/TarifInfoLinienMerkmale.h"
+#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/Umsteigezeiten.h"
+#include "timetable/VerkehrsmittelCodes.h"
+
+namespace {
+
+// Plans held at once by a pass; beyond that the held plans are let go before the next combination.
+constexpr std::size_t MaxGehalteneLinien = 100;
+
+}  // namespace
+
+// ---- chain store ----
+
+void TKetten::Leeren(int laenge) {
+    FAnzahl = 0;
+    FLaenge = std::max(laenge, 0);
+    const std::size_t noetig = static_cast<std::size_t>(MaxKetten) * static_cast<std::size_t>(FLaenge);
+    if (FGlieder.size() < noetig) FGlieder.resize(noetig);
+}
+
+TKettenGlied* TKetten::Anhaengen() {
+    if (Voll()) return nullptr;
+    return FGlieder.data() + static_cast<std::size_t>(FAnzahl++) * FLaenge;
+}
+
+// ---- set-up ----
+
+TVerkettung::TVerkettung(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch)
+    : FUmgebung(umgebung), FWunsch(wunsch), FGeltungszeit(umgebung.Geltungszeit()) {
+    if (!FUmgebung.Umsteigezeiten) FLeereUmsteigezeiten = std::make_unique<TUmsteigezeiten>();
+    TagesfahrplanAbgleichen(FUmgebung);
+}
+
+TVerkettung::~TVerkettung() = default;
+
+TVerkettung::TPassPlan* TVerkettung::PlanHolen(const std::string& linie) {
+    auto it = FPlaene.find(linie);
+    if (it == FPlaene.end()) {
+        TPassPlan neu{LinienPlanFurFahrttag(FUmgebung, linie, FWunsch), nullptr};
+        if (neu.Plan) neu.Tabelle = PlanTabelleFurFahrttag(FUmgebung, linie, FWunsch, *neu.Plan);
+        it = FPlaene.emplace(linie, std::move(neu)).first;
+    }
+    return &it->second;
+}
+
+bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
+    const int n = kombination.Anzahl;
+    if (n < 1) return false;
+    if (FPlaene.size() > MaxGehalteneLinien) FPlaene.clear();
+    FLinien.resize(static_cast<std::size_t>(n));
+    if (FKandidaten.size() < FLinien.size()) FKandidaten.resize(FLinien.size());
+    for (int k = 0; k < n; ++k) {
+        TLinie& l = FLinien[static_cast<std::size_t>(k)];
+        l.Name = kombination.GetLinie(k + 1);
+        l.PassPlan = PlanHolen(l.Name);
+        l.Plan = l.PassPlan->Plan.get();
+        if (!l.Plan) return false;
+        l.OhneRichtung = LinieOhneRichtung(l.Name);
+        l.Richtung = LinienRichtung(l.Name);
+        if (l.Richtung.size() == 1 && l.Name.back() != l.Richtung[0])
+            l.Richtung.clear();  // "12h" keeps its h
+        l.Wahr = l.Plan->ExtLinie.empty() ? l.OhneRichtung : l.Plan->ExtLinie;
+        l.VMittel = static_cast<std::uint8_t>(LinienVerkehrsmittel(l.Name));
+        l.Merkmale = FUmgebung.LinienMerkmale ? FUmgebung.LinienMerkmale->Merkmale(l.OhneRichtung) : 0;
+    }
+    return true;
+}
+
+// ---- candidates and chains ----
+
+bool TVerkettung::UmstiegeSuchen(int k) {
+    const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)].Plan;
+    const TLinienPlan& naechster = *FLinien[static_cast<std::size_t>(k + 1)].Plan;
+    TKandidaten& diese = FKandidaten[static_cast<std::size_t>(k)];
+    TKandidaten& folgende = FKandidaten[static_cast<std::size_t>(k + 1)];
+    THStZeilen zeilen;
+    UmsteigezeilenSuchen(FUmgebung, FLinien[static_cast<std::size_t>(k + 1)].Name, plan, zeilen, FWunsch,
+                         FWunsch.Sonderwunsche->ExplizitUmsteigen, true);
+    // Each change row is matched in the next plan; a second match is a further change right after it,
+    // taken while the arrays, the entries still to be matched included, hold fewer than 150.
+    const int alt = zeilen.Anzahl;
+    const int n = naechster.GetHStAnz();
+    int neu = 0;
+    for (int i = 0; i < alt; ++i) {
+        const std::int32_t ausstieg = zeilen.Zeilen[static_cast<std::size_t>(i)];
+        const std::int32_t hst = plan.HStNummer[static_cast<std::size_t>(ausstieg)];
+        bool erster = true;
+        for (int r = 1; r <= n; ++r) {
+            if (r < n && naechster.IstGleicherHaltepunkt(r, r + 1)) continue;
+            if (naechster.HStNummer[static_cast<std::size_t>(r)] != hst || naechster.IstNurAussteigen(r))
+                continue;
+            if (!erster && neu + (alt - i - 1) >= TKandidaten::Max) break;
+            diese.Ausstieg[static_cast<std::size_t>(neu)] = ausstieg;
+            folgende.Einstieg[static_cast<std::size_t>(neu)] = r;
+            folgende.EinstiegHSt[static_cast<std::size_t>(neu)] = hst;
+            ++neu;
+            erster = false;
+        }
+    }
+    diese.AusAnzahl = neu;
+    folgende.EinAnzahl = neu;
+    return neu > 0;
+}
+
+bool TVerkettung::WegPasst(const std::vector<TKettenGlied>& weg) const {
+    const int n = static_cast<int>(FLinien.size());
+    if (static_cast<int>(weg.size()) != n || n == 0) return false;
+    const std::int32_t start = FWunsch.Start ? FWunsch.Start->Nummer : 0;
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    if (weg.front().StartHSt != start || weg.back().ZielHSt != ziel) return false;
+    for (int k = 0; k < n; ++k) {
+        const TKettenGlied& g = weg[static_cast<std::size_t>(k)];
+        const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)].Plan;
+        const auto gueltig = [&plan](std::int32_t zeile, std::int32_t hst) {
+            return zeile >= 1 && zeile <= plan.GetHStAnz() &&
+                   plan.HStNummer[static_cast<std::size_t>(zeile)] == hst;
+        };
+        if (!gueltig(g.Einstieg, g.StartHSt) || !gueltig(g.Ausstieg, g.ZielHSt)) return false;
+        if (k > 0 && weg[static_cast<std::size_t>(k - 1)].ZielHSt != g.StartHSt) return false;
+    }
+    return KetteGueltig(weg.data());
+}
+
+bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool* abbrechen) {
+    FKetten.Leeren(0);
+    if (!LinienVorbereiten(kombination)) return false;
+    const int n = static_cast<int>(FLinien.size());
+    FKetten.Leeren(n);
+    const std::int32_t start = FWunsch.Start ? FWunsch.Start->Nummer : 0;
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    THStZeilen zeilen;
+
+    // The chain search method A rode comes first: the other ways of riding the lines may be more than
+    // the store holds before it would be reached.
+    FVorgabeKette = WegPasst(kombination.Weg);
+    if (FVorgabeKette) std::copy(kombination.Weg.begin(), kombination.Weg.end(), FKetten.Anhaengen());
+
+    TKandidaten& erste = FKandidaten[0];
+    FLinien[0].Plan->HStZeilen(start, 1, zeilen);
+    erste.EinAnzahl = zeilen.Anzahl;
+    for (int i = 0; i < zeilen.Anzahl; ++i) {
+        erste.Einstieg[static_cast<std::size_t>(i)] = zeilen.Zeilen[static_cast<std::size_t>(i)];
+        erste.EinstiegHSt[static_cast<std::size_t>(i)] = start;
+    }
+    const bool weiter = [&] {
+        if (erste.EinAnzahl == 0) return false;
+        TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+        FLinien[static_cast<std::size_t>(n - 1)].Plan->HStZeilen(ziel, 0, zeilen);
+        if (zeilen.Anzahl == 0) return false;
+        for (int k = 0; k + 1 < n; ++k)
+            if (!UmstiegeSuchen(k)) return false;
+        letzte.AusAnzahl = zeilen.Anzahl;
+        std::copy_n(zeilen.Zeilen.begin(), zeilen.Anzahl, letzte.Ausstieg.begin());
+        return true;
+    }();
+    if (weiter) KettenAufzaehlen(abbrechen);
+    return FKetten.Anzahl() > 0;
+}
+
+bool TVerkettung::KetteGueltig(const TKettenGlied* kette) const {
+    const int n = FKetten.Laenge();
+    if (FWunsch.UberHSt != 0) {
+        for (int k = 0; k < n; ++k)
+            if (kette[k].StartHSt == kette[k].ZielHSt && kette[k].Einstieg == kette[k].Ausstieg) return false;
+        return true;
+    }
+    for (int k = 0; k < n; ++k)
+        for (int j = k; j < n; ++j)
+            if (kette[k].StartHSt == kette[j].ZielHSt) return false;
+    return true;
+}
+
+bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int m) const {
+    const TKandidaten& c = FKandidaten[static_cast<std::size_t>(m)];
+    const std::int32_t hst = c.EinstiegHSt[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)])];
+    if (m == 0) return FWunsch.UberHSt != 0 || hst != (FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0);
+    // Setting digit m completes leg m - 1 (it alights where leg m boards).
+    const TKandidaten& vorige = FKandidaten[static_cast<std::size_t>(m - 1)];
+    const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m - 1)]);
+    if (FWunsch.UberHSt != 0)
+        return !(vorige.EinstiegHSt[d] == hst &&
+                 vorige.Einstieg[d] ==
+                     vorige.Ausstieg[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)])]);
+    // Without a via stop a chain never boards twice at one stop nor at the destination: the alighting
+    // stop of every leg is the boarding stop of the next, and the last one is the destination.
+    if (hst == (FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0)) return false;
+    for (int i = 0; i < m; ++i)
+        if (FKandidaten[static_cast<std::size_t>(i)]
+                .EinstiegHSt[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(i)])] == hst)
+            return false;
+    return true;
+}
+
+bool TVerkettung::ZeitUm() {
+    if (FZeitUm) return true;
+    if (FZeitgrenze <= 0) return false;
+    FZeitUm = (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
+    return FZeitUm;
+}
+
+void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
+    const int n = FKetten.Laenge();
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    // One digit per line: digit 0 the boarding row of line 1, digit k the change from line k to k + 1;
+    // the last digit runs fastest. A digit whose setting makes every chain through it one that would be
+    // dropped is passed over with everything behind it: the chains kept, and their order, are those of
+    // trying every setting, but a long combination that rides back and forth over few stops no longer
+    // tries the settings of all its digits one by one. Where many settings lead nowhere only at their
+    // last digits, MaxSchritte ends the enumeration with the chains found by then.
+    std::array<int, MaxLinien> ziffern{};
+    if (n > MaxLinien) return;
+    FTakt.Schritt();
+    if (ZeitUm()) return;
+    const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+    int schritte = 0;
+    int m = 0;
+    for (;;) {
+        if (ziffern[static_cast<std::size_t>(m)] >= FKandidaten[static_cast<std::size_t>(m)].EinAnzahl) {
+            if (m == 0) return;
+            ++ziffern[static_cast<std::size_t>(--m)];
+            continue;
+        }
+        if (++schritte % PruefSchritte == 0) {
+            if (schritte >= MaxSchritte) return;
+            FTakt.Schritt();
+            if ((abbrechen && *abbrechen) || ZeitUm()) return;
+        }
+        if (!ZiffernMoeglich(ziffern, m)) {
+            ++ziffern[static_cast<std::size_t>(m)];
+            continue;
+        }
+        if (m + 1 < n) {
+            ziffern[static_cast<std::size_t>(++m)] = 0;
+            continue;
+        }
+        for (int j = 0; j < letzte.AusAnzahl; ++j) {
+            TKettenGlied* kette = FKetten.Anhaengen();
+            if (!kette) return;
+            for (int k = 0; k < n; ++k) {
+                const TKandidaten& c = FKandidaten[static_cast<std::size_t>(k)];
+                const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k)]);
+                TKettenGlied& g = kette[k];
+                g.Einstieg = c.Einstieg[d];
+                g.StartHSt = c.EinstiegHSt[d];
+                if (k + 1 < n) {
+                    const auto e = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k + 1)]);
+                    g.Ausstieg = c.Ausstieg[e];
+                    g.ZielHSt = FKandidaten[static_cast<std::size_t>(k + 1)].EinstiegHSt[e];
+                } else {
+                    g.Ausstieg = c.Ausstieg[static_cast<std::size_t>(j)];
+                    g.ZielHSt = ziel;
+                }
+            }
+            // A chain already taken as method A's is not taken twice.
+            if (!KetteGueltig(kette) || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
+                FKetten.LetzteVerwerfen();
+            if (FKetten.Voll()) return;
+        }
+        FTakt.Schritt();
+        if ((abbrechen && *abbrechen) || ZeitUm()) return;
+        ++ziffern[static_cast<std::size_t>(m)];
+    }
+}
+
+// ---- journeys along a chain ----
+
+TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zeit) const {
+    const TLinie& an = FLinien[static_cast<std::size_t>(k)];
+    const TLinie& ab = FLinien[static_cast<std::size_t>(k + 1)];
+    const TUmsteigezeiten& tabelle =
+        FUmgebung.Umsteigezeiten ? *FUmgebung.Umsteigezeiten : *FLeereUmsteigezeiten;
+    const std::int32_t basis =
+        FUmgebung.UmstZeitErhohungen ? FUmgebung.UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
+    const std::int32_t standard = FUmgebung.Erweitert ? FUmgebung.Erweitert->StdUmsteigezeit : 1;
+    const TUmsteigezeiten::TAntwort a =
+        tabelle.Umsteigezeit({hst, an.Name, ab.Name, an.VMittel, ab.VMittel, zeit, basis, standard,
+                              FWunsch.Sonderwunsche->UmstZeitFaktor});
+    TUmstieg u;
+    u.Minuten = a.Minuten;
+    u.OhneErh = a.SkalierteMinuten;
+    u.Standard = a.StandardVerwendet;
+    return u;
+}
+
+std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtBilden(int k, const TKettenGlied& glied,
+                                                         const TFahrtSuchErgebnis& e) const {
+    const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+    const bool letzte = k + 1 == static_cast<int>(FLinien.size());
+    auto teil = std::make_unique<TTeilFahrt>();
+    teil->TFStartHSt = glied.StartHSt;
+    teil->TFZielHSt = glied.ZielHSt;
+    teil->TFStartWHSt = e.EinstiegZweitHSt;
+    teil->TFZielWHSt = e.AusstiegZweitHSt;
+    teil->TFAnfPos = glied.Einstieg;
+    teil->TFEndPos = glied.Ausstieg;
+    teil->TFFahrtNr = e.Fahrt;
+    teil->TFLinie = l.OhneRichtung;
+    teil->TFLinienrichtung = l.Richtung;
+    teil->TFLinie_Wahr = l.Wahr;
+    teil->TFLinie_VMittel = l.VMittel;
+    teil->TFStartzeit = e.Abfahrt;
+    teil->TFZielzeit = e.Ankunft;
+    teil->TFEndstation = e.LetzteErstHSt;
+    teil->TFWEndstation = e.LetzteZweitHSt;
+    teil->TFEndHB = e.LetzteFlags;
+    teil->TFFussnote = e.Fussnote1;
+    teil->TFLinFussnote = e.PlanFussnote;
+    if (FUmgebung.Einstiegshinweise) {
+        static const std::string keine;
+        teil->TFEinstieg = FUmgebung.Einstiegshinweise->EinstiegsOrt(
+            glied.StartHSt, glied.ZielHSt, FUmgebung.EinstiegshinweisUmdrehen,
+            letzte ? keine : FLinien[static_cast<std::size_t>(k + 1)].Name, l.Name);
+    }
+    const bool fussweg = l.VMittel == vmFussweg;
+    const bool stufenlos =
+        (l.Merkmale & MerkmalNiederflur) != 0 || fussweg || (e.FahrtByte & TLinienPlan::FahrtNiederflur) != 0;
+    const std::int32_t frei = stufenlos ? TTeilFahrt::HBBarrierefrei : 0;
+    teil->TFAbHB = e.EinstiegFlags | frei;
+    teil->TFAnHB = e.AusstiegFlags | frei;
+    teil->TFLB = ((l.Merkmale & MerkmalFahrrad) != 0 || fussweg ? TTeilFahrt::LBFahrrad : 0) +
+                 ((l.Merkmale & MerkmalWLAN) != 0 ? TTeilFahrt::LBWLAN : 0);
+    teil->TFFahrtByte = e.FahrtByte;
+    teil->TFAnBedHaltAus = e.Bedarfshalt;
+    for (int i = 0; i < e.Zwischenziele.Anzahl; ++i)
+        teil->TFZwischenZiele.Add(e.Zwischenziele.Zeilen[static_cast<std::size_t>(i)]);
+    teil->TFFahrtAttribute = e.Attribute;
+    teil->TFAbHStAttribute = e.EinstiegAttribut;
+    teil->TFAnHStAttribute = e.AusstiegAttribut;
+    return teil;
+}
+
+void TVerkettung::FahrtBeginnen(TFahrt& fahrt) const {
+    fahrt.Clear();
+    fahrt.Start->Assign(FWunsch.Start.get());
+    fahrt.Ziel->Assign(FWunsch.Ziel.get());
+    fahrt.UberHSt = FWunsch.UberHSt;
+}
+
+void TVerkettung::KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard) {
+    for (int i = 0; i < fahrt.TeilFahrten.Count(); ++i) {
+        TTeilFahrt* teil = fahrt.TeilFahrten[i];
+        teil->TFKnappHinweis = 0;
+        if (i == 0 || teil->TFMinUmstZeitOhneErh <= 0) continue;
+        const int g = HHMMZuMinuten(teil->TFStartzeit) - HHMMZuMinuten(fahrt.TeilFahrten[i - 1]->TFZielzeit);
+        if (g == teil->TFMinUmstZeitOhneErh && !standard[static_cast<std::size_t>(i)])
+            teil->TFKnappHinweis = TTeilFahrt::KnappGenau;
+        else if (g < teil->TFMinUmstZeitOhneErh)
+            teil->TFKnappHinweis = TTeilFahrt::KnappZuKurz;
+    }
+}
+
+TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool ankunft,
+                                       const TGliedZeit& z) const {
+    const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+    TFahrtSuchAnfrage anfrage;
+    anfrage.Plan = l.Plan;
+    anfrage.Tabelle = l.PassPlan->Tabelle.get();
+    anfrage.Einstieg = glied.Einstieg;
+    anfrage.Ausstieg = glied.Ausstieg;
+    anfrage.Zeit = z.Zeit;
+    anfrage.Ankunft = ankunft;
+    anfrage.WeiterFahrt = z.Weiter;
+    anfrage.WeiterZeit = z.WeiterZeit;
+    return anfrage;
+}
+
+bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
+    TFahrtSuchAnfrage anfrage = Anfrage(k, glied, ankunft, z);
+    anfrage.NurZeiten = true;
+    FahrtSuchen(FUmgebung, FWunsch, anfrage, FErgebnis);
+    if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return false;
+    z.Fahrt = FErgebnis.Fahrt;
+    z.Abfahrt = FErgebnis.Abfahrt;
+    z.Ankunft = FErgebnis.Ankunft;
+    return true;
+}
+
+int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z) {
+    const int n = static_cast<int>(FLinien.size());
+    if (n < 1 || FKetten.Laenge() != n) return -1;
+    z.resize(static_cast<std::size_t>(n));
+    const std::int32_t via = FWunsch.UberHSt;
+    int t = zeit;
+    int weiter = 0;
+    int weiterZeit = -1;
+    if (!ankunft) {
+        TUmstieg vor;
+        for (int k = 0; k < n; ++k) {
+            const TKettenGlied& glied = kette[k];
+            TGliedZeit& g = z[static_cast<std::size_t>(k)];
+            g.Zeit = t;
+            g.Weiter = weiter;
+            g.WeiterZeit = weiterZeit;
+            if (!FahrtFinden(k, glied, false, g)) return -(k + 1);
+            g.Umstieg = vor;
+            if (k + 1 < n) {
+                vor = Umsteigezeit(k, glied.ZielHSt, g.Ankunft);
+                t = HHMMSumme(g.Ankunft, vor.Minuten);
+                // Through the via stop on the same line the journey stays on the vehicle.
+                const bool bleiben = via != 0 && glied.ZielHSt == via &&
+                                     FLinien[static_cast<std::size_t>(k)].Name ==
+                                         FLinien[static_cast<std::size_t>(k + 1)].Name;
+                weiter = bleiben ? g.Fahrt : 0;
+                weiterZeit = bleiben ? g.Ankunft : -1;
+            }
+        }
+    } else {
+        for (int k = n - 1; k >= 0; --k) {
+            const TKettenGlied& glied = kette[k];
+            TGliedZeit& g = z[static_cast<std::size_t>(k)];
+            g.Zeit = t;
+            g.Weiter = weiter;
+            g.WeiterZeit = weiterZeit;
+            if (!FahrtFinden(k, glied, true, g)) return -(k + 1);
+            if (k > 0) {
+                const std::int32_t hst = kette[k - 1].ZielHSt;
+                g.Umstieg = Umsteigezeit(k - 1, hst, g.Abfahrt);
+                t = HHMMDifferenz(g.Abfahrt, g.Umstieg.Minuten);
+                const bool bleiben = via != 0 && hst == via &&
+                                     FLinien[static_cast<std::size_t>(k - 1)].Name ==
+                                         FLinien[static_cast<std::size_t>(k)].Name;
+                weiter = bleiben ? g.Fahrt : 0;
+                weiterZeit = bleiben ? g.Abfahrt : -1;
+            } else {
+                g.Umstieg = TUmstieg{0, 0, false};
+            }
+        }
+    }
+    return Erfolg;
+}
+
+void TVerkettung::TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
+                                    TFahrt& fahrt) {
+    FahrtBeginnen(fahrt);
+    const int n = static_cast<int>(FLinien.size());
+    FStandard.assign(static_cast<std::size_t>(n), true);
+    const std::int32_t via = FWunsch.UberHSt;
+    bool anBarrierefrei = false;
+    for (int i = 0; i < n; ++i) {
+        // Backwards from the destination, as the numbers were found.
+        const int k = ankunft ? n - 1 - i : i;
+        const TKettenGlied& glied = kette[k];
+        const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+        const TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        // The lookup of the numbers again, for everything else the leg shows of its trip.
+        FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
+        auto teil = TeilFahrtBilden(k, glied, FErgebnis);
+        teil->TFMinUmstZeit = g.Umstieg.Minuten;
+        teil->TFMinUmstZeitOhneErh = g.Umstieg.OhneErh;
+        FStandard[static_cast<std::size_t>(k)] = g.Umstieg.Standard;
+        if (!ankunft) {
+            fahrt.TeilFahrten.Add(std::move(teil));
+            continue;
+        }
+        if (anBarrierefrei) teil->TFAnHB |= TTeilFahrt::HBBarrierefrei;
+        anBarrierefrei = false;
+        if (k > 0 && via != 0 && kette[k - 1].ZielHSt == via && FUmgebung.BarrierefreieSpitzumstiege &&
+            FUmgebung.BarrierefreieSpitzumstiege->IstBarrierefrei(
+                via, FLinien[static_cast<std::size_t>(k - 1)].Name, l.Name)) {
+            teil->TFAbHB |= TTeilFahrt::HBBarrierefrei;
+            anBarrierefrei = true;
+        }
+        fahrt.TeilFahrten.Insert(0, std::move(teil));
+    }
+    KnappHinweiseSetzen(fahrt, FStandard);
+}
+
+int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
+    const int status = ZeitenBilden(ankunft, zeit, kette, FZeiten);
+    if (status == Erfolg)
+        TeilFahrtenBilden(ankunft, kette, FZeiten, fahrt);
+    else
+        FahrtBeginnen(fahrt);
+    return status;
+}
+
+int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette, TFahrt& fahrt) {
+    const int status = ZeitenBilden(ankunft, FWunsch.Zeit1, kette, FZeiten);
+    if (status != Erfolg) return status;
+    bool richtung = ankunft;
+    if (optimieren) {
+        // Rebuilt from the other end: the latest departure for that arrival (or the earliest arrival for
+        // that departure). Should the rebuild fail, the first build stays.
+        const int zeit = ankunft ? FZeiten.front().Abfahrt : FZeiten.back().Ankunft;
+        if (ZeitenBilden(!ankunft, zeit, kette, FUmgebauteZeiten) == Erfolg) {
+            std::swap(FZeiten, FUmgebauteZeiten);
+            richtung = !ankunft;
+        }
+    }
+    TeilFahrtenBilden(richtung, kette, FZeiten, fahrt);
+    return Erfolg;
+}
+
+int TVerkettung::FahrtVorwarts(int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
+    return Bilden(false, zeit, kette, fahrt);
+}
+
+int TVerkettung::FahrtRuckwarts(int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
+    return Bilden(true, zeit, kette, fahrt);
+}
+
+void TVerkettung::FahrtAbschliessen(TFahrt& fahrt) const {
+    fahrt.FahrtWerteBerechnen(FWunsch.Fahrttag, FGeltungszeit, FUmgebung.LinienMerkmale);
+}
+
+// ---- the pass ----
+
+void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen, int zeitgrenze) {
+    fahrten.Abbrechen = false;
+    FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
+    FZeitUm = false;
+    FStartzeit = FTakt.Starten();
+    const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+    const bool optimieren =
+        ankunft ? FWunsch.Sonderwunsche->AnkunftOptimieren : FWunsch.Sonderwunsche->AbfahrtOptimieren;
+    const std::uint8_t modus = ankunft ? TFahrten::NachAbfahrt : TFahrten::NachAnkunft;
+    auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
+    for (int i = 0; i < kombinationen.Count() && !fahrten.Abbrechen; ++i) {
+        const TLinienKombination* kombination = kombinationen.Kombination(i);
+        if (!kombination || !KettenBilden(*kombination, &fahrten.Abbrechen)) continue;
+        const int n = FKetten.Laenge();
+        // After a failure at leg k the following chains that share the legs already tried are skipped:
+        // they cannot do better.
+        int fehlK = 0;
+        const TKettenGlied* fehlKette = nullptr;
+        for (int c = 0; c < FKetten.Anzahl() && !fahrten.Abbrechen; ++c) {
+            const TKettenGlied* kette = FKetten.Kette(c);
+            if (fehlK > 0) {
+                const bool gleich = ankunft ? std::equal(kette + fehlK - 1, kette + n, fehlKette + fehlK - 1)
+                                            : std::equal(kette, kette + fehlK, fehlKette);
+                if (gleich) {
+                    FTakt.Schritt();
+                    continue;
+                }
+                fehlK = 0;
+            }
+            const int status = Verketten(ankunft, optimieren, kette, *fahrt);
+            if (status == Erfolg) {
+                FahrtAbschliessen(*fahrt);
+                fahrt->TeilFahrten.FusswegeAnpassen();
+                fahrten.Add(std::move(fahrt));
+                fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
+                if (fahrten.Count() > MaxFahrten) {
+                    fahrten.Sort(modus, FWunsch, false);
+                    while (fahrten.Count() > BehalteneFahrten) fahrten.FreeAndDelete(fahrten.Count() - 1);
+                }
+            } else if (status < 0) {
+                fehlK = -status;
+                fehlKette = kette;
+            }
+            FTakt.Schritt();
+        }
+    }
+    fahrten.Sort(modus, FWunsch, true);
+    if (FWunsch.UberHSt != 0) fahrten.NurUeberHaltestelle(FWunsch.UberHSt);
+    fahrten.MaxTeilFahrtenBerechnen();
+    fahrten.GleisTexteSetzen(FUmgebung);
+}
+
+void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, TFahrtwunsch& wunsch,
+                      const TKombiListe& kombinationen, int zeitgrenze) {
+    TVerkettung verkettung(umgebung, wunsch);
+    verkettung.FahrtenBerechnen(fahrten, kombinationen, zeitgrenze);
+}
