@@ -3,8 +3,8 @@
 //
 //   qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... [--saat S]
 //                       [--methoden A,B,A+B] [--unterschiede DATEI]
-//   qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S]
-//   qd_planer_vergleich --golden-pruefen DATEI
+//   qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-netz ORDNER]
+//   qd_planer_vergleich --golden-pruefen DATEI [--golden-netz ORDNER]
 //
 //   --anfragen N     queries a network (default 1000)
 //   --groessen L,..  line counts of the generated networks (default 34,126,390: about 300, 1000 and 3000
@@ -14,6 +14,8 @@
 //   --methoden M,..  the planner's methods to compare (default A,B,A+B)
 //   --unterschiede DATEI  every query where planner and reference differ, both journeys leg by leg and the
 //                    rules that explain the difference (Unterschiede.h), into the file (UTF-8)
+//   --golden-netz ORDNER  the golden file's network kept in the folder: made there by the first run, used
+//                    by the next ones (VergleichsNetz.h); without it, made in a temporary folder every run
 //
 // For each network: the queries (VergleichsAnfragen.h) are answered by the planner with methods A, B and
 // A+B at 50 % search accuracy (one thread, no window, speed factor 1) and by the reference router; the
@@ -53,6 +55,7 @@
 #include "foundation/Datum.h"
 #include "foundation/DatumZeit.h"
 #include "foundation/Fehler.h"
+#include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
 #include "foundation/Zahltexte.h"
 #include "tools/gtfs/GtfsFeed.h"
@@ -77,6 +80,7 @@ struct TAufruf {
     std::array<bool, 3> Methoden{true, true, true};  // A, B, A+B
     std::string Unterschiede;                        // report file of the differences, empty: none
     std::string GoldenSchreiben, GoldenPruefen;
+    std::string GoldenNetz;  // folder of the golden file's network kept between runs, empty: none
 };
 
 [[noreturn]] void AufrufFehler(const std::string& text) {
@@ -84,8 +88,10 @@ struct TAufruf {
     FehlerZeile(
         "Aufruf: qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... "
         "[--saat S] [--methoden A,B,A+B] [--unterschiede DATEI]");
-    FehlerZeile("        qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S]");
-    FehlerZeile("        qd_planer_vergleich --golden-pruefen DATEI");
+    FehlerZeile(
+        "        qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-netz "
+        "ORDNER]");
+    FehlerZeile("        qd_planer_vergleich --golden-pruefen DATEI [--golden-netz ORDNER]");
     std::exit(1);
 }
 
@@ -139,12 +145,16 @@ TAufruf AufrufLesen(int argc, char** argv) {
             a.GoldenSchreiben = wert();
         } else if (arg == "--golden-pruefen") {
             a.GoldenPruefen = wert();
+        } else if (arg == "--golden-netz") {
+            a.GoldenNetz = wert();
         } else {
             AufrufFehler("Unbekanntes Argument: " + arg);
         }
     }
     if (!a.GoldenSchreiben.empty() && !a.GoldenPruefen.empty())
         AufrufFehler("--golden-schreiben und --golden-pruefen schließen einander aus.");
+    if (!a.GoldenNetz.empty() && a.GoldenSchreiben.empty() && a.GoldenPruefen.empty())
+        AufrufFehler("--golden-netz gilt nur mit --golden-schreiben oder --golden-pruefen.");
     return a;
 }
 
@@ -389,9 +399,15 @@ std::string GoldenText(const TVergleichsNetz& netz, int anzahl, std::uint64_t sa
     return text;
 }
 
+// The golden file's network: generated for this run, or kept in the folder of --golden-netz.
+std::unique_ptr<TVergleichsNetz> GoldenNetz(const TAufruf& aufruf) {
+    const TDateTime tag = DatumKodieren(VergleichsJahr, 3, 11);
+    if (aufruf.GoldenNetz.empty()) return TVergleichsNetz::Erzeugen(GoldenLinien, VergleichsJahr, tag);
+    return TVergleichsNetz::ErzeugenIn(DateiPfad(aufruf.GoldenNetz), GoldenLinien, VergleichsJahr, tag);
+}
+
 int GoldenSchreiben(const TAufruf& aufruf) {
-    const auto netz =
-        TVergleichsNetz::Erzeugen(GoldenLinien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11));
+    const auto netz = GoldenNetz(aufruf);
     const std::string text = GoldenText(*netz, aufruf.Anfragen, aufruf.Saat);
     GanzeDateiSchreiben(aufruf.GoldenSchreiben, AnsiZuUtf8(text));
     Aus("Goldene Datei %s: %d Anfragen geschrieben.", aufruf.GoldenSchreiben.c_str(), aufruf.Anfragen);
@@ -409,8 +425,7 @@ int GoldenPruefen(const TAufruf& aufruf) {
     if (anfragen < 1 || saat < 0 || alt.Kopf != GoldenKopf(anfragen, static_cast<std::uint64_t>(saat)))
         throw EQdException("Die Datei " + aufruf.GoldenPruefen +
                            " ist keine goldene Datei dieses Programms.");
-    const auto netz =
-        TVergleichsNetz::Erzeugen(GoldenLinien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11));
+    const auto netz = GoldenNetz(aufruf);
     const TGoldenText neu = GoldenZerlegen(GoldenText(*netz, anfragen, static_cast<std::uint64_t>(saat)));
     const std::vector<int> verschieden = GoldenUnterschiede(alt, neu);
     for (const int nummer : verschieden) {

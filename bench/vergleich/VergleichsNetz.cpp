@@ -1,11 +1,16 @@
 #include "bench/vergleich/VergleichsNetz.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include "foundation/Datum.h"
 #include "foundation/Fehler.h"
@@ -45,21 +50,57 @@ std::string OsPfad(const QString& pfad) {
 
 }  // namespace
 
-TVergleichsNetz::TVergleichsNetz() : FOrdner(std::make_unique<QTemporaryDir>()) {
+TVergleichsNetz::TVergleichsNetz(std::filesystem::path ordner) : FFesterOrdner(std::move(ordner)) {
+    if (!FFesterOrdner.empty()) return;
+    FOrdner = std::make_unique<QTemporaryDir>();
     if (!FOrdner->isValid()) throw EInOutError("qd_planer_vergleich", "Kein temporärer Ordner.");
 }
 
-std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Erzeugen(int linien, int jahr, TDateTime tag) {
-    std::unique_ptr<TVergleichsNetz> netz(new TVergleichsNetz());
-    netz->Name = "erzeugt, " + std::to_string(linien) + " Linien";
-    netz->Tag = tag;
-    const QString system = netz->FOrdner->filePath(QStringLiteral("system"));
+QString TVergleichsNetz::Pfad(const QString& name) const {
+    return FOrdner ? FOrdner->filePath(name)
+                   : QDir(QString::fromStdString(FFesterOrdner.string())).filePath(name);
+}
+
+void TVergleichsNetz::Generieren(int linien, int jahr) {
+    Name = "erzeugt, " + std::to_string(linien) + " Linien";
+    const QString system = Pfad(QStringLiteral("system"));
     Ausfuehren(Programm(QdBeispielProgramm),
                {system, QStringLiteral("--gross"), QString::number(linien), QStringLiteral("--jahr"),
                 QString::number(jahr)},
                OsPfad(system));
-    netz->System = PfadZuText(std::filesystem::path(OsPfad(system)));
-    netz->KnotenUndExport();
+    System = PfadZuText(std::filesystem::path(OsPfad(system)));
+    KnotenUndExport();
+}
+
+std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Erzeugen(int linien, int jahr, TDateTime tag) {
+    std::unique_ptr<TVergleichsNetz> netz(new TVergleichsNetz());
+    netz->Tag = tag;
+    netz->Generieren(linien, jahr);
+    return netz;
+}
+
+std::unique_ptr<TVergleichsNetz> TVergleichsNetz::ErzeugenIn(const std::filesystem::path& ordner, int linien,
+                                                             int jahr, TDateTime tag) {
+    std::unique_ptr<TVergleichsNetz> netz(new TVergleichsNetz(ordner));
+    netz->Tag = tag;
+    const std::filesystem::path marke = ordner / "netz.txt";
+    const std::string kennung =
+        std::to_string(linien) + " " + std::to_string(jahr) + " " + KurzDatumText(tag) + " ";
+    std::string inhalt;
+    if (std::ifstream gelesen(marke); gelesen) std::getline(gelesen, inhalt);
+    if (inhalt.starts_with(kennung)) {
+        netz->Name = "erzeugt, " + std::to_string(linien) + " Linien";
+        netz->System = PfadZuText(std::filesystem::path(OsPfad(netz->Pfad(QStringLiteral("system")))));
+        netz->Feed = PfadZuText(std::filesystem::path(OsPfad(netz->Pfad(QStringLiteral("feed")))));
+        netz->Knoten = std::atoi(inhalt.c_str() + kennung.size());
+        return netz;
+    }
+    // Another network or an unfinished one: made afresh (only what this program puts there goes).
+    std::filesystem::remove(marke);
+    for (const char* teil : {"system", "feed"}) std::filesystem::remove_all(ordner / teil);
+    std::filesystem::create_directories(ordner);
+    netz->Generieren(linien, jahr);
+    std::ofstream(marke) << kennung << netz->Knoten << "\n";
     return netz;
 }
 
@@ -67,7 +108,7 @@ std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Importieren(const std::string&
     std::unique_ptr<TVergleichsNetz> netz(new TVergleichsNetz());
     netz->Name = "GTFS " + feed;
     netz->Tag = tag;
-    const std::string system = OsPfad(netz->FOrdner->filePath(QStringLiteral("system")));
+    const std::string system = OsPfad(netz->Pfad(QStringLiteral("system")));
     const TGtfsImportErgebnis e = GtfsImportieren(GtfsFeedLesen(feed), system);
     std::fprintf(stderr, "Import: %d Haltestellen, %d Linien, %d Fahrten\n", e.Haltestellen, e.Linien,
                  e.Fahrten);
@@ -77,12 +118,12 @@ std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Importieren(const std::string&
 }
 
 void TVergleichsNetz::KnotenUndExport() {
-    const std::string ordner = OsPfad(FOrdner->filePath(QStringLiteral("system")));
+    const std::string ordner = OsPfad(Pfad(QStringLiteral("system")));
     const auto start = std::chrono::steady_clock::now();
     Knoten = KnotenDateienSchreiben(BeispielOrdnerAnlegen(ordner), INT16_MAX);
     MatrixSekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    const QString feed = FOrdner->filePath(QStringLiteral("feed"));
+    const QString feed = Pfad(QStringLiteral("feed"));
     Ausfuehren(Programm(QdQdtoolProgramm),
                {QStringLiteral("gtfs-export"), QString::fromStdString(ordner),
                 QString::fromStdString(AnsiZuUtf8(KurzDatumText(Tag))), feed},

@@ -5,6 +5,7 @@
 // and exported again as a GTFS feed of the benchmark day for the reference router, so that both routers
 // see exactly the same trips.
 #include <QtCore/QTemporaryDir>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,11 @@ class TVergleichsNetz {
 public:
     // The generated network of `linien` lines for the calendar year jahr.
     static std::unique_ptr<TVergleichsNetz> Erzeugen(int linien, int jahr, TDateTime tag);
+    // The same kept in the folder `ordner` instead of a temporary one: made there
+    // when the folder holds no finished network of the same lines, year and day (the file netz.txt, written
+    // last, names them), used as it is when it does. The build's time is then 0.
+    static std::unique_ptr<TVergleichsNetz> ErzeugenIn(const std::filesystem::path& ordner, int linien,
+                                                       int jahr, TDateTime tag);
     // The feed (a system text path) imported.
     static std::unique_ptr<TVergleichsNetz> Importieren(const std::string& feed, TDateTime tag);
 
@@ -25,8 +31,11 @@ public:
     double MatrixSekunden = 0;  // the node files' build
 
 private:
-    TVergleichsNetz();
+    explicit TVergleichsNetz(std::filesystem::path ordner = {});
+    void Generieren(int linien, int jahr);
     void KnotenUndExport();
+    QString Pfad(const QString& name) const;
 
-    std::unique_ptr<QTemporaryDir> FOrdner;
+    std::unique_ptr<QTemporaryDir> FOrdner;  // the temporary folder, or none when a folder is kept
+    std::filesystem::path FFesterOrdner;     // the kept folder
 };

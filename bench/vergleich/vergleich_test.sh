@@ -1,7 +1,8 @@
 #!/bin/sh
 # qd_planer_vergleich as a program: the comparison on the real-like feed (every answer of method A the
 # reference's, every class empty, the report file of differences written) and the golden file of the
-# planner (written, checked unchanged, a changed block found).
+# planner (written, checked unchanged, a changed block found). The golden runs share one network, built by
+# the first of them (--golden-netz): building it took most of each run.
 # Arguments: qd_planer_vergleich, the real-like feed, a scratch folder.
 set -u
 vergleich="$1"
@@ -31,16 +32,23 @@ pruefe klassen "$ordner/echt.txt" "| nicht klassifiziert | 0 | - | - |"
 pruefe klassen "$ordner/echt.txt" "| Planer früher als die Referenz | 0 | - | - |"
 pruefe bericht "$ordner/unterschiede.txt" "# Unterschiede zwischen Planer und Referenz"
 
-"$vergleich" --golden-schreiben "$ordner/golden.txt" --anfragen 5 > "$ordner/golden-schreiben.txt" 2>&1 \
+"$vergleich" --golden-schreiben "$ordner/golden.txt" --anfragen 5 --golden-netz "$ordner/netz" \
+    > "$ordner/golden-schreiben.txt" 2>&1 \
     || { echo "FEHLER: goldene Datei schreiben"; cat "$ordner/golden-schreiben.txt"; fehler=1; }
 pruefe golden "$ordner/golden.txt" "# Goldene Antworten des Planers: erzeugtes Netz mit 34 Linien, 11.3.2026, Anfragen 5, Saat 19"
 pruefe golden "$ordner/golden.txt" "Anfrage 5: "
-"$vergleich" --golden-pruefen "$ordner/golden.txt" > "$ordner/golden-pruefen.txt" 2>&1 \
+pruefe golden-netz "$ordner/golden-schreiben.txt" "GTFS-Feed für den 11.3.2026"
+"$vergleich" --golden-pruefen "$ordner/golden.txt" --golden-netz "$ordner/netz" > "$ordner/golden-pruefen.txt" 2>&1 \
     || { echo "FEHLER: goldene Prüfung ohne Änderung"; cat "$ordner/golden-pruefen.txt"; fehler=1; }
 pruefe golden "$ordner/golden-pruefen.txt" "Goldene Prüfung: 5 Anfragen, 0 verschieden."
+# The kept network is used as it is: no second export.
+if grep -q "GTFS-Feed für den" "$ordner/golden-pruefen.txt"; then
+    echo "FEHLER: das Netz von --golden-netz wurde neu gebaut"; fehler=1
+fi
 # A journey changed in the file: the query is listed, the exit code says so.
 sed '/^Anfrage 2: /,/^Anfrage 3: / s/^\(A: [0-9]*\) Verbindungen/\1 Verbindungen (geändert)/' "$ordner/golden.txt" > "$ordner/golden-geaendert.txt"
-if "$vergleich" --golden-pruefen "$ordner/golden-geaendert.txt" > "$ordner/golden-geaendert-pruefen.txt" 2>&1; then
+if "$vergleich" --golden-pruefen "$ordner/golden-geaendert.txt" --golden-netz "$ordner/netz" \
+    > "$ordner/golden-geaendert-pruefen.txt" 2>&1; then
     echo "FEHLER: geänderte goldene Datei ohne Befund"; fehler=1
 fi
 pruefe golden "$ordner/golden-geaendert-pruefen.txt" "Anfrage 2 verschieden."

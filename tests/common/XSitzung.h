@@ -58,8 +58,14 @@ public:
             Grund = "openbox ließ sich nicht starten";
             return;
         }
-        // The window manager is ready when it has taken the root window's redirect; give it that time.
-        QThread::msleep(1500);
+        // The window manager is ready when it has announced itself on the root window
+        // (_NET_SUPPORTING_WM_CHECK, asked with xprop); without xprop it is given 1.5 s.
+        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+        if (xprop.isEmpty()) {
+            QThread::msleep(1500);
+        } else {
+            Warten([&] { return WmAngemeldet(xprop) || wm_->state() != QProcess::Running; }, 10000);
+        }
         if (wm_->state() != QProcess::Running) {
             Grund = "openbox endete sofort";
             return;
@@ -98,6 +104,15 @@ public:
     QString Display;
 
 private:
+    // Whether a window manager has set _NET_SUPPORTING_WM_CHECK on the root window of the display.
+    bool WmAngemeldet(const QString& xprop) const {
+        QProcess p;
+        p.start(xprop, {QStringLiteral("-display"), Display, QStringLiteral("-root"),
+                        QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (!p.waitForFinished(5000)) return false;
+        return p.readAllStandardOutput().contains("window id");
+    }
+
     template <class Bedingung>
     static bool Warten(Bedingung bedingung, int ms) {
         QElapsedTimer uhr;

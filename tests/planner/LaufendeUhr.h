@@ -17,6 +17,10 @@ public:
         });
     }
     ~TLaufendeUhr() { UhrSetzen(std::move(FAlt)); }
+
+    // From now on the clock stands still (it is still read): the loops no longer pump at every step and
+    // no time limit ends them, as in a run without a window.
+    void Anhalten() { FSchritt = 0; }
     TLaufendeUhr(const TLaufendeUhr&) = delete;
     TLaufendeUhr& operator=(const TLaufendeUhr&) = delete;
 

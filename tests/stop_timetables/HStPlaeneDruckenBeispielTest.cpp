@@ -164,8 +164,10 @@ TEST_F(HStPlaeneDruckenBeispiel, AbbruchNachDerZweitenHaltestelleSpeichertDieGed
 
 // Code 5 over every stop with the stop-list CSV: one job per stop, one CSV line per stop processed (the
 // job title and the name without apostrophes), saved under the name chosen in the save dialog, which the
-// run's settings keep.
+// run's settings keep. The pages are drawn, but into no file (no check here reads them; the cases above
+// read the files).
 TEST_F(HStPlaeneDruckenBeispiel, AlleHaltestellenMitHaltestellenliste) {
+    fenster.Drucken.OhneDateien = true;
     daten.HStListeFurPHPSpeichern = true;
     daten.HStListeFurPHPDateiname = "haltestellen.csv";
     const std::string csv = PfadZuText(std::filesystem::path(datenOrdner.path().toStdString()) / "liste.csv");

@@ -1,7 +1,11 @@
 #pragma once
 // A printer for the print runs of stop timetables that writes every job into a PDF file of its own in a
 // folder, named and titled by the job's title (as a file printer does), and a progress window that
-// records its messages and cancels on a condition. Abort leaves no file.
+// records its messages and cancels on a condition. Abort leaves no file. For a run whose files no check
+// reads, the pages can be drawn on a recording surface of the same size and resolution instead
+// (OhneDateien): Qt's PDF writer allocates two 10 MB buffers per page, which under the address sanitizer
+// cost most of a long run's time.
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
@@ -19,6 +23,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/Text1252.h"
 #include "stop_timetables/HStPlanZeichnung.h"
+#include "tests/common/AufzeichnenderCanvas.h"
 #include "timetable/GlobaleObjekte.h"
 
 class HStPlanPdfDrucker : public TDruckAusgabe {
@@ -29,14 +34,24 @@ public:
     void SetOrientation(int ausrichtung) override { quer_ = ausrichtung == 1; }
     void SetCopies(int) override {}
     void BeginDoc() override {
-        const std::filesystem::path datei = Datei(titel_);
-        pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(datei.string()));
-        pdf_->setResolution(HStPlanEinheitenProCm * 254 / 100);
-        pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                        quer_ ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                        QMarginsF(0, 0, 0, 0)));
-        pdf_->setTitle(AnsiZuQString(titel_));
-        canvas_ = std::make_unique<TCanvas>(pdf_.get(), false);
+        const int dpi = HStPlanEinheitenProCm * 254 / 100;
+        const QPageLayout seite(QPageSize(QPageSize::A4),
+                                quer_ ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(0, 0, 0, 0));
+        QPaintDevice* geraet = nullptr;
+        if (OhneDateien) {
+            const QRect pixel = seite.paintRectPixels(dpi);
+            flaeche_ = std::make_unique<AufzeichnenderCanvas>(pixel.width(), pixel.height(), dpi);
+            geraet = flaeche_.get();
+        } else {
+            const std::filesystem::path datei = Datei(titel_);
+            pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(datei.string()));
+            pdf_->setResolution(dpi);
+            pdf_->setPageLayout(seite);
+            pdf_->setTitle(AnsiZuQString(titel_));
+            geraet = pdf_.get();
+        }
+        canvas_ = std::make_unique<TCanvas>(geraet, false);
         if (!canvas_->Begin()) throw EQdException("Der Druckauftrag konnte nicht gestartet werden.");
         enh_ = std::make_unique<TEnhCanvas>(canvas_.get(), SpecialCharacters);
         ++Auftraege;
@@ -44,23 +59,24 @@ public:
     }
     void EndDoc() override {
         Schliessen();
-        Dateien.push_back(Datei(titel_));
+        if (!OhneDateien) Dateien.push_back(Datei(titel_));
     }
     void Abort() override {
         Schliessen();
-        std::filesystem::remove(Datei(titel_));
+        if (!OhneDateien) std::filesystem::remove(Datei(titel_));
         ++Abgebrochen;
     }
     void NewPage() override {
-        pdf_->newPage();
+        if (pdf_) pdf_->newPage();
         ++Seiten;
     }
-    int PageWidth() const override { return pdf_ ? pdf_->width() : 0; }
-    int PageHeight() const override { return pdf_ ? pdf_->height() : 0; }
+    int PageWidth() const override { return pdf_ ? pdf_->width() : flaeche_ ? flaeche_->width() : 0; }
+    int PageHeight() const override { return pdf_ ? pdf_->height() : flaeche_ ? flaeche_->height() : 0; }
     TEnhCanvas& DruckCanvas() override { return *enh_; }
 
     std::filesystem::path Datei(const std::string& titel) const { return ordner_ / (titel + ".pdf"); }
 
+    bool OhneDateien = false;  // pages drawn on a recording surface, no file written
     int Auftraege = 0;
     int Abgebrochen = 0;
     int Seiten = 0;  // new pages started
@@ -73,12 +89,14 @@ private:
         if (canvas_) canvas_->End();
         canvas_.reset();
         pdf_.reset();
+        flaeche_.reset();
     }
 
     std::filesystem::path ordner_;
     std::string titel_;
     bool quer_ = false;
     std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<AufzeichnenderCanvas> flaeche_;
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<TEnhCanvas> enh_;
 };

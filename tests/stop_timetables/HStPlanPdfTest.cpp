@@ -1,7 +1,7 @@
 // A stop of the sample timetable system drawn to PDF in every format and on every paper: the page size,
 // the embedded symbol font, the texts read back from the file (head, legend, footnotes, footer), the pages
-// kept as pictures (build/bildschirmfotos/hstplan_*.png, 508 dpi: one pixel per drawing unit), and one page
-// compared with the golden page kept beside this file.
+// kept as pictures (build/bildschirmfotos/hstplan_*.png, 254 dpi: one pixel per two drawing units), and one
+// page compared with the golden page kept beside this file.
 #include <gtest/gtest.h>
 
 #include <QtCore/QDateTime>
@@ -162,13 +162,15 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
             EXPECT_NE(fliesstext.find(erklaerung), std::string::npos) << erklaerung << "\n" << fliesstext;
         }
 
+        // Half the printer's resolution is enough to look at the page (pdftoppm took four times as long
+        // for the printer's own); the page size is pdfinfo's above.
         const QString bild = BildDatei(name);
         Aufrufen(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("508"), QStringLiteral("-png"),
+                 {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
                   QStringLiteral("-singlefile"), pdf, bild});
         const QImage seite(bild + QStringLiteral(".png"));
         ASSERT_FALSE(seite.isNull());
-        EXPECT_NEAR(std::min(seite.width(), seite.height()), 4200, 1);  // 21 cm at 200 dots per cm
+        EXPECT_NEAR(std::min(seite.width(), seite.height()), 2100, 1);  // 21 cm at 100 dots per cm
     }
 }
 

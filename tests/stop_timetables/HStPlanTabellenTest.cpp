@@ -7,10 +7,13 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Canvas.h"
+#include "foundation/DatumZeit.h"
 #include "foundation/EnhCanvas.h"
+#include "foundation/ModalSeam.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "stop_timetables/HStPlanTexte.h"
 #include "stop_timetables/HStPlanZeichnung.h"
@@ -190,6 +193,12 @@ TEST_F(HStPlanTabellenTest, ZeilenflagsHangenNichtVomVorigenZeichnenAb) {
     // A row too crowded for format 1 that format 6 still fits: drawn in format 1 in between, format 6
     // fits it as before; the fitting starts afresh on every drawing.
     plan.PlanGeladen = {false, true, true, true};
+    // The footer names the print time: the clock stands still, so that the two drawings compared below do
+    // not differ by a minute that passed between them.
+    struct FesteUhr {
+        TUhrFunktion Alt = UhrSetzen([] { return DatumKodieren(2026, 12, 14) + ZeitKodieren(10, 0); });
+        ~FesteUhr() { UhrSetzen(std::move(Alt)); }
+    } uhr;
     const std::string notiz = "geringe Minutenabstände - Fahrziel beachten";
     TStundenZeile& zeile = plan.Tabellen.Tabelle(1)->Zeile(8);
     int n = 0;

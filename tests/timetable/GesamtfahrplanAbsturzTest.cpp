@@ -276,11 +276,12 @@ INSTANTIATE_TEST_SUITE_P(Ablaeufe, GesamtfahrplanFehlerInjektion, ::testing::Val
                              return std::string(info.param.Name);
                          });
 
-// A child process writes and deletes plans and kills itself at a chosen step of its file operations,
-// 50 times: before the first step, never, before each rename of every commit of a compacted copy (the
-// data file's and, inside the commit window, the index's), and at further steps chosen at random. The
-// store opened afterwards holds the state after some prefix of the changes, every plan readable; the
-// next write bracket removes whatever the kill left.
+// A child process writes and deletes plans and kills itself at a chosen step of its file operations: before
+// the first step, never, before each rename of every commit of a compacted copy (the data file's and,
+// inside the commit window, the index's), and at further steps chosen at random, 50 choices; a step
+// chosen twice runs once (a child killed at the same step ends the same way, and each child costs a
+// fork of the whole test program). The store opened afterwards holds the state after some prefix of the
+// changes, every plan readable; the next write bracket removes whatever the kill left.
 TEST(GesamtfahrplanAbsturz, ProzessStirbtMittenImSchreiben) {
     const TAblauf ablauf = {{{"1H", 1, 1}, {"9H", 1, 1}, {"3H", 1, -1}},
                             {{"2H", 1, 1}},
@@ -305,6 +306,8 @@ TEST(GesamtfahrplanAbsturz, ProzessStirbtMittenImSchreiben) {
     std::mt19937 zufall(20261212);
     std::uniform_int_distribution<std::size_t> verteilung(0, schritte.size());
     while (gewaehlt.size() < 50) gewaehlt.push_back(verteilung(zufall));
+    std::ranges::sort(gewaehlt);
+    gewaehlt.erase(std::ranges::unique(gewaehlt).begin(), gewaehlt.end());
 
     std::set<std::size_t> erreichtePraefixe;
     for (const std::size_t k : gewaehlt) {

@@ -41,7 +41,7 @@ namespace {
 constexpr int Durchgaenge = 10;
 
 // Lets the window system place and frame a window that was just shown: offscreen at once; on a real
-// display until its frame has stood still for a moment.
+// display until its frame has stood still for a moment (four readings 25 ms apart).
 void Abwarten(QWidget* fenster) {
     QApplication::processEvents();
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
@@ -51,7 +51,7 @@ void Abwarten(QWidget* fenster) {
     uhr.start();
     int ruhig = 0;
     while (uhr.elapsed() < 3000 && ruhig < 4) {
-        QTest::qWait(50);
+        QTest::qWait(25);
         const QRect jetzt = fenster->frameGeometry();
         ruhig = jetzt == vorher && jetzt != fenster->geometry() ? ruhig + 1 : 0;
         vorher = jetzt;

@@ -27,6 +27,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
@@ -89,6 +90,7 @@ protected:
     fs::path ordner{programm.path().toStdString()};
     std::string kopie = BeispielKopieren(ordner);
     BeispielGlobaleObjekte beispiel{ordner};
+    WartenAufgezeichnet warten;  // the short messages' three seconds
 };
 
 }  // namespace

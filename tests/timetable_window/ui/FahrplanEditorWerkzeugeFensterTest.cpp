@@ -26,6 +26,7 @@
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
@@ -86,6 +87,7 @@ protected:
     }
     TFahrplanForm* f = nullptr;
     mutable QAction leer;
+    WartenAufgezeichnet warten;  // the short messages' three seconds
 };
 
 // The (object name, caption) pairs of a menu's items, separators left out.

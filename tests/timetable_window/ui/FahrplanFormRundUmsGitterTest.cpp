@@ -35,6 +35,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/Fussnoten.h"
@@ -101,6 +102,7 @@ protected:
     }
 
     FahrplanTestSystem system;
+    WartenAufgezeichnet warten;  // the short messages' three seconds
 };
 
 }  // namespace
@@ -386,6 +388,8 @@ TEST_F(FahrplanFormUmGitterTest, HaltestellennamenKopieren) {
     EXPECT_EQ(UgText(QGuiApplication::clipboard()->text()),
               ";Altstadt (jetzt 10 min)\r\n;Bahnhof (Ende)\r\n");
     EXPECT_EQ(f->LetzteKurzMeldung, "2 Zeilen wurden in die Windows-Zwischenablage kopiert.");
+    // Each copy's message stood three seconds.
+    EXPECT_EQ(warten.Wartezeiten, (std::vector<int>{3000, 3000, 3000}));
 }
 
 // ---- the sample ------------------------------------------------------------------------------------------

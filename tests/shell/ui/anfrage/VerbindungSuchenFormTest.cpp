@@ -113,7 +113,8 @@ TEST_F(VerbindungSuchenFormTest, SucheAbbrechenBeendetSieSofort) {
 
 TEST_F(VerbindungSuchenFormTest, TeilschrittBeendenWaehrendMethodeALaesstMethodeBWeitersuchen) {
     TVerbindungSuchenForm form(umgebung);
-    // The A* search lets events run at every expansion, so the click comes while it runs.
+    // The A* search lets events run at every expansion, so the click comes while it runs. Then the clock
+    // stands still: method B goes on without pumping at every step (which took most of the test's time).
     TLaufendeUhr uhr;
     int imAStern = 0;
     bool geklickt = false;
@@ -122,6 +123,7 @@ TEST_F(VerbindungSuchenFormTest, TeilschrittBeendenWaehrendMethodeALaesstMethode
         if (!geklickt && imAStern == 2) {
             QTest::mouseClick(form.ButtonUberspringen, Qt::LeftButton);
             geklickt = true;
+            uhr.Anhalten();
         }
     };
     Suchen(form);
