@@ -22,7 +22,10 @@ class THaltestellenfahrplan;
 class TAbfahrtsMinute;
 class TIhrBusAbfahrt;
 class TStundenZeile;
+class TAbZeitTabelle;
+class TWeiter0UhrHinweis;
 class TKolonnenzeile;
+class THaltestelle;
 
 // The width of the layout every page is laid out on, in cm.
 constexpr double HStPlanLayoutBreite = 19.69;
@@ -189,13 +192,38 @@ private:
 
     // ---- departure tables and regional departure list (HStPlanTabellenZeichnen.cpp,
     //      HStPlanRegionalListeZeichnen.cpp) ----
+    // The steps of one table: heading, column heading, row backgrounds, the empty table's notice, and
+    // the hour rows handed to the halves.
+    void TabellenLinie(double y, double x1, double x2, int ende);
+    std::string MitPlanFussnote(const TAbZeitTabelle& tabelle, const std::string& text) const;
+    void KopfTextFarbeSetzen(int vtag, bool schemaRegel);
+    double TabellenKopfZeichnen(const TAbZeitTabelle& tabelle, int nummer, const TRechteck& r);
+    void KopfbalkenFormat6Zeichnen(int vtag, const TRechteck& r, const std::string& kopfText);
+    void UhrMinutenKopfZeichnen(const TAbZeitTabelle& tabelle, const TRechteck& r, double y);
+    void ZeilenhintergrundZeichnen(int vtag, int nummer, const TRechteck& r, double t);
+    void SpaltenFormat7Fullen(int nummer, const TRechteck& r, double t);
+    void KeineAbfahrtenZeichnen(int vtag, int nummer, double links, double y);
+    void StundenzeilenVerteilen(TAbZeitTabelle& tabelle, int nummer, const TRechteck& r, double y);
     // The rows of one table laid out from links to rechts: fitting, then hours and departures; y is the
     // baseline above the first row.
     void ZeilenSetzen(const std::vector<TStundenZeile*>& zeilen, int nummer, double links, double rechts,
                       double y);
+    struct TSlotPositionen;
+    void ZeilenEinpassen(const std::vector<TStundenZeile*>& zeilen, int nummer, double links,
+                         TSlotPositionen& P);
+    void SlotBreitenMessen(const std::vector<TStundenZeile*>& zeilen, bool ersterLauf, std::vector<double>& A,
+                           std::vector<double>& B);
+    void SchmaleZeilenVerkleinern(const std::vector<TStundenZeile*>& zeilen, double erste, double R);
+    double ZeilenBreite(const TStundenZeile& z);
+    void StundenZeileZeichnen(const TStundenZeile& z, int nummer, double yk,
+                              const TSlotPositionen& positionen, const TWeiter0UhrHinweis* hinweis);
+    void Weiter0UhrHinweisZeichnen(const std::string& text, double ende, double R, int gy);
     // Draws or only measures one departure at (x, y); the advance in cm.
     double AbfahrtZeichnen(const TAbfahrtsMinute& abfahrt, bool schmal, bool kleiner1, bool nurMessen,
                            bool kleiner2, double y, double x);
+    // The font size of the smaller steps: Schrift1 or Schrift2 less abzug, else normal.
+    double KleinereSchrift(double normal, double abzug, bool kleiner1, bool kleiner2) const;
+    void BuchstabeZeichnen(char buchstabe, double& x, double y, bool nurMessen, bool kleiner1, bool kleiner2);
     // Draws or only measures the mark of a footnote at (x, y) and advances x.
     void FussnoteZeichnen(std::int32_t fussnote, double& x, double y, bool nurMessen, bool kleiner1,
                           bool kleiner2);
