@@ -273,6 +273,16 @@ private:
     double TextblockZeichnen(double y, int fussnote, const std::string& text, double x, double breite);
     void QRCodeZeichnen(double hoehe, double breite, double y, double x);
     std::string LegendenText() const;
+    std::string LegendenVorspann() const;
+    std::string BuchstabenErklarung() const;
+    std::string WeitereHaltestellenText() const;
+    std::string LinienHerkunftText() const;
+    std::string AttrLinienErklarung() const;
+    std::string LegendenZeichenText() const;
+    double LegendenKopfZeichnen();
+    double BuchstabenPfeilZeichnen(double y);
+    void LegendenBlockeZeichnen(double& y, double bw);
+    void DruckstempelZeichnen();
     void LegendeFliessendZeichnen(double y0, double y);
     std::string FusszeilenName(bool mitSymbolen, bool langname);
     std::string StandortKennung() const;
