@@ -260,9 +260,31 @@ private:
     void BandFahrzeitStrich(int spalte, double t);
     void BandBuchstabe(const TKolonnenzeile& z, int zeile, int weg, int spalte, double pos);
     void BandWegQuadrate(const TKolonnenzeile& z, int zeile, int weg, int spalte, double pos);
+    double BandKopfZeichnen(double pos);
+    void BandKopfbalkenZeichnen(double pos);
+    std::vector<int> BandZeilen() const;
+    void BandStreifenZeichnen(double pos, int anzahl);
+    void BandStiftSetzen();
+    void BandWegZeichnen(const TKolonnenzeile& z, int zeile, int v, double pos, double t);
+    void BandFahrzeitJeWeg(std::int32_t weg, int spalte, std::int32_t minuten, double pos, double t);
+    void BandFahrzeitSpanne(const TKolonnenzeile& z, double y);
+    double BandWegYQuer(int v, double q) const;
+    void BandWegQuer(const TKolonnenzeile& z, const TKolonnenzeile* nach, int v, double t, double y);
+    void BandNameQuer(const TKolonnenzeile& z, double pos, double q);
     std::string BandNamenText(const TKolonnenzeile& z, int zeile);
+    std::string WiederholungsZeichen(int zeile) const;
+    std::string UmsteigeSymbole(const THaltestelle& h, bool farbig) const;
     void BandHaltestellenName(const TKolonnenzeile& z, int zeile, double pos);
+    // A row of the route column with the rows above and below (nullptr at the ends).
+    struct TBandNachbarn {
+        const TKolonnenzeile* Zeile = nullptr;
+        const TKolonnenzeile* Vor = nullptr;
+        const TKolonnenzeile* Nach = nullptr;
+    };
     void BandTarif(int zeile, double t, double pos);
+    void BandPreisangabe(const TBandNachbarn& n, double t, double y);
+    void BandTarifzonen(const TBandNachbarn& n, double t, double y);
+    void BandTarifringe(const TKolonnenzeile& z, double y);
     TFarbe FBandFarbe = 0;  // the diagram colour of the row being drawn (black at first)
 
     // Legend, hints and QR code (HStPlanLegendeZeichnen.cpp) and footer, logos, reading guide, stickers
