@@ -179,11 +179,31 @@ public:
     bool VULogoOben = false;
 
 private:
+    // Sets the page up for the areas (Zeichnen's first step).
+    void SeiteEinrichten();
     // Head helpers (HStPlanKopf.cpp).
     bool HinweisZeileZeichnen();
     void AbfahrtenAbZeichnen();
     void VerlaufImKopfZeichnen();
+    void LinienblockGrossZeichnen(const std::string& l, const std::string& n, const std::string& v);
+    void LinienblockRahmenZeichnen(const std::string& n, const std::string& v);
+    void LinienblockFormat7Zeichnen(const std::string& n);
+    std::vector<std::string> AttrLinienImKopf() const;
+    void LinienblockFormat5Und6Zeichnen(const std::string& n, const std::string& v);
+    double LinienSymbolFormat5Und6Zeichnen();
+    void RichtungFormat7Zeichnen();
+    void AbfahrtenAbRichtungZeichnen();
+    struct TZielZeilenMasse;
+    TZielZeilenMasse ZielZeilenMasse(bool hinweisGezeichnet) const;
+    std::vector<std::string> ZielNamenFormat5Und6() const;
+    std::vector<std::string> ZielNamenRoh() const;
     void ZieleFormat5Und6Zeichnen(bool hinweisGezeichnet);
+    void ZielZeilenAufteilen(std::vector<std::string>& zeile1, std::vector<std::string>& zeile2,
+                             const std::string& trenner);
+    struct TGultigkeitsText;
+    TGultigkeitsText GultigkeitsText() const;
+    void GultigkeitEinzelnZeichnen(const std::string& text);
+    void GultigkeitInZeilenZeichnen(const TGultigkeitsText& gultigkeit);
     std::string ZielText(const std::vector<std::int32_t>& ziele);
     TFarbe Farbe520();
     void LinienTexte(std::string& l, std::string& n) const;
