@@ -259,6 +259,10 @@ private:
     double EnhTextBreiteCm(const std::string& text);
     // One line of the regional departure list at (x, y); spalten letter columns in a list of width breite.
     void IhrBusAbfahrtZeichnen(const TIhrBusAbfahrt& abfahrt, double x, double y, int spalten, double breite);
+    void RegionalBlockZeichnen(int vtag, int spalten);
+    void RegionalKopfZeichnen(int vtag, double y);
+    void RegionalSpaltenkopfZeichnen(double y);
+    void WeitereAbfahrtenBalkenZeichnen(double y);
 
     // ---- route band (HStPlanVerlaufsbandZeichnen.cpp) ----
     // The number of way columns L of the format, the column of a way, the x of a column's line (cm).
@@ -332,6 +336,10 @@ private:
     void ImpressumZeilen(std::string& z1, std::string& z2, std::string& z3, std::string& z4,
                          std::string& links, std::string& rechts, std::string& info) const;
     void ZweiZeilenZentriert(const std::string& z1, const std::string& z2, int links, int breite);
+    void ImpressumFormat7Zeichnen(const std::vector<std::string>& impressum);
+    void LogoleisteFormat5Und6Zeichnen(const std::string& z1, const std::string& z2, const std::string& links,
+                                       const std::string& rechts, const std::string& info);
+    void MerkmalSymboleZeichnen(const std::string& z1, const std::string& z2);
     void BilderZeichnen();
 
 public:
