@@ -179,6 +179,17 @@ public:
     bool VULogoOben = false;
 
 private:
+    // The geometry of the formats (FormatSetzen).
+    void KopfLinksSetzen(double linienblockHoehe);
+    void UnterteilSetzen(double legendeBreite);
+    void RoutenbandSetzen();
+    void KopfRegionalSetzen(bool merkmalLogo);
+    void FormatMitHalbenTabellenSetzen(std::int32_t layout, bool nachtBus);
+    void Format1Setzen(bool nachtBus);
+    void Format4Setzen(bool nachtBus);
+    void Format5Setzen(bool merkmalLogo);
+    void Format6Setzen(bool nachtBus, bool merkmalLogo);
+    void Format7Setzen();
     // Sets the page up for the areas (Zeichnen's first step).
     void SeiteEinrichten();
     // Head helpers (HStPlanKopf.cpp).
