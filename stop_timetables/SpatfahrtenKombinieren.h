@@ -5,10 +5,24 @@
 // The hour tables and the regional departure list share it; each says which departures are equal.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 
 #include "foundation/MyList.h"
 #include "timetable/Fussnoten.h"
+
+// A copy of departure d carried into day type t: the carrying code of d's footnote for t replaces the
+// footnote (a negative code none); nullptr when the footnote is not carried into t (code -1).
+template <class T>
+std::unique_ptr<T> SpatfahrtKopie(const T& d, int t, const TFussnoten& fussnoten) {
+    auto kopie = std::make_unique<T>(d);
+    if (const TFussnote* f = fussnoten.FindFussnote(d.Fussnote)) {
+        const std::int32_t c = f->UbertragFussnote(t);
+        if (c == -1) return nullptr;
+        if (c != TFussnote::KeinUbertrag) kopie->Fussnote = std::max<std::int32_t>(0, c);
+    }
+    return kopie;
+}
 
 // Walks the sorted list from the first departure; teilnimmt(d) false passes d over, typ(d) is the day
 // type of d's table, gleich(a, b) says whether two departures are twins. Mode 1 (a holiday may follow any
