@@ -214,39 +214,30 @@ void TAbZeitTabellen::StundenSammeln() {
             if (!z->IsEmpty()) Stunden.AddUnique(z->Stunde);
 }
 
+namespace {
+
+// The row has the departure already as one of its own (not carried), its footnote aside when it has none.
+bool SchonInZeile(const TStundenZeile& zeile, const TAbfahrtsMinute& m) {
+    return std::any_of(zeile.begin(), zeile.end(), [&m](const TAbfahrtsMinute* e) {
+        return e->HerkunftVTag == 0 && e->Minute == m.Minute && e->Buchstabe == m.Buchstabe &&
+               e->FussnoteFahrt == m.FussnoteFahrt && e->FussnoteFA == m.FussnoteFA &&
+               e->AttrLinie == m.AttrLinie && e->AttrVMittel == m.AttrVMittel &&
+               (e->Fussnote == 0 || e->Fussnote == m.Fussnote);
+    });
+}
+
+}  // namespace
+
 void TAbZeitTabellen::SpatfahrtenUbertragen(const THStPlanEinstellungen& einstellungen,
                                             const TFussnoten& fussnoten) {
     const int modus = einstellungen.SpatFahrtUbertragungsart;
     TIntegerList ziele;
     for (const TAbZeitTabelle* quelle : *this) {
         FolgetagVerkehrstage(quelle->VTag, modus, ziele);
-        for (int r = 24; r < TAbZeitTabelle::Zeilen; ++r) {
-            for (const TAbfahrtsMinute* m : quelle->Zeile(r)) {
-                for (int i = 0; i < ziele.Count(); ++i) {
-                    const int t = ziele[i];
-                    TAbZeitTabelle* ziel = Tabelle(t);
-                    if (!ziel) continue;
-                    TStundenZeile& zeile = ziel->Zeile(r - 24);
-                    const bool schonDa =
-                        std::any_of(zeile.begin(), zeile.end(), [m](const TAbfahrtsMinute* e) {
-                            return e->HerkunftVTag == 0 && e->Minute == m->Minute &&
-                                   e->Buchstabe == m->Buchstabe && e->FussnoteFahrt == m->FussnoteFahrt &&
-                                   e->FussnoteFA == m->FussnoteFA && e->AttrLinie == m->AttrLinie &&
-                                   e->AttrVMittel == m->AttrVMittel &&
-                                   (e->Fussnote == 0 || e->Fussnote == m->Fussnote);
-                        });
-                    if (schonDa) continue;
-                    auto kopie = std::make_unique<TAbfahrtsMinute>(*m);
-                    if (const TFussnote* f = fussnoten.FindFussnote(m->Fussnote)) {
-                        const std::int32_t c = f->UbertragFussnote(t);
-                        if (c == -1) continue;
-                        if (c != TFussnote::KeinUbertrag) kopie->Fussnote = std::max<std::int32_t>(0, c);
-                    }
-                    kopie->HerkunftVTag = quelle->VTag;
-                    zeile.Add(std::move(kopie));
-                }
-            }
-        }
+        for (int r = 24; r < TAbZeitTabelle::Zeilen; ++r)
+            for (const TAbfahrtsMinute* m : quelle->Zeile(r))
+                for (int i = 0; i < ziele.Count(); ++i)
+                    SpatfahrtEintragen(*m, quelle->VTag, ziele[i], r - 24, fussnoten);
     }
     auto gleich = [](const TAbfahrtsMinute& a, const TAbfahrtsMinute& b) {
         return a.Minute == b.Minute && a.Buchstabe == b.Buchstabe && a.FussnoteFahrt == b.FussnoteFahrt &&
@@ -262,6 +253,16 @@ void TAbZeitTabellen::SpatfahrtenUbertragen(const THStPlanEinstellungen& einstel
                 [b](const TAbfahrtsMinute&) { return b; }, gleich);
         }
     }
+}
+
+void TAbZeitTabellen::SpatfahrtEintragen(const TAbfahrtsMinute& m, int herkunft, int t, int zeile,
+                                         const TFussnoten& fussnoten) {
+    TAbZeitTabelle* ziel = Tabelle(t);
+    if (!ziel || SchonInZeile(ziel->Zeile(zeile), m)) return;
+    auto kopie = SpatfahrtKopie(m, t, fussnoten);
+    if (!kopie) return;
+    kopie->HerkunftVTag = herkunft;
+    ziel->Zeile(zeile).Add(std::move(kopie));
 }
 
 bool TAbZeitTabellen::Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int ubertragungsart) const {

@@ -140,6 +140,11 @@ public:
     void FussnotenZusammenfassen(const TKomplFussnoten& komplFussnoten);
 
     TIntegerList Stunden;
+
+private:
+    // Adds the departure m of row zeile + 24 of day type herkunft to row zeile of day type t.
+    void SpatfahrtEintragen(const TAbfahrtsMinute& m, int herkunft, int t, int zeile,
+                            const TFussnoten& fussnoten);
 };
 
 // The distinct (line, transport mode) pairs of the trip attributes of a timetable, in the order met;

@@ -82,6 +82,17 @@ void OrtMelden(const std::string& gewuenscht, const std::string& ort) {
 }
 
 // The state of one run: created after the start checks, cleaned up in every case.
+// A stop timetable to build: the stop, its row in the line timetable and the day type of that timetable.
+struct TPlanEintrag {
+    std::int32_t HSt;
+    int Zeile;
+    int VTag;
+};
+
+std::int32_t AnzeigeNummer(const TLinienPlan& p, int r) {
+    return static_cast<std::int32_t>(p.ZugeordneteHStNummer[static_cast<std::size_t>(r)]);
+}
+
 class TDruckLauf {
 public:
     TDruckLauf(THStPlanDruckFenster& fenster, THStPlanDaten& daten, const THStPlanDruckAuftrag& auftrag)
@@ -163,49 +174,19 @@ private:
     // Codes 0 and 1: the window's line.
     void LinieDesFensters() {
         const TLinienPlan& plan = *A.Plan;
-        struct TEintrag {
-            std::int32_t HSt;
-            int Zeile;
-            int VTag;
-        };
-        std::vector<TEintrag> eintraege;
+        std::vector<TPlanEintrag> eintraege;
         std::string titel;
-        auto anzeigeNummer = [](const TLinienPlan& p, int r) {
-            return static_cast<std::int32_t>(p.ZugeordneteHStNummer[static_cast<std::size_t>(r)]);
-        };
         if (A.Menge == 0) {
-            eintraege.push_back({anzeigeNummer(plan, A.HSt), A.HSt, plan.VTag});
-            titel = HStPlanEinzelTitel(plan.Linie, anzeigeNummer(plan, A.HSt));
+            eintraege.push_back({AnzeigeNummer(plan, A.HSt), A.HSt, plan.VTag});
+            titel = HStPlanEinzelTitel(plan.Linie, AnzeigeNummer(plan, A.HSt));
         } else {
-            const bool markiert = !A.MarkierteHSt.empty();
-            for (int r = 1; r <= plan.GetHStAnz(); ++r) {
-                const bool genommen = !markiert || std::find(A.MarkierteHSt.begin(), A.MarkierteHSt.end(),
-                                                             r) != A.MarkierteHSt.end();
-                if (genommen && plan.EinstiegMoglich(r))
-                    eintraege.push_back({anzeigeNummer(plan, r), r, plan.VTag});
-            }
-            if (!markiert) {
-                for (int c = 1; c <= 3; ++c) {
-                    if (c == plan.VTag || !Gesamtfahrplan) continue;
-                    const std::shared_ptr<TLinienPlan> anderer =
-                        Gesamtfahrplan->LinienPlanHolen(plan.Linie, c);
-                    if (!anderer) continue;
-                    Gesamtfahrplan->LinienPlanSperren(anderer.get());
-                    for (int r = 1; r <= anderer->GetHStAnz() - 1; ++r) {
-                        const std::int32_t hst = anzeigeNummer(*anderer, r);
-                        const bool schon = std::any_of(eintraege.begin(), eintraege.end(),
-                                                       [&](const TEintrag& e) { return e.HSt == hst; });
-                        if (!schon && anderer->EinstiegMoglich(r)) eintraege.push_back({hst, r, c});
-                    }
-                    Gesamtfahrplan->LinienPlanFreigeben(anderer.get());
-                }
-            }
+            eintraege = HaltestellenDerLinie(plan);
             titel = HStPlanLinienTitel(plan.Linie);
         }
 
         F.FortschrittTitel("Erstellen");
         liste.Clear();
-        for (const TEintrag& e : eintraege) {
+        for (const TPlanEintrag& e : eintraege) {
             if (Abgebrochen()) break;
             Fortschritt().MeldungSetzen(Haltestellen ? Haltestellen->GetKurzname(plan.VMittel, e.HSt)
                                                      : std::string());
@@ -219,6 +200,37 @@ private:
             if (liste.Count() == 0) MyMessageDlg(KeineAenderung, mdInformation, Knopf(mbOK), 0);
         }
         DruckenUndEintragen(titel);
+    }
+
+    // Code 1: the marked rows of the window's timetable where passengers board, or without marks every
+    // such row and then the stops only the other day types' timetables serve.
+    std::vector<TPlanEintrag> HaltestellenDerLinie(const TLinienPlan& plan) {
+        std::vector<TPlanEintrag> eintraege;
+        const bool markiert = !A.MarkierteHSt.empty();
+        for (int r = 1; r <= plan.GetHStAnz(); ++r) {
+            const bool genommen = !markiert || std::find(A.MarkierteHSt.begin(), A.MarkierteHSt.end(), r) !=
+                                                   A.MarkierteHSt.end();
+            if (genommen && plan.EinstiegMoglich(r))
+                eintraege.push_back({AnzeigeNummer(plan, r), r, plan.VTag});
+        }
+        if (!markiert)
+            for (int c = 1; c <= 3; ++c)
+                if (c != plan.VTag && Gesamtfahrplan) WeitereHaltestellenEintragen(plan.Linie, c, eintraege);
+        return eintraege;
+    }
+
+    // The stops of the line's timetable of day type c (its last row left out) that are not listed yet.
+    static void WeitereHaltestellenEintragen(const std::string& linie, int c, std::vector<TPlanEintrag>& eintraege) {
+        const std::shared_ptr<TLinienPlan> anderer = Gesamtfahrplan->LinienPlanHolen(linie, c);
+        if (!anderer) return;
+        Gesamtfahrplan->LinienPlanSperren(anderer.get());
+        for (int r = 1; r <= anderer->GetHStAnz() - 1; ++r) {
+            const std::int32_t hst = AnzeigeNummer(*anderer, r);
+            const bool schon = std::any_of(eintraege.begin(), eintraege.end(),
+                                           [&](const TPlanEintrag& e) { return e.HSt == hst; });
+            if (!schon && anderer->EinstiegMoglich(r)) eintraege.push_back({hst, r, c});
+        }
+        Gesamtfahrplan->LinienPlanFreigeben(anderer.get());
     }
 
     // Code 4: the lines of the list, each key without direction letter also with "H" and "R".

@@ -251,67 +251,17 @@ void THStPlanZeichnung::ZweiZeilenZentriert(const std::string& z1, const std::st
 }
 
 void THStPlanZeichnung::LogosZeichnen() {
-    const THaltestellenfahrplan& p = *Plan;
     const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
-    const TPlanAusdruckSchriftenEinstellungen& sch = Daten.Schriften;
     const TRechteck& s = Logoleiste;
     std::string z1, z2, z3, z4, links, rechts, info;
     ImpressumZeilen(z1, z2, z3, z4, links, rechts, info);
     Canvas.Font().Color = clBlack;
-
     if (Layout == 7) {
-        Canvas.SetFont(sch.SchmaleSchriftart, 0, 8);
-        std::vector<std::string> zeilen{z1, z2};
-        if (!z3.empty()) zeilen.push_back(z3);
-        if (!z4.empty()) zeilen.push_back(z4);
-        double y = s.Unten() - 0.2 - 0.35 * static_cast<double>(zeilen.size());
-        for (const std::string& zeile : zeilen) {
-            Canvas.EnhTextOut(XPosition(s.Rechts() - 0.1) - Canvas.EnhTextWidth(zeile), YPosition(y), zeile);
-            y += 0.35;
-        }
+        ImpressumFormat7Zeichnen({z1, z2, z3, z4});
         return;
     }
-
     if (Layout == 5 || Layout == 6) {
-        Canvas.SetPenWidth(-3);
-        Canvas.GridPen().SetColor(clBlack);
-        Canvas.GridPen().SetWidth(Canvas.PenWidth());
-        Canvas.GridPen().EndCap = PS_ENDCAP_FLAT;
-        const bool nurOben = Daten.AufVordruck && Daten.Fehldruck2022;
-        Canvas.GridLine(XPosition(s.Links), YPosition(s.Oben), XPosition(s.Rechts()), YPosition(s.Oben));
-        if (!nurOben)
-            Canvas.GridLine(XPosition(s.Links), YPosition(s.Unten()), XPosition(s.Rechts()),
-                            YPosition(s.Unten()));
-        const bool farbig = f.Farbig && !Daten.AufVordruck;
-        const double lw =
-            XZuCm(LogoZeichnen(XPosition(s.Links), YPosition(s.Oben + 0.1), false, farbig, links, 0));
-        const bool infoBenannt = !LogoRessourcenName(info, false).empty();
-        double r = 0, e = 0;
-        if (Daten.AufVordruck) {
-            r = 3.2;
-            e = infoBenannt ? 5.4 : 0;
-        } else {
-            r = XZuCm(LogoZeichnen(XPosition(s.Rechts()), YPosition(s.Oben + 0.1), false, farbig, rechts, 2));
-            if (infoBenannt)
-                e = XZuCm(LogoZeichnen(XPosition(s.Rechts() - 0.9 - r), YPosition(s.Oben + 0.02), true,
-                                       farbig, info, 2)) +
-                    0.9;
-        }
-        const int t = CmZuX(s.Breite - 0.6 - lw - 0.25 - e - r);
-        const int x = XPosition(s.Links + lw + 0.6);
-        double groesse = 12 * 0.975;
-        Canvas.SetFont(sch.SchmaleSchriftart, 0, groesse);
-        while (groesse > 3 && Canvas.EnhTextWidth(z1) > t) {
-            groesse *= 0.975;
-            Canvas.SetFontSize(groesse);
-        }
-        Canvas.EnhTextOut(x, YPosition(s.Oben + 0.375), z1);
-        if (groesse >= 8) groesse -= 1;
-        do {
-            groesse *= 0.975;
-            Canvas.SetFontSize(groesse);
-        } while (groesse > 3 && Canvas.EnhTextWidth(z2) > t);
-        Canvas.EnhTextOut(x, YPosition(s.Oben + 0.8), z2);
+        LogoleisteFormat5Und6Zeichnen(z1, z2, links, rechts, info);
         return;
     }
 
@@ -323,8 +273,77 @@ void THStPlanZeichnung::LogosZeichnen() {
         LogoZeichnen(XPosition(s.Rechts() - 0.1), YPosition(s.Oben + 0.1), false, f.Farbig, rechts, 2);
     const int t = CmZuX(s.Breite) - lw - rw;
     ZweiZeilenZentriert(z1, z2, XPosition(s.Links) + lw, t);
-    if (Layout == 1) return;
+    if (Layout != 1) MerkmalSymboleZeichnen(z1, z2);
+}
 
+// Format 7: the imprint lines (the third and fourth when given) right-aligned above the bottom.
+void THStPlanZeichnung::ImpressumFormat7Zeichnen(const std::vector<std::string>& impressum) {
+    const TRechteck& s = Logoleiste;
+    Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, 0, 8);
+    std::vector<std::string> zeilen{impressum[0], impressum[1]};
+    for (std::size_t i = 2; i < impressum.size(); ++i)
+        if (!impressum[i].empty()) zeilen.push_back(impressum[i]);
+    double y = s.Unten() - 0.2 - 0.35 * static_cast<double>(zeilen.size());
+    for (const std::string& zeile : zeilen) {
+        Canvas.EnhTextOut(XPosition(s.Rechts() - 0.1) - Canvas.EnhTextWidth(zeile), YPosition(y), zeile);
+        y += 0.35;
+    }
+}
+
+// Formats 5 and 6: lines above and below (the misprinted form of 2022 has its own lower one), the left
+// logo, the right and the info logo (on the pre-printed form their room only), and the two imprint lines
+// between them, made smaller until they fit.
+void THStPlanZeichnung::LogoleisteFormat5Und6Zeichnen(const std::string& z1, const std::string& z2,
+                                                      const std::string& links, const std::string& rechts,
+                                                      const std::string& info) {
+    const TRechteck& s = Logoleiste;
+    Canvas.SetPenWidth(-3);
+    Canvas.GridPen().SetColor(clBlack);
+    Canvas.GridPen().SetWidth(Canvas.PenWidth());
+    Canvas.GridPen().EndCap = PS_ENDCAP_FLAT;
+    const bool nurOben = Daten.AufVordruck && Daten.Fehldruck2022;
+    Canvas.GridLine(XPosition(s.Links), YPosition(s.Oben), XPosition(s.Rechts()), YPosition(s.Oben));
+    if (!nurOben)
+        Canvas.GridLine(XPosition(s.Links), YPosition(s.Unten()), XPosition(s.Rechts()),
+                        YPosition(s.Unten()));
+    const bool farbig = Daten.Farben.Farbig && !Daten.AufVordruck;
+    const double lw =
+        XZuCm(LogoZeichnen(XPosition(s.Links), YPosition(s.Oben + 0.1), false, farbig, links, 0));
+    const bool infoBenannt = !LogoRessourcenName(info, false).empty();
+    double r = 0, e = 0;
+    if (Daten.AufVordruck) {
+        r = 3.2;
+        e = infoBenannt ? 5.4 : 0;
+    } else {
+        r = XZuCm(LogoZeichnen(XPosition(s.Rechts()), YPosition(s.Oben + 0.1), false, farbig, rechts, 2));
+        if (infoBenannt)
+            e = XZuCm(LogoZeichnen(XPosition(s.Rechts() - 0.9 - r), YPosition(s.Oben + 0.02), true, farbig,
+                                   info, 2)) +
+                0.9;
+    }
+    const int t = CmZuX(s.Breite - 0.6 - lw - 0.25 - e - r);
+    const int x = XPosition(s.Links + lw + 0.6);
+    double groesse = 12 * 0.975;
+    Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, 0, groesse);
+    while (groesse > 3 && Canvas.EnhTextWidth(z1) > t) {
+        groesse *= 0.975;
+        Canvas.SetFontSize(groesse);
+    }
+    Canvas.EnhTextOut(x, YPosition(s.Oben + 0.375), z1);
+    if (groesse >= 8) groesse -= 1;
+    do {
+        groesse *= 0.975;
+        Canvas.SetFontSize(groesse);
+    } while (groesse > 3 && Canvas.EnhTextWidth(z2) > t);
+    Canvas.EnhTextOut(x, YPosition(s.Oben + 0.8), z2);
+}
+
+// Formats 0, 2, 3 and 4: the line's feature symbols at the foot of the legend, and the program's name
+// and address unless the imprint names the product already (then the symbols stand on the left).
+void THStPlanZeichnung::MerkmalSymboleZeichnen(const std::string& z1, const std::string& z2) {
+    const THaltestellenfahrplan& p = *Plan;
+    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
+    const TPlanAusdruckSchriftenEinstellungen& sch = Daten.Schriften;
     std::string symbole;
     if (LinienMerkmale && LinienMerkmale->HatMerkmal(p.Linie, 1))
         symbole += SonderzeichenText(f.Farbig ? 491 : 91) + " ";

@@ -109,88 +109,125 @@ TFarbe THStPlanZeichnung::Farbe520() {
 // ---- line block ----
 
 void THStPlanZeichnung::KopfZeichnen() {
-    THaltestellenfahrplan& p = *Plan;
-    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
-    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
-    const TRechteck& k = Linienblock;
     std::string l, n;
     LinienTexte(l, n);
     const std::string v = FahrzeugText();
     Canvas.Font().Color = clBlack;
+    if (Layout == 2 || Layout == 3)
+        LinienblockGrossZeichnen(l, n, v);
+    else if (Layout == 0 || Layout == 1 || Layout == 4)
+        LinienblockRahmenZeichnen(n, v);
+    else if (Layout == 7)
+        LinienblockFormat7Zeichnen(n);
+    else if (Layout == 5 || Layout == 6)
+        LinienblockFormat5Und6Zeichnen(n, v);
+}
 
-    if (Layout == 2 || Layout == 3) {
-        Canvas.SetFont(s.GrosseSchriftart, fsBold, 50);
-        const std::string nummer =
-            f.LinienSymbole ? LinienSymbolText(l, f.SymboleInvers, f.Farbig, f.FarbSystem, Ausgabe) : n;
-        Canvas.EnhTextOut(XPosition(k.Links), YPosition(k.Oben + 1.75), nummer);
-        if (!v.empty()) {
-            Canvas.SetFont(s.StandardSchriftart, fsBold, 9);
-            Canvas.TextOut(XPosition(k.Links), YPosition(k.Oben + (Layout == 3 ? 2.6 : 2.8)), v);
-        }
-    } else if (Layout == 0 || Layout == 1 || Layout == 4) {
-        FarbFlache(0, 0, 1, false, false, k.Unten(), k.Rechts(), k.Oben, k.Links);
-        RechteckRahmen(k);
-        Canvas.SetFont(s.GrosseSchriftart, fsBold, 62);
-        if (Canvas.EnhTextWidth(n) > CmZuX(k.Breite - 0.1)) Canvas.SetFontSize(50);
-        const int breite = Canvas.EnhTextWidth(n);
-        Canvas.EnhTextOut(XPosition(k.Links) + (CmZuX(k.Breite) - breite) / 2, YPosition(k.Oben + 1.95), n);
-        Canvas.SetFont(s.StandardSchriftart, 0, 8);
-        Canvas.TextOut(XPosition(0) + CmZuX(k.Breite / 2) - Canvas.TextWidth(v) / 2, YPosition(k.Oben + 0.3),
-                       v);
-    } else if (Layout == 7) {
-        const std::string c = FarbeZuHex(Farbe520());
-        Canvas.SetFont(s.SchmaleSchriftart, 0, 26);
-        std::string text = "Linie #BBB#FCL" + c + n + "#fcl";
-        if (p.AttrLinien.Count() > 0 && Daten.LinieMitFALinien &&
-            !(p.AttrLinien.Count() == 1 && p.AttrLinien.Items(0)->Linie == n)) {
-            std::vector<std::string> liste;
-            for (int i = 0; i < p.AttrLinien.Count(); ++i) {
-                const TFahrtAttrLinie* a = p.AttrLinien.Items(i);
-                if (a->Linie.empty()) continue;
-                std::string eintrag;
-                if (a->VMittel != 0) eintrag = FahrzeugWort(a->VMittel) + " ";
-                liste.push_back(eintrag + a->Linie + TFahrtAttrLinien::Markierung(i));
-            }
-            if (!liste.empty())
-                text = "Linien #BBB#FCL" + c + (n.empty() ? std::string() : n + ", ") +
-                       Verbinden(liste, ", ") + "#fcl";
-        }
-        Canvas.EnhTextOut(XPosition(k.Links + 0.1), YPosition(k.Oben + 0.75 * k.Hoehe), text);
-    } else if (Layout == 5 || Layout == 6) {
-        if (f.Farbig) {
-            Canvas.Font().Color = clBlack;
-        } else {
-            const TFarbe linienfarbe = LinienSchriftfarbeSchema(p.Linie, f.FarbSystem, Ausgabe);
-            int r = 0, g = 0, b = 0;
-            FarbeZuRGB(linienfarbe, r, g, b);
-            Canvas.Font().Color = (r == 0 && g == 0 && b == 0) ? clBlack : CMYKZuFarbe(0, 0, 0, 80);
-        }
-        double versatz = 0;
-        if (f.VMSymbole) {
-            if (!Daten.AufVordruck) {
-                Canvas.SetFont(s.SchmaleSchriftart, 0, 52);
-                Canvas.EnhTextOut(
-                    XPosition(k.Links), YPosition(k.Oben + 1.44),
-                    VerkehrsmittelSymbolText(p.VMittel, f.SymboleInvers, f.Farbig, f.FarbSystem, Ausgabe));
-            }
-            const bool telvira = Versionsdaten && Versionsdaten->TelviraAusgabe != 0;
-            if (!Daten.AufVordruck || !telvira) versatz = 1.6;
-        }
-        double groesse = v.empty() ? 52 : 45;
-        Canvas.SetFont(s.SchmaleSchriftart, fsBold, groesse);
-        while (Canvas.EnhTextWidth(n) >= CmZuX(k.Breite - versatz - 0.1) && groesse > 20) {
-            groesse -= 2;
-            Canvas.SetFontSize(groesse);
-        }
-        const int breite = Canvas.EnhTextWidth(n);
-        const int x = XPosition(k.Breite / 4 + versatz + k.Links + 0.1) - breite / 4;
-        Canvas.EnhTextOut(x, YPosition(k.Oben + (v.empty() ? 1.44 : 1.25)), n);
-        if (!v.empty()) {
-            Canvas.SetFont(s.SchmaleSchriftart, fsBold, 8);
-            Canvas.TextOut(x + breite / 2 - Canvas.TextWidth(v) / 2, YPosition(k.Oben + 1.53), v);
-        }
-        Canvas.Font().Color = clBlack;
+// Formats 2 and 3: the big number (or the line symbol) without a frame, the vehicle under it.
+void THStPlanZeichnung::LinienblockGrossZeichnen(const std::string& l, const std::string& n,
+                                                 const std::string& v) {
+    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const TRechteck& k = Linienblock;
+    Canvas.SetFont(s.GrosseSchriftart, fsBold, 50);
+    const std::string nummer =
+        f.LinienSymbole ? LinienSymbolText(l, f.SymboleInvers, f.Farbig, f.FarbSystem, Ausgabe) : n;
+    Canvas.EnhTextOut(XPosition(k.Links), YPosition(k.Oben + 1.75), nummer);
+    if (v.empty()) return;
+    Canvas.SetFont(s.StandardSchriftart, fsBold, 9);
+    Canvas.TextOut(XPosition(k.Links), YPosition(k.Oben + (Layout == 3 ? 2.6 : 2.8)), v);
+}
+
+// Formats 0, 1 and 4: a framed box, the number centred, the vehicle above it.
+void THStPlanZeichnung::LinienblockRahmenZeichnen(const std::string& n, const std::string& v) {
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const TRechteck& k = Linienblock;
+    FarbFlache(0, 0, 1, false, false, k.Unten(), k.Rechts(), k.Oben, k.Links);
+    RechteckRahmen(k);
+    Canvas.SetFont(s.GrosseSchriftart, fsBold, 62);
+    if (Canvas.EnhTextWidth(n) > CmZuX(k.Breite - 0.1)) Canvas.SetFontSize(50);
+    const int breite = Canvas.EnhTextWidth(n);
+    Canvas.EnhTextOut(XPosition(k.Links) + (CmZuX(k.Breite) - breite) / 2, YPosition(k.Oben + 1.95), n);
+    Canvas.SetFont(s.StandardSchriftart, 0, 8);
+    Canvas.TextOut(XPosition(0) + CmZuX(k.Breite / 2) - Canvas.TextWidth(v) / 2, YPosition(k.Oben + 0.3), v);
+}
+
+// Format 7: "Linie" and the number in colour 520, or "Linien" with the attribute lines when they show.
+void THStPlanZeichnung::LinienblockFormat7Zeichnen(const std::string& n) {
+    const THaltestellenfahrplan& p = *Plan;
+    const TRechteck& k = Linienblock;
+    const std::string c = FarbeZuHex(Farbe520());
+    Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, 0, 26);
+    std::string text = "Linie #BBB#FCL" + c + n + "#fcl";
+    if (p.AttrLinien.Count() > 0 && Daten.LinieMitFALinien &&
+        !(p.AttrLinien.Count() == 1 && p.AttrLinien.Items(0)->Linie == n)) {
+        const std::vector<std::string> liste = AttrLinienImKopf();
+        if (!liste.empty())
+            text = "Linien #BBB#FCL" + c + (n.empty() ? std::string() : n + ", ") + Verbinden(liste, ", ") +
+                   "#fcl";
     }
+    Canvas.EnhTextOut(XPosition(k.Links + 0.1), YPosition(k.Oben + 0.75 * k.Hoehe), text);
+}
+
+// The named attribute lines with their vehicle and marker ("Bus 512*").
+std::vector<std::string> THStPlanZeichnung::AttrLinienImKopf() const {
+    const THaltestellenfahrplan& p = *Plan;
+    std::vector<std::string> liste;
+    for (int i = 0; i < p.AttrLinien.Count(); ++i) {
+        const TFahrtAttrLinie* a = p.AttrLinien.Items(i);
+        if (a->Linie.empty()) continue;
+        std::string eintrag;
+        if (a->VMittel != 0) eintrag = FahrzeugWort(a->VMittel) + " ";
+        liste.push_back(eintrag + a->Linie + TFahrtAttrLinien::Markierung(i));
+    }
+    return liste;
+}
+
+// Formats 5 and 6: the mode symbol, then the number made smaller until it fits, the vehicle under it; in
+// grey when printing without colour a line whose colour is not black.
+void THStPlanZeichnung::LinienblockFormat5Und6Zeichnen(const std::string& n, const std::string& v) {
+    const THaltestellenfahrplan& p = *Plan;
+    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const TRechteck& k = Linienblock;
+    if (f.Farbig) {
+        Canvas.Font().Color = clBlack;
+    } else {
+        const TFarbe linienfarbe = LinienSchriftfarbeSchema(p.Linie, f.FarbSystem, Ausgabe);
+        int r = 0, g = 0, b = 0;
+        FarbeZuRGB(linienfarbe, r, g, b);
+        Canvas.Font().Color = (r == 0 && g == 0 && b == 0) ? clBlack : CMYKZuFarbe(0, 0, 0, 80);
+    }
+    const double versatz = f.VMSymbole ? LinienSymbolFormat5Und6Zeichnen() : 0;
+    double groesse = v.empty() ? 52 : 45;
+    Canvas.SetFont(s.SchmaleSchriftart, fsBold, groesse);
+    while (Canvas.EnhTextWidth(n) >= CmZuX(k.Breite - versatz - 0.1) && groesse > 20) {
+        groesse -= 2;
+        Canvas.SetFontSize(groesse);
+    }
+    const int breite = Canvas.EnhTextWidth(n);
+    const int x = XPosition(k.Breite / 4 + versatz + k.Links + 0.1) - breite / 4;
+    Canvas.EnhTextOut(x, YPosition(k.Oben + (v.empty() ? 1.44 : 1.25)), n);
+    if (!v.empty()) {
+        Canvas.SetFont(s.SchmaleSchriftart, fsBold, 8);
+        Canvas.TextOut(x + breite / 2 - Canvas.TextWidth(v) / 2, YPosition(k.Oben + 1.53), v);
+    }
+    Canvas.Font().Color = clBlack;
+}
+
+// The mode symbol before the number (not on the pre-printed form); the room it takes, which the
+// pre-printed form of the Telvira edition leaves to its own symbol.
+double THStPlanZeichnung::LinienSymbolFormat5Und6Zeichnen() {
+    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
+    const TRechteck& k = Linienblock;
+    if (!Daten.AufVordruck) {
+        Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, 0, 52);
+        Canvas.EnhTextOut(
+            XPosition(k.Links), YPosition(k.Oben + 1.44),
+            VerkehrsmittelSymbolText(Plan->VMittel, f.SymboleInvers, f.Farbig, f.FarbSystem, Ausgabe));
+    }
+    const bool telvira = Versionsdaten && Versionsdaten->TelviraAusgabe != 0;
+    return !Daten.AufVordruck || !telvira ? 1.6 : 0;
 }
 
 // ---- title block ----
@@ -298,56 +335,16 @@ std::string THStPlanZeichnung::ZielText(const std::vector<std::int32_t>& ziele) 
 }
 
 void THStPlanZeichnung::TitelZeichnen() {
-    THaltestellenfahrplan& p = *Plan;
-    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
     const TRechteck& t = Titelblock;
     if (!IstLayout(Layout, {2, 3, 5, 6, 7})) RechteckRahmen(t);
-    const std::string trennzeichen = Layout == 7 ? std::string("\x96") : SonderzeichenText(254);
     const bool hinweis = HinweisZeileZeichnen();
-    const int anzahlZiele = p.Ziele.Count();
-    const auto zielName = [this, &p](int i) { return ZielText({p.Ziele[i]}); };
-
     if (Layout == 7) {
-        const std::string c = FarbeZuHex(Farbe520());
-        Canvas.SetFont(s.SchmaleSchriftart, 0, 26);
-        std::string ziele;
-        if (!Daten.RiAngabeFrei.empty()) {
-            ziele = Daten.RiAngabeFrei;
-        } else if (anzahlZiele > 0) {
-            const std::string letztes = zielName(anzahlZiele - 1);
-            ziele = letztes;
-            if (anzahlZiele >= 2) {
-                const std::string beide = zielName(0) + " " + trennzeichen + " " + letztes;
-                if (Canvas.EnhTextWidth("Richtung #BBB" + beide + "#bbb") <= CmZuX(t.Breite)) ziele = beide;
-            }
-        }
-        Canvas.EnhTextOut(XPosition(t.Links + 0.1), YPosition(0.75 * t.Hoehe + t.Oben - 0.3),
-                          "Richtung #BBB#FCL" + c + ziele + "#fcl");
+        RichtungFormat7Zeichnen();
         return;
     }
     if (Daten.VerlaufImKopf || Layout == 1) VerlaufImKopfZeichnen();
     if (IstLayout(Layout, {0, 2, 3, 4}) && !Daten.VerlaufImKopf) {
-        const bool eng = Layout == 2 || Layout == 3;
-        const double versatz = eng ? 0.1 : 0.4;
-        const int y1 = YPosition(t.Oben + (eng ? 0.85 : 0.95));
-        const int y2 = YPosition(t.Oben + (eng ? 1.32 : 1.85));
-        Canvas.SetFont(s.StandardSchriftart, 0, 12);
-        Canvas.TextOut(XPosition(t.Links + versatz), y1, "Abfahrten ab");
-        Canvas.TextOut(XPosition(t.Links + versatz), y2, "Richtung");
-        Canvas.SetFont(s.StandardSchriftart, fsBold, 12);
-        Canvas.EnhTextOut(XPosition(t.Links + versatz + 2.65), y1, StandortText());
-        std::string ziele;
-        if (anzahlZiele > 0) {
-            const std::string letztes = zielName(anzahlZiele - 1);
-            ziele = letztes;
-            if (anzahlZiele >= 2) {
-                ziele = zielName(anzahlZiele - 2) + " / " + letztes;
-                if (CmZuX(3.25) + Canvas.EnhTextWidth(ziele) >= CmZuX(t.Breite)) ziele = letztes;
-            }
-        }
-        Canvas.EnhTextOut(XPosition(t.Links + versatz + 2.65), y2, ziele);
-        Textslot = ziele;
-        p.ZielText = ziele;
+        AbfahrtenAbRichtungZeichnen();
         return;
     }
     if (Layout == 5 || Layout == 6) {
@@ -356,37 +353,85 @@ void THStPlanZeichnung::TitelZeichnen() {
     }
 }
 
-void THStPlanZeichnung::ZieleFormat5Und6Zeichnen(bool hinweisGezeichnet) {
-    THaltestellenfahrplan& p = *Plan;
-    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
+// Format 7: "Richtung" and the free direction text or the last destination, with the first one before it
+// when both fit, in colour 520.
+void THStPlanZeichnung::RichtungFormat7Zeichnen() {
+    const THaltestellenfahrplan& p = *Plan;
     const TRechteck& t = Titelblock;
-
-    // The names: the free direction text split at ";", else the destinations; places instead of stops
-    // when the timetable has several destinations, and a destination in the form of its predecessor
-    // replaces it or is left out.
-    std::vector<std::string> roh;
+    const int anzahlZiele = p.Ziele.Count();
+    const std::string c = FarbeZuHex(Farbe520());
+    Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, 0, 26);
+    std::string ziele;
     if (!Daten.RiAngabeFrei.empty()) {
-        std::size_t start = 0;
-        while (start <= Daten.RiAngabeFrei.size()) {
-            const std::size_t ende = std::min(Daten.RiAngabeFrei.find(';', start), Daten.RiAngabeFrei.size());
-            roh.push_back(Daten.RiAngabeFrei.substr(start, ende - start));
-            start = ende + 1;
-        }
-    } else {
-        const std::string eigenerOrt =
-            Haltestellen ? OrtsnameKurz(Haltestellen->GetName(p.HStNummer)) : std::string();
-        for (int i = 0; i < p.Ziele.Count(); ++i) {
-            std::string name = HaltestellenNameBereinigen(
-                Haltestellen ? Haltestellen->GetZielname(0, p.Ziele[i]) : std::string(), 1);
-            if (Daten.NurOrteImKopf && p.Ziele.Count() > 1) {
-                const std::string ort = OrtsnameKurz(name);
-                if (!ort.empty() && ort != eigenerOrt) name = ort;
-            }
-            roh.push_back(name);
+        ziele = Daten.RiAngabeFrei;
+    } else if (anzahlZiele > 0) {
+        const std::string letztes = ZielText({p.Ziele[anzahlZiele - 1]});
+        ziele = letztes;
+        if (anzahlZiele >= 2) {
+            const std::string beide = ZielText({p.Ziele[0]}) + " \x96 " + letztes;
+            if (Canvas.EnhTextWidth("Richtung #BBB" + beide + "#bbb") <= CmZuX(t.Breite)) ziele = beide;
         }
     }
+    Canvas.EnhTextOut(XPosition(t.Links + 0.1), YPosition(0.75 * t.Hoehe + t.Oben - 0.3),
+                      "Richtung #BBB#FCL" + c + ziele + "#fcl");
+}
+
+// Formats 0, 2, 3 and 4 without the route in the head: "Abfahrten ab" the stop, "Richtung" the last two
+// destinations (the last one alone when both do not fit).
+void THStPlanZeichnung::AbfahrtenAbRichtungZeichnen() {
+    THaltestellenfahrplan& p = *Plan;
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const TRechteck& t = Titelblock;
+    const int anzahlZiele = p.Ziele.Count();
+    const bool eng = Layout == 2 || Layout == 3;
+    const double versatz = eng ? 0.1 : 0.4;
+    const int y1 = YPosition(t.Oben + (eng ? 0.85 : 0.95));
+    const int y2 = YPosition(t.Oben + (eng ? 1.32 : 1.85));
+    Canvas.SetFont(s.StandardSchriftart, 0, 12);
+    Canvas.TextOut(XPosition(t.Links + versatz), y1, "Abfahrten ab");
+    Canvas.TextOut(XPosition(t.Links + versatz), y2, "Richtung");
+    Canvas.SetFont(s.StandardSchriftart, fsBold, 12);
+    Canvas.EnhTextOut(XPosition(t.Links + versatz + 2.65), y1, StandortText());
+    std::string ziele;
+    if (anzahlZiele > 0) {
+        const std::string letztes = ZielText({p.Ziele[anzahlZiele - 1]});
+        ziele = letztes;
+        if (anzahlZiele >= 2) {
+            ziele = ZielText({p.Ziele[anzahlZiele - 2]}) + " / " + letztes;
+            if (CmZuX(3.25) + Canvas.EnhTextWidth(ziele) >= CmZuX(t.Breite)) ziele = letztes;
+        }
+    }
+    Canvas.EnhTextOut(XPosition(t.Links + versatz + 2.65), y2, ziele);
+    Textslot = ziele;
+    p.ZielText = ziele;
+}
+
+// The places and sizes of the destination lines of formats 5 and 6: by the route in the head, the big
+// stop name and the hint line.
+struct THStPlanZeichnung::TZielZeilenMasse {
+    double Y1, Y2, YEinzeln, Groesse, Kleiner;
+};
+
+THStPlanZeichnung::TZielZeilenMasse THStPlanZeichnung::ZielZeilenMasse(bool hinweisGezeichnet) const {
+    const bool verlauf = Daten.VerlaufImKopf;
+    if (verlauf || !Daten.StandortGross) {
+        if (hinweisGezeichnet && !verlauf) return {0.77, 1.19, 1.15, 22, 12};
+        if (hinweisGezeichnet) return {0.6, 1.17, 1.0, 22, 18};
+        if (verlauf) return {0.64, 1.38, 1.0, 22, 18};
+        return {0.95, 1.5, 1.1, 20, 16};
+    }
+    if (hinweisGezeichnet) return {0.87, 1.22, 1.15, 20, 10};
+    return {1.05, 1.5, 1.3, 20, 14};
+}
+
+// The names: the free direction text split at ";", else the destinations; places instead of stops when
+// the timetable has several destinations, and a destination in the form of its predecessor replaces it or
+// is left out.
+std::vector<std::string> THStPlanZeichnung::ZielNamenFormat5Und6() const {
+    const THaltestellenfahrplan& p = *Plan;
+    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
     std::vector<std::string> namen;
-    for (const std::string& name : roh) {
+    for (const std::string& name : ZielNamenRoh()) {
         const std::string bereinigt = HaltestellenNameBereinigen(name, 2);
         if (!namen.empty() && HaltestellenNameBereinigen(namen.back(), 2) == bereinigt) {
             if (name != bereinigt) namen.back() = name;
@@ -397,167 +442,202 @@ void THStPlanZeichnung::ZieleFormat5Und6Zeichnen(bool hinweisGezeichnet) {
     for (std::string& name : namen)
         name = BahnSymboleEinfuegen(HStNameFurKopf(name, p.VMittel), f.SymboleInvers, f.Farbig, f.FarbSystem,
                                     Ausgabe);
+    return namen;
+}
 
-    // Places and sizes.
-    double y1, y2, yEinzeln, groesse, kleiner;
-    const bool verlauf = Daten.VerlaufImKopf;
-    if (verlauf || !Daten.StandortGross) {
-        if (hinweisGezeichnet && !verlauf) {
-            y1 = 0.77, y2 = 1.19, yEinzeln = 1.15, groesse = 22, kleiner = 12;
-        } else if (hinweisGezeichnet) {
-            y1 = 0.6, y2 = 1.17, yEinzeln = 1.0, groesse = 22, kleiner = 18;
-        } else if (verlauf) {
-            y1 = 0.64, y2 = 1.38, yEinzeln = 1.0, groesse = 22, kleiner = 18;
-        } else {
-            y1 = 0.95, y2 = 1.5, yEinzeln = 1.1, groesse = 20, kleiner = 16;
+std::vector<std::string> THStPlanZeichnung::ZielNamenRoh() const {
+    const THaltestellenfahrplan& p = *Plan;
+    std::vector<std::string> roh;
+    if (!Daten.RiAngabeFrei.empty()) {
+        std::size_t start = 0;
+        while (start <= Daten.RiAngabeFrei.size()) {
+            const std::size_t ende = std::min(Daten.RiAngabeFrei.find(';', start), Daten.RiAngabeFrei.size());
+            roh.push_back(Daten.RiAngabeFrei.substr(start, ende - start));
+            start = ende + 1;
         }
-    } else if (hinweisGezeichnet) {
-        y1 = 0.87, y2 = 1.22, yEinzeln = 1.15, groesse = 20, kleiner = 10;
-    } else {
-        y1 = 1.05, y2 = 1.5, yEinzeln = 1.3, groesse = 20, kleiner = 14;
+        return roh;
     }
+    const std::string eigenerOrt =
+        Haltestellen ? OrtsnameKurz(Haltestellen->GetName(p.HStNummer)) : std::string();
+    for (int i = 0; i < p.Ziele.Count(); ++i) {
+        std::string name = HaltestellenNameBereinigen(
+            Haltestellen ? Haltestellen->GetZielname(0, p.Ziele[i]) : std::string(), 1);
+        if (Daten.NurOrteImKopf && p.Ziele.Count() > 1) {
+            const std::string ort = OrtsnameKurz(name);
+            if (!ort.empty() && ort != eigenerOrt) name = ort;
+        }
+        roh.push_back(name);
+    }
+    return roh;
+}
 
+void THStPlanZeichnung::ZieleFormat5Und6Zeichnen(bool hinweisGezeichnet) {
+    const TRechteck& t = Titelblock;
+    const std::vector<std::string> namen = ZielNamenFormat5Und6();
+    TZielZeilenMasse m = ZielZeilenMasse(hinweisGezeichnet);
     const std::string trenner = " " + SonderzeichenText(254) + " ";
-    Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, fsBold, groesse);
-    const int maxBreite = CmZuX(t.Breite);
-    const auto breite = [this, &trenner](const std::vector<std::string>& zeile) {
-        return Canvas.EnhTextWidth(Verbinden(zeile, trenner));
-    };
+    Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, fsBold, m.Groesse);
     std::vector<std::string> zeile1 = namen;
     std::vector<std::string> zeile2;
-    if (breite(zeile1) > maxBreite) {
-        Canvas.SetFontSize(kleiner);
-        yEinzeln += 0.04;  // lowered: y grows downward
-        while (!zeile1.empty() && breite(zeile1) > maxBreite) {
-            zeile2.insert(zeile2.begin(), zeile1.back());
-            zeile1.pop_back();
-            if (breite(zeile2) > maxBreite) {
-                zeile1.push_back(zeile2.front());
-                zeile2.erase(zeile2.begin());
-                while (!zeile1.empty() && breite(zeile1) > maxBreite) {
-                    if (zeile1.size() > 1 && !zeile2.empty())
-                        zeile1.erase(zeile1.begin() + 1);
-                    else
-                        zeile1.erase(zeile1.begin());
-                }
-                break;
-            }
-        }
-        while (!zeile2.empty()) {
-            std::vector<std::string> probe = zeile1;
-            probe.push_back(zeile2.front());
-            if (breite(probe) > maxBreite) break;
-            zeile1 = std::move(probe);
-            zeile2.erase(zeile2.begin());
-        }
+    if (Canvas.EnhTextWidth(Verbinden(zeile1, trenner)) > CmZuX(t.Breite)) {
+        Canvas.SetFontSize(m.Kleiner);
+        m.YEinzeln += 0.04;  // lowered: y grows downward
+        ZielZeilenAufteilen(zeile1, zeile2, trenner);
     }
     const int x = XPosition(t.Links + 0.1);
     if (!zeile2.empty()) {
-        Canvas.EnhTextOut(x, YPosition(t.Oben + y1), Verbinden(zeile1, trenner) + trenner);
-        Canvas.EnhTextOut(x, YPosition(t.Oben + y2), Verbinden(zeile2, trenner));
+        Canvas.EnhTextOut(x, YPosition(t.Oben + m.Y1), Verbinden(zeile1, trenner) + trenner);
+        Canvas.EnhTextOut(x, YPosition(t.Oben + m.Y2), Verbinden(zeile2, trenner));
     } else {
         Textslot = Verbinden(zeile1, trenner);
-        p.ZielText = Textslot;
-        Canvas.EnhTextOut(x, YPosition(t.Oben + yEinzeln), Textslot);
+        Plan->ZielText = Textslot;
+        Canvas.EnhTextOut(x, YPosition(t.Oben + m.YEinzeln), Textslot);
+    }
+}
+
+// Moves names from the end of the first line to the second until the first fits; when the second does
+// not fit either, the first keeps what fits and drops names from its second place on; then the second
+// line's first names move back while they fit.
+void THStPlanZeichnung::ZielZeilenAufteilen(std::vector<std::string>& zeile1,
+                                            std::vector<std::string>& zeile2, const std::string& trenner) {
+    const int maxBreite = CmZuX(Titelblock.Breite);
+    const auto breite = [this, &trenner](const std::vector<std::string>& zeile) {
+        return Canvas.EnhTextWidth(Verbinden(zeile, trenner));
+    };
+    while (!zeile1.empty() && breite(zeile1) > maxBreite) {
+        zeile2.insert(zeile2.begin(), zeile1.back());
+        zeile1.pop_back();
+        if (breite(zeile2) > maxBreite) {
+            zeile1.push_back(zeile2.front());
+            zeile2.erase(zeile2.begin());
+            while (!zeile1.empty() && breite(zeile1) > maxBreite) {
+                if (zeile1.size() > 1 && !zeile2.empty())
+                    zeile1.erase(zeile1.begin() + 1);
+                else
+                    zeile1.erase(zeile1.begin());
+            }
+            break;
+        }
+    }
+    while (!zeile2.empty()) {
+        std::vector<std::string> probe = zeile1;
+        probe.push_back(zeile2.front());
+        if (breite(probe) > maxBreite) break;
+        zeile1 = std::move(probe);
+        zeile2.erase(zeile2.begin());
     }
 }
 
 // ---- validity ----
 
-void THStPlanZeichnung::GultigkeitZeichnen() {
-    const THaltestellenfahrplan& p = *Plan;
-    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
-    const TRechteck& g = Gultigkeitsblock;
-    if (!IstLayout(Layout, {2, 3, 5, 6, 7})) RechteckRahmen(g);
-    Canvas.Font().Color = clBlack;
+// The validity as one text (einzeln), or as the period's name, the first and the last day.
+struct THStPlanZeichnung::TGultigkeitsText {
+    std::string Text;
+    std::string Periode, Beginn, Ende;
+    bool Einzeln = true;
+};
 
-    std::string text;
-    std::string periode, beginn, ende;
-    bool einzeln = true;
+THStPlanZeichnung::TGultigkeitsText THStPlanZeichnung::GultigkeitsText() const {
+    const THaltestellenfahrplan& p = *Plan;
+    TGultigkeitsText g;
     switch (Daten.GZeitArt) {
         case THStPlanEinstellungen::GZeitAutomatischAb:
-            text = "Gültig ab " + (p.GultigVon > 0 ? DatumZuText(p.GultigVon) : p.Gultigkeit);
-            break;
+            g.Text = "Gültig ab " + (p.GultigVon > 0 ? DatumZuText(p.GultigVon) : p.Gultigkeit);
+            return g;
         case THStPlanEinstellungen::GZeitVonBis: {
             const std::string von = DatumZuText(Daten.GZeitVonBisVon);
             const std::string bis = DatumZuText(Daten.GZeitVonBisBis);
-            text = von != bis ? "Gültig vom " + von + " bis " + bis : "Gültig am " + von;
-            break;
+            g.Text = von != bis ? "Gültig vom " + von + " bis " + bis : "Gültig am " + von;
+            return g;
         }
         case THStPlanEinstellungen::GZeitAbDatum:
-            text = "Gültig ab " + DatumZuText(Daten.GZeitAb);
-            break;
+            g.Text = "Gültig ab " + DatumZuText(Daten.GZeitAb);
+            return g;
         case THStPlanEinstellungen::GZeitFreierText:
-            text = Daten.GZeitFrei;
-            break;
+            g.Text = Daten.GZeitFrei;
+            return g;
         default:
-            einzeln = false;
-            if (!p.Gultigkeit.empty()) periode = FahrplanperiodeName(FahrplanperiodeArt(p.Gultigkeit));
-            beginn = p.GultigVon > 0 ? DatumZuText(p.GultigVon) : p.Gultigkeit;
-            if (p.GultigBis > 0) ende = "bis " + DatumZuText(p.GultigBis);
             break;
     }
-    if (!einzeln && IstLayout(Layout, {2, 3, 7})) {
-        text = periode.empty() ? std::string() : periode + ": ";
-        text += beginn;
-        if (!ende.empty()) text += (beginn.empty() ? "" : " ") + ende;
-        einzeln = true;
+    if (!p.Gultigkeit.empty()) g.Periode = FahrplanperiodeName(FahrplanperiodeArt(p.Gultigkeit));
+    g.Beginn = p.GultigVon > 0 ? DatumZuText(p.GultigVon) : p.Gultigkeit;
+    if (p.GultigBis > 0) g.Ende = "bis " + DatumZuText(p.GultigBis);
+    g.Einzeln = false;
+    if (IstLayout(Layout, {2, 3, 7})) {
+        // These formats have room for one line only.
+        g.Text = g.Periode.empty() ? std::string() : g.Periode + ": ";
+        g.Text += g.Beginn;
+        if (!g.Ende.empty()) g.Text += (g.Beginn.empty() ? "" : " ") + g.Ende;
+        g.Einzeln = true;
     }
-    if (einzeln) {
-        if (Layout == 5 || Layout == 6) {
-            Canvas.SetFont(s.SchmaleSchriftart, 0, 10);
-            Canvas.DrawText(text,
-                            TRect{XPosition(g.Links), YPosition(g.Oben + 1.0), XPosition(g.Rechts()),
-                                  YPosition(g.Unten())},
-                            DT_RIGHT | DT_WORDBREAK | DT_NOCLIP);
-        } else if (Layout == 2 || Layout == 3) {
-            Canvas.SetFont(s.StandardSchriftart, fsBold, 9);
-            Canvas.TextOut(XPosition(g.Rechts() - 0.1) - Canvas.TextWidth(text),
-                           YPosition(g.Oben + (Layout == 3 ? 2.6 : 2.8)), text);
-        } else if (Layout == 7) {
-            Canvas.SetFont(s.SchmaleSchriftart, 0, 8);
-            Canvas.TextOut(XPosition(g.Links + 0.1), YPosition(g.Unten() - 0.55), text);
-        } else {
-            Canvas.SetFont(s.StandardSchriftart, fsBold, 14);
-            TRect r{XPosition(g.Links), YPosition(g.Oben), XPosition(g.Rechts()), YPosition(g.Unten())};
-            TRect mass = r;
-            Canvas.SetTextAlign(TA_TOP);
-            Canvas.DrawText(text, mass, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
-            const int hoehe = mass.Height();
-            r.Top += (r.Height() - hoehe) / 2;
-            Canvas.DrawText(text, r, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
-            Canvas.SetTextAlign(TA_BASELINE);
-        }
-        return;
+    return g;
+}
+
+void THStPlanZeichnung::GultigkeitZeichnen() {
+    if (!IstLayout(Layout, {2, 3, 5, 6, 7})) RechteckRahmen(Gultigkeitsblock);
+    Canvas.Font().Color = clBlack;
+    const TGultigkeitsText g = GultigkeitsText();
+    if (g.Einzeln)
+        GultigkeitEinzelnZeichnen(g.Text);
+    else
+        GultigkeitInZeilenZeichnen(g);
+}
+
+void THStPlanZeichnung::GultigkeitEinzelnZeichnen(const std::string& text) {
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const TRechteck& g = Gultigkeitsblock;
+    if (Layout == 5 || Layout == 6) {
+        Canvas.SetFont(s.SchmaleSchriftart, 0, 10);
+        Canvas.DrawText(
+            text,
+            TRect{XPosition(g.Links), YPosition(g.Oben + 1.0), XPosition(g.Rechts()), YPosition(g.Unten())},
+            DT_RIGHT | DT_WORDBREAK | DT_NOCLIP);
+    } else if (Layout == 2 || Layout == 3) {
+        Canvas.SetFont(s.StandardSchriftart, fsBold, 9);
+        Canvas.TextOut(XPosition(g.Rechts() - 0.1) - Canvas.TextWidth(text),
+                       YPosition(g.Oben + (Layout == 3 ? 2.6 : 2.8)), text);
+    } else if (Layout == 7) {
+        Canvas.SetFont(s.SchmaleSchriftart, 0, 8);
+        Canvas.TextOut(XPosition(g.Links + 0.1), YPosition(g.Unten() - 0.55), text);
+    } else {
+        // Centred in the box, also vertically.
+        Canvas.SetFont(s.StandardSchriftart, fsBold, 14);
+        TRect r{XPosition(g.Links), YPosition(g.Oben), XPosition(g.Rechts()), YPosition(g.Unten())};
+        TRect mass = r;
+        Canvas.SetTextAlign(TA_TOP);
+        Canvas.DrawText(text, mass, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        const int hoehe = mass.Height();
+        r.Top += (r.Height() - hoehe) / 2;
+        Canvas.DrawText(text, r, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
+        Canvas.SetTextAlign(TA_BASELINE);
     }
+}
+
+// The period's name at the top, first and last day under the middle, right-aligned.
+void THStPlanZeichnung::GultigkeitInZeilenZeichnen(const TGultigkeitsText& gultigkeit) {
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const TRechteck& g = Gultigkeitsblock;
+    const std::string& periode = gultigkeit.Periode;
     const bool mitPeriode = !periode.empty();
-    const int rechts = Layout == 5 || Layout == 6 ? XPosition(g.Rechts()) : XPosition(g.Rechts() - 0.1);
+    const bool schmal = Layout == 5 || Layout == 6;
+    const int rechts = schmal ? XPosition(g.Rechts()) : XPosition(g.Rechts() - 0.1);
     const auto rechtsbundig = [this, rechts](int y, const std::string& t) {
         Canvas.TextOut(rechts - Canvas.TextWidth(t), y, t);
     };
-    if (Layout == 5 || Layout == 6) {
-        Canvas.SetFont(s.SchmaleSchriftart, 0, 8);
-        if (mitPeriode) {
-            Canvas.SetTextAlign(TA_TOP);
-            rechtsbundig(YPosition(g.Oben - 0.05) + Canvas.TextHeight(periode), periode);
-            Canvas.SetTextAlign(TA_BASELINE);
-        }
-        Canvas.SetFont(s.SchmaleSchriftart, 0, 9);
-        const double mitte = g.Oben + g.Hoehe / 2 + (mitPeriode ? 0.1 : 0);
-        rechtsbundig(YPosition(mitte), beginn);
-        rechtsbundig(YPosition(mitte + 0.45), ende);
-    } else {
-        Canvas.SetFont(s.StandardSchriftart, fsBold, 9);
-        if (mitPeriode) {
-            Canvas.SetTextAlign(TA_TOP);
-            rechtsbundig(YPosition(g.Oben + 0.6), periode);
-            Canvas.SetTextAlign(TA_BASELINE);
-        }
-        Canvas.SetFont(s.StandardSchriftart, fsBold, 11);
-        const double mitte = g.Oben + g.Hoehe / 2 + (mitPeriode ? 0.5 : 0);
-        rechtsbundig(YPosition(mitte), beginn);
-        rechtsbundig(YPosition(mitte + 0.45), ende);
+    const std::string& schrift = schmal ? s.SchmaleSchriftart : s.StandardSchriftart;
+    const TFontStyles stil = schmal ? 0 : fsBold;
+    Canvas.SetFont(schrift, stil, schmal ? 8 : 9);
+    if (mitPeriode) {
+        Canvas.SetTextAlign(TA_TOP);
+        const int y =
+            schmal ? YPosition(g.Oben - 0.05) + Canvas.TextHeight(periode) : YPosition(g.Oben + 0.6);
+        rechtsbundig(y, periode);
+        Canvas.SetTextAlign(TA_BASELINE);
     }
+    Canvas.SetFont(schrift, stil, schmal ? 9 : 11);
+    const double mitte = g.Oben + g.Hoehe / 2 + (mitPeriode ? (schmal ? 0.1 : 0.5) : 0);
+    rechtsbundig(YPosition(mitte), gultigkeit.Beginn);
+    rechtsbundig(YPosition(mitte + 0.45), gultigkeit.Ende);
 }
 
 // ---- pictures and symbols ----

@@ -28,103 +28,112 @@ constexpr double BuchstabenAbstand = 0.4;
 }  // namespace
 
 void THStPlanZeichnung::IhrBusAbfahrtenZeichnen() {
-    THaltestellenfahrplan& p = *Plan;
-    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
-    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
-    const TIhrBusAbfahrten& liste = p.IhrBusAbfahrten;
-    const double x0 = Tabelle1.Links;
-    const double x1 = Tabelle1.Rechts();
-
     int spalten = 0;
-    for (const TIhrBusAbfahrt* a : liste)
+    for (const TIhrBusAbfahrt* a : Plan->IhrBusAbfahrten)
         for (int i = 0; i < a->Kennbuchstaben.Count(); ++i)
             spalten = std::max(spalten, a->Kennbuchstaben[i] - 64);
+    for (int vtag = 1; vtag <= 3; ++vtag) RegionalBlockZeichnen(vtag, spalten);
+}
 
-    for (int vtag = 1; vtag <= 3; ++vtag) {
-        const TRechteck& teil = vtag == 1 ? Tabelle1 : vtag == 2 ? Tabelle2 : Tabelle3;
-        double y = teil.Oben;
-
-        // Heading.
-        if (!Daten.AufVordruck) {
-            FarbFlache(0, vtag, vteKopfHintergrund, f.RundeEcken, p.NachtBus, y + 0.4 + 0.04, x1, y, x0);
-            Canvas.SetPenWidth(CmZuY(0.04));
-            if (!f.RundeEcken) {
-                TRechteck kopf;
-                kopf.SetzenKanten(y, y + 0.44, x0, x1);
-                RechteckLinien(kopf, SeiteOben | SeiteUnten, PS_ENDCAP_FLAT);
-            }
-            int schema = f.VTageFarbschema;
-            if (p.NachtBus && (schema == 1 || schema == 2 || schema == 6)) schema = 0;
-            Canvas.SetFont(s.StandardSchriftart, fsBold, 10);
-            Canvas.Font().Color = FarbeUeberlagern(
-                Hintergrundfarbe, VerkehrstagFarbe(vtag, vteKopfText, f.Farbig, f.Hervorhebungen, schema,
-                                                   f.FarbSystem, Ausgabe));
-            const std::string name = ErweiterteEinstellungen
-                                         ? ErweiterteEinstellungen->VTageNamen[static_cast<std::size_t>(vtag)]
-                                         : std::string();
-            Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y + 0.33),
-                              (p.NachtBus ? "Nacht zum " : "Abfahrten ") + name);
-        }
-        Canvas.Font().Color = clBlack;
-        Canvas.Brush().Style = bsClear;
-        y += 0.45;
-
-        // Column heading over the first block only.
-        if (vtag == 1) {
-            Canvas.SetFont(s.SchmaleSchriftart, 0, 8);
-            const int gy = YPosition(y + UhrMinutenHoehe - 0.01);
-            Canvas.TextOut(XPosition(x0 + 0.1), gy, "Uhrzeit");
-            Canvas.TextOut(XPosition(x0 + 1.6) - Canvas.TextWidth("Hinweise") / 2, gy, "Hinweise");
-            Canvas.TextOut(XPosition(x0 + 2.3), gy,
-                           "Hält an allen Haltestellen mit den aufgeführten Buchstaben");
-            y += UhrMinutenHoehe;
-        } else {
-            y += 0.05;
-        }
-
-        const std::string hinweis =
-            Daten.Mit0UhrBeginnen && !p.NachtBus ? p.Weiter0UhrHinweise.HinweisText(vtag) : std::string();
-        Canvas.SetFont(s.SchmaleSchriftart, fsBold, 10);
-
-        // Stripes: with a hint the first line, else the second line is the first striped one.
-        if (!Daten.AufVordruck) {
-            for (int i = hinweis.empty() ? 1 : 0; i < RegionalStreifen[vtag]; i += 2)
-                FarbFlache(0, vtag, vteZeilenHintergrund, f.RundeEcken, p.NachtBus,
-                           y + 0.02 + (i + 1) * Zeilenhoehe, x1, y + 0.02 + i * Zeilenhoehe, x0);
-            Canvas.Brush().Style = bsClear;
-        }
-
-        const int grenze = RegionalZeilenGrenze[vtag];
-        int anzahl = 0;
-        for (int i = 0; i < liste.Count(); ++i) {
-            const TIhrBusAbfahrt& a = *liste.Items(i);
-            if (a.VTag != vtag || !liste.IstImZeitfenster(i)) continue;
-            y += Zeilenhoehe;
-            ++anzahl;
-            if (anzahl <= grenze) {
-                IhrBusAbfahrtZeichnen(a, x0 + 0.1, y, spalten, Tabelle1.Breite);
-            } else if (anzahl == grenze + 1) {
-                // The bar covers the last line drawn.
-                Canvas.SetFont(s.StandardSchriftart, fsBold, 8);
-                Canvas.Font().Color = clWhite;
-                Canvas.Brush().Color = clBlack;
-                Canvas.Brush().Style = bsSolid;
-                const int l = XPosition(x0);
-                const int r = XPosition(x1);
-                const int o = YPosition(y - 2 * Zeilenhoehe + 0.035);
-                const int u = YPosition(y - 2 * Zeilenhoehe + 0.4);
-                FlaecheFuellen(l, o, r, u, f.RundeEcken ? static_cast<int>((u - o) * 0.4) : 0);
-                Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y - Zeilenhoehe),
-                                  " Es folgen weitere Abfahrten, die nicht mehr dargestellt werden können! ");
-                Canvas.Font().Color = clBlack;
-            }
-        }
-        if (anzahl < grenze && !hinweis.empty()) {
-            y += Zeilenhoehe;
-            Canvas.SetFont(s.SchmaleSchriftart, fsItalic, 8);
-            Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y - 0.05), hinweis);
-        }
+// The block of one day type: heading, column heading (first block), stripes, the departures in the time
+// window up to the block's limit, the overflow bar, and the hint of the departures after midnight when
+// room is left.
+void THStPlanZeichnung::RegionalBlockZeichnen(int vtag, int spalten) {
+    const THaltestellenfahrplan& p = *Plan;
+    const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
+    const TIhrBusAbfahrten& liste = p.IhrBusAbfahrten;
+    const TRechteck& teil = vtag == 1 ? Tabelle1 : vtag == 2 ? Tabelle2 : Tabelle3;
+    const double x0 = Tabelle1.Links;
+    double y = teil.Oben;
+    if (!Daten.AufVordruck) RegionalKopfZeichnen(vtag, y);
+    Canvas.Font().Color = clBlack;
+    Canvas.Brush().Style = bsClear;
+    y += 0.45;
+    if (vtag == 1) {
+        RegionalSpaltenkopfZeichnen(y);
+        y += UhrMinutenHoehe;
+    } else {
+        y += 0.05;
     }
+
+    const std::string hinweis =
+        Daten.Mit0UhrBeginnen && !p.NachtBus ? p.Weiter0UhrHinweise.HinweisText(vtag) : std::string();
+    Canvas.SetFont(s.SchmaleSchriftart, fsBold, 10);
+    // Stripes: with a hint the first line, else the second line is the first striped one.
+    if (!Daten.AufVordruck) {
+        for (int i = hinweis.empty() ? 1 : 0; i < RegionalStreifen[vtag]; i += 2)
+            FarbFlache(0, vtag, vteZeilenHintergrund, Daten.Farben.RundeEcken, p.NachtBus,
+                       y + 0.02 + (i + 1) * Zeilenhoehe, Tabelle1.Rechts(), y + 0.02 + i * Zeilenhoehe, x0);
+        Canvas.Brush().Style = bsClear;
+    }
+
+    const int grenze = RegionalZeilenGrenze[vtag];
+    int anzahl = 0;
+    for (int i = 0; i < liste.Count(); ++i) {
+        const TIhrBusAbfahrt& a = *liste.Items(i);
+        if (a.VTag != vtag || !liste.IstImZeitfenster(i)) continue;
+        y += Zeilenhoehe;
+        ++anzahl;
+        if (anzahl <= grenze)
+            IhrBusAbfahrtZeichnen(a, x0 + 0.1, y, spalten, Tabelle1.Breite);
+        else if (anzahl == grenze + 1)
+            WeitereAbfahrtenBalkenZeichnen(y);
+    }
+    if (anzahl < grenze && !hinweis.empty()) {
+        y += Zeilenhoehe;
+        Canvas.SetFont(s.SchmaleSchriftart, fsItalic, 8);
+        Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y - 0.05), hinweis);
+    }
+}
+
+// The heading bar of a day type's block at y: "Abfahrten" (the night bus: "Nacht zum") and the day
+// type's name in its colour.
+void THStPlanZeichnung::RegionalKopfZeichnen(int vtag, double y) {
+    const THaltestellenfahrplan& p = *Plan;
+    const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
+    const double x0 = Tabelle1.Links;
+    const double x1 = Tabelle1.Rechts();
+    FarbFlache(0, vtag, vteKopfHintergrund, f.RundeEcken, p.NachtBus, y + 0.4 + 0.04, x1, y, x0);
+    Canvas.SetPenWidth(CmZuY(0.04));
+    if (!f.RundeEcken) {
+        TRechteck kopf;
+        kopf.SetzenKanten(y, y + 0.44, x0, x1);
+        RechteckLinien(kopf, SeiteOben | SeiteUnten, PS_ENDCAP_FLAT);
+    }
+    Canvas.SetFont(Daten.Schriften.StandardSchriftart, fsBold, 10);
+    KopfTextFarbeSetzen(vtag, p.NachtBus);
+    const std::string name = ErweiterteEinstellungen
+                                 ? ErweiterteEinstellungen->VTageNamen[static_cast<std::size_t>(vtag)]
+                                 : std::string();
+    Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y + 0.33),
+                      (p.NachtBus ? "Nacht zum " : "Abfahrten ") + name);
+}
+
+// The column heading over the first block.
+void THStPlanZeichnung::RegionalSpaltenkopfZeichnen(double y) {
+    const double x0 = Tabelle1.Links;
+    Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, 0, 8);
+    const int gy = YPosition(y + UhrMinutenHoehe - 0.01);
+    Canvas.TextOut(XPosition(x0 + 0.1), gy, "Uhrzeit");
+    Canvas.TextOut(XPosition(x0 + 1.6) - Canvas.TextWidth("Hinweise") / 2, gy, "Hinweise");
+    Canvas.TextOut(XPosition(x0 + 2.3), gy, "Hält an allen Haltestellen mit den aufgeführten Buchstaben");
+}
+
+// The black bar over the last line drawn, y the baseline of the line after it.
+void THStPlanZeichnung::WeitereAbfahrtenBalkenZeichnen(double y) {
+    const double x0 = Tabelle1.Links;
+    Canvas.SetFont(Daten.Schriften.StandardSchriftart, fsBold, 8);
+    Canvas.Font().Color = clWhite;
+    Canvas.Brush().Color = clBlack;
+    Canvas.Brush().Style = bsSolid;
+    const int l = XPosition(x0);
+    const int r = XPosition(Tabelle1.Rechts());
+    const int o = YPosition(y - 2 * Zeilenhoehe + 0.035);
+    const int u = YPosition(y - 2 * Zeilenhoehe + 0.4);
+    FlaecheFuellen(l, o, r, u, Daten.Farben.RundeEcken ? static_cast<int>((u - o) * 0.4) : 0);
+    Canvas.EnhTextOut(XPosition(x0 + 0.1), YPosition(y - Zeilenhoehe),
+                      " Es folgen weitere Abfahrten, die nicht mehr dargestellt werden können! ");
+    Canvas.Font().Color = clBlack;
 }
 
 void THStPlanZeichnung::IhrBusAbfahrtZeichnen(const TIhrBusAbfahrt& abfahrt, double x, double y, int spalten,

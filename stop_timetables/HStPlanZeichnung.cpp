@@ -86,254 +86,277 @@ void THStPlanZeichnung::FormatSetzen(std::int32_t layout, bool nachtBus, bool me
                          &Gultigkeitsblock, &Kopfrest, &Tabelle1, &Tabelle2, &Tabelle3, &Band, &Legende,
                          &Verlaufsband, &Fusszeile, &Logoleiste, &NachtBusPlanBereich, &Anleitungsbox})
         *r = TRechteck();
-    const double H = Hoehe;
     FahrzeitBreite = fahrzeitBreite;
     Wegbreite = wegBreite;
-
-    // The head of formats 0 to 4: line block at the left, title beside it, validity and header rest on
-    // the rest of the width.
-    const auto kopfLinks = [this](double linienblockHoehe) {
-        Linienblock.Setzen(0, linienblockHoehe, 0, 4.45);
-        Titelblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Linienblock.Rechts(), 12.25);
-        Gultigkeitsblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Titelblock.Rechts(),
-                                W - Titelblock.Rechts());
-        Kopfrest.Assign(Gultigkeitsblock);
-    };
-    // Band, legend, route band, footer and logo strip under the tables of formats 0 to 4.
-    const auto unterteil = [this, H](double legendeBreite) {
-        Band.Setzen(Tabelle3.Unten(), 0.65, 0, W);
-        Legende.Setzen(Band.Unten(), H - 1 - Band.Unten(), 0, legendeBreite);
-        Verlaufsband.Setzen(Band.Unten(), Legende.Hoehe, Legende.Rechts(), W - Legende.Rechts());
-    };
-    // The route band of formats 0, 2, 3 and 4.
-    const auto routenband = [this]() {
-        Bandzeile = 0.34;
-        Bandstreifen = 0.05;
-        LinienwegX = 0.1;
-        LinienwegAbstand = 0.285;
-        HaltestellenX = 0.1 + Wegbreite;
-        FahrzeitX = 11.0 - FahrzeitBreite;
-        FahrzeitAbstand = 0.45;
-        FahrzeitMinX = 0.45;
-        FahrzeitStrichX = 0.6;
-        FahrzeitMaxX = 0.75;
-        TarifX = 11.85;
-        TarifzonenX = 11.95;
-        RingX = Verlaufsband.Breite;
-    };
-    // The head of formats 5 and 6: a narrow line block, the validity at the right, the feature logo
-    // before it for lines with the characteristic, the title in between.
-    const auto kopfRegional = [this, merkmalLogo]() {
-        Linienblock.Setzen(0, 1.6, 0, 5.8);
-        Gultigkeitsblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, 17.69, 2.0);
-        if (merkmalLogo)
-            Merkmallogoblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Gultigkeitsblock.Links - 1.2, 1.2);
-        Titelblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Linienblock.Rechts(),
-                          W - Linienblock.Breite - Gultigkeitsblock.Breite - Merkmallogoblock.Breite);
-        Kopfrest.Setzen(0, 1, 0, 1);
-    };
-
     switch (layout) {
         case 0:
         case 2:
-        case 3: {
-            Zeilenhoehe = 1.0 / 3;
-            Stundenzeilen = nachtBus ? 6 : 12;
-            const double t = nachtBus ? 4.5 - 6 * Zeilenhoehe : 4.5;
-            UhrMinutenHoehe = 0.28;
-            kopfLinks(layout == 0 ? 2.4 : 3.1);
-            Tabelle1.Setzen(Linienblock.Unten(), t + UhrMinutenHoehe, 0, W);
-            Tabelle2.Setzen(Tabelle1.Unten(), t, 0, W);
-            Tabelle3.Setzen(Tabelle2.Unten(), t, 0, W);
-            const double s = static_cast<double>(Runden((Tabelle3.Unten() - Tabelle1.Oben) * 4 / 3));
-            NachtBusPlanBereich.Setzen(Tabelle1.Oben, Tabelle3.Unten() - Tabelle1.Oben, Tabelle1.Rechts() - s,
-                                       s);
-            unterteil(5.2);
-            Fusszeile.Setzen(Legende.Unten(), 1.0, 0, 5.2);
-            Logoleiste.Setzen(Fusszeile.Oben, 1.0, Verlaufsband.Links, Verlaufsband.Breite);
-            Grundschrift = 10;
-            Schrift1 = 9;
-            Schrift2 = 8;
-            Bandschrift = 10;
-            MinutenX = 0.5;
-            UhrX = 0.4;
-            Zeilenhintergrund = 0.03;
-            routenband();
+        case 3:
+            FormatMitHalbenTabellenSetzen(layout, nachtBus);
             break;
-        }
-        case 4: {
-            Zeilenhoehe = 0.44;
-            Stundenzeilen = nachtBus ? 18 : 24;
-            const double t = nachtBus ? 11.75 - 6 * Zeilenhoehe : 11.75;
-            kopfLinks(2.4);
-            Tabelle1.Setzen(Linienblock.Unten(), t, 0, 9.15);
-            Tabelle2.Setzen(Tabelle1.Oben, t, Tabelle1.Rechts(), 5.2);
-            Tabelle3.Setzen(Tabelle1.Oben, t, Tabelle2.Rechts(), W - Tabelle2.Rechts());
-            unterteil(5.2);
-            Fusszeile.Setzen(Legende.Unten(), 1.0, 0, 5.2);
-            Logoleiste.Setzen(Fusszeile.Oben, 1.0, Verlaufsband.Links, Verlaufsband.Breite);
-            Grundschrift = 14;
-            Schrift1 = 12;
-            Schrift2 = 10;
-            Bandschrift = 10;
-            MinutenX = 0.9;
-            UhrX = 0.55;
-            Zeilenhintergrund = 0.05;
-            routenband();
+        case 4:
+            Format4Setzen(nachtBus);
             break;
-        }
-        case 5: {
-            Zeilenhoehe = 0.3029;
-            Bandzeile = Zeilenhoehe;
-            UhrMinutenHoehe = 0.35;
-            kopfRegional();
-            Fusszeile.Setzen(H - 0.35, 0.35, 0, W);
-            Logoleiste.Setzen(Fusszeile.Oben - 1, 1.0, 0, W);
-            Verlaufsband.Setzen(Linienblock.Unten(), 22.6, 0, 8.5);
-            Legende.Setzen(Verlaufsband.Unten(), Logoleiste.Oben - Verlaufsband.Unten(), 0, W);
-            const double x = Verlaufsband.Rechts() + 0.2;
-            const double b = W - Verlaufsband.Breite - 0.2;
-            Tabelle1.Setzen(Verlaufsband.Oben, 10.55, x, b);
-            Tabelle2.Setzen(Tabelle1.Unten(), 6.35, x, b);
-            Tabelle3.Setzen(Tabelle2.Unten(), Verlaufsband.Hoehe - Tabelle1.Hoehe - Tabelle2.Hoehe, x, b);
-            Anleitungsbox.Setzen(Verlaufsband.Unten() - 7.0, 6.5, Verlaufsband.Links + 0.5, 7.4);
-            Grundschrift = 10;
-            Bandschrift = 10;
-            Zeilenhintergrund = 0.02;
-            Bandstreifen = 0.02;
-            LinienwegX = 0.05;
-            Wegbreite = 0.7;
-            FahrzeitBreite = 1.5;
-            HaltestellenX = 0.75;
-            FahrzeitX = Verlaufsband.Breite - 1.0 - 1.5;
-            LinienwegAbstand = 0.285;
-            FahrzeitAbstand = 0.45;
-            FahrzeitMinX = 0.6;
-            FahrzeitStrichX = 0.75;
-            FahrzeitMaxX = 0.9;
-            TarifX = Verlaufsband.Breite - 0.15;
-            TarifzonenX = 0;
-            RingX = Verlaufsband.Breite;
+        case 5:
+            Format5Setzen(merkmalLogo);
             break;
-        }
-        case 6: {
-            Zeilenhoehe = 0.416666667;
-            Stundenzeilen = nachtBus ? 6 : 24;
-            const double t1 = nachtBus ? 10.6 - 18 * Zeilenhoehe : 10.6;
-            const double t2 = nachtBus ? 10.6 + 18 * Zeilenhoehe : 10.6;
-            UhrMinutenHoehe = 0.35;
-            kopfRegional();
-            const double g = Daten.Farben.RundeEcken ? 0.02 : 0;
-            Tabelle1.Setzen(Linienblock.Unten(), t1 + UhrMinutenHoehe, 0, 9.845 - g);
-            Tabelle2.Setzen(Tabelle1.Oben, Tabelle1.Hoehe, Tabelle1.Rechts() + 2 * g, 9.845 - g);
-            Tabelle3.Setzen(Tabelle1.Unten(), Tabelle1.Hoehe, 0, 9.845 - g);
-            Verlaufsband.Setzen(Tabelle2.Unten(), t2 + UhrMinutenHoehe, Tabelle2.Links, Tabelle2.Breite);
-            Fusszeile.Setzen(H - 0.35, 0.35, 0, W);
-            Legende.Setzen(Verlaufsband.Unten(),
-                           H - 1 - Fusszeile.Hoehe - Linienblock.Hoehe - Tabelle1.Hoehe - Verlaufsband.Hoehe,
-                           0, W);
-            Logoleiste.Setzen(Legende.Unten(), 1.0, 0, W);
-            Band.Setzen(0, 1, 0, 1);
-            NachtBusPlanBereich.Setzen(0, 1, 0, 1);
-            Anleitungsbox.Setzen(0, 1, 0, 1);
-            Grundschrift = 12;
-            Schrift1 = 10;
-            Schrift2 = 9;
-            Bandschrift = 11;
-            MinutenX = 0.62;
-            UhrX = 0.4;
-            Zeilenhintergrund = 0.03;
-            Bandzeile = 0.344;
-            Bandstreifen = 0.03;
-            LinienwegX = 0.1;
-            HaltestellenX = 0.1 + Wegbreite;
-            FahrzeitX = Verlaufsband.Breite - 0.1 - 1.1 - FahrzeitBreite;
-            LinienwegAbstand = 0.25;
-            FahrzeitAbstand = 0.45;
-            FahrzeitMinX = 0.5;
-            FahrzeitStrichX = 0.65;
-            FahrzeitMaxX = 0.8;
-            TarifX = Verlaufsband.Breite - 0.1;
-            TarifzonenX = 0;
-            RingX = 1.0;
+        case 6:
+            Format6Setzen(nachtBus, merkmalLogo);
             break;
-        }
-        case 7: {
-            // The night-bus flag changes nothing here: the form always has 24 hour rows.
-            Stundenzeilen = 24;
-            Zeilenhoehe = (16.0 - 0.7) / 24;
-            EckbildOben.Setzen(-0.4, 3.65, 15.8, 3.2);
-            EckbildUnten.Setzen(27.0, 2.3, -0.7, 21.0);
-            Linienblock.Setzen(0, 2.25, 0, 15.5);
-            Titelblock.Setzen(Linienblock.Unten(), 1.35, 0, 15.5);
-            Kopfrest.Setzen(0, Linienblock.Hoehe + Titelblock.Hoehe, Linienblock.Rechts(),
-                            W - Linienblock.Rechts());
-            Fusszeile.Setzen(Titelblock.Unten(), 1.45, 0, W);
-            Verlaufsband.Setzen(Fusszeile.Unten(), 3.2, 0, W);
-            Tabelle1.Setzen(Verlaufsband.Unten(), 16.0, 0, 9.0);
-            Tabelle2.Setzen(Tabelle1.Oben, 16.0, Tabelle1.Rechts(), 5.4);
-            Tabelle3.Setzen(Tabelle1.Oben, 16.0, Tabelle2.Rechts(), W - Tabelle2.Rechts());
-            Legende.Setzen(Tabelle1.Unten(), H - 1 - Tabelle1.Unten(), 0, 13.0);
-            Logoleiste.Setzen(Tabelle3.Unten() + 2.0, 1.3, Legende.Rechts(), W - Legende.Breite);
-            Gultigkeitsblock.Setzen(Logoleiste.Unten() - 0.5, 0.5, 0, W - Logoleiste.Links);
-            Band.Setzen(Tabelle3.Unten(), 0.65, 0, W);
-            Grundschrift = 14;
-            Schrift1 = 11;
-            Schrift2 = 9;
-            Bandschrift = 8;
-            MinutenX = 0.9;
-            UhrX = 0.55;
-            Zeilenhintergrund = 0.05;
-            Bandzeile = 0.5;
-            Bandstreifen = 0.05;
-            LinienwegX = 1.7;
-            HaltestellenX = 1.7;
-            FahrzeitX = 1.7 + Wegbreite - FahrzeitBreite;
-            LinienwegAbstand = 0.2875;
-            FahrzeitAbstand = 0.45;
-            FahrzeitMinX = 0.45;
-            FahrzeitStrichX = 0.6;
-            FahrzeitMaxX = 0.75;
+        case 7:
+            Format7Setzen();
             break;
-        }
-        default: {  // format 1 and unknown codes
-            Zeilenhoehe = 0.4;
-            Stundenzeilen = nachtBus ? 18 : 24;
-            const double t = nachtBus ? 11.0 - 6 * Zeilenhoehe : 11.0;
-            kopfLinks(2.4);
-            Tabelle1.Setzen(3.15, t, 0, 9.15);
-            Tabelle2.Setzen(Tabelle1.Oben, t, Tabelle1.Rechts(), 5.2);
-            Tabelle3.Setzen(Tabelle1.Oben, t, Tabelle2.Rechts(), W - Tabelle2.Rechts());
-            unterteil(7.9);
-            // The footer is the strip between the head and the tables.
-            Fusszeile.Setzen(Linienblock.Unten(), Tabelle1.Oben - Linienblock.Unten(), 0, W);
-            Logoleiste.Setzen(Legende.Unten(), 1.0, 0, W);
-            Grundschrift = 13;
-            Schrift1 = 11;
-            Schrift2 = 10;
-            Bandschrift = 10;
-            MinutenX = 0.9;
-            UhrX = 0.55;
-            Zeilenhintergrund = 0.05;
-            Bandzeile = 0.34;
-            Bandstreifen = 0.05;
-            LinienwegX = 0.1;
-            HaltestellenX = 0.1 + Wegbreite;
-            if (Daten.FahrzeitDarstellung == 1) {
-                LinienwegAbstand = 0.95;
-                FahrzeitAbstand = 0.95;
-                FahrzeitX = 0.4;
-            } else {
-                LinienwegAbstand = 0.6;
-                FahrzeitAbstand = 0.45;
-                FahrzeitX = 0.1 + Wegbreite - FahrzeitBreite;
-            }
-            FahrzeitMinX = 0.45;
-            FahrzeitStrichX = 0.6;
-            FahrzeitMaxX = 0.75;
+        default:  // format 1 and unknown codes
+            Format1Setzen(nachtBus);
             break;
-        }
     }
+}
+
+// The head of formats 0 to 4: line block at the left, title beside it, validity and header rest on the
+// rest of the width.
+void THStPlanZeichnung::KopfLinksSetzen(double linienblockHoehe) {
+    Linienblock.Setzen(0, linienblockHoehe, 0, 4.45);
+    Titelblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Linienblock.Rechts(), 12.25);
+    Gultigkeitsblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Titelblock.Rechts(),
+                            W - Titelblock.Rechts());
+    Kopfrest.Assign(Gultigkeitsblock);
+}
+
+// Band, legend and route band under the tables of formats 0 to 4.
+void THStPlanZeichnung::UnterteilSetzen(double legendeBreite) {
+    const double H = Hoehe;
+    Band.Setzen(Tabelle3.Unten(), 0.65, 0, W);
+    Legende.Setzen(Band.Unten(), H - 1 - Band.Unten(), 0, legendeBreite);
+    Verlaufsband.Setzen(Band.Unten(), Legende.Hoehe, Legende.Rechts(), W - Legende.Rechts());
+}
+
+// The route band of formats 0, 2, 3 and 4.
+void THStPlanZeichnung::RoutenbandSetzen() {
+    Bandzeile = 0.34;
+    Bandstreifen = 0.05;
+    LinienwegX = 0.1;
+    LinienwegAbstand = 0.285;
+    HaltestellenX = 0.1 + Wegbreite;
+    FahrzeitX = 11.0 - FahrzeitBreite;
+    FahrzeitAbstand = 0.45;
+    FahrzeitMinX = 0.45;
+    FahrzeitStrichX = 0.6;
+    FahrzeitMaxX = 0.75;
+    TarifX = 11.85;
+    TarifzonenX = 11.95;
+    RingX = Verlaufsband.Breite;
+}
+
+// The head of formats 5 and 6: a narrow line block, the validity at the right, the feature logo before it
+// for lines with the characteristic, the title in between.
+void THStPlanZeichnung::KopfRegionalSetzen(bool merkmalLogo) {
+    Linienblock.Setzen(0, 1.6, 0, 5.8);
+    Gultigkeitsblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, 17.69, 2.0);
+    if (merkmalLogo)
+        Merkmallogoblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Gultigkeitsblock.Links - 1.2, 1.2);
+    Titelblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Linienblock.Rechts(),
+                      W - Linienblock.Breite - Gultigkeitsblock.Breite - Merkmallogoblock.Breite);
+    Kopfrest.Setzen(0, 1, 0, 1);
+}
+
+// Formats 0, 2 and 3: the three tables one under the other, each in two halves.
+void THStPlanZeichnung::FormatMitHalbenTabellenSetzen(std::int32_t layout, bool nachtBus) {
+    Zeilenhoehe = 1.0 / 3;
+    Stundenzeilen = nachtBus ? 6 : 12;
+    const double t = nachtBus ? 4.5 - 6 * Zeilenhoehe : 4.5;
+    UhrMinutenHoehe = 0.28;
+    KopfLinksSetzen(layout == 0 ? 2.4 : 3.1);
+    Tabelle1.Setzen(Linienblock.Unten(), t + UhrMinutenHoehe, 0, W);
+    Tabelle2.Setzen(Tabelle1.Unten(), t, 0, W);
+    Tabelle3.Setzen(Tabelle2.Unten(), t, 0, W);
+    const double s = static_cast<double>(Runden((Tabelle3.Unten() - Tabelle1.Oben) * 4 / 3));
+    NachtBusPlanBereich.Setzen(Tabelle1.Oben, Tabelle3.Unten() - Tabelle1.Oben, Tabelle1.Rechts() - s, s);
+    UnterteilSetzen(5.2);
+    Fusszeile.Setzen(Legende.Unten(), 1.0, 0, 5.2);
+    Logoleiste.Setzen(Fusszeile.Oben, 1.0, Verlaufsband.Links, Verlaufsband.Breite);
+    Grundschrift = 10;
+    Schrift1 = 9;
+    Schrift2 = 8;
+    Bandschrift = 10;
+    MinutenX = 0.5;
+    UhrX = 0.4;
+    Zeilenhintergrund = 0.03;
+    RoutenbandSetzen();
+}
+
+void THStPlanZeichnung::Format4Setzen(bool nachtBus) {
+    Zeilenhoehe = 0.44;
+    Stundenzeilen = nachtBus ? 18 : 24;
+    const double t = nachtBus ? 11.75 - 6 * Zeilenhoehe : 11.75;
+    KopfLinksSetzen(2.4);
+    Tabelle1.Setzen(Linienblock.Unten(), t, 0, 9.15);
+    Tabelle2.Setzen(Tabelle1.Oben, t, Tabelle1.Rechts(), 5.2);
+    Tabelle3.Setzen(Tabelle1.Oben, t, Tabelle2.Rechts(), W - Tabelle2.Rechts());
+    UnterteilSetzen(5.2);
+    Fusszeile.Setzen(Legende.Unten(), 1.0, 0, 5.2);
+    Logoleiste.Setzen(Fusszeile.Oben, 1.0, Verlaufsband.Links, Verlaufsband.Breite);
+    Grundschrift = 14;
+    Schrift1 = 12;
+    Schrift2 = 10;
+    Bandschrift = 10;
+    MinutenX = 0.9;
+    UhrX = 0.55;
+    Zeilenhintergrund = 0.05;
+    RoutenbandSetzen();
+}
+
+// Format 5: the route band at the left, the regional list in three parts beside it.
+void THStPlanZeichnung::Format5Setzen(bool merkmalLogo) {
+    const double H = Hoehe;
+    Zeilenhoehe = 0.3029;
+    Bandzeile = Zeilenhoehe;
+    UhrMinutenHoehe = 0.35;
+    KopfRegionalSetzen(merkmalLogo);
+    Fusszeile.Setzen(H - 0.35, 0.35, 0, W);
+    Logoleiste.Setzen(Fusszeile.Oben - 1, 1.0, 0, W);
+    Verlaufsband.Setzen(Linienblock.Unten(), 22.6, 0, 8.5);
+    Legende.Setzen(Verlaufsband.Unten(), Logoleiste.Oben - Verlaufsband.Unten(), 0, W);
+    const double x = Verlaufsband.Rechts() + 0.2;
+    const double b = W - Verlaufsband.Breite - 0.2;
+    Tabelle1.Setzen(Verlaufsband.Oben, 10.55, x, b);
+    Tabelle2.Setzen(Tabelle1.Unten(), 6.35, x, b);
+    Tabelle3.Setzen(Tabelle2.Unten(), Verlaufsband.Hoehe - Tabelle1.Hoehe - Tabelle2.Hoehe, x, b);
+    Anleitungsbox.Setzen(Verlaufsband.Unten() - 7.0, 6.5, Verlaufsband.Links + 0.5, 7.4);
+    Grundschrift = 10;
+    Bandschrift = 10;
+    Zeilenhintergrund = 0.02;
+    Bandstreifen = 0.02;
+    LinienwegX = 0.05;
+    Wegbreite = 0.7;
+    FahrzeitBreite = 1.5;
+    HaltestellenX = 0.75;
+    FahrzeitX = Verlaufsband.Breite - 1.0 - 1.5;
+    LinienwegAbstand = 0.285;
+    FahrzeitAbstand = 0.45;
+    FahrzeitMinX = 0.6;
+    FahrzeitStrichX = 0.75;
+    FahrzeitMaxX = 0.9;
+    TarifX = Verlaufsband.Breite - 0.15;
+    TarifzonenX = 0;
+    RingX = Verlaufsband.Breite;
+}
+
+void THStPlanZeichnung::Format6Setzen(bool nachtBus, bool merkmalLogo) {
+    const double H = Hoehe;
+    Zeilenhoehe = 0.416666667;
+    Stundenzeilen = nachtBus ? 6 : 24;
+    const double t1 = nachtBus ? 10.6 - 18 * Zeilenhoehe : 10.6;
+    const double t2 = nachtBus ? 10.6 + 18 * Zeilenhoehe : 10.6;
+    UhrMinutenHoehe = 0.35;
+    KopfRegionalSetzen(merkmalLogo);
+    const double g = Daten.Farben.RundeEcken ? 0.02 : 0;
+    Tabelle1.Setzen(Linienblock.Unten(), t1 + UhrMinutenHoehe, 0, 9.845 - g);
+    Tabelle2.Setzen(Tabelle1.Oben, Tabelle1.Hoehe, Tabelle1.Rechts() + 2 * g, 9.845 - g);
+    Tabelle3.Setzen(Tabelle1.Unten(), Tabelle1.Hoehe, 0, 9.845 - g);
+    Verlaufsband.Setzen(Tabelle2.Unten(), t2 + UhrMinutenHoehe, Tabelle2.Links, Tabelle2.Breite);
+    Fusszeile.Setzen(H - 0.35, 0.35, 0, W);
+    Legende.Setzen(Verlaufsband.Unten(),
+                   H - 1 - Fusszeile.Hoehe - Linienblock.Hoehe - Tabelle1.Hoehe - Verlaufsband.Hoehe, 0, W);
+    Logoleiste.Setzen(Legende.Unten(), 1.0, 0, W);
+    Band.Setzen(0, 1, 0, 1);
+    NachtBusPlanBereich.Setzen(0, 1, 0, 1);
+    Anleitungsbox.Setzen(0, 1, 0, 1);
+    Grundschrift = 12;
+    Schrift1 = 10;
+    Schrift2 = 9;
+    Bandschrift = 11;
+    MinutenX = 0.62;
+    UhrX = 0.4;
+    Zeilenhintergrund = 0.03;
+    Bandzeile = 0.344;
+    Bandstreifen = 0.03;
+    LinienwegX = 0.1;
+    HaltestellenX = 0.1 + Wegbreite;
+    FahrzeitX = Verlaufsband.Breite - 0.1 - 1.1 - FahrzeitBreite;
+    LinienwegAbstand = 0.25;
+    FahrzeitAbstand = 0.45;
+    FahrzeitMinX = 0.5;
+    FahrzeitStrichX = 0.65;
+    FahrzeitMaxX = 0.8;
+    TarifX = Verlaufsband.Breite - 0.1;
+    TarifzonenX = 0;
+    RingX = 1.0;
+}
+
+void THStPlanZeichnung::Format7Setzen() {
+    const double H = Hoehe;
+    // The night-bus flag changes nothing here: the form always has 24 hour rows.
+    Stundenzeilen = 24;
+    Zeilenhoehe = (16.0 - 0.7) / 24;
+    EckbildOben.Setzen(-0.4, 3.65, 15.8, 3.2);
+    EckbildUnten.Setzen(27.0, 2.3, -0.7, 21.0);
+    Linienblock.Setzen(0, 2.25, 0, 15.5);
+    Titelblock.Setzen(Linienblock.Unten(), 1.35, 0, 15.5);
+    Kopfrest.Setzen(0, Linienblock.Hoehe + Titelblock.Hoehe, Linienblock.Rechts(), W - Linienblock.Rechts());
+    Fusszeile.Setzen(Titelblock.Unten(), 1.45, 0, W);
+    Verlaufsband.Setzen(Fusszeile.Unten(), 3.2, 0, W);
+    Tabelle1.Setzen(Verlaufsband.Unten(), 16.0, 0, 9.0);
+    Tabelle2.Setzen(Tabelle1.Oben, 16.0, Tabelle1.Rechts(), 5.4);
+    Tabelle3.Setzen(Tabelle1.Oben, 16.0, Tabelle2.Rechts(), W - Tabelle2.Rechts());
+    Legende.Setzen(Tabelle1.Unten(), H - 1 - Tabelle1.Unten(), 0, 13.0);
+    Logoleiste.Setzen(Tabelle3.Unten() + 2.0, 1.3, Legende.Rechts(), W - Legende.Breite);
+    Gultigkeitsblock.Setzen(Logoleiste.Unten() - 0.5, 0.5, 0, W - Logoleiste.Links);
+    Band.Setzen(Tabelle3.Unten(), 0.65, 0, W);
+    Grundschrift = 14;
+    Schrift1 = 11;
+    Schrift2 = 9;
+    Bandschrift = 8;
+    MinutenX = 0.9;
+    UhrX = 0.55;
+    Zeilenhintergrund = 0.05;
+    Bandzeile = 0.5;
+    Bandstreifen = 0.05;
+    LinienwegX = 1.7;
+    HaltestellenX = 1.7;
+    FahrzeitX = 1.7 + Wegbreite - FahrzeitBreite;
+    LinienwegAbstand = 0.2875;
+    FahrzeitAbstand = 0.45;
+    FahrzeitMinX = 0.45;
+    FahrzeitStrichX = 0.6;
+    FahrzeitMaxX = 0.75;
+}
+
+// Format 1 (and unknown codes).
+void THStPlanZeichnung::Format1Setzen(bool nachtBus) {
+    Zeilenhoehe = 0.4;
+    Stundenzeilen = nachtBus ? 18 : 24;
+    const double t = nachtBus ? 11.0 - 6 * Zeilenhoehe : 11.0;
+    KopfLinksSetzen(2.4);
+    Tabelle1.Setzen(3.15, t, 0, 9.15);
+    Tabelle2.Setzen(Tabelle1.Oben, t, Tabelle1.Rechts(), 5.2);
+    Tabelle3.Setzen(Tabelle1.Oben, t, Tabelle2.Rechts(), W - Tabelle2.Rechts());
+    UnterteilSetzen(7.9);
+    // The footer is the strip between the head and the tables.
+    Fusszeile.Setzen(Linienblock.Unten(), Tabelle1.Oben - Linienblock.Unten(), 0, W);
+    Logoleiste.Setzen(Legende.Unten(), 1.0, 0, W);
+    Grundschrift = 13;
+    Schrift1 = 11;
+    Schrift2 = 10;
+    Bandschrift = 10;
+    MinutenX = 0.9;
+    UhrX = 0.55;
+    Zeilenhintergrund = 0.05;
+    Bandzeile = 0.34;
+    Bandstreifen = 0.05;
+    LinienwegX = 0.1;
+    HaltestellenX = 0.1 + Wegbreite;
+    if (Daten.FahrzeitDarstellung == 1) {
+        LinienwegAbstand = 0.95;
+        FahrzeitAbstand = 0.95;
+        FahrzeitX = 0.4;
+    } else {
+        LinienwegAbstand = 0.6;
+        FahrzeitAbstand = 0.45;
+        FahrzeitX = 0.1 + Wegbreite - FahrzeitBreite;
+    }
+    FahrzeitMinX = 0.45;
+    FahrzeitStrichX = 0.6;
+    FahrzeitMaxX = 0.75;
 }
 
 int THStPlanZeichnung::BandZeilenGrenze(std::int32_t layout) const {

@@ -22,7 +22,10 @@ class THaltestellenfahrplan;
 class TAbfahrtsMinute;
 class TIhrBusAbfahrt;
 class TStundenZeile;
+class TAbZeitTabelle;
+class TWeiter0UhrHinweis;
 class TKolonnenzeile;
+class THaltestelle;
 
 // The width of the layout every page is laid out on, in cm.
 constexpr double HStPlanLayoutBreite = 19.69;
@@ -176,11 +179,42 @@ public:
     bool VULogoOben = false;
 
 private:
+    // The geometry of the formats (FormatSetzen).
+    void KopfLinksSetzen(double linienblockHoehe);
+    void UnterteilSetzen(double legendeBreite);
+    void RoutenbandSetzen();
+    void KopfRegionalSetzen(bool merkmalLogo);
+    void FormatMitHalbenTabellenSetzen(std::int32_t layout, bool nachtBus);
+    void Format1Setzen(bool nachtBus);
+    void Format4Setzen(bool nachtBus);
+    void Format5Setzen(bool merkmalLogo);
+    void Format6Setzen(bool nachtBus, bool merkmalLogo);
+    void Format7Setzen();
+    // Sets the page up for the areas (Zeichnen's first step).
+    void SeiteEinrichten();
     // Head helpers (HStPlanKopf.cpp).
     bool HinweisZeileZeichnen();
     void AbfahrtenAbZeichnen();
     void VerlaufImKopfZeichnen();
+    void LinienblockGrossZeichnen(const std::string& l, const std::string& n, const std::string& v);
+    void LinienblockRahmenZeichnen(const std::string& n, const std::string& v);
+    void LinienblockFormat7Zeichnen(const std::string& n);
+    std::vector<std::string> AttrLinienImKopf() const;
+    void LinienblockFormat5Und6Zeichnen(const std::string& n, const std::string& v);
+    double LinienSymbolFormat5Und6Zeichnen();
+    void RichtungFormat7Zeichnen();
+    void AbfahrtenAbRichtungZeichnen();
+    struct TZielZeilenMasse;
+    TZielZeilenMasse ZielZeilenMasse(bool hinweisGezeichnet) const;
+    std::vector<std::string> ZielNamenFormat5Und6() const;
+    std::vector<std::string> ZielNamenRoh() const;
     void ZieleFormat5Und6Zeichnen(bool hinweisGezeichnet);
+    void ZielZeilenAufteilen(std::vector<std::string>& zeile1, std::vector<std::string>& zeile2,
+                             const std::string& trenner);
+    struct TGultigkeitsText;
+    TGultigkeitsText GultigkeitsText() const;
+    void GultigkeitEinzelnZeichnen(const std::string& text);
+    void GultigkeitInZeilenZeichnen(const TGultigkeitsText& gultigkeit);
     std::string ZielText(const std::vector<std::int32_t>& ziele);
     TFarbe Farbe520();
     void LinienTexte(std::string& l, std::string& n) const;
@@ -189,13 +223,38 @@ private:
 
     // ---- departure tables and regional departure list (HStPlanTabellenZeichnen.cpp,
     //      HStPlanRegionalListeZeichnen.cpp) ----
+    // The steps of one table: heading, column heading, row backgrounds, the empty table's notice, and
+    // the hour rows handed to the halves.
+    void TabellenLinie(double y, double x1, double x2, int ende);
+    std::string MitPlanFussnote(const TAbZeitTabelle& tabelle, const std::string& text) const;
+    void KopfTextFarbeSetzen(int vtag, bool schemaRegel);
+    double TabellenKopfZeichnen(const TAbZeitTabelle& tabelle, int nummer, const TRechteck& r);
+    void KopfbalkenFormat6Zeichnen(int vtag, const TRechteck& r, const std::string& kopfText);
+    void UhrMinutenKopfZeichnen(const TAbZeitTabelle& tabelle, const TRechteck& r, double y);
+    void ZeilenhintergrundZeichnen(int vtag, int nummer, const TRechteck& r, double t);
+    void SpaltenFormat7Fullen(int nummer, const TRechteck& r, double t);
+    void KeineAbfahrtenZeichnen(int vtag, int nummer, double links, double y);
+    void StundenzeilenVerteilen(TAbZeitTabelle& tabelle, int nummer, const TRechteck& r, double y);
     // The rows of one table laid out from links to rechts: fitting, then hours and departures; y is the
     // baseline above the first row.
     void ZeilenSetzen(const std::vector<TStundenZeile*>& zeilen, int nummer, double links, double rechts,
                       double y);
+    struct TSlotPositionen;
+    void ZeilenEinpassen(const std::vector<TStundenZeile*>& zeilen, int nummer, double links,
+                         TSlotPositionen& P);
+    void SlotBreitenMessen(const std::vector<TStundenZeile*>& zeilen, bool ersterLauf, std::vector<double>& A,
+                           std::vector<double>& B);
+    void SchmaleZeilenVerkleinern(const std::vector<TStundenZeile*>& zeilen, double erste, double R);
+    double ZeilenBreite(const TStundenZeile& z);
+    void StundenZeileZeichnen(const TStundenZeile& z, int nummer, double yk,
+                              const TSlotPositionen& positionen, const TWeiter0UhrHinweis* hinweis);
+    void Weiter0UhrHinweisZeichnen(const std::string& text, double ende, double R, int gy);
     // Draws or only measures one departure at (x, y); the advance in cm.
     double AbfahrtZeichnen(const TAbfahrtsMinute& abfahrt, bool schmal, bool kleiner1, bool nurMessen,
                            bool kleiner2, double y, double x);
+    // The font size of the smaller steps: Schrift1 or Schrift2 less abzug, else normal.
+    double KleinereSchrift(double normal, double abzug, bool kleiner1, bool kleiner2) const;
+    void BuchstabeZeichnen(char buchstabe, double& x, double y, bool nurMessen, bool kleiner1, bool kleiner2);
     // Draws or only measures the mark of a footnote at (x, y) and advances x.
     void FussnoteZeichnen(std::int32_t fussnote, double& x, double y, bool nurMessen, bool kleiner1,
                           bool kleiner2);
@@ -211,6 +270,10 @@ private:
     double EnhTextBreiteCm(const std::string& text);
     // One line of the regional departure list at (x, y); spalten letter columns in a list of width breite.
     void IhrBusAbfahrtZeichnen(const TIhrBusAbfahrt& abfahrt, double x, double y, int spalten, double breite);
+    void RegionalBlockZeichnen(int vtag, int spalten);
+    void RegionalKopfZeichnen(int vtag, double y);
+    void RegionalSpaltenkopfZeichnen(double y);
+    void WeitereAbfahrtenBalkenZeichnen(double y);
 
     // ---- route band (HStPlanVerlaufsbandZeichnen.cpp) ----
     // The number of way columns L of the format, the column of a way, the x of a column's line (cm).
@@ -232,9 +295,31 @@ private:
     void BandFahrzeitStrich(int spalte, double t);
     void BandBuchstabe(const TKolonnenzeile& z, int zeile, int weg, int spalte, double pos);
     void BandWegQuadrate(const TKolonnenzeile& z, int zeile, int weg, int spalte, double pos);
+    double BandKopfZeichnen(double pos);
+    void BandKopfbalkenZeichnen(double pos);
+    std::vector<int> BandZeilen() const;
+    void BandStreifenZeichnen(double pos, int anzahl);
+    void BandStiftSetzen();
+    void BandWegZeichnen(const TKolonnenzeile& z, int zeile, int v, double pos, double t);
+    void BandFahrzeitJeWeg(std::int32_t weg, int spalte, std::int32_t minuten, double pos, double t);
+    void BandFahrzeitSpanne(const TKolonnenzeile& z, double y);
+    double BandWegYQuer(int v, double q) const;
+    void BandWegQuer(const TKolonnenzeile& z, const TKolonnenzeile* nach, int v, double t, double y);
+    void BandNameQuer(const TKolonnenzeile& z, double pos, double q);
     std::string BandNamenText(const TKolonnenzeile& z, int zeile);
+    std::string WiederholungsZeichen(int zeile) const;
+    std::string UmsteigeSymbole(const THaltestelle& h, bool farbig) const;
     void BandHaltestellenName(const TKolonnenzeile& z, int zeile, double pos);
+    // A row of the route column with the rows above and below (nullptr at the ends).
+    struct TBandNachbarn {
+        const TKolonnenzeile* Zeile = nullptr;
+        const TKolonnenzeile* Vor = nullptr;
+        const TKolonnenzeile* Nach = nullptr;
+    };
     void BandTarif(int zeile, double t, double pos);
+    void BandPreisangabe(const TBandNachbarn& n, double t, double y);
+    void BandTarifzonen(const TBandNachbarn& n, double t, double y);
+    void BandTarifringe(const TKolonnenzeile& z, double y);
     TFarbe FBandFarbe = 0;  // the diagram colour of the row being drawn (black at first)
 
     // Legend, hints and QR code (HStPlanLegendeZeichnen.cpp) and footer, logos, reading guide, stickers
@@ -245,6 +330,16 @@ private:
     double TextblockZeichnen(double y, int fussnote, const std::string& text, double x, double breite);
     void QRCodeZeichnen(double hoehe, double breite, double y, double x);
     std::string LegendenText() const;
+    std::string LegendenVorspann() const;
+    std::string BuchstabenErklarung() const;
+    std::string WeitereHaltestellenText() const;
+    std::string LinienHerkunftText() const;
+    std::string AttrLinienErklarung() const;
+    std::string LegendenZeichenText() const;
+    double LegendenKopfZeichnen();
+    double BuchstabenPfeilZeichnen(double y);
+    void LegendenBlockeZeichnen(double& y, double bw);
+    void DruckstempelZeichnen();
     void LegendeFliessendZeichnen(double y0, double y);
     std::string FusszeilenName(bool mitSymbolen, bool langname);
     std::string StandortKennung() const;
@@ -252,6 +347,10 @@ private:
     void ImpressumZeilen(std::string& z1, std::string& z2, std::string& z3, std::string& z4,
                          std::string& links, std::string& rechts, std::string& info) const;
     void ZweiZeilenZentriert(const std::string& z1, const std::string& z2, int links, int breite);
+    void ImpressumFormat7Zeichnen(const std::vector<std::string>& impressum);
+    void LogoleisteFormat5Und6Zeichnen(const std::string& z1, const std::string& z2, const std::string& links,
+                                       const std::string& rechts, const std::string& info);
+    void MerkmalSymboleZeichnen(const std::string& z1, const std::string& z2);
     void BilderZeichnen();
 
 public:

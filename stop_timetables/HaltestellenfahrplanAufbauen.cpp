@@ -52,6 +52,83 @@ bool FussnotenErfullt(const TIntegerList& liste, int art, std::int32_t a, std::i
            (liste.Contains(b) && (b > 0 || (b == 0 && art == 2)));
 }
 
+// The stop a row of the line timetable is assigned to.
+std::int32_t ZugeordneteHSt(const TLinienPlan& p, int r) {
+    return p.ZugeordneteHStNummer[static_cast<std::size_t>(r)];
+}
+
+// The stop of the timetable's row, its mast, and the how-manieth row of that stop and mast it is.
+struct TMastWahl {
+    std::int32_t HSt = 0;
+    char Haltepunkt = 0;
+    int Stelle = 1;
+};
+
+// A row between a trip's stop and its destination counts as a stop of its sequence: a real stop or an
+// intermediate destination of the line, where passengers may leave, not on request only and not switched
+// off for the notice.
+bool AlsZwischenhalt(const TLinienPlan& p, int f, int x) {
+    const bool echt =
+        Haltestellen && Haltestellen->IstEchteHaltestelle(p.HStNummer[static_cast<std::size_t>(x)]);
+    return (echt || p.IstZwischenzielLinie(x)) && p.IstAussteigenMoglich(x) &&
+           !p.BedarfHalte.IstBedarfHalt(-1, f, x) && !p.IstFurAushangDeaktiviert(x);
+}
+
+// The running times of a demand-responsive trip (AST) are of no use when they are all 0, or when half the
+// stops or more share a time.
+bool FahrzeitenNutzbar(bool astFahrt, const std::vector<TFolgeHalt>& folge) {
+    if (!astFahrt) return true;
+    std::vector<std::int32_t> minuten;
+    for (const TFolgeHalt& h : folge) minuten.push_back(h.Minuten);
+    const std::size_t n = minuten.size();
+    std::sort(minuten.begin(), minuten.end());
+    const auto verschiedene =
+        static_cast<std::size_t>(std::unique(minuten.begin(), minuten.end()) - minuten.begin());
+    return !((n == 1 && folge[0].Minuten == 0) || (n == 2 && folge[0].Minuten == folge[1].Minuten) ||
+             (n > 2 && n / 2 >= verschiedene));
+}
+
+bool GleicheFolge(const TTypDaten& typ, const std::vector<TFolgeHalt>& folge) {
+    if (typ.Folge.size() != folge.size()) return false;
+    for (std::size_t i = 0; i < folge.size(); ++i)
+        if (typ.Folge[i].HSt != folge[i].HSt || typ.Folge[i].Attribut != folge[i].Attribut) return false;
+    return true;
+}
+
+bool GleicheAbfahrt(const TAbfahrtsMinute& a, const TAbfahrtsMinute& d) {
+    return a.Minute == d.Minute && a.Buchstabe == d.Buchstabe && a.Fussnote == d.Fussnote &&
+           a.FussnoteFA == d.FussnoteFA && a.FussnoteFahrt == d.FussnoteFahrt &&
+           a.Fahrtflags == d.Fahrtflags && a.HerkunftVTag == d.HerkunftVTag && a.AttrLinie == d.AttrLinie &&
+           a.AttrVMittel == d.AttrVMittel;
+}
+
+// A letter code shared by several footnotes is given to none of them.
+void MehrfacheBuchstabenLoschen(TIntegerList& buchstaben) {
+    for (int i = 0; i < buchstaben.Count(); ++i) {
+        const std::int32_t b = buchstaben[i];
+        if (b == 0) continue;
+        bool mehrfach = false;
+        for (int j = i + 1; j < buchstaben.Count(); ++j)
+            if (buchstaben[j] == b) {
+                buchstaben.Put(j, 0);
+                mehrfach = true;
+            }
+        if (mehrfach) buchstaben.Put(i, 0);
+    }
+}
+
+// The footnotes with a letter code first, each group by number.
+void FussnotenOrdnen(TIntegerList& nummern, TIntegerList& buchstaben) {
+    for (int p = 0; p < nummern.Count(); ++p)
+        for (int q = p + 1; q < nummern.Count(); ++q) {
+            const bool pBuchstabe = buchstaben[p] != 0, qBuchstabe = buchstaben[q] != 0;
+            if ((!pBuchstabe && qBuchstabe) || (pBuchstabe == qBuchstabe && nummern[q] < nummern[p])) {
+                nummern.Exchange(p, q);
+                buchstaben.Exchange(p, q);
+            }
+        }
+}
+
 }  // namespace
 
 struct THaltestellenfahrplan::TArbeitsdaten {
@@ -74,80 +151,103 @@ struct THaltestellenfahrplan::TArbeitsdaten {
     }
 
     void PlaneLaden(const std::string& linie, int vtag, int hstPosition);
+    std::unique_ptr<TLinienPlan> PlanLesen(const std::string& linie, int t) const;
+    TMastWahl EigeneZeilenWahlen(int v, int hstPosition);
+    void AndereZeilenWahlen(int t, const TMastWahl& wahl);
     void FussnotenArtenBestimmen();
     bool Gezeigt(int t, int fahrt, int r, TAuswahlArt art) const;
+    bool ZeitGezeigt(int zeit, TAuswahlArt art) const;
+    bool FahrtGezeigt(const TLinienPlan& p, int f) const;
+    bool NachFussnotenGezeigt(const TLinienPlan& p, int f, int r) const;
     int FahrttypenBilden();
+    std::vector<TFolgeHalt> FolgeBilden(const TLinienPlan& p, int f, int r, int d) const;
+    int TypEinordnen(const std::vector<TFolgeHalt>& folge, bool nutzbar, std::int32_t zielHSt, int abstand);
+    void TypenOrdnen();
     int KolonneAufbauen();
     void ZieleSammeln();
     void VerlaufLesen();
     void StundenZeileFullen(int t, int h, const std::vector<std::vector<char>>& gezeigt);
+    std::unique_ptr<TAbfahrtsMinute> AbfahrtBilden(int t, int f, std::size_t k, int r);
     void AbZeitTabellenFullen();
     void IhrBusAbfahrtenFullen();
     void FussnotenSammeln();
+    void FussnoteMerken(std::int32_t n);
+    void FussnotenDerListeMerken();
+    void FussnotenDerTabellenMerken();
     void HinweiseLesen();
     void AttrLinieMerken(const TFahrtattribut& attr);
 };
 
 void THaltestellenfahrplan::TArbeitsdaten::PlaneLaden(const std::string& linie, int v, int hstPosition) {
-    const THStPlanDaten& e = H.Einstellungen;
-    const bool alleMasten = e.AlleMasten, alleGleichenMasten = e.AlleGleichenMasten;
     if (Linienliste)
         if (const TLinienlisteRec* rec = Linienliste->FindLinie(LinieOhneRichtung(linie)))
             H.Aliasnamen.Assign(rec->ALIASLIN);
 
-    auto lesen = [&](int t) {
-        auto plan = std::make_unique<TLinienPlan>(Haltestellen);
-        if (!Gesamtfahrplan || !Gesamtfahrplan->LinienPlanLesen(linie, t, *plan))
-            return std::unique_ptr<TLinienPlan>();
-        return plan;
-    };
-    auto hst = [](const TLinienPlan& p, int r) {
-        return p.ZugeordneteHStNummer[static_cast<std::size_t>(r)];
-    };
-
-    std::int32_t s = 0;
-    char haltepunkt = 0;
-    int g = 1;
-    Plan[v] = lesen(v);
+    TMastWahl wahl;
+    Plan[v] = PlanLesen(linie, v);
     // A row outside the plan cannot be the timetable's stop: the plan counts as not read.
     if (Plan[v] && (hstPosition < 1 || hstPosition > Plan[v]->GetHStAnz())) Plan[v].reset();
-    if (Plan[v]) {
-        const TLinienPlan& p = *Plan[v];
-        H.PlanGeladen[v] = true;
-        s = hst(p, hstPosition);
-        haltepunkt = p.GetHaltepunkt(hstPosition);
-        for (int r = 1; r <= p.GetHStAnz(); ++r) {
-            if (!p.EinstiegMoglich(r) || hst(p, r) != s) continue;
-            if (alleMasten || (alleGleichenMasten && haltepunkt != 0 && p.GetHaltepunkt(r) == haltepunkt))
-                Zeilen[v].push_back(r);
-            else if (r < hstPosition && p.GetHaltepunkt(r) == haltepunkt)
-                ++g;
-        }
-        if (!alleMasten && !(alleGleichenMasten && haltepunkt != 0)) Zeilen[v] = {hstPosition};
-    }
+    if (Plan[v]) wahl = EigeneZeilenWahlen(v, hstPosition);
     for (int t = 1; t <= 3; ++t) {
         if (t == v) continue;
-        Plan[t] = lesen(t);
-        if (!Plan[t]) continue;
-        H.PlanGeladen[t] = true;
-        const TLinienPlan& p = *Plan[t];
-        std::vector<int> passende;
-        for (int r = 1; r <= p.GetHStAnz(); ++r)
-            if (p.EinstiegMoglich(r) && hst(p, r) == s && (alleMasten || p.GetHaltepunkt(r) == haltepunkt))
-                passende.push_back(r);
-        if (alleMasten || (alleGleichenMasten && haltepunkt != 0))
-            Zeilen[t] = passende;
-        else if (!passende.empty())
-            Zeilen[t] = {passende[static_cast<std::size_t>(g) <= passende.size() ? g - 1 : 0]};
-        if (Zeilen[t].empty()) Plan[t].reset();
+        Plan[t] = PlanLesen(linie, t);
+        if (Plan[t]) AndereZeilenWahlen(t, wahl);
     }
     for (int t = 1; t <= 3; ++t) {
-        if (alleMasten && Zeilen[t].size() > 1) H.MehrereHaltepunkte = true;
+        if (H.Einstellungen.AlleMasten && Zeilen[t].size() > 1) H.MehrereHaltepunkte = true;
         const int fahrten = Plan[t] ? Plan[t]->GetFahrtenAnzahl() : 0;
         Buchstaben[t].assign(static_cast<std::size_t>(fahrten), std::vector<char>(Zeilen[t].size(), 0));
         Kennbuchstaben[t].assign(static_cast<std::size_t>(fahrten),
                                  std::vector<TIntegerList>(Zeilen[t].size()));
     }
+}
+
+std::unique_ptr<TLinienPlan> THaltestellenfahrplan::TArbeitsdaten::PlanLesen(const std::string& linie,
+                                                                             int t) const {
+    auto plan = std::make_unique<TLinienPlan>(Haltestellen);
+    if (!Gesamtfahrplan || !Gesamtfahrplan->LinienPlanLesen(linie, t, *plan))
+        return std::unique_ptr<TLinienPlan>();
+    return plan;
+}
+
+// The rows of the timetable's own day type: its row, or with all masts every row of the stop where
+// passengers board, or with all equal masts those of its mast.
+TMastWahl THaltestellenfahrplan::TArbeitsdaten::EigeneZeilenWahlen(int v, int hstPosition) {
+    const THStPlanDaten& e = H.Einstellungen;
+    const TLinienPlan& p = *Plan[v];
+    H.PlanGeladen[v] = true;
+    TMastWahl wahl;
+    wahl.HSt = ZugeordneteHSt(p, hstPosition);
+    wahl.Haltepunkt = p.GetHaltepunkt(hstPosition);
+    const bool gleicheMasten = e.AlleGleichenMasten && wahl.Haltepunkt != 0;
+    for (int r = 1; r <= p.GetHStAnz(); ++r) {
+        if (!p.EinstiegMoglich(r) || ZugeordneteHSt(p, r) != wahl.HSt) continue;
+        if (e.AlleMasten || (gleicheMasten && p.GetHaltepunkt(r) == wahl.Haltepunkt))
+            Zeilen[v].push_back(r);
+        else if (r < hstPosition && p.GetHaltepunkt(r) == wahl.Haltepunkt)
+            ++wahl.Stelle;
+    }
+    if (!e.AlleMasten && !gleicheMasten) Zeilen[v] = {hstPosition};
+    return wahl;
+}
+
+// The rows of another day type: those of the same stop (and mast), or the one in the same place among
+// them (the first when there are fewer); without rows the plan counts as not read.
+void THaltestellenfahrplan::TArbeitsdaten::AndereZeilenWahlen(int t, const TMastWahl& wahl) {
+    const THStPlanDaten& e = H.Einstellungen;
+    H.PlanGeladen[t] = true;
+    const TLinienPlan& p = *Plan[t];
+    std::vector<int> passende;
+    for (int r = 1; r <= p.GetHStAnz(); ++r)
+        if (p.EinstiegMoglich(r) && ZugeordneteHSt(p, r) == wahl.HSt &&
+            (e.AlleMasten || p.GetHaltepunkt(r) == wahl.Haltepunkt))
+            passende.push_back(r);
+    const std::size_t g = static_cast<std::size_t>(wahl.Stelle);
+    if (e.AlleMasten || (e.AlleGleichenMasten && wahl.Haltepunkt != 0))
+        Zeilen[t] = passende;
+    else if (!passende.empty())
+        Zeilen[t] = {passende[g <= passende.size() ? g - 1 : 0]};
+    if (Zeilen[t].empty()) Plan[t].reset();
 }
 
 void THaltestellenfahrplan::TArbeitsdaten::FussnotenArtenBestimmen() {
@@ -166,19 +266,35 @@ void THaltestellenfahrplan::TArbeitsdaten::FussnotenArtenBestimmen() {
 
 bool THaltestellenfahrplan::TArbeitsdaten::Gezeigt(int t, int f, int r, TAuswahlArt art) const {
     const TLinienPlan& p = *Plan[t];
-    const THStPlanDaten& e = H.Einstellungen;
     const int zeit = p.GetZeit(f, r);
-    if (zeit < 0) return false;
+    if (zeit < 0 || !ZeitGezeigt(zeit, art)) return false;
+    if (!FahrtGezeigt(p, f)) return false;
+    if (p.BedarfHalte.IstBedarfHalt(+1, f, r)) return false;
+    if (!NachFussnotenGezeigt(p, f, r)) return false;
+    return r != p.ZielHStPosition(f, false, true);
+}
+
+// The day tables leave out times of 0, the regional list what is no time value; besides the tables, the
+// night bus shows only times after 12:00.
+bool THaltestellenfahrplan::TArbeitsdaten::ZeitGezeigt(int zeit, TAuswahlArt art) const {
     if (art == TAuswahlArt::Tabellen && zeit == 0) return false;
     if (art == TAuswahlArt::Regional && !IstZeitwert(zeit)) return false;
-    if (art != TAuswahlArt::Tabellen && H.NachtBus && zeit <= 1200) return false;
+    return art == TAuswahlArt::Tabellen || !H.NachtBus || zeit > 1200;
+}
+
+// The trip is active (for the notice too) unless the settings ignore that, and of the chosen line.
+bool THaltestellenfahrplan::TArbeitsdaten::FahrtGezeigt(const TLinienPlan& p, int f) const {
+    const THStPlanDaten& e = H.Einstellungen;
     if (!p.IstFahrtAktiv(f) && !e.DeaktiviertIgnorieren) return false;
     if (!p.IstFahrtFurAushangAktiv(f) && !e.FurAushangDeaktiviertIgnorieren) return false;
-    if (!e.NurLinie.empty()) {
-        const std::string attrLinie = p.GetAttribute(f).Linie;
-        if (attrLinie != e.NurLinie && !(attrLinie.empty() && H.Linie == e.NurLinie)) return false;
-    }
-    if (p.BedarfHalte.IstBedarfHalt(+1, f, r)) return false;
+    if (e.NurLinie.empty()) return true;
+    const std::string attrLinie = p.GetAttribute(f).Linie;
+    return attrLinie == e.NurLinie || (attrLinie.empty() && H.Linie == e.NurLinie);
+}
+
+// The footnote lists (only, not), the periods left out on the trip's section, and the time window.
+bool THaltestellenfahrplan::TArbeitsdaten::NachFussnotenGezeigt(const TLinienPlan& p, int f, int r) const {
+    const THStPlanDaten& e = H.Einstellungen;
     const std::int32_t a = p.GetFussnote1(f), b = p.GetFussnoteFA(f);
     if (!e.NurFussnoten.IsEmpty() && !FussnotenErfullt(e.NurFussnoten, H.NurFussnotenArt, a, b)) return false;
     if (!e.NichtFussnoten.IsEmpty() && FussnotenErfullt(e.NichtFussnoten, H.NichtFussnotenArt, a, b))
@@ -189,10 +305,8 @@ bool THaltestellenfahrplan::TArbeitsdaten::Gezeigt(int t, int f, int r, TAuswahl
             if (e.NichtPerioden.Contains(n->PER) && p.HStInFahrtAbschnitt(f, r, n->VH1, n->BH1)) return false;
         }
     }
-    if ((e.ZeitraumVon != 0 || e.ZeitraumBis != 0) && Kalendertage && ::Fussnoten &&
-        !FahrtImZeitraum(p, f, e.ZeitraumBis, e.ZeitraumVon, *Kalendertage, p.Geltungszeit, *::Fussnoten))
-        return false;
-    return r != p.ZielHStPosition(f, false, true);
+    return (e.ZeitraumVon == 0 && e.ZeitraumBis == 0) || !Kalendertage || !::Fussnoten ||
+           FahrtImZeitraum(p, f, e.ZeitraumBis, e.ZeitraumVon, *Kalendertage, p.Geltungszeit, *::Fussnoten);
 }
 
 int THaltestellenfahrplan::TArbeitsdaten::FahrttypenBilden() {
@@ -206,79 +320,77 @@ int THaltestellenfahrplan::TArbeitsdaten::FahrttypenBilden() {
                 if (!Gezeigt(t, f, r, TAuswahlArt::Fahrttypen)) continue;
                 const int d = p.ZielHStPosition(f, false, true);
                 if (d < 1) continue;  // no row to ride to
-                const int zr = p.GetZeitMin(f, r), zd = p.GetZeitMin(f, d);
-                auto halt = [&](int x) {
-                    return TFolgeHalt{p.ZugeordneteHStNummer[static_cast<std::size_t>(x)], p.GetHStFlags(x),
-                                      p.HStAttribute.GetAttribut(x), p.GetZeitMin(f, x) - zr};
-                };
-                auto zwischenhalt = [&](int x) {
-                    if (x == r || x == d) return false;
-                    const bool echt = Haltestellen && Haltestellen->IstEchteHaltestelle(
-                                                          p.HStNummer[static_cast<std::size_t>(x)]);
-                    return (echt || p.IstZwischenzielLinie(x)) && p.IstAussteigenMoglich(x) &&
-                           !p.BedarfHalte.IstBedarfHalt(-1, f, x) && !p.IstFurAushangDeaktiviert(x);
-                };
-                std::vector<TFolgeHalt> folge{halt(r)};
-                if (r < d && zr < zd)
-                    for (int x = r + 1; x < d; ++x)
-                        if (p.GetZeitMin(f, x) == zr && zwischenhalt(x)) folge.push_back(halt(x));
-                std::vector<std::pair<int, int>> dazwischen;
-                for (int x = 1; x <= p.GetHStAnz(); ++x) {
-                    const int z = p.GetZeitMin(f, x);
-                    if (z > zr && z < zd && zwischenhalt(x)) dazwischen.emplace_back(z, x);
-                }
-                std::stable_sort(dazwischen.begin(), dazwischen.end(),
-                                 [](const auto& a, const auto& b) { return a.first < b.first; });
-                for (const auto& [z, x] : dazwischen) folge.push_back(halt(x));
-                if (r < d)
-                    for (int x = r + 1; x < d; ++x)
-                        if (p.GetZeitMin(f, x) == zd && zwischenhalt(x)) folge.push_back(halt(x));
-                folge.push_back(halt(d));
-
-                bool nutzbar = true;
-                if (p.IstASTFahrt(f)) {
-                    std::vector<std::int32_t> minuten;
-                    for (const TFolgeHalt& h : folge) minuten.push_back(h.Minuten);
-                    const std::size_t n = minuten.size();
-                    std::sort(minuten.begin(), minuten.end());
-                    const auto verschiedene = static_cast<std::size_t>(
-                        std::unique(minuten.begin(), minuten.end()) - minuten.begin());
-                    nutzbar = !((n == 1 && folge[0].Minuten == 0) ||
-                                (n == 2 && folge[0].Minuten == folge[1].Minuten) ||
-                                (n > 2 && n / 2 >= verschiedene));
-                }
-                auto gleich = [&](const TTypDaten& typ) {
-                    if (typ.Folge.size() != folge.size()) return false;
-                    for (std::size_t i = 0; i < folge.size(); ++i)
-                        if (typ.Folge[i].HSt != folge[i].HSt || typ.Folge[i].Attribut != folge[i].Attribut)
-                            return false;
-                    return true;
-                };
-                auto it = std::find_if(Typen.begin(), Typen.end(), gleich);
-                if (it == Typen.end()) {
-                    if (static_cast<int>(Typen.size()) >= MaxFahrttypen) return ZuvieleFahrttypen;
-                    TTypDaten neu;
-                    neu.Folge = folge;
-                    for (const TFolgeHalt& h : folge) {
-                        neu.MinFahrzeit.push_back(nutzbar ? h.Minuten : 32767);
-                        neu.MaxFahrzeit.push_back(nutzbar ? h.Minuten : -1);
-                    }
-                    neu.ZielHSt = p.ZugeordneteHStNummer[static_cast<std::size_t>(d)];
-                    neu.Abstand = d - r;
-                    Typen.push_back(std::move(neu));
-                    it = Typen.end() - 1;
-                } else if (nutzbar) {
-                    for (std::size_t i = 0; i < folge.size(); ++i) {
-                        it->MinFahrzeit[i] = std::min(it->MinFahrzeit[i], folge[i].Minuten);
-                        it->MaxFahrzeit[i] = std::max(it->MaxFahrzeit[i], folge[i].Minuten);
-                    }
-                }
-                Buchstaben[t][static_cast<std::size_t>(f - 1)][k] =
-                    static_cast<char>('A' + (it - Typen.begin()));
+                const std::vector<TFolgeHalt> folge = FolgeBilden(p, f, r, d);
+                const int typ = TypEinordnen(folge, FahrzeitenNutzbar(p.IstASTFahrt(f), folge),
+                                             ZugeordneteHSt(p, d), d - r);
+                if (typ < 0) return ZuvieleFahrttypen;
+                Buchstaben[t][static_cast<std::size_t>(f - 1)][k] = static_cast<char>('A' + typ);
             }
         }
     }
-    // Order by row distance, then length; the letters follow their types.
+    TypenOrdnen();
+    H.LetzterBuchstabe = static_cast<char>('A' + std::max<int>(0, static_cast<int>(Typen.size()) - 1));
+    return 0;
+}
+
+// The sequence of a trip from row r to its destination row d, with the minutes from r: r, the stops at
+// r's time after it, the stops between by time, the stops at d's time before it, and d.
+std::vector<TFolgeHalt> THaltestellenfahrplan::TArbeitsdaten::FolgeBilden(const TLinienPlan& p, int f, int r,
+                                                                          int d) const {
+    const int zr = p.GetZeitMin(f, r), zd = p.GetZeitMin(f, d);
+    auto halt = [&](int x) {
+        return TFolgeHalt{ZugeordneteHSt(p, x), p.GetHStFlags(x), p.HStAttribute.GetAttribut(x),
+                          p.GetZeitMin(f, x) - zr};
+    };
+    auto zwischenhalt = [&](int x) { return x != r && x != d && AlsZwischenhalt(p, f, x); };
+    std::vector<TFolgeHalt> folge{halt(r)};
+    if (r < d && zr < zd)
+        for (int x = r + 1; x < d; ++x)
+            if (p.GetZeitMin(f, x) == zr && zwischenhalt(x)) folge.push_back(halt(x));
+    std::vector<std::pair<int, int>> dazwischen;
+    for (int x = 1; x <= p.GetHStAnz(); ++x) {
+        const int z = p.GetZeitMin(f, x);
+        if (z > zr && z < zd && zwischenhalt(x)) dazwischen.emplace_back(z, x);
+    }
+    std::stable_sort(dazwischen.begin(), dazwischen.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [z, x] : dazwischen) folge.push_back(halt(x));
+    if (r < d)
+        for (int x = r + 1; x < d; ++x)
+            if (p.GetZeitMin(f, x) == zd && zwischenhalt(x)) folge.push_back(halt(x));
+    folge.push_back(halt(d));
+    return folge;
+}
+
+// The type of the sequence: an existing one widens its running-time ranges with usable times, a new one
+// starts with them; the type's index, -1 when a new one would pass MaxFahrttypen.
+int THaltestellenfahrplan::TArbeitsdaten::TypEinordnen(const std::vector<TFolgeHalt>& folge, bool nutzbar,
+                                                       std::int32_t zielHSt, int abstand) {
+    const auto it = std::find_if(Typen.begin(), Typen.end(),
+                                 [&folge](const TTypDaten& typ) { return GleicheFolge(typ, folge); });
+    if (it != Typen.end()) {
+        if (nutzbar)
+            for (std::size_t i = 0; i < folge.size(); ++i) {
+                it->MinFahrzeit[i] = std::min(it->MinFahrzeit[i], folge[i].Minuten);
+                it->MaxFahrzeit[i] = std::max(it->MaxFahrzeit[i], folge[i].Minuten);
+            }
+        return static_cast<int>(it - Typen.begin());
+    }
+    if (static_cast<int>(Typen.size()) >= MaxFahrttypen) return -1;
+    TTypDaten neu;
+    neu.Folge = folge;
+    for (const TFolgeHalt& h : folge) {
+        neu.MinFahrzeit.push_back(nutzbar ? h.Minuten : 32767);
+        neu.MaxFahrzeit.push_back(nutzbar ? h.Minuten : -1);
+    }
+    neu.ZielHSt = zielHSt;
+    neu.Abstand = abstand;
+    Typen.push_back(std::move(neu));
+    return static_cast<int>(Typen.size()) - 1;
+}
+
+// Orders the types by row distance, then length; the letters follow their types.
+void THaltestellenfahrplan::TArbeitsdaten::TypenOrdnen() {
     std::vector<int> position(Typen.size());
     for (std::size_t i = 0; i < position.size(); ++i) position[i] = static_cast<int>(i);
     auto schlussel = [](const TTypDaten& typ) { return std::make_pair(typ.Abstand, typ.Folge.size()); };
@@ -295,8 +407,6 @@ int THaltestellenfahrplan::TArbeitsdaten::FahrttypenBilden() {
         for (auto& fahrt : Buchstaben[t])
             for (char& b : fahrt)
                 if (b != 0) b = neuerBuchstabe[static_cast<std::size_t>(b - 'A')];
-    H.LetzterBuchstabe = static_cast<char>('A' + std::max<int>(0, static_cast<int>(Typen.size()) - 1));
-    return 0;
 }
 
 int THaltestellenfahrplan::TArbeitsdaten::KolonneAufbauen() {
@@ -404,37 +514,41 @@ void THaltestellenfahrplan::TArbeitsdaten::StundenZeileFullen(int t, int h,
         for (std::size_t k = 0; k < Zeilen[t].size(); ++k) {
             const int r = Zeilen[t][k];
             if (!gezeigt[static_cast<std::size_t>(f - 1)][k] || p.GetZeit(f, r) / 100 != h) continue;
-            auto d = std::make_unique<TAbfahrtsMinute>();
-            d->Fahrtflags = p.FahrtByte[static_cast<std::size_t>(f)];
-            d->Minute = p.GetZeit(f, r) % 100;
-            const char b = Buchstaben[t][static_cast<std::size_t>(f - 1)][k];
-            d->Buchstabe = b != 0 ? b : 'A';
-            d->HerkunftVTag = 0;
-            const TFahrtattribut attr = p.GetAttribute(f);
-            d->AttrLinie = attr.Linie;
-            d->AttrVMittel = attr.VMittel;
-            AttrLinieMerken(attr);
-            if (const TFussnote* fn = Fussnote(p.GetFussnote1(f))) {
-                if (fn->ST1.IsEmpty())
-                    d->FussnoteFahrt = fn->FN;
-                else if (p.FussnoteTrifftZu(f, r, *fn))
-                    d->Fussnote = fn->FN;
-            }
-            if (const TFussnote* fn = Fussnote(p.GetFussnoteFA(f)); fn && p.FussnoteTrifftZu(f, r, *fn))
-                d->FussnoteFA = fn->FN;
-            const bool doppelt = std::any_of(zeile.begin(), zeile.end(), [&d](const TAbfahrtsMinute* a) {
-                return a->Minute == d->Minute && a->Buchstabe == d->Buchstabe && a->Fussnote == d->Fussnote &&
-                       a->FussnoteFA == d->FussnoteFA && a->FussnoteFahrt == d->FussnoteFahrt &&
-                       a->Fahrtflags == d->Fahrtflags && a->HerkunftVTag == d->HerkunftVTag &&
-                       a->AttrLinie == d->AttrLinie && a->AttrVMittel == d->AttrVMittel;
-            });
-            if (doppelt) continue;
+            auto d = AbfahrtBilden(t, f, k, r);
+            if (std::any_of(zeile.begin(), zeile.end(),
+                            [&d](const TAbfahrtsMinute* a) { return GleicheAbfahrt(*a, *d); }))
+                continue;
             if (!p.IstFahrtAktiv(f)) H.HatDeaktivierte = true;
             if (!p.IstFahrtFurAushangAktiv(f)) H.HatFurAushangDeaktivierte = true;
             zeile.Add(std::move(d));
         }
     }
     zeile.Sortieren();
+}
+
+// The departure of trip f at row r (the k-th selected row); notes the trip's attribute line.
+std::unique_ptr<TAbfahrtsMinute> THaltestellenfahrplan::TArbeitsdaten::AbfahrtBilden(int t, int f,
+                                                                                     std::size_t k, int r) {
+    const TLinienPlan& p = *Plan[t];
+    auto d = std::make_unique<TAbfahrtsMinute>();
+    d->Fahrtflags = p.FahrtByte[static_cast<std::size_t>(f)];
+    d->Minute = p.GetZeit(f, r) % 100;
+    const char b = Buchstaben[t][static_cast<std::size_t>(f - 1)][k];
+    d->Buchstabe = b != 0 ? b : 'A';
+    d->HerkunftVTag = 0;
+    const TFahrtattribut attr = p.GetAttribute(f);
+    d->AttrLinie = attr.Linie;
+    d->AttrVMittel = attr.VMittel;
+    AttrLinieMerken(attr);
+    if (const TFussnote* fn = Fussnote(p.GetFussnote1(f))) {
+        if (fn->ST1.IsEmpty())
+            d->FussnoteFahrt = fn->FN;
+        else if (p.FussnoteTrifftZu(f, r, *fn))
+            d->Fussnote = fn->FN;
+    }
+    if (const TFussnote* fn = Fussnote(p.GetFussnoteFA(f)); fn && p.FussnoteTrifftZu(f, r, *fn))
+        d->FussnoteFA = fn->FN;
+    return d;
 }
 
 void THaltestellenfahrplan::TArbeitsdaten::AbZeitTabellenFullen() {
@@ -510,49 +624,39 @@ void THaltestellenfahrplan::TArbeitsdaten::IhrBusAbfahrtenFullen() {
 void THaltestellenfahrplan::TArbeitsdaten::FussnotenSammeln() {
     H.Fussnoten.Clear();
     H.FussnotenBuchstaben.Clear();
-    auto merken = [this](std::int32_t n) {
-        if (n <= 0 || H.Fussnoten.Contains(n)) return;
-        H.Fussnoten.Add(n);
-        H.FussnotenBuchstaben.Add(::Fussnoten ? static_cast<unsigned char>(::Fussnoten->Buchstabe(n)) : 0);
-    };
-    if (H.Einstellungen.Layout == 5) {
-        for (int i = 0; i < H.IhrBusAbfahrten.Count(); ++i) {
-            if (!H.IhrBusAbfahrten.IstImZeitfenster(i)) continue;
-            const TIhrBusAbfahrt& d = *H.IhrBusAbfahrten.Items(i);
-            for (std::int32_t n : {d.Fussnote, d.FussnoteFA, d.FussnoteFahrt, d.PlanFussnote}) merken(n);
-        }
-    } else {
-        for (const TAbZeitTabelle* tabelle : H.Tabellen) {
-            if (H.Einstellungen.Layout != 6) merken(tabelle->PlanFussnote);
-            for (int h = tabelle->ErsteStunde; h < tabelle->ErsteStunde + 24 && h < TAbZeitTabelle::Zeilen;
-                 ++h)
-                for (const TAbfahrtsMinute* d : tabelle->Zeile(h))
-                    for (std::int32_t n : {d->Fussnote, d->FussnoteFA, d->FussnoteFahrt}) merken(n);
-        }
-    }
-    for (const TKolonnenzeile* z : H.Kolonne) merken(z->HStAttribut & 0xFFFF);
+    if (H.Einstellungen.Layout == 5)
+        FussnotenDerListeMerken();
+    else
+        FussnotenDerTabellenMerken();
+    for (const TKolonnenzeile* z : H.Kolonne) FussnoteMerken(z->HStAttribut & 0xFFFF);
+    MehrfacheBuchstabenLoschen(H.FussnotenBuchstaben);
+    FussnotenOrdnen(H.Fussnoten, H.FussnotenBuchstaben);
+}
 
-    TIntegerList& nummern = H.Fussnoten;
-    TIntegerList& buchstaben = H.FussnotenBuchstaben;
-    for (int i = 0; i < buchstaben.Count(); ++i) {
-        const std::int32_t b = buchstaben[i];
-        if (b == 0) continue;
-        bool mehrfach = false;
-        for (int j = i + 1; j < buchstaben.Count(); ++j)
-            if (buchstaben[j] == b) {
-                buchstaben.Put(j, 0);
-                mehrfach = true;
-            }
-        if (mehrfach) buchstaben.Put(i, 0);
+void THaltestellenfahrplan::TArbeitsdaten::FussnoteMerken(std::int32_t n) {
+    if (n <= 0 || H.Fussnoten.Contains(n)) return;
+    H.Fussnoten.Add(n);
+    H.FussnotenBuchstaben.Add(::Fussnoten ? static_cast<unsigned char>(::Fussnoten->Buchstabe(n)) : 0);
+}
+
+// Format 5: the footnotes of the departures in the list's time window.
+void THaltestellenfahrplan::TArbeitsdaten::FussnotenDerListeMerken() {
+    for (int i = 0; i < H.IhrBusAbfahrten.Count(); ++i) {
+        if (!H.IhrBusAbfahrten.IstImZeitfenster(i)) continue;
+        const TIhrBusAbfahrt& d = *H.IhrBusAbfahrten.Items(i);
+        for (std::int32_t n : {d.Fussnote, d.FussnoteFA, d.FussnoteFahrt, d.PlanFussnote}) FussnoteMerken(n);
     }
-    for (int p = 0; p < nummern.Count(); ++p)
-        for (int q = p + 1; q < nummern.Count(); ++q) {
-            const bool pBuchstabe = buchstaben[p] != 0, qBuchstabe = buchstaben[q] != 0;
-            if ((!pBuchstabe && qBuchstabe) || (pBuchstabe == qBuchstabe && nummern[q] < nummern[p])) {
-                nummern.Exchange(p, q);
-                buchstaben.Exchange(p, q);
-            }
-        }
+}
+
+// The tables' line footnotes (not in format 6, which writes them out in the column heading) and the
+// footnotes of the departures in their 24 rows.
+void THaltestellenfahrplan::TArbeitsdaten::FussnotenDerTabellenMerken() {
+    for (const TAbZeitTabelle* tabelle : H.Tabellen) {
+        if (H.Einstellungen.Layout != 6) FussnoteMerken(tabelle->PlanFussnote);
+        for (int h = tabelle->ErsteStunde; h < tabelle->ErsteStunde + 24 && h < TAbZeitTabelle::Zeilen; ++h)
+            for (const TAbfahrtsMinute* d : tabelle->Zeile(h))
+                for (std::int32_t n : {d->Fussnote, d->FussnoteFA, d->FussnoteFahrt}) FussnoteMerken(n);
+    }
 }
 
 void THaltestellenfahrplan::TArbeitsdaten::HinweiseLesen() {

@@ -56,34 +56,11 @@ void THaltestellenfahrplan::SeiteDrucken(TEnhCanvas& canvas, const THStPlanDaten
 
 void THStPlanZeichnung::Zeichnen() {
     THaltestellenfahrplan& p = *Plan;
-    TPlanAusdruckFarbenEinstellungen& farben = Daten.Farben;
-
-    Hintergrundfarbe = Canvas.Brush().Color;
-    if (Daten.AufVordruck && (Layout == 5 || Layout == 6 || Layout == 7)) Hoehe = HStPlanVordruckHoehe;
-    Canvas.FontScale *= Papierfaktor;
-    if (Layout == 0 || Layout == 1 || Layout == 4) farben.Farbig = false;
+    // The shortening of the route column holds for this page only.
     const TKolonneZurueck kolonneZurueck(p.Kolonne);
-
-    Canvas.Font().Color = clBlack;
-    Canvas.Brush().Color = Hintergrundfarbe;
-    Canvas.Brush().Style = bsClear;
-    Canvas.SetPenWidth(-2);
-
-    double fahrzeitBreite = 0, wegBreite = 0;
-    if (Layout != 5)
-        std::tie(fahrzeitBreite, wegBreite) = p.Kolonne.SpaltenBreiten(Layout, Daten.FahrzeitDarstellung);
-    const bool merkmalLogo = LinienMerkmale && LinienMerkmale->HatMerkmal(p.Linie, 16);
-    FormatSetzen(Layout, p.NachtBus, merkmalLogo, fahrzeitBreite, wegBreite);
-
-    p.WeitereHaltestellen.Clear();
-    p.Kolonne.Kurzen(BandZeilenGrenze(Layout), Layout, p.WeitereHaltestellen, [](std::int32_t hst) {
-        return Haltestellen ? KolonnenHaltestellenPrioritat(*Haltestellen, Umsteigeknoten, hst) : 0;
-    });
-    if (Layout == 5) p.IhrBusAbfahrten.AusserhalbEntfernen();
-    Canvas.SetTextAlign(TA_BASELINE);
+    SeiteEinrichten();
 
     UmrandungZeichnen();
-
     VULogosZeichnen();
     KopfZeichnen();
     TitelZeichnen();
@@ -113,6 +90,35 @@ void THStPlanZeichnung::Zeichnen() {
     if (Daten.NachtBusNetzplan && (Layout == 0 || Layout == 2 || Layout == 3) && p.NachtBus)
         NachtBusNetzplanZeichnen(NachtBusPlanBereich);
     AufkleberZeichnen();
+}
+
+// Before the areas: the page height of the pre-printed forms, the paper's font scale, no colour in
+// formats 0, 1 and 4, the canvas's start values, the geometry of the format, the route column shortened
+// to the rows that fit, and the regional list cut to its time window.
+void THStPlanZeichnung::SeiteEinrichten() {
+    THaltestellenfahrplan& p = *Plan;
+    Hintergrundfarbe = Canvas.Brush().Color;
+    if (Daten.AufVordruck && (Layout == 5 || Layout == 6 || Layout == 7)) Hoehe = HStPlanVordruckHoehe;
+    Canvas.FontScale *= Papierfaktor;
+    if (Layout == 0 || Layout == 1 || Layout == 4) Daten.Farben.Farbig = false;
+
+    Canvas.Font().Color = clBlack;
+    Canvas.Brush().Color = Hintergrundfarbe;
+    Canvas.Brush().Style = bsClear;
+    Canvas.SetPenWidth(-2);
+
+    double fahrzeitBreite = 0, wegBreite = 0;
+    if (Layout != 5)
+        std::tie(fahrzeitBreite, wegBreite) = p.Kolonne.SpaltenBreiten(Layout, Daten.FahrzeitDarstellung);
+    const bool merkmalLogo = LinienMerkmale && LinienMerkmale->HatMerkmal(p.Linie, 16);
+    FormatSetzen(Layout, p.NachtBus, merkmalLogo, fahrzeitBreite, wegBreite);
+
+    p.WeitereHaltestellen.Clear();
+    p.Kolonne.Kurzen(BandZeilenGrenze(Layout), Layout, p.WeitereHaltestellen, [](std::int32_t hst) {
+        return Haltestellen ? KolonnenHaltestellenPrioritat(*Haltestellen, Umsteigeknoten, hst) : 0;
+    });
+    if (Layout == 5) p.IhrBusAbfahrten.AusserhalbEntfernen();
+    Canvas.SetTextAlign(TA_BASELINE);
 }
 
 void THStPlanZeichnung::UmrandungZeichnen() {

@@ -130,6 +130,28 @@ void TIhrBusAbfahrten::Sortieren() {
     for (int i = 0; i < Count(); ++i) SetItem(i, items[static_cast<std::size_t>(i)]);
 }
 
+// The list has the departure m carried to day type t already as one of its own, its footnote aside when it
+// has none.
+bool TIhrBusAbfahrten::SchonDa(const TIhrBusAbfahrt& m, int t, std::int32_t zeit) const {
+    return std::any_of(begin(), end(), [&](const TIhrBusAbfahrt* e) {
+        return e->VTag == t && e->Zeit == zeit && GleicheBuchstaben(*e, m) && e->FussnoteFA == m.FussnoteFA &&
+               e->FussnoteFahrt == m.FussnoteFahrt && e->PlanFussnote == m.PlanFussnote &&
+               e->HerkunftVTag == 0 && (e->Fussnote == 0 || e->Fussnote == m.Fussnote);
+    });
+}
+
+// Adds the late departure m carried to day type t, at its time after midnight.
+void TIhrBusAbfahrten::SpatfahrtEintragen(const TIhrBusAbfahrt& m, int t, const TFussnoten& fussnoten) {
+    const std::int32_t zeit = HHMMDifferenz(m.Zeit, 2400);
+    if (SchonDa(m, t, zeit)) return;
+    auto kopie = SpatfahrtKopie(m, t, fussnoten);
+    if (!kopie) return;
+    kopie->VTag = t;
+    kopie->Zeit = zeit;
+    kopie->HerkunftVTag = m.VTag;
+    Add(std::move(kopie));
+}
+
 void TIhrBusAbfahrten::SpatfahrtenUbertragen(const THStPlanEinstellungen& einstellungen,
                                              const TFussnoten& fussnoten) {
     const int modus = einstellungen.SpatFahrtUbertragungsart;
@@ -138,28 +160,8 @@ void TIhrBusAbfahrten::SpatfahrtenUbertragen(const THStPlanEinstellungen& einste
     for (int i = 0; i < anfang; ++i) {
         const TIhrBusAbfahrt& m = *Items(i);
         if (m.Zeit <= 2399) continue;
-        const std::int32_t zeit = HHMMDifferenz(m.Zeit, 2400);
         FolgetagVerkehrstage(m.VTag, modus, ziele);
-        for (int j = 0; j < ziele.Count(); ++j) {
-            const int t = ziele[j];
-            const bool schonDa = std::any_of(begin(), end(), [&](const TIhrBusAbfahrt* e) {
-                return e->VTag == t && e->Zeit == zeit && GleicheBuchstaben(*e, m) &&
-                       e->FussnoteFA == m.FussnoteFA && e->FussnoteFahrt == m.FussnoteFahrt &&
-                       e->PlanFussnote == m.PlanFussnote && e->HerkunftVTag == 0 &&
-                       (e->Fussnote == 0 || e->Fussnote == m.Fussnote);
-            });
-            if (schonDa) continue;
-            auto kopie = std::make_unique<TIhrBusAbfahrt>(m);
-            if (const TFussnote* f = fussnoten.FindFussnote(m.Fussnote)) {
-                const std::int32_t c = f->UbertragFussnote(t);
-                if (c == -1) continue;
-                if (c != TFussnote::KeinUbertrag) kopie->Fussnote = std::max<std::int32_t>(0, c);
-            }
-            kopie->VTag = t;
-            kopie->Zeit = zeit;
-            kopie->HerkunftVTag = m.VTag;
-            Add(std::move(kopie));
-        }
+        for (int j = 0; j < ziele.Count(); ++j) SpatfahrtEintragen(m, ziele[j], fussnoten);
     }
     Sortieren();
     SpatfahrtenKombinieren(

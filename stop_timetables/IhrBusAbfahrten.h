@@ -84,4 +84,6 @@ public:
 
 private:
     void DoppelteEntfernen();
+    bool SchonDa(const TIhrBusAbfahrt& m, int t, std::int32_t zeit) const;
+    void SpatfahrtEintragen(const TIhrBusAbfahrt& m, int t, const TFussnoten& fussnoten);
 };

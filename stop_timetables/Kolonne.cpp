@@ -92,6 +92,56 @@ void Bedienen(TKolonnenzeile& z, int weg, const TFahrtTypHalt& h) {
     z.MinFahrzeit = std::min(z.MinFahrzeit, h.MinFahrzeit);
 }
 
+// One warning per build when the column has more ways than the layout shows (not in statistics runs).
+void ZuvieleWegeWarnen(TLinienwegeWarnung& warnung) {
+    if (warnung.Gezeigt || warnung.Statistik) return;
+    warnung.Gezeigt = true;
+    MyMessageDlg("Linie " + warnung.Linie + " " + warnung.Richtung + " ab " + warnung.Haltestelle + ":\r\r" +
+                     "Diese Linie besitzt #BBBzuviele unterschiedliche Linienwege#bbb für eine korrekte "
+                     "Darstellung des Haltestellenfahrplans. Im Linienverlauf werden deshalb einige "
+                     "Linienwege und Buchstaben nicht aufgeführt.\r\r" +
+                     "#BBBTipp#bbb: Probieren Sie es mit der Variante \"Regionalfahrplan\", die speziell "
+                     "für solche Fälle entwickelt wurde.",
+                 mdWarnung, Knopf(mbOK), 0);
+}
+
+// Places a stop of way weg at or after row p: the row p itself when it is the stop, else the next row
+// that is (the ways pass the rows between), else a new row before row p that the ways running there
+// pass. The row after the placed one.
+int HaltEinordnen(TKolonne& kolonne, int p, int weg, const TFahrtTypHalt& h) {
+    auto passt = [&h](const TKolonnenzeile* z) {
+        return z->HStNummer == h.HSt && z->HStAttribut == h.Attribut;
+    };
+    int r = p;
+    while (r < kolonne.Count() && !passt(kolonne.Items(r))) ++r;
+    if (r < kolonne.Count()) {
+        for (int i = p; i < r; ++i) {
+            kolonne.Items(i)->Linienweg[weg] = LinienwegDurchfahrt;
+            kolonne.Items(i)->Fahrzeit[weg] = 0;
+        }
+        Bedienen(*kolonne.Items(r), weg, h);
+        return r + 1;
+    }
+    auto neu = std::make_unique<TKolonnenzeile>();
+    neu->HStNummer = h.HSt;
+    neu->HStFlags = h.Flags;
+    neu->HStAttribut = h.Attribut;
+    neu->Linienweg[weg] = LinienwegBedient;
+    neu->Fahrzeit[weg] = h.MaxFahrzeit;
+    neu->MaxFahrzeit = h.MaxFahrzeit;
+    neu->MinFahrzeit = h.MinFahrzeit;
+    if (p < kolonne.Count()) {
+        const TKolonnenzeile& danach = *kolonne.Items(p);
+        for (int k = 1; k <= MaxLinienwege; ++k)
+            if (k != weg && danach.Linienweg[k] != 0) {
+                neu->Linienweg[k] = LinienwegDurchfahrt;
+                neu->Fahrzeit[k] = 0;
+            }
+    }
+    kolonne.Insert(p, std::move(neu));
+    return p + 1;
+}
+
 }  // namespace
 
 int TKolonne::LinienwegeAufbauen(const std::vector<TFahrtTyp>& typen, TLinienwegeWarnung& warnung) {
@@ -115,57 +165,9 @@ int TKolonne::LinienwegeAufbauen(const std::vector<TFahrtTyp>& typen, TLinienweg
         if (verbraucht[t] || typen[t].Halte.empty()) continue;
         ++weg;
         if (weg > MaxLinienwege) return ZuvieleLinienwege;
-        if (weg > LinienwegeGrenze(warnung.Layout) && !warnung.Gezeigt && !warnung.Statistik) {
-            warnung.Gezeigt = true;
-            MyMessageDlg(
-                "Linie " + warnung.Linie + " " + warnung.Richtung + " ab " + warnung.Haltestelle + ":\r\r" +
-                    "Diese Linie besitzt #BBBzuviele unterschiedliche Linienwege#bbb für eine korrekte "
-                    "Darstellung des Haltestellenfahrplans. Im Linienverlauf werden deshalb einige "
-                    "Linienwege und Buchstaben nicht aufgeführt.\r\r" +
-                    "#BBBTipp#bbb: Probieren Sie es mit der Variante \"Regionalfahrplan\", die speziell "
-                    "für solche Fälle entwickelt wurde.",
-                mdWarnung, Knopf(mbOK), 0);
-        }
+        if (weg > LinienwegeGrenze(warnung.Layout)) ZuvieleWegeWarnen(warnung);
         int p = 0;
-        for (const TFahrtTypHalt& h : typen[t].Halte) {
-            auto passt = [&h](const TKolonnenzeile* z) {
-                return z->HStNummer == h.HSt && z->HStAttribut == h.Attribut;
-            };
-            if (p < Count() && passt(Items(p))) {
-                Bedienen(*Items(p), weg, h);
-                ++p;
-                continue;
-            }
-            int r = p + 1;
-            while (r < Count() && !passt(Items(r))) ++r;
-            if (r < Count()) {
-                for (int i = p; i < r; ++i) {
-                    Items(i)->Linienweg[weg] = LinienwegDurchfahrt;
-                    Items(i)->Fahrzeit[weg] = 0;
-                }
-                Bedienen(*Items(r), weg, h);
-                p = r + 1;
-                continue;
-            }
-            auto neu = std::make_unique<TKolonnenzeile>();
-            neu->HStNummer = h.HSt;
-            neu->HStFlags = h.Flags;
-            neu->HStAttribut = h.Attribut;
-            neu->Linienweg[weg] = LinienwegBedient;
-            neu->Fahrzeit[weg] = h.MaxFahrzeit;
-            neu->MaxFahrzeit = h.MaxFahrzeit;
-            neu->MinFahrzeit = h.MinFahrzeit;
-            if (p < Count()) {
-                const TKolonnenzeile& danach = *Items(p);
-                for (int k = 1; k <= MaxLinienwege; ++k)
-                    if (k != weg && danach.Linienweg[k] != 0) {
-                        neu->Linienweg[k] = LinienwegDurchfahrt;
-                        neu->Fahrzeit[k] = 0;
-                    }
-            }
-            Insert(p, std::move(neu));
-            ++p;
-        }
+        for (const TFahrtTypHalt& h : typen[t].Halte) p = HaltEinordnen(*this, p, weg, h);
         buchstabeSetzen(t, weg);
         // Shorter types that follow the same stops end on this way.
         for (std::size_t e = t; e-- > 0;)
@@ -257,67 +259,87 @@ void TKolonne::TarifzonenAusdunnen(const std::array<std::int32_t, 4>& eigeneZone
 
 // ---- shortening ----
 
-void TKolonne::Kurzen(int max, int layout, TIntegerList& entfernt,
-                      const std::function<int(std::int32_t hst)>& zusatz) {
-    entfernt.Clear();
-    const int n = Count();
-    if (n <= max) return;
-    std::vector<std::int32_t> reihenfolge;  // the stops in column order before shortening
-    for (const TKolonnenzeile* z : *this) reihenfolge.push_back(z->HStNummer);
+namespace {
 
-    auto zonenIn = [](const TKolonnenzeile& a, const TKolonnenzeile& b) {
-        for (std::int32_t z : a.Tarifzonen)
-            if (z != -1 && std::find(b.Tarifzonen.begin(), b.Tarifzonen.end(), z) == b.Tarifzonen.end())
-                return false;
-        return true;
-    };
-    auto wegeGleich = [layout](const TKolonnenzeile& a, const TKolonnenzeile& b) {
-        if (layout == 5) return a.Linienweg[1] == b.Linienweg[1];
-        for (int k = 1; k <= MaxLinienwege; ++k)
-            if ((a.Linienweg[k] == LinienwegDurchfahrt) != (b.Linienweg[k] == LinienwegDurchfahrt))
-                return false;
-        return true;
-    };
+// Every zone of a is one of b's.
+bool ZonenEnthalten(const TKolonnenzeile& a, const TKolonnenzeile& b) {
+    for (std::int32_t z : a.Tarifzonen)
+        if (z != -1 && std::find(b.Tarifzonen.begin(), b.Tarifzonen.end(), z) == b.Tarifzonen.end())
+            return false;
+    return true;
+}
+
+// The rows pass on the same ways (format 5: run the same first way).
+bool WegeGleich(const TKolonnenzeile& a, const TKolonnenzeile& b, int layout) {
+    if (layout == 5) return a.Linienweg[1] == b.Linienweg[1];
+    for (int k = 1; k <= MaxLinienwege; ++k)
+        if ((a.Linienweg[k] == LinienwegDurchfahrt) != (b.Linienweg[k] == LinienwegDurchfahrt)) return false;
+    return true;
+}
+
+// The priority of each row: its place (early rows higher, every second one more), ends of ways, zones
+// or ways that differ from a neighbour's, and what the caller adds.
+std::vector<int> KurzungsPrioritaten(const TKolonne& kolonne, int layout,
+                                     const std::function<int(std::int32_t hst)>& zusatz) {
+    const int n = kolonne.Count();
     std::vector<int> prioritat;
     for (int i = 0; i < n; ++i) {
-        const TKolonnenzeile& z = *Items(i);
+        const TKolonnenzeile& z = *kolonne.Items(i);
         int p = static_cast<int>(std::nearbyint(30.0 * (n - i) / n));
         if (i % 2 == 0) p += 1;
         if (z.Endpunkt) p += 1000;
         bool zonenGleich = true, wegeWieNachbarn = true;
         for (int j : {i - 1, i + 1}) {
             if (j < 0 || j >= n) continue;
-            zonenGleich = zonenGleich && zonenIn(z, *Items(j));
-            wegeWieNachbarn = wegeWieNachbarn && wegeGleich(z, *Items(j));
+            zonenGleich = zonenGleich && ZonenEnthalten(z, *kolonne.Items(j));
+            wegeWieNachbarn = wegeWieNachbarn && WegeGleich(z, *kolonne.Items(j), layout);
         }
         if (!zonenGleich) p += 150;
         if (!wegeWieNachbarn) p += 80;
         if (zusatz) p += zusatz(z.HStNummer);
         prioritat.push_back(p);
     }
+    return prioritat;
+}
+
+// Before row x is removed: each way that runs in it gets a gap after the row before and before the row
+// after, and the rows it passes next to x are marked as in the gap too.
+void LuckenMarkieren(TKolonne& kolonne, int x) {
+    const int letzte = kolonne.Count() - 1;
+    for (int k = 1; k <= MaxLinienwege; ++k) {
+        if (kolonne.Items(x)->Linienweg[k] == LinienwegDurchfahrt) continue;
+        if (x > 0) {
+            kolonne.Items(x - 1)->LuckeNach[k] = 1;
+            for (int j = x - 1; j >= 0 && kolonne.Items(j)->Linienweg[k] == LinienwegDurchfahrt; --j) {
+                kolonne.Items(j)->LuckeVor[k] = 1;
+                if (j > 0) kolonne.Items(j - 1)->LuckeNach[k] = 1;
+            }
+        }
+        if (x < letzte) {
+            kolonne.Items(x + 1)->LuckeVor[k] = 1;
+            for (int j = x + 1; j < letzte && kolonne.Items(j)->Linienweg[k] == LinienwegDurchfahrt; ++j) {
+                kolonne.Items(j)->LuckeNach[k] = 1;
+                kolonne.Items(j + 1)->LuckeVor[k] = 1;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void TKolonne::Kurzen(int max, int layout, TIntegerList& entfernt,
+                      const std::function<int(std::int32_t hst)>& zusatz) {
+    entfernt.Clear();
+    if (Count() <= max) return;
+    std::vector<std::int32_t> reihenfolge;  // the stops in column order before shortening
+    for (const TKolonnenzeile* z : *this) reihenfolge.push_back(z->HStNummer);
+    std::vector<int> prioritat = KurzungsPrioritaten(*this, layout, zusatz);
 
     std::vector<std::int32_t> notiert;
     while (Count() > max) {
         const int x =
             static_cast<int>(std::min_element(prioritat.begin(), prioritat.end()) - prioritat.begin());
-        const int letzte = Count() - 1;
-        for (int k = 1; k <= MaxLinienwege; ++k) {
-            if (Items(x)->Linienweg[k] == LinienwegDurchfahrt) continue;
-            if (x > 0) {
-                Items(x - 1)->LuckeNach[k] = 1;
-                for (int j = x - 1; j >= 0 && Items(j)->Linienweg[k] == LinienwegDurchfahrt; --j) {
-                    Items(j)->LuckeVor[k] = 1;
-                    if (j > 0) Items(j - 1)->LuckeNach[k] = 1;
-                }
-            }
-            if (x < letzte) {
-                Items(x + 1)->LuckeVor[k] = 1;
-                for (int j = x + 1; j < letzte && Items(j)->Linienweg[k] == LinienwegDurchfahrt; ++j) {
-                    Items(j)->LuckeNach[k] = 1;
-                    Items(j + 1)->LuckeVor[k] = 1;
-                }
-            }
-        }
+        LuckenMarkieren(*this, x);
         notiert.push_back(Items(x)->HStNummer);
         FreeAndDelete(x);
         prioritat.erase(prioritat.begin() + x);

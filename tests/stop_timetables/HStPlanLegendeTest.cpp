@@ -291,6 +291,54 @@ TEST_F(HStPlanLegendeTest, LinienherkunftUndMarkierungen) {
         << geraet.AlleTexte();
 }
 
+TEST_F(HStPlanLegendeTest, LinienherkunftJeEigenerLinieUndMarkierung) {
+    struct Fall {
+        bool eigeneLinie;
+        bool markierungen;  // LinieMitFALinien
+        std::vector<std::string> attrLinien;
+        std::string herkunft;  // "" when the legend names no origin
+    };
+    const std::vector<Fall> faelle = {
+        {true, false, {"N1"}, "Enthält auch Fahrten der Linie |N1|"},
+        {true, false, {"N1", "N2"}, "Enthält auch Fahrten der Linien |N1| und |N2|"},
+        {true, true, {"N1"}, ""},
+        {false, true, {}, ""},
+        {false, true, {"N1"}, "Fahrten stammen aus dem Fahrplan der Linie 510"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.attrLinien) + (f.eigeneLinie ? " eigene" : "") +
+                     (f.markierungen ? " markiert" : ""));
+        plan.HatEigeneLinie = f.eigeneLinie;
+        plan.Einstellungen.LinieMitFALinien = f.markierungen;
+        plan.AttrLinien.Clear();
+        for (const std::string& l : f.attrLinien) plan.AttrLinien.Hinzufugen(l, 0);
+        Legende(6);
+        if (f.herkunft.empty()) {
+            EXPECT_EQ(Stelle("Enthält"), std::string::npos) << geraet.AlleTexte();
+            EXPECT_EQ(Stelle("Fahrten stammen"), std::string::npos) << geraet.AlleTexte();
+        } else {
+            EXPECT_NE(Stelle(f.herkunft), std::string::npos) << geraet.AlleTexte();
+        }
+    }
+}
+
+TEST_F(HStPlanLegendeTest, WeitereHaltestellenStehenImErstenAbsatz) {
+    plan.Einstellungen.WeitereHStAlsFussnote = true;
+    plan.WeitereHaltestellen.Add(5);
+    Legende(6);
+    EXPECT_NE(Stelle("Weitere Haltestelle: "), std::string::npos) << geraet.AlleTexte();
+    EXPECT_NE(Stelle("Halt 5"), std::string::npos) << geraet.AlleTexte();
+
+    plan.WeitereHaltestellen.Add(6);
+    Legende(6);
+    EXPECT_NE(Stelle("Weitere Haltestellen: "), std::string::npos) << geraet.AlleTexte();
+    EXPECT_LT(Stelle("Halt 5"), Stelle("Halt 6")) << geraet.AlleTexte();
+
+    plan.Einstellungen.WeitereHStAlsFussnote = false;
+    Legende(6);
+    EXPECT_EQ(Stelle("Weitere Haltestelle"), std::string::npos) << geraet.AlleTexte();
+}
+
 TEST_F(HStPlanLegendeTest, NachtverkehrshinweisImFormat6) {
     plan.NachtBus = true;
     auto z = Legende(6);
