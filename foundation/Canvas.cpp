@@ -130,6 +130,110 @@ std::string OhnePraefix(const std::string& text) {
     return r;
 }
 
+// The text DrawText writes: without the prefix marks unless DT_NOPREFIX, with DT_EXPANDTABS each tab as
+// eight blanks.
+std::string DrawTextVorbereiten(const std::string& text, unsigned format) {
+    std::string t = (format & DT_NOPREFIX) ? text : OhnePraefix(text);
+    if (!(format & DT_EXPANDTABS)) return t;
+    std::string e;
+    for (char c : t) {
+        if (c == '\t')
+            e.append(8, ' ');
+        else
+            e += c;
+    }
+    return e;
+}
+
+void LeerzeichenAmEndeWeg(std::string& text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+// A line broken at blanks into lines no wider than the width (a word wider than it stands alone), without
+// blanks at their ends.
+void AnLeerzeichenUmbrechen(TCanvas& canvas, const std::string& z, int maxBreite,
+                            std::vector<std::string>& zeilen) {
+    std::string aktuell;
+    std::size_t i = 0;
+    while (i < z.size()) {
+        std::size_t ende = z.find(' ', i);
+        ende = ende == std::string::npos ? z.size() : ende + 1;
+        const std::string wort = z.substr(i, ende - i);
+        std::string probe = aktuell + wort;
+        LeerzeichenAmEndeWeg(probe);
+        if (!aktuell.empty() && canvas.TextWidth(probe) > maxBreite) {
+            LeerzeichenAmEndeWeg(aktuell);
+            zeilen.push_back(aktuell);
+            aktuell = wort;
+        } else {
+            aktuell += wort;
+        }
+        i = ende;
+    }
+    LeerzeichenAmEndeWeg(aktuell);
+    zeilen.push_back(aktuell);
+}
+
+// The lines of a DrawText text: with DT_SINGLELINE one, its line breaks as blanks; else split at CR, LF
+// and CR LF, and with DT_WORDBREAK a line wider than the width broken at blanks.
+std::vector<std::string> DrawTextZeilen(TCanvas& canvas, const std::string& t, unsigned format,
+                                        int maxBreite) {
+    std::vector<std::string> zeilen;
+    if (format & DT_SINGLELINE) {
+        std::string z = t;
+        std::replace(z.begin(), z.end(), '\r', ' ');
+        std::replace(z.begin(), z.end(), '\n', ' ');
+        zeilen.push_back(z);
+        return zeilen;
+    }
+    auto zeileHinzu = [&](const std::string& z) {
+        if (!(format & DT_WORDBREAK) || canvas.TextWidth(z) <= maxBreite)
+            zeilen.push_back(z);
+        else
+            AnLeerzeichenUmbrechen(canvas, z, maxBreite, zeilen);
+    };
+    std::size_t i = 0;
+    while (true) {
+        const std::size_t ende = t.find_first_of("\r\n", i);
+        if (ende == std::string::npos) {
+            zeileHinzu(t.substr(i));
+            break;
+        }
+        zeileHinzu(t.substr(i, ende - i));
+        i = ende + ((t[ende] == '\r' && ende + 1 < t.size() && t[ende + 1] == '\n') ? 2 : 1);
+    }
+    return zeilen;
+}
+
+// The top of the text block: a single line may sit at the bottom or in the middle of the rectangle.
+int DrawTextOben(const TRect& rechteck, int hoehe, unsigned format) {
+    if (!(format & DT_SINGLELINE)) return rechteck.Top;
+    if (format & DT_BOTTOM) return rechteck.Bottom - hoehe;
+    if (format & DT_VCENTER) return rechteck.Top + (rechteck.Height() - hoehe) / 2;
+    return rechteck.Top;
+}
+
+// The left edge of a line of the width: at the left, right or centre of the rectangle.
+int DrawTextLinks(const TRect& rechteck, int breite, unsigned format) {
+    if (format & DT_RIGHT) return rechteck.Right - breite;
+    if (format & DT_CENTER) return rechteck.Left + (rechteck.Width() - breite) / 2;
+    return rechteck.Left;
+}
+
+// One ring of a DrawEdge border on the sides the flags name: light colour top and left, dark colour bottom
+// and right; the rectangle shrinks by it.
+void KantenRing(QPainter& p, QRect& g, unsigned flags, const QColor& hell, const QColor& dunkel) {
+    if (g.width() <= 0 || g.height() <= 0) return;
+    if (flags & BF_TOP) p.fillRect(QRect(g.left(), g.top(), g.width(), 1), hell);
+    if (flags & BF_LEFT) p.fillRect(QRect(g.left(), g.top(), 1, g.height()), hell);
+    if (flags & BF_BOTTOM) p.fillRect(QRect(g.left(), g.bottom(), g.width(), 1), dunkel);
+    if (flags & BF_RIGHT) p.fillRect(QRect(g.right(), g.top(), 1, g.height()), dunkel);
+    if (flags & BF_TOP) g.setTop(g.top() + 1);
+    if (flags & BF_LEFT) g.setLeft(g.left() + 1);
+    if (flags & BF_BOTTOM) g.setBottom(g.bottom() - 1);
+    if (flags & BF_RIGHT) g.setRight(g.right() - 1);
+}
+
 }  // namespace
 
 QColor FarbeAlsQColor(TFarbe farbe) {
@@ -430,18 +534,7 @@ void TCanvas::DrawEdge(const TRect& rechteck, unsigned kante, unsigned flags) {
     p->save();
     GeraeteZustand(*p);
     const bool flach = (flags & (BF_FLAT | BF_MONO)) != 0;
-    // One ring of the border: light colour top and left, dark colour bottom and right.
-    auto ring = [&](const QColor& hell, const QColor& dunkel) {
-        if (g.width() <= 0 || g.height() <= 0) return;
-        if (flags & BF_TOP) p->fillRect(QRect(g.left(), g.top(), g.width(), 1), hell);
-        if (flags & BF_LEFT) p->fillRect(QRect(g.left(), g.top(), 1, g.height()), hell);
-        if (flags & BF_BOTTOM) p->fillRect(QRect(g.left(), g.bottom(), g.width(), 1), dunkel);
-        if (flags & BF_RIGHT) p->fillRect(QRect(g.right(), g.top(), 1, g.height()), dunkel);
-        if (flags & BF_TOP) g.setTop(g.top() + 1);
-        if (flags & BF_LEFT) g.setLeft(g.left() + 1);
-        if (flags & BF_BOTTOM) g.setBottom(g.bottom() - 1);
-        if (flags & BF_RIGHT) g.setRight(g.right() - 1);
-    };
+    auto ring = [&](const QColor& hell, const QColor& dunkel) { KantenRing(*p, g, flags, hell, dunkel); };
     const QColor licht = SystemFarbe(22), hervor = SystemFarbe(20), schatten = SystemFarbe(16),
                  dunkel = SystemFarbe(21);
     if (flach) {
@@ -573,73 +666,14 @@ void TCanvas::TextOutRotated(int x, int y, const std::string& text, int winkel) 
 }
 
 int TCanvas::DrawText(const std::string& text, TRect& rechteck, unsigned format) {
-    std::string t = (format & DT_NOPREFIX) ? text : OhnePraefix(text);
-    if (format & DT_EXPANDTABS) {
-        std::string e;
-        for (char c : t) {
-            if (c == '\t')
-                e.append(8, ' ');
-            else
-                e += c;
-        }
-        t = std::move(e);
-    }
+    const std::string t = DrawTextVorbereiten(text, format);
     const TTextMetric tm = GetTextMetrics();
     const int maxBreite = rechteck.Width();
-    // Lines: split at line breaks (unless single line), then wrap at blanks.
-    std::vector<std::string> zeilen;
-    auto zeileHinzu = [&](const std::string& z) {
-        if (!(format & DT_WORDBREAK) || TextWidth(z) <= maxBreite) {
-            zeilen.push_back(z);
-            return;
-        }
-        std::string aktuell;
-        std::size_t i = 0;
-        while (i < z.size()) {
-            std::size_t ende = z.find(' ', i);
-            ende = ende == std::string::npos ? z.size() : ende + 1;
-            const std::string wort = z.substr(i, ende - i);
-            std::string probe = aktuell + wort;
-            while (!probe.empty() && probe.back() == ' ') probe.pop_back();
-            if (!aktuell.empty() && TextWidth(probe) > maxBreite) {
-                while (!aktuell.empty() && aktuell.back() == ' ') aktuell.pop_back();
-                zeilen.push_back(aktuell);
-                aktuell = wort;
-            } else {
-                aktuell += wort;
-            }
-            i = ende;
-        }
-        while (!aktuell.empty() && aktuell.back() == ' ') aktuell.pop_back();
-        zeilen.push_back(aktuell);
-    };
-    if (format & DT_SINGLELINE) {
-        std::string z = t;
-        std::replace(z.begin(), z.end(), '\r', ' ');
-        std::replace(z.begin(), z.end(), '\n', ' ');
-        zeilen.push_back(z);
-    } else {
-        std::size_t i = 0;
-        while (true) {
-            const std::size_t ende = t.find_first_of("\r\n", i);
-            if (ende == std::string::npos) {
-                zeileHinzu(t.substr(i));
-                break;
-            }
-            zeileHinzu(t.substr(i, ende - i));
-            i = ende + ((t[ende] == '\r' && ende + 1 < t.size() && t[ende + 1] == '\n') ? 2 : 1);
-        }
-    }
+    const std::vector<std::string> zeilen = DrawTextZeilen(*this, t, format, maxBreite);
     int breiteste = 0;
     for (const auto& z : zeilen) breiteste = std::max(breiteste, TextWidth(z));
     const int hoehe = static_cast<int>(zeilen.size()) * tm.tmHeight;
-    int oben = rechteck.Top;
-    if (format & DT_SINGLELINE) {
-        if (format & DT_BOTTOM)
-            oben = rechteck.Bottom - hoehe;
-        else if (format & DT_VCENTER)
-            oben = rechteck.Top + (rechteck.Height() - hoehe) / 2;
-    }
+    const int oben = DrawTextOben(rechteck, hoehe, format);
     if (format & DT_CALCRECT) {
         if (!(format & DT_WORDBREAK) || breiteste > maxBreite) rechteck.Right = rechteck.Left + breiteste;
         rechteck.Bottom = rechteck.Top + hoehe;
@@ -656,15 +690,9 @@ int TCanvas::DrawText(const std::string& text, TRect& rechteck, unsigned format)
                            Qt::IntersectClip);
             p->resetTransform();
         }
-        for (std::size_t i = 0; i < zeilen.size(); ++i) {
-            const int w = TextWidth(zeilen[i]);
-            int x = rechteck.Left;
-            if (format & DT_RIGHT)
-                x = rechteck.Right - w;
-            else if (format & DT_CENTER)
-                x = rechteck.Left + (rechteck.Width() - w) / 2;
-            TextOut(x, oben + static_cast<int>(i) * tm.tmHeight, zeilen[i]);
-        }
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            TextOut(DrawTextLinks(rechteck, TextWidth(zeilen[i]), format),
+                    oben + static_cast<int>(i) * tm.tmHeight, zeilen[i]);
         p->restore();
         textAlign_ = altAusrichtung;
     }

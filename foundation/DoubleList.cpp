@@ -5,7 +5,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/MyStringList.h"
-#include "foundation/Zeichenklassen.h"
+#include "foundation/Zahltexte.h"
 
 namespace {
 
@@ -16,32 +16,14 @@ namespace {
 // A text item as a floating value with '.' as decimal point: optional sign, digits with an optional
 // fraction, an optional exponent, nothing else.
 double ItemZuDouble(const std::string& item) {
-    const auto fehler = [&]() -> double {
-        throw EConvertError(item + " ist kein gültiger Fließkommawert (TDoubleList.SetSpaceText).");
-    };
-    std::size_t i = 0;
-    const std::size_t n = item.size();
-    if (i < n && (item[i] == '+' || item[i] == '-')) ++i;
-    const std::size_t zahlAnfang = item[0] == '+' ? 1 : 0;
-    std::size_t ziffern = 0;
-    while (i < n && IstZiffer(item[i])) ++i, ++ziffern;
-    if (i < n && item[i] == '.') {
-        ++i;
-        while (i < n && IstZiffer(item[i])) ++i, ++ziffern;
-    }
-    if (ziffern == 0) return fehler();
-    if (i < n && (item[i] == 'e' || item[i] == 'E')) {
-        ++i;
-        if (i < n && (item[i] == '+' || item[i] == '-')) ++i;
-        std::size_t exponent = 0;
-        while (i < n && IstZiffer(item[i])) ++i, ++exponent;
-        if (exponent == 0) return fehler();
-    }
-    if (i != n) return fehler();
     double wert = 0;
-    const auto [ptr, ergebnis] = std::from_chars(item.data() + zahlAnfang, item.data() + n, wert);
-    if (ergebnis != std::errc() || ptr != item.data() + n) return fehler();
-    return wert;
+    const std::size_t zahlAnfang = !item.empty() && item[0] == '+' ? 1 : 0;
+    if (IstDezimalzahl(item, '.')) {
+        const auto [ptr, ergebnis] =
+            std::from_chars(item.data() + zahlAnfang, item.data() + item.size(), wert);
+        if (ergebnis == std::errc() && ptr == item.data() + item.size()) return wert;
+    }
+    throw EConvertError(item + " ist kein gültiger Fließkommawert (TDoubleList.SetSpaceText).");
 }
 
 }  // namespace

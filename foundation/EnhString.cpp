@@ -197,67 +197,80 @@ void TEnhString::Clear() {
     CachedWidth = -1;
 }
 
+namespace {
+
+// The number of three digits; -1 when one of the characters is no digit.
+int DreiZiffern(std::string_view code) {
+    if (!IstZiffer(code[0]) || !IstZiffer(code[1]) || !IstZiffer(code[2])) return -1;
+    return (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
+}
+
+// "BBB" switches bold on, "bbb" off (likewise I, U, S); nullptr for another code.
+std::unique_ptr<TEnhStringElement> StilWechsel(std::string_view code) {
+    if (code[0] != code[1] || code[1] != code[2]) return nullptr;
+    for (std::uint8_t s = 0; s < 4; ++s) {
+        const char gross = kStilBuchstaben[s];
+        const char klein = static_cast<char>(gross - 'A' + 'a');
+        if (code[0] == gross || code[0] == klein)
+            return std::make_unique<TEnhStringFontStyle>(s, code[0] == gross);
+    }
+    return nullptr;
+}
+
+// The element of a sequence after "#" (folge: the text from the "#" on, four characters at least): font
+// style, sub-script on and off, font or brush colour ("#FCLrrggbb", ten characters long) or its end,
+// special character "#nnn"; nullptr for none.
+std::unique_ptr<TEnhStringElement> RautenFolge(std::string_view folge, std::size_t& laenge) {
+    const std::string_view code = folge.substr(1, 3);
+    if (auto stil = StilWechsel(code)) return stil;
+    if (code == "SUB") return std::make_unique<TEnhStringSubScript>(1);
+    if (code == "sub") return std::make_unique<TEnhStringSubScript>(0);
+    if (code == "fcl") return std::make_unique<TEnhStringFontColor>(clNone);
+    if (code == "bcl") return std::make_unique<TEnhStringBrushColor>(clNone);
+    if ((code == "FCL" || code == "BCL") && folge.size() >= 10 && IsSixHexDigits(folge.substr(4, 6))) {
+        const char* hex = folge.data() + 4;
+        const TFarbe farbe = PaletteRGB(HexByte(hex), HexByte(hex + 2), HexByte(hex + 4));
+        laenge = 10;
+        if (code == "FCL") return std::make_unique<TEnhStringFontColor>(farbe);
+        return std::make_unique<TEnhStringBrushColor>(farbe);
+    }
+    const int nummer = DreiZiffern(code);
+    if (nummer >= 0) return std::make_unique<TEnhStringSpecChar>(nummer);
+    return nullptr;
+}
+
+// The element of the control sequence at the start of folge ("#..." or the special text "\nnn", four
+// characters at least) and its length; nullptr where the characters are plain text.
+std::unique_ptr<TEnhStringElement> SteuerfolgeLesen(std::string_view folge, std::size_t& laenge) {
+    laenge = 4;
+    if (folge[0] == '#') return RautenFolge(folge, laenge);
+    const int nummer = DreiZiffern(folge.substr(1, 3));
+    if (nummer >= 0) return std::make_unique<TEnhStringSpecString>(nummer);
+    return nullptr;
+}
+
+}  // namespace
+
 void TEnhString::SetText(std::string_view text) {
     Clear();
     const std::size_t n = text.size();
-    const char* const t = text.data();
     std::size_t lauf = 0;  // start of the pending text run
     std::size_t i = 0;
     while (i < n) {
-        const char c = t[i];
-        if ((c != '#' && c != '\\') || n - i < 4) {
-            ++i;
-            continue;
-        }
-        const char a = t[i + 1], b = t[i + 2], d = t[i + 3];
         std::unique_ptr<TEnhStringElement> element;
-        std::size_t laenge = 4;
-        if (c == '#') {
-            if (a == b && b == d) {
-                for (std::uint8_t s = 0; s < 4 && !element; ++s) {
-                    const char gross = kStilBuchstaben[s];
-                    const char klein = static_cast<char>(gross - 'A' + 'a');
-                    if (a == gross || a == klein)
-                        element = std::make_unique<TEnhStringFontStyle>(s, a == gross);
-                }
-            }
-            if (!element) {
-                const std::string_view code(t + i + 1, 3);
-                if (code == "SUB")
-                    element = std::make_unique<TEnhStringSubScript>(1);
-                else if (code == "sub")
-                    element = std::make_unique<TEnhStringSubScript>(0);
-                else if (code == "fcl")
-                    element = std::make_unique<TEnhStringFontColor>(clNone);
-                else if (code == "bcl")
-                    element = std::make_unique<TEnhStringBrushColor>(clNone);
-                else if ((code == "FCL" || code == "BCL") && n - i >= 10 &&
-                         IsSixHexDigits(std::string_view(t + i + 4, 6))) {
-                    const TFarbe farbe =
-                        PaletteRGB(HexByte(t + i + 4), HexByte(t + i + 6), HexByte(t + i + 8));
-                    if (code == "FCL")
-                        element = std::make_unique<TEnhStringFontColor>(farbe);
-                    else
-                        element = std::make_unique<TEnhStringBrushColor>(farbe);
-                    laenge = 10;
-                } else if (IstZiffer(a) && IstZiffer(b) && IstZiffer(d)) {
-                    element =
-                        std::make_unique<TEnhStringSpecChar>((a - '0') * 100 + (b - '0') * 10 + (d - '0'));
-                }
-            }
-        } else if (IstZiffer(a) && IstZiffer(b) && IstZiffer(d)) {
-            element = std::make_unique<TEnhStringSpecString>((a - '0') * 100 + (b - '0') * 10 + (d - '0'));
-        }
+        std::size_t laenge = 1;
+        if ((text[i] == '#' || text[i] == '\\') && n - i >= 4)
+            element = SteuerfolgeLesen(text.substr(i), laenge);
         if (!element) {
             ++i;
             continue;
         }
-        if (i > lauf) Add(std::make_unique<TEnhStringText>(std::string(t + lauf, i - lauf)));
+        if (i > lauf) Add(std::make_unique<TEnhStringText>(std::string(text.substr(lauf, i - lauf))));
         Add(std::move(element));
         i += laenge;
         lauf = i;
     }
-    if (lauf < n) Add(std::make_unique<TEnhStringText>(std::string(t + lauf, n - lauf)));
+    if (lauf < n) Add(std::make_unique<TEnhStringText>(std::string(text.substr(lauf))));
 }
 
 std::string TEnhString::GetText() const {

@@ -1,77 +1,41 @@
 #include "foundation/HtmlKodieren.h"
 
+#include <array>
+#include <utility>
+
+namespace {
+
+// The entity of each Windows-1252 character written as one; nullptr for a character written as it is.
+// The blank is not here: it depends on the caller.
+const std::array<const char*, 256>& Entitaeten() {
+    static const std::array<const char*, 256> tabelle = [] {
+        std::array<const char*, 256> t{};
+        const std::pair<unsigned char, const char*> eintraege[] = {
+            {'&', "&amp;"},     {'<', "&lt;"},      {'>', "&gt;"},      {0x96, "&ndash;"},
+            {0x97, "&mdash;"},  {0xA0, "&nbsp;"},   {0xC4, "&Auml;"},   {0xD6, "&Ouml;"},
+            {0xDC, "&Uuml;"},   {0xE4, "&auml;"},   {0xF6, "&ouml;"},   {0xFC, "&uuml;"},
+            {0xDF, "&szlig;"},  {0xD8, "&Oslash;"}, {0xF8, "&oslash;"}, {0xE0, "&agrave;"},
+            {0xE8, "&egrave;"}, {0xEC, "&igrave;"}, {0xF2, "&ograve;"}, {0xF9, "&ugrave;"},
+        };
+        for (const auto& [zeichen, entitaet] : eintraege) t[zeichen] = entitaet;
+        return t;
+    }();
+    return tabelle;
+}
+
+}  // namespace
+
 std::string HtmlKodieren(const std::string& text, bool leerzeichenAlsNbsp) {
+    const std::array<const char*, 256>& entitaeten = Entitaeten();
     std::string ergebnis;
     ergebnis.reserve(text.size());
     for (char c : text) {
-        switch (static_cast<unsigned char>(c)) {
-            case ' ':
-                ergebnis += leerzeichenAlsNbsp ? "&nbsp;" : " ";
-                break;
-            case '&':
-                ergebnis += "&amp;";
-                break;
-            case '<':
-                ergebnis += "&lt;";
-                break;
-            case '>':
-                ergebnis += "&gt;";
-                break;
-            case 0x96:
-                ergebnis += "&ndash;";
-                break;
-            case 0x97:
-                ergebnis += "&mdash;";
-                break;
-            case 0xA0:
-                ergebnis += "&nbsp;";
-                break;
-            case 0xC4:
-                ergebnis += "&Auml;";
-                break;
-            case 0xD6:
-                ergebnis += "&Ouml;";
-                break;
-            case 0xDC:
-                ergebnis += "&Uuml;";
-                break;
-            case 0xE4:
-                ergebnis += "&auml;";
-                break;
-            case 0xF6:
-                ergebnis += "&ouml;";
-                break;
-            case 0xFC:
-                ergebnis += "&uuml;";
-                break;
-            case 0xDF:
-                ergebnis += "&szlig;";
-                break;
-            case 0xD8:
-                ergebnis += "&Oslash;";
-                break;
-            case 0xF8:
-                ergebnis += "&oslash;";
-                break;
-            case 0xE0:
-                ergebnis += "&agrave;";
-                break;
-            case 0xE8:
-                ergebnis += "&egrave;";
-                break;
-            case 0xEC:
-                ergebnis += "&igrave;";
-                break;
-            case 0xF2:
-                ergebnis += "&ograve;";
-                break;
-            case 0xF9:
-                ergebnis += "&ugrave;";
-                break;
-            default:
-                ergebnis += c;
-                break;
-        }
+        if (c == ' ')
+            ergebnis += leerzeichenAlsNbsp ? "&nbsp;" : " ";
+        else if (const char* entitaet = entitaeten[static_cast<unsigned char>(c)])
+            ergebnis += entitaet;
+        else
+            ergebnis += c;
     }
     return ergebnis;
 }

@@ -269,6 +269,226 @@ std::vector<std::uint8_t> Fehlerkorrektur(const std::vector<std::uint8_t>& daten
     return {rest.begin(), rest.end()};
 }
 
+std::uint8_t Modul(const TQRCode::TMatrix& m, int x, int y) {
+    return m[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
+// Penalty of one row or column, modul(b) giving its module b: runs of dark and of light modules longer
+// than 5, and finder-like patterns of data modules.
+template <class TModulVon>
+int LinienStrafe(int n, TModulVon modul) {
+    int score = 0;
+    int lauf = 0, art = 0;
+    auto laufEnde = [&] {
+        if (lauf > 5) score += lauf - 2;
+    };
+    for (int b = 0; b < n; ++b) {
+        const std::int8_t v = static_cast<std::int8_t>(modul(b));
+        const int s = v > 0 ? 1 : v < 0 ? -1 : 0;
+        if (s != 0 && s == art) {
+            ++lauf;
+        } else {
+            laufEnde();
+            art = s;
+            lauf = s != 0 ? 1 : 0;
+        }
+    }
+    laufEnde();
+    static constexpr std::uint8_t kMuster[7] = {1, 255, 1, 1, 1, 255, 1};
+    for (int b = 0; b <= n - 8; ++b) {
+        bool gleich = true;
+        for (int k = 0; k < 7 && gleich; ++k) gleich = modul(b + k) == kMuster[k];
+        if (gleich) score += 40;
+    }
+    return score;
+}
+
+// Penalty of the whole matrix: 2 x 2 blocks of one value, and the share of dark data modules away from
+// one half.
+int FlaechenStrafe(const TQRCode::TMatrix& m, int n) {
+    int score = 0;
+    int dunkel = 0, hell = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const std::uint8_t w = Modul(m, x, y);
+            if (y + 1 < n && x + 1 < n && w == Modul(m, x + 1, y) && w == Modul(m, x, y + 1) &&
+                w == Modul(m, x + 1, y + 1))
+                score += 3;
+            if (w == QRModul::DatenDunkel) ++dunkel;
+            if (w == QRModul::DatenHell) ++hell;
+        }
+    if (dunkel + hell > 0) score += 10 * RundenInt(std::abs(100.0 * dunkel / (dunkel + hell) - 50.0) / 5.0);
+    return score;
+}
+
+void ParameterPruefen(int level, int mask, int version) {
+    if (level < 0 || level > 3)
+        throw EQRCodeError("Invalid error correction level in StringToQRCodeMatrix (" +
+                           std::to_string(level) + ")");
+    if (mask < 0 || mask > 8)
+        throw EQRCodeError("Invalid mask in StringToQRCodeMatrix (" + std::to_string(mask) + ")");
+    if (version < 1 || version > 41)
+        throw EQRCodeError("Invalid version in StringToQRCodeMatrix (" + std::to_string(version) + ")");
+}
+
+// The mode for the text: the asked one when the text suits it, for 4 the narrowest that holds the text.
+int ModusWaehlen(const std::string& text, int mode) {
+    const bool nurZiffern = std::all_of(text.begin(), text.end(), IstZiffer);
+    const bool alphanumerisch =
+        std::all_of(text.begin(), text.end(), [](char c) { return AlphaWert(c) >= 0; });
+    if (mode == 4) return nurZiffern ? 0 : alphanumerisch ? 1 : 2;
+    if (mode == 0 && !nurZiffern)
+        throw EQRCodeError("Text contains invalid character(s) for encoding in numeric mode");
+    if (mode == 1 && !alphanumerisch)
+        throw EQRCodeError("Text contains invalid character(s) for encoding in alphanumeric mode");
+    if (mode != 0 && mode != 1 && mode != 2)
+        throw EQRCodeError("Invalid mode in StringToQRCodeMatrix (" + std::to_string(mode) + ")");
+    return mode;
+}
+
+// The one segment of the symbol: the characters it carries, its mode and whether an ECI header goes first.
+struct TSegment {
+    std::string Daten;
+    int Mode;
+    bool Eci;
+    int Laenge() const { return static_cast<int>(Daten.size()); }
+};
+
+// The smallest version that holds the segment; when none does at the level, the level steps down (the
+// levels are numbered by strength, L M Q H).
+void KleinsteVersionWaehlen(const TSegment& segment, int& version, int& level) {
+    for (int l = level; l >= 0; --l)
+        for (int v = 1; v <= 40; ++v)
+            if (Passt(segment.Mode, v, l, segment.Laenge(), segment.Eci)) {
+                version = v;
+                level = l;
+                return;
+            }
+    throw EQRCodeError("Text to large to encode in QR code (any version, any error correction level)");
+}
+
+// The characters in the bits of their mode: digits by three, alphanumerics by two, bytes one by one.
+void ZeichenAnhaengen(TBitStrom& strom, const TSegment& segment) {
+    const std::string& daten = segment.Daten;
+    const int laenge = segment.Laenge();
+    if (segment.Mode == 0) {
+        for (int i = 0; i < laenge; i += 3) {
+            const int k = std::min(3, laenge - i);
+            strom.Anhaengen(static_cast<unsigned>(std::stoi(
+                                daten.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(k)))),
+                            k == 3   ? 10
+                            : k == 2 ? 7
+                                     : 4);
+        }
+    } else if (segment.Mode == 1) {
+        for (int i = 0; i < laenge; i += 2) {
+            if (i + 1 < laenge)
+                strom.Anhaengen(static_cast<unsigned>(45 * AlphaWert(daten[static_cast<std::size_t>(i)]) +
+                                                      AlphaWert(daten[static_cast<std::size_t>(i + 1)])),
+                                11);
+            else
+                strom.Anhaengen(static_cast<unsigned>(AlphaWert(daten[static_cast<std::size_t>(i)])), 6);
+        }
+    } else {
+        for (char c : daten) strom.Anhaengen(static_cast<unsigned char>(c), 8);
+    }
+}
+
+// The data codewords of the version and level: ECI header, mode indicator, count and characters, the
+// terminator, filled to whole bytes and padded with 236 and 17 in turn.
+std::vector<std::uint8_t> Datenwoerter(const TSegment& segment, int version, int level) {
+    TBitStrom strom;
+    if (segment.Eci) {
+        strom.Anhaengen(7, 4);   // ECI mode
+        strom.Anhaengen(26, 8);  // UTF-8
+    }
+    const int mode = segment.Mode;
+    strom.Anhaengen(mode == 0 ? 1u : mode == 1 ? 2u : 4u, 4);
+    strom.Anhaengen(static_cast<unsigned>(segment.Laenge()), ZaehlerBits(mode, version));
+    ZeichenAnhaengen(strom, segment);
+    const int datenWoerter = QRTabellen::Datencodewoerter(version, level);
+    const int kapazitaet = 8 * datenWoerter;
+    const int bits = static_cast<int>(strom.Bits.size());
+    if (bits > kapazitaet || segment.Laenge() >= (1 << ZaehlerBits(mode, version)))
+        throw EQRCodeError("Code bit overflow in StringToQRCodeMatrix (" + std::to_string(bits) +
+                           ", max = " + std::to_string(kapazitaet) + ")");
+    strom.Anhaengen(0, std::min(4, kapazitaet - bits));
+    while (strom.Bits.size() % 8 != 0) strom.Bits.push_back(0);
+    std::vector<std::uint8_t> woerter;
+    for (std::size_t i = 0; i < strom.Bits.size(); i += 8) {
+        int w = 0;
+        for (std::size_t k = 0; k < 8; ++k) w = w << 1 | strom.Bits[i + k];
+        woerter.push_back(static_cast<std::uint8_t>(w));
+    }
+    for (bool erstes = true; static_cast<int>(woerter.size()) < datenWoerter; erstes = !erstes)
+        woerter.push_back(erstes ? 236 : 17);
+    return woerter;
+}
+
+// The codeword sequence of the symbol: the data codewords in blocks (shorter blocks first), each with its
+// error correction; the blocks' data interleaved, then their error correction.
+std::vector<std::uint8_t> Verschachteln(const std::vector<std::uint8_t>& woerter, int version, int level) {
+    const int bloecke = QRTabellen::Bloecke(version, level);
+    const int ec = QRTabellen::FehlerkorrekturJeBlock(version, level);
+    const int gesamt = QRTabellen::Codewoerter(version);
+    const int kurze = bloecke - gesamt % bloecke;
+    const int kurzDaten = gesamt / bloecke - ec;
+    std::vector<std::vector<std::uint8_t>> datenBloecke, ecBloecke;
+    std::size_t pos = 0;
+    for (int b = 0; b < bloecke; ++b) {
+        const std::size_t l = static_cast<std::size_t>(kurzDaten + (b < kurze ? 0 : 1));
+        datenBloecke.emplace_back(woerter.begin() + static_cast<std::ptrdiff_t>(pos),
+                                  woerter.begin() + static_cast<std::ptrdiff_t>(pos + l));
+        ecBloecke.push_back(Fehlerkorrektur(datenBloecke.back(), ec));
+        pos += l;
+    }
+    std::vector<std::uint8_t> folge;
+    for (int i = 0; i <= kurzDaten; ++i)
+        for (const auto& b : datenBloecke)
+            if (i < static_cast<int>(b.size())) folge.push_back(b[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < ec; ++i)
+        for (const auto& b : ecBloecke) folge.push_back(b[static_cast<std::size_t>(i)]);
+    return folge;
+}
+
+// The bits of the codewords into the free modules, in the zig-zag of column pairs from the bottom right;
+// free modules past the last bit stay light.
+void DatenPlatzieren(TQRCode::TMatrix& m, int n, const std::vector<std::uint8_t>& folge) {
+    std::size_t bit = 0;
+    const std::size_t bitAnzahl = folge.size() * 8;
+    for (int rechts = n - 1; rechts >= 1; rechts -= 2) {
+        if (rechts == 6) rechts = 5;
+        const bool aufwaerts = ((rechts + 1) & 2) == 0;
+        for (int k = 0; k < n; ++k) {
+            const int y = aufwaerts ? n - 1 - k : k;
+            for (int j = 0; j < 2; ++j) {
+                const int x = rechts - j;
+                std::uint8_t& v = m[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+                if (v != QRModul::Frei) continue;
+                bool dunkel = false;
+                if (bit < bitAnzahl) dunkel = (folge[bit / 8] >> (7 - bit % 8)) & 1;
+                ++bit;
+                v = dunkel ? QRModul::DatenDunkel : QRModul::DatenHell;
+            }
+        }
+    }
+}
+
+// The mask of the lowest penalty score (the first of equal ones).
+int BesteMaske(const TQRCode::TMatrix& m, int n) {
+    int bester = -1, mask = 0;
+    for (int k = 0; k < 8; ++k) {
+        TQRCode::TMatrix kopie = m;
+        TQRCode::MaskMatrix(kopie, k, n);
+        const int s = TQRCode::PenaltyScore(kopie, n);
+        if (bester < 0 || s < bester) {
+            bester = s;
+            mask = k;
+        }
+    }
+    return mask;
+}
+
 }  // namespace
 
 namespace QRTabellen {
@@ -396,160 +616,26 @@ void TQRCode::MaskMatrix(TMatrix& matrix, int mask, int n) {
 }
 
 int TQRCode::PenaltyScore(const TMatrix& m, int n) {
-    auto wert = [&](int x, int y) { return m[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; };
     int score = 0;
-    for (int richtung = 0; richtung < 2; ++richtung)
-        for (int a = 0; a < n; ++a) {
-            auto v = [&](int b) { return richtung == 0 ? wert(b, a) : wert(a, b); };
-            // Runs of dark and of light modules longer than 5.
-            int lauf = 0, art = 0;
-            auto laufEnde = [&] {
-                if (lauf > 5) score += lauf - 2;
-            };
-            for (int b = 0; b < n; ++b) {
-                const int s = static_cast<std::int8_t>(v(b)) > 0   ? 1
-                              : static_cast<std::int8_t>(v(b)) < 0 ? -1
-                                                                   : 0;
-                if (s != 0 && s == art) {
-                    ++lauf;
-                } else {
-                    laufEnde();
-                    art = s;
-                    lauf = s != 0 ? 1 : 0;
-                }
-            }
-            laufEnde();
-            // Finder-like patterns of data modules.
-            static constexpr std::uint8_t kMuster[7] = {1, 255, 1, 1, 1, 255, 1};
-            for (int b = 0; b <= n - 8; ++b) {
-                bool gleich = true;
-                for (int k = 0; k < 7 && gleich; ++k) gleich = v(b + k) == kMuster[k];
-                if (gleich) score += 40;
-            }
-        }
-    int dunkel = 0, hell = 0;
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const std::uint8_t w = wert(x, y);
-            if (y + 1 < n && x + 1 < n && w == wert(x + 1, y) && w == wert(x, y + 1) &&
-                w == wert(x + 1, y + 1))
-                score += 3;
-            if (w == QRModul::DatenDunkel) ++dunkel;
-            if (w == QRModul::DatenHell) ++hell;
-        }
-    if (dunkel + hell > 0) score += 10 * RundenInt(std::abs(100.0 * dunkel / (dunkel + hell) - 50.0) / 5.0);
-    return score;
+    for (int a = 0; a < n; ++a) {
+        score += LinienStrafe(n, [&](int b) { return Modul(m, b, a); });  // row a
+        score += LinienStrafe(n, [&](int b) { return Modul(m, a, b); });  // column a
+    }
+    return score + FlaechenStrafe(m, n);
 }
 
 void TQRCode::StringToQRCodeMatrix(const std::string& text, int& mode, int& version, int mask, int& level) {
-    if (level < 0 || level > 3)
-        throw EQRCodeError("Invalid error correction level in StringToQRCodeMatrix (" +
-                           std::to_string(level) + ")");
-    if (mask < 0 || mask > 8)
-        throw EQRCodeError("Invalid mask in StringToQRCodeMatrix (" + std::to_string(mask) + ")");
-    if (version < 1 || version > 41)
-        throw EQRCodeError("Invalid version in StringToQRCodeMatrix (" + std::to_string(version) + ")");
+    ParameterPruefen(level, mask, version);
     // 1. Mode.
-    const bool nurZiffern = std::all_of(text.begin(), text.end(), IstZiffer);
-    const bool alphanumerisch =
-        std::all_of(text.begin(), text.end(), [](char c) { return AlphaWert(c) >= 0; });
-    if (mode == 4)
-        mode = nurZiffern ? 0 : alphanumerisch ? 1 : 2;
-    else if (mode == 0 && !nurZiffern)
-        throw EQRCodeError("Text contains invalid character(s) for encoding in numeric mode");
-    else if (mode == 1 && !alphanumerisch)
-        throw EQRCodeError("Text contains invalid character(s) for encoding in alphanumeric mode");
-    else if (mode != 0 && mode != 1 && mode != 2)
-        throw EQRCodeError("Invalid mode in StringToQRCodeMatrix (" + std::to_string(mode) + ")");
-    const std::string daten = mode == 2 ? QRTabellen::ByteModusDaten(text) : text;
-    const int laenge = static_cast<int>(daten.size());
-    const bool eci = mode == 2 && QRTabellen::ByteModusMitEci(text);
-
+    mode = ModusWaehlen(text, mode);
+    const TSegment segment{mode == 2 ? QRTabellen::ByteModusDaten(text) : text, mode,
+                           mode == 2 && QRTabellen::ByteModusMitEci(text)};
     // 2. Version, lowering the level when the text does not fit.
-    if (version == 41) {
-        int gefunden = 0;
-        // The levels are numbered by strength (L M Q H), so lowering is a step down.
-        for (int l = level; l >= 0 && gefunden == 0; --l)
-            for (int v = 1; v <= 40; ++v)
-                if (Passt(mode, v, l, laenge, eci)) {
-                    gefunden = v;
-                    level = l;
-                    break;
-                }
-        if (gefunden == 0)
-            throw EQRCodeError(
-                "Text to large to encode in QR code (any version, any error correction level)");
-        version = gefunden;
-    }
+    if (version == 41) KleinsteVersionWaehlen(segment, version, level);
     const int n = 4 * version + 17;
-
-    // 4. Bit stream.
-    TBitStrom strom;
-    if (eci) {
-        strom.Anhaengen(7, 4);   // ECI mode
-        strom.Anhaengen(26, 8);  // UTF-8
-    }
-    strom.Anhaengen(mode == 0 ? 1u : mode == 1 ? 2u : 4u, 4);
-    strom.Anhaengen(static_cast<unsigned>(laenge), ZaehlerBits(mode, version));
-    if (mode == 0) {
-        for (int i = 0; i < laenge; i += 3) {
-            const int k = std::min(3, laenge - i);
-            strom.Anhaengen(static_cast<unsigned>(std::stoi(
-                                daten.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(k)))),
-                            k == 3   ? 10
-                            : k == 2 ? 7
-                                     : 4);
-        }
-    } else if (mode == 1) {
-        for (int i = 0; i < laenge; i += 2) {
-            if (i + 1 < laenge)
-                strom.Anhaengen(static_cast<unsigned>(45 * AlphaWert(daten[static_cast<std::size_t>(i)]) +
-                                                      AlphaWert(daten[static_cast<std::size_t>(i + 1)])),
-                                11);
-            else
-                strom.Anhaengen(static_cast<unsigned>(AlphaWert(daten[static_cast<std::size_t>(i)])), 6);
-        }
-    } else {
-        for (char c : daten) strom.Anhaengen(static_cast<unsigned char>(c), 8);
-    }
-    const int datenWoerter = QRTabellen::Datencodewoerter(version, level);
-    const int kapazitaet = 8 * datenWoerter;
-    const int bits = static_cast<int>(strom.Bits.size());
-    if (bits > kapazitaet || laenge >= (1 << ZaehlerBits(mode, version)))
-        throw EQRCodeError("Code bit overflow in StringToQRCodeMatrix (" + std::to_string(bits) +
-                           ", max = " + std::to_string(kapazitaet) + ")");
-    strom.Anhaengen(0, std::min(4, kapazitaet - bits));
-    while (strom.Bits.size() % 8 != 0) strom.Bits.push_back(0);
-    std::vector<std::uint8_t> woerter;
-    for (std::size_t i = 0; i < strom.Bits.size(); i += 8) {
-        int w = 0;
-        for (std::size_t k = 0; k < 8; ++k) w = w << 1 | strom.Bits[i + k];
-        woerter.push_back(static_cast<std::uint8_t>(w));
-    }
-    for (bool erstes = true; static_cast<int>(woerter.size()) < datenWoerter; erstes = !erstes)
-        woerter.push_back(erstes ? 236 : 17);
-
-    // 5. Error correction per block, shorter blocks first; 6. interleaving.
-    const int bloecke = QRTabellen::Bloecke(version, level);
-    const int ec = QRTabellen::FehlerkorrekturJeBlock(version, level);
-    const int gesamt = QRTabellen::Codewoerter(version);
-    const int kurze = bloecke - gesamt % bloecke;
-    const int kurzDaten = gesamt / bloecke - ec;
-    std::vector<std::vector<std::uint8_t>> datenBloecke, ecBloecke;
-    std::size_t pos = 0;
-    for (int b = 0; b < bloecke; ++b) {
-        const std::size_t l = static_cast<std::size_t>(kurzDaten + (b < kurze ? 0 : 1));
-        datenBloecke.emplace_back(woerter.begin() + static_cast<std::ptrdiff_t>(pos),
-                                  woerter.begin() + static_cast<std::ptrdiff_t>(pos + l));
-        ecBloecke.push_back(Fehlerkorrektur(datenBloecke.back(), ec));
-        pos += l;
-    }
-    std::vector<std::uint8_t> folge;
-    for (int i = 0; i <= kurzDaten; ++i)
-        for (const auto& b : datenBloecke)
-            if (i < static_cast<int>(b.size())) folge.push_back(b[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < ec; ++i)
-        for (const auto& b : ecBloecke) folge.push_back(b[static_cast<std::size_t>(i)]);
+    // 4. Bit stream; 5. error correction per block; 6. interleaving.
+    const std::vector<std::uint8_t> folge =
+        Verschachteln(Datenwoerter(segment, version, level), version, level);
 
     // 3. Function patterns, format areas reserved as light.
     TMatrix m{};
@@ -557,40 +643,10 @@ void TQRCode::StringToQRCodeMatrix(const std::string& text, int& mode, int& vers
     for (const auto& [x, y] : FormatStellen(n))
         Setzen(m, x, y, false, QRModul::FormatDunkel, QRModul::FormatHell);
     Setzen(m, 8, n - 8, true, QRModul::FormatDunkel, QRModul::FormatHell);
-
     // 7. Placement in the zig-zag.
-    std::size_t bit = 0;
-    const std::size_t bitAnzahl = folge.size() * 8;
-    for (int rechts = n - 1; rechts >= 1; rechts -= 2) {
-        if (rechts == 6) rechts = 5;
-        const bool aufwaerts = ((rechts + 1) & 2) == 0;
-        for (int k = 0; k < n; ++k) {
-            const int y = aufwaerts ? n - 1 - k : k;
-            for (int j = 0; j < 2; ++j) {
-                const int x = rechts - j;
-                std::uint8_t& v = m[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-                if (v != QRModul::Frei) continue;
-                bool dunkel = false;
-                if (bit < bitAnzahl) dunkel = (folge[bit / 8] >> (7 - bit % 8)) & 1;
-                ++bit;
-                v = dunkel ? QRModul::DatenDunkel : QRModul::DatenHell;
-            }
-        }
-    }
-
+    DatenPlatzieren(m, n, folge);
     // 8. Mask.
-    if (mask == 8) {
-        int bester = -1;
-        for (int k = 0; k < 8; ++k) {
-            TMatrix kopie = m;
-            MaskMatrix(kopie, k, n);
-            const int s = PenaltyScore(kopie, n);
-            if (bester < 0 || s < bester) {
-                bester = s;
-                mask = k;
-            }
-        }
-    }
+    if (mask == 8) mask = BesteMaske(m, n);
     MaskMatrix(m, mask, n);
     // 9. Format information.
     FormatSchreiben(m, n, QRTabellen::FormatInfo(level, mask));

@@ -1,5 +1,6 @@
 #include "foundation/TrueTypeDatei.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,32 @@ std::uint32_t Pruefsumme(const std::string& s, std::size_t p, std::size_t n,
     return summe;
 }
 
+// The table of the directory entry at e lies within the file and sums to its check sum (the "head" table
+// without its adjustment word).
+bool TabelleIntakt(const std::string& inhalt, std::size_t e) {
+    const std::string_view kennung(inhalt.data() + e, 4);
+    const std::uint32_t summe = Be32(inhalt, e + 4);
+    const std::size_t stelle = Be32(inhalt, e + 8);
+    const std::size_t laenge = Be32(inhalt, e + 12);
+    if (stelle > inhalt.size() || laenge > inhalt.size() - stelle) return false;
+    std::size_t ohne = std::string::npos;
+    if (kennung == "head") {
+        if (laenge < kHeadPruefsumme + 4) return false;
+        ohne = stelle + kHeadPruefsumme;
+    }
+    return Pruefsumme(inhalt, stelle, laenge, ohne) == summe;
+}
+
+// The tables every font needs are there, and the outlines as TrueType glyphs or as CFF.
+bool NoetigeTabellenDa(const std::vector<std::string_view>& vorhanden) {
+    const auto hat = [&](std::string_view k) {
+        return std::find(vorhanden.begin(), vorhanden.end(), k) != vorhanden.end();
+    };
+    for (std::string_view noetig : {"cmap", "head", "hhea", "hmtx", "maxp", "name"})
+        if (!hat(noetig)) return false;
+    return (hat("glyf") && hat("loca")) || hat("CFF ");
+}
+
 }  // namespace
 
 std::string TrueTypeFehler(const std::string& inhalt) {
@@ -51,27 +78,10 @@ std::string TrueTypeFehler(const std::string& inhalt) {
     std::vector<std::string_view> vorhanden;
     for (std::size_t i = 0; i < anzahl; ++i) {
         const std::size_t e = kKopf + i * kEintrag;
-        const std::string_view kennung(inhalt.data() + e, 4);
-        const std::uint32_t summe = Be32(inhalt, e + 4);
-        const std::size_t stelle = Be32(inhalt, e + 8);
-        const std::size_t laenge = Be32(inhalt, e + 12);
-        if (stelle > inhalt.size() || laenge > inhalt.size() - stelle) return beschaedigt;
-        std::size_t ohne = std::string::npos;
-        if (kennung == "head") {
-            if (laenge < kHeadPruefsumme + 4) return beschaedigt;
-            ohne = stelle + kHeadPruefsumme;
-        }
-        if (Pruefsumme(inhalt, stelle, laenge, ohne) != summe) return beschaedigt;
-        vorhanden.push_back(kennung);
+        if (!TabelleIntakt(inhalt, e)) return beschaedigt;
+        vorhanden.emplace_back(inhalt.data() + e, 4);
     }
-    const auto hat = [&](std::string_view k) {
-        for (std::string_view v : vorhanden)
-            if (v == k) return true;
-        return false;
-    };
-    for (std::string_view noetig : {"cmap", "head", "hhea", "hmtx", "maxp", "name"})
-        if (!hat(noetig)) return beschaedigt;
-    if (!(hat("glyf") && hat("loca")) && !hat("CFF ")) return beschaedigt;
+    if (!NoetigeTabellenDa(vorhanden)) return beschaedigt;
     // The whole file, with the head table's adjustment, sums to the format's constant.
     if (Pruefsumme(inhalt, 0, inhalt.size()) != kPruefsummeDatei) return beschaedigt;
     return {};

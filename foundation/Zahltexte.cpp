@@ -73,36 +73,50 @@ bool GanzeZahlLesen(const std::string& text, int& zahl) {
     return true;
 }
 
+namespace {
+
+// Skips an optional sign at position i.
+void VorzeichenUeberspringen(std::string_view text, std::size_t& i) {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+}
+
+// Skips the digits at position i; answers how many.
+std::size_t ZiffernUeberspringen(std::string_view text, std::size_t& i) {
+    const std::size_t anfang = i;
+    while (i < text.size() && IstZiffer(text[i])) ++i;
+    return i - anfang;
+}
+
+}  // namespace
+
+bool IstDezimalzahl(std::string_view text, char trenner) {
+    std::size_t i = 0;
+    VorzeichenUeberspringen(text, i);
+    std::size_t ziffern = ZiffernUeberspringen(text, i);
+    if (i < text.size() && text[i] == trenner) {
+        ++i;
+        ziffern += ZiffernUeberspringen(text, i);
+    }
+    if (ziffern == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        VorzeichenUeberspringen(text, i);
+        if (ZiffernUeberspringen(text, i) == 0) return false;
+    }
+    return i == text.size();
+}
+
 bool GleitkommazahlLesen(const std::string& text, double& zahl) {
     const std::size_t anfang = text.find_first_not_of(' ');
     if (anfang == std::string::npos) return false;
     const std::size_t letztes = text.find_last_not_of(' ');
     std::string kern = text.substr(anfang, letztes - anfang + 1);
+    const char trenner = ProgrammFormat().DezimalTrenner;
+    if (!IstDezimalzahl(kern, trenner)) return false;
+    const std::size_t komma = kern.find(trenner);
+    if (komma != std::string::npos) kern[komma] = '.';
 
-    // Check the shape: [sign] digits [comma digits] [exponent], at least one digit in the mantissa.
-    std::size_t pos = 0;
-    bool negativ = false;
-    if (kern[pos] == '+' || kern[pos] == '-') {
-        negativ = kern[pos] == '-';
-        ++pos;
-    }
-    std::size_t ziffern = 0;
-    while (pos < kern.size() && IstZiffer(kern[pos])) ++pos, ++ziffern;
-    if (pos < kern.size() && kern[pos] == ProgrammFormat().DezimalTrenner) {
-        kern[pos] = '.';
-        ++pos;
-        while (pos < kern.size() && IstZiffer(kern[pos])) ++pos, ++ziffern;
-    }
-    if (ziffern == 0) return false;
-    if (pos < kern.size() && (kern[pos] == 'e' || kern[pos] == 'E')) {
-        ++pos;
-        if (pos < kern.size() && (kern[pos] == '+' || kern[pos] == '-')) ++pos;
-        std::size_t exponent = 0;
-        while (pos < kern.size() && IstZiffer(kern[pos])) ++pos, ++exponent;
-        if (exponent == 0) return false;
-    }
-    if (pos != kern.size()) return false;
-
+    const bool negativ = kern[0] == '-';
     const std::size_t start = (kern[0] == '+' || kern[0] == '-') ? 1 : 0;
     double wert = 0;
     const auto [ende, fehler] =

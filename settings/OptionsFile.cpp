@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "foundation/Dateien.h"
@@ -40,23 +41,7 @@ bool DezimalzahlLesen(const std::string& text, long double& wert) {
     std::size_t e = text.size();
     while (a < e && text[a] == ' ') ++a;
     while (e > a && text[e - 1] == ' ') --e;
-    std::size_t i = a;
-    if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t ziffern = 0;
-    while (i < e && IstZiffer(text[i])) ++i, ++ziffern;
-    if (i < e && text[i] == '.') {
-        ++i;
-        while (i < e && IstZiffer(text[i])) ++i, ++ziffern;
-    }
-    if (ziffern == 0) return false;
-    if (i < e && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
-        std::size_t expZiffern = 0;
-        while (i < e && IstZiffer(text[i])) ++i, ++expZiffern;
-        if (expZiffern == 0) return false;
-    }
-    if (i != e) return false;
+    if (!IstDezimalzahl(std::string_view(text).substr(a, e - a), '.')) return false;
     // from_chars takes no leading '+'
     const char* anfang = text.data() + a;
     if (*anfang == '+') ++anfang;

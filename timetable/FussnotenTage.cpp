@@ -59,11 +59,7 @@ void TFussnotenTage::Leeren() {
     FAnzahlTage = 0;
 }
 
-void TFussnotenTage::Aufbauen(const TFussnoten& fussnoten, const TKalenderTagesListe& kalender) {
-    Leeren();
-    FAufgebaut = true;
-
-    // The covered days and, for each, the special-day values of its calendar line.
+void TFussnotenTage::TageBereichSetzen(const TKalenderTagesListe& kalender) {
     std::int32_t erster = std::numeric_limits<std::int32_t>::max();
     std::int32_t letzter = std::numeric_limits<std::int32_t>::min();
     for (const TKalenderzeilendaten* zeile : kalender) {
@@ -76,7 +72,10 @@ void TFussnotenTage::Aufbauen(const TFussnoten& fussnoten, const TKalenderTagesL
         FErsterTag = erster;
         FAnzahlTage = static_cast<int>(std::min<std::int64_t>(std::int64_t{letzter} - erster + 1, MaxTage));
     }
-    const TSondertagesatz keine;
+}
+
+std::vector<const TSondertagesatz*> TFussnotenTage::SondertageJeTag(const TKalenderTagesListe& kalender,
+                                                                    const TSondertagesatz& keine) const {
     std::vector<const TSondertagesatz*> werte(static_cast<std::size_t>(FAnzahlTage), &keine);
     for (const TKalenderzeilendaten* zeile : kalender) {
         if (!zeile || !ImDatumsbereich(zeile->Datum)) continue;
@@ -85,32 +84,45 @@ void TFussnotenTage::Aufbauen(const TFussnoten& fussnoten, const TKalenderTagesL
         if (i >= 0 && i < FAnzahlTage && werte[static_cast<std::size_t>(i)] == &keine)
             werte[static_cast<std::size_t>(i)] = &zeile->Sondertage;
     }
+    return werte;
+}
+
+TFussnotenTage::TEintrag TFussnotenTage::EintragBilden(
+    const TFussnote& f, const std::vector<const TSondertagesatz*>& werte) const {
+    TEintrag eintrag;
+    eintrag.FN = f.FN;
+    eintrag.IstDatumsliste = f.IstDatumsliste();
+    eintrag.HatListe = f.Datumsliste() != nullptr;
+    if (eintrag.HatListe) eintrag.Liste.Assign(*f.Datumsliste());
+    if (!f.ST1.IsEmpty()) eintrag.Formel1 = TBetriebstageFormel(f.ST1, f.Negation1);
+    if (!f.ST2.IsEmpty()) eintrag.Formel2 = TBetriebstageFormel(f.ST2, f.Negation2);
+    if (!eintrag.IstDatumsliste && f.ST1.IsEmpty() && f.ST2.IsEmpty()) return eintrag;
+    eintrag.Tage.resize(static_cast<std::size_t>(FAnzahlTage));
+    for (int t = 0; t < FAnzahlTage; ++t) {
+        const TSondertagesatz& tageswerte = *werte[static_cast<std::size_t>(t)];
+        const TTagesErgebnis w1 = eintrag.Formel1.Auswerten(tageswerte);
+        const TTagesErgebnis w2 = eintrag.Formel2.Auswerten(tageswerte);
+        const bool nichtGelistet =
+            NichtGelistet(eintrag.IstDatumsliste, eintrag.HatListe ? &eintrag.Liste : nullptr,
+                          static_cast<TDateTime>(FErsterTag) + t);
+        eintrag.Tage[static_cast<std::size_t>(t)] = Kodieren(Entscheiden(nichtGelistet, w1, w2), w1, w2);
+    }
+    return eintrag;
+}
+
+void TFussnotenTage::Aufbauen(const TFussnoten& fussnoten, const TKalenderTagesListe& kalender) {
+    Leeren();
+    FAufgebaut = true;
+
+    // The covered days and, for each, the special-day values of its calendar line.
+    TageBereichSetzen(kalender);
+    const TSondertagesatz keine;
+    const std::vector<const TSondertagesatz*> werte = SondertageJeTag(kalender, keine);
 
     // One entry per footnote number: the footnote a lookup by number finds.
     for (int i = 0; i < fussnoten.Count(); ++i) {
         const TFussnote* f = fussnoten.GetFussnote(i);
-        if (!f || fussnoten.FindFussnote(f->FN) != f) continue;
-        TEintrag eintrag;
-        eintrag.FN = f->FN;
-        eintrag.IstDatumsliste = f->IstDatumsliste();
-        eintrag.HatListe = f->Datumsliste() != nullptr;
-        if (eintrag.HatListe) eintrag.Liste.Assign(*f->Datumsliste());
-        if (!f->ST1.IsEmpty()) eintrag.Formel1 = TBetriebstageFormel(f->ST1, f->Negation1);
-        if (!f->ST2.IsEmpty()) eintrag.Formel2 = TBetriebstageFormel(f->ST2, f->Negation2);
-        if (eintrag.IstDatumsliste || !f->ST1.IsEmpty() || !f->ST2.IsEmpty()) {
-            eintrag.Tage.resize(static_cast<std::size_t>(FAnzahlTage));
-            for (int t = 0; t < FAnzahlTage; ++t) {
-                const TSondertagesatz& tageswerte = *werte[static_cast<std::size_t>(t)];
-                const TTagesErgebnis w1 = eintrag.Formel1.Auswerten(tageswerte);
-                const TTagesErgebnis w2 = eintrag.Formel2.Auswerten(tageswerte);
-                const bool nichtGelistet =
-                    NichtGelistet(eintrag.IstDatumsliste, eintrag.HatListe ? &eintrag.Liste : nullptr,
-                                  static_cast<TDateTime>(FErsterTag) + t);
-                eintrag.Tage[static_cast<std::size_t>(t)] =
-                    Kodieren(Entscheiden(nichtGelistet, w1, w2), w1, w2);
-            }
-        }
-        FEintraege.push_back(std::move(eintrag));
+        if (f && fussnoten.FindFussnote(f->FN) == f) FEintraege.push_back(EintragBilden(*f, werte));
     }
     std::sort(FEintraege.begin(), FEintraege.end(),
               [](const TEintrag& a, const TEintrag& b) { return a.FN < b.FN; });

@@ -70,6 +70,12 @@ private:
         // footnote has neither day list nor expression: it always holds.
         std::vector<std::uint8_t> Tage;
     };
+    // The steps of Aufbauen: the covered days from the calendar's dates; the special-day values of each
+    // covered day (keine where the calendar has no line); the entry of a footnote.
+    void TageBereichSetzen(const TKalenderTagesListe& kalender);
+    std::vector<const TSondertagesatz*> SondertageJeTag(const TKalenderTagesListe& kalender,
+                                                        const TSondertagesatz& keine) const;
+    TEintrag EintragBilden(const TFussnote& f, const std::vector<const TSondertagesatz*>& werte) const;
     const TEintrag* Eintrag(std::int32_t fn) const;
     // The day's byte, or -1 when the day is not covered.
     int TagesWert(const TEintrag& eintrag, TDateTime datum) const;

@@ -113,6 +113,41 @@ bool DatumGilt(TDateTime datum, TDateTime von, TDateTime bis) {
     return tag >= std::floor(von) && tag <= std::floor(bis);
 }
 
+// The row of the header, the first whose first cell is "LINIE"; -1 for none.
+int KopfZeile(const TCSVDocument& csv) {
+    for (int r = 0; r < csv.Count(); ++r)
+        if (AsciiGrossText(csv.Rows(r)->Get(0)) == "LINIE") return r;
+    return -1;
+}
+
+// The weekdays of every data row, read once; a row whose weekdays do not read has none (and its error).
+std::vector<std::unique_ptr<TIntegerList>> ZeilenWochentage(const TCSVDocument& csv, int kopfZeile,
+                                                            std::vector<std::string>& zeilenFehler) {
+    std::vector<std::unique_ptr<TIntegerList>> tage(static_cast<std::size_t>(csv.Count()));
+    for (int r = 0; r < csv.Count(); ++r) {
+        const TMyStringList& zeile = *csv.Rows(r);
+        if (r == kopfZeile || zeile[0].empty()) continue;
+        auto liste = std::make_unique<TIntegerList>();
+        try {
+            WochentageLesen(zeile[2], *liste);
+            tage[static_cast<std::size_t>(r)] = std::move(liste);
+        } catch (const EConvertError& e) {
+            zeilenFehler[static_cast<std::size_t>(r)] = "Wochentage: " + e.Message;
+        }
+    }
+    return tage;
+}
+
+// The errors of the rows, one "Zeile n: ..." each, separated by CR.
+std::string ZeilenFehlerMeldung(const std::vector<std::string>& zeilenFehler) {
+    std::string meldung;
+    for (std::size_t r = 0; r < zeilenFehler.size(); ++r)
+        if (!zeilenFehler[r].empty())
+            meldung +=
+                (meldung.empty() ? "" : "\r") + ("Zeile " + std::to_string(r + 1) + ": " + zeilenFehler[r]);
+    return meldung;
+}
+
 }  // namespace
 
 TDateTime GleisGueltigVonStandard() {
@@ -196,26 +231,11 @@ std::string TGleisAngaben::DateiEintraegeLesen(const std::string& pfad, TDateTim
     TCSVDocument csv;
     CsvLesen(pfad, csv);
     if (csv.MaxColumnCount() < MindestSpalten) return {};
-    int kopfZeile = -1;
-    for (int r = 0; r < csv.Count() && kopfZeile < 0; ++r)
-        if (AsciiGrossText(csv.Rows(r)->Get(0)) == "LINIE") kopfZeile = r;
+    const int kopfZeile = KopfZeile(csv);
     if (kopfZeile < 0) return {};
     const TMyStringList& kopf = *csv.Rows(kopfZeile);
-
-    // The weekdays of every data row, read once; a row whose weekdays do not read gives no entries.
-    std::vector<std::unique_ptr<TIntegerList>> tage(static_cast<std::size_t>(csv.Count()));
     std::vector<std::string> zeilenFehler(static_cast<std::size_t>(csv.Count()));
-    for (int r = 0; r < csv.Count(); ++r) {
-        const TMyStringList& zeile = *csv.Rows(r);
-        if (r == kopfZeile || zeile[0].empty()) continue;
-        auto liste = std::make_unique<TIntegerList>();
-        try {
-            WochentageLesen(zeile[2], *liste);
-            tage[static_cast<std::size_t>(r)] = std::move(liste);
-        } catch (const EConvertError& e) {
-            zeilenFehler[static_cast<std::size_t>(r)] = "Wochentage: " + e.Message;
-        }
-    }
+    const std::vector<std::unique_ptr<TIntegerList>> tage = ZeilenWochentage(csv, kopfZeile, zeilenFehler);
 
     for (int spalte = ErsteGruppenSpalte; spalte + GruppenBreite - 1 < kopf.Count();
          spalte += GruppenBreite) {
@@ -257,12 +277,7 @@ std::string TGleisAngaben::DateiEintraegeLesen(const std::string& pfad, TDateTim
         }
     }
 
-    std::string meldung;
-    for (std::size_t r = 0; r < zeilenFehler.size(); ++r)
-        if (!zeilenFehler[r].empty())
-            meldung +=
-                (meldung.empty() ? "" : "\r") + ("Zeile " + std::to_string(r + 1) + ": " + zeilenFehler[r]);
-    return meldung;
+    return ZeilenFehlerMeldung(zeilenFehler);
 }
 
 void TGleisAngaben::SuchlistenAufbauen() {

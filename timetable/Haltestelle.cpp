@@ -1,5 +1,9 @@
 #include "timetable/Haltestelle.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "foundation/Codepage.h"
 #include "foundation/LinienList.h"
 #include "foundation/MyStringList.h"
@@ -102,52 +106,27 @@ const std::string& THaltestelle::GetSortiername() const {
     return Sortiername;
 }
 
+namespace {
+
+// What the file name of a stop makes of the characters that are no ASCII letter or digit (the others are
+// left out): separators become "_", accented letters plain ones.
+constexpr std::pair<std::string_view, std::string_view> kDateinamenErsatz[] = {
+    {" ,-/_", "_"}, {"Ä", "A"}, {"É", "E"}, {"ÓÖØ", "O"}, {"Ü", "U"},
+    {"ß", "ss"},    {"ä", "a"}, {"é", "e"}, {"óöø", "o"}, {"ü", "u"},
+};
+
+}  // namespace
+
 std::string THaltestelle::GetDateiname() const {
     std::string ergebnis;
     for (const char c : GetNameOhneSteuerzeichen()) {
-        switch (c) {
-            case ' ':
-            case ',':
-            case '-':
-            case '/':
-            case '_':
-                ergebnis += '_';
-                break;
-            case 'Ä':
-                ergebnis += 'A';
-                break;
-            case 'É':
-                ergebnis += 'E';
-                break;
-            case 'Ó':
-            case 'Ö':
-            case 'Ø':
-                ergebnis += 'O';
-                break;
-            case 'Ü':
-                ergebnis += 'U';
-                break;
-            case 'ß':
-                ergebnis += "ss";
-                break;
-            case 'ä':
-                ergebnis += 'a';
-                break;
-            case 'é':
-                ergebnis += 'e';
-                break;
-            case 'ó':
-            case 'ö':
-            case 'ø':
-                ergebnis += 'o';
-                break;
-            case 'ü':
-                ergebnis += 'u';
-                break;
-            default:
-                if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ergebnis += c;
-                break;
-        }
+        const auto ersatz =
+            std::find_if(std::begin(kDateinamenErsatz), std::end(kDateinamenErsatz),
+                         [c](const auto& e) { return e.first.find(c) != std::string_view::npos; });
+        if (ersatz != std::end(kDateinamenErsatz))
+            ergebnis += ersatz->second;
+        else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            ergebnis += c;
     }
     std::string::size_type pos;
     while ((pos = ergebnis.find("__")) != std::string::npos) ergebnis.erase(pos, 1);

@@ -1,44 +1,23 @@
 #include "timetable/HaltestellenSortname.h"
 
+#include <string_view>
+#include <utility>
+
 #include "foundation/Suchtext.h"
 #include "foundation/Zeichenklassen.h"
 #include "timetable/HaltestellenName.h"
 
 namespace {
 
+// The accented letters a sort name folds to a plain capital, by group.
+constexpr std::pair<std::string_view, char> kFaltungen[] = {
+    {"ÄäÅåÆæ", 'A'}, {"Çç", 'C'}, {"Éé", 'E'}, {"Ññ", 'N'}, {"ÓóÖöØø", 'O'}, {"Üü", 'U'}, {"ß", 'S'},
+};
+
 char Gefaltet(char c) {
-    switch (c) {
-        case 'Ä':
-        case 'ä':
-        case 'Å':
-        case 'å':
-        case 'Æ':
-        case 'æ':
-            return 'A';
-        case 'Ç':
-        case 'ç':
-            return 'C';
-        case 'É':
-        case 'é':
-            return 'E';
-        case 'Ñ':
-        case 'ñ':
-            return 'N';
-        case 'Ó':
-        case 'ó':
-        case 'Ö':
-        case 'ö':
-        case 'Ø':
-        case 'ø':
-            return 'O';
-        case 'Ü':
-        case 'ü':
-            return 'U';
-        case 'ß':
-            return 'S';
-        default:
-            return c;
-    }
+    for (const auto& [zeichen, ersatz] : kFaltungen)
+        if (zeichen.find(c) != std::string_view::npos) return ersatz;
+    return c;
 }
 
 // Every run of digits in pieces of at most three from the left, each padded to three with leading zeros

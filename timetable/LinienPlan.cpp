@@ -1,6 +1,7 @@
 #include "timetable/LinienPlan.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "foundation/Fehler.h"
@@ -19,6 +20,48 @@ bool OhneStartzeit(int vTag) {
 
 bool IstSteuerzeichen(char c) {
     return c == '!' || c == '*' || c == '@' || c == '^' || c == '|';
+}
+
+// A cell of the explicit model as a profile cell: the empty cell becomes ProfilLeer; without start time
+// and for the destination marker the value stays, else the minutes from the start.
+int ProfilWert(int wert, int start, bool ohneStart) {
+    if (wert == -1) return TLinienPlan::ProfilLeer;
+    if (ohneStart || wert == ZielanzeigeMarke) return wert;
+    return HHMMZuMinuten(wert) - start;
+}
+
+bool IstZeit(std::int16_t wert) {
+    return wert != -1 && wert != ZielanzeigeMarke;
+}
+
+// An offset from the start looks like the empty mark or the destination marker, or leaves the cell range
+// (a trip whose rows are not in time order, or which begins with a marker).
+bool OffsetMehrdeutig(std::span<const std::int16_t> zellen, int start) {
+    for (const std::int16_t wert : zellen) {
+        if (!IstZeit(wert)) continue;
+        const int p = HHMMZuMinuten(wert) - start;
+        if (p == TLinienPlan::ProfilLeer || p == ZielanzeigeMarke || p < -32768 || p > 32767) return true;
+    }
+    return false;
+}
+
+// The start of a trip of the explicit model in the profile model: its first stored value in row order;
+// where an offset from it would be ambiguous, the trip's earliest time, which gives offsets of 0 and more
+// only.
+int ProfilStart(std::span<const std::int16_t> zellen, bool ohneStart) {
+    int start = 0;
+    const auto erste = std::find_if(zellen.begin(), zellen.end(), [](std::int16_t w) { return w != -1; });
+    if (erste != zellen.end()) start = HHMMZuMinuten(*erste);
+    if (ohneStart || !OffsetMehrdeutig(zellen, start)) return start;
+    int kleinste = start;
+    bool gefunden = false;
+    for (const std::int16_t wert : zellen) {
+        if (!IstZeit(wert)) continue;
+        const int m = HHMMZuMinuten(wert);
+        if (!gefunden || m < kleinste) kleinste = m;
+        gefunden = true;
+    }
+    return kleinste;
 }
 
 }  // namespace
@@ -127,77 +170,51 @@ void TLinienPlan::SetHStAnz(int n) {
 
 void TLinienPlan::SetZeitenModell(int modell) {
     const bool ohneStart = OhneStartzeit(VTag);
-    if (modell == 1 && FZeitenModell == 0) {
-        Zeiten.Clear();
-        Zeiten.SetDimension(FFahrtenAnzahl, FHStAnz);
-        for (int f = 0; f < FFahrtenAnzahl && f < ProfilFahrten.Count(); ++f) {
-            const TProfilFahrt& fahrt = ProfilFahrten.Items(f);
-            const auto profil = Profile.Items(fahrt.Profil - 1);
-            auto spalte = Zeiten.Items(f);
-            const std::size_t n = std::min(profil.size(), spalte.size());
-            for (std::size_t h = 0; h < n; ++h) {
-                const int p = profil[h];
-                if (p == ProfilLeer) spalte[h] = -1;
-                else if (ohneStart || p == ZielanzeigeMarke) spalte[h] = static_cast<std::int16_t>(p);
-                else spalte[h] = static_cast<std::int16_t>(MinutenZuHHMM(fahrt.Start + p));
-            }
+    if (modell == 1 && FZeitenModell == 0)
+        ProfileZuZeiten(ohneStart);
+    else if (modell == 0 && FZeitenModell == 1)
+        ZeitenZuProfilen(ohneStart);
+}
+
+void TLinienPlan::ProfileZuZeiten(bool ohneStart) {
+    Zeiten.Clear();
+    Zeiten.SetDimension(FFahrtenAnzahl, FHStAnz);
+    for (int f = 0; f < FFahrtenAnzahl && f < ProfilFahrten.Count(); ++f) {
+        const TProfilFahrt& fahrt = ProfilFahrten.Items(f);
+        const auto profil = Profile.Items(fahrt.Profil - 1);
+        auto spalte = Zeiten.Items(f);
+        const std::size_t n = std::min(profil.size(), spalte.size());
+        for (std::size_t h = 0; h < n; ++h) {
+            const int p = profil[h];
+            if (p == ProfilLeer) spalte[h] = -1;
+            else if (ohneStart || p == ZielanzeigeMarke) spalte[h] = static_cast<std::int16_t>(p);
+            else spalte[h] = static_cast<std::int16_t>(MinutenZuHHMM(fahrt.Start + p));
         }
-        FZeitenModell = 1;
-        ProfilFahrten.Clear();
-        Profile.Clear();
-    } else if (modell == 0 && FZeitenModell == 1) {
-        Profile.Clear();
-        Profile.SetDimension(0, FHStAnz);
-        ProfilFahrten.SetAnzahl(FFahrtenAnzahl);
-        std::vector<std::int16_t> spalte(static_cast<std::size_t>(FHStAnz));
-        for (int f = 0; f < FFahrtenAnzahl; ++f) {
-            const auto zellen = Zeiten.Items(f);
-            // The start is the first stored value in row order.
-            int start = 0;
-            for (const std::int16_t wert : zellen) {
-                if (wert != -1) {
-                    start = HHMMZuMinuten(wert);
-                    break;
-                }
-            }
-            auto profilWert = [&](int wert) -> int {
-                if (wert == -1) return ProfilLeer;
-                if (ohneStart || wert == ZielanzeigeMarke) return wert;
-                return HHMMZuMinuten(wert) - start;
-            };
-            // An offset must not look like the empty mark or the destination marker (a trip whose rows
-            // are not in time order, or which begins with a marker). Then the trip's earliest time is the
-            // start, which gives offsets of 0 and more only.
-            if (!ohneStart) {
-                bool mehrdeutig = false;
-                for (const std::int16_t wert : zellen) {
-                    if (wert == -1 || wert == ZielanzeigeMarke) continue;
-                    const int p = profilWert(wert);
-                    if (p == ProfilLeer || p == ZielanzeigeMarke || p < -32768 || p > 32767) mehrdeutig = true;
-                }
-                if (mehrdeutig) {
-                    int kleinste = start;
-                    bool gefunden = false;
-                    for (const std::int16_t wert : zellen) {
-                        if (wert == -1 || wert == ZielanzeigeMarke) continue;
-                        const int m = HHMMZuMinuten(wert);
-                        if (!gefunden || m < kleinste) kleinste = m;
-                        gefunden = true;
-                    }
-                    start = kleinste;
-                }
-            }
-            for (int h = 0; h < FHStAnz; ++h)
-                spalte[static_cast<std::size_t>(h)] = static_cast<std::int16_t>(profilWert(zellen[static_cast<std::size_t>(h)]));
-            int index = Profile.IndexOfSpalte(spalte);
-            if (index < 0) index = Profile.Add(spalte);
-            TProfilFahrt& fahrt = ProfilFahrten.Items(f);
-            fahrt.Profil = static_cast<std::int16_t>(index + 1);
-            fahrt.Start = static_cast<std::int16_t>(start);
-        }
-        FZeitenModell = 0;
-        Zeiten.Clear();
     }
+    FZeitenModell = 1;
+    ProfilFahrten.Clear();
+    Profile.Clear();
+}
+
+void TLinienPlan::ZeitenZuProfilen(bool ohneStart) {
+    Profile.Clear();
+    Profile.SetDimension(0, FHStAnz);
+    ProfilFahrten.SetAnzahl(FFahrtenAnzahl);
+    std::vector<std::int16_t> spalte(static_cast<std::size_t>(FHStAnz));
+    for (int f = 0; f < FFahrtenAnzahl; ++f) {
+        const std::span<const std::int16_t> zellen = Zeiten.Items(f);
+        const int start = ProfilStart(zellen, ohneStart);
+        for (int h = 0; h < FHStAnz; ++h)
+            spalte[static_cast<std::size_t>(h)] =
+                static_cast<std::int16_t>(ProfilWert(zellen[static_cast<std::size_t>(h)], start, ohneStart));
+        int index = Profile.IndexOfSpalte(spalte);
+        if (index < 0) index = Profile.Add(spalte);
+        TProfilFahrt& fahrt = ProfilFahrten.Items(f);
+        fahrt.Profil = static_cast<std::int16_t>(index + 1);
+        fahrt.Start = static_cast<std::int16_t>(start);
+    }
+    FZeitenModell = 0;
+    Zeiten.Clear();
 }
 
 // ---- times ----

@@ -369,6 +369,9 @@ private:
         if (p == ZielanzeigeMarke || VTag == 0 || VTag == 8 || VTag == 9) return p;
         return inMinuten ? record.Start + p : MinutenZuHHMM(record.Start + p);
     }
+    // The two directions of SetZeitenModell.
+    void ProfileZuZeiten(bool ohneStart);
+    void ZeitenZuProfilen(bool ohneStart);
     void SetFahrtBit(int fahrt, std::uint8_t bit, bool an);
     bool HatFahrtBit(int fahrt, std::uint8_t bit) const {
         return fahrt >= 1 && fahrt <= MaxFahrten && (FahrtByte[static_cast<std::size_t>(fahrt)] & bit) != 0;
@@ -390,6 +393,10 @@ private:
 
     // Data-plan helpers (LinienPlanAbfragen.cpp).
     int Blockbreite() const;
+    // The stop is in one of the plan's rows.
+    bool IstZeilenstop(std::int32_t nummer) const;
+    // The rows of a block with a running number in its column, by that number, ties in row order.
+    void RouteNachLaufnummer(int spalte, THStZeilen& route) const;
     TTarifWerte WerteAnZeile(int blockspalte, int hst, int ersteArt) const;
 
     int FFahrtenAnzahl = 0;

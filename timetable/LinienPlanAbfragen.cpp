@@ -19,6 +19,40 @@ constexpr int Fussweg = 14;
 // Kinds of the columns of a VTag 8 block, in column order.
 constexpr std::array<int, 16> Datenarten8 = {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
+// A stop sequence (Folge from Anfang to before Ende) matched along the route of a data-plan block.
+struct TStopfolgeAbgleich {
+    const THStZeilen& Route;
+    const std::array<std::int16_t, TLinienPlan::MaxHSt + 1>& Nummern;  // stop number of each row
+    const TIntegerList& Folge;
+    int Anfang;
+    int Ende;
+
+    // The stop at a route position (1-based).
+    std::int32_t StopAn(int pos) const {
+        return Nummern[static_cast<std::size_t>(Route.Zeilen[static_cast<std::size_t>(pos - 1)])];
+    }
+
+    // The sequence matches from route position k on: it begins there, and walking on, each next stop of
+    // the sequence is found in turn; the first fare-stage stop is passed freely, any other stop passed over
+    // goes into liste and allows the match only with gaps (mitLuecken). letzte: the last position walked.
+    bool PasstAb(int k, bool mitLuecken, TIntegerList* liste, int& letzte) const {
+        if (StopAn(k) != Folge[Anfang]) return false;
+        int naechster = Anfang;
+        int andere = 0;
+        for (int p = k; p <= Route.Anzahl && naechster < Ende; ++p) {
+            const std::int32_t stop = StopAn(p);
+            letzte = p;
+            if (stop == Folge[naechster]) {
+                ++naechster;
+            } else if (stop != ErsteZahlgrenzeHSt) {
+                ++andere;
+                if (liste) liste->Add(p);
+            }
+        }
+        return naechster == Ende && (mitLuecken || andere == 0);
+    }
+};
+
 }  // namespace
 
 bool TLinienPlan::IstEchteHStZeile(int hst) const {
@@ -354,26 +388,13 @@ bool TLinienPlan::ZeileImKernbereich(int hst) const {
     return false;
 }
 
-bool TLinienPlan::StopfolgeSuchen(int spalte, const TIntegerList& folge, bool kurzen, TIntegerList* liste,
-                                  TStopfolgeTreffer& treffer) const {
-    treffer = TStopfolgeTreffer{};
-    if (liste) liste->Clear();
-    if (spalte < 1 || spalte > FFahrtenAnzahl || folge.Count() > MaxHSt) return false;
-    auto istZeilenstop = [&](std::int32_t nummer) {
-        for (int r = 1; r <= FHStAnz; ++r)
-            if (ZugeordneteHStNummer[static_cast<std::size_t>(r)] == nummer) return true;
-        return false;
-    };
-    int anfang = 0;
-    int ende = folge.Count();
-    if (kurzen) {
-        while (anfang < ende && !istZeilenstop(folge[anfang])) ++anfang;
-        while (ende > anfang && !istZeilenstop(folge[ende - 1])) --ende;
-    }
-    if (anfang >= ende) return false;
+bool TLinienPlan::IstZeilenstop(std::int32_t nummer) const {
+    for (int r = 1; r <= FHStAnz; ++r)
+        if (ZugeordneteHStNummer[static_cast<std::size_t>(r)] == nummer) return true;
+    return false;
+}
 
-    // The block's route: rows with a running number, by that number, ties in row order.
-    THStZeilen& route = treffer.Route;
+void TLinienPlan::RouteNachLaufnummer(int spalte, THStZeilen& route) const {
     for (int r = 1; r <= FHStAnz; ++r) {
         const int wert = GetZeit(spalte, r);
         if (!IstZeitwert(wert)) continue;
@@ -385,29 +406,30 @@ bool TLinienPlan::StopfolgeSuchen(int spalte, const TIntegerList& folge, bool ku
         route.Zeilen[static_cast<std::size_t>(pos)] = r;
         ++route.Anzahl;
     }
-    if (route.Anzahl == 0) return false;
-    const bool mitLuecken = GetZeit(spalte, route.Zeilen[0]) >= 1000;
-    auto stopAn = [&](int pos) {  // 1-based position in the route
-        return static_cast<std::int32_t>(ZugeordneteHStNummer[static_cast<std::size_t>(route.Zeilen[static_cast<std::size_t>(pos - 1)])]);
-    };
+}
 
-    for (int k = std::min(FHStAnz - 1, route.Anzahl); k >= 1; --k) {
+bool TLinienPlan::StopfolgeSuchen(int spalte, const TIntegerList& folge, bool kurzen, TIntegerList* liste,
+                                  TStopfolgeTreffer& treffer) const {
+    treffer = TStopfolgeTreffer{};
+    if (liste) liste->Clear();
+    if (spalte < 1 || spalte > FFahrtenAnzahl || folge.Count() > MaxHSt) return false;
+    int anfang = 0;
+    int ende = folge.Count();
+    if (kurzen) {
+        while (anfang < ende && !IstZeilenstop(folge[anfang])) ++anfang;
+        while (ende > anfang && !IstZeilenstop(folge[ende - 1])) --ende;
+    }
+    if (anfang >= ende) return false;
+
+    // The block's route: rows with a running number, by that number, ties in row order.
+    RouteNachLaufnummer(spalte, treffer.Route);
+    if (treffer.Route.Anzahl == 0) return false;
+    const TStopfolgeAbgleich abgleich{treffer.Route, ZugeordneteHStNummer, folge, anfang, ende};
+    const bool mitLuecken = GetZeit(spalte, treffer.Route.Zeilen[0]) >= 1000;
+    for (int k = std::min(FHStAnz - 1, treffer.Route.Anzahl); k >= 1; --k) {
         if (liste) liste->Clear();
-        if (stopAn(k) != folge[anfang]) continue;
-        int naechster = anfang;
-        int andere = 0;
         int letzte = k;
-        for (int p = k; p <= route.Anzahl && naechster < ende; ++p) {
-            const std::int32_t stop = stopAn(p);
-            letzte = p;
-            if (stop == folge[naechster]) ++naechster;
-            else if (stop == ErsteZahlgrenzeHSt) continue;
-            else {
-                ++andere;
-                if (liste) liste->Add(p);
-            }
-        }
-        if (naechster == ende && (mitLuecken || andere == 0)) {
+        if (abgleich.PasstAb(k, mitLuecken, liste, letzte)) {
             treffer.ErstePos = k;
             treffer.LetztePos = letzte;
             return true;

@@ -302,28 +302,28 @@ void ProfileLesen(TLinienPlan& plan, TSatzLeser& l, const TZaehler& z, int versi
     }
 }
 
-// Every time of a trip (its start plus the profile's offset) must be a time of the operating day, with or
-// without its boarding and alighting marks. Plans whose cells are values of their own are not checked.
-// A trip whose profile's offsets all lie in the plain day is checked by the profile's least and greatest
-// offset alone.
-void ZeitenPruefen(const TLinienPlan& plan, const TSatzLeser& l, const TZaehler& z) {
-    if (plan.VTag == 0 || plan.VTag == 8 || plan.VTag == 9) return;
-    constexpr int LetzteMinute = 31 * 60 + 59;
+constexpr int LetzteMinute = 31 * 60 + 59;
+
+// A profile cell is empty, the destination marker, or with the start a time of the operating day, with or
+// without its boarding and alighting marks.
+bool ZelleGueltig(int start, int p) {
+    if (p == TLinienPlan::ProfilLeer || p == ZielanzeigeMarke) return true;
+    const int zeit = MinutenZuHHMM(start + p);
+    return start + p >= 0 && (IstZeitwert(zeit) || IstNurAusstiegZeit(zeit) || IstNurEinstiegZeit(zeit) ||
+                              Ist30000erZeit(zeit));
+}
+
+// Of a profile: least and greatest offset, and whether every filled cell is a plain offset.
+struct TProfilSpanne {
+    int Min = 0, Max = 0;
+    bool NurSchlicht = true;
+};
+
+std::vector<TProfilSpanne> ProfilSpannen(const TLinienPlan& plan, int profile) {
     const int hstAnz = plan.GetHStAnz();
-    const auto zelleGueltig = [](int start, int p) {
-        if (p == TLinienPlan::ProfilLeer || p == ZielanzeigeMarke) return true;
-        const int zeit = MinutenZuHHMM(start + p);
-        return start + p >= 0 && (IstZeitwert(zeit) || IstNurAusstiegZeit(zeit) || IstNurEinstiegZeit(zeit) ||
-                                  Ist30000erZeit(zeit));
-    };
-    // Per profile: least and greatest plain offset, and whether every filled cell is a plain offset.
-    struct TSpanne {
-        int Min = 0, Max = 0;
-        bool NurSchlicht = true;
-    };
-    std::vector<TSpanne> spannen(static_cast<std::size_t>(z.P));
-    for (int p = 0; p < z.P; ++p) {
-        TSpanne& s = spannen[static_cast<std::size_t>(p)];
+    std::vector<TProfilSpanne> spannen(static_cast<std::size_t>(profile));
+    for (int p = 0; p < profile; ++p) {
+        TProfilSpanne& s = spannen[static_cast<std::size_t>(p)];
         bool erste = true;
         for (int hst = 0; hst < hstAnz; ++hst) {
             const int wert = plan.Profile.GetWert(p, hst);
@@ -334,12 +334,23 @@ void ZeitenPruefen(const TLinienPlan& plan, const TSatzLeser& l, const TZaehler&
             erste = false;
         }
     }
+    return spannen;
+}
+
+// Every time of a trip (its start plus the profile's offset) must be a time of the operating day, with or
+// without its boarding and alighting marks. Plans whose cells are values of their own are not checked.
+// A trip whose profile's offsets all lie in the plain day is checked by the profile's least and greatest
+// offset alone.
+void ZeitenPruefen(const TLinienPlan& plan, const TSatzLeser& l, const TZaehler& z) {
+    if (plan.VTag == 0 || plan.VTag == 8 || plan.VTag == 9) return;
+    const int hstAnz = plan.GetHStAnz();
+    const std::vector<TProfilSpanne> spannen = ProfilSpannen(plan, z.P);
     for (int i = 0; i < z.T; ++i) {
         const TProfilFahrt& f = plan.ProfilFahrten.Items(i);
-        const TSpanne& s = spannen[static_cast<std::size_t>(f.Profil - 1)];
+        const TProfilSpanne& s = spannen[static_cast<std::size_t>(f.Profil - 1)];
         if (s.NurSchlicht && f.Start + s.Min >= 0 && f.Start + s.Max <= LetzteMinute) continue;
         for (int hst = 0; hst < hstAnz; ++hst)
-            if (!zelleGueltig(f.Start, plan.Profile.GetWert(f.Profil - 1, hst)))
+            if (!ZelleGueltig(f.Start, plan.Profile.GetWert(f.Profil - 1, hst)))
                 l.Defekt("Fahrt " + std::to_string(i + 1) + ", Zeile " + std::to_string(hst + 1) + ": Zeit " +
                          std::to_string(MinutenZuHHMM(f.Start + plan.Profile.GetWert(f.Profil - 1, hst))));
     }

@@ -1,58 +1,24 @@
 #include "timetable/Ort.h"
 
-#include <algorithm>
-#include <array>
 #include <istream>
 #include <memory>
 #include <ostream>
 
-#include "foundation/Fehler.h"
-#include "foundation/BinaerWerte.h"
+#include "foundation/StromFelder.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
 
 namespace {
 
-// Bytes of a short string of the stream record: length byte and the characters.
-constexpr int NamenBytes = 1 + TOrt::MaxNameLaenge;
-constexpr int KennzeichenBytes = 1 + TOrtsHaltestelle::MaxKennzeichenLaenge;
+constexpr TStromBeschaedigung kOrtBeschaedigt{"Ortsdatensatz ist unvollständig oder beschädigt (", ")", ""};
 
-[[noreturn]] void Beschaedigt(const std::string& dateiName, const std::string& detail) {
-    throw EInOutError(dateiName, "Ortsdatensatz ist unvollständig oder beschädigt (" + detail + ")");
-}
-
-void BytesLesen(std::istream& stream, char* ziel, std::size_t n, const std::string& dateiName,
-                const char* was) {
-    stream.read(ziel, static_cast<std::streamsize>(n));
-    if (static_cast<std::size_t>(stream.gcount()) != n) Beschaedigt(dateiName, was);
-}
-
-std::int32_t Int32Lesen(std::istream& stream, const std::string& dateiName, const char* was) {
-    std::array<std::uint8_t, 4> b{};
-    BytesLesen(stream, reinterpret_cast<char*>(b.data()), b.size(), dateiName, was);
-    return LeInt32(b.data());
-}
-
-// A short string of `bytes` bytes: length byte (at most bytes - 1), the characters, the rest unused.
-std::string KurzTextLesen(std::istream& stream, int bytes, const std::string& dateiName, const char* was) {
-    std::string feld(static_cast<std::size_t>(bytes), '\0');
-    BytesLesen(stream, feld.data(), feld.size(), dateiName, was);
-    const int laenge = static_cast<unsigned char>(feld[0]);
-    if (laenge > bytes - 1) Beschaedigt(dateiName, std::string(was) + ": Länge " + std::to_string(laenge));
-    return feld.substr(1, static_cast<std::size_t>(laenge));
-}
-
-void Schreiben(std::ostream& stream, const std::string& bytes, const std::string& dateiName) {
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!stream) throw EInOutError(dateiName, "Schreibfehler");
-}
-
-// Length byte, at most bytes - 1 characters, zeros behind them.
-void KurzTextAnhaengen(std::string& ziel, const std::string& text, int bytes) {
-    const std::size_t laenge = std::min(text.size(), static_cast<std::size_t>(bytes - 1));
-    ziel += static_cast<char>(laenge);
-    ziel.append(text, 0, laenge);
-    ziel.append(static_cast<std::size_t>(bytes - 1) - laenge, '\0');
+// The field lists of the stream records, in file order (B a TStromLeser or TStromSchreiber; see
+// foundation/StromFelder.h).
+template <class B, class R>
+void OrtsHaltestelleFelder(B& b, R& h) {
+    b.Int32(h.Nummer, "Haltestellennummer");
+    b.Int32(h.Fussweg, "Fußweg");
+    b.KurzText(h.Kennzeichen, TOrtsHaltestelle::MaxKennzeichenLaenge, "Kennzeichen");
 }
 
 }  // namespace
@@ -80,18 +46,15 @@ bool TOrtsHaltestelle::IstGleich(const TOrtsHaltestelle& andere) const {
 }
 
 void TOrtsHaltestelle::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
-    std::string bytes;
-    LeInt32Anhaengen(bytes, Nummer);
-    LeInt32Anhaengen(bytes, Fussweg);
-    KurzTextAnhaengen(bytes, Kennzeichen, KennzeichenBytes);
-    Schreiben(stream, bytes, dateiName);
+    TStromSchreiber s;
+    OrtsHaltestelleFelder(s, *this);
+    s.Schreiben(stream, dateiName);
 }
 
 void TOrtsHaltestelle::LoadFromStream(std::istream& stream, const std::string& dateiName) {
     Clear();
-    Nummer = Int32Lesen(stream, dateiName, "Haltestellennummer");
-    Fussweg = Int32Lesen(stream, dateiName, "Fußweg");
-    Kennzeichen = KurzTextLesen(stream, KennzeichenBytes, dateiName, "Kennzeichen");
+    TStromLeser l(stream, dateiName, kOrtBeschaedigt);
+    OrtsHaltestelleFelder(l, *this);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -122,17 +85,18 @@ bool TOrtsHaltestellen::IstGleich(const TOrtsHaltestellen& andere) const {
 }
 
 void TOrtsHaltestellen::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
-    std::string bytes;
-    LeInt32Anhaengen(bytes, Count());
-    Schreiben(stream, bytes, dateiName);
+    TStromSchreiber s;
+    s.Int32(Count());
+    s.Schreiben(stream, dateiName);
     const TOrtsHaltestelle leer;
     for (const TOrtsHaltestelle* h : *this) (h ? *h : leer).SaveToStream(stream, dateiName);
 }
 
 void TOrtsHaltestellen::LoadFromStream(std::istream& stream, const std::string& dateiName) {
     Clear();
-    const std::int32_t anzahl = Int32Lesen(stream, dateiName, "Anzahl der Haltestellen");
-    if (anzahl < 0) Beschaedigt(dateiName, "Anzahl der Haltestellen " + std::to_string(anzahl));
+    TStromLeser l(stream, dateiName, kOrtBeschaedigt);
+    const std::int32_t anzahl = l.Int32("Anzahl der Haltestellen");
+    if (anzahl < 0) l.Beschaedigt("Anzahl der Haltestellen " + std::to_string(anzahl));
     // Each entry is read before it is added, so a count larger than the bytes present ends at the first
     // missing entry.
     for (std::int32_t i = 0; i < anzahl; ++i) {
@@ -217,21 +181,24 @@ bool TOrt::IstGleich(const TOrt* anderer, bool nummerVergleichen) const {
            Haltestellen.IstGleich(anderer->Haltestellen);
 }
 
+template <class B, class R>
+void TOrt::Felder(B& b, R& ort) {
+    b.Int32(ort.Satznummer, "Satznummer");
+    b.Int32(ort.Kategorie, "Kategorie");
+    b.Int32(ort.Nummer, "Nummer");
+    b.KurzText(ort.FName, MaxNameLaenge, "Name");
+}
+
 void TOrt::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
-    std::string bytes;
-    LeInt32Anhaengen(bytes, Satznummer);
-    LeInt32Anhaengen(bytes, Kategorie);
-    LeInt32Anhaengen(bytes, Nummer);
-    KurzTextAnhaengen(bytes, FName, NamenBytes);
-    Schreiben(stream, bytes, dateiName);
+    TStromSchreiber s;
+    Felder(s, *this);
+    s.Schreiben(stream, dateiName);
     Haltestellen.SaveToStream(stream, dateiName);
 }
 
 void TOrt::LoadFromStream(std::istream& stream, const std::string& dateiName) {
     Clear();
-    Satznummer = Int32Lesen(stream, dateiName, "Satznummer");
-    Kategorie = Int32Lesen(stream, dateiName, "Kategorie");
-    Nummer = Int32Lesen(stream, dateiName, "Nummer");
-    FName = KurzTextLesen(stream, NamenBytes, dateiName, "Name");
+    TStromLeser l(stream, dateiName, kOrtBeschaedigt);
+    Felder(l, *this);
     Haltestellen.LoadFromStream(stream, dateiName);
 }

@@ -118,6 +118,10 @@ public:
     TOrtsHaltestellen Haltestellen;          // nearby stops
 
 private:
+    // The fields of the fixed part of the stream record, in file order (the nearby stops follow).
+    template <class B, class R>
+    static void Felder(B& b, R& ort);
+
     std::string FName;
     std::int32_t FX = -1;
     std::int32_t FY = -1;

@@ -1,5 +1,6 @@
 #include "timetable/SymbolTexte.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -57,77 +58,25 @@ std::string Gefaerbt(const std::string& text, bool farbig, TFarbe farbe) {
     return "#FCL" + EnhColorHex(farbe) + text + "#fcl";
 }
 
-// The fixed plain substitutes of the symbol numbers; nullptr for none.
+// The fixed plain substitutes of the symbol numbers, by number.
+struct TFesterErsatz {
+    int Nummer;
+    const char* Text;
+};
+constexpr TFesterErsatz kFesteErsaetze[] = {
+    {30, "-"},      {31, "-"},    {36, "\\"},  {76, "-"},    {77, " "},   {80, "[U]"},
+    {81, "(S)"},    {82, "(A)"},  {83, "<B>"}, {84, "\\F/"}, {85, "/S/"}, {86, "(R)"},
+    {87, "[S]"},    {88, "\\A/"}, {89, "<B>"}, {90, "(F)"},  {91, "&"},   {110, "(S10)"},
+    {111, "(S11)"}, {140, "["},   {141, "]"},  {142, "("},   {143, ")"},  {144, "<"},
+    {145, ">"},     {146, "\\"},  {147, "/"},  {148, "|"},   {240, "×"},  {241, "Tel."},
+    {243, "*"},     {244, "EUR"}, {245, "[]"}, {250, "*"},   {251, "*"},  {252, "*"},
+};
+
+// The fixed plain substitute of a symbol number; nullptr for none.
 const char* FesterErsatz(int a) {
-    switch (a) {
-        case 30:
-        case 31:
-        case 76:
-            return "-";
-        case 36:
-        case 146:
-            return "\\";
-        case 77:
-            return " ";
-        case 80:
-            return "[U]";
-        case 81:
-            return "(S)";
-        case 82:
-            return "(A)";
-        case 83:
-        case 89:
-            return "<B>";
-        case 84:
-            return "\\F/";
-        case 85:
-            return "/S/";
-        case 86:
-            return "(R)";
-        case 87:
-            return "[S]";
-        case 88:
-            return "\\A/";
-        case 90:
-            return "(F)";
-        case 91:
-            return "&";
-        case 110:
-            return "(S10)";
-        case 111:
-            return "(S11)";
-        case 140:
-            return "[";
-        case 141:
-            return "]";
-        case 142:
-            return "(";
-        case 143:
-            return ")";
-        case 144:
-            return "<";
-        case 145:
-            return ">";
-        case 147:
-            return "/";
-        case 148:
-            return "|";
-        case 240:
-            return "×";
-        case 241:
-            return "Tel.";
-        case 243:
-        case 250:
-        case 251:
-        case 252:
-            return "*";
-        case 244:
-            return "EUR";
-        case 245:
-            return "[]";
-        default:
-            return nullptr;
-    }
+    const auto* e = std::find_if(std::begin(kFesteErsaetze), std::end(kFesteErsaetze),
+                                 [a](const TFesterErsatz& f) { return f.Nummer == a; });
+    return e != std::end(kFesteErsaetze) ? e->Text : nullptr;
 }
 
 // Substitutes made from a range: "(S1)" .. "(S5)", "(S20)" .. "(S22)", "(S31)" .. "(S34)", "[U1]" .. "[U3]",

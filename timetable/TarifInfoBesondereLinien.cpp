@@ -52,62 +52,68 @@ TBesondereLinien::TEinfacheGruppe TBesondereLinien::EinfacheGruppe(char tag) {
     }
 }
 
+const char* TBesondereLinien::GruppenZeileLesen(const std::string& zeile, std::size_t semikolon) {
+    const TEinfacheGruppe gruppe = EinfacheGruppe(zeile.front());
+    if (semikolon == Fehlt || semikolon < 2) return gruppe.Syntaxfehler;
+    const TMyStringList linien = KommaText(zeile, 2, semikolon);
+    if (gruppe.Anhaengen)
+        gruppe.Liste->AddStrings(linien);
+    else
+        gruppe.Liste->Assign(linien);
+    return nullptr;
+}
+
+const char* TBesondereLinien::VerbindungsZeileLesen(const std::string& zeile, std::size_t semikolon) {
+    const std::size_t groesser = zeile.find('>');
+    const std::size_t kleiner = zeile.find('<');
+    if (groesser == Fehlt || groesser < 2 || kleiner == Fehlt || kleiner < groesser || semikolon == Fehlt ||
+        semikolon < kleiner)
+        return SyntaxfehlerVerbindungslinien;
+    auto eintrag = std::make_unique<TVerbindungsLinie>();
+    eintrag->Linien1 = KommaText(zeile, 2, groesser);
+    eintrag->Verbinder = KommaText(zeile, groesser + 1, kleiner);
+    eintrag->Linien2 = KommaText(zeile, kleiner + 1, semikolon);
+    Verbindungslinien.Add(std::move(eintrag));
+    return nullptr;
+}
+
+const char* TBesondereLinien::ZubringerZeileLesen(const std::string& zeile, std::size_t semikolon) {
+    const std::size_t groesser = zeile.find('>');
+    if (groesser == Fehlt || groesser < 2 || semikolon == Fehlt || semikolon < groesser)
+        return SyntaxfehlerZubringerlinien;
+    auto eintrag = std::make_unique<TZubringerlinie>();
+    eintrag->Zubringer = KommaText(zeile, 2, groesser);
+    eintrag->Linien = KommaText(zeile, groesser + 1, semikolon);
+    Zubringerlinien.Add(std::move(eintrag));
+    return nullptr;
+}
+
+const char* TBesondereLinien::ZeileLesen(const std::string& zeile) {
+    // Positions are 0-based: position 2 is the line's third character, the first after the separator.
+    const std::size_t semikolon = zeile.find(';');
+    switch (zeile.front()) {
+        case 'A':
+        case 'E':
+        case 'S':
+        case 'K':
+        case 'T':
+            return GruppenZeileLesen(zeile, semikolon);
+        case 'V':
+            return VerbindungsZeileLesen(zeile, semikolon);
+        case 'Z':
+            return ZubringerZeileLesen(zeile, semikolon);
+        default:
+            return nullptr;
+    }
+}
+
 void TBesondereLinien::LoadFromFile(const std::string& dateiName) {
     Clear();
     TTarifInfoDatei datei(dateiName);
     for (int i = 0; i < datei.Count(); ++i) {
         const std::string& zeile = datei.Zeile(i);
         if (zeile.size() <= 2) continue;
-        // Positions are 0-based: position 2 is the line's third character, the first after the separator.
-        const std::size_t semikolon = zeile.find(';');
-        switch (zeile.front()) {
-            case 'A':
-            case 'E':
-            case 'S':
-            case 'K':
-            case 'T': {
-                const TEinfacheGruppe gruppe = EinfacheGruppe(zeile.front());
-                if (semikolon == Fehlt || semikolon < 2) {
-                    datei.FehlerMelden(i, gruppe.Syntaxfehler);
-                    break;
-                }
-                const TMyStringList linien = KommaText(zeile, 2, semikolon);
-                if (gruppe.Anhaengen)
-                    gruppe.Liste->AddStrings(linien);
-                else
-                    gruppe.Liste->Assign(linien);
-                break;
-            }
-            case 'V': {
-                const std::size_t groesser = zeile.find('>');
-                const std::size_t kleiner = zeile.find('<');
-                if (groesser == Fehlt || groesser < 2 || kleiner == Fehlt || kleiner < groesser ||
-                    semikolon == Fehlt || semikolon < kleiner) {
-                    datei.FehlerMelden(i, SyntaxfehlerVerbindungslinien);
-                    break;
-                }
-                auto eintrag = std::make_unique<TVerbindungsLinie>();
-                eintrag->Linien1 = KommaText(zeile, 2, groesser);
-                eintrag->Verbinder = KommaText(zeile, groesser + 1, kleiner);
-                eintrag->Linien2 = KommaText(zeile, kleiner + 1, semikolon);
-                Verbindungslinien.Add(std::move(eintrag));
-                break;
-            }
-            case 'Z': {
-                const std::size_t groesser = zeile.find('>');
-                if (groesser == Fehlt || groesser < 2 || semikolon == Fehlt || semikolon < groesser) {
-                    datei.FehlerMelden(i, SyntaxfehlerZubringerlinien);
-                    break;
-                }
-                auto eintrag = std::make_unique<TZubringerlinie>();
-                eintrag->Zubringer = KommaText(zeile, 2, groesser);
-                eintrag->Linien = KommaText(zeile, groesser + 1, semikolon);
-                Zubringerlinien.Add(std::move(eintrag));
-                break;
-            }
-            default:
-                break;
-        }
+        if (const char* fehler = ZeileLesen(zeile)) datei.FehlerMelden(i, fehler);
     }
     datei.FehlerAusloesen();
 }

@@ -10,6 +10,7 @@
 //   Z  feeder lines, "Z:<feeder lines>><lines>;"                      - one entry per line
 // <lines> is a comma text. The separator after the tag must not be ";": the first ";" ends the line's
 // lists and has to come after them.
+#include <cstddef>
 #include <string>
 
 #include "foundation/MyList.h"
@@ -83,4 +84,10 @@ private:
         bool Anhaengen;
     };
     TEinfacheGruppe EinfacheGruppe(char tag);
+    // Takes in a line of the file (three characters at least); answers its syntax error, nullptr for a
+    // good line or one of no group. The three kinds of lines, with the position of the ";".
+    const char* ZeileLesen(const std::string& zeile);
+    const char* GruppenZeileLesen(const std::string& zeile, std::size_t semikolon);
+    const char* VerbindungsZeileLesen(const std::string& zeile, std::size_t semikolon);
+    const char* ZubringerZeileLesen(const std::string& zeile, std::size_t semikolon);
 };

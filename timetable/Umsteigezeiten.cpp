@@ -158,6 +158,23 @@ private:
     int FAnzahl = 0;
 };
 
+// Adds the rule numbers of each key of a line to the unions of the rules naming it in LIN1 and in LIN2.
+template <class TNachSchluessel>
+void SeitenSammeln(const TNachSchluessel& nachSchluessel, const TUmsteigezeiten::TLinienSchluessel& linie,
+                   TVereinigung& lin1, TVereinigung& lin2) {
+    for (const std::string& schluessel : linie) {
+        const auto it = nachSchluessel.find(schluessel);
+        if (it == nachSchluessel.end()) continue;
+        lin1.Hinzufuegen(it->second.Lin1);
+        lin2.Hinzufuegen(it->second.Lin2);
+    }
+}
+
+// The rule is active, and a night rule only at night.
+bool GiltZurZeit(const TUmsteigezeit& regel, int zeit) {
+    return regel.AKT && (!regel.NACHT || TUmsteigezeit::IstNachtzeit(zeit));
+}
+
 // The smallest number in both unions (not below their current positions); KeineNummer when none.
 int NaechsteGemeinsame(TVereinigung& a, TVereinigung& b) {
     while (true) {
@@ -186,18 +203,8 @@ const TUmsteigezeit* TUmsteigezeiten::ErsteRegel(std::int32_t hst, const TLinien
     // LIN1 the departing and LIN2 the arriving line (way 2). The rules of each way are the common numbers
     // of two unions; the first rule in file order of either way that passes the filter is the answer.
     TVereinigung anLin1, abLin2, abLin1, anLin2;
-    for (const std::string& schluessel : an) {
-        const auto it = regeln.NachSchluessel.find(schluessel);
-        if (it == regeln.NachSchluessel.end()) continue;
-        anLin1.Hinzufuegen(it->second.Lin1);
-        anLin2.Hinzufuegen(it->second.Lin2);
-    }
-    for (const std::string& schluessel : ab) {
-        const auto it = regeln.NachSchluessel.find(schluessel);
-        if (it == regeln.NachSchluessel.end()) continue;
-        abLin1.Hinzufuegen(it->second.Lin1);
-        abLin2.Hinzufuegen(it->second.Lin2);
-    }
+    SeitenSammeln(regeln.NachSchluessel, an, anLin1, anLin2);
+    SeitenSammeln(regeln.NachSchluessel, ab, abLin1, abLin2);
     int weg1 = NaechsteGemeinsame(anLin1, abLin2);
     int weg2 = NaechsteGemeinsame(abLin1, anLin2);
     while (true) {
@@ -208,8 +215,7 @@ const TUmsteigezeit* TUmsteigezeiten::ErsteRegel(std::int32_t hst, const TLinien
             eintrag.Position < Count() && TQDSTabelle::Items(eintrag.Position) == eintrag.Regel
                 ? eintrag.Regel
                 : nullptr;
-        if (regel && regel->HST == hst &&
-            (!nurAktuelle || (regel->AKT && (!regel->NACHT || TUmsteigezeit::IstNachtzeit(zeit))))) {
+        if (regel && regel->HST == hst && (!nurAktuelle || GiltZurZeit(*regel, zeit))) {
             if (weg1 == nummer && NenntLinie(regel->LIN1, an) && NenntLinie(regel->LIN2, ab)) {
                 abfahrtInLin2 = true;
                 return regel;

@@ -98,18 +98,6 @@ public:
     // without one the default minutes are used, but 0 when either line is a footpath. The minutes times
     // the factor are rounded halves to even.
     TAntwort Umsteigezeit(const TAnfrage& anfrage) const;
-    // The same with the request's parts one by one, for the callers not yet on TAnfrage.
-    std::int32_t Umsteigezeit(std::int32_t hst, const std::string& ankunftLinie,
-                              const std::string& abfahrtLinie, int vmAnkunft, int vmAbfahrt, int zeit,
-                              std::int32_t basis, std::int32_t standardMinuten, double faktor,
-                              std::int32_t& skalierteMinuten, bool& standardVerwendet) const {
-        const TAntwort a = Umsteigezeit(TAnfrage{hst, ankunftLinie, abfahrtLinie, vmAnkunft, vmAbfahrt, zeit,
-                                                 basis, standardMinuten, faktor});
-        skalierteMinuten = a.SkalierteMinuten;
-        standardVerwendet = a.StandardVerwendet;
-        return a.Minuten;
-    }
-
     // The entry under which the first rule of the stop that matches the pair (active or not, day or night)
     // names the departing line: its full name, else its name without direction letter, else its pattern.
     // Without a matching rule "M*" for a departing footpath (code 14, or code 0 and a footpath in the line

@@ -90,6 +90,58 @@ std::string DateiFilter(const std::string& filter) {
     return result;
 }
 
+// The open or save dialog; the chosen file into DateiName.
+int DateiDialog(TModalAnfrage& a, QWidget* eltern) {
+    QFileDialog dialog(eltern, AnsiZuQString(a.Titel),
+                       QString::fromStdString(DateiPfad(a.Verzeichnis).string()),
+                       AnsiZuQString(DateiFilter(a.Filter)));
+    dialog.setAcceptMode(a.Art == TModalArt::DateiOeffnen ? QFileDialog::AcceptOpen
+                                                          : QFileDialog::AcceptSave);
+    if (!a.StandardEndung.empty()) dialog.setDefaultSuffix(AnsiZuQString(a.StandardEndung));
+    if (!a.DateiName.empty()) dialog.selectFile(AnsiZuQString(a.DateiName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return mrCancel;
+    a.DateiName = Utf8ZuAnsi(dialog.selectedFiles().first().toStdString());
+    return mrOk;
+}
+
+// The folder choice; the chosen folder into Verzeichnis.
+int VerzeichnisDialog(TModalAnfrage& a, QWidget* eltern) {
+    const QString ordner = QFileDialog::getExistingDirectory(
+        eltern, AnsiZuQString(a.Titel), QString::fromStdString(DateiPfad(a.Verzeichnis).string()));
+    if (ordner.isEmpty()) return mrCancel;
+    a.Verzeichnis = Utf8ZuAnsi(ordner.toStdString());
+    return mrOk;
+}
+
+// The print dialog on the printer in Daten.
+int DruckDialog(TModalAnfrage& a, QWidget* eltern) {
+    auto* drucker = static_cast<QPrinter*>(a.Daten);
+    if (!drucker) return mrCancel;
+    QPrintDialog dialog(drucker, eltern);
+    return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
+}
+
+// The font dialog on the font in Daten.
+int SchriftDialog(TModalAnfrage& a, QWidget* eltern) {
+    auto* schrift = static_cast<QFont*>(a.Daten);
+    if (!schrift) return mrCancel;
+    bool ok = false;
+    const QFont neu = QFontDialog::getFont(&ok, *schrift, eltern);
+    if (!ok) return mrCancel;
+    *schrift = neu;
+    return mrOk;
+}
+
+// The colour dialog on Farbe (0x00BBGGRR).
+int FarbDialog(TModalAnfrage& a, QWidget* eltern) {
+    const QColor start(a.Farbe & 0xFF, (a.Farbe >> 8) & 0xFF, (a.Farbe >> 16) & 0xFF);
+    const QColor neu = QColorDialog::getColor(start, eltern);
+    if (!neu.isValid()) return mrCancel;
+    a.Farbe = static_cast<std::uint32_t>(neu.red()) | (static_cast<std::uint32_t>(neu.green()) << 8) |
+              (static_cast<std::uint32_t>(neu.blue()) << 16);
+    return mrOk;
+}
+
 }  // namespace
 
 int ModalMitFenster(TModalAnfrage& a) {
@@ -102,47 +154,11 @@ int ModalMitFenster(TModalAnfrage& a) {
             return dialog ? dialog->exec() : mrCancel;
         }
         case TModalArt::DateiOeffnen:
-        case TModalArt::DateiSpeichern: {
-            QFileDialog dialog(eltern, AnsiZuQString(a.Titel),
-                               QString::fromStdString(DateiPfad(a.Verzeichnis).string()),
-                               AnsiZuQString(DateiFilter(a.Filter)));
-            dialog.setAcceptMode(a.Art == TModalArt::DateiOeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-            if (!a.StandardEndung.empty()) dialog.setDefaultSuffix(AnsiZuQString(a.StandardEndung));
-            if (!a.DateiName.empty()) dialog.selectFile(AnsiZuQString(a.DateiName));
-            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return mrCancel;
-            a.DateiName = Utf8ZuAnsi(dialog.selectedFiles().first().toStdString());
-            return mrOk;
-        }
-        case TModalArt::VerzeichnisWaehlen: {
-            const QString ordner = QFileDialog::getExistingDirectory(
-                eltern, AnsiZuQString(a.Titel), QString::fromStdString(DateiPfad(a.Verzeichnis).string()));
-            if (ordner.isEmpty()) return mrCancel;
-            a.Verzeichnis = Utf8ZuAnsi(ordner.toStdString());
-            return mrOk;
-        }
-        case TModalArt::Drucken: {
-            auto* drucker = static_cast<QPrinter*>(a.Daten);
-            if (!drucker) return mrCancel;
-            QPrintDialog dialog(drucker, eltern);
-            return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
-        }
-        case TModalArt::Schrift: {
-            auto* schrift = static_cast<QFont*>(a.Daten);
-            if (!schrift) return mrCancel;
-            bool ok = false;
-            const QFont neu = QFontDialog::getFont(&ok, *schrift, eltern);
-            if (!ok) return mrCancel;
-            *schrift = neu;
-            return mrOk;
-        }
-        case TModalArt::Farbe: {
-            const QColor start(a.Farbe & 0xFF, (a.Farbe >> 8) & 0xFF, (a.Farbe >> 16) & 0xFF);
-            const QColor neu = QColorDialog::getColor(start, eltern);
-            if (!neu.isValid()) return mrCancel;
-            a.Farbe = static_cast<std::uint32_t>(neu.red()) | (static_cast<std::uint32_t>(neu.green()) << 8) |
-                      (static_cast<std::uint32_t>(neu.blue()) << 16);
-            return mrOk;
-        }
+        case TModalArt::DateiSpeichern: return DateiDialog(a, eltern);
+        case TModalArt::VerzeichnisWaehlen: return VerzeichnisDialog(a, eltern);
+        case TModalArt::Drucken: return DruckDialog(a, eltern);
+        case TModalArt::Schrift: return SchriftDialog(a, eltern);
+        case TModalArt::Farbe: return FarbDialog(a, eltern);
     }
     return mrCancel;
 }

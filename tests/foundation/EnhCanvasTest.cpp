@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QFontInfo>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPalette>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "foundation/EnhCanvas.h"
 #include "foundation/Runden.h"
@@ -456,6 +460,127 @@ TEST(EnhCanvas, DrawTextAendertRechteckNicht) {
     const int h = b.Canvas.DrawText("eins\r\nzwei", r, DT_CALCRECT);
     EXPECT_EQ(h, 2 * b.Canvas.GetTextMetrics().tmHeight);
     EXPECT_EQ(r, (TRect{10, 10, 200, 100}));
+}
+
+// The lines DrawText makes of a text, measured with DT_CALCRECT: their number by the height, the widest
+// by the width (the rectangle's width stays where word breaking fits every line).
+TEST(EnhCanvas, DrawTextZeilenUndBreite) {
+    TBildCanvas b(96);
+    TCanvas& c = b.Leinwand;
+    const int zeile = c.GetTextMetrics().tmHeight;
+    const int schmal = c.TextWidth("eins zwei");
+    struct Fall {
+        const char* text;
+        unsigned format;
+        int zeilen;
+        const char* breitester;  // nullptr: the rectangle keeps its width
+    };
+    const Fall faelle[] = {
+        {"eins\r\nzweiundzwanzig", 0, 2, "zweiundzwanzig"},
+        {"eins\rzwei\ndreizehn", 0, 3, "dreizehn"},
+        {"eins\r\n", 0, 2, "eins"},
+        {"eins\r\nzwei", DT_SINGLELINE, 1, "eins  zwei"},
+        {"&Datei", 0, 1, "Datei"},
+        {"a&&b", 0, 1, "a&b"},
+        {"&Datei", DT_NOPREFIX, 1, "&Datei"},
+        {"a\tb", DT_EXPANDTABS, 1, "a        b"},
+        {"a\tb", 0, 1, "a\tb"},
+        {"eins zwei drei", DT_WORDBREAK, 2, nullptr},
+        {"eins zwei  \r\ndrei", DT_WORDBREAK, 2, nullptr},
+        {"Donaudampfschifffahrt eins", DT_WORDBREAK, 2, "Donaudampfschifffahrt"},
+    };
+    for (const Fall& f : faelle) {
+        TRect r{10, 20, 10 + schmal, 500};
+        EXPECT_EQ(c.DrawText(f.text, r, f.format | DT_CALCRECT), f.zeilen * zeile) << f.text;
+        EXPECT_EQ(r.Bottom, 20 + f.zeilen * zeile) << f.text;
+        EXPECT_EQ(r.Right, 10 + (f.breitester ? c.TextWidth(f.breitester) : schmal)) << f.text;
+    }
+}
+
+// Where DrawText puts a line: left, centre or right; a single line also at the top, the middle or the
+// bottom, while more lines always begin at the top.
+TEST(EnhCanvas, DrawTextAusrichtung) {
+    const TRect r{100, 50, 300, 250};
+    struct Fall {
+        const char* text;
+        unsigned format;
+        int spalte;  // 0 left, 1 centre, 2 right
+        int reihe;   // 0 top, 1 middle, 2 bottom
+    };
+    const Fall faelle[] = {
+        {"X", DT_SINGLELINE, 0, 0},
+        {"X", DT_SINGLELINE | DT_CENTER | DT_VCENTER, 1, 1},
+        {"X", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, 2, 2},
+        {"X\r\nX", DT_RIGHT | DT_BOTTOM, 2, 0},
+    };
+    for (const Fall& f : faelle) {
+        TBildCanvas b(96);
+        TCanvas& c = b.Leinwand;
+        const int breite = c.TextWidth("X");
+        const int hoehe = c.GetTextMetrics().tmHeight;
+        TRect rechteck = r;
+        c.DrawText(f.text, rechteck, f.format);
+        int links = b.Bild.width(), rechts = -1, oben = b.Bild.height();
+        for (int y = 0; y < b.Bild.height(); ++y)
+            for (int x = 0; x < b.Bild.width(); ++x)
+                if (b.Bild.pixelColor(x, y) != QColor(Qt::white)) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    oben = std::min(oben, y);
+                }
+        ASSERT_GE(rechts, 0) << f.text << " " << f.format;
+        const int x0 = f.spalte == 0   ? r.Left
+                       : f.spalte == 1 ? r.Left + (r.Width() - breite) / 2
+                                       : r.Right - breite;
+        const int y0 = f.reihe == 0   ? r.Top
+                       : f.reihe == 1 ? r.Top + (r.Height() - hoehe) / 2
+                                      : r.Bottom - hoehe;
+        EXPECT_GE(links, x0 - 1) << f.format;
+        EXPECT_LE(rechts, x0 + breite + 1) << f.format;
+        EXPECT_GE(oben, y0) << f.format;
+        EXPECT_LE(oben, y0 + hoehe / 2) << f.format;
+    }
+}
+
+// DrawEdge: each ring of the border in its colours (light top and left, dark bottom and right) on the
+// sides the flags name, flat borders in one colour, and the middle in the button colour.
+TEST(EnhCanvas, DrawEdgeRingeUndMitte) {
+    const QPalette vorher = QGuiApplication::palette();
+    QPalette palette = vorher;
+    const QColor licht(0, 200, 0), hervor(200, 0, 0), schatten(0, 0, 200), dunkel(200, 200, 0),
+        knopf(200, 0, 200), weiss(Qt::white);
+    palette.setColor(QPalette::Midlight, licht);
+    palette.setColor(QPalette::Light, hervor);
+    palette.setColor(QPalette::Dark, schatten);
+    palette.setColor(QPalette::Shadow, dunkel);
+    palette.setColor(QPalette::Button, knopf);
+    QGuiApplication::setPalette(palette);
+    struct Fall {
+        unsigned kante;
+        unsigned flags;
+        // Pixels (0,0) and (9,9) of the outer ring, (1,1) and (8,8) of the inner one, (5,5) in the middle.
+        QColor aussenOben, aussenUnten, innenOben, innenUnten, mitte;
+    };
+    const Fall faelle[] = {
+        {EDGE_RAISED, BF_RECT | BF_MIDDLE, licht, dunkel, hervor, schatten, knopf},
+        {EDGE_SUNKEN, BF_RECT | BF_MIDDLE, schatten, hervor, dunkel, licht, knopf},
+        {EDGE_ETCHED, BF_RECT, schatten, hervor, hervor, schatten, weiss},
+        {EDGE_BUMP, BF_RECT, licht, dunkel, dunkel, licht, weiss},
+        {EDGE_RAISED, BF_RECT | BF_FLAT, schatten, schatten, knopf, knopf, weiss},
+        {BDR_RAISEDOUTER, BF_TOP | BF_LEFT | BF_MIDDLE, licht, knopf, knopf, knopf, knopf},
+    };
+    for (const Fall& f : faelle) {
+        TBildCanvas b(96);
+        b.Leinwand.DrawEdge(TRect{0, 0, 10, 10}, f.kante, f.flags);
+        const std::string fall = std::to_string(f.kante) + "/" + std::to_string(f.flags);
+        EXPECT_EQ(b.Bild.pixelColor(0, 0), f.aussenOben) << fall;
+        EXPECT_EQ(b.Bild.pixelColor(9, 9), f.aussenUnten) << fall;
+        EXPECT_EQ(b.Bild.pixelColor(1, 1), f.innenOben) << fall;
+        EXPECT_EQ(b.Bild.pixelColor(8, 8), f.innenUnten) << fall;
+        EXPECT_EQ(b.Bild.pixelColor(5, 5), f.mitte) << fall;
+        EXPECT_EQ(b.Bild.pixelColor(10, 10), weiss) << fall;
+    }
+    QGuiApplication::setPalette(vorher);
 }
 
 TEST(TmpFont, InstalliertUndEntferntEineSchriftdatei) {

@@ -87,3 +87,20 @@ TEST(Zahltexte, GleitkommazahlLesen) {
         EXPECT_DOUBLE_EQ(zahl, f.Ok ? f.Wert : -99) << f.Text;
     }
 }
+
+// The shape of a decimal number, shared by the readers with a decimal comma and with a decimal point.
+TEST(Zahltexte, IstDezimalzahl) {
+    struct Fall {
+        const char* Text;
+        char Trenner;
+        bool Ok;
+    };
+    const Fall faelle[] = {
+        {"1", '.', true},   {"-1.5", '.', true},   {"+.5", '.', true},    {"3.", '.', true},
+        {"1e5", '.', true}, {"1.5E-3", '.', true}, {"2,5e+1", ',', true}, {"", '.', false},
+        {"+", '.', false},  {".", '.', false},     {"1.5", ',', false},   {"1,5", '.', false},
+        {"1e", '.', false}, {"1e+", '.', false},   {"e5", '.', false},    {" 1", '.', false},
+        {"1 ", '.', false}, {"1.5.5", '.', false}, {"--1", '.', false},   {"1e5.5", '.', false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(IstDezimalzahl(f.Text, f.Trenner), f.Ok) << f.Text;
+}

@@ -43,12 +43,11 @@ protected:
     // The minutes of a change at the stop at 12:00 with default 3 and factor 1, with the default flag.
     std::int32_t Minuten(std::int32_t hst, const std::string& an, const std::string& ab,
                          bool* standard = nullptr, int zeit = 1200) const {
-        std::int32_t skaliert = -1;
-        bool std = false;
-        const std::int32_t m = tabelle.Umsteigezeit(hst, an, ab, 0, 0, zeit, 0, 3, 1.0, skaliert, std);
-        EXPECT_EQ(m, skaliert);
-        if (standard) *standard = std;
-        return m;
+        const TUmsteigezeiten::TAntwort a = tabelle.Umsteigezeit(
+            {.HSt = hst, .AnkunftLinie = an, .AbfahrtLinie = ab, .Zeit = zeit, .StandardMinuten = 3});
+        EXPECT_EQ(a.Minuten, a.SkalierteMinuten);
+        if (standard) *standard = a.StandardVerwendet;
+        return a.Minuten;
     }
 
     TempOrdner ordner;
@@ -86,11 +85,17 @@ TEST_F(UmsteigezeitenTest, ErsteRegelInDateiReihenfolgeGewinnt) {
 
 TEST_F(UmsteigezeitenTest, GegebeneVerkehrsmittelErsetzenDieLinienliste) {
     Laden("1;0;10;6;S*;5;\r\n");
-    std::int32_t skaliert = 0;
-    bool standard = true;
     // X7 is unknown to the line list (a bus); with the given code 2 it is an S-Bahn.
-    EXPECT_EQ(tabelle.Umsteigezeit(10, "X7H", "5H", 2, 0, 1200, 0, 3, 1.0, skaliert, standard), 6);
-    EXPECT_EQ(tabelle.Umsteigezeit(10, "X7H", "5H", 0, 0, 1200, 0, 3, 1.0, skaliert, standard), 3);
+    const std::string x7 = "X7H", bus = "5H";
+    TUmsteigezeiten::TAnfrage anfrage{.HSt = 10,
+                                      .AnkunftLinie = x7,
+                                      .AbfahrtLinie = bus,
+                                      .VmAnkunft = 2,
+                                      .Zeit = 1200,
+                                      .StandardMinuten = 3};
+    EXPECT_EQ(tabelle.Umsteigezeit(anfrage).Minuten, 6);
+    anfrage.VmAnkunft = 0;
+    EXPECT_EQ(tabelle.Umsteigezeit(anfrage).Minuten, 3);
 }
 
 TEST_F(UmsteigezeitenTest, NachtregelGiltNurNachts) {
@@ -122,19 +127,26 @@ TEST_F(UmsteigezeitenTest, InaktiveRegelPasstNie) {
 
 TEST_F(UmsteigezeitenTest, FusswegOhneRegelKostetNichts) {
     Laden("1;0;10;12;U1;5;\r\n");
-    std::int32_t skaliert = -1;
     bool standard = false;
-    // F1 is a footpath in the line list.
-    EXPECT_EQ(tabelle.Umsteigezeit(10, "F1H", "5H", 0, 0, 1200, 0, 3, 1.0, skaliert, standard), 0);
+    // F1 is a footpath in the line list (Minuten checks the scaled minutes too).
+    EXPECT_EQ(Minuten(10, "F1H", "5H", &standard), 0);
     EXPECT_TRUE(standard);
-    EXPECT_EQ(skaliert, 0);
     // A line given with the footpath code 14 (pattern M*), on either side.
-    EXPECT_EQ(tabelle.Umsteigezeit(10, "5H", "F998", 0, 14, 1200, 0, 3, 1.0, skaliert, standard), 0);
-    EXPECT_TRUE(standard);
+    const std::string bus = "5H", fussweg = "F998";
+    const TUmsteigezeiten::TAnfrage zumFussweg{.HSt = 10,
+                                               .AnkunftLinie = bus,
+                                               .AbfahrtLinie = fussweg,
+                                               .VmAbfahrt = 14,
+                                               .Zeit = 1200,
+                                               .StandardMinuten = 3};
+    TUmsteigezeiten::TAntwort a = tabelle.Umsteigezeit(zumFussweg);
+    EXPECT_EQ(a.Minuten, 0);
+    EXPECT_TRUE(a.StandardVerwendet);
     // A rule for the footpath pattern gives its minutes.
     Laden("1;0;10;2;M*;5;\r\n");
-    EXPECT_EQ(tabelle.Umsteigezeit(10, "5H", "F998", 0, 14, 1200, 0, 3, 1.0, skaliert, standard), 2);
-    EXPECT_FALSE(standard);
+    a = tabelle.Umsteigezeit(zumFussweg);
+    EXPECT_EQ(a.Minuten, 2);
+    EXPECT_FALSE(a.StandardVerwendet);
 }
 
 TEST_F(UmsteigezeitenTest, FaktorRundetHalbeZurGeradenZahl) {
@@ -147,23 +159,34 @@ TEST_F(UmsteigezeitenTest, FaktorRundetHalbeZurGeradenZahl) {
     const Fall faelle[] = {
         {"U1H", 1.5, 8}, {"U1H", 0.5, 2}, {"U3H", 0.5, 4}, {"U1H", 1.0, 5}, {"U1H", 0.0, 0}};
     for (const Fall& f : faelle) {
-        std::int32_t skaliert = -1;
-        bool standard = true;
-        EXPECT_EQ(tabelle.Umsteigezeit(10, f.linie, "5H", 0, 0, 1200, 0, 3, f.faktor, skaliert, standard),
-                  f.erwartet)
-            << f.linie << " x " << f.faktor;
-        EXPECT_EQ(skaliert, f.erwartet);
+        const TUmsteigezeiten::TAntwort a = tabelle.Umsteigezeit({.HSt = 10,
+                                                                  .AnkunftLinie = f.linie,
+                                                                  .AbfahrtLinie = "5H",
+                                                                  .Zeit = 1200,
+                                                                  .StandardMinuten = 3,
+                                                                  .Faktor = f.faktor});
+        EXPECT_EQ(a.Minuten, f.erwartet) << f.linie << " x " << f.faktor;
+        EXPECT_EQ(a.SkalierteMinuten, f.erwartet);
     }
 }
 
 TEST_F(UmsteigezeitenTest, BasisWirdAddiertUndMinus999HeisstKeinUmstieg) {
     Laden("1;0;10;5;U1;5;\r\n");
-    std::int32_t skaliert = -1;
-    bool standard = true;
-    EXPECT_EQ(tabelle.Umsteigezeit(10, "U1H", "5H", 0, 0, 1200, 4, 3, 1.5, skaliert, standard), 12);
-    EXPECT_EQ(skaliert, 8);
-    EXPECT_EQ(tabelle.Umsteigezeit(10, "U1H", "5H", 0, 0, 1200, -999, 3, 1.5, skaliert, standard), 0);
-    EXPECT_EQ(skaliert, 8);
+    const std::string ubahn = "U1H", bus = "5H";
+    TUmsteigezeiten::TAnfrage anfrage{.HSt = 10,
+                                      .AnkunftLinie = ubahn,
+                                      .AbfahrtLinie = bus,
+                                      .Zeit = 1200,
+                                      .Basis = 4,
+                                      .StandardMinuten = 3,
+                                      .Faktor = 1.5};
+    TUmsteigezeiten::TAntwort a = tabelle.Umsteigezeit(anfrage);
+    EXPECT_EQ(a.Minuten, 12);
+    EXPECT_EQ(a.SkalierteMinuten, 8);
+    anfrage.Basis = -999;
+    a = tabelle.Umsteigezeit(anfrage);
+    EXPECT_EQ(a.Minuten, 0);
+    EXPECT_EQ(a.SkalierteMinuten, 8);
 }
 
 TEST_F(UmsteigezeitenTest, RegelKennungNenntDenEintragDerAbfahrendenLinie) {

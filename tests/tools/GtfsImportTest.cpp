@@ -146,11 +146,10 @@ TEST_F(GtfsImport, UmsteigeregelOhneUmsteigeknoten) {
     ASSERT_EQ(regeln.Count(), 1);
     EXPECT_EQ(regeln.Items(0)->HST, Nummer("B"));
     EXPECT_EQ(regeln.Items(0)->MIN, 5);
-    std::int32_t minuten = 0;
-    bool standard = true;
-    regeln.Umsteigezeit(Nummer("B"), "1H", "2H", 0, 0, 800, 0, 1, 1.0, minuten, standard);
-    EXPECT_FALSE(standard);
-    EXPECT_EQ(minuten, 5);
+    const TUmsteigezeiten::TAntwort umstieg = regeln.Umsteigezeit(
+        {.HSt = Nummer("B"), .AnkunftLinie = "1H", .AbfahrtLinie = "2H", .Zeit = 800, .StandardMinuten = 1});
+    EXPECT_FALSE(umstieg.StandardVerwendet);
+    EXPECT_EQ(umstieg.SkalierteMinuten, 5);
 
     // The footpath of the feed is a footpath line, not a transfer node.
     TUmsteigeknoten knoten;
