@@ -94,7 +94,7 @@ struct TWertSpalte {
 constexpr TWertSpalte kWerte[] = {
     {0, 34, 3, 1, true}, {1, 37, 4, 2, true}, {2, 45, 4, 4, false}, {3, 61, 2, 4, true}, {4, 69, 4, 4, true}};
 
-std::int32_t Wert(const TTarifPunkte& punkte, int gruppe, int slot, int i) {
+std::int32_t SpaltenWert(const TTarifPunkte& punkte, int gruppe, int slot, int i) {
     const TTarifPunkt& t = *punkte.Items(i);
     const auto s = static_cast<std::size_t>(slot);
     switch (gruppe) {
@@ -111,7 +111,7 @@ std::int32_t Wert(const TTarifPunkte& punkte, int gruppe, int slot, int i) {
     }
 }
 
-std::string WertText(int gruppe, std::int32_t v) {
+std::string SpaltenWertText(int gruppe, std::int32_t v) {
     switch (gruppe) {
         case 0:
             return "AB";
@@ -285,10 +285,10 @@ void TTarifpunkteTabelle::WertZelle(const TWertSpalte& s, int slot, int i) {
     const int w = s.Breite * u;
     if (slot > 0) Linie(-2, x, BandOben(), x, BandUnten());
     if (i == 0) return;
-    const std::int32_t v = Wert(Punkte, s.Gruppe, slot, i);
-    if (v == -1 || Wert(Punkte, s.Gruppe, slot, i - 1) != v) return;
-    const bool erste = i == 1 || Wert(Punkte, s.Gruppe, slot, i - 2) != v;
-    const bool letzte = i == n - 1 || Wert(Punkte, s.Gruppe, slot, i + 1) != v;
+    const std::int32_t v = SpaltenWert(Punkte, s.Gruppe, slot, i);
+    if (v == -1 || SpaltenWert(Punkte, s.Gruppe, slot, i - 1) != v) return;
+    const bool erste = i == 1 || SpaltenWert(Punkte, s.Gruppe, slot, i - 2) != v;
+    const bool letzte = i == n - 1 || SpaltenWert(Punkte, s.Gruppe, slot, i + 1) != v;
     const int xm = x + w / 2;
     if (!erste && !letzte) {
         Linie(-1, xm, d.Y - h - q, xm, d.Y - q);
@@ -296,7 +296,7 @@ void TTarifpunkteTabelle::WertZelle(const TWertSpalte& s, int slot, int i) {
     }
     if (erste && i != 1) Linie(-3, x, d.Y - h - q, x + w, d.Y - h - q);
     if (letzte && i != n - 1) Linie(-3, x, d.Y - q, x + w, d.Y - q);
-    const std::string text = WertText(s.Gruppe, v);
+    const std::string text = SpaltenWertText(s.Gruppe, v);
     if (i == 1 && i != n - 1) {
         Zentriert(xm, d.Y - h, text);
         Linie(-1, xm, d.Y - h - q + hh, xm, d.Y - q);
