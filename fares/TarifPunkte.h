@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fares/Teilstrecken.h"
 #include "foundation/IntegerList.h"
@@ -224,6 +225,11 @@ private:
     // UmstiegAufGleichemWeg with the fare-stage markers of the points taken from the list (one a point)
     // instead of the points themselves, when it is given.
     bool UmstiegAufGleichemWeg(int a, const TIntegerList* zahlgrenzen) const;
+    // The steps of Teilstreckenanzahl: the near-area special route, the special part-route lists (1, 2 or
+    // -1), and the part routes counted from the fare-stage markers left after boarding and alighting.
+    bool NahbereichsSonderstrecke() const;
+    int SonderTeilstrecken() const;
+    int GezaehlteTeilstrecken(const TIntegerList& marken, const std::vector<bool>& umstieg) const;
 };
 
 // Several tariff-point lists (owned).

@@ -46,6 +46,70 @@ void GruppeLesen(const TLinienPlan& plan, int block, int zeile, TGruppenArten ar
 // The bold flag of a plan row, as the points carry it in Reserve.
 constexpr std::int32_t kFett = 1;
 
+// The first block whose tariff route covers the sequence, 0 when none does.
+int TarifblockSuchen(const TLinienPlan& plan, const TIntegerList& haltestellen, bool kurzen,
+                     TIntegerList& uebersprungen, TStopfolgeTreffer& treffer) {
+    for (int b = 1;; ++b) {
+        const int spalte = plan.SpalteFurDatenart(b, kDatenartLauf);
+        if (spalte < 1 || spalte > plan.GetFahrtenAnzahl()) return 0;
+        if (plan.StopfolgeSuchen(spalte, haltestellen, kurzen, &uebersprungen, treffer)) return b;
+    }
+}
+
+int ZeileAn(const THStZeilen& route, int position) {
+    return route.Zeilen[static_cast<std::size_t>(position - 1)];
+}
+
+// The part routes of the whole tariff route of the block.
+THStTeilstrecken TeilstreckenDerRoute(const TLinienPlan& plan, int block, const THStZeilen& route) {
+    THStTeilstrecken strecke;
+    for (int p = 1; p <= route.Anzahl; ++p) {
+        const int zeile = ZeileAn(route, p);
+        strecke.Haltestellen.Add(plan.HStNummer[static_cast<std::size_t>(zeile)]);
+        strecke.Nummern.Hinzufugen(Zelle(plan, block, kDatenartZahlgrenze, zeile));
+    }
+    strecke.Nummern.Vervollstaendigen();
+    return strecke;
+}
+
+// The point of a plan row with its part routes; a stop the sequence skipped stands as the fare-stage pseudo
+// stop.
+std::unique_ptr<TTarifPunkt> PunktDerZeile(const TLinienPlan& plan, int block, int zeile, bool uebersprungen,
+                                           TTeilstreckenPaar paar) {
+    auto punkt = std::make_unique<TTarifPunkt>();
+    if (uebersprungen) {
+        punkt->Nummer = ErsteZahlgrenzeHSt;
+        punkt->AnzeigeNummer = ErsteZahlgrenzeHSt;
+    } else {
+        punkt->Nummer = plan.HStNummer[static_cast<std::size_t>(zeile)];
+        punkt->AnzeigeNummer = plan.ZugeordneteHStNummer[static_cast<std::size_t>(zeile)];
+        punkt->Reserve = plan.IstFett(zeile) ? kFett : 0;
+    }
+    punkt->Zahlgrenze = Zelle(plan, block, kDatenartZahlgrenze, zeile);
+    punkt->Teilstrecke1 = paar.A;
+    punkt->Teilstrecke2 = paar.B;
+    const bool typ8 = plan.VTag == 8;
+    GruppeLesen(plan, block, zeile, typ8 ? kBereiche8 : kBereiche9, punkt->Tarifbereiche);
+    GruppeLesen(plan, block, zeile, kZonen, punkt->Tarifzonen);
+    if (typ8) {
+        GruppeLesen(plan, block, zeile, kRinge, punkt->Tarifringe);
+        GruppeLesen(plan, block, zeile, kKreise, punkt->Kreise);
+    }
+    return punkt;
+}
+
+// At the ends of the leg a part route that only the rest of the tariff route travels is dropped (-1: none).
+void RandteilstreckenEntfernen(TTarifPunkte& punkte, std::int32_t amAnfang, std::int32_t amEnde) {
+    if (amAnfang != -1)
+        for (int i = 0; i < punkte.Count() && punkte.Items(i)->Teilstrecke2 == amAnfang; ++i)
+            punkte.Items(i)->Teilstrecke2 = -1;
+    if (amEnde != -1)
+        for (int i = punkte.Count() - 1; i >= 0 && punkte.Items(i)->Teilstrecke1 == amEnde; --i) {
+            punkte.Items(i)->Teilstrecke1 = punkte.Items(i)->Teilstrecke2;
+            punkte.Items(i)->Teilstrecke2 = -1;
+        }
+}
+
 }  // namespace
 
 bool TTarifPunkte::AusTarifplanErmitteln(const TLinienPlan& plan, const TIntegerList& haltestellen,
@@ -53,75 +117,25 @@ bool TTarifPunkte::AusTarifplanErmitteln(const TLinienPlan& plan, const TInteger
     Clear();
     if (plan.GetFahrtenAnzahl() < 1) return false;
 
-    // The first block whose tariff route covers the sequence.
     TStopfolgeTreffer treffer;
     TIntegerList uebersprungen;
-    int block = 0;
-    for (int b = 1;; ++b) {
-        const int spalte = plan.SpalteFurDatenart(b, kDatenartLauf);
-        if (spalte < 1 || spalte > plan.GetFahrtenAnzahl()) break;
-        if (plan.StopfolgeSuchen(spalte, haltestellen, kurzen, &uebersprungen, treffer)) {
-            block = b;
-            break;
-        }
-    }
+    const int block = TarifblockSuchen(plan, haltestellen, kurzen, uebersprungen, treffer);
     if (block == 0) return false;
 
     Tarifart = plan.VTag;
     Fahrplanperiode = plan.Geltungszeit;
-    const THStZeilen& route = treffer.Route;
-    auto zeileAn = [&route](int position) { return route.Zeilen[static_cast<std::size_t>(position - 1)]; };
+    const THStTeilstrecken strecke = TeilstreckenDerRoute(plan, block, treffer.Route);
 
-    // The part routes of the whole tariff route.
-    THStTeilstrecken strecke;
-    for (int p = 1; p <= route.Anzahl; ++p) {
-        const int zeile = zeileAn(p);
-        strecke.Haltestellen.Add(plan.HStNummer[static_cast<std::size_t>(zeile)]);
-        strecke.Nummern.Hinzufugen(Zelle(plan, block, kDatenartZahlgrenze, zeile));
-    }
-    strecke.Nummern.Vervollstaendigen();
-
-    // At the ends of the leg a part route that only the rest of the tariff route travels is dropped.
     const int s = treffer.ErstePos;
     const int e = treffer.LetztePos;
+    for (int p = s; p <= e; ++p)
+        Add(PunktDerZeile(plan, block, ZeileAn(treffer.Route, p), uebersprungen.Contains(p),
+                          strecke.Nummern.Get(p - 1)));
+
     const TTeilstreckenPaar anfang = strecke.Nummern.Get(s - 1);
     const TTeilstreckenPaar ende = strecke.Nummern.Get(e - 1);
-    const std::int32_t anfangKorrektur = anfang.B == -1 || anfang.B == ende.B ? -1 : anfang.B;
-    const std::int32_t endeKorrektur = ende.B == -1 || ende.A == anfang.A ? -1 : ende.A;
-
-    const bool typ8 = plan.VTag == 8;
-    for (int p = s; p <= e; ++p) {
-        const int zeile = zeileAn(p);
-        auto punkt = std::make_unique<TTarifPunkt>();
-        if (uebersprungen.Contains(p)) {
-            punkt->Nummer = ErsteZahlgrenzeHSt;
-            punkt->AnzeigeNummer = ErsteZahlgrenzeHSt;
-        } else {
-            punkt->Nummer = plan.HStNummer[static_cast<std::size_t>(zeile)];
-            punkt->AnzeigeNummer = plan.ZugeordneteHStNummer[static_cast<std::size_t>(zeile)];
-            punkt->Reserve = plan.IstFett(zeile) ? kFett : 0;
-        }
-        punkt->Zahlgrenze = Zelle(plan, block, kDatenartZahlgrenze, zeile);
-        const TTeilstreckenPaar paar = strecke.Nummern.Get(p - 1);
-        punkt->Teilstrecke1 = paar.A;
-        punkt->Teilstrecke2 = paar.B;
-        GruppeLesen(plan, block, zeile, typ8 ? kBereiche8 : kBereiche9, punkt->Tarifbereiche);
-        GruppeLesen(plan, block, zeile, kZonen, punkt->Tarifzonen);
-        if (typ8) {
-            GruppeLesen(plan, block, zeile, kRinge, punkt->Tarifringe);
-            GruppeLesen(plan, block, zeile, kKreise, punkt->Kreise);
-        }
-        Add(std::move(punkt));
-    }
-
-    if (anfangKorrektur != -1)
-        for (int i = 0; i < Count() && Items(i)->Teilstrecke2 == anfangKorrektur; ++i)
-            Items(i)->Teilstrecke2 = -1;
-    if (endeKorrektur != -1)
-        for (int i = Count() - 1; i >= 0 && Items(i)->Teilstrecke1 == endeKorrektur; --i) {
-            Items(i)->Teilstrecke1 = Items(i)->Teilstrecke2;
-            Items(i)->Teilstrecke2 = -1;
-        }
+    RandteilstreckenEntfernen(*this, anfang.B == -1 || anfang.B == ende.B ? -1 : anfang.B,
+                              ende.B == -1 || ende.A == anfang.A ? -1 : ende.A);
 
     if (teilstrecken) teilstrecken->Assign(strecke);
     return true;

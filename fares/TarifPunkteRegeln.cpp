@@ -232,100 +232,119 @@ bool TTarifPunkte::OhneTarifUmstieg() const {
     return true;
 }
 
-int TTarifPunkte::Teilstreckenanzahl(bool& sonder) const {
-    sonder = false;
-    const bool umstieg = HatUmstieg();
-    const int letzter = Count() - 1;
+namespace {
 
-    // Near-area rule: the stops beyond the leading (or before the trailing) run in area 100 begin a
-    // near-area special route.
-    int nahbereich = kKeineZahl;
-    if (umstieg && Count() >= 2) {
-        TIntegerList folge;
-        if (LiegtImTeilbereichInnenstadt(0)) {
-            int i = 0;
-            while (i <= letzter && LiegtImTeilbereichInnenstadt(i)) ++i;
-            for (; i <= letzter; ++i) folge.Add(Items(i)->AnzeigeNummer);
-        } else if (LiegtImTeilbereichInnenstadt(letzter)) {
-            int i = letzter;
-            while (i >= 0 && LiegtImTeilbereichInnenstadt(i)) --i;
-            for (; i >= 0; --i) folge.Add(Items(i)->AnzeigeNummer);
-        }
-        if (NahbereichsSonderregelungsStrecken &&
-            NahbereichsSonderregelungsStrecken->IstNahbereichsStrecke(folge))
-            nahbereich = 2;
-    }
+// The stage the passenger boards at: its marker at i and those of the same stage after it on the leg.
+void EinstiegsZahlgrenzeLoeschen(TIntegerList& marken, const std::vector<bool>& umstieg, int i) {
+    const std::int32_t m = marken[i];
+    marken.Put(i, 0);
+    for (int k = i + 1; k < marken.Count() && !umstieg[static_cast<std::size_t>(k)] && marken[k] == m; ++k)
+        marken.Put(k, 0);
+}
 
-    // Special part routes: the whole stop sequence inside a special route or a trip part route, or split
-    // into two trip part routes.
-    int sonderAnzahl = kKeineZahl;
-    if (umstieg && Count() >= 2) {
-        TIntegerList folge;
-        for (int i = 0; i <= letzter; ++i) {
-            const std::int32_t h = Items(i)->AnzeigeNummer;
-            if (folge.IsEmpty() || folge.Last() != h) folge.Add(h);
-        }
-        std::string extLinien;
-        auto inFahrtTeilstrecken = [&extLinien](const TIntegerList& f) {
-            return FahrtenTeilstrecken && FahrtenTeilstrecken->TeilstreckeSuchen(f, extLinien);
-        };
-        if ((TeilstreckenSonderregelungsStrecken &&
-             TeilstreckenSonderregelungsStrecken->IstTeilstrecke(folge)) ||
-            inFahrtTeilstrecken(folge)) {
-            sonderAnzahl = 1;
-            sonder = true;
-        } else {
-            for (int j = 1; j <= folge.Count() - 2 && sonderAnzahl == kKeineZahl; ++j) {
-                TIntegerList vorne, hinten;
-                vorne.AssignRange(folge, 0, j);
-                hinten.AssignRange(folge, j, folge.Count() - 1);
-                if (inFahrtTeilstrecken(vorne) && inFahrtTeilstrecken(hinten)) {
-                    sonderAnzahl = 2;
-                    sonder = true;
-                }
-            }
-        }
-    }
+// The stage the passenger alights at: its marker at i and those of the same stage before it on the leg.
+void AusstiegsZahlgrenzeLoeschen(TIntegerList& marken, const std::vector<bool>& umstieg, int i) {
+    const std::int32_t m = marken[i];
+    for (int k = i; k > 0 && marken[k] == m && !umstieg[static_cast<std::size_t>(k)]; --k) marken.Put(k, 0);
+}
 
-    // Fare stages at which the passenger boards or alights are not crossed: their markers are cleared on a
-    // copy.
-    TIntegerList marken;
-    for (int i = 0; i <= letzter; ++i) marken.Add(Items(i)->Zahlgrenze);
-    std::vector<bool> gezaehlt(static_cast<std::size_t>(Count()), false);
-    for (int i = 0; i <= letzter; ++i) gezaehlt[static_cast<std::size_t>(i)] = IstTarifUmstieg(i, true);
-    auto istUmstieg = [&gezaehlt](int i) { return gezaehlt[static_cast<std::size_t>(i)]; };
+// Fare stages at which the passenger boards or alights are not crossed: their markers (one a point) are
+// cleared, as is the first of two equal markers in a row.
+TIntegerList DurchfahreneZahlgrenzen(TIntegerList marken, const std::vector<bool>& umstieg) {
+    const int letzter = marken.Count() - 1;
+    auto istUmstieg = [&umstieg](int i) { return umstieg[static_cast<std::size_t>(i)]; };
     int seitEinstieg = 0;
     for (int i = 0; i <= letzter; ++i) {
         if (i == 0 || istUmstieg(i)) seitEinstieg = 0;
-        if (seitEinstieg == 0 && IstZahlgrenzenNummer(marken[i])) {
-            const std::int32_t m = marken[i];
-            marken.Put(i, 0);
-            for (int k = i + 1; k <= letzter && !istUmstieg(k) && marken[k] == m; ++k) marken.Put(k, 0);
-        }
-        if ((i == letzter || (i + 1 <= letzter && istUmstieg(i + 1))) && IstZahlgrenzenNummer(marken[i]) &&
-            !istUmstieg(i)) {
-            const std::int32_t m = marken[i];
-            for (int k = i; k > 0 && marken[k] == m && !istUmstieg(k); --k) marken.Put(k, 0);
-        }
+        if (seitEinstieg == 0 && IstZahlgrenzenNummer(marken[i]))
+            EinstiegsZahlgrenzeLoeschen(marken, umstieg, i);
+        const bool aussteigen = i == letzter || istUmstieg(i + 1);
+        if (aussteigen && IstZahlgrenzenNummer(marken[i]) && !istUmstieg(i))
+            AusstiegsZahlgrenzeLoeschen(marken, umstieg, i);
         if (seitEinstieg > 0 && i < letzter && IstZahlgrenzenNummer(marken[i]) && marken[i] == marken[i + 1])
             marken.Put(i, 0);
         ++seitEinstieg;
     }
+    return marken;
+}
 
+}  // namespace
+
+// Near-area rule: the stops beyond the leading (or before the trailing) run in area 100 begin a near-area
+// special route.
+bool TTarifPunkte::NahbereichsSonderstrecke() const {
+    const int letzter = Count() - 1;
+    TIntegerList folge;
+    if (LiegtImTeilbereichInnenstadt(0)) {
+        int i = 0;
+        while (i <= letzter && LiegtImTeilbereichInnenstadt(i)) ++i;
+        for (; i <= letzter; ++i) folge.Add(Items(i)->AnzeigeNummer);
+    } else if (LiegtImTeilbereichInnenstadt(letzter)) {
+        int i = letzter;
+        while (i >= 0 && LiegtImTeilbereichInnenstadt(i)) --i;
+        for (; i >= 0; --i) folge.Add(Items(i)->AnzeigeNummer);
+    }
+    return NahbereichsSonderregelungsStrecken &&
+           NahbereichsSonderregelungsStrecken->IstNahbereichsStrecke(folge);
+}
+
+// Special part routes: the whole stop sequence inside a special route or a trip part route (1), or split
+// into two trip part routes (2); -1 when no list decides.
+int TTarifPunkte::SonderTeilstrecken() const {
+    TIntegerList folge;
+    for (int i = 0; i < Count(); ++i) {
+        const std::int32_t h = Items(i)->AnzeigeNummer;
+        if (folge.IsEmpty() || folge.Last() != h) folge.Add(h);
+    }
+    std::string extLinien;
+    auto inFahrtTeilstrecken = [&extLinien](const TIntegerList& f) {
+        return FahrtenTeilstrecken && FahrtenTeilstrecken->TeilstreckeSuchen(f, extLinien);
+    };
+    if ((TeilstreckenSonderregelungsStrecken && TeilstreckenSonderregelungsStrecken->IstTeilstrecke(folge)) ||
+        inFahrtTeilstrecken(folge))
+        return 1;
+    for (int j = 1; j <= folge.Count() - 2; ++j) {
+        TIntegerList vorne, hinten;
+        vorne.AssignRange(folge, 0, j);
+        hinten.AssignRange(folge, j, folge.Count() - 1);
+        if (inFahrtTeilstrecken(vorne) && inFahrtTeilstrecken(hinten)) return 2;
+    }
+    return kKeineZahl;
+}
+
+// One part route, and one more for every fare stage crossed and every counted change that does not stay on
+// the same way between stages; -1 at a point without a marker.
+int TTarifPunkte::GezaehlteTeilstrecken(const TIntegerList& marken, const std::vector<bool>& umstieg) const {
     int n = 1;
-    for (int b = 1; b <= letzter; ++b) {
+    for (int b = 1; b < Count(); ++b) {
         if (IstZahlgrenzenNummer(marken[b])) {
             ++n;
-        } else if (istUmstieg(b) && !(UmstiegAufGleichemWeg(b, &marken) && Items(b)->Zahlgrenze == 0 &&
-                                      Items(b - 1)->Zahlgrenze == 0)) {
+        } else if (umstieg[static_cast<std::size_t>(b)] &&
+                   !(UmstiegAufGleichemWeg(b, &marken) && Items(b)->Zahlgrenze == 0 &&
+                     Items(b - 1)->Zahlgrenze == 0)) {
             ++n;
         } else if (marken[b] == -1) {
-            n = kKeineZahl;
-            break;
+            return kKeineZahl;
         }
     }
+    return n;
+}
 
-    if (nahbereich == 2) n = n == kKeineZahl ? 2 : std::min(n, 2);
+int TTarifPunkte::Teilstreckenanzahl(bool& sonder) const {
+    const bool umstieg = HatUmstieg() && Count() >= 2;
+    const bool nahbereich = umstieg && NahbereichsSonderstrecke();
+    const int sonderAnzahl = umstieg ? SonderTeilstrecken() : kKeineZahl;
+    sonder = sonderAnzahl != kKeineZahl;
+
+    TIntegerList marken;
+    std::vector<bool> gezaehlt;
+    for (int i = 0; i < Count(); ++i) {
+        marken.Add(Items(i)->Zahlgrenze);
+        gezaehlt.push_back(IstTarifUmstieg(i, true));
+    }
+    int n = GezaehlteTeilstrecken(DurchfahreneZahlgrenzen(marken, gezaehlt), gezaehlt);
+
+    if (nahbereich) n = n == kKeineZahl ? 2 : std::min(n, 2);
     if (sonderAnzahl == kKeineZahl || n == kKeineZahl) return n;
     if (n < sonderAnzahl) {
         sonder = false;

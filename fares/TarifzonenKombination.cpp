@@ -1,6 +1,7 @@
 #include "fares/TarifzonenKombination.h"
 
 #include <array>
+#include <iterator>
 #include <memory>
 
 #include "foundation/MyStringList.h"
@@ -65,25 +66,58 @@ int TTarifzonenKombination::Geltungsbereich() const {
     const int o = AussenAnzahl();
     // Rows: outer zones 0, 1, 2, 3, 4 or more; columns: zones 1 to 7 (0: not possible).
     static constexpr int tabelle[5][7] = {
-        {2, 2, 3, 4, 4, 4, 4},
-        {1, 2, 3, 5, 6, 6, 6},
-        {0, 2, 3, 5, 7, 8, 8},
-        {0, 0, 3, 5, 7, 9, 10},
-        {0, 0, 0, 5, 7, 9, 11},
+        {2, 2, 3, 4, 4, 4, 4},  {1, 2, 3, 5, 6, 6, 6},  {0, 2, 3, 5, 7, 8, 8},
+        {0, 0, 3, 5, 7, 9, 10}, {0, 0, 0, 5, 7, 9, 11},
     };
     const int zeile = o < 4 ? o : 4;
     if (n <= 7) return tabelle[zeile][n - 1];
     if (zeile < 4) return tabelle[zeile][6];
     if (AktuelleTarifPeriode() <= kLetztePeriodeMitFuenfRingen) return 14;
     switch (Ringanzahl()) {
-        case 3: return 12;
-        case 4: return 13;
-        case 5: return 14;
-        case 6: return 15;
-        case 7: return 16;
-        default: return 17;
+        case 3:
+            return 12;
+        case 4:
+            return 13;
+        case 5:
+            return 14;
+        case 6:
+            return 15;
+        case 7:
+            return 16;
+        default:
+            return 17;
     }
 }
+
+namespace {
+
+// How each validity-area code (0 to 17) is worded.
+enum class TBereichsWortlaut {
+    Keiner,
+    Zone,           // "Tarifzone " and the zones
+    ZoneOderZonen,  // one zone "+ 1 angrenzende Tarifzone", else "Tarifzonen "
+    Zonen,          // "Tarifzonen " and the zones
+    Name,           // the area's name
+    ABZone,         // "Hamburg AB + Tarifzone " and the outer zone
+    ABZonen,        // "Hamburg AB + Tarifzonen " and the outer zones
+    Ringe,          // "Tarifringe " and the rings
+    RingeOderName,  // the name up to the last fare period of five rings, then the rings
+};
+
+// The wording of each code, 0 to 17.
+constexpr TBereichsWortlaut BereichsWortlaut(int code) {
+    using enum TBereichsWortlaut;
+    constexpr TBereichsWortlaut wortlaute[] = {
+        Keiner,                                                       // 0
+        Zone,   ZoneOderZonen, Zonen,         Name,  Zonen,           // 1 to 5
+        ABZone, Zonen,         ABZonen,       Zonen, ABZonen, Zonen,  // 6 to 11
+        Ringe,  Ringe,         RingeOderName, Ringe, Ringe,           // 12 to 16
+        Name,                                                         // 17
+    };
+    return code >= 0 && code < static_cast<int>(std::size(wortlaute)) ? wortlaute[code] : Keiner;
+}
+
+}  // namespace
 
 std::string TTarifzonenKombination::GeltungsbereichText() const {
     std::string kern, aussen, ringe;
@@ -97,24 +131,38 @@ std::string TTarifzonenKombination::GeltungsbereichText() const {
     for (int ring = 1; ring <= 8; ++ring)
         if (ringVorhanden[static_cast<std::size_t>(ring)]) ringe += TarifringText(ring) + " ";
 
-    std::string text;
+    using enum TBereichsWortlaut;
     const int code = Geltungsbereich();
-    switch (code) {
-        case 1: text = "Tarifzone " + kern + aussen; break;
-        case 2:
+    std::string text;
+    switch (BereichsWortlaut(code)) {
+        case Keiner:
+            break;
+        case Zone:
+            text = "Tarifzone " + kern + aussen;
+            break;
+        case ZoneOderZonen:
             text = Count() == 1 ? "Tarifzone " + kern + aussen + " + 1 angrenzende Tarifzone"
                                 : "Tarifzonen " + kern + aussen;
             break;
-        case 3: case 5: case 7: case 9: case 11: text = "Tarifzonen " + kern + aussen; break;
-        case 4: case 17: text = GeltungsbereichName(code); break;
-        case 6: text = "Hamburg AB + Tarifzone " + aussen; break;
-        case 8: case 10: text = "Hamburg AB + Tarifzonen " + aussen; break;
-        case 12: case 13: case 15: case 16: text = "Tarifringe " + ringe; break;
-        case 14:
-            text = AktuelleTarifPeriode() <= kLetztePeriodeMitFuenfRingen ? GeltungsbereichName(14)
+        case Zonen:
+            text = "Tarifzonen " + kern + aussen;
+            break;
+        case Name:
+            text = GeltungsbereichName(code);
+            break;
+        case ABZone:
+            text = "Hamburg AB + Tarifzone " + aussen;
+            break;
+        case ABZonen:
+            text = "Hamburg AB + Tarifzonen " + aussen;
+            break;
+        case Ringe:
+            text = "Tarifringe " + ringe;
+            break;
+        case RingeOderName:
+            text = AktuelleTarifPeriode() <= kLetztePeriodeMitFuenfRingen ? GeltungsbereichName(code)
                                                                           : "Tarifringe " + ringe;
             break;
-        default: break;
     }
     return Getrimmt(text);
 }

@@ -1,6 +1,7 @@
 #include "fares/Teilstrecken.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "timetable/TarifPunkt.h"
 
@@ -53,49 +54,65 @@ void TTeilstreckenNummern::Hinzufugen(std::int32_t v) {
     }
 }
 
-void TTeilstreckenNummern::Vervollstaendigen() {
-    const int n = Count();
+namespace {
 
-    // 1. The numbers after the leading placeholder: a, the first real number, and b, the next one that
-    // differs from it.
+// The numbers after the leading placeholder: A, the first real number, and B, the next one that differs from
+// it. Both stay empty when the list is numbered from the start.
+struct TPlatzhalterNachbarn {
+    std::optional<std::int32_t> A;
+    std::optional<std::int32_t> B;
+};
+
+TPlatzhalterNachbarn PlatzhalterNachbarn(const TTeilstreckenNummern& t) {
+    TPlatzhalterNachbarn nachbarn;
     bool platzhalter = false;
-    std::int32_t a = kKeine;
-    std::int32_t b = kKeine;
-    bool hatA = false;
-    bool hatB = false;
-    for (int i = 0; i < n && !hatB; ++i) {
-        const TTeilstreckenPaar p = Get(i);
+    for (int i = 0; i < t.Count() && !nachbarn.B; ++i) {
+        const TTeilstreckenPaar p = t.Get(i);
         if (p.A == TeilstreckeOhneNummer || p.B == TeilstreckeOhneNummer) platzhalter = true;
         if (!platzhalter) {
             if (p.A != kKeine) break;  // numbered from the start: nothing to complete
             continue;
         }
-        if (!hatA) {
-            if (p.A != kKeine && p.A != TeilstreckeOhneNummer) {
-                a = p.A;
-                hatA = true;
-            }
-        } else if (p.A != a) {
-            b = p.A;
-            hatB = true;
+        if (!nachbarn.A) {
+            if (p.A != kKeine && p.A != TeilstreckeOhneNummer) nachbarn.A = p.A;
+        } else if (p.A != *nachbarn.A) {
+            nachbarn.B = p.A;
         }
     }
+    return nachbarn;
+}
 
-    // 2. The number of the placeholder: the neighbour of a away from b, when it is nowhere in use.
-    std::int32_t d = kKeine;
-    if (hatB) {
-        if (b == a + 1 && a - 1 >= 0)
-            d = a - 1;
-        else if (b == a - 1 && a + 1 < TeilstreckeOhneNummer)
-            d = a + 1;
-    } else if (hatA) {
-        if (a - 1 >= 0)
-            d = a - 1;
-        else if (a + 1 < TeilstreckeOhneNummer)
-            d = a + 1;
+// The number of the placeholder: the neighbour of A away from B (either neighbour without B), kKeine when
+// there is none in the range of numbers.
+std::int32_t PlatzhalterNummer(const TPlatzhalterNachbarn& nachbarn) {
+    if (!nachbarn.A) return kKeine;
+    const std::int32_t a = *nachbarn.A;
+    const bool darunter = a - 1 >= 0;
+    const bool darueber = a + 1 < TeilstreckeOhneNummer;
+    if (!nachbarn.B) return darunter ? a - 1 : darueber ? a + 1 : kKeine;
+    if (*nachbarn.B == a + 1 && darunter) return a - 1;
+    if (*nachbarn.B == a - 1 && darueber) return a + 1;
+    return kKeine;
+}
+
+// The run of equal numbers that ends at the stop: each stop takes its second number, the part route it was
+// travelled on.
+void LetztenLaufUmbuchen(TTeilstreckenNummern& t, int ende) {
+    const std::int32_t wert = t.NummernA[ende];
+    for (int k = ende; k >= 0 && t.NummernA[k] == wert; --k) {
+        t.NummernA.Put(k, t.NummernB[k]);
+        t.NummernB.Put(k, kKeine);
     }
-    if (d != kKeine && (NummernA.Contains(d) || NummernB.Contains(d))) d = kKeine;
-    if (d != kKeine) {
+}
+
+}  // namespace
+
+void TTeilstreckenNummern::Vervollstaendigen() {
+    const int n = Count();
+
+    // 1. The placeholder takes the neighbouring number of the numbers after it, when that is nowhere in use.
+    const std::int32_t d = PlatzhalterNummer(PlatzhalterNachbarn(*this));
+    if (d != kKeine && !NummernA.Contains(d) && !NummernB.Contains(d)) {
         for (int i = 0; i < n; ++i) {
             if (NummernA[i] == TeilstreckeOhneNummer)
                 NummernA.Put(i, d);
@@ -104,7 +121,7 @@ void TTeilstreckenNummern::Vervollstaendigen() {
         }
     }
 
-    // 3. A run of numbered stops that ends at a fare stage: its last stops (those of the last part route)
+    // 2. A run of numbered stops that ends at a fare stage: its last stops (those of the last part route)
     // were travelled on the part route that ends there.
     int i = n - 1;
     while (i >= 0) {
@@ -112,14 +129,7 @@ void TTeilstreckenNummern::Vervollstaendigen() {
             --i;
             continue;
         }
-        const int ende = i;
-        if (ende > 0 && NummernB[ende] != kKeine) {
-            const std::int32_t wert = NummernA[ende];
-            for (int k = ende; k >= 0 && NummernA[k] == wert; --k) {
-                NummernA.Put(k, NummernB[k]);
-                NummernB.Put(k, kKeine);
-            }
-        }
+        if (i > 0 && NummernB[i] != kKeine) LetztenLaufUmbuchen(*this, i);
         while (i >= 0 && NummernA[i] != kKeine) --i;
     }
 }

@@ -4,7 +4,6 @@
 
 #include "fares/TarifEingabeDaten.h"
 #include "fares/TarifSuchenFenster.h"
-#include "foundation/BeimVerlassen.h"
 #include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
@@ -93,6 +92,241 @@ std::string PreisstufeFehlt(const std::string& stufe, std::int32_t periode) {
 
 constexpr double kTicketWartezeitTage = 2.0 / 86400.0;
 
+// The party the enumeration serves, and the question's switches it needs per combination.
+struct TGruppe {
+    int Fahrten;
+    int Erwachsene;
+    int Kinder;
+    int Fahrraeder;
+    std::int32_t Periode;
+    bool ErsteKlasse;
+    bool RBahn;
+};
+
+// Positions of the supplements in their list; -1 for the day-ticket ones a fare period does not know.
+struct TZuschlagPlaetze {
+    int Z13;
+    int C13;
+    int Z15;
+    int C15;
+    int Rad;
+};
+
+// The candidates, in this order; each missing fare row is named, then the list is refused.
+void KandidatenAnlegen(const TFahrpreise& fahrpreise, const TTarifEingabeDaten& daten, std::int32_t p,
+                       TFahrkartenArten& kandidaten) {
+    const int N = daten.Fahrten;
+    const int r = daten.Preisbereich;
+    // Codes 0 and 13 have no levels: their empty level texts find no fare row.
+    TTicketStufen stufen;
+    TicketStufenFinden(r, p, stufen);
+    auto kandidat = [&](int erwachsene, int kinder, bool proFahrt, int zuschlag, const std::string& stufe,
+                        const std::string& fehltText) {
+        auto art = std::make_unique<TFahrkartenArt>();
+        art->Erwachsene = erwachsene;
+        art->Kinder = kinder;
+        art->ProFahrt = proFahrt;
+        art->ZuschlagZ13 = zuschlag == 13;
+        art->ZuschlagZ15 = zuschlag == 15;
+        art->Fahrpreis = fahrpreise.Find(stufe, p);
+        if (!art->Fahrpreis) FehlendeStufeMelden(fehltText);
+        kandidaten.Add(std::move(art));
+    };
+    if (N <= 5) kandidat(1, 0, true, stufen.EinzelZuschlag, stufen.Einzel, PreisstufeFehlt(stufen.Einzel, p));
+    if (N <= 5 && daten.Kinder > 0)
+        kandidat(0, 1, true, stufen.KindZuschlag, stufen.KindEinzel,
+                 "Fahrpreis für Preisbereich " + std::to_string(r) + " in Tarifperiode " + std::to_string(p) +
+                     " nicht gefunden.");
+    const std::string tag = (daten.UhrzeitTag == 1 && p < 20 ? "T" : "G") + stufen.Tag;
+    kandidat(1, 3, false, stufen.TagZuschlag, tag, PreisstufeFehlt(tag, p));
+    if (p >= 15 || daten.UhrzeitTag == 1)
+        kandidat(0, 1, false, stufen.KindTagZuschlag, "U" + stufen.KindTag,
+                 PreisstufeFehlt("U" + stufen.KindTag, p));
+    if (p >= 20 || daten.UhrzeitTag == 1)
+        kandidat(5, 0, false, stufen.TagZuschlag, "F" + stufen.Tag, PreisstufeFehlt("F" + stufen.Tag, p));
+    for (int i = 0; i < kandidaten.Count(); ++i)
+        if (!kandidaten.Items(i)->Fahrpreis) throw EQdException("In der Ticketliste fehlen Tickets.");
+}
+
+// The supplements: the first-class ones and the bicycle ticket; a missing one is refused.
+TZuschlagPlaetze ZuschlaegeAnlegen(const TFahrpreise& fahrpreise, std::int32_t p,
+                                   TFahrkartenArten& zuschlaege) {
+    auto zuschlag = [&](const std::string& stufe, bool melden) {
+        auto art = std::make_unique<TFahrkartenArt>();
+        art->Fahrpreis = fahrpreise.Find(stufe, p);
+        if (!art->Fahrpreis && melden) FehlendeStufeMelden(PreisstufeFehlt(stufe, p));
+        return zuschlaege.Add(std::move(art));
+    };
+    TZuschlagPlaetze plaetze{};
+    plaetze.Z13 = zuschlag("Z13", false);
+    plaetze.C13 = p >= 20 ? zuschlag("C13", true) : -1;
+    plaetze.Z15 = zuschlag("Z15", false);
+    plaetze.C15 = p >= 20 ? zuschlag("C15", true) : -1;
+    plaetze.Rad = zuschlag("F", true);
+    for (int i = 0; i < zuschlaege.Count(); ++i)
+        if (!zuschlaege.Items(i)->Fahrpreis) throw EQdException("In der Ticketliste fehlen Upgrades.");
+    return plaetze;
+}
+
+// The wait window of the search: shown on demand, stopped, hidden and its owner freed when the search ends.
+class TWarteanzeige {
+public:
+    TWarteanzeige(std::unique_ptr<TTarifSuchenFenster> fenster, bool animationen)
+        : FFenster(std::move(fenster)), FAnimationen(animationen) {}
+    ~TWarteanzeige() {
+        if (!FFenster || !FGezeigt) return;
+        Verbergen();
+        FFenster->BesitzerFreigeben();
+    }
+    TWarteanzeige(const TWarteanzeige&) = delete;
+    TWarteanzeige& operator=(const TWarteanzeige&) = delete;
+
+    bool Gezeigt() const { return FGezeigt; }
+    void Zeigen() {
+        FGezeigt = true;
+        if (!FFenster) return;
+        FFenster->Zeigen();
+        if (FAnimationen) FFenster->AnimationStarten();
+        EreignissePumpen();
+    }
+    void Verbergen() {
+        if (!FFenster) return;
+        FFenster->AnimationStoppen();
+        FFenster->Verbergen();
+    }
+    bool Abgebrochen() const { return FFenster && FGezeigt && FFenster->Abgebrochen(); }
+
+private:
+    std::unique_ptr<TTarifSuchenFenster> FFenster;
+    bool FAnimationen;
+    bool FGezeigt = false;
+};
+
+// Tickets of one candidate counted over the trips: per-trip tickets count once per trip.
+long long Fahrtfaktor(const TFahrkartenArt& art, int fahrten) {
+    return art.ProFahrt ? 1 : fahrten;
+}
+
+// The odometer after its fastest digit moved: from the last digit down, a digit beyond the demand the digits
+// before it leave overflows into the one before. False when the first digit overflows: the enumeration ends.
+bool Normalisieren(const std::vector<TFahrkartenArt*>& kand, const TGruppe& g) {
+    const int N = g.Fahrten;
+    for (int D = static_cast<int>(kand.size()) - 1; D >= 0; --D) {
+        long long A = static_cast<long long>(N) * g.Erwachsene;
+        long long C = static_cast<long long>(N) * g.Kinder;
+        for (int i = 0; i < D; ++i) {
+            const TFahrkartenArt& ka = *kand[static_cast<std::size_t>(i)];
+            const long long m = Fahrtfaktor(ka, N);
+            A -= ka.Anzahl * m * ka.Erwachsene;
+            C -= ka.Anzahl * m * ka.Kinder;
+            if (A < 0) {
+                C += A;
+                A = 0;
+            }
+            if (C < 0) C = 0;
+        }
+        TFahrkartenArt& d = *kand[static_cast<std::size_t>(D)];
+        const long long m = Fahrtfaktor(d, N);
+        const bool imBereich = ((d.Anzahl - 1) * m * d.Erwachsene <= A + C && d.Erwachsene > 0) ||
+                               ((d.Anzahl - 1) * m * d.Kinder <= C && d.Kinder > 0);
+        if (imBereich) continue;
+        if (D == 0) return false;
+        d.Anzahl = 0;
+        kand[static_cast<std::size_t>(D - 1)]->Anzahl += d.ProFahrt ? N : 1;
+    }
+    return true;
+}
+
+// Does the combination carry every adult and child on every trip?
+bool DecktGruppe(const std::vector<TFahrkartenArt*>& kand, const TGruppe& g) {
+    const int N = g.Fahrten;
+    long long erw = 0, kin = 0;
+    for (const TFahrkartenArt* ka : kand) {
+        erw += ka->ProFahrt ? ka->Anzahl * ka->Erwachsene / N : ka->Anzahl * ka->Erwachsene;
+        kin += ka->ProFahrt ? ka->Anzahl * ka->Kinder / N : ka->Anzahl * ka->Kinder;
+    }
+    if (erw < g.Erwachsene || erw + kin - g.Erwachsene < g.Kinder) return false;
+    if (N > 5) return true;
+    // The single tickets (and child single tickets) are the same on every trip.
+    const std::size_t einzelne = g.Kinder > 0 ? 2 : 1;
+    for (std::size_t i = 0; i < kand.size() && i < einzelne; ++i)
+        if (kand[i]->Anzahl % N != 0) return false;
+    return true;
+}
+
+// The supplements a covering combination needs: first class per ticket, bicycles per trip or day.
+void ZuschlaegeZaehlen(const std::vector<TFahrkartenArt*>& kand, const std::vector<TFahrkartenArt*>& zus,
+                       const TZuschlagPlaetze& plaetze, const TGruppe& g) {
+    for (TFahrkartenArt* z : zus) z->Anzahl = 0;
+    if (g.ErsteKlasse) {
+        for (const TFahrkartenArt* ka : kand) {
+            if (ka->Anzahl <= 0) continue;
+            const bool proFahrt = ka->ProFahrt || g.Periode < 20;
+            if (ka->ZuschlagZ13)
+                zus[static_cast<std::size_t>(proFahrt ? plaetze.Z13 : plaetze.C13)]->Anzahl += ka->Anzahl;
+            if (ka->ZuschlagZ15)
+                zus[static_cast<std::size_t>(proFahrt ? plaetze.Z15 : plaetze.C15)]->Anzahl += ka->Anzahl;
+        }
+    }
+    if (g.RBahn)
+        zus[static_cast<std::size_t>(plaetze.Rad)]->Anzahl =
+            g.Periode > 0 ? g.Fahrraeder : g.Fahrten * g.Fahrraeder;
+}
+
+double Kosten(const std::vector<TFahrkartenArt*>& kand, const std::vector<TFahrkartenArt*>& zus) {
+    double kosten = 0;
+    for (const TFahrkartenArt* ka : kand)
+        if (ka->Anzahl > 0) kosten += ka->Anzahl * ka->Fahrpreis->PREIS;
+    for (const TFahrkartenArt* z : zus)
+        if (z->Anzahl > 0) kosten += z->Anzahl * z->Fahrpreis->PREIS;
+    return kosten;
+}
+
+// The answer lines of a combination: the tickets, then the supplements (the bicycle ticket per trip in
+// fare period 0, else once; the first-class ones once per ticket supplemented).
+void ErgebnisUebernehmen(const std::vector<TFahrkartenArt*>& kand, const std::vector<TFahrkartenArt*>& zus,
+                         int rad, const TGruppe& g, TTarifErgebnis& ergebnis) {
+    const int N = g.Fahrten;
+    const std::int32_t p = g.Periode;
+    ergebnis.Clear();
+    for (const TFahrkartenArt* ka : kand) {
+        if (ka->Anzahl <= 0) continue;
+        auto zeile = std::make_unique<TTarifErgebnisZeile>();
+        zeile->Art = ka->ProFahrt ? 1 : 0;
+        zeile->Faktor = ka->ProFahrt ? N : 1;
+        zeile->Anzahl = ka->ProFahrt ? ka->Anzahl / N : ka->Anzahl;
+        zeile->Betrag = ka->Anzahl * ka->Fahrpreis->PREIS;
+        zeile->Fahrpreis = ka->Fahrpreis;
+        ergebnis.Add(std::move(zeile));
+    }
+    for (std::size_t i = 0; i < zus.size(); ++i) {
+        const TFahrkartenArt* z = zus[i];
+        if (z->Anzahl <= 0) continue;
+        auto zeile = std::make_unique<TTarifErgebnisZeile>();
+        if (static_cast<int>(i) == rad) {
+            zeile->Art = p == 0 ? 1 : 0;
+            zeile->Faktor = p == 0 ? N : 1;
+            zeile->Anzahl = p == 0 ? z->Anzahl / N : z->Anzahl;
+        } else {
+            zeile->Art = 2;
+            zeile->Faktor = z->Anzahl;
+            zeile->Anzahl = 1;
+        }
+        zeile->Betrag = z->Anzahl * z->Fahrpreis->PREIS;
+        zeile->Fahrpreis = z->Fahrpreis;
+        ergebnis.Add(std::move(zeile));
+    }
+    ergebnis.Personen = g.Erwachsene + g.Kinder;
+    ergebnis.Abschliessen();
+}
+
+template <class T>
+std::vector<T*> Zeiger(const TMyList<T>& liste) {
+    std::vector<T*> zeiger;
+    for (int i = 0; i < liste.Count(); ++i) zeiger.push_back(liste.Items(i));
+    return zeiger;
+}
+
 }  // namespace
 
 bool TicketStufenFinden(int preisbereich, std::int32_t periode, TTicketStufen& stufen) {
@@ -119,208 +353,54 @@ bool TTicketsuche::Suchen(const TTarifEingabeDaten& eingabe, std::int32_t p, TTa
     FKombinationen = 0;
     if (Fahrpreise.IsEmpty()) return true;
 
-    const int N = daten.Fahrten;
-    const int a = daten.Erwachsene;
-    const int c = daten.Kinder;
-    const int b = daten.Fahrrader;
-    const int r = daten.Preisbereich;
-    // Codes 0 and 13 have no levels: their empty level texts find no fare row.
-    TTicketStufen stufen;
-    TicketStufenFinden(r, p, stufen);
-
-    // Candidates, in this order; each missing fare row is named.
-    auto kandidat = [&](int erwachsene, int kinder, bool proFahrt, int zuschlag, const std::string& stufe,
-                        const std::string& fehltText) {
-        auto art = std::make_unique<TFahrkartenArt>();
-        art->Erwachsene = erwachsene;
-        art->Kinder = kinder;
-        art->ProFahrt = proFahrt;
-        art->ZuschlagZ13 = zuschlag == 13;
-        art->ZuschlagZ15 = zuschlag == 15;
-        art->Fahrpreis = Fahrpreise.Find(stufe, p);
-        if (!art->Fahrpreis) FehlendeStufeMelden(fehltText);
-        FKandidaten.Add(std::move(art));
-    };
-    if (N <= 5) kandidat(1, 0, true, stufen.EinzelZuschlag, stufen.Einzel, PreisstufeFehlt(stufen.Einzel, p));
-    if (N <= 5 && c > 0)
-        kandidat(0, 1, true, stufen.KindZuschlag, stufen.KindEinzel,
-                 "Fahrpreis für Preisbereich " + std::to_string(r) + " in Tarifperiode " + std::to_string(p) +
-                     " nicht gefunden.");
-    const std::string tag = (daten.UhrzeitTag == 1 && p < 20 ? "T" : "G") + stufen.Tag;
-    kandidat(1, 3, false, stufen.TagZuschlag, tag, PreisstufeFehlt(tag, p));
-    if (p >= 15 || daten.UhrzeitTag == 1)
-        kandidat(0, 1, false, stufen.KindTagZuschlag, "U" + stufen.KindTag,
-                 PreisstufeFehlt("U" + stufen.KindTag, p));
-    if (p >= 20 || daten.UhrzeitTag == 1)
-        kandidat(5, 0, false, stufen.TagZuschlag, "F" + stufen.Tag, PreisstufeFehlt("F" + stufen.Tag, p));
-    for (int i = 0; i < FKandidaten.Count(); ++i)
-        if (!FKandidaten.Items(i)->Fahrpreis) throw EQdException("In der Ticketliste fehlen Tickets.");
-
-    // Supplements: the first-class ones and the bicycle ticket.
-    auto zuschlag = [&](const std::string& stufe, bool melden) {
-        auto art = std::make_unique<TFahrkartenArt>();
-        art->Fahrpreis = Fahrpreise.Find(stufe, p);
-        if (!art->Fahrpreis && melden) FehlendeStufeMelden(PreisstufeFehlt(stufe, p));
-        return FZuschlaege.Add(std::move(art));
-    };
-    const int z13 = zuschlag("Z13", false);
-    const int c13 = p >= 20 ? zuschlag("C13", true) : -1;
-    const int z15 = zuschlag("Z15", false);
-    const int c15 = p >= 20 ? zuschlag("C15", true) : -1;
-    const int rad = zuschlag("F", true);
-    for (int i = 0; i < FZuschlaege.Count(); ++i)
-        if (!FZuschlaege.Items(i)->Fahrpreis) throw EQdException("In der Ticketliste fehlen Upgrades.");
+    const TGruppe g{daten.Fahrten,     daten.Erwachsene, daten.Kinder, daten.Fahrrader, p,
+                    daten.ErsteKlasse, daten.RBahn};
+    KandidatenAnlegen(Fahrpreise, daten, p, FKandidaten);
+    const TZuschlagPlaetze plaetze = ZuschlaegeAnlegen(Fahrpreise, p, FZuschlaege);
 
     // The wait window: at once for large parties, after two seconds for any other search.
-    std::unique_ptr<TTarifSuchenFenster> fenster = TarifSuchenFensterErzeugen("Fahrkarten suchen", Besitzer);
-    bool gezeigt = false;
-    auto zeigen = [&] {
-        gezeigt = true;
-        if (!fenster) return;
-        fenster->Zeigen();
-        if (Animationen) fenster->AnimationStarten();
-        EreignissePumpen();
-    };
-    TBeimVerlassen aufraeumen([&] {
-        if (fenster && gezeigt) {
-            fenster->AnimationStoppen();
-            fenster->Verbergen();
-            fenster->BesitzerFreigeben();
-        }
-    });
-    if (N >= 1 && N <= 5 && (a > 8 || c > 8)) zeigen();
+    TWarteanzeige warten(TarifSuchenFensterErzeugen("Fahrkarten suchen", Besitzer), Animationen);
+    if (g.Fahrten >= 1 && g.Fahrten <= 5 && (g.Erwachsene > 8 || g.Kinder > 8)) warten.Zeigen();
     const double faellig = JetztDatumZeit() + kTicketWartezeitTage;
 
-    const int k = FKandidaten.Count() - 1;
-    std::vector<TFahrkartenArt*> kand;
-    for (int i = 0; i <= k; ++i) kand.push_back(FKandidaten.Items(i));
-    std::vector<TFahrkartenArt*> zus;
-    for (int i = 0; i < FZuschlaege.Count(); ++i) zus.push_back(FZuschlaege.Items(i));
+    const std::vector<TFahrkartenArt*> kand = Zeiger(FKandidaten);
+    const std::vector<TFahrkartenArt*> zus = Zeiger(FZuschlaege);
     std::vector<std::int32_t> zaehler(kand.size(), 0);
 
     double beste = 1e30;
     bool abgebrochen = false;
     std::int64_t schritte = 0;
     for (;;) {
-        // 1. The fastest digit moves on.
-        ++kand[static_cast<std::size_t>(k)]->Anzahl;
+        // The fastest digit moves on, then the odometer carries over.
+        ++kand.back()->Anzahl;
         if (++schritte % 100 == 0) {
-            if (!gezeigt && JetztDatumZeit() > faellig) zeigen();
+            if (!warten.Gezeigt() && JetztDatumZeit() > faellig) warten.Zeigen();
             EreignissePumpen();
         }
-        // 2. Normalise from the last digit down: a digit beyond the demand left for it overflows.
-        bool fertig = false;
-        for (int D = k; D >= 0; --D) {
-            long long A = static_cast<long long>(N) * a;
-            long long C = static_cast<long long>(N) * c;
-            for (int i = 0; i < D; ++i) {
-                const TFahrkartenArt& ka = *kand[static_cast<std::size_t>(i)];
-                const long long m = ka.ProFahrt ? 1 : N;
-                A -= ka.Anzahl * m * ka.Erwachsene;
-                C -= ka.Anzahl * m * ka.Kinder;
-                if (A < 0) {
-                    C += A;
-                    A = 0;
-                }
-                if (C < 0) C = 0;
-            }
-            TFahrkartenArt& d = *kand[static_cast<std::size_t>(D)];
-            const long long m = d.ProFahrt ? 1 : N;
-            const bool imBereich = ((d.Anzahl - 1) * m * d.Erwachsene <= A + C && d.Erwachsene > 0) ||
-                                   ((d.Anzahl - 1) * m * d.Kinder <= C && d.Kinder > 0);
-            if (imBereich) continue;
-            if (D == 0) {
-                fertig = true;
-                break;
-            }
-            d.Anzahl = 0;
-            kand[static_cast<std::size_t>(D - 1)]->Anzahl += d.ProFahrt ? N : 1;
-        }
-        if (fertig) break;
+        if (!Normalisieren(kand, g)) break;
 
-        // 3. Does the combination cover the party?
         ++FKombinationen;
         if (KombinationGeprueft) {
             for (std::size_t i = 0; i < kand.size(); ++i) zaehler[i] = kand[i]->Anzahl;
             KombinationGeprueft(zaehler);
         }
-        long long erw = 0, kin = 0;
-        for (const TFahrkartenArt* ka : kand) {
-            erw += ka->ProFahrt ? ka->Anzahl * ka->Erwachsene / N : ka->Anzahl * ka->Erwachsene;
-            kin += ka->ProFahrt ? ka->Anzahl * ka->Kinder / N : ka->Anzahl * ka->Kinder;
-        }
-        bool deckt = erw >= a && erw + kin - a >= c;
-        if (deckt && N <= 5) {
-            // The single tickets (and child single tickets) are the same on every trip.
-            for (int i = 0; i <= k && i < (c > 0 ? 2 : 1); ++i)
-                if (kand[static_cast<std::size_t>(i)]->Anzahl % N != 0) deckt = false;
-        }
-        if (deckt) {
-            // 4. Supplements.
-            for (TFahrkartenArt* z : zus) z->Anzahl = 0;
-            if (daten.ErsteKlasse) {
-                for (const TFahrkartenArt* ka : kand) {
-                    if (ka->Anzahl <= 0) continue;
-                    const bool proFahrt = ka->ProFahrt || p < 20;
-                    if (ka->ZuschlagZ13)
-                        zus[static_cast<std::size_t>(proFahrt ? z13 : c13)]->Anzahl += ka->Anzahl;
-                    if (ka->ZuschlagZ15)
-                        zus[static_cast<std::size_t>(proFahrt ? z15 : c15)]->Anzahl += ka->Anzahl;
-                }
-            }
-            if (daten.RBahn) zus[static_cast<std::size_t>(rad)]->Anzahl = p > 0 ? b : N * b;
-            // 5. Price; only a strictly cheaper combination replaces the best.
-            double kosten = 0;
-            for (const TFahrkartenArt* ka : kand)
-                if (ka->Anzahl > 0) kosten += ka->Anzahl * ka->Fahrpreis->PREIS;
-            for (const TFahrkartenArt* z : zus)
-                if (z->Anzahl > 0) kosten += z->Anzahl * z->Fahrpreis->PREIS;
+        if (DecktGruppe(kand, g)) {
+            ZuschlaegeZaehlen(kand, zus, plaetze, g);
+            // Only a strictly cheaper combination replaces the best.
+            const double kosten = Kosten(kand, zus);
             if (kosten < beste) {
                 beste = kosten;
-                ergebnis.Clear();
-                for (const TFahrkartenArt* ka : kand) {
-                    if (ka->Anzahl <= 0) continue;
-                    auto zeile = std::make_unique<TTarifErgebnisZeile>();
-                    zeile->Art = ka->ProFahrt ? 1 : 0;
-                    zeile->Faktor = ka->ProFahrt ? N : 1;
-                    zeile->Anzahl = ka->ProFahrt ? ka->Anzahl / N : ka->Anzahl;
-                    zeile->Betrag = ka->Anzahl * ka->Fahrpreis->PREIS;
-                    zeile->Fahrpreis = ka->Fahrpreis;
-                    ergebnis.Add(std::move(zeile));
-                }
-                for (std::size_t i = 0; i < zus.size(); ++i) {
-                    const TFahrkartenArt* z = zus[i];
-                    if (z->Anzahl <= 0) continue;
-                    auto zeile = std::make_unique<TTarifErgebnisZeile>();
-                    if (static_cast<int>(i) == rad) {
-                        zeile->Art = p == 0 ? 1 : 0;
-                        zeile->Faktor = p == 0 ? N : 1;
-                        zeile->Anzahl = p == 0 ? z->Anzahl / N : z->Anzahl;
-                    } else {
-                        zeile->Art = 2;
-                        zeile->Faktor = z->Anzahl;
-                        zeile->Anzahl = 1;
-                    }
-                    zeile->Betrag = z->Anzahl * z->Fahrpreis->PREIS;
-                    zeile->Fahrpreis = z->Fahrpreis;
-                    ergebnis.Add(std::move(zeile));
-                }
-                ergebnis.Personen = a + c;
-                ergebnis.Abschliessen();
+                ErgebnisUebernehmen(kand, zus, plaetze.Rad, g, ergebnis);
             }
         }
-        // 6. The user's cancel.
-        if (fenster && gezeigt && fenster->Abgebrochen()) {
+        if (warten.Abgebrochen()) {
             abgebrochen = true;
             break;
         }
     }
     ergebnis.Stand = Fahrpreise.StandText(p);
     if (abgebrochen) {
-        if (fenster) {
-            fenster->AnimationStoppen();
-            fenster->Verbergen();
-        }
+        warten.Verbergen();
         MyMessageDlg(
             "Sie haben die Suche abgebrochen.\rDas folgende Ergebnis ist nicht\runbedingt die "
             "günstigste Möglichkeit.",

@@ -91,50 +91,64 @@ void TZeitkartenauskunft::ZeileHinzufuegen(const TFahrpreise& preise, int period
     Fahrkarten.push_back(std::move(zeile));
 }
 
-void TZeitkartenauskunft::Ausfuellen(const TZeitkartenEingabe& zeit, const TSchuelerkartenEingabe& schuler,
-                                     const TFahrpreise& preise, int tarifperiode) {
-    Leeren();
-    if (!zeit.Kombinationen) return;
+namespace {
 
-    // 1. Zones with their rings, validity areas, and the supplement column from the fewest rings.
+// A combination's zones with its rings: " 101 102 (2 Ringe: A B)".
+std::string ZonenZeile(const TTarifzonenKombination& k, int& ringAnzahl) {
+    std::string zonen;
+    for (int z = 0; z < k.Count(); ++z) zonen += " " + TarifzoneText(k.Get(z));
+    TMyStringList ringe;
+    ringAnzahl = k.Tarifringe(&ringe);
+    std::string buchstaben;
+    for (int j = 0; j < ringe.Count(); ++j) buchstaben += (j > 0 ? " " : "") + ringe.Get(j);
+    return zonen + " (" + std::to_string(ringAnzahl) + (ringAnzahl == 1 ? " Ring: " : " Ringe: ") +
+           buchstaben + ")";
+}
+
+// The validity-area codes in the order a base key tries them: ascending, except that before fare period 1
+// the bases 400 and 1400 try code 5 where code 4 stands and 4 where 5 stands.
+std::vector<int> CodeFolge(const TZeitkartenBasis& b, std::vector<int> folge, int tarifperiode) {
+    if (tarifperiode < 1 && (b.Basis == 400 || b.Basis == 1400)) {
+        const auto vier = std::find(folge.begin(), folge.end(), 4);
+        const auto fuenf = std::find(folge.begin(), folge.end(), 5);
+        if (vier != folge.end() && fuenf != folge.end()) std::iter_swap(vier, fuenf);
+    }
+    return folge;
+}
+
+}  // namespace
+
+// 1. Zones with their rings, validity areas, and the supplement column from the fewest rings.
+void TZeitkartenauskunft::ZonenErfassen(const TTarifzonenKombinationen& kombinationen) {
     int wenigsteRinge = 1000;
-    for (int i = 0; i < zeit.Kombinationen->Count(); ++i) {
-        const TTarifzonenKombination& k = *zeit.Kombinationen->Items(i);
-        std::string zonen;
-        for (int z = 0; z < k.Count(); ++z) zonen += " " + TarifzoneText(k.Get(z));
-        TMyStringList ringe;
-        const int r = k.Tarifringe(&ringe);
-        std::string buchstaben;
-        for (int j = 0; j < ringe.Count(); ++j) buchstaben += (j > 0 ? " " : "") + ringe.Get(j);
-        Tarifzonen.push_back(zonen + " (" + std::to_string(r) + (r == 1 ? " Ring: " : " Ringe: ") +
-                             buchstaben + ")");
+    for (int i = 0; i < kombinationen.Count(); ++i) {
+        const TTarifzonenKombination& k = *kombinationen.Items(i);
+        int r = 0;
+        Tarifzonen.push_back(ZonenZeile(k, r));
         const std::string bereich = k.GeltungsbereichText();
         if (std::find(Geltungsbereiche.begin(), Geltungsbereiche.end(), bereich) == Geltungsbereiche.end())
             Geltungsbereiche.push_back(bereich);
         wenigsteRinge = std::min(wenigsteRinge, r);
     }
     ZuschlagSpalte = RingAnzahlKlasse(wenigsteRinge) == 98 ? 98 : 99;
-
     // 2. Every validity-area code that covers a combination, each once.
-    for (int i = 0; i < zeit.Kombinationen->Count(); ++i) {
+    for (int i = 0; i < kombinationen.Count(); ++i) {
         TIntegerList arten;
-        zeit.Kombinationen->Items(i)->Zeitkartenarten(arten);
+        kombinationen.Items(i)->Zeitkartenarten(arten);
         for (int j = 0; j < arten.Count(); ++j) Codes.AddUnique(arten.Get(j));
     }
+}
 
-    // 4. Per base key the first code (ascending) whose ticket the period has.
+// 4. Per base key the first code (ascending) whose ticket the period has; the part-time tickets not during
+// their blocked hours, which the row then names.
+void TZeitkartenauskunft::ZeitkartenSuchen(const TZeitkartenEingabe& zeit, const TFahrpreise& preise,
+                                           int tarifperiode) {
     std::vector<int> sortiert;
     for (int i = 0; i < Codes.Count(); ++i) sortiert.push_back(Codes.Get(i));
     std::sort(sortiert.begin(), sortiert.end());
     for (const TZeitkartenBasis& b : kZeitkartenBasen) {
         if (b.NurBisPeriode6 && tarifperiode > 6) continue;
-        std::vector<int> folge = sortiert;
-        if (tarifperiode < 1 && (b.Basis == 400 || b.Basis == 1400)) {
-            const auto vier = std::find(folge.begin(), folge.end(), 4);
-            const auto fuenf = std::find(folge.begin(), folge.end(), 5);
-            if (vier != folge.end() && fuenf != folge.end()) std::iter_swap(vier, fuenf);
-        }
-        for (const int code : folge) {
+        for (const int code : CodeFolge(b, sortiert, tarifperiode)) {
             const int schluessel = b.Basis + ZeitkartenTarifSchluessel(code, tarifperiode);
             if (preise.IndexOf(std::to_string(schluessel), tarifperiode) < 0) continue;
             if ((b.Basis == 600 || b.Basis == 1600) && zeit.InTeilzeitSperrzeit) {
@@ -146,21 +160,30 @@ void TZeitkartenauskunft::Ausfuellen(const TZeitkartenEingabe& zeit, const TSchu
             break;
         }
     }
+}
 
-    // 5. The pupils' tickets of the pupils' code, and the districts of a district ticket.
-    if (schuler.Vorhanden) {
-        for (const TZeitkartenBasis& b : kSchuelerBasen) {
-            const int schluessel =
-                b.Basis + SchuelerkartenTarifSchluessel(schuler.SchuelerkartenCode, tarifperiode);
-            ZeileHinzufuegen(preise, tarifperiode, schluessel, ZuschlagDerSpalte(b, ZuschlagSpalte),
-                             schuler.Zuschlagpflichtig);
-        }
-        if (schuler.SchuelerkartenCode == 3) {
-            KreisFreigegeben = true;
-            for (int i = 0; i < schuler.Kreise.Count(); ++i)
-                KreisText += (i > 0 ? " oder " : "") + KreisName(schuler.Kreise.Get(i));
-        }
+// 5. The pupils' tickets of the pupils' code, and the districts of a district ticket.
+void TZeitkartenauskunft::SchuelerkartenHinzufuegen(const TSchuelerkartenEingabe& schuler,
+                                                    const TFahrpreise& preise, int tarifperiode) {
+    for (const TZeitkartenBasis& b : kSchuelerBasen) {
+        const int schluessel =
+            b.Basis + SchuelerkartenTarifSchluessel(schuler.SchuelerkartenCode, tarifperiode);
+        ZeileHinzufuegen(preise, tarifperiode, schluessel, ZuschlagDerSpalte(b, ZuschlagSpalte),
+                         schuler.Zuschlagpflichtig);
     }
+    if (schuler.SchuelerkartenCode != 3) return;
+    KreisFreigegeben = true;
+    for (int i = 0; i < schuler.Kreise.Count(); ++i)
+        KreisText += (i > 0 ? " oder " : "") + KreisName(schuler.Kreise.Get(i));
+}
+
+void TZeitkartenauskunft::Ausfuellen(const TZeitkartenEingabe& zeit, const TSchuelerkartenEingabe& schuler,
+                                     const TFahrpreise& preise, int tarifperiode) {
+    Leeren();
+    if (!zeit.Kombinationen) return;
+    ZonenErfassen(*zeit.Kombinationen);
+    ZeitkartenSuchen(zeit, preise, tarifperiode);
+    if (schuler.Vorhanden) SchuelerkartenHinzufuegen(schuler, preise, tarifperiode);
 
     // 6. Singular headings for a single line.
     if (Geltungsbereiche.size() == 1) {

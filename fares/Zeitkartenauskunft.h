@@ -78,6 +78,11 @@ private:
     void Leeren();
     void ZeileHinzufuegen(const TFahrpreise& preise, int periode, int schluessel, int zuschlag,
                           bool zuschlagpflichtig);
+    // The steps of Ausfuellen: zones, areas and codes; the season tickets; the pupils' tickets.
+    void ZonenErfassen(const TTarifzonenKombinationen& kombinationen);
+    void ZeitkartenSuchen(const TZeitkartenEingabe& zeit, const TFahrpreise& preise, int tarifperiode);
+    void SchuelerkartenHinzufuegen(const TSchuelerkartenEingabe& schuler, const TFahrpreise& preise,
+                                   int tarifperiode);
 };
 
 // The ticket list in the print tray: names and price texts, parallel.

@@ -87,21 +87,32 @@ QLabel* TFahrkartenautomatForm::Beschriftung(QWidget* eltern, const char* name, 
     return l;
 }
 
-TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setObjectName(QStringLiteral("FahrkartenautomatForm"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(AnsiZuQString("Tickets am Automaten - Quorada"));
+TAutomatTastenBild* TFahrkartenautomatForm::NeueTaste(QWidget* eltern, const char* name) {
+    const auto it = std::find_if(AutomatTasten.begin(), AutomatTasten.end(),
+                                 [&](const TAutomatTaste& t) { return std::string(t.Name) == name; });
+    auto* bild = new TAutomatTastenBild(eltern, name, it->Stufe);
+    FTasten[name] = bild;
+    connect(bild, &TAutomatTastenBild::Geklickt, this, [this](const std::string& s) { PreisAnzeigen(s); });
+    return bild;
+}
 
-    auto* aussen = new QVBoxLayout(this);
-    auto* scroll = Benannt(new QScrollArea(this), "ScrollBox");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    aussen->addWidget(scroll, 1);
-    auto* inhalt = Benannt(new QWidget, "PanelInhalt");
-    scroll->setWidget(inhalt);
-    auto* haupt = new QVBoxLayout(inhalt);
+QGroupBox* TFahrkartenautomatForm::Gruppe(QWidget* inhalt, const char* name, const char* text) {
+    auto* g = Benannt(new QGroupBox(AnsiZuQString(text), inhalt), name);
+    FTeile[name] = g;
+    return g;
+}
 
-    // The display and the fare period.
+QWidget* TFahrkartenautomatForm::TastenPanel(QWidget* eltern, const char* panelName, const char* tasteName) {
+    auto* p = Benannt(new QWidget(eltern), panelName);
+    auto* l = new QHBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(NeueTaste(p, tasteName));
+    FTeile[panelName] = p;
+    return p;
+}
+
+// The display and the fare period.
+void TFahrkartenautomatForm::DisplayAnlegen(QWidget* inhalt, QVBoxLayout* haupt) {
     auto* anzeige = Benannt(new QFrame(inhalt), "PanelDisplay");
     anzeige->setFrameShape(QFrame::Panel);
     anzeige->setFrameShadow(QFrame::Sunken);
@@ -142,63 +153,43 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
         "LabelHinweis");
     hinweis->setWordWrap(true);
     haupt->addWidget(hinweis);
+}
 
-    auto taste = [this](QWidget* eltern, const char* name) {
-        const auto it = std::find_if(AutomatTasten.begin(), AutomatTasten.end(),
-                                     [&](const TAutomatTaste& t) { return std::string(t.Name) == name; });
-        auto* bild = new TAutomatTastenBild(eltern, name, it->Stufe);
-        FTasten[name] = bild;
-        connect(bild, &TAutomatTastenBild::Geklickt, this,
-                [this](const std::string& s) { PreisAnzeigen(s); });
-        return bild;
-    };
-    auto gruppe = [this, inhalt](const char* name, const char* text) {
-        auto* g = Benannt(new QGroupBox(AnsiZuQString(text), inhalt), name);
-        FTeile[name] = g;
-        return g;
-    };
-    // A panel holding one key (hidden as a whole).
-    auto panel = [this, &taste](QWidget* eltern, const char* panelName, const char* tasteName) {
-        auto* p = Benannt(new QWidget(eltern), panelName);
-        auto* l = new QHBoxLayout(p);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(taste(p, tasteName));
-        FTeile[panelName] = p;
-        return p;
-    };
-
-    // Short distances.
+// Short distances.
+void TFahrkartenautomatForm::KurzstreckenAnlegen(QWidget* inhalt, QVBoxLayout* haupt) {
     auto* kurz = new QHBoxLayout;
     {
-        auto* g = gruppe("GroupBoxHamburgAB", "Kurze Strecken innerhalb Hamburg AB");
+        auto* g = Gruppe(inhalt, "GroupBoxHamburgAB", "Kurze Strecken innerhalb Hamburg AB");
         auto* l = new QGridLayout(g);
         l->addWidget(Beschriftung(g, "LabelKurz", "Kurzstrecke"), 0, 0);
-        l->addWidget(taste(g, "ImageKurz"), 0, 1);
-        l->addWidget(panel(g, "PanelKSB", "ImageKSB"), 1, 1);
+        l->addWidget(NeueTaste(g, "ImageKurz"), 0, 1);
+        l->addWidget(TastenPanel(g, "PanelKSB", "ImageKSB"), 1, 1);
         l->addWidget(Beschriftung(g, "LabelNah", "Nahbereich"), 2, 0);
-        l->addWidget(taste(g, "ImageNah"), 2, 1);
+        l->addWidget(NeueTaste(g, "ImageNah"), 2, 1);
         l->setRowStretch(3, 1);
         kurz->addWidget(g);
     }
     {
-        auto* g = gruppe("GroupBoxRingeCDEF", "Kurze Strecken in den Ringen CDEF");
+        auto* g = Gruppe(inhalt, "GroupBoxRingeCDEF", "Kurze Strecken in den Ringen CDEF");
         auto* l = new QGridLayout(g);
         l->addWidget(Beschriftung(g, "LabelSV", "Stadtverkehr"), 0, 0);
-        l->addWidget(taste(g, "ImageSV"), 0, 1);
+        l->addWidget(NeueTaste(g, "ImageSV"), 0, 1);
         l->addWidget(Beschriftung(g, "Label1Zo", "1 Tarifzone"), 1, 0);
-        l->addWidget(taste(g, "Image1Zo"), 1, 1);
+        l->addWidget(NeueTaste(g, "Image1Zo"), 1, 1);
         l->addWidget(Beschriftung(g, "Label2Zo", "2 Tarifzonen"), 2, 0);
-        l->addWidget(taste(g, "Image2Zo"), 2, 1);
+        l->addWidget(NeueTaste(g, "Image2Zo"), 2, 1);
         l->addWidget(Beschriftung(g, "LabelCity", "City-Bereich"), 3, 0);
-        l->addWidget(taste(g, "ImageCity"), 3, 1);
+        l->addWidget(NeueTaste(g, "ImageCity"), 3, 1);
         kurz->addWidget(g);
     }
     kurz->addStretch();
     haupt->addLayout(kurz);
+}
 
-    // Middle and long distances.
+// Middle and long distances: a row of keys per ticket kind, a column per ring count.
+void TFahrkartenautomatForm::MittelstreckenAnlegen(QWidget* inhalt, QVBoxLayout* haupt) {
     {
-        auto* g = gruppe("GroupBoxMittel", "Mittel- und Langstrecken");
+        auto* g = Gruppe(inhalt, "GroupBoxMittel", "Mittel- und Langstrecken");
         auto* l = new QGridLayout(g);
         l->addWidget(Beschriftung(g, "LabelHamburgAB", "Hamburg AB"), 0, 1, Qt::AlignHCenter);
         const char* spalten[] = {"o. 1-2 Ringe", "3 Ringe", "4 Ringe", "5 Ringe", "Ringe A-F"};
@@ -241,7 +232,7 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
             for (int s = 0; s < 5; ++s) {
                 if (z.NurDrei && (s == 1 || s == 2)) continue;
                 const std::string name = std::string(z.Vorsatz) + ringe[s];
-                l->addWidget(taste(g, name.c_str()), zeile, s + 1, Qt::AlignHCenter);
+                l->addWidget(NeueTaste(g, name.c_str()), zeile, s + 1, Qt::AlignHCenter);
             }
             ++zeile;
         }
@@ -253,33 +244,36 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
         l->addLayout(fuss, zeile, 0, 1, 6);
         haupt->addWidget(g);
     }
+}
 
+// The supplements and the other tickets.
+void TFahrkartenautomatForm::ErgaenzungenAnlegen(QWidget* inhalt, QVBoxLayout* haupt) {
     auto* unten = new QHBoxLayout;
     {
-        auto* g = gruppe("GroupBoxZuschlag", "Zuschlag- und Ergänzungskarten");
+        auto* g = Gruppe(inhalt, "GroupBoxZuschlag", "Zuschlag- und Ergänzungskarten");
         auto* l = new QGridLayout(g);
         l->addWidget(Beschriftung(g, "LabelZ", "Zuschlag 1. Klasse, 1 Fahrt:"), 0, 0);
-        l->addWidget(taste(g, "ImageZ"), 0, 1);
+        l->addWidget(NeueTaste(g, "ImageZ"), 0, 1);
         auto* gz = Benannt(new QWidget(g), "PanelGZ");
         FTeile["PanelGZ"] = gz;
         auto* gzl = new QHBoxLayout(gz);
         gzl->setContentsMargins(0, 0, 0, 0);
         gzl->addWidget(Beschriftung(gz, "LabelGZ", "Zuschlag 1. Klasse, 1 Tag:"));
         gzl->addStretch();
-        gzl->addWidget(taste(gz, "ImageGZ"));
+        gzl->addWidget(NeueTaste(gz, "ImageGZ"));
         l->addWidget(gz, 1, 0, 1, 2);
         l->addWidget(Beschriftung(g, "LabelE", "Ergänzungskarten für Zeitkarten:"), 2, 0, 1, 5);
         const char* e[] = {"ImageE2Ri", "ImageE3Ri", "ImageE5Ri", "ImageE6Ri"};
         const char* ep[] = {"PanelE2Ri", "PanelE3Ri", "PanelE5Ri", "PanelE6Ri"};
-        for (int i = 0; i < 4; ++i) l->addWidget(panel(g, ep[i], e[i]), 3, i + 1);
+        for (int i = 0; i < 4; ++i) l->addWidget(TastenPanel(g, ep[i], e[i]), 3, i + 1);
         l->addWidget(Beschriftung(g, "LabelEK", "Kinder-Ergänzungskarten für Zeitkarten:"), 4, 0, 1, 5);
-        l->addWidget(panel(g, "PanelEK5Ri", "ImageEK5Ri"), 5, 3);
-        l->addWidget(panel(g, "PanelEK6Ri", "ImageEK6Ri"), 5, 4);
+        l->addWidget(TastenPanel(g, "PanelEK5Ri", "ImageEK5Ri"), 5, 3);
+        l->addWidget(TastenPanel(g, "PanelEK6Ri", "ImageEK6Ri"), 5, 4);
         l->setRowStretch(6, 1);
         unten->addWidget(g);
     }
     {
-        auto* g = gruppe("GroupBoxSonstige", "Sonstige Karten");
+        auto* g = Gruppe(inhalt, "GroupBoxSonstige", "Sonstige Karten");
         auto* l = new QGridLayout(g);
         l->addWidget(Beschriftung(g, "LabelHamburgCard", "Hamburg-CARD"), 0, 0);
         l->addWidget(Beschriftung(g, "LabelEC", "1 Pers. + 3 K."), 0, 1, Qt::AlignHCenter);
@@ -289,23 +283,25 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
             const std::string n = std::to_string(t);
             const std::string labelName = "LabelCard" + n;
             l->addWidget(Beschriftung(g, labelName.c_str(), tage[t - 1]), t, 0);
-            l->addWidget(taste(g, ("ImageEC" + n).c_str()), t, 1, Qt::AlignHCenter);
-            l->addWidget(taste(g, ("ImageGC" + n).c_str()), t, 2, Qt::AlignHCenter);
+            l->addWidget(NeueTaste(g, ("ImageEC" + n).c_str()), t, 1, Qt::AlignHCenter);
+            l->addWidget(NeueTaste(g, ("ImageGC" + n).c_str()), t, 2, Qt::AlignHCenter);
         }
         l->addWidget(Beschriftung(g, "LabelB", "Bahnsteigkarte"), 6, 0);
-        l->addWidget(taste(g, "ImageB"), 6, 1, Qt::AlignHCenter);
+        l->addWidget(NeueTaste(g, "ImageB"), 6, 1, Qt::AlignHCenter);
         auto* fahrrad = new QVBoxLayout;
         fahrrad->setSpacing(0);
         fahrrad->addWidget(Beschriftung(g, "LabelFahrrad", "Fahrradkarte"));
         fahrrad->addWidget(Beschriftung(g, "LabelRBahn", "R-Bahn"));
         l->addLayout(fahrrad, 7, 0);
-        l->addWidget(taste(g, "ImageFahrrad"), 7, 1, Qt::AlignHCenter);
+        l->addWidget(NeueTaste(g, "ImageFahrrad"), 7, 1, Qt::AlignHCenter);
         unten->addWidget(g);
     }
     unten->addStretch();
     haupt->addLayout(unten);
     haupt->addStretch();
+}
 
+QHBoxLayout* TFahrkartenautomatForm::KnoepfeAnlegen() {
     auto* knoepfe = new QHBoxLayout;
     ButtonC = Benannt(new QPushButton(QStringLiteral("&C"), this), "ButtonC");
     ButtonBedienung = Benannt(new QPushButton(QStringLiteral("&Bedienung"), this), "ButtonBedienung");
@@ -315,8 +311,10 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
     for (QPushButton* k : {ButtonC, ButtonBedienung, ButtonTarifringe, ButtonDrucken}) knoepfe->addWidget(k);
     knoepfe->addStretch();
     knoepfe->addWidget(ButtonSchliessen);
-    aussen->addLayout(knoepfe);
+    return knoepfe;
+}
 
+void TFahrkartenautomatForm::PopupMenueAnlegen() {
     PopupMenu = Benannt(new QMenu(this), "PopupMenu");
     PopupItemKorrektur = MenueAktion(this, PopupMenu, "PopupItemKorrektur", "&Korrektur");
     PopupItemAnleitung = MenueAktion(this, PopupMenu, "PopupItemAnleitung", "&Anleitung");
@@ -335,7 +333,9 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
     // The window's short cuts work without the popup.
     for (QAction* a : {PopupItemNachstes, PopupItemVoriges, PopupItemListe, PopupItemHauptfenster})
         addAction(a);
+}
 
+void TFahrkartenautomatForm::BefehleVerbinden() {
     connect(ButtonC, &QPushButton::clicked, this, &TFahrkartenautomatForm::DisplayLeeren);
     connect(PopupItemKorrektur, &QAction::triggered, this, &TFahrkartenautomatForm::DisplayLeeren);
     auto hilfe = [] {
@@ -363,9 +363,12 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
         if (FensterDienste().HauptfensterZeigen) FensterDienste().HauptfensterZeigen();
     });
     connect(ComboBoxTarifperiode, &QComboBox::currentIndexChanged, this, [this] { TastenAktualisieren(); });
+}
 
-    // Placement: the stored record, else at the top of the screen, centred across, not higher than the
-    // screen less 48 pixels.
+// Placement: the stored record, else at the top of the screen, centred across, not higher than the screen
+// less 48 pixels.
+void TFahrkartenautomatForm::FensterPlatzieren(const QWidget* inhalt, const QVBoxLayout* aussen,
+                                               const QHBoxLayout* knoepfe) {
     adjustSize();
     const QSize inhaltGroesse = inhalt->sizeHint();
     const QMargins rand = aussen->contentsMargins();
@@ -386,7 +389,10 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
         }
     }
     NormalGrenzen = FormGrenzenLesen(this);
+}
 
+// The fare periods of the loaded fares, the basic setting's one chosen.
+void TFahrkartenautomatForm::TarifperiodenFuellen() {
     const TFahrpreise& preise = GeladeneFahrpreise();
     if (preise.Count() == 0) {
         MyMessageDlg("Keine Tarifdaten geladen.", mdWarnung, Knopf(mbOK), 0);
@@ -398,6 +404,31 @@ TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, 
             ComboBoxTarifperiode->addItem(AnsiZuQString(preise.StandText(perioden.Get(i))), perioden.Get(i));
         TarifperiodeWaehlen(::GrundEinstellungen ? ::GrundEinstellungen->TarifPeriode : -1);
     }
+}
+
+TFahrkartenautomatForm::TFahrkartenautomatForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("FahrkartenautomatForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(AnsiZuQString("Tickets am Automaten - Quorada"));
+
+    auto* aussen = new QVBoxLayout(this);
+    auto* scroll = Benannt(new QScrollArea(this), "ScrollBox");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    aussen->addWidget(scroll, 1);
+    auto* inhalt = Benannt(new QWidget, "PanelInhalt");
+    scroll->setWidget(inhalt);
+    auto* haupt = new QVBoxLayout(inhalt);
+    DisplayAnlegen(inhalt, haupt);
+    KurzstreckenAnlegen(inhalt, haupt);
+    MittelstreckenAnlegen(inhalt, haupt);
+    ErgaenzungenAnlegen(inhalt, haupt);
+    QHBoxLayout* knoepfe = KnoepfeAnlegen();
+    aussen->addLayout(knoepfe);
+    PopupMenueAnlegen();
+    BefehleVerbinden();
+    FensterPlatzieren(inhalt, aussen, knoepfe);
+    TarifperiodenFuellen();
     TastenAktualisieren();
     TarifringeAktualisieren();
     DisplayLeeren();

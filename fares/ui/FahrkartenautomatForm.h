@@ -13,8 +13,10 @@
 class QAction;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 
 // A key picture of the panel; a click shows its level.
 class TAutomatTastenBild : public QLabel {
@@ -83,6 +85,21 @@ protected:
 private:
     void GrenzenMerken();
     QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text);
+    // A key of the given name with its price level, a group box and a panel holding one key (hidden as a
+    // whole), each registered under its name.
+    TAutomatTastenBild* NeueTaste(QWidget* eltern, const char* name);
+    QGroupBox* Gruppe(QWidget* inhalt, const char* name, const char* text);
+    QWidget* TastenPanel(QWidget* eltern, const char* panelName, const char* tasteName);
+    // The parts of the window, built in this order by the constructor.
+    void DisplayAnlegen(QWidget* inhalt, QVBoxLayout* haupt);
+    void KurzstreckenAnlegen(QWidget* inhalt, QVBoxLayout* haupt);
+    void MittelstreckenAnlegen(QWidget* inhalt, QVBoxLayout* haupt);
+    void ErgaenzungenAnlegen(QWidget* inhalt, QVBoxLayout* haupt);
+    QHBoxLayout* KnoepfeAnlegen();
+    void PopupMenueAnlegen();
+    void BefehleVerbinden();
+    void FensterPlatzieren(const QWidget* inhalt, const QVBoxLayout* aussen, const QHBoxLayout* knoepfe);
+    void TarifperiodenFuellen();
     std::map<std::string, TAutomatTastenBild*> FTasten;
     std::map<std::string, QWidget*> FTeile;
 };

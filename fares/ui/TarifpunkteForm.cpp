@@ -200,52 +200,63 @@ TTarifpunkteForm::~TTarifpunkteForm() {
     if (::DesktopEinstellungen) DialogPlatzMerken(this, &::DesktopEinstellungen->TarifpunkteDlgForm);
 }
 
-void TTarifpunkteForm::FormShow() {
-    const auto zeilen = TarifpunkteZeilen(Punkte, *::Haltestellen);
-    StringGrid1->setRowCount(static_cast<int>(zeilen.size()));
+namespace {
+
+using TTarifpunktZeilen = std::vector<std::array<std::string, TarifpunkteSpalten>>;
+
+const std::string& ZellenText(const TTarifpunktZeilen& zeilen, int r, int s) {
+    return zeilen[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)];
+}
+
+// A part-route or zone cell is underlined where the next row holds another value (neither of them blank).
+bool WertWechseltNach(const TTarifpunktZeilen& zeilen, int r, int s) {
+    auto leer = [](const std::string& x) { return x.find_first_not_of(' ') == std::string::npos; };
+    const std::string& hier = ZellenText(zeilen, r, s);
+    const std::string weiter =
+        r + 1 < static_cast<int>(zeilen.size()) ? ZellenText(zeilen, r + 1, s) : std::string();
+    return !leer(hier) && !leer(weiter) && hier != weiter;
+}
+
+// The cell of column s of point r: the line in its colour, underlined at a change of line; a fare-stage
+// pseudo stop in italics (grey with line colours), the ends of a line in bold; the part routes grey; the
+// rings on their colours.
+QTableWidgetItem* TarifpunktZelle(const TTarifPunkte& punkte, const TTarifpunktZeilen& zeilen, int r, int s,
+                                  QFont f) {
     const bool farben = ::GrundEinstellungen && ::GrundEinstellungen->LinienfarbenVerwenden;
-    const int farbSystem = ::GrundEinstellungen ? ::GrundEinstellungen->GerateFarbSystem : 0;
     const QColor grau(128, 128, 128);
-    for (int r = 0; r < static_cast<int>(zeilen.size()); ++r) {
-        const TTarifPunkt& t = *Punkte.Items(r);
-        for (int s = 0; s < TarifpunkteSpalten; ++s) {
-            auto* item = new QTableWidgetItem(
-                AnsiZuQString(zeilen[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)]));
-            QFont f = StringGrid1->font();
-            if (s == 0) {
-                item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            }
-            if (s == 1) {
-                item->setForeground(FarbeAlsQColor(LinienSchriftfarbe(Punkte.LinieAnPunkt(r))));
-                item->setData(kUnterlinieRolle, Punkte.LinienwechselAn(r + 1, nullptr, nullptr));
-            }
-            if (s == 2) {
-                if (IstZahlgrenzenPunkt(Punkte, r)) {
-                    f.setItalic(true);
-                    if (farben) item->setForeground(grau);
-                }
-                if (Punkte.IstLinienanfang(r) || Punkte.IstLinienende(r)) f.setBold(true);
-            }
-            if (s == 4 || s == 5) item->setForeground(grau);
-            if ((s >= 4 && s <= 5) || (s >= 9 && s <= 12)) {
-                const std::string hier = zeilen[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)];
-                const std::string weiter =
-                    r + 1 < static_cast<int>(zeilen.size())
-                        ? zeilen[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(s)]
-                        : std::string();
-                auto leer = [](const std::string& x) {
-                    return x.find_first_not_of(' ') == std::string::npos;
-                };
-                item->setData(kUnterlinieRolle, !leer(hier) && !leer(weiter) && hier != weiter);
-            }
-            if (s >= 13 && s <= 16 && farben) {
-                const int ring = t.Tarifringe.Werte[static_cast<std::size_t>(s - 13)];
-                item->setBackground(FarbeAlsQColor(TarifFarbe(ring, farbSystem, 0)));
-            }
-            item->setFont(f);
-            StringGrid1->setItem(r, s, item);
-        }
+    auto* item = new QTableWidgetItem(AnsiZuQString(ZellenText(zeilen, r, s)));
+    if (s == 0) item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (s == 1) {
+        item->setForeground(FarbeAlsQColor(LinienSchriftfarbe(punkte.LinieAnPunkt(r))));
+        item->setData(kUnterlinieRolle, punkte.LinienwechselAn(r + 1, nullptr, nullptr));
     }
+    if (s == 2) {
+        if (IstZahlgrenzenPunkt(punkte, r)) {
+            f.setItalic(true);
+            if (farben) item->setForeground(grau);
+        }
+        if (punkte.IstLinienanfang(r) || punkte.IstLinienende(r)) f.setBold(true);
+    }
+    if (s == 4 || s == 5) item->setForeground(grau);
+    if ((s >= 4 && s <= 5) || (s >= 9 && s <= 12))
+        item->setData(kUnterlinieRolle, WertWechseltNach(zeilen, r, s));
+    if (s >= 13 && s <= 16 && farben) {
+        const int farbSystem = ::GrundEinstellungen ? ::GrundEinstellungen->GerateFarbSystem : 0;
+        const int ring = punkte.Items(r)->Tarifringe.Werte[static_cast<std::size_t>(s - 13)];
+        item->setBackground(FarbeAlsQColor(TarifFarbe(ring, farbSystem, 0)));
+    }
+    item->setFont(f);
+    return item;
+}
+
+}  // namespace
+
+void TTarifpunkteForm::FormShow() {
+    const TTarifpunktZeilen zeilen = TarifpunkteZeilen(Punkte, *::Haltestellen);
+    StringGrid1->setRowCount(static_cast<int>(zeilen.size()));
+    for (int r = 0; r < static_cast<int>(zeilen.size()); ++r)
+        for (int s = 0; s < TarifpunkteSpalten; ++s)
+            StringGrid1->setItem(r, s, TarifpunktZelle(Punkte, zeilen, r, s, StringGrid1->font()));
 }
 
 void TTarifpunkteForm::PanelButtonsResize() {

@@ -58,71 +58,87 @@ int UhrzeitTextLesen(const std::string& text, int jetzt) {
     }
 }
 
-TUhrzeitPruefung UhrzeitEingabePruefen(const TUhrzeitFelder& felder, int jetzt) {
+namespace {
+
+TUhrzeitPruefung Ablehnung(const char* meldung, TUhrzeitFeld fokus) {
     TUhrzeitPruefung p;
+    p.Abgelehnt = true;
+    p.Meldung = meldung;
+    p.Fokus = fokus;
+    return p;
+}
+
+// "ab" or "an" with a time; a leading sign chooses departure (+) or arrival (-) instead of the mode.
+TUhrzeitPruefung ZeitpunktPruefen(const TUhrzeitFelder& felder) {
+    std::string text = felder.Zeit;
+    char vorzeichen = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        vorzeichen = text[0];
+        text.erase(0, 1);
+    }
+    // An unreadable text is refused like a time out of range: it is not taken as now.
+    int zeit = 0;
+    if (!ZeitLesbar(text, zeit) || zeit > MaxEingabeUhrzeit) {
+        TUhrzeitPruefung p = Ablehnung(kUngueltigeUhrzeit, TUhrzeitFeld::Zeit);
+        p.ZeitText = text;
+        return p;
+    }
+    TUhrzeitPruefung p;
+    if (vorzeichen == '-')
+        p.Werte.Art = 1;
+    else if (vorzeichen == '+')
+        p.Werte.Art = 0;
+    else
+        p.Werte.Art = felder.Modus == TUhrzeitModus::Ab ? 0 : 1;
+    p.Werte.Zeit1 = p.Werte.Zeit2 = zeit;
+    return p;
+}
+
+// "ab in" minutes from now; unreadable minutes mean now.
+TUhrzeitPruefung AbInPruefen(const TUhrzeitFelder& felder, int jetzt) {
+    int fehler = 0;
+    int minuten = 0;
+    try {
+        minuten = ZiffernZuZahl(felder.Min, fehler);
+    } catch (const EConvertError&) {
+        fehler = 1;
+    }
+    const int zeit = fehler != 0 ? jetzt : MinutenZuHHMM(HHMMZuMinuten(jetzt) + minuten);
+    if (zeit > MaxEingabeUhrzeit) return Ablehnung(kTageslaenge, TUhrzeitFeld::Min);
+    TUhrzeitPruefung p;
+    p.Werte = {0, zeit, zeit};
+    return p;
+}
+
+// A departure or arrival period from and to; an end before the start is the start.
+TUhrzeitPruefung ZeitraumPruefen(const TUhrzeitFelder& felder) {
+    int von = 0;
+    int bis = 0;
+    const bool vonLesbar = ZeitLesbar(felder.ZRVon, von);
+    const bool bisLesbar = ZeitLesbar(felder.ZRBis, bis);
+    bis = std::max(bis, von);
+    if (!vonLesbar || !bisLesbar || bis > MaxEingabeUhrzeit)
+        return Ablehnung(kUngueltigeUhrzeit,
+                         vonLesbar && !bisLesbar ? TUhrzeitFeld::ZRBis : TUhrzeitFeld::ZRVon);
+    TUhrzeitPruefung p;
+    p.Werte = {felder.Modus == TUhrzeitModus::ZRAbfahrt ? 0 : 1, von, bis};
+    return p;
+}
+
+}  // namespace
+
+TUhrzeitPruefung UhrzeitEingabePruefen(const TUhrzeitFelder& felder, int jetzt) {
     switch (felder.Modus) {
         case TUhrzeitModus::Ab:
-        case TUhrzeitModus::An: {
-            std::string text = felder.Zeit;
-            char vorzeichen = 0;
-            if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-                vorzeichen = text[0];
-                text.erase(0, 1);
-            }
-            // An unreadable text is refused like a time out of range: it is not taken as now.
-            int zeit = 0;
-            if (!ZeitLesbar(text, zeit) || zeit > MaxEingabeUhrzeit) {
-                p.Abgelehnt = true;
-                p.Meldung = kUngueltigeUhrzeit;
-                p.Fokus = TUhrzeitFeld::Zeit;
-                p.ZeitText = text;
-                return p;
-            }
-            if (vorzeichen == '-')
-                p.Werte.Art = 1;
-            else if (vorzeichen == '+')
-                p.Werte.Art = 0;
-            else
-                p.Werte.Art = felder.Modus == TUhrzeitModus::Ab ? 0 : 1;
-            p.Werte.Zeit1 = p.Werte.Zeit2 = zeit;
-            return p;
-        }
-        case TUhrzeitModus::AbIn: {
-            int fehler = 0;
-            int minuten = 0;
-            try {
-                minuten = ZiffernZuZahl(felder.Min, fehler);
-            } catch (const EConvertError&) {
-                fehler = 1;
-            }
-            const int zeit = fehler != 0 ? jetzt : MinutenZuHHMM(HHMMZuMinuten(jetzt) + minuten);
-            if (zeit > MaxEingabeUhrzeit) {
-                p.Abgelehnt = true;
-                p.Meldung = kTageslaenge;
-                p.Fokus = TUhrzeitFeld::Min;
-                return p;
-            }
-            p.Werte = {0, zeit, zeit};
-            return p;
-        }
+        case TUhrzeitModus::An:
+            return ZeitpunktPruefen(felder);
+        case TUhrzeitModus::AbIn:
+            return AbInPruefen(felder, jetzt);
         case TUhrzeitModus::ZRAbfahrt:
-        case TUhrzeitModus::ZRAnkunft: {
-            int von = 0;
-            int bis = 0;
-            const bool vonLesbar = ZeitLesbar(felder.ZRVon, von);
-            const bool bisLesbar = ZeitLesbar(felder.ZRBis, bis);
-            bis = std::max(bis, von);
-            if (!vonLesbar || !bisLesbar || bis > MaxEingabeUhrzeit) {
-                p.Abgelehnt = true;
-                p.Meldung = kUngueltigeUhrzeit;
-                p.Fokus = vonLesbar && !bisLesbar ? TUhrzeitFeld::ZRBis : TUhrzeitFeld::ZRVon;
-                return p;
-            }
-            p.Werte = {felder.Modus == TUhrzeitModus::ZRAbfahrt ? 0 : 1, von, bis};
-            return p;
-        }
+        case TUhrzeitModus::ZRAnkunft:
+            return ZeitraumPruefen(felder);
     }
-    return p;
+    return {};
 }
 
 std::string ZeitSpinSchritt(const std::string& text, int schrittMinuten, bool hoch, int jetzt,

@@ -10,6 +10,7 @@
 #include "foundation/MyList.h"
 
 class TGesamtfahrplan;
+class TLinienPlan;
 class THaltestellen;
 class THaltestellenTabelle;
 
@@ -74,6 +75,8 @@ public:
     THStAusLinieZeilen Zeilen;
 
 private:
+    void PlanZeilenMischen(const TLinienPlan& plan, int vtag);
+    void WeitereLinienEintragen(THStAusLinieZeile& zeile, const std::string& ohneRichtung) const;
     TGesamtfahrplan* FGesamtfahrplan;
     const THaltestellen* FHaltestellen;
     const THaltestellenTabelle* FTabelle;

@@ -20,6 +20,22 @@ bool Fehler(const std::string& text) {
     return false;
 }
 
+// The entry needs a name, a stop nearby and footpaths of 0 to StrMaxFussweg minutes.
+bool EintragVollstaendig(const TStrassenEditData& d) {
+    if (d.Name.empty())
+        return Fehler(
+            "Sie müssen einen Namen für dieses Ziel eingeben, um es später aus der Liste auswählen zu "
+            "können.");
+    if (d.HSt[0] == 0 && d.HSt[1] == 0 && d.HSt[2] == 0)
+        return Fehler("Sie müssen mindestens eine Haltestelle auswählen, die in der Nähe des Ziels liegt.");
+    for (std::size_t i = 0; i < 6; ++i)
+        if (d.Minuten[i] < 0 || d.Minuten[i] > StrMaxFussweg)
+            return Fehler("Ungültiger Wert für die Dauer des " + std::to_string(i + 1) +
+                          ". Fußwegs. Gültige Werte sind 0 bis " + std::to_string(StrMaxFussweg) +
+                          " Minuten.");
+    return true;
+}
+
 }  // namespace
 
 TStrasseEditFelder TStrasseEditFelder::Aus(const TStrassenEditData& d) {
@@ -39,14 +55,18 @@ TStrasseEditFelder TStrasseEditFelder::Aus(const TStrassenEditData& d) {
     return f;
 }
 
-bool TStrasseEditFelder::Uebernehmen(TStrassenEditData& d) const {
+// The number fields, each empty or a whole number.
+bool TStrasseEditFelder::ZahlenPruefen() const {
     if (!PLZ.empty() && !GanzeZahlPruefen(PLZ, "Postleitzahl")) return false;
     for (std::size_t i = 0; i < 6; ++i)
         if (!MinutenText[i].empty() && !GanzeZahlPruefen(MinutenText[i], "Fußweg " + std::to_string(i + 1)))
             return false;
     if (!XText.empty() && !GanzeZahlPruefen(XText, "X-Koordinate")) return false;
-    if (!YText.empty() && !GanzeZahlPruefen(YText, "Y-Koordinate")) return false;
+    return YText.empty() || GanzeZahlPruefen(YText, "Y-Koordinate");
+}
 
+bool TStrasseEditFelder::Uebernehmen(TStrassenEditData& d) const {
+    if (!ZahlenPruefen()) return false;
     d.Name = Name;
     d.Anschrift = Anschrift;
     d.PLZ = PLZ;
@@ -59,17 +79,5 @@ bool TStrasseEditFelder::Uebernehmen(TStrassenEditData& d) const {
         if (s != 0) d.Stadtteile.Add(s);
     d.HSt = HSt;
     for (std::size_t i = 0; i < 6; ++i) d.Minuten[i] = ZahlOder(MinutenText[i], 0);
-
-    if (d.Name.empty())
-        return Fehler(
-            "Sie müssen einen Namen für dieses Ziel eingeben, um es später aus der Liste auswählen zu "
-            "können.");
-    if (d.HSt[0] == 0 && d.HSt[1] == 0 && d.HSt[2] == 0)
-        return Fehler("Sie müssen mindestens eine Haltestelle auswählen, die in der Nähe des Ziels liegt.");
-    for (std::size_t i = 0; i < 6; ++i)
-        if (d.Minuten[i] < 0 || d.Minuten[i] > StrMaxFussweg)
-            return Fehler("Ungültiger Wert für die Dauer des " + std::to_string(i + 1) +
-                          ". Fußwegs. Gültige Werte sind 0 bis " + std::to_string(StrMaxFussweg) +
-                          " Minuten.");
-    return true;
+    return EintragVollstaendig(d);
 }

@@ -23,4 +23,8 @@ struct TStrasseEditFelder {
     // Checks the fields in the editor's order and stores them into the record. The first failure shows its
     // message and returns false (the record may then hold the stored fields, the editor stays open).
     bool Uebernehmen(TStrassenEditData& d) const;
+
+private:
+    // The number fields, each empty or a whole number (the first that is not is reported).
+    bool ZahlenPruefen() const;
 };

@@ -34,7 +34,9 @@ TAnzeigeFahrtUmgebung AnzeigeFahrtUmgebungBinden() {
     return u;
 }
 
-char TFahrtPunkt::Haltepunkt() const { return HaltepunktBuchstabe(static_cast<std::uint16_t>(HStByte)); }
+char TFahrtPunkt::Haltepunkt() const {
+    return HaltepunktBuchstabe(static_cast<std::uint16_t>(HStByte));
+}
 
 TAnzeigeFahrt::TAnzeigeFahrt(const TAnzeigeFahrtUmgebung& umgebung)
     : Start(std::make_unique<TOrt>(umgebung.Haltestellen)),
@@ -55,7 +57,9 @@ void TAnzeigeFahrt::Clear() {
     Fussnoten.Clear();
 }
 
-void TAnzeigeFahrt::Meldung(const std::string& text) { EinfacheMeldung(text, mdInformation); }
+void TAnzeigeFahrt::Meldung(const std::string& text) {
+    EinfacheMeldung(text, mdInformation);
+}
 
 TFahrtPunkt* TAnzeigeFahrt::Punkt(int i) const {
     if (i < 1 || i > FPunkte.Count()) return nullptr;
@@ -171,10 +175,12 @@ bool FahrtImPlan(const TLinienPlan& plan, int fahrt, const TFahrtPunkt& start, c
     endZeile = 0;
     const int n = plan.GetHStAnz();
     for (int r = n; r >= 1 && startZeile == 0; --r)
-        if (plan.HStNummer[static_cast<std::size_t>(r)] == start.HSt && ZeitAnZeile(plan, fahrt, r) == start.Zeit)
+        if (plan.HStNummer[static_cast<std::size_t>(r)] == start.HSt &&
+            ZeitAnZeile(plan, fahrt, r) == start.Zeit)
             startZeile = r;
     for (int r = 1; r <= n && endZeile == 0; ++r)
-        if (plan.HStNummer[static_cast<std::size_t>(r)] == ende.HSt && ZeitAnZeile(plan, fahrt, r) == ende.Zeit)
+        if (plan.HStNummer[static_cast<std::size_t>(r)] == ende.HSt &&
+            ZeitAnZeile(plan, fahrt, r) == ende.Zeit)
             endZeile = r;
     if (startZeile == 0 || endZeile == 0) return false;
     int letzte = 0;
@@ -223,7 +229,8 @@ void TAnzeigeFahrt::AusFahrt(TFahrt& fahrt, QObject* fenster) {
         MitFahrrad = MitFahrrad || (t->TFLB & TTeilFahrt::LBFahrrad) != 0;
         MitWLAN = MitWLAN || (t->TFLB & TTeilFahrt::LBWLAN) != 0;
         for (int z = 0; z < t->TFZwischenhalte.Count(); ++z)
-            if (const TZwischenhalt* zh = t->TFZwischenhalte.GetItem(z)) Einfugen(Anzahl() + 1, ZwischenPunkt(*t, *zh));
+            if (const TZwischenhalt* zh = t->TFZwischenhalte.GetItem(z))
+                Einfugen(Anzahl() + 1, ZwischenPunkt(*t, *zh));
         Einfugen(Anzahl() + 1, EndPunkt(*t));
     }
     FussnotenSammeln();
@@ -234,7 +241,8 @@ void TAnzeigeFahrt::AusFahrt(TFahrt& fahrt, QObject* fenster) {
         DistanzExakt = fahrt.DistanzExakt;
         LuftLinieStartZiel = fahrt.LuftLinieStartZiel;
     } else {
-        const bool ohneTarife = !FUmgebung.Grundeinstellungen || !FUmgebung.Grundeinstellungen->FAusgabeTarifHinweise;
+        const bool ohneTarife =
+            !FUmgebung.Grundeinstellungen || !FUmgebung.Grundeinstellungen->FAusgabeTarifHinweise;
         TarifErmitteln(fenster, ohneTarife, nullptr);
         fahrt.Tarifdaten.Assign(&Tarifdaten);
         fahrt.Distanz = Distanz;
@@ -248,7 +256,8 @@ void TAnzeigeFahrt::FussnotenSammeln() {
     for (int i = 1; i <= Anzahl(); ++i)
         if (Punkt(i)->LinFussnote > 0) Fussnoten.AddUnique(Punkt(i)->LinFussnote);
     for (int i = 1; i <= Anzahl(); ++i)
-        if (Punkt(i)->Art == TFahrtPunkt::ArtStart && Punkt(i)->Fussnote != 0) Fussnoten.AddUnique(Punkt(i)->Fussnote);
+        if (Punkt(i)->Art == TFahrtPunkt::ArtStart && Punkt(i)->Fussnote != 0)
+            Fussnoten.AddUnique(Punkt(i)->Fussnote);
     for (int i = 1; i <= Anzahl(); ++i)
         if (Punkt(i)->Art == TFahrtPunkt::ArtStart && Punkt(i)->FahrtAttribute.FussnoteFA != 0)
             Fussnoten.AddUnique(Punkt(i)->FahrtAttribute.FussnoteFA);
@@ -271,16 +280,16 @@ bool TAnzeigeFahrt::EntfernungenErmitteln() {
 
     const THaltestellen& hst = *FUmgebung.Haltestellen;
     bool exakt = false;
-    LuftLinieStartZiel = hst.GetEntfernung(Punkt(f)->WHSt, Punkt(f)->Linie, exakt, false, nullptr, Punkt(l)->Linie,
-                                           Punkt(l)->WHSt);
+    LuftLinieStartZiel = hst.GetEntfernung(Punkt(f)->WHSt, Punkt(f)->Linie, exakt, false, nullptr,
+                                           Punkt(l)->Linie, Punkt(l)->WHSt);
     std::int32_t summe = 0;
     bool alleExakt = true;
     for (int i = f; i < l; ++i) {
         const TFahrtPunkt* a = Punkt(i);
         const TFahrtPunkt* b = Punkt(i + 1);
         bool paarExakt = false;
-        const int d = hst.GetEntfernung(a->WHSt, a->Linie, paarExakt, true, FUmgebung.StutzpunktStrecken, b->Linie,
-                                        b->WHSt);
+        const int d = hst.GetEntfernung(a->WHSt, a->Linie, paarExakt, true, FUmgebung.StutzpunktStrecken,
+                                        b->Linie, b->WHSt);
         if (d < 0) {
             Distanz = -1;
             DistanzExakt = false;
@@ -296,28 +305,125 @@ bool TAnzeigeFahrt::EntfernungenErmitteln() {
 
 // ---- intermediate stops ----
 
-void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
-    if (Punkt(i) && Punkt(i)->Art == TFahrtPunkt::ArtEnde && Punkt(i - 1) && Punkt(i - 1)->Art == TFahrtPunkt::ArtStart)
+namespace {
+
+// The trip of a leg in its line plan, and what every intermediate stop inserted into the leg takes over.
+struct TZwischenhaltQuelle {
+    TLinienPlan& Plan;
+    int Fahrt;
+    std::int32_t Tag;
+    const TFahrtPunkt& Start;
+    bool Niederflur;
+    std::string LinieWahr;  // the external line name, else the line without direction
+};
+
+int ZeitAnZeile(const TZwischenhaltQuelle& q, int zeile) {
+    return ZeitAnZeile(q.Plan, q.Fahrt, zeile);
+}
+
+// The remark the timetable gives the trip at the row; empty when it has none.
+std::string AnmerkungAnZeile(const TZwischenhaltQuelle& q, int zeile) {
+    TLinienPlan& plan = q.Plan;
+    return plan.Anmerkungen->AnmerkungsText(plan.Linie, q.Tag, plan.GetFussnote(q.Fahrt), zeile, q.Fahrt,
+                                            ZeitAnZeile(q, zeile),
+                                            plan.ZugeordneteHStNummer[static_cast<std::size_t>(zeile)]);
+}
+
+// The intermediate stop at the row: the stop and time from the plan, the leg's data from its start point; a
+// remark makes it a change of vehicle with that text.
+std::unique_ptr<TFahrtPunkt> Zwischenhalt(const TZwischenhaltQuelle& q, int zeile,
+                                          const std::string& anmerkung) {
+    const TLinienPlan& plan = q.Plan;
+    const TFahrtPunkt& start = q.Start;
+    const auto z = static_cast<std::size_t>(zeile);
+    auto p = std::make_unique<TFahrtPunkt>();
+    p->Art = TFahrtPunkt::ArtZwischenhalt;
+    p->HSt = plan.HStNummer[z];
+    p->WHSt = plan.ZugeordneteHStNummer[z];
+    p->HStByte = plan.GetHStFlags(zeile) | (q.Niederflur ? TTeilFahrt::HBBarrierefrei : 0);
+    p->HStAttr = plan.HStAttribute.GetAttribut(zeile);
+    p->Pos = zeile;
+    p->BedarfHaltAus = plan.BedarfHalte.IstBedarfHalt(1, q.Fahrt, zeile);
+    if (!anmerkung.empty()) {
+        p->FahrzeugWechsel = true;
+        p->FahrzeugWechselText = anmerkung;
+    }
+    p->Zeit = ZeitAnZeile(q, zeile);
+    p->Linie = plan.Linie;
+    p->LinieWahr = q.LinieWahr;
+    p->VMittel = plan.VMittel;
+    p->Endstation = start.Endstation;
+    p->WEndstation = start.WEndstation;
+    p->Fussnote = start.Fussnote;
+    p->LinFussnote = start.LinFussnote;
+    p->Einstieg = start.Einstieg;
+    p->MinUmstZeit = start.MinUmstZeit;
+    p->MinUmstZeitOhneErh = start.MinUmstZeitOhneErh;
+    p->KnappHinweis = start.KnappHinweis;
+    p->EndHB = start.EndHB;
+    p->LB = start.LB;
+    p->FahrtByte = start.FahrtByte;
+    p->FahrtNr = start.FahrtNr;
+    p->FahrtAttribute = start.FahrtAttribute;
+    return p;
+}
+
+// The candidate rows in the order they are inserted: each goes directly after the leg start, so they come
+// latest first - the leg's rows at the end time, the plan's rows at every minute in between, the leg's rows
+// at the start time.
+std::vector<int> ZwischenhaltKandidaten(const TZwischenhaltQuelle& q, int startZeile, int endZeile,
+                                        int startZeit, int endZeit) {
+    std::vector<int> zeilen;
+    for (int r = endZeile - 1; r > startZeile; --r)
+        if (ZeitAnZeile(q, r) == endZeit) zeilen.push_back(r);
+    for (int m = HHMMZuMinuten(endZeit) - 1; m > HHMMZuMinuten(startZeit); --m) {
+        const int t = MinutenZuHHMM(m);
+        for (int r = q.Plan.GetHStAnz(); r >= 1; --r)
+            if (ZeitAnZeile(q, r) == t) zeilen.push_back(r);
+    }
+    for (int r = endZeile - 1; r > startZeile; --r)
+        if (ZeitAnZeile(q, r) == startZeit) zeilen.push_back(r);
+    return zeilen;
+}
+
+// The first trip of the plan that runs the leg, with its start and end rows; 0 when none does.
+int FahrtDesLegs(const TLinienPlan& plan, const TFahrtPunkt& start, const TFahrtPunkt& ende, int& startZeile,
+                 int& endZeile) {
+    for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f)
+        if (FahrtImPlan(plan, f, start, ende, startZeile, endZeile)) return f;
+    return 0;
+}
+
+}  // namespace
+
+// The start of the leg at point i (its end too names it) when it is a leg of a vehicle, else 0.
+int TAnzeigeFahrt::FahrzeugLegAn(int i) const {
+    if (Punkt(i) && Punkt(i)->Art == TFahrtPunkt::ArtEnde && Punkt(i - 1) &&
+        Punkt(i - 1)->Art == TFahrtPunkt::ArtStart)
         --i;
-    TFahrtPunkt* start = Punkt(i);
+    const TFahrtPunkt* start = Punkt(i);
     const TFahrtPunkt* ende = Punkt(i + 1);
     if (!start || !ende || start->Art != TFahrtPunkt::ArtStart || ende->Art != TFahrtPunkt::ArtEnde ||
         start->VMittel == vmFussweg)
-        return;
-    if (!FUmgebung.Gesamtfahrplan) return;
+        return 0;
+    return i;
+}
 
-    const std::int32_t tag =
-        start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag) : VTag;
+void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
+    i = FahrzeugLegAn(i);
+    if (i == 0 || !FUmgebung.Gesamtfahrplan) return;
+    const TFahrtPunkt* start = Punkt(i);
+    const TFahrtPunkt* ende = Punkt(i + 1);
+
+    const std::int32_t tag = start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag) : VTag;
     const std::shared_ptr<TLinienPlan> plan = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, tag);
     if (!plan) {
         Meldung("Fahrplan der Linie " + start->Linie + " nicht gefunden.");
         return;
     }
-    int fahrt = 0;
     int startZeile = 0;
     int endZeile = 0;
-    for (int f = 1; f <= plan->GetFahrtenAnzahl() && fahrt == 0; ++f)
-        if (FahrtImPlan(*plan, f, *start, *ende, startZeile, endZeile)) fahrt = f;
+    const int fahrt = FahrtDesLegs(*plan, *start, *ende, startZeile, endZeile);
     if (fahrt == 0) {
         Meldung("Keine passende Fahrt im Fahrplan gefunden.");
         return;
@@ -330,67 +436,20 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
     if (modus == ZwischenhalteMitAnmerkung) plan->AnmerkungenUbernehmen(FUmgebung.FahrplanAnmerkungen);
 
     const std::string ohneRichtung = LinieOhneRichtung(plan->Linie);
-    const bool niederflur = (FUmgebung.LinienMerkmale &&
-                             FUmgebung.LinienMerkmale->HatMerkmal(ohneRichtung, MerkmalNiederflur)) ||
-                            start->FahrtByte == 128;
-    const std::string wahr = plan->ExtLinie.empty() ? ohneRichtung : plan->ExtLinie;
-    auto zeitAn = [&](int zeile) { return ZeitAnZeile(*plan, fahrt, zeile); };
-    auto anmerkung = [&](int zeile) {
-        return plan->Anmerkungen->AnmerkungsText(plan->Linie, tag, plan->GetFussnote(fahrt), zeile, fahrt,
-                                                 zeitAn(zeile), plan->ZugeordneteHStNummer[static_cast<std::size_t>(zeile)]);
-    };
+    const bool niederflur =
+        (FUmgebung.LinienMerkmale && FUmgebung.LinienMerkmale->HatMerkmal(ohneRichtung, MerkmalNiederflur)) ||
+        start->FahrtByte == 128;
+    const TZwischenhaltQuelle quelle{
+        *plan, fahrt, tag, *start, niederflur, plan->ExtLinie.empty() ? ohneRichtung : plan->ExtLinie};
 
-    bool fertig = false;
     bool zuviele = false;
-    // Each inserted stop goes directly after the leg start, so the candidates come in reverse order.
-    auto kandidat = [&](int zeile) {
-        if (fertig || plan->IstAnschlusszeile(zeile)) return;
-        const std::string text = anmerkung(zeile);
-        if (modus == ZwischenhalteMitAnmerkung && text.empty()) return;
-        auto p = std::make_unique<TFahrtPunkt>();
-        p->Art = TFahrtPunkt::ArtZwischenhalt;
-        p->HSt = plan->HStNummer[static_cast<std::size_t>(zeile)];
-        p->WHSt = plan->ZugeordneteHStNummer[static_cast<std::size_t>(zeile)];
-        p->HStByte = plan->GetHStFlags(zeile) | (niederflur ? TTeilFahrt::HBBarrierefrei : 0);
-        p->HStAttr = plan->HStAttribute.GetAttribut(zeile);
-        p->Pos = zeile;
-        p->BedarfHaltAus = plan->BedarfHalte.IstBedarfHalt(1, fahrt, zeile);
-        if (!text.empty()) {
-            p->FahrzeugWechsel = true;
-            p->FahrzeugWechselText = text;
-        }
-        p->Zeit = zeitAn(zeile);
-        p->Linie = plan->Linie;
-        p->LinieWahr = wahr;
-        p->VMittel = plan->VMittel;
-        p->Endstation = start->Endstation;
-        p->WEndstation = start->WEndstation;
-        p->Fussnote = start->Fussnote;
-        p->LinFussnote = start->LinFussnote;
-        p->Einstieg = start->Einstieg;
-        p->MinUmstZeit = start->MinUmstZeit;
-        p->MinUmstZeitOhneErh = start->MinUmstZeitOhneErh;
-        p->KnappHinweis = start->KnappHinweis;
-        p->EndHB = start->EndHB;
-        p->LB = start->LB;
-        p->FahrtByte = start->FahrtByte;
-        p->FahrtNr = start->FahrtNr;
-        p->FahrtAttribute = start->FahrtAttribute;
-        if (!Einfugen(i + 1, std::move(p))) zuviele = true;
-        if (modus == ZwischenhalteVorletzter) fertig = true;
-    };
-
-    const int startZeit = start->Zeit;
-    const int endZeit = ende->Zeit;
-    for (int r = endZeile - 1; r > startZeile; --r)
-        if (zeitAn(r) == endZeit) kandidat(r);
-    for (int m = HHMMZuMinuten(endZeit) - 1; m > HHMMZuMinuten(startZeit); --m) {
-        const int t = MinutenZuHHMM(m);
-        for (int r = plan->GetHStAnz(); r >= 1; --r)
-            if (zeitAn(r) == t) kandidat(r);
+    for (const int zeile : ZwischenhaltKandidaten(quelle, startZeile, endZeile, start->Zeit, ende->Zeit)) {
+        if (plan->IstAnschlusszeile(zeile)) continue;
+        const std::string text = AnmerkungAnZeile(quelle, zeile);
+        if (modus == ZwischenhalteMitAnmerkung && text.empty()) continue;
+        if (!Einfugen(i + 1, Zwischenhalt(quelle, zeile, text))) zuviele = true;
+        if (modus == ZwischenhalteVorletzter) break;
     }
-    for (int r = endZeile - 1; r > startZeile; --r)
-        if (zeitAn(r) == startZeit) kandidat(r);
 
     if (zuviele) Meldung("Zuviele Fahrtpunkte. Nicht alle wurden übernommen.");
 }
@@ -411,10 +470,14 @@ bool TAnzeigeFahrt::HatZwischenhalte(int i) const {
     if (!p) return false;
     auto zwischenhalt = [](const TFahrtPunkt* q) { return q && q->Art == TFahrtPunkt::ArtZwischenhalt; };
     switch (p->Art) {
-        case TFahrtPunkt::ArtZwischenhalt: return true;
-        case TFahrtPunkt::ArtStart: return zwischenhalt(Punkt(i + 1));
-        case TFahrtPunkt::ArtEnde: return zwischenhalt(Punkt(i - 1));
-        default: return false;
+        case TFahrtPunkt::ArtZwischenhalt:
+            return true;
+        case TFahrtPunkt::ArtStart:
+            return zwischenhalt(Punkt(i + 1));
+        case TFahrtPunkt::ArtEnde:
+            return zwischenhalt(Punkt(i - 1));
+        default:
+            return false;
     }
 }
 
@@ -445,7 +508,8 @@ void TAnzeigeFahrt::ZwischenhalteZurueckschreiben(TFahrt& fahrt) const {
 // ---- queries ----
 
 std::int32_t TAnzeigeFahrt::Fahrzeit() const {
-    if (Anzahl() < 2 || Punkt(1)->Art != TFahrtPunkt::ArtStart || Punkt(Anzahl())->Art != TFahrtPunkt::ArtEnde)
+    if (Anzahl() < 2 || Punkt(1)->Art != TFahrtPunkt::ArtStart ||
+        Punkt(Anzahl())->Art != TFahrtPunkt::ArtEnde)
         return 0;
     return HHMMDifferenz(Punkt(Anzahl())->Zeit, Punkt(1)->Zeit);
 }
@@ -468,13 +532,16 @@ bool TAnzeigeFahrt::HatTelefonFahrt() const {
     return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return (p.FahrtByte & 0x40) != 0; });
 }
 bool TAnzeigeFahrt::HatKnappHinweis1() const {
-    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return p.KnappHinweis == TTeilFahrt::KnappGenau; });
+    return IrgendeinPunkt(*this,
+                          [](const TFahrtPunkt& p) { return p.KnappHinweis == TTeilFahrt::KnappGenau; });
 }
 bool TAnzeigeFahrt::HatKnappHinweis2() const {
-    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return p.KnappHinweis == TTeilFahrt::KnappZuKurz; });
+    return IrgendeinPunkt(*this,
+                          [](const TFahrtPunkt& p) { return p.KnappHinweis == TTeilFahrt::KnappZuKurz; });
 }
 bool TAnzeigeFahrt::HatBedarfshaltestelle() const {
-    return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return (p.HStByte & TTeilFahrt::HBBedarfshalt) != 0; });
+    return IrgendeinPunkt(*this,
+                          [](const TFahrtPunkt& p) { return (p.HStByte & TTeilFahrt::HBBedarfshalt) != 0; });
 }
 bool TAnzeigeFahrt::HatGleise() const {
     return IrgendeinPunkt(*this, [](const TFahrtPunkt& p) { return !p.Gleis.empty(); });
@@ -485,7 +552,8 @@ bool TAnzeigeFahrt::Haltepunkte(std::string& buchstaben) const {
     for (int i = 1; i <= Anzahl(); ++i) {
         const TFahrtPunkt* p = Punkt(i);
         const char b = p->Haltepunkt();
-        if (p->Art == TFahrtPunkt::ArtStart && b >= 'A' && b <= 'Z' && buchstaben.find(b) == std::string::npos)
+        if (p->Art == TFahrtPunkt::ArtStart && b >= 'A' && b <= 'Z' &&
+            buchstaben.find(b) == std::string::npos)
             buchstaben += b;
     }
     std::sort(buchstaben.begin(), buchstaben.end());
@@ -507,7 +575,8 @@ void TAnzeigeFahrt::AnmerkungsZwischenhalteEinfugen() {
     for (int p = Anzahl() - 1; p >= 1; --p) {
         const TFahrtPunkt* punkt = Punkt(p);
         const TFahrtPunkt* naechster = Punkt(p + 1);
-        if (punkt && naechster && punkt->Art == TFahrtPunkt::ArtStart && naechster->Art == TFahrtPunkt::ArtEnde)
+        if (punkt && naechster && punkt->Art == TFahrtPunkt::ArtStart &&
+            naechster->Art == TFahrtPunkt::ArtEnde)
             ZwischenhalteEinfugen(p, ZwischenhalteMitAnmerkung);
     }
 }

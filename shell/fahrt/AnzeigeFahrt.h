@@ -203,6 +203,8 @@ private:
     void TarifAbfrage(QObject* fenster, TTarifPunkte* ziel);
     // The message box of the model.
     static void Meldung(const std::string& text);
+    // The start of the leg at point i (its end names it too) when a vehicle runs it, else 0.
+    int FahrzeugLegAn(int i) const;
 
     TAnzeigeFahrtUmgebung FUmgebung;
     TFahrtPunkte FPunkte;

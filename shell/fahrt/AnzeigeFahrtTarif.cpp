@@ -25,14 +25,17 @@ const TTarifStreckenRechner*& Rechner() {
 
 constexpr std::int32_t kTarifTagesart = 8;
 
-bool FusswegOderKostenlos(const TFahrtPunkt& p) { return p.VMittel == vmFussweg || IstKostenloseLinie(p.Linie); }
+bool FusswegOderKostenlos(const TFahrtPunkt& p) {
+    return p.VMittel == vmFussweg || IstKostenloseLinie(p.Linie);
+}
 
 // Adds the values of the other group that this one lacks, while it has room.
 void WerteZusammenfuehren(TTarifWerte& gruppe, const TTarifWerte& andere) {
     for (int i = 0; i < andere.Anzahl && i < TTarifWerte::MaxAnzahl; ++i) {
         const std::int32_t wert = andere.Werte[static_cast<std::size_t>(i)];
         bool vorhanden = false;
-        for (int j = 0; j < gruppe.Anzahl; ++j) vorhanden = vorhanden || gruppe.Werte[static_cast<std::size_t>(j)] == wert;
+        for (int j = 0; j < gruppe.Anzahl; ++j)
+            vorhanden = vorhanden || gruppe.Werte[static_cast<std::size_t>(j)] == wert;
         if (!vorhanden && gruppe.Anzahl < TTarifWerte::MaxAnzahl) gruppe.Anhaengen(wert);
     }
 }
@@ -73,7 +76,9 @@ const TTarifStreckenRechner* TarifStreckenRechnerSetzen(const TTarifStreckenRech
     return alt;
 }
 
-const TTarifStreckenRechner* InstallierterTarifStreckenRechner() { return Rechner(); }
+const TTarifStreckenRechner* InstallierterTarifStreckenRechner() {
+    return Rechner();
+}
 
 void TAnzeigeFahrt::TarifErmitteln(QObject* fenster, bool ohneTarife, TTarifPunkte* ziel) {
     Tarifdaten.Clear();
@@ -184,6 +189,47 @@ void ZeitUndSchuelertarifErmitteln(const TTarifStreckenRechner& rechner, TTarifP
         SchulerOhneTarifzonenSetzen(daten);
 }
 
+// What building the route from the legs found.
+struct TRoutenBefund {
+    TTarifZustand Zustand = TTarifZustand::Auskunft;
+    std::string Linie;         // the line without tariff data or without its line route
+    bool Unberechnet = false;  // a leg has a tariff plan but no computations are installed
+};
+
+// The legs' tariff points appended to the route; a footpath or free leg at either end is left out, and a
+// journey of footpaths and free legs only has no route.
+TRoutenBefund TeileAnfuegen(const TAnzeigeFahrt& fahrt, const TAnzeigeFahrtUmgebung& umgebung,
+                            TTarifPunkte& route) {
+    TRoutenBefund befund;
+    if (NurFusswegeOderKostenlos(fahrt)) {
+        befund.Zustand = TTarifZustand::NurFusswegeOderKostenlos;
+        return befund;
+    }
+    const std::vector<std::pair<int, int>> teile = Teilstrecken(fahrt);
+    for (std::size_t k = 0; k < teile.size(); ++k) {
+        const auto [s, e] = teile[k];
+        const TFahrtPunkt& start = *fahrt.Punkt(s);
+        if ((k == 0 || k + 1 == teile.size()) && FusswegOderKostenlos(start)) continue;
+
+        switch (TeilAnfuegen(umgebung, start, Haltfolge(fahrt, s, e), route)) {
+            case TTeilErgebnis::KeinTarifplan:
+                befund.Zustand = TTarifZustand::KeineTarifdaten;
+                befund.Linie = start.LinieWahr;
+                break;
+            case TTeilErgebnis::KeinRechner:
+                befund.Unberechnet = true;
+                break;
+            case TTeilErgebnis::KeinLinienweg:
+                befund.Zustand = TTarifZustand::LinienwegFehlt;
+                befund.Linie = start.LinieWahr;
+                break;
+            case TTeilErgebnis::Angefuegt:
+                break;
+        }
+    }
+    return befund;
+}
+
 }  // namespace
 
 void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
@@ -196,43 +242,19 @@ void TAnzeigeFahrt::TarifAbfrage(QObject* fenster, TTarifPunkte* ziel) {
     route.Ankunftszeit = Anzahl() > 0 ? Punkt(Anzahl())->Zeit : -1;
     route.Verkehrstagart = VTag;
 
-    TTarifZustand zustand = TTarifZustand::Auskunft;
-    std::string linie;
-    bool unberechnet = false;  // a leg has a tariff plan but no computations are installed
-
-    if (NurFusswegeOderKostenlos(*this)) zustand = TTarifZustand::NurFusswegeOderKostenlos;
-    const std::vector<std::pair<int, int>> teile = Teilstrecken(*this);
-
-    for (std::size_t k = 0; zustand != TTarifZustand::NurFusswegeOderKostenlos && k < teile.size(); ++k) {
-        const auto [s, e] = teile[k];
-        const TFahrtPunkt& start = *Punkt(s);
-        if ((k == 0 || k + 1 == teile.size()) && FusswegOderKostenlos(start)) continue;
-
-        switch (TeilAnfuegen(FUmgebung, start, Haltfolge(*this, s, e), route)) {
-            case TTeilErgebnis::KeinTarifplan:
-                zustand = TTarifZustand::KeineTarifdaten;
-                linie = start.LinieWahr;
-                break;
-            case TTeilErgebnis::KeinRechner:
-                unberechnet = true;
-                break;
-            case TTeilErgebnis::KeinLinienweg:
-                zustand = TTarifZustand::LinienwegFehlt;
-                linie = start.LinieWahr;
-                break;
-            case TTeilErgebnis::Angefuegt:
-                break;
-        }
-    }
+    const TRoutenBefund befund = TeileAnfuegen(*this, FUmgebung, route);
+    TTarifZustand zustand = befund.Zustand;
+    const bool unberechnet = befund.Unberechnet;
 
     if (zustand == TTarifZustand::Auskunft && rechner && !unberechnet && rechner->EnthaeltRundfahrt(route))
         zustand = TTarifZustand::Rundfahrt;
 
-    const bool beratung = TarifZustandSetzen(Tarifdaten, zustand, linie);
+    const bool beratung = TarifZustandSetzen(Tarifdaten, zustand, befund.Linie);
     if (ziel) ziel->Assign(route);
     if (!rechner || unberechnet) return;
 
-    const std::int32_t periode = FUmgebung.Grundeinstellungen ? FUmgebung.Grundeinstellungen->TarifPeriode : -1;
+    const std::int32_t periode =
+        FUmgebung.Grundeinstellungen ? FUmgebung.Grundeinstellungen->TarifPeriode : -1;
     if (zustand == TTarifZustand::Auskunft)
         EinzeltarifErmitteln(*rechner, route, FUmgebung.Fahrpreise, periode, Tarifdaten.EinzelTarifDaten);
     if (!beratung) return;

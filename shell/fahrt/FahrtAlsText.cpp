@@ -16,6 +16,48 @@ namespace {
 
 constexpr int NamensBreite = 30;
 
+// The hint rows that are a mark and a fixed text.
+struct TTextHinweis {
+    const char* Art;
+    const char* Vorsatz;
+    const char* Text;
+};
+
+constexpr TTextHinweis kTextHinweise[] = {
+    {"B", "B: ", "Hält nur bei Bedarf und nur zum Aussteigen, Haltewunsch dem Fahrer mitteilen."},
+    {"K", "x: ", FahrtHinweise::Bedarfshalt},
+    {"L", "", FahrtHinweise::Gleise},
+    {"M1", "!: ", FahrtHinweise::KnappeUmsteigezeit},
+    {"M2", "!!: ", FahrtHinweise::SehrKnappeUmsteigezeit},
+    {"N", "TEL: ", FahrtHinweise::Rufbus},
+    {"R", "F: ", FahrtHinweise::Fahrrad},
+};
+
+// The row of the departure areas: the letters and "Abfahrtsbereich", plural for more than one; empty without
+// letters.
+std::string Abfahrtsbereiche(const std::string& rest) {
+    std::string buchstaben;
+    for (char c : rest)
+        if (c != ' ') buchstaben += c;
+    if (buchstaben.empty()) return {};
+    return rest + ": Abfahrtsbereich" + (buchstaben.size() > 1 ? "e" : "");
+}
+
+// The mark of an arrival or intermediate stop after its time.
+std::string HaltMarkeText(const TDetailPunkt& p) {
+    switch (HaltMarke(p.BedarfHaltAus, p.FahrzeugWechsel, p.HStByte)) {
+        case THaltMarke::NurAussteigen:
+            return " B ";
+        case THaltMarke::Fahrzeugwechsel:
+            return " U ";
+        case THaltMarke::Bedarfshalt:
+            return " x ";
+        case THaltMarke::Keine:
+            break;
+    }
+    return {};
+}
+
 class TTextZeilen {
 public:
     TTextZeilen(const TDetailDaten& daten, const TFahrt& fahrt, const TFahrtTextOptionen& optionen,
@@ -29,18 +71,12 @@ public:
     std::string Zeile(const std::string& code) const {
         const std::string art = DetailzeilenArt(code);
         const std::string rest = code.substr(art.size());
+        for (const TTextHinweis& h : kTextHinweise)
+            if (art == h.Art) return std::string(h.Vorsatz) + h.Text;
         if (art == "P") return Punkt(DetailzeilenNummer(code));
         if (art == "U") return Umstieg(DetailzeilenNummer(code));
         if (art == "A") return rest;
-        if (art == "B")
-            return "B: Hält nur bei Bedarf und nur zum Aussteigen, Haltewunsch dem Fahrer mitteilen.";
-        if (art == "C") {
-            std::string buchstaben;
-            for (char c : rest)
-                if (c != ' ') buchstaben += c;
-            if (buchstaben.empty()) return {};
-            return rest + ": Abfahrtsbereich" + (buchstaben.size() > 1 ? "e" : "");
-        }
+        if (art == "C") return Abfahrtsbereiche(rest);
         if (art == "D") return "Fahrzeit: " + DauerZuText(DetailFahrzeit(D));
         if (art == "F") return Fussnote(rest);
         if (art == "G") {
@@ -48,12 +84,6 @@ public:
             VTageTexte(U.Erweitert, namen, abk);
             return GueltigkeitszeileText(F, namen, abk, "|");
         }
-        if (art == "K") return std::string("x: ") + FahrtHinweise::Bedarfshalt;
-        if (art == "L") return FahrtHinweise::Gleise;
-        if (art == "M1") return std::string("!: ") + FahrtHinweise::KnappeUmsteigezeit;
-        if (art == "M2") return std::string("!!: ") + FahrtHinweise::SehrKnappeUmsteigezeit;
-        if (art == "N") return std::string("TEL: ") + FahrtHinweise::Rufbus;
-        if (art == "R") return std::string("F: ") + FahrtHinweise::Fahrrad;
         if (art == "W") return "U: " + (rest.empty() ? std::string(FahrtHinweise::Fahrzeugwechsel) : rest);
         if (art == "T" || art == "Z" || art == "S") return O.Tarif ? Tarif(art) : std::string();
         // "I" (WLAN) and anything else: an empty line.
@@ -88,56 +118,47 @@ private:
     std::string Punkt(int n) const {
         const TDetailPunkt* p = P(n);
         if (!p) return {};
-        const TDetailPunkt* vor = P(n - 1);
-        const TDetailPunkt* nach = P(n + 1);
-        const bool fuss = p->VMittel == vmFussweg;
-        if (p->Art == 1) {
-            const int s = nach ? HHMMZuMinuten(HHMMDifferenz(nach->Zeit, p->Zeit)) : 0;
-            const char marke = p->Einstieg == 0 ? ' ' : p->Einstieg;
-            std::string z = std::string("ab ") + marke + " ";
-            z += LinksAuffuellen(Name(n, *p), NamensBreite) + "  ";
-            z += fuss && s == 0 ? std::string(10, ' ') : LinksAuffuellen(Zeit(p->Zeit), 5) + " Uhr ";
-            z += HaltMarke(false, false, p->HStByte) == THaltMarke::Bedarfshalt ? "x" : " ";
-            if (fuss) return z + "     " + FusswegText(s);
-            const std::string linie = p->LinienText;
-            z += LinksAuffuellen(linie, 4) + " ";
-            z += (p->FahrtByte & FahrtNurTelefonisch) ? std::string("Anruf-Sammel-Taxi")
-                                                      : RichtungsText(D, *p, U.Haltestellen);
-            for (std::int32_t f : {p->LinFussnote, p->Fussnote, p->FussnoteFA}) {
-                const int nr = FussnotenNummer(D, f);
-                if (nr > 0) z += "  " + std::to_string(nr);
-            }
-            if (p->FahrtByte & FahrtNurTelefonisch) z += " TEL";
-            if (O.Fahrradhinweise && (p->LB & TTeilFahrt::LBFahrrad)) z += " F";
-            if (p->LB & TTeilFahrt::LBWLAN) z += " WLAN";
-            return z;
+        return p->Art == 1 ? Abfahrt(n, *p, P(n + 1)) : Halt(n, *p, P(n - 1), P(n + 1));
+    }
+
+    // A departure: mark, name, time, request-stop mark, then the footpath or the line with its direction,
+    // footnote numbers and marks.
+    std::string Abfahrt(int n, const TDetailPunkt& p, const TDetailPunkt* nach) const {
+        const bool fuss = p.VMittel == vmFussweg;
+        const int s = nach ? HHMMZuMinuten(HHMMDifferenz(nach->Zeit, p.Zeit)) : 0;
+        const char marke = p.Einstieg == 0 ? ' ' : p.Einstieg;
+        std::string z = std::string("ab ") + marke + " ";
+        z += LinksAuffuellen(Name(n, p), NamensBreite) + "  ";
+        z += fuss && s == 0 ? std::string(10, ' ') : LinksAuffuellen(Zeit(p.Zeit), 5) + " Uhr ";
+        z += HaltMarke(false, false, p.HStByte) == THaltMarke::Bedarfshalt ? "x" : " ";
+        if (fuss) return z + "     " + FusswegText(s);
+        z += LinksAuffuellen(p.LinienText, 4) + " ";
+        z += (p.FahrtByte & FahrtNurTelefonisch) ? std::string("Anruf-Sammel-Taxi")
+                                                 : RichtungsText(D, p, U.Haltestellen);
+        for (std::int32_t f : {p.LinFussnote, p.Fussnote, p.FussnoteFA}) {
+            const int nr = FussnotenNummer(D, f);
+            if (nr > 0) z += "  " + std::to_string(nr);
         }
+        if (p.FahrtByte & FahrtNurTelefonisch) z += " TEL";
+        if (O.Fahrradhinweise && (p.LB & TTeilFahrt::LBFahrrad)) z += " F";
+        if (p.LB & TTeilFahrt::LBWLAN) z += " WLAN";
+        return z;
+    }
+
+    // An arrival or intermediate stop: "an", "ab" (beside the same stop) or a bar, name, time and mark.
+    std::string Halt(int n, const TDetailPunkt& p, const TDetailPunkt* vor, const TDetailPunkt* nach) const {
         std::string z;
-        if (p->Art == 3)
+        if (p.Art == 3 || (nach && nach->HSt == p.HSt))
             z = "an";
-        else if (nach && nach->HSt == p->HSt)
-            z = "an";
-        else if (vor && vor->HSt == p->HSt)
+        else if (vor && vor->HSt == p.HSt)
             z = "ab";
         else
             z = "| ";
-        z += "   " + LinksAuffuellen(Name(n, *p), NamensBreite) + "  ";
-        const int s = vor ? HHMMZuMinuten(HHMMDifferenz(p->Zeit, vor->Zeit)) : 0;
-        z += fuss && s == 0 ? std::string(9, ' ') : LinksAuffuellen(Zeit(p->Zeit), 5) + " Uhr";
-        switch (HaltMarke(p->BedarfHaltAus, p->FahrzeugWechsel, p->HStByte)) {
-            case THaltMarke::NurAussteigen:
-                z += " B ";
-                break;
-            case THaltMarke::Fahrzeugwechsel:
-                z += " U ";
-                break;
-            case THaltMarke::Bedarfshalt:
-                z += " x ";
-                break;
-            case THaltMarke::Keine:
-                break;
-        }
-        return z;
+        z += "   " + LinksAuffuellen(Name(n, p), NamensBreite) + "  ";
+        const int s = vor ? HHMMZuMinuten(HHMMDifferenz(p.Zeit, vor->Zeit)) : 0;
+        z += p.VMittel == vmFussweg && s == 0 ? std::string(9, ' ')
+                                              : LinksAuffuellen(Zeit(p.Zeit), 5) + " Uhr";
+        return z + HaltMarkeText(p);
     }
 
     std::string Umstieg(int n) const {

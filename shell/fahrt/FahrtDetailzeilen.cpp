@@ -34,14 +34,17 @@ std::string Markiert(const std::string& text, TFarbe farbe, bool fett, bool foku
 }
 
 std::string Tag(const std::vector<std::string>& namen, int i) {
-    return i >= 0 && i < static_cast<int>(namen.size()) ? namen[static_cast<std::size_t>(i)] : std::string("--");
+    return i >= 0 && i < static_cast<int>(namen.size()) ? namen[static_cast<std::size_t>(i)]
+                                                        : std::string("--");
 }
 
 }  // namespace
 
-std::vector<std::string> DetailzeilenCodes(const TDetailDaten& d, const TDetailOptionen& o) {
-    std::vector<std::string> codes;
-    if (d.Punkte.empty()) return codes;
+namespace {
+
+// The rows of the journey: the empty first row, a row per point and a transfer row after every arrival but
+// that of the last leg, the travel-time and validity rows, a row per footnote.
+void FahrtCodesAnfuegen(const TDetailDaten& d, std::vector<std::string>& codes) {
     codes.push_back("E");
     int abfahrten = 0;
     for (std::size_t i = 0; i < d.Punkte.size(); ++i) {
@@ -49,19 +52,40 @@ std::vector<std::string> DetailzeilenCodes(const TDetailDaten& d, const TDetailO
         const int n = static_cast<int>(i) + 1;
         if (p.Art == 1) ++abfahrten;
         codes.push_back("P" + std::to_string(n));
-        // A transfer follows every arrival but that of the last leg.
         if (p.Art == 3 && abfahrten < d.TeilFahrtenAnzahl) codes.push_back("U" + std::to_string(n));
     }
     codes.push_back("D");
     codes.push_back("G");
     for (std::size_t i = 0; i < d.Fussnoten.size(); ++i)
         codes.push_back("F" + std::to_string(i + 1) + "-" + std::to_string(d.Fussnoten[i]));
+}
+
+// The row of the departure areas: "C" and the letters of the departures' stop points, sorted, blank
+// separated; empty when no departure has one.
+std::string AbfahrtsbereicheCode(const TDetailDaten& d) {
+    std::set<char> buchstaben;
+    for (const TDetailPunkt& p : d.Punkte) {
+        const char b = p.Art == 1 ? HaltepunktBuchstabe(static_cast<std::uint16_t>(p.HStByte)) : 0;
+        if (b >= 'A' && b <= 'Z') buchstaben.insert(b);
+    }
+    if (buchstaben.empty()) return {};
+    std::string c = "C";
+    for (char b : buchstaben) {
+        if (c.size() > 1) c += ' ';
+        c += b;
+    }
+    return c;
+}
+
+// The explanation rows of the marks the points show.
+void MarkenCodesAnfuegen(const TDetailDaten& d, const TDetailOptionen& o, std::vector<std::string>& codes) {
     if (Irgendein(d, [](const TDetailPunkt& p) { return (p.FahrtByte & FahrtNurTelefonisch) != 0; }))
         codes.push_back("N");
     if (Irgendein(d, [](const TDetailPunkt& p) { return p.BedarfHaltAus; })) codes.push_back("B");
     for (const TDetailPunkt& p : d.Punkte)
         if (p.FahrzeugWechsel) codes.push_back("W" + p.FahrzeugWechselText);
-    if (Irgendein(d, [](const TDetailPunkt& p) { return (p.HStByte & TTeilFahrt::HBBedarfshalt) != 0; })) codes.push_back("K");
+    if (Irgendein(d, [](const TDetailPunkt& p) { return (p.HStByte & TTeilFahrt::HBBedarfshalt) != 0; }))
+        codes.push_back("K");
     if (Irgendein(d, [](const TDetailPunkt& p) { return p.KnappHinweis == 1; })) codes.push_back("M1");
     if (Irgendein(d, [](const TDetailPunkt& p) { return p.KnappHinweis == 2; })) codes.push_back("M2");
     const auto legFlag = [&](std::int32_t bit) {
@@ -70,21 +94,21 @@ std::vector<std::string> DetailzeilenCodes(const TDetailDaten& d, const TDetailO
     if (legFlag(TTeilFahrt::LBWLAN)) codes.push_back("I");
     if (o.Fahrradhinweise && legFlag(TTeilFahrt::LBFahrrad)) codes.push_back("R");
     if (o.Abfahrtsbereiche) {
-        std::set<char> buchstaben;
-        for (const TDetailPunkt& p : d.Punkte) {
-            const char b = p.Art == 1 ? HaltepunktBuchstabe(static_cast<std::uint16_t>(p.HStByte)) : 0;
-            if (b >= 'A' && b <= 'Z') buchstaben.insert(b);
-        }
-        if (!buchstaben.empty()) {
-            std::string c = "C";
-            for (char b : buchstaben) {
-                if (c.size() > 1) c += ' ';
-                c += b;
-            }
-            codes.push_back(c);
-        }
+        const std::string c = AbfahrtsbereicheCode(d);
+        if (!c.empty()) codes.push_back(c);
     }
-    if (o.Gleise && Irgendein(d, [](const TDetailPunkt& p) { return !p.Gleis.empty(); })) codes.push_back("L");
+    if (o.Gleise && Irgendein(d, [](const TDetailPunkt& p) { return !p.Gleis.empty(); }))
+        codes.push_back("L");
+}
+
+}  // namespace
+
+std::vector<std::string> DetailzeilenCodes(const TDetailDaten& d, const TDetailOptionen& o) {
+    std::vector<std::string> codes;
+    if (d.Punkte.empty()) return codes;
+    FahrtCodesAnfuegen(d, codes);
+    MarkenCodesAnfuegen(d, o, codes);
+    // The addresses of a start or destination that is no stop, then the fare rows.
     if (!d.StartHinweis.empty()) codes.push_back("A" + d.StartName + ": " + d.StartHinweis);
     if (!d.ZielHinweis.empty()) codes.push_back("A" + d.ZielName + ": " + d.ZielHinweis);
     if (d.EinzelkarteVorhanden) codes.push_back("T");
@@ -179,7 +203,8 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
     }
     auto dazu = [&d](std::int32_t f) {
         if (f > 0 || f < 0) {
-            if (std::find(d.Fussnoten.begin(), d.Fussnoten.end(), f) == d.Fussnoten.end()) d.Fussnoten.push_back(f);
+            if (std::find(d.Fussnoten.begin(), d.Fussnoten.end(), f) == d.Fussnoten.end())
+                d.Fussnoten.push_back(f);
         }
     };
     for (std::int32_t f : linien) dazu(f);
@@ -205,44 +230,64 @@ std::string DetailzeilenArt(const std::string& code) {
 int DetailzeilenNummer(const std::string& code) {
     if (code.size() < 2 || (code[0] != 'P' && code[0] != 'U')) return 0;
     int n = 0;
-    for (std::size_t i = 1; i < code.size() && code[i] >= '0' && code[i] <= '9'; ++i) n = n * 10 + (code[i] - '0');
+    for (std::size_t i = 1; i < code.size() && code[i] >= '0' && code[i] <= '9'; ++i)
+        n = n * 10 + (code[i] - '0');
     return n;
 }
+
+namespace {
+
+// The hint rows that are a mark in its colour and a fixed text.
+struct TMarkenHinweis {
+    const char* Art;
+    const char* Marke;
+    const TFarbe* Farbe;
+    bool Fett;
+    const char* Text;
+    const char* Schluss;
+};
+
+const TMarkenHinweis kMarkenHinweise[] = {
+    {"B", "B", &Rot, true, "Hält nur bei Bedarf und nur zum Aussteigen, Haltewunsch dem Fahrer mitteilen.",
+     ""},
+    {"I", "WLAN", &Marine, false, "WLAN im Fahrzeug verfügbar.", ""},
+    {"K", "x", &Purpur, true, FahrtHinweise::Bedarfshalt, ""},
+    {"M1", "!", &Orange, true, FahrtHinweise::KnappeUmsteigezeit, "."},
+    {"M2", "!", &Rot, true, FahrtHinweise::SehrKnappeUmsteigezeit, ""},
+    {"N", "TEL", &Dunkelorange, true, FahrtHinweise::Rufbus, ""},
+    {"R", "F", &Petrol, true, FahrtHinweise::Fahrrad, ""},
+};
+
+// "C" with the letters: the letters in gold and "Abfahrtsbereich", plural for more than one.
+std::string AbfahrtsbereicheHinweis(const std::string& rest, bool fokus) {
+    std::string buchstaben;
+    for (char c : rest)
+        if (c != ' ') buchstaben += c;
+    return Markiert(rest, Goldrute, true, fokus) + "  Abfahrtsbereich" + (buchstaben.size() > 1 ? "e" : "");
+}
+
+// "F" with "position-number": the position in bold and the footnote's text, in red.
+std::string FussnotenHinweis(const std::string& rest, bool fokus, const TFussnoten* fussnoten) {
+    const std::size_t strich = rest.find('-');
+    const std::string i = rest.substr(0, strich);
+    int fn = 0;
+    if (strich != std::string::npos) GanzeZahlLesen(rest.substr(strich + 1), fn);
+    const TFussnote* f = fussnoten ? fussnoten->FindFussnote(fn) : nullptr;
+    const std::string text = "#BBB" + i + "#bbb" + "  " + (f ? f->GetText() : std::string());
+    return fokus ? text : "#FCL" + EnhColorHex(Rot) + text + "#fcl";
+}
+
+}  // namespace
 
 std::string HinweiszeileText(const std::string& code, bool fokus, const TFussnoten* fussnoten) {
     const std::string art = DetailzeilenArt(code);
     const std::string rest = code.size() > art.size() ? code.substr(art.size()) : std::string();
+    for (const TMarkenHinweis& h : kMarkenHinweise)
+        if (art == h.Art) return Markiert(h.Marke, *h.Farbe, h.Fett, fokus) + "  " + h.Text + h.Schluss;
     if (art == "A") return rest;
-    if (art == "B")
-        return Markiert("B", Rot, true, fokus) +
-               "  Hält nur bei Bedarf und nur zum Aussteigen, Haltewunsch dem Fahrer mitteilen.";
-    if (art == "C") {
-        std::string buchstaben;
-        for (char c : rest)
-            if (c != ' ') buchstaben += c;
-        return Markiert(rest, Goldrute, true, fokus) + "  Abfahrtsbereich" + (buchstaben.size() > 1 ? "e" : "");
-    }
-    if (art == "F") {
-        const std::size_t strich = rest.find('-');
-        const std::string i = rest.substr(0, strich);
-        int fn = 0;
-        if (strich != std::string::npos) GanzeZahlLesen(rest.substr(strich + 1), fn);
-        const TFussnote* f = fussnoten ? fussnoten->FindFussnote(fn) : nullptr;
-        const std::string text = "#BBB" + i + "#bbb" + "  " + (f ? f->GetText() : std::string());
-        return fokus ? text : "#FCL" + EnhColorHex(Rot) + text + "#fcl";
-    }
-    if (art == "I") return Markiert("WLAN", Marine, false, fokus) + "  WLAN im Fahrzeug verfügbar.";
-    if (art == "K") return Markiert("x", Purpur, true, fokus) + "  " + FahrtHinweise::Bedarfshalt;
+    if (art == "C") return AbfahrtsbereicheHinweis(rest, fokus);
+    if (art == "F") return FussnotenHinweis(rest, fokus, fussnoten);
     if (art == "L") return FahrtHinweise::Gleise;
-    if (art == "M1")
-        return Markiert("!", Orange, true, fokus) + "  " + FahrtHinweise::KnappeUmsteigezeit + ".";
-    if (art == "M2") return Markiert("!", Rot, true, fokus) + "  " + FahrtHinweise::SehrKnappeUmsteigezeit;
-    if (art == "N")
-        return Markiert("TEL", Dunkelorange, true, fokus) +
-               "  " + FahrtHinweise::Rufbus;
-    if (art == "R")
-        return Markiert("F", Petrol, true, fokus) +
-               "  " + FahrtHinweise::Fahrrad;
     if (art == "W")
         return Markiert("U", Rot, true, fokus) + "  " +
                (rest.empty() ? std::string(FahrtHinweise::Fahrzeugwechsel) : rest);
@@ -260,8 +305,10 @@ std::string UmstiegszeileText(const TDetailDaten& daten, int n, int erhoehung, b
     // No text when staying in the vehicle (no time and none needed).
     if (!(t < 1 && HHMMZuMinuten(t) >= m)) {
         text = DauerZuText(t);
-        if (!fokus && erhoehung < 1 && HHMMZuMinuten(t) < m) text = "#FCL" + EnhColorHex(Rot) + text + "#fcl";
-        else if (!fokus && erhoehung >= 1) text = "#FCL" + EnhColorHex(Gruen) + text + "#fcl";
+        if (!fokus && erhoehung < 1 && HHMMZuMinuten(t) < m)
+            text = "#FCL" + EnhColorHex(Rot) + text + "#fcl";
+        else if (!fokus && erhoehung >= 1)
+            text = "#FCL" + EnhColorHex(Gruen) + text + "#fcl";
     }
     if (ab.KnappHinweis == 1 || ab.KnappHinweis == 2) {
         text += fokus ? " #BBB!#bbb"
@@ -276,7 +323,8 @@ int DetailFahrzeit(const TDetailDaten& daten) {
     return 0;
 }
 
-std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, std::vector<std::string>& distanzinfo) {
+std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt,
+                              std::vector<std::string>& distanzinfo) {
     const int fahrzeit = DetailFahrzeit(daten);
     std::string text = "Fahrzeit: " + DauerZuText(fahrzeit);
     if (fahrt.Distanz < 0) return text;
@@ -286,28 +334,29 @@ std::string FahrzeitzeileText(const TDetailDaten& daten, const TFahrt& fahrt, st
     distanzinfo.clear();
     distanzinfo.push_back(wort + ": " + GleitkommaZuText(km, 1, true) + " km");
     const int minuten = HHMMZuMinuten(fahrzeit);
-    distanzinfo.push_back(minuten < 1 ? std::string("Geschwindigkeit: ---")
-                                      : "Geschwindigkeit: " +
-                                            GleitkommaZuText(fahrt.Distanz * 60.0 / (minuten * 1000.0), 1, true) +
-                                            " km/h");
+    distanzinfo.push_back(
+        minuten < 1 ? std::string("Geschwindigkeit: ---")
+                    : "Geschwindigkeit: " +
+                          GleitkommaZuText(fahrt.Distanz * 60.0 / (minuten * 1000.0), 1, true) + " km/h");
     distanzinfo.push_back(fahrt.LuftLinieStartZiel < 0
                               ? std::string("Luftlinie Start - Ziel: ---")
                               : "Luftlinie Start - Ziel: " +
                                     GleitkommaZuText(fahrt.LuftLinieStartZiel / 1000.0, 1, true) + " km");
-    distanzinfo.push_back(fahrt.LuftLinieStartZiel < 1 || fahrt.Distanz < 1
-                              ? std::string("Umwegfaktor: ---")
-                              : "Umwegfaktor: " +
-                                    GleitkommaZuText(static_cast<double>(fahrt.Distanz) / fahrt.LuftLinieStartZiel, 2, true));
+    distanzinfo.push_back(
+        fahrt.LuftLinieStartZiel < 1 || fahrt.Distanz < 1
+            ? std::string("Umwegfaktor: ---")
+            : "Umwegfaktor: " +
+                  GleitkommaZuText(static_cast<double>(fahrt.Distanz) / fahrt.LuftLinieStartZiel, 2, true));
     for (const char* zeile : {"", "Berechnungsgrundlagen:",
                               "Distanz = Summe der Luftlinien zw. allen Haltestellen zzgl. Stützpunkten",
                               "Weglänge = Echte Straßen- oder Schienenkilometer"})
         distanzinfo.push_back(zeile);
     distanzinfo.push_back("Geschwindigkeit = " + wort + " / Fahrzeit");
     distanzinfo.push_back("Umwegfaktor = " + wort + " / Luftlinie Start - Ziel");
-    for (const char* zeile :
-         {"", "Bemerkungen:",
-          "Die Distanz ist kleiner oder gleich der Weglänge, also meistens etwas kürzer als die wirklich gefahrene Strecke.",
-          "Die Weglänge ist nicht für alle Linien verfügbar."})
+    for (const char* zeile : {"", "Bemerkungen:",
+                              "Die Distanz ist kleiner oder gleich der Weglänge, also meistens etwas kürzer "
+                              "als die wirklich gefahrene Strecke.",
+                              "Die Weglänge ist nicht für alle Linien verfügbar."})
         distanzinfo.push_back(zeile);
     return text;
 }
@@ -324,7 +373,8 @@ std::string GueltigkeitszeileText(const TFahrt& fahrt, const std::vector<std::st
     else if (d.TagArt == 1)
         text = "Gültig für " + Tag(namen, d.VTag);
     else if (fahrt.BeginntInDerNacht())
-        text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(abk, d.VTagV) + nachtTrenner + Tag(abk, d.VTag) + ")";
+        text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(abk, d.VTagV) + nachtTrenner +
+               Tag(abk, d.VTag) + ")";
     else
         text = "Gültig am " + KurzDatumText(d.VDatum) + " (" + Tag(namen, d.VTag) + ")";
     // The timetable period follows unless it says nothing new: empty, or already written by the date
@@ -338,12 +388,14 @@ bool FaehrtWeiter(const TDetailDaten& daten, int n) {
     if (n < 2 || n > static_cast<int>(punkte.size())) return false;
     const TDetailPunkt& p = punkte[static_cast<std::size_t>(n - 1)];
     const TDetailPunkt& vor = punkte[static_cast<std::size_t>(n - 2)];
-    if (p.Art != 1 || vor.Art != 3 || vor.Linie != p.Linie || vor.FahrtNr != p.FahrtNr || vor.HSt != p.HSt) return false;
+    if (p.Art != 1 || vor.Art != 3 || vor.Linie != p.Linie || vor.FahrtNr != p.FahrtNr || vor.HSt != p.HSt)
+        return false;
     // The trip footnotes are those of the leg the arrival ends.
     for (int i = n - 2; i >= 0; --i) {
         const TDetailPunkt& start = punkte[static_cast<std::size_t>(i)];
         if (start.Art != 1) continue;
-        return start.Fussnote == p.Fussnote && start.LinFussnote == p.LinFussnote && start.FussnoteFA == p.FussnoteFA;
+        return start.Fussnote == p.Fussnote && start.LinFussnote == p.LinFussnote &&
+               start.FussnoteFA == p.FussnoteFA;
     }
     return false;
 }
@@ -416,12 +468,14 @@ int FussnotenNummer(const TDetailDaten& daten, std::int32_t fussnote) {
     return it == daten.Fussnoten.end() ? 0 : static_cast<int>(it - daten.Fussnoten.begin()) + 1;
 }
 
-std::string RichtungsText(const TDetailDaten& daten, const TDetailPunkt& punkt, const THaltestellen* haltestellen) {
+std::string RichtungsText(const TDetailDaten& daten, const TDetailPunkt& punkt,
+                          const THaltestellen* haltestellen) {
     if (!haltestellen) return {};
     std::string richtung = haltestellen->GetZielname(punkt.VMittel, punkt.Endstation);
     if (daten.UberHSt > 0) {
         const std::string via = haltestellen->GetZielname(punkt.VMittel, daten.UberHSt);
-        richtung = punkt.VMittel >= 1 && punkt.VMittel <= 4 ? via + " - " + richtung : richtung + " ü. " + via;
+        richtung =
+            punkt.VMittel >= 1 && punkt.VMittel <= 4 ? via + " - " + richtung : richtung + " ü. " + via;
     }
     return richtung;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "foundation/Datum.h"
 #include "foundation/ModalSeam.h"
@@ -179,45 +180,31 @@ std::string ICalGeo(const THaltestellen* haltestellen, std::int32_t hst, int ver
     return Fest6(g.Breite) + ";" + Fest6(g.Laenge);
 }
 
+namespace {
+
+// The letters a file name spells without their marks (Windows-1252 codes).
+constexpr std::pair<unsigned char, const char*> kDateinamenUmschrift[] = {
+    {0xC4, "A"}, {0xD6, "O"}, {0xDC, "U"}, {0xDF, "ss"}, {0xE1, "a"},
+    {0xE4, "a"}, {0xE9, "e"}, {0xF6, "o"}, {0xF8, "o"},  {0xFC, "u"},
+};
+
+std::string Umschrift(char c) {
+    for (const auto& [zeichen, ersatz] : kDateinamenUmschrift)
+        if (static_cast<unsigned char>(c) == zeichen) return ersatz;
+    return std::string(1, c);
+}
+
+bool IstDateinamenZeichen(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+}  // namespace
+
 std::string ICalDateiname(const std::string& text) {
-    std::string t;
-    for (char c : text) {
-        switch (static_cast<unsigned char>(c)) {
-            case 0xC4:
-                t += 'A';
-                break;  // Ä
-            case 0xD6:
-                t += 'O';
-                break;  // Ö
-            case 0xDC:
-                t += 'U';
-                break;  // Ü
-            case 0xDF:
-                t += "ss";
-                break;  // ß
-            case 0xE1:  // á
-            case 0xE4:
-                t += 'a';
-                break;  // ä
-            case 0xE9:
-                t += 'e';
-                break;  // é
-            case 0xF6:  // ö
-            case 0xF8:
-                t += 'o';
-                break;  // ø
-            case 0xFC:
-                t += 'u';
-                break;  // ü
-            default:
-                t += c;
-        }
-    }
     std::string ergebnis;
-    for (char c : t)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-            c == '_')
-            ergebnis += c;
+    for (char c : text)
+        for (char u : Umschrift(c))
+            if (IstDateinamenZeichen(u)) ergebnis += u;
     return ergebnis;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/start/FahrplansystemLader.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "fares/DynTarifPlan.h"
 #include "foundation/Fehler.h"
@@ -65,6 +66,20 @@ std::string MitTrenner(std::string ordner) {
     return ordner;
 }
 
+// Runs the step's reader; the cause when it failed, the file named where the error does not name it.
+std::optional<std::string> SchrittFehler(const TLadeSchritt& schritt) {
+    try {
+        if (schritt.Lesen) schritt.Lesen();
+    } catch (const EQdException& ex) {
+        return ex.Message;
+    } catch (const std::exception& ex) {
+        return std::string(ex.what()) + " (" + schritt.Datei + ")";
+    } catch (...) {
+        return "Unbekannter Fehler (" + schritt.Datei + ")";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TLadeOrdner TLadeOrdner::Aus(const TErweiterteEinstellungen& e) {
@@ -83,8 +98,8 @@ TFahrplansystemLader::TFahrplansystemLader(const std::string& programmordner, co
 }
 
 std::string TFahrplansystemLader::GesamtfahrplanFehltText() const {
-    return "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " + FProgrammordner + FOrdner.LFPPath +
-           " gefunden.";
+    return "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " + FProgrammordner +
+           FOrdner.LFPPath + " gefunden.";
 }
 
 std::string TFahrplansystemLader::Meldungstext(const TLadeSchritt& schritt, const std::string& ursache) {
@@ -158,9 +173,9 @@ void TFahrplansystemLader::SchritteAufbauen() {
         "Fehler beim Lesen der Haltestellenfahrplannachtbusnetzplandateinamen:\r",
         [D] { HStPlanNachtBusNetzDateien->LoadFromFile(D + "HSTPNBUSNETZ.TXT"); })
         .NurWennVorhanden = true;
-    neu(21, D + "HSTPVULIN.TXT", mdWarnung, "Fehler beim Lesen der Haltestellenfahrplan-VU-Linien:\r",
-        [D] { HStPlanVULinien->LoadFromFile(D + "HSTPVULIN.TXT"); })
-        .NurWennVorhanden = true;
+    neu(21, D + "HSTPVULIN.TXT", mdWarnung, "Fehler beim Lesen der Haltestellenfahrplan-VU-Linien:\r", [D] {
+        HStPlanVULinien->LoadFromFile(D + "HSTPVULIN.TXT");
+    }).NurWennVorhanden = true;
     neu(22, D + "SCHULTG.TXT", mdWarnung, "Fehler beim Lesen der Anzeige-Schultage:\r",
         [D] { AnzeigeSchultage->Load(D + "SCHULTG.TXT"); });
     neu(23, tarifInfo, mdWarnung, "Fehler beim Lesen der Nahbereichssonderregelungsstrecken:\r",
@@ -203,27 +218,27 @@ void TFahrplansystemLader::SchritteAufbauen() {
     neu(38, tarifInfo, mdWarnung, "Fehler beim Lesen der Tarif/Info-Datei (Besondere Linien):\r",
         [tarifInfo] { BesondereLinien->LoadFromFile(tarifInfo); });
     const std::string grafInfo = D + "GRAFINFO.TXT";
-    neu(39, grafInfo, mdWarnung, "Fehler beim Lesen der Informationsgrafikdefinitionen aus " + grafInfo + ":\r",
+    neu(39, grafInfo, mdWarnung,
+        "Fehler beim Lesen der Informationsgrafikdefinitionen aus " + grafInfo + ":\r",
         [grafInfo] { InfoGrafiken->Load(grafInfo); });
-    neu(40, D + "FahrtTs.dat", mdWarnung, "Fehler beim Lesen der Fahrten-Tarifteilstrecken:\r",
-        [D] { FahrtenTeilstrecken->LoadFromFile(D + "FahrtTs.dat"); })
-        .NurWennVorhanden = true;
+    neu(40, D + "FahrtTs.dat", mdWarnung, "Fehler beim Lesen der Fahrten-Tarifteilstrecken:\r", [D] {
+        FahrtenTeilstrecken->LoadFromFile(D + "FahrtTs.dat");
+    }).NurWennVorhanden = true;
     // The pronunciations of stop names, read after the trip partial routes without a step of their own.
-    auto& aussprachen = neu(0, D + "AUSSPRACHE.TXT", mdWarnung, "Fehler beim Lesen der Haltestellenaussprachen:\r",
-                            [D] { HStAussprachen->LoadFromFile(D + "AUSSPRACHE.TXT"); });
+    auto& aussprachen =
+        neu(0, D + "AUSSPRACHE.TXT", mdWarnung, "Fehler beim Lesen der Haltestellenaussprachen:\r",
+            [D] { HStAussprachen->LoadFromFile(D + "AUSSPRACHE.TXT"); });
     aussprachen.NurWennVorhanden = aussprachen.OhneFortschritt = true;
-    neu(41, D + "ExtMID.txt", mdWarnung, "Fehler beim Lesen der externen Master-ID-Liste:\r",
-        [D] { Haltestellen->LoadExterneMasterIDs(D + "ExtMID.txt"); })
-        .NurWennVorhanden = true;
-    neu(42, T + "LINIEN.TAB", mdFehler, "Fehler beim Lesen der Linientabelle:\r",
-        [T] {
-            LinienTabelle->LoadFromFile(T + "LINIEN.TAB");
-            LinienEigenheiten->Aufbauen(LinienTabelle, BesondereLinien);
-        })
-        .AuskunftAus = true;
-    neu(43, T + "HALTSTEL.TAB", mdFehler, "Fehler beim Lesen der Haltestellentabelle:\r",
-        [T] { HaltestellenTabelle->LoadFromFile(T + "HALTSTEL.TAB"); })
-        .AuskunftAus = true;
+    neu(41, D + "ExtMID.txt", mdWarnung, "Fehler beim Lesen der externen Master-ID-Liste:\r", [D] {
+        Haltestellen->LoadExterneMasterIDs(D + "ExtMID.txt");
+    }).NurWennVorhanden = true;
+    neu(42, T + "LINIEN.TAB", mdFehler, "Fehler beim Lesen der Linientabelle:\r", [T] {
+        LinienTabelle->LoadFromFile(T + "LINIEN.TAB");
+        LinienEigenheiten->Aufbauen(LinienTabelle, BesondereLinien);
+    }).AuskunftAus = true;
+    neu(43, T + "HALTSTEL.TAB", mdFehler, "Fehler beim Lesen der Haltestellentabelle:\r", [T] {
+        HaltestellenTabelle->LoadFromFile(T + "HALTSTEL.TAB");
+    }).AuskunftAus = true;
     const std::string fehlt = GesamtfahrplanFehltText();
     auto& store = neu(44, P + "ALLE-LFP.GFP", mdFehler, "Fehler beim Initialisieren des Gesamtfahrplans:\r",
                       [P, fehlt] {
@@ -244,7 +259,8 @@ void TFahrplansystemLader::SchritteAufbauen() {
         [sonderzeichen] { SpecialCharacters->LoadFromFile(sonderzeichen); });
 }
 
-TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fortschritt, const TLadeMeldung& meldung) {
+TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fortschritt,
+                                               const TLadeMeldung& meldung) {
     if (!GlobaleObjekteAngelegt()) throw EQdException("Die globalen Objekte sind nicht angelegt.");
     // The fares of journeys are computed from the tariff points of their routes, and the store builds the
     // tariff plans of dynamic-tariff lines on demand.
@@ -265,34 +281,34 @@ TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fort
             if (!schritt.OhneDateiKeinFortschritt && !schritt.OhneFortschritt) weiter();
             continue;
         }
-        std::string ursache;
-        bool fehler = false;
-        try {
-            if (schritt.Lesen) schritt.Lesen();
-        } catch (const EQdException& ex) {
-            fehler = true;
-            ursache = ex.Message;
-        } catch (const std::exception& ex) {
-            fehler = true;
-            ursache = std::string(ex.what()) + " (" + schritt.Datei + ")";
-        } catch (...) {
-            fehler = true;
-            ursache = "Unbekannter Fehler (" + schritt.Datei + ")";
-        }
-        if (!fehler) {
+        const std::optional<std::string> ursache = SchrittFehler(schritt);
+        if (!ursache) {
             if (!schritt.OhneFortschritt) weiter();
             continue;
         }
-        if (schritt.AuskunftAus) e.AuskunftVerfuegbar = false;
-        if (schritt.FahrplaeneAus) e.FahrplaeneVerfuegbar = false;
-        e.FehlgeschlageneSchritte.push_back(schritt.Nummer);
-        e.FehlerDateien.push_back(schritt.Datei);
-        ++e.Meldungen;
-        const std::string text = Meldungstext(schritt, ursache);
-        e.Antwort = meldung ? meldung(text, schritt.Art)
-                            : MyMessageDlg(text, schritt.Art, Knopf(mbAbbruch) | Knopf(mbIgnorieren), 0);
+        FehlerMelden(schritt, *ursache, meldung, e);
         if (e.Antwort == mrAbort) return e;
     }
+    NachDemLaden(e);
+    return e;
+}
+
+// A failed step: what it switches off, its number and file, and the user's answer to its message.
+void TFahrplansystemLader::FehlerMelden(const TLadeSchritt& schritt, const std::string& ursache,
+                                        const TLadeMeldung& meldung, TStartLadeErgebnis& e) const {
+    if (schritt.AuskunftAus) e.AuskunftVerfuegbar = false;
+    if (schritt.FahrplaeneAus) e.FahrplaeneVerfuegbar = false;
+    e.FehlgeschlageneSchritte.push_back(schritt.Nummer);
+    e.FehlerDateien.push_back(schritt.Datei);
+    ++e.Meldungen;
+    const std::string text = Meldungstext(schritt, ursache);
+    e.Antwort = meldung ? meldung(text, schritt.Art)
+                        : MyMessageDlg(text, schritt.Art, Knopf(mbAbbruch) | Knopf(mbIgnorieren), 0);
+}
+
+// After the steps: the calendar file, the street categories without a file, and what the street readers
+// need of this system.
+void TFahrplansystemLader::NachDemLaden(TStartLadeErgebnis& e) const {
     QuoradaKalender->DateinameSetzen(FProgrammordner + FOrdner.DATPath + "KALENDER.TXT");
     for (int i = 0; i < 10; ++i) {
         const std::string stamm = StrDateiStamm(i);
@@ -305,5 +321,4 @@ TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fort
     if (::ErweiterteEinstellungen)
         for (std::size_t i = 0; i < StrassenUmgebung.VTageAbk.size(); ++i)
             StrassenUmgebung.VTageAbk[i] = ::ErweiterteEinstellungen->VTageAbk[i + 1];
-    return e;
 }

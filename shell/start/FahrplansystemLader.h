@@ -91,6 +91,9 @@ public:
 
 private:
     void SchritteAufbauen();
+    void FehlerMelden(const TLadeSchritt& schritt, const std::string& ursache, const TLadeMeldung& meldung,
+                      TStartLadeErgebnis& e) const;
+    void NachDemLaden(TStartLadeErgebnis& e) const;
     std::string FProgrammordner;
     TLadeOrdner FOrdner;
     std::vector<TLadeSchritt> FSchritte;

@@ -10,17 +10,39 @@
 
 namespace {
 
-constexpr const char* UpdateKopf[] = {"DATE", "TIME", "REV", "REL", "BEZ", "LIN", "TEXT"};
+// DATE and TIME each add their part to UpdateZeit (an unreadable one adds nothing), so that either order of
+// the two columns gives the day plus the time of day.
+void DatumLesen(TUpdateHistoryRec& rec, const char*, const std::string& wert) {
+    const double datum = TextZuDatum(wert, 0);
+    if (!std::isnan(datum)) rec.UpdateZeit += datum;
+}
 
-const std::string& Feld(const TMyStringList& werte, const TMyStringList& kopf, const char* name) {
-    static const std::string leer;
-    const int i = kopf.IndexOf(name);
-    return i >= 0 && i < werte.Count() ? werte[i] : leer;
+void UhrzeitLesen(TUpdateHistoryRec& rec, const char*, const std::string& wert) {
+    const double zeit = TextZuZeit(wert, 0);
+    if (!std::isnan(zeit)) rec.UpdateZeit += zeit;
+}
+
+std::string DatumSchreiben(const TUpdateHistoryRec& rec) {
+    return QDSFeldDatumZuText(std::floor(rec.UpdateZeit));
+}
+
+std::string UhrzeitSchreiben(const TUpdateHistoryRec& rec) {
+    return ZeitZuText(rec.UpdateZeit - std::floor(rec.UpdateZeit));
 }
 
 }  // namespace
 
-TUpdateHistoryRec::TUpdateHistoryRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSRec(tag, tabelle) {
+const std::array<TQDSFeld<TUpdateHistoryRec>, 7> TUpdateHistoryRec::Felder = {{
+    {"DATE", &TUpdateHistoryRec::UpdateZeit, DatumLesen, DatumSchreiben},
+    {"TIME", &TUpdateHistoryRec::UpdateZeit, UhrzeitLesen, UhrzeitSchreiben},
+    {"REV", &TUpdateHistoryRec::UpdateRevision},
+    {"REL", &TUpdateHistoryRec::UpdateRelevanz},
+    {"BEZ", &TUpdateHistoryRec::UpdateBezeichnung},
+    {"LIN", &TUpdateHistoryRec::UpdateLinien},
+    {"TEXT", &TUpdateHistoryRec::UpdateTexte},
+}};
+
+TUpdateHistoryRec::TUpdateHistoryRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
     TUpdateHistoryRec::Clear();
 }
 
@@ -33,68 +55,19 @@ void TUpdateHistoryRec::Clear() {
     UpdateTexte.Clear();
 }
 
-void TUpdateHistoryRec::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const TUpdateHistoryRec*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    UpdateZeit = q->UpdateZeit;
-    UpdateRevision = q->UpdateRevision;
-    UpdateRelevanz = q->UpdateRelevanz;
-    UpdateBezeichnung = q->UpdateBezeichnung;
-    UpdateLinien.Assign(q->UpdateLinien);
-    UpdateTexte.Assign(q->UpdateTexte);
-}
-
-bool TUpdateHistoryRec::Equals(const TQDSRec& anderer) const {
-    const auto* a = dynamic_cast<const TUpdateHistoryRec*>(&anderer);
-    if (!a) VergleichsFehler(anderer);
-    return UpdateZeit == a->UpdateZeit && UpdateRevision == a->UpdateRevision &&
-           UpdateRelevanz == a->UpdateRelevanz && UpdateBezeichnung == a->UpdateBezeichnung &&
-           UpdateLinien.GetListText() == a->UpdateLinien.GetListText() &&
-           UpdateTexte.GetListText() == a->UpdateTexte.GetListText();
-}
-
 void TUpdateHistoryRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    UpdateZeit = TextZuDatum(Feld(werte, kopf, "DATE"), 0);
-    if (std::isnan(UpdateZeit)) UpdateZeit = 0;
-    const double zeit = TextZuZeit(Feld(werte, kopf, "TIME"), 0);
-    if (!std::isnan(zeit)) UpdateZeit += zeit;
-    if (kopf.IndexOf("REV") >= 0) UpdateRevision = Feld(werte, kopf, "REV");
-    UpdateRelevanz = TextZuGanzzahl(Feld(werte, kopf, "REL"), -1);
-    UpdateBezeichnung = Feld(werte, kopf, "BEZ");
-    UpdateLinien.SetListText(Feld(werte, kopf, "LIN"));
-    UpdateTexte.SetListText(Feld(werte, kopf, "TEXT"));
-}
-
-void TUpdateHistoryRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
+    TMyStringList spalten;
+    TMyStringList zeile;
     for (int i = 0; i < kopf.Count(); ++i) {
-        const std::string& name = kopf[i];
-        if (name == "DATE")
-            werte.Add(QDSFeldDatumZuText(std::floor(UpdateZeit)));
-        else if (name == "TIME")
-            werte.Add(ZeitZuText(UpdateZeit - std::floor(UpdateZeit)));
-        else if (name == "REV")
-            werte.Add(UpdateRevision);
-        else if (name == "REL")
-            werte.Add(std::to_string(UpdateRelevanz));
-        else if (name == "BEZ")
-            werte.Add(UpdateBezeichnung);
-        else if (name == "LIN")
-            werte.Add(UpdateLinien.GetListText());
-        else if (name == "TEXT")
-            werte.Add(UpdateTexte.GetListText());
-        else
-            werte.Add(std::string());
+        spalten.Add(kopf.IndexOf(kopf[i]) == i ? kopf[i] : std::string());
+        zeile.Add(i < werte.Count() ? werte[i] : std::string());
     }
-}
-
-std::unique_ptr<TQDSRec> TUpdateHistoryRec::NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const {
-    return std::make_unique<TUpdateHistoryRec>(tag, tabelle);
+    Clear();
+    QDSFelderLesen<TUpdateHistoryRec>(*this, Felder, zeile, spalten);
 }
 
 TUpdateHistory::TUpdateHistory() : TQDSTabelle(0, QDSRecErzeugen<TUpdateHistoryRec>) {
-    for (const char* name : UpdateKopf) Header.Add(name);
+    for (const TQDSFeld<TUpdateHistoryRec>& feld : TUpdateHistoryRec::Felder) Header.Add(std::string(feld.Name));
 }
 
 void TUpdateHistory::Abrufen(THttpKlient& klient, const std::string& adresse) {

@@ -2,25 +2,27 @@
 // The version history of an edition on the maker's update server ("DATE;TIME;REV;REL;BEZ;LIN;TEXT", one
 // row per published update, oldest first), how relevant the updates after the installed revision are,
 // and the text of their changes.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "foundation/DatumZeit.h"
 #include "foundation/MyStringList.h"
+#include "foundation/QDSRec.h"
 #include "foundation/QDSTabelle.h"
 
 class THttpKlient;
 
-class TUpdateHistoryRec : public TQDSRec {
+// One published update. Its columns are described once, in Felder: DATE and TIME both carry UpdateZeit
+// (the day and the time of day), LIN and TEXT are list texts.
+class TUpdateHistoryRec : public TQDSFelderRec<TUpdateHistoryRec> {
 public:
     explicit TUpdateHistoryRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
 
     void Clear() override;
-    void Assign(const TQDSRec& quelle) override;
-    bool Equals(const TQDSRec& anderer) const override;
+    // Every column of the header counts, a value missing at the end of the row as empty text, and a
+    // column name given twice by its first column.
     void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
-    std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
 
     TDateTime UpdateZeit = 0;
     std::string UpdateRevision;
@@ -28,6 +30,9 @@ public:
     std::string UpdateBezeichnung;
     TMyStringList UpdateLinien;
     TMyStringList UpdateTexte;
+
+    // The columns in the order of the server's header.
+    static const std::array<TQDSFeld<TUpdateHistoryRec>, 7> Felder;
 };
 
 class TUpdateHistory : public TQDSTabelle {

@@ -89,6 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
               {3, -1, 0, 4},
               {{3, -1}, {-1, -1}, {100, -1}, {4, 100}},
               {{3, -1}, {-1, -1}, {100, -1}, {100, -1}}},
+        // After the first number a stop without data: no second number tells the direction, the placeholder
+        // stays; the run before the gap ends at its fare stage.
+        TFall{"LueckeNachErsterNummer",
+              {0, 5, -1},
+              {{100, -1}, {5, 100}, {-1, -1}},
+              {{100, -1}, {100, -1}, {-1, -1}}},
+        // Only number 1 after the placeholder: the one below it is 0.
+        TFall{"NullAlsNummer",
+              {0, 1, 0, 0},
+              {{100, -1}, {1, 100}, {1, -1}, {1, -1}},
+              {{0, -1}, {1, 0}, {1, -1}, {1, -1}}},
         // Two fare-stage stops in a row keep the part route they end.
         TFall{"DoppelteZahlgrenze",
               {5, 6, 6, 0},

@@ -212,6 +212,10 @@ private:
     bool DruckablageSchliessbar();
     void FormDestroy();
     void MenuesAnlegen();
+    // The steps of MenuesAnlegen: a command's handler connected (under the input lock when gesperrt), and
+    // the menus and timer after the menu bar.
+    void BefehlVerbinden(QAction* a, void (*handler)(TMainForm&), bool gesperrt);
+    void KontextmenueAnlegen();
     void PanelButtonsAnlegen(QWidget* eltern, QBoxLayout* layout);
     void SymbolschriftenInstallieren();
     int Laden();

@@ -365,15 +365,26 @@ void TMainForm::MenuesAnlegen() {
                 a = MenueAktion(this, e.Art == TArt::Fensterbefehl ? nullptr : menu, e.Name, e.Text, taste);
                 if (e.Art == TArt::Schalter) a->setCheckable(true);
                 if (e.Hinweis) a->setStatusTip(AnsiZuQString(e.Hinweis));
-                if (e.Gesperrt)
-                    connect(a, &QAction::triggered, this,
-                            [this, h = e.Handler] { Gesperrt([this, h] { h(*this); }); });
-                else
-                    connect(a, &QAction::triggered, this, [this, h = e.Handler] { h(*this); });
+                BefehlVerbinden(a, e.Handler, e.Gesperrt);
             }
         }
         if (e.Aktion) this->*e.Aktion = a;
     }
+    KontextmenueAnlegen();
+}
+
+void TMainForm::BefehlVerbinden(QAction* a, void (*handler)(TMainForm&), bool gesperrt) {
+    if (gesperrt)
+        connect(a, &QAction::triggered, this,
+                [this, handler] { Gesperrt([this, handler] { handler(*this); }); });
+    else
+        connect(a, &QAction::triggered, this, [this, handler] { handler(*this); });
+}
+
+// The timetable windows' menu, the main popup, the services' commands refreshed before their menus show,
+// and the timer of the update check.
+void TMainForm::KontextmenueAnlegen() {
+    using namespace HauptMenues;
     FahrplanFensterMenu = Benannt(new QMenu(this), "FahrplanFensterMenu");
 
     PopupMenuMain = Benannt(new QMenu(this), "PopupMenuMain");

@@ -114,6 +114,23 @@ const char* const KategorieBoxNamen[10] = {"",
                                            "CheckBoxEigeneZiele",
                                            "CheckBoxOrte"};
 
+// The caption of category k's box: the home town in the streets' caption, the district code in brackets in
+// the places' caption.
+std::string KategorieText(int k) {
+    static const char* const texte[10] = {
+        "",       "H&altestellen", "&Straßen in %s", "Straßen im &Umland", "&Krankenhäuser",
+        "&Bäder", "&Freizeit",     "&Wissenschaft",  "Eigene &Ziele",      "&Orte %s"};
+    std::string text = texte[k];
+    const std::size_t p = text.find("%s");
+    if (p != std::string::npos)
+        text.replace(
+            p, 2,
+            k == 2 ? HStWahlUmgebung.Heimatort
+                   : (HStWahlUmgebung.Bezirkskuerzel.empty() ? std::string()
+                                                             : "(" + HStWahlUmgebung.Bezirkskuerzel + ")"));
+    return Getrimmt(text);
+}
+
 }  // namespace
 
 THaltestellenDialog::THaltestellenDialog(QWidget* parent)
@@ -125,7 +142,16 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
     auto* rechts = new QVBoxLayout;
     haupt->addLayout(links, 1);
     haupt->addLayout(rechts);
+    EingabeAnlegen(links);
+    KategorienAnlegen(rechts);
+    KnoepfeRechtsAnlegen(rechts);
+    EingabeMenueAnlegen();
+    BefehleVerbinden();
+    KnoepfeVorbelegen();
+}
 
+// The input field, the list and the buttons below it.
+void THaltestellenDialog::EingabeAnlegen(QVBoxLayout* links) {
     LabelEingabe = new QLabel(this);
     LabelEingabe->setObjectName(QStringLiteral("LabelEingabe"));
     auto* eingabeZeile = new QHBoxLayout;
@@ -151,20 +177,12 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
     unten->addStretch(1);
     for (QPushButton* b : {ButtonZuruck, ButtonOK, ButtonAbbrechen, ButtonHilfe}) unten->addWidget(b);
     links->addLayout(unten);
+}
 
-    static const char* const texte[10] = {
-        "",       "H&altestellen", "&Straßen in %s", "Straßen im &Umland", "&Krankenhäuser",
-        "&Bäder", "&Freizeit",     "&Wissenschaft",  "Eigene &Ziele",      "&Orte %s"};
+// A box per category, with the editor of the own destinations after its box.
+void THaltestellenDialog::KategorienAnlegen(QVBoxLayout* rechts) {
     for (int k = 1; k < 10; ++k) {
-        std::string text = texte[k];
-        const std::size_t p = text.find("%s");
-        if (p != std::string::npos)
-            text.replace(p, 2,
-                         k == 2 ? HStWahlUmgebung.Heimatort
-                                : (HStWahlUmgebung.Bezirkskuerzel.empty()
-                                       ? std::string()
-                                       : "(" + HStWahlUmgebung.Bezirkskuerzel + ")"));
-        auto* box = new QCheckBox(AnsiZuQString(Getrimmt(text)), this);
+        auto* box = new QCheckBox(AnsiZuQString(KategorieText(k)), this);
         box->setObjectName(AnsiZuQString(KategorieBoxNamen[k]));
         QPalette pal = box->palette();
         pal.setColor(QPalette::WindowText, OrtsartQFarbe(k));
@@ -178,6 +196,9 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
         }
         connect(box, &QCheckBox::clicked, this, [this, k] { KategorieClick(k); });
     }
+}
+
+void THaltestellenDialog::KnoepfeRechtsAnlegen(QVBoxLayout* rechts) {
     rechts->addSpacing(12);
     ButtonHier = Schaltflaeche(this, QStringLiteral("ButtonHier"), "H&ier");
     ButtonLinien = Schaltflaeche(this, QStringLiteral("ButtonLinien"), "&Linien...");
@@ -197,7 +218,10 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
                                                       BitBtnHStFavoriten, BitBtnHStInfo, BitBtnUmgebungsplan})
         rechts->addWidget(w);
     rechts->addStretch(1);
+}
 
+// The popup menu of the list, its short cuts and commands.
+void THaltestellenDialog::EingabeMenueAnlegen() {
     PopupMenuEingabe = new QMenu(this);
     PopupMenuEingabe->setObjectName(QStringLiteral("PopupMenuEingabe"));
     auto eintrag = [this](const char* name, const std::string& text, const QKeySequence& taste) {
@@ -242,7 +266,10 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
     connect(MenuItemKurzKopieren, &QAction::triggered, this, [this] { NameKopieren(false); });
     connect(MenuItemLangKopieren, &QAction::triggered, this, [this] { NameKopieren(true); });
     connect(ButtonHilfe, &QPushButton::clicked, this, &THaltestellenDialog::ButtonHilfeClick);
+}
 
+// The cursor timer, the info window, the list's drawing and the buttons' commands.
+void THaltestellenDialog::BefehleVerbinden() {
     TimerKursor = new QTimer(this);
     TimerKursor->setObjectName(QStringLiteral("TimerKursor"));
     TimerKursor->setInterval(450);
@@ -280,16 +307,18 @@ THaltestellenDialog::THaltestellenDialog(QWidget* parent)
         FListe->HaltestellenZeigen();
         HaltestelleAuswaehlen(daten.HaltestelleNr);
     });
+}
+
+// What the buttons and boxes show before the first preparation.
+void THaltestellenDialog::KnoepfeVorbelegen() {
     // The network-plan button carries the caption of the info graphic with function number 1. The
     // network-plan window that would let the user pick a stop on the plan is not part of this program
     // yet, so the button stays disabled rather than doing nothing.
-    {
-        const int grafik = InfoGrafiken ? InfoGrafiken->IndexOfFkt(1) : -1;
-        const std::string text = grafik >= 0 ? InfoGrafiken->Items(grafik)->HSTWAHLBTNTEXT : std::string();
-        ButtonUSAPlan->setEnabled(false);
-        ButtonUSAPlan->setText(AnsiZuQString(text.empty() ? std::string("N&etzplan...") : text));
-    }
-
+    const int grafik = InfoGrafiken ? InfoGrafiken->IndexOfFkt(1) : -1;
+    const std::string text = grafik >= 0 ? InfoGrafiken->Items(grafik)->HSTWAHLBTNTEXT : std::string();
+    ButtonUSAPlan->setEnabled(false);
+    ButtonUSAPlan->setText(AnsiZuQString(text.empty() ? std::string("N&etzplan...") : text));
+    // The categories whose files are missing cannot be chosen.
     for (int k = 2; k < 10; ++k)
         CheckBoxen[static_cast<std::size_t>(k)]->setEnabled(
             !HStWahlUmgebung.KategorieDateiFehlt[static_cast<std::size_t>(k)]);
@@ -305,6 +334,26 @@ void THaltestellenDialog::Vorbereiten(int modus, const std::string& caption, boo
     FModus = modus;
     FListe = std::make_unique<THStWahlListe>(modus);
     setWindowTitle(AnsiZuQString(caption));
+    KnoepfeFuerModus(modus);
+    if (HStWahlUmgebung.Haltestellen) FListe->HaltestellenLaden(*HStWahlUmgebung.Haltestellen);
+    CheckBoxen[1]->setChecked(modus != 3);
+    if (modus == 3) FListe->KategorieEntfernen(1, true);
+    const bool angeboten = kategorienAnbieten && modus != 4;
+    for (int k = 2; k < 10; ++k) KategorieVorbereiten(k, modus, angeboten);
+    BitBtnEigeneZieleBearbeiten->setEnabled(angeboten && CheckBoxen[8]->isEnabled());
+    if (modus == 3) {
+        for (int r = 0; r < FListe->ZeilenAnzahl(); ++r)
+            if (FListe->Zeile(r).Kategorie == 2) {
+                FListe->ZeileWaehlen(r);
+                break;
+            }
+    }
+    ListeAnzeigen();
+}
+
+// The captions of the modes: "Weiter" (2) and "Vorige"/"Nächste" (4) with the back button, none but
+// "Schließen" in the street mode (3).
+void THaltestellenDialog::KnoepfeFuerModus(int modus) {
     ButtonOK->setEnabled(true);
     ButtonZuruck->setVisible(modus == 2 || modus == 4);
     if (modus == 2) ButtonOK->setText(AnsiZuQString("Weiter  >"));
@@ -316,33 +365,23 @@ void THaltestellenDialog::Vorbereiten(int modus, const std::string& caption, boo
         ButtonOK->hide();
         ButtonAbbrechen->setText(AnsiZuQString("S&chließen"));
     }
-    if (HStWahlUmgebung.Haltestellen) FListe->HaltestellenLaden(*HStWahlUmgebung.Haltestellen);
-    CheckBoxen[1]->setChecked(modus != 3);
-    if (modus == 3) FListe->KategorieEntfernen(1, true);
-    const bool angeboten = kategorienAnbieten && modus != 4;
-    for (int k = 2; k < 10; ++k) {
-        QCheckBox* box = CheckBoxen[static_cast<std::size_t>(k)];
-        bool an = false;
-        if (modus == 3)
-            an = true;
-        else if (angeboten)
-            an = k <= 3 ? (k == 2 ? HStWahlUmgebung.HStWahlMitVXStrassen()
-                                  : HStWahlUmgebung.HStWahlMitUmlStrassen())
-                        : HStWahlUmgebung.HStWahlMitEinrichtungen();
-        if (!angeboten && modus != 3) box->setEnabled(false);
-        an = an && box->isEnabled();
-        box->setChecked(an);
-        if (an) FListe->KategorieLaden(k);
-    }
-    BitBtnEigeneZieleBearbeiten->setEnabled(angeboten && CheckBoxen[8]->isEnabled());
-    if (modus == 3) {
-        for (int r = 0; r < FListe->ZeilenAnzahl(); ++r)
-            if (FListe->Zeile(r).Kategorie == 2) {
-                FListe->ZeileWaehlen(r);
-                break;
-            }
-    }
-    ListeAnzeigen();
+}
+
+// Category k: ticked in the street mode, and where offered as the settings say (streets of the town, of
+// the surroundings, facilities); not offered, it is disabled. A ticked category is loaded.
+void THaltestellenDialog::KategorieVorbereiten(int k, int modus, bool angeboten) {
+    QCheckBox* box = CheckBoxen[static_cast<std::size_t>(k)];
+    bool an = false;
+    if (modus == 3)
+        an = true;
+    else if (angeboten)
+        an = k <= 3
+                 ? (k == 2 ? HStWahlUmgebung.HStWahlMitVXStrassen() : HStWahlUmgebung.HStWahlMitUmlStrassen())
+                 : HStWahlUmgebung.HStWahlMitEinrichtungen();
+    if (!angeboten && modus != 3) box->setEnabled(false);
+    an = an && box->isEnabled();
+    box->setChecked(an);
+    if (an) FListe->KategorieLaden(k);
 }
 
 void THaltestellenDialog::KategorienSetzen(const std::array<bool, 10>& menge) {
@@ -667,8 +706,8 @@ std::int32_t HaltestelleWahlen(QWidget* owner, std::int32_t nr, bool ersetzen) {
     return ergebnis;
 }
 
-std::int32_t HaltestelleImEditorWahlen(QWidget* owner, const std::string& caption, const std::string& beschriftung,
-                                       int& schritt, std::int32_t nr) {
+std::int32_t HaltestelleImEditorWahlen(QWidget* owner, const std::string& caption,
+                                       const std::string& beschriftung, int& schritt, std::int32_t nr) {
     schritt = 0;
     THaltestellenDialog dialog(owner);
     FormPositionieren(&dialog, owner, 1);

@@ -16,6 +16,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QTimer;
+class QVBoxLayout;
 class TQdHStDrawGrid;
 class TEingabeFeld;
 class THaltestellenInfo;
@@ -87,6 +88,16 @@ public:
     void reject() override;
 
 private:
+    // The parts of the dialog, built in this order by the constructor.
+    void EingabeAnlegen(QVBoxLayout* links);
+    void KategorienAnlegen(QVBoxLayout* rechts);
+    void KnoepfeRechtsAnlegen(QVBoxLayout* rechts);
+    void EingabeMenueAnlegen();
+    void BefehleVerbinden();
+    void KnoepfeVorbelegen();
+    // The steps of Vorbereiten.
+    void KnoepfeFuerModus(int modus);
+    void KategorieVorbereiten(int k, int modus, bool angeboten);
     void KategorieClick(int kategorie);
     void QdHStDrawGridEingabeKeyPress(char zeichen);
     void QdHStDrawGridEingabeClick();

@@ -389,8 +389,10 @@ void TMyDrawGrid::paintEvent(QPaintEvent*) {
             ZelleZeichnen(painter, c, r, rect);
             painter.restore();
             painter.setPen(palette().color(QPalette::Midlight));
-            if (VLinie(c) > 0) painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
-            if (HLinie(r) > 0) painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
+            if (VLinie(c) > 0)
+                painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
+            if (HLinie(r) > 0)
+                painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
             return true;
         };
         for (int c = 0; c < FFixedCols && c < ColCount(); ++c) zelle(c);
@@ -401,47 +403,57 @@ void TMyDrawGrid::paintEvent(QPaintEvent*) {
     FEnhCanvas = nullptr;
 }
 
-void TMyDrawGrid::keyPressEvent(QKeyEvent* event) {
+bool TMyDrawGrid::ZeileMitTaste(int taste) {
     const int erste = FFixedRows;
     const int letzte = FRowCount - 1;
-    auto gehe = [&](int row) {
-        SetRow(std::clamp(row, erste, letzte));
-        emit Click();
-    };
     const int aktuell = FRow < 0 ? erste - 1 : FRow;
-    switch (event->key()) {
+    int ziel = 0;
+    switch (taste) {
         case Qt::Key_Up:
-            gehe(std::max(erste, aktuell - 1));
-            return;
+            ziel = std::max(erste, aktuell - 1);
+            break;
         case Qt::Key_Down:
-            gehe(aktuell + 1);
-            return;
+            ziel = aktuell + 1;
+            break;
         case Qt::Key_PageUp:
-            gehe(aktuell - VisibleRowCount());
-            return;
+            ziel = aktuell - VisibleRowCount();
+            break;
         case Qt::Key_PageDown:
-            gehe(aktuell + VisibleRowCount());
-            return;
+            ziel = aktuell + VisibleRowCount();
+            break;
         case Qt::Key_Home:
-            gehe(erste);
-            return;
+            ziel = erste;
+            break;
         case Qt::Key_End:
-            gehe(letzte);
-            return;
-        case Qt::Key_Left:
-            if (ZellenAuswahl || ColCount() - FFixedCols > 1) {
-                SetCol(std::max(FFixedCols, (FCol < 0 ? FFixedCols : FCol) - 1));
-                if (FCol >= 0 && FCol < LeftCol()) SetLeftCol(FCol);
-                emit Click();
-            }
-            return;
-        case Qt::Key_Right:
-            if (ZellenAuswahl || ColCount() - FFixedCols > 1) {
-                SetCol(std::min(ColCount() - 1, (FCol < 0 ? FFixedCols - 1 : FCol) + 1));
-                if (FCol >= 0 && CellRect(FCol, std::max(FRow, FFixedRows)).isEmpty()) SetLeftCol(FCol);
-                emit Click();
-            }
-            return;
+            ziel = letzte;
+            break;
+        default:
+            return false;
+    }
+    SetRow(std::clamp(ziel, erste, letzte));
+    emit Click();
+    return true;
+}
+
+bool TMyDrawGrid::SpalteMitTaste(int taste) {
+    if (taste != Qt::Key_Left && taste != Qt::Key_Right) return false;
+    // With row selection the columns move only when there is more than one to move through.
+    if (!ZellenAuswahl && ColCount() - FFixedCols <= 1) return true;
+    if (taste == Qt::Key_Left) {
+        SetCol(std::max(FFixedCols, (FCol < 0 ? FFixedCols : FCol) - 1));
+        if (FCol >= 0 && FCol < LeftCol()) SetLeftCol(FCol);
+    } else {
+        SetCol(std::min(ColCount() - 1, (FCol < 0 ? FFixedCols - 1 : FCol) + 1));
+        if (FCol >= 0 && CellRect(FCol, std::max(FRow, FFixedRows)).isEmpty()) SetLeftCol(FCol);
+    }
+    emit Click();
+    return true;
+}
+
+void TMyDrawGrid::keyPressEvent(QKeyEvent* event) {
+    const int taste = event->key();
+    if (ZeileMitTaste(taste) || SpalteMitTaste(taste)) return;
+    switch (taste) {
         case Qt::Key_Backspace:
             if (event->modifiers() & Qt::AltModifier) break;
             emit KeyPress('\b');
@@ -451,6 +463,7 @@ void TMyDrawGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
+            // The dialog's keys go on to the dialog.
             event->ignore();
             return;
         default:

@@ -158,6 +158,10 @@ protected:
     void ScrollbarsAnpassen();
 
 private:
+    // The cursor keys of keyPressEvent: the row keys (up, down, page up, page down, home, end) move the row
+    // and the left and right keys the column; true when the key was one of them.
+    bool ZeileMitTaste(int taste);
+    bool SpalteMitTaste(int taste);
     void SetPressedCol(int col);
     void ZelleZeichnen(QPainter& painter, int col, int row, const QRect& r);
     int ZeilenHoehe(int row) const { return RowHeight(row) + HLinie(row); }

@@ -28,12 +28,13 @@
 
 namespace {
 
-
 class TDetailDelegate : public QStyledItemDelegate {
 public:
     explicit TDetailDelegate(TFahrtDetailListe* liste) : QStyledItemDelegate(liste), FListe(liste) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        FListe->ListBoxFahrtDrawItem(*painter, index.row(), option.rect, (option.state & QStyle::State_Selected) != 0);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        FListe->ListBoxFahrtDrawItem(*painter, index.row(), option.rect,
+                                     (option.state & QStyle::State_Selected) != 0);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         // Row 0 is one pixel high.
@@ -44,7 +45,9 @@ private:
     TFahrtDetailListe* FListe;
 };
 
-TFarbe AlsFarbe(const QColor& c) { return PaletteRGB(c.red(), c.green(), c.blue()); }
+TFarbe AlsFarbe(const QColor& c) {
+    return PaletteRGB(c.red(), c.green(), c.blue());
+}
 
 std::string Fett(const std::string& text, TFarbe farbe, bool fokus) {
     return fokus ? "#BBB" + text + "#bbb" : "#BBB#FCL" + EnhColorHex(farbe) + text + "#fcl#bbb";
@@ -111,8 +114,9 @@ void TFahrtDetailListe::GewaehlterUmstieg(int& an, int& ab) const {
 void TFahrtDetailListe::LinienBadge(QPainter& painter, const TDetailPunkt& p, int rechts, const QRect& r) {
     const std::string text = p.FahrtAttributLinie.empty() ? p.LinienText : p.FahrtAttributLinie;
     const std::string linie =
-        !p.FahrtAttributLinie.empty() && Linienliste && Linienliste->Contains(p.FahrtAttributLinie) ? p.FahrtAttributLinie
-                                                                                                   : p.Linie;
+        !p.FahrtAttributLinie.empty() && Linienliste && Linienliste->Contains(p.FahrtAttributLinie)
+            ? p.FahrtAttributLinie
+            : p.Linie;
     TFarbe haupt = clBlack, schrift = clWhite;
     std::int32_t form = 0;
     LinienFarbenUndForm(linie, haupt, schrift, form);
@@ -166,122 +170,222 @@ void TFahrtDetailListe::LinienBadge(QPainter& painter, const TDetailPunkt& p, in
     painter.restore();
 }
 
-void TFahrtDetailListe::PunktZeichnen(TEnhCanvas& enh, QPainter& painter, int n, const QRect& r, int w, bool fokus) {
+namespace {
+
+// The word before a point's name: "ab" at a departure, "an" at an arrival, and at an intermediate stop
+// "an" or "ab" when the next or previous point is the same stop and stop point, else a bar.
+std::string PunktVorsatz(const TDetailPunkt& p, const TDetailPunkt* vor, const TDetailPunkt* nach,
+                         char buchstabe) {
+    auto gleicherHaltepunkt = [&](const TDetailPunkt* q) {
+        return q && q->HSt == p.HSt &&
+               HaltepunktBuchstabe(static_cast<std::uint16_t>(q->HStByte)) == buchstabe;
+    };
+    if (p.Art == 1) return "ab";
+    if (p.Art == 3) return "an";
+    if (gleicherHaltepunkt(nach)) return "an";
+    if (gleicherHaltepunkt(vor)) return "ab";
+    return " | ";
+}
+
+// The footnote's position in the journey's footnote list (from 1), 0 when it is not listed.
+int FussnotenPosition(const TDetailDaten& daten, std::int32_t fn) {
+    const auto& f = daten.Fussnoten;
+    const auto it = std::find(f.begin(), f.end(), fn);
+    return it == f.end() ? 0 : static_cast<int>(it - f.begin()) + 1;
+}
+
+// The marks after a leg's direction: its footnotes, telephone booking, WLAN and bicycles.
+std::string AbfahrtsMarken(const TDetailDaten& daten, const TDetailPunkt& p, bool fokus,
+                           bool fahrradhinweise) {
+    std::string marken;
+    for (std::int32_t fn : {p.LinFussnote, p.Fussnote, static_cast<std::int32_t>(p.FussnoteFA)}) {
+        const int position = FussnotenPosition(daten, fn);
+        if (fn != 0 && position != 0) marken += Fett(std::to_string(position), Rot, fokus) + " ";
+    }
+    if (p.FahrtByte & 0x40) marken += Fett("TEL", Dunkelorange, fokus) + " ";
+    if (p.LB & 2) marken += (fokus ? std::string("WLAN") : "#FCL" + EnhColorHex(Marine) + "WLAN#fcl") + " ";
+    if (fahrradhinweise && (p.LB & 1)) marken += Fett("F", Petrol, fokus);
+    return marken;
+}
+
+// The one mark of an arrival or intermediate stop: alighting only, change of vehicle or request stop.
+std::string HaltMarkeText(const TDetailPunkt& p, bool fokus, bool linienfarben) {
+    switch (HaltMarke(p.BedarfHaltAus, p.FahrzeugWechsel, p.HStByte)) {
+        case THaltMarke::NurAussteigen:
+            return " " + (linienfarben && !fokus ? Fett("B", Rot, false) : std::string("#BBBB#bbb"));
+        case THaltMarke::Fahrzeugwechsel:
+            return " " + Fett("U", Rot, fokus);
+        case THaltMarke::Bedarfshalt:
+            return " " + Fett("x", Purpur, fokus);
+        case THaltMarke::Keine:
+            break;
+    }
+    return {};
+}
+
+// The texts of a fare row: the message of the fare answer (empty when it has none) and the row itself.
+void TarifzeileTexte(const TTarifDaten& t, const std::string& art, std::string& meldung, std::string& zeile) {
+    if (art == "T") {
+        meldung = t.EinzelTarifDaten.Meldung;
+        zeile = "Einzelkarte: " + GleitkommaZuText(t.EinzelTarifDaten.PreisEUR, 2, true) + " " +
+                SonderzeichenText(kWaehrungSymbol) +
+                (t.EinzelTarifDaten.QDPreisstufen.empty() ? std::string()
+                                                          : ", " + t.EinzelTarifDaten.QDPreisstufen);
+    } else if (art == "Z") {
+        meldung = t.ZeitTarifDaten.Meldung;
+        const auto bereiche = t.ZeitTarifDaten.Geltungsbereiche();
+        zeile = "Zeitkarte: " + (bereiche.empty() ? std::string() : bereiche.front());
+        if (t.ZeitTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
+    } else {
+        meldung = t.SchulerTarifDaten.Meldung;
+        zeile = "Schülerkarte: " + SchulerkartenName(t.SchulerTarifDaten.SchulerkartenArt);
+        if (t.SchulerTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
+    }
+}
+
+// The validity row, navy unless it has the focus.
+std::string GueltigkeitszeileFarbig(const TFahrt& fahrt, bool fokus) {
+    std::vector<std::string> namen, abk;
+    VTageTexte(::ErweiterteEinstellungen, namen, abk);
+    const std::string g = GueltigkeitszeileText(fahrt, namen, abk);
+    return fokus ? g : "#FCL" + EnhColorHex(Marine) + g + "#fcl";
+}
+
+// A hint row in the colour of its kind: remarks olive, warnings red.
+std::string HinweiszeileFarbig(const std::string& code, const std::string& art, bool fokus, bool farben) {
+    std::string t = HinweiszeileText(code, fokus, ::Fussnoten);
+    if (farben && art == "A") t = "#FCL" + EnhColorHex(Oliv) + t + "#fcl";
+    if (farben && (art == "B" || art == "W")) t = "#FCL" + EnhColorHex(Rot) + t + "#fcl";
+    return t;
+}
+
+}  // namespace
+
+// The name of the point: the start or target address cut to 35 x widths, or the stop's short name with the
+// stop-point letter, the track and the footnote number.
+std::string TFahrtDetailListe::PunktName(const TZeilenMalen& z, int n, char buchstabe) const {
+    const TDetailPunkt& p = FDaten.Punkte[static_cast<std::size_t>(n - 1)];
+    const int anzahl = static_cast<int>(FDaten.Punkte.size());
+    if ((n == 1 && !FDaten.StartIstHaltestelle) || (n == anzahl && !FDaten.ZielIstHaltestelle)) {
+        std::string name = KommaLeerzeichenEinfuegen(n == 1 ? FDaten.StartName : FDaten.ZielName);
+        if (z.Enh.EnhTextWidth(name) > 35 * z.W) {
+            while (!name.empty() && z.Enh.EnhTextWidth(name + "...") > 35 * z.W) name.pop_back();
+            name += "...";
+        }
+        return name;
+    }
+    const THaltestellen* hst = ::Haltestellen;
+    std::string name =
+        KommaLeerzeichenEinfuegen(hst ? hst->GetKurzname(p.VMittel, p.HSt) : std::to_string(p.HSt));
+    if (p.Art == 1 && FOptionen.Abfahrtsbereiche && buchstabe >= 'A' && buchstabe <= 'Z')
+        name += " " + Fett(std::string(1, buchstabe), Dunkelgoldrute, z.Fokus);
+    if (FOptionen.Gleise) name += GleisText(p.Gleis);
+    const std::int32_t fn = HStAttributFussnote(p.HStAttr);
+    const int position = FussnotenPosition(FDaten, fn);
+    if (fn > 0 && position != 0) name += " " + Fett(std::to_string(position), Rot, z.Fokus);
+    return name;
+}
+
+// The departure's leg after the time: the request-stop mark, then the footpath's length, or the direction
+// on its band with the line badge and the marks.
+void TFahrtDetailListe::AbfahrtZeichnen(const TZeilenMalen& z, int n, int x, int minuten) {
+    const TDetailPunkt& p = FDaten.Punkte[static_cast<std::size_t>(n - 1)];
+    const int w = z.W;
+    const int y = z.R.top() + 1;
+    if (HaltMarke(false, false, p.HStByte) == THaltMarke::Bedarfshalt)
+        z.Enh.EnhTextOut(x, y, " " + Fett("x", Purpur, z.Fokus));
+    if (FaehrtWeiter(FDaten, n)) return;
+    if (p.VMittel == vmFussweg) {
+        z.Enh.EnhTextOut(x + 10 * w, y, FusswegText(minuten));
+        return;
+    }
+    const int band = x + 10 * w;
+    const std::string richtung = KommaLeerzeichenEinfuegen(RichtungsText(FDaten, p, ::Haltestellen)) + " ";
+    const int breite = z.Enh.EnhTextWidth(richtung);
+    if (!z.Fokus)
+        z.Painter.fillRect(QRect(band - 3 * w - 3, z.R.top() + 1, breite + 3 * w + 4, z.R.height() - 1),
+                           LinienfarbenVerwenden ? QColor(230, 230, 230) : palette().color(QPalette::Base));
+    z.Enh.EnhTextOut(band, y, richtung);
+    LinienBadge(z.Painter, p, band - 2 * w, z.R);
+    z.Enh.EnhTextOut(band + breite + 3 * w, y, AbfahrtsMarken(FDaten, p, z.Fokus, FOptionen.Fahrradhinweise));
+}
+
+void TFahrtDetailListe::PunktZeichnen(const TZeilenMalen& z, int n) {
     const auto& punkte = FDaten.Punkte;
     const int anzahl = static_cast<int>(punkte.size());
     if (n < 1 || n > anzahl) return;
     const TDetailPunkt& p = punkte[static_cast<std::size_t>(n - 1)];
     const TDetailPunkt* vor = n > 1 ? &punkte[static_cast<std::size_t>(n - 2)] : nullptr;
     const TDetailPunkt* nach = n < anzahl ? &punkte[static_cast<std::size_t>(n)] : nullptr;
-    const THaltestellen* hst = ::Haltestellen;
     const int s = p.Art == 1 ? (nach ? HHMMZuMinuten(HHMMDifferenz(nach->Zeit, p.Zeit)) : 0)
                              : (vor ? HHMMZuMinuten(HHMMDifferenz(p.Zeit, vor->Zeit)) : 0);
     const char buchstabe = HaltepunktBuchstabe(static_cast<std::uint16_t>(p.HStByte));
-    int x = r.left() + 2;
-    const int y = r.top() + 1;
-    // 1. Prefix.
-    std::string prefix;
-    if (p.Art == 1) prefix = "ab";
-    else if (p.Art == 3) prefix = "an";
-    else if (nach && nach->HSt == p.HSt && HaltepunktBuchstabe(static_cast<std::uint16_t>(nach->HStByte)) == buchstabe)
-        prefix = "an";
-    else if (vor && vor->HSt == p.HSt && HaltepunktBuchstabe(static_cast<std::uint16_t>(vor->HStByte)) == buchstabe)
-        prefix = "ab";
-    else
-        prefix = " | ";
-    enh.EnhTextOut(x, y, prefix);
+    TEnhCanvas& enh = z.Enh;
+    const int w = z.W;
+    int x = z.R.left() + 2;
+    const int y = z.R.top() + 1;
+    // 1. Prefix, with the boarding mark of a departure.
+    enh.EnhTextOut(x, y, PunktVorsatz(p, vor, nach, buchstabe));
     if (p.Art == 1) {
         if (p.Einstieg != ' ' && p.Einstieg != 0) enh.EnhTextOut(x + 3 * w, y, std::string(1, p.Einstieg));
         x += 2 * w;
     } else {
         x += 5 * w;
     }
-    // 2. Name.
-    std::string name;
-    if ((n == 1 && !FDaten.StartIstHaltestelle) || (n == anzahl && !FDaten.ZielIstHaltestelle)) {
-        name = KommaLeerzeichenEinfuegen(n == 1 ? FDaten.StartName : FDaten.ZielName);
-        if (enh.EnhTextWidth(name) > 35 * w) {
-            while (!name.empty() && enh.EnhTextWidth(name + "...") > 35 * w) name.pop_back();
-            name += "...";
-        }
-    } else {
-        name = KommaLeerzeichenEinfuegen(hst ? hst->GetKurzname(p.VMittel, p.HSt) : std::to_string(p.HSt));
-        if (p.Art == 1 && FOptionen.Abfahrtsbereiche && buchstabe >= 'A' && buchstabe <= 'Z')
-            name += " " + Fett(std::string(1, buchstabe), Dunkelgoldrute, fokus);
-        if (FOptionen.Gleise) name += GleisText(p.Gleis);
-        const std::int32_t fn = HStAttributFussnote(p.HStAttr);
-        if (fn > 0) {
-            const auto& f = FDaten.Fussnoten;
-            const auto it = std::find(f.begin(), f.end(), fn);
-            if (it != f.end()) name += " " + Fett(std::to_string(it - f.begin() + 1), Rot, fokus);
-        }
-    }
-    // 3. Right-aligned to 35w, three blanks.
+    // 2. Name, right-aligned to 35w, three blanks.
+    const std::string name = PunktName(z, n, buchstabe);
     enh.EnhTextOut(x + 35 * w - enh.EnhTextWidth(name), y, name);
     x += 35 * w + enh.EnhTextWidth("   ");
-    // 4. Mobility.
+    // 3. Mobility.
     if (Mobilitaet) {
         if (p.HStByte & 0x20) {
             const int h = QFontMetrics(font()).height() - 3;
-            painter.fillRect(QRect(x - w, y + 1, h, h), QColor(0, 70, 160));
-            painter.setPen(Qt::white);
-            painter.drawText(QRect(x - w, y + 1, h, h), Qt::AlignCenter, QStringLiteral("\u267F"));
+            z.Painter.fillRect(QRect(x - w, y + 1, h, h), QColor(0, 70, 160));
+            z.Painter.setPen(Qt::white);
+            z.Painter.drawText(QRect(x - w, y + 1, h, h), Qt::AlignCenter, QStringLiteral("\u267F"));
         }
         x += w;
     }
-    // 5. Time.
-    const bool fuss = p.VMittel == vmFussweg;
+    // 4. Time.
     const bool din = ::GrundEinstellungen && ::GrundEinstellungen->UhrzeitNachDIN5008;
-    if (!(fuss && s == 0)) {
+    if (!(p.VMittel == vmFussweg && s == 0)) {
         const std::string zeit = UhrzeitZuText(p.Zeit, true, din);
         enh.EnhTextOut(x + 5 * w - enh.EnhTextWidth(zeit), y, zeit);
     }
     x += 5 * w;
-    if (p.Art == 1) {
-        // 6. Departure: the leg.
-        if (HaltMarke(false, false, p.HStByte) == THaltMarke::Bedarfshalt)
-            enh.EnhTextOut(x, y, " " + Fett("x", Purpur, fokus));
-        if (FaehrtWeiter(FDaten, n)) return;
-        if (fuss) {
-            enh.EnhTextOut(x + 10 * w, y, FusswegText(s));
-            return;
-        }
-        const int band = x + 10 * w;
-        const std::string richtung = KommaLeerzeichenEinfuegen(RichtungsText(FDaten, p, hst)) + " ";
-        const int breite = enh.EnhTextWidth(richtung);
-        if (!fokus) painter.fillRect(QRect(band - 3 * w - 3, r.top() + 1, breite + 3 * w + 4, r.height() - 1),
-                                     LinienfarbenVerwenden ? QColor(230, 230, 230) : palette().color(QPalette::Base));
-        enh.EnhTextOut(band, y, richtung);
-        LinienBadge(painter, p, band - 2 * w, r);
-        x = band + breite + 3 * w;
-        std::string marken;
-        for (std::int32_t fn : {p.LinFussnote, p.Fussnote, static_cast<std::int32_t>(p.FussnoteFA)}) {
-            const auto& f = FDaten.Fussnoten;
-            const auto it = std::find(f.begin(), f.end(), fn);
-            if (fn != 0 && it != f.end()) marken += Fett(std::to_string(it - f.begin() + 1), Rot, fokus) + " ";
-        }
-        if (p.FahrtByte & 0x40) marken += Fett("TEL", Dunkelorange, fokus) + " ";
-        if (p.LB & 2) marken += (fokus ? std::string("WLAN") : "#FCL" + EnhColorHex(Marine) + "WLAN#fcl") + " ";
-        if (FOptionen.Fahrradhinweise && (p.LB & 1)) marken += Fett("F", Petrol, fokus);
-        enh.EnhTextOut(x, y, marken);
-        return;
-    }
-    // 7. Arrival and intermediate stop: one mark.
-    switch (HaltMarke(p.BedarfHaltAus, p.FahrzeugWechsel, p.HStByte)) {
-        case THaltMarke::NurAussteigen: {
-            const std::string b = LinienfarbenVerwenden && !fokus ? Fett("B", Rot, false) : std::string("#BBBB#bbb");
-            enh.EnhTextOut(x, y, " " + b);
-            break;
-        }
-        case THaltMarke::Fahrzeugwechsel:
-            enh.EnhTextOut(x, y, " " + Fett("U", Rot, fokus));
-            break;
-        case THaltMarke::Bedarfshalt:
-            enh.EnhTextOut(x, y, " " + Fett("x", Purpur, fokus));
-            break;
-        case THaltMarke::Keine:
-            break;
-    }
+    // 5. The leg of a departure, or the one mark of an arrival and an intermediate stop.
+    if (p.Art == 1)
+        AbfahrtZeichnen(z, n, x, s);
+    else if (const std::string marke = HaltMarkeText(p, z.Fokus, LinienfarbenVerwenden); !marke.empty())
+        enh.EnhTextOut(x, y, marke);
+}
+
+// A transfer row: its text and, when offered, the button's arrow.
+void TFahrtDetailListe::UmstiegZeichnen(const TZeilenMalen& z, int zeile, int n, bool ausgewaehlt) {
+    const int hst = n >= 1 && n <= static_cast<int>(FDaten.Punkte.size())
+                        ? FDaten.Punkte[static_cast<std::size_t>(n - 1)].HSt
+                        : 0;
+    const int e = ::UmstZeitErhohungen ? ::UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
+    const std::string t = UmstiegszeileText(FDaten, n, e, ausgewaehlt);
+    if (!t.empty()) z.Enh.EnhTextOut(z.R.left() + 2 + 5 * z.W, z.R.top() + 1, t);
+    if (!UmstiegsknoepfeZeigen) return;
+    const TListBoxButton* b = Umstiegsknoepfe.ZuZeile(zeile);
+    if (!b) return;
+    const QColor farbe = b->Gedrueckt ? QColor(0xff, 0, 0) : QColor(0xc0, 0xc0, 0xc0);
+    const int bx = z.R.left() + b->Links, by = z.R.top() + b->Oben;
+    z.Painter.setPen(farbe);
+    for (int k = 0; k < 4; ++k) z.Painter.drawLine(bx + 4 + k, by + 5 + k, bx + 10 - k, by + 5 + k);
+}
+
+// A fare row of the kind T, Z or S: the fare answer's message in silver, else the row in green.
+void TFahrtDetailListe::TarifzeileZeichnen(const TZeilenMalen& z, const std::string& art, bool farben) {
+    if (!Tarif || !FFahrt) return;
+    std::string meldung, zeile;
+    TarifzeileTexte(FFahrt->Tarifdaten, art, meldung, zeile);
+    const std::string ausgabe = meldung.empty() ? zeile : meldung;
+    z.Enh.EnhTextOut(
+        z.R.left() + 2, z.R.top() + 1,
+        farben ? "#FCL" + EnhColorHex(meldung.empty() ? Gruen : Silber) + ausgabe + "#fcl" : ausgabe);
 }
 
 void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const QRect& r, bool ausgewaehlt) {
@@ -290,7 +394,7 @@ void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const
     painter.save();
     painter.setClipRect(r);
     painter.fillRect(r, fokus ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
-    if (zeile < 0 || zeile >= count() || zeile == 0) {
+    if (zeile <= 0 || zeile >= count()) {
         painter.restore();
         return;
     }
@@ -307,63 +411,22 @@ void TFahrtDetailListe::ListBoxFahrtDrawItem(QPainter& painter, int zeile, const
     enh.SetDefaults(&canvas.Font, &canvas.Brush);
     // Texts are written at the row's top.
     enh.SetTextAlign(TA_LEFT | TA_TOP);
-    const int w = std::max(1, enh.EnhTextWidth("x"));
+    const TZeilenMalen z{enh, painter, r, std::max(1, enh.EnhTextWidth("x")), fokus};
     const int x = r.left() + 2;
     const int y = r.top() + 1;
     const bool farben = LinienfarbenVerwenden && !fokus;
     if (art == "P") {
-        PunktZeichnen(enh, painter, DetailzeilenNummer(code), r, w, fokus);
+        PunktZeichnen(z, DetailzeilenNummer(code));
     } else if (art == "U") {
-        const int n = DetailzeilenNummer(code);
-        const int hst = n >= 1 && n <= static_cast<int>(FDaten.Punkte.size()) ? FDaten.Punkte[static_cast<std::size_t>(n - 1)].HSt : 0;
-        const int e = ::UmstZeitErhohungen ? ::UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
-        const std::string t = UmstiegszeileText(FDaten, n, e, ausgewaehlt);
-        if (!t.empty()) enh.EnhTextOut(x + 5 * w, y, t);
-        if (UmstiegsknoepfeZeigen) {
-            if (const TListBoxButton* b = Umstiegsknoepfe.ZuZeile(zeile)) {
-                const QColor farbe = b->Gedrueckt ? QColor(0xff, 0, 0) : QColor(0xc0, 0xc0, 0xc0);
-                const int bx = r.left() + b->Links, by = r.top() + b->Oben;
-                painter.setPen(farbe);
-                for (int k = 0; k < 4; ++k) painter.drawLine(bx + 4 + k, by + 5 + k, bx + 10 - k, by + 5 + k);
-            }
-        }
+        UmstiegZeichnen(z, zeile, DetailzeilenNummer(code), ausgewaehlt);
     } else if (art == "D") {
         if (FFahrt) enh.EnhTextOut(x, y, FahrzeitzeileText(FDaten, *FFahrt, Distanzinfo));
     } else if (art == "G") {
-        if (FFahrt) {
-            std::vector<std::string> namen, abk;
-            VTageTexte(::ErweiterteEinstellungen, namen, abk);
-            const std::string g = GueltigkeitszeileText(*FFahrt, namen, abk);
-            enh.EnhTextOut(x, y, fokus ? g : "#FCL" + EnhColorHex(Marine) + g + "#fcl");
-        }
+        if (FFahrt) enh.EnhTextOut(x, y, GueltigkeitszeileFarbig(*FFahrt, fokus));
     } else if (art == "T" || art == "Z" || art == "S") {
-        if (Tarif && FFahrt) {
-            const TTarifDaten& t = FFahrt->Tarifdaten;
-            std::string meldung, zeile;
-            if (art == "T") {
-                meldung = t.EinzelTarifDaten.Meldung;
-                zeile = "Einzelkarte: " + GleitkommaZuText(t.EinzelTarifDaten.PreisEUR, 2, true) + " " +
-                        SonderzeichenText(kWaehrungSymbol) +
-                        (t.EinzelTarifDaten.QDPreisstufen.empty() ? std::string()
-                                                                  : ", " + t.EinzelTarifDaten.QDPreisstufen);
-            } else if (art == "Z") {
-                meldung = t.ZeitTarifDaten.Meldung;
-                const auto bereiche = t.ZeitTarifDaten.Geltungsbereiche();
-                zeile = "Zeitkarte: " + (bereiche.empty() ? std::string() : bereiche.front());
-                if (t.ZeitTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
-            } else {
-                meldung = t.SchulerTarifDaten.Meldung;
-                zeile = "Schülerkarte: " + SchulerkartenName(t.SchulerTarifDaten.SchulerkartenArt);
-                if (t.SchulerTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
-            }
-            const std::string ausgabe = meldung.empty() ? zeile : meldung;
-            enh.EnhTextOut(x, y, farben ? "#FCL" + EnhColorHex(meldung.empty() ? Gruen : Silber) + ausgabe + "#fcl" : ausgabe);
-        }
+        TarifzeileZeichnen(z, art, farben);
     } else {
-        std::string t = HinweiszeileText(code, fokus, ::Fussnoten);
-        if (farben && art == "A") t = "#FCL" + EnhColorHex(Oliv) + t + "#fcl";
-        if (farben && (art == "B" || art == "W")) t = "#FCL" + EnhColorHex(Rot) + t + "#fcl";
-        enh.EnhTextOut(x, y, t);
+        enh.EnhTextOut(x, y, HinweiszeileFarbig(code, art, fokus, farben));
     }
     if (ausgewaehlt && !fokus) {
         painter.setPen(pal.color(QPalette::Highlight));
@@ -380,7 +443,8 @@ void TFahrtDetailListe::mousePressEvent(QMouseEvent* ereignis) {
         if (index.isValid()) {
             const QRect r = visualRect(index);
             if (TListBoxButton* b = Umstiegsknoepfe.ZuZeile(index.row());
-                b && UmstiegsknoepfeZeigen && b->Enthaelt(ereignis->pos().x() - r.left(), ereignis->pos().y() - r.top()))
+                b && UmstiegsknoepfeZeigen &&
+                b->Enthaelt(ereignis->pos().x() - r.left(), ereignis->pos().y() - r.top()))
                 Umstiegsknoepfe.FlagsSetzen(index.row());
         }
     }
@@ -403,7 +467,8 @@ void TFahrtDetailListe::mouseMoveEvent(QMouseEvent* ereignis) {
     const QModelIndex index = indexAt(ereignis->pos());
     const TListBoxButton* b = index.isValid() ? Umstiegsknoepfe.ZuZeile(index.row()) : nullptr;
     const QRect r = index.isValid() ? visualRect(index) : QRect();
-    setToolTip(b && UmstiegsknoepfeZeigen && b->Enthaelt(ereignis->pos().x() - r.left(), ereignis->pos().y() - r.top())
+    setToolTip(b && UmstiegsknoepfeZeigen &&
+                       b->Enthaelt(ereignis->pos().x() - r.left(), ereignis->pos().y() - r.top())
                    ? QStringLiteral("Mehr Umsteigezeit")
                    : QString());
     QListWidget::mouseMoveEvent(ereignis);

@@ -49,7 +49,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
-    void PunktZeichnen(class TEnhCanvas& enh, QPainter& painter, int n, const QRect& r, int w, bool fokus);
+    // A row being painted: the canvases, its rectangle, the width of an "x", and whether it has the focus.
+    struct TZeilenMalen {
+        class TEnhCanvas& Enh;
+        QPainter& Painter;
+        const QRect& R;
+        int W;
+        bool Fokus;
+    };
+    void PunktZeichnen(const TZeilenMalen& z, int n);
+    std::string PunktName(const TZeilenMalen& z, int n, char buchstabe) const;
+    void AbfahrtZeichnen(const TZeilenMalen& z, int n, int x, int minuten);
+    void UmstiegZeichnen(const TZeilenMalen& z, int zeile, int n, bool ausgewaehlt);
+    void TarifzeileZeichnen(const TZeilenMalen& z, const std::string& art, bool farben);
     void LinienBadge(QPainter& painter, const TDetailPunkt& p, int rechts, const QRect& r);
 
     TDetailDaten FDaten;

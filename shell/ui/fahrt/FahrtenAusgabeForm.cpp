@@ -63,7 +63,8 @@ namespace {
 class TFahrtenDelegate : public QStyledItemDelegate {
 public:
     explicit TFahrtenDelegate(TFahrtenAusgabeForm* form) : QStyledItemDelegate(form), FForm(form) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         FForm->ListBoxFahrtenDrawItem(*painter, index.row(), option.rect,
                                       (option.state & QStyle::State_Selected) != 0);
     }
@@ -136,7 +137,9 @@ TFahrtenAusgabeForm::TFahrtenAusgabeForm(const TPlanerUmgebung& umgebung, QWidge
     FormCreate();
 }
 
-TFahrtenAusgabeForm::~TFahrtenAusgabeForm() { FormDestroy(); }
+TFahrtenAusgabeForm::~TFahrtenAusgabeForm() {
+    FormDestroy();
+}
 
 QAction* TFahrtenAusgabeForm::NeueAktion(QMenu* menu, const char* name, const char* text, bool hier) {
     auto it = Aktionen.find(name);
@@ -160,6 +163,10 @@ QAction* TFahrtenAusgabeForm::NeueAktion(QMenu* menu, const char* name, const ch
 QAction* TFahrtenAusgabeForm::Aktion(const char* name) const {
     const auto it = Aktionen.find(name);
     return it == Aktionen.end() ? nullptr : it->second;
+}
+
+void TFahrtenAusgabeForm::BefehlFreigeben(const char* name, bool an) {
+    if (QAction* a = Aktion(name)) a->setEnabled(an && !NichtHier.count(a));
 }
 
 namespace {
@@ -424,8 +431,10 @@ void TFahrtenAusgabeForm::FormCreate() {
     SpeedButtonSchlechter = knopf("SpeedButtonSchlechter", "MenuItemSchlechter", "");
     SpeedButtonSchlechter->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar->addSeparator();
-    knopf("SpeedButtonFrueher", "MenuItemFrueher", "Früher")->setToolTip(AnsiZuQString("Frühere Fahrt berechnen"));
-    knopf("SpeedButtonSpaeter", "MenuItemSpaeter", "Später")->setToolTip(AnsiZuQString("Spätere Fahrt berechnen"));
+    knopf("SpeedButtonFrueher", "MenuItemFrueher", "Früher")
+        ->setToolTip(AnsiZuQString("Frühere Fahrt berechnen"));
+    knopf("SpeedButtonSpaeter", "MenuItemSpaeter", "Später")
+        ->setToolTip(AnsiZuQString("Spätere Fahrt berechnen"));
     ToolBar->addSeparator();
     SpeedButtonMobilitaet = knopf("SpeedButtonMobilitaet", "MenuItemNachMobilitaet", "Mobilität");
     SpeedButtonMobilitaet->setCheckable(true);
@@ -437,7 +446,8 @@ void TFahrtenAusgabeForm::FormCreate() {
     knopf("SpeedButtonSammlung", "MenuItemSammlungInDruckablage", "Sammlung")
         ->setToolTip(AnsiZuQString("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
     knopf("SpeedButtonDruckablageDrucken", "MenuItemDruckablageDrucken", "Ablage drucken");
-    knopf("SpeedButtonDatensatz", "ActionAlsDatensatzKopieren", "")->setToolTip(AnsiZuQString("Als Datensatz kopieren"));
+    knopf("SpeedButtonDatensatz", "ActionAlsDatensatzKopieren", "")
+        ->setToolTip(AnsiZuQString("Als Datensatz kopieren"));
     knopf("SpeedButtonUmgebungsplan", "MenuItemUmgebungsplan", "kein Anbieter gewählt");
     BefehleAnbinden();
 
@@ -516,9 +526,11 @@ void TFahrtenAusgabeForm::FormDestroy() {
     if (DesktopEinstellungen) {
         FensterRechteckMerken();
         const QRect& r = FFensterRechteck;
-        DesktopEinstellungen->FahrtenAusgabeForm.SetBounds({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+        DesktopEinstellungen->FahrtenAusgabeForm.SetBounds(
+            {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
         DesktopEinstellungen->FahrtenAusgabeForm.SetState(
-            isMaximized() ? TWindowData::StateMaximiert : (isMinimized() ? TWindowData::StateMinimiert : TWindowData::StateNormal));
+            isMaximized() ? TWindowData::StateMaximiert
+                          : (isMinimized() ? TWindowData::StateMinimiert : TWindowData::StateNormal));
     }
     if (::ErweiterteEinstellungen && FAusgabe.EwigeListeSchreiben) {
         const std::string name = FAusgabe.EwigeListeSchreiben(FAusgabe.FahrtenEwigeListe,
@@ -575,7 +587,8 @@ void TFahrtenAusgabeForm::ListeWaehlen(bool ewigeListe) {
     p.setColor(QPalette::Base, palette().color(QPalette::Window));
     ListBoxFahrt->setPalette(p);
     if (ewigeListe)
-        NavigationSetzen(true, "Vorige Fahrt in der \"Ewigen Liste\"", "Nächste Fahrt in der \"Ewigen Liste\"");
+        NavigationSetzen(true, "Vorige Fahrt in der \"Ewigen Liste\"",
+                         "Nächste Fahrt in der \"Ewigen Liste\"");
     else
         NavigationSetzen(false, "Bessere Fahrt", "Schlechtere Fahrt");
     setWindowTitle(AnsiZuQString(FAusgabe.Listenname + " - " + "Quorada"));
@@ -628,7 +641,8 @@ void TFahrtenAusgabeForm::DetailzeilenBilden() {
     o.Gleise = Aktion("MenuItemGleise")->isChecked();
     ListBoxFahrt->Tarif = Aktion("MenuItemTarif")->isChecked();
     ListBoxFahrt->Mobilitaet = Aktion("MenuItemMobHinweise")->isChecked() || FAusgabe.MobilitaetsSortierung;
-    ListBoxFahrt->LinienfarbenVerwenden = !::GrundEinstellungen || ::GrundEinstellungen->LinienfarbenVerwenden;
+    ListBoxFahrt->LinienfarbenVerwenden =
+        !::GrundEinstellungen || ::GrundEinstellungen->LinienfarbenVerwenden;
     ListBoxFahrt->UmstiegsknoepfeZeigen = Aktion("ActionMehrUmstZeit")->isVisible();
     const TFahrt* f = GezeigteFahrt();
     if (f) {
@@ -653,49 +667,49 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     LabelAktBox->setVisible(!box.empty());
 
     const TFahrtenAusgabeBefehle b = FAusgabe.Befehle();
-    auto setze = [this](const char* name, bool an) {
-        if (QAction* a = Aktion(name)) a->setEnabled(an && !NichtHier.count(a));
-    };
     // 3. The two commands of the Telvira edition.
     Aktion("ActionAlsDatensatzKopieren")->setVisible(b.TelviraSichtbar);
     Aktion("ActionTraveltainer")->setVisible(b.TelviraSichtbar);
     // 4. Commands on the shown journey.
-    for (const char* name : {"MenuItemLoeschen", "MenuItemKopieren", "MenuItemAusschneiden",
-                             "ActionAlsDatensatzKopieren", "MenuItemFahrtDrucken", "MenuItemFahrtInDruckablage"})
-        setze(name, b.Loeschen);
-    setze("MenuItemDruckablageDrucken", FAusgabe.DruckablageDruckbar && FAusgabe.DruckablageDruckbar());
-    setze("MenuItemInEwigeListe", b.InEwigeListe);
+    for (const char* name :
+         {"MenuItemLoeschen", "MenuItemKopieren", "MenuItemAusschneiden", "ActionAlsDatensatzKopieren",
+          "MenuItemFahrtDrucken", "MenuItemFahrtInDruckablage"})
+        BefehlFreigeben(name, b.Loeschen);
+    BefehlFreigeben("MenuItemDruckablageDrucken",
+                    FAusgabe.DruckablageDruckbar && FAusgabe.DruckablageDruckbar());
+    BefehlFreigeben("MenuItemInEwigeListe", b.InEwigeListe);
     // 5. Navigation.
-    setze("MenuItemBesser", b.Besser);
-    setze("MenuItemBeste", b.Besser);
-    setze("MenuItemSchlechter", b.Schlechter);
-    setze("MenuItemSchlechteste", b.Schlechter);
+    BefehlFreigeben("MenuItemBesser", b.Besser);
+    BefehlFreigeben("MenuItemBeste", b.Besser);
+    BefehlFreigeben("MenuItemSchlechter", b.Schlechter);
+    BefehlFreigeben("MenuItemSchlechteste", b.Schlechter);
     // 6. Sort ticks.
     const std::uint8_t modus = FAusgabe.FahrtenAktuell->SortModus;
-    Aktion("MenuItemNachAbfahrt")->setChecked(modus == TFahrten::NachAbfahrt || modus == TFahrten::NachAbfahrtAufsteigend);
+    Aktion("MenuItemNachAbfahrt")
+        ->setChecked(modus == TFahrten::NachAbfahrt || modus == TFahrten::NachAbfahrtAufsteigend);
     Aktion("MenuItemNachAnkunft")->setChecked(modus == TFahrten::NachAnkunft);
     Aktion("MenuItemNachFahrzeit")->setChecked(modus == TFahrten::NachFahrzeit);
     Aktion("MenuItemNachLinienanzahl")->setChecked(modus == TFahrten::NachLinienanzahl);
     Aktion("MenuItemNachMobilitaet")->setChecked(modus == TFahrten::NachMobilitaet);
     SpeedButtonMobilitaet->setChecked(modus == TFahrten::NachMobilitaet);
-    setze("MenuItemNachAbfahrt", b.NachAbfahrt);
-    setze("MenuItemNachAnkunft", b.NachAnkunft);
-    setze("ActionTraveltainer", b.Traveltainer);
+    BefehlFreigeben("MenuItemNachAbfahrt", b.NachAbfahrt);
+    BefehlFreigeben("MenuItemNachAnkunft", b.NachAnkunft);
+    BefehlFreigeben("ActionTraveltainer", b.Traveltainer);
     // 7. The journey's number.
     StatusPanel[0]->setText(QString::number(FAusgabe.AktFahrt + 1));
     // 8. Fares, distances, marks.
-    setze("MenuItemTarifEinzel", b.TarifEinzel);
-    setze("MenuItemTarifZeit", b.TarifZeit);
-    setze("MenuItemStreckentarifierung", b.Streckentarifierung);
-    setze("MenuItemEntfernungsstatistik", b.Entfernungsstatistik);
-    setze("MenuItemLinienverlauf", b.Linienverlauf);
-    setze("MenuItemMarkieren", b.Markieren);
+    BefehlFreigeben("MenuItemTarifEinzel", b.TarifEinzel);
+    BefehlFreigeben("MenuItemTarifZeit", b.TarifZeit);
+    BefehlFreigeben("MenuItemStreckentarifierung", b.Streckentarifierung);
+    BefehlFreigeben("MenuItemEntfernungsstatistik", b.Entfernungsstatistik);
+    BefehlFreigeben("MenuItemLinienverlauf", b.Linienverlauf);
+    BefehlFreigeben("MenuItemMarkieren", b.Markieren);
     Aktion("MenuItemMarkieren")->setChecked(b.MarkierenHaken);
-    setze("MenuItemSperren", b.Sperren);
+    BefehlFreigeben("MenuItemSperren", b.Sperren);
     Aktion("MenuItemSperren")->setChecked(b.SperrenHaken);
     // 9. Collections.
-    setze("MenuItemSammlungDrucken", b.Sammlung);
-    setze("MenuItemSammlungInDruckablage", b.Sammlung);
+    BefehlFreigeben("MenuItemSammlungDrucken", b.Sammlung);
+    BefehlFreigeben("MenuItemSammlungInDruckablage", b.Sammlung);
     // 10. Flag letters; 12. comparison.
     StatusPanel[1]->setText(AnsiZuQString(FAusgabe.FlagText()));
     VergleichstextSetzen();
@@ -704,7 +718,9 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     FahrtImFahrplanBefehlSetzen();
 }
 
-void TFahrtenAusgabeForm::VergleichstextSetzen() { StatusPanel[2]->setText(AnsiZuQString(FAusgabe.Vergleichstext())); }
+void TFahrtenAusgabeForm::VergleichstextSetzen() {
+    StatusPanel[2]->setText(AnsiZuQString(FAusgabe.Vergleichstext()));
+}
 
 void TFahrtenAusgabeForm::Navigieren(const std::function<bool()>& schritt) {
     if (FAusgabe.Beschaeftigt) return;
@@ -755,10 +771,13 @@ void TFahrtenAusgabeForm::SortierenClick(std::uint8_t modus) {
     Aktualisieren();
 }
 
-void TFahrtenAusgabeForm::NachAbfahrtClick() { SortierenClick(FAusgabe.AbfahrtSortModus()); }
+void TFahrtenAusgabeForm::NachAbfahrtClick() {
+    SortierenClick(FAusgabe.AbfahrtSortModus());
+}
 
 void TFahrtenAusgabeForm::FahrenStattWartenClick() {
-    if (::GrundEinstellungen) ::GrundEinstellungen->FahrenStattWarten = Aktion("MenuItemFahrenStattWarten")->isChecked();
+    if (::GrundEinstellungen)
+        ::GrundEinstellungen->FahrenStattWarten = Aktion("MenuItemFahrenStattWarten")->isChecked();
     SortierenClick(FAusgabe.FahrtenAktuell->SortModus);
 }
 
@@ -836,42 +855,53 @@ bool TFahrtenAusgabeForm::eventFilter(QObject* objekt, QEvent* ereignis) {
             return true;
         }
     }
-    if (objekt == ListBoxFahrten->viewport()) {
-        auto zeileBei = [this](const QPoint& p) {
-            const QModelIndex index = ListBoxFahrten->indexAt(p);
-            return index.isValid() ? index.row() : -1;
-        };
-        if (ereignis->type() == QEvent::MouseButtonPress) {
-            auto* m = static_cast<QMouseEvent*>(ereignis);
-            if (m->button() == Qt::LeftButton) FAusgabe.MarkeDruecken(zeileBei(m->pos()), m->pos().x());
-        } else if (ereignis->type() == QEvent::MouseButtonRelease) {
-            auto* m = static_cast<QMouseEvent*>(ereignis);
-            if (m->button() == Qt::LeftButton) {
-                const int zeile = zeileBei(m->pos());
-                bool geaendert = FAusgabe.MarkeLoslassen(zeile, m->pos().x());
-                // A click on a row also selects its journey.
-                if (zeile >= 0 && zeile != FAusgabe.AktFahrt && !FAusgabe.Beschaeftigt) {
-                    FAusgabe.AktFahrt = zeile;
-                    FahrtZeigen(zeile);
-                    geaendert = true;
-                }
-                if (geaendert) Aktualisieren();
-            }
-        } else if (ereignis->type() == QEvent::MouseMove) {
-            auto* m = static_cast<QMouseEvent*>(ereignis);
-            switch (TFahrtenAusgabe::MarkenSpalte(m->pos().x())) {
-                case TFahrtenAusgabe::MarkeSammlung:
-                    ListBoxFahrten->setToolTip(AnsiZuQString("Fahrt für Fahrtensammlung markieren"));
-                    break;
-                case TFahrtenAusgabe::MarkeSperre:
-                    ListBoxFahrten->setToolTip(AnsiZuQString("Fahrt sperren (bei neuer Verbindung nicht löschen)"));
-                    break;
-                default:
-                    ListBoxFahrten->setToolTip(QString());
-            }
-        }
-    }
+    if (objekt == ListBoxFahrten->viewport()) FahrtenlisteMaus(ereignis);
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+// The mouse on the journey list: the marks columns pressed and released (a click on a row also selects its
+// journey), and their hints while it moves.
+void TFahrtenAusgabeForm::FahrtenlisteMaus(QEvent* ereignis) {
+    auto zeileBei = [this](const QPoint& p) {
+        const QModelIndex index = ListBoxFahrten->indexAt(p);
+        return index.isValid() ? index.row() : -1;
+    };
+    const QEvent::Type art = ereignis->type();
+    if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonRelease && art != QEvent::MouseMove)
+        return;
+    const auto* m = static_cast<const QMouseEvent*>(ereignis);
+    if (art == QEvent::MouseMove) {
+        MarkenHinweisSetzen(m->pos().x());
+        return;
+    }
+    if (m->button() != Qt::LeftButton) return;
+    const int zeile = zeileBei(m->pos());
+    if (art == QEvent::MouseButtonPress) {
+        FAusgabe.MarkeDruecken(zeile, m->pos().x());
+        return;
+    }
+    bool geaendert = FAusgabe.MarkeLoslassen(zeile, m->pos().x());
+    // A click on a row also selects its journey.
+    if (zeile >= 0 && zeile != FAusgabe.AktFahrt && !FAusgabe.Beschaeftigt) {
+        FAusgabe.AktFahrt = zeile;
+        FahrtZeigen(zeile);
+        geaendert = true;
+    }
+    if (geaendert) Aktualisieren();
+}
+
+// The hint of the marks column under the mouse.
+void TFahrtenAusgabeForm::MarkenHinweisSetzen(int x) {
+    switch (TFahrtenAusgabe::MarkenSpalte(x)) {
+        case TFahrtenAusgabe::MarkeSammlung:
+            ListBoxFahrten->setToolTip(AnsiZuQString("Fahrt für Fahrtensammlung markieren"));
+            break;
+        case TFahrtenAusgabe::MarkeSperre:
+            ListBoxFahrten->setToolTip(AnsiZuQString("Fahrt sperren (bei neuer Verbindung nicht löschen)"));
+            break;
+        default:
+            ListBoxFahrten->setToolTip(QString());
+    }
 }
 
 int TFahrtenAusgabeForm::ZeichenBreite() const {
@@ -938,10 +968,12 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
     rechts(z.Nummer, 26 + 8 * w, schrift);
     rechts(z.Abfahrt, 26 + 15 * w, schrift);
     int x = 26 + 17 * w;
-    const int plaetze = std::max<int>(FAusgabe.FahrtenAktuell->MaxTeilFahrten, static_cast<int>(z.Linien.size()));
+    const int plaetze =
+        std::max<int>(FAusgabe.FahrtenAktuell->MaxTeilFahrten, static_cast<int>(z.Linien.size()));
     for (int s = 0; s < plaetze; ++s) {
         if (s < static_cast<int>(z.Linien.size())) {
-            const QColor farbe = ausgewaehlt && fokus ? schrift : FarbeAlsQColor(LinienSchriftfarbe(z.Linien[s].Linie));
+            const QColor farbe =
+                ausgewaehlt && fokus ? schrift : FarbeAlsQColor(LinienSchriftfarbe(z.Linien[s].Linie));
             mitte(z.Linien[s].Text, x, 6 * w, farbe);
             if (s + 1 < static_cast<int>(z.Linien.size())) mitte("-", x + 6 * w, w, schrift);
         }
@@ -965,11 +997,12 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
 }
 
 const TFahrt* TFahrtenAusgabeForm::GezeigteFahrt() const {
-    return FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt) : nullptr;
+    return FAngezeigt >= 0 && FAngezeigt < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(FAngezeigt)
+                                                             : nullptr;
 }
 
-bool TFahrtenAusgabeForm::GezeigteFahrtUebernehmen(TWeitereSuche& suche, TFahrttag& tag, TOrt& start, TOrt& ziel,
-                                                   bool mitTag) const {
+bool TFahrtenAusgabeForm::GezeigteFahrtUebernehmen(TWeitereSuche& suche, TFahrttag& tag, TOrt& start,
+                                                   TOrt& ziel, bool mitTag) const {
     suche.Start = &start;
     suche.Ziel = &ziel;
     const TFahrt* f = GezeigteFahrt();
@@ -996,18 +1029,9 @@ void TFahrtenAusgabeForm::FrueherSpaeterClick(bool spaeter) {
     if (SucheAnfordern) SucheAnfordern(suche);
 }
 
-int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeitart, std::int32_t& zeit) {
-    TRuckfahrtZeitDialog dialog(this);
-    const int n = AnzeigeFahrt ? AnzeigeFahrt->Anzahl() : 0;
-    std::int32_t hst = 0;
-    std::int32_t ankunft = 0;
-    if (n > 0) {
-        hst = AnzeigeFahrt->Punkt(n)->WHSt;
-        ankunft = AnzeigeFahrt->Punkt(n)->Zeit;
-    } else if (FAusgabe.Fahrtwunsch) {
-        hst = FAusgabe.Fahrtwunsch->Ziel->Nummer;
-        ankunft = FAusgabe.Fahrtwunsch->Zeit1;
-    }
+// The name of the place a return journey starts from: the stop of the last point (of the request's
+// destination without a shown journey), or the destination's own name for a street or facility.
+std::string TFahrtenAusgabeForm::RueckfahrtOrtName(int n, std::int32_t hst) const {
     std::string name;
     const std::int32_t suchHSt = n > 0 ? AnzeigeFahrt->Punkt(n)->HSt : hst;
     const bool punkt = suchHSt == THaltestellen::ZielpunktNummer || hst == THaltestellen::ZielpunktNummer;
@@ -1020,17 +1044,38 @@ int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeit
                                  : (FAusgabe.Fahrtwunsch ? FAusgabe.Fahrtwunsch->Ziel.get() : nullptr);
         if (ziel) name = HaltestellenNameBereinigen(ziel->GetName(), 1);
     }
-    // The journey's day, or the request's without a shown journey.
-    std::string tag;
+    return name;
+}
+
+// The journey's day, or the request's without a shown journey.
+std::string TFahrtenAusgabeForm::RueckfahrtTag(int n) const {
     const std::array<std::string, 7> namen =
         ::ErweiterteEinstellungen ? ::ErweiterteEinstellungen->VTageNamen : std::array<std::string, 7>{};
     if (const TFahrt* f = n > 0 ? GezeigteFahrt() : nullptr) {
         const TFahrtDaten& d = f->FahrtDaten;
-        tag = RuckfahrtTagText(d.TagArt == 1, d.VTag, d.VDatum, namen);
-    } else if (FAusgabe.Fahrtwunsch) {
-        const TFahrttag& t = FAusgabe.Fahrtwunsch->Fahrttag;
-        tag = RuckfahrtTagText(t.NurTagesart, t.VTag, t.Datum, namen);
+        return RuckfahrtTagText(d.TagArt == 1, d.VTag, d.VDatum, namen);
     }
+    if (FAusgabe.Fahrtwunsch) {
+        const TFahrttag& t = FAusgabe.Fahrtwunsch->Fahrttag;
+        return RuckfahrtTagText(t.NurTagesart, t.VTag, t.Datum, namen);
+    }
+    return {};
+}
+
+int TFahrtenAusgabeForm::ZeitFragen(const std::string& titel, std::uint8_t& zeitart, std::int32_t& zeit) {
+    TRuckfahrtZeitDialog dialog(this);
+    const int n = AnzeigeFahrt ? AnzeigeFahrt->Anzahl() : 0;
+    std::int32_t hst = 0;
+    std::int32_t ankunft = 0;
+    if (n > 0) {
+        hst = AnzeigeFahrt->Punkt(n)->WHSt;
+        ankunft = AnzeigeFahrt->Punkt(n)->Zeit;
+    } else if (FAusgabe.Fahrtwunsch) {
+        hst = FAusgabe.Fahrtwunsch->Ziel->Nummer;
+        ankunft = FAusgabe.Fahrtwunsch->Zeit1;
+    }
+    const std::string name = RueckfahrtOrtName(n, hst);
+    const std::string tag = RueckfahrtTag(n);
     TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->RuckWeiterEingabeDlgForm : nullptr;
     DialogPlatzieren(&dialog, platz, true);
     dialog.Vorbereiten(name, ankunft, titel, tag);
@@ -1138,31 +1183,35 @@ void TFahrtenAusgabeForm::MehrUmstZeitFahrtWaehlen() {
 void TFahrtenAusgabeForm::FahrtImFahrplanBefehlSetzen() {
     const bool dienst = static_cast<bool>(FahrplanFensterDienste().FahrtZeigen);
     Aktion("ActionFahrtImFahrplan")
-        ->setEnabled(dienst && BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(), ListBoxFahrt->currentRow()) > 0);
+        ->setEnabled(dienst && BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(),
+                                            ListBoxFahrt->currentRow()) > 0);
 }
 
 void TFahrtenAusgabeForm::FahrtImFahrplanZeigen() {
     const TFahrplanFensterDienste& dienste = FahrplanFensterDienste();
     if (!dienste.FahrtZeigen) return;
     if (dienste.FahrplanFensterAnzahl && dienste.FahrplanFensterAnzahl() >= 9) {
-        MyMessageDlg("Die maximale Anzahl Fahrplanfenster (9) ist bereits erreicht. Schließen Sie zunächst einige "
-                     "Fahrplanfenster.",
-                     mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Die maximale Anzahl Fahrplanfenster (9) ist bereits erreicht. Schließen Sie zunächst einige "
+            "Fahrplanfenster.",
+            mdFehler, Knopf(mbOK), 0);
         return;
     }
-    const int punkt = BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(), ListBoxFahrt->currentRow());
+    const int punkt =
+        BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(), ListBoxFahrt->currentRow());
     if (punkt == 0) {
-        MyMessageDlg("Es ist keine Abfahrt oder Ankunft ausgewählt, die im Fahrplan gezeigt werden könnte.", mdFehler,
-                     Knopf(mbOK), 0);
+        MyMessageDlg("Es ist keine Abfahrt oder Ankunft ausgewählt, die im Fahrplan gezeigt werden könnte.",
+                     mdFehler, Knopf(mbOK), 0);
         return;
     }
     const TFahrtImFahrplan daten = FahrtImFahrplanDaten(*AnzeigeFahrt, punkt);
     try {
         dienste.FahrtZeigen(this, daten.Linie, daten.VTag, daten.Teilfahrten, daten.Zeile, daten.Fahrt);
     } catch (const EQdException& e) {
-        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + e.Message, mdFehler, Knopf(mbOK), 0);
-    } catch (const std::exception& e) {
-        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + std::string(e.what()), mdFehler,
+        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + e.Message, mdFehler,
                      Knopf(mbOK), 0);
+    } catch (const std::exception& e) {
+        MyMessageDlg("Fehler beim Erzeugen eines weiteren Fahrplanfensters:\r\r" + std::string(e.what()),
+                     mdFehler, Knopf(mbOK), 0);
     }
 }

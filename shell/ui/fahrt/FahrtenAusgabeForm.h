@@ -24,6 +24,8 @@ class QToolBar;
 class QToolButton;
 class TAnzeigeFahrt;
 class TDruckboxForm;
+class TFahrtPunkt;
+class THaltestellen;
 class TOrt;
 struct TPlanerUmgebung;
 struct TWeitereSuche;
@@ -74,6 +76,8 @@ public:
 
     // Every menu item and command by its component name ("MenuItemBesser", ...).
     QAction* Aktion(const char* name) const;
+    // Enables the command when an is set and the command is built in this window.
+    void BefehlFreigeben(const char* name, bool an);
     std::map<std::string, QAction*> Aktionen;
     // The commands built elsewhere than in this window; they stay disabled here.
     std::set<QAction*> NichtHier;
@@ -174,6 +178,15 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The commands of DetailBefehleSetzen on the stop of the selected or first point, and the
+    // surroundings map among them.
+    void HaltestellenBefehleSetzen(const TFahrtPunkt* p);
+    void UmgebungsplanBefehleSetzen(const TFahrtPunkt* p, const THaltestellen* hst);
+    void FahrtenlisteMaus(QEvent* ereignis);
+    void MarkenHinweisSetzen(int x);
+    // The place and day the dialog of a return journey's time names.
+    std::string RueckfahrtOrtName(int n, std::int32_t hst) const;
+    std::string RueckfahrtTag(int n) const;
     void FormCreate();
     void FormDestroy();
     // Connects the commands of FahrtenAusgabeWeitergabe.cpp and their toolbar buttons.

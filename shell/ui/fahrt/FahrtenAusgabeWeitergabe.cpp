@@ -268,19 +268,28 @@ TFahrtDruckOptionen TFahrtenAusgabeForm::DruckOptionen() const {
 
 void TFahrtenAusgabeForm::DetailBefehleSetzen() {
     if (!ListBoxFahrt || !AnzeigeFahrt) return;
-    auto setze = [this](const char* name, bool an) {
-        if (QAction* a = Aktion(name)) a->setEnabled(an && !NichtHier.count(a));
-    };
     const bool liste = FAusgabe.Anzahl() > 0;
     const int gewaehlt = ListBoxFahrt->GewaehlterPunkt();
     const TFahrtPunkt* gewaehlterPunkt = AnzeigeFahrt->Punkt(gewaehlt);
-    setze("MenuItemZwischenhaltLoeschen",
-          gewaehlterPunkt && gewaehlterPunkt->Art == TFahrtPunkt::ArtZwischenhalt);
+    BefehlFreigeben("MenuItemZwischenhaltLoeschen",
+                    gewaehlterPunkt && gewaehlterPunkt->Art == TFahrtPunkt::ArtZwischenhalt);
     const bool zwischen = liste && (gewaehlt > 0 || ListBoxFahrt->currentRow() < 1);
-    setze("MenuItemZwischenhaltestellen", zwischen);
-    setze("MenuItemVorletzteHaltestelle", zwischen);
+    BefehlFreigeben("MenuItemZwischenhaltestellen", zwischen);
+    BefehlFreigeben("MenuItemVorletzteHaltestelle", zwischen);
 
-    const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle());
+    HaltestellenBefehleSetzen(AnzeigeFahrt->Punkt(PunktDerBefehle()));
+    BefehlFreigeben("ActionICal", GezeigteFahrt() != nullptr);
+    // The hints of the print buttons name the printer.
+    const std::string drucker = EnhPrinter().Description();
+    if (auto* b = ToolBar->findChild<QToolButton*>(QStringLiteral("SpeedButtonDrucken")))
+        b->setToolTip(AnsiZuQString("Angezeigte Fahrt drucken" + drucker));
+    if (auto* b = ToolBar->findChild<QToolButton*>(QStringLiteral("SpeedButtonDruckablageDrucken")))
+        b->setToolTip(AnsiZuQString("Druckablage drucken" + drucker));
+    BefehlFreigeben("MenuItemDruckablageAnzeigen", Druckablage() != nullptr);
+    BefehlFreigeben("MenuItemFensterDruckablage", Druckablage() != nullptr);
+}
+
+void TFahrtenAusgabeForm::HaltestellenBefehleSetzen(const TFahrtPunkt* p) {
     const THaltestellen* hst = FAusgabe.Umgebung().Haltestellen;
     const THaltestelle* h = p && hst ? hst->GetHaltestelle(p->HSt) : nullptr;
     // The stop's equipment: its name in the caption when the table lists the stop for the line.
@@ -290,15 +299,19 @@ void TFahrtenAusgabeForm::DetailBefehleSetzen() {
         ->setText(AnsiZuQString(ausstattung && h
                                     ? FAusstattungVorlage + " " + HaltestellenNameBereinigen(h->Name, 1)
                                     : FAusstattungVorlage));
-    setze("MenuItemAusstattung", ausstattung);
-    setze("MenuItemVUAlle", p != nullptr);
+    BefehlFreigeben("MenuItemAusstattung", ausstattung);
+    BefehlFreigeben("MenuItemVUAlle", p != nullptr);
     Aktion("MenuItemVULinie")
         ->setText(AnsiZuQString(Ersetzt(FVULinieVorlage, p ? LinieOhneRichtung(p->Linie) : "?")));
-    setze("MenuItemVULinie", p != nullptr);
-    setze("MenuItemZugangsplan", h && !h->Zugangsplan.empty());
-    setze("MenuItemTunnelplan", h && !h->Tunnelplan.empty());
-    setze("MenuItemHStAbfahrtsbereiche", h && !h->AbfahrtsbereichePlan.empty());
-    // The surroundings map: the provider's host in the captions.
+    BefehlFreigeben("MenuItemVULinie", p != nullptr);
+    BefehlFreigeben("MenuItemZugangsplan", h && !h->Zugangsplan.empty());
+    BefehlFreigeben("MenuItemTunnelplan", h && !h->Tunnelplan.empty());
+    BefehlFreigeben("MenuItemHStAbfahrtsbereiche", h && !h->AbfahrtsbereichePlan.empty());
+    UmgebungsplanBefehleSetzen(p, hst);
+}
+
+// The surroundings map: the provider's host in the captions.
+void TFahrtenAusgabeForm::UmgebungsplanBefehleSetzen(const TFahrtPunkt* p, const THaltestellen* hst) {
     const TStadtplanEinstellungen* stadtplan = HStWahlUmgebung.Stadtplan;
     const bool anbieter = stadtplan && !stadtplan->Adresse.empty();
     const std::string wert =
@@ -309,17 +322,8 @@ void TFahrtenAusgabeForm::DetailBefehleSetzen() {
         b->setText(AnsiZuQString(anbieter ? std::string("Umgebungsplan") : wert));
         b->setToolTip(AnsiZuQString(Ersetzt(FUmgebungsplanHinweisVorlage, wert)));
     }
-    setze("MenuItemUmgebungsplan", karte);
-    setze("MenuItemLinkKopieren", karte);
-    setze("ActionICal", GezeigteFahrt() != nullptr);
-    // The hints of the print buttons name the printer.
-    const std::string drucker = EnhPrinter().Description();
-    if (auto* b = ToolBar->findChild<QToolButton*>(QStringLiteral("SpeedButtonDrucken")))
-        b->setToolTip(AnsiZuQString("Angezeigte Fahrt drucken" + drucker));
-    if (auto* b = ToolBar->findChild<QToolButton*>(QStringLiteral("SpeedButtonDruckablageDrucken")))
-        b->setToolTip(AnsiZuQString("Druckablage drucken" + drucker));
-    setze("MenuItemDruckablageAnzeigen", Druckablage() != nullptr);
-    setze("MenuItemFensterDruckablage", Druckablage() != nullptr);
+    BefehlFreigeben("MenuItemUmgebungsplan", karte);
+    BefehlFreigeben("MenuItemLinkKopieren", karte);
 }
 
 // ---- the kept list ----

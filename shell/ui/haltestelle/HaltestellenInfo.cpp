@@ -181,6 +181,92 @@ void THaltestellenInfo::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu->popup(event->globalPos());
 }
 
+namespace {
+
+// The lines of the stop with their days, each line at its place in the columns.
+void BedienungSchreiben(TSchreiber& s, const TBedInfos& infos, const std::string& name, int h) {
+    s.Text("Linien von und nach ");
+    s.Text(name, true);
+    s.Text(" mit Verkehrstagen:");
+    const int anzahl = infos.Count();
+    for (int i = 0; i < anzahl; ++i) {
+        const TBedInfo& info = *infos.Items(i);
+        int x = s.x, y = s.y;
+        if (BedInfoPosition(i, anzahl, h, x, y)) {
+            s.x = x;
+            s.y = y;
+        }
+        const int start = s.x;
+        s.Linie(info.Linie);
+        s.x = start + s.Breite("0000 ", true);
+        s.Text(info.VTageText);
+    }
+}
+
+// A stop no line serves, or the transfer node it belongs to.
+void OhneBedienungSchreiben(TSchreiber& s, const THaltestellen& liste, std::int32_t nummer,
+                            const std::string& name, int h) {
+    s.Text("Die Haltestelle ");
+    s.Text(name, true);
+    const std::int32_t knoten =
+        HStWahlUmgebung.Umsteigeknoten ? HStWahlUmgebung.Umsteigeknoten->KnotenHSt(nummer) : nummer;
+    if (knoten == nummer) {
+        s.Text(" wird von keiner Linie bedient.");
+    } else if (liste.GetHaltestelle(knoten)) {
+        s.Text(" gehört");
+        s.x = 12;
+        s.y += h + 5;
+        s.Text("zum Umsteigeknoten ");
+        s.Text(NameMitLeerzeichen(liste.GetName(knoten)), true);
+        s.Text(".");
+    }
+}
+
+// A stop near a street or facility: its name, walk and mark, then its lines, wrapped at the right edge.
+void OrtsHaltestelleSchreiben(TSchreiber& s, const TOrtsHaltestelle& oh, const THaltestellen* liste,
+                              int rechterRand, int h) {
+    s.x = 12;
+    s.y += 2 * h + 10;
+    s.Text(liste ? NameMitLeerzeichen(liste->GetName(oh.Nummer)) : std::string());
+    if (oh.Fussweg > 0) {
+        s.x += 10;
+        s.Text("(" + std::to_string(oh.Fussweg) + " min Fußweg)");
+    }
+    s.x += 10;
+    s.Text(oh.Kennzeichen);
+    s.x = 12;
+    s.y += h + 5;
+    for (int l = 0; l < oh.Linien.Count(); ++l) {
+        if (rechterRand - s.x < s.Breite(" 00000", true)) {
+            s.x = 12;
+            s.y += h + 5;
+        }
+        s.Linie(oh.Linien.Get(l));
+        s.Text(" ");
+    }
+}
+
+// A street or facility: name, address, postcode and town, and the stops near it.
+void OrtSchreiben(TSchreiber& s, const TStrInfo& ort, const THaltestellen* liste, int rechterRand, int h) {
+    s.x = 12;
+    s.y = 20;
+    s.Text(KommaLeerzeichenEinfuegen(ort.GetName()), true);
+    s.x = 12;
+    s.y += static_cast<int>(std::lround(1.2 * (h + 5)));
+    if (!ort.Anschrift.empty()) {
+        s.Text(ort.Anschrift);
+        s.x = 12;
+        s.y += h + 5;
+    }
+    s.Text(ort.PLZOrt);
+    for (int i = 0; i < ort.Haltestellen.Count(); ++i) {
+        const TOrtsHaltestelle& oh = *ort.Haltestellen.GetItem(i);
+        if (oh.Nummer != 0) OrtsHaltestelleSchreiben(s, oh, liste, rechterRand, h);
+    }
+}
+
+}  // namespace
+
 void THaltestellenInfo::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), FarbeAlsQColor(clBtnFace));
@@ -205,78 +291,15 @@ void THaltestellenInfo::paintEvent(QPaintEvent*) {
         const std::string name = NameMitLeerzeichen(hst->Name);
         s.x = 12;
         s.y = 20;
-        if (FBedInfos.Count() > 0) {
-            s.Text("Linien von und nach ");
-            s.Text(name, true);
-            s.Text(" mit Verkehrstagen:");
-            const int anzahl = FBedInfos.Count();
-            for (int i = 0; i < anzahl; ++i) {
-                const TBedInfo& info = *FBedInfos.Items(i);
-                int x = s.x, y = s.y;
-                if (BedInfoPosition(i, anzahl, h, x, y)) {
-                    s.x = x;
-                    s.y = y;
-                }
-                const int start = s.x;
-                s.Linie(info.Linie);
-                s.x = start + s.Breite("0000 ", true);
-                s.Text(info.VTageText);
-            }
-        } else {
-            s.Text("Die Haltestelle ");
-            s.Text(name, true);
-            const std::int32_t knoten =
-                HStWahlUmgebung.Umsteigeknoten ? HStWahlUmgebung.Umsteigeknoten->KnotenHSt(FNummer) : FNummer;
-            if (knoten == FNummer) {
-                s.Text(" wird von keiner Linie bedient.");
-            } else if (liste->GetHaltestelle(knoten)) {
-                s.Text(" gehört");
-                s.x = 12;
-                s.y += h + 5;
-                s.Text("zum Umsteigeknoten ");
-                s.Text(NameMitLeerzeichen(liste->GetName(knoten)), true);
-                s.Text(".");
-            }
-        }
+        if (FBedInfos.Count() > 0)
+            BedienungSchreiben(s, FBedInfos, name, h);
+        else
+            OhneBedienungSchreiben(s, *liste, FNummer, name, h);
         return;
     }
     if (FKategorie < 2) return;
     const TStrInfo& ort = *FStrInfo;
-    s.x = 12;
-    s.y = 20;
-    s.Text(KommaLeerzeichenEinfuegen(ort.GetName()), true);
-    s.x = 12;
-    s.y += static_cast<int>(std::lround(1.2 * (h + 5)));
-    if (!ort.Anschrift.empty()) {
-        s.Text(ort.Anschrift);
-        s.x = 12;
-        s.y += h + 5;
-    }
-    s.Text(ort.PLZOrt);
-    const int rechterRand = width();
-    for (int i = 0; i < ort.Haltestellen.Count(); ++i) {
-        const TOrtsHaltestelle& oh = *ort.Haltestellen.GetItem(i);
-        if (oh.Nummer == 0) continue;
-        s.x = 12;
-        s.y += 2 * h + 10;
-        s.Text(liste ? NameMitLeerzeichen(liste->GetName(oh.Nummer)) : std::string());
-        if (oh.Fussweg > 0) {
-            s.x += 10;
-            s.Text("(" + std::to_string(oh.Fussweg) + " min Fußweg)");
-        }
-        s.x += 10;
-        s.Text(oh.Kennzeichen);
-        s.x = 12;
-        s.y += h + 5;
-        for (int l = 0; l < oh.Linien.Count(); ++l) {
-            if (rechterRand - s.x < s.Breite(" 00000", true)) {
-                s.x = 12;
-                s.y += h + 5;
-            }
-            s.Linie(oh.Linien.Get(l));
-            s.Text(" ");
-        }
-    }
+    OrtSchreiben(s, ort, liste, width(), h);
     // The text never runs into the information band: the band, the bevels and the button move down.
     const int mehr = s.y + h + 10 - BevelOben->y();
     if (mehr > 0) {

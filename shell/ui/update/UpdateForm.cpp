@@ -57,15 +57,15 @@ std::string VerbindenText() {
     return text + " ...";
 }
 
+}  // namespace
+
 // The widgets of one download: source, target, progress text and bar.
-struct TDownloadAnzeige {
+struct TUpdateForm::TDownloadAnzeige {
     QLabel* Quelle;
     QLabel* Lokal;
     QLabel* Fortschritt;
     QProgressBar* Balken;
 };
-
-}  // namespace
 
 TUpdateForm::TUpdateForm(THttpKlient* klient, QWidget* owner) : QDialog(owner), FKlient(klient) {
     if (!FKlient) {
@@ -300,14 +300,58 @@ void TUpdateForm::ActionDetailsExecute() {
     UpdateDetailsZeigen(this, FHistory.DetailsText(Versionsdaten ? Versionsdaten->Revision : std::string()));
 }
 
+TUpdateForm::TDownloadAnzeige TUpdateForm::DownloadAnzeige(bool setup) const {
+    if (FSchnellUpdate)
+        return {LabelSchnellQuelle, LabelSchnellLokal, LabelSchnellFortschritt, ProgressBarSchnell};
+    if (setup) return {LabelSetupQuelle, LabelSetupLokal, LabelSetupFortschritt, ProgressBarSetup};
+    return {LabelArchivQuelle, LabelArchivLokal, LabelArchivFortschritt, ProgressBarArchiv};
+}
+
+// The save dialog for the announced download: the file name in the remembered folder (else the downloads
+// folder); the chosen folder is remembered. Empty when the user cancels.
+std::string TUpdateForm::DownloadZielFragen(TUpdateDateiArt art, std::int64_t laenge,
+                                            const std::string& verzeichnis, const TDownloadAnzeige& anzeige) {
+    TModalAnfrage dialog;
+    dialog.Art = TModalArt::DateiSpeichern;
+    dialog.Titel = UpdateSpeichernTitel(art, laenge);
+    dialog.Filter = "Setup-Dateien (*.exe)|*.exe|Update-Dateien (*.7z)|*.7z|Alle Dateien (*.*)|*.*";
+    dialog.FilterIndex = art == TUpdateDateiArt::Setup ? 1 : 2;
+    dialog.StandardEndung = "EXE";
+    dialog.DateiName = (verzeichnis.empty() ? verzeichnis : verzeichnis + "\\") + UpdateDateiName(art);
+    if (verzeichnis.empty()) dialog.Verzeichnis = DownloadsOrdner();
+    if (ModalAusfuehren(dialog) != mrOk || dialog.DateiName.empty()) {
+        anzeige.Fortschritt->setText(AnsiZuQString("Abgebrochen!"));
+        anzeige.Lokal->hide();
+        return {};
+    }
+    if (GrundEinstellungen) GrundEinstellungen->UpdateLokalesVerzeichnis = Ordner(dialog.DateiName);
+    anzeige.Lokal->setText(
+        anzeige.Lokal->fontMetrics().elidedText(AnsiZuQString(dialog.DateiName), Qt::ElideMiddle, 380));
+    anzeige.Lokal->show();
+    return dialog.DateiName;
+}
+
+// A finished download offers its next step: the setup its installation, the archive the update through the
+// updater program (without it the command stays off).
+void TUpdateForm::DownloadFertig(bool setup) {
+    if (setup && !FSchnellUpdate) {
+        ButtonInstallieren->setEnabled(true);
+        ButtonInstallieren->setFocus();
+        LabelInstallieren1->show();
+        LabelInstallieren2->show();
+    } else if (!setup) {
+        const bool updater = DateiExistiert(UpdaterPfad(ProgrammVerzeichnis));
+        ButtonAktualisieren->setEnabled(updater);
+        ButtonAktualisieren->setToolTip(AnsiZuQString("Zielordner: " + ProgrammVerzeichnis));
+        if (updater) ButtonAktualisieren->setFocus();
+        LabelAktualisieren1->show();
+        LabelAktualisieren2->show();
+    }
+}
+
 void TUpdateForm::Herunterladen(TUpdateDateiArt art) {
     const bool setup = art == TUpdateDateiArt::Setup;
-    const TDownloadAnzeige anzeige =
-        FSchnellUpdate ? TDownloadAnzeige{LabelSchnellQuelle, LabelSchnellLokal, LabelSchnellFortschritt,
-                                          ProgressBarSchnell}
-        : setup ? TDownloadAnzeige{LabelSetupQuelle, LabelSetupLokal, LabelSetupFortschritt, ProgressBarSetup}
-                : TDownloadAnzeige{LabelArchivQuelle, LabelArchivLokal, LabelArchivFortschritt,
-                                   ProgressBarArchiv};
+    const TDownloadAnzeige anzeige = DownloadAnzeige(setup);
     QPushButton* befehl = FSchnellUpdate ? ButtonSchnellUpdate
                           : setup        ? ButtonSetupHerunterladen
                                          : ButtonArchivHerunterladen;
@@ -332,8 +376,6 @@ void TUpdateForm::Herunterladen(TUpdateDateiArt art) {
         lokal.clear();
         const std::string verzeichnis =
             GrundEinstellungen ? GrundEinstellungen->UpdateLokalesVerzeichnis : std::string();
-        const std::string vorschlag =
-            (verzeichnis.empty() ? verzeichnis : verzeichnis + "\\") + UpdateDateiName(art);
         anzeige.Quelle->setText(AnsiZuQString(UpdateDownloadAdresse(art)));
         anzeige.Fortschritt->setText(AnsiZuQString(VerbindenText()));
         anzeige.Balken->setValue(0);
@@ -342,29 +384,10 @@ void TUpdateForm::Herunterladen(TUpdateDateiArt art) {
         try {
             const std::string ziel = UpdateHerunterladen(
                 *FKlient, art,
-                [&](std::int64_t laenge) -> std::string {
+                [&](std::int64_t laenge) {
                     anzeige.Balken->setMaximum(static_cast<int>(std::min<std::int64_t>(laenge, INT32_MAX)));
                     groesse = laenge;
-                    TModalAnfrage dialog;
-                    dialog.Art = TModalArt::DateiSpeichern;
-                    dialog.Titel = UpdateSpeichernTitel(art, laenge);
-                    dialog.Filter =
-                        "Setup-Dateien (*.exe)|*.exe|Update-Dateien (*.7z)|*.7z|Alle Dateien (*.*)|*.*";
-                    dialog.FilterIndex = setup ? 1 : 2;
-                    dialog.StandardEndung = "EXE";
-                    dialog.DateiName = vorschlag;
-                    if (verzeichnis.empty()) dialog.Verzeichnis = DownloadsOrdner();
-                    if (ModalAusfuehren(dialog) != mrOk || dialog.DateiName.empty()) {
-                        anzeige.Fortschritt->setText(AnsiZuQString("Abgebrochen!"));
-                        anzeige.Lokal->hide();
-                        return {};
-                    }
-                    if (GrundEinstellungen)
-                        GrundEinstellungen->UpdateLokalesVerzeichnis = Ordner(dialog.DateiName);
-                    anzeige.Lokal->setText(anzeige.Lokal->fontMetrics().elidedText(
-                        AnsiZuQString(dialog.DateiName), Qt::ElideMiddle, 380));
-                    anzeige.Lokal->show();
-                    return dialog.DateiName;
+                    return DownloadZielFragen(art, laenge, verzeichnis, anzeige);
                 },
                 [&](std::int64_t) {
                     anzeige.Balken->setValue(0);
@@ -380,20 +403,7 @@ void TUpdateForm::Herunterladen(TUpdateDateiArt art) {
                 lokal = ziel;
                 anzeige.Balken->setValue(anzeige.Balken->maximum());
                 anzeige.Fortschritt->setText(format(anzeige.Balken->maximum(), anzeige.Balken->maximum()));
-                if (setup && !FSchnellUpdate) {
-                    ButtonInstallieren->setEnabled(true);
-                    ButtonInstallieren->setFocus();
-                    LabelInstallieren1->show();
-                    LabelInstallieren2->show();
-                } else if (!setup) {
-                    // The archive is installed by the updater program; without it the command stays off.
-                    const bool updater = DateiExistiert(UpdaterPfad(ProgrammVerzeichnis));
-                    ButtonAktualisieren->setEnabled(updater);
-                    ButtonAktualisieren->setToolTip(AnsiZuQString("Zielordner: " + ProgrammVerzeichnis));
-                    if (updater) ButtonAktualisieren->setFocus();
-                    LabelAktualisieren1->show();
-                    LabelAktualisieren2->show();
-                }
+                DownloadFertig(setup);
             }
         } catch (const std::exception& e) {
             lokal.clear();

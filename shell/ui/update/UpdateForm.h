@@ -81,6 +81,13 @@ private:
     void FormSetzen(bool lang);
     // The download of one kind into the target the user picks; repeated on "&Wiederholen".
     void Herunterladen(TUpdateDateiArt art);
+    struct TDownloadAnzeige;
+    // The steps of Herunterladen: the widgets of the download, the question for its target, the
+    // commands a finished download enables.
+    TDownloadAnzeige DownloadAnzeige(bool setup) const;
+    std::string DownloadZielFragen(TUpdateDateiArt art, std::int64_t laenge, const std::string& verzeichnis,
+                                   const TDownloadAnzeige& anzeige);
+    void DownloadFertig(bool setup);
     void SetupInstallieren();
     void EinstellungSetupArt();
 

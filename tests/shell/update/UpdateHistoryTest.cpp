@@ -88,6 +88,35 @@ TEST(UpdateHistory, ZeileLesenUndSchreiben) {
     EXPECT_EQ(kopie.Rec(0)->UpdateRevision, "0000.000");
 }
 
+// How a row is read whatever the server's header: DATE and TIME in either order, a value missing at the
+// end of the row, a column named twice, a column of another name.
+TEST(UpdateHistory, ZeileNachKopfLesen) {
+    struct TFall {
+        const char* Text;
+        TDateTime Zeit;
+        const char* Revision;
+        std::int32_t Relevanz;
+    };
+    const double tag = DatumKodieren(2026, 2, 10);
+    const double uhr = ZeitKodieren(14, 5);
+    const TFall faelle[] = {
+        {"DATE;TIME;REV;REL\r\n10.02.2026;14:05;2026.002;3\r\n", tag + uhr, "2026.002", 3},
+        {"TIME;DATE;REV;REL\r\n14:05;10.02.2026;2026.002;3\r\n", tag + uhr, "2026.002", 3},
+        {"DATE;REL;REV\r\n10.02.2026;2\r\n", tag, "", 2},
+        {"REV;REL;REV;REL\r\n2026.001;1;2026.002;2\r\n", 0, "2026.001", 1},
+        {"DATE;XYZ;TIME\r\nunlesbar;2026.009;14:05\r\n", uhr, "0000.000", -1},
+    };
+    for (const TFall& f : faelle) {
+        TUpdateHistory h;
+        std::stringstream s(f.Text);
+        h.LoadFromStream(&s);
+        ASSERT_EQ(h.Count(), 1) << f.Text;
+        EXPECT_DOUBLE_EQ(h.Rec(0)->UpdateZeit, f.Zeit) << f.Text;
+        EXPECT_EQ(h.Rec(0)->UpdateRevision, f.Revision) << f.Text;
+        EXPECT_EQ(h.Rec(0)->UpdateRelevanz, f.Relevanz) << f.Text;
+    }
+}
+
 TEST(UpdateHistory, TexteDerAbfrageUndDerStatuscodes) {
     EXPECT_EQ(UpdateAbfrageErgebnis(0).Text, "Kein Update gefunden. Ihre Version ist aktuell.");
     EXPECT_EQ(UpdateAbfrageErgebnis(2).Farbe, 0x800000u);
