@@ -5,6 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "foundation/Pfade.h"
 #include "planner/Betriebstage.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/LinienPlan.h"
@@ -148,12 +149,14 @@ void TTagesfahrplan::StoreSetzen(const TGesamtfahrplan& store) {
 }
 
 void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
+    // The store names its data file as a system text path ("\" separators).
+    const std::filesystem::path datei = DateiPfad(store.GetDatenDatei());
     std::error_code fehler;
-    const std::uintmax_t groesse = std::filesystem::file_size(store.GetDatenDatei(), fehler);
+    const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
     std::int64_t stand = 0;
     if (!fehler)
         stand = static_cast<std::int64_t>(
-            std::filesystem::last_write_time(store.GetDatenDatei(), fehler).time_since_epoch().count());
+            std::filesystem::last_write_time(datei, fehler).time_since_epoch().count());
     StoreSetzen(store);
     if (fehler || groesse != FDateiGroesse || stand != FDateiStand) {
         FTabellen.clear();
