@@ -110,8 +110,15 @@ void BM_LinienAnHaltestelle(benchmark::State& state) {
     std::size_t i = 0, linien = 0, n = 0;
     for (auto _ : state) {
         const auto& [hst, zeit] = abfragen[i++ & (Abfragen - 1)];
-        LinienAnHaltestelle(p.umgebung, hst, zeit, zeit + 100, liste, p.wunsch->Sonderwunsche.get(), false,
-                            tag.VTagFolgenacht, tag.VTag, tag.VTagVornacht, zeit);
+        LinienAnHaltestelle(p.umgebung, hst,
+                            {.Von = zeit,
+                             .Bis = zeit + 100,
+                             .Wunsche = p.wunsch->Sonderwunsche.get(),
+                             .VTag = tag.VTag,
+                             .NachtVorVTag = tag.VTagVornacht,
+                             .NachtNachVTag = tag.VTagFolgenacht,
+                             .NachtVorher = zeit <= 1200},
+                            liste);
         linien += static_cast<std::size_t>(liste.Count());
         ++n;
     }

@@ -110,8 +110,26 @@ private:
     void HaltMarkeDrucken(int x, THaltMarke marke, std::int32_t hstByte, const std::string& wechselText);
     std::string TagText() const;
     void LinieUndRichtung(const TTeilFahrt& t, int dauer);
+    // The parts of the printout: heading with the day, column headings, per leg its boarding row,
+    // intermediate stops, alighting row and the transfer to the next leg.
+    void Kopf(int x0);
+    void Spaltenkoepfe(int x0, int n);
+    void TeilFahrtDrucken(int x0, int i, const TTeilFahrt& t);
+    void Zwischenhalte(int x0, const TTeilFahrt& t);
+    // The transfer time to the next leg, with a mark when it is tight; nothing when there is no wait.
+    void Umstieg(int x0, const TTeilFahrt& t, const TTeilFahrt* naechste);
+    // The leg rides on the trip of the one before: its line and direction are not repeated.
+    static bool AufDerselbenFahrt(const TTeilFahrt& vorher, const TTeilFahrt& t);
+    int SymbolX() const { return 40 * W() + FahrtRund(0.3 * W()); }
+    // The legend: the footnotes, then a line per mark met.
     void Legende();
+    void Hinweis(int x, int symbol, const std::string& text, bool kleiner);
+    void Zeichenzeile(int x, const std::string& zeichen, const std::string& text);
+    // Which door to board by for a short way at the next change.
+    void Einstiegshinweis(int x);
+    // The fares of the journey: single ticket, season ticket, pupil ticket, a line each.
     void Tariflinien();
+    void Tarifzeile(int x, const std::string& text, bool markup);
 
     const TFahrt& F;
     TPrintData& D;
@@ -248,120 +266,19 @@ void TFahrtDruck::Drucken(bool istLetztes) {
     const int x0 = D.X;
     if (D.FrameBottom - D.Y < kFahrtMindestZeilen * H()) D.NewPage();
     const int n = F.TeilFahrten.Count();
-
-    // Heading and day.
-    Schrift(0, 10);
-    const std::string start = OrtsText(true);
-    const std::string ziel = OrtsText(false);
-    std::string kopf = "#BBB" + start + " " + SonderzeichenText(kFahrtPfeil) + " " + ziel + " #bbb";
-    if (F.UberHSt > 0) kopf += "(über " + Symbole(Kurzname(0, F.UberHSt)) + ")";
-    Markup(D.X, kopf);
-    const std::string tag = TagText();
-    if (D.FrameRight - D.FrameLeft < C().TextWidth(tag) + W() + C().EnhTextWidth(kopf)) D.Y += H();
-    TextRechts(D.FrameRight - W(), tag);
-    D.X = x0;
-    D.NewLine();
-
-    // Column headings.
-    const bool vmSymbole = !GrundEinstellungen || GrundEinstellungen->PersFahrplanVMSymbole;
-    Schrift(fsItalic, 6);
-    if (n > 1) Text(13 * W(), "Umsteigezeit");
-    TextRechts(40 * W(), "Haltestellen");
-    TextRechts(47 * W(), "Uhrzeit");
-    TextRechts((vmSymbole ? 59 : 56) * W(), "Linie");
-    Text((vmSymbole ? 60 : 57) * W(), "Richtung");
-    Schrift(0, 10);
-    D.X = x0;
-    D.NewLine();
-
-    const int symbolX = 40 * W() + FahrtRund(0.3 * W());
+    Kopf(x0);
+    Spaltenkoepfe(x0, n);
     for (int i = 0; i < n; ++i) {
         const TTeilFahrt* t = F.TeilFahrten.GetItem(i);
         if (!t) continue;
         EreignissePumpen();
-        const TTeilFahrt* vorher = i > 0 ? F.TeilFahrten.GetItem(i - 1) : nullptr;
-        const bool erste = i == 0;
-        const bool letzte = i == n - 1;
-
-        // Boarding row.
-        Text(x0, "ab");
-        if (t->TFEinstieg != ' ' && t->TFEinstieg != 0) {
-            Schrift(fsItalic, 8);
-            Text(x0 + 3 * W(), std::string(1, t->TFEinstieg));
-            if (G.Einstiege.find(t->TFEinstieg) == std::string::npos) G.Einstiege += t->TFEinstieg;
-            Schrift(0, 10);
-        }
-        const bool startOrt = erste && F.Start->Kategorie != 1;
-        MarkupRechts(40 * W(), StationsText(*t, true, startOrt));
-        HaltMarkeDrucken(symbolX, HaltMarke(false, false, t->TFAbHB), t->TFAbHB, std::string());
-        const int dauer = HHMMZuMinuten(t->TFZielzeit) - HHMMZuMinuten(t->TFStartzeit);
-        const bool ohneZeit = t->VMittel() == vmFussweg && dauer == 0 && (erste || letzte);
-        if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t->TFStartzeit));
-        const bool weiter = vorher && vorher->TFLinie == t->TFLinie &&
-                            vorher->TFLinienrichtung == t->TFLinienrichtung && vorher->TFFahrtNr == t->TFFahrtNr &&
-                            vorher->TFLinFussnote == t->TFLinFussnote && vorher->TFFussnote == t->TFFussnote &&
-                            vorher->TFZielWHSt == t->TFStartWHSt;
-        if (!weiter) LinieUndRichtung(*t, dauer);
-        D.X = x0;
-        D.NewLine();
-
-        // Intermediate stops.
-        const TZwischenhalte& zh = t->TFZwischenhalte;
-        for (int k = 0; k < zh.Count(); ++k) {
-            EreignissePumpen();
-            const TZwischenhalt& z = *zh.GetItem(k);
-            const bool an = k + 1 < zh.Count() && zh.GetItem(k + 1)->ZHWHSt == z.ZHWHSt;
-            const bool ab = k > 0 && zh.GetItem(k - 1)->ZHWHSt == z.ZHWHSt;
-            if (an || ab) {
-                Text(x0, an ? "an" : "ab");
-            } else {
-                C().MoveTo(x0 + W(), D.Y - FahrtRund(0.66 * H()));
-                C().LineTo(x0 + W(), D.Y + FahrtRund(0.34 * H()));
-            }
-            std::string text = Symbole(Kurzname(t->VMittel(), z.ZHWHSt));
-            const std::int32_t fn = HStAttributFussnote(z.ZHHStAttr);
-            if (fn > 0) text += " " + FussnotenMarke(fn);
-            MarkupRechts(40 * W(), text);
-            const THaltMarke marke = HaltMarke(z.ZHBedarfHaltAus, z.ZHFahrzeugWechsel, z.ZHHStByte);
-            HaltMarkeDrucken(symbolX, marke, z.ZHHStByte, z.ZHFahrzeugWechselText);
-            TextRechts(50 * W(), Uhrzeit(z.ZHZeit));
-            D.X = x0;
-            D.NewLine();
-        }
-
-        // Alighting row.
-        Text(x0, "an");
-        const bool zielOrt = letzte && F.Ziel->Kategorie != 1;
-        MarkupRechts(40 * W(), StationsText(*t, false, zielOrt));
-        HaltMarkeDrucken(symbolX, HaltMarke(t->TFAnBedHaltAus, false, t->TFAnHB), t->TFAnHB, std::string());
-        if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t->TFZielzeit));
-        D.X = x0;
-        D.NewLine();
-
-        // Transfer row.
-        if (!letzte) {
-            const TTeilFahrt* naechste = F.TeilFahrten.GetItem(i + 1);
-            if (naechste && (HHMMZuMinuten(naechste->TFStartzeit) > HHMMZuMinuten(t->TFZielzeit) ||
-                             naechste->TFKnappHinweis != 0)) {
-                std::string text = DauerZuText(HHMMDifferenz(naechste->TFStartzeit, t->TFZielzeit));
-                if (naechste->TFKnappHinweis == TTeilFahrt::KnappGenau) {
-                    text += " #BBB!#bbb";
-                    G.Knapp1 = true;
-                } else if (naechste->TFKnappHinweis == TTeilFahrt::KnappZuKurz) {
-                    text += " #BBB!!#bbb";
-                    G.Knapp2 = true;
-                }
-                Markup(x0 + 5 * W(), text);
-            }
-        }
-        D.X = x0;
-        D.NewLine();
+        TeilFahrtDrucken(x0, i, *t);
     }
 
     // Travel time and distance.
     if (n > 0) {
         std::string text = "Fahrzeit: " + DauerZuText(HHMMDifferenz(F.TeilFahrten.Last()->TFZielzeit,
-                                                                     F.TeilFahrten.First()->TFStartzeit));
+                                                                    F.TeilFahrten.First()->TFStartzeit));
         if (F.Distanz >= 0)
             text += std::string(", ") + (F.DistanzExakt ? "Weglänge" : "Distanz") + ": " +
                     GleitkommaZuText(F.Distanz / 1000.0, 1, true) + " km";
@@ -384,6 +301,120 @@ void TFahrtDruck::Drucken(bool istLetztes) {
     }
 }
 
+void TFahrtDruck::Kopf(int x0) {
+    // Heading and day.
+    Schrift(0, 10);
+    const std::string start = OrtsText(true);
+    const std::string ziel = OrtsText(false);
+    std::string kopf = "#BBB" + start + " " + SonderzeichenText(kFahrtPfeil) + " " + ziel + " #bbb";
+    if (F.UberHSt > 0) kopf += "(über " + Symbole(Kurzname(0, F.UberHSt)) + ")";
+    Markup(D.X, kopf);
+    const std::string tag = TagText();
+    if (D.FrameRight - D.FrameLeft < C().TextWidth(tag) + W() + C().EnhTextWidth(kopf)) D.Y += H();
+    TextRechts(D.FrameRight - W(), tag);
+    D.X = x0;
+    D.NewLine();
+}
+
+void TFahrtDruck::Spaltenkoepfe(int x0, int n) {
+    const bool vmSymbole = !GrundEinstellungen || GrundEinstellungen->PersFahrplanVMSymbole;
+    Schrift(fsItalic, 6);
+    if (n > 1) Text(13 * W(), "Umsteigezeit");
+    TextRechts(40 * W(), "Haltestellen");
+    TextRechts(47 * W(), "Uhrzeit");
+    TextRechts((vmSymbole ? 59 : 56) * W(), "Linie");
+    Text((vmSymbole ? 60 : 57) * W(), "Richtung");
+    Schrift(0, 10);
+    D.X = x0;
+    D.NewLine();
+}
+
+void TFahrtDruck::TeilFahrtDrucken(int x0, int i, const TTeilFahrt& t) {
+    const int n = F.TeilFahrten.Count();
+    const TTeilFahrt* vorher = i > 0 ? F.TeilFahrten.GetItem(i - 1) : nullptr;
+    const bool erste = i == 0;
+    const bool letzte = i == n - 1;
+    const int dauer = HHMMZuMinuten(t.TFZielzeit) - HHMMZuMinuten(t.TFStartzeit);
+    // A footpath without duration at the start or the end shows no times.
+    const bool ohneZeit = t.VMittel() == vmFussweg && dauer == 0 && (erste || letzte);
+
+    // Boarding row.
+    Text(x0, "ab");
+    if (t.TFEinstieg != ' ' && t.TFEinstieg != 0) {
+        Schrift(fsItalic, 8);
+        Text(x0 + 3 * W(), std::string(1, t.TFEinstieg));
+        if (G.Einstiege.find(t.TFEinstieg) == std::string::npos) G.Einstiege += t.TFEinstieg;
+        Schrift(0, 10);
+    }
+    MarkupRechts(40 * W(), StationsText(t, true, erste && F.Start->Kategorie != 1));
+    HaltMarkeDrucken(SymbolX(), HaltMarke(false, false, t.TFAbHB), t.TFAbHB, std::string());
+    if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t.TFStartzeit));
+    if (!vorher || !AufDerselbenFahrt(*vorher, t)) LinieUndRichtung(t, dauer);
+    D.X = x0;
+    D.NewLine();
+
+    Zwischenhalte(x0, t);
+
+    // Alighting row.
+    Text(x0, "an");
+    MarkupRechts(40 * W(), StationsText(t, false, letzte && F.Ziel->Kategorie != 1));
+    HaltMarkeDrucken(SymbolX(), HaltMarke(t.TFAnBedHaltAus, false, t.TFAnHB), t.TFAnHB, std::string());
+    if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t.TFZielzeit));
+    D.X = x0;
+    D.NewLine();
+
+    if (!letzte) Umstieg(x0, t, F.TeilFahrten.GetItem(i + 1));
+    D.X = x0;
+    D.NewLine();
+}
+
+bool TFahrtDruck::AufDerselbenFahrt(const TTeilFahrt& vorher, const TTeilFahrt& t) {
+    return vorher.TFLinie == t.TFLinie && vorher.TFLinienrichtung == t.TFLinienrichtung &&
+           vorher.TFFahrtNr == t.TFFahrtNr && vorher.TFLinFussnote == t.TFLinFussnote &&
+           vorher.TFFussnote == t.TFFussnote && vorher.TFZielWHSt == t.TFStartWHSt;
+}
+
+void TFahrtDruck::Zwischenhalte(int x0, const TTeilFahrt& t) {
+    const TZwischenhalte& zh = t.TFZwischenhalte;
+    for (int k = 0; k < zh.Count(); ++k) {
+        EreignissePumpen();
+        const TZwischenhalt& z = *zh.GetItem(k);
+        // The arrival and departure rows of one stop say so; other stops hang on a line.
+        const bool an = k + 1 < zh.Count() && zh.GetItem(k + 1)->ZHWHSt == z.ZHWHSt;
+        const bool ab = k > 0 && zh.GetItem(k - 1)->ZHWHSt == z.ZHWHSt;
+        if (an || ab) {
+            Text(x0, an ? "an" : "ab");
+        } else {
+            C().MoveTo(x0 + W(), D.Y - FahrtRund(0.66 * H()));
+            C().LineTo(x0 + W(), D.Y + FahrtRund(0.34 * H()));
+        }
+        std::string text = Symbole(Kurzname(t.VMittel(), z.ZHWHSt));
+        const std::int32_t fn = HStAttributFussnote(z.ZHHStAttr);
+        if (fn > 0) text += " " + FussnotenMarke(fn);
+        MarkupRechts(40 * W(), text);
+        const THaltMarke marke = HaltMarke(z.ZHBedarfHaltAus, z.ZHFahrzeugWechsel, z.ZHHStByte);
+        HaltMarkeDrucken(SymbolX(), marke, z.ZHHStByte, z.ZHFahrzeugWechselText);
+        TextRechts(50 * W(), Uhrzeit(z.ZHZeit));
+        D.X = x0;
+        D.NewLine();
+    }
+}
+
+void TFahrtDruck::Umstieg(int x0, const TTeilFahrt& t, const TTeilFahrt* naechste) {
+    if (!naechste || (HHMMZuMinuten(naechste->TFStartzeit) <= HHMMZuMinuten(t.TFZielzeit) &&
+                      naechste->TFKnappHinweis == 0))
+        return;
+    std::string text = DauerZuText(HHMMDifferenz(naechste->TFStartzeit, t.TFZielzeit));
+    if (naechste->TFKnappHinweis == TTeilFahrt::KnappGenau) {
+        text += " #BBB!#bbb";
+        G.Knapp1 = true;
+    } else if (naechste->TFKnappHinweis == TTeilFahrt::KnappZuKurz) {
+        text += " #BBB!!#bbb";
+        G.Knapp2 = true;
+    }
+    Markup(x0 + 5 * W(), text);
+}
+
 void TFahrtDruck::Legende() {
     const int x = D.X;
     for (int k = 0; k < Fussnoten.Count() && k < kFahrtLegendeFussnoten; ++k) {
@@ -393,52 +424,22 @@ void TFahrtDruck::Legende() {
         Markup(x + 2 * W(), " " + text);
         D.NewLine();
     }
-    auto hinweis = [&](int symbol, const std::string& text, bool kleiner) {
-        if (kleiner) Schrift(0, 9);
-        Symbol(x, symbol);
-        if (kleiner) Schrift(0, 10);
-        Markup(x + 2 * W(), text);
-        D.NewLine();
-    };
-    if (G.Rufbus) hinweis(kRufbus, std::string(" ") + FahrtHinweise::Rufbus, true);
+    if (G.Rufbus) Hinweis(x, kRufbus, std::string(" ") + FahrtHinweise::Rufbus, true);
     if (G.BedarfAussteigen)
-        hinweis(kBedarfAussteigen, " Bedienung nur bei Bedarf zum Aussteigen. Haltewunsch dem Fahrer mitteilen.",
-                false);
-    if (G.Bedarfshalt) hinweis(kBedarfshalt, std::string(" ") + FahrtHinweise::Bedarfshalt, false);
+        Hinweis(x, kBedarfAussteigen,
+                " Bedienung nur bei Bedarf zum Aussteigen. Haltewunsch dem Fahrer mitteilen.", false);
+    if (G.Bedarfshalt) Hinweis(x, kBedarfshalt, std::string(" ") + FahrtHinweise::Bedarfshalt, false);
     if (G.Fahrzeugwechsel) {
         std::vector<std::string> texte;
         for (const std::string& t : G.FahrzeugwechselTexte)
             if (std::find(texte.begin(), texte.end(), t) == texte.end()) texte.push_back(t);
         for (const std::string& t : texte)
-            hinweis(kFahrzeugwechsel,
-                    " " + (t.empty() ? std::string(FahrtHinweise::Fahrzeugwechsel) : t), false);
+            Hinweis(x, kFahrzeugwechsel, " " + (t.empty() ? std::string(FahrtHinweise::Fahrzeugwechsel) : t),
+                    false);
     }
-    if (!G.Einstiege.empty()) {
-        std::string buchstaben;
-        std::string worte;
-        for (const char b : std::string("VMH")) {
-            if (G.Einstiege.find(b) == std::string::npos) continue;
-            if (!buchstaben.empty()) {
-                buchstaben += "/";
-                worte += " / ";
-            }
-            buchstaben += b;
-            worte += b == 'V' ? "Vorne" : b == 'M' ? "In der Mitte" : "Hinten";
-        }
-        Schrift(fsItalic, 8);
-        Text(x, buchstaben);
-        const int abstand = std::max(C().TextWidth(buchstaben + " "), 2 * W());
-        Schrift(0, 10);
-        Text(x + abstand, " " + worte + " einsteigen für kurzen Weg beim nächsten Umsteigen.");
-        D.NewLine();
-    }
-    auto zeile = [&](const std::string& zeichen, const std::string& text) {
-        Markup(x, zeichen);
-        Markup(x + 2 * W(), text);
-        D.NewLine();
-    };
-    if (G.Knapp1) zeile(" #BBB!#bbb", std::string(" ") + FahrtHinweise::KnappeUmsteigezeit + ".");
-    if (G.Knapp2) zeile(" #BBB!!#bbb", " #BBBSehr knappe Umsteigezeit,#bbb viel Glück!");
+    if (!G.Einstiege.empty()) Einstiegshinweis(x);
+    if (G.Knapp1) Zeichenzeile(x, " #BBB!#bbb", std::string(" ") + FahrtHinweise::KnappeUmsteigezeit + ".");
+    if (G.Knapp2) Zeichenzeile(x, " #BBB!!#bbb", " #BBBSehr knappe Umsteigezeit,#bbb viel Glück!");
     if (G.Abfahrtsbereich) {
         Markup(x, BuchstabeSymbolText(G.Abfahrtsbereich) + " Abfahrtsbereich");
         D.NewLine();
@@ -447,8 +448,41 @@ void TFahrtDruck::Legende() {
         Text(x, FahrtHinweise::Gleise);
         D.NewLine();
     }
-    if (G.Fahrrad)
-        hinweis(kFahrtFahrrad, std::string(" ") + FahrtHinweise::Fahrrad, true);
+    if (G.Fahrrad) Hinweis(x, kFahrtFahrrad, std::string(" ") + FahrtHinweise::Fahrrad, true);
+}
+
+void TFahrtDruck::Hinweis(int x, int symbol, const std::string& text, bool kleiner) {
+    if (kleiner) Schrift(0, 9);
+    Symbol(x, symbol);
+    if (kleiner) Schrift(0, 10);
+    Markup(x + 2 * W(), text);
+    D.NewLine();
+}
+
+void TFahrtDruck::Zeichenzeile(int x, const std::string& zeichen, const std::string& text) {
+    Markup(x, zeichen);
+    Markup(x + 2 * W(), text);
+    D.NewLine();
+}
+
+void TFahrtDruck::Einstiegshinweis(int x) {
+    std::string buchstaben;
+    std::string worte;
+    for (const char b : std::string("VMH")) {
+        if (G.Einstiege.find(b) == std::string::npos) continue;
+        if (!buchstaben.empty()) {
+            buchstaben += "/";
+            worte += " / ";
+        }
+        buchstaben += b;
+        worte += b == 'V' ? "Vorne" : b == 'M' ? "In der Mitte" : "Hinten";
+    }
+    Schrift(fsItalic, 8);
+    Text(x, buchstaben);
+    const int abstand = std::max(C().TextWidth(buchstaben + " "), 2 * W());
+    Schrift(0, 10);
+    Text(x + abstand, " " + worte + " einsteigen für kurzen Weg beim nächsten Umsteigen.");
+    D.NewLine();
 }
 
 // A validity code a season or pupil ticket shows its area for, in the fare period p.
@@ -465,44 +499,55 @@ std::string GeltungsText(const TTarifzonenKombinationen& k) {
     return k.Count() == 1 ? " (" + text + ")" : " (z. B. " + text + ")";
 }
 
+// The season ticket's line: its area, with an example of its zones where the fare period shows them.
+std::string ZeitkartenText(const TZeitTarifDaten& z, int p) {
+    std::string text = "Zeitkarte: ";
+    if (static_cast<std::size_t>(z.TarifzonenAnzahl) < GeltungsbereichNamen.size())
+        text += std::string(GeltungsbereichNamen[z.TarifzonenAnzahl]);
+    if (z.TarifzonenKombinationen.Count() > 0 && ZonencodePasst(z.TarifzonenAnzahl, p))
+        text += GeltungsText(z.TarifzonenKombinationen);
+    return text;
+}
+
+// The pupil ticket's line: the zones for the kinds of ticket valid in zones, the districts for one
+// valid in districts.
+std::string SchuelerkartenText(const TSchulerTarifDaten& s, int p) {
+    std::string text = "Schülerkarte:";
+    const int art = s.SchulerkartenArt;
+    const bool zonen = art == 2 || art == 4 || (p > 13 && art == 5);
+    if (s.TarifzonenKombinationen.Count() > 0 && zonen) {
+        text += GeltungsText(s.TarifzonenKombinationen);
+    } else if (s.Kreise.Count() > 0 && art == 3) {
+        std::string kreise;
+        for (int k = 0; k < s.Kreise.Count(); ++k)
+            kreise += (k ? " oder " : "") + std::to_string(s.Kreise.Get(k));
+        text += " (" + kreise + ")";
+    }
+    return text;
+}
+
+void TFahrtDruck::Tarifzeile(int x, const std::string& text, bool markup) {
+    Markup(x, SonderzeichenText(kTarifPunkt));
+    if (markup)
+        Markup(x + 2 * W(), " " + text);
+    else
+        Text(x + 2 * W(), " " + text);
+    D.NewLine();
+}
+
 void TFahrtDruck::Tariflinien() {
     const int x = D.X;
     const int p = GrundEinstellungen ? GrundEinstellungen->TarifPeriode : -1;
-    auto zeile = [&](const std::string& text, bool markup) {
-        Markup(x, SonderzeichenText(kTarifPunkt));
-        if (markup)
-            Markup(x + 2 * W(), " " + text);
-        else
-            Text(x + 2 * W(), " " + text);
-        D.NewLine();
-    };
     const TEinzelTarifDaten& e = F.Tarifdaten.EinzelTarifDaten;
     if (e.Meldung.empty() && e.PreisEUR > 0)
-        zeile("Einzelkarte: " + GleitkommaZuText2(e.PreisEUR) + " " + SonderzeichenText(kFahrtEuro) + ", Kürzel " + e.Tasten +
-                  ", " + e.QDPreisstufen,
-              true);
+        Tarifzeile(x,
+                   "Einzelkarte: " + GleitkommaZuText2(e.PreisEUR) + " " + SonderzeichenText(kFahrtEuro) +
+                       ", Kürzel " + e.Tasten + ", " + e.QDPreisstufen,
+                   true);
     const TZeitTarifDaten& z = F.Tarifdaten.ZeitTarifDaten;
-    if (z.Meldung.empty() && z.Vorhanden()) {
-        std::string text = "Zeitkarte: ";
-        if (static_cast<std::size_t>(z.TarifzonenAnzahl) < GeltungsbereichNamen.size()) text += std::string(GeltungsbereichNamen[z.TarifzonenAnzahl]);
-        if (z.TarifzonenKombinationen.Count() > 0 && ZonencodePasst(z.TarifzonenAnzahl, p))
-            text += GeltungsText(z.TarifzonenKombinationen);
-        zeile(text, false);
-    }
+    if (z.Meldung.empty() && z.Vorhanden()) Tarifzeile(x, ZeitkartenText(z, p), false);
     const TSchulerTarifDaten& s = F.Tarifdaten.SchulerTarifDaten;
-    if (s.Meldung.empty() && s.Vorhanden()) {
-        std::string text = "Schülerkarte:";
-        const int art = s.SchulerkartenArt;
-        if (s.TarifzonenKombinationen.Count() > 0 &&
-            ((p <= 13 && (art == 2 || art == 4)) || (p > 13 && (art == 2 || art == 4 || art == 5)))) {
-            text += GeltungsText(s.TarifzonenKombinationen);
-        } else if (s.Kreise.Count() > 0 && art == 3) {
-            std::string kreise;
-            for (int k = 0; k < s.Kreise.Count(); ++k) kreise += (k ? " oder " : "") + std::to_string(s.Kreise.Get(k));
-            text += " (" + kreise + ")";
-        }
-        zeile(text, false);
-    }
+    if (s.Meldung.empty() && s.Vorhanden()) Tarifzeile(x, SchuelerkartenText(s, p), false);
 }
 
 }  // namespace

@@ -103,230 +103,300 @@ void TFahrtenSammlung::KennungBerechnen() {
 
 void TFahrtenSammlung::Drucken(TPrintData& druck, bool istLetztes) { DruckenMitProtokoll(druck, istLetztes, nullptr); }
 
-void TFahrtenSammlung::DruckenMitProtokoll(TPrintData& d, bool istLetztes, std::vector<TDruckText>* protokoll) {
-    std::vector<const TFahrt*> fahrten;
-    for (int i = 0; i < Fahrten.Count(); ++i)
-        if (Fahrten.GetItem(i) && Fahrten.GetItem(i)->TeilFahrten.Count() > 0) fahrten.push_back(Fahrten.GetItem(i));
-    if (fahrten.empty()) return;
+namespace {
 
-    auto C = [&d]() -> TEnhCanvas& { return *d.CurCanvas; };
-    const int w = d.HUnit;
-    const int h = d.LineHeight;
-    auto schrift = [&](int stil, double punkte) { C().SetFont(d.Druckschrift(), stil, punkte); };
-    auto merken = [&](int x, int y, const std::string& text) {
-        if (protokoll) protokoll->push_back({d.PageNo, x, y, text});
-    };
-    auto text = [&](int x, const std::string& t) {
-        C().SetTextAlign(TA_BASELINE | TA_LEFT);
-        C().TextOut(x, d.Y, t);
-        merken(x, d.Y, t);
-    };
-    auto markup = [&](int x, const std::string& t) {
-        C().SetTextAlign(TA_BASELINE | TA_LEFT);
-        C().EnhTextOut(x, d.Y, t);
-        merken(x, d.Y, t);
-    };
-    auto rechts = [&](int x, const std::string& t) { text(x - C().TextWidth(t), t); };
-    auto mitte = [&](int x, const std::string& t) { text(x - C().TextWidth(t) / 2, t); };
-    const bool din = GrundEinstellungen && GrundEinstellungen->UhrzeitNachDIN5008;
-    auto uhrzeit = [din](int hhmm) { return UhrzeitZuText(hhmm, false, din); };
+// Where a journey's column of the table has got to: the last row it used (from 1, 0 before the first),
+// joined to the next one it uses by a line where rows lie between them.
+struct TSpaltenLauf {
+    const std::vector<TSammlungsZeile>& Zeilen;
+    int Pos;  // the x of the joining line
+    int Top;  // the y of the first row
+    int H;    // the row height
+    int Q = 0;
 
-    C().SetTextAlign(TA_BASELINE);
-    const int x0 = d.X;
-    if (d.FrameBottom - d.Y < kSammlungMindestZeilen * h) d.NewPage();
-
-    bool gleicherTag = true;
-    bool nacht = false;
-    bool nachtbeginn = false;
-    for (std::size_t i = 0; i < fahrten.size(); ++i) {
-        const TFahrtDaten& a = fahrten[i]->FahrtDaten;
-        if (i > 0) {
-            const TFahrtDaten& v = fahrten[i - 1]->FahrtDaten;
-            gleicherTag = gleicherTag && a.VTagV == v.VTagV && a.VTag == v.VTag && a.FTag == v.FTag;
+    // The row of the name after the last one used; 0 (with the message) when there is none.
+    int Suchen(const std::string& name, const char* fehler) const {
+        for (int r = Q + 1; r <= static_cast<int>(Zeilen.size()); ++r)
+            if (Zeilen[static_cast<std::size_t>(r - 1)].Name == name) return r;
+        MyMessageDlg(fehler, mdFehler, Knopf(mbOK), 0);
+        return 0;
+    }
+    void Verbinden(TEnhCanvas& c, int r) {
+        if (r - Q > 1) {
+            c.MoveTo(Pos, Top + Q * H + H / 5);
+            c.LineTo(Pos, Top + (r - 1) * H + H / 5);
         }
-        nacht = nacht || fahrten[i]->EndetNachMitternacht();
-        nachtbeginn = nachtbeginn || fahrten[i]->BeginntInDerNacht();
+        Q = r;
+    }
+};
+
+// The printout of a collection of journeys: a heading with the places and the day, a table with the
+// stops of all journeys down its side and a column per journey (its line where it boards, a mark where
+// it alights), in blocks of as many columns as fit across the page, and the legend.
+class TSammlungsDruck {
+public:
+    TSammlungsDruck(const std::vector<const TFahrt*>& fahrten, bool mitAbfahrtszeiten, TPrintData& d,
+                    std::vector<TDruckText>* protokoll)
+        : F(fahrten),
+          MitAbfahrtszeiten(mitAbfahrtszeiten),
+          D(d),
+          Protokoll(protokoll),
+          W(d.HUnit),
+          H(d.LineHeight),
+          Din(GrundEinstellungen && GrundEinstellungen->UhrzeitNachDIN5008) {}
+
+    void Drucken(bool istLetztes) {
+        C().SetTextAlign(TA_BASELINE);
+        X0 = D.X;
+        if (D.FrameBottom - D.Y < kSammlungMindestZeilen * H) D.NewPage();
+        Kopf();
+        FussnotenSammeln();
+
+        // Column widths.
+        Schrift(0, 8);
+        S = C().TextWidth(kMusterName);
+        Schrift(fsBold, 8);
+        Spalte = std::max(1, C().TextWidth(MitAbfahrtszeiten ? " 00.00 xxxxiO" : " 00.00O"));
+        Schrift(0, 8);
+        const int k = std::max(1, (D.FrameRight - D.FrameLeft - S - 4 * W) / Spalte);
+        const int anzahl = static_cast<int>(F.size());
+        const int bloecke = (anzahl - 1) / k + 1;
+        for (int b = 0; b < bloecke; ++b) Block(b * k, std::min(anzahl - 1, b * k + k - 1), b + 1 < bloecke);
+
+        Legende();
+        // The common ending.
+        D.Y -= SammlungRund(0.66 * H);
+        const int linie = D.Y;
+        C().MoveTo(D.FrameLeft, linie);
+        C().LineTo(D.FrameRight, linie);
+        D.Y += H;
+        if (istLetztes) {
+            D.FrameBottom = linie;
+            D.DrawPageFrame(false);
+        }
     }
 
-    // Heading.
-    schrift(fsBold, 10);
-    bool gleicheOrte = true;
-    for (const TFahrt* f : fahrten)
-        gleicheOrte = gleicheOrte && FahrtOrtsText(*f, true, false) == FahrtOrtsText(*fahrten[0], true, false) &&
-                      FahrtOrtsText(*f, false, false) == FahrtOrtsText(*fahrten[0], false, false);
-    const std::string kopf = gleicheOrte ? FahrtOrtsText(*fahrten[0], true, d.ToPrinter()) + " " +
-                                               SonderzeichenText(kSammlungPfeil) + " " +
-                                               FahrtOrtsText(*fahrten[0], false, d.ToPrinter())
-                                         : std::string("Fahrtensammlung");
-    markup(d.X, kopf);
-    const int kopfBreite = C().EnhTextWidth(kopf);
-    schrift(0, 10);
-    const std::string tag = gleicherTag ? FahrtTagText(*fahrten[0], nacht, nachtbeginn) : "verschiedene Tage";
-    if (d.FrameRight - d.FrameLeft < C().TextWidth(tag) + w + kopfBreite) d.Y += h;
-    rechts(d.FrameRight - w, tag);
-    d.X = x0;
-    d.NewLine();
-    d.NewLine();
+private:
+    TEnhCanvas& C() const { return *D.CurCanvas; }
+    void Schrift(int stil, double punkte) const { C().SetFont(D.Druckschrift(), stil, punkte); }
+    void Merken(int x, int y, const std::string& text) const {
+        if (Protokoll) Protokoll->push_back({D.PageNo, x, y, text});
+    }
+    void Text(int x, const std::string& t) const {
+        C().SetTextAlign(TA_BASELINE | TA_LEFT);
+        C().TextOut(x, D.Y, t);
+        Merken(x, D.Y, t);
+    }
+    void Markup(int x, const std::string& t) const {
+        C().SetTextAlign(TA_BASELINE | TA_LEFT);
+        C().EnhTextOut(x, D.Y, t);
+        Merken(x, D.Y, t);
+    }
+    void Rechts(int x, const std::string& t) const { Text(x - C().TextWidth(t), t); }
+    void Mitte(int x, const std::string& t) const { Text(x - C().TextWidth(t) / 2, t); }
+    std::string Uhrzeit(int hhmm) const { return UhrzeitZuText(hhmm, false, Din); }
+    int Mittelpunkt(int m) const { return X0 + S + W + m * Spalte + Spalte / 2; }
 
-    // Footnotes of all journeys.
-    TIntegerList fussnoten;
-    for (const TFahrt* f : fahrten)
-        for (int k = 0; k < f->TeilFahrten.Count(); ++k) {
-            const TTeilFahrt& t = *f->TeilFahrten.GetItem(k);
-            for (std::int32_t fn : {t.TFLinFussnote, t.TFFussnote, static_cast<std::int32_t>(t.TFFahrtAttribute.FussnoteFA)})
-                if (fn != 0) fussnoten.AddUnique(fn);
+    // The day of all journeys, or that they run on different days.
+    std::string TagText() const {
+        bool gleicherTag = true;
+        bool nacht = false;
+        bool nachtbeginn = false;
+        for (std::size_t i = 0; i < F.size(); ++i) {
+            const TFahrtDaten& a = F[i]->FahrtDaten;
+            if (i > 0) {
+                const TFahrtDaten& v = F[i - 1]->FahrtDaten;
+                gleicherTag = gleicherTag && a.VTagV == v.VTagV && a.VTag == v.VTag && a.FTag == v.FTag;
+            }
+            nacht = nacht || F[i]->EndetNachMitternacht();
+            nachtbeginn = nachtbeginn || F[i]->BeginntInDerNacht();
         }
-    auto marken = [&](const TTeilFahrt& t) {
+        return gleicherTag ? FahrtTagText(*F[0], nacht, nachtbeginn) : "verschiedene Tage";
+    }
+
+    // The places of the journeys when they all share them, else "Fahrtensammlung"; the day on the right.
+    void Kopf() {
+        Schrift(fsBold, 10);
+        bool gleicheOrte = true;
+        for (const TFahrt* f : F)
+            gleicheOrte = gleicheOrte &&
+                          FahrtOrtsText(*f, true, false) == FahrtOrtsText(*F[0], true, false) &&
+                          FahrtOrtsText(*f, false, false) == FahrtOrtsText(*F[0], false, false);
+        const std::string kopf = gleicheOrte ? FahrtOrtsText(*F[0], true, D.ToPrinter()) + " " +
+                                                   SonderzeichenText(kSammlungPfeil) + " " +
+                                                   FahrtOrtsText(*F[0], false, D.ToPrinter())
+                                             : std::string("Fahrtensammlung");
+        Markup(D.X, kopf);
+        const int kopfBreite = C().EnhTextWidth(kopf);
+        Schrift(0, 10);
+        const std::string tag = TagText();
+        if (D.FrameRight - D.FrameLeft < C().TextWidth(tag) + W + kopfBreite) D.Y += H;
+        Rechts(D.FrameRight - W, tag);
+        D.X = X0;
+        D.NewLine();
+        D.NewLine();
+    }
+
+    // The footnotes of all journeys, numbered in the order met.
+    void FussnotenSammeln() {
+        for (const TFahrt* f : F)
+            for (int k = 0; k < f->TeilFahrten.Count(); ++k)
+                for (std::int32_t fn : FussnotenDerTeilFahrt(*f->TeilFahrten.GetItem(k)))
+                    if (fn != 0) Fussnoten.AddUnique(fn);
+    }
+    static std::array<std::int32_t, 3> FussnotenDerTeilFahrt(const TTeilFahrt& t) {
+        return {t.TFLinFussnote, t.TFFussnote, static_cast<std::int32_t>(t.TFFahrtAttribute.FussnoteFA)};
+    }
+    std::string Marken(const TTeilFahrt& t) const {
         std::string m;
-        for (std::int32_t fn : {t.TFLinFussnote, t.TFFussnote, static_cast<std::int32_t>(t.TFFahrtAttribute.FussnoteFA)})
-            if (fn != 0) m += " " + NummerSymbolText(fussnoten.IndexOf(fn) + 1);
+        for (std::int32_t fn : FussnotenDerTeilFahrt(t))
+            if (fn != 0) m += " " + NummerSymbolText(Fussnoten.IndexOf(fn) + 1);
         return m;
-    };
+    }
 
-    // Column widths.
-    schrift(0, 8);
-    const int s = C().TextWidth(kMusterName);
-    schrift(fsBold, 8);
-    const int c = std::max(1, C().TextWidth(MitAbfahrtszeiten ? " 00.00 xxxxiO" : " 00.00O"));
-    schrift(0, 8);
-    const int k = std::max(1, (d.FrameRight - d.FrameLeft - s - 4 * w) / c);
-    const int anzahl = static_cast<int>(fahrten.size());
-    const int bloecke = (anzahl - 1) / k + 1;
-
-    for (int b = 0; b < bloecke; ++b) {
-        const int j0 = b * k;
-        const int j1 = std::min(anzahl - 1, j0 + k - 1);
+    // The journeys j0 to j1: departure times, the stops with a column per journey, arrival and travel
+    // times; a dotted line when more blocks follow.
+    void Block(int j0, int j1, bool weitere) {
         std::vector<std::vector<TSammlungsZeile>> eigene;
-        for (int j = j0; j <= j1; ++j) eigene.push_back(TSammlungsNamen(*fahrten[static_cast<std::size_t>(j)], d.ToPrinter()).Zeilen());
+        for (int j = j0; j <= j1; ++j)
+            eigene.push_back(TSammlungsNamen(*F[static_cast<std::size_t>(j)], D.ToPrinter()).Zeilen());
         const std::vector<TSammlungsZeile> zeilen = SammlungsZeilen(eigene);
         const int n = static_cast<int>(zeilen.size());
 
-        if (d.FrameBottom - d.Y < (n + fussnoten.Count() + 5) * h) d.NewPage();
-        auto mittelpunkt = [&](int m) { return x0 + s + w + m * c + c / 2; };
-
-        schrift(fsBold, 8);
-        rechts(x0 + s, "Abfahrtszeiten");
+        if (D.FrameBottom - D.Y < (n + Fussnoten.Count() + 5) * H) D.NewPage();
+        Schrift(fsBold, 8);
+        Rechts(X0 + S, "Abfahrtszeiten");
         for (int j = j0; j <= j1; ++j)
-            mitte(mittelpunkt(j - j0), uhrzeit(fahrten[static_cast<std::size_t>(j)]->TeilFahrten.First()->TFStartzeit));
-        schrift(0, 8);
-        d.NewLine();
-        d.Y += h / 4;
-        const int top = d.Y;
+            Mitte(Mittelpunkt(j - j0),
+                  Uhrzeit(F[static_cast<std::size_t>(j)]->TeilFahrten.First()->TFStartzeit));
+        Schrift(0, 8);
+        D.NewLine();
+        D.Y += H / 4;
+        const int top = D.Y;
         for (const TSammlungsZeile& z : zeilen) {
-            const std::string name = C().TruncateEnhText(z.Name, s, true);
-            markup(x0 + s - C().EnhTextWidth(name), name);
-            d.NewLine();
+            const std::string name = C().TruncateEnhText(z.Name, S, true);
+            Markup(X0 + S - C().EnhTextWidth(name), name);
+            D.NewLine();
         }
-
-        for (int j = j0; j <= j1; ++j) {
-            const TFahrt& f = *fahrten[static_cast<std::size_t>(j)];
-            const TSammlungsNamen namen(f, d.ToPrinter());
-            const int m = mittelpunkt(j - j0);
-            schrift(0, 8);
-            const int pos = MitAbfahrtszeiten ? m - (C().TextWidth("0") / 4) * 4 : m;
-            int q = 0;  // the last used row, from 1
-            auto zeileSuchen = [&](const std::string& name, const char* fehler) {
-                for (int r = q + 1; r <= n; ++r)
-                    if (zeilen[static_cast<std::size_t>(r - 1)].Name == name) return r;
-                MyMessageDlg(fehler, mdFehler, Knopf(mbOK), 0);
-                return 0;
-            };
-            auto verbinden = [&](int r) {
-                if (r - q > 1) {
-                    C().MoveTo(pos, top + q * h + h / 5);
-                    C().LineTo(pos, top + (r - 1) * h + h / 5);
-                }
-                q = r;
-            };
-            for (int i = 0; i < f.TeilFahrten.Count(); ++i) {
-                const TTeilFahrt& t = *f.TeilFahrten.GetItem(i);
-                const int r = zeileSuchen(namen.Name(i, true), "TeilFahrtStartName fehlt in Ortsnamen.");
-                if (r > 0) {
-                    verbinden(r);
-                    const int y = top + (r - 1) * h;
-                    const bool fuss = t.VMittel() == vmFussweg;
-                    schrift(fuss ? fsItalic : 0, 8);
-                    const std::string linie = fuss ? std::string("Fuß") : t.TFLinie_Wahr;
-                    const int breite = C().TextWidth(linie);
-                    const int xl = MitAbfahrtszeiten ? m - breite : m - breite / 2;
-                    C().SetTextAlign(TA_BASELINE | TA_LEFT);
-                    C().TextOut(xl, y, linie);
-                    merken(xl, y, linie);
-                    int xe = xl + breite;
-                    schrift(0, 8);
-                    if (MitAbfahrtszeiten && !(fuss && t.TFStartzeit == t.TFZielzeit)) {
-                        schrift(0, 7);
-                        const std::string zeit = "(" + uhrzeit(t.TFStartzeit) + ")";
-                        C().TextOut(m, y, zeit);
-                        merken(m, y, zeit);
-                        xe = m + C().TextWidth(zeit);
-                        schrift(0, 8);
-                    }
-                    const std::string fm = marken(t);
-                    if (!fm.empty()) {
-                        C().EnhTextOut(xe, y, fm);
-                        merken(xe, y, fm);
-                    }
-                }
-                if (!namen.ZielZeile(i)) continue;
-                const int ra = zeileSuchen(namen.Name(i, false), "TeilFahrtZielName fehlt in Ortsnamen.");
-                if (ra > 0) {
-                    verbinden(ra);
-                    schrift(0, 7);
-                    const std::string sym = SonderzeichenText(kAussteigen);
-                    const int y = top + (ra - 1) * h;
-                    const int xs = pos - C().EnhTextWidth(sym) / 2;
-                    C().SetTextAlign(TA_BASELINE | TA_LEFT);
-                    C().EnhTextOut(xs, y, sym);
-                    merken(xs, y, sym);
-                    schrift(0, 8);
-                }
-            }
-        }
-
-        d.Y = top + n * h + h / 4;
-        schrift(fsBold, 8);
-        rechts(x0 + s, "Ankunftszeiten");
         for (int j = j0; j <= j1; ++j)
-            mitte(mittelpunkt(j - j0), uhrzeit(fahrten[static_cast<std::size_t>(j)]->TeilFahrten.Last()->TFZielzeit));
-        schrift(0, 8);
-        d.NewLine();
-        rechts(x0 + s, "Fahrzeiten");
+            FahrtSpalte(*F[static_cast<std::size_t>(j)], Mittelpunkt(j - j0), zeilen, top);
+
+        D.Y = top + n * H + H / 4;
+        Schrift(fsBold, 8);
+        Rechts(X0 + S, "Ankunftszeiten");
         for (int j = j0; j <= j1; ++j)
-            mitte(mittelpunkt(j - j0), HHMMZuText(fahrten[static_cast<std::size_t>(j)]->FahrtDaten.Fahrzeit));
-        d.Y += h / 2;
-        if (b + 1 < bloecke) {
+            Mitte(Mittelpunkt(j - j0),
+                  Uhrzeit(F[static_cast<std::size_t>(j)]->TeilFahrten.Last()->TFZielzeit));
+        Schrift(0, 8);
+        D.NewLine();
+        Rechts(X0 + S, "Fahrzeiten");
+        for (int j = j0; j <= j1; ++j)
+            Mitte(Mittelpunkt(j - j0), HHMMZuText(F[static_cast<std::size_t>(j)]->FahrtDaten.Fahrzeit));
+        D.Y += H / 2;
+        if (weitere) {
             const TPen alt = C().Pen();
             C().Pen().Style = psDot;
-            C().MoveTo(d.FrameLeft, d.Y);
-            C().LineTo(d.FrameRight, d.Y);
+            C().MoveTo(D.FrameLeft, D.Y);
+            C().LineTo(D.FrameRight, D.Y);
             C().Pen() = alt;
         }
-        d.NewLine();
+        D.NewLine();
     }
 
-    // Legend.
-    const int x = d.X;
-    schrift(0, 7);
-    markup(x, SonderzeichenText(kAussteigen));
-    schrift(0, 8);
-    text(x + 2 * w, " hier aussteigen");
-    d.NewLine();
-    for (int i = 0; i < fussnoten.Count() && i < kSammlungLegende; ++i) {
-        markup(x, NummerSymbolText(i + 1));
-        const TFussnote* fn = ::Fussnoten ? ::Fussnoten->FindFussnote(fussnoten.Get(i)) : nullptr;
-        markup(x + 2 * w, fn ? GedankenstricheSetzen(fn->GetSpecTextOderText()) : std::string());
-        d.NewLine();
+    // The column of one journey centred at m: per leg its line at the boarding row and the alighting
+    // mark at the alighting row where that row is printed, the rows between joined by a line.
+    void FahrtSpalte(const TFahrt& f, int m, const std::vector<TSammlungsZeile>& zeilen, int top) {
+        const TSammlungsNamen namen(f, D.ToPrinter());
+        Schrift(0, 8);
+        TSpaltenLauf lauf{zeilen, MitAbfahrtszeiten ? m - (C().TextWidth("0") / 4) * 4 : m, top, H};
+        for (int i = 0; i < f.TeilFahrten.Count(); ++i) {
+            const TTeilFahrt& t = *f.TeilFahrten.GetItem(i);
+            const int r = lauf.Suchen(namen.Name(i, true), "TeilFahrtStartName fehlt in Ortsnamen.");
+            if (r > 0) {
+                lauf.Verbinden(C(), r);
+                LinieDrucken(t, m, top + (r - 1) * H);
+            }
+            if (!namen.ZielZeile(i)) continue;
+            const int ra = lauf.Suchen(namen.Name(i, false), "TeilFahrtZielName fehlt in Ortsnamen.");
+            if (ra > 0) {
+                lauf.Verbinden(C(), ra);
+                AussteigenDrucken(lauf.Pos, top + (ra - 1) * H);
+            }
+        }
+    }
+    // The leg's line (a footpath in italics), its departure time when the printout shows them, and the
+    // marks of its footnotes.
+    void LinieDrucken(const TTeilFahrt& t, int m, int y) {
+        const bool fuss = t.VMittel() == vmFussweg;
+        Schrift(fuss ? fsItalic : 0, 8);
+        const std::string linie = fuss ? std::string("Fuß") : t.TFLinie_Wahr;
+        const int breite = C().TextWidth(linie);
+        const int xl = MitAbfahrtszeiten ? m - breite : m - breite / 2;
+        C().SetTextAlign(TA_BASELINE | TA_LEFT);
+        C().TextOut(xl, y, linie);
+        Merken(xl, y, linie);
+        int xe = xl + breite;
+        Schrift(0, 8);
+        if (MitAbfahrtszeiten && !(fuss && t.TFStartzeit == t.TFZielzeit)) {
+            Schrift(0, 7);
+            const std::string zeit = "(" + Uhrzeit(t.TFStartzeit) + ")";
+            C().TextOut(m, y, zeit);
+            Merken(m, y, zeit);
+            xe = m + C().TextWidth(zeit);
+            Schrift(0, 8);
+        }
+        const std::string fm = Marken(t);
+        if (!fm.empty()) {
+            C().EnhTextOut(xe, y, fm);
+            Merken(xe, y, fm);
+        }
+    }
+    void AussteigenDrucken(int pos, int y) {
+        Schrift(0, 7);
+        const std::string sym = SonderzeichenText(kAussteigen);
+        const int xs = pos - C().EnhTextWidth(sym) / 2;
+        C().SetTextAlign(TA_BASELINE | TA_LEFT);
+        C().EnhTextOut(xs, y, sym);
+        Merken(xs, y, sym);
+        Schrift(0, 8);
     }
 
-    // The common ending.
-    d.Y -= SammlungRund(0.66 * h);
-    const int linie = d.Y;
-    C().MoveTo(d.FrameLeft, linie);
-    C().LineTo(d.FrameRight, linie);
-    d.Y += h;
-    if (istLetztes) {
-        d.FrameBottom = linie;
-        d.DrawPageFrame(false);
+    void Legende() {
+        const int x = D.X;
+        Schrift(0, 7);
+        Markup(x, SonderzeichenText(kAussteigen));
+        Schrift(0, 8);
+        Text(x + 2 * W, " hier aussteigen");
+        D.NewLine();
+        for (int i = 0; i < Fussnoten.Count() && i < kSammlungLegende; ++i) {
+            Markup(x, NummerSymbolText(i + 1));
+            const TFussnote* fn = ::Fussnoten ? ::Fussnoten->FindFussnote(Fussnoten.Get(i)) : nullptr;
+            Markup(x + 2 * W, fn ? GedankenstricheSetzen(fn->GetSpecTextOderText()) : std::string());
+            D.NewLine();
+        }
     }
+
+    const std::vector<const TFahrt*>& F;
+    const bool MitAbfahrtszeiten;
+    TPrintData& D;
+    std::vector<TDruckText>* Protokoll;
+    const int W;
+    const int H;
+    const bool Din;
+    int X0 = 0;
+    int S = 0;       // the width of the stop column
+    int Spalte = 0;  // the width of a journey's column
+    TIntegerList Fussnoten;
+};
+
+}  // namespace
+
+void TFahrtenSammlung::DruckenMitProtokoll(TPrintData& d, bool istLetztes,
+                                           std::vector<TDruckText>* protokoll) {
+    std::vector<const TFahrt*> fahrten;
+    for (int i = 0; i < Fahrten.Count(); ++i)
+        if (Fahrten.GetItem(i) && Fahrten.GetItem(i)->TeilFahrten.Count() > 0)
+            fahrten.push_back(Fahrten.GetItem(i));
+    if (fahrten.empty()) return;
+    TSammlungsDruck(fahrten, MitAbfahrtszeiten, d, protokoll).Drucken(istLetztes);
 }

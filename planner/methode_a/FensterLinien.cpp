@@ -13,14 +13,19 @@ TSuchFenster SuchFenster(const TFahrtwunsch& wunsch) {
     return {stunde, std::min(3200, (zeit + 500) / 100 * 100)};
 }
 
+TLinienFrage FensterFrage(const TFahrtwunsch& wunsch) {
+    const TSuchFenster fenster = SuchFenster(wunsch);
+    // The request decides its night by its own rule (an arrival search up to 18:00 takes the night before).
+    return {.Von = fenster.Von,
+            .Bis = fenster.Bis,
+            .Wunsche = wunsch.Sonderwunsche.get(),
+            .VTag = wunsch.Fahrttag.VTag,
+            .NachtVorVTag = wunsch.Fahrttag.VTagVornacht,
+            .NachtNachVTag = wunsch.Fahrttag.VTagFolgenacht,
+            .NachtVorher = wunsch.NachtVorher()};
+}
+
 void LinienImSuchFenster(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, std::int32_t hst,
                          TMyStringList& liste) {
-    const TSuchFenster fenster = SuchFenster(wunsch);
-    // LinienAnHaltestelle takes the night before for a time up to 12:00 and the night after for a later
-    // one; the request decides its night by its own rule (an arrival search up to 18:00 takes the night
-    // before), so the time handed on stands for that choice.
-    const int nachtZeit = wunsch.NachtVorher() ? 0 : 2400;
-    LinienAnHaltestelle(umgebung, hst, fenster.Von, fenster.Bis, liste, wunsch.Sonderwunsche.get(), false,
-                        wunsch.Fahrttag.VTagFolgenacht, wunsch.Fahrttag.VTag, wunsch.Fahrttag.VTagVornacht,
-                        nachtZeit);
+    LinienAnHaltestelle(umgebung, hst, FensterFrage(wunsch), liste);
 }

@@ -8,6 +8,8 @@
 // of the reference's journeys.
 #include <cstdint>
 
+#include "planner/verkettung/Fahrtsuche.h"
+
 class TFahrtwunsch;
 class TMyStringList;
 struct TPlanerUmgebung;
@@ -20,6 +22,10 @@ struct TSuchFenster {
 
 // Method A's window for the request (its first time and kind).
 TSuchFenster SuchFenster(const TFahrtwunsch& wunsch);
+
+// What LinienAnHaltestelle is asked for the lines method A may board at a stop under the request
+// (SuchFenster, with the request's night).
+TLinienFrage FensterFrage(const TFahrtwunsch& wunsch);
 
 // Empties the list and adds the lines method A may board at the stop under the request (LinienAnHaltestelle
 // over SuchFenster, with the request's night).

@@ -12,6 +12,7 @@
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/methode_a/FensterLinien.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
@@ -85,259 +86,298 @@ void TUmsteigeknoten::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel
     schlussel2 = Schatzung2;
 }
 
-AStern::TNodeList TUmsteigeknoten::Successors() {
-    AStern::TNodeList ergebnis;
-    TVerbindungssuche& s = *Suche;
-    if (HSt == 0 || !s.Umgebung.Gesamtfahrplan) return ergebnis;
-    const bool ankunft = s.Ankunftssuche();
-    const TSonderwunsche* wunsche = s.Fahrtwunsch.Sonderwunsche.get();
-    const std::int32_t uberHSt = s.Fahrtwunsch.UberHSt;
-    const std::int32_t startHSt = OrtHSt(s.Fahrtwunsch.Start);
-    const std::string eigeneLinie = LinieOhneRichtung(Linie);
-    // The group this node allows to board, as a text number of the search.
-    const int erlaubtNr = Vorganger ? s.TextNr(Kontext.substr(0, Kontext.find('~'))) : -1;
-    const bool kontextMitFahrt = !Kontext.empty() && Kontext.front() == '$';
+// ---- the successors of a node ------------------------------------------------------------------------
 
-    // Whether a stop occurs on the path to this node without the via stop in between.
-    auto schonBesucht = [&](std::int32_t hst) {
-        for (AStern::TNode* k = this; k; k = k->Vorganger) {
-            const auto* u = static_cast<TUmsteigeknoten*>(k);
-            if (uberHSt != 0 && u->HSt == uberHSt) return false;
-            if (u->HSt == hst) return true;
-        }
-        return false;
-    };
-    bool uberDavor = false;  // a proper ancestor is at the via stop
-    for (AStern::TNode* k = Vorganger; k; k = k->Vorganger)
-        if (uberHSt != 0 && static_cast<TUmsteigeknoten*>(k)->HSt == uberHSt) uberDavor = true;
+// One expansion of a node: every node stop that an allowed line reaches from the node's stop by one
+// ride, on the first usable trip, once for each group that may be boarded there. A ride is a trip from
+// the table's sorted rows, the one trip of a footpath, a night bus's trip in its half of the night, or
+// the trip that led to the via stop riding on. Searching backwards the rides run the other way: they
+// alight at the node's stop and board before it, at the latest usable trip.
+class TVerbindungssuche::TNachfolgerBildung {
+public:
+    TNachfolgerBildung(TUmsteigeknoten& knoten, AStern::TNodeList& ergebnis)
+        : K(knoten),
+          S(*knoten.Suche),
+          Ergebnis(ergebnis),
+          Ankunft(S.Ankunftssuche()),
+          Wunsche(S.Fahrtwunsch.Sonderwunsche.get()),
+          UberHSt(S.Fahrtwunsch.UberHSt),
+          EigeneLinie(LinieOhneRichtung(knoten.Linie)),
+          ErlaubtNr(knoten.Vorganger ? S.ErlaubtNr(knoten.KontextNr) : -1),
+          Uber(UberHSt == 0 || knoten.HSt == UberHSt || UberUnterVorgaengern()) {}
 
-    for (const TVerbindungssuche::TLinieAnHSt& linieAn : s.LinienAn(HSt)) {
-        const int vm = linieAn.VMittel;
-        if (wunsche) {
-            if (!ankunft && HSt == startHSt && wunsche->NurUSARAmAnfang && !IstSchiene(vm)) continue;
-            if (wunsche->KeinUmstiegInnerhalbBusSchiff && !Linie.empty() && !IstSchiene(VMittel) &&
-                !IstSchiene(vm) && linieAn.Linie != eigeneLinie)
-                continue;
-        }
-        if (!Linie.empty() && s.Umgebung.ExplizitUmsteigen &&
-            !s.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(HSt, eigeneLinie, linieAn.Linie))
-            continue;
-
-        for (TVerbindungssuche::TPlanEintrag* planEintrag : linieAn.Eintraege) {
-            if (!planEintrag->Tabelle) continue;
-            const std::string& variante = planEintrag->Variante;
-            const TPlanTabelle& plan = *planEintrag->Tabelle;
-
-            if (wunsche && wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(Linie) &&
-                LinieOhneRichtung(variante) == eigeneLinie && !IstSchiene(plan.VMittel()) &&
-                plan.VMittel() != vmFussweg &&
-                variante == LinieOhneRichtung(Linie) + (LinienRichtung(Linie) == "H" ? "R" : "H"))
-                continue;
-
-            // The line group boarded here must be the one the node allows.
-            std::string gefahreneFahrt;  // "$line$trip" the journey must stay on
-            if (Vorganger) {
-                if (s.GruppeNr(HSt, KlasseNr, Linie, VMittel, *planEintrag) != erlaubtNr) {
-                    if (!kontextMitFahrt || Kontext.rfind("$" + variante + "$", 0) != 0) continue;
-                    gefahreneFahrt = Kontext;
-                }
-            }
-            int nurFahrt = 0;
-            if (!gefahreneFahrt.empty())
-                nurFahrt = std::atoi(gefahreneFahrt.c_str() + variante.size() + 2);
-            else if (kontextMitFahrt && Kontext.rfind("$" + variante + "$", 0) == 0)
-                nurFahrt = std::atoi(Kontext.c_str() + variante.size() + 2);
-
-            // Own rows: boarding at this stop (alighting in an arrival search); of a pair of one stopping
-            // point the plan's own rules leave the later (earlier) row.
-            const bool fussweg = plan.VMittel() == vmFussweg;
-            // A night bus meets this node's time in its half of the night.
-            const bool nachtbus = plan.VMittel() == vmNachtBus;
-            const auto [eigeneVon, eigeneBis] = plan.ZeilenAn(HSt);
-            for (const std::int16_t* eigene = eigeneVon; eigene != eigeneBis; ++eigene) {
-                const int b = *eigene;
-                if (ankunft ? !plan.AussteigenMoglich(b) : !plan.EinsteigenMoglich(b)) continue;
-                const int von = ankunft ? 1 : b + 1;
-                const int bis = ankunft ? b - 1 : plan.Zeilen();
-                for (int e = von; e <= bis; ++e) {
-                    const std::int32_t t = plan.HSt(e);
-                    if (t == HSt || t <= 0) continue;
-                    if (s.Position(t) < 1) continue;
-                    if (ankunft ? !plan.EinsteigenMoglich(e) : !plan.AussteigenMoglich(e)) continue;
-                    if (wunsche && t != uberHSt && wunsche->UmsteigenAus(t)) continue;
-                    if (ankunft && wunsche && wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel()) &&
-                        t == s.Zielknoten->HSt)
-                        continue;
-                    if (schonBesucht(t)) continue;
-
-                    // The rows of the ride in travel order.
-                    const int einstieg = ankunft ? e : b;
-                    const int ausstieg = ankunft ? b : e;
-                    // The trips the chaining's trip lookup would refuse are no way either; the plan
-                    // itself is asked only for a trip that carries something that could bar it.
-                    auto annehmbar = [&](int f) {
-                        if (plan.OhneEinschraenkung(f, einstieg, ausstieg)) return true;
-                        const TLinienPlan* p = s.PlanZeigen(*planEintrag);
-                        return p && FahrtAnnehmbar(s.Umgebung, *p, s.Fahrtwunsch, f, einstieg, ausstieg);
-                    };
-                    // The trip: earliest arrival at e (latest departure from e in an arrival search).
-                    // An arrival search looks at the trips from the last one down, so that at a sorted
-                    // row the first trip that counts is the latest, as the first is the earliest going
-                    // forwards; the one trip of a footpath is looked for from the first.
-                    int fahrt = 0;
-                    int zeitNeu = ankunft ? 0 : SuchGrenzeMinuten;
-                    if (!fussweg && !nachtbus && nurFahrt == 0) {
-                        // The trips with a time at this stop's row, in trip order: those before the
-                        // first at or after the node's time (after the last at or before it, searching
-                        // backwards) are found by binary search where the row's minutes rise.
-                        const TPlanTabelle::TFolge folge = plan.Folge(b, !ankunft);
-                        if (!ankunft) {
-                            for (int i = folge.ErsteAb(Zeit); i < folge.Anzahl; ++i) {
-                                const int tb = folge.Minuten[i];
-                                if (tb < Zeit) continue;
-                                const int f = folge.Fahrt[i];
-                                const int te = plan.AusstiegMin(f, e);
-                                if (te < 0 || te >= zeitNeu || te < tb || !annehmbar(f)) continue;
-                                fahrt = f;
-                                zeitNeu = te;
-                                if (plan.Sortiert(e)) break;
-                            }
-                        } else {
-                            for (int i = folge.EndeBis(Zeit) - 1; i >= 0; --i) {
-                                const int tb = folge.Minuten[i];
-                                if (tb > Zeit) continue;
-                                const int f = folge.Fahrt[i];
-                                const int te = plan.EinstiegMin(f, e);
-                                if (te < 0 || te <= zeitNeu || te > tb || !annehmbar(f)) continue;
-                                fahrt = f;
-                                zeitNeu = te;
-                                if (plan.Sortiert(e)) break;
-                            }
-                        }
-                    } else {
-                        const int ersteFahrt = nurFahrt > 0 ? nurFahrt : 1;
-                        const int letzteFahrt =
-                            nurFahrt > 0 ? std::min(nurFahrt, plan.Fahrten()) : plan.Fahrten();
-                        const bool abwaerts = ankunft && !fussweg;
-                        for (int schritt = 0; schritt <= letzteFahrt - ersteFahrt; ++schritt) {
-                            const int f = abwaerts ? letzteFahrt - schritt : ersteFahrt + schritt;
-                            if (!plan.FahrtAktiv(f)) continue;
-                            int ab = plan.EinstiegMin(f, einstieg);
-                            int an = plan.AusstiegMin(f, ausstieg);
-                            if (nachtbus) {
-                                ab = NachtbusMinuten(ab, Zeit);
-                                an = NachtbusMinuten(an, Zeit);
-                            }
-                            if (ab < 0 || an < 0) continue;
-                            // A night bus runs in the half of the night the requested time lies in, as
-                            // the trip lookup has it.
-                            if (nachtbus && ((ankunft ? an : ab) < NachtMinuten) != (Zeit < NachtMinuten))
-                                continue;
-                            const int tb = ankunft ? an : ab;
-                            const int te = ankunft ? ab : an;
-                            if (fussweg) {
-                                if (ankunft ? tb < te : te < tb) continue;
-                                fahrt = f;
-                                zeitNeu = ankunft ? Zeit - (tb - te) : Zeit + (te - tb);
-                                break;
-                            }
-                            if (!ankunft) {
-                                if (tb < Zeit || te >= zeitNeu || te < tb) continue;
-                            } else {
-                                if (tb > Zeit || te <= zeitNeu || te > tb) continue;
-                            }
-                            if (!annehmbar(f)) continue;
-                            fahrt = f;
-                            zeitNeu = te;
-                            if (plan.Sortiert(e)) break;
-                        }
-                    }
-                    if (fahrt == 0) continue;
-                    if (fussweg && (zeitNeu < 0 || zeitNeu >= SuchGrenzeMinuten)) continue;
-
-                    const bool uber = uberHSt == 0 || HSt == uberHSt || uberDavor;
-                    TVerbindungssuche::TAnkunft& ankunftAn = s.AnkunftAn(*planEintrag, variante, e);
-                    static const std::vector<std::string> nurAlle{"**"};
-                    const std::vector<std::string>* gruppen = ankunftAn.Gruppen;
-                    const std::vector<int>* gruppenNr = &ankunftAn.GruppenNr;
-                    std::vector<std::string> mitFahrt;
-                    std::vector<int> mitFahrtNr;
-                    bool eigeneGruppen = true;  // the first groups are ankunftAn's
-                    if (t == s.Zielknoten->HSt && uber) {
-                        eigeneGruppen = false;
-                        gruppen = &nurAlle;
-                        mitFahrtNr.assign(1, s.FAlleNr);
-                        gruppenNr = &mitFahrtNr;
-                    }
-                    if (t == uberHSt) {
-                        mitFahrt = *gruppen;
-                        mitFahrt.push_back("$" + plan.Linie() + "$" + std::to_string(fahrt));
-                        mitFahrtNr = *gruppenNr;
-                        mitFahrtNr.push_back(s.TextNr(mitFahrt.back()));
-                        gruppen = &mitFahrt;
-                        gruppenNr = &mitFahrtNr;
-                    }
-                    const std::string& klasse = *ankunftAn.Klasse;
-
-                    for (std::size_t gi = 0; gi < gruppen->size(); ++gi) {
-                        const std::string& g = (*gruppen)[gi];
-                        const int gNr = (*gruppenNr)[gi];
-                        TUmsteigeknoten* alt = s.KnotenFinden({t, gNr, ankunftAn.KlasseNr, uber});
-                        const bool ziel = t == s.Zielknoten->HSt && (uberHSt == 0 || uber);
-                        int d = 0;
-                        // The minutes depend on the time only through day and night: the stop's groups
-                        // keep them per search direction and half of the day once worked out.
-                        int* gemerkt = nullptr;
-                        if (!ziel && eigeneGruppen && gi < ankunftAn.Umstiege.size()) {
-                            const bool nacht = TUmsteigezeit::IstNachtzeit(MinutenZuHHMM(zeitNeu));
-                            gemerkt = &ankunftAn.Umstiege[gi][(ankunft ? 2 : 0) + (nacht ? 1 : 0)];
-                        }
-                        if (gemerkt && *gemerkt != TVerbindungssuche::UmstiegUnbekannt) {
-                            d = *gemerkt;
-                        } else if (!ziel && g.rfind('$', 0) != 0 && s.Umsteigezeiten) {
-                            const std::int32_t basis = s.Umgebung.UmstZeitErhohungen
-                                                           ? s.Umgebung.UmstZeitErhohungen->ErhohungFurHSt(t)
-                                                           : 0;
-                            const std::int32_t standard =
-                                s.Umgebung.Erweitert ? s.Umgebung.Erweitert->StdUmsteigezeit : 1;
-                            const double faktor = wunsche ? wunsche->UmstZeitFaktor : 1.0;
-                            const int hhmm = MinutenZuHHMM(zeitNeu);
-                            d = (ankunft
-                                     ? s.Umsteigezeiten->Umsteigezeit({t, g, plan.Linie(), 0, plan.VMittel(),
-                                                                       hhmm, basis, standard, faktor})
-                                     : s.Umsteigezeiten->Umsteigezeit({t, plan.Linie(), g, plan.VMittel(), 0,
-                                                                       hhmm, basis, standard, faktor}))
-                                    .Minuten;
-                            if (gemerkt) *gemerkt = d;
-                        }
-                        const int kandidat = ankunft ? zeitNeu - d : zeitNeu + d;
-                        if (alt && (ankunft ? alt->Zeit >= kandidat : alt->Zeit <= kandidat)) continue;
-                        if (alt) {
-                            // Retired. It keeps its parent: nodes reached through it keep their way back
-                            // to the root.
-                            alt->HSt = 0;
-                            alt->Zeit = ankunft ? -RuhestandZeit : RuhestandZeit;
-                        }
-                        auto* neu = AStern::NeuerKnoten<TUmsteigeknoten>(&s);
-                        neu->HSt = t;
-                        neu->UberErreicht = uber;
-                        neu->Kontext = g;
-                        neu->KnotenNr = s.Position(t);
-                        neu->Zeit = kandidat;
-                        neu->Kosten = ankunft ? Zeit - kandidat : kandidat - Zeit;
-                        neu->Linie = variante;
-                        neu->KlasseNr = ankunftAn.KlasseNr;
-                        neu->LinienKlasse = klasse;
-                        neu->VMittel = static_cast<std::uint8_t>(plan.VMittel());
-                        neu->EinstiegZeile = einstieg;
-                        neu->AusstiegZeile = ausstieg;
-                        ergebnis.push_back(neu);
-                        s.KnotenAufnehmen(neu, gNr, ankunftAn.KlasseNr);
-                    }
-                }
+    void Bilden() {
+        for (const TLinieAnHSt& linieAn : S.LinienAn(K.HSt)) {
+            if (!LinieErlaubt(linieAn)) continue;
+            for (TPlanEintrag* eintrag : linieAn.Eintraege) {
+                int nurFahrt = 0;
+                if (eintrag->Tabelle && PlanErlaubt(*eintrag, nurFahrt)) PlanFahren(*eintrag, nurFahrt);
             }
         }
     }
+
+private:
+    // One ride: its rows in travel order (also in an arrival search), the trip and the time it reaches
+    // the other row with (the arrival there; searching backwards the departure there).
+    struct TRitt {
+        int Einstieg = 0;
+        int Ausstieg = 0;
+        int Fahrt = 0;
+        int Zeit = 0;
+    };
+
+    // A proper ancestor of the node lies at the via stop.
+    bool UberUnterVorgaengern() const {
+        for (AStern::TNode* k = K.Vorganger; k; k = k->Vorganger)
+            if (UberHSt != 0 && static_cast<TUmsteigeknoten*>(k)->HSt == UberHSt) return true;
+        return false;
+    }
+    // The stop occurs on the path to the node without the via stop in between.
+    bool SchonBesucht(std::int32_t hst) const {
+        for (AStern::TNode* k = &K; k; k = k->Vorganger) {
+            const auto* u = static_cast<TUmsteigeknoten*>(k);
+            if (UberHSt != 0 && u->HSt == UberHSt) return false;
+            if (u->HSt == hst) return true;
+        }
+        return false;
+    }
+    // a comes before b in the direction of the search.
+    bool Frueher(int a, int b) const { return Ankunft ? a > b : a < b; }
+
+    // The special wishes and the explicit transfers allow to change from the node's line to the line.
+    bool LinieErlaubt(const TLinieAnHSt& linieAn) const {
+        const int vm = linieAn.VMittel;
+        if (Wunsche) {
+            if (!Ankunft && K.HSt == OrtHSt(S.Fahrtwunsch.Start) && Wunsche->NurUSARAmAnfang &&
+                !IstSchiene(vm))
+                return false;
+            if (Wunsche->KeinUmstiegInnerhalbBusSchiff && !K.Linie.empty() && !IstSchiene(K.VMittel) &&
+                !IstSchiene(vm) && linieAn.Linie != EigeneLinie)
+                return false;
+        }
+        return K.Linie.empty() || !S.Umgebung.ExplizitUmsteigen ||
+               S.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(K.HSt, EigeneLinie, linieAn.Linie);
+    }
+    // The special wish against changing into the other direction of the node's bus or ship line bars
+    // the plan.
+    bool EigeneRueckrichtung(const std::string& variante, const TPlanTabelle& plan) const {
+        return Wunsche && Wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(K.Linie) &&
+               LinieOhneRichtung(variante) == EigeneLinie && !IstSchiene(plan.VMittel()) &&
+               plan.VMittel() != vmFussweg &&
+               variante == LinieOhneRichtung(K.Linie) + (LinienRichtung(K.Linie) == "H" ? "R" : "H");
+    }
+    // The line group boarded here must be the one the node allows; at the via stop the trip that led
+    // there may ride on (nurFahrt: only that trip of its plan).
+    bool PlanErlaubt(TPlanEintrag& eintrag, int& nurFahrt) {
+        if (EigeneRueckrichtung(eintrag.Variante, *eintrag.Tabelle)) return false;
+        const bool aufDerFahrt = K.FahrtLinie && *K.FahrtLinie == eintrag.Variante;
+        if (K.Vorganger && S.GruppeNr(K.HSt, K.KlasseNr, K.Linie, K.VMittel, eintrag) != ErlaubtNr &&
+            !aufDerFahrt)
+            return false;
+        nurFahrt = aufDerFahrt ? K.FahrtNr : 0;
+        return true;
+    }
+
+    // The rides of the plan from its rows at the node's stop (boarding there, alighting in an arrival
+    // search; of a pair of one stopping point the plan's own rules leave the later (earlier) row) to
+    // every later (earlier) row.
+    void PlanFahren(TPlanEintrag& eintrag, int nurFahrt) {
+        const TPlanTabelle& plan = *eintrag.Tabelle;
+        const auto [eigeneVon, eigeneBis] = plan.ZeilenAn(K.HSt);
+        for (const std::int16_t* eigene = eigeneVon; eigene != eigeneBis; ++eigene) {
+            const int b = *eigene;
+            if (Ankunft ? !plan.AussteigenMoglich(b) : !plan.EinsteigenMoglich(b)) continue;
+            const int von = Ankunft ? 1 : b + 1;
+            const int bis = Ankunft ? b - 1 : plan.Zeilen();
+            for (int e = von; e <= bis; ++e) {
+                if (!ZielErlaubt(plan, e)) continue;
+                TRitt ritt;
+                ritt.Einstieg = Ankunft ? e : b;
+                ritt.Ausstieg = Ankunft ? b : e;
+                if (FahrtFinden(eintrag, b, e, nurFahrt, ritt)) KnotenAnlegen(eintrag, e, ritt);
+            }
+        }
+    }
+    // The other row's stop is a node stop the ride may reach.
+    bool ZielErlaubt(const TPlanTabelle& plan, int e) const {
+        const std::int32_t t = plan.HSt(e);
+        if (t == K.HSt || t <= 0 || S.Position(t) < 1) return false;
+        if (Ankunft ? !plan.EinsteigenMoglich(e) : !plan.AussteigenMoglich(e)) return false;
+        if (Wunsche && t != UberHSt && Wunsche->UmsteigenAus(t)) return false;
+        if (Ankunft && Wunsche && Wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel()) &&
+            t == S.Zielknoten->HSt)
+            return false;
+        return !SchonBesucht(t);
+    }
+
+    // The trip of the ride: earliest arrival at e (latest departure from e in an arrival search).
+    bool FahrtFinden(TPlanEintrag& eintrag, int b, int e, int nurFahrt, TRitt& ritt) {
+        const TPlanTabelle& plan = *eintrag.Tabelle;
+        if (plan.VMittel() == vmFussweg) return FusswegGehen(plan, nurFahrt, ritt);
+        ritt.Zeit = Ankunft ? 0 : SuchGrenzeMinuten;
+        if (plan.VMittel() == vmNachtBus || nurFahrt != 0)
+            FahrtenDurchsehen(eintrag, e, nurFahrt, ritt);
+        else
+            FolgeDurchsehen(eintrag, b, e, ritt);
+        return ritt.Fahrt != 0;
+    }
+    // The trips with a time at the node's row, in trip order: those before the first at or after the
+    // node's time (after the last at or before it, searching backwards) are found by binary search where
+    // the row's minutes rise. An arrival search looks at the trips from the last one down, so that at a
+    // sorted row the first trip that counts is the latest, as the first is the earliest going forwards.
+    void FolgeDurchsehen(TPlanEintrag& eintrag, int b, int e, TRitt& ritt) {
+        const TPlanTabelle& plan = *eintrag.Tabelle;
+        const TPlanTabelle::TFolge folge = plan.Folge(b, !Ankunft);
+        const int schritt = Ankunft ? -1 : 1;
+        for (int i = Ankunft ? folge.EndeBis(K.Zeit) - 1 : folge.ErsteAb(K.Zeit); i >= 0 && i < folge.Anzahl;
+             i += schritt) {
+            const int f = folge.Fahrt[i];
+            const int te = Ankunft ? plan.EinstiegMin(f, e) : plan.AusstiegMin(f, e);
+            if (Nehmen(eintrag, f, folge.Minuten[i], te, ritt) && plan.Sortiert(e)) return;
+        }
+    }
+    // Every trip of the plan (or the one it must stay on), a night bus's times as they meet the node's
+    // time in its half of the night, as the trip lookup has it.
+    void FahrtenDurchsehen(TPlanEintrag& eintrag, int e, int nurFahrt, TRitt& ritt) {
+        const TPlanTabelle& plan = *eintrag.Tabelle;
+        const bool nachtbus = plan.VMittel() == vmNachtBus;
+        const auto [erste, letzte] = FahrtenBereich(plan, nurFahrt);
+        const int schritt = Ankunft ? -1 : 1;
+        for (int f = Ankunft ? letzte : erste; f >= erste && f <= letzte; f += schritt) {
+            if (!plan.FahrtAktiv(f)) continue;
+            int ab = plan.EinstiegMin(f, ritt.Einstieg);
+            int an = plan.AusstiegMin(f, ritt.Ausstieg);
+            if (nachtbus) {
+                ab = NachtbusMinuten(ab, K.Zeit);
+                an = NachtbusMinuten(an, K.Zeit);
+            }
+            if (ab < 0 || an < 0) continue;
+            if (nachtbus && ((Ankunft ? an : ab) < NachtMinuten) != (K.Zeit < NachtMinuten)) continue;
+            if (Nehmen(eintrag, f, Ankunft ? an : ab, Ankunft ? ab : an, ritt) && plan.Sortiert(e)) return;
+        }
+    }
+    // The first trip of a footpath that leads forwards is walked at the node's time.
+    bool FusswegGehen(const TPlanTabelle& plan, int nurFahrt, TRitt& ritt) const {
+        const auto [erste, letzte] = FahrtenBereich(plan, nurFahrt);
+        for (int f = erste; f <= letzte; ++f) {
+            if (!plan.FahrtAktiv(f)) continue;
+            const int ab = plan.EinstiegMin(f, ritt.Einstieg);
+            const int an = plan.AusstiegMin(f, ritt.Ausstieg);
+            if (ab < 0 || an < 0 || an < ab) continue;
+            ritt.Fahrt = f;
+            ritt.Zeit = Ankunft ? K.Zeit - (an - ab) : K.Zeit + (an - ab);
+            return ritt.Zeit >= 0 && ritt.Zeit < SuchGrenzeMinuten;
+        }
+        return false;
+    }
+    static std::pair<int, int> FahrtenBereich(const TPlanTabelle& plan, int nurFahrt) {
+        if (nurFahrt > 0) return {nurFahrt, std::min(nurFahrt, plan.Fahrten())};
+        return {1, plan.Fahrten()};
+    }
+    // Takes the trip when it leaves the node's row at or after the node's time (tb), reaches the other
+    // row (te) after that and before the best so far, and passes the checks of the trip lookup; those
+    // ask the plan itself only for a trip that carries something that could bar it.
+    bool Nehmen(TPlanEintrag& eintrag, int f, int tb, int te, TRitt& ritt) {
+        if (te < 0 || Frueher(tb, K.Zeit) || !Frueher(te, ritt.Zeit) || Frueher(te, tb)) return false;
+        if (!eintrag.Tabelle->OhneEinschraenkung(f, ritt.Einstieg, ritt.Ausstieg)) {
+            const TLinienPlan* p = S.PlanZeigen(eintrag);
+            if (!p || !FahrtAnnehmbar(S.Umgebung, *p, S.Fahrtwunsch, f, ritt.Einstieg, ritt.Ausstieg))
+                return false;
+        }
+        ritt.Fahrt = f;
+        ritt.Zeit = te;
+        return true;
+    }
+
+    // The nodes the ride reaches at row e: at the destination (past the via stop) the one group of all
+    // lines, else one per group of the row's stop for the line; at the via stop besides the trip
+    // ridden, which may ride on.
+    void KnotenAnlegen(TPlanEintrag& eintrag, int e, const TRitt& ritt) {
+        const TPlanTabelle& plan = *eintrag.Tabelle;
+        const std::int32_t t = plan.HSt(e);
+        TAnkunft& ankunftAn = S.AnkunftAn(eintrag, eintrag.Variante, e);
+        if (t == S.Zielknoten->HSt && Uber) {
+            Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.FAlleNr, 0);
+        } else {
+            for (std::size_t gi = 0; gi < ankunftAn.Gruppen->size(); ++gi)
+                Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, ankunftAn.GruppenNr[gi],
+                        Umsteigeminuten(plan, t, ankunftAn, gi, ritt.Zeit));
+        }
+        if (t == UberHSt) {
+            const std::string weiter = "$" + plan.Linie() + "$" + std::to_string(ritt.Fahrt);
+            TUmsteigeknoten* neu = Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.TextNr(weiter), 0);
+            if (neu) {
+                neu->FahrtLinie = &plan.Linie();
+                neu->FahrtNr = ritt.Fahrt;
+            }
+        }
+    }
+    // The minutes of changing into group gi of the row's stop, arriving at the time (minutes). They
+    // depend on the time only through day and night: the stop's groups keep them per search direction
+    // and half of the day once worked out.
+    int Umsteigeminuten(const TPlanTabelle& plan, std::int32_t t, TAnkunft& ankunftAn, std::size_t gi,
+                        int zeit) {
+        const std::string& g = (*ankunftAn.Gruppen)[gi];
+        const bool nacht = TUmsteigezeit::IstNachtzeit(MinutenZuHHMM(zeit));
+        int& gemerkt = ankunftAn.Umstiege[gi][(Ankunft ? 2 : 0) + (nacht ? 1 : 0)];
+        if (gemerkt != UmstiegUnbekannt) return gemerkt;
+        if (g.starts_with('$') || !S.Umsteigezeiten) return 0;
+        const TPlanerUmgebung& u = S.Umgebung;
+        const std::int32_t basis = u.UmstZeitErhohungen ? u.UmstZeitErhohungen->ErhohungFurHSt(t) : 0;
+        const std::int32_t standard = u.Erweitert ? u.Erweitert->StdUmsteigezeit : 1;
+        const double faktor = Wunsche ? Wunsche->UmstZeitFaktor : 1.0;
+        const int hhmm = MinutenZuHHMM(zeit);
+        gemerkt = (Ankunft ? S.Umsteigezeiten->Umsteigezeit(
+                                 {t, g, plan.Linie(), 0, plan.VMittel(), hhmm, basis, standard, faktor})
+                           : S.Umsteigezeiten->Umsteigezeit(
+                                 {t, plan.Linie(), g, plan.VMittel(), 0, hhmm, basis, standard, faktor}))
+                      .Minuten;
+        return gemerkt;
+    }
+    // The node of the stop, flag, group and class at the ride's time plus the change minutes, unless a
+    // node of the same key is as early (as late); that one retires. nullptr when none was made.
+    TUmsteigeknoten* Anlegen(const TPlanEintrag& eintrag, const TRitt& ritt, std::int32_t t, int klasseNr,
+                             int kontextNr, int minuten) {
+        TUmsteigeknoten* alt = S.KnotenFinden({t, kontextNr, klasseNr, Uber});
+        const int kandidat = Ankunft ? ritt.Zeit - minuten : ritt.Zeit + minuten;
+        if (alt && (Ankunft ? alt->Zeit >= kandidat : alt->Zeit <= kandidat)) return nullptr;
+        if (alt) {
+            // Retired. It keeps its parent: nodes reached through it keep their way back to the root.
+            alt->HSt = 0;
+            alt->Zeit = Ankunft ? -RuhestandZeit : RuhestandZeit;
+        }
+        auto* neu = AStern::NeuerKnoten<TUmsteigeknoten>(&S);
+        neu->HSt = t;
+        neu->UberErreicht = Uber;
+        neu->KontextNr = kontextNr;
+        neu->KnotenNr = S.Position(t);
+        neu->Zeit = kandidat;
+        neu->Kosten = Ankunft ? K.Zeit - kandidat : kandidat - K.Zeit;
+        neu->Linie = eintrag.Variante;
+        neu->KlasseNr = klasseNr;
+        neu->VMittel = static_cast<std::uint8_t>(eintrag.Tabelle->VMittel());
+        neu->EinstiegZeile = ritt.Einstieg;
+        neu->AusstiegZeile = ritt.Ausstieg;
+        Ergebnis.push_back(neu);
+        S.KnotenAufnehmen(neu, kontextNr, klasseNr);
+        return neu;
+    }
+
+    TUmsteigeknoten& K;
+    TVerbindungssuche& S;
+    AStern::TNodeList& Ergebnis;
+    const bool Ankunft;
+    const TSonderwunsche* const Wunsche;
+    const std::int32_t UberHSt;
+    const std::string EigeneLinie;  // the node's line without direction letter
+    const int ErlaubtNr;            // the group the node allows to board
+    const bool Uber;                // the via stop lies behind the nodes made: none, or at or before this
+};
+
+AStern::TNodeList TUmsteigeknoten::Successors() {
+    AStern::TNodeList ergebnis;
+    if (HSt == 0 || !Suche->Umgebung.Gesamtfahrplan) return ergebnis;
+    TVerbindungssuche::TNachfolgerBildung(*this, ergebnis).Bilden();
     return ergebnis;
 }
 
@@ -411,11 +451,6 @@ const TLinienPlan* TVerbindungssuche::PlanAnheften(TPlanEintrag& eintrag) {
         eintrag, [&] { return Umgebung.Gesamtfahrplan->LinienPlanHolen(eintrag.Variante, eintrag.VTag); });
 }
 
-const TLinienPlan* TVerbindungssuche::PlanHolen(const std::string& variante, std::int32_t vtag) {
-    TPlanEintrag* eintrag = PlanEintrag(variante, vtag);
-    return eintrag->Vorhanden ? PlanZeigen(*eintrag) : nullptr;
-}
-
 int TVerbindungssuche::Position(std::int32_t hst) {
     if (hst < 0 || hst > MaxHStNummer) return Matrix->Position(hst);
     if (FPositionen.empty())
@@ -434,8 +469,7 @@ TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag,
     a.Gruppen = &Gruppen(hst, plan.Linie(), plan.VMittel());
     a.GruppenNr.clear();
     for (const std::string& g : *a.Gruppen) a.GruppenNr.push_back(TextNr(g));
-    a.Klasse = &LinienKlasse(hst, variante, plan.VMittel());
-    a.KlasseNr = TextNr(*a.Klasse);
+    a.KlasseNr = TextNr(LinienKlasse(hst, variante, plan.VMittel()));
     a.Umstiege.assign(a.Gruppen->size(),
                       {UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt});
     a.Bekannt = true;
@@ -482,7 +516,20 @@ int TVerbindungssuche::GruppeNr(std::int32_t hst, int klasseNr, const std::strin
 }
 
 int TVerbindungssuche::TextNr(const std::string& text) {
-    return FTextNr.emplace(text, static_cast<int>(FTextNr.size())).first->second;
+    const auto [eintrag, neu] = FTextNr.emplace(text, static_cast<int>(FTextNr.size()));
+    if (neu) FTexte.push_back(&eintrag->first);
+    return eintrag->second;
+}
+
+int TVerbindungssuche::ErlaubtNr(int kontextNr) {
+    const auto nr = static_cast<std::size_t>(kontextNr);
+    if (FErlaubtNr.size() <= nr) FErlaubtNr.resize(FTexte.size(), ErlaubtUnbekannt);
+    if (FErlaubtNr[nr] == ErlaubtUnbekannt) {
+        const std::string& text = *FTexte[nr];
+        const int erlaubt = TextNr(text.substr(0, text.find('~')));
+        FErlaubtNr[nr] = erlaubt;
+    }
+    return FErlaubtNr[nr];
 }
 
 bool TVerbindungssuche::Ankunftssuche() const {
@@ -505,31 +552,10 @@ void TVerbindungssuche::LinienAnHSt(std::int32_t hst, std::vector<std::string>& 
                                     std::vector<std::uint8_t>& vmittel) const {
     linien.clear();
     vmittel.clear();
-    const THStTabEintrag* eintrag = Umgebung.HStTabelle ? Umgebung.HStTabelle->FindEintrag(hst) : nullptr;
-    if (!eintrag) return;
-    const int zeit = std::max(0, Fahrtwunsch.Zeit1);
-    const int stunde = zeit / 100 * 100;
-    const int von = Ankunftssuche() ? std::max(0, zeit - 500) / 100 * 100 : stunde;
-    const int bis = Ankunftssuche() ? stunde : std::min(3200, (zeit + 500) / 100 * 100);
-    const auto fenster = StundenMaske(von, bis);
-    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
-    for (int i = 0; i < eintrag->Linien.Count(); ++i) {
-        const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
-        if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
-        const bool nachtbus = linie.Verkehrsmittel == vmNachtBus;
-        const int vtag = nachtbus ? Fahrtwunsch.NachtVTag() : Fahrtwunsch.Fahrttag.VTag;
-        if (vtag < 1 || vtag > 3) continue;
-        // The night before serves the travel day's small hours with its hours from 24 on.
-        const TStundenMaske maske =
-            nachtbus && Fahrtwunsch.NachtVorher()
-                ? NachtVorherStunden(linie.Stunden[static_cast<std::size_t>(vtag - 1)])
-                : linie.Stunden[static_cast<std::size_t>(vtag - 1)];
-        bool trifft = false;
-        for (std::size_t b = 0; b < 4; ++b) trifft = trifft || (maske[b] & fenster[b]) != 0;
-        if (!trifft) continue;
+    LinienAnHaltestelle(Umgebung, hst, FensterFrage(Fahrtwunsch), [&](const THStTabBedLinie& linie) {
         linien.push_back(linie.Linie);
         vmittel.push_back(linie.Verkehrsmittel);
-    }
+    });
 }
 
 bool TVerbindungssuche::Bereit() {
@@ -653,54 +679,72 @@ const std::vector<std::string>& TVerbindungssuche::Gruppen(std::int32_t hst, con
     return FGruppen.emplace(std::move(schluessel), std::move(ergebnis)).first->second;
 }
 
+namespace {
+
+// The least riding minutes of the plan's active trips from row einstieg to row ausstieg within the
+// bounds of a search; SuchGrenzeMinuten when no trip rides there.
+int KuerzesteFahrt(const TPlanTabelle& plan, int einstieg, int ausstieg) {
+    int beste = SuchGrenzeMinuten;
+    for (int f = 1; f <= plan.Fahrten(); ++f) {
+        if (!plan.FahrtAktiv(f)) continue;
+        const int a = plan.EinstiegMin(f, einstieg);
+        const int b = plan.AusstiegMin(f, ausstieg);
+        if (a < 0 || b < 0 || a >= SuchGrenzeMinuten || b >= SuchGrenzeMinuten || b < a) continue;
+        beste = std::min(beste, b - a);
+    }
+    return beste;
+}
+
+// Adds the neighbour t of the extra node hst with the minutes, or lowers its minutes; beyond
+// MaxNachbarn neighbours the last one gives way (with a message).
+void NachbarDazu(const TPlanerUmgebung& umgebung, std::int32_t hst, std::int32_t t, int minuten,
+                 std::vector<std::pair<std::int32_t, int>>& nachbarn) {
+    auto it = std::find_if(nachbarn.begin(), nachbarn.end(), [t](const auto& x) { return x.first == t; });
+    if (it != nachbarn.end()) {
+        it->second = std::min(it->second, minuten);
+    } else if (static_cast<int>(nachbarn.size()) < MaxNachbarn) {
+        nachbarn.emplace_back(t, minuten);
+    } else {
+        const THaltestelle* h = umgebung.Haltestellen ? umgebung.Haltestellen->GetHaltestelle(hst) : nullptr;
+        MyMessageDlg("Zuviele Nachbarknoten (" + (h ? h->Name : std::to_string(hst)) + ").", mdFehler,
+                     Knopf(mbOK), 0);
+        nachbarn.back() = {t, minuten};
+    }
+}
+
+}  // namespace
+
+void TVerbindungssuche::NachbarnDesPlans(const TPlanTabelle& plan, std::int32_t hst, bool hinaus,
+                                         std::vector<std::pair<std::int32_t, int>>& nachbarn) {
+    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
+    const auto [eigeneVon, eigeneBis] = plan.ZeilenAn(hst);
+    for (const std::int16_t* eigene = eigeneVon; eigene != eigeneBis; ++eigene) {
+        const int o = *eigene;
+        if (hinaus ? !plan.EinsteigenMoglich(o) : !plan.AussteigenMoglich(o)) continue;
+        const int von = hinaus ? o + 1 : 1;
+        const int bis = hinaus ? plan.Zeilen() : o - 1;
+        for (int n = von; n <= bis; ++n) {
+            const std::int32_t t = plan.HSt(n);
+            if (t == hst || t <= 0 || Position(t) < 1) continue;
+            if (hinaus ? !plan.AussteigenMoglich(n) : !plan.EinsteigenMoglich(n)) continue;
+            if (wunsche && t != Fahrtwunsch.UberHSt && wunsche->UmsteigenAus(t)) continue;
+            const int beste = KuerzesteFahrt(plan, hinaus ? o : n, hinaus ? n : o);
+            if (beste < SuchGrenzeMinuten) NachbarDazu(Umgebung, hst, t, beste, nachbarn);
+        }
+    }
+}
+
 int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
     const int p = Matrix->Position(hst);
     if (p > 0 || !Umgebung.Gesamtfahrplan) return p;
-    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
     std::vector<std::pair<std::int32_t, int>> nachbarn;
     std::vector<std::string> linien;
     std::vector<std::uint8_t> vmittel;
     LinienAnHSt(hst, linien, vmittel);
     for (std::size_t l = 0; l < linien.size(); ++l) {
         for (const char* richtung : Varianten) {
-            const TLinienPlan* planZeiger = PlanHolen(linien[l] + richtung, VTagFur(vmittel[l]));
-            if (!planZeiger) continue;
-            const TLinienPlan& plan = *planZeiger;
-            for (int o = 1; o <= plan.GetHStAnz(); ++o) {
-                if (plan.HStNummer[static_cast<std::size_t>(o)] != hst) continue;
-                if (hinaus ? !plan.IstEinsteigenMoglich(o) : !plan.IstAussteigenMoglich(o)) continue;
-                const int von = hinaus ? o + 1 : 1;
-                const int bis = hinaus ? plan.GetHStAnz() : o - 1;
-                for (int n = von; n <= bis; ++n) {
-                    const std::int32_t t = plan.HStNummer[static_cast<std::size_t>(n)];
-                    if (t == hst || t <= 0 || Matrix->Position(t) < 1) continue;
-                    if (hinaus ? !plan.IstAussteigenMoglich(n) : !plan.IstEinsteigenMoglich(n)) continue;
-                    if (wunsche && t != Fahrtwunsch.UberHSt && wunsche->UmsteigenAus(t)) continue;
-                    int beste = SuchGrenzeMinuten;
-                    for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
-                        if (!plan.IstFahrtAktiv(f)) continue;
-                        const int a = FahrtEinstiegZeitMin(plan, f, hinaus ? o : n);
-                        const int b = FahrtAusstiegZeitMin(plan, f, hinaus ? n : o);
-                        if (a < 0 || b < 0 || a >= SuchGrenzeMinuten || b >= SuchGrenzeMinuten || b < a)
-                            continue;
-                        beste = std::min(beste, b - a);
-                    }
-                    if (beste >= SuchGrenzeMinuten) continue;
-                    auto it = std::find_if(nachbarn.begin(), nachbarn.end(),
-                                           [t](const auto& x) { return x.first == t; });
-                    if (it != nachbarn.end()) {
-                        it->second = std::min(it->second, beste);
-                    } else if (static_cast<int>(nachbarn.size()) < MaxNachbarn) {
-                        nachbarn.emplace_back(t, beste);
-                    } else {
-                        const THaltestelle* h =
-                            Umgebung.Haltestellen ? Umgebung.Haltestellen->GetHaltestelle(hst) : nullptr;
-                        MyMessageDlg("Zuviele Nachbarknoten (" + (h ? h->Name : std::to_string(hst)) + ").",
-                                     mdFehler, Knopf(mbOK), 0);
-                        nachbarn.back() = {t, beste};
-                    }
-                }
-            }
+            const TPlanEintrag* eintrag = PlanEintrag(linien[l] + richtung, VTagFur(vmittel[l]));
+            if (eintrag->Tabelle) NachbarnDesPlans(*eintrag->Tabelle, hst, hinaus, nachbarn);
         }
     }
     FPositionen.clear();  // a new extra node has its number
@@ -724,7 +768,7 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
     auto* wurzel = AStern::NeuerKnoten<TUmsteigeknoten>(this);
     wurzel->HSt = rueckwaerts ? ziel : start;
     wurzel->UberErreicht = uber == 0;
-    wurzel->Kontext = "**";
+    wurzel->KontextNr = FAlleNr;
     if (!rueckwaerts) {
         umgebungsKnoten(Fahrtwunsch.Start, false);
         wurzel->KnotenNr = KnotenNrHolen(start, true);
@@ -737,7 +781,6 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
 
     Zielknoten->HSt = rueckwaerts ? start : ziel;
     Zielknoten->UberErreicht = true;
-    Zielknoten->Kontext = "**";
     if (!rueckwaerts) {
         umgebungsKnoten(Fahrtwunsch.Ziel, true);
         Zielknoten->KnotenNr = KnotenNrHolen(ziel, false);
@@ -753,12 +796,9 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
     Uberknoten->HSt = uber;
     Uberknoten->UberErreicht = true;
     Uberknoten->KnotenNr = -1;
-    if (uber != 0) {
-        Uberknoten->Kontext = "**";
-        Uberknoten->KnotenNr = KnotenNrHolen(uber, !rueckwaerts);
-    }
+    if (uber != 0) Uberknoten->KnotenNr = KnotenNrHolen(uber, !rueckwaerts);
 
-    KnotenAufnehmen(wurzel, TextNr(wurzel->Kontext), TextNr(wurzel->LinienKlasse));
+    KnotenAufnehmen(wurzel, wurzel->KontextNr, TextNr(std::string()));
     Weg.clear();
     Ergebnis = Suche.Suchen(wurzel);
     std::vector<std::string> linien;

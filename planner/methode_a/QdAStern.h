@@ -46,12 +46,17 @@ public:
 
     std::int32_t HSt = 0;        // 0 marks a retired node
     bool UberErreicht = false;   // the via stop lies on the path to this node (always without via stop)
-    std::string Kontext;         // the line group that may be boarded next, or "$" + line + "$" + trip
+    // The line group that may be boarded next as a text number of the search; at the via stop also the
+    // text "$" + line + "$" + trip of the trip that led there, which may ride on (FahrtLinie, FahrtNr).
+    std::int32_t KontextNr = -1;
+    const std::string* FahrtLinie = nullptr;
+    std::int32_t FahrtNr = 0;
     std::int32_t KnotenNr = -1;  // node number in the adjacency matrix
     std::int32_t Zeit = 0;       // minutes: earliest departure (departure search), latest arrival
     std::string Linie;           // the line that led here; empty at the root
-    std::string LinienKlasse;    // that line's class at the stop (TVerbindungssuche::LinienKlasse)
-    std::int32_t KlasseNr = -1;  // the class as a text number of the search; -1 at the root
+    // That line's class at the stop (TVerbindungssuche::LinienKlasse) as a text number of the search; -1
+    // at the root.
+    std::int32_t KlasseNr = -1;
     std::uint8_t VMittel = 0;
     // The rows of that line's plan where the ride to this node boarded and alighted (in travel order,
     // also in an arrival search); 0 at the root.
@@ -81,7 +86,7 @@ public:
     // departure and arrival of the path in minutes (the one not searched for stays -1). Weg holds the
     // path as a chain afterwards: per line the rows and stops where it boarded and alighted.
     std::vector<std::string> Suchen(int& abfahrt, int& ankunft);
-    // The allowed lines of the stop whose hours meet the search window, with their modes.
+    // The allowed lines of the stop whose hours meet the search window (FensterFrage), with their modes.
     void LinienAnHSt(std::int32_t hst, std::vector<std::string>& linien,
                      std::vector<std::uint8_t>& vmittel) const;
     // The stop's node number; a stop that is no node becomes an extra node first.
@@ -93,15 +98,6 @@ public:
     std::int32_t VTagFur(int verkehrsmittel) const;
     // The distance between two node numbers, KeineVerbindung when either is unknown.
     int Abstand(int von, int nach) const;
-    // The plan of a line (with direction letter, or as listed) for a day type; nullptr when the store
-    // has none. The successor step reads the plan's table in the day timetable instead and fetches the
-    // plan itself only to decide a trip with footnotes, on-call flag or on-demand ranges. Looked up by
-    // name once per search and kept pinned in the store, so that an expansion
-    // neither looks it up by name again nor pins and releases it; but a search keeps at most
-    // PlaeneGepinntHoechstens (planner/verkettung/Fahrtsuche.h) plans pinned and lets go of the one it used longest
-    // ago when it needs another (fetched again on its next use). The pointer holds until the next plan is
-    // fetched.
-    const TLinienPlan* PlanHolen(const std::string& variante, std::int32_t vtag);
 
     TUmsteigeknoten* Startknoten = nullptr;
     std::unique_ptr<TUmsteigeknoten> Zielknoten;
@@ -117,10 +113,15 @@ public:
 
 private:
     friend class TUmsteigeknoten;
+    // One expansion of a node (QdAStern.cpp).
+    class TNachfolgerBildung;
     // The transfer-time groups of a stop for a line arriving there (worked out once per search).
     const std::vector<std::string>& Gruppen(std::int32_t hst, const std::string& linie, int verkehrsmittel);
     // A group or class text as a number of this search: equal texts, equal numbers.
     int TextNr(const std::string& text);
+    // The group a node of the group text kontextNr allows to board: the text up to its first '~' (a
+    // pattern's exceptions follow there), as a text number.
+    int ErlaubtNr(int kontextNr);
     // A node's stop, flag, group and class (the last two as TextNr).
     struct TKnotenSchluessel {
         std::int32_t HSt = 0;
@@ -149,7 +150,6 @@ private:
         bool Bekannt = false;
         const std::vector<std::string>* Gruppen = nullptr;
         std::vector<int> GruppenNr;
-        const std::string* Klasse = nullptr;
         int KlasseNr = 0;
         // Per group the transfer minutes into it: departure search by day and at night, arrival search
         // by day and at night; UmstiegUnbekannt until worked out.
@@ -168,6 +168,11 @@ private:
         std::shared_ptr<const TPlanTabelle> Tabelle;  // the plan's table in the day timetable
         std::vector<TAnkunft> Ankuenfte;              // by row
     };
+    // The entry of a line's plan (with direction letter, or as listed) for a day type, made on first use.
+    // The search reads the plan's table in the day timetable and fetches the plan itself only to decide
+    // a trip with footnotes, on-call flag or on-demand ranges; it keeps at most PlaeneGepinntHoechstens
+    // (planner/verkettung/Fahrtsuche.h) plans pinned and lets go of the one it used longest ago when it needs
+    // another.
     TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
     // The entry's plan, fetched and pinned again when the search let go of it; nullptr when the store
     // has none (or cannot hand it out). Valid until the next plan is fetched.
@@ -190,6 +195,10 @@ private:
     int GruppeNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmittel,
                  const TPlanEintrag& ab);
     TAnkunft& AnkunftAn(TPlanEintrag& eintrag, const std::string& variante, int zeile);
+    // The node stops one ride of the plan reaches from the stop (hinaus; else those one ride reaches it
+    // from), with the least riding minutes, merged into nachbarn: the neighbours of an extra node.
+    void NachbarnDesPlans(const TPlanTabelle& plan, std::int32_t hst, bool hinaus,
+                          std::vector<std::pair<std::int32_t, int>>& nachbarn);
     // The stop's node number in the matrix (TAdjazenzMatrixFile::Position), looked up once per stop
     // and search.
     int Position(std::int32_t hst);
@@ -209,6 +218,9 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> FGruppen;  // by stop, mode and line
     std::unordered_map<TKnotenSchluessel, TUmsteigeknoten*, TKnotenSchluesselHash> FKnotenNach;  // live ones
     std::unordered_map<std::string, int> FTextNr;
+    std::vector<const std::string*> FTexte;  // the texts of FTextNr by number
+    std::vector<int> FErlaubtNr;             // by text number, ErlaubtUnbekannt until worked out
+    static constexpr int ErlaubtUnbekannt = -2;
     int FAlleNr = TextNr("**");
     std::vector<int> FPositionen;                                          // by stop number
     std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type

@@ -65,10 +65,6 @@ void Variante(const TLinienKombination& quelle, std::uint64_t maske, TLinienKomb
         if (maske & (std::uint64_t{1} << (k - 1))) ziel.SetLinie(++ziel.Anzahl, quelle.Linien[k - 1]);
 }
 
-int Stunde(int zeit) {
-    return zeit <= 0 ? 0 : (zeit / 100) * 100;
-}
-
 }  // namespace
 
 void MaskenAbsteigend(int n, int auslassen, const std::function<bool(std::uint64_t)>& f) {
@@ -78,104 +74,114 @@ void MaskenAbsteigend(int n, int auslassen, const std::function<bool(std::uint64
 
 // ---- one line ----
 
+// What the check of one line reads of its plan's table in the day timetable: the minutes by trip
+// (active or not) of rows where a cell lets passengers board (alight), a night bus's as they meet the
+// request's time.
+struct TKombinationsPrufung::TLinienZeiten {
+    const TPlanTabelle& Tabelle;
+    int T;  // the request's time, minutes
+    bool Ankunft;
+    bool Nachtbus;
+
+    int Minuten(int m) const { return Nachtbus ? NachtbusMinuten(m, T) : m; }
+    void Lesen(const THStZeilen& zeilen, bool einstieg, TZeilenZeiten& ziel) const {
+        for (int i = 0; i < zeilen.Anzahl; ++i) {
+            const int zeile = zeilen.Zeilen[static_cast<std::size_t>(i)];
+            ziel[static_cast<std::size_t>(i)] =
+                einstieg ? Tabelle.EinstiegMinuten(zeile) : Tabelle.AusstiegMinuten(zeile);
+        }
+    }
+    // Some trip has a time at one of the rows: at or after the request's time, or (arrival search) at
+    // or before it and not negative. For the alighting rows of the last line the sides are the same.
+    bool ZeitPasst(int anzahl, const TZeilenZeiten& zeilen) const {
+        for (int i = 0; i < anzahl; ++i) {
+            const std::int16_t* zeile = zeilen[static_cast<std::size_t>(i)];
+            for (int f = 1; f <= Tabelle.Fahrten(); ++f) {
+                if (zeile[f] < 0) continue;
+                const int z = Minuten(zeile[f]);
+                if (z >= 0 && (Ankunft ? z <= T : z >= T)) return true;
+            }
+        }
+        return false;
+    }
+    // The trip boards at the boarding row within the window [vonMin, bisMin] and alights later at one of
+    // the alighting rows of another stop (for an arrival search, alights within the window).
+    bool FahrtImFenster(int f, int einMinuten, const THStZeilen& aus, const TZeilenZeiten& ausZeiten,
+                        std::int32_t einHSt, int vonMin, int bisMin) const {
+        const int te = Minuten(einMinuten);
+        if (te < 0 || te > bisMin || (!Ankunft && te < vonMin)) return false;
+        for (int j = 0; j < aus.Anzahl; ++j) {
+            if (Tabelle.HSt(aus.Zeilen[static_cast<std::size_t>(j)]) == einHSt) continue;
+            const int ta = Minuten(ausZeiten[static_cast<std::size_t>(j)][f]);
+            if (ta < 0 || ta < te) continue;
+            if (Ankunft && (ta > bisMin || ta < vonMin)) continue;
+            return true;
+        }
+        return false;
+    }
+};
+
+namespace {
+
+int Stunde(int zeit) {
+    return zeit <= 0 ? 0 : (zeit / 100) * 100;
+}
+
+}  // namespace
+
 TKombinationsPrufung::TKombinationsPrufung(const TPlanerUmgebung& umgebung,
                                            TLinienKombinationen& kombinationen, TFahrtwunsch& wunsch)
     : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FPlaene(umgebung, wunsch) {}
+
+bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten,
+                                       const std::string& linie, const std::string& andere, bool einstieg,
+                                       THStZeilen& zeilen, TZeilenZeiten& minuten) {
+    // Where one changes from (to) the other line.
+    if (!andere.empty()) {
+        if (!UmsteigezeilenSuchen(FUmgebung, andere, plan, zeilen, FWunsch,
+                                  FWunsch.Sonderwunsche->ExplizitUmsteigen, !einstieg))
+            return false;
+        zeiten.Lesen(zeilen, einstieg, minuten);
+        return true;
+    }
+    // The start (destination): a line that serves it with no trip at the request's time is barred there
+    // for the pass.
+    TMyStringList& gesperrt = einstieg ? FWunsch.StartSperrLinien : FWunsch.ZielSperrLinien;
+    if (gesperrt.Contains(linie)) return false;
+    plan.HStZeilen(einstieg ? FWunsch.Start->Nummer : FWunsch.Ziel->Nummer, einstieg ? 1 : 0, zeilen);
+    zeiten.Lesen(zeilen, einstieg, minuten);
+    const bool fussweg = plan.VMittel == vmFussweg;
+    if (fussweg ? zeilen.Anzahl != 0 : zeiten.ZeitPasst(zeilen.Anzahl, minuten)) return true;
+    if (!fussweg) gesperrt.AddUnique(linie);
+    return false;
+}
 
 int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::string& linie,
                                       const std::string& naechste) {
     const TPlanTabelle* tabelle = nullptr;
     const TLinienPlan* plan = FPlaene.Plan(linie, &tabelle);
     if (!plan) return KeinPlan;
-    const bool fussweg = plan->VMittel == vmFussweg;
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
-    const int t = HHMMZuMinuten(FWunsch.Zeit1);
-    const bool explizit = FWunsch.Sonderwunsche->ExplizitUmsteigen;
-    // A trip's minutes where its cell lets passengers board (alight), from the plan's table in the day
-    // timetable, of every trip (active or not); a night bus's as they meet the request's time.
-    const bool nachtbus = plan->VMittel == vmNachtBus;
-    const int fahrten = tabelle->Fahrten();
-    const auto minuten = [&](int m) { return nachtbus ? NachtbusMinuten(m, t) : m; };
-    const auto zeilenLesen = [&](const THStZeilen& zeilen, bool einstieg,
-                                 std::array<const std::int16_t*, TLinienPlan::MaxHSt>& ziel) {
-        for (int i = 0; i < zeilen.Anzahl; ++i) {
-            const int zeile = zeilen.Zeilen[static_cast<std::size_t>(i)];
-            ziel[static_cast<std::size_t>(i)] =
-                einstieg ? tabelle->EinstiegMinuten(zeile) : tabelle->AusstiegMinuten(zeile);
-        }
-    };
-
-    // Some trip has a time at one of the rows where its cell lets passengers board (alight): at or after
-    // the request's time, or (arrival search) at or before it and not negative. For the alighting rows
-    // of the last line the sides are the same.
-    const auto zeitPasst = [&](int anzahl,
-                               const std::array<const std::int16_t*, TLinienPlan::MaxHSt>& zeilen) {
-        for (int i = 0; i < anzahl; ++i) {
-            const std::int16_t* zeile = zeilen[static_cast<std::size_t>(i)];
-            for (int f = 1; f <= fahrten; ++f) {
-                if (zeile[f] < 0) continue;
-                const int z = minuten(zeile[f]);
-                if (z >= 0 && (ankunft ? z <= t : z >= t)) return true;
-            }
-        }
-        return false;
-    };
+    const TLinienZeiten zeiten{*tabelle, HHMMZuMinuten(FWunsch.Zeit1), ankunft, plan->VMittel == vmNachtBus};
 
     THStZeilen ein, aus;
-    if (!vorige.empty()) {
-        if (!UmsteigezeilenSuchen(FUmgebung, vorige, *plan, ein, FWunsch, explizit, false))
-            return KeinEinstieg;
-        zeilenLesen(ein, true, FEinZeiten);
-    } else {
-        if (FWunsch.StartSperrLinien.Contains(linie)) return KeinEinstieg;
-        plan->HStZeilen(FWunsch.Start->Nummer, 1, ein);
-        zeilenLesen(ein, true, FEinZeiten);
-        if (fussweg ? ein.Anzahl == 0 : !zeitPasst(ein.Anzahl, FEinZeiten)) {
-            if (!fussweg) FWunsch.StartSperrLinien.AddUnique(linie);
-            return KeinEinstieg;
-        }
-    }
-    if (!naechste.empty()) {
-        if (!UmsteigezeilenSuchen(FUmgebung, naechste, *plan, aus, FWunsch, explizit, true))
-            return KeinAusstieg;
-        zeilenLesen(aus, false, FAusZeiten);
-    } else {
-        if (FWunsch.ZielSperrLinien.Contains(linie)) return KeinAusstieg;
-        plan->HStZeilen(FWunsch.Ziel->Nummer, 0, aus);
-        zeilenLesen(aus, false, FAusZeiten);
-        if (fussweg ? aus.Anzahl == 0 : !zeitPasst(aus.Anzahl, FAusZeiten)) {
-            if (!fussweg) FWunsch.ZielSperrLinien.AddUnique(linie);
-            return KeinAusstieg;
-        }
-    }
+    if (!ZeilenLesen(*plan, zeiten, linie, vorige, true, ein, FEinZeiten)) return KeinEinstieg;
+    if (!ZeilenLesen(*plan, zeiten, linie, naechste, false, aus, FAusZeiten)) return KeinAusstieg;
 
     int von = 0, bis = 3200;
-    if (!fussweg) {
+    if (plan->VMittel != vmFussweg) {
         von = std::clamp(Stunde(FWunsch.PrufZeitVon) - (ankunft ? 100 : 0), 0, 3200);
         bis = std::clamp(Stunde(FWunsch.PrufZeitBis) + 59 + (ankunft ? 0 : 100), 0, 3200);
     }
     const int vonMin = HHMMZuMinuten(von);
     const int bisMin = HHMMZuMinuten(bis);
-    // Some trip boards at one of the boarding rows within the window and alights later at one of the
-    // alighting rows of another stop (for an arrival search, alights within the window).
     for (int i = 0; i < ein.Anzahl; ++i) {
-        const int re = ein.Zeilen[static_cast<std::size_t>(i)];
+        const std::int32_t einHSt = tabelle->HSt(ein.Zeilen[static_cast<std::size_t>(i)]);
         const std::int16_t* einZeiten = FEinZeiten[static_cast<std::size_t>(i)];
-        for (int f = 1; f <= fahrten; ++f) {
-            if (einZeiten[f] < 0) continue;
-            const int te = minuten(einZeiten[f]);
-            if (te < 0 || te > bisMin || (!ankunft && te < vonMin)) continue;
-            for (int j = 0; j < aus.Anzahl; ++j) {
-                const int ra = aus.Zeilen[static_cast<std::size_t>(j)];
-                if (plan->HStNummer[static_cast<std::size_t>(ra)] ==
-                    plan->HStNummer[static_cast<std::size_t>(re)])
-                    continue;
-                const int ta = minuten(FAusZeiten[static_cast<std::size_t>(j)][f]);
-                if (ta < 0 || ta < te) continue;
-                if (ankunft && (ta > bisMin || ta < vonMin)) continue;
+        for (int f = 1; f <= tabelle->Fahrten(); ++f)
+            if (einZeiten[f] >= 0 &&
+                zeiten.FahrtImFenster(f, einZeiten[f], aus, FAusZeiten, einHSt, vonMin, bisMin))
                 return Brauchbar;
-            }
-        }
     }
     return KeineFahrtImFenster;
 }

@@ -87,6 +87,12 @@ public:
     const TKombiListe& Gepruft() const { return FGepruft; }
 
 private:
+    // The rows of the checked line where it is boarded (einstieg) or left, with their minutes: where one
+    // changes from or to the other line, else at the start or destination. False when there is none.
+    using TZeilenZeiten = std::array<const std::int16_t*, TLinienPlan::MaxHSt>;
+    struct TLinienZeiten;
+    bool ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten, const std::string& linie,
+                     const std::string& andere, bool einstieg, THStZeilen& zeilen, TZeilenZeiten& minuten);
     void KombinationAufnehmen(const TLinienKombination& kombination);
     void Richtungsvarianten(const TLinienKombination& c, const std::vector<char>& mitRichtung);
     void Teilkombinationen(int ab);
@@ -99,7 +105,7 @@ private:
     TFertigeKombinationen* FFertige = nullptr;
     // The minutes by trip (TPlanTabelle::EinstiegMinuten, AusstiegMinuten) of the boarding and
     // alighting rows of the line LiniePrufen checks.
-    std::array<const std::int16_t*, TLinienPlan::MaxHSt> FEinZeiten{}, FAusZeiten{};
+    TZeilenZeiten FEinZeiten{}, FAusZeiten{};
     TKombiListe FGepruft;
     bool FVorgabe = false;
     TEreignisTakt FTakt;

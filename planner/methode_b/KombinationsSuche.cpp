@@ -177,12 +177,17 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
 
 int TKombinationsSuche::HaltestellenPrufen() {
     const TFahrttag& tag = FWunsch.Fahrttag;
-    const TSonderwunsche* wunsche = FWunsch.Sonderwunsche.get();
-    const int t = FWunsch.Zeit1;
+    // Method B takes the night before for a request up to 12:00.
+    TLinienFrage frage{.Wunsche = FWunsch.Sonderwunsche.get(),
+                       .VTag = tag.VTag,
+                       .NachtVorVTag = tag.VTagVornacht,
+                       .NachtNachVTag = tag.VTagFolgenacht,
+                       .NachtVorher = FWunsch.Zeit1 <= 1200};
     const auto linienHolen = [&](std::int32_t hst, int von, int bis, TMyStringList& liste,
                                  const TMyStringList* sperr) {
-        LinienAnHaltestelle(FUmgebung, hst, von, bis, liste, wunsche, false, tag.VTagFolgenacht, tag.VTag,
-                            tag.VTagVornacht, t);
+        frage.Von = von;
+        frage.Bis = bis;
+        LinienAnHaltestelle(FUmgebung, hst, frage, liste);
         if (!sperr) return;
         for (int i = liste.Count() - 1; i >= 0; --i) {
             const std::string& l = liste[i];
@@ -206,13 +211,12 @@ int TKombinationsSuche::HaltestellenPrufen() {
 int TKombinationsSuche::Diagnose(std::int32_t hst, int versatz) {
     const TFahrttag& tag = FWunsch.Fahrttag;
     TMyStringList alle;
-    LinienAnHaltestelle(FUmgebung, hst, -1, -1, alle, nullptr, false, tag.VTagFolgenacht, tag.VTag,
-                        tag.VTagVornacht, FWunsch.Zeit1);
+    // Without a window: the lines serving the stop at some hour of the day type.
+    LinienAnHaltestelle(FUmgebung, hst, {.VTag = tag.VTag}, alle);
     if (alle.IsEmpty()) {
         for (int vtag = 1; vtag <= 3; ++vtag) {
             if (vtag == tag.VTag) continue;
-            LinienAnHaltestelle(FUmgebung, hst, -1, -1, alle, nullptr, false, tag.VTagFolgenacht, vtag,
-                                tag.VTagVornacht, FWunsch.Zeit1);
+            LinienAnHaltestelle(FUmgebung, hst, {.VTag = vtag}, alle);
             if (!alle.IsEmpty()) return 4 + versatz;
         }
         return 1 + versatz;

@@ -66,44 +66,20 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         StatusLeeren();
         aStern.Clear();
         const bool automatisch = FSchritte.OhneLinienvorgabe();
-        bool zuWenig = false;
-        int b = p;
-        std::unique_ptr<TLinienKombinationen> kombinationen;
+        TPassErgebnis pass{p, false, 0};
+        auto kombinationen = std::make_unique<TLinienKombinationen>();
         if (automatisch) {
-            if (p == 0 && FSchritte.ASternVerwenden()) {
-                FAnzeige.StatusSetzen(ssSuchen, smAStern);
-                EreignissePumpen();
-                // A step clears its own stop flag when it starts: a cancel pressed just before must not
-                // be lost.
-                if (!FAbbruch) FSchritte.ASternSuchen(aStern);
-            }
-            const TSuchMarke marke = FSchritte.FahrtenAnzahl() == n ? smNichtsNeues : smNeueFahrten;
-            b = p + 1;
-            if (b > 1) {
-                if (b - 1 <= 10)
-                    FAnzeige.PassMarkeSetzen(b - 1, marke);
-                else
-                    FAnzeige.PassNummerZeigen(b);
-            }
-            FAnzeige.StatusSetzen(ssSuchen, smLaeuft);
-            kombinationen = std::make_unique<TLinienKombinationen>();
-            FKombinationen = kombinationen.get();
-            EreignissePumpen();
-            int code = 0;
-            if (!FSchritte.NurUSARAmAnfang() && !FAbbruch)
-                code = FSchritte.KombinationenSuchen(*kombinationen, b, zeitLimit, zuWenig, FKombiGrenze);
-            if (!still && SuchHinweis(code) != 0) FAnzeige.HinweisZeigen(SuchHinweis(code));
-            ergebnis = code;
-            FAnzeige.StatusSetzen(ssSuchen, smFertig);
+            pass = KombinationenBilden(p, n, zeitLimit, aStern, *kombinationen);
+            if (!still && SuchHinweis(pass.Code) != 0) FAnzeige.HinweisZeigen(SuchHinweis(pass.Code));
+            ergebnis = pass.Code;
         } else {
             FAnzeige.StatusSetzen(ssSuchen, smLaeuft);
-            kombinationen = std::make_unique<TLinienKombinationen>();
             FKombinationen = kombinationen.get();
             EreignissePumpen();
             FSchritte.AusLinienvorgabe(*kombinationen);
-            FAnzeige.StatusSetzen(ssSuchen, smFertig);
         }
-        FPasse = b;
+        FAnzeige.StatusSetzen(ssSuchen, smFertig);
+        FPasse = pass.Nummer;
 
         FAnzeige.StatusSetzen(ssPrufen, smLaeuft);
         EreignissePumpen();
@@ -118,21 +94,42 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         if (!FAbbruch) FSchritte.FahrtenBerechnen(zeitLimit);
         FAnzeige.StatusSetzen(ssRechnen, smFertig);
         const int u = FAnzeige.ErgebnisZeigen();
-
-        // Whether another pass follows: the first rule that applies.
-        bool weiter;
-        if (!automatisch)
-            weiter = false;
-        else if (FSchritte.ASternVerwenden() && !FSchritte.QdAlgorithmusVerwenden())
-            weiter = false;
-        else if (FSchritte.SicherheitProzent() == 100 || b == u)
-            weiter = true;
-        else if ((FSchritte.FahrtenAnzahl() == 0 && b >= 15) || b > 50)
-            weiter = false;
-        else
-            weiter = zuWenig;
-        if (!weiter) break;
-        p = b;
+        if (!automatisch || !WeitererPass(pass, u)) break;
+        p = pass.Nummer;
     }
     return ergebnis;
+}
+
+TVerbindungSuche::TPassErgebnis TVerbindungSuche::KombinationenBilden(int p, int n, int zeitLimit,
+                                                                      TLinienKombination& aStern,
+                                                                      TLinienKombinationen& kombinationen) {
+    if (p == 0 && FSchritte.ASternVerwenden()) {
+        FAnzeige.StatusSetzen(ssSuchen, smAStern);
+        EreignissePumpen();
+        // A step clears its own stop flag when it starts: a cancel pressed just before must not be lost.
+        if (!FAbbruch) FSchritte.ASternSuchen(aStern);
+    }
+    const TSuchMarke marke = FSchritte.FahrtenAnzahl() == n ? smNichtsNeues : smNeueFahrten;
+    TPassErgebnis pass{p + 1, false, 0};
+    if (pass.Nummer > 1) {
+        if (pass.Nummer - 1 <= 10)
+            FAnzeige.PassMarkeSetzen(pass.Nummer - 1, marke);
+        else
+            FAnzeige.PassNummerZeigen(pass.Nummer);
+    }
+    FAnzeige.StatusSetzen(ssSuchen, smLaeuft);
+    FKombinationen = &kombinationen;
+    EreignissePumpen();
+    if (!FSchritte.NurUSARAmAnfang() && !FAbbruch)
+        pass.Code =
+            FSchritte.KombinationenSuchen(kombinationen, pass.Nummer, zeitLimit, pass.ZuWenig, FKombiGrenze);
+    return pass;
+}
+
+bool TVerbindungSuche::WeitererPass(const TPassErgebnis& pass, int angezeigt) const {
+    // The first rule that applies.
+    if (FSchritte.ASternVerwenden() && !FSchritte.QdAlgorithmusVerwenden()) return false;
+    if (FSchritte.SicherheitProzent() == 100 || pass.Nummer == angezeigt) return true;
+    if ((FSchritte.FahrtenAnzahl() == 0 && pass.Nummer >= 15) || pass.Nummer > 50) return false;
+    return pass.ZuWenig;
 }

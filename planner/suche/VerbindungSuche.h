@@ -105,6 +105,19 @@ public:
 
 private:
     void StatusLeeren();
+    // A pass of the automatic search: its number, whether it kept too few combinations, and the code
+    // of the build of its combinations.
+    struct TPassErgebnis {
+        int Nummer = 0;
+        bool ZuWenig = false;
+        int Code = 0;
+    };
+    // After pass p (n journeys before it): method A's combination on the first pass, then the
+    // combinations of the next pass.
+    TPassErgebnis KombinationenBilden(int p, int n, int zeitLimit, TLinienKombination& aStern,
+                                      TLinienKombinationen& kombinationen);
+    // Whether another pass follows the automatic pass, angezeigt the count the result display gave.
+    bool WeitererPass(const TPassErgebnis& pass, int angezeigt) const;
 
     TVerbindungSucheSchritte& FSchritte;
     TVerbindungSucheAnzeige& FAnzeige;

@@ -258,36 +258,47 @@ bool FussnoteGilt(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TLinien
     return FussnoteGiltMitSlot(umgebung, tag, plan, fahrt, fussnote, -1, einstieg, ausstieg, nacht);
 }
 
+namespace {
+
+// 1 when the trip of a night-bus plan runs only in the night's morning half (no time before 12:00 of
+// the plan's evening day), else 0.
+int NachtDerFahrt(const TLinienPlan& plan, int fahrt) {
+    if (plan.VMittel != vmNachtBus) return 0;
+    for (int r = 1; r <= plan.GetHStAnz(); ++r) {
+        const int t = FahrtZeitMin(plan, fahrt, r);
+        if (t >= 0 && t < NachtMinuten) return 0;
+    }
+    return 1;
+}
+
+// A row not given (0 or below) becomes the trip's stop before the alighting row (after the boarding
+// row); false when that leaves a row not given.
+bool FahrtZeilenErgaenzen(const TLinienPlan& plan, int fahrt, int& einstieg, int& ausstieg) {
+    if (einstieg > 0 && ausstieg > 0) return true;
+    THStZeilen folge;
+    const int anzahl = plan.FahrtHStFolge(fahrt, false, folge);
+    for (int i = 0; i + 1 < anzahl; ++i) {
+        const int r = folge.Zeilen[static_cast<std::size_t>(i)];
+        const int naechste = folge.Zeilen[static_cast<std::size_t>(i + 1)];
+        if (einstieg <= 0 && ausstieg > 0 && naechste == ausstieg) {
+            einstieg = r;
+            break;
+        }
+        if (ausstieg <= 0 && einstieg > 0 && r == einstieg) {
+            ausstieg = naechste;
+            break;
+        }
+    }
+    return einstieg > 0 && ausstieg > 0;
+}
+
+}  // namespace
+
 bool FahrtVerkehrtAmFahrttag(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrttag& tag,
                              int fahrt, int ausstieg, int einstieg) {
     if (fahrt == 0 || fahrt > plan.GetFahrtenAnzahl()) return true;
-    int nacht = 0;
-    if (plan.VMittel == vmNachtBus) {
-        nacht = 1;
-        for (int r = 1; r <= plan.GetHStAnz(); ++r) {
-            const int t = FahrtZeitMin(plan, fahrt, r);
-            if (t >= 0 && t < NachtMinuten) {
-                nacht = 0;
-                break;
-            }
-        }
-    }
-    if (einstieg <= 0 || ausstieg <= 0) {
-        THStZeilen folge;
-        const int anzahl = plan.FahrtHStFolge(fahrt, false, folge);
-        for (int i = 0; i < anzahl; ++i) {
-            const int r = folge.Zeilen[static_cast<std::size_t>(i)];
-            if (einstieg <= 0 && ausstieg > 0 && i + 1 < anzahl && folge.Zeilen[static_cast<std::size_t>(i + 1)] == ausstieg) {
-                einstieg = r;
-                break;
-            }
-            if (ausstieg <= 0 && einstieg > 0 && r == einstieg && i + 1 < anzahl) {
-                ausstieg = folge.Zeilen[static_cast<std::size_t>(i + 1)];
-                break;
-            }
-        }
-        if (einstieg <= 0 || ausstieg <= 0) return false;
-    }
+    const int nacht = NachtDerFahrt(plan, fahrt);
+    if (!FahrtZeilenErgaenzen(plan, fahrt, einstieg, ausstieg)) return false;
     TBetriebstagePuffer& puffer = tag.Puffer();
     puffer.Pruefen(umgebung, tag);
     const std::int32_t fussnoten[3] = {plan.LinFussnote, plan.GetFussnote1(fahrt), plan.GetFussnoteFA(fahrt)};

@@ -135,29 +135,33 @@ std::array<std::uint8_t, 4> StundenMaske(int von, int bis) {
     return maske;
 }
 
-void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int von, int bis,
-                         TMyStringList& liste, const TSonderwunsche* wunsche, bool gegebenerTag,
-                         int nachtNachVTag, int vtag, int nachtVorVTag, int zeit) {
+void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, const TLinienFrage& frage,
+                         TMyStringList& liste) {
     liste.Clear();
+    LinienAnHaltestelle(umgebung, hst, frage, [&liste](const THStTabBedLinie& linie) { liste.Add(linie.Linie); });
+}
+
+void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, const TLinienFrage& frage,
+                         const std::function<void(const THStTabBedLinie&)>& dazu) {
     const THStTabEintrag* eintrag = umgebung.HStTabelle ? umgebung.HStTabelle->FindEintrag(hst) : nullptr;
     if (!eintrag) return;
-    const auto fenster = StundenMaske(von, bis);
+    const auto fenster = StundenMaske(frage.Von, frage.Bis);
     for (int i = 0; i < eintrag->Linien.Count(); ++i) {
         const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
-        if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
+        if (frage.Wunsche && !frage.Wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
         const bool nachtbus = linie.Verkehrsmittel == vmNachtBus;
-        bool dazu = false;
-        if (von != -1) {
-            int tag = vtag;
-            const bool vorher = nachtbus && !gegebenerTag && zeit <= 1200;
-            if (nachtbus && !gegebenerTag) tag = vorher ? nachtVorVTag : nachtNachVTag;
+        bool dient = false;
+        if (frage.Von != -1) {
+            const bool eigeneNacht = nachtbus && !frage.GegebenerTag;
+            const bool vorher = eigeneNacht && frage.NachtVorher;
+            const int tag = !eigeneNacht ? frage.VTag : vorher ? frage.NachtVorVTag : frage.NachtNachVTag;
             const TStundenMaske* maske = MaskeFurVTag(linie, tag);
-            dazu = maske && MaskenTreffen(vorher ? NachtVorherStunden(*maske) : *maske, fenster);
+            dient = maske && MaskenTreffen(vorher ? NachtVorherStunden(*maske) : *maske, fenster);
         } else {
-            const TStundenMaske* maske = MaskeFurVTag(linie, vtag);
-            dazu = nachtbus || (maske && MaskenTreffen(*maske, {0xFF, 0xFF, 0xFF, 0xFF}));
+            const TStundenMaske* maske = MaskeFurVTag(linie, frage.VTag);
+            dient = nachtbus || (maske && MaskenTreffen(*maske, {0xFF, 0xFF, 0xFF, 0xFF}));
         }
-        if (dazu) liste.Add(linie.Linie);
+        if (dient) dazu(linie);
     }
 }
 
@@ -186,43 +190,40 @@ int ErsteLetzteZeitImPlan(const TLinienPlan& plan, std::int32_t hst, int t, bool
     return beste;
 }
 
+// The earliest (latest) time in hhmm at which the plan serves the stop, -1 when none; grenze is the
+// time in minutes a trip's time must reach.
+int ErsteLetzteZeitDesPlans(const TLinienPlan& plan, int zeit, int grenze, bool ankunft, std::int32_t hst) {
+    // A footpath can be walked at any time: one minute after (before) the time.
+    if (plan.VMittel == vmFussweg)
+        return ankunft ? plan.VorigeAnkunft(HHMMSumme(zeit, 1), hst)
+                       : plan.NachsteAbfahrt(std::max(0, HHMMDifferenz(zeit, 1)), hst);
+    const int m = ErsteLetzteZeitImPlan(plan, hst, grenze, ankunft);
+    return m >= 0 ? MinutenZuHHMM(m) : -1;
+}
+
 }  // namespace
 
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
                                  const TSonderwunsche* wunsche, int nachtVTag, int vtag) {
     int ergebnis = ankunft ? -1 : 3200;
     const THStTabEintrag* eintrag = umgebung.HStTabelle ? umgebung.HStTabelle->FindEintrag(hst) : nullptr;
-    if (eintrag && umgebung.Gesamtfahrplan) {
-        // A departure after one minute before the time (not below 0:00), an arrival before one minute after.
-        const int grenze = ankunft ? HHMMZuMinuten(zeit) : std::max(1, HHMMZuMinuten(zeit));
-        for (int i = 0; i < eintrag->Linien.Count(); ++i) {
-            const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
-            if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
-            const int tag = linie.Verkehrsmittel == vmNachtBus  ? nachtVTag
-                            : linie.Verkehrsmittel == vmFussweg ? 1
-                                                                : vtag;
-            for (const char* richtung : {"", "H", "R"}) {
-                const auto plan = umgebung.Gesamtfahrplan->LinienPlanHolen(linie.Linie + richtung, tag);
-                if (!plan) continue;
-                umgebung.Gesamtfahrplan->LinienPlanSperren(plan.get());
-                if (plan->VMittel == vmFussweg) {
-                    // A footpath can be walked at any time: one minute after (before) the time.
-                    if (ankunft) {
-                        const int z = plan->VorigeAnkunft(HHMMSumme(zeit, 1), hst);
-                        if (z >= 0 && z > ergebnis) ergebnis = z;
-                    } else {
-                        const int z = plan->NachsteAbfahrt(std::max(0, HHMMDifferenz(zeit, 1)), hst);
-                        if (z >= 0 && z < ergebnis) ergebnis = z;
-                    }
-                } else {
-                    const int m = ErsteLetzteZeitImPlan(*plan, hst, grenze, ankunft);
-                    if (m >= 0) {
-                        const int z = MinutenZuHHMM(m);
-                        if (ankunft ? z > ergebnis : z < ergebnis) ergebnis = z;
-                    }
-                }
-                umgebung.Gesamtfahrplan->LinienPlanFreigeben(plan.get());
-            }
+    if (!eintrag || !umgebung.Gesamtfahrplan) return -1;
+    // A departure after one minute before the time (not below 0:00), an arrival before one minute after.
+    const int grenze = ankunft ? HHMMZuMinuten(zeit) : std::max(1, HHMMZuMinuten(zeit));
+    TGesamtfahrplan& store = *umgebung.Gesamtfahrplan;
+    for (int i = 0; i < eintrag->Linien.Count(); ++i) {
+        const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
+        if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
+        const int tag = linie.Verkehrsmittel == vmNachtBus  ? nachtVTag
+                        : linie.Verkehrsmittel == vmFussweg ? 1
+                                                            : vtag;
+        for (const char* richtung : {"", "H", "R"}) {
+            const auto plan = store.LinienPlanHolen(linie.Linie + richtung, tag);
+            if (!plan) continue;
+            store.LinienPlanSperren(plan.get());
+            const int z = ErsteLetzteZeitDesPlans(*plan, zeit, grenze, ankunft, hst);
+            if (z >= 0 && (ankunft ? z > ergebnis : z < ergebnis)) ergebnis = z;
+            store.LinienPlanFreigeben(plan.get());
         }
     }
     return ergebnis >= 0 && ergebnis <= 3199 ? ergebnis : -1;
@@ -271,13 +272,9 @@ bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TF
            !plan.BedarfHalte.IstBedarfHalt(-1, fahrt, ausstieg);
 }
 
-void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
-                 TFahrtSuchErgebnis& ergebnis) {
-    const TLinienPlan& plan = *anfrage.Plan;
-    const int einstieg = anfrage.Einstieg;
-    const int ausstieg = anfrage.Ausstieg;
-    const bool ankunft = anfrage.Ankunft;
-    const int weiterFahrt = anfrage.WeiterFahrt;
+namespace {
+
+void ErgebnisLeeren(TFahrtSuchErgebnis& ergebnis) {
     ergebnis.Status = TFahrtSuchErgebnis::KeineFahrt;
     ergebnis.Fahrt = 0;
     ergebnis.Abfahrt = -1;
@@ -293,138 +290,132 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TF
     ergebnis.LetzteErstHSt = 0;
     ergebnis.Bedarfshalt = false;
     ergebnis.Zwischenziele.Anzahl = 0;
+}
 
-    const int zeilen = plan.GetHStAnz();
-    if (einstieg < 1 || einstieg > zeilen) {
-        ergebnis.Status = TFahrtSuchErgebnis::EinstiegAusserhalb;
+// A footpath is walked at the requested time: its one trip gives only the walking time.
+void FusswegSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
+                   TFahrtSuchErgebnis& ergebnis) {
+    const TLinienPlan& plan = *anfrage.Plan;
+    const int ab = FahrtZeitMin(plan, 1, anfrage.Einstieg);
+    const int an = FahrtZeitMin(plan, 1, anfrage.Ausstieg);
+    const bool vorwaerts =
+        ab >= 0 && an >= 0 && (ab < an || (ab == an && anfrage.Einstieg < anfrage.Ausstieg));
+    if (!vorwaerts ||
+        !FahrtVerkehrtAmFahrttag(umgebung, plan, wunsch.Fahrttag, 1, anfrage.Ausstieg, anfrage.Einstieg))
         return;
-    }
-    if (ausstieg < 1 || ausstieg > zeilen) {
-        ergebnis.Status = TFahrtSuchErgebnis::AusstiegAusserhalb;
-        return;
-    }
     const int t = HHMMZuMinuten(anfrage.Zeit);
-    const int tWeiter = HHMMZuMinuten(anfrage.WeiterZeit);
-    TFahrttag& tag = wunsch.Fahrttag;
+    const int gehzeit = an - ab;
+    ergebnis.Abfahrt = MinutenZuHHMM(anfrage.Ankunft ? t - gehzeit : t);
+    ergebnis.Ankunft = MinutenZuHHMM(anfrage.Ankunft ? t : t + gehzeit);
+    ergebnis.Status = TFahrtSuchErgebnis::Gefunden;
+    ergebnis.Fahrt = 1;
+    ergebnis.Fussnote1 = plan.GetFussnote1(1);
+    ergebnis.PlanFussnote = plan.LinFussnote;
+    ergebnis.Attribute = plan.GetAttribute(1);
+}
 
-    if (plan.VMittel == vmFussweg) {
-        const int ab = FahrtZeitMin(plan, 1, einstieg);
-        const int an = FahrtZeitMin(plan, 1, ausstieg);
-        const bool vorwaerts = ab >= 0 && an >= 0 && (ab < an || (ab == an && einstieg < ausstieg));
-        if (!vorwaerts || !FahrtVerkehrtAmFahrttag(umgebung, plan, tag, 1, ausstieg, einstieg)) return;
-        const int gehzeit = an - ab;
-        if (!ankunft) {
-            ergebnis.Abfahrt = MinutenZuHHMM(t);
-            ergebnis.Ankunft = MinutenZuHHMM(t + gehzeit);
-        } else {
-            ergebnis.Ankunft = MinutenZuHHMM(t);
-            ergebnis.Abfahrt = MinutenZuHHMM(t - gehzeit);
-        }
-        ergebnis.Status = TFahrtSuchErgebnis::Gefunden;
-        ergebnis.Fahrt = 1;
-        ergebnis.Fussnote1 = plan.GetFussnote1(1);
-        ergebnis.PlanFussnote = plan.LinFussnote;
-        ergebnis.Attribute = plan.GetAttribute(1);
-        return;
-    }
+// The trip lookup of one request in one direction. A departure search walks the trips forwards from the
+// requested time at the boarding row and keeps the earliest arrival; an arrival search walks them
+// backwards from the requested time at the alighting row and keeps the latest departure. The row the
+// search starts from is its own row, the other row the one whose time it improves.
+class TFahrtSucher {
+public:
+    TFahrtSucher(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage)
+        : FUmgebung(umgebung),
+          FWunsch(wunsch),
+          FPlan(*anfrage.Plan),
+          FEinstieg(anfrage.Einstieg),
+          FAusstieg(anfrage.Ausstieg),
+          FAnkunft(anfrage.Ankunft),
+          FWeiterFahrt(anfrage.WeiterFahrt),
+          FT(HHMMZuMinuten(anfrage.Zeit)),
+          FTWeiter(HHMMZuMinuten(anfrage.WeiterZeit)),
+          FNachtbus(FPlan.VMittel == vmNachtBus),
+          FSofort(FPlan.BeideSortiert(FEinstieg, FAusstieg)),
+          FGrenze(FAnkunft ? -1 : SuchGrenzeMinuten) {}
 
-    const bool sofort = plan.BeideSortiert(einstieg, ausstieg);
-    const bool nachtbus = plan.VMittel == vmNachtBus;
-    // A trip's times where its cells let passengers board and alight; a night bus's as they meet the
-    // requested time.
-    const auto einstiegZeit = [&](int f) {
-        const int m = FahrtEinstiegZeitMin(plan, f, einstieg);
-        return nachtbus ? NachtbusMinuten(m, t) : m;
-    };
-    const auto ausstiegZeit = [&](int f) {
-        const int m = FahrtAusstiegZeitMin(plan, f, ausstieg);
-        return nachtbus ? NachtbusMinuten(m, t) : m;
-    };
-    const int n = plan.GetFahrtenAnzahl();
-    int beste = 0, besteAb = -1, besteAn = -1;
-
-    // The checks every candidate passes after its times, in this order.
-    auto annehmbar = [&](int f, int ab, int an) {
-        if (!FahrtAnnehmbar(umgebung, plan, wunsch, f, einstieg, ausstieg)) return false;
-        if (nachtbus && ((ankunft ? an : ab) < NachtMinuten) != (t < NachtMinuten)) return false;
-        return true;
-    };
+    // The best trip (0 none) with its minutes.
+    int Fahrt = 0;
+    int Ab = -1;
+    int An = -1;
 
     // With the day timetable's table a row whose minutes rise leaves out the trips before the first one
-    // at or after the time (after the last one at or before it, searching backwards) at once; the
-    // trip to go on with may count at its own time.
-    const TPlanTabelle* tabelle = nachtbus ? nullptr : anfrage.Tabelle;
-    if (tabelle && !ankunft) {
-        const TPlanTabelle::TFolge folge = tabelle->Folge(einstieg, true);
-        int grenze = SuchGrenzeMinuten;
-        for (int i = folge.ErsteAb(weiterFahrt != 0 ? std::min(t, tWeiter) : t); i < folge.Anzahl; ++i) {
+    // at or after the time (after the last one at or before it, searching backwards) at once; the trip
+    // to go on with may count at its own time.
+    void TabelleDurchsuchen(const TPlanTabelle& tabelle) {
+        const TPlanTabelle::TFolge folge = tabelle.Folge(FAnkunft ? FAusstieg : FEinstieg, !FAnkunft);
+        const int von = FWeiterFahrt == 0 ? FT : FAnkunft ? std::max(FT, FTWeiter) : std::min(FT, FTWeiter);
+        const int schritt = FAnkunft ? -1 : 1;
+        for (int i = FAnkunft ? folge.EndeBis(von) - 1 : folge.ErsteAb(von); i >= 0 && i < folge.Anzahl;
+             i += schritt) {
             const int f = folge.Fahrt[i];
-            const int ab = folge.Minuten[i];
-            if (!(ab >= t || (f == weiterFahrt && ab >= tWeiter))) continue;
-            const int an = tabelle->AusstiegMin(f, ausstieg);
-            if (an < 0 || !(an > ab || (an == ab && ausstieg > einstieg)) || an >= grenze) continue;
-            if (!annehmbar(f, ab, an)) continue;
-            beste = f;
-            besteAb = ab;
-            besteAn = an;
-            grenze = an;
-            if (sofort) break;
-        }
-    } else if (tabelle) {
-        const TPlanTabelle::TFolge folge = tabelle->Folge(ausstieg, false);
-        int grenze = -1;
-        for (int i = folge.EndeBis(weiterFahrt != 0 ? std::max(t, tWeiter) : t) - 1; i >= 0; --i) {
-            const int f = folge.Fahrt[i];
-            const int an = folge.Minuten[i];
-            const int ab = tabelle->EinstiegMin(f, einstieg);
-            if (ab < 0) continue;
-            if (!(an <= t || (f == weiterFahrt && an <= tWeiter))) continue;
-            if (!(an > ab || (an == ab && ausstieg > einstieg)) || ab <= grenze) continue;
-            if (!annehmbar(f, ab, an)) continue;
-            beste = f;
-            besteAb = ab;
-            besteAn = an;
-            grenze = ab;
-            if (sofort) break;
-        }
-    } else if (!ankunft) {
-        int grenze = SuchGrenzeMinuten;
-        for (int f = 1; f <= n; ++f) {
-            const int ab = einstiegZeit(f);
-            if (ab < 0 || !(ab >= t || (f == weiterFahrt && ab >= tWeiter))) continue;
-            const int an = ausstiegZeit(f);
-            if (an < 0 || !(an > ab || (an == ab && ausstieg > einstieg)) || an >= grenze) continue;
-            if (!annehmbar(f, ab, an)) continue;
-            beste = f;
-            besteAb = ab;
-            besteAn = an;
-            grenze = an;
-            if (sofort) break;
-        }
-    } else {
-        int grenze = -1;
-        for (int f = n; f >= 1; --f) {
-            const int ab = einstiegZeit(f);
-            if (ab < 0) continue;
-            const int an = ausstiegZeit(f);
-            if (an < 0 || !(an <= t || (f == weiterFahrt && an <= tWeiter))) continue;
-            if (!(an > ab || (an == ab && ausstieg > einstieg)) || ab <= grenze) continue;
-            if (!annehmbar(f, ab, an)) continue;
-            beste = f;
-            besteAb = ab;
-            besteAn = an;
-            grenze = ab;
-            if (sofort) break;
+            const int eigene = folge.Minuten[i];
+            const int andere =
+                FAnkunft ? tabelle.EinstiegMin(f, FEinstieg) : tabelle.AusstiegMin(f, FAusstieg);
+            if (Pruefen(f, FAnkunft ? andere : eigene, FAnkunft ? eigene : andere)) break;
         }
     }
-    if (beste == 0) return;
 
-    ergebnis.Status = TFahrtSuchErgebnis::Gefunden;
-    ergebnis.Fahrt = beste;
-    ergebnis.Abfahrt = MinutenZuHHMM(besteAb);
-    ergebnis.Ankunft = MinutenZuHHMM(besteAn);
-    if (anfrage.NurZeiten) return;
-    ergebnis.Bedarfshalt = plan.BedarfHalte.IstBedarfHalt(1, beste, ausstieg);
+    // Every trip of the plan, a night bus's times as they meet the requested time.
+    void PlanDurchsuchen() {
+        const int n = FPlan.GetFahrtenAnzahl();
+        const int schritt = FAnkunft ? -1 : 1;
+        for (int f = FAnkunft ? n : 1; f >= 1 && f <= n; f += schritt) {
+            if (Pruefen(f, Zeit(FahrtEinstiegZeitMin(FPlan, f, FEinstieg)),
+                        Zeit(FahrtAusstiegZeitMin(FPlan, f, FAusstieg))))
+                break;
+        }
+    }
+
+private:
+    int Zeit(int minuten) const { return FNachtbus ? NachtbusMinuten(minuten, FT) : minuten; }
+
+    // Takes the trip when it is better than the best so far; true when the search may stop there (both
+    // rows sorted: the first trip that counts is the best).
+    bool Pruefen(int f, int ab, int an) {
+        if (ab < 0 || an < 0 || !Erreicht(f, FAnkunft ? an : ab)) return false;
+        if (!(an > ab || (an == ab && FAusstieg > FEinstieg))) return false;
+        const int andere = FAnkunft ? ab : an;
+        if (FAnkunft ? andere <= FGrenze : andere >= FGrenze) return false;
+        if (!Annehmbar(f, ab, an)) return false;
+        Fahrt = f;
+        Ab = ab;
+        An = an;
+        FGrenze = andere;
+        return FSofort;
+    }
+    // The trip meets the requested time at the search's own row (the trip to go on with its own time).
+    bool Erreicht(int f, int eigene) const {
+        if (FAnkunft) return eigene <= FT || (f == FWeiterFahrt && eigene <= FTWeiter);
+        return eigene >= FT || (f == FWeiterFahrt && eigene >= FTWeiter);
+    }
+    // The checks every candidate passes after its times, in this order.
+    bool Annehmbar(int f, int ab, int an) const {
+        if (!FahrtAnnehmbar(FUmgebung, FPlan, FWunsch, f, FEinstieg, FAusstieg)) return false;
+        return !FNachtbus || (((FAnkunft ? an : ab) < NachtMinuten) == (FT < NachtMinuten));
+    }
+
+    const TPlanerUmgebung& FUmgebung;
+    TFahrtwunsch& FWunsch;
+    const TLinienPlan& FPlan;
+    const int FEinstieg;
+    const int FAusstieg;
+    const bool FAnkunft;
+    const int FWeiterFahrt;
+    const int FT;
+    const int FTWeiter;
+    const bool FNachtbus;
+    const bool FSofort;
+    int FGrenze;  // the other row's time of the best trip so far
+};
+
+// The rest of a found trip's result: its last row, its intermediate destinations after boarding, the
+// flags, second stops and attributes of its rows, its footnotes.
+void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage, TFahrtSuchErgebnis& ergebnis,
+                      int abfahrt) {
+    const int beste = ergebnis.Fahrt;
+    const int zeilen = plan.GetHStAnz();
+    ergebnis.Bedarfshalt = plan.BedarfHalte.IstBedarfHalt(1, beste, anfrage.Ausstieg);
     int letzte = 0, letzteZeit = -1;
     for (int r = 1; r <= zeilen; ++r) {
         const int z = FahrtZeitMin(plan, beste, r);
@@ -433,21 +424,23 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TF
             letzteZeit = z;
         }
     }
+    const bool nachtbus = plan.VMittel == vmNachtBus;
+    const int t = HHMMZuMinuten(anfrage.Zeit);
     for (int r = 1; r <= zeilen; ++r) {
         if (r == letzte || !plan.IstZwischenzielFahrt(r)) continue;
         const int m = FahrtZeitMin(plan, beste, r);
         const int z = nachtbus ? NachtbusMinuten(m, t) : m;
-        if (z > besteAb)
+        if (z > abfahrt)
             ergebnis.Zwischenziele.Zeilen[static_cast<std::size_t>(ergebnis.Zwischenziele.Anzahl++)] =
                 plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)];
     }
     auto zweit = [&](int r) { return static_cast<std::int32_t>(plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)]); };
-    ergebnis.EinstiegFlags = plan.GetHStFlags(einstieg);
-    ergebnis.EinstiegZweitHSt = zweit(einstieg);
-    ergebnis.EinstiegAttribut = plan.HStAttribute.GetAttribut(einstieg);
-    ergebnis.AusstiegFlags = plan.GetHStFlags(ausstieg);
-    ergebnis.AusstiegZweitHSt = zweit(ausstieg);
-    ergebnis.AusstiegAttribut = plan.HStAttribute.GetAttribut(ausstieg);
+    ergebnis.EinstiegFlags = plan.GetHStFlags(anfrage.Einstieg);
+    ergebnis.EinstiegZweitHSt = zweit(anfrage.Einstieg);
+    ergebnis.EinstiegAttribut = plan.HStAttribute.GetAttribut(anfrage.Einstieg);
+    ergebnis.AusstiegFlags = plan.GetHStFlags(anfrage.Ausstieg);
+    ergebnis.AusstiegZweitHSt = zweit(anfrage.Ausstieg);
+    ergebnis.AusstiegAttribut = plan.HStAttribute.GetAttribut(anfrage.Ausstieg);
     ergebnis.LetzteZeile = letzte;
     if (letzte > 0) {
         ergebnis.LetzteFlags = plan.GetHStFlags(letzte);
@@ -459,4 +452,40 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TF
     ergebnis.PlanFussnote = plan.LinFussnote;
     ergebnis.FahrtByte = plan.FahrtByte[static_cast<std::size_t>(beste)];
     ergebnis.Attribute = plan.GetAttribute(beste);
+}
+
+}  // namespace
+
+void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
+                 TFahrtSuchErgebnis& ergebnis) {
+    const TLinienPlan& plan = *anfrage.Plan;
+    ErgebnisLeeren(ergebnis);
+    const int zeilen = plan.GetHStAnz();
+    if (anfrage.Einstieg < 1 || anfrage.Einstieg > zeilen) {
+        ergebnis.Status = TFahrtSuchErgebnis::EinstiegAusserhalb;
+        return;
+    }
+    if (anfrage.Ausstieg < 1 || anfrage.Ausstieg > zeilen) {
+        ergebnis.Status = TFahrtSuchErgebnis::AusstiegAusserhalb;
+        return;
+    }
+    if (plan.VMittel == vmFussweg) {
+        FusswegSuchen(umgebung, wunsch, anfrage, ergebnis);
+        return;
+    }
+
+    TFahrtSucher sucher(umgebung, wunsch, anfrage);
+    // A night bus's times are read against the requested half of the night: it keeps the plan's scan.
+    if (anfrage.Tabelle && plan.VMittel != vmNachtBus)
+        sucher.TabelleDurchsuchen(*anfrage.Tabelle);
+    else
+        sucher.PlanDurchsuchen();
+    if (sucher.Fahrt == 0) return;
+
+    ergebnis.Status = TFahrtSuchErgebnis::Gefunden;
+    ergebnis.Fahrt = sucher.Fahrt;
+    ergebnis.Abfahrt = MinutenZuHHMM(sucher.Ab);
+    ergebnis.Ankunft = MinutenZuHHMM(sucher.An);
+    if (anfrage.NurZeiten) return;
+    FahrtBeschreiben(plan, anfrage, ergebnis, sucher.Ab);
 }

@@ -9,6 +9,7 @@
 // night-bus night into its evening and morning half.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "timetable/LinienPlanAttribute.h"
 
 class TFahrtwunsch;
+class THStTabBedLinie;
 class TMyStringList;
 class TPlanTabelle;
 class TSonderwunsche;
@@ -107,14 +109,31 @@ std::array<std::uint8_t, 4> NachtVorherStunden(const std::array<std::uint8_t, 4>
 // h × 100 lies in the window.
 std::array<std::uint8_t, 4> StundenMaske(int von, int bis);
 
+// Which lines LinienAnHaltestelle looks for.
+struct TLinienFrage {
+    // The window, hhmm, both bounds inclusive; Von -1: no window.
+    int Von = -1;
+    int Bis = -1;
+    const TSonderwunsche* Wunsche = nullptr;  // nullptr: every line
+    // The day types of the travel day and of the nights before and after it.
+    int VTag = 0;
+    int NachtVorVTag = 0;
+    int NachtNachVTag = 0;
+    // The night a night-bus line runs in: the night before the travel day (its hours from 24 on then
+    // also serve the travel day's small hours) or the night after; GegebenerTag: VTag like every line.
+    bool NachtVorher = false;
+    bool GegebenerTag = false;
+};
+
 // Empties the list and adds the lines serving the stop (HALTSTEL.TAB) that the special wishes allow (no
-// test without them). With a window (von >= 0) a line is added when its hours of the day type meet the
-// window's hours; the day type is vtag, for a night-bus line without gegebenerTag the night before when
-// zeit <= 1200, else the night after. Without a window every night-bus line is added and every other line
-// that serves the stop at some hour of vtag.
-void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, int von, int bis,
-                         TMyStringList& liste, const TSonderwunsche* wunsche, bool gegebenerTag,
-                         int nachtNachVTag, int vtag, int nachtVorVTag, int zeit);
+// test without them). With a window a line is added when its hours of the day type meet the window's
+// hours. Without a window every night-bus line is added and every other line that serves the stop at
+// some hour of VTag.
+void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, const TLinienFrage& frage,
+                         TMyStringList& liste);
+// The same lines, each handed to dazu with its entry of HALTSTEL.TAB (its name and mode).
+void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, const TLinienFrage& frage,
+                         const std::function<void(const THStTabBedLinie&)>& dazu);
 
 // The earliest time at or after zeit (departure) or the latest at or before it (arrival) at which an
 // allowed line serves the stop: where a trip's cell lets passengers board (alight), not at a trip's last

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "foundation/Pfade.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/LinienPlan.h"
@@ -25,7 +26,15 @@ TPlanTabelle::TPlanTabelle(const TLinienPlan& plan)
     FAus.assign(zeilen * fahrten, -1);
     FEinFolge.resize(zeilen);
     FAusFolge.resize(zeilen);
+    ZeilenLesen(plan);
+    FahrtenLesen(plan);
+    for (int z = 1; z <= FZeilen; ++z) {
+        FolgeBauen(FEin, z, FEinFolge[static_cast<std::size_t>(z)]);
+        FolgeBauen(FAus, z, FAusFolge[static_cast<std::size_t>(z)]);
+    }
+}
 
+void TPlanTabelle::ZeilenLesen(const TLinienPlan& plan) {
     for (int z = 1; z <= FZeilen; ++z) {
         const auto zi = static_cast<std::size_t>(z);
         FHSt[zi] = plan.HStNummer[zi];
@@ -39,10 +48,12 @@ TPlanTabelle::TPlanTabelle(const TLinienPlan& plan)
     }
     std::sort(FZeilenNachHSt.begin(), FZeilenNachHSt.end());
     for (const auto& [hst, zeile] : FZeilenNachHSt) FZeilenFolge.push_back(zeile);
+}
 
+void TPlanTabelle::FahrtenLesen(const TLinienPlan& plan) {
     // The trips that nothing bars on any day: no footnote of plan or trip, no on-call flag, no on-demand
     // range.
-    std::vector<bool> bedarf(fahrten, false);
+    std::vector<bool> bedarf(static_cast<std::size_t>(FFahrten) + 1, false);
     for (const TBedarfHalt& b : plan.BedarfHalte.Eintraege()) {
         const int f = b.Fahrt < 0 ? -b.Fahrt : b.Fahrt;
         if (f >= 1 && f <= FFahrten) bedarf[static_cast<std::size_t>(f)] = true;
@@ -59,25 +70,21 @@ TPlanTabelle::TPlanTabelle(const TLinienPlan& plan)
             FAus[Zelle(f, z)] = static_cast<std::int16_t>(FahrtAusstiegZeitMin(plan, f, z));
         }
     }
+}
 
-    auto folgeBauen = [&](const std::vector<std::int16_t>& zeiten, int z, TFolgeOrt& ort) {
-        ort.Anfang = static_cast<int>(FFolgeFahrt.size());
-        ort.Steigend = true;
-        int vorher = -1;
-        for (int f = 1; f <= FFahrten; ++f) {
-            const int m = zeiten[Zelle(f, z)];
-            if (m < 0 || !FahrtAktiv(f)) continue;
-            if (m < vorher) ort.Steigend = false;
-            vorher = m;
-            FFolgeFahrt.push_back(static_cast<std::int16_t>(f));
-            FFolgeMinuten.push_back(static_cast<std::int16_t>(m));
-        }
-        ort.Anzahl = static_cast<int>(FFolgeFahrt.size()) - ort.Anfang;
-    };
-    for (int z = 1; z <= FZeilen; ++z) {
-        folgeBauen(FEin, z, FEinFolge[static_cast<std::size_t>(z)]);
-        folgeBauen(FAus, z, FAusFolge[static_cast<std::size_t>(z)]);
+void TPlanTabelle::FolgeBauen(const std::vector<std::int16_t>& zeiten, int z, TFolgeOrt& ort) {
+    ort.Anfang = static_cast<int>(FFolgeFahrt.size());
+    ort.Steigend = true;
+    int vorher = -1;
+    for (int f = 1; f <= FFahrten; ++f) {
+        const int m = zeiten[Zelle(f, z)];
+        if (m < 0 || !FahrtAktiv(f)) continue;
+        if (m < vorher) ort.Steigend = false;
+        vorher = m;
+        FFolgeFahrt.push_back(static_cast<std::int16_t>(f));
+        FFolgeMinuten.push_back(static_cast<std::int16_t>(m));
     }
+    ort.Anzahl = static_cast<int>(FFolgeFahrt.size()) - ort.Anfang;
 }
 
 std::pair<const std::int16_t*, const std::int16_t*> TPlanTabelle::ZeilenAn(std::int32_t hst) const {
@@ -142,12 +149,14 @@ void TTagesfahrplan::StoreSetzen(const TGesamtfahrplan& store) {
 }
 
 void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
+    // The store names its data file as a system text path ("\" separators).
+    const std::filesystem::path datei = DateiPfad(store.GetDatenDatei());
     std::error_code fehler;
-    const std::uintmax_t groesse = std::filesystem::file_size(store.GetDatenDatei(), fehler);
+    const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
     std::int64_t stand = 0;
     if (!fehler)
         stand = static_cast<std::int64_t>(
-            std::filesystem::last_write_time(store.GetDatenDatei(), fehler).time_since_epoch().count());
+            std::filesystem::last_write_time(datei, fehler).time_since_epoch().count());
     StoreSetzen(store);
     if (fehler || groesse != FDateiGroesse || stand != FDateiStand) {
         FTabellen.clear();

@@ -112,6 +112,11 @@ private:
         bool Steigend = false;
     };
     std::vector<TFolgeOrt> FEinFolge, FAusFolge;  // by row
+    // The steps of reading the plan: per row its stop and what it allows, per trip what it is and its
+    // minutes, per row the active trips with a time there (of zeiten, FEin or FAus).
+    void ZeilenLesen(const TLinienPlan& plan);
+    void FahrtenLesen(const TLinienPlan& plan);
+    void FolgeBauen(const std::vector<std::int16_t>& zeiten, int z, TFolgeOrt& ort);
     std::vector<std::int16_t> FFolgeFahrt, FFolgeMinuten;
 };
 

@@ -217,7 +217,6 @@ bool TVerkettung::ZeitUm() {
 
 void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
     const int n = FKetten.Laenge();
-    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
     // One digit per line: digit 0 the boarding row of line 1, digit k the change from line k to k + 1;
     // the last digit runs fastest. A digit whose setting makes every chain through it one that would be
     // dropped is passed over with everything behind it: the chains kept, and their order, are those of
@@ -228,7 +227,6 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
     if (n > MaxLinien) return;
     FTakt.Schritt();
     if (ZeitUm()) return;
-    const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
     int schritte = 0;
     int m = 0;
     for (;;) {
@@ -237,11 +235,7 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
             ++ziffern[static_cast<std::size_t>(--m)];
             continue;
         }
-        if (++schritte % PruefSchritte == 0) {
-            if (schritte >= MaxSchritte) return;
-            FTakt.Schritt();
-            if ((abbrechen && *abbrechen) || ZeitUm()) return;
-        }
+        if (++schritte % PruefSchritte == 0 && (schritte >= MaxSchritte || Abgebrochen(abbrechen))) return;
         if (!ZiffernMoeglich(ziffern, m)) {
             ++ziffern[static_cast<std::size_t>(m)];
             continue;
@@ -250,32 +244,49 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
             ziffern[static_cast<std::size_t>(++m)] = 0;
             continue;
         }
-        for (int j = 0; j < letzte.AusAnzahl; ++j) {
-            TKettenGlied* kette = FKetten.Anhaengen();
-            if (!kette) return;
-            for (int k = 0; k < n; ++k) {
-                const TKandidaten& c = FKandidaten[static_cast<std::size_t>(k)];
-                const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k)]);
-                TKettenGlied& g = kette[k];
-                g.Einstieg = c.Einstieg[d];
-                g.StartHSt = c.EinstiegHSt[d];
-                if (k + 1 < n) {
-                    const auto e = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k + 1)]);
-                    g.Ausstieg = c.Ausstieg[e];
-                    g.ZielHSt = FKandidaten[static_cast<std::size_t>(k + 1)].EinstiegHSt[e];
-                } else {
-                    g.Ausstieg = c.Ausstieg[static_cast<std::size_t>(j)];
-                    g.ZielHSt = ziel;
-                }
-            }
-            // A chain already taken as method A's is not taken twice.
-            if (!KetteGueltig(kette) || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
-                FKetten.LetzteVerwerfen();
-            if (FKetten.Voll()) return;
-        }
-        FTakt.Schritt();
-        if ((abbrechen && *abbrechen) || ZeitUm()) return;
+        if (!LetzteZifferAufzaehlen(ziffern) || Abgebrochen(abbrechen)) return;
         ++ziffern[static_cast<std::size_t>(m)];
+    }
+}
+
+bool TVerkettung::Abgebrochen(const bool* abbrechen) {
+    FTakt.Schritt();
+    return (abbrechen && *abbrechen) || ZeitUm();
+}
+
+bool TVerkettung::LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffern) {
+    const int n = FKetten.Laenge();
+    const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+    for (int j = 0; j < letzte.AusAnzahl; ++j) {
+        TKettenGlied* kette = FKetten.Anhaengen();
+        if (!kette) return false;
+        KetteFuellen(ziffern, j, kette);
+        // A chain already taken as method A's is not taken twice.
+        if (!KetteGueltig(kette) || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
+            FKetten.LetzteVerwerfen();
+        if (FKetten.Voll()) return false;
+    }
+    return true;
+}
+
+void TVerkettung::KetteFuellen(const std::array<int, MaxLinien>& ziffern, int letzteZiffer,
+                               TKettenGlied* kette) const {
+    const int n = FKetten.Laenge();
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    for (int k = 0; k < n; ++k) {
+        const TKandidaten& c = FKandidaten[static_cast<std::size_t>(k)];
+        const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k)]);
+        TKettenGlied& g = kette[k];
+        g.Einstieg = c.Einstieg[d];
+        g.StartHSt = c.EinstiegHSt[d];
+        if (k + 1 < n) {
+            const auto e = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k + 1)]);
+            g.Ausstieg = c.Ausstieg[e];
+            g.ZielHSt = FKandidaten[static_cast<std::size_t>(k + 1)].EinstiegHSt[e];
+        } else {
+            g.Ausstieg = c.Ausstieg[static_cast<std::size_t>(letzteZiffer)];
+            g.ZielHSt = ziel;
+        }
     }
 }
 

@@ -167,6 +167,13 @@ private:
     // The pass's time limit is over, by the last reading of the clock that the pump of the steps took
     // (once over it stays over).
     bool ZeitUm();
+    // A step of the event clock; true when the caller's flag or the time limit stops the enumeration.
+    bool Abgebrochen(const bool* abbrechen);
+    // The chains of the digits with every setting of the last line's alighting row; false when the
+    // list of chains is full.
+    bool LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffern);
+    // The legs of the chain of the digits, the last line alighting at its row letzteZiffer.
+    void KetteFuellen(const std::array<int, MaxLinien>& ziffern, int letzteZiffer, TKettenGlied* kette) const;
     bool KetteGueltig(const TKettenGlied* kette) const;
     // The chain fits the lines prepared: one leg per line from the start to the destination, each row a
     // row of that line's plan at the leg's stop, and a chain the enumeration would keep.

@@ -263,26 +263,54 @@ TEST(LinienAnHaltestelle, StundenfensterTagesartenUndNachtbusse) {
     umgebung.HStTabelle = &tabelle;
     TMyStringList liste;
 
-    LinienAnHaltestelle(umgebung, 10, 750, 830, liste, nullptr, false, 2, 1, 2, 800);
-    EXPECT_EQ(liste.GetCommaText(), "5") << "U1 serves 0-7 h, the window holds only 8 h";
-    LinienAnHaltestelle(umgebung, 10, 700, 830, liste, nullptr, false, 2, 1, 2, 800);
-    EXPECT_EQ(liste.GetCommaText(), "5,U1");
-    LinienAnHaltestelle(umgebung, 10, 900, 1000, liste, nullptr, false, 2, 1, 2, 800);
-    EXPECT_EQ(liste.GetCommaText(), "");
-    // The night bus takes the night-after day type for a time after 12:00 (25 h lies in the window).
-    LinienAnHaltestelle(umgebung, 10, 2500, 2530, liste, nullptr, false, 2, 1, 3, 2500);
-    EXPECT_EQ(liste.GetCommaText(), "N1");
-    LinienAnHaltestelle(umgebung, 10, 2500, 2530, liste, nullptr, true, 2, 1, 3, 2500);
-    EXPECT_EQ(liste.GetCommaText(), "");
-    // Without a window: every night bus, and lines that serve at some hour of the day type.
-    LinienAnHaltestelle(umgebung, 10, -1, -1, liste, nullptr, false, 0, 3, 0, 0);
-    EXPECT_EQ(liste.GetCommaText(), "N1");
-    TSonderwunsche wunsche;
-    wunsche.MitVMittel[vmUBahn] = false;
-    LinienAnHaltestelle(umgebung, 10, -1, -1, liste, &wunsche, false, 0, 1, 0, 0);
-    EXPECT_EQ(liste.GetCommaText(), "5,N1");
-    LinienAnHaltestelle(umgebung, 11, -1, -1, liste, nullptr, false, 0, 1, 0, 0);
-    EXPECT_TRUE(liste.IsEmpty());
+    TSonderwunsche ohneUBahn;
+    ohneUBahn.MitVMittel[vmUBahn] = false;
+    struct TFall {
+        std::int32_t HSt;
+        TLinienFrage Frage;
+        const char* Linien;
+        const char* Warum;
+    };
+    const TFall faelle[] = {
+        {10,
+         {.Von = 750, .Bis = 830, .VTag = 1, .NachtVorVTag = 2, .NachtNachVTag = 2, .NachtVorher = true},
+         "5",
+         "U1 serves 0-7 h, the window holds only 8 h"},
+        {10,
+         {.Von = 700, .Bis = 830, .VTag = 1, .NachtVorVTag = 2, .NachtNachVTag = 2, .NachtVorher = true},
+         "5,U1",
+         "7 h and 8 h"},
+        {10,
+         {.Von = 900, .Bis = 1000, .VTag = 1, .NachtVorVTag = 2, .NachtNachVTag = 2, .NachtVorher = true},
+         "",
+         "nothing at 9 and 10 h"},
+        {10,
+         {.Von = 2500, .Bis = 2530, .VTag = 1, .NachtVorVTag = 3, .NachtNachVTag = 2},
+         "N1",
+         "the night bus with the night after's day type (25 h lies in the window)"},
+        {10,
+         {.Von = 2500, .Bis = 2530, .VTag = 1, .NachtVorVTag = 3, .NachtNachVTag = 2, .GegebenerTag = true},
+         "",
+         "the night bus with the given day type"},
+        {10,
+         {.Von = 30, .Bis = 130, .VTag = 1, .NachtVorVTag = 2, .NachtNachVTag = 3, .NachtVorher = true},
+         "N1,U1",
+         "the night before: its 1 h (and 25 h) serve the small hours"},
+        {10,
+         {.Von = 30, .Bis = 130, .VTag = 1, .NachtVorVTag = 2, .NachtNachVTag = 3},
+         "U1",
+         "the night after runs no N1"},
+        {10,
+         {.VTag = 3},
+         "N1",
+         "without a window: every night bus, and lines serving at some hour of the day type"},
+        {10, {.Wunsche = &ohneUBahn, .VTag = 1}, "5,N1", "the special wishes leave out the U-Bahn"},
+        {11, {.VTag = 1}, "", "a stop without lines"},
+    };
+    for (const TFall& fall : faelle) {
+        LinienAnHaltestelle(umgebung, fall.HSt, fall.Frage, liste);
+        EXPECT_EQ(liste.GetCommaText(), fall.Linien) << fall.Warum;
+    }
 }
 
 TEST(LinienAnHaltestelle, StundenmaskeGrenzenInklusive) {

@@ -308,7 +308,15 @@ TEST_F(NachtbusDerVornacht, FahrtsucheLinienUndErsteAbfahrtAmMorgen) {
 
     // Method B's lines at the stop within its window, and the main window's first departure.
     TMyStringList linien;
-    LinienAnHaltestelle(netz.umgebung, 1, 0, 200, linien, wunsch->Sonderwunsche.get(), false, 1, 1, 1, 30);
+    LinienAnHaltestelle(netz.umgebung, 1,
+                        {.Von = 0,
+                         .Bis = 200,
+                         .Wunsche = wunsch->Sonderwunsche.get(),
+                         .VTag = 1,
+                         .NachtVorVTag = 1,
+                         .NachtNachVTag = 1,
+                         .NachtVorher = true},
+                        linien);
     EXPECT_TRUE(linien.Contains("N1")) << linien.GetCommaText();
     EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 30, false, 1, wunsch->Sonderwunsche.get(), 1, 1),
               45);

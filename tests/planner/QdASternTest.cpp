@@ -150,6 +150,27 @@ TEST_F(MethodeA, NichtBedienteHaltestelleGibtNichts) {
     EXPECT_TRUE(antworter.Anfragen.empty());
 }
 
+TEST_F(MethodeA, HaltestelleOhneKnotenWirdZusatzknotenUeberIhreNachbarn) {
+    // A line 9H from Eck (no node of the files) to C: the search gives Eck an extra node whose neighbour
+    // is C, as start of a departure search and as goal of an arrival search.
+    netz.Plan("9H", {{5, {800}}, {3, {820}}});
+    netz.gesamt.CacheLeeren();
+    netz.tabelle.Clear();
+    for (int hst : {1, 2, 3, 4, 5, 6}) netz.LinienSetzen(hst);
+    netz.tabelle.IndexAufbauen();
+    wunsch.Start = Haltestelle(5);
+    wunsch.Sonderwunsche->KeineASternRuckwartssuche = true;
+    EXPECT_EQ(Suchen(), (Linien{"9H", "2H"}));
+    wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
+    wunsch.Zeit1 = 1010;
+    EXPECT_EQ(Suchen(), (Linien{"9H", "2H"}));
+    // Leaving Eck after its only trip finds nothing.
+    wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+    wunsch.Zeit1 = 801;
+    EXPECT_TRUE(Suchen().empty());
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
 TEST_F(MethodeA, AbbruchBeendetDieSucheOhneErgebnis) {
     TLaufendeUhr uhr;  // the first expansion lets events run
     const TPumpFunktion alt = EreignisPumpeSetzen([] { ASternAbbruch = true; });

@@ -334,11 +334,14 @@ protected:
 
 TEST_F(TagesfahrplanDesStores, GemachtBeimErstenGebrauchUndBehalten) {
     netz.gesamt.OpenStream(GfpModusLesen);
+    netz.umgebung.Tagesfahrplan->StoreAbgleichen(netz.gesamt);
     int gelesen = 0;
     const auto erste = Tabelle(gelesen);
     ASSERT_TRUE(erste);
     EXPECT_EQ(gelesen, 1);
     EXPECT_EQ(erste->EinstiegMin(2, 1), 8 * 60 + 30);
+    // Every search aligns the day timetable with the store first: an unchanged data file keeps it.
+    netz.umgebung.Tagesfahrplan->StoreAbgleichen(netz.gesamt);
     const auto zweite = Tabelle(gelesen);
     EXPECT_EQ(gelesen, 1) << "kept across searches";
     EXPECT_EQ(zweite, erste);
