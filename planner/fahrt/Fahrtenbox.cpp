@@ -12,19 +12,15 @@
 // The format has no length or check fields, so every count is checked against the bytes left in the
 // file before anything is built for it, and every read checks that its bytes are there.
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstring>
 #include <istream>
-#include <limits>
 #include <ostream>
 #include <sstream>
 
-#include "foundation/BinaerWerte.h"
 #include "foundation/Dateien.h"
 #include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
+#include "foundation/StromFelder.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
 #include "settings/ErweiterteEinstellungen.h"
@@ -49,135 +45,11 @@ constexpr std::int64_t TeilFahrtMindestBytes = 7 * 4 + 256 + 2 + 256 + 1 + 5 * 4
 constexpr std::int64_t ZwischenhaltBytes = 6 * 4 + 1 + 1 + 256;
 static_assert(FahrtattributBytes == 33 && ZwischenhaltBytes == 282);
 
-[[noreturn]] void Beschaedigt(const std::string& dateiName, const std::string& detail) {
-    throw EInOutError(dateiName, "Die Fahrtenbox ist unvollständig oder beschädigt (" + detail + ").");
-}
+// How a damaged journey box is reported.
+constexpr TStromBeschaedigung BoxBeschaedigung{"Die Fahrtenbox ist unvollständig oder beschädigt (", ").", " fehlt"};
 
-// The bytes between the read position and the end of the stream.
-std::int64_t RestBytes(std::istream& stream) {
-    const std::istream::pos_type position = stream.tellg();
-    if (position < 0) return 0;
-    stream.seekg(0, std::ios::end);
-    const std::istream::pos_type ende = stream.tellg();
-    stream.seekg(position);
-    return ende < position ? 0 : static_cast<std::int64_t>(ende - position);
-}
-
-// Reads the fields of a journey box; every read checks that its bytes are there.
-class TBoxLeser {
-public:
-    TBoxLeser(std::istream& stream, const std::string& dateiName) : FStream(stream), FDateiName(dateiName) {}
-
-    void Bytes(char* ziel, std::size_t n, const char* was) {
-        FStream.read(ziel, static_cast<std::streamsize>(n));
-        if (static_cast<std::size_t>(FStream.gcount()) != n)
-            Beschaedigt(FDateiName, std::string(was) + " fehlt");
-    }
-    std::int32_t Int32(const char* was) {
-        std::array<std::uint8_t, 4> b{};
-        Bytes(reinterpret_cast<char*>(b.data()), b.size(), was);
-        return LeInt32(b.data());
-    }
-    std::int16_t Int16(const char* was) {
-        std::array<std::uint8_t, 2> b{};
-        Bytes(reinterpret_cast<char*>(b.data()), b.size(), was);
-        return LeInt16(b.data());
-    }
-    std::uint8_t Byte(const char* was) {
-        char c = 0;
-        Bytes(&c, 1, was);
-        return static_cast<std::uint8_t>(c);
-    }
-    double Datum(const char* was) {
-        std::array<std::uint8_t, 8> b{};
-        Bytes(reinterpret_cast<char*>(b.data()), b.size(), was);
-        std::uint64_t u = 0;
-        for (int i = 7; i >= 0; --i) u = u << 8 | b[static_cast<std::size_t>(i)];
-        return std::bit_cast<double>(u);
-    }
-    // A short string of n characters: the length byte, n bytes.
-    std::string KurzText(int n, const char* was) {
-        std::string feld(static_cast<std::size_t>(n) + 1, '\0');
-        Bytes(feld.data(), feld.size(), was);
-        const int laenge = static_cast<unsigned char>(feld[0]);
-        if (laenge > n) Beschaedigt(FDateiName, std::string(was) + ": Länge " + std::to_string(laenge));
-        return feld.substr(1, static_cast<std::size_t>(laenge));
-    }
-    // The same reads into a record's field, for the field lists below.
-    template <class T>
-    void Int32(T& feld, const char* was) {
-        feld = static_cast<T>(Int32(was));
-    }
-    template <class T>
-    void Int16(T& feld, const char* was) {
-        feld = static_cast<T>(Int16(was));
-    }
-    // A byte field; a truth value is true for every byte but 0.
-    template <class T>
-    void Byte(T& feld, const char* was) {
-        feld = static_cast<T>(Byte(was));
-    }
-    void Datum(double& feld, const char* was) { feld = Datum(was); }
-    void KurzText(std::string& feld, int n, const char* was) { feld = KurzText(n, was); }
-    // A count of records of at least mindestBytes each that the rest of the file can hold.
-    std::int32_t Anzahl(std::int64_t mindestBytes, const char* was) {
-        const std::int32_t n = Int32(was);
-        if (n < 0 || n > RestBytes(FStream) / mindestBytes)
-            Beschaedigt(FDateiName,
-                        std::string(was) + " " + std::to_string(n) + " passt nicht zur Dateigröße");
-        return n;
-    }
-
-private:
-    std::istream& FStream;
-    const std::string& FDateiName;
-};
-
-// Collects the fields of a record and writes them in one piece.
-class TBoxSchreiber {
-public:
-    void Int32(std::int32_t wert) { LeInt32Anhaengen(FBytes, wert); }
-    void Int16(std::int32_t wert) { LeInt16Anhaengen(FBytes, wert); }
-    void Byte(std::uint8_t wert) { FBytes.push_back(static_cast<char>(wert)); }
-    void Datum(double wert) {
-        const auto u = std::bit_cast<std::uint64_t>(wert);
-        for (int i = 0; i < 8; ++i) FBytes.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-    }
-    // Length byte, at most n characters (longer texts are cut), zeros up to n.
-    void KurzText(const std::string& text, int n) {
-        const std::size_t laenge = std::min(text.size(), static_cast<std::size_t>(n));
-        FBytes.push_back(static_cast<char>(laenge));
-        FBytes.append(text, 0, laenge);
-        FBytes.append(static_cast<std::size_t>(n) - laenge, '\0');
-    }
-    // The same writes from a record's field, for the field lists below (the name is the reader's).
-    template <class T>
-    void Int32(const T& feld, const char*) {
-        Int32(static_cast<std::int32_t>(feld));
-    }
-    template <class T>
-    void Int16(const T& feld, const char*) {
-        Int16(static_cast<std::int32_t>(feld));
-    }
-    // A byte field; a truth value is written as 1 or 0.
-    template <class T>
-    void Byte(const T& feld, const char*) {
-        Byte(static_cast<std::uint8_t>(feld));
-    }
-    void Datum(const double& feld, const char*) { Datum(feld); }
-    void KurzText(const std::string& feld, int n, const char*) { KurzText(feld, n); }
-    void Schreiben(std::ostream& stream, const std::string& dateiName) {
-        stream.write(FBytes.data(), static_cast<std::streamsize>(FBytes.size()));
-        if (!stream) throw EInOutError(dateiName, "Schreibfehler");
-        FBytes.clear();
-    }
-
-private:
-    std::string FBytes;
-};
-
-// The field lists of the records, in file order: each is read with a TBoxLeser into a record and written
-// with a TBoxSchreiber from a const record (B and R below), so reading and writing cannot drift apart.
+// The field lists of the records, in file order: each is read with a TStromLeser into a record and written
+// with a TStromSchreiber from a const record (B and R below), so reading and writing cannot drift apart.
 
 template <class B, class R>
 void FahrtattributFelder(B& b, R& a) {
@@ -203,13 +75,13 @@ void ZwischenhaltFelder(B& b, R& z) {
 }
 
 // The intermediate stops of a leg: their count, then each one (an empty slot as a cleared stop).
-void ZwischenhalteFelder(TBoxSchreiber& s, const TMyList<TZwischenhalt>& halte) {
+void ZwischenhalteFelder(TStromSchreiber& s, const TMyList<TZwischenhalt>& halte) {
     s.Int32(halte.Count());
     const TZwischenhalt leer;
     for (const TZwischenhalt* z : halte) ZwischenhaltFelder(s, z ? *z : leer);
 }
 
-void ZwischenhalteFelder(TBoxLeser& l, TMyList<TZwischenhalt>& halte) {
+void ZwischenhalteFelder(TStromLeser& l, TMyList<TZwischenhalt>& halte) {
     const std::int32_t anzahl = l.Anzahl(ZwischenhaltBytes, "Anzahl der Zwischenhalte");
     for (std::int32_t i = 0; i < anzahl; ++i) {
         auto z = std::make_unique<TZwischenhalt>();
@@ -255,13 +127,13 @@ void TeilFahrtFelder(B& b, R& t) {
 }
 
 // The legs of a journey: their count, then each one (an empty slot as a cleared leg).
-void TeilFahrtenFelder(TBoxSchreiber& s, const TTeilFahrten& teile) {
+void TeilFahrtenFelder(TStromSchreiber& s, const TTeilFahrten& teile) {
     s.Int32(teile.Count());
     const TTeilFahrt leer;
     for (const TTeilFahrt* t : teile) TeilFahrtFelder(s, t ? *t : leer);
 }
 
-void TeilFahrtenFelder(TBoxLeser& l, TTeilFahrten& teile) {
+void TeilFahrtenFelder(TStromLeser& l, TTeilFahrten& teile) {
     const std::int32_t anzahl = l.Anzahl(TeilFahrtMindestBytes, "Anzahl der Teilfahrten");
     for (std::int32_t i = 0; i < anzahl; ++i) {
         auto t = std::make_unique<TTeilFahrt>();
@@ -318,7 +190,7 @@ void LesefehlerMelden(const std::string& dateiName, const std::string& grund) {
 // ---- one journey ----
 
 void TFahrt::SaveToStream(std::ostream& stream, const std::string& dateiName) const {
-    TBoxSchreiber s;
+    TStromSchreiber s;
     FahrtFelder(s, *this);
     s.Schreiben(stream, dateiName);
     Start->SaveToStream(stream, dateiName);
@@ -327,7 +199,7 @@ void TFahrt::SaveToStream(std::ostream& stream, const std::string& dateiName) co
 
 void TFahrt::LoadFromStream(std::istream& stream, const std::string& dateiName) {
     Clear();
-    TBoxLeser l(stream, dateiName);
+    TStromLeser l(stream, dateiName, BoxBeschaedigung);
     FahrtFelder(l, *this);
     Start->LoadFromStream(stream, dateiName);
     Ziel->LoadFromStream(stream, dateiName);
@@ -339,7 +211,7 @@ void TFahrten::SaveToStream(std::ostream& stream, const std::string& dateiName) 
     std::int32_t anzahl = 0;
     for (const TFahrt* fahrt : *this)
         if (fahrt) ++anzahl;
-    TBoxSchreiber s;
+    TStromSchreiber s;
     s.Int32(anzahl);
     s.Schreiben(stream, dateiName);
     for (const TFahrt* fahrt : *this)
@@ -350,7 +222,7 @@ void TFahrten::LoadFromStream(std::istream& stream, const THaltestellen* haltest
                               const std::string& dateiName) {
     Clear();
     try {
-        TBoxLeser l(stream, dateiName);
+        TStromLeser l(stream, dateiName, BoxBeschaedigung);
         const std::int32_t anzahl = l.Anzahl(FahrtMindestBytes, "Anzahl der Fahrten");
         for (std::int32_t i = 0; i < anzahl; ++i) {
             auto fahrt = std::make_unique<TFahrt>(haltestellen);
