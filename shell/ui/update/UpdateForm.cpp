@@ -124,49 +124,64 @@ void TUpdateForm::FormAnlegen() {
     manuell->addLayout(abfrage);
     PageControl1 = Benannt(new QTabWidget(GroupBoxManuell), "PageControl1");
     // One tab of a download: source, target, progress, the download and install buttons and their lines.
-    auto seite = [this](const char* name, QLabel*& quelle, QLabel*& lokal, QLabel*& fortschritt,
-                        QProgressBar*& balken, QPushButton*& laden, const char* ladenName,
-                        QPushButton*& installieren, const char* installName, const char* installText,
-                        QLabel*& zeile1, QLabel*& zeile2, const std::string& text1, const std::string& text2,
-                        QLabel*& rechte, const std::string& rechteText) {
-        auto* s = Benannt(new QWidget(PageControl1), name);
+    struct TSeite {
+        const char* Name;
+        const char* LadenName;
+        const char* InstallName;
+        const char* InstallText;
+        std::string Text1, Text2, RechteText;
+    };
+    struct TSeitenFelder {
+        QLabel*& Quelle;
+        QLabel*& Lokal;
+        QLabel*& Fortschritt;
+        QProgressBar*& Balken;
+        QPushButton*& Laden;
+        QPushButton*& Installieren;
+        QLabel*& Zeile1;
+        QLabel*& Zeile2;
+        QLabel*& Rechte;
+    };
+    auto seite = [this](const TSeite& t, const TSeitenFelder& f) {
+        auto* s = Benannt(new QWidget(PageControl1), t.Name);
         auto* g = new QGridLayout(s);
-        quelle = Zeile(s, "LabelQuelle", "");
-        lokal = Zeile(s, "LabelLokal", "");
-        fortschritt = Zeile(s, "LabelFortschritt", "");
-        balken = Benannt(new QProgressBar(s), "ProgressBar");
-        laden = Schaltflaeche(s, QString::fromLatin1(ladenName), "Herunter&laden");
-        installieren = Schaltflaeche(s, QString::fromLatin1(installName), installText);
-        zeile1 = Zeile(s, "LabelInstall1", text1);
-        zeile2 = Zeile(s, "LabelInstall2", text2);
-        rechte = Zeile(s, "LabelRechte", rechteText);
+        f.Quelle = Zeile(s, "LabelQuelle", "");
+        f.Lokal = Zeile(s, "LabelLokal", "");
+        f.Fortschritt = Zeile(s, "LabelFortschritt", "");
+        f.Balken = Benannt(new QProgressBar(s), "ProgressBar");
+        f.Laden = Schaltflaeche(s, QString::fromLatin1(t.LadenName), "Herunter&laden");
+        f.Installieren = Schaltflaeche(s, QString::fromLatin1(t.InstallName), t.InstallText);
+        f.Zeile1 = Zeile(s, "LabelInstall1", t.Text1);
+        f.Zeile2 = Zeile(s, "LabelInstall2", t.Text2);
+        f.Rechte = Zeile(s, "LabelRechte", t.RechteText);
         g->addWidget(Zeile(s, "LabelQ", "Quelle:"), 0, 0);
-        g->addWidget(quelle, 0, 1);
-        g->addWidget(laden, 0, 2);
+        g->addWidget(f.Quelle, 0, 1);
+        g->addWidget(f.Laden, 0, 2);
         g->addWidget(Zeile(s, "LabelL", "Lokal:"), 1, 0);
-        g->addWidget(lokal, 1, 1, 1, 2);
-        g->addWidget(fortschritt, 2, 0, 1, 3);
-        g->addWidget(balken, 3, 0, 1, 3);
-        g->addWidget(installieren, 4, 0);
-        g->addWidget(zeile1, 4, 1, 1, 2);
-        g->addWidget(zeile2, 5, 1, 1, 2);
-        g->addWidget(rechte, 6, 0, 1, 3);
+        g->addWidget(f.Lokal, 1, 1, 1, 2);
+        g->addWidget(f.Fortschritt, 2, 0, 1, 3);
+        g->addWidget(f.Balken, 3, 0, 1, 3);
+        g->addWidget(f.Installieren, 4, 0);
+        g->addWidget(f.Zeile1, 4, 1, 1, 2);
+        g->addWidget(f.Zeile2, 5, 1, 1, 2);
+        g->addWidget(f.Rechte, 6, 0, 1, 3);
         g->setColumnStretch(1, 1);
         return s;
     };
-    TabSheetSetup =
-        seite("TabSheetSetup", LabelSetupQuelle, LabelSetupLokal, LabelSetupFortschritt, ProgressBarSetup,
-              ButtonSetupHerunterladen, "ButtonSetupHerunterladen", ButtonInstallieren, "ButtonInstallieren",
-              "Installieren", LabelInstallieren1, LabelInstallieren2,
-              "Beendet Quorada und startet die soeben heruntergeladene", "Installationsdatei.",
-              LabelSetupRechte, "Für die Installation des Updates benötigen Sie evtl. Administrator-Rechte.");
+    TabSheetSetup = seite({"TabSheetSetup", "ButtonSetupHerunterladen", "ButtonInstallieren", "Installieren",
+                           "Beendet Quorada und startet die soeben heruntergeladene", "Installationsdatei.",
+                           "Für die Installation des Updates benötigen Sie evtl. Administrator-Rechte."},
+                          {LabelSetupQuelle, LabelSetupLokal, LabelSetupFortschritt, ProgressBarSetup,
+                           ButtonSetupHerunterladen, ButtonInstallieren, LabelInstallieren1, LabelInstallieren2,
+                           LabelSetupRechte});
     TabSheetArchiv =
-        seite("TabSheetArchiv", LabelArchivQuelle, LabelArchivLokal, LabelArchivFortschritt,
-              ProgressBarArchiv, ButtonArchivHerunterladen, "ButtonArchivHerunterladen", ButtonAktualisieren,
-              "ButtonAktualisieren", "Aktualisieren", LabelAktualisieren1, LabelAktualisieren2,
-              "Beendet Quorada und aktualisiert die Dateien im Ordner", "%s.", LabelArchivRechte,
-              "Für die Aktualisierung benötigen Sie Schreibrechte im Quorada-Ordner. Verwenden\n"
-              "Sie diese Funktion nur auf besondere Anweisung. Einzelheiten unter \"Hilfe\".");
+        seite({"TabSheetArchiv", "ButtonArchivHerunterladen", "ButtonAktualisieren", "Aktualisieren",
+               "Beendet Quorada und aktualisiert die Dateien im Ordner", "%s.",
+               "Für die Aktualisierung benötigen Sie Schreibrechte im Quorada-Ordner. Verwenden\n"
+               "Sie diese Funktion nur auf besondere Anweisung. Einzelheiten unter \"Hilfe\"."},
+              {LabelArchivQuelle, LabelArchivLokal, LabelArchivFortschritt, ProgressBarArchiv,
+               ButtonArchivHerunterladen, ButtonAktualisieren, LabelAktualisieren1, LabelAktualisieren2,
+               LabelArchivRechte});
     TabSheetSharePoint = Benannt(new QWidget(PageControl1), "TabSheetSharePoint");
     PageControl1->addTab(TabSheetSetup, AnsiZuQString("Mit Setup (empfohlen)"));
     PageControl1->addTab(TabSheetArchiv, AnsiZuQString("Ohne Setup"));
