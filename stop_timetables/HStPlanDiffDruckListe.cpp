@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "foundation/DatumZeit.h"
-#include "foundation/Fehler.h"
 #include "stop_timetables/Haltestellenfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestelle.h"
@@ -22,81 +21,57 @@ std::string IdentifikatorText(std::int32_t hst) {
     return h ? h->HStID : std::string();
 }
 
+void HStNummerLesen(THStPlanDiffDruckListeRec& rec, const char*, const std::string& wert) {
+    rec.HStNummer = TextZuGanzzahl(wert, 0);
+}
+
+void MastLesen(THStPlanDiffDruckListeRec& rec, const char*, const std::string& wert) {
+    rec.Mast = !wert.empty() && IstGrossbuchstabe(wert[0]) ? wert[0] : 0;
+}
+
+std::string MastSchreiben(const THStPlanDiffDruckListeRec& rec) {
+    return IstGrossbuchstabe(rec.Mast) ? std::string(1, rec.Mast) : std::string();
+}
+
+// DAT and UHR each replace their part of Zeitpunkt and keep the other, so that either order of the two
+// columns gives the date plus the time of day.
+void DatumLesen(THStPlanDiffDruckListeRec& rec, const char*, const std::string& wert) {
+    const double zeit = rec.Zeitpunkt - std::floor(rec.Zeitpunkt);
+    rec.Zeitpunkt = std::floor(TextZuDatum(wert, std::floor(rec.Zeitpunkt))) + zeit;
+}
+
+void UhrzeitLesen(THStPlanDiffDruckListeRec& rec, const char*, const std::string& wert) {
+    const double datum = std::floor(rec.Zeitpunkt);
+    const double zeit = TextZuZeit(wert, rec.Zeitpunkt - datum);
+    rec.Zeitpunkt = datum + (zeit - std::floor(zeit));
+}
+
+std::string DatumSchreiben(const THStPlanDiffDruckListeRec& rec) {
+    return QDSFeldDatumZuText(std::floor(rec.Zeitpunkt));
+}
+
+std::string UhrzeitSchreiben(const THStPlanDiffDruckListeRec& rec) {
+    return ZeitZuText(rec.Zeitpunkt - std::floor(rec.Zeitpunkt));
+}
+
 }  // namespace
 
+const std::array<TQDSFeld<THStPlanDiffDruckListeRec>, 7> THStPlanDiffDruckListeRec::Felder = {{
+    {"LIN", &THStPlanDiffDruckListeRec::Linie},
+    {"QDHST", &THStPlanDiffDruckListeRec::HStNummer, HStNummerLesen},
+    {"QDMAST", &THStPlanDiffDruckListeRec::Mast, MastLesen, MastSchreiben},
+    {"VUHST", &THStPlanDiffDruckListeRec::VUHST},
+    {"DAT", &THStPlanDiffDruckListeRec::Zeitpunkt, DatumLesen, DatumSchreiben},
+    {"UHR", &THStPlanDiffDruckListeRec::Zeitpunkt, UhrzeitLesen, UhrzeitSchreiben},
+    {"DDS", &THStPlanDiffDruckListeRec::DDS},
+}};
+
 THStPlanDiffDruckListeRec::THStPlanDiffDruckListeRec(std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSExemplarRec(tag, tabelle) {
-    Clear();
-}
+    : TQDSFelderRec(tag, tabelle) {}
 
 void THStPlanDiffDruckListeRec::Clear() {
-    Linie.clear();
-    HStNummer = 0;
-    Mast = 0;
-    VUHST.clear();
-    Zeitpunkt = 0;
-    DDS.clear();
-}
-
-void THStPlanDiffDruckListeRec::Assign(const TQDSRec& quelle) {
-    const auto* q = dynamic_cast<const THStPlanDiffDruckListeRec*>(&quelle);
-    if (!q) ZuweisungsFehler(quelle);
-    Linie = q->Linie;
-    HStNummer = q->HStNummer;
-    Mast = q->Mast;
-    VUHST = q->VUHST;
-    Zeitpunkt = q->Zeitpunkt;
-    DDS = q->DDS;
-}
-
-void THStPlanDiffDruckListeRec::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = kopf[i];
-        const std::string& wert = werte[i];
-        if (name == "LIN") {
-            Linie = wert;
-        } else if (name == "QDHST") {
-            HStNummer = TextZuGanzzahl(wert, 0);
-        } else if (name == "QDMAST") {
-            Mast = !wert.empty() && IstGrossbuchstabe(wert[0]) ? wert[0] : 0;
-        } else if (name == "VUHST") {
-            VUHST = wert;
-        } else if (name == "DAT") {
-            const double zeit = Zeitpunkt - std::floor(Zeitpunkt);
-            Zeitpunkt = std::floor(TextZuDatum(wert, std::floor(Zeitpunkt))) + zeit;
-        } else if (name == "UHR") {
-            const double datum = std::floor(Zeitpunkt);
-            const double zeit = TextZuZeit(wert, Zeitpunkt - datum);
-            Zeitpunkt = datum + (zeit - std::floor(zeit));
-        } else if (name == "DDS") {
-            DDS = wert;
-        }
-    }
-}
-
-void THStPlanDiffDruckListeRec::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    for (int i = 0; i < kopf.Count(); ++i) {
-        const std::string& name = kopf[i];
-        std::string text;
-        if (name == "LIN")
-            text = Linie;
-        else if (name == "QDHST")
-            text = std::to_string(HStNummer);
-        else if (name == "QDMAST")
-            text = IstGrossbuchstabe(Mast) ? std::string(1, Mast) : std::string();
-        else if (name == "VUHST")
-            text = VUHST;
-        else if (name == "DAT")
-            text = QDSFeldDatumZuText(std::floor(Zeitpunkt));
-        else if (name == "UHR")
-            text = ZeitZuText(Zeitpunkt - std::floor(Zeitpunkt));
-        else if (name == "DDS")
-            text = DDS;
-        werte.Add(text);
-    }
+    static const THStPlanDiffDruckListeRec leer;
+    QDSFelderKopieren<THStPlanDiffDruckListeRec>(*this, leer, Felder);
 }
 
 THStPlanDiffDruckListe::THStPlanDiffDruckListe()

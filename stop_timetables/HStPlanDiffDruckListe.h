@@ -12,19 +12,15 @@
 
 class THaltestellenfahrplan;
 
-class THStPlanDiffDruckListeRec : public TQDSExemplarRec<THStPlanDiffDruckListeRec> {
+// One row of the list. Its columns are described once, in Felder: DAT and UHR both carry Zeitpunkt (the
+// date and the time of day), QDMAST only a post letter 'A'..'Z'.
+class THStPlanDiffDruckListeRec : public TQDSFelderRec<THStPlanDiffDruckListeRec> {
 public:
+    // Starts cleared: the initial values below are the cleared record.
     explicit THStPlanDiffDruckListeRec(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
 
-    // Texts empty, numbers 0.
+    // Texts empty, numbers 0: every field of Felder copied from a new record.
     void Clear() override;
-    // All six fields, only from a record of this class.
-    void Assign(const TQDSRec& quelle) override;
-    // By column name: LIN, QDHST, QDMAST, VUHST, DAT, UHR, DDS. DAT and UHR set the date and time parts of
-    // Zeitpunkt; an invalid text keeps that part. QDMAST gives its first character when it is 'A'..'Z'.
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    // Columns this record does not know are written empty.
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
 
     std::string Linie;
     std::int32_t HStNummer = 0;
@@ -32,6 +28,11 @@ public:
     std::string VUHST;
     double Zeitpunkt = 0;
     std::string DDS;
+
+    // By column name: LIN, QDHST, QDMAST, VUHST, DAT, UHR, DDS; a column of another name is read as
+    // nothing and written empty. A bad QDHST reads as 0. DAT and UHR set the date and time parts of
+    // Zeitpunkt; an invalid text keeps that part. QDMAST gives its first character when it is 'A'..'Z'.
+    static const std::array<TQDSFeld<THStPlanDiffDruckListeRec>, 7> Felder;
 };
 
 class THStPlanDiffDruckListe : public TQDSTabelle {

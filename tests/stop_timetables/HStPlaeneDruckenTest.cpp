@@ -277,6 +277,75 @@ TEST(HStPlaeneDrucken, ReferenzzeileLesen) {
               "10R;7;Q;;30.12.1899;00:00:00;K2\r\n");
 }
 
+// DAT and UHR each set their own part of the time in either order, a later column of the same name
+// replacing the earlier; QDHST reads a bad number as 0 even after a good one; QDMAST keeps only a first
+// letter 'A'..'Z'.
+TEST(HStPlaeneDrucken, ReferenzzeileSpaltenregeln) {
+    struct Fall {
+        const char* kopf;
+        const char* zeile;
+        double zeitpunkt;
+        std::int32_t hst;
+        char mast;
+    };
+    const double tag = DatumKodieren(2026, 12, 24);
+    const double uhr = ZeitKodieren(12, 30, 0);
+    const Fall faelle[] = {
+        {"DAT;UHR", "24.12.2026;12:30:00", tag + uhr, 0, 0},
+        {"UHR;DAT", "12:30:00;24.12.2026", tag + uhr, 0, 0},
+        {"DAT;UHR", "kein Datum;12:30:00", uhr, 0, 0},
+        {"UHR;DAT", "25:99:00;24.12.2026", tag, 0, 0},
+        {"DAT;UHR", "24.12.2026", tag, 0, 0},
+        {"UHR;DAT;UHR", "08:00:00;24.12.2026;12:30:00", tag + uhr, 0, 0},
+        {"DAT;DAT;UHR", "01.01.2020;24.12.2026;12:30:00", tag + uhr, 0, 0},
+        {"QDHST;QDHST", "7;x", 0, 0, 0},
+        {"QDHST;QDMAST", "7;Qx", 0, 7, 'Q'},
+        {"QDMAST", "1", 0, 0, 0},
+        {"QDMAST;QDMAST", "Q;1", 0, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.kopf) + " / " + f.zeile);
+        TMyStringList kopf;
+        TMyStringList werte;
+        kopf.SetTableLine(f.kopf);
+        werte.SetTableLine(f.zeile);
+        THStPlanDiffDruckListeRec rec;
+        rec.ReadFields(werte, kopf);
+        EXPECT_DOUBLE_EQ(rec.Zeitpunkt, f.zeitpunkt);
+        EXPECT_EQ(rec.HStNummer, f.hst);
+        EXPECT_EQ(rec.Mast, f.mast);
+    }
+}
+
+// A row copies, compares and clears all its fields.
+TEST(HStPlaeneDrucken, ReferenzzeileKopierenVergleichenLeeren) {
+    TMyStringList kopf;
+    kopf.SetSemicolonText(THStPlanDiffDruckListe::Kopfzeile);
+    const auto text = [&](const THStPlanDiffDruckListeRec& rec) {
+        TMyStringList werte;
+        rec.WriteFields(werte, kopf);
+        return werte.GetSemicolonText();
+    };
+    THStPlanDiffDruckListeRec quelle;
+    quelle.Linie = "10H";
+    quelle.HStNummer = 7;
+    quelle.Mast = 'Q';
+    quelle.VUHST = "A-17";
+    quelle.Zeitpunkt = DatumKodieren(2026, 12, 24) + ZeitKodieren(12, 30, 0);
+    quelle.DDS = "K1";
+    THStPlanDiffDruckListeRec kopie;
+    EXPECT_FALSE(kopie.Equals(quelle));
+    kopie.Assign(quelle);
+    EXPECT_TRUE(kopie.Equals(quelle));
+    EXPECT_EQ(text(kopie), "10H;7;Q;A-17;24.12.2026;12:30:00;K1");
+    kopie.Zeitpunkt += ZeitKodieren(0, 0, 1);
+    EXPECT_FALSE(kopie.Equals(quelle));
+    kopie.Clear();
+    EXPECT_EQ(text(kopie), ";0;;;30.12.1899;00:00:00;");
+    EXPECT_TRUE(kopie.Equals(THStPlanDiffDruckListeRec()));
+    EXPECT_EQ(text(quelle), "10H;7;Q;A-17;24.12.2026;12:30:00;K1");
+}
+
 // The start checks end the run before anything is created.
 TEST(HStPlaeneDrucken, StartpruefungenVerkehrstagUndEinstieg) {
     HStPlanTestNetz netz;
