@@ -88,6 +88,10 @@ std::int32_t TextZuGanzzahl(const std::string& text, std::int32_t vorgabe);
 // An entry with an empty name is a field without a column of its own (a flag that another column's text
 // carries, a key put together from two columns, a value kept only in memory): it is copied and compared,
 // never read or written by itself. An empty column name in a file's header names no field.
+//
+// An entry without a field is a column kept in a part that the record owns (a place, a travel day): it is
+// read and written by its own functions only and never copied or compared; the record's Assign copies that
+// part as a whole.
 template <class R>
 class TQDSFeld {
 public:
@@ -109,6 +113,9 @@ public:
     template <class T>
     constexpr TQDSFeld(const char* name, T R::*feld, Leser lesen, Schreiber schreiben = nullptr)
         : Name(name), feld_(feld), lesen_(lesen), schreiben_(schreiben) {}
+    // A column without a field of the record's own (see the class).
+    constexpr TQDSFeld(const char* name, Leser lesen, Schreiber schreiben)
+        : Name(name), lesen_(lesen), schreiben_(schreiben) {}
 
     void Lesen(R& rec, const std::string& wert) const {
         if (lesen_) {
@@ -117,19 +124,23 @@ public:
         }
         std::visit(
             [&](auto zeiger) {
-                auto& f = rec.*zeiger;
-                using F = std::remove_reference_t<decltype(f)>;
-                if constexpr (std::is_same_v<F, std::string>)
-                    f = hochkommas_ ? HochkommasEntfernen(wert) : wert;
-                else if constexpr (std::is_same_v<F, std::int32_t>)
-                    f = TextZuGanzzahl(wert, f);
-                else if constexpr (std::is_same_v<F, bool>)
-                    f = TextZuBool(wert, f);
-                else if constexpr (std::is_same_v<F, TMyStringList>)
-                    f.SetListText(wert);
-                else if constexpr (std::is_same_v<F, double>)
-                    f = TextZuZahl(wert, f);
-                // A character, a byte and an integer list have no standard reading (see the class).
+                if constexpr (std::is_same_v<decltype(zeiger), std::monostate>) {
+                    return;  // its own reading only
+                } else {
+                    auto& f = rec.*zeiger;
+                    using F = std::remove_reference_t<decltype(f)>;
+                    if constexpr (std::is_same_v<F, std::string>)
+                        f = hochkommas_ ? HochkommasEntfernen(wert) : wert;
+                    else if constexpr (std::is_same_v<F, std::int32_t>)
+                        f = TextZuGanzzahl(wert, f);
+                    else if constexpr (std::is_same_v<F, bool>)
+                        f = TextZuBool(wert, f);
+                    else if constexpr (std::is_same_v<F, TMyStringList>)
+                        f.SetListText(wert);
+                    else if constexpr (std::is_same_v<F, double>)
+                        f = TextZuZahl(wert, f);
+                    // A character, a byte and an integer list have no standard reading (see the class).
+                }
             },
             feld_);
     }
@@ -138,39 +149,55 @@ public:
         if (schreiben_) return schreiben_(rec);
         return std::visit(
             [&](auto zeiger) -> std::string {
-                const auto& f = rec.*zeiger;
-                using F = std::remove_cvref_t<decltype(f)>;
-                if constexpr (std::is_same_v<F, std::string>)
-                    return f;
-                else if constexpr (std::is_same_v<F, std::int32_t> || std::is_same_v<F, std::uint8_t>)
-                    return std::to_string(f);
-                else if constexpr (std::is_same_v<F, bool>)
-                    return BoolZuText(f);
-                else if constexpr (std::is_same_v<F, char>)
-                    return std::string(1, f);
-                else if constexpr (std::is_same_v<F, TMyStringList>)
-                    return f.GetListText();
-                else if constexpr (std::is_same_v<F, TIntegerList>)
-                    return f.GetSpaceText();
-                else
-                    return ZahlZuText(f, nachkomma_);
+                if constexpr (std::is_same_v<decltype(zeiger), std::monostate>) {
+                    return {};  // its own writing only
+                } else {
+                    const auto& f = rec.*zeiger;
+                    using F = std::remove_cvref_t<decltype(f)>;
+                    if constexpr (std::is_same_v<F, std::string>)
+                        return f;
+                    else if constexpr (std::is_same_v<F, std::int32_t> || std::is_same_v<F, std::uint8_t>)
+                        return std::to_string(f);
+                    else if constexpr (std::is_same_v<F, bool>)
+                        return BoolZuText(f);
+                    else if constexpr (std::is_same_v<F, char>)
+                        return std::string(1, f);
+                    else if constexpr (std::is_same_v<F, TMyStringList>)
+                        return f.GetListText();
+                    else if constexpr (std::is_same_v<F, TIntegerList>)
+                        return f.GetSpaceText();
+                    else
+                        return ZahlZuText(f, nachkomma_);
+                }
             },
             feld_);
     }
 
     void Kopieren(R& ziel, const R& quelle) const {
-        std::visit([&](auto zeiger) { ziel.*zeiger = quelle.*zeiger; }, feld_);
+        std::visit(
+            [&](auto zeiger) {
+                if constexpr (!std::is_same_v<decltype(zeiger), std::monostate>)
+                    ziel.*zeiger = quelle.*zeiger;
+            },
+            feld_);
     }
 
     bool Gleich(const R& a, const R& b) const {
-        return std::visit([&](auto zeiger) { return a.*zeiger == b.*zeiger; }, feld_);
+        return std::visit(
+            [&](auto zeiger) {
+                if constexpr (std::is_same_v<decltype(zeiger), std::monostate>)
+                    return true;
+                else
+                    return a.*zeiger == b.*zeiger;
+            },
+            feld_);
     }
 
     std::string_view Name;
 
 private:
-    std::variant<std::string R::*, std::int32_t R::*, std::uint8_t R::*, bool R::*, double R::*, char R::*,
-                 TMyStringList R::*, TIntegerList R::*>
+    std::variant<std::monostate, std::string R::*, std::int32_t R::*, std::uint8_t R::*, bool R::*,
+                 double R::*, char R::*, TMyStringList R::*, TIntegerList R::*>
         feld_;
     bool hochkommas_ = false;
     int nachkomma_ = 0;

@@ -19,13 +19,31 @@ const TPlanerUmgebung& LeereUmgebung() {
     return leer;
 }
 
-void NummerSetzen(TOrt& ort, std::int32_t nummer) {
-    if (ort.Kategorie == 1) {
-        ort.Nummer = nummer;
-        ort.Satznummer = nummer;
-    } else {
-        ort.Satznummer = nummer;
-    }
+// The number that a place writes: the stop number for a stop place, else the record number.
+std::int32_t OrtNummer(const TOrt& ort) {
+    return ort.Kategorie == 1 ? ort.Nummer : ort.Satznummer;
+}
+
+// A place's kind column; its number column is read with the kind read so far.
+template <std::unique_ptr<TOrt> TFahrtwunsch::*Ort>
+constexpr TQDSFeld<TFahrtwunsch> OrtArtFeld(const char* name) {
+    return {name,
+            [](TFahrtwunsch& r, const char*, const std::string& w) {
+                (r.*Ort)->Kategorie = TextZuGanzzahl(w, (r.*Ort)->Kategorie);
+            },
+            [](const TFahrtwunsch& r) { return std::to_string((r.*Ort)->Kategorie); }};
+}
+
+template <std::unique_ptr<TOrt> TFahrtwunsch::*Ort>
+constexpr TQDSFeld<TFahrtwunsch> OrtNummerFeld(const char* name) {
+    return {name,
+            [](TFahrtwunsch& r, const char*, const std::string& w) {
+                TOrt& ort = *(r.*Ort);
+                const std::int32_t nummer = TextZuGanzzahl(w, OrtNummer(ort));
+                if (ort.Kategorie == 1) ort.Nummer = nummer;
+                ort.Satznummer = nummer;
+            },
+            [](const TFahrtwunsch& r) { return std::to_string(OrtNummer(*(r.*Ort))); }};
 }
 
 // Start or destination from the stored object number and category.
@@ -44,8 +62,37 @@ void OrtSetzen(TOrt& ort, std::int32_t nummer, std::int32_t kategorie, const TPl
 
 }  // namespace
 
+const std::array<TQDSFeld<TFahrtwunsch>, 16> TFahrtwunsch::Felder = {{
+    OrtArtFeld<&TFahrtwunsch::Start>("STARTKAT"),
+    OrtNummerFeld<&TFahrtwunsch::Start>("STARTNR"),
+    OrtArtFeld<&TFahrtwunsch::Ziel>("ZIELKAT"),
+    OrtNummerFeld<&TFahrtwunsch::Ziel>("ZIELNR"),
+    {"UBERHST", &TFahrtwunsch::UberHSt},
+    // An unreadable date keeps the day; the following day is set in any case.
+    {"DATUM",
+     [](TFahrtwunsch& r, const char*, const std::string& w) {
+         const double datum = TextZuDatum(w, std::nan(""));
+         if (!std::isnan(datum)) r.Fahrttag.Datum = std::floor(datum);
+         r.Fahrttag.FolgeDatum = r.Fahrttag.Datum + 1;
+     },
+     [](const TFahrtwunsch& r) { return QDSFeldDatumZuText(r.Fahrttag.Datum); }},
+    {"SZZEIT1", &TFahrtwunsch::Zeit1},
+    {"SZZEIT2", &TFahrtwunsch::Zeit2},
+    {"ZEITART", &TFahrtwunsch::ZeitArt,
+     [](TFahrtwunsch& r, const char*, const std::string& w) {
+         r.ZeitArt = static_cast<std::uint8_t>(TextZuGanzzahl(w, r.ZeitArt));
+     }},
+    {"SCHIDX", &TFahrtwunsch::SCHIDX},
+    {"VIEL", &TFahrtwunsch::VIEL},
+    {"", &TFahrtwunsch::OhneLinienvorgabe},
+    {"", &TFahrtwunsch::PrufZeitVon},
+    {"", &TFahrtwunsch::PrufZeitBis},
+    {"", &TFahrtwunsch::StartSperrLinien},
+    {"", &TFahrtwunsch::ZielSperrLinien},
+}};
+
 TFahrtwunsch::TFahrtwunsch(const TPlanerUmgebung* umgebung, std::int32_t tag, TQDSTabelle* tabelle)
-    : TQDSRec(tag, tabelle), FUmgebung(umgebung) {
+    : TQDSSpaltenRec(tag, tabelle), FUmgebung(umgebung) {
     const TPlanerUmgebung& u = umgebung ? *umgebung : LeereUmgebung();
     Start = std::make_unique<TOrt>(u.Haltestellen);
     Ziel = std::make_unique<TOrt>(u.Haltestellen);
@@ -78,78 +125,14 @@ void TFahrtwunsch::Clear() {
 }
 
 void TFahrtwunsch::Assign(const TQDSRec& quelle) {
-    TQDSRec::Assign(quelle);
     const auto* q = dynamic_cast<const TFahrtwunsch*>(&quelle);
     if (!q || q == this) return;
     Start->Assign(q->Start.get());
     Ziel->Assign(q->Ziel.get());
     Fahrttag.Assign(q->Fahrttag);
-    Zeit1 = q->Zeit1;
-    Zeit2 = q->Zeit2;
-    ZeitArt = q->ZeitArt;
-    OhneLinienvorgabe = q->OhneLinienvorgabe;
     Sonderwunsche->Assign(*q->Sonderwunsche);
-    StartSperrLinien.Assign(q->StartSperrLinien);
-    ZielSperrLinien.Assign(q->ZielSperrLinien);
-    PrufZeitVon = q->PrufZeitVon;
-    PrufZeitBis = q->PrufZeitBis;
     Linienvorgabe.Assign(q->Linienvorgabe);
-    UberHSt = q->UberHSt;
-    SCHIDX = q->SCHIDX;
-    VIEL = q->VIEL;
-}
-
-void TFahrtwunsch::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
-    Clear();
-    const int n = std::min(werte.Count(), kopf.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& spalte = kopf[i];
-        const std::string& wert = werte[i];
-        if (spalte == "STARTKAT") {
-            Start->Kategorie = TextZuGanzzahl(wert, Start->Kategorie);
-        } else if (spalte == "STARTNR") {
-            NummerSetzen(*Start, TextZuGanzzahl(wert, Start->Kategorie == 1 ? Start->Nummer : Start->Satznummer));
-        } else if (spalte == "ZIELKAT") {
-            Ziel->Kategorie = TextZuGanzzahl(wert, Ziel->Kategorie);
-        } else if (spalte == "ZIELNR") {
-            NummerSetzen(*Ziel, TextZuGanzzahl(wert, Ziel->Kategorie == 1 ? Ziel->Nummer : Ziel->Satznummer));
-        } else if (spalte == "UBERHST") {
-            UberHSt = TextZuGanzzahl(wert, UberHSt);
-        } else if (spalte == "DATUM") {
-            const double datum = TextZuDatum(wert, std::nan(""));
-            if (!std::isnan(datum)) Fahrttag.Datum = std::floor(datum);
-            Fahrttag.FolgeDatum = Fahrttag.Datum + 1;
-        } else if (spalte == "SZZEIT1") {
-            Zeit1 = TextZuGanzzahl(wert, Zeit1);
-        } else if (spalte == "SZZEIT2") {
-            Zeit2 = TextZuGanzzahl(wert, Zeit2);
-        } else if (spalte == "ZEITART") {
-            ZeitArt = static_cast<std::uint8_t>(TextZuGanzzahl(wert, ZeitArt));
-        } else if (spalte == "SCHIDX") {
-            SCHIDX = TextZuGanzzahl(wert, SCHIDX);
-        } else if (spalte == "VIEL") {
-            VIEL = TextZuGanzzahl(wert, VIEL);
-        }
-    }
-}
-
-void TFahrtwunsch::WriteFields(TMyStringList& werte, const TMyStringList& kopf) const {
-    werte.Clear();
-    auto nummer = [](const TOrt& ort) { return std::to_string(ort.Kategorie == 1 ? ort.Nummer : ort.Satznummer); };
-    for (const std::string& spalte : kopf) {
-        if (spalte == "STARTKAT") werte.Add(std::to_string(Start->Kategorie));
-        else if (spalte == "STARTNR") werte.Add(nummer(*Start));
-        else if (spalte == "ZIELKAT") werte.Add(std::to_string(Ziel->Kategorie));
-        else if (spalte == "ZIELNR") werte.Add(nummer(*Ziel));
-        else if (spalte == "UBERHST") werte.Add(std::to_string(UberHSt));
-        else if (spalte == "DATUM") werte.Add(QDSFeldDatumZuText(Fahrttag.Datum));
-        else if (spalte == "SZZEIT1") werte.Add(std::to_string(Zeit1));
-        else if (spalte == "SZZEIT2") werte.Add(std::to_string(Zeit2));
-        else if (spalte == "ZEITART") werte.Add(std::to_string(ZeitArt));
-        else if (spalte == "SCHIDX") werte.Add(std::to_string(SCHIDX));
-        else if (spalte == "VIEL") werte.Add(std::to_string(VIEL));
-        else werte.Add(std::string());
-    }
+    QDSFelderKopieren<TFahrtwunsch>(*this, *q, Felder);
 }
 
 void TFahrtwunsch::ZeitAufJetzt() {

@@ -6,6 +6,7 @@
 //
 // Times are hhmm integers whose hours run past 24: a time taken from the clock between 00:00 and 02:59
 // counts as 24:00-26:59 of the day before.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +19,7 @@
 
 struct TPlanerUmgebung;
 
-class TFahrtwunsch : public TQDSRec {
+class TFahrtwunsch : public TQDSSpaltenRec<TFahrtwunsch> {
 public:
     static constexpr int ZeitArtAbfahrt = 0;
     static constexpr int ZeitArtAnkunft = 1;
@@ -35,12 +36,16 @@ public:
     // day, special wishes and line preset cleared, SCHIDX and VIEL 0. The two blocked-line lists keep
     // their contents.
     void Clear() override;
-    // With another request: places, travel day, times, time kind, preset switch, special wishes, both
-    // blocked-line lists, check window, line preset, via stop, SCHIDX and VIEL.
+    // With another request: places, travel day, special wishes and line preset, then the fields of
+    // Felder. A record of another class is left as it is.
     void Assign(const TQDSRec& quelle) override;
-    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
-    void WriteFields(TMyStringList& werte, const TMyStringList& kopf) const override;
+    // A new, cleared request bound to the same environment.
     std::unique_ptr<TQDSRec> NeuesExemplar(std::int32_t tag, TQDSTabelle* tabelle) const override;
+
+    // The eleven columns (the places' kind and number and the travel day are columns of the parts that
+    // hold them; a place's number is the stop number for kind 1, else the record number, and is read
+    // with the kind read so far), then the fields without a column that Assign copies with them.
+    static const std::array<TQDSFeld<TFahrtwunsch>, 16> Felder;
 
     // A fresh request for now: times from the clock, the travel day from the calendar (a warning and
     // weekday defaults when the calendar has no line for it). Start, destination and special wishes stay.

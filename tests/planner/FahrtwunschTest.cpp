@@ -278,6 +278,67 @@ TEST(FahrtwunschRecord, AssignKopiertAllesUndClearLaesstSperrlisten) {
     EXPECT_EQ(ziel.StartSperrLinien.Count(), 1);
 }
 
+// Assign takes over every part and field of the request, the columns and those without a column alike.
+struct AssignFall {
+    const char* Name;
+    void (*Setzen)(TFahrtwunsch&);
+    bool (*Uebernommen)(const TFahrtwunsch&);
+};
+
+class FahrtwunschAssign : public ::testing::TestWithParam<AssignFall> {};
+
+TEST_P(FahrtwunschAssign, UebernimmtDasFeld) {
+    TFahrtwunsch quelle;
+    GetParam().Setzen(quelle);
+    TFahrtwunsch ziel;
+    ASSERT_FALSE(GetParam().Uebernommen(ziel));
+    ziel.Assign(quelle);
+    EXPECT_TRUE(GetParam().Uebernommen(ziel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Felder, FahrtwunschAssign,
+    ::testing::Values(
+        AssignFall{"Ziel",
+                   [](TFahrtwunsch& w) {
+                       w.Ziel->Kategorie = 4;
+                       w.Ziel->Satznummer = 77;
+                   },
+                   [](const TFahrtwunsch& w) { return w.Ziel->Kategorie == 4 && w.Ziel->Satznummer == 77; }},
+        AssignFall{"Fahrttag",
+                   [](TFahrtwunsch& w) {
+                       w.Fahrttag.Datum = 45000;
+                       w.Fahrttag.VTag = 3;
+                   },
+                   [](const TFahrtwunsch& w) { return w.Fahrttag.Datum == 45000 && w.Fahrttag.VTag == 3; }},
+        AssignFall{"UberHSt", [](TFahrtwunsch& w) { w.UberHSt = 9; },
+                   [](const TFahrtwunsch& w) { return w.UberHSt == 9; }},
+        AssignFall{"Zeit2", [](TFahrtwunsch& w) { w.Zeit2 = 930; },
+                   [](const TFahrtwunsch& w) { return w.Zeit2 == 930; }},
+        AssignFall{"ZeitArt", [](TFahrtwunsch& w) { w.ZeitArt = TFahrtwunsch::ZeitArtAnkunft; },
+                   [](const TFahrtwunsch& w) { return w.ZeitArt == TFahrtwunsch::ZeitArtAnkunft; }},
+        AssignFall{"OhneLinienvorgabe", [](TFahrtwunsch& w) { w.OhneLinienvorgabe = false; },
+                   [](const TFahrtwunsch& w) { return !w.OhneLinienvorgabe; }},
+        AssignFall{"PrufZeitBis", [](TFahrtwunsch& w) { w.PrufZeitBis = 1900; },
+                   [](const TFahrtwunsch& w) { return w.PrufZeitBis == 1900; }},
+        AssignFall{"ZielSperrLinien", [](TFahrtwunsch& w) { w.ZielSperrLinien.Add("3"); },
+                   [](const TFahrtwunsch& w) { return w.ZielSperrLinien.GetCommaText() == "3"; }},
+        AssignFall{"SCHIDX", [](TFahrtwunsch& w) { w.SCHIDX = 4; },
+                   [](const TFahrtwunsch& w) { return w.SCHIDX == 4; }},
+        AssignFall{"VIEL", [](TFahrtwunsch& w) { w.VIEL = 5; },
+                   [](const TFahrtwunsch& w) { return w.VIEL == 5; }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FahrtwunschRecord, AssignVonEinemAnderenSatzLaesstDenWunsch) {
+    TFahrtwunsch wunsch;
+    wunsch.Zeit1 = 800;
+    wunsch.StartSperrLinien.Add("7H");
+    TQDSRec anderer;
+    wunsch.Assign(anderer);
+    EXPECT_EQ(wunsch.Zeit1, 800);
+    EXPECT_EQ(wunsch.StartSperrLinien.GetCommaText(), "7H");
+}
+
 TEST_F(KalenderFixture, InitialisierenNimmtStartUndZielAusDenEinstellungen) {
     auto haltestellen = TestHaltestellen({"Bahnhof", "Markt", "Hafen"});
     TDesktopEinstellungen desktop;
