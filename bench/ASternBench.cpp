@@ -11,8 +11,8 @@ namespace {
 
 class TGitterKnoten : public AStern::TNode {
 public:
-    TGitterKnoten(std::vector<TGitterKnoten*>& gitter, int seite, int x, int y)
-        : Gitter(gitter), Seite(seite), X(x), Y(y) {}
+    TGitterKnoten(AStern::TGraphSearch& suche, std::vector<TGitterKnoten*>& gitter, int seite, int x, int y)
+        : Suche(suche), Gitter(gitter), Seite(seite), X(x), Y(y) {}
     AStern::TNodeList Successors() override {
         AStern::TNodeList liste;
         const int schritte[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
@@ -21,7 +21,7 @@ public:
             const int ny = Y + s[1];
             if (nx < 0 || ny < 0 || nx >= Seite || ny >= Seite) continue;
             TGitterKnoten*& k = Gitter[static_cast<std::size_t>(ny * Seite + nx)];
-            if (!k) k = AStern::NeuerKnoten<TGitterKnoten>(Gitter, Seite, nx, ny);
+            if (!k) k = Suche.NeuerKnoten<TGitterKnoten>(Suche, Gitter, Seite, nx, ny);
             liste.push_back(k);
         }
         return liste;
@@ -37,6 +37,7 @@ public:
     }
     bool IsGoal() override { return X == Seite - 1 && Y == Seite - 1; }
 
+    AStern::TGraphSearch& Suche;
     std::vector<TGitterKnoten*>& Gitter;
     int Seite, X, Y;
 };
@@ -45,11 +46,10 @@ void BM_ASternGitter(benchmark::State& state) {
     const int seite = static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::vector<TGitterKnoten*> gitter(static_cast<std::size_t>(seite * seite), nullptr);
-        gitter[0] = AStern::NeuerKnoten<TGitterKnoten>(gitter, seite, 0, 0);
         AStern::TGraphSearch suche;
+        gitter[0] = suche.NeuerKnoten<TGitterKnoten>(suche, gitter, seite, 0, 0);
         const AStern::TNodeList pfad = suche.Suchen(gitter[0]);
         benchmark::DoNotOptimize(pfad.size());
-        AStern::KnotenPoolLeeren();
     }
 }
 BENCHMARK(BM_ASternGitter)->Arg(20)->Arg(60);

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-bool ASternAbbruch = false;
-
 namespace AStern {
 
 namespace {
-
-std::vector<std::unique_ptr<TNode>>& Pool() {
-    static std::vector<std::unique_ptr<TNode>> pool;
-    return pool;
-}
 
 // Whether ziel is among the descendants of knoten (over Nachfolger), knoten itself included.
 bool IstNachkomme(TNode* knoten, const TNode* ziel) {
@@ -29,16 +22,6 @@ bool IstNachkomme(TNode* knoten, const TNode* ziel) {
 }
 
 }  // namespace
-
-void KnotenPoolAufnehmen(std::unique_ptr<TNode> knoten) {
-    Pool().push_back(std::move(knoten));
-}
-void KnotenPoolLeeren() {
-    Pool().clear();
-}
-int KnotenPoolAnzahl() {
-    return static_cast<int>(Pool().size());
-}
 
 TNodeList TNode::Successors() {
     return {};
@@ -59,8 +42,13 @@ bool TNode::IsGoal() {
     return true;
 }
 
-// The nodes may be gone already (the pool is freed by its owner): the lists only are dropped.
+// The lists are dropped without touching the nodes, which go with FKnoten.
 TGraphSearch::~TGraphSearch() = default;
+
+void TGraphSearch::KnotenFreigeben() {
+    Zurucksetzen();
+    FKnoten.clear();
+}
 
 void TGraphSearch::Zurucksetzen() {
     Wurzel = nullptr;
@@ -163,7 +151,7 @@ void TGraphSearch::Fortpflanzen(TNode* knoten) {
 }
 
 TNodeList TGraphSearch::Suchen(TNode* start) {
-    ASternAbbruch = false;
+    Abbruch = false;
     Zurucksetzen();
     Wurzel = start;
     if (!start) return {};
@@ -171,7 +159,8 @@ TNodeList TGraphSearch::Suchen(TNode* start) {
     FTakt.Starten();
     for (;;) {
         FTakt.Schritt();
-        if (FOffen.empty() || ASternAbbruch) return {};
+        if (Haltwunsch && *Haltwunsch) Abbruch = true;
+        if (FOffen.empty() || Abbruch) return {};
         TNode* p = ErstenEntnehmen();
         p->FGeschlossen = true;
         FGeschlossen.push_back(p);

@@ -9,16 +9,14 @@
 // whether it is in CLOSED, so membership costs nothing. A node's keys are computed when it enters OPEN and
 // again whenever its parent changes; Evaluate must therefore depend only on the node and its path.
 //
-// Nodes are owned by one pool; the lists of the search never free them. They die when the pool is emptied
-// (the connection search empties it before and after each search).
+// Nodes are made by the search object (NeuerKnoten) and owned by it; its lists never free them. They die
+// when the search frees them (KnotenFreigeben) or goes itself, so one search object may run several
+// searches over the same nodes.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "planner/suche/EreignisTakt.h"
-
-// Set by the search window to stop a running search; cleared when a search starts.
-extern bool ASternAbbruch;
 
 namespace AStern {
 
@@ -51,20 +49,6 @@ private:
     bool FNeuBewerten = false;  // parent changed since the last Evaluate
 };
 
-// The pool that owns every node.
-void KnotenPoolAufnehmen(std::unique_ptr<TNode> knoten);
-void KnotenPoolLeeren();
-int KnotenPoolAnzahl();
-
-// Creates a node of type T in the pool.
-template <class T, class... A>
-T* NeuerKnoten(A&&... argumente) {
-    auto knoten = std::make_unique<T>(std::forward<A>(argumente)...);
-    T* zeiger = knoten.get();
-    KnotenPoolAufnehmen(std::move(knoten));
-    return zeiger;
-}
-
 class TGraphSearch {
 public:
     TGraphSearch() = default;
@@ -72,11 +56,31 @@ public:
     TGraphSearch(const TGraphSearch&) = delete;
     TGraphSearch& operator=(const TGraphSearch&) = delete;
 
+    // Creates a node of type T owned by this search.
+    template <class T, class... A>
+    T* NeuerKnoten(A&&... argumente) {
+        auto knoten = std::make_unique<T>(std::forward<A>(argumente)...);
+        T* zeiger = knoten.get();
+        FKnoten.push_back(std::move(knoten));
+        return zeiger;
+    }
+    // Zurucksetzen, then frees every node made by NeuerKnoten.
+    void KnotenFreigeben();
+    int KnotenAnzahl() const { return static_cast<int>(FKnoten.size()); }
+
     // Wurzel := nullptr; empties CLOSED and OPEN (the nodes stay).
     void Zurucksetzen();
     // The path from the start node to the first goal node taken from OPEN (both included), or an empty
-    // list when OPEN ran empty or ASternAbbruch stopped the search.
+    // list when OPEN ran empty or the search was stopped (Abbruch).
     TNodeList Suchen(TNode* start);
+
+    // Stops the running search when set, from within the event pump it lets run; cleared when a search
+    // starts, so that it tells afterwards whether the last search was stopped.
+    bool Abbruch = false;
+    // The stop request of whoever started the search (not owned; nullptr: none), read at every step: set,
+    // it stops the search as Abbruch does. The search never clears it: a request made before the search
+    // starts stops it at once.
+    const bool* Haltwunsch = nullptr;
 
     const TNodeList& Offen() const { return FOffen; }
     const TNodeList& Geschlossen() const { return FGeschlossen; }
@@ -98,6 +102,7 @@ private:
     TNodeList FGeandert;  // nodes whose parent changed during one expansion
     std::uint64_t FFolge = 0;
     TEreignisTakt FTakt;
+    std::vector<std::unique_ptr<TNode>> FKnoten;  // every node made by this search
 };
 
 }  // namespace AStern

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <system_error>
 
 #include "foundation/BinaerWerte.h"
@@ -12,24 +11,7 @@
 #include "foundation/Pfade.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 
-namespace {
-
-// The matrix of the node file last read, with the size and time of the file it came from: a search opens
-// the node files once per pass, and reading a large matrix each time would cost more than the search.
-struct TGeleseneMatrix {
-    std::filesystem::path Pfad;
-    std::uintmax_t Groesse = 0;
-    std::filesystem::file_time_type Zeit;
-    int N = 0;
-    std::shared_ptr<const std::vector<std::int16_t>> Werte;
-};
-
-std::mutex MatrixSperre;
-TGeleseneMatrix LetzteMatrix;
-
-}  // namespace
-
-TAdjazenzMatrixFile::TAdjazenzMatrixFile(const std::string& pfad) {
+TAdjazenzMatrixFile::TAdjazenzMatrixFile(const std::string& pfad, TGeleseneKnotenMatrix* letzte) {
     const std::string datei = pfad + KnotenMatrixEndung;
     std::error_code fehler;
     const std::filesystem::path p = DateiPfad(datei);
@@ -37,12 +19,11 @@ TAdjazenzMatrixFile::TAdjazenzMatrixFile(const std::string& pfad) {
     if (fehler) throw EInOutError(datei, DateiFehlerGrund(fehler.value()));
     const auto zeit = std::filesystem::last_write_time(p, fehler);
     if (fehler) throw EInOutError(datei, DateiFehlerGrund(fehler.value()));
-    {
-        const std::lock_guard<std::mutex> sperre(MatrixSperre);
-        if (LetzteMatrix.Werte && LetzteMatrix.Pfad == p && LetzteMatrix.Groesse == groesse &&
-            LetzteMatrix.Zeit == zeit) {
-            N = LetzteMatrix.N;
-            MatrixDaten = LetzteMatrix.Werte;
+    if (letzte) {
+        const std::lock_guard<std::mutex> sperre(letzte->FSperre);
+        if (letzte->FWerte && letzte->FPfad == p && letzte->FGroesse == groesse && letzte->FZeit == zeit) {
+            N = letzte->FN;
+            MatrixDaten = letzte->FWerte;
         }
     }
     if (!MatrixDaten) {
@@ -58,8 +39,14 @@ TAdjazenzMatrixFile::TAdjazenzMatrixFile(const std::string& pfad) {
         for (std::size_t i = 0; i < werte->size(); ++i) (*werte)[i] = LeInt16(b + 2 + 2 * i);
         N = n;
         MatrixDaten = std::move(werte);
-        const std::lock_guard<std::mutex> sperre(MatrixSperre);
-        LetzteMatrix = TGeleseneMatrix{p, groesse, zeit, n, MatrixDaten};
+        if (letzte) {
+            const std::lock_guard<std::mutex> sperre(letzte->FSperre);
+            letzte->FPfad = p;
+            letzte->FGroesse = groesse;
+            letzte->FZeit = zeit;
+            letzte->FN = n;
+            letzte->FWerte = MatrixDaten;
+        }
     }
     Matrix = MatrixDaten->data();
     Zeilenpuffer.assign(static_cast<std::size_t>(N), KeineVerbindung);

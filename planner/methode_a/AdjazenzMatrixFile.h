@@ -2,16 +2,33 @@
 // The reading side of the node files for the A* connection search: the adjacency matrix KNOTEN.AJM, held
 // in memory (a search asks for rows and columns many times), the node index KNOTEN.IND, and up to 10
 // extra nodes (start, destination or via stops that are no nodes) added during one search with their
-// distances to and from every node. The matrix of a node file is read once and shared by every search that
-// opens the same unchanged file.
+// distances to and from every node. Given the matrix last read (TGeleseneKnotenMatrix, kept by the
+// planner's environment), the matrix of a node file is read once and shared by every search that opens the
+// same unchanged file.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "planner/methode_a/KnotenIndex.h"
+
+// The matrix of the node file last read, with the path, size and time of the file it came from: a search
+// opens the node files once per pass, and reading a large matrix each time would cost more than the
+// search. Whoever opens node files with it takes the matrix from here while the file is unchanged.
+class TGeleseneKnotenMatrix {
+private:
+    friend class TAdjazenzMatrixFile;
+    std::mutex FSperre;
+    std::filesystem::path FPfad;
+    std::uintmax_t FGroesse = 0;
+    std::filesystem::file_time_type FZeit;
+    int FN = 0;
+    std::shared_ptr<const std::vector<std::int16_t>> FWerte;
+};
 
 class TAdjazenzMatrixFile {
 public:
@@ -19,8 +36,10 @@ public:
 
     // Reads pfad + ".AJM" (EInOutError naming the file when it is missing, unreadable, or its size does
     // not match its node count; the count is checked before anything is allocated) and pfad + ".IND" (an
-    // unreadable index, or one whose count differs from the matrix, leaves the index empty).
-    explicit TAdjazenzMatrixFile(const std::string& pfad);
+    // unreadable index, or one whose count differs from the matrix, leaves the index empty). With
+    // letzte, the matrix comes from there when it was read from the same file of the same size and time,
+    // and a matrix read from the file is kept there.
+    explicit TAdjazenzMatrixFile(const std::string& pfad, TGeleseneKnotenMatrix* letzte = nullptr);
 
     int GetN() const { return N; }
     int ZusatzAnzahl() const { return static_cast<int>(Zusatz.size()); }

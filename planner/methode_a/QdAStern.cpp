@@ -346,7 +346,7 @@ private:
             alt->HSt = 0;
             alt->Zeit = Ankunft ? -RuhestandZeit : RuhestandZeit;
         }
-        auto* neu = AStern::NeuerKnoten<TUmsteigeknoten>(&S);
+        auto* neu = S.Suche.NeuerKnoten<TUmsteigeknoten>(&S);
         neu->HSt = t;
         neu->UberErreicht = Uber;
         neu->KontextNr = kontextNr;
@@ -396,7 +396,7 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
         if (Umgebung.Tagesfahrplan) Umgebung.Tagesfahrplan->StoreAbgleichen(*Umgebung.Gesamtfahrplan);
     }
     try {
-        Matrix = std::make_unique<TAdjazenzMatrixFile>(knotenPfad);
+        Matrix = std::make_unique<TAdjazenzMatrixFile>(knotenPfad, Umgebung.KnotenMatrix.get());
     } catch (...) {
         if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
         throw;
@@ -573,7 +573,7 @@ bool TVerbindungssuche::Bereit() {
 }
 
 void TVerbindungssuche::Zurucksetzen() {
-    Suche.Zurucksetzen();
+    Suche.KnotenFreigeben();
     FLinienAn.clear();  // the window moves with the request's time between the passes
     Knoten.clear();
     FKnotenNach.clear();
@@ -765,7 +765,7 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
             KnotenNrHolen(ort->Haltestellen.Items(i)->Nummer, hinaus);
     };
 
-    auto* wurzel = AStern::NeuerKnoten<TUmsteigeknoten>(this);
+    auto* wurzel = Suche.NeuerKnoten<TUmsteigeknoten>(this);
     wurzel->HSt = rueckwaerts ? ziel : start;
     wurzel->UberErreicht = uber == 0;
     wurzel->KontextNr = FAlleNr;
@@ -840,13 +840,15 @@ std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung) {
 }  // namespace QdAStern
 
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten, std::vector<TKettenGlied>* weg) {
-    return ASternSuche(umgebung, wunsch, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung), weg);
+                                     const TUmsteigezeiten* umsteigezeiten, std::vector<TKettenGlied>* weg,
+                                     const bool* haltwunsch) {
+    return ASternSuche(umgebung, wunsch, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung), weg,
+                       haltwunsch);
 }
 
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
                                      const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
-                                     std::vector<TKettenGlied>* weg) {
+                                     std::vector<TKettenGlied>* weg, const bool* haltwunsch) {
     if (weg) weg->clear();
     const std::int32_t zeit = wunsch.Zeit1;
     const std::uint8_t zeitArt = wunsch.ZeitArt;
@@ -858,7 +860,7 @@ std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwuns
                      Knopf(mbOK), 0);
         return {};
     }
-    // The request's time and kind come back and the nodes go, whatever happens.
+    // The request's time and kind come back and the search goes with its nodes, whatever happens.
     struct TAufraeumen {
         TFahrtwunsch& Wunsch;
         std::int32_t Zeit;
@@ -866,23 +868,21 @@ std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwuns
         std::unique_ptr<QdAStern::TVerbindungssuche>& Suche;
         ~TAufraeumen() {
             Suche.reset();
-            AStern::KnotenPoolLeeren();
             Wunsch.Zeit1 = Zeit;
             Wunsch.ZeitArt = ZeitArt;
         }
     } aufraeumen{wunsch, zeit, zeitArt, suche};
 
+    suche->Suche.Haltwunsch = haltwunsch;
     if (!suche->Bereit()) return {};
     std::vector<std::string> ergebnis;
     for (int durchgang = 1; durchgang <= 2; ++durchgang) {
-        // The search lets go of the last pass's nodes before they are freed.
-        suche->Zurucksetzen();
-        AStern::KnotenPoolLeeren();
+        suche->Zurucksetzen();  // the last pass's nodes go
         int abfahrt = -1;
         int ankunft = -1;
         ergebnis = suche->Suchen(abfahrt, ankunft);
         if (weg) *weg = ergebnis.empty() ? std::vector<TKettenGlied>{} : suche->Weg;
-        const bool abgebrochen = ASternAbbruch;
+        const bool abgebrochen = suche->Suche.Abbruch;
         if (durchgang == 2 || ergebnis.empty() || abgebrochen) break;
         if (wunsch.Sonderwunsche && wunsch.Sonderwunsche->KeineASternRuckwartssuche) break;
         if (wunsch.ZeitArt == TFahrtwunsch::ZeitArtAbfahrt) {

@@ -81,6 +81,7 @@ public:
 
     // An allowed line serves the start, the destination and the via stop within the search window.
     bool Bereit();
+    // Empties the search's lists and frees its nodes.
     void Zurucksetzen();
     // One A* run: the lines of the best path in travel order (empty when none or cancelled); the
     // departure and arrival of the path in minutes (the one not searched for stays -1). Weg holds the
@@ -238,12 +239,16 @@ std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung);
 
 // Search method A for the request: the lines of the best connection in travel order, empty when none was
 // found or the search was cancelled; with weg also the chain it rode (one leg per line, empty with no
-// lines). Node files that cannot be read are reported as "Fehler beim Initialisieren der
-// A*-Verbindungssuche:" with the reason, and the result is empty, so the caller goes on with its other
-// methods. The request's first time and time kind are restored at the end.
+// lines). haltwunsch (optional, not owned) is the caller's stop request: set while the search lets events
+// run, it cancels the search (AStern::TGraphSearch::Haltwunsch). Node files that cannot be read are
+// reported as "Fehler beim Initialisieren der A*-Verbindungssuche:" with the reason, and the result is
+// empty, so the caller goes on with its other methods. The request's first time and time kind are
+// restored at the end.
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
                                      const TUmsteigezeiten* umsteigezeiten,
-                                     std::vector<TKettenGlied>* weg = nullptr);
+                                     std::vector<TKettenGlied>* weg = nullptr,
+                                     const bool* haltwunsch = nullptr);
 std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
                                      const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
-                                     std::vector<TKettenGlied>* weg = nullptr);
+                                     std::vector<TKettenGlied>* weg = nullptr,
+                                     const bool* haltwunsch = nullptr);

@@ -2,12 +2,11 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/MyMessageDlg.h"
-#include "planner/methode_a/AStern.h"
-#include "planner/fahrt/Fahrten.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/fahrt/Fahrten.h"
+#include "planner/methode_a/QdAStern.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "planner/methode_a/QdAStern.h"
 #include "planner/verkettung/Verkettung.h"
 #include "settings/DesktopEinstellungen.h"
 
@@ -45,8 +44,9 @@ void TPlanerSuchschritte::ASternSuchen(TLinienKombination& ergebnis) {
     // A failure inside method A is shown and leaves its result empty: the search goes on with method B.
     std::vector<std::string> linien;
     std::vector<TKettenGlied> weg;
+    FASternHalt = false;  // a stop of an earlier step does not stop this one
     try {
-        linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten, &weg);
+        linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten, &weg, &FASternHalt);
     } catch (const EQdException& e) {
         MyMessageDlg(e.Message, mdFehler, Knopf(mbOK), 0);
         linien.clear();
@@ -82,5 +82,5 @@ int TPlanerSuchschritte::FahrtenAnzahl() const {
 
 void TPlanerSuchschritte::SchrittBeenden() {
     FFahrten.Abbrechen = true;
-    ASternAbbruch = true;
+    FASternHalt = true;
 }

@@ -40,4 +40,7 @@ private:
     TAlteKombinationenListe& FAlte;
     TFertigeKombinationen& FFertige;
     TFahrten& FFahrten;
+    // The stop request of method A: set by SchrittBeenden (from within the event pump the running search
+    // lets run), cleared when method A starts.
+    bool FASternHalt = false;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 
 class TBesondereLinien;
@@ -66,6 +67,9 @@ struct TPlanerUmgebung {
     // The day timetable of the searches (planner/verkettung/Tagesfahrplan.h): made on first use, kept across searches
     // and shared by the copies of this object; it checks itself against the store.
     std::shared_ptr<TTagesfahrplan> Tagesfahrplan = std::make_shared<TTagesfahrplan>();
+    // The matrix of the node files last read by method A (planner/methode_a/AdjazenzMatrixFile.h): kept
+    // across searches and shared by the copies of this object; read again when the file changed.
+    std::shared_ptr<TGeleseneKnotenMatrix> KnotenMatrix = std::make_shared<TGeleseneKnotenMatrix>();
     // The validity label of Version.txt; empty: taken from the global version data when loaded.
     std::string VersionsGeltungszeit;
 

@@ -40,17 +40,14 @@ public:
         std::string Name;
     };
 
-    ~SpielGraph() { AStern::KnotenPoolLeeren(); }
-
     Knoten* Holen(const std::string& name) {
         auto it = Objekte.find(name);
         if (it != Objekte.end()) return it->second;
-        return Objekte[name] = AStern::NeuerKnoten<Knoten>(*this, name);
+        return Objekte[name] = Suche.NeuerKnoten<Knoten>(*this, name);
     }
     std::vector<std::string> Suchen(const std::string& start) {
-        AStern::TGraphSearch suche;
         std::vector<std::string> namen;
-        for (AStern::TNode* k : suche.Suchen(Holen(start))) namen.push_back(static_cast<Knoten*>(k)->Name);
+        for (AStern::TNode* k : Suche.Suchen(Holen(start))) namen.push_back(static_cast<Knoten*>(k)->Name);
         return namen;
     }
 
@@ -59,6 +56,7 @@ public:
     std::map<std::string, Knoten*> Objekte;
     std::vector<std::string> Expandiert;
     std::string Ziel;
+    AStern::TGraphSearch Suche;  // owns the nodes
 };
 
 }  // namespace
@@ -132,26 +130,51 @@ namespace {
 // An endless chain: every node has one new successor; no goal.
 class EndloserKnoten : public AStern::TNode {
 public:
-    AStern::TNodeList Successors() override { return {AStern::NeuerKnoten<EndloserKnoten>()}; }
+    explicit EndloserKnoten(AStern::TGraphSearch& suche) : Suche(suche) {}
+    AStern::TNodeList Successors() override { return {Suche.NeuerKnoten<EndloserKnoten>(Suche)}; }
     bool IsGoal() override { return false; }
+    AStern::TGraphSearch& Suche;
 };
 
 }  // namespace
 
 TEST(AStern, AbbruchGibtKeinenPfad) {
     TLaufendeUhr uhr;  // every expansion lets events run
-    int pumpen = 0;
-    const TPumpFunktion alt = EreignisPumpeSetzen([&pumpen] {
-        if (++pumpen == 100) ASternAbbruch = true;
-    });
-    ASternAbbruch = true;  // a flag of an earlier search does not stop this one
     AStern::TGraphSearch suche;
-    const AStern::TNodeList pfad = suche.Suchen(AStern::NeuerKnoten<EndloserKnoten>());
+    int pumpen = 0;
+    const TPumpFunktion alt = EreignisPumpeSetzen([&] {
+        if (++pumpen == 100) suche.Abbruch = true;
+    });
+    suche.Abbruch = true;  // the flag of an earlier search does not stop this one
+    const AStern::TNodeList pfad = suche.Suchen(suche.NeuerKnoten<EndloserKnoten>(suche));
     EreignisPumpeSetzen(alt);
     EXPECT_TRUE(pfad.empty());
+    EXPECT_TRUE(suche.Abbruch) << "it tells afterwards that the search was stopped";
     EXPECT_EQ(pumpen, 100);
     EXPECT_EQ(suche.Geschlossen().size(), 99u);
-    AStern::KnotenPoolLeeren();
-    EXPECT_EQ(AStern::KnotenPoolAnzahl(), 0);
-    ASternAbbruch = false;
+    // The nodes belong to the search until it frees them: the root and one successor per expansion.
+    EXPECT_EQ(suche.KnotenAnzahl(), 100);
+    suche.KnotenFreigeben();
+    EXPECT_EQ(suche.KnotenAnzahl(), 0);
+    EXPECT_TRUE(suche.Geschlossen().empty() && suche.Offen().empty());
+}
+
+TEST(AStern, HaltwunschDesAufrufersHaeltDieSucheAn) {
+    TLaufendeUhr uhr;
+    AStern::TGraphSearch suche;
+    bool halt = false;
+    int pumpen = 0;
+    const TPumpFunktion alt = EreignisPumpeSetzen([&] {
+        if (++pumpen == 10) halt = true;
+    });
+    suche.Haltwunsch = &halt;
+    EXPECT_TRUE(suche.Suchen(suche.NeuerKnoten<EndloserKnoten>(suche)).empty());
+    EXPECT_EQ(pumpen, 10);
+    EXPECT_TRUE(suche.Abbruch);
+    EXPECT_EQ(suche.Geschlossen().size(), 9u);
+    // The search leaves the request to its owner: still standing, it stops the next search at once.
+    EXPECT_TRUE(suche.Suchen(suche.NeuerKnoten<EndloserKnoten>(suche)).empty());
+    EXPECT_TRUE(suche.Geschlossen().empty());
+    EXPECT_TRUE(halt);
+    EreignisPumpeSetzen(alt);
 }

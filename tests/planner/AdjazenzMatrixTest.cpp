@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "foundation/BinaerWerte.h"
 #include "foundation/Fehler.h"
 #include "foundation/ModalSeam.h"
+#include "foundation/Pfade.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 #include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "planner/methode_a/KnotenIndex.h"
@@ -150,6 +153,50 @@ TEST(AdjazenzMatrixFile, DieKnotenzahlMussZurDateigroessePassen) {
         EXPECT_THROW(TAdjazenzMatrixFile(ordner.Text() + "KNOTEN"), EInOutError) << bytes.size();
     }
     EXPECT_THROW(TAdjazenzMatrixFile(ordner.Text() + "FEHLT"), EInOutError);
+}
+
+TEST(AdjazenzMatrixFile, DieGeleseneMatrixGiltBisSichDieDateiAendert) {
+    TempOrdner ordner;
+    // The bytes of a matrix of n nodes whose every distance off the diagonal is `wert`.
+    auto bytes = [](int n, int wert) {
+        std::string b;
+        auto wort = [&b](int w) {
+            b += static_cast<char>(w & 0xFF);
+            b += static_cast<char>((w >> 8) & 0xFF);
+        };
+        wort(n);
+        for (int i = 0; i < n * n; ++i) wort(i % (n + 1) == 0 ? 0 : wert);
+        return b;
+    };
+    auto abstand = [&ordner](const std::string& name, TGeleseneKnotenMatrix* letzte) {
+        const TAdjazenzMatrixFile datei(ordner.Text() + name, letzte);
+        int fehler = 0;
+        return datei.Abstand(1, 2, fehler);
+    };
+    const std::filesystem::path knoten = DateiPfad(ordner.Text() + "KNOTEN.AJM");
+    ordner.Schreiben("KNOTEN.AJM", bytes(2, 5));
+    const auto zeit = std::filesystem::last_write_time(knoten);
+    TGeleseneKnotenMatrix letzte;
+    EXPECT_EQ(abstand("KNOTEN", &letzte), 5);
+
+    // The same path, size and time: the matrix read before, whatever the file holds now.
+    ordner.Schreiben("KNOTEN.AJM", bytes(2, 7));
+    std::filesystem::last_write_time(knoten, zeit);
+    EXPECT_EQ(abstand("KNOTEN", &letzte), 5);
+    EXPECT_EQ(abstand("KNOTEN", nullptr), 7) << "without a kept matrix the file is read";
+    // Another time, another size, another path: read again (and kept).
+    std::filesystem::last_write_time(knoten, zeit + std::chrono::seconds(2));
+    EXPECT_EQ(abstand("KNOTEN", &letzte), 7);
+    ordner.Schreiben("KNOTEN.AJM", bytes(3, 8));
+    std::filesystem::last_write_time(knoten, zeit + std::chrono::seconds(2));
+    EXPECT_EQ(abstand("KNOTEN", &letzte), 8);
+    ordner.Schreiben("ANDERS.AJM", bytes(3, 9));
+    std::filesystem::last_write_time(DateiPfad(ordner.Text() + "ANDERS.AJM"), zeit + std::chrono::seconds(2));
+    EXPECT_EQ(abstand("ANDERS", &letzte), 9);
+    EXPECT_EQ(abstand("ANDERS", &letzte), 9);
+    ordner.Schreiben("ANDERS.AJM", bytes(3, 4));
+    std::filesystem::last_write_time(DateiPfad(ordner.Text() + "ANDERS.AJM"), zeit + std::chrono::seconds(2));
+    EXPECT_EQ(abstand("ANDERS", &letzte), 9) << "kept from the last reading";
 }
 
 namespace {

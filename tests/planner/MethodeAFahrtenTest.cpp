@@ -153,7 +153,6 @@ TEST_F(Stadtabschnitt, ZusatzknotenHaeltSichAnDieMarken) {
     EXPECT_EQ(suche.Abstand(tor, schule), 7) << "24H from >18:18 to 18:25";
     EXPECT_EQ(suche.Abstand(tor, markt), 7 + 17) << "back to Schule, then 24R to Markt; not 24R from Tor";
     suche.Zurucksetzen();
-    AStern::KnotenPoolLeeren();
 }
 
 // ---- the chain method A rode lies beyond the chaining's 250 chains -----------------------------------

@@ -60,10 +60,9 @@ TEST_F(MethodeA, RueckwaertssucheFindetDieSpaetereAbfahrtMitGleicherAnkunft) {
     EXPECT_EQ(Suchen(), (Linien{"1H", "2H"}));
     wunsch.Sonderwunsche->KeineASternRuckwartssuche = false;
     EXPECT_EQ(Suchen(), (Linien{"4H", "2H"}));
-    // The request is as it was, and no node is left.
+    // The request is as it was.
     EXPECT_EQ(wunsch.Zeit1, 750);
     EXPECT_EQ(wunsch.ZeitArt, TFahrtwunsch::ZeitArtAbfahrt);
-    EXPECT_EQ(AStern::KnotenPoolAnzahl(), 0);
     EXPECT_TRUE(antworter.Anfragen.empty());
 }
 
@@ -91,8 +90,12 @@ TEST_F(MethodeA, AnkunftssucheNimmtDieSpaetesteAbfahrtEinerLinie) {
         EXPECT_EQ(suche.Suchen(abfahrt, ankunft), (Linien{"1H"}));
         EXPECT_EQ(abfahrt, 9 * 60);
         EXPECT_EQ(ankunft, -1);
+        // The nodes of the pass belong to the search until it is reset.
+        EXPECT_GT(suche.Suche.KnotenAnzahl(), 1);
+        suche.Zurucksetzen();
+        EXPECT_EQ(suche.Suche.KnotenAnzahl(), 0);
+        EXPECT_TRUE(suche.Knoten.empty() && suche.Ergebnis.empty() && !suche.Startknoten);
     }
-    AStern::KnotenPoolLeeren();
     // A departure search at 8:00 whose forward pass reaches C at 8:30 leaves, after the backward pass,
     // with the same trip: nothing later arrives by 8:30.
     wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
@@ -105,7 +108,6 @@ TEST_F(MethodeA, AnkunftssucheNimmtDieSpaetesteAbfahrtEinerLinie) {
         EXPECT_EQ(suche.Suchen(abfahrt, ankunft), (Linien{"1H"}));
         EXPECT_EQ(ankunft, 8 * 60 + 30);
     }
-    AStern::KnotenPoolLeeren();
 }
 
 TEST_F(MethodeA, UeberHaltestelleErzwingtDieDurchfahrt) {
@@ -173,10 +175,11 @@ TEST_F(MethodeA, HaltestelleOhneKnotenWirdZusatzknotenUeberIhreNachbarn) {
 
 TEST_F(MethodeA, AbbruchBeendetDieSucheOhneErgebnis) {
     TLaufendeUhr uhr;  // the first expansion lets events run
-    const TPumpFunktion alt = EreignisPumpeSetzen([] { ASternAbbruch = true; });
-    const Linien ergebnis = Suchen();
+    bool halt = false;  // the caller's stop request, as the search window's cancel sets it
+    const TPumpFunktion alt = EreignisPumpeSetzen([&halt] { halt = true; });
+    const Linien ergebnis =
+        ASternSuche(netz.umgebung, wunsch, &umsteigezeiten, netz.ordner.Text() + "KNOTEN", nullptr, &halt);
     EreignisPumpeSetzen(alt);
-    ASternAbbruch = false;
     EXPECT_TRUE(ergebnis.empty());
     EXPECT_EQ(wunsch.Zeit1, 750);
 }
