@@ -68,6 +68,8 @@ class TOrt {
 public:
     // Longest name of a place; longer names are cut.
     static constexpr int MaxNameLaenge = 60;
+    // Bytes of the shortest stream record (no nearby stops): three int32, the name, the count.
+    static constexpr std::int64_t StromMindestBytes = 4 + 4 + 4 + (MaxNameLaenge + 1) + 4;
 
     // Keeps the stop list (not owned; may be none), then Clear.
     explicit TOrt(const THaltestellen* haltestellenListe = nullptr);

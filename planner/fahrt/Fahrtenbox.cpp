@@ -25,6 +25,7 @@
 #include "planner/fahrt/Fahrten.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
+#include "timetable/Ort.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ constexpr int RichtungLaenge = 1;
 
 // The smallest records: a count may promise at most as many records as the bytes left can hold.
 constexpr std::int64_t FahrtDatenBytes = 69;
-constexpr std::int64_t OrtMindestBytes = 4 + 4 + 4 + 61 + 4;
-constexpr std::int64_t FahrtMindestBytes = FahrtDatenBytes + 4 + 4 + 2 * OrtMindestBytes;
+constexpr std::int64_t FahrtMindestBytes = FahrtDatenBytes + 4 + 4 + 2 * TOrt::StromMindestBytes;
 constexpr std::int64_t FahrtattributBytes = 1 + 6 + 11 + 11 + 2 + 2;
 constexpr std::int64_t TeilFahrtMindestBytes = 7 * 4 + 256 + 2 + 256 + 1 + 5 * 4 + 1 + 3 * 4 + 4 + 4 + 1 + 4 +
                                                FahrtattributBytes + 2 * 4 + 4 + 256 + 256;

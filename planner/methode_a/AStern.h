@@ -27,7 +27,7 @@ class TNode {
 public:
     virtual ~TNode() = default;
 
-    // A new list of successor nodes (nodes belong to the pool), or an empty list.
+    // A new list of successor nodes (nodes made by the search, NeuerKnoten), or an empty list.
     virtual TNodeList Successors();
     // Cost of the path from the root: the sum of Kosten over this node and all its ancestors.
     virtual std::int32_t PathCost();
