@@ -33,6 +33,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/RegistryImTempOrdner.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
@@ -45,7 +46,6 @@ class TarifMenueBeispielTest : public ::testing::Test {
 protected:
     void SetUp() override {
         BeispielKopieren(fs::path(programm.path().toStdString()));
-        altWarten = WartenSetzen([](int) {});
         altHaupt = HauptfensterDienste();
         altTarif = TarifFensterDienste();
         altLinien = LinienausgabeDienste();
@@ -53,7 +53,6 @@ protected:
         TarifFensterAnmelden();
     }
     void TearDown() override {
-        WartenSetzen(altWarten);
         HauptfensterDienste() = altHaupt;
         TarifFensterDienste() = altTarif;
         LinienausgabeDienste() = altLinien;
@@ -73,7 +72,7 @@ protected:
 
     RegistryImTempOrdner registry;
     QTemporaryDir programm;
-    TWarteFunktion altWarten;
+    WartenAufgezeichnet warten;  // the program's waits return at once
     THauptfensterDienste altHaupt;
     TTarifFensterDienste altTarif;
     TLinienausgabeDienste altLinien;

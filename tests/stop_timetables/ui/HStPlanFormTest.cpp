@@ -47,6 +47,7 @@
 #include "tests/common/PdfDruck.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/Gesamtfahrplan.h"
@@ -411,7 +412,7 @@ TEST(HStPlanFormBeispiel, FahrplanfensterZeigtDenHaltestellenfahrplanSeinerZeile
     QTemporaryDir programm;
     const fs::path ordner = fs::path(programm.path().toStdString());
     BeispielKopieren(ordner);
-    const TWarteFunktion altWarten = WartenSetzen([](int) {});
+    const WartenAufgezeichnet warten;
     const THStPlanAnzeigen altSlot = HStPlanAnzeigeSlot();
     HStPlanAnzeigeSlot() = {};
     FahrplanFensterAnmelden();
@@ -506,7 +507,6 @@ TEST(HStPlanFormBeispiel, FahrplanfensterZeigtDenHaltestellenfahrplanSeinerZeile
     QTemporaryDir druckordner;
     const QString pdf = DruckerAufPdf(druckordner);
     QuoradaAusfuehren(o);
-    WartenSetzen(altWarten);
     HStPlanAnzeigeSlot() = altSlot;
     EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen[0]);
     EXPECT_EQ(titel, erwarteterTitel);

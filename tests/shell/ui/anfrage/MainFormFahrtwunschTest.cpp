@@ -26,11 +26,11 @@
 #include "foundation/Namenstabellen.h"
 #include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/methode_b/LinKombi.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
+#include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
@@ -59,6 +59,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
@@ -138,11 +139,7 @@ std::vector<std::string> ErsteFahrtOhneFenster(std::int32_t von, std::int32_t na
 
 class MainFormFahrtwunschTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        BeispielKopieren(fs::path(programm.path().toStdString()));
-        altWarten = WartenSetzen([](int) {});
-    }
-    void TearDown() override { WartenSetzen(altWarten); }
+    void SetUp() override { BeispielKopieren(fs::path(programm.path().toStdString())); }
 
     void Starten(const std::function<void(TMainForm&)>& imFenster) {
         TProgrammlaufOptionen o;
@@ -244,7 +241,7 @@ protected:
 
     RegistryImTempOrdner registry;
     QTemporaryDir programm;
-    TWarteFunktion altWarten;
+    WartenAufgezeichnet warten;  // the program's waits return at once
     std::string ortEingabe;
     std::string zeitEingabe = "8.00";
     std::string rueckZeit = "-18.00";

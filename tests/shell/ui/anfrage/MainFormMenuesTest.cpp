@@ -36,6 +36,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/common/TestHttpServer.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
 
 namespace fs = std::filesystem;
@@ -46,13 +47,11 @@ class MainFormMenues : public ::testing::Test {
 protected:
     void SetUp() override {
         BeispielKopieren(Ordner());
-        altWarten = WartenSetzen([](int) {});
         altFahrplan = FahrplanFensterDienste();
         altLinien = LinienausgabeDienste();
         altHaupt = HauptfensterDienste();
     }
     void TearDown() override {
-        WartenSetzen(altWarten);
         FahrplanFensterDienste() = altFahrplan;
         LinienausgabeDienste() = altLinien;
         HauptfensterDienste() = altHaupt;
@@ -73,7 +72,7 @@ protected:
 
     RegistryImTempOrdner registry;
     QTemporaryDir programm;
-    TWarteFunktion altWarten;
+    WartenAufgezeichnet warten;  // the program's waits return at once
     TFahrplanFensterDienste altFahrplan;
     TLinienausgabeDienste altLinien;
     THauptfensterDienste altHaupt;

@@ -47,6 +47,7 @@
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/ShellAntworter.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/FahrtenFixture.h"
 #include "tests/shell/ui/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
@@ -538,8 +539,7 @@ TEST_F(FahrtenWeitergabeFormTest, TraveltainerVerweigertInDieserFolge) {
 // copy shows the short notice instead. "&Ausschneiden" asks to remove the journey as well.
 TEST_F(FahrtenWeitergabeFormTest, KopierenUndAusschneiden) {
     FensterMitFahrten();
-    std::vector<int> gewartet;
-    const TWarteFunktion altWarten = WartenSetzen([&](int ms) { gewartet.push_back(ms); });
+    const WartenAufgezeichnet warten;
     antwort = [](TModalAnfrage& a) {
         EXPECT_EQ(a.CheckBoxText, "&Diese ausführliche Meldung künftig nicht mehr zeigen");
         a.CheckBoxHaken = true;
@@ -560,7 +560,7 @@ TEST_F(FahrtenWeitergabeFormTest, KopierenUndAusschneiden) {
     EXPECT_NE(text.find("Fahrzeit: 35 min\r\n"), std::string::npos) << text;
     Ausloesen("MenuItemKopieren");
     EXPECT_EQ(meldungen.size(), 1u);  // the short notice is no message box
-    EXPECT_EQ(gewartet, std::vector<int>{3000});
+    EXPECT_EQ(warten.Wartezeiten, std::vector<int>{3000});
 
     antwort = [](TModalAnfrage&) { return static_cast<int>(mrYes); };
     Ausloesen("MenuItemAusschneiden");
@@ -569,5 +569,4 @@ TEST_F(FahrtenWeitergabeFormTest, KopierenUndAusschneiden) {
         "\r\rSoll diese Verbindung jetzt aus der Liste \"Suchergebnis\" entfernt werden?";
     EXPECT_EQ(meldungen[1].substr(meldungen[1].size() - ende.size()), ende);
     EXPECT_EQ(form->Ausgabe().Anzahl(), 1);
-    WartenSetzen(altWarten);
 }

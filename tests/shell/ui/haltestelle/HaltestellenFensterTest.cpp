@@ -33,6 +33,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/ui/BeispielSystem.h"
 #include "timetable/AbBereichListe.h"
 #include "timetable/GlobaleObjekte.h"
@@ -270,12 +271,9 @@ protected:
         TVersionsdaten version;
         version.LoadFromFile(beispiel.Ordner + "Version.txt");
         HStWahlUmgebung.EditionTexteSetzen(version);
-        altWarten = WartenSetzen([this](int ms) { gewartet += ms; });
     }
-    ~HaltestellenDialogBefehleTest() override { WartenSetzen(std::move(altWarten)); }
     TStadtplanEinstellungen stadtplan;
-    TWarteFunktion altWarten;
-    int gewartet = 0;
+    WartenAufgezeichnet warten;
 };
 
 TEST_F(HaltestellenDialogBefehleTest, StadtplanKopierenHilfeUndKursor) {
@@ -327,7 +325,7 @@ TEST_F(HaltestellenDialogBefehleTest, StadtplanKopierenHilfeUndKursor) {
     }
     dialog.MenuItemLinkKopieren->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AnsiZuQString(url));
-    EXPECT_EQ(gewartet, 3000);
+    EXPECT_EQ(warten.Wartezeiten, std::vector<int>{3000});
     dialog.MenuItemLangKopieren->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AnsiZuQString(dialog.Liste().AktEintrag()->Name));
     dialog.MenuItemKurzKopieren->trigger();

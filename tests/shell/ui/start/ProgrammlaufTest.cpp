@@ -27,6 +27,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
+#include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
@@ -38,11 +39,7 @@ namespace {
 
 class ProgrammlaufTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        BeispielKopieren(Ordner());
-        altWarten = WartenSetzen([](int) {});
-    }
-    void TearDown() override { WartenSetzen(altWarten); }
+    void SetUp() override { BeispielKopieren(Ordner()); }
     fs::path Ordner() const { return fs::path(programm.path().toStdString()); }
 
     // One run; `imFenster` sees the shown main window, which is closed afterwards.
@@ -81,7 +78,7 @@ protected:
 
     RegistryImTempOrdner registry;
     QTemporaryDir programm;
-    TWarteFunktion altWarten;
+    WartenAufgezeichnet warten;  // the program's waits return at once
     int startfenster = 0;
     int hauptfensterGezeigt = 0;
     std::string startfensterAktion;
