@@ -175,7 +175,8 @@ TNodeList TGraphSearch::Suchen(TNode* start) {
         }
         TNodeList folge = p->Successors();
         for (TNode* q : folge) {
-            if (IstNachkomme(q, p)) continue;  // would close a cycle
+            // Would close a cycle (a node without successors has no descendants but itself).
+            if (q->Nachfolger.empty() ? q == p : IstNachkomme(q, p)) continue;
             p->Nachfolger.push_back(q);
             if (q->FOffenPos < 0 && !q->FGeschlossen) {
                 q->Vorganger = p;
