@@ -296,17 +296,24 @@ private:
         const TPlanTabelle& plan = *eintrag.Tabelle;
         const std::int32_t t = plan.HSt(e);
         TAnkunft& ankunftAn = S.AnkunftAn(eintrag, e);
+        const std::vector<int>& gruppen = ankunftAn.Zeile->GruppenNr;
+        if (ankunftAn.Durchgang != S.FKnotenNach.Durchgang()) {
+            ankunftAn.Stellen.assign(2 * (gruppen.size() + 1), -1);
+            ankunftAn.Durchgang = S.FKnotenNach.Durchgang();
+        }
+        const std::size_t uber = Uber ? 1 : 0;
         if (t == S.Zielknoten->HSt && Uber) {
-            Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.FAlleNr, 0);
+            Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.FAlleNr, 0,
+                    ankunftAn.Stellen[2 * gruppen.size() + uber]);
         } else {
-            const std::vector<int>& gruppen = ankunftAn.Zeile->GruppenNr;
             for (std::size_t gi = 0; gi < gruppen.size(); ++gi)
                 Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, gruppen[gi],
-                        Umsteigeminuten(plan, t, ankunftAn, gi, ritt.Zeit));
+                        Umsteigeminuten(plan, t, ankunftAn, gi, ritt.Zeit), ankunftAn.Stellen[2 * gi + uber]);
         }
         if (t == UberHSt) {
             const std::string weiter = "$" + plan.Linie() + "$" + std::to_string(ritt.Fahrt);
-            TUmsteigeknoten* neu = Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.TextNr(weiter), 0);
+            int stelle = -1;
+            TUmsteigeknoten* neu = Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.TextNr(weiter), 0, stelle);
             if (neu) {
                 neu->FahrtLinie = &plan.Linie();
                 neu->FahrtNr = ritt.Fahrt;
@@ -324,10 +331,13 @@ private:
         return ankunftAn.Erhoehung + minuten;
     }
     // The node of the stop, flag, group and class at the ride's time plus the change minutes, unless a
-    // node of the same key is as early (as late); that one retires. nullptr when none was made.
+    // node of the same key is as early (as late); that one retires. nullptr when none was made. stelle
+    // is the key's place in the node table, -1 when not yet known (then set).
     TUmsteigeknoten* Anlegen(const TPlanEintrag& eintrag, const TRitt& ritt, std::int32_t t, int klasseNr,
-                             int kontextNr, int minuten) {
-        TUmsteigeknoten* alt = S.KnotenFinden({t, kontextNr, klasseNr, Uber});
+                             int kontextNr, int minuten, int& stelle) {
+        if (stelle < 0) stelle = S.FKnotenNach.Stelle({t, kontextNr, klasseNr, Uber});
+        TUmsteigeknoten* alt = S.FKnotenNach.Knoten(stelle);
+        if (alt && alt->HSt != t) alt = nullptr;
         const int kandidat = Ankunft ? ritt.Zeit - minuten : ritt.Zeit + minuten;
         if (alt && (Ankunft ? alt->Zeit >= kandidat : alt->Zeit <= kandidat)) return nullptr;
         if (alt) {
@@ -348,7 +358,9 @@ private:
         neu->EinstiegZeile = ritt.Einstieg;
         neu->AusstiegZeile = ritt.Ausstieg;
         Ergebnis.push_back(neu);
-        S.KnotenAufnehmen(neu, kontextNr, klasseNr);
+        // The node takes the place of a retired one of the same key.
+        S.Knoten.push_back(neu);
+        S.FKnotenNach.Setzen(stelle, neu);
         return neu;
     }
 
@@ -446,7 +458,7 @@ const TLinienPlan* TVerbindungssuche::PlanAnheften(TPlanEintrag& eintrag) {
         eintrag, [&] { return Umgebung.Gesamtfahrplan->LinienPlanHolen(eintrag.Variante, eintrag.VTag); });
 }
 
-int TVerbindungssuche::Position(std::int32_t hst) {
+int TVerbindungssuche::PositionLesen(std::int32_t hst) {
     if (hst < 0 || hst > MaxHStNummer) return Matrix->Position(hst);
     if (FPositionen.empty())
         FPositionen.assign(static_cast<std::size_t>(MaxHStNummer) + 1, PositionUnbekannt);
@@ -475,9 +487,15 @@ const std::vector<TVerbindungssuche::TLinieAnHSt>& TVerbindungssuche::LinienAn(s
         l.Linie = linie.Linie;
         l.VMittel = linie.Verkehrsmittel;
         const auto [eintraege, neu] = FEintraegeDerLinie.try_emplace(&linie);
-        if (neu)
-            for (std::size_t r = 0; r < eintraege->second.size(); ++r)
-                eintraege->second[r] = PlanEintrag(l.Linie + Varianten[r], VTagFur(l.VMittel));
+        if (neu) {
+            FNameSchluessel = l.Linie;
+            FNameSchluessel += static_cast<char>(l.VMittel);
+            const auto [nachName, neuerName] = FEintraegeNachName.try_emplace(FNameSchluessel);
+            if (neuerName)
+                for (std::size_t r = 0; r < nachName->second.size(); ++r)
+                    nachName->second[r] = PlanEintrag(l.Linie + Varianten[r], VTagFur(l.VMittel));
+            eintraege->second = nachName->second;
+        }
         l.Eintraege = eintraege->second;
     });
     return FLinienAn.emplace(hst, std::move(ergebnis)).first->second;
@@ -556,50 +574,29 @@ void TVerbindungssuche::KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, 
     FKnotenNach.Setzen({knoten->HSt, kontextNr, klasseNr, knoten->UberErreicht}, knoten);
 }
 
-TUmsteigeknoten* TVerbindungssuche::KnotenFinden(const TKnotenSchluessel& schluessel) const {
-    TUmsteigeknoten* gefunden = FKnotenNach.Finden(schluessel);
-    if (!gefunden || gefunden->HSt != schluessel.HSt) return nullptr;
-    return gefunden;
+int& TVerbindungssuche::TKnotenTabelle::Erster(std::int32_t hst) {
+    if (hst < 0 || hst > MaxHStNummer) return FErsterSonst;
+    if (FErster.empty()) FErster.assign(static_cast<std::size_t>(MaxHStNummer) + 1, -1);
+    return FErster[static_cast<std::size_t>(hst)];
 }
 
-std::size_t TVerbindungssuche::TKnotenTabelle::Stelle(const TKnotenSchluessel& schluessel) const {
-    const std::uint64_t a =
-        static_cast<std::uint32_t>(schluessel.HSt) |
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(schluessel.Kontext)) << 32);
-    const std::uint64_t b = static_cast<std::uint32_t>(schluessel.Klasse) * 2u + (schluessel.Uber ? 1u : 0u);
-    const std::uint64_t h = (a ^ (b * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
-    const std::size_t maske = FPlaetze.size() - 1;
-    std::size_t i = static_cast<std::size_t>(h >> (64 - FBits));
-    while (FPlaetze[i].Knoten && !(FPlaetze[i].Schluessel == schluessel)) i = (i + 1) & maske;
-    return i;
-}
-
-TUmsteigeknoten* TVerbindungssuche::TKnotenTabelle::Finden(const TKnotenSchluessel& schluessel) const {
-    return FPlaetze.empty() ? nullptr : FPlaetze[Stelle(schluessel)].Knoten;
+int TVerbindungssuche::TKnotenTabelle::Stelle(const TKnotenSchluessel& schluessel) {
+    int& erster = Erster(schluessel.HSt);
+    for (int i = erster; i >= 0; i = FEintraege[static_cast<std::size_t>(i)].Naechster)
+        if (FEintraege[static_cast<std::size_t>(i)].Schluessel == schluessel) return i;
+    FEintraege.push_back({schluessel, nullptr, erster});
+    erster = static_cast<int>(FEintraege.size()) - 1;
+    return erster;
 }
 
 void TVerbindungssuche::TKnotenTabelle::Setzen(const TKnotenSchluessel& schluessel, TUmsteigeknoten* knoten) {
-    if (2 * (FAnzahl + 1) > FPlaetze.size()) Wachsen();
-    TPlatz& p = FPlaetze[Stelle(schluessel)];
-    if (!p.Knoten) ++FAnzahl;
-    p.Schluessel = schluessel;
-    p.Knoten = knoten;
-}
-
-void TVerbindungssuche::TKnotenTabelle::Wachsen() {
-    std::vector<TPlatz> alt;
-    alt.swap(FPlaetze);
-    FBits = std::max(FBits + 1, 10);
-    FPlaetze.assign(std::size_t{1} << FBits, TPlatz{});
-    FAnzahl = 0;
-    for (const TPlatz& p : alt)
-        if (p.Knoten) Setzen(p.Schluessel, p.Knoten);
+    Setzen(Stelle(schluessel), knoten);
 }
 
 void TVerbindungssuche::TKnotenTabelle::Leeren() {
-    if (FAnzahl == 0) return;
-    std::fill(FPlaetze.begin(), FPlaetze.end(), TPlatz{});
-    FAnzahl = 0;
+    for (const TEintrag& e : FEintraege) Erster(e.Schluessel.HSt) = -1;
+    FEintraege.clear();
+    ++FDurchgang;
 }
 
 namespace {

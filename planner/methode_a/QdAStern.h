@@ -131,33 +131,40 @@ private:
         bool Uber = false;
         bool operator==(const TKnotenSchluessel&) const = default;
     };
-    // The live nodes by key: open addressing with linear probing over a table of a power of two places,
-    // at most half of them taken; emptied between the passes, its places kept.
+    // The live nodes by key, in a list per stop (a stop holds a node per group, class and flag reached
+    // there, a few); emptied between the passes, its room kept.
     class TKnotenTabelle {
     public:
-        // The node of the key, nullptr when none.
-        TUmsteigeknoten* Finden(const TKnotenSchluessel& schluessel) const;
         // The node is the key's from now on.
         void Setzen(const TKnotenSchluessel& schluessel, TUmsteigeknoten* knoten);
+        // The key's place, made (without a node) when the key has none: it stays the key's until the
+        // table is emptied, so that a caller may keep it for the pass (Durchgang).
+        int Stelle(const TKnotenSchluessel& schluessel);
+        TUmsteigeknoten* Knoten(int stelle) const {
+            return FEintraege[static_cast<std::size_t>(stelle)].Knoten;
+        }
+        void Setzen(int stelle, TUmsteigeknoten* knoten) {
+            FEintraege[static_cast<std::size_t>(stelle)].Knoten = knoten;
+        }
+        // Counts the times the table was emptied.
+        int Durchgang() const { return FDurchgang; }
         void Leeren();
 
     private:
-        struct TPlatz {
+        struct TEintrag {
             TKnotenSchluessel Schluessel;
-            TUmsteigeknoten* Knoten = nullptr;  // nullptr: the place is free
+            TUmsteigeknoten* Knoten = nullptr;
+            int Naechster = -1;  // the next entry of the stop
         };
-        // The key's place, or the free place where it would go.
-        std::size_t Stelle(const TKnotenSchluessel& schluessel) const;
-        void Wachsen();
-        std::vector<TPlatz> FPlaetze;
-        std::size_t FAnzahl = 0;
-        int FBits = 0;
+        // The first entry of the stop's list (-1: none); stops beyond MaxHStNummer share one list.
+        int& Erster(std::int32_t hst);
+        std::vector<int> FErster;  // by stop number
+        int FErsterSonst = -1;
+        std::vector<TEintrag> FEintraege;
+        int FDurchgang = 0;
     };
-    // The node of the stop, flag and group reached by a line of the class (LinienKlasse); nullptr when
-    // there is none or it was retired.
-    TUmsteigeknoten* KnotenFinden(const TKnotenSchluessel& schluessel) const;
-    // Appends a node to the node list; it is the one KnotenFinden gives for its stop, flag, group and
-    // class from now on.
+    // Appends a node to the node list; it is the node table's for its stop, flag, group and class from
+    // now on.
     void KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, int klasseNr);
     // What a ride of a line alights into at a row of its plan: the groups of the row's stop for the line
     // with the rule's minutes into them (kept across searches by the tafel), the line's class there, and
@@ -167,6 +174,10 @@ private:
         TUmstiegsTafel::TZeile* Zeile = nullptr;
         int KlasseNr = 0;
         std::int32_t Erhoehung = 0;
+        // The places of the nodes a ride makes here in the node table, in the pass Durchgang: per group,
+        // then the group of all lines, each without and with the via stop behind; -1 until looked up.
+        std::vector<int> Stellen;
+        int Durchgang = -1;
     };
     // A plan of the search with its rows' TAnkunft. The plan itself is held (and pinned in the store)
     // only while it is among the search's most recently used plans (PlanZeigen); what the search worked
@@ -217,7 +228,14 @@ private:
                           std::vector<std::pair<std::int32_t, int>>& nachbarn);
     // The stop's node number in the matrix (TAdjazenzMatrixFile::Position), looked up once per stop
     // and search.
-    int Position(std::int32_t hst);
+    int Position(std::int32_t hst) {
+        if (hst >= 0 && hst <= MaxHStNummer && !FPositionen.empty()) {
+            const int p = FPositionen[static_cast<std::size_t>(hst)];
+            if (p != PositionUnbekannt) return p;
+        }
+        return PositionLesen(hst);
+    }
+    int PositionLesen(std::int32_t hst);
     static constexpr std::int32_t MaxHStNummer = 32767;
     static constexpr int PositionUnbekannt = std::numeric_limits<int>::min();
     // Which lines may be boarded at a stop, and after how many minutes, depends on the line one arrives
@@ -241,6 +259,9 @@ private:
     std::unordered_map<std::int32_t, std::vector<TLinieAnHSt>> FLinienAn;  // by stop, this pass
     // The plan entries of a line of HALTSTEL.TAB at a stop (its entry there), for both passes.
     std::unordered_map<const THStTabBedLinie*, std::array<TPlanEintrag*, 3>> FEintraegeDerLinie;
+    // The same by the line's name and mode.
+    std::unordered_map<std::string, std::array<TPlanEintrag*, 3>> FEintraegeNachName;
+    std::string FNameSchluessel;
     std::string FPlanSchluessel;
 };
 
