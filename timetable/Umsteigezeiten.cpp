@@ -93,6 +93,7 @@ TUmsteigezeiten::TLinienSchluessel TUmsteigezeiten::LinienSchluessel(const std::
 void TUmsteigezeiten::IndexVerwerfen() const {
     FIndex.clear();
     FIndexGueltig = false;
+    ++FStand;
 }
 
 void TUmsteigezeiten::IndexSicherstellen() const {

@@ -117,6 +117,10 @@ public:
     // Forgets the index; the next query builds it again. Loading, clearing and a changed number of rules
     // do this by themselves; whoever changes the HST or the line lists of rules in place calls it.
     void IndexVerwerfen() const;
+    // Counts the times the index was forgotten (IndexVerwerfen, so loading and clearing too): whoever
+    // keeps answers of the table across queries compares it, with the table's count, to know that the
+    // rules are still those it read.
+    std::uint64_t Stand() const { return FStand; }
 
     THaltestellen* Haltestellen;
 
@@ -150,4 +154,5 @@ private:
     mutable std::unordered_map<std::int32_t, THStRegeln> FIndex;
     mutable bool FIndexGueltig = false;
     mutable int FIndexAnzahl = 0;
+    mutable std::uint64_t FStand = 0;
 };

@@ -21,6 +21,12 @@ bool IstNachkomme(TNode* knoten, const TNode* ziel) {
     return false;
 }
 
+// Whether p as the parent of q would close a cycle: p is q or one of its descendants (a node without
+// successors has none).
+bool SchliesstKreis(TNode* q, const TNode* p) {
+    return q->Nachfolger.empty() ? q == p : IstNachkomme(q, p);
+}
+
 }  // namespace
 
 TNodeList TNode::Successors() {
@@ -175,7 +181,7 @@ TNodeList TGraphSearch::Suchen(TNode* start) {
         }
         TNodeList folge = p->Successors();
         for (TNode* q : folge) {
-            if (IstNachkomme(q, p)) continue;  // would close a cycle
+            if (SchliesstKreis(q, p)) continue;
             p->Nachfolger.push_back(q);
             if (q->FOffenPos < 0 && !q->FGeschlossen) {
                 q->Vorganger = p;

@@ -7,13 +7,13 @@
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Uhrzeit.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 #include "planner/methode_a/AdjazenzMatrixFile.h"
-#include "planner/verkettung/Betriebstage.h"
-#include "planner/verkettung/Fahrtsuche.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_a/FensterLinien.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/verkettung/Fahrtsuche.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "timetable/ExplizitUmsteigen.h"
@@ -103,7 +103,7 @@ public:
           Wunsche(S.Fahrtwunsch.Sonderwunsche.get()),
           UberHSt(S.Fahrtwunsch.UberHSt),
           EigeneLinie(LinieOhneRichtung(knoten.Linie)),
-          ErlaubtNr(knoten.Vorganger ? S.ErlaubtNr(knoten.KontextNr) : -1),
+          ErlaubtNr(knoten.Vorganger ? S.FTafel->ErlaubtNr(knoten.KontextNr) : -1),
           Uber(UberHSt == 0 || knoten.HSt == UberHSt || UberUnterVorgaengern()) {}
 
     void Bilden() {
@@ -295,17 +295,25 @@ private:
     void KnotenAnlegen(TPlanEintrag& eintrag, int e, const TRitt& ritt) {
         const TPlanTabelle& plan = *eintrag.Tabelle;
         const std::int32_t t = plan.HSt(e);
-        TAnkunft& ankunftAn = S.AnkunftAn(eintrag, eintrag.Variante, e);
+        TAnkunft& ankunftAn = S.AnkunftAn(eintrag, e);
+        const std::vector<int>& gruppen = ankunftAn.Zeile->GruppenNr;
+        if (ankunftAn.Durchgang != S.FKnotenNach.Durchgang()) {
+            ankunftAn.Stellen.assign(2 * (gruppen.size() + 1), -1);
+            ankunftAn.Durchgang = S.FKnotenNach.Durchgang();
+        }
+        const std::size_t uber = Uber ? 1 : 0;
         if (t == S.Zielknoten->HSt && Uber) {
-            Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.FAlleNr, 0);
+            Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.FAlleNr, 0,
+                    ankunftAn.Stellen[2 * gruppen.size() + uber]);
         } else {
-            for (std::size_t gi = 0; gi < ankunftAn.Gruppen->size(); ++gi)
-                Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, ankunftAn.GruppenNr[gi],
-                        Umsteigeminuten(plan, t, ankunftAn, gi, ritt.Zeit));
+            for (std::size_t gi = 0; gi < gruppen.size(); ++gi)
+                Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, gruppen[gi],
+                        Umsteigeminuten(plan, t, ankunftAn, gi, ritt.Zeit), ankunftAn.Stellen[2 * gi + uber]);
         }
         if (t == UberHSt) {
             const std::string weiter = "$" + plan.Linie() + "$" + std::to_string(ritt.Fahrt);
-            TUmsteigeknoten* neu = Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.TextNr(weiter), 0);
+            int stelle = -1;
+            TUmsteigeknoten* neu = Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.TextNr(weiter), 0, stelle);
             if (neu) {
                 neu->FahrtLinie = &plan.Linie();
                 neu->FahrtNr = ritt.Fahrt;
@@ -313,32 +321,23 @@ private:
         }
     }
     // The minutes of changing into group gi of the row's stop, arriving at the time (minutes). They
-    // depend on the time only through day and night: the stop's groups keep them per search direction
-    // and half of the day once worked out.
-    int Umsteigeminuten(const TPlanTabelle& plan, std::int32_t t, TAnkunft& ankunftAn, std::size_t gi,
+    // depend on the time only through day and night: the tafel keeps the rule's minutes per search
+    // direction and half of the day, to which the stop's increase is added.
+    int Umsteigeminuten(const TPlanTabelle& plan, std::int32_t t, const TAnkunft& ankunftAn, std::size_t gi,
                         int zeit) {
-        const std::string& g = (*ankunftAn.Gruppen)[gi];
-        const bool nacht = TUmsteigezeit::IstNachtzeit(MinutenZuHHMM(zeit));
-        int& gemerkt = ankunftAn.Umstiege[gi][(Ankunft ? 2 : 0) + (nacht ? 1 : 0)];
-        if (gemerkt != UmstiegUnbekannt) return gemerkt;
-        if (g.starts_with('$') || !S.Umsteigezeiten) return 0;
-        const TPlanerUmgebung& u = S.Umgebung;
-        const std::int32_t basis = u.UmstZeitErhohungen ? u.UmstZeitErhohungen->ErhohungFurHSt(t) : 0;
-        const std::int32_t standard = u.Erweitert ? u.Erweitert->StdUmsteigezeit : 1;
-        const double faktor = Wunsche ? Wunsche->UmstZeitFaktor : 1.0;
-        const int hhmm = MinutenZuHHMM(zeit);
-        gemerkt = (Ankunft ? S.Umsteigezeiten->Umsteigezeit(
-                                 {t, g, plan.Linie(), 0, plan.VMittel(), hhmm, basis, standard, faktor})
-                           : S.Umsteigezeiten->Umsteigezeit(
-                                 {t, plan.Linie(), g, plan.VMittel(), 0, hhmm, basis, standard, faktor}))
-                      .Minuten;
-        return gemerkt;
+        const int minuten = S.FTafel->Minuten(plan, t, *ankunftAn.Zeile, gi, Ankunft, zeit);
+        if (minuten == TUmstiegsTafel::KeinUmstieg || ankunftAn.Erhoehung == TUmstZeitErhohung::KeinUmstieg)
+            return 0;
+        return ankunftAn.Erhoehung + minuten;
     }
     // The node of the stop, flag, group and class at the ride's time plus the change minutes, unless a
-    // node of the same key is as early (as late); that one retires. nullptr when none was made.
+    // node of the same key is as early (as late); that one retires. nullptr when none was made. stelle
+    // is the key's place in the node table, -1 when not yet known (then set).
     TUmsteigeknoten* Anlegen(const TPlanEintrag& eintrag, const TRitt& ritt, std::int32_t t, int klasseNr,
-                             int kontextNr, int minuten) {
-        TUmsteigeknoten* alt = S.KnotenFinden({t, kontextNr, klasseNr, Uber});
+                             int kontextNr, int minuten, int& stelle) {
+        if (stelle < 0) stelle = S.FKnotenNach.Stelle({t, kontextNr, klasseNr, Uber});
+        TUmsteigeknoten* alt = S.FKnotenNach.Knoten(stelle);
+        if (alt && alt->HSt != t) alt = nullptr;
         const int kandidat = Ankunft ? ritt.Zeit - minuten : ritt.Zeit + minuten;
         if (alt && (Ankunft ? alt->Zeit >= kandidat : alt->Zeit <= kandidat)) return nullptr;
         if (alt) {
@@ -359,7 +358,9 @@ private:
         neu->EinstiegZeile = ritt.Einstieg;
         neu->AusstiegZeile = ritt.Ausstieg;
         Ergebnis.push_back(neu);
-        S.KnotenAufnehmen(neu, kontextNr, klasseNr);
+        // The node takes the place of a retired one of the same key.
+        S.Knoten.push_back(neu);
+        S.FKnotenNach.Setzen(stelle, neu);
         return neu;
     }
 
@@ -389,7 +390,11 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
       Uberknoten(std::make_unique<TUmsteigeknoten>(this)),
       Umgebung(umgebung),
       Fahrtwunsch(wunsch),
-      Umsteigezeiten(umsteigezeiten) {
+      Umsteigezeiten(umsteigezeiten),
+      FTafel(umgebung.UmstiegsTafel ? umgebung.UmstiegsTafel : std::make_shared<TUmstiegsTafel>()) {
+    FTafel->Abgleichen(Umgebung, Umsteigezeiten,
+                       Fahrtwunsch.Sonderwunsche ? Fahrtwunsch.Sonderwunsche->UmstZeitFaktor : 1.0);
+    FAlleNr = TextNr("**");
     if (Umgebung.Gesamtfahrplan) {
         FGesamtfahrplanWarZu = !Umgebung.Gesamtfahrplan->GetStreamOffen();
         Umgebung.Gesamtfahrplan->OpenStream(GfpModusLesen);
@@ -419,6 +424,8 @@ TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::strin
     if (bekannt != FPlaene.end()) return &bekannt->second;
     TPlanEintrag neu;
     neu.Variante = variante;
+    neu.VarianteNr = TextNr(variante);
+    if (EigeneKlassen()) neu.EigeneKlasseNr = TextNr("=" + variante);
     neu.VTag = vtag;
     neu.Nr = static_cast<int>(FPlaene.size());
     TPlanEintrag& eintrag = FPlaene.emplace(FPlanSchluessel, std::move(neu)).first->second;
@@ -451,7 +458,7 @@ const TLinienPlan* TVerbindungssuche::PlanAnheften(TPlanEintrag& eintrag) {
         eintrag, [&] { return Umgebung.Gesamtfahrplan->LinienPlanHolen(eintrag.Variante, eintrag.VTag); });
 }
 
-int TVerbindungssuche::Position(std::int32_t hst) {
+int TVerbindungssuche::PositionLesen(std::int32_t hst) {
     if (hst < 0 || hst > MaxHStNummer) return Matrix->Position(hst);
     if (FPositionen.empty())
         FPositionen.assign(static_cast<std::size_t>(MaxHStNummer) + 1, PositionUnbekannt);
@@ -460,18 +467,13 @@ int TVerbindungssuche::Position(std::int32_t hst) {
     return p;
 }
 
-TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag, const std::string& variante,
-                                                          int zeile) {
+TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag, int zeile) {
     TAnkunft& a = eintrag.Ankuenfte[static_cast<std::size_t>(zeile)];
     if (a.Bekannt) return a;
-    const TPlanTabelle& plan = *eintrag.Tabelle;
-    const std::int32_t hst = plan.HSt(zeile);
-    a.Gruppen = &Gruppen(hst, plan.Linie(), plan.VMittel());
-    a.GruppenNr.clear();
-    for (const std::string& g : *a.Gruppen) a.GruppenNr.push_back(TextNr(g));
-    a.KlasseNr = TextNr(LinienKlasse(hst, variante, plan.VMittel()));
-    a.Umstiege.assign(a.Gruppen->size(),
-                      {UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt, UmstiegUnbekannt});
+    a.Zeile = &FTafel->Zeile(Umgebung, eintrag.Tabelle, eintrag.VarianteNr, zeile);
+    a.KlasseNr = eintrag.EigeneKlasseNr >= 0 ? eintrag.EigeneKlasseNr : a.Zeile->KlasseNr;
+    const std::int32_t hst = eintrag.Tabelle->HSt(zeile);
+    a.Erhoehung = Umgebung.UmstZeitErhohungen ? Umgebung.UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
     a.Bekannt = true;
     return a;
 }
@@ -479,16 +481,23 @@ TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag,
 const std::vector<TVerbindungssuche::TLinieAnHSt>& TVerbindungssuche::LinienAn(std::int32_t hst) {
     const auto bekannt = FLinienAn.find(hst);
     if (bekannt != FLinienAn.end()) return bekannt->second;
-    std::vector<std::string> linien;
-    std::vector<std::uint8_t> vmittel;
-    LinienAnHSt(hst, linien, vmittel);
-    std::vector<TLinieAnHSt> ergebnis(linien.size());
-    for (std::size_t l = 0; l < linien.size(); ++l) {
-        ergebnis[l].Linie = linien[l];
-        ergebnis[l].VMittel = vmittel[l];
-        for (std::size_t r = 0; r < ergebnis[l].Eintraege.size(); ++r)
-            ergebnis[l].Eintraege[r] = PlanEintrag(linien[l] + Varianten[r], VTagFur(vmittel[l]));
-    }
+    std::vector<TLinieAnHSt> ergebnis;
+    LinienAnHSt(hst, [&](const THStTabBedLinie& linie) {
+        TLinieAnHSt& l = ergebnis.emplace_back();
+        l.Linie = linie.Linie;
+        l.VMittel = linie.Verkehrsmittel;
+        const auto [eintraege, neu] = FEintraegeDerLinie.try_emplace(&linie);
+        if (neu) {
+            FNameSchluessel = l.Linie;
+            FNameSchluessel += static_cast<char>(l.VMittel);
+            const auto [nachName, neuerName] = FEintraegeNachName.try_emplace(FNameSchluessel);
+            if (neuerName)
+                for (std::size_t r = 0; r < nachName->second.size(); ++r)
+                    nachName->second[r] = PlanEintrag(l.Linie + Varianten[r], VTagFur(l.VMittel));
+            eintraege->second = nachName->second;
+        }
+        l.Eintraege = eintraege->second;
+    });
     return FLinienAn.emplace(hst, std::move(ergebnis)).first->second;
 }
 
@@ -496,40 +505,13 @@ int TVerbindungssuche::GruppeNr(std::int32_t hst, int klasseNr, const std::strin
                                 const TPlanEintrag& ab) {
     // The rules that decide the group name the arriving line through its keys, as its class records;
     // the mode is part of the key as it gives one of the keys.
-    const bool merkbar = hst >= 0 && hst <= MaxHStNummer && klasseNr >= 0 && klasseNr < (1 << 20) &&
-                         ab.Nr >= 0 && ab.Nr < (1 << 20) && vmittel >= 0 && vmittel < 256;
-    const std::uint64_t schluessel =
-        (static_cast<std::uint64_t>(vmittel) << 56) |
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hst)) << 40) |
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(klasseNr)) << 20) |
-        static_cast<std::uint64_t>(static_cast<std::uint32_t>(ab.Nr));
-    if (merkbar) {
-        const auto bekannt = FGruppeNr.find(schluessel);
-        if (bekannt != FGruppeNr.end()) return bekannt->second;
-    }
-    const int vmAb = ab.VMittel;
-    const int nr =
-        TextNr(Umsteigezeiten ? Umsteigezeiten->UmsteigeRegelKennung(hst, linie, ab.Variante, vmittel, vmAb)
-                              : std::string(vmAb == vmFussweg ? "M*" : "**"));
-    if (merkbar) FGruppeNr.emplace(schluessel, nr);
-    return nr;
+    return FTafel->RegelKennungNr(hst, klasseNr, linie, vmittel, ab.VarianteNr, ab.VMittel);
 }
 
-int TVerbindungssuche::TextNr(const std::string& text) {
-    const auto [eintrag, neu] = FTextNr.emplace(text, static_cast<int>(FTextNr.size()));
-    if (neu) FTexte.push_back(&eintrag->first);
-    return eintrag->second;
-}
-
-int TVerbindungssuche::ErlaubtNr(int kontextNr) {
-    const auto nr = static_cast<std::size_t>(kontextNr);
-    if (FErlaubtNr.size() <= nr) FErlaubtNr.resize(FTexte.size(), ErlaubtUnbekannt);
-    if (FErlaubtNr[nr] == ErlaubtUnbekannt) {
-        const std::string& text = *FTexte[nr];
-        const int erlaubt = TextNr(text.substr(0, text.find('~')));
-        FErlaubtNr[nr] = erlaubt;
-    }
-    return FErlaubtNr[nr];
+bool TVerbindungssuche::EigeneKlassen() const {
+    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
+    return wunsche &&
+           (wunsche->KeinUmstiegInnerhalbBusSchiff || wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff);
 }
 
 bool TVerbindungssuche::Ankunftssuche() const {
@@ -552,10 +534,15 @@ void TVerbindungssuche::LinienAnHSt(std::int32_t hst, std::vector<std::string>& 
                                     std::vector<std::uint8_t>& vmittel) const {
     linien.clear();
     vmittel.clear();
-    LinienAnHaltestelle(Umgebung, hst, FensterFrage(Fahrtwunsch), [&](const THStTabBedLinie& linie) {
+    LinienAnHSt(hst, [&](const THStTabBedLinie& linie) {
         linien.push_back(linie.Linie);
         vmittel.push_back(linie.Verkehrsmittel);
     });
+}
+
+void TVerbindungssuche::LinienAnHSt(std::int32_t hst,
+                                    const std::function<void(const THStTabBedLinie&)>& dazu) const {
+    LinienAnHaltestelle(Umgebung, hst, FensterFrage(Fahrtwunsch), dazu);
 }
 
 bool TVerbindungssuche::Bereit() {
@@ -576,7 +563,7 @@ void TVerbindungssuche::Zurucksetzen() {
     Suche.KnotenFreigeben();
     FLinienAn.clear();  // the window moves with the request's time between the passes
     Knoten.clear();
-    FKnotenNach.clear();
+    FKnotenNach.Leeren();
     Ergebnis.clear();
     Startknoten = nullptr;
 }
@@ -584,99 +571,32 @@ void TVerbindungssuche::Zurucksetzen() {
 void TVerbindungssuche::KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, int klasseNr) {
     Knoten.push_back(knoten);
     // The node takes the place of a retired one of the same stop, flag, group and class.
-    FKnotenNach[{knoten->HSt, kontextNr, klasseNr, knoten->UberErreicht}] = knoten;
+    FKnotenNach.Setzen({knoten->HSt, kontextNr, klasseNr, knoten->UberErreicht}, knoten);
 }
 
-TUmsteigeknoten* TVerbindungssuche::KnotenFinden(const TKnotenSchluessel& schluessel) const {
-    const auto gefunden = FKnotenNach.find(schluessel);
-    if (gefunden == FKnotenNach.end() || gefunden->second->HSt != schluessel.HSt) return nullptr;
-    return gefunden->second;
+int& TVerbindungssuche::TKnotenTabelle::Erster(std::int32_t hst) {
+    if (hst < 0 || hst > MaxHStNummer) return FErsterSonst;
+    if (FErster.empty()) FErster.assign(static_cast<std::size_t>(MaxHStNummer) + 1, -1);
+    return FErster[static_cast<std::size_t>(hst)];
 }
 
-const std::string& TVerbindungssuche::LinienKlasse(std::int32_t hst, const std::string& linie,
-                                                   int verkehrsmittel) {
-    const std::string schluessel = std::to_string(hst) + '|' + linie;
-    const auto gefunden = FLinienKlassen.find(schluessel);
-    if (gefunden != FLinienKlassen.end()) return gefunden->second;
-    // The line itself when the special wishes or an explicit transfer look at the line one arrives with.
-    const TSonderwunsche* wunsche = Fahrtwunsch.Sonderwunsche.get();
-    bool eigen = wunsche && (wunsche->KeinUmstiegInnerhalbBusSchiff ||
-                             wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff);
-    if (!eigen && Umgebung.ExplizitUmsteigen) {
-        const std::string ohneRichtung = LinieOhneRichtung(linie);
-        for (int i = 0; i < Umgebung.ExplizitUmsteigen->Count() && !eigen; ++i)
-            eigen = Umgebung.ExplizitUmsteigen->Items(i)->LINIEN.Contains(ohneRichtung);
-    }
-    std::string klasse;
-    if (eigen) {
-        klasse = "=" + linie;
-    } else {
-        // Otherwise the transfer rules of the stop that name the line, and on which side: two lines the
-        // same rules name the same way give the same groups and transfer times.
-        klasse = verkehrsmittel == vmFussweg ? "M" : "-";
-        if (Umsteigezeiten) {
-            const TUmsteigezeiten::TLinienSchluessel keys =
-                TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
-            auto nennt = [&keys](const TMyStringList& liste) {
-                for (const std::string& k : keys)
-                    if (!k.empty() && liste.Contains(k)) return true;
-                return false;
-            };
-            Umsteigezeiten->RegelnAnHSt(hst, FRegeln);
-            for (const auto& [i, regel] : FRegeln) {
-                if (nennt(regel->LIN1)) klasse += std::to_string(i) + "a";
-                if (nennt(regel->LIN2)) klasse += std::to_string(i) + "b";
-            }
-        }
-    }
-    return FLinienKlassen.emplace(schluessel, std::move(klasse)).first->second;
+int TVerbindungssuche::TKnotenTabelle::Stelle(const TKnotenSchluessel& schluessel) {
+    int& erster = Erster(schluessel.HSt);
+    for (int i = erster; i >= 0; i = FEintraege[static_cast<std::size_t>(i)].Naechster)
+        if (FEintraege[static_cast<std::size_t>(i)].Schluessel == schluessel) return i;
+    FEintraege.push_back({schluessel, nullptr, erster});
+    erster = static_cast<int>(FEintraege.size()) - 1;
+    return erster;
 }
 
-const std::vector<std::string>& TVerbindungssuche::Gruppen(std::int32_t hst, const std::string& linie,
-                                                           int verkehrsmittel) {
-    std::string schluessel(reinterpret_cast<const char*>(&hst), sizeof hst);
-    schluessel += static_cast<char>(verkehrsmittel);
-    schluessel += linie;
-    const auto bekannt = FGruppen.find(schluessel);
-    if (bekannt != FGruppen.end()) return bekannt->second;
-    std::vector<std::string> gruppen;
-    auto dazu = [&gruppen](const std::string& g) {
-        if (std::find(gruppen.begin(), gruppen.end(), g) == gruppen.end()) gruppen.push_back(g);
-    };
-    if (Umsteigezeiten) {
-        const TUmsteigezeiten::TLinienSchluessel schluessel =
-            TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
-        auto nennt = [&schluessel](const TMyStringList& liste) {
-            for (const std::string& s : schluessel)
-                if (!s.empty() && liste.Contains(s)) return true;
-            return false;
-        };
-        Umsteigezeiten->RegelnAnHSt(hst, FRegeln);
-        for (const auto& [i, regel] : FRegeln) {
-            if (nennt(regel->LIN1))
-                for (int j = 0; j < regel->LIN2.Count(); ++j) dazu(regel->LIN2[j]);
-            if (nennt(regel->LIN2))
-                for (int j = 0; j < regel->LIN1.Count(); ++j) dazu(regel->LIN1[j]);
-        }
-    }
-    if (const THStTabEintrag* eintrag =
-            Umgebung.HStTabelle ? Umgebung.HStTabelle->FindEintrag(hst) : nullptr) {
-        for (int i = 0; i < eintrag->Linien.Count(); ++i)
-            if (eintrag->Linien.Items(i)->Verkehrsmittel == vmFussweg) {
-                dazu("M*");
-                break;
-            }
-    }
-    dazu("**");
-    std::sort(gruppen.begin(), gruppen.end());
-    // A pattern stands for its lines except those named on their own.
-    std::vector<std::string> ergebnis = gruppen;
-    for (std::size_t i = 0; i < gruppen.size(); ++i) {
-        if (gruppen[i].find('*') == std::string::npos) continue;
-        for (std::size_t j = 0; j < gruppen.size(); ++j)
-            if (j != i) ergebnis[i] += "~" + gruppen[j];
-    }
-    return FGruppen.emplace(std::move(schluessel), std::move(ergebnis)).first->second;
+void TVerbindungssuche::TKnotenTabelle::Setzen(const TKnotenSchluessel& schluessel, TUmsteigeknoten* knoten) {
+    Setzen(Stelle(schluessel), knoten);
+}
+
+void TVerbindungssuche::TKnotenTabelle::Leeren() {
+    for (const TEintrag& e : FEintraege) Erster(e.Schluessel.HSt) = -1;
+    FEintraege.clear();
+    ++FDurchgang;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 // model is another class.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -20,11 +21,13 @@
 #include <vector>
 
 #include "planner/methode_a/AStern.h"
+#include "planner/methode_a/UmstiegsTafel.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/KettenGlied.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 
 class TAdjazenzMatrixFile;
+class THStTabBedLinie;
 class TFahrtwunsch;
 class TLinienPlan;
 class TUmsteigezeit;
@@ -44,8 +47,8 @@ public:
     void Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel2) override;
     bool IsGoal() override;
 
-    std::int32_t HSt = 0;        // 0 marks a retired node
-    bool UberErreicht = false;   // the via stop lies on the path to this node (always without via stop)
+    std::int32_t HSt = 0;       // 0 marks a retired node
+    bool UberErreicht = false;  // the via stop lies on the path to this node (always without via stop)
     // The line group that may be boarded next as a text number of the search; at the via stop also the
     // text "$" + line + "$" + trip of the trip that led there, which may ride on (FahrtLinie, FahrtNr).
     std::int32_t KontextNr = -1;
@@ -90,6 +93,8 @@ public:
     // The allowed lines of the stop whose hours meet the search window (FensterFrage), with their modes.
     void LinienAnHSt(std::int32_t hst, std::vector<std::string>& linien,
                      std::vector<std::uint8_t>& vmittel) const;
+    // The same lines, each handed to dazu with its entry of HALTSTEL.TAB.
+    void LinienAnHSt(std::int32_t hst, const std::function<void(const THStTabBedLinie&)>& dazu) const;
     // The stop's node number; a stop that is no node becomes an extra node first.
     int KnotenNrHolen(std::int32_t hst, bool hinaus);
 
@@ -116,13 +121,8 @@ private:
     friend class TUmsteigeknoten;
     // One expansion of a node (QdAStern.cpp).
     class TNachfolgerBildung;
-    // The transfer-time groups of a stop for a line arriving there (worked out once per search).
-    const std::vector<std::string>& Gruppen(std::int32_t hst, const std::string& linie, int verkehrsmittel);
-    // A group or class text as a number of this search: equal texts, equal numbers.
-    int TextNr(const std::string& text);
-    // The group a node of the group text kontextNr allows to board: the text up to its first '~' (a
-    // pattern's exceptions follow there), as a text number.
-    int ErlaubtNr(int kontextNr);
+    // A group or class text as a number (TUmstiegsTafel::TextNr): equal texts, equal numbers.
+    int TextNr(const std::string& text) { return FTafel->TextNr(text); }
     // A node's stop, flag, group and class (the last two as TextNr).
     struct TKnotenSchluessel {
         std::int32_t HSt = 0;
@@ -131,37 +131,63 @@ private:
         bool Uber = false;
         bool operator==(const TKnotenSchluessel&) const = default;
     };
-    struct TKnotenSchluesselHash {
-        std::size_t operator()(const TKnotenSchluessel& k) const {
-            const std::uint64_t a = static_cast<std::uint32_t>(k.HSt) |
-                                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Kontext)) << 32);
-            const std::uint64_t b = static_cast<std::uint32_t>(k.Klasse) * 2u + (k.Uber ? 1u : 0u);
-            return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
+    // The live nodes by key, in a list per stop (a stop holds a node per group, class and flag reached
+    // there, a few); emptied between the passes, its room kept.
+    class TKnotenTabelle {
+    public:
+        // The node is the key's from now on.
+        void Setzen(const TKnotenSchluessel& schluessel, TUmsteigeknoten* knoten);
+        // The key's place, made (without a node) when the key has none: it stays the key's until the
+        // table is emptied, so that a caller may keep it for the pass (Durchgang).
+        int Stelle(const TKnotenSchluessel& schluessel);
+        TUmsteigeknoten* Knoten(int stelle) const {
+            return FEintraege[static_cast<std::size_t>(stelle)].Knoten;
         }
+        void Setzen(int stelle, TUmsteigeknoten* knoten) {
+            FEintraege[static_cast<std::size_t>(stelle)].Knoten = knoten;
+        }
+        // Counts the times the table was emptied.
+        int Durchgang() const { return FDurchgang; }
+        void Leeren();
+
+    private:
+        struct TEintrag {
+            TKnotenSchluessel Schluessel;
+            TUmsteigeknoten* Knoten = nullptr;
+            int Naechster = -1;  // the next entry of the stop
+        };
+        // The first entry of the stop's list (-1: none); stops beyond MaxHStNummer share one list.
+        int& Erster(std::int32_t hst);
+        std::vector<int> FErster;  // by stop number
+        int FErsterSonst = -1;
+        std::vector<TEintrag> FEintraege;
+        int FDurchgang = 0;
     };
-    // The node of the stop, flag and group reached by a line of the class (LinienKlasse); nullptr when
-    // there is none or it was retired.
-    TUmsteigeknoten* KnotenFinden(const TKnotenSchluessel& schluessel) const;
-    // Appends a node to the node list; it is the one KnotenFinden gives for its stop, flag, group and
-    // class from now on.
+    // Appends a node to the node list; it is the node table's for its stop, flag, group and class from
+    // now on.
     void KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, int klasseNr);
     // What a ride of a line alights into at a row of its plan: the groups of the row's stop for the line
-    // and the line's class there, with their numbers. Worked out on the first ride to the row.
+    // with the rule's minutes into them (kept across searches by the tafel), the line's class there, and
+    // the stop's increase of the transfer minutes. Worked out on the first ride to the row.
     struct TAnkunft {
         bool Bekannt = false;
-        const std::vector<std::string>* Gruppen = nullptr;
-        std::vector<int> GruppenNr;
+        TUmstiegsTafel::TZeile* Zeile = nullptr;
         int KlasseNr = 0;
-        // Per group the transfer minutes into it: departure search by day and at night, arrival search
-        // by day and at night; UmstiegUnbekannt until worked out.
-        std::vector<std::array<int, 4>> Umstiege;
+        std::int32_t Erhoehung = 0;
+        // The places of the nodes a ride makes here in the node table, in the pass Durchgang: per group,
+        // then the group of all lines, each without and with the via stop behind; -1 until looked up.
+        std::vector<int> Stellen;
+        int Durchgang = -1;
     };
-    static constexpr int UmstiegUnbekannt = std::numeric_limits<int>::min();
     // A plan of the search with its rows' TAnkunft. The plan itself is held (and pinned in the store)
     // only while it is among the search's most recently used plans (PlanZeigen); what the search worked
     // out about its rows stays.
     struct TPlanEintrag : TAngehefteterPlan {
         std::string Variante;  // the line with direction letter, as fetched
+        int VarianteNr = 0;    // as a text number
+        // The line's class at every stop when the special wishes look at the line one arrives with
+        // (LinienKlasse), as a text number; -1 otherwise.
+        int EigeneKlasseNr = -1;
         std::int32_t VTag = 0;
         int Nr = 0;                                   // numbered in the order the search met its plans
         bool Vorhanden = false;                       // the store has the plan
@@ -191,18 +217,25 @@ private:
     };
     const std::vector<TLinieAnHSt>& LinienAn(std::int32_t hst);
     // The transfer-rule group (UmsteigeRegelKennung) of boarding the plan at the stop after arriving by
-    // the line and mode, as a text number; worked out once per search for the stop, the arriving line's
-    // class there (LinienKlasse: lines of one class are named by the same rules) and the plan.
+    // the line and mode, as a text number; worked out once (TUmstiegsTafel::RegelKennungNr) for the stop,
+    // the arriving line's class there (lines of one class are named by the same rules) and the plan.
     int GruppeNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmittel,
                  const TPlanEintrag& ab);
-    TAnkunft& AnkunftAn(TPlanEintrag& eintrag, const std::string& variante, int zeile);
+    TAnkunft& AnkunftAn(TPlanEintrag& eintrag, int zeile);
     // The node stops one ride of the plan reaches from the stop (hinaus; else those one ride reaches it
     // from), with the least riding minutes, merged into nachbarn: the neighbours of an extra node.
     void NachbarnDesPlans(const TPlanTabelle& plan, std::int32_t hst, bool hinaus,
                           std::vector<std::pair<std::int32_t, int>>& nachbarn);
     // The stop's node number in the matrix (TAdjazenzMatrixFile::Position), looked up once per stop
     // and search.
-    int Position(std::int32_t hst);
+    int Position(std::int32_t hst) {
+        if (hst >= 0 && hst <= MaxHStNummer && !FPositionen.empty()) {
+            const int p = FPositionen[static_cast<std::size_t>(hst)];
+            if (p != PositionUnbekannt) return p;
+        }
+        return PositionLesen(hst);
+    }
+    int PositionLesen(std::int32_t hst);
     static constexpr std::int32_t MaxHStNummer = 32767;
     static constexpr int PositionUnbekannt = std::numeric_limits<int>::min();
     // Which lines may be boarded at a stop, and after how many minutes, depends on the line one arrives
@@ -210,26 +243,26 @@ private:
     // or into the other direction of the same line, and the transfer-time rules of the stop (the groups
     // and the minutes). Lines that none of these tell apart at the stop form one class and share their
     // nodes; an earlier arrival by a line of another class must not hide a node. The class is the line
-    // itself when the explicit transfers name it or one of those special wishes is set, else the rules of
-    // the stop that name it with their side, and whether it is a footpath.
-    const std::string& LinienKlasse(std::int32_t hst, const std::string& linie, int verkehrsmittel);
+    // itself when one of those special wishes is set (TPlanEintrag::EigeneKlasseNr), else the class of the
+    // rules (TUmstiegsTafel: the line itself when the explicit transfers name it, else the rules of the
+    // stop that name it with their side, and whether it is a footpath).
+    bool EigeneKlassen() const;
 
     bool FGesamtfahrplanWarZu = false;
-    std::unordered_map<std::string, std::string> FLinienKlassen;         // by stop and line
-    std::unordered_map<std::string, std::vector<std::string>> FGruppen;  // by stop, mode and line
-    std::unordered_map<TKnotenSchluessel, TUmsteigeknoten*, TKnotenSchluesselHash> FKnotenNach;  // live ones
-    std::unordered_map<std::string, int> FTextNr;
-    std::vector<const std::string*> FTexte;  // the texts of FTextNr by number
-    std::vector<int> FErlaubtNr;             // by text number, ErlaubtUnbekannt until worked out
-    static constexpr int ErlaubtUnbekannt = -2;
-    int FAlleNr = TextNr("**");
+    // The answers of the transfer rules, the environment's (kept across searches) or this search's own.
+    std::shared_ptr<TUmstiegsTafel> FTafel;
+    TKnotenTabelle FKnotenNach;                                            // the live ones
+    int FAlleNr = 0;                                                       // the text "**"
     std::vector<int> FPositionen;                                          // by stop number
     std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type
     TAngeheftetePlaene FGepinnt{Umgebung};                                 // the entries holding a plan
     std::unordered_map<std::int32_t, std::vector<TLinieAnHSt>> FLinienAn;  // by stop, this pass
-    std::unordered_map<std::uint64_t, int> FGruppeNr;  // by stop, arriving class and mode, boarded plan
+    // The plan entries of a line of HALTSTEL.TAB at a stop (its entry there), for both passes.
+    std::unordered_map<const THStTabBedLinie*, std::array<TPlanEintrag*, 3>> FEintraegeDerLinie;
+    // The same by the line's name and mode.
+    std::unordered_map<std::string, std::array<TPlanEintrag*, 3>> FEintraegeNachName;
+    std::string FNameSchluessel;
     std::string FPlanSchluessel;
-    std::vector<std::pair<int, const TUmsteigezeit*>> FRegeln;  // the rules of one stop, reused
 };
 
 // The node files of the system: program folder + TABPath + "KNOTEN" (without extension).

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "planner/methode_a/AdjazenzMatrixFile.h"
+#include "planner/methode_a/UmstiegsTafel.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 
 class TBesondereLinien;
@@ -64,12 +65,16 @@ struct TPlanerUmgebung {
     // The machine-speed factor (loop passes in 200 ms divided by 1900) that scales the search's time
     // limits; the program's start sets it from its calibration, tests leave 1.
     double Geschwindigkeitsfaktor = 1.0;
-    // The day timetable of the searches (planner/verkettung/Tagesfahrplan.h): made on first use, kept across searches
-    // and shared by the copies of this object; it checks itself against the store.
+    // The day timetable of the searches (planner/verkettung/Tagesfahrplan.h): made on first use, kept across
+    // searches and shared by the copies of this object; it checks itself against the store.
     std::shared_ptr<TTagesfahrplan> Tagesfahrplan = std::make_shared<TTagesfahrplan>();
     // The matrix of the node files last read by method A (planner/methode_a/AdjazenzMatrixFile.h): kept
     // across searches and shared by the copies of this object; read again when the file changed.
     std::shared_ptr<TGeleseneKnotenMatrix> KnotenMatrix = std::make_shared<TGeleseneKnotenMatrix>();
+    // What the transfer rules answer method A about the rows of the plans (planner/methode_a/
+    // UmstiegsTafel.h): kept across searches and shared by the copies of this object; emptied when the
+    // rules change.
+    std::shared_ptr<TUmstiegsTafel> UmstiegsTafel = std::make_shared<TUmstiegsTafel>();
     // The validity label of Version.txt; empty: taken from the global version data when loaded.
     std::string VersionsGeltungszeit;
 

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "foundation/ModalSeam.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_a/AStern.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_a/QdAStern.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/KnotenNetzTestHilfe.h"
 #include "tests/planner/LaufendeUhr.h"
 #include "timetable/Ort.h"
+#include "timetable/UmstZeitErhohungen.h"
 #include "timetable/Umsteigezeiten.h"
 
 namespace {
@@ -43,6 +44,16 @@ protected:
 
     Linien Suchen() {
         return ASternSuche(netz.umgebung, wunsch, &umsteigezeiten, netz.ordner.Text() + "KNOTEN");
+    }
+
+    // A transfer rule at the stop from the lines of lin1 to those of lin2 (and back).
+    void Regel(int hst, int minuten, const std::string& lin1, const std::string& lin2) {
+        auto regel = std::make_unique<TUmsteigezeit>();
+        regel->HST = hst;
+        regel->MIN = minuten;
+        regel->LIN1.Add(lin1);
+        regel->LIN2.Add(lin2);
+        umsteigezeiten.Add(std::move(regel));
     }
 
     KnotenNetz netz;
@@ -120,6 +131,34 @@ TEST_F(MethodeA, UeberHaltestelleErzwingtDieDurchfahrt) {
     EXPECT_EQ(Suchen(), (Linien{"1H", "2H"}));
 }
 
+TEST_F(MethodeA, GeaenderteUmsteigeregelnGeltenAbDerNaechstenSuche) {
+    // What the transfer rules answer is kept from search to search in the environment
+    // (TUmstiegsTafel); a change of the rules, the factor or the stop's increase counts from the next
+    // search on. Backwards from 10:05 the latest departure at A is 4H at 9:10 (C 9:40, 2H at 10:00)
+    // while the change at C from 4H to 2H takes at most 20 minutes, else 1H at 9:00 (C 9:20).
+    const Linien mit4H{"4H", "2H"};
+    const Linien mit1H{"1H", "2H"};
+    EXPECT_EQ(Suchen(), mit4H);
+    Regel(3, 25, "4H", "2H");  // a rule added
+    EXPECT_EQ(Suchen(), mit1H);
+    umsteigezeiten.Items(0)->MIN = 15;  // changed in place, and said so
+    umsteigezeiten.IndexVerwerfen();
+    EXPECT_EQ(Suchen(), mit4H);
+    wunsch.Sonderwunsche->SetUmstZeitProzent(150);  // 22.5 minutes, rounded to 22
+    EXPECT_EQ(Suchen(), mit1H);
+    wunsch.Sonderwunsche->SetUmstZeitProzent(100);
+    EXPECT_EQ(Suchen(), mit4H);
+    TUmstZeitErhohungen erhoehungen;
+    erhoehungen.ErhohungHinzufugen(3, "Cstadt", 6);  // 21 minutes
+    netz.umgebung.UmstZeitErhohungen = &erhoehungen;
+    EXPECT_EQ(Suchen(), mit1H);
+    netz.umgebung.UmstZeitErhohungen = nullptr;
+    EXPECT_EQ(Suchen(), mit4H);
+    umsteigezeiten.Clear();  // read again: the same number of rules, other minutes
+    Regel(3, 30, "4H", "2H");
+    EXPECT_EQ(Suchen(), mit1H);
+}
+
 TEST_F(MethodeA, DurchDieUeberHaltestelleImSelbenFahrzeug) {
     // A line that runs on through the via stop: staying on the vehicle gives the line twice.
     netz.gesamt.TemporarePlaeneEntfernen("5H");
@@ -174,7 +213,7 @@ TEST_F(MethodeA, HaltestelleOhneKnotenWirdZusatzknotenUeberIhreNachbarn) {
 }
 
 TEST_F(MethodeA, AbbruchBeendetDieSucheOhneErgebnis) {
-    TLaufendeUhr uhr;  // the first expansion lets events run
+    TLaufendeUhr uhr;   // the first expansion lets events run
     bool halt = false;  // the caller's stop request, as the search window's cancel sets it
     const TPumpFunktion alt = EreignisPumpeSetzen([&halt] { halt = true; });
     const Linien ergebnis =
