@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/MyMessageDlg.h"
+#include "foundation/QuickSort.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Fahrtsuche.h"
@@ -128,8 +129,11 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     K.Sackgassen.Clear();
     FSackgassenIndex.clear();
     FPfropfIndex.clear();
+    FKlassenKnoten.clear();
     FIndexiert = 0;
-    FIndexVeraltet = false;
+    FIndexStand = ++FIndexGeneration;
+    FGefunden.clear();
+    FGefundenIds.clear();
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
         std::swap(FStartlinien, FZiellinien);
@@ -159,7 +163,14 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
 
     Erweitern(1);
     // The enumeration keeps only line numbers; the names leave the build, the numbers do not.
-    NamenSetzen(K.Liste);
+    for (const TGefunden& g : FGefunden) {
+        TLinienKombination& k = *K.Liste.KopieAnhangen();
+        k.Anzahl = FLinien;
+        k.Dauer = g.Dauer;
+        k.Wert = g.Wert;
+        const std::int32_t* ids = GefundenIds(g);
+        for (int i = 0; i < FLinien; ++i) k.Linien.Add(FRegeln.LinienName(ids[i]));
+    }
     NamenSetzen(K.Sackgassen);
 
     zuWenig = K.Liste.Count() < 2 * grenze;
@@ -362,43 +373,73 @@ bool TKombinationsSuche::IstSackgasse(int d) const {
     return false;
 }
 
-std::size_t TKombinationsSuche::TSchluesselHash::operator()(const std::vector<int>& s) const noexcept {
-    std::size_t h = s.size();
-    for (const int v : s) h = (h ^ static_cast<std::uint32_t>(v)) * 0x9E3779B97F4A7C15ULL;
-    return h;
-}
-
 int TKombinationsSuche::EigenheitKlasse(int id) const {
     const TLinienEigenschaften& m = FRegeln.Merkmal(id);
     return m.HatEigenheit ? (m.EigenheitFlags << 8) | m.EigenheitByte : -1;
 }
 
+int TKombinationsSuche::KlassenKnoten(int knoten, int klasse) {
+    const std::uint64_t schluessel =
+        (static_cast<std::uint64_t>(knoten) << 32) | static_cast<std::uint32_t>(klasse);
+    const auto [platz, neu] = FKlassenKnoten.try_emplace(schluessel, 0);
+    if (neu) platz->second = static_cast<int>(FKlassenKnoten.size());
+    return platz->second;
+}
+
+namespace {
+
+// The sorting of the system's lists (QuickSortBereich, as TLinienKombinationen::Sortieren sorts) over the
+// values it compares: the same order, equal values included.
+int GefundenVergleich(std::int32_t dauerA, std::int32_t wertA, std::int32_t dauerB, std::int32_t wertB) {
+    if (dauerA != dauerB) return dauerA < dauerB ? -1 : 1;
+    if (wertA != wertB) return wertA < wertB ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
 void TKombinationsSuche::ListeKurzen() {
-    K.Kurzen();
-    FIndexVeraltet = true;
+    // Sortieren, then the first 500 stay (TLinienKombinationen::Kurzen); every entry has all lines.
+    if (FGefunden.size() >= 2) {
+        const auto vergleich = [](const TGefunden& a, const TGefunden& b) {
+            return GefundenVergleich(a.Dauer, a.Wert, b.Dauer, b.Wert);
+        };
+        QuickSortBereich(
+            FGefunden.data(), 0, static_cast<int>(FGefunden.size()) - 1,
+            [&](const TGefunden& e, const TGefunden& pivot) { return vergleich(e, pivot) < 0; },
+            [&](const TGefunden& e, const TGefunden& pivot) { return vergleich(e, pivot) > 0; });
+    }
+    if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))
+        FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
+    // The lines of the entries kept, in their new order.
+    FGefundenIdsNeu.clear();
+    for (TGefunden& g : FGefunden) {
+        const std::int32_t* ids = GefundenIds(g);
+        g.Ids = static_cast<std::int32_t>(FGefundenIdsNeu.size());
+        FGefundenIdsNeu.insert(FGefundenIdsNeu.end(), ids, ids + FLinien);
+    }
+    std::swap(FGefundenIds, FGefundenIdsNeu);
+    FIndexStand = ++FIndexGeneration;
+    FIndexiert = 0;
 }
 
 void TKombinationsSuche::PfropfIndexNachfuehren() {
-    if (FIndexVeraltet) {
-        FPfropfIndex.clear();
-        FIndexiert = 0;
-        FIndexVeraltet = false;
-    }
-    std::vector<int>& s = FSchluessel;
-    for (; FIndexiert < K.Liste.Count(); ++FIndexiert) {
-        const TLinienKombination& c = *K.Liste.Kombination(FIndexiert);
-        const std::vector<std::int32_t>& ids = c.LinienIds;
-        if (c.Anzahl != FLinien || static_cast<int>(ids.size()) < FLinien) continue;
-        // Depth d (grafting is tried above the last two depths) is keyed by d, line d and the classes of
-        // lines 1 .. d - 1; a line without a record ends the depths of the combination.
-        s.assign(2, 0);
+    for (; FIndexiert < static_cast<int>(FGefunden.size()); ++FIndexiert) {
+        const std::int32_t* ids = GefundenIds(FGefunden[static_cast<std::size_t>(FIndexiert)]);
+        // Depth d (grafting is tried above the last two depths) is keyed by line d and the node of the
+        // classes of lines 1 .. d - 1; a line without a record ends the depths of the combination.
+        int knoten = 0;
         for (int d = 2; d + 2 < FLinien; ++d) {
-            const int klasse = EigenheitKlasse(ids[static_cast<std::size_t>(d) - 2]);
+            const int klasse = EigenheitKlasse(ids[d - 2]);
             if (klasse < 0) break;
-            s.push_back(klasse);
-            s[0] = d;
-            s[1] = ids[static_cast<std::size_t>(d) - 1];
-            FPfropfIndex[s].push_back(FIndexiert);
+            knoten = KlassenKnoten(knoten, klasse);
+            TPfropfEintrag& e = FPfropfIndex[(static_cast<std::uint64_t>(knoten) << 32) |
+                                             static_cast<std::uint32_t>(ids[d - 1])];
+            if (e.Stand != FIndexStand) {
+                e.Stand = FIndexStand;
+                e.Positionen.clear();
+            }
+            e.Positionen.push_back(FIndexiert);
         }
     }
 }
@@ -408,24 +449,23 @@ void TKombinationsSuche::Spender(int d, F&& f) {
     // With one line before the rest every prefix of equal records is the same line.
     if (d < 2) return;
     PfropfIndexNachfuehren();
-    std::vector<int>& s = FSchluessel;
-    s.assign({d, FIds[static_cast<std::size_t>(d)]});
+    int knoten = 0;
     for (int i = 1; i < d; ++i) {
         const int klasse = EigenheitKlasse(FIds[static_cast<std::size_t>(i)]);
         if (klasse < 0) return;
-        s.push_back(klasse);
+        knoten = KlassenKnoten(knoten, klasse);
     }
-    const auto it = FPfropfIndex.find(s);
-    if (it == FPfropfIndex.end()) return;
-    const auto vorne = [](const TLinienKombination& c) { return c.LinienIds.begin(); };
-    const TLinienKombination* erste = nullptr;
-    for (const int position : it->second) {
-        const TLinienKombination& c = *K.Liste.Kombination(position);
+    const auto it = FPfropfIndex.find((static_cast<std::uint64_t>(knoten) << 32) |
+                                      static_cast<std::uint32_t>(FIds[static_cast<std::size_t>(d)]));
+    if (it == FPfropfIndex.end() || it->second.Stand != FIndexStand) return;
+    const std::int32_t* erste = nullptr;
+    for (const int position : it->second.Positionen) {
+        const std::int32_t* c = GefundenIds(FGefunden[static_cast<std::size_t>(position)]);
         if (!erste) {
             // The current prefix itself stands in for nothing.
-            if (std::equal(vorne(c), vorne(c) + (d - 1), FIds.begin() + 1)) continue;
-            erste = &c;
-        } else if (!std::equal(vorne(c), vorne(c) + (d - 1), vorne(*erste))) {
+            if (std::equal(c, c + (d - 1), FIds.begin() + 1)) continue;
+            erste = c;
+        } else if (!std::equal(c, c + (d - 1), erste)) {
             continue;
         }
         if (!f(c)) return;
@@ -434,13 +474,13 @@ void TKombinationsSuche::Spender(int d, F&& f) {
 
 bool TKombinationsSuche::Pfropfen(int d) {
     int hochstens = -1;
-    if (K.Liste.Count() >= 749) {
+    if (FGefunden.size() >= 749) {
         int anzahl = 0;
-        Spender(d, [&anzahl](const TLinienKombination&) {
+        Spender(d, [&anzahl](const std::int32_t*) {
             ++anzahl;
             return true;
         });
-        if (K.Liste.Count() + anzahl >= 1500) ListeKurzen();
+        if (static_cast<int>(FGefunden.size()) + anzahl >= 1500) ListeKurzen();
         hochstens = anzahl;
     }
     // The tails (lines d + 1 .. b) are taken first: ranking may shorten the list.
@@ -448,9 +488,9 @@ bool TKombinationsSuche::Pfropfen(int d) {
     std::vector<int>& schwaenze = FSchwaenze;
     schwaenze.clear();
     int spender = 0;
-    Spender(d, [&](const TLinienKombination& c) {
+    Spender(d, [&](const std::int32_t* c) {
         if (hochstens >= 0 && spender >= hochstens) return false;
-        schwaenze.insert(schwaenze.end(), c.LinienIds.begin() + d, c.LinienIds.begin() + FLinien);
+        schwaenze.insert(schwaenze.end(), c + d, c + FLinien);
         ++spender;
         return true;
     });
@@ -517,12 +557,9 @@ void TKombinationsSuche::Bewerten(const int* ids, int n) {
         }
         if (i == n - 1) dauer = Runden(FZiellinien.Count() / 5.0 * dauer);
     }
-    if (K.Liste.Count() >= ListeVoll) ListeKurzen();
-    TLinienKombination& k = *K.Liste.KopieAnhangen();
-    k.Anzahl = n;
-    k.Wert = wert;
-    k.Dauer = dauer;
-    k.LinienIds.assign(ids + 1, ids + 1 + n);
+    if (FGefunden.size() >= ListeVoll) ListeKurzen();
+    FGefunden.push_back({dauer, wert, static_cast<std::int32_t>(FGefundenIds.size())});
+    FGefundenIds.insert(FGefundenIds.end(), ids + 1, ids + 1 + n);
 }
 
 // ---- after the enumeration ----

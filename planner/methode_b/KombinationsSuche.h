@@ -89,17 +89,18 @@ private:
     bool Erreicht(int id, int rest);
     bool IstSackgasse(int d) const;
     bool Pfropfen(int d);
-    // Calls f (returning false to stop) for every combination found so far, in list order, whose
-    // continuation may stand in for the current prefix of d lines: it has all lines of the pass, line d
-    // is the current line d, each line before d has the same peculiarity record as the current line
-    // there without the prefixes being the same lines, and its prefix is that of the first such
-    // combination. Through the graft index.
+    // Calls f (given the combination's lines; returning false to stop) for every combination found so
+    // far, in list order, whose continuation may stand in for the current prefix of d lines: it has all
+    // lines of the pass, line d is the current line d, each line before d has the same peculiarity record
+    // as the current line there without the prefixes being the same lines, and its prefix is that of the
+    // first such combination. Through the graft index.
     template <class F>
     void Spender(int d, F&& f);
     // The class of a line's peculiarity record (lines of equal records, GleicheEigenheit), -1 without.
     int EigenheitKlasse(int id) const;
     // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
     void PfropfIndexNachfuehren();
+    // Sorts the combinations found and keeps the first 500, as TLinienKombinationen::Kurzen does.
     void ListeKurzen();
     // The names of the lines of every combination of the list from their numbers, which go.
     void NamenSetzen(TKombiListe& liste) const;
@@ -149,16 +150,32 @@ private:
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
     std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
-    // The graft index: the positions in the list (ascending) of the combinations found, by depth d, their
-    // line d and the peculiarity classes of their lines before d (only lines that all have a record can
-    // stand in for another prefix). Kept while the enumeration runs; FIndexiert positions are in it.
-    struct TSchluesselHash {
-        std::size_t operator()(const std::vector<int>& s) const noexcept;
+    // The complete combinations found while the enumeration runs (they become the list at its end), in
+    // list order: ranking values and the place of their lines (all b of them) in FGefundenIds.
+    struct TGefunden {
+        std::int32_t Dauer = 0;
+        std::int32_t Wert = 0;
+        std::int32_t Ids = 0;
     };
-    std::unordered_map<std::vector<int>, std::vector<int>, TSchluesselHash> FPfropfIndex;
+    std::vector<TGefunden> FGefunden;
+    std::vector<std::int32_t> FGefundenIds, FGefundenIdsNeu;
+    const std::int32_t* GefundenIds(const TGefunden& g) const {
+        return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
+    }
+    // The graft index: the positions (ascending) of the combinations found, by their line d and the node
+    // of the peculiarity classes of their lines before d (only lines that all have a record can stand in
+    // for another prefix). The nodes number the sequences of classes (a node and a class give the node of
+    // the longer sequence), so the node holds the depth too. Entries of an older state of the list (Stand)
+    // count as empty; FIndexiert positions are in it.
+    struct TPfropfEintrag {
+        int Stand = 0;
+        std::vector<int> Positionen;
+    };
+    std::unordered_map<std::uint64_t, TPfropfEintrag> FPfropfIndex;
+    std::unordered_map<std::uint64_t, int> FKlassenKnoten;
+    int KlassenKnoten(int knoten, int klasse);
     int FIndexiert = 0;
-    bool FIndexVeraltet = false;
-    std::vector<int> FSchluessel;
+    int FIndexStand = 0, FIndexGeneration = 0;
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
     std::vector<int> FPfropfIds;
