@@ -255,15 +255,8 @@ void TKombinationsSuche::Erweitern(int d) {
     const std::size_t dz = static_cast<std::size_t>(d);
     // Deeper levels set only the lists of later depths, and a list, once made, does not change.
     const std::vector<TKandidat>& kandidaten = *FKandidaten[dz];
-    // A line from which no sequence of the remaining lines reaches the destination's lines yields no
-    // combination below it; where no dead end can be noted either (none below the last two depths, or the
-    // list of dead ends full) it is passed over with everything below it, which changes nothing found.
-    const int rest = FLinien - d;
-    const bool keineSackgasse = d + 2 >= FLinien;
     for (const TKandidat& kandidat : kandidaten) {
-        if (Vorausschau && rest > 0 && (keineSackgasse || K.Sackgassen.Count() >= MaxSackgassen) &&
-            !Erreicht(kandidat.Id, rest))
-            continue;
+        if (Uebergehen(d, kandidat.Id)) continue;
         FIds[dz] = kandidat.Id;
         FUmstiege[dz] = kandidat.HSt;
         FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
@@ -286,15 +279,29 @@ void TKombinationsSuche::Erweitern(int d) {
         const int vorher = K.Gefunden;
         Erweitern(d + 1);
         if (FStatus == StatusAbgebrochen) return;
-        if (d + 2 < FLinien && K.Gefunden == vorher && K.Sackgassen.Count() < MaxSackgassen) {
-            // The prefix is still in the current combination: deeper levels write only later slots.
-            TLinienKombination* kopie = K.Sackgassen.KopieAnhangen();
-            kopie->Anzahl = d;
-            kopie->LinienIds.assign(FIds.begin() + 1, FIds.begin() + 1 + d);
-            kopie->Wert = FLinien;
-            FSackgassenIndex[SackgassenSchluessel(d, FIds[dz])].push_back(K.Sackgassen.Count() - 1);
-        }
+        if (d + 2 < FLinien && K.Gefunden == vorher) SackgasseMerken(d);
     }
+}
+
+bool TKombinationsSuche::Uebergehen(int d, int id) {
+    // A line from which no sequence of the remaining lines reaches the destination's lines yields no
+    // combination below it; where no dead end can be noted either (none below the last two depths, or the
+    // list of dead ends full) it is passed over with everything below it, which changes nothing found.
+    const int rest = FLinien - d;
+    if (!Vorausschau || rest <= 0) return false;
+    if (d + 2 < FLinien && K.Sackgassen.Count() < MaxSackgassen) return false;
+    return !Erreicht(id, rest);
+}
+
+void TKombinationsSuche::SackgasseMerken(int d) {
+    if (K.Sackgassen.Count() >= MaxSackgassen) return;
+    // The prefix is still in the current combination: deeper levels write only later slots.
+    TLinienKombination* kopie = K.Sackgassen.KopieAnhangen();
+    kopie->Anzahl = d;
+    kopie->LinienIds.assign(FIds.begin() + 1, FIds.begin() + 1 + d);
+    kopie->Wert = FLinien;
+    FSackgassenIndex[SackgassenSchluessel(d, FIds[static_cast<std::size_t>(d)])].push_back(
+        K.Sackgassen.Count() - 1);
 }
 
 void TKombinationsSuche::NamenSetzen(TKombiListe& liste) const {

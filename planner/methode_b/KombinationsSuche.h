@@ -80,6 +80,10 @@ private:
     int HaltestellenPrufen();
     int Diagnose(std::int32_t hst, int versatz);
     void Erweitern(int d);
+    // The line need not be tried at depth d (the look-ahead, Vorausschau).
+    bool Uebergehen(int d, int id);
+    // Notes the prefix of d lines as a dead end while there is room.
+    void SackgasseMerken(int d);
     // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
     void Anschlusslinien(int d);
     // The lines that may follow a line (at the last depth only lines of the destination), made on first use.
