@@ -66,6 +66,7 @@ bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
     if (FPlaene.size() > MaxGehalteneLinien) FPlaene.clear();
     FUmstiegsMinuten.clear();
     FGefundeneFahrten.clear();
+    FTeilFahrten.clear();
     FLinien.resize(static_cast<std::size_t>(n));
     if (FKandidaten.size() < FLinien.size()) FKandidaten.resize(FLinien.size());
     for (int k = 0; k < n; ++k) {
@@ -491,6 +492,40 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette,
     return Erfolg;
 }
 
+std::size_t TVerkettung::TGliedHash::operator()(const TGliedSchluessel& s) const noexcept {
+    return std::hash<std::uint64_t>()(s.Anfrage * 0x9E3779B97F4A7C15ULL ^ s.Haltestellen);
+}
+
+std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtHolen(int k, const TKettenGlied& glied, bool ankunft,
+                                                        const TGliedZeit& g) {
+    // The chains of a combination share legs ridden at the same time: a leg is made once by the lookup
+    // and copied after that (not one that goes on with a trip through the via stop).
+    std::unique_ptr<TTeilFahrt>* vorlage = nullptr;
+    if (g.Weiter == 0 && g.WeiterZeit == -1) {
+        const TGliedSchluessel schluessel{
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(g.Zeit)) << 24) |
+                (static_cast<std::uint64_t>(k & 0x7F) << 17) | (ankunft ? 1u << 16 : 0u) |
+                (static_cast<std::uint32_t>(glied.Einstieg & 0xFF) << 8) |
+                static_cast<std::uint32_t>(glied.Ausstieg & 0xFF),
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(glied.StartHSt)) << 32) |
+                static_cast<std::uint32_t>(glied.ZielHSt)};
+        vorlage = &FTeilFahrten[schluessel];
+        if (*vorlage) {
+            auto teil = std::make_unique<TTeilFahrt>();
+            teil->Assign(**vorlage);
+            return teil;
+        }
+    }
+    // The lookup of the numbers again, for everything else the leg shows of its trip.
+    FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
+    auto teil = TeilFahrtBilden(k, glied, FErgebnis);
+    if (vorlage) {
+        *vorlage = std::make_unique<TTeilFahrt>();
+        (*vorlage)->Assign(*teil);
+    }
+    return teil;
+}
+
 void TVerkettung::TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
                                     TFahrt& fahrt) {
     FahrtBeginnen(fahrt);
@@ -504,9 +539,7 @@ void TVerkettung::TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, con
         const TKettenGlied& glied = kette[k];
         const TLinie& l = FLinien[static_cast<std::size_t>(k)];
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
-        // The lookup of the numbers again, for everything else the leg shows of its trip.
-        FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
-        auto teil = TeilFahrtBilden(k, glied, FErgebnis);
+        auto teil = TeilFahrtHolen(k, glied, ankunft, g);
         teil->TFMinUmstZeit = g.Umstieg.Minuten;
         teil->TFMinUmstZeitOhneErh = g.Umstieg.OhneErh;
         FStandard[static_cast<std::size_t>(k)] = g.Umstieg.Standard;

@@ -184,6 +184,10 @@ private:
     TUmstieg UmsteigezeitNachRegeln(int k, std::int32_t hst, int zeit) const;
     std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied,
                                                 const TFahrtSuchErgebnis& e) const;
+    // The leg of line k along the chain's leg with the numbers ZeitenBilden found (kept for the
+    // combination, so that a leg is looked up and made once).
+    std::unique_ptr<TTeilFahrt> TeilFahrtHolen(int k, const TKettenGlied& glied, bool ankunft,
+                                               const TGliedZeit& g);
     void FahrtBeginnen(TFahrt& fahrt) const;
     static void KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard);
     // The journey is built; -k of a failed leg k (1-based), else Erfolg.
@@ -211,6 +215,16 @@ private:
         int Fahrt = 0, Abfahrt = -1, Ankunft = -1;
     };
     std::unordered_map<std::uint64_t, TGefundeneFahrt> FGefundeneFahrten;
+    // The legs made for the journeys of the combination, by what their lookup is asked and their stops.
+    struct TGliedSchluessel {
+        std::uint64_t Anfrage = 0;
+        std::uint64_t Haltestellen = 0;
+        bool operator==(const TGliedSchluessel&) const = default;
+    };
+    struct TGliedHash {
+        std::size_t operator()(const TGliedSchluessel& s) const noexcept;
+    };
+    std::unordered_map<TGliedSchluessel, std::unique_ptr<TTeilFahrt>, TGliedHash> FTeilFahrten;
     std::vector<bool> FStandard;  // per leg: the change before it took the default minutes
     int FZeitgrenze = 0;          // seconds, 0 none
     double FStartzeit = 0;
