@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/MyStringList.h"
+#include "planner/anfrage/Sonderwunsche.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "planner/anfrage/Sonderwunsche.h"
 #include "timetable/LinienTabelle.h"
 #include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/TarifInfoBesondereLinien.h"
@@ -131,6 +131,8 @@ struct TRegelLage {
 
 // A line of the given mode occurs twice, not directly one after the other.
 bool ZweimalNichtNacheinander(const TRegelLage& l, int vm) {
+    // Only line n can be the second: a line of that mode met before its predecessor.
+    if (l.NurNeue && l.Merkmal(l.N).Verkehrsmittel != vm) return false;
     for (int i = 1; i <= l.N; ++i) {
         if (l.Merkmal(i).Verkehrsmittel != vm) continue;
         for (int j = l.NurNeue ? std::max(i + 2, l.N) : i + 2; j <= l.N; ++j)
@@ -169,10 +171,10 @@ bool FusswegAmStart(const TRegelLage& l) {
 bool ZwischenSchnellbahnen(const TRegelLage& l) {
     int ab = 2;
     if (l.NurNeue) {
+        // Without a rapid-transit line n, line n - 1 has none after it, and the others keep theirs.
+        if (!l.Merkmal(l.N).Schnellbahn()) return false;
         ab = l.N - 1;
-        if (l.Merkmal(l.N).Schnellbahn()) {
-            while (ab > 2 && !l.Merkmal(ab).Schnellbahn()) --ab;
-        }
+        while (ab > 2 && !l.Merkmal(ab).Schnellbahn()) --ab;
     }
     for (int j = ab; j < l.N; ++j) {
         int vor = 0, nach = 0;
@@ -191,6 +193,8 @@ bool ZwischenSchnellbahnen(const TRegelLage& l) {
 // 9: a non-rapid line feeding a rapid line before it, with another non-rapid line between them.
 bool ZubringerNachUmweg(const TRegelLage& l) {
     if (!l.Regeln.HatLinienGruppen()) return false;
+    // Only line n can be the feeder.
+    if (l.NurNeue && l.Merkmal(l.N).Schnellbahn()) return false;
     for (int j = l.NurNeue ? l.N : 1; j <= l.N; ++j) {
         if (l.Merkmal(j).Schnellbahn()) continue;
         for (int i = 1; i < j; ++i)
@@ -204,6 +208,8 @@ bool ZubringerNachUmweg(const TRegelLage& l) {
 // 8: the same for a rapid line after it.
 bool ZubringerVorUmweg(const TRegelLage& l) {
     if (!l.Regeln.HatLinienGruppen()) return false;
+    // Only line n can be the rapid line fed.
+    if (l.NurNeue && !l.Merkmal(l.N).Schnellbahn()) return false;
     for (int j = 1; j <= l.N; ++j) {
         if (l.Merkmal(j).Schnellbahn()) continue;
         for (int i = l.NurNeue ? l.N : j + 1; i <= l.N; ++i)

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "foundation/MyMessageDlg.h"
-#include "planner/verkettung/Fahrtsuche.h"
+#include "foundation/QuickSort.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Fahrtsuche.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/HaltestellenTabelle.h"
@@ -128,8 +129,11 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     K.Sackgassen.Clear();
     FSackgassenIndex.clear();
     FPfropfIndex.clear();
+    FKlassenKnoten.clear();
     FIndexiert = 0;
-    FIndexVeraltet = false;
+    FIndexStand = ++FIndexGeneration;
+    FGefunden.clear();
+    FGefundenIds.clear();
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
         std::swap(FStartlinien, FZiellinien);
@@ -147,19 +151,27 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
 
     FKandidaten.assign(static_cast<std::size_t>(linien) + 2, nullptr);
     for (auto& anschluesse : FAnschluesse) anschluesse.clear();
+    FErreicht.assign(static_cast<std::size_t>(linien) + 1, {});
     FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
     FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
-    FAktuell.Clear();
+    FWerte.clear();
     FStartKandidaten.clear();
     for (int i = 0; i < FStartlinien.Count(); ++i)
         FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
     FKandidaten[1] = &FStartKandidaten;
 
     Erweitern(1);
-    // The numbers belong to this build; only the names leave it.
-    for (int i = 0; i < K.Liste.Count(); ++i) K.Liste.Kombination(i)->LinienIds.clear();
-    for (int i = 0; i < K.Sackgassen.Count(); ++i) K.Sackgassen.Kombination(i)->LinienIds.clear();
+    // The enumeration keeps only line numbers; the names leave the build, the numbers do not.
+    for (const TGefunden& g : FGefunden) {
+        TLinienKombination& k = *K.Liste.KopieAnhangen();
+        k.Anzahl = FLinien;
+        k.Dauer = g.Dauer;
+        k.Wert = g.Wert;
+        const std::int32_t* ids = GefundenIds(g);
+        for (int i = 0; i < FLinien; ++i) k.Linien.Add(FRegeln.LinienName(ids[i]));
+    }
+    NamenSetzen(K.Sackgassen);
 
     zuWenig = K.Liste.Count() < 2 * grenze;
     K.Sortieren();
@@ -244,6 +256,7 @@ void TKombinationsSuche::Erweitern(int d) {
     // Deeper levels set only the lists of later depths, and a list, once made, does not change.
     const std::vector<TKandidat>& kandidaten = *FKandidaten[dz];
     for (const TKandidat& kandidat : kandidaten) {
+        if (Uebergehen(d, kandidat.Id)) continue;
         FIds[dz] = kandidat.Id;
         FUmstiege[dz] = kandidat.HSt;
         FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
@@ -251,8 +264,7 @@ void TKombinationsSuche::Erweitern(int d) {
         const bool plausibel = code == 0;
         if (plausibel && d == FLinien) {
             ++K.Gefunden;
-            LinienSetzen(FAktuell, FIds.data(), d);
-            Bewerten(FAktuell);
+            Bewerten(FIds.data(), d);
         }
         if ((!plausibel && code >= 1 && code <= 1000) || d >= FLinien) continue;
         if (d + 2 < FLinien) {
@@ -267,41 +279,56 @@ void TKombinationsSuche::Erweitern(int d) {
         const int vorher = K.Gefunden;
         Erweitern(d + 1);
         if (FStatus == StatusAbgebrochen) return;
-        if (d + 2 < FLinien && K.Gefunden == vorher && K.Sackgassen.Count() < MaxSackgassen) {
-            // The prefix is still in the current combination: deeper levels write only later slots.
-            TLinienKombination* kopie = K.Sackgassen.KopieAnhangen();
-            LinienSetzen(*kopie, FIds.data(), d);
-            kopie->Wert = FLinien;
-            FSackgassenIndex[SackgassenSchluessel(d, FIds[dz])].push_back(K.Sackgassen.Count() - 1);
-        }
+        if (d + 2 < FLinien && K.Gefunden == vorher) SackgasseMerken(d);
     }
 }
 
-void TKombinationsSuche::LinienSetzen(TLinienKombination& k, const int* ids, int n) const {
-    k.Linien.Clear();
-    k.LinienIds.clear();
-    for (int i = 1; i <= n; ++i) {
-        k.Linien.Add(FRegeln.LinienName(ids[i]));
-        k.LinienIds.push_back(ids[i]);
+bool TKombinationsSuche::Uebergehen(int d, int id) {
+    // A line from which no sequence of the remaining lines reaches the destination's lines yields no
+    // combination below it; where no dead end can be noted either (none below the last two depths, or the
+    // list of dead ends full) it is passed over with everything below it, which changes nothing found.
+    const int rest = FLinien - d;
+    if (!Vorausschau || rest <= 0) return false;
+    if (d + 2 < FLinien && K.Sackgassen.Count() < MaxSackgassen) return false;
+    return !Erreicht(id, rest);
+}
+
+void TKombinationsSuche::SackgasseMerken(int d) {
+    if (K.Sackgassen.Count() >= MaxSackgassen) return;
+    // The prefix is still in the current combination: deeper levels write only later slots.
+    TLinienKombination* kopie = K.Sackgassen.KopieAnhangen();
+    kopie->Anzahl = d;
+    kopie->LinienIds.assign(FIds.begin() + 1, FIds.begin() + 1 + d);
+    kopie->Wert = FLinien;
+    FSackgassenIndex[SackgassenSchluessel(d, FIds[static_cast<std::size_t>(d)])].push_back(
+        K.Sackgassen.Count() - 1);
+}
+
+void TKombinationsSuche::NamenSetzen(TKombiListe& liste) const {
+    for (int i = 0; i < liste.Count(); ++i) {
+        TLinienKombination& k = *liste.Kombination(i);
+        k.Linien.Clear();
+        for (const std::int32_t id : k.LinienIds) k.Linien.Add(FRegeln.LinienName(id));
+        k.LinienIds.clear();
     }
-    k.Anzahl = n;
 }
 
 void TKombinationsSuche::Anschlusslinien(int d) {
-    const bool letzte = d + 1 == FLinien;
-    const int vorige = FIds[static_cast<std::size_t>(d)];
+    FKandidaten[static_cast<std::size_t>(d) + 1] =
+        &Folgelinien(FIds[static_cast<std::size_t>(d)], d + 1 == FLinien);
+}
+
+const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinien(int vorige, bool letzte) {
     auto& anschluesse = FAnschluesse[letzte ? 1 : 0];
     if (anschluesse.size() <= static_cast<std::size_t>(vorige))
         anschluesse.resize(static_cast<std::size_t>(vorige) + 1);
     std::unique_ptr<std::vector<TKandidat>>& platz = anschluesse[static_cast<std::size_t>(vorige)];
-    const bool neu = !platz;
-    if (neu) platz = std::make_unique<std::vector<TKandidat>>();
+    if (platz) return *platz;
+    platz = std::make_unique<std::vector<TKandidat>>();
     std::vector<TKandidat>& ziel = *platz;
-    FKandidaten[static_cast<std::size_t>(d) + 1] = &ziel;
-    if (!neu) return;
     const TLinTabEintrag* eintrag =
         FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(FRegeln.LinienName(vorige)) : nullptr;
-    if (!eintrag) return;
+    if (!eintrag) return ziel;
     const TLinTabUmstLinien& umst = eintrag->UmstLinien;
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
     for (int i = 0; i < umst.Count(); ++i) {
@@ -318,6 +345,25 @@ void TKombinationsSuche::Anschlusslinien(int d) {
         if (letzte && !FZiellinien.Contains(linie)) continue;
         ziel.push_back({FRegeln.LinienId(linie), umst.GetUmsteigeHSt(i)});
     }
+    return ziel;
+}
+
+bool TKombinationsSuche::Erreicht(int id, int rest) {
+    std::vector<std::int8_t>& merker = FErreicht[static_cast<std::size_t>(rest)];
+    if (merker.size() <= static_cast<std::size_t>(id)) merker.resize(static_cast<std::size_t>(id) + 1, -1);
+    if (const std::int8_t m = merker[static_cast<std::size_t>(id)]; m >= 0) return m == 1;
+    bool erreicht = false;
+    if (rest == 1) {
+        erreicht = !Folgelinien(id, true).empty();
+    } else {
+        // The list stays where it is while later lists are made (each is held by its own pointer).
+        const std::vector<TKandidat>& folgende = Folgelinien(id, false);
+        for (std::size_t i = 0; i < folgende.size() && !erreicht; ++i)
+            erreicht = Erreicht(folgende[i].Id, rest - 1);
+    }
+    // Deeper counts have memos of their own: merker stayed where it was.
+    merker[static_cast<std::size_t>(id)] = erreicht ? 1 : 0;
+    return erreicht;
 }
 
 bool TKombinationsSuche::IstSackgasse(int d) const {
@@ -334,43 +380,73 @@ bool TKombinationsSuche::IstSackgasse(int d) const {
     return false;
 }
 
-std::size_t TKombinationsSuche::TSchluesselHash::operator()(const std::vector<int>& s) const noexcept {
-    std::size_t h = s.size();
-    for (const int v : s) h = (h ^ static_cast<std::uint32_t>(v)) * 0x9E3779B97F4A7C15ULL;
-    return h;
-}
-
 int TKombinationsSuche::EigenheitKlasse(int id) const {
     const TLinienEigenschaften& m = FRegeln.Merkmal(id);
     return m.HatEigenheit ? (m.EigenheitFlags << 8) | m.EigenheitByte : -1;
 }
 
+int TKombinationsSuche::KlassenKnoten(int knoten, int klasse) {
+    const std::uint64_t schluessel =
+        (static_cast<std::uint64_t>(knoten) << 32) | static_cast<std::uint32_t>(klasse);
+    const auto [platz, neu] = FKlassenKnoten.try_emplace(schluessel, 0);
+    if (neu) platz->second = static_cast<int>(FKlassenKnoten.size());
+    return platz->second;
+}
+
+namespace {
+
+// The sorting of the system's lists (QuickSortBereich, as TLinienKombinationen::Sortieren sorts) over the
+// values it compares: the same order, equal values included.
+int GefundenVergleich(std::int32_t dauerA, std::int32_t wertA, std::int32_t dauerB, std::int32_t wertB) {
+    if (dauerA != dauerB) return dauerA < dauerB ? -1 : 1;
+    if (wertA != wertB) return wertA < wertB ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
 void TKombinationsSuche::ListeKurzen() {
-    K.Kurzen();
-    FIndexVeraltet = true;
+    // Sortieren, then the first 500 stay (TLinienKombinationen::Kurzen); every entry has all lines.
+    if (FGefunden.size() >= 2) {
+        const auto vergleich = [](const TGefunden& a, const TGefunden& b) {
+            return GefundenVergleich(a.Dauer, a.Wert, b.Dauer, b.Wert);
+        };
+        QuickSortBereich(
+            FGefunden.data(), 0, static_cast<int>(FGefunden.size()) - 1,
+            [&](const TGefunden& e, const TGefunden& pivot) { return vergleich(e, pivot) < 0; },
+            [&](const TGefunden& e, const TGefunden& pivot) { return vergleich(e, pivot) > 0; });
+    }
+    if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))
+        FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
+    // The lines of the entries kept, in their new order.
+    FGefundenIdsNeu.clear();
+    for (TGefunden& g : FGefunden) {
+        const std::int32_t* ids = GefundenIds(g);
+        g.Ids = static_cast<std::int32_t>(FGefundenIdsNeu.size());
+        FGefundenIdsNeu.insert(FGefundenIdsNeu.end(), ids, ids + FLinien);
+    }
+    std::swap(FGefundenIds, FGefundenIdsNeu);
+    FIndexStand = ++FIndexGeneration;
+    FIndexiert = 0;
 }
 
 void TKombinationsSuche::PfropfIndexNachfuehren() {
-    if (FIndexVeraltet) {
-        FPfropfIndex.clear();
-        FIndexiert = 0;
-        FIndexVeraltet = false;
-    }
-    std::vector<int>& s = FSchluessel;
-    for (; FIndexiert < K.Liste.Count(); ++FIndexiert) {
-        const TLinienKombination& c = *K.Liste.Kombination(FIndexiert);
-        const std::vector<std::int32_t>& ids = c.LinienIds;
-        if (c.Anzahl != FLinien || static_cast<int>(ids.size()) < FLinien) continue;
-        // Depth d (grafting is tried above the last two depths) is keyed by d, line d and the classes of
-        // lines 1 .. d - 1; a line without a record ends the depths of the combination.
-        s.assign(2, 0);
+    for (; FIndexiert < static_cast<int>(FGefunden.size()); ++FIndexiert) {
+        const std::int32_t* ids = GefundenIds(FGefunden[static_cast<std::size_t>(FIndexiert)]);
+        // Depth d (grafting is tried above the last two depths) is keyed by line d and the node of the
+        // classes of lines 1 .. d - 1; a line without a record ends the depths of the combination.
+        int knoten = 0;
         for (int d = 2; d + 2 < FLinien; ++d) {
-            const int klasse = EigenheitKlasse(ids[static_cast<std::size_t>(d) - 2]);
+            const int klasse = EigenheitKlasse(ids[d - 2]);
             if (klasse < 0) break;
-            s.push_back(klasse);
-            s[0] = d;
-            s[1] = ids[static_cast<std::size_t>(d) - 1];
-            FPfropfIndex[s].push_back(FIndexiert);
+            knoten = KlassenKnoten(knoten, klasse);
+            TPfropfEintrag& e = FPfropfIndex[(static_cast<std::uint64_t>(knoten) << 32) |
+                                             static_cast<std::uint32_t>(ids[d - 1])];
+            if (e.Stand != FIndexStand) {
+                e.Stand = FIndexStand;
+                e.Positionen.clear();
+            }
+            e.Positionen.push_back(FIndexiert);
         }
     }
 }
@@ -380,24 +456,23 @@ void TKombinationsSuche::Spender(int d, F&& f) {
     // With one line before the rest every prefix of equal records is the same line.
     if (d < 2) return;
     PfropfIndexNachfuehren();
-    std::vector<int>& s = FSchluessel;
-    s.assign({d, FIds[static_cast<std::size_t>(d)]});
+    int knoten = 0;
     for (int i = 1; i < d; ++i) {
         const int klasse = EigenheitKlasse(FIds[static_cast<std::size_t>(i)]);
         if (klasse < 0) return;
-        s.push_back(klasse);
+        knoten = KlassenKnoten(knoten, klasse);
     }
-    const auto it = FPfropfIndex.find(s);
-    if (it == FPfropfIndex.end()) return;
-    const auto vorne = [](const TLinienKombination& c) { return c.LinienIds.begin(); };
-    const TLinienKombination* erste = nullptr;
-    for (const int position : it->second) {
-        const TLinienKombination& c = *K.Liste.Kombination(position);
+    const auto it = FPfropfIndex.find((static_cast<std::uint64_t>(knoten) << 32) |
+                                      static_cast<std::uint32_t>(FIds[static_cast<std::size_t>(d)]));
+    if (it == FPfropfIndex.end() || it->second.Stand != FIndexStand) return;
+    const std::int32_t* erste = nullptr;
+    for (const int position : it->second.Positionen) {
+        const std::int32_t* c = GefundenIds(FGefunden[static_cast<std::size_t>(position)]);
         if (!erste) {
             // The current prefix itself stands in for nothing.
-            if (std::equal(vorne(c), vorne(c) + (d - 1), FIds.begin() + 1)) continue;
-            erste = &c;
-        } else if (!std::equal(vorne(c), vorne(c) + (d - 1), vorne(*erste))) {
+            if (std::equal(c, c + (d - 1), FIds.begin() + 1)) continue;
+            erste = c;
+        } else if (!std::equal(c, c + (d - 1), erste)) {
             continue;
         }
         if (!f(c)) return;
@@ -406,61 +481,92 @@ void TKombinationsSuche::Spender(int d, F&& f) {
 
 bool TKombinationsSuche::Pfropfen(int d) {
     int hochstens = -1;
-    if (K.Liste.Count() >= 749) {
+    if (FGefunden.size() >= 749) {
         int anzahl = 0;
-        Spender(d, [&anzahl](const TLinienKombination&) {
+        Spender(d, [&anzahl](const std::int32_t*) {
             ++anzahl;
             return true;
         });
-        if (K.Liste.Count() + anzahl >= 1500) ListeKurzen();
+        if (static_cast<int>(FGefunden.size()) + anzahl >= 1500) ListeKurzen();
         hochstens = anzahl;
     }
-    // The tails are taken first: ranking may shorten the list.
-    std::vector<TLinienKombination> spender;
-    Spender(d, [&](const TLinienKombination& c) {
-        if (hochstens >= 0 && static_cast<int>(spender.size()) >= hochstens) return false;
-        spender.emplace_back().Assign(c);
+    // The tails (lines d + 1 .. b) are taken first: ranking may shorten the list.
+    const std::size_t laenge = static_cast<std::size_t>(FLinien - d);
+    std::vector<int>& schwaenze = FSchwaenze;
+    schwaenze.clear();
+    int spender = 0;
+    Spender(d, [&](const std::int32_t* c) {
+        if (hochstens >= 0 && spender >= hochstens) return false;
+        schwaenze.insert(schwaenze.end(), c + d, c + FLinien);
+        ++spender;
         return true;
     });
-    for (const TLinienKombination& c : spender) {
-        if (K.Abbruch) break;
-        FPfropf.Clear();
-        std::vector<int>& ids = FPfropfIds;
-        ids.assign(FIds.begin(), FIds.begin() + 1 + d);
-        for (int k = d + 1; k <= FLinien; ++k) ids.push_back(c.LinienIds[static_cast<std::size_t>(k) - 1]);
-        LinienSetzen(FPfropf, ids.data(), FLinien);
-        Bewerten(FPfropf);
+    std::vector<int>& ids = FPfropfIds;
+    ids.assign(FIds.begin(), FIds.begin() + 1 + d);
+    ids.resize(static_cast<std::size_t>(FLinien) + 1);
+    for (int i = 0; i < spender && !K.Abbruch; ++i) {
+        std::copy_n(schwaenze.begin() + static_cast<std::ptrdiff_t>(i * laenge), laenge, ids.begin() + 1 + d);
+        Bewerten(ids.data(), FLinien);
         ++K.Gefunden;
     }
-    return !spender.empty();
+    return spender > 0;
 }
 
 // ---- ranking ----
 
-void TKombinationsSuche::Bewerten(TLinienKombination& k) {
-    const int n = k.Anzahl;
-    k.Wert = 0;
-    k.Art = 0;
-    k.Dauer = K.Takte.Takt(k.Linien[0]) / 2;
-    k.Dauer = Runden(FStartlinien.Count() / 5.0 * k.Dauer);
-    for (int i = 1; i <= n; ++i) {
-        const std::string& linie = k.Linien[i - 1];
-        int position = -1;
-        if (FStatistiken.Holen(FUmgebung, linie, FFenster.Tageszeit, position) != 0) {
-            if (std::find(FGemeldet.begin(), FGemeldet.end(), linie) == FGemeldet.end()) {
-                FGemeldet.push_back(linie);
-                MyMessageDlg("Statistik für Linie " + linie + " nicht gefunden.", mdFehler, Knopf(mbOK), 0);
-            }
-        } else {
-            const TStatistik& s = *FStatistiken.Items(position);
-            k.Wert += s.Wert2 / 4;
-            k.Dauer += s.Wert1;
-            if (i < n) k.Dauer += s.Takte.Takt(k.Linien[i]) / 2;
+const TKombinationsSuche::TLinienWerte& TKombinationsSuche::Werte(int id) {
+    if (FWerte.size() <= static_cast<std::size_t>(id)) FWerte.resize(static_cast<std::size_t>(id) + 1);
+    TLinienWerte& w = FWerte[static_cast<std::size_t>(id)];
+    if (w.Bekannt) return w;
+    w.Bekannt = true;
+    const std::string& linie = FRegeln.LinienName(id);
+    w.StartTakt = K.Takte.Takt(linie);
+    int position = -1;
+    if (FStatistiken.Holen(FUmgebung, linie, FFenster.Tageszeit, position) != 0) {
+        if (std::find(FGemeldet.begin(), FGemeldet.end(), linie) == FGemeldet.end()) {
+            FGemeldet.push_back(linie);
+            MyMessageDlg("Statistik für Linie " + linie + " nicht gefunden.", mdFehler, Knopf(mbOK), 0);
         }
-        if (i == n - 1) k.Dauer = Runden(FZiellinien.Count() / 5.0 * k.Dauer);
+        return w;
     }
-    if (K.Liste.Count() >= ListeVoll) ListeKurzen();
-    K.Liste.KopieAnhangen(&k);
+    const TStatistik& s = *FStatistiken.Items(position);
+    w.Statistik = true;
+    w.Wert1 = s.Wert1;
+    w.Wert2 = s.Wert2;
+    return w;
+}
+
+int TKombinationsSuche::TaktNach(int id, int naechste) {
+    std::vector<std::int32_t>& takte = FWerte[static_cast<std::size_t>(id)].TakteNach;
+    if (takte.size() <= static_cast<std::size_t>(naechste))
+        takte.resize(static_cast<std::size_t>(naechste) + 1, -1);
+    std::int32_t& takt = takte[static_cast<std::size_t>(naechste)];
+    if (takt < 0) {
+        // The statistics of the line are there (Werte); the cache may have let them go since.
+        int position = -1;
+        FStatistiken.Holen(FUmgebung, FRegeln.LinienName(id), FFenster.Tageszeit, position);
+        takt = FStatistiken.Items(position)->Takte.Takt(FRegeln.LinienName(naechste));
+    }
+    return takt;
+}
+
+void TKombinationsSuche::Bewerten(const int* ids, int n) {
+    // By line numbers: the statistics of a line and its headways are looked up once per build.
+    int wert = 0;
+    int dauer = Werte(ids[1]).StartTakt / 2;
+    dauer = Runden(FStartlinien.Count() / 5.0 * dauer);
+    for (int i = 1; i <= n; ++i) {
+        const TLinienWerte& w = Werte(ids[i]);
+        if (w.Statistik) {
+            wert += w.Wert2 / 4;
+            dauer += w.Wert1;
+            if (i < n) dauer += TaktNach(ids[i], ids[i + 1]) / 2;
+        }
+        if (i == n - 1) dauer = Runden(FZiellinien.Count() / 5.0 * dauer);
+    }
+    if (FGefunden.size() >= ListeVoll) ListeKurzen();
+    FGefunden.push_back({dauer, wert, static_cast<std::int32_t>(FGefundenIds.size())});
+    FGefundenIds.insert(FGefundenIds.end(), ids + 1, ids + 1 + n);
 }
 
 // ---- after the enumeration ----

@@ -1,9 +1,9 @@
 #pragma once
 // The line-combination search (method B): starting with the lines that serve the start stop, it follows
 // the transfer relations of the line table LINIEN.TAB depth-first up to the number of lines admitted in
-// the pass, rejects implausible sequences by the network rules (planner/methode_b/KombinationsRegeln.h), ranks the
-// complete ones by an estimated duration and keeps the best. Before that it diagnoses stops that cannot
-// be served at all; it reuses the results of earlier searches, prunes prefixes below which nothing was
+// the pass, rejects implausible sequences by the network rules (planner/methode_b/KombinationsRegeln.h),
+// ranks the complete ones by an estimated duration and keeps the best. Before that it diagnoses stops that
+// cannot be served at all; it reuses the results of earlier searches, prunes prefixes below which nothing was
 // found (dead ends), lets complete combinations of equivalent prefixes stand in for a new enumeration
 // (grafting), and runs within an optional time limit. The cancel flag of the pass (Abbruch) is seen at
 // every step, with or without a time limit.
@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "foundation/MyStringList.h"
-#include "planner/suche/EreignisTakt.h"
 #include "planner/methode_b/KombinationsRegeln.h"
 #include "planner/methode_b/LinKombi.h"
+#include "planner/suche/EreignisTakt.h"
 
 class TFahrtwunsch;
 struct TPlanerUmgebung;
@@ -67,6 +67,10 @@ public:
     // The lines whose missing statistics were reported in this build.
     const std::vector<std::string>& GemeldeteStatistiken() const { return FGemeldet; }
 
+    // Lines from which no sequence of the lines still to come reaches the destination are passed over
+    // where that changes nothing found (Erweitern). Off only to compare with the plain enumeration.
+    bool Vorausschau = true;
+
 private:
     struct TKandidat {
         int Id = 0;  // FRegeln.LinienId of the line
@@ -76,25 +80,50 @@ private:
     int HaltestellenPrufen();
     int Diagnose(std::int32_t hst, int versatz);
     void Erweitern(int d);
+    // The line need not be tried at depth d (the look-ahead, Vorausschau).
+    bool Uebergehen(int d, int id);
+    // Notes the prefix of d lines as a dead end while there is room.
+    void SackgasseMerken(int d);
     // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
     void Anschlusslinien(int d);
+    // The lines that may follow a line (at the last depth only lines of the destination), made on first use.
+    const std::vector<TKandidat>& Folgelinien(int vorige, bool letzte);
+    // Some sequence of rest more lines along the lists of Folgelinien leads from the line to a line of the
+    // destination at the last depth (kept per build).
+    bool Erreicht(int id, int rest);
     bool IstSackgasse(int d) const;
     bool Pfropfen(int d);
-    // Calls f (returning false to stop) for every combination found so far, in list order, whose
-    // continuation may stand in for the current prefix of d lines: it has all lines of the pass, line d
-    // is the current line d, each line before d has the same peculiarity record as the current line
-    // there without the prefixes being the same lines, and its prefix is that of the first such
-    // combination. Through the graft index.
+    // Calls f (given the combination's lines; returning false to stop) for every combination found so
+    // far, in list order, whose continuation may stand in for the current prefix of d lines: it has all
+    // lines of the pass, line d is the current line d, each line before d has the same peculiarity record
+    // as the current line there without the prefixes being the same lines, and its prefix is that of the
+    // first such combination. Through the graft index.
     template <class F>
     void Spender(int d, F&& f);
     // The class of a line's peculiarity record (lines of equal records, GleicheEigenheit), -1 without.
     int EigenheitKlasse(int id) const;
     // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
     void PfropfIndexNachfuehren();
+    // Sorts the combinations found and keeps the first 500, as TLinienKombinationen::Kurzen does.
     void ListeKurzen();
-    // Gives the combination the lines ids[1..n] (names and numbers).
-    void LinienSetzen(TLinienKombination& k, const int* ids, int n) const;
-    void Bewerten(TLinienKombination& k);
+    // The names of the lines of every combination of the list from their numbers, which go.
+    void NamenSetzen(TKombiListe& liste) const;
+    // What the ranking needs of a line, by its number, worked out on its first use in a build: its
+    // headway at the first stop, its statistics (the message of missing ones given then) and the
+    // headways its statistics give for the lines after it (-1 not yet known).
+    struct TLinienWerte {
+        bool Bekannt = false;
+        bool Statistik = false;
+        std::int32_t StartTakt = 0;
+        std::int32_t Wert1 = 0, Wert2 = 0;
+        std::vector<std::int32_t> TakteNach;
+    };
+    const TLinienWerte& Werte(int id);
+    // Half of it is added to the duration for the change from line id (with statistics) to naechste.
+    int TaktNach(int id, int naechste);
+    // Ranks the complete combination of the lines ids[1..n] and appends it to the list (numbers only
+    // while the enumeration runs).
+    void Bewerten(const int* ids, int n);
     void AbkurzungenEinfugen();
     void KombinationenBegrenzen();
     // The time limit has passed, by the last reading of the clock (the pump of the steps reads it, a few
@@ -120,24 +149,42 @@ private:
     // The lines that may follow a line, by its number, the same at every depth but the last (which keeps
     // only lines of the destination): worked out once per build when the line is first extended.
     std::array<std::vector<std::unique_ptr<std::vector<TKandidat>>>, 2> FAnschluesse;
+    // Per count of lines still to come, by line number: Erreicht, -1 not yet known.
+    std::vector<std::vector<std::int8_t>> FErreicht;
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
     std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
-    // The graft index: the positions in the list (ascending) of the combinations found, by depth d, their
-    // line d and the peculiarity classes of their lines before d (only lines that all have a record can
-    // stand in for another prefix). Kept while the enumeration runs; FIndexiert positions are in it.
-    struct TSchluesselHash {
-        std::size_t operator()(const std::vector<int>& s) const noexcept;
+    // The complete combinations found while the enumeration runs (they become the list at its end), in
+    // list order: ranking values and the place of their lines (all b of them) in FGefundenIds.
+    struct TGefunden {
+        std::int32_t Dauer = 0;
+        std::int32_t Wert = 0;
+        std::int32_t Ids = 0;
     };
-    std::unordered_map<std::vector<int>, std::vector<int>, TSchluesselHash> FPfropfIndex;
+    std::vector<TGefunden> FGefunden;
+    std::vector<std::int32_t> FGefundenIds, FGefundenIdsNeu;
+    const std::int32_t* GefundenIds(const TGefunden& g) const {
+        return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
+    }
+    // The graft index: the positions (ascending) of the combinations found, by their line d and the node
+    // of the peculiarity classes of their lines before d (only lines that all have a record can stand in
+    // for another prefix). The nodes number the sequences of classes (a node and a class give the node of
+    // the longer sequence), so the node holds the depth too. Entries of an older state of the list (Stand)
+    // count as empty; FIndexiert positions are in it.
+    struct TPfropfEintrag {
+        int Stand = 0;
+        std::vector<int> Positionen;
+    };
+    std::unordered_map<std::uint64_t, TPfropfEintrag> FPfropfIndex;
+    std::unordered_map<std::uint64_t, int> FKlassenKnoten;
+    int KlassenKnoten(int knoten, int klasse);
     int FIndexiert = 0;
-    bool FIndexVeraltet = false;
-    std::vector<int> FSchluessel;
+    int FIndexStand = 0, FIndexGeneration = 0;
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
-    TLinienKombination FAktuell;
-    TLinienKombination FPfropf;
     std::vector<int> FPfropfIds;
+    std::vector<int> FSchwaenze;  // the tails of the grafts of one prefix, one after the other
+    std::vector<TLinienWerte> FWerte;
     TStatistiken FStatistiken;
     std::vector<std::string> FGemeldet;
 };

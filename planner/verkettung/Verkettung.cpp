@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/Uhrzeit.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
@@ -64,6 +64,9 @@ bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
     const int n = kombination.Anzahl;
     if (n < 1) return false;
     if (FPlaene.size() > MaxGehalteneLinien) FPlaene.clear();
+    FUmstiegsMinuten.clear();
+    FGefundeneFahrten.clear();
+    FTeilFahrten.clear();
     FLinien.resize(static_cast<std::size_t>(n));
     if (FKandidaten.size() < FLinien.size()) FKandidaten.resize(FLinien.size());
     for (int k = 0; k < n; ++k) {
@@ -292,7 +295,17 @@ void TVerkettung::KetteFuellen(const std::array<int, MaxLinien>& ziffern, int le
 
 // ---- journeys along a chain ----
 
-TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zeit) const {
+TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zeit) {
+    // The chains of a combination change at the same stops at the same times again and again.
+    const std::uint64_t schluessel = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hst)) << 32) |
+                                     (static_cast<std::uint64_t>(k & 0xFF) << 24) |
+                                     (static_cast<std::uint32_t>(zeit) & 0xFFFFFFu);
+    const auto [platz, neu] = FUmstiegsMinuten.try_emplace(schluessel);
+    if (neu) platz->second = UmsteigezeitNachRegeln(k, hst, zeit);
+    return platz->second;
+}
+
+TVerkettung::TUmstieg TVerkettung::UmsteigezeitNachRegeln(int k, std::int32_t hst, int zeit) const {
     const TLinie& an = FLinien[static_cast<std::size_t>(k)];
     const TLinie& ab = FLinien[static_cast<std::size_t>(k + 1)];
     const TUmsteigezeiten& tabelle =
@@ -393,14 +406,36 @@ TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool an
 }
 
 bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
+    // The chains of a combination share legs, and a leg asked at the same time finds the same trip: the
+    // answers are kept for the combination (not those that go on with a trip through the via stop).
+    TGefundeneFahrt* gemerkt = nullptr;
+    if (z.Weiter == 0 && z.WeiterZeit == -1) {
+        const std::uint64_t schluessel =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(z.Zeit)) << 24) |
+            (static_cast<std::uint64_t>(k & 0x7F) << 17) | (ankunft ? 1u << 16 : 0u) |
+            (static_cast<std::uint32_t>(glied.Einstieg & 0xFF) << 8) |
+            static_cast<std::uint32_t>(glied.Ausstieg & 0xFF);
+        const auto [platz, neu] = FGefundeneFahrten.try_emplace(schluessel);
+        gemerkt = &platz->second;
+        if (!neu) {
+            if (!gemerkt->Gefunden) return false;
+            z.Fahrt = gemerkt->Fahrt;
+            z.Abfahrt = gemerkt->Abfahrt;
+            z.Ankunft = gemerkt->Ankunft;
+            return true;
+        }
+    }
     TFahrtSuchAnfrage anfrage = Anfrage(k, glied, ankunft, z);
     anfrage.NurZeiten = true;
     FahrtSuchen(FUmgebung, FWunsch, anfrage, FErgebnis);
-    if (FErgebnis.Status != TFahrtSuchErgebnis::Gefunden) return false;
-    z.Fahrt = FErgebnis.Fahrt;
-    z.Abfahrt = FErgebnis.Abfahrt;
-    z.Ankunft = FErgebnis.Ankunft;
-    return true;
+    const bool gefunden = FErgebnis.Status == TFahrtSuchErgebnis::Gefunden;
+    if (gefunden) {
+        z.Fahrt = FErgebnis.Fahrt;
+        z.Abfahrt = FErgebnis.Abfahrt;
+        z.Ankunft = FErgebnis.Ankunft;
+    }
+    if (gemerkt) *gemerkt = {gefunden, FErgebnis.Fahrt, FErgebnis.Abfahrt, FErgebnis.Ankunft};
+    return gefunden;
 }
 
 int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z) {
@@ -457,6 +492,40 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette,
     return Erfolg;
 }
 
+std::size_t TVerkettung::TGliedHash::operator()(const TGliedSchluessel& s) const noexcept {
+    return std::hash<std::uint64_t>()(s.Anfrage * 0x9E3779B97F4A7C15ULL ^ s.Haltestellen);
+}
+
+std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtHolen(int k, const TKettenGlied& glied, bool ankunft,
+                                                        const TGliedZeit& g) {
+    // The chains of a combination share legs ridden at the same time: a leg is made once by the lookup
+    // and copied after that (not one that goes on with a trip through the via stop).
+    std::unique_ptr<TTeilFahrt>* vorlage = nullptr;
+    if (g.Weiter == 0 && g.WeiterZeit == -1) {
+        const TGliedSchluessel schluessel{
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(g.Zeit)) << 24) |
+                (static_cast<std::uint64_t>(k & 0x7F) << 17) | (ankunft ? 1u << 16 : 0u) |
+                (static_cast<std::uint32_t>(glied.Einstieg & 0xFF) << 8) |
+                static_cast<std::uint32_t>(glied.Ausstieg & 0xFF),
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(glied.StartHSt)) << 32) |
+                static_cast<std::uint32_t>(glied.ZielHSt)};
+        vorlage = &FTeilFahrten[schluessel];
+        if (*vorlage) {
+            auto teil = std::make_unique<TTeilFahrt>();
+            teil->Assign(**vorlage);
+            return teil;
+        }
+    }
+    // The lookup of the numbers again, for everything else the leg shows of its trip.
+    FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
+    auto teil = TeilFahrtBilden(k, glied, FErgebnis);
+    if (vorlage) {
+        *vorlage = std::make_unique<TTeilFahrt>();
+        (*vorlage)->Assign(*teil);
+    }
+    return teil;
+}
+
 void TVerkettung::TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
                                     TFahrt& fahrt) {
     FahrtBeginnen(fahrt);
@@ -470,9 +539,7 @@ void TVerkettung::TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, con
         const TKettenGlied& glied = kette[k];
         const TLinie& l = FLinien[static_cast<std::size_t>(k)];
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
-        // The lookup of the numbers again, for everything else the leg shows of its trip.
-        FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
-        auto teil = TeilFahrtBilden(k, glied, FErgebnis);
+        auto teil = TeilFahrtHolen(k, glied, ankunft, g);
         teil->TFMinUmstZeit = g.Umstieg.Minuten;
         teil->TFMinUmstZeitOhneErh = g.Umstieg.OhneErh;
         FStandard[static_cast<std::size_t>(k)] = g.Umstieg.Standard;

@@ -7,8 +7,8 @@
 //
 // The plans of the lines are fetched once per pass and held while it runs. A chain is first ridden in
 // plain numbers (trip, departure and arrival of each leg, the changes' minutes) by the trip lookup over
-// the plans' tables in the day timetable (planner/verkettung/Tagesfahrplan.h), which method A and the check read
-// too: the first usable trip of a row whose minutes rise is found by binary search, another row is
+// the plans' tables in the day timetable (planner/verkettung/Tagesfahrplan.h), which method A and the check
+// read too: the first usable trip of a row whose minutes rise is found by binary search, another row is
 // scanned as the trip lookup scans it. Only a chain whose
 // journey succeeds, in the direction it is kept, gets its legs; the work per chain and per trip looked at
 // allocates nothing else.
@@ -178,9 +178,16 @@ private:
     // The chain fits the lines prepared: one leg per line from the start to the destination, each row a
     // row of that line's plan at the leg's stop, and a chain the enumeration would keep.
     bool WegPasst(const std::vector<TKettenGlied>& weg) const;
-    TUmstieg Umsteigezeit(int k, std::int32_t hst, int zeit) const;
+    // The change from line k to line k + 1 at the stop and time (hhmm), by the transfer rules
+    // (UmsteigezeitNachRegeln), kept for the combination.
+    TUmstieg Umsteigezeit(int k, std::int32_t hst, int zeit);
+    TUmstieg UmsteigezeitNachRegeln(int k, std::int32_t hst, int zeit) const;
     std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied,
                                                 const TFahrtSuchErgebnis& e) const;
+    // The leg of line k along the chain's leg with the numbers ZeitenBilden found (kept for the
+    // combination, so that a leg is looked up and made once).
+    std::unique_ptr<TTeilFahrt> TeilFahrtHolen(int k, const TKettenGlied& glied, bool ankunft,
+                                               const TGliedZeit& g);
     void FahrtBeginnen(TFahrt& fahrt) const;
     static void KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard);
     // The journey is built; -k of a failed leg k (1-based), else Erfolg.
@@ -201,6 +208,23 @@ private:
     bool FVorgabeKette = false;  // chain 0 of the store is the one method A rode
     TFahrtSuchErgebnis FErgebnis;
     std::vector<TGliedZeit> FZeiten, FUmgebauteZeiten;
+    std::unordered_map<std::uint64_t, TUmstieg> FUmstiegsMinuten;  // Umsteigezeit by stop, line k and time
+    // FahrtFinden's answers by line k, direction, rows and time: the trip and its times when found.
+    struct TGefundeneFahrt {
+        bool Gefunden = false;
+        int Fahrt = 0, Abfahrt = -1, Ankunft = -1;
+    };
+    std::unordered_map<std::uint64_t, TGefundeneFahrt> FGefundeneFahrten;
+    // The legs made for the journeys of the combination, by what their lookup is asked and their stops.
+    struct TGliedSchluessel {
+        std::uint64_t Anfrage = 0;
+        std::uint64_t Haltestellen = 0;
+        bool operator==(const TGliedSchluessel&) const = default;
+    };
+    struct TGliedHash {
+        std::size_t operator()(const TGliedSchluessel& s) const noexcept;
+    };
+    std::unordered_map<TGliedSchluessel, std::unique_ptr<TTeilFahrt>, TGliedHash> FTeilFahrten;
     std::vector<bool> FStandard;  // per leg: the change before it took the default minutes
     int FZeitgrenze = 0;          // seconds, 0 none
     double FStartzeit = 0;

@@ -489,7 +489,8 @@ TEST(KombiSuche, PfropfenNimmtNurDieFortsetzungenDesErstenGleichartigenAnfangs) 
 
 TEST(KombiSuche, SackgasseWirdNichtNochEinmalDurchsucht) {
     // P-T leads nowhere (W has no transfer); Q-T is equivalent and is not extended again. Steps: depth 1,
-    // P-T, P-T-W, the empty depth 4, Q-T (and without the records Q-T-W and depth 4 once more).
+    // P-T, P-T-W, Q-T (and without the records Q-T-W once more); W itself is passed over, as no line
+    // follows it.
     for (const bool eigenheiten : {true, false}) {
         Netz netz;
         Zubringernetz(netz, false, eigenheiten);
@@ -500,9 +501,86 @@ TEST(KombiSuche, SackgasseWirdNichtNochEinmalDurchsucht) {
         bool zuWenig = false;
         ASSERT_EQ(kombis.Suchen(netz.umgebung, 5, *wunsch, 0, zuWenig, 80, nullptr), 0);
         EXPECT_TRUE(kombis.Liste.IsEmpty());
-        EXPECT_EQ(pumpe.Aufrufe, eigenheiten ? 5 : 7);
+        EXPECT_EQ(pumpe.Aufrufe, eigenheiten ? 4 : 5);
         EXPECT_EQ(Alle(kombis.Sackgassen).front(), "P-T");
     }
+}
+
+namespace {
+
+// A drawn network of n lines: each serves the start (Anger, 1) or the destination (Markt, 3) now and
+// then, has drawn statistics and changes to a few drawn lines at drawn stops; three kinds of bus (three
+// classes of peculiarity records) and an S-Bahn now and then.
+void GezogenesNetz(Netz& netz, std::uint32_t saat, int n) {
+    std::uint32_t z = saat;
+    const auto zufall = [&z](int bereich) {
+        z = z * 1664525u + 1013904223u;
+        return static_cast<int>((z >> 8) % static_cast<std::uint32_t>(bereich));
+    };
+    const std::array<int, 4> arten{vmStadtBus, vmMBus, vmQKBBus, vmSBahn};
+    std::vector<int> vm(static_cast<std::size_t>(n));
+    const auto name = [](int i) { return "L" + std::to_string(i); };
+    for (int i = 0; i < n; ++i) {
+        vm[static_cast<std::size_t>(i)] = arten[static_cast<std::size_t>(zufall(4))];
+        netz.Linie(name(i), vm[static_cast<std::size_t>(i)], 5 + zufall(20), zufall(12));
+        if (zufall(3) == 0) netz.Bedienung(1, name(i), vm[static_cast<std::size_t>(i)]);
+        if (zufall(3) == 0) netz.Bedienung(3, name(i), vm[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < n; ++i)
+        for (int k = zufall(5); k > 0; --k) {
+            const int j = zufall(n);
+            const std::int16_t takt = static_cast<std::int16_t>(5 + zufall(30));
+            netz.Umstieg(name(i), name(j), 1 + zufall(8), vm[static_cast<std::size_t>(j)],
+                         {takt, takt, takt, takt});
+        }
+    netz.EigenheitenAufbauen();
+}
+
+std::vector<std::string> MitWerten(const TKombiListe& liste) {
+    std::vector<std::string> v;
+    for (int i = 0; i < liste.Count(); ++i) {
+        const TLinienKombination& k = *liste.Kombination(i);
+        v.push_back(Linien(k) + " " + std::to_string(k.Dauer) + "/" + std::to_string(k.Wert));
+    }
+    return v;
+}
+
+}  // namespace
+
+TEST(KombiSuche, VorausschauFindetDasselbeWieDieEinfacheAufzaehlung) {
+    // The look-ahead passes over lines that cannot reach the destination in the lines still to come; on
+    // drawn networks every pass finds the same combinations, ranks, counts and dead ends, in the same
+    // order, as the enumeration without it, with the list of dead ends full or not.
+    ModalAntworter antworter;  // lines without statistics would be reported
+    int volleSackgassen = 0, mitKombinationen = 0;
+    for (std::uint32_t saat = 1; saat <= 40; ++saat) {
+        Netz netz;
+        GezogenesNetz(netz, saat, 10 + static_cast<int>(saat % 4) * 8);
+        for (int linien = 2; linien <= 7; ++linien) {
+            std::array<TLinienKombinationen, 2> kombis;
+            std::array<bool, 2> zuWenig{};
+            std::array<int, 2> code{};
+            for (int mit = 0; mit < 2; ++mit) {
+                auto wunsch = Wunsch(1, 3);
+                TKombinationsSuche suche(netz.umgebung, kombis[static_cast<std::size_t>(mit)], *wunsch);
+                suche.Vorausschau = mit == 1;
+                code[static_cast<std::size_t>(mit)] =
+                    suche.Suchen(linien, 0, zuWenig[static_cast<std::size_t>(mit)], 80, nullptr);
+            }
+            const std::string fall =
+                "Saat " + std::to_string(saat) + ", " + std::to_string(linien) + " Linien";
+            ASSERT_EQ(code[0], code[1]) << fall;
+            EXPECT_EQ(MitWerten(kombis[0].Liste), MitWerten(kombis[1].Liste)) << fall;
+            EXPECT_EQ(Alle(kombis[0].Sackgassen), Alle(kombis[1].Sackgassen)) << fall;
+            EXPECT_EQ(kombis[0].Gefunden, kombis[1].Gefunden) << fall;
+            EXPECT_EQ(zuWenig[0], zuWenig[1]) << fall;
+            EXPECT_EQ(kombis[0].Vertauscht, kombis[1].Vertauscht) << fall;
+            volleSackgassen += kombis[0].Sackgassen.Count() >= TKombinationsSuche::MaxSackgassen ? 1 : 0;
+            mitKombinationen += kombis[0].Liste.IsEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(volleSackgassen, 0) << "the drawn networks fill the list of dead ends in some passes";
+    EXPECT_GT(mitKombinationen, 20);
 }
 
 // ---- the stop flags ----
