@@ -12,6 +12,7 @@
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_a/FensterLinien.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/ErweiterteEinstellungen.h"
@@ -384,11 +385,13 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
 // ---- the search -------------------------------------------------------------------------------------
 
 TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std::string& knotenPfad,
-                                     TFahrtwunsch& wunsch, const TUmsteigezeiten* umsteigezeiten)
+                                     const TFahrtwunsch& wunsch, const TSuchZustand& zustand,
+                                     const TUmsteigezeiten* umsteigezeiten)
     : Zielknoten(std::make_unique<TUmsteigeknoten>(this)),
       Uberknoten(std::make_unique<TUmsteigeknoten>(this)),
       Umgebung(umgebung),
       Fahrtwunsch(wunsch),
+      Zustand(zustand),
       Umsteigezeiten(umsteigezeiten) {
     if (Umgebung.Gesamtfahrplan) {
         FGesamtfahrplanWarZu = !Umgebung.Gesamtfahrplan->GetStreamOffen();
@@ -533,11 +536,11 @@ int TVerbindungssuche::ErlaubtNr(int kontextNr) {
 }
 
 bool TVerbindungssuche::Ankunftssuche() const {
-    return Fahrtwunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+    return Zustand.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
 }
 
 std::int32_t TVerbindungssuche::VTagFur(int verkehrsmittel) const {
-    if (verkehrsmittel == vmNachtBus) return Fahrtwunsch.NachtVTag();
+    if (verkehrsmittel == vmNachtBus) return Fahrtwunsch.NachtVTag(Zustand.Zeit1, Zustand.ZeitArt);
     if (verkehrsmittel == vmFussweg) return 1;
     return Fahrtwunsch.Fahrttag.VTag;
 }
@@ -552,10 +555,11 @@ void TVerbindungssuche::LinienAnHSt(std::int32_t hst, std::vector<std::string>& 
                                     std::vector<std::uint8_t>& vmittel) const {
     linien.clear();
     vmittel.clear();
-    LinienAnHaltestelle(Umgebung, hst, FensterFrage(Fahrtwunsch), [&](const THStTabBedLinie& linie) {
-        linien.push_back(linie.Linie);
-        vmittel.push_back(linie.Verkehrsmittel);
-    });
+    LinienAnHaltestelle(Umgebung, hst, FensterFrage(Fahrtwunsch, Zustand.Zeit1, Zustand.ZeitArt),
+                        [&](const THStTabBedLinie& linie) {
+                            linien.push_back(linie.Linie);
+                            vmittel.push_back(linie.Verkehrsmittel);
+                        });
 }
 
 bool TVerbindungssuche::Bereit() {
@@ -776,7 +780,7 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
         umgebungsKnoten(Fahrtwunsch.Ziel, true);
         wurzel->KnotenNr = KnotenNrHolen(ziel, false);
     }
-    wurzel->Zeit = HHMMZuMinuten(Fahrtwunsch.Zeit1);
+    wurzel->Zeit = HHMMZuMinuten(Zustand.Zeit1);
     Startknoten = wurzel;
 
     Zielknoten->HSt = rueckwaerts ? start : ziel;
@@ -839,39 +843,46 @@ std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung) {
 
 }  // namespace QdAStern
 
-std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten, std::vector<TKettenGlied>* weg,
-                                     const bool* haltwunsch) {
-    return ASternSuche(umgebung, wunsch, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung), weg,
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                     TSuchZustand& zustand, const TUmsteigezeiten* umsteigezeiten,
+                                     std::vector<TKettenGlied>* weg, const bool* haltwunsch) {
+    return ASternSuche(umgebung, wunsch, zustand, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung), weg,
                        haltwunsch);
 }
 
-std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                                      const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
                                      std::vector<TKettenGlied>* weg, const bool* haltwunsch) {
+    TSuchZustand zustand(wunsch);
+    return ASternSuche(umgebung, wunsch, zustand, umsteigezeiten, knotenPfad, weg, haltwunsch);
+}
+
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                     TSuchZustand& zustand, const TUmsteigezeiten* umsteigezeiten,
+                                     const std::string& knotenPfad, std::vector<TKettenGlied>* weg,
+                                     const bool* haltwunsch) {
     if (weg) weg->clear();
-    const std::int32_t zeit = wunsch.Zeit1;
-    const std::uint8_t zeitArt = wunsch.ZeitArt;
     std::unique_ptr<QdAStern::TVerbindungssuche> suche;
     try {
-        suche = std::make_unique<QdAStern::TVerbindungssuche>(umgebung, knotenPfad, wunsch, umsteigezeiten);
+        suche = std::make_unique<QdAStern::TVerbindungssuche>(umgebung, knotenPfad, wunsch, zustand,
+                                                              umsteigezeiten);
     } catch (const EQdException& e) {
         MyMessageDlg("Fehler beim Initialisieren der A*-Verbindungssuche:\r" + e.Message, mdFehler,
                      Knopf(mbOK), 0);
         return {};
     }
-    // The request's time and kind come back and the search goes with its nodes, whatever happens.
+    // The state's time and kind come back and the search goes with its nodes, whatever happens.
     struct TAufraeumen {
-        TFahrtwunsch& Wunsch;
+        TSuchZustand& Zustand;
         std::int32_t Zeit;
         std::uint8_t ZeitArt;
         std::unique_ptr<QdAStern::TVerbindungssuche>& Suche;
         ~TAufraeumen() {
             Suche.reset();
-            Wunsch.Zeit1 = Zeit;
-            Wunsch.ZeitArt = ZeitArt;
+            Zustand.Zeit1 = Zeit;
+            Zustand.ZeitArt = ZeitArt;
         }
-    } aufraeumen{wunsch, zeit, zeitArt, suche};
+    } aufraeumen{zustand, zustand.Zeit1, zustand.ZeitArt, suche};
 
     suche->Suche.Haltwunsch = haltwunsch;
     if (!suche->Bereit()) return {};
@@ -885,12 +896,12 @@ std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwuns
         const bool abgebrochen = suche->Suche.Abbruch;
         if (durchgang == 2 || ergebnis.empty() || abgebrochen) break;
         if (wunsch.Sonderwunsche && wunsch.Sonderwunsche->KeineASternRuckwartssuche) break;
-        if (wunsch.ZeitArt == TFahrtwunsch::ZeitArtAbfahrt) {
-            wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
-            wunsch.Zeit1 = MinutenZuHHMM(ankunft);
+        if (zustand.ZeitArt == TFahrtwunsch::ZeitArtAbfahrt) {
+            zustand.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
+            zustand.Zeit1 = MinutenZuHHMM(ankunft);
         } else {
-            wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
-            wunsch.Zeit1 = MinutenZuHHMM(abfahrt);
+            zustand.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+            zustand.Zeit1 = MinutenZuHHMM(abfahrt);
         }
     }
     return ergebnis;
