@@ -11,6 +11,7 @@
 #include "foundation/DatumZeit.h"
 #include "foundation/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "timetable/Gesamtfahrplan.h"
@@ -74,9 +75,11 @@ void BM_KombinationenSuchen(benchmark::State& state) {
     for (auto _ : state) {
         const auto& [start, ziel] = b.paare[i++ % b.paare.size()];
         auto wunsch = b.Wunsch(start, ziel);
+        TSuchZustand zustand(*wunsch);
         TLinienKombinationen kombis;
         bool zuWenig = false;
-        kombis.Suchen(b.umgebung, static_cast<int>(state.range(0)), *wunsch, 0, zuWenig, 80, nullptr);
+        kombis.Suchen(b.umgebung, static_cast<int>(state.range(0)), *wunsch, zustand, 0, zuWenig, 80,
+                      nullptr);
         kombinationen += static_cast<std::size_t>(kombis.Liste.Count());
         ++n;
     }
@@ -96,11 +99,12 @@ void BM_KombinationenPrufen(benchmark::State& state) {
     for (auto _ : state) {
         const auto& [start, ziel] = b.paare[i++ % b.paare.size()];
         auto wunsch = b.Wunsch(start, ziel);
+        TSuchZustand zustand(*wunsch);
         TLinienKombinationen kombis;
         bool zuWenig = false;
-        kombis.Suchen(b.umgebung, 3, *wunsch, 0, zuWenig, 80, nullptr);
+        kombis.Suchen(b.umgebung, 3, *wunsch, zustand, 0, zuWenig, 80, nullptr);
         TFertigeKombinationen fertige;
-        kombis.Prufen(b.umgebung, *wunsch, fertige, leer, 80);
+        kombis.Prufen(b.umgebung, *wunsch, zustand, fertige, leer, 80);
         fertig += static_cast<std::size_t>(fertige.Count());
         ++n;
     }

@@ -5,7 +5,7 @@ Reads the CMake files of the source tree to learn which library (or program) eac
 to and which libraries each one links, then looks at every #include of the C++ sources and refuses
   - an include of a header that belongs to a library the including library does not link (directly or
     through the libraries it links);
-  - a QtWidgets include outside ui/ folders, apps/ and tests/;
+  - a QtWidgets include outside ui/ folders, apps/, tests/ and the window benchmark bench/programm/;
   - an include in foundation/ of a header from any other folder (the foundation is the lowest layer);
   - inside a library built from several folders, an include of a header from a folder listed after the
     including file's own (qd_base: foundation < settings < timetable, the floors run one way; the same
@@ -41,6 +41,8 @@ import sys
 QUELLEN_ENDUNGEN = (".cpp", ".h", ".hpp", ".cc")
 AUSGENOMMEN = {"build", ".git", ".ci"}
 WIDGETS_ERLAUBT_OBERORDNER = {"apps", "tests"}
+# The benchmark of the search as the program runs it shows the program's windows.
+WIDGETS_ERLAUBT_ORDNER = {"bench/programm"}
 UNTERSTER_ORDNER = "foundation"
 
 # Bare QtWidgets class headers, used when the installed Qt headers cannot be listed.
@@ -228,6 +230,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 def widgets_erlaubt(datei):
     teile = datei.split("/")
+    if "/".join(teile[:-1]) in WIDGETS_ERLAUBT_ORDNER:
+        return True
     return teile[0] in WIDGETS_ERLAUBT_OBERORDNER or "ui" in teile[:-1]
 
 
@@ -288,7 +292,7 @@ def pruefen(wurzel):
                     art, kopf = t.groups()
                     ort = f"{datei}:{nummer}"
                     if ist_widgets_include(kopf, klassen) and not widgets_erlaubt(datei):
-                        fehler.append(f"{ort}: QtWidgets-Include <{kopf}> außerhalb von ui/, apps/ und tests/")
+                        fehler.append(f"{ort}: QtWidgets-Include <{kopf}> außerhalb von ui/, apps/, tests/ und bench/programm/")
                         continue
                     if art != '"':
                         continue

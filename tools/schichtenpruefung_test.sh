@@ -63,6 +63,9 @@ printf '#pragma once\n' > "$ordner/settings/ablage/Ablage.h"
 erwarte "$(pflanzen settings/ablage/Ablage.h '#include "timetable/GlobaleObjekte.h"')" '"timetable/GlobaleObjekte.h" liegt in timetable/ über settings/'
 erwarte "$(pflanzen tests/fares/TarifPunkteTest.cpp '#include "planner/Planer.h"')" '"planner/Planer.h" gehört zu qd_planner, das qd_fares nicht linkt'
 erwarte "$(pflanzen tests/planner/PlanerTest.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
+# The benchmarks: QtWidgets only in the benchmark of the program's windows.
+erwarte "$(pflanzen bench/KombinationsSucheBench.cpp '#include <QtWidgets/QWidget>')" 'QtWidgets-Include <QtWidgets/QWidget>'
+pflanzen bench/programm/ProgrammSucheBench.cpp '#include <QtWidgets/QWidget>' > /dev/null  # allowed
 
 if "$python" "$pruefung" "$ordner" > "$ordner/gepflanzt.txt" 2> "$ordner/gepflanzt.err"; then
     echo "FEHLER: gepflanzte Includes ohne Fehlerstatus durchgelassen"; fehler=1
@@ -76,8 +79,8 @@ echo "$erwartet" | while IFS='|' read -r ort grund; do
 done
 [ -f "$ordner/fehlt" ] && fehler=1
 # Exactly the planted includes: the allowed ones of the new subsystem (its window folder using QtWidgets
-# and the foundation's windows, its tests), the timetable floor reading the settings and a window room
-# using a logic room pass.
+# and the foundation's windows, its tests), the timetable floor reading the settings, a window room using a
+# logic room and the window benchmark using QtWidgets pass.
 anzahl=$(wc -l < "$ordner/gepflanzt.txt")
-[ "$anzahl" -eq 16 ] || { echo "FEHLER: $anzahl Meldungen statt 16"; fehler=1; }
+[ "$anzahl" -eq 17 ] || { echo "FEHLER: $anzahl Meldungen statt 17"; fehler=1; }
 exit $fehler

@@ -52,8 +52,10 @@ public:
     std::string Geltungszeit;
     // Index 0 the day, 1 the following night.
     std::array<TSondertagesatz, 2> Sondertage;
-    std::array<TIntegerList, 2> SondertagAntworten;
-    std::array<TIntegerList, 2> SondertagGefragt;
+    // The user's answers to the special-day questions of this day and the days asked: they belong to the
+    // day, so that the user is asked once, and a search, which reads the request as const, adds to them.
+    mutable std::array<TIntegerList, 2> SondertagAntworten;
+    mutable std::array<TIntegerList, 2> SondertagGefragt;
 
 private:
     void PufferVerwerfen();

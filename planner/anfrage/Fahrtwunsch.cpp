@@ -62,7 +62,7 @@ void OrtSetzen(TOrt& ort, std::int32_t nummer, std::int32_t kategorie, const TPl
 
 }  // namespace
 
-const std::array<TQDSFeld<TFahrtwunsch>, 16> TFahrtwunsch::Felder = {{
+const std::array<TQDSFeld<TFahrtwunsch>, 12> TFahrtwunsch::Felder = {{
     OrtArtFeld<&TFahrtwunsch::Start>("STARTKAT"),
     OrtNummerFeld<&TFahrtwunsch::Start>("STARTNR"),
     OrtArtFeld<&TFahrtwunsch::Ziel>("ZIELKAT"),
@@ -85,10 +85,6 @@ const std::array<TQDSFeld<TFahrtwunsch>, 16> TFahrtwunsch::Felder = {{
     {"SCHIDX", &TFahrtwunsch::SCHIDX},
     {"VIEL", &TFahrtwunsch::VIEL},
     {"", &TFahrtwunsch::OhneLinienvorgabe},
-    {"", &TFahrtwunsch::PrufZeitVon},
-    {"", &TFahrtwunsch::PrufZeitBis},
-    {"", &TFahrtwunsch::StartSperrLinien},
-    {"", &TFahrtwunsch::ZielSperrLinien},
 }};
 
 TFahrtwunsch::TFahrtwunsch(const TPlanerUmgebung* umgebung, std::int32_t tag, TQDSTabelle* tabelle)
@@ -115,8 +111,6 @@ void TFahrtwunsch::Clear() {
     Zeit2 = -1;
     ZeitArt = ZeitArtAbfahrt;
     OhneLinienvorgabe = true;
-    PrufZeitVon = 0;
-    PrufZeitBis = 0;
     Fahrttag.Clear();
     Sonderwunsche->Clear();
     Linienvorgabe.Clear();
@@ -166,10 +160,6 @@ void TFahrtwunsch::AufJetztSetzen() {
     OhneLinienvorgabe = true;
     Linienvorgabe.Clear();
     UberHSt = 0;
-    StartSperrLinien.Clear();
-    ZielSperrLinien.Clear();
-    PrufZeitVon = 0;
-    PrufZeitBis = 0;
     SCHIDX = 0;
     VIEL = 0;
 }
@@ -189,10 +179,11 @@ void TFahrtwunsch::Initialisieren() {
     UberHSt = 0;
 }
 
-bool TFahrtwunsch::NachtVorher() const {
-    return !((ZeitArt == ZeitArtAbfahrt && Zeit1 >= 1200) || (ZeitArt == ZeitArtAnkunft && Zeit1 >= 1800));
+bool TFahrtwunsch::NachtVorher(std::int32_t zeit, std::uint8_t zeitArt) {
+    return !((zeitArt == ZeitArtAbfahrt && zeit >= 1200) || (zeitArt == ZeitArtAnkunft && zeit >= 1800));
 }
 
-std::uint8_t TFahrtwunsch::NachtVTag() const {
-    return static_cast<std::uint8_t>(NachtVorher() ? Fahrttag.VTagVornacht : Fahrttag.VTagFolgenacht);
+std::uint8_t TFahrtwunsch::NachtVTag(std::int32_t zeit, std::uint8_t zeitArt) const {
+    return static_cast<std::uint8_t>(NachtVorher(zeit, zeitArt) ? Fahrttag.VTagVornacht
+                                                                : Fahrttag.VTagFolgenacht);
 }

@@ -6,6 +6,9 @@
 //
 // Times are hhmm integers whose hours run past 24: a time taken from the clock between 00:00 and 02:59
 // counts as 24:00-26:59 of the day before.
+//
+// A connection search reads the request and leaves it as it is; what the search changes while it runs is
+// its own (TSuchZustand).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -32,9 +35,8 @@ public:
     TFahrtwunsch(std::int32_t tag, TQDSTabelle* tabelle) : TFahrtwunsch(nullptr, tag, tabelle) {}
     ~TFahrtwunsch() override;
 
-    // Places cleared, via stop 0, both times -1, departure search, preset off, check window 0, travel
-    // day, special wishes and line preset cleared, SCHIDX and VIEL 0. The two blocked-line lists keep
-    // their contents.
+    // Places cleared, via stop 0, both times -1, departure search, preset off, travel day, special wishes
+    // and line preset cleared, SCHIDX and VIEL 0.
     void Clear() override;
     // With another request: places, travel day, special wishes and line preset, then the fields of
     // Felder. A record of another class is left as it is.
@@ -45,7 +47,7 @@ public:
     // The eleven columns (the places' kind and number and the travel day are columns of the parts that
     // hold them; a place's number is the stop number for kind 1, else the record number, and is read
     // with the kind read so far), then the fields without a column that Assign copies with them.
-    static const std::array<TQDSFeld<TFahrtwunsch>, 16> Felder;
+    static const std::array<TQDSFeld<TFahrtwunsch>, 12> Felder;
 
     // A fresh request for now: times from the clock, the travel day from the calendar (a warning and
     // weekday defaults when the calendar has no line for it). Start, destination and special wishes stay.
@@ -56,14 +58,15 @@ public:
     void ZeitAufJetzt();
     // The day type of the night that governs the requested time: the following night for a departure
     // from 12:00 or an arrival from 18:00, else the night before.
-    std::uint8_t NachtVTag() const;
+    std::uint8_t NachtVTag() const { return NachtVTag(Zeit1, ZeitArt); }
     // NachtVTag is the day type of the night before the travel day.
-    bool NachtVorher() const;
+    bool NachtVorher() const { return NachtVorher(Zeit1, ZeitArt); }
+    // The same for another time (hhmm) and kind of this travel day (a search's own, TSuchZustand).
+    std::uint8_t NachtVTag(std::int32_t zeit, std::uint8_t zeitArt) const;
+    static bool NachtVorher(std::int32_t zeit, std::uint8_t zeitArt);
 
     const TPlanerUmgebung* Umgebung() const { return FUmgebung; }
 
-    TMyStringList StartSperrLinien;
-    TMyStringList ZielSperrLinien;
     std::unique_ptr<TOrt> Start;
     std::unique_ptr<TOrt> Ziel;
     std::int32_t UberHSt = 0;
@@ -71,8 +74,6 @@ public:
     std::int32_t Zeit2 = -1;
     std::uint8_t ZeitArt = ZeitArtAbfahrt;
     bool OhneLinienvorgabe = true;
-    std::int32_t PrufZeitVon = 0;
-    std::int32_t PrufZeitBis = 0;
     TFahrttag Fahrttag;
     std::unique_ptr<TSonderwunsche> Sonderwunsche;
     TLinienvorgabe Linienvorgabe;

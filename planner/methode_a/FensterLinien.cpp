@@ -7,14 +7,22 @@
 #include "planner/anfrage/Fahrtwunsch.h"
 
 TSuchFenster SuchFenster(const TFahrtwunsch& wunsch) {
-    const int zeit = std::max(0, wunsch.Zeit1);
+    return SuchFenster(wunsch.Zeit1, wunsch.ZeitArt);
+}
+
+TSuchFenster SuchFenster(std::int32_t zeit1, std::uint8_t zeitArt) {
+    const int zeit = std::max(0, zeit1);
     const int stunde = zeit / 100 * 100;
-    if (wunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft) return {std::max(0, zeit - 500) / 100 * 100, stunde};
+    if (zeitArt == TFahrtwunsch::ZeitArtAnkunft) return {std::max(0, zeit - 500) / 100 * 100, stunde};
     return {stunde, std::min(3200, (zeit + 500) / 100 * 100)};
 }
 
 TLinienFrage FensterFrage(const TFahrtwunsch& wunsch) {
-    const TSuchFenster fenster = SuchFenster(wunsch);
+    return FensterFrage(wunsch, wunsch.Zeit1, wunsch.ZeitArt);
+}
+
+TLinienFrage FensterFrage(const TFahrtwunsch& wunsch, std::int32_t zeit, std::uint8_t zeitArt) {
+    const TSuchFenster fenster = SuchFenster(zeit, zeitArt);
     // The request decides its night by its own rule (an arrival search up to 18:00 takes the night before).
     return {.Von = fenster.Von,
             .Bis = fenster.Bis,
@@ -22,7 +30,7 @@ TLinienFrage FensterFrage(const TFahrtwunsch& wunsch) {
             .VTag = wunsch.Fahrttag.VTag,
             .NachtVorVTag = wunsch.Fahrttag.VTagVornacht,
             .NachtNachVTag = wunsch.Fahrttag.VTagFolgenacht,
-            .NachtVorher = wunsch.NachtVorher()};
+            .NachtVorher = TFahrtwunsch::NachtVorher(zeit, zeitArt)};
 }
 
 void LinienImSuchFenster(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, std::int32_t hst,

@@ -20,12 +20,15 @@ struct TSuchFenster {
     int Bis = 0;
 };
 
-// Method A's window for the request (its first time and kind).
+// Method A's window for the request (its first time and kind), or for a pass's time (hhmm) and kind.
 TSuchFenster SuchFenster(const TFahrtwunsch& wunsch);
+TSuchFenster SuchFenster(std::int32_t zeit, std::uint8_t zeitArt);
 
 // What LinienAnHaltestelle is asked for the lines method A may board at a stop under the request
-// (SuchFenster, with the request's night).
+// (SuchFenster, with the request's night), or under the request searched from another time and kind
+// (the backward pass's).
 TLinienFrage FensterFrage(const TFahrtwunsch& wunsch);
+TLinienFrage FensterFrage(const TFahrtwunsch& wunsch, std::int32_t zeit, std::uint8_t zeitArt);
 
 // Empties the list and adds the lines method A may board at the stop under the request (LinienAnHaltestelle
 // over SuchFenster, with the request's night).

@@ -8,6 +8,7 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 #include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "planner/methode_a/FensterLinien.h"
@@ -385,11 +386,13 @@ AStern::TNodeList TUmsteigeknoten::Successors() {
 // ---- the search -------------------------------------------------------------------------------------
 
 TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std::string& knotenPfad,
-                                     TFahrtwunsch& wunsch, const TUmsteigezeiten* umsteigezeiten)
+                                     const TFahrtwunsch& wunsch, const TSuchZustand& zustand,
+                                     const TUmsteigezeiten* umsteigezeiten)
     : Zielknoten(std::make_unique<TUmsteigeknoten>(this)),
       Uberknoten(std::make_unique<TUmsteigeknoten>(this)),
       Umgebung(umgebung),
       Fahrtwunsch(wunsch),
+      Zustand(zustand),
       Umsteigezeiten(umsteigezeiten),
       FTafel(umgebung.UmstiegsTafel ? umgebung.UmstiegsTafel : std::make_shared<TUmstiegsTafel>()) {
     FTafel->Abgleichen(Umgebung, Umsteigezeiten,
@@ -515,11 +518,11 @@ bool TVerbindungssuche::EigeneKlassen() const {
 }
 
 bool TVerbindungssuche::Ankunftssuche() const {
-    return Fahrtwunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+    return Zustand.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
 }
 
 std::int32_t TVerbindungssuche::VTagFur(int verkehrsmittel) const {
-    if (verkehrsmittel == vmNachtBus) return Fahrtwunsch.NachtVTag();
+    if (verkehrsmittel == vmNachtBus) return Fahrtwunsch.NachtVTag(Zustand.Zeit1, Zustand.ZeitArt);
     if (verkehrsmittel == vmFussweg) return 1;
     return Fahrtwunsch.Fahrttag.VTag;
 }
@@ -542,7 +545,7 @@ void TVerbindungssuche::LinienAnHSt(std::int32_t hst, std::vector<std::string>& 
 
 void TVerbindungssuche::LinienAnHSt(std::int32_t hst,
                                     const std::function<void(const THStTabBedLinie&)>& dazu) const {
-    LinienAnHaltestelle(Umgebung, hst, FensterFrage(Fahrtwunsch), dazu);
+    LinienAnHaltestelle(Umgebung, hst, FensterFrage(Fahrtwunsch, Zustand.Zeit1, Zustand.ZeitArt), dazu);
 }
 
 bool TVerbindungssuche::Bereit() {
@@ -696,7 +699,7 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
         umgebungsKnoten(Fahrtwunsch.Ziel, true);
         wurzel->KnotenNr = KnotenNrHolen(ziel, false);
     }
-    wurzel->Zeit = HHMMZuMinuten(Fahrtwunsch.Zeit1);
+    wurzel->Zeit = HHMMZuMinuten(Zustand.Zeit1);
     Startknoten = wurzel;
 
     Zielknoten->HSt = rueckwaerts ? start : ziel;
@@ -759,39 +762,46 @@ std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung) {
 
 }  // namespace QdAStern
 
-std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten, std::vector<TKettenGlied>* weg,
-                                     const bool* haltwunsch) {
-    return ASternSuche(umgebung, wunsch, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung), weg,
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                     TSuchZustand& zustand, const TUmsteigezeiten* umsteigezeiten,
+                                     std::vector<TKettenGlied>* weg, const bool* haltwunsch) {
+    return ASternSuche(umgebung, wunsch, zustand, umsteigezeiten, QdAStern::KnotenDateiPfad(umgebung), weg,
                        haltwunsch);
 }
 
-std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                                      const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
                                      std::vector<TKettenGlied>* weg, const bool* haltwunsch) {
+    TSuchZustand zustand(wunsch);
+    return ASternSuche(umgebung, wunsch, zustand, umsteigezeiten, knotenPfad, weg, haltwunsch);
+}
+
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                     TSuchZustand& zustand, const TUmsteigezeiten* umsteigezeiten,
+                                     const std::string& knotenPfad, std::vector<TKettenGlied>* weg,
+                                     const bool* haltwunsch) {
     if (weg) weg->clear();
-    const std::int32_t zeit = wunsch.Zeit1;
-    const std::uint8_t zeitArt = wunsch.ZeitArt;
     std::unique_ptr<QdAStern::TVerbindungssuche> suche;
     try {
-        suche = std::make_unique<QdAStern::TVerbindungssuche>(umgebung, knotenPfad, wunsch, umsteigezeiten);
+        suche = std::make_unique<QdAStern::TVerbindungssuche>(umgebung, knotenPfad, wunsch, zustand,
+                                                              umsteigezeiten);
     } catch (const EQdException& e) {
         MyMessageDlg("Fehler beim Initialisieren der A*-Verbindungssuche:\r" + e.Message, mdFehler,
                      Knopf(mbOK), 0);
         return {};
     }
-    // The request's time and kind come back and the search goes with its nodes, whatever happens.
+    // The state's time and kind come back and the search goes with its nodes, whatever happens.
     struct TAufraeumen {
-        TFahrtwunsch& Wunsch;
+        TSuchZustand& Zustand;
         std::int32_t Zeit;
         std::uint8_t ZeitArt;
         std::unique_ptr<QdAStern::TVerbindungssuche>& Suche;
         ~TAufraeumen() {
             Suche.reset();
-            Wunsch.Zeit1 = Zeit;
-            Wunsch.ZeitArt = ZeitArt;
+            Zustand.Zeit1 = Zeit;
+            Zustand.ZeitArt = ZeitArt;
         }
-    } aufraeumen{wunsch, zeit, zeitArt, suche};
+    } aufraeumen{zustand, zustand.Zeit1, zustand.ZeitArt, suche};
 
     suche->Suche.Haltwunsch = haltwunsch;
     if (!suche->Bereit()) return {};
@@ -805,12 +815,12 @@ std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwuns
         const bool abgebrochen = suche->Suche.Abbruch;
         if (durchgang == 2 || ergebnis.empty() || abgebrochen) break;
         if (wunsch.Sonderwunsche && wunsch.Sonderwunsche->KeineASternRuckwartssuche) break;
-        if (wunsch.ZeitArt == TFahrtwunsch::ZeitArtAbfahrt) {
-            wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
-            wunsch.Zeit1 = MinutenZuHHMM(ankunft);
+        if (zustand.ZeitArt == TFahrtwunsch::ZeitArtAbfahrt) {
+            zustand.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
+            zustand.Zeit1 = MinutenZuHHMM(ankunft);
         } else {
-            wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
-            wunsch.Zeit1 = MinutenZuHHMM(abfahrt);
+            zustand.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
+            zustand.Zeit1 = MinutenZuHHMM(abfahrt);
         }
     }
     return ergebnis;

@@ -29,6 +29,7 @@
 class TAdjazenzMatrixFile;
 class THStTabBedLinie;
 class TFahrtwunsch;
+struct TSuchZustand;
 class TLinienPlan;
 class TUmsteigezeit;
 class TUmsteigezeiten;
@@ -76,7 +77,8 @@ class TVerbindungssuche {
 public:
     // Opens the whole-timetable store for reading (closed again at the end when it was closed before)
     // and reads the node files of the path (without extension). The errors of reading them pass on.
-    TVerbindungssuche(const TPlanerUmgebung& umgebung, const std::string& knotenPfad, TFahrtwunsch& wunsch,
+    TVerbindungssuche(const TPlanerUmgebung& umgebung, const std::string& knotenPfad,
+                      const TFahrtwunsch& wunsch, const TSuchZustand& zustand,
                       const TUmsteigezeiten* umsteigezeiten);
     ~TVerbindungssuche();
     TVerbindungssuche(const TVerbindungssuche&) = delete;
@@ -113,7 +115,9 @@ public:
     std::vector<TKettenGlied> Weg;
     AStern::TGraphSearch Suche;
     const TPlanerUmgebung& Umgebung;
-    TFahrtwunsch& Fahrtwunsch;
+    const TFahrtwunsch& Fahrtwunsch;
+    // The time and kind of the pass (the backward pass's are not the request's).
+    const TSuchZustand& Zustand;
     const TUmsteigezeiten* Umsteigezeiten;
     std::unique_ptr<TAdjazenzMatrixFile> Matrix;
 
@@ -275,13 +279,18 @@ std::string KnotenDateiPfad(const TPlanerUmgebung& umgebung);
 // lines). haltwunsch (optional, not owned) is the caller's stop request: set while the search lets events
 // run, it cancels the search (AStern::TGraphSearch::Haltwunsch). Node files that cannot be read are
 // reported as "Fehler beim Initialisieren der A*-Verbindungssuche:" with the reason, and the result is
-// empty, so the caller goes on with its other methods. The request's first time and time kind are
-// restored at the end.
-std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                     const TUmsteigezeiten* umsteigezeiten,
+// empty, so the caller goes on with its other methods. The passes search from the time and kind of the
+// search's state (the backward pass sets them), which are put back at the end; the request is left as it is.
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                     TSuchZustand& zustand, const TUmsteigezeiten* umsteigezeiten,
                                      std::vector<TKettenGlied>* weg = nullptr,
                                      const bool* haltwunsch = nullptr);
-std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                     TSuchZustand& zustand, const TUmsteigezeiten* umsteigezeiten,
+                                     const std::string& knotenPfad, std::vector<TKettenGlied>* weg = nullptr,
+                                     const bool* haltwunsch = nullptr);
+// The same as a search of its own (a state of its own).
+std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                                      const TUmsteigezeiten* umsteigezeiten, const std::string& knotenPfad,
                                      std::vector<TKettenGlied>* weg = nullptr,
                                      const bool* haltwunsch = nullptr);

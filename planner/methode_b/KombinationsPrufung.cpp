@@ -6,6 +6,7 @@
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
 #include "timetable/Gesamtfahrplan.h"
@@ -130,8 +131,9 @@ int Stunde(int zeit) {
 }  // namespace
 
 TKombinationsPrufung::TKombinationsPrufung(const TPlanerUmgebung& umgebung,
-                                           TLinienKombinationen& kombinationen, TFahrtwunsch& wunsch)
-    : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FPlaene(umgebung, wunsch) {}
+                                           TLinienKombinationen& kombinationen, const TFahrtwunsch& wunsch,
+                                           TSuchZustand& zustand)
+    : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FZustand(zustand), FPlaene(umgebung, wunsch) {}
 
 bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten,
                                        const std::string& linie, const std::string& andere, bool einstieg,
@@ -146,7 +148,7 @@ bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZei
     }
     // The start (destination): a line that serves it with no trip at the request's time is barred there
     // for the pass.
-    TMyStringList& gesperrt = einstieg ? FWunsch.StartSperrLinien : FWunsch.ZielSperrLinien;
+    TMyStringList& gesperrt = einstieg ? FZustand.StartSperrLinien : FZustand.ZielSperrLinien;
     if (gesperrt.Contains(linie)) return false;
     plan.HStZeilen(einstieg ? FWunsch.Start->Nummer : FWunsch.Ziel->Nummer, einstieg ? 1 : 0, zeilen);
     zeiten.Lesen(zeilen, einstieg, minuten);
@@ -170,8 +172,8 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
 
     int von = 0, bis = 3200;
     if (plan->VMittel != vmFussweg) {
-        von = std::clamp(Stunde(FWunsch.PrufZeitVon) - (ankunft ? 100 : 0), 0, 3200);
-        bis = std::clamp(Stunde(FWunsch.PrufZeitBis) + 59 + (ankunft ? 0 : 100), 0, 3200);
+        von = std::clamp(Stunde(FZustand.PrufZeitVon) - (ankunft ? 100 : 0), 0, 3200);
+        bis = std::clamp(Stunde(FZustand.PrufZeitBis) + 59 + (ankunft ? 0 : 100), 0, 3200);
     }
     const int vonMin = HHMMZuMinuten(von);
     const int bisMin = HHMMZuMinuten(bis);
@@ -325,9 +327,9 @@ void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienK
     fertige.Kenndaten.Setzen(nullptr, nullptr, *FWunsch.Sonderwunsche);
 }
 
-void TLinienKombinationen::Prufen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch,
-                                  TFertigeKombinationen& fertige, const TLinienKombination& aStern,
-                                  int grenze) {
-    TKombinationsPrufung prufung(umgebung, *this, wunsch);
+void TLinienKombinationen::Prufen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                  TSuchZustand& zustand, TFertigeKombinationen& fertige,
+                                  const TLinienKombination& aStern, int grenze) {
+    TKombinationsPrufung prufung(umgebung, *this, wunsch, zustand);
     prufung.Prufen(fertige, aStern, grenze);
 }

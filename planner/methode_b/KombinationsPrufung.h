@@ -23,6 +23,7 @@
 #include "timetable/LinienPlan.h"
 
 class TFahrtwunsch;
+struct TSuchZustand;
 struct TPlanerUmgebung;
 
 // The plans of one pass by line name: fetched once for the travel day and pinned until the object goes;
@@ -69,12 +70,12 @@ public:
     static constexpr int MaxBestanden = 160;
 
     TKombinationsPrufung(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
-                         TFahrtwunsch& wunsch);
+                         const TFahrtwunsch& wunsch, TSuchZustand& zustand);
 
     // One line between the previous (resolved; empty for the first line) and the next line (as named;
     // empty for the last): 0 usable, 1 no trip in the check window, 2 no plan, 3 no boarding, 4 no
     // alighting. A first or last line that cannot be used at the start or the destination is added to
-    // the request's StartSperrLinien or ZielSperrLinien.
+    // the search state's StartSperrLinien or ZielSperrLinien.
     int LiniePrufen(const std::string& vorige, const std::string& linie, const std::string& naechste);
     // True when the combination fails; otherwise its lines carry their resolved direction letters. Sets
     // Art.
@@ -100,7 +101,8 @@ private:
 
     const TPlanerUmgebung& FUmgebung;
     TLinienKombinationen& K;
-    TFahrtwunsch& FWunsch;
+    const TFahrtwunsch& FWunsch;
+    TSuchZustand& FZustand;
     TPassPlaene FPlaene;
     TFertigeKombinationen* FFertige = nullptr;
     // The minutes by trip (TPlanTabelle::EinstiegMinuten, AusstiegMinuten) of the boarding and

@@ -6,6 +6,7 @@
 #include "foundation/MyMessageDlg.h"
 #include "foundation/QuickSort.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "timetable/Haltestelle.h"
@@ -81,8 +82,8 @@ TSuchFenster SuchFensterBerechnen(int t, bool ankunft) {
 }
 
 TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
-                                       TFahrtwunsch& wunsch)
-    : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FRegeln(umgebung) {}
+                                       const TFahrtwunsch& wunsch, TSuchZustand& zustand)
+    : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FZustand(zustand), FRegeln(umgebung) {}
 
 bool TKombinationsSuche::ZeitUeberschritten() {
     return FZeitgrenze > 0 && (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
@@ -98,8 +99,8 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
     const int t = FWunsch.Zeit1;
     FFenster = SuchFensterBerechnen(t, ankunft);
-    FWunsch.PrufZeitVon = FFenster.PrufVon;
-    FWunsch.PrufZeitBis = FFenster.PrufBis;
+    FZustand.PrufZeitVon = FFenster.PrufVon;
+    FZustand.PrufZeitBis = FFenster.PrufBis;
     FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
     FStartzeit = FTakt.Starten();
     K.Liste.Clear();
@@ -207,10 +208,10 @@ int TKombinationsSuche::HaltestellenPrufen() {
         }
     };
     linienHolen(FWunsch.Start->Nummer, FFenster.StartVon, FFenster.StartBis, FStartlinien,
-                &FWunsch.StartSperrLinien);
+                &FZustand.StartSperrLinien);
     if (FStartlinien.IsEmpty()) return Diagnose(FWunsch.Start->Nummer, 0);
     linienHolen(FWunsch.Ziel->Nummer, FFenster.ZielVon, FFenster.ZielBis, FZiellinien,
-                &FWunsch.ZielSperrLinien);
+                &FZustand.ZielSperrLinien);
     if (FZiellinien.IsEmpty()) return Diagnose(FWunsch.Ziel->Nummer, 4);
     FUberlinien.Clear();
     if (FWunsch.UberHSt != 0) {
@@ -630,16 +631,17 @@ void TKombinationsSuche::KombinationenBegrenzen() {
 
 // ---- the members of the pass ----
 
-int TLinienKombinationen::Suchen(const TPlanerUmgebung& umgebung, int linien, TFahrtwunsch& wunsch,
-                                 int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte) {
-    TKombinationsSuche suche(umgebung, *this, wunsch);
+int TLinienKombinationen::Suchen(const TPlanerUmgebung& umgebung, int linien, const TFahrtwunsch& wunsch,
+                                 TSuchZustand& zustand, int zeitgrenze, bool& zuWenig, int grenze,
+                                 TAlteKombinationenListe* alte) {
+    TKombinationsSuche suche(umgebung, *this, wunsch, zustand);
     return suche.Suchen(linien, zeitgrenze, zuWenig, grenze, alte);
 }
 
-void TLinienKombinationen::AusLinienvorgabe(TFahrtwunsch& wunsch) {
+void TLinienKombinationen::AusLinienvorgabe(const TFahrtwunsch& wunsch, TSuchZustand& zustand) {
     Abbruch = false;
-    wunsch.PrufZeitVon = 0;
-    wunsch.PrufZeitBis = 3200;
+    zustand.PrufZeitVon = 0;
+    zustand.PrufZeitBis = 3200;
     Liste.Clear();
     const TLinienvorgabe& vorgabe = wunsch.Linienvorgabe;
     // One digit per leg (1 .. its line count; an empty leg has the digit 0 and contributes nothing), the

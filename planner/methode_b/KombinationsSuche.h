@@ -33,6 +33,7 @@
 
 class TFahrtwunsch;
 struct TPlanerUmgebung;
+struct TSuchZustand;
 
 struct TSuchFenster {
     int StartVon = 0, StartBis = 0;
@@ -54,7 +55,7 @@ public:
     static constexpr int MaxSackgassen = 50;
 
     TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
-                       TFahrtwunsch& wunsch);
+                       const TFahrtwunsch& wunsch, TSuchZustand& zustand);
 
     // The build of one pass (see TLinienKombinationen::Suchen).
     int Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
@@ -132,7 +133,8 @@ private:
 
     const TPlanerUmgebung& FUmgebung;
     TLinienKombinationen& K;
-    TFahrtwunsch& FWunsch;
+    const TFahrtwunsch& FWunsch;
+    TSuchZustand& FZustand;
     TKombinationsRegeln FRegeln;
     TSuchFenster FFenster;
     int FLinien = 0;

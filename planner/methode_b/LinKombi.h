@@ -16,6 +16,7 @@
 #include "planner/anfrage/Sonderwunsche.h"
 
 class TFahrtwunsch;
+struct TSuchZustand;
 class TOrt;
 struct TPlanerUmgebung;
 
@@ -197,14 +198,17 @@ public:
     // The line-combination search (method B, planner/methode_b/KombinationsSuche.cpp): fills Liste with the
     // combinations of exactly `linien` lines; 0, or the diagnosis code 1-12 of a stop that cannot be served
     // (Liste then stays empty). zeitgrenze in seconds, 0 none; zuWenig: fewer than 2 x grenze were kept.
-    int Suchen(const TPlanerUmgebung& umgebung, int linien, TFahrtwunsch& wunsch, int zeitgrenze,
-               bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
-    // Fills Liste from the request's line preset: one line per leg, odometer order, at most 500.
-    void AusLinienvorgabe(TFahrtwunsch& wunsch);
-    // The check against the line plans of the travel day (planner/methode_b/KombinationsPrufung.cpp): the usable
-    // combinations, their direction variants and (with a line preset) shorter variants go into `fertige`.
-    void Prufen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, TFertigeKombinationen& fertige,
-                const TLinienKombination& aStern, int grenze);
+    // Sets the check window of the search's state and leaves its blocked lines out at start and destination.
+    int Suchen(const TPlanerUmgebung& umgebung, int linien, const TFahrtwunsch& wunsch, TSuchZustand& zustand,
+               int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
+    // Fills Liste from the request's line preset: one line per leg, odometer order, at most 500. The check
+    // window of the search's state becomes 0 .. 3200.
+    void AusLinienvorgabe(const TFahrtwunsch& wunsch, TSuchZustand& zustand);
+    // The check against the line plans of the travel day (planner/methode_b/KombinationsPrufung.cpp): the
+    // usable combinations, their direction variants and (with a line preset) shorter variants go into
+    // `fertige`. The check reads the window and adds to the blocked lines of the search's state.
+    void Prufen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, TSuchZustand& zustand,
+                TFertigeKombinationen& fertige, const TLinienKombination& aStern, int grenze);
 
     TKombiListe Liste;
     std::int32_t Gefunden = 0;

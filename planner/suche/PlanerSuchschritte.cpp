@@ -10,6 +10,16 @@
 #include "planner/verkettung/Verkettung.h"
 #include "settings/DesktopEinstellungen.h"
 
+TPlanerSuchschritte::TPlanerSuchschritte(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                         TAlteKombinationenListe& alte, TFertigeKombinationen& fertige,
+                                         TFahrten& fahrten)
+    : FUmgebung(umgebung),
+      FWunsch(wunsch),
+      FAlte(alte),
+      FFertige(fertige),
+      FFahrten(fahrten),
+      FZustand(std::in_place, wunsch) {}
+
 bool TPlanerSuchschritte::OhneLinienvorgabe() const {
     return FWunsch.OhneLinienvorgabe;
 }
@@ -30,9 +40,8 @@ bool TPlanerSuchschritte::NurUSARAmAnfang() const {
     return FWunsch.Sonderwunsche && FWunsch.Sonderwunsche->NurUSARAmAnfang;
 }
 
-void TPlanerSuchschritte::SperrLinienLeeren() {
-    FWunsch.StartSperrLinien.Clear();
-    FWunsch.ZielSperrLinien.Clear();
+void TPlanerSuchschritte::SucheBeginnen() {
+    FZustand.emplace(FWunsch);
 }
 
 bool TPlanerSuchschritte::FertigeKombinationenPassen() const {
@@ -46,7 +55,7 @@ void TPlanerSuchschritte::ASternSuchen(TLinienKombination& ergebnis) {
     std::vector<TKettenGlied> weg;
     FASternHalt = false;  // a stop of an earlier step does not stop this one
     try {
-        linien = ASternSuche(FUmgebung, FWunsch, FUmgebung.Umsteigezeiten, &weg, &FASternHalt);
+        linien = ASternSuche(FUmgebung, FWunsch, *FZustand, FUmgebung.Umsteigezeiten, &weg, &FASternHalt);
     } catch (const EQdException& e) {
         MyMessageDlg(e.Message, mdFehler, Knopf(mbOK), 0);
         linien.clear();
@@ -60,16 +69,16 @@ void TPlanerSuchschritte::ASternSuchen(TLinienKombination& ergebnis) {
 
 int TPlanerSuchschritte::KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit,
                                              bool& zuWenig, int kombiGrenze) {
-    return kombinationen.Suchen(FUmgebung, b, FWunsch, zeitLimit, zuWenig, kombiGrenze, &FAlte);
+    return kombinationen.Suchen(FUmgebung, b, FWunsch, *FZustand, zeitLimit, zuWenig, kombiGrenze, &FAlte);
 }
 
 void TPlanerSuchschritte::AusLinienvorgabe(TLinienKombinationen& kombinationen) {
-    kombinationen.AusLinienvorgabe(FWunsch);
+    kombinationen.AusLinienvorgabe(FWunsch, *FZustand);
 }
 
 void TPlanerSuchschritte::Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern,
                                  int kombiGrenze) {
-    kombinationen.Prufen(FUmgebung, FWunsch, FFertige, aStern, kombiGrenze);
+    kombinationen.Prufen(FUmgebung, FWunsch, *FZustand, FFertige, aStern, kombiGrenze);
 }
 
 void TPlanerSuchschritte::FahrtenBerechnen(int zeitLimit) {

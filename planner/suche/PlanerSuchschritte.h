@@ -2,7 +2,11 @@
 // The steps of a connection search over the loaded timetable system: method A over the node files,
 // method B and the line preset over the line table, the check against the line plans and the chaining
 // into the journey list. The caches and the journey list belong to the caller (the main window, or a
-// headless search); the request is the one being searched.
+// headless search); the request is the one being searched, read and left as it is. What a search changes
+// while it runs is its state (TSuchZustand), which the steps own and begin afresh with every search.
+#include <optional>
+
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/suche/VerbindungSuche.h"
 
 class TAlteKombinationenListe;
@@ -13,16 +17,15 @@ struct TPlanerUmgebung;
 
 class TPlanerSuchschritte : public TVerbindungSucheSchritte {
 public:
-    TPlanerSuchschritte(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, TAlteKombinationenListe& alte,
-                        TFertigeKombinationen& fertige, TFahrten& fahrten)
-        : FUmgebung(umgebung), FWunsch(wunsch), FAlte(alte), FFertige(fertige), FFahrten(fahrten) {}
+    TPlanerSuchschritte(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                        TAlteKombinationenListe& alte, TFertigeKombinationen& fertige, TFahrten& fahrten);
 
     bool OhneLinienvorgabe() const override;
     bool ASternVerwenden() const override;
     bool QdAlgorithmusVerwenden() const override;
     int SicherheitProzent() const override;
     bool NurUSARAmAnfang() const override;
-    void SperrLinienLeeren() override;
+    void SucheBeginnen() override;
     bool FertigeKombinationenPassen() const override;
     void ASternSuchen(TLinienKombination& ergebnis) override;
     int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit, bool& zuWenig,
@@ -34,12 +37,16 @@ public:
     int FahrtenAnzahl() const override;
     void SchrittBeenden() override;
 
+    // The state of the running (or the last) search.
+    const TSuchZustand& Zustand() const { return *FZustand; }
+
 private:
     const TPlanerUmgebung& FUmgebung;
-    TFahrtwunsch& FWunsch;
+    const TFahrtwunsch& FWunsch;
     TAlteKombinationenListe& FAlte;
     TFertigeKombinationen& FFertige;
     TFahrten& FFahrten;
+    std::optional<TSuchZustand> FZustand;
     // The stop request of method A: set by SchrittBeenden (from within the event pump the running search
     // lets run), cleared when method A starts.
     bool FASternHalt = false;

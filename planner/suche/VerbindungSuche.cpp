@@ -47,7 +47,7 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
     FAbbruch = false;
     FPasse = 0;
     FKombiGrenze = static_cast<int>(std::lround(FSchritte.SicherheitProzent() / 100.0 * 160.0));
-    FSchritte.SperrLinienLeeren();
+    FSchritte.SucheBeginnen();
     TLinienKombination aStern;
     int ergebnis = 0;
 

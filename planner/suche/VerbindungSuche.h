@@ -36,8 +36,8 @@ public:
     virtual bool QdAlgorithmusVerwenden() const = 0;
     virtual int SicherheitProzent() const = 0;
     virtual bool NurUSARAmAnfang() const = 0;
-    // Empties the request's StartSperrLinien and ZielSperrLinien.
-    virtual void SperrLinienLeeren() = 0;
+    // A search begins: its working state begins afresh (the request's time, no blocked lines).
+    virtual void SucheBeginnen() = 0;
 
     // The finished combinations were prepared for exactly this request.
     virtual bool FertigeKombinationenPassen() const = 0;

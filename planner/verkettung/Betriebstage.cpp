@@ -158,7 +158,7 @@ bool IstEchteZeile(const TLinienPlan& plan, int zeile) {
 }
 
 // The value of one section's expression on the day or night, decided once per travel day.
-bool AbschnittWert(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TFussnote& fussnote, int slot,
+bool AbschnittWert(const TPlanerUmgebung& umgebung, const TFahrttag& tag, const TFussnote& fussnote, int slot,
                    int abschnitt, int nacht) {
     const TIntegerList& tokens = abschnitt == 1 ? fussnote.ST1 : fussnote.ST2;
     if (tokens.IsEmpty()) return true;
@@ -182,8 +182,9 @@ bool DatumslisteGilt(const TFahrttag& tag, const TFussnote& fussnote, int slot) 
     return wert;
 }
 
-bool FussnoteGiltMitSlot(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TLinienPlan& plan, int fahrt,
-                         const TFussnote& fussnote, int slot, int einstieg, int ausstieg, int nacht) {
+bool FussnoteGiltMitSlot(const TPlanerUmgebung& umgebung, const TFahrttag& tag, const TLinienPlan& plan,
+                         int fahrt, const TFussnote& fussnote, int slot, int einstieg, int ausstieg,
+                         int nacht) {
     const bool teil1 = fussnote.ST1.IsEmpty() ||
                        !AbschnittBetrifftFahrt(plan, fahrt, fussnote.VH1, fussnote.BH1, einstieg, ausstieg) ||
                        AbschnittWert(umgebung, tag, fussnote, slot, 1, nacht);
@@ -194,8 +195,8 @@ bool FussnoteGiltMitSlot(const TPlanerUmgebung& umgebung, TFahrttag& tag, const 
 }
 
 // A footnote of the plan or the trip.
-bool FahrtFussnoteGilt(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TLinienPlan& plan, int fahrt,
-                       std::int32_t fn, int einstieg, int ausstieg, int nacht) {
+bool FahrtFussnoteGilt(const TPlanerUmgebung& umgebung, const TFahrttag& tag, const TLinienPlan& plan,
+                       int fahrt, std::int32_t fn, int einstieg, int ausstieg, int nacht) {
     int slot = -1;
     const TFussnote* fussnote = tag.Puffer().Fussnote(umgebung, fn, slot);
     if (fussnote->IstDatumsliste()) return DatumslisteGilt(tag, *fussnote, slot);
@@ -203,7 +204,7 @@ bool FahrtFussnoteGilt(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TL
 }
 
 // A footnote of a stop of the trip: no section tests.
-bool ZeilenFussnoteGilt(const TPlanerUmgebung& umgebung, TFahrttag& tag, std::int32_t fn, int nacht) {
+bool ZeilenFussnoteGilt(const TPlanerUmgebung& umgebung, const TFahrttag& tag, std::int32_t fn, int nacht) {
     int slot = -1;
     const TFussnote* fussnote = tag.Puffer().Fussnote(umgebung, fn, slot);
     if (fussnote->IstDatumsliste()) return DatumslisteGilt(tag, *fussnote, slot);
@@ -251,7 +252,7 @@ bool AbschnittBetrifftFahrt(const TLinienPlan& plan, int fahrt, std::int32_t von
     return !(vor(aEnde, fStart) || vor(fEnde, aStart));
 }
 
-bool FussnoteGilt(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TLinienPlan& plan, int fahrt,
+bool FussnoteGilt(const TPlanerUmgebung& umgebung, const TFahrttag& tag, const TLinienPlan& plan, int fahrt,
                   const TFussnote& fussnote, int einstieg, int ausstieg, int nacht) {
     tag.Puffer().Pruefen(umgebung, tag);
     // A footnote handed in directly is not memoised: it may be a copy that differs from the table's.
@@ -294,7 +295,7 @@ bool FahrtZeilenErgaenzen(const TLinienPlan& plan, int fahrt, int& einstieg, int
 
 }  // namespace
 
-bool FahrtVerkehrtAmFahrttag(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrttag& tag,
+bool FahrtVerkehrtAmFahrttag(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, const TFahrttag& tag,
                              int fahrt, int ausstieg, int einstieg) {
     if (fahrt == 0 || fahrt > plan.GetFahrtenAnzahl()) return true;
     const int nacht = NachtDerFahrt(plan, fahrt);

@@ -68,12 +68,12 @@ bool AbschnittBetrifftFahrt(const TLinienPlan& plan, int fahrt, std::int32_t von
                             int einstieg, int ausstieg);
 
 // Both parts of the footnote hold for the ride (night index 0 day, 1 following night).
-bool FussnoteGilt(const TPlanerUmgebung& umgebung, TFahrttag& tag, const TLinienPlan& plan, int fahrt,
+bool FussnoteGilt(const TPlanerUmgebung& umgebung, const TFahrttag& tag, const TLinienPlan& plan, int fahrt,
                   const TFussnote& fussnote, int einstieg, int ausstieg, int nacht);
 
 // The trip runs on the travel day for the ride from einstieg to ausstieg (either may be 0: taken from the
 // trip's row sequence). Trip 0 and trips beyond the plan count as running.
-bool FahrtVerkehrtAmFahrttag(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrttag& tag,
+bool FahrtVerkehrtAmFahrttag(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, const TFahrttag& tag,
                              int fahrt, int ausstieg, int einstieg);
 
 // The trip's time at the row in minutes after midnight (0..1919), without the alighting/boarding marks of

@@ -262,8 +262,8 @@ bool UmsteigezeilenSuchen(const TPlanerUmgebung& umgebung, const std::string& an
 
 // ---- trip lookup ----
 
-bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int fahrt,
-                    int einstieg, int ausstieg) {
+bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, const TFahrtwunsch& wunsch,
+                    int fahrt, int einstieg, int ausstieg) {
     if (!plan.IstFahrtAktiv(fahrt)) return false;
     if (plan.IstASTFahrt(fahrt) && !(wunsch.Sonderwunsche && wunsch.Sonderwunsche->MitAnrufAngeboten))
         return false;
@@ -293,8 +293,8 @@ void ErgebnisLeeren(TFahrtSuchErgebnis& ergebnis) {
 }
 
 // A footpath is walked at the requested time: its one trip gives only the walking time.
-void FusswegSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
-                   TFahrtSuchErgebnis& ergebnis) {
+void FusswegSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                   const TFahrtSuchAnfrage& anfrage, TFahrtSuchErgebnis& ergebnis) {
     const TLinienPlan& plan = *anfrage.Plan;
     const int ab = FahrtZeitMin(plan, 1, anfrage.Einstieg);
     const int an = FahrtZeitMin(plan, 1, anfrage.Ausstieg);
@@ -320,7 +320,8 @@ void FusswegSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const 
 // search starts from is its own row, the other row the one whose time it improves.
 class TFahrtSucher {
 public:
-    TFahrtSucher(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage)
+    TFahrtSucher(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                 const TFahrtSuchAnfrage& anfrage)
         : FUmgebung(umgebung),
           FWunsch(wunsch),
           FPlan(*anfrage.Plan),
@@ -396,7 +397,7 @@ private:
     }
 
     const TPlanerUmgebung& FUmgebung;
-    TFahrtwunsch& FWunsch;
+    const TFahrtwunsch& FWunsch;
     const TLinienPlan& FPlan;
     const int FEinstieg;
     const int FAusstieg;
@@ -456,8 +457,8 @@ void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage,
 
 }  // namespace
 
-void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
-                 TFahrtSuchErgebnis& ergebnis) {
+void FahrtSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                 const TFahrtSuchAnfrage& anfrage, TFahrtSuchErgebnis& ergebnis) {
     const TLinienPlan& plan = *anfrage.Plan;
     ErgebnisLeeren(ergebnis);
     const int zeilen = plan.GetHStAnz();

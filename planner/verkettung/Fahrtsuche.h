@@ -186,8 +186,8 @@ struct TFahrtSuchErgebnis {
 // row einstieg to row ausstieg: it is active, it is no on-call trip unless the special wishes admit them,
 // it runs on the travel day for that ride, and no on-demand range bars boarding at einstieg or alighting
 // at ausstieg.
-bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, TFahrtwunsch& wunsch, int fahrt,
-                    int einstieg, int ausstieg);
+bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, const TFahrtwunsch& wunsch,
+                    int fahrt, int einstieg, int ausstieg);
 
 // What the trip lookup looks for: the trip between two rows of a plan. Ankunft false: the first trip
 // departing at or after Zeit (hhmm) that arrives earliest (equal arrivals: the lower trip number); true:
@@ -212,5 +212,5 @@ struct TFahrtSuchAnfrage {
 };
 
 // The trip lookup. Allocates nothing.
-void FahrtSuchen(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
-                 TFahrtSuchErgebnis& ergebnis);
+void FahrtSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                 const TFahrtSuchAnfrage& anfrage, TFahrtSuchErgebnis& ergebnis);

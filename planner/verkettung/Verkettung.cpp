@@ -42,7 +42,7 @@ TKettenGlied* TKetten::Anhaengen() {
 
 // ---- set-up ----
 
-TVerkettung::TVerkettung(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch)
+TVerkettung::TVerkettung(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch)
     : FUmgebung(umgebung), FWunsch(wunsch), FGeltungszeit(umgebung.Geltungszeit()) {
     if (!FUmgebung.Umsteigezeiten) FLeereUmsteigezeiten = std::make_unique<TUmsteigezeiten>();
     TagesfahrplanAbgleichen(FUmgebung);
@@ -652,7 +652,7 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
     fahrten.GleisTexteSetzen(FUmgebung);
 }
 
-void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, TFahrtwunsch& wunsch,
+void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, const TFahrtwunsch& wunsch,
                       const TKombiListe& kombinationen, int zeitgrenze) {
     TVerkettung verkettung(umgebung, wunsch);
     verkettung.FahrtenBerechnen(fahrten, kombinationen, zeitgrenze);

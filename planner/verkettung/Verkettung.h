@@ -85,7 +85,7 @@ public:
     static constexpr int MaxSchritte = 1 << 20;
 
     // The environment and the request stay bound for the life of the object (one pass).
-    TVerkettung(const TPlanerUmgebung& umgebung, TFahrtwunsch& wunsch);
+    TVerkettung(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch);
     ~TVerkettung();
     TVerkettung(const TVerkettung&) = delete;
     TVerkettung& operator=(const TVerkettung&) = delete;
@@ -198,7 +198,7 @@ private:
     int Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette, TFahrt& fahrt);
 
     const TPlanerUmgebung& FUmgebung;
-    TFahrtwunsch& FWunsch;
+    const TFahrtwunsch& FWunsch;
     std::string FGeltungszeit;
     std::unique_ptr<TUmsteigezeiten> FLeereUmsteigezeiten;
     std::unordered_map<std::string, TPassPlan> FPlaene;  // the plans of the pass
@@ -233,5 +233,5 @@ private:
 };
 
 // One pass of the chaining with a fresh TVerkettung.
-void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, TFahrtwunsch& wunsch,
+void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, const TFahrtwunsch& wunsch,
                       const TKombiListe& kombinationen, int zeitgrenze = 0);

@@ -91,13 +91,11 @@ TEST_F(KalenderFixture, AufJetztSetzenNimmtAnkunftBisAusDenGrundeinstellungen) {
     TFahrtwunsch wunsch(&umgebung);
     wunsch.UberHSt = 7;
     wunsch.OhneLinienvorgabe = false;
-    wunsch.StartSperrLinien.Add("5");
     UhrStellen uhr(Um(2024, 10, 3, 9, 15));
     wunsch.AufJetztSetzen();
     EXPECT_EQ(wunsch.ZeitArt, TFahrtwunsch::ZeitArtAnkunft);
     EXPECT_EQ(wunsch.UberHSt, 0);
     EXPECT_TRUE(wunsch.OhneLinienvorgabe);
-    EXPECT_TRUE(wunsch.StartSperrLinien.IsEmpty());
 }
 
 // Without a calendar line the request warns once and takes the weekday's day types.
@@ -255,27 +253,23 @@ TEST(FahrtwunschRecord, NummerVorDerArtIstEineSatznummer) {
     EXPECT_EQ(wunsch.Fahrttag.FolgeDatum, 1);
 }
 
-TEST(FahrtwunschRecord, AssignKopiertAllesUndClearLaesstSperrlisten) {
+TEST(FahrtwunschRecord, AssignKopiertAllesUndClearLeert) {
     TFahrtwunsch quelle;
     quelle.Start->Kategorie = 1;
     quelle.Start->Nummer = 3;
     quelle.Zeit1 = 800;
     quelle.Sonderwunsche->MitVMittel[4] = false;
-    quelle.StartSperrLinien.Add("7H");
     quelle.Linienvorgabe.StartHSt = 3;
-    quelle.PrufZeitVon = 700;
     TFahrtwunsch ziel;
     ziel.Assign(quelle);
     EXPECT_EQ(ziel.Start->Nummer, 3);
     EXPECT_EQ(ziel.Zeit1, 800);
     EXPECT_FALSE(ziel.Sonderwunsche->MitVMittel[4]);
-    EXPECT_EQ(ziel.StartSperrLinien.GetCommaText(), "7H");
     EXPECT_EQ(ziel.Linienvorgabe.StartHSt, 3);
-    EXPECT_EQ(ziel.PrufZeitVon, 700);
     ziel.Clear();
     EXPECT_EQ(ziel.Zeit1, -1);
     EXPECT_TRUE(ziel.Sonderwunsche->MitVMittel[4]);
-    EXPECT_EQ(ziel.StartSperrLinien.Count(), 1);
+    EXPECT_EQ(ziel.Linienvorgabe.StartHSt, 0);
 }
 
 // Assign takes over every part and field of the request, the columns and those without a column alike.
@@ -319,10 +313,6 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TFahrtwunsch& w) { return w.ZeitArt == TFahrtwunsch::ZeitArtAnkunft; }},
         AssignFall{"OhneLinienvorgabe", [](TFahrtwunsch& w) { w.OhneLinienvorgabe = false; },
                    [](const TFahrtwunsch& w) { return !w.OhneLinienvorgabe; }},
-        AssignFall{"PrufZeitBis", [](TFahrtwunsch& w) { w.PrufZeitBis = 1900; },
-                   [](const TFahrtwunsch& w) { return w.PrufZeitBis == 1900; }},
-        AssignFall{"ZielSperrLinien", [](TFahrtwunsch& w) { w.ZielSperrLinien.Add("3"); },
-                   [](const TFahrtwunsch& w) { return w.ZielSperrLinien.GetCommaText() == "3"; }},
         AssignFall{"SCHIDX", [](TFahrtwunsch& w) { w.SCHIDX = 4; },
                    [](const TFahrtwunsch& w) { return w.SCHIDX == 4; }},
         AssignFall{"VIEL", [](TFahrtwunsch& w) { w.VIEL = 5; },
@@ -332,11 +322,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FahrtwunschRecord, AssignVonEinemAnderenSatzLaesstDenWunsch) {
     TFahrtwunsch wunsch;
     wunsch.Zeit1 = 800;
-    wunsch.StartSperrLinien.Add("7H");
+    wunsch.UberHSt = 7;
     TQDSRec anderer;
     wunsch.Assign(anderer);
     EXPECT_EQ(wunsch.Zeit1, 800);
-    EXPECT_EQ(wunsch.StartSperrLinien.GetCommaText(), "7H");
+    EXPECT_EQ(wunsch.UberHSt, 7);
 }
 
 TEST_F(KalenderFixture, InitialisierenNimmtStartUndZielAusDenEinstellungen) {

@@ -10,6 +10,7 @@
 #include "foundation/LinienList.h"
 #include "foundation/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_b/KombinationsPrufung.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
@@ -81,8 +82,8 @@ protected:
         wunsch.Ziel->Nummer = 3;
         wunsch.Zeit1 = wunsch.Zeit2 = 750;
         wunsch.Fahrttag.VTag = 1;
-        wunsch.PrufZeitVon = 750;
-        wunsch.PrufZeitBis = 1100;
+        zustand.PrufZeitVon = 750;
+        zustand.PrufZeitBis = 1100;
         wunsch.Sonderwunsche->SperrLinien.Clear();
     }
 
@@ -104,36 +105,37 @@ protected:
     TGesamtfahrplan gesamt{haltestellen.get()};
     TPlanerUmgebung umgebung;
     TFahrtwunsch wunsch;
+    TSuchZustand zustand{wunsch};
     TLinienKombinationen kombis;
 };
 
 }  // namespace
 
 TEST_F(Prufung, LiniePrufenCodes) {
-    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
     EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPrufung::Brauchbar);
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::Brauchbar);
     EXPECT_EQ(p.LiniePrufen("", "9H", ""), TKombinationsPrufung::KeinPlan);
     EXPECT_EQ(p.LiniePrufen("9", "5H", "7"), TKombinationsPrufung::KeinEinstieg) << "5 and 9 share no stop";
     EXPECT_EQ(p.LiniePrufen("", "5H", "9"), TKombinationsPrufung::KeinAusstieg);
-    EXPECT_TRUE(wunsch.StartSperrLinien.IsEmpty());
-    EXPECT_TRUE(wunsch.ZielSperrLinien.IsEmpty());
+    EXPECT_TRUE(zustand.StartSperrLinien.IsEmpty());
+    EXPECT_TRUE(zustand.ZielSperrLinien.IsEmpty());
 
     // 7H has no row at the start: it cannot be boarded there and is noted for the later passes.
     EXPECT_EQ(p.LiniePrufen("", "7H", ""), TKombinationsPrufung::KeinEinstieg);
-    EXPECT_EQ(wunsch.StartSperrLinien.GetCommaText(), "7H");
+    EXPECT_EQ(zustand.StartSperrLinien.GetCommaText(), "7H");
     // 7R begins at Markt: nobody alights there.
     EXPECT_EQ(p.LiniePrufen("5H", "7R", ""), TKombinationsPrufung::KeinAusstieg);
-    EXPECT_EQ(wunsch.ZielSperrLinien.GetCommaText(), "7R");
+    EXPECT_EQ(zustand.ZielSperrLinien.GetCommaText(), "7R");
     // A line already noted is refused at once.
     EXPECT_EQ(p.LiniePrufen("", "7H", "5"), TKombinationsPrufung::KeinEinstieg);
 
     // No trip of 7H boards at Bahnhof within a check window of 12:00 - 13:00 (that is 12:00 - 14:59 for a
     // departure search).
-    wunsch.PrufZeitVon = 1200;
-    wunsch.PrufZeitBis = 1300;
+    zustand.PrufZeitVon = 1200;
+    zustand.PrufZeitBis = 1300;
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::KeineFahrtImFenster);
-    wunsch.PrufZeitVon = 900;
+    zustand.PrufZeitVon = 900;
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::Brauchbar) << "the 9:15 trip";
 }
 
@@ -141,17 +143,17 @@ TEST_F(Prufung, LiniePrufenAnkunftssuche) {
     // Arrival by 8:30 at Markt: 7H arrives 8:25.
     wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
     wunsch.Zeit1 = 830;
-    wunsch.PrufZeitVon = 600;
-    wunsch.PrufZeitBis = 830;
-    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    zustand.PrufZeitVon = 600;
+    zustand.PrufZeitBis = 830;
+    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::Brauchbar);
     wunsch.Zeit1 = 820;
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::KeinAusstieg) << "nothing arrives by 8:20";
-    EXPECT_EQ(wunsch.ZielSperrLinien.GetCommaText(), "7H");
+    EXPECT_EQ(zustand.ZielSperrLinien.GetCommaText(), "7H");
 }
 
 TEST_F(Prufung, RichtungsbuchstabenWerdenAufgeloest) {
-    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
     TLinienKombination k = Kombi({"5", "7"});
     EXPECT_FALSE(p.KombinationPrufen(k, 'A'));
     EXPECT_EQ(Linien(k), "5H-7H") << "H is tried first";
@@ -167,8 +169,8 @@ TEST_F(Prufung, RichtungsbuchstabenWerdenAufgeloest) {
     // A line named with a letter keeps it when it works, and fails when neither direction works.
     TLinienKombination fest = Kombi({"5H", "9"});
     EXPECT_TRUE(p.KombinationPrufen(fest, 'A'));
-    wunsch.StartSperrLinien.Clear();
-    wunsch.ZielSperrLinien.Clear();
+    zustand.StartSperrLinien.Clear();
+    zustand.ZielSperrLinien.Clear();
     // Each plan was fetched from the store once, however often it was asked for.
     const int abrufe = p.Plaene().Abrufe();
     TLinienKombination nochmal = Kombi({"5", "7"});
@@ -186,7 +188,7 @@ TEST_F(Prufung, AutomatikMitRichtungsvarianten) {
     TFertigeKombinationen fertige;
     TLinienKombination leer;
     kombis.PrufAbbruch = true;
-    kombis.Prufen(umgebung, wunsch, fertige, leer, 80);
+    kombis.Prufen(umgebung, wunsch, zustand, fertige, leer, 80);
     EXPECT_FALSE(kombis.PrufAbbruch) << "cleared at the start";
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-8H A", "5H-8R B", "5H-7H A"}));
     EXPECT_TRUE(fertige.Kenndaten.Passt(nullptr, nullptr, *wunsch.Sonderwunsche));
@@ -200,7 +202,7 @@ TEST_F(Prufung, AutomatikGrenzeNachLinienzahl) {
         kombis.Liste.KopieAnhangen(&k);
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
     p.Prufen(fertige, leer, 1);
     EXPECT_EQ(Alle(p.Gepruft()), (std::vector<std::string>{"5H-7H", "5H-8H-7H"}));
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-7H A", "5H-8H-7H A", "5H-8R-7H B"}));
@@ -218,7 +220,7 @@ TEST_F(Prufung, AbbruchAusDerEreignispumpe) {
     });
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
     p.Prufen(fertige, leer, 80);
     EreignisPumpeSetzen(std::move(alt));
     EXPECT_EQ(pumpen, 1);
@@ -236,7 +238,7 @@ TEST_F(Prufung, LinienvorgabeMitTeilkombinationen) {
     kombis.Liste.KopieAnhangen(&vorgabe);
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
     p.Prufen(fertige, leer, 80);
     EXPECT_EQ(Alle(p.Gepruft()), (std::vector<std::string>{"5-9-7"})) << "checked although it failed";
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-7H C"}));
@@ -251,7 +253,7 @@ TEST_F(Prufung, LinienvorgabeRichtungsvariantenWerdenAuchGekuerzt) {
     kombis.Liste.KopieAnhangen(&vorgabe);
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    TKombinationsPrufung p(umgebung, kombis, wunsch);
+    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
     p.Prufen(fertige, leer, 80);
     EXPECT_EQ(Alle(p.Gepruft(), true), (std::vector<std::string>{"5H-8H A", "5H-8R B"}));
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-8H A", "5H-8R B"}));
@@ -261,16 +263,16 @@ TEST_F(Prufung, AStarVariantenUngeprueft) {
     // Three lines, MaxAuslassen 3: all seven non-empty subsets, the full combination first, unchecked.
     TLinienKombination aStern = Kombi({"5H", "9", "7H"});
     TFertigeKombinationen fertige;
-    kombis.Prufen(umgebung, wunsch, fertige, aStern, 80);
+    kombis.Prufen(umgebung, wunsch, zustand, fertige, aStern, 80);
     EXPECT_EQ(Alle(fertige), (std::vector<std::string>{"5H-9-7H", "9-7H", "5H-7H", "7H", "5H-9", "9", "5H"}));
     // With one line less to leave out: only the masks with at most one zero.
     wunsch.Sonderwunsche->MaxAuslassen = 1;
-    kombis.Prufen(umgebung, wunsch, fertige, aStern, 80);
+    kombis.Prufen(umgebung, wunsch, zustand, fertige, aStern, 80);
     EXPECT_EQ(Alle(fertige), (std::vector<std::string>{"5H-9-7H", "9-7H", "5H-7H", "5H-9"}));
     // A bus ridden back is left out when the special wish asks for it.
     wunsch.Sonderwunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff = true;
     TLinienKombination zurueck = Kombi({"5H", "5R"});
-    kombis.Prufen(umgebung, wunsch, fertige, zurueck, 80);
+    kombis.Prufen(umgebung, wunsch, zustand, fertige, zurueck, 80);
     EXPECT_EQ(Alle(fertige), (std::vector<std::string>{"5R", "5H"}));
 }
 
@@ -285,15 +287,16 @@ TEST(PrufungMehrPlaeneAlsDerCache, DieKombinationBestehtOhneUeberlauf) {
     PlanerNetzMehrPlaeneAlsDerCache netz;
     ModalAntworter antworter;
     auto wunsch = netz.Wunsch(1, 7, 755);
-    wunsch->PrufZeitVon = 755;
-    wunsch->PrufZeitBis = 1100;
+    TSuchZustand zustand(*wunsch);
+    zustand.PrufZeitVon = 755;
+    zustand.PrufZeitBis = 1100;
     TLinienKombinationen kombis;
     for (const auto& k : {Kombi({"21"}), Kombi({"22"}), Kombi({"23"}), Kombi({"24"}), Kombi({"25"}),
                           Kombi({"26"}), Kombi({"11", "12", "13", "14", "15", "16"}), Kombi({"21", "12"})})
         kombis.Liste.KopieAnhangen(&k);
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    kombis.Prufen(netz.umgebung, *wunsch, fertige, leer, 80);
+    kombis.Prufen(netz.umgebung, *wunsch, zustand, fertige, leer, 80);
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"11H-12H-13H-14H-15H-16H A"}));
     EXPECT_TRUE(antworter.Anfragen.empty()) << antworter.Anfragen.front().Text;
     // The check lets go of every plan it pinned: the store's cache takes other plans again.

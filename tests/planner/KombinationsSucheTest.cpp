@@ -12,6 +12,7 @@
 
 #include "foundation/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_b/KombinationsRegeln.h"
 #include "planner/methode_b/KombinationsSuche.h"
 #include "planner/methode_b/LinKombi.h"
@@ -242,11 +243,12 @@ TEST_P(Diagnose, CodeDerHaltestelle) {
             break;
     }
     auto wunsch = Wunsch(fall.Stelle == TFallStelle::Start ? 7 : 1, fall.Stelle == TFallStelle::Ziel ? 7 : 2);
+    TSuchZustand zustand(*wunsch);
     if (fall.Stelle == TFallStelle::Uber) wunsch->UberHSt = 7;
     if (fall.Art == TFallArt::AlleGesperrt) wunsch->Sonderwunsche->SperrLinien.Add("9");
     TLinienKombinationen kombis;
     bool zuWenig = false;
-    EXPECT_EQ(kombis.Suchen(netz.umgebung, 1, *wunsch, 0, zuWenig, 80, nullptr), fall.Code);
+    EXPECT_EQ(kombis.Suchen(netz.umgebung, 1, *wunsch, zustand, 0, zuWenig, 80, nullptr), fall.Code);
     EXPECT_TRUE(kombis.Liste.IsEmpty());
 }
 
@@ -278,15 +280,16 @@ TEST(KombiSuche, GesperrteStartlinienNurMitBeidenRichtungen) {
         netz.Linie(l);
     }
     auto wunsch = Wunsch(1, 2);
-    wunsch->StartSperrLinien.SetCommaText("1H,2H,2R");
+    TSuchZustand zustand(*wunsch);
+    zustand.StartSperrLinien.SetCommaText("1H,2H,2R");
     TLinienKombinationen kombis;
-    TKombinationsSuche suche(netz.umgebung, kombis, *wunsch);
+    TKombinationsSuche suche(netz.umgebung, kombis, *wunsch, zustand);
     bool zuWenig = false;
     ASSERT_EQ(suche.Suchen(1, 0, zuWenig, 80, nullptr), 0);
     EXPECT_EQ(suche.Startlinien().GetCommaText(), "1") << "one direction of line 1 stays usable";
     EXPECT_EQ(Alle(kombis.Liste), std::vector<std::string>{"1"});
-    EXPECT_EQ(wunsch->PrufZeitVon, 800);
-    EXPECT_EQ(wunsch->PrufZeitBis, 1100);
+    EXPECT_EQ(zustand.PrufZeitVon, 800);
+    EXPECT_EQ(zustand.PrufZeitBis, 1100);
 }
 
 // ---- enumeration ----
@@ -324,9 +327,10 @@ protected:
 
 TEST_F(KleinesNetz, ZweiLinienNachDauerSortiert) {
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     TLinienKombinationen kombis;
     bool zuWenig = false;
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, 0, zuWenig, 80, nullptr), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
     // Dauer: 10/2 scaled by 2/5 = 2; + 20 (A) + 10/2 = 27, scaled by 2/5 = 11 (rounded); + 10 (X) = 21.
     // A-Y: 11 + 12 = 23; B-Y: 2 + 30 + 5 = 37 -> 15, + 12 = 27.
     EXPECT_EQ(Alle(kombis.Liste), (std::vector<std::string>{"A-X", "A-Y", "B-Y"}));
@@ -338,7 +342,7 @@ TEST_F(KleinesNetz, ZweiLinienNachDauerSortiert) {
     EXPECT_TRUE(zuWenig);
     EXPECT_FALSE(kombis.Vertauscht);
     // With one line nothing serves both stops.
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 1, *wunsch, 0, zuWenig, 80, nullptr), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 1, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
     EXPECT_TRUE(kombis.Liste.IsEmpty());
 }
 
@@ -349,9 +353,10 @@ TEST_F(KleinesNetz, VomZielAusGesuchtUndUmgekehrt) {
     netz.Linie("C", vmStadtBus, 40, 8);
     netz.Umstieg("X", "C", 2);
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     TLinienKombinationen kombis;
     bool zuWenig = false;
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, 0, zuWenig, 80, nullptr), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
     EXPECT_TRUE(kombis.Vertauscht);
     std::vector<std::string> alle = Alle(kombis.Liste);
     std::sort(alle.begin(), alle.end());
@@ -361,11 +366,12 @@ TEST_F(KleinesNetz, VomZielAusGesuchtUndUmgekehrt) {
 
 TEST_F(KleinesNetz, CacheFruehererErgebnisse) {
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     TAlteKombinationenListe alte;
     bool zuWenig = false;
     {
         TLinienKombinationen kombis;
-        ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, 0, zuWenig, 1, &alte), 0);
+        ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, zustand, 0, zuWenig, 1, &alte), 0);
         EXPECT_FALSE(zuWenig);
     }
     ASSERT_EQ(alte.Count(), 2);
@@ -374,12 +380,12 @@ TEST_F(KleinesNetz, CacheFruehererErgebnisse) {
     netz.linienTabelle.Clear();
     TLinienKombinationen kombis;
     zuWenig = true;
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, 0, zuWenig, 80, &alte), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, &alte), 0);
     EXPECT_EQ(Alle(kombis.Liste), (std::vector<std::string>{"A-X", "A-Y", "B-Y"}));
     EXPECT_FALSE(zuWenig) << "the stored flag";
     // Another time of day is another key.
     wunsch->Zeit1 = 1700;
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, 0, zuWenig, 80, &alte), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, &alte), 0);
     EXPECT_TRUE(kombis.Liste.IsEmpty());
 }
 
@@ -389,9 +395,10 @@ TEST_F(KleinesNetz, StatistikMeldungEinmalJeLinie) {
     netz.Umstieg("A", "Z", 2);
     netz.Umstieg("B", "Z", 4);
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     ModalAntworter antworter(mrOk);
     TLinienKombinationen kombis;
-    TKombinationsSuche suche(netz.umgebung, kombis, *wunsch);
+    TKombinationsSuche suche(netz.umgebung, kombis, *wunsch, zustand);
     bool zuWenig = false;
     ASSERT_EQ(suche.Suchen(2, 0, zuWenig, 80, nullptr), 0);
     std::vector<std::string> alle = Alle(kombis.Liste);
@@ -411,14 +418,15 @@ TEST_F(KleinesNetz, Streckenabkurzung) {
     abk->ABKSTR.SetCommaText("A,S,X");
     netz.abkurzungen.Add(std::unique_ptr<TQDSRec>(std::move(abk)));
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     TLinienKombinationen kombis;
     bool zuWenig = false;
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, 0, zuWenig, 80, nullptr), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
     EXPECT_EQ(Alle(kombis.Liste), (std::vector<std::string>{"A-X", "A-Y", "B-Y", "A-S-X"}));
     EXPECT_EQ(kombis.Liste.Kombination(3)->Anzahl, 3);
     // A blocked inner line gives no shortcut.
     wunsch->Sonderwunsche->SperrLinien.Add("S");
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, 0, zuWenig, 80, nullptr), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
     EXPECT_EQ(kombis.Liste.Count(), 3);
 }
 
@@ -456,11 +464,12 @@ TEST(KombiSuche, PfropfenUebernimmtDieFortsetzungGleichartigerLinien) {
         Netz netz;
         Zubringernetz(netz, true, eigenheiten);
         auto wunsch = Wunsch(1, 3);
+        TSuchZustand zustand(*wunsch);
         TLaufendeUhr uhr;  // every step lets events run
         PumpeStellen pumpe;
         TLinienKombinationen kombis;
         bool zuWenig = false;
-        ASSERT_EQ(kombis.Suchen(netz.umgebung, 5, *wunsch, 0, zuWenig, 80, nullptr), 0);
+        ASSERT_EQ(kombis.Suchen(netz.umgebung, 5, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
         EXPECT_EQ(Alle(kombis.Liste), (std::vector<std::string>{"P-T-W-R-V", "Q-T-W-R-V"}));
         EXPECT_EQ(kombis.Gefunden, 2);
         EXPECT_EQ(pumpe.Aufrufe, eigenheiten ? 6 : 9) << "without peculiarity records Q-T is enumerated";
@@ -479,9 +488,10 @@ TEST(KombiSuche, PfropfenNimmtNurDieFortsetzungenDesErstenGleichartigenAnfangs) 
     netz.Umstieg("S", "T", 2);
     netz.EigenheitenAufbauen();
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     TLinienKombinationen kombis;
     bool zuWenig = false;
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 5, *wunsch, 0, zuWenig, 80, nullptr), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 5, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
     EXPECT_FALSE(kombis.Vertauscht);
     EXPECT_EQ(Alle(kombis.Liste), (std::vector<std::string>{"P-T-W-R-V", "Q-T-W-R-V", "S-T-W-R-V"}));
     EXPECT_EQ(kombis.Gefunden, 3);
@@ -495,11 +505,12 @@ TEST(KombiSuche, SackgasseWirdNichtNochEinmalDurchsucht) {
         Netz netz;
         Zubringernetz(netz, false, eigenheiten);
         auto wunsch = Wunsch(1, 3);
+        TSuchZustand zustand(*wunsch);
         TLaufendeUhr uhr;  // every step lets events run
         PumpeStellen pumpe;
         TLinienKombinationen kombis;
         bool zuWenig = false;
-        ASSERT_EQ(kombis.Suchen(netz.umgebung, 5, *wunsch, 0, zuWenig, 80, nullptr), 0);
+        ASSERT_EQ(kombis.Suchen(netz.umgebung, 5, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
         EXPECT_TRUE(kombis.Liste.IsEmpty());
         EXPECT_EQ(pumpe.Aufrufe, eigenheiten ? 4 : 5);
         EXPECT_EQ(Alle(kombis.Sackgassen).front(), "P-T");
@@ -607,11 +618,12 @@ TEST(KombiSuche, ZeitgrenzeBeendetMitStatus27UndSpeichertNichts) {
     Netz netz;
     GrossesNetz(netz, 30);
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     TAlteKombinationenListe alte;
     UhrStellen uhr(0.01);  // every reading of the clock moves it on by 10 ms
     PumpeStellen pumpe;
     TLinienKombinationen kombis;
-    TKombinationsSuche suche(netz.umgebung, kombis, *wunsch);
+    TKombinationsSuche suche(netz.umgebung, kombis, *wunsch, zustand);
     bool zuWenig = false;
     ASSERT_EQ(suche.Suchen(7, 1, zuWenig, 80, &alte), 0);
     EXPECT_EQ(suche.Status(), TKombinationsSuche::StatusAbgebrochen);
@@ -622,7 +634,7 @@ TEST(KombiSuche, ZeitgrenzeBeendetMitStatus27UndSpeichertNichts) {
 
     // Without a limit a small pass runs to its end and is stored.
     TLinienKombinationen klein;
-    TKombinationsSuche ganz(netz.umgebung, klein, *wunsch);
+    TKombinationsSuche ganz(netz.umgebung, klein, *wunsch, zustand);
     ASSERT_EQ(ganz.Suchen(2, 0, zuWenig, 80, &alte), 0);
     EXPECT_EQ(ganz.Status(), 0);
     EXPECT_EQ(alte.Count(), 2);
@@ -664,10 +676,11 @@ TEST(KombiSuche, ZeitgrenzeFolgtAusGeschwindigkeitsfaktor) {
         netz.umgebung.Geschwindigkeitsfaktor = faktor;
         const int limit = SuchZeitLimit(netz.umgebung.Geschwindigkeitsfaktor);
         auto wunsch = Wunsch(1, 3);
+        TSuchZustand zustand(*wunsch);
         UhrStellen uhr(1.0);
         PumpeStellen pumpe;
         TLinienKombinationen kombis;
-        TKombinationsSuche suche(netz.umgebung, kombis, *wunsch);
+        TKombinationsSuche suche(netz.umgebung, kombis, *wunsch, zustand);
         bool zuWenig = false;
         ASSERT_EQ(suche.Suchen(7, limit, zuWenig, 80, nullptr), 0);
         EXPECT_EQ(suche.Status(), TKombinationsSuche::StatusAbgebrochen);
@@ -683,13 +696,14 @@ TEST(KombiSuche, AbbruchAusDerEreignispumpeOhneZeitgrenze) {
     Netz netz;
     GrossesNetz(netz, 30);
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     TLinienKombinationen kombis;
     TLaufendeUhr uhr;  // every step lets events run
     // "Suche abbrechen" pressed while the window's events run: the 500th pump sets the flag.
     PumpeStellen pumpe([&](int aufruf) {
         if (aufruf == 500) kombis.Abbruch = true;
     });
-    TKombinationsSuche suche(netz.umgebung, kombis, *wunsch);
+    TKombinationsSuche suche(netz.umgebung, kombis, *wunsch, zustand);
     bool zuWenig = false;
     ASSERT_EQ(suche.Suchen(8, 0, zuWenig, 80, nullptr), 0);
     EXPECT_EQ(suche.Status(), TKombinationsSuche::StatusAbgebrochen);
@@ -701,9 +715,10 @@ TEST(KombiSuche, ListeBleibtBegrenzt) {
     Netz netz;
     GrossesNetz(netz, 30);
     auto wunsch = Wunsch(1, 3);
+    TSuchZustand zustand(*wunsch);
     TLinienKombinationen kombis;
     bool zuWenig = false;
-    ASSERT_EQ(kombis.Suchen(netz.umgebung, 3, *wunsch, 0, zuWenig, 80, nullptr), 0);
+    ASSERT_EQ(kombis.Suchen(netz.umgebung, 3, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0);
     EXPECT_GT(kombis.Gefunden, 1500);
     EXPECT_EQ(kombis.Liste.Count(), 500) << "kept: 500 of the shortest count";
     EXPECT_FALSE(zuWenig);
@@ -908,6 +923,7 @@ TEST(KombiRegeln, SchnellBusRegelnNurWennErlaubt) {
 
 TEST(KombiVorgabe, KilometerzaehlerReihenfolge) {
     TFahrtwunsch wunsch;
+    TSuchZustand zustand(wunsch);
     TMyStringList leg1, leg2;
     leg1.SetCommaText("1H,2R");
     leg2.SetCommaText("7,8,9");
@@ -915,20 +931,21 @@ TEST(KombiVorgabe, KilometerzaehlerReihenfolge) {
     wunsch.Linienvorgabe.SetLinien(2, leg2);
     TLinienKombinationen kombis;
     kombis.Abbruch = true;
-    kombis.AusLinienvorgabe(wunsch);
+    kombis.AusLinienvorgabe(wunsch, zustand);
     EXPECT_FALSE(kombis.Abbruch);
-    EXPECT_EQ(wunsch.PrufZeitVon, 0);
-    EXPECT_EQ(wunsch.PrufZeitBis, 3200);
+    EXPECT_EQ(zustand.PrufZeitVon, 0);
+    EXPECT_EQ(zustand.PrufZeitBis, 3200);
     EXPECT_EQ(Alle(kombis.Liste), (std::vector<std::string>{"1H-7", "1H-8", "1H-9", "2R-7", "2R-8", "2R-9"}));
 }
 
 TEST(KombiVorgabe, HoechstensFuenfhundert) {
     TFahrtwunsch wunsch;
+    TSuchZustand zustand(wunsch);
     TMyStringList leg;
     leg.SetCommaText("A,B,C,D,E,F,G,H,I");
     for (int a = 1; a <= 3; ++a) wunsch.Linienvorgabe.SetLinien(a, leg);  // 9 x 9 x 9 = 729 settings
     TLinienKombinationen kombis;
-    kombis.AusLinienvorgabe(wunsch);
+    kombis.AusLinienvorgabe(wunsch, zustand);
     ASSERT_EQ(kombis.Liste.Count(), 500);
     EXPECT_EQ(Linien(*kombis.Liste.Kombination(0)), "A-A-A");
     EXPECT_EQ(Linien(*kombis.Liste.Kombination(9)), "A-B-A");
@@ -937,15 +954,16 @@ TEST(KombiVorgabe, HoechstensFuenfhundert) {
 
 TEST(KombiVorgabe, LeererAbschnittDazwischenKostetKeineLinie) {
     TFahrtwunsch wunsch;
+    TSuchZustand zustand(wunsch);
     TMyStringList a, c;
     a.SetCommaText("1");
     c.SetCommaText("3,4");
     wunsch.Linienvorgabe.SetLinien(1, a);
     wunsch.Linienvorgabe.SetLinien(3, c);
     TLinienKombinationen kombis;
-    kombis.AusLinienvorgabe(wunsch);
+    kombis.AusLinienvorgabe(wunsch, zustand);
     EXPECT_EQ(Alle(kombis.Liste), (std::vector<std::string>{"1-3", "1-4"}));
     TFahrtwunsch ohne;
-    kombis.AusLinienvorgabe(ohne);
+    kombis.AusLinienvorgabe(ohne, zustand);
     EXPECT_TRUE(kombis.Liste.IsEmpty());
 }

@@ -16,6 +16,7 @@
 #include "planner/fahrt/Fahrten.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/methode_a/QdAStern.h"
 #include "planner/verkettung/Verkettung.h"
@@ -145,7 +146,9 @@ TEST_F(Stadtabschnitt, ZusatzknotenHaeltSichAnDieMarken) {
     ohneTor.Plan("24H", {{5, {1800}}, {4, {Ein + 1808}}, {3, {Ein + 1818}}, {2, {1825}}, {1, {1830}}});
     ohneTor.Fertig({3});
     auto wunsch = ohneTor.Wunsch(3, 1, 1800);
-    QdAStern::TVerbindungssuche suche(ohneTor.umgebung, ohneTor.ordner.Text() + "KNOTEN", *wunsch, nullptr);
+    const TSuchZustand zustand(*wunsch);
+    QdAStern::TVerbindungssuche suche(ohneTor.umgebung, ohneTor.ordner.Text() + "KNOTEN", *wunsch, zustand,
+                                      nullptr);
     const int tor = suche.KnotenNrHolen(3, true);
     ASSERT_GT(tor, suche.Matrix->GetN());
     const int schule = suche.Matrix->Position(2);

@@ -7,6 +7,7 @@
 
 #include "foundation/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_a/AStern.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 #include "planner/methode_a/QdAStern.h"
@@ -94,7 +95,8 @@ TEST_F(MethodeA, AnkunftssucheNimmtDieSpaetesteAbfahrtEinerLinie) {
     wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
     wunsch.Zeit1 = 930;
     {
-        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch,
+        const TSuchZustand zustand(wunsch);
+        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch, zustand,
                                           &umsteigezeiten);
         int abfahrt = -1;
         int ankunft = -1;
@@ -112,7 +114,8 @@ TEST_F(MethodeA, AnkunftssucheNimmtDieSpaetesteAbfahrtEinerLinie) {
     wunsch.ZeitArt = TFahrtwunsch::ZeitArtAbfahrt;
     wunsch.Zeit1 = 800;
     {
-        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch,
+        const TSuchZustand zustand(wunsch);
+        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", wunsch, zustand,
                                           &umsteigezeiten);
         int abfahrt = -1;
         int ankunft = -1;

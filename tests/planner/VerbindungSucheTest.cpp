@@ -39,7 +39,7 @@ public:
     bool QdAlgorithmusVerwenden() const override { return B; }
     int SicherheitProzent() const override { return Sicherheit; }
     bool NurUSARAmAnfang() const override { return NurUSAR; }
-    void SperrLinienLeeren() override { Protokoll.push_back("sperr"); }
+    void SucheBeginnen() override { Protokoll.push_back("beginn"); }
     bool FertigeKombinationenPassen() const override { return Vorbereitet; }
     void ASternSuchen(TLinienKombination& ergebnis) override {
         Protokoll.push_back("A");
@@ -132,7 +132,7 @@ TEST(VerbindungSuche, NurMethodeALaeuftGenauEinenPass) {
     TVerbindungSuche suche(s, a);
     EXPECT_EQ(suche.Suchen(0, false), 0);
     // A*, then method B with at most one line, the check with the A* combination, the chaining.
-    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"sperr", "A", "B1", "P+5H", "F"}));
+    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"beginn", "A", "B1", "P+5H", "F"}));
     EXPECT_TRUE(a.Passmarken.empty());
     EXPECT_EQ(a.Status[ssSuchen], smFertig);
     EXPECT_EQ(a.Status[ssPrufen], smFertig);
@@ -147,7 +147,7 @@ TEST(VerbindungSuche, EineLinienvorgabeHatEinenPassOhnePassmarke) {
     Aufzeichnung a(s);
     TVerbindungSuche suche(s, a);
     suche.Suchen(0, false);
-    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"sperr", "V", "P", "F"}));
+    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"beginn", "V", "P", "F"}));
     EXPECT_TRUE(a.Passmarken.empty());
     EXPECT_TRUE(a.PassNummern.empty());
     EXPECT_EQ(suche.Passe(), 0);
@@ -222,7 +222,7 @@ TEST(VerbindungSuche, UeberspringenWaehrendASternGehtMitMethodeBWeiter) {
     EXPECT_EQ(s.Beendet, 1);
     EXPECT_FALSE(suche.Abbruch());
     // The A* search gave nothing; method B, the check and the chaining still ran.
-    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"sperr", "A", "B1", "P", "F"}));
+    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"beginn", "A", "B1", "P", "F"}));
 }
 
 TEST(VerbindungSuche, AbbrechenInDerPruefungBeendetOhneVerkettung) {
@@ -235,7 +235,7 @@ TEST(VerbindungSuche, AbbrechenInDerPruefungBeendetOhneVerkettung) {
         if (n == 3) suche.Abbrechen();
     };
     suche.Suchen(0, false);
-    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"sperr", "A", "B1"}));
+    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"beginn", "A", "B1"}));
 }
 
 TEST(VerbindungSuche, DiagnoseOeffnetDenHinweisAusserStill) {
@@ -272,7 +272,7 @@ TEST(VerbindungSuche, VorbereiteteKombinationenWerdenZuerstVerkettet) {
     Aufzeichnung a(s);
     TVerbindungSuche suche(s, a);
     suche.Suchen(0, false);
-    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"sperr", "F", "A", "B1", "P+5H", "F"}));
+    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"beginn", "F", "A", "B1", "P+5H", "F"}));
 }
 
 TEST(VerbindungSuche, KombiGrenzeAusDerSuchgenauigkeit) {

@@ -33,8 +33,12 @@ const std::string MarkenSchrift = "Wingdings";
 }  // namespace
 
 QString SuchMarkeText(TSuchMarke marke) {
+    return SuchMarkeText(marke, SchriftVorhanden(MarkenSchrift));
+}
+
+QString SuchMarkeText(TSuchMarke marke, bool symbolschrift) {
     if (marke == smLeer) return {};
-    if (SchriftVorhanden(MarkenSchrift)) return AnsiZuQString(std::string(1, static_cast<char>(marke)));
+    if (symbolschrift) return AnsiZuQString(std::string(1, static_cast<char>(marke)));
     switch (marke) {
         case smOffen: return QStringLiteral("\u25FB");         // empty box
         case smAStern: return QStringLiteral("\u2731");        // heavy asterisk
@@ -47,30 +51,32 @@ QString SuchMarkeText(TSuchMarke marke) {
 }
 
 void SuchMarkeZeigen(QLabel* label, TSuchMarke marke) {
-    QFont f = label->font();
-    f.setFamily(SchriftVorhanden(MarkenSchrift) ? QtSchriftName(MarkenSchrift)
-                                                : QApplication::font().family());
-    label->setFont(f);
-    label->setText(SuchMarkeText(marke));
+    SuchMarkeZeigen(label, marke, SchriftVorhanden(MarkenSchrift));
 }
 
-namespace {
+void SuchMarkeZeigen(QLabel* label, TSuchMarke marke, bool symbolschrift) {
+    const QString familie = symbolschrift ? QtSchriftName(MarkenSchrift) : QApplication::font().family();
+    if (label->font().family() != familie) {
+        QFont f = label->font();
+        f.setFamily(familie);
+        label->setFont(f);
+    }
+    label->setText(SuchMarkeText(marke, symbolschrift));
+}
 
-QLabel* Marke(QWidget* eltern, const char* name, TSuchMarke marke = smLeer) {
-    auto* label = new QLabel(eltern);
+QLabel* TVerbindungSuchenForm::Marke(const char* name, TSuchMarke marke) {
+    auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setMinimumWidth(18);
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     label->setFont(f);
-    SuchMarkeZeigen(label, marke);
+    SuchMarkeZeigen(label, marke, FSymbolschrift);
     return label;
 }
 
-}  // namespace
-
 TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QWidget* owner)
-    : QDialog(owner), FUmgebung(umgebung) {
+    : QDialog(owner), FUmgebung(umgebung), FSymbolschrift(SchriftVorhanden(MarkenSchrift)) {
     setObjectName(QStringLiteral("VerbindungSuchenForm"));
     setWindowTitle(QStringLiteral("Suchen"));
     auto* haupt = new QVBoxLayout(this);
@@ -78,9 +84,9 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
     auto* label1 = new QLabel(QStringLiteral("Status der Verbindungssuche:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     status->addWidget(label1, 0, 0, 1, 2);
-    LabelSuchenStatus = Marke(this, "LabelSuchenStatus");
-    LabelPrufenStatus = Marke(this, "LabelPrufenStatus");
-    LabelRechnenStatus = Marke(this, "LabelRechnenStatus");
+    LabelSuchenStatus = Marke("LabelSuchenStatus");
+    LabelPrufenStatus = Marke("LabelPrufenStatus");
+    LabelRechnenStatus = Marke("LabelRechnenStatus");
     const char* texte[] = {"Linienkombinationen werden gesucht", "Linienkombinationen werden geprüft",
                            "Fahrten werden berechnet"};
     QLabel* marken[] = {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus};
@@ -94,7 +100,7 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
     haupt->addLayout(status);
     auto* passe = new QHBoxLayout();
     for (int i = 0; i < 10; ++i) {
-        LabelLinienAnz[i] = Marke(this, "", smOffen);
+        LabelLinienAnz[i] = Marke("", smOffen);
         LabelLinienAnz[i]->setObjectName(QStringLiteral("LabelLinienAnz%1").arg(i + 1));
         passe->addWidget(LabelLinienAnz[i]);
     }
@@ -175,6 +181,13 @@ void TVerbindungSuchenForm::Zurucksetzen() {
     Ausgabe = nullptr;
     FAbbruch = false;
     for (QLabel* l : {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus}) l->clear();
+    for (QLabel* l : LabelLinienAnz) SuchMarkeZeigen(l, smOffen, FSymbolschrift);
+    LabelLinienAnzX->clear();
+}
+
+void TVerbindungSuchenForm::Verbergen() {
+    FormDestroy();
+    hide();
 }
 
 int TVerbindungSuchenForm::Suchen(int zeitLimit, bool still) {
@@ -199,11 +212,11 @@ void TVerbindungSuchenForm::ButtonUberspringenClick() {
 
 void TVerbindungSuchenForm::StatusSetzen(TSuchStatus status, TSuchMarke marke) {
     QLabel* ziel[] = {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus};
-    SuchMarkeZeigen(ziel[status], marke);
+    SuchMarkeZeigen(ziel[status], marke, FSymbolschrift);
 }
 
 void TVerbindungSuchenForm::PassMarkeSetzen(int n, TSuchMarke marke) {
-    if (n >= 1 && n <= 10) SuchMarkeZeigen(LabelLinienAnz[n - 1], marke);
+    if (n >= 1 && n <= 10) SuchMarkeZeigen(LabelLinienAnz[n - 1], marke, FSymbolschrift);
 }
 
 void TVerbindungSuchenForm::PassNummerZeigen(int b) { LabelLinienAnzX->setText(QString::number(b)); }

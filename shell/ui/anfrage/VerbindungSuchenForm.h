@@ -19,10 +19,14 @@ class TFertigeKombinationen;
 struct TPlanerUmgebung;
 
 // The text a mark shows: its character of "Wingdings" when the program's marks font stands in for that
-// font, else a Unicode sign of the same meaning in the window's font.
+// font, else a Unicode sign of the same meaning in the window's font. Without symbolschrift the font
+// database is asked whether the marks font is there (a look-up through the system's font configuration,
+// far slower than setting a mark: the window asks once).
 QString SuchMarkeText(TSuchMarke marke);
+QString SuchMarkeText(TSuchMarke marke, bool symbolschrift);
 // Shows the mark on the label, in the marks font when it is there.
 void SuchMarkeZeigen(QLabel* label, TSuchMarke marke);
+void SuchMarkeZeigen(QLabel* label, TSuchMarke marke, bool symbolschrift);
 
 class TVerbindungSuchenForm : public QDialog, private TVerbindungSucheAnzeige {
     Q_OBJECT
@@ -30,8 +34,12 @@ public:
     TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QWidget* owner = nullptr);
     ~TVerbindungSuchenForm() override;
 
-    // Clears the links and the stop flag and empties the three status marks.
+    // Clears the links and the stop flag, empties the three status marks and sets the pass marks back to
+    // "not yet run" (a kept window shows the last run's until then).
     void Zurucksetzen();
+    // Hidden after a run, its place kept in the settings as when it goes.
+    void Verbergen();
+    const TPlanerUmgebung& Umgebung() const { return FUmgebung; }
     // Runs one search; the diagnosis code of the last method-B build.
     int Suchen(int zeitLimit, bool still);
     void JobsAnzeigen(bool sichtbar);
@@ -64,6 +72,8 @@ public:
 private:
     void FormCreate();
     void FormDestroy();
+    // A new label of a mark.
+    QLabel* Marke(const char* name, TSuchMarke marke = smLeer);
 
     void StatusSetzen(TSuchStatus status, TSuchMarke marke) override;
     void PassMarkeSetzen(int n, TSuchMarke marke) override;
@@ -72,6 +82,8 @@ private:
     bool HinweisZeigen(int hinweis) override;
 
     const TPlanerUmgebung& FUmgebung;
+    // The marks font is there (asked once, when the window is made; the search sets marks at every step).
+    const bool FSymbolschrift;
     TVerbindungSuche* FSuche = nullptr;  // the running search
     int FKombiGrenze = 0;
     bool FAbbruch = false;

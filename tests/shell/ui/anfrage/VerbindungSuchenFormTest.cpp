@@ -2,6 +2,7 @@
 // the journeys, "Suche abbrechen" ends it at once, "Teilschritt beenden" during method A lets method B go on.
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -14,11 +15,14 @@
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "settings/DesktopEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "shell/anfrage/ErgebnisAusgabe.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "shell/start/PlanerUmgebungBinden.h"
+#include "shell/ui/anfrage/FensterSuchTreiber.h"
 #include "shell/ui/anfrage/UhrzeitDatumHinweisDialog.h"
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
 #include "tests/common/Bildschirmfoto.h"
@@ -153,4 +157,39 @@ TEST_F(VerbindungSuchenFormTest, EineDiagnoseZeigtDenHinweisMitDerStarthaltestel
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.front(), 23);
     EXPECT_NE(zeilen.find("Rabenwald Hbf"), std::string::npos) << zeilen;
+}
+
+// The program's driver keeps the owner's search window between runs, hidden, and a later run begins with
+// every pass mark at "not yet run"; a driver without an owner frees its own window.
+TEST_F(VerbindungSuchenFormTest, DerTreiberBehaeltDasFensterDesEigentuemers) {
+    DesktopEinstellungen->ASternVerwenden = false;
+    DesktopEinstellungen->QdAlgorithmusVerwenden = true;
+    QWidget hauptfenster;
+    TErgebnisListe ausgabe;
+    TVerbindungSuchenForm* erstes = nullptr;
+    {
+        TFensterSuchTreiber treiber(umgebung, &hauptfenster);
+        erstes = &treiber.Form();
+        treiber.Suchen(*wunsch, alte, fertige, ausgabe.Fahrten, ausgabe, 0);
+        EXPECT_TRUE(erstes->isVisible());
+        EXPECT_GT(ausgabe.Fahrten.Count(), 0);
+        EXPECT_NE(erstes->LabelLinienAnz[0]->text(), SuchMarkeText(smOffen)) << "method B ran passes";
+    }
+    EXPECT_FALSE(erstes->isVisible());
+    {
+        TFensterSuchTreiber treiber(umgebung, &hauptfenster);
+        EXPECT_EQ(&treiber.Form(), erstes);
+        treiber.Form().Zurucksetzen();
+        for (QLabel* l : treiber.Form().LabelLinienAnz) EXPECT_EQ(l->text(), SuchMarkeText(smOffen));
+        EXPECT_TRUE(treiber.Form().LabelLinienAnzX->text().isEmpty());
+    }
+    EXPECT_EQ(hauptfenster.findChildren<TVerbindungSuchenForm*>().size(), 1);
+
+    QPointer<TVerbindungSuchenForm> eigenes;
+    {
+        TFensterSuchTreiber treiber(umgebung, nullptr);
+        eigenes = &treiber.Form();
+        EXPECT_NE(eigenes.data(), erstes);
+    }
+    EXPECT_TRUE(eigenes.isNull());
 }
