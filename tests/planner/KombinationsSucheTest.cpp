@@ -573,7 +573,9 @@ TEST(KombiSuche, VorausschauFindetDasselbeWieDieEinfacheAufzaehlung) {
             std::array<int, 2> code{};
             for (int mit = 0; mit < 2; ++mit) {
                 auto wunsch = Wunsch(1, 3);
-                TKombinationsSuche suche(netz.umgebung, kombis[static_cast<std::size_t>(mit)], *wunsch);
+                TSuchZustand zustand(*wunsch);
+                TKombinationsSuche suche(netz.umgebung, kombis[static_cast<std::size_t>(mit)], *wunsch,
+                                         zustand);
                 suche.Vorausschau = mit == 1;
                 code[static_cast<std::size_t>(mit)] =
                     suche.Suchen(linien, 0, zuWenig[static_cast<std::size_t>(mit)], 80, nullptr);
