@@ -97,9 +97,10 @@ function(qd_test_executable name subdir libs)
     qd_setup_target(${name})
     target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock)
     if(subdir)
-        # The window tests: all of them link QtTest (tests/CMakeLists.txt).
+        # Not QtTest: its header tests which Qt libraries a program links (QT_NETWORK_LIB, from the shell
+        # upwards), and the window tests differ in that.
         qd_vorkompiliert(${name} FENSTERTESTS ${QD_PCH_HEADERS} <QtCore/QTemporaryDir> <gtest/gtest.h>
-            ${QD_PCH_FENSTER} <QtTest/QTest>)
+            ${QD_PCH_FENSTER})
     else()
         qd_vorkompiliert(${name} TESTS ${QD_PCH_HEADERS} <QtCore/QTemporaryDir> <gtest/gtest.h>)
     endif()
