@@ -61,19 +61,21 @@ if [ "${NUR_CI:-0}" != 1 ]; then
 fi
 
 # The 20 slowest compile steps of the cold build (last entry of each output in .ninja_log, milliseconds).
+# `awk 'NR <= 20'` instead of `head`: head stops reading after 20 lines, and under pipefail the sort it
+# cut off would end the script before the tables are written.
 {
     echo "== 20 slowest build steps (cold .ci/run, seconds)"
     awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000 } END { for (k in t) printf "%8.1f  %s\n", t[k], k }' \
-        "$ordner/ci-kalt/build-asan/.ninja_log" | sort -rn | head -20
+        "$ordner/ci-kalt/build-asan/.ninja_log" | sort -rn | awk 'NR <= 20'
     # ctest prints every test with its time; the first pass is the one under LANG=C.
     echo "== 20 slowest tests (cold .ci/run, pass under LANG=C, seconds)"
     sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) [ .]*Passed *\([0-9.]*\) sec$/\2 \1/p' "$ordner/ci-kalt.log" |
-        awk '!gesehen[$2]++ { printf "%8.1f  %s\n", $1, $2 }' | sort -rn | head -20
+        awk '!gesehen[$2]++ { printf "%8.1f  %s\n", $1, $2 }' | sort -rn | awk 'NR <= 20'
     # The cases inside the suites: GoogleTest's own times from the log of the last pass (de_DE.UTF-8).
     echo "== 20 slowest GoogleTest cases (cold .ci/run, pass under de_DE.UTF-8, seconds)"
     sed -n 's/^\[       OK \] \([^ ]*\) (\([0-9]*\) ms)$/\2 \1/p' \
         "$ordner/ci-kalt/build-asan/Testing/Temporary/LastTest.log" |
-        sort -rn | head -20 | awk '{ printf "%8.1f  %s\n", $1 / 1000, $2 }'
+        sort -rn | awk 'NR <= 20 { printf "%8.1f  %s\n", $1 / 1000, $2 }'
     # Size of the code the build compiled, for the projection.
     echo "== lines of C++ (sources and headers) of commit $(git -C "$ordner/ci-kalt" rev-parse --short HEAD)"
     (cd "$ordner/ci-kalt" && git ls-files '*.cpp' '*.h' | xargs cat | wc -l)
