@@ -21,10 +21,32 @@ function(qd_setup_target target)
 endfunction()
 
 # Precompiled headers: the standard library and Qt only, never a header of this project (they change
-# often, and every change would rebuild the whole library).
+# often, and every change would rebuild the whole library). They hold what most sources include: parsed
+# once for the whole build instead of once per unity batch, which halves the parsing of a batch.
 set(QD_PCH_HEADERS
-    <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string> <string_view> <vector>
-    <QtCore/QString> <QtCore/QByteArray>)
+    <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory>
+    <optional> <set> <sstream> <stdexcept> <string> <string_view> <unordered_map> <utility> <vector>
+    <QtCore/QByteArray> <QtCore/QDir> <QtCore/QFile> <QtCore/QList> <QtCore/QString> <QtCore/QStringList>
+    <QtCore/QVariant> <QtGui/QColor> <QtGui/QFont> <QtGui/QImage>)
+# The window libraries and the window tests add the widgets most of their sources use.
+set(QD_PCH_FENSTER
+    <QtGui/QPainter> <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
+    <QtWidgets/QGridLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QMenu>
+    <QtWidgets/QPushButton> <QtWidgets/QToolButton> <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
+
+# One precompiled header serves every target of a kind (`art`: logic libraries, window libraries, logic
+# tests, window tests), built by the first target of that kind, which the others reuse: the targets of a
+# kind compile with the same options, and a header built once per target cost 10 to 20 s of processor
+# time each, about a tenth of a cold build (README, "Build and test times").
+function(qd_vorkompiliert target art)
+    get_property(erster GLOBAL PROPERTY QD_PCH_${art})
+    if(erster)
+        target_precompile_headers(${target} REUSE_FROM ${erster})
+    else()
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+        set_property(GLOBAL PROPERTY QD_PCH_${art} ${target})
+    endif()
+endfunction()
 
 # The sources of a folder and of its rooms, the subfolders that group a large folder by role (shell/start/,
 # shell/fahrt/, ...): every .cpp and .h below the folder except those below its ui/ subfolder, whose window
@@ -47,7 +69,7 @@ function(qd_logic_library name)
     endforeach()
     add_library(${name} STATIC ${sources})
     qd_setup_target(${name})
-    target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS})
+    qd_vorkompiliert(${name} LOGIK ${QD_PCH_HEADERS})
 endfunction()
 
 function(qd_ui_library name logic)
@@ -59,7 +81,7 @@ function(qd_ui_library name logic)
     add_library(${name} STATIC ${sources})
     qd_setup_target(${name})
     target_link_libraries(${name} PUBLIC ${logic} Qt6::Widgets)
-    target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS} <QtWidgets/QWidget>)
+    qd_vorkompiliert(${name} FENSTER ${QD_PCH_HEADERS} ${QD_PCH_FENSTER})
 endfunction()
 
 # One test executable per library, from the test sources of the given folders and their rooms (subdir
@@ -74,7 +96,14 @@ function(qd_test_executable name subdir libs)
     add_executable(${name} ${sources})
     qd_setup_target(${name})
     target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock)
-    target_precompile_headers(${name} PRIVATE ${QD_PCH_HEADERS} <gtest/gtest.h>)
+    if(subdir)
+        # Not QtTest: its header tests which Qt libraries a program links (QT_NETWORK_LIB, from the shell
+        # upwards), and the window tests differ in that.
+        qd_vorkompiliert(${name} FENSTERTESTS ${QD_PCH_HEADERS} <QtCore/QTemporaryDir> <gtest/gtest.h>
+            ${QD_PCH_FENSTER})
+    else()
+        qd_vorkompiliert(${name} TESTS ${QD_PCH_HEADERS} <QtCore/QTemporaryDir> <gtest/gtest.h>)
+    endif()
     if(QD_SANITIZE)
         # The test sources at -O0 (after the -O1 of the whole sanitizer build, so it wins), the libraries
         # they test stay at -O1: optimising the long test functions of GoogleTest's macros is most of what
