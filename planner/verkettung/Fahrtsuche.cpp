@@ -357,14 +357,18 @@ public:
         }
     }
 
-    // Every trip of the plan, a night bus's times as they meet the requested time.
+    // Every trip of the plan, a night bus's times as they meet the requested time. The other row's time
+    // is read only for a trip that meets the time at the search's own row.
     void PlanDurchsuchen() {
         const int n = FPlan.GetFahrtenAnzahl();
         const int schritt = FAnkunft ? -1 : 1;
         for (int f = FAnkunft ? n : 1; f >= 1 && f <= n; f += schritt) {
-            if (Pruefen(f, Zeit(FahrtEinstiegZeitMin(FPlan, f, FEinstieg)),
-                        Zeit(FahrtAusstiegZeitMin(FPlan, f, FAusstieg))))
-                break;
+            const int eigene = Zeit(FAnkunft ? FahrtAusstiegZeitMin(FPlan, f, FAusstieg)
+                                             : FahrtEinstiegZeitMin(FPlan, f, FEinstieg));
+            if (eigene < 0 || !Erreicht(f, eigene)) continue;
+            const int andere = Zeit(FAnkunft ? FahrtEinstiegZeitMin(FPlan, f, FEinstieg)
+                                             : FahrtAusstiegZeitMin(FPlan, f, FAusstieg));
+            if (Pruefen(f, FAnkunft ? andere : eigene, FAnkunft ? eigene : andere)) break;
         }
     }
 
