@@ -16,6 +16,13 @@ namespace {
 
 constexpr int ErlaubtUnbekannt = -2;
 
+// A rule's line list names the line by one of its keys (an empty key names nothing).
+bool NenntEinenSchluessel(const TMyStringList& liste, const TUmsteigezeiten::TLinienSchluessel& schluessel) {
+    for (const std::string& s : schluessel)
+        if (!s.empty() && liste.Contains(s)) return true;
+    return false;
+}
+
 }  // namespace
 
 void TUmstiegsTafel::Abgleichen(const TPlanerUmgebung& umgebung, const TUmsteigezeiten* umsteigezeiten,
@@ -142,17 +149,12 @@ std::string TUmstiegsTafel::Klasse(const TPlanerUmgebung& umgebung, std::int32_t
     // rules name the same way give the same groups and transfer times.
     std::string klasse = verkehrsmittel == vmFussweg ? "M" : "-";
     if (const TUmsteigezeiten* u = FStand.Umsteigezeiten) {
-        const TUmsteigezeiten::TLinienSchluessel keys =
+        const TUmsteigezeiten::TLinienSchluessel schluessel =
             TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
-        auto nennt = [&keys](const TMyStringList& liste) {
-            for (const std::string& k : keys)
-                if (!k.empty() && liste.Contains(k)) return true;
-            return false;
-        };
         u->RegelnAnHSt(hst, FRegeln);
         for (const auto& [i, regel] : FRegeln) {
-            if (nennt(regel->LIN1)) klasse += std::to_string(i) + "a";
-            if (nennt(regel->LIN2)) klasse += std::to_string(i) + "b";
+            if (NenntEinenSchluessel(regel->LIN1, schluessel)) klasse += std::to_string(i) + "a";
+            if (NenntEinenSchluessel(regel->LIN2, schluessel)) klasse += std::to_string(i) + "b";
         }
     }
     return klasse;
@@ -167,16 +169,11 @@ std::vector<std::string> TUmstiegsTafel::Gruppen(const TPlanerUmgebung& umgebung
     if (const TUmsteigezeiten* u = FStand.Umsteigezeiten) {
         const TUmsteigezeiten::TLinienSchluessel schluessel =
             TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
-        auto nennt = [&schluessel](const TMyStringList& liste) {
-            for (const std::string& s : schluessel)
-                if (!s.empty() && liste.Contains(s)) return true;
-            return false;
-        };
         u->RegelnAnHSt(hst, FRegeln);
         for (const auto& [i, regel] : FRegeln) {
-            if (nennt(regel->LIN1))
+            if (NenntEinenSchluessel(regel->LIN1, schluessel))
                 for (int j = 0; j < regel->LIN2.Count(); ++j) dazu(regel->LIN2[j]);
-            if (nennt(regel->LIN2))
+            if (NenntEinenSchluessel(regel->LIN2, schluessel))
                 for (int j = 0; j < regel->LIN1.Count(); ++j) dazu(regel->LIN1[j]);
         }
     }
