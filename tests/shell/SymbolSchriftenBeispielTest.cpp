@@ -28,9 +28,9 @@
 #include "foundation/Sonderzeichentabelle.h"
 #include "foundation/Text1252.h"
 #include "foundation/TmpFont.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/PlanerUmgebung.h"
@@ -40,6 +40,7 @@
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/KopflosSuche.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Linien.h"
 #include "timetable/SymbolTexte.h"
@@ -164,17 +165,12 @@ protected:
         wunsch.Zeit1 = wunsch.Zeit2 = 700;
         wunsch.Fahrttag.Datum = DatumKodieren(2026, 3, 11);
         wunsch.Fahrttag.AusKalenderLaden(umgebung);
-        TAlteKombinationenListe alte;
-        TFertigeKombinationen fertige;
-        TFahrten fahrten;
-        TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
-        TVerbindungSucheAnzeige anzeige;
-        TVerbindungSuche suche(schritte, anzeige);
+        KopflosSuche suche(umgebung, wunsch);
         const TPumpFunktion altePumpe = EreignisPumpeSetzen([] {});
-        suche.Suchen(0, false);
+        suche.Suche.Suchen(0, false);
         EreignisPumpeSetzen(altePumpe);
-        if (fahrten.Count() == 0) return nullptr;
-        return fahrten.GetItem(0)->Clone();
+        if (suche.Fahrten.Count() == 0) return nullptr;
+        return suche.Fahrten.GetItem(0)->Clone();
     }
 
     BeispielGlobaleObjekte beispiel;

@@ -20,6 +20,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/KopflosSuche.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Ort.h"
 
@@ -96,15 +97,12 @@ TEST_P(SuchZustandBeispiel, DerWunschBleibtWieErWar) {
     const std::string abbild = Abbild(wunsch);
     ASSERT_EQ(Abbild(vorher), abbild) << "the copy is whole";
 
-    TAlteKombinationenListe alte;
-    TFertigeKombinationen fertige;
-    TFahrten fahrten;
-    TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
-    TVerbindungSucheAnzeige anzeige;
-    TVerbindungSuche suche(schritte, anzeige);
+    KopflosSuche suche(umgebung, wunsch);
+    TFahrten& fahrten = suche.Fahrten;
+    TPlanerSuchschritte& schritte = suche.Schritte;
     const TPumpFunktion altePumpe = EreignisPumpeSetzen([] {});
     ModalAntworter antworter;
-    suche.Suchen(SuchZeitLimit(1.0), true);
+    suche.Suche.Suchen(SuchZeitLimit(1.0), true);
     EreignisPumpeSetzen(altePumpe);
 
     EXPECT_GT(fahrten.Count(), 0) << "the search found journeys";

@@ -61,6 +61,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/KopflosSuche.h"
 #include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
@@ -112,15 +113,10 @@ std::vector<std::string> ErsteFahrtOhneFenster(const TFahrtwunsch& vorlage) {
     TFahrtwunsch wunsch(&umgebung);
     wunsch.Assign(vorlage);
     wunsch.Fahrttag.AusKalenderLaden(umgebung);
-    TAlteKombinationenListe alte;
-    TFertigeKombinationen fertige;
-    TFahrten fahrten;
-    TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, fahrten);
-    TVerbindungSucheAnzeige anzeige;
-    TVerbindungSuche suche(schritte, anzeige);
-    suche.Suchen(0, false);
-    if (fahrten.Count() == 0) return {};
-    return Beine(*fahrten.GetItem(0));
+    KopflosSuche suche(umgebung, wunsch);
+    suche.Suche.Suchen(0, false);
+    if (suche.Fahrten.Count() == 0) return {};
+    return Beine(*suche.Fahrten.GetItem(0));
 }
 
 // The same from stop to stop.
