@@ -29,6 +29,18 @@ bool SchliesstKreis(TNode* q, const TNode* p) {
 
 }  // namespace
 
+void TNode::KnotenLeeren() {
+    Vorganger = nullptr;
+    Nachfolger.clear();
+    Schlussel1 = 0;
+    Schlussel2 = 0;
+    Kosten = 0;
+    FOffenPos = -1;
+    FGeschlossen = false;
+    FFolge = 0;
+    FNeuBewerten = false;
+}
+
 TNodeList TNode::Successors() {
     return {};
 }

@@ -41,6 +41,11 @@ public:
     std::int32_t Schlussel2 = 0;
     std::int32_t Kosten = 0;
 
+protected:
+    // The node as new: no parent, no successors (their room kept), keys and cost 0, outside OPEN and
+    // CLOSED; for a node taken up again by whoever keeps nodes across searches.
+    void KnotenLeeren();
+
 private:
     friend class TGraphSearch;
     int FOffenPos = -1;         // place in the OPEN heap, -1 outside
