@@ -26,7 +26,7 @@ int TKnotenTabelle::Stelle(const TKnotenSchluessel& schluessel) {
     int& erster = Erster(schluessel.HSt);
     for (int i = erster; i >= 0; i = FEintraege[static_cast<std::size_t>(i)].Naechster)
         if (FEintraege[static_cast<std::size_t>(i)].Schluessel == schluessel) return i;
-    FEintraege.push_back({schluessel, nullptr, erster});
+    FEintraege.push_back({schluessel, nullptr, -1, erster});
     erster = static_cast<int>(FEintraege.size()) - 1;
     return erster;
 }
@@ -35,7 +35,7 @@ void TKnotenTabelle::Setzen(const TKnotenSchluessel& schluessel, TUmsteigeknoten
     Setzen(Stelle(schluessel), knoten);
 }
 
-void TKnotenTabelle::Leeren() {
+void TKnotenTabelle::Vergessen() {
     for (const TEintrag& e : FEintraege) Erster(e.Schluessel.HSt) = -1;
     FEintraege.clear();
     ++FDurchgang;
@@ -52,6 +52,7 @@ void TASternVorrat::Leeren() {
     Plaene.clear();
     AlleBehalten = true;
     FPositionen.clear();
+    KnotenNach.Vergessen();  // its keys are text numbers of the tafel
     // The lines at the stops hold plan entries.
     for (TLinienAn& l : LinienAn) l.Durchgang = -1;
     LinienAnSonst.clear();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "planner/methode_a/UmstiegsTafel.h"
@@ -29,15 +30,17 @@ namespace QdAStern {
 class TUmsteigeknoten;
 
 // What a ride of a line alights into at a row of its plan: the transfer answers of the row (the groups
-// of the row's stop for the line with the rule's minutes into them, and the line's class there), and,
-// per search, the stop's increase of the transfer minutes and the places of the nodes a ride makes here
-// in the node table (per group, then the group of all lines, each without and with the via stop behind;
-// -1 until looked up) and the best times rides reached it at, in the pass Durchgang.
+// of the row's stop for the line with the rule's minutes into them, and the line's class there), the
+// places of the nodes a ride makes here in the node table (per group, then the group of all lines, each
+// without and with the via stop behind; -1 until looked up; KlasseNr the class they were looked up for),
+// per search the stop's increase of the transfer minutes, and the best times rides reached it at in the
+// pass Durchgang.
 struct TAnkunft {
     TUmstiegsTafel::TZeile* Zeile = nullptr;  // nullptr until the first ride to the row
     std::uint64_t Suche = 0;                  // the search Erhoehung was read in
     std::int32_t Erhoehung = 0;
     std::vector<int> Stellen;
+    int StellenKlasse = -1;
     // The earliest (searching backwards: latest) time a ride of the pass reached the row at, without
     // and with the via stop behind, by day and at night (the halves of TUmstiegsTafel::Nacht).
     std::array<int, 4> Beste{};
@@ -87,27 +90,40 @@ struct TKnotenSchluessel {
 };
 
 // The live nodes by key, in a list per stop (a stop holds a node per group, class and flag reached there,
-// a few); emptied between the passes, its room kept.
+// a few). A key keeps its place from pass to pass; emptying the table (a new pass) only lets go of the
+// nodes.
 class TKnotenTabelle {
 public:
     static constexpr std::int32_t MaxHStNummer = 32767;
     // The node is the key's from now on.
     void Setzen(const TKnotenSchluessel& schluessel, TUmsteigeknoten* knoten);
     // The key's place, made (without a node) when the key has none: it stays the key's until the table
-    // is emptied, so that a caller may keep it for the pass (Durchgang).
+    // forgets its keys (Vergessen), so that a caller may keep it.
     int Stelle(const TKnotenSchluessel& schluessel);
-    TUmsteigeknoten* Knoten(int stelle) const { return FEintraege[static_cast<std::size_t>(stelle)].Knoten; }
-    void Setzen(int stelle, TUmsteigeknoten* knoten) {
-        FEintraege[static_cast<std::size_t>(stelle)].Knoten = knoten;
+    // The key's node of this pass; nullptr when none.
+    TUmsteigeknoten* Knoten(int stelle) const {
+        const TEintrag& e = FEintraege[static_cast<std::size_t>(stelle)];
+        return e.Durchgang == FDurchgang ? e.Knoten : nullptr;
     }
-    // Counts the times the table was emptied.
+    void Setzen(int stelle, TUmsteigeknoten* knoten) {
+        TEintrag& e = FEintraege[static_cast<std::size_t>(stelle)];
+        e.Knoten = knoten;
+        e.Durchgang = FDurchgang;
+    }
+    // Counts the passes (the times the table was emptied).
     int Durchgang() const { return FDurchgang; }
-    void Leeren();
+    // A new pass: no key has a node.
+    void Leeren() { ++FDurchgang; }
+    // Forgets the keys and their places too.
+    void Vergessen();
+    // How many keys have a place.
+    int Anzahl() const { return static_cast<int>(FEintraege.size()); }
 
 private:
     struct TEintrag {
         TKnotenSchluessel Schluessel;
         TUmsteigeknoten* Knoten = nullptr;
+        int Durchgang = -1;  // the pass Knoten belongs to
         int Naechster = -1;  // the next entry of the stop
     };
     // The first entry of the stop's list (-1: none); stops beyond MaxHStNummer share one list.
@@ -150,8 +166,11 @@ public:
     std::uint32_t& Marke(std::int32_t hst) { return FMarken[static_cast<std::size_t>(hst)]; }
 
     std::unordered_map<std::string, TPlanEintrag> Plaene;  // by line and day type
-    // The plan entries of a line of HALTSTEL.TAB at a stop (its entry there), and by name and mode.
-    std::unordered_map<const THStTabBedLinie*, std::array<TPlanEintrag*, 3>> EintraegeDerLinie;
+    // The plan entries of a line of HALTSTEL.TAB at a stop (its entry there) per day type, and by name,
+    // mode and day type.
+    std::unordered_map<const THStTabBedLinie*,
+                       std::vector<std::pair<std::int32_t, std::array<TPlanEintrag*, 3>>>>
+        EintraegeDerLinie;
     std::unordered_map<std::string, std::array<TPlanEintrag*, 3>> EintraegeNachName;
     bool AlleBehalten = true;  // every plan entry's table is kept by the day timetable
     TKnotenTabelle KnotenNach;

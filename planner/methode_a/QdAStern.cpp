@@ -359,7 +359,12 @@ private:
         const int klasseNr = S.KlasseNr(eintrag, ankunftAn);
         const std::vector<int>& gruppen = ankunftAn.Zeile->GruppenNr;
         if (ankunftAn.Durchgang != S.FV->KnotenNach.Durchgang()) {
-            ankunftAn.Stellen.assign(2 * (gruppen.size() + 1), -1);
+            // The places of the keys stay while the class does (it is the special wishes' own class,
+            // or that of the rules).
+            if (ankunftAn.StellenKlasse != klasseNr) {
+                ankunftAn.Stellen.assign(2 * (gruppen.size() + 1), -1);
+                ankunftAn.StellenKlasse = klasseNr;
+            }
             ankunftAn.Beste.fill(Ankunft ? -1 : SuchGrenzeMinuten + 1);
             ankunftAn.Durchgang = S.FV->KnotenNach.Durchgang();
         }
@@ -611,18 +616,24 @@ void TVerbindungssuche::LinienAnLesen(std::int32_t hst, std::vector<TLinieAnHSt>
         TLinieAnHSt& l = linien.emplace_back();
         l.Linie = &linie;
         l.VMittel = linie.Verkehrsmittel;
-        const auto [eintraege, neu] = FV->EintraegeDerLinie.try_emplace(&linie);
-        if (neu) {
-            FNameSchluessel = linie.Linie;
-            FNameSchluessel += static_cast<char>(l.VMittel);
-            const auto [nachName, neuerName] = FV->EintraegeNachName.try_emplace(FNameSchluessel);
-            if (neuerName)
-                for (std::size_t r = 0; r < nachName->second.size(); ++r)
-                    nachName->second[r] = PlanEintrag(linie.Linie + Varianten[r], VTagFur(l.VMittel));
-            eintraege->second = nachName->second;
-        }
-        l.Eintraege = eintraege->second;
+        l.Eintraege = EintraegeDerLinie(linie, VTagFur(l.VMittel));
     });
+}
+
+const std::array<TPlanEintrag*, 3>& TVerbindungssuche::EintraegeDerLinie(const THStTabBedLinie& linie,
+                                                                         std::int32_t vtag) {
+    auto& jeTag = FV->EintraegeDerLinie[&linie];
+    for (const auto& [tag, eintraege] : jeTag)
+        if (tag == vtag) return eintraege;
+    FNameSchluessel = linie.Linie;
+    FNameSchluessel += static_cast<char>(linie.Verkehrsmittel);
+    FNameSchluessel += '\0';
+    FNameSchluessel += std::to_string(vtag);
+    const auto [nachName, neu] = FV->EintraegeNachName.try_emplace(FNameSchluessel);
+    if (neu)
+        for (std::size_t r = 0; r < nachName->second.size(); ++r)
+            nachName->second[r] = PlanEintrag(linie.Linie + Varianten[r], vtag);
+    return jeTag.emplace_back(vtag, nachName->second).second;
 }
 
 int TVerbindungssuche::GruppeNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmittel,

@@ -171,6 +171,8 @@ private:
     // three variants (H, R, as listed), worked out once per stop and pass.
     std::vector<TLinieAnHSt>& LinienAn(std::int32_t hst);
     void LinienAnLesen(std::int32_t hst, std::vector<TLinieAnHSt>& linien);
+    // The plan entries of the three variants of a line of HALTSTEL.TAB for the day type, made once.
+    const std::array<TPlanEintrag*, 3>& EintraegeDerLinie(const THStTabBedLinie& linie, std::int32_t vtag);
     // The transfer-rule group (UmsteigeRegelKennung) of boarding the plan at the stop after arriving by
     // the line and mode, as a text number; worked out once (TUmstiegsTafel::RegelKennungNr) for the stop,
     // the arriving line's class there (lines of one class are named by the same rules) and the plan.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "planner/anfrage/Sonderwunsche.h"
+#include "planner/anfrage/SuchZustand.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_a/ASternVorrat.h"
 #include "planner/methode_a/QdAStern.h"
@@ -24,6 +25,7 @@ namespace {
 //                                                              9:50 --> Gasse(6) 9:00 9:30 10:00
 //   4H  Anger(1) 8:05 8:35 --> Eck(4) 8:35 9:05 --> Gasse(6) 9:10 9:40
 //   5R  Gasse(6) 9:05 9:35 --> Furt(5) 9:15 9:45 --> Anger(1) 9:50 10:20
+//   on day type 2 besides: 1H  Anger(1) 8:20 --> Bach(2) 8:32 --> Damm(3) 8:48
 class Vorrat : public ::testing::Test {
 protected:
     Vorrat() : netz{"Anger", "Bach", "Damm", "Eck", "Furt", "Gasse"} {
@@ -32,12 +34,15 @@ protected:
         netz.Plan("3H", {{3, {830, 900, 930}}, {5, {850, 920, 950}}, {6, {900, 930, 1000}}});
         netz.Plan("4H", {{1, {805, 835}}, {4, {835, 905}}, {6, {910, 940}}});
         netz.Plan("5R", {{6, {905, 935}}, {5, {915, 945}}, {1, {950, 1020}}});
+        netz.Plan("1H", {{1, {820}}, {2, {832}}, {3, {848}}}, vmStadtBus, 2);
         netz.Fertig();
     }
 
     // The journeys of method A for the request, as text.
-    std::vector<std::string> Fahrten(int von, int nach, int zeit, bool ankunft, int uber, bool innerhalbBus) {
+    std::vector<std::string> Fahrten(int von, int nach, int zeit, bool ankunft, int uber, bool innerhalbBus,
+                                     int vtag) {
         auto wunsch = netz.Wunsch(von, nach, zeit, ankunft);
+        wunsch->Fahrttag.VTag = wunsch->Fahrttag.VTagVornacht = wunsch->Fahrttag.VTagFolgenacht = vtag;
         wunsch->UberHSt = uber;
         wunsch->Sonderwunsche->KeinUmstiegInnerhalbBusSchiff = innerhalbBus;
         const auto fahrten = netz.MethodeA(*wunsch);
@@ -55,6 +60,7 @@ struct TAnfrage {
     bool Ankunft;
     int Uber;
     bool InnerhalbBus;  // the special wish against changing between buses
+    int VTag;
 };
 
 }  // namespace
@@ -63,27 +69,43 @@ TEST_F(Vorrat, GibtDieAntwortenEinerSucheOhneVorrat) {
     // Requests of every kind one after the other, each answered on the environment that keeps what the
     // searches before worked out, and on one that keeps nothing.
     const TAnfrage anfragen[] = {
-        {1, 6, 755, false, 0, false}, {1, 5, 755, false, 0, false}, {1, 6, 1005, true, 0, false},
-        {2, 6, 800, false, 0, false}, {1, 6, 755, false, 3, false}, {1, 6, 755, false, 0, true},
-        {6, 1, 900, false, 0, false}, {1, 5, 950, true, 4, false},  {1, 6, 820, false, 0, false},
-        {1, 6, 755, false, 0, false}, {3, 6, 1000, true, 0, true},  {1, 4, 830, false, 0, false},
+        {1, 6, 755, false, 0, false, 1}, {1, 5, 755, false, 0, false, 1}, {1, 6, 1005, true, 0, false, 1},
+        {2, 6, 800, false, 0, false, 1}, {1, 6, 755, false, 3, false, 1}, {1, 6, 755, false, 0, true, 1},
+        {6, 1, 900, false, 0, false, 1}, {1, 5, 950, true, 4, false, 1},  {1, 3, 815, false, 0, false, 2},
+        {1, 6, 820, false, 0, false, 1}, {1, 6, 755, false, 0, false, 1}, {3, 6, 1000, true, 0, true, 1},
+        {1, 3, 900, true, 0, false, 2},  {1, 4, 830, false, 0, false, 1}, {1, 3, 815, false, 0, false, 1},
     };
     const auto vorrat = netz.umgebung.ASternVorrat;
     int gefunden = 0;
     for (const TAnfrage& a : anfragen) {
         const std::string fall = std::to_string(a.Von) + "-" + std::to_string(a.Nach) + " " +
                                  std::to_string(a.Zeit) + (a.Ankunft ? " an" : " ab") + " über " +
-                                 std::to_string(a.Uber) + (a.InnerhalbBus ? " ohne Busumstieg" : "");
-        const auto behalten = Fahrten(a.Von, a.Nach, a.Zeit, a.Ankunft, a.Uber, a.InnerhalbBus);
+                                 std::to_string(a.Uber) + (a.InnerhalbBus ? " ohne Busumstieg" : "") +
+                                 " Verkehrstag " + std::to_string(a.VTag);
+        const auto behalten = Fahrten(a.Von, a.Nach, a.Zeit, a.Ankunft, a.Uber, a.InnerhalbBus, a.VTag);
         netz.umgebung.ASternVorrat = nullptr;
-        const auto ohne = Fahrten(a.Von, a.Nach, a.Zeit, a.Ankunft, a.Uber, a.InnerhalbBus);
+        const auto ohne = Fahrten(a.Von, a.Nach, a.Zeit, a.Ankunft, a.Uber, a.InnerhalbBus, a.VTag);
         netz.umgebung.ASternVorrat = vorrat;
         EXPECT_EQ(behalten, ohne) << fall;
         gefunden += !behalten.empty();
     }
-    EXPECT_GE(gefunden, 8) << "most requests find a journey";
+    EXPECT_GE(gefunden, 9) << "most requests find a journey";
     EXPECT_FALSE(vorrat->Plaene.empty()) << "the plan entries are kept across searches";
     EXPECT_TRUE(antworter.Anfragen.empty());
+    // On day type 2 the plan of that day, after the searches on day type 1 kept their entries of 1H:
+    // from Anger at 8:15 the trip of 8:20, which reaches Damm at 8:48 (on day type 1: 8:55).
+    const auto tag2 = Fahrten(1, 3, 815, false, 0, false, 2);
+    ASSERT_FALSE(tag2.empty());
+    EXPECT_EQ(tag2.front(), "1H 1@820-3@848");
+    auto wunsch = netz.Wunsch(1, 3, 815);
+    wunsch->Fahrttag.VTag = 2;
+    const TSuchZustand zustand(*wunsch);
+    QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", *wunsch, zustand,
+                                      &netz.umsteigezeiten);
+    int abfahrt = -1;
+    int ankunft = -1;
+    EXPECT_EQ(suche.Suchen(abfahrt, ankunft), (std::vector<std::string>{"1H"}));
+    EXPECT_EQ(ankunft, 8 * 60 + 48) << "the search rides the plan of its day type";
 }
 
 TEST(ASternVorrat, LeertSichWennSichSeineGrundlagenAendern) {
