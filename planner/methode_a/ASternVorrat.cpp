@@ -54,7 +54,10 @@ void TASternVorrat::Leeren() {
     FPositionen.clear();
     KnotenNach.Vergessen();  // its keys are text numbers of the tafel
     // The lines at the stops hold plan entries.
-    for (TLinienAn& l : LinienAn) l.Durchgang = -1;
+    for (TLinienAn& l : LinienAn) {
+        l.Durchgang = -1;
+        l.Linien.clear();
+    }
     LinienAnSonst.clear();
 }
 

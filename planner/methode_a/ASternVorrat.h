@@ -68,16 +68,20 @@ struct TPlanEintrag : TAngehefteterPlan {
 };
 
 // A line of HALTSTEL.TAB at a stop with the plan entries of its three variants (H, R, as listed), and
-// the transfer-rule groups of boarding them there after arriving by a line of the class and mode last
-// asked (GruppeUnbekannt until asked).
+// the transfer-rule groups of boarding them there after arriving by a line of a class and mode, for the
+// classes and modes asked so far (GruppeUnbekannt until asked).
 struct TLinieAnHSt {
     static constexpr int GruppeUnbekannt = -1;
+    struct TGruppen {
+        int Klasse = 0;
+        int VMittel = 0;
+        std::array<int, 3> Nr{GruppeUnbekannt, GruppeUnbekannt, GruppeUnbekannt};
+    };
     const THStTabBedLinie* Linie = nullptr;
     std::uint8_t VMittel = 0;
+    std::int32_t VTag = -1;  // the day type of the entries
     std::array<TPlanEintrag*, 3> Eintraege{};
-    int GruppeKlasse = -2;
-    int GruppeVMittel = -1;
-    std::array<int, 3> Gruppen{};
+    std::vector<TGruppen> Gruppen;
 };
 
 // A node's stop, flag, group and class (the last two as text numbers of the tafel).
@@ -177,7 +181,6 @@ public:
     // A stop's lines in the window of a pass (LinienAn), by stop number; Durchgang tells the pass.
     struct TLinienAn {
         int Durchgang = -1;
-        std::uint64_t Suche = 0;
         std::vector<TLinieAnHSt> Linien;
     };
     std::vector<TLinienAn> LinienAn;

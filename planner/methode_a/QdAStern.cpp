@@ -204,12 +204,15 @@ private:
     // The transfer-rule group of boarding variant r of the line here after arriving by the node's line,
     // kept with the line at the stop for the class and mode last asked (GruppeNr).
     int Gruppe(TLinieAnHSt& linieAn, std::size_t r, const TPlanEintrag& eintrag) {
-        if (linieAn.GruppeKlasse != K.KlasseNr || linieAn.GruppeVMittel != K.VMittel) {
-            linieAn.GruppeKlasse = K.KlasseNr;
-            linieAn.GruppeVMittel = K.VMittel;
-            linieAn.Gruppen.fill(TLinieAnHSt::GruppeUnbekannt);
+        TLinieAnHSt::TGruppen* g = nullptr;
+        for (TLinieAnHSt::TGruppen& bekannt : linieAn.Gruppen)
+            if (bekannt.Klasse == K.KlasseNr && bekannt.VMittel == K.VMittel) g = &bekannt;
+        if (!g) {
+            g = &linieAn.Gruppen.emplace_back();
+            g->Klasse = K.KlasseNr;
+            g->VMittel = K.VMittel;
         }
-        int& nr = linieAn.Gruppen[r];
+        int& nr = g->Nr[r];
         if (nr == TLinieAnHSt::GruppeUnbekannt)
             nr = S.GruppeNr(K.HSt, K.KlasseNr, K.Linie, K.VMittel, eintrag);
         return nr;
@@ -611,13 +614,21 @@ std::vector<TLinieAnHSt>& TVerbindungssuche::LinienAn(std::int32_t hst) {
 }
 
 void TVerbindungssuche::LinienAnLesen(std::int32_t hst, std::vector<TLinieAnHSt>& linien) {
-    linien.clear();
+    // The list of the stop's last pass is written over, its room kept.
+    std::size_t n = 0;
     LinienAnHSt(hst, [&](const THStTabBedLinie& linie) {
-        TLinieAnHSt& l = linien.emplace_back();
-        l.Linie = &linie;
-        l.VMittel = linie.Verkehrsmittel;
-        l.Eintraege = EintraegeDerLinie(linie, VTagFur(l.VMittel));
+        TLinieAnHSt& l = n < linien.size() ? linien[n] : linien.emplace_back();
+        ++n;
+        const std::int32_t vtag = VTagFur(linie.Verkehrsmittel);
+        if (l.Linie != &linie || l.VTag != vtag) {
+            l.Linie = &linie;
+            l.VMittel = linie.Verkehrsmittel;
+            l.VTag = vtag;
+            l.Eintraege = EintraegeDerLinie(linie, vtag);
+            l.Gruppen.clear();  // they hold for the stop and the plans, whatever the request
+        }
     });
+    linien.resize(n);
 }
 
 const std::array<TPlanEintrag*, 3>& TVerbindungssuche::EintraegeDerLinie(const THStTabBedLinie& linie,
