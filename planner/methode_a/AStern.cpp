@@ -141,6 +141,18 @@ TNode* TGraphSearch::ErstenEntnehmen() {
     return erster;
 }
 
+void TGraphSearch::AusOffenNehmen(TNode* knoten) {
+    const int pos = knoten->FOffenPos;
+    if (pos < 0) return;
+    knoten->FOffenPos = -1;
+    TNode* letzter = FOffen.back();
+    FOffen.pop_back();
+    if (letzter == knoten) return;
+    Setzen(pos, letzter);
+    Hoch(pos);
+    Runter(letzter->FOffenPos);
+}
+
 void TGraphSearch::Umhangen(TNode* knoten, TNode* vorganger) {
     knoten->Vorganger = vorganger;
     if (!knoten->FNeuBewerten) {

@@ -87,6 +87,10 @@ public:
     // starts stops it at once.
     const bool* Haltwunsch = nullptr;
 
+    // Takes a node out of OPEN (nothing when it is not there): a node the problem gave up, whose
+    // expansion would give nothing. The order of the others stays.
+    void AusOffenNehmen(TNode* knoten);
+
     const TNodeList& Offen() const { return FOffen; }
     const TNodeList& Geschlossen() const { return FGeschlossen; }
     TNode* Wurzel = nullptr;

@@ -432,9 +432,11 @@ private:
         const int kandidat = Ankunft ? ritt.Zeit - minuten : ritt.Zeit + minuten;
         if (!Besser(alt, t, ritt.Zeit, minuten)) return nullptr;
         if (alt) {
-            // Retired. It keeps its parent: nodes reached through it keep their way back to the root.
+            // Retired. It keeps its parent: nodes reached through it keep their way back to the root. Its
+            // expansion would give nothing, so it leaves OPEN.
             alt->HSt = 0;
             alt->Zeit = Ankunft ? -RuhestandZeit : RuhestandZeit;
+            S.Suche.AusOffenNehmen(alt);
         }
         TUmsteigeknoten* neu = S.NeuerKnoten();
         neu->HSt = t;
