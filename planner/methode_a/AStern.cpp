@@ -29,6 +29,18 @@ bool SchliesstKreis(TNode* q, const TNode* p) {
 
 }  // namespace
 
+void TNode::KnotenLeeren() {
+    Vorganger = nullptr;
+    Nachfolger.clear();
+    Schlussel1 = 0;
+    Schlussel2 = 0;
+    Kosten = 0;
+    FOffenPos = -1;
+    FGeschlossen = false;
+    FFolge = 0;
+    FNeuBewerten = false;
+}
+
 TNodeList TNode::Successors() {
     return {};
 }
@@ -127,6 +139,18 @@ TNode* TGraphSearch::ErstenEntnehmen() {
         Runter(0);
     }
     return erster;
+}
+
+void TGraphSearch::AusOffenNehmen(TNode* knoten) {
+    const int pos = knoten->FOffenPos;
+    if (pos < 0) return;
+    knoten->FOffenPos = -1;
+    TNode* letzter = FOffen.back();
+    FOffen.pop_back();
+    if (letzter == knoten) return;
+    Setzen(pos, letzter);
+    Hoch(pos);
+    Runter(letzter->FOffenPos);
 }
 
 void TGraphSearch::Umhangen(TNode* knoten, TNode* vorganger) {

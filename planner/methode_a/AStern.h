@@ -41,6 +41,11 @@ public:
     std::int32_t Schlussel2 = 0;
     std::int32_t Kosten = 0;
 
+protected:
+    // The node as new: no parent, no successors (their room kept), keys and cost 0, outside OPEN and
+    // CLOSED; for a node taken up again by whoever keeps nodes across searches.
+    void KnotenLeeren();
+
 private:
     friend class TGraphSearch;
     int FOffenPos = -1;         // place in the OPEN heap, -1 outside
@@ -81,6 +86,10 @@ public:
     // it stops the search as Abbruch does. The search never clears it: a request made before the search
     // starts stops it at once.
     const bool* Haltwunsch = nullptr;
+
+    // Takes a node out of OPEN (nothing when it is not there): a node the problem gave up, whose
+    // expansion would give nothing. The order of the others stays.
+    void AusOffenNehmen(TNode* knoten);
 
     const TNodeList& Offen() const { return FOffen; }
     const TNodeList& Geschlossen() const { return FGeschlossen; }

@@ -11,52 +11,90 @@
 #include "foundation/Pfade.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 
+namespace {
+
+// Size and time of the file at the path; false when it is not there.
+bool DateiStand(const std::filesystem::path& pfad, std::uintmax_t& groesse,
+                std::filesystem::file_time_type& zeit, std::error_code& fehler) {
+    groesse = std::filesystem::file_size(pfad, fehler);
+    if (fehler) return false;
+    zeit = std::filesystem::last_write_time(pfad, fehler);
+    return !fehler;
+}
+
+// The file as it is now, the path found for it taken from bekannt while the file is there. Without
+// the file: fehler set (the index may be missing).
+template <class TDatei>
+TDatei DateiJetzt(const std::string& text, const TDatei* bekannt, std::error_code& fehler) {
+    TDatei d;
+    d.Text = text;
+    if (bekannt && bekannt->Text == text && !bekannt->Pfad.empty()) {
+        d.Pfad = bekannt->Pfad;
+        if (DateiStand(d.Pfad, d.Groesse, d.Zeit, fehler)) return d;
+    }
+    fehler.clear();
+    d.Pfad = DateiPfad(text);
+    if (!DateiStand(d.Pfad, d.Groesse, d.Zeit, fehler)) d.Pfad.clear();
+    return d;
+}
+
+}  // namespace
+
 TAdjazenzMatrixFile::TAdjazenzMatrixFile(const std::string& pfad, TGeleseneKnotenMatrix* letzte) {
     const std::string datei = pfad + KnotenMatrixEndung;
+    const std::string indexDatei = pfad + KnotenIndexEndung;
+    std::unique_lock<std::mutex> sperre;
+    if (letzte) sperre = std::unique_lock<std::mutex>(letzte->FSperre);
     std::error_code fehler;
-    const std::filesystem::path p = DateiPfad(datei);
-    const auto groesse = std::filesystem::file_size(p, fehler);
+    const auto matrixDatei = DateiJetzt(datei, letzte ? &letzte->FMatrixDatei : nullptr, fehler);
     if (fehler) throw EInOutError(datei, DateiFehlerGrund(fehler.value()));
-    const auto zeit = std::filesystem::last_write_time(p, fehler);
-    if (fehler) throw EInOutError(datei, DateiFehlerGrund(fehler.value()));
-    if (letzte) {
-        const std::lock_guard<std::mutex> sperre(letzte->FSperre);
-        if (letzte->FWerte && letzte->FPfad == p && letzte->FGroesse == groesse && letzte->FZeit == zeit) {
-            N = letzte->FN;
-            MatrixDaten = letzte->FWerte;
-        }
-    }
-    if (!MatrixDaten) {
-        // The count in the first two bytes must fit the size before the matrix is read.
-        if (groesse < 2) throw EInOutError(datei, "Die Datei ist zu kurz.");
-        std::string bytes = GanzeDateiLesen(datei);
-        const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
-        const int n = bytes.size() >= 2 ? LeInt16(b) : -1;
-        if (n < 0 || bytes.size() != 2 + 2 * static_cast<std::size_t>(n) * static_cast<std::size_t>(n))
-            throw EInOutError(datei, "Die Größe der Datei passt nicht zur Zahl der Knoten.");
-        auto werte = std::make_shared<std::vector<std::int16_t>>(static_cast<std::size_t>(n) *
-                                                                 static_cast<std::size_t>(n));
-        for (std::size_t i = 0; i < werte->size(); ++i) (*werte)[i] = LeInt16(b + 2 + 2 * i);
-        N = n;
-        MatrixDaten = std::move(werte);
+    std::error_code indexFehler;
+    auto indexJetzt = DateiJetzt(indexDatei, letzte ? &letzte->FIndexDatei : nullptr, indexFehler);
+    if (letzte && letzte->FWerte && letzte->FMatrixDatei == matrixDatei &&
+        letzte->FIndexDatei == indexJetzt) {
+        N = letzte->FN;
+        MatrixDaten = letzte->FWerte;
+        Index.Nummern = *letzte->FIndex;
+        FLesung = letzte->FLesung;
+    } else {
+        Lesen(datei, matrixDatei.Groesse, indexDatei);
         if (letzte) {
-            const std::lock_guard<std::mutex> sperre(letzte->FSperre);
-            letzte->FPfad = p;
-            letzte->FGroesse = groesse;
-            letzte->FZeit = zeit;
-            letzte->FN = n;
+            letzte->FMatrixDatei = matrixDatei;
+            letzte->FIndexDatei = indexJetzt;
+            letzte->FN = N;
             letzte->FWerte = MatrixDaten;
+            letzte->FIndex = std::make_shared<const std::vector<std::int16_t>>(Index.Nummern);
+            FLesung = ++letzte->FLesung;
         }
     }
     Matrix = MatrixDaten->data();
     Zeilenpuffer.assign(static_cast<std::size_t>(N), KeineVerbindung);
     Spaltenpuffer.assign(static_cast<std::size_t>(N), KeineVerbindung);
-    if (Index.Laden(pfad + KnotenIndexEndung) != 0 || Index.Count() != N) Index.Nummern.clear();
+}
+
+void TAdjazenzMatrixFile::Lesen(const std::string& datei, std::uintmax_t groesse,
+                                const std::string& indexDatei) {
+    // The count in the first two bytes must fit the size before the matrix is read.
+    if (groesse < 2) throw EInOutError(datei, "Die Datei ist zu kurz.");
+    std::string bytes = GanzeDateiLesen(datei);
+    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const int n = bytes.size() >= 2 ? LeInt16(b) : -1;
+    if (n < 0 || bytes.size() != 2 + 2 * static_cast<std::size_t>(n) * static_cast<std::size_t>(n))
+        throw EInOutError(datei, "Die Größe der Datei passt nicht zur Zahl der Knoten.");
+    auto werte = std::make_shared<std::vector<std::int16_t>>(static_cast<std::size_t>(n) *
+                                                             static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < werte->size(); ++i) (*werte)[i] = LeInt16(b + 2 + 2 * i);
+    N = n;
+    MatrixDaten = std::move(werte);
+    if (Index.Laden(indexDatei) != 0 || Index.Count() != N) Index.Nummern.clear();
 }
 
 int TAdjazenzMatrixFile::Position(std::int32_t hst) const {
     const int p = Index.Position(hst);
-    if (p > 0) return p;
+    return p > 0 ? p : ZusatzPosition(hst);
+}
+
+int TAdjazenzMatrixFile::ZusatzPosition(std::int32_t hst) const {
     for (std::size_t k = 0; k < Zusatz.size(); ++k)
         if (Zusatz[k].HSt == hst) return N + static_cast<int>(k) + 1;
     return -1;

@@ -20,14 +20,27 @@
 // opens the node files once per pass, and reading a large matrix each time would cost more than the
 // search. Whoever opens node files with it takes the matrix from here while the file is unchanged.
 class TGeleseneKnotenMatrix {
+public:
+    // Counts the readings of node files: a search that keeps answers about the nodes (their numbers by
+    // stop) keeps them while Lesung is the same.
+    std::uint64_t Lesung() const { return FLesung; }
+
 private:
     friend class TAdjazenzMatrixFile;
+    // A file as last looked at: its text path, the filesystem path found for it (DateiPfad), size and time.
+    struct TDatei {
+        std::string Text;
+        std::filesystem::path Pfad;
+        std::uintmax_t Groesse = 0;
+        std::filesystem::file_time_type Zeit;
+        bool operator==(const TDatei&) const = default;
+    };
     std::mutex FSperre;
-    std::filesystem::path FPfad;
-    std::uintmax_t FGroesse = 0;
-    std::filesystem::file_time_type FZeit;
+    TDatei FMatrixDatei, FIndexDatei;
     int FN = 0;
     std::shared_ptr<const std::vector<std::int16_t>> FWerte;
+    std::shared_ptr<const std::vector<std::int16_t>> FIndex;  // the index read with it (empty: none)
+    std::uint64_t FLesung = 0;
 };
 
 class TAdjazenzMatrixFile {
@@ -37,15 +50,21 @@ public:
     // Reads pfad + ".AJM" (EInOutError naming the file when it is missing, unreadable, or its size does
     // not match its node count; the count is checked before anything is allocated) and pfad + ".IND" (an
     // unreadable index, or one whose count differs from the matrix, leaves the index empty). With
-    // letzte, the matrix comes from there when it was read from the same file of the same size and time,
-    // and a matrix read from the file is kept there.
+    // letzte, matrix and index come from there when they were read from the same files of the same size
+    // and time, and what is read from the files is kept there.
     explicit TAdjazenzMatrixFile(const std::string& pfad, TGeleseneKnotenMatrix* letzte = nullptr);
+
+    // The reading of letzte the matrix and index come from (TGeleseneKnotenMatrix::Lesung); 0 without
+    // letzte.
+    std::uint64_t Lesung() const { return FLesung; }
 
     int GetN() const { return N; }
     int ZusatzAnzahl() const { return static_cast<int>(Zusatz.size()); }
 
     // The node number of a stop: its index position, else N + k for extra node k, else -1.
     int Position(std::int32_t hst) const;
+    // The node number of an extra node's stop (N + k), -1 when the stop is none.
+    int ZusatzPosition(std::int32_t hst) const;
     // Row `knoten` of the matrix (distances from it) into the buffer (N entries): 0, or 1 without buffer
     // or for a node outside 1 .. N.
     int Zeile(int knoten, std::vector<std::int16_t>* puffer) const;
@@ -71,7 +90,11 @@ private:
         std::vector<std::int16_t> Zuruck;  // from node i to the extra node
     };
 
+    // Reads the matrix file (N, MatrixDaten) and the index.
+    void Lesen(const std::string& datei, std::uintmax_t groesse, const std::string& indexDatei);
+
     int N = 0;
+    std::uint64_t FLesung = 0;
     std::shared_ptr<const std::vector<std::int16_t>> MatrixDaten;
     const std::int16_t* Matrix = nullptr;
     std::vector<TZusatzknoten> Zusatz;

@@ -50,6 +50,25 @@ std::int32_t OrtHSt(const std::unique_ptr<TOrt>& ort) {
 
 // ---- the node ---------------------------------------------------------------------------------------
 
+void TUmsteigeknoten::Erneuern(TVerbindungssuche* suche) {
+    KnotenLeeren();
+    HSt = 0;
+    UberErreicht = false;
+    KontextNr = -1;
+    FahrtLinie = nullptr;
+    FahrtNr = 0;
+    KnotenNr = -1;
+    Zeit = 0;
+    Linie.clear();
+    KlasseNr = -1;
+    VMittel = 0;
+    EinstiegZeile = 0;
+    AusstiegZeile = 0;
+    Schatzung1 = -1;
+    Schatzung2 = -1;
+    Suche = suche;
+}
+
 std::int32_t TUmsteigeknoten::PathCost() {
     return Suche->Ankunftssuche() ? -Zeit : Zeit;
 }
@@ -105,14 +124,17 @@ public:
           UberHSt(S.Fahrtwunsch.UberHSt),
           EigeneLinie(LinieOhneRichtung(knoten.Linie)),
           ErlaubtNr(knoten.Vorganger ? S.FTafel->ErlaubtNr(knoten.KontextNr) : -1),
-          Uber(UberHSt == 0 || knoten.HSt == UberHSt || UberUnterVorgaengern()) {}
+          Uber(UberHSt == 0 || knoten.HSt == UberHSt || UberUnterVorgaengern()),
+          Marke(BesuchteMarkieren()) {}
 
     void Bilden() {
-        for (const TLinieAnHSt& linieAn : S.LinienAn(K.HSt)) {
+        for (TLinieAnHSt& linieAn : S.LinienAn(K.HSt)) {
             if (!LinieErlaubt(linieAn)) continue;
-            for (TPlanEintrag* eintrag : linieAn.Eintraege) {
+            for (std::size_t r = 0; r < linieAn.Eintraege.size(); ++r) {
+                TPlanEintrag* eintrag = linieAn.Eintraege[r];
                 int nurFahrt = 0;
-                if (eintrag->Tabelle && PlanErlaubt(*eintrag, nurFahrt)) PlanFahren(*eintrag, nurFahrt);
+                if (eintrag->Tabelle && PlanErlaubt(linieAn, r, *eintrag, nurFahrt))
+                    PlanFahren(*eintrag, nurFahrt);
             }
         }
     }
@@ -133,14 +155,26 @@ private:
             if (UberHSt != 0 && static_cast<TUmsteigeknoten*>(k)->HSt == UberHSt) return true;
         return false;
     }
-    // The stop occurs on the path to the node without the via stop in between.
+    // The stop occurs on the path to the node without the via stop in between: the stops of the path
+    // back to the via stop are marked once per expansion (a stop beyond the marks' range is looked for
+    // on the path).
     bool SchonBesucht(std::int32_t hst) const {
+        if (hst >= 0 && hst <= TKnotenTabelle::MaxHStNummer) return S.FV->Marke(hst) == Marke;
         for (AStern::TNode* k = &K; k; k = k->Vorganger) {
             const auto* u = static_cast<TUmsteigeknoten*>(k);
             if (UberHSt != 0 && u->HSt == UberHSt) return false;
             if (u->HSt == hst) return true;
         }
         return false;
+    }
+    std::uint32_t BesuchteMarkieren() const {
+        const std::uint32_t marke = S.FV->NeueMarke();
+        for (AStern::TNode* k = &K; k; k = k->Vorganger) {
+            const std::int32_t hst = static_cast<TUmsteigeknoten*>(k)->HSt;
+            if (UberHSt != 0 && hst == UberHSt) break;
+            if (hst >= 0 && hst <= TKnotenTabelle::MaxHStNummer) S.FV->Marke(hst) = marke;
+        }
+        return marke;
     }
     // a comes before b in the direction of the search.
     bool Frueher(int a, int b) const { return Ankunft ? a > b : a < b; }
@@ -153,11 +187,11 @@ private:
                 !IstSchiene(vm))
                 return false;
             if (Wunsche->KeinUmstiegInnerhalbBusSchiff && !K.Linie.empty() && !IstSchiene(K.VMittel) &&
-                !IstSchiene(vm) && linieAn.Linie != EigeneLinie)
+                !IstSchiene(vm) && linieAn.Linie->Linie != EigeneLinie)
                 return false;
         }
         return K.Linie.empty() || !S.Umgebung.ExplizitUmsteigen ||
-               S.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(K.HSt, EigeneLinie, linieAn.Linie);
+               S.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(K.HSt, EigeneLinie, linieAn.Linie->Linie);
     }
     // The special wish against changing into the other direction of the node's bus or ship line bars
     // the plan.
@@ -167,14 +201,30 @@ private:
                plan.VMittel() != vmFussweg &&
                variante == LinieOhneRichtung(K.Linie) + (LinienRichtung(K.Linie) == "H" ? "R" : "H");
     }
+    // The transfer-rule group of boarding variant r of the line here after arriving by the node's line,
+    // kept with the line at the stop for the class and mode last asked (GruppeNr).
+    int Gruppe(TLinieAnHSt& linieAn, std::size_t r, const TPlanEintrag& eintrag) {
+        TLinieAnHSt::TGruppen* g = nullptr;
+        for (TLinieAnHSt::TGruppen& bekannt : linieAn.Gruppen)
+            if (bekannt.Klasse == K.KlasseNr && bekannt.VMittel == K.VMittel) g = &bekannt;
+        if (!g) {
+            g = &linieAn.Gruppen.emplace_back();
+            g->Klasse = K.KlasseNr;
+            g->VMittel = K.VMittel;
+        }
+        int& nr = g->Nr[r];
+        if (nr == TLinieAnHSt::GruppeUnbekannt)
+            nr = S.GruppeNr(K.HSt, K.KlasseNr, K.Linie, K.VMittel, eintrag);
+        return nr;
+    }
     // The line group boarded here must be the one the node allows; at the via stop the trip that led
     // there may ride on (nurFahrt: only that trip of its plan).
-    bool PlanErlaubt(TPlanEintrag& eintrag, int& nurFahrt) {
-        if (EigeneRueckrichtung(eintrag.Variante, *eintrag.Tabelle)) return false;
-        const bool aufDerFahrt = K.FahrtLinie && *K.FahrtLinie == eintrag.Variante;
-        if (K.Vorganger && S.GruppeNr(K.HSt, K.KlasseNr, K.Linie, K.VMittel, eintrag) != ErlaubtNr &&
-            !aufDerFahrt)
+    bool PlanErlaubt(TLinieAnHSt& linieAn, std::size_t r, TPlanEintrag& eintrag, int& nurFahrt) {
+        if (Wunsche && Wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff &&
+            EigeneRueckrichtung(eintrag.Variante, *eintrag.Tabelle))
             return false;
+        const bool aufDerFahrt = K.FahrtLinie && *K.FahrtLinie == eintrag.Variante;
+        if (K.Vorganger && Gruppe(linieAn, r, eintrag) != ErlaubtNr && !aufDerFahrt) return false;
         nurFahrt = aufDerFahrt ? K.FahrtNr : 0;
         return true;
     }
@@ -184,26 +234,32 @@ private:
     // every later (earlier) row.
     void PlanFahren(TPlanEintrag& eintrag, int nurFahrt) {
         const TPlanTabelle& plan = *eintrag.Tabelle;
+        const std::vector<int>& ziele = S.ZielPositionen(eintrag, Ankunft);
         const auto [eigeneVon, eigeneBis] = plan.ZeilenAn(K.HSt);
         for (const std::int16_t* eigene = eigeneVon; eigene != eigeneBis; ++eigene) {
             const int b = *eigene;
             if (Ankunft ? !plan.AussteigenMoglich(b) : !plan.EinsteigenMoglich(b)) continue;
+            // The trips at the node's row from the first that meets the node's time on, once per row.
+            TFolgeAb folge;
+            folge.Folge = plan.Folge(b, !Ankunft);
+            folge.Anfang = Ankunft ? folge.Folge.EndeBis(K.Zeit) - 1 : folge.Folge.ErsteAb(K.Zeit);
             const int von = Ankunft ? 1 : b + 1;
             const int bis = Ankunft ? b - 1 : plan.Zeilen();
             for (int e = von; e <= bis; ++e) {
-                if (!ZielErlaubt(plan, e)) continue;
+                const int ziel = ziele[static_cast<std::size_t>(e)];
+                if (ziel == 0 || !ZielErlaubt(plan, e, ziel)) continue;
                 TRitt ritt;
                 ritt.Einstieg = Ankunft ? e : b;
                 ritt.Ausstieg = Ankunft ? b : e;
-                if (FahrtFinden(eintrag, b, e, nurFahrt, ritt)) KnotenAnlegen(eintrag, e, ritt);
+                if (FahrtFinden(eintrag, folge, e, nurFahrt, ritt)) KnotenAnlegen(eintrag, e, ritt);
             }
         }
     }
-    // The other row's stop is a node stop the ride may reach.
-    bool ZielErlaubt(const TPlanTabelle& plan, int e) const {
+    // The other row's stop is a node stop the ride may reach; ziel is its node number in the index
+    // (-1: none, but it may be an extra node), the row lets the ride end there.
+    bool ZielErlaubt(const TPlanTabelle& plan, int e, int ziel) const {
         const std::int32_t t = plan.HSt(e);
-        if (t == K.HSt || t <= 0 || S.Position(t) < 1) return false;
-        if (Ankunft ? !plan.EinsteigenMoglich(e) : !plan.AussteigenMoglich(e)) return false;
+        if (t == K.HSt || t <= 0 || (ziel < 0 && S.Position(t) < 1)) return false;
         if (Wunsche && t != UberHSt && Wunsche->UmsteigenAus(t)) return false;
         if (Ankunft && Wunsche && Wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel()) &&
             t == S.Zielknoten->HSt)
@@ -211,30 +267,36 @@ private:
         return !SchonBesucht(t);
     }
 
+    // The trips at the node's row with their minutes there, and the position of the first that meets the
+    // node's time (searching backwards: the last).
+    struct TFolgeAb {
+        TPlanTabelle::TFolge Folge;
+        int Anfang = 0;
+    };
     // The trip of the ride: earliest arrival at e (latest departure from e in an arrival search).
-    bool FahrtFinden(TPlanEintrag& eintrag, int b, int e, int nurFahrt, TRitt& ritt) {
+    bool FahrtFinden(TPlanEintrag& eintrag, const TFolgeAb& folge, int e, int nurFahrt, TRitt& ritt) {
         const TPlanTabelle& plan = *eintrag.Tabelle;
         if (plan.VMittel() == vmFussweg) return FusswegGehen(plan, nurFahrt, ritt);
         ritt.Zeit = Ankunft ? 0 : SuchGrenzeMinuten;
         if (plan.VMittel() == vmNachtBus || nurFahrt != 0)
             FahrtenDurchsehen(eintrag, e, nurFahrt, ritt);
         else
-            FolgeDurchsehen(eintrag, b, e, ritt);
+            FolgeDurchsehen(eintrag, folge, e, ritt);
         return ritt.Fahrt != 0;
     }
     // The trips with a time at the node's row, in trip order: those before the first at or after the
     // node's time (after the last at or before it, searching backwards) are found by binary search where
     // the row's minutes rise. An arrival search looks at the trips from the last one down, so that at a
     // sorted row the first trip that counts is the latest, as the first is the earliest going forwards.
-    void FolgeDurchsehen(TPlanEintrag& eintrag, int b, int e, TRitt& ritt) {
+    void FolgeDurchsehen(TPlanEintrag& eintrag, const TFolgeAb& ab, int e, TRitt& ritt) {
         const TPlanTabelle& plan = *eintrag.Tabelle;
-        const TPlanTabelle::TFolge folge = plan.Folge(b, !Ankunft);
+        const TPlanTabelle::TFolge& folge = ab.Folge;
         const int schritt = Ankunft ? -1 : 1;
-        for (int i = Ankunft ? folge.EndeBis(K.Zeit) - 1 : folge.ErsteAb(K.Zeit); i >= 0 && i < folge.Anzahl;
-             i += schritt) {
+        const bool sortiert = plan.Sortiert(e);
+        for (int i = ab.Anfang; i >= 0 && i < folge.Anzahl; i += schritt) {
             const int f = folge.Fahrt[i];
             const int te = Ankunft ? plan.EinstiegMin(f, e) : plan.AusstiegMin(f, e);
-            if (Nehmen(eintrag, f, folge.Minuten[i], te, ritt) && plan.Sortiert(e)) return;
+            if (Nehmen(eintrag, f, folge.Minuten[i], te, ritt) && sortiert) return;
         }
     }
     // Every trip of the plan (or the one it must stay on), a night bus's times as they meet the node's
@@ -297,28 +359,50 @@ private:
         const TPlanTabelle& plan = *eintrag.Tabelle;
         const std::int32_t t = plan.HSt(e);
         TAnkunft& ankunftAn = S.AnkunftAn(eintrag, e);
+        const int klasseNr = S.KlasseNr(eintrag, ankunftAn);
         const std::vector<int>& gruppen = ankunftAn.Zeile->GruppenNr;
-        if (ankunftAn.Durchgang != S.FKnotenNach.Durchgang()) {
-            ankunftAn.Stellen.assign(2 * (gruppen.size() + 1), -1);
-            ankunftAn.Durchgang = S.FKnotenNach.Durchgang();
+        if (ankunftAn.Durchgang != S.FV->KnotenNach.Durchgang()) {
+            // The places of the keys stay while the class does (it is the special wishes' own class,
+            // or that of the rules).
+            if (ankunftAn.StellenKlasse != klasseNr) {
+                ankunftAn.Stellen.assign(2 * (gruppen.size() + 1), -1);
+                ankunftAn.StellenKlasse = klasseNr;
+            }
+            ankunftAn.Beste.fill(Ankunft ? -1 : SuchGrenzeMinuten + 1);
+            ankunftAn.Durchgang = S.FV->KnotenNach.Durchgang();
         }
         const std::size_t uber = Uber ? 1 : 0;
-        if (t == S.Zielknoten->HSt && Uber) {
-            Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.FAlleNr, 0,
-                    ankunftAn.Stellen[2 * gruppen.size() + uber]);
-        } else {
-            for (std::size_t gi = 0; gi < gruppen.size(); ++gi)
-                Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, gruppen[gi],
-                        Umsteigeminuten(plan, t, ankunftAn, gi, ritt.Zeit), ankunftAn.Stellen[2 * gi + uber]);
+        // The nodes of a ride depend on its time only through the time itself and the half of the day
+        // that decides the change minutes: after a ride at least as early (as late) in the same half
+        // with the same flag, every node this one could make is there already, as early or earlier.
+        int& beste = ankunftAn.Beste[2 * uber + (TUmstiegsTafel::Nacht(ritt.Zeit) ? 1 : 0)];
+        if (!Frueher(ritt.Zeit, beste)) {
+            if (t == UberHSt) FahrtWeiter(eintrag, ritt, t, klasseNr);
+            return;
         }
-        if (t == UberHSt) {
-            const std::string weiter = "$" + plan.Linie() + "$" + std::to_string(ritt.Fahrt);
-            int stelle = -1;
-            TUmsteigeknoten* neu = Anlegen(eintrag, ritt, t, ankunftAn.KlasseNr, S.TextNr(weiter), 0, stelle);
-            if (neu) {
-                neu->FahrtLinie = &plan.Linie();
-                neu->FahrtNr = ritt.Fahrt;
+        beste = ritt.Zeit;
+        if (t == S.Zielknoten->HSt && Uber) {
+            Anlegen(eintrag, ritt, t, klasseNr, S.FAlleNr, 0, ankunftAn.Stellen[2 * gruppen.size() + uber]);
+        } else {
+            for (std::size_t gi = 0; gi < gruppen.size(); ++gi) {
+                const int minuten = Umsteigeminuten(plan, t, ankunftAn, gi, ritt.Zeit);
+                int& stelle = ankunftAn.Stellen[2 * gi + uber];
+                // Most rides reach a node that is as early already: that is decided without a call.
+                if (stelle >= 0 && !Besser(S.FV->KnotenNach.Knoten(stelle), t, ritt.Zeit, minuten)) continue;
+                Anlegen(eintrag, ritt, t, klasseNr, gruppen[gi], minuten, stelle);
             }
+        }
+        if (t == UberHSt) FahrtWeiter(eintrag, ritt, t, klasseNr);
+    }
+    // At the via stop besides: the node of the trip ridden, which may ride on.
+    void FahrtWeiter(const TPlanEintrag& eintrag, const TRitt& ritt, std::int32_t t, int klasseNr) {
+        const TPlanTabelle& plan = *eintrag.Tabelle;
+        const std::string weiter = "$" + plan.Linie() + "$" + std::to_string(ritt.Fahrt);
+        int stelle = -1;
+        TUmsteigeknoten* neu = Anlegen(eintrag, ritt, t, klasseNr, S.TextNr(weiter), 0, stelle);
+        if (neu) {
+            neu->FahrtLinie = &plan.Linie();
+            neu->FahrtNr = ritt.Fahrt;
         }
     }
     // The minutes of changing into group gi of the row's stop, arriving at the time (minutes). They
@@ -331,22 +415,30 @@ private:
             return 0;
         return ankunftAn.Erhoehung + minuten;
     }
+    // A node of the key at the ride's time (zeit) plus the change minutes would be earlier (later) than
+    // the key's live node alt, or there is none (nullptr, or retired).
+    bool Besser(const TUmsteigeknoten* alt, std::int32_t t, int zeit, int minuten) const {
+        if (!alt || alt->HSt != t) return true;
+        return Ankunft ? alt->Zeit < zeit - minuten : alt->Zeit > zeit + minuten;
+    }
     // The node of the stop, flag, group and class at the ride's time plus the change minutes, unless a
     // node of the same key is as early (as late); that one retires. nullptr when none was made. stelle
     // is the key's place in the node table, -1 when not yet known (then set).
     TUmsteigeknoten* Anlegen(const TPlanEintrag& eintrag, const TRitt& ritt, std::int32_t t, int klasseNr,
                              int kontextNr, int minuten, int& stelle) {
-        if (stelle < 0) stelle = S.FKnotenNach.Stelle({t, kontextNr, klasseNr, Uber});
-        TUmsteigeknoten* alt = S.FKnotenNach.Knoten(stelle);
+        if (stelle < 0) stelle = S.FV->KnotenNach.Stelle({t, kontextNr, klasseNr, Uber});
+        TUmsteigeknoten* alt = S.FV->KnotenNach.Knoten(stelle);
         if (alt && alt->HSt != t) alt = nullptr;
         const int kandidat = Ankunft ? ritt.Zeit - minuten : ritt.Zeit + minuten;
-        if (alt && (Ankunft ? alt->Zeit >= kandidat : alt->Zeit <= kandidat)) return nullptr;
+        if (!Besser(alt, t, ritt.Zeit, minuten)) return nullptr;
         if (alt) {
-            // Retired. It keeps its parent: nodes reached through it keep their way back to the root.
+            // Retired. It keeps its parent: nodes reached through it keep their way back to the root. Its
+            // expansion would give nothing, so it leaves OPEN.
             alt->HSt = 0;
             alt->Zeit = Ankunft ? -RuhestandZeit : RuhestandZeit;
+            S.Suche.AusOffenNehmen(alt);
         }
-        auto* neu = S.Suche.NeuerKnoten<TUmsteigeknoten>(&S);
+        TUmsteigeknoten* neu = S.NeuerKnoten();
         neu->HSt = t;
         neu->UberErreicht = Uber;
         neu->KontextNr = kontextNr;
@@ -361,7 +453,7 @@ private:
         Ergebnis.push_back(neu);
         // The node takes the place of a retired one of the same key.
         S.Knoten.push_back(neu);
-        S.FKnotenNach.Setzen(stelle, neu);
+        S.FV->KnotenNach.Setzen(stelle, neu);
         return neu;
     }
 
@@ -374,6 +466,7 @@ private:
     const std::string EigeneLinie;  // the node's line without direction letter
     const int ErlaubtNr;            // the group the node allows to board
     const bool Uber;                // the via stop lies behind the nodes made: none, or at or before this
+    const std::uint32_t Marke;      // the mark of the stops on the path (SchonBesucht)
 };
 
 AStern::TNodeList TUmsteigeknoten::Successors() {
@@ -398,6 +491,7 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
     FTafel->Abgleichen(Umgebung, Umsteigezeiten,
                        Fahrtwunsch.Sonderwunsche ? Fahrtwunsch.Sonderwunsche->UmstZeitFaktor : 1.0);
     FAlleNr = TextNr("**");
+    FEigeneKlassen = EigeneKlassen();
     if (Umgebung.Gesamtfahrplan) {
         FGesamtfahrplanWarZu = !Umgebung.Gesamtfahrplan->GetStreamOffen();
         Umgebung.Gesamtfahrplan->OpenStream(GfpModusLesen);
@@ -409,36 +503,52 @@ TVerbindungssuche::TVerbindungssuche(const TPlanerUmgebung& umgebung, const std:
         if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
         throw;
     }
+    // The environment's vorrat holds what is kept across searches only where all it was worked out from
+    // is kept too: the day timetable, the environment's tafel and a reading of the node files.
+    const bool behalten = Umgebung.ASternVorrat && Umgebung.Tagesfahrplan && Umgebung.UmstiegsTafel &&
+                          Matrix->Lesung() != 0 && Umgebung.ASternVorrat->Belegen();
+    if (behalten) {
+        FV = Umgebung.ASternVorrat.get();
+    } else {
+        FEigenerVorrat = std::make_unique<TASternVorrat>();
+        FEigenerVorrat->Belegen();
+        FV = FEigenerVorrat.get();
+    }
+    FV->Abgleichen(Umgebung.Tagesfahrplan.get(), FTafel.get(), Umgebung.Gesamtfahrplan, Matrix->Lesung());
 }
 
 TVerbindungssuche::~TVerbindungssuche() {
     Zurucksetzen();
+    // The plans are let go of; the entries stay in the vorrat without them.
     FGepinnt.AlleFreigeben();
-    FPlaene.clear();
+    for (TPlanEintrag* eintrag : FAngeheftet) eintrag->Plan.reset();
+    FV->Freigeben();
     if (Umgebung.Gesamtfahrplan && FGesamtfahrplanWarZu) Umgebung.Gesamtfahrplan->CloseStream();
 }
 
-TVerbindungssuche::TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::string& variante,
-                                                                std::int32_t vtag) {
+TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::string& variante, std::int32_t vtag) {
     FPlanSchluessel.assign(variante);
     FPlanSchluessel += '\0';
     FPlanSchluessel += std::to_string(vtag);
-    const auto bekannt = FPlaene.find(FPlanSchluessel);
-    if (bekannt != FPlaene.end()) return &bekannt->second;
+    const auto bekannt = FV->Plaene.find(FPlanSchluessel);
+    if (bekannt != FV->Plaene.end()) return &bekannt->second;
     TPlanEintrag neu;
     neu.Variante = variante;
     neu.VarianteNr = TextNr(variante);
-    if (EigeneKlassen()) neu.EigeneKlasseNr = TextNr("=" + variante);
+    neu.EigeneKlasseNr = TextNr("=" + variante);
     neu.VTag = vtag;
-    neu.Nr = static_cast<int>(FPlaene.size());
-    TPlanEintrag& eintrag = FPlaene.emplace(FPlanSchluessel, std::move(neu)).first->second;
+    TPlanEintrag& eintrag = FV->Plaene.emplace(FPlanSchluessel, std::move(neu)).first->second;
     if (!Umgebung.Gesamtfahrplan) return &eintrag;
     // The plan is fetched only when the day timetable has no table of it yet.
-    if (Umgebung.Tagesfahrplan)
-        eintrag.Tabelle = Umgebung.Tagesfahrplan->Tabelle(*Umgebung.Gesamtfahrplan, variante, vtag,
-                                                          [&] { return PlanAnheften(eintrag); });
-    else if (const TLinienPlan* plan = PlanAnheften(eintrag))
+    if (Umgebung.Tagesfahrplan) {
+        eintrag.Tabelle = Umgebung.Tagesfahrplan->Tabelle(
+            *Umgebung.Gesamtfahrplan, variante, vtag, [&] { return PlanAnheften(eintrag); },
+            &eintrag.Behalten);
+        // A plan the store has and the day timetable does not keep (a temporary one) is this search's.
+        if (eintrag.Tabelle && !eintrag.Behalten) FV->AlleBehalten = false;
+    } else if (const TLinienPlan* plan = PlanAnheften(eintrag)) {
         eintrag.Tabelle = std::make_shared<const TPlanTabelle>(*plan);
+    }
     if (eintrag.Tabelle) {
         eintrag.Vorhanden = true;
         eintrag.VMittel = eintrag.Tabelle->VMittel();
@@ -457,51 +567,86 @@ const TLinienPlan* TVerbindungssuche::PlanZeigen(TPlanEintrag& eintrag) {
 
 const TLinienPlan* TVerbindungssuche::PlanAnheften(TPlanEintrag& eintrag) {
     if (!Umgebung.Gesamtfahrplan) return nullptr;
+    if (!eintrag.Plan) FAngeheftet.push_back(&eintrag);
     return FGepinnt.Anheften(
         eintrag, [&] { return Umgebung.Gesamtfahrplan->LinienPlanHolen(eintrag.Variante, eintrag.VTag); });
 }
 
-int TVerbindungssuche::PositionLesen(std::int32_t hst) {
-    if (hst < 0 || hst > MaxHStNummer) return Matrix->Position(hst);
-    if (FPositionen.empty())
-        FPositionen.assign(static_cast<std::size_t>(MaxHStNummer) + 1, PositionUnbekannt);
-    int& p = FPositionen[static_cast<std::size_t>(hst)];
-    if (p == PositionUnbekannt) p = Matrix->Position(hst);
-    return p;
+TUmsteigeknoten* TVerbindungssuche::NeuerKnoten() {
+    TUmsteigeknoten* knoten = FV->NeuerKnoten();
+    knoten->Erneuern(this);
+    return knoten;
 }
 
-TVerbindungssuche::TAnkunft& TVerbindungssuche::AnkunftAn(TPlanEintrag& eintrag, int zeile) {
-    TAnkunft& a = eintrag.Ankuenfte[static_cast<std::size_t>(zeile)];
-    if (a.Bekannt) return a;
-    a.Zeile = &FTafel->Zeile(Umgebung, eintrag.Tabelle, eintrag.VarianteNr, zeile);
-    a.KlasseNr = eintrag.EigeneKlasseNr >= 0 ? eintrag.EigeneKlasseNr : a.Zeile->KlasseNr;
+void TVerbindungssuche::AnkunftLesen(TPlanEintrag& eintrag, int zeile, TAnkunft& a) {
+    if (!a.Zeile) a.Zeile = &FTafel->Zeile(Umgebung, eintrag.Tabelle, eintrag.VarianteNr, zeile);
     const std::int32_t hst = eintrag.Tabelle->HSt(zeile);
     a.Erhoehung = Umgebung.UmstZeitErhohungen ? Umgebung.UmstZeitErhohungen->ErhohungFurHSt(hst) : 0;
-    a.Bekannt = true;
-    return a;
+    a.Suche = FV->Suche();
 }
 
-const std::vector<TVerbindungssuche::TLinieAnHSt>& TVerbindungssuche::LinienAn(std::int32_t hst) {
-    const auto bekannt = FLinienAn.find(hst);
-    if (bekannt != FLinienAn.end()) return bekannt->second;
-    std::vector<TLinieAnHSt> ergebnis;
+const std::vector<int>& TVerbindungssuche::ZielPositionen(TPlanEintrag& eintrag, bool ankunft) {
+    std::vector<int>& ziele = ankunft ? eintrag.ZielEin : eintrag.ZielAus;
+    if (!ziele.empty()) return ziele;
+    const TPlanTabelle& plan = *eintrag.Tabelle;
+    ziele.assign(static_cast<std::size_t>(plan.Zeilen()) + 1, 0);
+    for (int e = 1; e <= plan.Zeilen(); ++e) {
+        if (ankunft ? !plan.EinsteigenMoglich(e) : !plan.AussteigenMoglich(e)) continue;
+        const int p = FV->IndexPosition(plan.HSt(e), Matrix->Index.Nummern);
+        ziele[static_cast<std::size_t>(e)] = p > 0 ? p : -1;
+    }
+    return ziele;
+}
+
+std::vector<TLinieAnHSt>& TVerbindungssuche::LinienAn(std::int32_t hst) {
+    const int durchgang = FV->KnotenNach.Durchgang();
+    TASternVorrat::TLinienAn* l = nullptr;
+    if (hst >= 0 && hst <= TKnotenTabelle::MaxHStNummer) {
+        if (FV->LinienAn.empty())
+            FV->LinienAn.resize(static_cast<std::size_t>(TKnotenTabelle::MaxHStNummer) + 1);
+        l = &FV->LinienAn[static_cast<std::size_t>(hst)];
+    } else {
+        l = &FV->LinienAnSonst[hst];
+    }
+    if (l->Durchgang != durchgang) {
+        LinienAnLesen(hst, l->Linien);
+        l->Durchgang = durchgang;
+    }
+    return l->Linien;
+}
+
+void TVerbindungssuche::LinienAnLesen(std::int32_t hst, std::vector<TLinieAnHSt>& linien) {
+    // The list of the stop's last pass is written over, its room kept.
+    std::size_t n = 0;
     LinienAnHSt(hst, [&](const THStTabBedLinie& linie) {
-        TLinieAnHSt& l = ergebnis.emplace_back();
-        l.Linie = linie.Linie;
-        l.VMittel = linie.Verkehrsmittel;
-        const auto [eintraege, neu] = FEintraegeDerLinie.try_emplace(&linie);
-        if (neu) {
-            FNameSchluessel = l.Linie;
-            FNameSchluessel += static_cast<char>(l.VMittel);
-            const auto [nachName, neuerName] = FEintraegeNachName.try_emplace(FNameSchluessel);
-            if (neuerName)
-                for (std::size_t r = 0; r < nachName->second.size(); ++r)
-                    nachName->second[r] = PlanEintrag(l.Linie + Varianten[r], VTagFur(l.VMittel));
-            eintraege->second = nachName->second;
+        TLinieAnHSt& l = n < linien.size() ? linien[n] : linien.emplace_back();
+        ++n;
+        const std::int32_t vtag = VTagFur(linie.Verkehrsmittel);
+        if (l.Linie != &linie || l.VTag != vtag) {
+            l.Linie = &linie;
+            l.VMittel = linie.Verkehrsmittel;
+            l.VTag = vtag;
+            l.Eintraege = EintraegeDerLinie(linie, vtag);
+            l.Gruppen.clear();  // they hold for the stop and the plans, whatever the request
         }
-        l.Eintraege = eintraege->second;
     });
-    return FLinienAn.emplace(hst, std::move(ergebnis)).first->second;
+    linien.resize(n);
+}
+
+const std::array<TPlanEintrag*, 3>& TVerbindungssuche::EintraegeDerLinie(const THStTabBedLinie& linie,
+                                                                         std::int32_t vtag) {
+    auto& jeTag = FV->EintraegeDerLinie[&linie];
+    for (const auto& [tag, eintraege] : jeTag)
+        if (tag == vtag) return eintraege;
+    FNameSchluessel = linie.Linie;
+    FNameSchluessel += static_cast<char>(linie.Verkehrsmittel);
+    FNameSchluessel += '\0';
+    FNameSchluessel += std::to_string(vtag);
+    const auto [nachName, neu] = FV->EintraegeNachName.try_emplace(FNameSchluessel);
+    if (neu)
+        for (std::size_t r = 0; r < nachName->second.size(); ++r)
+            nachName->second[r] = PlanEintrag(linie.Linie + Varianten[r], vtag);
+    return jeTag.emplace_back(vtag, nachName->second).second;
 }
 
 int TVerbindungssuche::GruppeNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmittel,
@@ -563,10 +708,11 @@ bool TVerbindungssuche::Bereit() {
 }
 
 void TVerbindungssuche::Zurucksetzen() {
-    Suche.KnotenFreigeben();
-    FLinienAn.clear();  // the window moves with the request's time between the passes
+    Suche.Zurucksetzen();
+    FV->KnotenFreigeben();
     Knoten.clear();
-    FKnotenNach.Leeren();
+    // A new pass: the window moves with the request's time between the passes (LinienAn).
+    FV->KnotenNach.Leeren();
     Ergebnis.clear();
     Startknoten = nullptr;
 }
@@ -574,32 +720,7 @@ void TVerbindungssuche::Zurucksetzen() {
 void TVerbindungssuche::KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, int klasseNr) {
     Knoten.push_back(knoten);
     // The node takes the place of a retired one of the same stop, flag, group and class.
-    FKnotenNach.Setzen({knoten->HSt, kontextNr, klasseNr, knoten->UberErreicht}, knoten);
-}
-
-int& TVerbindungssuche::TKnotenTabelle::Erster(std::int32_t hst) {
-    if (hst < 0 || hst > MaxHStNummer) return FErsterSonst;
-    if (FErster.empty()) FErster.assign(static_cast<std::size_t>(MaxHStNummer) + 1, -1);
-    return FErster[static_cast<std::size_t>(hst)];
-}
-
-int TVerbindungssuche::TKnotenTabelle::Stelle(const TKnotenSchluessel& schluessel) {
-    int& erster = Erster(schluessel.HSt);
-    for (int i = erster; i >= 0; i = FEintraege[static_cast<std::size_t>(i)].Naechster)
-        if (FEintraege[static_cast<std::size_t>(i)].Schluessel == schluessel) return i;
-    FEintraege.push_back({schluessel, nullptr, erster});
-    erster = static_cast<int>(FEintraege.size()) - 1;
-    return erster;
-}
-
-void TVerbindungssuche::TKnotenTabelle::Setzen(const TKnotenSchluessel& schluessel, TUmsteigeknoten* knoten) {
-    Setzen(Stelle(schluessel), knoten);
-}
-
-void TVerbindungssuche::TKnotenTabelle::Leeren() {
-    for (const TEintrag& e : FEintraege) Erster(e.Schluessel.HSt) = -1;
-    FEintraege.clear();
-    ++FDurchgang;
+    FV->KnotenNach.Setzen({knoten->HSt, kontextNr, klasseNr, knoten->UberErreicht}, knoten);
 }
 
 namespace {
@@ -670,7 +791,6 @@ int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
             if (eintrag->Tabelle) NachbarnDesPlans(*eintrag->Tabelle, hst, hinaus, nachbarn);
         }
     }
-    FPositionen.clear();  // a new extra node has its number
     return Matrix->ZusatzknotenAnlegen(hst, nachbarn);
 }
 
@@ -688,7 +808,7 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
             KnotenNrHolen(ort->Haltestellen.Items(i)->Nummer, hinaus);
     };
 
-    auto* wurzel = Suche.NeuerKnoten<TUmsteigeknoten>(this);
+    TUmsteigeknoten* wurzel = NeuerKnoten();
     wurzel->HSt = rueckwaerts ? ziel : start;
     wurzel->UberErreicht = uber == 0;
     wurzel->KontextNr = FAlleNr;

@@ -21,12 +21,13 @@
 #include <vector>
 
 #include "planner/methode_a/AStern.h"
+#include "planner/methode_a/ASternVorrat.h"
+#include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "planner/methode_a/UmstiegsTafel.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/KettenGlied.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 
-class TAdjazenzMatrixFile;
 class THStTabBedLinie;
 class TFahrtwunsch;
 struct TSuchZustand;
@@ -42,6 +43,9 @@ class TVerbindungssuche;
 class TUmsteigeknoten : public AStern::TNode {
 public:
     explicit TUmsteigeknoten(TVerbindungssuche* suche) : Suche(suche) {}
+    // The node as new for the search, its room for successors kept (a node of the vorrat's pool taken
+    // up again).
+    void Erneuern(TVerbindungssuche* suche);
 
     AStern::TNodeList Successors() override;
     std::int32_t PathCost() override;
@@ -88,6 +92,8 @@ public:
     bool Bereit();
     // Empties the search's lists and frees its nodes.
     void Zurucksetzen();
+    // The nodes of the pass.
+    int KnotenAnzahl() const { return FV->KnotenAnzahl(); }
     // One A* run: the lines of the best path in travel order (empty when none or cancelled); the
     // departure and arrival of the path in minutes (the one not searched for stays -1). Weg holds the
     // path as a chain afterwards: per line the rows and stops where it boarded and alighted.
@@ -127,83 +133,29 @@ private:
     class TNachfolgerBildung;
     // A group or class text as a number (TUmstiegsTafel::TextNr): equal texts, equal numbers.
     int TextNr(const std::string& text) { return FTafel->TextNr(text); }
-    // A node's stop, flag, group and class (the last two as TextNr).
-    struct TKnotenSchluessel {
-        std::int32_t HSt = 0;
-        std::int32_t Kontext = 0;
-        std::int32_t Klasse = 0;
-        bool Uber = false;
-        bool operator==(const TKnotenSchluessel&) const = default;
-    };
-    // The live nodes by key, in a list per stop (a stop holds a node per group, class and flag reached
-    // there, a few); emptied between the passes, its room kept.
-    class TKnotenTabelle {
-    public:
-        // The node is the key's from now on.
-        void Setzen(const TKnotenSchluessel& schluessel, TUmsteigeknoten* knoten);
-        // The key's place, made (without a node) when the key has none: it stays the key's until the
-        // table is emptied, so that a caller may keep it for the pass (Durchgang).
-        int Stelle(const TKnotenSchluessel& schluessel);
-        TUmsteigeknoten* Knoten(int stelle) const {
-            return FEintraege[static_cast<std::size_t>(stelle)].Knoten;
-        }
-        void Setzen(int stelle, TUmsteigeknoten* knoten) {
-            FEintraege[static_cast<std::size_t>(stelle)].Knoten = knoten;
-        }
-        // Counts the times the table was emptied.
-        int Durchgang() const { return FDurchgang; }
-        void Leeren();
-
-    private:
-        struct TEintrag {
-            TKnotenSchluessel Schluessel;
-            TUmsteigeknoten* Knoten = nullptr;
-            int Naechster = -1;  // the next entry of the stop
-        };
-        // The first entry of the stop's list (-1: none); stops beyond MaxHStNummer share one list.
-        int& Erster(std::int32_t hst);
-        std::vector<int> FErster;  // by stop number
-        int FErsterSonst = -1;
-        std::vector<TEintrag> FEintraege;
-        int FDurchgang = 0;
-    };
+    // A node of the vorrat's pool for this search.
+    TUmsteigeknoten* NeuerKnoten();
     // Appends a node to the node list; it is the node table's for its stop, flag, group and class from
     // now on.
     void KnotenAufnehmen(TUmsteigeknoten* knoten, int kontextNr, int klasseNr);
-    // What a ride of a line alights into at a row of its plan: the groups of the row's stop for the line
-    // with the rule's minutes into them (kept across searches by the tafel), the line's class there, and
-    // the stop's increase of the transfer minutes. Worked out on the first ride to the row.
-    struct TAnkunft {
-        bool Bekannt = false;
-        TUmstiegsTafel::TZeile* Zeile = nullptr;
-        int KlasseNr = 0;
-        std::int32_t Erhoehung = 0;
-        // The places of the nodes a ride makes here in the node table, in the pass Durchgang: per group,
-        // then the group of all lines, each without and with the via stop behind; -1 until looked up.
-        std::vector<int> Stellen;
-        int Durchgang = -1;
-    };
-    // A plan of the search with its rows' TAnkunft. The plan itself is held (and pinned in the store)
-    // only while it is among the search's most recently used plans (PlanZeigen); what the search worked
-    // out about its rows stays.
-    struct TPlanEintrag : TAngehefteterPlan {
-        std::string Variante;  // the line with direction letter, as fetched
-        int VarianteNr = 0;    // as a text number
-        // The line's class at every stop when the special wishes look at the line one arrives with
-        // (LinienKlasse), as a text number; -1 otherwise.
-        int EigeneKlasseNr = -1;
-        std::int32_t VTag = 0;
-        int Nr = 0;                                   // numbered in the order the search met its plans
-        bool Vorhanden = false;                       // the store has the plan
-        int VMittel = 0;                              // the plan's mode
-        std::shared_ptr<const TPlanTabelle> Tabelle;  // the plan's table in the day timetable
-        std::vector<TAnkunft> Ankuenfte;              // by row
-    };
-    // The entry of a line's plan (with direction letter, or as listed) for a day type, made on first use.
-    // The search reads the plan's table in the day timetable and fetches the plan itself only to decide
-    // a trip with footnotes, on-call flag or on-demand ranges; it keeps at most PlaeneGepinntHoechstens
-    // (planner/verkettung/Fahrtsuche.h) plans pinned and lets go of the one it used longest ago when it needs
-    // another.
+    // What a ride of the plan alights into at a row, its rule answers worked out on the first ride there
+    // (kept across searches), the stop's increase of the transfer minutes once per search.
+    TAnkunft& AnkunftAn(TPlanEintrag& eintrag, int zeile) {
+        TAnkunft& a = eintrag.Ankuenfte[static_cast<std::size_t>(zeile)];
+        if (!a.Zeile || a.Suche != FV->Suche()) AnkunftLesen(eintrag, zeile, a);
+        return a;
+    }
+    void AnkunftLesen(TPlanEintrag& eintrag, int zeile, TAnkunft& a);
+    // The line's class at the row's stop: its own with the special wishes that look at the line one
+    // arrives with (EigeneKlassen), else the class of the rules.
+    int KlasseNr(const TPlanEintrag& eintrag, const TAnkunft& a) const {
+        return FEigeneKlassen ? eintrag.EigeneKlasseNr : a.Zeile->KlasseNr;
+    }
+    // The entry of a line's plan (with direction letter, or as listed) for a day type, made on first use
+    // and kept in the vorrat. The search reads the plan's table in the day timetable and fetches the plan
+    // itself only to decide a trip with footnotes, on-call flag or on-demand ranges; it keeps at most
+    // PlaeneGepinntHoechstens (planner/verkettung/Fahrtsuche.h) plans pinned and lets go of the one it
+    // used longest ago when it needs another.
     TPlanEintrag* PlanEintrag(const std::string& variante, std::int32_t vtag);
     // The entry's plan, fetched and pinned again when the search let go of it; nullptr when the store
     // has none (or cannot hand it out). Valid until the next plan is fetched.
@@ -212,36 +164,31 @@ private:
     // ago when the search pins as many as it may (the store may read another plan into that one, so its
     // entry no longer holds it).
     const TLinienPlan* PlanAnheften(TPlanEintrag& eintrag);
+    // By row of the entry's plan the node numbers of the rows' stops where a ride may end (alighting;
+    // searching backwards: boarding), made on first use.
+    const std::vector<int>& ZielPositionen(TPlanEintrag& eintrag, bool ankunft);
     // The allowed lines of a stop in the search window (LinienAnHSt) with the plan entries of their
     // three variants (H, R, as listed), worked out once per stop and pass.
-    struct TLinieAnHSt {
-        std::string Linie;
-        std::uint8_t VMittel = 0;
-        std::array<TPlanEintrag*, 3> Eintraege{};
-    };
-    const std::vector<TLinieAnHSt>& LinienAn(std::int32_t hst);
+    std::vector<TLinieAnHSt>& LinienAn(std::int32_t hst);
+    void LinienAnLesen(std::int32_t hst, std::vector<TLinieAnHSt>& linien);
+    // The plan entries of the three variants of a line of HALTSTEL.TAB for the day type, made once.
+    const std::array<TPlanEintrag*, 3>& EintraegeDerLinie(const THStTabBedLinie& linie, std::int32_t vtag);
     // The transfer-rule group (UmsteigeRegelKennung) of boarding the plan at the stop after arriving by
     // the line and mode, as a text number; worked out once (TUmstiegsTafel::RegelKennungNr) for the stop,
     // the arriving line's class there (lines of one class are named by the same rules) and the plan.
     int GruppeNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmittel,
                  const TPlanEintrag& ab);
-    TAnkunft& AnkunftAn(TPlanEintrag& eintrag, int zeile);
     // The node stops one ride of the plan reaches from the stop (hinaus; else those one ride reaches it
     // from), with the least riding minutes, merged into nachbarn: the neighbours of an extra node.
     void NachbarnDesPlans(const TPlanTabelle& plan, std::int32_t hst, bool hinaus,
                           std::vector<std::pair<std::int32_t, int>>& nachbarn);
-    // The stop's node number in the matrix (TAdjazenzMatrixFile::Position), looked up once per stop
-    // and search.
+    // The stop's node number in the matrix (TAdjazenzMatrixFile::Position), looked up once per stop.
     int Position(std::int32_t hst) {
-        if (hst >= 0 && hst <= MaxHStNummer && !FPositionen.empty()) {
-            const int p = FPositionen[static_cast<std::size_t>(hst)];
-            if (p != PositionUnbekannt) return p;
-        }
-        return PositionLesen(hst);
+        const int p = FV->IndexPosition(hst, Matrix->Index.Nummern);
+        if (p > 0) return p;
+        if (hst < 0 || hst > TKnotenTabelle::MaxHStNummer) return Matrix->Position(hst);
+        return Matrix->ZusatzAnzahl() > 0 ? Matrix->ZusatzPosition(hst) : -1;
     }
-    int PositionLesen(std::int32_t hst);
-    static constexpr std::int32_t MaxHStNummer = 32767;
-    static constexpr int PositionUnbekannt = std::numeric_limits<int>::min();
     // Which lines may be boarded at a stop, and after how many minutes, depends on the line one arrives
     // with: through the explicit transfers, the special wishes against changing within buses and ships
     // or into the other direction of the same line, and the transfer-time rules of the stop (the groups
@@ -255,16 +202,14 @@ private:
     bool FGesamtfahrplanWarZu = false;
     // The answers of the transfer rules, the environment's (kept across searches) or this search's own.
     std::shared_ptr<TUmstiegsTafel> FTafel;
-    TKnotenTabelle FKnotenNach;                                            // the live ones
-    int FAlleNr = 0;                                                       // the text "**"
-    std::vector<int> FPositionen;                                          // by stop number
-    std::unordered_map<std::string, TPlanEintrag> FPlaene;                 // by line and day type
-    TAngeheftetePlaene FGepinnt{Umgebung};                                 // the entries holding a plan
-    std::unordered_map<std::int32_t, std::vector<TLinieAnHSt>> FLinienAn;  // by stop, this pass
-    // The plan entries of a line of HALTSTEL.TAB at a stop (its entry there), for both passes.
-    std::unordered_map<const THStTabBedLinie*, std::array<TPlanEintrag*, 3>> FEintraegeDerLinie;
-    // The same by the line's name and mode.
-    std::unordered_map<std::string, std::array<TPlanEintrag*, 3>> FEintraegeNachName;
+    // What is kept across searches: the environment's vorrat, or this search's own when there is none
+    // or another search holds it.
+    std::unique_ptr<TASternVorrat> FEigenerVorrat;
+    TASternVorrat* FV = nullptr;
+    bool FEigeneKlassen = false;             // EigeneKlassen()
+    int FAlleNr = 0;                         // the text "**"
+    TAngeheftetePlaene FGepinnt{Umgebung};   // the entries holding a plan
+    std::vector<TPlanEintrag*> FAngeheftet;  // the entries this search pinned a plan for
     std::string FNameSchluessel;
     std::string FPlanSchluessel;
 };

@@ -55,6 +55,7 @@ void TUmstiegsTafel::Abgleichen(const TPlanerUmgebung& umgebung, const TUmsteige
 void TUmstiegsTafel::Leeren() {
     FTabellen.clear();
     FKennungen.clear();
+    ++FLeerungen;
 }
 
 TUmstiegsTafel::TZeile& TUmstiegsTafel::Zeile(const TPlanerUmgebung& umgebung,

@@ -53,15 +53,22 @@ public:
     // a group of one trip ("$..."): no minutes, no increase.
     int Minuten(const TPlanTabelle& plan, std::int32_t hst, TZeile& zeile, std::size_t gi, bool ankunft,
                 int minuten) {
-        const bool nacht = (minuten >= 0 && minuten < 300) || (minuten >= 1440 && minuten < 1740);
-        const int gemerkt = zeile.Minuten[gi][(ankunft ? 2 : 0) + (nacht ? 1 : 0)];
+        const int gemerkt = zeile.Minuten[gi][(ankunft ? 2 : 0) + (Nacht(minuten) ? 1 : 0)];
         return gemerkt != Unbekannt ? gemerkt : MinutenLesen(plan, hst, zeile, gi, ankunft, minuten);
     }
     static constexpr int KeinUmstieg = Unbekannt + 1;
+    // The half of the day whose rules apply at the time (minutes): the night, 0:00 to 4:59 of the day
+    // and of the next.
+    static bool Nacht(int minuten) {
+        return (minuten >= 0 && minuten < 300) || (minuten >= 1440 && minuten < 1740);
+    }
     // The group of the rules (UmsteigeRegelKennung) for boarding the plan of the line abVariante (mode
     // vmAb) at the stop after arriving by linie (mode vmAn) of the class klasseNr, as a text number.
     int RegelKennungNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmAn, int abVarianteNr,
                        int vmAb);
+
+    // Counts up whenever the tafel is emptied: the answers (TZeile) handed out before are gone.
+    std::uint64_t Leerungen() const { return FLeerungen; }
 
     // A text as a number: equal texts, equal numbers, for as long as the tafel lives.
     int TextNr(const std::string& text);
@@ -97,6 +104,7 @@ private:
         bool operator==(const TStand&) const = default;
     };
     TStand FStand;
+    std::uint64_t FLeerungen = 0;
 
     struct TTabelle {
         std::weak_ptr<const TPlanTabelle> Tabelle;

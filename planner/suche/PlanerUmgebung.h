@@ -10,6 +10,12 @@
 #include "planner/methode_a/UmstiegsTafel.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 
+namespace QdAStern {
+class TASternVorrat;
+}
+// A new vorrat of method A (planner/methode_a/ASternVorrat.h).
+std::shared_ptr<QdAStern::TASternVorrat> NeuerASternVorrat();
+
 class TBesondereLinien;
 class TDeaktivierbareUmsteigeHaltestellen;
 class TDesktopEinstellungen;
@@ -75,6 +81,10 @@ struct TPlanerUmgebung {
     // UmstiegsTafel.h): kept across searches and shared by the copies of this object; emptied when the
     // rules change.
     std::shared_ptr<TUmstiegsTafel> UmstiegsTafel = std::make_shared<TUmstiegsTafel>();
+    // What method A keeps across searches besides (planner/methode_a/ASternVorrat.h): its plan entries,
+    // the stops' node numbers and its nodes; shared by the copies of this object; it checks itself
+    // against the day timetable, the tafel and the node files.
+    std::shared_ptr<QdAStern::TASternVorrat> ASternVorrat = NeuerASternVorrat();
     // The validity label of Version.txt; empty: taken from the global version data when loaded.
     std::string VersionsGeltungszeit;
 

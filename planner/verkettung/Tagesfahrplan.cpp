@@ -139,29 +139,50 @@ std::string TabellenSchluessel(std::string_view linie, std::int32_t vtag) {
 
 }  // namespace
 
+void TTagesfahrplan::Verwerfen() {
+    FTabellen.clear();
+    ++FStand;
+}
+
 void TTagesfahrplan::StoreSetzen(const TGesamtfahrplan& store) {
     if (FStore == &store && FDatei == store.GetDatenDatei()) return;
-    FTabellen.clear();
+    Verwerfen();
     FStore = &store;
     FDatei = store.GetDatenDatei();
+    FDateiPfad.clear();
     FDateiGroesse = 0;
     FDateiStand = 0;
 }
 
-void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
-    // The store names its data file as a system text path ("\" separators).
-    const std::filesystem::path datei = DateiPfad(store.GetDatenDatei());
+namespace {
+
+// Size and time of last change of the file; false when it is not there.
+bool DateiStand(const std::filesystem::path& datei, std::uintmax_t& groesse, std::int64_t& stand) {
     std::error_code fehler;
-    const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
-    std::int64_t stand = 0;
-    if (!fehler)
-        stand = static_cast<std::int64_t>(
-            std::filesystem::last_write_time(datei, fehler).time_since_epoch().count());
+    groesse = std::filesystem::file_size(datei, fehler);
+    if (fehler) return false;
+    stand =
+        static_cast<std::int64_t>(std::filesystem::last_write_time(datei, fehler).time_since_epoch().count());
+    return !fehler;
+}
+
+}  // namespace
+
+void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
     StoreSetzen(store);
-    if (fehler || groesse != FDateiGroesse || stand != FDateiStand) {
-        FTabellen.clear();
-        FDateiGroesse = fehler ? 0 : groesse;
-        FDateiStand = fehler ? 0 : stand;
+    // The store names its data file as a system text path ("\" separators); the path found for it
+    // stays while the file is there.
+    std::uintmax_t groesse = 0;
+    std::int64_t stand = 0;
+    bool da = !FDateiPfad.empty() && DateiStand(FDateiPfad, groesse, stand);
+    if (!da) {
+        FDateiPfad = DateiPfad(store.GetDatenDatei());
+        da = DateiStand(FDateiPfad, groesse, stand);
+    }
+    if (!da || groesse != FDateiGroesse || stand != FDateiStand) {
+        Verwerfen();
+        FDateiGroesse = da ? groesse : 0;
+        FDateiStand = da ? stand : 0;
     }
 }
 
@@ -174,6 +195,7 @@ std::shared_ptr<const TPlanTabelle> TTagesfahrplan::Gemerkt(const TGesamtfahrpla
     if (bekannt == FTabellen.end()) return nullptr;
     if (bekannt->second.Ort != ort) {
         FTabellen.erase(bekannt);
+        ++FStand;
         return nullptr;
     }
     return bekannt->second.Tabelle;
@@ -181,11 +203,13 @@ std::shared_ptr<const TPlanTabelle> TTagesfahrplan::Gemerkt(const TGesamtfahrpla
 
 void TTagesfahrplan::Merken(std::string_view linie, std::int32_t vtag, std::int32_t ort,
                             std::shared_ptr<const TPlanTabelle> tabelle) {
-    FTabellen[TabellenSchluessel(linie, vtag)] = TEintrag{ort, std::move(tabelle)};
+    TEintrag& eintrag = FTabellen[TabellenSchluessel(linie, vtag)];
+    if (eintrag.Tabelle) ++FStand;
+    eintrag = TEintrag{ort, std::move(tabelle)};
 }
 
 void TTagesfahrplan::Leeren() {
-    FTabellen.clear();
+    Verwerfen();
 }
 
 int TTagesfahrplan::Anzahl() const {

@@ -19,6 +19,7 @@
 // index holds that plan at the same place and the store's data file is unchanged (a plan written again
 // moves and changes the file, a reopened store starts afresh).
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,9 +101,9 @@ private:
     int FFahrten = 0;
     int FVMittel = 0;
     std::string FLinie;
-    std::vector<std::int32_t> FHSt;                                     // by row, [0] unused
-    std::vector<std::uint8_t> FZeilenArt;                               // by row
-    std::vector<std::uint8_t> FFahrtArt;                                // by trip, [0] unused
+    std::vector<std::int32_t> FHSt;        // by row, [0] unused
+    std::vector<std::uint8_t> FZeilenArt;  // by row
+    std::vector<std::uint8_t> FFahrtArt;   // by trip, [0] unused
     std::vector<std::int16_t> FEin, FAus;  // by row, then trip; row 0 and trip 0 -1
     std::vector<std::pair<std::int32_t, std::int16_t>> FZeilenNachHSt;  // (stop, row), sorted
     std::vector<std::int16_t> FZeilenFolge;  // the rows of FZeilenNachHSt in that order
@@ -126,15 +127,21 @@ public:
     // or nullptr) on first use; kept while the store's index holds the plan at the same place. A plan
     // without a record in the store (a temporary plan) gets a table that is not kept. nullptr when holen
     // gives none.
+    // With behalten, whether the table is kept (false for a temporary plan's, and when there is none).
     template <class Holen>
     std::shared_ptr<const TPlanTabelle> Tabelle(const TGesamtfahrplan& store, std::string_view linie,
-                                                std::int32_t vtag, Holen&& holen) {
+                                                std::int32_t vtag, Holen&& holen, bool* behalten = nullptr) {
         const std::int32_t ort = Ort(store, linie, vtag);
-        if (auto bekannt = Gemerkt(store, linie, vtag, ort)) return bekannt;
+        if (behalten) *behalten = false;
+        if (auto bekannt = Gemerkt(store, linie, vtag, ort)) {
+            if (behalten) *behalten = true;
+            return bekannt;
+        }
         const TLinienPlan* plan = holen();
         if (!plan) return nullptr;
         auto neu = std::make_shared<const TPlanTabelle>(*plan);
         if (ort >= 0) Merken(linie, vtag, ort, neu);
+        if (behalten) *behalten = ort >= 0;
         return neu;
     }
     // Empties the day timetable when the store, its data file, or that file's size or time of last change
@@ -145,6 +152,10 @@ public:
     void Leeren();
     // How many tables are kept.
     int Anzahl() const;
+    // Counts up whenever a table that was handed out may no longer be the plan's (tables dropped or
+    // replaced, another store or data file), so that whoever keeps tables or answers about them across
+    // searches knows when to let go of them.
+    std::uint64_t Stand() const { return FStand; }
 
 private:
     static std::int32_t Ort(const TGesamtfahrplan& store, std::string_view linie, std::int32_t vtag);
@@ -160,8 +171,14 @@ private:
     // Empties the tables unless they belong to the store and its data file.
     void StoreSetzen(const TGesamtfahrplan& store);
 
+    // Drops every table and counts up the Stand.
+    void Verwerfen();
+
     const TGesamtfahrplan* FStore = nullptr;
     std::string FDatei;  // the store's data file
+    // The filesystem path DateiPfad found for FDatei; looked up again when the file is not there.
+    std::filesystem::path FDateiPfad;
+    std::uint64_t FStand = 0;
     std::uintmax_t FDateiGroesse = 0;
     std::int64_t FDateiStand = 0;                         // the data file's time of last change
     std::unordered_map<std::string, TEintrag> FTabellen;  // by line, '\0', day type

@@ -21,6 +21,7 @@ public:
         Knoten(SpielGraph& graph, std::string name) : Graph(graph), Name(std::move(name)) {}
         AStern::TNodeList Successors() override {
             Graph.Expandiert.push_back(Name);
+            for (const std::string& n : Graph.NimmtHeraus[Name]) Graph.Suche.AusOffenNehmen(Graph.Holen(n));
             AStern::TNodeList liste;
             for (const auto& [nach, kosten] : Graph.Kanten[Name]) liste.push_back(Graph.Holen(nach));
             return liste;
@@ -55,6 +56,8 @@ public:
     std::map<std::string, int> Schatzung;
     std::map<std::string, Knoten*> Objekte;
     std::vector<std::string> Expandiert;
+    // The nodes a node's expansion takes out of OPEN.
+    std::map<std::string, std::vector<std::string>> NimmtHeraus;
     std::string Ziel;
     AStern::TGraphSearch Suche;  // owns the nodes
 };
@@ -116,6 +119,24 @@ TEST(AStern, GleicheSchluesselInDerReihenfolgeDesEintritts) {
     g.Ziel = "G";
     EXPECT_EQ(g.Suchen("S"), (std::vector<std::string>{"S", "X19", "G"}));
     EXPECT_EQ(g.Expandiert, erwartet);
+}
+
+TEST(AStern, AusOffenGenommeneKnotenWerdenNichtExpandiert) {
+    // S has 20 successors of equal keys; the first one's expansion takes three of the others out of OPEN
+    // (and two that are not in it: itself and one never reached). The rest follow in their order.
+    SpielGraph g;
+    std::vector<std::string> erwartet{"S"};
+    for (int i = 0; i < 20; ++i) {
+        const std::string n = (i < 10 ? "X0" : "X") + std::to_string(i);
+        g.Kanten["S"][n] = 1;
+        if (n != "X05" && n != "X11" && n != "X19" && i <= 18) erwartet.push_back(n);
+    }
+    g.NimmtHeraus["X00"] = {"X05", "X11", "X19", "X00", "Y"};
+    g.Kanten["X18"]["G"] = 1;
+    g.Ziel = "G";
+    EXPECT_EQ(g.Suchen("S"), (std::vector<std::string>{"S", "X18", "G"}));
+    EXPECT_EQ(g.Expandiert, erwartet);
+    EXPECT_TRUE(g.Suche.Offen().empty()) << "X19 did not come back";
 }
 
 TEST(AStern, LeeresOffenGibtKeinenPfad) {

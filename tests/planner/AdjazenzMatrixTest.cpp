@@ -199,6 +199,43 @@ TEST(AdjazenzMatrixFile, DieGeleseneMatrixGiltBisSichDieDateiAendert) {
     EXPECT_EQ(abstand("ANDERS", &letzte), 9) << "kept from the last reading";
 }
 
+TEST(AdjazenzMatrixFile, DerIndexGiltMitDerMatrix) {
+    // The index is kept with the matrix while both files are unchanged; a new reading counts up.
+    TempOrdner ordner;
+    TAdjazenzMatrix m;
+    m.N = 2;
+    m.Matrix = {0, 5, 5, 0};
+    ASSERT_EQ(m.Speichern(ordner.Text() + "KNOTEN.AJM"), 0);
+    TKnotenIndex index;
+    index.Nummern = {10, 20};
+    ASSERT_EQ(index.Speichern(ordner.Text() + "KNOTEN.IND"), 0);
+    const std::filesystem::path indexDatei = DateiPfad(ordner.Text() + "KNOTEN.IND");
+    const auto zeit = std::filesystem::last_write_time(indexDatei);
+    TGeleseneKnotenMatrix letzte;
+    std::uint64_t erste = 0;
+    {
+        const TAdjazenzMatrixFile datei(ordner.Text() + "KNOTEN", &letzte);
+        EXPECT_EQ(datei.Position(20), 2);
+        erste = datei.Lesung();
+        EXPECT_GT(erste, 0u);
+        EXPECT_EQ(letzte.Lesung(), erste);
+    }
+    {
+        const TAdjazenzMatrixFile datei(ordner.Text() + "KNOTEN", &letzte);
+        EXPECT_EQ(datei.Position(20), 2);
+        EXPECT_EQ(datei.Lesung(), erste) << "nothing read again";
+    }
+    index.Nummern = {20, 10};
+    ASSERT_EQ(index.Speichern(ordner.Text() + "KNOTEN.IND"), 0);
+    std::filesystem::last_write_time(indexDatei, zeit + std::chrono::seconds(2));
+    {
+        const TAdjazenzMatrixFile datei(ordner.Text() + "KNOTEN", &letzte);
+        EXPECT_EQ(datei.Position(20), 1) << "the new index";
+        EXPECT_GT(datei.Lesung(), erste);
+    }
+    EXPECT_EQ(TAdjazenzMatrixFile(ordner.Text() + "KNOTEN").Lesung(), 0u) << "without a kept matrix";
+}
+
 namespace {
 
 // A matrix file of three nodes (stops 10, 20, 30) on a line 10 -> 20 -> 30 of 5 minutes per step.

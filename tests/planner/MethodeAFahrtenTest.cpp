@@ -9,16 +9,16 @@
 
 #include "foundation/MyStringList.h"
 #include "foundation/Uhrzeit.h"
-#include "planner/methode_a/AStern.h"
-#include "planner/methode_a/AdjazenzMatrixFile.h"
-#include "planner/verkettung/Betriebstage.h"
-#include "planner/fahrt/Fahrt.h"
-#include "planner/fahrt/Fahrten.h"
-#include "planner/verkettung/Fahrtsuche.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
-#include "planner/methode_b/LinKombi.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/Fahrten.h"
+#include "planner/methode_a/AStern.h"
+#include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "planner/methode_a/QdAStern.h"
+#include "planner/methode_b/LinKombi.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/Verkettung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/LaufendeUhr.h"
@@ -363,6 +363,13 @@ TEST(MehrPlaeneAlsDerCache, DieSucheFindetIhrenWegOhneUeberlauf) {
               (Ergebnis{800, 855, {"11H", "12H", "13H", "14H", "15H", "16H"}}));
     EXPECT_TRUE(antworter.Anfragen.empty()) << antworter.Anfragen.front().Text;
     // The search lets go of every plan it pinned: the store's cache takes other plans again.
+    netz.AchtPlaeneWiederHolbar();
+    EXPECT_TRUE(antworter.Anfragen.empty());
+    // The next search keeps the plan entries of the first (ASternVorrat) without their plans: it fetches
+    // what it needs again, finds the same and lets go again.
+    wunsch = netz.Wunsch(1, 7, 755);
+    EXPECT_EQ(Erste(*netz.MethodeA(*wunsch)),
+              (Ergebnis{800, 855, {"11H", "12H", "13H", "14H", "15H", "16H"}}));
     netz.AchtPlaeneWiederHolbar();
     EXPECT_TRUE(antworter.Anfragen.empty());
 }

@@ -104,9 +104,9 @@ TEST_F(MethodeA, AnkunftssucheNimmtDieSpaetesteAbfahrtEinerLinie) {
         EXPECT_EQ(abfahrt, 9 * 60);
         EXPECT_EQ(ankunft, -1);
         // The nodes of the pass belong to the search until it is reset.
-        EXPECT_GT(suche.Suche.KnotenAnzahl(), 1);
+        EXPECT_GT(suche.KnotenAnzahl(), 1);
         suche.Zurucksetzen();
-        EXPECT_EQ(suche.Suche.KnotenAnzahl(), 0);
+        EXPECT_EQ(suche.KnotenAnzahl(), 0);
         EXPECT_TRUE(suche.Knoten.empty() && suche.Ergebnis.empty() && !suche.Startknoten);
     }
     // A departure search at 8:00 whose forward pass reaches C at 8:30 leaves, after the backward pass,
