@@ -13,9 +13,9 @@
 #include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
@@ -40,13 +40,20 @@ QString SuchMarkeText(TSuchMarke marke, bool symbolschrift) {
     if (marke == smLeer) return {};
     if (symbolschrift) return AnsiZuQString(std::string(1, static_cast<char>(marke)));
     switch (marke) {
-        case smOffen: return QStringLiteral("\u25FB");         // empty box
-        case smAStern: return QStringLiteral("\u2731");        // heavy asterisk
-        case smLaeuft: return QStringLiteral("\u279C");        // arrow
-        case smFertig: return QStringLiteral("\u2713");        // check mark
-        case smNichtsNeues: return QStringLiteral("\u2612");   // box with a cross
-        case smNeueFahrten: return QStringLiteral("\u2611");   // box with a check mark
-        default: return {};
+        case smOffen:
+            return QStringLiteral("\u25FB");  // empty box
+        case smAStern:
+            return QStringLiteral("\u2731");  // heavy asterisk
+        case smLaeuft:
+            return QStringLiteral("\u279C");  // arrow
+        case smFertig:
+            return QStringLiteral("\u2713");  // check mark
+        case smNichtsNeues:
+            return QStringLiteral("\u2612");  // box with a cross
+        case smNeueFahrten:
+            return QStringLiteral("\u2611");  // box with a check mark
+        default:
+            return {};
     }
 }
 
@@ -67,10 +74,17 @@ void SuchMarkeZeigen(QLabel* label, TSuchMarke marke, bool symbolschrift) {
 QLabel* TVerbindungSuchenForm::Marke(const char* name, TSuchMarke marke) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setMinimumWidth(18);
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     label->setFont(f);
+    // The label has one size for every mark it can show: setting a mark then repaints this label alone,
+    // where a label sized by its text would have the window laid out and painted anew at every mark.
+    QSize groesse(18, 0);
+    for (TSuchMarke m : {smLeer, smOffen, smAStern, smLaeuft, smFertig, smNichtsNeues, smNeueFahrten}) {
+        SuchMarkeZeigen(label, m, FSymbolschrift);
+        groesse = groesse.expandedTo(label->sizeHint());
+    }
+    label->setFixedSize(groesse);
     SuchMarkeZeigen(label, marke, FSymbolschrift);
     return label;
 }
@@ -114,10 +128,15 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
     PanelJobs = new QWidget(this);
     PanelJobs->setObjectName(QStringLiteral("PanelJobs"));
     auto* jobs = new QGridLayout(PanelJobs);
-    const char* jobTexte[] = {"Abarbeitung der Verbindungsanfragen:", "Gesamt:", "Fertig:", "Rest:", "Restzeit:",
-                              "Verstrichene Zeit:", "Geschätztes Ende um"};
-    const char* jobNamen[] = {nullptr, "LabelJobsGesamt", "LabelJobsFertig", "LabelJobsRest", "LabelZeitRest",
-                              "LabelZeitVerstrichen", "LabelZeitEnde"};
+    const char* jobTexte[] = {"Abarbeitung der Verbindungsanfragen:",
+                              "Gesamt:",
+                              "Fertig:",
+                              "Rest:",
+                              "Restzeit:",
+                              "Verstrichene Zeit:",
+                              "Geschätztes Ende um"};
+    const char* jobNamen[] = {nullptr,         "LabelJobsGesamt",      "LabelJobsFertig", "LabelJobsRest",
+                              "LabelZeitRest", "LabelZeitVerstrichen", "LabelZeitEnde"};
     for (int i = 0; i < 7; ++i) {
         jobs->addWidget(new QLabel(AnsiZuQString(jobTexte[i]), PanelJobs), i, 0);
         if (jobNamen[i]) {
@@ -145,7 +164,9 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
     FormCreate();
 }
 
-TVerbindungSuchenForm::~TVerbindungSuchenForm() { FormDestroy(); }
+TVerbindungSuchenForm::~TVerbindungSuchenForm() {
+    FormDestroy();
+}
 
 void TVerbindungSuchenForm::FormCreate() {
     if (FUmgebung.Desktop) {
@@ -192,7 +213,8 @@ void TVerbindungSuchenForm::Verbergen() {
 
 int TVerbindungSuchenForm::Suchen(int zeitLimit, bool still) {
     if (!Fahrtwunsch || !AlteKombinationen || !FertigeKombinationen || !Fahrten) return 0;
-    TPlanerSuchschritte schritte(FUmgebung, *Fahrtwunsch, *AlteKombinationen, *FertigeKombinationen, *Fahrten);
+    TPlanerSuchschritte schritte(FUmgebung, *Fahrtwunsch, *AlteKombinationen, *FertigeKombinationen,
+                                 *Fahrten);
     TVerbindungSuche suche(schritte, *this);
     FSuche = &suche;
     const TBeimVerlassen ende([this] { FSuche = nullptr; });
@@ -219,12 +241,16 @@ void TVerbindungSuchenForm::PassMarkeSetzen(int n, TSuchMarke marke) {
     if (n >= 1 && n <= 10) SuchMarkeZeigen(LabelLinienAnz[n - 1], marke, FSymbolschrift);
 }
 
-void TVerbindungSuchenForm::PassNummerZeigen(int b) { LabelLinienAnzX->setText(QString::number(b)); }
+void TVerbindungSuchenForm::PassNummerZeigen(int b) {
+    LabelLinienAnzX->setText(QString::number(b));
+}
 
 int TVerbindungSuchenForm::ErgebnisZeigen() {
     int beine = 0;
-    if (Ausgabe) beine = Ausgabe();
-    else if (Fahrten && Fahrten->Count() > 0) beine = Fahrten->GetItem(0)->TeilFahrten.Count();
+    if (Ausgabe)
+        beine = Ausgabe();
+    else if (Fahrten && Fahrten->Count() > 0)
+        beine = Fahrten->GetItem(0)->TeilFahrten.Count();
     activateWindow();
     return beine;
 }
@@ -236,7 +262,9 @@ bool TVerbindungSuchenForm::HinweisZeigen(int hinweis) {
     if (hinweis / 10 == 3 && Fahrtwunsch->Ziel) hst = Fahrtwunsch->Ziel->Nummer;
     THinweisUmfeld umfeld;
     const THaltestellen* haltestellen = FUmgebung.Haltestellen;
-    umfeld.HaltestellenName = [haltestellen](int n) { return haltestellen ? haltestellen->GetName(n) : std::string(); };
+    umfeld.HaltestellenName = [haltestellen](int n) {
+        return haltestellen ? haltestellen->GetName(n) : std::string();
+    };
     const TErweiterteEinstellungen* erweitert = FUmgebung.Erweitert;
     umfeld.VTagLangname = [erweitert](int vtag) {
         if (erweitert && vtag >= 0 && vtag < TErweiterteEinstellungen::VTageAnzahl)
