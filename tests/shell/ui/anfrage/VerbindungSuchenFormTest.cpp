@@ -43,10 +43,6 @@
 
 namespace {
 
-std::string T(const QString& text) {
-    return QStringZuAnsi(text);
-}
-
 // The sample system of the build folder loaded into the global objects, and a request on it.
 class VerbindungSuchenFormTest : public ::testing::Test {
 protected:
@@ -238,9 +234,10 @@ TEST_F(VerbindungSuchenFormTest, EineMarkeMaltNurIhrLabel) {
         QApplication::processEvents();
         EXPECT_EQ(label->text(), SuchMarkeText(marke));
         for (QLabel* l : labels) {
-            EXPECT_EQ(l->geometry(), plaetze[l]) << T(l->objectName()) << " after " << T(label->objectName());
+            EXPECT_EQ(l->geometry(), plaetze[l])
+                << QStringZuAnsi(l->objectName()) << " after " << QStringZuAnsi(label->objectName());
             if (l != label) {
-                EXPECT_EQ(zaehler.Gemalt[l], 0) << T(l->objectName()) << " painted again";
+                EXPECT_EQ(zaehler.Gemalt[l], 0) << QStringZuAnsi(l->objectName()) << " painted again";
             }
         }
     }
