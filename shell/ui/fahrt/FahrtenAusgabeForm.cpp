@@ -757,8 +757,9 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     // 1. As many rows as journeys, and the selection.
     const int n = FAusgabe.Anzahl();
     FAusgabe.AktFahrtBegrenzen();
-    while (ListBoxFahrten->count() < n) ListBoxFahrten->addItem(QString());
-    if (ListBoxFahrten->count() > n) ListBoxFahrten->model()->removeRows(0, ListBoxFahrten->count() - n);
+    const int zeilen = ListBoxFahrten->count();
+    if (zeilen < n) ListBoxFahrten->model()->insertRows(zeilen, n - zeilen);
+    if (zeilen > n) ListBoxFahrten->model()->removeRows(0, zeilen - n);
     if (n > 0) ListBoxFahrten->setCurrentRow(FAusgabe.AktFahrt);
     ListBoxFahrten->viewport()->update();
     // 2. The name of the kept list.
