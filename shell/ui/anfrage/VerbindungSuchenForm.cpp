@@ -1,5 +1,6 @@
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -29,6 +30,51 @@ namespace {
 
 // The marks are characters of this symbol font.
 const std::string MarkenSchrift = "Wingdings";
+
+// A label of the window paints the picture of its text where it has one for its size and screen: laying
+// out and drawing the texts anew at every paint was most of the window's paint after it is shown (at every
+// search). The pictures are painted by the label itself, so they look the same; a change of palette,
+// font, style or enabled state drops them, and the label draws its text again. The mark labels share the
+// window's pictures of the marks; a label of a fixed text has a picture of its own.
+class TBildLabel : public QLabel {
+public:
+    TBildLabel(QWidget* parent, std::map<QString, QPixmap>* bilder)
+        : QLabel(parent), FBilder(bilder ? *bilder : FEigene) {}
+    // Set when the label has its font and size: changes before that are the label's making.
+    bool Fertig = false;
+    // Paints the picture of the text shown now, unless it has one of its size.
+    void BildMachen() {
+        if (text().isEmpty() || HatBild()) return;
+        FBilder[text()] = grab();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override {
+        if (!HatBild()) {
+            QLabel::paintEvent(ereignis);
+            return;
+        }
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, FBilder.find(text())->second);
+    }
+    void changeEvent(QEvent* ereignis) override {
+        const QEvent::Type art = ereignis->type();
+        if (Fertig && (art == QEvent::PaletteChange || art == QEvent::FontChange ||
+                       art == QEvent::StyleChange || art == QEvent::EnabledChange))
+            FBilder.clear();
+        QLabel::changeEvent(ereignis);
+    }
+
+private:
+    bool HatBild() const {
+        const auto it = FBilder.find(text());
+        return it != FBilder.end() && it->second.deviceIndependentSize() == QSizeF(size()) &&
+               it->second.devicePixelRatio() == devicePixelRatioF();
+    }
+
+    std::map<QString, QPixmap> FEigene;
+    std::map<QString, QPixmap>& FBilder;
+};
 
 }  // namespace
 
@@ -72,7 +118,7 @@ void SuchMarkeZeigen(QLabel* label, TSuchMarke marke, bool symbolschrift) {
 }
 
 QLabel* TVerbindungSuchenForm::Marke(const char* name, TSuchMarke marke) {
-    auto* label = new QLabel(this);
+    auto* label = new TBildLabel(this, &FMarkenBilder);
     label->setObjectName(QString::fromLatin1(name));
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
@@ -85,7 +131,15 @@ QLabel* TVerbindungSuchenForm::Marke(const char* name, TSuchMarke marke) {
         groesse = groesse.expandedTo(label->sizeHint());
     }
     label->setFixedSize(groesse);
+    if (FMarkenBilder.empty() || FMarkenBilder.begin()->second.deviceIndependentSize() != QSizeF(groesse)) {
+        FMarkenBilder.clear();
+        for (TSuchMarke m : {smOffen, smAStern, smLaeuft, smFertig, smNichtsNeues, smNeueFahrten}) {
+            SuchMarkeZeigen(label, m, FSymbolschrift);
+            FMarkenBilder[label->text()] = label->grab();
+        }
+    }
     SuchMarkeZeigen(label, marke, FSymbolschrift);
+    label->Fertig = true;
     return label;
 }
 
@@ -95,7 +149,9 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
     setWindowTitle(QStringLiteral("Suchen"));
     auto* haupt = new QVBoxLayout(this);
     auto* status = new QGridLayout();
-    auto* label1 = new QLabel(QStringLiteral("Status der Verbindungssuche:"), this);
+    auto* label1 = new TBildLabel(this, nullptr);
+    label1->setText(QStringLiteral("Status der Verbindungssuche:"));
+    FTextLabels.push_back(label1);
     label1->setObjectName(QStringLiteral("Label1"));
     status->addWidget(label1, 0, 0, 1, 2);
     LabelSuchenStatus = Marke("LabelSuchenStatus");
@@ -105,7 +161,9 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
                            "Fahrten werden berechnet"};
     QLabel* marken[] = {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(AnsiZuQString(texte[i]), this);
+        auto* l = new TBildLabel(this, nullptr);
+        l->setText(AnsiZuQString(texte[i]));
+        FTextLabels.push_back(l);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         status->addWidget(marken[i], i + 1, 0);
         status->addWidget(l, i + 1, 1);
@@ -166,6 +224,16 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
 
 TVerbindungSuchenForm::~TVerbindungSuchenForm() {
     FormDestroy();
+}
+
+void TVerbindungSuchenForm::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // The labels of fixed texts have their sizes now: their pictures for the paints of this and later runs.
+    for (QLabel* l : FTextLabels) {
+        auto* label = static_cast<TBildLabel*>(l);
+        label->Fertig = true;
+        label->BildMachen();
+    }
 }
 
 void TVerbindungSuchenForm::FormCreate() {

@@ -243,3 +243,41 @@ TEST_F(VerbindungSuchenFormTest, EineMarkeMaltNurIhrLabel) {
     }
     Bildschirmfoto(form, "VerbindungSuchenForm_Marken");
 }
+
+// A mark label paints the picture of its mark, which the window made when it was made, and a label of a
+// fixed text the picture of its text, made when the window was first shown: each mark in every mark label,
+// and each fixed text, looks exactly as a plain label of the same font and size shows it.
+TEST_F(VerbindungSuchenFormTest, EineMarkeSiehtAusWieIhrZeichen) {
+    ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false), "");
+    TVerbindungSuchenForm form(umgebung);
+    form.show();
+    QApplication::processEvents();
+    const TSuchMarke marken[] = {smOffen, smAStern, smLaeuft, smFertig, smNichtsNeues, smNeueFahrten, smLeer};
+    for (QLabel* label :
+         {form.LabelSuchenStatus, form.LabelRechnenStatus, form.LabelLinienAnz[0], form.LabelLinienAnz[9]}) {
+        for (TSuchMarke marke : marken) {
+            SuchMarkeZeigen(label, marke);
+            if (marke != smLeer) {
+                ASSERT_EQ(form.MarkenBilder().count(label->text()), 1u) << static_cast<int>(marke);
+                EXPECT_EQ(form.MarkenBilder().at(label->text()).deviceIndependentSize(),
+                          QSizeF(label->size()));
+            }
+            QLabel schlicht(&form);
+            schlicht.setFont(label->font());
+            schlicht.setFixedSize(label->size());
+            schlicht.setText(label->text());
+            EXPECT_EQ(label->grab().toImage(), schlicht.grab().toImage())
+                << QStringZuAnsi(label->objectName()) << " mark " << static_cast<int>(marke);
+        }
+    }
+    form.hide();
+    form.show();
+    QApplication::processEvents();
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+        QLabel* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        QLabel schlicht(label->text(), &form);
+        schlicht.setFixedSize(label->size());
+        EXPECT_EQ(label->grab().toImage(), schlicht.grab().toImage()) << name;
+    }
+}
