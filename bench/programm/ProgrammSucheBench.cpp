@@ -8,15 +8,20 @@
 // program's driver, whose search window (TVerbindungSuchenForm, kept by the main window between runs) is
 // shown and sets its marks; the journeys of every pass go into the command's plain list (Programm:1) or
 // are shown in the result window (TErgebnisFenster, Programm:2). Events are pumped through Qt's event
-// queue as in the running program, on the offscreen platform. Headless ("Ohne Fenster") the same request
-// goes through the planner's driver and steps as tools/qdtool/PlanerAbfrage runs them: nothing shown, no
-// events. Both read the real clock (the event beat and the time limits run as in the program), with the
-// speed factor 1, and every search starts with empty combination caches.
+// queue as in the running program, on the offscreen platform, with the program's fonts installed as the
+// program installs them at its start (the windows draw their marks in them). Headless ("Ohne Fenster")
+// the same request goes through the planner's driver and steps as tools/qdtool/PlanerAbfrage runs them:
+// nothing shown, no events. Both read the real clock (the event beat and the time limits run as in the
+// program), with the speed factor 1, and every search starts with empty combination caches.
 //
 // The queries: from the comparison's queries of the network (seed 19, bench/vergleich/VergleichsAnfragen.h)
 // the first eight that method A answers. Before timing, both ways must give the same journeys for each
 // query and method. An iteration is one query; the queries take turns. Besides the times, MBefehle counts
-// the millions of instructions per query (user space), which the load of a shared machine leaves alone.
+// the millions of instructions per query (user space), which the load of a shared machine leaves alone,
+// where the system counts them; elsewhere callgrind counts them:
+//
+//   valgrind --tool=callgrind --toggle-collect='*GemesseneAnfrage*' qd_programm_bench --netze ORDNER
+//       --benchmark_filter='Linien:34/Methoden:1/Programm:1/'
 //
 // --netze ORDNER keeps the generated networks (with their node files) in ORDNER/34 and ORDNER/126 for the
 // next run; without it they are generated into temporary folders (about two minutes).
@@ -38,13 +43,17 @@
 #include "bench/vergleich/VergleichsAnfragen.h"
 #include "bench/vergleich/VergleichsNetz.h"
 #include "foundation/DatumZeit.h"
+#include "foundation/KonsolenText.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/Pfade.h"
+#include "foundation/ProgrammSchriften.h"
+#include "foundation/TmpFont.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
+#include "settings/Programmstart.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/anfrage/FensterSuchTreiber.h"
@@ -122,6 +131,11 @@ public:
         const std::vector<TRouterAbfrage> gezogen =
             VergleichsAnfragenZiehen(BedienteHaltestellen(feed, j * 10000 + m * 100 + t), 64, Saat);
         FSystem = std::make_unique<TSystemLaden>(FNetz->System);
+        // The program's fonts (the marks of the search window and the result window among them), as the
+        // program installs them at its start.
+        const std::string schriften =
+            ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false);
+        if (!schriften.empty()) KonsolenZeileAusgeben(schriften, true);
         PlanerUmgebungBinden(Umgebung);
         Umgebung.Geschwindigkeitsfaktor = 1.0;
         const auto nachId = HaltestellenNachIdBilden(*Haltestellen);
@@ -230,6 +244,15 @@ private:
     int FFd = -1;
 };
 
+// One timed query, the program's way without a headless query object. A function of its own, so that
+// callgrind counts the timed queries alone (--toggle-collect='*GemesseneAnfrage*'), without the checks
+// before them and the set-up of the networks.
+[[gnu::noinline]] std::string GemesseneAnfrage(TNetzLauf& netz, TPlanerAbfrage* abfrage, const TAnfrage& a,
+                                               bool b, bool ergebnisFenster, int& fahrten) {
+    return abfrage ? TNetzLauf::OhneFenster(*abfrage, a, fahrten)
+                   : netz.Programm(a, b, ergebnisFenster, fahrten);
+}
+
 // state.range(0): lines of the network; range(1): 1 method A, 3 methods A and B; range(2): 0 headless,
 // 1 the program with its search window, 2 with the result window too.
 void BM_Suche(benchmark::State& state) {
@@ -278,8 +301,7 @@ void BM_Suche(benchmark::State& state) {
             const TAnfrage& a = netz.Anfragen[i++ % netz.Anfragen.size()];
             int n = 0;
             const long long vorher = zaehler.Stand();
-            benchmark::DoNotOptimize(programm ? netz.Programm(a, b, ergebnisFenster, n)
-                                              : TNetzLauf::OhneFenster(*abfrage, a, n));
+            benchmark::DoNotOptimize(GemesseneAnfrage(netz, abfrage.get(), a, b, ergebnisFenster, n));
             befehle += zaehler.Stand() - vorher;
             fahrten += static_cast<std::size_t>(n);
         }

@@ -1,5 +1,6 @@
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -13,9 +14,9 @@
 #include "foundation/SchriftNamen.h"
 #include "foundation/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
@@ -30,6 +31,51 @@ namespace {
 // The marks are characters of this symbol font.
 const std::string MarkenSchrift = "Wingdings";
 
+// A label of the window paints the picture of its text where it has one for its size and screen: laying
+// out and drawing the texts anew at every paint was most of the window's paint after it is shown (at every
+// search). The pictures are painted by the label itself, so they look the same; a change of palette,
+// font, style or enabled state drops them, and the label draws its text again. The mark labels share the
+// window's pictures of the marks; a label of a fixed text has a picture of its own.
+class TBildLabel : public QLabel {
+public:
+    TBildLabel(QWidget* parent, std::map<QString, QPixmap>* bilder)
+        : QLabel(parent), FBilder(bilder ? *bilder : FEigene) {}
+    // Set when the label has its font and size: changes before that are the label's making.
+    bool Fertig = false;
+    // Paints the picture of the text shown now, unless it has one of its size.
+    void BildMachen() {
+        if (text().isEmpty() || HatBild()) return;
+        FBilder[text()] = grab();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override {
+        if (!HatBild()) {
+            QLabel::paintEvent(ereignis);
+            return;
+        }
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, FBilder.find(text())->second);
+    }
+    void changeEvent(QEvent* ereignis) override {
+        const QEvent::Type art = ereignis->type();
+        if (Fertig && (art == QEvent::PaletteChange || art == QEvent::FontChange ||
+                       art == QEvent::StyleChange || art == QEvent::EnabledChange))
+            FBilder.clear();
+        QLabel::changeEvent(ereignis);
+    }
+
+private:
+    bool HatBild() const {
+        const auto it = FBilder.find(text());
+        return it != FBilder.end() && it->second.deviceIndependentSize() == QSizeF(size()) &&
+               it->second.devicePixelRatio() == devicePixelRatioF();
+    }
+
+    std::map<QString, QPixmap> FEigene;
+    std::map<QString, QPixmap>& FBilder;
+};
+
 }  // namespace
 
 QString SuchMarkeText(TSuchMarke marke) {
@@ -40,13 +86,20 @@ QString SuchMarkeText(TSuchMarke marke, bool symbolschrift) {
     if (marke == smLeer) return {};
     if (symbolschrift) return AnsiZuQString(std::string(1, static_cast<char>(marke)));
     switch (marke) {
-        case smOffen: return QStringLiteral("\u25FB");         // empty box
-        case smAStern: return QStringLiteral("\u2731");        // heavy asterisk
-        case smLaeuft: return QStringLiteral("\u279C");        // arrow
-        case smFertig: return QStringLiteral("\u2713");        // check mark
-        case smNichtsNeues: return QStringLiteral("\u2612");   // box with a cross
-        case smNeueFahrten: return QStringLiteral("\u2611");   // box with a check mark
-        default: return {};
+        case smOffen:
+            return QStringLiteral("\u25FB");  // empty box
+        case smAStern:
+            return QStringLiteral("\u2731");  // heavy asterisk
+        case smLaeuft:
+            return QStringLiteral("\u279C");  // arrow
+        case smFertig:
+            return QStringLiteral("\u2713");  // check mark
+        case smNichtsNeues:
+            return QStringLiteral("\u2612");  // box with a cross
+        case smNeueFahrten:
+            return QStringLiteral("\u2611");  // box with a check mark
+        default:
+            return {};
     }
 }
 
@@ -65,13 +118,28 @@ void SuchMarkeZeigen(QLabel* label, TSuchMarke marke, bool symbolschrift) {
 }
 
 QLabel* TVerbindungSuchenForm::Marke(const char* name, TSuchMarke marke) {
-    auto* label = new QLabel(this);
+    auto* label = new TBildLabel(this, &FMarkenBilder);
     label->setObjectName(QString::fromLatin1(name));
-    label->setMinimumWidth(18);
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     label->setFont(f);
+    // The label has one size for every mark it can show: setting a mark then repaints this label alone,
+    // where a label sized by its text would have the window laid out and painted anew at every mark.
+    QSize groesse(18, 0);
+    for (TSuchMarke m : {smLeer, smOffen, smAStern, smLaeuft, smFertig, smNichtsNeues, smNeueFahrten}) {
+        SuchMarkeZeigen(label, m, FSymbolschrift);
+        groesse = groesse.expandedTo(label->sizeHint());
+    }
+    label->setFixedSize(groesse);
+    if (FMarkenBilder.empty() || FMarkenBilder.begin()->second.deviceIndependentSize() != QSizeF(groesse)) {
+        FMarkenBilder.clear();
+        for (TSuchMarke m : {smOffen, smAStern, smLaeuft, smFertig, smNichtsNeues, smNeueFahrten}) {
+            SuchMarkeZeigen(label, m, FSymbolschrift);
+            FMarkenBilder[label->text()] = label->grab();
+        }
+    }
     SuchMarkeZeigen(label, marke, FSymbolschrift);
+    label->Fertig = true;
     return label;
 }
 
@@ -81,7 +149,9 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
     setWindowTitle(QStringLiteral("Suchen"));
     auto* haupt = new QVBoxLayout(this);
     auto* status = new QGridLayout();
-    auto* label1 = new QLabel(QStringLiteral("Status der Verbindungssuche:"), this);
+    auto* label1 = new TBildLabel(this, nullptr);
+    label1->setText(QStringLiteral("Status der Verbindungssuche:"));
+    FTextLabels.push_back(label1);
     label1->setObjectName(QStringLiteral("Label1"));
     status->addWidget(label1, 0, 0, 1, 2);
     LabelSuchenStatus = Marke("LabelSuchenStatus");
@@ -91,7 +161,9 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
                            "Fahrten werden berechnet"};
     QLabel* marken[] = {LabelSuchenStatus, LabelPrufenStatus, LabelRechnenStatus};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(AnsiZuQString(texte[i]), this);
+        auto* l = new TBildLabel(this, nullptr);
+        l->setText(AnsiZuQString(texte[i]));
+        FTextLabels.push_back(l);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         status->addWidget(marken[i], i + 1, 0);
         status->addWidget(l, i + 1, 1);
@@ -114,10 +186,15 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
     PanelJobs = new QWidget(this);
     PanelJobs->setObjectName(QStringLiteral("PanelJobs"));
     auto* jobs = new QGridLayout(PanelJobs);
-    const char* jobTexte[] = {"Abarbeitung der Verbindungsanfragen:", "Gesamt:", "Fertig:", "Rest:", "Restzeit:",
-                              "Verstrichene Zeit:", "Geschätztes Ende um"};
-    const char* jobNamen[] = {nullptr, "LabelJobsGesamt", "LabelJobsFertig", "LabelJobsRest", "LabelZeitRest",
-                              "LabelZeitVerstrichen", "LabelZeitEnde"};
+    const char* jobTexte[] = {"Abarbeitung der Verbindungsanfragen:",
+                              "Gesamt:",
+                              "Fertig:",
+                              "Rest:",
+                              "Restzeit:",
+                              "Verstrichene Zeit:",
+                              "Geschätztes Ende um"};
+    const char* jobNamen[] = {nullptr,         "LabelJobsGesamt",      "LabelJobsFertig", "LabelJobsRest",
+                              "LabelZeitRest", "LabelZeitVerstrichen", "LabelZeitEnde"};
     for (int i = 0; i < 7; ++i) {
         jobs->addWidget(new QLabel(AnsiZuQString(jobTexte[i]), PanelJobs), i, 0);
         if (jobNamen[i]) {
@@ -145,7 +222,19 @@ TVerbindungSuchenForm::TVerbindungSuchenForm(const TPlanerUmgebung& umgebung, QW
     FormCreate();
 }
 
-TVerbindungSuchenForm::~TVerbindungSuchenForm() { FormDestroy(); }
+TVerbindungSuchenForm::~TVerbindungSuchenForm() {
+    FormDestroy();
+}
+
+void TVerbindungSuchenForm::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // The labels of fixed texts have their sizes now: their pictures for the paints of this and later runs.
+    for (QLabel* l : FTextLabels) {
+        auto* label = static_cast<TBildLabel*>(l);
+        label->Fertig = true;
+        label->BildMachen();
+    }
+}
 
 void TVerbindungSuchenForm::FormCreate() {
     if (FUmgebung.Desktop) {
@@ -192,7 +281,8 @@ void TVerbindungSuchenForm::Verbergen() {
 
 int TVerbindungSuchenForm::Suchen(int zeitLimit, bool still) {
     if (!Fahrtwunsch || !AlteKombinationen || !FertigeKombinationen || !Fahrten) return 0;
-    TPlanerSuchschritte schritte(FUmgebung, *Fahrtwunsch, *AlteKombinationen, *FertigeKombinationen, *Fahrten);
+    TPlanerSuchschritte schritte(FUmgebung, *Fahrtwunsch, *AlteKombinationen, *FertigeKombinationen,
+                                 *Fahrten);
     TVerbindungSuche suche(schritte, *this);
     FSuche = &suche;
     const TBeimVerlassen ende([this] { FSuche = nullptr; });
@@ -219,12 +309,16 @@ void TVerbindungSuchenForm::PassMarkeSetzen(int n, TSuchMarke marke) {
     if (n >= 1 && n <= 10) SuchMarkeZeigen(LabelLinienAnz[n - 1], marke, FSymbolschrift);
 }
 
-void TVerbindungSuchenForm::PassNummerZeigen(int b) { LabelLinienAnzX->setText(QString::number(b)); }
+void TVerbindungSuchenForm::PassNummerZeigen(int b) {
+    LabelLinienAnzX->setText(QString::number(b));
+}
 
 int TVerbindungSuchenForm::ErgebnisZeigen() {
     int beine = 0;
-    if (Ausgabe) beine = Ausgabe();
-    else if (Fahrten && Fahrten->Count() > 0) beine = Fahrten->GetItem(0)->TeilFahrten.Count();
+    if (Ausgabe)
+        beine = Ausgabe();
+    else if (Fahrten && Fahrten->Count() > 0)
+        beine = Fahrten->GetItem(0)->TeilFahrten.Count();
     activateWindow();
     return beine;
 }
@@ -236,7 +330,9 @@ bool TVerbindungSuchenForm::HinweisZeigen(int hinweis) {
     if (hinweis / 10 == 3 && Fahrtwunsch->Ziel) hst = Fahrtwunsch->Ziel->Nummer;
     THinweisUmfeld umfeld;
     const THaltestellen* haltestellen = FUmgebung.Haltestellen;
-    umfeld.HaltestellenName = [haltestellen](int n) { return haltestellen ? haltestellen->GetName(n) : std::string(); };
+    umfeld.HaltestellenName = [haltestellen](int n) {
+        return haltestellen ? haltestellen->GetName(n) : std::string();
+    };
     const TErweiterteEinstellungen* erweitert = FUmgebung.Erweitert;
     umfeld.VTagLangname = [erweitert](int vtag) {
         if (erweitert && vtag >= 0 && vtag < TErweiterteEinstellungen::VTageAnzahl)

@@ -3,8 +3,11 @@
 // progress: three status marks (search, check, computation) and one mark per finished pass. Its two
 // buttons end the running step ("Teilschritt b&eenden") or the whole search ("Suche &abbrechen"). The
 // caller sets the links before a run and owns what they point to.
+#include <QtGui/QPixmap>
 #include <QtWidgets/QDialog>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "planner/suche/VerbindungSuche.h"
 
@@ -55,6 +58,8 @@ public:
     // The user ended the running or the last search.
     bool Abbruch() const { return FSuche ? FSuche->Abbruch() : FAbbruch; }
     int KombiGrenze() const { return FKombiGrenze; }
+    // The pictures the mark labels paint for their marks, by the mark's text.
+    const std::map<QString, QPixmap>& MarkenBilder() const { return FMarkenBilder; }
 
     QLabel* LabelSuchenStatus;
     QLabel* LabelPrufenStatus;
@@ -68,6 +73,9 @@ public:
 
     void ButtonAbbrechenClick();
     void ButtonUberspringenClick();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void FormCreate();
@@ -84,6 +92,11 @@ private:
     const TPlanerUmgebung& FUmgebung;
     // The marks font is there (asked once, when the window is made; the search sets marks at every step).
     const bool FSymbolschrift;
+    // The pictures of the marks as a mark label paints them, by the mark's text (every mark label has one
+    // size and font): made when the window is made, painted for a mark instead of its character.
+    std::map<QString, QPixmap> FMarkenBilder;
+    // The labels of fixed texts ("Status der Verbindungssuche:", ...), which paint pictures of their texts.
+    std::vector<QLabel*> FTextLabels;
     TVerbindungSuche* FSuche = nullptr;  // the running search
     int FKombiGrenze = 0;
     bool FAbbruch = false;

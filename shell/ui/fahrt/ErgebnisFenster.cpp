@@ -21,14 +21,17 @@ TFahrtenAusgabeForm& TErgebnisFenster::Fenster() {
         TFahrtenAusgabeForm* fenster = FFenster;
         // The day of a return or onward journey: its dialog placed where the time dialog was.
         FFenster->TagFragen = [fenster](TFahrttag& tag) {
-            TWindowData* platz = DesktopEinstellungen ? &DesktopEinstellungen->RuckWeiterEingabeDlgForm : nullptr;
+            TWindowData* platz =
+                DesktopEinstellungen ? &DesktopEinstellungen->RuckWeiterEingabeDlgForm : nullptr;
             return TagWahlen(fenster, tag, false, platz) != mrOk;
         };
     }
     return *FFenster;
 }
 
-TFahrten& TErgebnisFenster::Suchergebnis() { return Fenster().Ausgabe().FahrtenSuchergebnis; }
+TFahrten& TErgebnisFenster::Suchergebnis() {
+    return Fenster().Ausgabe().FahrtenSuchergebnis;
+}
 
 void TErgebnisFenster::SucheBeginnen() {
     TFahrtenAusgabeForm& f = Fenster();
@@ -43,24 +46,33 @@ void TErgebnisFenster::Vorbereiten() {
     f.ListeWaehlen(false);
 }
 
-void TErgebnisFenster::ChronologischSetzen(bool chronologisch) { Fenster().ChronologischSetzen(chronologisch); }
+void TErgebnisFenster::ChronologischSetzen(bool chronologisch) {
+    Fenster().ChronologischSetzen(chronologisch);
+}
 
-void TErgebnisFenster::FahrtwunschSetzen(const TFahrtwunsch& wunsch) { Fenster().Ausgabe().Fahrtwunsch = &wunsch; }
+void TErgebnisFenster::FahrtwunschSetzen(const TFahrtwunsch& wunsch) {
+    Fenster().Ausgabe().Fahrtwunsch = &wunsch;
+}
 
-void TErgebnisFenster::GezeigteVergessen() { Fenster().Ausgabe().AngezeigteFahrtKennung = 0; }
+void TErgebnisFenster::GezeigteVergessen() {
+    Fenster().Ausgabe().AngezeigteFahrtKennung = 0;
+}
 
 int TErgebnisFenster::ErgebnisZeigen() {
-    TFahrtenAusgabeForm& f = Fenster();
-    f.ListeWaehlen(false);
+    // The search result is the list shown since Vorbereiten, the window's glyphs and caption stay: a pass
+    // changes the journeys alone, so the first one not locked is shown and the window refreshed.
+    Fenster().NachSucheZeigen();
     return TErgebnisAusgabe::ErgebnisZeigen();
 }
 
-void TErgebnisFenster::NachSucheZeigen() { Fenster().NachSucheZeigen(); }
+void TErgebnisFenster::NachSucheZeigen() {
+    Fenster().NachSucheZeigen();
+}
 
 void TErgebnisFenster::Zeigen() {
     TFahrtenAusgabeForm& f = Fenster();
     f.setEnabled(true);
-    f.ListeWaehlen(false);
+    f.NachSucheZeigen();
     f.show();
     f.raise();
 }
@@ -74,9 +86,13 @@ void TErgebnisFenster::EwigeListeZeigen() {
     f.ListeWaehlen(true);
 }
 
-void TErgebnisFenster::Freigeben() { Fenster().setEnabled(true); }
+void TErgebnisFenster::Freigeben() {
+    Fenster().setEnabled(true);
+}
 
-void TErgebnisFenster::AlleMarkieren() { Fenster().AlleMarkieren(); }
+void TErgebnisFenster::AlleMarkieren() {
+    Fenster().AlleMarkieren();
+}
 
 void TErgebnisFenster::MehrUmstZeitFahrtWaehlen() {
     if (FFenster) FFenster->MehrUmstZeitFahrtWaehlen();

@@ -128,7 +128,7 @@ QPixmap Rollstuhl(int hoehe) {
 }  // namespace
 
 TFahrtenAusgabeForm::TFahrtenAusgabeForm(const TPlanerUmgebung& umgebung, QWidget* owner)
-    : QMainWindow(owner), FAusgabe(umgebung) {
+    : QMainWindow(owner), FAusgabe(umgebung), FMarkenSchrift(SchriftVorhanden("Wingdings")) {
     // A window of its own beside the main window, even with an owner.
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("FahrtenAusgabeForm"));
@@ -165,8 +165,8 @@ QAction* TFahrtenAusgabeForm::Aktion(const char* name) const {
     return it == Aktionen.end() ? nullptr : it->second;
 }
 
-void TFahrtenAusgabeForm::BefehlFreigeben(const char* name, bool an) {
-    if (QAction* a = Aktion(name)) a->setEnabled(an && !NichtHier.count(a));
+void TFahrtenAusgabeForm::BefehlFreigeben(QAction* befehl, bool an) {
+    befehl->setEnabled(an && !NichtHier.count(befehl));
 }
 
 namespace {
@@ -313,6 +313,67 @@ const char* const UmsteigezeitPopup[] = {"ActionMehrUmstZeit", "ActionMehrUmstZe
                                          "ActionNormaleUmstZeit", "ActionKeineUmstZeit",
                                          "ActionHilfeMehrUmstZeit"};
 
+// The commands the window's updates and handlers use, held in the window's fields of their names.
+const std::pair<const char*, QAction * TFahrtenAusgabeForm::*> Gehalten[] = {
+    {"ActionAlsDatensatzKopieren", &F::ActionAlsDatensatzKopieren},
+    {"ActionFahrtImFahrplan", &F::ActionFahrtImFahrplan},
+    {"ActionICal", &F::ActionICal},
+    {"ActionKeineUmstZeit", &F::ActionKeineUmstZeit},
+    {"ActionMehrUmstZeit", &F::ActionMehrUmstZeit},
+    {"ActionMehrUmstZeitGleicheLinien", &F::ActionMehrUmstZeitGleicheLinien},
+    {"ActionNormaleUmstZeit", &F::ActionNormaleUmstZeit},
+    {"ActionTraveltainer", &F::ActionTraveltainer},
+    {"MenuItemAbfahrtsbereiche", &F::MenuItemAbfahrtsbereiche},
+    {"MenuItemAusschneiden", &F::MenuItemAusschneiden},
+    {"MenuItemAusstattung", &F::MenuItemAusstattung},
+    {"MenuItemBesser", &F::MenuItemBesser},
+    {"MenuItemBeste", &F::MenuItemBeste},
+    {"MenuItemDruckablageAnzeigen", &F::MenuItemDruckablageAnzeigen},
+    {"MenuItemDruckablageDrucken", &F::MenuItemDruckablageDrucken},
+    {"MenuItemEntfernungsstatistik", &F::MenuItemEntfernungsstatistik},
+    {"MenuItemEwigeListe", &F::MenuItemEwigeListe},
+    {"MenuItemFahrenStattWarten", &F::MenuItemFahrenStattWarten},
+    {"MenuItemFahrradHinweise", &F::MenuItemFahrradHinweise},
+    {"MenuItemFahrtDrucken", &F::MenuItemFahrtDrucken},
+    {"MenuItemFahrtInDruckablage", &F::MenuItemFahrtInDruckablage},
+    {"MenuItemFahrtenliste", &F::MenuItemFahrtenliste},
+    {"MenuItemFensterDruckablage", &F::MenuItemFensterDruckablage},
+    {"MenuItemGleise", &F::MenuItemGleise},
+    {"MenuItemHStAbfahrtsbereiche", &F::MenuItemHStAbfahrtsbereiche},
+    {"MenuItemInEwigeListe", &F::MenuItemInEwigeListe},
+    {"MenuItemKopieren", &F::MenuItemKopieren},
+    {"MenuItemLinienverlauf", &F::MenuItemLinienverlauf},
+    {"MenuItemLinkKopieren", &F::MenuItemLinkKopieren},
+    {"MenuItemLoeschen", &F::MenuItemLoeschen},
+    {"MenuItemMarkieren", &F::MenuItemMarkieren},
+    {"MenuItemMobHinweise", &F::MenuItemMobHinweise},
+    {"MenuItemNachAbfahrt", &F::MenuItemNachAbfahrt},
+    {"MenuItemNachAnkunft", &F::MenuItemNachAnkunft},
+    {"MenuItemNachFahrzeit", &F::MenuItemNachFahrzeit},
+    {"MenuItemNachLinienanzahl", &F::MenuItemNachLinienanzahl},
+    {"MenuItemNachMobilitaet", &F::MenuItemNachMobilitaet},
+    {"MenuItemSammlungDrucken", &F::MenuItemSammlungDrucken},
+    {"MenuItemSammlungInDruckablage", &F::MenuItemSammlungInDruckablage},
+    {"MenuItemSchlechter", &F::MenuItemSchlechter},
+    {"MenuItemSchlechteste", &F::MenuItemSchlechteste},
+    {"MenuItemSperren", &F::MenuItemSperren},
+    {"MenuItemStatusleiste", &F::MenuItemStatusleiste},
+    {"MenuItemStreckentarifierung", &F::MenuItemStreckentarifierung},
+    {"MenuItemSuchergebnis", &F::MenuItemSuchergebnis},
+    {"MenuItemSymbolleiste", &F::MenuItemSymbolleiste},
+    {"MenuItemTarif", &F::MenuItemTarif},
+    {"MenuItemTarifEinzel", &F::MenuItemTarifEinzel},
+    {"MenuItemTarifZeit", &F::MenuItemTarifZeit},
+    {"MenuItemTunnelplan", &F::MenuItemTunnelplan},
+    {"MenuItemUmgebungsplan", &F::MenuItemUmgebungsplan},
+    {"MenuItemVUAlle", &F::MenuItemVUAlle},
+    {"MenuItemVULinie", &F::MenuItemVULinie},
+    {"MenuItemVorletzteHaltestelle", &F::MenuItemVorletzteHaltestelle},
+    {"MenuItemZugangsplan", &F::MenuItemZugangsplan},
+    {"MenuItemZwischenhaltLoeschen", &F::MenuItemZwischenhaltLoeschen},
+    {"MenuItemZwischenhaltestellen", &F::MenuItemZwischenhaltestellen},
+};
+
 }  // namespace AusgabeMenues
 }  // namespace
 
@@ -323,13 +384,20 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
     for (const TMenuEintrag& e : Leiste) {
         switch (e.Art) {
             case TMenuArt::Menu:
-            case TMenuArt::Untermenu: {
-                if (e.Art == TMenuArt::Untermenu) aussen.push_back(menu);
-                menu = e.Art == TMenuArt::Menu ? menuBar()->addMenu(AnsiZuQString(e.Text))
-                                               : menu->addMenu(AnsiZuQString(e.Text));
+                // A menu of the menu bar belongs to the window without being a child of it: disabling the
+                // window while a search runs leaves it alone. A disabled menu has the menu bar measure all
+                // its titles anew (twice a search for each of the eight menus, far more than the rest of
+                // the window's update); the disabled menu bar greys its titles itself.
+                FMenues.push_back(std::make_unique<QMenu>(AnsiZuQString(e.Text)));
+                menu = FMenues.back().get();
+                menuBar()->addMenu(menu);
                 menu->setObjectName(QString::fromLatin1(e.Name));
                 break;
-            }
+            case TMenuArt::Untermenu:
+                aussen.push_back(menu);
+                menu = menu->addMenu(AnsiZuQString(e.Text));
+                menu->setObjectName(QString::fromLatin1(e.Name));
+                break;
             case TMenuArt::Ende:
                 menu = aussen.back();
                 aussen.pop_back();
@@ -346,6 +414,8 @@ void TFahrtenAusgabeForm::MenuesAnlegen() {
             }
         }
     }
+
+    for (const auto& [name, feld] : Gehalten) this->*feld = Aktion(name);
 
     auto* popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopupMenuFahrt"));
@@ -426,6 +496,7 @@ void TFahrtenAusgabeForm::FormCreate() {
         ToolBar->addWidget(b);
         return b;
     };
+    FPfeile = {Pfeil("BESSER"), Pfeil("SCHLECHTER"), Pfeil("GELBNL"), Pfeil("GELBNR")};
     SpeedButtonBesser = knopf("SpeedButtonBesser", "MenuItemBesser", "");
     SpeedButtonBesser->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButtonSchlechter = knopf("SpeedButtonSchlechter", "MenuItemSchlechter", "");
@@ -440,16 +511,19 @@ void TFahrtenAusgabeForm::FormCreate() {
     SpeedButtonMobilitaet->setCheckable(true);
     SpeedButtonMobilitaet->setToolTip(AnsiZuQString("Nach Mobilität sortieren"));
     ToolBar->addSeparator();
-    knopf("SpeedButtonDrucken", "MenuItemFahrtDrucken", "Drucken");
+    SpeedButtonDrucken = knopf("SpeedButtonDrucken", "MenuItemFahrtDrucken", "Drucken");
     knopf("SpeedButtonInDruckablage", "MenuItemFahrtInDruckablage", "Ablage")
         ->setToolTip(AnsiZuQString("Fahrt in die Druckablage kopieren"));
     knopf("SpeedButtonSammlung", "MenuItemSammlungInDruckablage", "Sammlung")
         ->setToolTip(AnsiZuQString("Markierte Fahrten als Fahrtensammlung in die Druckablage kopieren"));
-    knopf("SpeedButtonDruckablageDrucken", "MenuItemDruckablageDrucken", "Ablage drucken");
+    SpeedButtonDruckablageDrucken =
+        knopf("SpeedButtonDruckablageDrucken", "MenuItemDruckablageDrucken", "Ablage drucken");
     knopf("SpeedButtonDatensatz", "ActionAlsDatensatzKopieren", "")
         ->setToolTip(AnsiZuQString("Als Datensatz kopieren"));
-    knopf("SpeedButtonUmgebungsplan", "MenuItemUmgebungsplan", "kein Anbieter gewählt");
+    SpeedButtonUmgebungsplan =
+        knopf("SpeedButtonUmgebungsplan", "MenuItemUmgebungsplan", "kein Anbieter gewählt");
     BefehleAnbinden();
+    DruckerBeschreibungHolen();
 
     // Placement, ticks and visibility from the settings.
     resize(640, 480);
@@ -471,15 +545,15 @@ void TFahrtenAusgabeForm::FormCreate() {
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 1);
     if (grund) {
-        Aktion("MenuItemMobHinweise")->setChecked(grund->FAusgabeMobHinweise);
-        Aktion("MenuItemAbfahrtsbereiche")->setChecked(grund->FAusgabeAbfahrtsbereiche);
-        Aktion("MenuItemGleise")->setChecked(grund->FAusgabeGleisAngaben);
-        Aktion("MenuItemFahrradHinweise")->setChecked(grund->FAusgabeFahrradHinweise);
-        Aktion("MenuItemTarif")->setChecked(grund->FAusgabeTarifHinweise);
-        Aktion("MenuItemFahrenStattWarten")->setChecked(grund->FahrenStattWarten);
-        Aktion("MenuItemSymbolleiste")->setChecked(grund->FAusgabeWerkzeugleiste);
-        Aktion("MenuItemFahrtenliste")->setChecked(grund->FAusgabeFahrtenliste);
-        Aktion("MenuItemStatusleiste")->setChecked(grund->FAusgabeStatusleiste);
+        MenuItemMobHinweise->setChecked(grund->FAusgabeMobHinweise);
+        MenuItemAbfahrtsbereiche->setChecked(grund->FAusgabeAbfahrtsbereiche);
+        MenuItemGleise->setChecked(grund->FAusgabeGleisAngaben);
+        MenuItemFahrradHinweise->setChecked(grund->FAusgabeFahrradHinweise);
+        MenuItemTarif->setChecked(grund->FAusgabeTarifHinweise);
+        MenuItemFahrenStattWarten->setChecked(grund->FahrenStattWarten);
+        MenuItemSymbolleiste->setChecked(grund->FAusgabeWerkzeugleiste);
+        MenuItemFahrtenliste->setChecked(grund->FAusgabeFahrtenliste);
+        MenuItemStatusleiste->setChecked(grund->FAusgabeStatusleiste);
         SpeedButtonsFlachSetzen(this, grund->FlacheSpeedButtons);
         if (grund->LinienfarbenVerwenden) {
             TFarbe farbe = clWhite;
@@ -489,17 +563,17 @@ void TFahrtenAusgabeForm::FormCreate() {
             ListBoxFahrten->setPalette(p);
         }
     } else {
-        for (const char* n : {"MenuItemAbfahrtsbereiche", "MenuItemGleise", "MenuItemSymbolleiste",
-                              "MenuItemFahrtenliste", "MenuItemStatusleiste"})
-            Aktion(n)->setChecked(true);
+        for (QAction* a : {MenuItemAbfahrtsbereiche, MenuItemGleise, MenuItemSymbolleiste,
+                           MenuItemFahrtenliste, MenuItemStatusleiste})
+            a->setChecked(true);
     }
-    ToolBar->setVisible(Aktion("MenuItemSymbolleiste")->isChecked());
-    ListBoxFahrten->setVisible(Aktion("MenuItemFahrtenliste")->isChecked());
-    statusBar()->setVisible(Aktion("MenuItemStatusleiste")->isChecked());
+    ToolBar->setVisible(MenuItemSymbolleiste->isChecked());
+    ListBoxFahrten->setVisible(MenuItemFahrtenliste->isChecked());
+    statusBar()->setVisible(MenuItemStatusleiste->isChecked());
     FAusgabe.TelviraAusgabe = Versionsdaten && Versionsdaten->TelviraAusgabe != 0;
     if (FAusgabe.TelviraAusgabe) {
-        Aktion("MenuItemTarif")->setVisible(false);
-        Aktion("MenuItemFahrradHinweise")->setVisible(false);
+        MenuItemTarif->setVisible(false);
+        MenuItemFahrradHinweise->setVisible(false);
     }
     AnzeigeFahrt = std::make_unique<TAnzeigeFahrt>(AnzeigeFahrtUmgebungBinden());
     FAusgabe.EwigeListeLaden();
@@ -514,14 +588,14 @@ void TFahrtenAusgabeForm::FormDestroy() {
     TGrundEinstellungen* grund = ::GrundEinstellungen;
     if (grund) {
         grund->FAusgabeFahrtenlisteHeight = ListBoxFahrten->height();
-        grund->FAusgabeMobHinweise = Aktion("MenuItemMobHinweise")->isChecked();
-        grund->FAusgabeAbfahrtsbereiche = Aktion("MenuItemAbfahrtsbereiche")->isChecked();
-        grund->FAusgabeGleisAngaben = Aktion("MenuItemGleise")->isChecked();
-        grund->FAusgabeFahrradHinweise = Aktion("MenuItemFahrradHinweise")->isChecked();
-        grund->FAusgabeTarifHinweise = Aktion("MenuItemTarif")->isChecked();
-        grund->FAusgabeWerkzeugleiste = Aktion("MenuItemSymbolleiste")->isChecked();
-        grund->FAusgabeFahrtenliste = Aktion("MenuItemFahrtenliste")->isChecked();
-        grund->FAusgabeStatusleiste = Aktion("MenuItemStatusleiste")->isChecked();
+        grund->FAusgabeMobHinweise = MenuItemMobHinweise->isChecked();
+        grund->FAusgabeAbfahrtsbereiche = MenuItemAbfahrtsbereiche->isChecked();
+        grund->FAusgabeGleisAngaben = MenuItemGleise->isChecked();
+        grund->FAusgabeFahrradHinweise = MenuItemFahrradHinweise->isChecked();
+        grund->FAusgabeTarifHinweise = MenuItemTarif->isChecked();
+        grund->FAusgabeWerkzeugleiste = MenuItemSymbolleiste->isChecked();
+        grund->FAusgabeFahrtenliste = MenuItemFahrtenliste->isChecked();
+        grund->FAusgabeStatusleiste = MenuItemStatusleiste->isChecked();
     }
     if (DesktopEinstellungen) {
         FensterRechteckMerken();
@@ -571,21 +645,35 @@ void TFahrtenAusgabeForm::showEvent(QShowEvent* ereignis) {
     Aktualisieren();
 }
 
+void TFahrtenAusgabeForm::changeEvent(QEvent* ereignis) {
+    QMainWindow::changeEvent(ereignis);
+    if (FFertig && ereignis->type() == QEvent::ActivationChange && isActiveWindow())
+        DruckerBeschreibungHolen();
+}
+
 void TFahrtenAusgabeForm::NavigationSetzen(bool gelb, const std::string& hintBesser,
                                            const std::string& hintSchlechter) {
-    SpeedButtonSchlechter->setIcon(Pfeil(gelb ? "GELBNR" : "SCHLECHTER"));
-    SpeedButtonBesser->setIcon(Pfeil(gelb ? "GELBNL" : "BESSER"));
-    SpeedButtonBesser->setToolTip(AnsiZuQString(hintBesser));
-    SpeedButtonSchlechter->setToolTip(AnsiZuQString(hintSchlechter));
+    // A new icon has the toolbar laid out again: set only when the glyphs change.
+    if (FNavigationGelb != static_cast<int>(gelb)) {
+        FNavigationGelb = gelb;
+        SpeedButtonSchlechter->setIcon(FPfeile[gelb ? 3 : 1]);
+        SpeedButtonBesser->setIcon(FPfeile[gelb ? 2 : 0]);
+    }
+    const QString besser = AnsiZuQString(hintBesser);
+    const QString schlechter = AnsiZuQString(hintSchlechter);
+    if (SpeedButtonBesser->toolTip() != besser) SpeedButtonBesser->setToolTip(besser);
+    if (SpeedButtonSchlechter->toolTip() != schlechter) SpeedButtonSchlechter->setToolTip(schlechter);
 }
 
 void TFahrtenAusgabeForm::ListeWaehlen(bool ewigeListe) {
     FAusgabe.ListeWaehlen(ewigeListe);
-    Aktion("MenuItemEwigeListe")->setChecked(ewigeListe);
-    Aktion("MenuItemSuchergebnis")->setChecked(!ewigeListe);
-    QPalette p = ListBoxFahrt->palette();
-    p.setColor(QPalette::Base, palette().color(QPalette::Window));
-    ListBoxFahrt->setPalette(p);
+    MenuItemEwigeListe->setChecked(ewigeListe);
+    MenuItemSuchergebnis->setChecked(!ewigeListe);
+    if (ListBoxFahrt->palette().color(QPalette::Base) != palette().color(QPalette::Window)) {
+        QPalette p = ListBoxFahrt->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Window));
+        ListBoxFahrt->setPalette(p);
+    }
     if (ewigeListe)
         NavigationSetzen(true, "Vorige Fahrt in der \"Ewigen Liste\"",
                          "Nächste Fahrt in der \"Ewigen Liste\"");
@@ -618,7 +706,19 @@ void TFahrtenAusgabeForm::AlleMarkieren() {
 void TFahrtenAusgabeForm::FahrtZeigen(int i) {
     TFahrt* f = i >= 0 && i < FAusgabe.Anzahl() ? FAusgabe.FahrtenAktuell->GetItem(i) : nullptr;
     if (f) {
-        if (f->FahrtDaten.CheckSum == FAusgabe.AngezeigteFahrtKennung && ListBoxFahrt->count() > 0) return;
+        if (f->FahrtDaten.CheckSum == FAusgabe.AngezeigteFahrtKennung && ListBoxFahrt->count() > 0) {
+            // The journey shows already, perhaps from another entry of the list with the same checksum
+            // (a search pass that found it again): that entry is the shown one now, and it keeps the fares
+            // and distances the display computed, as building the display from it would have stored.
+            FAngezeigt = i;
+            if (!f->Tarifdaten.Vorhanden()) {
+                f->Tarifdaten.Assign(&AnzeigeFahrt->Tarifdaten);
+                f->Distanz = AnzeigeFahrt->Distanz;
+                f->DistanzExakt = AnzeigeFahrt->DistanzExakt;
+                f->LuftLinieStartZiel = AnzeigeFahrt->LuftLinieStartZiel;
+            }
+            return;
+        }
         FAusgabe.AngezeigteFahrtKennung = f->FahrtDaten.CheckSum;
         FAngezeigt = i;
         // The display model (it computes and keeps the journey's fares the first time), with the
@@ -636,14 +736,14 @@ void TFahrtenAusgabeForm::FahrtZeigen(int i) {
 
 void TFahrtenAusgabeForm::DetailzeilenBilden() {
     TDetailOptionen o;
-    o.Fahrradhinweise = Aktion("MenuItemFahrradHinweise")->isChecked();
-    o.Abfahrtsbereiche = Aktion("MenuItemAbfahrtsbereiche")->isChecked();
-    o.Gleise = Aktion("MenuItemGleise")->isChecked();
-    ListBoxFahrt->Tarif = Aktion("MenuItemTarif")->isChecked();
-    ListBoxFahrt->Mobilitaet = Aktion("MenuItemMobHinweise")->isChecked() || FAusgabe.MobilitaetsSortierung;
+    o.Fahrradhinweise = MenuItemFahrradHinweise->isChecked();
+    o.Abfahrtsbereiche = MenuItemAbfahrtsbereiche->isChecked();
+    o.Gleise = MenuItemGleise->isChecked();
+    ListBoxFahrt->Tarif = MenuItemTarif->isChecked();
+    ListBoxFahrt->Mobilitaet = MenuItemMobHinweise->isChecked() || FAusgabe.MobilitaetsSortierung;
     ListBoxFahrt->LinienfarbenVerwenden =
         !::GrundEinstellungen || ::GrundEinstellungen->LinienfarbenVerwenden;
-    ListBoxFahrt->UmstiegsknoepfeZeigen = Aktion("ActionMehrUmstZeit")->isVisible();
+    ListBoxFahrt->UmstiegsknoepfeZeigen = ActionMehrUmstZeit->isVisible();
     const TFahrt* f = GezeigteFahrt();
     if (f) {
         const TDetailDaten daten = DetailDatenAusAnzeigeFahrt(*AnzeigeFahrt, *f);
@@ -657,8 +757,9 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     // 1. As many rows as journeys, and the selection.
     const int n = FAusgabe.Anzahl();
     FAusgabe.AktFahrtBegrenzen();
-    while (ListBoxFahrten->count() < n) ListBoxFahrten->addItem(QString());
-    while (ListBoxFahrten->count() > n) delete ListBoxFahrten->takeItem(0);
+    const int zeilen = ListBoxFahrten->count();
+    if (zeilen < n) ListBoxFahrten->model()->insertRows(zeilen, n - zeilen);
+    if (zeilen > n) ListBoxFahrten->model()->removeRows(0, zeilen - n);
     if (n > 0) ListBoxFahrten->setCurrentRow(FAusgabe.AktFahrt);
     ListBoxFahrten->viewport()->update();
     // 2. The name of the kept list.
@@ -668,48 +769,47 @@ void TFahrtenAusgabeForm::Aktualisieren() {
 
     const TFahrtenAusgabeBefehle b = FAusgabe.Befehle();
     // 3. The two commands of the Telvira edition.
-    Aktion("ActionAlsDatensatzKopieren")->setVisible(b.TelviraSichtbar);
-    Aktion("ActionTraveltainer")->setVisible(b.TelviraSichtbar);
+    ActionAlsDatensatzKopieren->setVisible(b.TelviraSichtbar);
+    ActionTraveltainer->setVisible(b.TelviraSichtbar);
     // 4. Commands on the shown journey.
-    for (const char* name :
-         {"MenuItemLoeschen", "MenuItemKopieren", "MenuItemAusschneiden", "ActionAlsDatensatzKopieren",
-          "MenuItemFahrtDrucken", "MenuItemFahrtInDruckablage"})
-        BefehlFreigeben(name, b.Loeschen);
-    BefehlFreigeben("MenuItemDruckablageDrucken",
+    for (QAction* a : {MenuItemLoeschen, MenuItemKopieren, MenuItemAusschneiden, ActionAlsDatensatzKopieren,
+                       MenuItemFahrtDrucken, MenuItemFahrtInDruckablage})
+        BefehlFreigeben(a, b.Loeschen);
+    BefehlFreigeben(MenuItemDruckablageDrucken,
                     FAusgabe.DruckablageDruckbar && FAusgabe.DruckablageDruckbar());
-    BefehlFreigeben("MenuItemInEwigeListe", b.InEwigeListe);
+    BefehlFreigeben(MenuItemInEwigeListe, b.InEwigeListe);
     // 5. Navigation.
-    BefehlFreigeben("MenuItemBesser", b.Besser);
-    BefehlFreigeben("MenuItemBeste", b.Besser);
-    BefehlFreigeben("MenuItemSchlechter", b.Schlechter);
-    BefehlFreigeben("MenuItemSchlechteste", b.Schlechter);
+    BefehlFreigeben(MenuItemBesser, b.Besser);
+    BefehlFreigeben(MenuItemBeste, b.Besser);
+    BefehlFreigeben(MenuItemSchlechter, b.Schlechter);
+    BefehlFreigeben(MenuItemSchlechteste, b.Schlechter);
     // 6. Sort ticks.
     const std::uint8_t modus = FAusgabe.FahrtenAktuell->SortModus;
-    Aktion("MenuItemNachAbfahrt")
-        ->setChecked(modus == TFahrten::NachAbfahrt || modus == TFahrten::NachAbfahrtAufsteigend);
-    Aktion("MenuItemNachAnkunft")->setChecked(modus == TFahrten::NachAnkunft);
-    Aktion("MenuItemNachFahrzeit")->setChecked(modus == TFahrten::NachFahrzeit);
-    Aktion("MenuItemNachLinienanzahl")->setChecked(modus == TFahrten::NachLinienanzahl);
-    Aktion("MenuItemNachMobilitaet")->setChecked(modus == TFahrten::NachMobilitaet);
+    MenuItemNachAbfahrt->setChecked(modus == TFahrten::NachAbfahrt ||
+                                    modus == TFahrten::NachAbfahrtAufsteigend);
+    MenuItemNachAnkunft->setChecked(modus == TFahrten::NachAnkunft);
+    MenuItemNachFahrzeit->setChecked(modus == TFahrten::NachFahrzeit);
+    MenuItemNachLinienanzahl->setChecked(modus == TFahrten::NachLinienanzahl);
+    MenuItemNachMobilitaet->setChecked(modus == TFahrten::NachMobilitaet);
     SpeedButtonMobilitaet->setChecked(modus == TFahrten::NachMobilitaet);
-    BefehlFreigeben("MenuItemNachAbfahrt", b.NachAbfahrt);
-    BefehlFreigeben("MenuItemNachAnkunft", b.NachAnkunft);
-    BefehlFreigeben("ActionTraveltainer", b.Traveltainer);
+    BefehlFreigeben(MenuItemNachAbfahrt, b.NachAbfahrt);
+    BefehlFreigeben(MenuItemNachAnkunft, b.NachAnkunft);
+    BefehlFreigeben(ActionTraveltainer, b.Traveltainer);
     // 7. The journey's number.
     StatusPanel[0]->setText(QString::number(FAusgabe.AktFahrt + 1));
     // 8. Fares, distances, marks.
-    BefehlFreigeben("MenuItemTarifEinzel", b.TarifEinzel);
-    BefehlFreigeben("MenuItemTarifZeit", b.TarifZeit);
-    BefehlFreigeben("MenuItemStreckentarifierung", b.Streckentarifierung);
-    BefehlFreigeben("MenuItemEntfernungsstatistik", b.Entfernungsstatistik);
-    BefehlFreigeben("MenuItemLinienverlauf", b.Linienverlauf);
-    BefehlFreigeben("MenuItemMarkieren", b.Markieren);
-    Aktion("MenuItemMarkieren")->setChecked(b.MarkierenHaken);
-    BefehlFreigeben("MenuItemSperren", b.Sperren);
-    Aktion("MenuItemSperren")->setChecked(b.SperrenHaken);
+    BefehlFreigeben(MenuItemTarifEinzel, b.TarifEinzel);
+    BefehlFreigeben(MenuItemTarifZeit, b.TarifZeit);
+    BefehlFreigeben(MenuItemStreckentarifierung, b.Streckentarifierung);
+    BefehlFreigeben(MenuItemEntfernungsstatistik, b.Entfernungsstatistik);
+    BefehlFreigeben(MenuItemLinienverlauf, b.Linienverlauf);
+    BefehlFreigeben(MenuItemMarkieren, b.Markieren);
+    MenuItemMarkieren->setChecked(b.MarkierenHaken);
+    BefehlFreigeben(MenuItemSperren, b.Sperren);
+    MenuItemSperren->setChecked(b.SperrenHaken);
     // 9. Collections.
-    BefehlFreigeben("MenuItemSammlungDrucken", b.Sammlung);
-    BefehlFreigeben("MenuItemSammlungInDruckablage", b.Sammlung);
+    BefehlFreigeben(MenuItemSammlungDrucken, b.Sammlung);
+    BefehlFreigeben(MenuItemSammlungInDruckablage, b.Sammlung);
     // 10. Flag letters; 12. comparison.
     StatusPanel[1]->setText(AnsiZuQString(FAusgabe.FlagText()));
     VergleichstextSetzen();
@@ -732,7 +832,7 @@ void TFahrtenAusgabeForm::Navigieren(const std::function<bool()>& schritt) {
 }
 
 void TFahrtenAusgabeForm::BesserClick() {
-    QAction* a = Aktion("MenuItemBesser");
+    QAction* a = MenuItemBesser;
     if (!a->isEnabled() || FAusgabe.Beschaeftigt || FAusgabe.AktFahrt <= 0) return;
     a->setEnabled(false);
     Navigieren([this] {
@@ -742,7 +842,7 @@ void TFahrtenAusgabeForm::BesserClick() {
 }
 
 void TFahrtenAusgabeForm::SchlechterClick() {
-    QAction* a = Aktion("MenuItemSchlechter");
+    QAction* a = MenuItemSchlechter;
     if (!a->isEnabled() || FAusgabe.Beschaeftigt || FAusgabe.AktFahrt + 1 >= FAusgabe.Anzahl()) return;
     a->setEnabled(false);
     Navigieren([this] {
@@ -777,7 +877,7 @@ void TFahrtenAusgabeForm::NachAbfahrtClick() {
 
 void TFahrtenAusgabeForm::FahrenStattWartenClick() {
     if (::GrundEinstellungen)
-        ::GrundEinstellungen->FahrenStattWarten = Aktion("MenuItemFahrenStattWarten")->isChecked();
+        ::GrundEinstellungen->FahrenStattWarten = MenuItemFahrenStattWarten->isChecked();
     SortierenClick(FAusgabe.FahrtenAktuell->SortModus);
 }
 
@@ -800,7 +900,7 @@ void TFahrtenAusgabeForm::ListBoxFahrtenClick() {
 }
 
 void TFahrtenAusgabeForm::HinweisClick(QAction* aktion) {
-    if (aktion == Aktion("MenuItemMobHinweise")) {
+    if (aktion == MenuItemMobHinweise) {
         FAusgabe.MobilitaetsSortierung = false;
         DetailzeilenBilden();
         ListBoxFahrten->viewport()->update();
@@ -811,7 +911,7 @@ void TFahrtenAusgabeForm::HinweisClick(QAction* aktion) {
 }
 
 void TFahrtenAusgabeForm::TarifClick() {
-    const bool an = Aktion("MenuItemTarif")->isChecked();
+    const bool an = MenuItemTarif->isChecked();
     if (::GrundEinstellungen) ::GrundEinstellungen->FAusgabeTarifHinweise = an;
     if (an) {
         FAusgabe.AngezeigteFahrtKennung = 0;
@@ -824,9 +924,9 @@ void TFahrtenAusgabeForm::TarifClick() {
 
 void TFahrtenAusgabeForm::AnsichtClick(QAction* aktion) {
     const bool an = aktion->isChecked();
-    if (aktion == Aktion("MenuItemSymbolleiste")) ToolBar->setVisible(an);
-    if (aktion == Aktion("MenuItemFahrtenliste")) ListBoxFahrten->setVisible(an);
-    if (aktion == Aktion("MenuItemStatusleiste")) statusBar()->setVisible(an);
+    if (aktion == MenuItemSymbolleiste) ToolBar->setVisible(an);
+    if (aktion == MenuItemFahrtenliste) ListBoxFahrten->setVisible(an);
+    if (aktion == MenuItemStatusleiste) statusBar()->setVisible(an);
 }
 
 void TFahrtenAusgabeForm::keyPressEvent(QKeyEvent* ereignis) {
@@ -920,7 +1020,7 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
     } else {
         painter.fillRect(r, grund);
     }
-    const TFahrtenZeile z = FAusgabe.Zeile(i, Aktion("MenuItemMobHinweise")->isChecked());
+    const TFahrtenZeile z = FAusgabe.Zeile(i, MenuItemMobHinweise->isChecked());
     if (z.Nummer.empty()) {
         painter.restore();
         return;
@@ -932,7 +1032,7 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
     painter.fillRect(QRect(r.left(), r.top(), 40, r.height()), grund);
     // The marks are the characters "l" (a filled circle) and 0x9F (a small one) of "Wingdings", drawn with
     // the program's marks font; without it as circles of the same size.
-    const bool zeichenSchrift = SchriftVorhanden("Wingdings");
+    const bool zeichenSchrift = FMarkenSchrift;
     auto marke = [&](int x, bool an, const QColor& farbe) {
         if (zeichenSchrift) {
             QFont f(QtSchriftName("Wingdings"));
@@ -1141,9 +1241,9 @@ void TFahrtenAusgabeForm::UmsteigezeitBefehleSetzen() {
     int an = 0, ab = 0;
     ListBoxFahrt->GewaehlterUmstieg(an, ab);
     const bool umstieg = an > 0 && ab > 0;
-    for (const char* n : {"ActionMehrUmstZeit", "ActionMehrUmstZeitGleicheLinien", "ActionNormaleUmstZeit",
-                          "ActionKeineUmstZeit"})
-        Aktion(n)->setEnabled(umstieg);
+    for (QAction* a :
+         {ActionMehrUmstZeit, ActionMehrUmstZeitGleicheLinien, ActionNormaleUmstZeit, ActionKeineUmstZeit})
+        a->setEnabled(umstieg);
 }
 
 void TFahrtenAusgabeForm::UmsteigezeitClick(TUmstZeitBefehl befehl) {
@@ -1182,9 +1282,8 @@ void TFahrtenAusgabeForm::MehrUmstZeitFahrtWaehlen() {
 
 void TFahrtenAusgabeForm::FahrtImFahrplanBefehlSetzen() {
     const bool dienst = static_cast<bool>(FahrplanFensterDienste().FahrtZeigen);
-    Aktion("ActionFahrtImFahrplan")
-        ->setEnabled(dienst && BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(),
-                                            ListBoxFahrt->currentRow()) > 0);
+    ActionFahrtImFahrplan->setEnabled(dienst && BefehlsPunkt(*AnzeigeFahrt, ListBoxFahrt->GewaehlterPunkt(),
+                                                             ListBoxFahrt->currentRow()) > 0);
 }
 
 void TFahrtenAusgabeForm::FahrtImFahrplanZeigen() {

@@ -4,11 +4,14 @@
 // ListBoxFahrt the rows of the selected journey. Toolbar, menus and status bar carry the commands on the
 // selected journey. What the window decides lives in TFahrtenAusgabe (shell/fahrt/FahrtenAusgabe.h); the
 // window paints and calls it. There is one such window per run, found by its name "FahrtenAusgabeForm".
+#include <QtGui/QIcon>
 #include <QtWidgets/QMainWindow>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "shell/fahrt/FahrtAlsText.h"
 #include "shell/fahrt/FahrtenAusgabe.h"
@@ -73,11 +76,72 @@ public:
     QToolButton* SpeedButtonBesser = nullptr;
     QToolButton* SpeedButtonSchlechter = nullptr;
     QToolButton* SpeedButtonMobilitaet = nullptr;
+    QToolButton* SpeedButtonDrucken = nullptr;
+    QToolButton* SpeedButtonDruckablageDrucken = nullptr;
+    QToolButton* SpeedButtonUmgebungsplan = nullptr;
 
     // Every menu item and command by its component name ("MenuItemBesser", ...).
     QAction* Aktion(const char* name) const;
+    // The commands the updates and handlers use, also by their component names.
+    QAction* ActionAlsDatensatzKopieren = nullptr;
+    QAction* ActionFahrtImFahrplan = nullptr;
+    QAction* ActionICal = nullptr;
+    QAction* ActionKeineUmstZeit = nullptr;
+    QAction* ActionMehrUmstZeit = nullptr;
+    QAction* ActionMehrUmstZeitGleicheLinien = nullptr;
+    QAction* ActionNormaleUmstZeit = nullptr;
+    QAction* ActionTraveltainer = nullptr;
+    QAction* MenuItemAbfahrtsbereiche = nullptr;
+    QAction* MenuItemAusschneiden = nullptr;
+    QAction* MenuItemAusstattung = nullptr;
+    QAction* MenuItemBesser = nullptr;
+    QAction* MenuItemBeste = nullptr;
+    QAction* MenuItemDruckablageAnzeigen = nullptr;
+    QAction* MenuItemDruckablageDrucken = nullptr;
+    QAction* MenuItemEntfernungsstatistik = nullptr;
+    QAction* MenuItemEwigeListe = nullptr;
+    QAction* MenuItemFahrenStattWarten = nullptr;
+    QAction* MenuItemFahrradHinweise = nullptr;
+    QAction* MenuItemFahrtDrucken = nullptr;
+    QAction* MenuItemFahrtInDruckablage = nullptr;
+    QAction* MenuItemFahrtenliste = nullptr;
+    QAction* MenuItemFensterDruckablage = nullptr;
+    QAction* MenuItemGleise = nullptr;
+    QAction* MenuItemHStAbfahrtsbereiche = nullptr;
+    QAction* MenuItemInEwigeListe = nullptr;
+    QAction* MenuItemKopieren = nullptr;
+    QAction* MenuItemLinienverlauf = nullptr;
+    QAction* MenuItemLinkKopieren = nullptr;
+    QAction* MenuItemLoeschen = nullptr;
+    QAction* MenuItemMarkieren = nullptr;
+    QAction* MenuItemMobHinweise = nullptr;
+    QAction* MenuItemNachAbfahrt = nullptr;
+    QAction* MenuItemNachAnkunft = nullptr;
+    QAction* MenuItemNachFahrzeit = nullptr;
+    QAction* MenuItemNachLinienanzahl = nullptr;
+    QAction* MenuItemNachMobilitaet = nullptr;
+    QAction* MenuItemSammlungDrucken = nullptr;
+    QAction* MenuItemSammlungInDruckablage = nullptr;
+    QAction* MenuItemSchlechter = nullptr;
+    QAction* MenuItemSchlechteste = nullptr;
+    QAction* MenuItemSperren = nullptr;
+    QAction* MenuItemStatusleiste = nullptr;
+    QAction* MenuItemStreckentarifierung = nullptr;
+    QAction* MenuItemSuchergebnis = nullptr;
+    QAction* MenuItemSymbolleiste = nullptr;
+    QAction* MenuItemTarif = nullptr;
+    QAction* MenuItemTarifEinzel = nullptr;
+    QAction* MenuItemTarifZeit = nullptr;
+    QAction* MenuItemTunnelplan = nullptr;
+    QAction* MenuItemUmgebungsplan = nullptr;
+    QAction* MenuItemVUAlle = nullptr;
+    QAction* MenuItemVULinie = nullptr;
+    QAction* MenuItemVorletzteHaltestelle = nullptr;
+    QAction* MenuItemZugangsplan = nullptr;
+    QAction* MenuItemZwischenhaltLoeschen = nullptr;
+    QAction* MenuItemZwischenhaltestellen = nullptr;
     // Enables the command when an is set and the command is built in this window.
-    void BefehlFreigeben(const char* name, bool an);
+    void BefehlFreigeben(QAction* befehl, bool an);
     std::map<std::string, QAction*> Aktionen;
     // The commands built elsewhere than in this window; they stay disabled here.
     std::set<QAction*> NichtHier;
@@ -129,6 +193,10 @@ public:
     int PunktDerBefehle() const;
     // The states and captions of the commands that depend on the selected detail row.
     void DetailBefehleSetzen();
+    // The printer's description asked anew for the hints of the print buttons: when the window is made,
+    // after its own print commands (their dialogs may choose another printer) and when it becomes the
+    // active window (the printer may have been set up in another one).
+    void DruckerBeschreibungHolen();
     // The window's ticks as the clipboard text and the printout read them.
     TFahrtTextOptionen TextOptionen() const;
     TFahrtDruckOptionen DruckOptionen() const;
@@ -176,6 +244,7 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void moveEvent(QMoveEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     // The commands of DetailBefehleSetzen on the stop of the selected or first point, and the
@@ -211,7 +280,15 @@ private:
     void RueckWeiterfahrtAnfordern(TWeitereSuche& suche, const std::string& titel);
 
     TFahrtenAusgabe FAusgabe;
+    // The menus of the menu bar (no children of the window, see MenuesAnlegen).
+    std::vector<std::unique_ptr<QMenu>> FMenues;
     QRect FFensterRechteck;
+    // The marks font of the journey list is there (asked once: the rows are painted again and again).
+    bool FMarkenSchrift = false;
+    // The navigation glyphs "BESSER", "SCHLECHTER", "GELBNL", "GELBNR", and which pair shows (-1 none yet).
+    std::array<QIcon, 4> FPfeile;
+    int FNavigationGelb = -1;
+    std::string FDruckerBeschreibung;
     int FAngezeigt = -1;  // index of the journey whose rows show
     bool FFertig = false;
     bool FListenHoeheGesetzt = false;

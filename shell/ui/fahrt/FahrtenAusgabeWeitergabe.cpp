@@ -249,20 +249,20 @@ int TFahrtenAusgabeForm::PunktDerBefehle() const {
 
 TFahrtTextOptionen TFahrtenAusgabeForm::TextOptionen() const {
     TFahrtTextOptionen o;
-    o.Tarif = Aktion("MenuItemTarif")->isChecked();
-    o.Gleise = Aktion("MenuItemGleise")->isChecked();
-    o.Abfahrtsbereiche = Aktion("MenuItemAbfahrtsbereiche")->isChecked();
-    o.Fahrradhinweise = Aktion("MenuItemFahrradHinweise")->isChecked();
+    o.Tarif = MenuItemTarif->isChecked();
+    o.Gleise = MenuItemGleise->isChecked();
+    o.Abfahrtsbereiche = MenuItemAbfahrtsbereiche->isChecked();
+    o.Fahrradhinweise = MenuItemFahrradHinweise->isChecked();
     return o;
 }
 
 TFahrtDruckOptionen TFahrtenAusgabeForm::DruckOptionen() const {
     TFahrtDruckOptionen o;
-    o.MobHinweise = Aktion("MenuItemMobHinweise")->isChecked() || FAusgabe.MobilitaetsSortierung;
-    o.Abfahrtsbereiche = Aktion("MenuItemAbfahrtsbereiche")->isChecked();
-    o.Gleise = Aktion("MenuItemGleise")->isChecked();
-    o.FahrradHinweise = Aktion("MenuItemFahrradHinweise")->isChecked();
-    o.TarifHinweise = Aktion("MenuItemTarif")->isChecked();
+    o.MobHinweise = MenuItemMobHinweise->isChecked() || FAusgabe.MobilitaetsSortierung;
+    o.Abfahrtsbereiche = MenuItemAbfahrtsbereiche->isChecked();
+    o.Gleise = MenuItemGleise->isChecked();
+    o.FahrradHinweise = MenuItemFahrradHinweise->isChecked();
+    o.TarifHinweise = MenuItemTarif->isChecked();
     return o;
 }
 
@@ -271,22 +271,25 @@ void TFahrtenAusgabeForm::DetailBefehleSetzen() {
     const bool liste = FAusgabe.Anzahl() > 0;
     const int gewaehlt = ListBoxFahrt->GewaehlterPunkt();
     const TFahrtPunkt* gewaehlterPunkt = AnzeigeFahrt->Punkt(gewaehlt);
-    BefehlFreigeben("MenuItemZwischenhaltLoeschen",
+    BefehlFreigeben(MenuItemZwischenhaltLoeschen,
                     gewaehlterPunkt && gewaehlterPunkt->Art == TFahrtPunkt::ArtZwischenhalt);
     const bool zwischen = liste && (gewaehlt > 0 || ListBoxFahrt->currentRow() < 1);
-    BefehlFreigeben("MenuItemZwischenhaltestellen", zwischen);
-    BefehlFreigeben("MenuItemVorletzteHaltestelle", zwischen);
+    BefehlFreigeben(MenuItemZwischenhaltestellen, zwischen);
+    BefehlFreigeben(MenuItemVorletzteHaltestelle, zwischen);
 
     HaltestellenBefehleSetzen(AnzeigeFahrt->Punkt(PunktDerBefehle()));
-    BefehlFreigeben("ActionICal", GezeigteFahrt() != nullptr);
-    // The hints of the print buttons name the printer.
-    const std::string drucker = EnhPrinter().Description();
-    if (auto* b = ToolBar->findChild<QToolButton*>(QStringLiteral("SpeedButtonDrucken")))
-        b->setToolTip(AnsiZuQString("Angezeigte Fahrt drucken" + drucker));
-    if (auto* b = ToolBar->findChild<QToolButton*>(QStringLiteral("SpeedButtonDruckablageDrucken")))
-        b->setToolTip(AnsiZuQString("Druckablage drucken" + drucker));
-    BefehlFreigeben("MenuItemDruckablageAnzeigen", Druckablage() != nullptr);
-    BefehlFreigeben("MenuItemFensterDruckablage", Druckablage() != nullptr);
+    BefehlFreigeben(ActionICal, GezeigteFahrt() != nullptr);
+    const bool ablage = Druckablage() != nullptr;
+    BefehlFreigeben(MenuItemDruckablageAnzeigen, ablage);
+    BefehlFreigeben(MenuItemFensterDruckablage, ablage);
+}
+
+void TFahrtenAusgabeForm::DruckerBeschreibungHolen() {
+    // The hints of the print buttons name the printer. Its description is asked through the print
+    // system's plugin, far slower than the rest of an update: only when the printer may have changed.
+    FDruckerBeschreibung = EnhPrinter().Description();
+    SpeedButtonDrucken->setToolTip(AnsiZuQString("Angezeigte Fahrt drucken" + FDruckerBeschreibung));
+    SpeedButtonDruckablageDrucken->setToolTip(AnsiZuQString("Druckablage drucken" + FDruckerBeschreibung));
 }
 
 void TFahrtenAusgabeForm::HaltestellenBefehleSetzen(const TFahrtPunkt* p) {
@@ -295,18 +298,16 @@ void TFahrtenAusgabeForm::HaltestellenBefehleSetzen(const TFahrtPunkt* p) {
     // The stop's equipment: its name in the caption when the table lists the stop for the line.
     const bool ausstattung =
         p && HaltestellenAusstattungen && HaltestellenAusstattungen->IndexOfHStLinie(p->HSt, p->Linie) >= 0;
-    Aktion("MenuItemAusstattung")
-        ->setText(AnsiZuQString(ausstattung && h
-                                    ? FAusstattungVorlage + " " + HaltestellenNameBereinigen(h->Name, 1)
-                                    : FAusstattungVorlage));
-    BefehlFreigeben("MenuItemAusstattung", ausstattung);
-    BefehlFreigeben("MenuItemVUAlle", p != nullptr);
-    Aktion("MenuItemVULinie")
-        ->setText(AnsiZuQString(Ersetzt(FVULinieVorlage, p ? LinieOhneRichtung(p->Linie) : "?")));
-    BefehlFreigeben("MenuItemVULinie", p != nullptr);
-    BefehlFreigeben("MenuItemZugangsplan", h && !h->Zugangsplan.empty());
-    BefehlFreigeben("MenuItemTunnelplan", h && !h->Tunnelplan.empty());
-    BefehlFreigeben("MenuItemHStAbfahrtsbereiche", h && !h->AbfahrtsbereichePlan.empty());
+    MenuItemAusstattung->setText(
+        AnsiZuQString(ausstattung && h ? FAusstattungVorlage + " " + HaltestellenNameBereinigen(h->Name, 1)
+                                       : FAusstattungVorlage));
+    BefehlFreigeben(MenuItemAusstattung, ausstattung);
+    BefehlFreigeben(MenuItemVUAlle, p != nullptr);
+    MenuItemVULinie->setText(AnsiZuQString(Ersetzt(FVULinieVorlage, p ? LinieOhneRichtung(p->Linie) : "?")));
+    BefehlFreigeben(MenuItemVULinie, p != nullptr);
+    BefehlFreigeben(MenuItemZugangsplan, h && !h->Zugangsplan.empty());
+    BefehlFreigeben(MenuItemTunnelplan, h && !h->Tunnelplan.empty());
+    BefehlFreigeben(MenuItemHStAbfahrtsbereiche, h && !h->AbfahrtsbereichePlan.empty());
     UmgebungsplanBefehleSetzen(p, hst);
 }
 
@@ -317,13 +318,11 @@ void TFahrtenAusgabeForm::UmgebungsplanBefehleSetzen(const TFahrtPunkt* p, const
     const std::string wert =
         anbieter ? "Link zu " + stadtplan->HostName() : std::string("kein Anbieter gewählt");
     const bool karte = anbieter && p && hst && HatUmgebungsplan(p->HSt, p->VMittel, *hst, *stadtplan);
-    Aktion("MenuItemUmgebungsplan")->setText(AnsiZuQString(Ersetzt(FUmgebungsplanVorlage, wert)));
-    if (auto* b = ToolBar->findChild<QToolButton*>(QStringLiteral("SpeedButtonUmgebungsplan"))) {
-        b->setText(AnsiZuQString(anbieter ? std::string("Umgebungsplan") : wert));
-        b->setToolTip(AnsiZuQString(Ersetzt(FUmgebungsplanHinweisVorlage, wert)));
-    }
-    BefehlFreigeben("MenuItemUmgebungsplan", karte);
-    BefehlFreigeben("MenuItemLinkKopieren", karte);
+    MenuItemUmgebungsplan->setText(AnsiZuQString(Ersetzt(FUmgebungsplanVorlage, wert)));
+    SpeedButtonUmgebungsplan->setText(AnsiZuQString(anbieter ? std::string("Umgebungsplan") : wert));
+    SpeedButtonUmgebungsplan->setToolTip(AnsiZuQString(Ersetzt(FUmgebungsplanHinweisVorlage, wert)));
+    BefehlFreigeben(MenuItemUmgebungsplan, karte);
+    BefehlFreigeben(MenuItemLinkKopieren, karte);
 }
 
 // ---- the kept list ----
@@ -441,6 +440,7 @@ void TFahrtenAusgabeForm::SammlungDruckenClick() {
     std::unique_ptr<TFahrtenSammlung> sammlung = FAusgabe.Sammlung(false);
     TDruckboxForm* tray = Druckablage();
     if (sammlung && tray) tray->EinzelobjektDrucken(std::move(sammlung), true, "Fahrtensammlung");
+    DruckerBeschreibungHolen();
     Aktualisieren();
 }
 
@@ -448,6 +448,7 @@ void TFahrtenAusgabeForm::MenuItemFahrtDruckenClick(bool mitDruckdialog) {
     std::unique_ptr<TFahrt> kopie = FAusgabe.DruckKopie(DruckOptionen());
     TDruckboxForm* tray = Druckablage();
     if (kopie && tray) tray->EinzelobjektDrucken(std::move(kopie), mitDruckdialog);
+    DruckerBeschreibungHolen();
     Aktualisieren();
 }
 
@@ -465,6 +466,7 @@ void TFahrtenAusgabeForm::MenuItemInDruckboxClick() {
 
 void TFahrtenAusgabeForm::DruckablageDruckenClick(bool mitDruckdialog) {
     if (TDruckboxForm* tray = Druckablage()) tray->Drucken(mitDruckdialog);
+    DruckerBeschreibungHolen();
     Aktualisieren();
 }
 
@@ -483,6 +485,7 @@ void TFahrtenAusgabeForm::DruckerEinrichtenClick() {
     anfrage.Titel = "Druckereinrichtung";
     anfrage.Daten = EnhPrinter().Printer;
     ModalAusfuehren(anfrage);
+    DruckerBeschreibungHolen();
     Aktualisieren();
 }
 
@@ -503,9 +506,8 @@ void TFahrtenAusgabeForm::ActionSpeichernAlsICalExecute() {
         daten.Dateiname = ICalDateiname(start + "_" + ziel);
     }
     if (!ICalExportOptionenAbfragen(this, daten)) return;
-    const std::string pfad =
-        ICalTerminSpeichern(daten, detail, *f, ListBoxFahrt->Codes(), Aktion("MenuItemTarif")->isChecked(),
-                            desktop, FAusgabe.Umgebung());
+    const std::string pfad = ICalTerminSpeichern(daten, detail, *f, ListBoxFahrt->Codes(),
+                                                 MenuItemTarif->isChecked(), desktop, FAusgabe.Umgebung());
     if (pfad.empty()) return;
     switch (daten.ICalAktion) {
         case TICalExportDaten::AktionAusfuehren:

@@ -1,18 +1,27 @@
 // The search window on the sample timetable system: a search shows its marks while it runs and ends with
-// the journeys, "Suche abbrechen" ends it at once, "Teilschritt beenden" during method A lets method B go on.
+// the journeys, "Suche abbrechen" ends it at once, "Teilschritt beenden" during method A lets method B go on;
+// a mark repaints its own label alone.
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "foundation/ModalSeam.h"
 #include "foundation/Pfade.h"
+#include "foundation/ProgrammSchriften.h"
+#include "foundation/SchriftNamen.h"
+#include "foundation/Text1252.h"
+#include "foundation/TmpFont.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/DesktopEinstellungen.h"
@@ -192,4 +201,83 @@ TEST_F(VerbindungSuchenFormTest, DerTreiberBehaeltDasFensterDesEigentuemers) {
         EXPECT_NE(eigenes.data(), erstes);
     }
     EXPECT_TRUE(eigenes.isNull());
+}
+
+// A mark that changes while the window shows repaints its own label and nothing else: the window is not laid
+// out anew (every label keeps its place and size) and no other label is painted again.
+TEST_F(VerbindungSuchenFormTest, EineMarkeMaltNurIhrLabel) {
+    // The marks in the program's marks font, as the program installs it at its start.
+    ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false), "");
+    ASSERT_TRUE(SchriftVorhanden("Wingdings"));
+    TVerbindungSuchenForm form(umgebung);
+    form.show();
+    QApplication::processEvents();
+    const QList<QLabel*> labels = form.findChildren<QLabel*>();
+    std::map<QLabel*, QRect> plaetze;
+    for (QLabel* l : labels) plaetze[l] = l->geometry();
+    struct TMalZaehler : QObject {
+        std::map<QObject*, int> Gemalt;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++Gemalt[o];
+            return false;
+        }
+    } zaehler;
+    for (QLabel* l : labels) l->installEventFilter(&zaehler);
+    const std::pair<QLabel*, TSuchMarke> schritte[] = {
+        {form.LabelSuchenStatus, smAStern},      {form.LabelSuchenStatus, smLaeuft},
+        {form.LabelSuchenStatus, smFertig},      {form.LabelPrufenStatus, smLaeuft},
+        {form.LabelRechnenStatus, smFertig},     {form.LabelLinienAnz[0], smNeueFahrten},
+        {form.LabelLinienAnz[1], smNichtsNeues}, {form.LabelSuchenStatus, smLeer}};
+    for (const auto& [label, marke] : schritte) {
+        zaehler.Gemalt.clear();
+        SuchMarkeZeigen(label, marke);
+        QApplication::processEvents();
+        EXPECT_EQ(label->text(), SuchMarkeText(marke));
+        for (QLabel* l : labels) {
+            EXPECT_EQ(l->geometry(), plaetze[l])
+                << QStringZuAnsi(l->objectName()) << " after " << QStringZuAnsi(label->objectName());
+            if (l != label) {
+                EXPECT_EQ(zaehler.Gemalt[l], 0) << QStringZuAnsi(l->objectName()) << " painted again";
+            }
+        }
+    }
+    Bildschirmfoto(form, "VerbindungSuchenForm_Marken");
+}
+
+// A mark label paints the picture of its mark, which the window made when it was made, and a label of a
+// fixed text the picture of its text, made when the window was first shown: each mark in every mark label,
+// and each fixed text, looks exactly as a plain label of the same font and size shows it.
+TEST_F(VerbindungSuchenFormTest, EineMarkeSiehtAusWieIhrZeichen) {
+    ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false), "");
+    TVerbindungSuchenForm form(umgebung);
+    form.show();
+    QApplication::processEvents();
+    const TSuchMarke marken[] = {smOffen, smAStern, smLaeuft, smFertig, smNichtsNeues, smNeueFahrten, smLeer};
+    for (QLabel* label :
+         {form.LabelSuchenStatus, form.LabelRechnenStatus, form.LabelLinienAnz[0], form.LabelLinienAnz[9]}) {
+        for (TSuchMarke marke : marken) {
+            SuchMarkeZeigen(label, marke);
+            if (marke != smLeer) {
+                ASSERT_EQ(form.MarkenBilder().count(label->text()), 1u) << static_cast<int>(marke);
+                EXPECT_EQ(form.MarkenBilder().at(label->text()).deviceIndependentSize(),
+                          QSizeF(label->size()));
+            }
+            QLabel schlicht(&form);
+            schlicht.setFont(label->font());
+            schlicht.setFixedSize(label->size());
+            schlicht.setText(label->text());
+            EXPECT_EQ(label->grab().toImage(), schlicht.grab().toImage())
+                << QStringZuAnsi(label->objectName()) << " mark " << static_cast<int>(marke);
+        }
+    }
+    form.hide();
+    form.show();
+    QApplication::processEvents();
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+        QLabel* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        QLabel schlicht(label->text(), &form);
+        schlicht.setFixedSize(label->size());
+        EXPECT_EQ(label->grab().toImage(), schlicht.grab().toImage()) << name;
+    }
 }

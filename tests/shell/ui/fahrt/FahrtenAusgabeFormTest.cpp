@@ -251,7 +251,8 @@ TEST_F(FahrtenAusgabeFormTest, DieMenuesInIhrerOrdnung) {
                                                "  ActionHilfeMehrUmstZeit"};
     EXPECT_EQ(zeilen, erwartet);
     // The transfer-time commands of the menu and of the popup are one set of actions.
-    EXPECT_EQ(form.findChild<QMenu*>(QStringLiteral("MenuUmsteigezeit"))->actions(),
+    const QMenu* fahrt = form.menuBar()->actions().front()->menu();
+    EXPECT_EQ(fahrt->findChild<QMenu*>(QStringLiteral("MenuUmsteigezeit"))->actions(),
               form.findChild<QMenu*>(QStringLiteral("PopupMenuUmsteigezeit"))->actions());
     EXPECT_EQ(T(form.Aktion("MenuItemFrueher")->toolTip()), "Frühere Fahrt berechnen");
     EXPECT_EQ(T(form.Aktion("MenuItemSammlungInDruckablage")->toolTip()),
