@@ -156,6 +156,10 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
     FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
+    FRang.assign(static_cast<std::size_t>(linien) + 2, TRang());
+    FRangBis = 0;
+    FStartFaktor = FStartlinien.Count() / 5.0;
+    FZielFaktor = FZiellinien.Count() / 5.0;
     FWerte.clear();
     FStartKandidaten.clear();
     for (int i = 0; i < FStartlinien.Count(); ++i)
@@ -167,8 +171,8 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     for (const TGefunden& g : FGefunden) {
         TLinienKombination& k = *K.Liste.KopieAnhangen();
         k.Anzahl = FLinien;
-        k.Dauer = g.Dauer;
-        k.Wert = g.Wert;
+        k.Dauer = g.Dauer();
+        k.Wert = g.Wert();
         const std::int32_t* ids = GefundenIds(g);
         for (int i = 0; i < FLinien; ++i) k.Linien.Add(FRegeln.LinienName(ids[i]));
     }
@@ -259,13 +263,14 @@ void TKombinationsSuche::Erweitern(int d) {
     for (const TKandidat& kandidat : kandidaten) {
         if (Uebergehen(d, kandidat.Id)) continue;
         FIds[dz] = kandidat.Id;
+        if (FRangBis >= d) FRangBis = d - 1;
         FUmstiege[dz] = kandidat.HSt;
         FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
         const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
         const bool plausibel = code == 0;
         if (plausibel && d == FLinien) {
             ++K.Gefunden;
-            Bewerten(FIds.data(), d);
+            Bewerten(FIds.data(), d, d);
         }
         if ((!plausibel && code >= 1 && code <= 1000) || d >= FLinien) continue;
         if (d + 2 < FLinien) {
@@ -394,29 +399,15 @@ int TKombinationsSuche::KlassenKnoten(int knoten, int klasse) {
     return platz->second;
 }
 
-namespace {
-
-// The sorting of the system's lists (QuickSortBereich, as TLinienKombinationen::Sortieren sorts) over the
-// values it compares: the same order, equal values included.
-int GefundenVergleich(std::int32_t dauerA, std::int32_t wertA, std::int32_t dauerB, std::int32_t wertB) {
-    if (dauerA != dauerB) return dauerA < dauerB ? -1 : 1;
-    if (wertA != wertB) return wertA < wertB ? -1 : 1;
-    return 0;
-}
-
-}  // namespace
-
 void TKombinationsSuche::ListeKurzen() {
     // Sortieren, then the first 500 stay (TLinienKombinationen::Kurzen); every entry has all lines.
-    if (FGefunden.size() >= 2) {
-        const auto vergleich = [](const TGefunden& a, const TGefunden& b) {
-            return GefundenVergleich(a.Dauer, a.Wert, b.Dauer, b.Wert);
-        };
+    // The system's quicksort (as TLinienKombinationen::Sortieren sorts) over the values it compares:
+    // the same order, equal values included.
+    if (FGefunden.size() >= 2)
         QuickSortBereich(
             FGefunden.data(), 0, static_cast<int>(FGefunden.size()) - 1,
-            [&](const TGefunden& e, const TGefunden& pivot) { return vergleich(e, pivot) < 0; },
-            [&](const TGefunden& e, const TGefunden& pivot) { return vergleich(e, pivot) > 0; });
-    }
+            [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel < pivot.Schluessel; },
+            [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel > pivot.Schluessel; });
     if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))
         FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
     // The lines of the entries kept, in their new order.
@@ -507,7 +498,7 @@ bool TKombinationsSuche::Pfropfen(int d) {
     ids.resize(static_cast<std::size_t>(FLinien) + 1);
     for (int i = 0; i < spender && !K.Abbruch; ++i) {
         std::copy_n(schwaenze.begin() + static_cast<std::ptrdiff_t>(i * laenge), laenge, ids.begin() + 1 + d);
-        Bewerten(ids.data(), FLinien);
+        Bewerten(ids.data(), FLinien, d);
         ++K.Gefunden;
     }
     return spender > 0;
@@ -551,23 +542,50 @@ int TKombinationsSuche::TaktNach(int id, int naechste) {
     return takt;
 }
 
-void TKombinationsSuche::Bewerten(const int* ids, int n) {
-    // By line numbers: the statistics of a line and its headways are looked up once per build.
-    int wert = 0;
-    int dauer = Werte(ids[1]).StartTakt / 2;
-    dauer = Runden(FStartlinien.Count() / 5.0 * dauer);
-    for (int i = 1; i <= n; ++i) {
-        const TLinienWerte& w = Werte(ids[i]);
+void TKombinationsSuche::RangSchritt(const int* ids, int i, TRang& r) {
+    // Line i adds its first value and, from the line before it (with statistics), half the headway
+    // that line's statistics give for it; the first line starts with half its headway at the first
+    // stop, weighted by the number of start lines.
+    const TLinienWerte& w = Werte(ids[i]);
+    if (i == 1) {
+        r = {Runden(FStartFaktor * (w.StartTakt / 2)), 0};
+    } else if (Werte(ids[i - 1]).Statistik) {
+        r.Dauer += TaktNach(ids[i - 1], ids[i]) / 2;
+    }
+    if (w.Statistik) {
+        r.Wert += w.Wert2 / 4;
+        r.Dauer += w.Wert1;
+    }
+}
+
+void TKombinationsSuche::Bewerten(const int* ids, int n, int gleich) {
+    // The values of lines 1 .. n - 1 of the current combination are kept per depth and made anew only
+    // from the first line that changed; the weighting by the destination's lines comes with the change
+    // to line n. The same sums, in the same order, as ranking line by line (KombinationBewerten).
+    const int vorn = std::min(gleich, n - 1);
+    if (FRangBis > vorn) FRangBis = vorn;
+    for (int i = FRangBis + 1; i < n; ++i) {
+        FRang[static_cast<std::size_t>(i)] = FRang[static_cast<std::size_t>(i) - 1];
+        RangSchritt(ids, i, FRang[static_cast<std::size_t>(i)]);
+    }
+    if (n - 1 > FRangBis) FRangBis = n - 1;
+    TRang r = FRang[static_cast<std::size_t>(n) - 1];
+    if (n == 1) {
+        RangSchritt(ids, 1, r);
+    } else {
+        if (Werte(ids[n - 1]).Statistik) r.Dauer += TaktNach(ids[n - 1], ids[n]) / 2;
+        r.Dauer = Runden(FZielFaktor * r.Dauer);
+        const TLinienWerte& w = Werte(ids[n]);
         if (w.Statistik) {
-            wert += w.Wert2 / 4;
-            dauer += w.Wert1;
-            if (i < n) dauer += TaktNach(ids[i], ids[i + 1]) / 2;
+            r.Wert += w.Wert2 / 4;
+            r.Dauer += w.Wert1;
         }
-        if (i == n - 1) dauer = Runden(FZiellinien.Count() / 5.0 * dauer);
     }
     if (FGefunden.size() >= ListeVoll) ListeKurzen();
-    FGefunden.push_back({dauer, wert, static_cast<std::int32_t>(FGefundenIds.size())});
-    FGefundenIds.insert(FGefundenIds.end(), ids + 1, ids + 1 + n);
+    const std::size_t platz = FGefundenIds.size();
+    FGefunden.push_back({GefundenSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
+    FGefundenIds.resize(platz + static_cast<std::size_t>(n));
+    std::copy_n(ids + 1, n, FGefundenIds.begin() + static_cast<std::ptrdiff_t>(platz));
 }
 
 // ---- after the enumeration ----

@@ -122,9 +122,18 @@ private:
     const TLinienWerte& Werte(int id);
     // Half of it is added to the duration for the change from line id (with statistics) to naechste.
     int TaktNach(int id, int naechste);
+    // The ranking values of a combination's first lines: the estimated duration (before the weighting
+    // by the destination's lines) and the secondary value.
+    struct TRang {
+        std::int32_t Dauer = 0;
+        std::int32_t Wert = 0;
+    };
+    // The values of lines 1 .. i from those of lines 1 .. i - 1 (r).
+    void RangSchritt(const int* ids, int i, TRang& r);
     // Ranks the complete combination of the lines ids[1..n] and appends it to the list (numbers only
-    // while the enumeration runs).
-    void Bewerten(const int* ids, int n);
+    // while the enumeration runs). Lines 1 .. gleich are those of the current combination, whose values
+    // are kept per depth (FRang).
+    void Bewerten(const int* ids, int n, int gleich);
     void AbkurzungenEinfugen();
     void KombinationenBegrenzen();
     // The time limit has passed, by the last reading of the clock (the pump of the steps reads it, a few
@@ -156,13 +165,25 @@ private:
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
     std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
+    // Per depth: the ranking values of lines 1..d of the current combination, known up to FRangBis.
+    std::vector<TRang> FRang;
+    int FRangBis = 0;
+    double FStartFaktor = 0, FZielFaktor = 0;  // the start's and the destination's lines / 5
     // The complete combinations found while the enumeration runs (they become the list at its end), in
     // list order: ranking values and the place of their lines (all b of them) in FGefundenIds.
+    // Dauer and Wert in one number that orders as the two do one after the other.
     struct TGefunden {
-        std::int32_t Dauer = 0;
-        std::int32_t Wert = 0;
+        std::int64_t Schluessel = 0;
         std::int32_t Ids = 0;
+        std::int32_t Dauer() const { return static_cast<std::int32_t>(Schluessel >> 32); }
+        std::int32_t Wert() const {
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(Schluessel) ^ 0x80000000u);
+        }
     };
+    static std::int64_t GefundenSchluessel(std::int32_t dauer, std::int32_t wert) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(dauer)) << 32) |
+               static_cast<std::int64_t>(static_cast<std::uint32_t>(wert) ^ 0x80000000u);
+    }
     std::vector<TGefunden> FGefunden;
     std::vector<std::int32_t> FGefundenIds, FGefundenIdsNeu;
     const std::int32_t* GefundenIds(const TGefunden& g) const {
