@@ -129,10 +129,8 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FStatistiken.Clear();
     K.Sackgassen.Clear();
     FSackgassenIndex.clear();
-    FPfropfIndex.clear();
-    FKlassenKnoten.clear();
-    FIndexiert = 0;
-    FIndexStand = ++FIndexGeneration;
+    PfropfIndexLeeren();
+    FPfropfIndex.assign(static_cast<std::size_t>(std::max(linien, 0)) + 1, {});
     FGefunden.clear();
     FGefundenIds.clear();
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
@@ -391,14 +389,6 @@ int TKombinationsSuche::EigenheitKlasse(int id) const {
     return m.HatEigenheit ? (m.EigenheitFlags << 8) | m.EigenheitByte : -1;
 }
 
-int TKombinationsSuche::KlassenKnoten(int knoten, int klasse) {
-    const std::uint64_t schluessel =
-        (static_cast<std::uint64_t>(knoten) << 32) | static_cast<std::uint32_t>(klasse);
-    const auto [platz, neu] = FKlassenKnoten.try_emplace(schluessel, 0);
-    if (neu) platz->second = static_cast<int>(FKlassenKnoten.size());
-    return platz->second;
-}
-
 void TKombinationsSuche::ListeKurzen() {
     // Sortieren, then the first 500 stay (TLinienKombinationen::Kurzen); every entry has all lines.
     // The system's quicksort (as TLinienKombinationen::Sortieren sorts) over the values it compares:
@@ -418,27 +408,28 @@ void TKombinationsSuche::ListeKurzen() {
         FGefundenIdsNeu.insert(FGefundenIdsNeu.end(), ids, ids + FLinien);
     }
     std::swap(FGefundenIds, FGefundenIdsNeu);
-    FIndexStand = ++FIndexGeneration;
+    PfropfIndexLeeren();
+}
+
+void TKombinationsSuche::PfropfIndexLeeren() {
+    for (const auto& [d, id] : FPfropfBelegt)
+        FPfropfIndex[static_cast<std::size_t>(d)][static_cast<std::size_t>(id)].clear();
+    FPfropfBelegt.clear();
     FIndexiert = 0;
 }
 
 void TKombinationsSuche::PfropfIndexNachfuehren() {
     for (; FIndexiert < static_cast<int>(FGefunden.size()); ++FIndexiert) {
         const std::int32_t* ids = GefundenIds(FGefunden[static_cast<std::size_t>(FIndexiert)]);
-        // Depth d (grafting is tried above the last two depths) is keyed by line d and the node of the
-        // classes of lines 1 .. d - 1; a line without a record ends the depths of the combination.
-        int knoten = 0;
+        // Depth d (grafting is tried above the last two depths) by line d; a line without a record ends
+        // the depths of the combination.
         for (int d = 2; d + 2 < FLinien; ++d) {
-            const int klasse = EigenheitKlasse(ids[d - 2]);
-            if (klasse < 0) break;
-            knoten = KlassenKnoten(knoten, klasse);
-            TPfropfEintrag& e = FPfropfIndex[(static_cast<std::uint64_t>(knoten) << 32) |
-                                             static_cast<std::uint32_t>(ids[d - 1])];
-            if (e.Stand != FIndexStand) {
-                e.Stand = FIndexStand;
-                e.Positionen.clear();
-            }
-            e.Positionen.push_back(FIndexiert);
+            if (EigenheitKlasse(ids[d - 2]) < 0) break;
+            std::vector<std::vector<int>>& tiefe = FPfropfIndex[static_cast<std::size_t>(d)];
+            const std::size_t id = static_cast<std::size_t>(ids[d - 1]);
+            if (tiefe.size() <= id) tiefe.resize(id + 1);
+            if (tiefe[id].empty()) FPfropfBelegt.emplace_back(d, static_cast<int>(id));
+            tiefe[id].push_back(FIndexiert);
         }
     }
 }
@@ -448,18 +439,22 @@ void TKombinationsSuche::Spender(int d, F&& f) {
     // With one line before the rest every prefix of equal records is the same line.
     if (d < 2) return;
     PfropfIndexNachfuehren();
-    int knoten = 0;
+    FPfropfKlassen.resize(static_cast<std::size_t>(d));
     for (int i = 1; i < d; ++i) {
         const int klasse = EigenheitKlasse(FIds[static_cast<std::size_t>(i)]);
         if (klasse < 0) return;
-        knoten = KlassenKnoten(knoten, klasse);
+        FPfropfKlassen[static_cast<std::size_t>(i)] = klasse;
     }
-    const auto it = FPfropfIndex.find((static_cast<std::uint64_t>(knoten) << 32) |
-                                      static_cast<std::uint32_t>(FIds[static_cast<std::size_t>(d)]));
-    if (it == FPfropfIndex.end() || it->second.Stand != FIndexStand) return;
+    const std::vector<std::vector<int>>& tiefe = FPfropfIndex[static_cast<std::size_t>(d)];
+    const std::size_t id = static_cast<std::size_t>(FIds[static_cast<std::size_t>(d)]);
+    if (tiefe.size() <= id) return;
     const std::int32_t* erste = nullptr;
-    for (const int position : it->second.Positionen) {
+    for (const int position : tiefe[id]) {
         const std::int32_t* c = GefundenIds(FGefunden[static_cast<std::size_t>(position)]);
+        bool gleicheKlassen = true;
+        for (int i = 1; i < d && gleicheKlassen; ++i)
+            gleicheKlassen = EigenheitKlasse(c[i - 1]) == FPfropfKlassen[static_cast<std::size_t>(i)];
+        if (!gleicheKlassen) continue;
         if (!erste) {
             // The current prefix itself stands in for nothing.
             if (std::equal(c, c + (d - 1), FIds.begin() + 1)) continue;

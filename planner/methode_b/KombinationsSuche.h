@@ -105,6 +105,7 @@ private:
     int EigenheitKlasse(int id) const;
     // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
     void PfropfIndexNachfuehren();
+    void PfropfIndexLeeren();
     // Sorts the combinations found and keeps the first 500, as TLinienKombinationen::Kurzen does.
     void ListeKurzen();
     // The names of the lines of every combination of the list from their numbers, which go.
@@ -189,20 +190,14 @@ private:
     const std::int32_t* GefundenIds(const TGefunden& g) const {
         return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
     }
-    // The graft index: the positions (ascending) of the combinations found, by their line d and the node
-    // of the peculiarity classes of their lines before d (only lines that all have a record can stand in
-    // for another prefix). The nodes number the sequences of classes (a node and a class give the node of
-    // the longer sequence), so the node holds the depth too. Entries of an older state of the list (Stand)
-    // count as empty; FIndexiert positions are in it.
-    struct TPfropfEintrag {
-        int Stand = 0;
-        std::vector<int> Positionen;
-    };
-    std::unordered_map<std::uint64_t, TPfropfEintrag> FPfropfIndex;
-    std::unordered_map<std::uint64_t, int> FKlassenKnoten;
-    int KlassenKnoten(int knoten, int klasse);
+    // The graft index: per depth d and line number, the positions (ascending) of the combinations found
+    // whose line d is that line and whose lines before d all have a peculiarity record (only such lines
+    // can stand in for another prefix); the classes of those lines are compared when it is read.
+    // FIndexiert positions are in it; FPfropfBelegt lists the (depth, line) lists that hold any.
+    std::vector<std::vector<std::vector<int>>> FPfropfIndex;
+    std::vector<std::pair<int, int>> FPfropfBelegt;
+    std::vector<int> FPfropfKlassen;  // the classes of the lines of the current prefix (Spender)
     int FIndexiert = 0;
-    int FIndexStand = 0, FIndexGeneration = 0;
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
     std::vector<int> FPfropfIds;
