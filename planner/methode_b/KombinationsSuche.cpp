@@ -132,7 +132,10 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     PfropfIndexLeeren();
     FPfropfIndex.assign(static_cast<std::size_t>(std::max(linien, 0)) + 1, {});
     FGefunden.clear();
-    FGefundenIds.clear();
+    FGefunden.reserve(ListeVoll + 1);
+    FGefundenIds.assign(
+        static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1)), 0);
+    FGefundenIdsNeu.assign(FGefundenIds.size(), 0);
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
         std::swap(FStartlinien, FZiellinien);
@@ -287,16 +290,6 @@ void TKombinationsSuche::Erweitern(int d) {
     }
 }
 
-bool TKombinationsSuche::Uebergehen(int d, int id) {
-    // A line from which no sequence of the remaining lines reaches the destination's lines yields no
-    // combination below it; where no dead end can be noted either (none below the last two depths, or the
-    // list of dead ends full) it is passed over with everything below it, which changes nothing found.
-    const int rest = FLinien - d;
-    if (!Vorausschau || rest <= 0) return false;
-    if (d + 2 < FLinien && K.Sackgassen.Count() < MaxSackgassen) return false;
-    return !Erreicht(id, rest);
-}
-
 void TKombinationsSuche::SackgasseMerken(int d) {
     if (K.Sackgassen.Count() >= MaxSackgassen) return;
     // The prefix is still in the current combination: deeper levels write only later slots.
@@ -401,11 +394,11 @@ void TKombinationsSuche::ListeKurzen() {
     if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))
         FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
     // The lines of the entries kept, in their new order.
-    FGefundenIdsNeu.clear();
+    std::size_t platz = 0;
     for (TGefunden& g : FGefunden) {
-        const std::int32_t* ids = GefundenIds(g);
-        g.Ids = static_cast<std::int32_t>(FGefundenIdsNeu.size());
-        FGefundenIdsNeu.insert(FGefundenIdsNeu.end(), ids, ids + FLinien);
+        std::copy_n(GefundenIds(g), FLinien, FGefundenIdsNeu.begin() + static_cast<std::ptrdiff_t>(platz));
+        g.Ids = static_cast<std::int32_t>(platz);
+        platz += static_cast<std::size_t>(FLinien);
     }
     std::swap(FGefundenIds, FGefundenIdsNeu);
     PfropfIndexLeeren();
@@ -501,7 +494,7 @@ bool TKombinationsSuche::Pfropfen(int d) {
 
 // ---- ranking ----
 
-const TKombinationsSuche::TLinienWerte& TKombinationsSuche::Werte(int id) {
+const TKombinationsSuche::TLinienWerte& TKombinationsSuche::WerteErmitteln(int id) {
     if (FWerte.size() <= static_cast<std::size_t>(id)) FWerte.resize(static_cast<std::size_t>(id) + 1);
     TLinienWerte& w = FWerte[static_cast<std::size_t>(id)];
     if (w.Bekannt) return w;
@@ -523,7 +516,7 @@ const TKombinationsSuche::TLinienWerte& TKombinationsSuche::Werte(int id) {
     return w;
 }
 
-int TKombinationsSuche::TaktNach(int id, int naechste) {
+int TKombinationsSuche::TaktNachErmitteln(int id, int naechste) {
     std::vector<std::int32_t>& takte = FWerte[static_cast<std::size_t>(id)].TakteNach;
     if (takte.size() <= static_cast<std::size_t>(naechste))
         takte.resize(static_cast<std::size_t>(naechste) + 1, -1);
@@ -577,9 +570,9 @@ void TKombinationsSuche::Bewerten(const int* ids, int n, int gleich) {
         }
     }
     if (FGefunden.size() >= ListeVoll) ListeKurzen();
-    const std::size_t platz = FGefundenIds.size();
+    // Every entry has all lines of the pass (n); the buffer holds a full list of them.
+    const std::size_t platz = FGefunden.size() * static_cast<std::size_t>(n);
     FGefunden.push_back({GefundenSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
-    FGefundenIds.resize(platz + static_cast<std::size_t>(n));
     std::copy_n(ids + 1, n, FGefundenIds.begin() + static_cast<std::ptrdiff_t>(platz));
 }
 
@@ -624,16 +617,12 @@ void TKombinationsSuche::KombinationenBegrenzen() {
     K.MitNachtbus = false;
     if (K.Liste.IsEmpty()) return;
     const int a = K.Liste.Kombination(0)->Anzahl;
-    TKombiListe behalten;
     int anzahl = 0;
-    while (!K.Liste.IsEmpty()) {
-        std::unique_ptr<TLinienKombination> c = K.Liste.Extract(0);
-        const bool bleibt = c->Anzahl == a ? anzahl < TLinienKombinationen::MaxBehalten : anzahl < 1000;
-        if (!bleibt) continue;
-        ++anzahl;
-        behalten.Add(std::move(c));
-    }
-    while (!behalten.IsEmpty()) K.Liste.Add(behalten.Extract(0));
+    K.Liste.FreigebenWenn([&](const TLinienKombination& c, int) {
+        const bool bleibt = c.Anzahl == a ? anzahl < TLinienKombinationen::MaxBehalten : anzahl < 1000;
+        anzahl += bleibt ? 1 : 0;
+        return !bleibt;
+    });
     if (!FWunsch.Sonderwunsche->MitVMittel[vmNachtBus]) return;
     for (int i = 0; i < K.Liste.Count() && !K.MitNachtbus; ++i) {
         const TLinienKombination& c = *K.Liste.Kombination(i);

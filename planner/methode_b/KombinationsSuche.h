@@ -81,8 +81,18 @@ private:
     int HaltestellenPrufen();
     int Diagnose(std::int32_t hst, int versatz);
     void Erweitern(int d);
-    // The line need not be tried at depth d (the look-ahead, Vorausschau).
-    bool Uebergehen(int d, int id);
+    // The line need not be tried at depth d (the look-ahead, Vorausschau). A line from which no sequence
+    // of the remaining lines reaches the destination's lines yields no combination below it; where no
+    // dead end can be noted either (none below the last two depths, or the list of dead ends full) it is
+    // passed over with everything below it, which changes nothing found.
+    bool Uebergehen(int d, int id) {
+        const int rest = FLinien - d;
+        if (!Vorausschau || rest <= 0) return false;
+        if (d + 2 < FLinien && K.Sackgassen.Count() < MaxSackgassen) return false;
+        const std::vector<std::int8_t>& merker = FErreicht[static_cast<std::size_t>(rest)];
+        const std::size_t i = static_cast<std::size_t>(id);
+        return i < merker.size() && merker[i] >= 0 ? merker[i] == 0 : !Erreicht(id, rest);
+    }
     // Notes the prefix of d lines as a dead end while there is room.
     void SackgasseMerken(int d);
     // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
@@ -120,9 +130,18 @@ private:
         std::int32_t Wert1 = 0, Wert2 = 0;
         std::vector<std::int32_t> TakteNach;
     };
-    const TLinienWerte& Werte(int id);
+    const TLinienWerte& Werte(int id) {
+        const std::size_t i = static_cast<std::size_t>(id);
+        return i < FWerte.size() && FWerte[i].Bekannt ? FWerte[i] : WerteErmitteln(id);
+    }
+    const TLinienWerte& WerteErmitteln(int id);
     // Half of it is added to the duration for the change from line id (with statistics) to naechste.
-    int TaktNach(int id, int naechste);
+    int TaktNach(int id, int naechste) {
+        const std::vector<std::int32_t>& takte = FWerte[static_cast<std::size_t>(id)].TakteNach;
+        const std::size_t i = static_cast<std::size_t>(naechste);
+        return i < takte.size() && takte[i] >= 0 ? takte[i] : TaktNachErmitteln(id, naechste);
+    }
+    int TaktNachErmitteln(int id, int naechste);
     // The ranking values of a combination's first lines: the estimated duration (before the weighting
     // by the destination's lines) and the secondary value.
     struct TRang {
