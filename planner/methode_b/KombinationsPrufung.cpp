@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 
-#include "planner/verkettung/Betriebstage.h"
-#include "planner/verkettung/Fahrtsuche.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/verkettung/Fahrtsuche.h"
 #include "settings/DesktopEinstellungen.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/LinienName.h"
@@ -140,9 +140,20 @@ bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZei
                                        THStZeilen& zeilen, TZeilenZeiten& minuten) {
     // Where one changes from (to) the other line.
     if (!andere.empty()) {
-        if (!UmsteigezeilenSuchen(FUmgebung, andere, plan, zeilen, FWunsch,
-                                  FWunsch.Sonderwunsche->ExplizitUmsteigen, !einstieg))
-            return false;
+        FUmstiegsSchluessel.assign(andere);
+        FUmstiegsSchluessel += '\x01';
+        FUmstiegsSchluessel += linie;
+        FUmstiegsSchluessel += einstieg ? 'E' : 'A';
+        auto it = FUmstiegsZeilen.find(FUmstiegsSchluessel);
+        if (it == FUmstiegsZeilen.end()) {
+            it = FUmstiegsZeilen.emplace(FUmstiegsSchluessel, TUmstiegsZeilen{}).first;
+            it->second.Gefunden = UmsteigezeilenSuchen(FUmgebung, andere, plan, it->second.Zeilen, FWunsch,
+                                                       FWunsch.Sonderwunsche->ExplizitUmsteigen, !einstieg);
+        }
+        const TUmstiegsZeilen& gemerkt = it->second;
+        if (!gemerkt.Gefunden) return false;
+        zeilen.Anzahl = gemerkt.Zeilen.Anzahl;
+        std::copy_n(gemerkt.Zeilen.Zeilen.begin(), gemerkt.Zeilen.Anzahl, zeilen.Zeilen.begin());
         zeiten.Lesen(zeilen, einstieg, minuten);
         return true;
     }

@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "planner/methode_b/LinKombi.h"
 #include "planner/suche/EreignisTakt.h"
 #include "planner/verkettung/Fahrtsuche.h"
-#include "planner/methode_b/LinKombi.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "timetable/LinienPlan.h"
 
@@ -108,6 +108,14 @@ private:
     // The minutes by trip (TPlanTabelle::EinstiegMinuten, AusstiegMinuten) of the boarding and
     // alighting rows of the line LiniePrufen checks.
     TZeilenZeiten FEinZeiten{}, FAusZeiten{};
+    // The change rows between two lines (UmsteigezeilenSuchen), asked once per pass: by the other line,
+    // the line checked and the side ('E' boarding from the other line, 'A' alighting toward it).
+    struct TUmstiegsZeilen {
+        bool Gefunden = false;
+        THStZeilen Zeilen;
+    };
+    std::unordered_map<std::string, TUmstiegsZeilen> FUmstiegsZeilen;
+    std::string FUmstiegsSchluessel;
     TKombiListe FGepruft;
     bool FVorgabe = false;
     TEreignisTakt FTakt;

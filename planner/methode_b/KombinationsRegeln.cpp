@@ -15,10 +15,9 @@ TKombinationsRegeln::TKombinationsRegeln(const TPlanerUmgebung& umgebung) : FUmg
 
 int TKombinationsRegeln::LinienId(const std::string& linie) const {
     if (const auto it = FIds.find(linie); it != FIds.end()) return it->second;
-    TLinie& l = FLinien.emplace_back();
-    l.Name = linie;
-    l.S3S5 = linie == "S3" ? 1 : linie == "S5" ? 2 : 0;
+    FLinien.push_back(linie);
     TLinienEigenschaften& m = FFeld.emplace_back();
+    m.S3S5 = linie == "S3" ? 1 : linie == "S5" ? 2 : 0;
     const TLinTabEintrag* eintrag =
         FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(linie) : nullptr;
     m.Verkehrsmittel = eintrag ? eintrag->Verkehrsmittel : LinienVerkehrsmittel(linie);
@@ -65,24 +64,26 @@ bool TKombinationsRegeln::VerbindungErlaubt(int vor, int linie, int nach) const 
 bool TKombinationsRegeln::IstZubringerFur(int zubringer, int linie) const {
     const TBesondereLinien* gruppen = FUmgebung.BesondereLinien;
     if (!gruppen) return false;
-    const std::uint64_t schluessel =
-        (static_cast<std::uint64_t>(zubringer) << 32) | static_cast<std::uint64_t>(linie);
-    const auto [platz, neu] = FZubringer.try_emplace(schluessel, false);
-    if (neu) platz->second = gruppen->IstZubringerFur(LinienName(zubringer), LinienName(linie));
-    return platz->second;
+    if (FZubringer.size() <= static_cast<std::size_t>(zubringer))
+        FZubringer.resize(static_cast<std::size_t>(zubringer) + 1);
+    std::vector<std::int8_t>& zeile = FZubringer[static_cast<std::size_t>(zubringer)];
+    if (zeile.size() <= static_cast<std::size_t>(linie))
+        zeile.resize(static_cast<std::size_t>(linie) + 1, -1);
+    std::int8_t& antwort = zeile[static_cast<std::size_t>(linie)];
+    if (antwort < 0) antwort = gruppen->IstZubringerFur(LinienName(zubringer), LinienName(linie)) ? 1 : 0;
+    return antwort == 1;
 }
 
 TRegelZaehler TKombinationsRegeln::Zaehlen(const TRegelZaehler& vorher, const int* ids, int n) const {
     TRegelZaehler z = vorher;
     z.Anzahl = n;
-    const TLinie& l = FLinien[static_cast<std::size_t>(ids[n])];
     const TLinienEigenschaften& m = Merkmal(ids[n]);
     if (m.Schnell) {
         // "S3" directly followed by "S5", or the reverse, counts once.
         bool paar = false;
         if (n > 1) {
-            const TLinie& v = FLinien[static_cast<std::size_t>(ids[n - 1])];
-            paar = Merkmal(ids[n - 1]).Schnell && v.S3S5 != 0 && l.S3S5 != 0 && v.S3S5 != l.S3S5;
+            const TLinienEigenschaften& v = Merkmal(ids[n - 1]);
+            paar = v.Schnell && v.S3S5 != 0 && m.S3S5 != 0 && v.S3S5 != m.S3S5;
         }
         if (!paar) ++z.Schnelle;
     }
@@ -254,20 +255,28 @@ bool ZuVieleFaehren(const TRegelLage& l) {
     return l.Z.Faehren >= 3;
 }
 
-// The rules in the order they are tested; the first that fails gives its code.
-struct TKombiRegel {
-    int Code;
-    int MindestLinien;  // the rule applies to combinations of at least this many lines
-    bool (*Verletzt)(const TRegelLage&);
-};
-constexpr TKombiRegel KombiRegeln[] = {
-    {1, 2, UmstiegeFalsch},       {4, 2, ZuVieleSchnelle},       {3, 2, FusswegAmZiel},
-    {2, 2, FusswegAmStart},       {7, 3, ZwischenSchnellbahnen}, {9, 3, ZubringerNachUmweg},
-    {8, 3, ZubringerVorUmweg},    {10, 3, DreimalNacheinander},  {11, 3, SchnellBusZweimal},
-    {12, 3, ZuVieleSchnellBusse}, {13, 3, NachtbusWechsel},      {14, 3, NachtbusZweimal},
-    {15, 3, ZuVieleNachtbusse},   {16, 3, XBusZweimal},          {17, 3, FaehreGetrennt},
-    {18, 3, ZuVieleFaehren},
-};
+// The rules in the order they are tested; the first that fails gives its code. Called one after the
+// other (not through a table of functions), so each is compiled into the check.
+int ErsteVerletzteRegel(const TRegelLage& l) {
+    if (UmstiegeFalsch(l)) return 1;
+    if (ZuVieleSchnelle(l)) return 4;
+    if (FusswegAmZiel(l)) return 3;
+    if (FusswegAmStart(l)) return 2;
+    if (l.N < 3) return 0;
+    if (ZwischenSchnellbahnen(l)) return 7;
+    if (ZubringerNachUmweg(l)) return 9;
+    if (ZubringerVorUmweg(l)) return 8;
+    if (DreimalNacheinander(l)) return 10;
+    if (SchnellBusZweimal(l)) return 11;
+    if (ZuVieleSchnellBusse(l)) return 12;
+    if (NachtbusWechsel(l)) return 13;
+    if (NachtbusZweimal(l)) return 14;
+    if (ZuVieleNachtbusse(l)) return 15;
+    if (XBusZweimal(l)) return 16;
+    if (FaehreGetrennt(l)) return 17;
+    if (ZuVieleFaehren(l)) return 18;
+    return 0;
+}
 
 }  // namespace
 
@@ -277,10 +286,7 @@ int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, c
     if (n == 1) return Ziellinien && Ziellinien->Contains(LinienName(ids[1])) ? 0 : EinzelneLinieNichtAmZiel;
     // Every rule asks of a pair, a triple or a sequence of lines; when the first n - 1 lines pass them
     // all, only those that take in line n can fail.
-    const TRegelLage lage{*this, ids, n, u, z, vorderePassen && n >= 4};
-    for (const TKombiRegel& regel : KombiRegeln)
-        if (n >= regel.MindestLinien && regel.Verletzt(lage)) return regel.Code;
-    return 0;
+    return ErsteVerletzteRegel({*this, ids, n, u, z, vorderePassen && n >= 4});
 }
 
 bool KombinationPlausibel(const TKombinationsRegeln& regeln, const TLinienKombination& kombination,

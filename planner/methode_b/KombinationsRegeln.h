@@ -47,6 +47,7 @@ struct TLinienEigenschaften {
     bool HatEigenheit = false;
     std::uint8_t EigenheitFlags = 0;  // group bits of the peculiarity record
     std::uint8_t EigenheitByte = 0;   // the LINIEN.TAB line byte
+    std::uint8_t S3S5 = 0;            // 1 "S3", 2 "S5", 0 another line
     bool Schnellbahn() const { return Verkehrsmittel >= 1 && Verkehrsmittel <= 3; }
 };
 
@@ -74,7 +75,7 @@ public:
     // The number of a line within these rules (0, 1, 2, ... in the order lines are first asked for); the
     // search works with these numbers and turns them back into names only for its results.
     int LinienId(const std::string& linie) const;
-    const std::string& LinienName(int id) const { return FLinien[static_cast<std::size_t>(id)].Name; }
+    const std::string& LinienName(int id) const { return FLinien[static_cast<std::size_t>(id)]; }
 
     // The properties of a line: its mode from its LINIEN.TAB entry (else from the line list), its groups
     // and its peculiarity record. Cached; a line is looked up once, and the reference stays valid until
@@ -118,18 +119,16 @@ public:
     bool IstZubringerFur(int zubringer, int linie) const;
 
 private:
-    struct TLinie {
-        std::string Name;
-        int S3S5 = 0;  // 1 "S3", 2 "S5", 0 another line
-    };
-
     const TPlanerUmgebung& FUmgebung;
-    mutable std::deque<TLinie> FLinien;
+    // The names by line number (a deque: a name stays where it is while later lines are added).
+    mutable std::deque<std::string> FLinien;
     // The properties by line number, side by side for the loops of the rules.
     mutable std::vector<TLinienEigenschaften> FFeld;
     mutable std::unordered_map<std::string, int> FIds;
-    // The answers of the connection and feeder rules of the tariff information by line ids.
-    mutable std::unordered_map<std::uint64_t, bool> FVerbindungen, FZubringer;
+    // The answers of the connection and feeder rules of the tariff information by line ids: the feeder
+    // rule by feeder and line fed (-1 not yet asked), the connection rule by the three lines.
+    mutable std::unordered_map<std::uint64_t, bool> FVerbindungen;
+    mutable std::vector<std::vector<std::int8_t>> FZubringer;
 };
 
 // The rule check of the enumeration: true when the combination passes; code 0 then, else the rule code.

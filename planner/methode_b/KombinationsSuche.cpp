@@ -129,12 +129,13 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FStatistiken.Clear();
     K.Sackgassen.Clear();
     FSackgassenIndex.clear();
-    FPfropfIndex.clear();
-    FKlassenKnoten.clear();
-    FIndexiert = 0;
-    FIndexStand = ++FIndexGeneration;
+    PfropfIndexLeeren();
+    FPfropfIndex.assign(static_cast<std::size_t>(std::max(linien, 0)) + 1, {});
     FGefunden.clear();
-    FGefundenIds.clear();
+    FGefunden.reserve(ListeVoll + 1);
+    FGefundenIds.assign(
+        static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1)), 0);
+    FGefundenIdsNeu.assign(FGefundenIds.size(), 0);
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
         std::swap(FStartlinien, FZiellinien);
@@ -156,6 +157,10 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
     FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
+    FRang.assign(static_cast<std::size_t>(linien) + 2, TRang());
+    FRangBis = 0;
+    FStartFaktor = FStartlinien.Count() / 5.0;
+    FZielFaktor = FZiellinien.Count() / 5.0;
     FWerte.clear();
     FStartKandidaten.clear();
     for (int i = 0; i < FStartlinien.Count(); ++i)
@@ -167,8 +172,8 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     for (const TGefunden& g : FGefunden) {
         TLinienKombination& k = *K.Liste.KopieAnhangen();
         k.Anzahl = FLinien;
-        k.Dauer = g.Dauer;
-        k.Wert = g.Wert;
+        k.Dauer = g.Dauer();
+        k.Wert = g.Wert();
         const std::int32_t* ids = GefundenIds(g);
         for (int i = 0; i < FLinien; ++i) k.Linien.Add(FRegeln.LinienName(ids[i]));
     }
@@ -259,13 +264,14 @@ void TKombinationsSuche::Erweitern(int d) {
     for (const TKandidat& kandidat : kandidaten) {
         if (Uebergehen(d, kandidat.Id)) continue;
         FIds[dz] = kandidat.Id;
+        if (FRangBis >= d) FRangBis = d - 1;
         FUmstiege[dz] = kandidat.HSt;
         FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
         const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
         const bool plausibel = code == 0;
         if (plausibel && d == FLinien) {
             ++K.Gefunden;
-            Bewerten(FIds.data(), d);
+            Bewerten(FIds.data(), d, d);
         }
         if ((!plausibel && code >= 1 && code <= 1000) || d >= FLinien) continue;
         if (d + 2 < FLinien) {
@@ -282,16 +288,6 @@ void TKombinationsSuche::Erweitern(int d) {
         if (FStatus == StatusAbgebrochen) return;
         if (d + 2 < FLinien && K.Gefunden == vorher) SackgasseMerken(d);
     }
-}
-
-bool TKombinationsSuche::Uebergehen(int d, int id) {
-    // A line from which no sequence of the remaining lines reaches the destination's lines yields no
-    // combination below it; where no dead end can be noted either (none below the last two depths, or the
-    // list of dead ends full) it is passed over with everything below it, which changes nothing found.
-    const int rest = FLinien - d;
-    if (!Vorausschau || rest <= 0) return false;
-    if (d + 2 < FLinien && K.Sackgassen.Count() < MaxSackgassen) return false;
-    return !Erreicht(id, rest);
 }
 
 void TKombinationsSuche::SackgasseMerken(int d) {
@@ -386,68 +382,47 @@ int TKombinationsSuche::EigenheitKlasse(int id) const {
     return m.HatEigenheit ? (m.EigenheitFlags << 8) | m.EigenheitByte : -1;
 }
 
-int TKombinationsSuche::KlassenKnoten(int knoten, int klasse) {
-    const std::uint64_t schluessel =
-        (static_cast<std::uint64_t>(knoten) << 32) | static_cast<std::uint32_t>(klasse);
-    const auto [platz, neu] = FKlassenKnoten.try_emplace(schluessel, 0);
-    if (neu) platz->second = static_cast<int>(FKlassenKnoten.size());
-    return platz->second;
-}
-
-namespace {
-
-// The sorting of the system's lists (QuickSortBereich, as TLinienKombinationen::Sortieren sorts) over the
-// values it compares: the same order, equal values included.
-int GefundenVergleich(std::int32_t dauerA, std::int32_t wertA, std::int32_t dauerB, std::int32_t wertB) {
-    if (dauerA != dauerB) return dauerA < dauerB ? -1 : 1;
-    if (wertA != wertB) return wertA < wertB ? -1 : 1;
-    return 0;
-}
-
-}  // namespace
-
 void TKombinationsSuche::ListeKurzen() {
     // Sortieren, then the first 500 stay (TLinienKombinationen::Kurzen); every entry has all lines.
-    if (FGefunden.size() >= 2) {
-        const auto vergleich = [](const TGefunden& a, const TGefunden& b) {
-            return GefundenVergleich(a.Dauer, a.Wert, b.Dauer, b.Wert);
-        };
+    // The system's quicksort (as TLinienKombinationen::Sortieren sorts) over the values it compares:
+    // the same order, equal values included.
+    if (FGefunden.size() >= 2)
         QuickSortBereich(
             FGefunden.data(), 0, static_cast<int>(FGefunden.size()) - 1,
-            [&](const TGefunden& e, const TGefunden& pivot) { return vergleich(e, pivot) < 0; },
-            [&](const TGefunden& e, const TGefunden& pivot) { return vergleich(e, pivot) > 0; });
-    }
+            [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel < pivot.Schluessel; },
+            [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel > pivot.Schluessel; });
     if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))
         FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
     // The lines of the entries kept, in their new order.
-    FGefundenIdsNeu.clear();
+    std::size_t platz = 0;
     for (TGefunden& g : FGefunden) {
-        const std::int32_t* ids = GefundenIds(g);
-        g.Ids = static_cast<std::int32_t>(FGefundenIdsNeu.size());
-        FGefundenIdsNeu.insert(FGefundenIdsNeu.end(), ids, ids + FLinien);
+        std::copy_n(GefundenIds(g), FLinien, FGefundenIdsNeu.begin() + static_cast<std::ptrdiff_t>(platz));
+        g.Ids = static_cast<std::int32_t>(platz);
+        platz += static_cast<std::size_t>(FLinien);
     }
     std::swap(FGefundenIds, FGefundenIdsNeu);
-    FIndexStand = ++FIndexGeneration;
+    PfropfIndexLeeren();
+}
+
+void TKombinationsSuche::PfropfIndexLeeren() {
+    for (const auto& [d, id] : FPfropfBelegt)
+        FPfropfIndex[static_cast<std::size_t>(d)][static_cast<std::size_t>(id)].clear();
+    FPfropfBelegt.clear();
     FIndexiert = 0;
 }
 
 void TKombinationsSuche::PfropfIndexNachfuehren() {
     for (; FIndexiert < static_cast<int>(FGefunden.size()); ++FIndexiert) {
         const std::int32_t* ids = GefundenIds(FGefunden[static_cast<std::size_t>(FIndexiert)]);
-        // Depth d (grafting is tried above the last two depths) is keyed by line d and the node of the
-        // classes of lines 1 .. d - 1; a line without a record ends the depths of the combination.
-        int knoten = 0;
+        // Depth d (grafting is tried above the last two depths) by line d; a line without a record ends
+        // the depths of the combination.
         for (int d = 2; d + 2 < FLinien; ++d) {
-            const int klasse = EigenheitKlasse(ids[d - 2]);
-            if (klasse < 0) break;
-            knoten = KlassenKnoten(knoten, klasse);
-            TPfropfEintrag& e = FPfropfIndex[(static_cast<std::uint64_t>(knoten) << 32) |
-                                             static_cast<std::uint32_t>(ids[d - 1])];
-            if (e.Stand != FIndexStand) {
-                e.Stand = FIndexStand;
-                e.Positionen.clear();
-            }
-            e.Positionen.push_back(FIndexiert);
+            if (EigenheitKlasse(ids[d - 2]) < 0) break;
+            std::vector<std::vector<int>>& tiefe = FPfropfIndex[static_cast<std::size_t>(d)];
+            const std::size_t id = static_cast<std::size_t>(ids[d - 1]);
+            if (tiefe.size() <= id) tiefe.resize(id + 1);
+            if (tiefe[id].empty()) FPfropfBelegt.emplace_back(d, static_cast<int>(id));
+            tiefe[id].push_back(FIndexiert);
         }
     }
 }
@@ -457,18 +432,22 @@ void TKombinationsSuche::Spender(int d, F&& f) {
     // With one line before the rest every prefix of equal records is the same line.
     if (d < 2) return;
     PfropfIndexNachfuehren();
-    int knoten = 0;
+    FPfropfKlassen.resize(static_cast<std::size_t>(d));
     for (int i = 1; i < d; ++i) {
         const int klasse = EigenheitKlasse(FIds[static_cast<std::size_t>(i)]);
         if (klasse < 0) return;
-        knoten = KlassenKnoten(knoten, klasse);
+        FPfropfKlassen[static_cast<std::size_t>(i)] = klasse;
     }
-    const auto it = FPfropfIndex.find((static_cast<std::uint64_t>(knoten) << 32) |
-                                      static_cast<std::uint32_t>(FIds[static_cast<std::size_t>(d)]));
-    if (it == FPfropfIndex.end() || it->second.Stand != FIndexStand) return;
+    const std::vector<std::vector<int>>& tiefe = FPfropfIndex[static_cast<std::size_t>(d)];
+    const std::size_t id = static_cast<std::size_t>(FIds[static_cast<std::size_t>(d)]);
+    if (tiefe.size() <= id) return;
     const std::int32_t* erste = nullptr;
-    for (const int position : it->second.Positionen) {
+    for (const int position : tiefe[id]) {
         const std::int32_t* c = GefundenIds(FGefunden[static_cast<std::size_t>(position)]);
+        bool gleicheKlassen = true;
+        for (int i = 1; i < d && gleicheKlassen; ++i)
+            gleicheKlassen = EigenheitKlasse(c[i - 1]) == FPfropfKlassen[static_cast<std::size_t>(i)];
+        if (!gleicheKlassen) continue;
         if (!erste) {
             // The current prefix itself stands in for nothing.
             if (std::equal(c, c + (d - 1), FIds.begin() + 1)) continue;
@@ -507,7 +486,7 @@ bool TKombinationsSuche::Pfropfen(int d) {
     ids.resize(static_cast<std::size_t>(FLinien) + 1);
     for (int i = 0; i < spender && !K.Abbruch; ++i) {
         std::copy_n(schwaenze.begin() + static_cast<std::ptrdiff_t>(i * laenge), laenge, ids.begin() + 1 + d);
-        Bewerten(ids.data(), FLinien);
+        Bewerten(ids.data(), FLinien, d);
         ++K.Gefunden;
     }
     return spender > 0;
@@ -515,7 +494,7 @@ bool TKombinationsSuche::Pfropfen(int d) {
 
 // ---- ranking ----
 
-const TKombinationsSuche::TLinienWerte& TKombinationsSuche::Werte(int id) {
+const TKombinationsSuche::TLinienWerte& TKombinationsSuche::WerteErmitteln(int id) {
     if (FWerte.size() <= static_cast<std::size_t>(id)) FWerte.resize(static_cast<std::size_t>(id) + 1);
     TLinienWerte& w = FWerte[static_cast<std::size_t>(id)];
     if (w.Bekannt) return w;
@@ -537,7 +516,7 @@ const TKombinationsSuche::TLinienWerte& TKombinationsSuche::Werte(int id) {
     return w;
 }
 
-int TKombinationsSuche::TaktNach(int id, int naechste) {
+int TKombinationsSuche::TaktNachErmitteln(int id, int naechste) {
     std::vector<std::int32_t>& takte = FWerte[static_cast<std::size_t>(id)].TakteNach;
     if (takte.size() <= static_cast<std::size_t>(naechste))
         takte.resize(static_cast<std::size_t>(naechste) + 1, -1);
@@ -551,23 +530,50 @@ int TKombinationsSuche::TaktNach(int id, int naechste) {
     return takt;
 }
 
-void TKombinationsSuche::Bewerten(const int* ids, int n) {
-    // By line numbers: the statistics of a line and its headways are looked up once per build.
-    int wert = 0;
-    int dauer = Werte(ids[1]).StartTakt / 2;
-    dauer = Runden(FStartlinien.Count() / 5.0 * dauer);
-    for (int i = 1; i <= n; ++i) {
-        const TLinienWerte& w = Werte(ids[i]);
+void TKombinationsSuche::RangSchritt(const int* ids, int i, TRang& r) {
+    // Line i adds its first value and, from the line before it (with statistics), half the headway
+    // that line's statistics give for it; the first line starts with half its headway at the first
+    // stop, weighted by the number of start lines.
+    const TLinienWerte& w = Werte(ids[i]);
+    if (i == 1) {
+        r = {Runden(FStartFaktor * (w.StartTakt / 2)), 0};
+    } else if (Werte(ids[i - 1]).Statistik) {
+        r.Dauer += TaktNach(ids[i - 1], ids[i]) / 2;
+    }
+    if (w.Statistik) {
+        r.Wert += w.Wert2 / 4;
+        r.Dauer += w.Wert1;
+    }
+}
+
+void TKombinationsSuche::Bewerten(const int* ids, int n, int gleich) {
+    // The values of lines 1 .. n - 1 of the current combination are kept per depth and made anew only
+    // from the first line that changed; the weighting by the destination's lines comes with the change
+    // to line n. The same sums, in the same order, as ranking line by line (KombinationBewerten).
+    const int vorn = std::min(gleich, n - 1);
+    if (FRangBis > vorn) FRangBis = vorn;
+    for (int i = FRangBis + 1; i < n; ++i) {
+        FRang[static_cast<std::size_t>(i)] = FRang[static_cast<std::size_t>(i) - 1];
+        RangSchritt(ids, i, FRang[static_cast<std::size_t>(i)]);
+    }
+    if (n - 1 > FRangBis) FRangBis = n - 1;
+    TRang r = FRang[static_cast<std::size_t>(n) - 1];
+    if (n == 1) {
+        RangSchritt(ids, 1, r);
+    } else {
+        if (Werte(ids[n - 1]).Statistik) r.Dauer += TaktNach(ids[n - 1], ids[n]) / 2;
+        r.Dauer = Runden(FZielFaktor * r.Dauer);
+        const TLinienWerte& w = Werte(ids[n]);
         if (w.Statistik) {
-            wert += w.Wert2 / 4;
-            dauer += w.Wert1;
-            if (i < n) dauer += TaktNach(ids[i], ids[i + 1]) / 2;
+            r.Wert += w.Wert2 / 4;
+            r.Dauer += w.Wert1;
         }
-        if (i == n - 1) dauer = Runden(FZiellinien.Count() / 5.0 * dauer);
     }
     if (FGefunden.size() >= ListeVoll) ListeKurzen();
-    FGefunden.push_back({dauer, wert, static_cast<std::int32_t>(FGefundenIds.size())});
-    FGefundenIds.insert(FGefundenIds.end(), ids + 1, ids + 1 + n);
+    // Every entry has all lines of the pass (n); the buffer holds a full list of them.
+    const std::size_t platz = FGefunden.size() * static_cast<std::size_t>(n);
+    FGefunden.push_back({GefundenSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
+    std::copy_n(ids + 1, n, FGefundenIds.begin() + static_cast<std::ptrdiff_t>(platz));
 }
 
 // ---- after the enumeration ----
@@ -611,16 +617,12 @@ void TKombinationsSuche::KombinationenBegrenzen() {
     K.MitNachtbus = false;
     if (K.Liste.IsEmpty()) return;
     const int a = K.Liste.Kombination(0)->Anzahl;
-    TKombiListe behalten;
     int anzahl = 0;
-    while (!K.Liste.IsEmpty()) {
-        std::unique_ptr<TLinienKombination> c = K.Liste.Extract(0);
-        const bool bleibt = c->Anzahl == a ? anzahl < TLinienKombinationen::MaxBehalten : anzahl < 1000;
-        if (!bleibt) continue;
-        ++anzahl;
-        behalten.Add(std::move(c));
-    }
-    while (!behalten.IsEmpty()) K.Liste.Add(behalten.Extract(0));
+    K.Liste.FreigebenWenn([&](const TLinienKombination& c, int) {
+        const bool bleibt = c.Anzahl == a ? anzahl < TLinienKombinationen::MaxBehalten : anzahl < 1000;
+        anzahl += bleibt ? 1 : 0;
+        return !bleibt;
+    });
     if (!FWunsch.Sonderwunsche->MitVMittel[vmNachtBus]) return;
     for (int i = 0; i < K.Liste.Count() && !K.MitNachtbus; ++i) {
         const TLinienKombination& c = *K.Liste.Kombination(i);

@@ -81,8 +81,18 @@ private:
     int HaltestellenPrufen();
     int Diagnose(std::int32_t hst, int versatz);
     void Erweitern(int d);
-    // The line need not be tried at depth d (the look-ahead, Vorausschau).
-    bool Uebergehen(int d, int id);
+    // The line need not be tried at depth d (the look-ahead, Vorausschau). A line from which no sequence
+    // of the remaining lines reaches the destination's lines yields no combination below it; where no
+    // dead end can be noted either (none below the last two depths, or the list of dead ends full) it is
+    // passed over with everything below it, which changes nothing found.
+    bool Uebergehen(int d, int id) {
+        const int rest = FLinien - d;
+        if (!Vorausschau || rest <= 0) return false;
+        if (d + 2 < FLinien && K.Sackgassen.Count() < MaxSackgassen) return false;
+        const std::vector<std::int8_t>& merker = FErreicht[static_cast<std::size_t>(rest)];
+        const std::size_t i = static_cast<std::size_t>(id);
+        return i < merker.size() && merker[i] >= 0 ? merker[i] == 0 : !Erreicht(id, rest);
+    }
     // Notes the prefix of d lines as a dead end while there is room.
     void SackgasseMerken(int d);
     // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
@@ -105,6 +115,7 @@ private:
     int EigenheitKlasse(int id) const;
     // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
     void PfropfIndexNachfuehren();
+    void PfropfIndexLeeren();
     // Sorts the combinations found and keeps the first 500, as TLinienKombinationen::Kurzen does.
     void ListeKurzen();
     // The names of the lines of every combination of the list from their numbers, which go.
@@ -119,12 +130,30 @@ private:
         std::int32_t Wert1 = 0, Wert2 = 0;
         std::vector<std::int32_t> TakteNach;
     };
-    const TLinienWerte& Werte(int id);
+    const TLinienWerte& Werte(int id) {
+        const std::size_t i = static_cast<std::size_t>(id);
+        return i < FWerte.size() && FWerte[i].Bekannt ? FWerte[i] : WerteErmitteln(id);
+    }
+    const TLinienWerte& WerteErmitteln(int id);
     // Half of it is added to the duration for the change from line id (with statistics) to naechste.
-    int TaktNach(int id, int naechste);
+    int TaktNach(int id, int naechste) {
+        const std::vector<std::int32_t>& takte = FWerte[static_cast<std::size_t>(id)].TakteNach;
+        const std::size_t i = static_cast<std::size_t>(naechste);
+        return i < takte.size() && takte[i] >= 0 ? takte[i] : TaktNachErmitteln(id, naechste);
+    }
+    int TaktNachErmitteln(int id, int naechste);
+    // The ranking values of a combination's first lines: the estimated duration (before the weighting
+    // by the destination's lines) and the secondary value.
+    struct TRang {
+        std::int32_t Dauer = 0;
+        std::int32_t Wert = 0;
+    };
+    // The values of lines 1 .. i from those of lines 1 .. i - 1 (r).
+    void RangSchritt(const int* ids, int i, TRang& r);
     // Ranks the complete combination of the lines ids[1..n] and appends it to the list (numbers only
-    // while the enumeration runs).
-    void Bewerten(const int* ids, int n);
+    // while the enumeration runs). Lines 1 .. gleich are those of the current combination, whose values
+    // are kept per depth (FRang).
+    void Bewerten(const int* ids, int n, int gleich);
     void AbkurzungenEinfugen();
     void KombinationenBegrenzen();
     // The time limit has passed, by the last reading of the clock (the pump of the steps reads it, a few
@@ -156,32 +185,38 @@ private:
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
     std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
+    // Per depth: the ranking values of lines 1..d of the current combination, known up to FRangBis.
+    std::vector<TRang> FRang;
+    int FRangBis = 0;
+    double FStartFaktor = 0, FZielFaktor = 0;  // the start's and the destination's lines / 5
     // The complete combinations found while the enumeration runs (they become the list at its end), in
     // list order: ranking values and the place of their lines (all b of them) in FGefundenIds.
+    // Dauer and Wert in one number that orders as the two do one after the other.
     struct TGefunden {
-        std::int32_t Dauer = 0;
-        std::int32_t Wert = 0;
+        std::int64_t Schluessel = 0;
         std::int32_t Ids = 0;
+        std::int32_t Dauer() const { return static_cast<std::int32_t>(Schluessel >> 32); }
+        std::int32_t Wert() const {
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(Schluessel) ^ 0x80000000u);
+        }
     };
+    static std::int64_t GefundenSchluessel(std::int32_t dauer, std::int32_t wert) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(dauer)) << 32) |
+               static_cast<std::int64_t>(static_cast<std::uint32_t>(wert) ^ 0x80000000u);
+    }
     std::vector<TGefunden> FGefunden;
     std::vector<std::int32_t> FGefundenIds, FGefundenIdsNeu;
     const std::int32_t* GefundenIds(const TGefunden& g) const {
         return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
     }
-    // The graft index: the positions (ascending) of the combinations found, by their line d and the node
-    // of the peculiarity classes of their lines before d (only lines that all have a record can stand in
-    // for another prefix). The nodes number the sequences of classes (a node and a class give the node of
-    // the longer sequence), so the node holds the depth too. Entries of an older state of the list (Stand)
-    // count as empty; FIndexiert positions are in it.
-    struct TPfropfEintrag {
-        int Stand = 0;
-        std::vector<int> Positionen;
-    };
-    std::unordered_map<std::uint64_t, TPfropfEintrag> FPfropfIndex;
-    std::unordered_map<std::uint64_t, int> FKlassenKnoten;
-    int KlassenKnoten(int knoten, int klasse);
+    // The graft index: per depth d and line number, the positions (ascending) of the combinations found
+    // whose line d is that line and whose lines before d all have a peculiarity record (only such lines
+    // can stand in for another prefix); the classes of those lines are compared when it is read.
+    // FIndexiert positions are in it; FPfropfBelegt lists the (depth, line) lists that hold any.
+    std::vector<std::vector<std::vector<int>>> FPfropfIndex;
+    std::vector<std::pair<int, int>> FPfropfBelegt;
+    std::vector<int> FPfropfKlassen;  // the classes of the lines of the current prefix (Spender)
     int FIndexiert = 0;
-    int FIndexStand = 0, FIndexGeneration = 0;
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
     std::vector<int> FPfropfIds;

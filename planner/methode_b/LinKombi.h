@@ -12,8 +12,8 @@
 #include "foundation/LinienList.h"
 #include "foundation/MyList.h"
 #include "foundation/MyStringList.h"
-#include "planner/verkettung/KettenGlied.h"
 #include "planner/anfrage/Sonderwunsche.h"
+#include "planner/verkettung/KettenGlied.h"
 
 class TFahrtwunsch;
 struct TSuchZustand;
@@ -68,6 +68,18 @@ public:
     TLinienKombination* Kombination(int index) const { return Items(index); }
     // Frees every item from position n on.
     void KurzenAuf(int n);
+    // Frees every item for which freigeben(item, position) holds (in list order); the others keep their
+    // order. One pass over the list.
+    template <class F>
+    void FreigebenWenn(F&& freigeben) {
+        for (std::size_t i = 0; i < FList.size(); ++i) {
+            auto* k = static_cast<TLinienKombination*>(FList[i]);
+            if (!freigeben(*k, static_cast<int>(i))) continue;
+            delete k;
+            FList[i] = nullptr;
+        }
+        Pack();
+    }
     // Appends a new combination, a copy of the given one when there is one.
     TLinienKombination* KopieAnhangen(const TLinienKombination* kombination = nullptr);
     int IndexGleicheLinien(const TLinienKombination& kombination) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -594,6 +595,79 @@ TEST(KombiSuche, VorausschauFindetDasselbeWieDieEinfacheAufzaehlung) {
     }
     EXPECT_GT(volleSackgassen, 0) << "the drawn networks fill the list of dead ends in some passes";
     EXPECT_GT(mitKombinationen, 20);
+}
+
+namespace {
+
+// KombinationBewerten line by line, straight from LINIEN.TAB and the headways at the first stop of the
+// enumeration: lines in the order of the enumeration.
+std::pair<int, int> Bewertung(const TLinTabEintrag* const* linien, int n, const TLinienTakte& takte,
+                              int startlinien, int ziellinien, int tageszeit) {
+    int wert = 0;
+    int dauer = takte.Takt(linien[0]->Linie) / 2;
+    dauer = static_cast<int>(std::nearbyint(startlinien / 5.0 * dauer));
+    for (int i = 0; i < n; ++i) {
+        const TLinTabEintrag& e = *linien[i];
+        wert += e.Gewicht / 4;
+        dauer += e.Fahrzeit;
+        if (i + 1 < n) {
+            int takt = TLinienTakte::StandardTakt;
+            for (int j = 0; j < e.UmstLinien.Count(); ++j)
+                if (e.UmstLinien.GetLinie(j) == linien[i + 1]->Linie) {
+                    takt = e.UmstLinien.GetTakt(j)[static_cast<std::size_t>(tageszeit)];
+                    break;
+                }
+            dauer += takt / 2;
+        }
+        if (i == n - 2) dauer = static_cast<int>(std::nearbyint(ziellinien / 5.0 * dauer));
+    }
+    return {dauer, wert};
+}
+
+}  // namespace
+
+TEST(KombiSuche, BewertungJeAnfangGibtDieWerteLinieFuerLinie) {
+    // The ranking values are summed once per prefix of lines (and for grafted continuations from the
+    // prefix on); every combination kept has the values of ranking it line by line, on drawn networks
+    // with drawn headways at the stops, from the start side and from the destination side.
+    ModalAntworter antworter;
+    int geprueft = 0, vertauscht = 0;
+    for (std::uint32_t saat = 1; saat <= 24; ++saat) {
+        Netz netz;
+        GezogenesNetz(netz, saat, 12 + static_cast<int>(saat % 3) * 8);
+        for (int i = 0; i < netz.hstTabelle.Count(); ++i) {
+            THStTabEintrag& eintrag = *netz.hstTabelle.Items(i);
+            for (int j = 0; j < eintrag.Linien.Count(); ++j) {
+                const std::int32_t takt = static_cast<std::int32_t>(5 + (saat * 7 + j * 13) % 40);
+                eintrag.Linien.Items(j)->Takt = {takt, takt, takt, takt};
+            }
+        }
+        for (int linien = 1; linien <= 6; ++linien) {
+            auto wunsch = Wunsch(1, 3);
+            TSuchZustand zustand(*wunsch);
+            TLinienKombinationen kombis;
+            TKombinationsSuche suche(netz.umgebung, kombis, *wunsch, zustand);
+            bool zuWenig = false;
+            ASSERT_EQ(suche.Suchen(linien, 0, zuWenig, 80, nullptr), 0);
+            const int startlinien = (kombis.Vertauscht ? suche.Ziellinien() : suche.Startlinien()).Count();
+            const int ziellinien = (kombis.Vertauscht ? suche.Startlinien() : suche.Ziellinien()).Count();
+            vertauscht += kombis.Vertauscht ? 1 : 0;
+            for (int k = 0; k < kombis.Liste.Count(); ++k) {
+                const TLinienKombination& c = *kombis.Liste.Kombination(k);
+                std::vector<const TLinTabEintrag*> folge;
+                for (int i = 1; i <= c.Anzahl; ++i)
+                    folge.push_back(netz.linienTabelle.FindLinie(c.GetLinie(i)));
+                if (kombis.Vertauscht) std::reverse(folge.begin(), folge.end());
+                const auto [dauer, wert] = Bewertung(folge.data(), c.Anzahl, kombis.Takte, startlinien,
+                                                     ziellinien, suche.Fenster().Tageszeit);
+                ASSERT_EQ(c.Dauer, dauer) << "Saat " << saat << ", " << Linien(c);
+                ASSERT_EQ(c.Wert, wert) << "Saat " << saat << ", " << Linien(c);
+                ++geprueft;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 1000);
+    EXPECT_GT(vertauscht, 0);
 }
 
 // ---- the stop flags ----

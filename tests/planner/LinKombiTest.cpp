@@ -123,6 +123,24 @@ TEST(KombiListe, SortierenKuerzenUndSuchen) {
     EXPECT_EQ(kombis.Liste.Count(), 500);
 }
 
+TEST(KombiListe, FreigebenWennBehaeltDieUebrigenInIhrerReihenfolge) {
+    TKombiListe liste;
+    for (const char* linie : {"1", "2", "3", "4", "5", "6"}) {
+        const TLinienKombination k = Kombi({linie});
+        liste.KopieAnhangen(&k);
+    }
+    std::vector<int> gesehen;
+    liste.FreigebenWenn([&](const TLinienKombination& k, int position) {
+        gesehen.push_back(position);
+        return k.GetLinie(1) == "2" || position >= 4;
+    });
+    EXPECT_EQ(gesehen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ASSERT_EQ(liste.Count(), 3);
+    EXPECT_EQ(liste.Kombination(0)->GetLinie(1), "1");
+    EXPECT_EQ(liste.Kombination(1)->GetLinie(1), "3");
+    EXPECT_EQ(liste.Kombination(2)->GetLinie(1), "4");
+}
+
 TEST_F(Statistik, HolenLaedtUndTrifftDenCache) {
     TStatistiken cache;
     int pos = -1;
