@@ -253,6 +253,8 @@ void TFahrten::NurUeberHaltestelle(std::int32_t hst) {
 void TFahrten::GleisTexteSetzen(const TPlanerUmgebung& umgebung) {
     const TGleisAngaben* angaben = umgebung.GleisAngaben;
     if (!angaben) return;
+    // Without entries every platform text is empty.
+    const bool leer = angaben->Count() == 0;
     for (int i = 0; i < Count(); ++i) {
         TFahrt* fahrt = Items(i);
         if (!fahrt) continue;
@@ -271,6 +273,11 @@ void TFahrten::GleisTexteSetzen(const TPlanerUmgebung& umgebung) {
         for (int t = 0; t < fahrt->TeilFahrten.Count(); ++t) {
             TTeilFahrt* teil = fahrt->TeilFahrten.Items(t);
             if (!teil) continue;
+            if (leer) {
+                teil->TFStartGleis.clear();
+                teil->TFZielGleis.clear();
+                continue;
+            }
             const std::string linie = teil->LinieMitRichtung();
             teil->TFStartGleis =
                 angaben->Gleis(linie, teil->TFStartWHSt, datum, teil->TFStartzeit, -1, wochentag);

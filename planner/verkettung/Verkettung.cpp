@@ -761,9 +761,12 @@ void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
             continue;
         }
         // Made as the journey was made at once: legs, values, then the footpaths' stops.
+        // (The values from the templates are those FahrtAbschliessen computes from the legs made of them.)
         auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
-        FahrtAusTeilen(FNotizTeile.data() + e.Anfang, e.Anzahl, *fahrt);
-        FahrtAbschliessen(*fahrt);
+        const TTeilNotiz* teile = FNotizTeile.data() + e.Anfang;
+        FahrtAusTeilen(teile, e.Anzahl, *fahrt);
+        FahrtDatenBerechnen(TVorlagenSicht(FVorlagen, teile, e.Anzahl), FWunsch.Fahrttag, FGeltungszeit,
+                            fahrt->FahrtDaten);
         fahrt->TeilFahrten.FusswegeAnpassen();
         reihe.push_back(fahrt.get());
         neue.push_back(std::move(fahrt));
