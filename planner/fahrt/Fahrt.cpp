@@ -185,37 +185,75 @@ private:
 
 }  // namespace
 
-std::int32_t FahrtCheckSum(const TTeilFahrtenSicht& teile, TFahrtDaten& daten) {
-    std::uint32_t c = U(daten.Fahrzeit);
-    std::int32_t wechsel = 0;
+TTeilWerte TeilWerte(const TTeilFahrt& teil) {
+    TTeilWerte w;
+    w.Pruefsumme = U(teil.TFStartHSt) + 2u * U(teil.TFZielHSt) + U(teil.TFEndstation) +
+                   10u * U(teil.TFZielzeit) + 30u * U(teil.TFStartzeit) +
+                   static_cast<std::uint32_t>(teil.TFLinie.size());
+    for (std::size_t j = 0; j < teil.TFLinie.size(); ++j)
+        w.Pruefsumme += static_cast<std::uint32_t>(j + 1) * static_cast<unsigned char>(teil.TFLinie[j]);
+    for (const std::int32_t fussnote : {teil.TFLinFussnote, teil.TFFussnote}) {
+        if (fussnote <= 0) continue;
+        ++w.Fussnoten;
+        w.FussnotenSumme += U(fussnote);
+    }
+    w.NichtMob = 2 - ((teil.TFAbHB & TTeilFahrt::HBBarrierefrei) != 0) -
+                 ((teil.TFAnHB & TTeilFahrt::HBBarrierefrei) != 0);
+    w.AbMinuten = HHMMZuMinuten(teil.TFStartzeit);
+    w.AnMinuten = HHMMZuMinuten(teil.TFZielzeit);
+    return w;
+}
+
+namespace {
+
+// The sums over the legs. The fingerprint adds per leg its share and three times the changes of stop so
+// far (a leg whose actual boarding stop differs from the previous leg's actual alighting stop), then the
+// footnotes and their count; the sums wrap in 32 bits, so their order does not matter.
+struct TSummen {
+    std::uint32_t Pruefsumme = 0;
+    std::int32_t Wechsel = 0;
+    std::int32_t Fussnoten = 0;
+    std::int32_t NichtMob = 0;
+    std::int32_t NichtFahrrad = 0;
+    int Warten = 0;  // minutes
+};
+
+TSummen SummenBilden(const TTeilFahrtenSicht& teile, std::int32_t fahrzeit) {
+    TSummen s;
+    s.Pruefsumme = U(fahrzeit);
+    std::uint32_t fussnoten = 0;
+    const TTeilFahrt* vorige = nullptr;
+    int vorigeAn = 0;
     const int n = teile.Anzahl();
     for (int i = 0; i < n; ++i) {
         const TTeilFahrt* teil = teile.Teil(i);
-        if (!teil) continue;
-        const TTeilFahrt* vorige = i > 0 ? teile.Teil(i - 1) : nullptr;
-        if (vorige && teil->TFStartWHSt != vorige->TFZielWHSt) ++wechsel;
-        c += U(teil->TFStartHSt) + 2u * U(teil->TFZielHSt) + U(teil->TFEndstation) +
-             10u * U(teil->TFZielzeit) + 30u * U(teil->TFStartzeit) + 3u * U(wechsel) +
-             static_cast<std::uint32_t>(teil->TFLinie.size());
-        for (std::size_t j = 0; j < teil->TFLinie.size(); ++j)
-            c += static_cast<std::uint32_t>(j + 1) * static_cast<unsigned char>(teil->TFLinie[j]);
-    }
-    std::int32_t fussnoten = 0;
-    for (int i = 0; i < n; ++i) {
-        const TTeilFahrt* teil = teile.Teil(i);
-        if (!teil) continue;
-        if (teil->TFLinFussnote > 0) {
-            ++fussnoten;
-            c += U(teil->TFLinFussnote);
+        if (!teil) {
+            vorige = nullptr;
+            continue;
         }
-        if (teil->TFFussnote > 0) {
-            ++fussnoten;
-            c += U(teil->TFFussnote);
+        const TTeilWerte w = teile.Werte(i);
+        if (vorige) {
+            s.Warten += w.AbMinuten - vorigeAn;
+            if (teil->TFStartWHSt != vorige->TFZielWHSt) ++s.Wechsel;
         }
+        s.Pruefsumme += w.Pruefsumme + 3u * U(s.Wechsel);
+        fussnoten += w.FussnotenSumme;
+        s.Fussnoten += w.Fussnoten;
+        s.NichtMob += w.NichtMob;
+        s.NichtFahrrad += teile.Fahrrad(i) ? 0 : 1;
+        vorige = teil;
+        vorigeAn = w.AnMinuten;
     }
-    daten.FussnotenAnz = fussnoten;
-    c += U(fussnoten);
-    return static_cast<std::int32_t>(c);
+    s.Pruefsumme += fussnoten + U(s.Fussnoten);
+    return s;
+}
+
+}  // namespace
+
+std::int32_t FahrtCheckSum(const TTeilFahrtenSicht& teile, TFahrtDaten& daten) {
+    const TSummen s = SummenBilden(teile, daten.Fahrzeit);
+    daten.FussnotenAnz = s.Fussnoten;
+    return static_cast<std::int32_t>(s.Pruefsumme);
 }
 
 std::int32_t TFahrt::CheckSumBerechnen() {
@@ -249,25 +287,13 @@ void FahrtDatenBerechnen(const TTeilFahrtenSicht& teile, const TFahrttag& tag,
     const TTeilFahrt* erste = n > 0 ? teile.Teil(0) : nullptr;
     const TTeilFahrt* letzte = n > 0 ? teile.Teil(n - 1) : nullptr;
     d.Fahrzeit = erste && letzte ? HHMMDifferenz(letzte->TFZielzeit, erste->TFStartzeit) : 0;
-    d.GesUmstZeit = 0;
-    d.UmstAnVerschZugeordHStAnz = 0;
-    d.NichtMobAnz = 0;
-    d.NichtFahrradAnz = 0;
-    int warten = 0;  // minutes
-    for (int i = 0; i < n; ++i) {
-        const TTeilFahrt* teil = teile.Teil(i);
-        if (!teil) continue;
-        const TTeilFahrt* vorige = i > 0 ? teile.Teil(i - 1) : nullptr;
-        if (vorige) {
-            warten += HHMMZuMinuten(teil->TFStartzeit) - HHMMZuMinuten(vorige->TFZielzeit);
-            if (teil->TFStartWHSt != vorige->TFZielWHSt) ++d.UmstAnVerschZugeordHStAnz;
-        }
-        d.NichtMobAnz += 2 - ((teil->TFAbHB & TTeilFahrt::HBBarrierefrei) != 0) -
-                         ((teil->TFAnHB & TTeilFahrt::HBBarrierefrei) != 0);
-        d.NichtFahrradAnz += teile.Fahrrad(i) ? 0 : 1;
-    }
-    d.GesUmstZeit = MinutenZuHHMM(warten);
-    d.CheckSum = FahrtCheckSum(teile, d);
+    const TSummen s = SummenBilden(teile, d.Fahrzeit);
+    d.GesUmstZeit = MinutenZuHHMM(s.Warten);
+    d.UmstAnVerschZugeordHStAnz = s.Wechsel;
+    d.NichtMobAnz = s.NichtMob;
+    d.NichtFahrradAnz = s.NichtFahrrad;
+    d.FussnotenAnz = s.Fussnoten;
+    d.CheckSum = static_cast<std::int32_t>(s.Pruefsumme);
     d.GZeit = geltungszeit.substr(0, TFahrtDaten::GZeitLaenge);
     d.VTagV = tag.VTagVornacht;
     d.VTag = tag.VTag;

@@ -157,12 +157,27 @@ struct TFahrtDaten {
 // The legs of a journey as the journey values read them: Teil(i) for i < Anzahl (nullptr for a missing
 // leg), and Fahrrad(i) whether leg i's line carries bicycles. The chaining reads its leg templates through
 // it before it makes a journey; TFahrt reads its own legs.
+// What a leg gives the journey values whatever its neighbours: its share of the fingerprint (without the
+// changes of stop and the footnotes), its footnotes and their sum, its boarding and alighting points that
+// are not step-free, its departure and arrival in minutes.
+struct TTeilWerte {
+    std::uint32_t Pruefsumme = 0;
+    std::uint32_t FussnotenSumme = 0;
+    std::int32_t Fussnoten = 0;
+    std::int32_t NichtMob = 0;
+    int AbMinuten = 0;
+    int AnMinuten = 0;
+};
+TTeilWerte TeilWerte(const TTeilFahrt& teil);
+
 class TTeilFahrtenSicht {
 public:
     virtual ~TTeilFahrtenSicht() = default;
     virtual int Anzahl() const = 0;
     virtual const TTeilFahrt* Teil(int i) const = 0;
     virtual bool Fahrrad(int i) const = 0;
+    // TeilWerte of leg i (not missing); a view that keeps them gives them kept.
+    virtual TTeilWerte Werte(int i) const { return TeilWerte(*Teil(i)); }
 };
 
 // The journey values from the legs (TFahrt::FahrtWerteBerechnen): travel time, transfer waiting, changes

@@ -525,38 +525,43 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette,
 }
 
 std::size_t TVerkettung::TSchluesselHash::operator()(const TSchluessel& s) const noexcept {
-    return std::hash<std::uint64_t>()(s.A * 0x9E3779B97F4A7C15ULL ^ s.B);
+    return std::hash<std::uint64_t>()((s.A * 0x9E3779B97F4A7C15ULL ^ s.B) * 0xC2B2AE3D27D4EB4FULL ^ s.C);
 }
 
 int TVerkettung::VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g,
                               std::int32_t abHB, std::int32_t anHB) {
-    // The chains of a pass share legs ridden at the same time: a leg is made once by the lookup (not one
-    // that goes on with a trip through the via stop, nor one with step-free bits of its own).
+    // The chains of a pass share legs: a leg is made once by the lookup (its content follows from the
+    // lines, the rows and stops, the trip found with its times, for a night bus the requested time, and the
+    // extra bits; numbers beyond the key's fields get a template of their own).
     const int n = static_cast<int>(FLinien.size());
+    const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
+    const int linie = FLinien[static_cast<std::size_t>(k)]->Nr;
+    const bool nachtbus = FLinien[static_cast<std::size_t>(k)]->Plan->VMittel == vmNachtBus;
     const auto feld = [](std::int32_t wert, std::int32_t grenze) { return wert >= 0 && wert < grenze; };
-    const bool teilbar = g.Weiter == 0 && g.WeiterZeit == -1 && abHB == 0 && anHB == 0 &&
-                         feld(g.Zeit, 1 << 16) && feld(glied.Einstieg, 1 << 8) &&
-                         feld(glied.Ausstieg, 1 << 8) && feld(glied.StartHSt, 1 << 16) &&
-                         feld(glied.ZielHSt, 1 << 16);
+    const bool teilbar = feld(g.Abfahrt, 1 << 16) && feld(g.Ankunft, 1 << 16) && feld(g.Fahrt, 1 << 16) &&
+                         feld(glied.Einstieg, 1 << 8) && feld(glied.Ausstieg, 1 << 8) &&
+                         feld(glied.StartHSt, 1 << 16) && feld(glied.ZielHSt, 1 << 16) &&
+                         feld(linie, 1 << 16) && feld(naechste, 1 << 16) && feld(g.Zeit, 1 << 16);
     int* nr = nullptr;
     if (teilbar) {
-        const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr : -1;
         const auto u = [](std::int32_t wert) {
             return static_cast<std::uint64_t>(static_cast<std::uint32_t>(wert));
         };
         const TSchluessel schluessel{
-            (u(g.Zeit) << 48) | (u(glied.Einstieg) << 40) | (u(glied.Ausstieg) << 32) |
-                (u(FLinien[static_cast<std::size_t>(k)]->Nr) << 1) | (ankunft ? 1u : 0u),
-            (u(glied.StartHSt) << 48) | (u(glied.ZielHSt) << 32) | u(naechste + 1)};
+            (u(g.Abfahrt) << 48) | (u(g.Ankunft) << 32) | (u(g.Fahrt) << 16) | (u(glied.Einstieg) << 8) |
+                u(glied.Ausstieg),
+            (u(glied.StartHSt) << 48) | (u(glied.ZielHSt) << 32) | (u(linie) << 16) | u(naechste),
+            ((nachtbus ? u(g.Zeit) + 1 : 0) << 2) | (abHB != 0 ? 2u : 0u) | (anHB != 0 ? 1u : 0u)};
         const auto [platz, neu] = FVorlagenNr.try_emplace(schluessel, -1);
         if (!neu) return platz->second;
         nr = &platz->second;
     }
     // The lookup of the numbers again, for everything else the leg shows of its trip.
     FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
-    TVorlage vorlage{TeilFahrtBilden(k, glied, FErgebnis), FLinien[static_cast<std::size_t>(k)]->Fahrrad};
+    TVorlage vorlage{TeilFahrtBilden(k, glied, FErgebnis), FLinien[static_cast<std::size_t>(k)]->Fahrrad, {}};
     vorlage.Teil->TFAbHB |= abHB;
     vorlage.Teil->TFAnHB |= anHB;
+    vorlage.Werte = TeilWerte(*vorlage.Teil);
     FVorlagen.push_back(std::move(vorlage));
     const int neueNr = static_cast<int>(FVorlagen.size()) - 1;
     if (nr) *nr = neueNr;
@@ -624,6 +629,7 @@ public:
     int Anzahl() const override { return FAnzahl; }
     const TTeilFahrt* Teil(int i) const override { return Vorlage(i).Teil.get(); }
     bool Fahrrad(int i) const override { return Vorlage(i).Fahrrad; }
+    TTeilWerte Werte(int i) const override { return Vorlage(i).Werte; }
 
 private:
     const TVorlage& Vorlage(int i) const { return FVorlagen[static_cast<std::size_t>(FTeile[i].Vorlage)]; }

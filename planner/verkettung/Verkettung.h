@@ -164,6 +164,7 @@ private:
     struct TVorlage {
         std::unique_ptr<TTeilFahrt> Teil;
         bool Fahrrad = false;
+        TTeilWerte Werte;  // TeilWerte of the leg
     };
     // An entry of the pass's journey list: a journey of the list from before the pass, or a noted one
     // (its legs in FNotizTeile from Anfang on).
@@ -251,9 +252,9 @@ private:
     bool FVorgabeKette = false;  // chain 0 of the store is the one method A rode
     TFahrtSuchErgebnis FErgebnis;
     std::vector<TGliedZeit> FZeiten, FUmgebauteZeiten;
-    // Keys of the pass's answers (two numbers each).
+    // Keys of the pass's answers.
     struct TSchluessel {
-        std::uint64_t A = 0, B = 0;
+        std::uint64_t A = 0, B = 0, C = 0;
         bool operator==(const TSchluessel&) const = default;
     };
     struct TSchluesselHash {
@@ -269,7 +270,9 @@ private:
     std::unordered_map<TSchluessel, TGefundeneFahrt, TSchluesselHash> FGefundeneFahrten;
     // The change rows from one line toward another (UmsteigezeilenSuchen), by the two line numbers.
     std::unordered_map<std::uint64_t, THStZeilen> FUmsteigezeilen;
-    // The legs made in the pass, by what their lookup is asked, their lines and their stops.
+    // The legs made in the pass, by their lines, rows, stops, trip and times (and the requested time of a
+    // night bus, whose intermediate destinations depend on it) and their extra step-free bits: all a leg
+    // shows, so that equal legs share one template however their lookups were asked.
     std::vector<TVorlage> FVorlagen;
     std::unordered_map<TSchluessel, int, TSchluesselHash> FVorlagenNr;
     // The pass's journey list with the sort key of each entry; the noted legs.
