@@ -169,6 +169,7 @@ bool TVerkettung::WegPasst(const std::vector<TKettenGlied>& weg) const {
 }
 
 bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool* abbrechen) {
+    ++FKombinationNr;
     FKetten.Leeren(0);
     if (!LinienVorbereiten(kombination)) return false;
     const int n = static_cast<int>(FLinien.size());
@@ -470,56 +471,91 @@ bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TG
     return gefunden;
 }
 
-int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z) {
+int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette) {
     const int n = static_cast<int>(FLinien.size());
     if (n < 1 || FKetten.Laenge() != n) return -1;
+    // Chains of a combination follow one another with the same first legs (the last digit of the
+    // enumeration runs fastest): legs from the start side that equal those of the last build in this
+    // direction from the same time were ridden the same way and are kept.
+    TLetzterBau& letzter = FLetzterBau[ankunft ? 1 : 0];
+    std::vector<TGliedZeit>& z = letzter.Z;
+    const auto stelle = [&](int i) { return static_cast<std::size_t>(ankunft ? n - 1 - i : i); };
+    int gleich = 0;
+    if (letzter.Kombination == FKombinationNr && letzter.Zeit == zeit && static_cast<int>(z.size()) == n)
+        while (gleich < letzter.Fertig && kette[stelle(gleich)] == letzter.Kette[stelle(gleich)]) ++gleich;
     z.resize(static_cast<std::size_t>(n));
+    const int status =
+        ankunft ? ZeitenRueckwaerts(zeit, kette, z, gleich) : ZeitenVorwaerts(zeit, kette, z, gleich);
+    letzter.Kombination = FKombinationNr;
+    letzter.Zeit = zeit;
+    letzter.Kette.assign(kette, kette + n);
+    letzter.Fertig = status == Erfolg ? n : ankunft ? n + status : -status - 1;
+    return status;
+}
+
+int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab) {
+    const int n = static_cast<int>(FLinien.size());
     const std::int32_t via = FWunsch.UberHSt;
     int t = zeit;
     int weiter = 0;
     int weiterZeit = -1;
-    if (!ankunft) {
-        TUmstieg vor;
-        for (int k = 0; k < n; ++k) {
-            const TKettenGlied& glied = kette[k];
-            TGliedZeit& g = z[static_cast<std::size_t>(k)];
-            g.Zeit = t;
-            g.Weiter = weiter;
-            g.WeiterZeit = weiterZeit;
-            if (!FahrtFinden(k, glied, false, g)) return -(k + 1);
-            g.Umstieg = vor;
-            if (k + 1 < n) {
-                vor = Umsteigezeit(k, glied.ZielHSt, g.Ankunft);
-                t = HHMMSumme(g.Ankunft, vor.Minuten);
-                // Through the via stop on the same line the journey stays on the vehicle.
-                const bool bleiben = via != 0 && glied.ZielHSt == via &&
-                                     FLinien[static_cast<std::size_t>(k)]->Name ==
-                                         FLinien[static_cast<std::size_t>(k + 1)]->Name;
-                weiter = bleiben ? g.Fahrt : 0;
-                weiterZeit = bleiben ? g.Ankunft : -1;
-            }
-        }
-    } else {
-        for (int k = n - 1; k >= 0; --k) {
-            const TKettenGlied& glied = kette[k];
-            TGliedZeit& g = z[static_cast<std::size_t>(k)];
-            g.Zeit = t;
-            g.Weiter = weiter;
-            g.WeiterZeit = weiterZeit;
-            if (!FahrtFinden(k, glied, true, g)) return -(k + 1);
-            if (k > 0) {
-                const std::int32_t hst = kette[k - 1].ZielHSt;
-                g.Umstieg = Umsteigezeit(k - 1, hst, g.Abfahrt);
-                t = HHMMDifferenz(g.Abfahrt, g.Umstieg.Minuten);
-                const bool bleiben = via != 0 && hst == via &&
-                                     FLinien[static_cast<std::size_t>(k - 1)]->Name ==
-                                         FLinien[static_cast<std::size_t>(k)]->Name;
-                weiter = bleiben ? g.Fahrt : 0;
-                weiterZeit = bleiben ? g.Abfahrt : -1;
-            } else {
-                g.Umstieg = TUmstieg{0, 0, false};
-            }
-        }
+    TUmstieg vor;
+    // The change after leg k and what the lookup of leg k + 1 is asked.
+    const auto danach = [&](int k) {
+        const TKettenGlied& glied = kette[k];
+        const TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        vor = Umsteigezeit(k, glied.ZielHSt, g.Ankunft);
+        t = HHMMSumme(g.Ankunft, vor.Minuten);
+        // Through the via stop on the same line the journey stays on the vehicle.
+        const bool bleiben =
+            via != 0 && glied.ZielHSt == via &&
+            FLinien[static_cast<std::size_t>(k)]->Name == FLinien[static_cast<std::size_t>(k + 1)]->Name;
+        weiter = bleiben ? g.Fahrt : 0;
+        weiterZeit = bleiben ? g.Ankunft : -1;
+    };
+    if (ab > 0 && ab < n) danach(ab - 1);
+    for (int k = ab; k < n; ++k) {
+        TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        g.Zeit = t;
+        g.Weiter = weiter;
+        g.WeiterZeit = weiterZeit;
+        if (!FahrtFinden(k, kette[k], false, g)) return -(k + 1);
+        g.Umstieg = vor;
+        if (k + 1 < n) danach(k);
+    }
+    return Erfolg;
+}
+
+int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab) {
+    const int n = static_cast<int>(FLinien.size());
+    const std::int32_t via = FWunsch.UberHSt;
+    int t = zeit;
+    int weiter = 0;
+    int weiterZeit = -1;
+    // The change into leg k (k > 0) and what the lookup of leg k - 1 is asked.
+    const auto davor = [&](int k) {
+        TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        const std::int32_t hst = kette[k - 1].ZielHSt;
+        g.Umstieg = Umsteigezeit(k - 1, hst, g.Abfahrt);
+        t = HHMMDifferenz(g.Abfahrt, g.Umstieg.Minuten);
+        const bool bleiben =
+            via != 0 && hst == via &&
+            FLinien[static_cast<std::size_t>(k - 1)]->Name == FLinien[static_cast<std::size_t>(k)]->Name;
+        weiter = bleiben ? g.Fahrt : 0;
+        weiterZeit = bleiben ? g.Abfahrt : -1;
+    };
+    const int unten = n - ab;  // the lowest leg taken over
+    if (ab > 0 && unten > 0) davor(unten);
+    for (int k = unten - 1; k >= 0; --k) {
+        TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        g.Zeit = t;
+        g.Weiter = weiter;
+        g.WeiterZeit = weiterZeit;
+        if (!FahrtFinden(k, kette[k], true, g)) return -(k + 1);
+        if (k > 0)
+            davor(k);
+        else
+            g.Umstieg = TUmstieg{0, 0, false};
     }
     return Erfolg;
 }
@@ -610,13 +646,13 @@ void TVerkettung::FahrtAusTeilen(const TTeilNotiz* teile, int anzahl, TFahrt& fa
 }
 
 int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
-    const int status = ZeitenBilden(ankunft, zeit, kette, FZeiten);
+    const int status = ZeitenBilden(ankunft, zeit, kette);
     if (status != Erfolg) {
         FahrtBeginnen(fahrt);
         return status;
     }
     FTeile.clear();
-    TeileNotieren(ankunft, kette, FZeiten, FTeile);
+    TeileNotieren(ankunft, kette, Zeiten(ankunft), FTeile);
     FahrtAusTeilen(FTeile.data(), static_cast<int>(FTeile.size()), fahrt);
     return status;
 }
@@ -639,21 +675,19 @@ private:
 };
 
 int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette) {
-    const int status = ZeitenBilden(ankunft, FWunsch.Zeit1, kette, FZeiten);
+    const int status = ZeitenBilden(ankunft, FWunsch.Zeit1, kette);
     if (status != Erfolg) return status;
     bool richtung = ankunft;
     if (optimieren) {
         // Rebuilt from the other end: the latest departure for that arrival (or the earliest arrival for
         // that departure). Should the rebuild fail, the first build stays.
-        const int zeit = ankunft ? FZeiten.front().Abfahrt : FZeiten.back().Ankunft;
-        if (ZeitenBilden(!ankunft, zeit, kette, FUmgebauteZeiten) == Erfolg) {
-            std::swap(FZeiten, FUmgebauteZeiten);
-            richtung = !ankunft;
-        }
+        const std::vector<TGliedZeit>& z = Zeiten(ankunft);
+        const int zeit = ankunft ? z.front().Abfahrt : z.back().Ankunft;
+        if (ZeitenBilden(!ankunft, zeit, kette) == Erfolg) richtung = !ankunft;
     }
     TListenEintrag eintrag;
     eintrag.Anfang = static_cast<int>(FNotizTeile.size());
-    TeileNotieren(richtung, kette, FZeiten, FNotizTeile);
+    TeileNotieren(richtung, kette, Zeiten(richtung), FNotizTeile);
     eintrag.Anzahl = static_cast<int>(FNotizTeile.size()) - eintrag.Anfang;
     // The journey values and the sort key as the journey made from these legs will have them.
     const TVorlagenSicht sicht(FVorlagen, FNotizTeile.data() + eintrag.Anfang, eintrag.Anzahl);

@@ -182,7 +182,12 @@ private:
     // The trip of leg k as FahrtSuchen finds it (status Gefunden), in numbers into z; false when none.
     bool FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z);
     // The journey along the chain in numbers (Erfolg or -k of a failed leg k, 1-based).
-    int ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z);
+    // The numbers are kept for the direction (Zeiten) until the next build in it.
+    int ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette);
+    const std::vector<TGliedZeit>& Zeiten(bool ankunft) const { return FLetzterBau[ankunft ? 1 : 0].Z; }
+    // Its two directions from the legs ab on (counted from the start side; those before it are in z).
+    int ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab);
+    int ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab);
     // The legs of a journey along the chain whose numbers ZeitenBilden gave in that direction, as
     // templates and changes in travel order (appended to teile).
     void TeileNotieren(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
@@ -251,7 +256,17 @@ private:
     TKetten FKetten;
     bool FVorgabeKette = false;  // chain 0 of the store is the one method A rode
     TFahrtSuchErgebnis FErgebnis;
-    std::vector<TGliedZeit> FZeiten, FUmgebauteZeiten;
+    // The last build in each direction (forwards, backwards): its combination, time, chain, numbers and
+    // how many legs from its start side were ridden.
+    struct TLetzterBau {
+        int Kombination = -1;
+        int Zeit = 0;
+        std::vector<TKettenGlied> Kette;
+        std::vector<TGliedZeit> Z;
+        int Fertig = 0;
+    };
+    std::array<TLetzterBau, 2> FLetzterBau;
+    int FKombinationNr = 0;  // counts the combinations KettenBilden prepared
     // Keys of the pass's answers.
     struct TSchluessel {
         std::uint64_t A = 0, B = 0, C = 0;

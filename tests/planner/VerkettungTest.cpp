@@ -366,6 +366,53 @@ TEST_F(Verkettung, ListeWirdAb900AufDie601BestenGekuerzt) {
     ASSERT_EQ(fahrten.Count(), 1) << "the duplicates go at the end";
 }
 
+// A build takes over the legs from its start side that equal those of the build before it (same
+// combination, direction and time). Every chain built after the others gives the journey a fresh chaining
+// gives for that chain alone, in both directions and with a via stop.
+TEST_F(Verkettung, UebernommeneGliederWieFrischGebaut) {
+    auto text = [this](int status, const TFahrt& f) {
+        std::string t = std::to_string(status) + ":";
+        for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
+            const TTeilFahrt& teil = *f.TeilFahrten[k];
+            t += " " + teil.LinieMitRichtung() + " " + std::to_string(teil.TFAnfPos) + "/" +
+                 std::to_string(teil.TFEndPos) + " " + std::to_string(teil.TFStartzeit) + "-" +
+                 std::to_string(teil.TFZielzeit) + " #" + std::to_string(teil.TFFahrtNr) + " " +
+                 std::to_string(teil.TFMinUmstZeit);
+        }
+        return t;
+    };
+    struct Fall {
+        int Start, Ziel, Zeit, Uber;
+    };
+    int gebaut = 0;
+    for (const Fall fall : {Fall{1, 6, 800, 0}, Fall{5, 4, 745, 0}, Fall{5, 4, 900, 0}, Fall{5, 6, 745, 2},
+                            Fall{1, 4, 830, 0}}) {
+        for (const bool ankunft : {false, true}) {
+            Anfrage(fall.Start, fall.Ziel, fall.Zeit, ankunft, fall.Uber);
+            for (const auto& kombination :
+                 {Kombi({"5H", "7H"}), Kombi({"9H", "5H"}), Kombi({"9H", "5H", "7H"}), Kombi({"5H", "5H"}),
+                  Kombi({"9H", "9H", "5H"})}) {
+                TVerkettung alle(umgebung, *wunsch);
+                if (!alle.KettenBilden(kombination)) continue;
+                for (const int zeit : {fall.Zeit, fall.Zeit + 15}) {
+                    for (int c = 0; c < alle.Ketten().Anzahl(); ++c) {
+                        TVerkettung frisch(umgebung, *wunsch);
+                        ASSERT_TRUE(frisch.KettenBilden(kombination));
+                        TFahrt a, b;
+                        const int sa = ankunft ? alle.FahrtRuckwarts(zeit, alle.Ketten().Kette(c), a)
+                                               : alle.FahrtVorwarts(zeit, alle.Ketten().Kette(c), a);
+                        const int sb = ankunft ? frisch.FahrtRuckwarts(zeit, frisch.Ketten().Kette(c), b)
+                                               : frisch.FahrtVorwarts(zeit, frisch.Ketten().Kette(c), b);
+                        EXPECT_EQ(text(sa, a), text(sb, b)) << "chain " << c << " at " << zeit;
+                        ++gebaut;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(gebaut, 20);
+}
+
 // The pass notes a journey in numbers and makes it only when it is still in the list at the end. Its list
 // is the one of making every journey at once as the chaining's steps say (built, optimised from the other
 // end, appended; past 900 sorted and cut to 601; sorted with duplicates removed at the end): the same
