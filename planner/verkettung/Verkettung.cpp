@@ -292,8 +292,13 @@ bool TVerkettung::LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffe
         TKettenGlied* kette = FKetten.Anhaengen();
         if (!kette) return false;
         KetteFuellen(ziffern, j, kette);
-        // A chain already taken as method A's is not taken twice.
-        if (!KetteGueltig(kette) || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
+        // The digits passed ZiffernMoeglich, which is KetteGueltig for every leg but the last one: without
+        // a via stop every boarding stop differs from the others and from the destination, so the chain is
+        // valid; with one, the last leg must not board and alight at the same row of the same stop. A
+        // chain already taken as method A's is not taken twice.
+        const TKettenGlied& l = kette[n - 1];
+        const bool gueltig = FWunsch.UberHSt == 0 || l.StartHSt != l.ZielHSt || l.Einstieg != l.Ausstieg;
+        if (!gueltig || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
             FKetten.LetzteVerwerfen();
         if (FKetten.Voll()) return false;
     }
