@@ -83,7 +83,8 @@ void TTeilFahrten::FusswegeAnpassen() {
     for (int i = 0; i < Count(); ++i) {
         TTeilFahrt* teil = Items(i);
         if (!istFussweg(teil)) continue;
-        if (i + 1 < Count() && Items(i + 1) && !istFussweg(Items(i + 1))) teil->TFZielWHSt = Items(i + 1)->TFStartWHSt;
+        if (i + 1 < Count() && Items(i + 1) && !istFussweg(Items(i + 1)))
+            teil->TFZielWHSt = Items(i + 1)->TFStartWHSt;
         if (i > 0 && Items(i - 1) && !istFussweg(Items(i - 1))) teil->TFStartWHSt = Items(i - 1)->TFZielWHSt;
     }
 }
@@ -91,7 +92,8 @@ void TTeilFahrten::FusswegeAnpassen() {
 // ---- journey ----
 
 TFahrt::TFahrt(const THaltestellen* haltestellen)
-    : Start(std::make_unique<TOrt>(haltestellen)), Ziel(std::make_unique<TOrt>(haltestellen)),
+    : Start(std::make_unique<TOrt>(haltestellen)),
+      Ziel(std::make_unique<TOrt>(haltestellen)),
       FHaltestellen(haltestellen) {
     Clear();
 }
@@ -157,42 +159,110 @@ bool TFahrt::BeginntInDerNacht() const {
 namespace {
 
 // Sums of the fingerprint wrap in 32 bits on purpose; unsigned arithmetic makes the wrap defined.
-std::uint32_t U(std::int32_t wert) { return static_cast<std::uint32_t>(wert); }
+std::uint32_t U(std::int32_t wert) {
+    return static_cast<std::uint32_t>(wert);
+}
 
 }  // namespace
 
+namespace {
+
+// A journey's own legs; a line's bicycle feature from the line features (none without them).
+class TEigeneTeile : public TTeilFahrtenSicht {
+public:
+    TEigeneTeile(const TTeilFahrten& teile, const TLinienMerkmale* merkmale)
+        : FTeile(teile), FMerkmale(merkmale) {}
+    int Anzahl() const override { return FTeile.Count(); }
+    const TTeilFahrt* Teil(int i) const override { return FTeile.Items(i); }
+    bool Fahrrad(int i) const override {
+        return FMerkmale && FMerkmale->HatMerkmal(FTeile.Items(i)->TFLinie, MerkmalFahrrad);
+    }
+
+private:
+    const TTeilFahrten& FTeile;
+    const TLinienMerkmale* FMerkmale;
+};
+
+}  // namespace
+
+TTeilWerte TeilWerte(const TTeilFahrt& teil) {
+    TTeilWerte w;
+    w.Pruefsumme = U(teil.TFStartHSt) + 2u * U(teil.TFZielHSt) + U(teil.TFEndstation) +
+                   10u * U(teil.TFZielzeit) + 30u * U(teil.TFStartzeit) +
+                   static_cast<std::uint32_t>(teil.TFLinie.size());
+    for (std::size_t j = 0; j < teil.TFLinie.size(); ++j)
+        w.Pruefsumme += static_cast<std::uint32_t>(j + 1) * static_cast<unsigned char>(teil.TFLinie[j]);
+    for (const std::int32_t fussnote : {teil.TFLinFussnote, teil.TFFussnote}) {
+        if (fussnote <= 0) continue;
+        ++w.Fussnoten;
+        w.FussnotenSumme += U(fussnote);
+    }
+    w.NichtMob = 2 - ((teil.TFAbHB & TTeilFahrt::HBBarrierefrei) != 0) -
+                 ((teil.TFAnHB & TTeilFahrt::HBBarrierefrei) != 0);
+    w.AbMinuten = HHMMZuMinuten(teil.TFStartzeit);
+    w.AnMinuten = HHMMZuMinuten(teil.TFZielzeit);
+    return w;
+}
+
+namespace {
+
+// The sums over the legs. The fingerprint adds per leg its share and three times the changes of stop so
+// far (a leg whose actual boarding stop differs from the previous leg's actual alighting stop), then the
+// footnotes and their count; the sums wrap in 32 bits, so their order does not matter.
+struct TSummen {
+    std::uint32_t Pruefsumme = 0;
+    std::int32_t Wechsel = 0;
+    std::int32_t Fussnoten = 0;
+    std::int32_t NichtMob = 0;
+    std::int32_t NichtFahrrad = 0;
+    int Warten = 0;  // minutes
+};
+
+TSummen SummenBilden(const TTeilFahrtenSicht& teile, std::int32_t fahrzeit) {
+    TSummen s;
+    s.Pruefsumme = U(fahrzeit);
+    std::uint32_t fussnoten = 0;
+    const TTeilFahrt* vorige = nullptr;
+    int vorigeAn = 0;
+    const int n = teile.Anzahl();
+    for (int i = 0; i < n; ++i) {
+        const TTeilFahrt* teil = teile.Teil(i);
+        if (!teil) {
+            vorige = nullptr;
+            continue;
+        }
+        const TTeilWerte w = teile.Werte(i);
+        if (vorige) {
+            s.Warten += w.AbMinuten - vorigeAn;
+            if (teil->TFStartWHSt != vorige->TFZielWHSt) ++s.Wechsel;
+        }
+        s.Pruefsumme += w.Pruefsumme + 3u * U(s.Wechsel);
+        fussnoten += w.FussnotenSumme;
+        s.Fussnoten += w.Fussnoten;
+        s.NichtMob += w.NichtMob;
+        s.NichtFahrrad += teile.Fahrrad(i) ? 0 : 1;
+        vorige = teil;
+        vorigeAn = w.AnMinuten;
+    }
+    s.Pruefsumme += fussnoten + U(s.Fussnoten);
+    return s;
+}
+
+}  // namespace
+
+std::int32_t FahrtCheckSum(const TTeilFahrtenSicht& teile, TFahrtDaten& daten) {
+    const TSummen s = SummenBilden(teile, daten.Fahrzeit);
+    daten.FussnotenAnz = s.Fussnoten;
+    return static_cast<std::int32_t>(s.Pruefsumme);
+}
+
 std::int32_t TFahrt::CheckSumBerechnen() {
-    std::uint32_t c = U(FahrtDaten.Fahrzeit);
-    std::int32_t wechsel = 0;
-    for (int i = 0; i < TeilFahrten.Count(); ++i) {
-        const TTeilFahrt* teil = TeilFahrten.Items(i);
-        if (!teil) continue;
-        if (i > 0 && TeilFahrten.Items(i - 1) && teil->TFStartWHSt != TeilFahrten.Items(i - 1)->TFZielWHSt) ++wechsel;
-        c += U(teil->TFStartHSt) + 2u * U(teil->TFZielHSt) + U(teil->TFEndstation) + 10u * U(teil->TFZielzeit) +
-             30u * U(teil->TFStartzeit) + 3u * U(wechsel) + static_cast<std::uint32_t>(teil->TFLinie.size());
-        for (std::size_t j = 0; j < teil->TFLinie.size(); ++j)
-            c += static_cast<std::uint32_t>(j + 1) * static_cast<unsigned char>(teil->TFLinie[j]);
-    }
-    std::int32_t fussnoten = 0;
-    for (int i = 0; i < TeilFahrten.Count(); ++i) {
-        const TTeilFahrt* teil = TeilFahrten.Items(i);
-        if (!teil) continue;
-        if (teil->TFLinFussnote > 0) {
-            ++fussnoten;
-            c += U(teil->TFLinFussnote);
-        }
-        if (teil->TFFussnote > 0) {
-            ++fussnoten;
-            c += U(teil->TFFussnote);
-        }
-    }
-    FahrtDaten.FussnotenAnz = fussnoten;
-    c += U(fussnoten);
-    return static_cast<std::int32_t>(c);
+    return FahrtCheckSum(TEigeneTeile(TeilFahrten, nullptr), FahrtDaten);
 }
 
 bool TFahrt::GleicheFahrt(const TFahrt& andere) const {
-    if (FahrtDaten.Fahrzeit != andere.FahrtDaten.Fahrzeit || TeilFahrten.Count() != andere.TeilFahrten.Count())
+    if (FahrtDaten.Fahrzeit != andere.FahrtDaten.Fahrzeit ||
+        TeilFahrten.Count() != andere.TeilFahrten.Count())
         return false;
     for (int i = 0; i < TeilFahrten.Count(); ++i) {
         const TTeilFahrt* a = TeilFahrten.Items(i);
@@ -201,41 +271,29 @@ bool TFahrt::GleicheFahrt(const TFahrt& andere) const {
             if (a != b) return false;
             continue;
         }
-        if (a->TFStartHSt != b->TFStartHSt || a->TFZielHSt != b->TFZielHSt || a->TFStartWHSt != b->TFStartWHSt ||
-            a->TFZielWHSt != b->TFZielWHSt || a->TFEndstation != b->TFEndstation ||
-            a->TFStartzeit != b->TFStartzeit || a->TFZielzeit != b->TFZielzeit || a->TFLinie != b->TFLinie ||
-            a->TFFussnote != b->TFFussnote || a->TFLinFussnote != b->TFLinFussnote)
+        if (a->TFStartHSt != b->TFStartHSt || a->TFZielHSt != b->TFZielHSt ||
+            a->TFStartWHSt != b->TFStartWHSt || a->TFZielWHSt != b->TFZielWHSt ||
+            a->TFEndstation != b->TFEndstation || a->TFStartzeit != b->TFStartzeit ||
+            a->TFZielzeit != b->TFZielzeit || a->TFLinie != b->TFLinie || a->TFFussnote != b->TFFussnote ||
+            a->TFLinFussnote != b->TFLinFussnote)
             return false;
     }
     return true;
 }
 
-void TFahrt::FahrtWerteBerechnen(const TFahrttag& tag, const std::string& geltungszeit,
-                                 const TLinienMerkmale* merkmale) {
-    TFahrtDaten& d = FahrtDaten;
-    const TTeilFahrt* erste = TeilFahrten.First();
-    const TTeilFahrt* letzte = TeilFahrten.Last();
+void FahrtDatenBerechnen(const TTeilFahrtenSicht& teile, const TFahrttag& tag,
+                         const std::string& geltungszeit, TFahrtDaten& d) {
+    const int n = teile.Anzahl();
+    const TTeilFahrt* erste = n > 0 ? teile.Teil(0) : nullptr;
+    const TTeilFahrt* letzte = n > 0 ? teile.Teil(n - 1) : nullptr;
     d.Fahrzeit = erste && letzte ? HHMMDifferenz(letzte->TFZielzeit, erste->TFStartzeit) : 0;
-    d.GesUmstZeit = 0;
-    d.UmstAnVerschZugeordHStAnz = 0;
-    d.NichtMobAnz = 0;
-    d.NichtFahrradAnz = 0;
-    int warten = 0;  // minutes
-    for (int i = 0; i < TeilFahrten.Count(); ++i) {
-        const TTeilFahrt* teil = TeilFahrten.Items(i);
-        if (!teil) continue;
-        const TTeilFahrt* vorige = i > 0 ? TeilFahrten.Items(i - 1) : nullptr;
-        if (vorige) {
-            warten += HHMMZuMinuten(teil->TFStartzeit) - HHMMZuMinuten(vorige->TFZielzeit);
-            if (teil->TFStartWHSt != vorige->TFZielWHSt) ++d.UmstAnVerschZugeordHStAnz;
-        }
-        d.NichtMobAnz += 2 - ((teil->TFAbHB & TTeilFahrt::HBBarrierefrei) != 0) -
-                         ((teil->TFAnHB & TTeilFahrt::HBBarrierefrei) != 0);
-        const bool fahrrad = merkmale && merkmale->HatMerkmal(teil->TFLinie, MerkmalFahrrad);
-        d.NichtFahrradAnz += fahrrad ? 0 : 1;
-    }
-    d.GesUmstZeit = MinutenZuHHMM(warten);
-    d.CheckSum = CheckSumBerechnen();
+    const TSummen s = SummenBilden(teile, d.Fahrzeit);
+    d.GesUmstZeit = MinutenZuHHMM(s.Warten);
+    d.UmstAnVerschZugeordHStAnz = s.Wechsel;
+    d.NichtMobAnz = s.NichtMob;
+    d.NichtFahrradAnz = s.NichtFahrrad;
+    d.FussnotenAnz = s.Fussnoten;
+    d.CheckSum = static_cast<std::int32_t>(s.Pruefsumme);
     d.GZeit = geltungszeit.substr(0, TFahrtDaten::GZeitLaenge);
     d.VTagV = tag.VTagVornacht;
     d.VTag = tag.VTag;
@@ -243,4 +301,9 @@ void TFahrt::FahrtWerteBerechnen(const TFahrttag& tag, const std::string& geltun
     d.VDatum = tag.Datum;
     d.FDatum = tag.FolgeDatum;
     d.TagArt = tag.NurTagesart ? 1 : 0;
+}
+
+void TFahrt::FahrtWerteBerechnen(const TFahrttag& tag, const std::string& geltungszeit,
+                                 const TLinienMerkmale* merkmale) {
+    FahrtDatenBerechnen(TEigeneTeile(TeilFahrten, merkmale), tag, geltungszeit, FahrtDaten);
 }

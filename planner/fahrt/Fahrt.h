@@ -25,7 +25,9 @@ class TLinienMerkmale;
 
 // One intermediate stop of a leg.
 // The footnote of a stop-row attribute: its low 16 bits as a signed number.
-inline std::int32_t HStAttributFussnote(std::int32_t attribut) { return static_cast<std::int16_t>(attribut & 0xFFFF); }
+inline std::int32_t HStAttributFussnote(std::int32_t attribut) {
+    return static_cast<std::int16_t>(attribut & 0xFFFF);
+}
 
 class TZwischenhalt {
 public:
@@ -76,7 +78,9 @@ public:
     // The trip's own transport mode when it has one, else the line's.
     int VMittel() const { return TFFahrtAttribute.VMittel != 0 ? TFFahrtAttribute.VMittel : TFLinie_VMittel; }
     // The trip's own line text when it has one, else the line's display name.
-    std::string LinienText() const { return TFFahrtAttribute.Linie.empty() ? TFLinie_Wahr : TFFahrtAttribute.Linie; }
+    std::string LinienText() const {
+        return TFFahrtAttribute.Linie.empty() ? TFLinie_Wahr : TFFahrtAttribute.Linie;
+    }
     // Line key with its direction letter, as the line plans and the platform data name it.
     std::string LinieMitRichtung() const { return TFLinie + TFLinienrichtung; }
 
@@ -97,12 +101,12 @@ public:
     std::int32_t TFWEndstation = 0;
     std::int32_t TFFussnote = 0;
     std::int32_t TFLinFussnote = 0;
-    char TFEinstieg = ' ';          // 'V' front, 'M' middle, 'H' rear, blank none
+    char TFEinstieg = ' ';  // 'V' front, 'M' middle, 'H' rear, blank none
     std::int32_t TFAbHB = 0;
     std::int32_t TFAnHB = 0;
     std::int32_t TFEndHB = 0;
     std::int32_t TFLB = 0;
-    std::int32_t TFFahrtByte = 0;   // 0x40 on telephone booking only, 0x80 low-floor trip
+    std::int32_t TFFahrtByte = 0;  // 0x40 on telephone booking only, 0x80 low-floor trip
     bool TFAnBedHaltAus = false;
     TZwischenhalte TFZwischenhalte;
     std::string TFStartGleis;
@@ -134,21 +138,55 @@ struct TFahrtDaten {
     std::int32_t GesUmstZeit = 0;                // hhmm, total waiting at transfers
     std::int32_t UmstAnVerschZugeordHStAnz = 0;  // transfers with a change of stop
     std::int32_t FussnotenAnz = 0;
-    std::int32_t NichtMobAnz = 0;                // boarding and alighting points that are not step-free
-    std::int32_t NichtFahrradAnz = 0;            // legs whose line carries no bicycles
+    std::int32_t NichtMobAnz = 0;      // boarding and alighting points that are not step-free
+    std::int32_t NichtFahrradAnz = 0;  // legs whose line carries no bicycles
     std::int32_t CheckSum = 0;
-    std::int32_t Fahrzeit = 0;                   // hhmm
-    std::string GZeit;                           // validity label, at most 7 characters
+    std::int32_t Fahrzeit = 0;  // hhmm
+    std::string GZeit;          // validity label, at most 7 characters
     std::int32_t VTagV = 0;
     std::int32_t VTag = 0;
     std::int32_t FTag = 0;
     TDateTime VDatum = 0;
     TDateTime FDatum = 0;
-    std::uint8_t TagArt = 0;                     // 1: a day type without a date
+    std::uint8_t TagArt = 0;  // 1: a day type without a date
     std::int32_t Flags = 0;
 
     bool operator==(const TFahrtDaten&) const = default;
 };
+
+// The legs of a journey as the journey values read them: Teil(i) for i < Anzahl (nullptr for a missing
+// leg), and Fahrrad(i) whether leg i's line carries bicycles. The chaining reads its leg templates through
+// it before it makes a journey; TFahrt reads its own legs.
+// What a leg gives the journey values whatever its neighbours: its share of the fingerprint (without the
+// changes of stop and the footnotes), its footnotes and their sum, its boarding and alighting points that
+// are not step-free, its departure and arrival in minutes.
+struct TTeilWerte {
+    std::uint32_t Pruefsumme = 0;
+    std::uint32_t FussnotenSumme = 0;
+    std::int32_t Fussnoten = 0;
+    std::int32_t NichtMob = 0;
+    int AbMinuten = 0;
+    int AnMinuten = 0;
+};
+TTeilWerte TeilWerte(const TTeilFahrt& teil);
+
+class TTeilFahrtenSicht {
+public:
+    virtual ~TTeilFahrtenSicht() = default;
+    virtual int Anzahl() const = 0;
+    virtual const TTeilFahrt* Teil(int i) const = 0;
+    virtual bool Fahrrad(int i) const = 0;
+    // TeilWerte of leg i (not missing); a view that keeps them gives them kept.
+    virtual TTeilWerte Werte(int i) const { return TeilWerte(*Teil(i)); }
+};
+
+// The journey values from the legs (TFahrt::FahrtWerteBerechnen): travel time, transfer waiting, changes
+// of stop, the step-free and bicycle counts, footnotes and the fingerprint; the travel day's data and the
+// validity label. The flags are left as they are.
+void FahrtDatenBerechnen(const TTeilFahrtenSicht& teile, const TFahrttag& tag,
+                         const std::string& geltungszeit, TFahrtDaten& daten);
+// The fingerprint of the legs and the travel time in daten (sets daten.FussnotenAnz on the way).
+std::int32_t FahrtCheckSum(const TTeilFahrtenSicht& teile, TFahrtDaten& daten);
 
 // Journey flags.
 inline constexpr std::int32_t FahrtFlagMarkiert = 1;   // shown as "X"

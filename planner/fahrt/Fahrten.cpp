@@ -1,12 +1,13 @@
 #include "planner/fahrt/Fahrten.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/DatumZeit.h"
 #include "foundation/QuickSort.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/methode_b/LinKombi.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
+#include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/GrundEinstellungen.h"
 #include "timetable/GleisAngaben.h"
@@ -32,7 +33,9 @@ const TKeyKette& KeyKette(std::uint8_t modus) {
     return modus < ketten.size() ? ketten[modus] : ketten[0];
 }
 
-int Vergleiche(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Vergleiche(std::int64_t a, std::int64_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 std::int32_t Abfahrt(const TFahrt& f) {
     const TTeilFahrt* t = f.TeilFahrten.First();
@@ -48,20 +51,31 @@ int KeyVergleich(TSortKey key, const TFahrt& a, const TFahrt& b, bool fahrenStat
     const TFahrtDaten& da = a.FahrtDaten;
     const TFahrtDaten& db = b.FahrtDaten;
     switch (key) {
-        case TSortKey::L: return Vergleiche(b.IstGesperrt(), a.IstGesperrt());
-        case TSortKey::DAb: return Vergleiche(Abfahrt(b), Abfahrt(a));
-        case TSortKey::DAuf: return Vergleiche(Abfahrt(a), Abfahrt(b));
-        case TSortKey::A: return Vergleiche(Ankunft(a), Ankunft(b));
-        case TSortKey::T: return Vergleiche(da.Fahrzeit, db.Fahrzeit);
-        case TSortKey::N: return Vergleiche(a.TeilFahrten.Count(), b.TeilFahrten.Count());
-        case TSortKey::S: return Vergleiche(da.UmstAnVerschZugeordHStAnz, db.UmstAnVerschZugeordHStAnz);
+        case TSortKey::L:
+            return Vergleiche(b.IstGesperrt(), a.IstGesperrt());
+        case TSortKey::DAb:
+            return Vergleiche(Abfahrt(b), Abfahrt(a));
+        case TSortKey::DAuf:
+            return Vergleiche(Abfahrt(a), Abfahrt(b));
+        case TSortKey::A:
+            return Vergleiche(Ankunft(a), Ankunft(b));
+        case TSortKey::T:
+            return Vergleiche(da.Fahrzeit, db.Fahrzeit);
+        case TSortKey::N:
+            return Vergleiche(a.TeilFahrten.Count(), b.TeilFahrten.Count());
+        case TSortKey::S:
+            return Vergleiche(da.UmstAnVerschZugeordHStAnz, db.UmstAnVerschZugeordHStAnz);
         case TSortKey::W:
             return fahrenStattWarten ? Vergleiche(da.GesUmstZeit, db.GesUmstZeit)
                                      : Vergleiche(db.GesUmstZeit, da.GesUmstZeit);
-        case TSortKey::F: return Vergleiche(da.FussnotenAnz, db.FussnotenAnz);
-        case TSortKey::M: return Vergleiche(da.NichtMobAnz, db.NichtMobAnz);
-        case TSortKey::C: return Vergleiche(da.CheckSum, db.CheckSum);
-        default: return 0;
+        case TSortKey::F:
+            return Vergleiche(da.FussnotenAnz, db.FussnotenAnz);
+        case TSortKey::M:
+            return Vergleiche(da.NichtMobAnz, db.NichtMobAnz);
+        case TSortKey::C:
+            return Vergleiche(da.CheckSum, db.CheckSum);
+        default:
+            return 0;
     }
 }
 
@@ -76,7 +90,8 @@ int FahrtenVergleich(const TFahrt* a, const TFahrt* b, std::uint8_t modus, std::
         if (key == TSortKey::P) {
             const bool ankunftsSuche = zeitArt == TFahrtwunsch::ZeitArtAnkunft;
             c = KeyVergleich(ankunftsSuche ? TSortKey::DAb : TSortKey::A, *a, *b, fahrenStattWarten);
-            if (c == 0) c = KeyVergleich(ankunftsSuche ? TSortKey::A : TSortKey::DAb, *a, *b, fahrenStattWarten);
+            if (c == 0)
+                c = KeyVergleich(ankunftsSuche ? TSortKey::A : TSortKey::DAb, *a, *b, fahrenStattWarten);
         } else {
             c = KeyVergleich(key, *a, *b, fahrenStattWarten);
         }
@@ -85,27 +100,116 @@ int FahrtenVergleich(const TFahrt* a, const TFahrt* b, std::uint8_t modus, std::
     return 0;
 }
 
+TFahrtSchluessel FahrtSchluessel(bool gesperrt, std::int32_t abfahrt, std::int32_t ankunft, int teile,
+                                 const TFahrtDaten& d, const TFahrtenSortArt& art) {
+    TFahrtSchluessel s;
+    std::size_t i = 0;
+    auto wert = [&](TSortKey key) -> std::int64_t {
+        switch (key) {
+            case TSortKey::L:
+                return gesperrt ? 0 : 1;
+            case TSortKey::DAb:
+                return -std::int64_t{abfahrt};
+            case TSortKey::DAuf:
+                return abfahrt;
+            case TSortKey::A:
+                return ankunft;
+            case TSortKey::T:
+                return d.Fahrzeit;
+            case TSortKey::N:
+                return teile;
+            case TSortKey::S:
+                return d.UmstAnVerschZugeordHStAnz;
+            case TSortKey::W:
+                return art.FahrenStattWarten ? std::int64_t{d.GesUmstZeit} : -std::int64_t{d.GesUmstZeit};
+            case TSortKey::F:
+                return d.FussnotenAnz;
+            case TSortKey::M:
+                return d.NichtMobAnz;
+            case TSortKey::C:
+                return d.CheckSum;
+            default:
+                return 0;
+        }
+    };
+    for (TSortKey key : KeyKette(art.Modus)) {
+        if (key == TSortKey::Ende) break;
+        if (key == TSortKey::P) {
+            const bool ankunftsSuche = art.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+            s.Werte[i++] = wert(ankunftsSuche ? TSortKey::DAb : TSortKey::A);
+            s.Werte[i++] = wert(ankunftsSuche ? TSortKey::A : TSortKey::DAb);
+        } else {
+            s.Werte[i++] = wert(key);
+        }
+    }
+    return s;
+}
+
+TFahrtSchluessel FahrtSchluessel(const TFahrt& fahrt, const TFahrtenSortArt& art) {
+    return FahrtSchluessel(fahrt.IstGesperrt(), Abfahrt(fahrt), Ankunft(fahrt), fahrt.TeilFahrten.Count(),
+                           fahrt.FahrtDaten, art);
+}
+
+void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege,
+                              std::vector<int>& reihenfolge) {
+    const int n = static_cast<int>(eintraege.size());
+    reihenfolge.resize(eintraege.size());
+    for (int i = 0; i < n; ++i) reihenfolge[static_cast<std::size_t>(i)] = i;
+    auto eintrag = [&](int i) -> const TSchluesselEintrag& { return eintraege[static_cast<std::size_t>(i)]; };
+    if (n > 1)
+        QuickSortBereich(
+            reihenfolge.data(), 0, n - 1,
+            [&](int e, int pivot) {
+                return !eintrag(e).Leer && !eintrag(pivot).Leer &&
+                       eintrag(e).Schluessel < eintrag(pivot).Schluessel;
+            },
+            [&](int e, int pivot) {
+                return !eintrag(e).Leer && !eintrag(pivot).Leer &&
+                       eintrag(e).Schluessel > eintrag(pivot).Schluessel;
+            });
+}
+
 void TFahrten::MaxTeilFahrtenBerechnen() {
     MaxTeilFahrten = 0;
     for (int i = 0; i < Count(); ++i)
         if (Items(i)) MaxTeilFahrten = std::max(MaxTeilFahrten, Items(i)->TeilFahrten.Count());
 }
 
-void TFahrten::Sort(std::uint8_t modus, const TFahrtwunsch& wunsch, bool doppelteEntfernen) {
+TFahrtenSortArt TFahrten::SortArt(std::uint8_t modus, const TFahrtwunsch& wunsch) {
     const TPlanerUmgebung* umgebung = wunsch.Umgebung();
     const bool fahrenStattWarten =
         umgebung && umgebung->Grundeinstellungen && umgebung->Grundeinstellungen->FahrenStattWarten;
-    const std::uint8_t zeitArt = wunsch.ZeitArt;
-    auto vergleich = [&](void* a, void* b) {
-        return FahrtenVergleich(static_cast<const TFahrt*>(a), static_cast<const TFahrt*>(b), modus, zeitArt,
-                                fahrenStattWarten);
-    };
-    if (Count() > 1)
-        QuickSortBereich(
-            FList.data(), 0, Count() - 1, [&](void* e, void* pivot) { return vergleich(e, pivot) < 0; },
-            [&](void* e, void* pivot) { return vergleich(e, pivot) > 0; });
+    return {modus, wunsch.ZeitArt, fahrenStattWarten};
+}
+
+void TFahrten::Sort(std::uint8_t modus, const TFahrtwunsch& wunsch, bool doppelteEntfernen) {
+    if (Count() > 1) {
+        // The keys are read once per journey; the quicksort's comparisons are those of FahrtenVergleich.
+        const TFahrtenSortArt art = SortArt(modus, wunsch);
+        std::vector<TSchluesselEintrag> eintraege(static_cast<std::size_t>(Count()));
+        for (int i = 0; i < Count(); ++i) {
+            const TFahrt* fahrt = Items(i);
+            TSchluesselEintrag& e = eintraege[static_cast<std::size_t>(i)];
+            e.Leer = !fahrt;
+            if (fahrt) e.Schluessel = FahrtSchluessel(*fahrt, art);
+        }
+        std::vector<int> reihenfolge;
+        NachSchluesselnSortieren(eintraege, reihenfolge);
+        const std::vector<void*> alt = FList;
+        for (std::size_t i = 0; i < reihenfolge.size(); ++i)
+            FList[i] = alt[static_cast<std::size_t>(reihenfolge[i])];
+    }
     SortModus = modus;
     if (doppelteEntfernen) DoppelteEntfernen();
+}
+
+void TFahrten::NeuOrdnen(const std::vector<TFahrt*>& fahrten) {
+    std::vector<void*> behalten(fahrten.begin(), fahrten.end());
+    std::sort(behalten.begin(), behalten.end());
+    for (void*& slot : FList)
+        if (slot && !std::binary_search(behalten.begin(), behalten.end(), slot))
+            delete static_cast<TFahrt*>(slot);
+    FList.assign(fahrten.begin(), fahrten.end());
 }
 
 void TFahrten::DoppelteEntfernen() {
@@ -149,6 +253,8 @@ void TFahrten::NurUeberHaltestelle(std::int32_t hst) {
 void TFahrten::GleisTexteSetzen(const TPlanerUmgebung& umgebung) {
     const TGleisAngaben* angaben = umgebung.GleisAngaben;
     if (!angaben) return;
+    // Without entries every platform text is empty.
+    const bool leer = angaben->Count() == 0;
     for (int i = 0; i < Count(); ++i) {
         TFahrt* fahrt = Items(i);
         if (!fahrt) continue;
@@ -167,9 +273,16 @@ void TFahrten::GleisTexteSetzen(const TPlanerUmgebung& umgebung) {
         for (int t = 0; t < fahrt->TeilFahrten.Count(); ++t) {
             TTeilFahrt* teil = fahrt->TeilFahrten.Items(t);
             if (!teil) continue;
+            if (leer) {
+                teil->TFStartGleis.clear();
+                teil->TFZielGleis.clear();
+                continue;
+            }
             const std::string linie = teil->LinieMitRichtung();
-            teil->TFStartGleis = angaben->Gleis(linie, teil->TFStartWHSt, datum, teil->TFStartzeit, -1, wochentag);
-            teil->TFZielGleis = angaben->Gleis(linie, teil->TFZielWHSt, datum, -1, teil->TFZielzeit, wochentag);
+            teil->TFStartGleis =
+                angaben->Gleis(linie, teil->TFStartWHSt, datum, teil->TFStartzeit, -1, wochentag);
+            teil->TFZielGleis =
+                angaben->Gleis(linie, teil->TFZielWHSt, datum, -1, teil->TFZielzeit, wochentag);
         }
     }
 }

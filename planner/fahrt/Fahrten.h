@@ -3,9 +3,12 @@
 // with fixed tie-break chains, removal of duplicates, the filters, the largest number of legs, the
 // platform texts, finding a route again, and turning the journeys back into line combinations for a
 // follow-up search.
+#include <array>
+#include <compare>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "foundation/MyList.h"
 #include "planner/fahrt/Fahrt.h"
@@ -17,14 +20,29 @@ class TFertigeKombinationen;
 class TMehrUmstZeitStrecke;
 struct TPlanerUmgebung;
 
+// What a sort compares by: the mode, the request's time kind and the basic setting FahrenStattWarten.
+struct TFahrtenSortArt {
+    std::uint8_t Modus = 0;
+    std::uint8_t ZeitArt = 0;
+    bool FahrenStattWarten = false;
+};
+
+// The values of a mode's key chain for one journey, each turned so that the smaller one goes first: two
+// journeys compare as their keys compare element by element, exactly as FahrtenVergleich compares them.
+// A sort reads every journey's values once instead of at every comparison.
+struct TFahrtSchluessel {
+    std::array<std::int64_t, 10> Werte{};
+    auto operator<=>(const TFahrtSchluessel&) const = default;
+};
+
 class TFahrten : public TMyList<TFahrt> {
 public:
     // Sort modes.
-    static constexpr std::uint8_t NachAbfahrt = 1;     // "Nach A&bfahrtszeit"
-    static constexpr std::uint8_t NachAnkunft = 2;     // "Nach A&nkunftszeit"
-    static constexpr std::uint8_t NachFahrzeit = 3;    // "Nach &Fahrzeit"
+    static constexpr std::uint8_t NachAbfahrt = 1;       // "Nach A&bfahrtszeit"
+    static constexpr std::uint8_t NachAnkunft = 2;       // "Nach A&nkunftszeit"
+    static constexpr std::uint8_t NachFahrzeit = 3;      // "Nach &Fahrzeit"
     static constexpr std::uint8_t NachLinienanzahl = 4;  // "Nach &Linienanzahl"
-    static constexpr std::uint8_t NachMobilitaet = 5;  // "Nach &Mobilität"
+    static constexpr std::uint8_t NachMobilitaet = 5;    // "Nach &Mobilität"
     static constexpr std::uint8_t NachAbfahrtAufsteigend = 6;
     // Combinations KombinationenBilden gives at most.
     static constexpr int MaxKombinationen = 160;
@@ -37,6 +55,11 @@ public:
     void Sort(std::uint8_t modus, const TFahrtwunsch& wunsch, bool doppelteEntfernen);
     // Of neighbours that are the same journey (equal fingerprint and equal values) the last one stays.
     void DoppelteEntfernen();
+    // The list becomes the journeys given, in that order: each is a journey of the list or a new one the
+    // list takes over; the journeys of the list not given are freed.
+    void NeuOrdnen(const std::vector<TFahrt*>& fahrten);
+    // What Sort compares by for the mode and the request.
+    static TFahrtenSortArt SortArt(std::uint8_t modus, const TFahrtwunsch& wunsch);
     // Frees every journey that is not locked.
     void NurGesperrteBehalten();
     // Frees every journey that does not pass the stop.
@@ -49,13 +72,15 @@ public:
     int StreckeSuchen(const TMehrUmstZeitStrecke& strecke) const;
     // The line combinations of the journeys (at most 160, no two equal) for a follow-up search;
     // rueckfahrt reverses each combination and swaps its direction letters.
-    void KombinationenBilden(bool rueckfahrt, const TFahrtwunsch& wunsch, TFertigeKombinationen& kombinationen) const;
+    void KombinationenBilden(bool rueckfahrt, const TFahrtwunsch& wunsch,
+                             TFertigeKombinationen& kombinationen) const;
 
     // The journey box (planner/fahrt/Fahrtenbox.cpp): the count and the journeys. Loading empties the list
     // first, binds the journeys to the stop list and recomputes MaxTeilFahrten afterwards, also when a
     // damaged file (EInOutError naming dateiName) ends it: the journeys read until then stay.
     void SaveToStream(std::ostream& stream, const std::string& dateiName = {}) const;
-    void LoadFromStream(std::istream& stream, const THaltestellen* haltestellen, const std::string& dateiName = {});
+    void LoadFromStream(std::istream& stream, const THaltestellen* haltestellen,
+                        const std::string& dateiName = {});
     // Writes the list as a journey box; without a name a save dialog asks for one (nothing is written for
     // an empty list without a name). The file name written, empty when nothing was written; errors are
     // shown. The extended settings (may be none) give the dialog's folder and keep the name.
@@ -78,3 +103,19 @@ private:
 // The key chain of a sort: negative when a goes before b.
 int FahrtenVergleich(const TFahrt* a, const TFahrt* b, std::uint8_t modus, std::uint8_t zeitArt,
                      bool fahrenStattWarten);
+
+// The key of a journey from the values its sort keys read (first departure, last arrival, legs).
+TFahrtSchluessel FahrtSchluessel(bool gesperrt, std::int32_t abfahrt, std::int32_t ankunft, int teile,
+                                 const TFahrtDaten& daten, const TFahrtenSortArt& art);
+TFahrtSchluessel FahrtSchluessel(const TFahrt& fahrt, const TFahrtenSortArt& art);
+
+// An entry of a sort by keys: a missing journey (Leer) compares equal to everything, as in FahrtenVergleich.
+struct TSchluesselEintrag {
+    TFahrtSchluessel Schluessel;
+    bool Leer = false;
+};
+
+// Sorts the positions 0 .. n-1 of the entries (reihenfolge, filled here) with the system's quicksort by
+// their keys: the order is the one TFahrten::Sort gives journeys in that list order.
+void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege,
+                              std::vector<int>& reihenfolge);

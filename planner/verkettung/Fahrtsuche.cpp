@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "timetable/LinienVerkehrsmittel.h"
 #include "foundation/MyStringList.h"
 #include "foundation/Uhrzeit.h"
-#include "planner/verkettung/Betriebstage.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "timetable/ExplizitUmsteigen.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/Haltestelle.h"
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/LinienName.h"
+#include "timetable/LinienVerkehrsmittel.h"
 #include "timetable/VerkehrsmittelCodes.h"
 #include "timetable/Zeitwerte.h"
 
@@ -54,9 +54,12 @@ std::array<std::uint8_t, 4> NachtVorherStunden(const std::array<std::uint8_t, 4>
 
 std::int32_t VTagFurFahrttag(const std::string& linie, const TFahrtwunsch& wunsch) {
     switch (LinienVerkehrsmittel(linie)) {
-        case vmNachtBus: return NachtVTagFurZeit(wunsch);
-        case vmFussweg: return 1;
-        default: return wunsch.Fahrttag.VTag;
+        case vmNachtBus:
+            return NachtVTagFurZeit(wunsch);
+        case vmFussweg:
+            return 1;
+        default:
+            return wunsch.Fahrttag.VTag;
     }
 }
 
@@ -81,7 +84,8 @@ void TagesfahrplanAbgleichen(const TPlanerUmgebung& umgebung) {
         umgebung.Tagesfahrplan->StoreAbgleichen(*umgebung.Gesamtfahrplan);
 }
 
-bool LinienPlanVorhanden(const TPlanerUmgebung& umgebung, const std::string& linie, const TFahrtwunsch& wunsch) {
+bool LinienPlanVorhanden(const TPlanerUmgebung& umgebung, const std::string& linie,
+                         const TFahrtwunsch& wunsch) {
     return umgebung.Gesamtfahrplan &&
            umgebung.Gesamtfahrplan->LinienPlanVorhanden(linie, VTagFurFahrttag(linie, wunsch));
 }
@@ -138,7 +142,8 @@ std::array<std::uint8_t, 4> StundenMaske(int von, int bis) {
 void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, const TLinienFrage& frage,
                          TMyStringList& liste) {
     liste.Clear();
-    LinienAnHaltestelle(umgebung, hst, frage, [&liste](const THStTabBedLinie& linie) { liste.Add(linie.Linie); });
+    LinienAnHaltestelle(umgebung, hst, frage,
+                        [&liste](const THStTabBedLinie& linie) { liste.Add(linie.Linie); });
 }
 
 void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, const TLinienFrage& frage,
@@ -232,13 +237,14 @@ int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool
 // ---- change rows ----
 
 bool UmsteigezeilenSuchen(const TPlanerUmgebung& umgebung, const std::string& andereLinie,
-                          const TLinienPlan& plan, THStZeilen& zeilen, const TFahrtwunsch& wunsch, bool explizit,
-                          bool aussteigen) {
+                          const TLinienPlan& plan, THStZeilen& zeilen, const TFahrtwunsch& wunsch,
+                          bool explizit, bool aussteigen) {
     zeilen.Anzahl = 0;
     const std::string linie1 = LinieOhneRichtung(plan.Linie);
     const std::string linie2 = LinieOhneRichtung(andereLinie);
     const TExplizitUmsteigenRec* paar = nullptr;
-    if (explizit && umgebung.ExplizitUmsteigen) paar = umgebung.ExplizitUmsteigen->FindLinienpaar(linie1, linie2);
+    if (explizit && umgebung.ExplizitUmsteigen)
+        paar = umgebung.ExplizitUmsteigen->FindLinienpaar(linie1, linie2);
     const int n = plan.GetHStAnz();
     for (int r = 1; r <= n && zeilen.Anzahl < TLinienPlan::MaxHSt; ++r) {
         if (!plan.EinOderAusstiegErlaubt(r, !aussteigen)) continue;
@@ -246,8 +252,9 @@ bool UmsteigezeilenSuchen(const TPlanerUmgebung& umgebung, const std::string& an
         bool passt = hst == wunsch.UberHSt && wunsch.UberHSt != 0;
         if (!passt) {
             const THaltestelle* halt = plan.GetHaltestelle(r);
-            passt = halt && halt->HatLinie(linie1) && halt->HatLinie(linie2) && (!paar || paar->HST.Contains(hst)) &&
-                    !wunsch.Sonderwunsche->UmsteigenAus(hst);
+            // The other line first: a stop of the plan's line seldom has it.
+            passt = halt && halt->HatLinie(linie2) && halt->HatLinie(linie1) &&
+                    (!paar || paar->HST.Contains(hst)) && !wunsch.Sonderwunsche->UmsteigenAus(hst);
         }
         if (!passt) continue;
         int gespeichert = r;
@@ -439,7 +446,9 @@ void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage,
             ergebnis.Zwischenziele.Zeilen[static_cast<std::size_t>(ergebnis.Zwischenziele.Anzahl++)] =
                 plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)];
     }
-    auto zweit = [&](int r) { return static_cast<std::int32_t>(plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)]); };
+    auto zweit = [&](int r) {
+        return static_cast<std::int32_t>(plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)]);
+    };
     ergebnis.EinstiegFlags = plan.GetHStFlags(anfrage.Einstieg);
     ergebnis.EinstiegZweitHSt = zweit(anfrage.Einstieg);
     ergebnis.EinstiegAttribut = plan.HStAttribute.GetAttribut(anfrage.Einstieg);

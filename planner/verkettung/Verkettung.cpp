@@ -60,28 +60,48 @@ TVerkettung::TPassPlan* TVerkettung::PlanHolen(const std::string& linie) {
     return &it->second;
 }
 
+TVerkettung::TLinie* TVerkettung::LinieHolen(const std::string& name) {
+    const auto [platz, neu] = FLinienNr.try_emplace(name, static_cast<int>(FPassLinien.size()));
+    if (neu) {
+        auto l = std::make_unique<TLinie>();
+        l->Nr = platz->second;
+        l->Name = name;
+        l->OhneRichtung = LinieOhneRichtung(name);
+        l->Richtung = LinienRichtung(name);
+        if (l->Richtung.size() == 1 && name.back() != l->Richtung[0])
+            l->Richtung.clear();  // "12h" keeps its h
+        l->VMittel = static_cast<std::uint8_t>(LinienVerkehrsmittel(name));
+        l->Merkmale = FUmgebung.LinienMerkmale ? FUmgebung.LinienMerkmale->Merkmale(l->OhneRichtung) : 0;
+        l->Fahrrad =
+            FUmgebung.LinienMerkmale && FUmgebung.LinienMerkmale->HatMerkmal(l->OhneRichtung, MerkmalFahrrad);
+        FPassLinien.push_back(std::move(l));
+    }
+    TLinie& l = *FPassLinien[static_cast<std::size_t>(platz->second)];
+    if (l.PlanStand != FPlaeneStand) {
+        l.PassPlan = PlanHolen(name);
+        l.Plan = l.PassPlan->Plan.get();
+        l.PlanStand = FPlaeneStand;
+    }
+    if (l.Plan && !l.MitPlan) {
+        l.Wahr = l.Plan->ExtLinie.empty() ? l.OhneRichtung : l.Plan->ExtLinie;
+        l.MitPlan = true;
+    }
+    return &l;
+}
+
 bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
     const int n = kombination.Anzahl;
     if (n < 1) return false;
-    if (FPlaene.size() > MaxGehalteneLinien) FPlaene.clear();
-    FUmstiegsMinuten.clear();
-    FGefundeneFahrten.clear();
-    FTeilFahrten.clear();
+    if (FPlaene.size() > MaxGehalteneLinien) {
+        FPlaene.clear();
+        ++FPlaeneStand;
+    }
     FLinien.resize(static_cast<std::size_t>(n));
     if (FKandidaten.size() < FLinien.size()) FKandidaten.resize(FLinien.size());
     for (int k = 0; k < n; ++k) {
-        TLinie& l = FLinien[static_cast<std::size_t>(k)];
-        l.Name = kombination.GetLinie(k + 1);
-        l.PassPlan = PlanHolen(l.Name);
-        l.Plan = l.PassPlan->Plan.get();
-        if (!l.Plan) return false;
-        l.OhneRichtung = LinieOhneRichtung(l.Name);
-        l.Richtung = LinienRichtung(l.Name);
-        if (l.Richtung.size() == 1 && l.Name.back() != l.Richtung[0])
-            l.Richtung.clear();  // "12h" keeps its h
-        l.Wahr = l.Plan->ExtLinie.empty() ? l.OhneRichtung : l.Plan->ExtLinie;
-        l.VMittel = static_cast<std::uint8_t>(LinienVerkehrsmittel(l.Name));
-        l.Merkmale = FUmgebung.LinienMerkmale ? FUmgebung.LinienMerkmale->Merkmale(l.OhneRichtung) : 0;
+        TLinie* l = LinieHolen(kombination.GetLinie(k + 1));
+        FLinien[static_cast<std::size_t>(k)] = l;
+        if (!l->Plan) return false;
     }
     return true;
 }
@@ -89,13 +109,20 @@ bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
 // ---- candidates and chains ----
 
 bool TVerkettung::UmstiegeSuchen(int k) {
-    const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)].Plan;
-    const TLinienPlan& naechster = *FLinien[static_cast<std::size_t>(k + 1)].Plan;
+    const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)]->Plan;
+    const TLinienPlan& naechster = *FLinien[static_cast<std::size_t>(k + 1)]->Plan;
     TKandidaten& diese = FKandidaten[static_cast<std::size_t>(k)];
     TKandidaten& folgende = FKandidaten[static_cast<std::size_t>(k + 1)];
-    THStZeilen zeilen;
-    UmsteigezeilenSuchen(FUmgebung, FLinien[static_cast<std::size_t>(k + 1)].Name, plan, zeilen, FWunsch,
-                         FWunsch.Sonderwunsche->ExplizitUmsteigen, true);
+    // The change rows of a pair of lines are the same for every combination of the pass that has them.
+    const TLinie& von = *FLinien[static_cast<std::size_t>(k)];
+    const TLinie& nach = *FLinien[static_cast<std::size_t>(k + 1)];
+    const auto [platz, frisch] =
+        FUmsteigezeilen.try_emplace((static_cast<std::uint64_t>(static_cast<std::uint32_t>(von.Nr)) << 32) |
+                                    static_cast<std::uint32_t>(nach.Nr));
+    const THStZeilen& zeilen = platz->second;
+    if (frisch)
+        UmsteigezeilenSuchen(FUmgebung, nach.Name, plan, platz->second, FWunsch,
+                             FWunsch.Sonderwunsche->ExplizitUmsteigen, true);
     // Each change row is matched in the next plan; a second match is a further change right after it,
     // taken while the arrays, the entries still to be matched included, hold fewer than 150.
     const int alt = zeilen.Anzahl;
@@ -130,7 +157,7 @@ bool TVerkettung::WegPasst(const std::vector<TKettenGlied>& weg) const {
     if (weg.front().StartHSt != start || weg.back().ZielHSt != ziel) return false;
     for (int k = 0; k < n; ++k) {
         const TKettenGlied& g = weg[static_cast<std::size_t>(k)];
-        const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)].Plan;
+        const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)]->Plan;
         const auto gueltig = [&plan](std::int32_t zeile, std::int32_t hst) {
             return zeile >= 1 && zeile <= plan.GetHStAnz() &&
                    plan.HStNummer[static_cast<std::size_t>(zeile)] == hst;
@@ -142,6 +169,7 @@ bool TVerkettung::WegPasst(const std::vector<TKettenGlied>& weg) const {
 }
 
 bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool* abbrechen) {
+    ++FKombinationNr;
     FKetten.Leeren(0);
     if (!LinienVorbereiten(kombination)) return false;
     const int n = static_cast<int>(FLinien.size());
@@ -156,7 +184,7 @@ bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool
     if (FVorgabeKette) std::copy(kombination.Weg.begin(), kombination.Weg.end(), FKetten.Anhaengen());
 
     TKandidaten& erste = FKandidaten[0];
-    FLinien[0].Plan->HStZeilen(start, 1, zeilen);
+    FLinien[0]->Plan->HStZeilen(start, 1, zeilen);
     erste.EinAnzahl = zeilen.Anzahl;
     for (int i = 0; i < zeilen.Anzahl; ++i) {
         erste.Einstieg[static_cast<std::size_t>(i)] = zeilen.Zeilen[static_cast<std::size_t>(i)];
@@ -165,7 +193,7 @@ bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool
     const bool weiter = [&] {
         if (erste.EinAnzahl == 0) return false;
         TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
-        FLinien[static_cast<std::size_t>(n - 1)].Plan->HStZeilen(ziel, 0, zeilen);
+        FLinien[static_cast<std::size_t>(n - 1)]->Plan->HStZeilen(ziel, 0, zeilen);
         if (zeilen.Anzahl == 0) return false;
         for (int k = 0; k + 1 < n; ++k)
             if (!UmstiegeSuchen(k)) return false;
@@ -264,8 +292,13 @@ bool TVerkettung::LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffe
         TKettenGlied* kette = FKetten.Anhaengen();
         if (!kette) return false;
         KetteFuellen(ziffern, j, kette);
-        // A chain already taken as method A's is not taken twice.
-        if (!KetteGueltig(kette) || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
+        // The digits passed ZiffernMoeglich, which is KetteGueltig for every leg but the last one: without
+        // a via stop every boarding stop differs from the others and from the destination, so the chain is
+        // valid; with one, the last leg must not board and alight at the same row of the same stop. A
+        // chain already taken as method A's is not taken twice.
+        const TKettenGlied& l = kette[n - 1];
+        const bool gueltig = FWunsch.UberHSt == 0 || l.StartHSt != l.ZielHSt || l.Einstieg != l.Ausstieg;
+        if (!gueltig || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
             FKetten.LetzteVerwerfen();
         if (FKetten.Voll()) return false;
     }
@@ -296,18 +329,22 @@ void TVerkettung::KetteFuellen(const std::array<int, MaxLinien>& ziffern, int le
 // ---- journeys along a chain ----
 
 TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zeit) {
-    // The chains of a combination change at the same stops at the same times again and again.
-    const std::uint64_t schluessel = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hst)) << 32) |
-                                     (static_cast<std::uint64_t>(k & 0xFF) << 24) |
-                                     (static_cast<std::uint32_t>(zeit) & 0xFFFFFFu);
+    // The chains of a pass change at the same stops between the same lines at the same times again and
+    // again.
+    const TSchluessel schluessel{
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hst)) << 32) |
+            static_cast<std::uint32_t>(zeit),
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(FLinien[static_cast<std::size_t>(k)]->Nr))
+         << 32) |
+            static_cast<std::uint32_t>(FLinien[static_cast<std::size_t>(k + 1)]->Nr)};
     const auto [platz, neu] = FUmstiegsMinuten.try_emplace(schluessel);
     if (neu) platz->second = UmsteigezeitNachRegeln(k, hst, zeit);
     return platz->second;
 }
 
 TVerkettung::TUmstieg TVerkettung::UmsteigezeitNachRegeln(int k, std::int32_t hst, int zeit) const {
-    const TLinie& an = FLinien[static_cast<std::size_t>(k)];
-    const TLinie& ab = FLinien[static_cast<std::size_t>(k + 1)];
+    const TLinie& an = *FLinien[static_cast<std::size_t>(k)];
+    const TLinie& ab = *FLinien[static_cast<std::size_t>(k + 1)];
     const TUmsteigezeiten& tabelle =
         FUmgebung.Umsteigezeiten ? *FUmgebung.Umsteigezeiten : *FLeereUmsteigezeiten;
     const std::int32_t basis =
@@ -325,7 +362,7 @@ TVerkettung::TUmstieg TVerkettung::UmsteigezeitNachRegeln(int k, std::int32_t hs
 
 std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtBilden(int k, const TKettenGlied& glied,
                                                          const TFahrtSuchErgebnis& e) const {
-    const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+    const TLinie& l = *FLinien[static_cast<std::size_t>(k)];
     const bool letzte = k + 1 == static_cast<int>(FLinien.size());
     auto teil = std::make_unique<TTeilFahrt>();
     teil->TFStartHSt = glied.StartHSt;
@@ -350,7 +387,7 @@ std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtBilden(int k, const TKettenGli
         static const std::string keine;
         teil->TFEinstieg = FUmgebung.Einstiegshinweise->EinstiegsOrt(
             glied.StartHSt, glied.ZielHSt, FUmgebung.EinstiegshinweisUmdrehen,
-            letzte ? keine : FLinien[static_cast<std::size_t>(k + 1)].Name, l.Name);
+            letzte ? keine : FLinien[static_cast<std::size_t>(k + 1)]->Name, l.Name);
     }
     const bool fussweg = l.VMittel == vmFussweg;
     const bool stufenlos =
@@ -392,7 +429,7 @@ void TVerkettung::KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& st
 
 TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool ankunft,
                                        const TGliedZeit& z) const {
-    const TLinie& l = FLinien[static_cast<std::size_t>(k)];
+    const TLinie& l = *FLinien[static_cast<std::size_t>(k)];
     TFahrtSuchAnfrage anfrage;
     anfrage.Plan = l.Plan;
     anfrage.Tabelle = l.PassPlan->Tabelle.get();
@@ -406,15 +443,16 @@ TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool an
 }
 
 bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
-    // The chains of a combination share legs, and a leg asked at the same time finds the same trip: the
-    // answers are kept for the combination (not those that go on with a trip through the via stop).
+    // The chains of a pass share legs, and a leg asked at the same time finds the same trip: the answers
+    // are kept for the pass (not those that go on with a trip through the via stop).
     TGefundeneFahrt* gemerkt = nullptr;
     if (z.Weiter == 0 && z.WeiterZeit == -1) {
-        const std::uint64_t schluessel =
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(z.Zeit)) << 24) |
-            (static_cast<std::uint64_t>(k & 0x7F) << 17) | (ankunft ? 1u << 16 : 0u) |
-            (static_cast<std::uint32_t>(glied.Einstieg & 0xFF) << 8) |
-            static_cast<std::uint32_t>(glied.Ausstieg & 0xFF);
+        const TSchluessel schluessel{
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(z.Zeit)) << 32) |
+                static_cast<std::uint32_t>(FLinien[static_cast<std::size_t>(k)]->Nr),
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(glied.Einstieg)) << 32) |
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(glied.Ausstieg)) << 1) |
+                (ankunft ? 1u : 0u)};
         const auto [platz, neu] = FGefundeneFahrten.try_emplace(schluessel);
         gemerkt = &platz->second;
         if (!neu) {
@@ -438,151 +476,232 @@ bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TG
     return gefunden;
 }
 
-int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z) {
+int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette) {
     const int n = static_cast<int>(FLinien.size());
     if (n < 1 || FKetten.Laenge() != n) return -1;
+    // Chains of a combination follow one another with the same first legs (the last digit of the
+    // enumeration runs fastest): legs from the start side that equal those of the last build in this
+    // direction from the same time were ridden the same way and are kept.
+    TLetzterBau& letzter = FLetzterBau[ankunft ? 1 : 0];
+    std::vector<TGliedZeit>& z = letzter.Z;
+    const auto stelle = [&](int i) { return static_cast<std::size_t>(ankunft ? n - 1 - i : i); };
+    int gleich = 0;
+    if (letzter.Kombination == FKombinationNr && letzter.Zeit == zeit && static_cast<int>(z.size()) == n)
+        while (gleich < letzter.Fertig && kette[stelle(gleich)] == letzter.Kette[stelle(gleich)]) ++gleich;
     z.resize(static_cast<std::size_t>(n));
+    const int status =
+        ankunft ? ZeitenRueckwaerts(zeit, kette, z, gleich) : ZeitenVorwaerts(zeit, kette, z, gleich);
+    letzter.Kombination = FKombinationNr;
+    letzter.Zeit = zeit;
+    letzter.Kette.assign(kette, kette + n);
+    letzter.Fertig = status == Erfolg ? n : ankunft ? n + status : -status - 1;
+    return status;
+}
+
+int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab) {
+    const int n = static_cast<int>(FLinien.size());
     const std::int32_t via = FWunsch.UberHSt;
     int t = zeit;
     int weiter = 0;
     int weiterZeit = -1;
-    if (!ankunft) {
-        TUmstieg vor;
-        for (int k = 0; k < n; ++k) {
-            const TKettenGlied& glied = kette[k];
-            TGliedZeit& g = z[static_cast<std::size_t>(k)];
-            g.Zeit = t;
-            g.Weiter = weiter;
-            g.WeiterZeit = weiterZeit;
-            if (!FahrtFinden(k, glied, false, g)) return -(k + 1);
-            g.Umstieg = vor;
-            if (k + 1 < n) {
-                vor = Umsteigezeit(k, glied.ZielHSt, g.Ankunft);
-                t = HHMMSumme(g.Ankunft, vor.Minuten);
-                // Through the via stop on the same line the journey stays on the vehicle.
-                const bool bleiben = via != 0 && glied.ZielHSt == via &&
-                                     FLinien[static_cast<std::size_t>(k)].Name ==
-                                         FLinien[static_cast<std::size_t>(k + 1)].Name;
-                weiter = bleiben ? g.Fahrt : 0;
-                weiterZeit = bleiben ? g.Ankunft : -1;
-            }
-        }
-    } else {
-        for (int k = n - 1; k >= 0; --k) {
-            const TKettenGlied& glied = kette[k];
-            TGliedZeit& g = z[static_cast<std::size_t>(k)];
-            g.Zeit = t;
-            g.Weiter = weiter;
-            g.WeiterZeit = weiterZeit;
-            if (!FahrtFinden(k, glied, true, g)) return -(k + 1);
-            if (k > 0) {
-                const std::int32_t hst = kette[k - 1].ZielHSt;
-                g.Umstieg = Umsteigezeit(k - 1, hst, g.Abfahrt);
-                t = HHMMDifferenz(g.Abfahrt, g.Umstieg.Minuten);
-                const bool bleiben = via != 0 && hst == via &&
-                                     FLinien[static_cast<std::size_t>(k - 1)].Name ==
-                                         FLinien[static_cast<std::size_t>(k)].Name;
-                weiter = bleiben ? g.Fahrt : 0;
-                weiterZeit = bleiben ? g.Abfahrt : -1;
-            } else {
-                g.Umstieg = TUmstieg{0, 0, false};
-            }
-        }
+    TUmstieg vor;
+    // The change after leg k and what the lookup of leg k + 1 is asked.
+    const auto danach = [&](int k) {
+        const TKettenGlied& glied = kette[k];
+        const TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        vor = Umsteigezeit(k, glied.ZielHSt, g.Ankunft);
+        t = HHMMSumme(g.Ankunft, vor.Minuten);
+        // Through the via stop on the same line the journey stays on the vehicle.
+        const bool bleiben =
+            via != 0 && glied.ZielHSt == via &&
+            FLinien[static_cast<std::size_t>(k)]->Name == FLinien[static_cast<std::size_t>(k + 1)]->Name;
+        weiter = bleiben ? g.Fahrt : 0;
+        weiterZeit = bleiben ? g.Ankunft : -1;
+    };
+    if (ab > 0 && ab < n) danach(ab - 1);
+    for (int k = ab; k < n; ++k) {
+        TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        g.Zeit = t;
+        g.Weiter = weiter;
+        g.WeiterZeit = weiterZeit;
+        if (!FahrtFinden(k, kette[k], false, g)) return -(k + 1);
+        g.Umstieg = vor;
+        if (k + 1 < n) danach(k);
     }
     return Erfolg;
 }
 
-std::size_t TVerkettung::TGliedHash::operator()(const TGliedSchluessel& s) const noexcept {
-    return std::hash<std::uint64_t>()(s.Anfrage * 0x9E3779B97F4A7C15ULL ^ s.Haltestellen);
+int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab) {
+    const int n = static_cast<int>(FLinien.size());
+    const std::int32_t via = FWunsch.UberHSt;
+    int t = zeit;
+    int weiter = 0;
+    int weiterZeit = -1;
+    // The change into leg k (k > 0) and what the lookup of leg k - 1 is asked.
+    const auto davor = [&](int k) {
+        TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        const std::int32_t hst = kette[k - 1].ZielHSt;
+        g.Umstieg = Umsteigezeit(k - 1, hst, g.Abfahrt);
+        t = HHMMDifferenz(g.Abfahrt, g.Umstieg.Minuten);
+        const bool bleiben =
+            via != 0 && hst == via &&
+            FLinien[static_cast<std::size_t>(k - 1)]->Name == FLinien[static_cast<std::size_t>(k)]->Name;
+        weiter = bleiben ? g.Fahrt : 0;
+        weiterZeit = bleiben ? g.Abfahrt : -1;
+    };
+    const int unten = n - ab;  // the lowest leg taken over
+    if (ab > 0 && unten > 0) davor(unten);
+    for (int k = unten - 1; k >= 0; --k) {
+        TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        g.Zeit = t;
+        g.Weiter = weiter;
+        g.WeiterZeit = weiterZeit;
+        if (!FahrtFinden(k, kette[k], true, g)) return -(k + 1);
+        if (k > 0)
+            davor(k);
+        else
+            g.Umstieg = TUmstieg{0, 0, false};
+    }
+    return Erfolg;
 }
 
-std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtHolen(int k, const TKettenGlied& glied, bool ankunft,
-                                                        const TGliedZeit& g) {
-    // The chains of a combination share legs ridden at the same time: a leg is made once by the lookup
-    // and copied after that (not one that goes on with a trip through the via stop).
-    std::unique_ptr<TTeilFahrt>* vorlage = nullptr;
-    if (g.Weiter == 0 && g.WeiterZeit == -1) {
-        const TGliedSchluessel schluessel{
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(g.Zeit)) << 24) |
-                (static_cast<std::uint64_t>(k & 0x7F) << 17) | (ankunft ? 1u << 16 : 0u) |
-                (static_cast<std::uint32_t>(glied.Einstieg & 0xFF) << 8) |
-                static_cast<std::uint32_t>(glied.Ausstieg & 0xFF),
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(glied.StartHSt)) << 32) |
-                static_cast<std::uint32_t>(glied.ZielHSt)};
-        vorlage = &FTeilFahrten[schluessel];
-        if (*vorlage) {
-            auto teil = std::make_unique<TTeilFahrt>();
-            teil->Assign(**vorlage);
-            return teil;
-        }
+std::size_t TVerkettung::TSchluesselHash::operator()(const TSchluessel& s) const noexcept {
+    return std::hash<std::uint64_t>()((s.A * 0x9E3779B97F4A7C15ULL ^ s.B) * 0xC2B2AE3D27D4EB4FULL ^ s.C);
+}
+
+int TVerkettung::VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g,
+                              std::int32_t abHB, std::int32_t anHB) {
+    // The chains of a pass share legs: a leg is made once by the lookup (its content follows from the
+    // lines, the rows and stops, the trip found with its times, for a night bus the requested time, and the
+    // extra bits; numbers beyond the key's fields get a template of their own).
+    const int n = static_cast<int>(FLinien.size());
+    const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
+    const int linie = FLinien[static_cast<std::size_t>(k)]->Nr;
+    const bool nachtbus = FLinien[static_cast<std::size_t>(k)]->Plan->VMittel == vmNachtBus;
+    const auto feld = [](std::int32_t wert, std::int32_t grenze) { return wert >= 0 && wert < grenze; };
+    const bool teilbar = feld(g.Abfahrt, 1 << 16) && feld(g.Ankunft, 1 << 16) && feld(g.Fahrt, 1 << 16) &&
+                         feld(glied.Einstieg, 1 << 8) && feld(glied.Ausstieg, 1 << 8) &&
+                         feld(glied.StartHSt, 1 << 16) && feld(glied.ZielHSt, 1 << 16) &&
+                         feld(linie, 1 << 16) && feld(naechste, 1 << 16) && feld(g.Zeit, 1 << 16);
+    int* nr = nullptr;
+    if (teilbar) {
+        const auto u = [](std::int32_t wert) {
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(wert));
+        };
+        const TSchluessel schluessel{
+            (u(g.Abfahrt) << 48) | (u(g.Ankunft) << 32) | (u(g.Fahrt) << 16) | (u(glied.Einstieg) << 8) |
+                u(glied.Ausstieg),
+            (u(glied.StartHSt) << 48) | (u(glied.ZielHSt) << 32) | (u(linie) << 16) | u(naechste),
+            ((nachtbus ? u(g.Zeit) + 1 : 0) << 2) | (abHB != 0 ? 2u : 0u) | (anHB != 0 ? 1u : 0u)};
+        const auto [platz, neu] = FVorlagenNr.try_emplace(schluessel, -1);
+        if (!neu) return platz->second;
+        nr = &platz->second;
     }
     // The lookup of the numbers again, for everything else the leg shows of its trip.
     FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
-    auto teil = TeilFahrtBilden(k, glied, FErgebnis);
-    if (vorlage) {
-        *vorlage = std::make_unique<TTeilFahrt>();
-        (*vorlage)->Assign(*teil);
-    }
-    return teil;
+    TVorlage vorlage{TeilFahrtBilden(k, glied, FErgebnis), FLinien[static_cast<std::size_t>(k)]->Fahrrad, {}};
+    vorlage.Teil->TFAbHB |= abHB;
+    vorlage.Teil->TFAnHB |= anHB;
+    vorlage.Werte = TeilWerte(*vorlage.Teil);
+    FVorlagen.push_back(std::move(vorlage));
+    const int neueNr = static_cast<int>(FVorlagen.size()) - 1;
+    if (nr) *nr = neueNr;
+    return neueNr;
 }
 
-void TVerkettung::TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
-                                    TFahrt& fahrt) {
-    FahrtBeginnen(fahrt);
+void TVerkettung::TeileNotieren(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
+                                std::vector<TTeilNotiz>& teile) {
     const int n = static_cast<int>(FLinien.size());
-    FStandard.assign(static_cast<std::size_t>(n), true);
     const std::int32_t via = FWunsch.UberHSt;
-    bool anBarrierefrei = false;
+    // Built backwards, a cross-platform change at the via stop that the table lists step-free makes the
+    // boarding of the leg after it and the alighting of the leg before it step-free.
+    auto stufenlos = [&](int k) {
+        return ankunft && k > 0 && via != 0 && kette[k - 1].ZielHSt == via &&
+               FUmgebung.BarrierefreieSpitzumstiege &&
+               FUmgebung.BarrierefreieSpitzumstiege->IstBarrierefrei(
+                   via, FLinien[static_cast<std::size_t>(k - 1)]->Name,
+                   FLinien[static_cast<std::size_t>(k)]->Name);
+    };
+    const std::size_t anfang = teile.size();
+    teile.resize(anfang + static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         // Backwards from the destination, as the numbers were found.
         const int k = ankunft ? n - 1 - i : i;
-        const TKettenGlied& glied = kette[k];
-        const TLinie& l = FLinien[static_cast<std::size_t>(k)];
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
-        auto teil = TeilFahrtHolen(k, glied, ankunft, g);
-        teil->TFMinUmstZeit = g.Umstieg.Minuten;
-        teil->TFMinUmstZeitOhneErh = g.Umstieg.OhneErh;
-        FStandard[static_cast<std::size_t>(k)] = g.Umstieg.Standard;
-        if (!ankunft) {
-            fahrt.TeilFahrten.Add(std::move(teil));
-            continue;
-        }
-        if (anBarrierefrei) teil->TFAnHB |= TTeilFahrt::HBBarrierefrei;
-        anBarrierefrei = false;
-        if (k > 0 && via != 0 && kette[k - 1].ZielHSt == via && FUmgebung.BarrierefreieSpitzumstiege &&
-            FUmgebung.BarrierefreieSpitzumstiege->IstBarrierefrei(
-                via, FLinien[static_cast<std::size_t>(k - 1)].Name, l.Name)) {
-            teil->TFAbHB |= TTeilFahrt::HBBarrierefrei;
-            anBarrierefrei = true;
-        }
-        fahrt.TeilFahrten.Insert(0, std::move(teil));
+        const std::int32_t abHB = stufenlos(k) ? TTeilFahrt::HBBarrierefrei : 0;
+        const std::int32_t anHB = k + 1 < n && stufenlos(k + 1) ? TTeilFahrt::HBBarrierefrei : 0;
+        teile[anfang + static_cast<std::size_t>(k)] = {VorlageHolen(k, kette[k], ankunft, g, abHB, anHB),
+                                                       g.Umstieg};
     }
-    KnappHinweiseSetzen(fahrt, FStandard);
+}
+
+void TVerkettung::FahrtAusTeilen(const TTeilNotiz* teile, int anzahl, TFahrt& fahrt) const {
+    FahrtBeginnen(fahrt);
+    std::vector<bool> standard(static_cast<std::size_t>(anzahl), true);
+    for (int k = 0; k < anzahl; ++k) {
+        const TTeilNotiz& notiz = teile[k];
+        auto teil = std::make_unique<TTeilFahrt>();
+        teil->Assign(*FVorlagen[static_cast<std::size_t>(notiz.Vorlage)].Teil);
+        teil->TFMinUmstZeit = notiz.Umstieg.Minuten;
+        teil->TFMinUmstZeitOhneErh = notiz.Umstieg.OhneErh;
+        standard[static_cast<std::size_t>(k)] = notiz.Umstieg.Standard;
+        fahrt.TeilFahrten.Add(std::move(teil));
+    }
+    KnappHinweiseSetzen(fahrt, standard);
 }
 
 int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
-    const int status = ZeitenBilden(ankunft, zeit, kette, FZeiten);
-    if (status == Erfolg)
-        TeilFahrtenBilden(ankunft, kette, FZeiten, fahrt);
-    else
+    const int status = ZeitenBilden(ankunft, zeit, kette);
+    if (status != Erfolg) {
         FahrtBeginnen(fahrt);
+        return status;
+    }
+    FTeile.clear();
+    TeileNotieren(ankunft, kette, Zeiten(ankunft), FTeile);
+    FahrtAusTeilen(FTeile.data(), static_cast<int>(FTeile.size()), fahrt);
     return status;
 }
 
-int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette, TFahrt& fahrt) {
-    const int status = ZeitenBilden(ankunft, FWunsch.Zeit1, kette, FZeiten);
+// The legs of a noted journey as its journey values read them.
+class TVerkettung::TVorlagenSicht : public TTeilFahrtenSicht {
+public:
+    TVorlagenSicht(const std::vector<TVorlage>& vorlagen, const TTeilNotiz* teile, int anzahl)
+        : FVorlagen(vorlagen), FTeile(teile), FAnzahl(anzahl) {}
+    int Anzahl() const override { return FAnzahl; }
+    const TTeilFahrt* Teil(int i) const override { return Vorlage(i).Teil.get(); }
+    bool Fahrrad(int i) const override { return Vorlage(i).Fahrrad; }
+    TTeilWerte Werte(int i) const override { return Vorlage(i).Werte; }
+
+private:
+    const TVorlage& Vorlage(int i) const { return FVorlagen[static_cast<std::size_t>(FTeile[i].Vorlage)]; }
+    const std::vector<TVorlage>& FVorlagen;
+    const TTeilNotiz* FTeile;
+    int FAnzahl;
+};
+
+int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette) {
+    const int status = ZeitenBilden(ankunft, FWunsch.Zeit1, kette);
     if (status != Erfolg) return status;
     bool richtung = ankunft;
     if (optimieren) {
         // Rebuilt from the other end: the latest departure for that arrival (or the earliest arrival for
         // that departure). Should the rebuild fail, the first build stays.
-        const int zeit = ankunft ? FZeiten.front().Abfahrt : FZeiten.back().Ankunft;
-        if (ZeitenBilden(!ankunft, zeit, kette, FUmgebauteZeiten) == Erfolg) {
-            std::swap(FZeiten, FUmgebauteZeiten);
-            richtung = !ankunft;
-        }
+        const std::vector<TGliedZeit>& z = Zeiten(ankunft);
+        const int zeit = ankunft ? z.front().Abfahrt : z.back().Ankunft;
+        if (ZeitenBilden(!ankunft, zeit, kette) == Erfolg) richtung = !ankunft;
     }
-    TeilFahrtenBilden(richtung, kette, FZeiten, fahrt);
+    TListenEintrag eintrag;
+    eintrag.Anfang = static_cast<int>(FNotizTeile.size());
+    TeileNotieren(richtung, kette, Zeiten(richtung), FNotizTeile);
+    eintrag.Anzahl = static_cast<int>(FNotizTeile.size()) - eintrag.Anfang;
+    // The journey values and the sort key as the journey made from these legs will have them.
+    const TVorlagenSicht sicht(FVorlagen, FNotizTeile.data() + eintrag.Anfang, eintrag.Anzahl);
+    FahrtDatenBerechnen(sicht, FWunsch.Fahrttag, FGeltungszeit, FDaten);
+    const int n = eintrag.Anzahl;
+    FListenSchluessel.push_back({FahrtSchluessel(false, sicht.Teil(0)->TFStartzeit,
+                                                 sicht.Teil(n - 1)->TFZielzeit, n, FDaten, FSortArt),
+                                 false});
+    FListe.push_back(eintrag);
     return Erfolg;
 }
 
@@ -609,7 +728,8 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
     const bool optimieren =
         ankunft ? FWunsch.Sonderwunsche->AnkunftOptimieren : FWunsch.Sonderwunsche->AbfahrtOptimieren;
     const std::uint8_t modus = ankunft ? TFahrten::NachAbfahrt : TFahrten::NachAnkunft;
-    auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
+    FSortArt = TFahrten::SortArt(modus, FWunsch);
+    ListeBeginnen(fahrten);
     for (int i = 0; i < kombinationen.Count() && !fahrten.Abbrechen; ++i) {
         const TLinienKombination* kombination = kombinationen.Kombination(i);
         if (!kombination || !KettenBilden(*kombination, &fahrten.Abbrechen)) continue;
@@ -629,16 +749,9 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
                 }
                 fehlK = 0;
             }
-            const int status = Verketten(ankunft, optimieren, kette, *fahrt);
+            const int status = Verketten(ankunft, optimieren, kette);
             if (status == Erfolg) {
-                FahrtAbschliessen(*fahrt);
-                fahrt->TeilFahrten.FusswegeAnpassen();
-                fahrten.Add(std::move(fahrt));
-                fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
-                if (fahrten.Count() > MaxFahrten) {
-                    fahrten.Sort(modus, FWunsch, false);
-                    while (fahrten.Count() > BehalteneFahrten) fahrten.FreeAndDelete(fahrten.Count() - 1);
-                }
+                if (static_cast<int>(FListe.size()) > MaxFahrten) ListeKuerzen(fahrten);
             } else if (status < 0) {
                 fehlK = -status;
                 fehlKette = kette;
@@ -646,10 +759,68 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
             FTakt.Schritt();
         }
     }
-    fahrten.Sort(modus, FWunsch, true);
+    ListeAbschliessen(fahrten);
+    fahrten.SortModus = modus;
+    fahrten.DoppelteEntfernen();
     if (FWunsch.UberHSt != 0) fahrten.NurUeberHaltestelle(FWunsch.UberHSt);
     fahrten.MaxTeilFahrtenBerechnen();
     fahrten.GleisTexteSetzen(FUmgebung);
+}
+
+void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
+    FListe.clear();
+    FListenSchluessel.clear();
+    FNotizTeile.clear();
+    for (int i = 0; i < fahrten.Count(); ++i) {
+        TFahrt* fahrt = fahrten.Items(i);
+        FListe.push_back({fahrt, -1, 0});
+        FListenSchluessel.push_back({fahrt ? FahrtSchluessel(*fahrt, FSortArt) : TFahrtSchluessel{}, !fahrt});
+    }
+}
+
+void TVerkettung::ListeKuerzen(TFahrten& fahrten) {
+    NachSchluesselnSortieren(FListenSchluessel, FReihenfolge);
+    FReihenfolge.resize(std::min(FReihenfolge.size(), static_cast<std::size_t>(BehalteneFahrten)));
+    std::vector<TListenEintrag> liste;
+    std::vector<TSchluesselEintrag> schluessel;
+    std::vector<TFahrt*> alte;
+    for (const int i : FReihenfolge) {
+        liste.push_back(FListe[static_cast<std::size_t>(i)]);
+        schluessel.push_back(FListenSchluessel[static_cast<std::size_t>(i)]);
+        if (liste.back().Anfang < 0) alte.push_back(liste.back().Alt);
+    }
+    // The journeys of the list before the pass that were cut off go.
+    if (static_cast<int>(alte.size()) < fahrten.Count()) fahrten.NeuOrdnen(alte);
+    FListe.swap(liste);
+    FListenSchluessel.swap(schluessel);
+}
+
+void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
+    NachSchluesselnSortieren(FListenSchluessel, FReihenfolge);
+    std::vector<std::unique_ptr<TFahrt>> neue;
+    std::vector<TFahrt*> reihe;
+    for (const int i : FReihenfolge) {
+        const TListenEintrag& e = FListe[static_cast<std::size_t>(i)];
+        if (e.Anfang < 0) {
+            reihe.push_back(e.Alt);
+            continue;
+        }
+        // Made as the journey was made at once: legs, values, then the footpaths' stops.
+        // (The values from the templates are those FahrtAbschliessen computes from the legs made of them.)
+        auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
+        const TTeilNotiz* teile = FNotizTeile.data() + e.Anfang;
+        FahrtAusTeilen(teile, e.Anzahl, *fahrt);
+        FahrtDatenBerechnen(TVorlagenSicht(FVorlagen, teile, e.Anzahl), FWunsch.Fahrttag, FGeltungszeit,
+                            fahrt->FahrtDaten);
+        fahrt->TeilFahrten.FusswegeAnpassen();
+        reihe.push_back(fahrt.get());
+        neue.push_back(std::move(fahrt));
+    }
+    for (auto& fahrt : neue) fahrt.release();
+    fahrten.NeuOrdnen(reihe);
+    FListe.clear();
+    FListenSchluessel.clear();
+    FNotizTeile.clear();
 }
 
 void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, const TFahrtwunsch& wunsch,

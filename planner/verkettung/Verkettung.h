@@ -9,9 +9,12 @@
 // plain numbers (trip, departure and arrival of each leg, the changes' minutes) by the trip lookup over
 // the plans' tables in the day timetable (planner/verkettung/Tagesfahrplan.h), which method A and the check
 // read too: the first usable trip of a row whose minutes rise is found by binary search, another row is
-// scanned as the trip lookup scans it. Only a chain whose
-// journey succeeds, in the direction it is kept, gets its legs; the work per chain and per trip looked at
-// allocates nothing else.
+// scanned as the trip lookup scans it. A chain whose journey succeeds, in the direction it is kept, is
+// noted in numbers: per leg the template of its leg (made once per pass for a line, its rows and the time
+// its lookup is asked) and the change before it. Its journey values and sort key are computed from the
+// templates; the journey itself is made only when the pass ends and it is still in the list (not cut off
+// at 601 once the list grew past 900), so that the list, its order and its journeys are those of making
+// every journey at once.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,13 +22,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "planner/fahrt/Fahrten.h"
 #include "planner/suche/EreignisTakt.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/KettenGlied.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 
-class TFahrt;
-class TFahrten;
 class TFahrtwunsch;
 class TKombiListe;
 class TLinienKombination;
@@ -108,6 +110,9 @@ public:
     // The journey values of a built journey.
     void FahrtAbschliessen(TFahrt& fahrt) const;
 
+    // The journeys of the pass's list so far (those of the list before the pass included); the journey
+    // list itself gets the new ones when the pass ends.
+    int FahrtenAnzahl() const { return static_cast<int>(FListe.size()); }
     const TKetten& Ketten() const { return FKetten; }
     const TKandidaten& Kandidaten(int k) const { return FKandidaten[static_cast<std::size_t>(k)]; }
 
@@ -117,16 +122,20 @@ private:
         std::shared_ptr<TLinienPlan> Plan;
         std::shared_ptr<const TPlanTabelle> Tabelle;
     };
-    // A line of the current combination with what the legs need of it.
+    // A line of the pass with what the legs need of it (its plan set for the current combination).
     struct TLinie {
+        int Nr = 0;        // in the pass
         std::string Name;  // as the combination names it
         std::string OhneRichtung;
         std::string Richtung;  // "H", "R" or empty
         std::string Wahr;      // display name
         std::uint8_t VMittel = 0;
         std::uint8_t Merkmale = 0;
+        bool Fahrrad = false;  // the line features' bicycle bit
+        bool MitPlan = false;  // Wahr is set from the plan
         const TLinienPlan* Plan = nullptr;
         TPassPlan* PassPlan = nullptr;
+        int PlanStand = -1;  // FPlaeneStand when PassPlan was set
     };
     // The minimum transfer time of a change.
     struct TUmstieg {
@@ -146,17 +155,45 @@ private:
         int Ankunft = -1;
         TUmstieg Umstieg;
     };
+    // A leg of a noted journey: its template and the change before it.
+    struct TTeilNotiz {
+        int Vorlage = 0;
+        TUmstieg Umstieg;
+    };
+    // A leg as made once per pass, with the bicycle feature of its line.
+    struct TVorlage {
+        std::unique_ptr<TTeilFahrt> Teil;
+        bool Fahrrad = false;
+        TTeilWerte Werte;  // TeilWerte of the leg
+    };
+    // An entry of the pass's journey list: a journey of the list from before the pass, or a noted one
+    // (its legs in FNotizTeile from Anfang on).
+    struct TListenEintrag {
+        TFahrt* Alt = nullptr;
+        int Anfang = -1;
+        int Anzahl = 0;
+    };
+    class TVorlagenSicht;
 
     TPassPlan* PlanHolen(const std::string& linie);
     // What the trip lookup of line k is asked for the leg (with the plan's table).
     TFahrtSuchAnfrage Anfrage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& z) const;
+    TLinie* LinieHolen(const std::string& name);
     // The trip of leg k as FahrtSuchen finds it (status Gefunden), in numbers into z; false when none.
     bool FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z);
     // The journey along the chain in numbers (Erfolg or -k of a failed leg k, 1-based).
-    int ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z);
-    // The legs of a journey along the chain whose numbers ZeitenBilden gave in that direction.
-    void TeilFahrtenBilden(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
-                           TFahrt& fahrt);
+    // The numbers are kept for the direction (Zeiten) until the next build in it.
+    int ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette);
+    const std::vector<TGliedZeit>& Zeiten(bool ankunft) const { return FLetzterBau[ankunft ? 1 : 0].Z; }
+    // Its two directions from the legs ab on (counted from the start side; those before it are in z).
+    int ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab);
+    int ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab);
+    // The legs of a journey along the chain whose numbers ZeitenBilden gave in that direction, as
+    // templates and changes in travel order (appended to teile).
+    void TeileNotieren(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
+                       std::vector<TTeilNotiz>& teile);
+    // The journey of noted legs.
+    void FahrtAusTeilen(const TTeilNotiz* teile, int anzahl, TFahrt& fahrt) const;
     bool LinienVorbereiten(const TLinienKombination& kombination);
     // The change rows from line k to line k + 1, matched in the next plan; false when none is left.
     bool UmstiegeSuchen(int k);
@@ -184,49 +221,84 @@ private:
     TUmstieg UmsteigezeitNachRegeln(int k, std::int32_t hst, int zeit) const;
     std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied,
                                                 const TFahrtSuchErgebnis& e) const;
-    // The leg of line k along the chain's leg with the numbers ZeitenBilden found (kept for the
-    // combination, so that a leg is looked up and made once).
-    std::unique_ptr<TTeilFahrt> TeilFahrtHolen(int k, const TKettenGlied& glied, bool ankunft,
-                                               const TGliedZeit& g);
+    // The template of the leg of line k along the chain's leg with the numbers ZeitenBilden found (kept
+    // for the pass, so that a leg is looked up and made once); extra step-free bits of a cross-platform
+    // change at the via stop (TFAbHB, TFAnHB) give a template of its own.
+    int VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g, std::int32_t abHB,
+                     std::int32_t anHB);
     void FahrtBeginnen(TFahrt& fahrt) const;
     static void KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard);
     // The journey is built; -k of a failed leg k (1-based), else Erfolg.
     int Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt);
     // The journey along the chain as the pass keeps it: built in the search's direction and, with the
-    // optimisation of the special wishes, rebuilt from the other end when that succeeds; the legs are
-    // made once, for the direction kept. Erfolg or the status of the first build.
-    int Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette, TFahrt& fahrt);
+    // optimisation of the special wishes, rebuilt from the other end when that succeeds; its legs noted
+    // for the direction kept and its entry with its sort key added to the pass's list. Erfolg or the
+    // status of the first build.
+    int Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette);
+    // The pass's list: the journeys of the list before it, then the noted ones.
+    void ListeBeginnen(const TFahrten& fahrten);
+    // The list sorted as TFahrten::Sort sorts it, cut back to BehalteneFahrten (the journeys of the list
+    // before the pass that are cut off are freed).
+    void ListeKuerzen(TFahrten& fahrten);
+    // The list sorted, the noted journeys made, into fahrten in that order.
+    void ListeAbschliessen(TFahrten& fahrten);
 
     const TPlanerUmgebung& FUmgebung;
     const TFahrtwunsch& FWunsch;
     std::string FGeltungszeit;
     std::unique_ptr<TUmsteigezeiten> FLeereUmsteigezeiten;
     std::unordered_map<std::string, TPassPlan> FPlaene;  // the plans of the pass
-    std::vector<TLinie> FLinien;
+    int FPlaeneStand = 0;                                // counts the times FPlaene was emptied
+    std::vector<std::unique_ptr<TLinie>> FPassLinien;    // the lines of the pass by number
+    std::unordered_map<std::string, int> FLinienNr;
+    std::vector<TLinie*> FLinien;  // the lines of the current combination
     std::vector<TKandidaten> FKandidaten;
     TKetten FKetten;
     bool FVorgabeKette = false;  // chain 0 of the store is the one method A rode
     TFahrtSuchErgebnis FErgebnis;
-    std::vector<TGliedZeit> FZeiten, FUmgebauteZeiten;
-    std::unordered_map<std::uint64_t, TUmstieg> FUmstiegsMinuten;  // Umsteigezeit by stop, line k and time
-    // FahrtFinden's answers by line k, direction, rows and time: the trip and its times when found.
+    // The last build in each direction (forwards, backwards): its combination, time, chain, numbers and
+    // how many legs from its start side were ridden.
+    struct TLetzterBau {
+        int Kombination = -1;
+        int Zeit = 0;
+        std::vector<TKettenGlied> Kette;
+        std::vector<TGliedZeit> Z;
+        int Fertig = 0;
+    };
+    std::array<TLetzterBau, 2> FLetzterBau;
+    int FKombinationNr = 0;  // counts the combinations KettenBilden prepared
+    // Keys of the pass's answers.
+    struct TSchluessel {
+        std::uint64_t A = 0, B = 0, C = 0;
+        bool operator==(const TSchluessel&) const = default;
+    };
+    struct TSchluesselHash {
+        std::size_t operator()(const TSchluessel& s) const noexcept;
+    };
+    // Umsteigezeit by stop, the two lines and time.
+    std::unordered_map<TSchluessel, TUmstieg, TSchluesselHash> FUmstiegsMinuten;
+    // FahrtFinden's answers by line, direction, rows and time: the trip and its times when found.
     struct TGefundeneFahrt {
         bool Gefunden = false;
         int Fahrt = 0, Abfahrt = -1, Ankunft = -1;
     };
-    std::unordered_map<std::uint64_t, TGefundeneFahrt> FGefundeneFahrten;
-    // The legs made for the journeys of the combination, by what their lookup is asked and their stops.
-    struct TGliedSchluessel {
-        std::uint64_t Anfrage = 0;
-        std::uint64_t Haltestellen = 0;
-        bool operator==(const TGliedSchluessel&) const = default;
-    };
-    struct TGliedHash {
-        std::size_t operator()(const TGliedSchluessel& s) const noexcept;
-    };
-    std::unordered_map<TGliedSchluessel, std::unique_ptr<TTeilFahrt>, TGliedHash> FTeilFahrten;
-    std::vector<bool> FStandard;  // per leg: the change before it took the default minutes
-    int FZeitgrenze = 0;          // seconds, 0 none
+    std::unordered_map<TSchluessel, TGefundeneFahrt, TSchluesselHash> FGefundeneFahrten;
+    // The change rows from one line toward another (UmsteigezeilenSuchen), by the two line numbers.
+    std::unordered_map<std::uint64_t, THStZeilen> FUmsteigezeilen;
+    // The legs made in the pass, by their lines, rows, stops, trip and times (and the requested time of a
+    // night bus, whose intermediate destinations depend on it) and their extra step-free bits: all a leg
+    // shows, so that equal legs share one template however their lookups were asked.
+    std::vector<TVorlage> FVorlagen;
+    std::unordered_map<TSchluessel, int, TSchluesselHash> FVorlagenNr;
+    // The pass's journey list with the sort key of each entry; the noted legs.
+    std::vector<TListenEintrag> FListe;
+    std::vector<TSchluesselEintrag> FListenSchluessel;
+    std::vector<TTeilNotiz> FNotizTeile;
+    std::vector<TTeilNotiz> FTeile;  // one journey's legs outside the pass
+    std::vector<int> FReihenfolge;
+    TFahrtenSortArt FSortArt;
+    TFahrtDaten FDaten;
+    int FZeitgrenze = 0;  // seconds, 0 none
     double FStartzeit = 0;
     bool FZeitUm = false;
     TEreignisTakt FTakt;

@@ -429,6 +429,14 @@ TEST_F(Fahrten, GleisTexteNachWochentagUndTagesart) {
     EXPECT_EQ(liste[2]->TeilFahrten[0]->TFStartGleis, "3") << "the Saturday day type";
     EXPECT_EQ(liste[3]->TeilFahrten[0]->TFStartGleis, "");
     EXPECT_EQ(liste[3]->TeilFahrten[0]->TFZielGleis, "") << "day type 1 has no weekday";
+
+    // Platform data without entries empties the texts of the journeys that have a weekday.
+    TGleisAngaben keine(&haltestellen);
+    umgebung.GleisAngaben = &keine;
+    liste.GleisTexteSetzen(umgebung);
+    EXPECT_EQ(liste[0]->TeilFahrten[0]->TFStartGleis, "");
+    EXPECT_EQ(liste[0]->TeilFahrten[0]->TFZielGleis, "");
+    EXPECT_EQ(liste[2]->TeilFahrten[0]->TFStartGleis, "");
 }
 
 // ---- line combinations for a follow-up search ----

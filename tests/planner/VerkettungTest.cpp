@@ -14,9 +14,9 @@
 #include "foundation/DatumZeit.h"
 #include "foundation/LinienList.h"
 #include "foundation/ModalSeam.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Verkettung.h"
@@ -354,8 +354,9 @@ TEST_F(Verkettung, ListeWirdAb900AufDie601BestenGekuerzt) {
     }
     std::vector<int> groessen;
     TLaufendeUhr uhr;  // events run after every chain
-    beiPumpe = [&] { groessen.push_back(fahrten.Count()); };
-    FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
+    TVerkettung verkettung(umgebung, *wunsch);
+    beiPumpe = [&] { groessen.push_back(verkettung.FahrtenAnzahl()); };
+    verkettung.FahrtenBerechnen(fahrten, liste);
     ASSERT_FALSE(groessen.empty());
     EXPECT_EQ(*std::max_element(groessen.begin(), groessen.end()), 900);
     const auto voll = std::find(groessen.begin(), groessen.end(), 900);
@@ -365,14 +366,160 @@ TEST_F(Verkettung, ListeWirdAb900AufDie601BestenGekuerzt) {
     ASSERT_EQ(fahrten.Count(), 1) << "the duplicates go at the end";
 }
 
+// A build takes over the legs from its start side that equal those of the build before it (same
+// combination, direction and time). Every chain built after the others gives the journey a fresh chaining
+// gives for that chain alone, in both directions and with a via stop.
+TEST_F(Verkettung, UebernommeneGliederWieFrischGebaut) {
+    auto text = [this](int status, const TFahrt& f) {
+        std::string t = std::to_string(status) + ":";
+        for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
+            const TTeilFahrt& teil = *f.TeilFahrten[k];
+            t += " " + teil.LinieMitRichtung() + " " + std::to_string(teil.TFAnfPos) + "/" +
+                 std::to_string(teil.TFEndPos) + " " + std::to_string(teil.TFStartzeit) + "-" +
+                 std::to_string(teil.TFZielzeit) + " #" + std::to_string(teil.TFFahrtNr) + " " +
+                 std::to_string(teil.TFMinUmstZeit);
+        }
+        return t;
+    };
+    struct Fall {
+        int Start, Ziel, Zeit, Uber;
+    };
+    int gebaut = 0;
+    for (const Fall fall : {Fall{1, 6, 800, 0}, Fall{5, 4, 745, 0}, Fall{5, 4, 900, 0}, Fall{5, 6, 745, 2},
+                            Fall{1, 4, 830, 0}}) {
+        for (const bool ankunft : {false, true}) {
+            Anfrage(fall.Start, fall.Ziel, fall.Zeit, ankunft, fall.Uber);
+            for (const auto& kombination :
+                 {Kombi({"5H", "7H"}), Kombi({"9H", "5H"}), Kombi({"9H", "5H", "7H"}), Kombi({"5H", "5H"}),
+                  Kombi({"9H", "9H", "5H"})}) {
+                TVerkettung alle(umgebung, *wunsch);
+                if (!alle.KettenBilden(kombination)) continue;
+                for (const int zeit : {fall.Zeit, fall.Zeit + 15}) {
+                    for (int c = 0; c < alle.Ketten().Anzahl(); ++c) {
+                        TVerkettung frisch(umgebung, *wunsch);
+                        ASSERT_TRUE(frisch.KettenBilden(kombination));
+                        TFahrt a, b;
+                        const int sa = ankunft ? alle.FahrtRuckwarts(zeit, alle.Ketten().Kette(c), a)
+                                               : alle.FahrtVorwarts(zeit, alle.Ketten().Kette(c), a);
+                        const int sb = ankunft ? frisch.FahrtRuckwarts(zeit, frisch.Ketten().Kette(c), b)
+                                               : frisch.FahrtVorwarts(zeit, frisch.Ketten().Kette(c), b);
+                        EXPECT_EQ(text(sa, a), text(sb, b)) << "chain " << c << " at " << zeit;
+                        ++gebaut;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(gebaut, 20);
+}
+
+// The pass notes a journey in numbers and makes it only when it is still in the list at the end. Its list
+// is the one of making every journey at once as the chaining's steps say (built, optimised from the other
+// end, appended; past 900 sorted and cut to 601; sorted with duplicates removed at the end): the same
+// journeys, leg by leg, in the same order. Repeated combinations cut the list several times per pass, and
+// the second pass starts from the list of the first.
+TEST_F(Verkettung, NotierteFahrtenGebenDieListeDerSofortGebautenFahrten) {
+    int gebaut = 0;
+    auto sofort = [&](const TKombiListe& liste, TFahrten& ergebnis) {
+        const bool ankunft = wunsch->ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+        const std::uint8_t modus = ankunft ? TFahrten::NachAbfahrt : TFahrten::NachAnkunft;
+        TVerkettung v(umgebung, *wunsch);
+        for (int i = 0; i < liste.Count(); ++i) {
+            if (!v.KettenBilden(*liste.Kombination(i))) continue;
+            const int n = v.Ketten().Laenge();
+            int fehlK = 0;
+            const TKettenGlied* fehlKette = nullptr;
+            for (int c = 0; c < v.Ketten().Anzahl(); ++c) {
+                const TKettenGlied* kette = v.Ketten().Kette(c);
+                if (fehlK > 0 && (ankunft ? std::equal(kette + fehlK - 1, kette + n, fehlKette + fehlK - 1)
+                                          : std::equal(kette, kette + fehlK, fehlKette)))
+                    continue;
+                fehlK = 0;
+                auto fahrt = std::make_unique<TFahrt>(haltestellen.get());
+                const int status = ankunft ? v.FahrtRuckwarts(wunsch->Zeit1, kette, *fahrt)
+                                           : v.FahrtVorwarts(wunsch->Zeit1, kette, *fahrt);
+                if (status < 0) {
+                    fehlK = -status;
+                    fehlKette = kette;
+                    continue;
+                }
+                auto andere = std::make_unique<TFahrt>(haltestellen.get());
+                const int zeit =
+                    ankunft ? fahrt->TeilFahrten.First()->TFStartzeit : fahrt->TeilFahrten.Last()->TFZielzeit;
+                if ((ankunft ? v.FahrtVorwarts(zeit, kette, *andere)
+                             : v.FahrtRuckwarts(zeit, kette, *andere)) == 0)
+                    fahrt = std::move(andere);
+                v.FahrtAbschliessen(*fahrt);
+                fahrt->TeilFahrten.FusswegeAnpassen();
+                ergebnis.Add(std::move(fahrt));
+                ++gebaut;
+                if (ergebnis.Count() > TVerkettung::MaxFahrten) {
+                    ergebnis.Sort(modus, *wunsch, false);
+                    while (ergebnis.Count() > TVerkettung::BehalteneFahrten)
+                        ergebnis.FreeAndDelete(ergebnis.Count() - 1);
+                }
+            }
+        }
+        ergebnis.Sort(modus, *wunsch, true);
+        if (wunsch->UberHSt != 0) ergebnis.NurUeberHaltestelle(wunsch->UberHSt);
+    };
+    auto beschreibung = [](const TFahrten& liste, int i) {
+        std::string text;
+        const TFahrt& f = *liste[i];
+        for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
+            const TTeilFahrt& t = *f.TeilFahrten[k];
+            text += t.LinieMitRichtung() + " " + std::to_string(t.TFAnfPos) + "/" +
+                    std::to_string(t.TFEndPos) + " " + std::to_string(t.TFStartzeit) + "-" +
+                    std::to_string(t.TFZielzeit) + " #" + std::to_string(t.TFFahrtNr) + " " +
+                    std::to_string(t.TFMinUmstZeit) + " " + std::to_string(t.TFKnappHinweis) + " " +
+                    std::to_string(t.TFAbHB) + "/" + std::to_string(t.TFAnHB) + "; ";
+        }
+        return text + std::to_string(f.FahrtDaten.CheckSum) + " " + std::to_string(f.FahrtDaten.NichtMobAnz);
+    };
+    struct Fall {
+        int Start, Ziel, Zeit;
+        bool Ankunft;
+        int Uber;
+    };
+    for (const Fall fall : {Fall{1, 6, 800, false, 0}, Fall{1, 6, 850, true, 0}, Fall{5, 4, 745, false, 0},
+                            Fall{5, 4, 900, true, 2}, Fall{1, 3, 800, false, 0}}) {
+        Anfrage(fall.Start, fall.Ziel, fall.Zeit, fall.Ankunft, fall.Uber);
+        TKombiListe liste;
+        for (int runde = 0; runde < 1000; ++runde)
+            for (const auto& linien : {Kombi({"5H", "7H"}), Kombi({"9H", "5H"}), Kombi({"5H"}),
+                                       Kombi({"9H", "7H"}), Kombi({"5H", "5H"}), Kombi({"9H", "5H", "7H"})})
+                liste.KopieAnhangen(&linien);
+        // Two passes into one list, as a search with several passes makes them.
+        TFahrten erwartet;
+        gebaut = 0;
+        sofort(liste, erwartet);
+        sofort(liste, erwartet);
+        fahrten.Clear();
+        FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
+        FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
+        const std::string name = std::to_string(fall.Start) + " to " + std::to_string(fall.Ziel) + " at " +
+                                 std::to_string(fall.Zeit) + " via " + std::to_string(fall.Uber);
+        EXPECT_GT(gebaut, 2 * TVerkettung::MaxFahrten) << name << ": the list is cut in each pass";
+        ASSERT_EQ(fahrten.Count(), erwartet.Count()) << name;
+        for (int i = 0; i < fahrten.Count(); ++i) {
+            EXPECT_EQ(beschreibung(fahrten, i), beschreibung(erwartet, i)) << name << ", journey " << i;
+            EXPECT_TRUE(fahrten[i]->FahrtDaten == erwartet[i]->FahrtDaten) << name << ", journey " << i;
+        }
+    }
+}
+
 TEST_F(Verkettung, AbbrechenBeendetDieSuche) {
     Anfrage(1, 3, 800);
     fahrten.Abbrechen = true;
     TLaufendeUhr uhr;  // events run after every chain
+    TVerkettung verkettung(umgebung, *wunsch);
     beiPumpe = [&] {
-        if (fahrten.Count() > 0) fahrten.Abbrechen = true;
+        if (verkettung.FahrtenAnzahl() > 0) fahrten.Abbrechen = true;
     };
-    Suchen({{"5H"}, {"5H", "5H"}, {"5H", "7H"}});
+    TKombiListe liste;
+    for (const auto& linien : {Kombi({"5H"}), Kombi({"5H", "5H"}), Kombi({"5H", "7H"})})
+        liste.KopieAnhangen(&linien);
+    verkettung.FahrtenBerechnen(fahrten, liste);
     EXPECT_EQ(fahrten.Count(), 1) << "the flag is cleared at the start, set again after the first chain";
 }
 
