@@ -6,11 +6,11 @@
 #include "foundation/MyStringList.h"
 #include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
-#include "planner/methode_a/AdjazenzMatrix.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/Sonderwunsche.h"
+#include "planner/methode_a/AdjazenzMatrix.h"
 #include "planner/methode_a/FensterLinien.h"
 #include "planner/methode_a/QdAStern.h"
-#include "planner/anfrage/Sonderwunsche.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
@@ -41,6 +41,12 @@ std::string Minuten(int sekunden) {
 int AnfrageZeit(int sekunden) {
     const int minuten = std::clamp((sekunden + 59) / 60, 0, 31 * 60 + 59);
     return MinutenZuHHMM(minuten);
+}
+
+// The rides of a journey (its walks not counted).
+int Fahrten(const TVergleichsReise& reise) {
+    return static_cast<int>(std::count_if(reise.Beine.begin(), reise.Beine.end(),
+                                          [](const TVergleichsBein& b) { return !b.Fussweg; }));
 }
 
 }  // namespace
@@ -370,6 +376,16 @@ TUnterschied TUnterschiedsPruefer::Klassifizieren(const TRouterAbfrage& abfrage,
     }
     if (methodeB && planer.GrenzeErreicht)
         aufnehmen(TUnterschiedsKlasse::GrenzeB, {"Die Suche hat eine Grenze der Methode B erreicht."});
+    // Pass b of method B builds combinations of at most b lines; after a pass whose best journey has
+    // fewer lines, another pass follows only when B kept too few combinations. Method A's combination
+    // has no such bound, so the rule is named for method B alone.
+    else if (methodeB && !methodeA && referenz.Gefunden && planer.Passe > 0 &&
+             Fahrten(referenz) > planer.Passe)
+        aufnehmen(
+            TUnterschiedsKlasse::GrenzeB,
+            {"Die Referenz fährt mit " + std::to_string(Fahrten(referenz)) +
+             " Linien; die Regel für weitere Durchgänge hat die Suche nach dem Durchgang mit höchstens " +
+             std::to_string(planer.Passe) + (planer.Passe == 1 ? " Linie beendet." : " Linien beendet.")});
     if (!u.Befunde.empty()) u.Klasse = u.Befunde.front().first;
     return u;
 }
@@ -381,9 +397,7 @@ std::vector<std::string> TUnterschiedsPruefer::ReiseText(const TVergleichsReise&
         zeilen.push_back(einzug + "keine Verbindung");
         return zeilen;
     }
-    int fahrten = 0;
-    for (const TVergleichsBein& b : reise.Beine) fahrten += b.Fussweg ? 0 : 1;
-    zeilen.push_back(einzug + "Ankunft " + Uhrzeit(reise.Ankunft) + ", " + std::to_string(fahrten) +
+    zeilen.push_back(einzug + "Ankunft " + Uhrzeit(reise.Ankunft) + ", " + std::to_string(Fahrten(reise)) +
                      " Fahrten");
     for (const TVergleichsBein& b : reise.Beine) {
         std::string zeile = einzug + "  " + Uhrzeit(b.Ab) + " " + HaltestellenName(b.Von) + " -> " +

@@ -27,7 +27,10 @@
 //                            of the backward pass from the reference's arrival (the hour five hours
 //                            before it to its hour), whose answer, nothing too, is method A's
 //   GrenzeB                  method B (alone or with A): the search hit a limit of method B (a pass kept
-//                            the most combinations it may, or the pass rule ended it without a journey)
+//                            the most combinations it may, or the pass rule ended it without a journey);
+//                            method B alone: the reference rides more lines than the last pass admitted
+//                            (after a pass whose best journey has fewer lines than it admitted, the pass
+//                            rule goes on only when B kept too few combinations)
 //   Unklassifiziert          none of these: left for a human to examine
 //
 // The planner's transfer times are those it applies to the request (the special wishes of the stored

@@ -328,6 +328,22 @@ TEST_F(EchtFeed, KlassenDerUnterschiede) {
     grenze.GrenzeErreicht = true;
     u = pruefer.Klassifizieren(fruehmorgens, false, true, grenze, keine, passend);
     EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::GrenzeB);
+    // Method B whose pass rule ended the search after the pass of one line: the reference rides two.
+    // With two passes, or with method A's combination beside B, that rule explains nothing.
+    TPlanerAntwort einPass;
+    einPass.Passe = 1;
+    u = pruefer.Klassifizieren(fruehmorgens, false, true, einPass, keine, passend);
+    EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::GrenzeB) << Befunde(u);
+    EXPECT_NE(Befunde(u).find("Die Referenz fährt mit 2 Linien; die Regel für weitere Durchgänge hat die "
+                              "Suche nach dem Durchgang mit höchstens 1 Linie beendet."),
+              std::string::npos)
+        << Befunde(u);
+    EXPECT_EQ(pruefer.Klassifizieren(fruehmorgens, true, true, einPass, keine, passend).Klasse,
+              TUnterschiedsKlasse::Unklassifiziert);
+    TPlanerAntwort zweiPasse;
+    zweiPasse.Passe = 2;
+    EXPECT_EQ(pruefer.Klassifizieren(fruehmorgens, false, true, zweiPasse, keine, passend).Klasse,
+              TUnterschiedsKlasse::Unklassifiziert);
     // The planner answers where the reference does not.
     u = pruefer.Klassifizieren(fruehmorgens, true, false, nichts, passend, keine);
     EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::PlanerFrueher) << Befunde(u);
