@@ -33,10 +33,6 @@ const TKeyKette& KeyKette(std::uint8_t modus) {
     return modus < ketten.size() ? ketten[modus] : ketten[0];
 }
 
-int Vergleiche(std::int64_t a, std::int64_t b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 std::int32_t Abfahrt(const TFahrt& f) {
     const TTeilFahrt* t = f.TeilFahrten.First();
     return t ? t->TFStartzeit : 0;
@@ -47,57 +43,14 @@ std::int32_t Ankunft(const TFahrt& f) {
     return t ? t->TFZielzeit : 0;
 }
 
-int KeyVergleich(TSortKey key, const TFahrt& a, const TFahrt& b, bool fahrenStattWarten) {
-    const TFahrtDaten& da = a.FahrtDaten;
-    const TFahrtDaten& db = b.FahrtDaten;
-    switch (key) {
-        case TSortKey::L:
-            return Vergleiche(b.IstGesperrt(), a.IstGesperrt());
-        case TSortKey::DAb:
-            return Vergleiche(Abfahrt(b), Abfahrt(a));
-        case TSortKey::DAuf:
-            return Vergleiche(Abfahrt(a), Abfahrt(b));
-        case TSortKey::A:
-            return Vergleiche(Ankunft(a), Ankunft(b));
-        case TSortKey::T:
-            return Vergleiche(da.Fahrzeit, db.Fahrzeit);
-        case TSortKey::N:
-            return Vergleiche(a.TeilFahrten.Count(), b.TeilFahrten.Count());
-        case TSortKey::S:
-            return Vergleiche(da.UmstAnVerschZugeordHStAnz, db.UmstAnVerschZugeordHStAnz);
-        case TSortKey::W:
-            return fahrenStattWarten ? Vergleiche(da.GesUmstZeit, db.GesUmstZeit)
-                                     : Vergleiche(db.GesUmstZeit, da.GesUmstZeit);
-        case TSortKey::F:
-            return Vergleiche(da.FussnotenAnz, db.FussnotenAnz);
-        case TSortKey::M:
-            return Vergleiche(da.NichtMobAnz, db.NichtMobAnz);
-        case TSortKey::C:
-            return Vergleiche(da.CheckSum, db.CheckSum);
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 int FahrtenVergleich(const TFahrt* a, const TFahrt* b, std::uint8_t modus, std::uint8_t zeitArt,
                      bool fahrenStattWarten) {
     if (!a || !b) return 0;
-    for (TSortKey key : KeyKette(modus)) {
-        if (key == TSortKey::Ende) break;
-        int c = 0;
-        if (key == TSortKey::P) {
-            const bool ankunftsSuche = zeitArt == TFahrtwunsch::ZeitArtAnkunft;
-            c = KeyVergleich(ankunftsSuche ? TSortKey::DAb : TSortKey::A, *a, *b, fahrenStattWarten);
-            if (c == 0)
-                c = KeyVergleich(ankunftsSuche ? TSortKey::A : TSortKey::DAb, *a, *b, fahrenStattWarten);
-        } else {
-            c = KeyVergleich(key, *a, *b, fahrenStattWarten);
-        }
-        if (c != 0) return c;
-    }
-    return 0;
+    const TFahrtenSortArt art{modus, zeitArt, fahrenStattWarten};
+    const auto c = FahrtSchluessel(*a, art) <=> FahrtSchluessel(*b, art);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 TFahrtSchluessel FahrtSchluessel(bool gesperrt, std::int32_t abfahrt, std::int32_t ankunft, int teile,

@@ -28,8 +28,8 @@ struct TFahrtenSortArt {
 };
 
 // The values of a mode's key chain for one journey, each turned so that the smaller one goes first: two
-// journeys compare as their keys compare element by element, exactly as FahrtenVergleich compares them.
-// A sort reads every journey's values once instead of at every comparison.
+// journeys compare as their keys compare element by element (FahrtenVergleich). A sort reads every
+// journey's values once instead of at every comparison.
 struct TFahrtSchluessel {
     std::array<std::int64_t, 10> Werte{};
     auto operator<=>(const TFahrtSchluessel&) const = default;
