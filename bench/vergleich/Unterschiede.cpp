@@ -400,9 +400,10 @@ std::vector<std::string> TUnterschiedsPruefer::NichtGeprueft(const TPlanerAntwor
         if (b.Linie.empty()) return {};
         linien.push_back(b.Linie);
     }
-    const std::string folge = Linienfolge(linien);
-    if (!std::binary_search(planer.Ungeprueft.begin(), planer.Ungeprueft.end(), folge)) return {};
-    return {"Methode B hat die Linienfolge der Referenz (" + folge +
+    if (!std::binary_search(planer.Ungeprueft.begin(), planer.Ungeprueft.end(),
+                            LinienfolgeSchluessel(linien)))
+        return {};
+    return {"Methode B hat die Linienfolge der Referenz (" + Linienfolge(linien) +
             ") gebildet, aber nicht geprüft: in der Rangfolge nach geschätzter Fahrzeit standen davor "
             "schon so viele Kombinationen, die die Prüfung bestanden, wie sie nimmt (KombiGrenze " +
             std::to_string(planer.KombiGrenze) + ")."};

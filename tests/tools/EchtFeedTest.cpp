@@ -348,22 +348,27 @@ TEST_F(EchtFeed, KlassenDerUnterschiede) {
     // check took as many combinations ranked before it as it takes: named for B, alone or with A; a
     // different sequence left unchecked, or method A alone, explains nothing.
     EXPECT_EQ(Linienfolge({"10H", "20R", "7"}), "10 - 20 - 7");
+    EXPECT_EQ(LinienfolgeSchluessel({"10H", "20R", "7"}), LinienfolgeSchluessel({"10R", "20", "7H"}));
+    EXPECT_NE(LinienfolgeSchluessel({"10", "20"}), LinienfolgeSchluessel({"20", "10"}));
+    EXPECT_NE(LinienfolgeSchluessel({"1", "02"}), LinienfolgeSchluessel({"10", "2"}));
     struct KombiFall {
         const char* Name;
-        std::vector<std::string> Ungeprueft;
+        std::vector<std::vector<std::string>> Ungeprueft;
         bool MethodeA, MethodeB;
         bool Gilt;
     } kombiFaelle[] = {
-        {"Folge ungeprüft, B", {"10 - 12", "10 - 20"}, false, true, true},
-        {"Folge ungeprüft, A+B", {"10 - 20"}, true, true, true},
-        {"Folge ungeprüft, A allein", {"10 - 20"}, true, false, false},
-        {"umgekehrte Folge", {"20 - 10"}, false, true, false},
-        {"nur der Anfang", {"10"}, false, true, false},
+        {"Folge ungeprüft, B", {{"10", "12"}, {"10R", "20R"}}, false, true, true},
+        {"Folge ungeprüft, A+B", {{"10", "20"}}, true, true, true},
+        {"Folge ungeprüft, A allein", {{"10", "20"}}, true, false, false},
+        {"umgekehrte Folge", {{"20", "10"}}, false, true, false},
+        {"nur der Anfang", {{"10"}}, false, true, false},
         {"nichts ungeprüft", {}, false, true, false},
     };
     for (const KombiFall& fall : kombiFaelle) {
         TPlanerAntwort antwort;
-        antwort.Ungeprueft = fall.Ungeprueft;
+        for (const std::vector<std::string>& folge : fall.Ungeprueft)
+            antwort.Ungeprueft.push_back(LinienfolgeSchluessel(folge));
+        std::sort(antwort.Ungeprueft.begin(), antwort.Ungeprueft.end());
         antwort.KombiGrenze = 80;
         u = pruefer.Klassifizieren(fruehmorgens, fall.MethodeA, fall.MethodeB, antwort, keine, passend);
         if (!fall.Gilt) {

@@ -22,6 +22,23 @@
 
 namespace {
 
+// FNV-1a over the names without direction letter, each ended by a zero byte.
+template <class F>
+std::uint64_t FolgeSchluessel(int anzahl, F linie) {
+    std::uint64_t h = 14695981039346656037ULL;
+    const auto bytes = [&h](const char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ULL;
+    };
+    for (int i = 0; i < anzahl; ++i) {
+        const std::string& name = linie(i);
+        std::size_t n = name.size();
+        if (n > 0 && (name.back() == 'H' || name.back() == 'R')) --n;
+        bytes(name.data(), n);
+        bytes("", 1);
+    }
+    return h;
+}
+
 // The real steps; notes whether a build of method B kept the most combinations a pass may keep, and the
 // combinations of a pass the check did not take.
 class TGrenzenSuchschritte : public TPlanerSuchschritte {
@@ -43,26 +60,26 @@ public:
         UngepruefteMerken(kombinationen.Liste, kombiGrenze);
     }
     bool ListeVoll = false;
-    std::vector<std::string> Ungeprueft;
+    std::vector<std::uint64_t> Ungeprueft;
 
 private:
-    static std::string Folge(const TLinienKombination& k) {
-        std::vector<std::string> linien;
-        for (int i = 1; i <= k.Anzahl; ++i) linien.push_back(k.GetLinie(i));
-        return Linienfolge(linien);
+    static std::uint64_t Schluessel(const TLinienKombination& k) {
+        static const std::string leer;
+        return FolgeSchluessel(k.Anzahl, [&k](int i) -> const std::string& {
+            return i < k.Linien.Count() ? k.Linien[i] : leer;
+        });
     }
     // The check takes, in the pass's order, a combination with as many lines as the first one while
     // fewer than grenze have passed, a longer one while fewer than (grenze + 160) / 2, and ends when 160
     // have passed (automatic search). Those that passed are the finished list's entries of kind 'A', in
     // the same order and with the same lines up to the direction letters the check resolved.
     void UngepruefteMerken(const TKombiListe& liste, int grenze) {
-        // Fewer passed than the smallest limit: the check took every combination.
-        int anzahl = 0;
-        for (int i = 0; i < FFertige.Count(); ++i) anzahl += FFertige.Kombination(i)->Art == 'A' ? 1 : 0;
-        if (liste.IsEmpty() || anzahl < grenze) return;
-        std::vector<std::string> bestandene;
+        std::vector<std::uint64_t> bestandene;
         for (int i = 0; i < FFertige.Count(); ++i)
-            if (FFertige.Kombination(i)->Art == 'A') bestandene.push_back(Folge(*FFertige.Kombination(i)));
+            if (FFertige.Kombination(i)->Art == 'A')
+                bestandene.push_back(Schluessel(*FFertige.Kombination(i)));
+        // Fewer passed than the smallest limit: the check took every combination.
+        if (liste.IsEmpty() || static_cast<int>(bestandene.size()) < grenze) return;
         const int erste = liste.Kombination(0)->Anzahl;
         const std::size_t hoechstens = TKombinationsPrufung::MaxBestanden;
         std::size_t bestanden = 0;
@@ -70,11 +87,10 @@ private:
             const TLinienKombination& k = *liste.Kombination(i);
             const std::size_t bis = k.Anzahl == erste ? static_cast<std::size_t>(grenze)
                                                       : static_cast<std::size_t>((grenze + hoechstens) / 2);
-            if (bestanden >= hoechstens || bestanden >= bis) {
-                Ungeprueft.push_back(Folge(k));
-                continue;
-            }
-            if (bestanden < bestandene.size() && bestandene[bestanden] == Folge(k)) ++bestanden;
+            if (bestanden >= hoechstens || bestanden >= bis)
+                Ungeprueft.push_back(Schluessel(k));
+            else if (bestanden < bestandene.size() && bestandene[bestanden] == Schluessel(k))
+                ++bestanden;
         }
     }
 
@@ -122,6 +138,12 @@ std::string Linienfolge(const std::vector<std::string>& linien) {
     std::string text;
     for (const std::string& linie : linien) text += (text.empty() ? "" : " - ") + LinieOhneRichtung(linie);
     return text;
+}
+
+std::uint64_t LinienfolgeSchluessel(const std::vector<std::string>& linien) {
+    return FolgeSchluessel(static_cast<int>(linien.size()), [&linien](int i) -> const std::string& {
+        return linien[static_cast<std::size_t>(i)];
+    });
 }
 
 bool HaltestellenFahrtwunschSetzen(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebung, std::int32_t von,
