@@ -386,8 +386,27 @@ TUnterschied TUnterschiedsPruefer::Klassifizieren(const TRouterAbfrage& abfrage,
             {"Die Referenz fährt mit " + std::to_string(Fahrten(referenz)) +
              " Linien; die Regel für weitere Durchgänge hat die Suche nach dem Durchgang mit höchstens " +
              std::to_string(planer.Passe) + (planer.Passe == 1 ? " Linie beendet." : " Linien beendet.")});
+    if (methodeB && referenz.Gefunden)
+        aufnehmen(TUnterschiedsKlasse::GrenzeB, NichtGeprueft(planer, referenz));
     if (!u.Befunde.empty()) u.Klasse = u.Befunde.front().first;
     return u;
+}
+
+std::vector<std::string> TUnterschiedsPruefer::NichtGeprueft(const TPlanerAntwort& planer,
+                                                             const TVergleichsReise& referenz) {
+    std::vector<std::string> linien;
+    for (const TVergleichsBein& b : referenz.Beine) {
+        // A walk whose footpath line is not known has no place in a combination of lines.
+        if (b.Linie.empty()) return {};
+        linien.push_back(b.Linie);
+    }
+    if (!std::binary_search(planer.Ungeprueft.begin(), planer.Ungeprueft.end(),
+                            LinienfolgeSchluessel(linien)))
+        return {};
+    return {"Methode B hat die Linienfolge der Referenz (" + Linienfolge(linien) +
+            ") gebildet, aber nicht geprüft: in der Rangfolge nach geschätzter Fahrzeit standen davor "
+            "schon so viele Kombinationen, die die Prüfung bestanden, wie sie nimmt (KombiGrenze " +
+            std::to_string(planer.KombiGrenze) + ")."};
 }
 
 std::vector<std::string> TUnterschiedsPruefer::ReiseText(const TVergleichsReise& reise,

@@ -30,7 +30,10 @@
 //                            the most combinations it may, or the pass rule ended it without a journey);
 //                            method B alone: the reference rides more lines than the last pass admitted
 //                            (after a pass whose best journey has fewer lines than it admitted, the pass
-//                            rule goes on only when B kept too few combinations)
+//                            rule goes on only when B kept too few combinations); or method B built the
+//                            reference's line sequence in a pass, ranked by estimated duration, but the
+//                            check never took it: as many combinations ranked before it had passed as the
+//                            check takes (KombiGrenze, from the search accuracy)
 //   Unklassifiziert          none of these: left for a human to examine
 //
 // The planner's transfer times are those it applies to the request (the special wishes of the stored
@@ -106,6 +109,11 @@ public:
     TUnterschied Klassifizieren(const TRouterAbfrage& abfrage, bool methodeA, bool methodeB,
                                 const TPlanerAntwort& planer, const TVergleichsReise& planerReise,
                                 const TVergleichsReise& referenz) const;
+
+    // Method B built the reference's line sequence in a pass but its check did not take it: as many
+    // combinations ranked before it (by estimated duration) had passed as the check takes (KombiGrenze).
+    static std::vector<std::string> NichtGeprueft(const TPlanerAntwort& planer,
+                                                  const TVergleichsReise& referenz);
 
     // Reasons why the journey does not ride the feed's trips as they run (empty when it does).
     std::vector<std::string> NichtFahrbar(const TRouterAbfrage& abfrage, const TVergleichsReise& reise) const;

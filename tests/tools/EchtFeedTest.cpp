@@ -344,6 +344,46 @@ TEST_F(EchtFeed, KlassenDerUnterschiede) {
     zweiPasse.Passe = 2;
     EXPECT_EQ(pruefer.Klassifizieren(fruehmorgens, false, true, zweiPasse, keine, passend).Klasse,
               TUnterschiedsKlasse::Unklassifiziert);
+    // Method B built the reference's line sequence (10 then 20, whatever the direction letters) but its
+    // check took as many combinations ranked before it as it takes: named for B, alone or with A; a
+    // different sequence left unchecked, or method A alone, explains nothing.
+    EXPECT_EQ(Linienfolge({"10H", "20R", "7"}), "10 - 20 - 7");
+    EXPECT_EQ(LinienfolgeSchluessel({"10H", "20R", "7"}), LinienfolgeSchluessel({"10R", "20", "7H"}));
+    EXPECT_NE(LinienfolgeSchluessel({"10", "20"}), LinienfolgeSchluessel({"20", "10"}));
+    EXPECT_NE(LinienfolgeSchluessel({"1", "02"}), LinienfolgeSchluessel({"10", "2"}));
+    struct KombiFall {
+        const char* Name;
+        std::vector<std::vector<std::string>> Ungeprueft;
+        bool MethodeA, MethodeB;
+        bool Gilt;
+    } kombiFaelle[] = {
+        {"Folge ungeprüft, B", {{"10", "12"}, {"10R", "20R"}}, false, true, true},
+        {"Folge ungeprüft, A+B", {{"10", "20"}}, true, true, true},
+        {"Folge ungeprüft, A allein", {{"10", "20"}}, true, false, false},
+        {"umgekehrte Folge", {{"20", "10"}}, false, true, false},
+        {"nur der Anfang", {{"10"}}, false, true, false},
+        {"nichts ungeprüft", {}, false, true, false},
+    };
+    for (const KombiFall& fall : kombiFaelle) {
+        TPlanerAntwort antwort;
+        for (const std::vector<std::string>& folge : fall.Ungeprueft)
+            antwort.Ungeprueft.push_back(LinienfolgeSchluessel(folge));
+        std::sort(antwort.Ungeprueft.begin(), antwort.Ungeprueft.end());
+        antwort.KombiGrenze = 80;
+        u = pruefer.Klassifizieren(fruehmorgens, fall.MethodeA, fall.MethodeB, antwort, keine, passend);
+        if (!fall.Gilt) {
+            EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << fall.Name << ": " << Befunde(u);
+            continue;
+        }
+        EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::GrenzeB) << fall.Name;
+        EXPECT_NE(
+            Befunde(u).find("Methode B hat die Linienfolge der Referenz (10 - 20) gebildet, aber nicht "
+                            "geprüft: in der Rangfolge nach geschätzter Fahrzeit standen davor schon so "
+                            "viele Kombinationen, die die Prüfung bestanden, wie sie nimmt (KombiGrenze "
+                            "80)."),
+            std::string::npos)
+            << fall.Name << ": " << Befunde(u);
+    }
     // The planner answers where the reference does not.
     u = pruefer.Klassifizieren(fruehmorgens, true, false, nichts, passend, keine);
     EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::PlanerFrueher) << Befunde(u);

@@ -5,9 +5,10 @@
 #include "foundation/Fehler.h"
 #include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/methode_b/KombinationsPrufung.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/VerbindungSuche.h"
@@ -15,23 +16,85 @@
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
+#include "timetable/LinienName.h"
 #include "timetable/VerkehrsmittelCodes.h"
 #include "tools/gtfs/GtfsHaltestellenIds.h"
 
 namespace {
 
-// The real steps; notes whether a build of method B kept the most combinations a pass may keep.
+// FNV-1a over the names without direction letter, each ended by a zero byte.
+template <class F>
+std::uint64_t FolgeSchluessel(int anzahl, F linie) {
+    std::uint64_t h = 14695981039346656037ULL;
+    const auto bytes = [&h](const char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ULL;
+    };
+    for (int i = 0; i < anzahl; ++i) {
+        const std::string& name = linie(i);
+        std::size_t n = name.size();
+        if (n > 0 && (name.back() == 'H' || name.back() == 'R')) --n;
+        bytes(name.data(), n);
+        bytes("", 1);
+    }
+    return h;
+}
+
+// The real steps; notes whether a build of method B kept the most combinations a pass may keep, and the
+// combinations of a pass the check did not take.
 class TGrenzenSuchschritte : public TPlanerSuchschritte {
 public:
-    using TPlanerSuchschritte::TPlanerSuchschritte;
+    TGrenzenSuchschritte(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                         TAlteKombinationenListe& alte, TFertigeKombinationen& fertige, TFahrten& fahrten)
+        : TPlanerSuchschritte(umgebung, wunsch, alte, fertige, fahrten), FFertige(fertige) {}
     int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit, bool& zuWenig,
                             int kombiGrenze) override {
-        const int code = TPlanerSuchschritte::KombinationenSuchen(kombinationen, b, zeitLimit, zuWenig, kombiGrenze);
+        const int code =
+            TPlanerSuchschritte::KombinationenSuchen(kombinationen, b, zeitLimit, zuWenig, kombiGrenze);
         if (kombinationen.Liste.Count() >= TLinienKombinationen::MaxBehalten || kombinationen.Abbruch)
             ListeVoll = true;
         return code;
     }
+    void Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern,
+                int kombiGrenze) override {
+        TPlanerSuchschritte::Prufen(kombinationen, aStern, kombiGrenze);
+        UngepruefteMerken(kombinationen.Liste, kombiGrenze);
+    }
     bool ListeVoll = false;
+    std::vector<std::uint64_t> Ungeprueft;
+
+private:
+    static std::uint64_t Schluessel(const TLinienKombination& k) {
+        static const std::string leer;
+        return FolgeSchluessel(k.Anzahl, [&k](int i) -> const std::string& {
+            return i < k.Linien.Count() ? k.Linien[i] : leer;
+        });
+    }
+    // The check takes, in the pass's order, a combination with as many lines as the first one while
+    // fewer than grenze have passed, a longer one while fewer than (grenze + 160) / 2, and ends when 160
+    // have passed (automatic search). Those that passed are the finished list's entries of kind 'A', in
+    // the same order and with the same lines up to the direction letters the check resolved.
+    void UngepruefteMerken(const TKombiListe& liste, int grenze) {
+        std::vector<std::uint64_t> bestandene;
+        for (int i = 0; i < FFertige.Count(); ++i)
+            if (FFertige.Kombination(i)->Art == 'A')
+                bestandene.push_back(Schluessel(*FFertige.Kombination(i)));
+        // Fewer passed than the smallest limit: the check took every combination.
+        if (liste.IsEmpty() || static_cast<int>(bestandene.size()) < grenze) return;
+        const int erste = liste.Kombination(0)->Anzahl;
+        const std::size_t hoechstens = TKombinationsPrufung::MaxBestanden;
+        std::size_t bestanden = 0;
+        for (int i = 0; i < liste.Count(); ++i) {
+            const TLinienKombination& k = *liste.Kombination(i);
+            const std::size_t bis = k.Anzahl == erste ? static_cast<std::size_t>(grenze)
+                                                      : static_cast<std::size_t>((grenze + hoechstens) / 2);
+            if (bestanden >= hoechstens || bestanden >= bis)
+                Ungeprueft.push_back(Schluessel(k));
+            else if (bestanden < bestandene.size() && bestandene[bestanden] == Schluessel(k))
+                ++bestanden;
+        }
+    }
+
+    const TFertigeKombinationen& FFertige;
 };
 
 // Shows nothing and answers every hint with OK.
@@ -45,7 +108,6 @@ public:
 private:
     TFahrten& FFahrten;
 };
-
 
 }  // namespace
 
@@ -61,13 +123,27 @@ TPlanerAbfrage::TPlanerAbfrage(TDateTime datum, bool methodeA, bool methodeB, in
     FKalenderEintrag = wunsch.Fahrttag.AusKalenderLaden(FUmgebung);
 }
 
-TPlanerAbfrage::~TPlanerAbfrage() { EreignisPumpeSetzen(FAltePumpe); }
+TPlanerAbfrage::~TPlanerAbfrage() {
+    EreignisPumpeSetzen(FAltePumpe);
+}
 
 std::int32_t TPlanerAbfrage::Haltestelle(const std::string& id) const {
     const auto it = FNachId.find(id);
     if (it == FNachId.end() || !Haltestellen->IstEchteHaltestelle(it->second))
         throw EQdException("Unbekannte Haltestelle '" + Utf8ZuAnsi(id) + "'.");
     return it->second;
+}
+
+std::string Linienfolge(const std::vector<std::string>& linien) {
+    std::string text;
+    for (const std::string& linie : linien) text += (text.empty() ? "" : " - ") + LinieOhneRichtung(linie);
+    return text;
+}
+
+std::uint64_t LinienfolgeSchluessel(const std::vector<std::string>& linien) {
+    return FolgeSchluessel(static_cast<int>(linien.size()), [&linien](int i) -> const std::string& {
+        return linien[static_cast<std::size_t>(i)];
+    });
 }
 
 bool HaltestellenFahrtwunschSetzen(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebung, std::int32_t von,
@@ -131,6 +207,11 @@ TPlanerAntwort TPlanerAbfrage::Suchen(std::int32_t von, std::int32_t nach, int a
             antwort.Beste = i;
         }
     }
+    std::sort(schritte.Ungeprueft.begin(), schritte.Ungeprueft.end());
+    schritte.Ungeprueft.erase(std::unique(schritte.Ungeprueft.begin(), schritte.Ungeprueft.end()),
+                              schritte.Ungeprueft.end());
+    antwort.Ungeprueft = std::move(schritte.Ungeprueft);
+    antwort.KombiGrenze = suche.KombiGrenze();
     const bool passRegel = (fahrten.Count() == 0 && suche.Passe() >= 15) || suche.Passe() > 50;
     antwort.GrenzeErreicht = FMethodeB && (schritte.ListeVoll || passRegel);
     return antwort;

@@ -37,7 +37,20 @@ struct TPlanerAntwort : TRouterAntwort {
     // Every journey of the search's list, in its order, and the one that gives the answer (-1 none).
     std::vector<TPlanerReise> Reisen;
     int Beste = -1;
+    // Method B: the keys of the line sequences (LinienfolgeSchluessel) of the combinations a pass built
+    // and ranked that the check did not take, because as many combinations as it takes (KombiGrenze, or
+    // more for longer combinations) had passed before them; sorted, each once. Keys, not texts: they are
+    // made within the measured search. And the limit KombiGrenze of the search.
+    std::vector<std::uint64_t> Ungeprueft;
+    int KombiGrenze = 0;
 };
+
+// The lines of a combination or journey without direction letters, in their order, as one text
+// ("77 - 10 - 86").
+std::string Linienfolge(const std::vector<std::string>& linien);
+// A key of the line sequence: equal for the same lines in the same order, whatever their direction
+// letters (a 64-bit hash of the names).
+std::uint64_t LinienfolgeSchluessel(const std::vector<std::string>& linien);
 
 class TFahrtwunsch;
 
