@@ -312,8 +312,7 @@ void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienK
         std::vector<char> mitRichtung;
         for (int i = 0; i < K.Liste.Count(); ++i) {
             const TLinienKombination& c = *K.Liste.Kombination(i);
-            const bool nehmen = FVorgabe || (c.Anzahl == erste ? bestanden < grenze
-                                                               : bestanden < (grenze + MaxBestanden) / 2);
+            const bool nehmen = FVorgabe || Nimmt(c.Anzahl, erste, bestanden, grenze);
             if (nehmen) {
                 k.Assign(c);
                 mitRichtung.assign(static_cast<std::size_t>(k.Anzahl) + 1, 0);

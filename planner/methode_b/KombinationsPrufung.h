@@ -68,6 +68,12 @@ public:
     static constexpr int KeinAusstieg = 4;
     // In automatic mode at most this many combinations pass.
     static constexpr int MaxBestanden = 160;
+    // In automatic mode the check takes a combination of as many lines as the pass's first one while
+    // fewer than grenze have passed, a longer one while fewer than (grenze + MaxBestanden) / 2, and ends
+    // when MaxBestanden have passed.
+    static bool Nimmt(int anzahl, int ersteAnzahl, int bestanden, int grenze) {
+        return anzahl == ersteAnzahl ? bestanden < grenze : bestanden < (grenze + MaxBestanden) / 2;
+    }
 
     TKombinationsPrufung(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
                          const TFahrtwunsch& wunsch, TSuchZustand& zustand);

@@ -69,9 +69,8 @@ private:
             return i < k.Linien.Count() ? k.Linien[i] : leer;
         });
     }
-    // The check takes, in the pass's order, a combination with as many lines as the first one while
-    // fewer than grenze have passed, a longer one while fewer than (grenze + 160) / 2, and ends when 160
-    // have passed (automatic search). Those that passed are the finished list's entries of kind 'A', in
+    // The check goes through the pass's list in its order and takes what TKombinationsPrufung::Nimmt
+    // lets it take (automatic search). Those that passed are the finished list's entries of kind 'A', in
     // the same order and with the same lines up to the direction letters the check resolved.
     void UngepruefteMerken(const TKombiListe& liste, int grenze) {
         std::vector<std::uint64_t> bestandene;
@@ -81,15 +80,14 @@ private:
         // Fewer passed than the smallest limit: the check took every combination.
         if (liste.IsEmpty() || static_cast<int>(bestandene.size()) < grenze) return;
         const int erste = liste.Kombination(0)->Anzahl;
-        const std::size_t hoechstens = TKombinationsPrufung::MaxBestanden;
-        std::size_t bestanden = 0;
+        int bestanden = 0;
         for (int i = 0; i < liste.Count(); ++i) {
             const TLinienKombination& k = *liste.Kombination(i);
-            const std::size_t bis = k.Anzahl == erste ? static_cast<std::size_t>(grenze)
-                                                      : static_cast<std::size_t>((grenze + hoechstens) / 2);
-            if (bestanden >= hoechstens || bestanden >= bis)
+            if (bestanden >= TKombinationsPrufung::MaxBestanden ||
+                !TKombinationsPrufung::Nimmt(k.Anzahl, erste, bestanden, grenze))
                 Ungeprueft.push_back(Schluessel(k));
-            else if (bestanden < bestandene.size() && bestandene[bestanden] == Schluessel(k))
+            else if (bestanden < static_cast<int>(bestandene.size()) &&
+                     bestandene[static_cast<std::size_t>(bestanden)] == Schluessel(k))
                 ++bestanden;
         }
     }
