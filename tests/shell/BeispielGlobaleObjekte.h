@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "foundation/DatumZeit.h"
@@ -17,6 +18,7 @@
 #include "settings/QuoradaEinstellungen.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/start/FahrplansystemLader.h"
+#include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
 
 class BeispielGlobaleObjekte {
@@ -57,4 +59,12 @@ inline void BeispielAnfrageSetzen(TFahrtwunsch& wunsch, const TPlanerUmgebung& u
     wunsch.Zeit1 = wunsch.Zeit2 = 800;
     wunsch.Fahrttag.Datum = DatumKodieren(2026, 3, 11);
     wunsch.Fahrttag.AusKalenderLaden(umgebung);
+}
+
+// The planner bound to the loaded sample and the sample's request on it.
+inline std::unique_ptr<TFahrtwunsch> BeispielWunsch(TPlanerUmgebung& umgebung) {
+    PlanerUmgebungBinden(umgebung);
+    auto wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
+    BeispielAnfrageSetzen(*wunsch, umgebung);
+    return wunsch;
 }

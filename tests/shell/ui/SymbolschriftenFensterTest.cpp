@@ -22,7 +22,6 @@
 #include "settings/ErweiterteEinstellungen.h"
 #include "shell/haltestelle/AbfahrtsbereichLegende.h"
 #include "shell/haltestelle/Stationsplaene.h"
-#include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
 #include "shell/ui/fahrt/FahrtenAusgabeForm.h"
 #include "shell/ui/haltestelle/ZugangsplanForm.h"
@@ -45,9 +44,7 @@ protected:
         ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false),
                   "");
         ASSERT_TRUE(SymbolSchriftenBereit());
-        PlanerUmgebungBinden(umgebung);
-        wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
-        BeispielAnfrageSetzen(*wunsch, umgebung);
+        wunsch = BeispielWunsch(umgebung);
         altePumpe = EreignisPumpeSetzen([this] {
             QCoreApplication::processEvents();
             if (BeimPumpen) BeimPumpen();

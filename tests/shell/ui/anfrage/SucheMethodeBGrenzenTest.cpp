@@ -17,7 +17,6 @@
 #include "planner/suche/VerbindungSuche.h"
 #include "settings/DesktopEinstellungen.h"
 #include "shell/anfrage/ErgebnisAusgabe.h"
-#include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/ui/anfrage/FensterSuchTreiber.h"
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
@@ -48,11 +47,9 @@ protected:
     BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 
     void SetUp() override {
-        PlanerUmgebungBinden(umgebung);
+        wunsch = BeispielWunsch(umgebung);
         DesktopEinstellungen->ASternVerwenden = false;
         DesktopEinstellungen->QdAlgorithmusVerwenden = true;
-        wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
-        BeispielAnfrageSetzen(*wunsch, umgebung);
         altePumpe = EreignisPumpeSetzen([this] {
             QCoreApplication::processEvents();
             if (treiber) BeimPumpen(treiber->Form());

@@ -30,7 +30,6 @@
 #include "settings/QuoradaEinstellungen.h"
 #include "shell/anfrage/ErgebnisAusgabe.h"
 #include "shell/start/FahrplansystemLader.h"
-#include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/anfrage/FensterSuchTreiber.h"
 #include "shell/ui/anfrage/UhrzeitDatumHinweisDialog.h"
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
@@ -50,9 +49,7 @@ protected:
     BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 
     void SetUp() override {
-        PlanerUmgebungBinden(umgebung);
-        wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
-        BeispielAnfrageSetzen(*wunsch, umgebung);
+        wunsch = BeispielWunsch(umgebung);
         altePumpe = EreignisPumpeSetzen([this] {
             QCoreApplication::processEvents();
             if (BeimPumpen) BeimPumpen();

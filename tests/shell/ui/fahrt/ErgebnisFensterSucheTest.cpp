@@ -27,7 +27,6 @@
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/anfrage/SuchTreiber.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
-#include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/anfrage/FensterSuchTreiber.h"
 #include "shell/ui/fahrt/ErgebnisFenster.h"
 #include "shell/ui/fahrt/FahrtDetailListe.h"
@@ -101,9 +100,7 @@ protected:
     BeispielGlobaleObjekte beispiel{BeispielOrdner()};
 
     void SetUp() override {
-        PlanerUmgebungBinden(umgebung);
-        wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
-        BeispielAnfrageSetzen(*wunsch, umgebung);
+        wunsch = BeispielWunsch(umgebung);
         altePumpe = EreignisPumpeSetzen([] { QCoreApplication::processEvents(); });
         ergebnis = std::make_unique<TGepruefteErgebnisse>(umgebung, &hauptfenster);
         // The command lives as long as the window, as the main window's does: the result window points at
