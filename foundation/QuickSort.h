@@ -8,9 +8,14 @@
 // as recursing on [L, J] and then on [I, R].
 #include <utility>
 
+// QuickSortAnfang sorts only what lands before position grenze: a part that begins at grenze or later is
+// left as the partition leaves it. The entries before grenze end exactly as QuickSortBereich leaves them
+// (a partition only moves entries within its part, and every part that reaches below grenze is sorted the
+// same way); the entries from grenze on are those that belong there, in no particular order. For a list
+// that is sorted and then cut at grenze.
 template <class E, class VorPivot, class NachPivot>
-void QuickSortBereich(E* a, int l, int r, VorPivot vorPivot, NachPivot nachPivot) {
-    while (l < r) {
+void QuickSortAnfang(E* a, int l, int r, int grenze, VorPivot vorPivot, NachPivot nachPivot) {
+    while (l < r && l < grenze) {
         int i = l;
         int j = r;
         const E pivot = a[l + (r - l) / 2];
@@ -24,11 +29,16 @@ void QuickSortBereich(E* a, int l, int r, VorPivot vorPivot, NachPivot nachPivot
             }
         } while (i <= j);
         if (j - l < r - i) {
-            if (l < j) QuickSortBereich(a, l, j, vorPivot, nachPivot);
+            if (l < j) QuickSortAnfang(a, l, j, grenze, vorPivot, nachPivot);
             l = i;
         } else {
-            if (i < r) QuickSortBereich(a, i, r, vorPivot, nachPivot);
+            if (i < r) QuickSortAnfang(a, i, r, grenze, vorPivot, nachPivot);
             r = j;
         }
     }
+}
+
+template <class E, class VorPivot, class NachPivot>
+void QuickSortBereich(E* a, int l, int r, VorPivot vorPivot, NachPivot nachPivot) {
+    QuickSortAnfang(a, l, r, r + 1, vorPivot, nachPivot);
 }

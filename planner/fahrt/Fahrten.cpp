@@ -103,15 +103,15 @@ TFahrtSchluessel FahrtSchluessel(const TFahrt& fahrt, const TFahrtenSortArt& art
                            fahrt.FahrtDaten, art);
 }
 
-void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege,
-                              std::vector<int>& reihenfolge) {
+void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege, std::vector<int>& reihenfolge,
+                              int behalten) {
     const int n = static_cast<int>(eintraege.size());
     reihenfolge.resize(eintraege.size());
     for (int i = 0; i < n; ++i) reihenfolge[static_cast<std::size_t>(i)] = i;
     auto eintrag = [&](int i) -> const TSchluesselEintrag& { return eintraege[static_cast<std::size_t>(i)]; };
     if (n > 1)
-        QuickSortBereich(
-            reihenfolge.data(), 0, n - 1,
+        QuickSortAnfang(
+            reihenfolge.data(), 0, n - 1, std::min(behalten, n),
             [&](int e, int pivot) {
                 return !eintrag(e).Leer && !eintrag(pivot).Leer &&
                        eintrag(e).Schluessel < eintrag(pivot).Schluessel;

@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,7 @@ struct TSchluesselEintrag {
 };
 
 // Sorts the positions 0 .. n-1 of the entries (reihenfolge, filled here) with the system's quicksort by
-// their keys: the order is the one TFahrten::Sort gives journeys in that list order.
-void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege,
-                              std::vector<int>& reihenfolge);
+// their keys: the order is the one TFahrten::Sort gives journeys in that list order. Only the first
+// `behalten` places are sorted so (for a list cut there); the places after them hold the rest in no order.
+void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege, std::vector<int>& reihenfolge,
+                              int behalten = std::numeric_limits<int>::max());

@@ -385,10 +385,10 @@ int TKombinationsSuche::EigenheitKlasse(int id) const {
 void TKombinationsSuche::ListeKurzen() {
     // Sortieren, then the first 500 stay (TLinienKombinationen::Kurzen); every entry has all lines.
     // The system's quicksort (as TLinienKombinationen::Sortieren sorts) over the values it compares:
-    // the same order, equal values included.
+    // the same order, equal values included; what is cut off is not sorted.
     if (FGefunden.size() >= 2)
-        QuickSortBereich(
-            FGefunden.data(), 0, static_cast<int>(FGefunden.size()) - 1,
+        QuickSortAnfang(
+            FGefunden.data(), 0, static_cast<int>(FGefunden.size()) - 1, TLinienKombinationen::MaxBehalten,
             [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel < pivot.Schluessel; },
             [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel > pivot.Schluessel; });
     if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))

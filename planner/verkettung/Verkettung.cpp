@@ -779,7 +779,7 @@ void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
 }
 
 void TVerkettung::ListeKuerzen(TFahrten& fahrten) {
-    NachSchluesselnSortieren(FListenSchluessel, FReihenfolge);
+    NachSchluesselnSortieren(FListenSchluessel, FReihenfolge, BehalteneFahrten);
     FReihenfolge.resize(std::min(FReihenfolge.size(), static_cast<std::size_t>(BehalteneFahrten)));
     std::vector<TListenEintrag> liste;
     std::vector<TSchluesselEintrag> schluessel;

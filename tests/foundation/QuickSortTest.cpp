@@ -1,0 +1,73 @@
+// The system's quicksort and its bounded form: before the bound, the bounded sort leaves every entry where
+// the whole sort leaves it, equal keys included (which of two equal entries comes first is the quicksort's
+// own order, so the entries carry their first position to tell them apart).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "foundation/QuickSort.h"
+
+namespace {
+
+using TEintrag = std::pair<int, int>;  // key, first position
+
+std::vector<TEintrag> Zufallsliste(std::mt19937& zufall, int anzahl, int schluessel) {
+    std::uniform_int_distribution<int> wert(0, schluessel - 1);
+    std::vector<TEintrag> liste;
+    for (int i = 0; i < anzahl; ++i) liste.emplace_back(wert(zufall), i);
+    return liste;
+}
+
+void Sortieren(std::vector<TEintrag>& liste, int grenze) {
+    QuickSortAnfang(
+        liste.data(), 0, static_cast<int>(liste.size()) - 1, grenze,
+        [](const TEintrag& e, const TEintrag& p) { return e.first < p.first; },
+        [](const TEintrag& e, const TEintrag& p) { return e.first > p.first; });
+}
+
+TEST(QuickSort, GanzSortiertNachSchluesseln) {
+    std::mt19937 zufall(7);
+    for (int anzahl : {0, 1, 2, 3, 17, 400}) {
+        std::vector<TEintrag> liste = Zufallsliste(zufall, anzahl, 5);
+        QuickSortBereich(
+            liste.data(), 0, anzahl - 1, [](const TEintrag& e, const TEintrag& p) { return e.first < p.first; },
+            [](const TEintrag& e, const TEintrag& p) { return e.first > p.first; });
+        EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end(),
+                                   [](const TEintrag& a, const TEintrag& b) { return a.first < b.first; }))
+            << anzahl;
+    }
+}
+
+TEST(QuickSort, AnfangWieDieGanzeSortierung) {
+    // Few keys (many equal ones), many keys, a list sorted at its front as a cut list is when it refills.
+    std::mt19937 zufall(19);
+    for (int runde = 0; runde < 300; ++runde) {
+        const int anzahl = 1 + runde % 60 * 25;
+        const int schluessel = runde % 3 == 0 ? 4 : (runde % 3 == 1 ? 1000 : 40);
+        std::vector<TEintrag> liste = Zufallsliste(zufall, anzahl, schluessel);
+        if (runde % 2 == 1) {
+            const int vorne = anzahl / 3;
+            std::vector<TEintrag> v(liste.begin(), liste.begin() + vorne);
+            Sortieren(v, vorne);
+            std::copy(v.begin(), v.end(), liste.begin());
+        }
+        std::vector<TEintrag> ganz = liste;
+        Sortieren(ganz, anzahl);
+        for (int grenze : {0, 1, anzahl / 3, anzahl - 1, anzahl}) {
+            std::vector<TEintrag> anfang = liste;
+            Sortieren(anfang, grenze);
+            ASSERT_TRUE(std::equal(anfang.begin(), anfang.begin() + grenze, ganz.begin()))
+                << "Runde " << runde << ", Grenze " << grenze;
+            std::vector<TEintrag> rest(anfang.begin() + grenze, anfang.end());
+            std::vector<TEintrag> restGanz(ganz.begin() + grenze, ganz.end());
+            std::sort(rest.begin(), rest.end());
+            std::sort(restGanz.begin(), restGanz.end());
+            ASSERT_EQ(rest, restGanz) << "Runde " << runde << ", Grenze " << grenze;
+        }
+    }
+}
+
+}  // namespace
