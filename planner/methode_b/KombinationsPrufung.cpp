@@ -257,13 +257,17 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
 }
 
 int TKombinationsPrufung::LiniePrufen(int vorige, int linie, int naechste) {
-    // 21 bits a line: a pass meets some hundred lines.
-    const std::uint64_t schluessel = (static_cast<std::uint64_t>(vorige + 1) << 42) |
-                                     (static_cast<std::uint64_t>(linie) << 21) |
+    // 21 bits a line: a pass meets some hundred lines (an answer beyond is not kept).
+    constexpr int Bits = 21;
+    const bool merken = std::max({vorige + 1, linie, naechste + 1}) < (1 << Bits);
+    const std::uint64_t schluessel = (static_cast<std::uint64_t>(vorige + 1) << (2 * Bits)) |
+                                     (static_cast<std::uint64_t>(linie) << Bits) |
                                      static_cast<std::uint64_t>(naechste + 1);
-    if (const auto it = FAntworten.find(schluessel); it != FAntworten.end()) return it->second;
+    if (merken) {
+        if (const auto it = FAntworten.find(schluessel); it != FAntworten.end()) return it->second;
+    }
     const int antwort = LinieRechnen(vorige, linie, naechste);
-    FAntworten.emplace(schluessel, static_cast<std::int8_t>(antwort));
+    if (merken) FAntworten.emplace(schluessel, static_cast<std::int8_t>(antwort));
     // A line noted as barred at the start or destination is one this check found unusable there, which
     // the answers so far already hold: they stay.
     if (static_cast<std::size_t>(FZustand.StartSperrLinien.Count()) != FStand.StartSperr.size() ||
