@@ -135,21 +135,98 @@ TKombinationsPrufung::TKombinationsPrufung(const TPlanerUmgebung& umgebung,
                                            TSuchZustand& zustand)
     : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FZustand(zustand), FPlaene(umgebung, wunsch) {}
 
-bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten,
-                                       const std::string& linie, const std::string& andere, bool einstieg,
-                                       THStZeilen& zeilen, TZeilenZeiten& minuten) {
+// ---- the lines of the pass by number ----
+
+int TKombinationsPrufung::LinienNummer(const std::string& name) {
+    const auto [it, neu] = FLinienNummern.try_emplace(name, static_cast<int>(FLinien.size()));
+    if (neu) {
+        TLinie& linie = FLinien.emplace_back();
+        linie.Name = name;
+        const std::string richtung = LinienRichtung(name);
+        linie.Richtung = richtung.empty() ? 0 : richtung[0];
+    }
+    return it->second;
+}
+
+int TKombinationsPrufung::Aufgeloest(int linie) {
+    const std::size_t i = static_cast<std::size_t>(linie);
+    if (FLinien[i].Aufgeloest < 0) {
+        const bool mitH = FLinien[i].Richtung == 0 && !FPlaene.Vorhanden(FLinien[i].Name);
+        const int aufgeloest = mitH ? LinienNummer(FLinien[i].Name + 'H') : linie;
+        FLinien[i].Aufgeloest = aufgeloest;
+    }
+    return FLinien[i].Aufgeloest;
+}
+
+int TKombinationsPrufung::Gegen(int linie) {
+    const std::size_t i = static_cast<std::size_t>(linie);
+    if (FLinien[i].Gegen < 0) {
+        const int gegen = LinienNummer(LinieGegenrichtung(FLinien[i].Name));
+        FLinien[i].Gegen = gegen;
+    }
+    return FLinien[i].Gegen;
+}
+
+int TKombinationsPrufung::NachR(int linie) {
+    const std::size_t i = static_cast<std::size_t>(linie);
+    if (FLinien[i].NachR < 0) {
+        const int nachR = LinienNummer(LinieOhneRichtung(FLinien[i].Name) + "R");
+        FLinien[i].NachR = nachR;
+    }
+    return FLinien[i].NachR;
+}
+
+void TKombinationsPrufung::Nummern(const TLinienKombination& k, std::vector<int>& ziel) {
+    static const std::string leer;
+    ziel.resize(static_cast<std::size_t>(std::max(k.Anzahl, 0)));
+    for (int i = 0; i < k.Anzahl; ++i)
+        ziel[static_cast<std::size_t>(i)] = LinienNummer(i < k.Linien.Count() ? k.Linien[i] : leer);
+}
+
+void TKombinationsPrufung::NamenSetzen(TLinienKombination& k, const int* nummern, int n) const {
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = Linie(nummern[i]).Name;
+        if (i >= k.Linien.Count() || k.Linien[i] != name) k.SetLinie(i + 1, name);
+    }
+}
+
+// ---- one line ----
+
+void TKombinationsPrufung::StandLesen(TAntwortStand& stand) const {
+    stand.Zeit1 = FWunsch.Zeit1;
+    stand.ZeitArt = FWunsch.ZeitArt;
+    stand.Start = FWunsch.Start ? FWunsch.Start->Nummer : -1;
+    stand.Ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : -1;
+    stand.Von = FZustand.PrufZeitVon;
+    stand.Bis = FZustand.PrufZeitBis;
+    stand.Explizit = FWunsch.Sonderwunsche && FWunsch.Sonderwunsche->ExplizitUmsteigen;
+    const auto kopieren = [](const TMyStringList& liste, std::vector<std::string>& ziel) {
+        ziel.resize(static_cast<std::size_t>(liste.Count()));
+        for (int i = 0; i < liste.Count(); ++i) ziel[static_cast<std::size_t>(i)] = liste[i];
+    };
+    kopieren(FZustand.StartSperrLinien, stand.StartSperr);
+    kopieren(FZustand.ZielSperrLinien, stand.ZielSperr);
+}
+
+void TKombinationsPrufung::StandAbgleichen() {
+    StandLesen(FStandNeu);
+    if (FStandNeu == FStand) return;
+    std::swap(FStand, FStandNeu);
+    FAntworten.clear();
+}
+
+bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten, int linie,
+                                       int andere, bool einstieg, THStZeilen& zeilen,
+                                       TZeilenZeiten& minuten) {
     // Where one changes from (to) the other line.
-    if (!andere.empty()) {
-        FUmstiegsSchluessel.assign(andere);
-        FUmstiegsSchluessel += '\x01';
-        FUmstiegsSchluessel += linie;
-        FUmstiegsSchluessel += einstieg ? 'E' : 'A';
-        auto it = FUmstiegsZeilen.find(FUmstiegsSchluessel);
-        if (it == FUmstiegsZeilen.end()) {
-            it = FUmstiegsZeilen.emplace(FUmstiegsSchluessel, TUmstiegsZeilen{}).first;
-            it->second.Gefunden = UmsteigezeilenSuchen(FUmgebung, andere, plan, it->second.Zeilen, FWunsch,
-                                                       FWunsch.Sonderwunsche->ExplizitUmsteigen, !einstieg);
-        }
+    if (andere != Keine && !Linie(andere).Name.empty()) {
+        const std::uint64_t schluessel = (static_cast<std::uint64_t>(andere) << 32) |
+                                         (static_cast<std::uint64_t>(linie) << 1) | (einstieg ? 1 : 0);
+        const auto [it, neu] = FUmstiegsZeilen.try_emplace(schluessel);
+        if (neu)
+            it->second.Gefunden =
+                UmsteigezeilenSuchen(FUmgebung, Linie(andere).Name, plan, it->second.Zeilen, FWunsch,
+                                     FWunsch.Sonderwunsche->ExplizitUmsteigen, !einstieg);
         const TUmstiegsZeilen& gemerkt = it->second;
         if (!gemerkt.Gefunden) return false;
         zeilen.Anzahl = gemerkt.Zeilen.Anzahl;
@@ -159,20 +236,49 @@ bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZei
     }
     // The start (destination): a line that serves it with no trip at the request's time is barred there
     // for the pass.
+    const std::string& name = Linie(linie).Name;
     TMyStringList& gesperrt = einstieg ? FZustand.StartSperrLinien : FZustand.ZielSperrLinien;
-    if (gesperrt.Contains(linie)) return false;
+    if (gesperrt.Contains(name)) return false;
     plan.HStZeilen(einstieg ? FWunsch.Start->Nummer : FWunsch.Ziel->Nummer, einstieg ? 1 : 0, zeilen);
     zeiten.Lesen(zeilen, einstieg, minuten);
     const bool fussweg = plan.VMittel == vmFussweg;
     if (fussweg ? zeilen.Anzahl != 0 : zeiten.ZeitPasst(zeilen.Anzahl, minuten)) return true;
-    if (!fussweg) gesperrt.AddUnique(linie);
+    if (!fussweg) gesperrt.AddUnique(name);
     return false;
 }
 
 int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::string& linie,
                                       const std::string& naechste) {
+    StandAbgleichen();
+    const int v = vorige.empty() ? Keine : LinienNummer(vorige);
+    const int l = LinienNummer(linie);
+    const int n = naechste.empty() ? Keine : LinienNummer(naechste);
+    return LiniePrufen(v, l, n);
+}
+
+int TKombinationsPrufung::LiniePrufen(int vorige, int linie, int naechste) {
+    // 21 bits a line: a pass meets some hundred lines (an answer beyond is not kept).
+    constexpr int Bits = 21;
+    const bool merken = std::max({vorige + 1, linie, naechste + 1}) < (1 << Bits);
+    const std::uint64_t schluessel = (static_cast<std::uint64_t>(vorige + 1) << (2 * Bits)) |
+                                     (static_cast<std::uint64_t>(linie) << Bits) |
+                                     static_cast<std::uint64_t>(naechste + 1);
+    if (merken) {
+        if (const auto it = FAntworten.find(schluessel); it != FAntworten.end()) return it->second;
+    }
+    const int antwort = LinieRechnen(vorige, linie, naechste);
+    if (merken) FAntworten.emplace(schluessel, static_cast<std::int8_t>(antwort));
+    // A line noted as barred at the start or destination is one this check found unusable there, which
+    // the answers so far already hold: they stay.
+    if (static_cast<std::size_t>(FZustand.StartSperrLinien.Count()) != FStand.StartSperr.size() ||
+        static_cast<std::size_t>(FZustand.ZielSperrLinien.Count()) != FStand.ZielSperr.size())
+        StandLesen(FStand);
+    return antwort;
+}
+
+int TKombinationsPrufung::LinieRechnen(int vorige, int linie, int naechste) {
     const TPlanTabelle* tabelle = nullptr;
-    const TLinienPlan* plan = FPlaene.Plan(linie, &tabelle);
+    const TLinienPlan* plan = FPlaene.Plan(Linie(linie).Name, &tabelle);
     if (!plan) return KeinPlan;
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
     const TLinienZeiten zeiten{*tabelle, HHMMZuMinuten(FWunsch.Zeit1), ankunft, plan->VMittel == vmNachtBus};
@@ -199,74 +305,128 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     return KeineFahrtImFenster;
 }
 
-bool TKombinationsPrufung::KombinationPrufen(TLinienKombination& k, char art) {
-    k.Art = art;
-    static const std::string leer;
-    for (int i = 1; i <= k.Anzahl; ++i) {
-        std::string linie = k.Linien[i - 1];
-        if (!LinieHatRichtung(linie) && !FPlaene.Vorhanden(linie)) linie += 'H';
-        const std::string& vorige = i > 1 ? k.Linien[i - 2] : leer;
-        const std::string& naechste = i < k.Anzahl ? k.Linien[i] : leer;
+int TKombinationsPrufung::LinienPrufen(const int* linien, int n, int* aufgeloest) {
+    for (int i = 0; i < n; ++i) {
+        int linie = Aufgeloest(linien[i]);
+        const int vorige = i > 0 ? aufgeloest[i - 1] : Keine;
+        const int naechste = i + 1 < n ? linien[i + 1] : Keine;
         if (LiniePrufen(vorige, linie, naechste) != Brauchbar) {
-            const std::string andere = LinieGegenrichtung(linie);
-            if (andere == linie || LiniePrufen(vorige, andere, naechste) != Brauchbar) return true;
+            const int andere = Gegen(linie);
+            if (andere == linie || LiniePrufen(vorige, andere, naechste) != Brauchbar) return i;
             linie = andere;
         }
-        k.SetLinie(i, linie);
+        aufgeloest[i] = linie;
     }
-    return false;
+    return n;
+}
+
+bool TKombinationsPrufung::KombinationPrufen(TLinienKombination& k, char art) {
+    StandAbgleichen();
+    k.Art = art;
+    Nummern(k, FNamen);
+    FGeprueft.resize(FNamen.size());
+    const int bestanden = LinienPrufen(FNamen.data(), k.Anzahl, FGeprueft.data());
+    NamenSetzen(k, FGeprueft.data(), bestanden);
+    return bestanden < k.Anzahl;
 }
 
 // ---- the pass ----
 
-void TKombinationsPrufung::KombinationAufnehmen(const TLinienKombination& k) {
-    if (FVorgabe && (k.Art == 'B' || k.Art == 'b')) FGepruft.KopieAnhangen(&k);
-    FFertige->KopieAnhangen(&k);
+bool TKombinationsPrufung::FertigEnthalten(const int* linien, int n) {
+    FSchluessel.assign(linien, linien + n);
+    return FFertigLinien.contains(FSchluessel);
 }
 
-void TKombinationsPrufung::Richtungsvarianten(const TLinienKombination& c,
+void TKombinationsPrufung::FertigMerken(const int* linien, int n) {
+    FSchluessel.assign(linien, linien + n);
+    FFertigLinien.insert(FSchluessel);
+}
+
+void TKombinationsPrufung::FertigMerken(const TLinienKombination& k) {
+    Nummern(k, FMerken);
+    FertigMerken(FMerken.data(), k.Anzahl);
+}
+
+void TKombinationsPrufung::KombinationAufnehmen(const TLinienKombination& k, const int* linien) {
+    if (FVorgabe && (k.Art == 'B' || k.Art == 'b')) FGepruft.KopieAnhangen(&k);
+    FFertige->KopieAnhangen(&k);
+    FertigMerken(linien, k.Anzahl);
+}
+
+void TKombinationsPrufung::VarianteAufnehmen(const TLinienKombination& c, char art, const int* linien) {
+    FKopie.Assign(c);
+    NamenSetzen(FKopie, linien, c.Anzahl);
+    FKopie.Art = art;
+    KombinationAufnehmen(FKopie, linien);
+}
+
+void TKombinationsPrufung::Richtungsvarianten(const TLinienKombination& c, const std::vector<int>& linien,
                                               const std::vector<char>& mitRichtung) {
-    std::vector<int> wechselbar;
-    TLinienKombination kopie;
-    for (int k = 1; k <= c.Anzahl && !K.PrufAbbruch; ++k) {
-        if (mitRichtung[static_cast<std::size_t>(k)] || LinienRichtung(c.Linien[k - 1]) != "H") continue;
-        kopie.Assign(c);
-        kopie.SetLinie(k, LinieGegenrichtung(c.Linien[k - 1]));
-        if (KombinationPrufen(kopie, 'B') || LinienRichtung(kopie.Linien[k - 1]) != "R") continue;
-        wechselbar.push_back(k);
-        if (!FFertige->EnthaltGleicheLinien(kopie)) KombinationAufnehmen(kopie);
+    const int n = c.Anzahl;
+    FC.assign(linien.begin(), linien.begin() + n);  // linien may be a buffer the checks below refill
+    FVarianteGeprueft.resize(FC.size());
+    FWechselbar.clear();
+    for (int k = 1; k <= n && !K.PrufAbbruch; ++k) {
+        const int linie = FC[static_cast<std::size_t>(k - 1)];
+        if (mitRichtung[static_cast<std::size_t>(k)] || Linie(linie).Richtung != 'H') continue;
+        FVariante = FC;
+        FVariante[static_cast<std::size_t>(k - 1)] = Gegen(linie);
+        if (LinienPrufen(FVariante.data(), n, FVarianteGeprueft.data()) < n ||
+            Linie(FVarianteGeprueft[static_cast<std::size_t>(k - 1)]).Richtung != 'R')
+            continue;
+        FWechselbar.push_back(k);
+        if (!FertigEnthalten(FVarianteGeprueft.data(), n))
+            VarianteAufnehmen(c, 'B', FVarianteGeprueft.data());
     }
-    const int m = std::min(static_cast<int>(wechselbar.size()), 62);
+    MehrereRichtungen(c);
+}
+
+void TKombinationsPrufung::MehrereRichtungen(const TLinienKombination& c) {
+    const int n = c.Anzahl;
+    const int m = std::min(static_cast<int>(FWechselbar.size()), 62);
     if (m < 2) return;
     for (std::uint64_t teil = 1; teil < (std::uint64_t{1} << m) && !K.PrufAbbruch; ++teil) {
         if (std::popcount(teil) < 2) continue;
         FTakt.Schritt();
-        kopie.Assign(c);
+        FVariante = FC;
         for (int j = 0; j < m; ++j)
             if (teil & (std::uint64_t{1} << j)) {
-                const int k = wechselbar[static_cast<std::size_t>(j)];
-                kopie.SetLinie(k, LinieOhneRichtung(c.Linien[k - 1]) + "R");
+                const std::size_t k = static_cast<std::size_t>(FWechselbar[static_cast<std::size_t>(j)] - 1);
+                FVariante[k] = NachR(FC[k]);
             }
-        if (KombinationPrufen(kopie, 'b')) continue;
+        if (LinienPrufen(FVariante.data(), n, FVarianteGeprueft.data()) < n) continue;
         bool alleR = true;
         for (int j = 0; j < m && alleR; ++j)
-            if (teil & (std::uint64_t{1} << j))
-                alleR = LinienRichtung(kopie.Linien[wechselbar[static_cast<std::size_t>(j)] - 1]) == "R";
-        if (alleR && !FFertige->EnthaltGleicheLinien(kopie)) KombinationAufnehmen(kopie);
+            if (teil & (std::uint64_t{1} << j)) {
+                const std::size_t k = static_cast<std::size_t>(FWechselbar[static_cast<std::size_t>(j)] - 1);
+                alleR = Linie(FVarianteGeprueft[k]).Richtung == 'R';
+            }
+        if (alleR && !FertigEnthalten(FVarianteGeprueft.data(), n))
+            VarianteAufnehmen(c, 'b', FVarianteGeprueft.data());
     }
 }
 
 void TKombinationsPrufung::Teilkombinationen(int ab) {
-    TLinienKombination quelle, variante;
     for (int idx = ab; idx < FGepruft.Count() && !K.PrufAbbruch; ++idx) {
-        quelle.Assign(*FGepruft.Kombination(idx));
+        const TLinienKombination& quelle = *FGepruft.Kombination(idx);
         if (quelle.Anzahl < 2 || quelle.Anzahl > 64) continue;
+        Nummern(quelle, FC);
+        FVarianteGeprueft.resize(FC.size());
         MaskenAbsteigend(quelle.Anzahl, FWunsch.Sonderwunsche->MaxAuslassen, [&](std::uint64_t maske) {
             FTakt.Schritt();
             if (K.PrufAbbruch) return false;
-            Variante(quelle, maske, variante);
-            if (!KombinationPrufen(variante, 'C') && !FFertige->EnthaltGleicheLinien(variante))
-                KombinationAufnehmen(variante);
+            FVariante.clear();
+            for (std::size_t k = 0; k < FC.size(); ++k)
+                if (maske & (std::uint64_t{1} << k)) FVariante.push_back(FC[k]);
+            const int m = static_cast<int>(FVariante.size());
+            if (LinienPrufen(FVariante.data(), m, FVarianteGeprueft.data()) < m ||
+                FertigEnthalten(FVarianteGeprueft.data(), m))
+                return true;
+            FKopie.Clear();
+            FKopie.Anzahl = m;
+            NamenSetzen(FKopie, FVarianteGeprueft.data(), m);
+            FKopie.Art = 'C';
+            KombinationAufnehmen(FKopie, FVarianteGeprueft.data());
             return true;
         });
     }
@@ -274,7 +434,7 @@ void TKombinationsPrufung::Teilkombinationen(int ab) {
 
 void TKombinationsPrufung::AStarVarianten(const TLinienKombination& aStern) {
     if (aStern.Anzahl > 64) {
-        FFertige->KopieAnhangen(&aStern);
+        FertigMerken(*FFertige->KopieAnhangen(&aStern));
         return;
     }
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
@@ -289,7 +449,7 @@ void TKombinationsPrufung::AStarVarianten(const TLinienKombination& aStern) {
         if (wunsche.KeinUmstiegInEigeneRuckrichtungBusSchiff && variante.HatRuckrichtung()) return true;
         // The full combination keeps the chain the search rode along it.
         if (maske == alle) variante.Weg = aStern.Weg;
-        FFertige->KopieAnhangen(&variante);
+        FertigMerken(*FFertige->KopieAnhangen(&variante));
         return true;
     });
 }
@@ -298,8 +458,10 @@ void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienK
                                   int grenze) {
     K.PrufAbbruch = false;
     FTakt.Starten();
+    StandAbgleichen();
     fertige.Clear();
     FFertige = &fertige;
+    FFertigLinien.clear();
     FGepruft.Clear();
     FVorgabe = !FWunsch.OhneLinienvorgabe;
     const bool aSternVerwenden = !FUmgebung.Desktop || FUmgebung.Desktop->ASternVerwenden;
@@ -308,25 +470,32 @@ void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienK
     if (!K.Liste.IsEmpty()) {
         const int erste = K.Liste.Kombination(0)->Anzahl;
         int bestanden = 0;
-        TLinienKombination k;
-        std::vector<char> mitRichtung;
+        TLinienKombination& k = FKombination;
         for (int i = 0; i < K.Liste.Count(); ++i) {
             const TLinienKombination& c = *K.Liste.Kombination(i);
             const bool nehmen = FVorgabe || Nimmt(c.Anzahl, erste, bestanden, grenze);
             if (nehmen) {
                 k.Assign(c);
-                mitRichtung.assign(static_cast<std::size_t>(k.Anzahl) + 1, 0);
-                for (int j = 1; j <= k.Anzahl; ++j)
-                    mitRichtung[static_cast<std::size_t>(j)] = LinieHatRichtung(k.Linien[j - 1]) ? 1 : 0;
-                const bool fehler = KombinationPrufen(k, 'A');
+                k.Art = 'A';
+                Nummern(k, FNamen);
+                const std::size_t n = FNamen.size();
+                FMitRichtung.assign(n + 1, 0);
+                for (std::size_t j = 0; j < n; ++j)
+                    FMitRichtung[j + 1] = Linie(FNamen[j]).Richtung != 0 ? 1 : 0;
+                FGeprueft.resize(n);
+                const int gut = LinienPrufen(FNamen.data(), k.Anzahl, FGeprueft.data());
+                NamenSetzen(k, FGeprueft.data(), gut);
+                const bool fehler = gut < k.Anzahl;
                 if (!fehler) {
-                    KombinationAufnehmen(k);
+                    KombinationAufnehmen(k, FGeprueft.data());
                     ++bestanden;
                 }
                 if (!fehler || FVorgabe) {
                     const int position = FGepruft.Count();
                     FGepruft.KopieAnhangen(&k);
-                    Richtungsvarianten(k, mitRichtung);
+                    // The lines of k: resolved up to the failing one, as named from there.
+                    std::copy(FGeprueft.begin(), FGeprueft.begin() + gut, FNamen.begin());
+                    Richtungsvarianten(k, FNamen, FMitRichtung);
                     if (FVorgabe) Teilkombinationen(position);
                 }
             }

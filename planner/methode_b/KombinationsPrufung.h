@@ -7,6 +7,10 @@
 //
 // The plans of a pass are fetched once per line name and held (pinned in the store) while the check runs,
 // at most PlaeneGepinntHoechstens of them at a time; the loops over trips and rows allocate nothing. The
+// check numbers the lines it meets and works with those numbers: the names a line resolves to, the change
+// rows between two lines and the answer for a line between its neighbours are found once per pass (an
+// answer as long as the request, the check window and the lines barred at start and destination stay as
+// they were), and the combinations already in the finished list are kept as number sequences. The
 // cancel flag PrufAbbruch is seen after every combination and inside the variant loops.
 #include <array>
 #include <cstdint>
@@ -14,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "planner/methode_b/LinKombi.h"
@@ -83,8 +88,8 @@ public:
     // alighting. A first or last line that cannot be used at the start or the destination is added to
     // the search state's StartSperrLinien or ZielSperrLinien.
     int LiniePrufen(const std::string& vorige, const std::string& linie, const std::string& naechste);
-    // True when the combination fails; otherwise its lines carry their resolved direction letters. Sets
-    // Art.
+    // True when the combination fails; otherwise its lines carry their resolved direction letters (when
+    // it fails, the lines before the failing one do). Sets Art.
     bool KombinationPrufen(TLinienKombination& kombination, char art);
     // The whole check of the pass (see TLinienKombinationen::Prufen).
     void Prufen(TFertigeKombinationen& fertige, const TLinienKombination& aStern, int grenze);
@@ -94,14 +99,67 @@ public:
     const TKombiListe& Gepruft() const { return FGepruft; }
 
 private:
+    // The check works with the lines of the pass by number (0, 1, 2, ... in the order it meets their
+    // names); Keine stands for no line (before the first, after the last).
+    static constexpr int Keine = -1;
+    struct TLinie {
+        std::string Name;
+        char Richtung = 0;    // 'H' or 'R' as LinienRichtung gives it, 0 without direction letter
+        int Aufgeloest = -1;  // the line checked for the name: with "H" appended when the name has no
+                              // direction letter and the store no plan of it; -1 not yet asked
+        int Gegen = -1;       // LinieGegenrichtung, -1 not yet asked
+        int NachR = -1;       // LinieOhneRichtung + "R", -1 not yet asked
+    };
+    const TLinie& Linie(int nummer) const { return FLinien[static_cast<std::size_t>(nummer)]; }
+    int LinienNummer(const std::string& name);
+    int Aufgeloest(int linie);
+    int Gegen(int linie);
+    int NachR(int linie);
+    // The numbers of the lines 1 .. Anzahl of the combination (a slot beyond its list as an empty name).
+    void Nummern(const TLinienKombination& k, std::vector<int>& ziel);
+    // Writes the names of the lines nummern[0 .. n - 1] into the slots 1 .. n where they differ.
+    void NamenSetzen(TLinienKombination& k, const int* nummern, int n) const;
+
+    // KombinationPrufen on numbers: the lines linien[0 .. n - 1] as named, their resolved numbers into
+    // aufgeloest (not the same array); the count of lines that passed, n when the combination passes.
+    int LinienPrufen(const int* linien, int n, int* aufgeloest);
+    // LiniePrufen on numbers, each answer found once while the request, the check window and the lines
+    // barred at start and destination stay as they were (StandAbgleichen, at the start of the pass and
+    // of every call from outside).
+    int LiniePrufen(int vorige, int linie, int naechste);
+    int LinieRechnen(int vorige, int linie, int naechste);
+    // What the answers of LiniePrufen depend on besides the plans of the travel day (which the check
+    // keeps for its whole life): when any of it differs from what the answers were given under, they go.
+    struct TAntwortStand {
+        std::int32_t Zeit1 = -1, ZeitArt = -1, Start = -1, Ziel = -1, Von = -1, Bis = -1;
+        bool Explizit = false;
+        std::vector<std::string> StartSperr, ZielSperr;
+        bool operator==(const TAntwortStand&) const = default;
+    };
+    void StandLesen(TAntwortStand& stand) const;
+    void StandAbgleichen();
+
     // The rows of the checked line where it is boarded (einstieg) or left, with their minutes: where one
     // changes from or to the other line, else at the start or destination. False when there is none.
     using TZeilenZeiten = std::array<const std::int16_t*, TLinienPlan::MaxHSt>;
     struct TLinienZeiten;
-    bool ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten, const std::string& linie,
-                     const std::string& andere, bool einstieg, THStZeilen& zeilen, TZeilenZeiten& minuten);
-    void KombinationAufnehmen(const TLinienKombination& kombination);
-    void Richtungsvarianten(const TLinienKombination& c, const std::vector<char>& mitRichtung);
+    bool ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten, int linie, int andere,
+                     bool einstieg, THStZeilen& zeilen, TZeilenZeiten& minuten);
+
+    // The finished list holds a combination of the same lines.
+    bool FertigEnthalten(const int* linien, int n);
+    void FertigMerken(const int* linien, int n);
+    void FertigMerken(const TLinienKombination& k);
+    // k resolved to the lines linien[0 .. k.Anzahl - 1].
+    void KombinationAufnehmen(const TLinienKombination& k, const int* linien);
+    // The direction variants of the checked combination c (its lines linien[0 .. Anzahl - 1]), whose
+    // lines were named with a direction letter where mitRichtung[k] (k = 1 .. Anzahl) is set.
+    void Richtungsvarianten(const TLinienKombination& c, const std::vector<int>& linien,
+                            const std::vector<char>& mitRichtung);
+    // Its variants with two or more of the changeable lines FWechselbar ending in R (their lines in FC).
+    void MehrereRichtungen(const TLinienKombination& c);
+    // A copy of c with the lines linien[0 .. Anzahl - 1] and the kind letter goes into the finished list.
+    void VarianteAufnehmen(const TLinienKombination& c, char art, const int* linien);
     void Teilkombinationen(int ab);
     void AStarVarianten(const TLinienKombination& aStern);
 
@@ -111,17 +169,29 @@ private:
     TSuchZustand& FZustand;
     TPassPlaene FPlaene;
     TFertigeKombinationen* FFertige = nullptr;
+
+    std::vector<TLinie> FLinien;
+    std::unordered_map<std::string, int> FLinienNummern;
+    // The answers of LiniePrufen by (previous line + 1, line, next line + 1), 21 bits each.
+    std::unordered_map<std::uint64_t, std::int8_t> FAntworten;
+    TAntwortStand FStand, FStandNeu;
     // The minutes by trip (TPlanTabelle::EinstiegMinuten, AusstiegMinuten) of the boarding and
     // alighting rows of the line LiniePrufen checks.
     TZeilenZeiten FEinZeiten{}, FAusZeiten{};
     // The change rows between two lines (UmsteigezeilenSuchen), asked once per pass: by the other line,
-    // the line checked and the side ('E' boarding from the other line, 'A' alighting toward it).
+    // the line checked and the side (boarding from the other line, or alighting toward it).
     struct TUmstiegsZeilen {
         bool Gefunden = false;
         THStZeilen Zeilen;
     };
-    std::unordered_map<std::string, TUmstiegsZeilen> FUmstiegsZeilen;
-    std::string FUmstiegsSchluessel;
+    std::unordered_map<std::uint64_t, TUmstiegsZeilen> FUmstiegsZeilen;
+    // The line sequences of the finished list.
+    std::unordered_set<std::u32string> FFertigLinien;
+    std::u32string FSchluessel;
+    // Buffers of the combination being checked and its variants, kept across combinations.
+    std::vector<int> FNamen, FGeprueft, FC, FVariante, FVarianteGeprueft, FWechselbar, FMerken;
+    std::vector<char> FMitRichtung;
+    TLinienKombination FKombination, FKopie;
     TKombiListe FGepruft;
     bool FVorgabe = false;
     TEreignisTakt FTakt;

@@ -152,6 +152,28 @@ TEST_F(Prufung, LiniePrufenAnkunftssuche) {
     EXPECT_EQ(zustand.ZielSperrLinien.GetCommaText(), "7H");
 }
 
+TEST_F(Prufung, LiniePrufenFolgtDenGesperrtenLinien) {
+    // The answers of a line are kept, but not past a change of the lines barred at the start: barred from
+    // an earlier pass, then free again, then another line of the same count barred instead.
+    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
+    zustand.StartSperrLinien.Add("5H");
+    EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPrufung::KeinEinstieg);
+    zustand.StartSperrLinien.Clear();
+    EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPrufung::Brauchbar);
+    zustand.StartSperrLinien.Add("5H");
+    EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPrufung::KeinEinstieg);
+    zustand.StartSperrLinien.Put(0, "8H");
+    EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPrufung::Brauchbar);
+    // The same at the destination, through the check of a whole combination.
+    zustand.ZielSperrLinien.Add("7H");
+    TLinienKombination k = Kombi({"5", "7"});
+    EXPECT_TRUE(p.KombinationPrufen(k, 'A')) << "7R does not reach Markt either";
+    zustand.ZielSperrLinien.Clear();
+    k = Kombi({"5", "7"});
+    EXPECT_FALSE(p.KombinationPrufen(k, 'A'));
+    EXPECT_EQ(Linien(k), "5H-7H");
+}
+
 TEST_F(Prufung, RichtungsbuchstabenWerdenAufgeloest) {
     TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
     TLinienKombination k = Kombi({"5", "7"});
@@ -193,6 +215,17 @@ TEST_F(Prufung, AutomatikMitRichtungsvarianten) {
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-8H A", "5H-8R B", "5H-7H A"}));
     EXPECT_TRUE(fertige.Kenndaten.Passt(nullptr, nullptr, *wunsch.Sonderwunsche));
     EXPECT_EQ(fertige.Kenndaten.StartSatz, 0);
+}
+
+TEST_F(Prufung, RichtungsvarianteNichtNebenGleicherAStarVariante) {
+    // The A* combination 5H-8R and its shorter variants come first; 5-8 then passes as 5H-8H, and its
+    // direction variant 5H-8R is already in the list through the A* search.
+    const TLinienKombination k = Kombi({"5", "8"});
+    kombis.Liste.KopieAnhangen(&k);
+    TFertigeKombinationen fertige;
+    const TLinienKombination aStern = Kombi({"5H", "8R"});
+    kombis.Prufen(umgebung, wunsch, zustand, fertige, aStern, 80);
+    EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-8R", "8R", "5H", "5H-8H A"}));
 }
 
 TEST_F(Prufung, AutomatikGrenzeNachLinienzahl) {
