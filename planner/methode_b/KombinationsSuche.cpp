@@ -168,25 +168,14 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FKandidaten[1] = &FStartKandidaten;
 
     Erweitern(1);
-    // The enumeration keeps only line numbers; the names leave the build, the numbers do not.
-    for (const TGefunden& g : FGefunden) {
-        TLinienKombination& k = *K.Liste.KopieAnhangen();
-        k.Anzahl = FLinien;
-        k.Dauer = g.Dauer();
-        k.Wert = g.Wert();
-        const std::int32_t* ids = GefundenIds(g);
-        for (int i = 0; i < FLinien; ++i) k.Linien.Add(FRegeln.LinienName(ids[i]));
-    }
     NamenSetzen(K.Sackgassen);
 
-    zuWenig = K.Liste.Count() < 2 * grenze;
-    K.Sortieren();
-    if (K.Vertauscht) {
-        std::swap(FStartlinien, FZiellinien);
-        K.AlleUmkehren();
-    }
-    AbkurzungenEinfugen();
-    KombinationenBegrenzen();
+    zuWenig = static_cast<int>(FGefunden.size()) < 2 * grenze;
+    const bool gekuerzt = GefundeneSortieren();
+    if (K.Vertauscht) std::swap(FStartlinien, FZiellinien);
+    ListeBilden();
+    const int hinzu = AbkurzungenEinfugen();
+    KombinationenBegrenzen(gekuerzt, hinzu);
     if (FStatus == 0 && alte) alte->Speichern(linien, K.Liste, zuWenig, schluessel);
     return 0;
 }
@@ -572,15 +561,51 @@ void TKombinationsSuche::Bewerten(const int* ids, int n, int gleich) {
     if (FGefunden.size() >= ListeVoll) ListeKurzen();
     // Every entry has all lines of the pass (n); the buffer holds a full list of them.
     const std::size_t platz = FGefunden.size() * static_cast<std::size_t>(n);
-    FGefunden.push_back({GefundenSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
+    FGefunden.push_back({DauerWertSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
     std::copy_n(ids + 1, n, FGefundenIds.begin() + static_cast<std::ptrdiff_t>(platz));
 }
 
 // ---- after the enumeration ----
 
-void TKombinationsSuche::AbkurzungenEinfugen() {
+bool TKombinationsSuche::GefundeneSortieren() {
+    // The list sorted (TLinienKombinationen::Sortieren) on the keys of the entries: every entry has all
+    // lines of the pass, so Dauer and Wert decide as KombiVergleich does, and the same quicksort gives the
+    // same order, equal keys included.
+    const auto vor = [](const TGefunden& e, const TGefunden& p) { return e.Schluessel < p.Schluessel; };
+    const auto nach = [](const TGefunden& e, const TGefunden& p) { return e.Schluessel > p.Schluessel; };
+    const int n = static_cast<int>(FGefunden.size());
+    if (n >= 2) QuickSortBereich(FGefunden.data(), 0, n - 1, vor, nach);
+    if (n < TLinienKombinationen::MaxBehalten) return false;
+    // A full list gets no shortcuts (AbkurzungenEinfugen adds only below 500), and KombinationenBegrenzen
+    // sorts it again and keeps the first 500: done here, before any combination is made.
+    QuickSortAnfang(FGefunden.data(), 0, n - 1, TLinienKombinationen::MaxBehalten, vor, nach);
+    FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
+    return true;
+}
+
+void TKombinationsSuche::ListeBilden() {
+    // The enumeration keeps only line numbers; the names leave the build, the numbers do not. From the
+    // destination side the lines are reversed (TLinienKombinationen::AlleUmkehren).
+    FNachtbusGefunden = false;
+    for (const TGefunden& g : FGefunden) {
+        TLinienKombination& k = *K.Liste.KopieAnhangen();
+        k.Anzahl = FLinien;
+        k.Dauer = g.Dauer();
+        k.Wert = g.Wert();
+        const std::int32_t* ids = GefundenIds(g);
+        FNamen.Clear();
+        for (int i = 0; i < FLinien; ++i) {
+            const int id = ids[K.Vertauscht ? FLinien - 1 - i : i];
+            FNamen.Add(FRegeln.LinienName(id));
+            FNachtbusGefunden = FNachtbusGefunden || FRegeln.Merkmal(id).Verkehrsmittel == vmNachtBus;
+        }
+        k.Linien.Assign(FNamen);
+    }
+}
+
+int TKombinationsSuche::AbkurzungenEinfugen() {
     const TStreckenAbkurzungen* tabelle = FUmgebung.StreckenAbkurzungen;
-    if (!tabelle || tabelle->Count() == 0) return;
+    if (!tabelle || tabelle->Count() == 0) return 0;
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
     const int vorhanden = K.Liste.Count();
     for (int i = 0; i < vorhanden && K.Liste.Count() < TLinienKombinationen::MaxBehalten; ++i) {
@@ -610,25 +635,41 @@ void TKombinationsSuche::AbkurzungenEinfugen() {
             break;
         }
     }
+    return K.Liste.Count() - vorhanden;
 }
 
-void TKombinationsSuche::KombinationenBegrenzen() {
-    K.Sortieren();
+bool TKombinationsSuche::HatNachtbus(const TLinienKombination& c) const {
+    for (int k = 0; k < c.Anzahl; ++k)
+        if (FRegeln.Merkmal(c.Linien[k]).Verkehrsmittel == vmNachtBus) return true;
+    return false;
+}
+
+void TKombinationsSuche::KombinationenBegrenzen(bool sortiert, int hinzu) {
+    // The shortcuts (the last `hinzu` of the list) may bring night buses the enumeration did not have.
+    bool nachtbus = FNachtbusGefunden;
+    for (int i = K.Liste.Count() - hinzu; i < K.Liste.Count() && !nachtbus; ++i)
+        nachtbus = HatNachtbus(*K.Liste.Kombination(i));
+    if (!sortiert) K.Sortieren();
     K.MitNachtbus = false;
     if (K.Liste.IsEmpty()) return;
     const int a = K.Liste.Kombination(0)->Anzahl;
     int anzahl = 0;
+    const int vorher = K.Liste.Count();
     K.Liste.FreigebenWenn([&](const TLinienKombination& c, int) {
         const bool bleibt = c.Anzahl == a ? anzahl < TLinienKombinationen::MaxBehalten : anzahl < 1000;
         anzahl += bleibt ? 1 : 0;
         return !bleibt;
     });
     if (!FWunsch.Sonderwunsche->MitVMittel[vmNachtBus]) return;
-    for (int i = 0; i < K.Liste.Count() && !K.MitNachtbus; ++i) {
-        const TLinienKombination& c = *K.Liste.Kombination(i);
-        for (int k = 0; k < c.Anzahl && !K.MitNachtbus; ++k)
-            K.MitNachtbus = FRegeln.Merkmal(c.Linien[k]).Verkehrsmittel == vmNachtBus;
+    // Below 500 combinations nothing goes (the shortcuts stop at 500), and a full list was cut before
+    // its combinations were made: what was noted holds for what is kept. Should anything go here
+    // still, the kept combinations are looked at one by one.
+    if (K.Liste.Count() == vorher) {
+        K.MitNachtbus = nachtbus;
+        return;
     }
+    for (int i = 0; i < K.Liste.Count() && !K.MitNachtbus; ++i)
+        K.MitNachtbus = HatNachtbus(*K.Liste.Kombination(i));
 }
 
 // ---- the members of the pass ----

@@ -154,8 +154,18 @@ private:
     // while the enumeration runs). Lines 1 .. gleich are those of the current combination, whose values
     // are kept per depth (FRang).
     void Bewerten(const int* ids, int n, int gleich);
-    void AbkurzungenEinfugen();
-    void KombinationenBegrenzen();
+    // Sorts the combinations found as the list of them is sorted (TLinienKombinationen::Sortieren);
+    // a list of 500 or more is sorted again and cut at 500 as KombinationenBegrenzen would (true then).
+    bool GefundeneSortieren();
+    // Makes the list of the pass from the combinations found, in their order.
+    void ListeBilden();
+    // Adds the shortcut variants of the combinations while the list holds fewer than 500; how many.
+    int AbkurzungenEinfugen();
+    // A line of the combination is a night bus (by its name).
+    bool HatNachtbus(const TLinienKombination& c) const;
+    // Sorts the list unless it is sorted already, keeps the first 500 of the first combination's count
+    // and 1,000 in all, and notes whether a night bus is among them.
+    void KombinationenBegrenzen(bool sortiert, int hinzu);
     // The time limit has passed, by the last reading of the clock (the pump of the steps reads it, a few
     // times between two pumps).
     bool ZeitUeberschritten();
@@ -191,7 +201,7 @@ private:
     double FStartFaktor = 0, FZielFaktor = 0;  // the start's and the destination's lines / 5
     // The complete combinations found while the enumeration runs (they become the list at its end), in
     // list order: ranking values and the place of their lines (all b of them) in FGefundenIds.
-    // Dauer and Wert in one number that orders as the two do one after the other.
+    // Dauer and Wert in one number (DauerWertSchluessel).
     struct TGefunden {
         std::int64_t Schluessel = 0;
         std::int32_t Ids = 0;
@@ -200,10 +210,6 @@ private:
             return static_cast<std::int32_t>(static_cast<std::uint32_t>(Schluessel) ^ 0x80000000u);
         }
     };
-    static std::int64_t GefundenSchluessel(std::int32_t dauer, std::int32_t wert) {
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(dauer)) << 32) |
-               static_cast<std::int64_t>(static_cast<std::uint32_t>(wert) ^ 0x80000000u);
-    }
     std::vector<TGefunden> FGefunden;
     std::vector<std::int32_t> FGefundenIds, FGefundenIdsNeu;
     const std::int32_t* GefundenIds(const TGefunden& g) const {
@@ -220,7 +226,9 @@ private:
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
     std::vector<int> FPfropfIds;
-    std::vector<int> FSchwaenze;  // the tails of the grafts of one prefix, one after the other
+    std::vector<int> FSchwaenze;     // the tails of the grafts of one prefix, one after the other
+    TMyStringList FNamen;            // the names of one combination while the list is made
+    bool FNachtbusGefunden = false;  // a combination of the list as made has a night bus
     std::vector<TLinienWerte> FWerte;
     TStatistiken FStatistiken;
     std::vector<std::string> FGemeldet;
