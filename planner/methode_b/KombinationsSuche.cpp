@@ -129,13 +129,26 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FStatistiken.Clear();
     K.Sackgassen.Clear();
     FSackgassenIndex.clear();
-    PfropfIndexLeeren();
-    FPfropfIndex.assign(static_cast<std::size_t>(std::max(linien, 0)) + 1, {});
+    FPfropfKnoten.assign(1, TPfropfKnoten{.Klassen = 0});
+    FPfropfEimer.clear();
+    FKnotenNach.clear();
+    FKlassenNach.clear();
+    FEimerNach.clear();
+    FKlassenKnoten = 1;
+    FAktKnoten.assign(static_cast<std::size_t>(linien) + 2, 0);
+    FKnotenBis = 0;
+    FPfropfStand = 0;
+    FIndexiert = 0;
     FGefunden.clear();
     FGefunden.reserve(ListeVoll + 1);
     FGefundenIds.assign(
         static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1)), 0);
     FGefundenIdsNeu.assign(FGefundenIds.size(), 0);
+    if (linien >= 5) {
+        FGefundenKnoten.assign(FGefundenIds.size(), -1);
+        FGefundenKnotenNeu.assign(FGefundenIds.size(), -1);
+        FPfropfNaechste.assign(FGefundenIds.size(), -1);
+    }
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
         std::swap(FStartlinien, FZiellinien);
@@ -163,6 +176,12 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FZielFaktor = FZiellinien.Count() / 5.0;
     FWerte.clear();
     FStartKandidaten.clear();
+    FZielId.clear();
+    for (int i = 0; i < FZiellinien.Count(); ++i) {
+        const std::size_t id = static_cast<std::size_t>(FRegeln.LinienId(FZiellinien[i]));
+        if (FZielId.size() <= id) FZielId.resize(id + 1, 0);
+        FZielId[id] = 1;
+    }
     for (int i = 0; i < FStartlinien.Count(); ++i)
         FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
     FKandidaten[1] = &FStartKandidaten;
@@ -254,6 +273,7 @@ void TKombinationsSuche::Erweitern(int d) {
         if (Uebergehen(d, kandidat.Id)) continue;
         FIds[dz] = kandidat.Id;
         if (FRangBis >= d) FRangBis = d - 1;
+        if (FKnotenBis >= d) FKnotenBis = d - 1;
         FUmstiege[dz] = kandidat.HSt;
         FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
         const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
@@ -312,6 +332,14 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
     if (platz) return *platz;
     platz = std::make_unique<std::vector<TKandidat>>();
     std::vector<TKandidat>& ziel = *platz;
+    if (letzte) {
+        // The lines of the destination among those of the other depths, in their order. (That list is
+        // held by its own pointer: it stays where it is while this one is made.)
+        for (const TKandidat& k : Folgelinien(vorige, false))
+            if (static_cast<std::size_t>(k.Id) < FZielId.size() && FZielId[static_cast<std::size_t>(k.Id)])
+                ziel.push_back(k);
+        return ziel;
+    }
     const TLinTabEintrag* eintrag =
         FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(FRegeln.LinienName(vorige)) : nullptr;
     if (!eintrag) return ziel;
@@ -328,7 +356,6 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
             continue;
         const std::string linie = umst.GetLinie(i);
         if (!wunsche.LinieErlaubt(linie, vm)) continue;
-        if (letzte && !FZiellinien.Contains(linie)) continue;
         ziel.push_back({FRegeln.LinienId(linie), umst.GetUmsteigeHSt(i)});
     }
     return ziel;
@@ -382,36 +409,106 @@ void TKombinationsSuche::ListeKurzen() {
             [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel > pivot.Schluessel; });
     if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))
         FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
-    // The lines of the entries kept, in their new order.
+    // The lines of the entries kept, in their new order, and their prefix nodes.
+    const bool knoten = FLinien >= 5;
     std::size_t platz = 0;
     for (TGefunden& g : FGefunden) {
-        std::copy_n(GefundenIds(g), FLinien, FGefundenIdsNeu.begin() + static_cast<std::ptrdiff_t>(platz));
+        const auto alt = static_cast<std::ptrdiff_t>(g.Ids);
+        const auto neu = static_cast<std::ptrdiff_t>(platz);
+        std::copy_n(FGefundenIds.begin() + alt, FLinien, FGefundenIdsNeu.begin() + neu);
+        if (knoten) std::copy_n(FGefundenKnoten.begin() + alt, FLinien, FGefundenKnotenNeu.begin() + neu);
         g.Ids = static_cast<std::int32_t>(platz);
         platz += static_cast<std::size_t>(FLinien);
     }
     std::swap(FGefundenIds, FGefundenIdsNeu);
+    std::swap(FGefundenKnoten, FGefundenKnotenNeu);
     PfropfIndexLeeren();
 }
 
 void TKombinationsSuche::PfropfIndexLeeren() {
-    for (const auto& [d, id] : FPfropfBelegt)
-        FPfropfIndex[static_cast<std::size_t>(d)][static_cast<std::size_t>(id)].clear();
-    FPfropfBelegt.clear();
+    ++FPfropfStand;
     FIndexiert = 0;
 }
 
+int TKombinationsSuche::PraefixKnoten(int eltern, int id) {
+    const auto schluessel = [](int a, int b) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+               static_cast<std::uint32_t>(b);
+    };
+    const int neu = static_cast<int>(FPfropfKnoten.size());
+    const auto [platz, gemacht] = FKnotenNach.try_emplace(schluessel(eltern, id), neu);
+    if (!gemacht) return platz->second;
+    TPfropfKnoten k;
+    if (const int klassen = FPfropfKnoten[static_cast<std::size_t>(eltern)].Klassen; klassen >= 0) {
+        const auto eimer =
+            FEimerNach.try_emplace(schluessel(klassen, id), static_cast<int>(FPfropfEimer.size()));
+        if (eimer.second) FPfropfEimer.emplace_back();
+        k.Eimer = eimer.first->second;
+        if (const int klasse = EigenheitKlasse(id); klasse >= 0) {
+            const auto n = FKlassenNach.try_emplace(schluessel(klassen, klasse), FKlassenKnoten);
+            if (n.second) ++FKlassenKnoten;
+            k.Klassen = n.first->second;
+        }
+    }
+    FPfropfKnoten.push_back(k);
+    return neu;
+}
+
+int TKombinationsSuche::AktuellerKnoten(int d) {
+    for (; FKnotenBis < d; ++FKnotenBis) {
+        const std::size_t i = static_cast<std::size_t>(FKnotenBis) + 1;
+        FAktKnoten[i] = PraefixKnoten(FAktKnoten[i - 1], FIds[i]);
+    }
+    return FAktKnoten[static_cast<std::size_t>(d)];
+}
+
+void TKombinationsSuche::KnotenNotieren(const int* ids, int gleich, std::size_t platz) {
+    // Grafting is tried at depths 2 .. FLinien - 3.
+    const int tiefste = FLinien - 3;
+    std::int32_t* knoten = FGefundenKnoten.data() + platz;
+    const int bis = std::min(gleich, tiefste);
+    int eltern = bis >= 1 ? AktuellerKnoten(bis) : 0;
+    std::copy_n(FAktKnoten.begin() + 1, std::max(bis, 0), knoten);
+    for (int i = bis + 1; i <= tiefste; ++i) {
+        // Below a line without a record no depth is indexed.
+        if (FPfropfKnoten[static_cast<std::size_t>(eltern)].Klassen < 0) {
+            std::fill(knoten + (i - 1), knoten + tiefste, -1);
+            return;
+        }
+        eltern = PraefixKnoten(eltern, ids[i]);
+        knoten[i - 1] = eltern;
+    }
+}
+
 void TKombinationsSuche::PfropfIndexNachfuehren() {
+    const std::size_t breite = static_cast<std::size_t>(FLinien);
     for (; FIndexiert < static_cast<int>(FGefunden.size()); ++FIndexiert) {
-        const std::int32_t* ids = GefundenIds(FGefunden[static_cast<std::size_t>(FIndexiert)]);
-        // Depth d (grafting is tried above the last two depths) by line d; a line without a record ends
-        // the depths of the combination.
+        const std::size_t pos = static_cast<std::size_t>(FIndexiert);
+        const std::int32_t* knoten = FGefundenKnoten.data() + FGefunden[pos].Ids;
+        // Depth d (grafting is tried above the last two depths); a line without a record ends the depths.
         for (int d = 2; d + 2 < FLinien; ++d) {
-            if (EigenheitKlasse(ids[d - 2]) < 0) break;
-            std::vector<std::vector<int>>& tiefe = FPfropfIndex[static_cast<std::size_t>(d)];
-            const std::size_t id = static_cast<std::size_t>(ids[d - 1]);
-            if (tiefe.size() <= id) tiefe.resize(id + 1);
-            if (tiefe[id].empty()) FPfropfBelegt.emplace_back(d, static_cast<int>(id));
-            tiefe[id].push_back(FIndexiert);
+            const int kn = knoten[d - 1];
+            if (kn < 0) break;
+            TPfropfKnoten& k = FPfropfKnoten[static_cast<std::size_t>(kn)];
+            if (k.Eimer < 0) break;
+            FPfropfNaechste[pos * breite + static_cast<std::size_t>(d)] = -1;
+            if (k.Stand == FPfropfStand) {
+                FPfropfNaechste[static_cast<std::size_t>(k.Letzte) * breite + static_cast<std::size_t>(d)] =
+                    FIndexiert;
+                k.Letzte = FIndexiert;
+                continue;
+            }
+            k.Stand = FPfropfStand;
+            k.Erste = k.Letzte = FIndexiert;
+            k.NaechsteGruppe = -1;
+            TPfropfEimer& e = FPfropfEimer[static_cast<std::size_t>(k.Eimer)];
+            if (e.Stand == FPfropfStand) {
+                FPfropfKnoten[static_cast<std::size_t>(e.Letzte)].NaechsteGruppe = kn;
+            } else {
+                e.Stand = FPfropfStand;
+                e.Erste = kn;
+            }
+            e.Letzte = kn;
         }
     }
 }
@@ -420,32 +517,21 @@ template <class F>
 void TKombinationsSuche::Spender(int d, F&& f) {
     // With one line before the rest every prefix of equal records is the same line.
     if (d < 2) return;
+    const int aktuell = AktuellerKnoten(d);
+    const int eimer = FPfropfKnoten[static_cast<std::size_t>(aktuell)].Eimer;
+    if (eimer < 0) return;
     PfropfIndexNachfuehren();
-    FPfropfKlassen.resize(static_cast<std::size_t>(d));
-    for (int i = 1; i < d; ++i) {
-        const int klasse = EigenheitKlasse(FIds[static_cast<std::size_t>(i)]);
-        if (klasse < 0) return;
-        FPfropfKlassen[static_cast<std::size_t>(i)] = klasse;
-    }
-    const std::vector<std::vector<int>>& tiefe = FPfropfIndex[static_cast<std::size_t>(d)];
-    const std::size_t id = static_cast<std::size_t>(FIds[static_cast<std::size_t>(d)]);
-    if (tiefe.size() <= id) return;
-    const std::int32_t* erste = nullptr;
-    for (const int position : tiefe[id]) {
-        const std::int32_t* c = GefundenIds(FGefunden[static_cast<std::size_t>(position)]);
-        bool gleicheKlassen = true;
-        for (int i = 1; i < d && gleicheKlassen; ++i)
-            gleicheKlassen = EigenheitKlasse(c[i - 1]) == FPfropfKlassen[static_cast<std::size_t>(i)];
-        if (!gleicheKlassen) continue;
-        if (!erste) {
-            // The current prefix itself stands in for nothing.
-            if (std::equal(c, c + (d - 1), FIds.begin() + 1)) continue;
-            erste = c;
-        } else if (!std::equal(c, c + (d - 1), erste)) {
-            continue;
-        }
-        if (!f(c)) return;
-    }
+    const TPfropfEimer& e = FPfropfEimer[static_cast<std::size_t>(eimer)];
+    if (e.Stand != FPfropfStand) return;
+    // The prefixes of the bucket by their first combination: the first that is not the current prefix
+    // (which stands in for nothing) gives every combination of its own.
+    int gruppe = e.Erste;
+    if (gruppe == aktuell) gruppe = FPfropfKnoten[static_cast<std::size_t>(gruppe)].NaechsteGruppe;
+    if (gruppe < 0) return;
+    const std::size_t breite = static_cast<std::size_t>(FLinien);
+    for (int pos = FPfropfKnoten[static_cast<std::size_t>(gruppe)].Erste; pos >= 0;
+         pos = FPfropfNaechste[static_cast<std::size_t>(pos) * breite + static_cast<std::size_t>(d)])
+        if (!f(GefundenIds(FGefunden[static_cast<std::size_t>(pos)]))) return;
 }
 
 bool TKombinationsSuche::Pfropfen(int d) {
@@ -563,6 +649,7 @@ void TKombinationsSuche::Bewerten(const int* ids, int n, int gleich) {
     const std::size_t platz = FGefunden.size() * static_cast<std::size_t>(n);
     FGefunden.push_back({DauerWertSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
     std::copy_n(ids + 1, n, FGefundenIds.begin() + static_cast<std::ptrdiff_t>(platz));
+    if (FLinien >= 5) KnotenNotieren(ids, gleich, platz);
 }
 
 // ---- after the enumeration ----

@@ -113,6 +113,13 @@ private:
     void Spender(int d, F&& f);
     // The class of a line's peculiarity record (lines of equal records, GleicheEigenheit), -1 without.
     int EigenheitKlasse(int id) const;
+    // The prefix node of the lines of a prefix followed by the line (made on first use).
+    int PraefixKnoten(int eltern, int id);
+    // The prefix node of lines 1..d of the current combination.
+    int AktuellerKnoten(int d);
+    // Notes the prefix nodes of a combination found (ids[1..FLinien], lines 1..gleich those of the
+    // current combination) at its place pos in the list.
+    void KnotenNotieren(const int* ids, int gleich, std::size_t platz);
     // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
     void PfropfIndexNachfuehren();
     void PfropfIndexLeeren();
@@ -186,6 +193,7 @@ private:
     std::array<std::uint8_t, 4> FUmstMaske{};
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
     std::vector<TKandidat> FStartKandidaten;
+    std::vector<char> FZielId;  // by line number: a line of the destination (FZiellinien)
     std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
     // The lines that may follow a line, by its number, the same at every depth but the last (which keeps
     // only lines of the destination): worked out once per build when the line is first extended.
@@ -215,13 +223,36 @@ private:
     const std::int32_t* GefundenIds(const TGefunden& g) const {
         return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
     }
-    // The graft index: per depth d and line number, the positions (ascending) of the combinations found
-    // whose line d is that line and whose lines before d all have a peculiarity record (only such lines
-    // can stand in for another prefix); the classes of those lines are compared when it is read.
-    // FIndexiert positions are in it; FPfropfBelegt lists the (depth, line) lists that hold any.
-    std::vector<std::vector<std::vector<int>>> FPfropfIndex;
-    std::vector<std::pair<int, int>> FPfropfBelegt;
-    std::vector<int> FPfropfKlassen;  // the classes of the lines of the current prefix (Spender)
+    // The graft index. The prefixes (lines 1..d) of the combinations found are numbered as a tree (node 0
+    // the empty prefix); a prefix whose lines before d all have a peculiarity record belongs to a bucket,
+    // its classes before d and line d: the prefixes that may stand in for each other. While the list is
+    // indexed (FPfropfStand), a prefix node links the positions of its combinations in ascending order
+    // (FPfropfNaechste, per position and depth) and a bucket links its prefixes in the order of their
+    // first positions; FIndexiert positions are in it. A list shortened (sorted) starts a new Stand.
+    struct TPfropfKnoten {
+        int Klassen = -1;  // the classes of lines 1..d as a node of their own, -1 when a line has no record
+        int Eimer = -1;    // the bucket, -1 when a line before d has no record
+        int Stand = -1;
+        int Erste = -1, Letzte = -1;  // positions of the combinations with this prefix
+        int NaechsteGruppe = -1;      // the next prefix of the bucket
+    };
+    struct TPfropfEimer {
+        int Stand = -1;
+        int Erste = -1, Letzte = -1;  // prefix nodes
+    };
+    std::vector<TPfropfKnoten> FPfropfKnoten;
+    std::vector<TPfropfEimer> FPfropfEimer;
+    std::unordered_map<std::uint64_t, int> FKnotenNach;   // (prefix node, line) -> prefix node
+    std::unordered_map<std::uint64_t, int> FKlassenNach;  // (classes node, class) -> classes node
+    std::unordered_map<std::uint64_t, int> FEimerNach;    // (classes node, line) -> bucket
+    int FKlassenKnoten = 1;                               // classes nodes so far (0: no lines)
+    std::vector<int> FAktKnoten;  // per depth: the prefix node of the current combination, up to FKnotenBis
+    int FKnotenBis = 0;
+    // Per combination found, beside its lines: the prefix nodes of its depths 1 .. FLinien - 3 (-1 below
+    // a line without a record).
+    std::vector<std::int32_t> FGefundenKnoten, FGefundenKnotenNeu;
+    std::vector<int> FPfropfNaechste;
+    int FPfropfStand = 0;
     int FIndexiert = 0;
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
