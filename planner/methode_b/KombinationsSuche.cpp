@@ -138,15 +138,18 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FAktKnoten.assign(static_cast<std::size_t>(linien) + 2, 0);
     FKnotenBis = 0;
     FPfropfStand = 0;
-    FIndexiert = 0;
+    FIndexiert.assign(static_cast<std::size_t>(linien) + 1, 0);
     FGefunden.clear();
     FGefunden.reserve(ListeVoll + 1);
     FGefundenIds.assign(
         static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1)), 0);
-    FGefundenIdsNeu.assign(FGefundenIds.size(), 0);
+    // Every place free, the first taken first.
+    FFreiePlaetze.resize(static_cast<std::size_t>(ListeVoll) + 1);
+    for (std::size_t i = 0; i < FFreiePlaetze.size(); ++i)
+        FFreiePlaetze[i] = static_cast<std::int32_t>((FFreiePlaetze.size() - 1 - i) *
+                                                     static_cast<std::size_t>(std::max(linien, 1)));
     if (linien >= 5) {
         FGefundenKnoten.assign(FGefundenIds.size(), -1);
-        FGefundenKnotenNeu.assign(FGefundenIds.size(), -1);
         FPfropfNaechste.assign(FGefundenIds.size(), -1);
     }
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
@@ -407,27 +410,17 @@ void TKombinationsSuche::ListeKurzen() {
             FGefunden.data(), 0, static_cast<int>(FGefunden.size()) - 1, TLinienKombinationen::MaxBehalten,
             [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel < pivot.Schluessel; },
             [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel > pivot.Schluessel; });
+    // The places of the lines of the entries cut off are free again; the others keep theirs.
+    for (std::size_t i = TLinienKombinationen::MaxBehalten; i < FGefunden.size(); ++i)
+        FFreiePlaetze.push_back(FGefunden[i].Ids);
     if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))
         FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
-    // The lines of the entries kept, in their new order, and their prefix nodes.
-    const bool knoten = FLinien >= 5;
-    std::size_t platz = 0;
-    for (TGefunden& g : FGefunden) {
-        const auto alt = static_cast<std::ptrdiff_t>(g.Ids);
-        const auto neu = static_cast<std::ptrdiff_t>(platz);
-        std::copy_n(FGefundenIds.begin() + alt, FLinien, FGefundenIdsNeu.begin() + neu);
-        if (knoten) std::copy_n(FGefundenKnoten.begin() + alt, FLinien, FGefundenKnotenNeu.begin() + neu);
-        g.Ids = static_cast<std::int32_t>(platz);
-        platz += static_cast<std::size_t>(FLinien);
-    }
-    std::swap(FGefundenIds, FGefundenIdsNeu);
-    std::swap(FGefundenKnoten, FGefundenKnotenNeu);
     PfropfIndexLeeren();
 }
 
 void TKombinationsSuche::PfropfIndexLeeren() {
     ++FPfropfStand;
-    FIndexiert = 0;
+    std::fill(FIndexiert.begin(), FIndexiert.end(), 0);
 }
 
 int TKombinationsSuche::PraefixKnoten(int eltern, int id) {
@@ -480,36 +473,34 @@ void TKombinationsSuche::KnotenNotieren(const int* ids, int gleich, std::size_t 
     }
 }
 
-void TKombinationsSuche::PfropfIndexNachfuehren() {
+void TKombinationsSuche::PfropfIndexNachfuehren(int d) {
     const std::size_t breite = static_cast<std::size_t>(FLinien);
-    for (; FIndexiert < static_cast<int>(FGefunden.size()); ++FIndexiert) {
-        const std::size_t pos = static_cast<std::size_t>(FIndexiert);
-        const std::int32_t* knoten = FGefundenKnoten.data() + FGefunden[pos].Ids;
-        // Depth d (grafting is tried above the last two depths); a line without a record ends the depths.
-        for (int d = 2; d + 2 < FLinien; ++d) {
-            const int kn = knoten[d - 1];
-            if (kn < 0) break;
-            TPfropfKnoten& k = FPfropfKnoten[static_cast<std::size_t>(kn)];
-            if (k.Eimer < 0) break;
-            FPfropfNaechste[pos * breite + static_cast<std::size_t>(d)] = -1;
-            if (k.Stand == FPfropfStand) {
-                FPfropfNaechste[static_cast<std::size_t>(k.Letzte) * breite + static_cast<std::size_t>(d)] =
-                    FIndexiert;
-                k.Letzte = FIndexiert;
-                continue;
-            }
-            k.Stand = FPfropfStand;
-            k.Erste = k.Letzte = FIndexiert;
-            k.NaechsteGruppe = -1;
-            TPfropfEimer& e = FPfropfEimer[static_cast<std::size_t>(k.Eimer)];
-            if (e.Stand == FPfropfStand) {
-                FPfropfKnoten[static_cast<std::size_t>(e.Letzte)].NaechsteGruppe = kn;
-            } else {
-                e.Stand = FPfropfStand;
-                e.Erste = kn;
-            }
-            e.Letzte = kn;
+    const std::size_t tiefe = static_cast<std::size_t>(d);
+    int& indexiert = FIndexiert[tiefe];
+    for (; indexiert < static_cast<int>(FGefunden.size()); ++indexiert) {
+        const std::size_t pos = static_cast<std::size_t>(indexiert);
+        // Only combinations whose lines before d all have a record are in the index of depth d.
+        const int kn = FGefundenKnoten[static_cast<std::size_t>(FGefunden[pos].Ids) + tiefe - 1];
+        if (kn < 0) continue;
+        TPfropfKnoten& k = FPfropfKnoten[static_cast<std::size_t>(kn)];
+        if (k.Eimer < 0) continue;
+        FPfropfNaechste[pos * breite + tiefe] = -1;
+        if (k.Stand == FPfropfStand) {
+            FPfropfNaechste[static_cast<std::size_t>(k.Letzte) * breite + tiefe] = indexiert;
+            k.Letzte = indexiert;
+            continue;
         }
+        k.Stand = FPfropfStand;
+        k.Erste = k.Letzte = indexiert;
+        k.NaechsteGruppe = -1;
+        TPfropfEimer& e = FPfropfEimer[static_cast<std::size_t>(k.Eimer)];
+        if (e.Stand == FPfropfStand) {
+            FPfropfKnoten[static_cast<std::size_t>(e.Letzte)].NaechsteGruppe = kn;
+        } else {
+            e.Stand = FPfropfStand;
+            e.Erste = kn;
+        }
+        e.Letzte = kn;
     }
 }
 
@@ -520,7 +511,7 @@ void TKombinationsSuche::Spender(int d, F&& f) {
     const int aktuell = AktuellerKnoten(d);
     const int eimer = FPfropfKnoten[static_cast<std::size_t>(aktuell)].Eimer;
     if (eimer < 0) return;
-    PfropfIndexNachfuehren();
+    PfropfIndexNachfuehren(d);
     const TPfropfEimer& e = FPfropfEimer[static_cast<std::size_t>(eimer)];
     if (e.Stand != FPfropfStand) return;
     // The prefixes of the bucket by their first combination: the first that is not the current prefix
@@ -645,8 +636,9 @@ void TKombinationsSuche::Bewerten(const int* ids, int n, int gleich) {
         }
     }
     if (FGefunden.size() >= ListeVoll) ListeKurzen();
-    // Every entry has all lines of the pass (n); the buffer holds a full list of them.
-    const std::size_t platz = FGefunden.size() * static_cast<std::size_t>(n);
+    // Every entry has all lines of the pass (n), at a place of the buffer no entry holds.
+    const std::size_t platz = static_cast<std::size_t>(FFreiePlaetze.back());
+    FFreiePlaetze.pop_back();
     FGefunden.push_back({DauerWertSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
     std::copy_n(ids + 1, n, FGefundenIds.begin() + static_cast<std::ptrdiff_t>(platz));
     if (FLinien >= 5) KnotenNotieren(ids, gleich, platz);

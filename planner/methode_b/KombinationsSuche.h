@@ -120,8 +120,8 @@ private:
     // Notes the prefix nodes of a combination found (ids[1..FLinien], lines 1..gleich those of the
     // current combination) at its place pos in the list.
     void KnotenNotieren(const int* ids, int gleich, std::size_t platz);
-    // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
-    void PfropfIndexNachfuehren();
+    // Brings the graft index of depth d up to the list (anew after the list was shortened, which sorts it).
+    void PfropfIndexNachfuehren(int d);
     void PfropfIndexLeeren();
     // Sorts the combinations found and keeps the first 500, as TLinienKombinationen::Kurzen does.
     void ListeKurzen();
@@ -219,7 +219,8 @@ private:
         }
     };
     std::vector<TGefunden> FGefunden;
-    std::vector<std::int32_t> FGefundenIds, FGefundenIdsNeu;
+    std::vector<std::int32_t> FGefundenIds;
+    std::vector<std::int32_t> FFreiePlaetze;  // places in FGefundenIds no entry holds, the next one last
     const std::int32_t* GefundenIds(const TGefunden& g) const {
         return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
     }
@@ -228,7 +229,8 @@ private:
     // its classes before d and line d: the prefixes that may stand in for each other. While the list is
     // indexed (FPfropfStand), a prefix node links the positions of its combinations in ascending order
     // (FPfropfNaechste, per position and depth) and a bucket links its prefixes in the order of their
-    // first positions; FIndexiert positions are in it. A list shortened (sorted) starts a new Stand.
+    // first positions; each depth is indexed when it is asked (FIndexiert). A list shortened (sorted)
+    // starts a new Stand.
     struct TPfropfKnoten {
         int Klassen = -1;  // the classes of lines 1..d as a node of their own, -1 when a line has no record
         int Eimer = -1;    // the bucket, -1 when a line before d has no record
@@ -250,10 +252,10 @@ private:
     int FKnotenBis = 0;
     // Per combination found, beside its lines: the prefix nodes of its depths 1 .. FLinien - 3 (-1 below
     // a line without a record).
-    std::vector<std::int32_t> FGefundenKnoten, FGefundenKnotenNeu;
+    std::vector<std::int32_t> FGefundenKnoten;
     std::vector<int> FPfropfNaechste;
     int FPfropfStand = 0;
-    int FIndexiert = 0;
+    std::vector<int> FIndexiert;  // per depth: the positions in its index
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
     std::vector<int> FPfropfIds;
