@@ -275,8 +275,9 @@ void TKombinationsSuche::Erweitern(int d) {
     for (const TKandidat& kandidat : kandidaten) {
         if (Uebergehen(d, kandidat.Id)) continue;
         FIds[dz] = kandidat.Id;
-        if (FRangBis >= d) FRangBis = d - 1;
-        if (FKnotenBis >= d) FKnotenBis = d - 1;
+        // What is kept of the current combination from line d on no longer holds.
+        FRangBis = std::min(FRangBis, d - 1);
+        FKnotenBis = std::min(FKnotenBis, d - 1);
         FUmstiege[dz] = kandidat.HSt;
         FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
         const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
