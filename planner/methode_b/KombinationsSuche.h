@@ -118,7 +118,7 @@ private:
     // The prefix node of lines 1..d of the current combination.
     int AktuellerKnoten(int d);
     // Notes the prefix nodes of a combination found (ids[1..FLinien], lines 1..gleich those of the
-    // current combination) at its place pos in the list.
+    // current combination) at the place of its lines (platz in FGefundenIds).
     void KnotenNotieren(const int* ids, int gleich, std::size_t platz);
     // Brings the graft index of depth d up to the list (anew after the list was shortened, which sorts it).
     void PfropfIndexNachfuehren(int d);
