@@ -87,6 +87,7 @@ TRegelZaehler TKombinationsRegeln::Zaehlen(const TRegelZaehler& vorher, const in
         }
         if (!paar) ++z.Schnelle;
     }
+    z.Schnellbahnen += m.Schnellbahn() ? 1 : 0;
     const int vm = m.Verkehrsmittel;
     z.SchnellBusse += vm == vmSchnellBus ? 1 : 0;
     z.XBusse += vm == vmXBus ? 1 : 0;
@@ -170,6 +171,7 @@ bool FusswegAmStart(const TRegelLage& l) {
 // 7: a line between rapid-transit lines. A line with a rapid-transit line behind it among the first n - 1
 // has the same neighbours as before; the others get line n as the one after them.
 bool ZwischenSchnellbahnen(const TRegelLage& l) {
+    if (l.Z.Schnellbahnen < 2) return false;
     int ab = 2;
     if (l.NurNeue) {
         // Without a rapid-transit line n, line n - 1 has none after it, and the others keep theirs.
@@ -193,7 +195,7 @@ bool ZwischenSchnellbahnen(const TRegelLage& l) {
 
 // 9: a non-rapid line feeding a rapid line before it, with another non-rapid line between them.
 bool ZubringerNachUmweg(const TRegelLage& l) {
-    if (!l.Regeln.HatLinienGruppen()) return false;
+    if (l.Z.Schnellbahnen == 0 || !l.Regeln.HatLinienGruppen()) return false;
     // Only line n can be the feeder.
     if (l.NurNeue && l.Merkmal(l.N).Schnellbahn()) return false;
     for (int j = l.NurNeue ? l.N : 1; j <= l.N; ++j) {
@@ -208,7 +210,7 @@ bool ZubringerNachUmweg(const TRegelLage& l) {
 
 // 8: the same for a rapid line after it.
 bool ZubringerVorUmweg(const TRegelLage& l) {
-    if (!l.Regeln.HatLinienGruppen()) return false;
+    if (l.Z.Schnellbahnen == 0 || !l.Regeln.HatLinienGruppen()) return false;
     // Only line n can be the rapid line fed.
     if (l.NurNeue && !l.Merkmal(l.N).Schnellbahn()) return false;
     for (int j = 1; j <= l.N; ++j) {

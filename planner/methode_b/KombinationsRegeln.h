@@ -55,7 +55,8 @@ struct TLinienEigenschaften {
 // line: the search carries them from a combination to its extensions instead of counting anew.
 struct TRegelZaehler {
     int Anzahl = 0;
-    int Schnelle = 0;  // fast lines, "S3" directly followed by "S5" (or the reverse) once
+    int Schnelle = 0;       // fast lines, "S3" directly followed by "S5" (or the reverse) once
+    int Schnellbahnen = 0;  // rapid-transit lines (modes 1 to 3)
     int SchnellBusse = 0;
     int Nachtbusse = 0;
     int XBusse = 0;

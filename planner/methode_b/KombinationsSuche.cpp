@@ -129,13 +129,29 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FStatistiken.Clear();
     K.Sackgassen.Clear();
     FSackgassenIndex.clear();
-    PfropfIndexLeeren();
-    FPfropfIndex.assign(static_cast<std::size_t>(std::max(linien, 0)) + 1, {});
+    FPfropfKnoten.assign(1, TPfropfKnoten{.Klassen = 0});
+    FPfropfEimer.clear();
+    FKnotenNach.clear();
+    FKlassenNach.clear();
+    FEimerNach.clear();
+    FKlassenKnoten = 1;
+    FAktKnoten.assign(static_cast<std::size_t>(linien) + 2, 0);
+    FKnotenBis = 0;
+    FPfropfStand = 0;
+    FIndexiert.assign(static_cast<std::size_t>(linien) + 1, 0);
     FGefunden.clear();
     FGefunden.reserve(ListeVoll + 1);
     FGefundenIds.assign(
         static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1)), 0);
-    FGefundenIdsNeu.assign(FGefundenIds.size(), 0);
+    // Every place free, the first taken first.
+    FFreiePlaetze.resize(static_cast<std::size_t>(ListeVoll) + 1);
+    for (std::size_t i = 0; i < FFreiePlaetze.size(); ++i)
+        FFreiePlaetze[i] = static_cast<std::int32_t>((FFreiePlaetze.size() - 1 - i) *
+                                                     static_cast<std::size_t>(std::max(linien, 1)));
+    if (linien >= 5) {
+        FGefundenKnoten.assign(FGefundenIds.size(), -1);
+        FPfropfNaechste.assign(FGefundenIds.size(), -1);
+    }
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
         std::swap(FStartlinien, FZiellinien);
@@ -163,30 +179,25 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FZielFaktor = FZiellinien.Count() / 5.0;
     FWerte.clear();
     FStartKandidaten.clear();
+    FZielId.clear();
+    for (int i = 0; i < FZiellinien.Count(); ++i) {
+        const std::size_t id = static_cast<std::size_t>(FRegeln.LinienId(FZiellinien[i]));
+        if (FZielId.size() <= id) FZielId.resize(id + 1, 0);
+        FZielId[id] = 1;
+    }
     for (int i = 0; i < FStartlinien.Count(); ++i)
         FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
     FKandidaten[1] = &FStartKandidaten;
 
     Erweitern(1);
-    // The enumeration keeps only line numbers; the names leave the build, the numbers do not.
-    for (const TGefunden& g : FGefunden) {
-        TLinienKombination& k = *K.Liste.KopieAnhangen();
-        k.Anzahl = FLinien;
-        k.Dauer = g.Dauer();
-        k.Wert = g.Wert();
-        const std::int32_t* ids = GefundenIds(g);
-        for (int i = 0; i < FLinien; ++i) k.Linien.Add(FRegeln.LinienName(ids[i]));
-    }
     NamenSetzen(K.Sackgassen);
 
-    zuWenig = K.Liste.Count() < 2 * grenze;
-    K.Sortieren();
-    if (K.Vertauscht) {
-        std::swap(FStartlinien, FZiellinien);
-        K.AlleUmkehren();
-    }
-    AbkurzungenEinfugen();
-    KombinationenBegrenzen();
+    zuWenig = static_cast<int>(FGefunden.size()) < 2 * grenze;
+    const bool gekuerzt = GefundeneSortieren();
+    if (K.Vertauscht) std::swap(FStartlinien, FZiellinien);
+    ListeBilden();
+    const int hinzu = AbkurzungenEinfugen();
+    KombinationenBegrenzen(gekuerzt, hinzu);
     if (FStatus == 0 && alte) alte->Speichern(linien, K.Liste, zuWenig, schluessel);
     return 0;
 }
@@ -264,7 +275,9 @@ void TKombinationsSuche::Erweitern(int d) {
     for (const TKandidat& kandidat : kandidaten) {
         if (Uebergehen(d, kandidat.Id)) continue;
         FIds[dz] = kandidat.Id;
-        if (FRangBis >= d) FRangBis = d - 1;
+        // What is kept of the current combination from line d on no longer holds.
+        FRangBis = std::min(FRangBis, d - 1);
+        FKnotenBis = std::min(FKnotenBis, d - 1);
         FUmstiege[dz] = kandidat.HSt;
         FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
         const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
@@ -323,6 +336,14 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
     if (platz) return *platz;
     platz = std::make_unique<std::vector<TKandidat>>();
     std::vector<TKandidat>& ziel = *platz;
+    if (letzte) {
+        // The lines of the destination among those of the other depths, in their order. (That list is
+        // held by its own pointer: it stays where it is while this one is made.)
+        for (const TKandidat& k : Folgelinien(vorige, false))
+            if (static_cast<std::size_t>(k.Id) < FZielId.size() && FZielId[static_cast<std::size_t>(k.Id)])
+                ziel.push_back(k);
+        return ziel;
+    }
     const TLinTabEintrag* eintrag =
         FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(FRegeln.LinienName(vorige)) : nullptr;
     if (!eintrag) return ziel;
@@ -339,7 +360,6 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
             continue;
         const std::string linie = umst.GetLinie(i);
         if (!wunsche.LinieErlaubt(linie, vm)) continue;
-        if (letzte && !FZiellinien.Contains(linie)) continue;
         ziel.push_back({FRegeln.LinienId(linie), umst.GetUmsteigeHSt(i)});
     }
     return ziel;
@@ -391,39 +411,97 @@ void TKombinationsSuche::ListeKurzen() {
             FGefunden.data(), 0, static_cast<int>(FGefunden.size()) - 1, TLinienKombinationen::MaxBehalten,
             [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel < pivot.Schluessel; },
             [](const TGefunden& e, const TGefunden& pivot) { return e.Schluessel > pivot.Schluessel; });
+    // The places of the lines of the entries cut off are free again; the others keep theirs.
+    for (std::size_t i = TLinienKombinationen::MaxBehalten; i < FGefunden.size(); ++i)
+        FFreiePlaetze.push_back(FGefunden[i].Ids);
     if (FGefunden.size() > static_cast<std::size_t>(TLinienKombinationen::MaxBehalten))
         FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
-    // The lines of the entries kept, in their new order.
-    std::size_t platz = 0;
-    for (TGefunden& g : FGefunden) {
-        std::copy_n(GefundenIds(g), FLinien, FGefundenIdsNeu.begin() + static_cast<std::ptrdiff_t>(platz));
-        g.Ids = static_cast<std::int32_t>(platz);
-        platz += static_cast<std::size_t>(FLinien);
-    }
-    std::swap(FGefundenIds, FGefundenIdsNeu);
     PfropfIndexLeeren();
 }
 
 void TKombinationsSuche::PfropfIndexLeeren() {
-    for (const auto& [d, id] : FPfropfBelegt)
-        FPfropfIndex[static_cast<std::size_t>(d)][static_cast<std::size_t>(id)].clear();
-    FPfropfBelegt.clear();
-    FIndexiert = 0;
+    ++FPfropfStand;
+    std::fill(FIndexiert.begin(), FIndexiert.end(), 0);
 }
 
-void TKombinationsSuche::PfropfIndexNachfuehren() {
-    for (; FIndexiert < static_cast<int>(FGefunden.size()); ++FIndexiert) {
-        const std::int32_t* ids = GefundenIds(FGefunden[static_cast<std::size_t>(FIndexiert)]);
-        // Depth d (grafting is tried above the last two depths) by line d; a line without a record ends
-        // the depths of the combination.
-        for (int d = 2; d + 2 < FLinien; ++d) {
-            if (EigenheitKlasse(ids[d - 2]) < 0) break;
-            std::vector<std::vector<int>>& tiefe = FPfropfIndex[static_cast<std::size_t>(d)];
-            const std::size_t id = static_cast<std::size_t>(ids[d - 1]);
-            if (tiefe.size() <= id) tiefe.resize(id + 1);
-            if (tiefe[id].empty()) FPfropfBelegt.emplace_back(d, static_cast<int>(id));
-            tiefe[id].push_back(FIndexiert);
+int TKombinationsSuche::PraefixKnoten(int eltern, int id) {
+    const auto schluessel = [](int a, int b) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+               static_cast<std::uint32_t>(b);
+    };
+    const int neu = static_cast<int>(FPfropfKnoten.size());
+    const auto [platz, gemacht] = FKnotenNach.try_emplace(schluessel(eltern, id), neu);
+    if (!gemacht) return platz->second;
+    TPfropfKnoten k;
+    if (const int klassen = FPfropfKnoten[static_cast<std::size_t>(eltern)].Klassen; klassen >= 0) {
+        const auto eimer =
+            FEimerNach.try_emplace(schluessel(klassen, id), static_cast<int>(FPfropfEimer.size()));
+        if (eimer.second) FPfropfEimer.emplace_back();
+        k.Eimer = eimer.first->second;
+        if (const int klasse = EigenheitKlasse(id); klasse >= 0) {
+            const auto n = FKlassenNach.try_emplace(schluessel(klassen, klasse), FKlassenKnoten);
+            if (n.second) ++FKlassenKnoten;
+            k.Klassen = n.first->second;
         }
+    }
+    FPfropfKnoten.push_back(k);
+    return neu;
+}
+
+int TKombinationsSuche::AktuellerKnoten(int d) {
+    for (; FKnotenBis < d; ++FKnotenBis) {
+        const std::size_t i = static_cast<std::size_t>(FKnotenBis) + 1;
+        FAktKnoten[i] = PraefixKnoten(FAktKnoten[i - 1], FIds[i]);
+    }
+    return FAktKnoten[static_cast<std::size_t>(d)];
+}
+
+void TKombinationsSuche::KnotenNotieren(const int* ids, int gleich, std::size_t platz) {
+    // Grafting is tried at depths 2 .. FLinien - 3.
+    const int tiefste = FLinien - 3;
+    std::int32_t* knoten = FGefundenKnoten.data() + platz;
+    const int bis = std::min(gleich, tiefste);
+    int eltern = bis >= 1 ? AktuellerKnoten(bis) : 0;
+    std::copy_n(FAktKnoten.begin() + 1, std::max(bis, 0), knoten);
+    for (int i = bis + 1; i <= tiefste; ++i) {
+        // Below a line without a record no depth is indexed.
+        if (FPfropfKnoten[static_cast<std::size_t>(eltern)].Klassen < 0) {
+            std::fill(knoten + (i - 1), knoten + tiefste, -1);
+            return;
+        }
+        eltern = PraefixKnoten(eltern, ids[i]);
+        knoten[i - 1] = eltern;
+    }
+}
+
+void TKombinationsSuche::PfropfIndexNachfuehren(int d) {
+    const std::size_t breite = static_cast<std::size_t>(FLinien);
+    const std::size_t tiefe = static_cast<std::size_t>(d);
+    int& indexiert = FIndexiert[tiefe];
+    for (; indexiert < static_cast<int>(FGefunden.size()); ++indexiert) {
+        const std::size_t pos = static_cast<std::size_t>(indexiert);
+        // Only combinations whose lines before d all have a record are in the index of depth d.
+        const int kn = FGefundenKnoten[static_cast<std::size_t>(FGefunden[pos].Ids) + tiefe - 1];
+        if (kn < 0) continue;
+        TPfropfKnoten& k = FPfropfKnoten[static_cast<std::size_t>(kn)];
+        if (k.Eimer < 0) continue;
+        FPfropfNaechste[pos * breite + tiefe] = -1;
+        if (k.Stand == FPfropfStand) {
+            FPfropfNaechste[static_cast<std::size_t>(k.Letzte) * breite + tiefe] = indexiert;
+            k.Letzte = indexiert;
+            continue;
+        }
+        k.Stand = FPfropfStand;
+        k.Erste = k.Letzte = indexiert;
+        k.NaechsteGruppe = -1;
+        TPfropfEimer& e = FPfropfEimer[static_cast<std::size_t>(k.Eimer)];
+        if (e.Stand == FPfropfStand) {
+            FPfropfKnoten[static_cast<std::size_t>(e.Letzte)].NaechsteGruppe = kn;
+        } else {
+            e.Stand = FPfropfStand;
+            e.Erste = kn;
+        }
+        e.Letzte = kn;
     }
 }
 
@@ -431,32 +509,21 @@ template <class F>
 void TKombinationsSuche::Spender(int d, F&& f) {
     // With one line before the rest every prefix of equal records is the same line.
     if (d < 2) return;
-    PfropfIndexNachfuehren();
-    FPfropfKlassen.resize(static_cast<std::size_t>(d));
-    for (int i = 1; i < d; ++i) {
-        const int klasse = EigenheitKlasse(FIds[static_cast<std::size_t>(i)]);
-        if (klasse < 0) return;
-        FPfropfKlassen[static_cast<std::size_t>(i)] = klasse;
-    }
-    const std::vector<std::vector<int>>& tiefe = FPfropfIndex[static_cast<std::size_t>(d)];
-    const std::size_t id = static_cast<std::size_t>(FIds[static_cast<std::size_t>(d)]);
-    if (tiefe.size() <= id) return;
-    const std::int32_t* erste = nullptr;
-    for (const int position : tiefe[id]) {
-        const std::int32_t* c = GefundenIds(FGefunden[static_cast<std::size_t>(position)]);
-        bool gleicheKlassen = true;
-        for (int i = 1; i < d && gleicheKlassen; ++i)
-            gleicheKlassen = EigenheitKlasse(c[i - 1]) == FPfropfKlassen[static_cast<std::size_t>(i)];
-        if (!gleicheKlassen) continue;
-        if (!erste) {
-            // The current prefix itself stands in for nothing.
-            if (std::equal(c, c + (d - 1), FIds.begin() + 1)) continue;
-            erste = c;
-        } else if (!std::equal(c, c + (d - 1), erste)) {
-            continue;
-        }
-        if (!f(c)) return;
-    }
+    const int aktuell = AktuellerKnoten(d);
+    const int eimer = FPfropfKnoten[static_cast<std::size_t>(aktuell)].Eimer;
+    if (eimer < 0) return;
+    PfropfIndexNachfuehren(d);
+    const TPfropfEimer& e = FPfropfEimer[static_cast<std::size_t>(eimer)];
+    if (e.Stand != FPfropfStand) return;
+    // The prefixes of the bucket by their first combination: the first that is not the current prefix
+    // (which stands in for nothing) gives every combination of its own.
+    int gruppe = e.Erste;
+    if (gruppe == aktuell) gruppe = FPfropfKnoten[static_cast<std::size_t>(gruppe)].NaechsteGruppe;
+    if (gruppe < 0) return;
+    const std::size_t breite = static_cast<std::size_t>(FLinien);
+    for (int pos = FPfropfKnoten[static_cast<std::size_t>(gruppe)].Erste; pos >= 0;
+         pos = FPfropfNaechste[static_cast<std::size_t>(pos) * breite + static_cast<std::size_t>(d)])
+        if (!f(GefundenIds(FGefunden[static_cast<std::size_t>(pos)]))) return;
 }
 
 bool TKombinationsSuche::Pfropfen(int d) {
@@ -570,17 +637,55 @@ void TKombinationsSuche::Bewerten(const int* ids, int n, int gleich) {
         }
     }
     if (FGefunden.size() >= ListeVoll) ListeKurzen();
-    // Every entry has all lines of the pass (n); the buffer holds a full list of them.
-    const std::size_t platz = FGefunden.size() * static_cast<std::size_t>(n);
-    FGefunden.push_back({GefundenSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
+    // Every entry has all lines of the pass (n), at a place of the buffer no entry holds.
+    const std::size_t platz = static_cast<std::size_t>(FFreiePlaetze.back());
+    FFreiePlaetze.pop_back();
+    FGefunden.push_back({DauerWertSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
     std::copy_n(ids + 1, n, FGefundenIds.begin() + static_cast<std::ptrdiff_t>(platz));
+    if (FLinien >= 5) KnotenNotieren(ids, gleich, platz);
 }
 
 // ---- after the enumeration ----
 
-void TKombinationsSuche::AbkurzungenEinfugen() {
+bool TKombinationsSuche::GefundeneSortieren() {
+    // The list sorted (TLinienKombinationen::Sortieren) on the keys of the entries: every entry has all
+    // lines of the pass, so Dauer and Wert decide as KombiVergleich does, and the same quicksort gives the
+    // same order, equal keys included.
+    const auto vor = [](const TGefunden& e, const TGefunden& p) { return e.Schluessel < p.Schluessel; };
+    const auto nach = [](const TGefunden& e, const TGefunden& p) { return e.Schluessel > p.Schluessel; };
+    const int n = static_cast<int>(FGefunden.size());
+    if (n >= 2) QuickSortBereich(FGefunden.data(), 0, n - 1, vor, nach);
+    if (n < TLinienKombinationen::MaxBehalten) return false;
+    // A full list gets no shortcuts (AbkurzungenEinfugen adds only below 500), and KombinationenBegrenzen
+    // sorts it again and keeps the first 500: done here, before any combination is made.
+    QuickSortAnfang(FGefunden.data(), 0, n - 1, TLinienKombinationen::MaxBehalten, vor, nach);
+    FGefunden.resize(static_cast<std::size_t>(TLinienKombinationen::MaxBehalten));
+    return true;
+}
+
+void TKombinationsSuche::ListeBilden() {
+    // The enumeration keeps only line numbers; the names leave the build, the numbers do not. From the
+    // destination side the lines are reversed (TLinienKombinationen::AlleUmkehren).
+    FNachtbusGefunden = false;
+    for (const TGefunden& g : FGefunden) {
+        TLinienKombination& k = *K.Liste.KopieAnhangen();
+        k.Anzahl = FLinien;
+        k.Dauer = g.Dauer();
+        k.Wert = g.Wert();
+        const std::int32_t* ids = GefundenIds(g);
+        FNamen.Clear();
+        for (int i = 0; i < FLinien; ++i) {
+            const int id = ids[K.Vertauscht ? FLinien - 1 - i : i];
+            FNamen.Add(FRegeln.LinienName(id));
+            FNachtbusGefunden = FNachtbusGefunden || FRegeln.Merkmal(id).Verkehrsmittel == vmNachtBus;
+        }
+        k.Linien.Assign(FNamen);
+    }
+}
+
+int TKombinationsSuche::AbkurzungenEinfugen() {
     const TStreckenAbkurzungen* tabelle = FUmgebung.StreckenAbkurzungen;
-    if (!tabelle || tabelle->Count() == 0) return;
+    if (!tabelle || tabelle->Count() == 0) return 0;
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
     const int vorhanden = K.Liste.Count();
     for (int i = 0; i < vorhanden && K.Liste.Count() < TLinienKombinationen::MaxBehalten; ++i) {
@@ -610,25 +715,41 @@ void TKombinationsSuche::AbkurzungenEinfugen() {
             break;
         }
     }
+    return K.Liste.Count() - vorhanden;
 }
 
-void TKombinationsSuche::KombinationenBegrenzen() {
-    K.Sortieren();
+bool TKombinationsSuche::HatNachtbus(const TLinienKombination& c) const {
+    for (int k = 0; k < c.Anzahl; ++k)
+        if (FRegeln.Merkmal(c.Linien[k]).Verkehrsmittel == vmNachtBus) return true;
+    return false;
+}
+
+void TKombinationsSuche::KombinationenBegrenzen(bool sortiert, int hinzu) {
+    // The shortcuts (the last `hinzu` of the list) may bring night buses the enumeration did not have.
+    bool nachtbus = FNachtbusGefunden;
+    for (int i = K.Liste.Count() - hinzu; i < K.Liste.Count() && !nachtbus; ++i)
+        nachtbus = HatNachtbus(*K.Liste.Kombination(i));
+    if (!sortiert) K.Sortieren();
     K.MitNachtbus = false;
     if (K.Liste.IsEmpty()) return;
     const int a = K.Liste.Kombination(0)->Anzahl;
     int anzahl = 0;
+    const int vorher = K.Liste.Count();
     K.Liste.FreigebenWenn([&](const TLinienKombination& c, int) {
         const bool bleibt = c.Anzahl == a ? anzahl < TLinienKombinationen::MaxBehalten : anzahl < 1000;
         anzahl += bleibt ? 1 : 0;
         return !bleibt;
     });
     if (!FWunsch.Sonderwunsche->MitVMittel[vmNachtBus]) return;
-    for (int i = 0; i < K.Liste.Count() && !K.MitNachtbus; ++i) {
-        const TLinienKombination& c = *K.Liste.Kombination(i);
-        for (int k = 0; k < c.Anzahl && !K.MitNachtbus; ++k)
-            K.MitNachtbus = FRegeln.Merkmal(c.Linien[k]).Verkehrsmittel == vmNachtBus;
+    // Below 500 combinations nothing goes (the shortcuts stop at 500), and a full list was cut before
+    // its combinations were made: what was noted holds for what is kept. Should anything go here
+    // still, the kept combinations are looked at one by one.
+    if (K.Liste.Count() == vorher) {
+        K.MitNachtbus = nachtbus;
+        return;
     }
+    for (int i = 0; i < K.Liste.Count() && !K.MitNachtbus; ++i)
+        K.MitNachtbus = HatNachtbus(*K.Liste.Kombination(i));
 }
 
 // ---- the members of the pass ----

@@ -113,8 +113,15 @@ private:
     void Spender(int d, F&& f);
     // The class of a line's peculiarity record (lines of equal records, GleicheEigenheit), -1 without.
     int EigenheitKlasse(int id) const;
-    // Brings the graft index up to the list (anew after the list was shortened, which sorts it).
-    void PfropfIndexNachfuehren();
+    // The prefix node of the lines of a prefix followed by the line (made on first use).
+    int PraefixKnoten(int eltern, int id);
+    // The prefix node of lines 1..d of the current combination.
+    int AktuellerKnoten(int d);
+    // Notes the prefix nodes of a combination found (ids[1..FLinien], lines 1..gleich those of the
+    // current combination) at the place of its lines (platz in FGefundenIds).
+    void KnotenNotieren(const int* ids, int gleich, std::size_t platz);
+    // Brings the graft index of depth d up to the list (anew after the list was shortened, which sorts it).
+    void PfropfIndexNachfuehren(int d);
     void PfropfIndexLeeren();
     // Sorts the combinations found and keeps the first 500, as TLinienKombinationen::Kurzen does.
     void ListeKurzen();
@@ -154,8 +161,18 @@ private:
     // while the enumeration runs). Lines 1 .. gleich are those of the current combination, whose values
     // are kept per depth (FRang).
     void Bewerten(const int* ids, int n, int gleich);
-    void AbkurzungenEinfugen();
-    void KombinationenBegrenzen();
+    // Sorts the combinations found as the list of them is sorted (TLinienKombinationen::Sortieren);
+    // a list of 500 or more is sorted again and cut at 500 as KombinationenBegrenzen would (true then).
+    bool GefundeneSortieren();
+    // Makes the list of the pass from the combinations found, in their order.
+    void ListeBilden();
+    // Adds the shortcut variants of the combinations while the list holds fewer than 500; how many.
+    int AbkurzungenEinfugen();
+    // A line of the combination is a night bus (by its name).
+    bool HatNachtbus(const TLinienKombination& c) const;
+    // Sorts the list unless it is sorted already, keeps the first 500 of the first combination's count
+    // and 1,000 in all, and notes whether a night bus is among them.
+    void KombinationenBegrenzen(bool sortiert, int hinzu);
     // The time limit has passed, by the last reading of the clock (the pump of the steps reads it, a few
     // times between two pumps).
     bool ZeitUeberschritten();
@@ -176,6 +193,7 @@ private:
     std::array<std::uint8_t, 4> FUmstMaske{};
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
     std::vector<TKandidat> FStartKandidaten;
+    std::vector<char> FZielId;  // by line number: a line of the destination (FZiellinien)
     std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
     // The lines that may follow a line, by its number, the same at every depth but the last (which keeps
     // only lines of the destination): worked out once per build when the line is first extended.
@@ -191,7 +209,7 @@ private:
     double FStartFaktor = 0, FZielFaktor = 0;  // the start's and the destination's lines / 5
     // The complete combinations found while the enumeration runs (they become the list at its end), in
     // list order: ranking values and the place of their lines (all b of them) in FGefundenIds.
-    // Dauer and Wert in one number that orders as the two do one after the other.
+    // Dauer and Wert in one number (DauerWertSchluessel).
     struct TGefunden {
         std::int64_t Schluessel = 0;
         std::int32_t Ids = 0;
@@ -200,27 +218,50 @@ private:
             return static_cast<std::int32_t>(static_cast<std::uint32_t>(Schluessel) ^ 0x80000000u);
         }
     };
-    static std::int64_t GefundenSchluessel(std::int32_t dauer, std::int32_t wert) {
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(dauer)) << 32) |
-               static_cast<std::int64_t>(static_cast<std::uint32_t>(wert) ^ 0x80000000u);
-    }
     std::vector<TGefunden> FGefunden;
-    std::vector<std::int32_t> FGefundenIds, FGefundenIdsNeu;
+    std::vector<std::int32_t> FGefundenIds;
+    std::vector<std::int32_t> FFreiePlaetze;  // places in FGefundenIds no entry holds, the next one last
     const std::int32_t* GefundenIds(const TGefunden& g) const {
         return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
     }
-    // The graft index: per depth d and line number, the positions (ascending) of the combinations found
-    // whose line d is that line and whose lines before d all have a peculiarity record (only such lines
-    // can stand in for another prefix); the classes of those lines are compared when it is read.
-    // FIndexiert positions are in it; FPfropfBelegt lists the (depth, line) lists that hold any.
-    std::vector<std::vector<std::vector<int>>> FPfropfIndex;
-    std::vector<std::pair<int, int>> FPfropfBelegt;
-    std::vector<int> FPfropfKlassen;  // the classes of the lines of the current prefix (Spender)
-    int FIndexiert = 0;
+    // The graft index. The prefixes (lines 1..d) of the combinations found are numbered as a tree (node 0
+    // the empty prefix); a prefix whose lines before d all have a peculiarity record belongs to a bucket,
+    // its classes before d and line d: the prefixes that may stand in for each other. While the list is
+    // indexed (FPfropfStand), a prefix node links the positions of its combinations in ascending order
+    // (FPfropfNaechste, per position and depth) and a bucket links its prefixes in the order of their
+    // first positions; each depth is indexed when it is asked (FIndexiert). A list shortened (sorted)
+    // starts a new Stand.
+    struct TPfropfKnoten {
+        int Klassen = -1;  // the classes of lines 1..d as a node of their own, -1 when a line has no record
+        int Eimer = -1;    // the bucket, -1 when a line before d has no record
+        int Stand = -1;
+        int Erste = -1, Letzte = -1;  // positions of the combinations with this prefix
+        int NaechsteGruppe = -1;      // the next prefix of the bucket
+    };
+    struct TPfropfEimer {
+        int Stand = -1;
+        int Erste = -1, Letzte = -1;  // prefix nodes
+    };
+    std::vector<TPfropfKnoten> FPfropfKnoten;
+    std::vector<TPfropfEimer> FPfropfEimer;
+    std::unordered_map<std::uint64_t, int> FKnotenNach;   // (prefix node, line) -> prefix node
+    std::unordered_map<std::uint64_t, int> FKlassenNach;  // (classes node, class) -> classes node
+    std::unordered_map<std::uint64_t, int> FEimerNach;    // (classes node, line) -> bucket
+    int FKlassenKnoten = 1;                               // classes nodes so far (0: no lines)
+    std::vector<int> FAktKnoten;  // per depth: the prefix node of the current combination, up to FKnotenBis
+    int FKnotenBis = 0;
+    // Per combination found, beside its lines: the prefix nodes of its depths 1 .. FLinien - 3 (-1 below
+    // a line without a record).
+    std::vector<std::int32_t> FGefundenKnoten;
+    std::vector<int> FPfropfNaechste;
+    int FPfropfStand = 0;
+    std::vector<int> FIndexiert;  // per depth: the positions in its index
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
     std::vector<int> FPfropfIds;
-    std::vector<int> FSchwaenze;  // the tails of the grafts of one prefix, one after the other
+    std::vector<int> FSchwaenze;     // the tails of the grafts of one prefix, one after the other
+    TMyStringList FNamen;            // the names of one combination while the list is made
+    bool FNachtbusGefunden = false;  // a combination of the list as made has a night bus
     std::vector<TLinienWerte> FWerte;
     TStatistiken FStatistiken;
     std::vector<std::string> FGemeldet;

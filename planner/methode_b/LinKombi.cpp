@@ -1,6 +1,7 @@
 #include "planner/methode_b/LinKombi.h"
 
 #include "foundation/ModalSeam.h"
+#include "foundation/QuickSort.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "timetable/HaltestellenTabelle.h"
 #include "timetable/LinienName.h"
@@ -92,6 +93,30 @@ TLinienKombination* TKombiListe::KopieAnhangen(const TLinienKombination* kombina
     TLinienKombination* zeiger = neu.get();
     Add(std::move(neu));
     return zeiger;
+}
+
+void TKombiListe::NachKombiVergleichSortieren() {
+    if (FList.size() < 2) return;
+    // What KombiVergleich compares, in that order: Anzahl, then Dauer and Wert as one number.
+    struct TSchluessel {
+        std::int32_t Anzahl;
+        std::int32_t Position;
+        std::int64_t DauerWert;
+        bool operator<(const TSchluessel& b) const {
+            return Anzahl != b.Anzahl ? Anzahl < b.Anzahl : DauerWert < b.DauerWert;
+        }
+    };
+    std::vector<TSchluessel> schluessel(FList.size());
+    for (std::size_t i = 0; i < FList.size(); ++i) {
+        const auto* k = static_cast<const TLinienKombination*>(FList[i]);
+        schluessel[i] = {k->Anzahl, static_cast<std::int32_t>(i), DauerWertSchluessel(k->Dauer, k->Wert)};
+    }
+    QuickSortBereich(
+        schluessel.data(), 0, Count() - 1, [](const TSchluessel& e, const TSchluessel& p) { return e < p; },
+        [](const TSchluessel& e, const TSchluessel& p) { return p < e; });
+    std::vector<void*> alt(FList);
+    for (std::size_t i = 0; i < FList.size(); ++i)
+        FList[i] = alt[static_cast<std::size_t>(schluessel[i].Position)];
 }
 
 int TKombiListe::IndexGleicheLinien(const TLinienKombination& kombination) const {
@@ -238,7 +263,7 @@ void TFKKenndaten::Clear() {
 }
 
 void TLinienKombinationen::Sortieren() {
-    Liste.Sort(KombiVergleich);
+    Liste.NachKombiVergleichSortieren();
 }
 
 void TLinienKombinationen::Kurzen() {

@@ -62,6 +62,11 @@ public:
 
 // Ascending by Anzahl, then Dauer, then Wert.
 int KombiVergleich(const TLinienKombination* a, const TLinienKombination* b);
+// Dauer and Wert in one number that orders as the two do one after the other.
+inline std::int64_t DauerWertSchluessel(std::int32_t dauer, std::int32_t wert) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(dauer)) << 32) |
+           static_cast<std::int64_t>(static_cast<std::uint32_t>(wert) ^ 0x80000000u);
+}
 
 class TKombiListe : public TMyList<TLinienKombination> {
 public:
@@ -82,6 +87,9 @@ public:
     }
     // Appends a new combination, a copy of the given one when there is one.
     TLinienKombination* KopieAnhangen(const TLinienKombination* kombination = nullptr);
+    // Sorts by KombiVergleich with the system's quicksort, the same order as Sort(KombiVergleich) gives
+    // (equal combinations included): the keys are read once, the quicksort compares them.
+    void NachKombiVergleichSortieren();
     int IndexGleicheLinien(const TLinienKombination& kombination) const;
     bool EnthaltGleicheLinien(const TLinienKombination& kombination) const {
         return IndexGleicheLinien(kombination) >= 0;

@@ -431,6 +431,49 @@ TEST_F(KleinesNetz, Streckenabkurzung) {
     EXPECT_EQ(kombis.Liste.Count(), 3);
 }
 
+TEST_F(KleinesNetz, NachtbusUnterDenBehaltenenKombinationen) {
+    // MitNachtbus: a combination of the pass has a line that LINIEN.TAB gives as a night bus, be it
+    // enumerated (Y) or brought by a shortcut only (A-X becomes A-N-X), and night buses are allowed.
+    struct TFall {
+        const char* name;
+        bool yNachtbus;
+        bool abkurzungMitNachtbus;
+        bool nachtbusErlaubt;
+        bool erwartet;
+    };
+    for (const TFall& fall : {TFall{"ohne Nachtbus", false, false, true, false},
+                              TFall{"Y ist ein Nachtbus", true, false, true, true},
+                              TFall{"Nachtbusse abgewählt", true, false, false, false},
+                              TFall{"Nachtbus nur in der Abkürzung", false, true, true, true}}) {
+        Netz n;
+        for (const char* l : {"A", "B"}) n.Bedienung(1, l, vmStadtBus);
+        for (const char* l : {"X", "Y"}) n.Bedienung(3, l, vmStadtBus);
+        for (const char* l : {"A", "B", "X"}) n.Linie(l);
+        n.Linie("Y", fall.yNachtbus ? vmNachtBus : vmStadtBus);
+        n.Linie("N", vmNachtBus);
+        n.Umstieg("A", "X", 2);
+        n.Umstieg("A", "Y", 4);
+        n.Umstieg("B", "Y", 4);
+        if (fall.abkurzungMitNachtbus) {
+            auto abk = std::make_unique<TStreckenAbkurzung>();
+            abk->LINIE1 = "A";
+            abk->LINIE2 = "X";
+            abk->ABKSTR.SetCommaText("A,N,X");
+            n.abkurzungen.Add(std::unique_ptr<TQDSRec>(std::move(abk)));
+        }
+        auto wunsch = Wunsch(1, 3);
+        wunsch->Sonderwunsche->MitVMittel[vmNachtBus] = fall.nachtbusErlaubt;
+        TSuchZustand zustand(*wunsch);
+        TLinienKombinationen kombis;
+        kombis.MitNachtbus = !fall.erwartet;
+        bool zuWenig = false;
+        ASSERT_EQ(kombis.Suchen(n.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0) << fall.name;
+        EXPECT_EQ(kombis.MitNachtbus, fall.erwartet)
+            << fall.name << ": " << testing::PrintToString(Alle(kombis.Liste));
+        if (fall.abkurzungMitNachtbus) EXPECT_EQ(Alle(kombis.Liste).back(), "A-N-X") << fall.name;
+    }
+}
+
 // ---- dead ends and grafting ----
 
 namespace {

@@ -1,6 +1,7 @@
 // Line combinations, their lists and caches, and the statistics cache with its random replacement.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@
 
 namespace {
 
-TLinienKombination Kombi(std::initializer_list<std::string> linien, int wert = 0, int dauer = 0, char art = 0) {
+TLinienKombination Kombi(std::initializer_list<std::string> linien, int wert = 0, int dauer = 0,
+                         char art = 0) {
     TLinienKombination k;
     int i = 1;
     for (const std::string& l : linien) k.SetLinie(i++, l);
@@ -50,7 +52,8 @@ protected:
             e->Linie = "L" + std::to_string(n);
             e->Fahrzeit = 100 + n;
             e->Gewicht = 200 + n;
-            e->UmstLinien.Hinzufugen("T" + std::to_string(n), 11, 5, TTakte{10, 20, 30, 40}, TStundenMasken{});
+            e->UmstLinien.Hinzufugen("T" + std::to_string(n), 11, 5, TTakte{10, 20, 30, 40},
+                                     TStundenMasken{});
             tabelle.Add(std::move(e));
         }
         tabelle.IndexAufbauen();
@@ -107,7 +110,8 @@ TEST(LinienKombination, RueckrichtungNurBeiBusUndSchiff) {
 
 TEST(KombiListe, SortierenKuerzenUndSuchen) {
     TLinienKombinationen kombis;
-    for (const auto& k : {Kombi({"1", "2"}, 9, 40), Kombi({"1"}, 0, 90), Kombi({"3", "4"}, 2, 40), Kombi({"2", "5"}, 1, 20)})
+    for (const auto& k :
+         {Kombi({"1", "2"}, 9, 40), Kombi({"1"}, 0, 90), Kombi({"3", "4"}, 2, 40), Kombi({"2", "5"}, 1, 20)})
         kombis.Liste.KopieAnhangen(&k);
     kombis.Sortieren();
     EXPECT_EQ(kombis.Liste.Kombination(0)->GetLinie(1), "1");
@@ -121,6 +125,38 @@ TEST(KombiListe, SortierenKuerzenUndSuchen) {
     for (int i = 0; i < 600; ++i) kombis.Liste.KopieAnhangen();
     kombis.Kurzen();
     EXPECT_EQ(kombis.Liste.Count(), 500);
+}
+
+TEST(KombiListe, SortierenNachSchluesselnGibtDieReihenfolgeDerVergleichsfunktion) {
+    // The list's sort reads the keys once and runs the system's quicksort over them: the same order as
+    // the quicksort over the combinations with KombiVergleich, which leaves equal combinations in an order
+    // of its own. Drawn lists, from few distinct values (many equal ones) to many, with negative values.
+    struct TFall {
+        int anzahl;   // combinations
+        int bereich;  // values drawn from 0 .. bereich - 1
+    };
+    for (const TFall fall :
+         {TFall{2, 2}, TFall{17, 2}, TFall{64, 3}, TFall{300, 5}, TFall{1499, 40}, TFall{900, 4000}}) {
+        for (unsigned saat = 1; saat <= 5; ++saat) {
+            std::mt19937 gen(saat);
+            std::uniform_int_distribution<int> wert(0, fall.bereich - 1);
+            std::array<TKombiListe, 2> listen;
+            for (int i = 0; i < fall.anzahl; ++i) {
+                TLinienKombination k =
+                    Kombi({"L" + std::to_string(i)}, wert(gen) - fall.bereich / 2, wert(gen));
+                k.Anzahl = 1 + wert(gen) % 3;
+                for (TKombiListe& liste : listen) liste.KopieAnhangen(&k);
+            }
+            listen[0].Sort(KombiVergleich);
+            listen[1].NachKombiVergleichSortieren();
+            std::array<std::vector<std::string>, 2> folge;
+            for (std::size_t l = 0; l < 2; ++l)
+                for (int i = 0; i < listen[l].Count(); ++i)
+                    folge[l].push_back(listen[l].Kombination(i)->GetLinie(1));
+            EXPECT_EQ(folge[0], folge[1])
+                << fall.anzahl << " Kombinationen, Werte bis " << fall.bereich << ", Saat " << saat;
+        }
+    }
 }
 
 TEST(KombiListe, FreigebenWennBehaeltDieUebrigenInIhrerReihenfolge) {
