@@ -115,9 +115,9 @@ bool TVerkettung::UmstiegeSuchen(int k) {
     // them: matched once.
     const TLinie& von = *FLinien[static_cast<std::size_t>(k)];
     const TLinie& nach = *FLinien[static_cast<std::size_t>(k + 1)];
-    const auto [platz, frisch] =
-        FUmsteigeKandidaten.try_emplace((static_cast<std::uint64_t>(static_cast<std::uint32_t>(von.Nr)) << 32) |
-                                        static_cast<std::uint32_t>(nach.Nr));
+    const auto [platz, frisch] = FUmsteigeKandidaten.try_emplace(
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(von.Nr)) << 32) |
+        static_cast<std::uint32_t>(nach.Nr));
     std::vector<TUmsteigeKandidat>& kandidaten = platz->second;
     if (frisch) UmsteigeKandidatenSuchen(k, kandidaten);
     const int neu = static_cast<int>(kandidaten.size());
@@ -240,13 +240,24 @@ bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int
                  vorige.Einstieg[d] ==
                      vorige.Ausstieg[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)])]);
     // Without a via stop a chain never boards twice at one stop nor at the destination: the alighting
-    // stop of every leg is the boarding stop of the next, and the last one is the destination.
+    // stop of every leg is the boarding stop of the next, and the last one is the destination. The legs
+    // before leg m are those of the digits before it (FKettenZiffern).
     if (hst == (FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0)) return false;
     for (int i = 0; i < m; ++i)
-        if (FKandidaten[static_cast<std::size_t>(i)]
-                .EinstiegHSt[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(i)])] == hst)
-            return false;
+        if (FKettenZiffern[static_cast<std::size_t>(i)].StartHSt == hst) return false;
     return true;
+}
+
+void TVerkettung::ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m) {
+    const TKandidaten& c = FKandidaten[static_cast<std::size_t>(m)];
+    const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)]);
+    TKettenGlied& glied = FKettenZiffern[static_cast<std::size_t>(m)];
+    glied.Einstieg = c.Einstieg[d];
+    glied.StartHSt = c.EinstiegHSt[d];
+    if (m == 0) return;
+    TKettenGlied& vorher = FKettenZiffern[static_cast<std::size_t>(m - 1)];
+    vorher.Ausstieg = FKandidaten[static_cast<std::size_t>(m - 1)].Ausstieg[d];
+    vorher.ZielHSt = c.EinstiegHSt[d];
 }
 
 bool TVerkettung::ZeitUm() {
@@ -281,11 +292,12 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
             ++ziffern[static_cast<std::size_t>(m)];
             continue;
         }
+        ZifferSetzen(ziffern, m);
         if (m + 1 < n) {
             ziffern[static_cast<std::size_t>(++m)] = 0;
             continue;
         }
-        if (!LetzteZifferAufzaehlen(ziffern) || Abgebrochen(abbrechen)) return;
+        if (!LetzteZifferAufzaehlen() || Abgebrochen(abbrechen)) return;
         ++ziffern[static_cast<std::size_t>(m)];
     }
 }
@@ -295,45 +307,27 @@ bool TVerkettung::Abgebrochen(const bool* abbrechen) {
     return (abbrechen && *abbrechen) || ZeitUm();
 }
 
-bool TVerkettung::LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffern) {
+bool TVerkettung::LetzteZifferAufzaehlen() {
     const int n = FKetten.Laenge();
     const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    TKettenGlied& l = FKettenZiffern[static_cast<std::size_t>(n - 1)];
+    l.ZielHSt = ziel;
     for (int j = 0; j < letzte.AusAnzahl; ++j) {
         TKettenGlied* kette = FKetten.Anhaengen();
         if (!kette) return false;
-        KetteFuellen(ziffern, j, kette);
+        l.Ausstieg = letzte.Ausstieg[static_cast<std::size_t>(j)];
+        std::copy_n(FKettenZiffern.begin(), n, kette);
         // The digits passed ZiffernMoeglich, which is KetteGueltig for every leg but the last one: without
         // a via stop every boarding stop differs from the others and from the destination, so the chain is
         // valid; with one, the last leg must not board and alight at the same row of the same stop. A
         // chain already taken as method A's is not taken twice.
-        const TKettenGlied& l = kette[n - 1];
         const bool gueltig = FWunsch.UberHSt == 0 || l.StartHSt != l.ZielHSt || l.Einstieg != l.Ausstieg;
         if (!gueltig || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
             FKetten.LetzteVerwerfen();
         if (FKetten.Voll()) return false;
     }
     return true;
-}
-
-void TVerkettung::KetteFuellen(const std::array<int, MaxLinien>& ziffern, int letzteZiffer,
-                               TKettenGlied* kette) const {
-    const int n = FKetten.Laenge();
-    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
-    for (int k = 0; k < n; ++k) {
-        const TKandidaten& c = FKandidaten[static_cast<std::size_t>(k)];
-        const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k)]);
-        TKettenGlied& g = kette[k];
-        g.Einstieg = c.Einstieg[d];
-        g.StartHSt = c.EinstiegHSt[d];
-        if (k + 1 < n) {
-            const auto e = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k + 1)]);
-            g.Ausstieg = c.Ausstieg[e];
-            g.ZielHSt = FKandidaten[static_cast<std::size_t>(k + 1)].EinstiegHSt[e];
-        } else {
-            g.Ausstieg = c.Ausstieg[static_cast<std::size_t>(letzteZiffer)];
-            g.ZielHSt = ziel;
-        }
-    }
 }
 
 // ---- journeys along a chain ----
@@ -461,11 +455,13 @@ bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TG
     // are kept for the pass (not those that go on with a trip through the via stop).
     z.Antwort = -1;
     if (z.Weiter != 0 || z.WeiterZeit != -1) return FahrtNachschlagen(k, glied, ankunft, z);
-    const auto u = [](std::int32_t wert) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(wert)); };
-    const auto [platz, neu] = FGefundeneFahrten.Holen(
-        {(u(z.Zeit) << 32) | u(FLinien[static_cast<std::size_t>(k)]->Nr),
-         (u(glied.Einstieg) << 32) | (u(glied.Ausstieg) << 1) | (ankunft ? 1u : 0u),
-         (u(glied.StartHSt) << 32) | u(glied.ZielHSt)});
+    const auto u = [](std::int32_t wert) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(wert));
+    };
+    const auto [platz, neu] =
+        FGefundeneFahrten.Holen({(u(z.Zeit) << 32) | u(FLinien[static_cast<std::size_t>(k)]->Nr),
+                                 (u(glied.Einstieg) << 32) | (u(glied.Ausstieg) << 1) | (ankunft ? 1u : 0u),
+                                 (u(glied.StartHSt) << 32) | u(glied.ZielHSt)});
     if (neu) {
         *platz = static_cast<int>(FFahrtAntworten.size());
         FFahrtAntworten.emplace_back();
@@ -497,15 +493,6 @@ bool TVerkettung::FahrtNachschlagen(int k, const TKettenGlied& glied, bool ankun
     return gefunden;
 }
 
-TVerkettung::TUmstiegsAntwort TVerkettung::AntwortUmstieg(const TGliedZeit& g, int partner, int von,
-                                                          std::int32_t hst, int zeit) {
-    if (g.Antwort >= 0) {
-        const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(g.Antwort)];
-        if (a.UmstiegLinie == partner && a.UmstiegHSt == hst) return a.Umstieg;
-    }
-    return UmstiegMerken(g, partner, von, hst, zeit);
-}
-
 TVerkettung::TUmstiegsAntwort TVerkettung::UmstiegMerken(const TGliedZeit& g, int partner, int von,
                                                          std::int32_t hst, int zeit) {
     const TUmstiegsAntwort u = Umsteigezeit(von, hst, zeit);
@@ -533,17 +520,20 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette)
     int gleichUnten = 0;
     if (letzter.Kombination == FKombinationNr && static_cast<int>(z.size()) == n) {
         if (letzter.Zeit == zeit)
-            while (gleich < letzter.Fertig && kette[stelle(gleich)] == letzter.Kette[stelle(gleich)]) ++gleich;
+            while (gleich < letzter.Fertig && kette[stelle(gleich)] == letzter.Kette[stelle(gleich)])
+                ++gleich;
         if (ankunft)
-            while (gleichUnten < n && kette[gleichUnten] == letzter.Kette[static_cast<std::size_t>(gleichUnten)])
+            while (gleichUnten < n &&
+                   kette[gleichUnten] == letzter.Kette[static_cast<std::size_t>(gleichUnten)])
                 ++gleichUnten;
     }
     z.resize(static_cast<std::size_t>(n));
     const int status = ankunft ? ZeitenRueckwaerts(zeit, kette, z, gleich, gleichUnten, letzter.Status)
                                : ZeitenVorwaerts(zeit, kette, z, gleich);
-    letzter.Kombination = FKombinationNr;
+    // (A chain longer than the kept one is not taken over.)
+    letzter.Kombination = n <= MaxLinien ? FKombinationNr : -1;
     letzter.Zeit = zeit;
-    letzter.Kette.assign(kette, kette + n);
+    std::copy_n(kette, std::min(n, MaxLinien), letzter.Kette.begin());
     letzter.Fertig = status == Erfolg ? n : ankunft ? n + status : -status - 1;
     letzter.Status = status;
     return status;
@@ -561,7 +551,9 @@ int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vecto
         const TKettenGlied& glied = kette[k];
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
         const TUmstiegsAntwort u =
-            AntwortUmstieg(g, FLinien[static_cast<std::size_t>(k + 1)]->Nr, k, glied.ZielHSt, g.Ankunft);
+            AntwortUmstieg(g, FLinien[static_cast<std::size_t>(k + 1)]->Nr, glied.ZielHSt)
+                ? FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].Umstieg
+                : UmstiegMerken(g, FLinien[static_cast<std::size_t>(k + 1)]->Nr, k, glied.ZielHSt, g.Ankunft);
         vor = u.Umstieg;
         t = u.Danach;
         // Through the via stop on the same line the journey stays on the vehicle.
@@ -595,8 +587,10 @@ int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vec
     const auto davor = [&](int k) {
         TGliedZeit& g = z[static_cast<std::size_t>(k)];
         const std::int32_t hst = kette[k - 1].ZielHSt;
-        const TUmstiegsAntwort u =
-            AntwortUmstieg(g, FLinien[static_cast<std::size_t>(k - 1)]->Nr, k - 1, hst, g.Abfahrt);
+        const int partner = FLinien[static_cast<std::size_t>(k - 1)]->Nr;
+        const TUmstiegsAntwort u = AntwortUmstieg(g, partner, hst)
+                                       ? FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].Umstieg
+                                       : UmstiegMerken(g, partner, k - 1, hst, g.Abfahrt);
         g.Umstieg = u.Umstieg;
         t = u.Davor;
         const bool bleiben =
@@ -703,7 +697,12 @@ void TVerkettung::TeileNotieren(bool ankunft, const TKettenGlied* kette, const s
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
         const std::int32_t abHB = stufenlos(k) ? TTeilFahrt::HBBarrierefrei : 0;
         const std::int32_t anHB = k + 1 < n && stufenlos(k + 1) ? TTeilFahrt::HBBarrierefrei : 0;
-        teile.push_back({AntwortVorlage(k, kette[k], ankunft, g, abHB, anHB), g.Umstieg});
+        // The template the leg's answer keeps for the line after it and the extra bits.
+        const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
+        const auto bits = static_cast<std::uint8_t>((abHB != 0 ? 2 : 0) | (anHB != 0 ? 1 : 0));
+        const int gemerkt = AntwortVorlageGemerkt(g, naechste, bits);
+        const int vorlage = gemerkt >= 0 ? gemerkt : AntwortVorlage(k, kette[k], ankunft, g, abHB, anHB);
+        teile.push_back({vorlage, g.Umstieg});
     }
 }
 

@@ -216,11 +216,9 @@ private:
     bool ZeitUm();
     // A step of the event clock; true when the caller's flag or the time limit stops the enumeration.
     bool Abgebrochen(const bool* abbrechen);
-    // The chains of the digits with every setting of the last line's alighting row; false when the
-    // list of chains is full.
-    bool LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffern);
-    // The legs of the chain of the digits, the last line alighting at its row letzteZiffer.
-    void KetteFuellen(const std::array<int, MaxLinien>& ziffern, int letzteZiffer, TKettenGlied* kette) const;
+    // The chains of the digits (FKettenZiffern) with every setting of the last line's alighting row; false
+    // when the list of chains is full.
+    bool LetzteZifferAufzaehlen();
     bool KetteGueltig(const TKettenGlied* kette) const;
     // The chain fits the lines prepared: one leg per line from the start to the destination, each row a
     // row of that line's plan at the leg's stop, and a chain the enumeration would keep.
@@ -272,7 +270,7 @@ private:
     struct TLetzterBau {
         int Kombination = -1;
         int Zeit = 0;
-        std::vector<TKettenGlied> Kette;
+        std::array<TKettenGlied, MaxLinien> Kette{};
         std::vector<TGliedZeit> Z;
         int Fertig = 0;
         int Status = 0;
@@ -312,6 +310,10 @@ private:
     void UmsteigeKandidatenSuchen(int k, std::vector<TUmsteigeKandidat>& kandidaten) const;
     // By the two line numbers.
     std::unordered_map<std::uint64_t, std::vector<TUmsteigeKandidat>> FUmsteigeKandidaten;
+    // The legs of the enumeration's digits so far: digit m sets the boarding of leg m and the alighting
+    // of leg m - 1 (ZifferSetzen, once it passed ZiffernMoeglich).
+    std::array<TKettenGlied, MaxLinien> FKettenZiffern{};
+    void ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m);
     // A change's minimum transfer time with the times it gives: after an arrival at zeit, before a
     // departure at zeit.
     struct TUmstiegsAntwort {
@@ -334,11 +336,20 @@ private:
         std::uint8_t VorlageBits = 0;
         int Vorlage = -1;
     };
-    // The change of leg k's answer with line partner at the stop (Umsteigezeit(von, hst, zeit) when the
-    // answer keeps none for them).
-    TUmstiegsAntwort AntwortUmstieg(const TGliedZeit& g, int partner, int von, std::int32_t hst, int zeit);
-    // The same when the answer keeps none for them: Umsteigezeit, kept with the answer.
+    // Whether leg g's answer keeps its change with line partner at the stop.
+    bool AntwortUmstieg(const TGliedZeit& g, int partner, std::int32_t hst) const {
+        return g.Antwort >= 0 &&
+               FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].UmstiegLinie == partner &&
+               FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].UmstiegHSt == hst;
+    }
+    // Umsteigezeit(von, hst, zeit) when the answer keeps no change for them, kept with the answer.
     TUmstiegsAntwort UmstiegMerken(const TGliedZeit& g, int partner, int von, std::int32_t hst, int zeit);
+    // The template leg g's answer keeps for naechste and bits (as AntwortVorlage), -1 none.
+    int AntwortVorlageGemerkt(const TGliedZeit& g, int naechste, std::uint8_t bits) const {
+        if (g.Antwort < 0) return -1;
+        const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(g.Antwort)];
+        return a.VorlageNaechste == naechste && a.VorlageBits == bits ? a.Vorlage : -1;
+    }
     // The template of leg k by its answer's (VorlageHolen when the answer keeps none for them).
     int AntwortVorlage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g, std::int32_t abHB,
                        std::int32_t anHB);
