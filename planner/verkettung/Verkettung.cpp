@@ -527,7 +527,7 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette)
                    kette[gleichUnten] == letzter.Kette[static_cast<std::size_t>(gleichUnten)])
                 ++gleichUnten;
     }
-    z.resize(static_cast<std::size_t>(n));
+    if (static_cast<int>(z.size()) != n) z.resize(static_cast<std::size_t>(n));
     const int status = ankunft ? ZeitenRueckwaerts(zeit, kette, z, gleich, gleichUnten, letzter.Status)
                                : ZeitenVorwaerts(zeit, kette, z, gleich);
     // (A chain longer than the kept one is not taken over.)
