@@ -109,44 +109,54 @@ bool TVerkettung::LinienVorbereiten(const TLinienKombination& kombination) {
 // ---- candidates and chains ----
 
 bool TVerkettung::UmstiegeSuchen(int k) {
-    const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)]->Plan;
-    const TLinienPlan& naechster = *FLinien[static_cast<std::size_t>(k + 1)]->Plan;
     TKandidaten& diese = FKandidaten[static_cast<std::size_t>(k)];
     TKandidaten& folgende = FKandidaten[static_cast<std::size_t>(k + 1)];
-    // The change rows of a pair of lines are the same for every combination of the pass that has them.
+    // The change candidates of a pair of lines are the same for every combination of the pass that has
+    // them: matched once.
     const TLinie& von = *FLinien[static_cast<std::size_t>(k)];
     const TLinie& nach = *FLinien[static_cast<std::size_t>(k + 1)];
-    const auto [platz, frisch] =
-        FUmsteigezeilen.try_emplace((static_cast<std::uint64_t>(static_cast<std::uint32_t>(von.Nr)) << 32) |
-                                    static_cast<std::uint32_t>(nach.Nr));
-    const THStZeilen& zeilen = platz->second;
-    if (frisch)
-        UmsteigezeilenSuchen(FUmgebung, nach.Name, plan, platz->second, FWunsch,
-                             FWunsch.Sonderwunsche->ExplizitUmsteigen, true);
+    const auto [platz, frisch] = FUmsteigeKandidaten.try_emplace(
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(von.Nr)) << 32) |
+        static_cast<std::uint32_t>(nach.Nr));
+    std::vector<TUmsteigeKandidat>& kandidaten = platz->second;
+    if (frisch) UmsteigeKandidatenSuchen(k, kandidaten);
+    const int neu = static_cast<int>(kandidaten.size());
+    for (int i = 0; i < neu; ++i) {
+        const TUmsteigeKandidat& c = kandidaten[static_cast<std::size_t>(i)];
+        diese.Ausstieg[static_cast<std::size_t>(i)] = c.Ausstieg;
+        folgende.Einstieg[static_cast<std::size_t>(i)] = c.Einstieg;
+        folgende.EinstiegHSt[static_cast<std::size_t>(i)] = c.HSt;
+    }
+    diese.AusAnzahl = neu;
+    folgende.EinAnzahl = neu;
+    return neu > 0;
+}
+
+void TVerkettung::UmsteigeKandidatenSuchen(int k, std::vector<TUmsteigeKandidat>& kandidaten) const {
+    const TLinienPlan& plan = *FLinien[static_cast<std::size_t>(k)]->Plan;
+    const TLinienPlan& naechster = *FLinien[static_cast<std::size_t>(k + 1)]->Plan;
+    THStZeilen zeilen;
+    UmsteigezeilenSuchen(FUmgebung, FLinien[static_cast<std::size_t>(k + 1)]->Name, plan, zeilen, FWunsch,
+                         FWunsch.Sonderwunsche->ExplizitUmsteigen, true);
     // Each change row is matched in the next plan; a second match is a further change right after it,
     // taken while the arrays, the entries still to be matched included, hold fewer than 150.
     const int alt = zeilen.Anzahl;
     const int n = naechster.GetHStAnz();
-    int neu = 0;
+    kandidaten.clear();
     for (int i = 0; i < alt; ++i) {
         const std::int32_t ausstieg = zeilen.Zeilen[static_cast<std::size_t>(i)];
         const std::int32_t hst = plan.HStNummer[static_cast<std::size_t>(ausstieg)];
         bool erster = true;
         for (int r = 1; r <= n; ++r) {
+            if (naechster.HStNummer[static_cast<std::size_t>(r)] != hst) continue;
             if (r < n && naechster.IstGleicherHaltepunkt(r, r + 1)) continue;
-            if (naechster.HStNummer[static_cast<std::size_t>(r)] != hst || naechster.IstNurAussteigen(r))
-                continue;
+            if (naechster.IstNurAussteigen(r)) continue;
+            const int neu = static_cast<int>(kandidaten.size());
             if (!erster && neu + (alt - i - 1) >= TKandidaten::Max) break;
-            diese.Ausstieg[static_cast<std::size_t>(neu)] = ausstieg;
-            folgende.Einstieg[static_cast<std::size_t>(neu)] = r;
-            folgende.EinstiegHSt[static_cast<std::size_t>(neu)] = hst;
-            ++neu;
+            kandidaten.push_back({ausstieg, r, hst});
             erster = false;
         }
     }
-    diese.AusAnzahl = neu;
-    folgende.EinAnzahl = neu;
-    return neu > 0;
 }
 
 bool TVerkettung::WegPasst(const std::vector<TKettenGlied>& weg) const {
@@ -230,13 +240,24 @@ bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int
                  vorige.Einstieg[d] ==
                      vorige.Ausstieg[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)])]);
     // Without a via stop a chain never boards twice at one stop nor at the destination: the alighting
-    // stop of every leg is the boarding stop of the next, and the last one is the destination.
+    // stop of every leg is the boarding stop of the next, and the last one is the destination. The legs
+    // before leg m are those of the digits before it (FKettenZiffern).
     if (hst == (FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0)) return false;
     for (int i = 0; i < m; ++i)
-        if (FKandidaten[static_cast<std::size_t>(i)]
-                .EinstiegHSt[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(i)])] == hst)
-            return false;
+        if (FKettenZiffern[static_cast<std::size_t>(i)].StartHSt == hst) return false;
     return true;
+}
+
+void TVerkettung::ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m) {
+    const TKandidaten& c = FKandidaten[static_cast<std::size_t>(m)];
+    const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)]);
+    TKettenGlied& glied = FKettenZiffern[static_cast<std::size_t>(m)];
+    glied.Einstieg = c.Einstieg[d];
+    glied.StartHSt = c.EinstiegHSt[d];
+    if (m == 0) return;
+    TKettenGlied& vorher = FKettenZiffern[static_cast<std::size_t>(m - 1)];
+    vorher.Ausstieg = FKandidaten[static_cast<std::size_t>(m - 1)].Ausstieg[d];
+    vorher.ZielHSt = c.EinstiegHSt[d];
 }
 
 bool TVerkettung::ZeitUm() {
@@ -271,11 +292,12 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
             ++ziffern[static_cast<std::size_t>(m)];
             continue;
         }
+        ZifferSetzen(ziffern, m);
         if (m + 1 < n) {
             ziffern[static_cast<std::size_t>(++m)] = 0;
             continue;
         }
-        if (!LetzteZifferAufzaehlen(ziffern) || Abgebrochen(abbrechen)) return;
+        if (!LetzteZifferAufzaehlen() || Abgebrochen(abbrechen)) return;
         ++ziffern[static_cast<std::size_t>(m)];
     }
 }
@@ -285,18 +307,21 @@ bool TVerkettung::Abgebrochen(const bool* abbrechen) {
     return (abbrechen && *abbrechen) || ZeitUm();
 }
 
-bool TVerkettung::LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffern) {
+bool TVerkettung::LetzteZifferAufzaehlen() {
     const int n = FKetten.Laenge();
     const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
+    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
+    TKettenGlied& l = FKettenZiffern[static_cast<std::size_t>(n - 1)];
+    l.ZielHSt = ziel;
     for (int j = 0; j < letzte.AusAnzahl; ++j) {
         TKettenGlied* kette = FKetten.Anhaengen();
         if (!kette) return false;
-        KetteFuellen(ziffern, j, kette);
+        l.Ausstieg = letzte.Ausstieg[static_cast<std::size_t>(j)];
+        std::copy_n(FKettenZiffern.begin(), n, kette);
         // The digits passed ZiffernMoeglich, which is KetteGueltig for every leg but the last one: without
         // a via stop every boarding stop differs from the others and from the destination, so the chain is
         // valid; with one, the last leg must not board and alight at the same row of the same stop. A
         // chain already taken as method A's is not taken twice.
-        const TKettenGlied& l = kette[n - 1];
         const bool gueltig = FWunsch.UberHSt == 0 || l.StartHSt != l.ZielHSt || l.Einstieg != l.Ausstieg;
         if (!gueltig || (FVorgabeKette && std::equal(kette, kette + n, FKetten.Kette(0))))
             FKetten.LetzteVerwerfen();
@@ -305,30 +330,9 @@ bool TVerkettung::LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffe
     return true;
 }
 
-void TVerkettung::KetteFuellen(const std::array<int, MaxLinien>& ziffern, int letzteZiffer,
-                               TKettenGlied* kette) const {
-    const int n = FKetten.Laenge();
-    const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
-    for (int k = 0; k < n; ++k) {
-        const TKandidaten& c = FKandidaten[static_cast<std::size_t>(k)];
-        const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k)]);
-        TKettenGlied& g = kette[k];
-        g.Einstieg = c.Einstieg[d];
-        g.StartHSt = c.EinstiegHSt[d];
-        if (k + 1 < n) {
-            const auto e = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(k + 1)]);
-            g.Ausstieg = c.Ausstieg[e];
-            g.ZielHSt = FKandidaten[static_cast<std::size_t>(k + 1)].EinstiegHSt[e];
-        } else {
-            g.Ausstieg = c.Ausstieg[static_cast<std::size_t>(letzteZiffer)];
-            g.ZielHSt = ziel;
-        }
-    }
-}
-
 // ---- journeys along a chain ----
 
-TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zeit) {
+TVerkettung::TUmstiegsAntwort TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zeit) {
     // The chains of a pass change at the same stops between the same lines at the same times again and
     // again.
     const TSchluessel schluessel{
@@ -337,9 +341,13 @@ TVerkettung::TUmstieg TVerkettung::Umsteigezeit(int k, std::int32_t hst, int zei
         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(FLinien[static_cast<std::size_t>(k)]->Nr))
          << 32) |
             static_cast<std::uint32_t>(FLinien[static_cast<std::size_t>(k + 1)]->Nr)};
-    const auto [platz, neu] = FUmstiegsMinuten.try_emplace(schluessel);
-    if (neu) platz->second = UmsteigezeitNachRegeln(k, hst, zeit);
-    return platz->second;
+    const auto [platz, neu] = FUmstiegsMinuten.Holen(schluessel);
+    if (neu) {
+        platz->Umstieg = UmsteigezeitNachRegeln(k, hst, zeit);
+        platz->Danach = HHMMSumme(zeit, platz->Umstieg.Minuten);
+        platz->Davor = HHMMDifferenz(zeit, platz->Umstieg.Minuten);
+    }
+    return *platz;
 }
 
 TVerkettung::TUmstieg TVerkettung::UmsteigezeitNachRegeln(int k, std::int32_t hst, int zeit) const {
@@ -445,35 +453,56 @@ TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool an
 bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
     // The chains of a pass share legs, and a leg asked at the same time finds the same trip: the answers
     // are kept for the pass (not those that go on with a trip through the via stop).
-    TGefundeneFahrt* gemerkt = nullptr;
-    if (z.Weiter == 0 && z.WeiterZeit == -1) {
-        const TSchluessel schluessel{
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(z.Zeit)) << 32) |
-                static_cast<std::uint32_t>(FLinien[static_cast<std::size_t>(k)]->Nr),
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(glied.Einstieg)) << 32) |
-                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(glied.Ausstieg)) << 1) |
-                (ankunft ? 1u : 0u)};
-        const auto [platz, neu] = FGefundeneFahrten.try_emplace(schluessel);
-        gemerkt = &platz->second;
-        if (!neu) {
-            if (!gemerkt->Gefunden) return false;
-            z.Fahrt = gemerkt->Fahrt;
-            z.Abfahrt = gemerkt->Abfahrt;
-            z.Ankunft = gemerkt->Ankunft;
-            return true;
-        }
+    z.Antwort = -1;
+    if (z.Weiter != 0 || z.WeiterZeit != -1) return FahrtNachschlagen(k, glied, ankunft, z);
+    const auto u = [](std::int32_t wert) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(wert));
+    };
+    const auto [platz, neu] =
+        FGefundeneFahrten.Holen({(u(z.Zeit) << 32) | u(FLinien[static_cast<std::size_t>(k)]->Nr),
+                                 (u(glied.Einstieg) << 32) | (u(glied.Ausstieg) << 1) | (ankunft ? 1u : 0u),
+                                 (u(glied.StartHSt) << 32) | u(glied.ZielHSt)});
+    if (neu) {
+        *platz = static_cast<int>(FFahrtAntworten.size());
+        FFahrtAntworten.emplace_back();
     }
+    z.Antwort = *platz;
+    if (neu) return FahrtNachschlagen(k, glied, ankunft, z);
+    const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(z.Antwort)];
+    z.Fahrt = a.Fahrt;
+    z.Abfahrt = a.Abfahrt;
+    z.Ankunft = a.Ankunft;
+    return a.Gefunden;
+}
+
+bool TVerkettung::FahrtNachschlagen(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
     TFahrtSuchAnfrage anfrage = Anfrage(k, glied, ankunft, z);
     anfrage.NurZeiten = true;
     FahrtSuchen(FUmgebung, FWunsch, anfrage, FErgebnis);
     const bool gefunden = FErgebnis.Status == TFahrtSuchErgebnis::Gefunden;
-    if (gefunden) {
-        z.Fahrt = FErgebnis.Fahrt;
-        z.Abfahrt = FErgebnis.Abfahrt;
-        z.Ankunft = FErgebnis.Ankunft;
+    z.Fahrt = FErgebnis.Fahrt;
+    z.Abfahrt = FErgebnis.Abfahrt;
+    z.Ankunft = FErgebnis.Ankunft;
+    if (z.Antwort >= 0) {
+        TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(z.Antwort)];
+        a.Gefunden = gefunden;
+        a.Fahrt = FErgebnis.Fahrt;
+        a.Abfahrt = FErgebnis.Abfahrt;
+        a.Ankunft = FErgebnis.Ankunft;
     }
-    if (gemerkt) *gemerkt = {gefunden, FErgebnis.Fahrt, FErgebnis.Abfahrt, FErgebnis.Ankunft};
     return gefunden;
+}
+
+TVerkettung::TUmstiegsAntwort TVerkettung::UmstiegMerken(const TGliedZeit& g, int partner, int von,
+                                                         std::int32_t hst, int zeit) {
+    const TUmstiegsAntwort u = Umsteigezeit(von, hst, zeit);
+    if (g.Antwort >= 0) {
+        TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(g.Antwort)];
+        a.Umstieg = u;
+        a.UmstiegLinie = partner;
+        a.UmstiegHSt = hst;
+    }
+    return u;
 }
 
 int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette) {
@@ -481,20 +510,32 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette)
     if (n < 1 || FKetten.Laenge() != n) return -1;
     // Chains of a combination follow one another with the same first legs (the last digit of the
     // enumeration runs fastest): legs from the start side that equal those of the last build in this
-    // direction from the same time were ridden the same way and are kept.
+    // direction from the same time were ridden the same way and are kept. Backwards, the first legs are
+    // the last ones ridden: once the build asks one of them what the last build asked it, it goes on as
+    // that build went on.
     TLetzterBau& letzter = FLetzterBau[ankunft ? 1 : 0];
     std::vector<TGliedZeit>& z = letzter.Z;
     const auto stelle = [&](int i) { return static_cast<std::size_t>(ankunft ? n - 1 - i : i); };
     int gleich = 0;
-    if (letzter.Kombination == FKombinationNr && letzter.Zeit == zeit && static_cast<int>(z.size()) == n)
-        while (gleich < letzter.Fertig && kette[stelle(gleich)] == letzter.Kette[stelle(gleich)]) ++gleich;
-    z.resize(static_cast<std::size_t>(n));
-    const int status =
-        ankunft ? ZeitenRueckwaerts(zeit, kette, z, gleich) : ZeitenVorwaerts(zeit, kette, z, gleich);
-    letzter.Kombination = FKombinationNr;
+    int gleichUnten = 0;
+    if (letzter.Kombination == FKombinationNr && static_cast<int>(z.size()) == n) {
+        if (letzter.Zeit == zeit)
+            while (gleich < letzter.Fertig && kette[stelle(gleich)] == letzter.Kette[stelle(gleich)])
+                ++gleich;
+        if (ankunft)
+            while (gleichUnten < n &&
+                   kette[gleichUnten] == letzter.Kette[static_cast<std::size_t>(gleichUnten)])
+                ++gleichUnten;
+    }
+    if (static_cast<int>(z.size()) != n) z.resize(static_cast<std::size_t>(n));
+    const int status = ankunft ? ZeitenRueckwaerts(zeit, kette, z, gleich, gleichUnten, letzter.Status)
+                               : ZeitenVorwaerts(zeit, kette, z, gleich);
+    // (A chain longer than the kept one is not taken over.)
+    letzter.Kombination = n <= MaxLinien ? FKombinationNr : -1;
     letzter.Zeit = zeit;
-    letzter.Kette.assign(kette, kette + n);
+    std::copy_n(kette, std::min(n, MaxLinien), letzter.Kette.begin());
     letzter.Fertig = status == Erfolg ? n : ankunft ? n + status : -status - 1;
+    letzter.Status = status;
     return status;
 }
 
@@ -509,8 +550,12 @@ int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vecto
     const auto danach = [&](int k) {
         const TKettenGlied& glied = kette[k];
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
-        vor = Umsteigezeit(k, glied.ZielHSt, g.Ankunft);
-        t = HHMMSumme(g.Ankunft, vor.Minuten);
+        const TUmstiegsAntwort u =
+            AntwortUmstieg(g, FLinien[static_cast<std::size_t>(k + 1)]->Nr, glied.ZielHSt)
+                ? FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].Umstieg
+                : UmstiegMerken(g, FLinien[static_cast<std::size_t>(k + 1)]->Nr, k, glied.ZielHSt, g.Ankunft);
+        vor = u.Umstieg;
+        t = u.Danach;
         // Through the via stop on the same line the journey stays on the vehicle.
         const bool bleiben =
             via != 0 && glied.ZielHSt == via &&
@@ -531,7 +576,8 @@ int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vecto
     return Erfolg;
 }
 
-int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab) {
+int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab,
+                                   int gleichUnten, int letzterStatus) {
     const int n = static_cast<int>(FLinien.size());
     const std::int32_t via = FWunsch.UberHSt;
     int t = zeit;
@@ -541,8 +587,12 @@ int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vec
     const auto davor = [&](int k) {
         TGliedZeit& g = z[static_cast<std::size_t>(k)];
         const std::int32_t hst = kette[k - 1].ZielHSt;
-        g.Umstieg = Umsteigezeit(k - 1, hst, g.Abfahrt);
-        t = HHMMDifferenz(g.Abfahrt, g.Umstieg.Minuten);
+        const int partner = FLinien[static_cast<std::size_t>(k - 1)]->Nr;
+        const TUmstiegsAntwort u = AntwortUmstieg(g, partner, hst)
+                                       ? FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].Umstieg
+                                       : UmstiegMerken(g, partner, k - 1, hst, g.Abfahrt);
+        g.Umstieg = u.Umstieg;
+        t = u.Davor;
         const bool bleiben =
             via != 0 && hst == via &&
             FLinien[static_cast<std::size_t>(k - 1)]->Name == FLinien[static_cast<std::size_t>(k)]->Name;
@@ -551,8 +601,13 @@ int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vec
     };
     const int unten = n - ab;  // the lowest leg taken over
     if (ab > 0 && unten > 0) davor(unten);
+    // The lowest leg the last build asked (a leg below it holds older numbers).
+    const int letzteUnterste = letzterStatus == Erfolg ? 0 : -letzterStatus - 1;
     for (int k = unten - 1; k >= 0; --k) {
         TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        if (k < gleichUnten && k >= letzteUnterste && g.Zeit == t && g.Weiter == weiter &&
+            g.WeiterZeit == weiterZeit)
+            return letzterStatus;
         g.Zeit = t;
         g.Weiter = weiter;
         g.WeiterZeit = weiterZeit;
@@ -563,10 +618,6 @@ int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vec
             g.Umstieg = TUmstieg{0, 0, false};
     }
     return Erfolg;
-}
-
-std::size_t TVerkettung::TSchluesselHash::operator()(const TSchluessel& s) const noexcept {
-    return std::hash<std::uint64_t>()((s.A * 0x9E3779B97F4A7C15ULL ^ s.B) * 0xC2B2AE3D27D4EB4FULL ^ s.C);
 }
 
 int TVerkettung::VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g,
@@ -593,9 +644,9 @@ int TVerkettung::VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, co
                 u(glied.Ausstieg),
             (u(glied.StartHSt) << 48) | (u(glied.ZielHSt) << 32) | (u(linie) << 16) | u(naechste),
             ((nachtbus ? u(g.Zeit) + 1 : 0) << 2) | (abHB != 0 ? 2u : 0u) | (anHB != 0 ? 1u : 0u)};
-        const auto [platz, neu] = FVorlagenNr.try_emplace(schluessel, -1);
-        if (!neu) return platz->second;
-        nr = &platz->second;
+        const auto [platz, neu] = FVorlagenNr.Holen(schluessel);
+        if (!neu) return *platz;
+        nr = platz;
     }
     // The lookup of the numbers again, for everything else the leg shows of its trip.
     FahrtSuchen(FUmgebung, FWunsch, Anfrage(k, glied, ankunft, g), FErgebnis);
@@ -607,6 +658,26 @@ int TVerkettung::VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, co
     const int neueNr = static_cast<int>(FVorlagen.size()) - 1;
     if (nr) *nr = neueNr;
     return neueNr;
+}
+
+int TVerkettung::AntwortVorlage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g,
+                                std::int32_t abHB, std::int32_t anHB) {
+    // The answer's template follows from the answer, the line after the leg and the extra bits.
+    const int n = static_cast<int>(FLinien.size());
+    const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
+    const auto bits = static_cast<std::uint8_t>((abHB != 0 ? 2 : 0) | (anHB != 0 ? 1 : 0));
+    if (g.Antwort >= 0) {
+        const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(g.Antwort)];
+        if (a.VorlageNaechste == naechste && a.VorlageBits == bits) return a.Vorlage;
+    }
+    const int vorlage = VorlageHolen(k, glied, ankunft, g, abHB, anHB);
+    if (g.Antwort >= 0) {
+        TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(g.Antwort)];
+        a.Vorlage = vorlage;
+        a.VorlageNaechste = naechste;
+        a.VorlageBits = bits;
+    }
+    return vorlage;
 }
 
 void TVerkettung::TeileNotieren(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
@@ -622,16 +693,16 @@ void TVerkettung::TeileNotieren(bool ankunft, const TKettenGlied* kette, const s
                    via, FLinien[static_cast<std::size_t>(k - 1)]->Name,
                    FLinien[static_cast<std::size_t>(k)]->Name);
     };
-    const std::size_t anfang = teile.size();
-    teile.resize(anfang + static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        // Backwards from the destination, as the numbers were found.
-        const int k = ankunft ? n - 1 - i : i;
+    for (int k = 0; k < n; ++k) {
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
         const std::int32_t abHB = stufenlos(k) ? TTeilFahrt::HBBarrierefrei : 0;
         const std::int32_t anHB = k + 1 < n && stufenlos(k + 1) ? TTeilFahrt::HBBarrierefrei : 0;
-        teile[anfang + static_cast<std::size_t>(k)] = {VorlageHolen(k, kette[k], ankunft, g, abHB, anHB),
-                                                       g.Umstieg};
+        // The template the leg's answer keeps for the line after it and the extra bits.
+        const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
+        const auto bits = static_cast<std::uint8_t>((abHB != 0 ? 2 : 0) | (anHB != 0 ? 1 : 0));
+        const int gemerkt = AntwortVorlageGemerkt(g, naechste, bits);
+        const int vorlage = gemerkt >= 0 ? gemerkt : AntwortVorlage(k, kette[k], ankunft, g, abHB, anHB);
+        teile.push_back({vorlage, g.Umstieg});
     }
 }
 

@@ -26,6 +26,7 @@
 #include "planner/suche/EreignisTakt.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/KettenGlied.h"
+#include "planner/verkettung/SchluesselTabelle.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 
 class TFahrtwunsch;
@@ -154,6 +155,8 @@ private:
         int Abfahrt = -1;
         int Ankunft = -1;
         TUmstieg Umstieg;
+        // FahrtFinden's kept answer for the leg (FFahrtAntworten), -1 none.
+        int Antwort = -1;
     };
     // A leg of a noted journey: its template and the change before it.
     struct TTeilNotiz {
@@ -181,13 +184,19 @@ private:
     TLinie* LinieHolen(const std::string& name);
     // The trip of leg k as FahrtSuchen finds it (status Gefunden), in numbers into z; false when none.
     bool FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z);
+    // Its lookup by FahrtSuchen, the answer kept at z.Antwort (when that is set).
+    bool FahrtNachschlagen(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z);
     // The journey along the chain in numbers (Erfolg or -k of a failed leg k, 1-based).
     // The numbers are kept for the direction (Zeiten) until the next build in it.
     int ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette);
-    const std::vector<TGliedZeit>& Zeiten(bool ankunft) const { return FLetzterBau[ankunft ? 1 : 0].Z; }
+    std::vector<TGliedZeit>& Zeiten(bool ankunft) { return FLetzterBau[ankunft ? 1 : 0].Z; }
     // Its two directions from the legs ab on (counted from the start side; those before it are in z).
+    // Backwards, the legs 0 to gleichUnten - 1 equal those of the last build in that direction, whose
+    // numbers are still in z: once a leg among them is asked what that build asked it, the rest of the
+    // build is that build's (status letzterStatus).
     int ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab);
-    int ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab);
+    int ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab,
+                          int gleichUnten, int letzterStatus);
     // The legs of a journey along the chain whose numbers ZeitenBilden gave in that direction, as
     // templates and changes in travel order (appended to teile).
     void TeileNotieren(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
@@ -195,7 +204,8 @@ private:
     // The journey of noted legs.
     void FahrtAusTeilen(const TTeilNotiz* teile, int anzahl, TFahrt& fahrt) const;
     bool LinienVorbereiten(const TLinienKombination& kombination);
-    // The change rows from line k to line k + 1, matched in the next plan; false when none is left.
+    // The change candidates from line k to line k + 1 (kept for the pass by the two lines), into the
+    // candidates of both; false when none is left.
     bool UmstiegeSuchen(int k);
     void KettenAufzaehlen(const bool* abbrechen);
     // Whether digit m of the enumeration, set behind the digits before it, can still lead to a chain
@@ -206,18 +216,17 @@ private:
     bool ZeitUm();
     // A step of the event clock; true when the caller's flag or the time limit stops the enumeration.
     bool Abgebrochen(const bool* abbrechen);
-    // The chains of the digits with every setting of the last line's alighting row; false when the
-    // list of chains is full.
-    bool LetzteZifferAufzaehlen(const std::array<int, MaxLinien>& ziffern);
-    // The legs of the chain of the digits, the last line alighting at its row letzteZiffer.
-    void KetteFuellen(const std::array<int, MaxLinien>& ziffern, int letzteZiffer, TKettenGlied* kette) const;
+    // The chains of the digits (FKettenZiffern) with every setting of the last line's alighting row; false
+    // when the list of chains is full.
+    bool LetzteZifferAufzaehlen();
     bool KetteGueltig(const TKettenGlied* kette) const;
     // The chain fits the lines prepared: one leg per line from the start to the destination, each row a
     // row of that line's plan at the leg's stop, and a chain the enumeration would keep.
     bool WegPasst(const std::vector<TKettenGlied>& weg) const;
     // The change from line k to line k + 1 at the stop and time (hhmm), by the transfer rules
     // (UmsteigezeitNachRegeln), kept for the combination.
-    TUmstieg Umsteigezeit(int k, std::int32_t hst, int zeit);
+    struct TUmstiegsAntwort;
+    TUmstiegsAntwort Umsteigezeit(int k, std::int32_t hst, int zeit);
     TUmstieg UmsteigezeitNachRegeln(int k, std::int32_t hst, int zeit) const;
     std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied,
                                                 const TFahrtSuchErgebnis& e) const;
@@ -256,40 +265,25 @@ private:
     TKetten FKetten;
     bool FVorgabeKette = false;  // chain 0 of the store is the one method A rode
     TFahrtSuchErgebnis FErgebnis;
-    // The last build in each direction (forwards, backwards): its combination, time, chain, numbers and
-    // how many legs from its start side were ridden.
+    // The last build in each direction (forwards, backwards): its combination, time, chain, numbers, how
+    // many legs from its start side were ridden, and its status.
     struct TLetzterBau {
         int Kombination = -1;
         int Zeit = 0;
-        std::vector<TKettenGlied> Kette;
+        std::array<TKettenGlied, MaxLinien> Kette{};
         std::vector<TGliedZeit> Z;
         int Fertig = 0;
+        int Status = 0;
     };
     std::array<TLetzterBau, 2> FLetzterBau;
     int FKombinationNr = 0;  // counts the combinations KettenBilden prepared
     // Keys of the pass's answers.
-    struct TSchluessel {
-        std::uint64_t A = 0, B = 0, C = 0;
-        bool operator==(const TSchluessel&) const = default;
-    };
-    struct TSchluesselHash {
-        std::size_t operator()(const TSchluessel& s) const noexcept;
-    };
-    // Umsteigezeit by stop, the two lines and time.
-    std::unordered_map<TSchluessel, TUmstieg, TSchluesselHash> FUmstiegsMinuten;
-    // FahrtFinden's answers by line, direction, rows and time: the trip and its times when found.
-    struct TGefundeneFahrt {
-        bool Gefunden = false;
-        int Fahrt = 0, Abfahrt = -1, Ankunft = -1;
-    };
-    std::unordered_map<TSchluessel, TGefundeneFahrt, TSchluesselHash> FGefundeneFahrten;
-    // The change rows from one line toward another (UmsteigezeilenSuchen), by the two line numbers.
-    std::unordered_map<std::uint64_t, THStZeilen> FUmsteigezeilen;
+    using TSchluessel = TZahlenSchluessel;
     // The legs made in the pass, by their lines, rows, stops, trip and times (and the requested time of a
     // night bus, whose intermediate destinations depend on it) and their extra step-free bits: all a leg
     // shows, so that equal legs share one template however their lookups were asked.
     std::vector<TVorlage> FVorlagen;
-    std::unordered_map<TSchluessel, int, TSchluesselHash> FVorlagenNr;
+    TSchluesselTabelle<int> FVorlagenNr;
     // The pass's journey list with the sort key of each entry; the noted legs.
     std::vector<TListenEintrag> FListe;
     std::vector<TSchluesselEintrag> FListenSchluessel;
@@ -302,6 +296,66 @@ private:
     double FStartzeit = 0;
     bool FZeitUm = false;
     TEreignisTakt FTakt;
+
+    // ---- the enumeration's per-pass caches (chains and their numbers) ----
+    // A change candidate from one line toward the next: the alighting row, the boarding row in the next
+    // plan and its stop.
+    struct TUmsteigeKandidat {
+        std::int32_t Ausstieg = 0;
+        std::int32_t Einstieg = 0;
+        std::int32_t HSt = 0;
+    };
+    // The change candidates from line k to line k + 1: each change row of UmsteigezeilenSuchen matched in
+    // the next plan.
+    void UmsteigeKandidatenSuchen(int k, std::vector<TUmsteigeKandidat>& kandidaten) const;
+    // By the two line numbers.
+    std::unordered_map<std::uint64_t, std::vector<TUmsteigeKandidat>> FUmsteigeKandidaten;
+    // The legs of the enumeration's digits so far: digit m sets the boarding of leg m and the alighting
+    // of leg m - 1 (ZifferSetzen, once it passed ZiffernMoeglich).
+    std::array<TKettenGlied, MaxLinien> FKettenZiffern{};
+    void ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m);
+    // A change's minimum transfer time with the times it gives: after an arrival at zeit, before a
+    // departure at zeit.
+    struct TUmstiegsAntwort {
+        TUmstieg Umstieg;
+        int Danach = 0;  // HHMMSumme(zeit, Minuten)
+        int Davor = 0;   // HHMMDifferenz(zeit, Minuten)
+    };
+    // Umsteigezeit by stop, the two lines and time.
+    TSchluesselTabelle<TUmstiegsAntwort> FUmstiegsMinuten;
+    // FahrtFinden's answer to a leg asked at a time in a direction: the trip and its times when found, and
+    // what follows from them with the line on the other side of the leg's change (after it forwards,
+    // before it backwards) and the line after the leg: that change and the leg's template.
+    struct TFahrtAntwort {
+        bool Gefunden = false;
+        int Fahrt = 0, Abfahrt = -1, Ankunft = -1;
+        int UmstiegLinie = -1;  // line number of the change kept, -1 none
+        std::int32_t UmstiegHSt = 0;
+        TUmstiegsAntwort Umstieg;
+        int VorlageNaechste = -1;  // naechste of VorlageHolen's key, -1 no template kept
+        std::uint8_t VorlageBits = 0;
+        int Vorlage = -1;
+    };
+    // Whether leg g's answer keeps its change with line partner at the stop.
+    bool AntwortUmstieg(const TGliedZeit& g, int partner, std::int32_t hst) const {
+        return g.Antwort >= 0 &&
+               FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].UmstiegLinie == partner &&
+               FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].UmstiegHSt == hst;
+    }
+    // Umsteigezeit(von, hst, zeit) when the answer keeps no change for them, kept with the answer.
+    TUmstiegsAntwort UmstiegMerken(const TGliedZeit& g, int partner, int von, std::int32_t hst, int zeit);
+    // The template leg g's answer keeps for naechste and bits (as AntwortVorlage), -1 none.
+    int AntwortVorlageGemerkt(const TGliedZeit& g, int naechste, std::uint8_t bits) const {
+        if (g.Antwort < 0) return -1;
+        const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(g.Antwort)];
+        return a.VorlageNaechste == naechste && a.VorlageBits == bits ? a.Vorlage : -1;
+    }
+    // The template of leg k by its answer's (VorlageHolen when the answer keeps none for them).
+    int AntwortVorlage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g, std::int32_t abHB,
+                       std::int32_t anHB);
+    std::vector<TFahrtAntwort> FFahrtAntworten;
+    // Their places by line, direction, rows, stops and time.
+    TSchluesselTabelle<int> FGefundeneFahrten;
 };
 
 // One pass of the chaining with a fresh TVerkettung.
