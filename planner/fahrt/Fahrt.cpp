@@ -8,6 +8,13 @@
 
 // ---- intermediate stops and legs ----
 
+TZwischenhalte::TZwischenhalte(const TZwischenhalte& quelle) : TMyList<TZwischenhalt>() {
+    if (quelle.Count() == 0) return;
+    SetCapacity(quelle.Count());
+    for (int i = 0; i < quelle.Count(); ++i)
+        if (const TZwischenhalt* halt = quelle.Items(i)) Add(std::make_unique<TZwischenhalt>(*halt));
+}
+
 void TZwischenhalte::Assign(const TZwischenhalte& quelle) {
     if (&quelle == this) return;
     Clear();
@@ -20,44 +27,6 @@ void TZwischenhalte::Assign(const TZwischenhalte& quelle) {
     }
 }
 
-void TTeilFahrt::Assign(const TTeilFahrt& q) {
-    if (&q == this) return;
-    TFStartHSt = q.TFStartHSt;
-    TFZielHSt = q.TFZielHSt;
-    TFStartWHSt = q.TFStartWHSt;
-    TFZielWHSt = q.TFZielWHSt;
-    TFAnfPos = q.TFAnfPos;
-    TFEndPos = q.TFEndPos;
-    TFFahrtNr = q.TFFahrtNr;
-    TFLinie = q.TFLinie;
-    TFLinienrichtung = q.TFLinienrichtung;
-    TFLinie_Wahr = q.TFLinie_Wahr;
-    TFLinie_VMittel = q.TFLinie_VMittel;
-    TFStartzeit = q.TFStartzeit;
-    TFZielzeit = q.TFZielzeit;
-    TFEndstation = q.TFEndstation;
-    TFWEndstation = q.TFWEndstation;
-    TFFussnote = q.TFFussnote;
-    TFLinFussnote = q.TFLinFussnote;
-    TFEinstieg = q.TFEinstieg;
-    TFAbHB = q.TFAbHB;
-    TFAnHB = q.TFAnHB;
-    TFEndHB = q.TFEndHB;
-    TFLB = q.TFLB;
-    TFFahrtByte = q.TFFahrtByte;
-    TFAnBedHaltAus = q.TFAnBedHaltAus;
-    TFZwischenhalte.Assign(q.TFZwischenhalte);
-    TFStartGleis = q.TFStartGleis;
-    TFZielGleis = q.TFZielGleis;
-    TFZwischenZiele.Assign(q.TFZwischenZiele);
-    TFFahrtAttribute = q.TFFahrtAttribute;
-    TFAbHStAttribute = q.TFAbHStAttribute;
-    TFAnHStAttribute = q.TFAnHStAttribute;
-    TFMinUmstZeit = q.TFMinUmstZeit;
-    TFMinUmstZeitOhneErh = q.TFMinUmstZeitOhneErh;
-    TFKnappHinweis = q.TFKnappHinweis;
-}
-
 bool TTeilFahrt::HatKoordinaten(const THaltestellen* haltestellen) const {
     return haltestellen && haltestellen->HatKoordinaten(TFStartWHSt, TFLinie_VMittel) &&
            haltestellen->HatKoordinaten(TFZielWHSt, TFLinie_VMittel);
@@ -66,15 +35,14 @@ bool TTeilFahrt::HatKoordinaten(const THaltestellen* haltestellen) const {
 void TTeilFahrten::Assign(const TTeilFahrten& quelle) {
     if (&quelle == this) return;
     Clear();
+    SetCapacity(quelle.Count());
     for (int i = 0; i < quelle.Count(); ++i) {
         const TTeilFahrt* teil = quelle.Items(i);
         if (!teil) {
             Add(static_cast<TTeilFahrt*>(nullptr));
             continue;
         }
-        auto kopie = std::make_unique<TTeilFahrt>();
-        kopie->Assign(*teil);
-        Add(std::move(kopie));
+        Add(teil->Kopie());
     }
 }
 
@@ -95,7 +63,7 @@ TFahrt::TFahrt(const THaltestellen* haltestellen)
     : Start(std::make_unique<TOrt>(haltestellen)),
       Ziel(std::make_unique<TOrt>(haltestellen)),
       FHaltestellen(haltestellen) {
-    Clear();
+    // Every member starts with the value Clear gives it.
 }
 
 void TFahrt::Clear() {
@@ -294,7 +262,7 @@ void FahrtDatenBerechnen(const TTeilFahrtenSicht& teile, const TFahrttag& tag,
     d.NichtFahrradAnz = s.NichtFahrrad;
     d.FussnotenAnz = s.Fussnoten;
     d.CheckSum = static_cast<std::int32_t>(s.Pruefsumme);
-    d.GZeit = geltungszeit.substr(0, TFahrtDaten::GZeitLaenge);
+    d.GZeit.assign(geltungszeit, 0, TFahrtDaten::GZeitLaenge);
     d.VTagV = tag.VTagVornacht;
     d.VTag = tag.VTag;
     d.FTag = tag.VTagFolgenacht;

@@ -46,6 +46,14 @@ public:
 
 class TZwischenhalte : public TMyList<TZwischenhalt> {
 public:
+    TZwischenhalte() = default;
+    // Deep copies: each stop of the source copied (a missing entry is left out, as Assign leaves it).
+    TZwischenhalte(const TZwischenhalte& quelle);
+    TZwischenhalte& operator=(const TZwischenhalte& quelle) {
+        Assign(quelle);
+        return *this;
+    }
+
     TZwischenhalt* GetItem(int index) const { return Items(index); }
     // Clears, then appends a copy of each stop of the source.
     void Assign(const TZwischenhalte& quelle);
@@ -65,11 +73,13 @@ public:
     static constexpr std::int32_t KnappZuKurz = 2;
 
     TTeilFahrt() = default;
-    TTeilFahrt(const TTeilFahrt&) = delete;
-    TTeilFahrt& operator=(const TTeilFahrt&) = delete;
 
     // Copies every field; intermediate stops and intermediate destinations as deep copies.
-    void Assign(const TTeilFahrt& quelle);
+    void Assign(const TTeilFahrt& quelle) {
+        if (&quelle != this) *this = quelle;
+    }
+    // A new leg with every field copied as Assign copies them (made in one step, not cleared first).
+    std::unique_ptr<TTeilFahrt> Kopie() const { return std::unique_ptr<TTeilFahrt>(new TTeilFahrt(*this)); }
     // TFStartHSt or TFZielHSt is the stop.
     bool BeruehrtHaltestelle(std::int32_t hst) const { return TFStartHSt == hst || TFZielHSt == hst; }
     // Both actual stops have coordinates (x >= 1 and y >= 1) under the leg's transport mode; false
@@ -118,6 +128,11 @@ public:
     std::int32_t TFMinUmstZeit = -1;         // minutes, with increases; -1 before the first leg
     std::int32_t TFMinUmstZeitOhneErh = -1;  // minutes, without increases
     std::int32_t TFKnappHinweis = 0;
+
+private:
+    // Copies only through Assign and Kopie: a leg belongs to one journey, and lists hold legs by pointer.
+    TTeilFahrt(const TTeilFahrt&) = default;
+    TTeilFahrt& operator=(const TTeilFahrt&) = default;
 };
 
 class TTeilFahrten : public TMyList<TTeilFahrt> {
