@@ -2,9 +2,28 @@
 
 #include "foundation/Uhrzeit.h"
 #include "planner/anfrage/Fahrttag.h"
+#include "planner/fahrt/BlockVorrat.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/TarifInfoLinienMerkmale.h"
 #include "timetable/VerkehrsmittelCodes.h"
+
+// ---- the memory of legs and journeys ----
+
+void* TTeilFahrt::operator new(std::size_t groesse) {
+    return BlockHolen<TTeilFahrt>(groesse);
+}
+
+void TTeilFahrt::operator delete(void* block, std::size_t groesse) noexcept {
+    BlockZurueckgeben<TTeilFahrt>(block, groesse);
+}
+
+void* TFahrt::operator new(std::size_t groesse) {
+    return BlockHolen<TFahrt>(groesse);
+}
+
+void TFahrt::operator delete(void* block, std::size_t groesse) noexcept {
+    BlockZurueckgeben<TFahrt>(block, groesse);
+}
 
 // ---- intermediate stops and legs ----
 

@@ -6,6 +6,7 @@
 //
 // Ownership: a journey owns its places and legs; a leg owns its intermediate stops and its list of
 // intermediate destinations. Copies between lists are always clones (TFahrt::Clone).
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -73,6 +74,10 @@ public:
     static constexpr std::int32_t KnappZuKurz = 2;
 
     TTeilFahrt() = default;
+    // A search makes and frees legs by the thousand in every pass: their memory is kept for the next
+    // ones (TBlockVorrat in Fahrt.cpp).
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* block, std::size_t groesse) noexcept;
 
     // Copies every field; intermediate stops and intermediate destinations as deep copies.
     void Assign(const TTeilFahrt& quelle) {
@@ -215,6 +220,9 @@ public:
     explicit TFahrt(const THaltestellen* haltestellen = nullptr);
     TFahrt(const TFahrt&) = delete;
     TFahrt& operator=(const TFahrt&) = delete;
+    // Journeys too are made and freed by the thousand in every pass: their memory is kept as the legs'.
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* block, std::size_t groesse) noexcept;
 
     // Distances -1 (not computed), the block zero, places cleared, no via stop, no legs.
     void Clear();
