@@ -213,12 +213,13 @@ TSummen SummenBilden(const TTeilFahrtenSicht& teile, std::int32_t fahrzeit) {
     int vorigeAn = 0;
     const int n = teile.Anzahl();
     for (int i = 0; i < n; ++i) {
-        const TTeilFahrt* teil = teile.Teil(i);
+        const TTeilFahrtenSicht::TAngaben a = teile.Angaben(i);
+        const TTeilFahrt* teil = a.Teil;
         if (!teil) {
             vorige = nullptr;
             continue;
         }
-        const TTeilWerte w = teile.Werte(i);
+        const TTeilWerte& w = a.Werte;
         if (vorige) {
             s.Warten += w.AbMinuten - vorigeAn;
             if (teil->TFStartWHSt != vorige->TFZielWHSt) ++s.Wechsel;
@@ -227,7 +228,7 @@ TSummen SummenBilden(const TTeilFahrtenSicht& teile, std::int32_t fahrzeit) {
         fussnoten += w.FussnotenSumme;
         s.Fussnoten += w.Fussnoten;
         s.NichtMob += w.NichtMob;
-        s.NichtFahrrad += teile.Fahrrad(i) ? 0 : 1;
+        s.NichtFahrrad += a.Fahrrad ? 0 : 1;
         vorige = teil;
         vorigeAn = w.AnMinuten;
     }

@@ -198,6 +198,22 @@ public:
     virtual bool Fahrrad(int i) const = 0;
     // TeilWerte of leg i (not missing); a view that keeps them gives them kept.
     virtual TTeilWerte Werte(int i) const { return TeilWerte(*Teil(i)); }
+    // All the journey values read of leg i at once: the leg (nullptr when missing) and, for a leg, its
+    // Werte and Fahrrad. A view that keeps them gives them in one call.
+    struct TAngaben {
+        const TTeilFahrt* Teil = nullptr;
+        TTeilWerte Werte;
+        bool Fahrrad = false;
+    };
+    virtual TAngaben Angaben(int i) const {
+        TAngaben a;
+        a.Teil = Teil(i);
+        if (a.Teil) {
+            a.Werte = Werte(i);
+            a.Fahrrad = Fahrrad(i);
+        }
+        return a;
+    }
 };
 
 // The journey values from the legs (TFahrt::FahrtWerteBerechnen): travel time, transfer waiting, changes

@@ -674,6 +674,10 @@ public:
     const TTeilFahrt* Teil(int i) const override { return Vorlage(i).Teil.get(); }
     bool Fahrrad(int i) const override { return Vorlage(i).Fahrrad; }
     TTeilWerte Werte(int i) const override { return Vorlage(i).Werte; }
+    TAngaben Angaben(int i) const override {
+        const TVorlage& v = Vorlage(i);
+        return {v.Teil.get(), v.Werte, v.Fahrrad};
+    }
 
 private:
     const TVorlage& Vorlage(int i) const { return FVorlagen[static_cast<std::size_t>(FTeile[i].Vorlage)]; }
