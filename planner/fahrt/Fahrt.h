@@ -75,7 +75,7 @@ public:
 
     TTeilFahrt() = default;
     // A search makes and frees legs by the thousand in every pass: their memory is kept for the next
-    // ones (TBlockVorrat in Fahrt.cpp).
+    // ones (TBlockVorrat, BlockVorrat.h).
     static void* operator new(std::size_t groesse);
     static void operator delete(void* block, std::size_t groesse) noexcept;
 
