@@ -2,11 +2,37 @@
 
 #include "foundation/Uhrzeit.h"
 #include "planner/anfrage/Fahrttag.h"
+#include "planner/fahrt/BlockVorrat.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/TarifInfoLinienMerkmale.h"
 #include "timetable/VerkehrsmittelCodes.h"
 
+// ---- the memory of legs and journeys ----
+
+void* TTeilFahrt::operator new(std::size_t groesse) {
+    return BlockHolen<TTeilFahrt>(groesse);
+}
+
+void TTeilFahrt::operator delete(void* block, std::size_t groesse) noexcept {
+    BlockZurueckgeben<TTeilFahrt>(block, groesse);
+}
+
+void* TFahrt::operator new(std::size_t groesse) {
+    return BlockHolen<TFahrt>(groesse);
+}
+
+void TFahrt::operator delete(void* block, std::size_t groesse) noexcept {
+    BlockZurueckgeben<TFahrt>(block, groesse);
+}
+
 // ---- intermediate stops and legs ----
+
+TZwischenhalte::TZwischenhalte(const TZwischenhalte& quelle) : TMyList<TZwischenhalt>() {
+    if (quelle.Count() == 0) return;
+    SetCapacity(quelle.Count());
+    for (int i = 0; i < quelle.Count(); ++i)
+        if (const TZwischenhalt* halt = quelle.Items(i)) Add(std::make_unique<TZwischenhalt>(*halt));
+}
 
 void TZwischenhalte::Assign(const TZwischenhalte& quelle) {
     if (&quelle == this) return;
@@ -20,44 +46,6 @@ void TZwischenhalte::Assign(const TZwischenhalte& quelle) {
     }
 }
 
-void TTeilFahrt::Assign(const TTeilFahrt& q) {
-    if (&q == this) return;
-    TFStartHSt = q.TFStartHSt;
-    TFZielHSt = q.TFZielHSt;
-    TFStartWHSt = q.TFStartWHSt;
-    TFZielWHSt = q.TFZielWHSt;
-    TFAnfPos = q.TFAnfPos;
-    TFEndPos = q.TFEndPos;
-    TFFahrtNr = q.TFFahrtNr;
-    TFLinie = q.TFLinie;
-    TFLinienrichtung = q.TFLinienrichtung;
-    TFLinie_Wahr = q.TFLinie_Wahr;
-    TFLinie_VMittel = q.TFLinie_VMittel;
-    TFStartzeit = q.TFStartzeit;
-    TFZielzeit = q.TFZielzeit;
-    TFEndstation = q.TFEndstation;
-    TFWEndstation = q.TFWEndstation;
-    TFFussnote = q.TFFussnote;
-    TFLinFussnote = q.TFLinFussnote;
-    TFEinstieg = q.TFEinstieg;
-    TFAbHB = q.TFAbHB;
-    TFAnHB = q.TFAnHB;
-    TFEndHB = q.TFEndHB;
-    TFLB = q.TFLB;
-    TFFahrtByte = q.TFFahrtByte;
-    TFAnBedHaltAus = q.TFAnBedHaltAus;
-    TFZwischenhalte.Assign(q.TFZwischenhalte);
-    TFStartGleis = q.TFStartGleis;
-    TFZielGleis = q.TFZielGleis;
-    TFZwischenZiele.Assign(q.TFZwischenZiele);
-    TFFahrtAttribute = q.TFFahrtAttribute;
-    TFAbHStAttribute = q.TFAbHStAttribute;
-    TFAnHStAttribute = q.TFAnHStAttribute;
-    TFMinUmstZeit = q.TFMinUmstZeit;
-    TFMinUmstZeitOhneErh = q.TFMinUmstZeitOhneErh;
-    TFKnappHinweis = q.TFKnappHinweis;
-}
-
 bool TTeilFahrt::HatKoordinaten(const THaltestellen* haltestellen) const {
     return haltestellen && haltestellen->HatKoordinaten(TFStartWHSt, TFLinie_VMittel) &&
            haltestellen->HatKoordinaten(TFZielWHSt, TFLinie_VMittel);
@@ -66,15 +54,14 @@ bool TTeilFahrt::HatKoordinaten(const THaltestellen* haltestellen) const {
 void TTeilFahrten::Assign(const TTeilFahrten& quelle) {
     if (&quelle == this) return;
     Clear();
+    SetCapacity(quelle.Count());
     for (int i = 0; i < quelle.Count(); ++i) {
         const TTeilFahrt* teil = quelle.Items(i);
         if (!teil) {
             Add(static_cast<TTeilFahrt*>(nullptr));
             continue;
         }
-        auto kopie = std::make_unique<TTeilFahrt>();
-        kopie->Assign(*teil);
-        Add(std::move(kopie));
+        Add(teil->Kopie());
     }
 }
 
@@ -95,7 +82,7 @@ TFahrt::TFahrt(const THaltestellen* haltestellen)
     : Start(std::make_unique<TOrt>(haltestellen)),
       Ziel(std::make_unique<TOrt>(haltestellen)),
       FHaltestellen(haltestellen) {
-    Clear();
+    // Every member starts with the value Clear gives it.
 }
 
 void TFahrt::Clear() {
@@ -226,12 +213,13 @@ TSummen SummenBilden(const TTeilFahrtenSicht& teile, std::int32_t fahrzeit) {
     int vorigeAn = 0;
     const int n = teile.Anzahl();
     for (int i = 0; i < n; ++i) {
-        const TTeilFahrt* teil = teile.Teil(i);
+        const TTeilFahrtenSicht::TAngaben a = teile.Angaben(i);
+        const TTeilFahrt* teil = a.Teil;
         if (!teil) {
             vorige = nullptr;
             continue;
         }
-        const TTeilWerte w = teile.Werte(i);
+        const TTeilWerte& w = a.Werte;
         if (vorige) {
             s.Warten += w.AbMinuten - vorigeAn;
             if (teil->TFStartWHSt != vorige->TFZielWHSt) ++s.Wechsel;
@@ -240,7 +228,7 @@ TSummen SummenBilden(const TTeilFahrtenSicht& teile, std::int32_t fahrzeit) {
         fussnoten += w.FussnotenSumme;
         s.Fussnoten += w.Fussnoten;
         s.NichtMob += w.NichtMob;
-        s.NichtFahrrad += teile.Fahrrad(i) ? 0 : 1;
+        s.NichtFahrrad += a.Fahrrad ? 0 : 1;
         vorige = teil;
         vorigeAn = w.AnMinuten;
     }
@@ -294,7 +282,7 @@ void FahrtDatenBerechnen(const TTeilFahrtenSicht& teile, const TFahrttag& tag,
     d.NichtFahrradAnz = s.NichtFahrrad;
     d.FussnotenAnz = s.Fussnoten;
     d.CheckSum = static_cast<std::int32_t>(s.Pruefsumme);
-    d.GZeit = geltungszeit.substr(0, TFahrtDaten::GZeitLaenge);
+    d.GZeit.assign(geltungszeit, 0, TFahrtDaten::GZeitLaenge);
     d.VTagV = tag.VTagVornacht;
     d.VTag = tag.VTag;
     d.FTag = tag.VTagFolgenacht;

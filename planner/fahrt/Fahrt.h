@@ -6,6 +6,7 @@
 //
 // Ownership: a journey owns its places and legs; a leg owns its intermediate stops and its list of
 // intermediate destinations. Copies between lists are always clones (TFahrt::Clone).
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -46,6 +47,14 @@ public:
 
 class TZwischenhalte : public TMyList<TZwischenhalt> {
 public:
+    TZwischenhalte() = default;
+    // Deep copies: each stop of the source copied (a missing entry is left out, as Assign leaves it).
+    TZwischenhalte(const TZwischenhalte& quelle);
+    TZwischenhalte& operator=(const TZwischenhalte& quelle) {
+        Assign(quelle);
+        return *this;
+    }
+
     TZwischenhalt* GetItem(int index) const { return Items(index); }
     // Clears, then appends a copy of each stop of the source.
     void Assign(const TZwischenhalte& quelle);
@@ -65,11 +74,17 @@ public:
     static constexpr std::int32_t KnappZuKurz = 2;
 
     TTeilFahrt() = default;
-    TTeilFahrt(const TTeilFahrt&) = delete;
-    TTeilFahrt& operator=(const TTeilFahrt&) = delete;
+    // A search makes and frees legs by the thousand in every pass: their memory is kept for the next
+    // ones (TBlockVorrat, BlockVorrat.h).
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* block, std::size_t groesse) noexcept;
 
     // Copies every field; intermediate stops and intermediate destinations as deep copies.
-    void Assign(const TTeilFahrt& quelle);
+    void Assign(const TTeilFahrt& quelle) {
+        if (&quelle != this) *this = quelle;
+    }
+    // A new leg with every field copied as Assign copies them (made in one step, not cleared first).
+    std::unique_ptr<TTeilFahrt> Kopie() const { return std::unique_ptr<TTeilFahrt>(new TTeilFahrt(*this)); }
     // TFStartHSt or TFZielHSt is the stop.
     bool BeruehrtHaltestelle(std::int32_t hst) const { return TFStartHSt == hst || TFZielHSt == hst; }
     // Both actual stops have coordinates (x >= 1 and y >= 1) under the leg's transport mode; false
@@ -118,6 +133,11 @@ public:
     std::int32_t TFMinUmstZeit = -1;         // minutes, with increases; -1 before the first leg
     std::int32_t TFMinUmstZeitOhneErh = -1;  // minutes, without increases
     std::int32_t TFKnappHinweis = 0;
+
+private:
+    // Copies only through Assign and Kopie: a leg belongs to one journey, and lists hold legs by pointer.
+    TTeilFahrt(const TTeilFahrt&) = default;
+    TTeilFahrt& operator=(const TTeilFahrt&) = default;
 };
 
 class TTeilFahrten : public TMyList<TTeilFahrt> {
@@ -178,6 +198,22 @@ public:
     virtual bool Fahrrad(int i) const = 0;
     // TeilWerte of leg i (not missing); a view that keeps them gives them kept.
     virtual TTeilWerte Werte(int i) const { return TeilWerte(*Teil(i)); }
+    // All the journey values read of leg i at once: the leg (nullptr when missing) and, for a leg, its
+    // Werte and Fahrrad. A view that keeps them gives them in one call.
+    struct TAngaben {
+        const TTeilFahrt* Teil = nullptr;
+        TTeilWerte Werte;
+        bool Fahrrad = false;
+    };
+    virtual TAngaben Angaben(int i) const {
+        TAngaben a;
+        a.Teil = Teil(i);
+        if (a.Teil) {
+            a.Werte = Werte(i);
+            a.Fahrrad = Fahrrad(i);
+        }
+        return a;
+    }
 };
 
 // The journey values from the legs (TFahrt::FahrtWerteBerechnen): travel time, transfer waiting, changes
@@ -200,6 +236,9 @@ public:
     explicit TFahrt(const THaltestellen* haltestellen = nullptr);
     TFahrt(const TFahrt&) = delete;
     TFahrt& operator=(const TFahrt&) = delete;
+    // Journeys too are made and freed by the thousand in every pass: their memory is kept as the legs'.
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* block, std::size_t groesse) noexcept;
 
     // Distances -1 (not computed), the block zero, places cleared, no via stop, no legs.
     void Clear();

@@ -417,22 +417,13 @@ std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtBilden(int k, const TKettenGli
 
 void TVerkettung::FahrtBeginnen(TFahrt& fahrt) const {
     fahrt.Clear();
+    OrteSetzen(fahrt);
+}
+
+void TVerkettung::OrteSetzen(TFahrt& fahrt) const {
     fahrt.Start->Assign(FWunsch.Start.get());
     fahrt.Ziel->Assign(FWunsch.Ziel.get());
     fahrt.UberHSt = FWunsch.UberHSt;
-}
-
-void TVerkettung::KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard) {
-    for (int i = 0; i < fahrt.TeilFahrten.Count(); ++i) {
-        TTeilFahrt* teil = fahrt.TeilFahrten[i];
-        teil->TFKnappHinweis = 0;
-        if (i == 0 || teil->TFMinUmstZeitOhneErh <= 0) continue;
-        const int g = HHMMZuMinuten(teil->TFStartzeit) - HHMMZuMinuten(fahrt.TeilFahrten[i - 1]->TFZielzeit);
-        if (g == teil->TFMinUmstZeitOhneErh && !standard[static_cast<std::size_t>(i)])
-            teil->TFKnappHinweis = TTeilFahrt::KnappGenau;
-        else if (g < teil->TFMinUmstZeitOhneErh)
-            teil->TFKnappHinweis = TTeilFahrt::KnappZuKurz;
-    }
 }
 
 TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool ankunft,
@@ -708,17 +699,29 @@ void TVerkettung::TeileNotieren(bool ankunft, const TKettenGlied* kette, const s
 
 void TVerkettung::FahrtAusTeilen(const TTeilNotiz* teile, int anzahl, TFahrt& fahrt) const {
     FahrtBeginnen(fahrt);
-    std::vector<bool> standard(static_cast<std::size_t>(anzahl), true);
+    TeileAnhaengen(teile, anzahl, fahrt);
+}
+
+void TVerkettung::TeileAnhaengen(const TTeilNotiz* teile, int anzahl, TFahrt& fahrt) const {
+    fahrt.TeilFahrten.SetCapacity(fahrt.TeilFahrten.Count() + anzahl);
+    const TTeilFahrt* vorige = nullptr;
     for (int k = 0; k < anzahl; ++k) {
         const TTeilNotiz& notiz = teile[k];
-        auto teil = std::make_unique<TTeilFahrt>();
-        teil->Assign(*FVorlagen[static_cast<std::size_t>(notiz.Vorlage)].Teil);
+        std::unique_ptr<TTeilFahrt> teil = FVorlagen[static_cast<std::size_t>(notiz.Vorlage)].Teil->Kopie();
         teil->TFMinUmstZeit = notiz.Umstieg.Minuten;
         teil->TFMinUmstZeitOhneErh = notiz.Umstieg.OhneErh;
-        standard[static_cast<std::size_t>(k)] = notiz.Umstieg.Standard;
+        teil->TFKnappHinweis = KnappHinweis(vorige, *teil, notiz.Umstieg.Standard);
+        vorige = teil.get();
         fahrt.TeilFahrten.Add(std::move(teil));
     }
-    KnappHinweiseSetzen(fahrt, standard);
+}
+
+std::int32_t TVerkettung::KnappHinweis(const TTeilFahrt* vorige, const TTeilFahrt& teil, bool standard) {
+    if (!vorige || teil.TFMinUmstZeitOhneErh <= 0) return 0;
+    const int g = HHMMZuMinuten(teil.TFStartzeit) - HHMMZuMinuten(vorige->TFZielzeit);
+    if (g == teil.TFMinUmstZeitOhneErh && !standard) return TTeilFahrt::KnappGenau;
+    if (g < teil.TFMinUmstZeitOhneErh) return TTeilFahrt::KnappZuKurz;
+    return 0;
 }
 
 int TVerkettung::Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
@@ -742,6 +745,10 @@ public:
     const TTeilFahrt* Teil(int i) const override { return Vorlage(i).Teil.get(); }
     bool Fahrrad(int i) const override { return Vorlage(i).Fahrrad; }
     TTeilWerte Werte(int i) const override { return Vorlage(i).Werte; }
+    TAngaben Angaben(int i) const override {
+        const TVorlage& v = Vorlage(i);
+        return {v.Teil.get(), v.Werte, v.Fahrrad};
+    }
 
 private:
     const TVorlage& Vorlage(int i) const { return FVorlagen[static_cast<std::size_t>(FTeile[i].Vorlage)]; }
@@ -749,6 +756,19 @@ private:
     const TTeilNotiz* FTeile;
     int FAnzahl;
 };
+
+std::unique_ptr<TFahrt> TVerkettung::FahrtMachen(const TTeilNotiz* teile, int anzahl) const {
+    // Made as the journey was made at once: legs, values, then the footpaths' stops. A new journey has the
+    // values Clear gives. (The values from the templates are those FahrtAbschliessen computes from the legs
+    // made of them.)
+    auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
+    OrteSetzen(*fahrt);
+    TeileAnhaengen(teile, anzahl, *fahrt);
+    FahrtDatenBerechnen(TVorlagenSicht(FVorlagen, teile, anzahl), FWunsch.Fahrttag, FGeltungszeit,
+                        fahrt->FahrtDaten);
+    fahrt->TeilFahrten.FusswegeAnpassen();
+    return fahrt;
+}
 
 int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* kette) {
     const int status = ZeitenBilden(ankunft, FWunsch.Zeit1, kette);
@@ -876,14 +896,7 @@ void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
             reihe.push_back(e.Alt);
             continue;
         }
-        // Made as the journey was made at once: legs, values, then the footpaths' stops.
-        // (The values from the templates are those FahrtAbschliessen computes from the legs made of them.)
-        auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
-        const TTeilNotiz* teile = FNotizTeile.data() + e.Anfang;
-        FahrtAusTeilen(teile, e.Anzahl, *fahrt);
-        FahrtDatenBerechnen(TVorlagenSicht(FVorlagen, teile, e.Anzahl), FWunsch.Fahrttag, FGeltungszeit,
-                            fahrt->FahrtDaten);
-        fahrt->TeilFahrten.FusswegeAnpassen();
+        std::unique_ptr<TFahrt> fahrt = FahrtMachen(FNotizTeile.data() + e.Anfang, e.Anzahl);
         reihe.push_back(fahrt.get());
         neue.push_back(std::move(fahrt));
     }

@@ -203,6 +203,20 @@ private:
                        std::vector<TTeilNotiz>& teile);
     // The journey of noted legs.
     void FahrtAusTeilen(const TTeilNotiz* teile, int anzahl, TFahrt& fahrt) const;
+    // -- Making a journey of noted legs (its places, legs copied from the templates, values):
+    // The request's places and via stop into the journey.
+    void OrteSetzen(TFahrt& fahrt) const;
+    // The legs of the notes appended, each a copy of its template with the change before it and the hint
+    // of a tight change.
+    void TeileAnhaengen(const TTeilNotiz* teile, int anzahl, TFahrt& fahrt) const;
+    // The hint of a tight change into the leg after the previous one (none for the first leg): KnappGenau
+    // when the gap is exactly the change's minutes without increases and no standard time gave them,
+    // KnappZuKurz when it is shorter, else 0.
+    static std::int32_t KnappHinweis(const TTeilFahrt* vorige, const TTeilFahrt& teil, bool standard);
+    // A new journey of the noted legs with its values, as FahrtAusTeilen and FahrtAbschliessen make it,
+    // the footpaths' stops taken over from their neighbours.
+    std::unique_ptr<TFahrt> FahrtMachen(const TTeilNotiz* teile, int anzahl) const;
+    // --
     bool LinienVorbereiten(const TLinienKombination& kombination);
     // The change candidates from line k to line k + 1 (kept for the pass by the two lines), into the
     // candidates of both; false when none is left.
@@ -235,8 +249,8 @@ private:
     // change at the via stop (TFAbHB, TFAnHB) give a template of its own.
     int VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g, std::int32_t abHB,
                      std::int32_t anHB);
+    // The journey cleared, with the request's places and via stop.
     void FahrtBeginnen(TFahrt& fahrt) const;
-    static void KnappHinweiseSetzen(TFahrt& fahrt, const std::vector<bool>& standard);
     // The journey is built; -k of a failed leg k (1-based), else Erfolg.
     int Bilden(bool ankunft, int zeit, const TKettenGlied* kette, TFahrt& fahrt);
     // The journey along the chain as the pass keeps it: built in the search's direction and, with the

@@ -291,3 +291,53 @@ TEST_F(FahrtDatensatz, TextZeilenEndenMitCRLFUndKommenInDieZwischenablage) {
     FahrtDatensatzKopieren(*fahrt, umgebung);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AnsiZuQString(text));
 }
+
+TEST_F(FahrtDatensatz, KopienDerTeilfahrtenGebenDenselbenDatensatz) {
+    const std::string original = FahrtDatensatzText(*fahrt, umgebung);
+    // A clone copies every leg at once (Kopie); Assign overwrites every value of a leg already in use.
+    auto klon = fahrt->Clone();
+    EXPECT_EQ(FahrtDatensatzText(*klon, umgebung), original);
+    // Each leg overwritten with the other one gives the record of the journey whose legs trade places.
+    auto ueberschrieben = fahrt->Clone();
+    auto getauscht = fahrt->Clone();
+    getauscht->TeilFahrten.Exchange(0, 1);
+    for (int i = 0; i < 2; ++i) {
+        TTeilFahrt& teil = *ueberschrieben->TeilFahrten[i];
+        teil.Assign(*fahrt->TeilFahrten[1 - i]);
+        teil.Assign(teil);
+    }
+    EXPECT_EQ(FahrtDatensatzText(*ueberschrieben, umgebung), FahrtDatensatzText(*getauscht, umgebung));
+    EXPECT_NE(FahrtDatensatzText(*ueberschrieben, umgebung), original);
+    for (int i = 0; i < 2; ++i) ueberschrieben->TeilFahrten[i]->Assign(*fahrt->TeilFahrten[i]);
+    EXPECT_EQ(FahrtDatensatzText(*ueberschrieben, umgebung), original);
+
+    // The copies own their intermediate stops and destinations.
+    TTeilFahrt& erste = *fahrt->TeilFahrten[0];
+    erste.TFZwischenhalte[0]->ZHZeit = 2359;
+    erste.TFZwischenZiele.Put(0, 6);
+    erste.TFLinie = "R8";
+    EXPECT_NE(FahrtDatensatzText(*fahrt, umgebung), original);
+    EXPECT_EQ(FahrtDatensatzText(*klon, umgebung), original);
+    EXPECT_EQ(FahrtDatensatzText(*ueberschrieben, umgebung), original);
+}
+
+TEST(Zwischenhalte, KopieUndAssignLassenFehlendeHalteAus) {
+    TZwischenhalte halte;
+    auto halt = std::make_unique<TZwischenhalt>();
+    halt->ZHHSt = 4;
+    halt->ZHFahrzeugWechselText = "Wagenwechsel";
+    halte.Add(std::move(halt));
+    halte.Add(static_cast<TZwischenhalt*>(nullptr));
+    halte.Add(std::make_unique<TZwischenhalt>());
+    TZwischenhalte kopie(halte);
+    TZwischenhalte zugewiesen;
+    zugewiesen.Add(std::make_unique<TZwischenhalt>());
+    zugewiesen = halte;
+    for (const TZwischenhalte* liste : {&kopie, &zugewiesen}) {
+        ASSERT_EQ(liste->Count(), 2);
+        EXPECT_NE(liste->GetItem(0), halte.GetItem(0));
+        EXPECT_EQ(liste->GetItem(0)->ZHHSt, 4);
+        EXPECT_EQ(liste->GetItem(0)->ZHFahrzeugWechselText, "Wagenwechsel");
+        EXPECT_EQ(liste->GetItem(1)->ZHHSt, 0);
+    }
+}

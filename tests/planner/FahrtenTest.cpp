@@ -5,6 +5,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/Codepage.h"
@@ -200,6 +201,39 @@ TEST(Fahrt, CloneKopiertTief) {
     EXPECT_EQ(fahrt->TeilFahrten.Count(), 0);
     EXPECT_EQ(fahrt->Distanz, -1);
     EXPECT_EQ(fahrt->FahrtDaten, TFahrtDaten{});
+}
+
+TEST(Fahrt, FreigegebeneTeilfahrtenUndFahrtenGebenIhrenSpeicherDenNaechsten) {
+    // A freed leg's block is the next leg's, and the new leg has every value of a new one.
+    auto teil = Teil({"5H", 1, 2, 800, 810});
+    teil->TFMinUmstZeit = 4;
+    teil->TFZwischenZiele.Add(3);
+    const void* block = teil.get();
+    teil.reset();
+    auto neu = std::make_unique<TTeilFahrt>();
+    EXPECT_EQ(static_cast<const void*>(neu.get()), block);
+    EXPECT_TRUE(neu->TFLinie.empty());
+    EXPECT_EQ(neu->TFMinUmstZeit, -1);
+    EXPECT_EQ(neu->TFZwischenZiele.Count(), 0);
+
+    auto fahrt = Fahrt({{"5H", 1, 2, 800, 810}});
+    fahrt->Distanz = 10;
+    const void* fahrtBlock = fahrt.get();
+    fahrt.reset();
+    auto neueFahrt = std::make_unique<TFahrt>();
+    EXPECT_EQ(static_cast<const void*>(neueFahrt.get()), fahrtBlock);
+    EXPECT_EQ(neueFahrt->Distanz, -1);
+    EXPECT_EQ(neueFahrt->TeilFahrten.Count(), 0);
+
+    // Legs and journeys made in one thread may be freed in another, also after the first has ended.
+    std::unique_ptr<TFahrt> ausDemThread;
+    std::thread([&] {
+        ausDemThread = Fahrt({{"7R", 2, 3, 815, 830}, {"5H", 3, 4, 840, 850}});
+        auto frei = Fahrt({{"7R", 2, 3, 815, 830}});
+    }).join();
+    ASSERT_EQ(ausDemThread->TeilFahrten.Count(), 2);
+    EXPECT_EQ(ausDemThread->TeilFahrten[1]->TFZielzeit, 850);
+    ausDemThread.reset();
 }
 
 TEST(Fahrt, AbgeleiteteTeilfahrtWerte) {

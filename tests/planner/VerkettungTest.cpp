@@ -16,6 +16,7 @@
 #include "foundation/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/FahrtDatensatz.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
@@ -504,6 +505,8 @@ TEST_F(Verkettung, NotierteFahrtenGebenDieListeDerSofortGebautenFahrten) {
         for (int i = 0; i < fahrten.Count(); ++i) {
             EXPECT_EQ(beschreibung(fahrten, i), beschreibung(erwartet, i)) << name << ", journey " << i;
             EXPECT_TRUE(fahrten[i]->FahrtDaten == erwartet[i]->FahrtDaten) << name << ", journey " << i;
+            EXPECT_EQ(FahrtDatensatzText(*fahrten[i], umgebung), FahrtDatensatzText(*erwartet[i], umgebung))
+                << name << ", journey " << i << ": every value, the places too";
         }
     }
 }
