@@ -698,7 +698,7 @@ int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* ke
     const TVorlagenSicht sicht(FVorlagen, FNotizTeile.data() + eintrag.Anfang, eintrag.Anzahl);
     FahrtDatenBerechnen(sicht, FWunsch.Fahrttag, FGeltungszeit, FDaten);
     const int n = eintrag.Anzahl;
-    FListenSchluessel.push_back({FahrtSchluessel(false, sicht.Teil(0)->TFStartzeit,
+    FListenSchluessel.Anhaengen({FahrtSchluessel(false, sicht.Teil(0)->TFStartzeit,
                                                  sicht.Teil(n - 1)->TFZielzeit, n, FDaten, FSortArt),
                                  false});
     FListe.push_back(eintrag);
@@ -769,34 +769,33 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
 
 void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
     FListe.clear();
-    FListenSchluessel.clear();
+    FListenSchluessel.Leeren(FSortArt.Modus);
     FNotizTeile.clear();
     for (int i = 0; i < fahrten.Count(); ++i) {
         TFahrt* fahrt = fahrten.Items(i);
         FListe.push_back({fahrt, -1, 0});
-        FListenSchluessel.push_back({fahrt ? FahrtSchluessel(*fahrt, FSortArt) : TFahrtSchluessel{}, !fahrt});
+        FListenSchluessel.Anhaengen({fahrt ? FahrtSchluessel(*fahrt, FSortArt) : TFahrtSchluessel{}, !fahrt});
     }
 }
 
 void TVerkettung::ListeKuerzen(TFahrten& fahrten) {
-    NachSchluesselnSortieren(FListenSchluessel, FReihenfolge, BehalteneFahrten);
+    FListenSchluessel.Sortieren(FReihenfolge, BehalteneFahrten);
     FReihenfolge.resize(std::min(FReihenfolge.size(), static_cast<std::size_t>(BehalteneFahrten)));
     std::vector<TListenEintrag> liste;
-    std::vector<TSchluesselEintrag> schluessel;
     std::vector<TFahrt*> alte;
+    liste.reserve(FListe.capacity());
     for (const int i : FReihenfolge) {
         liste.push_back(FListe[static_cast<std::size_t>(i)]);
-        schluessel.push_back(FListenSchluessel[static_cast<std::size_t>(i)]);
         if (liste.back().Anfang < 0) alte.push_back(liste.back().Alt);
     }
     // The journeys of the list before the pass that were cut off go.
     if (static_cast<int>(alte.size()) < fahrten.Count()) fahrten.NeuOrdnen(alte);
     FListe.swap(liste);
-    FListenSchluessel.swap(schluessel);
+    FListenSchluessel.Behalten(FReihenfolge);
 }
 
 void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
-    NachSchluesselnSortieren(FListenSchluessel, FReihenfolge);
+    FListenSchluessel.Sortieren(FReihenfolge);
     std::vector<std::unique_ptr<TFahrt>> neue;
     std::vector<TFahrt*> reihe;
     for (const int i : FReihenfolge) {
@@ -819,7 +818,7 @@ void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
     for (auto& fahrt : neue) fahrt.release();
     fahrten.NeuOrdnen(reihe);
     FListe.clear();
-    FListenSchluessel.clear();
+    FListenSchluessel.Leeren(FSortArt.Modus);
     FNotizTeile.clear();
 }
 

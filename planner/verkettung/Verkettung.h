@@ -292,7 +292,7 @@ private:
     std::unordered_map<TSchluessel, int, TSchluesselHash> FVorlagenNr;
     // The pass's journey list with the sort key of each entry; the noted legs.
     std::vector<TListenEintrag> FListe;
-    std::vector<TSchluesselEintrag> FListenSchluessel;
+    TSchluesselListe FListenSchluessel;
     std::vector<TTeilNotiz> FNotizTeile;
     std::vector<TTeilNotiz> FTeile;  // one journey's legs outside the pass
     std::vector<int> FReihenfolge;
