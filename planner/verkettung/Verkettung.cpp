@@ -701,6 +701,7 @@ int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* ke
     FListenSchluessel.Anhaengen({FahrtSchluessel(false, sicht.Teil(0)->TFStartzeit,
                                                  sicht.Teil(n - 1)->TFZielzeit, n, FDaten, FSortArt),
                                  false});
+    eintrag.CheckSum = FDaten.CheckSum;
     FListe.push_back(eintrag);
     return Erfolg;
 }
@@ -773,7 +774,7 @@ void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
     FNotizTeile.clear();
     for (int i = 0; i < fahrten.Count(); ++i) {
         TFahrt* fahrt = fahrten.Items(i);
-        FListe.push_back({fahrt, -1, 0});
+        FListe.push_back({fahrt, -1, 0, fahrt ? fahrt->FahrtDaten.CheckSum : 0});
         FListenSchluessel.Anhaengen({fahrt ? FahrtSchluessel(*fahrt, FSortArt) : TFahrtSchluessel{}, !fahrt});
     }
 }
@@ -798,12 +799,14 @@ void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
     FListenSchluessel.Sortieren(FReihenfolge);
     std::vector<std::unique_ptr<TFahrt>> neue;
     std::vector<TFahrt*> reihe;
-    for (const int i : FReihenfolge) {
-        const TListenEintrag& e = FListe[static_cast<std::size_t>(i)];
+    for (std::size_t k = 0; k < FReihenfolge.size(); ++k) {
+        const TListenEintrag& e = FListe[static_cast<std::size_t>(FReihenfolge[k])];
         if (e.Anfang < 0) {
             reihe.push_back(e.Alt);
             continue;
         }
+        // Not made when the removal of duplicates that follows would drop it.
+        if (SpaeterGleicheTeile(k)) continue;
         // Made as the journey was made at once: legs, values, then the footpaths' stops.
         // (The values from the templates are those FahrtAbschliessen computes from the legs made of them.)
         auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
@@ -820,6 +823,24 @@ void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
     FListe.clear();
     FListenSchluessel.Leeren(FSortArt.Modus);
     FNotizTeile.clear();
+}
+
+bool TVerkettung::SpaeterGleicheTeile(std::size_t k) const {
+    // DoppelteEntfernen drops a journey when one of the journeys that follow it with the same fingerprint
+    // is the same journey (TFahrt::GleicheFahrt), after the missing ones are packed away. The same legs
+    // make the same journey; of such twins only the last is made, and it stands in the same run.
+    const TListenEintrag& e = FListe[static_cast<std::size_t>(FReihenfolge[k])];
+    const TTeilNotiz* teile = FNotizTeile.data() + e.Anfang;
+    for (std::size_t j = k + 1; j < FReihenfolge.size(); ++j) {
+        const TListenEintrag& f = FListe[static_cast<std::size_t>(FReihenfolge[j])];
+        if (f.Anfang < 0 && !f.Alt) continue;
+        if (f.CheckSum != e.CheckSum) return false;
+        if (f.Anfang >= 0 && f.Anzahl == e.Anzahl &&
+            std::equal(teile, teile + e.Anzahl, FNotizTeile.data() + f.Anfang,
+                       [](const TTeilNotiz& a, const TTeilNotiz& b) { return a.Vorlage == b.Vorlage; }))
+            return true;
+    }
+    return false;
 }
 
 void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, const TFahrtwunsch& wunsch,

@@ -172,6 +172,7 @@ private:
         TFahrt* Alt = nullptr;
         int Anfang = -1;
         int Anzahl = 0;
+        std::int32_t CheckSum = 0;  // the journey's fingerprint
     };
     class TVorlagenSicht;
 
@@ -242,6 +243,10 @@ private:
     void ListeKuerzen(TFahrten& fahrten);
     // The list sorted, the noted journeys made, into fahrten in that order.
     void ListeAbschliessen(TFahrten& fahrten);
+    // ---- the pass's list: duplicates ----
+    // Whether the noted journey at place k of the sorted list (FReihenfolge) has a later one with the same
+    // legs among the places that follow it with its fingerprint: TFahrten::DoppelteEntfernen drops it then.
+    bool SpaeterGleicheTeile(std::size_t k) const;
 
     const TPlanerUmgebung& FUmgebung;
     const TFahrtwunsch& FWunsch;
