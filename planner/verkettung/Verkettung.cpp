@@ -782,16 +782,15 @@ void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
 void TVerkettung::ListeKuerzen(TFahrten& fahrten) {
     FListenSchluessel.Sortieren(FReihenfolge, BehalteneFahrten);
     FReihenfolge.resize(std::min(FReihenfolge.size(), static_cast<std::size_t>(BehalteneFahrten)));
-    std::vector<TListenEintrag> liste;
-    std::vector<TFahrt*> alte;
-    liste.reserve(FListe.capacity());
+    FGekuerzt.clear();
+    FAlteBehalten.clear();
     for (const int i : FReihenfolge) {
-        liste.push_back(FListe[static_cast<std::size_t>(i)]);
-        if (liste.back().Anfang < 0) alte.push_back(liste.back().Alt);
+        FGekuerzt.push_back(FListe[static_cast<std::size_t>(i)]);
+        if (FGekuerzt.back().Anfang < 0) FAlteBehalten.push_back(FGekuerzt.back().Alt);
     }
     // The journeys of the list before the pass that were cut off go.
-    if (static_cast<int>(alte.size()) < fahrten.Count()) fahrten.NeuOrdnen(alte);
-    FListe.swap(liste);
+    if (static_cast<int>(FAlteBehalten.size()) < fahrten.Count()) fahrten.NeuOrdnen(FAlteBehalten);
+    FListe.swap(FGekuerzt);
     FListenSchluessel.Behalten(FReihenfolge);
 }
 

@@ -298,6 +298,9 @@ private:
     // The pass's journey list with the sort key of each entry; the noted legs.
     std::vector<TListenEintrag> FListe;
     TSchluesselListe FListenSchluessel;
+    // ---- the pass's list: ListeKuerzen's buffers (the list cut, the kept journeys from before it) ----
+    std::vector<TListenEintrag> FGekuerzt;
+    std::vector<TFahrt*> FAlteBehalten;
     std::vector<TTeilNotiz> FNotizTeile;
     std::vector<TTeilNotiz> FTeile;  // one journey's legs outside the pass
     std::vector<int> FReihenfolge;
