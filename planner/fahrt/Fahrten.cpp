@@ -1,10 +1,8 @@
 #include "planner/fahrt/Fahrten.h"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/DatumZeit.h"
-#include "foundation/QuickSort.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
 #include "planner/methode_b/LinKombi.h"
@@ -13,25 +11,6 @@
 #include "timetable/GleisAngaben.h"
 
 namespace {
-
-// The sort keys; P stands for the time-kind pair.
-enum class TSortKey { L, DAb, DAuf, A, T, N, S, W, F, M, C, P, Ende };
-
-using TKeyKette = std::array<TSortKey, 10>;
-
-const TKeyKette& KeyKette(std::uint8_t modus) {
-    using K = TSortKey;
-    static const std::array<TKeyKette, 7> ketten{{
-        {K::Ende},
-        {K::L, K::DAb, K::A, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
-        {K::L, K::A, K::DAb, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
-        {K::L, K::T, K::P, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
-        {K::L, K::N, K::P, K::S, K::W, K::F, K::M, K::C, K::Ende},
-        {K::L, K::M, K::P, K::N, K::S, K::W, K::F, K::C, K::Ende},
-        {K::L, K::DAuf, K::A, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
-    }};
-    return modus < ketten.size() ? ketten[modus] : ketten[0];
-}
 
 std::int32_t Abfahrt(const TFahrt& f) {
     const TTeilFahrt* t = f.TeilFahrten.First();
@@ -53,73 +32,9 @@ int FahrtenVergleich(const TFahrt* a, const TFahrt* b, std::uint8_t modus, std::
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-TFahrtSchluessel FahrtSchluessel(bool gesperrt, std::int32_t abfahrt, std::int32_t ankunft, int teile,
-                                 const TFahrtDaten& d, const TFahrtenSortArt& art) {
-    TFahrtSchluessel s;
-    std::size_t i = 0;
-    auto wert = [&](TSortKey key) -> std::int64_t {
-        switch (key) {
-            case TSortKey::L:
-                return gesperrt ? 0 : 1;
-            case TSortKey::DAb:
-                return -std::int64_t{abfahrt};
-            case TSortKey::DAuf:
-                return abfahrt;
-            case TSortKey::A:
-                return ankunft;
-            case TSortKey::T:
-                return d.Fahrzeit;
-            case TSortKey::N:
-                return teile;
-            case TSortKey::S:
-                return d.UmstAnVerschZugeordHStAnz;
-            case TSortKey::W:
-                return art.FahrenStattWarten ? std::int64_t{d.GesUmstZeit} : -std::int64_t{d.GesUmstZeit};
-            case TSortKey::F:
-                return d.FussnotenAnz;
-            case TSortKey::M:
-                return d.NichtMobAnz;
-            case TSortKey::C:
-                return d.CheckSum;
-            default:
-                return 0;
-        }
-    };
-    for (TSortKey key : KeyKette(art.Modus)) {
-        if (key == TSortKey::Ende) break;
-        if (key == TSortKey::P) {
-            const bool ankunftsSuche = art.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
-            s.Werte[i++] = wert(ankunftsSuche ? TSortKey::DAb : TSortKey::A);
-            s.Werte[i++] = wert(ankunftsSuche ? TSortKey::A : TSortKey::DAb);
-        } else {
-            s.Werte[i++] = wert(key);
-        }
-    }
-    return s;
-}
-
 TFahrtSchluessel FahrtSchluessel(const TFahrt& fahrt, const TFahrtenSortArt& art) {
     return FahrtSchluessel(fahrt.IstGesperrt(), Abfahrt(fahrt), Ankunft(fahrt), fahrt.TeilFahrten.Count(),
                            fahrt.FahrtDaten, art);
-}
-
-void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege, std::vector<int>& reihenfolge,
-                              int behalten) {
-    const int n = static_cast<int>(eintraege.size());
-    reihenfolge.resize(eintraege.size());
-    for (int i = 0; i < n; ++i) reihenfolge[static_cast<std::size_t>(i)] = i;
-    auto eintrag = [&](int i) -> const TSchluesselEintrag& { return eintraege[static_cast<std::size_t>(i)]; };
-    if (n > 1)
-        QuickSortAnfang(
-            reihenfolge.data(), 0, n - 1, std::min(behalten, n),
-            [&](int e, int pivot) {
-                return !eintrag(e).Leer && !eintrag(pivot).Leer &&
-                       eintrag(e).Schluessel < eintrag(pivot).Schluessel;
-            },
-            [&](int e, int pivot) {
-                return !eintrag(e).Leer && !eintrag(pivot).Leer &&
-                       eintrag(e).Schluessel > eintrag(pivot).Schluessel;
-            });
 }
 
 void TFahrten::MaxTeilFahrtenBerechnen() {
@@ -137,17 +52,16 @@ TFahrtenSortArt TFahrten::SortArt(std::uint8_t modus, const TFahrtwunsch& wunsch
 
 void TFahrten::Sort(std::uint8_t modus, const TFahrtwunsch& wunsch, bool doppelteEntfernen) {
     if (Count() > 1) {
-        // The keys are read once per journey; the quicksort's comparisons are those of FahrtenVergleich.
+        // The keys are read once per journey; the order is the quicksort's by FahrtenVergleich.
         const TFahrtenSortArt art = SortArt(modus, wunsch);
-        std::vector<TSchluesselEintrag> eintraege(static_cast<std::size_t>(Count()));
+        TSchluesselListe schluessel;
+        schluessel.Leeren(modus);
         for (int i = 0; i < Count(); ++i) {
             const TFahrt* fahrt = Items(i);
-            TSchluesselEintrag& e = eintraege[static_cast<std::size_t>(i)];
-            e.Leer = !fahrt;
-            if (fahrt) e.Schluessel = FahrtSchluessel(*fahrt, art);
+            schluessel.Anhaengen({fahrt ? FahrtSchluessel(*fahrt, art) : TFahrtSchluessel{}, !fahrt});
         }
         std::vector<int> reihenfolge;
-        NachSchluesselnSortieren(eintraege, reihenfolge);
+        schluessel.Sortieren(reihenfolge);
         const std::vector<void*> alt = FList;
         for (std::size_t i = 0; i < reihenfolge.size(); ++i)
             FList[i] = alt[static_cast<std::size_t>(reihenfolge[i])];

@@ -3,16 +3,14 @@
 // with fixed tie-break chains, removal of duplicates, the filters, the largest number of legs, the
 // platform texts, finding a route again, and turning the journeys back into line combinations for a
 // follow-up search.
-#include <array>
-#include <compare>
 #include <cstdint>
 #include <iosfwd>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "foundation/MyList.h"
 #include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/FahrtenSchluessel.h"
 
 class TErweiterteEinstellungen;
 class TFahrtwunsch;
@@ -20,21 +18,6 @@ class THaltestellen;
 class TFertigeKombinationen;
 class TMehrUmstZeitStrecke;
 struct TPlanerUmgebung;
-
-// What a sort compares by: the mode, the request's time kind and the basic setting FahrenStattWarten.
-struct TFahrtenSortArt {
-    std::uint8_t Modus = 0;
-    std::uint8_t ZeitArt = 0;
-    bool FahrenStattWarten = false;
-};
-
-// The values of a mode's key chain for one journey, each turned so that the smaller one goes first: two
-// journeys compare as their keys compare element by element (FahrtenVergleich). A sort reads every
-// journey's values once instead of at every comparison.
-struct TFahrtSchluessel {
-    std::array<std::int64_t, 10> Werte{};
-    auto operator<=>(const TFahrtSchluessel&) const = default;
-};
 
 class TFahrten : public TMyList<TFahrt> {
 public:
@@ -105,19 +88,5 @@ private:
 int FahrtenVergleich(const TFahrt* a, const TFahrt* b, std::uint8_t modus, std::uint8_t zeitArt,
                      bool fahrenStattWarten);
 
-// The key of a journey from the values its sort keys read (first departure, last arrival, legs).
-TFahrtSchluessel FahrtSchluessel(bool gesperrt, std::int32_t abfahrt, std::int32_t ankunft, int teile,
-                                 const TFahrtDaten& daten, const TFahrtenSortArt& art);
+// The key of a journey in the sort of the mode.
 TFahrtSchluessel FahrtSchluessel(const TFahrt& fahrt, const TFahrtenSortArt& art);
-
-// An entry of a sort by keys: a missing journey (Leer) compares equal to everything, as in FahrtenVergleich.
-struct TSchluesselEintrag {
-    TFahrtSchluessel Schluessel;
-    bool Leer = false;
-};
-
-// Sorts the positions 0 .. n-1 of the entries (reihenfolge, filled here) with the system's quicksort by
-// their keys: the order is the one TFahrten::Sort gives journeys in that list order. Only the first
-// `behalten` places are sorted so (for a list cut there); the places after them hold the rest in no order.
-void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege, std::vector<int>& reihenfolge,
-                              int behalten = std::numeric_limits<int>::max());

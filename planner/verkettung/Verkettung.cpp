@@ -789,9 +789,10 @@ int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* ke
     const TVorlagenSicht sicht(FVorlagen, FNotizTeile.data() + eintrag.Anfang, eintrag.Anzahl);
     FahrtDatenBerechnen(sicht, FWunsch.Fahrttag, FGeltungszeit, FDaten);
     const int n = eintrag.Anzahl;
-    FListenSchluessel.push_back({FahrtSchluessel(false, sicht.Teil(0)->TFStartzeit,
+    FListenSchluessel.Anhaengen({FahrtSchluessel(false, sicht.Teil(0)->TFStartzeit,
                                                  sicht.Teil(n - 1)->TFZielzeit, n, FDaten, FSortArt),
                                  false});
+    eintrag.CheckSum = FDaten.CheckSum;
     FListe.push_back(eintrag);
     return Erfolg;
 }
@@ -860,42 +861,42 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
 
 void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
     FListe.clear();
-    FListenSchluessel.clear();
+    FListenSchluessel.Leeren(FSortArt.Modus);
     FNotizTeile.clear();
     for (int i = 0; i < fahrten.Count(); ++i) {
         TFahrt* fahrt = fahrten.Items(i);
-        FListe.push_back({fahrt, -1, 0});
-        FListenSchluessel.push_back({fahrt ? FahrtSchluessel(*fahrt, FSortArt) : TFahrtSchluessel{}, !fahrt});
+        FListe.push_back({fahrt, -1, 0, fahrt ? fahrt->FahrtDaten.CheckSum : 0});
+        FListenSchluessel.Anhaengen({fahrt ? FahrtSchluessel(*fahrt, FSortArt) : TFahrtSchluessel{}, !fahrt});
     }
 }
 
 void TVerkettung::ListeKuerzen(TFahrten& fahrten) {
-    NachSchluesselnSortieren(FListenSchluessel, FReihenfolge, BehalteneFahrten);
+    FListenSchluessel.Sortieren(FReihenfolge, BehalteneFahrten);
     FReihenfolge.resize(std::min(FReihenfolge.size(), static_cast<std::size_t>(BehalteneFahrten)));
-    std::vector<TListenEintrag> liste;
-    std::vector<TSchluesselEintrag> schluessel;
-    std::vector<TFahrt*> alte;
+    FGekuerzt.clear();
+    FAlteBehalten.clear();
     for (const int i : FReihenfolge) {
-        liste.push_back(FListe[static_cast<std::size_t>(i)]);
-        schluessel.push_back(FListenSchluessel[static_cast<std::size_t>(i)]);
-        if (liste.back().Anfang < 0) alte.push_back(liste.back().Alt);
+        FGekuerzt.push_back(FListe[static_cast<std::size_t>(i)]);
+        if (FGekuerzt.back().Anfang < 0) FAlteBehalten.push_back(FGekuerzt.back().Alt);
     }
     // The journeys of the list before the pass that were cut off go.
-    if (static_cast<int>(alte.size()) < fahrten.Count()) fahrten.NeuOrdnen(alte);
-    FListe.swap(liste);
-    FListenSchluessel.swap(schluessel);
+    if (static_cast<int>(FAlteBehalten.size()) < fahrten.Count()) fahrten.NeuOrdnen(FAlteBehalten);
+    FListe.swap(FGekuerzt);
+    FListenSchluessel.Behalten(FReihenfolge);
 }
 
 void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
-    NachSchluesselnSortieren(FListenSchluessel, FReihenfolge);
+    FListenSchluessel.Sortieren(FReihenfolge);
     std::vector<std::unique_ptr<TFahrt>> neue;
     std::vector<TFahrt*> reihe;
-    for (const int i : FReihenfolge) {
-        const TListenEintrag& e = FListe[static_cast<std::size_t>(i)];
+    for (std::size_t k = 0; k < FReihenfolge.size(); ++k) {
+        const TListenEintrag& e = FListe[static_cast<std::size_t>(FReihenfolge[k])];
         if (e.Anfang < 0) {
             reihe.push_back(e.Alt);
             continue;
         }
+        // Not made when the removal of duplicates that follows would drop it.
+        if (SpaeterGleicheTeile(k)) continue;
         std::unique_ptr<TFahrt> fahrt = FahrtMachen(FNotizTeile.data() + e.Anfang, e.Anzahl);
         reihe.push_back(fahrt.get());
         neue.push_back(std::move(fahrt));
@@ -903,8 +904,26 @@ void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
     for (auto& fahrt : neue) fahrt.release();
     fahrten.NeuOrdnen(reihe);
     FListe.clear();
-    FListenSchluessel.clear();
+    FListenSchluessel.Leeren(FSortArt.Modus);
     FNotizTeile.clear();
+}
+
+bool TVerkettung::SpaeterGleicheTeile(std::size_t k) const {
+    // DoppelteEntfernen drops a journey when one of the journeys that follow it with the same fingerprint
+    // is the same journey (TFahrt::GleicheFahrt), after the missing ones are packed away. The same legs
+    // make the same journey; of such twins only the last is made, and it stands in the same run.
+    const TListenEintrag& e = FListe[static_cast<std::size_t>(FReihenfolge[k])];
+    const TTeilNotiz* teile = FNotizTeile.data() + e.Anfang;
+    for (std::size_t j = k + 1; j < FReihenfolge.size(); ++j) {
+        const TListenEintrag& f = FListe[static_cast<std::size_t>(FReihenfolge[j])];
+        if (f.Anfang < 0 && !f.Alt) continue;
+        if (f.CheckSum != e.CheckSum) return false;
+        if (f.Anfang >= 0 && f.Anzahl == e.Anzahl &&
+            std::equal(teile, teile + e.Anzahl, FNotizTeile.data() + f.Anfang,
+                       [](const TTeilNotiz& a, const TTeilNotiz& b) { return a.Vorlage == b.Vorlage; }))
+            return true;
+    }
+    return false;
 }
 
 void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, const TFahrtwunsch& wunsch,

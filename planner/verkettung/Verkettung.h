@@ -175,6 +175,7 @@ private:
         TFahrt* Alt = nullptr;
         int Anfang = -1;
         int Anzahl = 0;
+        std::int32_t CheckSum = 0;  // the journey's fingerprint
     };
     class TVorlagenSicht;
 
@@ -265,6 +266,10 @@ private:
     void ListeKuerzen(TFahrten& fahrten);
     // The list sorted, the noted journeys made, into fahrten in that order.
     void ListeAbschliessen(TFahrten& fahrten);
+    // ---- the pass's list: duplicates ----
+    // Whether the noted journey at place k of the sorted list (FReihenfolge) has a later one with the same
+    // legs among the places that follow it with its fingerprint: TFahrten::DoppelteEntfernen drops it then.
+    bool SpaeterGleicheTeile(std::size_t k) const;
 
     const TPlanerUmgebung& FUmgebung;
     const TFahrtwunsch& FWunsch;
@@ -300,7 +305,10 @@ private:
     TSchluesselTabelle<int> FVorlagenNr;
     // The pass's journey list with the sort key of each entry; the noted legs.
     std::vector<TListenEintrag> FListe;
-    std::vector<TSchluesselEintrag> FListenSchluessel;
+    TSchluesselListe FListenSchluessel;
+    // ---- the pass's list: ListeKuerzen's buffers (the list cut, the kept journeys from before it) ----
+    std::vector<TListenEintrag> FGekuerzt;
+    std::vector<TFahrt*> FAlteBehalten;
     std::vector<TTeilNotiz> FNotizTeile;
     std::vector<TTeilNotiz> FTeile;  // one journey's legs outside the pass
     std::vector<int> FReihenfolge;

@@ -333,6 +333,24 @@ TEST_F(Verkettung, RinglinieGibtZweiUmstiegsmoeglichkeiten) {
     EXPECT_EQ(Legs(1), "9H 750-810 #1, 5H 825-835 #2");
 }
 
+TEST_F(Verkettung, GleicherFingerabdruckVerschiedeneFahrtenBleibenBeide) {
+    // 3H passes Markt twice; both changes to 4H give journeys of two legs with the same fingerprint
+    // (the later change at Markt and the faster trip of 4H cancel out in its sums) that are not the same
+    // journey: the removal of duplicates keeps both, and so must the chaining's list.
+    Plan("3H", {{1, {800}}, {2, {805}}, {7, {815}}, {2, {830}}});
+    Plan("4H", {{2, {820, 852}}, {4, {1010, 900}}});
+    for (const auto& [hst, linien] : std::vector<std::pair<int, std::string>>{
+             {1, "5,3"}, {2, "5,7,9,3,4"}, {7, "9,3"}, {4, "5,4"}})
+        haltestellen->GetHaltestelle(hst)->Linien->SetCommaText(linien);
+    Anfrage(1, 4, 800);
+    wunsch->Sonderwunsche->AbfahrtOptimieren = false;
+    Suchen({{"3H", "4H"}});
+    ASSERT_EQ(fahrten.Count(), 2);
+    EXPECT_EQ(Legs(0), "3H 800-830 #1, 4H 852-900 #2");
+    EXPECT_EQ(Legs(1), "3H 800-805 #1, 4H 820-1010 #1");
+    EXPECT_EQ(fahrten[0]->FahrtDaten.CheckSum, fahrten[1]->FahrtDaten.CheckSum);
+}
+
 TEST_F(Verkettung, KetteMitZweimalDerselbenHaltestelleNurMitUeberHaltestelle) {
     // From Markt round the loop back to Markt, then 5H: the first leg begins and ends at Markt.
     Anfrage(2, 4, 745);

@@ -1,0 +1,187 @@
+#include "planner/fahrt/FahrtenSchluessel.h"
+
+#include <algorithm>
+
+#include "foundation/QuickSort.h"
+#include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/fahrt/Fahrt.h"
+
+namespace {
+
+// The sort keys; P stands for the time-kind pair.
+enum class TSortKey { L, DAb, DAuf, A, T, N, S, W, F, M, C, P, Ende };
+
+using TKeyKette = std::array<TSortKey, 10>;
+
+const TKeyKette& KeyKette(std::uint8_t modus) {
+    using K = TSortKey;
+    static const std::array<TKeyKette, 7> ketten{{
+        {K::Ende},
+        {K::L, K::DAb, K::A, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
+        {K::L, K::A, K::DAb, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
+        {K::L, K::T, K::P, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
+        {K::L, K::N, K::P, K::S, K::W, K::F, K::M, K::C, K::Ende},
+        {K::L, K::M, K::P, K::N, K::S, K::W, K::F, K::C, K::Ende},
+        {K::L, K::DAuf, K::A, K::N, K::S, K::W, K::F, K::M, K::C, K::Ende},
+    }};
+    return modus < ketten.size() ? ketten[modus] : ketten[0];
+}
+
+// The bit field of a key's value in a packed key: the value plus Versatz lies in [0, 2^Breite). The
+// widths of the longest chain (mode 3) add up to 126 bits.
+struct TFeld {
+    int Breite = 0;
+    std::int64_t Versatz = 0;
+};
+
+TFeld Feld(TSortKey key) {
+    switch (key) {
+        case TSortKey::L:
+            return {1, 0};
+        case TSortKey::N:
+        case TSortKey::S:
+        case TSortKey::F:
+        case TSortKey::M:
+            return {7, 0};
+        case TSortKey::W:
+            return {17, std::int64_t{1} << 16};
+        case TSortKey::C:
+            return {32, std::int64_t{1} << 31};
+        default:  // the times and the riding time (hhmm, the departure negated in mode 1)
+            return {16, std::int64_t{1} << 15};
+    }
+}
+
+}  // namespace
+
+TFahrtSchluessel FahrtSchluessel(bool gesperrt, std::int32_t abfahrt, std::int32_t ankunft, int teile,
+                                 const TFahrtDaten& d, const TFahrtenSortArt& art) {
+    TFahrtSchluessel s;
+    std::size_t i = 0;
+    auto wert = [&](TSortKey key) -> std::int64_t {
+        switch (key) {
+            case TSortKey::L:
+                return gesperrt ? 0 : 1;
+            case TSortKey::DAb:
+                return -std::int64_t{abfahrt};
+            case TSortKey::DAuf:
+                return abfahrt;
+            case TSortKey::A:
+                return ankunft;
+            case TSortKey::T:
+                return d.Fahrzeit;
+            case TSortKey::N:
+                return teile;
+            case TSortKey::S:
+                return d.UmstAnVerschZugeordHStAnz;
+            case TSortKey::W:
+                return art.FahrenStattWarten ? std::int64_t{d.GesUmstZeit} : -std::int64_t{d.GesUmstZeit};
+            case TSortKey::F:
+                return d.FussnotenAnz;
+            case TSortKey::M:
+                return d.NichtMobAnz;
+            case TSortKey::C:
+                return d.CheckSum;
+            default:
+                return 0;
+        }
+    };
+    for (TSortKey key : KeyKette(art.Modus)) {
+        if (key == TSortKey::Ende) break;
+        if (key == TSortKey::P) {
+            const bool ankunftsSuche = art.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
+            s.Werte[i++] = wert(ankunftsSuche ? TSortKey::DAb : TSortKey::A);
+            s.Werte[i++] = wert(ankunftsSuche ? TSortKey::A : TSortKey::DAb);
+        } else {
+            s.Werte[i++] = wert(key);
+        }
+    }
+    return s;
+}
+
+void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege, std::vector<int>& reihenfolge,
+                              int behalten) {
+    const int n = static_cast<int>(eintraege.size());
+    reihenfolge.resize(eintraege.size());
+    for (int i = 0; i < n; ++i) reihenfolge[static_cast<std::size_t>(i)] = i;
+    auto eintrag = [&](int i) -> const TSchluesselEintrag& { return eintraege[static_cast<std::size_t>(i)]; };
+    if (n > 1)
+        QuickSortAnfang(
+            reihenfolge.data(), 0, n - 1, std::min(behalten, n),
+            [&](int e, int pivot) {
+                return !eintrag(e).Leer && !eintrag(pivot).Leer &&
+                       eintrag(e).Schluessel < eintrag(pivot).Schluessel;
+            },
+            [&](int e, int pivot) {
+                return !eintrag(e).Leer && !eintrag(pivot).Leer &&
+                       eintrag(e).Schluessel > eintrag(pivot).Schluessel;
+            });
+}
+
+bool KurzSchluessel(const TFahrtSchluessel& schluessel, std::uint8_t modus, TKurzSchluessel& kurz) {
+    kurz = {};
+    std::size_t i = 0;
+    auto anfuegen = [&](TSortKey key) {
+        const TFeld feld = Feld(key);
+        const std::int64_t wert = schluessel.Werte[i++] + feld.Versatz;
+        if (wert < 0 || wert >= (std::int64_t{1} << feld.Breite)) return false;
+        kurz.Hoch = (kurz.Hoch << feld.Breite) | (kurz.Tief >> (64 - feld.Breite));
+        kurz.Tief = (kurz.Tief << feld.Breite) | static_cast<std::uint64_t>(wert);
+        return true;
+    };
+    for (TSortKey key : KeyKette(modus)) {
+        if (key == TSortKey::Ende) break;
+        // Both values of the time-kind pair are times.
+        const bool passt =
+            key == TSortKey::P ? anfuegen(TSortKey::A) && anfuegen(TSortKey::A) : anfuegen(key);
+        if (!passt) return false;
+    }
+    return true;
+}
+
+void TSchluesselListe::Leeren(std::uint8_t modus) {
+    FEintraege.clear();
+    FKurz.clear();
+    FModus = modus;
+    FKurzGueltig = true;
+}
+
+void TSchluesselListe::Anhaengen(const TSchluesselEintrag& eintrag) {
+    FEintraege.push_back(eintrag);
+    TKurzSchluessel kurz;
+    if (eintrag.Leer || !KurzSchluessel(eintrag.Schluessel, FModus, kurz)) FKurzGueltig = false;
+    FKurz.push_back(kurz);
+}
+
+void TSchluesselListe::Sortieren(std::vector<int>& reihenfolge, int behalten) {
+    const int n = Anzahl();
+    FVolleSchluessel = !FKurzGueltig;
+    if (FVolleSchluessel) {
+        NachSchluesselnSortieren(FEintraege, reihenfolge, behalten);
+        return;
+    }
+    // The system's quicksort over records of packed key and position: the comparisons come out as over
+    // the keys, so the positions end in the same order.
+    FSaetze.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        FSaetze[static_cast<std::size_t>(i)] = {FKurz[static_cast<std::size_t>(i)], i};
+    if (n > 1)
+        QuickSortAnfang(
+            FSaetze.data(), 0, n - 1, std::min(behalten, n),
+            [](const TSatz& e, const TSatz& pivot) { return e.Schluessel < pivot.Schluessel; },
+            [](const TSatz& e, const TSatz& pivot) { return pivot.Schluessel < e.Schluessel; });
+    reihenfolge.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        reihenfolge[static_cast<std::size_t>(i)] = FSaetze[static_cast<std::size_t>(i)].Position;
+}
+
+void TSchluesselListe::Behalten(const std::vector<int>& positionen) {
+    FAlteEintraege.clear();
+    FAlteKurz.clear();
+    for (const int i : positionen) {
+        FAlteEintraege.push_back(FEintraege[static_cast<std::size_t>(i)]);
+        FAlteKurz.push_back(FKurz[static_cast<std::size_t>(i)]);
+    }
+    FEintraege.swap(FAlteEintraege);
+    FKurz.swap(FAlteKurz);
+}
