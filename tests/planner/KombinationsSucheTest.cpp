@@ -470,7 +470,9 @@ TEST_F(KleinesNetz, NachtbusUnterDenBehaltenenKombinationen) {
         ASSERT_EQ(kombis.Suchen(n.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0) << fall.name;
         EXPECT_EQ(kombis.MitNachtbus, fall.erwartet)
             << fall.name << ": " << testing::PrintToString(Alle(kombis.Liste));
-        if (fall.abkurzungMitNachtbus) EXPECT_EQ(Alle(kombis.Liste).back(), "A-N-X") << fall.name;
+        if (fall.abkurzungMitNachtbus) {
+            EXPECT_EQ(Alle(kombis.Liste).back(), "A-N-X") << fall.name;
+        }
     }
 }
 
