@@ -52,6 +52,29 @@ TFeld Feld(TSortKey key) {
     }
 }
 
+// The fields of a mode's packed key, in the order of its key chain (the time-kind pair two times).
+struct TFelder {
+    std::array<TFeld, 10> Felder{};
+    int Anzahl = 0;
+};
+
+const TFelder& FelderDes(std::uint8_t modus) {
+    static const std::array<TFelder, 7> alle = [] {
+        std::array<TFelder, 7> felder{};
+        for (std::uint8_t m = 0; m < felder.size(); ++m) {
+            TFelder& f = felder[m];
+            for (TSortKey key : KeyKette(m)) {
+                if (key == TSortKey::Ende) break;
+                // Both values of the time-kind pair are times.
+                if (key == TSortKey::P) f.Felder[static_cast<std::size_t>(f.Anzahl++)] = Feld(TSortKey::A);
+                f.Felder[static_cast<std::size_t>(f.Anzahl++)] = Feld(key == TSortKey::P ? TSortKey::A : key);
+            }
+        }
+        return felder;
+    }();
+    return modus < alle.size() ? alle[modus] : alle[0];
+}
+
 }  // namespace
 
 TFahrtSchluessel FahrtSchluessel(bool gesperrt, std::int32_t abfahrt, std::int32_t ankunft, int teile,
@@ -120,21 +143,13 @@ void NachSchluesselnSortieren(const std::vector<TSchluesselEintrag>& eintraege, 
 
 bool KurzSchluessel(const TFahrtSchluessel& schluessel, std::uint8_t modus, TKurzSchluessel& kurz) {
     kurz = {};
-    std::size_t i = 0;
-    auto anfuegen = [&](TSortKey key) {
-        const TFeld feld = Feld(key);
-        const std::int64_t wert = schluessel.Werte[i++] + feld.Versatz;
+    const TFelder& f = FelderDes(modus);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(f.Anzahl); ++i) {
+        const TFeld feld = f.Felder[i];
+        const std::int64_t wert = schluessel.Werte[i] + feld.Versatz;
         if (wert < 0 || wert >= (std::int64_t{1} << feld.Breite)) return false;
         kurz.Hoch = (kurz.Hoch << feld.Breite) | (kurz.Tief >> (64 - feld.Breite));
         kurz.Tief = (kurz.Tief << feld.Breite) | static_cast<std::uint64_t>(wert);
-        return true;
-    };
-    for (TSortKey key : KeyKette(modus)) {
-        if (key == TSortKey::Ende) break;
-        // Both values of the time-kind pair are times.
-        const bool passt =
-            key == TSortKey::P ? anfuegen(TSortKey::A) && anfuegen(TSortKey::A) : anfuegen(key);
-        if (!passt) return false;
     }
     return true;
 }
