@@ -320,14 +320,18 @@ int TKombinationsPrufung::LinienPrufen(const int* linien, int n, int* aufgeloest
     return n;
 }
 
-bool TKombinationsPrufung::KombinationPrufen(TLinienKombination& k, char art) {
-    StandAbgleichen();
+int TKombinationsPrufung::NamenPrufen(TLinienKombination& k, char art) {
     k.Art = art;
     Nummern(k, FNamen);
     FGeprueft.resize(FNamen.size());
     const int bestanden = LinienPrufen(FNamen.data(), k.Anzahl, FGeprueft.data());
     NamenSetzen(k, FGeprueft.data(), bestanden);
-    return bestanden < k.Anzahl;
+    return bestanden;
+}
+
+bool TKombinationsPrufung::KombinationPrufen(TLinienKombination& k, char art) {
+    StandAbgleichen();
+    return NamenPrufen(k, art) < k.Anzahl;
 }
 
 // ---- the pass ----
@@ -476,16 +480,12 @@ void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienK
             const bool nehmen = FVorgabe || Nimmt(c.Anzahl, erste, bestanden, grenze);
             if (nehmen) {
                 k.Assign(c);
-                k.Art = 'A';
-                Nummern(k, FNamen);
+                const int gut = NamenPrufen(k, 'A');
+                const bool fehler = gut < k.Anzahl;
                 const std::size_t n = FNamen.size();
                 FMitRichtung.assign(n + 1, 0);
                 for (std::size_t j = 0; j < n; ++j)
                     FMitRichtung[j + 1] = Linie(FNamen[j]).Richtung != 0 ? 1 : 0;
-                FGeprueft.resize(n);
-                const int gut = LinienPrufen(FNamen.data(), k.Anzahl, FGeprueft.data());
-                NamenSetzen(k, FGeprueft.data(), gut);
-                const bool fehler = gut < k.Anzahl;
                 if (!fehler) {
                     KombinationAufnehmen(k, FGeprueft.data());
                     ++bestanden;

@@ -120,6 +120,9 @@ private:
     // Writes the names of the lines nummern[0 .. n - 1] into the slots 1 .. n where they differ.
     void NamenSetzen(TLinienKombination& k, const int* nummern, int n) const;
 
+    // KombinationPrufen without aligning the answers: the lines of k by number into FNamen, as resolved
+    // into FGeprueft; sets Art and the names that passed. The count of lines that passed.
+    int NamenPrufen(TLinienKombination& k, char art);
     // KombinationPrufen on numbers: the lines linien[0 .. n - 1] as named, their resolved numbers into
     // aufgeloest (not the same array); the count of lines that passed, n when the combination passes.
     int LinienPrufen(const int* linien, int n, int* aufgeloest);
