@@ -657,10 +657,7 @@ int TVerkettung::AntwortVorlage(int k, const TKettenGlied& glied, bool ankunft, 
     const int n = static_cast<int>(FLinien.size());
     const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
     const auto bits = static_cast<std::uint8_t>((abHB != 0 ? 2 : 0) | (anHB != 0 ? 1 : 0));
-    if (g.Antwort >= 0) {
-        const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(g.Antwort)];
-        if (a.VorlageNaechste == naechste && a.VorlageBits == bits) return a.Vorlage;
-    }
+    if (const int gemerkt = AntwortVorlageGemerkt(g, naechste, bits); gemerkt >= 0) return gemerkt;
     const int vorlage = VorlageHolen(k, glied, ankunft, g, abHB, anHB);
     if (g.Antwort >= 0) {
         TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(g.Antwort)];
@@ -688,12 +685,7 @@ void TVerkettung::TeileNotieren(bool ankunft, const TKettenGlied* kette, const s
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
         const std::int32_t abHB = stufenlos(k) ? TTeilFahrt::HBBarrierefrei : 0;
         const std::int32_t anHB = k + 1 < n && stufenlos(k + 1) ? TTeilFahrt::HBBarrierefrei : 0;
-        // The template the leg's answer keeps for the line after it and the extra bits.
-        const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
-        const auto bits = static_cast<std::uint8_t>((abHB != 0 ? 2 : 0) | (anHB != 0 ? 1 : 0));
-        const int gemerkt = AntwortVorlageGemerkt(g, naechste, bits);
-        const int vorlage = gemerkt >= 0 ? gemerkt : AntwortVorlage(k, kette[k], ankunft, g, abHB, anHB);
-        teile.push_back({vorlage, g.Umstieg});
+        teile.push_back({AntwortVorlage(k, kette[k], ankunft, g, abHB, anHB), g.Umstieg});
     }
 }
 

@@ -190,7 +190,7 @@ private:
     // The journey along the chain in numbers (Erfolg or -k of a failed leg k, 1-based).
     // The numbers are kept for the direction (Zeiten) until the next build in it.
     int ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette);
-    std::vector<TGliedZeit>& Zeiten(bool ankunft) { return FLetzterBau[ankunft ? 1 : 0].Z; }
+    const std::vector<TGliedZeit>& Zeiten(bool ankunft) const { return FLetzterBau[ankunft ? 1 : 0].Z; }
     // Its two directions from the legs ab on (counted from the start side; those before it are in z).
     // Backwards, the legs 0 to gleichUnten - 1 equal those of the last build in that direction, whose
     // numbers are still in z: once a leg among them is asked what that build asked it, the rest of the
