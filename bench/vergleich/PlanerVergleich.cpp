@@ -3,7 +3,8 @@
 //
 //   qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... [--saat S]
 //                       [--methoden A,B,A+B] [--unterschiede DATEI]
-//   qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-netz ORDNER]
+//   qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-linien L]
+//                       [--golden-netz ORDNER]
 //   qd_planer_vergleich --golden-pruefen DATEI [--golden-netz ORDNER]
 //
 //   --anfragen N     queries a network (default 1000)
@@ -16,6 +17,8 @@
 //                    rules that explain the difference (Unterschiede.h), into the file (UTF-8)
 //   --golden-netz ORDNER  the golden file's network kept in the folder: made there by the first run, used
 //                    by the next ones (VergleichsNetz.h); without it, made in a temporary folder every run
+//   --golden-linien L  line count of the golden file's generated network (default 34); the file's head
+//                    names it, so that --golden-pruefen answers on the same network
 //
 // For each network: the queries (VergleichsAnfragen.h) are answered by the planner with methods A, B and
 // A+B at 50 % search accuracy (one thread, no window, speed factor 1) and by the reference router; the
@@ -31,9 +34,9 @@
 // measured with the machine's own clock.
 //
 // The golden file (GoldenDatei.h): --golden-schreiben answers the queries (default 1000, seed 19) on the
-// generated network of 34 lines (304 stops) with method A alone and with A+B at 50 % and writes every
-// journey; --golden-pruefen answers the queries of the file again (its head names count and seed) and
-// lists every query whose journeys differ (exit code 1 when any do).
+// generated network of 34 lines (304 stops; another with --golden-linien) with method A alone and with A+B at
+// 50 % and writes every journey; --golden-pruefen answers the queries of the file again (its head names count
+// and seed) and lists every query whose journeys differ (exit code 1 when any do).
 //
 // Messages of the tools and the progress go to stderr, the report to stdout.
 #include <QtCore/QCoreApplication>
@@ -69,7 +72,7 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 
 // The golden file's network and day.
-constexpr int GoldenLinien = 34;
+constexpr int GoldenLinienVorgabe = 34;
 constexpr int VergleichsJahr = 2026;
 
 struct TAufruf {
@@ -81,6 +84,8 @@ struct TAufruf {
     std::string Unterschiede;                        // report file of the differences, empty: none
     std::string GoldenSchreiben, GoldenPruefen;
     std::string GoldenNetz;  // folder of the golden file's network kept between runs, empty: none
+    int GoldenLinien = GoldenLinienVorgabe;
+    bool GoldenLinienGesetzt = false;
 };
 
 [[noreturn]] void AufrufFehler(const std::string& text) {
@@ -89,8 +94,8 @@ struct TAufruf {
         "Aufruf: qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... "
         "[--saat S] [--methoden A,B,A+B] [--unterschiede DATEI]");
     FehlerZeile(
-        "        qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-netz "
-        "ORDNER]");
+        "        qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-linien L] "
+        "[--golden-netz ORDNER]");
     FehlerZeile("        qd_planer_vergleich --golden-pruefen DATEI [--golden-netz ORDNER]");
     std::exit(1);
 }
@@ -147,6 +152,9 @@ TAufruf AufrufLesen(int argc, char** argv) {
             a.GoldenPruefen = wert();
         } else if (arg == "--golden-netz") {
             a.GoldenNetz = wert();
+        } else if (arg == "--golden-linien") {
+            a.GoldenLinien = Zahl(wert(), 1, 9999);
+            a.GoldenLinienGesetzt = true;
         } else {
             AufrufFehler("Unbekanntes Argument: " + arg);
         }
@@ -155,6 +163,8 @@ TAufruf AufrufLesen(int argc, char** argv) {
         AufrufFehler("--golden-schreiben und --golden-pruefen schließen einander aus.");
     if (!a.GoldenNetz.empty() && a.GoldenSchreiben.empty() && a.GoldenPruefen.empty())
         AufrufFehler("--golden-netz gilt nur mit --golden-schreiben oder --golden-pruefen.");
+    if (a.GoldenLinienGesetzt && a.GoldenSchreiben.empty())
+        AufrufFehler("--golden-linien gilt nur mit --golden-schreiben.");
     return a;
 }
 
@@ -366,14 +376,14 @@ void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::st
 
 // ---- the golden file ----
 
-std::string GoldenKopf(int anfragen, std::uint64_t saat) {
-    return "# Goldene Antworten des Planers: erzeugtes Netz mit " + std::to_string(GoldenLinien) +
+std::string GoldenKopf(int linien, int anfragen, std::uint64_t saat) {
+    return "# Goldene Antworten des Planers: erzeugtes Netz mit " + std::to_string(linien) +
            " Linien, 11.3." + std::to_string(VergleichsJahr) + ", Anfragen " + std::to_string(anfragen) +
            ", Saat " + std::to_string(saat) + "\n";
 }
 
 // The golden text of the queries on the network.
-std::string GoldenText(const TVergleichsNetz& netz, int anzahl, std::uint64_t saat) {
+std::string GoldenText(const TVergleichsNetz& netz, int linien, int anzahl, std::uint64_t saat) {
     int j = 0, m = 0, t = 0;
     DatumZerlegen(netz.Tag, j, m, t);
     const TGtfsFeed feed = GtfsFeedLesen(netz.Feed);
@@ -383,7 +393,7 @@ std::string GoldenText(const TVergleichsNetz& netz, int anzahl, std::uint64_t sa
     const TWiederholbarerPlanerLauf lauf(netz.Tag);
     TPlanerAbfrage nurA(netz.Tag, true, false, 50);
     TPlanerAbfrage beide(netz.Tag, true, true, 50);
-    std::string text = GoldenKopf(anzahl, saat);
+    std::string text = GoldenKopf(linien, anzahl, saat);
     for (std::size_t i = 0; i < abfragen.size(); ++i) {
         const TRouterAbfrage& a = abfragen[i];
         const std::int32_t von = nurA.Haltestelle(a.Von), nach = nurA.Haltestelle(a.Nach);
@@ -400,15 +410,15 @@ std::string GoldenText(const TVergleichsNetz& netz, int anzahl, std::uint64_t sa
 }
 
 // The golden file's network: generated for this run, or kept in the folder of --golden-netz.
-std::unique_ptr<TVergleichsNetz> GoldenNetz(const TAufruf& aufruf) {
+std::unique_ptr<TVergleichsNetz> GoldenNetz(const TAufruf& aufruf, int linien) {
     const TDateTime tag = DatumKodieren(VergleichsJahr, 3, 11);
-    if (aufruf.GoldenNetz.empty()) return TVergleichsNetz::Erzeugen(GoldenLinien, VergleichsJahr, tag);
-    return TVergleichsNetz::ErzeugenIn(DateiPfad(aufruf.GoldenNetz), GoldenLinien, VergleichsJahr, tag);
+    if (aufruf.GoldenNetz.empty()) return TVergleichsNetz::Erzeugen(linien, VergleichsJahr, tag);
+    return TVergleichsNetz::ErzeugenIn(DateiPfad(aufruf.GoldenNetz), linien, VergleichsJahr, tag);
 }
 
 int GoldenSchreiben(const TAufruf& aufruf) {
-    const auto netz = GoldenNetz(aufruf);
-    const std::string text = GoldenText(*netz, aufruf.Anfragen, aufruf.Saat);
+    const auto netz = GoldenNetz(aufruf, aufruf.GoldenLinien);
+    const std::string text = GoldenText(*netz, aufruf.GoldenLinien, aufruf.Anfragen, aufruf.Saat);
     GanzeDateiSchreiben(aufruf.GoldenSchreiben, AnsiZuUtf8(text));
     Aus("Goldene Datei %s: %d Anfragen geschrieben.", aufruf.GoldenSchreiben.c_str(), aufruf.Anfragen);
     return 0;
@@ -416,17 +426,21 @@ int GoldenSchreiben(const TAufruf& aufruf) {
 
 int GoldenPruefen(const TAufruf& aufruf) {
     const TGoldenText alt = GoldenZerlegen(Utf8ZuAnsi(GanzeDateiLesen(aufruf.GoldenPruefen)));
-    // The head names the queries the file holds.
-    int anfragen = 0;
+    // The head names the network and the queries the file holds.
+    int linien = 0, anfragen = 0;
     long long saat = -1;
-    const std::size_t a = alt.Kopf.find("Anfragen "), s = alt.Kopf.find("Saat ");
+    const std::size_t l = alt.Kopf.find("Netz mit "), a = alt.Kopf.find("Anfragen "),
+                      s = alt.Kopf.find("Saat ");
+    if (l != std::string::npos) linien = std::atoi(alt.Kopf.c_str() + l + 9);
     if (a != std::string::npos) anfragen = std::atoi(alt.Kopf.c_str() + a + 9);
     if (s != std::string::npos) saat = std::atoll(alt.Kopf.c_str() + s + 5);
-    if (anfragen < 1 || saat < 0 || alt.Kopf != GoldenKopf(anfragen, static_cast<std::uint64_t>(saat)))
+    if (linien < 1 || anfragen < 1 || saat < 0 ||
+        alt.Kopf != GoldenKopf(linien, anfragen, static_cast<std::uint64_t>(saat)))
         throw EQdException("Die Datei " + aufruf.GoldenPruefen +
                            " ist keine goldene Datei dieses Programms.");
-    const auto netz = GoldenNetz(aufruf);
-    const TGoldenText neu = GoldenZerlegen(GoldenText(*netz, anfragen, static_cast<std::uint64_t>(saat)));
+    const auto netz = GoldenNetz(aufruf, linien);
+    const TGoldenText neu =
+        GoldenZerlegen(GoldenText(*netz, linien, anfragen, static_cast<std::uint64_t>(saat)));
     const std::vector<int> verschieden = GoldenUnterschiede(alt, neu);
     for (const int nummer : verschieden) {
         const auto block = [&](const TGoldenText& g) {
