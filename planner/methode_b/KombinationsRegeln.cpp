@@ -13,9 +13,17 @@
 
 TKombinationsRegeln::TKombinationsRegeln(const TPlanerUmgebung& umgebung) : FUmgebung(umgebung) {}
 
-int TKombinationsRegeln::LinienId(const std::string& linie) const {
-    if (const auto it = FIds.find(linie); it != FIds.end()) return it->second;
-    FLinien.push_back(linie);
+int TKombinationsRegeln::LinienId(std::string_view name) const {
+    const bool kurz = name.size() <= 7;
+    std::uint64_t packung = static_cast<std::uint64_t>(name.size()) << 56;
+    if (kurz) {
+        for (std::size_t i = 0; i < name.size(); ++i)
+            packung |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+        if (const auto it = FKurzeIds.find(packung); it != FKurzeIds.end()) return it->second;
+    } else if (const auto it = FIds.find(std::string(name)); it != FIds.end()) {
+        return it->second;
+    }
+    const std::string& linie = FLinien.emplace_back(name);
     TLinienEigenschaften& m = FFeld.emplace_back();
     m.S3S5 = linie == "S3" ? 1 : linie == "S5" ? 2 : 0;
     const TLinTabEintrag* eintrag =
@@ -34,7 +42,10 @@ int TKombinationsRegeln::LinienId(const std::string& linie) const {
         }
     }
     const int id = static_cast<int>(FLinien.size()) - 1;
-    FIds.emplace(linie, id);
+    if (kurz)
+        FKurzeIds.emplace(packung, id);
+    else
+        FIds.emplace(linie, id);
     return id;
 }
 
