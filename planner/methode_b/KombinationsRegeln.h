@@ -34,6 +34,7 @@
 #include <unordered_map>
 #include <vector>
 
+class TLinienEigenheit;
 class TLinienKombination;
 class TMyStringList;
 class TSonderwunsche;
@@ -130,6 +131,11 @@ private:
     // (line names have at most five), a longer one by its text.
     mutable std::unordered_map<std::uint64_t, int> FKurzeIds;
     mutable std::unordered_map<std::string, int> FIds;
+    // The peculiarity record of a line (TLinienEigenheiten::FindLinie), through an index of the records by
+    // packed name made on first use.
+    const TLinienEigenheit* Eigenheit(const std::string& linie) const;
+    mutable std::unordered_map<std::uint64_t, const TLinienEigenheit*> FEigenheitIndex;
+    mutable bool FEigenheitenIndexiert = false;
     // The answers of the connection and feeder rules of the tariff information by line ids: the feeder
     // rule by feeder and line fed (-1 not yet asked), the connection rule by the three lines.
     mutable std::unordered_map<std::uint64_t, bool> FVerbindungen;

@@ -149,6 +149,10 @@ struct TKombinationsVorrat {
     // By line number: the values of its statistics (TKombinationsSuche::Werte), and the statistics cache.
     std::vector<TKombinationsSuche::TLinienWerte> Werte;
     TStatistiken Statistiken;
+    // The buffers of the list of combinations found, each pass's in turn.
+    std::vector<TKombinationsSuche::TGefunden> Gefunden;
+    std::vector<std::int32_t> GefundenIds, FreiePlaetze, GefundenKnoten;
+    std::vector<int> PfropfNaechste;
 };
 
 TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
@@ -161,7 +165,21 @@ TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienK
       FRegeln(FVorrat.Regeln),
       FAnschluesse(FVorrat.Anschluesse),
       FWerte(FVorrat.Werte),
-      FStatistiken(FVorrat.Statistiken) {}
+      FStatistiken(FVorrat.Statistiken) {
+    ListenPuffer();
+}
+
+TKombinationsSuche::~TKombinationsSuche() {
+    ListenPuffer();
+}
+
+void TKombinationsSuche::ListenPuffer() {
+    std::swap(FGefunden, FVorrat.Gefunden);
+    std::swap(FGefundenIds, FVorrat.GefundenIds);
+    std::swap(FFreiePlaetze, FVorrat.FreiePlaetze);
+    std::swap(FGefundenKnoten, FVorrat.GefundenKnoten);
+    std::swap(FPfropfNaechste, FVorrat.PfropfNaechste);
+}
 
 bool TKombinationsSuche::ZeitUeberschritten() {
     return FZeitgrenze > 0 && (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
@@ -218,16 +236,19 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FIndexiert.assign(static_cast<std::size_t>(linien) + 1, 0);
     FGefunden.clear();
     FGefunden.reserve(ListeVoll + 1);
-    FGefundenIds.assign(
-        static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1)), 0);
+    // Room for the lines of as many entries as the list holds at most (what an earlier pass left there
+    // is written over before it is read).
+    const std::size_t plaetze =
+        static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1));
+    if (FGefundenIds.size() < plaetze) FGefundenIds.resize(plaetze);
     // Every place free, the first taken first.
     FFreiePlaetze.resize(static_cast<std::size_t>(ListeVoll) + 1);
     for (std::size_t i = 0; i < FFreiePlaetze.size(); ++i)
         FFreiePlaetze[i] = static_cast<std::int32_t>((FFreiePlaetze.size() - 1 - i) *
                                                      static_cast<std::size_t>(std::max(linien, 1)));
     if (linien >= 5) {
-        FGefundenKnoten.assign(FGefundenIds.size(), -1);
-        FPfropfNaechste.assign(FGefundenIds.size(), -1);
+        if (FGefundenKnoten.size() < plaetze) FGefundenKnoten.resize(plaetze);
+        if (FPfropfNaechste.size() < plaetze) FPfropfNaechste.resize(plaetze);
     }
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {

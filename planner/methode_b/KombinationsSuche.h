@@ -60,6 +60,9 @@ public:
 
     TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
                        const TFahrtwunsch& wunsch, TSuchZustand& zustand);
+    ~TKombinationsSuche();
+    TKombinationsSuche(const TKombinationsSuche&) = delete;
+    TKombinationsSuche& operator=(const TKombinationsSuche&) = delete;
 
     // The build of one pass (see TLinienKombinationen::Suchen).
     int Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
@@ -231,9 +234,13 @@ private:
             return static_cast<std::int32_t>(static_cast<std::uint32_t>(Schluessel) ^ 0x80000000u);
         }
     };
+    // The buffers of the list are taken from the store while the build runs and given back at its end
+    // (ListenPuffer), so every pass reuses them: a place of FGefundenIds (and of FGefundenKnoten) and a
+    // position of FPfropfNaechste are written before they are read.
     std::vector<TGefunden> FGefunden;
     std::vector<std::int32_t> FGefundenIds;
     std::vector<std::int32_t> FFreiePlaetze;  // places in FGefundenIds no entry holds, the next one last
+    void ListenPuffer();
     const std::int32_t* GefundenIds(const TGefunden& g) const {
         return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
     }
