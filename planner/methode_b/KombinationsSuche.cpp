@@ -153,6 +153,11 @@ struct TKombinationsVorrat {
     std::vector<TKombinationsSuche::TGefunden> Gefunden;
     std::vector<std::int32_t> GefundenIds, FreiePlaetze, GefundenKnoten;
     std::vector<int> PfropfNaechste;
+    // The destination's lines of the last pass, with its lists of the last depth and the look-ahead's
+    // answers (TKombinationsSuche::ZielIdSetzen).
+    std::vector<char> ZielId;
+    std::vector<std::unique_ptr<std::vector<TKombinationsSuche::TKandidat>>> LetzteAnschluesse;
+    std::vector<std::vector<std::int8_t>> Erreicht;
 };
 
 TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
@@ -173,12 +178,34 @@ TKombinationsSuche::~TKombinationsSuche() {
     ListenPuffer();
 }
 
+void TKombinationsSuche::ZielIdSetzen(int linien) {
+    std::vector<char>& zielId = FZielIdNeu;
+    zielId.clear();
+    for (int i = 0; i < FZiellinien.Count(); ++i) {
+        const std::size_t id = static_cast<std::size_t>(FRegeln.LinienId(FZiellinien[i]));
+        if (zielId.size() <= id) zielId.resize(id + 1, 0);
+        zielId[id] = 1;
+    }
+    // The lists of the last depth and the look-ahead's answers follow from the destination's lines and
+    // the store's lists alone: an earlier pass's stay while the destination's lines are the same.
+    if (zielId != FZielId) {
+        FZielId.swap(zielId);
+        FLetzteAnschluesse.clear();
+        for (std::vector<std::int8_t>& merker : FErreicht) merker.clear();
+    }
+    if (FErreicht.size() < static_cast<std::size_t>(linien) + 1)
+        FErreicht.resize(static_cast<std::size_t>(linien) + 1);
+}
+
 void TKombinationsSuche::ListenPuffer() {
     std::swap(FGefunden, FVorrat.Gefunden);
     std::swap(FGefundenIds, FVorrat.GefundenIds);
     std::swap(FFreiePlaetze, FVorrat.FreiePlaetze);
     std::swap(FGefundenKnoten, FVorrat.GefundenKnoten);
     std::swap(FPfropfNaechste, FVorrat.PfropfNaechste);
+    std::swap(FZielId, FVorrat.ZielId);
+    std::swap(FLetzteAnschluesse, FVorrat.LetzteAnschluesse);
+    std::swap(FErreicht, FVorrat.Erreicht);
 }
 
 bool TKombinationsSuche::ZeitUeberschritten() {
@@ -266,8 +293,6 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FUmstMaske = StundenMaske(FFenster.UmstVon, FFenster.UmstBis);
 
     FKandidaten.assign(static_cast<std::size_t>(linien) + 2, nullptr);
-    FLetzteAnschluesse.clear();
-    FErreicht.assign(static_cast<std::size_t>(linien) + 1, {});
     FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
     FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
@@ -278,12 +303,7 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FWerteImBau.clear();
     FStartTakte.clear();
     FStartKandidaten.clear();
-    FZielId.clear();
-    for (int i = 0; i < FZiellinien.Count(); ++i) {
-        const std::size_t id = static_cast<std::size_t>(FRegeln.LinienId(FZiellinien[i]));
-        if (FZielId.size() <= id) FZielId.resize(id + 1, 0);
-        FZielId[id] = 1;
-    }
+    ZielIdSetzen(linien);
     for (int i = 0; i < FStartlinien.Count(); ++i)
         FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
     FKandidaten[1] = &FStartKandidaten;

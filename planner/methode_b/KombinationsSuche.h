@@ -208,13 +208,18 @@ private:
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
     std::vector<TKandidat> FStartKandidaten;
     std::vector<char> FZielId;  // by line number: a line of the destination (FZiellinien)
+    std::vector<char> FZielIdNeu;
+    // Sets FZielId; keeps the lists of the last depth and the look-ahead's answers (taken from the store
+    // with it) while it stays the same.
+    void ZielIdSetzen(int linien);
     std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
     // The lines that may follow a line, by its number: the same at every depth but the last and in every
     // pass of the search (the store's, worked out when the line is first extended); at the last depth
-    // only lines of the destination (worked out once per build).
+    // only lines of the destination (worked out once for the destination's lines, taken from the store
+    // with them).
     std::vector<std::unique_ptr<std::vector<TKandidat>>>& FAnschluesse;
     std::vector<std::unique_ptr<std::vector<TKandidat>>> FLetzteAnschluesse;
-    // Per count of lines still to come, by line number: Erreicht, -1 not yet known.
+    // Per count of lines still to come, by line number: Erreicht, -1 not yet known (as FLetzteAnschluesse).
     std::vector<std::vector<std::int8_t>> FErreicht;
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
