@@ -207,8 +207,8 @@ private:
     std::array<std::uint8_t, 4> FUmstMaske{};
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
     std::vector<TKandidat> FStartKandidaten;
-    std::vector<char> FZielId;  // by line number: a line of the destination (FZiellinien)
-    std::vector<char> FZielIdNeu;
+    std::vector<char> FZielId;     // by line number: a line of the destination (FZiellinien)
+    std::vector<char> FZielIdNeu;  // the destination's lines of the next pass, while they are compared
     // Sets FZielId; keeps the lists of the last depth and the look-ahead's answers (taken from the store
     // with it) while it stays the same.
     void ZielIdSetzen(int linien);
