@@ -176,6 +176,8 @@ TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienK
 
 TKombinationsSuche::~TKombinationsSuche() {
     ListenPuffer();
+    // The store outlives this build's list of destination lines.
+    FRegeln.Ziellinien = nullptr;
 }
 
 void TKombinationsSuche::ZielIdSetzen(int linien) {
