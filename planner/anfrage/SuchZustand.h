@@ -3,10 +3,12 @@
 // user made it and leaves it so; its working state lives here, one object per search, owned by the
 // search's steps (TPlanerSuchschritte) and handed to the methods that need it.
 #include <cstdint>
+#include <memory>
 
 #include "foundation/MyStringList.h"
 
 class TFahrtwunsch;
+struct TKombinationsVorrat;
 
 struct TSuchZustand {
     // The request's time and kind, no blocked lines, check window 0.
@@ -26,4 +28,7 @@ struct TSuchZustand {
     // method B's later passes.
     TMyStringList StartSperrLinien;
     TMyStringList ZielSperrLinien;
+    // What method B's build keeps across the passes of the search (planner/methode_b/KombinationsSuche.cpp):
+    // made by its first pass.
+    std::shared_ptr<TKombinationsVorrat> KombinationsVorrat;
 };

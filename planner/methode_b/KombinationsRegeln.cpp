@@ -13,9 +13,44 @@
 
 TKombinationsRegeln::TKombinationsRegeln(const TPlanerUmgebung& umgebung) : FUmgebung(umgebung) {}
 
-int TKombinationsRegeln::LinienId(const std::string& linie) const {
-    if (const auto it = FIds.find(linie); it != FIds.end()) return it->second;
-    FLinien.push_back(linie);
+namespace {
+
+// A name of up to seven characters as one number with its length (distinct names, distinct numbers).
+constexpr std::size_t MaxGepackt = 7;
+std::uint64_t Gepackt(std::string_view name) {
+    std::uint64_t packung = static_cast<std::uint64_t>(name.size()) << 56;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        packung |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+    return packung;
+}
+
+}  // namespace
+
+const TLinienEigenheit* TKombinationsRegeln::Eigenheit(const std::string& linie) const {
+    const TLinienEigenheiten* eigenheiten = FUmgebung.LinienEigenheiten;
+    if (!eigenheiten) return nullptr;
+    if (linie.size() > MaxGepackt) return eigenheiten->FindLinie(linie);
+    if (!FEigenheitenIndexiert) {
+        // The first record of each name, as FindLinie finds it; a longer name is never asked here.
+        FEigenheitenIndexiert = true;
+        for (int i = 0; i < eigenheiten->Count(); ++i) {
+            const TLinienEigenheit* e = eigenheiten->Items(i);
+            if (e && e->Linie.size() <= MaxGepackt) FEigenheitIndex.try_emplace(Gepackt(e->Linie), e);
+        }
+    }
+    const auto it = FEigenheitIndex.find(Gepackt(linie));
+    return it != FEigenheitIndex.end() ? it->second : nullptr;
+}
+
+int TKombinationsRegeln::LinienId(std::string_view name) const {
+    const bool kurz = name.size() <= MaxGepackt;
+    const std::uint64_t packung = kurz ? Gepackt(name) : 0;
+    if (kurz) {
+        if (const auto it = FKurzeIds.find(packung); it != FKurzeIds.end()) return it->second;
+    } else if (const auto it = FIds.find(std::string(name)); it != FIds.end()) {
+        return it->second;
+    }
+    const std::string& linie = FLinien.emplace_back(name);
     TLinienEigenschaften& m = FFeld.emplace_back();
     m.S3S5 = linie == "S3" ? 1 : linie == "S5" ? 2 : 0;
     const TLinTabEintrag* eintrag =
@@ -26,15 +61,16 @@ int TKombinationsRegeln::LinienId(const std::string& linie) const {
         m.Zentral = gruppen->IstZentraleLinie(linie);
         m.Aussen = gruppen->IstAussenlinie(linie);
     }
-    if (FUmgebung.LinienEigenheiten) {
-        if (const TLinienEigenheit* e = FUmgebung.LinienEigenheiten->FindLinie(linie)) {
-            m.HatEigenheit = true;
-            m.EigenheitFlags = e->Flags;
-            m.EigenheitByte = e->Verkehrsmittel;
-        }
+    if (const TLinienEigenheit* e = Eigenheit(linie)) {
+        m.HatEigenheit = true;
+        m.EigenheitFlags = e->Flags;
+        m.EigenheitByte = e->Verkehrsmittel;
     }
     const int id = static_cast<int>(FLinien.size()) - 1;
-    FIds.emplace(linie, id);
+    if (kurz)
+        FKurzeIds.emplace(packung, id);
+    else
+        FIds.emplace(linie, id);
     return id;
 }
 

@@ -30,9 +30,11 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+class TLinienEigenheit;
 class TLinienKombination;
 class TMyStringList;
 class TSonderwunsche;
@@ -75,7 +77,7 @@ public:
 
     // The number of a line within these rules (0, 1, 2, ... in the order lines are first asked for); the
     // search works with these numbers and turns them back into names only for its results.
-    int LinienId(const std::string& linie) const;
+    int LinienId(std::string_view linie) const;
     const std::string& LinienName(int id) const { return FLinien[static_cast<std::size_t>(id)]; }
 
     // The properties of a line: its mode from its LINIEN.TAB entry (else from the line list), its groups
@@ -125,7 +127,15 @@ private:
     mutable std::deque<std::string> FLinien;
     // The properties by line number, side by side for the loops of the rules.
     mutable std::vector<TLinienEigenschaften> FFeld;
+    // The numbers by name: a name of up to seven characters packed into one number with its length
+    // (line names have at most five), a longer one by its text.
+    mutable std::unordered_map<std::uint64_t, int> FKurzeIds;
     mutable std::unordered_map<std::string, int> FIds;
+    // The peculiarity record of a line (TLinienEigenheiten::FindLinie), through an index of the records by
+    // packed name made on first use.
+    const TLinienEigenheit* Eigenheit(const std::string& linie) const;
+    mutable std::unordered_map<std::uint64_t, const TLinienEigenheit*> FEigenheitIndex;
+    mutable bool FEigenheitenIndexiert = false;
     // The answers of the connection and feeder rules of the tariff information by line ids: the feeder
     // rule by feeder and line fed (-1 not yet asked), the connection rule by the three lines.
     mutable std::unordered_map<std::uint64_t, bool> FVerbindungen;

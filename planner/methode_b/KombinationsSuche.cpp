@@ -81,9 +81,134 @@ TSuchFenster SuchFensterBerechnen(int t, bool ankunft) {
     return f;
 }
 
+// ---- what a search keeps across its passes ----
+
+// Everything here follows from the loaded system, the travel day, the request's time (its windows and day
+// part) and its special wishes, which no pass changes; a state that meets another request (its key
+// differs) starts a new store.
+struct TKombinationsVorrat {
+    struct TSchluessel {
+        const TPlanerUmgebung* Umgebung = nullptr;
+        const TLinienTabelle* LinienTabelle = nullptr;
+        const TBesondereLinien* BesondereLinien = nullptr;
+        const TLinienEigenheiten* LinienEigenheiten = nullptr;
+        int VTag = 0, VTagVornacht = 0, VTagFolgenacht = 0;
+        bool NachtVorher = false;
+        int Tageszeit = 0;
+        std::array<std::uint8_t, 4> UmstMaske{};
+        std::array<bool, TSonderwunsche::VerkehrsmittelAnzahl> MitVMittel{};
+        TLinienList SperrLinien;
+
+        bool Passt(const TSchluessel& b) const {
+            return Umgebung == b.Umgebung && LinienTabelle == b.LinienTabelle &&
+                   BesondereLinien == b.BesondereLinien && LinienEigenheiten == b.LinienEigenheiten &&
+                   VTag == b.VTag && VTagVornacht == b.VTagVornacht && VTagFolgenacht == b.VTagFolgenacht &&
+                   NachtVorher == b.NachtVorher && Tageszeit == b.Tageszeit && UmstMaske == b.UmstMaske &&
+                   MitVMittel == b.MitVMittel && SperrLinien.Equals(b.SperrLinien);
+        }
+    };
+
+    static void SchluesselSetzen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                 TSchluessel& k) {
+        const TSuchFenster f =
+            SuchFensterBerechnen(wunsch.Zeit1, wunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft);
+        k.Umgebung = &umgebung;
+        k.LinienTabelle = umgebung.LinienTabelle;
+        k.BesondereLinien = umgebung.BesondereLinien;
+        k.LinienEigenheiten = umgebung.LinienEigenheiten;
+        k.VTag = wunsch.Fahrttag.VTag;
+        k.VTagVornacht = wunsch.Fahrttag.VTagVornacht;
+        k.VTagFolgenacht = wunsch.Fahrttag.VTagFolgenacht;
+        k.NachtVorher = wunsch.Zeit1 <= 1200;
+        k.Tageszeit = f.Tageszeit;
+        k.UmstMaske = StundenMaske(f.UmstVon, f.UmstBis);
+        if (!wunsch.Sonderwunsche) return;
+        k.MitVMittel = wunsch.Sonderwunsche->MitVMittel;
+        k.SperrLinien.Assign(&wunsch.Sonderwunsche->SperrLinien);
+    }
+    explicit TKombinationsVorrat(const TPlanerUmgebung& umgebung) : Regeln(umgebung) {}
+    // The store of the search's state, made anew when there is none or it was made for another request.
+    static TKombinationsVorrat& Holen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                      TSuchZustand& zustand) {
+        TSchluessel schluessel;
+        SchluesselSetzen(umgebung, wunsch, schluessel);
+        if (!zustand.KombinationsVorrat || !zustand.KombinationsVorrat->Schluessel.Passt(schluessel)) {
+            zustand.KombinationsVorrat = std::make_shared<TKombinationsVorrat>(umgebung);
+            SchluesselSetzen(umgebung, wunsch, zustand.KombinationsVorrat->Schluessel);
+        }
+        return *zustand.KombinationsVorrat;
+    }
+
+    TSchluessel Schluessel;
+    // The lines met so far by number, with their properties and the answers of the line groups.
+    TKombinationsRegeln Regeln;
+    // By line number: the lines that may follow it (TKombinationsSuche::Folgelinien).
+    std::vector<std::unique_ptr<std::vector<TKombinationsSuche::TKandidat>>> Anschluesse;
+    // By line number: blocked by the special wishes, -1 not yet known.
+    std::vector<std::int8_t> Gesperrt;
+    // By line number: the values of its statistics (TKombinationsSuche::Werte), and the statistics cache.
+    std::vector<TKombinationsSuche::TLinienWerte> Werte;
+    TStatistiken Statistiken;
+    // The buffers of the list of combinations found, each pass's in turn.
+    std::vector<TKombinationsSuche::TGefunden> Gefunden;
+    std::vector<std::int32_t> GefundenIds, FreiePlaetze, GefundenKnoten;
+    std::vector<int> PfropfNaechste;
+    // The destination's lines of the last pass, with its lists of the last depth and the look-ahead's
+    // answers (TKombinationsSuche::ZielIdSetzen).
+    std::vector<char> ZielId;
+    std::vector<std::unique_ptr<std::vector<TKombinationsSuche::TKandidat>>> LetzteAnschluesse;
+    std::vector<std::vector<std::int8_t>> Erreicht;
+};
+
 TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
                                        const TFahrtwunsch& wunsch, TSuchZustand& zustand)
-    : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FZustand(zustand), FRegeln(umgebung) {}
+    : FUmgebung(umgebung),
+      K(kombinationen),
+      FWunsch(wunsch),
+      FZustand(zustand),
+      FVorrat(TKombinationsVorrat::Holen(umgebung, wunsch, zustand)),
+      FRegeln(FVorrat.Regeln),
+      FAnschluesse(FVorrat.Anschluesse),
+      FWerte(FVorrat.Werte),
+      FStatistiken(FVorrat.Statistiken) {
+    ListenPuffer();
+}
+
+TKombinationsSuche::~TKombinationsSuche() {
+    ListenPuffer();
+    // The store outlives this build's list of destination lines.
+    FRegeln.Ziellinien = nullptr;
+}
+
+void TKombinationsSuche::ZielIdSetzen(int linien) {
+    std::vector<char>& zielId = FZielIdNeu;
+    zielId.clear();
+    for (int i = 0; i < FZiellinien.Count(); ++i) {
+        const std::size_t id = static_cast<std::size_t>(FRegeln.LinienId(FZiellinien[i]));
+        if (zielId.size() <= id) zielId.resize(id + 1, 0);
+        zielId[id] = 1;
+    }
+    // The lists of the last depth and the look-ahead's answers follow from the destination's lines and
+    // the store's lists alone: an earlier pass's stay while the destination's lines are the same.
+    if (zielId != FZielId) {
+        FZielId.swap(zielId);
+        FLetzteAnschluesse.clear();
+        for (std::vector<std::int8_t>& merker : FErreicht) merker.clear();
+    }
+    if (FErreicht.size() < static_cast<std::size_t>(linien) + 1)
+        FErreicht.resize(static_cast<std::size_t>(linien) + 1);
+}
+
+void TKombinationsSuche::ListenPuffer() {
+    std::swap(FGefunden, FVorrat.Gefunden);
+    std::swap(FGefundenIds, FVorrat.GefundenIds);
+    std::swap(FFreiePlaetze, FVorrat.FreiePlaetze);
+    std::swap(FGefundenKnoten, FVorrat.GefundenKnoten);
+    std::swap(FPfropfNaechste, FVorrat.PfropfNaechste);
+    std::swap(FZielId, FVorrat.ZielId);
+    std::swap(FLetzteAnschluesse, FVorrat.LetzteAnschluesse);
+    std::swap(FErreicht, FVorrat.Erreicht);
+}
 
 bool TKombinationsSuche::ZeitUeberschritten() {
     return FZeitgrenze > 0 && (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
@@ -126,7 +251,6 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     std::int32_t zielHSt = FWunsch.Ziel->Nummer;
     FRegeln.StartNamensTyp = NamensTyp(FUmgebung, startHSt);
     FRegeln.ZielNamensTyp = NamensTyp(FUmgebung, zielHSt);
-    FStatistiken.Clear();
     K.Sackgassen.Clear();
     FSackgassenIndex.clear();
     FPfropfKnoten.assign(1, TPfropfKnoten{.Klassen = 0});
@@ -141,16 +265,19 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FIndexiert.assign(static_cast<std::size_t>(linien) + 1, 0);
     FGefunden.clear();
     FGefunden.reserve(ListeVoll + 1);
-    FGefundenIds.assign(
-        static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1)), 0);
+    // Room for the lines of as many entries as the list holds at most (what an earlier pass left there
+    // is written over before it is read).
+    const std::size_t plaetze =
+        static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1));
+    if (FGefundenIds.size() < plaetze) FGefundenIds.resize(plaetze);
     // Every place free, the first taken first.
     FFreiePlaetze.resize(static_cast<std::size_t>(ListeVoll) + 1);
     for (std::size_t i = 0; i < FFreiePlaetze.size(); ++i)
         FFreiePlaetze[i] = static_cast<std::int32_t>((FFreiePlaetze.size() - 1 - i) *
                                                      static_cast<std::size_t>(std::max(linien, 1)));
     if (linien >= 5) {
-        FGefundenKnoten.assign(FGefundenIds.size(), -1);
-        FPfropfNaechste.assign(FGefundenIds.size(), -1);
+        if (FGefundenKnoten.size() < plaetze) FGefundenKnoten.resize(plaetze);
+        if (FPfropfNaechste.size() < plaetze) FPfropfNaechste.resize(plaetze);
     }
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
@@ -168,8 +295,6 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FUmstMaske = StundenMaske(FFenster.UmstVon, FFenster.UmstBis);
 
     FKandidaten.assign(static_cast<std::size_t>(linien) + 2, nullptr);
-    for (auto& anschluesse : FAnschluesse) anschluesse.clear();
-    FErreicht.assign(static_cast<std::size_t>(linien) + 1, {});
     FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
     FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
@@ -177,14 +302,10 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FRangBis = 0;
     FStartFaktor = FStartlinien.Count() / 5.0;
     FZielFaktor = FZiellinien.Count() / 5.0;
-    FWerte.clear();
+    FWerteImBau.clear();
+    FStartTakte.clear();
     FStartKandidaten.clear();
-    FZielId.clear();
-    for (int i = 0; i < FZiellinien.Count(); ++i) {
-        const std::size_t id = static_cast<std::size_t>(FRegeln.LinienId(FZiellinien[i]));
-        if (FZielId.size() <= id) FZielId.resize(id + 1, 0);
-        FZielId[id] = 1;
-    }
+    ZielIdSetzen(linien);
     for (int i = 0; i < FStartlinien.Count(); ++i)
         FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
     FKandidaten[1] = &FStartKandidaten;
@@ -329,7 +450,7 @@ void TKombinationsSuche::Anschlusslinien(int d) {
 }
 
 const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinien(int vorige, bool letzte) {
-    auto& anschluesse = FAnschluesse[letzte ? 1 : 0];
+    auto& anschluesse = letzte ? FLetzteAnschluesse : FAnschluesse;
     if (anschluesse.size() <= static_cast<std::size_t>(vorige))
         anschluesse.resize(static_cast<std::size_t>(vorige) + 1);
     std::unique_ptr<std::vector<TKandidat>>& platz = anschluesse[static_cast<std::size_t>(vorige)];
@@ -358,9 +479,12 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
         if (!MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
                            FUmstMaske))
             continue;
-        const std::string linie = umst.GetLinie(i);
-        if (!wunsche.LinieErlaubt(linie, vm)) continue;
-        ziel.push_back({FRegeln.LinienId(linie), umst.GetUmsteigeHSt(i)});
+        // The line's mode switched on and the line not blocked (TSonderwunsche::LinieErlaubt).
+        if (vm >= TSonderwunsche::VerkehrsmittelAnzahl || !wunsche.MitVMittel[static_cast<std::size_t>(vm)])
+            continue;
+        const int id = FRegeln.LinienId(umst.GetLinie(i));
+        if (Gesperrt(id)) continue;
+        ziel.push_back({id, umst.GetUmsteigeHSt(i)});
     }
     return ziel;
 }
@@ -562,25 +686,43 @@ bool TKombinationsSuche::Pfropfen(int d) {
 // ---- ranking ----
 
 const TKombinationsSuche::TLinienWerte& TKombinationsSuche::WerteErmitteln(int id) {
-    if (FWerte.size() <= static_cast<std::size_t>(id)) FWerte.resize(static_cast<std::size_t>(id) + 1);
-    TLinienWerte& w = FWerte[static_cast<std::size_t>(id)];
-    if (w.Bekannt) return w;
-    w.Bekannt = true;
+    const std::size_t i = static_cast<std::size_t>(id);
+    if (FWerteImBau.size() <= i) FWerteImBau.resize(i + 1, 0);
+    FWerteImBau[i] = 1;
+    if (FWerte.size() <= i) FWerte.resize(i + 1);
+    TLinienWerte& w = FWerte[i];
     const std::string& linie = FRegeln.LinienName(id);
-    w.StartTakt = K.Takte.Takt(linie);
     int position = -1;
-    if (FStatistiken.Holen(FUmgebung, linie, FFenster.Tageszeit, position) != 0) {
-        if (std::find(FGemeldet.begin(), FGemeldet.end(), linie) == FGemeldet.end()) {
-            FGemeldet.push_back(linie);
-            MyMessageDlg("Statistik für Linie " + linie + " nicht gefunden.", mdFehler, Knopf(mbOK), 0);
+    if (!w.Bekannt) {
+        w.Bekannt = true;
+        if (FStatistiken.Holen(FUmgebung, linie, FFenster.Tageszeit, position) == 0) {
+            const TStatistik& s = *FStatistiken.Items(position);
+            w.Statistik = true;
+            w.Wert1 = s.Wert1;
+            w.Wert2 = s.Wert2;
         }
-        return w;
     }
-    const TStatistik& s = *FStatistiken.Items(position);
-    w.Statistik = true;
-    w.Wert1 = s.Wert1;
-    w.Wert2 = s.Wert2;
+    // Missing statistics are reported once per build.
+    if (!w.Statistik && std::find(FGemeldet.begin(), FGemeldet.end(), linie) == FGemeldet.end()) {
+        FGemeldet.push_back(linie);
+        MyMessageDlg("Statistik für Linie " + linie + " nicht gefunden.", mdFehler, Knopf(mbOK), 0);
+    }
     return w;
+}
+
+bool TKombinationsSuche::Gesperrt(int id) {
+    std::vector<std::int8_t>& gesperrt = FVorrat.Gesperrt;
+    const std::size_t i = static_cast<std::size_t>(id);
+    if (gesperrt.size() <= i) gesperrt.resize(i + 1, -1);
+    if (gesperrt[i] < 0) gesperrt[i] = FWunsch.Sonderwunsche->IstGesperrt(FRegeln.LinienName(id)) ? 1 : 0;
+    return gesperrt[i] == 1;
+}
+
+std::int32_t TKombinationsSuche::StartTakt(int id) {
+    const std::size_t i = static_cast<std::size_t>(id);
+    if (FStartTakte.size() <= i) FStartTakte.resize(i + 1, KeinTakt);
+    if (FStartTakte[i] == KeinTakt) FStartTakte[i] = K.Takte.Takt(FRegeln.LinienName(id));
+    return FStartTakte[i];
 }
 
 int TKombinationsSuche::TaktNachErmitteln(int id, int naechste) {
@@ -601,10 +743,12 @@ void TKombinationsSuche::RangSchritt(const int* ids, int i, TRang& r) {
     // Line i adds its first value and, from the line before it (with statistics), half the headway
     // that line's statistics give for it; the first line starts with half its headway at the first
     // stop, weighted by the number of start lines.
+    // The line before first: asking a line's values for the first time may move those of the others.
+    const bool vorigeStatistik = i > 1 && Werte(ids[i - 1]).Statistik;
     const TLinienWerte& w = Werte(ids[i]);
     if (i == 1) {
-        r = {Runden(FStartFaktor * (w.StartTakt / 2)), 0};
-    } else if (Werte(ids[i - 1]).Statistik) {
+        r = {Runden(FStartFaktor * (StartTakt(ids[i]) / 2)), 0};
+    } else if (vorigeStatistik) {
         r.Dauer += TaktNach(ids[i - 1], ids[i]) / 2;
     }
     if (w.Statistik) {

@@ -34,6 +34,7 @@
 class TFahrtwunsch;
 struct TPlanerUmgebung;
 struct TSuchZustand;
+struct TKombinationsVorrat;
 
 struct TSuchFenster {
     int StartVon = 0, StartBis = 0;
@@ -49,6 +50,9 @@ TSuchFenster SuchFensterBerechnen(int zeit, bool ankunft);
 int TageszeitVon(int mitte);
 
 class TKombinationsSuche {
+    // What the builds of one search keep across its passes (held by the search's state).
+    friend struct TKombinationsVorrat;
+
 public:
     static constexpr int StatusAbgebrochen = 27;
     static constexpr int ListeVoll = 1499;
@@ -56,6 +60,9 @@ public:
 
     TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
                        const TFahrtwunsch& wunsch, TSuchZustand& zustand);
+    ~TKombinationsSuche();
+    TKombinationsSuche(const TKombinationsSuche&) = delete;
+    TKombinationsSuche& operator=(const TKombinationsSuche&) = delete;
 
     // The build of one pass (see TLinienKombinationen::Suchen).
     int Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
@@ -97,6 +104,8 @@ private:
     void SackgasseMerken(int d);
     // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
     void Anschlusslinien(int d);
+    // The line is blocked by the special wishes (kept for the search).
+    bool Gesperrt(int id);
     // The lines that may follow a line (at the last depth only lines of the destination), made on first use.
     const std::vector<TKandidat>& Folgelinien(int vorige, bool letzte);
     // Some sequence of rest more lines along the lists of Folgelinien leads from the line to a line of the
@@ -127,19 +136,19 @@ private:
     void ListeKurzen();
     // The names of the lines of every combination of the list from their numbers, which go.
     void NamenSetzen(TKombiListe& liste) const;
-    // What the ranking needs of a line, by its number, worked out on its first use in a build: its
-    // headway at the first stop, its statistics (the message of missing ones given then) and the
-    // headways its statistics give for the lines after it (-1 not yet known).
+    // What the ranking needs of a line's statistics, by its number, worked out on its first use in a
+    // search (kept across its passes): the statistics' values and the headways they give for the lines
+    // after it (-1 not yet known).
     struct TLinienWerte {
         bool Bekannt = false;
         bool Statistik = false;
-        std::int32_t StartTakt = 0;
         std::int32_t Wert1 = 0, Wert2 = 0;
         std::vector<std::int32_t> TakteNach;
     };
+    // The values of a line; on its first use in a build the message of missing statistics is given.
     const TLinienWerte& Werte(int id) {
         const std::size_t i = static_cast<std::size_t>(id);
-        return i < FWerte.size() && FWerte[i].Bekannt ? FWerte[i] : WerteErmitteln(id);
+        return i < FWerteImBau.size() && FWerteImBau[i] ? FWerte[i] : WerteErmitteln(id);
     }
     const TLinienWerte& WerteErmitteln(int id);
     // Half of it is added to the duration for the change from line id (with statistics) to naechste.
@@ -149,6 +158,9 @@ private:
         return i < takte.size() && takte[i] >= 0 ? takte[i] : TaktNachErmitteln(id, naechste);
     }
     int TaktNachErmitteln(int id, int naechste);
+    // The headway of a line at the first stop of the build (the start's, or the destination's when the
+    // build runs from there).
+    std::int32_t StartTakt(int id);
     // The ranking values of a combination's first lines: the estimated duration (before the weighting
     // by the destination's lines) and the secondary value.
     struct TRang {
@@ -181,7 +193,9 @@ private:
     TLinienKombinationen& K;
     const TFahrtwunsch& FWunsch;
     TSuchZustand& FZustand;
-    TKombinationsRegeln FRegeln;
+    TKombinationsVorrat& FVorrat;
+    // The rules with the lines met in the search so far (the store's), their places set by this build.
+    TKombinationsRegeln& FRegeln;
     TSuchFenster FFenster;
     int FLinien = 0;
     int FStatus = 0;
@@ -193,12 +207,19 @@ private:
     std::array<std::uint8_t, 4> FUmstMaske{};
     TMyStringList FStartlinien, FZiellinien, FUberlinien;
     std::vector<TKandidat> FStartKandidaten;
-    std::vector<char> FZielId;  // by line number: a line of the destination (FZiellinien)
+    std::vector<char> FZielId;     // by line number: a line of the destination (FZiellinien)
+    std::vector<char> FZielIdNeu;  // the destination's lines of the next pass, while they are compared
+    // Sets FZielId; keeps the lists of the last depth and the look-ahead's answers (taken from the store
+    // with it) while it stays the same.
+    void ZielIdSetzen(int linien);
     std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
-    // The lines that may follow a line, by its number, the same at every depth but the last (which keeps
-    // only lines of the destination): worked out once per build when the line is first extended.
-    std::array<std::vector<std::unique_ptr<std::vector<TKandidat>>>, 2> FAnschluesse;
-    // Per count of lines still to come, by line number: Erreicht, -1 not yet known.
+    // The lines that may follow a line, by its number: the same at every depth but the last and in every
+    // pass of the search (the store's, worked out when the line is first extended); at the last depth
+    // only lines of the destination (worked out once for the destination's lines, taken from the store
+    // with them).
+    std::vector<std::unique_ptr<std::vector<TKandidat>>>& FAnschluesse;
+    std::vector<std::unique_ptr<std::vector<TKandidat>>> FLetzteAnschluesse;
+    // Per count of lines still to come, by line number: Erreicht, -1 not yet known (as FLetzteAnschluesse).
     std::vector<std::vector<std::int8_t>> FErreicht;
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
@@ -218,9 +239,13 @@ private:
             return static_cast<std::int32_t>(static_cast<std::uint32_t>(Schluessel) ^ 0x80000000u);
         }
     };
+    // The buffers of the list are taken from the store while the build runs and given back at its end
+    // (ListenPuffer), so every pass reuses them: a place of FGefundenIds (and of FGefundenKnoten) and a
+    // position of FPfropfNaechste are written before they are read.
     std::vector<TGefunden> FGefunden;
     std::vector<std::int32_t> FGefundenIds;
     std::vector<std::int32_t> FFreiePlaetze;  // places in FGefundenIds no entry holds, the next one last
+    void ListenPuffer();
     const std::int32_t* GefundenIds(const TGefunden& g) const {
         return FGefundenIds.data() + static_cast<std::ptrdiff_t>(g.Ids);
     }
@@ -259,10 +284,13 @@ private:
     // The dead ends by their length and last line: their positions in Sackgassen.
     std::unordered_map<std::int64_t, std::vector<int>> FSackgassenIndex;
     std::vector<int> FPfropfIds;
-    std::vector<int> FSchwaenze;     // the tails of the grafts of one prefix, one after the other
-    TMyStringList FNamen;            // the names of one combination while the list is made
-    bool FNachtbusGefunden = false;  // a combination of the list as made has a night bus
-    std::vector<TLinienWerte> FWerte;
-    TStatistiken FStatistiken;
+    std::vector<int> FSchwaenze;            // the tails of the grafts of one prefix, one after the other
+    TMyStringList FNamen;                   // the names of one combination while the list is made
+    bool FNachtbusGefunden = false;         // a combination of the list as made has a night bus
+    std::vector<TLinienWerte>& FWerte;      // the store's
+    TStatistiken& FStatistiken;             // the store's
+    std::vector<std::uint8_t> FWerteImBau;  // by line number: its values were asked in this build
+    std::vector<std::int32_t> FStartTakte;  // by line number: StartTakt, KeinTakt not yet known
+    static constexpr std::int32_t KeinTakt = INT32_MIN;
     std::vector<std::string> FGemeldet;
 };

@@ -88,8 +88,9 @@ void TKombiListe::KurzenAuf(int n) {
 }
 
 TLinienKombination* TKombiListe::KopieAnhangen(const TLinienKombination* kombination) {
-    auto neu = std::make_unique<TLinienKombination>();
-    if (kombination) neu->Assign(*kombination);
+    // A copy made whole (every field, as Assign copies them), not made empty and assigned.
+    auto neu = kombination ? std::make_unique<TLinienKombination>(*kombination)
+                           : std::make_unique<TLinienKombination>();
     TLinienKombination* zeiger = neu.get();
     Add(std::move(neu));
     return zeiger;

@@ -409,6 +409,13 @@ TEST_F(KleinesNetz, StatistikMeldungEinmalJeLinie) {
     EXPECT_EQ(antworter.Anfragen[0].Text, "Statistik für Linie Z nicht gefunden.");
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
     EXPECT_EQ(suche.GemeldeteStatistiken(), std::vector<std::string>{"Z"});
+    // The next pass of the search knows Z from the first, and reports it again, once.
+    TLinienKombinationen naechste;
+    TKombinationsSuche suche2(netz.umgebung, naechste, *wunsch, zustand);
+    ASSERT_EQ(suche2.Suchen(2, 0, zuWenig, 80, nullptr), 0);
+    ASSERT_EQ(antworter.Anfragen.size(), 2u);
+    EXPECT_EQ(antworter.Anfragen[1].Text, "Statistik für Linie Z nicht gefunden.");
+    EXPECT_EQ(Alle(naechste.Liste), Alle(kombis.Liste));
 }
 
 TEST_F(KleinesNetz, Streckenabkurzung) {
@@ -640,6 +647,92 @@ TEST(KombiSuche, VorausschauFindetDasselbeWieDieEinfacheAufzaehlung) {
     }
     EXPECT_GT(volleSackgassen, 0) << "the drawn networks fill the list of dead ends in some passes";
     EXPECT_GT(mitKombinationen, 20);
+}
+
+namespace {
+
+// What one build gives: its code, its list with the ranks, its dead ends, counts and flags, and the
+// messages it showed.
+std::vector<std::string> BauErgebnis(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                                     TSuchZustand& zustand, int linien) {
+    ModalAntworter antworter;
+    TLinienKombinationen kombis;
+    bool zuWenig = false;
+    const int code = kombis.Suchen(umgebung, linien, wunsch, zustand, 0, zuWenig, 80, nullptr);
+    std::vector<std::string> e = MitWerten(kombis.Liste);
+    e.push_back("Code " + std::to_string(code) + ", gefunden " + std::to_string(kombis.Gefunden) +
+                (zuWenig ? ", zu wenig" : "") + (kombis.Vertauscht ? ", vertauscht" : "") +
+                (kombis.MitNachtbus ? ", Nachtbus" : ""));
+    e.push_back("Sackgassen: " + std::to_string(kombis.Sackgassen.Count()));
+    for (const std::string& k : Alle(kombis.Sackgassen)) e.push_back(k);
+    for (const TModalAnfrage& a : antworter.Anfragen) e.push_back(a.Text);
+    return e;
+}
+
+// A state of its own for a build, with the blocked lines the check collected in the given one.
+std::unique_ptr<TSuchZustand> NeuerZustand(const TFahrtwunsch& wunsch, const TSuchZustand& wie) {
+    auto z = std::make_unique<TSuchZustand>(wunsch);
+    z->StartSperrLinien.Assign(wie.StartSperrLinien);
+    z->ZielSperrLinien.Assign(wie.ZielSperrLinien);
+    return z;
+}
+
+}  // namespace
+
+TEST(KombiSuche, DurchgaengeEinerSucheWieJeEinNeuerZustand) {
+    // The passes of a search keep what their builds learn of the lines (numbers, properties, the lines
+    // that may follow, blocked flags, statistics) in the search's state. On drawn networks every pass
+    // on the shared state gives exactly what a build on a state of its own gives: combinations, ranks,
+    // order, dead ends, counts and the messages of missing statistics, with start and destination lines
+    // blocked between the passes. A later request on the same state (other blocked lines, another mode
+    // switched off, another time, another day type) is answered as on a new state.
+    int mitKombinationen = 0, vertauscht = 0, meldungen = 0;
+    for (std::uint32_t saat = 1; saat <= 24; ++saat) {
+        Netz netz;
+        GezogenesNetz(netz, saat, 10 + static_cast<int>(saat % 4) * 8);
+        // Z has no line-table entry: each build that ranks it reports its statistics missing.
+        netz.Bedienung(3, "Z", vmStadtBus);
+        netz.Umstieg("L1", "Z", 5);
+        netz.Umstieg("L2", "Z", 6);
+        // From L1 to L2 and L3 only on working days (day type 1) between 8:00 and 15:59.
+        for (const char* nach : {"L2", "L3"})
+            netz.Linie("L1").UmstLinien.Hinzufugen(nach, vmStadtBus, 7, {10, 10, 10, 10},
+                                                   {TStundenMaske{0, 0xFF, 0, 0}, Nie, Nie});
+        auto wunsch = Wunsch(1, 3);
+        TSuchZustand geteilt(*wunsch);
+        for (int linien = 1; linien <= 6; ++linien) {
+            if (linien == 3) geteilt.StartSperrLinien.Add("L" + std::to_string(saat % 5));
+            if (linien == 4) geteilt.ZielSperrLinien.Add("L" + std::to_string(saat % 7));
+            const std::string fall =
+                "Saat " + std::to_string(saat) + ", " + std::to_string(linien) + " Linien";
+            auto neu = NeuerZustand(*wunsch, geteilt);
+            const std::vector<std::string> erwartet = BauErgebnis(netz.umgebung, *wunsch, *neu, linien);
+            const std::vector<std::string> e = BauErgebnis(netz.umgebung, *wunsch, geteilt, linien);
+            EXPECT_EQ(e, erwartet) << fall;
+            EXPECT_EQ(geteilt.PrufZeitVon, neu->PrufZeitVon) << fall;
+            EXPECT_EQ(geteilt.PrufZeitBis, neu->PrufZeitBis) << fall;
+            mitKombinationen += e[0].rfind("Code", 0) != 0 ? 1 : 0;  // the list comes first
+            vertauscht += std::any_of(e.begin(), e.end(),
+                                      [](const std::string& t) { return t.find(", vertauscht") != t.npos; });
+            meldungen += std::count(e.begin(), e.end(), "Statistik für Linie Z nicht gefunden.");
+        }
+        const std::vector<std::function<void(TFahrtwunsch&)>> andere{
+            [](TFahrtwunsch& w) { w.Sonderwunsche->SperrLinien.Add("L3"); },
+            [](TFahrtwunsch& w) { w.Sonderwunsche->MitVMittel[vmSBahn] = false; },
+            [](TFahrtwunsch& w) { w.Zeit1 = 2330; },
+            [](TFahrtwunsch& w) { w.Fahrttag.VTag = 2; },
+        };
+        for (std::size_t a = 0; a < andere.size(); ++a) {
+            auto w = Wunsch(1, 3);
+            andere[a](*w);
+            auto neu = NeuerZustand(*w, geteilt);
+            EXPECT_EQ(BauErgebnis(netz.umgebung, *w, geteilt, 4), BauErgebnis(netz.umgebung, *w, *neu, 4))
+                << "Saat " << saat << ", andere Anfrage " << a;
+        }
+    }
+    EXPECT_GT(mitKombinationen, 40);
+    EXPECT_GT(vertauscht, 0) << "some builds run from the destination side";
+    EXPECT_GT(meldungen, 0) << "some builds report the missing statistics";
 }
 
 namespace {
@@ -1023,6 +1116,34 @@ TEST(KombiRegeln, NurDieLetzteLinieGeprueftGibtDieselbeAntwort) {
     erweitern(1);
     EXPECT_EQ(gleich, geprueft);
     EXPECT_GT(geprueft[Tiefe], 0) << "combinations of six lines were reached";
+}
+
+TEST(KombiRegeln, EineNummerJeName) {
+    // A name of up to seven characters is found by its packed form, a longer one by its text: names that
+    // differ only in their length, in a zero byte or in a byte past the fifth have numbers of their own.
+    TRegelNetz r;
+    TKombinationsRegeln regeln(r.netz.umgebung);
+    const std::vector<std::string> namen{"",
+                                         "A",
+                                         std::string("A\0", 2),
+                                         "AB",
+                                         "ABCDEFG",
+                                         "ABCDEFH",
+                                         std::string("\0", 1),
+                                         "ABCDEFGH",
+                                         "ABCDEFGI",
+                                         "ABCDEFGHI",
+                                         "S3",
+                                         std::string("\xFF\x80")};
+    std::vector<int> ids;
+    for (const std::string& n : namen) ids.push_back(regeln.LinienId(n));
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        EXPECT_EQ(regeln.LinienName(ids[i]), namen[i]) << i;
+        EXPECT_EQ(regeln.LinienId(namen[i]), ids[i]) << "asked again: " << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(ids[i], ids[j]) << i << " and " << j;
+    }
+    EXPECT_EQ(regeln.Merkmal(regeln.LinienId("S3")).S3S5, 1);
+    EXPECT_EQ(regeln.Merkmal(regeln.LinienId("S5")).S3S5, 2);
 }
 
 TEST(KombiRegeln, SchnellBusRegelnNurWennErlaubt) {
