@@ -293,6 +293,8 @@ void TVerkettung::ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m)
         const auto i = static_cast<std::size_t>(m);
         FPaarZeile[i] = FPaarBasis[i] + static_cast<std::int32_t>(d) * c.AusAnzahl;
         if (m > 0) FPaarZiffern[i - 1] = FPaarZeile[i - 1] + static_cast<std::int32_t>(d);
+    } else if (m > 0) {
+        FPaarZiffern[static_cast<std::size_t>(m - 1)] = -1;
     }
     if (m == 0) return;
     TKettenGlied& vorher = FKettenZiffern[static_cast<std::size_t>(m - 1)];
@@ -357,13 +359,13 @@ bool TVerkettung::LetzteZifferAufzaehlen() {
         TKettenGlied* kette = FKetten.Anhaengen();
         if (!kette) return false;
         l.Ausstieg = letzte.Ausstieg[static_cast<std::size_t>(j)];
-        std::copy_n(FKettenZiffern.begin(), n, kette);
+        FPaarZiffern[static_cast<std::size_t>(n - 1)] =
+            FMitPaaren ? FPaarZeile[static_cast<std::size_t>(n - 1)] + j : -1;
+        // (A chain has a few legs: copied one by one.)
         std::int32_t* paare = FKetten.LetztePaare();
-        if (FMitPaaren) {
-            FPaarZiffern[static_cast<std::size_t>(n - 1)] = FPaarZeile[static_cast<std::size_t>(n - 1)] + j;
-            std::copy_n(FPaarZiffern.begin(), n, paare);
-        } else {
-            std::fill_n(paare, n, -1);
+        for (int k = 0; k < n; ++k) {
+            kette[k] = FKettenZiffern[static_cast<std::size_t>(k)];
+            paare[k] = FPaarZiffern[static_cast<std::size_t>(k)];
         }
         // The digits passed ZiffernMoeglich, which is KetteGueltig for every leg but the last one: without
         // a via stop every boarding stop differs from the others and from the destination, so the chain is
@@ -590,26 +592,32 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette)
     // that build went on.
     TLetzterBau& letzter = FLetzterBau[ankunft ? 1 : 0];
     std::vector<TGliedZeit>& z = letzter.Z;
-    const auto stelle = [&](int i) { return static_cast<std::size_t>(ankunft ? n - 1 - i : i); };
+    const std::int32_t* paare = FKetten.PaareVon(kette);
     int gleich = 0;
     int gleichUnten = 0;
     if (letzter.Kombination == FKombinationNr && static_cast<int>(z.size()) == n) {
-        if (letzter.Zeit == zeit)
-            while (gleich < letzter.Fertig && kette[stelle(gleich)] == letzter.Kette[stelle(gleich)])
-                ++gleich;
+        const TKettenGlied* vorige = letzter.Glieder;
+        if (letzter.Zeit == zeit) {
+            if (ankunft)
+                while (gleich < letzter.Fertig && kette[n - 1 - gleich] == vorige[n - 1 - gleich]) ++gleich;
+            else
+                while (gleich < letzter.Fertig && kette[gleich] == vorige[gleich]) ++gleich;
+        }
         if (ankunft)
-            while (gleichUnten < n &&
-                   kette[gleichUnten] == letzter.Kette[static_cast<std::size_t>(gleichUnten)])
-                ++gleichUnten;
+            while (gleichUnten < n && kette[gleichUnten] == vorige[gleichUnten]) ++gleichUnten;
     }
     if (static_cast<int>(z.size()) != n) z.resize(static_cast<std::size_t>(n));
-    const std::int32_t* paare = FKetten.PaareVon(kette);
     const int status = ankunft ? ZeitenRueckwaerts(zeit, kette, paare, z, gleich, gleichUnten, letzter.Status)
                                : ZeitenVorwaerts(zeit, kette, paare, z, gleich);
     // (A chain longer than the kept one is not taken over.)
     letzter.Kombination = n <= MaxLinien ? FKombinationNr : -1;
     letzter.Zeit = zeit;
-    std::copy_n(kette, std::min(n, MaxLinien), letzter.Kette.begin());
+    if (paare) {
+        letzter.Glieder = kette;
+    } else {
+        std::copy_n(kette, std::min(n, MaxLinien), letzter.Kette.begin());
+        letzter.Glieder = letzter.Kette.data();
+    }
     letzter.Fertig = status == Erfolg ? n : ankunft ? n + status : -status - 1;
     letzter.Status = status;
     return status;

@@ -318,6 +318,9 @@ private:
         int Kombination = -1;
         int Zeit = 0;
         std::array<TKettenGlied, MaxLinien> Kette{};
+        // Its legs: in the chain store when the chain is one of its chains (which stay for the
+        // combination), else the copy in Kette.
+        const TKettenGlied* Glieder = nullptr;
         std::vector<TGliedZeit> Z;
         int Fertig = 0;
         int Status = 0;
