@@ -263,7 +263,7 @@ bool TVerkettung::KetteGueltig(const TKettenGlied* kette) const {
     return true;
 }
 
-bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int m) const {
+inline bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int m) const {
     const TKandidaten& c = FKandidaten[static_cast<std::size_t>(m)];
     const std::int32_t hst = c.EinstiegHSt[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)])];
     if (m == 0) return FWunsch.UberHSt != 0 || hst != (FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0);
@@ -283,7 +283,7 @@ bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int
     return true;
 }
 
-void TVerkettung::ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m) {
+inline void TVerkettung::ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m) {
     const TKandidaten& c = FKandidaten[static_cast<std::size_t>(m)];
     const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)]);
     TKettenGlied& glied = FKettenZiffern[static_cast<std::size_t>(m)];
@@ -302,7 +302,7 @@ void TVerkettung::ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m)
     vorher.ZielHSt = c.EinstiegHSt[d];
 }
 
-bool TVerkettung::ZeitUm() {
+inline bool TVerkettung::ZeitUm() {
     if (FZeitUm) return true;
     if (FZeitgrenze <= 0) return false;
     FZeitUm = (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
@@ -344,12 +344,12 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
     }
 }
 
-bool TVerkettung::Abgebrochen(const bool* abbrechen) {
+inline bool TVerkettung::Abgebrochen(const bool* abbrechen) {
     FTakt.Schritt();
     return (abbrechen && *abbrechen) || ZeitUm();
 }
 
-bool TVerkettung::LetzteZifferAufzaehlen() {
+inline bool TVerkettung::LetzteZifferAufzaehlen() {
     const int n = FKetten.Laenge();
     const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
     const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
@@ -490,8 +490,8 @@ TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool an
     return anfrage;
 }
 
-bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z,
-                              std::int32_t paar) {
+inline bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z,
+                                     std::int32_t paar) {
     // The chains of a pass share legs, and a leg asked at the same time finds the same trip: the answers
     // are kept for the pass (not those that go on with a trip through the via stop), the last two of a leg
     // and direction in its slot as well.
@@ -623,8 +623,8 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette)
     return status;
 }
 
-int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,
-                                 std::vector<TGliedZeit>& z, int ab) {
+inline int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,
+                                        std::vector<TGliedZeit>& z, int ab) {
     const int n = static_cast<int>(FLinien.size());
     const std::int32_t via = FWunsch.UberHSt;
     int t = zeit;
@@ -669,8 +669,9 @@ int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, const std:
     return Erfolg;
 }
 
-int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,
-                                   std::vector<TGliedZeit>& z, int ab, int gleichUnten, int letzterStatus) {
+inline int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,
+                                          std::vector<TGliedZeit>& z, int ab, int gleichUnten,
+                                          int letzterStatus) {
     const int n = static_cast<int>(FLinien.size());
     const std::int32_t via = FWunsch.UberHSt;
     int t = zeit;
@@ -759,8 +760,8 @@ int TVerkettung::VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, co
     return neueNr;
 }
 
-int TVerkettung::AntwortVorlage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g,
-                                std::int32_t abHB, std::int32_t anHB) {
+inline int TVerkettung::AntwortVorlage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g,
+                                       std::int32_t abHB, std::int32_t anHB) {
     // The answer's template follows from the answer, the line after the leg and the extra bits.
     const int n = static_cast<int>(FLinien.size());
     const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
