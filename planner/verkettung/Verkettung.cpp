@@ -609,10 +609,17 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette)
     if (static_cast<int>(z.size()) != n) z.resize(static_cast<std::size_t>(n));
     const int status = ankunft ? ZeitenRueckwaerts(zeit, kette, paare, z, gleich, gleichUnten, letzter.Status)
                                : ZeitenVorwaerts(zeit, kette, paare, z, gleich);
+    BauMerken(letzter, ankunft, zeit, kette, paare != nullptr, status);
+    return status;
+}
+
+inline void TVerkettung::BauMerken(TLetzterBau& letzter, bool ankunft, int zeit, const TKettenGlied* kette,
+                                   bool imVorrat, int status) const {
+    const int n = static_cast<int>(FLinien.size());
     // (A chain longer than the kept one is not taken over.)
     letzter.Kombination = n <= MaxLinien ? FKombinationNr : -1;
     letzter.Zeit = zeit;
-    if (paare) {
+    if (imVorrat) {
         letzter.Glieder = kette;
     } else {
         std::copy_n(kette, std::min(n, MaxLinien), letzter.Kette.begin());
@@ -620,7 +627,6 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette)
     }
     letzter.Fertig = status == Erfolg ? n : ankunft ? n + status : -status - 1;
     letzter.Status = status;
-    return status;
 }
 
 inline int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,

@@ -326,6 +326,9 @@ private:
         int Status = 0;
     };
     std::array<TLetzterBau, 2> FLetzterBau;
+    // Keeps a build of the chain (in the chain store or not) with its status as the last in its direction.
+    void BauMerken(TLetzterBau& letzter, bool ankunft, int zeit, const TKettenGlied* kette, bool imVorrat,
+                   int status) const;
     int FKombinationNr = 0;  // counts the combinations KettenBilden prepared
     // Keys of the pass's answers.
     using TSchluessel = TZahlenSchluessel;
