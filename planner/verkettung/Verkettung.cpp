@@ -39,11 +39,6 @@ void TKetten::Leeren(int laenge) {
     }
 }
 
-TKettenGlied* TKetten::Anhaengen() {
-    if (Voll()) return nullptr;
-    return FGlieder.data() + static_cast<std::size_t>(FAnzahl++) * FLaenge;
-}
-
 // ---- set-up ----
 
 TVerkettung::TVerkettung(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch)

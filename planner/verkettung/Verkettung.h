@@ -75,7 +75,10 @@ public:
     // Empties the store for chains of the given length (keeps its memory).
     void Leeren(int laenge);
     // Room for one more chain, appended; its legs and their candidate pairs are to be filled.
-    TKettenGlied* Anhaengen();
+    TKettenGlied* Anhaengen() {
+        if (Voll()) return nullptr;
+        return FGlieder.data() + static_cast<std::size_t>(FAnzahl++) * FLaenge;
+    }
     std::int32_t* LetztePaare() { return FPaare.data() + static_cast<std::size_t>(FAnzahl - 1) * FLaenge; }
     // Drops the last chain appended.
     void LetzteVerwerfen() { --FAnzahl; }
