@@ -234,7 +234,9 @@ bool TVerkettung::PaareNummerieren() {
         const int nachher = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
         const auto [block, neu] =
             FPlatzBloecke.Holen({u(vorher), u(FLinien[static_cast<std::size_t>(k)]->Nr), u(nachher)});
-        if (neu) {
+        if (neu && FGliedPlaetze.size() + static_cast<std::size_t>(anzahl) > MaxPlaetze) {
+            block->Anzahl = -1;  // the pass has as many slots as it may have: none for this triple
+        } else if (neu) {
             block->Anfang = static_cast<std::int32_t>(FGliedPlaetze.size());
             block->Anzahl = static_cast<std::int32_t>(anzahl);
             FGliedPlaetze.resize(FGliedPlaetze.size() + static_cast<std::size_t>(anzahl));

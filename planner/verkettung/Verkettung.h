@@ -436,6 +436,8 @@ private:
     // current combination by the blocks (FPaarBasis); false when a block would be too large.
     bool PaareNummerieren();
     static constexpr std::int32_t MaxPaare = 1 << 12;
+    // The most slots of a pass (32 bytes each).
+    static constexpr std::size_t MaxPlaetze = std::size_t{1} << 18;
     std::vector<TGliedPlatz> FGliedPlaetze;
     // A triple's block: its first slot and its size.
     struct TPlatzBlock {
