@@ -1,6 +1,7 @@
 #include "planner/verkettung/Verkettung.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
@@ -32,12 +33,10 @@ void TKetten::Leeren(int laenge) {
     FAnzahl = 0;
     FLaenge = std::max(laenge, 0);
     const std::size_t noetig = static_cast<std::size_t>(MaxKetten) * static_cast<std::size_t>(FLaenge);
-    if (FGlieder.size() < noetig) FGlieder.resize(noetig);
-}
-
-TKettenGlied* TKetten::Anhaengen() {
-    if (Voll()) return nullptr;
-    return FGlieder.data() + static_cast<std::size_t>(FAnzahl++) * FLaenge;
+    if (FGlieder.size() < noetig) {
+        FGlieder.resize(noetig);
+        FPaare.resize(noetig);
+    }
 }
 
 // ---- set-up ----
@@ -191,7 +190,10 @@ bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool
     // The chain search method A rode comes first: the other ways of riding the lines may be more than
     // the store holds before it would be reached.
     FVorgabeKette = WegPasst(kombination.Weg);
-    if (FVorgabeKette) std::copy(kombination.Weg.begin(), kombination.Weg.end(), FKetten.Anhaengen());
+    if (FVorgabeKette) {
+        std::copy(kombination.Weg.begin(), kombination.Weg.end(), FKetten.Anhaengen());
+        std::fill_n(FKetten.LetztePaare(), n, -1);
+    }
 
     TKandidaten& erste = FKandidaten[0];
     FLinien[0]->Plan->HStZeilen(start, 1, zeilen);
@@ -211,8 +213,38 @@ bool TVerkettung::KettenBilden(const TLinienKombination& kombination, const bool
         std::copy_n(zeilen.Zeilen.begin(), zeilen.Anzahl, letzte.Ausstieg.begin());
         return true;
     }();
-    if (weiter) KettenAufzaehlen(abbrechen);
+    if (weiter) {
+        FMitPaaren = PaareNummerieren();
+        KettenAufzaehlen(abbrechen);
+    }
     return FKetten.Anzahl() > 0;
+}
+
+bool TVerkettung::PaareNummerieren() {
+    const int n = FKetten.Laenge();
+    if (n > MaxLinien) return false;
+    const auto u = [](std::int32_t wert) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(wert));
+    };
+    for (int k = 0; k < n; ++k) {
+        const TKandidaten& c = FKandidaten[static_cast<std::size_t>(k)];
+        const std::int64_t anzahl = std::int64_t{c.EinAnzahl} * c.AusAnzahl;
+        if (anzahl > MaxPaare) return false;
+        const int vorher = k > 0 ? FLinien[static_cast<std::size_t>(k - 1)]->Nr + 1 : 0;
+        const int nachher = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;
+        const auto [block, neu] =
+            FPlatzBloecke.Holen({u(vorher), u(FLinien[static_cast<std::size_t>(k)]->Nr), u(nachher)});
+        if (neu && FGliedPlaetze.size() + static_cast<std::size_t>(anzahl) > MaxPlaetze) {
+            block->Anzahl = -1;  // the pass has as many slots as it may have: none for this triple
+        } else if (neu) {
+            block->Anfang = static_cast<std::int32_t>(FGliedPlaetze.size());
+            block->Anzahl = static_cast<std::int32_t>(anzahl);
+            FGliedPlaetze.resize(FGliedPlaetze.size() + static_cast<std::size_t>(anzahl));
+        }
+        if (block->Anzahl != anzahl) return false;
+        FPaarBasis[static_cast<std::size_t>(k)] = block->Anfang;
+    }
+    return true;
 }
 
 bool TVerkettung::KetteGueltig(const TKettenGlied* kette) const {
@@ -228,7 +260,7 @@ bool TVerkettung::KetteGueltig(const TKettenGlied* kette) const {
     return true;
 }
 
-bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int m) const {
+inline bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int m) const {
     const TKandidaten& c = FKandidaten[static_cast<std::size_t>(m)];
     const std::int32_t hst = c.EinstiegHSt[static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)])];
     if (m == 0) return FWunsch.UberHSt != 0 || hst != (FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0);
@@ -248,19 +280,26 @@ bool TVerkettung::ZiffernMoeglich(const std::array<int, MaxLinien>& ziffern, int
     return true;
 }
 
-void TVerkettung::ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m) {
+inline void TVerkettung::ZifferSetzen(const std::array<int, MaxLinien>& ziffern, int m) {
     const TKandidaten& c = FKandidaten[static_cast<std::size_t>(m)];
     const auto d = static_cast<std::size_t>(ziffern[static_cast<std::size_t>(m)]);
     TKettenGlied& glied = FKettenZiffern[static_cast<std::size_t>(m)];
     glied.Einstieg = c.Einstieg[d];
     glied.StartHSt = c.EinstiegHSt[d];
+    if (FMitPaaren) {
+        const auto i = static_cast<std::size_t>(m);
+        FPaarZeile[i] = FPaarBasis[i] + static_cast<std::int32_t>(d) * c.AusAnzahl;
+        if (m > 0) FPaarZiffern[i - 1] = FPaarZeile[i - 1] + static_cast<std::int32_t>(d);
+    } else if (m > 0) {
+        FPaarZiffern[static_cast<std::size_t>(m - 1)] = -1;
+    }
     if (m == 0) return;
     TKettenGlied& vorher = FKettenZiffern[static_cast<std::size_t>(m - 1)];
     vorher.Ausstieg = FKandidaten[static_cast<std::size_t>(m - 1)].Ausstieg[d];
     vorher.ZielHSt = c.EinstiegHSt[d];
 }
 
-bool TVerkettung::ZeitUm() {
+inline bool TVerkettung::ZeitUm() {
     if (FZeitUm) return true;
     if (FZeitgrenze <= 0) return false;
     FZeitUm = (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
@@ -302,12 +341,12 @@ void TVerkettung::KettenAufzaehlen(const bool* abbrechen) {
     }
 }
 
-bool TVerkettung::Abgebrochen(const bool* abbrechen) {
+inline bool TVerkettung::Abgebrochen(const bool* abbrechen) {
     FTakt.Schritt();
     return (abbrechen && *abbrechen) || ZeitUm();
 }
 
-bool TVerkettung::LetzteZifferAufzaehlen() {
+inline bool TVerkettung::LetzteZifferAufzaehlen() {
     const int n = FKetten.Laenge();
     const TKandidaten& letzte = FKandidaten[static_cast<std::size_t>(n - 1)];
     const std::int32_t ziel = FWunsch.Ziel ? FWunsch.Ziel->Nummer : 0;
@@ -317,7 +356,14 @@ bool TVerkettung::LetzteZifferAufzaehlen() {
         TKettenGlied* kette = FKetten.Anhaengen();
         if (!kette) return false;
         l.Ausstieg = letzte.Ausstieg[static_cast<std::size_t>(j)];
-        std::copy_n(FKettenZiffern.begin(), n, kette);
+        FPaarZiffern[static_cast<std::size_t>(n - 1)] =
+            FMitPaaren ? FPaarZeile[static_cast<std::size_t>(n - 1)] + j : -1;
+        // (A chain has a few legs: copied one by one.)
+        std::int32_t* paare = FKetten.LetztePaare();
+        for (int k = 0; k < n; ++k) {
+            kette[k] = FKettenZiffern[static_cast<std::size_t>(k)];
+            paare[k] = FPaarZiffern[static_cast<std::size_t>(k)];
+        }
         // The digits passed ZiffernMoeglich, which is KetteGueltig for every leg but the last one: without
         // a via stop every boarding stop differs from the others and from the destination, so the chain is
         // valid; with one, the last leg must not board and alight at the same row of the same stop. A
@@ -441,9 +487,38 @@ TFahrtSuchAnfrage TVerkettung::Anfrage(int k, const TKettenGlied& glied, bool an
     return anfrage;
 }
 
-bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z) {
+inline bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z,
+                                     std::int32_t paar) {
     // The chains of a pass share legs, and a leg asked at the same time finds the same trip: the answers
-    // are kept for the pass (not those that go on with a trip through the via stop).
+    // are kept for the pass (not those that go on with a trip through the via stop), the last two of a leg
+    // and direction in its slot as well.
+    if (paar >= 0 && z.Weiter == 0 && z.WeiterZeit == -1) {
+        TGliedPlatz::TRichtung& slot =
+            FGliedPlaetze[static_cast<std::size_t>(paar)].Richtung[ankunft ? 1 : 0];
+        int antwort = -1;
+        if (slot.Zeit[0] == z.Zeit) {
+            antwort = slot.Antwort[0];
+        } else if (slot.Zeit[1] == z.Zeit && slot.Antwort[1] >= 0) {
+            antwort = slot.Antwort[1];
+            slot.Zeit[1] = slot.Zeit[0];
+            slot.Antwort[1] = slot.Antwort[0];
+            slot.Zeit[0] = z.Zeit;
+            slot.Antwort[0] = antwort;
+        }
+        if (antwort >= 0) {
+            z.Antwort = antwort;
+            const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(antwort)];
+            z.Fahrt = a.Fahrt;
+            z.Abfahrt = a.Abfahrt;
+            z.Ankunft = a.Ankunft;
+            return a.Gefunden;
+        }
+    }
+    return FahrtAusTabelle(k, glied, ankunft, z, paar);
+}
+
+bool TVerkettung::FahrtAusTabelle(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z,
+                                  std::int32_t paar) {
     z.Antwort = -1;
     if (z.Weiter != 0 || z.WeiterZeit != -1) return FahrtNachschlagen(k, glied, ankunft, z);
     const auto u = [](std::int32_t wert) {
@@ -458,6 +533,14 @@ bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TG
         FFahrtAntworten.emplace_back();
     }
     z.Antwort = *platz;
+    if (paar >= 0) {
+        TGliedPlatz::TRichtung& slot =
+            FGliedPlaetze[static_cast<std::size_t>(paar)].Richtung[ankunft ? 1 : 0];
+        slot.Zeit[1] = slot.Zeit[0];
+        slot.Antwort[1] = slot.Antwort[0];
+        slot.Zeit[0] = z.Zeit;
+        slot.Antwort[0] = z.Antwort;
+    }
     if (neu) return FahrtNachschlagen(k, glied, ankunft, z);
     const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(z.Antwort)];
     z.Fahrt = a.Fahrt;
@@ -506,45 +589,73 @@ int TVerkettung::ZeitenBilden(bool ankunft, int zeit, const TKettenGlied* kette)
     // that build went on.
     TLetzterBau& letzter = FLetzterBau[ankunft ? 1 : 0];
     std::vector<TGliedZeit>& z = letzter.Z;
-    const auto stelle = [&](int i) { return static_cast<std::size_t>(ankunft ? n - 1 - i : i); };
+    const std::int32_t* paare = FKetten.PaareVon(kette);
     int gleich = 0;
     int gleichUnten = 0;
     if (letzter.Kombination == FKombinationNr && static_cast<int>(z.size()) == n) {
-        if (letzter.Zeit == zeit)
-            while (gleich < letzter.Fertig && kette[stelle(gleich)] == letzter.Kette[stelle(gleich)])
-                ++gleich;
+        const TKettenGlied* vorige = letzter.Glieder;
+        if (letzter.Zeit == zeit) {
+            if (ankunft)
+                while (gleich < letzter.Fertig && kette[n - 1 - gleich] == vorige[n - 1 - gleich]) ++gleich;
+            else
+                while (gleich < letzter.Fertig && kette[gleich] == vorige[gleich]) ++gleich;
+        }
         if (ankunft)
-            while (gleichUnten < n &&
-                   kette[gleichUnten] == letzter.Kette[static_cast<std::size_t>(gleichUnten)])
-                ++gleichUnten;
+            while (gleichUnten < n && kette[gleichUnten] == vorige[gleichUnten]) ++gleichUnten;
     }
     if (static_cast<int>(z.size()) != n) z.resize(static_cast<std::size_t>(n));
-    const int status = ankunft ? ZeitenRueckwaerts(zeit, kette, z, gleich, gleichUnten, letzter.Status)
-                               : ZeitenVorwaerts(zeit, kette, z, gleich);
-    // (A chain longer than the kept one is not taken over.)
-    letzter.Kombination = n <= MaxLinien ? FKombinationNr : -1;
-    letzter.Zeit = zeit;
-    std::copy_n(kette, std::min(n, MaxLinien), letzter.Kette.begin());
-    letzter.Fertig = status == Erfolg ? n : ankunft ? n + status : -status - 1;
-    letzter.Status = status;
+    const int status = ankunft ? ZeitenRueckwaerts(zeit, kette, paare, z, gleich, gleichUnten, letzter.Status)
+                               : ZeitenVorwaerts(zeit, kette, paare, z, gleich);
+    BauMerken(letzter, ankunft, zeit, kette, paare != nullptr, status);
     return status;
 }
 
-int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab) {
+inline void TVerkettung::BauMerken(TLetzterBau& letzter, bool ankunft, int zeit, const TKettenGlied* kette,
+                                   bool imVorrat, int status) const {
+    const int n = static_cast<int>(FLinien.size());
+    // (A chain longer than the kept one is not taken over.)
+    letzter.Kombination = n <= MaxLinien ? FKombinationNr : -1;
+    letzter.Zeit = zeit;
+    if (imVorrat) {
+        letzter.Glieder = kette;
+    } else {
+        std::copy_n(kette, std::min(n, MaxLinien), letzter.Kette.begin());
+        letzter.Glieder = letzter.Kette.data();
+    }
+    letzter.Fertig = status == Erfolg ? n : ankunft ? n + status : -status - 1;
+    letzter.Status = status;
+}
+
+inline int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,
+                                        std::vector<TGliedZeit>& z, int ab) {
     const int n = static_cast<int>(FLinien.size());
     const std::int32_t via = FWunsch.UberHSt;
     int t = zeit;
     int weiter = 0;
     int weiterZeit = -1;
     TUmstieg vor;
-    // The change after leg k and what the lookup of leg k + 1 is asked.
-    const auto danach = [&](int k) {
+    if (ab > 0 && ab < n) {
+        // The last build rode leg ab - 1 the same way and worked out what follows it.
+        const TGliedZeit& g = z[static_cast<std::size_t>(ab - 1)];
+        t = g.FolgeZeit;
+        weiter = g.FolgeWeiter;
+        weiterZeit = g.FolgeWeiterZeit;
+        vor = g.FolgeUmstieg;
+    }
+    for (int k = ab; k < n; ++k) {
+        TGliedZeit& g = z[static_cast<std::size_t>(k)];
+        g.Zeit = t;
+        g.Weiter = weiter;
+        g.WeiterZeit = weiterZeit;
+        if (!FahrtFinden(k, kette[k], false, g, paare ? paare[k] : -1)) return -(k + 1);
+        g.Umstieg = vor;
+        if (k + 1 == n) break;
+        // The change after leg k and what the lookup of leg k + 1 is asked.
         const TKettenGlied& glied = kette[k];
-        const TGliedZeit& g = z[static_cast<std::size_t>(k)];
-        const TUmstiegsAntwort u =
-            AntwortUmstieg(g, FLinien[static_cast<std::size_t>(k + 1)]->Nr, glied.ZielHSt)
-                ? FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].Umstieg
-                : UmstiegMerken(g, FLinien[static_cast<std::size_t>(k + 1)]->Nr, k, glied.ZielHSt, g.Ankunft);
+        const int partner = FLinien[static_cast<std::size_t>(k + 1)]->Nr;
+        const TUmstiegsAntwort& u = AntwortUmstieg(g, partner, glied.ZielHSt)
+                                        ? FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].Umstieg
+                                        : UmstiegMerken(g, partner, k, glied.ZielHSt, g.Ankunft);
         vor = u.Umstieg;
         t = u.Danach;
         // Through the via stop on the same line the journey stays on the vehicle.
@@ -553,45 +664,30 @@ int TVerkettung::ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vecto
             FLinien[static_cast<std::size_t>(k)]->Name == FLinien[static_cast<std::size_t>(k + 1)]->Name;
         weiter = bleiben ? g.Fahrt : 0;
         weiterZeit = bleiben ? g.Ankunft : -1;
-    };
-    if (ab > 0 && ab < n) danach(ab - 1);
-    for (int k = ab; k < n; ++k) {
-        TGliedZeit& g = z[static_cast<std::size_t>(k)];
-        g.Zeit = t;
-        g.Weiter = weiter;
-        g.WeiterZeit = weiterZeit;
-        if (!FahrtFinden(k, kette[k], false, g)) return -(k + 1);
-        g.Umstieg = vor;
-        if (k + 1 < n) danach(k);
+        g.FolgeZeit = t;
+        g.FolgeWeiter = weiter;
+        g.FolgeWeiterZeit = weiterZeit;
+        g.FolgeUmstieg = vor;
     }
     return Erfolg;
 }
 
-int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab,
-                                   int gleichUnten, int letzterStatus) {
+inline int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,
+                                          std::vector<TGliedZeit>& z, int ab, int gleichUnten,
+                                          int letzterStatus) {
     const int n = static_cast<int>(FLinien.size());
     const std::int32_t via = FWunsch.UberHSt;
     int t = zeit;
     int weiter = 0;
     int weiterZeit = -1;
-    // The change into leg k (k > 0) and what the lookup of leg k - 1 is asked.
-    const auto davor = [&](int k) {
-        TGliedZeit& g = z[static_cast<std::size_t>(k)];
-        const std::int32_t hst = kette[k - 1].ZielHSt;
-        const int partner = FLinien[static_cast<std::size_t>(k - 1)]->Nr;
-        const TUmstiegsAntwort u = AntwortUmstieg(g, partner, hst)
-                                       ? FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].Umstieg
-                                       : UmstiegMerken(g, partner, k - 1, hst, g.Abfahrt);
-        g.Umstieg = u.Umstieg;
-        t = u.Davor;
-        const bool bleiben =
-            via != 0 && hst == via &&
-            FLinien[static_cast<std::size_t>(k - 1)]->Name == FLinien[static_cast<std::size_t>(k)]->Name;
-        weiter = bleiben ? g.Fahrt : 0;
-        weiterZeit = bleiben ? g.Abfahrt : -1;
-    };
     const int unten = n - ab;  // the lowest leg taken over
-    if (ab > 0 && unten > 0) davor(unten);
+    if (ab > 0 && unten > 0) {
+        // The last build rode leg unten the same way and worked out the change into it and what follows.
+        const TGliedZeit& g = z[static_cast<std::size_t>(unten)];
+        t = g.FolgeZeit;
+        weiter = g.FolgeWeiter;
+        weiterZeit = g.FolgeWeiterZeit;
+    }
     // The lowest leg the last build asked (a leg below it holds older numbers).
     const int letzteUnterste = letzterStatus == Erfolg ? 0 : -letzterStatus - 1;
     for (int k = unten - 1; k >= 0; --k) {
@@ -602,11 +698,27 @@ int TVerkettung::ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vec
         g.Zeit = t;
         g.Weiter = weiter;
         g.WeiterZeit = weiterZeit;
-        if (!FahrtFinden(k, kette[k], true, g)) return -(k + 1);
-        if (k > 0)
-            davor(k);
-        else
+        if (!FahrtFinden(k, kette[k], true, g, paare ? paare[k] : -1)) return -(k + 1);
+        if (k == 0) {
             g.Umstieg = TUmstieg{0, 0, false};
+            break;
+        }
+        // The change into leg k and what the lookup of leg k - 1 is asked.
+        const std::int32_t hst = kette[k - 1].ZielHSt;
+        const int partner = FLinien[static_cast<std::size_t>(k - 1)]->Nr;
+        const TUmstiegsAntwort& u = AntwortUmstieg(g, partner, hst)
+                                        ? FFahrtAntworten[static_cast<std::size_t>(g.Antwort)].Umstieg
+                                        : UmstiegMerken(g, partner, k - 1, hst, g.Abfahrt);
+        g.Umstieg = u.Umstieg;
+        t = u.Davor;
+        const bool bleiben =
+            via != 0 && hst == via &&
+            FLinien[static_cast<std::size_t>(k - 1)]->Name == FLinien[static_cast<std::size_t>(k)]->Name;
+        weiter = bleiben ? g.Fahrt : 0;
+        weiterZeit = bleiben ? g.Abfahrt : -1;
+        g.FolgeZeit = t;
+        g.FolgeWeiter = weiter;
+        g.FolgeWeiterZeit = weiterZeit;
     }
     return Erfolg;
 }
@@ -651,8 +763,8 @@ int TVerkettung::VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, co
     return neueNr;
 }
 
-int TVerkettung::AntwortVorlage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g,
-                                std::int32_t abHB, std::int32_t anHB) {
+inline int TVerkettung::AntwortVorlage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g,
+                                       std::int32_t abHB, std::int32_t anHB) {
     // The answer's template follows from the answer, the line after the leg and the extra bits.
     const int n = static_cast<int>(FLinien.size());
     const int naechste = k + 1 < n ? FLinien[static_cast<std::size_t>(k + 1)]->Nr + 1 : 0;

@@ -17,6 +17,7 @@
 // every journey at once.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -49,7 +50,10 @@ struct TKandidaten {
     int AusAnzahl = 0;
 };
 
-// The chains of one combination: Anzahl chains of Laenge legs each.
+// The chains of one combination: Anzahl chains of Laenge legs each. Beside each leg its candidate pair:
+// the number of its pair of boarding and alighting candidates within the combination, or -1 (a chain
+// from elsewhere, or a combination with too many pairs), by which the chaining finds the leg's slot of
+// kept answers without a lookup.
 class TKetten {
 public:
     static constexpr int MaxKetten = 250;
@@ -57,16 +61,32 @@ public:
     int Anzahl() const { return FAnzahl; }
     int Laenge() const { return FLaenge; }
     const TKettenGlied* Kette(int i) const { return FGlieder.data() + static_cast<std::size_t>(i) * FLaenge; }
+    const std::int32_t* Paare(int i) const { return FPaare.data() + static_cast<std::size_t>(i) * FLaenge; }
+    // The candidate pairs of a chain of the store (nullptr for a chain that is not one of its chains).
+    const std::int32_t* PaareVon(const TKettenGlied* kette) const {
+        const std::less<const TKettenGlied*> vor;
+        const TKettenGlied* anfang = FGlieder.data();
+        if (FLaenge == 0 || vor(kette, anfang) ||
+            !vor(kette, anfang + static_cast<std::size_t>(FAnzahl) * FLaenge))
+            return nullptr;
+        const auto glied = static_cast<std::size_t>(kette - anfang);
+        return glied % static_cast<std::size_t>(FLaenge) == 0 ? FPaare.data() + glied : nullptr;
+    }
     // Empties the store for chains of the given length (keeps its memory).
     void Leeren(int laenge);
-    // Room for one more chain, appended; its legs are to be filled.
-    TKettenGlied* Anhaengen();
+    // Room for one more chain, appended; its legs and their candidate pairs are to be filled.
+    TKettenGlied* Anhaengen() {
+        if (Voll()) return nullptr;
+        return FGlieder.data() + static_cast<std::size_t>(FAnzahl++) * FLaenge;
+    }
+    std::int32_t* LetztePaare() { return FPaare.data() + static_cast<std::size_t>(FAnzahl - 1) * FLaenge; }
     // Drops the last chain appended.
     void LetzteVerwerfen() { --FAnzahl; }
     bool Voll() const { return FAnzahl >= MaxKetten; }
 
 private:
     std::vector<TKettenGlied> FGlieder;
+    std::vector<std::int32_t> FPaare;
     int FAnzahl = 0;
     int FLaenge = 0;
 };
@@ -157,6 +177,12 @@ private:
         TUmstieg Umstieg;
         // FahrtFinden's kept answer for the leg (FFahrtAntworten), -1 none.
         int Antwort = -1;
+        // What the lookup of the leg after it in the build's order is asked (and, built forwards, the change
+        // before that leg), once the leg was ridden: a build that takes the leg over goes on from there.
+        int FolgeZeit = 0;
+        int FolgeWeiter = 0;
+        int FolgeWeiterZeit = -1;
+        TUmstieg FolgeUmstieg;
     };
     // A leg of a noted journey: its template and the change before it.
     struct TTeilNotiz {
@@ -184,7 +210,11 @@ private:
     TFahrtSuchAnfrage Anfrage(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& z) const;
     TLinie* LinieHolen(const std::string& name);
     // The trip of leg k as FahrtSuchen finds it (status Gefunden), in numbers into z; false when none.
-    bool FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z);
+    // paar: the leg's candidate pair in the current combination, -1 none.
+    bool FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z, std::int32_t paar = -1);
+    // Its answer when the leg's slot has none for the time: from the pass's table, else by the lookup.
+    [[gnu::noinline]] bool FahrtAusTabelle(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z,
+                                           std::int32_t paar);
     // Its lookup by FahrtSuchen, the answer kept at z.Antwort (when that is set).
     bool FahrtNachschlagen(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z);
     // The journey along the chain in numbers (Erfolg or -k of a failed leg k, 1-based).
@@ -195,9 +225,10 @@ private:
     // Backwards, the legs 0 to gleichUnten - 1 equal those of the last build in that direction, whose
     // numbers are still in z: once a leg among them is asked what that build asked it, the rest of the
     // build is that build's (status letzterStatus).
-    int ZeitenVorwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab);
-    int ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, std::vector<TGliedZeit>& z, int ab,
-                          int gleichUnten, int letzterStatus);
+    int ZeitenVorwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,
+                        std::vector<TGliedZeit>& z, int ab);
+    int ZeitenRueckwaerts(int zeit, const TKettenGlied* kette, const std::int32_t* paare,
+                          std::vector<TGliedZeit>& z, int ab, int gleichUnten, int letzterStatus);
     // The legs of a journey along the chain whose numbers ZeitenBilden gave in that direction, as
     // templates and changes in travel order (appended to teile).
     void TeileNotieren(bool ankunft, const TKettenGlied* kette, const std::vector<TGliedZeit>& z,
@@ -290,11 +321,17 @@ private:
         int Kombination = -1;
         int Zeit = 0;
         std::array<TKettenGlied, MaxLinien> Kette{};
+        // Its legs: in the chain store when the chain is one of its chains (which stay for the
+        // combination), else the copy in Kette.
+        const TKettenGlied* Glieder = nullptr;
         std::vector<TGliedZeit> Z;
         int Fertig = 0;
         int Status = 0;
     };
     std::array<TLetzterBau, 2> FLetzterBau;
+    // Keeps a build of the chain (in the chain store or not) with its status as the last in its direction.
+    void BauMerken(TLetzterBau& letzter, bool ankunft, int zeit, const TKettenGlied* kette, bool imVorrat,
+                   int status) const;
     int FKombinationNr = 0;  // counts the combinations KettenBilden prepared
     // Keys of the pass's answers.
     using TSchluessel = TZahlenSchluessel;
@@ -378,6 +415,45 @@ private:
     std::vector<TFahrtAntwort> FFahrtAntworten;
     // Their places by line, direction, rows, stops and time.
     TSchluesselTabelle<int> FGefundeneFahrten;
+
+    // ---- chains and their times: the legs' slots ----
+    // A leg of the pass (line, rows, stops) with the answers FahrtFinden last gave it per direction
+    // (forwards, backwards): the two times last asked, the later first, and their answers. The chains of a
+    // pass ask a leg again and again at one or two times; the slot answers those by an array read and a
+    // compare, FGefundeneFahrten only the others.
+    struct TGliedPlatz {
+        struct TRichtung {
+            std::array<int, 2> Zeit{{-1, -1}};
+            std::array<int, 2> Antwort{{-1, -1}};
+        };
+        std::array<TRichtung, 2> Richtung;
+    };
+    // The boarding candidates of a line are those of the change from the line before it (or the rows at
+    // the start), its alighting candidates those of the change to the line after it (or the rows at the
+    // destination): the same lists in every combination of the pass that has the three lines in a row. Such
+    // a triple of lines gets a block of slots, one per pair of its candidates (boarding d, alighting e at
+    // d x alighting candidates + e), when a combination first has it. Numbers the candidate pairs of the
+    // current combination by the blocks (FPaarBasis); false when a block would be too large.
+    bool PaareNummerieren();
+    static constexpr std::int32_t MaxPaare = 1 << 12;
+    // The most slots of a pass (32 bytes each).
+    static constexpr std::size_t MaxPlaetze = std::size_t{1} << 18;
+    std::vector<TGliedPlatz> FGliedPlaetze;
+    // A triple's block: its first slot and its size.
+    struct TPlatzBlock {
+        std::int32_t Anfang = 0;
+        std::int32_t Anzahl = 0;
+    };
+    // By the numbers of the lines before (0 the start), of the line and after it (0 the destination), each
+    // but the line's plus 1.
+    TSchluesselTabelle<TPlatzBlock> FPlatzBloecke;
+    bool FMitPaaren = false;
+    // The slot of leg k's pair (boarding d, alighting e) is FPaarBasis[k] + d x (the leg's alighting
+    // candidates) + e.
+    std::array<std::int32_t, MaxLinien + 1> FPaarBasis{};
+    // Per digit set, FPaarBasis plus its boarding's part; the legs' pairs so far.
+    std::array<std::int32_t, MaxLinien> FPaarZeile{};
+    std::array<std::int32_t, MaxLinien> FPaarZiffern{};
 };
 
 // One pass of the chaining with a fresh TVerkettung.

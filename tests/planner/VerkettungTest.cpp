@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -430,6 +431,103 @@ TEST_F(Verkettung, UebernommeneGliederWieFrischGebaut) {
         }
     }
     EXPECT_GT(gebaut, 20);
+}
+
+// Each leg of an enumerated chain carries its candidate pair, by which the chaining finds the leg's slot
+// of kept answers: within a pass one pair stands for one leg of one line, whichever combination the chain
+// belongs to (combinations that share the line and its neighbours share the slots); method A's chain and a
+// chain from outside the store have none.
+TEST_F(Verkettung, KettenTragenIhreKandidatenpaare) {
+    Anfrage(5, 4, 745);
+    TVerkettung v(umgebung, *wunsch);
+    std::map<std::int32_t, std::pair<std::string, TKettenGlied>> paare;
+    for (const auto& linien :
+         {std::vector<std::string>{"9H", "5H"}, {"9H", "9H", "5H"}, {"9H", "5H"}, {"9H", "5H", "5H"}}) {
+        TLinienKombination kombination;
+        for (const std::string& l : linien) kombination.SetLinie(++kombination.Anzahl, l);
+        ASSERT_TRUE(v.KettenBilden(kombination)) << linien.size();
+        const TKetten& ketten = v.Ketten();
+        for (int c = 0; c < ketten.Anzahl(); ++c) {
+            ASSERT_EQ(ketten.PaareVon(ketten.Kette(c)), ketten.Paare(c));
+            for (int k = 0; k < ketten.Laenge(); ++k) {
+                const std::int32_t paar = ketten.Paare(c)[k];
+                ASSERT_GE(paar, 0);
+                const std::pair<std::string, TKettenGlied> glied{linien[static_cast<std::size_t>(k)],
+                                                                 ketten.Kette(c)[k]};
+                const auto [platz, neu] = paare.try_emplace(paar, glied);
+                EXPECT_TRUE(platz->second == glied) << "pair " << paar << " of leg " << k << ", chain " << c;
+            }
+        }
+        const std::vector<TKettenGlied> kopie(ketten.Kette(0), ketten.Kette(0) + ketten.Laenge());
+        EXPECT_EQ(ketten.PaareVon(kopie.data()), nullptr);
+        EXPECT_EQ(ketten.PaareVon(ketten.Kette(0) + 1), nullptr) << "a leg inside a chain is no chain";
+    }
+    EXPECT_GT(paare.size(), 4u);
+
+    TLinienKombination kombi = Kombi({"9H", "5H"});
+    kombi.Weg = {TKettenGlied{1, 5, 5, 2}, TKettenGlied{2, 4, 2, 4}};
+    ASSERT_TRUE(v.KettenBilden(kombi));
+    ASSERT_EQ(v.Ketten().Anzahl(), 2);
+    EXPECT_EQ(v.Ketten().Paare(0)[0], -1) << "method A's chain";
+    EXPECT_EQ(v.Ketten().Paare(0)[1], -1);
+    EXPECT_GE(v.Ketten().Paare(1)[0], 0);
+}
+
+// A leg's slot keeps the answers of its last two times per direction. Builds through the slots give what
+// builds without any kept answer give (a fresh chaining, the chain copied out of its store): the same
+// chains again and again at other times, alternately forwards and backwards, through the via stop on the
+// vehicle (which asks with the trip to go on with), with legs that find no trip, and for combinations of
+// one pass that share a line with its neighbours.
+TEST_F(Verkettung, GliedPlaetzeAntwortenWieOhneGemerkteAntworten) {
+    auto text = [](int status, const TFahrt& f) {
+        std::string t = std::to_string(status) + ":";
+        for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
+            const TTeilFahrt& teil = *f.TeilFahrten[k];
+            t += " " + teil.LinieMitRichtung() + " " + std::to_string(teil.TFAnfPos) + "/" +
+                 std::to_string(teil.TFEndPos) + " " + std::to_string(teil.TFStartzeit) + "-" +
+                 std::to_string(teil.TFZielzeit) + " #" + std::to_string(teil.TFFahrtNr) + " " +
+                 std::to_string(teil.TFMinUmstZeit);
+        }
+        return t;
+    };
+    struct Fall {
+        int Start, Ziel, Zeit, Uber;
+    };
+    int erfolg = 0;
+    int gescheitert = 0;
+    for (const Fall fall : {Fall{1, 6, 800, 0}, Fall{5, 4, 745, 0}, Fall{5, 6, 745, 2}, Fall{1, 4, 830, 0},
+                            Fall{5, 4, 900, 2}}) {
+        Anfrage(fall.Start, fall.Ziel, fall.Zeit, false, fall.Uber);
+        TVerkettung mit(umgebung, *wunsch);  // one pass
+        for (const auto& kombination :
+             {Kombi({"5H", "7H"}), Kombi({"9H", "5H", "7H"}), Kombi({"9H", "5H"}), Kombi({"5H", "5H"}),
+              Kombi({"9H", "9H", "5H"}), Kombi({"5H", "7H"}), Kombi({"5H"})}) {
+            if (!mit.KettenBilden(kombination)) continue;
+            const int n = mit.Ketten().Laenge();
+            for (const int zeit :
+                 {fall.Zeit, fall.Zeit + 15, fall.Zeit, fall.Zeit + 30, fall.Zeit + 15, 2300}) {
+                for (const bool ankunft : {false, true, false}) {
+                    for (int c = 0; c < mit.Ketten().Anzahl(); ++c) {
+                        const TKettenGlied* kette = mit.Ketten().Kette(c);
+                        const std::vector<TKettenGlied> kopie(kette, kette + n);
+                        TVerkettung ohne(umgebung, *wunsch);
+                        ASSERT_TRUE(ohne.KettenBilden(kombination));
+                        TFahrt a, b;
+                        const int sa =
+                            ankunft ? mit.FahrtRuckwarts(zeit, kette, a) : mit.FahrtVorwarts(zeit, kette, a);
+                        const int sb = ankunft ? ohne.FahrtRuckwarts(zeit, kopie.data(), b)
+                                               : ohne.FahrtVorwarts(zeit, kopie.data(), b);
+                        EXPECT_EQ(text(sa, a), text(sb, b))
+                            << fall.Start << " to " << fall.Ziel << " via " << fall.Uber << ", chain " << c
+                            << " at " << zeit << (ankunft ? " backwards" : " forwards");
+                        ++(sa == TVerkettung::Erfolg ? erfolg : gescheitert);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(erfolg, 20);
+    EXPECT_GT(gescheitert, 20) << "builds that find no trip for a leg are among them";
 }
 
 // The pass notes a journey in numbers and makes it only when it is still in the list at the end. Its list
