@@ -784,7 +784,47 @@ int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* ke
     eintrag.CheckSum = folge.Daten.CheckSum;
     FListenSchluessel.AnhaengenNr(folge.SchluesselNr);
     FListe.push_back(eintrag);
+    if (FAufnahme >= 0)
+        FWiederholungen[static_cast<std::size_t>(FAufnahme)].Eintraege.emplace_back(
+            static_cast<int>((kette - FKetten.Kette(0)) / FKetten.Laenge()), eintrag);
     return Erfolg;
+}
+
+bool TVerkettung::WiederholungAnhaengen(TFahrten& fahrten) {
+    FAufnahme = -1;
+    const std::size_t glieder =
+        static_cast<std::size_t>(FKetten.Anzahl()) * static_cast<std::size_t>(FKetten.Laenge());
+    const TKettenGlied* ketten = FKetten.Kette(0);
+    const auto gleicheLinien = [this](const TWiederholung& w) {
+        return w.Linien.size() == FLinien.size() &&
+               std::equal(w.Linien.begin(), w.Linien.end(), FLinien.begin(),
+                          [](int nr, const TLinie* linie) { return nr == linie->Nr; });
+    };
+    for (const TWiederholung& w : FWiederholungen) {
+        if (!gleicheLinien(w) || w.Ketten.size() != glieder ||
+            !std::equal(w.Ketten.begin(), w.Ketten.end(), ketten))
+            continue;
+        // The loop over the chains without their builds.
+        std::size_t e = 0;
+        for (int c = 0; c < FKetten.Anzahl() && !fahrten.Abbrechen; ++c) {
+            for (; e < w.Eintraege.size() && w.Eintraege[e].first == c; ++e)
+                EintragAnhaengen(w.Eintraege[e].second);
+            FTakt.Schritt();
+        }
+        return true;
+    }
+    TWiederholung w;
+    for (const TLinie* linie : FLinien) w.Linien.push_back(linie->Nr);
+    w.Ketten.assign(ketten, ketten + glieder);
+    FWiederholungen.push_back(std::move(w));
+    FAufnahme = static_cast<int>(FWiederholungen.size()) - 1;
+    return false;
+}
+
+void TVerkettung::EintragAnhaengen(const TListenEintrag& eintrag) {
+    FListenSchluessel.AnhaengenNr(FFolgen[static_cast<std::size_t>(eintrag.Folge)].SchluesselNr);
+    FListe.push_back(eintrag);
+    if (static_cast<int>(FListe.size()) > MaxFahrten) ListeKuerzen();
 }
 
 bool TVerkettung::FolgenSchluessel(const TTeilNotiz* teile, int anzahl, TZahlenSchluessel& schluessel) {
@@ -851,6 +891,7 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
     for (int i = 0; i < kombinationen.Count() && !fahrten.Abbrechen; ++i) {
         const TLinienKombination* kombination = kombinationen.Kombination(i);
         if (!kombination || !KettenBilden(*kombination, &fahrten.Abbrechen)) continue;
+        if (WiederholungAnhaengen(fahrten)) continue;
         const int n = FKetten.Laenge();
         // After a failure at leg k the following chains that share the legs already tried are skipped:
         // they cannot do better.
@@ -891,6 +932,8 @@ void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
     FNotizTeile.clear();
     FFolgen.clear();
     FFolgenNr = {};
+    FWiederholungen.clear();
+    FAufnahme = -1;
     for (int i = 0; i < fahrten.Count(); ++i) {
         TFahrt* fahrt = fahrten.Items(i);
         FListe.push_back({fahrt, -1, 0, fahrt ? fahrt->FahrtDaten.CheckSum : 0});

@@ -317,6 +317,26 @@ private:
     static bool FolgenSchluessel(const TTeilNotiz* teile, int anzahl, TZahlenSchluessel& schluessel);
     std::vector<TFolge> FFolgen;
     TSchluesselTabelle<int> FFolgenNr;
+
+    // ---- a combination chained again in the pass ----
+    // A pass often holds combinations of the same lines several times (method B's variants of one line
+    // sequence). When such a combination has the chains of one chained before in the pass, each chain
+    // builds as it built then (the same lookups, kept or not, give the same answers): the entries that
+    // combination added to the list are added again, chain by chain, without building them.
+    struct TWiederholung {
+        std::vector<int> Linien;           // the lines' numbers in the pass
+        std::vector<TKettenGlied> Ketten;  // the chains one after the other
+        // The entries its chains added, each with its chain.
+        std::vector<std::pair<int, TListenEintrag>> Eintraege;
+    };
+    // After KettenBilden: adds the entries again and steps the events per chain as the loop over the
+    // chains does, and gives true, when an earlier combination of the pass had these lines and chains;
+    // otherwise gives false and records the entries the chains add (Verketten).
+    bool WiederholungAnhaengen(TFahrten& fahrten);
+    // An entry of a noted journey to the end of the list, the list cut when it grew past MaxFahrten.
+    void EintragAnhaengen(const TListenEintrag& eintrag);
+    std::vector<TWiederholung> FWiederholungen;
+    int FAufnahme = -1;  // the combination being recorded (FWiederholungen), -1 none
     // The legs made in the pass, by their lines, rows, stops, trip and times (and the requested time of a
     // night bus, whose intermediate destinations depend on it) and their extra step-free bits: all a leg
     // shows, so that equal legs share one template however their lookups were asked.
