@@ -24,6 +24,12 @@ namespace {
 // Plans held at once by a pass; beyond that the held plans are let go before the next combination.
 constexpr std::size_t MaxGehalteneLinien = 100;
 
+// Line k (0-based) of the combination, as GetLinie(k + 1) gives it.
+const std::string& KombiLinie(const TLinienKombination& kombination, int k) {
+    static const std::string keine;
+    return k < kombination.Linien.Count() ? kombination.Linien[k] : keine;
+}
+
 }  // namespace
 
 // ---- chain store ----
@@ -790,35 +796,58 @@ int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* ke
     return Erfolg;
 }
 
-bool TVerkettung::WiederholungAnhaengen(TFahrten& fahrten) {
+bool TVerkettung::WiederholungOhneKetten(const TLinienKombination& kombination, TFahrten& fahrten) {
+    if (FZeitgrenze > 0 && ZeitUm()) return false;
+    const auto gleich = [&kombination](const TWiederholung& w) {
+        if (!w.Vollstaendig || static_cast<int>(w.Namen.size()) != kombination.Anzahl ||
+            w.Weg != kombination.Weg)
+            return false;
+        for (int k = 0; k < kombination.Anzahl; ++k)
+            if (w.Namen[static_cast<std::size_t>(k)] != KombiLinie(kombination, k)) return false;
+        return true;
+    };
+    const auto w = std::find_if(FWiederholungen.begin(), FWiederholungen.end(), gleich);
+    if (w == FWiederholungen.end()) return false;
+    Wiederholen(*w, fahrten);
+    return true;
+}
+
+bool TVerkettung::WiederholungAnhaengen(const TLinienKombination& kombination, TFahrten& fahrten) {
     FAufnahme = -1;
     const std::size_t glieder =
         static_cast<std::size_t>(FKetten.Anzahl()) * static_cast<std::size_t>(FKetten.Laenge());
     const TKettenGlied* ketten = FKetten.Kette(0);
-    const auto gleicheLinien = [this](const TWiederholung& w) {
+    const auto gleich = [&](const TWiederholung& w) {
         return w.Linien.size() == FLinien.size() &&
                std::equal(w.Linien.begin(), w.Linien.end(), FLinien.begin(),
-                          [](int nr, const TLinie* linie) { return nr == linie->Nr; });
+                          [](int nr, const TLinie* linie) { return nr == linie->Nr; }) &&
+               w.Ketten.size() == glieder && std::equal(w.Ketten.begin(), w.Ketten.end(), ketten);
     };
-    for (const TWiederholung& w : FWiederholungen) {
-        if (!gleicheLinien(w) || w.Ketten.size() != glieder ||
-            !std::equal(w.Ketten.begin(), w.Ketten.end(), ketten))
-            continue;
-        // The loop over the chains without their builds.
-        std::size_t e = 0;
-        for (int c = 0; c < FKetten.Anzahl() && !fahrten.Abbrechen; ++c) {
-            for (; e < w.Eintraege.size() && w.Eintraege[e].first == c; ++e)
-                EintragAnhaengen(w.Eintraege[e].second);
-            FTakt.Schritt();
-        }
+    const auto gefunden = std::find_if(FWiederholungen.begin(), FWiederholungen.end(), gleich);
+    if (gefunden != FWiederholungen.end()) {
+        Wiederholen(*gefunden, fahrten);
         return true;
     }
     TWiederholung w;
+    for (int k = 0; k < kombination.Anzahl; ++k) w.Namen.push_back(KombiLinie(kombination, k));
+    w.Weg = kombination.Weg;
+    w.Vollstaendig = FZeitgrenze <= 0 || !ZeitUm();
     for (const TLinie* linie : FLinien) w.Linien.push_back(linie->Nr);
+    w.Anzahl = FKetten.Anzahl();
     w.Ketten.assign(ketten, ketten + glieder);
     FWiederholungen.push_back(std::move(w));
     FAufnahme = static_cast<int>(FWiederholungen.size()) - 1;
     return false;
+}
+
+void TVerkettung::Wiederholen(const TWiederholung& w, TFahrten& fahrten) {
+    // The loop over the chains without their builds.
+    std::size_t e = 0;
+    for (int c = 0; c < w.Anzahl && !fahrten.Abbrechen; ++c) {
+        for (; e < w.Eintraege.size() && w.Eintraege[e].first == c; ++e)
+            EintragAnhaengen(w.Eintraege[e].second);
+        FTakt.Schritt();
+    }
 }
 
 void TVerkettung::EintragAnhaengen(const TListenEintrag& eintrag) {
@@ -890,8 +919,9 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
     ListeBeginnen(fahrten);
     for (int i = 0; i < kombinationen.Count() && !fahrten.Abbrechen; ++i) {
         const TLinienKombination* kombination = kombinationen.Kombination(i);
-        if (!kombination || !KettenBilden(*kombination, &fahrten.Abbrechen)) continue;
-        if (WiederholungAnhaengen(fahrten)) continue;
+        if (!kombination || WiederholungOhneKetten(*kombination, fahrten)) continue;
+        const bool ketten = KettenBilden(*kombination, &fahrten.Abbrechen);
+        if (WiederholungAnhaengen(*kombination, fahrten) || !ketten) continue;
         const int n = FKetten.Laenge();
         // After a failure at leg k the following chains that share the legs already tried are skipped:
         // they cannot do better.

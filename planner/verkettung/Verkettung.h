@@ -322,17 +322,30 @@ private:
     // A pass often holds combinations of the same lines several times (method B's variants of one line
     // sequence). When such a combination has the chains of one chained before in the pass, each chain
     // builds as it built then (the same lookups, kept or not, give the same answers): the entries that
-    // combination added to the list are added again, chain by chain, without building them.
+    // combination added to the list are added again, chain by chain, without building them. The same
+    // lines and the same chain of method A give the same chains, unless the time limit cut the enumeration
+    // short: then not even the chains are enumerated again.
     struct TWiederholung {
+        std::vector<std::string> Namen;    // the combination's lines
+        std::vector<TKettenGlied> Weg;     // its chain of method A
+        bool Vollstaendig = false;         // its enumeration was not cut by the time limit
         std::vector<int> Linien;           // the lines' numbers in the pass
+        int Anzahl = 0;                    // its chains
         std::vector<TKettenGlied> Ketten;  // the chains one after the other
         // The entries its chains added, each with its chain.
         std::vector<std::pair<int, TListenEintrag>> Eintraege;
     };
-    // After KettenBilden: adds the entries again and steps the events per chain as the loop over the
-    // chains does, and gives true, when an earlier combination of the pass had these lines and chains;
-    // otherwise gives false and records the entries the chains add (Verketten).
-    bool WiederholungAnhaengen(TFahrten& fahrten);
+    // Before KettenBilden: true when an earlier combination of the pass had these lines and chain of
+    // method A and was enumerated whole, and the time limit is not over; its entries are added again
+    // (Wiederholen).
+    bool WiederholungOhneKetten(const TLinienKombination& kombination, TFahrten& fahrten);
+    // After KettenBilden (also one that found no chain): true when an earlier combination of the pass had
+    // these lines and chains; its entries are added again. Otherwise false, and the entries the chains
+    // add are recorded (Verketten).
+    bool WiederholungAnhaengen(const TLinienKombination& kombination, TFahrten& fahrten);
+    // The entries of the recorded combination added again, with the events stepped per chain, as the loop
+    // over the chains adds them.
+    void Wiederholen(const TWiederholung& w, TFahrten& fahrten);
     // An entry of a noted journey to the end of the list, the list cut when it grew past MaxFahrten.
     void EintragAnhaengen(const TListenEintrag& eintrag);
     std::vector<TWiederholung> FWiederholungen;
