@@ -225,13 +225,14 @@ void TSchluesselListe::Sortieren(std::vector<int>& reihenfolge, int behalten) {
         return;
     }
     // The system's quicksort over records of rank (high word) and position (low word), compared by the
-    // rank alone: the comparisons come out as over the keys, so the positions end in the same order.
+    // rank alone (a strict weak order, QuickSortAnfangStreng): the comparisons come out as over the keys,
+    // so the positions end in the same order.
     RaengeBilden();
     FSaetze.resize(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < FSaetze.size(); ++i)
         FSaetze[i] = (std::uint64_t{FRang[static_cast<std::size_t>(FNr[i])]} << 32) | i;
     if (n > 1)
-        QuickSortAnfang(
+        QuickSortAnfangStreng(
             FSaetze.data(), 0, n - 1, std::min(behalten, n),
             [](std::uint64_t e, std::uint64_t pivot) { return (e >> 32) < (pivot >> 32); },
             [](std::uint64_t e, std::uint64_t pivot) { return (pivot >> 32) < (e >> 32); });

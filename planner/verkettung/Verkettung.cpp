@@ -966,7 +966,7 @@ void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
     FAufnahme = -1;
     for (int i = 0; i < fahrten.Count(); ++i) {
         TFahrt* fahrt = fahrten.Items(i);
-        FListe.push_back({fahrt, -1, 0, fahrt ? fahrt->FahrtDaten.CheckSum : 0});
+        FListe.push_back({fahrt, -1 - i, 0, fahrt ? fahrt->FahrtDaten.CheckSum : 0});
         FListenSchluessel.Anhaengen({fahrt ? FahrtSchluessel(*fahrt, FSortArt) : TFahrtSchluessel{}, !fahrt});
     }
 }
@@ -983,12 +983,14 @@ void TVerkettung::ListeKuerzen() {
 
 void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
     FListenSchluessel.Sortieren(FReihenfolge);
+    FAlteBehalten.assign(static_cast<std::size_t>(fahrten.Count()), 0);
     std::vector<std::unique_ptr<TFahrt>> neue;
     std::vector<TFahrt*> reihe;
     for (std::size_t k = 0; k < FReihenfolge.size(); ++k) {
         const TListenEintrag& e = FListe[static_cast<std::size_t>(FReihenfolge[k])];
         if (e.Anfang < 0) {
             reihe.push_back(e.Alt);
+            FAlteBehalten[static_cast<std::size_t>(-1 - e.Anfang)] = 1;
             continue;
         }
         // Not made when the removal of duplicates that follows would drop it.
@@ -999,7 +1001,7 @@ void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
     }
     for (auto& fahrt : neue) fahrt.release();
     // The journeys of the list before the pass that were cut off on the way go now.
-    fahrten.NeuOrdnen(reihe);
+    fahrten.NeuOrdnen(reihe, FAlteBehalten);
     FListe.clear();
     FListenSchluessel.Leeren(FSortArt.Modus);
     FNotizTeile.clear();

@@ -169,8 +169,8 @@ private:
         bool Fahrrad = false;
         TTeilWerte Werte;  // TeilWerte of the leg
     };
-    // An entry of the pass's journey list: a journey of the list from before the pass, or a noted one
-    // (its legs in FNotizTeile from Anfang on).
+    // An entry of the pass's journey list: a journey of the list from before the pass (Anfang is -1 - its
+    // place in that list), or a noted one (its legs in FNotizTeile from Anfang on).
     struct TListenEintrag {
         TFahrt* Alt = nullptr;
         int Anfang = -1;
@@ -360,6 +360,7 @@ private:
     TSchluesselListe FListenSchluessel;
     // ---- the pass's list: ListeKuerzen's buffer (the list cut) ----
     std::vector<TListenEintrag> FGekuerzt;
+    std::vector<char> FAlteBehalten;  // ListeAbschliessen's: the journeys from before the pass still in it
     std::vector<TTeilNotiz> FNotizTeile;
     std::vector<TTeilNotiz> FTeile;  // one journey's legs outside the pass
     std::vector<int> FReihenfolge;
