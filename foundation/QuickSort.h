@@ -42,3 +42,34 @@ template <class E, class VorPivot, class NachPivot>
 void QuickSortBereich(E* a, int l, int r, VorPivot vorPivot, NachPivot nachPivot) {
     QuickSortAnfang(a, l, r, r + 1, vorPivot, nachPivot);
 }
+
+// QuickSortAnfang for compare functions that are a strict weak order (no entry before or after itself;
+// an entry that is before the pivot is not after it): the same result, with runs that need no bound.
+// I's run stops at the pivot's place in the first round and, after an exchange, at the latest at the
+// entry above J (every entry above J was passed by J's run or exchanged there, and none of them is before
+// the pivot); J's run likewise at the pivot's place or at the entry below I. For the long sorts of the
+// chaining's list.
+template <class E, class VorPivot, class NachPivot>
+void QuickSortAnfangStreng(E* a, int l, int r, int grenze, VorPivot vorPivot, NachPivot nachPivot) {
+    while (l < r && l < grenze) {
+        int i = l;
+        int j = r;
+        const E pivot = a[l + (r - l) / 2];
+        do {
+            while (vorPivot(a[i], pivot)) ++i;
+            while (nachPivot(a[j], pivot)) --j;
+            if (i <= j) {
+                std::swap(a[i], a[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - l < r - i) {
+            if (l < j) QuickSortAnfangStreng(a, l, j, grenze, vorPivot, nachPivot);
+            l = i;
+        } else {
+            if (i < r) QuickSortAnfangStreng(a, i, r, grenze, vorPivot, nachPivot);
+            r = j;
+        }
+    }
+}

@@ -79,6 +79,12 @@ void TFahrten::NeuOrdnen(const std::vector<TFahrt*>& fahrten) {
     FList.assign(fahrten.begin(), fahrten.end());
 }
 
+void TFahrten::NeuOrdnen(const std::vector<TFahrt*>& fahrten, const std::vector<char>& behalten) {
+    for (std::size_t i = 0; i < FList.size(); ++i)
+        if (FList[i] && !behalten[i]) delete static_cast<TFahrt*>(FList[i]);
+    FList.assign(fahrten.begin(), fahrten.end());
+}
+
 void TFahrten::DoppelteEntfernen() {
     Pack();
     // The fingerprint is a quick test only: two different journeys may share it. Within a run of equal

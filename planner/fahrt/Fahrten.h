@@ -42,6 +42,9 @@ public:
     // The list becomes the journeys given, in that order: each is a journey of the list or a new one the
     // list takes over; the journeys of the list not given are freed.
     void NeuOrdnen(const std::vector<TFahrt*>& fahrten);
+    // The same, where the caller knows which journeys of the list it gives: behalten[i] for the journey at
+    // place i (as many as the list holds).
+    void NeuOrdnen(const std::vector<TFahrt*>& fahrten, const std::vector<char>& behalten);
     // What Sort compares by for the mode and the request.
     static TFahrtenSortArt SortArt(std::uint8_t modus, const TFahrtwunsch& wunsch);
     // Frees every journey that is not locked.

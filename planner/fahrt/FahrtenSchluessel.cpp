@@ -155,48 +155,94 @@ bool KurzSchluessel(const TFahrtSchluessel& schluessel, std::uint8_t modus, TKur
 }
 
 void TSchluesselListe::Leeren(std::uint8_t modus) {
-    FEintraege.clear();
+    FNr.clear();
+    FVoll.clear();
     FKurz.clear();
+    FGeordnet.clear();
+    FRang.clear();
     FModus = modus;
     FKurzGueltig = true;
 }
 
 void TSchluesselListe::Anhaengen(const TSchluesselEintrag& eintrag) {
-    FEintraege.push_back(eintrag);
+    if (eintrag.Leer) {
+        FNr.push_back(KeinSchluessel);
+        FKurzGueltig = false;
+        return;
+    }
+    AnhaengenNr(SchluesselNr(eintrag.Schluessel));
+}
+
+int TSchluesselListe::SchluesselNr(const TFahrtSchluessel& schluessel) {
     TKurzSchluessel kurz;
-    if (eintrag.Leer || !KurzSchluessel(eintrag.Schluessel, FModus, kurz)) FKurzGueltig = false;
+    if (!KurzSchluessel(schluessel, FModus, kurz)) FKurzGueltig = false;
+    FVoll.push_back(schluessel);
     FKurz.push_back(kurz);
+    return static_cast<int>(FKurz.size()) - 1;
+}
+
+void TSchluesselListe::AnhaengenNr(int nr) {
+    FNr.push_back(nr);
+}
+
+void TSchluesselListe::RaengeBilden() {
+    // The numbers registered since the last ranking, sorted by key and merged into those ranked; equal
+    // keys get one rank. Any sort will do here: the ranks follow from the keys alone.
+    const int geordnet = static_cast<int>(FRang.size());
+    const int anzahl = static_cast<int>(FKurz.size());
+    if (geordnet == anzahl) return;
+    const auto nachSchluessel = [this](int a, int b) {
+        return FKurz[static_cast<std::size_t>(a)] < FKurz[static_cast<std::size_t>(b)];
+    };
+    const std::size_t alt = FGeordnet.size();
+    for (int nr = geordnet; nr < anzahl; ++nr) FGeordnet.push_back(nr);
+    std::sort(FGeordnet.begin() + static_cast<std::ptrdiff_t>(alt), FGeordnet.end(), nachSchluessel);
+    FNeuGeordnet.resize(FGeordnet.size());
+    std::merge(FGeordnet.begin(), FGeordnet.begin() + static_cast<std::ptrdiff_t>(alt),
+               FGeordnet.begin() + static_cast<std::ptrdiff_t>(alt), FGeordnet.end(), FNeuGeordnet.begin(),
+               nachSchluessel);
+    FGeordnet.swap(FNeuGeordnet);
+    FRang.resize(static_cast<std::size_t>(anzahl));
+    std::uint32_t rang = 0;
+    for (std::size_t i = 0; i < FGeordnet.size(); ++i) {
+        if (i > 0 &&
+            FKurz[static_cast<std::size_t>(FGeordnet[i - 1])] < FKurz[static_cast<std::size_t>(FGeordnet[i])])
+            ++rang;
+        FRang[static_cast<std::size_t>(FGeordnet[i])] = rang;
+    }
 }
 
 void TSchluesselListe::Sortieren(std::vector<int>& reihenfolge, int behalten) {
     const int n = Anzahl();
     FVolleSchluessel = !FKurzGueltig;
     if (FVolleSchluessel) {
-        NachSchluesselnSortieren(FEintraege, reihenfolge, behalten);
+        FVolleEintraege.resize(static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < FVolleEintraege.size(); ++i)
+            FVolleEintraege[i] = FNr[i] == KeinSchluessel
+                                     ? TSchluesselEintrag{{}, true}
+                                     : TSchluesselEintrag{FVoll[static_cast<std::size_t>(FNr[i])], false};
+        NachSchluesselnSortieren(FVolleEintraege, reihenfolge, behalten);
         return;
     }
-    // The system's quicksort over records of packed key and position: the comparisons come out as over
-    // the keys, so the positions end in the same order.
+    // The system's quicksort over records of rank (high word) and position (low word), compared by the
+    // rank alone (a strict weak order, QuickSortAnfangStreng): the comparisons come out as over the keys,
+    // so the positions end in the same order.
+    RaengeBilden();
     FSaetze.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        FSaetze[static_cast<std::size_t>(i)] = {FKurz[static_cast<std::size_t>(i)], i};
+    for (std::size_t i = 0; i < FSaetze.size(); ++i)
+        FSaetze[i] = (std::uint64_t{FRang[static_cast<std::size_t>(FNr[i])]} << 32) | i;
     if (n > 1)
-        QuickSortAnfang(
+        QuickSortAnfangStreng(
             FSaetze.data(), 0, n - 1, std::min(behalten, n),
-            [](const TSatz& e, const TSatz& pivot) { return e.Schluessel < pivot.Schluessel; },
-            [](const TSatz& e, const TSatz& pivot) { return pivot.Schluessel < e.Schluessel; });
+            [](std::uint64_t e, std::uint64_t pivot) { return (e >> 32) < (pivot >> 32); },
+            [](std::uint64_t e, std::uint64_t pivot) { return (pivot >> 32) < (e >> 32); });
     reihenfolge.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        reihenfolge[static_cast<std::size_t>(i)] = FSaetze[static_cast<std::size_t>(i)].Position;
+    for (std::size_t i = 0; i < FSaetze.size(); ++i)
+        reihenfolge[i] = static_cast<int>(static_cast<std::uint32_t>(FSaetze[i]));
 }
 
 void TSchluesselListe::Behalten(const std::vector<int>& positionen) {
-    FAlteEintraege.clear();
-    FAlteKurz.clear();
-    for (const int i : positionen) {
-        FAlteEintraege.push_back(FEintraege[static_cast<std::size_t>(i)]);
-        FAlteKurz.push_back(FKurz[static_cast<std::size_t>(i)]);
-    }
-    FEintraege.swap(FAlteEintraege);
-    FKurz.swap(FAlteKurz);
+    FAlteNr.clear();
+    for (const int i : positionen) FAlteNr.push_back(FNr[static_cast<std::size_t>(i)]);
+    FNr.swap(FAlteNr);
 }

@@ -60,33 +60,44 @@ struct TKurzSchluessel {
 bool KurzSchluessel(const TFahrtSchluessel& schluessel, std::uint8_t modus, TKurzSchluessel& kurz);
 
 // The keys of a list to be sorted, in list order, as a list of journeys is sorted and cut again and again
-// (the chaining's pass) or sorted once (TFahrten::Sort).
+// (the chaining's pass) or sorted once (TFahrten::Sort). Keys are registered by number: the entries of a
+// list that share a key (the chaining's journeys of the same legs) register it once and append its number.
+// A sort ranks the registered keys (equal keys one rank) and runs the quicksort over records of rank and
+// position, one word each: the comparisons come out as over the keys, so the order is the same.
 class TSchluesselListe {
 public:
-    // Empties the list for keys of the mode (keeps its memory).
+    // Empties the list and its keys for keys of the mode (keeps its memory).
     void Leeren(std::uint8_t modus);
+    // Appends an entry, its key registered for it alone.
     void Anhaengen(const TSchluesselEintrag& eintrag);
-    int Anzahl() const { return static_cast<int>(FEintraege.size()); }
+    // Registers a key; its number is valid until Leeren.
+    int SchluesselNr(const TFahrtSchluessel& schluessel);
+    // Appends an entry with a registered key.
+    void AnhaengenNr(int nr);
+    int Anzahl() const { return static_cast<int>(FNr.size()); }
     // The positions of the entries in the order NachSchluesselnSortieren gives them, with its bound
     // `behalten` (the places from behalten on hold the rest in no order).
     void Sortieren(std::vector<int>& reihenfolge, int behalten = std::numeric_limits<int>::max());
-    // The list becomes the entries at the positions given, in that order.
+    // The list becomes the entries at the positions given, in that order (the keys stay registered).
     void Behalten(const std::vector<int>& positionen);
     // Whether the last Sortieren compared the full keys (an entry missing or a key not packed).
     bool MitVollenSchluesseln() const { return FVolleSchluessel; }
 
 private:
-    struct TSatz {
-        TKurzSchluessel Schluessel;
-        int Position = 0;
-    };
+    static constexpr int KeinSchluessel = -1;  // the number of a missing entry
+    // The ranks of the registered keys, the numbers registered since the last ranking merged in.
+    void RaengeBilden();
 
-    std::vector<TSchluesselEintrag> FEintraege;
-    std::vector<TKurzSchluessel> FKurz;
+    std::vector<int> FNr;                 // per entry its key number
+    std::vector<TFahrtSchluessel> FVoll;  // per key number its key
+    std::vector<TKurzSchluessel> FKurz;   // per key number its packed key
     std::uint8_t FModus = 0;
     bool FKurzGueltig = true;  // every entry is there and its key packed
     bool FVolleSchluessel = false;
-    std::vector<TSatz> FSaetze;                      // Sortieren's records
-    std::vector<TSchluesselEintrag> FAlteEintraege;  // Behalten's buffers
-    std::vector<TKurzSchluessel> FAlteKurz;
+    std::vector<int> FGeordnet;                       // the key numbers ranked, by their packed keys
+    std::vector<int> FNeuGeordnet;                    // RaengeBilden's buffer
+    std::vector<std::uint32_t> FRang;                 // per key number ranked its rank
+    std::vector<std::uint64_t> FSaetze;               // Sortieren's records: rank in the high word
+    std::vector<TSchluesselEintrag> FVolleEintraege;  // Sortieren's entries with full keys
+    std::vector<int> FAlteNr;                         // Behalten's buffer
 };

@@ -25,6 +25,12 @@ namespace {
 // Plans held at once by a pass; beyond that the held plans are let go before the next combination.
 constexpr std::size_t MaxGehalteneLinien = 100;
 
+// Line k (0-based) of the combination, as GetLinie(k + 1) gives it.
+const std::string& KombiLinie(const TLinienKombination& kombination, int k) {
+    static const std::string keine;
+    return k < kombination.Linien.Count() ? kombination.Linien[k] : keine;
+}
+
 }  // namespace
 
 // ---- chain store ----
@@ -786,18 +792,21 @@ void TVerkettung::TeileNotieren(bool ankunft, const TKettenGlied* kette, const s
     const std::int32_t via = FWunsch.UberHSt;
     // Built backwards, a cross-platform change at the via stop that the table lists step-free makes the
     // boarding of the leg after it and the alighting of the leg before it step-free.
-    auto stufenlos = [&](int k) {
-        return ankunft && k > 0 && via != 0 && kette[k - 1].ZielHSt == via &&
-               FUmgebung.BarrierefreieSpitzumstiege &&
-               FUmgebung.BarrierefreieSpitzumstiege->IstBarrierefrei(
-                   via, FLinien[static_cast<std::size_t>(k - 1)]->Name,
-                   FLinien[static_cast<std::size_t>(k)]->Name);
+    const TBarrierefreieSpitzumstiege* spitz =
+        ankunft && via != 0 ? FUmgebung.BarrierefreieSpitzumstiege : nullptr;
+    auto stufenlos = [&](int k) {  // the change into leg k
+        return spitz && k > 0 && kette[k - 1].ZielHSt == via &&
+               spitz->IstBarrierefrei(via, FLinien[static_cast<std::size_t>(k - 1)]->Name,
+                                      FLinien[static_cast<std::size_t>(k)]->Name);
     };
+    bool davor = false;  // stufenlos(k)
     for (int k = 0; k < n; ++k) {
         const TGliedZeit& g = z[static_cast<std::size_t>(k)];
-        const std::int32_t abHB = stufenlos(k) ? TTeilFahrt::HBBarrierefrei : 0;
-        const std::int32_t anHB = k + 1 < n && stufenlos(k + 1) ? TTeilFahrt::HBBarrierefrei : 0;
-        teile.push_back({AntwortVorlage(k, kette[k], ankunft, g, abHB, anHB), g.Umstieg});
+        const bool danach = k + 1 < n && stufenlos(k + 1);
+        teile.push_back({AntwortVorlage(k, kette[k], ankunft, g, davor ? TTeilFahrt::HBBarrierefrei : 0,
+                                        danach ? TTeilFahrt::HBBarrierefrei : 0),
+                         g.Umstieg});
+        davor = danach;
     }
 }
 
@@ -861,15 +870,14 @@ private:
     int FAnzahl;
 };
 
-std::unique_ptr<TFahrt> TVerkettung::FahrtMachen(const TTeilNotiz* teile, int anzahl) const {
+std::unique_ptr<TFahrt> TVerkettung::FahrtMachen(const TListenEintrag& eintrag) const {
     // Made as the journey was made at once: legs, values, then the footpaths' stops. A new journey has the
-    // values Clear gives. (The values from the templates are those FahrtAbschliessen computes from the legs
-    // made of them.)
+    // values Clear gives. (The values kept for its templates are those FahrtAbschliessen computes from the
+    // legs made of them.)
     auto fahrt = std::make_unique<TFahrt>(FUmgebung.Haltestellen);
     OrteSetzen(*fahrt);
-    TeileAnhaengen(teile, anzahl, *fahrt);
-    FahrtDatenBerechnen(TVorlagenSicht(FVorlagen, teile, anzahl), FWunsch.Fahrttag, FGeltungszeit,
-                        fahrt->FahrtDaten);
+    TeileAnhaengen(FNotizTeile.data() + eintrag.Anfang, eintrag.Anzahl, *fahrt);
+    fahrt->FahrtDaten = FFolgen[static_cast<std::size_t>(eintrag.Folge)].Daten;
     fahrt->TeilFahrten.FusswegeAnpassen();
     return fahrt;
 }
@@ -889,16 +897,111 @@ int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* ke
     eintrag.Anfang = static_cast<int>(FNotizTeile.size());
     TeileNotieren(richtung, kette, Zeiten(richtung), FNotizTeile);
     eintrag.Anzahl = static_cast<int>(FNotizTeile.size()) - eintrag.Anfang;
-    // The journey values and the sort key as the journey made from these legs will have them.
-    const TVorlagenSicht sicht(FVorlagen, FNotizTeile.data() + eintrag.Anfang, eintrag.Anzahl);
-    FahrtDatenBerechnen(sicht, FWunsch.Fahrttag, FGeltungszeit, FDaten);
-    const int n = eintrag.Anzahl;
-    FListenSchluessel.Anhaengen({FahrtSchluessel(false, sicht.Teil(0)->TFStartzeit,
-                                                 sicht.Teil(n - 1)->TFZielzeit, n, FDaten, FSortArt),
-                                 false});
-    eintrag.CheckSum = FDaten.CheckSum;
+    eintrag.Folge = FolgeHolen(FNotizTeile.data() + eintrag.Anfang, eintrag.Anzahl);
+    const TFolge& folge = FFolgen[static_cast<std::size_t>(eintrag.Folge)];
+    eintrag.CheckSum = folge.Daten.CheckSum;
+    FListenSchluessel.AnhaengenNr(folge.SchluesselNr);
     FListe.push_back(eintrag);
+    if (FAufnahme >= 0)
+        FWiederholungen[static_cast<std::size_t>(FAufnahme)].Eintraege.emplace_back(
+            static_cast<int>((kette - FKetten.Kette(0)) / FKetten.Laenge()), eintrag);
     return Erfolg;
+}
+
+bool TVerkettung::WiederholungOhneKetten(const TLinienKombination& kombination, TFahrten& fahrten) {
+    if (FZeitgrenze > 0 && ZeitUm()) return false;
+    const auto gleich = [&kombination](const TWiederholung& w) {
+        if (!w.Vollstaendig || static_cast<int>(w.Namen.size()) != kombination.Anzahl ||
+            w.Weg != kombination.Weg)
+            return false;
+        for (int k = 0; k < kombination.Anzahl; ++k)
+            if (w.Namen[static_cast<std::size_t>(k)] != KombiLinie(kombination, k)) return false;
+        return true;
+    };
+    const auto w = std::find_if(FWiederholungen.begin(), FWiederholungen.end(), gleich);
+    if (w == FWiederholungen.end()) return false;
+    Wiederholen(*w, fahrten);
+    return true;
+}
+
+bool TVerkettung::WiederholungAnhaengen(const TLinienKombination& kombination, TFahrten& fahrten) {
+    FAufnahme = -1;
+    const std::size_t glieder =
+        static_cast<std::size_t>(FKetten.Anzahl()) * static_cast<std::size_t>(FKetten.Laenge());
+    const TKettenGlied* ketten = FKetten.Kette(0);
+    const auto gleich = [&](const TWiederholung& w) {
+        return w.Linien.size() == FLinien.size() &&
+               std::equal(w.Linien.begin(), w.Linien.end(), FLinien.begin(),
+                          [](int nr, const TLinie* linie) { return nr == linie->Nr; }) &&
+               w.Ketten.size() == glieder && std::equal(w.Ketten.begin(), w.Ketten.end(), ketten);
+    };
+    const auto gefunden = std::find_if(FWiederholungen.begin(), FWiederholungen.end(), gleich);
+    if (gefunden != FWiederholungen.end()) {
+        Wiederholen(*gefunden, fahrten);
+        return true;
+    }
+    TWiederholung w;
+    for (int k = 0; k < kombination.Anzahl; ++k) w.Namen.push_back(KombiLinie(kombination, k));
+    w.Weg = kombination.Weg;
+    w.Vollstaendig = FZeitgrenze <= 0 || !ZeitUm();
+    for (const TLinie* linie : FLinien) w.Linien.push_back(linie->Nr);
+    w.Anzahl = FKetten.Anzahl();
+    w.Ketten.assign(ketten, ketten + glieder);
+    FWiederholungen.push_back(std::move(w));
+    FAufnahme = static_cast<int>(FWiederholungen.size()) - 1;
+    return false;
+}
+
+void TVerkettung::Wiederholen(const TWiederholung& w, TFahrten& fahrten) {
+    // The loop over the chains without their builds.
+    std::size_t e = 0;
+    for (int c = 0; c < w.Anzahl && !fahrten.Abbrechen; ++c) {
+        for (; e < w.Eintraege.size() && w.Eintraege[e].first == c; ++e)
+            EintragAnhaengen(w.Eintraege[e].second);
+        FTakt.Schritt();
+    }
+}
+
+void TVerkettung::EintragAnhaengen(const TListenEintrag& eintrag) {
+    FListenSchluessel.AnhaengenNr(FFolgen[static_cast<std::size_t>(eintrag.Folge)].SchluesselNr);
+    FListe.push_back(eintrag);
+    if (static_cast<int>(FListe.size()) > MaxFahrten) ListeKuerzen();
+}
+
+bool TVerkettung::FolgenSchluessel(const TTeilNotiz* teile, int anzahl, TZahlenSchluessel& schluessel) {
+    constexpr int Bits = 21;
+    constexpr int JeWort = 3;
+    if (anzahl > 3 * JeWort) return false;
+    std::array<std::uint64_t, 3> w{};
+    for (int k = 0; k < anzahl; ++k) {
+        const auto nr = static_cast<std::uint64_t>(teile[k].Vorlage) + 1;  // 0 is no template
+        if (nr >= std::uint64_t{1} << Bits) return false;
+        std::uint64_t& wort = w[static_cast<std::size_t>(k / JeWort)];
+        wort = (wort << Bits) | nr;
+    }
+    schluessel = {w[0], w[1], w[2]};
+    return true;
+}
+
+int TVerkettung::FolgeHolen(const TTeilNotiz* teile, int anzahl) {
+    TZahlenSchluessel schluessel;
+    int* platz = nullptr;
+    if (FolgenSchluessel(teile, anzahl, schluessel)) {
+        const auto [p, neu] = FFolgenNr.Holen(schluessel);
+        if (!neu) return *p;
+        platz = p;
+    }
+    // The journey values and the sort key as the journey made from these legs will have them.
+    const TVorlagenSicht sicht(FVorlagen, teile, anzahl);
+    TFolge folge;
+    FahrtDatenBerechnen(sicht, FWunsch.Fahrttag, FGeltungszeit, folge.Daten);
+    folge.SchluesselNr = FListenSchluessel.SchluesselNr(FahrtSchluessel(false, sicht.Teil(0)->TFStartzeit,
+                                                                        sicht.Teil(anzahl - 1)->TFZielzeit,
+                                                                        anzahl, folge.Daten, FSortArt));
+    FFolgen.push_back(std::move(folge));
+    const int nr = static_cast<int>(FFolgen.size()) - 1;
+    if (platz) *platz = nr;
+    return nr;
 }
 
 int TVerkettung::FahrtVorwarts(int zeit, const TKettenGlied* kette, TFahrt& fahrt) {
@@ -928,7 +1031,9 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
     ListeBeginnen(fahrten);
     for (int i = 0; i < kombinationen.Count() && !fahrten.Abbrechen; ++i) {
         const TLinienKombination* kombination = kombinationen.Kombination(i);
-        if (!kombination || !KettenBilden(*kombination, &fahrten.Abbrechen)) continue;
+        if (!kombination || WiederholungOhneKetten(*kombination, fahrten)) continue;
+        const bool ketten = KettenBilden(*kombination, &fahrten.Abbrechen);
+        if (WiederholungAnhaengen(*kombination, fahrten) || !ketten) continue;
         const int n = FKetten.Laenge();
         // After a failure at leg k the following chains that share the legs already tried are skipped:
         // they cannot do better.
@@ -947,7 +1052,7 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
             }
             const int status = Verketten(ankunft, optimieren, kette);
             if (status == Erfolg) {
-                if (static_cast<int>(FListe.size()) > MaxFahrten) ListeKuerzen(fahrten);
+                if (static_cast<int>(FListe.size()) > MaxFahrten) ListeKuerzen();
             } else if (status < 0) {
                 fehlK = -status;
                 fehlKette = kette;
@@ -967,46 +1072,48 @@ void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {
     FListe.clear();
     FListenSchluessel.Leeren(FSortArt.Modus);
     FNotizTeile.clear();
+    FFolgen.clear();
+    FFolgenNr = {};
+    FWiederholungen.clear();
+    FAufnahme = -1;
     for (int i = 0; i < fahrten.Count(); ++i) {
         TFahrt* fahrt = fahrten.Items(i);
-        FListe.push_back({fahrt, -1, 0, fahrt ? fahrt->FahrtDaten.CheckSum : 0});
+        FListe.push_back({fahrt, -1 - i, 0, fahrt ? fahrt->FahrtDaten.CheckSum : 0});
         FListenSchluessel.Anhaengen({fahrt ? FahrtSchluessel(*fahrt, FSortArt) : TFahrtSchluessel{}, !fahrt});
     }
 }
 
-void TVerkettung::ListeKuerzen(TFahrten& fahrten) {
+void TVerkettung::ListeKuerzen() {
     FListenSchluessel.Sortieren(FReihenfolge, BehalteneFahrten);
     FReihenfolge.resize(std::min(FReihenfolge.size(), static_cast<std::size_t>(BehalteneFahrten)));
-    FGekuerzt.clear();
-    FAlteBehalten.clear();
-    for (const int i : FReihenfolge) {
-        FGekuerzt.push_back(FListe[static_cast<std::size_t>(i)]);
-        if (FGekuerzt.back().Anfang < 0) FAlteBehalten.push_back(FGekuerzt.back().Alt);
-    }
-    // The journeys of the list before the pass that were cut off go.
-    if (static_cast<int>(FAlteBehalten.size()) < fahrten.Count()) fahrten.NeuOrdnen(FAlteBehalten);
+    FGekuerzt.resize(FReihenfolge.size());
+    for (std::size_t k = 0; k < FReihenfolge.size(); ++k)
+        FGekuerzt[k] = FListe[static_cast<std::size_t>(FReihenfolge[k])];
     FListe.swap(FGekuerzt);
     FListenSchluessel.Behalten(FReihenfolge);
 }
 
 void TVerkettung::ListeAbschliessen(TFahrten& fahrten) {
     FListenSchluessel.Sortieren(FReihenfolge);
+    FAlteBehalten.assign(static_cast<std::size_t>(fahrten.Count()), 0);
     std::vector<std::unique_ptr<TFahrt>> neue;
     std::vector<TFahrt*> reihe;
     for (std::size_t k = 0; k < FReihenfolge.size(); ++k) {
         const TListenEintrag& e = FListe[static_cast<std::size_t>(FReihenfolge[k])];
         if (e.Anfang < 0) {
             reihe.push_back(e.Alt);
+            FAlteBehalten[static_cast<std::size_t>(-1 - e.Anfang)] = 1;
             continue;
         }
         // Not made when the removal of duplicates that follows would drop it.
         if (SpaeterGleicheTeile(k)) continue;
-        std::unique_ptr<TFahrt> fahrt = FahrtMachen(FNotizTeile.data() + e.Anfang, e.Anzahl);
+        std::unique_ptr<TFahrt> fahrt = FahrtMachen(e);
         reihe.push_back(fahrt.get());
         neue.push_back(std::move(fahrt));
     }
     for (auto& fahrt : neue) fahrt.release();
-    fahrten.NeuOrdnen(reihe);
+    // The journeys of the list before the pass that were cut off on the way go now.
+    fahrten.NeuOrdnen(reihe, FAlteBehalten);
     FListe.clear();
     FListenSchluessel.Leeren(FSortArt.Modus);
     FNotizTeile.clear();
@@ -1022,7 +1129,10 @@ bool TVerkettung::SpaeterGleicheTeile(std::size_t k) const {
         const TListenEintrag& f = FListe[static_cast<std::size_t>(FReihenfolge[j])];
         if (f.Anfang < 0 && !f.Alt) continue;
         if (f.CheckSum != e.CheckSum) return false;
-        if (f.Anfang >= 0 && f.Anzahl == e.Anzahl &&
+        if (f.Anfang < 0) continue;
+        // The same sequence of templates is one place of FFolgen, unless the table could not hold it.
+        if (f.Folge == e.Folge) return true;
+        if (f.Anzahl == e.Anzahl &&
             std::equal(teile, teile + e.Anzahl, FNotizTeile.data() + f.Anfang,
                        [](const TTeilNotiz& a, const TTeilNotiz& b) { return a.Vorlage == b.Vorlage; }))
             return true;

@@ -195,13 +195,14 @@ private:
         bool Fahrrad = false;
         TTeilWerte Werte;  // TeilWerte of the leg
     };
-    // An entry of the pass's journey list: a journey of the list from before the pass, or a noted one
-    // (its legs in FNotizTeile from Anfang on).
+    // An entry of the pass's journey list: a journey of the list from before the pass (Anfang is -1 - its
+    // place in that list), or a noted one (its legs in FNotizTeile from Anfang on).
     struct TListenEintrag {
         TFahrt* Alt = nullptr;
         int Anfang = -1;
         int Anzahl = 0;
         std::int32_t CheckSum = 0;  // the journey's fingerprint
+        int Folge = -1;             // a noted journey's values (FFolgen)
     };
     class TVorlagenSicht;
 
@@ -245,9 +246,9 @@ private:
     // when the gap is exactly the change's minutes without increases and no standard time gave them,
     // KnappZuKurz when it is shorter, else 0.
     static std::int32_t KnappHinweis(const TTeilFahrt* vorige, const TTeilFahrt& teil, bool standard);
-    // A new journey of the noted legs with its values, as FahrtAusTeilen and FahrtAbschliessen make it,
-    // the footpaths' stops taken over from their neighbours.
-    std::unique_ptr<TFahrt> FahrtMachen(const TTeilNotiz* teile, int anzahl) const;
+    // A new journey of a noted entry's legs with its values, as FahrtAusTeilen and FahrtAbschliessen make
+    // it, the footpaths' stops taken over from their neighbours.
+    std::unique_ptr<TFahrt> FahrtMachen(const TListenEintrag& eintrag) const;
     // --
     bool LinienVorbereiten(const TLinienKombination& kombination);
     // The change candidates from line k to line k + 1 (kept for the pass by the two lines), into the
@@ -293,9 +294,10 @@ private:
     // The pass's list: the journeys of the list before it, then the noted ones.
     void ListeBeginnen(const TFahrten& fahrten);
     // The list sorted as TFahrten::Sort sorts it, cut back to BehalteneFahrten (the journeys of the list
-    // before the pass that are cut off are freed).
-    void ListeKuerzen(TFahrten& fahrten);
-    // The list sorted, the noted journeys made, into fahrten in that order.
+    // before the pass that are cut off stay in the journey list until ListeAbschliessen frees them).
+    void ListeKuerzen();
+    // The list sorted, the noted journeys made, into fahrten in that order (the journeys of the list before
+    // the pass that are no longer in it freed).
     void ListeAbschliessen(TFahrten& fahrten);
     // ---- the pass's list: duplicates ----
     // Whether the noted journey at place k of the sorted list (FReihenfolge) has a later one with the same
@@ -335,6 +337,56 @@ private:
     int FKombinationNr = 0;  // counts the combinations KettenBilden prepared
     // Keys of the pass's answers.
     using TSchluessel = TZahlenSchluessel;
+
+    // ---- a noted journey's values, kept per pass by its sequence of templates ----
+    // The values and the sort key of a noted journey follow from its templates alone (the changes'
+    // minutes enter neither), and many chains of a pass give the same legs: they are worked out once per
+    // sequence of templates, as FahrtDatenBerechnen gives them for the journey made of these legs.
+    struct TFolge {
+        TFahrtDaten Daten;
+        int SchluesselNr = 0;  // its key in FListenSchluessel
+    };
+    // The values of the noted legs' sequence (its place in FFolgen), worked out when the pass meets it
+    // first. A sequence the table cannot hold (FolgenSchluessel) gets a place of its own each time.
+    int FolgeHolen(const TTeilNotiz* teile, int anzahl);
+    // The templates as a key of FFolgenNr: three numbers of 21 bits in a word, nine templates at most;
+    // false for a longer sequence or a number beyond its field.
+    static bool FolgenSchluessel(const TTeilNotiz* teile, int anzahl, TZahlenSchluessel& schluessel);
+    std::vector<TFolge> FFolgen;
+    TSchluesselTabelle<int> FFolgenNr;
+
+    // ---- a combination chained again in the pass ----
+    // A pass often holds combinations of the same lines several times (method B's variants of one line
+    // sequence). When such a combination has the chains of one chained before in the pass, each chain
+    // builds as it built then (the same lookups, kept or not, give the same answers): the entries that
+    // combination added to the list are added again, chain by chain, without building them. The same
+    // lines and the same chain of method A give the same chains, unless the time limit cut the enumeration
+    // short: then not even the chains are enumerated again.
+    struct TWiederholung {
+        std::vector<std::string> Namen;    // the combination's lines
+        std::vector<TKettenGlied> Weg;     // its chain of method A
+        bool Vollstaendig = false;         // its enumeration was not cut by the time limit
+        std::vector<int> Linien;           // the lines' numbers in the pass
+        int Anzahl = 0;                    // its chains
+        std::vector<TKettenGlied> Ketten;  // the chains one after the other
+        // The entries its chains added, each with its chain.
+        std::vector<std::pair<int, TListenEintrag>> Eintraege;
+    };
+    // Before KettenBilden: true when an earlier combination of the pass had these lines and chain of
+    // method A and was enumerated whole, and the time limit is not over; its entries are added again
+    // (Wiederholen).
+    bool WiederholungOhneKetten(const TLinienKombination& kombination, TFahrten& fahrten);
+    // After KettenBilden (also one that found no chain): true when an earlier combination of the pass had
+    // these lines and chains; its entries are added again. Otherwise false, and the entries the chains
+    // add are recorded (Verketten).
+    bool WiederholungAnhaengen(const TLinienKombination& kombination, TFahrten& fahrten);
+    // The entries of the recorded combination added again, with the events stepped per chain, as the loop
+    // over the chains adds them.
+    void Wiederholen(const TWiederholung& w, TFahrten& fahrten);
+    // An entry of a noted journey to the end of the list, the list cut when it grew past MaxFahrten.
+    void EintragAnhaengen(const TListenEintrag& eintrag);
+    std::vector<TWiederholung> FWiederholungen;
+    int FAufnahme = -1;  // the combination being recorded (FWiederholungen), -1 none
     // The legs made in the pass, by their lines, rows, stops, trip and times (and the requested time of a
     // night bus, whose intermediate destinations depend on it) and their extra step-free bits: all a leg
     // shows, so that equal legs share one template however their lookups were asked.
@@ -343,14 +395,13 @@ private:
     // The pass's journey list with the sort key of each entry; the noted legs.
     std::vector<TListenEintrag> FListe;
     TSchluesselListe FListenSchluessel;
-    // ---- the pass's list: ListeKuerzen's buffers (the list cut, the kept journeys from before it) ----
+    // ---- the pass's list: ListeKuerzen's buffer (the list cut) ----
     std::vector<TListenEintrag> FGekuerzt;
-    std::vector<TFahrt*> FAlteBehalten;
+    std::vector<char> FAlteBehalten;  // ListeAbschliessen's: the journeys from before the pass still in it
     std::vector<TTeilNotiz> FNotizTeile;
     std::vector<TTeilNotiz> FTeile;  // one journey's legs outside the pass
     std::vector<int> FReihenfolge;
     TFahrtenSortArt FSortArt;
-    TFahrtDaten FDaten;
     int FZeitgrenze = 0;  // seconds, 0 none
     double FStartzeit = 0;
     bool FZeitUm = false;

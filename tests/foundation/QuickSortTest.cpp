@@ -41,6 +41,34 @@ TEST(QuickSort, GanzSortiertNachSchluesseln) {
     }
 }
 
+TEST(QuickSort, StrengWieDieGebundeneSortierung) {
+    // Over a strict weak order the sort without bounds on its runs leaves every entry where the bounded
+    // one does, whole and cut: few keys (long runs of equal ones), many keys, keys that are all equal, a
+    // front sorted already, two entries.
+    std::mt19937 zufall(41);
+    for (int runde = 0; runde < 400; ++runde) {
+        const int anzahl = runde % 4 == 3 ? 2 : 1 + runde % 50 * 19;
+        const int schluessel = std::vector<int>{1, 3, 40, 1000}[static_cast<std::size_t>(runde % 4)];
+        std::vector<TEintrag> liste = Zufallsliste(zufall, anzahl, schluessel);
+        if (runde % 5 == 1) {
+            const int vorne = anzahl * 2 / 3;
+            std::vector<TEintrag> v(liste.begin(), liste.begin() + vorne);
+            Sortieren(v, vorne);
+            std::copy(v.begin(), v.end(), liste.begin());
+        }
+        for (int grenze : {anzahl, anzahl * 2 / 3, 1}) {
+            std::vector<TEintrag> gebunden = liste;
+            Sortieren(gebunden, grenze);
+            std::vector<TEintrag> streng = liste;
+            QuickSortAnfangStreng(
+                streng.data(), 0, anzahl - 1, grenze,
+                [](const TEintrag& e, const TEintrag& p) { return e.first < p.first; },
+                [](const TEintrag& e, const TEintrag& p) { return e.first > p.first; });
+            ASSERT_EQ(streng, gebunden) << "Runde " << runde << ", Grenze " << grenze;
+        }
+    }
+}
+
 TEST(QuickSort, AnfangWieDieGanzeSortierung) {
     // Few keys (many equal ones), many keys, a list sorted at its front as a cut list is when it refills.
     std::mt19937 zufall(19);

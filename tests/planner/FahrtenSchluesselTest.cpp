@@ -203,3 +203,54 @@ TEST(FahrtenSchluessel, VolleSchluesselBeiFehlendemEintragOderZuGrossemWert) {
         EXPECT_FALSE(liste.MitVollenSchluesseln()) << fall.Name;
     }
 }
+
+TEST(FahrtenSchluessel, GemeinsameSchluesselWieEinzelne) {
+    // As the chaining's pass appends journeys of the same legs: few keys registered once, many entries
+    // appending their numbers (keys registered between the cuts too, equal keys registered twice), cut
+    // and refilled; the same order as the quicksort over every entry's full key. A registered key that
+    // does not pack makes the list compare the full keys.
+    std::mt19937 zufall(23);
+    for (int runde = 0; runde < 60; ++runde) {
+        const std::uint8_t modus = static_cast<std::uint8_t>(1 + runde % 6);
+        const bool unpackbar = runde % 5 == 4;
+        TSchluesselListe liste;
+        liste.Leeren(modus);
+        std::vector<TFahrtSchluessel> schluessel;
+        std::vector<int> nummern;
+        auto registrieren = [&](TFahrtSchluessel s) {  // a copy: s may be an entry of schluessel
+            schluessel.push_back(s);
+            nummern.push_back(liste.SchluesselNr(s));
+        };
+        std::vector<TSchluesselEintrag> eintraege;
+        std::vector<int> reihenfolge;
+        for (int i = 0; i < 500; ++i) {
+            if (i % 50 == 0) {
+                for (int k = 0; k < 8; ++k) registrieren(Zufallsschluessel(zufall, modus, true));
+                registrieren(schluessel[static_cast<std::size_t>(zufall() % schluessel.size())]);
+            }
+            if (unpackbar && i == 120) {
+                TFahrtSchluessel s = Zufallsschluessel(zufall, modus, true);
+                s.Werte[1] = 40000;  // no time field holds it
+                registrieren(s);
+            }
+            const std::size_t k =
+                unpackbar && i == 120 ? schluessel.size() - 1 : zufall() % schluessel.size();
+            eintraege.push_back({schluessel[k], false});
+            liste.AnhaengenNr(nummern[k]);
+            if (static_cast<int>(eintraege.size()) <= 90) continue;
+            liste.Sortieren(reihenfolge, 60);
+            EXPECT_EQ(liste.MitVollenSchluesseln(), unpackbar && i >= 120) << "Runde " << runde << ", " << i;
+            const std::vector<int> erwartet = QuickSortOrdnung(eintraege, 60);
+            ASSERT_TRUE(std::equal(erwartet.begin(), erwartet.begin() + 60, reihenfolge.begin()))
+                << "Runde " << runde << ", Eintrag " << i;
+            reihenfolge.resize(60);
+            std::vector<TSchluesselEintrag> behalten;
+            for (const int p : reihenfolge) behalten.push_back(eintraege[static_cast<std::size_t>(p)]);
+            eintraege = behalten;
+            liste.Behalten(reihenfolge);
+        }
+        liste.Sortieren(reihenfolge);
+        EXPECT_EQ(reihenfolge, QuickSortOrdnung(eintraege, std::numeric_limits<int>::max()))
+            << "Runde " << runde;
+    }
+}

@@ -340,8 +340,8 @@ TEST_F(Verkettung, GleicherFingerabdruckVerschiedeneFahrtenBleibenBeide) {
     // journey: the removal of duplicates keeps both, and so must the chaining's list.
     Plan("3H", {{1, {800}}, {2, {805}}, {7, {815}}, {2, {830}}});
     Plan("4H", {{2, {820, 852}}, {4, {1010, 900}}});
-    for (const auto& [hst, linien] : std::vector<std::pair<int, std::string>>{
-             {1, "5,3"}, {2, "5,7,9,3,4"}, {7, "9,3"}, {4, "5,4"}})
+    for (const auto& [hst, linien] :
+         std::vector<std::pair<int, std::string>>{{1, "5,3"}, {2, "5,7,9,3,4"}, {7, "9,3"}, {4, "5,4"}})
         haltestellen->GetHaltestelle(hst)->Linien->SetCommaText(linien);
     Anfrage(1, 4, 800);
     wunsch->Sonderwunsche->AbfahrtOptimieren = false;
@@ -530,14 +530,15 @@ TEST_F(Verkettung, GliedPlaetzeAntwortenWieOhneGemerkteAntworten) {
     EXPECT_GT(gescheitert, 20) << "builds that find no trip for a leg are among them";
 }
 
-// The pass notes a journey in numbers and makes it only when it is still in the list at the end. Its list
-// is the one of making every journey at once as the chaining's steps say (built, optimised from the other
-// end, appended; past 900 sorted and cut to 601; sorted with duplicates removed at the end): the same
-// journeys, leg by leg, in the same order. Repeated combinations cut the list several times per pass, and
-// the second pass starts from the list of the first.
-TEST_F(Verkettung, NotierteFahrtenGebenDieListeDerSofortGebautenFahrten) {
-    int gebaut = 0;
-    auto sofort = [&](const TKombiListe& liste, TFahrten& ergebnis) {
+namespace {
+
+// The pass's list against making every journey at once as the chaining's steps say (built, optimised from
+// the other end, appended; past 900 sorted and cut to 601; sorted with duplicates removed at the end).
+class VerkettungSofort : public Verkettung {
+protected:
+    // The journeys of the list made at once into ergebnis; the count of journeys built.
+    int SofortGebaut(const TKombiListe& liste, TFahrten& ergebnis) {
+        int gebaut = 0;
         const bool ankunft = wunsch->ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
         const std::uint8_t modus = ankunft ? TFahrten::NachAbfahrt : TFahrten::NachAnkunft;
         TVerkettung v(umgebung, *wunsch);
@@ -579,8 +580,11 @@ TEST_F(Verkettung, NotierteFahrtenGebenDieListeDerSofortGebautenFahrten) {
         }
         ergebnis.Sort(modus, *wunsch, true);
         if (wunsch->UberHSt != 0) ergebnis.NurUeberHaltestelle(wunsch->UberHSt);
-    };
-    auto beschreibung = [](const TFahrten& liste, int i) {
+        return gebaut;
+    }
+
+    // A journey leg by leg with its changes, hints and step-free bits, its fingerprint and count.
+    static std::string Beschreibung(const TFahrten& liste, int i) {
         std::string text;
         const TFahrt& f = *liste[i];
         for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
@@ -592,7 +596,34 @@ TEST_F(Verkettung, NotierteFahrtenGebenDieListeDerSofortGebautenFahrten) {
                     std::to_string(t.TFAbHB) + "/" + std::to_string(t.TFAnHB) + "; ";
         }
         return text + std::to_string(f.FahrtDaten.CheckSum) + " " + std::to_string(f.FahrtDaten.NichtMobAnz);
-    };
+    }
+
+    // FahrtenBerechnen twice into one list (two passes) against SofortGebaut twice, journey by journey;
+    // more than mindestens journeys built.
+    void WieSofort(const TKombiListe& liste, const std::string& name, int mindestens) {
+        TFahrten erwartet;
+        int gebaut = SofortGebaut(liste, erwartet);
+        gebaut += SofortGebaut(liste, erwartet);
+        fahrten.Clear();
+        FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
+        FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
+        EXPECT_GT(gebaut, mindestens) << name;
+        ASSERT_EQ(fahrten.Count(), erwartet.Count()) << name;
+        for (int i = 0; i < fahrten.Count(); ++i) {
+            EXPECT_EQ(Beschreibung(fahrten, i), Beschreibung(erwartet, i)) << name << ", journey " << i;
+            EXPECT_TRUE(fahrten[i]->FahrtDaten == erwartet[i]->FahrtDaten) << name << ", journey " << i;
+            EXPECT_EQ(FahrtDatensatzText(*fahrten[i], umgebung), FahrtDatensatzText(*erwartet[i], umgebung))
+                << name << ", journey " << i << ": every value, the places too";
+        }
+    }
+};
+
+}  // namespace
+
+// The pass notes a journey in numbers and makes it only when it is still in the list at the end. Its list
+// is the one of making every journey at once: the same journeys, leg by leg, in the same order. Repeated
+// combinations cut the list several times per pass, and the second pass starts from the list of the first.
+TEST_F(VerkettungSofort, NotierteFahrtenGebenDieListeDerSofortGebautenFahrten) {
     struct Fall {
         int Start, Ziel, Zeit;
         bool Ankunft;
@@ -606,23 +637,38 @@ TEST_F(Verkettung, NotierteFahrtenGebenDieListeDerSofortGebautenFahrten) {
             for (const auto& linien : {Kombi({"5H", "7H"}), Kombi({"9H", "5H"}), Kombi({"5H"}),
                                        Kombi({"9H", "7H"}), Kombi({"5H", "5H"}), Kombi({"9H", "5H", "7H"})})
                 liste.KopieAnhangen(&linien);
-        // Two passes into one list, as a search with several passes makes them.
-        TFahrten erwartet;
-        gebaut = 0;
-        sofort(liste, erwartet);
-        sofort(liste, erwartet);
-        fahrten.Clear();
-        FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
-        FahrtenBerechnen(umgebung, fahrten, *wunsch, liste);
-        const std::string name = std::to_string(fall.Start) + " to " + std::to_string(fall.Ziel) + " at " +
-                                 std::to_string(fall.Zeit) + " via " + std::to_string(fall.Uber);
-        EXPECT_GT(gebaut, 2 * TVerkettung::MaxFahrten) << name << ": the list is cut in each pass";
-        ASSERT_EQ(fahrten.Count(), erwartet.Count()) << name;
-        for (int i = 0; i < fahrten.Count(); ++i) {
-            EXPECT_EQ(beschreibung(fahrten, i), beschreibung(erwartet, i)) << name << ", journey " << i;
-            EXPECT_TRUE(fahrten[i]->FahrtDaten == erwartet[i]->FahrtDaten) << name << ", journey " << i;
-            EXPECT_EQ(FahrtDatensatzText(*fahrten[i], umgebung), FahrtDatensatzText(*erwartet[i], umgebung))
-                << name << ", journey " << i << ": every value, the places too";
+        WieSofort(liste,
+                  std::to_string(fall.Start) + " to " + std::to_string(fall.Ziel) + " at " +
+                      std::to_string(fall.Zeit) + " via " + std::to_string(fall.Uber),
+                  2 * TVerkettung::MaxFahrten);
+    }
+}
+
+// A pass holds combinations of the same lines many times; one whose chains are those of an earlier one
+// adds that one's entries again without building them. The same lines with method A's chain first (two
+// different chains of A) have their chains in other orders: they are chained on their own. The list is
+// that of building every journey at once, with cuts between and within the repeats.
+TEST_F(VerkettungSofort, WiederholteKombinationenWieNeuGebaut) {
+    TLinienKombination mitWeg = Kombi({"9H", "5H"});
+    mitWeg.Weg = {TKettenGlied{1, 5, 5, 2}, TKettenGlied{2, 4, 2, 4}};
+    TLinienKombination andererWeg = Kombi({"9H", "5H"});
+    andererWeg.Weg = {TKettenGlied{1, 2, 5, 2}, TKettenGlied{2, 4, 2, 4}};
+    for (const bool ankunft : {false, true}) {
+        for (const int via : {0, 2}) {
+            Anfrage(5, 4, ankunft ? 900 : 745, ankunft, via);
+            TKombiListe liste;
+            for (int runde = 0; runde < 700; ++runde) {
+                for (const TLinienKombination* k : {&mitWeg, &andererWeg}) {
+                    TLinienKombination ohne = Kombi({"9H", "5H"});
+                    liste.KopieAnhangen(runde % 3 == 0 ? k : &ohne);
+                }
+                if (runde % 7 == 0) {
+                    TLinienKombination k = Kombi({"9H", "5H", "7H"});
+                    liste.KopieAnhangen(&k);
+                }
+            }
+            WieSofort(liste, std::string(ankunft ? "arrival" : "departure") + " via " + std::to_string(via),
+                      TVerkettung::MaxFahrten);
         }
     }
 }
