@@ -19,12 +19,10 @@ public:
     class Knoten : public AStern::TNode {
     public:
         Knoten(SpielGraph& graph, std::string name) : Graph(graph), Name(std::move(name)) {}
-        AStern::TNodeList Successors() override {
+        void Successors(AStern::TNodeList& liste) override {
             Graph.Expandiert.push_back(Name);
             for (const std::string& n : Graph.NimmtHeraus[Name]) Graph.Suche.AusOffenNehmen(Graph.Holen(n));
-            AStern::TNodeList liste;
             for (const auto& [nach, kosten] : Graph.Kanten[Name]) liste.push_back(Graph.Holen(nach));
-            return liste;
         }
         std::int32_t PathCost() override {
             if (!Vorganger) return 0;
@@ -136,7 +134,7 @@ TEST(AStern, AusOffenGenommeneKnotenWerdenNichtExpandiert) {
     g.Ziel = "G";
     EXPECT_EQ(g.Suchen("S"), (std::vector<std::string>{"S", "X18", "G"}));
     EXPECT_EQ(g.Expandiert, erwartet);
-    EXPECT_TRUE(g.Suche.Offen().empty()) << "X19 did not come back";
+    EXPECT_TRUE(g.Suche.OffenAnzahl() == 0) << "X19 did not come back";
 }
 
 TEST(AStern, LeeresOffenGibtKeinenPfad) {
@@ -152,7 +150,9 @@ namespace {
 class EndloserKnoten : public AStern::TNode {
 public:
     explicit EndloserKnoten(AStern::TGraphSearch& suche) : Suche(suche) {}
-    AStern::TNodeList Successors() override { return {Suche.NeuerKnoten<EndloserKnoten>(Suche)}; }
+    void Successors(AStern::TNodeList& liste) override {
+        liste.push_back(Suche.NeuerKnoten<EndloserKnoten>(Suche));
+    }
     bool IsGoal() override { return false; }
     AStern::TGraphSearch& Suche;
 };
@@ -177,7 +177,7 @@ TEST(AStern, AbbruchGibtKeinenPfad) {
     EXPECT_EQ(suche.KnotenAnzahl(), 100);
     suche.KnotenFreigeben();
     EXPECT_EQ(suche.KnotenAnzahl(), 0);
-    EXPECT_TRUE(suche.Geschlossen().empty() && suche.Offen().empty());
+    EXPECT_TRUE(suche.Geschlossen().empty() && suche.OffenAnzahl() == 0);
 }
 
 TEST(AStern, HaltwunschDesAufrufersHaeltDieSucheAn) {
