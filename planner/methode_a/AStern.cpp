@@ -74,11 +74,6 @@ void TGraphSearch::Zurucksetzen() {
     FGeandert.clear();
 }
 
-void TGraphSearch::Setzen(int pos, const TOffenEintrag& eintrag) {
-    FOffen[static_cast<std::size_t>(pos)] = eintrag;
-    eintrag.Knoten->FOffenPos = pos;
-}
-
 void TGraphSearch::Hoch(int pos) {
     const TOffenEintrag k = FOffen[static_cast<std::size_t>(pos)];
     while (pos > 0) {

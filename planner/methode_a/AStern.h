@@ -114,7 +114,10 @@ private:
     }
     void Hoch(int pos);
     void Runter(int pos);
-    void Setzen(int pos, const TOffenEintrag& eintrag);
+    void Setzen(int pos, const TOffenEintrag& eintrag) {
+        FOffen[static_cast<std::size_t>(pos)] = eintrag;
+        eintrag.Knoten->FOffenPos = pos;
+    }
     // The node's keys into its heap entry; then up or down to its place.
     void Nachsortieren(TNode* knoten);
     void Einfugen(TNode* knoten);

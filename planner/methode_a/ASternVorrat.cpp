@@ -104,7 +104,11 @@ int TASternVorrat::IndexPosition(std::int32_t hst, const std::vector<std::int16_
 }
 
 TUmsteigeknoten* TASternVorrat::NeuerKnoten() {
-    if (FKnotenBenutzt == FKnoten.size()) FKnoten.push_back(std::make_unique<TUmsteigeknoten>(nullptr));
+    if (FKnotenBenutzt == FKnoten.size()) {
+        // Room for a few successors once: an expanded node rarely has more.
+        FKnoten.push_back(std::make_unique<TUmsteigeknoten>(nullptr));
+        FKnoten.back()->Nachfolger.reserve(8);
+    }
     return FKnoten[FKnotenBenutzt++].get();
 }
 

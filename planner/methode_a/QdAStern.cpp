@@ -72,7 +72,7 @@ void TUmsteigeknoten::Erneuern(TVerbindungssuche* suche) {
 }
 
 std::int32_t TUmsteigeknoten::PathCost() {
-    return Suche->Ankunftssuche() ? -Zeit : Zeit;
+    return Suche->FRueckwaerts ? -Zeit : Zeit;
 }
 
 bool TUmsteigeknoten::IsGoal() {
@@ -86,7 +86,7 @@ void TUmsteigeknoten::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel
         const bool uberOffen = s.Fahrtwunsch.UberHSt != 0 && !UberErreicht && HSt != s.Fahrtwunsch.UberHSt;
         const int uber = s.Uberknoten->KnotenNr;
         int e = 0;
-        if (!s.Ankunftssuche()) {
+        if (!s.FRueckwaerts) {
             if (uberOffen)
                 e = s.Abstand(KnotenNr, uber) + s.Abstand(uber, ziel);
             else if (KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN() && ziel >= 1 && ziel <= s.Matrix->GetN())
@@ -104,7 +104,7 @@ void TUmsteigeknoten::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel
         Schatzung1 = e;
         Schatzung2 = e;
     }
-    schlussel1 = s.Ankunftssuche() ? Schatzung1 - Zeit : Zeit + Schatzung1;
+    schlussel1 = s.FRueckwaerts ? Schatzung1 - Zeit : Zeit + Schatzung1;
     schlussel2 = Schatzung2;
 }
 
@@ -115,13 +115,13 @@ void TUmsteigeknoten::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel
 // the table's sorted rows, the one trip of a footpath, a night bus's trip in its half of the night, or
 // the trip that led to the via stop riding on. Searching backwards the rides run the other way: they
 // alight at the node's stop and board before it, at the latest usable trip.
+template <bool Rueckwaerts>
 class TVerbindungssuche::TNachfolgerBildung {
 public:
     TNachfolgerBildung(TUmsteigeknoten& knoten, AStern::TNodeList& ergebnis)
         : K(knoten),
           S(*knoten.Suche),
           Ergebnis(ergebnis),
-          Ankunft(S.Ankunftssuche()),
           Wunsche(S.Fahrtwunsch.Sonderwunsche.get()),
           UberHSt(S.Fahrtwunsch.UberHSt),
           EigeneLinie(knoten.Eintrag ? knoten.Eintrag->OhneRichtung : knoten.Linie()),
@@ -152,6 +152,7 @@ private:
         int Ausstieg = 0;
         int Fahrt = 0;
         int Zeit = 0;
+        int KnotenNr = -1;  // the other row's stop in the node index (ZielPositionen), -1: none
     };
 
     // A proper ancestor of the node lies at the via stop.
@@ -268,6 +269,7 @@ private:
                 TRitt ritt;
                 ritt.Einstieg = Ankunft ? e : b;
                 ritt.Ausstieg = Ankunft ? b : e;
+                ritt.KnotenNr = ziel;
                 if (FahrtFinden(eintrag, folge, e, nurFahrt, ritt) && Verbessert(eintrag, e, ritt))
                     KnotenAnlegen(eintrag, e, ritt);
             }
@@ -469,7 +471,7 @@ private:
         neu->HSt = t;
         neu->UberErreicht = Uber;
         neu->KontextNr = kontextNr;
-        neu->KnotenNr = S.Position(t);
+        neu->KnotenNr = ritt.KnotenNr > 0 ? ritt.KnotenNr : S.Position(t);
         neu->Zeit = kandidat;
         neu->Kosten = Ankunft ? K.Zeit - kandidat : kandidat - K.Zeit;
         neu->Eintrag = &eintrag;
@@ -487,7 +489,7 @@ private:
     TUmsteigeknoten& K;
     TVerbindungssuche& S;
     AStern::TNodeList& Ergebnis;
-    const bool Ankunft;
+    static constexpr bool Ankunft = Rueckwaerts;
     const TSonderwunsche* const Wunsche;
     const std::int32_t UberHSt;
     const std::string& EigeneLinie;  // the node's line without direction letter
@@ -500,7 +502,10 @@ private:
 
 void TUmsteigeknoten::Successors(AStern::TNodeList& nachfolger) {
     if (HSt == 0 || !Suche->Umgebung.Gesamtfahrplan) return;
-    TVerbindungssuche::TNachfolgerBildung(*this, nachfolger).Bilden();
+    if (Suche->FRueckwaerts)
+        TVerbindungssuche::TNachfolgerBildung<true>(*this, nachfolger).Bilden();
+    else
+        TVerbindungssuche::TNachfolgerBildung<false>(*this, nachfolger).Bilden();
 }
 
 // ---- the search -------------------------------------------------------------------------------------
@@ -831,6 +836,7 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
     abfahrt = -1;
     ankunft = -1;
     const bool rueckwaerts = Ankunftssuche();
+    FRueckwaerts = rueckwaerts;
     const std::int32_t start = OrtHSt(Fahrtwunsch.Start);
     const std::int32_t ziel = OrtHSt(Fahrtwunsch.Ziel);
     const std::int32_t uber = Fahrtwunsch.UberHSt;

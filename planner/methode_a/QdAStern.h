@@ -136,7 +136,8 @@ public:
 
 private:
     friend class TUmsteigeknoten;
-    // One expansion of a node (QdAStern.cpp).
+    // One expansion of a node (QdAStern.cpp), for a departure search or (Rueckwaerts) an arrival search.
+    template <bool Rueckwaerts>
     class TNachfolgerBildung;
     // A group or class text as a number (TUmstiegsTafel::TextNr): equal texts, equal numbers.
     int TextNr(const std::string& text) { return FTafel->TextNr(text); }
@@ -206,6 +207,8 @@ private:
     // stop that name it with their side, and whether it is a footpath).
     bool EigeneKlassen() const;
 
+    // Ankunftssuche() of the pass that runs (Suchen), for the nodes' keys and expansions.
+    bool FRueckwaerts = false;
     bool FGesamtfahrplanWarZu = false;
     // The answers of the transfer rules, the environment's (kept across searches) or this search's own.
     std::shared_ptr<TUmstiegsTafel> FTafel;
