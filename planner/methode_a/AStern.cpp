@@ -29,17 +29,6 @@ bool SchliesstKreis(TNode* q, const TNode* p) {
 
 }  // namespace
 
-void TNode::KnotenLeeren() {
-    Vorganger = nullptr;
-    Nachfolger.clear();
-    Schlussel1 = 0;
-    Schlussel2 = 0;
-    Kosten = 0;
-    FOffenPos = -1;
-    FGeschlossen = false;
-    FNeuBewerten = false;
-}
-
 void TNode::Successors(TNodeList&) {}
 
 std::int32_t TNode::PathCost() {

@@ -48,7 +48,16 @@ public:
 protected:
     // The node as new: no parent, no successors (their room kept), keys and cost 0, outside OPEN and
     // CLOSED; for a node taken up again by whoever keeps nodes across searches.
-    void KnotenLeeren();
+    void KnotenLeeren() {
+        Vorganger = nullptr;
+        Nachfolger.clear();
+        Schlussel1 = 0;
+        Schlussel2 = 0;
+        Kosten = 0;
+        FOffenPos = -1;
+        FGeschlossen = false;
+        FNeuBewerten = false;
+    }
 
 private:
     friend class TGraphSearch;

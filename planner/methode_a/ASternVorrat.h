@@ -165,7 +165,9 @@ public:
     int IndexPosition(std::int32_t hst, const std::vector<std::int16_t>& index);
 
     // A node of the pool: one of an earlier pass or search taken up again, or a new one.
-    TUmsteigeknoten* NeuerKnoten();
+    TUmsteigeknoten* NeuerKnoten() {
+        return FKnotenBenutzt < FKnoten.size() ? FKnoten[FKnotenBenutzt++].get() : KnotenAnhaengen();
+    }
     // Every node of the pool free again.
     void KnotenFreigeben() { FKnotenBenutzt = 0; }
     int KnotenAnzahl() const { return static_cast<int>(FKnotenBenutzt); }
@@ -194,6 +196,8 @@ public:
 
 private:
     void Leeren();
+    // A new node at the end of the pool, handed out.
+    TUmsteigeknoten* KnotenAnhaengen();
 
     const TTagesfahrplan* FTagesfahrplan = nullptr;
     std::uint64_t FTagesStand = 0;

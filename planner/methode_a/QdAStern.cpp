@@ -86,21 +86,12 @@ void TUmsteigeknoten::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel
         const bool uberOffen = s.Fahrtwunsch.UberHSt != 0 && !UberErreicht && HSt != s.Fahrtwunsch.UberHSt;
         const int uber = s.Uberknoten->KnotenNr;
         int e = 0;
-        if (!s.FRueckwaerts) {
-            if (uberOffen)
-                e = s.Abstand(KnotenNr, uber) + s.Abstand(uber, ziel);
-            else if (KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN() && ziel >= 1 && ziel <= s.Matrix->GetN())
-                e = s.Matrix->Spaltenpuffer[static_cast<std::size_t>(KnotenNr - 1)];
-            else
-                e = s.Abstand(KnotenNr, ziel);
-        } else {
-            if (uberOffen)
-                e = s.Abstand(ziel, uber) + s.Abstand(uber, KnotenNr);
-            else if (KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN() && ziel >= 1 && ziel <= s.Matrix->GetN())
-                e = s.Matrix->Zeilenpuffer[static_cast<std::size_t>(KnotenNr - 1)];
-            else
-                e = s.Abstand(ziel, KnotenNr);
-        }
+        if (!uberOffen && s.FPuffer && KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN())
+            e = (*s.FPuffer)[static_cast<std::size_t>(KnotenNr - 1)];
+        else if (!s.FRueckwaerts)
+            e = uberOffen ? s.Abstand(KnotenNr, uber) + s.Abstand(uber, ziel) : s.Abstand(KnotenNr, ziel);
+        else
+            e = uberOffen ? s.Abstand(ziel, uber) + s.Abstand(uber, KnotenNr) : s.Abstand(ziel, KnotenNr);
         Schatzung1 = e;
         Schatzung2 = e;
     }
@@ -874,6 +865,11 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
         if (Zielknoten->KnotenNr >= 1 && Zielknoten->KnotenNr <= Matrix->GetN())
             Matrix->Zeile(Zielknoten->KnotenNr, &Matrix->Zeilenpuffer);
     }
+
+    // The distances to the goal, when it is a node of the matrix: its column (row) read above.
+    FPuffer = nullptr;
+    if (Zielknoten->KnotenNr >= 1 && Zielknoten->KnotenNr <= Matrix->GetN())
+        FPuffer = rueckwaerts ? &Matrix->Zeilenpuffer : &Matrix->Spaltenpuffer;
 
     Uberknoten->HSt = uber;
     Uberknoten->UberErreicht = true;

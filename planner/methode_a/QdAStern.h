@@ -209,6 +209,9 @@ private:
 
     // Ankunftssuche() of the pass that runs (Suchen), for the nodes' keys and expansions.
     bool FRueckwaerts = false;
+    // The matrix buffer of the distances to the pass's goal node (Spaltenpuffer, searching backwards
+    // Zeilenpuffer); nullptr when the goal is an extra node.
+    const std::vector<std::int16_t>* FPuffer = nullptr;
     bool FGesamtfahrplanWarZu = false;
     // The answers of the transfer rules, the environment's (kept across searches) or this search's own.
     std::shared_ptr<TUmstiegsTafel> FTafel;
