@@ -823,6 +823,11 @@ int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
     return Matrix->ZusatzknotenAnlegen(hst, nachbarn);
 }
 
+const std::vector<std::int16_t>* TVerbindungssuche::ZielPuffer() const {
+    if (Zielknoten->KnotenNr < 1 || Zielknoten->KnotenNr > Matrix->GetN()) return nullptr;
+    return FRueckwaerts ? &Matrix->Zeilenpuffer : &Matrix->Spaltenpuffer;
+}
+
 std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
     abfahrt = -1;
     ankunft = -1;
@@ -866,10 +871,7 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
             Matrix->Zeile(Zielknoten->KnotenNr, &Matrix->Zeilenpuffer);
     }
 
-    // The distances to the goal, when it is a node of the matrix: its column (row) read above.
-    FPuffer = nullptr;
-    if (Zielknoten->KnotenNr >= 1 && Zielknoten->KnotenNr <= Matrix->GetN())
-        FPuffer = rueckwaerts ? &Matrix->Zeilenpuffer : &Matrix->Spaltenpuffer;
+    FPuffer = ZielPuffer();
 
     Uberknoten->HSt = uber;
     Uberknoten->UberErreicht = true;

@@ -212,6 +212,8 @@ private:
     // The matrix buffer of the distances to the pass's goal node (Spaltenpuffer, searching backwards
     // Zeilenpuffer); nullptr when the goal is an extra node.
     const std::vector<std::int16_t>* FPuffer = nullptr;
+    // FPuffer for the goal node (Zielknoten) of the pass, once its buffer is read.
+    const std::vector<std::int16_t>* ZielPuffer() const;
     bool FGesamtfahrplanWarZu = false;
     // The answers of the transfer rules, the environment's (kept across searches) or this search's own.
     std::shared_ptr<TUmstiegsTafel> FTafel;
