@@ -13,8 +13,7 @@ class TGitterKnoten : public AStern::TNode {
 public:
     TGitterKnoten(AStern::TGraphSearch& suche, std::vector<TGitterKnoten*>& gitter, int seite, int x, int y)
         : Suche(suche), Gitter(gitter), Seite(seite), X(x), Y(y) {}
-    AStern::TNodeList Successors() override {
-        AStern::TNodeList liste;
+    void Successors(AStern::TNodeList& liste) override {
         const int schritte[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
         for (const auto& s : schritte) {
             const int nx = X + s[0];
@@ -24,7 +23,6 @@ public:
             if (!k) k = Suche.NeuerKnoten<TGitterKnoten>(Suche, Gitter, Seite, nx, ny);
             liste.push_back(k);
         }
-        return liste;
     }
     std::int32_t PathCost() override {
         std::int32_t kosten = 0;

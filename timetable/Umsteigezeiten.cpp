@@ -240,9 +240,13 @@ const TUmsteigezeit* TUmsteigezeiten::ErsteRegel(std::int32_t hst, const TLinien
 }
 
 TUmsteigezeiten::TAntwort TUmsteigezeiten::Umsteigezeit(const TAnfrage& f) const {
+    return Umsteigezeit(f, LinienSchluessel(f.AnkunftLinie, f.VmAnkunft),
+                        LinienSchluessel(f.AbfahrtLinie, f.VmAbfahrt));
+}
+
+TUmsteigezeiten::TAntwort TUmsteigezeiten::Umsteigezeit(const TAnfrage& f, const TLinienSchluessel& an,
+                                                        const TLinienSchluessel& ab) const {
     TAntwort antwort;
-    const TLinienSchluessel an = LinienSchluessel(f.AnkunftLinie, f.VmAnkunft);
-    const TLinienSchluessel ab = LinienSchluessel(f.AbfahrtLinie, f.VmAbfahrt);
     bool abfahrtInLin2 = false;
     std::int32_t minuten;
     if (const TUmsteigezeit* regel = ErsteRegel(f.HSt, an, ab, true, f.Zeit, abfahrtInLin2)) {

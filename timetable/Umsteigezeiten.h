@@ -98,6 +98,10 @@ public:
     // without one the default minutes are used, but 0 when either line is a footpath. The minutes times
     // the factor are rounded halves to even.
     TAntwort Umsteigezeit(const TAnfrage& anfrage) const;
+    // The same with the keys of the two lines (LinienSchluessel of the arriving and the departing line
+    // with their mode codes) worked out by the caller.
+    TAntwort Umsteigezeit(const TAnfrage& anfrage, const TLinienSchluessel& an,
+                          const TLinienSchluessel& ab) const;
     // The entry under which the first rule of the stop that matches the pair (active or not, day or night)
     // names the departing line: its full name, else its name without direction letter, else its pattern.
     // Without a matching rule "M*" for a departing footpath (code 14, or code 0 and a footpath in the line

@@ -29,21 +29,7 @@ bool SchliesstKreis(TNode* q, const TNode* p) {
 
 }  // namespace
 
-void TNode::KnotenLeeren() {
-    Vorganger = nullptr;
-    Nachfolger.clear();
-    Schlussel1 = 0;
-    Schlussel2 = 0;
-    Kosten = 0;
-    FOffenPos = -1;
-    FGeschlossen = false;
-    FFolge = 0;
-    FNeuBewerten = false;
-}
-
-TNodeList TNode::Successors() {
-    return {};
-}
+void TNode::Successors(TNodeList&) {}
 
 std::int32_t TNode::PathCost() {
     std::int32_t summe = 0;
@@ -70,29 +56,18 @@ void TGraphSearch::KnotenFreigeben() {
 
 void TGraphSearch::Zurucksetzen() {
     Wurzel = nullptr;
-    for (TNode* k : FOffen) k->FOffenPos = -1;
+    for (const TOffenEintrag& e : FOffen) e.Knoten->FOffenPos = -1;
     for (TNode* k : FGeschlossen) k->FGeschlossen = false;
     FOffen.clear();
     FGeschlossen.clear();
     FGeandert.clear();
 }
 
-bool TGraphSearch::Vor(const TNode* a, const TNode* b) const {
-    if (a->Schlussel1 != b->Schlussel1) return a->Schlussel1 < b->Schlussel1;
-    if (a->Schlussel2 != b->Schlussel2) return a->Schlussel2 < b->Schlussel2;
-    return a->FFolge < b->FFolge;
-}
-
-void TGraphSearch::Setzen(int pos, TNode* knoten) {
-    FOffen[static_cast<std::size_t>(pos)] = knoten;
-    knoten->FOffenPos = pos;
-}
-
 void TGraphSearch::Hoch(int pos) {
-    TNode* k = FOffen[static_cast<std::size_t>(pos)];
+    const TOffenEintrag k = FOffen[static_cast<std::size_t>(pos)];
     while (pos > 0) {
         const int eltern = (pos - 1) / 2;
-        TNode* e = FOffen[static_cast<std::size_t>(eltern)];
+        const TOffenEintrag& e = FOffen[static_cast<std::size_t>(eltern)];
         if (!Vor(k, e)) break;
         Setzen(pos, e);
         pos = eltern;
@@ -102,7 +77,7 @@ void TGraphSearch::Hoch(int pos) {
 
 void TGraphSearch::Runter(int pos) {
     const int anzahl = static_cast<int>(FOffen.size());
-    TNode* k = FOffen[static_cast<std::size_t>(pos)];
+    const TOffenEintrag k = FOffen[static_cast<std::size_t>(pos)];
     for (;;) {
         int kind = 2 * pos + 1;
         if (kind >= anzahl) break;
@@ -123,18 +98,25 @@ void TGraphSearch::Bewerten(TNode* knoten) {
 
 void TGraphSearch::Einfugen(TNode* knoten) {
     Bewerten(knoten);
-    knoten->FFolge = ++FFolge;
-    FOffen.push_back(knoten);
+    FOffen.push_back({knoten->Schlussel1, knoten->Schlussel2, ++FFolge, knoten});
     knoten->FOffenPos = static_cast<int>(FOffen.size()) - 1;
     Hoch(knoten->FOffenPos);
 }
 
+void TGraphSearch::Nachsortieren(TNode* knoten) {
+    TOffenEintrag& e = FOffen[static_cast<std::size_t>(knoten->FOffenPos)];
+    e.Schlussel1 = knoten->Schlussel1;
+    e.Schlussel2 = knoten->Schlussel2;
+    Hoch(knoten->FOffenPos);
+    Runter(knoten->FOffenPos);
+}
+
 TNode* TGraphSearch::ErstenEntnehmen() {
-    TNode* erster = FOffen.front();
-    TNode* letzter = FOffen.back();
+    TNode* erster = FOffen.front().Knoten;
+    const TOffenEintrag letzter = FOffen.back();
     FOffen.pop_back();
     erster->FOffenPos = -1;
-    if (!FOffen.empty() && letzter != erster) {
+    if (!FOffen.empty() && letzter.Knoten != erster) {
         Setzen(0, letzter);
         Runter(0);
     }
@@ -145,12 +127,12 @@ void TGraphSearch::AusOffenNehmen(TNode* knoten) {
     const int pos = knoten->FOffenPos;
     if (pos < 0) return;
     knoten->FOffenPos = -1;
-    TNode* letzter = FOffen.back();
+    const TOffenEintrag letzter = FOffen.back();
     FOffen.pop_back();
-    if (letzter == knoten) return;
+    if (letzter.Knoten == knoten) return;
     Setzen(pos, letzter);
     Hoch(pos);
-    Runter(letzter->FOffenPos);
+    Runter(letzter.Knoten->FOffenPos);
 }
 
 void TGraphSearch::Umhangen(TNode* knoten, TNode* vorganger) {
@@ -203,8 +185,9 @@ TNodeList TGraphSearch::Suchen(TNode* start) {
             std::reverse(pfad.begin(), pfad.end());
             return pfad;
         }
-        TNodeList folge = p->Successors();
-        for (TNode* q : folge) {
+        FFolgeliste.clear();
+        p->Successors(FFolgeliste);
+        for (TNode* q : FFolgeliste) {
             if (SchliesstKreis(q, p)) continue;
             p->Nachfolger.push_back(q);
             if (q->FOffenPos < 0 && !q->FGeschlossen) {
@@ -226,10 +209,7 @@ TNodeList TGraphSearch::Suchen(TNode* start) {
         for (TNode* k : FGeandert) {
             if (!k->FNeuBewerten) continue;
             Bewerten(k);
-            if (k->FOffenPos >= 0) {
-                Hoch(k->FOffenPos);
-                Runter(k->FOffenPos);
-            }
+            if (k->FOffenPos >= 0) Nachsortieren(k);
         }
         FGeandert.clear();
     }

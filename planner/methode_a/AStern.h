@@ -5,9 +5,12 @@
 // descendants.
 //
 // OPEN is a binary heap ordered by key 1, then key 2, then by the order in which the nodes entered OPEN
-// (of two nodes equal in both keys the earlier one comes first). Each node knows its place in the heap and
-// whether it is in CLOSED, so membership costs nothing. A node's keys are computed when it enters OPEN and
-// again whenever its parent changes; Evaluate must therefore depend only on the node and its path.
+// (of two nodes equal in both keys the earlier one comes first); that order is total, so the node taken
+// next does not depend on how the heap arranges its entries. An entry carries the node's keys and entry
+// number beside the node, so the heap compares without touching the nodes. Each node knows its place in
+// the heap and whether it is in CLOSED, so membership costs nothing. A node's keys are computed when it
+// enters OPEN and again whenever its parent changes; Evaluate must therefore depend only on the node and
+// its path.
 //
 // Nodes are made by the search object (NeuerKnoten) and owned by it; its lists never free them. They die
 // when the search frees them (KnotenFreigeben) or goes itself, so one search object may run several
@@ -27,8 +30,9 @@ class TNode {
 public:
     virtual ~TNode() = default;
 
-    // A new list of successor nodes (nodes made by the search, NeuerKnoten), or an empty list.
-    virtual TNodeList Successors();
+    // Appends the successor nodes (nodes made by the search, NeuerKnoten) to the list, which the search
+    // hands over empty and keeps from one expansion to the next. Base: none.
+    virtual void Successors(TNodeList& nachfolger);
     // Cost of the path from the root: the sum of Kosten over this node and all its ancestors.
     virtual std::int32_t PathCost();
     // The two OPEN keys: key 1 := PathCost, key 2 := 0.
@@ -44,13 +48,21 @@ public:
 protected:
     // The node as new: no parent, no successors (their room kept), keys and cost 0, outside OPEN and
     // CLOSED; for a node taken up again by whoever keeps nodes across searches.
-    void KnotenLeeren();
+    void KnotenLeeren() {
+        Vorganger = nullptr;
+        Nachfolger.clear();
+        Schlussel1 = 0;
+        Schlussel2 = 0;
+        Kosten = 0;
+        FOffenPos = -1;
+        FGeschlossen = false;
+        FNeuBewerten = false;
+    }
 
 private:
     friend class TGraphSearch;
     int FOffenPos = -1;         // place in the OPEN heap, -1 outside
     bool FGeschlossen = false;  // in CLOSED
-    std::uint64_t FFolge = 0;   // when the node entered OPEN
     bool FNeuBewerten = false;  // parent changed since the last Evaluate
 };
 
@@ -91,24 +103,42 @@ public:
     // expansion would give nothing. The order of the others stays.
     void AusOffenNehmen(TNode* knoten);
 
-    const TNodeList& Offen() const { return FOffen; }
+    // How many nodes OPEN holds.
+    int OffenAnzahl() const { return static_cast<int>(FOffen.size()); }
     const TNodeList& Geschlossen() const { return FGeschlossen; }
     TNode* Wurzel = nullptr;
 
 private:
-    bool Vor(const TNode* a, const TNode* b) const;
+    // A place of the heap: the node with its keys and the number of its entry into OPEN.
+    struct TOffenEintrag {
+        std::int32_t Schlussel1 = 0;
+        std::int32_t Schlussel2 = 0;
+        std::uint64_t Folge = 0;
+        TNode* Knoten = nullptr;
+    };
+    static bool Vor(const TOffenEintrag& a, const TOffenEintrag& b) {
+        if (a.Schlussel1 != b.Schlussel1) return a.Schlussel1 < b.Schlussel1;
+        if (a.Schlussel2 != b.Schlussel2) return a.Schlussel2 < b.Schlussel2;
+        return a.Folge < b.Folge;
+    }
     void Hoch(int pos);
     void Runter(int pos);
-    void Setzen(int pos, TNode* knoten);
+    void Setzen(int pos, const TOffenEintrag& eintrag) {
+        FOffen[static_cast<std::size_t>(pos)] = eintrag;
+        eintrag.Knoten->FOffenPos = pos;
+    }
+    // The node's keys into its heap entry; then up or down to its place.
+    void Nachsortieren(TNode* knoten);
     void Einfugen(TNode* knoten);
     TNode* ErstenEntnehmen();
     void Bewerten(TNode* knoten);
     void Fortpflanzen(TNode* knoten);
     void Umhangen(TNode* knoten, TNode* vorganger);
 
-    TNodeList FOffen;  // the heap
+    std::vector<TOffenEintrag> FOffen;  // the heap
     TNodeList FGeschlossen;
-    TNodeList FGeandert;  // nodes whose parent changed during one expansion
+    TNodeList FFolgeliste;  // the successors of one expansion, its room kept
+    TNodeList FGeandert;    // nodes whose parent changed during one expansion
     std::uint64_t FFolge = 0;
     TEreignisTakt FTakt;
     std::vector<std::unique_ptr<TNode>> FKnoten;  // every node made by this search

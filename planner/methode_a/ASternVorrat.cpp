@@ -103,8 +103,10 @@ int TASternVorrat::IndexPosition(std::int32_t hst, const std::vector<std::int16_
     return p;
 }
 
-TUmsteigeknoten* TASternVorrat::NeuerKnoten() {
-    if (FKnotenBenutzt == FKnoten.size()) FKnoten.push_back(std::make_unique<TUmsteigeknoten>(nullptr));
+TUmsteigeknoten* TASternVorrat::KnotenAnhaengen() {
+    // Room for a few successors once: an expanded node rarely has more.
+    FKnoten.push_back(std::make_unique<TUmsteigeknoten>(nullptr));
+    FKnoten.back()->Nachfolger.reserve(8);
     return FKnoten[FKnotenBenutzt++].get();
 }
 

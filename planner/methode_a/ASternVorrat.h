@@ -51,8 +51,9 @@ struct TAnkunft {
 // timetable and its rows' TAnkunft. The plan itself is held (and pinned in the store) only during a
 // search, while it is among the search's most recently used plans.
 struct TPlanEintrag : TAngehefteterPlan {
-    std::string Variante;  // the line with direction letter, as fetched
-    int VarianteNr = 0;    // as a text number
+    std::string Variante;      // the line with direction letter, as fetched
+    std::string OhneRichtung;  // the line without direction letter (LinieOhneRichtung)
+    int VarianteNr = 0;        // as a text number
     // The line's class at every stop when the special wishes look at the line one arrives with, as a
     // text number.
     int EigeneKlasseNr = -1;
@@ -67,20 +68,25 @@ struct TPlanEintrag : TAngehefteterPlan {
     std::vector<int> ZielAus, ZielEin;
 };
 
-// A line of HALTSTEL.TAB at a stop with the plan entries of its three variants (H, R, as listed), and
-// the transfer-rule groups of boarding them there after arriving by a line of a class and mode, for the
-// classes and modes asked so far (GruppeUnbekannt until asked).
+// A line of HALTSTEL.TAB at a stop with the plan entries of its three variants (H, R, as listed) and their
+// rows at the stop, and what boarding them there after arriving by a line of a class and mode gives, for
+// the classes and modes asked so far: the transfer-rule groups (GruppeUnbekannt until asked) and whether
+// the explicit transfers allow the change. A class names the lines the explicit transfers name one by
+// one (TUmstiegsTafel), so the answer of the explicit transfers holds for the class.
 struct TLinieAnHSt {
     static constexpr int GruppeUnbekannt = -1;
     struct TGruppen {
         int Klasse = 0;
         int VMittel = 0;
         std::array<int, 3> Nr{GruppeUnbekannt, GruppeUnbekannt, GruppeUnbekannt};
+        std::int8_t Explizit = -1;  // the explicit transfers allow the change (1) or not (0); -1 unknown
     };
     const THStTabBedLinie* Linie = nullptr;
     std::uint8_t VMittel = 0;
     std::int32_t VTag = -1;  // the day type of the entries
     std::array<TPlanEintrag*, 3> Eintraege{};
+    // Per variant its table's rows at the stop, ascending (TPlanTabelle::ZeilenAn); none without table.
+    std::array<std::pair<const std::int16_t*, const std::int16_t*>, 3> Zeilen{};
     std::vector<TGruppen> Gruppen;
 };
 
@@ -159,7 +165,9 @@ public:
     int IndexPosition(std::int32_t hst, const std::vector<std::int16_t>& index);
 
     // A node of the pool: one of an earlier pass or search taken up again, or a new one.
-    TUmsteigeknoten* NeuerKnoten();
+    TUmsteigeknoten* NeuerKnoten() {
+        return FKnotenBenutzt < FKnoten.size() ? FKnoten[FKnotenBenutzt++].get() : KnotenAnhaengen();
+    }
     // Every node of the pool free again.
     void KnotenFreigeben() { FKnotenBenutzt = 0; }
     int KnotenAnzahl() const { return static_cast<int>(FKnotenBenutzt); }
@@ -188,6 +196,8 @@ public:
 
 private:
     void Leeren();
+    // A new node at the end of the pool, handed out.
+    TUmsteigeknoten* KnotenAnhaengen();
 
     const TTagesfahrplan* FTagesfahrplan = nullptr;
     std::uint64_t FTagesStand = 0;

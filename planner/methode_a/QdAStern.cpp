@@ -50,6 +50,8 @@ std::int32_t OrtHSt(const std::unique_ptr<TOrt>& ort) {
 
 // ---- the node ---------------------------------------------------------------------------------------
 
+const std::string TUmsteigeknoten::KeineLinie;
+
 void TUmsteigeknoten::Erneuern(TVerbindungssuche* suche) {
     KnotenLeeren();
     HSt = 0;
@@ -59,7 +61,7 @@ void TUmsteigeknoten::Erneuern(TVerbindungssuche* suche) {
     FahrtNr = 0;
     KnotenNr = -1;
     Zeit = 0;
-    Linie.clear();
+    Eintrag = nullptr;
     KlasseNr = -1;
     VMittel = 0;
     EinstiegZeile = 0;
@@ -70,7 +72,7 @@ void TUmsteigeknoten::Erneuern(TVerbindungssuche* suche) {
 }
 
 std::int32_t TUmsteigeknoten::PathCost() {
-    return Suche->Ankunftssuche() ? -Zeit : Zeit;
+    return Suche->FRueckwaerts ? -Zeit : Zeit;
 }
 
 bool TUmsteigeknoten::IsGoal() {
@@ -84,25 +86,16 @@ void TUmsteigeknoten::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel
         const bool uberOffen = s.Fahrtwunsch.UberHSt != 0 && !UberErreicht && HSt != s.Fahrtwunsch.UberHSt;
         const int uber = s.Uberknoten->KnotenNr;
         int e = 0;
-        if (!s.Ankunftssuche()) {
-            if (uberOffen)
-                e = s.Abstand(KnotenNr, uber) + s.Abstand(uber, ziel);
-            else if (KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN() && ziel >= 1 && ziel <= s.Matrix->GetN())
-                e = s.Matrix->Spaltenpuffer[static_cast<std::size_t>(KnotenNr - 1)];
-            else
-                e = s.Abstand(KnotenNr, ziel);
-        } else {
-            if (uberOffen)
-                e = s.Abstand(ziel, uber) + s.Abstand(uber, KnotenNr);
-            else if (KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN() && ziel >= 1 && ziel <= s.Matrix->GetN())
-                e = s.Matrix->Zeilenpuffer[static_cast<std::size_t>(KnotenNr - 1)];
-            else
-                e = s.Abstand(ziel, KnotenNr);
-        }
+        if (!uberOffen && s.FPuffer && KnotenNr >= 1 && KnotenNr <= s.Matrix->GetN())
+            e = (*s.FPuffer)[static_cast<std::size_t>(KnotenNr - 1)];
+        else if (!s.FRueckwaerts)
+            e = uberOffen ? s.Abstand(KnotenNr, uber) + s.Abstand(uber, ziel) : s.Abstand(KnotenNr, ziel);
+        else
+            e = uberOffen ? s.Abstand(ziel, uber) + s.Abstand(uber, KnotenNr) : s.Abstand(ziel, KnotenNr);
         Schatzung1 = e;
         Schatzung2 = e;
     }
-    schlussel1 = s.Ankunftssuche() ? Schatzung1 - Zeit : Zeit + Schatzung1;
+    schlussel1 = s.FRueckwaerts ? Schatzung1 - Zeit : Zeit + Schatzung1;
     schlussel2 = Schatzung2;
 }
 
@@ -113,28 +106,31 @@ void TUmsteigeknoten::Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel
 // the table's sorted rows, the one trip of a footpath, a night bus's trip in its half of the night, or
 // the trip that led to the via stop riding on. Searching backwards the rides run the other way: they
 // alight at the node's stop and board before it, at the latest usable trip.
+template <bool Rueckwaerts>
 class TVerbindungssuche::TNachfolgerBildung {
 public:
     TNachfolgerBildung(TUmsteigeknoten& knoten, AStern::TNodeList& ergebnis)
         : K(knoten),
           S(*knoten.Suche),
           Ergebnis(ergebnis),
-          Ankunft(S.Ankunftssuche()),
           Wunsche(S.Fahrtwunsch.Sonderwunsche.get()),
           UberHSt(S.Fahrtwunsch.UberHSt),
-          EigeneLinie(LinieOhneRichtung(knoten.Linie)),
+          EigeneLinie(knoten.Eintrag ? knoten.Eintrag->OhneRichtung : knoten.Linie()),
           ErlaubtNr(knoten.Vorganger ? S.FTafel->ErlaubtNr(knoten.KontextNr) : -1),
           Uber(UberHSt == 0 || knoten.HSt == UberHSt || UberUnterVorgaengern()),
+          NichtUmsteigen(Wunsche && Wunsche->NichtUmsteigenHSt.Count() > 0),
+          Durchgang(S.FV->KnotenNach.Durchgang()),
           Marke(BesuchteMarkieren()) {}
 
     void Bilden() {
         for (TLinieAnHSt& linieAn : S.LinienAn(K.HSt)) {
-            if (!LinieErlaubt(linieAn)) continue;
+            TLinieAnHSt::TGruppen* gruppen = K.Eintrag ? &Gruppen(linieAn) : nullptr;
+            if (!LinieErlaubt(linieAn, gruppen)) continue;
             for (std::size_t r = 0; r < linieAn.Eintraege.size(); ++r) {
                 TPlanEintrag* eintrag = linieAn.Eintraege[r];
                 int nurFahrt = 0;
-                if (eintrag->Tabelle && PlanErlaubt(linieAn, r, *eintrag, nurFahrt))
-                    PlanFahren(*eintrag, nurFahrt);
+                if (eintrag->Tabelle && PlanErlaubt(gruppen, r, *eintrag, nurFahrt))
+                    PlanFahren(*eintrag, linieAn.Zeilen[r], nurFahrt);
             }
         }
     }
@@ -147,6 +143,7 @@ private:
         int Ausstieg = 0;
         int Fahrt = 0;
         int Zeit = 0;
+        int KnotenNr = -1;  // the other row's stop in the node index (ZielPositionen), -1: none
     };
 
     // A proper ancestor of the node lies at the via stop.
@@ -179,31 +176,37 @@ private:
     // a comes before b in the direction of the search.
     bool Frueher(int a, int b) const { return Ankunft ? a > b : a < b; }
 
-    // The special wishes and the explicit transfers allow to change from the node's line to the line.
-    bool LinieErlaubt(const TLinieAnHSt& linieAn) const {
+    // The special wishes and the explicit transfers allow to change from the node's line to the line;
+    // gruppen holds what boarding the line after the node's class and mode gives (nullptr at the root).
+    bool LinieErlaubt(const TLinieAnHSt& linieAn, TLinieAnHSt::TGruppen* gruppen) const {
         const int vm = linieAn.VMittel;
         if (Wunsche) {
             if (!Ankunft && K.HSt == OrtHSt(S.Fahrtwunsch.Start) && Wunsche->NurUSARAmAnfang &&
                 !IstSchiene(vm))
                 return false;
-            if (Wunsche->KeinUmstiegInnerhalbBusSchiff && !K.Linie.empty() && !IstSchiene(K.VMittel) &&
+            if (Wunsche->KeinUmstiegInnerhalbBusSchiff && K.Eintrag && !IstSchiene(K.VMittel) &&
                 !IstSchiene(vm) && linieAn.Linie->Linie != EigeneLinie)
                 return false;
         }
-        return K.Linie.empty() || !S.Umgebung.ExplizitUmsteigen ||
-               S.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(K.HSt, EigeneLinie, linieAn.Linie->Linie);
+        if (!gruppen || !S.Umgebung.ExplizitUmsteigen) return true;
+        if (gruppen->Explizit < 0)
+            gruppen->Explizit =
+                S.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(K.HSt, EigeneLinie, linieAn.Linie->Linie) ? 1
+                                                                                                         : 0;
+        return gruppen->Explizit == 1;
     }
     // The special wish against changing into the other direction of the node's bus or ship line bars
     // the plan.
     bool EigeneRueckrichtung(const std::string& variante, const TPlanTabelle& plan) const {
-        return Wunsche && Wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(K.Linie) &&
+        const std::string& linie = K.Linie();
+        return Wunsche && Wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(linie) &&
                LinieOhneRichtung(variante) == EigeneLinie && !IstSchiene(plan.VMittel()) &&
                plan.VMittel() != vmFussweg &&
-               variante == LinieOhneRichtung(K.Linie) + (LinienRichtung(K.Linie) == "H" ? "R" : "H");
+               variante == LinieOhneRichtung(linie) + (LinienRichtung(linie) == "H" ? "R" : "H");
     }
-    // The transfer-rule group of boarding variant r of the line here after arriving by the node's line,
-    // kept with the line at the stop for the class and mode last asked (GruppeNr).
-    int Gruppe(TLinieAnHSt& linieAn, std::size_t r, const TPlanEintrag& eintrag) {
+    // What boarding the line here after arriving by the node's class and mode gives, kept with the line
+    // at the stop for each class and mode asked.
+    TLinieAnHSt::TGruppen& Gruppen(TLinieAnHSt& linieAn) const {
         TLinieAnHSt::TGruppen* g = nullptr;
         for (TLinieAnHSt::TGruppen& bekannt : linieAn.Gruppen)
             if (bekannt.Klasse == K.KlasseNr && bekannt.VMittel == K.VMittel) g = &bekannt;
@@ -212,30 +215,36 @@ private:
             g->Klasse = K.KlasseNr;
             g->VMittel = K.VMittel;
         }
-        int& nr = g->Nr[r];
+        return *g;
+    }
+    // The transfer-rule group of boarding variant r of the line here after arriving by the node's line
+    // (GruppeNr), kept in gruppen.
+    int Gruppe(TLinieAnHSt::TGruppen& gruppen, std::size_t r, const TPlanEintrag& eintrag) {
+        int& nr = gruppen.Nr[r];
         if (nr == TLinieAnHSt::GruppeUnbekannt)
-            nr = S.GruppeNr(K.HSt, K.KlasseNr, K.Linie, K.VMittel, eintrag);
+            nr = S.GruppeNr(K.HSt, K.KlasseNr, K.Linie(), K.VMittel, eintrag);
         return nr;
     }
     // The line group boarded here must be the one the node allows; at the via stop the trip that led
-    // there may ride on (nurFahrt: only that trip of its plan).
-    bool PlanErlaubt(TLinieAnHSt& linieAn, std::size_t r, TPlanEintrag& eintrag, int& nurFahrt) {
+    // there may ride on (nurFahrt: only that trip of its plan). gruppen: as in LinieErlaubt.
+    bool PlanErlaubt(TLinieAnHSt::TGruppen* gruppen, std::size_t r, TPlanEintrag& eintrag, int& nurFahrt) {
         if (Wunsche && Wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff &&
             EigeneRueckrichtung(eintrag.Variante, *eintrag.Tabelle))
             return false;
         const bool aufDerFahrt = K.FahrtLinie && *K.FahrtLinie == eintrag.Variante;
-        if (K.Vorganger && Gruppe(linieAn, r, eintrag) != ErlaubtNr && !aufDerFahrt) return false;
+        if (K.Vorganger && Gruppe(*gruppen, r, eintrag) != ErlaubtNr && !aufDerFahrt) return false;
         nurFahrt = aufDerFahrt ? K.FahrtNr : 0;
         return true;
     }
 
-    // The rides of the plan from its rows at the node's stop (boarding there, alighting in an arrival
-    // search; of a pair of one stopping point the plan's own rules leave the later (earlier) row) to
-    // every later (earlier) row.
-    void PlanFahren(TPlanEintrag& eintrag, int nurFahrt) {
+    // The rides of the plan from its rows at the node's stop (eigeneZeilen: boarding there, alighting in
+    // an arrival search; of a pair of one stopping point the plan's own rules leave the later (earlier)
+    // row) to every later (earlier) row.
+    void PlanFahren(TPlanEintrag& eintrag, std::pair<const std::int16_t*, const std::int16_t*> eigeneZeilen,
+                    int nurFahrt) {
         const TPlanTabelle& plan = *eintrag.Tabelle;
         const std::vector<int>& ziele = S.ZielPositionen(eintrag, Ankunft);
-        const auto [eigeneVon, eigeneBis] = plan.ZeilenAn(K.HSt);
+        const auto [eigeneVon, eigeneBis] = eigeneZeilen;
         for (const std::int16_t* eigene = eigeneVon; eigene != eigeneBis; ++eigene) {
             const int b = *eigene;
             if (Ankunft ? !plan.AussteigenMoglich(b) : !plan.EinsteigenMoglich(b)) continue;
@@ -251,7 +260,9 @@ private:
                 TRitt ritt;
                 ritt.Einstieg = Ankunft ? e : b;
                 ritt.Ausstieg = Ankunft ? b : e;
-                if (FahrtFinden(eintrag, folge, e, nurFahrt, ritt)) KnotenAnlegen(eintrag, e, ritt);
+                ritt.KnotenNr = ziel;
+                if (FahrtFinden(eintrag, folge, e, nurFahrt, ritt) && Verbessert(eintrag, e, ritt))
+                    KnotenAnlegen(eintrag, e, ritt);
             }
         }
     }
@@ -260,7 +271,7 @@ private:
     bool ZielErlaubt(const TPlanTabelle& plan, int e, int ziel) const {
         const std::int32_t t = plan.HSt(e);
         if (t == K.HSt || t <= 0 || (ziel < 0 && S.Position(t) < 1)) return false;
-        if (Wunsche && t != UberHSt && Wunsche->UmsteigenAus(t)) return false;
+        if (NichtUmsteigen && t != UberHSt && Wunsche->UmsteigenAus(t)) return false;
         if (Ankunft && Wunsche && Wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel()) &&
             t == S.Zielknoten->HSt)
             return false;
@@ -352,35 +363,44 @@ private:
         return true;
     }
 
-    // The nodes the ride reaches at row e: at the destination (past the via stop) the one group of all
-    // lines, else one per group of the row's stop for the line; at the via stop besides the trip
-    // ridden, which may ride on.
+    // The nodes of a ride depend on its time only through the time itself and the half of the day that
+    // decides the change minutes: after a ride at least as early (as late) in the same half with the same
+    // flag, every node this one could make is there already, as early or earlier. Whether the ride to row
+    // e is earlier (later) than those of the pass before it; if so, it is the best from now on. A ride
+    // that is not still makes the node of its trip at the via stop.
+    bool Verbessert(TPlanEintrag& eintrag, int e, const TRitt& ritt) {
+        TAnkunft& ankunftAn = eintrag.Ankuenfte[static_cast<std::size_t>(e)];
+        if (ankunftAn.Durchgang != Durchgang) {
+            ankunftAn.Beste.fill(Ankunft ? -1 : SuchGrenzeMinuten + 1);
+            ankunftAn.Durchgang = Durchgang;
+        }
+        int& beste = ankunftAn.Beste[2 * (Uber ? 1 : 0) + (TUmstiegsTafel::Nacht(ritt.Zeit) ? 1 : 0)];
+        if (Frueher(ritt.Zeit, beste)) {
+            beste = ritt.Zeit;
+            return true;
+        }
+        if (UberHSt != 0 && eintrag.Tabelle->HSt(e) == UberHSt) {
+            TAnkunft& a = S.AnkunftAn(eintrag, e);
+            FahrtWeiter(eintrag, ritt, UberHSt, S.KlasseNr(eintrag, a));
+        }
+        return false;
+    }
+    // The nodes the ride reaches at row e, earlier (later) than the rides before it: at the destination
+    // (past the via stop) the one group of all lines, else one per group of the row's stop for the line;
+    // at the via stop besides the trip ridden, which may ride on.
     void KnotenAnlegen(TPlanEintrag& eintrag, int e, const TRitt& ritt) {
         const TPlanTabelle& plan = *eintrag.Tabelle;
         const std::int32_t t = plan.HSt(e);
         TAnkunft& ankunftAn = S.AnkunftAn(eintrag, e);
         const int klasseNr = S.KlasseNr(eintrag, ankunftAn);
         const std::vector<int>& gruppen = ankunftAn.Zeile->GruppenNr;
-        if (ankunftAn.Durchgang != S.FV->KnotenNach.Durchgang()) {
-            // The places of the keys stay while the class does (it is the special wishes' own class,
-            // or that of the rules).
-            if (ankunftAn.StellenKlasse != klasseNr) {
-                ankunftAn.Stellen.assign(2 * (gruppen.size() + 1), -1);
-                ankunftAn.StellenKlasse = klasseNr;
-            }
-            ankunftAn.Beste.fill(Ankunft ? -1 : SuchGrenzeMinuten + 1);
-            ankunftAn.Durchgang = S.FV->KnotenNach.Durchgang();
+        // The places of the keys stay while the class does (it is the special wishes' own class, or that
+        // of the rules).
+        if (ankunftAn.StellenKlasse != klasseNr) {
+            ankunftAn.Stellen.assign(2 * (gruppen.size() + 1), -1);
+            ankunftAn.StellenKlasse = klasseNr;
         }
         const std::size_t uber = Uber ? 1 : 0;
-        // The nodes of a ride depend on its time only through the time itself and the half of the day
-        // that decides the change minutes: after a ride at least as early (as late) in the same half
-        // with the same flag, every node this one could make is there already, as early or earlier.
-        int& beste = ankunftAn.Beste[2 * uber + (TUmstiegsTafel::Nacht(ritt.Zeit) ? 1 : 0)];
-        if (!Frueher(ritt.Zeit, beste)) {
-            if (t == UberHSt) FahrtWeiter(eintrag, ritt, t, klasseNr);
-            return;
-        }
-        beste = ritt.Zeit;
         if (t == S.Zielknoten->HSt && Uber) {
             Anlegen(eintrag, ritt, t, klasseNr, S.FAlleNr, 0, ankunftAn.Stellen[2 * gruppen.size() + uber]);
         } else {
@@ -442,10 +462,10 @@ private:
         neu->HSt = t;
         neu->UberErreicht = Uber;
         neu->KontextNr = kontextNr;
-        neu->KnotenNr = S.Position(t);
+        neu->KnotenNr = ritt.KnotenNr > 0 ? ritt.KnotenNr : S.Position(t);
         neu->Zeit = kandidat;
         neu->Kosten = Ankunft ? K.Zeit - kandidat : kandidat - K.Zeit;
-        neu->Linie = eintrag.Variante;
+        neu->Eintrag = &eintrag;
         neu->KlasseNr = klasseNr;
         neu->VMittel = static_cast<std::uint8_t>(eintrag.Tabelle->VMittel());
         neu->EinstiegZeile = ritt.Einstieg;
@@ -460,20 +480,23 @@ private:
     TUmsteigeknoten& K;
     TVerbindungssuche& S;
     AStern::TNodeList& Ergebnis;
-    const bool Ankunft;
+    static constexpr bool Ankunft = Rueckwaerts;
     const TSonderwunsche* const Wunsche;
     const std::int32_t UberHSt;
-    const std::string EigeneLinie;  // the node's line without direction letter
-    const int ErlaubtNr;            // the group the node allows to board
-    const bool Uber;                // the via stop lies behind the nodes made: none, or at or before this
-    const std::uint32_t Marke;      // the mark of the stops on the path (SchonBesucht)
+    const std::string& EigeneLinie;  // the node's line without direction letter
+    const int ErlaubtNr;             // the group the node allows to board
+    const bool Uber;                 // the via stop lies behind the nodes made: none, or at or before this
+    const bool NichtUmsteigen;       // the special wishes name stops where one may not change
+    const int Durchgang;             // the pass (TKnotenTabelle::Durchgang)
+    const std::uint32_t Marke;       // the mark of the stops on the path (SchonBesucht)
 };
 
-AStern::TNodeList TUmsteigeknoten::Successors() {
-    AStern::TNodeList ergebnis;
-    if (HSt == 0 || !Suche->Umgebung.Gesamtfahrplan) return ergebnis;
-    TVerbindungssuche::TNachfolgerBildung(*this, ergebnis).Bilden();
-    return ergebnis;
+void TUmsteigeknoten::Successors(AStern::TNodeList& nachfolger) {
+    if (HSt == 0 || !Suche->Umgebung.Gesamtfahrplan) return;
+    if (Suche->FRueckwaerts)
+        TVerbindungssuche::TNachfolgerBildung<true>(*this, nachfolger).Bilden();
+    else
+        TVerbindungssuche::TNachfolgerBildung<false>(*this, nachfolger).Bilden();
 }
 
 // ---- the search -------------------------------------------------------------------------------------
@@ -534,6 +557,7 @@ TPlanEintrag* TVerbindungssuche::PlanEintrag(const std::string& variante, std::i
     if (bekannt != FV->Plaene.end()) return &bekannt->second;
     TPlanEintrag neu;
     neu.Variante = variante;
+    neu.OhneRichtung = LinieOhneRichtung(variante);
     neu.VarianteNr = TextNr(variante);
     neu.EigeneKlasseNr = TextNr("=" + variante);
     neu.VTag = vtag;
@@ -627,6 +651,11 @@ void TVerbindungssuche::LinienAnLesen(std::int32_t hst, std::vector<TLinieAnHSt>
             l.VMittel = linie.Verkehrsmittel;
             l.VTag = vtag;
             l.Eintraege = EintraegeDerLinie(linie, vtag);
+            for (std::size_t r = 0; r < l.Eintraege.size(); ++r) {
+                const TPlanEintrag* eintrag = l.Eintraege[r];
+                l.Zeilen[r] = eintrag->Tabelle ? eintrag->Tabelle->ZeilenAn(hst)
+                                               : std::pair<const std::int16_t*, const std::int16_t*>{};
+            }
             l.Gruppen.clear();  // they hold for the stop and the plans, whatever the request
         }
     });
@@ -794,10 +823,16 @@ int TVerbindungssuche::KnotenNrHolen(std::int32_t hst, bool hinaus) {
     return Matrix->ZusatzknotenAnlegen(hst, nachbarn);
 }
 
+const std::vector<std::int16_t>* TVerbindungssuche::ZielPuffer() const {
+    if (Zielknoten->KnotenNr < 1 || Zielknoten->KnotenNr > Matrix->GetN()) return nullptr;
+    return FRueckwaerts ? &Matrix->Zeilenpuffer : &Matrix->Spaltenpuffer;
+}
+
 std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
     abfahrt = -1;
     ankunft = -1;
     const bool rueckwaerts = Ankunftssuche();
+    FRueckwaerts = rueckwaerts;
     const std::int32_t start = OrtHSt(Fahrtwunsch.Start);
     const std::int32_t ziel = OrtHSt(Fahrtwunsch.Ziel);
     const std::int32_t uber = Fahrtwunsch.UberHSt;
@@ -836,6 +871,8 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
             Matrix->Zeile(Zielknoten->KnotenNr, &Matrix->Zeilenpuffer);
     }
 
+    FPuffer = ZielPuffer();
+
     Uberknoten->HSt = uber;
     Uberknoten->UberErreicht = true;
     Uberknoten->KnotenNr = -1;
@@ -862,13 +899,13 @@ std::vector<std::string> TVerbindungssuche::Suchen(int& abfahrt, int& ankunft) {
     if (!rueckwaerts) {
         ankunft = letzter->Zeit;
         for (std::size_t i = 1; i < Ergebnis.size(); ++i) {
-            linien.push_back(static_cast<TUmsteigeknoten*>(Ergebnis[i])->Linie);
+            linien.push_back(static_cast<TUmsteigeknoten*>(Ergebnis[i])->Linie());
             Weg.push_back(glied(i));
         }
     } else {
         abfahrt = letzter->Zeit;
         for (std::size_t i = Ergebnis.size() - 1; i >= 1; --i) {
-            linien.push_back(static_cast<TUmsteigeknoten*>(Ergebnis[i])->Linie);
+            linien.push_back(static_cast<TUmsteigeknoten*>(Ergebnis[i])->Linie());
             Weg.push_back(glied(i));
         }
     }

@@ -47,7 +47,7 @@ public:
     // up again).
     void Erneuern(TVerbindungssuche* suche);
 
-    AStern::TNodeList Successors() override;
+    void Successors(AStern::TNodeList& nachfolger) override;
     std::int32_t PathCost() override;
     void Evaluate(std::int32_t& schlussel1, std::int32_t& schlussel2) override;
     bool IsGoal() override;
@@ -61,7 +61,11 @@ public:
     std::int32_t FahrtNr = 0;
     std::int32_t KnotenNr = -1;  // node number in the adjacency matrix
     std::int32_t Zeit = 0;       // minutes: earliest departure (departure search), latest arrival
-    std::string Linie;           // the line that led here; empty at the root
+    // The plan entry of the line that led here (its Variante is the line, with direction letter when the
+    // plan has one); nullptr at the root.
+    const TPlanEintrag* Eintrag = nullptr;
+    // The line that led here; empty at the root.
+    const std::string& Linie() const { return Eintrag ? Eintrag->Variante : KeineLinie; }
     // That line's class at the stop (TVerbindungssuche::LinienKlasse) as a text number of the search; -1
     // at the root.
     std::int32_t KlasseNr = -1;
@@ -73,6 +77,9 @@ public:
     std::int32_t Schatzung1 = -1;
     std::int32_t Schatzung2 = -1;
     TVerbindungssuche* Suche;
+
+private:
+    static const std::string KeineLinie;
 };
 
 using TUmsteigeknotenListe = std::vector<TUmsteigeknoten*>;
@@ -129,7 +136,8 @@ public:
 
 private:
     friend class TUmsteigeknoten;
-    // One expansion of a node (QdAStern.cpp).
+    // One expansion of a node (QdAStern.cpp), for a departure search or (Rueckwaerts) an arrival search.
+    template <bool Rueckwaerts>
     class TNachfolgerBildung;
     // A group or class text as a number (TUmstiegsTafel::TextNr): equal texts, equal numbers.
     int TextNr(const std::string& text) { return FTafel->TextNr(text); }
@@ -199,6 +207,13 @@ private:
     // stop that name it with their side, and whether it is a footpath).
     bool EigeneKlassen() const;
 
+    // Ankunftssuche() of the pass that runs (Suchen), for the nodes' keys and expansions.
+    bool FRueckwaerts = false;
+    // The matrix buffer of the distances to the pass's goal node (Spaltenpuffer, searching backwards
+    // Zeilenpuffer); nullptr when the goal is an extra node.
+    const std::vector<std::int16_t>* FPuffer = nullptr;
+    // FPuffer for the goal node (Zielknoten) of the pass, once its buffer is read.
+    const std::vector<std::int16_t>* ZielPuffer() const;
     bool FGesamtfahrplanWarZu = false;
     // The answers of the transfer rules, the environment's (kept across searches) or this search's own.
     std::shared_ptr<TUmstiegsTafel> FTafel;

@@ -55,6 +55,7 @@ void TUmstiegsTafel::Abgleichen(const TPlanerUmgebung& umgebung, const TUmsteige
 void TUmstiegsTafel::Leeren() {
     FTabellen.clear();
     FKennungen.clear();
+    FSchluessel.clear();
     ++FLeerungen;
 }
 
@@ -72,10 +73,11 @@ TUmstiegsTafel::TZeile& TUmstiegsTafel::Zeile(const TPlanerUmgebung& umgebung,
     if (z.Bekannt) return z;
     const TPlanTabelle& plan = *tabelle;
     const std::int32_t hst = plan.HSt(zeile);
+    z.LinieNr = TextNr(plan.Linie());
     z.GruppenNr.clear();
-    for (const std::string& g : Gruppen(umgebung, hst, plan.Linie(), plan.VMittel()))
+    for (const std::string& g : Gruppen(umgebung, hst, z.LinieNr, plan.VMittel()))
         z.GruppenNr.push_back(TextNr(g));
-    z.KlasseNr = TextNr(Klasse(umgebung, hst, Text(varianteNr), plan.VMittel()));
+    z.KlasseNr = TextNr(Klasse(umgebung, hst, varianteNr, plan.VMittel()));
     z.Minuten.assign(z.GruppenNr.size(), {Unbekannt, Unbekannt, Unbekannt, Unbekannt});
     z.Bekannt = true;
     return z;
@@ -94,11 +96,23 @@ int TUmstiegsTafel::MinutenLesen(const TPlanTabelle& plan, std::int32_t hst, TZe
     }
     const std::int32_t standard = FStand.Standard;
     const double faktor = FStand.Faktor;
+    const auto& gruppe = Schluessel(zeile.GruppenNr[gi], 0);
+    const auto& linie = Schluessel(zeile.LinieNr, plan.VMittel());
     gemerkt =
-        (ankunft ? regeln->Umsteigezeit({hst, g, plan.Linie(), 0, plan.VMittel(), hhmm, 0, standard, faktor})
-                 : regeln->Umsteigezeit({hst, plan.Linie(), g, plan.VMittel(), 0, hhmm, 0, standard, faktor}))
+        (ankunft ? regeln->Umsteigezeit({hst, g, plan.Linie(), 0, plan.VMittel(), hhmm, 0, standard, faktor},
+                                        gruppe, linie)
+                 : regeln->Umsteigezeit({hst, plan.Linie(), g, plan.VMittel(), 0, hhmm, 0, standard, faktor},
+                                        linie, gruppe))
             .SkalierteMinuten;
     return gemerkt;
+}
+
+const std::array<std::string, 3>& TUmstiegsTafel::Schluessel(int textNr, int verkehrsmittel) {
+    const std::uint64_t schluessel = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(textNr)) << 32) |
+                                     static_cast<std::uint32_t>(verkehrsmittel);
+    const auto [eintrag, neu] = FSchluessel.try_emplace(schluessel);
+    if (neu) eintrag->second = TUmsteigezeiten::LinienSchluessel(Text(textNr), verkehrsmittel);
+    return eintrag->second;
 }
 
 int TUmstiegsTafel::RegelKennungNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmAn,
@@ -137,8 +151,9 @@ int TUmstiegsTafel::ErlaubtNr(int kontextNr) {
     return FErlaubtNr[nr];
 }
 
-std::string TUmstiegsTafel::Klasse(const TPlanerUmgebung& umgebung, std::int32_t hst,
-                                   const std::string& linie, int verkehrsmittel) {
+std::string TUmstiegsTafel::Klasse(const TPlanerUmgebung& umgebung, std::int32_t hst, int linieNr,
+                                   int verkehrsmittel) {
+    const std::string& linie = Text(linieNr);
     bool eigen = false;
     if (umgebung.ExplizitUmsteigen) {
         const std::string ohneRichtung = LinieOhneRichtung(linie);
@@ -150,8 +165,7 @@ std::string TUmstiegsTafel::Klasse(const TPlanerUmgebung& umgebung, std::int32_t
     // rules name the same way give the same groups and transfer times.
     std::string klasse = verkehrsmittel == vmFussweg ? "M" : "-";
     if (const TUmsteigezeiten* u = FStand.Umsteigezeiten) {
-        const TUmsteigezeiten::TLinienSchluessel schluessel =
-            TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
+        const TUmsteigezeiten::TLinienSchluessel& schluessel = Schluessel(linieNr, verkehrsmittel);
         u->RegelnAnHSt(hst, FRegeln);
         for (const auto& [i, regel] : FRegeln) {
             if (NenntEinenSchluessel(regel->LIN1, schluessel)) klasse += std::to_string(i) + "a";
@@ -162,14 +176,13 @@ std::string TUmstiegsTafel::Klasse(const TPlanerUmgebung& umgebung, std::int32_t
 }
 
 std::vector<std::string> TUmstiegsTafel::Gruppen(const TPlanerUmgebung& umgebung, std::int32_t hst,
-                                                 const std::string& linie, int verkehrsmittel) {
+                                                 int linieNr, int verkehrsmittel) {
     std::vector<std::string> gruppen;
     auto dazu = [&gruppen](const std::string& g) {
         if (std::find(gruppen.begin(), gruppen.end(), g) == gruppen.end()) gruppen.push_back(g);
     };
     if (const TUmsteigezeiten* u = FStand.Umsteigezeiten) {
-        const TUmsteigezeiten::TLinienSchluessel schluessel =
-            TUmsteigezeiten::LinienSchluessel(linie, verkehrsmittel);
+        const TUmsteigezeiten::TLinienSchluessel& schluessel = Schluessel(linieNr, verkehrsmittel);
         u->RegelnAnHSt(hst, FRegeln);
         for (const auto& [i, regel] : FRegeln) {
             if (NenntEinenSchluessel(regel->LIN1, schluessel))

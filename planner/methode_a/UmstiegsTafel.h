@@ -31,6 +31,7 @@ public:
         bool Bekannt = false;
         std::vector<int> GruppenNr;  // the groups of the row's stop for the line, as text numbers
         int KlasseNr = 0;            // the line's class at the stop by the rules, as a text number
+        int LinieNr = 0;             // the plan's line (TPlanTabelle::Linie) as a text number
         // Per group the rule's scaled minutes into it: departure search by day and at night, arrival
         // search by day and at night; Unbekannt until asked.
         std::vector<std::array<int, 4>> Minuten;
@@ -80,13 +81,15 @@ public:
 private:
     int MinutenLesen(const TPlanTabelle& plan, std::int32_t hst, TZeile& zeile, std::size_t gi, bool ankunft,
                      int minuten);
-    // The transfer-time groups of a stop for a line arriving there.
-    std::vector<std::string> Gruppen(const TPlanerUmgebung& umgebung, std::int32_t hst,
-                                     const std::string& linie, int verkehrsmittel);
+    // The keys under which a rule names a line (TUmsteigezeiten::LinienSchluessel) of the text number
+    // with the mode code, worked out once.
+    const std::array<std::string, 3>& Schluessel(int textNr, int verkehrsmittel);
+    // The transfer-time groups of a stop for a line arriving there (the line's text number).
+    std::vector<std::string> Gruppen(const TPlanerUmgebung& umgebung, std::int32_t hst, int linieNr,
+                                     int verkehrsmittel);
     // The class of a line at a stop by the rules: the line itself when an explicit transfer names it,
     // else the transfer rules of the stop that name it with their side, and whether it is a footpath.
-    std::string Klasse(const TPlanerUmgebung& umgebung, std::int32_t hst, const std::string& linie,
-                       int verkehrsmittel);
+    std::string Klasse(const TPlanerUmgebung& umgebung, std::int32_t hst, int linieNr, int verkehrsmittel);
     void Leeren();
 
     struct TStand {
@@ -124,6 +127,8 @@ private:
         std::size_t operator()(const TKennungSchluessel& k) const;
     };
     std::unordered_map<TKennungSchluessel, int, TKennungHash> FKennungen;
+    // Schluessel by text number and mode code (the keys depend on the line list, which the stand holds).
+    std::unordered_map<std::uint64_t, std::array<std::string, 3>> FSchluessel;
 
     std::unordered_map<std::string, int> FTextNr;
     std::vector<const std::string*> FTexte;                     // the texts of FTextNr by number

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/ModalSeam.h"
@@ -19,12 +22,10 @@ public:
     class Knoten : public AStern::TNode {
     public:
         Knoten(SpielGraph& graph, std::string name) : Graph(graph), Name(std::move(name)) {}
-        AStern::TNodeList Successors() override {
+        void Successors(AStern::TNodeList& liste) override {
             Graph.Expandiert.push_back(Name);
             for (const std::string& n : Graph.NimmtHeraus[Name]) Graph.Suche.AusOffenNehmen(Graph.Holen(n));
-            AStern::TNodeList liste;
             for (const auto& [nach, kosten] : Graph.Kanten[Name]) liste.push_back(Graph.Holen(nach));
-            return liste;
         }
         std::int32_t PathCost() override {
             if (!Vorganger) return 0;
@@ -136,7 +137,60 @@ TEST(AStern, AusOffenGenommeneKnotenWerdenNichtExpandiert) {
     g.Ziel = "G";
     EXPECT_EQ(g.Suchen("S"), (std::vector<std::string>{"S", "X18", "G"}));
     EXPECT_EQ(g.Expandiert, erwartet);
-    EXPECT_TRUE(g.Suche.Offen().empty()) << "X19 did not come back";
+    EXPECT_TRUE(g.Suche.OffenAnzahl() == 0) << "X19 did not come back";
+}
+
+TEST(AStern, GezogeneBaeumeInDerReihenfolgeEinerGeordnetenListe) {
+    // Drawn trees: every node has up to four new successors, steps of 0 to 2 and estimates of 0 to 2, so
+    // that many keys are equal; some expansions take drawn nodes out of OPEN. No node is reached twice,
+    // so a node keeps the keys it entered OPEN with, and the nodes must be expanded in the order a plain
+    // ordered list of (key 1, key 2, entry number) gives, whatever the heap does inside.
+    std::mt19937 zufall(29);
+    auto wurf = [&zufall](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+    auto name = [](int i) {
+        std::string n = std::to_string(i);
+        return "K" + std::string(4 - n.size(), '0') + n;
+    };
+    for (int fall = 0; fall < 60; ++fall) {
+        SpielGraph g;
+        const int knoten = 20 + wurf(300);
+        std::map<std::string, int> kosten{{name(0), 0}};
+        for (int i = 0, neu = 1; i < knoten && neu < knoten; ++i) {
+            for (int k = wurf(5); k > 0 && neu < knoten; --k, ++neu) {
+                g.Kanten[name(i)][name(neu)] = wurf(3);
+                kosten[name(neu)] = kosten[name(i)] + g.Kanten[name(i)][name(neu)];
+            }
+            g.Schatzung[name(i)] = wurf(3);
+            if (wurf(5) == 0)
+                for (int k = 1 + wurf(3); k > 0; --k) g.NimmtHeraus[name(i)].push_back(name(wurf(knoten)));
+        }
+        g.Ziel = name(wurf(knoten + knoten / 4));  // now and then none of the tree's: OPEN runs empty
+        // The same search over an ordered list.
+        std::vector<std::string> erwartet;
+        std::set<std::tuple<int, int, int, std::string>> offen{{g.Schatzung[name(0)], 0, 0, name(0)}};
+        std::map<std::string, std::tuple<int, int, int, std::string>> eintrag{{name(0), *offen.begin()}};
+        int folge = 0;
+        bool erreicht = false;
+        while (!offen.empty() && !erreicht) {
+            const std::string p = std::get<3>(*offen.begin());
+            offen.erase(offen.begin());
+            erreicht = p == g.Ziel;
+            if (erreicht) break;
+            erwartet.push_back(p);
+            for (const std::string& n : g.NimmtHeraus[p])
+                if (eintrag.count(n)) offen.erase(eintrag[n]);
+            for (const auto& [q, schritt] : g.Kanten[p]) {
+                eintrag[q] = {kosten[q] + g.Schatzung[q], 0, ++folge, q};
+                offen.insert(eintrag[q]);
+            }
+        }
+        const std::vector<std::string> pfad = g.Suchen(name(0));
+        EXPECT_EQ(g.Expandiert, erwartet) << "case " << fall;
+        EXPECT_EQ(!pfad.empty(), erreicht) << "case " << fall;
+        if (erreicht) {
+            EXPECT_EQ(pfad.back(), g.Ziel) << "case " << fall;
+        }
+    }
 }
 
 TEST(AStern, LeeresOffenGibtKeinenPfad) {
@@ -152,7 +206,9 @@ namespace {
 class EndloserKnoten : public AStern::TNode {
 public:
     explicit EndloserKnoten(AStern::TGraphSearch& suche) : Suche(suche) {}
-    AStern::TNodeList Successors() override { return {Suche.NeuerKnoten<EndloserKnoten>(Suche)}; }
+    void Successors(AStern::TNodeList& liste) override {
+        liste.push_back(Suche.NeuerKnoten<EndloserKnoten>(Suche));
+    }
     bool IsGoal() override { return false; }
     AStern::TGraphSearch& Suche;
 };
@@ -177,7 +233,7 @@ TEST(AStern, AbbruchGibtKeinenPfad) {
     EXPECT_EQ(suche.KnotenAnzahl(), 100);
     suche.KnotenFreigeben();
     EXPECT_EQ(suche.KnotenAnzahl(), 0);
-    EXPECT_TRUE(suche.Geschlossen().empty() && suche.Offen().empty());
+    EXPECT_TRUE(suche.Geschlossen().empty() && suche.OffenAnzahl() == 0);
 }
 
 TEST(AStern, HaltwunschDesAufrufersHaeltDieSucheAn) {

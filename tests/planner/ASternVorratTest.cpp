@@ -178,3 +178,60 @@ TEST(ASternVorrat, KnotenWerdenWiederGenommen) {
     EXPECT_EQ(vorrat.Marke(5), marke);
     EXPECT_NE(vorrat.Marke(5), vorrat.NeueMarke());
 }
+
+// ---- the explicit transfers, kept per class of the arriving line ----------------------------------------
+//
+//   510H  Start(1) 21:40 --> Markt(2) 21:45 --> Hbf(3) 21:50
+//   TH    Markt(2) 22:00 --> Hbf(3) 22:05
+//   R7H   Hbf(3) 22:10 --> Ziel(4) 22:30
+//
+//   Explicit transfer: between 510 and R7 one changes only at Kreuz(5), so not at Hbf.
+//
+// A line at a stop keeps whether the explicit transfers let one board it, per class of the arriving line:
+// 510 is a class of its own (the explicit transfers name it), T shares the class of the lines no rule
+// names, and with the special wish against changing into the other direction of one's line every line is
+// a class of its own. Searches with and without that wish, one after the other on the kept vorrat, answer
+// as searches that keep nothing, and never board R7 after 510 at Hbf.
+TEST(ASternVorrat, ExpliziteUmstiegeJeKlasseDerAnkunft) {
+    PlanerNetz netz{"Start", "Markt", "Hbf", "Ziel", "Kreuz"};
+    netz.Plan("510H", {{1, {2140}}, {2, {2145}}, {3, {2150}}});
+    netz.Plan("TH", {{2, {2200}}, {3, {2205}}});
+    netz.Plan("R7H", {{3, {2210}}, {4, {2230}}});
+    netz.ExpliziteUmstiege("510 R7;5\r\n");
+    netz.Fertig();
+    ModalAntworter antworter;
+    auto fahrten = [&netz](int von, int nach, int zeit, bool eigeneRichtung) {
+        auto wunsch = netz.Wunsch(von, nach, zeit);
+        wunsch->Sonderwunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff = eigeneRichtung;
+        const auto liste = netz.MethodeA(*wunsch);
+        std::vector<std::string> texte;
+        for (int i = 0; i < liste->Count(); ++i) texte.push_back(FahrtText(*liste->GetItem(i)));
+        return texte;
+    };
+    struct TFall {
+        int Von, Nach, Zeit;
+        bool EigeneRichtung;
+    };
+    const TFall faelle[] = {{1, 4, 2130, false}, {2, 4, 2130, true},  {1, 4, 2130, true},
+                            {1, 3, 2130, false}, {2, 4, 2150, false}, {1, 4, 2130, false}};
+    const auto vorrat = netz.umgebung.ASternVorrat;
+    for (const TFall& f : faelle) {
+        const std::string fall = std::to_string(f.Von) + "-" + std::to_string(f.Nach) + " " +
+                                 std::to_string(f.Zeit) + (f.EigeneRichtung ? " eigene Richtung" : "");
+        const auto behalten = fahrten(f.Von, f.Nach, f.Zeit, f.EigeneRichtung);
+        netz.umgebung.ASternVorrat = nullptr;
+        const auto ohne = fahrten(f.Von, f.Nach, f.Zeit, f.EigeneRichtung);
+        netz.umgebung.ASternVorrat = vorrat;
+        EXPECT_EQ(behalten, ohne) << fall;
+        ASSERT_FALSE(behalten.empty()) << fall;
+        if (f.Nach == 4) {
+            EXPECT_TRUE(behalten.front().ends_with("R7H 3@2210-4@2230")) << fall;
+        }
+        if (f.Von == 1 && f.Nach == 4) {
+            EXPECT_EQ(behalten.front(), "510H 1@2140-2@2145 TH 2@2200-3@2205 R7H 3@2210-4@2230") << fall;
+        }
+        for (const std::string& text : behalten)
+            EXPECT_EQ(text.find("3@2150 R7H"), std::string::npos) << fall << ": " << text;
+    }
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
