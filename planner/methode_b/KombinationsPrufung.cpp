@@ -278,7 +278,9 @@ namespace {
 constexpr int SchluesselBits = 21;
 
 bool Merkbar(int vorige, int linie, int naechste) {
-    return std::max({vorige + 1, linie, naechste + 1}) < (1 << SchluesselBits);
+    constexpr unsigned Grenze = 1u << SchluesselBits;
+    return static_cast<unsigned>(vorige + 1) < Grenze && static_cast<unsigned>(linie) < Grenze &&
+           static_cast<unsigned>(naechste + 1) < Grenze;
 }
 
 std::uint64_t DreierSchluessel(int vorige, int linie, int naechste) {

@@ -105,7 +105,8 @@ private:
     void Wachsen() {
         std::vector<TPlatz> alt;
         alt.swap(FPlaetze);
-        int bits = 6;
+        // A search asks some hundred keys: room for them from the start.
+        int bits = 9;
         while ((std::size_t{1} << bits) < 2 * alt.size()) ++bits;
         FPlaetze.assign(std::size_t{1} << bits, TPlatz{});
         FMaske = FPlaetze.size() - 1;
