@@ -68,7 +68,7 @@ private:
 
 // Small numbers by one 64-bit key, for the answers the check asks again and again: open addressing in
 // one array (linear probing, at most half full, a multiplicative hash), so that a lookup reads a slot or
-// two; Wert{} stands for an answer not yet known.
+// two; Wert{} stands for an answer not yet known. Keys below 2^64 - 1.
 template <class Wert>
 class TZahlenTabelle {
 public:

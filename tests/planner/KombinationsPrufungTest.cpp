@@ -465,6 +465,25 @@ TEST(KombiMasken, GleicheFolgeWieAlleMaskenAbwaerts) {
     }
 }
 
+TEST(ZahlenTabelle, SchluesselUeberDasWachstumHinweg) {
+    // Keys close together (as the check packs three line numbers) and far apart, 0 among them, through
+    // several growths; a key never stored reads as Wert{}, also after the table was emptied.
+    TZahlenTabelle<int> t;
+    EXPECT_EQ(t.Lesen(0), 0);
+    std::vector<std::uint64_t> schluessel;
+    for (std::uint64_t i = 0; i < 3000; ++i) schluessel.push_back(i % 2 ? i : (i << 42) | (i << 21) | i);
+    for (std::size_t i = 0; i < schluessel.size(); ++i) t.Schreiben(schluessel[i], static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < schluessel.size(); ++i)
+        ASSERT_EQ(t.Lesen(schluessel[i]), static_cast<int>(i) + 1) << schluessel[i];
+    EXPECT_EQ(t.Lesen(3001), 0);
+    EXPECT_EQ(t.Lesen(~std::uint64_t{0} >> 1), 0);
+    t.Leeren();
+    EXPECT_EQ(t.Lesen(schluessel[5]), 0);
+    t.Schreiben(schluessel[5], 9);
+    EXPECT_EQ(t.Lesen(schluessel[5]), 9);
+    EXPECT_EQ(t.Lesen(schluessel[6]), 0);
+}
+
 TEST(KombiMasken, AbsteigendMitHoechstensAuslassungen) {
     std::vector<std::uint64_t> masken;
     MaskenAbsteigend(4, 2, [&](std::uint64_t m) {
