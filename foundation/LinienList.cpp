@@ -29,8 +29,18 @@ std::string TLinienList::Items(int index) const {
 }
 
 int TLinienList::IndexOf(std::string_view name) const {
-    for (int i = 0; i < Count(); ++i)
-        if (RecordName(TMemList::Items(i)) == name) return i;
+    // No record holds more than MaxNamensLaenge characters. The records lie one after the other in one
+    // block: a record matches when its length byte (a longer one counts as MaxNamensLaenge) and its
+    // characters are the name's.
+    if (name.size() > static_cast<std::size_t>(MaxNamensLaenge) || IsEmpty()) return -1;
+    const std::uint8_t* record = TMemList::Items(0);
+    const std::size_t laenge = name.size();
+    for (int i = 0; i < Count(); ++i, record += RecordGroesse) {
+        if (std::min<std::size_t>(record[0], MaxNamensLaenge) == laenge &&
+            std::equal(name.begin(), name.end(), record + 1,
+                       [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; }))
+            return i;
+    }
     return -1;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
+#include "foundation/BeimVerlassen.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/suche/PlanerUmgebung.h"
@@ -54,12 +56,6 @@ bool TPassPlaene::Vorhanden(const std::string& linie) {
 
 namespace {
 
-bool MaskenRekursiv(int bit, int uebrig, std::uint64_t maske, const std::function<bool(std::uint64_t)>& f) {
-    if (bit < 0) return maske == 0 || f(maske);
-    if (!MaskenRekursiv(bit - 1, uebrig, maske | (std::uint64_t{1} << bit), f)) return false;
-    return uebrig <= 0 || MaskenRekursiv(bit - 1, uebrig - 1, maske, f);
-}
-
 void Variante(const TLinienKombination& quelle, std::uint64_t maske, TLinienKombination& ziel) {
     ziel.Clear();
     for (int k = 1; k <= quelle.Anzahl && k <= 64; ++k)
@@ -67,11 +63,6 @@ void Variante(const TLinienKombination& quelle, std::uint64_t maske, TLinienKomb
 }
 
 }  // namespace
-
-void MaskenAbsteigend(int n, int auslassen, const std::function<bool(std::uint64_t)>& f) {
-    if (n < 1 || n > 64) return;
-    MaskenRekursiv(n - 1, std::max(auslassen, 0), 0, f);
-}
 
 // ---- one line ----
 
@@ -130,32 +121,47 @@ int Stunde(int zeit) {
 
 }  // namespace
 
-TKombinationsPrufung::TKombinationsPrufung(const TPlanerUmgebung& umgebung,
-                                           TLinienKombinationen& kombinationen, const TFahrtwunsch& wunsch,
+TKombinationsPrufung::TKombinationsPrufung(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                                            TSuchZustand& zustand)
-    : FUmgebung(umgebung), K(kombinationen), FWunsch(wunsch), FZustand(zustand), FPlaene(umgebung, wunsch) {}
+    : FUmgebung(umgebung), FWunsch(wunsch), FZustand(zustand) {}
+
+TPassPlaene& TKombinationsPrufung::Plaene() {
+    if (!FPlaene) FPlaene.emplace(FUmgebung, FWunsch);
+    return *FPlaene;
+}
 
 // ---- the lines of the pass by number ----
 
 int TKombinationsPrufung::LinienNummer(const std::string& name) {
-    const auto [it, neu] = FLinienNummern.try_emplace(name, static_cast<int>(FLinien.size()));
-    if (neu) {
-        TLinie& linie = FLinien.emplace_back();
-        linie.Name = name;
-        const std::string richtung = LinienRichtung(name);
-        linie.Richtung = richtung.empty() ? 0 : richtung[0];
+    constexpr std::size_t Kurz = 16;
+    if (name.size() > Kurz) {
+        const auto [it, neu] = FLangeNamen.try_emplace(name, 0);
+        if (neu) it->second = NeueLinie(name);
+        return it->second;
     }
-    return it->second;
+    // The bytes of the name in two numbers, its length in the third (names differing only by trailing
+    // zero bytes stay apart).
+    std::array<std::uint64_t, 2> bytes{};
+    std::memcpy(bytes.data(), name.data(), name.size());
+    const auto [nummer, neu] = FKurzeNamen.Holen({bytes[0], bytes[1], name.size()});
+    if (neu) *nummer = NeueLinie(name) + 1;
+    return *nummer - 1;
 }
 
-int TKombinationsPrufung::Aufgeloest(int linie) {
+int TKombinationsPrufung::NeueLinie(const std::string& name) {
+    TLinie& linie = FLinien.emplace_back();
+    linie.Name = name;
+    const std::string richtung = LinienRichtung(name);
+    linie.Richtung = richtung.empty() ? 0 : richtung[0];
+    return static_cast<int>(FLinien.size()) - 1;
+}
+
+int TKombinationsPrufung::AufgeloestSuchen(int linie) {
     const std::size_t i = static_cast<std::size_t>(linie);
-    if (FLinien[i].Aufgeloest < 0) {
-        const bool mitH = FLinien[i].Richtung == 0 && !FPlaene.Vorhanden(FLinien[i].Name);
-        const int aufgeloest = mitH ? LinienNummer(FLinien[i].Name + 'H') : linie;
-        FLinien[i].Aufgeloest = aufgeloest;
-    }
-    return FLinien[i].Aufgeloest;
+    const bool mitH = FLinien[i].Richtung == 0 && !Plaene().Vorhanden(FLinien[i].Name);
+    const int aufgeloest = mitH ? LinienNummer(FLinien[i].Name + 'H') : linie;
+    FLinien[i].Aufgeloest = aufgeloest;
+    return aufgeloest;
 }
 
 int TKombinationsPrufung::Gegen(int linie) {
@@ -174,6 +180,15 @@ int TKombinationsPrufung::NachR(int linie) {
         FLinien[i].NachR = nachR;
     }
     return FLinien[i].NachR;
+}
+
+int TKombinationsPrufung::Ohne(int linie) {
+    const std::size_t i = static_cast<std::size_t>(linie);
+    if (FLinien[i].Ohne < 0) {
+        const int ohne = LinienNummer(LinieOhneRichtung(FLinien[i].Name));
+        FLinien[i].Ohne = ohne;
+    }
+    return FLinien[i].Ohne;
 }
 
 void TKombinationsPrufung::Nummern(const TLinienKombination& k, std::vector<int>& ziel) {
@@ -212,7 +227,8 @@ void TKombinationsPrufung::StandAbgleichen() {
     StandLesen(FStandNeu);
     if (FStandNeu == FStand) return;
     std::swap(FStand, FStandNeu);
-    FAntworten.clear();
+    FAntworten.Leeren();
+    FStellen.Leeren();
 }
 
 bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten, int linie,
@@ -220,7 +236,7 @@ bool TKombinationsPrufung::ZeilenLesen(const TLinienPlan& plan, const TLinienZei
                                        TZeilenZeiten& minuten) {
     // Where one changes from (to) the other line.
     if (andere != Keine && !Linie(andere).Name.empty()) {
-        const std::uint64_t schluessel = (static_cast<std::uint64_t>(andere) << 32) |
+        const std::uint64_t schluessel = (static_cast<std::uint64_t>(Ohne(andere)) << 32) |
                                          (static_cast<std::uint64_t>(linie) << 1) | (einstieg ? 1 : 0);
         const auto [it, neu] = FUmstiegsZeilen.try_emplace(schluessel);
         if (neu)
@@ -256,18 +272,32 @@ int TKombinationsPrufung::LiniePrufen(const std::string& vorige, const std::stri
     return LiniePrufen(v, l, n);
 }
 
+namespace {
+
+// 21 bits a line: a search meets some hundred lines (an answer of lines beyond is not kept).
+constexpr int SchluesselBits = 21;
+
+bool Merkbar(int vorige, int linie, int naechste) {
+    constexpr unsigned Grenze = 1u << SchluesselBits;
+    return static_cast<unsigned>(vorige + 1) < Grenze && static_cast<unsigned>(linie) < Grenze &&
+           static_cast<unsigned>(naechste + 1) < Grenze;
+}
+
+std::uint64_t DreierSchluessel(int vorige, int linie, int naechste) {
+    return (static_cast<std::uint64_t>(vorige + 1) << (2 * SchluesselBits)) |
+           (static_cast<std::uint64_t>(linie) << SchluesselBits) | static_cast<std::uint64_t>(naechste + 1);
+}
+
+}  // namespace
+
 int TKombinationsPrufung::LiniePrufen(int vorige, int linie, int naechste) {
-    // 21 bits a line: a pass meets some hundred lines (an answer beyond is not kept).
-    constexpr int Bits = 21;
-    const bool merken = std::max({vorige + 1, linie, naechste + 1}) < (1 << Bits);
-    const std::uint64_t schluessel = (static_cast<std::uint64_t>(vorige + 1) << (2 * Bits)) |
-                                     (static_cast<std::uint64_t>(linie) << Bits) |
-                                     static_cast<std::uint64_t>(naechste + 1);
+    const bool merken = Merkbar(vorige, linie, naechste);
+    const std::uint64_t schluessel = DreierSchluessel(vorige, linie, naechste);
     if (merken) {
-        if (const auto it = FAntworten.find(schluessel); it != FAntworten.end()) return it->second;
+        if (const int gemerkt = FAntworten.Lesen(schluessel); gemerkt != 0) return gemerkt - 1;
     }
     const int antwort = LinieRechnen(vorige, linie, naechste);
-    if (merken) FAntworten.emplace(schluessel, static_cast<std::int8_t>(antwort));
+    if (merken) FAntworten.Schreiben(schluessel, static_cast<std::int8_t>(antwort + 1));
     // A line noted as barred at the start or destination is one this check found unusable there, which
     // the answers so far already hold: they stay.
     if (static_cast<std::size_t>(FZustand.StartSperrLinien.Count()) != FStand.StartSperr.size() ||
@@ -278,7 +308,7 @@ int TKombinationsPrufung::LiniePrufen(int vorige, int linie, int naechste) {
 
 int TKombinationsPrufung::LinieRechnen(int vorige, int linie, int naechste) {
     const TPlanTabelle* tabelle = nullptr;
-    const TLinienPlan* plan = FPlaene.Plan(Linie(linie).Name, &tabelle);
+    const TLinienPlan* plan = Plaene().Plan(Linie(linie).Name, &tabelle);
     if (!plan) return KeinPlan;
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
     const TLinienZeiten zeiten{*tabelle, HHMMZuMinuten(FWunsch.Zeit1), ankunft, plan->VMittel == vmNachtBus};
@@ -305,16 +335,30 @@ int TKombinationsPrufung::LinieRechnen(int vorige, int linie, int naechste) {
     return KeineFahrtImFenster;
 }
 
+int TKombinationsPrufung::StelleRechnen(int vorige, int linie, int naechste) {
+    linie = Aufgeloest(linie);
+    if (LiniePrufen(vorige, linie, naechste) == Brauchbar) return linie;
+    const int andere = Gegen(linie);
+    return andere != linie && LiniePrufen(vorige, andere, naechste) == Brauchbar ? andere : Keine;
+}
+
 int TKombinationsPrufung::LinienPrufen(const int* linien, int n, int* aufgeloest) {
     for (int i = 0; i < n; ++i) {
-        int linie = Aufgeloest(linien[i]);
         const int vorige = i > 0 ? aufgeloest[i - 1] : Keine;
         const int naechste = i + 1 < n ? linien[i + 1] : Keine;
-        if (LiniePrufen(vorige, linie, naechste) != Brauchbar) {
-            const int andere = Gegen(linie);
-            if (andere == linie || LiniePrufen(vorige, andere, naechste) != Brauchbar) return i;
-            linie = andere;
+        int linie = Keine;
+        if (Merkbar(vorige, linien[i], naechste)) {
+            const std::uint64_t schluessel = DreierSchluessel(vorige, linien[i], naechste);
+            if (const int gemerkt = FStellen.Lesen(schluessel); gemerkt != 0) {
+                linie = gemerkt - 2;
+            } else {
+                linie = StelleRechnen(vorige, linien[i], naechste);
+                FStellen.Schreiben(schluessel, linie + 2);
+            }
+        } else {
+            linie = StelleRechnen(vorige, linien[i], naechste);
         }
+        if (linie == Keine) return i;
         aufgeloest[i] = linie;
     }
     return n;
@@ -370,7 +414,7 @@ void TKombinationsPrufung::Richtungsvarianten(const TLinienKombination& c, const
     FC.assign(linien.begin(), linien.begin() + n);  // linien may be a buffer the checks below refill
     FVarianteGeprueft.resize(FC.size());
     FWechselbar.clear();
-    for (int k = 1; k <= n && !K.PrufAbbruch; ++k) {
+    for (int k = 1; k <= n && !Abbruch(); ++k) {
         const int linie = FC[static_cast<std::size_t>(k - 1)];
         if (mitRichtung[static_cast<std::size_t>(k)] || Linie(linie).Richtung != 'H') continue;
         FVariante = FC;
@@ -389,7 +433,7 @@ void TKombinationsPrufung::MehrereRichtungen(const TLinienKombination& c) {
     const int n = c.Anzahl;
     const int m = std::min(static_cast<int>(FWechselbar.size()), 62);
     if (m < 2) return;
-    for (std::uint64_t teil = 1; teil < (std::uint64_t{1} << m) && !K.PrufAbbruch; ++teil) {
+    for (std::uint64_t teil = 1; teil < (std::uint64_t{1} << m) && !Abbruch(); ++teil) {
         if (std::popcount(teil) < 2) continue;
         FTakt.Schritt();
         FVariante = FC;
@@ -411,14 +455,14 @@ void TKombinationsPrufung::MehrereRichtungen(const TLinienKombination& c) {
 }
 
 void TKombinationsPrufung::Teilkombinationen(int ab) {
-    for (int idx = ab; idx < FGepruft.Count() && !K.PrufAbbruch; ++idx) {
+    for (int idx = ab; idx < FGepruft.Count() && !Abbruch(); ++idx) {
         const TLinienKombination& quelle = *FGepruft.Kombination(idx);
         if (quelle.Anzahl < 2 || quelle.Anzahl > 64) continue;
         Nummern(quelle, FC);
         FVarianteGeprueft.resize(FC.size());
         MaskenAbsteigend(quelle.Anzahl, FWunsch.Sonderwunsche->MaxAuslassen, [&](std::uint64_t maske) {
             FTakt.Schritt();
-            if (K.PrufAbbruch) return false;
+            if (Abbruch()) return false;
             FVariante.clear();
             for (std::size_t k = 0; k < FC.size(); ++k)
                 if (maske & (std::uint64_t{1} << k)) FVariante.push_back(FC[k]);
@@ -444,9 +488,9 @@ void TKombinationsPrufung::AStarVarianten(const TLinienKombination& aStern) {
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
     const std::uint64_t alle =
         aStern.Anzahl >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << aStern.Anzahl) - 1;
-    TLinienKombination variante;
+    TLinienKombination& variante = FAStarVariante;
     MaskenAbsteigend(aStern.Anzahl, wunsche.MaxAuslassen, [&](std::uint64_t maske) {
-        if (K.PrufAbbruch) return false;
+        if (Abbruch()) return false;
         Variante(aStern, maske, variante);
         const int vm = variante.Verkehrsmittel(1);
         if (wunsche.NurUSARAmAnfang && (vm < vmUBahn || vm > vmRBahn)) return true;
@@ -458,9 +502,50 @@ void TKombinationsPrufung::AStarVarianten(const TLinienKombination& aStern) {
     });
 }
 
-void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienKombination& aStern,
-                                  int grenze) {
-    K.PrufAbbruch = false;
+void TKombinationsPrufung::ListeDurchgehen(int grenze) {
+    const int erste = K->Liste.Kombination(0)->Anzahl;
+    int bestanden = 0;
+    TLinienKombination& k = FKombination;
+    for (int i = 0; i < K->Liste.Count(); ++i) {
+        const TLinienKombination& c = *K->Liste.Kombination(i);
+        if (FVorgabe || Nimmt(c.Anzahl, erste, bestanden, grenze)) {
+            k.Assign(c);
+            const int gut = NamenPrufen(k, 'A');
+            const bool fehler = gut < k.Anzahl;
+            const std::size_t n = FNamen.size();
+            FMitRichtung.assign(n + 1, 0);
+            for (std::size_t j = 0; j < n; ++j) FMitRichtung[j + 1] = Linie(FNamen[j]).Richtung != 0 ? 1 : 0;
+            if (!fehler) {
+                KombinationAufnehmen(k, FGeprueft.data());
+                ++bestanden;
+            }
+            if (!fehler || FVorgabe) {
+                // In automatic mode nothing reads the checked list: the finished list's entries of kind 'A'
+                // are its combinations.
+                const int position = FGepruft.Count();
+                if (FVorgabe) FGepruft.KopieAnhangen(&k);
+                // The lines of k: resolved up to the failing one, as named from there.
+                std::copy(FGeprueft.begin(), FGeprueft.begin() + gut, FNamen.begin());
+                Richtungsvarianten(k, FNamen, FMitRichtung);
+                if (FVorgabe) Teilkombinationen(position);
+            }
+        }
+        FTakt.Schritt();
+        if ((!FVorgabe && bestanden >= MaxBestanden) || K->PrufAbbruch) break;
+    }
+}
+
+void TKombinationsPrufung::Prufen(TLinienKombinationen& kombinationen, TFertigeKombinationen& fertige,
+                                  const TLinienKombination& aStern, int grenze) {
+    // The pass's plans are let go at its end, so that the chaining and the windows find room in the
+    // store's cache; what the check found out about the lines stays for the next pass.
+    const TBeimVerlassen passEnde([this] {
+        K = nullptr;
+        FFertige = nullptr;
+        FPlaene.reset();
+    });
+    K = &kombinationen;
+    K->PrufAbbruch = false;
     FTakt.Starten();
     StandAbgleichen();
     fertige.Clear();
@@ -470,45 +555,13 @@ void TKombinationsPrufung::Prufen(TFertigeKombinationen& fertige, const TLinienK
     FVorgabe = !FWunsch.OhneLinienvorgabe;
     const bool aSternVerwenden = !FUmgebung.Desktop || FUmgebung.Desktop->ASternVerwenden;
     if (aSternVerwenden && aStern.Anzahl > 0) AStarVarianten(aStern);
-
-    if (!K.Liste.IsEmpty()) {
-        const int erste = K.Liste.Kombination(0)->Anzahl;
-        int bestanden = 0;
-        TLinienKombination& k = FKombination;
-        for (int i = 0; i < K.Liste.Count(); ++i) {
-            const TLinienKombination& c = *K.Liste.Kombination(i);
-            const bool nehmen = FVorgabe || Nimmt(c.Anzahl, erste, bestanden, grenze);
-            if (nehmen) {
-                k.Assign(c);
-                const int gut = NamenPrufen(k, 'A');
-                const bool fehler = gut < k.Anzahl;
-                const std::size_t n = FNamen.size();
-                FMitRichtung.assign(n + 1, 0);
-                for (std::size_t j = 0; j < n; ++j)
-                    FMitRichtung[j + 1] = Linie(FNamen[j]).Richtung != 0 ? 1 : 0;
-                if (!fehler) {
-                    KombinationAufnehmen(k, FGeprueft.data());
-                    ++bestanden;
-                }
-                if (!fehler || FVorgabe) {
-                    const int position = FGepruft.Count();
-                    FGepruft.KopieAnhangen(&k);
-                    // The lines of k: resolved up to the failing one, as named from there.
-                    std::copy(FGeprueft.begin(), FGeprueft.begin() + gut, FNamen.begin());
-                    Richtungsvarianten(k, FNamen, FMitRichtung);
-                    if (FVorgabe) Teilkombinationen(position);
-                }
-            }
-            FTakt.Schritt();
-            if ((!FVorgabe && bestanden >= MaxBestanden) || K.PrufAbbruch) break;
-        }
-    }
+    if (!K->Liste.IsEmpty()) ListeDurchgehen(grenze);
     fertige.Kenndaten.Setzen(nullptr, nullptr, *FWunsch.Sonderwunsche);
 }
 
 void TLinienKombinationen::Prufen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                                   TSuchZustand& zustand, TFertigeKombinationen& fertige,
                                   const TLinienKombination& aStern, int grenze) {
-    TKombinationsPrufung prufung(umgebung, *this, wunsch, zustand);
-    prufung.Prufen(fertige, aStern, grenze);
+    TKombinationsPrufung prufung(umgebung, wunsch, zustand);
+    prufung.Prufen(*this, fertige, aStern, grenze);
 }

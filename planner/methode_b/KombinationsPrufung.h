@@ -5,17 +5,19 @@
 // named without direction letter are resolved to H or R; the other directions are tried as variants, and
 // with a line preset also the shorter variants. The usable combinations go into the finished list.
 //
-// The plans of a pass are fetched once per line name and held (pinned in the store) while the check runs,
-// at most PlaeneGepinntHoechstens of them at a time; the loops over trips and rows allocate nothing. The
-// check numbers the lines it meets and works with those numbers: the names a line resolves to, the change
-// rows between two lines and the answer for a line between its neighbours are found once per pass (an
-// answer as long as the request, the check window and the lines barred at start and destination stay as
-// they were), and the combinations already in the finished list are kept as number sequences. The
-// cancel flag PrufAbbruch is seen after every combination and inside the variant loops.
+// One check object serves every pass of a search (TPlanerSuchschritte keeps it). The plans of a pass are
+// fetched once per line name and held (pinned in the store) while the pass's check runs, at most
+// PlaeneGepinntHoechstens of them at a time, and let go at its end; the loops over trips and rows allocate
+// nothing. The check numbers the lines it meets and works with those numbers: the names a line resolves
+// to, the change rows between two lines and the answer for a line between its neighbours are found once
+// per search (an answer as long as the request, the check window and the lines barred at start and
+// destination stay as they were), and the combinations already in the pass's finished list are kept as
+// number sequences. The cancel flag PrufAbbruch is seen after every combination and inside the variant
+// loops.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,6 +26,7 @@
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/EreignisTakt.h"
 #include "planner/verkettung/Fahrtsuche.h"
+#include "planner/verkettung/SchluesselTabelle.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "timetable/LinienPlan.h"
 
@@ -63,6 +66,65 @@ private:
     int FAbrufe = 0;
 };
 
+// Small numbers by one 64-bit key, for the answers the check asks again and again: open addressing in
+// one array (linear probing, at most half full, a multiplicative hash), so that a lookup reads a slot or
+// two; Wert{} stands for an answer not yet known. Keys below 2^64 - 1.
+template <class Wert>
+class TZahlenTabelle {
+public:
+    // The value under the key, Wert{} when none was stored.
+    Wert Lesen(std::uint64_t schluessel) const {
+        if (FPlaetze.empty()) return Wert{};
+        for (std::size_t i = Platz(schluessel + 1);; i = (i + 1) & FMaske) {
+            const TPlatz& p = FPlaetze[i];
+            if (p.S == schluessel + 1) return p.W;
+            if (p.S == 0) return Wert{};
+        }
+    }
+    // Stores a value (not Wert{}) under a key not yet stored.
+    void Schreiben(std::uint64_t schluessel, Wert wert) {
+        if (2 * (FAnzahl + 1) > FPlaetze.size()) Wachsen();
+        std::size_t i = Platz(schluessel + 1);
+        while (FPlaetze[i].S != 0) i = (i + 1) & FMaske;
+        FPlaetze[i] = {schluessel + 1, wert};
+        ++FAnzahl;
+    }
+    void Leeren() {
+        FPlaetze.clear();
+        FAnzahl = 0;
+    }
+
+private:
+    struct TPlatz {
+        std::uint64_t S = 0;  // the key + 1, 0 for a free slot
+        Wert W{};
+    };
+    std::size_t Platz(std::uint64_t s) const {
+        return static_cast<std::size_t>((s * 0x9E3779B97F4A7C15ULL) >> FVerschiebung);
+    }
+    void Wachsen() {
+        std::vector<TPlatz> alt;
+        alt.swap(FPlaetze);
+        // A search asks some hundred keys: room for them from the start.
+        int bits = 9;
+        while ((std::size_t{1} << bits) < 2 * alt.size()) ++bits;
+        FPlaetze.assign(std::size_t{1} << bits, TPlatz{});
+        FMaske = FPlaetze.size() - 1;
+        FVerschiebung = 64 - bits;
+        for (const TPlatz& p : alt) {
+            if (p.S == 0) continue;
+            std::size_t i = Platz(p.S);
+            while (FPlaetze[i].S != 0) i = (i + 1) & FMaske;
+            FPlaetze[i] = p;
+        }
+    }
+
+    std::vector<TPlatz> FPlaetze;
+    std::size_t FMaske = 0;
+    int FVerschiebung = 64;
+    std::size_t FAnzahl = 0;
+};
+
 class TKombinationsPrufung {
 public:
     // Answers of LiniePrufen.
@@ -80,8 +142,8 @@ public:
         return anzahl == ersteAnzahl ? bestanden < grenze : bestanden < (grenze + MaxBestanden) / 2;
     }
 
-    TKombinationsPrufung(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
-                         const TFahrtwunsch& wunsch, TSuchZustand& zustand);
+    // The check for the passes of one search of the request, with the search's state.
+    TKombinationsPrufung(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, TSuchZustand& zustand);
 
     // One line between the previous (resolved; empty for the first line) and the next line (as named;
     // empty for the last): 0 usable, 1 no trip in the check window, 2 no plan, 3 no boarding, 4 no
@@ -91,15 +153,20 @@ public:
     // True when the combination fails; otherwise its lines carry their resolved direction letters (when
     // it fails, the lines before the failing one do). Sets Art.
     bool KombinationPrufen(TLinienKombination& kombination, char art);
-    // The whole check of the pass (see TLinienKombinationen::Prufen).
-    void Prufen(TFertigeKombinationen& fertige, const TLinienKombination& aStern, int grenze);
+    // The whole check of a pass's combinations (see TLinienKombinationen::Prufen); lets go of the pass's
+    // plans at its end.
+    void Prufen(TLinienKombinationen& kombinationen, TFertigeKombinationen& fertige,
+                const TLinienKombination& aStern, int grenze);
 
-    TPassPlaene& Plaene() { return FPlaene; }
-    // The combinations checked so far (passed in automatic mode, all with a line preset).
+    // The plans of the running pass (of the calls since the last pass, outside Prufen).
+    TPassPlaene& Plaene();
+    // The combinations the last pass checked with a line preset (all of them, and the direction variants
+    // that passed). In automatic mode the checked combinations are those that passed, the finished list's
+    // entries of kind 'A': this list stays empty.
     const TKombiListe& Gepruft() const { return FGepruft; }
 
 private:
-    // The check works with the lines of the pass by number (0, 1, 2, ... in the order it meets their
+    // The check works with the lines of the search by number (0, 1, 2, ... in the order it meets their
     // names); Keine stands for no line (before the first, after the last).
     static constexpr int Keine = -1;
     struct TLinie {
@@ -109,16 +176,24 @@ private:
                               // direction letter and the store no plan of it; -1 not yet asked
         int Gegen = -1;       // LinieGegenrichtung, -1 not yet asked
         int NachR = -1;       // LinieOhneRichtung + "R", -1 not yet asked
+        int Ohne = -1;        // LinieOhneRichtung, -1 not yet asked
     };
     const TLinie& Linie(int nummer) const { return FLinien[static_cast<std::size_t>(nummer)]; }
     int LinienNummer(const std::string& name);
-    int Aufgeloest(int linie);
+    int NeueLinie(const std::string& name);
+    int Aufgeloest(int linie) {
+        const int a = FLinien[static_cast<std::size_t>(linie)].Aufgeloest;
+        return a >= 0 ? a : AufgeloestSuchen(linie);
+    }
+    int AufgeloestSuchen(int linie);
     int Gegen(int linie);
     int NachR(int linie);
+    int Ohne(int linie);
     // The numbers of the lines 1 .. Anzahl of the combination (a slot beyond its list as an empty name).
     void Nummern(const TLinienKombination& k, std::vector<int>& ziel);
     // Writes the names of the lines nummern[0 .. n - 1] into the slots 1 .. n where they differ.
     void NamenSetzen(TLinienKombination& k, const int* nummern, int n) const;
+    bool Abbruch() const { return K && K->PrufAbbruch; }
 
     // KombinationPrufen without aligning the answers: the lines of k by number into FNamen, as resolved
     // into FGeprueft; sets Art and the names that passed. The count of lines that passed.
@@ -126,13 +201,16 @@ private:
     // KombinationPrufen on numbers: the lines linien[0 .. n - 1] as named, their resolved numbers into
     // aufgeloest (not the same array); the count of lines that passed, n when the combination passes.
     int LinienPrufen(const int* linien, int n, int* aufgeloest);
+    // One place of it: the line linie as named between the resolved previous line and the next line as
+    // named; the line that passed (resolved, or in the other direction), Keine when neither does.
+    int StelleRechnen(int vorige, int linie, int naechste);
     // LiniePrufen on numbers, each answer found once while the request, the check window and the lines
-    // barred at start and destination stay as they were (StandAbgleichen, at the start of the pass and
+    // barred at start and destination stay as they were (StandAbgleichen, at the start of each pass and
     // of every call from outside).
     int LiniePrufen(int vorige, int linie, int naechste);
     int LinieRechnen(int vorige, int linie, int naechste);
     // What the answers of LiniePrufen depend on besides the plans of the travel day (which the check
-    // keeps for its whole life): when any of it differs from what the answers were given under, they go.
+    // reads for the whole search): when any of it differs from what the answers were given under, they go.
     struct TAntwortStand {
         std::int32_t Zeit1 = -1, ZeitArt = -1, Start = -1, Ziel = -1, Von = -1, Bis = -1;
         bool Explizit = false;
@@ -165,41 +243,60 @@ private:
     void VarianteAufnehmen(const TLinienKombination& c, char art, const int* linien);
     void Teilkombinationen(int ab);
     void AStarVarianten(const TLinienKombination& aStern);
+    void ListeDurchgehen(int grenze);
 
     const TPlanerUmgebung& FUmgebung;
-    TLinienKombinationen& K;
     const TFahrtwunsch& FWunsch;
     TSuchZustand& FZustand;
-    TPassPlaene FPlaene;
+    TLinienKombinationen* K = nullptr;  // the pass being checked
+    std::optional<TPassPlaene> FPlaene;
     TFertigeKombinationen* FFertige = nullptr;
 
     std::vector<TLinie> FLinien;
-    std::unordered_map<std::string, int> FLinienNummern;
-    // The answers of LiniePrufen by (previous line + 1, line, next line + 1), 21 bits each.
-    std::unordered_map<std::uint64_t, std::int8_t> FAntworten;
+    // The numbers of the names: a name of up to 16 characters by its bytes, a longer one by its text.
+    TSchluesselTabelle<int> FKurzeNamen;  // the number + 1
+    std::unordered_map<std::string, int> FLangeNamen;
+    // The answers of LiniePrufen + 1 by (previous line + 1, line, next line + 1), and those of
+    // StelleRechnen + 2 by the same numbers packed into one.
+    TZahlenTabelle<std::int8_t> FAntworten;
+    TZahlenTabelle<int> FStellen;
     TAntwortStand FStand, FStandNeu;
     // The minutes by trip (TPlanTabelle::EinstiegMinuten, AusstiegMinuten) of the boarding and
     // alighting rows of the line LiniePrufen checks.
     TZeilenZeiten FEinZeiten{}, FAusZeiten{};
-    // The change rows between two lines (UmsteigezeilenSuchen), asked once per pass: by the other line,
-    // the line checked and the side (boarding from the other line, or alighting toward it).
+    // The change rows between two lines (UmsteigezeilenSuchen), asked once per search: by the other line
+    // without direction letter (all the search looks at of it), the line checked and the side (boarding
+    // from the other line, or alighting toward it).
     struct TUmstiegsZeilen {
         bool Gefunden = false;
         THStZeilen Zeilen;
     };
     std::unordered_map<std::uint64_t, TUmstiegsZeilen> FUmstiegsZeilen;
-    // The line sequences of the finished list.
+    // The line sequences of the pass's finished list.
     std::unordered_set<std::u32string> FFertigLinien;
     std::u32string FSchluessel;
     // Buffers of the combination being checked and its variants, kept across combinations.
     std::vector<int> FNamen, FGeprueft, FC, FVariante, FVarianteGeprueft, FWechselbar, FMerken;
     std::vector<char> FMitRichtung;
-    TLinienKombination FKombination, FKopie;
+    TLinienKombination FKombination, FKopie, FAStarVariante;
     TKombiListe FGepruft;
     bool FVorgabe = false;
     TEreignisTakt FTakt;
 };
 
+namespace kombi_masken {
+template <class F>
+bool Rekursiv(int bit, int uebrig, std::uint64_t maske, F& f) {
+    if (bit < 0) return maske == 0 || f(maske);
+    if (!Rekursiv(bit - 1, uebrig, maske | (std::uint64_t{1} << bit), f)) return false;
+    return uebrig <= 0 || Rekursiv(bit - 1, uebrig - 1, maske, f);
+}
+}  // namespace kombi_masken
+
 // The bit masks over n lines (bit k - 1 = line k, n at most 64) that leave out at most auslassen lines,
-// from all lines down to 1, in descending order. The callback returns false to stop.
-void MaskenAbsteigend(int n, int auslassen, const std::function<bool(std::uint64_t)>& f);
+// from all lines down to 1, in descending order. The callback f(std::uint64_t) returns false to stop.
+template <class F>
+void MaskenAbsteigend(int n, int auslassen, F&& f) {
+    if (n < 1 || n > 64) return;
+    kombi_masken::Rekursiv(n - 1, auslassen > 0 ? auslassen : 0, 0, f);
+}

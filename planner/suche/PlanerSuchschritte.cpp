@@ -41,6 +41,7 @@ bool TPlanerSuchschritte::NurUSARAmAnfang() const {
 }
 
 void TPlanerSuchschritte::SucheBeginnen() {
+    FPrufung.reset();
     FZustand.emplace(FWunsch);
 }
 
@@ -78,7 +79,8 @@ void TPlanerSuchschritte::AusLinienvorgabe(TLinienKombinationen& kombinationen) 
 
 void TPlanerSuchschritte::Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern,
                                  int kombiGrenze) {
-    kombinationen.Prufen(FUmgebung, FWunsch, *FZustand, FFertige, aStern, kombiGrenze);
+    if (!FPrufung) FPrufung.emplace(FUmgebung, FWunsch, *FZustand);
+    FPrufung->Prufen(kombinationen, FFertige, aStern, kombiGrenze);
 }
 
 void TPlanerSuchschritte::FahrtenBerechnen(int zeitLimit) {

@@ -3,10 +3,12 @@
 // method B and the line preset over the line table, the check against the line plans and the chaining
 // into the journey list. The caches and the journey list belong to the caller (the main window, or a
 // headless search); the request is the one being searched, read and left as it is. What a search changes
-// while it runs is its state (TSuchZustand), which the steps own and begin afresh with every search.
+// while it runs is its state (TSuchZustand), which the steps own and begin afresh with every search, with
+// the check of its passes (which keeps what it found out about the lines from pass to pass).
 #include <optional>
 
 #include "planner/anfrage/SuchZustand.h"
+#include "planner/methode_b/KombinationsPrufung.h"
 #include "planner/suche/VerbindungSuche.h"
 
 class TAlteKombinationenListe;
@@ -47,6 +49,7 @@ private:
     TFertigeKombinationen& FFertige;
     TFahrten& FFahrten;
     std::optional<TSuchZustand> FZustand;
+    std::optional<TKombinationsPrufung> FPrufung;  // made for FZustand at the search's first check
     // The stop request of method A: set by SchrittBeenden (from within the event pump the running search
     // lets run), cleared when method A starts.
     bool FASternHalt = false;

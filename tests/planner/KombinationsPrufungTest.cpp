@@ -3,6 +3,8 @@
 // variants, and the variants of the A* combination.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,7 +114,7 @@ protected:
 }  // namespace
 
 TEST_F(Prufung, LiniePrufenCodes) {
-    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
     EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPrufung::Brauchbar);
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::Brauchbar);
     EXPECT_EQ(p.LiniePrufen("", "9H", ""), TKombinationsPrufung::KeinPlan);
@@ -145,7 +147,7 @@ TEST_F(Prufung, LiniePrufenAnkunftssuche) {
     wunsch.Zeit1 = 830;
     zustand.PrufZeitVon = 600;
     zustand.PrufZeitBis = 830;
-    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::Brauchbar);
     wunsch.Zeit1 = 820;
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPrufung::KeinAusstieg) << "nothing arrives by 8:20";
@@ -155,7 +157,7 @@ TEST_F(Prufung, LiniePrufenAnkunftssuche) {
 TEST_F(Prufung, LiniePrufenFolgtDenGesperrtenLinien) {
     // The answers of a line are kept, but not past a change of the lines barred at the start: barred from
     // an earlier pass, then free again, then another line of the same count barred instead.
-    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
     zustand.StartSperrLinien.Add("5H");
     EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPrufung::KeinEinstieg);
     zustand.StartSperrLinien.Clear();
@@ -174,8 +176,86 @@ TEST_F(Prufung, LiniePrufenFolgtDenGesperrtenLinien) {
     EXPECT_EQ(Linien(k), "5H-7H");
 }
 
+TEST_F(Prufung, LinienNamenBleibenAuseinander) {
+    // The check numbers the names it meets: a name that begins another, a name with a direction letter
+    // beside the same without, and names beyond sixteen characters that share their first sixteen stay
+    // different lines. 57 and 5H7 have no plan, and no stop has them, so 5H cannot be left toward them.
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
+    const std::string lang = "7ABCDEFGHIJKLMNOP";  // 17 characters
+    const struct {
+        const char* vorige;
+        std::string linie, naechste;
+        int antwort;
+    } faelle[] = {
+        {"", "5H", "7", TKombinationsPrufung::Brauchbar},
+        {"", "5H", "57", TKombinationsPrufung::KeinAusstieg},
+        {"", "5H", "5H7", TKombinationsPrufung::KeinAusstieg},
+        {"", "5H", lang, TKombinationsPrufung::KeinAusstieg},
+        {"", "5H", lang + "Q", TKombinationsPrufung::KeinAusstieg},
+        {"", "5H", "7", TKombinationsPrufung::Brauchbar},
+        {"", "5", "7", TKombinationsPrufung::KeinPlan},
+        {"", "5HH", "7", TKombinationsPrufung::KeinPlan},
+        {"5H", "7H", "", TKombinationsPrufung::Brauchbar},
+        {"5H", "7", "", TKombinationsPrufung::KeinPlan},
+        {"57", "7H", "", TKombinationsPrufung::KeinEinstieg},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(p.LiniePrufen(fall.vorige, fall.linie, fall.naechste), fall.antwort)
+            << fall.vorige << " / " << fall.linie << " / " << fall.naechste;
+    TLinienKombination k = Kombi({"5", lang.c_str()});
+    EXPECT_TRUE(p.KombinationPrufen(k, 'A'));
+    k = Kombi({"5", "7"});
+    EXPECT_FALSE(p.KombinationPrufen(k, 'A'));
+    EXPECT_EQ(Linien(k), "5H-7H");
+}
+
+TEST_F(Prufung, EinePruefungFuerAllePaesseDerSuche) {
+    // One check object serves every pass of a search. What it found out about the lines holds from pass
+    // to pass while the request, the check window and the barred lines stay; a change of any of them
+    // between two passes is seen, as it is by a new check.
+    const auto pass = [&](TKombinationsPrufung& p, std::initializer_list<TLinienKombination> liste) {
+        TLinienKombinationen kombinationen;
+        for (const auto& k : liste) kombinationen.Liste.KopieAnhangen(&k);
+        TFertigeKombinationen fertige;
+        p.Prufen(kombinationen, fertige, TLinienKombination{}, 80);
+        return Alle(fertige, true);
+    };
+    const auto neu = [&](std::initializer_list<TLinienKombination> liste) {
+        TKombinationsPrufung p(umgebung, wunsch, zustand);
+        return pass(p, liste);
+    };
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
+    EXPECT_EQ(pass(p, {Kombi({"5", "7"})}), (std::vector<std::string>{"5H-7H A"}));
+    EXPECT_EQ(pass(p, {Kombi({"5", "8"}), Kombi({"5", "7"})}),
+              (std::vector<std::string>{"5H-8H A", "5H-8R B", "5H-7H A"}));
+
+    // A check window after every trip of 7H at Bahnhof.
+    zustand.PrufZeitVon = 1200;
+    zustand.PrufZeitBis = 1300;
+    const auto fensterNeu = neu({Kombi({"5", "7"})});
+    EXPECT_EQ(pass(p, {Kombi({"5", "7"})}), fensterNeu);
+    EXPECT_EQ(fensterNeu, (std::vector<std::string>{}));
+    zustand.PrufZeitVon = 750;
+    zustand.PrufZeitBis = 1100;
+    EXPECT_EQ(pass(p, {Kombi({"5", "7"})}), (std::vector<std::string>{"5H-7H A"}));
+
+    // The request's time moves past the last trip of 5H at Anger: 5H is barred at the start.
+    wunsch.Zeit1 = 1000;
+    EXPECT_EQ(pass(p, {Kombi({"5", "7"})}), (std::vector<std::string>{}));
+    EXPECT_EQ(zustand.StartSperrLinien.GetCommaText(), "5R,5H") << "5R, which no one boards at Anger, since "
+                                                                   "the pass of the later window";
+    // Barred lines given up from outside (a new search's state) are seen too.
+    wunsch.Zeit1 = 750;
+    zustand.StartSperrLinien.Clear();
+    EXPECT_EQ(pass(p, {Kombi({"5", "7"})}), (std::vector<std::string>{"5H-7H A"}));
+    zustand.StartSperrLinien.Add("5H");
+    const auto gesperrtNeu = neu({Kombi({"5", "7"})});
+    EXPECT_EQ(pass(p, {Kombi({"5", "7"})}), gesperrtNeu);
+    EXPECT_EQ(gesperrtNeu, (std::vector<std::string>{}));
+}
+
 TEST_F(Prufung, RichtungsbuchstabenWerdenAufgeloest) {
-    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
     TLinienKombination k = Kombi({"5", "7"});
     EXPECT_FALSE(p.KombinationPrufen(k, 'A'));
     EXPECT_EQ(Linien(k), "5H-7H") << "H is tried first";
@@ -235,10 +315,10 @@ TEST_F(Prufung, AutomatikGrenzeNachLinienzahl) {
         kombis.Liste.KopieAnhangen(&k);
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
-    p.Prufen(fertige, leer, 1);
-    EXPECT_EQ(Alle(p.Gepruft()), (std::vector<std::string>{"5H-7H", "5H-8H-7H"}));
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
+    p.Prufen(kombis, fertige, leer, 1);
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-7H A", "5H-8H-7H A", "5H-8R-7H B"}));
+    EXPECT_TRUE(p.Gepruft().IsEmpty()) << "in automatic mode the entries of kind A are the checked ones";
 }
 
 TEST_F(Prufung, AbbruchAusDerEreignispumpe) {
@@ -253,11 +333,11 @@ TEST_F(Prufung, AbbruchAusDerEreignispumpe) {
     });
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
-    p.Prufen(fertige, leer, 80);
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
+    p.Prufen(kombis, fertige, leer, 80);
     EreignisPumpeSetzen(std::move(alt));
     EXPECT_EQ(pumpen, 1);
-    EXPECT_EQ(Alle(p.Gepruft()), (std::vector<std::string>{"5H-7H"}));
+    EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-7H A"}));
     EXPECT_TRUE(fertige.Kenndaten.Passt(nullptr, nullptr, *wunsch.Sonderwunsche))
         << "the key is set all the same";
 }
@@ -271,8 +351,8 @@ TEST_F(Prufung, LinienvorgabeMitTeilkombinationen) {
     kombis.Liste.KopieAnhangen(&vorgabe);
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
-    p.Prufen(fertige, leer, 80);
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
+    p.Prufen(kombis, fertige, leer, 80);
     EXPECT_EQ(Alle(p.Gepruft()), (std::vector<std::string>{"5-9-7"})) << "checked although it failed";
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-7H C"}));
 }
@@ -286,8 +366,8 @@ TEST_F(Prufung, LinienvorgabeRichtungsvariantenWerdenAuchGekuerzt) {
     kombis.Liste.KopieAnhangen(&vorgabe);
     TFertigeKombinationen fertige;
     TLinienKombination leer;
-    TKombinationsPrufung p(umgebung, kombis, wunsch, zustand);
-    p.Prufen(fertige, leer, 80);
+    TKombinationsPrufung p(umgebung, wunsch, zustand);
+    p.Prufen(kombis, fertige, leer, 80);
     EXPECT_EQ(Alle(p.Gepruft(), true), (std::vector<std::string>{"5H-8H A", "5H-8R B"}));
     EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"5H-8H A", "5H-8R B"}));
 }
@@ -335,6 +415,73 @@ TEST(PrufungMehrPlaeneAlsDerCache, DieKombinationBestehtOhneUeberlauf) {
     // The check lets go of every plan it pinned: the store's cache takes other plans again.
     netz.AchtPlaeneWiederHolbar();
     EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+TEST(PrufungMehrPlaeneAlsDerCache, EinePruefungLaesstDiePlaeneNachJedemPassLos) {
+    // The check kept for all passes of a search lets go of its plans at the end of each pass, so that
+    // the chaining between two passes finds room in the store's cache.
+    PlanerNetzMehrPlaeneAlsDerCache netz;
+    ModalAntworter antworter;
+    auto wunsch = netz.Wunsch(1, 7, 755);
+    TSuchZustand zustand(*wunsch);
+    zustand.PrufZeitVon = 755;
+    zustand.PrufZeitBis = 1100;
+    TKombinationsPrufung p(netz.umgebung, *wunsch, zustand);
+    for (int pass = 1; pass <= 2; ++pass) {
+        TLinienKombinationen kombis;
+        for (const auto& k : {Kombi({"21"}), Kombi({"22"}), Kombi({"23"}), Kombi({"24"}), Kombi({"25"}),
+                              Kombi({"26"}), Kombi({"11", "12", "13", "14", "15", "16"})})
+            kombis.Liste.KopieAnhangen(&k);
+        TFertigeKombinationen fertige;
+        p.Prufen(kombis, fertige, TLinienKombination{}, 80);
+        EXPECT_EQ(Alle(fertige, true), (std::vector<std::string>{"11H-12H-13H-14H-15H-16H A"})) << pass;
+        netz.AchtPlaeneWiederHolbar();
+        EXPECT_TRUE(antworter.Anfragen.empty()) << pass;
+    }
+}
+
+TEST(KombiMasken, GleicheFolgeWieAlleMaskenAbwaerts) {
+    // The masks as counting down from all lines to 1 gives them, keeping those that leave out at most
+    // auslassen lines; and a stop after any mask ends the enumeration there.
+    for (int n = 1; n <= 9; ++n) {
+        for (int auslassen = -1; auslassen <= n; ++auslassen) {
+            std::vector<std::uint64_t> erwartet;
+            for (std::uint64_t m = (std::uint64_t{1} << n) - 1; m >= 1; --m)
+                if (n - std::popcount(m) <= std::max(auslassen, 0)) erwartet.push_back(m);
+            std::vector<std::uint64_t> masken;
+            MaskenAbsteigend(n, auslassen, [&](std::uint64_t m) {
+                masken.push_back(m);
+                return true;
+            });
+            EXPECT_EQ(masken, erwartet) << n << " " << auslassen;
+            const std::size_t halt = erwartet.size() / 2;
+            masken.clear();
+            MaskenAbsteigend(n, auslassen, [&](std::uint64_t m) {
+                masken.push_back(m);
+                return masken.size() <= halt;
+            });
+            EXPECT_EQ(masken.size(), halt + 1);
+        }
+    }
+}
+
+TEST(ZahlenTabelle, SchluesselUeberDasWachstumHinweg) {
+    // Keys close together (as the check packs three line numbers) and far apart, 0 among them, through
+    // several growths; a key never stored reads as Wert{}, also after the table was emptied.
+    TZahlenTabelle<int> t;
+    EXPECT_EQ(t.Lesen(0), 0);
+    std::vector<std::uint64_t> schluessel;
+    for (std::uint64_t i = 0; i < 3000; ++i) schluessel.push_back(i % 2 ? i : (i << 42) | (i << 21) | i);
+    for (std::size_t i = 0; i < schluessel.size(); ++i) t.Schreiben(schluessel[i], static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < schluessel.size(); ++i)
+        ASSERT_EQ(t.Lesen(schluessel[i]), static_cast<int>(i) + 1) << schluessel[i];
+    EXPECT_EQ(t.Lesen(3001), 0);
+    EXPECT_EQ(t.Lesen(~std::uint64_t{0} >> 1), 0);
+    t.Leeren();
+    EXPECT_EQ(t.Lesen(schluessel[5]), 0);
+    t.Schreiben(schluessel[5], 9);
+    EXPECT_EQ(t.Lesen(schluessel[5]), 9);
+    EXPECT_EQ(t.Lesen(schluessel[6]), 0);
 }
 
 TEST(KombiMasken, AbsteigendMitHoechstensAuslassungen) {

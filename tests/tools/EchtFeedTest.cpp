@@ -351,6 +351,12 @@ TEST_F(EchtFeed, KlassenDerUnterschiede) {
     EXPECT_EQ(LinienfolgeSchluessel({"10H", "20R", "7"}), LinienfolgeSchluessel({"10R", "20", "7H"}));
     EXPECT_NE(LinienfolgeSchluessel({"10", "20"}), LinienfolgeSchluessel({"20", "10"}));
     EXPECT_NE(LinienfolgeSchluessel({"1", "02"}), LinienfolgeSchluessel({"10", "2"}));
+    // Names longer than the eight bytes the key takes at a time, and empty ones.
+    EXPECT_NE(LinienfolgeSchluessel({"ABCDEFGH1"}), LinienfolgeSchluessel({"ABCDEFGH", "1"}));
+    EXPECT_NE(LinienfolgeSchluessel({"ABCDEFGHIJ"}), LinienfolgeSchluessel({"ABCDEFGHIK"}));
+    EXPECT_EQ(LinienfolgeSchluessel({"ABCDEFGHIJH"}), LinienfolgeSchluessel({"ABCDEFGHIJR"}));
+    EXPECT_NE(LinienfolgeSchluessel({"", "1"}), LinienfolgeSchluessel({"1", ""}));
+    EXPECT_NE(LinienfolgeSchluessel({"1"}), LinienfolgeSchluessel({"1", ""}));
     struct KombiFall {
         const char* Name;
         std::vector<std::vector<std::string>> Ungeprueft;
