@@ -8,20 +8,17 @@
 // as recursing on [L, J] and then on [I, R].
 #include <utility>
 
-// QuickSortAnfang sorts only what lands before position grenze: a part that begins at grenze or later is
-// left as the partition leaves it. The entries before grenze end exactly as QuickSortBereich leaves them
-// (a partition only moves entries within its part, and every part that reaches below grenze is sorted the
-// same way); the entries from grenze on are those that belong there, in no particular order. For a list
-// that is sorted and then cut at grenze.
-template <class E, class VorPivot, class NachPivot>
-void QuickSortAnfang(E* a, int l, int r, int grenze, VorPivot vorPivot, NachPivot nachPivot) {
+// The partition steps of QuickSortAnfang and QuickSortAnfangStreng (below); with mitGrenzen false the runs
+// of I and J go without the range's bounds.
+template <bool mitGrenzen, class E, class VorPivot, class NachPivot>
+void QuickSortTeile(E* a, int l, int r, int grenze, VorPivot vorPivot, NachPivot nachPivot) {
     while (l < r && l < grenze) {
         int i = l;
         int j = r;
         const E pivot = a[l + (r - l) / 2];
         do {
-            while (i < r && vorPivot(a[i], pivot)) ++i;
-            while (j > l && nachPivot(a[j], pivot)) --j;
+            while ((!mitGrenzen || i < r) && vorPivot(a[i], pivot)) ++i;
+            while ((!mitGrenzen || j > l) && nachPivot(a[j], pivot)) --j;
             if (i <= j) {
                 std::swap(a[i], a[j]);
                 ++i;
@@ -29,13 +26,23 @@ void QuickSortAnfang(E* a, int l, int r, int grenze, VorPivot vorPivot, NachPivo
             }
         } while (i <= j);
         if (j - l < r - i) {
-            if (l < j) QuickSortAnfang(a, l, j, grenze, vorPivot, nachPivot);
+            if (l < j) QuickSortTeile<mitGrenzen>(a, l, j, grenze, vorPivot, nachPivot);
             l = i;
         } else {
-            if (i < r) QuickSortAnfang(a, i, r, grenze, vorPivot, nachPivot);
+            if (i < r) QuickSortTeile<mitGrenzen>(a, i, r, grenze, vorPivot, nachPivot);
             r = j;
         }
     }
+}
+
+// QuickSortAnfang sorts only what lands before position grenze: a part that begins at grenze or later is
+// left as the partition leaves it. The entries before grenze end exactly as QuickSortBereich leaves them
+// (a partition only moves entries within its part, and every part that reaches below grenze is sorted the
+// same way); the entries from grenze on are those that belong there, in no particular order. For a list
+// that is sorted and then cut at grenze.
+template <class E, class VorPivot, class NachPivot>
+void QuickSortAnfang(E* a, int l, int r, int grenze, VorPivot vorPivot, NachPivot nachPivot) {
+    QuickSortTeile<true>(a, l, r, grenze, vorPivot, nachPivot);
 }
 
 template <class E, class VorPivot, class NachPivot>
@@ -51,25 +58,5 @@ void QuickSortBereich(E* a, int l, int r, VorPivot vorPivot, NachPivot nachPivot
 // chaining's list.
 template <class E, class VorPivot, class NachPivot>
 void QuickSortAnfangStreng(E* a, int l, int r, int grenze, VorPivot vorPivot, NachPivot nachPivot) {
-    while (l < r && l < grenze) {
-        int i = l;
-        int j = r;
-        const E pivot = a[l + (r - l) / 2];
-        do {
-            while (vorPivot(a[i], pivot)) ++i;
-            while (nachPivot(a[j], pivot)) --j;
-            if (i <= j) {
-                std::swap(a[i], a[j]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (j - l < r - i) {
-            if (l < j) QuickSortAnfangStreng(a, l, j, grenze, vorPivot, nachPivot);
-            l = i;
-        } else {
-            if (i < r) QuickSortAnfangStreng(a, i, r, grenze, vorPivot, nachPivot);
-            r = j;
-        }
-    }
+    QuickSortTeile<false>(a, l, r, grenze, vorPivot, nachPivot);
 }

@@ -141,6 +141,20 @@ protected:
     TPumpFunktion alterPumpe;
 };
 
+// A build's status and its journey leg by leg (line, rows, times, trip, change minutes), for comparing
+// builds.
+std::string BauText(int status, const TFahrt& f) {
+    std::string t = std::to_string(status) + ":";
+    for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
+        const TTeilFahrt& teil = *f.TeilFahrten[k];
+        t += " " + teil.LinieMitRichtung() + " " + std::to_string(teil.TFAnfPos) + "/" +
+             std::to_string(teil.TFEndPos) + " " + std::to_string(teil.TFStartzeit) + "-" +
+             std::to_string(teil.TFZielzeit) + " #" + std::to_string(teil.TFFahrtNr) + " " +
+             std::to_string(teil.TFMinUmstZeit);
+    }
+    return t;
+}
+
 }  // namespace
 
 TEST_F(Verkettung, DirekteFahrt) {
@@ -390,17 +404,7 @@ TEST_F(Verkettung, ListeWirdAb900AufDie601BestenGekuerzt) {
 // combination, direction and time). Every chain built after the others gives the journey a fresh chaining
 // gives for that chain alone, in both directions and with a via stop.
 TEST_F(Verkettung, UebernommeneGliederWieFrischGebaut) {
-    auto text = [this](int status, const TFahrt& f) {
-        std::string t = std::to_string(status) + ":";
-        for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
-            const TTeilFahrt& teil = *f.TeilFahrten[k];
-            t += " " + teil.LinieMitRichtung() + " " + std::to_string(teil.TFAnfPos) + "/" +
-                 std::to_string(teil.TFEndPos) + " " + std::to_string(teil.TFStartzeit) + "-" +
-                 std::to_string(teil.TFZielzeit) + " #" + std::to_string(teil.TFFahrtNr) + " " +
-                 std::to_string(teil.TFMinUmstZeit);
-        }
-        return t;
-    };
+    const auto text = BauText;
     struct Fall {
         int Start, Ziel, Zeit, Uber;
     };
@@ -479,17 +483,7 @@ TEST_F(Verkettung, KettenTragenIhreKandidatenpaare) {
 // vehicle (which asks with the trip to go on with), with legs that find no trip, and for combinations of
 // one pass that share a line with its neighbours.
 TEST_F(Verkettung, GliedPlaetzeAntwortenWieOhneGemerkteAntworten) {
-    auto text = [](int status, const TFahrt& f) {
-        std::string t = std::to_string(status) + ":";
-        for (int k = 0; k < f.TeilFahrten.Count(); ++k) {
-            const TTeilFahrt& teil = *f.TeilFahrten[k];
-            t += " " + teil.LinieMitRichtung() + " " + std::to_string(teil.TFAnfPos) + "/" +
-                 std::to_string(teil.TFEndPos) + " " + std::to_string(teil.TFStartzeit) + "-" +
-                 std::to_string(teil.TFZielzeit) + " #" + std::to_string(teil.TFFahrtNr) + " " +
-                 std::to_string(teil.TFMinUmstZeit);
-        }
-        return t;
-    };
+    const auto text = BauText;
     struct Fall {
         int Start, Ziel, Zeit, Uber;
     };
