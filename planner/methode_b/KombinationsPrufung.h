@@ -66,63 +66,23 @@ private:
     int FAbrufe = 0;
 };
 
-// Small numbers by one 64-bit key, for the answers the check asks again and again: open addressing in
-// one array (linear probing, at most half full, a multiplicative hash), so that a lookup reads a slot or
-// two; Wert{} stands for an answer not yet known. Keys below 2^64 - 1.
+// Small numbers by one 64-bit key, for the answers the check asks again and again (TSchluesselTabelle);
+// Wert{} stands for an answer not yet known.
 template <class Wert>
 class TZahlenTabelle {
 public:
     // The value under the key, Wert{} when none was stored.
     Wert Lesen(std::uint64_t schluessel) const {
-        if (FPlaetze.empty()) return Wert{};
-        for (std::size_t i = Platz(schluessel + 1);; i = (i + 1) & FMaske) {
-            const TPlatz& p = FPlaetze[i];
-            if (p.S == schluessel + 1) return p.W;
-            if (p.S == 0) return Wert{};
-        }
+        const Wert* wert = FTabelle.Finden(schluessel);
+        return wert ? *wert : Wert{};
     }
     // Stores a value (not Wert{}) under a key not yet stored.
-    void Schreiben(std::uint64_t schluessel, Wert wert) {
-        if (2 * (FAnzahl + 1) > FPlaetze.size()) Wachsen();
-        std::size_t i = Platz(schluessel + 1);
-        while (FPlaetze[i].S != 0) i = (i + 1) & FMaske;
-        FPlaetze[i] = {schluessel + 1, wert};
-        ++FAnzahl;
-    }
-    void Leeren() {
-        FPlaetze.clear();
-        FAnzahl = 0;
-    }
+    void Schreiben(std::uint64_t schluessel, Wert wert) { *FTabelle.Holen(schluessel).first = wert; }
+    void Leeren() { FTabelle.Leeren(); }
 
 private:
-    struct TPlatz {
-        std::uint64_t S = 0;  // the key + 1, 0 for a free slot
-        Wert W{};
-    };
-    std::size_t Platz(std::uint64_t s) const {
-        return static_cast<std::size_t>((s * 0x9E3779B97F4A7C15ULL) >> FVerschiebung);
-    }
-    void Wachsen() {
-        std::vector<TPlatz> alt;
-        alt.swap(FPlaetze);
-        // A search asks some hundred keys: room for them from the start.
-        int bits = 9;
-        while ((std::size_t{1} << bits) < 2 * alt.size()) ++bits;
-        FPlaetze.assign(std::size_t{1} << bits, TPlatz{});
-        FMaske = FPlaetze.size() - 1;
-        FVerschiebung = 64 - bits;
-        for (const TPlatz& p : alt) {
-            if (p.S == 0) continue;
-            std::size_t i = Platz(p.S);
-            while (FPlaetze[i].S != 0) i = (i + 1) & FMaske;
-            FPlaetze[i] = p;
-        }
-    }
-
-    std::vector<TPlatz> FPlaetze;
-    std::size_t FMaske = 0;
-    int FVerschiebung = 64;
-    std::size_t FAnzahl = 0;
+    // A search asks some hundred keys: room for them from the start.
+    TSchluesselTabelle<Wert, std::uint64_t, 9> FTabelle;
 };
 
 class TKombinationsPrufung {

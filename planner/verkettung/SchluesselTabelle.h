@@ -1,8 +1,9 @@
 #pragma once
-// A table from keys of three 64-bit numbers to values, for the answers the chaining keeps for a pass (trip
-// lookups, transfer times, leg templates), which it asks again and again and hardly ever adds to: open
-// addressing in one array (linear probing, at most half full), so that a lookup hashes once and reads a
-// slot or two, and the table allocates only when it grows.
+// A table from number keys to values, for the answers the chaining and the check keep for a pass or a
+// search (trip lookups, transfer times, leg templates, a line's answers), which they ask again and again
+// and hardly ever add to: open addressing in one array (linear probing, at most half full), so that a
+// lookup hashes once and reads a slot or two, and the table allocates only when it grows. A key is one
+// 64-bit number or three.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -13,12 +14,21 @@ struct TZahlenSchluessel {
     bool operator==(const TZahlenSchluessel&) const = default;
 };
 
-template <class Wert>
+// Multiplicative hashes; the table takes their top bits.
+inline std::uint64_t TabellenHash(const TZahlenSchluessel& s) {
+    return (((s.A * 0x9E3779B97F4A7C15ULL) ^ s.B) * 0xC2B2AE3D27D4EB4FULL ^ s.C) * 0x165667B19E3779F9ULL;
+}
+inline std::uint64_t TabellenHash(std::uint64_t s) {
+    return s * 0x9E3779B97F4A7C15ULL;
+}
+
+// anfangsBits: the table's first size, 2^anfangsBits slots.
+template <class Wert, class Schluessel = TZahlenSchluessel, int anfangsBits = 6>
 class TSchluesselTabelle {
 public:
     // The value under the key and whether it was added now (then a value-initialised Wert). The pointer
     // holds until the next Holen.
-    std::pair<Wert*, bool> Holen(const TZahlenSchluessel& s) {
+    std::pair<Wert*, bool> Holen(const Schluessel& s) {
         if (!FPlaetze.empty()) {
             for (std::size_t i = Platz(s);; i = (i + 1) & FMaske) {
                 TPlatz& p = FPlaetze[i];
@@ -28,22 +38,33 @@ public:
         }
         return {Einfuegen(s), true};
     }
+    // The value under the key, nullptr when the table does not hold it.
+    const Wert* Finden(const Schluessel& s) const {
+        if (FPlaetze.empty()) return nullptr;
+        for (std::size_t i = Platz(s);; i = (i + 1) & FMaske) {
+            const TPlatz& p = FPlaetze[i];
+            if (!p.Belegt) return nullptr;
+            if (p.S == s) return &p.W;
+        }
+    }
     std::size_t Anzahl() const { return FAnzahl; }
+    // Empties the table (it allocates again when a key is added).
+    void Leeren() {
+        FPlaetze.clear();
+        FAnzahl = 0;
+    }
 
 private:
     struct TPlatz {
-        TZahlenSchluessel S;
+        Schluessel S{};
         Wert W{};
         bool Belegt = false;
     };
-    // The top bits of a multiplicative hash over all three numbers.
-    std::size_t Platz(const TZahlenSchluessel& s) const {
-        const std::uint64_t h =
-            (((s.A * 0x9E3779B97F4A7C15ULL) ^ s.B) * 0xC2B2AE3D27D4EB4FULL ^ s.C) * 0x165667B19E3779F9ULL;
-        return static_cast<std::size_t>(h >> FVerschiebung);
+    std::size_t Platz(const Schluessel& s) const {
+        return static_cast<std::size_t>(TabellenHash(s) >> FVerschiebung);
     }
     // Adds the key, which the table does not hold.
-    [[gnu::noinline]] Wert* Einfuegen(const TZahlenSchluessel& s) {
+    [[gnu::noinline]] Wert* Einfuegen(const Schluessel& s) {
         if (2 * (FAnzahl + 1) > FPlaetze.size()) Wachsen();
         std::size_t i = Platz(s);
         while (FPlaetze[i].Belegt) i = (i + 1) & FMaske;
@@ -54,7 +75,7 @@ private:
     void Wachsen() {
         std::vector<TPlatz> alt;
         alt.swap(FPlaetze);
-        int bits = 6;
+        int bits = anfangsBits;
         while ((std::size_t{1} << bits) < 2 * alt.size()) ++bits;
         FPlaetze.resize(std::size_t{1} << bits);
         FMaske = FPlaetze.size() - 1;
