@@ -60,6 +60,19 @@ std::vector<int> QuickSortOrdnung(const std::vector<TSchluesselEintrag>& eintrae
     return reihenfolge;
 }
 
+// After the key list's sort with the bound 60 (reihenfolge): its first 60 places are those the quicksort
+// over the entries gives, and list and entries are cut back to them as the chaining cuts its list.
+void GekuerztWieDieQuickSortierung(TSchluesselListe& liste, std::vector<TSchluesselEintrag>& eintraege,
+                                   std::vector<int>& reihenfolge) {
+    const std::vector<int> erwartet = QuickSortOrdnung(eintraege, 60);
+    ASSERT_TRUE(std::equal(erwartet.begin(), erwartet.begin() + 60, reihenfolge.begin()));
+    reihenfolge.resize(60);
+    std::vector<TSchluesselEintrag> behalten;
+    for (const int p : reihenfolge) behalten.push_back(eintraege[static_cast<std::size_t>(p)]);
+    eintraege = behalten;
+    liste.Behalten(reihenfolge);
+}
+
 }  // namespace
 
 TEST(FahrtenSchluessel, GepacktWieDieWerte) {
@@ -153,14 +166,8 @@ TEST(FahrtenSchluessel, ListeWieDieKette) {
             liste.Anhaengen(eintraege.back());
             if (static_cast<int>(eintraege.size()) <= 90) continue;
             liste.Sortieren(reihenfolge, 60);
-            const std::vector<int> erwartet = QuickSortOrdnung(eintraege, 60);
-            ASSERT_TRUE(std::equal(erwartet.begin(), erwartet.begin() + 60, reihenfolge.begin()))
+            ASSERT_NO_FATAL_FAILURE(GekuerztWieDieQuickSortierung(liste, eintraege, reihenfolge))
                 << "Runde " << runde << ", Eintrag " << i;
-            reihenfolge.resize(60);
-            std::vector<TSchluesselEintrag> behalten;
-            for (const int p : reihenfolge) behalten.push_back(eintraege[static_cast<std::size_t>(p)]);
-            eintraege = behalten;
-            liste.Behalten(reihenfolge);
             ASSERT_EQ(liste.Anzahl(), 60);
         }
         liste.Sortieren(reihenfolge);
@@ -240,14 +247,8 @@ TEST(FahrtenSchluessel, GemeinsameSchluesselWieEinzelne) {
             if (static_cast<int>(eintraege.size()) <= 90) continue;
             liste.Sortieren(reihenfolge, 60);
             EXPECT_EQ(liste.MitVollenSchluesseln(), unpackbar && i >= 120) << "Runde " << runde << ", " << i;
-            const std::vector<int> erwartet = QuickSortOrdnung(eintraege, 60);
-            ASSERT_TRUE(std::equal(erwartet.begin(), erwartet.begin() + 60, reihenfolge.begin()))
+            ASSERT_NO_FATAL_FAILURE(GekuerztWieDieQuickSortierung(liste, eintraege, reihenfolge))
                 << "Runde " << runde << ", Eintrag " << i;
-            reihenfolge.resize(60);
-            std::vector<TSchluesselEintrag> behalten;
-            for (const int p : reihenfolge) behalten.push_back(eintraege[static_cast<std::size_t>(p)]);
-            eintraege = behalten;
-            liste.Behalten(reihenfolge);
         }
         liste.Sortieren(reihenfolge);
         EXPECT_EQ(reihenfolge, QuickSortOrdnung(eintraege, std::numeric_limits<int>::max()))
