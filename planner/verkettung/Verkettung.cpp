@@ -506,10 +506,7 @@ inline bool TVerkettung::FahrtFinden(int k, const TKettenGlied& glied, bool anku
             antwort = slot.Antwort[0];
         } else if (slot.Zeit[1] == z.Zeit && slot.Antwort[1] >= 0) {
             antwort = slot.Antwort[1];
-            slot.Zeit[1] = slot.Zeit[0];
-            slot.Antwort[1] = slot.Antwort[0];
-            slot.Zeit[0] = z.Zeit;
-            slot.Antwort[0] = antwort;
+            slot.Vorn(z.Zeit, antwort);
         }
         if (antwort >= 0) {
             z.Antwort = antwort;
@@ -539,14 +536,8 @@ bool TVerkettung::FahrtAusTabelle(int k, const TKettenGlied& glied, bool ankunft
         FFahrtAntworten.emplace_back();
     }
     z.Antwort = *platz;
-    if (paar >= 0) {
-        TGliedPlatz::TRichtung& slot =
-            FGliedPlaetze[static_cast<std::size_t>(paar)].Richtung[ankunft ? 1 : 0];
-        slot.Zeit[1] = slot.Zeit[0];
-        slot.Antwort[1] = slot.Antwort[0];
-        slot.Zeit[0] = z.Zeit;
-        slot.Antwort[0] = z.Antwort;
-    }
+    if (paar >= 0)
+        FGliedPlaetze[static_cast<std::size_t>(paar)].Richtung[ankunft ? 1 : 0].Vorn(z.Zeit, z.Antwort);
     if (neu) return FahrtNachschlagen(k, glied, ankunft, z);
     const TFahrtAntwort& a = FFahrtAntworten[static_cast<std::size_t>(z.Antwort)];
     z.Fahrt = a.Fahrt;

@@ -476,6 +476,13 @@ private:
         struct TRichtung {
             std::array<int, 2> Zeit{{-1, -1}};
             std::array<int, 2> Antwort{{-1, -1}};
+            // The time and its answer put first, the first one second.
+            void Vorn(int zeit, int antwort) {
+                Zeit[1] = Zeit[0];
+                Antwort[1] = Antwort[0];
+                Zeit[0] = zeit;
+                Antwort[0] = antwort;
+            }
         };
         std::array<TRichtung, 2> Richtung;
     };
