@@ -35,10 +35,14 @@ public:
     int GetUmstZeitProzent() const;
     void SetUmstZeitProzent(int prozent) { UmstZeitFaktor = prozent / 100.0; }
     bool IstGesperrt(std::string_view linie) const { return SperrLinien.Contains(linie); }
-    // The mode (0..14) is switched on and the line is not blocked; false for any other mode.
-    bool LinieErlaubt(std::string_view linie, int verkehrsmittel) const {
+    // The mode (0..14) is switched on; false for any other mode.
+    bool VerkehrsmittelErlaubt(int verkehrsmittel) const {
         return verkehrsmittel >= 0 && verkehrsmittel < VerkehrsmittelAnzahl &&
-               MitVMittel[static_cast<std::size_t>(verkehrsmittel)] && !IstGesperrt(linie);
+               MitVMittel[static_cast<std::size_t>(verkehrsmittel)];
+    }
+    // The mode is switched on and the line is not blocked.
+    bool LinieErlaubt(std::string_view linie, int verkehrsmittel) const {
+        return VerkehrsmittelErlaubt(verkehrsmittel) && !IstGesperrt(linie);
     }
     bool UmsteigenAus(std::int32_t hst) const { return NichtUmsteigenHSt.Contains(hst); }
 

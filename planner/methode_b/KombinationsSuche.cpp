@@ -479,9 +479,9 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
         if (!MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
                            FUmstMaske))
             continue;
-        // The line's mode switched on and the line not blocked (TSonderwunsche::LinieErlaubt).
-        if (vm >= TSonderwunsche::VerkehrsmittelAnzahl || !wunsche.MitVMittel[static_cast<std::size_t>(vm)])
-            continue;
+        // The line's mode switched on and the line not blocked (TSonderwunsche::LinieErlaubt, the blocked
+        // lines kept for the search).
+        if (!wunsche.VerkehrsmittelErlaubt(vm)) continue;
         const int id = FRegeln.LinienId(umst.GetLinie(i));
         if (Gesperrt(id)) continue;
         ziel.push_back({id, umst.GetUmsteigeHSt(i)});
