@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "foundation/BeimVerlassen.h"
 #include "planner/anfrage/Fahrtwunsch.h"
@@ -133,19 +132,10 @@ TPassPlaene& TKombinationsPrufung::Plaene() {
 // ---- the lines of the pass by number ----
 
 int TKombinationsPrufung::LinienNummer(const std::string& name) {
-    constexpr std::size_t Kurz = 16;
-    if (name.size() > Kurz) {
-        const auto [it, neu] = FLangeNamen.try_emplace(name, 0);
-        if (neu) it->second = NeueLinie(name);
-        return it->second;
-    }
-    // The bytes of the name in two numbers, its length in the third (names differing only by trailing
-    // zero bytes stay apart).
-    std::array<std::uint64_t, 2> bytes{};
-    std::memcpy(bytes.data(), name.data(), name.size());
-    const auto [nummer, neu] = FKurzeNamen.Holen({bytes[0], bytes[1], name.size()});
-    if (neu) *nummer = NeueLinie(name) + 1;
-    return *nummer - 1;
+    if (const int nummer = FNummern.Finden(name); nummer >= 0) return nummer;
+    const int nummer = NeueLinie(name);
+    FNummern.Eintragen(name, nummer);
+    return nummer;
 }
 
 int TKombinationsPrufung::NeueLinie(const std::string& name) {

@@ -213,9 +213,7 @@ private:
     TFertigeKombinationen* FFertige = nullptr;
 
     std::vector<TLinie> FLinien;
-    // The numbers of the names: a name of up to 16 characters by its bytes, a longer one by its text.
-    TSchluesselTabelle<int> FKurzeNamen;  // the number + 1
-    std::unordered_map<std::string, int> FLangeNamen;
+    TNamenNummern FNummern;  // the numbers of the names
     // The answers of LiniePrufen + 1 by (previous line + 1, line, next line + 1), and those of
     // StelleRechnen + 2 by the same numbers packed into one.
     TZahlenTabelle<std::int8_t> FAntworten;

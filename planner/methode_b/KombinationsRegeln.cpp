@@ -43,13 +43,7 @@ const TLinienEigenheit* TKombinationsRegeln::Eigenheit(const std::string& linie)
 }
 
 int TKombinationsRegeln::LinienId(std::string_view name) const {
-    const bool kurz = name.size() <= MaxGepackt;
-    const std::uint64_t packung = kurz ? Gepackt(name) : 0;
-    if (kurz) {
-        if (const auto it = FKurzeIds.find(packung); it != FKurzeIds.end()) return it->second;
-    } else if (const auto it = FIds.find(std::string(name)); it != FIds.end()) {
-        return it->second;
-    }
+    if (const int id = FIds.Finden(name); id >= 0) return id;
     const std::string& linie = FLinien.emplace_back(name);
     TLinienEigenschaften& m = FFeld.emplace_back();
     m.S3S5 = linie == "S3" ? 1 : linie == "S5" ? 2 : 0;
@@ -67,10 +61,7 @@ int TKombinationsRegeln::LinienId(std::string_view name) const {
         m.EigenheitByte = e->Verkehrsmittel;
     }
     const int id = static_cast<int>(FLinien.size()) - 1;
-    if (kurz)
-        FKurzeIds.emplace(packung, id);
-    else
-        FIds.emplace(linie, id);
+    FIds.Eintragen(linie, id);
     return id;
 }
 

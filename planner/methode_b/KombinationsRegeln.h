@@ -34,6 +34,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "planner/verkettung/SchluesselTabelle.h"
+
 class TLinienEigenheit;
 class TLinienKombination;
 class TMyStringList;
@@ -127,10 +129,7 @@ private:
     mutable std::deque<std::string> FLinien;
     // The properties by line number, side by side for the loops of the rules.
     mutable std::vector<TLinienEigenschaften> FFeld;
-    // The numbers by name: a name of up to seven characters packed into one number with its length
-    // (line names have at most five), a longer one by its text.
-    mutable std::unordered_map<std::uint64_t, int> FKurzeIds;
-    mutable std::unordered_map<std::string, int> FIds;
+    mutable TNamenNummern FIds;  // the numbers by name
     // The peculiarity record of a line (TLinienEigenheiten::FindLinie), through an index of the records by
     // packed name made on first use.
     const TLinienEigenheit* Eigenheit(const std::string& linie) const;

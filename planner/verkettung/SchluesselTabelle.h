@@ -3,9 +3,13 @@
 // search (trip lookups, transfer times, leg templates, a line's answers), which they ask again and again
 // and hardly ever add to: open addressing in one array (linear probing, at most half full), so that a
 // lookup hashes once and reads a slot or two, and the table allocates only when it grows. A key is one
-// 64-bit number or three.
+// 64-bit number or three. Numbers of names (TNamenNummern) on top of it.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -92,4 +96,41 @@ private:
     std::size_t FMaske = 0;
     int FVerschiebung = 64;
     std::size_t FAnzahl = 0;
+};
+
+// The numbers given to names (the lines a search meets): a name of up to 16 bytes found by its bytes and
+// its length in the number table, a longer one by its text.
+class TNamenNummern {
+public:
+    // The number given to the name, -1 none.
+    int Finden(std::string_view name) const {
+        TZahlenSchluessel s;
+        if (Kurz(name, s)) {
+            const int* nummer = FKurz.Finden(s);
+            return nummer ? *nummer : -1;
+        }
+        const auto it = FLang.find(std::string(name));
+        return it != FLang.end() ? it->second : -1;
+    }
+    void Eintragen(std::string_view name, int nummer) {
+        TZahlenSchluessel s;
+        if (Kurz(name, s))
+            *FKurz.Holen(s).first = nummer;
+        else
+            FLang[std::string(name)] = nummer;
+    }
+
+private:
+    // The bytes of a short name in two numbers, its length in the third (names differing only by trailing
+    // zero bytes stay apart).
+    static bool Kurz(std::string_view name, TZahlenSchluessel& s) {
+        if (name.size() > 16) return false;
+        std::uint64_t bytes[2] = {0, 0};
+        std::memcpy(bytes, name.data(), name.size());
+        s = {bytes[0], bytes[1], name.size()};
+        return true;
+    }
+
+    TSchluesselTabelle<int> FKurz;
+    std::unordered_map<std::string, int> FLang;
 };
