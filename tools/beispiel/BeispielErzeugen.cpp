@@ -21,7 +21,8 @@
 //   symbols\   UBahn_96px.png, SBahn_96px.png, ABahn_96px.png, ... (pictures of the HTML pages)
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND (the line timetables and the stored tariff plans)
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables), KNOTEN.IND, KNOTEN.AJM
-//   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT
+//   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT, WISSEN.STR (small sample: schools)
+//   Schülerstatistik\  Schulen.csv, Schüler.csv, Gruppen.csv (small sample: the school-transport lists)
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -57,6 +58,7 @@
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
+#include "tools/beispiel/BeispielSchulen.h"
 #include "tools/beispiel/BeispielSeitendateien.h"
 #include "tools/beispiel/BeispielSeitentabellen.h"
 #include "tools/beispiel/BeispielStationsplaene.h"
@@ -402,6 +404,7 @@ int main(int argc, char** argv) {
         FahrpreiseSchreiben(ziel.Listen, jahr);
         TarifdatenSchreiben(ziel.Daten, netz);
         StrassenSchreiben(ziel.Strassen, netz);
+        if (aufruf.Gross == 0) SchulenSchreiben(ziel.Ordner, ziel.Strassen, netz);
         SeitendateienSchreiben(ziel.Ordner, ziel.Listen, ziel.Daten);
         PeriodenUndAnmerkungenSchreiben(ziel.Listen, ziel.Daten, netz);
         if (aufruf.Gross == 0) ListenBeispieleSchreiben(ziel, netz);

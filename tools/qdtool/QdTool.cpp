@@ -20,6 +20,8 @@
 //                                        shows it
 //   qdtool open DIR LINE VTAG [--types-first] [--now "d.m.yyyy hh:mm"]   the keys the timetable window
 //                                tries and the plan it opens
+//   qdtool jobs DIR JOBLISTE [--ergebnisse DATEI]   the school-transport job processor on a job list:
+//                                the results and the statistics text (job-result file with --ergebnisse)
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
@@ -75,6 +77,8 @@ constexpr TBefehl kBefehle[] = {
     {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
+    {"jobs", "VERZEICHNIS JOBLISTE [--ergebnisse DATEI]",
+     "eine Jobliste der Schülerstatistik abarbeiten: Ergebnisse und Statistik", &BefehlJobs},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

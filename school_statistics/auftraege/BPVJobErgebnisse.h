@@ -1,0 +1,63 @@
+#pragma once
+// Job results of the school-transport statistics: per job the connection found (departure and arrival
+// time) or none, kept as a semicolon table file. The selective statistics select results by their
+// places and times and compute key figures of the travel times.
+//
+// Columns, in the order a save writes them: INDEX, STARTNAME, STARTNR, STARTKAT, ZIELNAME, ZIELNR,
+// ZIELKAT, ABZEIT, ANZEIT (hhmm, -1: no connection), DAUER (written only: Dauer), VIEL.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "foundation/QDSRec.h"
+#include "foundation/QDSTabelle.h"
+
+class TBPVJobErgebnisKennzahlen;
+class TBPVSelektiveStatistikDaten;
+
+class TBPVJobErgebnis : public TQDSSpaltenRec<TBPVJobErgebnis> {
+public:
+    explicit TBPVJobErgebnis(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
+
+    // INDEX, numbers, categories and VIEL 0, names empty, both times -1, not selected.
+    void Clear() override;
+    // Copies every field and the selection flag; a record of another class raises EConvertError.
+    void Assign(const TQDSRec& quelle) override;
+
+    // A connection was found: both times are given.
+    bool HatVerbindung() const { return ABZEIT >= 0 && ANZEIT >= 0; }
+    // Minutes from ABZEIT to ANZEIT (hours past 24 count on); 0 without a connection. An arrival before
+    // the departure gives a negative value.
+    std::int32_t Dauer() const;
+
+    static const std::array<TQDSFeld<TBPVJobErgebnis>, 11> Felder;
+
+    std::int32_t INDEX = 0;
+    std::string StartName;
+    std::int32_t StartNr = 0;
+    std::int32_t StartKat = 0;  // 1 stop, 7 school
+    std::string ZielName;
+    std::int32_t ZielNr = 0;
+    std::int32_t ZielKat = 0;
+    std::int32_t ABZEIT = -1;  // hhmm
+    std::int32_t ANZEIT = -1;
+    std::int32_t VIEL = 0;
+    bool Ausgewaehlt = false;  // set by the filter; no column
+};
+
+class TBPVJobErgebnisse : public TQDSTabelle {
+public:
+    explicit TBPVJobErgebnisse(std::int32_t tag = 0);
+
+    TBPVJobErgebnis* Items(int index) const {
+        return static_cast<TBPVJobErgebnis*>(TQDSTabelle::Items(index));
+    }
+
+    // Sets every result's selection flag: a result is selected when it lies within the departure and
+    // arrival bounds (inclusive; a result without a connection skips them) and passes the start and the
+    // destination filter (kind 1 stops by number, 2 schools by record number, 3 groups by name and
+    // category through InGruppen; 0 or another kind lets every result pass).
+    void Filtern(const TBPVSelektiveStatistikDaten& filter);
+    // Fills the key figures from the selected results; nothing without key figures.
+    void KennzahlenBerechnen(TBPVJobErgebnisKennzahlen* kennzahlen) const;
+};

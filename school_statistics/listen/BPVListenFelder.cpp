@@ -1,0 +1,47 @@
+#include "school_statistics/listen/BPVListenFelder.h"
+
+#include <cstdio>
+
+#include "foundation/QDSRec.h"
+#include "foundation/Runden.h"
+
+std::int32_t BPVUhrzeitLesen(const std::string& text) {
+    const double tage = TextZuZeit(text, 0.0);
+    const std::int64_t sekunden = Runden(tage * 86400.0) % 86400;
+    const auto hhmm = static_cast<std::int32_t>(sekunden / 3600 * 100 + sekunden / 60 % 60);
+    return hhmm == 0 ? -1 : hhmm;
+}
+
+std::string BPVUhrzeitText(std::int32_t hhmm) {
+    if (hhmm < 0) return {};
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%02d:%02d:00", hhmm / 100, hhmm % 100);
+    return puffer;
+}
+
+std::int32_t BPVMinutenLesen(const std::string& text) {
+    return static_cast<std::int32_t>(Runden(TextZuZeit(text, 0.0) * 1440.0));
+}
+
+std::string BPVMinutenText(std::int32_t minuten) {
+    return ZeitZuText(minuten / 1440.0);
+}
+
+namespace {
+
+unsigned char GrossBuchstabe(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - ('a' - 'A')) : b;
+}
+
+}  // namespace
+
+int BPVTextVergleich(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = GrossBuchstabe(a[i]);
+        const unsigned char y = GrossBuchstabe(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}

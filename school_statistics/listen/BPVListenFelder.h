@@ -1,0 +1,29 @@
+#pragma once
+// The field forms that the school-transport lists share: clock times as hhmm integers (-1: no time),
+// durations in minutes, and the text order of their sorts.
+#include <cstdint>
+#include <string>
+
+// A clock-time column: the hhmm of the time of day that the time text names (seconds dropped, 24 hours
+// and more wrap to the same day, so 25:10 gives 110); -1 for 0:00, an empty or an unreadable text.
+std::int32_t BPVUhrzeitLesen(const std::string& text);
+// A negative value (no time) gives an empty text, any other the clock time as hh:mm:ss.
+std::string BPVUhrzeitText(std::int32_t hhmm);
+
+// A duration column: the time text converted to minutes and rounded (a bare number counts as hours);
+// 0 for an empty or unreadable text.
+std::int32_t BPVMinutenLesen(const std::string& text);
+// That many minutes as hh:mm:ss (15 gives "00:15:00").
+std::string BPVMinutenText(std::int32_t minuten);
+
+// The order of texts in the lists' sorts: the letters a-z count as A-Z, every other character by its
+// code ("a" equals "A", "ä" does not equal "Ä"). Negative, 0 or positive.
+int BPVTextVergleich(const std::string& a, const std::string& b);
+
+// A compare of records by several keys in turn: the first key that differs decides.
+template <class R, int (*... Schluessel)(const R*, const R*)>
+int BPVNacheinander(const R* a, const R* b) {
+    int c = 0;
+    ((c = Schluessel(a, b), c != 0) || ...);
+    return c;
+}

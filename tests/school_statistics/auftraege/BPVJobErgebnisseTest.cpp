@@ -1,0 +1,300 @@
+// Job results: the file, the travel time, the filter over places, groups and time bounds, the key figures
+// and the statistics text.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "foundation/Uhrzeit.h"
+#include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
+#include "school_statistics/auftraege/BPVJobErgebnisse.h"
+#include "school_statistics/listen/BPVGruppen.h"
+#include "settings/BPVSelektiveStatistikDaten.h"
+#include "tests/common/TempOrdner.h"
+
+namespace {
+
+std::unique_ptr<TBPVJobErgebnis> Ergebnis(TBPVJobErgebnisse& liste, int ab, int an, int viel = 1) {
+    auto e = std::make_unique<TBPVJobErgebnis>(0, &liste);
+    e->ABZEIT = ab;
+    e->ANZEIT = an;
+    e->VIEL = viel;
+    e->Ausgewaehlt = true;
+    return e;
+}
+
+// Results of the travel times (minutes from 7:00), each once and selected.
+void Dauern(TBPVJobErgebnisse& liste, const std::vector<int>& minuten) {
+    for (int m : minuten) liste.Add(Ergebnis(liste, 700, MinutenZuHHMM(420 + m)));
+}
+
+TEST(BPVJobErgebnisse, DateiMitDauerNurGeschrieben) {
+    TempOrdner ordner;
+    TBPVJobErgebnisse liste;
+    auto e = Ergebnis(liste, 745, 820, 3);
+    e->INDEX = 1;
+    e->StartName = "Markt";
+    e->StartNr = 5;
+    e->StartKat = 1;
+    e->ZielName = "Gymnasium";
+    e->ZielNr = 2;
+    e->ZielKat = 7;
+    liste.Add(std::move(e));
+    liste.Add(Ergebnis(liste, 2350, 2410));  // over midnight
+    liste.Add(Ergebnis(liste, -1, -1, 2));
+    liste.SaveToFile(ordner.Text() + "E.txt");
+    EXPECT_EQ(ordner.Lesen("E.txt"),
+              "INDEX;STARTNAME;STARTNR;STARTKAT;ZIELNAME;ZIELNR;ZIELKAT;ABZEIT;ANZEIT;DAUER;VIEL\r\n"
+              "1;Markt;5;1;Gymnasium;2;7;745;820;35;3\r\n"
+              "0;;0;0;;0;0;2350;2410;20;1\r\n"
+              "0;;0;0;;0;0;-1;-1;0;2\r\n");
+
+    ordner.Schreiben("F.txt", "DAUER;ANZEIT;ABZEIT;VIEL\r\n999;820;745;zwei\r\n");
+    TBPVJobErgebnisse gelesen;
+    gelesen.LoadFromFile(ordner.Text() + "F.txt");
+    ASSERT_EQ(gelesen.Count(), 1);
+    EXPECT_EQ(gelesen.Items(0)->Dauer(), 35);  // DAUER is computed, never read
+    EXPECT_EQ(gelesen.Items(0)->VIEL, 0);
+    EXPECT_FALSE(gelesen.Items(0)->Ausgewaehlt);
+}
+
+TEST(BPVJobErgebnisse, DauerOhneVerbindungNull) {
+    TBPVJobErgebnisse liste;
+    EXPECT_EQ(Ergebnis(liste, 745, -1)->Dauer(), 0);
+    EXPECT_EQ(Ergebnis(liste, -1, 820)->Dauer(), 0);
+    EXPECT_EQ(Ergebnis(liste, 820, 745)->Dauer(), -35);
+}
+
+// ---- Key figures ----
+
+TEST(BPVJobErgebnisKennzahlen, VierWerteGanzerText) {
+    TBPVJobErgebnisse liste;
+    Dauern(liste, {20, 10, 30, 20});
+    TBPVJobErgebnisKennzahlen k;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_DOUBLE_EQ(k.Standardabweichung, std::sqrt(50.0));
+    EXPECT_EQ(k.Spannweite(), 20);
+    const std::string erwartet =
+        "Gefundene Verbindungen: 4\rNicht gefundene Verbindungen: 0\rAnteil nicht gefundener Verbindungen: 0 %\r\r"
+        "Gefundene Schülerfahrten: 4\rNicht gefundene Schülerfahrten: 0\r"
+        "Anteil nicht gefundener Schülerfahrten: 0 %\r\r"
+        "Statistische Kennzahlen der Reisezeiten der Schülerfahrten:\rArithmetisches Mittel: 20 min\r"
+        "Standardabweichung: 7,1 min\rMinimum: 10 min\r5%-Quantil: 10 min\rMedian: 20 min\r95%-Quantil: 30 min\r"
+        "Maximum: 30 min\rSpannweite: 20 min\rModus (häufigster Wert): 20 min\rHäufigkeit des Modus: 2\r";
+    EXPECT_EQ(k.AlsText(), erwartet);
+    // The German notation whatever the C library's locale.
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "C.UTF-8")) {
+        EXPECT_EQ(k.AlsText(), erwartet);
+        std::setlocale(LC_ALL, "C");
+    }
+}
+
+struct KennzahlFall {
+    const char* Name;
+    std::vector<int> Werte;
+    int Viel;
+    double Mittel, Median, Q5, Q95, Modus;
+    int Haeufigkeit;
+};
+
+class Kennzahlen : public ::testing::TestWithParam<KennzahlFall> {};
+
+TEST_P(Kennzahlen, Werte) {
+    const KennzahlFall& f = GetParam();
+    TBPVJobErgebnisse liste;
+    for (int m : f.Werte) liste.Add(Ergebnis(liste, 700, MinutenZuHHMM(420 + m), f.Viel));
+    TBPVJobErgebnisKennzahlen k;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.GefundeneVerbindungen, static_cast<int>(f.Werte.size()));
+    EXPECT_EQ(k.GefundeneSchulerfahrten, static_cast<int>(f.Werte.size()) * f.Viel);
+    EXPECT_DOUBLE_EQ(k.Mittelwert, f.Mittel);
+    EXPECT_DOUBLE_EQ(k.Median, f.Median);
+    EXPECT_DOUBLE_EQ(k.Quantil5, f.Q5);
+    EXPECT_DOUBLE_EQ(k.Quantil95, f.Q95);
+    EXPECT_DOUBLE_EQ(k.Modus, f.Modus);
+    EXPECT_EQ(k.HaeufigkeitModus, f.Haeufigkeit);
+}
+
+std::vector<int> EinsBisZwanzig() {
+    std::vector<int> w;
+    for (int i = 20; i >= 1; --i) w.push_back(i);
+    return w;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Kennzahlen,
+    ::testing::Values(KennzahlFall{"ModusKleinsterBeiGleichstand", {20, 10, 20, 10}, 1, 15, 15, 10, 20, 10, 2},
+                      KennzahlFall{"VielDreiMal", {25}, 3, 25, 25, 25, 25, 25, 3},
+                      KennzahlFall{"EinsBisZwanzig", EinsBisZwanzig(), 1, 10.5, 10.5, 1, 19, 1, 1},
+                      KennzahlFall{"Ungerade", {40, 10, 25}, 1, 25, 25, 10, 40, 10, 1}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(BPVJobErgebnisKennzahlen, VielDreiStandardabweichungNull) {
+    TBPVJobErgebnisse liste;
+    liste.Add(Ergebnis(liste, 745, 810, 3));
+    TBPVJobErgebnisKennzahlen k;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.Standardabweichung, 0);
+    EXPECT_EQ(k.Spannweite(), 0);
+    EXPECT_NE(k.AlsText().find("\rStandardabweichung: 0,0 min\r"), std::string::npos);
+    EXPECT_NE(k.AlsText().find("\rMedian: 25 min\r"), std::string::npos);
+}
+
+TEST(BPVJobErgebnisKennzahlen, NichtsAusgewaehlt) {
+    TBPVJobErgebnisse liste;
+    Dauern(liste, {10, 20});
+    for (int i = 0; i < liste.Count(); ++i) liste.Items(i)->Ausgewaehlt = false;
+    TBPVJobErgebnisKennzahlen k;
+    k.Modus = 4;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.GefundeneVerbindungen, 0);
+    EXPECT_EQ(k.Mittelwert, -1);
+    EXPECT_EQ(k.Spannweite(), -1);
+    EXPECT_EQ(k.AlsText(),
+              "Gefundene Verbindungen: 0\rNicht gefundene Verbindungen: 0\rAnteil nicht gefundener Verbindungen: -\r\r"
+              "Gefundene Schülerfahrten: 0\rNicht gefundene Schülerfahrten: 0\r"
+              "Anteil nicht gefundener Schülerfahrten: -\r\r"
+              "Statistische Kennzahlen der Reisezeiten der Schülerfahrten:\rArithmetisches Mittel: -\r"
+              "Standardabweichung: -\rMinimum: -\r5%-Quantil: -\rMedian: -\r95%-Quantil: -\rMaximum: -\r"
+              "Spannweite: -\rModus (häufigster Wert): -\rHäufigkeit des Modus: 0\r");
+    liste.KennzahlenBerechnen(nullptr);  // nothing to fill
+}
+
+TEST(BPVJobErgebnisKennzahlen, OhneAnkunftNichtGefundenUndAnteile) {
+    TBPVJobErgebnisse liste;
+    liste.Add(Ergebnis(liste, 745, 810, 3));
+    liste.Add(Ergebnis(liste, 745, -1, 2));  // a departure without an arrival is no connection
+    liste.Add(Ergebnis(liste, -1, -1, 1));
+    liste.Add(Ergebnis(liste, -1, -1, 0));
+    TBPVJobErgebnisKennzahlen k;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.GefundeneVerbindungen, 1);
+    EXPECT_EQ(k.GefundeneSchulerfahrten, 3);
+    EXPECT_EQ(k.NichtGefundeneVerbindungen, 3);
+    EXPECT_EQ(k.NichtGefundeneSchulerfahrten, 3);
+    EXPECT_EQ(k.Minimum, 25);  // the result without arrival adds no travel time of 0
+    const std::string text = k.AlsText();
+    EXPECT_NE(text.find("Anteil nicht gefundener Verbindungen: 75 %\r"), std::string::npos);
+    EXPECT_NE(text.find("Anteil nicht gefundener Schülerfahrten: 50 %\r"), std::string::npos);
+}
+
+TEST(BPVJobErgebnisKennzahlen, AnteilHalbZurGeradenZahl) {
+    TBPVJobErgebnisse liste;
+    // 1 of 8 not found: 12.5 % gives 12 %.
+    for (int i = 0; i < 7; ++i) liste.Add(Ergebnis(liste, 700, 710));
+    liste.Add(Ergebnis(liste, -1, -1));
+    TBPVJobErgebnisKennzahlen k;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_NE(k.AlsText().find("Anteil nicht gefundener Verbindungen: 12 %\r"), std::string::npos);
+}
+
+// ---- Filter ----
+
+class BPVFilter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        struct R {
+            int StartKat, StartNr;
+            const char* StartName;
+            int ZielKat, ZielNr;
+            const char* ZielName;
+            int Ab, An;
+        } const daten[] = {{1, 5, "Markt", 7, 2, "Gymnasium", 700, 730},
+                           {7, 3, "Realschule", 1, 6, "Hafen", 1300, 1345},
+                           {1, 6, "Hafen", 7, 3, "Realschule", -1, -1},
+                           {1, 5, "Markt", 7, 2, "Gymnasium", 745, 800}};
+        for (const R& r : daten) {
+            auto e = Ergebnis(liste, r.Ab, r.An);
+            e->StartKat = r.StartKat;
+            e->StartNr = r.StartNr;
+            e->StartName = r.StartName;
+            e->ZielKat = r.ZielKat;
+            e->ZielNr = r.ZielNr;
+            e->ZielName = r.ZielName;
+            e->Ausgewaehlt = false;
+            liste.Add(std::move(e));
+        }
+        SchulstatistikStarten();
+        GruppeAnlegen("Nord", "Hafen", 1);
+        GruppeAnlegen("Schulen", "Gymnasium", 7);
+    }
+    void TearDown() override { SchulstatistikBeenden(); }
+
+    static void GruppeAnlegen(const std::string& name, const std::string& mitglied, int kat) {
+        auto g = std::make_unique<TBPVGruppe>();
+        g->Name = name;
+        auto m = std::make_unique<TBPVGruppenMitglied>(0, &g->Mitglieder);
+        m->Gruppe = name;
+        m->Mitglied = mitglied;
+        m->MitgliedKat = kat;
+        g->Mitglieder.Add(std::move(m));
+        BPVGruppen->Add(std::move(g));
+    }
+
+    std::string Auswahl() const {
+        std::string s;
+        for (int i = 0; i < liste.Count(); ++i) s += liste.Items(i)->Ausgewaehlt ? '1' : '0';
+        return s;
+    }
+
+    TBPVJobErgebnisse liste;
+};
+
+struct FilterFall {
+    const char* Name;
+    void (*Setzen)(TBPVSelektiveStatistikDaten&);
+    const char* Auswahl;
+};
+
+class BPVFilterFaelle : public BPVFilter, public ::testing::WithParamInterface<FilterFall> {};
+
+TEST_P(BPVFilterFaelle, Auswahl) {
+    TBPVSelektiveStatistikDaten f;
+    GetParam().Setzen(f);
+    liste.Filtern(f);
+    EXPECT_EQ(Auswahl(), GetParam().Auswahl);
+    liste.Filtern(TBPVSelektiveStatistikDaten());  // every flag is set anew
+    EXPECT_EQ(Auswahl(), "1111");
+}
+
+using F = TBPVSelektiveStatistikDaten;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BPVFilterFaelle,
+    ::testing::Values(
+        FilterFall{"OhneFilter", [](F&) {}, "1111"},
+        // Bounds are inclusive; a result without connection skips them.
+        FilterFall{"AbfahrtGenau700", [](F& f) { f.AbfahrtVon = f.AbfahrtBis = 700; }, "1010"},
+        FilterFall{"AbfahrtAb701", [](F& f) { f.AbfahrtVon = 701; }, "0111"},
+        FilterFall{"AnkunftBis800", [](F& f) { f.AnkunftBis = 800; }, "1011"},
+        FilterFall{"AnkunftBis759", [](F& f) { f.AnkunftBis = 759; }, "1010"},
+        FilterFall{"AnkunftAb1345", [](F& f) { f.AnkunftVon = 1345; }, "0110"},
+        FilterFall{"StartHaltestelle", [](F& f) { f.StartKategorie = 1; f.StartHaltestellen.Add(5); }, "1001"},
+        FilterFall{"StartSchule", [](F& f) { f.StartKategorie = 2; f.StartSchulen.Add(3); }, "0100"},
+        FilterFall{"StartSchuleNummerEinerHaltestelle", [](F& f) { f.StartKategorie = 2; f.StartSchulen.Add(5); },
+                   "0000"},
+        FilterFall{"StartGruppe", [](F& f) { f.StartKategorie = 3; f.StartGruppen.Add("Nord"); }, "0010"},
+        FilterFall{"StartUnbekannteGruppe", [](F& f) { f.StartKategorie = 3; f.StartGruppen.Add("Süd"); }, "0000"},
+        FilterFall{"ZielHaltestelle", [](F& f) { f.ZielKategorie = 1; f.ZielHaltestellen.Add(6); }, "0100"},
+        FilterFall{"ZielSchulen", [](F& f) { f.ZielKategorie = 2; f.ZielSchulen.Add(2); f.ZielSchulen.Add(3); },
+                   "1011"},
+        FilterFall{"ZielGruppen",
+                   [](F& f) { f.ZielKategorie = 3; f.ZielGruppen.Add("Nord"); f.ZielGruppen.Add("Schulen"); }, "1101"},
+        FilterFall{"StartUndZeit", [](F& f) { f.StartKategorie = 1; f.StartHaltestellen.Add(5); f.AbfahrtBis = 730; },
+                   "1000"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(BPVFilter, GefiltertGezaehlt) {
+    TBPVSelektiveStatistikDaten f;
+    f.ZielKategorie = 2;
+    f.ZielSchulen.Add(3);
+    liste.Filtern(f);
+    TBPVJobErgebnisKennzahlen k;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.GefundeneVerbindungen, 0);
+    EXPECT_EQ(k.NichtGefundeneVerbindungen, 1);
+    EXPECT_EQ(k.NichtGefundeneSchulerfahrten, 1);
+}
+
+}  // namespace
