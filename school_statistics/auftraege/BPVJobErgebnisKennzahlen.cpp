@@ -15,6 +15,10 @@ double TBPVJobErgebnisKennzahlen::Spannweite() const {
     return Maximum - Minimum;
 }
 
+int RealVergleich(double a, double b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 std::string KennzahlText(double wert, int nachkommastellen) {
     if (wert <= -1) return "-";
     return GleitkommaZuText(wert, nachkommastellen, true) + " min";

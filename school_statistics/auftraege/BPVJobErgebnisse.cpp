@@ -104,10 +104,6 @@ double Wert(const std::uint8_t* satz) {
 
 }  // namespace
 
-int RealVergleich(double a, double b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 void TBPVJobErgebnisse::KennzahlenBerechnen(TBPVJobErgebnisKennzahlen* k) const {
     if (!k) return;
     k->Clear();

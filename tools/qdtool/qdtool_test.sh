@@ -113,7 +113,20 @@ for plan in "12H 1" "12R 2" "12H 3"; do
     befehl_gemeinsam "gross-plan-$(echo $plan | tr ' ' -)" plan "$neben/gross" $plan
 done
 befehl_gemeinsam gross-check check "$neben/gross"
+# A job list of the school-transport statistics: to the sample's first school and back, and an unknown stop.
+printf 'STARTKAT;STARTNR;STARTNAME;ZIELKAT;ZIELNR;ZIELNAME;DATUM;ZEITART;SZZEIT1;SZZEIT2;VIEL\r\n1;6;Friedhof;7;1;Gymnasium;11.03.2026;1;750;750;2\r\n7;1;Gymnasium;1;6;Friedhof;11.03.2026;0;1310;1310;2\r\n1;999;Fehlt;7;1;Gymnasium;11.03.2026;1;750;750;3\r\n' > "$ordner/Jobs_test.txt"
+befehl jobs jobs "$ordner" "$ordner/Jobs_test.txt" --ergebnisse "$ordner/Ergebnisse_test.txt"
 stapel_ausfuehren
+
+# The job processor: each job's connection with its walks to and from the school, the statistics text, the
+# result file.
+ok jobs || { echo "FEHLER: jobs"; cat "$ordner/jobs.err"; fehler=1; }
+pruefe jobs "$ordner/jobs.txt" "1: Friedhof (1/6) -> Gymnasium (7/1): ab 7:21 an 7:43, 22 min, 2 Schüler"
+pruefe jobs "$ordner/jobs.txt" "2: Gymnasium (7/1) -> Friedhof (1/6): ab 13:19 an 13:41, 22 min, 2 Schüler"
+pruefe jobs "$ordner/jobs.txt" "3: Fehlt (1/999) -> Gymnasium (7/1): keine Verbindung, 3 Schüler"
+pruefe jobs "$ordner/jobs.txt" "Anteil nicht gefundener Schülerfahrten: 43 %"
+pruefe jobs "$ordner/jobs.txt" "Standardabweichung: 0,0 min"
+pruefe jobs "$ordner/Ergebnisse_test.txt" "2;Gymnasium;1;7;Friedhof;6;1;1319;1341;22;2"
 
 "$qdtool" stops "$ordner" > "$ordner/stops.txt" 2> "$ordner/stops.err" || { cat "$ordner/stops.err"; exit 1; }
 pruefe stops "$ordner/stops.txt" "    1  Rabenwald Hbf"
