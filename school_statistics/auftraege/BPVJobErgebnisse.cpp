@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/Fehler.h"
 #include "foundation/MemList.h"
 #include "foundation/Uhrzeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/listen/BPVGruppen.h"
+#include "school_statistics/listen/BPVListenFelder.h"
 #include "settings/BPVSelektiveStatistikDaten.h"
 
 const std::array<TQDSFeld<TBPVJobErgebnis>, 11> TBPVJobErgebnis::Felder = {{
@@ -51,6 +53,7 @@ void TBPVJobErgebnis::Assign(const TQDSRec& quelle) {
 
 std::int32_t TBPVJobErgebnis::Dauer() const {
     if (!HatVerbindung()) return 0;
+    // Both times are at least 0, so their minutes fit and so does the difference.
     return HHMMZuMinuten(ANZEIT) - HHMMZuMinuten(ABZEIT);
 }
 
@@ -114,10 +117,14 @@ void TBPVJobErgebnisse::KennzahlenBerechnen(TBPVJobErgebnisKennzahlen* k) const 
         // Found only with both times: a departure without an arrival is no connection.
         if (!e->HatVerbindung()) {
             ++k->NichtGefundeneVerbindungen;
-            k->NichtGefundeneSchulerfahrten += std::max(0, e->VIEL);
+            k->NichtGefundeneSchulerfahrten = BPVSummeBegrenzt(k->NichtGefundeneSchulerfahrten, std::max(0, e->VIEL));
             continue;
         }
         ++k->GefundeneVerbindungen;
+        // A damaged file's count must not make the list grow until memory runs out.
+        if (e->VIEL > werte.MaxCount() - werte.Count())
+            throw EListError("Die Jobergebnisse enthalten zu viele Schülerfahrten für eine Statistik (höchstens " +
+                             std::to_string(werte.MaxCount()) + ").");
         for (int v = 0; v < e->VIEL; ++v) werte.Add(e->Dauer());
     }
     const int n = werte.Count();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/ModalSeam.h"
+#include "school_statistics/listen/BPVListenFelder.h"
 
 const char* const UndAndereText = " u. a.";
 
@@ -85,7 +86,7 @@ void TBPVJobListe::Zusammenfassen(const bool& abbruch) {
         for (int n = b - 1; job && n >= 0; --n) {
             TBPVJob* frueher = Items(n);
             if (!frueher || !frueher->GleicheAnfrage(*job)) continue;
-            frueher->VIEL += job->VIEL;
+            frueher->VIEL = BPVSummeBegrenzt(frueher->VIEL, job->VIEL);
             frueher->SCHIDX = 0;
             UndAndereAnhaengen(frueher->Schuler, job->Schuler);
             UndAndereAnhaengen(frueher->Wohnort, job->Wohnort);

@@ -1,6 +1,8 @@
 #include "school_statistics/listen/BPVListenFelder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "foundation/QDSRec.h"
 #include "foundation/Runden.h"
@@ -44,4 +46,10 @@ int BPVTextVergleich(const std::string& a, const std::string& b) {
         if (x != y) return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+std::int32_t BPVSummeBegrenzt(std::int32_t a, std::int32_t b) {
+    const std::int64_t summe = std::int64_t{a} + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(summe, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }

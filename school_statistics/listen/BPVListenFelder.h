@@ -20,6 +20,9 @@ std::string BPVMinutenText(std::int32_t minuten);
 // code ("a" equals "A", "ä" does not equal "Ä"). Negative, 0 or positive.
 int BPVTextVergleich(const std::string& a, const std::string& b);
 
+// a + b held within the 32-bit range (pupil counts of files that may be damaged never overflow).
+std::int32_t BPVSummeBegrenzt(std::int32_t a, std::int32_t b);
+
 // A compare of records by several keys in turn: the first key that differs decides.
 template <class R, int (*... Schluessel)(const R*, const R*)>
 int BPVNacheinander(const R* a, const R* b) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Fehler.h"
 #include "foundation/Uhrzeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
@@ -64,6 +65,23 @@ TEST(BPVJobErgebnisse, DauerOhneVerbindungNull) {
     EXPECT_EQ(Ergebnis(liste, 745, -1)->Dauer(), 0);
     EXPECT_EQ(Ergebnis(liste, -1, 820)->Dauer(), 0);
     EXPECT_EQ(Ergebnis(liste, 820, 745)->Dauer(), -35);
+}
+
+TEST(BPVJobErgebnisKennzahlen, BeschaedigteAnzahlenOhneUeberlauf) {
+    TBPVJobErgebnisse liste;
+    liste.Add(Ergebnis(liste, -1, -1, 2147483647));
+    liste.Add(Ergebnis(liste, -1, -1, 2147483647));
+    TBPVJobErgebnisKennzahlen k;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.NichtGefundeneSchulerfahrten, 2147483647);
+    // A found result of that many pupils is refused before the values are collected.
+    liste.Add(Ergebnis(liste, 700, 710, 2147483647));
+    try {
+        liste.KennzahlenBerechnen(&k);
+        FAIL() << "kein Fehler";
+    } catch (const EListError& e) {
+        EXPECT_EQ(e.Message.rfind("Die Jobergebnisse enthalten zu viele Schülerfahrten für eine Statistik", 0), 0u);
+    }
 }
 
 // ---- Key figures ----

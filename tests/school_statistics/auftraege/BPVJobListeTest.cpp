@@ -137,6 +137,18 @@ TEST(BPVJobListe, GleicheSchuelerOhneMarkeUndUnterschiedeTrennen) {
     EXPECT_EQ(liste.Items(1)->SCHIDX, 4);
 }
 
+TEST(BPVJobListe, ZusammenfassenOhneUeberlauf) {
+    TBPVJobListe liste;
+    liste.Add(Job(liste, "A", "Au"));
+    liste.Add(Job(liste, "B", "Au"));
+    liste.Items(0)->VIEL = 2147483600;
+    liste.Items(1)->VIEL = 100;
+    const bool abbruch = false;
+    liste.Zusammenfassen(abbruch);
+    ASSERT_EQ(liste.Count(), 1);
+    EXPECT_EQ(liste.Items(0)->VIEL, 2147483647);
+}
+
 TEST(BPVJobListe, AbbruchHaeltDasZusammenfassenAn) {
     TBPVJobListe liste;
     for (const char* s : {"A", "B", "C", "D"}) liste.Add(Job(liste, s, "Au"));
