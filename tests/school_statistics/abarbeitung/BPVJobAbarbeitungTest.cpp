@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "foundation/Datum.h"
 #include "foundation/Uhrzeit.h"
@@ -62,10 +64,12 @@ protected:
         jobs.Add(std::move(j));
     }
 
-    // The journeys of the same request searched on their own: the one with the result's times must begin
-    // (from a school) or end (at a school) with a walk whose minutes lie between the times.
-    bool FusswegMitZeiten(int startKat, int startNr, int zielKat, int zielNr, int zeitArt, int zeit, int ab,
-                           int an) {
+    // The journeys of the same request searched on their own, as (departure, arrival, walk minutes at the
+    // school's end).
+    struct TReise {
+        int Ab, An, Weg;
+    };
+    std::vector<TReise> Reisen(int startKat, int startNr, int zielKat, int zielNr, int zeitArt, int zeit) {
         TFahrtwunsch wunsch(&umgebung);
         for (auto [ort, kat, nr] : {std::tuple{wunsch.Start.get(), startKat, startNr},
                                     std::tuple{wunsch.Ziel.get(), zielKat, zielNr}}) {
@@ -86,16 +90,18 @@ protected:
         TSuchBefehl::FusswegeVorbereiten(wunsch);
         KopflosSuche suche(umgebung, wunsch);
         suche.Suche.Suchen(SuchZeitLimit(1.0), false);
+        std::vector<TReise> reisen;
         for (int i = 0; i < suche.Fahrten.Count(); ++i) {
             const TFahrt& f = *suche.Fahrten.GetItem(i);
             const int n = f.TeilFahrten.Count();
-            if (n < 2 || f.TeilFahrten.GetItem(0)->TFStartzeit != ab || f.TeilFahrten.GetItem(n - 1)->TFZielzeit != an)
-                continue;
+            if (n == 0) continue;
             const TTeilFahrt& weg = *f.TeilFahrten.GetItem(startKat == 7 ? 0 : n - 1);
-            if (weg.VMittel() == vmFussweg && HHMMZuMinuten(weg.TFZielzeit) > HHMMZuMinuten(weg.TFStartzeit))
-                return true;
+            reisen.push_back({f.TeilFahrten.GetItem(0)->TFStartzeit, f.TeilFahrten.GetItem(n - 1)->TFZielzeit,
+                              weg.VMittel() == vmFussweg
+                                  ? HHMMZuMinuten(weg.TFZielzeit) - HHMMZuMinuten(weg.TFStartzeit)
+                                  : 0});
         }
-        return false;
+        return reisen;
     }
 
     std::unique_ptr<BeispielGlobaleObjekte> beispiel;
@@ -132,14 +138,30 @@ TEST_F(BPVJobAbarbeitungTest, ZurSchuleUndZurueckMitFusswegen) {
     ASSERT_TRUE(hin.HatVerbindung());
     EXPECT_LE(hin.ANZEIT, 750);
     EXPECT_GT(hin.Dauer(), 0);
-    EXPECT_TRUE(FusswegMitZeiten(1, friedhof, 7, Gymnasium, 1, 750, hin.ABZEIT, hin.ANZEIT));
+    // The journey taken ends with the walk to the school; none found arrives by 7:50 and leaves later.
+    bool gefunden = false;
+    for (const TReise& r : Reisen(1, friedhof, 7, Gymnasium, 1, 750)) {
+        if (r.Ab == hin.ABZEIT && r.An == hin.ANZEIT && r.Weg > 0) gefunden = true;
+        if (r.An <= 750) {
+            EXPECT_LE(r.Ab, hin.ABZEIT);
+        }
+    }
+    EXPECT_TRUE(gefunden);
 
     const TBPVJobErgebnis& zurueck = *ergebnisse.Items(1);
     EXPECT_EQ(zurueck.INDEX, 2);
     ASSERT_TRUE(zurueck.HatVerbindung());
     EXPECT_GE(zurueck.ABZEIT, 1310);
     EXPECT_GT(zurueck.Dauer(), 0);
-    EXPECT_TRUE(FusswegMitZeiten(7, Gymnasium, 1, friedhof, 0, 1310, zurueck.ABZEIT, zurueck.ANZEIT));
+    // It begins with the walk from the school; none found leaves from 13:10 and arrives earlier.
+    gefunden = false;
+    for (const TReise& r : Reisen(7, Gymnasium, 1, friedhof, 0, 1310)) {
+        if (r.Ab == zurueck.ABZEIT && r.An == zurueck.ANZEIT && r.Weg > 0) gefunden = true;
+        if (r.Ab >= 1310) {
+            EXPECT_GE(r.An, zurueck.ANZEIT);
+        }
+    }
+    EXPECT_TRUE(gefunden);
 
     TempOrdner ordner;
     ergebnisse.SaveToFile(ordner.Text() + "Ergebnisse.txt");
