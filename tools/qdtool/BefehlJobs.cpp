@@ -21,13 +21,13 @@
 
 namespace {
 
-std::string Zeit(int hhmm) {
+std::string JobZeit(int hhmm) {
     if (hhmm < 0) return "-";
     const std::string m = std::to_string(hhmm % 100);
     return std::to_string(hhmm / 100) + ":" + (m.size() < 2 ? "0" + m : m);
 }
 
-std::string Absolut(const std::string& datei) {
+std::string JobDateiAbsolut(const std::string& datei) {
     return PfadZuText(std::filesystem::absolute(DateiPfad(datei)));
 }
 
@@ -39,7 +39,7 @@ int BefehlJobs(const TBefehlsArgumente& argumente) {
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--ergebnisse" && i + 1 < argumente.size())
-            ergebnisDatei = Absolut(argumente[++i]);
+            ergebnisDatei = JobDateiAbsolut(argumente[++i]);
         else if (a.rfind("--", 0) == 0)
             throw EAufrufFehler("Unbekannte Option " + a + ".");
         else
@@ -47,7 +47,7 @@ int BefehlJobs(const TBefehlsArgumente& argumente) {
     }
     if (fest.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     // Both files before the folder is loaded (loading changes the current folder).
-    const std::string jobDatei = Absolut(fest[1]);
+    const std::string jobDatei = JobDateiAbsolut(fest[1]);
     const TSystemLaden system(fest[0]);
     TBPVJobListe jobs;
     jobs.LoadFromFile(jobDatei);
@@ -67,7 +67,7 @@ int BefehlJobs(const TBefehlsArgumente& argumente) {
         AusgabeZeile(std::to_string(e.INDEX) + ": " + e.StartName + " (" + std::to_string(e.StartKat) + "/" +
                      std::to_string(e.StartNr) + ") -> " + e.ZielName + " (" + std::to_string(e.ZielKat) + "/" +
                      std::to_string(e.ZielNr) + "): " +
-                     (e.HatVerbindung() ? "ab " + Zeit(e.ABZEIT) + " an " + Zeit(e.ANZEIT) + ", " +
+                     (e.HatVerbindung() ? "ab " + JobZeit(e.ABZEIT) + " an " + JobZeit(e.ANZEIT) + ", " +
                                               std::to_string(e.Dauer()) + " min"
                                         : std::string("keine Verbindung")) +
                      ", " + std::to_string(e.VIEL) + " Schüler");
