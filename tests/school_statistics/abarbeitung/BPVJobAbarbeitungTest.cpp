@@ -192,6 +192,17 @@ TEST_F(BPVJobAbarbeitungTest, OhneSucheKeineZeiten) {
     }
 }
 
+TEST_F(BPVJobAbarbeitungTest, NachtsUnbedientKeineZeiten) {
+    JobAnhaengen(1, friedhof, 7, Gymnasium, 1, 400);  // no service reaches the school by 4:00
+    JobAnhaengen(1, friedhof, 7, Gymnasium, 1, 750);
+    TBPVJobAbarbeitung abarbeitung(umgebung);
+    EXPECT_TRUE(abarbeitung.Ausfuehren(jobs, ergebnisse));
+    ASSERT_EQ(ergebnisse.Count(), 2);
+    EXPECT_EQ(ergebnisse.Items(0)->ABZEIT, -1);
+    EXPECT_EQ(ergebnisse.Items(0)->ANZEIT, -1);
+    EXPECT_TRUE(ergebnisse.Items(1)->HatVerbindung());  // the next job searches afresh
+}
+
 TEST_F(BPVJobAbarbeitungTest, AbbruchNachDemErstenJob) {
     JobAnhaengen(1, friedhof, 7, Gymnasium, 1, 750);
     JobAnhaengen(7, Gymnasium, 1, friedhof, 0, 1310);
