@@ -29,7 +29,8 @@ public:
 
 class TQdVDVAnschlussBereicheTabelle : public TQdVDVFelderTabelle<TQdVDVAnschlussBereicheRec> {
 public:
-    explicit TQdVDVAnschlussBereicheTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "REC_ASS_ASBID") {}
+    explicit TQdVDVAnschlussBereicheTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "REC_ASS_ASBID") {}
 };
 
 // REC_ASS_FRT.
@@ -58,7 +59,8 @@ public:
 
 class TQdVDVAnschlussFahrtenTabelle : public TQdVDVFelderTabelle<TQdVDVAnschlussFahrtenRec> {
 public:
-    explicit TQdVDVAnschlussFahrtenTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "REC_ASS_FRT") {}
+    explicit TQdVDVAnschlussFahrtenTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "REC_ASS_FRT") {}
 };
 
 // REC_ASS_ASBID_ORT.
@@ -74,5 +76,6 @@ public:
 
 class TQdVDVAnschlussBereichOrteTabelle : public TQdVDVFelderTabelle<TQdVDVAnschlussBereichOrteRec> {
 public:
-    explicit TQdVDVAnschlussBereichOrteTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "REC_ASS_ASBID_ORT") {}
+    explicit TQdVDVAnschlussBereichOrteTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "REC_ASS_ASBID_ORT") {}
 };

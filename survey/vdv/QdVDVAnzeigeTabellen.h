@@ -69,7 +69,8 @@ public:
 
 class TQdVDVMatrixZielAnzeigeTabelle : public TQdVDVFelderTabelle<TQdVDVMatrixZielAnzeigeRec> {
 public:
-    explicit TQdVDVMatrixZielAnzeigeTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "MATRIX_ZIELANZEIGE") {}
+    explicit TQdVDVMatrixZielAnzeigeTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "MATRIX_ZIELANZEIGE") {}
 };
 
 // MATRIX_ZIELZEILE.
@@ -91,7 +92,8 @@ public:
 
 class TQdVDVMatrixZielZeileTabelle : public TQdVDVFelderTabelle<TQdVDVMatrixZielZeileRec> {
 public:
-    explicit TQdVDVMatrixZielZeileTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "MATRIX_ZIELZEILE") {}
+    explicit TQdVDVMatrixZielZeileTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "MATRIX_ZIELZEILE") {}
 };
 
 // ZIEL_NEUTRAL.

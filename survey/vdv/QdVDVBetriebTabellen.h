@@ -48,7 +48,8 @@ public:
 
 class TQdVDVZulVerkehrsbetriebeTabelle : public TQdVDVFelderTabelle<TQdVDVZulVerkehrsbetriebeRec> {
 public:
-    explicit TQdVDVZulVerkehrsbetriebeTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "ZUL_VERKEHRSBETRIEB") {}
+    explicit TQdVDVZulVerkehrsbetriebeTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "ZUL_VERKEHRSBETRIEB") {}
 };
 
 // PERSONAL.

@@ -1,6 +1,7 @@
 #include "survey/vdv/QdVDVFahrtenTabellen.h"
 
 #include <limits>
+
 #include "foundation/Uhrzeit.h"
 #include "survey/vdv/QdVDVMeldungen.h"
 #include "survey/vdv/QdVDVSystem.h"
@@ -129,15 +130,16 @@ std::int32_t TQdVDVFahrtenRec::Endzeit() const {
                     " nicht gefunden.\r\rDie Fahrzeit zwischen diesen beiden Haltestellen wird auf 0 Minuten "
                     "gesetzt [1].\r\rFahrtID: " +
                     std::to_string(FRT_FID) + ", Abfahrt: " + std::to_string(MinutenZuHHMM(FRT_START / 60)) +
-                    ", Fahrzeitgruppe: " + std::to_string(FGR_NR) + ", Anfangsort: " + std::to_string(q->ORT_NR) +
-                    ", Endort: " + std::to_string(p->ORT_NR);
+                    ", Fahrzeitgruppe: " + std::to_string(FGR_NR) +
+                    ", Anfangsort: " + std::to_string(q->ORT_NR) + ", Endort: " + std::to_string(p->ORT_NR);
                 if (!GezeigteFahrzeitMeldungen.Contains(text) &&
                     AbschaltbareWarnungZeigen(text, MeldungFahrzeitZeigen))
                     GezeigteFahrzeitMeldungen.Add(text);
             }
         }
         if (i > 0 && i < n - 1) {
-            const TQdVDVHaltezeitenRec* halt = System->Haltezeiten.HaltezeitSuchen(FGR_NR, p->ONR_TYP_NR, p->ORT_NR);
+            const TQdVDVHaltezeitenRec* halt =
+                System->Haltezeiten.HaltezeitSuchen(FGR_NR, p->ONR_TYP_NR, p->ORT_NR);
             if (halt && halt->HP_HZT > 0) summe += halt->HP_HZT;
         }
     }

@@ -85,7 +85,8 @@ public:
 
 class TQdVDVFahrtHaltezeitenTabelle : public TQdVDVFelderTabelle<TQdVDVFahrtHaltezeitenRec> {
 public:
-    explicit TQdVDVFahrtHaltezeitenTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "REC_FRT_HZT") {}
+    explicit TQdVDVFahrtHaltezeitenTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "REC_FRT_HZT") {}
 };
 
 // REC_UMLAUF.

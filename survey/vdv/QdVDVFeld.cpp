@@ -29,7 +29,8 @@ bool ZahlLesen(const std::string& text, std::int64_t min, std::int64_t max, std:
 }
 
 template <class T>
-bool GanzzahlFeldLesen(const TMyStringList& felder, int position, T& ziel, std::int64_t min, std::int64_t max) {
+bool GanzzahlFeldLesen(const TMyStringList& felder, int position, T& ziel, std::int64_t min,
+                       std::int64_t max) {
     const std::string* text = Feld(felder, position);
     if (!text) return true;
     std::int64_t wert = 0;

@@ -67,7 +67,9 @@ int TQdVDVLinienverlaufTabelle::Vergleich(const TQdVDVLinienverlaufRec* a, const
     return GanzzahlVergleich(a->LI_LFD_NR, b->LI_LFD_NR);
 }
 
-void TQdVDVLinienverlaufTabelle::NachDemLesen() { Sort(&Vergleich); }
+void TQdVDVLinienverlaufTabelle::NachDemLesen() {
+    Sort(&Vergleich);
+}
 
 int TQdVDVLinienverlaufTabelle::VerlaufspunktIndex(std::int32_t liNr, const std::string& strLiVar,
                                                    std::int32_t liLfdNr) const {
@@ -78,8 +80,9 @@ int TQdVDVLinienverlaufTabelle::VerlaufspunktIndex(std::int32_t liNr, const std:
     return -1;
 }
 
-TQdVDVLinienverlaufRec* TQdVDVLinienverlaufTabelle::VerlaufspunktSuchen(std::int32_t liNr, const std::string& strLiVar,
-                                                                       std::int32_t liLfdNr) const {
+TQdVDVLinienverlaufRec* TQdVDVLinienverlaufTabelle::VerlaufspunktSuchen(std::int32_t liNr,
+                                                                        const std::string& strLiVar,
+                                                                        std::int32_t liLfdNr) const {
     const int i = VerlaufspunktIndex(liNr, strLiVar, liLfdNr);
     return i >= 0 ? Rec(i) : nullptr;
 }

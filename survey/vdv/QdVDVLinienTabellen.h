@@ -56,13 +56,15 @@ public:
     // The first point of the key (linear), -1 / nullptr when none.
     int VerlaufspunktIndex(std::int32_t liNr, const std::string& strLiVar, std::int32_t liLfdNr) const;
     TQdVDVLinienverlaufRec* VerlaufspunktSuchen(std::int32_t liNr, const std::string& strLiVar,
-                                               std::int32_t liLfdNr) const;
+                                                std::int32_t liLfdNr) const;
     // A point of the key by binary search in the sort order (any one of equal points), -1 when none.
-    int VerlaufspunktIndexSortiert(std::int32_t liNr, const std::string& strLiVar, std::int32_t liLfdNr) const;
+    int VerlaufspunktIndexSortiert(std::int32_t liNr, const std::string& strLiVar,
+                                   std::int32_t liLfdNr) const;
 
     // Empties the list, then appends the route of the line variant: its point numbered 1 and every point
     // after it in the table with the same LI_NR and STR_LI_VAR. Without a point 1 the list stays empty.
-    void Linienverlauf(std::int32_t liNr, const std::string& strLiVar, TEnhList<TQdVDVLinienverlaufRec>& liste) const;
+    void Linienverlauf(std::int32_t liNr, const std::string& strLiVar,
+                       TEnhList<TQdVDVLinienverlaufRec>& liste) const;
 
     static int Vergleich(const TQdVDVLinienverlaufRec* a, const TQdVDVLinienverlaufRec* b);
 

@@ -1,7 +1,7 @@
 #pragma once
-// The VDV 452 tables of the base versions, the company calendar and the sets of day types, place types, areas, vehicle types, running-time groups and trip kinds.
-// Each has a record class (one field per column after BASIS_VERSION, listed once in Felder)
-// and a table class:
+// The VDV 452 tables of the base versions, the company calendar and the sets of day types, place types,
+// areas, vehicle types, running-time groups and trip kinds. Each has a record class (one field per column
+// after BASIS_VERSION, listed once in Felder) and a table class:
 //   BASIS_VER_GUELTIGKEIT  TQdVDVBasisVerGultigkeitTabelle, TQdVDVBasisVerGultigkeitRec
 //   MENGE_BASIS_VERSIONEN  TQdVDVMengeBasisVersionenTabelle, TQdVDVMengeBasisVersionenRec
 //   FIRMENKALENDER         TQdVDVFirmenkalenderTabelle, TQdVDVFirmenkalenderRec
@@ -32,7 +32,8 @@ public:
 
 class TQdVDVBasisVerGultigkeitTabelle : public TQdVDVFelderTabelle<TQdVDVBasisVerGultigkeitRec> {
 public:
-    explicit TQdVDVBasisVerGultigkeitTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "BASIS_VER_GUELTIGKEIT") {}
+    explicit TQdVDVBasisVerGultigkeitTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "BASIS_VER_GUELTIGKEIT") {}
 };
 
 // MENGE_BASIS_VERSIONEN.
@@ -47,7 +48,8 @@ public:
 
 class TQdVDVMengeBasisVersionenTabelle : public TQdVDVFelderTabelle<TQdVDVMengeBasisVersionenRec> {
 public:
-    explicit TQdVDVMengeBasisVersionenTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "MENGE_BASIS_VERSIONEN") {}
+    explicit TQdVDVMengeBasisVersionenTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "MENGE_BASIS_VERSIONEN") {}
 };
 
 // FIRMENKALENDER.
@@ -64,7 +66,8 @@ public:
 
 class TQdVDVFirmenkalenderTabelle : public TQdVDVFelderTabelle<TQdVDVFirmenkalenderRec> {
 public:
-    explicit TQdVDVFirmenkalenderTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "FIRMENKALENDER") {}
+    explicit TQdVDVFirmenkalenderTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "FIRMENKALENDER") {}
 };
 
 // MENGE_TAGESART.
@@ -80,7 +83,8 @@ public:
 
 class TQdVDVMengeTagesartenTabelle : public TQdVDVFelderTabelle<TQdVDVMengeTagesartenRec> {
 public:
-    explicit TQdVDVMengeTagesartenTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "MENGE_TAGESART") {}
+    explicit TQdVDVMengeTagesartenTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "MENGE_TAGESART") {}
 
     // The first record of the day type (linear), -1 / nullptr when none.
     int TagesartIndex(std::int32_t tagesartNr) const;
@@ -101,7 +105,8 @@ public:
 
 class TQdVDVMengeOrtsTypenTabelle : public TQdVDVFelderTabelle<TQdVDVMengeOrtsTypenRec> {
 public:
-    explicit TQdVDVMengeOrtsTypenTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "MENGE_ONR_TYP") {}
+    explicit TQdVDVMengeOrtsTypenTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "MENGE_ONR_TYP") {}
 };
 
 // MENGE_ORT_TYP.
@@ -117,7 +122,8 @@ public:
 
 class TQdVDVMengeOrtsGruppeTabelle : public TQdVDVFelderTabelle<TQdVDVMengeOrtsGruppeRec> {
 public:
-    explicit TQdVDVMengeOrtsGruppeTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "MENGE_ORT_TYP") {}
+    explicit TQdVDVMengeOrtsGruppeTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "MENGE_ORT_TYP") {}
 };
 
 // MENGE_BEREICH.
@@ -155,7 +161,8 @@ public:
 
 class TQdVDVMengeFahrzeugTypTabelle : public TQdVDVFelderTabelle<TQdVDVMengeFahrzeugTypRec> {
 public:
-    explicit TQdVDVMengeFahrzeugTypTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "MENGE_FZG_TYP") {}
+    explicit TQdVDVMengeFahrzeugTypTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "MENGE_FZG_TYP") {}
 };
 
 // MENGE_FGR.
@@ -187,5 +194,6 @@ public:
 
 class TQdVDVMengeFahrtartTabelle : public TQdVDVFelderTabelle<TQdVDVMengeFahrtartRec> {
 public:
-    explicit TQdVDVMengeFahrtartTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "MENGE_FAHRTART") {}
+    explicit TQdVDVMengeFahrtartTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "MENGE_FAHRTART") {}
 };

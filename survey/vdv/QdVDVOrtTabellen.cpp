@@ -40,7 +40,8 @@ int TQdVDVHaltepunktTabelle::HaltepunktIndex(std::int32_t onrTypNr, std::int32_t
     return -1;
 }
 
-TQdVDVHaltepunktRec* TQdVDVHaltepunktTabelle::HaltepunktSuchen(std::int32_t onrTypNr, std::int32_t ortNr) const {
+TQdVDVHaltepunktRec* TQdVDVHaltepunktTabelle::HaltepunktSuchen(std::int32_t onrTypNr,
+                                                               std::int32_t ortNr) const {
     const int i = HaltepunktIndex(onrTypNr, ortNr);
     return i >= 0 ? Rec(i) : nullptr;
 }

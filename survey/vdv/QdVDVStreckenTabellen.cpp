@@ -12,17 +12,18 @@ const std::array<TQdVDVFeld<TQdVDVRichtungsstreckenlangeRec>, 7> TQdVDVRichtungs
     {"SEL_LAENGE", &TQdVDVRichtungsstreckenlangeRec::SEL_LAENGE},
 }};
 
-const std::array<TQdVDVFeld<TQdVDVRichtungsstreckenlangeZwPktRec>, 9> TQdVDVRichtungsstreckenlangeZwPktRec::Felder = {{
-    {"BASIS_VERSION", &TQdVDVRichtungsstreckenlangeZwPktRec::BASIS_VERSION},
-    {"BEREICH_NR", &TQdVDVRichtungsstreckenlangeZwPktRec::BEREICH_NR},
-    {"ONR_TYP_NR", &TQdVDVRichtungsstreckenlangeZwPktRec::ONR_TYP_NR},
-    {"ORT_NR", &TQdVDVRichtungsstreckenlangeZwPktRec::ORT_NR},
-    {"SEL_ZIEL", &TQdVDVRichtungsstreckenlangeZwPktRec::SEL_ZIEL},
-    {"SEL_ZIEL_TYP", &TQdVDVRichtungsstreckenlangeZwPktRec::SEL_ZIEL_TYP},
-    {"ZP_ONR", &TQdVDVRichtungsstreckenlangeZwPktRec::ZP_ONR},
-    {"ZP_TYP", &TQdVDVRichtungsstreckenlangeZwPktRec::ZP_TYP},
-    {"SEL_ZP_LAENGE", &TQdVDVRichtungsstreckenlangeZwPktRec::SEL_ZP_LAENGE},
-}};
+const std::array<TQdVDVFeld<TQdVDVRichtungsstreckenlangeZwPktRec>, 9>
+    TQdVDVRichtungsstreckenlangeZwPktRec::Felder = {{
+        {"BASIS_VERSION", &TQdVDVRichtungsstreckenlangeZwPktRec::BASIS_VERSION},
+        {"BEREICH_NR", &TQdVDVRichtungsstreckenlangeZwPktRec::BEREICH_NR},
+        {"ONR_TYP_NR", &TQdVDVRichtungsstreckenlangeZwPktRec::ONR_TYP_NR},
+        {"ORT_NR", &TQdVDVRichtungsstreckenlangeZwPktRec::ORT_NR},
+        {"SEL_ZIEL", &TQdVDVRichtungsstreckenlangeZwPktRec::SEL_ZIEL},
+        {"SEL_ZIEL_TYP", &TQdVDVRichtungsstreckenlangeZwPktRec::SEL_ZIEL_TYP},
+        {"ZP_ONR", &TQdVDVRichtungsstreckenlangeZwPktRec::ZP_ONR},
+        {"ZP_TYP", &TQdVDVRichtungsstreckenlangeZwPktRec::ZP_TYP},
+        {"SEL_ZP_LAENGE", &TQdVDVRichtungsstreckenlangeZwPktRec::SEL_ZP_LAENGE},
+    }};
 
 const std::array<TQdVDVFeld<TQdVDVHaltezeitenRec>, 5> TQdVDVHaltezeitenRec::Felder = {{
     {"BASIS_VERSION", &TQdVDVHaltezeitenRec::BASIS_VERSION},
@@ -43,15 +44,16 @@ const std::array<TQdVDVFeld<TQdVDVStreckenFahrzeitenRec>, 8> TQdVDVStreckenFahrz
     {"SEL_FZT", &TQdVDVStreckenFahrzeitenRec::SEL_FZT},
 }};
 
-const std::array<TQdVDVFeld<TQdVDVUberlauferStreckenlangenRec>, 7> TQdVDVUberlauferStreckenlangenRec::Felder = {{
-    {"BASIS_VERSION", &TQdVDVUberlauferStreckenlangenRec::BASIS_VERSION},
-    {"BEREICH_NR", &TQdVDVUberlauferStreckenlangenRec::BEREICH_NR},
-    {"ONR_TYP_NR", &TQdVDVUberlauferStreckenlangenRec::ONR_TYP_NR},
-    {"ORT_NR", &TQdVDVUberlauferStreckenlangenRec::ORT_NR},
-    {"UEB_ZIEL_TYP", &TQdVDVUberlauferStreckenlangenRec::UEB_ZIEL_TYP},
-    {"UEB_ZIEL", &TQdVDVUberlauferStreckenlangenRec::UEB_ZIEL},
-    {"UEB_LAENGE", &TQdVDVUberlauferStreckenlangenRec::UEB_LAENGE},
-}};
+const std::array<TQdVDVFeld<TQdVDVUberlauferStreckenlangenRec>, 7> TQdVDVUberlauferStreckenlangenRec::Felder =
+    {{
+        {"BASIS_VERSION", &TQdVDVUberlauferStreckenlangenRec::BASIS_VERSION},
+        {"BEREICH_NR", &TQdVDVUberlauferStreckenlangenRec::BEREICH_NR},
+        {"ONR_TYP_NR", &TQdVDVUberlauferStreckenlangenRec::ONR_TYP_NR},
+        {"ORT_NR", &TQdVDVUberlauferStreckenlangenRec::ORT_NR},
+        {"UEB_ZIEL_TYP", &TQdVDVUberlauferStreckenlangenRec::UEB_ZIEL_TYP},
+        {"UEB_ZIEL", &TQdVDVUberlauferStreckenlangenRec::UEB_ZIEL},
+        {"UEB_LAENGE", &TQdVDVUberlauferStreckenlangenRec::UEB_LAENGE},
+    }};
 
 const std::array<TQdVDVFeld<TQdVDVUberlauferFahrzeitenRec>, 8> TQdVDVUberlauferFahrzeitenRec::Felder = {{
     {"BASIS_VERSION", &TQdVDVUberlauferFahrzeitenRec::BASIS_VERSION},
@@ -75,9 +77,12 @@ int TQdVDVHaltezeitenTabelle::Vergleich(const TQdVDVHaltezeitenRec* a, const TQd
     return GanzzahlVergleich(a->ORT_NR, b->ORT_NR);
 }
 
-void TQdVDVHaltezeitenTabelle::NachDemLesen() { IdxSortAll(); }
+void TQdVDVHaltezeitenTabelle::NachDemLesen() {
+    IdxSortAll();
+}
 
-int TQdVDVHaltezeitenTabelle::HaltezeitIndex(std::int32_t fgrNr, std::int32_t onrTypNr, std::int32_t ortNr) const {
+int TQdVDVHaltezeitenTabelle::HaltezeitIndex(std::int32_t fgrNr, std::int32_t onrTypNr,
+                                             std::int32_t ortNr) const {
     TQdVDVHaltezeitenRec schluessel(nullptr, nullptr);
     schluessel.FGR_NR = fgrNr;
     schluessel.ONR_TYP_NR = onrTypNr;
@@ -86,7 +91,7 @@ int TQdVDVHaltezeitenTabelle::HaltezeitIndex(std::int32_t fgrNr, std::int32_t on
 }
 
 TQdVDVHaltezeitenRec* TQdVDVHaltezeitenTabelle::HaltezeitSuchen(std::int32_t fgrNr, std::int32_t onrTypNr,
-                                                                 std::int32_t ortNr) const {
+                                                                std::int32_t ortNr) const {
     const int i = HaltezeitIndex(fgrNr, onrTypNr, ortNr);
     return i >= 0 ? Rec(i) : nullptr;
 }
@@ -106,10 +111,13 @@ int TQdVDVStreckenFahrzeitenTabelle::Vergleich(const TQdVDVStreckenFahrzeitenRec
     return GanzzahlVergleich(a->SEL_ZIEL, b->SEL_ZIEL);
 }
 
-void TQdVDVStreckenFahrzeitenTabelle::NachDemLesen() { IdxSortAll(); }
+void TQdVDVStreckenFahrzeitenTabelle::NachDemLesen() {
+    IdxSortAll();
+}
 
-int TQdVDVStreckenFahrzeitenTabelle::FahrzeitIndex(std::int32_t bereichNr, std::int32_t fgrNr, std::int32_t onrTypNr,
-                                                   std::int32_t ortNr, std::int32_t zielTyp, std::int32_t ziel) const {
+int TQdVDVStreckenFahrzeitenTabelle::FahrzeitIndex(std::int32_t bereichNr, std::int32_t fgrNr,
+                                                   std::int32_t onrTypNr, std::int32_t ortNr,
+                                                   std::int32_t zielTyp, std::int32_t ziel) const {
     TQdVDVStreckenFahrzeitenRec schluessel(nullptr, nullptr);
     schluessel.BEREICH_NR = bereichNr;
     schluessel.FGR_NR = fgrNr;
@@ -120,10 +128,9 @@ int TQdVDVStreckenFahrzeitenTabelle::FahrzeitIndex(std::int32_t bereichNr, std::
     return IdxBinIndexOf<TQdVDVStreckenFahrzeitenRec>(&schluessel, &Vergleich);
 }
 
-TQdVDVStreckenFahrzeitenRec* TQdVDVStreckenFahrzeitenTabelle::FahrzeitSuchen(std::int32_t bereichNr, std::int32_t fgrNr,
-                                                                             std::int32_t onrTypNr, std::int32_t ortNr,
-                                                                             std::int32_t zielTyp,
-                                                                             std::int32_t ziel) const {
+TQdVDVStreckenFahrzeitenRec* TQdVDVStreckenFahrzeitenTabelle::FahrzeitSuchen(
+    std::int32_t bereichNr, std::int32_t fgrNr, std::int32_t onrTypNr, std::int32_t ortNr,
+    std::int32_t zielTyp, std::int32_t ziel) const {
     const int i = FahrzeitIndex(bereichNr, fgrNr, onrTypNr, ortNr, zielTyp, ziel);
     return i >= 0 ? Rec(i) : nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The VDV 452 tables of section lengths, running times, dwell times and the lengths and times of overrun sections.
-// Each has a record class (one field per column after BASIS_VERSION, listed once in Felder)
-// and a table class:
+// The VDV 452 tables of section lengths, running times, dwell times and the lengths and times of overrun
+// sections. Each has a record class (one field per column after BASIS_VERSION, listed once in Felder) and a
+// table class:
 //   REC_SEL                TQdVDVRichtungsstreckenlangeTabelle, TQdVDVRichtungsstreckenlangeRec
 //   REC_SEL_ZP             TQdVDVRichtungsstreckenlangeZwPktTabelle, TQdVDVRichtungsstreckenlangeZwPktRec
 //   ORT_HZTF               TQdVDVHaltezeitenTabelle, TQdVDVHaltezeitenRec
@@ -33,7 +33,8 @@ public:
 
 class TQdVDVRichtungsstreckenlangeTabelle : public TQdVDVFelderTabelle<TQdVDVRichtungsstreckenlangeRec> {
 public:
-    explicit TQdVDVRichtungsstreckenlangeTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "REC_SEL") {}
+    explicit TQdVDVRichtungsstreckenlangeTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "REC_SEL") {}
 };
 
 // REC_SEL_ZP.
@@ -53,9 +54,11 @@ public:
     static const std::array<TQdVDVFeld<TQdVDVRichtungsstreckenlangeZwPktRec>, 9> Felder;
 };
 
-class TQdVDVRichtungsstreckenlangeZwPktTabelle : public TQdVDVFelderTabelle<TQdVDVRichtungsstreckenlangeZwPktRec> {
+class TQdVDVRichtungsstreckenlangeZwPktTabelle
+    : public TQdVDVFelderTabelle<TQdVDVRichtungsstreckenlangeZwPktRec> {
 public:
-    explicit TQdVDVRichtungsstreckenlangeZwPktTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "REC_SEL_ZP") {}
+    explicit TQdVDVRichtungsstreckenlangeZwPktTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "REC_SEL_ZP") {}
 };
 
 // ORT_HZTF.
@@ -78,7 +81,8 @@ public:
 
     // A record of the key, by binary search in the sort order; -1 / nullptr when none.
     int HaltezeitIndex(std::int32_t fgrNr, std::int32_t onrTypNr, std::int32_t ortNr) const;
-    TQdVDVHaltezeitenRec* HaltezeitSuchen(std::int32_t fgrNr, std::int32_t onrTypNr, std::int32_t ortNr) const;
+    TQdVDVHaltezeitenRec* HaltezeitSuchen(std::int32_t fgrNr, std::int32_t onrTypNr,
+                                          std::int32_t ortNr) const;
 
     static int Vergleich(const TQdVDVHaltezeitenRec* a, const TQdVDVHaltezeitenRec* b);
 
@@ -111,8 +115,9 @@ public:
     // the area and running-time group, by binary search in the sort order; -1 / nullptr when none.
     int FahrzeitIndex(std::int32_t bereichNr, std::int32_t fgrNr, std::int32_t onrTypNr, std::int32_t ortNr,
                       std::int32_t zielTyp, std::int32_t ziel) const;
-    TQdVDVStreckenFahrzeitenRec* FahrzeitSuchen(std::int32_t bereichNr, std::int32_t fgrNr, std::int32_t onrTypNr,
-                                                std::int32_t ortNr, std::int32_t zielTyp, std::int32_t ziel) const;
+    TQdVDVStreckenFahrzeitenRec* FahrzeitSuchen(std::int32_t bereichNr, std::int32_t fgrNr,
+                                                std::int32_t onrTypNr, std::int32_t ortNr,
+                                                std::int32_t zielTyp, std::int32_t ziel) const;
 
     static int Vergleich(const TQdVDVStreckenFahrzeitenRec* a, const TQdVDVStreckenFahrzeitenRec* b);
 
@@ -137,7 +142,8 @@ public:
 
 class TQdVDVUberlauferStreckenlangenTabelle : public TQdVDVFelderTabelle<TQdVDVUberlauferStreckenlangenRec> {
 public:
-    explicit TQdVDVUberlauferStreckenlangenTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "REC_UEB") {}
+    explicit TQdVDVUberlauferStreckenlangenTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "REC_UEB") {}
 };
 
 // UEB_FZT.
@@ -158,5 +164,6 @@ public:
 
 class TQdVDVUberlauferFahrzeitenTabelle : public TQdVDVFelderTabelle<TQdVDVUberlauferFahrzeitenRec> {
 public:
-    explicit TQdVDVUberlauferFahrzeitenTabelle(TQdVDVSystem* system) : TQdVDVFelderTabelle(system, "UEB_FZT") {}
+    explicit TQdVDVUberlauferFahrzeitenTabelle(TQdVDVSystem* system)
+        : TQdVDVFelderTabelle(system, "UEB_FZT") {}
 };

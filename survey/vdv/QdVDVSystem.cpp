@@ -87,13 +87,15 @@ void TQdVDVSystem::Leeren() {
 
 std::string QdVDVDateiname(const std::string& ordner, const TQdVDVTabelle& tabelle) {
     std::string name = tabelle.SollName();
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(name, name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return BackslashAnhaengen(ordner) + name + ".x10";
 }
 
 void TQdVDVSystem::Laden(const std::string& ordner) {
     Leeren();
-    for (TQdVDVTabelle* tabelle : FTabellen) tabelle->DateiLesenMitWiederholung(QdVDVDateiname(ordner, *tabelle));
+    for (TQdVDVTabelle* tabelle : FTabellen)
+        tabelle->DateiLesenMitWiederholung(QdVDVDateiname(ordner, *tabelle));
     BasisVersionenPruefen();
 }
 

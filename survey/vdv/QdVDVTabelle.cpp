@@ -23,9 +23,13 @@ int KopfFelder(const std::string& art) {
 bool IstAnsiZeichensatz(const std::string& name) {
     return name == "ISO8859-1" || name == "ISO-8859-1" || name == "ASCII";
 }
-bool IstUtf8Zeichensatz(const std::string& name) { return name == "UTF8" || name == "UTF-8"; }
+bool IstUtf8Zeichensatz(const std::string& name) {
+    return name == "UTF8" || name == "UTF-8";
+}
 
-void Warnung(const std::string& text) { MyMessageDlg(text, mdWarnung, Knopf(mbOK), 0); }
+void Warnung(const std::string& text) {
+    MyMessageDlg(text, mdWarnung, Knopf(mbOK), 0);
+}
 
 }  // namespace
 
@@ -107,7 +111,8 @@ void TQdVDVTabelle::DatensaetzeLesen(const TQdVDVDokument&) {}
 int TQdVDVTabelle::AttributIndex(const std::string& name) const {
     const int index = Attribute.IndexOf(name);
     if (index < 0)
-        throw EInOutError(FDateiname, "Attribut #BBB" + name + "#bbb fehlt in Tabelle #BBB" + Tabellenname + "#bbb.");
+        throw EInOutError(FDateiname,
+                          "Attribut #BBB" + name + "#bbb fehlt in Tabelle #BBB" + Tabellenname + "#bbb.");
     return index;
 }
 
@@ -121,7 +126,8 @@ int TQdVDVTabelle::AttributSuchen(const std::string& name) const {
 }
 
 std::string TQdVDVTabelle::WertFehlerText(int zeile, const char* spalte, const std::string& wert) {
-    return "Zeile " + std::to_string(zeile) + ", Spalte " + spalte + ": '" + wert + "' ist keine gültige Zahl.";
+    return "Zeile " + std::to_string(zeile) + ", Spalte " + spalte + ": '" + wert +
+           "' ist keine gültige Zahl.";
 }
 
 void TQdVDVTabelle::DateiLesen(const std::string& dateiName) {
@@ -189,7 +195,8 @@ void TQdVDVTabelle::DokumentPruefenUndLesen(TQdVDVDokument& dokument, const std:
     }
     DatensaetzeLesen(dokument);
     if (!ende)
-        Warnung("Die Datei #BBB" + anzeige + "#bbb hat keine Endezeile (end); sie ist vielleicht unvollständig.");
+        Warnung("Die Datei #BBB" + anzeige +
+                "#bbb hat keine Endezeile (end); sie ist vielleicht unvollständig.");
 }
 
 void TQdVDVTabelle::DateiLesenMitWiederholung(const std::string& dateiName) {
@@ -203,8 +210,9 @@ void TQdVDVTabelle::DateiLesenMitWiederholung(const std::string& dateiName) {
         } catch (...) {
             meldung = AusnahmeText(std::current_exception());
         }
-        const int antwort = MyMessageDlg("Fehler beim Lesen der Datei " + PfadFuerAnzeige(dateiName) + ":\r" + meldung,
-                                         mdFehler, Knopf(mbWiederholen) | Knopf(mbIgnorieren), 0);
+        const int antwort =
+            MyMessageDlg("Fehler beim Lesen der Datei " + PfadFuerAnzeige(dateiName) + ":\r" + meldung,
+                         mdFehler, Knopf(mbWiederholen) | Knopf(mbIgnorieren), 0);
         EreignissePumpen();
         if (antwort != mrRetry) return;
     }

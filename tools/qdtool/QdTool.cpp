@@ -20,6 +20,8 @@
 //                                        shows it
 //   qdtool open DIR LINE VTAG [--types-first] [--now "d.m.yyyy hh:mm"]   the keys the timetable window
 //                                tries and the plan it opens
+//   qdtool vdv DIR [--fahrten]   the tables of a VDV 452 export folder (file, records, state), with
+//                                --fahrten each trip's times, texts and route
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
@@ -75,6 +77,10 @@ constexpr TBefehl kBefehle[] = {
     {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
+    {"vdv", "VERZEICHNIS [--fahrten]",
+     "die Tabellen eines VDV-452-Exports (Datei, Datensätze, Zustand), mit --fahrten jede Fahrt mit Zeiten, Texten "
+     "und Verlauf",
+     &BefehlVDV},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

@@ -59,6 +59,9 @@ int BefehlHStPlan(const TBefehlsArgumente& argumente);
 // qdtool loops DIR: per line its routes (class number, class name, stops), then the loop and branch trip
 // report of the timetable window.
 int BefehlSchleifen(const TBefehlsArgumente& argumente);
+// qdtool vdv DIR [--fahrten]: the tables of a VDV 452 export folder (file, records, state); with
+// --fahrten each trip's times, texts and route.
+int BefehlVDV(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).

@@ -19,7 +19,8 @@ void TabellenGleich(const Tab& a, const Tab& b) {
     ASSERT_EQ(a.Count(), b.Count()) << a.SollName();
     for (int i = 0; i < a.Count(); ++i) {
         for (const auto& feld : std::remove_pointer_t<decltype(a.Rec(0))>::Felder)
-            EXPECT_EQ(feld.Text(*a.Rec(i)), feld.Text(*b.Rec(i))) << a.SollName() << " " << i << " " << feld.Name;
+            EXPECT_EQ(feld.Text(*a.Rec(i)), feld.Text(*b.Rec(i)))
+                << a.SollName() << " " << i << " " << feld.Name;
     }
 }
 
@@ -191,10 +192,11 @@ TEST_F(QdVDVSystemTest, FehlendeFahrzeitWarntEinmalJeText) {
     EXPECT_EQ(f->Endzeit(), 0);
     EXPECT_EQ(f->Endzeit(), 0);  // worked out again, the same text is not shown again
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text,
-              "Fehler in VDV-Daten: Streckenfahrzeit zwischen Rabenwald Hbf und Fährstedt auf Linie 20 Variante 1 "
-              "nicht gefunden.\r\rDie Fahrzeit zwischen diesen beiden Haltestellen wird auf 0 Minuten gesetzt "
-              "[1].\r\rFahrtID: 1002, Abfahrt: 0, Fahrzeitgruppe: 1, Anfangsort: 101, Endort: 103");
+    EXPECT_EQ(
+        antworter.Anfragen[0].Text,
+        "Fehler in VDV-Daten: Streckenfahrzeit zwischen Rabenwald Hbf und Fährstedt auf Linie 20 Variante 1 "
+        "nicht gefunden.\r\rDie Fahrzeit zwischen diesen beiden Haltestellen wird auf 0 Minuten gesetzt "
+        "[1].\r\rFahrtID: 1002, Abfahrt: 0, Fahrzeitgruppe: 1, Anfangsort: 101, Endort: 103");
     EXPECT_EQ(antworter.Anfragen[0].CheckBoxText, "Diese Meldung nicht mehr zeigen");
 
     // Another trip over the same section: another text.
@@ -227,7 +229,8 @@ TEST_F(QdVDVSystemTest, FehlenderOrtIstUnbekanntUndZielXXX) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Endzeit(), 0);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_NE(antworter.Anfragen[0].Text.find("zwischen Rabenwald Hbf und (unbekannt) auf"), std::string::npos);
+    EXPECT_NE(antworter.Anfragen[0].Text.find("zwischen Rabenwald Hbf und (unbekannt) auf"),
+              std::string::npos);
     EXPECT_EQ(f->StartText(), "Rabenwald Hbf Steig 1");
     EXPECT_EQ(f->ZielText(), "XXX");
 }
@@ -243,7 +246,8 @@ TEST_F(QdVDVSystemTest, OrdnerMitUndOhneTrennerUndZustaende) {
     EXPECT_EQ(mit.Fahrten.Count(), 4);
     EXPECT_EQ(ohne.Fahrten.Count(), 4);
     EXPECT_EQ(ohne.Fahrten.Dateiname(), ordner + "\\rec_frt.x10");
-    for (std::size_t i = 0; i < anzahl; ++i) EXPECT_EQ(antworter.Anfragen[i].Text, antworter.Anfragen[anzahl + i].Text);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        EXPECT_EQ(antworter.Anfragen[i].Text, antworter.Anfragen[anzahl + i].Text);
     EXPECT_EQ(ohne.Fahrten.Zustand(), TQdVDVZustand::Gelesen);
     EXPECT_EQ(ohne.Umlaeufe.Zustand(), TQdVDVZustand::Fehlt);
     EXPECT_EQ(ohne.Umlaeufe.Count(), 0);
@@ -263,8 +267,9 @@ TEST_F(QdVDVSystemTest, LeererOrdner) {
         TQdVDVSystem s;
         s.Laden(leer.Text());
         EXPECT_EQ(antworter.Anfragen.size(), 36u);
-        EXPECT_EQ(antworter.Anfragen[0].Text,
-                  "Datei #BBB" + PfadFuerAnzeige(leer.Text() + "basis_ver_gueltigkeit.x10") + "#bbb nicht gefunden.");
+        EXPECT_EQ(antworter.Anfragen[0].Text, "Datei #BBB" +
+                                                  PfadFuerAnzeige(leer.Text() + "basis_ver_gueltigkeit.x10") +
+                                                  "#bbb nicht gefunden.");
         for (const TQdVDVTabelle* t : s.Tabellen()) EXPECT_EQ(t->Zustand(), TQdVDVZustand::Fehlt);
     }
     ModalAntworter abgehakt([](TModalAnfrage& a) {
@@ -281,11 +286,14 @@ TEST_F(QdVDVSystemTest, LeererOrdner) {
 TEST_F(QdVDVSystemTest, FehlerhafteDateiUndGemischteBasisversionen) {
     TempOrdner ordner;
     VDVDatei(ordner, "menge_fgr.x10",
-             {"tbl; MENGE_FGR", "atr; BASIS_VERSION; FGR_NR; FGR_TEXT", "rec; 1; 1; \"a\"", "rec; 2; 2; \"b\"", "end; 2"});
+             {"tbl; MENGE_FGR", "atr; BASIS_VERSION; FGR_NR; FGR_TEXT", "rec; 1; 1; \"a\"",
+              "rec; 2; 2; \"b\"", "end; 2"});
     VDVDatei(ordner, "menge_tagesart.x10",
-             {"tbl; MENGE_TAGESART", "atr; BASIS_VERSION; TAGESART_NR; TAGESART_TEXT", "rec; 1; x; \"a\"", "end; 1"});
+             {"tbl; MENGE_TAGESART", "atr; BASIS_VERSION; TAGESART_NR; TAGESART_TEXT", "rec; 1; x; \"a\"",
+              "end; 1"});
     VDVDatei(ordner, "menge_basis_versionen.x10",
-             {"tbl; MENGE_BASIS_VERSIONEN", "atr; BASIS_VERSION; BASIS_VERSION_TEXT", "rec; 7; \"sieben\"", "end; 1"});
+             {"tbl; MENGE_BASIS_VERSIONEN", "atr; BASIS_VERSION; BASIS_VERSION_TEXT", "rec; 7; \"sieben\"",
+              "end; 1"});
     MeldungDateiZeigen = false;
     ModalAntworter antworter(mrIgnore);
     TQdVDVSystem s;
@@ -298,7 +306,8 @@ TEST_F(QdVDVSystemTest, FehlerhafteDateiUndGemischteBasisversionen) {
     // Version 7 of the version table itself is no mixing.
     EXPECT_EQ(antworter.Anfragen[1].MeldungsArt, mdWarnung);
     EXPECT_EQ(antworter.Anfragen[1].Text,
-              "Die VDV-Daten enthalten Datensätze mehrerer Basisversionen (#BBB1, 2#bbb). Sie werden ohne Rücksicht "
+              "Die VDV-Daten enthalten Datensätze mehrerer Basisversionen (#BBB1, 2#bbb). Sie werden ohne "
+              "Rücksicht "
               "auf die Basisversion miteinander verknüpft.");
 }
 

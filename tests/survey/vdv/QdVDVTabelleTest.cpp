@@ -26,7 +26,7 @@ protected:
 TEST_F(QdVDVTabelleTest, KopfZeilenNachArtUndReihenfolge) {
     const std::string datei = VDVDatei(ordner, "menge_fgr.x10",
                                        {"mod; DD.MM.YYYY; HH:MM:SS; free",
-                                        "mod; D; T",  // three fields: ignored
+                                        "mod; D; T",     // three fields: ignored
                                         "Mod; A; B; C",  // not lower case: ignored
                                         "src; \"Planung\"; \"01.02.2026\"; \"10:11:12\"",
                                         "chs; \"ISO-8859-1\"",
@@ -75,10 +75,11 @@ TEST_F(QdVDVTabelleTest, KopfZeilenNachArtUndReihenfolge) {
 }
 
 TEST_F(QdVDVTabelleTest, KurzeModZeileLaesstDieVorgabenUndLeerzeileBeendetDenKopf) {
-    const std::string datei = VDVDatei(ordner, "menge_fgr.x10",
-                                       {"mod; DD.MM.YY; HH:MM", "tbl; MENGE_FGR", "atr; BASIS_VERSION; FGR_NR; FGR_TEXT",
-                                        "    ",  // a line of blanks ends the header
-                                        "ver; \"9\"", "rec; 1; 5; \"fünf\"", "end; 1"});
+    const std::string datei =
+        VDVDatei(ordner, "menge_fgr.x10",
+                 {"mod; DD.MM.YY; HH:MM", "tbl; MENGE_FGR", "atr; BASIS_VERSION; FGR_NR; FGR_TEXT",
+                  "    ",  // a line of blanks ends the header
+                  "ver; \"9\"", "rec; 1; 5; \"fünf\"", "end; 1"});
     ModalAntworter antworter(mrOk);
     TQdVDVFahrzeitgruppenTabelle tabelle(nullptr);
     tabelle.DateiLesen(datei);
@@ -92,13 +93,14 @@ TEST_F(QdVDVTabelleTest, KurzeModZeileLaesstDieVorgabenUndLeerzeileBeendetDenKop
 }
 
 TEST_F(QdVDVTabelleTest, LeereGanzzahlBehaeltIhrenStartwertUnd64BitGenau) {
-    const std::string datei = VDVDatei(
-        ordner, "rec_frt.x10",
-        {"tbl; REC_FRT", "atr; BASIS_VERSION; FRT_FID; FRT_START; LI_NR; FGR_NR; STR_LI_VAR; TAGESART_NR; LI_KU_NR; "
-                         "FAHRTART_NR; UM_UID; FAHRT_TYP_NR; FAHRTENART",
-         "rec; 1; 2147483648; 100; 7; ; \"A\"; 1; 1; 1; 1; 1; \"N\"",
-         "rec; 1; 9007199254740993; 200; 7; 2; \"A\"; 1; 1; 1; 1; 1; \"N\"",
-         "rec; 1; -9223372036854775808; 300; 7; 2; \"A\"; 1; 1; 1; 1; 1; ", "end; 3"});
+    const std::string datei =
+        VDVDatei(ordner, "rec_frt.x10",
+                 {"tbl; REC_FRT",
+                  "atr; BASIS_VERSION; FRT_FID; FRT_START; LI_NR; FGR_NR; STR_LI_VAR; TAGESART_NR; LI_KU_NR; "
+                  "FAHRTART_NR; UM_UID; FAHRT_TYP_NR; FAHRTENART",
+                  "rec; 1; 2147483648; 100; 7; ; \"A\"; 1; 1; 1; 1; 1; \"N\"",
+                  "rec; 1; 9007199254740993; 200; 7; 2; \"A\"; 1; 1; 1; 1; 1; \"N\"",
+                  "rec; 1; -9223372036854775808; 300; 7; 2; \"A\"; 1; 1; 1; 1; 1; ", "end; 3"});
     ModalAntworter antworter(mrOk);
     TQdVDVFahrtenTabelle tabelle(nullptr);
     tabelle.DateiLesen(datei);
@@ -110,12 +112,12 @@ TEST_F(QdVDVTabelleTest, LeereGanzzahlBehaeltIhrenStartwertUnd64BitGenau) {
     // The last value of the third row is empty after its ";": twelve fields, no truncation.
     EXPECT_EQ(tabelle.Rec(2)->FAHRTENART, "");
 
-    const std::string datei2 = VDVDatei(ordner, "menge_fzg_typ.x10",
-                                        {"tbl; MENGE_FZG_TYP",
-                                         "atr; BASIS_VERSION; FZG_TYP_NR; FZG_LAENGE; FZG_TYP_SITZ; FZG_TYP_STEH; "
-                                         "FZG_TYP_TEXT; SONDER_PLATZ; STR_FZG_TYP",
-                                         "rec; 1; 4; ; 10; 20; \"Bus\"; ; \"B\"", "rec; 1; 5; 18; 10; 20; \"Bus\"; 2; \"G\"",
-                                         "end; 2"});
+    const std::string datei2 = VDVDatei(
+        ordner, "menge_fzg_typ.x10",
+        {"tbl; MENGE_FZG_TYP",
+         "atr; BASIS_VERSION; FZG_TYP_NR; FZG_LAENGE; FZG_TYP_SITZ; FZG_TYP_STEH; "
+         "FZG_TYP_TEXT; SONDER_PLATZ; STR_FZG_TYP",
+         "rec; 1; 4; ; 10; 20; \"Bus\"; ; \"B\"", "rec; 1; 5; 18; 10; 20; \"Bus\"; 2; \"G\"", "end; 2"});
     TQdVDVMengeFahrzeugTypTabelle typen(nullptr);
     typen.DateiLesen(datei2);
     ASSERT_EQ(typen.Count(), 2);
@@ -141,17 +143,18 @@ std::string LidVerlaufDatei(const TempOrdner& ordner, const std::string& spalte,
                     {"tbl; LID_VERLAUF",
                      "atr; BASIS_VERSION; LI_LFD_NR; LI_NR; STR_LI_VAR; ONR_TYP_NR; ORT_NR; ZNR_NR; ANR_NR; "
                      "EINFANGBEREICH; LI_KNOTEN; TARIF_KURZSTRECKE",
-                     "rec; 1; 1; 1; \"1\"; 1; 1; 0; 0; 0; 1; 0", "rec; 1; 2; " + li + "; \"1\"; 1; 2; 0; 0; 0; " + knoten + "; 0",
-                     "end; 2"});
+                     "rec; 1; 1; 1; \"1\"; 1; 1; 0; 0; 0; 1; 0",
+                     "rec; 1; 2; " + li + "; \"1\"; 1; 2; 0; 0; 0; " + knoten + "; 0", "end; 2"});
 }
 
 std::string FrtDatei(const TempOrdner& ordner, const std::string& wert) {
-    return VDVDatei(ordner, "rec_frt.x10",
-                    {"tbl; REC_FRT",
-                     "atr; BASIS_VERSION; FRT_FID; FRT_START; LI_NR; TAGESART_NR; LI_KU_NR; FAHRTART_NR; FGR_NR; "
-                     "STR_LI_VAR; UM_UID; FAHRT_TYP_NR; FAHRTENART",
-                     "rec; 1; 5; 100; 7; 1; 1; 1; 1; \"1\"; 1; 1; \"N\"",
-                     "rec; 1; " + wert + "; 100; 7; 1; 1; 1; 1; \"1\"; 1; 1; \"N\"", "end; 2"});
+    return VDVDatei(
+        ordner, "rec_frt.x10",
+        {"tbl; REC_FRT",
+         "atr; BASIS_VERSION; FRT_FID; FRT_START; LI_NR; TAGESART_NR; LI_KU_NR; FAHRTART_NR; FGR_NR; "
+         "STR_LI_VAR; UM_UID; FAHRT_TYP_NR; FAHRTENART",
+         "rec; 1; 5; 100; 7; 1; 1; 1; 1; \"1\"; 1; 1; \"N\"",
+         "rec; 1; " + wert + "; 100; 7; 1; 1; 1; 1; \"1\"; 1; 1; \"N\"", "end; 2"});
 }
 
 TEST_P(QdVDVWertFehlerTest, OeffnetDenWiederholenKastenUndLaesstDieTabelleLeer) {
@@ -172,13 +175,15 @@ TEST_P(QdVDVWertFehlerTest, OeffnetDenWiederholenKastenUndLaesstDieTabelleLeer) 
     const TModalAnfrage& a = antworter.Anfragen[0];
     EXPECT_EQ(a.MeldungsArt, mdFehler);
     EXPECT_EQ(a.Knoepfe, Knopf(mbWiederholen) | Knopf(mbIgnorieren));
-    EXPECT_EQ(a.Text, "Fehler beim Lesen der Datei " + PfadFuerAnzeige(datei) + ":\rZeile " + (frt ? "4" : "4") +
-                          ", Spalte " + f.Spalte + ": '" + f.Wert + "' ist keine gültige Zahl.");
+    EXPECT_EQ(a.Text, "Fehler beim Lesen der Datei " + PfadFuerAnzeige(datei) + ":\rZeile " +
+                          (frt ? "4" : "4") + ", Spalte " + f.Spalte + ": '" + f.Wert +
+                          "' ist keine gültige Zahl.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Werte, QdVDVWertFehlerTest,
-    ::testing::Values(TWertFall{"LID_VERLAUF", "LI_NR", "abc"}, TWertFall{"LID_VERLAUF", "LI_NR", "2147483648"},
+    ::testing::Values(TWertFall{"LID_VERLAUF", "LI_NR", "abc"},
+                      TWertFall{"LID_VERLAUF", "LI_NR", "2147483648"},
                       TWertFall{"LID_VERLAUF", "LI_NR", "1.5"}, TWertFall{"LID_VERLAUF", "LI_KNOTEN", "256"},
                       TWertFall{"LID_VERLAUF", "LI_KNOTEN", "-1"}, TWertFall{"REC_FRT", "FRT_FID", "12x"},
                       TWertFall{"REC_FRT", "FRT_FID", "9223372036854775808"}),
@@ -217,7 +222,8 @@ struct TDateiFehlerFall {
     const char* Meldung;
 };
 
-class QdVDVDateiFehlerTest : public QdVDVTabelleTest, public ::testing::WithParamInterface<TDateiFehlerFall> {};
+class QdVDVDateiFehlerTest : public QdVDVTabelleTest,
+                             public ::testing::WithParamInterface<TDateiFehlerFall> {};
 
 TEST_P(QdVDVDateiFehlerTest, IstEineUrsacheImWiederholenKasten) {
     const TDateiFehlerFall& f = GetParam();
@@ -241,16 +247,24 @@ const std::string kAtr = "atr; BASIS_VERSION; FGR_NR; FGR_TEXT";
 
 INSTANTIATE_TEST_SUITE_P(
     Dateien, QdVDVDateiFehlerTest,
-    ::testing::Values(
-        TDateiFehlerFall{"KurzeZeile", {kKopf, kAtr, "rec; 1; 1; \"a\"", "rec; 1; 2", "end; 2"}, "Zeile 4: 2 statt 3 Felder."},
-        TDateiFehlerFall{"EndeZaehltAnders", {kKopf, kAtr, "rec; 1; 1; \"a\"", "end; 2"},
-                         "Die Datei ist unvollständig: 1 statt 2 Datensätze."},
-        TDateiFehlerFall{"OhneAttributzeile", {kKopf, "rec; 1; 1; \"a\"", "end; 1"},
-                         "Die Datei hat keine Attributzeile (atr)."},
-        TDateiFehlerFall{"FremderZeichensatz", {"chs; \"UTF-16\"", kKopf, kAtr, "rec; 1; 1; \"a\"", "end; 1"},
-                         "Zeichensatz UTF-16 wird nicht unterstützt."},
-        TDateiFehlerFall{"KeinUtf8", {"chs; \"UTF8\"", kKopf, kAtr, "rec; 1; 1; \"K\xFChlenbr\xFC" "ck\"", "end; 1"},
-                         "Die Datei ist nicht UTF-8-kodiert."}),
+    ::testing::Values(TDateiFehlerFall{"KurzeZeile",
+                                       {kKopf, kAtr, "rec; 1; 1; \"a\"", "rec; 1; 2", "end; 2"},
+                                       "Zeile 4: 2 statt 3 Felder."},
+                      TDateiFehlerFall{"EndeZaehltAnders",
+                                       {kKopf, kAtr, "rec; 1; 1; \"a\"", "end; 2"},
+                                       "Die Datei ist unvollständig: 1 statt 2 Datensätze."},
+                      TDateiFehlerFall{"OhneAttributzeile",
+                                       {kKopf, "rec; 1; 1; \"a\"", "end; 1"},
+                                       "Die Datei hat keine Attributzeile (atr)."},
+                      TDateiFehlerFall{"FremderZeichensatz",
+                                       {"chs; \"UTF-16\"", kKopf, kAtr, "rec; 1; 1; \"a\"", "end; 1"},
+                                       "Zeichensatz UTF-16 wird nicht unterstützt."},
+                      TDateiFehlerFall{"KeinUtf8",
+                                       {"chs; \"UTF8\"", kKopf, kAtr,
+                                        "rec; 1; 1; \"K\xFChlenbr\xFC"
+                                        "ck\"",
+                                        "end; 1"},
+                                       "Die Datei ist nicht UTF-8-kodiert."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- character sets ----
@@ -258,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QdVDVTabelleTest, Utf8WirdUmgewandelt) {
     const auto lesen = [&](const std::string& chs, const std::string& text) {
         const std::string datei =
-            VDVDatei(ordner, "menge_fgr.x10", {"chs; \"" + chs + "\"", kKopf, kAtr, "rec; 1; 1; \"" + text + "\"", "end; 1"});
+            VDVDatei(ordner, "menge_fgr.x10",
+                     {"chs; \"" + chs + "\"", kKopf, kAtr, "rec; 1; 1; \"" + text + "\"", "end; 1"});
         TQdVDVFahrzeitgruppenTabelle tabelle(nullptr);
         tabelle.DateiLesen(datei);
         EXPECT_EQ(tabelle.Count(), 1) << chs;
@@ -267,11 +282,20 @@ TEST_F(QdVDVTabelleTest, Utf8WirdUmgewandelt) {
     ModalAntworter antworter(mrOk);
     const std::string iso = lesen("ISO8859-1", "Kühlenbrück");
     EXPECT_EQ(iso, "Kühlenbrück");
-    EXPECT_EQ(lesen("UTF8", "K\xC3\xBChlenbr\xC3\xBC" "ck"), iso);
-    EXPECT_EQ(lesen("utf-8", "K\xC3\xBChlenbr\xC3\xBC" "ck \xE2\x82\xAC"), "Kühlenbrück €");
+    EXPECT_EQ(lesen("UTF8",
+                    "K\xC3\xBChlenbr\xC3\xBC"
+                    "ck"),
+              iso);
+    EXPECT_EQ(lesen("utf-8",
+                    "K\xC3\xBChlenbr\xC3\xBC"
+                    "ck \xE2\x82\xAC"),
+              "Kühlenbrück €");
     EXPECT_EQ(lesen("ASCII", "Kuehlenbrueck"), "Kuehlenbrueck");
     // A character without a Windows-1252 form.
-    EXPECT_EQ(lesen("UTF-8", "\xC5\x81" "odz"), "?odz");
+    EXPECT_EQ(lesen("UTF-8",
+                    "\xC5\x81"
+                    "odz"),
+              "?odz");
     EXPECT_TRUE(antworter.Anfragen.empty());
 }
 
@@ -290,8 +314,8 @@ TEST_F(QdVDVTabelleTest, FehlendeDateiNenntIhrenPfad) {
 }
 
 TEST_F(QdVDVTabelleTest, FehlendesAttributEinmalJeSpalteUndDatei) {
-    const std::string datei = VDVDatei(ordner, "menge_fgr.x10",
-                                       {"tbl; FGR_MENGE", "atr; BASIS_VERSION", "rec; 1", "rec; 2", "end; 2"});
+    const std::string datei = VDVDatei(
+        ordner, "menge_fgr.x10", {"tbl; FGR_MENGE", "atr; BASIS_VERSION", "rec; 1", "rec; 2", "end; 2"});
     ModalAntworter antworter(mrOk);
     TQdVDVFahrzeitgruppenTabelle tabelle(nullptr);
     tabelle.DateiLesen(datei);
@@ -337,8 +361,9 @@ TEST_F(QdVDVTabelleTest, OhneTblUndEndeWirdMitWarnungGelesen) {
     EXPECT_EQ(antworter.Anfragen[0].Text, "Die Datei #BBB" + PfadFuerAnzeige(datei) +
                                               "#bbb hat keine Tabellenzeile (tbl); sie wird als Tabelle "
                                               "#BBBMENGE_FGR#bbb gelesen.");
-    EXPECT_EQ(antworter.Anfragen[1].Text, "Die Datei #BBB" + PfadFuerAnzeige(datei) +
-                                              "#bbb hat keine Endezeile (end); sie ist vielleicht unvollständig.");
+    EXPECT_EQ(antworter.Anfragen[1].Text,
+              "Die Datei #BBB" + PfadFuerAnzeige(datei) +
+                  "#bbb hat keine Endezeile (end); sie ist vielleicht unvollständig.");
 }
 
 // ---- records ----
