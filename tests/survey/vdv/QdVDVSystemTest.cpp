@@ -123,7 +123,7 @@ TEST_F(QdVDVSystemTest, VerlaufTexteUndEndzeit) {
     s.Linienverlauf.Linienverlauf(10, "1", verlauf);
     EXPECT_EQ(Orte(verlauf), (std::vector<int>{101, 102, 103, 104}));
 
-    // Four points: three running times, the dwell of 102 (60) and of 103 (0, ignored); none at the ends.
+    // Four points: three running times, the dwell of 102 (60) and of 103 (-30, ignored); none at the ends.
     TQdVDVFahrtenRec* f = Fahrt(s, 1001);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Endzeit(), 21600 + 300 + 60 + 420 + 360);

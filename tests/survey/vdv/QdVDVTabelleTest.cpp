@@ -126,6 +126,25 @@ TEST_F(QdVDVTabelleTest, LeereGanzzahlBehaeltIhrenStartwertUnd64BitGenau) {
     EXPECT_EQ(typen.Rec(1)->FZG_LAENGE, 18);
 }
 
+TEST_F(QdVDVTabelleTest, LinienOhneBereichsspalteLiegenInBereich1) {
+    const std::string datei =
+        VDVDatei(ordner, "rec_lid.x10",
+                 {"tbl; REC_LID",
+                  "atr; BASIS_VERSION; LI_NR; STR_LI_VAR; ROUTEN_NR; LI_RI_NR; LI_KUERZEL; LIDNAME; "
+                  "ROUTEN_ART; LINIEN_CODE; TARIF_ZUSCHLAG; RBL_LINIE; UNTERLINIE; "
+                  "TARIFGEMEINSCHAFT_DOM",
+                  "rec; 1; 7; \"1\"; 1; 1; \"7\"; \"Ring\"; 1; 7; 0; 7; 0; 0",
+                  "rec; 1; 7; \"2\"; 2; 2; \"7\"; \"Ring\"; 1; 7; 0; 7; 0; 0", "end; 2"});
+    ModalAntworter antworter(mrOk);
+    TQdVDVLinienTabelle linien(nullptr);
+    linien.DateiLesen(datei);
+    ASSERT_EQ(linien.Count(), 2);
+    EXPECT_EQ(linien.LinieSuchen(7, "2")->BEREICH_NR, 1);
+    EXPECT_EQ(linien.Rec(0)->BEREICH_NR, 1);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Attribut #BBBBEREICH_NR#bbb fehlt in Tabelle #BBBREC_LID#bbb.");
+}
+
 // ---- values that are no number of their column ----
 
 struct TWertFall {

@@ -10,8 +10,8 @@ atr; BASIS_VERSION; FGR_NR; ONR_TYP_NR; ORT_NR; HP_HZT
 frm; num[9.0]; num[3.0]; num[2.0]; num[6.0]; num[5.0]
 rec;         1;   1;  1;    104;   120
 rec;         1;   1;  1;    102;    60
-rec;         1;   1;  1;    103;     0
+rec;         1;   1;  1;    103;   -30
 rec;         1;   1;  1;    101;    30
-rec;         1;   2;  1;    103;    -5
+rec;         1;   2;  1;    104;     0
 end; 5
 eof; 1
