@@ -23,6 +23,7 @@
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables), KNOTEN.IND, KNOTEN.AJM
 //   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT, WISSEN.STR (small sample: schools)
 //   Schülerstatistik\  Schulen.csv, Schüler.csv, Gruppen.csv (small sample: the school-transport lists)
+//   VDV452\   the trips of the line timetables as a VDV 452 export (small sample only, tools/beispiel/BeispielVDV.h)
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -70,6 +71,7 @@
 #include "tools/beispiel/BeispielTarifInfo.h"
 #include "tools/beispiel/BeispielTarifplaene.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
+#include "tools/beispiel/BeispielVDV.h"
 #include "tools/beispiel/KnotenDateien.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 
@@ -414,6 +416,7 @@ int main(int argc, char** argv) {
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);
+        if (aufruf.Gross == 0) VDVExportSchreiben(ziel, netz, jahr);
         // A large benchmark network goes without node files (see KnotenDateien.h).
         if (const int knoten = KnotenDateienSchreiben(ziel); knoten > MaxKnotenFurMatrix)
             AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(knoten) + " Knoten.");

@@ -22,6 +22,8 @@
 //                                tries and the plan it opens
 //   qdtool jobs DIR JOBLISTE [--ergebnisse DATEI]   the school-transport job processor on a job list:
 //                                the results and the statistics text (job-result file with --ergebnisse)
+//   qdtool vdv DIR [--fahrten]   the tables of a VDV 452 export folder (file, records, state), with
+//                                --fahrten each trip's times, texts and route
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
@@ -79,6 +81,10 @@ constexpr TBefehl kBefehle[] = {
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
     {"jobs", "VERZEICHNIS JOBLISTE [--ergebnisse DATEI]",
      "eine Jobliste der Schülerstatistik abarbeiten: Ergebnisse und Statistik", &BefehlJobs},
+    {"vdv", "VERZEICHNIS [--fahrten]",
+     "die Tabellen eines VDV-452-Exports (Datei, Datensätze, Zustand), mit --fahrten jede Fahrt mit Zeiten, Texten "
+     "und Verlauf",
+     &BefehlVDV},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

@@ -62,6 +62,9 @@ int BefehlSchleifen(const TBefehlsArgumente& argumente);
 // qdtool jobs DIR JOBLISTE [--ergebnisse DATEI]: the job processor of the school-transport statistics on a
 // job list: one line per result and the statistics text; with --ergebnisse the job-result file.
 int BefehlJobs(const TBefehlsArgumente& argumente);
+// qdtool vdv DIR [--fahrten]: the tables of a VDV 452 export folder (file, records, state); with
+// --fahrten each trip's times, texts and route.
+int BefehlVDV(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).

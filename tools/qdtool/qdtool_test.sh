@@ -103,6 +103,7 @@ befehl_gemeinsam hstplan hstplan "$ordner" R7H 1 1
 befehl_gemeinsam hstplan5 hstplan "$ordner" R7H 1 1 --layout 5
 befehl_gemeinsam hstplan-fehler hstplan "$ordner" R7H 1 99
 befehl loops loops "$ordner"
+befehl vdv vdv "$ordner/VDV452" --fahrten
 befehl_gemeinsam check2 check "$neben/kaputt-dateien"
 befehl_gemeinsam check3 check "$neben/kaputt-gekuerzt"
 befehl_gemeinsam check4 check "$neben/kaputt-laenge"
@@ -455,6 +456,13 @@ ok loops || { echo "FEHLER: loops"; cat "$ordner/loops.err"; fehler=1; }
 pruefe loops "$ordner/loops.txt" "9: 2 ringförmig: Rabenwald Hbf Rabenwald Rathaus Rabenwald Schillerstraße Rabenwald Marktplatz Rabenwald Hbf"
 pruefe loops "$ordner/loops.txt" "R7: 1 normale:"
 pruefe_muster loops "$ordner/loops.txt" "^[0-9]+ ringförmig \\(9 \\.\\.\\.\\)$"
+
+ok vdv || { echo "FEHLER: vdv"; cat "$ordner/vdv.err"; fehler=1; }
+pruefe_muster vdv "$ordner/vdv.txt" "^REC_FRT .*/VDV452/rec_frt\\.x10 1162 gelesen$"
+pruefe_muster vdv "$ordner/vdv.txt" "^PERSONAL .*/VDV452/personal\\.x10 0 fehlt$"
+pruefe vdv "$ordner/vdv.txt" "Fahrt 100001 Linie 1 Variante 1 Tagesart 1 ab 5:04:00 an 5:31:00: Rabenwald Hbf - Ostermünde Bahnhof [1 21 25 27]"
+pruefe_muster vdv "$ordner/vdv.txt" "^Fahrt 42949[0-9]+ Linie "
+pruefe vdv "$ordner/vdv.err" "firmenkalender.x10#bbb nicht gefunden."
 
 if [ "$fehler" = 0 ]; then rm -rf "$ordner" "$neben"; else echo "Ausgaben in $ordner und $neben"; fi
 exit $fehler
