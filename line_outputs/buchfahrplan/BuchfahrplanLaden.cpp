@@ -193,6 +193,13 @@ int TBuchfahrplan::Laden(const std::string& linie, int vtag, const TBuchplanFahr
     plan.Assign(*gespeichert);
     plan.SetZeitenModell(1);
 
+    // A fresh table also when the object was built before.
+    SetSpaltenAnzahl(0);
+    SetZeilenAnzahl(0);
+    BedarfHalte.Clear();
+    KHinweise.Clear();
+    FHinweise.Clear();
+    Hinweise.Clear();
     Linie = LinieOhneRichtung(linie);
     LinienSchluessel = linie;
     NurLinie = nurLinie;

@@ -59,6 +59,9 @@ private:
     // ---- patterns ----
 
     bool MusterBilden() {
+        // The work data holds a line timetable's limits; a larger table stays as it is.
+        if (B.SpaltenAnzahl > TBuchfahrplan::MaxSpalten || B.ZeilenAnzahl > TBuchfahrplan::MaxZeilen)
+            return false;
         FP.assign(TBuchfahrplan::MaxSpalten + 2, 0);
         FS.assign(TBuchfahrplan::MaxSpalten + 2, 0);
         for (int c = 1; c <= B.SpaltenAnzahl; ++c) {

@@ -205,6 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TFilterFall{"NurUndNicht", "", {9, 5}, {7}, {"5.15"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(BuchfahrplanLadenTest, ZweitesLadenBautNeu) {
+    TBuchfahrplan b;
+    ASSERT_EQ(Laden(b), 0);
+    ASSERT_EQ(Laden(b, Fahrten({4})), 0);
+    EXPECT_EQ(BuchSpalten(b), (std::vector<std::string>{"6.10"}));
+    EXPECT_EQ(b.ZeilenAnzahl, 8);
+    EXPECT_EQ(b.BedarfHalte.Count(), 0);
+    EXPECT_EQ(b.Hinweise.Count(), 3);
+}
+
 TEST_F(BuchfahrplanLadenTest, ZeitraumUeberDenKalender) {
     TBuchfahrplan juni;
     ASSERT_EQ(Laden(juni, {}, {}, false, "", nullptr, nullptr, DatumKodieren(2026, 6, 1),
@@ -363,6 +373,53 @@ TEST_F(BuchfahrplanLadenTest, GespeicherterPlanImCacheBleibtUnveraendert) {
     // Pinned only while building.
     TGesamtfahrplanLeseKlammer k(*Gesamtfahrplan);
     EXPECT_EQ(Gesamtfahrplan->Cache.Sperre(k.Holen("15H", 1)), 1);
+}
+
+TEST_F(BuchfahrplanLadenTest, HStSpaltenBreiteNachLaengstemNamen) {
+    TBuchfahrplan b;
+    ASSERT_EQ(Laden(b), 0);
+    EXPECT_EQ(b.HStSpaltenBreite(), 30);  // "Anschluss nach Hafen": at least 30
+    system.Speichern(
+        FahrplanTestSystem::Plan("16H", 1, {{1, {700}}, {BuchplanTestSystem::HStLangerName, {710}}}));
+    TBuchfahrplan c;
+    ASSERT_EQ(BuchplanTestSystem::Laden(c, "16H", 1), 0);
+    EXPECT_EQ(c.HStSpaltenBreite(), 35);  // 31 characters, rounded up to a multiple of 5
+}
+
+TEST_F(BuchfahrplanLadenTest, DurchfahrtZwischenHalten) {
+    TBuchfahrplan b;
+    b.SetZeilenAnzahl(4);
+    b.SetSpaltenAnzahl(1);
+    const int nummern[] = {1, 2, 11, 3};  // 11 "!Gesperrt" is no real stop
+    for (int z = 1; z <= 4; ++z)
+        b.HStNummern[static_cast<std::size_t>(z)] = static_cast<std::int16_t>(nummern[z - 1]);
+    b.SetZeit(1, 1, 700);
+    b.SetZeit(1, 3, 705);
+    TBuchplanZeilenMarken alle{};
+    alle.fill(true);
+    // Below row 2 only the time at the closed stop: no through run.
+    EXPECT_FALSE(b.DurchfahrtZwischenHalten(1, 2, alle));
+    b.SetZeit(1, 4, 710);
+    EXPECT_TRUE(b.DurchfahrtZwischenHalten(1, 2, alle));
+    EXPECT_FALSE(b.DurchfahrtZwischenHalten(1, 1, alle));  // nothing above the first row
+    TBuchplanZeilenMarken ohneErste = alle;
+    ohneErste[0] = false;  // the time above is not printed
+    EXPECT_FALSE(b.DurchfahrtZwischenHalten(1, 2, ohneErste));
+}
+
+TEST(TBuchplanFahrtAttrLinien, EinmalJePaarUndSortiert) {
+    TBuchplanFahrtAttrLinien l;
+    EXPECT_EQ(l.Hinzufuegen("b", 11), 0);
+    EXPECT_EQ(l.Hinzufuegen("B", 11), 1);  // case counts
+    EXPECT_EQ(l.Hinzufuegen("b", 11), 0);
+    EXPECT_EQ(l.Hinzufuegen("b", 2), 2);
+    EXPECT_EQ(l.Hinzufuegen("a", 11), 3);
+    EXPECT_EQ(l.IndexOf("B", 11), 1);
+    EXPECT_EQ(l.IndexOf("c", 11), -1);
+    l.Sortieren();
+    std::string s;
+    for (int i = 0; i < l.Count(); ++i) s += l.Items(i)->Linie + std::to_string(l.Items(i)->VMittel) + " ";
+    EXPECT_EQ(s, "b2 B11 a11 b11 ");
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ public:
     static constexpr int HStAnschlussVon = 13;   // "Zubringer von Schule"
     static constexpr int HStZielEnde = 14;       // "^Ziel Ende"
     static constexpr int HStUZunten = 15;        // "-UZunten"
+    static constexpr int HStLangerName = 16;     // "Rabenwald Gewerbegebiet Nordost" (31 characters)
     // Row flags words.
     static constexpr std::uint16_t AbfahrtsbereichA = (1 << 9) | TLinienPlan::HStMastAbfahrtsbereich;
     static constexpr std::uint16_t AbfahrtsbereichB = (2 << 9) | TLinienPlan::HStMastAbfahrtsbereich;
@@ -61,7 +62,7 @@ public:
                          "1;;Altstadt\r\n2;;Markt\r\n3;;Bahnhof\r\n4;;Schule\r\n5;;Hafen\r\n6;;Ende\r\n"
                          "7;;-UZoben\r\n8;;-\r\n9;;^Ziel Markt\r\n10;;*Umstieg\r\n11;;!Gesperrt\r\n"
                          "12;;Anschluss nach Hafen\r\n13;;Zubringer von Schule\r\n14;;^Ziel Ende\r\n"
-                         "15;;-UZunten\r\n");
+                         "15;;-UZunten\r\n16;;Rabenwald Gewerbegebiet Nordost\r\n");
         Haltestellen->LoadFromFile(ordner.Text() + "LISTEN\\HALT_?");
         Kalender(DatumKodieren(2026, 6, 1), DatumKodieren(2026, 6, 30), [](TDateTime d) {
             const int tage = static_cast<int>(d - DatumKodieren(2026, 6, 1));  // 1.6.2026 is a Monday
