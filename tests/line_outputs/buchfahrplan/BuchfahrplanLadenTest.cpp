@@ -188,7 +188,7 @@ TEST_P(BuchfahrplanFilterTest, Fahrten) {
     EXPECT_EQ(b.NurLinie, fall.Linie);
 }
 
-std::vector<std::string> Ohne(std::vector<std::string> alle, std::initializer_list<const char*> weg) {
+std::vector<std::string> OhneFahrten(std::vector<std::string> alle, std::initializer_list<const char*> weg) {
     for (const char* w : weg) std::erase(alle, w);
     return alle;
 }
@@ -197,11 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
     Filter, BuchfahrplanFilterTest,
     ::testing::Values(TFilterFall{"LeereListen", "", {}, {}, kAlleFahrten},
                       // The express trip names its own line: left out although the plan is line 12.
-                      TFilterFall{"Linie12", "12", {}, {}, Ohne(kAlleFahrten, {"7.45"})},
+                      TFilterFall{"Linie12", "12", {}, {}, OhneFahrten(kAlleFahrten, {"7.45"})},
                       TFilterFall{"Linie12E", "12E", {}, {}, {"7.45"}},
                       TFilterFall{"NurFussnote1", "", {5}, {}, {"5.15"}},
                       TFilterFall{"NurFussnoteFA", "", {7}, {}, {"7.20"}},
-                      TFilterFall{"NichtFussnoten", "", {}, {5, 7}, Ohne(kAlleFahrten, {"5.15", "7.20"})},
+                      TFilterFall{
+                          "NichtFussnoten", "", {}, {5, 7}, OhneFahrten(kAlleFahrten, {"5.15", "7.20"})},
                       TFilterFall{"NurUndNicht", "", {9, 5}, {7}, {"5.15"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 

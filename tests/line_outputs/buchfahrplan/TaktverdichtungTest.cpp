@@ -17,14 +17,14 @@ namespace {
 
 // A trip: its start in minutes, its minutes after the start per row (-1: not served), a train number, and
 // an on-demand range (alighting only) over its served rows.
-struct TTestFahrt {
+struct TTaktTestFahrt {
     int Start;
     std::vector<int> Route;
     std::string Zug;
     bool Bedarf = false;
 };
 
-std::unique_ptr<TBuchfahrplan> TestBuch(const std::vector<TTestFahrt>& fahrten, int vmittel = 11) {
+std::unique_ptr<TBuchfahrplan> TestBuch(const std::vector<TTaktTestFahrt>& fahrten, int vmittel = 11) {
     auto b = std::make_unique<TBuchfahrplan>();
     b->VMittel = static_cast<std::uint8_t>(vmittel);
     const int zeilen = fahrten.empty() ? 0 : static_cast<int>(fahrten.front().Route.size());
@@ -33,7 +33,7 @@ std::unique_ptr<TBuchfahrplan> TestBuch(const std::vector<TTestFahrt>& fahrten, 
     for (int z = 1; z <= zeilen; ++z)
         b->HStNummern[static_cast<std::size_t>(z)] = static_cast<std::int16_t>(z);
     for (int c = 1; c <= b->SpaltenAnzahl; ++c) {
-        const TTestFahrt& f = fahrten[static_cast<std::size_t>(c - 1)];
+        const TTaktTestFahrt& f = fahrten[static_cast<std::size_t>(c - 1)];
         for (int z = 1; z <= zeilen; ++z) {
             const int m = f.Route[static_cast<std::size_t>(z - 1)];
             if (m >= 0) b->SetZeit(c, z, MinutenZuHHMM(f.Start + m));
@@ -68,16 +68,16 @@ std::string VerdichteteSpalten(const TBuchfahrplan& b) {
 }
 
 // Trips of one route every abstand minutes from 6.00.
-std::vector<TTestFahrt> TaktFahrten(int anzahl, int abstand, std::vector<int> route = {0, 5, 9}) {
-    std::vector<TTestFahrt> f;
+std::vector<TTaktTestFahrt> TaktFahrten(int anzahl, int abstand, std::vector<int> route = {0, 5, 9}) {
+    std::vector<TTaktTestFahrt> f;
     for (int i = 0; i < anzahl; ++i) f.push_back({360 + i * abstand, route, ""});
     return f;
 }
 
 // Trips from 6.00 on at the given differences, kind by kind.
-std::vector<TTestFahrt> FahrtFolge(const std::vector<std::vector<int>>& arten, const std::vector<int>& art,
-                                   const std::vector<int>& abstaende) {
-    std::vector<TTestFahrt> f;
+std::vector<TTaktTestFahrt> FahrtFolge(const std::vector<std::vector<int>>& arten,
+                                       const std::vector<int>& art, const std::vector<int>& abstaende) {
+    std::vector<TTaktTestFahrt> f;
     int t = 360;
     for (std::size_t i = 0; i < art.size(); ++i) {
         f.push_back({t, arten[static_cast<std::size_t>(art[i])], ""});
@@ -88,7 +88,7 @@ std::vector<TTestFahrt> FahrtFolge(const std::vector<std::vector<int>>& arten, c
 
 struct TVerdichtungsFall {
     const char* Name;
-    std::vector<TTestFahrt> Fahrten;
+    std::vector<TTaktTestFahrt> Fahrten;
     std::string Erwartet;
     int VMittel = 11;
 };
@@ -105,22 +105,22 @@ TEST_P(TaktverdichtungTest, Spalten) {
     EXPECT_EQ(b->FahrtAttribute.Count(), b->SpaltenAnzahl);
 }
 
-const std::vector<int> kVoll = {0, 5, 9};   // X: three rows
-const std::vector<int> kKurz = {0, 5, -1};  // a sub-trip of X: the first two rows
+const std::vector<int> kTaktVoll = {0, 5, 9};   // X: three rows
+const std::vector<int> kTaktKurz = {0, 5, -1};  // a sub-trip of X: the first two rows
 
-std::vector<TTestFahrt> MitBedarf(std::vector<TTestFahrt> f, std::size_t i) {
+std::vector<TTaktTestFahrt> MitBedarf(std::vector<TTaktTestFahrt> f, std::size_t i) {
     f[i].Bedarf = true;
     return f;
 }
 
-std::vector<TTestFahrt> MitZuegen(std::vector<TTestFahrt> f) {
+std::vector<TTaktTestFahrt> MitZuegen(std::vector<TTaktTestFahrt> f) {
     for (std::size_t i = 0; i < f.size(); ++i) f[i].Zug = "RB " + std::to_string(100 + i);
     return f;
 }
 
 // 51 kinds of trips: a regular run of four, then 50 trips with running times of their own.
-std::vector<TTestFahrt> VieleArten(int eigene) {
-    std::vector<TTestFahrt> f = TaktFahrten(4, 10);
+std::vector<TTaktTestFahrt> VieleArten(int eigene) {
+    std::vector<TTaktTestFahrt> f = TaktFahrten(4, 10);
     for (int i = 0; i < eigene; ++i) f.push_back({600 + 10 * i, {0, 1 + i, 60}, ""});
     return f;
 }
@@ -138,20 +138,22 @@ INSTANTIATE_TEST_SUITE_P(
         TVerdichtungsFall{"DreiFahrtenNie", TaktFahrten(3, 10), "6.00 | 6.10 | 6.20"},
         TVerdichtungsFall{"Takt120", TaktFahrten(4, 120), "6.00 | [-220 -220 -220] | 12.00"},
         TVerdichtungsFall{"Takt121Nie", TaktFahrten(4, 121), "6.00 | 8.01 | 10.02 | 12.03"},
-        TVerdichtungsFall{"DreiAbstaende785", FahrtFolge({kVoll}, {0, 0, 0, 0, 0}, {7, 8, 5}),
+        TVerdichtungsFall{"DreiAbstaende785", FahrtFolge({kTaktVoll}, {0, 0, 0, 0, 0}, {7, 8, 5}),
                           "6.00 | [-20587 -20587 -20587] | 6.27"},
-        TVerdichtungsFall{"DreiAbstaende1055Nicht", FahrtFolge({kVoll}, {0, 0, 0, 0, 0, 0, 0}, {10, 5, 5}),
+        TVerdichtungsFall{"DreiAbstaende1055Nicht",
+                          FahrtFolge({kTaktVoll}, {0, 0, 0, 0, 0, 0, 0}, {10, 5, 5}),
                           "6.00 | 6.10 | 6.15 | 6.20 | 6.30 | 6.35 | 6.40"},
-        TVerdichtungsFall{"Wechsel4und6", FahrtFolge({kVoll}, {0, 0, 0, 0, 0}, {4, 6}),
+        TVerdichtungsFall{"Wechsel4und6", FahrtFolge({kTaktVoll}, {0, 0, 0, 0, 0}, {4, 6}),
                           "6.00 | [-10604 -10604 -10604] | 6.20"},
-        TVerdichtungsFall{"VollUndKurzAlle15", FahrtFolge({kVoll, kKurz}, {0, 1, 0, 1, 0}, {15}),
+        TVerdichtungsFall{"VollUndKurzAlle15", FahrtFolge({kTaktVoll, kTaktKurz}, {0, 1, 0, 1, 0}, {15}),
                           "6.00 | [-115 -115 -130] | 7.00"},
-        TVerdichtungsFall{"EinePeriodeXYYX", FahrtFolge({kVoll, kKurz}, {0, 1, 1, 0}, {10}),
+        TVerdichtungsFall{"EinePeriodeXYYX", FahrtFolge({kTaktVoll, kTaktKurz}, {0, 1, 1, 0}, {10}),
                           "6.00 | [-110 -110 -30000] | 6.30"},
         TVerdichtungsFall{"VollUndZweiKurzZweiPerioden",
-                          FahrtFolge({kVoll, kKurz}, {0, 1, 1, 0, 1, 1, 0}, {10}),
+                          FahrtFolge({kTaktVoll, kTaktKurz}, {0, 1, 1, 0, 1, 1, 0}, {10}),
                           "6.00 | [-110 -110 -130] | 7.00"},
-        TVerdichtungsFall{"VollUndDreiKurz", FahrtFolge({kVoll, kKurz}, {0, 1, 1, 1, 0, 1, 1, 1, 0}, {5}),
+        TVerdichtungsFall{"VollUndDreiKurz",
+                          FahrtFolge({kTaktVoll, kTaktKurz}, {0, 1, 1, 1, 0, 1, 1, 1, 0}, {5}),
                           "6.00 | [-105 -105 -120] | 6.40"},
         TVerdichtungsFall{"BedarfsfahrtNie", MitBedarf(TaktFahrten(8, 10), 4),
                           "6.00 | [-110 -110 -110] | 6.30 | 6.40 | 6.50 | 7.00 | 7.10"},
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Taktverdichtung, IntervallspalteNimmtDieDatenDerFolgendenSpalteUndVerschiebtBedarfsbereiche) {
-    std::vector<TTestFahrt> f = TaktFahrten(5, 10);
+    std::vector<TTaktTestFahrt> f = TaktFahrten(5, 10);
     f.push_back({420, {0, 5, 9}, ""});
     auto b = TestBuch(f);
     b->SpaltenFussnoten[5] = 3;
