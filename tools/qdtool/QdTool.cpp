@@ -24,6 +24,8 @@
 //                                the results and the statistics text (job-result file with --ergebnisse)
 //   qdtool vdv DIR [--fahrten]   the tables of a VDV 452 export folder (file, records, state), with
 //                                --fahrten each trip's times, texts and route
+//   qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]   the book-form timetable
+//                                as built, with its interval columns, footnote markers and identity number
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
@@ -85,6 +87,9 @@ constexpr TBefehl kBefehle[] = {
      "die Tabellen eines VDV-452-Exports (Datei, Datensätze, Zustand), mit --fahrten jede Fahrt mit Zeiten, Texten "
      "und Verlauf",
      &BefehlVDV},
+    {"buchplan", "VERZEICHNIS LINIE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]",
+     "der Buchfahrplan eines Linienfahrplans: Zeilenarten, Haltestellen, Zellen, Taktspalten, Fußnoten und Kennung",
+     &BefehlBuchplan},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

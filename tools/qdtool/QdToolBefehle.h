@@ -65,6 +65,10 @@ int BefehlJobs(const TBefehlsArgumente& argumente);
 // qdtool vdv DIR [--fahrten]: the tables of a VDV 452 export folder (file, records, state); with
 // --fahrten each trip's times, texts and route.
 int BefehlVDV(const TBefehlsArgumente& argumente);
+// qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]: the book-form timetable of a
+// line timetable as built (row roles, stops, cells, interval cells with their role letters), its footnote
+// markers and its identity number.
+int BefehlBuchplan(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).

@@ -102,6 +102,10 @@ befehl_gemeinsam nodes nodes "$ordner" 1 1
 befehl_gemeinsam hstplan hstplan "$ordner" R7H 1 1
 befehl_gemeinsam hstplan5 hstplan "$ordner" R7H 1 1 --layout 5
 befehl_gemeinsam hstplan-fehler hstplan "$ordner" R7H 1 99
+befehl_gemeinsam buchplan buchplan "$ordner" T2H 1
+befehl_gemeinsam buchplan1 buchplan "$ordner" 1H 1
+befehl_gemeinsam buchplan-ohne buchplan "$ordner" T2H 1 --ohne-takte --fahrten 1,2 --zeilen 1-3
+befehl_gemeinsam buchplan-fehler buchplan "$ordner" 999H 1
 befehl loops loops "$ordner"
 befehl vdv vdv "$ordner/VDV452" --fahrten
 befehl_gemeinsam check2 check "$neben/kaputt-dateien"
@@ -428,6 +432,17 @@ pruefe hstplan-fehler "$ordner/hstplan-fehler.txt" "Fahrplan verschwunden."
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"
 head -c 5 "$ordner/hstplan.pdf" | grep -q "%PDF-" || { echo "FEHLER: hstplan --pdf schrieb keine PDF-Datei"; fehler=1; }
+# The book-form timetable: the tram's runs every 10 and 15 minutes as interval columns, line 1's full and
+# short workings every 30 minutes (60 where only the full ones run), marks and the missing plan.
+ok buchplan || { echo "FEHLER: buchplan"; cat "$ordner/buchplan.txt"; fehler=1; }
+pruefe buchplan "$ordner/buchplan.txt" "Buchfahrplan T2H (T2), Verkehrstag 1, 5 Spalten, 8 Zeilen"
+pruefe_muster buchplan "$ordner/buchplan.txt" "Rabenwald Marktplatz +5\.37 +T:10 +19\.57 +T:15 +24\.42"
+ok buchplan1 || { echo "FEHLER: buchplan 1H"; cat "$ordner/buchplan1.txt"; fehler=1; }
+pruefe_muster buchplan1 "$ordner/buchplan1.txt" "Rabenwald Marktplatz +5\.13 +A:20 +20\.13 +T:30"
+pruefe_muster buchplan1 "$ordner/buchplan1.txt" "Rabenwald Friedhof +5\.21 +:20 +20\.21 +T:60"
+pruefe buchplan-ohne "$ordner/buchplan-ohne.txt" "Buchfahrplan T2H (T2), Verkehrstag 1, 2 Spalten, 3 Zeilen, ohne Takte"
+gescheitert buchplan-fehler || { echo "FEHLER: buchplan ohne Plan gelang"; fehler=1; }
+pruefe buchplan-fehler "$ordner/buchplan-fehler.txt" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
 
 # The batch form itself: output without a redirection goes to qdtool's stdout before its status line, a
 # quoted ">" is an argument, a wrong line fails alone, and the batch ends with the highest exit code.

@@ -1,0 +1,140 @@
+// qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]: the book-form timetable of a
+// line timetable built as the program builds it (editor settings at their defaults: interval condensation
+// on unless --ohne-takte; the trips and rows of the plan given as marks, as the timetable window passes its
+// marks). Printed: a head line, then per row its role ("ab", "an"), stop number and name and its cells
+// (times h.mm; '<' alighting only, '>' boarding only; "-" no time; in an interval column the cell's role
+// letter, ":" and the interval text, "offen" for the open end), a line of footnote markers per column,
+// the footnotes with their markers, and the identity number.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "foundation/Fehler.h"
+#include "foundation/IntegerList.h"
+#include "foundation/Uhrzeit.h"
+#include "foundation/Zahlenliste.h"
+#include "foundation/Zahltexte.h"
+#include "line_outputs/buchfahrplan/Buchfahrplan.h"
+#include "line_outputs/buchfahrplan/TaktCodes.h"
+#include "line_outputs/buchfahrplan/TaktZellenRolle.h"
+#include "settings/EditorEinstellungen.h"
+#include "timetable/Fussnoten.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/Zeitwerte.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemLaden.h"
+
+namespace {
+
+constexpr std::size_t BuchZellenBreite = 8;
+constexpr std::size_t BuchNamensBreite = 30;
+
+std::string BuchRechts(const std::string& text, std::size_t breite) {
+    return text.size() >= breite ? text : std::string(breite - text.size(), ' ') + text;
+}
+
+std::string BuchLinks(const std::string& text, std::size_t breite) {
+    return text.size() >= breite ? text.substr(0, breite) : text + std::string(breite - text.size(), ' ');
+}
+
+std::string BuchZelle(const TBuchfahrplan& b, int spalte, int zeile, const TBuchplanZeilenMarken& alle) {
+    const int wert = b.GetZeit(spalte, zeile);
+    if (wert == TBuchfahrplan::KeineZeit) return "-";
+    if (wert < -100) {
+        const char rolle = TaktZellenRolle(b, spalte, zeile, alle);
+        return std::string(1, rolle) + ":" +
+               (wert == TaktOffenesEnde ? std::string("offen") : TaktText(wert));
+    }
+    if (IstZeitwert(wert)) return HHMMZuPunktText(wert);
+    if (IstNurAusstiegZeit(wert)) return "<" + HHMMZuPunktText(ZeitOhneHaltMarke(wert));
+    if (IstNurEinstiegZeit(wert)) return ">" + HHMMZuPunktText(ZeitOhneHaltMarke(wert));
+    if (Ist30000erZeit(wert)) return "<>" + HHMMZuPunktText(ZeitOhneHaltMarke(wert));
+    return std::to_string(wert);
+}
+
+// "2,5" or "1-4": the numbers as marks (index 0 = number 1).
+template <std::size_t N>
+void BuchMarkenLesen(const std::string& text, std::array<bool, N>& marken, const char* option) {
+    TIntegerList liste;
+    try {
+        ZahlenlisteMitBereichenLesen(text, liste);
+    } catch (const EQdException&) {
+        throw EAufrufFehler(std::string(option) + " erwartet Nummern wie 2,5 oder 1-4.");
+    }
+    for (int i = 0; i < liste.Count(); ++i) {
+        const int n = liste[i];
+        if (n < 1 || n > static_cast<int>(N))
+            throw EAufrufFehler(std::string(option) + ": Nummer außerhalb von 1 bis " + std::to_string(N) +
+                                ": " + std::to_string(n));
+        marken[static_cast<std::size_t>(n - 1)] = true;
+    }
+}
+
+}  // namespace
+
+int BefehlBuchplan(const TBefehlsArgumente& argumente) {
+    if (argumente.size() < 3) throw EAufrufFehler("Falsche Zahl von Argumenten.");
+    const std::string& linie = argumente[1];
+    int vtag = 0;
+    if (!GanzeZahlLesen(argumente[2], vtag) || vtag < 0 || vtag > 255)
+        throw EAufrufFehler("Ungültiger Verkehrstag: " + argumente[2]);
+    bool ohneTakte = false;
+    TBuchplanFahrtMarken fahrten{};
+    TBuchplanZeilenMarken zeilen{};
+    for (std::size_t i = 3; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (a == "--ohne-takte") {
+            ohneTakte = true;
+        } else if ((a == "--fahrten" || a == "--zeilen") && i + 1 < argumente.size()) {
+            if (a == "--fahrten")
+                BuchMarkenLesen(argumente[++i], fahrten, "--fahrten");
+            else
+                BuchMarkenLesen(argumente[++i], zeilen, "--zeilen");
+        } else {
+            throw EAufrufFehler("Unbekannte Option: " + a);
+        }
+    }
+
+    const TSystemLaden system(argumente[0]);
+    if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
+    EditorEinstellungen->BuchplanTakteVerwenden = !ohneTakte;
+    TBuchfahrplan b;
+    if (b.Laden(linie, vtag, fahrten, zeilen, false, "", nullptr, nullptr, 0, 0) != 0)
+        throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
+                           " nicht im Gesamtfahrplan gefunden.");
+
+    AusgabeZeile("Buchfahrplan " + b.LinienSchluessel + " (" + b.ExtLinie + "), Verkehrstag " +
+                 std::to_string(b.VTag) + ", " + std::to_string(b.SpaltenAnzahl) + " Spalten, " +
+                 std::to_string(b.ZeilenAnzahl) + " Zeilen" + (ohneTakte ? ", ohne Takte" : ""));
+    TBuchplanZeilenMarken alle{};
+    alle.fill(true);
+    std::string kopf = BuchLinks("Fußnotenmarken", 3 + 6 + BuchNamensBreite);
+    for (int c = 1; c <= b.SpaltenAnzahl; ++c) {
+        std::string marken;
+        const int fn = b.GetSpaltenFussnote(c), fa = b.GetFahrtAttribut(c).FussnoteFA;
+        if (fn > 0) marken += std::to_string(b.Fussnoten.IndexOf(fn) + 1);
+        if (fa != 0) marken += (marken.empty() ? "" : ",") + std::to_string(b.Fussnoten.IndexOf(fa) + 1);
+        kopf += BuchRechts(marken, BuchZellenBreite);
+    }
+    AusgabeZeile(kopf);
+    for (int z = 1; z <= b.ZeilenAnzahl; ++z) {
+        const int art = b.GetZeilenArt(z);
+        std::string zeile = art == TBuchfahrplan::ZeileAb   ? "ab "
+                            : art == TBuchfahrplan::ZeileAn ? "an "
+                                                            : "   ";
+        zeile += BuchRechts(std::to_string(b.GetHStNummer(z)), 5) + " ";
+        zeile += BuchLinks(Haltestellen->GetName(b.GetHStNummer(z)), BuchNamensBreite);
+        for (int c = 1; c <= b.SpaltenAnzahl; ++c)
+            zeile += BuchRechts(BuchZelle(b, c, z, alle), BuchZellenBreite);
+        AusgabeZeile(zeile);
+    }
+    for (int i = 0; i < b.Fussnoten.Count(); ++i) {
+        const TFussnote* f = Fussnoten->FindFussnote(b.Fussnoten[i]);
+        AusgabeZeile("Fußnote " + std::to_string(i + 1) + ": " + std::to_string(b.Fussnoten[i]) + " " +
+                     (f ? f->GetText() : std::string("<Fußnote fehlt in der Fußnotenliste>")));
+    }
+    AusgabeZeile("Kennung: " + std::to_string(b.Kennung));
+    return 0;
+}
