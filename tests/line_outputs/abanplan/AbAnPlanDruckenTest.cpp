@@ -101,6 +101,8 @@ TEST_F(AbAnPlanDrucken, NachtstundenVorUndNach) {
     EXPECT_EQ(Xe(" Nächte vor Montag bis Freitag ").size(), 1u) << drucker.AlleTexte();
     EXPECT_EQ(Xe(" Nächte nach Montag bis Freitag ").size(), 1u);
     EXPECT_EQ(Xe(UhrzeitZuText(100, false, false) + " Uhr").size(), 2u);
+    // Filled are the two hour bands and the shaded first entry; texts keep a transparent background.
+    EXPECT_EQ(drucker.Seiten.front()->Flaechen.size(), 3u);
     // The arrival plan mirrors the band: the hour right, the day left.
     drucker = AbAnPlanAufzeichnung();
     Drucken(*plan, TAbAnPlan::Ankunftplan);
