@@ -102,6 +102,8 @@ befehl_gemeinsam nodes nodes "$ordner" 1 1
 befehl_gemeinsam hstplan hstplan "$ordner" R7H 1 1
 befehl_gemeinsam hstplan5 hstplan "$ordner" R7H 1 1 --layout 5
 befehl_gemeinsam hstplan-fehler hstplan "$ordner" R7H 1 99
+befehl_gemeinsam abanplan abanplan "$ordner" 1 --vtage 1
+befehl_gemeinsam abanplan-fehler abanplan "$ordner" 1
 befehl loops loops "$ordner"
 befehl_gemeinsam check2 check "$neben/kaputt-dateien"
 befehl_gemeinsam check3 check "$neben/kaputt-gekuerzt"
@@ -410,6 +412,12 @@ pruefe hstplan-regional "$ordner/hstplan5.txt" "  1  5.04 A"
 pruefe hstplan-regional "$ordner/hstplan5.txt" "Kennung: HSTP00R70400000000R7TAB"
 gescheitert hstplan-fehler || { echo "FEHLER: hstplan ohne Zeile gelang"; fehler=1; }
 pruefe hstplan-fehler "$ordner/hstplan-fehler.txt" "Fahrplan verschwunden."
+# The departure and arrival plan of Rabenwald Hbf, Monday to Friday: one line per entry.
+ok abanplan || { echo "FEHLER: abanplan"; cat "$ordner/abanplan.txt"; fehler=1; }
+pruefe abanplan "$ordner/abanplan.txt" "Ab-/Anplan Rabenwald Hbf [1], "
+pruefe abanplan "$ordner/abanplan.txt" "05:04 0 T1 R7H von - nach Ostermünde Bahnhof"
+gescheitert abanplan-fehler || { echo "FEHLER: abanplan ohne Tage gelang"; fehler=1; }
+pruefe abanplan-fehler "$ordner/abanplan-fehler.txt" "Entweder --vtage oder --datum angeben."
 # The page as PDF starts a program with a window system of its own.
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"
