@@ -57,7 +57,7 @@ void TAbAnPlanEinstellungen::SetDefaults() {
     Zwischenziele = true;
     Farben.SetDefaults();
     Schriften.SetDefaults();
-    NachVTagen = true;
+    AllgTag = true;
     Datum = HeuteDatum();
 }
 
@@ -68,7 +68,7 @@ void TAbAnPlanEinstellungen::Assign(const TAbAnPlanEinstellungen& andere) {
     HinweisTexte.Assign(andere.HinweisTexte);
     Farben.Assign(andere.Farben);
     Schriften.Assign(andere.Schriften);
-    NachVTagen = andere.NachVTagen;
+    AllgTag = andere.AllgTag;
     Datum = andere.Datum;
 }
 

@@ -48,7 +48,7 @@ public:
     TPlanAusdruckSchriftenEinstellungen Schriften;
 
     // Not stored: traffic-day types (true) or one calendar day, and that day.
-    bool NachVTagen = true;
+    bool AllgTag = true;
     TDateTime Datum = 0;
 
     // Every value to its default, the calendar day to today.

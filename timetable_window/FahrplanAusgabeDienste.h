@@ -20,20 +20,32 @@ class TKurstabelle;
 class TLinienPlan;
 class TSondertagesatz;
 
-// One departure/arrival plan built for its traffic-day types: printed or shown in its own window.
+// One departure/arrival plan built for its traffic-day types: printed here, or shown in its own window
+// through the slot AbAnPlanAnzeigen.
 class TAbAnPlanAusgabe {
 public:
     virtual ~TAbAnPlanAusgabe() = default;
     virtual void Drucken(bool ankunft) = 0;
-    virtual void Zeigen() = 0;
 };
 
 // What the window asks of a departure/arrival plan besides the stored settings: the search stop, the
-// shown stop when it differs (0 none) and the traffic-day types.
+// shown stop when it differs (0 none) and the traffic-day types; the dialog adds the run's choices (the
+// stop point, 0 all; the stop-point letters; the lines, none = all; the via stops, 0 none; the line
+// directions read; the time window).
 struct TAbAnPlanAuftrag {
     std::int32_t HSt1 = 0;
     std::int32_t HSt2 = 0;
     std::vector<int> VTage;
+    std::int32_t WHSt = 0;
+    std::string AbBereiche;
+    std::vector<std::string> Linien;
+    std::int32_t Uber1 = 0;
+    std::int32_t Uber2 = 0;
+    bool UberUnd = false;
+    bool RichtungH = true;
+    bool RichtungR = true;
+    std::int32_t VonZeit = 0;
+    std::int32_t BisZeit = 3159;
 };
 
 // A loaded book-form line timetable.
@@ -86,6 +98,9 @@ struct TFahrplanAusgabeDienste {
     std::function<std::unique_ptr<TAbAnPlanAusgabe>(
         const TAbAnPlanEinstellungen& daten, const TAbAnPlanAuftrag& auftrag, const std::vector<int>& vtage)>
         AbAnPlanErstellen;
+    // Shows a built plan in its own window, which takes it over; while empty the screen commands stay
+    // disabled.
+    std::function<void(std::unique_ptr<TAbAnPlanAusgabe> plan)> AbAnPlanAnzeigen;
 
     // ---- short timetable ----
     // (line key, traffic-day type, 1, marked trips, row) → the printable short timetable.

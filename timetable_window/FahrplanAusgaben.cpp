@@ -270,6 +270,7 @@ void TFahrplanAusgaben::AbAnPlanErstellen(int hst, bool drucken, bool ankunft, b
     const TLinienPlan& plan = F.AusgabePlan();
     if (!d.AbAnPlanErstellen || !QuoradaEinstellungen || !GueltigeHSt(plan, hst)) return;
     if (!ohneDialog && !d.AbAnPlanDialogAusfuhren) return;
+    if (!drucken && !d.AbAnPlanAnzeigen) return;
     F.FortschrittAnlegen("Abfahrtplan wird erstellt...", false);
     struct TAbschluss {
         TAusgabeFenster& F;
@@ -291,7 +292,7 @@ void TFahrplanAusgaben::AbAnPlanErstellen(int hst, bool drucken, bool ankunft, b
     } else {
         auftrag.HSt2 = 0;
     }
-    if (!drucken && daten.NachVTagen && auftrag.VTage.size() > 1) {
+    if (!drucken && daten.AllgTag && auftrag.VTage.size() > 1) {
         MyMessageDlg("Für die Bildschirmanzeige kann nur ein Verkehrstag gewählt werden.", mdWarnung,
                      Knopf(mbOK), 0);
         auftrag.VTage.resize(1);
@@ -299,7 +300,7 @@ void TFahrplanAusgaben::AbAnPlanErstellen(int hst, bool drucken, bool ankunft, b
     QuoradaEinstellungen->AbAnPlan().Assign(daten);
 
     std::vector<std::vector<int>> plaene;
-    if (!daten.NachVTagen || daten.VTageZusammen)
+    if (!daten.AllgTag || daten.VTageZusammen)
         plaene.push_back(auftrag.VTage);
     else
         for (int vtag : auftrag.VTage) plaene.push_back({vtag});
@@ -324,8 +325,8 @@ void TFahrplanAusgaben::AbAnPlanErstellen(int hst, bool drucken, bool ankunft, b
         try {
             if (drucken)
                 abAnPlan->Drucken(ankunft);
-            else
-                abAnPlan->Zeigen();
+            else if (d.AbAnPlanAnzeigen)
+                d.AbAnPlanAnzeigen(std::move(abAnPlan));
         } catch (...) {
             FehlerMelden(AusnahmeText(std::current_exception()));
             return;

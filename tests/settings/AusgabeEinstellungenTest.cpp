@@ -90,7 +90,7 @@ TEST_F(AusgabeEinstellungen, AbAnPlanSchluesselUnterDemPrefix) {
     EXPECT_EQ(datei.ReadString("AbAnPlan_Farben_Farbig", ""), "1");
     EXPECT_EQ(datei.ReadString("AbAnPlan_Stundenzeilen", ""), "2");
     // The choice of a calendar day is not stored.
-    EXPECT_FALSE(datei.KeyExists("AbAnPlan_NachVTagen"));
+    EXPECT_FALSE(datei.KeyExists("AbAnPlan_AllgTag"));
     EXPECT_FALSE(datei.KeyExists("AbAnPlan_Datum"));
 }
 

@@ -211,7 +211,6 @@ public:
     void Drucken(bool ankunft) override {
         protokoll.push_back("Drucken:" + name + (ankunft ? ":Ankunft" : ""));
     }
-    void Zeigen() override { protokoll.push_back("Zeigen:" + name); }
     std::vector<std::string>& protokoll;
     std::string name;
 };
@@ -442,7 +441,7 @@ protected:
             dialoge.push_back(std::string(ankunft ? "Ankunft" : "Abfahrt") + ":" + std::to_string(a.HSt1) +
                               ":" + std::to_string(a.HSt2) + ":" + Typen(a.VTage));
             if (dialogTypen) a.VTage = *dialogTypen;
-            d.NachVTagen = nachVTagen;
+            d.AllgTag = nachVTagen;
             return dialogOk;
         };
         dienste.AbAnPlanErstellen = [this](
@@ -455,6 +454,9 @@ protected:
             gebaut.push_back(name);
             if (fehler) throw EQdException("Keine Abfahrten gefunden.");
             return std::make_unique<AufnahmeAbAnPlan>(fenster.Protokoll, name);
+        };
+        dienste.AbAnPlanAnzeigen = [this](std::unique_ptr<TAbAnPlanAusgabe> plan) {
+            fenster.Protokoll.push_back("Zeigen:" + static_cast<AufnahmeAbAnPlan*>(plan.get())->name);
         };
     }
 

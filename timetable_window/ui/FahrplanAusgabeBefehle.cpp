@@ -203,11 +203,13 @@ void TFahrplanAusgabeBefehle::ZustaendeSetzen(const TMenuZustaende& z) {
                                           Druckablage()->MenuItemDrucken->isEnabled());
     const bool abAn = z.Regulaer && TFahrplanAusgaben::AbAnPlanVerfuegbar();
     const bool abAnDialog = abAn && static_cast<bool>(FahrplanAusgabeDienste().AbAnPlanDialogAusfuhren);
-    setzen("MenuItemAbAnPlanZeigen", abAnDialog);
-    setzen("SpeedButtonAbAnPlanZeigen", abAn);
+    // The screen commands need the plan window besides.
+    const bool abAnAnzeige = static_cast<bool>(FahrplanAusgabeDienste().AbAnPlanAnzeigen);
+    setzen("MenuItemAbAnPlanZeigen", abAnDialog && abAnAnzeige);
+    setzen("SpeedButtonAbAnPlanZeigen", abAn && abAnAnzeige);
     setzen("MenuItemAbfahrtplanDrucken", abAnDialog);
     setzen("MenuItemAnkunftplanDrucken", abAnDialog);
-    setzen("MenuItemBedienHaufigkeit", abAnDialog);
+    setzen("MenuItemBedienHaufigkeit", abAnDialog && abAnAnzeige);
     setzen("ActionAbfahrtsplaneMarkHSt", abAn);
     setzen("ActionAnkunftsplaneMarkHSt", abAn);
     setzen("MenuItemBuchfahrplanExportieren", z.Regulaer && TFahrplanAusgaben::ExportVerfuegbar());

@@ -80,6 +80,8 @@ constexpr TBefehl kBefehle[] = {
      "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
     {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
+    {"abanplan", "VERZEICHNIS HALTESTELLE (--vtage 1,2,3 | --datum T.M.JJJJ) [--ankunft] [--ueber HALTESTELLE] [--pdf DATEI]",
+     "der Abfahrts- und Ankunftsplan einer Haltestelle: Zeit, Art, Linie, Herkunft, Ziel, Fußnoten", &BefehlAbAnPlan},
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
     {"jobs", "VERZEICHNIS JOBLISTE [--ergebnisse DATEI]",
      "eine Jobliste der Schülerstatistik abarbeiten: Ergebnisse und Statistik", &BefehlJobs},

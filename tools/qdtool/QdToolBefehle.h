@@ -56,6 +56,9 @@ int BefehlListe(const TBefehlsArgumente& argumente);
 // qdtool hstplan DIR LINE VTAG ROW [--layout N]: the stop timetable of the line at the row of its line
 // timetable of the day type: hour rows per day type, route column, footnotes and fingerprint.
 int BefehlHStPlan(const TBefehlsArgumente& argumente);
+// qdtool abanplan DIR STOP (--vtage 1,2,3 | --datum d.m.yyyy) [--ankunft] [--ueber STOP] [--pdf FILE]: the
+// departure and arrival plan of a stop, one line per entry, and with --pdf its printout.
+int BefehlAbAnPlan(const TBefehlsArgumente& argumente);
 // qdtool loops DIR: per line its routes (class number, class name, stops), then the loop and branch trip
 // report of the timetable window.
 int BefehlSchleifen(const TBefehlsArgumente& argumente);

@@ -106,6 +106,8 @@ befehl_gemeinsam buchplan buchplan "$ordner" T2H 1
 befehl_gemeinsam buchplan1 buchplan "$ordner" 1H 1
 befehl_gemeinsam buchplan-ohne buchplan "$ordner" T2H 1 --ohne-takte --fahrten 1,2 --zeilen 1-3
 befehl_gemeinsam buchplan-fehler buchplan "$ordner" 999H 1
+befehl_gemeinsam abanplan abanplan "$ordner" 1 --vtage 1
+befehl_gemeinsam abanplan-fehler abanplan "$ordner" 1
 befehl loops loops "$ordner"
 befehl vdv vdv "$ordner/VDV452" --fahrten
 befehl_gemeinsam check2 check "$neben/kaputt-dateien"
@@ -428,6 +430,12 @@ pruefe hstplan-regional "$ordner/hstplan5.txt" "  1  5.04 A"
 pruefe hstplan-regional "$ordner/hstplan5.txt" "Kennung: HSTP00R70400000000R7TAB"
 gescheitert hstplan-fehler || { echo "FEHLER: hstplan ohne Zeile gelang"; fehler=1; }
 pruefe hstplan-fehler "$ordner/hstplan-fehler.txt" "Fahrplan verschwunden."
+# The departure and arrival plan of Rabenwald Hbf, Monday to Friday: one line per entry.
+ok abanplan || { echo "FEHLER: abanplan"; cat "$ordner/abanplan.txt"; fehler=1; }
+pruefe abanplan "$ordner/abanplan.txt" "Ab-/Anplan Rabenwald Hbf [1], "
+pruefe abanplan "$ordner/abanplan.txt" "05:04 0 T1 R7H von - nach Ostermünde Bahnhof"
+gescheitert abanplan-fehler || { echo "FEHLER: abanplan ohne Tage gelang"; fehler=1; }
+pruefe abanplan-fehler "$ordner/abanplan-fehler.txt" "Entweder --vtage oder --datum angeben."
 # The page as PDF starts a program with a window system of its own.
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"

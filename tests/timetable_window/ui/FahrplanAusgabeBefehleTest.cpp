@@ -86,6 +86,7 @@ void AlleAusgabenAnmelden(std::vector<std::string>& protokoll) {
     d.AbAnPlanDialogAusfuhren = [](bool, TAbAnPlanEinstellungen&, TAbAnPlanAuftrag&) { return true; };
     d.AbAnPlanErstellen = [](const TAbAnPlanEinstellungen&, const TAbAnPlanAuftrag&,
                              const std::vector<int>&) { return std::unique_ptr<TAbAnPlanAusgabe>(); };
+    d.AbAnPlanAnzeigen = [](std::unique_ptr<TAbAnPlanAusgabe>) {};
     d.KurzfahrplanLaden = [](const std::string&, int, int, const std::vector<int>&, int) {
         return std::unique_ptr<TDruckObjekt>(std::make_unique<Leer>());
     };

@@ -1,0 +1,136 @@
+// qdtool abanplan DIR STOP (--vtage 1,2,3 | --datum d.m.yyyy) [--ankunft] [--ueber STOP] [--pdf FILE]: the
+// departure and arrival plan of a stop built as the program builds it with the plan settings' defaults:
+// one line per entry (time, kind, line key, origin, destination, footnotes), for the traffic-day types or
+// for one calendar day; --ueber keeps the trips via a stop; --pdf also prints the departure plan (the
+// arrival plan with --ankunft) into a PDF file, with the program's symbol fonts.
+#include <QtGui/QGuiApplication>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "foundation/Datum.h"
+#include "foundation/DruckObjekte.h"
+#include "foundation/Fehler.h"
+#include "foundation/IntegerList.h"
+#include "foundation/KonsolenText.h"
+#include "foundation/Nummerntexte.h"
+#include "foundation/ProgrammSchriften.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Zeittexte.h"
+#include "line_outputs/abanplan/AbAnPlan.h"
+#include "line_outputs/abanplan/AbAnPlanPdf.h"
+#include "planner/anfrage/Fahrttag.h"
+#include "planner/suche/PlanerUmgebung.h"
+#include "settings/Programmstart.h"
+#include "shell/start/PlanerUmgebungBinden.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestellen.h"
+#include "timetable/HaltestellenName.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemLaden.h"
+
+namespace {
+
+// Takes "--name VALUE" out of the arguments; empty when absent.
+std::string OptionNehmen(TBefehlsArgumente& a, const std::string& name) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != name) continue;
+        if (i + 1 >= a.size() || a[i + 1].empty()) throw EAufrufFehler(name + " erwartet einen Wert.");
+        std::string wert = a[i + 1];
+        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        return wert;
+    }
+    return {};
+}
+
+bool SchalterNehmen(TBefehlsArgumente& a, const std::string& name) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] == name) {
+            a.erase(a.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    return false;
+}
+
+std::string Name(std::int32_t nr) {
+    return nr > 0 ? HaltestellenNameBereinigen(Haltestellen->GetName(nr), 1) : std::string("-");
+}
+
+class TStilleFortschritt : public TDruckFortschritt {
+public:
+    void MeldungSetzen(const std::string&) override {}
+    bool IstAbgebrochen() const override { return false; }
+};
+
+}  // namespace
+
+int BefehlAbAnPlan(const TBefehlsArgumente& argumente) {
+    TBefehlsArgumente a = argumente;
+    const std::string pdf = OptionNehmen(a, "--pdf");
+    const std::string vtageText = OptionNehmen(a, "--vtage");
+    const std::string datumText = OptionNehmen(a, "--datum");
+    const std::string ueberText = OptionNehmen(a, "--ueber");
+    const bool ankunft = SchalterNehmen(a, "--ankunft");
+    if (a.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
+    if (vtageText.empty() == datumText.empty()) throw EAufrufFehler("Entweder --vtage oder --datum angeben.");
+
+    const TSystemLaden system(a[0]);
+    if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
+    TAbAnPlanDaten daten;
+    daten.HSt = HaltestelleArgument(*Haltestellen, a[1]);
+    if (!ueberText.empty()) daten.Uber1 = HaltestelleArgument(*Haltestellen, ueberText);
+    if (!vtageText.empty()) {
+        try {
+            daten.VTage.SetCommaText(vtageText);
+        } catch (const std::exception&) {
+            throw EAufrufFehler("--vtage erwartet Verkehrstage wie 1,2,3.");
+        }
+        for (int i = 0; i < daten.VTage.Count(); ++i)
+            if (daten.VTage[i] < 1 || daten.VTage[i] > 6) throw EAufrufFehler("Ungültiger Verkehrstag: " + vtageText);
+        if (daten.VTage.IsEmpty()) throw EAufrufFehler("--vtage erwartet Verkehrstage wie 1,2,3.");
+    } else {
+        daten.AllgTag = false;
+        daten.Datum = std::floor(DatumAusText(datumText));
+        daten.Fahrttag->Clear();
+        daten.Fahrttag->Datum = daten.Datum;
+        daten.Fahrttag->FolgeDatum = daten.Datum + 1;
+        TPlanerUmgebung umgebung;
+        PlanerUmgebungBinden(umgebung);
+        daten.Fahrttag->AusKalenderLaden(umgebung);
+        daten.VTage.Add(daten.Fahrttag->VTag);
+    }
+
+    TAbAnPlan plan;
+    plan.Erstellen(daten, daten.VTage);
+    AusgabeZeile("Ab-/Anplan " + Haltestellen->GetName(daten.HSt) + " [" + std::to_string(daten.HSt) + "], " +
+                 std::to_string(plan.Count()) + " Einträge" + (plan.UberText.empty() ? "" : " " + plan.UberText));
+    for (int i = 0; i < plan.Count(); ++i) {
+        const TAbAnPlanEintrag* e = plan.Eintrag(i);
+        std::string fussnoten;
+        for (std::int32_t fn : {e->LinienFussnote, e->Fussnote1, e->Fussnote2, e->HStFussnote()})
+            if (fn > 0) fussnoten += (fussnoten.empty() ? " (" : ",") + std::to_string(fn);
+        if (!fussnoten.empty()) fussnoten += ")";
+        AusgabeZeile(LinksAuffuellen(UhrzeitZuText(e->Zeit, true, true), 5) + " " + std::to_string(e->Art) + " T" +
+                     std::to_string(e->VTag) + " " + e->LinieRichtung + " von " + Name(e->HerkunftNr) + " nach " +
+                     Name(e->ZielNr) + fussnoten);
+    }
+    if (!pdf.empty()) {
+        std::unique_ptr<QGuiApplication> anwendung;
+        if (!QGuiApplication::instance()) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static char name[] = "qdtool";
+            static char* argv[] = {name, nullptr};
+            anwendung = std::make_unique<QGuiApplication>(argc, argv);
+        }
+        const std::string schriften =
+            ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false);
+        if (!schriften.empty()) KonsolenZeileAusgeben(schriften, true);
+        TAbAnPlanPdf drucker(pdf);
+        TStilleFortschritt fortschritt;
+        plan.Drucken(drucker, fortschritt, ankunft ? TAbAnPlan::Ankunftplan : TAbAnPlan::Abfahrtplan);
+        AusgabeZeile("PDF: " + pdf + " (" + std::to_string(drucker.Seiten()) + " Seiten, " + drucker.Titel() + ")");
+    }
+    return 0;
+}
