@@ -4,6 +4,7 @@
 // no staging folder left and nothing written outside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -137,6 +138,27 @@ TEST_F(SevenZipTest, ErsetzteDateiOhneEigenenModusBehaeltIhren) {
     EXPECT_EQ(Modus(Programm() / "quorada"), 0755u);
     // A new file without a mode is not writable for everyone.
     EXPECT_EQ(Modus(Programm() / "neu.txt"), 0644u);
+}
+
+// Without the overwrite option, and when the overwrite event answers no, an existing file stays; new files
+// come all the same.
+TEST_F(SevenZipTest, UeberschreibenNurMitZustimmung) {
+    UpdateQuelle();
+    TSevenZip sz;
+    sz.SZFileName = PfadZuText(Archiv());
+    sz.ExtrBaseDir = PfadZuText(Programm());
+    std::vector<std::pair<std::string, bool>> gefragt;
+    sz.OnExtractOverwrite = [&](const std::string& datei, bool& ja) {
+        gefragt.push_back({datei, ja});
+        ja = datei == "daten/a.txt";
+    };
+    ASSERT_EQ(sz.Extract(), SZ_ERFOLG);
+    std::sort(gefragt.begin(), gefragt.end());
+    using TFrage = std::pair<std::string, bool>;
+    EXPECT_EQ(gefragt, (std::vector<TFrage>{{"daten/a.txt", false}, {"quorada", false}}));
+    EXPECT_EQ(Lesen(Programm() / "quorada"), "#!/bin/sh\necho alt\n");
+    EXPECT_EQ(Lesen(Programm() / "daten/a.txt"), "neue Daten\n");
+    EXPECT_EQ(Lesen(Programm() / "werkzeug.sh"), "#!/bin/sh\n");
 }
 
 TEST_F(SevenZipTest, NichtVorhandenesArchivWirdNichtGeoeffnet) {
