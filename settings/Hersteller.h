@@ -9,7 +9,7 @@ constexpr int ProgrammVersionRelease = 0;
 constexpr int ProgrammVersionBuild = 0;
 
 // The maker: the holder and year of the rights line, the notice and web address of the splash window.
-constexpr const char* HerstellerName = "Rabenwalder Verkehrsdaten";
-constexpr const char* HerstellerJahr = "2026";
-constexpr const char* HerstellerHinweis = "Rabenwalder Verkehrsdaten, Fahrplanauskunft und -produktion";
-constexpr const char* HerstellerWebAdresse = "www.quorada-fahrplan.de";
+extern const char* const HerstellerName;
+extern const char* const HerstellerJahr;
+extern const char* const HerstellerHinweis;
+extern const char* const HerstellerWebAdresse;
