@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds quorada, writes the sample timetable system into the build's program
-# folder when it has none, and starts quorada on it.
+# Installs what is missing, builds quorada and its updater, writes the sample timetable system into the
+# build's program folder when it has none, and starts quorada on it.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 BUILD_DIR="${BUILD_DIR:-build}"
 JOBS="${JOBS:-$(nproc)}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-cmake --build "$BUILD_DIR" -j "$JOBS" --target quorada qd_beispiel
+cmake --build "$BUILD_DIR" -j "$JOBS" --target quorada QuoradaUpdater qd_beispiel
 PROGRAMM="$BUILD_DIR/apps"
 if [ ! -f "$PROGRAMM/Version.txt" ] || [ ! -f "$PROGRAMM/PLAENE/ALLE-LFP.GFP" ] ||
     [ ! -f "$PROGRAMM/SYSTEM/OPNVSY.TTF" ]; then

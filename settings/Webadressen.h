@@ -17,8 +17,9 @@ constexpr const char* UpdateDownloadSeite = "https://www.quorada.example/qd5down
 constexpr const char* UpdateHistoryDatei = "history2026.txt";
 constexpr const char* UpdateSetupDatei = "QuoradaSetup2026.exe";
 constexpr const char* UpdateArchivDatei = "QuoradaUpdate2026.7z";
-// The updater program in the program folder.
+// The updater program and the main program in the program folder.
 constexpr const char* UpdaterProgramm = "QuoradaUpdater";
+constexpr const char* QuoradaProgramm = "quorada";
 // The maker's homepage, opened in the browser.
 constexpr const char* ProduktHomepage = "https://www.quorada.example";
 // The product's page on the social network X.

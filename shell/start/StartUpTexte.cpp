@@ -6,9 +6,6 @@
 #include "settings/Versionsdaten.h"
 #include "timetable/QuoradaKalender.h"
 
-const char* const HerstellerHinweis = "Rabenwalder Verkehrsdaten, Fahrplanauskunft und -produktion";
-const char* const HerstellerWebAdresse = "www.quorada-fahrplan.de";
-
 TStartUpTexte StartUpTexteErmitteln(const TVersionsdaten& version, TQuoradaKalender* kalender,
                                     const std::string& lfpPfad) {
     TStartUpTexte t;

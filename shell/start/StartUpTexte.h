@@ -2,12 +2,10 @@
 // The texts of the splash window and About box, from the version data, the calendar and the store index.
 #include <string>
 
+#include "settings/Hersteller.h"
+
 class TQuoradaKalender;
 class TVersionsdaten;
-
-// The maker's notice and web address shown on the splash window.
-extern const char* const HerstellerHinweis;
-extern const char* const HerstellerWebAdresse;
 
 struct TStartUpTexte {
     std::string Ausgabe;  // "Ausgabe " + AusgabeInhaltlich

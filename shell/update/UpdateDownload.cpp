@@ -68,14 +68,6 @@ bool DownloadVollstaendig(const std::string& datei, std::int64_t groesse, std::s
     return false;
 }
 
-std::string UpdaterArgumente(const std::string& archiv, const std::string& programmOrdner) {
-    return "\"" + archiv + "\" \"" + programmOrdner + "\"";
-}
-
-std::string UpdaterPfad(const std::string& programmOrdner) {
-    return programmOrdner + UpdaterProgramm;
-}
-
 namespace {
 
 bool Starten(const std::string& datei, const std::string& argumente, std::string& meldung) {

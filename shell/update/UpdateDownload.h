@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "settings/UpdaterAufruf.h"
 #include "shell/update/UpdateHttp.h"
 
 // The two downloads: the setup program ("Installationsdatei") and the update archive ("Updatedatei").
@@ -40,14 +41,8 @@ std::string UpdateDownloadFehlerText(const std::exception& fehler);
 // naming the file that refuses to start it.
 bool DownloadVollstaendig(const std::string& datei, std::int64_t groesse, std::string& meldung);
 
-// The argument text of the updater: the archive's full path and the program folder (ending with "\"),
-// each in double quotes, separated by one blank.
-std::string UpdaterArgumente(const std::string& archiv, const std::string& programmOrdner);
-
 // Starts the downloaded setup program (made executable) with "/SILENT", or the updater program of the
 // program folder with the archive, through the shell. false and the message naming the file when the file
 // is missing or the start failed.
 bool SetupStarten(const std::string& setup, std::string& meldung);
 bool UpdaterStarten(const std::string& archiv, const std::string& programmOrdner, std::string& meldung);
-// The updater program of the program folder (a text path); whether it exists.
-std::string UpdaterPfad(const std::string& programmOrdner);

@@ -13,6 +13,7 @@
 #include <QtWidgets/QTabWidget>
 #include <filesystem>
 
+#include "foundation/Pfade.h"
 #include "foundation/Text1252.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
@@ -27,6 +28,7 @@
 #include "tests/common/ShellAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestHttpServer.h"
+#include "tests/common/TestOrdner.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
@@ -171,6 +173,31 @@ TEST_F(UpdateFormTest, ArchivHerunterladenUndAktualisierenStartetDenUpdater) {
               "\"" + downloads.Text() + "Update.7z\" \"" + programm.Text() + "\"");
     EXPECT_TRUE(beendet);
     EXPECT_EQ(GrundEinstellungen->UpdateSetupArt, 1);
+}
+
+// The program folder of the build holds the built updater beside quorada: the downloaded archive can be
+// installed, and the updater starts without a message.
+TEST_F(UpdateFormTest, GebauterUpdaterImProgrammordnerWirdGestartet) {
+    ProgrammVerzeichnis = PfadZuText(TestBauOrdner() / "apps") + "\\";
+    ASSERT_TRUE(DateiExistiert(UpdaterPfad(ProgrammVerzeichnis)));
+    server.Setzen("/software/" + UpdateDateiName(TUpdateDateiArt::Archiv), {200, "OK", std::string(1000, 'A')});
+    GrundEinstellungen->UpdateSetupArt = 1;
+    TUpdateForm form(klient.get());
+    bool beendet = false;
+    form.ProgrammBeenden = [&beendet] { beendet = true; };
+    form.ActionWeitereOptionenExecute();
+    form.show();
+    {
+        ModalAntworter antwort(Speichern("Update.7z"));
+        QTest::mouseClick(form.ButtonArchivHerunterladen, Qt::LeftButton);
+    }
+    ASSERT_TRUE(form.ButtonAktualisieren->isEnabled());
+    ShellAntworter shell;
+    // No message box ("Das Programm ... konnte nicht gestartet werden."): the test's modal seam would fail.
+    QTest::mouseClick(form.ButtonAktualisieren, Qt::LeftButton);
+    ASSERT_EQ(shell.Anfragen.size(), 1u);
+    EXPECT_EQ(DateiPfad(shell.Anfragen[0].Datei), TestBauOrdner() / "apps" / UpdaterProgramm);
+    EXPECT_TRUE(beendet);
 }
 
 TEST_F(UpdateFormTest, FehlerboxMitUrsacheUndWiederholen) {

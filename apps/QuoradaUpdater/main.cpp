@@ -1,0 +1,25 @@
+// QuoradaUpdater: unpacks a downloaded update archive over the program folder of quorada and starts it again.
+// quorada calls it with the archive and its program folder; started by hand it shows what it was not given.
+#include <QtWidgets/QApplication>
+#include <string>
+#include <vector>
+
+#include "foundation/ui/ModalSeamUi.h"
+#include "updater/aufruf/CommandLineParameters.h"
+#include "updater/ui/MainForm.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> argumente(argv, argv + argc);
+    CommandLineParametersAnlegen(argumente);
+    int ergebnis = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Quorada-Updater"));
+        ModalSeamUiInstallieren();
+        TMainForm form;
+        form.show();
+        ergebnis = QApplication::exec();
+    }
+    CommandLineParametersFreigeben();
+    return ergebnis;
+}
