@@ -1,6 +1,8 @@
 #include "survey/fahrten/BinaryPermutation.h"
 
-TBinaryPermutation::TBinaryPermutation(int anzahl) { SetCount(anzahl); }
+TBinaryPermutation::TBinaryPermutation(int anzahl) {
+    SetCount(anzahl);
+}
 
 void TBinaryPermutation::SetCount(int anzahl) {
     if (anzahl < 0) anzahl = 0;
@@ -20,7 +22,9 @@ void TBinaryPermutation::Reset() {
     for (int i = 0; i < Count(); ++i) FWerte.Put(i, 0);
 }
 
-void TBinaryPermutation::Assign(const TBinaryPermutation& andere) { FWerte.Assign(andere.FWerte); }
+void TBinaryPermutation::Assign(const TBinaryPermutation& andere) {
+    FWerte.Assign(andere.FWerte);
+}
 
 bool TBinaryPermutation::Next() {
     int i = Count() - 2;

@@ -13,7 +13,9 @@ public:
     void SetValue(int zeile, int spalte, double wert);
 
 private:
-    bool Innen(int zeile, int spalte) const { return zeile >= 0 && zeile < FSize && spalte >= 0 && spalte < FSize; }
+    bool Innen(int zeile, int spalte) const {
+        return zeile >= 0 && zeile < FSize && spalte >= 0 && spalte < FSize;
+    }
     int FSize = 0;
     std::vector<std::vector<double>> FZeilen;
 };

@@ -14,7 +14,9 @@ const std::array<TQDSFeld<TQLMAbschnitt>, 4> TQLMAbschnitt::Felder = {{
     {"CODE", &TQLMAbschnitt::Code},
 }};
 
-TQLMAbschnitt::TQLMAbschnitt(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) { Clear(); }
+TQLMAbschnitt::TQLMAbschnitt(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
+    Clear();
+}
 
 void TQLMAbschnitt::Clear() {
     Linien.Clear();
@@ -31,8 +33,8 @@ TQLMAbschnitt* TQLMAbschnitte::GetAbschnitt(int index) const {
     return dynamic_cast<TQLMAbschnitt*>(Items(index));
 }
 
-void QLMAbschnittSuchen(const TLinienPlan& plan, int fahrt, const TQLMAbschnitte& abschnitte, TIntegerList* codes,
-                        TIntegerListList& zeilenListen) {
+void QLMAbschnittSuchen(const TLinienPlan& plan, int fahrt, const TQLMAbschnitte& abschnitte,
+                        TIntegerList* codes, TIntegerListList& zeilenListen) {
     if (codes != nullptr) codes->Clear();
     zeilenListen.Clear();
 
@@ -48,9 +50,12 @@ void QLMAbschnittSuchen(const TLinienPlan& plan, int fahrt, const TQLMAbschnitte
         const int zeile = folge.Zeilen[static_cast<std::size_t>(i)];
         hst[static_cast<std::size_t>(i)] = plan.ZugeordneteHStNummer[static_cast<std::size_t>(zeile)];
         if (plan.Haltestellen != nullptr)
-            namen[static_cast<std::size_t>(i)] = plan.Haltestellen->GetKurzname(plan.VMittel, hst[static_cast<std::size_t>(i)]);
+            namen[static_cast<std::size_t>(i)] =
+                plan.Haltestellen->GetKurzname(plan.VMittel, hst[static_cast<std::size_t>(i)]);
     }
-    const auto wechsel = [&](int i) { return hst[static_cast<std::size_t>(i)] != hst[static_cast<std::size_t>(i + 1)]; };
+    const auto wechsel = [&](int i) {
+        return hst[static_cast<std::size_t>(i)] != hst[static_cast<std::size_t>(i + 1)];
+    };
 
     for (int a = 0; a < abschnitte.Count(); ++a) {
         const TQLMAbschnitt* abschnitt = abschnitte.GetAbschnitt(a);

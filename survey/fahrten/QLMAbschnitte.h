@@ -38,5 +38,5 @@ public:
 // The rows of the first section that applies to the trip (trip 1-based) of the plan: empties both lists,
 // then adds the list of rows from the section's start to its end (both included, in time order) to
 // zeilenListen and its code to codes (when given). Nothing is added when no section applies.
-void QLMAbschnittSuchen(const TLinienPlan& plan, int fahrt, const TQLMAbschnitte& abschnitte, TIntegerList* codes,
-                        TIntegerListList& zeilenListen);
+void QLMAbschnittSuchen(const TLinienPlan& plan, int fahrt, const TQLMAbschnitte& abschnitte,
+                        TIntegerList* codes, TIntegerListList& zeilenListen);

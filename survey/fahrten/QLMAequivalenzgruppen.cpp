@@ -152,7 +152,8 @@ std::string VerkehrszeitText(std::int32_t vtagExt, std::int32_t schicht) {
 
 }  // namespace
 
-void TQLMFahrtenliste::AequivalenzgruppenSuchen(TMyStringList* warnungen, const TQLMAequivalenzGrenzen& grenzen) {
+void TQLMFahrtenliste::AequivalenzgruppenSuchen(TMyStringList* warnungen,
+                                                const TQLMAequivalenzGrenzen& grenzen) {
     NachModusSortieren(2);
     const bool drevenstadt = QLMGebiet() == 3;
     const double t = drevenstadt ? 1.0 : 0.5;
@@ -185,9 +186,10 @@ void TQLMFahrtenliste::AequivalenzgruppenSuchen(TMyStringList* warnungen, const 
         s.SetSize(n);
         for (int k = 0; k < n; ++k)
             for (int l = 0; l < n; ++l)
-                s.SetValue(k, l,
-                           Aehnlichkeit(stops[static_cast<std::size_t>(mitglieder[static_cast<std::size_t>(k)])],
-                                        stops[static_cast<std::size_t>(mitglieder[static_cast<std::size_t>(l)])]));
+                s.SetValue(
+                    k, l,
+                    Aehnlichkeit(stops[static_cast<std::size_t>(mitglieder[static_cast<std::size_t>(k)])],
+                                 stops[static_cast<std::size_t>(mitglieder[static_cast<std::size_t>(l)])]));
 
         // A member without stops is alike to none: no set covers the key, and its members keep their
         // groups.
@@ -209,7 +211,8 @@ void TQLMFahrtenliste::AequivalenzgruppenSuchen(TMyStringList* warnungen, const 
         for (int l : bester) {
             const std::int32_t gruppe = zaehler.Naechste(fp->VTagExt);
             for (int k = 0; k < n; ++k)
-                if (s.GetValue(l, k) >= t) GetFahrt(mitglieder[static_cast<std::size_t>(k)])->AquivGrp = gruppe;
+                if (s.GetValue(l, k) >= t)
+                    GetFahrt(mitglieder[static_cast<std::size_t>(k)])->AquivGrp = gruppe;
         }
     }
 

@@ -15,7 +15,9 @@
 namespace {
 
 // The line of a list trip as the store keys it (without direction letter).
-const std::string& InterneLinie(const TQLMFahrt& f) { return f.LinieInt.empty() ? f.Linie : f.LinieInt; }
+const std::string& InterneLinie(const TQLMFahrt& f) {
+    return f.LinieInt.empty() ? f.Linie : f.LinieInt;
+}
 
 }  // namespace
 
@@ -40,15 +42,16 @@ bool QLMAequivalenzgruppenEinlesen(TGesamtfahrplan& gesamtfahrplan, const TQLMFa
             const std::int32_t richtung = LinienRichtung(plan->Linie) == "R" ? 2 : 1;
             for (int k = 0; k < liste->Count(); ++k) {
                 const TQLMFahrt* f = liste->GetFahrt(k);
-                if (f == nullptr || InterneLinie(*f) != linie || f->VTag != plan->VTag || f->Richtung != richtung ||
-                    f->FPos < 1 || f->FPos > fahrten)
+                if (f == nullptr || InterneLinie(*f) != linie || f->VTag != plan->VTag ||
+                    f->Richtung != richtung || f->FPos < 1 || f->FPos > fahrten)
                     continue;
                 if (f->AquivGrp > std::numeric_limits<std::int16_t>::max() ||
                     f->AquivGrp < std::numeric_limits<std::int16_t>::min()) {
-                    MyMessageDlg("Die Äquivalenzgruppe " + std::to_string(f->AquivGrp) +
-                                     " passt nicht in das Feld Kapazität (höchstens 32767). Die Gruppen wurden "
-                                     "nicht in die Fahrpläne geschrieben.",
-                                 mdFehler, Knopf(mbOK), 0);
+                    MyMessageDlg(
+                        "Die Äquivalenzgruppe " + std::to_string(f->AquivGrp) +
+                            " passt nicht in das Feld Kapazität (höchstens 32767). Die Gruppen wurden "
+                            "nicht in die Fahrpläne geschrieben.",
+                        mdFehler, Knopf(mbOK), 0);
                     return false;
                 }
                 gruppen[static_cast<std::size_t>(f->FPos)] = f->AquivGrp;
@@ -85,8 +88,9 @@ bool QLMAequivalenzgruppenEinlesen(TGesamtfahrplan& gesamtfahrplan, const TQLMFa
             return true;
         });
     } catch (const EPlaeneSchreibFehler& fehler) {
-        MyMessageDlg("Fehler beim Speichern des Fahrplans #BBB" + fehler.Linie + "-" + std::to_string(fehler.VTag) +
-                         "#bbb:\r\r" + fehler.Message + "\r\rDer Gesamtfahrplan wurde nicht geändert.",
+        MyMessageDlg("Fehler beim Speichern des Fahrplans #BBB" + fehler.Linie + "-" +
+                         std::to_string(fehler.VTag) + "#bbb:\r\r" + fehler.Message +
+                         "\r\rDer Gesamtfahrplan wurde nicht geändert.",
                      mdFehler, Knopf(mbOK), 0);
     } catch (const EInOutError& fehler) {
         // The stream could not be opened for writing.

@@ -28,8 +28,8 @@ bool Anschluss(const std::string& anfang, const std::string& ende, int w, double
 }  // namespace
 
 std::string QLMAnschlussText(int minuten, double meter) {
-    return "(" + std::to_string(static_cast<long long>(std::llround(meter))) + "m/" + std::to_string(minuten) +
-           "min)";
+    return "(" + std::to_string(static_cast<long long>(std::llround(meter))) + "m/" +
+           std::to_string(minuten) + "min)";
 }
 
 void TQLMFahrtenliste::AnschlussfahrtenSuchen() {
@@ -43,13 +43,15 @@ void TQLMFahrtenliste::AnschlussfahrtenSuchen() {
             if (a->AbZeit >= 0 && b->AnZeit >= 0) {
                 double d = GrosskreisEntfernung(a->VonLat, a->VonLon, b->NachLat, b->NachLon);
                 const int w = HHMMZuMinuten(a->AbZeit) - HHMMZuMinuten(b->AnZeit);
-                if (Anschluss(a->Von, b->Nach, w, d)) a->VorAnFrt.Add(b->FrtID + " " + QLMAnschlussText(w, d));
+                if (Anschluss(a->Von, b->Nach, w, d))
+                    a->VorAnFrt.Add(b->FrtID + " " + QLMAnschlussText(w, d));
             }
             // b takes passengers on from a's last stop.
             if (a->AnZeit >= 0 && b->AbZeit >= 0) {
                 double d = GrosskreisEntfernung(a->NachLat, a->NachLon, b->VonLat, b->VonLon);
                 const int w = HHMMZuMinuten(b->AbZeit) - HHMMZuMinuten(a->AnZeit);
-                if (Anschluss(b->Von, a->Nach, w, d)) a->FolgeFrt.Add(b->FrtID + " " + QLMAnschlussText(w, d));
+                if (Anschluss(b->Von, a->Nach, w, d))
+                    a->FolgeFrt.Add(b->FrtID + " " + QLMAnschlussText(w, d));
             }
         }
     }
@@ -64,7 +66,8 @@ void TQLMFahrtenliste::FahrerzaehlungSuchen() {
         bool bekannt = false, zuGross = false;
         for (int q = p; q < Count() && !zuGross; ++q) {
             const TQLMFahrt* f = GetFahrt(q);
-            if (f->Linie != fp->Linie || f->VTagExt != fp->VTagExt || f->ZeitschichtExtern() != schicht) continue;
+            if (f->Linie != fp->Linie || f->VTagExt != fp->VTagExt || f->ZeitschichtExtern() != schicht)
+                continue;
             if (f->FGAnz >= 0) bekannt = true;
             if (f->FGAnz > 12) zuGross = true;
         }

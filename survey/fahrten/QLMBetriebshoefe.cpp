@@ -2,8 +2,8 @@
 
 #include "foundation/Pfade.h"
 #include "foundation/Zahltexte.h"
-#include "settings/GlobaleEinstellungen.h"
 #include "settings/ErweiterteEinstellungen.h"
+#include "settings/GlobaleEinstellungen.h"
 #include "settings/Programmstart.h"
 
 namespace {
@@ -37,7 +37,8 @@ void TQLMBetriebshofBereich::Clear() {
     Fehlerhaft = false;
 }
 
-TQLMBetriebshoefe::TQLMBetriebshoefe(std::int32_t tag) : TQDSTabelle(tag, &QDSRecErzeugen<TQLMBetriebshofBereich>) {
+TQLMBetriebshoefe::TQLMBetriebshoefe(std::int32_t tag)
+    : TQDSTabelle(tag, &QDSRecErzeugen<TQLMBetriebshofBereich>) {
     Header.SetSemicolonText("VON;BIS;NAME");
 }
 
@@ -52,7 +53,8 @@ void TQLMBetriebshoefe::Laden(const std::string& dateiName) {
 }
 
 void TQLMBetriebshoefe::AusDatenordnerLaden() {
-    const std::string datPfad = ErweiterteEinstellungen ? ErweiterteEinstellungen->DATPath : std::string("DATA\\");
+    const std::string datPfad =
+        ErweiterteEinstellungen ? ErweiterteEinstellungen->DATPath : std::string("DATA\\");
     Laden(ProgrammVerzeichnis + datPfad + QLMBetriebshoefeDateiName);
 }
 

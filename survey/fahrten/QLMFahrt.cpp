@@ -53,17 +53,37 @@ std::string KursTagSchreiben(const R& r) {
     return r.KursTag[I];
 }
 
-void AnrufLesen(R& r, const char*, const std::string& w) { r.Anruf = AnsiGrossbuchstaben(w) == "ANRUF"; }
-std::string AnrufSchreiben(const R& r) { return r.Anruf ? "ANRUF" : "-"; }
-void SSLLesen(R& r, const char*, const std::string& w) { r.SSL = AnsiGrossbuchstaben(w) == "SSL"; }
-std::string SSLSchreiben(const R& r) { return r.SSL ? "SSL" : "-"; }
-void FahrerZLesen(R& r, const char*, const std::string& w) { r.FahrerZ = AnsiGrossbuchstaben(w) == "FZ"; }
-std::string FahrerZSchreiben(const R& r) { return r.FahrerZ ? "FZ" : "-"; }
+void AnrufLesen(R& r, const char*, const std::string& w) {
+    r.Anruf = AnsiGrossbuchstaben(w) == "ANRUF";
+}
+std::string AnrufSchreiben(const R& r) {
+    return r.Anruf ? "ANRUF" : "-";
+}
+void SSLLesen(R& r, const char*, const std::string& w) {
+    r.SSL = AnsiGrossbuchstaben(w) == "SSL";
+}
+std::string SSLSchreiben(const R& r) {
+    return r.SSL ? "SSL" : "-";
+}
+void FahrerZLesen(R& r, const char*, const std::string& w) {
+    r.FahrerZ = AnsiGrossbuchstaben(w) == "FZ";
+}
+std::string FahrerZSchreiben(const R& r) {
+    return r.FahrerZ ? "FZ" : "-";
+}
 
-void AbZeitLesen(R& r, const char*, const std::string& w) { r.AbZeit = QLMZeitLesen(w); }
-std::string AbZeitSchreiben(const R& r) { return QLMZeitText(r.AbZeit); }
-void AnZeitLesen(R& r, const char*, const std::string& w) { r.AnZeit = QLMZeitLesen(w); }
-std::string AnZeitSchreiben(const R& r) { return QLMZeitText(r.AnZeit); }
+void AbZeitLesen(R& r, const char*, const std::string& w) {
+    r.AbZeit = QLMZeitLesen(w);
+}
+std::string AbZeitSchreiben(const R& r) {
+    return QLMZeitText(r.AbZeit);
+}
+void AnZeitLesen(R& r, const char*, const std::string& w) {
+    r.AnZeit = QLMZeitLesen(w);
+}
+std::string AnZeitSchreiben(const R& r) {
+    return QLMZeitText(r.AnZeit);
+}
 
 // A coordinate: the number with a decimal comma, "NAN" when not set.
 template <double R::*Feld>
@@ -77,20 +97,44 @@ std::string KoordinateSchreiben(const R& r) {
     return std::isfinite(wert) ? GleitkommaZuText(wert, 5, true) : std::string("NAN");
 }
 
-void VorAnFrtLesen(R& r, const char*, const std::string& w) { r.VorAnFrt.SetSpaceText(w); }
-std::string VorAnFrtSchreiben(const R& r) { return r.VorAnFrt.GetSpaceText(); }
-void FolgeFrtLesen(R& r, const char*, const std::string& w) { r.FolgeFrt.SetSpaceText(w); }
-std::string FolgeFrtSchreiben(const R& r) { return r.FolgeFrt.GetSpaceText(); }
+void VorAnFrtLesen(R& r, const char*, const std::string& w) {
+    r.VorAnFrt.SetSpaceText(w);
+}
+std::string VorAnFrtSchreiben(const R& r) {
+    return r.VorAnFrt.GetSpaceText();
+}
+void FolgeFrtLesen(R& r, const char*, const std::string& w) {
+    r.FolgeFrt.SetSpaceText(w);
+}
+std::string FolgeFrtSchreiben(const R& r) {
+    return r.FolgeFrt.GetSpaceText();
+}
 // A text that is no integer list raises EConvertError, which stops the table's load.
-void BedHStLesen(R& r, const char*, const std::string& w) { r.BedHSt.SetCommaText(w); }
+void BedHStLesen(R& r, const char*, const std::string& w) {
+    r.BedHSt.SetCommaText(w);
+}
 
-std::string DauerSchreiben(const R& r) { return std::to_string(r.Dauer()); }
-std::string StundeSchreiben(const R& r) { return std::to_string(r.Stunde()); }
-std::string ZSchichtExtSchreiben(const R& r) { return QLMZeitschichtText(r.ZeitschichtExtern()); }
-std::string ZSchichtIntSchreiben(const R& r) { return QLMZeitschichtText(r.ZeitschichtIntern()); }
-std::string ProWoSchreiben(const R& r) { return std::to_string(r.ProWoche()); }
-std::string ProPerSchreiben(const R& r) { return std::to_string(r.ProPeriode()); }
-std::string KursDiffSchreiben(const R& r) { return r.KursDifferenz() ? ">>>" : ""; }
+std::string DauerSchreiben(const R& r) {
+    return std::to_string(r.Dauer());
+}
+std::string StundeSchreiben(const R& r) {
+    return std::to_string(r.Stunde());
+}
+std::string ZSchichtExtSchreiben(const R& r) {
+    return QLMZeitschichtText(r.ZeitschichtExtern());
+}
+std::string ZSchichtIntSchreiben(const R& r) {
+    return QLMZeitschichtText(r.ZeitschichtIntern());
+}
+std::string ProWoSchreiben(const R& r) {
+    return std::to_string(r.ProWoche());
+}
+std::string ProPerSchreiben(const R& r) {
+    return std::to_string(r.ProPeriode());
+}
+std::string KursDiffSchreiben(const R& r) {
+    return r.KursDifferenz() ? ">>>" : "";
+}
 
 }  // namespace
 
@@ -158,7 +202,9 @@ const std::array<TQDSFeld<TQLMFahrt>, 60> TQLMFahrt::Felder = {{
     {"KURS_DIFF", &Ignorieren, &KursDiffSchreiben},
 }};
 
-TQLMFahrt::TQLMFahrt(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) { Clear(); }
+TQLMFahrt::TQLMFahrt(std::int32_t tag, TQDSTabelle* tabelle) : TQDSFelderRec(tag, tabelle) {
+    Clear();
+}
 
 void TQLMFahrt::Clear() {
     VorAnFrt.Clear();
@@ -223,9 +269,13 @@ std::int32_t TQLMFahrt::Stunde() const {
     return (HHMMZuMinuten(AbZeit) + HHMMZuMinuten(AnZeit)) / 120;
 }
 
-std::int32_t TQLMFahrt::ZeitschichtExtern() const { return QLMZeitschichtExtern(VTagExt, AbZeit, AnZeit, QLMGebiet()); }
+std::int32_t TQLMFahrt::ZeitschichtExtern() const {
+    return QLMZeitschichtExtern(VTagExt, AbZeit, AnZeit, QLMGebiet());
+}
 
-std::int32_t TQLMFahrt::ZeitschichtIntern() const { return QLMZeitschichtIntern(VTagExt, AbZeit, AnZeit); }
+std::int32_t TQLMFahrt::ZeitschichtIntern() const {
+    return QLMZeitschichtIntern(VTagExt, AbZeit, AnZeit);
+}
 
 std::int32_t TQLMFahrt::ProWoche() const {
     std::int32_t n = 0;
@@ -233,7 +283,9 @@ std::int32_t TQLMFahrt::ProWoche() const {
     return n;
 }
 
-std::int32_t TQLMFahrt::ProPeriode() const { return 3 * ProWoche(); }
+std::int32_t TQLMFahrt::ProPeriode() const {
+    return 3 * ProWoche();
+}
 
 bool TQLMFahrt::KursDifferenz() const {
     for (int i = 1; i <= 4; ++i)
@@ -256,7 +308,8 @@ std::int32_t QLMZeitLesen(const std::string& text) {
     std::size_t anfang = 0;
     while (true) {
         const std::size_t p = t.find(':', anfang);
-        const std::string_view teil = t.substr(anfang, p == std::string_view::npos ? std::string_view::npos : p - anfang);
+        const std::string_view teil =
+            t.substr(anfang, p == std::string_view::npos ? std::string_view::npos : p - anfang);
         if (anzahl == 3 || !NurZiffern(teil)) return -1;
         int wert = 0;
         for (char c : teil) wert = wert * 10 + (c - '0');

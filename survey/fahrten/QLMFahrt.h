@@ -39,47 +39,47 @@ public:
     // The Monday course differs from the course of Tuesday to Friday (any one of them).
     bool KursDifferenz() const;
 
-    TMyStringList VorAnFrt;    // VORANFRT: feeder trips
-    TMyStringList FolgeFrt;    // FOLGEFRT: following trips
-    TIntegerList BedHSt;       // BEDHST: served stops in route order, each once
-    std::int32_t LfdIdx;       // LFDIDX
-    std::int32_t Periode;      // PERIODE
-    char JZeit;                // JZEIT: F, H, J, S, W, X
-    char LTyp;                 // LTYP: L, N, R, X
-    std::string FrtID;         // FRTID
-    std::string Linie;         // LINIE
-    std::string LinieInt;      // LINIEINT
-    std::int32_t Richtung;     // RICHTUNG: 1 outward, 2 return
-    std::int32_t VTag;         // VTAG
-    std::int32_t VTagExt;      // VTAGEXT: 1 Monday to Friday, 2 Saturday, 3 Sunday
-    std::int32_t WTag;         // WTAG: 0, 10 .. 70
-    std::array<bool, 7> Wochentage;  // MO .. SO
-    std::int32_t FPos;         // FPOS
-    std::int32_t Fussn1;       // FUSSN1
-    std::int32_t Fussn2;       // FUSSN2
-    bool Anruf;                // ANRUF
-    bool SSL;                  // SSL
-    std::int32_t FGAnz;        // FGANZ, -1 unknown
-    bool FahrerZ;              // FAHRERZ
-    std::int32_t ACLCode;      // ACLCODE
-    std::string Netz;          // NETZ
-    std::string ZugNr;         // ZUGNR
-    std::string Von;           // VON
-    std::string Nach;          // NACH
-    std::int32_t AbZeit;       // ABZEIT, -1 unknown
-    std::int32_t AnZeit;       // ANZEIT, -1 unknown
-    std::string Kurs;          // KURS
+    TMyStringList VorAnFrt;              // VORANFRT: feeder trips
+    TMyStringList FolgeFrt;              // FOLGEFRT: following trips
+    TIntegerList BedHSt;                 // BEDHST: served stops in route order, each once
+    std::int32_t LfdIdx;                 // LFDIDX
+    std::int32_t Periode;                // PERIODE
+    char JZeit;                          // JZEIT: F, H, J, S, W, X
+    char LTyp;                           // LTYP: L, N, R, X
+    std::string FrtID;                   // FRTID
+    std::string Linie;                   // LINIE
+    std::string LinieInt;                // LINIEINT
+    std::int32_t Richtung;               // RICHTUNG: 1 outward, 2 return
+    std::int32_t VTag;                   // VTAG
+    std::int32_t VTagExt;                // VTAGEXT: 1 Monday to Friday, 2 Saturday, 3 Sunday
+    std::int32_t WTag;                   // WTAG: 0, 10 .. 70
+    std::array<bool, 7> Wochentage;      // MO .. SO
+    std::int32_t FPos;                   // FPOS
+    std::int32_t Fussn1;                 // FUSSN1
+    std::int32_t Fussn2;                 // FUSSN2
+    bool Anruf;                          // ANRUF
+    bool SSL;                            // SSL
+    std::int32_t FGAnz;                  // FGANZ, -1 unknown
+    bool FahrerZ;                        // FAHRERZ
+    std::int32_t ACLCode;                // ACLCODE
+    std::string Netz;                    // NETZ
+    std::string ZugNr;                   // ZUGNR
+    std::string Von;                     // VON
+    std::string Nach;                    // NACH
+    std::int32_t AbZeit;                 // ABZEIT, -1 unknown
+    std::int32_t AnZeit;                 // ANZEIT, -1 unknown
+    std::string Kurs;                    // KURS
     std::array<std::string, 7> KursTag;  // KURS_MO .. KURS_SO
-    std::string Bhf;           // BHF
-    std::string FzgTyp;        // FZGTYP
-    double VonLat;             // VONLAT
-    double VonLon;             // VONLON
-    double NachLat;            // NACHLAT
-    double NachLon;            // NACHLON
-    std::int32_t Weg;          // WEG
-    std::int32_t Lange;        // LANGE, -1 unknown
-    std::int32_t AquivGrp;     // AQUIVGRP
-    std::string VZeit;         // VZEIT
+    std::string Bhf;                     // BHF
+    std::string FzgTyp;                  // FZGTYP
+    double VonLat;                       // VONLAT
+    double VonLon;                       // VONLON
+    double NachLat;                      // NACHLAT
+    double NachLon;                      // NACHLON
+    std::int32_t Weg;                    // WEG
+    std::int32_t Lange;                  // LANGE, -1 unknown
+    std::int32_t AquivGrp;               // AQUIVGRP
+    std::string VZeit;                   // VZEIT
 
     static const std::array<TQDSFeld<TQLMFahrt>, 60> Felder;
 };

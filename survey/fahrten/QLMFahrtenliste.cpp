@@ -6,19 +6,25 @@
 #include "foundation/Zahltexte.h"
 
 const char* const QLMFahrtenlisteSpalten =
-    "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;NETZ;"
-    "ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;BHF;"
+    "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;"
+    "NETZ;"
+    "ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;"
+    "BHF;"
     "FZGTYP;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST";
 
 const char* const QLMFahrtenlisteZusSpalten =
-    "LFDIDX;PERIODE;JZEIT;FRTID;MO;DI;MI;DO;FR;SA;SO;PRO_WO;PRO_PER;LTYP;LINIE;LINIEINT;RICHTUNG;VTAGEXT;FUSSN1;"
-    "FUSSN2;ANRUF;ACLCODE;NETZ;ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;"
+    "LFDIDX;PERIODE;JZEIT;FRTID;MO;DI;MI;DO;FR;SA;SO;PRO_WO;PRO_PER;LTYP;LINIE;LINIEINT;RICHTUNG;VTAGEXT;"
+    "FUSSN1;"
+    "FUSSN2;ANRUF;ACLCODE;NETZ;ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;"
+    "VZEIT;"
     "FGANZ;FAHRERZ;SSL;KURS;KURS_DIFF;KURS_MO;KURS_DI;KURS_MI;KURS_DO;KURS_FR;KURS_SA;KURS_SO;BHF;FZGTYP;SBE;"
     "NORMAL;ERHEBER;DATUM;KOMMENTAR;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST";
 
 namespace {
 
-int Vergleich(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Vergleich(std::int32_t a, std::int32_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 // Texts by character codes (unsigned bytes).
 int Vergleich(std::string_view a, std::string_view b) {
@@ -70,10 +76,14 @@ int Modus3(const TQLMFahrt* a, const TQLMFahrt* b) {
 // The day code of a merged trip's identifier.
 const char* TagesCode(std::int32_t vtagExt) {
     switch (vtagExt) {
-    case 1: return "MF";
-    case 2: return "SA";
-    case 3: return "SO";
-    default: return "XX";
+        case 1:
+            return "MF";
+        case 2:
+            return "SA";
+        case 3:
+            return "SO";
+        default:
+            return "XX";
     }
 }
 
@@ -85,16 +95,27 @@ TQLMFahrtenliste::TQLMFahrtenliste(std::int32_t tag) : TQDSTabelle(tag, &QDSRecE
     Header.SetSemicolonText(QLMFahrtenlisteSpalten);
 }
 
-TQLMFahrt* TQLMFahrtenliste::GetFahrt(int index) const { return static_cast<TQLMFahrt*>(Items(index)); }
+TQLMFahrt* TQLMFahrtenliste::GetFahrt(int index) const {
+    return static_cast<TQLMFahrt*>(Items(index));
+}
 
-TQLMFahrt* TQLMFahrtenliste::LetzteFahrt() const { return Count() > 0 ? GetFahrt(Count() - 1) : nullptr; }
+TQLMFahrt* TQLMFahrtenliste::LetzteFahrt() const {
+    return Count() > 0 ? GetFahrt(Count() - 1) : nullptr;
+}
 
 void TQLMFahrtenliste::NachModusSortieren(int modus) {
     switch (modus) {
-    case 1: Sort(TCompare(&Modus1)); break;
-    case 2: Sort(TCompare(&Modus2)); break;
-    case 3: Sort(TCompare(&Modus3)); break;
-    default: break;
+        case 1:
+            Sort(TCompare(&Modus1));
+            break;
+        case 2:
+            Sort(TCompare(&Modus2));
+            break;
+        case 3:
+            Sort(TCompare(&Modus3));
+            break;
+        default:
+            break;
     }
 }
 

@@ -16,8 +16,9 @@ extern const char* const QLMFahrtenlisteZusSpalten;
 
 // Bounds of the equivalence search (AequivalenzgruppenSuchen).
 struct TQLMAequivalenzGrenzen {
-    // The vectors of representatives tried per key before the search turns to an approximate cover.
-    std::int64_t MaxVektoren = 200000;
+    // The vectors of representatives tried per key before the search turns to an approximate cover (a key
+    // of 30 dissimilar trips then takes about a fifth of a second, bench/AequivalenzgruppenBench.cpp).
+    std::int64_t MaxVektoren = 1000000;
     // Asked now and then; true stops the search (the keys not yet handled keep their groups).
     std::function<bool()> Abbrechen;
 };
@@ -38,7 +39,8 @@ public:
     // Groups the trips of each key (line, day kind, time layer) whose served stops are alike: sets
     // AQUIVGRP (and, in the Drevenstadt edition, VZEIT). Sorts the list by the order of mode 2 (the
     // remembered mode stays). Warnings (a key covered only approximately) are appended to warnungen.
-    void AequivalenzgruppenSuchen(TMyStringList* warnungen = nullptr, const TQLMAequivalenzGrenzen& grenzen = {});
+    void AequivalenzgruppenSuchen(TMyStringList* warnungen = nullptr,
+                                  const TQLMAequivalenzGrenzen& grenzen = {});
 
     // Adds the feeder and following trips of every trip (VORANFRT, FOLGEFRT); existing entries stay.
     void AnschlussfahrtenSuchen();

@@ -10,7 +10,7 @@
 namespace {
 
 struct TBand {
-    int Bis;   // highest middle time of the band (hhmm), included
+    int Bis;  // highest middle time of the band (hhmm), included
     int Code;
 };
 
@@ -42,15 +42,15 @@ struct TSchichtText {
 };
 
 constexpr TSchichtText kTexte[] = {
-    {0, "XX0000"},         {10, "MF0000"},   {11, "MF0006_2129"}, {12, "MF0509"}, {13, "MF0609_1319"},
-    {14, "MF0912"},        {15, "MF0913_1921"}, {16, "MF1215"},   {18, "MF1519"}, {19, "MF1520"},
-    {21, "MF1925"},        {22, "MF2025"},   {30, "SA0000"},      {31, "SA0008_2129"}, {32, "SA0515"},
-    {33, "SA0516"},        {34, "SA0821"},   {35, "SA1525"},      {36, "SA1625"}, {40, "SO0000"},
-    {41, "SO0009_2129"},   {42, "SO0525"},   {43, "SO0921"},      {110, "MF0000"}, {111, "MF0509"},
-    {112, "MF0912"},       {113, "MF1215"},  {114, "MF1519"},     {115, "MF1520"}, {116, "MF1925"},
-    {117, "MF2025"},       {120, "SA0000"},  {121, "SA0512"},     {122, "SA1215"}, {123, "SA1216"},
-    {124, "SA1519"},       {125, "SA1620"},  {126, "SA1925"},     {127, "SA2025"}, {130, "SO0000"},
-    {131, "SO0512"},       {132, "SO1219"},  {133, "SO1220"},     {134, "SO1925"}, {135, "SO2025"},
+    {0, "XX0000"},       {10, "MF0000"},      {11, "MF0006_2129"}, {12, "MF0509"},      {13, "MF0609_1319"},
+    {14, "MF0912"},      {15, "MF0913_1921"}, {16, "MF1215"},      {18, "MF1519"},      {19, "MF1520"},
+    {21, "MF1925"},      {22, "MF2025"},      {30, "SA0000"},      {31, "SA0008_2129"}, {32, "SA0515"},
+    {33, "SA0516"},      {34, "SA0821"},      {35, "SA1525"},      {36, "SA1625"},      {40, "SO0000"},
+    {41, "SO0009_2129"}, {42, "SO0525"},      {43, "SO0921"},      {110, "MF0000"},     {111, "MF0509"},
+    {112, "MF0912"},     {113, "MF1215"},     {114, "MF1519"},     {115, "MF1520"},     {116, "MF1925"},
+    {117, "MF2025"},     {120, "SA0000"},     {121, "SA0512"},     {122, "SA1215"},     {123, "SA1216"},
+    {124, "SA1519"},     {125, "SA1620"},     {126, "SA1925"},     {127, "SA2025"},     {130, "SO0000"},
+    {131, "SO0512"},     {132, "SO1219"},     {133, "SO1220"},     {134, "SO1925"},     {135, "SO2025"},
 };
 
 }  // namespace
@@ -63,7 +63,9 @@ int QLMGebiet(const TVersionsdaten* versionsdaten) {
     return 1;
 }
 
-int QLMGebiet() { return QLMGebiet(Versionsdaten.get()); }
+int QLMGebiet() {
+    return QLMGebiet(Versionsdaten.get());
+}
 
 int QLMMittelzeit(int abfahrt, int ankunft) {
     const double mitte = (HHMMZuMinuten(abfahrt) + HHMMZuMinuten(ankunft)) * 0.5;
@@ -75,23 +77,23 @@ int QLMZeitschichtExtern(int tagesart, int abfahrt, int ankunft, int gebiet) {
     const int m = QLMMittelzeit(abfahrt, ankunft);
     const bool mf = tagesart == 1 || (tagesart >= 4 && tagesart <= 6);
     switch (gebiet) {
-    case 1:
-        if (mf) return BandCode(m, true, kGebiet1MF, 10);
-        if (tagesart == 2) return BandCode(m, true, kGebiet1SA, 30);
-        if (tagesart == 3) return BandCode(m, true, kGebiet1SO, 40);
-        return 0;
-    case 2:
-        if (mf) return BandCode(m, true, kGebiet2MF, 10);
-        if (tagesart == 2) return BandCode(m, true, kGebiet2SA, 30);
-        if (tagesart == 3) return BandCode(m, true, kGebiet2SO, 40);
-        return 0;
-    case 3:
-        if (mf) return BandCode(m, false, kGebiet3MF, 10);
-        if (tagesart == 2) return BandCode(m, false, kGebiet3SA, 30);
-        if (tagesart == 3) return BandCode(m, false, kGebiet3SO, 40);
-        return 0;
-    default:
-        return 0;
+        case 1:
+            if (mf) return BandCode(m, true, kGebiet1MF, 10);
+            if (tagesart == 2) return BandCode(m, true, kGebiet1SA, 30);
+            if (tagesart == 3) return BandCode(m, true, kGebiet1SO, 40);
+            return 0;
+        case 2:
+            if (mf) return BandCode(m, true, kGebiet2MF, 10);
+            if (tagesart == 2) return BandCode(m, true, kGebiet2SA, 30);
+            if (tagesart == 3) return BandCode(m, true, kGebiet2SO, 40);
+            return 0;
+        case 3:
+            if (mf) return BandCode(m, false, kGebiet3MF, 10);
+            if (tagesart == 2) return BandCode(m, false, kGebiet3SA, 30);
+            if (tagesart == 3) return BandCode(m, false, kGebiet3SO, 40);
+            return 0;
+        default:
+            return 0;
     }
 }
 

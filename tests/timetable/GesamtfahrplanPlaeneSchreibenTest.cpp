@@ -147,7 +147,8 @@ TEST_F(GesamtfahrplanPlaeneSchreiben, FehlerInJedemSchrittAltOderGanzNeu) {
     std::vector<std::pair<TDateiSchritt, fs::path>> schritte;
     {
         TempOrdner probe{TempOrdner::ImSpeicher{}};
-        for (const char* name : {"ALLE-LFP.GFP", "ALLE-LFP.IND"}) fs::copy_file(tmp.Pfad() / name, probe.Pfad() / name);
+        for (const char* name : {"ALLE-LFP.GFP", "ALLE-LFP.IND"})
+            fs::copy_file(tmp.Pfad() / name, probe.Pfad() / name);
         TGesamtfahrplan g(nullptr);
         g.OrdnerOeffnen(probe.Text());
         DateiSchrittStoerung zaehlen([&](TDateiSchritt s, const fs::path& p) {
@@ -160,12 +161,14 @@ TEST_F(GesamtfahrplanPlaeneSchreiben, FehlerInJedemSchrittAltOderGanzNeu) {
     int alteZustaende = 0, neueZustaende = 0;
     for (std::size_t k = 0; k < schritte.size(); ++k) {
         TempOrdner lauf{TempOrdner::ImSpeicher{}};
-        for (const char* name : {"ALLE-LFP.GFP", "ALLE-LFP.IND"}) fs::copy_file(tmp.Pfad() / name, lauf.Pfad() / name);
+        for (const char* name : {"ALLE-LFP.GFP", "ALLE-LFP.IND"})
+            fs::copy_file(tmp.Pfad() / name, lauf.Pfad() / name);
         {
             TGesamtfahrplan g(nullptr);
             g.OrdnerOeffnen(lauf.Text());
             std::size_t schritt = 0;
-            DateiSchrittStoerung stoeren([&](TDateiSchritt, const fs::path&) { return schritt++ == k ? EIO : 0; });
+            DateiSchrittStoerung stoeren(
+                [&](TDateiSchritt, const fs::path&) { return schritt++ == k ? EIO : 0; });
             ModalAntworter antworten(mrOk);
             try {
                 Schreiben(g);

@@ -15,8 +15,10 @@ class QLMAbschnittSuchenTest : public ::testing::Test {
 protected:
     // Stops 1 A, 2 B, 3 C, 4 D, 5 E. Line 5 outward on a loop: A, B, C, D (arrival and departure row), B
     // again, E.
-    QLMAbschnittSuchenTest() : haltestellen(TestHaltestellen({"A", "B", "C", "D", "E"})), plan(haltestellen.get()) {
-        PlanFuellen(plan, {{1, {700}}, {2, {705}}, {3, {710}}, {4, {715}}, {4, {717}}, {2, {720}}, {5, {725}}});
+    QLMAbschnittSuchenTest()
+        : haltestellen(TestHaltestellen({"A", "B", "C", "D", "E"})), plan(haltestellen.get()) {
+        PlanFuellen(plan,
+                    {{1, {700}}, {2, {705}}, {3, {710}}, {4, {715}}, {4, {717}}, {2, {720}}, {5, {725}}});
     }
 
     void Abschnitt(const std::string& linien, const std::string& anfang, const std::string& ende, int code) {

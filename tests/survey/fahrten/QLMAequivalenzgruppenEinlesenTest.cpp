@@ -13,6 +13,7 @@
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/common/TestOrdner.h"
 #include "timetable/Gesamtfahrplan.h"
 #include "timetable/LinienPlan.h"
 
@@ -91,7 +92,7 @@ TEST_F(QLMAequivalenzgruppenEinlesenTest, KapazitaetJeFahrtUndZweitesSchreibenAe
     Gruppe("7", "7", 1, 1, 3, 1003);  // the last entry of a trip counts
     Gruppe("7", "7", 1, 1, 9, 1004);  // no such trip
     Gruppe("7", "7", 1, 2, 2, 1005);
-    Gruppe("7", "7", 4, 1, 1, 1006);  // type 4: never written
+    Gruppe("7", "7", 4, 1, 1, 1006);   // type 4: never written
     Gruppe("S8", "8", 2, 1, 2, 2001);  // another line text: matched by LINIEINT
     ModalAntworter antworten(mrYes);
     ASSERT_TRUE(QLMAequivalenzgruppenEinlesen(g, &liste));
@@ -176,6 +177,49 @@ TEST_F(QLMAequivalenzgruppenEinlesenTest, LeereListeTutNichts) {
     EXPECT_TRUE(QLMAequivalenzgruppenEinlesen(g, nullptr));
     EXPECT_TRUE(QLMAequivalenzgruppenEinlesen(g, &liste));
     EXPECT_EQ(Dateien(), vorher);
+}
+
+}  // namespace
+
+namespace {
+
+// On the sample the regional line R7 carries capacities: writing groups asks first.
+TEST(QLMAequivalenzgruppenEinlesenBeispiel, R7KapazitaetenFuehrenZurFrage) {
+    // The store of the sample that the build writes for the tests (target beispielvorlage).
+    TempOrdner tmp;
+    fs::copy(TestBauOrdner() / "tests" / "beispielvorlage" / "PLAENE", tmp.Pfad() / "PLAENE",
+             fs::copy_options::recursive);
+    TGesamtfahrplan g(nullptr);
+    g.OrdnerOeffnen(tmp.Text() + "PLAENE\\");
+    int belegt = 0;
+    {
+        TGesamtfahrplanLeseKlammer klammer(g);
+        for (int i = 0; i < g.Index.Count(); ++i) {
+            const TGesamtfahrplanIndexEintrag e = g.Index.GetEintrag(i);
+            if (e.VTag < 1 || e.VTag > 3 || g.Index.IndexOf(e.Linie, e.VTag) != i) continue;
+            TLinienPlan plan(nullptr);
+            ASSERT_TRUE(g.LinienPlanLesen(e.Linie, e.VTag, plan));
+            for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f)
+                if (plan.GetAttribute(f).Kapazitat != 0) ++belegt;
+        }
+    }
+    EXPECT_GT(belegt, 0);
+    TQLMFahrtenliste liste;
+    auto f = std::make_unique<TQLMFahrt>(0, &liste);
+    f->Linie = "R7";
+    f->LinieInt = "R7";
+    f->VTag = 1;
+    f->Richtung = 1;
+    f->FPos = 1;
+    f->AquivGrp = 1001;
+    liste.Add(std::move(f));
+    const std::string vorher = tmp.Lesen("PLAENE/ALLE-LFP.GFP") + tmp.Lesen("PLAENE/ALLE-LFP.IND");
+    ModalAntworter nein(mrNo);
+    EXPECT_FALSE(QLMAequivalenzgruppenEinlesen(g, &liste));
+    ASSERT_EQ(nein.Anfragen.size(), 1u);
+    EXPECT_EQ(nein.Anfragen[0].Text, "Die Äquivalenzgruppen überschreiben in " + std::to_string(belegt) +
+                                         " Fahrten das Feld Kapazität. Trotzdem in die Fahrpläne schreiben?");
+    EXPECT_EQ(tmp.Lesen("PLAENE/ALLE-LFP.GFP") + tmp.Lesen("PLAENE/ALLE-LFP.IND"), vorher);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,9 +22,13 @@ TQLMFahrt& Fahrt(TQLMFahrtenliste& liste, const std::string& id, const std::stri
 }
 
 // Latitude of a point the given metres north of 50° N on the great circle through 7° E.
-double NordVon50(double meter) { return 50.0 + meter / 6370000.0 * 180.0 / std::numbers::pi; }
+double NordVon50(double meter) {
+    return 50.0 + meter / 6370000.0 * 180.0 / std::numbers::pi;
+}
 
-std::vector<std::string> Eintraege(const TMyStringList& liste) { return {liste.begin(), liste.end()}; }
+std::vector<std::string> Eintraege(const TMyStringList& liste) {
+    return {liste.begin(), liste.end()};
+}
 
 TEST(QLMAnschlussText, GerundeteMeterUndMinuten) {
     EXPECT_EQ(QLMAnschlussText(15, 0.0), "(0m/15min)");

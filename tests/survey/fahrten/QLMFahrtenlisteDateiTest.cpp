@@ -53,8 +53,10 @@ void Vollstaendig(TQLMFahrt& f) {
 }
 
 constexpr const char* kKopf41 =
-    "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;NETZ;"
-    "ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;BHF;"
+    "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;"
+    "NETZ;"
+    "ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;"
+    "BHF;"
     "FZGTYP;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST\r\n";
 
 TEST(QLMFahrtenlisteDatei, EinundvierzigSpaltenGoldUndZurueck) {
@@ -69,8 +71,10 @@ TEST(QLMFahrtenlisteDatei, EinundvierzigSpaltenGoldUndZurueck) {
 
     const std::string gold =
         std::string(kKopf41) +
-        "2;S;MF_7H_001;00;R;7;R7;1;1;1;3;4;0;ANRUF;5;VBV RBO;1234;Markt;05:07;25:30;Bahnhof;1223;12000;MF1519;15;"
-        "2;1001;MF-HVZ;7;FZ;-;12;Nordhof;GB;50,12345;NAN;50,50000;7,25000;\"\"\"MF_9H_002 (0m/15min)\"\" X1\";;"
+        "2;S;MF_7H_001;00;R;7;R7;1;1;1;3;4;0;ANRUF;5;VBV "
+        "RBO;1234;Markt;05:07;25:30;Bahnhof;1223;12000;MF1519;15;"
+        "2;1001;MF-HVZ;7;FZ;-;12;Nordhof;GB;50,12345;NAN;50,50000;7,25000;\"\"\"MF_9H_002 (0m/15min)\"\" "
+        "X1\";;"
         "3 1 2\r\n"
         "0;X;;00;X;;;0;0;0;0;0;0;-;0;;;;;;;0;-1;XX0000;-1;0;0;;-1;-;-;;;;NAN;NAN;NAN;NAN;;;\r\n";
     const std::string geschrieben = tmp.Lesen("Fahrten.csv");
@@ -110,9 +114,12 @@ TEST(QLMFahrtenlisteDatei, EinundsechzigSpaltenGoldUndZurueck) {
     const std::string gold =
         "LFDIDX;PERIODE;JZEIT;FRTID;MO;DI;MI;DO;FR;SA;SO;PRO_WO;PRO_PER;LTYP;LINIE;LINIEINT;RICHTUNG;VTAGEXT;"
         "FUSSN1;FUSSN2;ANRUF;ACLCODE;NETZ;ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;"
-        "AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;KURS_DIFF;KURS_MO;KURS_DI;KURS_MI;KURS_DO;KURS_FR;KURS_SA;KURS_SO;"
-        "BHF;FZGTYP;SBE;NORMAL;ERHEBER;DATUM;KOMMENTAR;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST\r\n"
-        "1;2;S;MF_7H_001;X;-;X;-;-;X;-;3;9;R;7;R7;1;1;4;0;ANRUF;5;VBV RBO;1234;Markt;05:07;25:30;Bahnhof;1223;"
+        "AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;KURS_DIFF;KURS_MO;KURS_DI;KURS_MI;KURS_DO;KURS_FR;KURS_SA;"
+        "KURS_SO;"
+        "BHF;FZGTYP;SBE;NORMAL;ERHEBER;DATUM;KOMMENTAR;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;"
+        "BEDHST\r\n"
+        "1;2;S;MF_7H_001;X;-;X;-;-;X;-;3;9;R;7;R7;1;1;4;0;ANRUF;5;VBV "
+        "RBO;1234;Markt;05:07;25:30;Bahnhof;1223;"
         "12000;MF1519;15;2;1001;MF-HVZ;7;FZ;-;12;>>>;12;;13;;;40;;Nordhof;GB;;;;;;50,12345;NAN;50,50000;"
         "7,25000;\"\"\"MF_9H_002 (0m/15min)\"\" X1\";;3 1 2\r\n";
     EXPECT_EQ(tmp.Lesen("Zus.csv"), gold);
@@ -143,7 +150,8 @@ TEST(QLMFahrtenlisteDatei, WenigeSpaltenLadenVorgabenUndSpeichernAlle) {
     EXPECT_EQ(f.AnZeit, -1);
     EXPECT_EQ(f.FGAnz, -1);
     EXPECT_EQ(f.Lange, -1);
-    EXPECT_TRUE(std::isnan(f.VonLat) && std::isnan(f.VonLon) && std::isnan(f.NachLat) && std::isnan(f.NachLon));
+    EXPECT_TRUE(std::isnan(f.VonLat) && std::isnan(f.VonLon) && std::isnan(f.NachLat) &&
+                std::isnan(f.NachLon));
     EXPECT_EQ(f.JZeit, 'X');
     EXPECT_EQ(liste.GetFahrt(1)->AbZeit, -1);  // an empty ABZEIT is no 0:00
 
@@ -159,11 +167,14 @@ struct TZeitFall {
 
 class QLMZeitLesenTest : public ::testing::TestWithParam<TZeitFall> {};
 
-TEST_P(QLMZeitLesenTest, Wert) { EXPECT_EQ(QLMZeitLesen(GetParam().Text), GetParam().HHMM) << GetParam().Text; }
+TEST_P(QLMZeitLesenTest, Wert) {
+    EXPECT_EQ(QLMZeitLesen(GetParam().Text), GetParam().HHMM) << GetParam().Text;
+}
 
 INSTANTIATE_TEST_SUITE_P(Alle, QLMZeitLesenTest,
-                         ::testing::Values(TZeitFall{"05:07", 507}, TZeitFall{"25:30", 2530}, TZeitFall{" 7 ", 700},
-                                           TZeitFall{"0:00", 0}, TZeitFall{"12:30:45", 1230}, TZeitFall{"", -1},
+                         ::testing::Values(TZeitFall{"05:07", 507}, TZeitFall{"25:30", 2530},
+                                           TZeitFall{" 7 ", 700}, TZeitFall{"0:00", 0},
+                                           TZeitFall{"12:30:45", 1230}, TZeitFall{"", -1},
                                            TZeitFall{"   ", -1}, TZeitFall{"abc", -1}, TZeitFall{"12:60", -1},
                                            TZeitFall{"12:", -1}, TZeitFall{"1:2:3:4", -1},
                                            TZeitFall{"-5:00", -1}, TZeitFall{"12,5", -1}));
@@ -171,9 +182,10 @@ INSTANTIATE_TEST_SUITE_P(Alle, QLMZeitLesenTest,
 TEST(QLMFahrtSpalten, LesenDerFormen) {
     TQLMFahrt f;
     TMyStringList kopf, werte;
-    kopf.SetSemicolonText("JZEIT;LTYP;MO;DI;ANRUF;SSL;FAHRERZ;VONLAT;VONLON;WTAG;FGANZ;DAUER;KURS_DIFF;VORANFRT");
-    for (const char* w : {"Sommer", "Q", "X", "x", "anruf", "-", "fz", "50,5", "NAN", "00", "zwölf", "99", ">>>",
-                          "\"A 1\",B C"})
+    kopf.SetSemicolonText(
+        "JZEIT;LTYP;MO;DI;ANRUF;SSL;FAHRERZ;VONLAT;VONLON;WTAG;FGANZ;DAUER;KURS_DIFF;VORANFRT");
+    for (const char* w : {"Sommer", "Q", "X", "x", "anruf", "-", "fz", "50,5", "NAN", "00", "zwölf", "99",
+                          ">>>", "\"A 1\",B C"})
         werte.Add(w);
     f.ReadFields(werte, kopf);
     EXPECT_EQ(f.JZeit, 'S');

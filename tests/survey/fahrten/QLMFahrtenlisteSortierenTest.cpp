@@ -28,7 +28,8 @@ class QLMSortModusTest : public ::testing::TestWithParam<int> {};
 TEST_P(QLMSortModusTest, LinienGanzzahligVorText) {
     QLMGebietSetzen gebiet(1);
     TQLMFahrtenliste liste;
-    for (const char* linie : {"12", "S1", "7", "10a", "10", "9"}) QLMFahrtAnhaengen(liste, linie, 1, 700, 730);
+    for (const char* linie : {"12", "S1", "7", "10a", "10", "9"})
+        QLMFahrtAnhaengen(liste, linie, 1, 700, 730);
     liste.Sortieren(GetParam());
     EXPECT_EQ(Linien(liste), (std::vector<std::string>{"7", "9", "10", "12", "10a", "S1"}));
     EXPECT_EQ(liste.SortModus, GetParam());

@@ -106,8 +106,9 @@ TEST(QLMFahrtZeitschicht, NachGebietDerAusgabe) {
 
 TEST(QLMBetriebshof, BereicheDerTabelleInDateireihenfolge) {
     TempOrdner tmp;
-    tmp.Schreiben("Betriebshoefe.csv",
-                  "% Betriebshöfe der Kurse\r\nVON;BIS;NAME\r\n100;199;Nordhof\r\n150;299;Südhof\r\nx;5;Kaputt\r\n");
+    tmp.Schreiben(
+        "Betriebshoefe.csv",
+        "% Betriebshöfe der Kurse\r\nVON;BIS;NAME\r\n100;199;Nordhof\r\n150;299;Südhof\r\nx;5;Kaputt\r\n");
     TQLMBetriebshoefe hoefe;
     hoefe.Laden(tmp.Text() + "betriebshoefe.CSV");
     ASSERT_EQ(hoefe.Count(), 3);
