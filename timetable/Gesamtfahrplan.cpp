@@ -791,6 +791,113 @@ bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
     return true;
 }
 
+void TGesamtfahrplan::LinienPlaeneSchreiben(const std::vector<TLinienPlan*>& plaene) {
+    // Of two plans with one key only the later is written.
+    std::vector<TLinienPlan*> liste;
+    for (std::size_t i = 0; i < plaene.size(); ++i) {
+        TLinienPlan* p = plaene[i];
+        if (p == nullptr) continue;
+        bool spaeter = false;
+        for (std::size_t k = i + 1; k < plaene.size() && !spaeter; ++k)
+            spaeter = plaene[k] != nullptr && plaene[k]->Linie == p->Linie && plaene[k]->VTag == p->VTag;
+        if (!spaeter) liste.push_back(p);
+    }
+    if (liste.empty()) return;
+    const auto fehlerFuer = [](const TLinienPlan& plan, EInOutError& fehler) {
+        PfadFuerAnzeigeSetzen(fehler);
+        return EPlaeneSchreibFehler(plan.Linie, plan.VTag, fehler.Message);
+    };
+    if (!FStreamOffen || !FSchreibModus) {
+        EInOutError fehler(FDatenDatei, "Die Datei ist nur zum Lesen geöffnet");
+        throw fehlerFuer(*liste.front(), fehler);
+    }
+
+    // 1. Every record built in memory; a plan that does not fit its record stops everything here.
+    std::string bytes;
+    std::vector<std::int64_t> offsets;
+    const std::int64_t s = FDateiGroesse;
+    for (TLinienPlan* plan : liste) {
+        try {
+            LFPFelderPruefen(*plan);
+        } catch (const ERangeError& fehler) {
+            throw EPlaeneSchreibFehler(plan->Linie, plan->VTag, fehler.Message);
+        }
+        std::ostringstream satz(std::ios::binary);
+        try {
+            if (const int ergebnis = WriteToStream(*plan, satz, FDatenDatei); ergebnis != 0) {
+                EInOutError fehler(FDatenDatei, IoGrund(ergebnis > 1 ? ergebnis : EIO));
+                throw fehlerFuer(*plan, fehler);
+            }
+        } catch (EInOutError& fehler) {
+            throw fehlerFuer(*plan, fehler);
+        }
+        offsets.push_back(s + static_cast<std::int64_t>(bytes.size()));
+        bytes += std::move(satz).str();
+    }
+    if (s + static_cast<std::int64_t>(bytes.size()) > INT32_MAX) {
+        EInOutError fehler(FDatenDatei, IoGrund(EFBIG));
+        throw fehlerFuer(*liste.back(), fehler);
+    }
+    for (TLinienPlan* plan : liste)
+        while (TemporarenPlanEntfernen(plan->Linie, plan->VTag)) {
+        }
+
+    // The old records of the keys, which become gaps once the new index is in place.
+    std::vector<std::pair<std::int64_t, std::int64_t>> alteSaetze;
+    const auto wegMitDemAngehaengten = [&] {
+        try {
+            DateiGroesseSetzen(FDatenDatei, s);
+        } catch (const EInOutError&) {
+            try {
+                LueckeMerken(s, DateiGroesse());
+                FDateiGroesse = DateiGroesse();
+                return;
+            } catch (const EInOutError&) {
+            }
+        }
+        FDateiGroesse = s;
+    };
+    try {
+        for (const TLinienPlan* plan : liste) {
+            const int alt = Index.IndexOf(plan->Linie, plan->VTag);
+            if (alt >= 0 && !Index.GetEintrag(alt).Temporar) {
+                const std::int64_t o = Index.GetEintrag(alt).Offset;
+                alteSaetze.emplace_back(o, SatzEnde(o, s));
+            }
+        }
+        // 2. All records appended at once.
+        try {
+            DateiStueckSchreiben(FDatenDatei, s, bytes);
+        } catch (EInOutError& fehler) {
+            wegMitDemAngehaengten();
+            throw fehlerFuer(*liste.front(), fehler);
+        }
+        FDateiGroesse = s + static_cast<std::int64_t>(bytes.size());
+
+        // 3. The index switched to every new record and saved once: the commit.
+        const auto vorher = IndexSichern();
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const int alt = Index.IndexOf(liste[i]->Linie, liste[i]->VTag);
+            if (alt >= 0) Index.Delete(alt);
+            Index.Add(liste[i]->Linie, liste[i]->VTag, static_cast<std::int32_t>(offsets[i]), false);
+        }
+        try {
+            IndexSpeichern();
+        } catch (EInOutError& fehler) {
+            IndexZuruecksetzen(vorher);
+            wegMitDemAngehaengten();
+            throw fehlerFuer(*liste.back(), fehler);
+        }
+    } catch (EInOutError& fehler) {
+        FStream.clear();
+        throw fehlerFuer(*liste.front(), fehler);
+    }
+    for (const auto& [o, e] : alteSaetze) LueckeMerken(o, e);
+    FStream.clear();
+    CacheLeeren();
+    for (const TLinienPlan* plan : liste) FGemeldet.erase(TPlanSchluessel{plan->Linie, plan->VTag});
+}
+
 bool TGesamtfahrplan::DeleteLFP(std::string linie, std::int32_t vtag) {
     if (!FStreamOffen) return false;
     // A cached copy of the plan must not outlive it.

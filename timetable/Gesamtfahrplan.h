@@ -44,6 +44,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Fehler.h"
 #include "foundation/MyList.h"
 #include "timetable/LinienPlan.h"
 
@@ -192,6 +193,16 @@ private:
     std::unordered_map<const TLinienPlan*, TListe::iterator> FNachPlan;
 };
 
+// A failed write of several plans (TGesamtfahrplan::LinienPlaeneSchreiben): the plan concerned (for a
+// failure of the index, the last one) and the reason; the store holds its old state.
+class EPlaeneSchreibFehler : public EQdException {
+public:
+    EPlaeneSchreibFehler(std::string linie, std::int32_t vtag, const std::string& grund)
+        : EQdException(grund), Linie(std::move(linie)), VTag(vtag) {}
+    std::string Linie;
+    std::int32_t VTag;
+};
+
 // ---- store -------------------------------------------------------------------------------------------
 
 class TGesamtfahrplan {
@@ -254,6 +265,12 @@ public:
     // plan whose texts do not fit the record raises ERangeError before anything is written. After
     // success every cached plan is dropped.
     bool LinienPlanSchreiben(TLinienPlan& plan);
+    // Stores several plans with one commit: their records are appended behind the end of the data file,
+    // then the index is switched to all of them and saved once; the old records become gaps. Of two plans
+    // with one key the later counts. A failure before the index is committed cuts the appended bytes and
+    // leaves every old plan; it raises EPlaeneSchreibFehler naming the plan concerned (nothing is shown).
+    // The stream must be open for reading and writing. After success every cached plan is dropped.
+    void LinienPlaeneSchreiben(const std::vector<TLinienPlan*>& plaene);
     // Removes the plan of the key: a temporary plan (with its temporary index entry), else the stored
     // plan: its index entry goes, its record becomes a gap (removed when the write stream is closed),
     // and its cached plan is dropped. True when removed or not there; false when the stream is closed,

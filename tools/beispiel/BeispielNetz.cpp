@@ -187,6 +187,7 @@ TBeispielNetz KleinesNetz() {
         l.ZugnummerBasis = 24700;
         l.Zuggattung = "RB";
         l.Kurse = 2;
+        l.Kapazitat = 180;
         netz.Linien.push_back(std::move(l));
     }
     {

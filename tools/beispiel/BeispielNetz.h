@@ -70,6 +70,8 @@ struct TBeispielLinie {
     int ZugnummerBasis = 0;
     std::string Zuggattung;
     int Kurse = 0;
+    // Places of the vehicle, kept in every trip's attributes. 0: none.
+    int Kapazitat = 0;
     // The line gets a dynamic tariff plan (T line of TARIFINF.LST) built from its stops' tariff data.
     bool DynTarif = false;
     // The line has stored tariff plans (traffic-day type 8, one a direction) with fare stages.

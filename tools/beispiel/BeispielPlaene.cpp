@@ -172,6 +172,11 @@ std::unique_ptr<TLinienPlan> BeispielPlan(const TBeispielNetz& netz, const TBeis
             if (linie.Kurse > 0) attribut.Kurs = linie.Name + "-" + std::to_string(stunde % linie.Kurse + 1);
             plan->SetAttribute(f, attribut);
         }
+        if (linie.Kapazitat > 0) {
+            TFahrtattribut attribut = plan->GetAttribute(f);
+            attribut.Kapazitat = static_cast<std::int16_t>(linie.Kapazitat);
+            plan->SetAttribute(f, attribut);
+        }
     }
     return plan;
 }
