@@ -279,6 +279,8 @@ void TBildplanForm::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TBildplanForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // The paint box spans the scroll box's client width.
+    if (objekt == ScrollBox1->viewport() && ereignis->type() == QEvent::Resize) PaintBoxBreiteAnpassen();
     if (ereignis->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(ereignis))) return true;
     return QDialog::eventFilter(objekt, ereignis);
 }
