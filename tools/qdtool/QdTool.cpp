@@ -74,6 +74,8 @@ constexpr TBefehl kBefehle[] = {
      "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
     {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
+    {"bildfahrplan", "VERZEICHNIS LINIE VTAG [--von HHMM] [--bis HHMM] [--kurs K] [--pdf DATEI]",
+     "der Bildfahrplan einer Linie und eines Tages: Brechpunkte, Fahrten und Zeitachse", &BefehlBildfahrplan},
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
 };
 

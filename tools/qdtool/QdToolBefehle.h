@@ -56,6 +56,9 @@ int BefehlListe(const TBefehlsArgumente& argumente);
 // qdtool hstplan DIR LINE VTAG ROW [--layout N]: the stop timetable of the line at the row of its line
 // timetable of the day type: hour rows per day type, route column, footnotes and fingerprint.
 int BefehlHStPlan(const TBefehlsArgumente& argumente);
+// qdtool bildfahrplan DIR LINE VTAG [--von HHMM] [--bis HHMM] [--kurs K] [--pdf FILE]: the graphical
+// timetable of the line and day: break points, trips with their entries and the time axis; --pdf prints it.
+int BefehlBildfahrplan(const TBefehlsArgumente& argumente);
 // qdtool loops DIR: per line its routes (class number, class name, stops), then the loop and branch trip
 // report of the timetable window.
 int BefehlSchleifen(const TBefehlsArgumente& argumente);

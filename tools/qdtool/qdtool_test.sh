@@ -102,6 +102,8 @@ befehl_gemeinsam nodes nodes "$ordner" 1 1
 befehl_gemeinsam hstplan hstplan "$ordner" R7H 1 1
 befehl_gemeinsam hstplan5 hstplan "$ordner" R7H 1 1 --layout 5
 befehl_gemeinsam hstplan-fehler hstplan "$ordner" R7H 1 99
+befehl_gemeinsam bildfahrplan bildfahrplan "$ordner" 510 1
+befehl_gemeinsam bildfahrplan-fehler bildfahrplan "$ordner" 510 1 --von 2500 --bis 0100
 befehl loops loops "$ordner"
 befehl_gemeinsam check2 check "$neben/kaputt-dateien"
 befehl_gemeinsam check3 check "$neben/kaputt-gekuerzt"
@@ -410,6 +412,24 @@ pruefe hstplan-regional "$ordner/hstplan5.txt" "  1  5.04 A"
 pruefe hstplan-regional "$ordner/hstplan5.txt" "Kennung: HSTP00R70400000000R7TAB"
 gescheitert hstplan-fehler || { echo "FEHLER: hstplan ohne Zeile gelang"; fehler=1; }
 pruefe hstplan-fehler "$ordner/hstplan-fehler.txt" "Fahrplan verschwunden."
+# The graphical timetable of line 510 on Mondays to Fridays: its two break points (the bus station with its
+# break-point text, the other end without one) and its axis; a range without trips fails; printed as PDF,
+# one landscape page per 500 axis units.
+ok bildfahrplan || { echo "FEHLER: bildfahrplan"; cat "$ordner/bildfahrplan.txt"; fehler=1; }
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "Bildfahrplan 510, Verkehrstag 1, Periode 2026, Kurs -----"
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "  1 RWZO Rabenwald Hbf [1] Position 0 4:45-25:15"
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "  2 ??? Mühlweiler Sägewerk"
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "  1: 1(5:35/5:35) 2(6:09/6:09)"
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "Zeitachse: 2460 Einheiten von 4:45 bis 25:15, 5 Druckseite(n)"
+gescheitert bildfahrplan-fehler || { echo "FEHLER: bildfahrplan ohne Fahrten gelang"; fehler=1; }
+pruefe bildfahrplan-fehler "$ordner/bildfahrplan-fehler.txt" "Keine Brechpunkte im Fahrplan gefunden."
+"$qdtool" bildfahrplan "$ordner" 510 1 --pdf "$ordner/bildfahrplan.pdf" > "$ordner/bildfahrplan-pdf.txt" 2>&1 || { echo "FEHLER: bildfahrplan --pdf"; cat "$ordner/bildfahrplan-pdf.txt"; fehler=1; }
+pruefe bildfahrplan-pdf "$ordner/bildfahrplan-pdf.txt" "PDF: $ordner/bildfahrplan.pdf"
+if command -v pdfinfo > /dev/null; then
+    pdfinfo "$ordner/bildfahrplan.pdf" > "$ordner/bildfahrplan-info.txt" 2>&1
+    pruefe_muster bildfahrplan-pdf "$ordner/bildfahrplan-info.txt" "^Pages: +5$"
+    pruefe_muster bildfahrplan-pdf "$ordner/bildfahrplan-info.txt" "^Title: +Bildfahrplan$"
+fi
 # The page as PDF starts a program with a window system of its own.
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"
