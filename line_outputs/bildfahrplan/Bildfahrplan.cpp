@@ -61,11 +61,16 @@ TBildfahrplan::~TBildfahrplan() = default;
 
 std::string BildfahrplanFehlertext(int code) {
     switch (code) {
-        case 0: return "Kein Fehler [Bildfahrplan erstellen].";
-        case 1: return "Keine Fahrpläne für diese Linie und den gewählten Tag gefunden.";
-        case 2: return "Keine Brechpunkte im Fahrplan gefunden.";
-        case 3: return "Keine Fahrten im Fahrplan gefunden.";
-        default: return "Unbekannter Fehler " + std::to_string(code) + " [Bildfahrplan erstellen].";
+        case 0:
+            return "Kein Fehler [Bildfahrplan erstellen].";
+        case 1:
+            return "Keine Fahrpläne für diese Linie und den gewählten Tag gefunden.";
+        case 2:
+            return "Keine Brechpunkte im Fahrplan gefunden.";
+        case 3:
+            return "Keine Fahrten im Fahrplan gefunden.";
+        default:
+            return "Unbekannter Fehler " + std::to_string(code) + " [Bildfahrplan erstellen].";
     }
 }
 
@@ -162,22 +167,24 @@ int TBildfahrplan::Bauen(TRichtungsplan* plaene, int anzahl, int bis, int von) {
         const int zeilen = plan.GetHStAnz();
         if (zeilen <= 1) continue;
         std::vector<char> zaehlt(static_cast<std::size_t>(plan.GetFahrtenAnzahl()) + 1, 0);
-        for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) zaehlt[static_cast<std::size_t>(f)] = FahrtZaehlt(plan, f, bis, von);
+        for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f)
+            zaehlt[static_cast<std::size_t>(f)] = FahrtZaehlt(plan, f, bis, von);
         for (int r = 1; r <= zeilen; ++r) {
             for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
                 if (!zaehlt[static_cast<std::size_t>(f)]) continue;
                 const int erste = plan.StartHStPos(f, false);
                 const int letzte = plan.ZielHStPos(f, false);
-                const bool mitte = r < zeilen && plan.IstGleicherHaltepunkt(r, r + 1) && ZeitAn(plan, f, r) >= 0 &&
-                                   ZeitAn(plan, f, r + 1) >= 0;
+                const bool mitte = r < zeilen && plan.IstGleicherHaltepunkt(r, r + 1) &&
+                                   ZeitAn(plan, f, r) >= 0 && ZeitAn(plan, f, r + 1) >= 0;
                 for (const TKandidat art : {TKandidat::Erste, TKandidat::Mitte, TKandidat::Letzte}) {
-                    const bool passt = art == TKandidat::Erste ? erste == r
+                    const bool passt = art == TKandidat::Erste   ? erste == r
                                        : art == TKandidat::Mitte ? mitte
                                                                  : letzte == r;
                     if (!passt) continue;
                     const int zeit = ZeitAn(plan, f, r);
                     auto vorhanden = std::find_if(liste.begin(), liste.end(), [&](const auto& b) {
-                        return b.Zeile1[static_cast<std::size_t>(d)] == r || b.Zeile2[static_cast<std::size_t>(d)] == r;
+                        return b.Zeile1[static_cast<std::size_t>(d)] == r ||
+                               b.Zeile2[static_cast<std::size_t>(d)] == r;
                     });
                     if (vorhanden != liste.end()) {
                         vorhanden->ErsteZeit = std::min(vorhanden->ErsteZeit, zeit);
@@ -192,14 +199,16 @@ int TBildfahrplan::Bauen(TRichtungsplan* plaene, int anzahl, int bis, int von) {
                     int z1 = r, z2 = r;
                     if (art == TKandidat::Erste && r > 1 && plan.IstGleicherHaltepunkt(r - 1, r)) z1 = r - 1;
                     if (art == TKandidat::Mitte) z2 = r + 1;
-                    if (art == TKandidat::Letzte && r < zeilen && plan.IstGleicherHaltepunkt(r, r + 1)) z2 = r + 1;
+                    if (art == TKandidat::Letzte && r < zeilen && plan.IstGleicherHaltepunkt(r, r + 1))
+                        z2 = r + 1;
                     b.Zeile1[static_cast<std::size_t>(d)] = z1;
                     b.Zeile2[static_cast<std::size_t>(d)] = z2;
                     const THaltestelle* hst = plan.GetHaltestelle(r);
                     b.Kurztext = hst ? hst->GetBrechpunkt(plan.VMittel).substr(0, 4) : std::string();
                     if (b.Kurztext.empty()) b.Kurztext = "???";
-                    b.Name = Haltestellen ? Haltestellen->GetKurzname(plan.VMittel, b.AnzeigeHStNummer).substr(0, 40)
-                                          : std::string();
+                    b.Name = Haltestellen
+                                 ? Haltestellen->GetKurzname(plan.VMittel, b.AnzeigeHStNummer).substr(0, 40)
+                                 : std::string();
                     b.ErsteZeit = zeit;
                     b.LetzteZeit = zeit;
                     b.Position = RundenInt(100.0 / (zeilen - 1) * (r - 1));
@@ -260,8 +269,10 @@ int TBildfahrplan::Bauen(TRichtungsplan* plaene, int anzahl, int bis, int von) {
             }
     }
     BrechpunktAnzahl = static_cast<int>(gesamt.size());
-    for (int k = 1; k <= BrechpunktAnzahl; ++k) Brechpunkte[static_cast<std::size_t>(k)] = gesamt[static_cast<std::size_t>(k - 1)];
-    for (int k = BrechpunktAnzahl + 1; k <= MaxBrechpunkte; ++k) Brechpunkte[static_cast<std::size_t>(k)] = {};
+    for (int k = 1; k <= BrechpunktAnzahl; ++k)
+        Brechpunkte[static_cast<std::size_t>(k)] = gesamt[static_cast<std::size_t>(k - 1)];
+    for (int k = BrechpunktAnzahl + 1; k <= MaxBrechpunkte; ++k)
+        Brechpunkte[static_cast<std::size_t>(k)] = {};
     if (BrechpunktAnzahl == 0) return 2;
     ErsteZeit = gesamt.front().ErsteZeit;
     LetzteZeit = gesamt.front().LetzteZeit;
@@ -349,7 +360,8 @@ void TBildfahrplan::ZeitachseAnpassen() {
             }
             if (fahrt.Anzahl < 2) continue;
             const bool steigend = erster.Brechpunkt < fahrt.Eintraege[2].Brechpunkt;
-            const bool endetFallend = letzter.Brechpunkt < fahrt.Eintraege[static_cast<std::size_t>(fahrt.Anzahl - 1)].Brechpunkt;
+            const bool endetFallend =
+                letzter.Brechpunkt < fahrt.Eintraege[static_cast<std::size_t>(fahrt.Anzahl - 1)].Brechpunkt;
             const bool startPasst = g == -1 ? steigend : !steigend;
             const bool endePasst = g == -1 ? endetFallend : !endetFallend;
             if ((fahrt.Start.Art == 1 || fahrt.Start.Art == 2) && startPasst)
@@ -361,9 +373,11 @@ void TBildfahrplan::ZeitachseAnpassen() {
         for (std::size_t i = 1; i < zeiten.size(); ++i) {
             const int a = zeiten[i - 1], b = zeiten[i];
             if (a == b || a < 0 || b > AchsenMinuten) continue;
-            const int abstand = Zeitachse[static_cast<std::size_t>(b)] - Zeitachse[static_cast<std::size_t>(a)];
+            const int abstand =
+                Zeitachse[static_cast<std::size_t>(b)] - Zeitachse[static_cast<std::size_t>(a)];
             if (abstand >= AchsenAbstand) continue;
-            for (int m = b; m <= AchsenMinuten; ++m) Zeitachse[static_cast<std::size_t>(m)] += AchsenAbstand - abstand;
+            for (int m = b; m <= AchsenMinuten; ++m)
+                Zeitachse[static_cast<std::size_t>(m)] += AchsenAbstand - abstand;
         }
     }
     Zeitachsenlaenge = Zeitachse[static_cast<std::size_t>(HHMMZuMinuten(LetzteZeit))] -

@@ -48,14 +48,14 @@ public:
 
 // One break point: a stop of the line in both directions, with the rows it has in each plan.
 struct TBildfahrplanBrechpunkt {
-    std::int32_t HStNummer = 0;        // first stop-number column of the plan
+    std::int32_t HStNummer = 0;         // first stop-number column of the plan
     std::int32_t AnzeigeHStNummer = 0;  // second stop-number column
-    char Haltepunkt = 0;               // stopping-point letter, 0 none
+    char Haltepunkt = 0;                // stopping-point letter, 0 none
     // First and second row per direction 1..3 (index 0 unused); 0: the direction lacks the break point.
     std::array<std::int32_t, 4> Zeile1{};
     std::array<std::int32_t, 4> Zeile2{};
-    std::string Kurztext;  // at most 4 characters; "???" when the stop has no break-point text
-    std::string Name;      // at most 40 characters
+    std::string Kurztext;         // at most 4 characters; "???" when the stop has no break-point text
+    std::string Name;             // at most 40 characters
     std::int32_t ErsteZeit = 0;   // hhmm
     std::int32_t LetzteZeit = 0;  // hhmm
     std::int32_t Position = 0;    // percent of the route, 0..100

@@ -46,7 +46,8 @@ void TBildfahrplanPdfDrucker::BeginDoc() {
     FPdf = std::make_unique<QPdfWriter>(QString::fromStdString(DateiPfad(FDatei).string()));
     FPdf->setResolution(PunkteProZoll);
     FPdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                    FQuer ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+                                    FQuer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0)));
     FPdf->setTitle(AnsiZuQString(FTitel));
     FCanvas = std::make_unique<TCanvas>(FPdf.get(), false);
     if (!FCanvas->Begin()) {

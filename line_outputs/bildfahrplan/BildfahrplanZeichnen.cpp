@@ -30,12 +30,18 @@ constexpr int GroessteKoordinate = 32760;
 
 TFarbe TagFarbe(int vtag) {
     switch (vtag) {
-        case 2: return Blau;
-        case 3: return Rot;
-        case 4: return Lila;
-        case 5: return Oliv;
-        case 6: return Blaugruen;
-        default: return clBlack;
+        case 2:
+            return Blau;
+        case 3:
+            return Rot;
+        case 4:
+            return Lila;
+        case 5:
+            return Oliv;
+        case 6:
+            return Blaugruen;
+        default:
+            return clBlack;
     }
 }
 
@@ -91,12 +97,13 @@ void TBildfahrplan::Zeichnen(int breite, int versatz, int hoehe) {
         int links = x(50) + c.TextWidth(einleitung);
         for (int i = 0; i < GenannteSondertage.Count(); ++i) {
             const int n = GenannteSondertage[i];
-            const std::string name = ::Sondertage ? ::Sondertage->Name(n) : "<Sondertag " + std::to_string(n) + ">";
+            const std::string name =
+                ::Sondertage ? ::Sondertage->Name(n) : "<Sondertag " + std::to_string(n) + ">";
             const int wert = Sondertage.SondertagWert(n);
-            c.Font().Style = wert == TSondertagesatz::kGilt       ? fsUnderline
+            c.Font().Style = wert == TSondertagesatz::kGilt        ? fsUnderline
                              : wert == TSondertagesatz::kGiltNicht ? fsStrikeOut
                                                                    : 0;
-            c.Font().Color = wert == TSondertagesatz::kGilt       ? Gruen
+            c.Font().Color = wert == TSondertagesatz::kGilt        ? Gruen
                              : wert == TSondertagesatz::kGiltNicht ? Rot
                                                                    : clBlack;
             c.TextOut(links, y(64), name + " ");
@@ -134,7 +141,8 @@ void TBildfahrplan::Zeichnen(int breite, int versatz, int hoehe) {
         if (oben < 0) oben = -10;
         unten = std::min(unten, GroessteKoordinate);
         c.Brush().Style = bsClear;
-        c.Rectangle(x(RundenInt(mitte - HalbeBalkenbreite)), oben, x(RundenInt(mitte + HalbeBalkenbreite)), unten);
+        c.Rectangle(x(RundenInt(mitte - HalbeBalkenbreite)), oben, x(RundenInt(mitte + HalbeBalkenbreite)),
+                    unten);
         kleinsteOben = k == 1 ? T(b.ErsteZeit) : std::min(kleinsteOben, T(b.ErsteZeit));
         groessteUnten = k == 1 ? T(b.LetzteZeit) : std::max(groessteUnten, T(b.LetzteZeit));
     }
@@ -175,7 +183,8 @@ void TBildfahrplan::Zeichnen(int breite, int versatz, int hoehe) {
             return fahrt.Eintraege[static_cast<std::size_t>(i)];
         };
         SchriftGroesse(7);
-        const TFarbe farbe = !HervorgehobenerKurs.empty() && HervorgehobenerKurs == fahrt.Kurs ? Rot : clBlack;
+        const TFarbe farbe =
+            !HervorgehobenerKurs.empty() && HervorgehobenerKurs == fahrt.Kurs ? Rot : clBlack;
         c.Pen().Color = farbe;
         c.Pen().Style = psSolid;
         c.Font().Color = farbe;
@@ -237,9 +246,11 @@ void TBildfahrplan::Zeichnen(int breite, int versatz, int hoehe) {
             c.SetTextAlign((rechts ? TA_RIGHT : TA_LEFT) | TA_BOTTOM);
             std::string text;
             if (v.Art == 1)
-                text = rechts ? ref + " A " + fahrt.Kurs + " " + " >" : "< " + std::string(" ") + fahrt.Kurs + " A " + ref;
+                text = rechts ? ref + " A " + fahrt.Kurs + " " + " >"
+                              : "< " + std::string(" ") + fahrt.Kurs + " A " + ref;
             else
-                text = rechts ? ref + " " + v.HStText + " " + v.Linie + " >" : "< " + v.Linie + " " + v.HStText + " " + ref;
+                text = rechts ? ref + " " + v.HStText + " " + v.Linie + " >"
+                              : "< " + v.Linie + " " + v.HStText + " " + ref;
             c.TextOut(x(rechts ? 995 : 5), yn, text);
         } else if ((v.Art == 3 || v.Art == 4) && v.Referenz >= 1 && v.Referenz <= FahrtAnzahl) {
             const TBildfahrplanFahrt& ziel = Fahrten[static_cast<std::size_t>(v.Referenz)];
@@ -247,7 +258,8 @@ void TBildfahrplan::Zeichnen(int breite, int versatz, int hoehe) {
                 const auto& z1 = ziel.Eintraege[1];
                 const bool tiefer = ziel.Anzahl >= 2 && ziel.Eintraege[2].Brechpunkt < z1.Brechpunkt;
                 c.Pen().Style = v.Art == 3 ? psSolid : psDot;
-                c.LineTo(x(bx(z1.Brechpunkt) + (tiefer ? HalbeBalkenbreite : -HalbeBalkenbreite)), y(T(z1.Abfahrt)));
+                c.LineTo(x(bx(z1.Brechpunkt) + (tiefer ? HalbeBalkenbreite : -HalbeBalkenbreite)),
+                         y(T(z1.Abfahrt)));
             }
         }
         schwarz();

@@ -62,7 +62,8 @@ int BefehlBildfahrplan(const TBefehlsArgumente& argumente) {
     if (OptionNehmen(a, "--pdf", pdf) && pdf.empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
     if (a.size() != 3) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     int vtag = 0;
-    if (!GanzeZahlLesen(a[2], vtag) || vtag < 1 || vtag > 7) throw EAufrufFehler("Ungültiger Verkehrstag: " + a[2]);
+    if (!GanzeZahlLesen(a[2], vtag) || vtag < 1 || vtag > 7)
+        throw EAufrufFehler("Ungültiger Verkehrstag: " + a[2]);
 
     const TSystemLaden system(a[0]);
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
@@ -74,8 +75,8 @@ int BefehlBildfahrplan(const TBefehlsArgumente& argumente) {
         KonsolenZeileAusgeben(BildfahrplanFehlertext(code), true);
         return 1;
     }
-    AusgabeZeile("Bildfahrplan " + bild->Linie + ", Verkehrstag " + std::to_string(bild->VTag) + ", Periode " +
-                 bild->Fahrplanperiode + ", Kurs " + bild->HervorgehobenerKurs);
+    AusgabeZeile("Bildfahrplan " + bild->Linie + ", Verkehrstag " + std::to_string(bild->VTag) +
+                 ", Periode " + bild->Fahrplanperiode + ", Kurs " + bild->HervorgehobenerKurs);
     AusgabeZeile("Brechpunkte: " + std::to_string(bild->BrechpunktAnzahl));
     for (int k = 1; k <= bild->BrechpunktAnzahl; ++k) {
         const TBildfahrplanBrechpunkt& b = bild->Brechpunkte[static_cast<std::size_t>(k)];
@@ -83,9 +84,9 @@ int BefehlBildfahrplan(const TBefehlsArgumente& argumente) {
         for (int d = 1; d <= 3; ++d)
             zeilen += " " + std::to_string(b.Zeile1[static_cast<std::size_t>(d)]) + "/" +
                       std::to_string(b.Zeile2[static_cast<std::size_t>(d)]);
-        AusgabeZeile("  " + std::to_string(k) + " " + b.Kurztext + " " + b.Name + " [" + std::to_string(b.HStNummer) +
-                     "] Position " + std::to_string(b.Position) + " " + Zeit(b.ErsteZeit) + "-" + Zeit(b.LetzteZeit) +
-                     " Zeilen" + zeilen);
+        AusgabeZeile("  " + std::to_string(k) + " " + b.Kurztext + " " + b.Name + " [" +
+                     std::to_string(b.HStNummer) + "] Position " + std::to_string(b.Position) + " " +
+                     Zeit(b.ErsteZeit) + "-" + Zeit(b.LetzteZeit) + " Zeilen" + zeilen);
     }
     AusgabeZeile("Fahrten: " + std::to_string(bild->FahrtAnzahl));
     for (int f = 1; f <= bild->FahrtAnzahl; ++f) {
@@ -102,11 +103,12 @@ int BefehlBildfahrplan(const TBefehlsArgumente& argumente) {
         AusgabeZeile(zeile);
     }
     std::string genannt;
-    for (int i = 0; i < bild->GenannteSondertage.Count(); ++i) genannt += " " + std::to_string(bild->GenannteSondertage[i]);
+    for (int i = 0; i < bild->GenannteSondertage.Count(); ++i)
+        genannt += " " + std::to_string(bild->GenannteSondertage[i]);
     if (!genannt.empty()) AusgabeZeile("Sondertage:" + genannt);
-    AusgabeZeile("Zeitachse: " + std::to_string(bild->Zeitachsenlaenge) + " Einheiten von " + Zeit(bild->ErsteZeit) +
-                 " bis " + Zeit(bild->LetzteZeit) + ", " + std::to_string(bild->Zeitachsenlaenge / 500 + 1) +
-                 " Druckseite(n)");
+    AusgabeZeile("Zeitachse: " + std::to_string(bild->Zeitachsenlaenge) + " Einheiten von " +
+                 Zeit(bild->ErsteZeit) + " bis " + Zeit(bild->LetzteZeit) + ", " +
+                 std::to_string(bild->Zeitachsenlaenge / 500 + 1) + " Druckseite(n)");
     if (!pdf.empty()) {
         BildfahrplanPdfSchreiben(*bild, pdf);
         AusgabeZeile("PDF: " + pdf);

@@ -19,8 +19,8 @@ TBildfahrplanDruckenDialog::TBildfahrplanDruckenDialog(QWidget* owner) : QDialog
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
     auto* gitter = new QGridLayout(Bevel1);
-    auto zeile = [this, gitter](int r, QLabel*& label, const char* labelName, const char* text, QLineEdit*& edit,
-                                const char* editName, QLabel** uhr, const char* uhrName) {
+    auto zeile = [this, gitter](int r, QLabel*& label, const char* labelName, const char* text,
+                                QLineEdit*& edit, const char* editName, QLabel** uhr, const char* uhrName) {
         label = Benannt(new QLabel(AnsiZuQString(text), Bevel1), labelName);
         edit = Benannt(new QLineEdit(Bevel1), editName);
         edit->setMinimumWidth(90);

@@ -30,16 +30,16 @@ private:
 
 void BildfahrplanFensterAnmelden() {
     TFahrplanAusgabeDienste& dienste = FahrplanAusgabeDienste();
-    dienste.BildfahrplanErstellen = [](const TKurstabelle& kurse, const std::string& linie, int vtag,
-                                       const std::string& kurs, int bis, int von, const TSondertagesatz& sondertage,
-                                       std::unique_ptr<TBildfahrplanAusgabe>& ausgabe) {
-        auto plan = std::make_unique<TBildfahrplan>(&kurse);
-        TBildfahrplanWarteFenster warten(QApplication::activeWindow());
-        plan->Anzeige = &warten;
-        const int code = plan->Erstellen(linie, vtag, kurs, bis, von, sondertage);
-        plan->Anzeige = nullptr;
-        if (code == 0) ausgabe = std::make_unique<TBildfahrplanFensterAusgabe>(std::move(plan));
-        return code;
-    };
+    dienste.BildfahrplanErstellen =
+        [](const TKurstabelle& kurse, const std::string& linie, int vtag, const std::string& kurs, int bis,
+           int von, const TSondertagesatz& sondertage, std::unique_ptr<TBildfahrplanAusgabe>& ausgabe) {
+            auto plan = std::make_unique<TBildfahrplan>(&kurse);
+            TBildfahrplanWarteFenster warten(QApplication::activeWindow());
+            plan->Anzeige = &warten;
+            const int code = plan->Erstellen(linie, vtag, kurs, bis, von, sondertage);
+            plan->Anzeige = nullptr;
+            if (code == 0) ausgabe = std::make_unique<TBildfahrplanFensterAusgabe>(std::move(plan));
+            return code;
+        };
     dienste.BildfahrplanFehlerText = [](int code) { return BildfahrplanFehlertext(code); };
 }

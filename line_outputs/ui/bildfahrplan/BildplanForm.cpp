@@ -199,14 +199,16 @@ void TBildplanForm::MenuItemStauchenClick() {
 }
 
 void TBildplanForm::MenuItemSymbolleisteClick() {
-    const bool an = !(DesktopEinstellungen ? DesktopEinstellungen->BildplanSymbolleiste : PanelSymbole->isVisible());
+    const bool an =
+        !(DesktopEinstellungen ? DesktopEinstellungen->BildplanSymbolleiste : PanelSymbole->isVisible());
     if (DesktopEinstellungen) DesktopEinstellungen->BildplanSymbolleiste = an;
     PanelSymbole->setVisible(an);
     MenuItemSymbolleiste->setChecked(an);
 }
 
 void TBildplanForm::MenuItemStatusleisteClick() {
-    const bool an = !(DesktopEinstellungen ? DesktopEinstellungen->BildplanStatusleiste : StatusBar1->isVisible());
+    const bool an =
+        !(DesktopEinstellungen ? DesktopEinstellungen->BildplanStatusleiste : StatusBar1->isVisible());
     if (DesktopEinstellungen) DesktopEinstellungen->BildplanStatusleiste = an;
     StatusBar1->setVisible(an);
     MenuItemStatusleiste->setChecked(an);
@@ -247,24 +249,50 @@ bool TBildplanForm::FormKeyDown(QKeyEvent* e) {
     const QSize innen = ScrollBox1->viewport()->size();
     if (umschalt == Qt::NoModifier) {
         switch (e->key()) {
-            case Qt::Key_PageUp: senkrecht->setValue(senkrecht->value() - innen.height()); return true;
-            case Qt::Key_PageDown: senkrecht->setValue(senkrecht->value() + innen.height()); return true;
-            case Qt::Key_Home: waagrecht->setValue(0); return true;
-            case Qt::Key_End: waagrecht->setValue(waagrecht->maximum()); return true;
-            case Qt::Key_Left: waagrecht->setValue(waagrecht->value() - waagrecht->singleStep()); return true;
-            case Qt::Key_Right: waagrecht->setValue(waagrecht->value() + waagrecht->singleStep()); return true;
-            case Qt::Key_Up: senkrecht->setValue(senkrecht->value() - senkrecht->singleStep()); return true;
-            case Qt::Key_Down: senkrecht->setValue(senkrecht->value() + senkrecht->singleStep()); return true;
-            default: return false;
+            case Qt::Key_PageUp:
+                senkrecht->setValue(senkrecht->value() - innen.height());
+                return true;
+            case Qt::Key_PageDown:
+                senkrecht->setValue(senkrecht->value() + innen.height());
+                return true;
+            case Qt::Key_Home:
+                waagrecht->setValue(0);
+                return true;
+            case Qt::Key_End:
+                waagrecht->setValue(waagrecht->maximum());
+                return true;
+            case Qt::Key_Left:
+                waagrecht->setValue(waagrecht->value() - waagrecht->singleStep());
+                return true;
+            case Qt::Key_Right:
+                waagrecht->setValue(waagrecht->value() + waagrecht->singleStep());
+                return true;
+            case Qt::Key_Up:
+                senkrecht->setValue(senkrecht->value() - senkrecht->singleStep());
+                return true;
+            case Qt::Key_Down:
+                senkrecht->setValue(senkrecht->value() + senkrecht->singleStep());
+                return true;
+            default:
+                return false;
         }
     }
     if (umschalt == Qt::ControlModifier) {
         switch (e->key()) {
-            case Qt::Key_End: senkrecht->setValue(senkrecht->maximum()); return true;
-            case Qt::Key_Home: senkrecht->setValue(0); return true;
-            case Qt::Key_Left: waagrecht->setValue(waagrecht->value() - innen.width()); return true;
-            case Qt::Key_Right: waagrecht->setValue(waagrecht->value() + innen.width()); return true;
-            default: return false;
+            case Qt::Key_End:
+                senkrecht->setValue(senkrecht->maximum());
+                return true;
+            case Qt::Key_Home:
+                senkrecht->setValue(0);
+                return true;
+            case Qt::Key_Left:
+                waagrecht->setValue(waagrecht->value() - innen.width());
+                return true;
+            case Qt::Key_Right:
+                waagrecht->setValue(waagrecht->value() + innen.width());
+                return true;
+            default:
+                return false;
         }
     }
     return false;

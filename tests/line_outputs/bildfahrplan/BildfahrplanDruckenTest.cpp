@@ -83,8 +83,9 @@ TEST_P(BildfahrplanDruckenTest, JeFuenfhundertEinheitenEineQuerseite) {
     for (const char* teil : {"5", "Mo-Fr", "2026", "Altstadt", "Bahnhof", "710"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
     // The last page shows the end of the day: the last arrival's bar label, the first page the first trip.
-    const std::string letzte = Utf8ZuAnsi(Aufrufen(
-        QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(f.Seiten), pdf, QStringLiteral("-")}));
+    const std::string letzte =
+        Utf8ZuAnsi(Aufrufen(QStringLiteral("pdftotext"),
+                            {QStringLiteral("-f"), QString::number(f.Seiten), pdf, QStringLiteral("-")}));
     EXPECT_NE(letzte.find(std::to_string(f.Letzte)), std::string::npos) << letzte;
 
     const QString bildDatei = BildDatei(std::string("bildfahrplan_seite_") + f.Name);

@@ -186,11 +186,12 @@ TEST_F(BildfahrplanErstellenTest, SechzehnterBrechpunktEntfaellt) {
 //   row:  1                        2
 //        7:40 18:10 0:05 29:15    7:50 18:20 0:10 29:20
 TEST_F(BildfahrplanErstellenTest, ZeitenDerBrechpunkteAufStundenGerundet) {
-    system.Speichern(FahrplanTestSystem::Plan("5H", 1, {{1, {740, 1810, 5, 2915}}, {2, {750, 1820, 10, 2920}}}));
+    system.Speichern(
+        FahrplanTestSystem::Plan("5H", 1, {{1, {740, 1810, 5, 2915}}, {2, {750, 1820, 10, 2920}}}));
     auto bild = BildfahrplanTestSystem::Bild("5", 1, code);
     ASSERT_EQ(code, 0);
     ASSERT_EQ(bild->BrechpunktAnzahl, 2);
-    EXPECT_EQ(bild->Brechpunkte[1].ErsteZeit, 0);     // 0:05 -> 0:00 - 0:15, not below 0:00
+    EXPECT_EQ(bild->Brechpunkte[1].ErsteZeit, 0);      // 0:05 -> 0:00 - 0:15, not below 0:00
     EXPECT_EQ(bild->Brechpunkte[1].LetzteZeit, 3000);  // 29:15 -> 30:15, not above 30:00
     EXPECT_EQ(bild->ErsteZeit, 0);
     EXPECT_EQ(bild->LetzteZeit, 3000);
@@ -252,7 +253,8 @@ TEST_F(BildfahrplanErstellenTest, NurZaehlendeFahrtenGebenBrechpunkteUndSonderta
 //   A    2900   2920   3010
 //   B     -     2925   2929
 TEST_F(BildfahrplanErstellenTest, EintragNach30UhrEntfaellt) {
-    system.Speichern(FahrplanTestSystem::Plan("5H", 1, {{1, {2900, -1}}, {2, {2920, 2925}}, {3, {3010, 2929}}}));
+    system.Speichern(
+        FahrplanTestSystem::Plan("5H", 1, {{1, {2900, -1}}, {2, {2920, 2925}}, {3, {3010, 2929}}}));
     auto bild = BildfahrplanTestSystem::Bild("5", 1, code);
     ASSERT_EQ(code, 0);
     ASSERT_EQ(bild->BrechpunktAnzahl, 3);

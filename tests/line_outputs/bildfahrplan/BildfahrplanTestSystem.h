@@ -36,8 +36,9 @@ public:
     }
     // A built graphical timetable of the line (result in code).
     static std::unique_ptr<TBildfahrplan> Bild(const std::string& linie, int vtag, int& code,
-                                               const std::string& kurs = TBildfahrplan::KeinKurs, int bis = 2930,
-                                               int von = 0, const TSondertagesatz& werte = {}) {
+                                               const std::string& kurs = TBildfahrplan::KeinKurs,
+                                               int bis = 2930, int von = 0,
+                                               const TSondertagesatz& werte = {}) {
         auto bild = std::make_unique<TBildfahrplan>(nullptr);
         bild->Schriftfaktor = 1.0;
         code = bild->Erstellen(linie, vtag, kurs, bis, von, werte);

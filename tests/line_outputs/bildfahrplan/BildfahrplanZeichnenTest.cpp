@@ -77,10 +77,12 @@ TEST_F(BildfahrplanZeichnenTest, BalkenMittenBeiPositionMal7Komma5Plus125) {
     ASSERT_EQ(bild->BrechpunktAnzahl, 5);
     const int mitten[] = {125, 312, 500, 688, 875};  // 312.5 and 687.5 round to the even neighbour
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(TBildfahrplan::BalkenMitte(bild->Brechpunkte[static_cast<std::size_t>(k)].Position), mitten[k - 1]);
+        EXPECT_EQ(TBildfahrplan::BalkenMitte(bild->Brechpunkte[static_cast<std::size_t>(k)].Position),
+                  mitten[k - 1]);
         const bool gefunden = std::any_of(c.Flaechen.begin(), c.Flaechen.end(), [&](const QRectF& r) {
             return std::abs(r.center().x() - mitten[k - 1]) <= 1.5 && std::abs(r.width() - 22) <= 2 &&
-                   std::abs(r.top() - bild->AchsenEinheit(bild->Brechpunkte[static_cast<std::size_t>(k)].ErsteZeit)) <= 2;
+                   std::abs(r.top() - bild->AchsenEinheit(
+                                          bild->Brechpunkte[static_cast<std::size_t>(k)].ErsteZeit)) <= 2;
         });
         EXPECT_TRUE(gefunden) << "Balken " << k;
     }
@@ -120,9 +122,13 @@ TEST_F(BildfahrplanZeichnenTest, HervorgehobenerKursRotLeererKursKeinerRot) {
     const AufzeichnenderCanvas& ohne = Neuzeichnen();
     // Below the header (whose struck-out special day is red) nothing is red.
     for (std::size_t i = 0; i < ohne.Linien.size(); ++i)
-        if (ohne.Linien[i].p1().y() > 70) EXPECT_NE(ohne.LinienFarben[i], Rot) << i;
+        if (ohne.Linien[i].p1().y() > 70) {
+            EXPECT_NE(ohne.LinienFarben[i], Rot) << i;
+        }
     for (const auto& t : ohne.Texte)
-        if (t.Position.y() > 70) EXPECT_NE(t.Farbe, Rot) << t.Text;
+        if (t.Position.y() > 70) {
+            EXPECT_NE(t.Farbe, Rot) << t.Text;
+        }
 }
 
 TEST_F(BildfahrplanZeichnenTest, KopfMitLinieTagPeriodeUndTagBlauFuerSamstag) {
@@ -172,7 +178,8 @@ TEST_F(BildfahrplanZeichnenTest, VerknuepfungenVonHandGezeichnet) {
     EXPECT_EQ(c.TexteMit("17 E K1  <")[0].Position.x() > 900, true);
     ASSERT_EQ(c.TexteMit("44 HAF 12H >").size(), 1u) << c.AlleTexte();
     // Trip 2 rises from break point 2: its first point lies left of that bar at 8:00.
-    const QPointF ziel(TBildfahrplan::BalkenMitte(bild->Brechpunkte[2].Position) - 11, bild->AchsenEinheit(800));
+    const QPointF ziel(TBildfahrplan::BalkenMitte(bild->Brechpunkte[2].Position) - 11,
+                       bild->AchsenEinheit(800));
     const bool verbunden = std::any_of(c.Linien.begin(), c.Linien.end(), [&](const QLineF& l) {
         return std::abs(l.p2().x() - ziel.x()) <= 1.5 && std::abs(l.p2().y() - ziel.y()) <= 1.5 &&
                std::abs(l.p1().y() - bild->AchsenEinheit(720)) <= 1.5;

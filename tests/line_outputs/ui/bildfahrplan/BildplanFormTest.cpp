@@ -68,7 +68,8 @@ bool Aktiv(TFahrplanForm& f, const char* name) {
 // The earliest departure of the object's trips (hhmm).
 int FruehesteAbfahrt(const TBildfahrplan& b) {
     int frueh = INT_MAX;
-    for (int f = 1; f <= b.FahrtAnzahl; ++f) frueh = std::min(frueh, b.Fahrten[static_cast<std::size_t>(f)].Eintraege[1].Abfahrt);
+    for (int f = 1; f <= b.FahrtAnzahl; ++f)
+        frueh = std::min(frueh, b.Fahrten[static_cast<std::size_t>(f)].Eintraege[1].Abfahrt);
     return frueh;
 }
 
@@ -147,8 +148,10 @@ TEST_F(BildplanFormTest, AusDemFahrplanfensterZeigenBlaetternStreckenUndDrucken)
             if (druckdurchgang == 1) Bildschirmfoto(d, "BildfahrplanDruckenDialog");
             d->EditVon->clear();
             d->EditBis->clear();
-            QTest::keyClicks(d->EditVon, druckdurchgang == 1 ? QStringLiteral("abc") : QStringLiteral("25.00"));
-            QTest::keyClicks(d->EditBis, druckdurchgang == 1 ? QStringLiteral("abc") : QStringLiteral("1.00"));
+            QTest::keyClicks(d->EditVon,
+                             druckdurchgang == 1 ? QStringLiteral("abc") : QStringLiteral("25.00"));
+            QTest::keyClicks(d->EditBis,
+                             druckdurchgang == 1 ? QStringLiteral("abc") : QStringLiteral("1.00"));
             QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
             return d->result();
         }
@@ -247,13 +250,15 @@ TEST_F(BildplanFormTest, AusDemFahrplanfensterZeigenBlaetternStreckenUndDrucken)
     EXPECT_EQ(PdfFeld(info, "Title"), "Bildfahrplan") << info;
     EXPECT_EQ(PdfFeld(info, "Pages"), std::to_string(b.Achse / 500 + 1)) << info;
     EXPECT_NE(PdfFeld(info, "Page size").find("842 x 595"), std::string::npos) << info;
-    const std::string text = Utf8ZuAnsi(Ausfuehren(QStringLiteral("pdftotext"), {erstesPdf, QStringLiteral("-")}));
+    const std::string text =
+        Utf8ZuAnsi(Ausfuehren(QStringLiteral("pdftotext"), {erstesPdf, QStringLiteral("-")}));
     EXPECT_NE(text.find("510"), std::string::npos) << text;
     EXPECT_NE(text.find("Mo-Fr"), std::string::npos) << text;
     EXPECT_NE(text.find(std::to_string(b.Frueh)), std::string::npos) << b.Frueh;
     const QString seite = BildDatei("BildplanForm_510_Druck");
-    Ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                                           QStringLiteral("-singlefile"), erstesPdf, seite});
+    Ausfuehren(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), erstesPdf, seite});
     EXPECT_FALSE(QImage(seite + QStringLiteral(".png")).isNull());
 }
 
