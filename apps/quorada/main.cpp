@@ -5,6 +5,7 @@
 #include "fares/ui/TarifSuchenForm.h"
 #include "foundation/ui/ModalSeamUi.h"
 #include "line_outputs/ui/abanplan/AbAnPlanFensterAnmelden.h"
+#include "line_outputs/ui/bildfahrplan/BildfahrplanFensterAnmelden.h"
 #include "shell/ui/start/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     HStPlanFensterAnmelden();
     // The departure and arrival plans fill the timetable window's slots of their print commands.
     AbAnPlanFensterAnmelden();
+    // The graphical timetable fills the timetable window's slots of its command.
+    BildfahrplanFensterAnmelden();
     // Long fare searches show their wait window.
     TarifSuchenFormAnmelden();
     // The ticket assistant and the tariff-point window fill the result and main windows' slots.

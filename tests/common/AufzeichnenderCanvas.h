@@ -5,6 +5,7 @@
 // TCanvas/TEnhCanvas over it draws as over a printer page, and the test reads back what went where.
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
+#include <QtGui/QColor>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainterPath>
@@ -22,6 +23,9 @@ struct TAufgezeichneterText {
     bool Kursiv = false;
     int Pixel = 0;      // the font's em size in logical units
     double Winkel = 0;  // degrees, counter-clockwise from the x axis
+    QColor Farbe;       // the pen's colour, which texts are written in
+    bool Unterstrichen = false;
+    bool Durchgestrichen = false;
 };
 
 class AufzeichnenderCanvas : public QPaintDevice {
@@ -31,6 +35,7 @@ public:
 
     std::vector<TAufgezeichneterText> Texte;
     std::vector<QLineF> Linien;
+    std::vector<QColor> LinienFarben;  // the pen's colour of each line, in the order of Linien
     std::vector<QRectF> Flaechen;  // filled rectangles and polygons (their bounds)
 
     QPaintEngine* paintEngine() const override { return &FEngine; }
@@ -91,15 +96,17 @@ private:
             const QTransform t = state ? state->transform() : QTransform();
             FC->Texte.push_back({t.map(p), QStringZuAnsi(item.text()), item.font().bold(),
                                  item.font().italic(), item.font().pixelSize(),
-                                 -std::atan2(t.m12(), t.m11()) * 180 / 3.14159265358979323846});
+                                 -std::atan2(t.m12(), t.m11()) * 180 / 3.14159265358979323846,
+                                 state ? state->pen().color() : QColor(), item.font().underline(),
+                                 item.font().strikeOut()});
         }
         void drawLines(const QLineF* linien, int anzahl) override {
             const QTransform t = state ? state->transform() : QTransform();
-            for (int i = 0; i < anzahl; ++i) FC->Linien.push_back(t.map(linien[i]));
+            for (int i = 0; i < anzahl; ++i) LinieMerken(t.map(linien[i]));
         }
         void drawLines(const QLine* linien, int anzahl) override {
             const QTransform t = state ? state->transform() : QTransform();
-            for (int i = 0; i < anzahl; ++i) FC->Linien.push_back(t.map(QLineF(linien[i])));
+            for (int i = 0; i < anzahl; ++i) LinieMerken(t.map(QLineF(linien[i])));
         }
         void drawRects(const QRectF* rechtecke, int anzahl) override {
             const QTransform t = state ? state->transform() : QTransform();
@@ -114,7 +121,7 @@ private:
             QPolygonF poly;
             for (int i = 0; i < anzahl; ++i) poly << t.map(punkte[i]);
             if (modus == PolylineMode) {
-                for (int i = 1; i < anzahl; ++i) FC->Linien.push_back(QLineF(poly[i - 1], poly[i]));
+                for (int i = 1; i < anzahl; ++i) LinieMerken(QLineF(poly[i - 1], poly[i]));
                 return;
             }
             FC->Flaechen.push_back(poly.boundingRect());
@@ -130,6 +137,10 @@ private:
         }
 
     private:
+        void LinieMerken(const QLineF& linie) {
+            FC->Linien.push_back(linie);
+            FC->LinienFarben.push_back(state ? state->pen().color() : QColor());
+        }
         AufzeichnenderCanvas* FC;
     };
 

@@ -82,6 +82,8 @@ constexpr TBefehl kBefehle[] = {
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
     {"abanplan", "VERZEICHNIS HALTESTELLE (--vtage 1,2,3 | --datum T.M.JJJJ) [--ankunft] [--ueber HALTESTELLE] [--pdf DATEI]",
      "der Abfahrts- und Ankunftsplan einer Haltestelle: Zeit, Art, Linie, Herkunft, Ziel, Fußnoten", &BefehlAbAnPlan},
+    {"bildfahrplan", "VERZEICHNIS LINIE VTAG [--von HHMM] [--bis HHMM] [--kurs K] [--pdf DATEI]",
+     "der Bildfahrplan einer Linie und eines Tages: Brechpunkte, Fahrten und Zeitachse", &BefehlBildfahrplan},
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
     {"jobs", "VERZEICHNIS JOBLISTE [--ergebnisse DATEI]",
      "eine Jobliste der Schülerstatistik abarbeiten: Ergebnisse und Statistik", &BefehlJobs},

@@ -59,6 +59,9 @@ int BefehlHStPlan(const TBefehlsArgumente& argumente);
 // qdtool abanplan DIR STOP (--vtage 1,2,3 | --datum d.m.yyyy) [--ankunft] [--ueber STOP] [--pdf FILE]: the
 // departure and arrival plan of a stop, one line per entry, and with --pdf its printout.
 int BefehlAbAnPlan(const TBefehlsArgumente& argumente);
+// qdtool bildfahrplan DIR LINE VTAG [--von HHMM] [--bis HHMM] [--kurs K] [--pdf FILE]: the graphical
+// timetable of the line and day: break points, trips with their entries and the time axis; --pdf prints it.
+int BefehlBildfahrplan(const TBefehlsArgumente& argumente);
 // qdtool loops DIR: per line its routes (class number, class name, stops), then the loop and branch trip
 // report of the timetable window.
 int BefehlSchleifen(const TBefehlsArgumente& argumente);

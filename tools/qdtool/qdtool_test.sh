@@ -108,6 +108,8 @@ befehl_gemeinsam buchplan-ohne buchplan "$ordner" T2H 1 --ohne-takte --fahrten 1
 befehl_gemeinsam buchplan-fehler buchplan "$ordner" 999H 1
 befehl_gemeinsam abanplan abanplan "$ordner" 1 --vtage 1
 befehl_gemeinsam abanplan-fehler abanplan "$ordner" 1
+befehl_gemeinsam bildfahrplan bildfahrplan "$ordner" 510 1
+befehl_gemeinsam bildfahrplan-fehler bildfahrplan "$ordner" 510 1 --von 2500 --bis 0100
 befehl loops loops "$ordner"
 befehl vdv vdv "$ordner/VDV452" --fahrten
 befehl_gemeinsam check2 check "$neben/kaputt-dateien"
@@ -436,6 +438,24 @@ pruefe abanplan "$ordner/abanplan.txt" "Ab-/Anplan Rabenwald Hbf [1], "
 pruefe abanplan "$ordner/abanplan.txt" "05:04 0 T1 R7H von - nach Ostermünde Bahnhof"
 gescheitert abanplan-fehler || { echo "FEHLER: abanplan ohne Tage gelang"; fehler=1; }
 pruefe abanplan-fehler "$ordner/abanplan-fehler.txt" "Entweder --vtage oder --datum angeben."
+# The graphical timetable of line 510 on Mondays to Fridays: its two break points (the bus station with its
+# break-point text, the other end without one) and its axis; a range without trips fails; printed as PDF,
+# one landscape page per 500 axis units.
+ok bildfahrplan || { echo "FEHLER: bildfahrplan"; cat "$ordner/bildfahrplan.txt"; fehler=1; }
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "Bildfahrplan 510, Verkehrstag 1, Periode 2026, Kurs -----"
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "  1 RWZO Rabenwald Hbf [1] Position 0 4:45-25:15"
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "  2 ??? Mühlweiler Sägewerk"
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "  1: 1(5:35/5:35) 2(6:09/6:09)"
+pruefe bildfahrplan "$ordner/bildfahrplan.txt" "Zeitachse: 2460 Einheiten von 4:45 bis 25:15, 5 Druckseite(n)"
+gescheitert bildfahrplan-fehler || { echo "FEHLER: bildfahrplan ohne Fahrten gelang"; fehler=1; }
+pruefe bildfahrplan-fehler "$ordner/bildfahrplan-fehler.txt" "Keine Brechpunkte im Fahrplan gefunden."
+"$qdtool" bildfahrplan "$ordner" 510 1 --pdf "$ordner/bildfahrplan.pdf" > "$ordner/bildfahrplan-pdf.txt" 2>&1 || { echo "FEHLER: bildfahrplan --pdf"; cat "$ordner/bildfahrplan-pdf.txt"; fehler=1; }
+pruefe bildfahrplan-pdf "$ordner/bildfahrplan-pdf.txt" "PDF: $ordner/bildfahrplan.pdf"
+if command -v pdfinfo > /dev/null; then
+    pdfinfo "$ordner/bildfahrplan.pdf" > "$ordner/bildfahrplan-info.txt" 2>&1
+    pruefe_muster bildfahrplan-pdf "$ordner/bildfahrplan-info.txt" "^Pages: +5$"
+    pruefe_muster bildfahrplan-pdf "$ordner/bildfahrplan-info.txt" "^Title: +Bildfahrplan$"
+fi
 # The page as PDF starts a program with a window system of its own.
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"

@@ -1,0 +1,69 @@
+#include "line_outputs/ui/bildfahrplan/BildfahrplanFensterQt.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include "foundation/ModalSeam.h"
+#include "foundation/Text1252.h"
+#include "foundation/ui/AllgAnzeigeForm.h"
+#include "foundation/ui/DBDruckForm.h"
+#include "foundation/ui/EnhPrinter.h"
+
+namespace {
+
+void BildschirmMitte(QWidget* form) {
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect flaeche = schirm->availableGeometry();
+        form->move(flaeche.center() - QPoint(form->width() / 2, form->height() / 2));
+    }
+}
+
+}  // namespace
+
+TBildfahrplanWarteFenster::TBildfahrplanWarteFenster(QWidget* owner) : FOwner(owner) {}
+
+TBildfahrplanWarteFenster::~TBildfahrplanWarteFenster() = default;
+
+void TBildfahrplanWarteFenster::Zeigen(const std::string& titel, const std::string& text) {
+    FForm = std::make_unique<TAllgAnzeigeForm>(FOwner);
+    FForm->setWindowTitle(AnsiZuQString(titel));
+    FForm->LabelMitte->setText(AnsiZuQString(text));
+    FForm->show();
+    QApplication::processEvents();
+}
+
+void TBildfahrplanWarteFenster::TextSetzen(const std::string& text) {
+    if (FForm) FForm->LabelMitte->setText(AnsiZuQString(text));
+}
+
+void TBildfahrplanWarteFenster::Schliessen() {
+    FForm.reset();
+}
+
+TBildfahrplanDruckFensterQt::TBildfahrplanDruckFensterQt(QWidget* owner) : FOwner(owner) {}
+
+TBildfahrplanDruckFensterQt::~TBildfahrplanDruckFensterQt() = default;
+
+TDruckAusgabe& TBildfahrplanDruckFensterQt::Drucker() {
+    return EnhPrinter();
+}
+
+bool TBildfahrplanDruckFensterQt::DruckerWaehlen() {
+    TModalAnfrage anfrage;
+    anfrage.Art = TModalArt::Drucken;
+    anfrage.Daten = EnhPrinter().Printer;
+    return ModalAusfuehren(anfrage) == mrOk;
+}
+
+TDruckFortschritt& TBildfahrplanDruckFensterQt::FortschrittOeffnen() {
+    FFortschritt = std::make_unique<TDBDruckForm>(FOwner);
+    BildschirmMitte(FFortschritt.get());
+    FFortschritt->show();
+    return *FFortschritt;
+}
+
+void TBildfahrplanDruckFensterQt::FortschrittSchliessen() {
+    FFortschritt.reset();
+}

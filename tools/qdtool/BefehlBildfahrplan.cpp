@@ -1,0 +1,117 @@
+// qdtool bildfahrplan DIR LINE VTAG [--von HHMM] [--bis HHMM] [--kurs K] [--pdf FILE]: the graphical
+// timetable of a line and day built as the timetable window builds it (no special day asked: "von" 0 and
+// "bis" 2930 unless given), printed as its break points (short text, name, position, first and last time),
+// its trips with their entries (break point, arrival, departure) and the length of its time axis. --pdf also
+// prints it into a PDF file as the window's print does (landscape pages, one per 500 axis units). A failed
+// build prints its message and exits with 1.
+#include <QtCore/QByteArray>
+#include <QtGui/QGuiApplication>
+#include <memory>
+#include <string>
+
+#include "foundation/Fehler.h"
+#include "foundation/KonsolenText.h"
+#include "foundation/TextHelfer.h"
+#include "foundation/Uhrzeit.h"
+#include "foundation/Zahltexte.h"
+#include "line_outputs/bildfahrplan/Bildfahrplan.h"
+#include "line_outputs/bildfahrplan/BildfahrplanPdf.h"
+#include "timetable/Gesamtfahrplan.h"
+#include "timetable/GlobaleObjekte.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemLaden.h"
+
+namespace {
+
+// Takes "--name VALUE" out of the arguments; false when absent.
+bool OptionNehmen(TBefehlsArgumente& a, const std::string& name, std::string& wert) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != name) continue;
+        if (i + 1 >= a.size()) throw EAufrufFehler(name + " erwartet einen Wert.");
+        wert = a[i + 1];
+        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        return true;
+    }
+    return false;
+}
+
+std::string Zeit(int hhmm) {
+    return HHMMZuText(hhmm);
+}
+
+// Drawing needs a GUI application (fonts, PDF writer); a command-line run gets one without a display.
+std::unique_ptr<QGuiApplication> ZeichenAnwendung() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qdtool";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int BefehlBildfahrplan(const TBefehlsArgumente& argumente) {
+    TBefehlsArgumente a = argumente;
+    std::string text, pdf, kurs = TBildfahrplan::KeinKurs;
+    int von = 0, bis = 2930;
+    if (OptionNehmen(a, "--von", text)) von = UhrzeitArgument(text);
+    if (OptionNehmen(a, "--bis", text)) bis = UhrzeitArgument(text);
+    OptionNehmen(a, "--kurs", kurs);
+    if (OptionNehmen(a, "--pdf", pdf) && pdf.empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
+    if (a.size() != 3) throw EAufrufFehler("Falsche Zahl von Argumenten.");
+    int vtag = 0;
+    if (!GanzeZahlLesen(a[2], vtag) || vtag < 1 || vtag > 7)
+        throw EAufrufFehler("Ungültiger Verkehrstag: " + a[2]);
+
+    const TSystemLaden system(a[0]);
+    if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
+    // The fonts of drawing: a GUI application before the object (it reads the screen's resolution).
+    const auto anwendung = pdf.empty() ? nullptr : ZeichenAnwendung();
+    auto bild = std::make_unique<TBildfahrplan>(nullptr);
+    const int code = bild->Erstellen(a[1], vtag, kurs, bis, von, TSondertagesatz());
+    if (code != 0) {
+        KonsolenZeileAusgeben(BildfahrplanFehlertext(code), true);
+        return 1;
+    }
+    AusgabeZeile("Bildfahrplan " + bild->Linie + ", Verkehrstag " + std::to_string(bild->VTag) +
+                 ", Periode " + bild->Fahrplanperiode + ", Kurs " + bild->HervorgehobenerKurs);
+    AusgabeZeile("Brechpunkte: " + std::to_string(bild->BrechpunktAnzahl));
+    for (int k = 1; k <= bild->BrechpunktAnzahl; ++k) {
+        const TBildfahrplanBrechpunkt& b = bild->Brechpunkte[static_cast<std::size_t>(k)];
+        std::string zeilen;
+        for (int d = 1; d <= 3; ++d)
+            zeilen += " " + std::to_string(b.Zeile1[static_cast<std::size_t>(d)]) + "/" +
+                      std::to_string(b.Zeile2[static_cast<std::size_t>(d)]);
+        AusgabeZeile("  " + std::to_string(k) + " " + b.Kurztext + " " + b.Name + " [" +
+                     std::to_string(b.HStNummer) + "] Position " + std::to_string(b.Position) + " " +
+                     Zeit(b.ErsteZeit) + "-" + Zeit(b.LetzteZeit) + " Zeilen" + zeilen);
+    }
+    AusgabeZeile("Fahrten: " + std::to_string(bild->FahrtAnzahl));
+    for (int f = 1; f <= bild->FahrtAnzahl; ++f) {
+        const TBildfahrplanFahrt& t = bild->Fahrten[static_cast<std::size_t>(f)];
+        std::string zeile = "  " + std::to_string(f);
+        if (!t.Kurs.empty()) zeile += " Kurs " + t.Kurs;
+        if (t.Fussnote != 0) zeile += " Fn " + std::to_string(t.Fussnote);
+        zeile += ":";
+        for (int i = 1; i <= t.Anzahl; ++i) {
+            const TBildfahrplanEintrag& e = t.Eintraege[static_cast<std::size_t>(i)];
+            zeile += " " + std::to_string(e.Brechpunkt) + "(" + (e.Ankunft ? Zeit(e.Ankunft) : "-") + "/" +
+                     (e.Abfahrt ? Zeit(e.Abfahrt) : "-") + ")";
+        }
+        AusgabeZeile(zeile);
+    }
+    std::string genannt;
+    for (int i = 0; i < bild->GenannteSondertage.Count(); ++i)
+        genannt += " " + std::to_string(bild->GenannteSondertage[i]);
+    if (!genannt.empty()) AusgabeZeile("Sondertage:" + genannt);
+    AusgabeZeile("Zeitachse: " + std::to_string(bild->Zeitachsenlaenge) + " Einheiten von " +
+                 Zeit(bild->ErsteZeit) + " bis " + Zeit(bild->LetzteZeit) + ", " +
+                 std::to_string(bild->Zeitachsenlaenge / 500 + 1) + " Druckseite(n)");
+    if (!pdf.empty()) {
+        BildfahrplanPdfSchreiben(*bild, pdf);
+        AusgabeZeile("PDF: " + pdf);
+    }
+    return 0;
+}
