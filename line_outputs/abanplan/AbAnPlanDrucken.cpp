@@ -1,6 +1,8 @@
 // The printout of a departure or arrival plan: a framed heading, the entries in two newspaper columns per
 // portrait page with traffic-day and hour bands, the legends of footnotes, stop points and hints, and a
 // frame with the footer on every page. Positions are in centimetres on a mapping of 100 units per cm.
+#include "line_outputs/abanplan/ProgrammVersion.h"
+
 #include <QtGui/QImage>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "foundation/TextHelfer.h"
 #include "foundation/Zeittexte.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
+#include "line_outputs/abanplan/ProgrammVersion.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Fahrplanstand.h"
@@ -49,7 +52,7 @@ constexpr double LegendenZeile = 0.33;
 constexpr double Folgezeile = 0.27;
 constexpr int AusgabeDrucker = 1;
 constexpr const char* ProgrammName = "Quorada";
-constexpr const char* ProgrammVersion = "5.4s";
+
 
 int U(double cm) {
     return static_cast<int>(std::lround(cm * EinheitenProCm));
