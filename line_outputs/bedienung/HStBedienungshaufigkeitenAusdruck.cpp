@@ -17,6 +17,7 @@
 #include "settings/HStBedienungshaufigkeitenEinstellungen.h"
 #include "settings/Webadressen.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/Haltestelle.h"
 #include "timetable/Haltestellen.h"
 #include "timetable/Linien.h"
 #include "timetable_window/DatumsTexte.h"
@@ -144,7 +145,14 @@ std::string BedienungshaufigkeitArtenText(const THStBedienungshaufigkeitenEinste
 
 THStBedienungshaufigkeitenAusdruck::THStBedienungshaufigkeitenAusdruck(
     const THStBedienungshaufigkeiten& zaehlung, const THStBedienungshaufigkeitenEinstellungen& einstellungen)
-    : FZaehlung(zaehlung), FEinstellungen(einstellungen) {}
+    : FZaehlung(zaehlung), FEinstellungen(einstellungen) {
+    Titel = "BedHauf_";
+    // The file-name form of the plan's stop (the assigned stops begin with it when there are any).
+    const std::int32_t hst =
+        zaehlung.ZugeordneteHaltestellen.Count() > 0 ? zaehlung.ZugeordneteHaltestellen[0] : zaehlung.Haltestelle;
+    if (const THaltestelle* h = Haltestellen ? Haltestellen->GetHaltestelle(hst) : nullptr)
+        Titel += h->GetDateiname();
+}
 
 void THStBedienungshaufigkeitenAusdruck::Vorbereiten() {
     Seitenzahl = 1;

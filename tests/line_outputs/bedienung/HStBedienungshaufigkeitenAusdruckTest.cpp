@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <vector>
 #include <string>
 
 #include "foundation/Canvas.h"
 #include "foundation/EnhCanvas.h"
+#include "foundation/Text1252.h"
+#include "line_outputs/abanplan/AbAnPlanPdf.h"
+#include "tests/common/TestOrdner.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "line_outputs/bedienung/HStBedienungshaufigkeiten.h"
 #include "settings/HStBedienungshaufigkeitenEinstellungen.h"
@@ -104,6 +110,33 @@ TEST_F(BedienungshaufigkeitenAusdruckTest, GeglaettetUndNurBeginnende) {
     EXPECT_NE(alle.find("(gleitendes Mittel über 60 Minuten)"), std::string::npos) << alle;
     EXPECT_TRUE(Gezeichnet("(nur beginnende Fahrten)")) << alle;
     EXPECT_FALSE(Gezeichnet("mit Bahnhof")) << alle;
+}
+
+std::string BedHaufProgramm(const QString& programm, const QStringList& argumente) {
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(60000)) return "(" + QStringZuAnsi(programm) + " läuft nicht)";
+    return Utf8ZuAnsi(p.readAllStandardOutput().toStdString());
+}
+
+TEST_F(BedienungshaufigkeitenAusdruckTest, EineQuerseiteAlsPdf) {
+    zaehlung.Zaehlen(plan, e);
+    THStBedienungshaufigkeitenAusdruck druck(zaehlung, e);
+    EXPECT_EQ(druck.Titel, "BedHauf_Markt");
+    druck.Vorbereiten();
+    QTemporaryDir ordner;
+    const std::string datei = QStringZuAnsi(ordner.filePath(QStringLiteral("bedhauf.pdf")));
+    TAbAnPlanPdf pdf(datei);
+    druck.Drucken(pdf, druck.Titel, 1, 1, 0);
+    const std::string info = BedHaufProgramm(QStringLiteral("pdfinfo"), {AnsiZuQString(datei)});
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("842 x 595"), std::string::npos) << info;  // A4 landscape
+    const std::string text = BedHaufProgramm(QStringLiteral("pdftotext"), {AnsiZuQString(datei), QStringLiteral("-")});
+    EXPECT_NE(text.find("Bedienungshäufigkeit Markt"), std::string::npos) << text;
+    EXPECT_NE(text.find("Linien: B1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Uhrzeit"), std::string::npos) << text;
+    BedHaufProgramm(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                AnsiZuQString(datei), BildDatei("Bedienungshaeufigkeit_Markt")});
 }
 
 struct ArtenFall {
