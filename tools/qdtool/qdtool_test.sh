@@ -422,6 +422,11 @@ pruefe abanplan-fehler "$ordner/abanplan-fehler.txt" "Entweder --vtage oder --da
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"
 head -c 5 "$ordner/hstplan.pdf" | grep -q "%PDF-" || { echo "FEHLER: hstplan --pdf schrieb keine PDF-Datei"; fehler=1; }
+"$qdtool" abanplan "$ordner" 1 --vtage 1 --haeufigkeit "$neben/bedhauf.csv" > "$ordner/abanplan-hauf.txt" 2>&1 || { echo "FEHLER: abanplan --haeufigkeit"; cat "$ordner/abanplan-hauf.txt"; fehler=1; }
+pruefe abanplan-hauf "$ordner/abanplan-hauf.txt" "(144 Intervalle, höchstens "
+pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "VON;BIS;ANZ"
+pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "03:00:00;03:10:00;"
+pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "02:50:00;03:00:00;"
 
 # The batch form itself: output without a redirection goes to qdtool's stdout before its status line, a
 # quoted ">" is an argument, a wrong line fails alone, and the batch ends with the highest exit code.
