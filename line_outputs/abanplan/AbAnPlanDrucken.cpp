@@ -1,6 +1,7 @@
 // The printout of a departure or arrival plan: a framed heading, the entries in two newspaper columns per
 // portrait page with traffic-day and hour bands, the legends of footnotes, stop points and hints, and a
 // frame with the footer on every page. Positions are in centimetres on a mapping of 100 units per cm.
+
 #include <QtGui/QImage>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "planner/anfrage/Fahrttag.h"
 #include "settings/ErweiterteEinstellungen.h"
 #include "settings/Fahrplanstand.h"
+#include "settings/Hersteller.h"
 #include "settings/GrundEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/Webadressen.h"
@@ -49,7 +51,7 @@ constexpr double LegendenZeile = 0.33;
 constexpr double Folgezeile = 0.27;
 constexpr int AusgabeDrucker = 1;
 constexpr const char* ProgrammName = "Quorada";
-constexpr const char* ProgrammVersion = "5.4s";
+
 
 int U(double cm) {
     return static_cast<int>(std::lround(cm * EinheitenProCm));
@@ -369,7 +371,7 @@ void TAbAnPlanDruck::RahmenUndFuss() {
 
     const TDateTime stand = FahrplanDatenDatum();
     const std::string fuss = "Erstellt am " + DatumZuText(HeuteDatum()) + " mit " + ProgrammName + " " +
-                             ProgrammVersion + " vom " + (stand > 0 ? DatumZuText(stand) : std::string("???")) +
+                             ProgrammVersionText + " vom " + (stand > 0 ? DatumZuText(stand) : std::string("???")) +
                              " (" + (Versionsdaten ? Versionsdaten->Geltungszeit : std::string()) + ") – " +
                              ProduktWebAdresse;
     Schrift(Schmal(), 0, 6);

@@ -2,7 +2,8 @@
 // departure and arrival plan of a stop built as the program builds it with the plan settings' defaults:
 // one line per entry (time, kind, line key, origin, destination, footnotes), for the traffic-day types or
 // for one calendar day; --ueber keeps the trips via a stop; --pdf also prints the departure plan (the
-// arrival plan with --ankunft) into a PDF file, with the program's symbol fonts.
+// arrival plan with --ankunft) into a PDF file, with the program's symbol fonts; --haeufigkeit writes the
+// stop's service frequencies (default settings) into a CSV file as the plan window writes it.
 #include <QtGui/QGuiApplication>
 #include <cmath>
 #include <memory>
@@ -19,8 +20,10 @@
 #include "foundation/Zeittexte.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "line_outputs/abanplan/AbAnPlanPdf.h"
+#include "line_outputs/bedienung/HStBedienungshaufigkeiten.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "settings/HStBedienungshaufigkeitenEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
@@ -68,6 +71,7 @@ public:
 int BefehlAbAnPlan(const TBefehlsArgumente& argumente) {
     TBefehlsArgumente a = argumente;
     const std::string pdf = OptionNehmen(a, "--pdf");
+    const std::string haeufigkeit = OptionNehmen(a, "--haeufigkeit");
     const std::string vtageText = OptionNehmen(a, "--vtage");
     const std::string datumText = OptionNehmen(a, "--datum");
     const std::string ueberText = OptionNehmen(a, "--ueber");
@@ -114,6 +118,14 @@ int BefehlAbAnPlan(const TBefehlsArgumente& argumente) {
         AusgabeZeile(LinksAuffuellen(UhrzeitZuText(e->Zeit, true, true), 5) + " " + std::to_string(e->Art) + " T" +
                      std::to_string(e->VTag) + " " + e->LinieRichtung + " von " + Name(e->HerkunftNr) + " nach " +
                      Name(e->ZielNr) + fussnoten);
+    }
+    if (!haeufigkeit.empty()) {
+        const THStBedienungshaufigkeitenEinstellungen einstellungen;
+        THStBedienungshaufigkeiten zaehlung;
+        zaehlung.Zaehlen(plan, einstellungen);
+        zaehlung.CSVSpeichern(haeufigkeit);
+        AusgabeZeile("Bedienungshäufigkeit: " + haeufigkeit + " (" + std::to_string(zaehlung.Count()) +
+                     " Intervalle, höchstens " + std::to_string(zaehlung.MaxWert()) + ")");
     }
     if (!pdf.empty()) {
         std::unique_ptr<QGuiApplication> anwendung;

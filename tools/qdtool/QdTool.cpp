@@ -80,7 +80,7 @@ constexpr TBefehl kBefehle[] = {
      "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
     {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
-    {"abanplan", "VERZEICHNIS HALTESTELLE (--vtage 1,2,3 | --datum T.M.JJJJ) [--ankunft] [--ueber HALTESTELLE] [--pdf DATEI]",
+    {"abanplan", "VERZEICHNIS HALTESTELLE (--vtage 1,2,3 | --datum T.M.JJJJ) [--ankunft] [--ueber HALTESTELLE] [--pdf DATEI] [--haeufigkeit CSV]",
      "der Abfahrts- und Ankunftsplan einer Haltestelle: Zeit, Art, Linie, Herkunft, Ziel, Fußnoten", &BefehlAbAnPlan},
     {"bildfahrplan", "VERZEICHNIS LINIE VTAG [--von HHMM] [--bis HHMM] [--kurs K] [--pdf DATEI]",
      "der Bildfahrplan einer Linie und eines Tages: Brechpunkte, Fahrten und Zeitachse", &BefehlBildfahrplan},

@@ -471,6 +471,11 @@ pruefe_muster buchplan1 "$ordner/buchplan1.txt" "Rabenwald Friedhof +5\.21 +:20 
 pruefe buchplan-ohne "$ordner/buchplan-ohne.txt" "Buchfahrplan T2H (T2), Verkehrstag 1, 2 Spalten, 3 Zeilen, ohne Takte"
 gescheitert buchplan-fehler || { echo "FEHLER: buchplan ohne Plan gelang"; fehler=1; }
 pruefe buchplan-fehler "$ordner/buchplan-fehler.txt" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
+"$qdtool" abanplan "$ordner" 1 --vtage 1 --haeufigkeit "$neben/bedhauf.csv" > "$ordner/abanplan-hauf.txt" 2>&1 || { echo "FEHLER: abanplan --haeufigkeit"; cat "$ordner/abanplan-hauf.txt"; fehler=1; }
+pruefe abanplan-hauf "$ordner/abanplan-hauf.txt" "(144 Intervalle, höchstens "
+pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "VON;BIS;ANZ"
+pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "03:00:00;03:10:00;"
+pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "02:50:00;03:00:00;"
 
 # The batch form itself: output without a redirection goes to qdtool's stdout before its status line, a
 # quoted ">" is an argument, a wrong line fails alone, and the batch ends with the highest exit code.

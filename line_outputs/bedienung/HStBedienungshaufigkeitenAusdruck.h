@@ -1,0 +1,39 @@
+#pragma once
+// THStBedienungshaufigkeitenAusdruck: the one landscape page "Bedienungshäufigkeit" of a stop: a head
+// with the stop, the interval length, the counted kinds and the day, the lines of assigned stops,
+// transport modes, lines and footnotes, a bar chart of the values per interval over the time axis, and a
+// foot with the time of printing and the program.
+#include <string>
+
+#include "foundation/DruckDokument.h"
+#include "foundation/Farben.h"
+
+class THStBedienungshaufigkeiten;
+class THStBedienungshaufigkeitenEinstellungen;
+
+// The value axis for the largest value: top and label step (top 5 in steps of 1 up to 5).
+void BedienungshaufigkeitSkala(int maxWert, int& oben, int& schritt);
+// The label step of the time axis (in intervals) for the interval length in minutes and the span in
+// hours (span div 60 + 1); at least 1. The tick step is half of it when it is even.
+void BedienungshaufigkeitZeitschritte(int laenge, int stunden, int& beschriftung, int& striche);
+// The bar colour of the counted kinds.
+TFarbe BedienungshaufigkeitFarbe(const THStBedienungshaufigkeitenEinstellungen& e);
+// The note of the counted kinds behind the head ("(nur beginnende Fahrten)", ...), empty for all three.
+std::string BedienungshaufigkeitArtenText(const THStBedienungshaufigkeitenEinstellungen& e);
+
+class THStBedienungshaufigkeitenAusdruck : public TDruckDokument {
+public:
+    // Neither is owned.
+    THStBedienungshaufigkeitenAusdruck(const THStBedienungshaufigkeiten& zaehlung,
+                                       const THStBedienungshaufigkeitenEinstellungen& einstellungen);
+
+    void Vorbereiten() override;
+    void SeiteZeichnen(TEnhCanvas& canvas, int seite) override;
+
+    // The head's right part: the type names, or the date with the types.
+    std::string TagText() const;
+
+private:
+    const THStBedienungshaufigkeiten& FZaehlung;
+    const THStBedienungshaufigkeitenEinstellungen& FEinstellungen;
+};
