@@ -13,12 +13,12 @@
 #include <QtWidgets/QTabWidget>
 #include <filesystem>
 
-#include "foundation/Text1252.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/Text1252.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "settings/Versionsdaten.h"
-#include "settings/Webadressen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/ablage/Versionsdaten.h"
+#include "settings/ablage/Webadressen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/update/UpdateDetailsDialog.h"
 #include "shell/ui/update/UpdateForm.h"
 #include "shell/update/UpdateDownload.h"
