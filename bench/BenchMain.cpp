@@ -6,7 +6,7 @@
 // waits for a window.
 #include <benchmark/benchmark.h>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 
 int main(int argc, char** argv) {

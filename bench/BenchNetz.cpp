@@ -8,9 +8,9 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "timetable/Haltestellen.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

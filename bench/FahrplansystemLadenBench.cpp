@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchNetz.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bench/PlanerBench.h"
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Fahrtsuche.h"
-#include "timetable/HaltestellenTabelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
 
 namespace {
 

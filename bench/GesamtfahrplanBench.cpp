@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/BenchNetz.h"
-#include "foundation/Pfade.h"
-#include "timetable/Gesamtfahrplan.h"
+#include "foundation/system/Pfade.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 
 namespace {
 

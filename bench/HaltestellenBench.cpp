@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/BenchNetz.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

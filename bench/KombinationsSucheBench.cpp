@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "bench/BenchNetz.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/LinienTabelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/umsteigen/LinienTabelle.h"
 
 namespace {
 

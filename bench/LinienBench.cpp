@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/BenchNetz.h"
-#include "timetable/Linien.h"
+#include "timetable/linien/Linien.h"
 
 namespace {
 

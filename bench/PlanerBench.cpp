@@ -1,8 +1,8 @@
 #include "bench/PlanerBench.h"
 
 #include "bench/BenchNetz.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/verkettung/Betriebstage.h"
 
 TPlanerBench::TPlanerBench() : gesamt(&BenchHaltestellen()) {

@@ -7,10 +7,10 @@
 
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/QuoradaKalender.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/kalender/QuoradaKalender.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 
 struct TPlanerBench {
     static constexpr int Arbeitsplaene = 300;

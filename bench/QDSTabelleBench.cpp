@@ -7,9 +7,9 @@
 
 #include <QtCore/QTemporaryDir>
 
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/QDSRecordTypen.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "timetable/grund/QDSRecordTypen.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "fares/TarifEingabeDaten.h"
 #include "fares/Ticketsuche.h"
-#include "foundation/QDSRecordTypen.h"
-#include "timetable/Fahrpreise.h"
+#include "timetable/grund/QDSRecordTypen.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/BenchNetz.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Umsteigezeiten.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 
 namespace {
 

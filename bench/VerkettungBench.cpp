@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/PlanerBench.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/verkettung/Verkettung.h"

@@ -37,7 +37,7 @@ set(QD_PCH_FENSTER
 # One precompiled header serves every target of a kind (`art`: logic libraries, window libraries, logic
 # tests, window tests), built by the first target of that kind, which the others reuse: the targets of a
 # kind compile with the same options, and a header built once per target cost 10 to 20 s of processor
-# time each, about a tenth of a cold build (README, "Build and test times").
+# time each, about a tenth of a cold build (docs/build-times.md).
 function(qd_vorkompiliert target art)
     get_property(erster GLOBAL PROPERTY QD_PCH_${art})
     if(erster)
@@ -107,8 +107,8 @@ function(qd_test_executable name subdir libs)
     if(QD_SANITIZE)
         # The test sources at -O0 (after the -O1 of the whole sanitizer build, so it wins), the libraries
         # they test stay at -O1: optimising the long test functions of GoogleTest's macros is most of what
-        # their unity batches cost, and the time a test runs is spent in the libraries (README, "Build and
-        # test times"). The sanitizers check both alike.
+        # their unity batches cost, and the time a test runs is spent in the libraries
+        # (docs/build-times.md). The sanitizers check both alike.
         target_compile_options(${name} PRIVATE -O0)
     endif()
     qd_test_suiten(${name})
@@ -184,4 +184,18 @@ function(qd_pfade target)
     # UTF-8 (the target's other sources compile narrow literals to Windows-1252).
     set_source_files_properties(${datei} PROPERTIES GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON
         SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -fexec-charset=UTF-8)
+endfunction()
+
+# The rooms of a folder, lowest first: the subfolders that group its sources by role. Its ui/ subfolder has
+# the same rooms (the windows of a room mirror its logic), and the files directly in the folder stand above
+# every room. A room includes only from its own room and the rooms below; the layer check
+# (tools/schichtenpruefung.py) reads this call and refuses an include into a higher room, or a subfolder
+# the order does not name. The build itself needs nothing of it: the libraries take in every room.
+#   qd_raeume(folder room...)
+function(qd_raeume folder)
+    foreach(raum ${ARGN})
+        if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/${raum} AND NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ui/${raum})
+            message(FATAL_ERROR "qd_raeume: ${folder}/${raum}/ gibt es nicht")
+        endif()
+    endforeach()
 endfunction()

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "fares/TarifPunkte.h"
-#include "foundation/Fehler.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable/TarifInfoTarifzonenErganzungen.h"
-#include "timetable/TarifPunkt.h"
+#include "foundation/system/Fehler.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/TarifPunkt.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
+#include "timetable/tarif/TarifInfoTarifzonenErganzungen.h"
 
 namespace {
 

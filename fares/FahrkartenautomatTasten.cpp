@@ -1,6 +1,6 @@
 #include "fares/FahrkartenautomatTasten.h"
 
-#include "timetable/Fahrpreise.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 const std::array<TAutomatTaste, 53> AutomatTasten{{
     // "Kurze Strecken innerhalb Hamburg AB"

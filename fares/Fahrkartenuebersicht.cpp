@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "foundation/DruckAusgabe.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/OrdnerWahren.h"
-#include "foundation/QDSRecordTypen.h"
-#include "foundation/Zahltexte.h"
-#include "timetable/Fahrpreise.h"
+#include "foundation/druck/DruckAusgabe.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/OrdnerWahren.h"
+#include "foundation/text/Zahltexte.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/grund/QDSRecordTypen.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 namespace {
 

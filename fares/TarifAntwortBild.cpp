@@ -7,9 +7,9 @@
 #include "fares/TarifEingabeDaten.h"
 #include "fares/TarifInfo.h"
 #include "fares/Ticketsuche.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/QDSRecordTypen.h"
-#include "timetable/FarbTabellen.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "timetable/darstellung/FarbTabellen.h"
+#include "timetable/grund/QDSRecordTypen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Canvas.h"
+#include "foundation/druck/Canvas.h"
 
 class TEnhCanvas;
 class TFarbTabellen;

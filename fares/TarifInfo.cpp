@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "fares/PreisbereichNamen.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/QDSRecordTypen.h"
-#include "foundation/Zahltexte.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/text/Zahltexte.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/SymbolTexte.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/grund/QDSRecordTypen.h"
 
 std::string TarifWaehrung() {
     return SonderzeichenText(244);

@@ -7,7 +7,7 @@
 
 #include "fares/TarifEingabeDaten.h"
 #include "fares/Ticketsuche.h"
-#include "foundation/DruckObjekte.h"
+#include "foundation/druck/DruckObjekte.h"
 
 // The currency: special character 244 (the euro symbol with the symbol fonts, else "EUR").
 std::string TarifWaehrung();

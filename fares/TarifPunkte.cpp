@@ -9,11 +9,11 @@
 
 #include "fares/TarifzonenKombination.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable/TarifgebietCodes.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "fares/Teilstrecken.h"
-#include "foundation/IntegerList.h"
-#include "foundation/MyList.h"
-#include "timetable/TarifPunkt.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyList.h"
+#include "timetable/haltestellen/TarifPunkt.h"
 
 class QObject;
 class TLinienPlan;

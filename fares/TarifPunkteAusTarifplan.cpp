@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "fares/TarifPunkte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

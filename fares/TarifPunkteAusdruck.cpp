@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/EnhCanvas.h"
-#include "foundation/Farben.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/Farben.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/SymbolTexte.h"
-#include "timetable/TarifgebietCodes.h"
-#include "timetable/Typografie.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/grund/Typografie.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
 
 const std::array<int, TarifpunkteSpalten> TarifpunkteSpaltenBreiten = {
     28, 48, 200, 28, 28, 28, 28, 32, 32, 32, 32, 32, 32, 24, 24, 24, 24, 30, 30, 30, 30};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fares/TarifPunkte.h"
-#include "foundation/DruckObjekte.h"
+#include "foundation/druck/DruckObjekte.h"
 
 class THaltestellen;
 

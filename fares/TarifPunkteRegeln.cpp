@@ -7,12 +7,12 @@
 
 #include "fares/TarifPunkte.h"
 #include "fares/TarifzonenKombination.h"
-#include "timetable/FahrtenTeilstrecken.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Preisstufen.h"
-#include "timetable/TarifInfoSonderregelungsStrecken.h"
-#include "timetable/TarifgebietCodes.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
+#include "timetable/linien/FahrtenTeilstrecken.h"
+#include "timetable/tarif/Preisstufen.h"
+#include "timetable/tarif/TarifInfoSonderregelungsStrecken.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "fares/TarifSuchenFenster.h"
 #include "fares/TarifringKombination.h"
 #include "fares/TarifzonenKombination.h"
-#include "foundation/ModalSeam.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/system/ModalSeam.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/TarifgebietCodes.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // sets of rings that cover the route point by point). The fare-level rules use the size of the best one.
 #include <memory>
 
-#include "foundation/IntegerList.h"
-#include "foundation/MyList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyList.h"
 
 // The ring numbers (1 to 8) of one combination in the order they were added.
 class TTarifringKombination : public TIntegerList {

@@ -4,12 +4,12 @@
 #include <iterator>
 #include <memory>
 
-#include "foundation/MyStringList.h"
-#include "foundation/Namenstabellen.h"
-#include "foundation/TextHelfer.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/text/Namenstabellen.h"
+#include "foundation/text/TextHelfer.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/TarifgebietCodes.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
 
 namespace {
 

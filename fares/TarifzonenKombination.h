@@ -4,13 +4,13 @@
 // fare data, the result window and the season-ticket window show them.
 //
 // Validity-area codes (Geltungsbereich) 0 to 17; their names are the table GeltungsbereichNamen of the
-// foundation (foundation/Namenstabellen.h). A core zone is one of the inner area (zones 0 to 599 of the
+// foundation (foundation/text/Namenstabellen.h). A core zone is one of the inner area (zones 0 to 599 of the
 // tariff data of kind 8); every other zone is an outer one.
 #include <cstdint>
 #include <string>
 
-#include "foundation/IntegerList.h"
-#include "foundation/MyList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyList.h"
 
 class TMyStringList;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "timetable/TarifPunkt.h"
+#include "timetable/haltestellen/TarifPunkt.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // THStTeilstrecken holds a whole tariff route: its stops with their pairs, position for position.
 #include <cstdint>
 
-#include "foundation/IntegerList.h"
+#include "foundation/listen/IntegerList.h"
 
 class TTarifPunkt;
 

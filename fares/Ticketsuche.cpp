@@ -4,11 +4,11 @@
 
 #include "fares/TarifEingabeDaten.h"
 #include "fares/TarifSuchenFenster.h"
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/QDSRecordTypen.h"
-#include "timetable/Fahrpreise.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "timetable/grund/QDSRecordTypen.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 void TTarifErgebnis::Clear() {
     TMyList<TTarifErgebnisZeile>::Clear();

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MyList.h"
+#include "foundation/listen/MyList.h"
 
 class QObject;
 class TFahrpreise;

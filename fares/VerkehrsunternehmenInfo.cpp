@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "foundation/EnhCanvas.h"
-#include "foundation/TextHelfer.h"
-#include "foundation/Zeichenklassen.h"
-#include "timetable/Linien.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/text/Zeichenklassen.h"
+#include "timetable/linien/Linien.h"
 
 namespace {
 

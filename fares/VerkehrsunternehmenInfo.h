@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DruckObjekte.h"
-#include "foundation/MyStringList.h"
-#include "timetable/Betreiber.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/listen/MyStringList.h"
+#include "timetable/linien/Betreiber.h"
 
 class TLinienliste;
 

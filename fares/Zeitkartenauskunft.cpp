@@ -4,13 +4,13 @@
 #include <array>
 
 #include "fares/TarifzonenKombination.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/MyStringList.h"
-#include "foundation/QDSRecordTypen.h"
-#include "foundation/Zahltexte.h"
-#include "timetable/Fahrpreise.h"
-#include "timetable/Preisstufen.h"
-#include "timetable/TarifgebietCodes.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/text/Zahltexte.h"
+#include "timetable/grund/QDSRecordTypen.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
+#include "timetable/tarif/Fahrpreise.h"
+#include "timetable/tarif/Preisstufen.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DruckObjekte.h"
-#include "foundation/IntegerList.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/listen/IntegerList.h"
 
 class TFahrpreise;
 class TTarifzonenKombinationen;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "foundation/Zeichenklassen.h"
+#include "foundation/text/Zeichenklassen.h"
 
 namespace {
 

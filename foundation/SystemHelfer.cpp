@@ -11,10 +11,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
-#include "foundation/Runden.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Runden.h"
+#include "foundation/system/Text1252.h"
 
 double DpiFactor = 1.0;
 TFarbe ThemedBtnFace = 0;

@@ -7,8 +7,8 @@
 #include <QtGui/QIcon>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/Farben.h"
+#include "foundation/druck/Farben.h"
+#include "foundation/zeit/DatumZeit.h"
 
 // Module state, set once by SystemHelferInitialisieren when the program starts.
 extern double DpiFactor;  // the screen's pixels per inch / 96

@@ -1,10 +1,10 @@
 #include "settings/QuoradaEinstellungen.h"
 
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "settings/EinstellungsWerte.h"
-#include "settings/MyRegistry.h"
-#include "settings/OptionsFile.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Pfade.h"
+#include "settings/ablage/EinstellungsWerte.h"
+#include "settings/ablage/MyRegistry.h"
+#include "settings/ablage/OptionsFile.h"
 
 namespace {
 

@@ -18,20 +18,20 @@
 #include <string>
 #include <vector>
 
-#include "settings/AbAnPlanEinstellungen.h"
-#include "settings/BPVEinstellungen.h"
-#include "settings/DINOEinstellungen.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/EditorEinstellungen.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GleichzeitigeFahrtenEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/HStBedienungshaufigkeitenEinstellungen.h"
-#include "settings/HStPlanEinstellungen.h"
-#include "settings/ListenEditorEinstellungen.h"
-#include "settings/QLMEinstellungen.h"
-#include "settings/StadtplanEinstellungen.h"
-#include "settings/StichUndSchleifenfahrtenEinstellungen.h"
+#include "settings/module/AbAnPlanEinstellungen.h"
+#include "settings/module/BPVEinstellungen.h"
+#include "settings/module/DINOEinstellungen.h"
+#include "settings/module/EditorEinstellungen.h"
+#include "settings/module/GleichzeitigeFahrtenEinstellungen.h"
+#include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
+#include "settings/module/HStPlanEinstellungen.h"
+#include "settings/module/ListenEditorEinstellungen.h"
+#include "settings/module/QLMEinstellungen.h"
+#include "settings/module/StadtplanEinstellungen.h"
+#include "settings/module/StichUndSchleifenfahrtenEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 
 // The default name of an options file of the settings.
 constexpr const char* EinstellungenOptionsDatei = "Quorada-Einstellungen.opt";

@@ -1,5 +1,5 @@
 #pragma once
-// The global objects of the timetable system: the settings (settings/GlobaleEinstellungen.h), the calendar,
+// The global objects of the timetable system: the settings (settings/ablage/GlobaleEinstellungen.h), the calendar,
 // the stop list, the side tables, the transfer tables, the whole-timetable store and the printing objects.
 // GlobaleObjekteAnlegen creates all of them once at start, empty (the loader fills them; the settings are
 // loaded right after), and GlobaleObjekteFreigeben frees them once at the end; between the two every
@@ -11,8 +11,8 @@
 // machine's locale.
 #include <cstdint>
 
-#include "settings/GlobaleEinstellungen.h"  // the settings' global objects
-#include "timetable/Linien.h"               // Linienliste
+#include "settings/ablage/GlobaleEinstellungen.h"  // the settings' global objects
+#include "timetable/linien/Linien.h"               // Linienliste
 
 class TQuoradaKalender;
 class THaltestellen;
@@ -69,7 +69,7 @@ extern THStPlanVULinien* HStPlanVULinien;
 extern TNahbereichsSonderregelungsStrecken* NahbereichsSonderregelungsStrecken;
 extern TTeilstreckenSonderregelungsStrecken* TeilstreckenSonderregelungsStrecken;
 extern TVerkehrsunternehmenListe* VerkehrsunternehmenListe;
-// The line list is Linienliste (timetable/Linien.h).
+// The line list is Linienliste (timetable/linien/Linien.h).
 extern TUmsteigeknoten* Umsteigeknoten;
 extern TFussnotenPerioden* FussnotenPerioden;
 extern TExplizitUmsteigen* ExplizitUmsteigen;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the build and test times of the README (section "Build and test times") on this machine:
+# Measures the build and test times of docs/build-times.md on this machine:
 # a fresh clone of the repository built and tested by .ci/run on two cores (taskset -c 0,1, JOBS=2), first
 # with an empty compiler cache (a new CCACHE_DIR), then a second fresh clone with the cache the first
 # filled; then ./test.sh the same way, cold and warm. Prints the stage tables, the 20 slowest compile

@@ -9,7 +9,10 @@ to and which libraries each one links, then looks at every #include of the C++ s
   - an include in foundation/ of a header from any other folder (the foundation is the lowest layer);
   - inside a library built from several folders, an include of a header from a folder listed after the
     including file's own (qd_base: foundation < settings < timetable, the floors run one way; the same
-    order holds for the ui/ folders of its window library).
+    order holds for the ui/ folders of its window library);
+  - inside a folder whose rooms have an order (qd_raeume), an include of a header from a higher room of the
+    same folder: the rooms run one way like the floors, the files directly in the folder standing above
+    all its rooms; a subfolder that the order does not name is refused as well.
 Every refusal is printed as file:line: reason. Exit status 0 when nothing is refused, 1 otherwise, 2 when
 the CMake files cannot be read.
 
@@ -24,6 +27,8 @@ What the CMake files say is taken from these calls (see cmake/QdTarget.cmake):
   add_library / add_executable         the listed sources (literal, through set() variables or
                                        file(GLOB)) belong to the target
   target_link_libraries(target ...)    link edges
+  qd_raeume(folder room...)            the rooms of folder, lowest first; folder/ui has the same rooms
+                                       (its window rooms mirror the logic rooms)
 A room, a subfolder that groups a folder's sources by role (shell/fahrt/, shell/ui/fahrt/), belongs to the
 nearest folder above it that the CMake files name: to its library and to its floor (cmake/QdTarget.cmake
 builds a library from its folders and their rooms, the ui/ subfolder left to the window library).
@@ -100,6 +105,7 @@ class Modell:
         self.links = {}     # target -> set of linked targets
         self.ui_ordner = set()
         self.stockwerke = {}  # folder -> its floor (0 = lowest) in a library built from several folders
+        self.raeume = {}      # folder -> its rooms, lowest first (qd_raeume)
 
     def stockwerke_setzen(self, ordner_liste):
         if len(ordner_liste) > 1:
@@ -215,6 +221,10 @@ def cmake_lesen(wurzel):
                     for w in aufloesen(a):
                         if w.endswith(QUELLEN_ENDUNGEN):
                             modell.dateien[quelle_relativ(w)] = ziel
+            elif name == "qd_raeume" and len(argumente) >= 2:
+                ordner = argumente[0].strip("/")
+                modell.raeume[ordner] = list(argumente[1:])
+                modell.raeume[ordner + "/ui"] = list(argumente[1:])
             elif name == "target_link_libraries" and argumente:
                 andere = [w for a in argumente[1:] for w in aufloesen(a)
                           if w not in ("PUBLIC", "PRIVATE", "INTERFACE")]
@@ -263,6 +273,44 @@ def stockwerk_verletzt(modell, datei, kopf_pfad):
                        if modell.ordner.get(o) == modell.ordner.get(eigener))
     return (f"liegt in {fremder}/ über {eigener}/ ({reihe}); die Ordner einer Bibliothek binden nur nach "
             f"unten ein")
+
+
+def raum_von(modell, datei):
+    """(folder with rooms, rank of the file's room) for a file below such a folder, else None. Files
+    directly in the folder rank above every room; a subfolder the order does not name ranks None."""
+    teile = datei.split("/")
+    for laenge in range(len(teile) - 1, 0, -1):
+        ordner = "/".join(teile[:laenge])
+        if ordner in modell.raeume:
+            rest = teile[laenge:]
+            raeume = modell.raeume[ordner]
+            if len(rest) == 1:
+                return ordner, len(raeume)
+            if rest[0] == "ui" and ordner + "/ui" in modell.raeume:
+                return None  # the ui/ subfolder is a folder of its own (its rooms checked there)
+            return ordner, (raeume.index(rest[0]) if rest[0] in raeume else None)
+    return None
+
+
+def raum_verletzt(modell, datei, kopf_pfad):
+    """Why an include of kopf_pfad from datei reaches a higher room of their folder, or None."""
+    eigen = raum_von(modell, datei)
+    if eigen is None:
+        return None
+    ordner, rang = eigen
+    if rang is None:
+        raum = datei[len(ordner) + 1:].split("/")[0]
+        return (f"aus {ordner}/{raum}/, das kein Raum von {ordner}/ ist (qd_raeume: "
+                f"{', '.join(modell.raeume[ordner])})")
+    fremd = raum_von(modell, kopf_pfad)
+    if fremd is None or fremd[0] != ordner or fremd[1] is None or fremd[1] <= rang:
+        return None
+    raeume = modell.raeume[ordner]
+    reihe = " < ".join(f"{r}/" for r in raeume) + f" < {ordner}/"
+    oben = kopf_pfad[len(ordner) + 1:].split("/")[0] + "/" if fremd[1] < len(raeume) else ""
+    unten = datei[len(ordner) + 1:].split("/")[0]
+    return (f"liegt in {ordner}/{oben} über dem Raum {ordner}/{unten}/ ({reihe}); die Räume eines Ordners "
+            f"binden nur nach unten ein")
 
 
 def pruefen(wurzel):
@@ -317,7 +365,7 @@ def pruefen(wurzel):
                         fehler.append(f"{ort}: \"{kopf}\" gehört zu {ziel}, das {eigen} nicht linkt")
                         continue
                     if oben != "tests" and ziel == eigen:
-                        grund = stockwerk_verletzt(modell, datei, kopf_pfad)
+                        grund = stockwerk_verletzt(modell, datei, kopf_pfad) or raum_verletzt(modell, datei, kopf_pfad)
                         if grund:
                             fehler.append(f"{ort}: \"{kopf}\" {grund}")
     return fehler

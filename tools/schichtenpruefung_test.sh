@@ -3,7 +3,8 @@
 # into the copy (a timetable file using the fare library, QtWidgets in logic, the foundation reaching up,
 # the settings reaching up to the timetable floor of the same library, a new subsystem added through
 # qd_subsystem reached from below, the rooms of a folder (shell/fahrt/, shell/ui/fahrt/, a room of the settings
-# floor) held to their folder's library and floor), each reported with file and line.
+# floor) held to their folder's library and floor, a lower room reaching up into a higher room of its folder),
+# each reported with file and line.
 # Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER [PYTHON] (python3 from the PATH without it)
 set -u
 quelle="$1"
@@ -42,18 +43,18 @@ erwarte() {  # file:line, part of the reason
     erwartet="$erwartet
 $1|$2"
 }
-erwarte "$(pflanzen timetable/AbgeleitetePlaene.cpp '#include "fares/TarifPunkte.h"')" '"fares/TarifPunkte.h" gehört zu qd_fares, das qd_base nicht linkt'
+erwarte "$(pflanzen timetable/plaene/AbgeleitetePlaene.cpp '#include "fares/TarifPunkte.h"')" '"fares/TarifPunkte.h" gehört zu qd_fares, das qd_base nicht linkt'
 erwarte "$(pflanzen fares/TarifPunkte.cpp '#include <QtWidgets/QWidget>')" 'QtWidgets-Include <QtWidgets/QWidget>'
 erwarte "$(pflanzen fares/TarifPunkte.h '#include <QDialog>')" 'QtWidgets-Include <QDialog>'
 erwarte "$(pflanzen fares/TarifPunkte.cpp '#include "planner/Planer.h"')" '"planner/Planer.h" gehört zu qd_planner, das qd_fares nicht linkt'
 erwarte "$(pflanzen planner/Planer.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
-erwarte "$(pflanzen settings/Versionsdaten.cpp '#include "foundation/ui/ModalSeamUi.h"')" '"foundation/ui/ModalSeamUi.h" gehört zu qd_base_ui, das qd_base nicht linkt'
-erwarte "$(pflanzen foundation/Farben.cpp '#include "timetable/Linien.h"')" 'foundation/ darf nur foundation/ einbinden'
-pflanzen timetable/LinienFarben.cpp '#include "settings/GrundEinstellungen.h"' > /dev/null  # downwards: allowed
-erwarte "$(pflanzen settings/Fahrplanstand.cpp '#include "timetable/GlobaleObjekte.h"')" '"timetable/GlobaleObjekte.h" liegt in timetable/ über settings/ (foundation/ < settings/ < timetable/)'
+erwarte "$(pflanzen settings/ablage/Versionsdaten.cpp '#include "foundation/ui/ModalSeamUi.h"')" '"foundation/ui/ModalSeamUi.h" gehört zu qd_base_ui, das qd_base nicht linkt'
+erwarte "$(pflanzen foundation/druck/Farben.cpp '#include "timetable/linien/Linien.h"')" 'foundation/ darf nur foundation/ einbinden'
+pflanzen timetable/darstellung/LinienFarben.cpp '#include "settings/programm/GrundEinstellungen.h"' > /dev/null  # downwards: allowed
+erwarte "$(pflanzen settings/programm/Fahrplanstand.cpp '#include "timetable/GlobaleObjekte.h"')" '"timetable/GlobaleObjekte.h" liegt in timetable/ über settings/ (foundation/ < settings/ < timetable/)'
 erwarte "$(pflanzen settings/ui/SchriftartenFrame.cpp '#include "timetable/ui/FeiertagDefDialog.h"')" '"timetable/ui/FeiertagDefDialog.h" liegt in timetable/ui/ über settings/ui/'
 # Rooms: a subfolder by role belongs to the library and the floor of the folder above it.
-erwarte "$(pflanzen shell/fahrt/AnzeigeFahrt.cpp '#include "timetable_window/DatumsTexte.h"')" '"timetable_window/DatumsTexte.h" gehört zu qd_timetable_window, das qd_shell nicht linkt'
+erwarte "$(pflanzen shell/fahrt/AnzeigeFahrt.cpp '#include "timetable_window/fenster/DatumsTexte.h"')" '"timetable_window/fenster/DatumsTexte.h" gehört zu qd_timetable_window, das qd_shell nicht linkt'
 erwarte "$(pflanzen shell/start/QdMain.cpp '#include "shell/ui/start/StartUpForm.h"')" '"shell/ui/start/StartUpForm.h" gehört zu qd_shell_ui, das qd_shell nicht linkt'
 erwarte "$(pflanzen shell/auswahl/HStWahlListe.h '#include <QDialog>')" 'QtWidgets-Include <QDialog>'
 pflanzen shell/ui/fahrt/FahrtDetailListe.cpp '#include "shell/auswahl/HStWahlListe.h"' > /dev/null  # window room using a logic room: allowed
@@ -63,6 +64,18 @@ printf '#pragma once\n' > "$ordner/settings/ablage/Ablage.h"
 erwarte "$(pflanzen settings/ablage/Ablage.h '#include "timetable/GlobaleObjekte.h"')" '"timetable/GlobaleObjekte.h" liegt in timetable/ über settings/'
 erwarte "$(pflanzen tests/fares/TarifPunkteTest.cpp '#include "planner/Planer.h"')" '"planner/Planer.h" gehört zu qd_planner, das qd_fares nicht linkt'
 erwarte "$(pflanzen tests/planner/PlanerTest.cpp '#include "planner/ui/PlanerForm.h"')" '"planner/ui/PlanerForm.h" gehört zu qd_planner_ui, das qd_planner nicht linkt'
+# Rooms in order (qd_raeume): a lower room of a folder does not include from a higher one, nor from the files
+# directly in the folder; a window room does not include from a higher window room; downwards is allowed, and
+# so is a logic room from any window room (another library); a subfolder the order does not name is refused.
+erwarte "$(pflanzen timetable/grund/LinienName.cpp '#include "timetable/plaene/LinienPlan.h"')" '"timetable/plaene/LinienPlan.h" liegt in timetable/plaene/ über dem Raum timetable/grund/'
+erwarte "$(pflanzen timetable/linien/Linien.h '#include "timetable/GlobaleObjekte.h"')" '"timetable/GlobaleObjekte.h" liegt in timetable/ über dem Raum timetable/linien/'
+erwarte "$(pflanzen foundation/system/Pfade.cpp '#include "foundation/druck/Canvas.h"')" '"foundation/druck/Canvas.h" liegt in foundation/druck/ über dem Raum foundation/system/'
+erwarte "$(pflanzen timetable_window/ui/fenster/Bildknopf.cpp '#include "timetable_window/ui/editor/FussnoteEingebenDialog.h"')" '"timetable_window/ui/editor/FussnoteEingebenDialog.h" liegt in timetable_window/ui/editor/ über dem Raum timetable_window/ui/fenster/'
+pflanzen timetable/plaene/LinienPlan.cpp '#include "timetable/grund/LinienName.h"' > /dev/null  # downwards: allowed
+pflanzen timetable_window/ui/fenster/Bildknopf.cpp '#include "timetable_window/editor/FahrplanEditor.h"' > /dev/null  # logic library: allowed
+mkdir -p "$ordner/stop_timetables/abstellraum"
+printf '#pragma once\n' > "$ordner/stop_timetables/abstellraum/Kiste.h"
+erwarte "$(pflanzen stop_timetables/abstellraum/Kiste.h '#include "stop_timetables/modell/Kolonne.h"')" 'aus stop_timetables/abstellraum/, das kein Raum von stop_timetables/ ist'
 # The benchmarks: QtWidgets only in the benchmark of the program's windows.
 erwarte "$(pflanzen bench/KombinationsSucheBench.cpp '#include <QtWidgets/QWidget>')" 'QtWidgets-Include <QtWidgets/QWidget>'
 pflanzen bench/programm/ProgrammSucheBench.cpp '#include <QtWidgets/QWidget>' > /dev/null  # allowed
@@ -82,5 +95,5 @@ done
 # and the foundation's windows, its tests), the timetable floor reading the settings, a window room using a
 # logic room and the window benchmark using QtWidgets pass.
 anzahl=$(wc -l < "$ordner/gepflanzt.txt")
-[ "$anzahl" -eq 17 ] || { echo "FEHLER: $anzahl Meldungen statt 17"; fehler=1; }
+[ "$anzahl" -eq 22 ] || { echo "FEHLER: $anzahl Meldungen statt 22"; fehler=1; }
 exit $fehler

@@ -7,8 +7,8 @@
 #include <queue>
 #include <tuple>
 
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
 #include "tools/gtfs/GtfsFeed.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/Uhrzeit.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "tools/qdtool/PlanerAbfrage.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/DatumZeit.h"
 
 class TWiederholbarerPlanerLauf {
 public:

@@ -45,7 +45,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/methode_a/KnotenIndex.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "tools/gtfs/RouterAbfragen.h"

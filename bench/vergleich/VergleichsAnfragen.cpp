@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "tools/gtfs/GtfsFeed.h"
 
 namespace {

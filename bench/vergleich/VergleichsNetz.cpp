@@ -12,10 +12,10 @@
 #include <string>
 #include <utility>
 
-#include "foundation/Datum.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Datum.h"
 #include "tools/beispiel/BeispielSystem.h"
 #include "tools/beispiel/KnotenDateien.h"
 #include "tools/gtfs/GtfsFeed.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 
 class TVergleichsNetz {
 public:

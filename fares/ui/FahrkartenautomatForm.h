@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "foundation/FormGeometrie.h"
+#include "foundation/druck/FormGeometrie.h"
 
 class QAction;
 class QComboBox;

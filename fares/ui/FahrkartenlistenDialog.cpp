@@ -14,21 +14,21 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "fares/Fahrkartenuebersicht.h"
-#include "foundation/Canvas.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/IntegerList.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
-#include "foundation/Zahltexte.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Zahltexte.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "timetable/FarbTabellen.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/darstellung/FarbTabellen.h"
 
 namespace {
 

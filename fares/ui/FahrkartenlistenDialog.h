@@ -4,7 +4,7 @@
 // level, key, price and name; prints the period's price list. Works on its own copy of the table.
 #include <QtWidgets/QDialog>
 
-#include "timetable/Fahrpreise.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 class QComboBox;
 class QLabel;

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 

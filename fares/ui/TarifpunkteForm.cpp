@@ -13,19 +13,19 @@
 
 #include "fares/TarifPunkteAusdruck.h"
 #include "foundation/SystemHelfer.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/Programmwerte.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienFarben.h"
+#include "timetable/darstellung/LinienFarben.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
 
-#include "foundation/MyMessageDlg.h"
-#include "foundation/ShellAusfuehren.h"
 #include "foundation/SystemHelfer.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ShellAusfuehren.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/FormHelfer.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Linien.h"
+#include "timetable/linien/Linien.h"
 
 namespace {
 

@@ -14,18 +14,18 @@
 
 #include "fares/Fahrkartenuebersicht.h"
 #include "fares/ui/FahrkartenlistenDialog.h"
-#include "foundation/Namenstabellen.h"
 #include "foundation/SystemHelfer.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Namenstabellen.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/fahrt/TarifDaten.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/SymbolTexte.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 namespace {
 

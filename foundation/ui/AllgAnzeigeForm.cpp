@@ -3,7 +3,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 
 TAllgAnzeigeForm::TAllgAnzeigeForm(QWidget* owner)

@@ -9,7 +9,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 
 template <class W>
 W* Benannt(W* widget, const char* name, int hilfe = 0) {

@@ -5,8 +5,8 @@
 #include <QtWidgets/QPushButton>
 #include <algorithm>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 
 TDBDruckForm::TDBDruckForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("DBDruckForm"));

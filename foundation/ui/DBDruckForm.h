@@ -4,7 +4,7 @@
 #include <QtWidgets/QDialog>
 #include <string>
 
-#include "foundation/DruckObjekte.h"
+#include "foundation/druck/DruckObjekte.h"
 
 class QLabel;
 class QPushButton;

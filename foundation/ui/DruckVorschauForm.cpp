@@ -13,9 +13,9 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/DruckObjekte.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 
 TDruckVorschauForm::TDruckVorschauForm(QWidget* owner, const TFensterPlatz& platz)

@@ -7,7 +7,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 
-#include "foundation/DruckEinstellungen.h"
+#include "foundation/druck/DruckEinstellungen.h"
 
 class QLabel;
 class QMenu;

@@ -16,12 +16,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "foundation/EmpfangerEingabeDaten.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/OrdnerWahren.h"
-#include "foundation/Runden.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/EmpfangerEingabeDaten.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/OrdnerWahren.h"
+#include "foundation/system/Runden.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/DBDruckForm.h"
 #include "foundation/ui/DruckVorschauForm.h"
 #include "foundation/ui/EmpfangerEingabeDialog.h"

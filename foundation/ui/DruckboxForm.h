@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DruckEinstellungen.h"
-#include "foundation/DruckObjekte.h"
+#include "foundation/druck/DruckEinstellungen.h"
+#include "foundation/druck/DruckObjekte.h"
 
 class QAction;
 class QCheckBox;

@@ -4,8 +4,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 
 TEmpfangerEingabeDialog::TEmpfangerEingabeDialog(QWidget* owner) : QDialog(owner) {

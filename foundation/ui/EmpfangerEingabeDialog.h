@@ -3,7 +3,7 @@
 // and address lines for a window envelope, asked before the print tray prints.
 #include <QtWidgets/QDialog>
 
-#include "foundation/EmpfangerEingabeDaten.h"
+#include "foundation/druck/EmpfangerEingabeDaten.h"
 
 class QLabel;
 class QLineEdit;

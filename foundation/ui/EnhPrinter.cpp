@@ -4,8 +4,8 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
 
 TEnhPrinter::TEnhPrinter(QPrinter* printer)
     : Printer(printer), druckerCanvas_(std::make_unique<TCanvas>(printer, false)) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Canvas.h"
-#include "foundation/DruckAusgabe.h"
-#include "foundation/EnhCanvas.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckAusgabe.h"
+#include "foundation/druck/EnhCanvas.h"
 
 class QPrinter;
 

@@ -10,10 +10,10 @@
 #include <limits>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/OrdnerWahren.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/OrdnerWahren.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/FormGeometrie.h"
+#include "foundation/druck/FormGeometrie.h"
 
 class QLineEdit;
 class QObject;

@@ -5,9 +5,9 @@
 #include <QtWidgets/QLabel>
 #include <algorithm>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/SchriftNamen.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/SchriftNamen.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 
 namespace {

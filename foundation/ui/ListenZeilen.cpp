@@ -4,7 +4,7 @@
 #include <QtWidgets/QListWidget>
 #include <algorithm>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 
 int ListenZeilenhoehe(const QFont& schrift) {
     const QFontMetrics m(schrift);

@@ -15,9 +15,9 @@
 #include <map>
 #include <memory>
 
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/MyMessageForm.h"
 
 namespace {

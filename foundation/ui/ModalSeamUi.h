@@ -1,6 +1,6 @@
 #pragma once
 // The program's handler of the modal seam: shows the real windows.
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 
 // Answers one request with a real window.
 int ModalMitFenster(TModalAnfrage& anfrage);

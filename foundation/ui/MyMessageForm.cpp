@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/EnhCanvas.h"
-#include "foundation/Pfade.h"
-#include "foundation/ShellAusfuehren.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/ShellAusfuehren.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 
 namespace {

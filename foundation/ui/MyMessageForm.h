@@ -1,14 +1,14 @@
 #pragma once
 // The window of the program's message box: a text with inline mark-up, word-wrapped to at most half the
 // screen width, the icon of the dialog kind, a row of buttons chosen as a set and optionally a check
-// box. MyMessageDlg (foundation/MyMessageDlg.h) shows it through the modal seam.
+// box. MyMessageDlg (foundation/druck/MyMessageDlg.h) shows it through the modal seam.
 #include <QtWidgets/QDialog>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "foundation/Canvas.h"
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/MyMessageDlg.h"
 
 class QCheckBox;
 class QPushButton;

@@ -11,11 +11,11 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/DruckDokument.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Runden.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/DruckDokument.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Runden.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FormHelfer.h"
 

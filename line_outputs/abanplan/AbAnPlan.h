@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/IntegerList.h"
-#include "foundation/MyList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyList.h"
 #include "line_outputs/abanplan/AbAnPlanDaten.h"
 #include "line_outputs/abanplan/AbAnPlanEintrag.h"
 

@@ -2,7 +2,7 @@
 
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/AbAnPlanEinstellungen.h"
+#include "settings/module/AbAnPlanEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 
 void AbAnPlanDatenVorbereiten(const TAbAnPlanEinstellungen& einstellungen, const TAbAnPlanAuftrag& auftrag,

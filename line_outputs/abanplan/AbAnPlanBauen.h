@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "line_outputs/abanplan/AbAnPlan.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 class TAbAnPlanEinstellungen;
 

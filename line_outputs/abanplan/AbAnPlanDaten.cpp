@@ -1,7 +1,7 @@
 #include "line_outputs/abanplan/AbAnPlanDaten.h"
 
 #include "planner/anfrage/Fahrttag.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 TAbAnPlanDaten::TAbAnPlanDaten() : Fahrttag(std::make_unique<TFahrttag>()) {
     Clear();

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/IntegerList.h"
-#include "foundation/MyStringList.h"
-#include "settings/AbAnPlanEinstellungen.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyStringList.h"
+#include "settings/module/AbAnPlanEinstellungen.h"
 
 class TFahrttag;
 struct TAbAnPlanAuftrag;

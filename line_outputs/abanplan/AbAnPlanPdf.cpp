@@ -5,11 +5,11 @@
 #include <QtGui/QPdfWriter>
 #include <filesystem>
 
-#include "foundation/Canvas.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/CsvDokument.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zahltexte.h"
+#include "foundation/tabellen/CsvDokument.h"
+#include "foundation/text/Zahltexte.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "settings/HStBedienungshaufigkeitenEinstellungen.h"
-#include "timetable/LinienName.h"
-#include "timetable/Linien.h"
-#include "timetable_window/GleichzeitigeFahrten.h"
+#include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/linien/Linien.h"
+#include "timetable_window/werkzeuge/GleichzeitigeFahrten.h"
 
 namespace {
 

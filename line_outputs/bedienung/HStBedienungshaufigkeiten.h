@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/IntegerList.h"
-#include "foundation/MyList.h"
-#include "foundation/MyStringList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/zeit/DatumZeit.h"
 
 class TAbAnPlan;
 class TCSVDocument;

@@ -5,8 +5,8 @@
 // foot with the time of printing and the program.
 #include <string>
 
-#include "foundation/DruckDokument.h"
-#include "foundation/Farben.h"
+#include "foundation/druck/DruckDokument.h"
+#include "foundation/druck/Farben.h"
 
 class THStBedienungshaufigkeiten;
 class THStBedienungshaufigkeitenEinstellungen;

@@ -6,19 +6,19 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Runden.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Runden.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
-#include "timetable/BetriebstageFormel.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/kalender/BetriebstageFormel.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

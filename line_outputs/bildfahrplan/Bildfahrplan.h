@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/IntegerList.h"
-#include "timetable/QuoradaKalender.h"
+#include "foundation/listen/IntegerList.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 class TDruckAusgabe;
 class TDruckFortschritt;

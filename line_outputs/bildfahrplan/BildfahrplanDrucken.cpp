@@ -2,11 +2,11 @@
 // page-high slice per page, N = Zeitachsenlaenge div 500 + 1.
 #include <string>
 
-#include "foundation/DruckAusgabe.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/OrdnerWahren.h"
+#include "foundation/druck/DruckAusgabe.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/OrdnerWahren.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
 
 void TBildfahrplan::Drucken(TBildfahrplanDruckFenster& fenster) {

@@ -5,12 +5,12 @@
 #include <QtGui/QPdfWriter>
 #include <filesystem>
 
-#include "foundation/Canvas.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
 

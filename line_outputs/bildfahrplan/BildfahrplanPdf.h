@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DruckAusgabe.h"
+#include "foundation/druck/DruckAusgabe.h"
 
 class QPdfWriter;
 class TCanvas;

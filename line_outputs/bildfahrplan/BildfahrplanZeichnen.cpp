@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/EnhCanvas.h"
-#include "foundation/Runden.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/Runden.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GlobaleEinstellungen.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/LinienName.h"
-#include "timetable/Sondertage.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/kalender/Sondertage.h"
 
 namespace {
 

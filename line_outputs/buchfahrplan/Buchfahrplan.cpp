@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

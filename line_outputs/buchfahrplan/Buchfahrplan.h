@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/IntegerList.h"
-#include "foundation/MyStringList.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "line_outputs/buchfahrplan/BuchplanFahrtAttrLinien.h"
-#include "stop_timetables/VerlaufTeile.h"
-#include "timetable/BedarfHalte.h"
-#include "timetable/LinienPlanAttribute.h"
-#include "timetable/ZeitenSpalten.h"
+#include "stop_timetables/modell/VerlaufTeile.h"
+#include "timetable/plaene/BedarfHalte.h"
+#include "timetable/plaene/LinienPlanAttribute.h"
+#include "timetable/plaene/ZeitenSpalten.h"
 
 class TLinienPlan;
 

@@ -2,22 +2,22 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
 #include "line_outputs/buchfahrplan/Taktverdichtung.h"
-#include "settings/EditorEinstellungen.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "stop_timetables/FahrtImZeitraum.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/Gesamtfahrplan.h"
+#include "settings/module/EditorEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "stop_timetables/modell/FahrtImZeitraum.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienHinweise.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/QuoradaKalender.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/kalender/QuoradaKalender.h"
+#include "timetable/linien/LinienHinweise.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/MyList.h"
+#include "foundation/listen/MyList.h"
 
 class TBuchplanFahrtAttrLinie {
 public:

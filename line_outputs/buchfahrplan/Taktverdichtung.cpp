@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
 #include "line_outputs/buchfahrplan/TaktCodes.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/Zeitwerte.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "planner/anfrage/Fahrttag.h"
 
-#include "planner/verkettung/Betriebstage.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "timetable/Zeitwerte.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "timetable/grund/Zeitwerte.h"
 
 TFahrttag::TFahrttag() { Clear(); }
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/IntegerList.h"
-#include "timetable/QuoradaKalender.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 struct TPlanerUmgebung;
 struct TBetriebstagePuffer;

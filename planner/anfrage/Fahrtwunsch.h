@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/MyStringList.h"
-#include "foundation/QDSRec.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/tabellen/QDSRec.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/anfrage/Linienvorgabe.h"
 #include "planner/anfrage/Sonderwunsche.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
 
 struct TPlanerUmgebung;
 

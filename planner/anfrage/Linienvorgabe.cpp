@@ -6,12 +6,12 @@
 #include <fstream>
 #include <system_error>
 
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/MyStringList.h"
-#include "foundation/Pfade.h"
-#include "foundation/Zeichenklassen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/text/Zeichenklassen.h"
 
 namespace {
 

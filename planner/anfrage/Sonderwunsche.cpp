@@ -1,8 +1,8 @@
 #include "planner/anfrage/Sonderwunsche.h"
 
-#include "foundation/Runden.h"
-#include "settings/DesktopEinstellungen.h"
-#include "timetable/TarifInfoSonderlinien.h"
+#include "foundation/system/Runden.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "timetable/tarif/TarifInfoSonderlinien.h"
 
 TSonderwunsche::TSonderwunsche(const TSonderlinien* sonderlinien) : FSonderlinien(sonderlinien) { Clear(); }
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/IntegerList.h"
-#include "foundation/LinienList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/LinienList.h"
 
 class TDesktopEinstellungen;
 class TSonderlinien;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/LinienList.h"
+#include "foundation/listen/LinienList.h"
 #include "planner/anfrage/Sonderwunsche.h"
-#include "timetable/TarifInfoSonderlinien.h"
+#include "timetable/tarif/TarifInfoSonderlinien.h"
 
 int SonderlinienMitBox(const TSonderlinien* sonderlinien) {
     return sonderlinien ? std::min(sonderlinien->Count(), SonderlinienBoxen) : 0;

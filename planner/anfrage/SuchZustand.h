@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 
 class TFahrtwunsch;
 struct TKombinationsVorrat;

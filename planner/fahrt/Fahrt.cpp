@@ -1,11 +1,11 @@
 #include "planner/fahrt/Fahrt.h"
 
-#include "foundation/Uhrzeit.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/fahrt/BlockVorrat.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/TarifInfoLinienMerkmale.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/tarif/TarifInfoLinienMerkmale.h"
 
 // ---- the memory of legs and journeys ----
 

@@ -12,24 +12,19 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/IntegerList.h"
-#include "foundation/MyList.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyList.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/fahrt/TarifDaten.h"
-#include "timetable/LinienPlanAttribute.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/plaene/LinienPlanAttribute.h"
 
 class TFahrttag;
 class THaltestellen;
 class TLinienMerkmale;
 
 // One intermediate stop of a leg.
-// The footnote of a stop-row attribute: its low 16 bits as a signed number.
-inline std::int32_t HStAttributFussnote(std::int32_t attribut) {
-    return static_cast<std::int16_t>(attribut & 0xFFFF);
-}
-
 class TZwischenhalt {
 public:
     void Assign(const TZwischenhalt& quelle) { *this = quelle; }

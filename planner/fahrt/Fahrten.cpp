@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/GrundEinstellungen.h"
-#include "timetable/GleisAngaben.h"
+#include "settings/programm/GrundEinstellungen.h"
+#include "timetable/haltestellen/GleisAngaben.h"
 
 namespace {
 

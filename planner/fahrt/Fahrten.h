@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MyList.h"
+#include "foundation/listen/MyList.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtenSchluessel.h"
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/Canvas.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zeittexte.h"
-#include "settings/GrundEinstellungen.h"
-#include "timetable/Fussnoten.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "foundation/zeit/Zeittexte.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/SymbolTexte.h"
-#include "timetable/Typografie.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/Typografie.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DruckObjekte.h"
-#include "planner/fahrt/Fahrten.h"
+#include "foundation/druck/DruckObjekte.h"
 #include "planner/fahrt/FahrtDrucken.h"
+#include "planner/fahrt/Fahrten.h"
 
 class TFahrtenSammlung : public TDruckObjekt {
 public:

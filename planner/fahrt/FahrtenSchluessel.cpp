@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/QuickSort.h"
+#include "foundation/listen/QuickSort.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 

@@ -4,7 +4,7 @@
 // bytes, zeros behind the text; a date is a 64-bit floating-point day number):
 //   "FBX10", int32 count, count journey records.
 //   Journey record: the 69-byte block of journey values, int32 via stop, int32 leg count, the legs,
-//   the start place and the destination place (place stream record, timetable/Ort.h).
+//   the start place and the destination place (place stream record, timetable/haltestellen/Ort.h).
 //   Leg record: see TeilFahrtFelder below; each intermediate stop 282 bytes.
 // Not stored: the distances, the fare data, the intermediate destinations and the transfer minima and
 // hints of the legs; after loading they have their cleared values (numbers 0).
@@ -16,16 +16,16 @@
 #include <ostream>
 #include <sstream>
 
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/StromFelder.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/StromFelder.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/Programmstart.h"
-#include "timetable/Ort.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "timetable/haltestellen/Ort.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The line sequence and the transfer stops of one journey, so that the same journey can be found again
 // after a search with more transfer time.
-#include "foundation/IntegerList.h"
-#include "foundation/LinienList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/LinienList.h"
 
 class TFahrt;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "timetable/QDSZeilenPruefung.h"
+#include "timetable/grund/QDSZeilenPruefung.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "planner/fahrt/TarifDaten.h"
 
-#include "foundation/EnhCanvas.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Text1252.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fares/TarifzonenKombination.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/IntegerList.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/listen/IntegerList.h"
 
 // The single fare.
 class TEinzelTarifDaten {

@@ -2,7 +2,7 @@
 
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/TarifDaten.h"
-#include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/BinaerWerte.h"
-#include "foundation/Dateien.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
-#include "foundation/TextHelfer.h"
-#include "planner/verkettung/Betriebstage.h"
+#include "foundation/system/BinaerWerte.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/text/TextHelfer.h"
 #include "planner/methode_a/KnotenIndex.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestellen.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <system_error>
 
-#include "foundation/BinaerWerte.h"
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
+#include "foundation/system/BinaerWerte.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/MyStringList.h"
-#include "planner/verkettung/Fahrtsuche.h"
+#include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/verkettung/Fahrtsuche.h"
 
 TSuchFenster SuchFenster(const TFahrtwunsch& wunsch) {
     return SuchFenster(wunsch.Zeit1, wunsch.ZeitArt);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/BinaerWerte.h"
-#include "foundation/Dateien.h"
-#include "foundation/LinienList.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
+#include "foundation/listen/LinienList.h"
+#include "foundation/system/BinaerWerte.h"
+#include "foundation/system/Dateien.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 int TKnotenIndex::Aufbauen(const THaltestellen& haltestellen, const std::string& dateiName) {
     Nummern.clear();

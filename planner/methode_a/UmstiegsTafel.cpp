@@ -4,13 +4,13 @@
 
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Tagesfahrplan.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "timetable/ExplizitUmsteigen.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/Linien.h"
-#include "timetable/LinienName.h"
-#include "timetable/Umsteigezeiten.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/linien/Linien.h"
+#include "timetable/umsteigen/ExplizitUmsteigen.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Sonderwunsche.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "timetable/LinienTabelle.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
+#include "timetable/umsteigen/LinienTabelle.h"
 
 TKombinationsRegeln::TKombinationsRegeln(const TPlanerUmgebung& umgebung) : FUmgebung(umgebung) {}
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/MyMessageDlg.h"
-#include "foundation/QuickSort.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/listen/QuickSort.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Fahrtsuche.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienTabelle.h"
-#include "timetable/StreckenAbkurzungen.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/umsteigen/LinienTabelle.h"
+#include "timetable/umsteigen/StreckenAbkurzungen.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 #include "planner/methode_b/KombinationsRegeln.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/EreignisTakt.h"

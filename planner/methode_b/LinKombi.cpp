@@ -1,14 +1,14 @@
 #include "planner/methode_b/LinKombi.h"
 
-#include "foundation/ModalSeam.h"
-#include "foundation/QuickSort.h"
+#include "foundation/listen/QuickSort.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienTabelle.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/Ort.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/umsteigen/LinienTabelle.h"
 
 // ---- one combination ----
 

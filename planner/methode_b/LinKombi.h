@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/LinienList.h"
-#include "foundation/MyList.h"
-#include "foundation/MyStringList.h"
+#include "foundation/listen/LinienList.h"
+#include "foundation/listen/MyList.h"
+#include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Sonderwunsche.h"
 #include "planner/verkettung/KettenGlied.h"
 
@@ -224,7 +224,7 @@ public:
     // Fills Liste from the request's line preset: one line per leg, odometer order, at most 500. The check
     // window of the search's state becomes 0 .. 3200.
     void AusLinienvorgabe(const TFahrtwunsch& wunsch, TSuchZustand& zustand);
-    // The check against the line plans of the travel day (planner/methode_b/KombinationsPrufung.cpp): the
+    // The check against the line plans of the travel day (planner/methode_b/KombinationsPruefung.cpp): the
     // usable combinations, their direction variants and (with a line preset) shorter variants go into
     // `fertige`. The check reads the window and adds to the blocked lines of the search's state.
     void Prufen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, TSuchZustand& zustand,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 
 namespace {
 constexpr double MsProTag = 86400000.0;

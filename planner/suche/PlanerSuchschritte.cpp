@@ -1,14 +1,14 @@
 #include "planner/suche/PlanerSuchschritte.h"
 
-#include "foundation/Fehler.h"
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_a/QdAStern.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Verkettung.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 
 TPlanerSuchschritte::TPlanerSuchschritte(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                                          TAlteKombinationenListe& alte, TFertigeKombinationen& fertige,

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "planner/anfrage/SuchZustand.h"
-#include "planner/methode_b/KombinationsPrufung.h"
+#include "planner/methode_b/KombinationsPruefung.h"
 #include "planner/suche/VerbindungSuche.h"
 
 class TAlteKombinationenListe;
@@ -49,7 +49,7 @@ private:
     TFertigeKombinationen& FFertige;
     TFahrten& FFahrten;
     std::optional<TSuchZustand> FZustand;
-    std::optional<TKombinationsPrufung> FPrufung;  // made for FZustand at the search's first check
+    std::optional<TKombinationsPruefung> FPrufung;  // made for FZustand at the search's first check
     // The stop request of method A: set by SchrittBeenden (from within the event pump the running search
     // lets run), cleared when method A starts.
     bool FASternHalt = false;

@@ -1,7 +1,7 @@
 #include "planner/suche/PlanerUmgebung.h"
 
-#include "foundation/QDSRecordTypen.h"
-#include "settings/Programmstart.h"
+#include "settings/ablage/Programmstart.h"
+#include "timetable/grund/QDSRecordTypen.h"
 
 std::string TPlanerUmgebung::Geltungszeit() const {
     if (!VersionsGeltungszeit.empty()) return VersionsGeltungszeit;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/methode_b/LinKombi.h"
 
 int SuchHinweis(int diagnose) {

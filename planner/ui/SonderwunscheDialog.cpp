@@ -13,23 +13,23 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "timetable/LinienVerkehrsmittel.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/MyStringList.h"
-#include "foundation/Namenstabellen.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Namenstabellen.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/ui/SpezSWunschDialog.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/Programmstart.h"
-#include "timetable/DeaktivierbareUmsteigeHaltestellen.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/TarifInfoSonderlinien.h"
-#include "timetable/UmstZeitErhohungen.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/tarif/TarifInfoSonderlinien.h"
+#include "timetable/umsteigen/DeaktivierbareUmsteigeHaltestellen.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
 
 TSonderwunscheDialog::TLinienWahl TSonderwunscheDialog::LinienWahlen;
 

@@ -1,16 +1,16 @@
 #include "planner/verkettung/Betriebstage.h"
 
-#include "foundation/IntegerList.h"
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/listen/IntegerList.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "timetable/BetriebstageFormel.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/QuoradaKalender.h"
-#include "timetable/VerkehrsmittelCodes.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/kalender/BetriebstageFormel.h"
+#include "timetable/kalender/QuoradaKalender.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 
 // The latest minute a search looks at: 32:00 of the travel day (times of the night after run up to
 // 31:59).

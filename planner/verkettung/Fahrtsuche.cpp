@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "foundation/MyStringList.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Tagesfahrplan.h"
-#include "timetable/ExplizitUmsteigen.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/VerkehrsmittelCodes.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/umsteigen/ExplizitUmsteigen.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "timetable/LinienPlan.h"
-#include "timetable/LinienPlanAttribute.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/plaene/LinienPlanAttribute.h"
 
 class TFahrtwunsch;
 class THStTabBedLinie;

@@ -5,10 +5,10 @@
 #include <system_error>
 #include <type_traits>
 
-#include "foundation/Pfade.h"
+#include "foundation/system/Pfade.h"
 #include "planner/verkettung/Betriebstage.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 // ---- one plan ---------------------------------------------------------------------------------------
 

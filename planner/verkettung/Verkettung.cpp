@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/Uhrzeit.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "timetable/BarrierefreieSpitzumstiege.h"
-#include "timetable/Einstiegshinweise.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/TarifInfoLinienMerkmale.h"
-#include "timetable/UmstZeitErhohungen.h"
-#include "timetable/Umsteigezeiten.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/linien/Einstiegshinweise.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/tarif/TarifInfoLinienMerkmale.h"
+#include "timetable/umsteigen/BarrierefreieSpitzumstiege.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
@@ -12,13 +12,13 @@
 #include "planner/suche/VerbindungSuche.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
 #include "school_statistics/auftraege/BPVJobListe.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/anfrage/ErgebnisAusgabe.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/anfrage/SuchTreiber.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Strassen.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 namespace {
 

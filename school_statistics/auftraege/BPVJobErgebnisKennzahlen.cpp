@@ -1,7 +1,7 @@
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 
-#include "foundation/Runden.h"
-#include "foundation/Zahltexte.h"
+#include "foundation/system/Runden.h"
+#include "foundation/text/Zahltexte.h"
 
 void TBPVJobErgebnisKennzahlen::Clear() {
     GefundeneSchulerfahrten = GefundeneVerbindungen = 0;

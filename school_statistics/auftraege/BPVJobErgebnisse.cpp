@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/Fehler.h"
-#include "foundation/MemList.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/listen/MemList.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/listen/BPVGruppen.h"
 #include "school_statistics/listen/BPVListenFelder.h"
-#include "settings/BPVSelektiveStatistikDaten.h"
+#include "settings/module/BPVSelektiveStatistikDaten.h"
 
 const std::array<TQDSFeld<TBPVJobErgebnis>, 11> TBPVJobErgebnis::Felder = {{
     {"INDEX", &TBPVJobErgebnis::INDEX},

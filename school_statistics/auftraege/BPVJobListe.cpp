@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "school_statistics/listen/BPVListenFelder.h"
 
 const char* const UndAndereText = " u. a.";

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/QDSRec.h"
-#include "foundation/QDSTabelle.h"
+#include "foundation/tabellen/QDSRec.h"
+#include "foundation/tabellen/QDSTabelle.h"
+#include "foundation/zeit/DatumZeit.h"
 
 class TBPVJob : public TQDSSpaltenRec<TBPVJob> {
 public:

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "foundation/MyMessageDlg.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Strassen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 const char* const WeitereFehlerNichtAnzeigenText = "Weitere Fehler nicht anzeigen";
 

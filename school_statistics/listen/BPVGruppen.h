@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/MyList.h"
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyList.h"
+#include "foundation/listen/MyStringList.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
 
 class THaltestellen;

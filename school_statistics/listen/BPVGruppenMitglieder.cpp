@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "foundation/TextHelfer.h"
+#include "foundation/text/TextHelfer.h"
 #include "school_statistics/listen/BPVListenFelder.h"
-#include "timetable/HaltestellenName.h"
+#include "timetable/grund/HaltestellenName.h"
 
 namespace {
 

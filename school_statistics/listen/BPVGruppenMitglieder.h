@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/QDSRec.h"
-#include "foundation/QDSTabelle.h"
+#include "foundation/tabellen/QDSRec.h"
+#include "foundation/tabellen/QDSTabelle.h"
 
 class TBPVGruppenMitglied : public TQDSSpaltenRec<TBPVGruppenMitglied> {
 public:

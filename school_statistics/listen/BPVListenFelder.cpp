@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "foundation/QDSRec.h"
-#include "foundation/Runden.h"
+#include "foundation/system/Runden.h"
+#include "foundation/tabellen/QDSRec.h"
 
 std::int32_t BPVUhrzeitLesen(const std::string& text) {
     const double tage = TextZuZeit(text, 0.0);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "foundation/TextHelfer.h"
+#include "foundation/text/TextHelfer.h"
 #include "school_statistics/listen/BPVListenFelder.h"
 
 namespace {

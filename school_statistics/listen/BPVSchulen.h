@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/QDSRec.h"
-#include "foundation/QDSTabelle.h"
+#include "foundation/tabellen/QDSRec.h"
+#include "foundation/tabellen/QDSTabelle.h"
 
 class TBPVSchule : public TQDSSpaltenRec<TBPVSchule> {
 public:

@@ -7,13 +7,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/MyMessageDlg.h"
-#include "foundation/SchriftNamen.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/druck/SchriftNamen.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/PlanAusdruckEinstellungen.h"
-#include "settings/GlobaleEinstellungen.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
+#include "settings/module/PlanAusdruckEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "shell/anfrage/FahrtwunschAnzeige.h"
 
-#include "foundation/Datum.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/Namenstabellen.h"
-#include "foundation/Zeittexte.h"
+#include "foundation/text/Namenstabellen.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "foundation/zeit/Zeittexte.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "timetable/FahrplanperiodenVergleich.h"
-#include "timetable/HaltestellenName.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/kalender/FahrplanperiodenVergleich.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // year * 1000000 + week so that one number names a week and sorts by time.
 #include <cstdint>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 
 constexpr std::int32_t WochenKodeFaktor = 1000000;
 

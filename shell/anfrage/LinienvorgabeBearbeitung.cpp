@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyStringList.h"
-#include "foundation/Zeichenklassen.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/text/Zeichenklassen.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/Linienvorgabe.h"
-#include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
 
 std::string AbschnittText(const TLinienvorgabe& vorgabe, int abschnitt) {
     std::string text;

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "foundation/Datum.h"
+#include "foundation/zeit/Datum.h"
 #include "shell/anfrage/Kalenderwoche.h"
-#include "timetable/AnzeigeSchultage.h"
+#include "timetable/kalender/AnzeigeSchultage.h"
 
 int SchultageLaenderAnzahl(const TAnzeigeSchultage* tabelle) { return tabelle ? tabelle->Count() : 0; }
 

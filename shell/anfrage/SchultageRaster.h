@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "shell/anfrage/TagEingabe.h"
-#include "timetable/QuoradaKalender.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 class TAnzeigeSchultage;
 

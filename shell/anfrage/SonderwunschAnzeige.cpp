@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "foundation/Namenstabellen.h"
+#include "foundation/text/Namenstabellen.h"
 #include "planner/anfrage/Sonderwunsche.h"
-#include "timetable/LinienFarben.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/TarifInfoSonderlinien.h"
-#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/darstellung/LinienFarben.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/tarif/TarifInfoSonderlinien.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Farben.h"
+#include "foundation/druck/Farben.h"
 
 class TSonderwunsche;
 class TUmstZeitErhohungen;

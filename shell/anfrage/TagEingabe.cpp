@@ -1,8 +1,8 @@
 #include "shell/anfrage/TagEingabe.h"
 
-#include "foundation/Datum.h"
-#include "foundation/Namenstabellen.h"
-#include "timetable/Zeitwerte.h"
+#include "foundation/text/Namenstabellen.h"
+#include "foundation/zeit/Datum.h"
+#include "timetable/grund/Zeitwerte.h"
 
 TTagKalenderWerte TagKalenderWerteLesen(TQuoradaKalender* kalender, TDateTime datum,
                                         const std::string& versionsGeltung) {

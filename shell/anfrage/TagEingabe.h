@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "timetable/QuoradaKalender.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 // The day kinds and special days of one date as the day dialog shows them.
 struct TTagKalenderWerte {

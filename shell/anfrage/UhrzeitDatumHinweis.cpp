@@ -1,6 +1,6 @@
 #include "shell/anfrage/UhrzeitDatumHinweis.h"
 
-#include "foundation/Zeittexte.h"
+#include "foundation/zeit/Zeittexte.h"
 
 const char* const RURWebAdresse = "www.rur-verbund.de";
 

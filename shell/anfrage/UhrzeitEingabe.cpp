@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/Fehler.h"
-#include "foundation/Nummerntexte.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zeittexte.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/text/Nummerntexte.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "foundation/zeit/Zeittexte.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "shell/anfrage/ZuletztBenutztMenue.h"
 
-#include "settings/ZuletztBenutzteOrte.h"
+#include "settings/programm/ZuletztBenutzteOrte.h"
 #include "shell/auswahl/ZuletztBenutzteOrtePruefung.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
-#include "timetable/Strassen.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 std::vector<TZuletztBenutztEintrag> ZuletztBenutztEintraege(const TZuletztBenutzteOrte& orte,
                                                             const THaltestellen& haltestellen) {

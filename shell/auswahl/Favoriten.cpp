@@ -1,8 +1,8 @@
 #include "shell/auswahl/Favoriten.h"
 
-#include "foundation/TextHelfer.h"
-#include "settings/MeineHaltestellen.h"
-#include "timetable/Haltestellen.h"
+#include "foundation/text/TextHelfer.h"
+#include "settings/programm/MeineHaltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 std::string FavoritMenuText(const TMeineHaltestelle& favorit, const THaltestellen& haltestellen) {
     if (favorit.Nummer <= 0) return {};

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 int THStAusLinieZeilen::IndexOfAnzeigeHSt(std::int32_t hst, int start) const {
     for (int i = std::max(0, start); i < Count(); ++i)

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/MyList.h"
+#include "foundation/listen/MyList.h"
 
 class TGesamtfahrplan;
 class TLinienPlan;

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "foundation/Codepage.h"
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "foundation/Suchtext.h"
 #include "foundation/SystemHelfer.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/text/Codepage.h"
+#include "foundation/text/Suchtext.h"
 #include "shell/auswahl/StrassenEditData.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
-#include "timetable/Strassen.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 namespace {
 

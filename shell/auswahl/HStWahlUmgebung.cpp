@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "foundation/Pfade.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/Pfade.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "settings/Versionsdaten.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/ablage/Versionsdaten.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/auswahl/StrassenEditData.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/TarifgebietCodes.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
 
 THStWahlUmgebung HStWahlUmgebung;
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "foundation/IntegerList.h"
-#include "foundation/TextHelfer.h"
-#include "foundation/Zahltexte.h"
-#include "foundation/Zeichenklassen.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/Linien.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/text/Zahltexte.h"
+#include "foundation/text/Zeichenklassen.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/linien/Linien.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 std::vector<TLinienlisteRec*> EigeneLinienliste(const TLinienliste& liste) {
     std::vector<TLinienlisteRec*> eigene;

@@ -1,6 +1,6 @@
 #include "shell/auswahl/StrHStAuswahl.h"
 
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
 
 bool StrHStVorangekreuzt(const TOrt& ort, int slot) {
     if (slot < 0 || slot >= ort.Haltestellen.Count()) return false;

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "foundation/Eingabepruefung.h"
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/zeit/Eingabepruefung.h"
 #include "shell/auswahl/StrassenEditData.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "shell/auswahl/StrassenEditData.h"
 
-#include "foundation/Codepage.h"
-#include "foundation/Fehler.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Namenstabellen.h"
-#include "timetable/Strassen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/text/Codepage.h"
+#include "foundation/text/Namenstabellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 void TStrassenEditData::Clear() {
     Name.clear();

@@ -1,15 +1,15 @@
 #pragma once
 // The records of one street or facility file as the street editors work on them: TStrassenEditData is one
 // record with its texts in the Windows code page, TStrassenEditDataList the records of a file in file
-// order. Reading and writing go through the record codec of timetable/Strassen.h, so the format has one
+// order. Reading and writing go through the record codec of timetable/haltestellen/Strassen.h, so the format has one
 // reader and one writer.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "foundation/IntegerList.h"
-#include "foundation/MyList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyList.h"
 
 // A file has at most this many records behind the header: record numbers are signed 16-bit values in the
 // place chooser.

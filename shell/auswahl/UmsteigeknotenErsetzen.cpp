@@ -1,9 +1,9 @@
 #include "shell/auswahl/UmsteigeknotenErsetzen.h"
 
-#include "foundation/MyMessageDlg.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Ort.h"
-#include "timetable/Umsteigeknoten.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
 
 std::string UmsteigeknotenHinweis(const THaltestellen& haltestellen, std::int32_t hst, std::int32_t knoten) {
     return "#BBB" + haltestellen.GetLangname(11, hst) + "#bbb gehört zum Umsteigeknoten #BBB" +

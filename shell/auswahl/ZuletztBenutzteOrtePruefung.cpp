@@ -1,8 +1,8 @@
 #include "shell/auswahl/ZuletztBenutzteOrtePruefung.h"
 
-#include "settings/ZuletztBenutzteOrte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Strassen.h"
+#include "settings/programm/ZuletztBenutzteOrte.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 bool ZuletztBenutzterOrtGueltig(const TZuletztBenutzterOrt& ort, const THaltestellen& haltestellen) {
     if (ort.Kategorie == 1) return haltestellen.GetHaltestelle(ort.ObjNummer) != nullptr;

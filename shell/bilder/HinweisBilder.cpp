@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Rechteck.h"
-#include "settings/Programmstart.h"
-#include "shell/bilder/BildDatei.h"
+#include "foundation/bilder/BildDatei.h"
+#include "foundation/druck/Rechteck.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "settings/ablage/Programmstart.h"
 
 namespace {
 

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "foundation/BeimVerlassen.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Uhrzeit.h"
-#include "planner/verkettung/Betriebstage.h"
+#include "foundation/system/BeimVerlassen.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/fahrt/Fahrt.h"
-#include "settings/GrundEinstellungen.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrtTarif.h"
-#include "timetable/FahrplanAnmerkungen.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/HaltepunktBuchstabe.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/TarifInfoLinienMerkmale.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/fussnoten/FahrplanAnmerkungen.h"
+#include "timetable/grund/HaltepunktBuchstabe.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/tarif/TarifInfoLinienMerkmale.h"
 
 TAnzeigeFahrtUmgebung AnzeigeFahrtUmgebungBinden() {
     TAnzeigeFahrtUmgebung u;

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/IntegerList.h"
-#include "foundation/MyList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyList.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/TarifDaten.h"
-#include "timetable/LinienPlanAttribute.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/plaene/LinienPlanAttribute.h"
 
 class QObject;
 class TBesondereLinien;

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "fares/TarifPunkte.h"
-#include "foundation/BeimVerlassen.h"
+#include "foundation/system/BeimVerlassen.h"
 #include "planner/fahrt/TarifZustand.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
-#include "timetable/Fahrpreise.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 namespace {
 

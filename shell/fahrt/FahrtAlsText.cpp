@@ -1,16 +1,16 @@
 #include "shell/fahrt/FahrtAlsText.h"
 
-#include "foundation/Nummerntexte.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zahltexte.h"
-#include "foundation/Zeittexte.h"
+#include "foundation/text/Nummerntexte.h"
+#include "foundation/text/Zahltexte.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "foundation/zeit/Zeittexte.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtZeile.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/GrundEinstellungen.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/HaltepunktBuchstabe.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "settings/programm/GrundEinstellungen.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/HaltepunktBuchstabe.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
 
 namespace {
 

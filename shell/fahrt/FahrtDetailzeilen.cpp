@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <set>
 
-#include "foundation/Datum.h"
-#include "foundation/EnhString.h"
-#include "foundation/Farben.h"
-#include "foundation/Namenstabellen.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zahltexte.h"
-#include "foundation/Zeittexte.h"
+#include "foundation/druck/EnhString.h"
+#include "foundation/druck/Farben.h"
+#include "foundation/text/Namenstabellen.h"
+#include "foundation/text/Zahltexte.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "foundation/zeit/Zeittexte.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtZeile.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/HaltepunktBuchstabe.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/HaltepunktBuchstabe.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

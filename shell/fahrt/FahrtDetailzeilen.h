@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Farben.h"
+#include "foundation/druck/Farben.h"
 
 // The colours of the detail rows' marks and texts (red, green, blue bytes), for their texts and painting.
 namespace Detailfarben {

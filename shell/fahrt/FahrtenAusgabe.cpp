@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zeittexte.h"
-#include "planner/fahrt/FahrtenSammlung.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "foundation/zeit/Zeittexte.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/fahrt/FahrtenSammlung.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "timetable/HaltestellenName.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienName.h"
-#include "timetable/Linien.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/linien/Linien.h"
 
 namespace {
 

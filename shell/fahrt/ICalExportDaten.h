@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 
 class TICalExportDaten {
 public:

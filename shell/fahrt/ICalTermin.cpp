@@ -2,15 +2,15 @@
 
 #include <exception>
 
-#include "foundation/Dateien.h"
-#include "foundation/Datum.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/TextHelfer.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/fahrt/Fahrt.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/Webadressen.h"
+#include "settings/ablage/Webadressen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/fahrt/ICalExportDaten.h"
 #include "shell/fahrt/ICalText.h"
 #include "shell/fahrt/MailSenden.h"

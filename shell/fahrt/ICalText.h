@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "shell/fahrt/FahrtDetailzeilen.h"
 
 class TFahrt;

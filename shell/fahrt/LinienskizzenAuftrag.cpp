@@ -1,14 +1,14 @@
 #include "shell/fahrt/LinienskizzenAuftrag.h"
 
-#include "foundation/Zeittexte.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/zeit/Zeittexte.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/FahrtImFahrplan.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
-#include "timetable/SymbolTexte.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // (14 by 14 pixels at x 88), and whether the mouse holds it down.
 #include <cstdint>
 
-#include "foundation/MyList.h"
+#include "foundation/listen/MyList.h"
 
 class TListBoxButton {
 public:

@@ -4,9 +4,9 @@
 #include <QtCore/QStringList>
 #include <utility>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "shell/fahrt/RuckfahrtZeit.h"
 
-#include "foundation/Datum.h"
-#include "foundation/Nummerntexte.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/text/Nummerntexte.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/Uhrzeit.h"
 
 const char* const RuckfahrtZeitUngueltigText = "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 29.00";
 const char* const RuckfahrtTageslaengeText = "Tageslänge wird überschritten.";

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 
 extern const char* const RuckfahrtZeitUngueltigText;
 extern const char* const RuckfahrtTageslaengeText;

@@ -1,7 +1,7 @@
 #include "shell/fahrt/TarifEingabeAusAnzeige.h"
 
 #include "shell/fahrt/AnzeigeFahrt.h"
-#include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
 
 TTarifEingabeDaten TarifEingabeAusAnzeige(const TAnzeigeFahrt& anzeige) {
     TTarifEingabeDaten daten;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/WeitereSuche.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienName.h"
-#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
 
 TUmstZeitWerte UmstZeitWerteBerechnen(const TFahrtPunkt& an, const TFahrtPunkt& ab,
                                       const TUmstZeitErhohungen& tabelle) {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "foundation/Uhrzeit.h"
-#include "planner/fahrt/Fahrt.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "timetable/Ort.h"
+#include "planner/fahrt/Fahrt.h"
+#include "timetable/haltestellen/Ort.h"
 
 void FahrttagUebernehmen(TFahrttag& tag, const TFahrt& fahrt, const TPlanerUmgebung& umgebung) {
     const TFahrtDaten& d = fahrt.FahrtDaten;

@@ -4,7 +4,7 @@
 // changed from it before the normal search runs.
 #include <cstdint>
 
-#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
 
 class TFahrt;
 class TFahrttag;

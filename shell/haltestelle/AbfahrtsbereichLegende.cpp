@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/Canvas.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/EnhString.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "timetable/AbBereichListe.h"
-#include "timetable/FarbTabellen.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/EnhString.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/SymbolTexte.h"
+#include "timetable/darstellung/FarbTabellen.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/haltestellen/AbBereichListe.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
 
 namespace {
 

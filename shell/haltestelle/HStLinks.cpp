@@ -1,16 +1,16 @@
 #include "shell/haltestelle/HStLinks.h"
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "settings/HStPlanEinstellungen.h"
-#include "settings/StadtplanEinstellungen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "settings/module/HStPlanEinstellungen.h"
+#include "settings/module/StadtplanEinstellungen.h"
 #include "shell/haltestelle/HStPlanVorlage.h"
 #include "shell/start/OeffnenMitMeldung.h"
-#include "timetable/Geodaesie.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
+#include "timetable/grund/Geodaesie.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

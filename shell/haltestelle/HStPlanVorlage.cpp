@@ -1,10 +1,10 @@
 #include "shell/haltestelle/HStPlanVorlage.h"
 
-#include "foundation/TextHelfer.h"
-#include "foundation/Zeichenklassen.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Linien.h"
-#include "timetable/LinienName.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/text/Zeichenklassen.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/linien/Linien.h"
 
 namespace {
 

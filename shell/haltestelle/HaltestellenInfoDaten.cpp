@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "foundation/TextHelfer.h"
-#include "timetable/Geodaesie.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/TarifPunkt.h"
-#include "timetable/TarifgebietCodes.h"
+#include "foundation/text/TextHelfer.h"
+#include "timetable/grund/Geodaesie.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/haltestellen/TarifPunkt.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/MyList.h"
+#include "foundation/listen/MyList.h"
 
 class THaltestelle;
 class THaltestellenTabelle;

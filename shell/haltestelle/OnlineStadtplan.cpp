@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "settings/Versionsdaten.h"
+#include "settings/ablage/Versionsdaten.h"
 
 TStadtplanAnsicht OnlineStadtplanAnsicht(const TVersionsdaten* v) {
     if (v) {

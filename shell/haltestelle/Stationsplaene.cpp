@@ -9,18 +9,18 @@
 #include <cmath>
 #include <fstream>
 
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/MyStringList.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "foundation/TextHelfer.h"
-#include "foundation/Zeichenklassen.h"
-#include "foundation/Zeilen.h"
-#include "shell/bilder/PngDekodierer.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
+#include "foundation/bilder/PngDekodierer.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/system/Zeilen.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/text/Zeichenklassen.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 
 class TErweiterteEinstellungen;
 

@@ -1,9 +1,9 @@
 #include "shell/start/Hilfe.h"
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "settings/Programmstart.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "settings/ablage/Programmstart.h"
 #include "shell/start/OeffnenMitMeldung.h"
 
 const char* const HilfeDateiName = "HILFE\\quorada.chm";

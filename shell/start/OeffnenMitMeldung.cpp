@@ -1,10 +1,10 @@
 #include "shell/start/OeffnenMitMeldung.h"
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "foundation/ShellAusfuehren.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/ShellAusfuehren.h"
+#include "foundation/system/Text1252.h"
 
 namespace {
 

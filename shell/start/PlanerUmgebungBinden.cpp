@@ -3,7 +3,7 @@
 #include "planner/suche/PlanerUmgebung.h"
 #include "shell/start/Programmwerte.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Sondertage.h"
+#include "timetable/kalender/Sondertage.h"
 
 void PlanerUmgebungBinden(TPlanerUmgebung& u) {
     u.Kalender = QuoradaKalender;

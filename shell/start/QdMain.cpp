@@ -1,8 +1,8 @@
 #include "shell/start/QdMain.h"
 
-#include "foundation/MyMessageDlg.h"
-#include "settings/Programmstart.h"
+#include "foundation/druck/MyMessageDlg.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
 #include "shell/start/Programmwerte.h"
 
 const char* const IntegritaetFehlerText =

@@ -1,10 +1,10 @@
 #include "shell/start/StartUpTexte.h"
 
-#include "foundation/Datum.h"
-#include "settings/Fahrplanstand.h"
-#include "foundation/Fehler.h"
-#include "settings/Versionsdaten.h"
-#include "timetable/QuoradaKalender.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/zeit/Datum.h"
+#include "settings/ablage/Versionsdaten.h"
+#include "settings/programm/Fahrplanstand.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 TStartUpTexte StartUpTexteErmitteln(const TVersionsdaten& version, TQuoradaKalender* kalender,
                                     const std::string& lfpPfad) {

@@ -2,7 +2,7 @@
 // The texts of the splash window and About box, from the version data, the calendar and the store index.
 #include <string>
 
-#include "settings/Hersteller.h"
+#include "settings/ablage/Hersteller.h"
 
 class TQuoradaKalender;
 class TVersionsdaten;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/MyMessageDlg.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // ends the chain for this start.
 #include <string>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 
 // The number of fare changes in the chain (the last reachable period).
 constexpr int TarifPeriodenAnzahl = 21;

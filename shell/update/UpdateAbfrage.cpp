@@ -1,7 +1,7 @@
 #include "shell/update/UpdateAbfrage.h"
 
-#include "settings/GrundEinstellungen.h"
-#include "settings/Webadressen.h"
+#include "settings/ablage/Webadressen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/update/UpdateHistory.h"
 #include "shell/update/UpdateHttp.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "foundation/Pfade.h"
-#include "foundation/ShellAusfuehren.h"
-#include "settings/Webadressen.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/ShellAusfuehren.h"
+#include "settings/ablage/Webadressen.h"
 #include "shell/update/UpdateHistory.h"
 
 std::string UpdateDateiName(TUpdateDateiArt art) {

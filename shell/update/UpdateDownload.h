@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/UpdaterAufruf.h"
+#include "settings/ablage/UpdaterAufruf.h"
 #include "shell/update/UpdateHttp.h"
 
 // The two downloads: the setup program ("Installationsdatei") and the update archive ("Updatedatei").

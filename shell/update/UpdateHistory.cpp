@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "shell/update/UpdateHttp.h"
 
 namespace {

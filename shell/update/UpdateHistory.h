@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/MyStringList.h"
-#include "foundation/QDSRec.h"
-#include "foundation/QDSTabelle.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/tabellen/QDSRec.h"
+#include "foundation/tabellen/QDSTabelle.h"
+#include "foundation/zeit/DatumZeit.h"
 
 class THttpKlient;
 

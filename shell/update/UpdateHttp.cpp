@@ -6,9 +6,9 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "settings/Webadressen.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "settings/ablage/Webadressen.h"
 
 std::string UpdateServerBasis = UpdateServerAdresse;
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 
 // A failed request: Code is the HTTP status of a protocol error (the server answered with an error), 0
 // when no answer came (no connection, aborted); Antwort is the server's status line text.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stop_timetables/HStPlanDaten.h"
+#include "stop_timetables/modell/HStPlanDaten.h"
 
 class QButtonGroup;
 class QCheckBox;

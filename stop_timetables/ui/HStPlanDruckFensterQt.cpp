@@ -3,8 +3,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/DBDruckForm.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FormHelfer.h"

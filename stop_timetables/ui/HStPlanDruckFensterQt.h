@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "stop_timetables/HStPlaeneDrucken.h"
+#include "stop_timetables/lauf/HStPlaeneDrucken.h"
 
 class QWidget;
 class TDBDruckForm;

@@ -2,13 +2,13 @@
 
 #include <QtWidgets/QApplication>
 
-#include "stop_timetables/HStPlaeneDrucken.h"
-#include "stop_timetables/HStPlanDaten.h"
+#include "stop_timetables/lauf/HStPlaeneDrucken.h"
+#include "stop_timetables/modell/HStPlanDaten.h"
 #include "stop_timetables/ui/HStPlanDialog.h"
 #include "stop_timetables/ui/HStPlanDruckFensterQt.h"
 #include "stop_timetables/ui/HStPlanForm.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
-#include "timetable_window/HStPlanAnzeige.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
+#include "timetable_window/ausgaben/HStPlanAnzeige.h"
 
 void HStPlanFensterAnmelden() {
     TFahrplanAusgabeDienste& dienste = FahrplanAusgabeDienste();

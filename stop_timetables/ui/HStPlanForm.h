@@ -7,8 +7,8 @@
 #include <QtWidgets/QWidget>
 #include <memory>
 
-#include "foundation/Farben.h"
-#include "stop_timetables/HStPlanAnsicht.h"
+#include "foundation/druck/Farben.h"
+#include "stop_timetables/zeichnen/HStPlanAnsicht.h"
 
 class QAction;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 // TBinaryPermutation: a vector of 0/1 values that steps through all vectors with the same number of ones
 // in lexicographic order (position 0 most significant, 0 before 1).
-#include "foundation/IntegerList.h"
+#include "foundation/listen/IntegerList.h"
 
 class TBinaryPermutation {
 public:

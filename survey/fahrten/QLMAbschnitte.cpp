@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/LinienPlan.h"
 
 const std::array<TQDSFeld<TQLMAbschnitt>, 4> TQLMAbschnitt::Felder = {{
     {"LINIEN", &TQLMAbschnitt::Linien},

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/IntegerList.h"
-#include "foundation/IntegerListList.h"
-#include "foundation/MyStringList.h"
-#include "foundation/QDSRec.h"
-#include "foundation/QDSTabelle.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/IntegerListList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/tabellen/QDSRec.h"
+#include "foundation/tabellen/QDSTabelle.h"
 
 class TLinienPlan;
 

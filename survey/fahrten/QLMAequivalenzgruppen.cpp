@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "settings/Programmstart.h"
+#include "settings/ablage/Programmstart.h"
 #include "survey/fahrten/BinaryPermutation.h"
 #include "survey/fahrten/MatrixOfEquivalence.h"
 #include "survey/fahrten/QLMFahrtenliste.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/MyMessageDlg.h"
 #include "survey/fahrten/QLMFahrtenliste.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "foundation/Uhrzeit.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "survey/fahrten/QLMFahrtenliste.h"
-#include "timetable/Geodaesie.h"
+#include "timetable/grund/Geodaesie.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "survey/fahrten/QLMBetriebshoefe.h"
 
-#include "foundation/Pfade.h"
-#include "foundation/Zahltexte.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GlobaleEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/text/Zahltexte.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 
 namespace {
 

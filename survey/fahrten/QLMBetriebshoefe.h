@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/QDSRec.h"
-#include "foundation/QDSTabelle.h"
+#include "foundation/tabellen/QDSRec.h"
+#include "foundation/tabellen/QDSTabelle.h"
 
 constexpr const char* QLMBetriebshoefeDateiName = "Betriebshoefe.csv";
 

@@ -4,10 +4,10 @@
 #include <limits>
 #include <string_view>
 
-#include "foundation/Text1252.h"
-#include "foundation/TextHelfer.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zahltexte.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/text/Zahltexte.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "survey/fahrten/QLMZeitschichten.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/IntegerList.h"
-#include "foundation/MyStringList.h"
-#include "foundation/QDSRec.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/tabellen/QDSRec.h"
 
 class TQLMFahrt : public TQDSFelderRec<TQLMFahrt> {
 public:

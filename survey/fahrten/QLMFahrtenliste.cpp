@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/Zahltexte.h"
+#include "foundation/text/Zahltexte.h"
 
 const char* const QLMFahrtenlisteSpalten =
     "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "foundation/MyStringList.h"
-#include "foundation/QDSTabelle.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/tabellen/QDSTabelle.h"
 #include "survey/fahrten/QLMFahrt.h"
 
 // The columns of a trip list and of a merged survey sheet.

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <span>
 
-#include "foundation/Uhrzeit.h"
-#include "settings/Programmstart.h"
-#include "settings/Versionsdaten.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/ablage/Versionsdaten.h"
 
 namespace {
 

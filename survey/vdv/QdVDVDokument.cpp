@@ -1,9 +1,9 @@
 #include "survey/vdv/QdVDVDokument.h"
 
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
-#include "foundation/Zeilen.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/system/Zeilen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/CsvDokument.h"
+#include "foundation/tabellen/CsvDokument.h"
 
 class TQdVDVDokument : public TCSVDocument {
 public:

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "foundation/Uhrzeit.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "survey/vdv/QdVDVMeldungen.h"
 #include "survey/vdv/QdVDVSystem.h"
 

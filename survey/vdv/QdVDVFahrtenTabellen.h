@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/EnhList.h"
+#include "foundation/listen/EnhList.h"
 #include "survey/vdv/QdVDVFeld.h"
 #include "survey/vdv/QdVDVRec.h"
 #include "survey/vdv/QdVDVTabelle.h"

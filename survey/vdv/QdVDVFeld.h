@@ -10,7 +10,7 @@
 #include <string>
 #include <variant>
 
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 
 // The reading of one field: `felder` is the field list of a `rec` row, `position` the column's attribute
 // index + 1 (field 0 is the word "rec"). A position of 0 or below (a missing attribute) or beyond the last

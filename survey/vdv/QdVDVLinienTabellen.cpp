@@ -1,6 +1,6 @@
 #include "survey/vdv/QdVDVLinienTabellen.h"
 
-#include "foundation/TextHelfer.h"
+#include "foundation/text/TextHelfer.h"
 #include "survey/vdv/QdVDVSystem.h"
 
 const std::array<TQdVDVFeld<TQdVDVLinienverlaufRec>, 11> TQdVDVLinienverlaufRec::Felder = {{

@@ -1,6 +1,6 @@
 #include "survey/vdv/QdVDVMeldungen.h"
 
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/MyMessageDlg.h"
 
 bool MeldungAttributZeigen = true;
 bool MeldungDateiZeigen = true;

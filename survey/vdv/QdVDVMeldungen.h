@@ -4,7 +4,7 @@
 // the settings; only the check box of their own warning turns them off.
 #include <string>
 
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 
 // The missing-attribute warning of a table file.
 extern bool MeldungAttributZeigen;

@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "foundation/Fehler.h"
-#include "foundation/QDSRec.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/tabellen/QDSRec.h"
 
 void TQdVDVRec::Leeren() {
     BASIS_VERSION = 0;

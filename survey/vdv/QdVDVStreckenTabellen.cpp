@@ -1,6 +1,6 @@
 #include "survey/vdv/QdVDVStreckenTabellen.h"
 
-#include "foundation/TextHelfer.h"
+#include "foundation/text/TextHelfer.h"
 
 const std::array<TQdVDVFeld<TQdVDVRichtungsstreckenlangeRec>, 7> TQdVDVRichtungsstreckenlangeRec::Felder = {{
     {"BASIS_VERSION", &TQdVDVRichtungsstreckenlangeRec::BASIS_VERSION},

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <set>
 
-#include "foundation/MyMessageDlg.h"
-#include "foundation/TextHelfer.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/text/TextHelfer.h"
 
 TQdVDVSystem::TQdVDVSystem()
     : BasisVerGultigkeit(this),

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "survey/vdv/QdVDVMeldungen.h"
 
 namespace {

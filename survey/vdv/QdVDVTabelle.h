@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Fehler.h"
-#include "foundation/MyList.h"
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/Fehler.h"
 #include "survey/vdv/QdVDVDokument.h"
 #include "survey/vdv/QdVDVRec.h"
 

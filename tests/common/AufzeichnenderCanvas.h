@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 
 struct TAufgezeichneterText {
     QPointF Position;  // baseline start

@@ -1,12 +1,12 @@
 #pragma once
-// While it lives, every file step of the foundation's file operations (foundation/Dateien.h) is passed
+// While it lives, every file step of the foundation's file operations (foundation/system/Dateien.h) is passed
 // to a test function first: it counts the steps, lets one fail with an error number, or stops the
 // process there.
 #include <filesystem>
 #include <functional>
 #include <utility>
 
-#include "foundation/Dateien.h"
+#include "foundation/system/Dateien.h"
 
 class DateiSchrittStoerung {
 public:

@@ -3,7 +3,7 @@
 // in bit order (left to right).
 #include <array>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 
 struct TErwarteterKnopf {
     TMeldungsKnopf Knopf;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 
 class ModalAntworter {
 public:

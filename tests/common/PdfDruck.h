@@ -9,10 +9,10 @@
 
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/EnhPrinter.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/DruckEinstellungenBinden.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/DruckEinstellungenBinden.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 
 // Points the program's printer at the A4 PDF file name in ordner and gives its path.

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/ShellAusfuehren.h"
+#include "foundation/system/ShellAusfuehren.h"
 
 class ShellAntworter {
 public:

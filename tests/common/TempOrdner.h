@@ -33,5 +33,5 @@ private:
     QTemporaryDir dir_;
 };
 
-#include "foundation/Pfade.h"
+#include "foundation/system/Pfade.h"
 inline std::string TempOrdner::Text() const { return PfadZuText(Pfad()) + "\\"; }

@@ -15,8 +15,8 @@ using TestApp = QApplication;
 using TestApp = QGuiApplication;
 #endif
 
-#include "foundation/KonsolenText.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/KonsolenText.h"
+#include "foundation/system/ModalSeam.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 
 class WartenAufgezeichnet {
 public:

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "fares/DynTarifPlan.h"
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "tests/timetable/AbgeleitetePlaeneTestHilfe.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable/TarifInfoTarifzonenErganzungen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
+#include "timetable/tarif/TarifInfoTarifzonenErganzungen.h"
 
 // ---- dynamic tariff plans ----
 

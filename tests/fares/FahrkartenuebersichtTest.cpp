@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fares/Fahrkartenuebersicht.h"
-#include "foundation/QDSRecordTypen.h"
 #include "tests/fares/TicketFahrpreise.h"
+#include "timetable/grund/QDSRecordTypen.h"
 
 namespace {
 

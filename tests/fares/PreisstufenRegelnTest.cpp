@@ -10,10 +10,10 @@
 
 #include "fares/TarifPunkte.h"
 #include "tests/fares/TarifPunkteTestHilfe.h"
-#include "timetable/FahrtenTeilstrecken.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable/TarifInfoSonderregelungsStrecken.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/linien/FahrtenTeilstrecken.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
+#include "timetable/tarif/TarifInfoSonderregelungsStrecken.h"
 
 namespace {
 

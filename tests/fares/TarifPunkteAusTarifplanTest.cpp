@@ -9,8 +9,8 @@
 #include "fares/TarifPunkte.h"
 #include "tests/fares/TarifPunkteTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

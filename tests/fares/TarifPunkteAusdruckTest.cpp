@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "fares/TarifPunkteAusdruck.h"
-#include "foundation/EnhCanvas.h"
+#include "foundation/druck/EnhCanvas.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/fares/TarifPunkteTestHilfe.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

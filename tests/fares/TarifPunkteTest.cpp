@@ -9,8 +9,8 @@
 
 #include "fares/TarifPunkte.h"
 #include "tests/fares/TarifPunkteTestHilfe.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
 
 namespace {
 

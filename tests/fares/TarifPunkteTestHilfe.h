@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "fares/TarifPunkte.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Linien.h"
-#include "timetable/TarifPunkt.h"
+#include "timetable/haltestellen/TarifPunkt.h"
+#include "timetable/linien/Linien.h"
 
 // One point of a test route.
 struct TTestPunkt {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "fares/TarifzonenKombination.h"
-#include "foundation/IntegerList.h"
-#include "foundation/MyStringList.h"
-#include "foundation/Namenstabellen.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/text/Namenstabellen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/TestNamen.h"
 #include "timetable/GlobaleObjekte.h"
 

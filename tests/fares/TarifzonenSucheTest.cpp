@@ -14,7 +14,7 @@
 #include "fares/TarifPunkte.h"
 #include "fares/TarifSuchenFenster.h"
 #include "fares/TarifzonenKombination.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "tests/fares/TarifPunkteTestHilfe.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "fares/Teilstrecken.h"
 #include "tests/common/TestNamen.h"
-#include "timetable/TarifPunkt.h"
+#include "timetable/haltestellen/TarifPunkt.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/QDSRecordTypen.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/Fahrpreise.h"
+#include "timetable/grund/QDSRecordTypen.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 struct TTicketPreis {
     std::string Stufe;

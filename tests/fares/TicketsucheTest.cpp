@@ -6,8 +6,8 @@
 #include "fares/TarifEingabeDaten.h"
 #include "fares/TarifSuchenFenster.h"
 #include "fares/Ticketsuche.h"
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/fares/TicketFahrpreise.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fares/VerkehrsunternehmenInfo.h"
-#include "timetable/Linien.h"
+#include "timetable/linien/Linien.h"
 
 namespace {
 

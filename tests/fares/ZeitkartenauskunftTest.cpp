@@ -10,7 +10,7 @@
 
 #include "fares/TarifzonenKombination.h"
 #include "fares/Zeitkartenauskunft.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/fares/TicketFahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 

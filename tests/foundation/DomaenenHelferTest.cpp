@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Fehler.h"
-#include "foundation/IntegerList.h"
-#include "foundation/LogoRessourcen.h"
-#include "foundation/Nummerntexte.h"
-#include "foundation/SpeicherTauschen.h"
-#include "foundation/Suchtext.h"
-#include "foundation/VTagZusatztyp.h"
-#include "foundation/Zahlenliste.h"
-#include "foundation/Zeitbaender.h"
-#include "foundation/Zeittexte.h"
-#include "timetable/FahrplanperiodenVergleich.h"
+#include "foundation/druck/LogoRessourcen.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/SpeicherTauschen.h"
+#include "foundation/listen/Zahlenliste.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/text/Nummerntexte.h"
+#include "foundation/text/Suchtext.h"
+#include "foundation/zeit/VTagZusatztyp.h"
+#include "foundation/zeit/Zeitbaender.h"
+#include "foundation/zeit/Zeittexte.h"
+#include "timetable/kalender/FahrplanperiodenVergleich.h"
 
 namespace {
 

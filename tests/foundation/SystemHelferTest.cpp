@@ -8,7 +8,7 @@
 #include <QtGui/QPalette>
 
 #include "foundation/SystemHelfer.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {

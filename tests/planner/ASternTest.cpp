@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/methode_a/AStern.h"
 #include "tests/planner/LaufendeUhr.h"
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "foundation/BinaerWerte.h"
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
+#include "foundation/system/BinaerWerte.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 #include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "planner/methode_a/KnotenIndex.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/planner/KnotenNetzTestHilfe.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/Zeitwerte.h"
 
 namespace {
 

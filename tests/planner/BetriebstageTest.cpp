@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/IntegerList.h"
-#include "planner/verkettung/Betriebstage.h"
+#include "foundation/listen/IntegerList.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Betriebstage.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/QuoradaKalender.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 namespace {
 

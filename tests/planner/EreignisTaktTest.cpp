@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/suche/EreignisTakt.h"
 #include "tests/planner/LaufendeUhr.h"
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "planner/fahrt/FahrtDatensatz.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/OptionsFile.h"
+#include "settings/ablage/OptionsFile.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/planner/FahrtenboxTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/Fussnoten.h"
+#include "timetable/fussnoten/Fussnoten.h"
 
 using namespace fahrtenbox_test;
 

@@ -10,21 +10,21 @@
 #include <QtGui/QPdfWriter>
 #include <algorithm>
 
-#include "foundation/Canvas.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtDrucken.h"
 #include "planner/fahrt/FahrtenSammlung.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/Fussnoten.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/SymbolTexte.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
 
 namespace {
 

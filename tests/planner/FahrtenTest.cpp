@@ -8,22 +8,22 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/Codepage.h"
-#include "foundation/DatumZeit.h"
-#include "planner/fahrt/Fahrt.h"
-#include "planner/fahrt/Fahrten.h"
+#include "foundation/text/Codepage.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/methode_b/LinKombi.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/Fahrten.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
+#include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/GleisAngaben.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/TarifInfoLinienMerkmale.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/GleisAngaben.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/tarif/TarifInfoLinienMerkmale.h"
 
 namespace {
 

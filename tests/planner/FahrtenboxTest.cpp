@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/BinaerWerte.h"
-#include "foundation/Dateien.h"
+#include "foundation/system/BinaerWerte.h"
+#include "foundation/system/Dateien.h"
 #include "planner/fahrt/Fahrten.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"

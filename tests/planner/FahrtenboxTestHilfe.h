@@ -9,7 +9,7 @@
 #include <string>
 
 #include "planner/fahrt/Fahrt.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
 
 namespace fahrtenbox_test {
 

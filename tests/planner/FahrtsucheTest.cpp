@@ -5,18 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "foundation/LinienList.h"
-#include "foundation/MyStringList.h"
-#include "planner/verkettung/Fahrtsuche.h"
+#include "foundation/listen/LinienList.h"
+#include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Fahrtsuche.h"
 #include "tests/common/ModalAntworter.h"
-#include "tests/timetable/LinienPlanTestHilfe.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "tests/timetable/LinienPlanTestHilfe.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/QDSTabelle.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/tabellen/QDSTabelle.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/QuoradaKalender.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_a/FensterLinien.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
 
 namespace {
 

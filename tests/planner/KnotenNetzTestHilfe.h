@@ -26,14 +26,14 @@
 #include <memory>
 #include <string>
 
-#include "foundation/LinienList.h"
+#include "foundation/listen/LinienList.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 
 class KnotenNetz {
 public:

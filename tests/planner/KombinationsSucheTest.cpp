@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_b/KombinationsRegeln.h"
@@ -23,11 +23,11 @@
 #include "tests/common/TestNamen.h"
 #include "tests/planner/LaufendeUhr.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/LinienTabelle.h"
-#include "timetable/StreckenAbkurzungen.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
+#include "timetable/umsteigen/LinienTabelle.h"
+#include "timetable/umsteigen/StreckenAbkurzungen.h"
 
 namespace {
 

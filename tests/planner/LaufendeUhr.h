@@ -2,7 +2,7 @@
 // A clock for the tests of the search loops: it moves on by the pump interval of the loops (or the given
 // seconds) at every reading, so that every step of a loop lets events run, and an action of the pump hook
 // (the search window's cancel) comes at the step it is meant for.
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/suche/EreignisTakt.h"
 
 class TLaufendeUhr {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "timetable/LinienTabelle.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/umsteigen/LinienTabelle.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/Fehler.h"
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/Fehler.h"
 #include "planner/anfrage/Linienvorgabe.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"

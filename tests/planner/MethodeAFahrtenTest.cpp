@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MyStringList.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/fahrt/Fahrt.h"
@@ -23,7 +23,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/LaufendeUhr.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/Zeitwerte.h"
 
 namespace {
 

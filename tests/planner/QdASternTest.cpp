@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/methode_a/AStern.h"
@@ -14,9 +14,9 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/KnotenNetzTestHilfe.h"
 #include "tests/planner/LaufendeUhr.h"
-#include "timetable/Ort.h"
-#include "timetable/UmstZeitErhohungen.h"
-#include "timetable/Umsteigezeiten.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The travel-time table: reading with decimal commas, empty and bad values, writing, damaged lines.
 #include <gtest/gtest.h>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "planner/fahrt/Reisezeiten.h"
 #include "tests/common/TempOrdner.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "planner/anfrage/Sonderwunsche.h"
-#include "settings/DesktopEinstellungen.h"
-#include "timetable/TarifInfoSonderlinien.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "timetable/tarif/TarifInfoSonderlinien.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "planner/verkettung/Betriebstage.h"
-#include "planner/verkettung/Fahrtsuche.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Betriebstage.h"
+#include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/VerkehrsmittelCodes.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/grund/Zeitwerte.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DruckAusgabe.h"
-#include "foundation/EnhCanvas.h"
+#include "foundation/druck/DruckAusgabe.h"
+#include "foundation/druck/EnhCanvas.h"
 #include "planner/fahrt/TarifDaten.h"
-#include "settings/DruckEinstellungenBinden.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/DruckEinstellungenBinden.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestNamen.h"
 

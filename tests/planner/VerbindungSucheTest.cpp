@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/VerbindungSuche.h"
 

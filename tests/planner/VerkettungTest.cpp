@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Codepage.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/LinienList.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/listen/LinienList.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/text/Codepage.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtDatensatz.h"
@@ -25,11 +25,11 @@
 #include "tests/common/TempOrdner.h"
 #include "tests/planner/LaufendeUhr.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/BarrierefreieSpitzumstiege.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/TarifInfoLinienMerkmale.h"
-#include "timetable/UmstZeitErhohungen.h"
-#include "timetable/Umsteigezeiten.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/tarif/TarifInfoLinienMerkmale.h"
+#include "timetable/umsteigen/BarrierefreieSpitzumstiege.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "foundation/MyStringList.h"
-#include "foundation/TextVerschleierung.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/MyRegistry.h"
-#include "settings/OptionsFile.h"
-#include "settings/Programmstart.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/text/TextVerschleierung.h"
+#include "settings/ablage/MyRegistry.h"
+#include "settings/ablage/OptionsFile.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/RegistryImTempOrdner.h"
 
 namespace {

@@ -11,15 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Pfade.h"
-#include "settings/MyRegistry.h"
-#include "settings/OptionsFile.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/text/TextVerschleierung.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "settings/TextPruefsumme.h"
+#include "settings/ablage/MyRegistry.h"
+#include "settings/ablage/OptionsFile.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/ablage/TextPruefsumme.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
-#include "foundation/TextVerschleierung.h"
 
 namespace fs = std::filesystem;
 

@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "shell/start/PlanerUmgebungBinden.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "tests/shell/BeispielSystem.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

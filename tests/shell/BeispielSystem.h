@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Datum.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/Pfade.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "tests/common/TestOrdner.h"
 
 // The sample the build writes for the tests to copy (target beispielvorlage): unlike the program folder

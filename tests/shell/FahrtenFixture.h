@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "planner/anfrage/Fahrttag.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrttag.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
 
 struct TFixtureTeil {
     std::string Linie;  // "Fuß" for a footpath

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Codepage.h"
+#include "foundation/text/Codepage.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Strassen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 class ShellTestSystem {
 public:

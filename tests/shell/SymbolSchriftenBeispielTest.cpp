@@ -17,17 +17,17 @@
 #include <set>
 #include <sstream>
 
-#include "foundation/Canvas.h"
-#include "foundation/Datum.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/EnhString.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/ProgrammSchriften.h"
-#include "foundation/SchriftNamen.h"
-#include "foundation/Sonderzeichentabelle.h"
-#include "foundation/Text1252.h"
-#include "foundation/TmpFont.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/EnhString.h"
+#include "foundation/druck/ProgrammSchriften.h"
+#include "foundation/druck/SchriftNamen.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
+#include "foundation/druck/TmpFont.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Datum.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
@@ -42,8 +42,8 @@
 #include "tests/shell/BeispielSystem.h"
 #include "tests/shell/KopflosSuche.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Linien.h"
-#include "timetable/SymbolTexte.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/linien/Linien.h"
 
 namespace fs = std::filesystem;
 

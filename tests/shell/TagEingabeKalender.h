@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Datum.h"
+#include "foundation/zeit/Datum.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/AnzeigeSchultage.h"
-#include "timetable/QuoradaKalender.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/kalender/AnzeigeSchultage.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 class TagEingabeKalender {
 public:

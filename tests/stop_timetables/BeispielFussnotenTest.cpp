@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "foundation/Pfade.h"
-#include "settings/HStPlanEinstellungen.h"
-#include "stop_timetables/AbZeitTabellen.h"
+#include "foundation/system/Pfade.h"
+#include "settings/module/HStPlanEinstellungen.h"
+#include "stop_timetables/modell/AbZeitTabellen.h"
 #include "tests/common/TestOrdner.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/KomplFussnoten.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/fussnoten/KomplFussnoten.h"
 
 namespace {
 

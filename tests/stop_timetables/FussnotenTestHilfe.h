@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/IntegerList.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/KomplFussnoten.h"
+#include "foundation/listen/IntegerList.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/fussnoten/KomplFussnoten.h"
 
 // Appends a footnote and rebuilds the index; the caller sets further fields on the returned record.
 inline TFussnote& FussnoteAnlegen(TFussnoten& tabelle, std::int32_t fn, char buchstabe = 0) {

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Canvas.h"
-#include "foundation/DruckAusgabe.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
-#include "stop_timetables/HStPlanZeichnung.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckAusgabe.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
+#include "stop_timetables/zeichnen/HStPlanZeichnung.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "timetable/GlobaleObjekte.h"
 
@@ -117,7 +117,7 @@ private:
     bool abgebrochen_ = false;
 };
 
-#include "stop_timetables/HStPlaeneDrucken.h"
+#include "stop_timetables/lauf/HStPlaeneDrucken.h"
 
 // The window side of a print run in a test: the PDF printer, a recording progress window, the print
 // dialog's answer and the disabling recorded.

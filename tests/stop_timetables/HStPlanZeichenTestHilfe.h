@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Canvas.h"
-#include "foundation/EnhCanvas.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "stop_timetables/HStPlanZeichnung.h"
-#include "stop_timetables/Haltestellenfahrplan.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "stop_timetables/modell/Haltestellenfahrplan.h"
+#include "stop_timetables/zeichnen/HStPlanZeichnung.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 constexpr int HStPlanTestDpi = 508;
 

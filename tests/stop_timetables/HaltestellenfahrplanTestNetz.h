@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
-#include "stop_timetables/Haltestellenfahrplan.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "stop_timetables/modell/Haltestellenfahrplan.h"
 #include "tests/stop_timetables/FussnotenTestHilfe.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/QuoradaKalender.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 class HStPlanTestNetz : public FahrplanTestSystem {
 public:

@@ -2,7 +2,7 @@
 // Trip types for route-column tests.
 #include <initializer_list>
 
-#include "stop_timetables/Kolonne.h"
+#include "stop_timetables/modell/Kolonne.h"
 
 // A trip type of the stops given by number; running minutes schritt per stop (lowest), one more highest.
 inline TFahrtTyp TestFahrtTyp(char buchstabe, std::initializer_list<int> halte, int schritt = 2) {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "tests/common/TempOrdner.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/TarifPunkt.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/TarifPunkt.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 // Stops: 1 A, 2 B, 3 C, 4 D, 5 E, 6 X, 7 the fare-stage stop (flag Z, only with zahlgrenze).
 constexpr std::int32_t A = 1, B = 2, C = 3, D = 4, E = 5, X = 6, ZG = 7;

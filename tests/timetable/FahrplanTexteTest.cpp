@@ -6,9 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "timetable/FahrplanTexte.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "foundation/text/TextVerschleierung.h"
+#include "foundation/zeit/Fahrplanperiode.h"
+#include "timetable/grund/HaltepunktBuchstabe.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/Typografie.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/grund/Verlaufstext.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
+#include "timetable/tarif/Preisstufen.h"
 
 namespace {
 

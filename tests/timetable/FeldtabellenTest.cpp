@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Codepage.h"
-#include "foundation/MyStringList.h"
-#include "timetable/FahrtenTeilstrecken.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/StreckenAbkurzungen.h"
-#include "timetable/UmstZeitErhohungen.h"
-#include "timetable/Umsteigeknoten.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/text/Codepage.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/linien/FahrtenTeilstrecken.h"
+#include "timetable/umsteigen/StreckenAbkurzungen.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
 
 namespace {
 

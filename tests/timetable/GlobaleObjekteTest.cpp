@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Datum.h"
 #include "foundation/Fensternachrichten.h"
+#include "foundation/zeit/Datum.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Umsteigezeiten.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/LinienPlan.h"
 
 // A stop list whose stop n (n from 1) has the n-th name; position 0 holds the empty placeholder.
 inline std::unique_ptr<THaltestellen> TestHaltestellen(std::initializer_list<std::string> namen) {

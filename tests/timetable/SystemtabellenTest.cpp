@@ -5,19 +5,19 @@
 #include <ostream>
 #include <string>
 
-#include "foundation/Codepage.h"
-#include "foundation/Fehler.h"
-#include "foundation/IntegerList.h"
-#include "foundation/MyStringList.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/text/Codepage.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/AnzeigeSchultage.h"
-#include "timetable/FahrtenTeilstrecken.h"
-#include "timetable/HStAussprachen.h"
-#include "timetable/InfoGrafiken.h"
-#include "timetable/LinienInfos.h"
-#include "timetable/NachtBusNetzDateien.h"
-#include "timetable/Sondertage.h"
-#include "timetable/StreckenAbkurzungen.h"
+#include "timetable/darstellung/InfoGrafiken.h"
+#include "timetable/haltestellen/HStAussprachen.h"
+#include "timetable/kalender/AnzeigeSchultage.h"
+#include "timetable/kalender/Sondertage.h"
+#include "timetable/linien/FahrtenTeilstrecken.h"
+#include "timetable/linien/LinienInfos.h"
+#include "timetable/linien/NachtBusNetzDateien.h"
+#include "timetable/umsteigen/StreckenAbkurzungen.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/IntegerList.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/EditorEinstellungen.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "settings/module/EditorEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "tests/timetable_window/TestSicht.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable_window/FahrplanFensterModell.h"
-#include "timetable_window/FahrplanSuche.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
+#include "timetable_window/fenster/FahrplanFensterModell.h"
+#include "timetable_window/fenster/FahrplanSuche.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "foundation/Dateien.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "foundation/system/Dateien.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "tests/timetable_window/TestSicht.h"
-#include "timetable_window/FahrplanFensterModell.h"
+#include "timetable_window/fenster/FahrplanFensterModell.h"
 
 namespace {
 

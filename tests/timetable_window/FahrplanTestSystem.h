@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/FarbTabellen.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Linien.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/QuoradaKalender.h"
+#include "timetable/darstellung/FarbTabellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/kalender/QuoradaKalender.h"
+#include "timetable/linien/Linien.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 // One row of a test plan: its stop (both stop numbers) and the cells of the trips (-1 empty).
 struct TTestPlanZeile {

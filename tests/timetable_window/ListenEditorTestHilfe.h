@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
-#include "timetable/Fussnoten.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable_window/ListenEditorMitglieder.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable_window/listen/ListenEditorMitglieder.h"
 
 // A footnote with number, letter and text (the other fields at their defaults).
 inline std::unique_ptr<TFussnote> Fussnote(int fn, char bu = 0, const std::string& text = {}) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "shell/auswahl/LinienAuswahl.h"
-#include "timetable/LinienPlan.h"
-#include "timetable_window/FahrplanFensterModell.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable_window/fenster/FahrplanFensterModell.h"
 
 class TestSicht : public TFahrplanFensterSicht {
 public:

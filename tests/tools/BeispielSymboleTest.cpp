@@ -2,8 +2,8 @@
 // the table's own or that of the symbol texts, and a line not of the table's form names the file and line.
 #include <gtest/gtest.h>
 
-#include "foundation/Fehler.h"
-#include "foundation/Sonderzeichentabelle.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
+#include "foundation/system/Fehler.h"
 #include "tests/common/TempOrdner.h"
 #include "tools/beispiel/BeispielSymbole.h"
 

@@ -25,7 +25,7 @@
 //   service WK:         Monday to Friday in 2026, not on 25.12., but on Saturday 26.12.
 #include <string>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 
 // The feed's folder in this tree (UTF-8), from the build (qd_pfade in tests/CMakeLists.txt).
 extern const char QdGtfsEchtfeed[];

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/tools/HandFeed.h"
 #include "tools/gtfs/GtfsCsv.h"

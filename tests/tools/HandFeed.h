@@ -18,7 +18,7 @@
 //     U4  B 10:00  D 10:15            (Saturdays)
 #include <string>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 
 // The feed's folder in this tree (UTF-8), from the build (qd_pfade in tests/CMakeLists.txt).
 extern const char QdGtfsHandfeed[];

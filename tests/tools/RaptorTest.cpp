@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/raptor/Raptor.h"
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "tests/tools/FeedBauer.h"
 #include "tests/tools/HandFeed.h"
 #include "tools/gtfs/GtfsFeed.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/ShellAusfuehren.h"
-#include "settings/UpdaterAufruf.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/ShellAusfuehren.h"
+#include "settings/ablage/UpdaterAufruf.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "updater/aufruf/CommandLineParameters.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Pfade.h"
+#include "foundation/system/Pfade.h"
 #include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/TempOrdner.h"

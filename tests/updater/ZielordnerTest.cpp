@@ -2,8 +2,8 @@
 // case and a final "\"; nothing refused without the setting) and a folder that holds the main program.
 #include <gtest/gtest.h>
 
-#include "settings/MyRegistry.h"
-#include "settings/UpdaterAufruf.h"
+#include "settings/ablage/MyRegistry.h"
+#include "settings/ablage/UpdaterAufruf.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/updater/UpdaterTestArchive.h"

@@ -12,9 +12,9 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Namenstabellen.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Namenstabellen.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 

@@ -5,7 +5,7 @@
 // caller's rule changes only on OK.
 #include <QtWidgets/QDialog>
 
-#include "timetable/FeiertagDefs.h"
+#include "timetable/kalender/FeiertagDefs.h"
 
 class QComboBox;
 class QLineEdit;

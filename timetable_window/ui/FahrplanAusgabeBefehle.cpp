@@ -12,8 +12,8 @@
 #include <QtWidgets/QToolButton>
 #include <algorithm>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DBDruckForm.h"
 #include "foundation/ui/DruckboxForm.h"
@@ -24,13 +24,13 @@
 #include "shell/start/Programmwerte.h"
 #include "shell/ui/auswahl/LinieOffnenDialog.h"
 #include "shell/ui/dienste/TarifFensterDienste.h"
-#include "timetable/LinienPlan.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
-#include "timetable_window/FahrplanMenuZustaende.h"
-#include "timetable_window/ui/Bildknopf.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
+#include "timetable_window/fenster/FahrplanMenuZustaende.h"
 #include "timetable_window/ui/FahrplanForm.h"
-#include "timetable_window/ui/HeutigeSTDialog.h"
-#include "timetable_window/ui/SystemWerkzeugForms.h"
+#include "timetable_window/ui/fenster/Bildknopf.h"
+#include "timetable_window/ui/kalender/HeutigeSTDialog.h"
+#include "timetable_window/ui/werkzeuge/SystemWerkzeugForms.h"
 
 TFahrplanAusgabeBefehle::TFahrplanAusgabeBefehle(TFahrplanForm& form)
     : QObject(&form), Form(form), FAusgaben(*this) {

@@ -1,15 +1,15 @@
 #pragma once
 // The output commands of the timetable window: the menus "&Drucken" and "E&xtras", the pop-up items and
 // tool buttons of stop timetables, departure/arrival plans, graphical timetable, tariff points and line
-// sketch, the system tools, and what the launches (timetable_window/FahrplanAusgaben.h) need of the
+// sketch, the system tools, and what the launches (timetable_window/ausgaben/FahrplanAusgaben.h) need of the
 // window: its plan and marks, the print and export dialogs, the progress window, the print tray, the line
 // chooser and the day dialog.
 #include <QtCore/QObject>
 #include <array>
 #include <memory>
 
-#include "timetable_window/FahrplanAusgaben.h"
-#include "timetable_window/Kurstabelle.h"
+#include "timetable_window/ausgaben/FahrplanAusgaben.h"
+#include "timetable_window/werkzeuge/Kurstabelle.h"
 
 class TDBDruckForm;
 class TDruckboxForm;

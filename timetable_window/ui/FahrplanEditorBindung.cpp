@@ -10,24 +10,24 @@
 #include <QtWidgets/QToolButton>
 #include <algorithm>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/KurzMeldungForm.h"
+#include "foundation/ui/MyDrawGrid.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
-#include "shell/ui/bausteine/MyDrawGrid.h"
-#include "timetable/LinienPlan.h"
-#include "timetable_window/FahrplanGitterZeichnung.h"
-#include "timetable_window/ui/AnschlusszeilenEinfugenDialog.h"
-#include "timetable_window/ui/EditorFahrtenZusammenfassenDialog.h"
-#include "timetable_window/ui/EditorParameterDialog.h"
-#include "timetable_window/ui/EditorZeitEingabeDialog.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable_window/fenster/FahrplanGitterZeichnung.h"
 #include "timetable_window/ui/FahrplanForm.h"
-#include "timetable_window/ui/FahrtAttributeEingebenDialog.h"
-#include "timetable_window/ui/FussnoteEingebenDialog.h"
-#include "timetable_window/ui/FussnoteErsetzenDialog.h"
-#include "timetable_window/ui/GrunddatenEingebenDialog.h"
-#include "timetable_window/ui/HStAttributeEingebenDialog.h"
-#include "timetable_window/ui/UeberlaufLayout.h"
+#include "timetable_window/ui/editor/AnschlusszeilenEinfugenDialog.h"
+#include "timetable_window/ui/editor/EditorFahrtenZusammenfassenDialog.h"
+#include "timetable_window/ui/editor/EditorParameterDialog.h"
+#include "timetable_window/ui/editor/EditorZeitEingabeDialog.h"
+#include "timetable_window/ui/editor/FahrtAttributeEingebenDialog.h"
+#include "timetable_window/ui/editor/FussnoteEingebenDialog.h"
+#include "timetable_window/ui/editor/FussnoteErsetzenDialog.h"
+#include "timetable_window/ui/editor/GrunddatenEingebenDialog.h"
+#include "timetable_window/ui/editor/HStAttributeEingebenDialog.h"
+#include "timetable_window/ui/fenster/UeberlaufLayout.h"
 
 TFahrplanEditorBindung::TFahrplanEditorBindung(TFahrplanForm& form)
     : QObject(&form), FForm(form), FEditor(std::make_unique<TFahrplanEditor>(form.Modell(), form, *this)) {

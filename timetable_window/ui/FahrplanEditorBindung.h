@@ -2,15 +2,15 @@
 // The editing commands of the line-timetable window on its widgets: the menus "B&earbeiten" and "&Zeiten",
 // the editor tool bar, the double clicks on the grid and the data panels, and the in-place editing of a
 // grid cell (F2, Enter stores, Escape drops). The commands themselves are the editor's
-// (timetable_window/FahrplanEditor.h); this class runs their dialogs and shows the commands in edit mode
+// (timetable_window/editor/FahrplanEditor.h); this class runs their dialogs and shows the commands in edit mode
 // only.
 #include <QtCore/QObject>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "timetable_window/FahrplanEditor.h"
-#include "timetable_window/FahrplanEditorWerkzeuge.h"
+#include "timetable_window/editor/FahrplanEditor.h"
+#include "timetable_window/werkzeuge/FahrplanEditorWerkzeuge.h"
 
 class QAction;
 class QLineEdit;

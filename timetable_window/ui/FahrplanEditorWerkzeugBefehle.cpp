@@ -6,21 +6,21 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
 #include "foundation/SystemHelfer.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/KurzMeldungForm.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/LinienPlan.h"
-#include "timetable_window/FahrplanFensterModell.h"
-#include "timetable_window/SchleifenUndStichfahrten.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable_window/fenster/FahrplanFensterModell.h"
 #include "timetable_window/ui/FahrplanEditorBindung.h"
 #include "timetable_window/ui/FahrplanForm.h"
+#include "timetable_window/werkzeuge/SchleifenUndStichfahrten.h"
 
 void TFahrplanEditorBindung::WerkzeugeAnlegen(QMenu* b) {
     QMenu* werkzeuge = b->addMenu(AnsiZuQString("Werkzeuge"));

@@ -1,12 +1,12 @@
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
 
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
 #include "shell/ui/dienste/FahrplanFensterDienste.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "timetable_window/ui/FahrplanForm.h"
-#include "timetable_window/ui/VerkehrsunternehmenEditor.h"
+#include "timetable_window/ui/listen/VerkehrsunternehmenEditor.h"
 
 void FahrplanFensterAnmelden() {
     TFahrplanFensterDienste& dienste = FahrplanFensterDienste();

@@ -2,8 +2,8 @@
 // TFahrplanForm: the line-timetable window. It shows one line timetable of the store (line, direction,
 // traffic-day type) as a grid of stop rows and trip columns ("Fahrplanansicht", in edit mode
 // "Fahrplaneditor"); at most nine such windows are open at once. What the window knows and decides lives in
-// its model (timetable_window/FahrplanFensterModell.h), what its grids show in the grid drawing
-// (timetable_window/FahrplanGitterZeichnung.h); the window shows, asks and forwards.
+// its model (timetable_window/fenster/FahrplanFensterModell.h), what its grids show in the grid drawing
+// (timetable_window/fenster/FahrplanGitterZeichnung.h); the window shows, asks and forwards.
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <QtWidgets/QMainWindow>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "timetable_window/FahrplanFensterModell.h"
-#include "timetable_window/InfoZeile.h"
+#include "timetable_window/fenster/FahrplanFensterModell.h"
+#include "timetable_window/fenster/InfoZeile.h"
 
 class TEditorEinstellungen;
 struct TGitterHinweis;

@@ -2,15 +2,15 @@
 
 #include <QtWidgets/QMenu>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable_window/ui/FarbenEditoren.h"
-#include "timetable_window/ui/GleichzeitigeFahrtenDialog.h"
-#include "timetable_window/ui/KalenderDialog.h"
-#include "timetable_window/ui/ListenEditorFenster.h"
-#include "timetable_window/ui/SystemWerkzeugForms.h"
-#include "timetable_window/ui/VerkehrsunternehmenEditor.h"
+#include "timetable_window/ui/kalender/KalenderDialog.h"
+#include "timetable_window/ui/listen/FarbenEditoren.h"
+#include "timetable_window/ui/listen/ListenEditorFenster.h"
+#include "timetable_window/ui/listen/VerkehrsunternehmenEditor.h"
+#include "timetable_window/ui/werkzeuge/GleichzeitigeFahrtenDialog.h"
+#include "timetable_window/ui/werkzeuge/SystemWerkzeugForms.h"
 
 void ListenMenuAnlegen(QMenu* system, QWidget* fenster) {
     QMenu* listen = system->addMenu(QStringLiteral("Listen"));

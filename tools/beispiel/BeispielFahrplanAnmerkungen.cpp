@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "timetable/FahrplanAnmerkungen.h"
-#include "timetable/FussnotenPerioden.h"
+#include "timetable/fussnoten/FahrplanAnmerkungen.h"
+#include "timetable/fussnoten/FussnotenPerioden.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielSeitentabellen.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/Datum.h"
-#include "timetable/QuoradaKalender.h"
+#include "foundation/zeit/Datum.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 const std::vector<TBeispielSondertag>& BeispielSondertage() {
     static const std::vector<TBeispielSondertag> tage = {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 
 class TKalenderTagesListe;
 

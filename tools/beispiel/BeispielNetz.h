@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
 
 struct TBeispielHaltestelle {
     std::string Name;      // with a leading '^' for a destination-display entry

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "foundation/Uhrzeit.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/Zeitwerte.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Codepage.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Codepage.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
-#include "school_statistics/listen/BPVSchuler.h"
 #include "school_statistics/listen/BPVSchulen.h"
-#include "timetable/Strassen.h"
+#include "school_statistics/listen/BPVSchuler.h"
+#include "timetable/haltestellen/Strassen.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielStrassen.h"
 

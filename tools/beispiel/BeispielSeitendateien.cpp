@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Sonderzeichentabelle.h"
-#include "timetable/FahrplanAnmerkungen.h"
-#include "timetable/FussnotenPerioden.h"
-#include "timetable/KomplFussnoten.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "timetable/fussnoten/FahrplanAnmerkungen.h"
+#include "timetable/fussnoten/FussnotenPerioden.h"
+#include "timetable/fussnoten/KomplFussnoten.h"
 
 void SeitendateienSchreiben(const std::string& systemOrdner, const std::string& listen, const std::string& daten) {
     TFussnotenPerioden().SaveToFile(listen + "PERIODEN.LST");

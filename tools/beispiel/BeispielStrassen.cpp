@@ -5,10 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "foundation/Codepage.h"
-#include "foundation/Dateien.h"
-#include "foundation/TextHelfer.h"
-#include "timetable/Strassen.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/text/Codepage.h"
+#include "foundation/text/TextHelfer.h"
+#include "timetable/haltestellen/Strassen.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Dateien.h"
-#include "foundation/EnhString.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Sonderzeichentabelle.h"
-#include "foundation/Zahltexte.h"
-#include "timetable/SymbolTexte.h"
+#include "foundation/druck/EnhString.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/text/Zahltexte.h"
+#include "timetable/darstellung/SymbolTexte.h"
 
 namespace fs = std::filesystem;
 

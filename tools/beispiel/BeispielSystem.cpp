@@ -3,19 +3,19 @@
 #include <filesystem>
 #include <memory>
 
-#include "foundation/Codepage.h"
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/LinienList.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/OptionsFile.h"
-#include "timetable/Betreiber.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenKoordinaten.h"
-#include "timetable/Linien.h"
-#include "timetable/StopListeSchreiben.h"
+#include "foundation/listen/LinienList.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Codepage.h"
+#include "settings/ablage/OptionsFile.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/HaltestellenKoordinaten.h"
+#include "timetable/haltestellen/StopListeSchreiben.h"
+#include "timetable/linien/Betreiber.h"
+#include "timetable/linien/Linien.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace fs = std::filesystem;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/BinaerWerte.h"
-#include "foundation/Dateien.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zeitbaender.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/VerkehrsmittelCodes.h"
-#include "timetable/Zeitwerte.h"
+#include "foundation/system/BinaerWerte.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "foundation/zeit/Zeitbaender.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace {

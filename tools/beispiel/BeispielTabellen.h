@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "timetable/HaltestellenTabelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
 
 class TLinienPlan;
 struct TBeispielNetz;

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Dateien.h"
-#include "foundation/Namenstabellen.h"
-#include "timetable/Fahrpreise.h"
-#include "timetable/Preisstufen.h"
-#include "timetable/TarifgebietCodes.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/text/Namenstabellen.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
+#include "timetable/tarif/Fahrpreise.h"
+#include "timetable/tarif/Preisstufen.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
 

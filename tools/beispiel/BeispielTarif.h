@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "timetable/TarifWerte.h"
+#include "timetable/grund/TarifWerte.h"
 
 struct TBeispielNetz;
 

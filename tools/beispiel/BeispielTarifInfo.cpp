@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/Codepage.h"
-#include "foundation/Dateien.h"
-#include "timetable/TarifInfo.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/text/Codepage.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/tarif/TarifInfo.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "fares/DynTarifPlan.h"
-#include "foundation/Fehler.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/LinienPlan.h"
+#include "foundation/system/Fehler.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielPlaene.h"
 

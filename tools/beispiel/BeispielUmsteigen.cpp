@@ -6,13 +6,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "foundation/IntegerList.h"
-#include "timetable/BarrierefreieSpitzumstiege.h"
-#include "timetable/ExplizitUmsteigen.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/Umsteigeknoten.h"
-#include "timetable/Umsteigezeiten.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "foundation/listen/IntegerList.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/umsteigen/BarrierefreieSpitzumstiege.h"
+#include "timetable/umsteigen/ExplizitUmsteigen.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace {

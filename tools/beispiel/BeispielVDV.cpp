@@ -7,13 +7,13 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Uhrzeit.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/Zeitwerte.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielSystem.h"
 

@@ -1,10 +1,10 @@
 #include "tools/beispiel/KnotenDateien.h"
 
-#include "foundation/Fehler.h"
-#include "foundation/LinienList.h"
+#include "foundation/listen/LinienList.h"
+#include "foundation/system/Fehler.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 #include "tools/beispiel/BeispielSystem.h"
 
 int KnotenDateienSchreiben(const TBeispielZiel& ziel, int maxKnoten) {

@@ -22,7 +22,7 @@
 //                    transfer node joins get no walk (the planner does not walk between them)
 #include <string>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "tools/gtfs/GtfsFeed.h"
 
 // The feed of the day. EQdException when the calendar has no valid entry for the day.

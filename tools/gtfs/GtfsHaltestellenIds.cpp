@@ -1,8 +1,8 @@
 #include "tools/gtfs/GtfsHaltestellenIds.h"
 
-#include "foundation/Text1252.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
+#include "foundation/system/Text1252.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 std::unordered_map<std::int32_t, std::string> HaltestellenIdsBilden(const THaltestellen& liste) {
     std::unordered_map<std::string, int> haeufigkeit;

@@ -31,7 +31,7 @@
 //                more than MaxKnotenFurMatrix nodes goes without them (tools/beispiel/KnotenDateien.h)
 #include <string>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 
 struct TGtfsFeed;
 

@@ -2,9 +2,9 @@
 // feed (see GtfsImport.h). Messages in German on stderr, exit code 1 on any error.
 #include <string>
 
-#include "foundation/Datum.h"
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Datum.h"
 #include "tools/gtfs/GtfsFeed.h"
 #include "tools/gtfs/GtfsImport.h"
 #include "tools/qdtool/KonsolenMeldungen.h"

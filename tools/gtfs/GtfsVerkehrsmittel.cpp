@@ -1,6 +1,6 @@
 #include "tools/gtfs/GtfsVerkehrsmittel.h"
 
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
 
 int GtfsLinienTyp(int verkehrsmittel) {
     switch (verkehrsmittel) {

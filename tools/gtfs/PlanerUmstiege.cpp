@@ -5,14 +5,14 @@
 #include <memory>
 #include <set>
 
-#include "foundation/LinienList.h"
+#include "foundation/listen/LinienList.h"
 #include "planner/verkettung/Betriebstage.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/Umsteigezeiten.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 
 namespace {
 

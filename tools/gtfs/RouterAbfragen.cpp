@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
 #include "tools/gtfs/GtfsCsv.h"
 #include "tools/gtfs/GtfsFeed.h"
 

@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Fehler.h"
-#include "foundation/KonsolenText.h"
-#include "foundation/TextHelfer.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zahltexte.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/KonsolenText.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/text/Zahltexte.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
 #include "line_outputs/bildfahrplan/BildfahrplanPdf.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"

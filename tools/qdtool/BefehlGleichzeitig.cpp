@@ -1,15 +1,15 @@
 // qdtool simultaneous DIR d.m.yyyy [--interval N] [--from HHMM] [--to HHMM]: the count of trips under way
-// at once in each interval of the day (timetable_window/GleichzeitigeFahrten.h), printed as the lines of
+// at once in each interval of the day (timetable_window/werkzeuge/GleichzeitigeFahrten.h), printed as the lines of
 // the CSV file "VON;BIS;ANZ" that the timetable window writes.
 #include <cmath>
 
-#include "foundation/CsvDokument.h"
-#include "foundation/Datum.h"
-#include "foundation/DatumZeit.h"
+#include "foundation/tabellen/CsvDokument.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/GleichzeitigeFahrtenEinstellungen.h"
+#include "settings/module/GleichzeitigeFahrtenEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
-#include "timetable_window/GleichzeitigeFahrten.h"
+#include "timetable_window/werkzeuge/GleichzeitigeFahrten.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"

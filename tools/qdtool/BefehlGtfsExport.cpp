@@ -2,8 +2,8 @@
 // that format (tools/gtfs/GtfsExport.h). The system is loaded as the program loads it.
 #include <cmath>
 
-#include "foundation/Datum.h"
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "tools/gtfs/GtfsExport.h"
 #include "tools/gtfs/GtfsFeed.h"
 #include "tools/qdtool/KonsolenMeldungen.h"

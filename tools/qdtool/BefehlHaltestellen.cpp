@@ -1,11 +1,11 @@
 // qdtool stops DIR: the stop list as the loader reads it into the global objects (HALT_1.LST, HALT_2.LST, ... of the list folder), one
 // line per stop: the number, right-aligned, and the name with its control character. The pseudo stops
 // 32001 and 32002 close the list.
-#include "foundation/Nummerntexte.h"
-#include "timetable/Haltestellen.h"
+#include "foundation/text/Nummerntexte.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "timetable/GlobaleObjekte.h"
 #include "tools/qdtool/SystemLaden.h"
 
 int BefehlHaltestellen(const TBefehlsArgumente& argumente) {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "school_statistics/abarbeitung/BPVJobAbarbeitung.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
 #include "school_statistics/auftraege/BPVJobListe.h"
-#include "settings/BPVSelektiveStatistikDaten.h"
+#include "settings/module/BPVSelektiveStatistikDaten.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"

@@ -1,12 +1,12 @@
 // qdtool nodes DIR [STOP1 STOP2]: the node files of search method A (TABELLEN\KNOTEN.IND and .AJM, read
 // with the search's own reader): the number of nodes and, for two stops, the shortest riding time from
 // the first to the second.
-#include "foundation/TextHelfer.h"
+#include "foundation/text/TextHelfer.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 #include "planner/methode_a/AdjazenzMatrixFile.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/Zahltexte.h"
+#include "foundation/text/Zahltexte.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/LinienTabelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/umsteigen/LinienTabelle.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"

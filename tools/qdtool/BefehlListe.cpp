@@ -4,13 +4,13 @@
 // separated by tabs (a leading blank of a cell is part of its text). With --verweise the stop columns
 // resolve stop numbers to their break-point texts, as "&Verweise auflösen" does. The list is read from the
 // list folder of the loaded system with the table's own reader.
-#include "foundation/Fehler.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/Fehler.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable_window/ListenEditorMitglieder.h"
+#include "timetable_window/listen/ListenEditorMitglieder.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/Datum.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zahltexte.h"
-#include "timetable/Gesamtfahrplan.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/text/Zahltexte.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/LinienName.h"
-#include "timetable/TarifInfoBesondereLinien.h"
-#include "timetable_window/FahrplanSuche.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
+#include "timetable_window/fenster/FahrplanSuche.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"

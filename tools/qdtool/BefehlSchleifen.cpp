@@ -1,10 +1,10 @@
 // qdtool loops DIR: the loop and branch trip analysis of the timetable window over the store
-// (timetable_window/SchleifenUndStichfahrten.h): per line its routes with their class and stops, then the
+// (timetable_window/werkzeuge/SchleifenUndStichfahrten.h): per line its routes with their class and stops, then the
 // report the window shows.
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable_window/SchleifenUndStichfahrten.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable_window/werkzeuge/SchleifenUndStichfahrten.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"

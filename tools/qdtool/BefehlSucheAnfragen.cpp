@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Dateien.h"
-#include "foundation/Datum.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "tools/gtfs/RouterAbfragen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/PlanerAbfrage.h"

@@ -4,13 +4,13 @@
 // (names from the special-day list LISTEN\SONDERTG.LST as the loader read it).
 #include <cmath>
 
-#include "foundation/Datum.h"
-#include "foundation/MyStringList.h"
-#include "foundation/Nummerntexte.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/text/Nummerntexte.h"
+#include "foundation/zeit/Datum.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/QuoradaKalender.h"
-#include "timetable/Sondertage.h"
+#include "timetable/kalender/QuoradaKalender.h"
+#include "timetable/kalender/Sondertage.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"

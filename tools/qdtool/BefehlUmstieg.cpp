@@ -3,17 +3,17 @@
 // (night rules only at night), else the default minutes of the extended settings. Line names carry their
 // direction letter ("R7H"); the modes of the lines come from LISTEN\LINIEN.LST. When LISTEN\EXPLUMST.LST
 // allows a change between the two lines only at other stops, or the time is -999, there is no transfer.
-#include "foundation/Pfade.h"
-#include "foundation/Uhrzeit.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "timetable/ExplizitUmsteigen.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Linien.h"
-#include "timetable/LinienName.h"
-#include "timetable/Umsteigezeiten.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/linien/Linien.h"
+#include "timetable/umsteigen/ExplizitUmsteigen.h"
+#include "timetable/umsteigen/Umsteigezeiten.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "timetable/GlobaleObjekte.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {

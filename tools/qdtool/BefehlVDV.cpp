@@ -5,8 +5,8 @@
 // of its route. Exit code 1 when a table could not be read.
 #include <string>
 
-#include "foundation/EnhList.h"
-#include "foundation/Pfade.h"
+#include "foundation/listen/EnhList.h"
+#include "foundation/system/Pfade.h"
 #include "survey/vdv/QdVDVSystem.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"

@@ -1,8 +1,8 @@
 // Argument readers shared by the subcommands of qdtool.
 #include <cstdlib>
 
-#include "foundation/Zahltexte.h"
-#include "timetable/Haltestellen.h"
+#include "foundation/text/Zahltexte.h"
+#include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 
 std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::string& text) {

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "foundation/Fehler.h"
-#include "foundation/KonsolenText.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/TextHelfer.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/KonsolenText.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/text/TextHelfer.h"
 
 namespace {
 

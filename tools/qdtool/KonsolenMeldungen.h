@@ -12,7 +12,7 @@ void KonsolenMeldungenInstallieren();
 int KonsolenFehlerAnzahl();
 
 // Writes a system text (Windows-1252) to stdout or stderr in the terminal's character set
-// (foundation/KonsolenText.h), followed by a line break.
+// (foundation/system/KonsolenText.h), followed by a line break.
 void AusgabeZeile(const std::string& text);
 void FehlerZeile(const std::string& text);
 

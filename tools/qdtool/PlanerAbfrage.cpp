@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/methode_b/KombinationsPrufung.h"
+#include "planner/methode_b/KombinationsPruefung.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/VerbindungSuche.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienName.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
 #include "tools/gtfs/GtfsHaltestellenIds.h"
 
 namespace {
@@ -69,7 +69,7 @@ private:
             return i < k.Linien.Count() ? k.Linien[i] : leer;
         });
     }
-    // The check goes through the pass's list in its order and takes what TKombinationsPrufung::Nimmt
+    // The check goes through the pass's list in its order and takes what TKombinationsPruefung::Nimmt
     // lets it take (automatic search). Those that passed are the finished list's entries of kind 'A', in
     // the same order and with the same lines up to the direction letters the check resolved.
     void UngepruefteMerken(const TKombiListe& liste, int grenze) {
@@ -83,8 +83,8 @@ private:
         int bestanden = 0;
         for (int i = 0; i < liste.Count(); ++i) {
             const TLinienKombination& k = *liste.Kombination(i);
-            if (bestanden >= TKombinationsPrufung::MaxBestanden ||
-                !TKombinationsPrufung::Nimmt(k.Anzahl, erste, bestanden, grenze))
+            if (bestanden >= TKombinationsPruefung::MaxBestanden ||
+                !TKombinationsPruefung::Nimmt(k.Anzahl, erste, bestanden, grenze))
                 Ungeprueft.push_back(Schluessel(k));
             else if (bestanden < static_cast<int>(bestandene.size()) &&
                      bestandene[static_cast<std::size_t>(bestanden)] == Schluessel(k))

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "tools/gtfs/RouterAbfragen.h"
 

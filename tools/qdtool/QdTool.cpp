@@ -35,8 +35,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/Stapel.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 
 // Wrong arguments: qdtool shows the message and the command's usage.
 class EAufrufFehler : public EQdException {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 
 namespace {

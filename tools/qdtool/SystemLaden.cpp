@@ -1,11 +1,11 @@
 #include "tools/qdtool/SystemLaden.h"
 
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/TextHelfer.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/text/TextHelfer.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 

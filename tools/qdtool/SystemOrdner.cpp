@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 
 TSystemOrdner SystemOrdner(const std::string& ordner) {
     if (!VerzeichnisExistiert(ordner)) throw EInOutError(ordner, "Der Ordner existiert nicht.");

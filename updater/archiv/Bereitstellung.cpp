@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include "updater/archiv/EintragsPruefung.h"
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 
 const char* const GrundHinterVerknuepfung = "Eintrag hinter einer Verknüpfung abgelehnt";
 

@@ -14,10 +14,10 @@
 #include <system_error>
 #include <vector>
 
-#include "foundation/Dateien.h"
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "updater/archiv/Bereitstellung.h"
 #include "updater/archiv/EintragsPruefung.h"
 

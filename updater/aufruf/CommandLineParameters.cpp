@@ -1,7 +1,7 @@
 #include "updater/aufruf/CommandLineParameters.h"
 
-#include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
 
 std::unique_ptr<TCommandLineParameters> CommandLineParameters;
 

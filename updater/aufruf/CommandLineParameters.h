@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MyList.h"
+#include "foundation/listen/MyList.h"
 
 class TCommandLineParameter {
 public:

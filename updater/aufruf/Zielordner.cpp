@@ -1,10 +1,10 @@
 #include "updater/aufruf/Zielordner.h"
 
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "foundation/TextHelfer.h"
-#include "settings/MyRegistry.h"
-#include "settings/UpdaterAufruf.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/TextHelfer.h"
+#include "settings/ablage/MyRegistry.h"
+#include "settings/ablage/UpdaterAufruf.h"
 
 const char* const UpdaterRegistrySchluessel = "\\Software\\Quorada\\Updater";
 const char* const GesperrterZielordnerWert = "GesperrterZielordner";

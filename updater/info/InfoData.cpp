@@ -1,6 +1,6 @@
 #include "updater/info/InfoData.h"
 
-#include "settings/Hersteller.h"
+#include "settings/ablage/Hersteller.h"
 
 void TInfoData::Clear() {
     *this = TInfoData();

@@ -7,7 +7,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "line_outputs/abanplan/AbAnPlanBauen.h"
 #include "line_outputs/ui/abanplan/AbAnPlanDialog.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 void AbAnPlanAufDruckerDrucken(const TAbAnPlan& plan, int modus) {
     // Not a child of the window: a disabled window would disable its cancel button too.

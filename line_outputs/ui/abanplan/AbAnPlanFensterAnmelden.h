@@ -2,7 +2,7 @@
 // The departure and arrival plans offer themselves to the timetable window: the program calls
 // AbAnPlanFensterAnmelden once at its start, and the window's commands for printing departure and arrival
 // plans use the slots AbAnPlanDialogAusfuhren and AbAnPlanErstellen of
-// timetable_window/FahrplanAusgabeDienste.h from then on (the screen commands wait for the plan window's
+// timetable_window/ausgaben/FahrplanAusgabeDienste.h from then on (the screen commands wait for the plan window's
 // slot AbAnPlanAnzeigen).
 class TAbAnPlan;
 

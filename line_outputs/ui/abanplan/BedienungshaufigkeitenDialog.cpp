@@ -9,14 +9,14 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/Eingabepruefung.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
-#include "foundation/TextHelfer.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zeittexte.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/zeit/Eingabepruefung.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "foundation/zeit/Zeittexte.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {

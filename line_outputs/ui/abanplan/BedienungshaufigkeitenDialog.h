@@ -4,7 +4,7 @@
 // a working copy of the settings; BedienungshaufigkeitenDialogAusfuhren runs it.
 #include <QtWidgets/QDialog>
 
-#include "settings/HStBedienungshaufigkeitenEinstellungen.h"
+#include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
 
 class QCheckBox;
 class QLabel;

@@ -7,7 +7,7 @@
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterQt.h"
 #include "line_outputs/ui/bildfahrplan/BildplanForm.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 namespace {
 

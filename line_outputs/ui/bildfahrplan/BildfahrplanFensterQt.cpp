@@ -5,8 +5,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/AllgAnzeigeForm.h"
 #include "foundation/ui/DBDruckForm.h"
 #include "foundation/ui/EnhPrinter.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "shell/anfrage/SuchBefehl.h"
@@ -16,7 +16,7 @@
 #include "shell/ui/anfrage/TagEingabeDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "shell/ui/fahrt/ErgebnisFenster.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
 
 void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& umgebung, QWidget* owner) {
     haken.TagEingeben = [](QWidget* o, TFahrtwunsch& wunsch, bool assistent) {

@@ -10,12 +10,12 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/MyStringList.h"
-#include "foundation/Text1252.h"
-#include "foundation/TextHelfer.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/TextHelfer.h"
 #include "foundation/ui/Benannt.h"
 #include "planner/anfrage/Linienvorgabe.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
@@ -23,8 +23,8 @@
 #include "shell/ui/auswahl/LinieOffnenDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

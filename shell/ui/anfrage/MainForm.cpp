@@ -21,32 +21,34 @@
 #include <cmath>
 #include <map>
 
-#include "foundation/Datum.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/ProgrammSchriften.h"
-#include "foundation/SchriftNamen.h"
-#include "foundation/Sonderzeichentabelle.h"
+#include "foundation/ui/AnwendungsCursor.h"
 #include "foundation/SystemHelfer.h"
-#include "foundation/Text1252.h"
-#include "foundation/TmpFont.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/druck/ProgrammSchriften.h"
+#include "foundation/druck/SchriftNamen.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
+#include "foundation/druck/TmpFont.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/DruckEinstellungenBinden.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/DruckEinstellungenBinden.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/anfrage/FahrtwunschAnzeige.h"
 #include "shell/anfrage/SonderwunschAnzeige.h"
 #include "shell/anfrage/TagWeiterschalten.h"
 #include "shell/anfrage/ZuletztBenutztMenue.h"
 #include <QtWidgets/QMenu>
-#include "foundation/Canvas.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/ui/MyProgressBar.h"
 #include "planner/ui/SonderwunscheDialog.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "shell/anfrage/SuchBefehl.h"
@@ -66,25 +68,18 @@
 #include "shell/ui/auswahl/HierHaltestelleWahlAnbinden.h"
 #include "shell/ui/auswahl/LinieOffnenDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "shell/ui/bausteine/MyProgressBar.h"
 #include "shell/ui/dienste/FahrplanFensterDienste.h"
-#include "shell/ui/start/FensterListe.h"
 #include "shell/ui/start/FensterListe.h"
 #include "shell/ui/start/StartUpForm.h"
 #include "shell/update/UpdateHttp.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
-#include "timetable/QuoradaKalender.h"
-#include "timetable/Umsteigeknoten.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/kalender/QuoradaKalender.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
 
 namespace {
-
-std::map<int, QCursor>& Cursors() {
-    static std::map<int, QCursor> cursors;
-    return cursors;
-}
 
 // "FESTHALTEN": a closed hand that holds the picture.
 QCursor FesthaltenCursor() {
@@ -102,11 +97,6 @@ QCursor FesthaltenCursor() {
 }
 
 }  // namespace
-
-QCursor AnwendungsCursor(int nummer) {
-    const auto it = Cursors().find(nummer);
-    return it == Cursors().end() ? QCursor(Qt::ArrowCursor) : it->second;
-}
 
 TMainForm::TMainForm(const TMainFormUmfeld& umfeld, QWidget* parent) : QMainWindow(parent), FUmfeld(umfeld) {
     setObjectName(QStringLiteral("MainForm"));
@@ -226,7 +216,7 @@ void TMainForm::FormCreate() {
     if (FLadeAntwort == mrAbort) FProgrammBeenden = true;
     FahrtwunschAnlegen();
     // 12. The drag cursor.
-    Cursors()[1000] = FesthaltenCursor();
+    AnwendungsCursorSetzen(1000, FesthaltenCursor());
     // 15. Flat buttons.
     FlacheButtonsSetzen(grund ? grund->FlacheSpeedButtons : true);
     // 16. Symbol fonts.

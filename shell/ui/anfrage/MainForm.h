@@ -247,7 +247,3 @@ private:
     std::vector<QLabel*> FAlteSonderwunschLabels;
     int FZuletztBenutztFuer = 0;
 };
-
-// The application's cursor of a number (1000: the hand that holds a picture while it is dragged); the
-// standard arrow for a number that was not registered.
-QCursor AnwendungsCursor(int nummer);

@@ -9,16 +9,16 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/Datum.h"
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/zeit/Datum.h"
 #include "shell/anfrage/SchultageRaster.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "timetable/AnzeigeSchultage.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/kalender/AnzeigeSchultage.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QtWidgets/QDialog>
 #include <memory>
 
-#include "foundation/DatumZeit.h"
-#include "timetable/QuoradaKalender.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 class QLabel;
 class QPushButton;

@@ -18,24 +18,24 @@
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
 
-#include "foundation/Canvas.h"
-#include "foundation/Datum.h"
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/Programmstart.h"
-#include "settings/WindowData.h"
+#include "foundation/zeit/Datum.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/ablage/WindowData.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/anfrage/TagEingabe.h"
 #include "shell/start/Hilfe.h"
 #include "shell/ui/anfrage/SchultageDialog.h"
 #include "shell/ui/anfrage/UhrzeitEingabeDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "timetable/AnzeigeSchultage.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/kalender/AnzeigeSchultage.h"
 
 namespace {
 

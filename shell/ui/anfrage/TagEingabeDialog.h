@@ -9,7 +9,7 @@
 #include <string>
 
 #include "planner/anfrage/Fahrttag.h"
-#include "timetable/QuoradaKalender.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 class QComboBox;
 class QFrame;

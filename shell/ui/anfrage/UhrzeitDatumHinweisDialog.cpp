@@ -4,10 +4,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/Canvas.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "shell/ui/anfrage/HinweisBilder.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 

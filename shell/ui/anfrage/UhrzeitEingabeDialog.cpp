@@ -14,15 +14,15 @@
 #include <QtWidgets/QToolButton>
 
 
-#include "foundation/DatumZeit.h"
-#include "foundation/Fehler.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Nummerntexte.h"
-#include "foundation/Text1252.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Nummerntexte.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/Hilfe.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/Zeitwerte.h"
 
 namespace {
 

@@ -9,22 +9,22 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/BeimVerlassen.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/SchriftNamen.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/SchriftNamen.h"
+#include "foundation/system/BeimVerlassen.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/anfrage/UhrzeitDatumHinweis.h"
 #include "shell/ui/anfrage/UhrzeitDatumHinweisDialog.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

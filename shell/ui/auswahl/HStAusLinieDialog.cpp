@@ -6,16 +6,16 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/ModalSeam.h"
 #include "foundation/SystemHelfer.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/ui/auswahl/LinieOffnenDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/LinienName.h"
+#include "timetable/grund/LinienName.h"
 
 THStAusLinieDialog::THStAusLinieDialog(QWidget* parent)
     : QDialog(parent), FLinie(std::make_unique<THStAusLinie>(Gesamtfahrplan, Haltestellen, HaltestellenTabelle)) {

@@ -12,16 +12,16 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/Canvas.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Namenstabellen.h"
-#include "foundation/Text1252.h"
-#include "foundation/TextHelfer.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Namenstabellen.h"
+#include "foundation/text/TextHelfer.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/KurzMeldungForm.h"
-#include "settings/MeineHaltestellen.h"
-#include "settings/StadtplanEinstellungen.h"
+#include "settings/module/StadtplanEinstellungen.h"
+#include "settings/programm/MeineHaltestellen.h"
 #include "shell/auswahl/Favoriten.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/auswahl/StrassenEditData.h"
@@ -36,12 +36,12 @@
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "shell/ui/haltestelle/HaltestellenInfo.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
-#include "timetable/InfoGrafiken.h"
-#include "timetable/LinienFarben.h"
-#include "timetable/Strassen.h"
+#include "timetable/darstellung/InfoGrafiken.h"
+#include "timetable/darstellung/LinienFarben.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 // The colour of a place category in the lists.
 QColor OrtsartQFarbe(int kategorie) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "shell/auswahl/HStWahlListe.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
 
 class QCheckBox;
 class QLabel;

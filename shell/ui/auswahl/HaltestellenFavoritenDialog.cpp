@@ -8,15 +8,15 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "shell/auswahl/Favoriten.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

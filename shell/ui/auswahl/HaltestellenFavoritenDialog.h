@@ -3,7 +3,7 @@
 // "Haltestellen-Favorit".
 #include <array>
 
-#include "settings/MeineHaltestellen.h"
+#include "settings/programm/MeineHaltestellen.h"
 #include "shell/ui/bausteine/EintragBearbeitenDialog.h"
 #include "shell/ui/bausteine/ListenBearbeitenDialog.h"
 

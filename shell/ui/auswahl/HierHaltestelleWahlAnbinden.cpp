@@ -1,13 +1,13 @@
 #include "shell/ui/auswahl/HierHaltestelleWahlAnbinden.h"
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/WindowData.h"
-#include "settings/ui/HierHaltestelleWahl.h"
+#include "settings/ablage/WindowData.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/auswahl/UmsteigeknotenErsetzen.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/ui/HierHaltestelleWahl.h"
 
 bool HierOrtImChooserWaehlen(QWidget* owner, const std::string& caption, TWindowData& fenster, TOrt& ort) {
     THaltestellenDialog dialog(owner);

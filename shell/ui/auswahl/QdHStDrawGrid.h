@@ -3,7 +3,7 @@
 // no lines between the cells. It wants typed characters itself, so that letters go to the incremental search
 // instead of firing the accelerators of the dialog's other controls; Enter and Escape still reach the
 // dialog's default and cancel buttons.
-#include "shell/ui/bausteine/MyDrawGrid.h"
+#include "foundation/ui/MyDrawGrid.h"
 
 class TQdHStDrawGrid : public TMyDrawGrid {
     Q_OBJECT

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/auswahl/StrHStAuswahl.h"
 #include "shell/ui/bausteine/DialogHelfer.h"

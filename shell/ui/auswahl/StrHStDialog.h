@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "timetable/Strassen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 class QCheckBox;
 class QLabel;

@@ -13,18 +13,18 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/Dateien.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "foundation/Zeilen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/system/Zeilen.h"
 #include "foundation/ui/FormHelfer.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Strassen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 namespace {
 

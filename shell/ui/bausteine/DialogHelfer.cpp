@@ -6,10 +6,10 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/WindowData.h"
+#include "settings/ablage/WindowData.h"
 
 QPushButton* Schaltflaeche(QWidget* eltern, const QString& name, const std::string& text) {
     auto* b = new QPushButton(AnsiZuQString(text), eltern);

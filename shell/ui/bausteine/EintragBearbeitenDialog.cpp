@@ -3,8 +3,8 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 
 void TEintragBearbeitenDialog::KnopfzeileAnfuegen(QBoxLayout* layout, bool mitBlaettern,

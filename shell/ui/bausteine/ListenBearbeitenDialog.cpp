@@ -6,9 +6,9 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/ListenZeilen.h"
 #include "shell/ui/bausteine/BlaetterndBearbeiten.h"
 #include "shell/ui/bausteine/DialogHelfer.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "foundation/ModalSeam.h"
-#include "settings/DesktopEinstellungen.h"
+#include "foundation/system/ModalSeam.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/ui/anfrage/TagEingabeDialog.h"
 #include "shell/ui/fahrt/FahrtenAusgabeForm.h"
 #include "timetable/GlobaleObjekte.h"

@@ -17,14 +17,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "foundation/Eingabepruefung.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "foundation/ShellAusfuehren.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/ShellAusfuehren.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/zeit/Eingabepruefung.h"
 #include "shell/start/Hilfe.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 

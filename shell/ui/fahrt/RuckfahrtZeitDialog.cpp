@@ -8,12 +8,12 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
-#include "foundation/TextHelfer.h"
-#include "foundation/Zeittexte.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/TextHelfer.h"
 #include "foundation/ui/Benannt.h"
+#include "foundation/zeit/Zeittexte.h"
 #include "shell/fahrt/RuckfahrtZeit.h"
 
 TRuckfahrtZeitDialog::TRuckfahrtZeitDialog(QWidget* parent) : QDialog(parent) {

@@ -9,11 +9,11 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/haltestelle/HStLinks.h"
 #include "shell/start/Hilfe.h"
@@ -21,10 +21,10 @@
 #include "shell/ui/haltestelle/ZugangsplanForm.h"
 #include "shell/ui/start/FensterListe.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenAusstattungen.h"
-#include "timetable/HaltestellenName.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/HaltestellenAusstattungen.h"
 
 std::string HStDatenOrdner() {
     return ProgrammVerzeichnis +

@@ -7,22 +7,22 @@
 #include <QtWidgets/QPushButton>
 #include <cmath>
 
-#include "foundation/Canvas.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/auswahl/StrHStAuswahl.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenName.h"
-#include "timetable/LinienFarben.h"
-#include "timetable/LinienVerkehrsmittel.h"
-#include "timetable/Strassen.h"
-#include "timetable/Typografie.h"
-#include "timetable/Umsteigeknoten.h"
+#include "timetable/darstellung/LinienFarben.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/grund/Typografie.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
 
 namespace {
 

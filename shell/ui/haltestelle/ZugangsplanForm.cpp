@@ -7,14 +7,14 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/haltestelle/AbfahrtsbereichLegende.h"
 #include "shell/haltestelle/Stationsplaene.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 TZugangsplanForm::TZugangsplanForm(const QImage& bild, const std::string& caption,
                                    const std::string& dokumentTitel, QWidget* parent)

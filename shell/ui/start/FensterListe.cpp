@@ -10,8 +10,8 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "shell/start/FensterSchritt.h"
 #include "shell/start/Hilfe.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/BeimVerlassen.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/BeimVerlassen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "shell/start/Programmwerte.h"
 #include "shell/start/QdMain.h"

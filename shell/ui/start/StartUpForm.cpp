@@ -9,11 +9,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/ShellAusfuehren.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/ShellAusfuehren.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/ui/MyProgressBar.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "shell/ui/bausteine/MyProgressBar.h"
 
 namespace {
 

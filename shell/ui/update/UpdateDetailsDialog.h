@@ -3,7 +3,7 @@
 // wrap, with both scroll bars.
 #include <QtWidgets/QDialog>
 
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -16,19 +16,19 @@
 #include <QtWidgets/QPushButton>
 
 #include "fares/ui/FahrkartenautomatForm.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/fares/TicketFahrpreise.h"
-#include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <functional>
 
 #include "fares/ui/FahrkartenlistenDialog.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/EnhPrinter.h"
-#include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"

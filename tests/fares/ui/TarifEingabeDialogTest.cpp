@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "fares/ui/TarifEingabeDialog.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"

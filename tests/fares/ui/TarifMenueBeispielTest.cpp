@@ -20,10 +20,10 @@
 #include "fares/ui/FahrkartenautomatForm.h"
 #include "fares/ui/FahrkartenlistenDialog.h"
 #include "fares/ui/TarifFensterAnmelden.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/anfrage/MainForm.h"
 #include "shell/ui/dienste/HauptfensterDienste.h"
 #include "shell/ui/dienste/LinienausgabeDienste.h"
@@ -35,8 +35,8 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
-#include "timetable/Fahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 namespace fs = std::filesystem;
 

@@ -16,21 +16,21 @@
 #include <QtWidgets/QToolButton>
 
 #include "fares/ui/TarifpunkteForm.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/EnhPrinter.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/DruckEinstellungenBinden.h"
-#include "settings/ErweiterteEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/DruckEinstellungenBinden.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/start/Programmwerte.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/fares/TarifPunkteTestHilfe.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienFarben.h"
+#include "timetable/darstellung/LinienFarben.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "fares/ui/EntfernungsstatistikDialog.h"
 #include "fares/ui/VerkehrsunternehmenInfoDialog.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"

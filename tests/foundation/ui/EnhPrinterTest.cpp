@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/EnhString.h"
-#include "foundation/Sonderzeichentabelle.h"
+#include "foundation/druck/EnhString.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "tests/common/TempOrdner.h"
 

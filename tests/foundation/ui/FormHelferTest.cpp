@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"

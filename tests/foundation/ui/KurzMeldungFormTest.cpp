@@ -7,8 +7,8 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/KurzMeldungForm.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/ModalSeamUi.h"
 
 TEST(ModalSeamUi, EinfacheBoxZeigtDieKnoepfeUndLiefertDasErgebnis) {

@@ -8,7 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/MyMessageForm.h"
 
 namespace {

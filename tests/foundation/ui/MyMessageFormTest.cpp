@@ -13,9 +13,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/EnhCanvas.h"
-#include "foundation/ShellAusfuehren.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/ShellAusfuehren.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/ModalSeamUi.h"
 #include "foundation/ui/MyMessageForm.h"

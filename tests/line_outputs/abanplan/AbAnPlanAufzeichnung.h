@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Canvas.h"
-#include "foundation/DruckAusgabe.h"
-#include "foundation/DruckObjekte.h"
-#include "foundation/EnhCanvas.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckAusgabe.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "timetable/GlobaleObjekte.h"
 

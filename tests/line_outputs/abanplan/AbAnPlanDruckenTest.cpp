@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Zeittexte.h"
+#include "foundation/zeit/Zeittexte.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "tests/line_outputs/abanplan/AbAnPlanAufzeichnung.h"
 #include "tests/line_outputs/abanplan/AbAnPlanTestNetz.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

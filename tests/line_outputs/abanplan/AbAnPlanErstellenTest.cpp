@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "tests/line_outputs/abanplan/AbAnPlanTestNetz.h"
-#include "timetable/HaltepunktBuchstabe.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/HaltepunktBuchstabe.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

@@ -8,18 +8,18 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
-#include "foundation/ProgrammSchriften.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/ProgrammSchriften.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "line_outputs/abanplan/AbAnPlanPdf.h"
-#include "settings/Programmstart.h"
+#include "settings/ablage/Programmstart.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/line_outputs/abanplan/AbAnPlanAufzeichnung.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

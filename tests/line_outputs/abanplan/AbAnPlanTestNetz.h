@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/suche/PlanerUmgebung.h"
@@ -19,7 +19,7 @@
 #include "tests/stop_timetables/FussnotenTestHilfe.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/HaltestellenTabelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
 
 class AbAnPlanTestNetz : public FahrplanTestSystem {
 public:

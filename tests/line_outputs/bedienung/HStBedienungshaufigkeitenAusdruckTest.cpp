@@ -12,15 +12,15 @@
 #include <vector>
 #include <string>
 
-#include "foundation/Canvas.h"
-#include "foundation/EnhCanvas.h"
-#include "foundation/Text1252.h"
-#include "line_outputs/abanplan/AbAnPlanPdf.h"
-#include "tests/common/TestOrdner.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/Text1252.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
+#include "line_outputs/abanplan/AbAnPlanPdf.h"
 #include "line_outputs/bedienung/HStBedienungshaufigkeiten.h"
-#include "settings/HStBedienungshaufigkeitenEinstellungen.h"
+#include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
 #include "tests/common/AufzeichnenderCanvas.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 
 namespace {

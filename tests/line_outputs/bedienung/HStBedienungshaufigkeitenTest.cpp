@@ -10,9 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "foundation/CsvDokument.h"
+#include "foundation/tabellen/CsvDokument.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
-#include "settings/HStBedienungshaufigkeitenEinstellungen.h"
+#include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 
 extern const char QdBedienungGoldOrdner[];  // tests/line_outputs/bedienung of the tree (tests/CMakeLists.txt)

@@ -8,8 +8,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
-#include "foundation/DruckObjekte.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/system/Text1252.h"
 #include "line_outputs/bildfahrplan/BildfahrplanPdf.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/line_outputs/bildfahrplan/BildfahrplanTestSystem.h"

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "foundation/Runden.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/system/Runden.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "tests/line_outputs/bildfahrplan/BildfahrplanTestSystem.h"
 
 namespace {

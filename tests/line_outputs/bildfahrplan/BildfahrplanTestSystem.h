@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/IntegerList.h"
+#include "foundation/listen/IntegerList.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
-#include "timetable/Fussnoten.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienVerkehrsmittel.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
 
 class BildfahrplanTestSystem : public FahrplanTestSystem {
 public:

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/Canvas.h"
-#include "foundation/EnhCanvas.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/line_outputs/bildfahrplan/BildfahrplanTestSystem.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Uhrzeit.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
 #include "tests/line_outputs/buchfahrplan/BuchplanTestSystem.h"
-#include "timetable/Gesamtfahrplan.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 
 namespace {
 

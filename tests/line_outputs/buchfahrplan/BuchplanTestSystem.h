@@ -30,18 +30,18 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
-#include "settings/EditorEinstellungen.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/module/EditorEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
-#include "timetable/Betreiber.h"
-#include "timetable/Fussnoten.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/TarifInfoLinienMerkmale.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/linien/Betreiber.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/tarif/TarifInfoLinienMerkmale.h"
 
 class BuchplanTestSystem : public FahrplanTestSystem {
 public:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Uhrzeit.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
 #include "line_outputs/buchfahrplan/TaktCodes.h"
 #include "line_outputs/buchfahrplan/TaktZellenRolle.h"

@@ -11,17 +11,17 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/ui/SonderwunscheDialog.h"
 #include "planner/ui/SpezSWunschDialog.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/DeaktivierbareUmsteigeHaltestellen.h"
-#include "timetable/TarifInfoSonderlinien.h"
-#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/tarif/TarifInfoSonderlinien.h"
+#include "timetable/umsteigen/DeaktivierbareUmsteigeHaltestellen.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/Datum.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/suche/PlanerUmgebung.h"
@@ -16,7 +16,7 @@
 #include "school_statistics/abarbeitung/BPVJobAbarbeitung.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
 #include "school_statistics/auftraege/BPVJobListe.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/common/TempOrdner.h"
@@ -25,10 +25,10 @@
 #include "tests/shell/BeispielSystem.h"
 #include "tests/shell/KopflosSuche.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Strassen.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Fehler.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
 #include "school_statistics/listen/BPVGruppen.h"
-#include "settings/BPVSelektiveStatistikDaten.h"
+#include "settings/module/BPVSelektiveStatistikDaten.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {

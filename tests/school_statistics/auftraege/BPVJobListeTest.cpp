@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/Datum.h"
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/Datum.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "school_statistics/auftraege/BPVJobListe.h"
 #include "tests/common/TempOrdner.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "school_statistics/listen/BPVListenFelder.h"
-#include "school_statistics/listen/BPVSchuler.h"
 #include "school_statistics/listen/BPVSchulen.h"
+#include "school_statistics/listen/BPVSchuler.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "school_statistics/listen/BPVGruppen.h"
-#include "school_statistics/listen/BPVSchuler.h"
 #include "school_statistics/listen/BPVSchulen.h"
-#include "settings/Programmstart.h"
+#include "school_statistics/listen/BPVSchuler.h"
+#include "settings/ablage/Programmstart.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Strassen.h"
+#include "timetable/haltestellen/Strassen.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
-#include "foundation/SchriftNamen.h"
-#include "foundation/Text1252.h"
-#include "settings/PlanAusdruckEinstellungen.h"
+#include "foundation/druck/SchriftNamen.h"
+#include "foundation/system/Text1252.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/module/PlanAusdruckEinstellungen.h"
 #include "settings/ui/SchriftartenFrame.h"
 #include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"

@@ -1,9 +1,9 @@
 // The texts of the request panel: place labels, day and time lines, the time hint code.
 #include <gtest/gtest.h>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/anfrage/FahrtwunschAnzeige.h"
 
 TEST(FahrtwunschAnzeige, OrtLabelOhneMarkeUndFettBisDreissigZeichen) {

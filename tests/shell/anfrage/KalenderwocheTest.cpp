@@ -1,7 +1,7 @@
 // ISO weeks coded as year * 1000000 + week, at the turns of the year where the week year differs.
 #include <gtest/gtest.h>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "shell/anfrage/Kalenderwoche.h"
 
 namespace {

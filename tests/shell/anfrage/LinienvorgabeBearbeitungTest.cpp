@@ -5,14 +5,14 @@
 
 #include <memory>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/MyStringList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/Linienvorgabe.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/Linien.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/linien/Linien.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the legend of the states and the row of a date.
 #include <gtest/gtest.h>
 
-#include "foundation/Datum.h"
+#include "foundation/zeit/Datum.h"
 #include "shell/anfrage/SchultageRaster.h"
 #include "tests/shell/TagEingabeKalender.h"
 

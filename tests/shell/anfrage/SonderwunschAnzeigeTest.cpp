@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "foundation/Namenstabellen.h"
+#include "foundation/text/Namenstabellen.h"
 #include "planner/anfrage/Sonderwunsche.h"
 #include "shell/anfrage/SonderwunschAnzeige.h"
-#include "timetable/TarifInfoSonderlinien.h"
-#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/tarif/TarifInfoSonderlinien.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/fahrt/Fahrten.h"
@@ -15,14 +15,14 @@
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "tests/shell/KopflosSuche.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
 
 namespace {
 

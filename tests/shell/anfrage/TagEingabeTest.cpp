@@ -3,7 +3,7 @@
 // cells and its week steps at the month's edge.
 #include <gtest/gtest.h>
 
-#include "foundation/Datum.h"
+#include "foundation/zeit/Datum.h"
 #include "shell/anfrage/TagEingabe.h"
 #include "tests/shell/TagEingabeKalender.h"
 

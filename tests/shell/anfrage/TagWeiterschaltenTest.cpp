@@ -2,11 +2,11 @@
 // calendar does not know becomes a day type without date.
 #include <gtest/gtest.h>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "shell/anfrage/TagWeiterschalten.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/Zeitwerte.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The popup of recently used places: the entries offered and what choosing one does to the place.
 #include <gtest/gtest.h>
 
-#include "settings/ZuletztBenutzteOrte.h"
+#include "settings/programm/ZuletztBenutzteOrte.h"
 #include "shell/anfrage/ZuletztBenutztMenue.h"
 #include "tests/shell/ShellTestSystem.h"
-#include "timetable/HaltestellenName.h"
-#include "timetable/Ort.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/haltestellen/Ort.h"
 
 TEST(ZuletztBenutztMenue, NurGueltigeEintraegeMitIhrenBeschriftungen) {
     ShellTestSystem system;

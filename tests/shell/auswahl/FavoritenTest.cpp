@@ -1,7 +1,7 @@
 // Menu texts of favourite stops and their accelerators.
 #include <gtest/gtest.h>
 
-#include "settings/MeineHaltestellen.h"
+#include "settings/programm/MeineHaltestellen.h"
 #include "shell/auswahl/Favoriten.h"
 #include "tests/shell/ShellTestSystem.h"
 

@@ -8,8 +8,8 @@
 #include "shell/auswahl/HStAusLinie.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/HaltestellenTabelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The place chooser's list: loading stops and street files, the incremental search and its refusals.
 #include <gtest/gtest.h>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "shell/auswahl/HStWahlListe.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ShellTestSystem.h"

@@ -3,8 +3,8 @@
 // ticked and there are no favourites and no home stop.
 #include <gtest/gtest.h>
 
-#include "settings/GrundEinstellungen.h"
-#include "settings/Versionsdaten.h"
+#include "settings/ablage/Versionsdaten.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "timetable/GlobaleObjekte.h"
 

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "foundation/IntegerList.h"
+#include "foundation/listen/IntegerList.h"
 #include "shell/auswahl/LinienAuswahl.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Linien.h"
+#include "timetable/linien/Linien.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 
 namespace {
 

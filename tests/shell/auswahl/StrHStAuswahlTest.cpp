@@ -5,8 +5,8 @@
 #include "shell/auswahl/UmsteigeknotenErsetzen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ShellTestSystem.h"
-#include "timetable/Ort.h"
-#include "timetable/Umsteigeknoten.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The street and facility files as the editors read and write them, and the record editor's take-over.
 #include <gtest/gtest.h>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "shell/auswahl/StrasseEditFelder.h"
 #include "shell/auswahl/StrassenEditData.h"
 #include "tests/common/ModalAntworter.h"

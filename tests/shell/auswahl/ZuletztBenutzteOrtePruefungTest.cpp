@@ -1,7 +1,7 @@
 // Recently used places whose record number names another record after an edit are dropped.
 #include <gtest/gtest.h>
 
-#include "settings/ZuletztBenutzteOrte.h"
+#include "settings/programm/ZuletztBenutzteOrte.h"
 #include "shell/auswahl/ZuletztBenutzteOrtePruefung.h"
 #include "tests/shell/ShellTestSystem.h"
 

@@ -5,12 +5,12 @@
 #include <QtCore/QBuffer>
 #include <string>
 
-#include "foundation/Rechteck.h"
-#include "settings/Programmstart.h"
+#include "foundation/druck/Rechteck.h"
+#include "settings/ablage/Programmstart.h"
 #include "shell/bilder/HinweisBilder.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
-#include "timetable/LinienHinweise.h"
+#include "timetable/linien/LinienHinweise.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 // Bahnhof.
 #include <gtest/gtest.h>
 
-#include "foundation/Datum.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/zeit/Datum.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "shell/start/PlanerUmgebungBinden.h"
@@ -25,7 +25,7 @@
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "fares/TarifPunkte.h"
 #include "planner/fahrt/Fahrt.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/AnzeigeFahrtTarif.h"
 #include "shell/fahrt/TarifStreckenRechner.h"
@@ -13,12 +13,12 @@
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestNamen.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
-#include "timetable/FahrplanAnmerkungen.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/VerkehrsmittelCodes.h"
+#include "timetable/fussnoten/FahrplanAnmerkungen.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

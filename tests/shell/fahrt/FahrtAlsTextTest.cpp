@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/fahrt/FahrtAlsText.h"
 #include "shell/fahrt/FahrtDetailzeilen.h"
 #include "tests/shell/FahrtenFixture.h"
 #include "tests/shell/ShellTestSystem.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
 
 namespace {
 

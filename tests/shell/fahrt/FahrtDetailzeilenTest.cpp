@@ -9,7 +9,7 @@
 #include "shell/fahrt/FahrtDetailzeilen.h"
 #include "shell/fahrt/ListBoxButtons.h"
 #include "tests/shell/FahrtenFixture.h"
-#include "timetable/HaltepunktBuchstabe.h"
+#include "timetable/grund/HaltepunktBuchstabe.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <ostream>
 
-#include "foundation/Pfade.h"
+#include "foundation/system/Pfade.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/FahrtenAusgabe.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestNamen.h"

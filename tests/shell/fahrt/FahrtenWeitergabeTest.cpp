@@ -3,11 +3,11 @@
 // window's options and the print tray's entry text.
 #include <gtest/gtest.h>
 
-#include "foundation/ModalSeam.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/fahrt/FahrtenSammlung.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/FahrtenAusgabe.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/FahrtenFixture.h"

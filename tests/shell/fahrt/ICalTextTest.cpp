@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <regex>
 
-#include "foundation/Codepage.h"
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/text/Codepage.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/fahrt/FahrtDetailzeilen.h"
 #include "shell/fahrt/ICalExportDaten.h"
 #include "shell/fahrt/ICalTermin.h"
@@ -22,7 +22,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/shell/FahrtenFixture.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

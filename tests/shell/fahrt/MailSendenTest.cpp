@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "shell/fahrt/ICalExportDaten.h"
 #include "shell/fahrt/ICalTermin.h"
 #include "shell/fahrt/MailSenden.h"

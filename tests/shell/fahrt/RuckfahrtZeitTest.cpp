@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "foundation/Datum.h"
+#include "foundation/zeit/Datum.h"
 #include "shell/fahrt/RuckfahrtZeit.h"
 
 namespace {

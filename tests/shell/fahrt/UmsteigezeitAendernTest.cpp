@@ -7,7 +7,7 @@
 
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/GrundEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/FahrtenAusgabe.h"
 #include "shell/fahrt/UmsteigezeitAendern.h"
@@ -16,7 +16,7 @@
 #include "tests/common/TestNamen.h"
 #include "tests/shell/FahrtenFixture.h"
 #include "tests/shell/ShellTestSystem.h"
-#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
 
 namespace {
 

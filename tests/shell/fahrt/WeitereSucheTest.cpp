@@ -6,7 +6,7 @@
 
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "shell/fahrt/WeitereSuche.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
 
 namespace {
 

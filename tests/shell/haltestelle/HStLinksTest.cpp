@@ -3,14 +3,14 @@
 // timetable, and the tunnel plans with their PDF notice.
 #include <gtest/gtest.h>
 
-#include "settings/HStPlanEinstellungen.h"
-#include "settings/StadtplanEinstellungen.h"
+#include "settings/module/HStPlanEinstellungen.h"
+#include "settings/module/StadtplanEinstellungen.h"
 #include "shell/haltestelle/HStLinks.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/shell/ShellTestSystem.h"
-#include "timetable/Geodaesie.h"
-#include "timetable/Haltestelle.h"
+#include "timetable/grund/Geodaesie.h"
+#include "timetable/haltestellen/Haltestelle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "shell/haltestelle/HStPlanVorlage.h"
 #include "tests/shell/ShellTestSystem.h"
-#include "timetable/Linien.h"
+#include "timetable/linien/Linien.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "shell/haltestelle/HaltestellenInfoDaten.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/Geodaesie.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/TarifPunkt.h"
+#include "timetable/grund/Geodaesie.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/haltestellen/TarifPunkt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "shell/haltestelle/Stationsplaene.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ShellTestSystem.h"

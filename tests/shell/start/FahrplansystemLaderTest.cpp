@@ -6,21 +6,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Pfade.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/auswahl/StrassenEditData.h"
 #include "shell/fahrt/TarifStreckenRechner.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/shell/BeispielSystem.h"
-#include "timetable/Fahrpreise.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Linien.h"
-#include "timetable/Strassen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
+#include "timetable/linien/Linien.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/tarif/Fahrpreise.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 // the system writes it; a present file goes to the shell, and a shell that cannot open it is reported.
 #include <gtest/gtest.h>
 
-#include "foundation/ModalSeam.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/ModalSeam.h"
+#include "settings/ablage/Programmstart.h"
 #include "shell/start/Hilfe.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/ShellAntworter.h"

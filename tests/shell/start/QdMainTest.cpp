@@ -1,9 +1,9 @@
 // Start and end of the settings, the integrity check and the speed calibration.
 #include <gtest/gtest.h>
 
-#include "settings/DesktopEinstellungen.h"
-#include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/start/Programmwerte.h"
 #include "shell/start/QdMain.h"
 #include "tests/common/ModalAntworter.h"

@@ -3,10 +3,10 @@
 
 #include <QtCore/QTemporaryDir>
 
-#include "settings/Versionsdaten.h"
+#include "settings/ablage/Versionsdaten.h"
 #include "shell/start/StartUpTexte.h"
 #include "tests/shell/BeispielSystem.h"
-#include "timetable/QuoradaKalender.h"
+#include "timetable/kalender/QuoradaKalender.h"
 
 namespace {
 

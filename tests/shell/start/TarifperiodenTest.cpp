@@ -1,7 +1,7 @@
 // The chain of fare-period questions at start.
 #include <gtest/gtest.h>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "shell/start/Tarifperioden.h"
 #include "tests/common/ModalAntworter.h"
 

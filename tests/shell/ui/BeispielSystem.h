@@ -3,14 +3,14 @@
 // screenshots with the others: tests/common/Bildschirmfoto.h).
 #include <string>
 
-#include "foundation/Pfade.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/system/Pfade.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/auswahl/HStWahlUmgebung.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/TestOrdner.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Strassen.h"
-#include "timetable/Umsteigeknoten.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Strassen.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
 
 class BeispielSystem {
 public:

@@ -12,14 +12,14 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/WindowData.h"
+#include "settings/ablage/WindowData.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/anfrage/TagEingabeDialog.h"
 #include "shell/ui/anfrage/UhrzeitEingabeDialog.h"
@@ -34,7 +34,7 @@
 #include "tests/common/XSitzung.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
 
 namespace {
 

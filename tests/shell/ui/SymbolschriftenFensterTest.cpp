@@ -8,18 +8,18 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 
-#include "foundation/Datum.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/ProgrammSchriften.h"
-#include "foundation/SchriftNamen.h"
-#include "foundation/Text1252.h"
-#include "foundation/TmpFont.h"
+#include "foundation/druck/ProgrammSchriften.h"
+#include "foundation/druck/SchriftNamen.h"
+#include "foundation/druck/TmpFont.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Datum.h"
+#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/haltestelle/AbfahrtsbereichLegende.h"
 #include "shell/haltestelle/Stationsplaene.h"
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
@@ -29,10 +29,10 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
-#include "timetable/AbBereichListe.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/SymbolTexte.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/haltestellen/AbBereichListe.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

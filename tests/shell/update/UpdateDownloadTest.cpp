@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "foundation/Pfade.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/Webadressen.h"
+#include "foundation/system/Pfade.h"
+#include "settings/ablage/Webadressen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/update/UpdateAbfrage.h"
 #include "shell/update/UpdateDownload.h"
 #include "shell/update/UpdateHistory.h"

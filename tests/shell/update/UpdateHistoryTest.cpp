@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "foundation/DatumZeit.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "shell/update/UpdateHistory.h"
 
 namespace {

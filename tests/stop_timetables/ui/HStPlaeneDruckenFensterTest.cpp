@@ -14,21 +14,21 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/ProgrammSchriften.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/ProgrammSchriften.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/DBDruckForm.h"
-#include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Programmstart.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 namespace {
 

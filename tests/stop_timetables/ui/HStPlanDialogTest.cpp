@@ -19,12 +19,12 @@
 #include <functional>
 #include <string>
 
-#include "foundation/Datum.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
-#include "settings/EditorEinstellungen.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Datum.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "stop_timetables/HStPlanDialogFreigaben.h"
+#include "settings/module/EditorEinstellungen.h"
+#include "stop_timetables/dialog/HStPlanDialogFreigaben.h"
 #include "stop_timetables/ui/HStPlanDialog.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "tests/common/Anklicken.h"
@@ -34,10 +34,10 @@
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
-#include "timetable/FussnotenPerioden.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
+#include "timetable/fussnoten/FussnotenPerioden.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 namespace {
 

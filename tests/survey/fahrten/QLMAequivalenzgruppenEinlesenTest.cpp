@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Dateien.h"
+#include "foundation/system/Dateien.h"
 #include "survey/fahrten/QLMAequivalenzgruppenEinlesen.h"
 #include "survey/fahrten/QLMFahrtenliste.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace fs = std::filesystem;
 

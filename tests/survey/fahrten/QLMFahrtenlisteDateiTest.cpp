@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Fehler.h"
+#include "foundation/system/Fehler.h"
 #include "survey/fahrten/QLMFahrtenliste.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/survey/fahrten/QLMTestHilfe.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "settings/Programmstart.h"
-#include "settings/Versionsdaten.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/ablage/Versionsdaten.h"
 #include "survey/fahrten/QLMFahrt.h"
 #include "survey/fahrten/QLMFahrtenliste.h"
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EnhList.h"
-#include "foundation/Pfade.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/listen/EnhList.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "survey/vdv/QdVDVSystem.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/survey/vdv/VDVTestHilfen.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/LinienPlan.h"
-#include "timetable/Zeitwerte.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 namespace {
 

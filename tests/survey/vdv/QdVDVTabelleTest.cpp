@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Fehler.h"
-#include "foundation/Pfade.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "survey/vdv/QdVDVFahrtenTabellen.h"
 #include "survey/vdv/QdVDVLinienTabellen.h"
 #include "survey/vdv/QdVDVMengenTabellen.h"

@@ -13,14 +13,14 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/TempOrdner.h"
-#include "timetable/FeiertagDefs.h"
+#include "timetable/kalender/FeiertagDefs.h"
 #include "timetable/ui/FeiertagDefDialog.h"
 
 namespace {

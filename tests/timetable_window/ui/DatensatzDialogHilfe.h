@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "tests/common/ModalAntworter.h"
-#include "timetable_window/ui/ListenEditorDatensatzDialog.h"
+#include "timetable_window/ui/listen/ListenEditorDatensatzDialog.h"
 
 // The keys of the text, one by one; a character beyond ASCII (an umlaut) comes as the text of its key.
 inline void ZeichenTippen(QWidget* feld, const std::string& text) {

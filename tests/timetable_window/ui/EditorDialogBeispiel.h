@@ -11,19 +11,19 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
-#include "timetable/Gesamtfahrplan.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/LinienName.h"
-#include "timetable/LinienPlan.h"
-#include "timetable_window/FahrtAttributeEingebenDaten.h"
-#include "timetable_window/GrunddatenEingebenDaten.h"
-#include "timetable_window/HStAttributeEingebenDaten.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable_window/editor/FahrtAttributeEingebenDaten.h"
+#include "timetable_window/editor/GrunddatenEingebenDaten.h"
+#include "timetable_window/editor/HStAttributeEingebenDaten.h"
 
 class EditorDialogBeispiel : public ::testing::Test {
 protected:

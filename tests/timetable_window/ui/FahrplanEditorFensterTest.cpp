@@ -17,13 +17,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/Dateien.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "foundation/Uhrzeit.h"
-#include "settings/DesktopEinstellungen.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/ui/MyDrawGrid.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
-#include "shell/ui/bausteine/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
@@ -31,11 +31,11 @@
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
-#include "timetable/LinienPlan.h"
-#include "timetable_window/FahrplanGitterZeichnung.h"
-#include "timetable_window/ui/EditorZeitEingabeDialog.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable_window/fenster/FahrplanGitterZeichnung.h"
 #include "timetable_window/ui/FahrplanEditorBindung.h"
 #include "timetable_window/ui/FahrplanForm.h"
+#include "timetable_window/ui/editor/EditorZeitEingabeDialog.h"
 
 namespace fs = std::filesystem;
 

@@ -19,25 +19,25 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/HStPlanEinstellungen.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/module/HStPlanEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
-#include "timetable/HaltepunktBuchstabe.h"
-#include "timetable/LinienPlan.h"
-#include "timetable_window/ui/EditorFahrtenZusammenfassenDialog.h"
+#include "timetable/grund/HaltepunktBuchstabe.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "timetable_window/ui/FahrplanEditorBindung.h"
 #include "timetable_window/ui/FahrplanForm.h"
-#include "timetable_window/ui/GleichzeitigeFahrtenDialog.h"
-#include "timetable_window/ui/SystemWerkzeugForms.h"
-#include "timetable_window/ui/VerkehrsunternehmenEditor.h"
+#include "timetable_window/ui/editor/EditorFahrtenZusammenfassenDialog.h"
+#include "timetable_window/ui/listen/VerkehrsunternehmenEditor.h"
+#include "timetable_window/ui/werkzeuge/GleichzeitigeFahrtenDialog.h"
+#include "timetable_window/ui/werkzeuge/SystemWerkzeugForms.h"
 
 namespace fs = std::filesystem;
 

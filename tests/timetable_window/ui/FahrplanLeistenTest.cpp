@@ -17,16 +17,16 @@
 #include <map>
 #include <string>
 
-#include "foundation/Text1252.h"
-#include "settings/DesktopEinstellungen.h"
+#include "foundation/system/Text1252.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
-#include "timetable/LinienPlan.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "timetable_window/ui/FahrplanEditorBindung.h"
 #include "timetable_window/ui/FahrplanForm.h"
-#include "timetable_window/ui/UeberlaufLayout.h"
+#include "timetable_window/ui/fenster/UeberlaufLayout.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <QtWidgets/QApplication>
 #include <vector>
 
-#include "shell/ui/bausteine/MyDrawGrid.h"
-#include "timetable_window/ui/ListenEditor.h"
+#include "foundation/ui/MyDrawGrid.h"
+#include "timetable_window/ui/listen/ListenEditor.h"
 
 // The open (not closed) editor of class E, nullptr when there is none.
 template <class E>

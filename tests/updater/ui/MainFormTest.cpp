@@ -16,10 +16,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
-#include "foundation/ModalSeam.h"
-#include "settings/MyRegistry.h"
-#include "settings/UpdaterAufruf.h"
-#include "settings/Webadressen.h"
+#include "foundation/system/ModalSeam.h"
+#include "settings/ablage/MyRegistry.h"
+#include "settings/ablage/UpdaterAufruf.h"
+#include "settings/ablage/Webadressen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/updater/UpdaterTestArchive.h"

@@ -16,24 +16,24 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Datum.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Datum.h"
 #include "line_outputs/abanplan/AbAnPlanBauen.h"
 #include "line_outputs/ui/abanplan/AbAnPlanDialog.h"
 #include "line_outputs/ui/abanplan/AbAnPlanFensterAnmelden.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "settings/EditorEinstellungen.h"
+#include "settings/module/EditorEinstellungen.h"
 #include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Umsteigeknoten.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
-#include "timetable_window/FahrplanAusgaben.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
+#include "timetable_window/ausgaben/FahrplanAusgaben.h"
 
 namespace {
 

@@ -21,22 +21,22 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Runden.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Runden.h"
+#include "foundation/system/Text1252.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
 #include "line_outputs/ui/bildfahrplan/BildfahrplanDruckenDialog.h"
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterAnmelden.h"
 #include "line_outputs/ui/bildfahrplan/BildplanForm.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/GlobaleEinstellungen.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
-#include "timetable/LinienPlan.h"
-#include "timetable_window/FahrplanAusgabeDienste.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 #include "timetable_window/ui/FahrplanForm.h"
 
 namespace {

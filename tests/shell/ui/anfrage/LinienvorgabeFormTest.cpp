@@ -13,9 +13,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
-#include "foundation/MyStringList.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/Linienvorgabe.h"
 #include "planner/suche/PlanerUmgebung.h"

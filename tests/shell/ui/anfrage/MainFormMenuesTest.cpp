@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "settings/Webadressen.h"
+#include "settings/ablage/Webadressen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/LinienskizzenAuftrag.h"
 #include "shell/ui/anfrage/MainForm.h"
 #include "shell/ui/dienste/FahrplanFensterDienste.h"

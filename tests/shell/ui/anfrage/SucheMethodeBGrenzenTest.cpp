@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/ModalSeam.h"
-#include "planner/fahrt/Fahrten.h"
+#include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/fahrt/Fahrten.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/anfrage/ErgebnisAusgabe.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/ui/anfrage/FensterSuchTreiber.h"

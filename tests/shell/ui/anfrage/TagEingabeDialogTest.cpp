@@ -14,12 +14,12 @@
 #include <QtWidgets/QToolButton>
 #include <functional>
 
-#include "foundation/Datum.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Datum.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "settings/Programmstart.h"
-#include "settings/WindowData.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/ablage/WindowData.h"
 #include "shell/ui/anfrage/SchultageDialog.h"
 #include "shell/ui/anfrage/TagEingabeDialog.h"
 #include "shell/ui/anfrage/UhrzeitEingabeDialog.h"  // TUpDown

@@ -5,8 +5,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "shell/ui/anfrage/HinweisBilder.h"
 #include "shell/ui/anfrage/UhrzeitDatumHinweisDialog.h"
 #include "tests/common/Bildschirmfoto.h"

@@ -9,10 +9,10 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/DatumZeit.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/anfrage/UhrzeitEingabeDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"

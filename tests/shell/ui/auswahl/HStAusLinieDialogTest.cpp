@@ -11,7 +11,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "shell/auswahl/HStWahlListe.h"
 #include "shell/ui/auswahl/HStAusLinieDialog.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
@@ -20,8 +20,8 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/InfoGrafiken.h"
+#include "timetable/darstellung/InfoGrafiken.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "shell/ui/auswahl/QdHStDrawGrid.h"
 #include "shell/ui/auswahl/StrHStDialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ui/BeispielSystem.h"
-#include "timetable/Haltestellen.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "shell/ui/auswahl/HaltestellenFavoritenDialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ui/BeispielSystem.h"

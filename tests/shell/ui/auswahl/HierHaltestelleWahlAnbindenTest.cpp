@@ -7,14 +7,14 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/Text1252.h"
-#include "settings/WindowData.h"
-#include "settings/ui/HierHaltestelleWahl.h"
+#include "foundation/system/Text1252.h"
+#include "settings/ablage/WindowData.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "shell/ui/auswahl/HierHaltestelleWahlAnbinden.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ui/BeispielSystem.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Ort.h"
+#include "timetable/ui/HierHaltestelleWahl.h"
 
 namespace {
 

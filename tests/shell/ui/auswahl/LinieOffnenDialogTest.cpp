@@ -12,21 +12,21 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "foundation/IntegerList.h"
-#include "foundation/MyStringList.h"
-#include "foundation/Text1252.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyStringList.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/ErweiterteEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "shell/ui/auswahl/LinieOffnenDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
-#include "timetable/Gesamtfahrplan.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/Umsteigeknoten.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
 
 namespace {
 

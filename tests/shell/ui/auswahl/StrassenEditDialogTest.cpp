@@ -11,7 +11,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "shell/ui/auswahl/StrassenEditDialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ShellTestSystem.h"

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/ui/MyDrawGrid.h"
 #include "shell/ui/auswahl/QdHStDrawGrid.h"
-#include "shell/ui/bausteine/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
 
 namespace {

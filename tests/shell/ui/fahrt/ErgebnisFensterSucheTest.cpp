@@ -18,12 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/DesktopEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/anfrage/SuchTreiber.h"
 #include "shell/fahrt/AnzeigeFahrt.h"

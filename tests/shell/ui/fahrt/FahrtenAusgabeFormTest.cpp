@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/fahrt/FahrtDetailListe.h"
 #include "shell/ui/fahrt/FahrtenAusgabeForm.h"

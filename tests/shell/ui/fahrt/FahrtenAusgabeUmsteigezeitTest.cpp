@@ -10,13 +10,13 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/MyMessageForm.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/WeitereSuche.h"
 #include "shell/start/Hilfe.h"
@@ -29,8 +29,8 @@
 #include "tests/shell/FahrtenFixture.h"
 #include "tests/shell/ShellTestSystem.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/UmstZeitErhohungen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/umsteigen/UmstZeitErhohungen.h"
 
 namespace {
 

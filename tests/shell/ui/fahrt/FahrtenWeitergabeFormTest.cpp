@@ -21,16 +21,16 @@
 #include <QtWidgets/QRadioButton>
 #include <filesystem>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/DruckEinstellungenBinden.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/DruckEinstellungenBinden.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/LinienskizzenAuftrag.h"
 #include "shell/fahrt/MailSenden.h"
@@ -51,8 +51,8 @@
 #include "tests/shell/FahrtenFixture.h"
 #include "tests/shell/ui/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/Ort.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/Ort.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "shell/ui/fahrt/RuckfahrtZeitDialog.h"
 #include "tests/common/Bildschirmfoto.h"

@@ -16,10 +16,10 @@
 #include <QtWidgets/QTableWidget>
 #include <algorithm>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
-#include "settings/StadtplanEinstellungen.h"
-#include "settings/Versionsdaten.h"
+#include "settings/ablage/Versionsdaten.h"
+#include "settings/module/StadtplanEinstellungen.h"
 #include "shell/haltestelle/AbfahrtsbereichLegende.h"
 #include "shell/haltestelle/HStLinks.h"
 #include "shell/haltestelle/Stationsplaene.h"
@@ -35,12 +35,12 @@
 #include "tests/common/TempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/ui/BeispielSystem.h"
-#include "timetable/AbBereichListe.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestelle.h"
-#include "timetable/HaltestellenAusstattungen.h"
-#include "timetable/HaltestellenTabelle.h"
-#include "timetable/Umsteigeknoten.h"
+#include "timetable/haltestellen/AbBereichListe.h"
+#include "timetable/haltestellen/Haltestelle.h"
+#include "timetable/haltestellen/HaltestellenAusstattungen.h"
+#include "timetable/haltestellen/HaltestellenTabelle.h"
+#include "timetable/umsteigen/Umsteigeknoten.h"
 
 namespace {
 

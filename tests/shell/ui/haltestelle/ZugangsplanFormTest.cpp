@@ -8,8 +8,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "shell/ui/haltestelle/ZugangsplanForm.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ui/BeispielSystem.h"

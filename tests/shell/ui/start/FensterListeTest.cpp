@@ -8,8 +8,8 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
 
-#include "foundation/ModalSeam.h"
-#include "foundation/Text1252.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "shell/ui/start/FensterListe.h"
 #include "tests/common/Bildschirmfoto.h"

@@ -9,18 +9,19 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "foundation/DatumZeit.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/Sonderzeichentabelle.h"
-#include "foundation/Text1252.h"
-#include "foundation/TmpFont.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
+#include "foundation/druck/TmpFont.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/MyRegistry.h"
-#include "settings/Programmstart.h"
+#include "foundation/zeit/DatumZeit.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/MyRegistry.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/Programmwerte.h"
+#include "foundation/ui/AnwendungsCursor.h"
 #include "shell/ui/anfrage/MainForm.h"
 #include "shell/ui/start/Programmlauf.h"
 #include "shell/ui/start/StartUpForm.h"
@@ -30,8 +31,8 @@
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
 #include "timetable/GlobaleObjekte.h"
-#include "timetable/Haltestellen.h"
-#include "timetable/SymbolTexte.h"
+#include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/haltestellen/Haltestellen.h"
 
 namespace fs = std::filesystem;
 

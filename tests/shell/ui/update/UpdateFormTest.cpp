@@ -13,13 +13,13 @@
 #include <QtWidgets/QTabWidget>
 #include <filesystem>
 
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "settings/GrundEinstellungen.h"
-#include "settings/Programmstart.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "settings/Versionsdaten.h"
-#include "settings/Webadressen.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/ablage/Versionsdaten.h"
+#include "settings/ablage/Webadressen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/update/UpdateDetailsDialog.h"
 #include "shell/ui/update/UpdateForm.h"
 #include "shell/update/UpdateDownload.h"

@@ -1,0 +1,16 @@
+#include "foundation/system/Fehler.h"
+
+EInOutError::EInOutError(const std::string& dateiName, const std::string& grund)
+    : EQdException("Fehler in Datei \"" + dateiName + "\": " + grund), DateiName(dateiName), Grund(grund) {}
+
+std::string AusnahmeText(const std::exception_ptr& fehler) {
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const EQdException& e) {
+        return e.Message;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unbekannter Fehler.";
+    }
+}

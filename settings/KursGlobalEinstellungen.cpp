@@ -1,5 +1,0 @@
-#include "settings/KursGlobalEinstellungen.h"
-
-#include "foundation/Datum.h"
-
-TKursGlobalEinstellungen::TKursGlobalEinstellungen() : Stichtag(HeuteDatum()) {}

@@ -1,0 +1,183 @@
+// Saving a whole file: a synced temporary file that replaces the old one; every failing step leaves the
+// old file byte for byte, no temporary file behind, and a German reason.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/system/Dateien.h"
+#include "foundation/system/Fehler.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
+#include "tests/common/DateiSchrittStoerung.h"
+#include "tests/common/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t DateienIm(const TempOrdner& tmp) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(tmp.Pfad()), {}));
+}
+
+}  // namespace
+
+TEST(GanzeDateiSchreiben, SchreibtSynctUndBenenntUm) {
+    TempOrdner tmp;
+    tmp.Schreiben("a.txt", "alt");
+    std::vector<TDateiSchritt> schritte;
+    {
+        DateiSchrittStoerung zaehlen([&](TDateiSchritt s, const fs::path& p) {
+            schritte.push_back(s);
+            EXPECT_EQ(p.parent_path(), tmp.Pfad());
+            return 0;
+        });
+        GanzeDateiSchreiben(tmp.Text() + "a.txt", "neuer Inhalt");
+    }
+    const std::vector<TDateiSchritt> erwartet = {TDateiSchritt::Anlegen, TDateiSchritt::Schreiben,
+                                                 TDateiSchritt::Schreiben, TDateiSchritt::Sync,
+                                                 TDateiSchritt::Umbenennen};
+    EXPECT_EQ(schritte, erwartet);
+    EXPECT_EQ(tmp.Lesen("a.txt"), "neuer Inhalt");
+    EXPECT_EQ(DateienIm(tmp), 1u);
+}
+
+TEST(GanzeDateiSchreiben, BehaeltDieRechteDerAltenDatei) {
+    TempOrdner tmp;
+    const fs::path p = tmp.Schreiben("a.txt", "alt");
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    GanzeDateiSchreiben(tmp.Text() + "a.txt", "neu");
+    EXPECT_EQ(fs::status(p).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Each step fails in turn with each error: the old file stays, the temporary file goes, and the reason
+// is German.
+TEST(GanzeDateiSchreiben, JederScheiterndeSchrittLaesstDieAlteDatei) {
+    struct Fehler {
+        int Nummer;
+        const char* Grund;
+    };
+    const Fehler fehler[] = {
+        {ENOSPC, "Nicht genügend Speicherplatz auf dem Datenträger"},
+        {EFBIG, "Die Datei wird zu groß (Größenbeschränkung der Datei überschritten)"},
+        {EACCES, "Zugriff verweigert"},
+        {EDQUOT, "Der zugeteilte Speicherplatz auf dem Datenträger ist erschöpft"},
+    };
+    for (const Fehler& f : fehler) {
+        for (int schritt = 0; schritt < 5; ++schritt) {
+            SCOPED_TRACE(std::string(f.Grund) + ", Schritt " + std::to_string(schritt + 1));
+            TempOrdner tmp;
+            tmp.Schreiben("a.txt", "der alte Inhalt");
+            int zaehler = 0;
+            DateiSchrittStoerung stoerung(
+                [&](TDateiSchritt, const fs::path&) { return zaehler++ == schritt ? f.Nummer : 0; });
+            try {
+                GanzeDateiSchreiben(tmp.Text() + "a.txt", "ein ganz anderer und längerer Inhalt");
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const EDateiSpeichernFehler& e) {
+                EXPECT_EQ(e.DateiName, tmp.Text() + "a.txt");
+                EXPECT_EQ(e.Grund, f.Grund);
+                EXPECT_EQ(e.FehlerNummer, f.Nummer);
+                EXPECT_EQ(e.Schritt == TDateiSchritt::Anlegen, schritt == 0);
+            }
+            EXPECT_EQ(tmp.Lesen("a.txt"), "der alte Inhalt");
+            EXPECT_EQ(DateienIm(tmp), 1u);
+        }
+    }
+}
+
+// A real file-size limit of the process: the reason names it instead of a bare error number.
+TEST(GanzeDateiSchreiben, DateigroessenGrenzeHatEinenDeutschenGrund) {
+    TempOrdner tmp;
+    tmp.Schreiben("a.txt", "alt");
+    {
+        DateiGroesseBegrenzt grenze(16);
+        try {
+            GanzeDateiSchreiben(tmp.Text() + "a.txt", std::string(100, 'x'));
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Grund, "Die Datei wird zu groß (Größenbeschränkung der Datei überschritten)");
+            EXPECT_EQ(std::string(e.what()).find("E/A-Fehler"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(tmp.Lesen("a.txt"), "alt");
+    EXPECT_EQ(DateienIm(tmp), 1u);
+}
+
+// A kill between creating the temporary file and its rename leaves "<name>.~neu": the next save removes
+// it and creates its own, even when the leftover is a file without write access or a link to another
+// file (whose bytes stay untouched).
+TEST(GanzeDateiSchreiben, EntferntEineVerwaisteTemporaereDatei) {
+    TempOrdner tmp;
+    tmp.Schreiben("fremd.txt", "fremde Bytes");
+    const auto verwaist = [&](const std::string& art) {
+        const fs::path rest = tmp.Pfad() / "a.txt.~neu";
+        fs::remove(rest);
+        if (art == "Datei") {
+            tmp.Schreiben("a.txt.~neu", "halb geschrieben");
+        } else if (art == "schreibgeschützt") {
+            tmp.Schreiben("a.txt.~neu", "halb");
+            fs::permissions(rest, fs::perms::owner_read);
+        } else {
+            fs::create_symlink(tmp.Pfad() / "fremd.txt", rest);
+        }
+    };
+    for (const std::string art : {"Datei", "schreibgeschützt", "Verweis"}) {
+        SCOPED_TRACE(art);
+        verwaist(art);
+        GanzeDateiSchreiben(tmp.Text() + "a.txt", "neu " + art);
+        EXPECT_EQ(tmp.Lesen("a.txt"), "neu " + art);
+        EXPECT_FALSE(fs::is_symlink(tmp.Pfad() / "a.txt"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp.Pfad() / "a.txt.~neu")));
+        EXPECT_EQ(tmp.Lesen("fremd.txt"), "fremde Bytes");
+        EXPECT_EQ(DateienIm(tmp), 2u);
+    }
+    // A failing save removes the leftover too and leaves the old file.
+    verwaist("Datei");
+    {
+        DateiSchrittStoerung voll(
+            [](TDateiSchritt s, const fs::path&) { return s == TDateiSchritt::Sync ? ENOSPC : 0; });
+        EXPECT_THROW(GanzeDateiSchreiben(tmp.Text() + "a.txt", "nie"), EDateiSpeichernFehler);
+    }
+    EXPECT_EQ(tmp.Lesen("a.txt"), "neu Verweis");
+    EXPECT_EQ(DateienIm(tmp), 2u);
+}
+
+TEST(DateiStuecke, SchreibenKuerzenUmbenennenEntfernen) {
+    TempOrdner tmp;
+    tmp.Schreiben("d", "abcdef");
+    DateiStueckSchreiben(tmp.Text() + "d", 6, "XYZ");
+    EXPECT_EQ(tmp.Lesen("d"), "abcdefXYZ");
+    DateiStueckSchreiben(tmp.Text() + "d", 2, "--");
+    EXPECT_EQ(tmp.Lesen("d"), "ab--efXYZ");
+    DateiGroesseSetzen(tmp.Text() + "d", 4);
+    EXPECT_EQ(tmp.Lesen("d"), "ab--");
+    DateiUmbenennen(tmp.Text() + "d", tmp.Text() + "e");
+    EXPECT_EQ(tmp.Lesen("e"), "ab--");
+    EXPECT_FALSE(fs::exists(tmp.Pfad() / "d"));
+    EXPECT_TRUE(DateiEntfernen(tmp.Text() + "e"));
+    EXPECT_TRUE(DateiEntfernen(tmp.Text() + "e"));  // not there: nothing to do
+    EXPECT_THROW(DateiStueckSchreiben(tmp.Text() + "fehlt", 0, "x"), EInOutError);
+    EXPECT_THROW(DateiUmbenennen(tmp.Text() + "fehlt", tmp.Text() + "f"), EInOutError);
+}
+
+// A failing write of a piece keeps what was written before the failure (half of it here).
+TEST(DateiStuecke, ScheiterndesStueckHinterlaesstDieErsteHaelfte) {
+    TempOrdner tmp;
+    tmp.Schreiben("d", "ab");
+    int zaehler = 0;
+    DateiSchrittStoerung stoerung([&](TDateiSchritt s, const fs::path&) {
+        return s == TDateiSchritt::Schreiben && zaehler++ == 1 ? ENOSPC : 0;
+    });
+    try {
+        DateiStueckSchreiben(tmp.Text() + "d", 2, "1234");
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EDateiSpeichernFehler& e) {
+        EXPECT_EQ(e.Schritt, TDateiSchritt::Schreiben);
+        EXPECT_EQ(e.Grund, "Nicht genügend Speicherplatz auf dem Datenträger");
+    }
+    EXPECT_EQ(tmp.Lesen("d"), "ab12");
+}

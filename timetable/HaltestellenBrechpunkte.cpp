@@ -1,7 +1,0 @@
-#include "timetable/HaltestellenBrechpunkte.h"
-
-THStBrechpunkt* THStBrechpunkte::FindVerkehrsmittel(char verkehrsmittel) const {
-    for (THStBrechpunkt* punkt : *this)
-        if (punkt && punkt->Verkehrsmittel == verkehrsmittel) return punkt;
-    return nullptr;
-}

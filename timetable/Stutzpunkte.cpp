@@ -1,7 +1,0 @@
-#include "timetable/Stutzpunkte.h"
-
-TStutzpunkt* TStutzpunkte::FindNummer(std::int32_t nummer) const {
-    for (TStutzpunkt* punkt : *this)
-        if (punkt && punkt->Nummer == nummer) return punkt;
-    return nullptr;
-}

@@ -1,6 +1,0 @@
-#include "timetable_window/FahrplanAusgabeDienste.h"
-
-TFahrplanAusgabeDienste& FahrplanAusgabeDienste() {
-    static TFahrplanAusgabeDienste dienste;
-    return dienste;
-}

@@ -1,5 +1,0 @@
-#include "timetable_window/FussnoteEingebenDaten.h"
-
-std::string FussnoteFeldText(int fussnote) {
-    return fussnote == 0 ? std::string() : std::to_string(fussnote);
-}

@@ -1,0 +1,71 @@
+#include "timetable_window/ui/editor/AnschlusszeilenEinfugenDialog.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+#include "foundation/system/Text1252.h"
+#include "foundation/ui/Benannt.h"
+#include "timetable_window/ui/fenster/EditorDialogTeile.h"
+
+TAnschlusszeilenEinfugenDialog::TAnschlusszeilenEinfugenDialog(QWidget* owner) : QDialog(owner) {
+    using D = TAnschlusszeilenEinfugenDaten;
+    setObjectName(QStringLiteral("AnschlusszeilenEinfugenDialog"));
+    setWindowTitle(AnsiZuQString("Als Anschlusszeile einfügen"));
+    UpDownRefZeile = Drehfeld(this, "UpDownRefZeile", "EditRefZeile", D::RefZeileMin, D::RefZeileMax);
+    UpDownMinUmstZeit =
+        Drehfeld(this, "UpDownMinUmstZeit", "EditMinUmstZeit", D::UmstZeitMin, D::UmstZeitMax);
+    UpDownMaxUmstZeit =
+        Drehfeld(this, "UpDownMaxUmstZeit", "EditMaxUmstZeit", D::UmstZeitMin, D::UmstZeitMax);
+    auto* gitter = new QGridLayout;
+    const std::pair<const char*, QSpinBox*> felder[] = {{"&Relative Bezugszeile:", UpDownRefZeile},
+                                                        {"M&in. Umsteigezeit:", UpDownMinUmstZeit},
+                                                        {"M&ax. Umsteigezeit:", UpDownMaxUmstZeit}};
+    int zeile = 0;
+    for (const auto& [text, feld] : felder) {
+        gitter->addWidget(Beschriftung(this, text, feld), zeile, 0);
+        gitter->addWidget(feld, zeile, 1);
+        ++zeile;
+    }
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(gitter);
+    spalte->addSpacing(6);
+    spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
+    connect(ButtonOK, &QPushButton::clicked, this, &TAnschlusszeilenEinfugenDialog::ButtonOKClick);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TAnschlusszeilenEinfugenDialog::DatenAnzeigen() {
+    UpDownRefZeile->setValue(Daten.RefZeile);
+    UpDownMinUmstZeit->setValue(Daten.MinUmstZeit);
+    UpDownMaxUmstZeit->setValue(Daten.MaxUmstZeit);
+}
+
+bool TAnschlusszeilenEinfugenDialog::DatenUbernehmen() {
+    Daten.RefZeile = UpDownRefZeile->value();
+    Daten.MinUmstZeit = UpDownMinUmstZeit->value();
+    Daten.MaxUmstZeit = UpDownMaxUmstZeit->value();
+    return true;
+}
+
+bool TAnschlusszeilenEinfugenDialog::Ausfuehren() {
+    DatenAnzeigen();
+    return EditorDialogAusfuehren(this);
+}
+
+void TAnschlusszeilenEinfugenDialog::ButtonOKClick() {
+    if (DatenUbernehmen()) accept();
+}
+
+bool AnschlusszeilenEinfugenAbfragen(QWidget* owner, bool abfahrt, TAnschlusszeilenEinfugenDaten& daten) {
+    TAnschlusszeilenEinfugenDialog dialog(owner);
+    dialog.setWindowTitle(AnsiZuQString(abfahrt ? "Als Abfahrt-Anschlusszeile einfügen"
+                                                : "Als Ankunft-Anschlusszeile einfügen"));
+    EditorDialogPlatzieren(&dialog, owner);
+    dialog.Daten.Assign(daten);
+    if (!dialog.Ausfuehren()) return false;
+    daten.Assign(dialog.Daten);
+    return true;
+}

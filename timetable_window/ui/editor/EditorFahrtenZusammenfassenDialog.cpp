@@ -1,0 +1,70 @@
+#include "timetable_window/ui/editor/EditorFahrtenZusammenfassenDialog.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "foundation/system/Text1252.h"
+#include "foundation/ui/Benannt.h"
+#include "timetable_window/ui/fenster/EditorDialogTeile.h"
+
+TEditorFahrtenZusammenfassenDialog::TEditorFahrtenZusammenfassenDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("EditorFahrtenZusammenfassenDialog"));
+    setWindowTitle(AnsiZuQString("Fahrten zusammenfassen"));
+    EditFussnoteA = Eingabefeld(this, "EditFussnoteA");
+    EditFussnoteB = Eingabefeld(this, "EditFussnoteB");
+    EditFussnoteNeu = Eingabefeld(this, "EditFussnoteNeu");
+    auto* gitter = new QGridLayout;
+    const std::pair<const char*, QLineEdit*> felder[] = {
+        {"&Fußnote 1:", EditFussnoteA}, {"F&ußnote 2:", EditFussnoteB}, {"&Neue Fußnote:", EditFussnoteNeu}};
+    int zeile = 0;
+    for (const auto& [text, feld] : felder) {
+        gitter->addWidget(Beschriftung(this, text, feld), zeile, 0);
+        gitter->addWidget(feld, zeile, 1);
+        ++zeile;
+    }
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(gitter);
+    spalte->addSpacing(6);
+    spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
+    connect(ButtonOK, &QPushButton::clicked, this, &TEditorFahrtenZusammenfassenDialog::ButtonOKClick);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TEditorFahrtenZusammenfassenDialog::DatenAnzeigen() {
+    EditFussnoteA->setText(QString::number(Daten.FussnoteA));
+    EditFussnoteB->setText(QString::number(Daten.FussnoteB));
+    EditFussnoteNeu->setText(QString::number(Daten.FussnoteNeu));
+}
+
+bool TEditorFahrtenZusammenfassenDialog::DatenUbernehmen() {
+    const TEingabeErgebnis ergebnis = FahrtenZusammenfassenUbernehmen(
+        QStringZuAnsi(EditFussnoteA->text()), QStringZuAnsi(EditFussnoteB->text()),
+        QStringZuAnsi(EditFussnoteNeu->text()), Daten);
+    if (!ergebnis.Ok)
+        (ergebnis.Fokus == 1   ? EditFussnoteA
+         : ergebnis.Fokus == 2 ? EditFussnoteB
+                               : EditFussnoteNeu)
+            ->setFocus();
+    return ergebnis.Ok;
+}
+
+bool TEditorFahrtenZusammenfassenDialog::Ausfuehren() {
+    DatenAnzeigen();
+    return EditorDialogAusfuehren(this);
+}
+
+void TEditorFahrtenZusammenfassenDialog::ButtonOKClick() {
+    if (DatenUbernehmen()) accept();
+}
+
+bool FahrtenZusammenfassenAbfragen(QWidget* owner, TEditorFahrtenZusammenfassenDaten& daten) {
+    TEditorFahrtenZusammenfassenDialog dialog(owner);
+    EditorDialogPlatzieren(&dialog, owner);
+    dialog.Daten.Assign(daten);
+    if (!dialog.Ausfuehren()) return false;
+    daten.Assign(dialog.Daten);
+    return true;
+}
