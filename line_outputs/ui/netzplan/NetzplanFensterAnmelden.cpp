@@ -5,4 +5,7 @@
 
 void NetzplanFensterAnmelden() {
     LinienausgabeDienste().InfoGrafikZeigen = [](int funktion) { InfoGrafikZeigen(funktion); };
+    LinienausgabeDienste().InfoGrafikHaltestelleWahlen = [](int funktion, std::int32_t& hstNr) {
+        return InfoGrafikHaltestelleWahlen(funktion, hstNr);
+    };
 }

@@ -29,6 +29,8 @@
 #include "settings/GlobaleEinstellungen.h"
 #include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "shell/auswahl/HStWahlUmgebung.h"
+#include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
@@ -376,12 +378,38 @@ TEST_F(NetzplanFormTest, KoordinatenModusSetztHotSpotUndGehtWeiter) {
 
 TEST_F(NetzplanFormTest, AnmeldungGibtDenBefehlFrei) {
     LinienausgabeDienste().InfoGrafikZeigen = nullptr;
-    EXPECT_FALSE(LinienausgabeDienste().InfoGrafikZeigen);
+    LinienausgabeDienste().InfoGrafikHaltestelleWahlen = nullptr;
     NetzplanFensterAnmelden();
     ASSERT_TRUE(LinienausgabeDienste().InfoGrafikZeigen);
+    ASSERT_TRUE(LinienausgabeDienste().InfoGrafikHaltestelleWahlen);
     LinienausgabeDienste().InfoGrafikZeigen(2);
     EXPECT_TRUE(KomponenteSuchen("InfoGrafikForm1"));
+    // The place chooser's network-plan button opens the plan modally; a click on a stop selects it.
+    const THStWahlUmgebung altUmgebung = HStWahlUmgebung;
+    HStWahlUmgebungAnbinden({});
+    struct Zurueck {
+        const THStWahlUmgebung& alt;
+        ~Zurueck() { HStWahlUmgebung = alt; }
+    } zurueck{altUmgebung};
+    THaltestellenDialog dialog;
+    dialog.Vorbereiten(0, "Ort", false);
+    EXPECT_TRUE(dialog.ButtonUSAPlan->isEnabled());
+    ModalAntworter antworter([](TModalAnfrage& a) {
+        auto* form = qobject_cast<TNetzplanForm*>(a.Dialog);
+        if (!form) return static_cast<int>(mrCancel);
+        form->show();
+        Bildschirmfoto(form, "Netzplan_HaltestelleWahlen");
+        Maus(form->ImageNetzplan, QEvent::MouseButtonPress, QPoint(300, 200));
+        Maus(form->ImageNetzplan, QEvent::MouseButtonRelease, QPoint(300, 200));
+        return form->result();
+    });
+    QTest::mouseClick(dialog.ButtonUSAPlan, Qt::LeftButton);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    const THStWahlEintrag* gewaehlt = dialog.Liste().AktEintrag();
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_EQ(gewaehlt->Nummer, 2);
     LinienausgabeDienste().InfoGrafikZeigen = nullptr;
+    LinienausgabeDienste().InfoGrafikHaltestelleWahlen = nullptr;
 }
 
 }  // namespace
