@@ -6,6 +6,7 @@
 #include "foundation/ui/ModalSeamUi.h"
 #include "line_outputs/ui/abanplan/AbAnPlanFensterAnmelden.h"
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterAnmelden.h"
+#include "line_outputs/ui/netzplan/NetzplanFensterAnmelden.h"
 #include "shell/ui/start/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
@@ -25,5 +26,7 @@ int main(int argc, char** argv) {
     TarifSuchenFormAnmelden();
     // The ticket assistant and the tariff-point window fill the result and main windows' slots.
     TarifFensterAnmelden();
+    // The plan viewer fills the info-graphics slots of the main, ticket-machine and timetable windows.
+    NetzplanFensterAnmelden();
     return QuoradaAusfuehren({});
 }

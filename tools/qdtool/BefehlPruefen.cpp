@@ -6,15 +6,19 @@
 // The holiday scheme DATA\FEIERTAG.fts, which no global object holds, is read here with its own reader.
 // Nothing is written.
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
+#include "foundation/bilder/BildDatei.h"
 #include "foundation/listen/IntegerList.h"
 #include "foundation/listen/MyStringList.h"
 #include "foundation/system/Dateien.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/tabellen/QDSTabelle.h"
+#include "line_outputs/netzplan/NetzplanAnsicht.h"
+#include "line_outputs/netzplan/NetzplanKoordinaten.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/FarbTabellen.h"
@@ -151,6 +155,37 @@ std::string Anzahl(int n, const char* was) {
     return std::to_string(n) + " " + was;
 }
 
+// Each information graphic's picture (its size) and coordinate file (its hot spots); names are taken only
+// below the data folder, and documents other than pictures (PDF) are left to the viewer of the system.
+void InfoGrafikBilderPruefen(TPruefung& pruefung, const std::string& daten) {
+    for (int i = 0; i < InfoGrafiken->Count(); ++i) {
+        const TQDSInfoGrafik* g = InfoGrafiken->Items(i);
+        std::string endung = g->DATEI.substr(std::min(g->DATEI.size(), g->DATEI.rfind('.') + 1));
+        for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool bild = endung == "png" || endung == "jpg" || endung == "jpeg" || endung == "bmp";
+        if (!bild) continue;
+        if (InfoGrafikDateiPfad("", g->DATEI).empty()) {
+            pruefung.Datei(g->DATEI, [&]() -> std::string {
+                throw EInOutError(g->DATEI, "liegt nicht unterhalb des Datenordners");
+            });
+            continue;
+        }
+        pruefung.Datei(daten + g->DATEI, [&] {
+            const QImage b = BildDateiLaden(daten + g->DATEI);
+            std::string text = "FKT " + std::to_string(g->FKT) + ", Bild " + std::to_string(b.width()) + " x " +
+                               std::to_string(b.height());
+            if (!g->KOORDAT.empty()) {
+                if (InfoGrafikDateiPfad("", g->KOORDAT).empty())
+                    throw EInOutError(g->KOORDAT, "liegt nicht unterhalb des Datenordners");
+                TNetzplanKoordinaten k(Haltestellen);
+                k.LoadFromFile(daten + g->KOORDAT);
+                text += ", " + Anzahl(k.Count(), "Hotspots");
+            }
+            return text;
+        });
+    }
+}
+
 // The side tables of boarding hints, departure areas, platforms, colours, the further system tables,
 // the stop equipment and the holiday scheme. Optional files are checked only when present.
 // The side tables the loader read into the global objects, and the holiday scheme, which the calendar
@@ -175,6 +210,7 @@ void SeitentabellenPruefen(TPruefung& pruefung, const TSystemOrdner& ordner) {
     });
     optional(D + "HSTPNBUSNETZ.TXT", [] { return Anzahl(HStPlanNachtBusNetzDateien->Count(), "Netzpläne"); });
     pruefung.Geladen(D + "GRAFINFO.TXT", [] { return Anzahl(InfoGrafiken->Count(), "Informationsgrafiken"); });
+    InfoGrafikBilderPruefen(pruefung, D);
     pruefung.Geladen(D + "SCHULTG.TXT", [] { return Anzahl(AnzeigeSchultage->Count(), "Schultage"); });
     optional(D + "FahrtTs.dat", [] { return Anzahl(FahrtenTeilstrecken->Count(), "Teilstrecken"); });
     optional(D + "AUSSPRACHE.TXT", [] { return Anzahl(HStAussprachen->Count(), "Aussprachen"); });

@@ -34,6 +34,7 @@
 #include "shell/ui/auswahl/StrHStDialog.h"
 #include "shell/ui/auswahl/StrassenEditDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
+#include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "shell/ui/haltestelle/HaltestellenInfo.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/InfoGrafiken.h"
@@ -298,6 +299,16 @@ void THaltestellenDialog::BefehleVerbinden() {
     connect(BitBtnReset, &QPushButton::clicked, this, &THaltestellenDialog::BitBtnResetClick);
     connect(BitBtnEigeneZieleBearbeiten, &QPushButton::clicked, this,
             &THaltestellenDialog::EigeneZieleBearbeitenClick);
+    // The network plan: a stop picked by clicking it on the plan, preset with the selected stop.
+    connect(ButtonUSAPlan, &QPushButton::clicked, this, [this] {
+        const auto& wahlen = LinienausgabeDienste().InfoGrafikHaltestelleWahlen;
+        if (!wahlen) return;
+        const THStWahlEintrag* e = FListe->AktEintrag();
+        std::int32_t nr = e && e->Kategorie == 1 ? e->Nummer : 0;
+        if (!wahlen(1, nr) || nr <= 0) return;
+        FListe->HaltestellenZeigen();
+        HaltestelleAuswaehlen(nr);
+    });
     // "&Linien...": a stop picked from the stops of a line, preset with the selected stop.
     connect(ButtonLinien, &QPushButton::clicked, this, [this] {
         const THStWahlEintrag* e = FListe->AktEintrag();
@@ -311,12 +322,11 @@ void THaltestellenDialog::BefehleVerbinden() {
 
 // What the buttons and boxes show before the first preparation.
 void THaltestellenDialog::KnoepfeVorbelegen() {
-    // The network-plan button carries the caption of the info graphic with function number 1. The
-    // network-plan window that would let the user pick a stop on the plan is not part of this program
-    // yet, so the button stays disabled rather than doing nothing.
+    // The network-plan button carries the caption of the info graphic with function number 1; it picks a
+    // stop on that plan once the plan viewer has registered itself.
     const int grafik = InfoGrafiken ? InfoGrafiken->IndexOfFkt(1) : -1;
     const std::string text = grafik >= 0 ? InfoGrafiken->Items(grafik)->HSTWAHLBTNTEXT : std::string();
-    ButtonUSAPlan->setEnabled(false);
+    ButtonUSAPlan->setEnabled(grafik >= 0 && static_cast<bool>(LinienausgabeDienste().InfoGrafikHaltestelleWahlen));
     ButtonUSAPlan->setText(AnsiZuQString(text.empty() ? std::string("N&etzplan...") : text));
     // The categories whose files are missing cannot be chosen.
     for (int k = 2; k < 10; ++k)
