@@ -263,8 +263,9 @@ TBPVSchulenDialog::TBPVSchulenDialog(QWidget* owner)
     QWidget* anfang = ZeitFeld(EditAnfang1, "EditAnfang1");
     beschriftet(g3, 0, 0, "Schul&beginn:", EditAnfang1);
     g3->addWidget(anfang, 0, 1);
-    beschriftet(g3, 1, 0, "Schul&ende:", nullptr);
-    g3->addWidget(ZeitFeld(EditEnde1, "EditEnde1"), 1, 1);
+    QWidget* ende1 = ZeitFeld(EditEnde1, "EditEnde1");
+    beschriftet(g3, 1, 0, "Schul&ende:", EditEnde1);
+    g3->addWidget(ende1, 1, 1);
     g3->addWidget(ZeitFeld(EditEnde2, "EditEnde2"), 1, 2);
     g3->addWidget(ZeitFeld(EditEnde3, "EditEnde3"), 1, 3);
     g3->addWidget(new QLabel(AnsiZuQString("Text aus Eingabefeld löschen, um eine Uhrzeit zu löschen.")), 2, 0, 1, 4);
