@@ -137,12 +137,12 @@ std::int32_t TQDSTabelle::LoadFromFile(const std::string& dateiName) {
 
 std::int32_t TQDSTabelle::AppendFromFile(const std::string& dateiName) { return DateiLesen(dateiName); }
 
-void TQDSTabelle::LoadFromFileRetry(const std::string& dateiName) {
+bool TQDSTabelle::LoadFromFileRetry(const std::string& dateiName) {
     while (true) {
         std::string grund;
         try {
             LoadFromFile(dateiName);
-            return;
+            return true;
         } catch (const std::exception& e) {
             grund = e.what();
         } catch (...) {
@@ -152,7 +152,7 @@ void TQDSTabelle::LoadFromFileRetry(const std::string& dateiName) {
         EreignissePumpen();
         if (!nochmal) {
             Clear();
-            return;
+            return false;
         }
     }
 }
@@ -178,18 +178,18 @@ void TQDSTabelle::SaveToFile(const std::string& dateiName) {
     DateiAlter = DateiAlterVon(pfad);
 }
 
-void TQDSTabelle::SaveToFileRetry(const std::string& dateiName) {
+bool TQDSTabelle::SaveToFileRetry(const std::string& dateiName) {
     while (true) {
         std::string grund;
         try {
             SaveToFile(dateiName);
-            return;
+            return true;
         } catch (const std::exception& e) {
             grund = e.what();
         } catch (...) {
             grund = "Unbekannter Fehler";
         }
-        if (!WiederholenFragen("Fehler beim Schreiben der Datei " + dateiName + ":\r" + grund)) return;
+        if (!WiederholenFragen("Fehler beim Schreiben der Datei " + dateiName + ":\r" + grund)) return false;
     }
 }
 

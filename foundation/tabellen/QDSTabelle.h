@@ -33,8 +33,9 @@ public:
     std::int32_t LoadFromFile(const std::string& dateiName);
     // As LoadFromFile without the clear: the file's records are appended, paired with its own header.
     std::int32_t AppendFromFile(const std::string& dateiName);
-    // LoadFromFile inside the retry box; "Ignorieren" leaves the table empty. Nothing escapes.
-    void LoadFromFileRetry(const std::string& dateiName);
+    // LoadFromFile inside the retry box; "Ignorieren" leaves the table empty. Nothing escapes. True when
+    // the file was read.
+    bool LoadFromFileRetry(const std::string& dateiName);
     // Clear, rewinds the stream, ReadFromStream; file age -1.
     void LoadFromStream(std::stringstream* stream);
 
@@ -43,8 +44,9 @@ public:
     void WriteToStream(std::stringstream* stream) const;
     // Creates or overwrites the file and writes the table; keeps the new file age. Errors: EInOutError.
     void SaveToFile(const std::string& dateiName);
-    // SaveToFile inside the retry box; "Ignorieren" gives up. Nothing escapes.
-    void SaveToFileRetry(const std::string& dateiName);
+    // SaveToFile inside the retry box; "Ignorieren" gives up. Nothing escapes. True when the file was
+    // written.
+    bool SaveToFileRetry(const std::string& dateiName);
     // Empties the stream, WriteToStream, rewinds it; file age -1.
     void SaveToStream(std::stringstream* stream);
 

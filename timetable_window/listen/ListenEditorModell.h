@@ -185,7 +185,7 @@ public:
     void Laden(const std::string& pfad);
     // Shows "Speichern ist mit dieser Programmversion nicht möglich." and answers false; nothing is
     // written.
-    bool Speichern();
+    virtual bool Speichern();
     // True when the window may close: unchanged, or "Nein" to "Änderungen an den Daten speichern?"
     // (the edits are dropped); "Ja" tries to save (refused), "Abbrechen" keeps the window.
     bool SpeichernAbfragen();
@@ -201,7 +201,7 @@ public:
     // The edit loop over the current record and, by the dialog's navigation, its neighbours.
     void Bearbeiten();
     bool Duplizieren();
-    bool Entfernen();
+    virtual bool Entfernen();
     void Kopieren();
     bool Einfuegen();
     void Sortieren();
