@@ -1,15 +1,15 @@
 #include "school_statistics/editoren/BPVDatensatzEingabe.h"
 
-#include "foundation/Eingabepruefung.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Uhrzeit.h"
-#include "foundation/Zeittexte.h"
-#include "settings/GlobaleEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/zeit/Eingabepruefung.h"
+#include "foundation/zeit/Uhrzeit.h"
+#include "foundation/zeit/Zeittexte.h"
 #include "school_statistics/editoren/BPVListenEditorModell.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
 #include "school_statistics/listen/BPVSchulen.h"
 #include "school_statistics/listen/BPVSchuler.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 
 namespace {
 

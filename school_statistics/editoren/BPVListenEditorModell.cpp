@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/Farben.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Pfade.h"
-#include "foundation/Text1252.h"
-#include "foundation/Uhrzeit.h"
+#include "foundation/druck/Farben.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Pfade.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
 #include "school_statistics/listen/BPVSchulen.h"
 #include "school_statistics/listen/BPVSchuler.h"

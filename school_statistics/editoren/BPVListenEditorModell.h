@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "timetable_window/ListenEditorModell.h"
+#include "timetable_window/listen/ListenEditorModell.h"
 
 class TBPVSchulen;
 class TBPVSchulerTab;

@@ -13,10 +13,10 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
 
-#include "foundation/Canvas.h"
-#include "foundation/ModalSeam.h"
-#include "foundation/MyMessageDlg.h"
-#include "foundation/Text1252.h"
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 #include "school_statistics/editoren/BPVDatensatzEingabe.h"
@@ -24,13 +24,13 @@
 #include "school_statistics/listen/BPVSchulen.h"
 #include "school_statistics/listen/BPVSchuler.h"
 #include "school_statistics/ui/editoren/BPVListenEditor.h"
-#include "settings/DesktopEinstellungen.h"
-#include "settings/GlobaleEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "settings/WindowData.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
+#include "settings/ablage/WindowData.h"
+#include "settings/programm/DesktopEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "timetable/LinienFarben.h"
+#include "timetable/darstellung/LinienFarben.h"
 
 namespace {
 

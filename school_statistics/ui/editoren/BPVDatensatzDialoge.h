@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "timetable_window/ui/ListenEditorDatensatzDialog.h"
+#include "timetable_window/ui/listen/ListenEditorDatensatzDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -17,17 +17,17 @@
 #include <filesystem>
 #include <set>
 
-#include "foundation/Text1252.h"
+#include "foundation/system/Text1252.h"
+#include "foundation/ui/MyDrawGrid.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
 #include "school_statistics/listen/BPVSchulen.h"
 #include "school_statistics/listen/BPVSchuler.h"
 #include "school_statistics/ui/editoren/BPVDatensatzDialoge.h"
 #include "school_statistics/ui/editoren/BPVListenEditor.h"
 #include "school_statistics/ui/editoren/BPVSuchenDialog.h"
-#include "settings/BPVEinstellungen.h"
-#include "settings/Programmstart.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "shell/ui/bausteine/MyDrawGrid.h"
+#include "settings/ablage/Programmstart.h"
+#include "settings/module/BPVEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
