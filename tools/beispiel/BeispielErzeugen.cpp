@@ -53,6 +53,7 @@
 #include "timetable/LinienPlan.h"
 #include "timetable/QuoradaKalender.h"
 #include "timetable/StopListeSchreiben.h"
+#include "survey/sbq/SBQKoeffizienten.h"
 #include "tools/beispiel/BeispielFahrplanAnmerkungen.h"
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
@@ -313,6 +314,9 @@ void ListenBeispieleSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& ne
     for (const auto& [name, punkt] : brechpunkte)
         text += std::to_string(netz.Nummer(name)) + ";" + punkt.first + ";" + punkt.second + "\r\n";
     GanzeDateiSchreiben(ziel.Daten + "BRP.DAT", text);
+
+    // The coefficients of the severely-disabled-passenger quotient: the known values, placeholders elsewhere.
+    GanzeDateiSchreiben(ziel.Daten + SBQKoeffizientenDateiName, SBQKoeffizientenVorgabeText());
 
     // Line hints of line 510 (DATA\TEXLINFO.TXT): two for timetables, one for printed plans, and for its
     // stop timetables a text sticker and two pictures of the data folder, placed on the page of its city

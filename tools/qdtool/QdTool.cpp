@@ -74,6 +74,8 @@ constexpr TBefehl kBefehle[] = {
      "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
     {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
+    {"sbq", "--kmz|--yvt DATEI... --koeffizienten DATEI [--tex DATEI]",
+     "Schwerbehindertenquotient erhobener Fahrten (SBQ, V(SBQ), SBQ_95), mit --tex der Bericht", &BefehlSBQ},
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
 };
 
