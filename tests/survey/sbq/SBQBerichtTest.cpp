@@ -8,6 +8,7 @@
 #include "foundation/Dateien.h"
 #include "survey/sbq/QLMAuswertungsfahrten.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/survey/fahrten/QLMTestHilfe.h"
 #include "tests/survey/sbq/SBQTestHilfe.h"
 
 extern const char QdSBQGoldOrdner[];  // tests/survey/sbq of the tree (tests/CMakeLists.txt)
@@ -53,6 +54,11 @@ TEST(SBQBericht, YVTWieGoldDatei) {
                        "  8 & L08 & 0,00 & 0,00 \\\\\r\n"),
               std::string::npos);
     EXPECT_NE(tex.find("Bus-12 \\& Co & 87 \\\\"), std::string::npos);
+    // Line B's layer 2 has one surveyed trip (orange), period 2's lines none (red); layers without W stay plain.
+    EXPECT_NE(tex.find(" & &  &  & \\textcolor{Orange}{1} &  &  &  & 220 & 220 & "), std::string::npos);
+    EXPECT_NE(tex.find(" & &  &  & \\textcolor{Rot}{0} &  &  &  & 87 & 0 & "), std::string::npos);
+    EXPECT_NE(tex.find(" & &  &  & 0 &  &  &  & 0 & 0 & "), std::string::npos);
+    EXPECT_EQ(tex.find("\\textcolor{Orange}{0}"), std::string::npos);
     EXPECT_EQ(tex.find("\n\n"), std::string::npos);
     EXPECT_EQ(tex.find("\n", 0), tex.find("\r\n", 0) + 1);
 }
@@ -68,6 +74,21 @@ TEST(SBQBericht, KMZWieGoldDatei) {
     EXPECT_NE(tex.find("\\multicolumn{4}{c|}{Lokal} & \\multicolumn{4}{c|}{Regional}"), std::string::npos);
     EXPECT_NE(tex.find("(Linie B, lokale Linie)"), std::string::npos);
     EXPECT_NE(tex.find("(Linie L01, regionale Linie)"), std::string::npos);
+}
+
+TEST(SBQBericht, TitelNachAusgabe) {
+    {
+        QLMGebietSetzen oberkarst(2);
+        const TSBQBerichtKopf k = SBQBerichtKopfDerAusgabe();
+        EXPECT_NE(k.Unternehmen.find("Oberkarst"), std::string::npos);
+        EXPECT_NE(k.Autor.find("\\thanks{"), std::string::npos);
+    }
+    {
+        QLMGebietSetzen velmtal(1);
+        EXPECT_NE(SBQBerichtKopfDerAusgabe().Unternehmen.find("Velmtal"), std::string::npos);
+    }
+    QLMGebietSetzen andere(0);
+    EXPECT_EQ(SBQBerichtKopfDerAusgabe().Unternehmen, "Unternehmen~XY");
 }
 
 TEST(SBQBericht, LaTeXSonderzeichen) {
