@@ -43,6 +43,7 @@
 #include "foundation/zeit/Datum.h"
 #include "settings/ablage/OptionsFile.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
+#include "survey/sbq/SBQKoeffizienten.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/fussnoten/FussnotenPerioden.h"
 #include "timetable/fussnoten/KomplFussnoten.h"
@@ -317,6 +318,9 @@ void ListenBeispieleSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& ne
     for (const auto& [name, punkt] : brechpunkte)
         text += std::to_string(netz.Nummer(name)) + ";" + punkt.first + ";" + punkt.second + "\r\n";
     GanzeDateiSchreiben(ziel.Daten + "BRP.DAT", text);
+
+    // The coefficients of the severely-disabled-passenger quotient: the known values, placeholders elsewhere.
+    GanzeDateiSchreiben(ziel.Daten + SBQKoeffizientenDateiName, SBQKoeffizientenVorgabeText());
 
     // Line hints of line 510 (DATA\TEXLINFO.TXT): two for timetables, one for printed plans, and for its
     // stop timetables a text sticker and two pictures of the data folder, placed on the page of its city

@@ -87,3 +87,6 @@ void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltest
 // The search methods A, B or AB; the search accuracy 1 to 100.
 void MethodenArgument(const std::string& text, bool& methodeA, bool& methodeB);
 int SicherheitArgument(const std::string& text);
+// qdtool sbq --kmz|--yvt FILE... --koeffizienten FILE [--tex FILE]: the severely-disabled-passenger quotient
+// of filled survey sheets (SBQ, V(SBQ), SBQ_95); with --tex the LaTeX report saved there.
+int BefehlSBQ(const TBefehlsArgumente& argumente);
