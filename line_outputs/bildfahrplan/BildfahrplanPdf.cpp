@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int PunkteProZoll = 300;
+constexpr int BildfahrplanPunkteProZoll = 300;
 
 // The window side of a print into a file: no dialog, no progress window.
 class TPdfDruckFenster : public TBildfahrplanDruckFenster, public TDruckFortschritt {
@@ -44,7 +44,7 @@ TBildfahrplanPdfDrucker::~TBildfahrplanPdfDrucker() {
 void TBildfahrplanPdfDrucker::BeginDoc() {
     Schliessen();
     FPdf = std::make_unique<QPdfWriter>(QString::fromStdString(DateiPfad(FDatei).string()));
-    FPdf->setResolution(PunkteProZoll);
+    FPdf->setResolution(BildfahrplanPunkteProZoll);
     FPdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                     FQuer ? QPageLayout::Landscape : QPageLayout::Portrait,
                                     QMarginsF(0, 0, 0, 0)));
