@@ -4,6 +4,7 @@
 #include "fares/ui/TarifFensterAnmelden.h"
 #include "fares/ui/TarifSuchenForm.h"
 #include "foundation/ui/ModalSeamUi.h"
+#include "line_outputs/ui/buchfahrplan/LinienausgabenAnmelden.h"
 #include "shell/ui/start/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     FahrplanFensterAnmelden();
     // The stop timetables fill the timetable window's slots of their commands.
     HStPlanFensterAnmelden();
+    // The book-form line timetable: its options dialog, print and print-tray commands.
+    LinienausgabenAnmelden();
     // Long fare searches show their wait window.
     TarifSuchenFormAnmelden();
     // The ticket assistant and the tariff-point window fill the result and main windows' slots.
