@@ -24,6 +24,7 @@
 #include "timetable/SymbolTexte.h"
 #include "timetable/TarifInfoLinienMerkmale.h"
 #include "timetable/Typografie.h"
+#include "timetable/Zeitwerte.h"
 #include "timetable_window/VerkehrstagNamen.h"
 
 namespace {
@@ -361,7 +362,8 @@ void TBuchplanDruck::ZelleDrucken(int spalte, int zeile, int e, int w, bool ansc
         BedarfBenutzt = true;
         return;
     }
-    int t = v;
+    // Alighting-only and boarding-only marks of the line timetable are not printed: the time alone.
+    int t = ZeitOhneHaltMarke(v);
     if (B.Null24Uhr && t > 2399) t -= 2400;
     std::string text = std::to_string(w != 0 ? HHMMZuMinuten(t) : t);
     while (text.size() < 3) text = "0" + text;

@@ -135,6 +135,15 @@ TEST_F(BuchplanDruckTest, ZellenTakteUndKopf) {
     EXPECT_LT(alleText[0].Position.y(), minText[0].Position.y());
 }
 
+TEST_F(BuchplanDruckTest, HaltMarkenNichtGedruckt) {
+    Laden();
+    buch.SetZeit(1, 7, 10000 + 533);  // alighting only at Ende
+    AufzeichnenderCanvas g{4960, 7016};
+    Drucken(g);
+    EXPECT_FALSE(g.TexteMit("533").empty()) << g.AlleTexte();
+    EXPECT_TRUE(g.TexteMit("10533").empty());
+}
+
 TEST_F(BuchplanDruckTest, Null24UhrAusDrucktZeitWieGegeben) {
     EditorEinstellungen->Buchplan24UhrZu0UhrWandeln = false;
     Laden();
