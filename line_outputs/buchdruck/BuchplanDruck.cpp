@@ -366,7 +366,8 @@ void TBuchplanDruck::ZelleDrucken(int spalte, int zeile, int e, int w, bool ansc
     int t = ZeitOhneHaltMarke(v);
     if (B.Null24Uhr && t > 2399) t -= 2400;
     std::string text = std::to_string(w != 0 ? HHMMZuMinuten(t) : t);
-    while (text.size() < 3) text = "0" + text;
+    if (w == 0)
+        while (text.size() < 3) text = "0" + text;
     const bool kursiv = einsteigen || (anschluss && w == 0);
     if (einsteigen) KursivBenutzt = true;
     c.SetFont(TabSchrift(), kursiv ? fsItalic : 0, 8);

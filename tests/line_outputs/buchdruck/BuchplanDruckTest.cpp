@@ -135,6 +135,20 @@ TEST_F(BuchplanDruckTest, ZellenTakteUndKopf) {
     EXPECT_LT(alleText[0].Position.y(), minText[0].Position.y());
 }
 
+TEST_F(BuchplanDruckTest, DreiStellenUndMinutenInUZZeilen) {
+    Laden();
+    buch.SetZeit(1, 1, 45);
+    // Row 3 becomes a "-UZoben" row: its cells are time differences, printed in minutes.
+    buch.HStNummern[3] = 7;
+    buch.SetZeit(1, 3, 112);
+    AufzeichnenderCanvas g{4960, 7016};
+    Drucken(g);
+    ASSERT_EQ(g.TexteMit("045").size(), 1u) << g.AlleTexte();
+    EXPECT_EQ(g.TexteMit("045")[0].Position.y(), ZeileVon(g, "Altstadt"));
+    ASSERT_EQ(g.TexteMit("72").size(), 1u) << g.AlleTexte();
+    EXPECT_TRUE(g.TexteMit("112").empty());
+}
+
 TEST_F(BuchplanDruckTest, HaltMarkenNichtGedruckt) {
     Laden();
     buch.SetZeit(1, 7, 10000 + 533);  // alighting only at Ende
@@ -213,9 +227,10 @@ TEST_F(BuchplanDruckTest, LegendenInIhrerReihenfolge) {
 }
 
 TEST_F(BuchplanDruckTest, KeineLeerzeilenNurImBlockOhneZeiten) {
-    EditorEinstellungen->BuchplanKeineLeerzeilen = true;
     EditorEinstellungen->BuchplanTakteVerwenden = false;
     Laden();
+    // Set after loading, as for a timetable already in the print tray: the print reads it.
+    EditorEinstellungen->BuchplanKeineLeerzeilen = true;
     // Hafen keeps a time in the last column only; a narrow page splits the table into several blocks.
     const int hafen = 6;
     for (int s = 1; s < buch.SpaltenAnzahl; ++s) buch.SetZeit(s, hafen, TBuchfahrplan::KeineZeit);
