@@ -57,7 +57,8 @@ TEnhCanvas& TBuchplanDruck::C() const {
 }
 
 std::string TBuchplanDruck::TabSchrift() const {
-    const std::string name = ::EditorEinstellungen ? ::EditorEinstellungen->BuchplanTabSchriftart : std::string();
+    const std::string name =
+        ::EditorEinstellungen ? ::EditorEinstellungen->BuchplanTabSchriftart : std::string();
     return name.empty() ? std::string("Arial") : name;
 }
 
@@ -210,7 +211,8 @@ void TBuchplanDruck::BuchplanKopfDrucken() {
     c.SetTextAlign(TA_LEFT | TA_BASELINE);
     c.SetFont(DruckSchrift(), 0, 24);
     if (e && e->BuchplanVMSymbole) {
-        c.EnhTextOut(D.X, D.Y, VerkehrsmittelSymbolText(B.VMittel, Invers(), Farbig(), FarbSystem(), AusgabeArt()));
+        c.EnhTextOut(D.X, D.Y,
+                     VerkehrsmittelSymbolText(B.VMittel, Invers(), Farbig(), FarbSystem(), AusgabeArt()));
         D.X += 5 * U;
     }
     c.SetFont(DruckSchrift(), fsBold, 22);
@@ -224,9 +226,9 @@ void TBuchplanDruck::BuchplanKopfDrucken() {
         symbolLinie = B.Linie;
         titel = B.ExtLinie;
     }
-    std::string titelText =
-        e && e->BuchplanLiniensymbole ? LinienSymbolText(symbolLinie, Invers(), Farbig(), FarbSystem(), AusgabeArt())
-                                      : titel;
+    std::string titelText = e && e->BuchplanLiniensymbole ? LinienSymbolText(symbolLinie, Invers(), Farbig(),
+                                                                             FarbSystem(), AusgabeArt())
+                                                          : titel;
     if (e && e->BuchplanLiniensymbole)
         c.EnhTextOut(D.X, D.Y, titelText);
     else
@@ -268,7 +270,9 @@ void TBuchplanDruck::BuchplanKopfDrucken() {
     const std::string vorne = B.VMittel == NachtBus ? "Nächte auf " : "";
     std::string hinten;
     if (B.LinienFussnote > 0 && ::Fussnoten)
-        hinten = " (" + GedankenstricheSetzen(::Fussnoten->FussnoteOderStandard(B.LinienFussnote)->GetSpecTextOderText()) +
+        hinten = " (" +
+                 GedankenstricheSetzen(
+                     ::Fussnoten->FussnoteOderStandard(B.LinienFussnote)->GetSpecTextOderText()) +
                  ")";
     std::string vtext = vorne + VerkehrstagName(B.VTag, ::ErweiterteEinstellungen) + hinten;
     int breite = c.EnhTextWidth(vtext);
@@ -305,16 +309,21 @@ void TBuchplanDruck::ZelleDrucken(int spalte, int zeile, int e, int w, bool ansc
         const char rolle = TaktZellenRolle(B, spalte, zeile, auswahl);
         std::string text;
         switch (rolle) {
-            case 'A': text = "alle"; break;
+            case 'A':
+                text = "alle";
+                break;
             case 'M':
-            case 'N': text = "Min"; break;
+            case 'N':
+                text = "Min";
+                break;
             case 'T':
             case 'U':
             case 'O':
             case 'B':
                 if (v != TaktOffenesEnde) text = TaktText(v);
                 break;
-            default: break;
+            default:
+                break;
         }
         if (!text.empty()) {
             const int p = (WSpalte - WLeer - c.TextWidth(text)) / 2;
@@ -384,8 +393,9 @@ void TBuchplanDruck::StopZeileDrucken(int i, int b, int j, int k, int letzteGedr
     D.X = L;
     const std::uint16_t flags = B.GetHStFlags(i);
     const bool anschluss = (flags & TLinienPlan::HStAnschlusszeile) != 0;
-    std::string name =
-        ::Haltestellen ? HaltestellenNameBereinigen(::Haltestellen->GetName(B.GetHStNummer(i)), 1) : std::string();
+    std::string name = ::Haltestellen
+                           ? HaltestellenNameBereinigen(::Haltestellen->GetName(B.GetHStNummer(i)), 1)
+                           : std::string();
     const int w = name == "-UZoben" ? 1 : name == "-UZunten" ? 2 : name == "-" ? 3 : 0;
     if (B.VMittel >= 1 && B.VMittel <= 4) name = HaltestellenNameBereinigen(name, 2);
     name = BahnSymboleEinfuegen(name, Invers(), Farbig(), FarbSystem(), AusgabeArt());
@@ -651,8 +661,9 @@ void TBuchplanDruck::Drucken(bool istLetztes) {
                 const TFahrtattribut a = B.GetFahrtAttribut(s);
                 if (a.VMittel == 0) continue;
                 c.SetFont(TabSchrift(), 0, 8);
-                SymbolRechtsbuendig(e0 + (s - b) * WSpalte,
-                                    VerkehrsmittelSymbolText(a.VMittel, Invers(), Farbig(), FarbSystem(), AusgabeArt()));
+                SymbolRechtsbuendig(
+                    e0 + (s - b) * WSpalte,
+                    VerkehrsmittelSymbolText(a.VMittel, Invers(), Farbig(), FarbSystem(), AusgabeArt()));
             }
             zeilenEnde();
         }
@@ -662,7 +673,8 @@ void TBuchplanDruck::Drucken(bool istLetztes) {
                 const TFahrtattribut a = B.GetFahrtAttribut(s);
                 if (a.Linie.empty()) continue;
                 c.SetFont(TabSchrift(), 0, 8);
-                c.Font().Color = Farbig() ? LinienSchriftfarbeSchema(a.Linie, FarbSystem(), AusgabeArt()) : clBlack;
+                c.Font().Color =
+                    Farbig() ? LinienSchriftfarbeSchema(a.Linie, FarbSystem(), AusgabeArt()) : clBlack;
                 const int eS = e0 + (s - b) * WSpalte;
                 const int w0 = c.TextWidth("0000");
                 const int ws = c.TextWidth(a.Linie);
@@ -678,7 +690,8 @@ void TBuchplanDruck::Drucken(bool istLetztes) {
                 const TFahrtattribut a = B.GetFahrtAttribut(s);
                 if (a.FussnoteFA == 0) continue;
                 c.SetFont(TabSchrift(), 0, 8);
-                MarkeZeichnen(e0 + (s - b) * WSpalte - WSpalte * 2 / 4, D.Y, B.Fussnoten.IndexOf(a.FussnoteFA) + 1);
+                MarkeZeichnen(e0 + (s - b) * WSpalte - WSpalte * 2 / 4, D.Y,
+                              B.Fussnoten.IndexOf(a.FussnoteFA) + 1);
             }
             zeilenEnde();
         }
@@ -690,10 +703,12 @@ void TBuchplanDruck::Drucken(bool istLetztes) {
                 const int andere = FMarkeAST[k] ? CodeAST : FMarkeNiederflur[k] ? CodeNiederflur : 0;
                 c.SetFont(TabSchrift(), 0, 8);
                 if (fn && andere) {
-                    MarkeZeichnen(eS - WSpalte * 2 / 4 - WSpalte / 6, D.Y, B.Fussnoten.IndexOf(B.GetSpaltenFussnote(s)) + 1);
+                    MarkeZeichnen(eS - WSpalte * 2 / 4 - WSpalte / 6, D.Y,
+                                  B.Fussnoten.IndexOf(B.GetSpaltenFussnote(s)) + 1);
                     MarkeZeichnen(eS + WSpalte / 4 - WSpalte * 2 / 4, D.Y, andere);
                 } else if (fn) {
-                    MarkeZeichnen(eS - WSpalte * 2 / 4, D.Y, B.Fussnoten.IndexOf(B.GetSpaltenFussnote(s)) + 1);
+                    MarkeZeichnen(eS - WSpalte * 2 / 4, D.Y,
+                                  B.Fussnoten.IndexOf(B.GetSpaltenFussnote(s)) + 1);
                 } else if (andere) {
                     MarkeZeichnen(eS - WSpalte * 2 / 4, D.Y, andere);
                 }

@@ -62,7 +62,8 @@ private:
     void SymbolRechtsbuendig(int e, const std::string& symbol);
     void StopZeileDrucken(int zeile, int b, int j, int k, int letzteGedruckte, int ersteGedruckte,
                           const TBuchplanZeilenMarken& auswahl, int& linienUnten);
-    void ZelleDrucken(int spalte, int zeile, int e, int w, bool anschluss, const TBuchplanZeilenMarken& auswahl);
+    void ZelleDrucken(int spalte, int zeile, int e, int w, bool anschluss,
+                      const TBuchplanZeilenMarken& auswahl);
     void LegendenDrucken();
     void LegendenZeile();
 

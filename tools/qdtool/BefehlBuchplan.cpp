@@ -1,40 +1,39 @@
-// qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4] [--pdf FILE]: the book-form timetable of a
-// line timetable built as the program builds it (editor settings at their defaults: interval condensation
-// on unless --ohne-takte; the trips and rows of the plan given as marks, as the timetable window passes its
-// marks). Printed: a head line, then per row its role ("ab", "an"), stop number and name and its cells
-// (times h.mm; '<' alighting only, '>' boarding only; "-" no time; in an interval column the cell's role
-// letter, ":" and the interval text, "offen" for the open end), a line of footnote markers per column,
+// qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4] [--pdf FILE]: the book-form
+// timetable of a line timetable built as the program builds it (editor settings at their defaults: interval
+// condensation on unless --ohne-takte; the trips and rows of the plan given as marks, as the timetable window
+// passes its marks). Printed: a head line, then per row its role ("ab", "an"), stop number and name and its
+// cells (times h.mm; '<' alighting only, '>' boarding only; "-" no time; in an interval column the cell's
+// role letter, ":" and the interval text, "offen" for the open end), a line of footnote markers per column,
 // the footnotes with their markers, and the identity number. --pdf also prints the timetable into an A4 PDF
 // file as the print tray prints one object (page header titled "Linienfahrplan", then the table).
-#include <algorithm>
-#include <array>
-#include <string>
-
 #include <QtCore/QString>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPdfWriter>
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 
 #include "foundation/Canvas.h"
 #include "foundation/DruckAusgabe.h"
 #include "foundation/DruckObjekte.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
-#include "foundation/Text1252.h"
-#include "settings/DruckEinstellungenBinden.h"
-#include "settings/ErweiterteEinstellungen.h"
-#include "settings/GlobaleEinstellungen.h"
-#include "settings/GrundEinstellungen.h"
 #include "foundation/IntegerList.h"
+#include "foundation/Text1252.h"
 #include "foundation/Uhrzeit.h"
 #include "foundation/Zahlenliste.h"
 #include "foundation/Zahltexte.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
 #include "line_outputs/buchfahrplan/TaktCodes.h"
 #include "line_outputs/buchfahrplan/TaktZellenRolle.h"
+#include "settings/DruckEinstellungenBinden.h"
 #include "settings/EditorEinstellungen.h"
+#include "settings/ErweiterteEinstellungen.h"
+#include "settings/GlobaleEinstellungen.h"
+#include "settings/GrundEinstellungen.h"
 #include "timetable/Fussnoten.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/Haltestellen.h"
@@ -55,10 +54,12 @@ public:
     void BeginDoc() override {
         pdf_ = std::make_unique<QPdfWriter>(QString::fromLocal8Bit(datei_.c_str()));
         pdf_->setResolution(600);
-        pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
+        pdf_->setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
         pdf_->setTitle(AnsiZuQString(titel_));
         canvas_ = std::make_unique<TCanvas>(pdf_.get(), false);
-        if (!canvas_->Begin()) throw EQdException("Die PDF-Datei " + datei_ + " kann nicht geschrieben werden.");
+        if (!canvas_->Begin())
+            throw EQdException("Die PDF-Datei " + datei_ + " kann nicht geschrieben werden.");
         enh_ = std::make_unique<TEnhCanvas>(canvas_.get(), SpecialCharacters);
     }
     void EndDoc() override {

@@ -13,13 +13,14 @@ constexpr const char* NichtUnterstuetzt = "Dieses Format wird in dieser Version 
 
 }  // namespace
 
-TBuchfahrplanDruckAusgabe::TBuchfahrplanDruckAusgabe(std::unique_ptr<TBuchfahrplan> buch) : Buch(std::move(buch)) {}
+TBuchfahrplanDruckAusgabe::TBuchfahrplanDruckAusgabe(std::unique_ptr<TBuchfahrplan> buch)
+    : Buch(std::move(buch)) {}
 
 TBuchfahrplanDruckAusgabe::~TBuchfahrplanDruckAusgabe() = default;
 
-std::unique_ptr<TBuchfahrplanDruckAusgabe> TBuchfahrplanDruckAusgabe::Laden(const std::string& linie, int vtag,
-                                                                            const std::vector<int>& markierteHSt,
-                                                                            const std::vector<int>& markierteFahrten) {
+std::unique_ptr<TBuchfahrplanDruckAusgabe> TBuchfahrplanDruckAusgabe::Laden(
+    const std::string& linie, int vtag, const std::vector<int>& markierteHSt,
+    const std::vector<int>& markierteFahrten) {
     TBuchplanFahrtMarken fahrten{};
     TBuchplanZeilenMarken zeilen{};
     for (int f : markierteFahrten)
@@ -33,7 +34,8 @@ std::unique_ptr<TBuchfahrplanDruckAusgabe> TBuchfahrplanDruckAusgabe::Laden(cons
                         &e->BuchplanNurFussnoten, &e->BuchplanNichtFussnoten, e->BuchplanVon, e->BuchplanBis)
           : buch->Laden(linie, vtag, fahrten, zeilen, false, "", nullptr, nullptr, 0, 0);
     if (ergebnis != 0) {
-        MyMessageDlg("Der Linienfahrplan " + linie + " konnte nicht geladen werden.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Der Linienfahrplan " + linie + " konnte nicht geladen werden.", mdFehler, Knopf(mbOK),
+                     0);
         return nullptr;
     }
     return std::make_unique<TBuchfahrplanDruckAusgabe>(std::move(buch));

@@ -15,9 +15,9 @@
 
 #include "foundation/Canvas.h"
 #include "foundation/Datum.h"
+#include "foundation/Eingabepruefung.h"
 #include "foundation/EnhCanvas.h"
 #include "foundation/Fehler.h"
-#include "foundation/Eingabepruefung.h"
 #include "foundation/IntegerList.h"
 #include "foundation/ModalSeam.h"
 #include "foundation/MyMessageDlg.h"
@@ -25,11 +25,11 @@
 #include "foundation/Text1252.h"
 #include "foundation/Zahlenliste.h"
 #include "foundation/ui/Benannt.h"
-#include "shell/ui/bausteine/DialogHelfer.h"
 #include "line_outputs/ui/buchfahrplan/FarbSystemFrame.h"
 #include "settings/EditorEinstellungen.h"
 #include "settings/GlobaleEinstellungen.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/SymbolTexte.h"
 
@@ -88,17 +88,22 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
     TabSheetIndividuell = Benannt(new QWidget, "TabSheetIndividuell");
     {
         auto* l = new QVBoxLayout(TabSheetIndividuell);
-        l->addWidget(Text(TabSheetIndividuell,
-                          "Diese Einstellungen gelten individuell für den Linienfahrplan, der jetzt erstellt\n"
-                          "werden soll."));
-        GroupBoxOptionen = Benannt(new QGroupBox(QStringLiteral("Optionen"), TabSheetIndividuell), "GroupBoxOptionen");
+        l->addWidget(
+            Text(TabSheetIndividuell,
+                 "Diese Einstellungen gelten individuell für den Linienfahrplan, der jetzt erstellt\n"
+                 "werden soll."));
+        GroupBoxOptionen =
+            Benannt(new QGroupBox(QStringLiteral("Optionen"), TabSheetIndividuell), "GroupBoxOptionen");
         auto* g = new QGridLayout(GroupBoxOptionen);
         CheckBoxTakte = Benannt(new QCheckBox(Q("&Takte verwenden")), "CheckBoxTakte", 1110);
-        CheckBoxLinienInfoTexte = Benannt(new QCheckBox(Q("&Linieninfotexte")), "CheckBoxLinienInfoTexte", 1113);
-        CheckBoxKeineLeerzeilen = Benannt(new QCheckBox(Q("Leer&zeilen vermeiden")), "CheckBoxKeineLeerzeilen", 1111);
+        CheckBoxLinienInfoTexte =
+            Benannt(new QCheckBox(Q("&Linieninfotexte")), "CheckBoxLinienInfoTexte", 1113);
+        CheckBoxKeineLeerzeilen =
+            Benannt(new QCheckBox(Q("Leer&zeilen vermeiden")), "CheckBoxKeineLeerzeilen", 1111);
         CheckBox24Uhr = Benannt(new QCheckBox(Q("24.00 &Uhr --> 0.00 Uhr")), "CheckBox24Uhr", 1115);
         CheckBoxMobHinweise = Benannt(new QCheckBox(Q("&Mobilitätshinweise")), "CheckBoxMobHinweise", 1112);
-        CheckBoxAbfahrtsbereiche = Benannt(new QCheckBox(Q("Abfahrtsberei&che")), "CheckBoxAbfahrtsbereiche", 1116);
+        CheckBoxAbfahrtsbereiche =
+            Benannt(new QCheckBox(Q("Abfahrtsberei&che")), "CheckBoxAbfahrtsbereiche", 1116);
         g->addWidget(CheckBoxTakte, 0, 0);
         g->addWidget(CheckBoxLinienInfoTexte, 0, 1);
         g->addWidget(CheckBoxKeineLeerzeilen, 1, 0);
@@ -144,7 +149,8 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
         al->addWidget(nurLinie, 0, 0);
         al->addWidget(EditNurLinie, 0, 1);
         al->addWidget(Text(attr, "drucken (hier gemeint: Linie im Fahrtattribut)"), 0, 2);
-        CheckBoxDeaktivierte = Benannt(new QCheckBox(Q("Auch &deaktivierte Fahrten drucken")), "CheckBoxDeaktivierte");
+        CheckBoxDeaktivierte =
+            Benannt(new QCheckBox(Q("Auch &deaktivierte Fahrten drucken")), "CheckBoxDeaktivierte");
         al->addWidget(CheckBoxDeaktivierte, 1, 0, 1, 3);
         l->addWidget(attr);
 
@@ -195,8 +201,9 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
         tab->setBuddy(ComboBoxTabSchriftart);
         schl->addWidget(tab, 0, 0);
         schl->addWidget(ComboBoxTabSchriftart, 0, 1);
-        schl->addWidget(Text(schrift, "(Haltestellen und Abfahrtszeiten, es empfiehlt sich eine schmale Schriftart)"),
-                        1, 0, 1, 2);
+        schl->addWidget(
+            Text(schrift, "(Haltestellen und Abfahrtszeiten, es empfiehlt sich eine schmale Schriftart)"), 1,
+            0, 1, 2);
         l->addWidget(schrift);
         l->addStretch();
     }
@@ -229,8 +236,8 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
         connect(b, &QCheckBox::clicked, this, [this] { SymbolClick(); });
 
     // Defaults of the form before the settings arrive.
-    for (QCheckBox* b : {CheckBoxTakte, CheckBoxKeineLeerzeilen, CheckBoxMobHinweise, CheckBoxAbfahrtsbereiche,
-                         CheckBoxVMSymbole, CheckBoxLiniensymbole})
+    for (QCheckBox* b : {CheckBoxTakte, CheckBoxKeineLeerzeilen, CheckBoxMobHinweise,
+                         CheckBoxAbfahrtsbereiche, CheckBoxVMSymbole, CheckBoxLiniensymbole})
         b->setChecked(true);
     UpDownSpaltenProBlock->setValue(16);
     ModusSetzen(0);

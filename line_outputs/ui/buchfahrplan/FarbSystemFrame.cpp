@@ -34,22 +34,24 @@ TFarbSystemFrame::TFarbSystemFrame(QWidget* owner) : QWidget(owner) {
                             "Sollen PDF-Dateien erstellt werden, die später hauptsächlich am Bildschirm\n"
                             "betrachtet werden, sollten dafür die RGB-Farben verwendet werden.\n"
                             "Zusätzliche Informationen über das ?-Symbol in der Titelleiste."));
-    RadioButtonAutomatisch = Benannt(
-        new QRadioButton(AnsiZuQString("Farbsystem automatisch wählen (empfohlen)"), gruppe),
-        "RadioButtonAutomatisch", 767);
+    RadioButtonAutomatisch =
+        Benannt(new QRadioButton(AnsiZuQString("Farbsystem automatisch wählen (empfohlen)"), gruppe),
+                "RadioButtonAutomatisch", 767);
     l->addWidget(RadioButtonAutomatisch);
     auto* e1 = Erklaerung(gruppe, "(RGB-Farben für Bildschirm, CMYK-Farben für Druck)");
     e1->setIndent(20);
     l->addWidget(e1);
     l->addWidget(Erklaerung(gruppe, "Für fortgeschrittene Anwender:"));
-    RadioButtonRGB = Benannt(new QRadioButton(AnsiZuQString("RGB-Farben auch beim Drucken verwenden"), gruppe),
-                             "RadioButtonRGB", 768);
+    RadioButtonRGB =
+        Benannt(new QRadioButton(AnsiZuQString("RGB-Farben auch beim Drucken verwenden"), gruppe),
+                "RadioButtonRGB", 768);
     l->addWidget(RadioButtonRGB);
     auto* e2 = Erklaerung(gruppe, "(z. B. für PDF-Erstellung)");
     e2->setIndent(20);
     l->addWidget(e2);
-    RadioButtonCMYK = Benannt(
-        new QRadioButton(AnsiZuQString("CMYK-Farben auch am Bildschirm verwenden"), gruppe), "RadioButtonCMYK", 769);
+    RadioButtonCMYK =
+        Benannt(new QRadioButton(AnsiZuQString("CMYK-Farben auch am Bildschirm verwenden"), gruppe),
+                "RadioButtonCMYK", 769);
     l->addWidget(RadioButtonCMYK);
     auto* e3 = Erklaerung(gruppe, "(z. B. für Testzwecke)");
     e3->setIndent(20);

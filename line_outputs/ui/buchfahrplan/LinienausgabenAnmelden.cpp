@@ -11,8 +11,9 @@ void LinienausgabenAnmelden() {
     dienste.BuchplanDialogAusfuhren = [](int modus) {
         return BuchplanDialogAusfuhren(QApplication::activeWindow(), modus);
     };
-    dienste.BuchfahrplanLaden = [](const std::string& linie, int vtag, const std::vector<int>& markierteHSt,
-                                   const std::vector<int>& markierteFahrten) -> std::unique_ptr<TBuchfahrplanAusgabe> {
+    dienste.BuchfahrplanLaden =
+        [](const std::string& linie, int vtag, const std::vector<int>& markierteHSt,
+           const std::vector<int>& markierteFahrten) -> std::unique_ptr<TBuchfahrplanAusgabe> {
         return TBuchfahrplanDruckAusgabe::Laden(linie, vtag, markierteHSt, markierteFahrten);
     };
 }

@@ -57,16 +57,15 @@ TEST_P(BuchplanBloecke, SpaltenJeBlock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, BuchplanBloecke,
-    ::testing::Values(
-        BlockFall{"OhneTakt", 7, {}, 3, {{1, 3}, {4, 6}, {7, 7}}},
-        // Column 4 would open the second block: the trip before it opens it again.
-        BlockFall{"TaktOeffnetBlock", 7, {4}, 3, {{1, 3}, {3, 5}, {6, 7}}},
-        // Column 3 would end the first block: it moves to the next one.
-        BlockFall{"TaktEndetKeinenBlock", 7, {3}, 3, {{1, 2}, {2, 4}, {5, 7}}},
-        // Fewer than three columns across the page: every block still moves on.
-        BlockFall{"EineSpalteMitTakt", 5, {2, 4}, 1, {{1, 3}, {3, 5}}},
-        BlockFall{"ZweiSpaltenMitTakt", 6, {3}, 2, {{1, 2}, {2, 4}, {5, 6}}},
-        BlockFall{"KeineSpalte", 3, {}, 0, {{1, 1}, {2, 2}, {3, 3}}}),
+    ::testing::Values(BlockFall{"OhneTakt", 7, {}, 3, {{1, 3}, {4, 6}, {7, 7}}},
+                      // Column 4 would open the second block: the trip before it opens it again.
+                      BlockFall{"TaktOeffnetBlock", 7, {4}, 3, {{1, 3}, {3, 5}, {6, 7}}},
+                      // Column 3 would end the first block: it moves to the next one.
+                      BlockFall{"TaktEndetKeinenBlock", 7, {3}, 3, {{1, 2}, {2, 4}, {5, 7}}},
+                      // Fewer than three columns across the page: every block still moves on.
+                      BlockFall{"EineSpalteMitTakt", 5, {2, 4}, 1, {{1, 3}, {3, 5}}},
+                      BlockFall{"ZweiSpaltenMitTakt", 6, {3}, 2, {{1, 2}, {2, 4}, {5, 6}}},
+                      BlockFall{"KeineSpalte", 3, {}, 0, {{1, 1}, {2, 2}, {3, 3}}}),
     [](const ::testing::TestParamInfo<BlockFall>& i) { return std::string(i.param.Name); });
 
 // ---- the print ----
@@ -93,7 +92,8 @@ protected:
     // The baseline of the first text at the left start containing the part (a stop row or a legend).
     double ZeileVon(const AufzeichnenderCanvas& g, const std::string& teil) const {
         for (const auto& t : g.Texte)
-            if (std::abs(t.Position.x() - d.X) < 1 && t.Text.find(teil) != std::string::npos) return t.Position.y();
+            if (std::abs(t.Position.x() - d.X) < 1 && t.Text.find(teil) != std::string::npos)
+                return t.Position.y();
         ADD_FAILURE() << "kein Text mit " << teil;
         return -1;
     }
@@ -120,8 +120,8 @@ TEST_F(BuchplanDruckTest, ZellenTakteUndKopf) {
     AufzeichnenderCanvas g{4960, 7016};
     Drucken(g);
     const std::string alle = g.AlleTexte();
-    for (const char* text : {"Haltestellen", "Montag bis Freitag (nur an Schultagen)", "alle", "10", "Min", "515",
-                             "005", "ab", "an"})
+    for (const char* text : {"Haltestellen", "Montag bis Freitag (nur an Schultagen)", "alle", "10", "Min",
+                             "515", "005", "ab", "an"})
         EXPECT_FALSE(g.TexteMit(text).empty()) << text << " in " << alle;
     EXPECT_TRUE(g.TexteMit("2405").empty());
     // 23.47 at Ende is 0.05 of the next day: "005" on Ende's row.
@@ -214,9 +214,13 @@ TEST_F(BuchplanDruckTest, LegendenInIhrerReihenfolge) {
     buch.ZeitraumAnfang = DatumKodieren(2026, 6, 1);
     AufzeichnenderCanvas g{4960, 7016};
     Drucken(g);
-    const std::vector<std::string> reihe = {
-        "Enthält nur Fahrten",        "nicht am 24.12.",  "Kursive",  "Bedienung nur bei Bedarf zum Aussteigen",
-        " Hält nur bei Bedarf",       " Abfahrtsbereiche", "Fahrplanhinweis"};
+    const std::vector<std::string> reihe = {"Enthält nur Fahrten",
+                                            "nicht am 24.12.",
+                                            "Kursive",
+                                            "Bedienung nur bei Bedarf zum Aussteigen",
+                                            " Hält nur bei Bedarf",
+                                            " Abfahrtsbereiche",
+                                            "Fahrplanhinweis"};
     int vorher = -1;
     for (const std::string& teil : reihe) {
         const int i = Stelle(g, teil);

@@ -60,7 +60,8 @@ TEST_F(BuchfahrplanAusgabeTest, UeberDieDruckablageInsPdf) {
     const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_EQ(PdfFeld(info, "Title"), "Linienfahrplan") << info;
     const std::string text = Ausfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    for (const char* teil : {"Haltestellen", "Montag bis Freitag", "alle", "Min", "Altstadt", "nicht am 24.12."})
+    for (const char* teil :
+         {"Haltestellen", "Montag bis Freitag", "alle", "Min", "Altstadt", "nicht am 24.12."})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
     Ausfuehren(QStringLiteral("pdftoppm"),
                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
@@ -77,8 +78,9 @@ TEST_F(BuchfahrplanAusgabeTest, ZweitesHinzufuegenFragt) {
     }
     bool gefragt = false;
     for (const auto& a : antworter.Anfragen)
-        gefragt |= a.Text == "Dieser Linienfahrplan ist bereits in der Druckablage enthalten.\r"
-                             "Soll er nochmals hinein kopiert werden?";
+        gefragt |= a.Text ==
+                   "Dieser Linienfahrplan ist bereits in der Druckablage enthalten.\r"
+                   "Soll er nochmals hinein kopiert werden?";
     EXPECT_TRUE(gefragt);
     EXPECT_EQ(tray->Objekte->Count(), 1);
 }
