@@ -6,6 +6,7 @@
 #include "foundation/ui/ModalSeamUi.h"
 #include "line_outputs/ui/abanplan/AbAnPlanFensterAnmelden.h"
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterAnmelden.h"
+#include "line_outputs/ui/buchfahrplan/LinienausgabenAnmelden.h"
 #include "line_outputs/ui/netzplan/NetzplanFensterAnmelden.h"
 #include "shell/ui/start/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     AbAnPlanFensterAnmelden();
     // The graphical timetable fills the timetable window's slots of its command.
     BildfahrplanFensterAnmelden();
+    // The book-form line timetable: its options dialog, print and print-tray commands.
+    LinienausgabenAnmelden();
     // Long fare searches show their wait window.
     TarifSuchenFormAnmelden();
     // The ticket assistant and the tariff-point window fill the result and main windows' slots.

@@ -95,6 +95,9 @@ public:
     // The roles of the rows ("ab", "an") from the stops, stopping points and connection rows.
     void ZeilenArtenBestimmen();
 
+    // Prints the table into the page frame (line_outputs/buchdruck/BuchplanDruck.h).
+    void Drucken(TPrintData& druck, bool istLetztes) override;
+
     // ---- the table ----
     int SpaltenAnzahl = 0;
     int ZeilenAnzahl = 0;

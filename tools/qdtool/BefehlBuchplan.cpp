@@ -1,23 +1,39 @@
-// qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]: the book-form timetable of a
-// line timetable built as the program builds it (editor settings at their defaults: interval condensation
-// on unless --ohne-takte; the trips and rows of the plan given as marks, as the timetable window passes its
-// marks). Printed: a head line, then per row its role ("ab", "an"), stop number and name and its cells
-// (times h.mm; '<' alighting only, '>' boarding only; "-" no time; in an interval column the cell's role
-// letter, ":" and the interval text, "offen" for the open end), a line of footnote markers per column,
-// the footnotes with their markers, and the identity number.
+// qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4] [--pdf FILE]: the book-form
+// timetable of a line timetable built as the program builds it (editor settings at their defaults: interval
+// condensation on unless --ohne-takte; the trips and rows of the plan given as marks, as the timetable window
+// passes its marks). Printed: a head line, then per row its role ("ab", "an"), stop number and name and its
+// cells (times h.mm; '<' alighting only, '>' boarding only; "-" no time; in an interval column the cell's
+// role letter, ":" and the interval text, "offen" for the open end), a line of footnote markers per column,
+// the footnotes with their markers, and the identity number. --pdf also prints the timetable into an A4 PDF
+// file as the print tray prints one object (page header titled "Linienfahrplan", then the table).
+#include <QtCore/QString>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
+#include <QtGui/QPdfWriter>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckAusgabe.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
 #include "foundation/listen/IntegerList.h"
 #include "foundation/listen/Zahlenliste.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/text/Zahltexte.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
 #include "line_outputs/buchfahrplan/TaktCodes.h"
 #include "line_outputs/buchfahrplan/TaktZellenRolle.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
 #include "settings/module/EditorEinstellungen.h"
+#include "settings/programm/DruckEinstellungenBinden.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/grund/Zeitwerte.h"
@@ -27,6 +43,71 @@
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
+
+// An A4 PDF file as the printer of a print job.
+class TBuchplanPdfAusgabe : public TDruckAusgabe {
+public:
+    explicit TBuchplanPdfAusgabe(const std::string& datei) : datei_(datei) {}
+    void SetTitle(const std::string& titel) override { titel_ = titel; }
+    void SetOrientation(int) override {}
+    void SetCopies(int) override {}
+    void BeginDoc() override {
+        pdf_ = std::make_unique<QPdfWriter>(QString::fromLocal8Bit(datei_.c_str()));
+        pdf_->setResolution(600);
+        pdf_->setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
+        pdf_->setTitle(AnsiZuQString(titel_));
+        canvas_ = std::make_unique<TCanvas>(pdf_.get(), false);
+        if (!canvas_->Begin())
+            throw EQdException("Die PDF-Datei " + datei_ + " kann nicht geschrieben werden.");
+        enh_ = std::make_unique<TEnhCanvas>(canvas_.get(), SpecialCharacters);
+    }
+    void EndDoc() override {
+        enh_.reset();
+        if (canvas_) canvas_->End();
+        canvas_.reset();
+        pdf_.reset();
+    }
+    void Abort() override { EndDoc(); }
+    void NewPage() override { pdf_->newPage(); }
+    int PageWidth() const override { return pdf_->width(); }
+    int PageHeight() const override { return pdf_->height(); }
+    TEnhCanvas& DruckCanvas() override { return *enh_; }
+
+private:
+    std::string datei_;
+    std::string titel_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<TCanvas> canvas_;
+    std::unique_ptr<TEnhCanvas> enh_;
+};
+
+std::unique_ptr<QGuiApplication> BuchplanZeichenAnwendung() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qdtool";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// Prints the timetable alone as the print tray prints one object.
+void BuchplanPdfSchreiben(std::unique_ptr<TBuchfahrplan> buch, const std::string& datei) {
+    const auto anwendung = BuchplanZeichenAnwendung();
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen));
+    buch->Ausgewaehlt = true;
+    objekte.Add(std::move(buch));
+    TBuchplanPdfAusgabe drucker(datei);
+    drucker.SetTitle("Linienfahrplan");
+    drucker.BeginDoc();
+    drucker.DruckCanvas().SetMapMode(MM_TEXT);
+    TPrintData& d = *objekte.PrintData;
+    d.Init(drucker.DruckCanvas(), drucker.PageHeight(), drucker.PageWidth());
+    d.Drucker = &drucker;
+    objekte.KopfDrucken("Linienfahrplan");
+    objekte.AusgewaehlteDrucken();
+    drucker.EndDoc();
+}
 
 constexpr std::size_t BuchZellenBreite = 8;
 constexpr std::size_t BuchNamensBreite = 30;
@@ -81,12 +162,17 @@ int BefehlBuchplan(const TBefehlsArgumente& argumente) {
     if (!GanzeZahlLesen(argumente[2], vtag) || vtag < 0 || vtag > 255)
         throw EAufrufFehler("Ungültiger Verkehrstag: " + argumente[2]);
     bool ohneTakte = false;
+    std::string pdf;
     TBuchplanFahrtMarken fahrten{};
     TBuchplanZeilenMarken zeilen{};
     for (std::size_t i = 3; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--ohne-takte") {
             ohneTakte = true;
+        } else if (a == "--pdf") {
+            if (i + 1 >= argumente.size() || argumente[i + 1].empty())
+                throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
+            pdf = argumente[++i];
         } else if ((a == "--fahrten" || a == "--zeilen") && i + 1 < argumente.size()) {
             if (a == "--fahrten")
                 BuchMarkenLesen(argumente[++i], fahrten, "--fahrten");
@@ -100,7 +186,8 @@ int BefehlBuchplan(const TBefehlsArgumente& argumente) {
     const TSystemLaden system(argumente[0]);
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
     EditorEinstellungen->BuchplanTakteVerwenden = !ohneTakte;
-    TBuchfahrplan b;
+    auto buch = std::make_unique<TBuchfahrplan>();
+    TBuchfahrplan& b = *buch;
     if (b.Laden(linie, vtag, fahrten, zeilen, false, "", nullptr, nullptr, 0, 0) != 0)
         throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
                            " nicht im Gesamtfahrplan gefunden.");
@@ -136,5 +223,9 @@ int BefehlBuchplan(const TBefehlsArgumente& argumente) {
                      (f ? f->GetText() : std::string("<Fußnote fehlt in der Fußnotenliste>")));
     }
     AusgabeZeile("Kennung: " + std::to_string(b.Kennung));
+    if (!pdf.empty()) {
+        BuchplanPdfSchreiben(std::move(buch), pdf);
+        AusgabeZeile("PDF: " + pdf);
+    }
     return 0;
 }

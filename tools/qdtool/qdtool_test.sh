@@ -460,6 +460,15 @@ fi
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"
 head -c 5 "$ordner/hstplan.pdf" | grep -q "%PDF-" || { echo "FEHLER: hstplan --pdf schrieb keine PDF-Datei"; fehler=1; }
+# The book-form timetable printed as the print tray prints it, read back with poppler.
+"$qdtool" buchplan "$ordner" T2H 1 --pdf "$ordner/buchplan.pdf" > "$ordner/buchplan-pdf.txt" 2>&1 || { echo "FEHLER: buchplan --pdf"; cat "$ordner/buchplan-pdf.txt"; fehler=1; }
+pruefe buchplan-pdf "$ordner/buchplan-pdf.txt" "PDF: $ordner/buchplan.pdf"
+pdfinfo "$ordner/buchplan.pdf" > "$ordner/buchplan-pdfinfo.txt" 2>&1
+pruefe_muster buchplan-pdf "$ordner/buchplan-pdfinfo.txt" "^Title: +Linienfahrplan$"
+pdftotext "$ordner/buchplan.pdf" "$ordner/buchplan-pdf-text.txt"
+pruefe buchplan-pdf "$ordner/buchplan-pdf-text.txt" "Haltestellen"
+pruefe buchplan-pdf "$ordner/buchplan-pdf-text.txt" "Montag bis Freitag"
+pruefe buchplan-pdf "$ordner/buchplan-pdf-text.txt" "alle"
 # The book-form timetable: the tram's runs every 10 and 15 minutes as interval columns, line 1's full and
 # short workings every 30 minutes (60 where only the full ones run), marks and the missing plan.
 ok buchplan || { echo "FEHLER: buchplan"; cat "$ordner/buchplan.txt"; fehler=1; }
