@@ -8,9 +8,6 @@
 // file as the print tray prints one object (page header titled "Linienfahrplan", then the table).
 #include <QtCore/QString>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QPageLayout>
-#include <QtGui/QPageSize>
-#include <QtGui/QPdfWriter>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -20,6 +17,7 @@
 #include "foundation/druck/DruckAusgabe.h"
 #include "foundation/druck/DruckObjekte.h"
 #include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/PdfDateiDrucker.h"
 #include "foundation/listen/IntegerList.h"
 #include "foundation/listen/Zahlenliste.h"
 #include "foundation/system/Fehler.h"
@@ -44,44 +42,6 @@
 
 namespace {
 
-// An A4 PDF file as the printer of a print job.
-class TBuchplanPdfAusgabe : public TDruckAusgabe {
-public:
-    explicit TBuchplanPdfAusgabe(const std::string& datei) : datei_(datei) {}
-    void SetTitle(const std::string& titel) override { titel_ = titel; }
-    void SetOrientation(int) override {}
-    void SetCopies(int) override {}
-    void BeginDoc() override {
-        pdf_ = std::make_unique<QPdfWriter>(QString::fromLocal8Bit(datei_.c_str()));
-        pdf_->setResolution(600);
-        pdf_->setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
-        pdf_->setTitle(AnsiZuQString(titel_));
-        canvas_ = std::make_unique<TCanvas>(pdf_.get(), false);
-        if (!canvas_->Begin())
-            throw EQdException("Die PDF-Datei " + datei_ + " kann nicht geschrieben werden.");
-        enh_ = std::make_unique<TEnhCanvas>(canvas_.get(), SpecialCharacters);
-    }
-    void EndDoc() override {
-        enh_.reset();
-        if (canvas_) canvas_->End();
-        canvas_.reset();
-        pdf_.reset();
-    }
-    void Abort() override { EndDoc(); }
-    void NewPage() override { pdf_->newPage(); }
-    int PageWidth() const override { return pdf_->width(); }
-    int PageHeight() const override { return pdf_->height(); }
-    TEnhCanvas& DruckCanvas() override { return *enh_; }
-
-private:
-    std::string datei_;
-    std::string titel_;
-    std::unique_ptr<QPdfWriter> pdf_;
-    std::unique_ptr<TCanvas> canvas_;
-    std::unique_ptr<TEnhCanvas> enh_;
-};
-
 std::unique_ptr<QGuiApplication> BuchplanZeichenAnwendung() {
     if (QGuiApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -97,7 +57,7 @@ void BuchplanPdfSchreiben(std::unique_ptr<TBuchfahrplan> buch, const std::string
     TDruckObjekte objekte(DruckKopfEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen));
     buch->Ausgewaehlt = true;
     objekte.Add(std::move(buch));
-    TBuchplanPdfAusgabe drucker(datei);
+    TPdfDateiDrucker drucker(datei, 600, SpecialCharacters);
     drucker.SetTitle("Linienfahrplan");
     drucker.BeginDoc();
     drucker.DruckCanvas().SetMapMode(MM_TEXT);

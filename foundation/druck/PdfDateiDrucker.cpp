@@ -1,4 +1,4 @@
-#include "line_outputs/abanplan/AbAnPlanPdf.h"
+#include "foundation/druck/PdfDateiDrucker.h"
 
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
@@ -10,22 +10,18 @@
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
-#include "timetable/GlobaleObjekte.h"
 
-namespace {
-constexpr int PunkteProZoll = 254;
-}
+TPdfDateiDrucker::TPdfDateiDrucker(std::string datei, int punkteProZoll, TSpecialCharacters* zeichen)
+    : FDatei(std::move(datei)), FPunkteProZoll(punkteProZoll), FZeichen(zeichen) {}
 
-TAbAnPlanPdf::TAbAnPlanPdf(std::string datei) : FDatei(std::move(datei)) {}
-
-TAbAnPlanPdf::~TAbAnPlanPdf() {
+TPdfDateiDrucker::~TPdfDateiDrucker() {
     Schliessen();
 }
 
-void TAbAnPlanPdf::BeginDoc() {
+void TPdfDateiDrucker::BeginDoc() {
     Schliessen();
     FPdf = std::make_unique<QPdfWriter>(QString::fromStdString(DateiPfad(FDatei).string()));
-    FPdf->setResolution(PunkteProZoll);
+    FPdf->setResolution(FPunkteProZoll);
     FPdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), FQuer ? QPageLayout::Landscape : QPageLayout::Portrait,
                                     QMarginsF(0, 0, 0, 0)));
     FPdf->setTitle(AnsiZuQString(FTitel));
@@ -35,39 +31,40 @@ void TAbAnPlanPdf::BeginDoc() {
         Schliessen();
         throw EInOutError(FDatei, "Die Datei kann nicht geschrieben werden");
     }
-    FEnh = std::make_unique<TEnhCanvas>(FCanvas.get(), SpecialCharacters);
+    FEnh = FZeichen ? std::make_unique<TEnhCanvas>(FCanvas.get(), FZeichen) : std::make_unique<TEnhCanvas>(FCanvas.get());
     FSeiten = 1;
 }
 
-void TAbAnPlanPdf::EndDoc() {
+void TPdfDateiDrucker::EndDoc() {
     Schliessen();
 }
 
-void TAbAnPlanPdf::Abort() {
+void TPdfDateiDrucker::Abort() {
     Schliessen();
     std::error_code fehler;
     std::filesystem::remove(DateiPfad(FDatei), fehler);
 }
 
-void TAbAnPlanPdf::NewPage() {
+void TPdfDateiDrucker::NewPage() {
     if (!FPdf) return;
     FPdf->newPage();
     ++FSeiten;
 }
 
-TEnhCanvas& TAbAnPlanPdf::DruckCanvas() {
+TEnhCanvas& TPdfDateiDrucker::DruckCanvas() {
+    if (!FEnh) throw EQdException("Der Druckauftrag ist nicht gestartet.");
     return *FEnh;
 }
 
-int TAbAnPlanPdf::PageWidth() const {
+int TPdfDateiDrucker::PageWidth() const {
     return FPdf ? FPdf->width() : 0;
 }
 
-int TAbAnPlanPdf::PageHeight() const {
+int TPdfDateiDrucker::PageHeight() const {
     return FPdf ? FPdf->height() : 0;
 }
 
-void TAbAnPlanPdf::Schliessen() {
+void TPdfDateiDrucker::Schliessen() {
     FEnh.reset();
     if (FCanvas) FCanvas->End();
     FCanvas.reset();
