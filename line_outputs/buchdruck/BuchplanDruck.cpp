@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr TFarbe Blau = 0xFF0000;  // 0x00BBGGRR
-constexpr TFarbe Rot = 0x0000FF;
+constexpr TFarbe BuchBlau = 0xFF0000;  // 0x00BBGGRR
+constexpr TFarbe BuchRot = 0x0000FF;
 
 constexpr int SonderzeichenAST = 241;
 constexpr int SonderzeichenNiederflur = 91;
@@ -42,7 +42,7 @@ constexpr int CodeAST = -5;
 constexpr int CodeNiederflur = -2;
 constexpr int CodeBedarf = -1;
 
-constexpr int NachtBus = 12;
+constexpr int BuchNachtBus = 12;
 
 int Rund(double w) {
     return static_cast<int>(std::lround(w));
@@ -267,7 +267,7 @@ void TBuchplanDruck::BuchplanKopfDrucken() {
     c.TextOut(L + (WName - c.TextWidth("Haltestellen")) / 2, D.Y, "Haltestellen");
 
     c.SetFont(DruckSchrift(), 0, 8);
-    const std::string vorne = B.VMittel == NachtBus ? "Nächte auf " : "";
+    const std::string vorne = B.VMittel == BuchNachtBus ? "Nächte auf " : "";
     std::string hinten;
     if (B.LinienFussnote > 0 && ::Fussnoten)
         hinten = " (" +
@@ -414,9 +414,9 @@ void TBuchplanDruck::StopZeileDrucken(int i, int b, int j, int k, int letzteGedr
     TFarbe farbe = clBlack;
     if (anschluss && w == 0) {
         stil = fsItalic;
-        if (Farbig()) farbe = Blau;
+        if (Farbig()) farbe = BuchBlau;
     } else if (anschluss) {
-        if (Farbig()) farbe = Rot;
+        if (Farbig()) farbe = BuchRot;
     }
     if ((flags & TLinienPlan::HStBarrierefrei) && B.MobHinweise)
         name += " " + SonderzeichenText(SonderzeichenNiederflur);
