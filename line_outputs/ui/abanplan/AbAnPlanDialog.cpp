@@ -54,12 +54,6 @@ constexpr const char* KeinLogo = "<kein Logo>";
 constexpr int HilfeKontext = 1001;
 constexpr int LogoHoehe = 48;
 
-QString Q(const std::string& text) {
-    return AnsiZuQString(text);
-}
-std::string A(const QString& text) {
-    return QStringZuAnsi(text);
-}
 
 std::string HStName(std::int32_t nr) {
     return nr > 0 && Haltestellen ? Haltestellen->GetName(nr) : std::string();
@@ -75,12 +69,12 @@ bool DIN5008() {
 }
 
 QRadioButton* Radio(QWidget* p, QButtonGroup* g, const char* name, const char* text) {
-    auto* r = Benannt(new QRadioButton(Q(text), p), name);
+    auto* r = Benannt(new QRadioButton(AnsiZuQString(text), p), name);
     g->addButton(r);
     return r;
 }
 QCheckBox* Check(QWidget* p, const char* name, const std::string& text) {
-    return Benannt(new QCheckBox(Q(text), p), name);
+    return Benannt(new QCheckBox(AnsiZuQString(text), p), name);
 }
 QLineEdit* Feld(QWidget* p, const char* name, bool nurLesen = false) {
     auto* e = Benannt(new QLineEdit(p), name);
@@ -89,12 +83,12 @@ QLineEdit* Feld(QWidget* p, const char* name, bool nurLesen = false) {
 }
 QToolButton* Schalter(QWidget* p, const char* name, const char* text, const char* hinweis) {
     auto* b = Benannt(new QToolButton(p), name);
-    b->setText(Q(text));
-    b->setToolTip(Q(hinweis));
+    b->setText(AnsiZuQString(text));
+    b->setToolTip(AnsiZuQString(hinweis));
     return b;
 }
 QLabel* Beschriftung(QWidget* p, const char* text, QWidget* partner = nullptr) {
-    auto* l = new QLabel(Q(text), p);
+    auto* l = new QLabel(AnsiZuQString(text), p);
     if (partner) l->setBuddy(partner);
     return l;
 }
@@ -121,13 +115,13 @@ std::string AbAnPlanSpezTagText(const TFahrttag& tag) {
 
 TAbAnPlanDialog::TAbAnPlanDialog(QWidget* owner) : QDialog(owner), FFahrttag(std::make_unique<TFahrttag>()) {
     setObjectName(QStringLiteral("AbAnPlanDialog"));
-    setWindowTitle(Q("Ankunft-/Abfahrtpläne"));
+    setWindowTitle(AnsiZuQString("Ankunft-/Abfahrtpläne"));
     Aufbauen();
 }
 
 TAbAnPlanDialog::~TAbAnPlanDialog() {
     if (EditorEinstellungen && PageControl && PageControl->currentWidget())
-        EditorEinstellungen->AbAnPlanDlgTabSheet = A(PageControl->currentWidget()->objectName());
+        EditorEinstellungen->AbAnPlanDlgTabSheet = QStringZuAnsi(PageControl->currentWidget()->objectName());
 }
 
 void TAbAnPlanDialog::Aufbauen() {
@@ -349,8 +343,8 @@ void TAbAnPlanDialog::Aufbauen() {
     haupt->addLayout(knoepfe);
 
     // Logos: "<kein Logo>", then every logo the program carries.
-    ComboBoxLogo->addItem(Q(KeinLogo));
-    for (const std::string& name : LogoNamen()) ComboBoxLogo->addItem(Q(name));
+    ComboBoxLogo->addItem(AnsiZuQString(KeinLogo));
+    for (const std::string& name : LogoNamen()) ComboBoxLogo->addItem(AnsiZuQString(name));
 
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -383,17 +377,17 @@ void TAbAnPlanDialog::Aufbauen() {
     if (EditorEinstellungen)
         for (QWidget* seite : {TabSheetFahrten, TabSheetTageZeiten, TabSheetLayout, TabSheetFarben, TabSheetSchriften,
                                TabSheetErweitert})
-            if (A(seite->objectName()) == EditorEinstellungen->AbAnPlanDlgTabSheet) PageControl->setCurrentWidget(seite);
+            if (QStringZuAnsi(seite->objectName()) == EditorEinstellungen->AbAnPlanDlgTabSheet) PageControl->setCurrentWidget(seite);
 }
 
 void TAbAnPlanDialog::HStZeigen() {
-    EditHSt->setText(Q(HStName(FHSt)));
-    EditWHSt->setText(Q(FWHSt > 0 ? HaltestellenNameBereinigen(HStName(FWHSt), 1) : std::string()));
+    EditHSt->setText(AnsiZuQString(HStName(FHSt)));
+    EditWHSt->setText(AnsiZuQString(FWHSt > 0 ? HaltestellenNameBereinigen(HStName(FWHSt), 1) : std::string()));
 }
 
 void TAbAnPlanDialog::UberZeigen() {
-    EditUber1->setText(Q(HStName(FUber1)));
-    EditUber2->setText(Q(HStName(FUber2)));
+    EditUber1->setText(AnsiZuQString(HStName(FUber1)));
+    EditUber2->setText(AnsiZuQString(HStName(FUber2)));
 }
 
 void TAbAnPlanDialog::DatenAnzeigen() {
@@ -406,17 +400,17 @@ void TAbAnPlanDialog::DatenAnzeigen() {
     FGespeicherteLinien = d.DefaultLinien;
     if (!FGespeicherteLinien.empty()) {
         RadioButtonNurLinien->setChecked(true);
-        EditLinien->setText(Q(FGespeicherteLinien));
+        EditLinien->setText(AnsiZuQString(FGespeicherteLinien));
     } else {
         (d.Linien.IsEmpty() ? RadioButtonAlleLinien : RadioButtonNurLinien)->setChecked(true);
         std::string text;
         for (const std::string& l : d.Linien) text += (text.empty() ? "" : ",") + l;
-        EditLinien->setText(Q(text));
+        EditLinien->setText(AnsiZuQString(text));
     }
 
     if (!d.AbBereiche.empty()) {
         RadioButtonNurAbBereiche->setChecked(true);
-        EditAbBereiche->setText(Q(d.AbBereiche));
+        EditAbBereiche->setText(AnsiZuQString(d.AbBereiche));
     } else {
         RadioButtonAlleAbBereiche->setChecked(true);
         EditAbBereiche->clear();
@@ -460,18 +454,18 @@ void TAbAnPlanDialog::DatenAnzeigen() {
     else
         RadioButtonStundentrennzeilenAusserVTageZusammen->setChecked(true);
 
-    EditVonZeit->setText(d.VonZeit <= 0 ? QString() : Q(UhrzeitZuText(d.VonZeit, true, DIN5008())));
-    EditBisZeit->setText(d.BisZeit > 3158 ? QString() : Q(UhrzeitZuText(d.BisZeit, true, DIN5008())));
+    EditVonZeit->setText(d.VonZeit <= 0 ? QString() : AnsiZuQString(UhrzeitZuText(d.VonZeit, true, DIN5008())));
+    EditBisZeit->setText(d.BisZeit > 3158 ? QString() : AnsiZuQString(UhrzeitZuText(d.BisZeit, true, DIN5008())));
 
     CheckBoxVTagImKopf->setChecked(d.VTagImKopf);
     CheckBoxRahmenGanzseitig->setChecked(d.RahmenGanzseitig);
     CheckBoxGrosseSchrift->setChecked(d.GrosseSchrift);
-    EditErstellerhinweis->setText(Q(d.ErstellerHinweis));
-    EditHinweisText->setText(d.HinweisTexte.IsEmpty() ? QString() : Q(d.HinweisTexte[0]));
+    EditErstellerhinweis->setText(AnsiZuQString(d.ErstellerHinweis));
+    EditHinweisText->setText(d.HinweisTexte.IsEmpty() ? QString() : AnsiZuQString(d.HinweisTexte[0]));
     FarbSchemaFrame->EinstellungenAnzeigen(d.Farben);
     SchriftartenFrame->EinstellungenAnzeigen(d.Schriften);
 
-    const int logo = ComboBoxLogo->findText(Q(d.Logo), Qt::MatchExactly);
+    const int logo = ComboBoxLogo->findText(AnsiZuQString(d.Logo), Qt::MatchExactly);
     ComboBoxLogo->setCurrentIndex(logo >= 0 && !d.Logo.empty() ? logo : 0);
     ComboBoxLogoChange();
 
@@ -498,7 +492,7 @@ void TAbAnPlanDialog::SteuerelementeAktualisieren() {
         Freigeben(LabelAbBereiche, true);
         Freigeben(EditAbBereiche, RadioButtonNurAbBereiche->isChecked());
     }
-    EditSpezTag->setText(Q(AbAnPlanSpezTagText(*FFahrttag)));
+    EditSpezTag->setText(AnsiZuQString(AbAnPlanSpezTagText(*FFahrttag)));
     const bool spez = RadioButtonSpezTag->isChecked();
     const bool allg = RadioButtonAllgTag->isChecked();
     Freigeben(EditSpezTag, spez);
@@ -522,7 +516,7 @@ void TAbAnPlanDialog::CheckBoxZieleBetrieblichClick() {
 }
 
 void TAbAnPlanDialog::ComboBoxLogoChange() {
-    const std::string ressource = LogoRessourcenName(A(ComboBoxLogo->currentText()), false);
+    const std::string ressource = LogoRessourcenName(QStringZuAnsi(ComboBoxLogo->currentText()), false);
     if (ressource.empty()) {
         ImageLogo->hide();
         return;
@@ -579,11 +573,11 @@ void TAbAnPlanDialog::BitBtnSpezTagClick() {
 }
 
 void TAbAnPlanDialog::ButtonLinienHinzufugenClick() {
-    EditLinien->setText(Q(Getrimmt(A(EditLinien->text()) + " " + LinienWahlen(this))));
+    EditLinien->setText(AnsiZuQString(Getrimmt(QStringZuAnsi(EditLinien->text()) + " " + LinienWahlen(this))));
 }
 
 void TAbAnPlanDialog::ButtonLinienSpeichernClick() {
-    FGespeicherteLinien = A(EditLinien->text());
+    FGespeicherteLinien = QStringZuAnsi(EditLinien->text());
 }
 
 void TAbAnPlanDialog::ButtonHilfeClick() {
@@ -595,10 +589,10 @@ bool TAbAnPlanDialog::DatenUbernehmen() {
     d.HSt = FHSt;
     d.WHSt = RadioButtonAlleWHSt->isChecked() ? 0 : FWHSt;
     d.DefaultLinien = FGespeicherteLinien;
-    d.AbBereiche = RadioButtonAlleAbBereiche->isChecked() ? std::string() : A(EditAbBereiche->text());
+    d.AbBereiche = RadioButtonAlleAbBereiche->isChecked() ? std::string() : QStringZuAnsi(EditAbBereiche->text());
     d.Linien.Clear();
     if (!RadioButtonAlleLinien->isChecked()) {
-        std::string text = A(EditLinien->text());
+        std::string text = QStringZuAnsi(EditLinien->text());
         for (char& c : text)
             if (c == ' ') c = ',';
         std::size_t start = 0;
@@ -639,8 +633,8 @@ bool TAbAnPlanDialog::DatenUbernehmen() {
                       : RadioButtonStundentrennzeilenImmer->isChecked() ? TAbAnPlanEinstellungen::StundenzeilenImmer
                                           : TAbAnPlanEinstellungen::StundenzeilenNichtBeiMehrerenVTagen;
     // A time that cannot be read is told, not taken as no limit.
-    const std::string von = Getrimmt(A(EditVonZeit->text()));
-    const std::string bis = Getrimmt(A(EditBisZeit->text()));
+    const std::string von = Getrimmt(QStringZuAnsi(EditVonZeit->text()));
+    const std::string bis = Getrimmt(QStringZuAnsi(EditBisZeit->text()));
     if (!von.empty() && !UhrzeitPruefen(von, "Anfangszeit")) return false;
     if (!bis.empty() && !UhrzeitPruefen(bis, "Endzeit")) return false;
     d.VonZeit = von.empty() ? 0 : UhrzeitLesenDef(von, 0);
@@ -649,10 +643,10 @@ bool TAbAnPlanDialog::DatenUbernehmen() {
     d.VTagImKopf = CheckBoxVTagImKopf->isChecked();
     d.RahmenGanzseitig = CheckBoxRahmenGanzseitig->isChecked();
     d.GrosseSchrift = CheckBoxGrosseSchrift->isChecked();
-    d.ErstellerHinweis = A(EditErstellerhinweis->text());
-    d.Logo = ComboBoxLogo->currentIndex() <= 0 ? std::string() : A(ComboBoxLogo->currentText());
+    d.ErstellerHinweis = QStringZuAnsi(EditErstellerhinweis->text());
+    d.Logo = ComboBoxLogo->currentIndex() <= 0 ? std::string() : QStringZuAnsi(ComboBoxLogo->currentText());
     d.HinweisTexte.Clear();
-    if (!EditHinweisText->text().isEmpty()) d.HinweisTexte.Add(A(EditHinweisText->text()));
+    if (!EditHinweisText->text().isEmpty()) d.HinweisTexte.Add(QStringZuAnsi(EditHinweisText->text()));
 
     SteuerelementeAktualisieren();
     auto fehler = [](const std::string& text) {
@@ -667,8 +661,8 @@ bool TAbAnPlanDialog::DatenUbernehmen() {
         return fehler("\"" + HStName(d.HSt) + "\" ist keine Haltestelle.");
     if (d.VTage.IsEmpty()) return fehler("Es muss mindestens ein Verkehrstag gewählt werden.");
     if (d.ZieleBetrieblich && !d.HStBetrieblich)
-        return fehler("Die Option \"" + A(CheckBoxZieleBetrieblich->text()) +
-                      "\" darf nicht aktiviert sein, wenn die Option \"" + A(CheckBoxHStBetrieblich->text()) +
+        return fehler("Die Option \"" + QStringZuAnsi(CheckBoxZieleBetrieblich->text()) +
+                      "\" darf nicht aktiviert sein, wenn die Option \"" + QStringZuAnsi(CheckBoxHStBetrieblich->text()) +
                       "\" deaktiviert ist, weil es sonst vorkommen kann, dass eine Haltestelle als Fahrtziel "
                       "ausgegeben wird, die bereits bedient wurde.");
     const bool farben = FarbSchemaFrame->EinstellungenUebernehmen(d.Farben);

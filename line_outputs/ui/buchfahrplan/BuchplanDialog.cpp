@@ -35,13 +35,6 @@
 
 namespace {
 
-QString Q(const std::string& text) {
-    return AnsiZuQString(text);
-}
-std::string A(const QString& text) {
-    return QStringZuAnsi(text);
-}
-
 std::string ListenText(const TIntegerList& liste) {
     std::string text;
     for (int i = 0; i < liste.Count(); ++i) text += (i ? " " : "") + std::to_string(liste[i]);
@@ -95,22 +88,22 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
         GroupBoxOptionen =
             Benannt(new QGroupBox(QStringLiteral("Optionen"), TabSheetIndividuell), "GroupBoxOptionen");
         auto* g = new QGridLayout(GroupBoxOptionen);
-        CheckBoxTakte = Benannt(new QCheckBox(Q("&Takte verwenden")), "CheckBoxTakte", 1110);
+        CheckBoxTakte = Benannt(new QCheckBox(AnsiZuQString("&Takte verwenden")), "CheckBoxTakte", 1110);
         CheckBoxLinienInfoTexte =
-            Benannt(new QCheckBox(Q("&Linieninfotexte")), "CheckBoxLinienInfoTexte", 1113);
+            Benannt(new QCheckBox(AnsiZuQString("&Linieninfotexte")), "CheckBoxLinienInfoTexte", 1113);
         CheckBoxKeineLeerzeilen =
-            Benannt(new QCheckBox(Q("Leer&zeilen vermeiden")), "CheckBoxKeineLeerzeilen", 1111);
-        CheckBox24Uhr = Benannt(new QCheckBox(Q("24.00 &Uhr --> 0.00 Uhr")), "CheckBox24Uhr", 1115);
-        CheckBoxMobHinweise = Benannt(new QCheckBox(Q("&Mobilitätshinweise")), "CheckBoxMobHinweise", 1112);
+            Benannt(new QCheckBox(AnsiZuQString("Leer&zeilen vermeiden")), "CheckBoxKeineLeerzeilen", 1111);
+        CheckBox24Uhr = Benannt(new QCheckBox(AnsiZuQString("24.00 &Uhr --> 0.00 Uhr")), "CheckBox24Uhr", 1115);
+        CheckBoxMobHinweise = Benannt(new QCheckBox(AnsiZuQString("&Mobilitätshinweise")), "CheckBoxMobHinweise", 1112);
         CheckBoxAbfahrtsbereiche =
-            Benannt(new QCheckBox(Q("Abfahrtsberei&che")), "CheckBoxAbfahrtsbereiche", 1116);
+            Benannt(new QCheckBox(AnsiZuQString("Abfahrtsberei&che")), "CheckBoxAbfahrtsbereiche", 1116);
         g->addWidget(CheckBoxTakte, 0, 0);
         g->addWidget(CheckBoxLinienInfoTexte, 0, 1);
         g->addWidget(CheckBoxKeineLeerzeilen, 1, 0);
         g->addWidget(CheckBox24Uhr, 1, 1);
         g->addWidget(CheckBoxMobHinweise, 2, 0);
         g->addWidget(CheckBoxAbfahrtsbereiche, 2, 1);
-        LabelSpaltenProBlock = Benannt(new QLabel(Q("&Spalten pro Block:")), "LabelSpaltenProBlock");
+        LabelSpaltenProBlock = Benannt(new QLabel(AnsiZuQString("&Spalten pro Block:")), "LabelSpaltenProBlock");
         UpDownSpaltenProBlock = Benannt(new QSpinBox, "UpDownSpaltenProBlock", 1114);
         UpDownSpaltenProBlock->setRange(10, 1000);
         LabelSpaltenProBlock->setBuddy(UpDownSpaltenProBlock);
@@ -128,10 +121,10 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
         auto* zeitraum = Benannt(new QGroupBox(QStringLiteral("Zeitraum")), "GroupBoxZeitraum");
         auto* zl = new QGridLayout(zeitraum);
         zl->addWidget(Text(zeitraum, "Nur Fahrten drucken, die im Zeitraum"), 0, 0, 1, 4);
-        auto* von = new QLabel(Q("&vom"));
+        auto* von = new QLabel(AnsiZuQString("&vom"));
         EditVon = Benannt(new QLineEdit, "EditVon");
         von->setBuddy(EditVon);
-        auto* bis = new QLabel(Q("&bis"));
+        auto* bis = new QLabel(AnsiZuQString("&bis"));
         EditBis = Benannt(new QLineEdit, "EditBis");
         bis->setBuddy(EditBis);
         zl->addWidget(von, 1, 0);
@@ -143,23 +136,23 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
 
         auto* attr = Benannt(new QGroupBox(QStringLiteral("Fahrtattribute")), "GroupBoxFahrtattribute");
         auto* al = new QGridLayout(attr);
-        auto* nurLinie = new QLabel(Q("Nur Fahrten der &Linie"));
+        auto* nurLinie = new QLabel(AnsiZuQString("Nur Fahrten der &Linie"));
         EditNurLinie = Benannt(new QLineEdit, "EditNurLinie");
         nurLinie->setBuddy(EditNurLinie);
         al->addWidget(nurLinie, 0, 0);
         al->addWidget(EditNurLinie, 0, 1);
         al->addWidget(Text(attr, "drucken (hier gemeint: Linie im Fahrtattribut)"), 0, 2);
         CheckBoxDeaktivierte =
-            Benannt(new QCheckBox(Q("Auch &deaktivierte Fahrten drucken")), "CheckBoxDeaktivierte");
+            Benannt(new QCheckBox(AnsiZuQString("Auch &deaktivierte Fahrten drucken")), "CheckBoxDeaktivierte");
         al->addWidget(CheckBoxDeaktivierte, 1, 0, 1, 3);
         l->addWidget(attr);
 
-        auto* fn = Benannt(new QGroupBox(Q("Fußnoten")), "GroupBoxFussnoten");
+        auto* fn = Benannt(new QGroupBox(AnsiZuQString("Fußnoten")), "GroupBoxFussnoten");
         auto* fl = new QGridLayout(fn);
-        auto* nur = new QLabel(Q("&Nur Fahrten mit folgenden Fußnoten drucken:"));
+        auto* nur = new QLabel(AnsiZuQString("&Nur Fahrten mit folgenden Fußnoten drucken:"));
         EditNurFussnoten = Benannt(new QLineEdit, "EditNurFussnoten");
         nur->setBuddy(EditNurFussnoten);
-        auto* nicht = new QLabel(Q("Fahrten mit folgenden Fußnoten nicht druc&ken:"));
+        auto* nicht = new QLabel(AnsiZuQString("Fahrten mit folgenden Fußnoten nicht druc&ken:"));
         EditNichtFussnoten = Benannt(new QLineEdit, "EditNichtFussnoten");
         nicht->setBuddy(EditNichtFussnoten);
         fl->addWidget(nur, 0, 0);
@@ -181,10 +174,10 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
                           "des Druckens aktiven Einstellungen für alle Linienfahrpläne!"));
         auto* sym = Benannt(new QGroupBox(QStringLiteral("Symbole")), "GroupBoxSymbole");
         auto* sl = new QGridLayout(sym);
-        CheckBoxLiniensymbole = Benannt(new QCheckBox(Q("&Liniensymbole")), "CheckBoxLiniensymbole");
-        CheckBoxVMSymbole = Benannt(new QCheckBox(Q("&Verkehrsmittelsymbole")), "CheckBoxVMSymbole");
-        CheckBoxFarbig = Benannt(new QCheckBox(Q("Symbole &farbig")), "CheckBoxFarbig");
-        CheckBoxInvers = Benannt(new QCheckBox(Q("Symbole &invers")), "CheckBoxInvers");
+        CheckBoxLiniensymbole = Benannt(new QCheckBox(AnsiZuQString("&Liniensymbole")), "CheckBoxLiniensymbole");
+        CheckBoxVMSymbole = Benannt(new QCheckBox(AnsiZuQString("&Verkehrsmittelsymbole")), "CheckBoxVMSymbole");
+        CheckBoxFarbig = Benannt(new QCheckBox(AnsiZuQString("Symbole &farbig")), "CheckBoxFarbig");
+        CheckBoxInvers = Benannt(new QCheckBox(AnsiZuQString("Symbole &invers")), "CheckBoxInvers");
         sl->addWidget(CheckBoxLiniensymbole, 0, 0);
         sl->addWidget(CheckBoxVMSymbole, 1, 0);
         sl->addWidget(CheckBoxFarbig, 2, 0);
@@ -196,7 +189,7 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
         l->addWidget(sym);
         auto* schrift = Benannt(new QGroupBox(QStringLiteral("Schriftarten")), "GroupBoxSchriftarten");
         auto* schl = new QGridLayout(schrift);
-        auto* tab = new QLabel(Q("&Tabellen-Schriftart:"));
+        auto* tab = new QLabel(AnsiZuQString("&Tabellen-Schriftart:"));
         ComboBoxTabSchriftart = Benannt(new QComboBox, "ComboBoxTabSchriftart", 1124);
         tab->setBuddy(ComboBoxTabSchriftart);
         schl->addWidget(tab, 0, 0);
@@ -224,7 +217,7 @@ TBuchplanDialog::TBuchplanDialog(QWidget* owner) : QDialog(owner) {
     ButtonOK = Benannt(new QPushButton(QStringLiteral("OK")), "ButtonOK", 1100);
     ButtonOK->setDefault(true);
     ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "ButtonAbbrechen", 1101);
-    ButtonUbernehmen = Benannt(new QPushButton(Q("Ü&bernehmen")), "ButtonUbernehmen", 1102);
+    ButtonUbernehmen = Benannt(new QPushButton(AnsiZuQString("Ü&bernehmen")), "ButtonUbernehmen", 1102);
     knoepfe->addWidget(ButtonOK);
     knoepfe->addWidget(ButtonAbbrechen);
     knoepfe->addWidget(ButtonUbernehmen);
@@ -272,26 +265,26 @@ void TBuchplanDialog::Laden() {
     }
     ComboBoxTabSchriftart->clear();
     const std::vector<std::string> schriften = AngeboteneSchriften();
-    for (const std::string& s : schriften) ComboBoxTabSchriftart->addItem(Q(s));
+    for (const std::string& s : schriften) ComboBoxTabSchriftart->addItem(AnsiZuQString(s));
     ComboBoxTabSchriftart->setCurrentIndex(-1);
     if (e) {
         for (int i = 0; i < ComboBoxTabSchriftart->count(); ++i)
-            if (A(ComboBoxTabSchriftart->itemText(i)) == e->BuchplanTabSchriftart) {
+            if (QStringZuAnsi(ComboBoxTabSchriftart->itemText(i)) == e->BuchplanTabSchriftart) {
                 ComboBoxTabSchriftart->setCurrentIndex(i);
                 break;
             }
         CheckBoxDeaktivierte->setChecked(e->BuchplanDeaktivierteFahrten);
-        EditNurLinie->setText(Q(e->BuchplanNurLinie));
-        EditNurFussnoten->setText(Q(ListenText(e->BuchplanNurFussnoten)));
-        EditNichtFussnoten->setText(Q(ListenText(e->BuchplanNichtFussnoten)));
-        EditVon->setText(e->BuchplanVon != 0 ? Q(KurzDatumText(e->BuchplanVon)) : QString());
-        EditBis->setText(e->BuchplanBis != 0 ? Q(KurzDatumText(e->BuchplanBis)) : QString());
+        EditNurLinie->setText(AnsiZuQString(e->BuchplanNurLinie));
+        EditNurFussnoten->setText(AnsiZuQString(ListenText(e->BuchplanNurFussnoten)));
+        EditNichtFussnoten->setText(AnsiZuQString(ListenText(e->BuchplanNichtFussnoten)));
+        EditVon->setText(e->BuchplanVon != 0 ? AnsiZuQString(KurzDatumText(e->BuchplanVon)) : QString());
+        EditBis->setText(e->BuchplanBis != 0 ? AnsiZuQString(KurzDatumText(e->BuchplanBis)) : QString());
     }
     if (::QuoradaEinstellungen) FarbSystemFrame->Laden(*::QuoradaEinstellungen);
     int tab = 0;
     if (e)
         for (int i = 0; i < PageControl->count(); ++i)
-            if (PageControl->widget(i)->objectName() == Q(e->BuchplanDlgTabSheet) &&
+            if (PageControl->widget(i)->objectName() == AnsiZuQString(e->BuchplanDlgTabSheet) &&
                 PageControl->isTabVisible(i))
                 tab = i;
     PageControl->setCurrentIndex(tab);
@@ -300,8 +293,8 @@ void TBuchplanDialog::Laden() {
 
 bool TBuchplanDialog::Anwenden() {
     // Everything is checked before anything is applied: a wrong entry leaves the settings as they were.
-    const std::string von = A(EditVon->text()).c_str();
-    const std::string bis = A(EditBis->text()).c_str();
+    const std::string von = QStringZuAnsi(EditVon->text()).c_str();
+    const std::string bis = QStringZuAnsi(EditBis->text()).c_str();
     if (!von.empty() && !DatumPruefen(von, "Zeitraum Anfang")) {
         PageControl->setCurrentWidget(TabSheetFahrten);
         EditVon->setFocus();
@@ -316,9 +309,9 @@ bool TBuchplanDialog::Anwenden() {
     TIntegerList nicht;
     for (auto [edit, liste] : {std::pair{EditNurFussnoten, &nur}, std::pair{EditNichtFussnoten, &nicht}}) {
         try {
-            ZahlenlisteMitBereichenLesen(A(edit->text()), *liste);
+            ZahlenlisteMitBereichenLesen(QStringZuAnsi(edit->text()), *liste);
         } catch (const EQdException&) {
-            MyMessageDlg("Ungültige Eingabe für die Fußnoten:\r\r'" + A(edit->text()) +
+            MyMessageDlg("Ungültige Eingabe für die Fußnoten:\r\r'" + QStringZuAnsi(edit->text()) +
                              "' ist keine Liste von Fußnotennummern.",
                          mdFehler, Knopf(mbOK), 0);
             PageControl->setCurrentWidget(TabSheetFahrten);
@@ -339,10 +332,10 @@ bool TBuchplanDialog::Anwenden() {
         e->BuchplanFarbigeSymbole = CheckBoxFarbig->isChecked();
         e->BuchplanInverseSymbole = CheckBoxInvers->isChecked();
         e->BuchplanTabSchriftart =
-            ComboBoxTabSchriftart->currentIndex() >= 0 ? A(ComboBoxTabSchriftart->currentText()) : "Arial";
+            ComboBoxTabSchriftart->currentIndex() >= 0 ? QStringZuAnsi(ComboBoxTabSchriftart->currentText()) : "Arial";
         e->BuchplanSpaltenProBlock = UpDownSpaltenProBlock->value();
         e->BuchplanDeaktivierteFahrten = CheckBoxDeaktivierte->isChecked();
-        e->BuchplanNurLinie = A(EditNurLinie->text().toUpper());
+        e->BuchplanNurLinie = QStringZuAnsi(EditNurLinie->text().toUpper());
         e->BuchplanNurFussnoten.Assign(nur);
         e->BuchplanNichtFussnoten.Assign(nicht);
         e->BuchplanVon = von.empty() ? 0 : DatumAusText(von);
@@ -370,7 +363,7 @@ void TBuchplanDialog::SymbolClick() {
 
 void TBuchplanDialog::done(int ergebnis) {
     if (::EditorEinstellungen && PageControl->currentWidget())
-        ::EditorEinstellungen->BuchplanDlgTabSheet = A(PageControl->currentWidget()->objectName());
+        ::EditorEinstellungen->BuchplanDlgTabSheet = QStringZuAnsi(PageControl->currentWidget()->objectName());
     QDialog::done(ergebnis);
 }
 

@@ -28,12 +28,12 @@
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/AnwendungsCursor.h"
 #include "line_outputs/netzplan/NetzplanAnsicht.h"
 #include "settings/ablage/GlobaleEinstellungen.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
-#include "shell/ui/anfrage/MainForm.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/InfoGrafiken.h"
 
