@@ -34,6 +34,7 @@
 #include "tests/common/PdfDruck.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
@@ -41,23 +42,8 @@
 
 namespace {
 
-std::string T(const QString& text) {
-    return QStringZuAnsi(text);
-}
 
-std::string Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
-std::string PdfFeld(const std::string& info, const std::string& name) {
-    const std::size_t start = info.find(name + ":");
-    if (start == std::string::npos) return {};
-    const std::size_t wert = info.find_first_not_of(' ', start + name.size() + 1);
-    return info.substr(wert, info.find('\n', wert) - wert);
-}
 
 bool Aktiv(TFahrplanForm& f, const char* name) {
     if (QAction* a = f.Aktion(name)) return a->isEnabled();
@@ -142,9 +128,9 @@ TEST_F(BildplanFormTest, AusDemFahrplanfensterZeigenBlaetternStreckenUndDrucken)
         if (auto* d = qobject_cast<TBildfahrplanDruckenDialog*>(a.Dialog)) {
             d->show();
             QApplication::processEvents();
-            b.KursVorgabe = T(d->EditBlau->text());
-            b.VonVorgabe = T(d->EditVon->text());
-            b.BisVorgabe = T(d->EditBis->text());
+            b.KursVorgabe = QStringZuAnsi(d->EditBlau->text());
+            b.VonVorgabe = QStringZuAnsi(d->EditVon->text());
+            b.BisVorgabe = QStringZuAnsi(d->EditBis->text());
             if (druckdurchgang == 1) Bildschirmfoto(d, "BildfahrplanDruckenDialog");
             d->EditVon->clear();
             d->EditBis->clear();
@@ -160,7 +146,7 @@ TEST_F(BildplanFormTest, AusDemFahrplanfensterZeigenBlaetternStreckenUndDrucken)
             form->show();
             QApplication::processEvents();
             const TBildfahrplan& plan = *form->Bildfahrplan();
-            b.Titel = T(form->windowTitle());
+            b.Titel = QStringZuAnsi(form->windowTitle());
             b.Linie = plan.Linie;
             b.VTag = plan.VTag;
             b.Brechpunkte = plan.BrechpunktAnzahl;
@@ -283,9 +269,9 @@ TEST_F(BildplanFormTest, LeistenNachDenEinstellungenUndDialogMitteBildschirm) {
     EXPECT_FALSE(form.FormKeyDown(&umschalt));
 
     TBildfahrplanDruckenDialog dialog;
-    EXPECT_EQ(T(dialog.windowTitle()), "Bildfahrplan drucken");
-    EXPECT_EQ(T(dialog.LabelVon->text()), "&Von:");
-    EXPECT_EQ(T(dialog.LabelBis->text()), "&Bis:");
-    EXPECT_EQ(T(dialog.LabelBlau->text()), "&Kurs 'blau':");
+    EXPECT_EQ(QStringZuAnsi(dialog.windowTitle()), "Bildfahrplan drucken");
+    EXPECT_EQ(QStringZuAnsi(dialog.LabelVon->text()), "&Von:");
+    EXPECT_EQ(QStringZuAnsi(dialog.LabelBis->text()), "&Bis:");
+    EXPECT_EQ(QStringZuAnsi(dialog.LabelBlau->text()), "&Kurs 'blau':");
     EXPECT_TRUE(dialog.ButtonOK->isDefault());
 }

@@ -15,23 +15,12 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/line_outputs/buchfahrplan/BuchplanTestSystem.h"
 
 namespace {
 
-std::string Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
-std::string PdfFeld(const std::string& info, const std::string& name) {
-    const std::size_t start = info.find(name + ":");
-    if (start == std::string::npos) return {};
-    const std::size_t wert = info.find_first_not_of(' ', start + name.size() + 1);
-    return info.substr(wert, info.find('\n', wert) - wert);
-}
 
 class BuchfahrplanAusgabeTest : public ::testing::Test {
 protected:
