@@ -1,5 +1,6 @@
 #include "foundation/ui/FormHelfer.h"
 
+#include <QtCore/QEventLoop>
 #include <QtCore/QMargins>
 #include <QtCore/QPointer>
 #include <QtGui/QScreen>
@@ -223,4 +224,23 @@ bool VerzeichnisWaehlen(QLineEdit* edit) {
     if (ModalAusfuehren(anfrage) != mrOk) return false;
     edit->setText(AnsiZuQString(anfrage.Verzeichnis));
     return true;
+}
+
+void FensterModalZeigen(QWidget* fenster) {
+    fenster->setWindowModality(Qt::ApplicationModal);
+    QEventLoop schleife;
+    fenster->show();
+    // The loop ends when the window is closed (hidden).
+    struct TBeiVerstecken : QObject {
+        QEventLoop* Schleife;
+        explicit TBeiVerstecken(QEventLoop* s) : Schleife(s) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) Schleife->quit();
+            return false;
+        }
+    } filter(&schleife);
+    fenster->installEventFilter(&filter);
+    if (fenster->isVisible()) schleife.exec();
+    fenster->removeEventFilter(&filter);
+    fenster->setWindowModality(Qt::NonModal);
 }

@@ -46,6 +46,10 @@ bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fenster
 // Sets the flat look (auto-raise) of every tool button the owner holds, not looking into other forms.
 void SpeedButtonsFlachSetzen(QObject* besitzer, bool flach);
 
+// Shows a window application-modal and returns when it is closed (hidden): the modal show of a main
+// window, which has no exec() of its own.
+void FensterModalZeigen(QWidget* fenster);
+
 // Depth-first search through every form of the application and everything it owns for the first object
 // whose name equals the given name exactly; nullptr when none (and for an empty name).
 QObject* KomponenteSuchen(const std::string& name);

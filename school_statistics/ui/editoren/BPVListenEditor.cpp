@@ -197,21 +197,7 @@ QAction* TBPVListenEditor::Aktion(const char* name) const {
 }
 
 void TBPVListenEditor::ShowModal() {
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop schleife;
-    show();
-    struct TBeiVerstecken : QObject {
-        QEventLoop* Schleife;
-        explicit TBeiVerstecken(QEventLoop* s) : Schleife(s) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Hide) Schleife->quit();
-            return false;
-        }
-    } filter(&schleife);
-    installEventFilter(&filter);
-    if (isVisible()) schleife.exec();
-    removeEventFilter(&filter);
-    setWindowModality(Qt::NonModal);
+    FensterModalZeigen(this);
 }
 
 void TBPVListenEditor::Aktualisieren() {

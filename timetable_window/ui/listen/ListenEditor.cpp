@@ -505,22 +505,7 @@ void TListenEditor::ShowModal() {
     Modal = true;
     MenuFenster->setEnabled(false);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop schleife;
-    show();
-    // The loop ends when the window is closed (hidden).
-    struct TBeiVerstecken : QObject {
-        QEventLoop* Schleife;
-        explicit TBeiVerstecken(QEventLoop* s) : Schleife(s) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Hide) Schleife->quit();
-            return false;
-        }
-    } filter(&schleife);
-    installEventFilter(&filter);
-    if (isVisible()) schleife.exec();
-    removeEventFilter(&filter);
-    setWindowModality(Qt::NonModal);
+    FensterModalZeigen(this);
 }
 
 void TListenEditor::closeEvent(QCloseEvent* event) {
