@@ -9,6 +9,7 @@
 #include "foundation/text/Namenstabellen.h"
 #include "foundation/text/TextHelfer.h"
 #include "foundation/zeit/Datum.h"
+#include "settings/ablage/Hersteller.h"
 #include "timetable/grund/Typografie.h"
 #include "timetable/haltestellen/Haltestellen.h"
 
@@ -89,7 +90,7 @@ void TNetzplanKoordinaten::LoadFromFile(const std::string& dateiName) {
 }
 
 std::string NetzplanKoordinatenKopf(int jahr, int monat, int tag, int stunde, int minute) {
-    return "% Erstellt von Quorada 5.4s am " + std::to_string(tag) + ". " +
+    return "% Erstellt von Quorada " + std::string(ProgrammVersionText) + " am " + std::to_string(tag) + ". " +
            std::string(MonatsnamenLang.at(static_cast<std::size_t>(monat - 1))) + " " + std::to_string(jahr) +
            " um " + std::to_string(stunde) + "." + ZweiStellig(minute) + " Uhr";
 }

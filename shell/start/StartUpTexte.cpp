@@ -2,6 +2,7 @@
 
 #include "foundation/system/Fehler.h"
 #include "foundation/zeit/Datum.h"
+#include "settings/ablage/Hersteller.h"
 #include "settings/ablage/Versionsdaten.h"
 #include "settings/programm/Fahrplanstand.h"
 #include "timetable/kalender/QuoradaKalender.h"
@@ -10,7 +11,7 @@ TStartUpTexte StartUpTexteErmitteln(const TVersionsdaten& version, TQuoradaKalen
                                     const std::string& lfpPfad) {
     TStartUpTexte t;
     t.Ausgabe = "Ausgabe " + version.AusgabeInhaltlich;
-    t.Version = "Version 5.4s";
+    t.Version = std::string("Version ") + ProgrammVersionText;
     t.Version += "  (DL)";
     const std::string label = version.Geltungszeit;
     t.Periode = label;

@@ -11,6 +11,7 @@
 #include "foundation/text/TextHelfer.h"
 #include "foundation/zeit/Datum.h"
 #include "foundation/zeit/DatumZeit.h"
+#include "settings/ablage/Hersteller.h"
 #include "settings/ablage/Webadressen.h"
 #include "settings/programm/Fahrplanstand.h"
 #include "stop_timetables/modell/Haltestellenfahrplan.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr const char* ProgrammVersionText = "Quorada 5.4s";
+const std::string ProgrammName = std::string("Quorada ") + ProgrammVersionText;
 constexpr const char* OhneGewaehrText = "Angaben ohne Gewähr";
 
 std::string Zweistellig(int n) {
@@ -133,10 +134,10 @@ void THStPlanZeichnung::FusszeileZeichnen() {
         Canvas.EnhTextOut(XPosition(r.Links), y, b);
         const double aCm = XZuCm(Canvas.EnhTextWidth(b));
         const double bCm = XZuCm(bBreite);
-        const double v = XZuCm(Canvas.TextWidth(ProgrammVersionText));
+        const double v = XZuCm(Canvas.TextWidth(ProgrammName));
         const double g = XZuCm(Canvas.TextWidth(OhneGewaehrText));
         const double d = (aCm + bCm + v + g) / 3;
-        Canvas.TextOut(XPosition(r.Links + r.Breite / 3 + aCm - d), y, ProgrammVersionText);
+        Canvas.TextOut(XPosition(r.Links + r.Breite / 3 + aCm - d), y, ProgrammName);
         Canvas.TextOut(XPosition(r.Rechts() - r.Breite / 3 + d - bCm) - Canvas.TextWidth(OhneGewaehrText), y,
                        OhneGewaehrText);
         return;
@@ -362,7 +363,7 @@ void THStPlanZeichnung::MerkmalSymboleZeichnen(const std::string& z1, const std:
                       symbole);
     Canvas.SetFont(sch.StandardSchriftart, 0, 8);
     Canvas.TextOut(XPosition(l.Links + 0.05), YPosition(l.Unten() - 0.4),
-                   std::string("Erstellt mit ") + ProgrammVersionText);
+                   std::string("Erstellt mit ") + ProgrammName);
     Canvas.TextOut(XPosition(l.Links + 0.05), YPosition(l.Unten() - 0.1), ProduktWebAdresse);
 }
 

@@ -37,6 +37,7 @@
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/Hersteller.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/DruckEinstellungenBinden.h"
@@ -250,7 +251,8 @@ void TMainForm::AktionenAktualisieren() {
         SonderwunscheAnzeigen();
     }
     DiensteAktionenAktualisieren();
-    const std::string titel = "Quorada 5.4s - " + (Versionsdaten ? Versionsdaten->AusgabeInhaltlich : std::string()) +
+    const std::string titel = std::string("Quorada ") + ProgrammVersionText + " - " +
+                              (Versionsdaten ? Versionsdaten->AusgabeInhaltlich : std::string()) +
                               " - " + (Versionsdaten ? Versionsdaten->AusgabeZeitlich : std::string());
     setWindowTitle(AnsiZuQString(titel));
     QCoreApplication::setApplicationName(AnsiZuQString(ProgrammTitel.empty() ? std::string("Quorada") : ProgrammTitel));
