@@ -1,16 +1,23 @@
 #pragma once
-// Running the poppler tools on a printed PDF file: a program's standard output (UTF-8, empty when it did
-// not finish within a minute), and one field of pdfinfo's report ("Title", "Pages", ...).
+// Running the poppler tools on a printed PDF file: a program's standard output (UTF-8, or converted to
+// Windows-1252 for comparing with the system's texts; a note when it did not finish within a minute), and
+// one field of pdfinfo's report ("Title", "Pages", ...).
 #include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <string>
 
+#include "foundation/system/Text1252.h"
+
 inline std::string Ausfuehren(const QString& programm, const QStringList& argumente) {
     QProcess p;
     p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return {};
+    if (!p.waitForFinished(60000)) return "(" + programm.toStdString() + " läuft nicht)";
     return p.readAllStandardOutput().toStdString();
+}
+
+inline std::string AusfuehrenAnsi(const QString& programm, const QStringList& argumente) {
+    return Utf8ZuAnsi(Ausfuehren(programm, argumente));
 }
 
 inline std::string PdfFeld(const std::string& info, const std::string& name) {

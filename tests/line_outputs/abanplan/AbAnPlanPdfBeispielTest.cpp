@@ -15,6 +15,7 @@
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "line_outputs/abanplan/AbAnPlanPdf.h"
 #include "settings/ablage/Programmstart.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/line_outputs/abanplan/AbAnPlanAufzeichnung.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
@@ -22,20 +23,6 @@
 #include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
-
-std::string Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return "(" + QStringZuAnsi(programm) + " läuft nicht)";
-    return Utf8ZuAnsi(p.readAllStandardOutput().toStdString());
-}
-
-std::string PdfFeld(const std::string& info, const std::string& feld) {
-    const std::size_t p = info.find(feld + ":");
-    if (p == std::string::npos) return "(kein " + feld + ")";
-    const std::size_t a = info.find_first_not_of(' ', p + feld.size() + 1);
-    return info.substr(a, info.find('\n', a) - a);
-}
 
 class AbAnPlanPdfBeispiel : public testing::Test {
 protected:
@@ -71,7 +58,7 @@ TEST_F(AbAnPlanPdfBeispiel, AbfahrtplanAlsPdf) {
     plan->Drucken(pdf, fortschritt, TAbAnPlan::Abfahrtplan);
     ASSERT_TRUE(std::filesystem::exists(DateiPfad(datei)));
 
-    const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {AnsiZuQString(datei)});
+    const std::string info = AusfuehrenAnsi(QStringLiteral("pdfinfo"), {AnsiZuQString(datei)});
     std::string titel = "Abfahrtplan_" + std::to_string(hbf) + "_" + Haltestellen->GetKurzname(0, hbf);
     for (char& c : titel)
         if (c == ' ') c = '_';
@@ -81,7 +68,7 @@ TEST_F(AbAnPlanPdfBeispiel, AbfahrtplanAlsPdf) {
     const double hoehe = std::stod(groesse.substr(groesse.find(" x ") + 3));
     EXPECT_LT(breite, hoehe) << groesse;
 
-    const std::string text = Ausfuehren(QStringLiteral("pdftotext"), {AnsiZuQString(datei), QStringLiteral("-")});
+    const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {AnsiZuQString(datei), QStringLiteral("-")});
     EXPECT_NE(text.find("Abfahrt Rabenwald Hbf"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("Angaben ohne Gewähr"), std::string::npos);
     EXPECT_NE(text.find("Erstellt am "), std::string::npos);
@@ -91,7 +78,7 @@ TEST_F(AbAnPlanPdfBeispiel, AbfahrtplanAlsPdf) {
         EXPECT_NE(text.find("Zeichenerklärung"), std::string::npos);
     }
 
-    Ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+    AusfuehrenAnsi(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                             QStringLiteral("1"), AnsiZuQString(datei),
                                             BildDatei("AbAnPlan_Abfahrtplan_RabenwaldHbf")});
@@ -105,9 +92,9 @@ TEST_F(AbAnPlanPdfBeispiel, ZeichenerklaerungImAnkunftplanUndAbbruch) {
         AbAnPlanTestFortschritt fortschritt;
         plan->Drucken(pdf, fortschritt, TAbAnPlan::Ankunftplan);
     }
-    const std::string text = Ausfuehren(QStringLiteral("pdftotext"), {AnsiZuQString(datei), QStringLiteral("-")});
+    const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {AnsiZuQString(datei), QStringLiteral("-")});
     EXPECT_NE(text.find("Ankunft Rabenwald Hbf"), std::string::npos);
-    const std::string seiten = PdfFeld(Ausfuehren(QStringLiteral("pdfinfo"), {AnsiZuQString(datei)}), "Pages");
+    const std::string seiten = PdfFeld(AusfuehrenAnsi(QStringLiteral("pdfinfo"), {AnsiZuQString(datei)}), "Pages");
     ASSERT_GT(std::stoi(seiten), 1) << "der Abbruch braucht eine zweite Seite";
     // Cancelled when page 2 begins: the job is aborted, no file stays.
     const std::string abbruch = QStringZuAnsi(ordner.filePath(QStringLiteral("abbruch.pdf")));

@@ -20,6 +20,7 @@
 #include "line_outputs/bedienung/HStBedienungshaufigkeiten.h"
 #include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
 #include "tests/common/AufzeichnenderCanvas.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 
@@ -112,13 +113,6 @@ TEST_F(BedienungshaufigkeitenAusdruckTest, GeglaettetUndNurBeginnende) {
     EXPECT_FALSE(Gezeichnet("mit Bahnhof")) << alle;
 }
 
-std::string BedHaufProgramm(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return "(" + QStringZuAnsi(programm) + " läuft nicht)";
-    return Utf8ZuAnsi(p.readAllStandardOutput().toStdString());
-}
-
 TEST_F(BedienungshaufigkeitenAusdruckTest, EineQuerseiteAlsPdf) {
     zaehlung.Zaehlen(plan, e);
     THStBedienungshaufigkeitenAusdruck druck(zaehlung, e);
@@ -128,14 +122,14 @@ TEST_F(BedienungshaufigkeitenAusdruckTest, EineQuerseiteAlsPdf) {
     const std::string datei = QStringZuAnsi(ordner.filePath(QStringLiteral("bedhauf.pdf")));
     TAbAnPlanPdf pdf(datei);
     druck.Drucken(pdf, druck.Titel, 1, 1, 0);
-    const std::string info = BedHaufProgramm(QStringLiteral("pdfinfo"), {AnsiZuQString(datei)});
+    const std::string info = AusfuehrenAnsi(QStringLiteral("pdfinfo"), {AnsiZuQString(datei)});
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     EXPECT_NE(info.find("842 x 595"), std::string::npos) << info;  // A4 landscape
-    const std::string text = BedHaufProgramm(QStringLiteral("pdftotext"), {AnsiZuQString(datei), QStringLiteral("-")});
+    const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {AnsiZuQString(datei), QStringLiteral("-")});
     EXPECT_NE(text.find("Bedienungshäufigkeit Markt"), std::string::npos) << text;
     EXPECT_NE(text.find("Linien: B1"), std::string::npos) << text;
     EXPECT_NE(text.find("Uhrzeit"), std::string::npos) << text;
-    BedHaufProgramm(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+    AusfuehrenAnsi(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
                                                 AnsiZuQString(datei), BildDatei("Bedienungshaeufigkeit_Markt")});
 }
 

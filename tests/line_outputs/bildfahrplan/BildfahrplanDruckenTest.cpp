@@ -11,17 +11,11 @@
 #include "foundation/druck/DruckObjekte.h"
 #include "foundation/system/Text1252.h"
 #include "line_outputs/bildfahrplan/BildfahrplanPdf.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/line_outputs/bildfahrplan/BildfahrplanTestSystem.h"
 
 namespace {
-
-std::string Aufrufen(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return "(" + programm.toStdString() + " läuft nicht)";
-    return p.readAllStandardOutput().toStdString();
-}
 
 struct SeitenFall {
     const char* Name;
@@ -75,21 +69,21 @@ TEST_P(BildfahrplanDruckenTest, JeFuenfhundertEinheitenEineQuerseite) {
     BildfahrplanPdfSchreiben(*bild, QStringZuAnsi(pdf));
     EXPECT_EQ(bild->Leinwand, nullptr);
 
-    const std::string info = Aufrufen(QStringLiteral("pdfinfo"), {pdf});
+    const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_NE(info.find("Pages:           " + std::to_string(f.Seiten) + "\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Title:           Bildfahrplan\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;
-    const std::string text = Utf8ZuAnsi(Aufrufen(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    const std::string text = Utf8ZuAnsi(Ausfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     for (const char* teil : {"5", "Mo-Fr", "2026", "Altstadt", "Bahnhof", "710"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
     // The last page shows the end of the day: the last arrival's bar label, the first page the first trip.
     const std::string letzte =
-        Utf8ZuAnsi(Aufrufen(QStringLiteral("pdftotext"),
+        Utf8ZuAnsi(Ausfuehren(QStringLiteral("pdftotext"),
                             {QStringLiteral("-f"), QString::number(f.Seiten), pdf, QStringLiteral("-")}));
     EXPECT_NE(letzte.find(std::to_string(f.Letzte)), std::string::npos) << letzte;
 
     const QString bildDatei = BildDatei(std::string("bildfahrplan_seite_") + f.Name);
-    Aufrufen(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+    Ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
                                           QStringLiteral("-singlefile"), pdf, bildDatei});
     const QImage seite(bildDatei + QStringLiteral(".png"));
     ASSERT_FALSE(seite.isNull());
