@@ -425,53 +425,39 @@ private:
             x, y, z);
     }
 
-    // 8: six-trip cycle X Y Z Y Z Y.
-    int Form8(int d) {
-        const int x = P(d), y = P(d + 1), z = P(d + 2);
-        if (!x || !y || !z || x == y || x == z || y == z || P(d + 6) != x || P(d + 3) != y || P(d + 5) != y ||
-            P(d + 4) != z || !Teilfahrt(z, y) || !Teilfahrt(x, z))
+    // 8 and 9: six-trip cycles X Y Z Y Z Y (8) and X Y Y Z Y Y (9). muster holds the cycle's kinds, xzFaktor
+    // the multiple of the interval at which the trips serving X and Z (not Y) run.
+    int SechserZyklus(int d, const char* muster, int xzFaktor) {
+        int zStelle = 1;
+        while (muster[zStelle] != 'Z') ++zStelle;
+        const int x = P(d), y = P(d + 1), z = P(d + zStelle);
+        const auto art = [&](int j) { return muster[j] == 'X' ? x : muster[j] == 'Y' ? y : z; };
+        // The cycle's five kinds before the X at column k.
+        const auto zyklusVor = [&](int k) {
+            for (int j = 1; j < 6; ++j)
+                if (P(k - 6 + j) != art(j)) return false;
+            return true;
+        };
+        if (!x || !y || !z || x == y || x == z || y == z || P(d + 6) != x || !zyklusVor(d + 6) ||
+            !Teilfahrt(z, y) || !Teilfahrt(x, z))
             return 0;
         const int t = GemeinsamerTakt({d, d + 1}).Takt;
-        const int letzte = Laufende(d, 6, [&](int k) {
-            return P(k) == x && P(k - 1) == y && P(k - 3) == y && P(k - 5) == y && P(k - 2) == z &&
-                   P(k - 4) == z && PeriodeAbstaende(d, k, 6, t);
-        });
+        const int letzte =
+            Laufende(d, 6, [&](int k) { return P(k) == x && zyklusVor(k) && PeriodeAbstaende(d, k, 6, t); });
         if (!TaktOk(t) || letzte < d + 6) return 0;
         const bool offen = letzte == d + 6;
         return Anwenden(
             d, letzte, 1,
             [&](const TBedienung& s) {
                 if (s.X && s.Y && s.Z) return Code(t);
-                if (s.X && s.Z && !s.Y) return Code(2 * t);
+                if (s.X && s.Z && !s.Y) return Code(xzFaktor * t);
                 if (s.X && !s.Y && !s.Z) return offen ? TaktOffenesEnde : Code(6 * t);
                 return -1;
             },
             x, y, z);
     }
-
-    // 9: six-trip cycle X Y Y Z Y Y.
-    int Form9(int d) {
-        const int x = P(d), y = P(d + 1), z = P(d + 3);
-        if (!x || !y || !z || x == y || x == z || y == z || P(d + 6) != x || P(d + 2) != y || P(d + 4) != y ||
-            P(d + 5) != y || !Teilfahrt(z, y) || !Teilfahrt(x, z))
-            return 0;
-        const int t = GemeinsamerTakt({d, d + 1}).Takt;
-        const int letzte = Laufende(d, 6, [&](int k) {
-            return P(k) == x && P(k - 1) == y && P(k - 2) == y && P(k - 4) == y && P(k - 5) == y &&
-                   P(k - 3) == z && PeriodeAbstaende(d, k, 6, t);
-        });
-        if (!TaktOk(t) || letzte < d + 6) return 0;
-        const bool offen = letzte == d + 6;
-        return Anwenden(
-            d, letzte, 1,
-            [&](const TBedienung& s) {
-                if (s.X && s.Y && s.Z) return Code(t);
-                if (s.X && s.Z && !s.Y) return Code(3 * t);
-                if (s.X && !s.Y && !s.Z) return offen ? TaktOffenesEnde : Code(6 * t);
-                return -1;
-            },
-            x, y, z);
-    }
+    int Form8(int d) { return SechserZyklus(d, "XYZYZY", 2); }
+    int Form9(int d) { return SechserZyklus(d, "XYYZYY", 3); }
 
     // 10: three unrelated variants X Y Z Y.
     int Form10(int d) {
