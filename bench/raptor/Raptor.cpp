@@ -28,6 +28,7 @@ struct TMarke {
     int Zeit = 0;  // arrival at Halt
     int Halt = 0;
     int Vor = -1;    // the label this one continues: the boarding stop's label or the walk's origin
+    int Ursprung = -1;  // the stop where the walks leading here began (the label's own stop for a ride)
     int Route = -1;  // a ride: route, trip within the route, boarding and alighting position
     int Fahrt = -1;
     int Ein = -1;
@@ -178,7 +179,10 @@ TRouterAntwort TRaptor::Suchen(const std::string& vonId, const std::string& nach
             offen.pop();
             // A walk label that a later one replaced (its way on is walked from the better one).
             if (marken[U(m)].Art == TMarkenArt::Fussweg && bereitMarke[U(p)] != m) continue;
+            const int ursprung = marken[U(m)].Ursprung;
             for (const TFussweg& w : FFusswege[U(p)]) {
+                // Walking away and back is no way round the transfer time of the stop left.
+                if (w.Nach == ursprung) continue;
                 const int zu = t + w.Sekunden;
                 if (zu >= bereit[U(w.Nach)] || zu >= beste[U(ziel)]) continue;
                 TMarke weg;
@@ -186,6 +190,7 @@ TRouterAntwort TRaptor::Suchen(const std::string& vonId, const std::string& nach
                 weg.Zeit = zu;
                 weg.Halt = w.Nach;
                 weg.Vor = m;
+                weg.Ursprung = ursprung;
                 const int neu = neueMarke(weg);
                 bereit[U(w.Nach)] = zu;
                 bereitMarke[U(w.Nach)] = neu;
@@ -202,6 +207,7 @@ TRouterAntwort TRaptor::Suchen(const std::string& vonId, const std::string& nach
     TMarke start;
     start.Zeit = abfahrt;
     start.Halt = von;
+    start.Ursprung = von;
     const int startMarke = neueMarke(start);
     beste[U(von)] = bereit[U(von)] = abfahrt;
     bereitMarke[U(von)] = startMarke;
@@ -242,6 +248,7 @@ TRouterAntwort TRaptor::Suchen(const std::string& vonId, const std::string& nach
                         ankunft.Art = TMarkenArt::Fahrt;
                         ankunft.Zeit = t;
                         ankunft.Halt = p;
+                        ankunft.Ursprung = p;
                         ankunft.Vor = markeVorher[U(route.Halte[U(ein)])];
                         ankunft.Route = r;
                         ankunft.Fahrt = fahrt;

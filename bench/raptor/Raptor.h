@@ -15,7 +15,9 @@
 //               between two stops: a footpath taking min_transfer_time, after which the next trip may be
 //               boarded at once. Footpaths chain: a walk may follow a walk (the journey planner walks its
 //               footpath lines one after another the same way), and walking away from a stop needs no
-//               transfer time. The start stop needs no transfer time.
+//               transfer time. A walk never leads back to the stop its walks began at (walking away
+//               and back is no way round that stop's transfer time). The start stop needs no transfer
+//               time.
 //
 // Only the trips of the service day itself are used; trips of the day before running past midnight are
 // not. Query times may pass 24:00:00 (times of the service day).

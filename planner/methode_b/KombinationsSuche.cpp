@@ -214,7 +214,7 @@ bool TKombinationsSuche::ZeitUeberschritten() {
     return FZeitgrenze > 0 && (FTakt.Jetzt() - FStartzeit) * 86400.0 > FZeitgrenze;
 }
 
-int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze,
+int TKombinationsSuche::Suchen(int linien, double zeitgrenze, bool& zuWenig, int grenze,
                                TAlteKombinationenListe* alte) {
     K.Abbruch = false;
     zuWenig = false;
@@ -226,7 +226,7 @@ int TKombinationsSuche::Suchen(int linien, int zeitgrenze, bool& zuWenig, int gr
     FFenster = SuchFensterBerechnen(t, ankunft);
     FZustand.PrufZeitVon = FFenster.PrufVon;
     FZustand.PrufZeitBis = FFenster.PrufBis;
-    FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
+    FZeitgrenze = zeitgrenze > 0 ? zeitgrenze : 0;
     FStartzeit = FTakt.Starten();
     K.Liste.Clear();
 
@@ -899,7 +899,7 @@ void TKombinationsSuche::KombinationenBegrenzen(bool sortiert, int hinzu) {
 // ---- the members of the pass ----
 
 int TLinienKombinationen::Suchen(const TPlanerUmgebung& umgebung, int linien, const TFahrtwunsch& wunsch,
-                                 TSuchZustand& zustand, int zeitgrenze, bool& zuWenig, int grenze,
+                                 TSuchZustand& zustand, double zeitgrenze, bool& zuWenig, int grenze,
                                  TAlteKombinationenListe* alte) {
     TKombinationsSuche suche(umgebung, *this, wunsch, zustand);
     return suche.Suchen(linien, zeitgrenze, zuWenig, grenze, alte);

@@ -65,7 +65,7 @@ public:
     TKombinationsSuche& operator=(const TKombinationsSuche&) = delete;
 
     // The build of one pass (see TLinienKombinationen::Suchen).
-    int Suchen(int linien, int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
+    int Suchen(int linien, double zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
 
     // 0, or 27 when the enumeration was stopped (cancel flag or time limit).
     int Status() const { return FStatus; }
@@ -199,7 +199,7 @@ private:
     TSuchFenster FFenster;
     int FLinien = 0;
     int FStatus = 0;
-    int FZeitgrenze = 0;
+    double FZeitgrenze = 0;  // seconds, 0 none
     double FStartzeit = 0;
     TEreignisTakt FTakt;
     int FNachtVTag = 0;

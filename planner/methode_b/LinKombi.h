@@ -220,7 +220,7 @@ public:
     // (Liste then stays empty). zeitgrenze in seconds, 0 none; zuWenig: fewer than 2 x grenze were kept.
     // Sets the check window of the search's state and leaves its blocked lines out at start and destination.
     int Suchen(const TPlanerUmgebung& umgebung, int linien, const TFahrtwunsch& wunsch, TSuchZustand& zustand,
-               int zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
+               double zeitgrenze, bool& zuWenig, int grenze, TAlteKombinationenListe* alte);
     // Fills Liste from the request's line preset: one line per leg, odometer order, at most 500. The check
     // window of the search's state becomes 0 .. 3200.
     void AusLinienvorgabe(const TFahrtwunsch& wunsch, TSuchZustand& zustand);

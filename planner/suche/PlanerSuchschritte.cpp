@@ -68,7 +68,7 @@ void TPlanerSuchschritte::ASternSuchen(TLinienKombination& ergebnis) {
     ergebnis.Weg = weg.size() == linien.size() ? weg : std::vector<TKettenGlied>{};
 }
 
-int TPlanerSuchschritte::KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit,
+int TPlanerSuchschritte::KombinationenSuchen(TLinienKombinationen& kombinationen, int b, double zeitLimit,
                                              bool& zuWenig, int kombiGrenze) {
     return kombinationen.Suchen(FUmgebung, b, FWunsch, *FZustand, zeitLimit, zuWenig, kombiGrenze, &FAlte);
 }
@@ -83,7 +83,7 @@ void TPlanerSuchschritte::Prufen(TLinienKombinationen& kombinationen, const TLin
     FPrufung->Prufen(kombinationen, FFertige, aStern, kombiGrenze);
 }
 
-void TPlanerSuchschritte::FahrtenBerechnen(int zeitLimit) {
+void TPlanerSuchschritte::FahrtenBerechnen(double zeitLimit) {
     ::FahrtenBerechnen(FUmgebung, FFahrten, FWunsch, FFertige, zeitLimit);
 }
 

@@ -30,12 +30,12 @@ public:
     void SucheBeginnen() override;
     bool FertigeKombinationenPassen() const override;
     void ASternSuchen(TLinienKombination& ergebnis) override;
-    int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit, bool& zuWenig,
+    int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, double zeitLimit, bool& zuWenig,
                             int kombiGrenze) override;
     void AusLinienvorgabe(TLinienKombinationen& kombinationen) override;
     void Prufen(TLinienKombinationen& kombinationen, const TLinienKombination& aStern,
                 int kombiGrenze) override;
-    void FahrtenBerechnen(int zeitLimit) override;
+    void FahrtenBerechnen(double zeitLimit) override;
     int FahrtenAnzahl() const override;
     void SchrittBeenden() override;
 

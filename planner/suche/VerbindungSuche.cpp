@@ -1,5 +1,6 @@
 #include "planner/suche/VerbindungSuche.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -42,10 +43,28 @@ void TVerbindungSuche::Uberspringen() {
     }
 }
 
+namespace {
+
+// What a step started after the search's time is up still gets: it stops at its first look at the clock.
+constexpr double LetzterRest = 0.001;  // seconds
+
+}  // namespace
+
+double TVerbindungSuche::Restzeit() const {
+    if (FEnde <= 0) return 0;
+    return std::max(LetzterRest, (FEnde - JetztDatumZeit()) * 86400.0);
+}
+
+bool TVerbindungSuche::ZeitUm() const {
+    return FEnde > 0 && JetztDatumZeit() >= FEnde;
+}
+
 int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
     StatusLeeren();
     FAbbruch = false;
     FPasse = 0;
+    // One time limit for the whole search: every build and chaining gets what is left of it.
+    FEnde = zeitLimit > 0 ? JetztDatumZeit() + zeitLimit / 86400.0 : 0;
     FKombiGrenze = static_cast<int>(std::lround(FSchritte.SicherheitProzent() / 100.0 * 160.0));
     FSchritte.SucheBeginnen();
     TLinienKombination aStern;
@@ -55,7 +74,7 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         FAnzeige.StatusSetzen(ssRechnen, smLaeuft);
         EreignissePumpen();
         aStern.Clear();
-        FSchritte.FahrtenBerechnen(zeitLimit);
+        FSchritte.FahrtenBerechnen(Restzeit());
         FAnzeige.StatusSetzen(ssRechnen, smFertig);
         FAnzeige.ErgebnisZeigen();
     }
@@ -69,7 +88,7 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         TPassErgebnis pass{p, false, 0};
         auto kombinationen = std::make_unique<TLinienKombinationen>();
         if (automatisch) {
-            pass = KombinationenBilden(p, n, zeitLimit, aStern, *kombinationen);
+            pass = KombinationenBilden(p, n, aStern, *kombinationen);
             if (!still && SuchHinweis(pass.Code) != 0) FAnzeige.HinweisZeigen(SuchHinweis(pass.Code));
             ergebnis = pass.Code;
         } else {
@@ -91,17 +110,16 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         EreignissePumpen();
 
         n = FSchritte.FahrtenAnzahl();
-        if (!FAbbruch) FSchritte.FahrtenBerechnen(zeitLimit);
+        if (!FAbbruch) FSchritte.FahrtenBerechnen(Restzeit());
         FAnzeige.StatusSetzen(ssRechnen, smFertig);
         const int u = FAnzeige.ErgebnisZeigen();
-        if (!automatisch || !WeitererPass(pass, u)) break;
+        if (!automatisch || ZeitUm() || !WeitererPass(pass, u)) break;
         p = pass.Nummer;
     }
     return ergebnis;
 }
 
-TVerbindungSuche::TPassErgebnis TVerbindungSuche::KombinationenBilden(int p, int n, int zeitLimit,
-                                                                      TLinienKombination& aStern,
+TVerbindungSuche::TPassErgebnis TVerbindungSuche::KombinationenBilden(int p, int n, TLinienKombination& aStern,
                                                                       TLinienKombinationen& kombinationen) {
     if (p == 0 && FSchritte.ASternVerwenden()) {
         FAnzeige.StatusSetzen(ssSuchen, smAStern);
@@ -122,7 +140,7 @@ TVerbindungSuche::TPassErgebnis TVerbindungSuche::KombinationenBilden(int p, int
     EreignissePumpen();
     if (!FSchritte.NurUSARAmAnfang() && !FAbbruch)
         pass.Code =
-            FSchritte.KombinationenSuchen(kombinationen, pass.Nummer, zeitLimit, pass.ZuWenig, FKombiGrenze);
+            FSchritte.KombinationenSuchen(kombinationen, pass.Nummer, Restzeit(), pass.ZuWenig, FKombiGrenze);
     return pass;
 }
 

@@ -43,8 +43,8 @@ public:
     virtual bool FertigeKombinationenPassen() const = 0;
     // Method A: the lines of its journey into the combination (left empty on failure or cancel).
     virtual void ASternSuchen(TLinienKombination& ergebnis) = 0;
-    // Method B with at most b lines: the diagnosis code (0 none, 1-12).
-    virtual int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit, bool& zuWenig,
+    // Method B with at most b lines: the diagnosis code (0 none, 1-12); zeitLimit in seconds (0 none).
+    virtual int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, double zeitLimit, bool& zuWenig,
                                     int kombiGrenze) = 0;
     virtual void AusLinienvorgabe(TLinienKombinationen& kombinationen) = 0;
     // Checks the combinations (and the A* combination) into the finished combinations.
@@ -52,7 +52,7 @@ public:
                         int kombiGrenze) = 0;
     // Chains the finished combinations into journeys of the journey list; zeitLimit (seconds, 0 none)
     // bounds the enumeration of their chains as it bounds a method-B build.
-    virtual void FahrtenBerechnen(int zeitLimit) = 0;
+    virtual void FahrtenBerechnen(double zeitLimit) = 0;
     virtual int FahrtenAnzahl() const = 0;
     // Sets the stop flag of the journey list and the A* search's (a skip or a cancel).
     virtual void SchrittBeenden() = 0;
@@ -77,8 +77,8 @@ public:
 // The hint of a diagnosis code of method B (21-24, 31-34, 41-44); 0 for none.
 int SuchHinweis(int diagnose);
 
-// The time limit in seconds that the search command gives each method-B build, for a search at one time
-// as for each search of a time range: 10 seconds divided by the machine-speed factor, rounded, at least 3
+// The time limit in seconds that the search command gives a search, for a search at one time as for each
+// search of a time range: 10 seconds divided by the machine-speed factor, rounded, at least 3
 // and at most 59 (a slow machine gets more time, a fast one less). A search at one time gets it too, so
 // that no single request can keep the program busy for minutes.
 int SuchZeitLimit(double geschwindigkeitsfaktor);
@@ -88,8 +88,9 @@ public:
     TVerbindungSuche(TVerbindungSucheSchritte& schritte, TVerbindungSucheAnzeige& anzeige)
         : FSchritte(schritte), FAnzeige(anzeige) {}
 
-    // Runs one search; zeitLimit is the limit of each method-B build and of each chaining pass in seconds
-    // (0 none), still suppresses the hints. The diagnosis code of the last method-B build.
+    // Runs one search; zeitLimit bounds the whole search in seconds (0 none): the method-B builds and the
+    // chainings of all passes share it, each getting what is left, and no pass starts once it is up.
+    // still suppresses the hints. The diagnosis code of the last method-B build.
     int Suchen(int zeitLimit, bool still);
 
     // "Suche abbrechen": ends the running step and the search.
@@ -114,8 +115,12 @@ private:
     };
     // After pass p (n journeys before it): method A's combination on the first pass, then the
     // combinations of the next pass.
-    TPassErgebnis KombinationenBilden(int p, int n, int zeitLimit, TLinienKombination& aStern,
+    TPassErgebnis KombinationenBilden(int p, int n, TLinienKombination& aStern,
                                       TLinienKombinationen& kombinationen);
+    // What is left of the search's time limit in seconds (0 without a limit; once the time is up a
+    // millisecond, so that a step started then stops at once), and whether it is up.
+    double Restzeit() const;
+    bool ZeitUm() const;
     // Whether another pass follows the automatic pass, angezeigt the count the result display gave.
     bool WeitererPass(const TPassErgebnis& pass, int angezeigt) const;
 
@@ -125,4 +130,5 @@ private:
     int FKombiGrenze = 0;
     int FPasse = 0;
     bool FAbbruch = false;
+    double FEnde = 0;  // the end of the search's time (the seam's clock, days), 0 without a limit
 };

@@ -1009,9 +1009,9 @@ void TVerkettung::FahrtAbschliessen(TFahrt& fahrt) const {
 
 // ---- the pass ----
 
-void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen, int zeitgrenze) {
+void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen, double zeitgrenze) {
     fahrten.Abbrechen = false;
-    FZeitgrenze = zeitgrenze >= 1 ? zeitgrenze : 0;
+    FZeitgrenze = zeitgrenze > 0 ? zeitgrenze : 0;
     FZeitUm = false;
     FStartzeit = FTakt.Starten();
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
@@ -1132,7 +1132,7 @@ bool TVerkettung::SpaeterGleicheTeile(std::size_t k) const {
 }
 
 void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, const TFahrtwunsch& wunsch,
-                      const TKombiListe& kombinationen, int zeitgrenze) {
+                      const TKombiListe& kombinationen, double zeitgrenze) {
     TVerkettung verkettung(umgebung, wunsch);
     verkettung.FahrtenBerechnen(fahrten, kombinationen, zeitgrenze);
 }

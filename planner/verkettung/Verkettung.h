@@ -118,7 +118,7 @@ public:
     // platform texts. Ends early when the list's Abbrechen is set (cleared at the start). With a time
     // limit (seconds, 0 none) the enumeration of chains stops once the pass has run that long: the
     // chains found so far, method A's first, are still built, later combinations get only method A's.
-    void FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen, int zeitgrenze = 0);
+    void FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombinationen, double zeitgrenze = 0);
     // The plans, candidates and chains of one combination; false when a plan is missing or no chain
     // is left. The chain the combination carries from search method A (Weg), when it fits the plans,
     // comes first and is not enumerated again; the enumeration fills the store up to MaxKetten chains
@@ -402,7 +402,7 @@ private:
     std::vector<TTeilNotiz> FTeile;  // one journey's legs outside the pass
     std::vector<int> FReihenfolge;
     TFahrtenSortArt FSortArt;
-    int FZeitgrenze = 0;  // seconds, 0 none
+    double FZeitgrenze = 0;  // seconds, 0 none
     double FStartzeit = 0;
     bool FZeitUm = false;
     TEreignisTakt FTakt;
@@ -516,4 +516,4 @@ private:
 
 // One pass of the chaining with a fresh TVerkettung.
 void FahrtenBerechnen(const TPlanerUmgebung& umgebung, TFahrten& fahrten, const TFahrtwunsch& wunsch,
-                      const TKombiListe& kombinationen, int zeitgrenze = 0);
+                      const TKombiListe& kombinationen, double zeitgrenze = 0);

@@ -47,7 +47,7 @@ constexpr int Ein = NurEinstiegMarke;  // ">": boarding only
 class NurMethodeASchritte : public TPlanerSuchschritte {
 public:
     using TPlanerSuchschritte::TPlanerSuchschritte;
-    int KombinationenSuchen(TLinienKombinationen&, int, int, bool& zuWenig, int) override {
+    int KombinationenSuchen(TLinienKombinationen&, int, double, bool& zuWenig, int) override {
         zuWenig = false;
         return 0;
     }

@@ -2,6 +2,7 @@
 // that end the passes, the marks of the search window, the hints, skip and cancel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ public:
     int Fahrten = 0;
     int Beendet = 0;
     int Grenze = -1;
-    std::vector<int> Zeitgrenzen;         // the time limit each method-B pass was given
-    std::vector<int> Verkettungsgrenzen;  // the time limit each chaining was given
+    std::vector<double> Zeitgrenzen;         // the time limit each method-B pass was given (seconds)
+    std::vector<double> Verkettungsgrenzen;  // the time limit each chaining was given
+    std::function<void(int)> WahrendPass;    // runs inside the method-B build of pass b
 
     bool OhneLinienvorgabe() const override { return !Vorgabe; }
     bool ASternVerwenden() const override { return A; }
@@ -49,10 +51,11 @@ public:
             ergebnis.Anzahl = 1;
         }
     }
-    int KombinationenSuchen(TLinienKombinationen&, int b, int zeitLimit, bool& zuWenig,
+    int KombinationenSuchen(TLinienKombinationen&, int b, double zeitLimit, bool& zuWenig,
                             int kombiGrenze) override {
         Protokoll.push_back("B" + std::to_string(b));
         Zeitgrenzen.push_back(zeitLimit);
+        if (WahrendPass) WahrendPass(b);
         pass_ = b;
         Grenze = kombiGrenze;
         zuWenig = ZuWenig(b);
@@ -62,7 +65,7 @@ public:
     void Prufen(TLinienKombinationen&, const TLinienKombination& aStern, int) override {
         Protokoll.push_back(aStern.Anzahl > 0 ? "P+" + aStern.GetLinie(1) : "P");
     }
-    void FahrtenBerechnen(int zeitLimit) override {
+    void FahrtenBerechnen(double zeitLimit) override {
         Protokoll.push_back("F");
         Verkettungsgrenzen.push_back(zeitLimit);
         Fahrten += NeueFahrten(pass_);
@@ -290,17 +293,41 @@ TEST(VerbindungSuche, KombiGrenzeAusDerSuchgenauigkeit) {
     }
 }
 
-// The time limit the search is started with reaches every build of method B, in every pass, whether the
-// search is at one time or one of a time range (the driver does not tell them apart).
+// Each value of a list of time limits is the expected one, within the rounding of the clock's day fractions.
+::testing::AssertionResult AlleEtwa(const std::vector<double>& grenzen, std::size_t anzahl, double wert) {
+    if (grenzen.size() != anzahl)
+        return ::testing::AssertionFailure() << grenzen.size() << " Grenzen statt " << anzahl;
+    for (std::size_t i = 0; i < grenzen.size(); ++i)
+        if (std::abs(grenzen[i] - wert) > 0.01)
+            return ::testing::AssertionFailure() << "Grenze " << i << ": " << grenzen[i] << " statt " << wert;
+    return ::testing::AssertionSuccess();
+}
+
+// A clock of the seam that stands still unless a test moves it.
+class FesteUhr {
+public:
+    FesteUhr() {
+        alt_ = UhrSetzen([this] { return Jetzt; });
+    }
+    ~FesteUhr() { UhrSetzen(std::move(alt_)); }
+    void Sekunden(double s) { Jetzt += s / 86400.0; }
+    double Jetzt = 46000.5;
+
+private:
+    TUhrFunktion alt_;
+};
+
+// Without time passing, every build of method B in every pass gets the whole limit the search started with,
+// whether the search is at one time or one of a time range (the driver does not tell them apart).
 TEST(VerbindungSuche, ZeitgrenzeErreichtJedenPassDerMethodeB) {
     PumpeStellen pumpe;
+    FesteUhr uhr;
     for (const int limit : {10, 20, 3}) {
         SkriptSchritte s;
         Aufzeichnung a(s);
         TVerbindungSuche suche(s, a);
         suche.Suchen(limit, true);
-        ASSERT_EQ(s.Zeitgrenzen.size(), 15u) << limit << " s";
-        EXPECT_EQ(s.Zeitgrenzen, std::vector<int>(15, limit)) << limit << " s";
+        EXPECT_TRUE(AlleEtwa(s.Zeitgrenzen, 15, limit)) << limit << " s";
     }
 }
 
@@ -308,20 +335,49 @@ TEST(VerbindungSuche, ZeitgrenzeErreichtJedenPassDerMethodeB) {
 // no step of a search runs without it.
 TEST(VerbindungSuche, ZeitgrenzeErreichtJedeVerkettung) {
     PumpeStellen pumpe;
+    FesteUhr uhr;
     for (const bool vorbereitet : {false, true}) {
         SkriptSchritte s;
         s.Vorbereitet = vorbereitet;
         Aufzeichnung a(s);
         TVerbindungSuche suche(s, a);
         suche.Suchen(7, true);
-        const std::size_t verkettungen = vorbereitet ? 16u : 15u;
-        EXPECT_EQ(s.Verkettungsgrenzen, std::vector<int>(verkettungen, 7)) << vorbereitet;
+        EXPECT_TRUE(AlleEtwa(s.Verkettungsgrenzen, vorbereitet ? 16u : 15u, 7)) << vorbereitet;
     }
     SkriptSchritte ohne;
     Aufzeichnung a(ohne);
     TVerbindungSuche suche(ohne, a);
     suche.Suchen(0, true);
-    EXPECT_EQ(ohne.Verkettungsgrenzen, std::vector<int>(15, 0));
+    EXPECT_TRUE(AlleEtwa(ohne.Verkettungsgrenzen, 15, 0));
+}
+
+// The limit holds for the whole search, not for each pass: passes of 4 seconds each under a limit of 10
+// get 10, 6 and 2 seconds, the chainings what is left after them (a millisecond once the time is up), and
+// no fourth pass starts. Without a limit the same passes run on.
+TEST(VerbindungSuche, EineZeitgrenzeFuerDieGanzeSuche) {
+    PumpeStellen pumpe;
+    FesteUhr uhr;
+    SkriptSchritte s;
+    s.WahrendPass = [&uhr](int) { uhr.Sekunden(4); };
+    Aufzeichnung a(s);
+    TVerbindungSuche suche(s, a);
+    suche.Suchen(10, true);
+    ASSERT_EQ(s.Zeitgrenzen.size(), 3u);
+    EXPECT_NEAR(s.Zeitgrenzen[0], 10, 0.01);
+    EXPECT_NEAR(s.Zeitgrenzen[1], 6, 0.01);
+    EXPECT_NEAR(s.Zeitgrenzen[2], 2, 0.01);
+    ASSERT_EQ(s.Verkettungsgrenzen.size(), 3u);
+    EXPECT_NEAR(s.Verkettungsgrenzen[0], 6, 0.01);
+    EXPECT_NEAR(s.Verkettungsgrenzen[1], 2, 0.01);
+    EXPECT_NEAR(s.Verkettungsgrenzen[2], 0.001, 1e-6);
+    EXPECT_EQ(suche.Passe(), 3);
+
+    SkriptSchritte ohne;
+    ohne.WahrendPass = [&uhr](int) { uhr.Sekunden(4); };
+    Aufzeichnung b(ohne);
+    TVerbindungSuche ohneGrenze(ohne, b);
+    ohneGrenze.Suchen(0, true);
+    EXPECT_EQ(ohneGrenze.Passe(), 15);
 }
 
 TEST(VerbindungSuche, HinweiseDerDiagnosecodes) {

@@ -83,8 +83,8 @@ TEST_F(EchtFeed, LaedtOhneMeldung) {
 }
 
 // What the reference gets: the footpaths of the footpath plans in the walking minutes of the feed, one
-// transfer time per stop as the planner applies it (the rules of HBF1 and MARKT, the default 3 minutes
-// elsewhere), no walk between the platforms other than the footpaths.
+// transfer time per stop as the planner applies it (the rules of HBF1 and MARKT, 0 minutes elsewhere, as
+// the feed gives no row there), no walk between the platforms other than the footpaths.
 TEST_F(EchtFeed, ExportDerFusswegeUndUmsteigezeiten) {
     EXPECT_EQ(Umstieg("HBF1", "HBF2"), 180);
     EXPECT_EQ(Umstieg("HBF2", "HBF1"), 180);
@@ -95,7 +95,7 @@ TEST_F(EchtFeed, ExportDerFusswegeUndUmsteigezeiten) {
     EXPECT_EQ(Umstieg("KLIN", "SCHU"), 240);
     EXPECT_EQ(Umstieg("HBF1", "HBF1"), 240);
     EXPECT_EQ(Umstieg("MARKT", "MARKT"), 120);
-    EXPECT_EQ(Umstieg("RATH", "RATH"), 180);
+    EXPECT_EQ(Umstieg("RATH", "RATH"), 0);
     int fusswege = 0;
     for (const TGtfsUmstieg& u : feed->Umstiege) fusswege += u.Von != u.Nach;
     EXPECT_EQ(fusswege, 7);

@@ -143,13 +143,23 @@ TEST_F(GtfsImport, FussnoteFuerFehlendeTage) {
 TEST_F(GtfsImport, UmsteigeregelOhneUmsteigeknoten) {
     TUmsteigezeiten regeln(&haltestellen);
     regeln.LoadFromFile(Pfad("LISTEN\\UMSTZEIT.LST"));
-    ASSERT_EQ(regeln.Count(), 1);
+    // The feed's row at B, then a rule of 0 minutes at every other stop a line serves: the program's
+    // standard transfer time (here 3) applies nowhere.
+    ASSERT_GE(regeln.Count(), 2);
     EXPECT_EQ(regeln.Items(0)->HST, Nummer("B"));
     EXPECT_EQ(regeln.Items(0)->MIN, 5);
+    for (int i = 1; i < regeln.Count(); ++i) {
+        EXPECT_NE(regeln.Items(i)->HST, Nummer("B"));
+        EXPECT_EQ(regeln.Items(i)->MIN, 0) << regeln.Items(i)->HSTNAME;
+    }
     const TUmsteigezeiten::TAntwort umstieg = regeln.Umsteigezeit(
-        {.HSt = Nummer("B"), .AnkunftLinie = "1H", .AbfahrtLinie = "2H", .Zeit = 800, .StandardMinuten = 1});
+        {.HSt = Nummer("B"), .AnkunftLinie = "1H", .AbfahrtLinie = "2H", .Zeit = 800, .StandardMinuten = 3});
     EXPECT_FALSE(umstieg.StandardVerwendet);
     EXPECT_EQ(umstieg.SkalierteMinuten, 5);
+    const TUmsteigezeiten::TAntwort ohneZeile = regeln.Umsteigezeit(
+        {.HSt = Nummer("A"), .AnkunftLinie = "1H", .AbfahrtLinie = "1H", .Zeit = 800, .StandardMinuten = 3});
+    EXPECT_FALSE(ohneZeile.StandardVerwendet);
+    EXPECT_EQ(ohneZeile.SkalierteMinuten, 0);
 
     // The footpath of the feed is a footpath line, not a transfer node.
     TUmsteigeknoten knoten;
@@ -358,4 +368,24 @@ TEST(GtfsImportHalt, LangeFahrtMitAufenthaltenGeteilt) {
     EXPECT_EQ(zweiter->HStNummer[1], i.Nummer("P75"));
     EXPECT_EQ(zweiter->GetZeit(1, 1), MinutenZuHHMM(301 + 3 * 75));
     EXPECT_EQ(zweiter->HStNummer[48], i.Nummer("P99"));
+}
+
+// A trip past 31:59 ends at its last stop reached by then (its departure there dropped), with one
+// warning; a trip that reaches no second stop by then is left out.
+TEST(GtfsImportHalt, FahrtUeber3159Gekuerzt) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C", "D"})
+        .Fahrt("T", {{"A", "31:40", "31:40"}, {"B", "31:50", "31:50"}, {"C", "31:59", "32:01"}, {"D", "32:10", "32:10"}});
+    bauer.Fahrt("U", {{"A", "31:58", "31:58"}, {"B", "32:05", "32:05"}});
+    const ImportierterFeed i(bauer.Feed);
+    EXPECT_EQ(i.ergebnis.Gekuerzt, 1);
+    EXPECT_EQ(i.ergebnis.Ausgelassen, 1);
+    ASSERT_EQ(i.ergebnis.Warnungen.size(), 1u);
+    EXPECT_EQ(i.ergebnis.Warnungen[0], "Fahrt 'T' fährt über 31:59 hinaus und endet darum in C.");
+    auto plan = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->GetHStAnz(), 3);
+    EXPECT_EQ(plan->HStNummer[3], i.Nummer("C"));
+    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{3140, 3150, 3159}));
+    EXPECT_FALSE(i.gesamt->LinienPlanHolen("UH", 1));
 }

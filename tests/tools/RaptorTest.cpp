@@ -224,6 +224,30 @@ TEST(Raptor, FusswegeUndUmsteigezeit) {
     EXPECT_EQ(e.Umstiege, 0);
 }
 
+// Arriving at B at 08:10 where changing takes three minutes: walking to C and straight back (two
+// one-minute walks) is no way onto the trip leaving B at 08:12; the next one, at 08:30, is taken.
+TEST(Raptor, HinUndZurueckGehenUmgehtKeineUmsteigezeit) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C", "D"})
+        .Fahrt("X", {{"A", "08:00", "08:00"}, {"B", "08:10", "08:10"}})
+        .Fahrt("Y1", {{"B", "08:12", "08:12"}, {"D", "08:20", "08:20"}})
+        .Fahrt("Y2", {{"B", "08:30", "08:30"}, {"D", "08:38", "08:38"}})
+        .Umstieg("B", "B", 180)
+        .Umstieg("B", "C", 60)
+        .Umstieg("C", "B", 60);
+    const TRaptor router(bauer.Feed, TFeedBauer::Tag);
+    TRaptorReise reise;
+    const TRouterAntwort e = router.Suchen("A", "D", TFeedBauer::Zeit("07:55"), &reise);
+    ASSERT_TRUE(e.Gefunden);
+    EXPECT_EQ(GtfsZeitText(e.Ankunft), "08:38:00");
+    ASSERT_EQ(reise.Beine.size(), 2u);
+    EXPECT_EQ(reise.Beine[1].FahrtId, "Y2");
+    // Starting at C, the walk to B and the first trip there are fine (the walk began at C).
+    const TRouterAntwort vonC = router.Suchen("C", "D", TFeedBauer::Zeit("08:10"));
+    ASSERT_TRUE(vonC.Gefunden);
+    EXPECT_EQ(GtfsZeitText(vonC.Ankunft), "08:20:00");
+}
+
 TEST(Raptor, ReiseAufDemHandFeed) {
     const TRaptor router(Feed(), 20261014);
     TRaptorReise reise;

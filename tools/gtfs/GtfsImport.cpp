@@ -278,11 +278,22 @@ void TImport::FahrtenBilden() {
     for (std::size_t i = 0; i < FFeed.Fahrten.size(); ++i) fahrtPosition[FFeed.Fahrten[i].Id] = i;
     std::vector<TImportFahrt> fahrten(FFeed.Fahrten.size());
     for (std::size_t i = 0; i < fahrten.size(); ++i) fahrten[i].Fahrt = i;
-    std::vector<bool> zuSpaet(FFeed.Fahrten.size(), false);
+    // A trip that runs past 31:59 (the last time a plan holds) ends at its last stop that it reaches by
+    // then: the rest of it is cut off, not the whole trip (one warning a trip).
+    std::vector<bool> gekuerzt(FFeed.Fahrten.size(), false);
     for (const TGtfsHalt& h : FFeed.Halte) {
         const std::size_t f = fahrtPosition.at(h.FahrtId);
-        const int ankunft = h.Ankunft / 60, abfahrt = h.Abfahrt / 60;
-        if (abfahrt > LetzteMinute) zuSpaet[f] = true;
+        if (gekuerzt[f]) continue;
+        const int ankunft = h.Ankunft / 60;
+        int abfahrt = h.Abfahrt / 60;
+        if (ankunft > LetzteMinute) {
+            gekuerzt[f] = true;
+            continue;
+        }
+        if (abfahrt > LetzteMinute) {
+            gekuerzt[f] = true;
+            abfahrt = ankunft;
+        }
         int marke = 0;
         if (h.Einstieg == GtfsKeinHalt && h.Ausstieg == GtfsKeinHalt)
             marke = -1;
@@ -295,9 +306,15 @@ void TImport::FahrtenBilden() {
     for (std::size_t i = 0; i < fahrten.size(); ++i) {
         const auto& tage = FDiensttage[FFeed.Fahrten[i].DienstId];
         const bool ohneTag = tage[1].empty() && tage[2].empty() && tage[3].empty();
-        if (zuSpaet[i] || fahrten[i].Halte.size() < 2 || ohneTag) {
+        if (fahrten[i].Halte.size() < 2 || ohneTag) {
             ++FErgebnis.Ausgelassen;
             continue;
+        }
+        if (gekuerzt[i]) {
+            ++FErgebnis.Gekuerzt;
+            const auto& letzte = FNetz.Haltestellen[static_cast<std::size_t>(fahrten[i].Halte.back().Haltestelle)];
+            FErgebnis.Warnungen.push_back("Fahrt '" + Utf8ZuAnsi(FFeed.Fahrten[i].Id) +
+                                          "' fährt über 31:59 hinaus und endet darum in " + letzte.Name + ".");
         }
         FFahrten.push_back(std::move(fahrten[i]));
     }
@@ -547,26 +564,31 @@ void TImport::UmstiegeSchreiben() {
     // A same-stop transfer of the feed is the minimum time between two trips there: a rule between the
     // lines serving the stop. Walking away or arriving on foot stays free of it, as in the feed (a change
     // to or from a footpath that no rule names costs nothing).
+    // A stop the feed gives no such row gets a rule of 0 minutes, as GTFS routers read a feed without
+    // transfers: the program's standard transfer time is not the feed's.
     TUmsteigezeiten regeln;
     std::set<int> mitRegel;
-    for (const TGtfsUmstieg& u : FFeed.Umstiege) {
-        if (u.Art != 2 || u.Von.empty() || u.Von != u.Nach || u.Mindestzeit < 0) continue;
-        const int hst = FHaltestellen.at(u.Von);
+    const auto regelAnlegen = [&](int hst, int minuten) {
         const TBeispielHaltestelle& h = FNetz.Haltestellen[static_cast<std::size_t>(hst)];
         std::vector<std::string> linien;
         for (const std::string& l : h.Linien)
             if (!FFusswegLinien.count(l)) linien.push_back(l);
-        if (linien.empty() || !mitRegel.insert(hst).second) continue;
+        if (linien.empty() || !mitRegel.insert(hst).second) return;
         auto regel = std::make_unique<TUmsteigezeit>();
         regel->HST = hst;
-        regel->MIN = (u.Mindestzeit + 59) / 60;
+        regel->MIN = minuten;
         for (const std::string& l : linien) {
             regel->LIN1.Add(l);
             regel->LIN2.Add(l);
         }
         regel->HSTNAME = h.Name;
         regeln.Add(std::move(regel));
+    };
+    for (const TGtfsUmstieg& u : FFeed.Umstiege) {
+        if (u.Art != 2 || u.Von.empty() || u.Von != u.Nach || u.Mindestzeit < 0) continue;
+        regelAnlegen(FHaltestellen.at(u.Von), (u.Mindestzeit + 59) / 60);
     }
+    for (std::size_t hst = 1; hst < FNetz.Haltestellen.size(); ++hst) regelAnlegen(static_cast<int>(hst), 0);
     regeln.SaveToFile(FZiel.Listen + "UMSTZEIT.LST");
     // Footpaths are footpath lines, not transfer nodes.
     TUmsteigeknoten().SaveToFile(FZiel.Listen + "UMSTKNOT.LST");

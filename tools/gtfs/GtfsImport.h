@@ -14,10 +14,13 @@
 //   times        the minutes of each stop time (seconds cut off); a stop where some trip of the pattern
 //                waits (arrival and departure minute differ) gets an arrival row and a departure row of
 //                one stopping point, every other stop one row; pickup_type 1 makes the cell
-//                alighting-only, drop_off_type 1 boarding-only, both a stop passed without halt; trips
-//                past 31:59 do not fit a plan and are left out
+//                alighting-only, drop_off_type 1 boarding-only, both a stop passed without halt; a trip
+//                running past 31:59 (the last time a plan holds) ends at its last stop reached by then,
+//                with a warning
 //   transfers    a transfer with the same stop on both sides (type 2) becomes a transfer rule of the
 //                lines serving the stop (footpaths left out of it, so walking needs no transfer time);
+//                every other stop served by a line gets such a rule of 0 minutes (a feed without
+//                transfer rows means no transfer time, not the program's standard one);
 //                a transfer between two stops with a min_transfer_time becomes a footpath line (mode 14,
 //                named F1, F2, ...) of the two stops with a footpath plan of traffic-day type 1 per
 //                direction the feed names, whose one trip gives the walking minutes (seconds rounded up),
@@ -30,6 +33,7 @@
 //   node files   KNOTEN.IND and KNOTEN.AJM of search method A, built from the plans written; a system of
 //                more than MaxKnotenFurMatrix nodes goes without them (tools/beispiel/KnotenDateien.h)
 #include <string>
+#include <vector>
 
 #include "foundation/zeit/DatumZeit.h"
 
@@ -42,7 +46,9 @@ struct TGtfsImportErgebnis {
     int Fahrten = 0;
     int Fussnoten = 0;
     int Fusswege = 0;            // footpath lines
-    int Ausgelassen = 0;         // trips left out (no day in the period, fewer than two stops, past 31:59)
+    int Ausgelassen = 0;         // trips left out (no day in the period, fewer than two stops by 31:59)
+    int Gekuerzt = 0;            // trips cut at 31:59
+    std::vector<std::string> Warnungen;  // one a cut trip
     int Knoten = 0;              // stops served by a line
     bool KnotenDateien = false;  // the node files were written
     TDateTime Von = 0, Bis = 0;

@@ -19,12 +19,14 @@ int main(int argc, char** argv) {
         const TGtfsFeed feed = GtfsFeedLesen(Utf8ZuAnsi(argv[1]));
         for (const std::string& warnung : feed.Warnungen) FehlerZeile("Warnung: " + warnung);
         const TGtfsImportErgebnis e = GtfsImportieren(feed, argv[2]);
+        for (const std::string& warnung : e.Warnungen) FehlerZeile("Warnung: " + warnung);
         AusgabeZeile("Fahrplansystem aus " + Utf8ZuAnsi(argv[1]) + " in " + Utf8ZuAnsi(argv[2]) + ": " +
                      KurzDatumText(e.Von) + " bis " + KurzDatumText(e.Bis) + ", " +
                      std::to_string(e.Haltestellen) + " Haltestellen, " + std::to_string(e.Linien) +
                      " Linien, " + std::to_string(e.Plaene) + " Linienpläne, " + std::to_string(e.Fahrten) +
                      " Fahrten, " + std::to_string(e.Fussnoten) + " Fußnoten, " + std::to_string(e.Fusswege) +
-                     " Fußwege, " + std::to_string(e.Ausgelassen) + " Fahrten ausgelassen.");
+                     " Fußwege, " + std::to_string(e.Ausgelassen) + " Fahrten ausgelassen, " +
+                     std::to_string(e.Gekuerzt) + " gekürzt.");
         if (!e.KnotenDateien)
             AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(e.Knoten) + " Knoten.");
         if (KonsolenFehlerAnzahl() > 0) {

@@ -48,7 +48,7 @@ sauber_geladen() {  # description
 
 # The hand-written feed.
 "$import" "$handfeed" "$ordner/hand" > "$ordner/hand.txt" 2>&1 || { echo "FEHLER: Import"; cat "$ordner/hand.txt"; exit 1; }
-pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 1 Fußwege, 0 Fahrten ausgelassen."
+pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 1 Fußwege, 0 Fahrten ausgelassen, 0 gekürzt."
 stapel_beginnen hand
 check_einreihen hand "$ordner/hand"
 befehl_gemeinsam hand-stops stops "$ordner/hand"
@@ -78,7 +78,7 @@ befehl_gemeinsam export1 gtfs-export "$ordner/beispiel" 14.10.2026 "$ordner/feed
 befehl_gemeinsam export-maerz gtfs-export "$ordner/beispiel" 11.3.2026 "$ordner/feed-maerz"
 printf '# Beispielfälle\n10001,10027,07:00:00\n10001,10030,07:00:00\n10002,10029,08:00:00\n' > "$ordner/faelle.txt"
 befehl faelle-planer search "$ordner/beispiel" --queries "$ordner/faelle.txt" 11.3.2026
-printf '10001,99999,07:00:00\n' > "$ordner/unbekannt.txt"
+printf '10001,99999,07:00:00\n10001,10027,07:00:00\n' > "$ordner/unbekannt.txt"
 befehl_gemeinsam unbekannt-planer search "$ordner/beispiel" --queries "$ordner/unbekannt.txt" 11.3.2026
 befehl_gemeinsam aufruf search "$ordner/beispiel" --queries "$ordner/faelle.txt"
 stapel_ausfuehren
@@ -135,7 +135,7 @@ fi
 "$import" "$echtfeed" "$ordner/echt" > "$ordner/echt.txt" 2> "$ordner/echt.err" || { echo "FEHLER: Import echtfeed"; cat "$ordner/echt.txt" "$ordner/echt.err"; fehler=1; }
 pruefe import-echt "$ordner/echt.err" "Warnung: transfers.txt, Zeile 11: Unbekannte stop_id 'S_OST'; die Zeile wird übergangen."
 pruefe import-echt "$ordner/echt.txt" "11 Haltestellen, 5 Linien,"
-pruefe import-echt "$ordner/echt.txt" " 4 Fußwege, 0 Fahrten ausgelassen."
+pruefe import-echt "$ordner/echt.txt" " 4 Fußwege, 0 Fahrten ausgelassen, 0 gekürzt."
 cat > "$ordner/echt-anfragen.txt" <<'ANFRAGEN'
 # Zug, Fußweg am Bahnhof, Bus
 DORF,KLIN,06:50:00
@@ -158,10 +158,13 @@ befehl_gemeinsam echt-export gtfs-export "$ordner/echt" 14.10.2026 "$ordner/echt
 # Method A (the exact search of the two); method B alone runs for minutes on the night query
 # MARKT,HBF2,24:05:00, as a single-time search has no time limit yet.
 befehl echt-planer search "$ordner/echt" --queries "$ordner/echt-anfragen.txt" 14.10.2026 --methods A
+# One journey named by the stop ids of the query file.
+befehl_gemeinsam echt-eine search "$ordner/echt" DORF KLIN 14.10.2026 0650 --methods A
 stapel_ausfuehren
 sauber_geladen echt
 ok echt-export || { echo "FEHLER: Export echt"; cat "$ordner/echt-export.txt"; fehler=1; }
 ok echt-planer || { echo "FEHLER: qdtool search echt"; cat "$ordner/echt-planer.err"; fehler=1; }
+ok echt-eine || { echo "FEHLER: qdtool search mit Kennungen"; cat "$ordner/echt-eine.txt"; fehler=1; }
 "$raptor" "$ordner/echt-feed" 14.10.2026 "$ordner/echt-anfragen.txt" > "$ordner/echt-raptor.txt" 2>&1 || { echo "FEHLER: Router echt"; cat "$ordner/echt-raptor.txt"; fehler=1; }
 cut -d, -f1-4 "$ordner/echt-planer.txt" | grep -v '^Zusammenfassung' > "$ordner/echt-planer-ankunft.txt"
 cut -d, -f1-4 "$ordner/echt-raptor.txt" | grep -v '^Zusammenfassung' > "$ordner/echt-raptor-ankunft.txt"
@@ -173,11 +176,13 @@ if ! cmp -s "$ordner/echt-planer-ankunft.txt" "$ordner/echt-raptor-ankunft.txt";
     echo "FEHLER: Planer und Referenz verschieden (echtfeed)"; diff "$ordner/echt-planer-ankunft.txt" "$ordner/echt-raptor-ankunft.txt"; fehler=1
 fi
 
-# A stop the system does not have: a German message naming it, no answer line.
-if ! gescheitert unbekannt-planer; then
-    echo "FEHLER: unbekannte Haltestelle ohne Fehler"; fehler=1
-fi
-pruefe unbekannt "$ordner/unbekannt-planer.txt" "Unbekannte Haltestelle '99999'."
+# A stop the system does not have: a warning naming it, the answer "-" for its query, the other query
+# answered.
+ok unbekannt-planer || { echo "FEHLER: eine unbekannte Haltestelle bricht die Anfragen ab"; cat "$ordner/unbekannt-planer.txt"; fehler=1; }
+pruefe unbekannt "$ordner/unbekannt-planer.txt" "Warnung: Anfrage 1: Unbekannte Haltestelle '99999'; sie wird mit - beantwortet."
+pruefe unbekannt "$ordner/unbekannt-planer.txt" "10001,99999,07:00:00,-,-,0"
+grep -q -E '^10001,10027,07:00:00,[0-9]{2}:[0-9]{2}:00,' "$ordner/unbekannt-planer.txt" || { echo "FEHLER: zweite Anfrage unbeantwortet"; cat "$ordner/unbekannt-planer.txt"; fehler=1; }
+pruefe unbekannt "$ordner/unbekannt-planer.txt" "Zusammenfassung: 1 Anfragen"
 # A query file without the date: the usage of the query-file form.
 pruefe aufruf "$ordner/aufruf.txt" "Aufruf: qdtool search VERZEICHNIS --queries DATEI T.M.JJJJ"
 # The sample's node files come from the shared writer.

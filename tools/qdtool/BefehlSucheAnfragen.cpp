@@ -3,7 +3,8 @@
 // comparison reads and writes (tools/gtfs/RouterAbfragen.h): one answer line a query with the earliest
 // arrival, the transfers and the microseconds the search took, then the summary line of the times. The
 // stops are named by their GTFS stop_id (the external id of the stop, else its number). The times are
-// informative only: they depend on the machine.
+// informative only: they depend on the machine. A query naming an unknown stop is answered "-" with a
+// warning on stderr (its time 0, left out of the summary).
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -66,13 +67,25 @@ int BefehlSucheAnfragen(const TBefehlsArgumente& argumente) {
     if (!planer.KalenderEintrag())
         FehlerZeile("Warnung: Der Kalender enthält für den " + KurzDatumText(datum) +
                     " keinen Eintrag; es gelten die Verkehrstage des Wochentags.");
-    // Every stop is checked before the first search.
+    // Every stop is looked up before the first search: a query naming a stop the system lacks is
+    // answered "-" (with a warning), the others are searched.
     std::vector<std::pair<std::int32_t, std::int32_t>> halte;
-    for (const TRouterAbfrage& abfrage : abfragen)
-        halte.emplace_back(planer.Haltestelle(abfrage.Von), planer.Haltestelle(abfrage.Nach));
+    for (std::size_t i = 0; i < abfragen.size(); ++i) {
+        const std::int32_t von = planer.HaltestelleOderNull(abfragen[i].Von);
+        const std::int32_t nach = planer.HaltestelleOderNull(abfragen[i].Nach);
+        for (const auto& [nummer, id] : {std::pair{von, abfragen[i].Von}, std::pair{nach, abfragen[i].Nach}})
+            if (nummer == 0)
+                FehlerZeile("Warnung: Anfrage " + std::to_string(i + 1) + ": Unbekannte Haltestelle '" +
+                            Utf8ZuAnsi(id) + "'; sie wird mit - beantwortet.");
+        halte.emplace_back(von, nach);
+    }
 
     std::vector<long long> zeiten;
     for (std::size_t i = 0; i < abfragen.size(); ++i) {
+        if (halte[i].first == 0 || halte[i].second == 0) {
+            AusgabeZeile(Utf8ZuAnsi(RouterAntwortZeile(abfragen[i], TRouterAntwort{}, 0)));
+            continue;
+        }
         const auto start = std::chrono::steady_clock::now();
         const TPlanerAntwort antwort = planer.Suchen(halte[i].first, halte[i].second, abfragen[i].Abfahrt);
         const auto dauer = std::chrono::steady_clock::now() - start;

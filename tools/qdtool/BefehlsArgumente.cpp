@@ -6,12 +6,16 @@
 #include "tools/qdtool/QdToolBefehle.h"
 
 std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::string& text) {
+    // By number, by external id (as the query files of the router comparison name stops) or by name.
     int nummer = 0;
-    if (GanzeZahlLesen(text, nummer)) {
-        if (!haltestellen.IstEchteHaltestelle(nummer))
-            throw EAufrufFehler("Haltestelle " + text + " gibt es nicht.");
-        return nummer;
-    }
+    const bool alsNummer = GanzeZahlLesen(text, nummer) && haltestellen.IstEchteHaltestelle(nummer);
+    const std::int32_t alsId = text.empty() ? -1 : haltestellen.NummerVonHStID(text);
+    const bool idGilt = alsId > 0 && haltestellen.IstEchteHaltestelle(alsId);
+    if (alsNummer && idGilt && alsId != nummer)
+        throw EAufrufFehler("Haltestelle " + text + " ist mehrdeutig: Nummer " + text +
+                            " oder die Haltestelle " + std::to_string(alsId) + " mit dieser Kennung.");
+    if (alsNummer) return nummer;
+    if (idGilt) return alsId;
     for (int i = 1; i < haltestellen.Count(); ++i) {
         const THaltestelle* h = haltestellen[i];
         if (h && h->Name == text && haltestellen.IstEchteHaltestelle(h->Nummer)) return h->Nummer;

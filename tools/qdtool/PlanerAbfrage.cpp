@@ -46,7 +46,7 @@ public:
     TGrenzenSuchschritte(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                          TAlteKombinationenListe& alte, TFertigeKombinationen& fertige, TFahrten& fahrten)
         : TPlanerSuchschritte(umgebung, wunsch, alte, fertige, fahrten), FFertige(fertige) {}
-    int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, int zeitLimit, bool& zuWenig,
+    int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, double zeitLimit, bool& zuWenig,
                             int kombiGrenze) override {
         const int code =
             TPlanerSuchschritte::KombinationenSuchen(kombinationen, b, zeitLimit, zuWenig, kombiGrenze);
@@ -126,9 +126,14 @@ TPlanerAbfrage::~TPlanerAbfrage() {
 }
 
 std::int32_t TPlanerAbfrage::Haltestelle(const std::string& id) const {
+    const std::int32_t nummer = HaltestelleOderNull(id);
+    if (nummer == 0) throw EQdException("Unbekannte Haltestelle '" + Utf8ZuAnsi(id) + "'.");
+    return nummer;
+}
+
+std::int32_t TPlanerAbfrage::HaltestelleOderNull(const std::string& id) const {
     const auto it = FNachId.find(id);
-    if (it == FNachId.end() || !Haltestellen->IstEchteHaltestelle(it->second))
-        throw EQdException("Unbekannte Haltestelle '" + Utf8ZuAnsi(id) + "'.");
+    if (it == FNachId.end() || !Haltestellen->IstEchteHaltestelle(it->second)) return 0;
     return it->second;
 }
 

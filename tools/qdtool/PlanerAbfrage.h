@@ -75,6 +75,8 @@ public:
 
     // The stop of a GTFS stop_id (UTF-8, GtfsHaltestellenIds.h); EQdException naming the id when none.
     std::int32_t Haltestelle(const std::string& id) const;
+    // The same, 0 when the system has no such stop.
+    std::int32_t HaltestelleOderNull(const std::string& id) const;
 
     // A departure search from von to nach at abfahrt (seconds of the service day, rounded up to the
     // minute; at most 31:59).

@@ -76,7 +76,8 @@ int BefehlVDV(const TBefehlsArgumente& argumente);
 // markers and its identity number.
 int BefehlBuchplan(const TBefehlsArgumente& argumente);
 
-// Shared argument readers: a stop by number or by exact name (EAufrufFehler when there is none), and a
+// Shared argument readers: a stop by number, by external id or by exact name (EAufrufFehler when there is
+// none, or when a number and an external id name two different stops), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).
 class THaltestellen;
 class TFahrt;
