@@ -131,6 +131,10 @@ TAbAnPlanForm::TAbAnPlanForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     DrawGridPlan->SetFixedRows(1);
     DrawGridPlan->SetRowCount(2);
     DrawGridPlan->ColSizing = false;
+    // The columns' widths are made for a small font.
+    QFont rasterSchrift = DrawGridPlan->font();
+    rasterSchrift.setPointSizeF(8);
+    DrawGridPlan->setFont(rasterSchrift);
     DrawGridPlan->SetGridLines(true, true, true, true);
     DrawGridPlan->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, int z) {
         DrawGridPlanDrawCell(p, c, r, rect, z);
@@ -450,6 +454,19 @@ void TAbAnPlanForm::DrawGridPlanDrawCell(QPainter& painter, int spalte, int zeil
     enh.SetDefaults(&canvas->Font, &canvas->Brush);
     enh.SetTextAlign(TA_LEFT | TA_BASELINE);
     const auto lampen = [](int a, int b) { return SonderzeichenText(a) + SonderzeichenText(b); };
+    // The lamps in a smaller size, so that they and the time fit the narrow time columns.
+    const int normalGroesse = canvas->Font.Size();
+    const auto lampenBreite = [&](const std::string& t) {
+        canvas->Font.SetSize(6);
+        const int breite = enh.EnhTextWidth(t);
+        canvas->Font.SetSize(normalGroesse);
+        return breite;
+    };
+    const auto lampenZeichnen = [&](int x, const std::string& t, int ausrichtung) {
+        canvas->Font.SetSize(6);
+        text(x, t, ausrichtung);
+        canvas->Font.SetSize(normalGroesse);
+    };
     switch (spalte) {
         case AbAnPlanSpalte::Herkunft:
             text(links, enh.TruncateText(AbAnPlanHerkunftText(e), r.width() - 6, false), 0);
@@ -465,16 +482,22 @@ void TAbAnPlanForm::DrawGridPlanDrawCell(QPainter& painter, int spalte, int zeil
                 const int raum = mehrere ? enh.TextWidth("W ") : 0;
                 if (mehrere) text(links, AbAnPlanHaltepunktBuchstabe(*FPlan, e), 0);
                 const std::string zeit = UhrzeitZuText(e.Zeit, false, AbAnPlanDIN5008());
-                text(links + raum + enh.TextWidth(UhrzeitZuText(1200, false, AbAnPlanDIN5008())), zeit, 1);
-                text(rechts, lampen(e.Lampen[0], e.Lampen[1]), 1);
+                const std::string lampenText = lampen(e.Lampen[0], e.Lampen[1]);
+                // The time ends where the lamps begin when the font leaves no room for both.
+                const int ende = std::min(links + raum + enh.TextWidth(UhrzeitZuText(1200, false, AbAnPlanDIN5008())),
+                                          rechts - lampenBreite(lampenText) - 1);
+                text(ende, zeit, 1);
+                lampenZeichnen(rechts, lampenText, 1);
             }
             break;
         case AbAnPlanSpalte::Abfahrt:
             if (e.HatAbfahrt()) {
                 const int raum = mehrere ? enh.TextWidth(" W") : 0;
                 if (mehrere) text(rechts, AbAnPlanHaltepunktBuchstabe(*FPlan, e), 1);
-                text(rechts - raum, UhrzeitZuText(e.Zeit, false, AbAnPlanDIN5008()), 1);
-                text(links, lampen(e.Lampen[2], e.Lampen[3]), 0);
+                const std::string lampenText = lampen(e.Lampen[2], e.Lampen[3]);
+                const std::string zeit = UhrzeitZuText(e.Zeit, false, AbAnPlanDIN5008());
+                text(std::max(rechts - raum, links + lampenBreite(lampenText) + 1 + enh.TextWidth(zeit)), zeit, 1);
+                lampenZeichnen(links, lampenText, 0);
             }
             break;
         case AbAnPlanSpalte::AnPaar:
