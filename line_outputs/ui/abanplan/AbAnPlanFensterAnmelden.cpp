@@ -7,6 +7,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "line_outputs/abanplan/AbAnPlanBauen.h"
 #include "line_outputs/ui/abanplan/AbAnPlanDialog.h"
+#include "line_outputs/ui/abanplan/AbAnPlanForm.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 void AbAnPlanAufDruckerDrucken(const TAbAnPlan& plan, int modus) {
@@ -31,5 +32,9 @@ void AbAnPlanFensterAnmelden() {
                                    const std::vector<int>& vtage) -> std::unique_ptr<TAbAnPlanAusgabe> {
         return std::make_unique<TGebauterAbAnPlan>(AbAnPlanBauen(einstellungen, auftrag, vtage),
                                                    &AbAnPlanAufDruckerDrucken);
+    };
+    dienste.AbAnPlanAnzeigen = [](std::unique_ptr<TAbAnPlanAusgabe> ausgabe) {
+        auto* gebaut = dynamic_cast<TGebauterAbAnPlan*>(ausgabe.get());
+        if (gebaut && gebaut->Plan) AbAnPlanFormZeigen(std::move(gebaut->Plan));
     };
 }
