@@ -12,6 +12,7 @@
 #include "foundation/zeit/Datum.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "settings/ablage/Hersteller.h"
+#include "settings/ablage/ProgrammName.h"
 #include "settings/ablage/Webadressen.h"
 #include "settings/programm/Fahrplanstand.h"
 #include "stop_timetables/modell/Haltestellenfahrplan.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-const std::string ProgrammName = std::string("Quorada ") + ProgrammVersionText;
+const std::string ProgrammName = ProgrammNameMitVersion();
 constexpr const char* OhneGewaehrText = "Angaben ohne Gewähr";
 
 std::string Zweistellig(int n) {

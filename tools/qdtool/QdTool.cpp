@@ -26,6 +26,8 @@
 //                                --fahrten each trip's times, texts and route
 //   qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]   the book-form timetable
 //                                as built, with its interval columns, footnote markers and identity number
+//   qdtool kurzplan DIR LINE VTAG ROW [--pdf FILE]   the short timetable at the stop of a row
+//   qdtool fahrzeitheft DIR LINE [--pdf FILE]   the running-time booklet's tables of a line
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
@@ -96,6 +98,11 @@ constexpr TBefehl kBefehle[] = {
     {"buchplan", "VERZEICHNIS LINIE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]",
      "der Buchfahrplan eines Linienfahrplans: Zeilenarten, Haltestellen, Zellen, Taktspalten, Fußnoten und Kennung",
      &BefehlBuchplan},
+    {"kurzplan", "VERZEICHNIS LINIE VTAG ZEILE [--pdf DATEI]",
+     "der Kurzfahrplan einer Linie an der Haltestelle einer Zeile: Abfahrten, Ziele, Fußnoten und Kennung",
+     &BefehlKurzplan},
+    {"fahrzeitheft", "VERZEICHNIS LINIE [--pdf DATEI]",
+     "das Fahrzeitheft einer Linie: je Richtung die Zeilen und Spalten der Tabelle", &BefehlFahrzeitheft},
 };
 
 std::string Aufruf(const TBefehl& befehl) {

@@ -75,6 +75,11 @@ int BefehlVDV(const TBefehlsArgumente& argumente);
 // line timetable as built (row roles, stops, cells, interval cells with their role letters), its footnote
 // markers and its identity number.
 int BefehlBuchplan(const TBefehlsArgumente& argumente);
+// qdtool kurzplan DIR LINE VTAG ROW [--pdf FILE]: the short timetable of a line at the stop of a row: its
+// entries, destinations, footnotes and identity number.
+int BefehlKurzplan(const TBefehlsArgumente& argumente);
+// qdtool fahrzeitheft DIR LINE [--pdf FILE]: the running-time booklet's tables of a line: rows and columns.
+int BefehlFahrzeitheft(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number, by external id or by exact name (EAufrufFehler when there is
 // none, or when a number and an external id name two different stops), and a

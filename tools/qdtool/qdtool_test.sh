@@ -480,6 +480,16 @@ pruefe_muster buchplan1 "$ordner/buchplan1.txt" "Rabenwald Friedhof +5\.21 +:20 
 pruefe buchplan-ohne "$ordner/buchplan-ohne.txt" "Buchfahrplan T2H (T2), Verkehrstag 1, 2 Spalten, 3 Zeilen, ohne Takte"
 gescheitert buchplan-fehler || { echo "FEHLER: buchplan ohne Plan gelang"; fehler=1; }
 pruefe buchplan-fehler "$ordner/buchplan-fehler.txt" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
+# The short timetable of 510 at Rabenwald Hbf (row 1) and the running-time booklet of 510: the departures
+# to the main destination, and one table per direction with the hourly patterns as columns.
+"$qdtool" kurzplan "$ordner" 510H 1 1 > "$ordner/kurzplan.txt" 2>&1 || { echo "FEHLER: kurzplan"; cat "$ordner/kurzplan.txt"; fehler=1; }
+pruefe kurzplan "$ordner/kurzplan.txt" "Kurzfahrplan 510 (510) ab Rabenwald, Hauptbahnhof (1), Verkehrstag 1, 24 Abfahrten"
+pruefe kurzplan "$ordner/kurzplan.txt" "Ziel Hauptziel: Mühlweiler Sägewerk (Endzeile 11)"
+"$qdtool" fahrzeitheft "$ordner" 510 --pdf "$ordner/heft.pdf" > "$ordner/heft.txt" 2>&1 || { echo "FEHLER: fahrzeitheft"; cat "$ordner/heft.txt"; fehler=1; }
+pruefe fahrzeitheft "$ordner/heft.txt" "Fahrzeitheft 510R (510), 12 Zeilen, 2 Spalten"
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "Kühlenbrück Ziegelei +22 +52"
+pdfinfo "$ordner/heft.pdf" > "$ordner/heft-pdfinfo.txt" 2>&1
+pruefe_muster fahrzeitheft-pdf "$ordner/heft-pdfinfo.txt" "^Title: +Fahrtzeitheft$"
 "$qdtool" abanplan "$ordner" 1 --vtage 1 --haeufigkeit "$neben/bedhauf.csv" > "$ordner/abanplan-hauf.txt" 2>&1 || { echo "FEHLER: abanplan --haeufigkeit"; cat "$ordner/abanplan-hauf.txt"; fehler=1; }
 pruefe abanplan-hauf "$ordner/abanplan-hauf.txt" "(144 Intervalle, höchstens "
 pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "VON;BIS;ANZ"
