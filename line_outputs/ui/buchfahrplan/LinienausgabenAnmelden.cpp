@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include "line_outputs/ui/buchexport/BuchplanFormatDialog.h"
 #include "line_outputs/ui/buchfahrplan/BuchfahrplanAusgabe.h"
 #include "line_outputs/ui/buchfahrplan/BuchplanDialog.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
@@ -15,5 +16,8 @@ void LinienausgabenAnmelden() {
         [](const std::string& linie, int vtag, const std::vector<int>& markierteHSt,
            const std::vector<int>& markierteFahrten) -> std::unique_ptr<TBuchfahrplanAusgabe> {
         return TBuchfahrplanDruckAusgabe::Laden(linie, vtag, markierteHSt, markierteFahrten);
+    };
+    dienste.ZwischenablageFormatWaehlen = [](int& format) {
+        return BuchplanFormatAbfragen(QApplication::activeWindow(), format);
     };
 }
