@@ -106,6 +106,10 @@ befehl_gemeinsam buchplan buchplan "$ordner" T2H 1
 befehl_gemeinsam buchplan1 buchplan "$ordner" 1H 1
 befehl_gemeinsam buchplan-ohne buchplan "$ordner" T2H 1 --ohne-takte --fahrten 1,2 --zeilen 1-3
 befehl_gemeinsam buchplan-fehler buchplan "$ordner" 999H 1
+befehl_gemeinsam buchplan-text buchplan "$ordner" 510H 1 --format 1
+befehl_gemeinsam buchplan-csv buchplan "$ordner" 510H 1 --format 8 --out "$ordner/510H.csv"
+befehl_gemeinsam buchplan-dos buchplan "$ordner" 510H 1 --format 2 --out "$ordner/510H-dos.txt"
+befehl_gemeinsam buchplan-format buchplan "$ordner" 510H 1 --format 3
 befehl_gemeinsam abanplan abanplan "$ordner" 1 --vtage 1
 befehl_gemeinsam abanplan-fehler abanplan "$ordner" 1
 befehl_gemeinsam bildfahrplan bildfahrplan "$ordner" 510 1
@@ -480,6 +484,23 @@ pruefe_muster buchplan1 "$ordner/buchplan1.txt" "Rabenwald Friedhof +5\.21 +:20 
 pruefe buchplan-ohne "$ordner/buchplan-ohne.txt" "Buchfahrplan T2H (T2), Verkehrstag 1, 2 Spalten, 3 Zeilen, ohne Takte"
 gescheitert buchplan-fehler || { echo "FEHLER: buchplan ohne Plan gelang"; fehler=1; }
 pruefe buchplan-fehler "$ordner/buchplan-fehler.txt" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
+# The text and CSV exports of line 510: the heading with the period from column 63, the stop rows, the
+# legends, CR LF line ends and the closing empty line; the DOS text in code page 850.
+ok buchplan-text || { echo "FEHLER: buchplan --format 1"; cat "$ordner/buchplan-text.txt"; fehler=1; }
+pruefe_muster buchplan-text "$ordner/buchplan-text.txt" "^<BUS> Linie 510"
+pruefe_muster buchplan-text "$ordner/buchplan-text.txt" "^.{62}Fahrplan: "
+pruefe buchplan-text "$ordner/buchplan-text.txt" "Montag bis Freitag"
+pruefe_muster buchplan-text "$ordner/buchplan-text.txt" "^Rabenwald Hbf\.+ab "
+pruefe buchplan-text "$ordner/buchplan-text.txt" "im Rahmen freier Pl"
+ok buchplan-csv || { echo "FEHLER: buchplan --format 8"; cat "$ordner/buchplan-csv.txt"; fehler=1; }
+pruefe buchplan-csv "$ordner/buchplan-csv.txt" "Export: $ordner/510H.csv"
+pruefe_muster buchplan-csv "$ordner/510H.csv" "^<BUS>;Linie 510;"
+pruefe_muster buchplan-csv "$ordner/510H.csv" "^Rabenwald Hbf;ab ;[0-9]+:[0-9][0-9];"
+[ "$(tail -c 4 "$ordner/510H.csv" | od -An -tx1 | tr -d ' \n')" = "0d0a0d0a" ] || { echo "FEHLER: 510H.csv endet nicht mit einer leeren Zeile"; fehler=1; }
+ok buchplan-dos || { echo "FEHLER: buchplan --format 2"; cat "$ordner/buchplan-dos.txt"; fehler=1; }
+grep -q "$(printf 'Fahrr\204der')" "$ordner/510H-dos.txt" || { echo "FEHLER: DOS-Text ohne Codepage 850"; fehler=1; }
+gescheitert buchplan-format || { echo "FEHLER: buchplan --format 3 gelang"; fehler=1; }
+pruefe buchplan-format "$ordner/buchplan-format.txt" "--format erwartet 1, 2 oder 8."
 "$qdtool" abanplan "$ordner" 1 --vtage 1 --haeufigkeit "$neben/bedhauf.csv" > "$ordner/abanplan-hauf.txt" 2>&1 || { echo "FEHLER: abanplan --haeufigkeit"; cat "$ordner/abanplan-hauf.txt"; fehler=1; }
 pruefe abanplan-hauf "$ordner/abanplan-hauf.txt" "(144 Intervalle, höchstens "
 pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "VON;BIS;ANZ"
