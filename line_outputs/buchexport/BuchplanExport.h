@@ -2,7 +2,9 @@
 // TBuchplanExport: the line builder behind TBuchfahrplan::AlsText. It writes the heading (line, period,
 // route, line hints, traffic day, line footnote), the blocks of columns with their header rows, footnote
 // row and stop rows, the legends and the closing lines, in one of the text formats: 1 Windows text (fixed
-// width), 2 the same in the DOS code page, 8 CSV (";", fields trimmed).
+// width), 2 the same in the DOS code page, 8 CSV (";", fields trimmed), 3 the fixed-width table HTML-encoded
+// inside "<pre>" blocks with coloured marks (a fragment), 4 the same as a whole HTML document with its head
+// and style sheets, coloured and underlined rows.
 //
 // Line building: appending adds to the open (last) line, ending a line appends and then opens a new empty
 // line, so the finished list always ends with an empty line.
@@ -37,14 +39,17 @@ private:
     std::string Klartext(const std::string& text) const;
 
     // ---- the parts ----
+    void Dokumentkopf();
     void Ueberschrift();
+    void Fusszeile();
+    std::string DunkelBlau(const std::string& text) const;
     void Block(int k, int l);
-    void KopfZeile(const std::string& beschriftung, int k, int l, int art);
+    void KopfZeile(const std::string& beschriftung, int k, int l, int art, bool unterstrichen);
     void FussnotenZeile(int k, int l);
     void HaltestellenZeile(int i, int x, int k, int l);
-    std::string Zelle(int j, int i, int rolle, int x, bool anschluss);
-    std::string TaktZelle(int j, int i, int v, int rolle, int x);
-    std::string Zeit(int v, int j, int i);
+    std::string Zelle(int j, int i, int rolle, int x, bool anschluss, bool fett, bool unterstrichen);
+    std::string TaktZelle(int j, int i, int v, int rolle, int x, bool unterstrichen);
+    std::string Zeit(int v, int j, int i, bool anschluss, bool fett);
     void Legenden();
     void Abschluss();
 
@@ -52,6 +57,10 @@ private:
     int F;
     std::string S;  // field separator
     int W = 30;     // stop-name column width
+    int BProBlock = 16;
+    // The traffic-day colours (six lower-case hex digits): time text, highlighted row, heading text and
+    // heading background.
+    std::string FarbeZeit, FarbeZeile, FarbeKopfText, FarbeKopf;
     TMyStringList Ergebnis;
 
     // Per block.
@@ -62,6 +71,7 @@ private:
     std::array<bool, TBuchfahrplan::MaxSpalten + 1> MarkeNiederflur{};
     std::array<bool, TBuchfahrplan::MaxSpalten + 1> MarkeFussnote{};
     bool VorigeUnterstrichen = false;
+    bool MitFussnotenZeile = false;
 
     // Legend flags.
     bool LegendeBarrierefrei = false;

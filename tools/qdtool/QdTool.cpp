@@ -26,7 +26,7 @@
 //                                --fahrten each trip's times, texts and route
 //   qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]   the book-form timetable
 //                                as built, with its interval columns, footnote markers and identity number
-//                                (--format 1|2|8 [--out FILE]: its text or CSV export instead)
+//                                (--format 1|2|3|4|8 [--out FILE]: its text, CSV or HTML export instead)
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
 //
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
@@ -96,7 +96,7 @@ constexpr TBefehl kBefehle[] = {
      &BefehlVDV},
     {"buchplan",
      "VERZEICHNIS LINIE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4] [--pdf DATEI] "
-     "[--format 1|2|8 [--out DATEI]]",
+     "[--format 1|2|3|4|8 [--out DATEI]]",
      "der Buchfahrplan eines Linienfahrplans: Zeilenarten, Haltestellen, Zellen, Taktspalten, Fußnoten und Kennung",
      &BefehlBuchplan},
 };

@@ -78,8 +78,8 @@ TEST_F(BuchfahrplanAusgabeTest, ExportUndZwischenablageNichtUnterstuetzt) {
     auto ausgabe = TBuchfahrplanDruckAusgabe::Laden("12H", 1, {}, {});
     ASSERT_TRUE(ausgabe);
     ModalAntworter antworter(mrOk);
-    ausgabe->Exportieren("x.htm", 3);
-    ausgabe->InZwischenablage(3);
+    ausgabe->Exportieren("x.htm", 5);
+    ausgabe->InZwischenablage(5);
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
     for (const auto& a : antworter.Anfragen)
         EXPECT_EQ(a.Text, "Dieses Format wird in dieser Version nicht unterstützt.");
