@@ -97,6 +97,13 @@ public:
 
     // Prints the table into the page frame (line_outputs/buchdruck/BuchplanDruck.h).
     void Drucken(TPrintData& druck, bool istLetztes) override;
+    // The table as lines of an export format (1 Windows text, 2 DOS text, 8 CSV); the marker cells a
+    // block writes are set back, so the table stays as it was (line_outputs/buchexport/BuchplanExport.h).
+    TMyStringList AlsText(int format);
+    // AlsText saved to the file, with Retry and Cancel on a write error.
+    void AlsTextSpeichern(const std::string& datei, int format);
+    // AlsText as plain text on the clipboard.
+    void InZwischenablage(int format);
 
     // ---- the table ----
     int SpaltenAnzahl = 0;

@@ -6,10 +6,13 @@
 // role letter, ":" and the interval text, "offen" for the open end), a line of footnote markers per column,
 // the footnotes with their markers, and the identity number. --pdf also prints the timetable into an A4 PDF
 // file as the print tray prints one object (page header titled "Linienfahrplan", then the table).
+// --format 1|2|3|4|8 writes the export of the timetable in that format instead (1 Windows text, 2 DOS text,
+// 3 HTML fragment, 4 HTML document, 8 CSV), byte for byte: to the file of --out FILE, else to standard output.
 #include <QtCore/QString>
 #include <QtGui/QGuiApplication>
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -19,11 +22,13 @@
 #include "foundation/druck/EnhCanvas.h"
 #include "foundation/druck/PdfDateiDrucker.h"
 #include "foundation/listen/IntegerList.h"
+#include "foundation/listen/MyStringList.h"
 #include "foundation/listen/Zahlenliste.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Zahltexte.h"
 #include "foundation/zeit/Uhrzeit.h"
+#include "line_outputs/buchexport/BuchplanExport.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
 #include "line_outputs/buchfahrplan/TaktCodes.h"
 #include "line_outputs/buchfahrplan/TaktZellenRolle.h"
@@ -123,6 +128,8 @@ int BefehlBuchplan(const TBefehlsArgumente& argumente) {
         throw EAufrufFehler("Ungültiger Verkehrstag: " + argumente[2]);
     bool ohneTakte = false;
     std::string pdf;
+    int format = 0;
+    std::string aus;
     TBuchplanFahrtMarken fahrten{};
     TBuchplanZeilenMarken zeilen{};
     for (std::size_t i = 3; i < argumente.size(); ++i) {
@@ -133,6 +140,15 @@ int BefehlBuchplan(const TBefehlsArgumente& argumente) {
             if (i + 1 >= argumente.size() || argumente[i + 1].empty())
                 throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
             pdf = argumente[++i];
+        } else if (a == "--format") {
+            if (i + 1 >= argumente.size() || !GanzeZahlLesen(argumente[i + 1], format) ||
+                !TBuchplanExport::FormatUnterstuetzt(format))
+                throw EAufrufFehler("--format erwartet 1, 2, 3, 4 oder 8.");
+            ++i;
+        } else if (a == "--out") {
+            if (i + 1 >= argumente.size() || argumente[i + 1].empty())
+                throw EAufrufFehler("--out erwartet einen Dateinamen.");
+            aus = argumente[++i];
         } else if ((a == "--fahrten" || a == "--zeilen") && i + 1 < argumente.size()) {
             if (a == "--fahrten")
                 BuchMarkenLesen(argumente[++i], fahrten, "--fahrten");
@@ -151,6 +167,19 @@ int BefehlBuchplan(const TBefehlsArgumente& argumente) {
     if (b.Laden(linie, vtag, fahrten, zeilen, false, "", nullptr, nullptr, 0, 0) != 0)
         throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
                            " nicht im Gesamtfahrplan gefunden.");
+    if (!aus.empty() && format == 0) throw EAufrufFehler("--out gilt nur mit --format.");
+    if (format != 0) {
+        const TMyStringList zeilen = b.AlsText(format);
+        if (aus.empty()) {
+            const std::string text = zeilen.GetText();
+            std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+            std::cout.flush();
+        } else {
+            zeilen.SaveToFile(aus);
+            AusgabeZeile("Export: " + aus);
+        }
+        return 0;
+    }
 
     AusgabeZeile("Buchfahrplan " + b.LinienSchluessel + " (" + b.ExtLinie + "), Verkehrstag " +
                  std::to_string(b.VTag) + ", " + std::to_string(b.SpaltenAnzahl) + " Spalten, " +

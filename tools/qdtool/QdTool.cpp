@@ -26,6 +26,7 @@
 //                                --fahrten each trip's times, texts and route
 //   qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]   the book-form timetable
 //                                as built, with its interval columns, footnote markers and identity number
+//                                (--format 1|2|3|4|8 [--out FILE]: its text, CSV or HTML export instead)
 //   qdtool kurzplan DIR LINE VTAG ROW [--pdf FILE]   the short timetable at the stop of a row
 //   qdtool fahrzeitheft DIR LINE [--pdf FILE]   the running-time booklet's tables of a line
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
@@ -95,7 +96,9 @@ constexpr TBefehl kBefehle[] = {
      "die Tabellen eines VDV-452-Exports (Datei, Datensätze, Zustand), mit --fahrten jede Fahrt mit Zeiten, Texten "
      "und Verlauf",
      &BefehlVDV},
-    {"buchplan", "VERZEICHNIS LINIE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]",
+    {"buchplan",
+     "VERZEICHNIS LINIE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4] [--pdf DATEI] "
+     "[--format 1|2|3|4|8 [--out DATEI]]",
      "der Buchfahrplan eines Linienfahrplans: Zeilenarten, Haltestellen, Zellen, Taktspalten, Fußnoten und Kennung",
      &BefehlBuchplan},
     {"kurzplan", "VERZEICHNIS LINIE VTAG ZEILE [--pdf DATEI]",

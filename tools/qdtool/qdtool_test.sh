@@ -106,6 +106,11 @@ befehl_gemeinsam buchplan buchplan "$ordner" T2H 1
 befehl_gemeinsam buchplan1 buchplan "$ordner" 1H 1
 befehl_gemeinsam buchplan-ohne buchplan "$ordner" T2H 1 --ohne-takte --fahrten 1,2 --zeilen 1-3
 befehl_gemeinsam buchplan-fehler buchplan "$ordner" 999H 1
+befehl_gemeinsam buchplan-text buchplan "$ordner" 510H 1 --format 1
+befehl_gemeinsam buchplan-csv buchplan "$ordner" 510H 1 --format 8 --out "$ordner/510H.csv"
+befehl_gemeinsam buchplan-dos buchplan "$ordner" 510H 1 --format 2 --out "$ordner/510H-dos.txt"
+befehl_gemeinsam buchplan-format buchplan "$ordner" 510H 1 --format 5
+befehl_gemeinsam buchplan-html buchplan "$ordner" 510H 1 --format 4 --out "$ordner/510H.htm"
 befehl_gemeinsam abanplan abanplan "$ordner" 1 --vtage 1
 befehl_gemeinsam abanplan-fehler abanplan "$ordner" 1
 befehl_gemeinsam bildfahrplan bildfahrplan "$ordner" 510 1
@@ -490,6 +495,26 @@ pruefe fahrzeitheft "$ordner/heft.txt" "Fahrzeitheft 510R (510), 12 Zeilen, 2 Sp
 pruefe_muster fahrzeitheft "$ordner/heft.txt" "Kühlenbrück Ziegelei +22 +52"
 pdfinfo "$ordner/heft.pdf" > "$ordner/heft-pdfinfo.txt" 2>&1
 pruefe_muster fahrzeitheft-pdf "$ordner/heft-pdfinfo.txt" "^Title: +Fahrtzeitheft$"
+# The text and CSV exports of line 510: the heading with the period from column 63, the stop rows, the
+# legends, CR LF line ends and the closing empty line; the DOS text in code page 850.
+ok buchplan-text || { echo "FEHLER: buchplan --format 1"; cat "$ordner/buchplan-text.txt"; fehler=1; }
+pruefe_muster buchplan-text "$ordner/buchplan-text.txt" "^<BUS> Linie 510"
+pruefe_muster buchplan-text "$ordner/buchplan-text.txt" "^.{62}Fahrplan: "
+pruefe buchplan-text "$ordner/buchplan-text.txt" "Montag bis Freitag"
+pruefe_muster buchplan-text "$ordner/buchplan-text.txt" "^Rabenwald Hbf\.+ab "
+pruefe buchplan-text "$ordner/buchplan-text.txt" "im Rahmen freier Pl"
+ok buchplan-csv || { echo "FEHLER: buchplan --format 8"; cat "$ordner/buchplan-csv.txt"; fehler=1; }
+pruefe buchplan-csv "$ordner/buchplan-csv.txt" "Export: $ordner/510H.csv"
+pruefe_muster buchplan-csv "$ordner/510H.csv" "^<BUS>;Linie 510;"
+pruefe_muster buchplan-csv "$ordner/510H.csv" "^Rabenwald Hbf;ab ;[0-9]+:[0-9][0-9];"
+[ "$(tail -c 4 "$ordner/510H.csv" | od -An -tx1 | tr -d ' \n')" = "0d0a0d0a" ] || { echo "FEHLER: 510H.csv endet nicht mit einer leeren Zeile"; fehler=1; }
+ok buchplan-dos || { echo "FEHLER: buchplan --format 2"; cat "$ordner/buchplan-dos.txt"; fehler=1; }
+grep -q "$(printf 'Fahrr\204der')" "$ordner/510H-dos.txt" || { echo "FEHLER: DOS-Text ohne Codepage 850"; fehler=1; }
+gescheitert buchplan-format || { echo "FEHLER: buchplan --format 5 gelang"; fehler=1; }
+pruefe buchplan-format "$ordner/buchplan-format.txt" "--format erwartet 1, 2, 3, 4 oder 8."
+ok buchplan-html || { echo "FEHLER: buchplan --format 4"; cat "$ordner/buchplan-html.txt"; fehler=1; }
+pruefe buchplan-html "$ordner/510H.htm" "<title>Fahrplan Linie 510, Hin, Mo-Fr</title>"
+pruefe buchplan-html "$ordner/510H.htm" "</pre>"
 "$qdtool" abanplan "$ordner" 1 --vtage 1 --haeufigkeit "$neben/bedhauf.csv" > "$ordner/abanplan-hauf.txt" 2>&1 || { echo "FEHLER: abanplan --haeufigkeit"; cat "$ordner/abanplan-hauf.txt"; fehler=1; }
 pruefe abanplan-hauf "$ordner/abanplan-hauf.txt" "(144 Intervalle, höchstens "
 pruefe abanplan-hauf-csv "$neben/bedhauf.csv" "VON;BIS;ANZ"

@@ -2,6 +2,7 @@
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/ui/DruckboxForm.h"
+#include "line_outputs/buchexport/BuchplanExport.h"
 #include "line_outputs/buchfahrplan/Buchfahrplan.h"
 #include "settings/ablage/GlobaleEinstellungen.h"
 #include "settings/module/EditorEinstellungen.h"
@@ -45,12 +46,18 @@ std::unique_ptr<TDruckObjekt> TBuchfahrplanDruckAusgabe::DruckObjekt() {
     return std::move(Buch);
 }
 
-void TBuchfahrplanDruckAusgabe::Exportieren(const std::string&, int) {
-    MyMessageDlg(NichtUnterstuetzt, mdInformation, Knopf(mbOK), 0);
+void TBuchfahrplanDruckAusgabe::Exportieren(const std::string& datei, int code) {
+    if (Buch && TBuchplanExport::FormatUnterstuetzt(code))
+        Buch->AlsTextSpeichern(datei, code);
+    else
+        MyMessageDlg(NichtUnterstuetzt, mdInformation, Knopf(mbOK), 0);
 }
 
-void TBuchfahrplanDruckAusgabe::InZwischenablage(int) {
-    MyMessageDlg(NichtUnterstuetzt, mdInformation, Knopf(mbOK), 0);
+void TBuchfahrplanDruckAusgabe::InZwischenablage(int format) {
+    if (Buch && TBuchplanExport::FormatUnterstuetzt(format))
+        Buch->InZwischenablage(format);
+    else
+        MyMessageDlg(NichtUnterstuetzt, mdInformation, Knopf(mbOK), 0);
 }
 
 void TBuchfahrplanDruckAusgabe::FahrplanbuchseiteDrucken() {

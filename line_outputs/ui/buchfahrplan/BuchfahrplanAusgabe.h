@@ -1,7 +1,7 @@
 #pragma once
 // TBuchfahrplanDruckAusgabe: a loaded book-form line timetable as the timetable window uses it - handed to
-// the print tray as a printable object, or printed at once as a timetable-book page. The text exports and
-// the clipboard are not offered by this version.
+// the print tray as a printable object, or printed at once as a timetable-book page, or exported to a file
+// or the clipboard in the formats 1, 2, 3, 4 and 8 (other formats answer that this version lacks them).
 #include <memory>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "line_outputs/fahrzeitheft/FahrzeitheftTabelle.h"
 #include "line_outputs/kurzfahrplan/Kurzfahrplan.h"
+#include "line_outputs/ui/buchexport/BuchplanFormatDialog.h"
 #include "line_outputs/ui/buchfahrplan/BuchfahrplanAusgabe.h"
 #include "line_outputs/ui/buchfahrplan/BuchplanDialog.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
@@ -28,5 +29,8 @@ void LinienausgabenAnmelden() {
         auto tabelle = std::make_unique<TFahrzeitheftTabelle>();
         tabelle->Aufbauen(linie);
         return tabelle;
+    };
+    dienste.ZwischenablageFormatWaehlen = [](int& format) {
+        return BuchplanFormatAbfragen(QApplication::activeWindow(), format);
     };
 }

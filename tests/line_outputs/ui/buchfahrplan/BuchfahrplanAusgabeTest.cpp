@@ -1,5 +1,5 @@
 // The loaded book-form timetable through the print tray into a PDF file read back with poppler, a second
-// copy in the tray, and the export and clipboard commands this version does not offer.
+// copy in the tray, and the export and clipboard formats this version does not offer.
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
@@ -78,8 +78,8 @@ TEST_F(BuchfahrplanAusgabeTest, ExportUndZwischenablageNichtUnterstuetzt) {
     auto ausgabe = TBuchfahrplanDruckAusgabe::Laden("12H", 1, {}, {});
     ASSERT_TRUE(ausgabe);
     ModalAntworter antworter(mrOk);
-    ausgabe->Exportieren("x.txt", 1);
-    ausgabe->InZwischenablage(1);
+    ausgabe->Exportieren("x.htm", 5);
+    ausgabe->InZwischenablage(5);
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
     for (const auto& a : antworter.Anfragen)
         EXPECT_EQ(a.Text, "Dieses Format wird in dieser Version nicht unterstützt.");
