@@ -16,7 +16,8 @@
 //              GLDAT.TXT, GLEISE.CSV, GlKfg.txt, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, HSTPVULIN.TXT,
 //              GRAFINFO.TXT, SCHULTG.TXT, FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
 //              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf,
-//              TEXLINFO.TXT with its pictures RUFBUS510.PNG and SCHULBUS510.JPG
+//              TEXLINFO.TXT with its pictures RUFBUS510.PNG and SCHULBUS510.JPG,
+//              LSkBESCHR.TXT and MARLBECK.TXT (line sketches)
 //   SYSTEM\    Qd.sch, OPNVSY.TTF, OPNVSY2.TTF, QDZEICH.TTF (the program's fonts and their symbol table)
 //   symbols\   UBahn_96px.png, SBahn_96px.png, ABahn_96px.png, ... (pictures of the HTML pages)
 //   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND (the line timetables and the stored tariff plans)
@@ -56,6 +57,7 @@
 #include "timetable/linien/Linien.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "timetable/plaene/LinienPlan.h"
+#include "tools/beispiel/BeispielLinienskizze.h"
 #include "tools/beispiel/BeispielFahrplanAnmerkungen.h"
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
@@ -416,6 +418,7 @@ int main(int argc, char** argv) {
         if (aufruf.Gross == 0) ListenBeispieleSchreiben(ziel, netz);
         SymbolSchriftenSchreiben(ziel.Ordner, QdSchriftOrdner);
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
+        if (aufruf.Gross == 0) LinienskizzenDatenSchreiben(ziel, netz);
         StationsplaeneSchreiben(ziel.Daten, netz);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);

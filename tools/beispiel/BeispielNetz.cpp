@@ -116,7 +116,7 @@ TBeispielNetz KleinesNetz() {
         const char* Langname;
     };
     static const TStopp stopps[] = {
-        {"Rabenwald Hbf", 3561800, 5930600, "TRB", "Rabenwald, Hauptbahnhof"},
+        {"Rabenwald Hbf", 3561800, 5930600, "TRBO", "Rabenwald, Hauptbahnhof"},
         {"Rabenwald Marktplatz", 3562050, 5931050, "L", ""},
         {"Rabenwald Rathaus", 3562300, 5931200, "", ""},
         {"Rabenwald Schillerstraße", 3562600, 5931500, "", ""},
@@ -132,7 +132,7 @@ TBeispielNetz KleinesNetz() {
         {"Rabenwald Goethestraße", 3561500, 5931250, "", ""},
         {"Rabenwald Brückenstraße", 3561400, 5930300, "", ""},
         {"Rabenwald Am Mühlenteich", 3561900, 5929900, "", ""},
-        {"Heidekrug", 3558500, 5932300, "", ""},
+        {"Heidekrug", 3558500, 5932300, "O", ""},
         {"Kühlenbrück Ziegelei", 3556400, 5933300, "", ""},
         {"Kühlenbrück Rathaus", 3555300, 5934000, "", ""},
         {"Kühlenbrück Schule", 3555000, 5934300, "", ""},
@@ -145,7 +145,7 @@ TBeispielNetz KleinesNetz() {
         {"Ostermünde Bahnhof", 3541200, 5928200, "RBT", ""},
         {"Ostermünde Markt", 3541000, 5927800, "", ""},
         {"Ostermünde Hafen", 3540500, 5927300, "H", "Ostermünde, Hafen (Fähre)"},
-        {"Forsthaus Eichengrund", 3543000, 5926600, "", ""},
+        {"Forsthaus Eichengrund", 3543000, 5926600, "O", ""},
         {"Lößwinkel Abzweig", 3545200, 5926900, "", ""},
         {"Lößwinkel Ort", 3545600, 5927400, "", ""},
         {"Grünhöfen Siedlung", 3564200, 5928700, "", ""},

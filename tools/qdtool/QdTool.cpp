@@ -87,6 +87,8 @@ constexpr TBefehl kBefehle[] = {
      "der Abfahrts- und Ankunftsplan einer Haltestelle: Zeit, Art, Linie, Herkunft, Ziel, Fußnoten", &BefehlAbAnPlan},
     {"bildfahrplan", "VERZEICHNIS LINIE VTAG [--von HHMM] [--bis HHMM] [--kurs K] [--pdf DATEI]",
      "der Bildfahrplan einer Linie und eines Tages: Brechpunkte, Fahrten und Zeitachse", &BefehlBildfahrplan},
+    {"linienskizze", "VERZEICHNIS LINIEN [--vtag N] [--pdf DATEI] [--leaflet DATEI] [--hst DATEI]",
+     "der grafische Linienverlauf von Linien: Routen, platzierte Beschriftungen und Maßstab", &BefehlLinienskizze},
     {"sbq", "--kmz|--yvt DATEI... --koeffizienten DATEI [--tex DATEI]",
      "Schwerbehindertenquotient erhobener Fahrten (SBQ, V(SBQ), SBQ_95), mit --tex der Bericht", &BefehlSBQ},
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},

@@ -62,6 +62,8 @@ int BefehlAbAnPlan(const TBefehlsArgumente& argumente);
 // qdtool bildfahrplan DIR LINE VTAG [--von HHMM] [--bis HHMM] [--kurs K] [--pdf FILE]: the graphical
 // timetable of the line and day: break points, trips with their entries and the time axis; --pdf prints it.
 int BefehlBildfahrplan(const TBefehlsArgumente& argumente);
+// qdtool linienskizze DIR LINES [--vtag N] [--pdf FILE] [--leaflet FILE] [--hst FILE]: routes, placed labels and scale bar of a line sketch.
+int BefehlLinienskizze(const TBefehlsArgumente& argumente);
 // qdtool loops DIR: per line its routes (class number, class name, stops), then the loop and branch trip
 // report of the timetable window.
 int BefehlSchleifen(const TBefehlsArgumente& argumente);

@@ -461,6 +461,20 @@ if command -v pdfinfo > /dev/null; then
     pruefe_muster bildfahrplan-pdf "$ordner/bildfahrplan-info.txt" "^Pages: +5$"
     pruefe_muster bildfahrplan-pdf "$ordner/bildfahrplan-info.txt" "^Title: +Bildfahrplan$"
 fi
+# The line sketch of 510 and R7: support points of 510, Rabenwald Hbf at its track-side point on R7, the
+# printer page read back with poppler, the map script and the stop list.
+"$qdtool" linienskizze "$ordner" 510,R7 --vtag 1 --pdf "$ordner/linienskizze.pdf" --leaflet "$ordner/linienskizze.js" --hst "$ordner/linienskizze.csv" > "$ordner/linienskizze.txt" 2>&1 || { echo "FEHLER: linienskizze"; cat "$ordner/linienskizze.txt"; fehler=1; }
+pruefe linienskizze "$ordner/linienskizze.txt" "  9000001 Ebene 4 fenster (3560300, 5930450)"
+pruefe linienskizze "$ordner/linienskizze.txt" "  -1 Ebene 1 rot (3561760, 5930520)"
+pruefe linienskizze "$ordner/linienskizze.txt" "Maßstab: 1 km"
+pruefe_muster linienskizze "$ordner/linienskizze.txt" "^Beschriftungen: [0-9]+ von [0-9]+ platziert$"
+pdftotext "$ordner/linienskizze.pdf" "$ordner/linienskizze-pdf-text.txt"
+pruefe linienskizze-pdf "$ordner/linienskizze-pdf-text.txt" "Erstellt mit Quorada 5.4s, www.quorada.example"
+pruefe linienskizze-pdf "$ordner/linienskizze-pdf-text.txt" "Gebietsgrenzen: Beispieldaten"
+pruefe linienskizze-pdf "$ordner/linienskizze-pdf-text.txt" "Heidekrug"
+pruefe linienskizze-leaflet "$ordner/linienskizze.js" "var markerUSAR1 = L.marker(["
+pruefe linienskizze-leaflet "$ordner/linienskizze.js" "var latlngs = ["
+pruefe linienskizze-hst "$ordner/linienskizze.csv" "NAME40;NAME30;NAMEZIEL;GKX;GKY;NR"
 # The page as PDF starts a program with a window system of its own.
 "$qdtool" hstplan "$ordner" R7H 1 1 --layout 3 --pdf "$ordner/hstplan.pdf" > "$ordner/hstplan-pdf.txt" 2>&1 || { echo "FEHLER: hstplan --pdf"; cat "$ordner/hstplan-pdf.txt"; fehler=1; }
 pruefe hstplan-pdf "$ordner/hstplan-pdf.txt" "PDF: $ordner/hstplan.pdf"

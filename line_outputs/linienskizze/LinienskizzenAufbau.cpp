@@ -1,0 +1,362 @@
+#include "line_outputs/linienskizze/LinienskizzenAufbau.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "foundation/listen/IntegerList.h"
+#include "foundation/system/ModalSeam.h"
+#include "foundation/text/Namenstabellen.h"
+#include "line_outputs/linienskizze/Linienskizze.h"
+#include "line_outputs/linienskizze/TarifzonenplanDaten.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/grund/HaltestellenName.h"
+#include "timetable/grund/LinienName.h"
+#include "timetable/grund/Typografie.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/StutzpunktStrecken.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
+
+namespace {
+
+using TSkFolge = std::vector<std::int32_t>;
+
+// Pins a plan in the store's cache for the time of its use.
+class TSkPlanSperre {
+public:
+    explicit TSkPlanSperre(const TLinienPlan* plan) : FPlan(plan) {
+        if (Gesamtfahrplan) Gesamtfahrplan->LinienPlanSperren(FPlan);
+    }
+    ~TSkPlanSperre() {
+        if (Gesamtfahrplan) Gesamtfahrplan->LinienPlanFreigeben(FPlan);
+    }
+    TSkPlanSperre(const TSkPlanSperre&) = delete;
+    TSkPlanSperre& operator=(const TSkPlanSperre&) = delete;
+
+private:
+    const TLinienPlan* FPlan;
+};
+
+// Closes the progress window at the end in every case.
+class TSkFortschrittKlammer {
+public:
+    TSkFortschrittKlammer(TSkizzenFortschritt* f, const std::string& titel) : FF(f) {
+        if (FF) FF->Oeffnen(titel);
+        EreignissePumpen();
+    }
+    ~TSkFortschrittKlammer() {
+        if (FF) FF->Schliessen();
+    }
+    TSkFortschrittKlammer(const TSkFortschrittKlammer&) = delete;
+    TSkFortschrittKlammer& operator=(const TSkFortschrittKlammer&) = delete;
+
+private:
+    TSkizzenFortschritt* FF;
+};
+
+std::string SkVTagKurz(int vtag) {
+    if (ErweiterteEinstellungen && vtag >= 0 && vtag < TErweiterteEinstellungen::VTageAnzahl)
+        return ErweiterteEinstellungen->VTageAbk[static_cast<std::size_t>(vtag)];
+    return std::to_string(vtag);
+}
+
+// The items of a line text (commas and blanks separate).
+std::vector<std::string> SkLinienpunkte(const std::string& text) {
+    std::vector<std::string> punkte;
+    std::string aktuell;
+    for (char c : text) {
+        if (c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (!aktuell.empty()) punkte.push_back(aktuell);
+            aktuell.clear();
+        } else {
+            aktuell += c;
+        }
+    }
+    if (!aktuell.empty()) punkte.push_back(aktuell);
+    return punkte;
+}
+
+}  // namespace
+
+TLinienskizzenAufbau::TLinienskizzenAufbau(TLinienskizze& skizze, const THaltestellen* hstListe,
+                                           TSkizzenFortschritt* fortschritt)
+    : FSkizze(skizze), FHStListe(hstListe), FFortschritt(fortschritt) {
+    PlanHolen = [](const std::string& linie, int vtag) -> std::shared_ptr<TLinienPlan> {
+        if (!Gesamtfahrplan) return nullptr;
+        if (vtag == 8 || vtag == 9)
+            return Gesamtfahrplan->LinienPlanHolenOderAnlegen(linie, vtag, TarifzonenErganzungen, BesondereLinien);
+        return Gesamtfahrplan->LinienPlanHolen(linie, vtag);
+    };
+}
+
+std::int32_t TLinienskizzenAufbau::PunktX(std::int32_t nummer) const {
+    if (nummer == 0 || !FHStListe) return -1;
+    std::int32_t x = -1, y = -1;
+    FHStListe->GetKoordinaten(nummer, 0, x, y);
+    return x;
+}
+
+std::int32_t TLinienskizzenAufbau::PunktY(std::int32_t nummer) const {
+    if (nummer == 0 || !FHStListe) return -1;
+    std::int32_t x = -1, y = -1;
+    FHStListe->GetKoordinaten(nummer, 0, x, y);
+    return y;
+}
+
+void TLinienskizzenAufbau::LinienHinzufugen(const std::string& linien, int vtag, int fahrt, int vonZeile,
+                                            int bisZeile, bool fussweg, int markierung,
+                                            const TTarifzonenplanDaten* zonen) {
+    if (!FHStListe) {
+        EinfacheMeldung("HStListe = NIL in TLinienskizzenForm", mdFehler);
+        return;
+    }
+    const TSkFortschrittKlammer klammer(FFortschritt, "Linien hinzufügen");
+    const int vonTyp = vtag == 0 ? 1 : vtag;
+    const int bisTyp = vtag == 0 ? 3 : vtag;
+
+    std::vector<std::string> punkte;
+    for (const std::string& p : SkLinienpunkte(linien)) {
+        punkte.push_back(p);
+        if (LinienRichtung(p).empty()) {
+            punkte.push_back(p + "H");
+            punkte.push_back(p + "R");
+        }
+    }
+
+    const int labelsVorher = FSkizze.HStBeschriftungen.Count();
+    for (const std::string& linie : punkte) {
+        for (int typ = vonTyp; typ <= bisTyp; ++typ) {
+            if (FFortschritt && FFortschritt->IstAbgebrochen()) continue;
+            const std::shared_ptr<TLinienPlan> plan = PlanHolen(linie, typ);
+            if (!plan) continue;
+            const TSkPlanSperre sperre(plan.get());
+            if (FFortschritt) {
+                std::string text = "Hinzufügen: Linie " + linie;
+                if (typ != 8 && typ != 9) text += ", " + SkVTagKurz(typ);
+                FFortschritt->MeldungSetzen(text);
+            }
+            EreignissePumpen();
+            PlanHinzufugen(*plan, fahrt, vonZeile, bisZeile, fussweg, markierung, zonen);
+            // Without any route, the labels of this call go again.
+            if (FSkizze.Routen.Count() == 0)
+                while (FSkizze.HStBeschriftungen.Count() > labelsVorher)
+                    FSkizze.HStBeschriftungen.FreeAndDelete(FSkizze.HStBeschriftungen.Count() - 1);
+        }
+    }
+}
+
+void TLinienskizzenAufbau::PlanHinzufugen(const TLinienPlan& plan, int fahrt, int vonZeile, int bisZeile,
+                                          bool fussweg, int markierung, const TTarifzonenplanDaten* zonen) {
+    const bool datenplan = plan.VTag == 8 || plan.VTag == 9;
+    std::vector<TSkFolge> folgen;
+    TIntegerList fett;
+    const int fahrten = plan.GetFahrtenAnzahl();
+    const int zahlgrenze = FHStListe->ErsteZahlgrenze();
+    for (int f = 1; f <= fahrten; ++f) {
+        if (fahrt != 0 && f != fahrt) continue;
+        if (datenplan ? plan.SpaltenDatenart(f) != 1 : !plan.IstFahrtAktiv(f)) continue;
+        TSkFolge s;
+        THStZeilen zeilen;
+        if (datenplan) {
+            plan.FahrtHStFolge(f, false, zeilen);
+            const int block = plan.VTag == 8 ? f / 16 + 1 : f / 10 + 1;
+            const int zonenSpalte = plan.SpalteFurDatenart(block, 7);
+            for (int k = 0; k < zeilen.Anzahl; ++k) {
+                const int z = zeilen.Zeilen[static_cast<std::size_t>(k)];
+                bool gewahlt = false;
+                for (int sp = zonenSpalte; zonenSpalte > 0 && sp < zonenSpalte + 4 && sp <= fahrten; ++sp) {
+                    const int zone = plan.GetZeit(sp, z);
+                    if (zone >= 0 && zonen && zonen->Zonen.Contains(TarifzoneText(zone))) gewahlt = true;
+                }
+                if (plan.HStNummer[static_cast<std::size_t>(z)] == zahlgrenze) continue;
+                if (gewahlt)
+                    s.push_back(plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)]);
+                else if (!s.empty() && s.back() != 0)
+                    s.push_back(0);
+            }
+        } else if (fussweg && vonZeile != 0 && bisZeile != 0) {
+            s.push_back(plan.ZugeordneteHStNummer[static_cast<std::size_t>(vonZeile)]);
+            s.push_back(plan.ZugeordneteHStNummer[static_cast<std::size_t>(bisZeile)]);
+        } else {
+            plan.FahrtHStFolge(f, false, zeilen);
+            const int zeitVon = vonZeile != 0 ? plan.GetZeit(f, vonZeile) : 0;
+            const int zeitBis = bisZeile != 0 ? plan.GetZeit(f, bisZeile) : 0;
+            for (int k = 0; k < zeilen.Anzahl; ++k) {
+                const int z = zeilen.Zeilen[static_cast<std::size_t>(k)];
+                const std::int32_t hst = plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)];
+                const bool letzte = k == zeilen.Anzahl - 1;
+                const bool wechsel =
+                    letzte || z == bisZeile ||
+                    hst != plan.ZugeordneteHStNummer[static_cast<std::size_t>(zeilen.Zeilen[static_cast<std::size_t>(k + 1)])];
+                if (!wechsel) continue;
+                const int zeit = plan.GetZeit(f, z);
+                if (vonZeile != 0 && !(zeit > zeitVon || (zeit == zeitVon && z >= vonZeile))) continue;
+                if (bisZeile != 0 && !(zeit < zeitBis || (zeit == zeitBis && z <= bisZeile))) continue;
+                s.push_back(hst);
+                if (plan.IstFett(z)) fett.AddUnique(std::abs(hst));
+            }
+        }
+
+        while (!s.empty() && s.back() == 0) s.pop_back();
+        if (!s.empty() && s.front() == 0) s.erase(s.begin());
+        // Support points between neighbours.
+        if (s.size() > 1 && StutzpunktStrecken) {
+            for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+                if (s[i] == 0 || s[i + 1] == 0) continue;
+                TIntegerList zwischen;
+                StutzpunktStrecken->PunkteZwischen(plan.Linie, s[i], zwischen, s[i + 1]);
+                if (zwischen.Count() <= 2) continue;
+                for (int k = zwischen.Count() - 2; k >= 1; --k)
+                    s.insert(s.begin() + static_cast<std::ptrdiff_t>(i) + 1, zwischen.Get(k));
+                i += static_cast<std::size_t>(zwischen.Count() - 2);
+            }
+        }
+        // Rail stations at their track-side position.
+        if (IstSchienenVerkehrsmittel(plan.VMittel))
+            for (std::int32_t& v : s)
+                if (v != 0 && FHStListe->Stutzpunkte.FindNummer(-std::abs(v))) v = -std::abs(v);
+        if (!s.empty() && std::find(folgen.begin(), folgen.end(), s) == folgen.end()) folgen.push_back(std::move(s));
+    }
+
+    for (const TSkFolge& s : folgen) {
+        auto polygon = std::make_unique<TPolygon>();
+        const int n = static_cast<int>(s.size());
+        for (int i = 0; i < n; ++i) {
+            const std::int32_t v = s[static_cast<std::size_t>(i)];
+            if (v == 0) {
+                polygon->Add(std::make_unique<TPolygonPunkt>());
+                continue;
+            }
+            const std::int32_t x = PunktX(v), y = PunktY(v);
+            // Coordinates of 0 or less are missing ones: the line is dotted across the point.
+            if (x < 1 || y < 1) {
+                if (polygon->Count() > 0) polygon->Items(polygon->Count() - 1)->GepunktetWeiter = true;
+                continue;
+            }
+            auto punkt = std::make_unique<TPolygonPunkt>();
+            auto label = std::make_unique<TPunktBeschriftung>();
+            punkt->Nummer = label->Nummer = v;
+            punkt->X = label->X = x;
+            punkt->Y = label->Y = y;
+            int ebene = 3;
+            if (v >= SkizzeStutzpunktNummern)
+                ebene = 4;
+            else if (i == 0 || i == n - 1 || s[static_cast<std::size_t>(i - 1)] == 0 ||
+                     s[static_cast<std::size_t>(i + 1)] == 0)
+                ebene = 1;
+            else if (fett.Contains(std::abs(v)))
+                ebene = 2;
+            punkt->Ebene = label->Ebene = ebene;
+            switch (ebene) {
+                case 1: {
+                    const bool gruen = markierung == 4 || ((markierung & 1) && i == n - 1) || ((markierung & 2) && i == 0);
+                    const TFarbe farbe = gruen ? SkizzeGruen : SkizzeRot;
+                    punkt->Radius = label->Radius = SkizzeRadiusEnde;
+                    punkt->Fuellfarbe = punkt->Randfarbe = farbe;
+                    label->Fuellfarbe = label->Randfarbe = farbe;
+                    break;
+                }
+                case 2:
+                case 3:
+                    punkt->Radius = label->Radius = SkizzeRadiusHalt;
+                    punkt->Fuellfarbe = punkt->Randfarbe = SkizzeSchwarz;
+                    label->Fuellfarbe = SkizzeSchwarz;
+                    label->Randfarbe = SkizzeBlau;
+                    break;
+                default:
+                    punkt->Radius = label->Radius = 0;
+                    label->Randfarbe = SkizzeSilber;
+                    break;
+            }
+            if (v < SkizzeStutzpunktNummern) {
+                const std::int32_t hst = std::abs(v);
+                std::string name = HaltestellenNameBereinigen(FHStListe->GetName(hst), 1);
+                if (v < 0) name = HaltestellenNameBereinigen(name, 2);
+                label->Name = name;
+                if (const THaltestelle* h = FHStListe->GetHaltestelle(hst)) label->Text2 = h->GetBrechpunkt(plan.VMittel);
+            }
+            polygon->Add(std::move(punkt));
+            const int vorhanden = FSkizze.HStBeschriftungen.IndexOfNr(v);
+            if (vorhanden < 0) {
+                FSkizze.HStBeschriftungen.Add(std::move(label));
+            } else if (FSkizze.HStBeschriftungen.Items(vorhanden)->Ebene > ebene) {
+                FSkizze.HStBeschriftungen.FreeAndDelete(vorhanden);
+                FSkizze.HStBeschriftungen.Add(std::move(label));
+            }
+        }
+        if (polygon->Count() > 1) FSkizze.Routen.Add(std::move(polygon));
+    }
+}
+
+void TLinienskizzenAufbau::HintergrundHaltestellenLaden() {
+    if (!FHStListe) return;
+    const int anzahl = FHStListe->Count();
+    for (int i = 1; i < anzahl; ++i) {
+        const THaltestelle* h = FHStListe->Items(i);
+        if (!h || h->Nummer != i || !h->HatFlagO() || !FHStListe->HatKoordinaten(i, 1)) continue;
+        const std::int32_t nummer = FHStListe->Stutzpunkte.FindNummer(-i) ? -i : i;
+        std::int32_t x = -1, y = -1;
+        FHStListe->GetKoordinaten(i, 1, x, y);
+        auto punkt = std::make_unique<TPolygonPunkt>();
+        auto label = std::make_unique<TPunktBeschriftung>();
+        punkt->Nummer = label->Nummer = nummer;
+        punkt->X = label->X = x;
+        punkt->Y = label->Y = y;
+        punkt->Ebene = label->Ebene = 5;
+        punkt->Radius = label->Radius = SkizzeRadiusHalt;
+        punkt->Fuellfarbe = punkt->Randfarbe = SkizzeGrau;
+        label->Fuellfarbe = label->Randfarbe = SkizzeGrau;
+        label->Name = FHStListe->GetLangname(1, i);
+        label->Text2 = FHStListe->GetKurzname(1, i);
+        FSkizze.HintergrundHaltestellen.Add(std::move(punkt));
+        FSkizze.HStBeschriftungen.Add(std::move(label));
+    }
+}
+
+void TLinienskizzenAufbau::TarifzonenplanZeigen(const TTarifzonenplanDaten& zonen) {
+    TMyStringList linien;
+    const auto aufnehmen = [&](const std::string& linie) {
+        if (zonen.VMittel.Contains(LinienVerkehrsmittel(linie))) linien.AddUnique(LinieOhneRichtung(linie));
+    };
+    if (Gesamtfahrplan)
+        for (int i = 0; i < Gesamtfahrplan->Index.Count(); ++i) {
+            const TGesamtfahrplanIndexEintrag& e = Gesamtfahrplan->Index.GetEintrag(i);
+            if (e.VTag == 8) aufnehmen(e.Linie);
+        }
+    if (BesondereLinien)
+        for (const std::string& linie : BesondereLinien->DynTarifLinien) aufnehmen(linie);
+
+    std::string gewahlt, nichtGewahlt;
+    int anzahlGewahlt = 0, anzahlNicht = 0;
+    for (std::int32_t vm : TarifzonenplanVerkehrsmittel) {
+        const std::string name(VerkehrsmittelNamen[static_cast<std::size_t>(vm)]);
+        if (zonen.VMittel.Contains(vm)) {
+            gewahlt += name + ",";
+            ++anzahlGewahlt;
+        } else {
+            nichtGewahlt += name + ",";
+            ++anzahlNicht;
+        }
+    }
+    std::string beschreibung = anzahlNicht == 0              ? std::string("alle Verkehrsmittel")
+                               : anzahlNicht < anzahlGewahlt ? "ohne " + nichtGewahlt
+                                                             : "nur " + gewahlt;
+    if (!beschreibung.empty() && beschreibung.back() == ',') beschreibung.pop_back();
+    beschreibung = KommaLeerzeichenEinfuegen(beschreibung);
+
+    FSkizze.Leeren();
+    FSkizze.Titel = "Tarifzonenplan";
+    FSkizze.Untertitel = "Zonen: " + zonen.ZonenText() + "  (" + beschreibung + ")";
+    FSkizze.TitelFarbigText.clear();
+    FSkizze.UntertitelFarbigText.clear();
+    FSkizze.Eigenschaften.Stadtgrenze = false;
+    FSkizze.Eigenschaften.GroBraum = false;
+    LinienHinzufugen(linien.GetCommaText(), 8, 0, 0, 0, false, 0, &zonen);
+    if (Neuzeichnen) Neuzeichnen();
+}

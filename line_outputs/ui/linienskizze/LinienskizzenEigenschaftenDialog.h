@@ -1,0 +1,44 @@
+#pragma once
+// TLinienskizzenEigenschaftenDialog "Einstellungen für grafischen Linienverlauf": how stops are labelled,
+// the screen font, the boundaries and district codes, colour printout, frame and the highest label level.
+// It edits its own copy of the properties; LinienskizzenEigenschaftenBearbeiten runs it.
+#include <QtWidgets/QDialog>
+
+#include "settings/programm/LinienskizzenEigenschaften.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+
+class TLinienskizzenEigenschaftenDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TLinienskizzenEigenschaftenDialog(QWidget* owner = nullptr);
+
+    void EigenschaftenAnzeigen();
+    // Checks the font size and takes the controls into Eigenschaften; false (dialog stays open) after the
+    // check's message. Without a selected font the previous font name stays.
+    bool EigenschaftenUbernehmen();
+    void ButtonStandardClick();
+    void ButtonOKClick();
+
+    TLinienskizzenEigenschaften Eigenschaften;
+
+    QComboBox* ComboBoxBeschriftungsart = nullptr;
+    QComboBox* ComboBoxSchriftart = nullptr;
+    QComboBox* ComboBoxSchriftgrosse = nullptr;
+    QCheckBox* CheckBoxStadtgrenze = nullptr;
+    QCheckBox* CheckBoxGrossraum = nullptr;
+    QCheckBox* CheckBoxKreiskennzeichen = nullptr;
+    QCheckBox* CheckBoxAusdruckFarbig = nullptr;
+    QCheckBox* CheckBoxRahmen = nullptr;
+    QSpinBox* SpinEditHStAbZOrder = nullptr;
+    QPushButton* ButtonStandard = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonAbbrechen = nullptr;
+};
+
+// Runs the dialog over the owner on a copy of the properties and copies them back on OK; true on OK.
+bool LinienskizzenEigenschaftenBearbeiten(QWidget* owner, TLinienskizzenEigenschaften& eigenschaften);

@@ -1,0 +1,147 @@
+// qdtool linienskizze DIR LINES [--vtag N] [--pdf FILE] [--leaflet FILE] [--hst FILE]: the line sketch of lines (a comma text of line
+// keys; a key without direction letter stands for both directions) for a day type (0, the default: types
+// 1 to 3), filled as the sketch window fills it, with the background stops, the boundaries and the area
+// labels of the data folder. Prints every route with its points (number, level, colour, coordinates), the
+// labels placed on the printer page and the scale bar; --pdf prints the page into a PDF file, --leaflet
+// writes the map script and --hst the stop list of the routes.
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <memory>
+#include <string>
+
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/PdfDateiDrucker.h"
+#include "foundation/system/Fehler.h"
+#include "foundation/text/Zahltexte.h"
+#include "line_outputs/linienskizze/Linienskizze.h"
+#include "line_outputs/linienskizze/LinienskizzenAufbau.h"
+#include "line_outputs/linienskizze/SkizzenAusgabe.h"
+#include "line_outputs/linienskizze/SkizzenDaten.h"
+#include "line_outputs/linienskizze/SkizzenExporte.h"
+#include "foundation/system/Dateien.h"
+#include "foundation/system/ModalSeam.h"
+#include "timetable/GlobaleObjekte.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemLaden.h"
+
+namespace {
+
+bool SkizzenOption(TBefehlsArgumente& a, const std::string& name, std::string& wert) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != name) continue;
+        if (i + 1 >= a.size()) throw EAufrufFehler(name + " erwartet einen Wert.");
+        wert = a[i + 1];
+        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        return true;
+    }
+    return false;
+}
+
+std::unique_ptr<QGuiApplication> SkizzenAnwendung() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qdtool";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::string FarbName(TFarbe farbe) {
+    if (farbe == SkizzeGruen) return "gruen";
+    if (farbe == SkizzeRot) return "rot";
+    if (farbe == SkizzeSchwarz) return "schwarz";
+    if (farbe == SkizzeSilber) return "silber";
+    if (farbe == SkizzeBlau) return "blau";
+    if (farbe == SkizzeGrau) return "grau";
+    if (farbe == clWindow) return "fenster";
+    return FarbeZuHex(farbe);
+}
+
+}  // namespace
+
+int BefehlLinienskizze(const TBefehlsArgumente& argumente) {
+    TBefehlsArgumente a = argumente;
+    std::string text, pdf, leaflet, hstDatei;
+    int vtag = 0;
+    if (SkizzenOption(a, "--vtag", text) && (!GanzeZahlLesen(text, vtag) || vtag < 0 || vtag > 9))
+        throw EAufrufFehler("Ungültiger Verkehrstag: " + text);
+    if (SkizzenOption(a, "--pdf", pdf) && pdf.empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
+    if (SkizzenOption(a, "--leaflet", leaflet) && leaflet.empty()) throw EAufrufFehler("--leaflet erwartet einen Dateinamen.");
+    if (SkizzenOption(a, "--hst", hstDatei) && hstDatei.empty()) throw EAufrufFehler("--hst erwartet einen Dateinamen.");
+    if (a.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
+
+    const TSystemLaden system(a[0]);
+    if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
+    const auto anwendung = SkizzenAnwendung();
+
+    TLinienskizze skizze;
+    skizze.Planschrift = SkizzenPlanschrift();
+    skizze.Titel = "Linien " + a[1];
+    try {
+        LinienskizzenDatenLaden(skizze);
+    } catch (const EQdException& e) {
+        FehlerZeile("Warnung: " + e.Message);
+    }
+    TLinienskizzenAufbau aufbau(skizze, Haltestellen, nullptr);
+    aufbau.HintergrundHaltestellenLaden();
+    aufbau.LinienHinzufugen(a[1], vtag, 0, 0, 0, false, 0, nullptr);
+
+    AusgabeZeile("Linienskizze " + a[1] + ", Verkehrstag " + std::to_string(vtag) + ": " +
+                 std::to_string(skizze.Routen.Count()) + " Route(n), " +
+                 std::to_string(skizze.HintergrundHaltestellen.Count()) + " Hintergrundhaltestelle(n), " +
+                 std::to_string(skizze.Grenzen.Count()) + " Grenzpolygon(e), " +
+                 std::to_string(skizze.Gebietsbeschriftungen.Count()) + " Gebietsbeschriftung(en)");
+    for (int r = 0; r < skizze.Routen.Count(); ++r) {
+        const TPolygon& route = *skizze.Routen.Items(r);
+        AusgabeZeile("Route " + std::to_string(r + 1) + ": " + std::to_string(route.Count()) + " Punkte");
+        for (int i = 0; i < route.Count(); ++i) {
+            const TPolygonPunkt& p = *route.Items(i);
+            if (p.Nummer == 0) {
+                AusgabeZeile("  Lücke");
+                continue;
+            }
+            AusgabeZeile("  " + std::to_string(p.Nummer) + " Ebene " + std::to_string(p.Ebene) + " " +
+                         FarbName(p.Fuellfarbe) + " (" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ")" +
+                         (p.GepunktetWeiter ? " gepunktet weiter" : ""));
+        }
+    }
+
+    // The printer page: measured on a page-sized picture, drawn into the PDF file when asked.
+    if (pdf.empty()) {
+        QImage seite(3508, 2480, QImage::Format_RGB32);
+        seite.setDotsPerMeterX(11811);
+        seite.setDotsPerMeterY(11811);
+        TCanvas canvas(&seite, true);
+        TEnhCanvas enh(&canvas, SpecialCharacters);
+        LinienskizzeAusgeben(skizze, enh, TSkizzenAusgabeArt::Drucker, 29.7, 21.0, 1);
+    } else {
+        TPdfDateiDrucker drucker(pdf, 300, SpecialCharacters);
+        LinienskizzeDrucken(skizze, drucker, skizze.Titel);
+    }
+    int platziert = 0;
+    for (int i = 0; i < skizze.HStBeschriftungen.Count(); ++i) platziert += skizze.HStBeschriftungen.Items(i)->Platziert;
+    AusgabeZeile("Beschriftungen: " + std::to_string(platziert) + " von " +
+                 std::to_string(skizze.HStBeschriftungen.Count()) + " platziert");
+    for (int i = 0; i < skizze.HStBeschriftungen.Count(); ++i) {
+        const TPunktBeschriftung& b = *skizze.HStBeschriftungen.Items(i);
+        if (!b.Platziert) continue;
+        AusgabeZeile("  " + b.Text(skizze.Eigenschaften.Beschriftungsart) + " [" + std::to_string(b.Nummer) +
+                     "] Ebene " + std::to_string(b.Ebene) + " " + FarbName(b.Randfarbe) + " bei (" +
+                     std::to_string(b.PlatziertX) + ", " + std::to_string(b.PlatziertY) + ")");
+    }
+    AusgabeZeile("Maßstab: " + skizze.MassstabText + ", " + std::to_string(skizze.MassstabLaenge) + " Einheiten");
+    if (!pdf.empty()) AusgabeZeile("PDF: " + pdf);
+    if (!leaflet.empty()) {
+        GanzeDateiSchreiben(leaflet, LeafletScript(skizze.Routen, *Haltestellen, JetztDatumZeit()));
+        AusgabeZeile("Leaflet-Script: " + leaflet);
+    }
+    if (!hstDatei.empty()) {
+        std::string inhalt;
+        for (const std::string& zeile : SkizzenHaltestellenListe(skizze.Routen, *Haltestellen)) inhalt += zeile + "\r\n";
+        GanzeDateiSchreiben(hstDatei, inhalt);
+        AusgabeZeile("Haltestellenliste: " + hstDatei);
+    }
+    return 0;
+}
