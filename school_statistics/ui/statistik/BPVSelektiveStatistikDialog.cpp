@@ -265,7 +265,9 @@ QWidget* TBPVSelektiveStatistikDialog::UhrzeitenBauen() {
             connect(hoch, &QToolButton::clicked, this, [this, edit] { ZeitSchritt(edit, true); });
             connect(runter, &QToolButton::clicked, this, [this, edit] { ZeitSchritt(edit, false); });
         }
-        raster->addWidget(new QLabel(AnsiZuQString("Uh&r"), TabSheetUhrzeiten), r, 4);
+        auto* uhr = new QLabel(AnsiZuQString("Uh&r"), TabSheetUhrzeiten);
+        uhr->setBuddy(bis);
+        raster->addWidget(uhr, r, 4);
         beliebig = Schaltflaeche(TabSheetUhrzeiten, AnsiZuQString("Button" + n + "Beliebig"), beliebigText);
         beliebig->setToolTip(AnsiZuQString(hinweis));
         raster->addWidget(beliebig, r, 5);
