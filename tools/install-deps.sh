@@ -10,6 +10,8 @@ PACKAGES=(
     fonts-dejavu-core fonts-liberation2
     locales
     libzbar-dev zbar-tools poppler-utils
+    # The RTF message logs are read back in the tests.
+    unrtf
     python3-fonttools python3-pyclipper fontconfig fonts-dejavu-extra
     # A real X display with a window manager for the window-placement tests and the screenshots of
     # tools/fenster-unter-openbox.sh.

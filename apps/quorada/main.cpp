@@ -8,6 +8,7 @@
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterAnmelden.h"
 #include "line_outputs/ui/buchfahrplan/LinienausgabenAnmelden.h"
 #include "line_outputs/ui/netzplan/NetzplanFensterAnmelden.h"
+#include "school_statistics/ui/menue/SchulstatistikAnmelden.h"
 #include "shell/ui/start/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
@@ -31,5 +32,7 @@ int main(int argc, char** argv) {
     TarifFensterAnmelden();
     // The plan viewer fills the info-graphics slots of the main, ticket-machine and timetable windows.
     NetzplanFensterAnmelden();
+    // The school-transport statistics fill the commands of the menu "&Schülerstatistik".
+    SchulstatistikAnmelden();
     return QuoradaAusfuehren({});
 }

@@ -424,6 +424,7 @@ int main(int argc, char** argv) {
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);
         if (aufruf.Gross == 0) VDVExportSchreiben(ziel, netz, jahr);
+        if (aufruf.Gross == 0) BesetzungSchreiben(ziel.Ordner, ziel.Listen, ziel.Plaene);
         // A large benchmark network goes without node files (see KnotenDateien.h).
         if (const int knoten = KnotenDateienSchreiben(ziel); knoten > MaxKnotenFurMatrix)
             AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(knoten) + " Knoten.");

@@ -10,10 +10,15 @@
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Codepage.h"
+#include "school_statistics/besetzung/BPVNetzkantenBesetzungen.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
 #include "school_statistics/listen/BPVSchulen.h"
 #include "school_statistics/listen/BPVSchuler.h"
+#include "timetable/grund/Zeitwerte.h"
+#include "timetable/haltestellen/Haltestellen.h"
 #include "timetable/haltestellen/Strassen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielStrassen.h"
 
@@ -170,4 +175,47 @@ void SchulenSchreiben(const std::string& ordner, const std::string& strassenOrdn
     SchulenListeSchreiben(listen + "Schulen.csv", netz, nahe);
     SchulerListeSchreiben(listen + "Schüler.csv", netz);
     GruppenListeSchreiben(listen + "Gruppen.csv");
+}
+
+void BesetzungSchreiben(const std::string& ordner, const std::string& listenOrdner, const std::string& plaeneOrdner) {
+    THaltestellen haltestellen;
+    haltestellen.LoadFromFile(listenOrdner + HaltestellenListenMuster);
+    TGesamtfahrplan gesamt(&haltestellen);
+    gesamt.OrdnerOeffnen(plaeneOrdner);
+    TBPVNetzkantenBesetzungen tabelle;
+    for (int i = 0; i < gesamt.Index.Count() && tabelle.Count() == 0; ++i) {
+        const TGesamtfahrplanIndexEintrag eintrag = gesamt.Index.GetEintrag(i);
+        if (eintrag.VTag != 1) continue;
+        TGesamtfahrplanLeseKlammer klammer(gesamt);
+        const TLinienPlan* plan = klammer.Holen(eintrag.Linie, eintrag.VTag);
+        if (!plan) continue;
+        for (int f = 1; f <= plan->GetFahrtenAnzahl(); ++f) {
+            int vorher = 0;  // the row of the trip's last stop
+            for (int hst = 1; hst <= plan->GetHStAnz(); ++hst) {
+                const int zeit = plan->GetZeit(f, hst);
+                if (!IstZeitwert(zeit)) continue;
+                if (vorher > 0) {
+                    auto k = std::make_unique<TBPVNetzkantenBesetzung>(0, &tabelle);
+                    k->VMittel = plan->VMittel;
+                    k->Linie = plan->Linie;
+                    k->ExtLinie = plan->ExtLinie;
+                    k->Von = haltestellen.GetName(plan->ZugeordneteHStNummer[static_cast<std::size_t>(vorher)]);
+                    k->Nach = haltestellen.GetName(plan->ZugeordneteHStNummer[static_cast<std::size_t>(hst)]);
+                    k->Ab = plan->GetZeit(f, vorher);
+                    k->An = zeit;
+                    // More passengers towards the morning peak and the middle of the route.
+                    k->Besetz = std::max(1, 40 - std::abs(zeit / 100 - 7) * 6 + (hst * 3) % 11);
+                    k->Kapaz = 80;
+                    k->QDLin = plan->Linie;
+                    k->QDVTag = plan->VTag;
+                    k->QDFNr = f;
+                    k->QDHPos = vorher;
+                    tabelle.Add(std::move(k));
+                }
+                vorher = hst;
+            }
+        }
+    }
+    gesamt.Close();
+    tabelle.SaveToFile(ordner + "Schülerstatistik\\Besetzung.csv");
 }

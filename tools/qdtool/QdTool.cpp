@@ -22,6 +22,8 @@
 //                                tries and the plan it opens
 //   qdtool jobs DIR JOBLISTE [--ergebnisse DATEI]   the school-transport job processor on a job list:
 //                                the results and the statistics text (job-result file with --ergebnisse)
+//   qdtool jobliste DIR [--datum T.M.JJJJ] [--ziel DATEI]   the school-transport job-list build on the
+//                                settings' lists: the message log and the jobs (saved with --ziel)
 //   qdtool vdv DIR [--fahrten]   the tables of a VDV 452 export folder (file, records, state), with
 //                                --fahrten each trip's times, texts and route
 //   qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]   the book-form timetable
@@ -94,6 +96,8 @@ constexpr TBefehl kBefehle[] = {
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
     {"jobs", "VERZEICHNIS JOBLISTE [--ergebnisse DATEI]",
      "eine Jobliste der Schülerstatistik abarbeiten: Ergebnisse und Statistik", &BefehlJobs},
+    {"jobliste", "VERZEICHNIS [--datum T.M.JJJJ] [--ziel DATEI]",
+     "eine Jobliste der Schülerstatistik aus Schüler- und Schulliste erstellen: Meldungen und Jobs", &BefehlJobliste},
     {"vdv", "VERZEICHNIS [--fahrten]",
      "die Tabellen eines VDV-452-Exports (Datei, Datensätze, Zustand), mit --fahrten jede Fahrt mit Zeiten, Texten "
      "und Verlauf",

@@ -70,6 +70,9 @@ int BefehlSchleifen(const TBefehlsArgumente& argumente);
 // qdtool jobs DIR JOBLISTE [--ergebnisse DATEI]: the job processor of the school-transport statistics on a
 // job list: one line per result and the statistics text; with --ergebnisse the job-result file.
 int BefehlJobs(const TBefehlsArgumente& argumente);
+// qdtool jobliste DIR [--datum T.M.JJJJ] [--ziel DATEI]: the job-list build of the school-transport
+// statistics on the settings' school and pupil lists: the message log and the jobs.
+int BefehlJobliste(const TBefehlsArgumente& argumente);
 // qdtool vdv DIR [--fahrten]: the tables of a VDV 452 export folder (file, records, state); with
 // --fahrten each trip's times, texts and route.
 int BefehlVDV(const TBefehlsArgumente& argumente);

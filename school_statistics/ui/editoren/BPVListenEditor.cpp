@@ -2,6 +2,7 @@
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
@@ -164,17 +165,50 @@ TBPVListenEditor::TBPVListenEditor(std::unique_ptr<TBPVListenEditorModell> model
         Aktualisieren();
     };
     FModell->AnsichtAktualisieren = [this] { Aktualisieren(); };
+    DrawGridDokument->viewport()->installEventFilter(this);
+    FBereit = true;
 }
 
 TBPVListenEditor::~TBPVListenEditor() {
+    FBereit = true;
+    EinstellungenMerken();
+}
+
+void TBPVListenEditor::EinstellungenMerken() {
+    if (!FBereit || !DrawGridDokument) return;
     if (FBreiten) {
         FBreiten->Clear();
         for (int c = 0; c < DrawGridDokument->ColCount(); ++c) FBreiten->Add(DrawGridDokument->ColWidth(c));
     }
-    if (FPlatz && !isMaximized()) {
-        const QRect r = FormGrenzenRechteck(this);
-        FPlatz->SetBounds({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    if (FPlatz) {
+        // The bounds of the normal state are kept while the window is maximised or minimised.
+        if (!isMaximized() && !isMinimized()) {
+            const QRect r = FormGrenzenRechteck(this);
+            FPlatz->SetBounds({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+        }
+        FPlatz->SetState(isMaximized() ? TWindowData::StateMaximiert : TWindowData::StateNormal);
     }
+}
+
+void TBPVListenEditor::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    EinstellungenMerken();
+}
+
+void TBPVListenEditor::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    EinstellungenMerken();
+}
+
+void TBPVListenEditor::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) EinstellungenMerken();
+}
+
+bool TBPVListenEditor::eventFilter(QObject* objekt, QEvent* event) {
+    const bool ergebnis = QMainWindow::eventFilter(objekt, event);
+    if (event->type() == QEvent::MouseButtonRelease) EinstellungenMerken();
+    return ergebnis;
 }
 
 QAction* TBPVListenEditor::Befehl(QMenu* menu, const char* name, const std::string& text,
@@ -320,10 +354,12 @@ void TBPVListenEditor::MenuItemZeileEinfugenClick() {
 
 void TBPVListenEditor::MenuItemSpaltenbreiteOptimalClick() {
     if (DrawGridDokument->Col() >= 1) DrawGridDokument->AutoSizeCol(DrawGridDokument->Col());
+    EinstellungenMerken();
 }
 
 void TBPVListenEditor::MenuItemAlleSpaltenOptimalClick() {
     for (int c = 1; c < DrawGridDokument->ColCount(); ++c) DrawGridDokument->AutoSizeCol(c);
+    EinstellungenMerken();
 }
 
 void TBPVListenEditor::MenuItemSuchenClick() {

@@ -45,6 +45,9 @@ public:
     void MenuItemAlleSpaltenOptimalClick();
     void MenuItemSuchenClick();
     void DrawGridDokumentSortCol(int spalte);
+    // Stores the column widths and the placement with the window state into the settings; called whenever
+    // one of them changes and on destruction.
+    void EinstellungenMerken();
 
     TMyDrawGrid* DrawGridDokument = nullptr;
     QToolBar* ToolBar = nullptr;
@@ -53,6 +56,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // A column border dragged in the grid ends with the mouse button's release.
+    bool eventFilter(QObject* objekt, QEvent* event) override;
     // Adds a command to the menu (and with a hint to the tool bar).
     QAction* Befehl(QMenu* menu, const char* name, const std::string& text, const QKeySequence& taste,
                     const std::string& hinweis, std::function<void()> handler);
@@ -63,6 +71,7 @@ protected:
     std::unique_ptr<TBPVListenEditorModell> FModell;
     TIntegerList* FBreiten;
     TWindowData* FPlatz;
+    bool FBereit = false;  // the stored widths and placement have been applied
 };
 
 class TBPVSchulenEditor : public TBPVListenEditor {

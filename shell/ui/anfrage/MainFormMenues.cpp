@@ -259,9 +259,9 @@ const TEintrag Leiste[] = {
     {A::Ende},
 
     {A::Menu, "MenuBPV", "&Schülerstatistik", {}, nullptr, nullptr, &TForm::MenuBPV, nullptr, false, true},
-    {A::Sonderfunktion, "ActionBPVDINOImportieren", "DINO-Daten importieren..."},
-    {A::Sonderfunktion, "ActionBPVCSVImportieren", "CSV-Daten importieren..."},
-    {A::Trenner},
+    {A::Sonderfunktion, "ActionBPVDINOImportieren", "DINO-Daten importieren...", {}, nullptr, nullptr, nullptr, nullptr, false, true},
+    {A::Sonderfunktion, "ActionBPVCSVImportieren", "CSV-Daten importieren...", {}, nullptr, nullptr, nullptr, nullptr, false, true},
+    {A::Trenner, nullptr, nullptr, {}, nullptr, nullptr, nullptr, nullptr, false, true},
     {A::Sonderfunktion, "ActionBPVEinstellungen", "Einstellungen..."},
     {A::Untermenu, "MenuBPVDaten", "&Daten bearbeiten"},
     {A::Sonderfunktion, "ActionBPVSchulerEditor", "Schüler"},
@@ -358,6 +358,7 @@ void TMainForm::MenuesAnlegen() {
             case TArt::Sonderfunktion:
                 a = MenueAktion(this, menu, e.Name, e.Text);
                 SonderfunktionVerbinden(this, a, e.Name);
+                if (e.Verborgen) a->setVisible(false);
                 break;
             default: {
                 const QKeySequence taste =
@@ -474,6 +475,11 @@ void TMainForm::DiensteAktionenAktualisieren() {
     };
     durchlaufen(MenuQLM);
     durchlaufen(MenuBPV);
+    // "&Schülerstatistik" shows once the school-transport statistics filled the slots of its commands.
+    bool bpvGefuellt = false;
+    for (const auto& [name, funktion] : sonder)
+        if (funktion && name.rfind("ActionBP", 0) == 0) bpvGefuellt = true;
+    MenuBPV->menuAction()->setVisible(bpvGefuellt);
 }
 
 void TMainForm::EinstellungenUebernehmen() {

@@ -28,6 +28,8 @@
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/module/BPVEinstellungen.h"
+#include "settings/ablage/WindowData.h"
+#include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
@@ -435,3 +437,87 @@ TEST_F(BPVEditorFensterTest, SchulenAktivieren) {
 }
 
 }  // namespace
+
+// ---- window-level cases: the stop of a school outside the import flow, the search of umlauts, and the
+// placement and widths stored as they change ----
+
+namespace {
+
+
+}  // namespace
+
+TEST_F(BPVSchulenDialogTest, NeueHaltestelleBehaeltAssNummerOhneImportfrage) {
+    BPVOrtWahlSetzen([](QWidget*, const std::string&, const std::array<bool, 10>&, std::string& name, int& art) {
+        name = "Markt";
+        art = 1;
+        return true;
+    });
+    const int ass = schule.HstASS[0];
+    ASSERT_NE(ass, 0);
+    DialogAntwort<TBPVSchulenDialog> antwort([](TBPVSchulenDialog& d) {
+        d.BitBtnHSt[0]->click();
+        EXPECT_EQ(QStringZuAnsi(d.EditHSt[0]->text()), "Markt");
+        d.ButtonOK->click();
+        return d.result();
+    });
+    ASSERT_TRUE(SchuleBearbeiten(nullptr, schule, false, false, verlassen));
+    EXPECT_TRUE(antwort.Meldungen.empty());
+    EXPECT_EQ(schule.HstName[0], "Markt");
+    EXPECT_EQ(schule.HstASS[0], ass);
+    BPVOrtWahlSetzen({});
+}
+
+TEST_F(BPVEditorFensterTest, UmlautSuche) {
+    TBPVSchulen schulen;
+    for (const char* name : {"Zentralschule", "Ährenfeld, Grundschule", "Berufsschule"}) {
+        auto s = std::make_unique<TBPVSchule>(0, &schulen);
+        s->Schulname = name;
+        s->HstName[0] = "Markt";
+        schulen.Add(std::move(s));
+    }
+    schulen.SaveToFile(kopie.Text() + "Schulen.csv");
+    Bpv().SchulenFilename = kopie.Text() + "Schulen.csv";
+    EXPECT_TRUE(EditorBedienen<TBPVSchulenEditor>(&SchulenEditorZeigen, [&](TBPVSchulenEditor& e) {
+        // "ä" finds "Ä" through the search dialog.
+        DialogAntwort<TBPVSuchenDialog> suche([](TBPVSuchenDialog& d) {
+            d.EditFahrer->setText(QString(QChar(0xE4)));
+            d.ButtonOK->click();
+            return d.result();
+        }, mrNo);
+        QTest::keyClick(&e, Qt::Key_F8);
+        ASSERT_EQ(suche.Meldungen.size(), 1u);
+        EXPECT_EQ(suche.Meldungen[0], "Suchtext #BBBä#bbb gefunden. \r\rWeiter suchen?");
+        EXPECT_EQ(e.Modell().ZellText(2, e.DrawGridDokument->Row()), "Ährenfeld, Grundschule");
+
+    }));
+}
+
+TEST_F(BPVEditorFensterTest, PlatzUndSpaltenbreitenBeiJederAenderung) {
+    KopieVerwenden();
+    TWindowData& platz = QuoradaEinstellungen->Desktop().BPVSchulerEditorFormData;
+    platz.Clear();
+    Bpv().SchulerEditorColWidths.Clear();
+    EXPECT_TRUE(EditorBedienen<TBPVSchulerEditor>(&SchulerEditorZeigen, [&](TBPVSchulerEditor& e) {
+        e.resize(700, 380);
+        QApplication::processEvents();
+        EXPECT_EQ(platz.GetBounds().Right - platz.GetBounds().Left, 700);
+        EXPECT_EQ(platz.GetBounds().Bottom - platz.GetBounds().Top, 380);
+        // A column made optimal is stored at once, before the window closes.
+        e.DrawGridDokument->SetCol(1);
+        e.MenuItemSpaltenbreiteOptimalClick();
+        ASSERT_EQ(Bpv().SchulerEditorColWidths.Count(), e.DrawGridDokument->ColCount());
+        EXPECT_EQ(Bpv().SchulerEditorColWidths[1], e.DrawGridDokument->ColWidth(1));
+        // A border dragged in the grid: the width is stored when the mouse button is released.
+        e.DrawGridDokument->SetColWidth(2, 123);
+        QTest::mouseRelease(e.DrawGridDokument->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(Bpv().SchulerEditorColWidths[2], 123);
+        // Maximised: the state is stored, the normal bounds stay.
+        e.showMaximized();
+        QApplication::processEvents();
+        EXPECT_EQ(platz.GetState(), TWindowData::StateMaximiert);
+        EXPECT_EQ(platz.GetBounds().Right - platz.GetBounds().Left, 700);
+        e.showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(platz.GetState(), TWindowData::StateNormal);
+    }));
+}

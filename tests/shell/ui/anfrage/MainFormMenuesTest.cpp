@@ -294,9 +294,9 @@ TEST_F(MainFormMenues, DieMenuesInIhrerOrdnung) {
             "  MenuQLMHarlingmoor",
             "    ActionQLMAbAnListeWQD",
             "MenuBPV (verborgen)",
-            "  ActionBPVDINOImportieren",
-            "  ActionBPVCSVImportieren",
-            "  -",
+            "  ActionBPVDINOImportieren (verborgen)",
+            "  ActionBPVCSVImportieren (verborgen)",
+            "  - (verborgen)",
             "  ActionBPVEinstellungen",
             "  MenuBPVDaten",
             "    ActionBPVSchulerEditor",
@@ -379,6 +379,14 @@ TEST_F(MainFormMenues, DienstbefehleErstMitGefuelltemSlot) {
                                             "Ticketuebersicht", "Automat", "Verkehrsunternehmen", "QLM"}));
         // A QLM command without a slot stays disabled.
         EXPECT_FALSE(Aktion(f, "ActionQLMSQQKMZ")->isEnabled());
+        // "&Schülerstatistik" shows once a slot of its commands is filled; its two imports stay hidden.
+        EXPECT_FALSE(f.MenuBPV->menuAction()->isVisible());
+        HauptfensterDienste().Sonderfunktionen["ActionBPVEinstellungen"] = merken("BPV");
+        f.AktionenAktualisieren();
+        EXPECT_TRUE(f.MenuBPV->menuAction()->isVisible());
+        EXPECT_TRUE(Aktion(f, "ActionBPVEinstellungen")->isEnabled());
+        EXPECT_FALSE(Aktion(f, "ActionBPVDINOImportieren")->isVisible());
+        EXPECT_FALSE(Aktion(f, "ActionBPVCSVImportieren")->isVisible());
     });
 }
 

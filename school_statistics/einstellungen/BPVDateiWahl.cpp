@@ -1,0 +1,33 @@
+#include "school_statistics/einstellungen/BPVDateiWahl.h"
+
+#include "foundation/system/Pfade.h"
+#include "settings/ablage/Programmstart.h"
+
+namespace {
+
+bool IstAbsolut(const std::string& name) {
+    return (!name.empty() && (name[0] == '\\' || name[0] == '/')) || (name.size() > 1 && name[1] == ':');
+}
+
+}  // namespace
+
+std::string BPVDateiPfad(const std::string& name) {
+    if (name.empty() || IstAbsolut(name)) return name;
+    return ProgrammVerzeichnis + name;
+}
+
+bool BPVDateiFehlt(const std::string& name) { return name.empty() || !DateiExistiert(BPVDateiPfad(name)); }
+
+TBPVDateiWahlVorgabe BPVDateiWahlVorgabe(const std::string& name) {
+    TBPVDateiWahlVorgabe v;
+    v.Verzeichnis = ProgrammVerzeichnis;
+    if (name.empty()) return v;
+    const std::string pfad = BPVDateiPfad(name);
+    if (DateiExistiert(pfad)) {
+        v.DateiName = pfad;
+        return v;
+    }
+    const auto p = pfad.find_last_of("\\/");
+    if (p != std::string::npos && VerzeichnisExistiert(pfad.substr(0, p))) v.Verzeichnis = pfad.substr(0, p + 1);
+    return v;
+}
