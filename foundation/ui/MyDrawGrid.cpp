@@ -19,7 +19,30 @@ constexpr int RandAbstand = 3;
 
 }  // namespace
 
-TMyDrawGrid::TMyDrawGrid(QWidget* parent) : QAbstractScrollArea(parent), FColWidths(5, 64) {
+namespace {
+
+// The sort arrow a grid draws until it is given pictures of its own: a small dark triangle pointing up
+// (ascending) or down (descending) on a transparent ground.
+QImage SortPfeilBild(bool nachUnten) {
+    constexpr int Breite = 7, Hoehe = 4;
+    QImage bild(Breite, Hoehe, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(64, 64, 64));
+    const QPolygon dreieck = nachUnten ? QPolygon({QPoint(0, 0), QPoint(Breite, 0), QPoint(Breite / 2, Hoehe)})
+                                       : QPolygon({QPoint(0, Hoehe), QPoint(Breite, Hoehe), QPoint(Breite / 2, 0)});
+    p.drawPolygon(dreieck);
+    return bild;
+}
+
+}  // namespace
+
+TMyDrawGrid::TMyDrawGrid(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      FColWidths(5, 64),
+      FSortNachOben(SortPfeilBild(false)),
+      FSortNachUnten(SortPfeilBild(true)) {
     // The row heights are set here: the default height is a member declared after them.
     FRowHeights.assign(static_cast<std::size_t>(FRowCount), FDefaultRowHeight);
     setFocusPolicy(Qt::StrongFocus);

@@ -352,6 +352,23 @@ TEST(MyDrawGridPfeil, NachUntenFuerPositiveNachObenFuerNegativeSortierspalte) {
     EXPECT_EQ(flaeche.pixelColor(15, 15), QColor(Qt::white));
 }
 
+// Without pictures of its own a grid still shows where it sorts: a dark triangle, pointing down for a
+// positive sort column and up for a negative one.
+TEST(MyDrawGridPfeil, OhneEigeneBilderEinDreieck) {
+    TMyDrawGrid grid;
+    QImage flaeche(40, 20, QImage::Format_ARGB32);
+    flaeche.fill(Qt::white);
+    QPainter p(&flaeche);
+    EXPECT_EQ(grid.DrawSortArrow(p, 20, 10, 3, 3), 7);
+    EXPECT_EQ(grid.DrawSortArrow(p, 40, 10, -3, 3), 7);
+    p.end();
+    // Down: wide at the top row of the picture (y 6), the tip at the bottom; up the other way round.
+    EXPECT_LT(flaeche.pixelColor(14, 6).lightness(), 128);
+    EXPECT_LT(flaeche.pixelColor(34, 9).lightness(), 128);
+    EXPECT_EQ(flaeche.pixelColor(33, 6), QColor(Qt::white));
+    EXPECT_EQ(flaeche.pixelColor(10, 8), QColor(Qt::white));
+}
+
 // The chooser's grid: a typed letter is the grid's, not the accelerator of a button beside it.
 TEST(QdHStDrawGrid, BuchstabenGehenAnDasGridNichtAnDieSchaltflaechen) {
     QDialog dialog;
