@@ -73,6 +73,9 @@ void TTeilFahrten::FusswegeAnpassen() {
         if (i + 1 < Count() && Items(i + 1) && !istFussweg(Items(i + 1)))
             teil->TFZielWHSt = Items(i + 1)->TFStartWHSt;
         if (i > 0 && Items(i - 1) && !istFussweg(Items(i - 1))) teil->TFStartWHSt = Items(i - 1)->TFZielWHSt;
+        // A walk at the start or end of a journey (or between two walks) names its own stops.
+        if (teil->TFStartWHSt <= 0) teil->TFStartWHSt = teil->TFStartHSt;
+        if (teil->TFZielWHSt <= 0) teil->TFZielWHSt = teil->TFZielHSt;
     }
 }
 

@@ -262,6 +262,20 @@ TEST(Fahrt, FusswegeUebernehmenDieHaltestellenDerNachbarn) {
     EXPECT_EQ(fahrt->TeilFahrten[0]->TFZielWHSt, 21);
 }
 
+// A walk that begins (ends) the journey has no ride beside it to take its stop from: it names its own.
+TEST(Fahrt, FusswegAmAnfangUndEndeNenntSeineHaltestellen) {
+    auto fahrt = Fahrt({{"F4", 1, 2, 801, 805}, {"20H", 2, 3, 805, 812}, {"F5", 3, 4, 812, 815}});
+    fahrt->TeilFahrten[0]->TFLinie_VMittel = vmFussweg;
+    fahrt->TeilFahrten[2]->TFLinie_VMittel = vmFussweg;
+    fahrt->TeilFahrten[1]->TFStartWHSt = 22;
+    fahrt->TeilFahrten[1]->TFZielWHSt = 33;
+    fahrt->TeilFahrten.FusswegeAnpassen();
+    EXPECT_EQ(fahrt->TeilFahrten[0]->TFStartWHSt, 1);
+    EXPECT_EQ(fahrt->TeilFahrten[0]->TFZielWHSt, 22);
+    EXPECT_EQ(fahrt->TeilFahrten[2]->TFStartWHSt, 33);
+    EXPECT_EQ(fahrt->TeilFahrten[2]->TFZielWHSt, 4);
+}
+
 TEST(Fahrt, Koordinaten) {
     auto haltestellen = TestHaltestellen({"A", "B", "C"});
     for (int n = 1; n <= 3; ++n) {
