@@ -265,8 +265,11 @@ TEST(Fahrt, FusswegeUebernehmenDieHaltestellenDerNachbarn) {
 // A walk that begins (ends) the journey has no ride beside it to take its stop from: it names its own.
 TEST(Fahrt, FusswegAmAnfangUndEndeNenntSeineHaltestellen) {
     auto fahrt = Fahrt({{"F4", 1, 2, 801, 805}, {"20H", 2, 3, 805, 812}, {"F5", 3, 4, 812, 815}});
-    fahrt->TeilFahrten[0]->TFLinie_VMittel = vmFussweg;
-    fahrt->TeilFahrten[2]->TFLinie_VMittel = vmFussweg;
+    for (const int i : {0, 2}) {
+        // A footpath plan's rows carry no second stop: the search leaves these 0.
+        fahrt->TeilFahrten[i]->TFLinie_VMittel = vmFussweg;
+        fahrt->TeilFahrten[i]->TFStartWHSt = fahrt->TeilFahrten[i]->TFZielWHSt = 0;
+    }
     fahrt->TeilFahrten[1]->TFStartWHSt = 22;
     fahrt->TeilFahrten[1]->TFZielWHSt = 33;
     fahrt->TeilFahrten.FusswegeAnpassen();
