@@ -251,8 +251,10 @@ const TEintrag Leiste[] = {
     {A::Sonderfunktion, "ActionQLMFahrtenlisteExportieren", "Fahrtenliste exportieren..."},
     {A::Sonderfunktion, "ActionQLMFahrtenlisteWTageZusammenfassen", "Wochentage zusammenfassen..."},
     {A::Sonderfunktion, "ActionQLMZahlungZuAuftrageHinzufugen", "KMZ: Zählung zu Aufträgen hinzufügen..."},
-    {A::Sonderfunktion, "ActionQLMSQQKMZ", "KMZ: Schwerbehindertenquotient berechnen..."},
-    {A::Sonderfunktion, "ActionQLMSQQYVT", "YV: Schwerbehindertenquotient berechnen..."},
+    {A::Sonderfunktion, "ActionQLMSQQKMZ", "KMZ: Schwerbehindertenquotient berechnen...", {}, nullptr, nullptr,
+     nullptr, "Berechnet den Schwerbehindertenquotient für Erhebungen in Karstland"},
+    {A::Sonderfunktion, "ActionQLMSQQYVT", "YV: Schwerbehindertenquotient berechnen...", {}, nullptr, nullptr,
+     nullptr, "Berechnet den Schwerbehindertenquotient für Erhebungen in Velmland"},
     {A::Ende},
     {A::Untermenu, "MenuQLMHarlingmoor", "Fahrgastzählung Harlingmoor"},
     {A::Sonderfunktion, "ActionQLMAbAnListeWQD", "Abfahrts-/Ankunftsliste"},
@@ -357,6 +359,7 @@ void TMainForm::MenuesAnlegen() {
                 break;
             case TArt::Sonderfunktion:
                 a = MenueAktion(this, menu, e.Name, e.Text);
+                if (e.Hinweis) a->setStatusTip(AnsiZuQString(e.Hinweis));
                 SonderfunktionVerbinden(this, a, e.Name);
                 break;
             default: {
@@ -474,6 +477,9 @@ void TMainForm::DiensteAktionenAktualisieren() {
     };
     durchlaufen(MenuQLM);
     durchlaufen(MenuBPV);
+    // "&QLM" shows once the survey has filled the slots of its commands.
+    for (const auto& [name, funktion] : sonder)
+        if (funktion && name.starts_with("ActionQLM")) MenuQLM->menuAction()->setVisible(true);
 }
 
 void TMainForm::EinstellungenUebernehmen() {
