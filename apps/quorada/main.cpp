@@ -10,6 +10,7 @@
 #include "line_outputs/ui/netzplan/NetzplanFensterAnmelden.h"
 #include "shell/ui/start/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
+#include "survey/ui/QLMAktionenAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
 
 int main(int argc, char** argv) {
@@ -31,5 +32,7 @@ int main(int argc, char** argv) {
     TarifFensterAnmelden();
     // The plan viewer fills the info-graphics slots of the main, ticket-machine and timetable windows.
     NetzplanFensterAnmelden();
+    // The survey commands of the menu "&QLM".
+    QLMAktionenAnmelden();
     return QuoradaAusfuehren({});
 }

@@ -89,6 +89,8 @@ constexpr TBefehl kBefehle[] = {
     {"loops", "VERZEICHNIS", "Fahrtwege je Linie mit ihrer Art (Schleifen- und Stichfahrten)", &BefehlSchleifen},
     {"jobs", "VERZEICHNIS JOBLISTE [--ergebnisse DATEI]",
      "eine Jobliste der Schülerstatistik abarbeiten: Ergebnisse und Statistik", &BefehlJobs},
+    {"fahrtenliste", "VERZEICHNIS [--abschnitte ORDNER] [--zeitschichten] [--ohne-anruf]",
+     "die Fahrtenliste der Fahrgasterhebung (wie Fahrten.csv), das Protokoll auf stderr", &BefehlFahrtenliste},
     {"vdv", "VERZEICHNIS [--fahrten]",
      "die Tabellen eines VDV-452-Exports (Datei, Datensätze, Zustand), mit --fahrten jede Fahrt mit Zeiten, Texten "
      "und Verlauf",
