@@ -11,6 +11,7 @@
 #include "school_statistics/ui/menue/SchulstatistikAnmelden.h"
 #include "shell/ui/start/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
+#include "survey/ui/QLMAktionenAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
 
 int main(int argc, char** argv) {
@@ -34,5 +35,7 @@ int main(int argc, char** argv) {
     NetzplanFensterAnmelden();
     // The school-transport statistics fill the commands of the menu "&Schülerstatistik".
     SchulstatistikAnmelden();
+    // The survey commands of the menu "&QLM".
+    QLMAktionenAnmelden();
     return QuoradaAusfuehren({});
 }

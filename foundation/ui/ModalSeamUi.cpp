@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "foundation/druck/MyMessageDlg.h"
+#include "foundation/listen/MyStringList.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/MyMessageForm.h"
@@ -99,8 +100,15 @@ int DateiDialog(TModalAnfrage& a, QWidget* eltern) {
                                                           : QFileDialog::AcceptSave);
     if (!a.StandardEndung.empty()) dialog.setDefaultSuffix(AnsiZuQString(a.StandardEndung));
     if (!a.DateiName.empty()) dialog.selectFile(AnsiZuQString(a.DateiName));
+    // An open dialog with a string list in Daten selects several files and fills the list with them.
+    auto* mehrere = a.Art == TModalArt::DateiOeffnen ? static_cast<TMyStringList*>(a.Daten) : nullptr;
+    if (mehrere) dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return mrCancel;
     a.DateiName = Utf8ZuAnsi(dialog.selectedFiles().first().toStdString());
+    if (mehrere) {
+        mehrere->Clear();
+        for (const QString& datei : dialog.selectedFiles()) mehrere->Add(Utf8ZuAnsi(datei.toStdString()));
+    }
     return mrOk;
 }
 

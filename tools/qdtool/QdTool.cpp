@@ -98,6 +98,8 @@ constexpr TBefehl kBefehle[] = {
      "eine Jobliste der Schülerstatistik abarbeiten: Ergebnisse und Statistik", &BefehlJobs},
     {"jobliste", "VERZEICHNIS [--datum T.M.JJJJ] [--ziel DATEI]",
      "eine Jobliste der Schülerstatistik aus Schüler- und Schulliste erstellen: Meldungen und Jobs", &BefehlJobliste},
+    {"fahrtenliste", "VERZEICHNIS [--abschnitte ORDNER] [--zeitschichten] [--ohne-anruf]",
+     "die Fahrtenliste der Fahrgasterhebung (wie Fahrten.csv), das Protokoll auf stderr", &BefehlFahrtenliste},
     {"vdv", "VERZEICHNIS [--fahrten]",
      "die Tabellen eines VDV-452-Exports (Datei, Datensätze, Zustand), mit --fahrten jede Fahrt mit Zeiten, Texten "
      "und Verlauf",

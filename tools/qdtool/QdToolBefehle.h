@@ -101,3 +101,7 @@ int SicherheitArgument(const std::string& text);
 // qdtool sbq --kmz|--yvt FILE... --koeffizienten FILE [--tex FILE]: the severely-disabled-passenger quotient
 // of filled survey sheets (SBQ, V(SBQ), SBQ_95); with --tex the LaTeX report saved there.
 int BefehlSBQ(const TBefehlsArgumente& argumente);
+
+// qdtool fahrtenliste DIR [--abschnitte FOLDER] [--zeitschichten] [--ohne-anruf]: the survey trip list of the
+// whole timetable as "Fahrten.csv" holds it; the builder's log on stderr.
+int BefehlFahrtenliste(const TBefehlsArgumente& argumente);

@@ -117,6 +117,7 @@ befehl_gemeinsam bildfahrplan bildfahrplan "$ordner" 510 1
 befehl_gemeinsam bildfahrplan-fehler bildfahrplan "$ordner" 510 1 --von 2500 --bis 0100
 befehl loops loops "$ordner"
 befehl vdv vdv "$ordner/VDV452" --fahrten
+befehl fahrtenliste fahrtenliste "$ordner"
 befehl_gemeinsam check2 check "$neben/kaputt-dateien"
 befehl_gemeinsam check3 check "$neben/kaputt-gekuerzt"
 befehl_gemeinsam check4 check "$neben/kaputt-laenge"
@@ -580,6 +581,12 @@ pruefe_muster vdv "$ordner/vdv.txt" "^PERSONAL .*/VDV452/personal\\.x10 0 fehlt$
 pruefe vdv "$ordner/vdv.txt" "Fahrt 100001 Linie 1 Variante 1 Tagesart 1 ab 5:04:00 an 5:31:00: Rabenwald Hbf - Ostermünde Bahnhof [1 21 25 27]"
 pruefe_muster vdv "$ordner/vdv.txt" "^Fahrt 42949[0-9]+ Linie "
 pruefe vdv "$ordner/vdv.err" "firmenkalender.x10#bbb nicht gefunden."
+
+ok fahrtenliste || { echo "FEHLER: fahrtenliste"; cat "$ordner/fahrtenliste.err"; fehler=1; }
+pruefe fahrtenliste "$ordner/fahrtenliste.txt" "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;NETZ;ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;BHF;FZGTYP;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST"
+pruefe_muster fahrtenliste "$ordner/fahrtenliste.txt" "^0;X;MF_1H_001;00;X;1;1;1;1;1;1;0;0;-;0;RVB;;Rabenwald Hbf;05:10;05:24;"
+pruefe fahrtenliste "$ordner/fahrtenliste.err" "Linie R7H 1 (20 Fahrten)"
+pruefe_muster fahrtenliste "$ordner/fahrtenliste.err" "^[0-9]+ Fahrten gefunden\\.$"
 
 if [ "$fehler" = 0 ]; then rm -rf "$ordner" "$neben"; else echo "Ausgaben in $ordner und $neben"; fi
 exit $fehler

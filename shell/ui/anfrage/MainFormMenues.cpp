@@ -251,8 +251,10 @@ const TEintrag Leiste[] = {
     {A::Sonderfunktion, "ActionQLMFahrtenlisteExportieren", "Fahrtenliste exportieren..."},
     {A::Sonderfunktion, "ActionQLMFahrtenlisteWTageZusammenfassen", "Wochentage zusammenfassen..."},
     {A::Sonderfunktion, "ActionQLMZahlungZuAuftrageHinzufugen", "KMZ: Zählung zu Aufträgen hinzufügen..."},
-    {A::Sonderfunktion, "ActionQLMSQQKMZ", "KMZ: Schwerbehindertenquotient berechnen..."},
-    {A::Sonderfunktion, "ActionQLMSQQYVT", "YV: Schwerbehindertenquotient berechnen..."},
+    {A::Sonderfunktion, "ActionQLMSQQKMZ", "KMZ: Schwerbehindertenquotient berechnen...", {}, nullptr, nullptr,
+     nullptr, "Berechnet den Schwerbehindertenquotient für Erhebungen in Karstland"},
+    {A::Sonderfunktion, "ActionQLMSQQYVT", "YV: Schwerbehindertenquotient berechnen...", {}, nullptr, nullptr,
+     nullptr, "Berechnet den Schwerbehindertenquotient für Erhebungen in Velmland"},
     {A::Ende},
     {A::Untermenu, "MenuQLMHarlingmoor", "Fahrgastzählung Harlingmoor"},
     {A::Sonderfunktion, "ActionQLMAbAnListeWQD", "Abfahrts-/Ankunftsliste"},
@@ -357,6 +359,7 @@ void TMainForm::MenuesAnlegen() {
                 break;
             case TArt::Sonderfunktion:
                 a = MenueAktion(this, menu, e.Name, e.Text);
+                if (e.Hinweis) a->setStatusTip(AnsiZuQString(e.Hinweis));
                 SonderfunktionVerbinden(this, a, e.Name);
                 if (e.Verborgen) a->setVisible(false);
                 break;
@@ -480,6 +483,8 @@ void TMainForm::DiensteAktionenAktualisieren() {
     for (const auto& [name, funktion] : sonder)
         if (funktion && name.rfind("ActionBP", 0) == 0) bpvGefuellt = true;
     MenuBPV->menuAction()->setVisible(bpvGefuellt);
+    // "&QLM" shows once the survey has filled the slots of its commands.
+        if (funktion && name.starts_with("ActionQLM")) MenuQLM->menuAction()->setVisible(true);
 }
 
 void TMainForm::EinstellungenUebernehmen() {
