@@ -478,13 +478,15 @@ void TMainForm::DiensteAktionenAktualisieren() {
     };
     durchlaufen(MenuQLM);
     durchlaufen(MenuBPV);
-    // "&Schülerstatistik" shows once the school-transport statistics filled the slots of its commands.
-    bool bpvGefuellt = false;
-    for (const auto& [name, funktion] : sonder)
-        if (funktion && name.rfind("ActionBP", 0) == 0) bpvGefuellt = true;
-    MenuBPV->menuAction()->setVisible(bpvGefuellt);
-    // "&QLM" shows once the survey has filled the slots of its commands.
-        if (funktion && name.starts_with("ActionQLM")) MenuQLM->menuAction()->setVisible(true);
+    // "&Schülerstatistik" and "&QLM" show once the school-transport statistics or the survey filled the
+    // slots of their commands.
+    const auto gefuellt = [&sonder](const std::string& praefix) {
+        for (const auto& [name, funktion] : sonder)
+            if (funktion && name.starts_with(praefix)) return true;
+        return false;
+    };
+    MenuBPV->menuAction()->setVisible(gefuellt("ActionBP"));
+    if (gefuellt("ActionQLM")) MenuQLM->menuAction()->setVisible(true);
 }
 
 void TMainForm::EinstellungenUebernehmen() {
