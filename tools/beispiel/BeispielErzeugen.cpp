@@ -16,6 +16,7 @@
 //              GLDAT.TXT, GLEISE.CSV, GlKfg.txt, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, HSTPVULIN.TXT,
 //              GRAFINFO.TXT, SCHULTG.TXT, FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
 //              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf,
+//              NETZPLAN.PNG with its hot spots NETZPLAN.TXT, RINGPLAN.JPG,
 //              TEXLINFO.TXT with its pictures RUFBUS510.PNG and SCHULBUS510.JPG
 //   SYSTEM\    Qd.sch, OPNVSY.TTF, OPNVSY2.TTF, QDZEICH.TTF (the program's fonts and their symbol table)
 //   symbols\   UBahn_96px.png, SBahn_96px.png, ABahn_96px.png, ... (pictures of the HTML pages)
@@ -59,6 +60,7 @@
 #include "tools/beispiel/BeispielFahrplanAnmerkungen.h"
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
+#include "tools/beispiel/BeispielNetzplan.h"
 #include "tools/beispiel/BeispielPlaene.h"
 #include "tools/beispiel/BeispielSchulen.h"
 #include "tools/beispiel/BeispielSeitendateien.h"
@@ -417,6 +419,7 @@ int main(int argc, char** argv) {
         SymbolSchriftenSchreiben(ziel.Ordner, QdSchriftOrdner);
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
         StationsplaeneSchreiben(ziel.Daten, netz);
+        NetzplanBilderSchreiben(netz, ziel.Daten);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);
