@@ -55,8 +55,8 @@ TRahmen RahmenVon(const TBeispielNetz& netz) {
 }
 
 QColor Linienfarbe(std::size_t i) {
-    static const QColor farben[] = {QColor(200, 30, 40), QColor(20, 90, 170), QColor(0, 140, 70),
-                                    QColor(230, 130, 0), QColor(120, 50, 150), QColor(0, 150, 160),
+    static const QColor farben[] = {QColor(200, 30, 40),  QColor(20, 90, 170),  QColor(0, 140, 70),
+                                    QColor(230, 130, 0),  QColor(120, 50, 150), QColor(0, 150, 160),
                                     QColor(150, 100, 40), QColor(220, 60, 150)};
     return farben[i % (sizeof farben / sizeof farben[0])];
 }
@@ -122,7 +122,8 @@ QImage Ringplan(const TBeispielNetz& netz, const TRahmen& r) {
     p.setBrush(Qt::black);
     for (const TBeispielHaltestelle& h : netz.Haltestellen) {
         if (!MitPunkt(h)) continue;
-        p.drawEllipse(QPointF(mitte.x() + (h.X - hbf.X) * massstab, mitte.y() - (h.Y - hbf.Y) * massstab), 2.5, 2.5);
+        p.drawEllipse(QPointF(mitte.x() + (h.X - hbf.X) * massstab, mitte.y() - (h.Y - hbf.Y) * massstab),
+                      2.5, 2.5);
     }
     return bild;
 }

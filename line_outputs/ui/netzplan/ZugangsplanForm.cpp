@@ -11,8 +11,8 @@ TZugangsplanForm::TZugangsplanForm(QWidget* owner) : TNetzplanForm(owner) {
     setObjectName(QStringLiteral("ZugangsplanForm"));
     SymbolSetzen("QDZUGANGSPLANICON");
     if (DesktopEinstellungen)
-        FormGrenzenSetzen(this, DesktopEinstellungen->ZgPlanForm.GetBounds(), DesktopEinstellungen->ZgPlanForm.GetState(),
-                          false);
+        FormGrenzenSetzen(this, DesktopEinstellungen->ZgPlanForm.GetBounds(),
+                          DesktopEinstellungen->ZgPlanForm.GetState(), false);
 }
 
 TZugangsplanForm::~TZugangsplanForm() {

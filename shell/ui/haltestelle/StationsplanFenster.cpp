@@ -23,7 +23,9 @@ constexpr int HilfeAbfahrtsbereiche = 453;
 
 }  // namespace
 
-bool StationsplanFensterVorhanden() { return static_cast<bool>(LinienausgabeDienste().ZugangsplanFormZeigen); }
+bool StationsplanFensterVorhanden() {
+    return static_cast<bool>(LinienausgabeDienste().ZugangsplanFormZeigen);
+}
 
 QWidget* ZugangsplanZeigen(std::int32_t nr, const std::string& datenOrdner) {
     const auto& zeigen = LinienausgabeDienste().ZugangsplanFormZeigen;

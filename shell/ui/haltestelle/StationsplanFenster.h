@@ -19,7 +19,7 @@ QWidget* AbfahrtsbereichePlanZeigen(std::int32_t nr, const std::string& datenOrd
 
 // Prints the departure-areas plan with its legend on the program's printer: portrait, the document title
 // "Abfahrtsbereiche " + the plan key, 100 units per centimetre with fonts scaled by 1.4, the plan at
-// (50, 50) as wide as the page less 1 cm and the legend at 8 points. The current folder stays what it was; the
-// job is ended also after an error, which is shown.
+// (50, 50) as wide as the page less 1 cm and the legend at 8 points. The current folder stays what it was;
+// the job is ended also after an error, which is shown.
 void AbfahrtsbereichePlanDrucken(const QImage& plan, const std::vector<TAbBereichEintrag>& eintraege,
                                  const std::string& schluessel);

@@ -78,7 +78,8 @@ protected:
 
     static void Maus(QWidget* w, QEvent::Type art, QPoint pos) {
         const Qt::MouseButton knopf = art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons knoepfe = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf);
+        const Qt::MouseButtons knoepfe =
+            art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf);
         QMouseEvent e(art, QPointF(pos), QPointF(w->mapToGlobal(pos)), knopf, knoepfe, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
@@ -147,7 +148,8 @@ TEST_F(NetzplanBeispielTest, InformationenJeGrafikUndTarifringe) {
         EXPECT_EQ(QStringZuAnsi(netz->windowTitle()), "Liniennetz Rabenwalder Land - Quorada");
         EXPECT_FALSE(netz->Bild().isNull());
         EXPECT_GT(netz->Koordinaten().Count(), 30);
-        const TNetzplanKoordinate* markt = netz->Koordinaten().FindHSt(Haltestellen->NummerVonName("Rabenwald Marktplatz"));
+        const TNetzplanKoordinate* markt =
+            netz->Koordinaten().FindHSt(Haltestellen->NummerVonName("Rabenwald Marktplatz"));
         ASSERT_NE(markt, nullptr);
         EXPECT_EQ(markt->Name, "Rabenwald Marktplatz");
         QApplication::processEvents();

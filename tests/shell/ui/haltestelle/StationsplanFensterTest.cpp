@@ -22,7 +22,8 @@ namespace {
 
 std::int32_t StopMitAbfahrtsbereichePlan(const BeispielSystem& beispiel, const std::string& schluessel) {
     for (int i = 0; i < beispiel.haltestellen.Count(); ++i)
-        if (beispiel.haltestellen.Items(i) && beispiel.haltestellen.Items(i)->AbfahrtsbereichePlan == schluessel)
+        if (beispiel.haltestellen.Items(i) &&
+            beispiel.haltestellen.Items(i)->AbfahrtsbereichePlan == schluessel)
             return beispiel.haltestellen.Items(i)->Nummer;
     return -1;
 }
@@ -65,7 +66,8 @@ TEST(StationsplanFenster, AbfahrtsbereichePlanHochkantMitEigenemDruck) {
     ASSERT_NE(fenster, nullptr);
     ASSERT_EQ(faenger.Auftraege.size(), 1u);
     const TZugangsplanAuftrag& a = faenger.Auftraege[0];
-    const QImage plan = StationsplanLaden(TPlanArt::Abfahrtsbereiche, nr, beispiel.haltestellen, beispiel.Daten());
+    const QImage plan =
+        StationsplanLaden(TPlanArt::Abfahrtsbereiche, nr, beispiel.haltestellen, beispiel.Daten());
     EXPECT_EQ(a.Caption, StationsplanTitel(TPlanArt::Abfahrtsbereiche, nr, beispiel.haltestellen));
     EXPECT_EQ(a.HilfeKontext, 453);
     EXPECT_TRUE(a.Hochformat);
@@ -86,7 +88,8 @@ TEST(StationsplanFenster, AbfahrtsbereichePlanHochkantMitEigenemDruck) {
     EXPECT_EQ(PdfFeld(info, "Pages"), "1");
     const std::string groesse = PdfFeld(info, "Page size");
     EXPECT_EQ(groesse.find("595"), 0u) << groesse;  // A4 portrait: 595 x 842 pt
-    EXPECT_NE(Ausfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).find("Linie"), std::string::npos);
+    EXPECT_NE(Ausfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).find("Linie"),
+              std::string::npos);
 }
 
 TEST(StationsplanFenster, OhnePlanEineMeldungOhneBetrachterNichts) {
