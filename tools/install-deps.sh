@@ -16,6 +16,8 @@ PACKAGES=(
     # A real X display with a window manager for the window-placement tests and the screenshots of
     # tools/fenster-unter-openbox.sh.
     xvfb openbox x11-utils
+    # pdflatex with KOMA-Script, hyperref and babel ngerman for the compile test of the written LaTeX reports.
+    texlive-latex-base texlive-latex-recommended texlive-lang-german
 )
 # One query for all packages (one dpkg-query per package took seconds on a loaded machine).
 # dpkg-query exits with 1 when a package is unknown to it, which is what a new machine answers.

@@ -142,6 +142,11 @@ std::string SBQLaTeXText(const std::string& text) {
                 break;
             case '~': r += "\\textasciitilde{}"; break;
             case '^': r += "\\textasciicircum{}"; break;
+            // Eth and thorn have no glyph in the document's fonts: plain letters stand in.
+            case '\xd0': r += 'D'; break;
+            case '\xf0': r += 'd'; break;
+            case '\xde': r += "Th"; break;
+            case '\xfe': r += "th"; break;
             default: r += c;
         }
     }

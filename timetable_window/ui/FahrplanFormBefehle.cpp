@@ -51,7 +51,7 @@
 #include "shell/ui/haltestelle/AcrobatReaderDialog.h"
 #include "shell/ui/haltestelle/HStAusstattungsForm.h"
 #include "shell/ui/haltestelle/HaltestellenInfo.h"
-#include "shell/ui/haltestelle/ZugangsplanForm.h"
+#include "shell/ui/haltestelle/StationsplanFenster.h"
 #include "shell/ui/start/FensterListe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/FarbTabellen.h"
@@ -319,13 +319,13 @@ void TFahrplanForm::HaltestellenMenuAnlegen() {
         const int h = AktuelleHSt();
         if (h >= 1)
             ZugangsplanZeigen(FModell->Plan().ZugeordneteHStNummer[static_cast<std::size_t>(h)],
-                              HStDatenOrdner(), this);
+                              HStDatenOrdner());
     });
     stopBefehl("MenuItemAbBereichePlan", "Abfahrtsberei&che", [this] {
         const int h = AktuelleHSt();
         if (h >= 1)
             AbfahrtsbereichePlanZeigen(FModell->Plan().HStNummer[static_cast<std::size_t>(h)],
-                                       HStDatenOrdner(), this);
+                                       HStDatenOrdner());
     });
     stopBefehl("MenuItemTunnelplan", "&Tunnelplan (PDF)", [this] {
         const int h = AktuelleHSt();
@@ -613,9 +613,9 @@ void TFahrplanForm::MenuZustandeSetzen(int hst) {
     setzen("MenuItemHStLinienInfo", z.HStLinienInfo);
     setzen("MenuItemHStAusstattung", z.HStAusstattung);
     Aktion("MenuItemHStAusstattung")->setText(AnsiZuQString(z.HStAusstattungText));
-    setzen("MenuItemZugangsplan", z.Zugangsplan);
+    setzen("MenuItemZugangsplan", z.Zugangsplan && StationsplanFensterVorhanden());
     setzen("MenuItemTunnelplan", z.Tunnelplan);
-    setzen("MenuItemAbBereichePlan", z.AbBereichePlan);
+    setzen("MenuItemAbBereichePlan", z.AbBereichePlan && StationsplanFensterVorhanden());
     setzen("MenuItemUmgebungsplan", z.Umgebungsplan);
     Aktion("MenuItemUmgebungsplan")->setText(AnsiZuQString(z.UmgebungsplanText));
     Aktion("MenuItemUmgebungsplan")->setStatusTip(AnsiZuQString(z.UmgebungsplanHinweis));

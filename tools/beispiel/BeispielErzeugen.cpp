@@ -16,6 +16,7 @@
 //              GLDAT.TXT, GLEISE.CSV, GlKfg.txt, FARBSYS.TXT, FARBUSR.TXT, HSTPNBUSNETZ.TXT, HSTPVULIN.TXT,
 //              GRAFINFO.TXT, SCHULTG.TXT, FahrtTs.dat, AUSSPRACHE.TXT, HSTEIGEN.TXT, FEIERTAG.fts (holiday scheme),
 //              Zugang.ind/.dat, AbBPlan.ind/.dat, Tunnel\TunnelHBF.pdf,
+//              NETZPLAN.PNG with its hot spots NETZPLAN.TXT, RINGPLAN.JPG,
 //              TEXLINFO.TXT with its pictures RUFBUS510.PNG and SCHULBUS510.JPG,
 //              LSkBESCHR.TXT and MARLBECK.TXT (line sketches)
 //   SYSTEM\    Qd.sch, OPNVSY.TTF, OPNVSY2.TTF, QDZEICH.TTF (the program's fonts and their symbol table)
@@ -61,6 +62,7 @@
 #include "tools/beispiel/BeispielFahrplanAnmerkungen.h"
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
+#include "tools/beispiel/BeispielNetzplan.h"
 #include "tools/beispiel/BeispielPlaene.h"
 #include "tools/beispiel/BeispielSchulen.h"
 #include "tools/beispiel/BeispielSeitendateien.h"
@@ -420,6 +422,7 @@ int main(int argc, char** argv) {
         SeitentabellenSchreiben(ziel.Listen, ziel.Daten, netz, jahr);
         if (aufruf.Gross == 0) LinienskizzenDatenSchreiben(ziel, netz);
         StationsplaeneSchreiben(ziel.Daten, netz);
+        NetzplanBilderSchreiben(netz, ziel.Daten);
         TBeispielTabellen tabellen;
         const TPlanZahlen zahlen = PlaeneSchreiben(ziel, netz, jahr, tabellen);
         tabellen.Schreiben(ziel.Tabellen, netz);

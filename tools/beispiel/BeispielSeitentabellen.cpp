@@ -22,6 +22,7 @@
 #include "timetable/umsteigen/StreckenAbkurzungen.h"
 #include "tools/beispiel/BeispielKalender.h"
 #include "tools/beispiel/BeispielNetz.h"
+#include "tools/beispiel/BeispielNetzplan.h"
 #include "tools/beispiel/BeispielUmsteigen.h"
 
 namespace {
@@ -329,7 +330,8 @@ void DatentabellenSchreiben(const std::string& daten, const TBeispielNetz& netz)
     TInfoGrafiken grafiken;
     auto plan = std::make_unique<TQDSInfoGrafik>();
     plan->FKT = 1;
-    plan->DATEI = "NETZPLAN.PDF";
+    plan->DATEI = BeispielNetzplanBild;
+    plan->KOORDAT = BeispielNetzplanKoordinaten;
     plan->MENUTEXT = "&Liniennetzplan";
     plan->TITEL = "Liniennetz " + netz.Region;
     plan->DRUCKEN = true;
@@ -337,6 +339,14 @@ void DatentabellenSchreiben(const std::string& daten, const TBeispielNetz& netz)
     plan->PDF = true;
     plan->HSTWAHLBTNTEXT = "Liniennetz&plan...";  // the place chooser's network-plan button
     grafiken.Add(std::move(plan));
+    auto ringe = std::make_unique<TQDSInfoGrafik>();
+    ringe->FKT = 2;
+    ringe->DATEI = BeispielRingplanBild;
+    ringe->MENUTEXT = "&Tarifringe";
+    ringe->TITEL = "Tarifringe " + netz.Region;
+    ringe->DRUCKEN = true;
+    ringe->SKALIEREN = true;
+    grafiken.Add(std::move(ringe));
     grafiken.SaveToFile(daten + "GRAFINFO.TXT");
 
     TAnzeigeSchultage schultage;

@@ -94,6 +94,7 @@ public:
     bool KoordinatenModus() const { return FKoorEditMode; }
     int KoorEditIndex() const { return FKoorEditIndex; }
     const std::string& SymbolName() const { return FSymbolName; }
+    void SymbolSetzen(const std::string& name) { FSymbolName = name; }
     TNetzplanKoordinaten& Koordinaten() { return *FKoordinaten; }
     // Reads the coordinate file; its errors give the loading error box and leave no hot spots.
     bool KoordinatenLaden(const std::string& dateiName);

@@ -50,6 +50,7 @@
 #include "shell/update/UpdateHistory.h"
 #include "shell/update/UpdateHttp.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/darstellung/InfoGrafiken.h"
 #include "timetable/kalender/QuoradaKalender.h"
 #include "timetable/ui/EinstellungenDialog.h"
 
@@ -329,6 +330,32 @@ const TPopupEintrag Popup[] = {
 
 }  // namespace HauptMenues
 
+// One item "MenuItemGrfInf" + n per row of the information graphics, after the separator NInfoGrafiken (at
+// the end of the menu without it), built anew each time; enabled when the line outputs show them.
+void InfoGrafikEintraegeAnlegen(QMenu* menu, QAction* trenner) {
+    const QString vorsilbe = QStringLiteral("MenuItemGrfInf");
+    for (QAction* a : menu->actions())
+        if (a->objectName().startsWith(vorsilbe)) {
+            menu->removeAction(a);
+            a->deleteLater();  // the item may be the one whose signal runs now
+        }
+    QAction* vor = nullptr;
+    const QList<QAction*> aktionen = menu->actions();
+    const qsizetype stelle = trenner ? aktionen.indexOf(trenner) : -1;
+    if (stelle >= 0 && stelle + 1 < aktionen.size()) vor = aktionen[stelle + 1];
+    const bool zeigen = static_cast<bool>(LinienausgabeDienste().InfoGrafikPositionZeigen);
+    const int anzahl = ::InfoGrafiken ? ::InfoGrafiken->Count() : 0;
+    for (int n = 0; n < anzahl; ++n) {
+        auto* a = new QAction(AnsiZuQString(::InfoGrafiken->Items(n)->TITEL), menu);
+        a->setObjectName(vorsilbe + QString::number(n));
+        a->setEnabled(zeigen);
+        QObject::connect(a, &QAction::triggered, menu, [n] {
+            if (LinienausgabeDienste().InfoGrafikPositionZeigen) LinienausgabeDienste().InfoGrafikPositionZeigen(n);
+        });
+        menu->insertAction(vor, a);
+    }
+}
+
 }  // namespace
 
 void TMainForm::MenuesAnlegen() {
@@ -462,6 +489,7 @@ void TMainForm::DiensteAktionenAktualisieren() {
                                 FahrplanFensterDienste().FahrplanFensterListe);
     ActionLinienskizzen->setEnabled(bool(LinienausgabeDienste().LinienskizzenFormZeigen));
     ActionFahrkartenTarifringe->setEnabled(bool(LinienausgabeDienste().InfoGrafikZeigen));
+    InfoGrafikEintraegeAnlegen(MenuInformationen, NInfoGrafiken);
     ActionFahrkartenAssistent->setEnabled(::TarifVerfuegbar && TarifFensterDienste().TarifFormOffnen);
     ActionFahrkartenUbersicht->setEnabled(::TarifVerfuegbar && HauptfensterDienste().FahrkartenlisteZeigen);
     ActionFahrkartenAutomat->setEnabled(::TarifVerfuegbar &&

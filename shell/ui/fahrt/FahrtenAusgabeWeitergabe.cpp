@@ -49,7 +49,7 @@
 #include "shell/ui/fahrt/ICalExportDialog.h"
 #include "shell/ui/haltestelle/AcrobatReaderDialog.h"
 #include "shell/ui/haltestelle/HStAusstattungsForm.h"
-#include "shell/ui/haltestelle/ZugangsplanForm.h"
+#include "shell/ui/haltestelle/StationsplanFenster.h"
 #include "shell/ui/start/FensterListe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/InfoGrafiken.h"
@@ -305,9 +305,10 @@ void TFahrtenAusgabeForm::HaltestellenBefehleSetzen(const TFahrtPunkt* p) {
     BefehlFreigeben(MenuItemVUAlle, p != nullptr);
     MenuItemVULinie->setText(AnsiZuQString(Ersetzt(FVULinieVorlage, p ? LinieOhneRichtung(p->Linie) : "?")));
     BefehlFreigeben(MenuItemVULinie, p != nullptr);
-    BefehlFreigeben(MenuItemZugangsplan, h && !h->Zugangsplan.empty());
+    BefehlFreigeben(MenuItemZugangsplan, h && !h->Zugangsplan.empty() && StationsplanFensterVorhanden());
     BefehlFreigeben(MenuItemTunnelplan, h && !h->Tunnelplan.empty());
-    BefehlFreigeben(MenuItemHStAbfahrtsbereiche, h && !h->AbfahrtsbereichePlan.empty());
+    BefehlFreigeben(MenuItemHStAbfahrtsbereiche,
+                    h && !h->AbfahrtsbereichePlan.empty() && StationsplanFensterVorhanden());
     UmgebungsplanBefehleSetzen(p, hst);
 }
 
@@ -652,12 +653,12 @@ void TFahrtenAusgabeForm::AusstattungClick() {
 
 void TFahrtenAusgabeForm::ZugangsplanClick() {
     if (const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle()))
-        ZugangsplanZeigen(p->HSt, HStDatenOrdner(), this);
+        ZugangsplanZeigen(p->HSt, HStDatenOrdner());
 }
 
 void TFahrtenAusgabeForm::AbfahrtsbereichePlanClick() {
     if (const TFahrtPunkt* p = AnzeigeFahrt->Punkt(PunktDerBefehle()))
-        AbfahrtsbereichePlanZeigen(p->HSt, HStDatenOrdner(), this);
+        AbfahrtsbereichePlanZeigen(p->HSt, HStDatenOrdner());
 }
 
 void TFahrtenAusgabeForm::TunnelplanClick() {

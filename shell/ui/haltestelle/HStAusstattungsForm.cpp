@@ -18,7 +18,7 @@
 #include "shell/haltestelle/HStLinks.h"
 #include "shell/start/Hilfe.h"
 #include "shell/ui/haltestelle/AcrobatReaderDialog.h"
-#include "shell/ui/haltestelle/ZugangsplanForm.h"
+#include "shell/ui/haltestelle/StationsplanFenster.h"
 #include "shell/ui/start/FensterListe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/grund/HaltestellenName.h"
@@ -158,9 +158,9 @@ void THStAusstattungsForm::Fuellen() {
     StringGrid1->setColumnWidth(1,
                                 std::max(breite1 + 8 + 8, StringGrid1->viewport()->width() - breite0 - 16));
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
-    BitBtnZugangsplan->setEnabled(h && !h->Zugangsplan.empty());
+    BitBtnZugangsplan->setEnabled(h && !h->Zugangsplan.empty() && StationsplanFensterVorhanden());
     BitBtnTunnelplan->setEnabled(h && !h->Tunnelplan.empty());
-    BitBtnAbBereichePlan->setEnabled(h && !h->AbfahrtsbereichePlan.empty());
+    BitBtnAbBereichePlan->setEnabled(h && !h->AbfahrtsbereichePlan.empty() && StationsplanFensterVorhanden());
 }
 
 void THStAusstattungsForm::BitBtnZugangsplanClick() {

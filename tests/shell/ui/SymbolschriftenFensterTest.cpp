@@ -24,11 +24,12 @@
 #include "shell/haltestelle/Stationsplaene.h"
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
 #include "shell/ui/fahrt/FahrtenAusgabeForm.h"
-#include "shell/ui/haltestelle/ZugangsplanForm.h"
+#include "shell/ui/haltestelle/StationsplanFenster.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
+#include "tests/shell/ui/haltestelle/StationsplanFensterFaenger.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/SymbolTexte.h"
 #include "timetable/haltestellen/AbBereichListe.h"
@@ -167,7 +168,8 @@ TEST_F(SymbolschriftenFensterTest, AbfahrtsbereichLegendeMitSymbolen) {
     EXPECT_GT(mit.height(), plan.height());
 
     ModalAntworter antworter(mrOk);
-    TZugangsplanForm* form = AbfahrtsbereichePlanZeigen(hbf, daten);
+    StationsplanFensterFaenger faenger;
+    QWidget* form = AbfahrtsbereichePlanZeigen(hbf, daten);
     ASSERT_NE(form, nullptr);
     Bildschirmfoto(*form, "AbfahrtsbereichePlan_Symbole");
     EXPECT_TRUE(antworter.Anfragen.empty());

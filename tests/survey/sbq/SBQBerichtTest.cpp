@@ -94,6 +94,8 @@ TEST(SBQBericht, TitelNachAusgabe) {
 TEST(SBQBericht, LaTeXSonderzeichen) {
     EXPECT_EQ(SBQLaTeXText("a\\b&c%d$e#f_g{h}i~j^k"),
               "a\\textbackslash{}b\\&c\\%d\\$e\\#f\\_g\\{h\\}i\\textasciitilde{}j\\textasciicircum{}k");
+    // Eth and thorn, which the fonts cannot set, become plain letters.
+    EXPECT_EQ(SBQLaTeXText("\xd0\xf0\xde\xfe"), "DdThth");
 }
 
 }  // namespace

@@ -315,6 +315,8 @@ TEST_F(MainFormMenues, DieMenuesInIhrerOrdnung) {
             "  ActionInfoRUR",
             "  ActionInfoVerkehrsunternehmen",
             "  -NInfoGrafiken",
+            "  MenuItemGrfInf0",  // one item per information graphic of the sample
+            "  MenuItemGrfInf1",
             "  -",
             "  ActionInfoSchultage",
             "  -",

@@ -28,13 +28,14 @@
 #include "shell/ui/haltestelle/AcrobatReaderDialog.h"
 #include "shell/ui/haltestelle/HStAusstattungsForm.h"
 #include "shell/ui/haltestelle/HaltestellenInfo.h"
-#include "shell/ui/haltestelle/ZugangsplanForm.h"
+#include "shell/ui/haltestelle/StationsplanFenster.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/ui/BeispielSystem.h"
+#include "tests/shell/ui/haltestelle/StationsplanFensterFaenger.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/haltestellen/AbBereichListe.h"
 #include "timetable/haltestellen/Haltestelle.h"
@@ -172,6 +173,13 @@ TEST_F(HaltestellenFensterTest, AusstattungsfensterMitPlaenenUndTunnelplanHinwei
     const int index = ausstattungen.IndexOfHStLinie(hbf, "");
     ASSERT_GE(index, 0);
     const THaltestellenAusstattung& eintrag = *ausstattungen.Items(index);
+    {
+        // Without the picture viewer of the line outputs the plan buttons stay disabled.
+        THStAusstattungsForm ohne(eintrag, beispiel.Daten());
+        EXPECT_FALSE(ohne.BitBtnZugangsplan->isEnabled());
+        EXPECT_FALSE(ohne.BitBtnAbBereichePlan->isEnabled());
+    }
+    StationsplanFensterFaenger faenger;
     auto* form = new THStAusstattungsForm(eintrag, beispiel.Daten());
     form->show();
     QApplication::processEvents();
@@ -236,14 +244,17 @@ TEST_F(HaltestellenFensterTest, AbfahrtsbereichePlanMitLegende) {
     TAbBereichListe* alt = AbBereichListe;
     AbBereichListe = &bereiche;
     ModalAntworter antworter(mrOk);
-    TZugangsplanForm* form = AbfahrtsbereichePlanZeigen(hbf, beispiel.Daten());
+    StationsplanFensterFaenger faenger;
+    QWidget* form = AbfahrtsbereichePlanZeigen(hbf, beispiel.Daten());
     AbBereichListe = alt;
     ASSERT_NE(form, nullptr);
+    ASSERT_EQ(faenger.Auftraege.size(), 1u);
+    const QImage& gezeigt = faenger.Auftraege[0].Bild;
     const QImage plan =
         StationsplanLaden(TPlanArt::Abfahrtsbereiche, hbf, beispiel.haltestellen, beispiel.Daten());
-    EXPECT_GT(form->Bild().height(), plan.height());
-    EXPECT_LT(form->Bild().height(), 2 * plan.height());
-    EXPECT_EQ(form->Bild().width(), plan.width());
+    EXPECT_GT(gezeigt.height(), plan.height());
+    EXPECT_LT(gezeigt.height(), 2 * plan.height());
+    EXPECT_EQ(gezeigt.width(), plan.width());
     Bildschirmfoto(*form, "AbfahrtsbereichePlan");
     EXPECT_TRUE(antworter.Anfragen.empty());
     form->close();
