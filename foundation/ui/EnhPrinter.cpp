@@ -18,7 +18,11 @@ TEnhPrinter::~TEnhPrinter() {
 }
 
 void TEnhPrinter::BeginDoc() {
-    if (!druckerCanvas_->Begin()) throw EQdException("Der Druckauftrag konnte nicht gestartet werden.");
+    if (!druckerCanvas_->Begin()) {
+        // A printer left active by the failed start would refuse every later setting (file, title).
+        if (Printer->printerState() == QPrinter::Active) Printer->abort();
+        throw EQdException("Der Druckauftrag konnte nicht gestartet werden.");
+    }
     seitenNummer_ = 1;
 }
 
