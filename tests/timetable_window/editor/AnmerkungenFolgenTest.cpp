@@ -13,7 +13,7 @@
 namespace {
 
 // A remark of line 5H on a trip position, a row position or neither.
-void Anmerkung(TFahrplanAnmerkungen& tabelle, int vtag, int fpos, int hpos, const std::string& text) {
+void AnmerkungAnlegen(TFahrplanAnmerkungen& tabelle, int vtag, int fpos, int hpos, const std::string& text) {
     auto a = std::make_unique<TFahrplanAnmerkung>(0, &tabelle);
     a->Linie = "5H";
     a->VTAG = vtag;
@@ -26,7 +26,7 @@ void Anmerkung(TFahrplanAnmerkungen& tabelle, int vtag, int fpos, int hpos, cons
 
 // The trip a remark text names now: the full hour of its first time (the trips' identity), 0 for a
 // remark on no trip, -1 when the text is gone.
-int FahrtDerAnmerkung(const TLinienPlan& plan, const std::string& text) {
+int AnmerkungsFahrt(const TLinienPlan& plan, const std::string& text) {
     for (int i = 0; i < plan.Anmerkungen->Count(); ++i) {
         const TFahrplanAnmerkung* a = plan.Anmerkungen->GetAnmerkung(i);
         if (a->TEXT != text) continue;
@@ -39,7 +39,7 @@ int FahrtDerAnmerkung(const TLinienPlan& plan, const std::string& text) {
 }
 
 // The stop of the row a remark text names now, -1 when the text is gone.
-int HaltestelleDerAnmerkung(const TLinienPlan& plan, const std::string& text) {
+int AnmerkungsHaltestelle(const TLinienPlan& plan, const std::string& text) {
     for (int i = 0; i < plan.Anmerkungen->Count(); ++i) {
         const TFahrplanAnmerkung* a = plan.Anmerkungen->GetAnmerkung(i);
         if (a->TEXT == text) return a->HPOS == 0 ? 0 : plan.HStNummer[static_cast<std::size_t>(a->HPOS)];
@@ -47,7 +47,7 @@ int HaltestelleDerAnmerkung(const TLinienPlan& plan, const std::string& text) {
     return -1;
 }
 
-struct TBefehlsFall {
+struct TAnmerkungsBefehl {
     const char* Name;
     int Fahrt, HSt;  // the cursor
     std::function<void(TFahrplanEditor&)> Befehl;
@@ -55,51 +55,51 @@ struct TBefehlsFall {
     int HStDanach;    // the stop the row remark names after the command; -1 gone
 };
 
-class AnmerkungenFolgen : public FahrplanEditorTest, public ::testing::WithParamInterface<TBefehlsFall> {};
+class AnmerkungenFolgen : public FahrplanEditorTest, public ::testing::WithParamInterface<TAnmerkungsBefehl> {};
 
 TEST_P(AnmerkungenFolgen, DemBefehl) {
-    const TBefehlsFall& fall = GetParam();
+    const TAnmerkungsBefehl& fall = GetParam();
     // Trips at 7, 8 and 9 o'clock over stops 1, 2, 3; the remarks on the 8 o'clock trip, on the row of
     // stop 2, on the cell of both and on the whole plan.
     auto plan = FahrplanTestSystem::StandardPlan("5H", 1);
-    Anmerkung(*FahrplanAnmerkungen, 1, 2, 0, "Fahrt acht");
-    Anmerkung(*FahrplanAnmerkungen, 0, 0, 2, "Zeile Markt");
-    Anmerkung(*FahrplanAnmerkungen, 1, 0, 0, "Ganzer Plan");
+    AnmerkungAnlegen(*FahrplanAnmerkungen, 1, 2, 0, "Fahrt acht");
+    AnmerkungAnlegen(*FahrplanAnmerkungen, 0, 0, 2, "Zeile Markt");
+    AnmerkungAnlegen(*FahrplanAnmerkungen, 1, 0, 0, "Ganzer Plan");
     plan->AnmerkungenUbernehmen(FahrplanAnmerkungen);
     Laden(std::move(plan), fall.Fahrt, fall.HSt);
-    ASSERT_EQ(FahrtDerAnmerkung(Plan(), "Fahrt acht"), 800);
+    ASSERT_EQ(AnmerkungsFahrt(Plan(), "Fahrt acht"), 800);
     ModalAntworter antworter(mrOk);
     fall.Befehl(*editor);
-    EXPECT_EQ(FahrtDerAnmerkung(Plan(), "Fahrt acht"), fall.FahrtDanach);
-    EXPECT_EQ(HaltestelleDerAnmerkung(Plan(), "Zeile Markt"), fall.HStDanach);
-    EXPECT_EQ(FahrtDerAnmerkung(Plan(), "Ganzer Plan"), 0);
+    EXPECT_EQ(AnmerkungsFahrt(Plan(), "Fahrt acht"), fall.FahrtDanach);
+    EXPECT_EQ(AnmerkungsHaltestelle(Plan(), "Zeile Markt"), fall.HStDanach);
+    EXPECT_EQ(AnmerkungsFahrt(Plan(), "Ganzer Plan"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Befehle, AnmerkungenFolgen,
     ::testing::Values(
-        TBefehlsFall{"SpalteDavorLoeschen", 1, 1, [](TFahrplanEditor& e) { e.SpalteLoschen(); }, 800, 2},
-        TBefehlsFall{"SpalteSelbstLoeschen", 2, 1, [](TFahrplanEditor& e) { e.SpalteLoschen(); }, -1, 2},
-        TBefehlsFall{"SpalteDavorEinfuegen", 1, 1, [](TFahrplanEditor& e) { e.SpalteEinfugen(); }, 800, 2},
-        TBefehlsFall{"SpalteNachRechtsTauschen", 2, 1, [](TFahrplanEditor& e) { e.SpalteTauschen(false); },
+        TAnmerkungsBefehl{"SpalteDavorLoeschen", 1, 1, [](TFahrplanEditor& e) { e.SpalteLoschen(); }, 800, 2},
+        TAnmerkungsBefehl{"SpalteSelbstLoeschen", 2, 1, [](TFahrplanEditor& e) { e.SpalteLoschen(); }, -1, 2},
+        TAnmerkungsBefehl{"SpalteDavorEinfuegen", 1, 1, [](TFahrplanEditor& e) { e.SpalteEinfugen(); }, 800, 2},
+        TAnmerkungsBefehl{"SpalteNachRechtsTauschen", 2, 1, [](TFahrplanEditor& e) { e.SpalteTauschen(false); },
                      800, 2},
-        TBefehlsFall{"SpalteNachLinksTauschen", 3, 1, [](TFahrplanEditor& e) { e.SpalteTauschen(true); }, 800,
+        TAnmerkungsBefehl{"SpalteNachLinksTauschen", 3, 1, [](TFahrplanEditor& e) { e.SpalteTauschen(true); }, 800,
                      2},
-        TBefehlsFall{"FahrtenSortierenNachTausch", 1, 1,
+        TAnmerkungsBefehl{"FahrtenSortierenNachTausch", 1, 1,
                      [](TFahrplanEditor& e) {
                          e.SpalteTauschen(false);
                          e.FahrtenSortieren(0);
                      },
                      800, 2},
-        TBefehlsFall{"ZeileDavorLoeschen", 1, 1, [](TFahrplanEditor& e) { e.ZeileLoschen(); }, 800, 2},
-        TBefehlsFall{"ZeileSelbstLoeschen", 1, 2, [](TFahrplanEditor& e) { e.ZeileLoschen(); }, 800, -1},
-        TBefehlsFall{"ZeileDavorEinfuegen", 1, 1, [](TFahrplanEditor& e) { e.ZeileEinfugen(); }, 800, 2},
-        TBefehlsFall{"ZeileDuplizieren", 1, 1, [](TFahrplanEditor& e) { e.ZeileDuplizieren(); }, 800, 2},
-        TBefehlsFall{"ZeileNachObenVerschieben", 1, 2, [](TFahrplanEditor& e) { e.ZeilenVerschieben(true); },
+        TAnmerkungsBefehl{"ZeileDavorLoeschen", 1, 1, [](TFahrplanEditor& e) { e.ZeileLoschen(); }, 800, 2},
+        TAnmerkungsBefehl{"ZeileSelbstLoeschen", 1, 2, [](TFahrplanEditor& e) { e.ZeileLoschen(); }, 800, -1},
+        TAnmerkungsBefehl{"ZeileDavorEinfuegen", 1, 1, [](TFahrplanEditor& e) { e.ZeileEinfugen(); }, 800, 2},
+        TAnmerkungsBefehl{"ZeileDuplizieren", 1, 1, [](TFahrplanEditor& e) { e.ZeileDuplizieren(); }, 800, 2},
+        TAnmerkungsBefehl{"ZeileNachObenVerschieben", 1, 2, [](TFahrplanEditor& e) { e.ZeilenVerschieben(true); },
                      800, 2},
-        TBefehlsFall{"ZeileNachUntenVerschieben", 1, 1,
+        TAnmerkungsBefehl{"ZeileNachUntenVerschieben", 1, 1,
                      [](TFahrplanEditor& e) { e.ZeilenVerschieben(false); }, 800, 2}),
-    [](const ::testing::TestParamInfo<TBefehlsFall>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<TAnmerkungsBefehl>& info) { return std::string(info.param.Name); });
 
 // Deleting the 7 o'clock trip and saving: the remarks file holds the 8 o'clock trip's remark at its new
 // position, a remark for every type stays for the others, and the reopened plan shows it on that trip.
@@ -139,15 +139,15 @@ TEST_F(FahrplanEditorTest, GeloeschteSpalteUndSpeichernSchreibtDieAnmerkungenMit
         ModalAntworter antworter(mrOk);
         ASSERT_TRUE(modell->LinienPlanOffnen("5H", 1, {}, false));
     }
-    EXPECT_EQ(FahrtDerAnmerkung(Plan(), "Fahrt acht"), 800);
-    EXPECT_EQ(FahrtDerAnmerkung(Plan(), "Fahrt neun alle Tage"), 900);
+    EXPECT_EQ(AnmerkungsFahrt(Plan(), "Fahrt acht"), 800);
+    EXPECT_EQ(AnmerkungsFahrt(Plan(), "Fahrt neun alle Tage"), 900);
     ProgrammVerzeichnis = altesVerzeichnis;
 }
 
 // A save without moved remarks leaves the remarks file alone.
 TEST_F(FahrplanEditorTest, OhneVerschobeneAnmerkungenBleibtDieDateiUnberuehrt) {
     auto plan = FahrplanTestSystem::StandardPlan("5H", 1);
-    Anmerkung(*FahrplanAnmerkungen, 0, 2, 0, "Fahrt acht");
+    AnmerkungAnlegen(*FahrplanAnmerkungen, 0, 2, 0, "Fahrt acht");
     plan->AnmerkungenUbernehmen(FahrplanAnmerkungen);
     EXPECT_FALSE(AnmerkungenZurueckschreiben(*FahrplanAnmerkungen, *plan));
     EXPECT_EQ(FahrplanAnmerkungen->Count(), 1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct TZellenFall {
+struct TZellenZeitFall {
     const char* Name;
     int VTag;
     const char* Text;
@@ -16,10 +16,10 @@ struct TZellenFall {
     const char* Meldung;  // part of the refusal
 };
 
-class ZellenZeitFall : public FahrplanEditorTest, public ::testing::WithParamInterface<TZellenFall> {};
+class ZellenZeitFall : public FahrplanEditorTest, public ::testing::WithParamInterface<TZellenZeitFall> {};
 
 TEST_P(ZellenZeitFall, ImGitter) {
-    const TZellenFall& fall = GetParam();
+    const TZellenZeitFall& fall = GetParam();
     Laden(FahrplanTestSystem::StandardPlan("5H", fall.VTag));
     ModalAntworter antworter(mrOk);
     EXPECT_EQ(editor->ZellenTextSetzen(1, 2, fall.Text), fall.Angenommen);
@@ -37,7 +37,7 @@ TEST_P(ZellenZeitFall, ImGitter) {
 }
 
 TEST_P(ZellenZeitFall, UeberDenDialogUhrzeitEingeben) {
-    const TZellenFall& fall = GetParam();
+    const TZellenZeitFall& fall = GetParam();
     Laden(FahrplanTestSystem::StandardPlan("5H", fall.VTag), 1, 2);
     const int wert = std::stoi(fall.Text);
     dialoge.ZeitAntwort = [wert](TEditorZeitEingabeDaten& d) {
@@ -58,24 +58,24 @@ TEST_P(ZellenZeitFall, UeberDenDialogUhrzeitEingeben) {
     }
 }
 
-const char* const Uhrzeit = "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 31.59";
-const char* const Zelle = "passt nicht in eine Zelle des Fahrplans";
+const char* const UhrzeitMeldung = "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 31.59";
+const char* const ZellenMeldung = "passt nicht in eine Zelle des Fahrplans";
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ZellenZeitFall,
-                         ::testing::Values(TZellenFall{"Minute99", 1, "2599", false, Uhrzeit},
-                                           TZellenFall{"Minute60", 1, "760", false, Uhrzeit},
-                                           TZellenFall{"Stunde32", 1, "3200", false, Uhrzeit},
-                                           TZellenFall{"NurAusstiegMinute60", 1, "10760", false, Uhrzeit},
-                                           TZellenFall{"Zielanzeige", 1, "3201", true, ""},
-                                           TZellenFall{"Spaet", 1, "3159", true, ""},
-                                           TZellenFall{"NurEinstieg", 1, "20745", true, ""},
-                                           TZellenFall{"Leer", 1, "-1", true, ""},
-                                           TZellenFall{"Ueber16Bit", 1, "40000", false, Zelle},
-                                           TZellenFall{"Ueber16BitLeert", 1, "65535", false, Zelle},
-                                           TZellenFall{"Ueber16BitNull", 1, "65536", false, Zelle},
-                                           TZellenFall{"DatenplanBeliebig", 8, "2599", true, ""},
-                                           TZellenFall{"DatenplanUeber16Bit", 8, "40000", false, Zelle}),
-                         [](const ::testing::TestParamInfo<TZellenFall>& info) {
+                         ::testing::Values(TZellenZeitFall{"Minute99", 1, "2599", false, UhrzeitMeldung},
+                                           TZellenZeitFall{"Minute60", 1, "760", false, UhrzeitMeldung},
+                                           TZellenZeitFall{"Stunde32", 1, "3200", false, UhrzeitMeldung},
+                                           TZellenZeitFall{"NurAusstiegMinute60", 1, "10760", false, UhrzeitMeldung},
+                                           TZellenZeitFall{"Zielanzeige", 1, "3201", true, ""},
+                                           TZellenZeitFall{"Spaet", 1, "3159", true, ""},
+                                           TZellenZeitFall{"NurEinstieg", 1, "20745", true, ""},
+                                           TZellenZeitFall{"Leer", 1, "-1", true, ""},
+                                           TZellenZeitFall{"Ueber16Bit", 1, "40000", false, ZellenMeldung},
+                                           TZellenZeitFall{"Ueber16BitLeert", 1, "65535", false, ZellenMeldung},
+                                           TZellenZeitFall{"Ueber16BitNull", 1, "65536", false, ZellenMeldung},
+                                           TZellenZeitFall{"DatenplanBeliebig", 8, "2599", true, ""},
+                                           TZellenZeitFall{"DatenplanUeber16Bit", 8, "40000", false, ZellenMeldung}),
+                         [](const ::testing::TestParamInfo<TZellenZeitFall>& info) {
                              return std::string(info.param.Name);
                          });
 
@@ -87,7 +87,7 @@ TEST_F(FahrplanEditorTest, AutomatischeZeitUeber3159WirdNichtGesetzt) {
     editor->ZeitAutomatisch(false);
     EXPECT_EQ(Plan().GetZeit(2, 1), -1);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_NE(antworter.Anfragen[0].Text.find(Uhrzeit), std::string::npos);
+    EXPECT_NE(antworter.Anfragen[0].Text.find(UhrzeitMeldung), std::string::npos);
 }
 
 // The checks themselves over a plan.
@@ -114,9 +114,9 @@ protected:
         ModalAntworter antworter(mrOk);
         ASSERT_TRUE(modell->LinienPlanOffnen("5H", 1, {}, false));
     }
-    TLinienPlan Gespeichert() {
-        TLinienPlan p(Haltestellen);
-        EXPECT_TRUE(Gesamtfahrplan->LinienPlanLesen("5H", 1, p));
+    std::unique_ptr<TLinienPlan> Gespeichert() {
+        auto p = std::make_unique<TLinienPlan>(Haltestellen);
+        EXPECT_TRUE(Gesamtfahrplan->LinienPlanLesen("5H", 1, *p));
         return p;
     }
 };
@@ -151,7 +151,8 @@ TEST_F(ZeitenSpeichern, NurMoeglicheZeitenImSpeicher) {
         EXPECT_TRUE(modell->Speichern());
         EXPECT_TRUE(ja.Anfragen.empty());
     }
-    const TLinienPlan p = Gespeichert();
+    const std::unique_ptr<TLinienPlan> gespeichert = Gespeichert();
+    const TLinienPlan& p = *gespeichert;
     for (int f = 1; f <= p.GetFahrtenAnzahl(); ++f) {
         int vorige = -1;
         for (int r = 1; r <= p.GetHStAnz(); ++r) {
@@ -180,7 +181,7 @@ TEST_F(ZeitenSpeichern, UnmoeglicheZeitVerhindertDasSpeichern) {
     EXPECT_NE(antworter.Anfragen[0].Text.find("Spalte 2, Zeile 2: #BBB2599#bbb"), std::string::npos)
         << antworter.Anfragen[0].Text;
     EXPECT_EQ(system.DatenDatei(), vorher);
-    EXPECT_EQ(Gespeichert().GetZeit(2, 2), 805);
+    EXPECT_EQ(Gespeichert()->GetZeit(2, 2), 805);
 }
 
 // The editor's own warning comes with "Ja": the out-of-order plan is saved as the user wants.
@@ -190,7 +191,7 @@ TEST_F(ZeitenSpeichern, RueckwaertsNachJaGespeichert) {
     EXPECT_TRUE(modell->Speichern());
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_NE(antworter.Anfragen[0].Text.find("Spalte 1"), std::string::npos);
-    EXPECT_EQ(Gespeichert().GetZeit(1, 2), 1111);
+    EXPECT_EQ(Gespeichert()->GetZeit(1, 2), 1111);
 }
 
 }  // namespace

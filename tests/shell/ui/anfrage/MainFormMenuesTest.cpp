@@ -514,7 +514,9 @@ TEST_F(MainFormMenues, BeendenSchliesstAlleFenster) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(f.isVisible());
         EXPECT_TRUE(beobachtet.isNull() || !beobachtet->isVisible()) << "the other window lives on";
-        if (beobachtet) EXPECT_EQ(beobachtet->Gefragt, 1);
+        if (beobachtet) {
+            EXPECT_EQ(beobachtet->Gefragt, 1);
+        }
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible() && w->isWindow() && w->windowType() != Qt::Desktop)
                 << w->metaObject()->className() << " " << w->windowTitle().toStdString();
