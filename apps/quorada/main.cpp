@@ -1,9 +1,9 @@
 // quorada: the journey planner and timetable system of the fare association.
-#include <QtWidgets/QApplication>
 
 #include "fares/ui/TarifFensterAnmelden.h"
 #include "fares/ui/TarifSuchenForm.h"
 #include "foundation/ui/ModalSeamUi.h"
+#include "foundation/ui/QuoradaAnwendung.h"
 #include "line_outputs/ui/abanplan/AbAnPlanFensterAnmelden.h"
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterAnmelden.h"
 #include "line_outputs/ui/buchfahrplan/LinienausgabenAnmelden.h"
@@ -15,7 +15,7 @@
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TQuoradaAnwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorada"));
     ModalSeamUiInstallieren();
     FahrplanFensterAnmelden();

@@ -23,6 +23,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Zahltexte.h"
 #include "foundation/ui/Benannt.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
@@ -544,6 +545,7 @@ void TFahrkartenautomatForm::TarifringeAktualisieren() {
 
 void TFahrkartenautomatForm::DruckenClick() {
     TEnhPrinter& drucker = EnhPrinter();
+    const TDruckzielWahren ziel(drucker);
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::Drucken;
     anfrage.Daten = drucker.Printer;

@@ -22,6 +22,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Zahltexte.h"
 #include "foundation/ui/Benannt.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FormHelfer.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
@@ -292,6 +293,7 @@ void TFahrkartenlistenDialog::TreeViewChange(QTreeWidgetItem* knoten) {
 
 void TFahrkartenlistenDialog::ButtonDruckenClick() {
     TEnhPrinter& drucker = EnhPrinter();
+    const TDruckzielWahren ziel(drucker);
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::Drucken;
     anfrage.Daten = drucker.Printer;

@@ -20,6 +20,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/FormHelfer.h"
+#include "shell/start/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/linien/Linien.h"
@@ -220,7 +221,7 @@ void TVerkehrsunternehmenInfoDialog::EMailSchreibenClick() {
                      0);
         return;
     }
-    ShellExecuteStr(this, "open", adresse, "", "", 1);
+    OeffnenMitMeldung(adresse, "Das E-Mail-Programm");
 }
 
 void TVerkehrsunternehmenInfoDialog::HomepageClick() {
@@ -230,7 +231,7 @@ void TVerkehrsunternehmenInfoDialog::HomepageClick() {
                      Knopf(mbOK), 0);
         return;
     }
-    ShellExecuteStr(this, "open", adresse, "", "", 1);
+    OeffnenMitMeldung(adresse, "Die Homepage");
 }
 
 void TVerkehrsunternehmenInfoDialog::AllesKopierenClick() {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "foundation/system/DateiSyncen.h"
 #include "foundation/system/Pfade.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +148,10 @@ std::string DateiFehlerGrund(int fehlerNummer) {
 EDateiSpeichernFehler::EDateiSpeichernFehler(const std::string& dateiName, TDateiSchritt schritt,
                                              int fehlerNummer)
     : EInOutError(dateiName, DateiFehlerGrund(fehlerNummer)), Schritt(schritt), FehlerNummer(fehlerNummer) {}
+
+int DateiSyncen(int fd, const fs::path& pfad) {
+    return Syncen(fd, pfad);
+}
 
 void DateiSchrittHakenSetzen(TDateiSchrittHaken haken) {
     Haken() = std::move(haken);

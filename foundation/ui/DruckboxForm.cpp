@@ -25,9 +25,11 @@
 #include "foundation/ui/DBDruckForm.h"
 #include "foundation/ui/DruckVorschauForm.h"
 #include "foundation/ui/EmpfangerEingabeDialog.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/QuoradaAnwendung.h"
 
 bool DruckdialogBeiSymbolen = false;
 
@@ -280,6 +282,7 @@ bool TDruckboxForm::Drucken(bool mitDruckdialog, const std::string& titel) {
         daten.Speichern(kopf, kopfart);
     }
     TEnhPrinter& drucker = EnhPrinter();
+    const TDruckzielWahren ziel(drucker);
     bool dialogOk = true;
     if (mitDruckdialog) {
         TModalAnfrage anfrage;
@@ -301,10 +304,17 @@ bool TDruckboxForm::Drucken(bool mitDruckdialog, const std::string& titel) {
 
         drucker.SetTitle(titel.empty() ? std::string(DruckKopf::StandardTitel) : titel);
         drucker.SetOrientation(0);
-        {
+        try {
             const TOrdnerWahren ordner;
             drucker.BeginDoc();
             drucker.Canvas->SetMapMode(MM_TEXT);
+        } catch (...) {
+            // No printer, or the file cannot be written: the entries stay ticked for the next try.
+            fortschritt.reset();
+            SetBedienbar(true);
+            AusnahmeMelden(std::current_exception());
+            SteuerelementeAktualisieren();
+            return false;
         }
 
         for (int i = 0; i < n; ++i) Objekte->Items(i)->Ausgewaehlt = Angehakt(i);

@@ -18,7 +18,11 @@ TEnhPrinter::~TEnhPrinter() {
 }
 
 void TEnhPrinter::BeginDoc() {
-    if (!druckerCanvas_->Begin()) throw EQdException("Der Druckauftrag konnte nicht gestartet werden.");
+    // Without a printer and without a file there is nothing to print to; a start tried anyway would leave
+    // the printer active and refusing every later setting (file, title).
+    const bool ohneZiel = Printer->outputFormat() == QPrinter::PdfFormat && Printer->outputFileName().isEmpty();
+    if (ohneZiel || !druckerCanvas_->Begin())
+        throw EQdException("Der Druckauftrag konnte nicht gestartet werden.");
     seitenNummer_ = 1;
 }
 

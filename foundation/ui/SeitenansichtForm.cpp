@@ -16,8 +16,10 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Runden.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/QuoradaAnwendung.h"
 
 TSeitenansichtForm::TSeitenansichtForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("SeitenansichtForm"));
@@ -165,6 +167,7 @@ void TSeitenansichtForm::DokumentZeigen(TDruckDokument& dokument) {
 void TSeitenansichtForm::PopupItemPrintClick(bool vomWerkzeugknopf) {
     if (!Dokument) return;
     TEnhPrinter& drucker = EnhPrinter();
+    const TDruckzielWahren ziel(drucker);
     int kopien = 1;
     if (!vomWerkzeugknopf) {
         drucker.Printer->setPrintRange(QPrinter::AllPages);
@@ -174,7 +177,12 @@ void TSeitenansichtForm::PopupItemPrintClick(bool vomWerkzeugknopf) {
         if (ModalAusfuehren(anfrage) != mrOk) return;
         kopien = std::max(1, drucker.Printer->copyCount());
     }
-    Dokument->Drucken(drucker, Dokument->Titel, kopien, 0, 0);
+    try {
+        Dokument->Drucken(drucker, Dokument->Titel, kopien, 0, 0);
+    } catch (...) {
+        if (drucker.Printing()) drucker.Abort();
+        AusnahmeMelden(std::current_exception());
+    }
 }
 
 void TSeitenansichtForm::contextMenuEvent(QContextMenuEvent* e) {

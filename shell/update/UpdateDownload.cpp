@@ -56,6 +56,9 @@ std::string UpdateDownloadFehlerText(const std::exception& fehler) {
     const auto* http = dynamic_cast<const EHttpFehler*>(&fehler);
     std::string text = "Beim Herunterladen ist folgender Fehler aufgetreten:\r\r";
     text += fehler.what();
+    // The file could not be written (a full disk, a write or sync error): that is the cause, not the server.
+    if (const auto* datei = dynamic_cast<const EInOutError*>(&fehler))
+        return text + "\r\rMögliche Ursache: " + datei->Grund;
     return text + "\r\rAntwort vom Server: " + (http ? http->Antwort : std::string()) +
            "\r\rMögliche Ursache: " + UpdateStatusUrsache(http ? http->Code : 0);
 }

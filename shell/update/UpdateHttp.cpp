@@ -5,7 +5,11 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+#include <cerrno>
+#include <filesystem>
 
+#include "foundation/system/DateiSyncen.h"
+#include "foundation/system/Dateien.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "settings/ablage/Webadressen.h"
@@ -46,16 +50,29 @@ public:
 
     void GetInDatei(const std::string& adresse, const std::string& datei, std::int64_t laenge,
                     const THttpFortschritt& fortschritt) override {
-        QSaveFile ziel(QString::fromStdString(DateiPfad(datei).string()));
-        if (!ziel.open(QIODevice::WriteOnly)) throw EInOutError(datei, QStringZuAnsi(ziel.errorString()));
+        const std::filesystem::path pfad = DateiPfad(datei);
+        QSaveFile ziel(QString::fromStdString(pfad.string()));
+        // Unbuffered: a write that fails (a full disk, a size limit) fails at once with its error number.
+        if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw EInOutError(datei, QStringZuAnsi(ziel.errorString()));
         QNetworkReply* antwort = FNetz.get(Anfrage(adresse));
         std::int64_t bytes = 0;
         bool abgebrochen = false;
         bool schreibfehler = false;
+        // The cause of a failed write, read before cancelWriting() replaces the device's error text.
+        int fehlerNummer = 0;
+        std::string fehlerText;
         QObject::connect(antwort, &QNetworkReply::readyRead, [&] {
             const QByteArray stueck = antwort->readAll();
             if (antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300) return;
-            if (ziel.write(stueck) != stueck.size()) schreibfehler = true;
+            if (!schreibfehler) {
+                errno = 0;
+                if (ziel.write(stueck) != stueck.size()) {
+                    schreibfehler = true;
+                    fehlerNummer = errno;
+                    fehlerText = QStringZuAnsi(ziel.errorString());
+                }
+            }
             bytes += stueck.size();
             if (fortschritt && !fortschritt(bytes)) abgebrochen = true;
             if (abgebrochen || schreibfehler) antwort->abort();
@@ -64,7 +81,8 @@ public:
         if (schreibfehler) {
             antwort->deleteLater();
             ziel.cancelWriting();
-            throw EInOutError(datei, QStringZuAnsi(ziel.errorString()));
+            if (fehlerNummer != 0) throw EDateiSpeichernFehler(datei, TDateiSchritt::Schreiben, fehlerNummer);
+            throw EInOutError(datei, fehlerText);
         }
         if (abgebrochen) {
             antwort->deleteLater();
@@ -84,6 +102,12 @@ public:
             throw EHttpFehler("Die Datei wurde nicht vollständig übertragen (" + std::to_string(bytes) +
                                   " von " + std::to_string(laenge) + " Byte).",
                               0, std::string());
+        }
+        // The new file replaces the old one only when its bytes are on the disk: a failed sync fails the
+        // download (the save file's commit would only try it and go on).
+        if (const int fehler = DateiSyncen(static_cast<int>(ziel.handle()), pfad); fehler != 0) {
+            ziel.cancelWriting();
+            throw EDateiSpeichernFehler(datei, TDateiSchritt::Sync, fehler);
         }
         if (!ziel.commit()) throw EInOutError(datei, QStringZuAnsi(ziel.errorString()));
     }

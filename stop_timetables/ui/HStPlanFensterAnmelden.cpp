@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QApplication>
 
+#include "foundation/ui/DruckzielWahren.h"
+#include "foundation/ui/EnhPrinter.h"
 #include "stop_timetables/lauf/HStPlaeneDrucken.h"
 #include "stop_timetables/modell/HStPlanDaten.h"
 #include "stop_timetables/ui/HStPlanDialog.h"
@@ -38,6 +40,8 @@ void HStPlanFensterAnmelden() {
         auftrag.ListenDatei = listenDatei;
         auftrag.Menge = menge;
         THStPlanDruckFensterQt fenster;
+        // A file chosen in the print dialog serves this run only.
+        const TDruckzielWahren ziel(EnhPrinter());
         HStPlaeneDrucken(fenster, daten, auftrag);
     };
     // The stop timetable of the current row on screen, built with the stored settings.

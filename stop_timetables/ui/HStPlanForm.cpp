@@ -28,9 +28,11 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DBDruckForm.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/QuoradaAnwendung.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/module/EditorEinstellungen.h"
 #include "settings/programm/DesktopEinstellungen.h"
@@ -324,6 +326,7 @@ void THStPlanForm::PopupItemDruckenClick(bool vomKnopf) {
     if (!FPlan) return;
     ScrollBox->setFocus();
     TEnhPrinter& drucker = EnhPrinter();
+    const TDruckzielWahren ziel(drucker);
     if (!vomKnopf && !SymbolschriftErsatzname) {
         TModalAnfrage anfrage;
         anfrage.Art = TModalArt::Drucken;
@@ -344,7 +347,13 @@ void THStPlanForm::PopupItemDruckenClick(bool vomKnopf) {
         }
     } wiederFrei{*this, fortschritt};
     QCoreApplication::processEvents();
-    HStPlanAnsichtDrucken(drucker, *FPlan);
+    try {
+        HStPlanAnsichtDrucken(drucker, *FPlan);
+    } catch (...) {
+        fortschritt.reset();
+        setEnabled(true);
+        AusnahmeMelden(std::current_exception());
+    }
 }
 
 void THStPlanForm::PopupItemQRCodeTextZeigenClick() {

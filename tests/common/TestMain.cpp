@@ -8,8 +8,9 @@
 #include <clocale>
 
 #ifdef QD_TEST_WIDGETS
-#include <QtWidgets/QApplication>
-using TestApp = QApplication;
+#include "foundation/ui/QuoradaAnwendung.h"
+// The program's application object, with its last line of defence against exceptions from slots.
+using TestApp = TQuoradaAnwendung;
 #else
 #include <QtGui/QGuiApplication>
 using TestApp = QGuiApplication;

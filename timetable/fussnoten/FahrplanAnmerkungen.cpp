@@ -79,3 +79,61 @@ std::string TFahrplanAnmerkungen::AnmerkungsText(const std::string& linie, int v
     }
     return {};
 }
+
+namespace {
+
+// Removes the remarks the test picks, in file order.
+template <class Test>
+void AnmerkungenEntfernen(TFahrplanAnmerkungen& tabelle, Test test) {
+    for (int i = tabelle.Count() - 1; i >= 0; --i)
+        if (test(*tabelle.GetAnmerkung(i))) tabelle.FreeAndDelete(i);
+}
+
+// A position after deleting n: the ones behind move up.
+void NachEntfernen(std::int32_t& pos, int n) {
+    if (pos > n) --pos;
+}
+
+void NachEinfugen(std::int32_t& pos, int n) {
+    if (pos >= n && pos > 0) ++pos;
+}
+
+void NachTauschen(std::int32_t& pos, int a, int b) {
+    if (pos == a)
+        pos = b;
+    else if (pos == b)
+        pos = a;
+}
+
+}  // namespace
+
+void TFahrplanAnmerkungen::FahrtEntfernt(int n) {
+    AnmerkungenEntfernen(*this, [n](const TFahrplanAnmerkung& a) { return a.FPOS == n; });
+    for (int i = 0; i < Count(); ++i) NachEntfernen(GetAnmerkung(i)->FPOS, n);
+}
+
+void TFahrplanAnmerkungen::FahrtEingefugt(int n) {
+    for (int i = 0; i < Count(); ++i) NachEinfugen(GetAnmerkung(i)->FPOS, n);
+}
+
+void TFahrplanAnmerkungen::FahrtenTauschen(int a, int b) {
+    for (int i = 0; i < Count(); ++i) NachTauschen(GetAnmerkung(i)->FPOS, a, b);
+}
+
+void TFahrplanAnmerkungen::HStEntfernt(int n) {
+    AnmerkungenEntfernen(*this, [n](const TFahrplanAnmerkung& a) { return a.HPOS == n; });
+    for (int i = 0; i < Count(); ++i) NachEntfernen(GetAnmerkung(i)->HPOS, n);
+}
+
+void TFahrplanAnmerkungen::HStEingefugt(int n) {
+    for (int i = 0; i < Count(); ++i) NachEinfugen(GetAnmerkung(i)->HPOS, n);
+}
+
+void TFahrplanAnmerkungen::HStGetauscht(int a, int b) {
+    for (int i = 0; i < Count(); ++i) NachTauschen(GetAnmerkung(i)->HPOS, a, b);
+}
+
+bool AnmerkungenGleich(const TFahrplanAnmerkung& a, const TFahrplanAnmerkung& b) {
+    return a.Linie == b.Linie && a.VTAG == b.VTAG && a.HST == b.HST && a.ZEIT == b.ZEIT && a.FPOS == b.FPOS &&
+           a.HPOS == b.HPOS && a.FNOTE == b.FNOTE && a.TEXT == b.TEXT && a.SPECTEXT == b.SPECTEXT;
+}

@@ -55,4 +55,17 @@ public:
     std::string AnmerkungsText(const std::string& linie, int verkehrstag, std::int32_t fussnote,
                                std::int32_t hstPos, std::int32_t fahrtPos, std::int32_t zeit,
                                std::int32_t hst) const;
+
+    // Follow the grid of the plan the remarks belong to (FPOS and HPOS): trip n deleted (its remarks go
+    // with it) / inserted at n, trips exchanged, row n deleted / inserted at n, rows exchanged. Remarks
+    // for any trip or row (0) stay as they are.
+    void FahrtEntfernt(int n);
+    void FahrtEingefugt(int n);
+    void FahrtenTauschen(int a, int b);
+    void HStEntfernt(int n);
+    void HStEingefugt(int n);
+    void HStGetauscht(int a, int b);
 };
+
+// Whether two remarks agree in every field.
+bool AnmerkungenGleich(const TFahrplanAnmerkung& a, const TFahrplanAnmerkung& b);

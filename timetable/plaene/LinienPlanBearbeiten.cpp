@@ -7,6 +7,7 @@
 
 #include "foundation/system/Runden.h"
 #include "foundation/zeit/Uhrzeit.h"
+#include "timetable/fussnoten/FahrplanAnmerkungen.h"
 #include "timetable/grund/HaltepunktBuchstabe.h"
 #include "timetable/grund/Zeitwerte.h"
 #include "timetable/haltestellen/Haltestellen.h"
@@ -44,6 +45,7 @@ void TLinienPlan::HStEinfugen(int p) {
         SetHStAnz(1);
         ZeileLeeren(1);
         BedarfHalte.HStEingefugt(1);
+        Anmerkungen->HStEingefugt(1);
         return;
     }
     if (p < 1 || p > FHStAnz + 1 || FHStAnz >= MaxHSt) return;
@@ -51,6 +53,7 @@ void TLinienPlan::HStEinfugen(int p) {
     for (int r = FHStAnz; r > p; --r) ZeileKopieren(r, r - 1);
     ZeileLeeren(p);
     BedarfHalte.HStEingefugt(p);
+    Anmerkungen->HStEingefugt(p);
 }
 
 void TLinienPlan::HStLoschen(int p) {
@@ -58,6 +61,7 @@ void TLinienPlan::HStLoschen(int p) {
     if (p < 1 || p > FHStAnz) return;
     for (int r = p; r < FHStAnz; ++r) ZeileKopieren(r, r + 1);
     BedarfHalte.HStEntfernt(p);
+    Anmerkungen->HStEntfernt(p);
     ZeileLeeren(FHStAnz);
     SetHStAnz(FHStAnz - 1);
 }
@@ -85,6 +89,7 @@ void TLinienPlan::HStTauschen(int a, int b) {
     ZweitHaltestelleCacheSetzen(a, nullptr);
     ZweitHaltestelleCacheSetzen(b, nullptr);
     BedarfHalte.HStGetauscht(a, b);
+    Anmerkungen->HStGetauscht(a, b);
 }
 
 // ---- trips ----
@@ -118,6 +123,7 @@ void TLinienPlan::FahrtEinfugen(int p) {
     for (int f = FFahrtenAnzahl; f > p; --f) FahrtKopieren(f, f - 1);
     FahrtLeeren(p);
     BedarfHalte.FahrtEingefugt(p);
+    Anmerkungen->FahrtEingefugt(p);
 }
 
 void TLinienPlan::FahrtLoschen(int p) {
@@ -125,6 +131,7 @@ void TLinienPlan::FahrtLoschen(int p) {
     if (p < 1 || p > FFahrtenAnzahl) return;
     for (int f = p; f < FFahrtenAnzahl; ++f) FahrtKopieren(f, f + 1);
     BedarfHalte.FahrtEntfernt(p);
+    Anmerkungen->FahrtEntfernt(p);
     FahrtLeeren(FFahrtenAnzahl);
     SetFahrtenAnzahl(FFahrtenAnzahl - 1);
 }
@@ -137,6 +144,7 @@ void TLinienPlan::FahrtenTauschen(int a, int b) {
     std::swap(FahrtByte[static_cast<std::size_t>(a)], FahrtByte[static_cast<std::size_t>(b)]);
     Fahrtattribute.Exchange(a, b);
     BedarfHalte.FahrtenTauschen(a, b);
+    Anmerkungen->FahrtenTauschen(a, b);
 }
 
 // ---- single cells ----

@@ -17,6 +17,7 @@
 #include "timetable_window/editor/GrunddatenEingebenDaten.h"
 #include "timetable_window/editor/HStAttributeEingebenDaten.h"
 #include "timetable_window/fenster/FahrplanFensterModell.h"
+#include "timetable_window/fenster/ZeitenPruefung.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ void TFahrplanEditor::ZeitEingeben() {
     d.Wert = plan.GetZeit(fahrt, hst);
     d.AllesMarkieren = true;
     if (!FDialoge.Zeit(fahrt, hst, d, ZeitEingabeTitel(plan, fahrt))) return;
+    if (!ZellenWertPruefen(plan.VTag, std::to_string(d.Wert), d.Wert)) return;
     ExplizitSetzen();
     if (d.Wert != plan.GetZeit(fahrt, hst)) {
         plan.SetZeit(fahrt, hst, d.Wert);
@@ -465,14 +467,7 @@ bool TFahrplanEditor::ZellenTextSetzen(int fahrt, int hst, const std::string& te
             zahl = -1;
         }
     }
-    if (zahl < std::numeric_limits<std::int16_t>::min() || zahl > std::numeric_limits<std::int16_t>::max()) {
-        MyMessageDlg(
-            "#BBB" + text +
-                "#bbb passt nicht in eine Zelle des Fahrplans.\r\rErlaubt sind ganze Zahlen von -32768 "
-                "bis 32767.",
-            mdFehler, Knopf(mbOK), 0);
-        return false;
-    }
+    if (!ZellenWertPruefen(Plan().VTag, text, zahl)) return false;
     TLinienPlan& plan = Plan();
     ExplizitSetzen();
     if (plan.GetZeit(fahrt, hst) != static_cast<int>(zahl)) {

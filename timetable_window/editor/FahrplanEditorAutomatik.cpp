@@ -1,11 +1,13 @@
 // The automatic times of the editor: a new trip's times from a model trip, its headway and running times.
 #include <algorithm>
 
+#include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable_window/editor/FahrplanEditor.h"
 #include "timetable_window/fenster/FahrplanFensterModell.h"
+#include "timetable_window/fenster/ZeitenPruefung.h"
 
 namespace {
 
@@ -77,8 +79,15 @@ void TFahrplanEditor::ZeitAutomatisch(bool andern) {
     const int t = FSicht.AktuelleFahrt();
     const int r = FSicht.AktuelleHSt();
     if (!FahrtGueltig(t) || !HStGueltig(r)) return;
-    if (!andern || plan.GetZeit(t, r) != -1)
-        plan.SetZeit(t, r, AutomatischeZeit(plan, FModell.Referenzfahrt, EditorParameter, t, r));
+    if (!andern || plan.GetZeit(t, r) != -1) {
+        const int neu = AutomatischeZeit(plan, FModell.Referenzfahrt, EditorParameter, t, r);
+        if (!ZellenZeitGueltig(plan.VTag, neu)) {
+            MyMessageDlg(std::string(UngueltigeUhrzeitText) + "\r\r#BBB" + std::to_string(neu) + "#bbb",
+                         mdFehler, Knopf(mbOK), 0);
+            return;
+        }
+        plan.SetZeit(t, r, neu);
+    }
     FModell.GeandertSetzen(true);
     FDialoge.ZelleZeichnen(t, r);
     CursorWeiter(t, r);
@@ -96,7 +105,7 @@ void TFahrplanEditor::ZeitenAutomatisch(bool andern) {
         const int alt = plan.GetZeit(a, r);
         if (andern && alt == -1) continue;
         const int neu = AutomatischeZeit(plan, FModell.Referenzfahrt, EditorParameter, a, r);
-        if (neu == alt) continue;
+        if (neu == alt || !ZellenZeitGueltig(plan.VTag, neu)) continue;
         plan.SetZeit(a, r, neu);
         geaendert.push_back(r);
     }

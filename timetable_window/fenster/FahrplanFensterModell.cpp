@@ -25,12 +25,30 @@
 #include "timetable/haltestellen/Haltestellen.h"
 #include "timetable/kalender/QuoradaKalender.h"
 #include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/plaene/AnmerkungenZurueckschreiben.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable/tarif/TarifInfoBesondereLinien.h"
 #include "timetable_window/fenster/FahrplanSuche.h"
+#include "timetable_window/fenster/ZeitenPruefung.h"
 
 namespace {
+
+// After a save: the plan's remarks, moved with its trips and rows, into the remarks table and its file.
+void AnmerkungenSpeichern(TLinienPlan& plan) {
+    if (!FahrplanAnmerkungen || !AnmerkungenZurueckschreiben(*FahrplanAnmerkungen, plan)) return;
+    // The plan holds the remarks as the table does now (a remark for every type became its own).
+    plan.AnmerkungenUbernehmen(FahrplanAnmerkungen);
+    const std::string datei =
+        ProgrammVerzeichnis +
+        (ErweiterteEinstellungen ? ErweiterteEinstellungen->DATPath : std::string("DATA\\")) +
+        TFahrplanAnmerkungen::Dateiname;
+    if (!FahrplanAnmerkungen->SaveToFileRetry(datei))
+        MyMessageDlg(
+            "Die Fahrplananmerkungen (#BBB" + datei +
+                "#bbb) wurden nicht gespeichert; sie passen nicht mehr zu den Fahrten des Fahrplans.",
+            mdFehler, Knopf(mbOK), 0);
+}
 
 constexpr int NachtVerkehrsmittel = 12;
 
@@ -633,6 +651,24 @@ bool TFahrplanFensterModell::Speichern() {
             return false;
         }
     }
+    // A time no clock shows is never stored; times running backwards along a trip only when the user
+    // says so.
+    const TPlanZelle ungueltig = ErsteUngueltigeZeit(plan);
+    if (ungueltig.Gefunden()) {
+        MyMessageDlg(std::string(UngueltigeUhrzeitText) + "\r\rSpalte " + std::to_string(ungueltig.Fahrt) +
+                         ", Zeile " + std::to_string(ungueltig.HSt) + ": #BBB" +
+                         std::to_string(plan.GetZeit(ungueltig.Fahrt, ungueltig.HSt)) +
+                         "#bbb\r\rDer Fahrplan wurde nicht gespeichert.",
+                     mdFehler, Knopf(mbOK), 0);
+        return false;
+    }
+    const TPlanZelle rueckwaerts = ErsteRueckwaertsZeit(plan);
+    if (rueckwaerts.Gefunden() &&
+        MyMessageDlg("Die Zeiten der Fahrt in Spalte " + std::to_string(rueckwaerts.Fahrt) +
+                         " sind #BBBnicht aufsteigend#bbb (Zeile " + std::to_string(rueckwaerts.HSt) +
+                         ").\r\rSoll der Fahrplan trotzdem gespeichert werden?",
+                     mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0) != mrYes)
+        return false;
     try {
         if (!Gesamtfahrplan)
             throw EInOutError(GesamtfahrplanDatenName, "Der Gesamtfahrplan ist nicht geladen.");
@@ -650,6 +686,7 @@ bool TFahrplanFensterModell::Speichern() {
                      mdFehler, Knopf(mbOK), 0);
         return false;
     }
+    AnmerkungenSpeichern(*LinienPlan);
     GeandertSetzen(false);
     LinieOderVTagGeandert = false;
     return true;

@@ -33,7 +33,7 @@ bool ManuellTageVerwerfen(TKalenderTageManuellDaten& daten) {
 
 }  // namespace
 
-std::string KalenderTageAlsText(const TDoubleList& tage) {
+std::string KalenderTageAlsText(const TDoubleList& tage, TDateTime ersterTag, TDateTime letzterTag) {
     std::set<std::int32_t> tageszahlen;
     for (double d : tage.Werte()) tageszahlen.insert(static_cast<std::int32_t>(std::floor(d)));
     TManuellTage eintraege;
@@ -43,13 +43,24 @@ std::string KalenderTageAlsText(const TDoubleList& tage) {
         eintraege.Add(TManuellTag::kEinzeltag, tag, jahr, monat);
     }
     eintraege.BereicheBilden();
+    // A range to a calendar end that lies outside the years of a day list stays open at that end.
+    const int n = eintraege.Count();
+    const bool offenesEnde =
+        n >= 2 && letzterTag > 0 && eintraege.Last()->Art == TManuellTag::kBereichsende &&
+        eintraege.Last()->Jahr > 2100 && eintraege.Last()->AlsDatum() == std::floor(letzterTag);
+    if (offenesEnde) eintraege.FreeAndDelete(n - 1);
+    const bool offenerAnfang =
+        eintraege.Count() >= 2 && ersterTag > 0 && eintraege.First()->Art == TManuellTag::kBereichsanfang &&
+        eintraege.First()->Jahr < 1900 && eintraege.First()->AlsDatum() == std::floor(ersterTag);
+    if (offenerAnfang) eintraege.FreeAndDelete(0);
     eintraege.MonatJahrKuerzen();
-    std::string text;
+    std::string text = offenerAnfang ? "-" : "";
     for (int i = 0; i < eintraege.Count(); ++i) {
         const TManuellTag* t = eintraege.GetItem(i);
         if (i > 0) text += eintraege.GetItem(i - 1)->Art == TManuellTag::kBereichsanfang ? "-" : ",";
         text += ManuellEintragText(*t);
     }
+    if (offenesEnde) text += "-";
     return text;
 }
 

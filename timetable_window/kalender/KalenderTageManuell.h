@@ -25,8 +25,10 @@ public:
 };
 
 // The dates as a short day list: ranges for runs of three or more days, month and year only where the
-// next entry does not repeat them ("1.-5.,8.3.2026"). Empty for no dates.
-std::string KalenderTageAlsText(const TDoubleList& tage);
+// next entry does not repeat them ("1.-5.,8.3.2026"). Empty for no dates. With the calendar's first and
+// last day given, a range that runs to a calendar end beyond the years a day list can name (1900 to 2100)
+// is written as an open range ("1.1.2100-"), so the text reads back to the same days.
+std::string KalenderTageAlsText(const TDoubleList& tage, TDateTime ersterTag = 0, TDateTime letzterTag = 0);
 
 // Parses the text into daten.Tage (emptied first), with daten's first and last calendar day for open
 // ranges. A part that does not parse, or a day beyond its month's length, asks whether to go on; "Nein"

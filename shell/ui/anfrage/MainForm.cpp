@@ -325,6 +325,16 @@ void TMainForm::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();
         return;
     }
+    // Every other window has agreed to close: they go with the main window, so that the program ends
+    // rather than living on in a window of its own.
+    TFensterListe liste;
+    liste.Fill();
+    for (int i = 0; i < liste.Count(); ++i) {
+        QWidget* f = liste.Items(i);
+        if (!f || f == this || !f->isWindow() || isAncestorOf(f)) continue;
+        f->hide();
+        if (f->testAttribute(Qt::WA_DeleteOnClose)) f->deleteLater();
+    }
     QMainWindow::closeEvent(ereignis);
 }
 

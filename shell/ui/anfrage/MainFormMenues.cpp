@@ -33,6 +33,7 @@
 #include "shell/haltestelle/OnlineStadtplan.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "shell/start/Hilfe.h"
+#include "shell/start/OeffnenMitMeldung.h"
 #include "shell/start/Programmwerte.h"
 #include "shell/start/StartUpTexte.h"
 #include "shell/ui/anfrage/MainForm.h"
@@ -293,8 +294,8 @@ const TEintrag Leiste[] = {
     {A::Trenner},
     {A::Befehl, "ActionInfoOnlineStadtplan", "Online-Stadtplan (Link zu OpenStreetMap)", {}, [](TForm& f) { f.ActionInfoOnlineStadtplanExecute(); }, &TForm::ActionInfoOnlineStadtplan},
     {A::Trenner},
-    {A::Befehl, "ActionInfoQuoradaHomepage", ProduktWebAdresse, {}, [](TForm& f) { ShellExecuteStr(&f, "open", ProduktHomepage, {}, {}, 1); }, &TForm::ActionInfoQuoradaHomepage},
-    {A::Fensterbefehl, "ActionInfoTwitter", "Quorada bei X", {}, [](TForm& f) { ShellExecuteStr(&f, "open", ProduktXAdresse, {}, {}, 1); }, &TForm::ActionInfoTwitter},
+    {A::Befehl, "ActionInfoQuoradaHomepage", ProduktWebAdresse, {}, [](TForm&) { OeffnenMitMeldung(ProduktHomepage, "Die Homepage"); }, &TForm::ActionInfoQuoradaHomepage},
+    {A::Fensterbefehl, "ActionInfoTwitter", "Quorada bei X", {}, [](TForm&) { OeffnenMitMeldung(ProduktXAdresse, "Die Seite bei X"); }, &TForm::ActionInfoTwitter},
 
     {A::Menu, "MenuHilfe", "&Hilfe", {}, nullptr, nullptr, &TForm::MenuHilfe},
     {A::Befehl, "ActionHilfeInhalt", "Quorada-Hilfe", Qt::Key_F1, [](TForm&) { HilfeZeigen(1); }, &TForm::ActionHilfeInhalt},
@@ -593,8 +594,8 @@ void TMainForm::ActionUpdateExecute() {
 }
 
 void TMainForm::ActionInfoOnlineStadtplanExecute() {
-    ShellExecuteStr(this, "open", OnlineStadtplanAdresse(OnlineStadtplanAnsicht(Versionsdaten.get())), {}, {},
-                    1);
+    OeffnenMitMeldung(OnlineStadtplanAdresse(OnlineStadtplanAnsicht(Versionsdaten.get())),
+                      "Der Online-Stadtplan");
 }
 
 void TMainForm::UpdateStatusAbfragen() {

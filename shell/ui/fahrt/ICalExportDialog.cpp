@@ -26,6 +26,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/zeit/Eingabepruefung.h"
 #include "shell/start/Hilfe.h"
+#include "shell/start/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 
 namespace {
@@ -335,7 +336,7 @@ void TICalExportDialog::OrdnerWaehlenClick() {
 
 void TICalExportDialog::OrdnerOeffnenClick() {
     const std::string ordner = Ansi(EditOrdner->text());
-    if (!ordner.empty()) ShellExecuteStr(this, "open", ordner, {}, {}, 1);
+    if (!ordner.empty()) OeffnenMitMeldung(ordner, "Der Ordner");
 }
 
 void TICalExportDialog::contextMenuEvent(QContextMenuEvent* ereignis) {

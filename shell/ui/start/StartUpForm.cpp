@@ -13,6 +13,7 @@
 #include "foundation/system/ShellAusfuehren.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/MyProgressBar.h"
+#include "shell/start/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 
 namespace {
@@ -116,7 +117,7 @@ void TStartUpForm::AlsStartfensterZeigen(const std::string& aktion) {
 }
 
 void TStartUpForm::LabelWWWClick() {
-    ShellExecuteStr(this, "open", std::string("https://") + HerstellerWebAdresse, {}, {}, 1);
+    OeffnenMitMeldung(std::string("https://") + HerstellerWebAdresse, "Die Homepage");
 }
 
 bool TStartUpForm::eventFilter(QObject* objekt, QEvent* ereignis) {

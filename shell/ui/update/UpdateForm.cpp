@@ -27,6 +27,7 @@
 #include "settings/ablage/Webadressen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/Hilfe.h"
+#include "shell/start/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "shell/ui/update/UpdateBilder.h"
 #include "shell/ui/update/UpdateDetailsDialog.h"
@@ -492,11 +493,11 @@ void TUpdateForm::ActionSchnellUpdateExecute() {
 void TUpdateForm::ActionDownloadOrdnerExecute() {
     const std::string ordner =
         GrundEinstellungen ? GrundEinstellungen->UpdateLokalesVerzeichnis : std::string();
-    if (!ordner.empty()) ShellExecuteStr(this, "open", ordner, std::string(), std::string(), 1);
+    if (!ordner.empty()) OeffnenMitMeldung(ordner, "Der Download-Ordner");
 }
 
 void TUpdateForm::ActionDownloadSeiteExecute() {
-    ShellExecuteStr(this, "open", UpdateDownloadSeite, std::string(), std::string(), 1);
+    OeffnenMitMeldung(UpdateDownloadSeite, "Die Download-Seite");
 }
 
 bool TUpdateForm::FormCloseQuery() {

@@ -33,7 +33,9 @@
 #include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/OhneDrucker.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/XSitzung.h"
 #include "tests/fares/TicketFahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/tarif/Fahrpreise.h"
@@ -292,6 +294,45 @@ TEST_F(TarifFormTest, DruckenAlsPdf) {
     };
     form->MenuItemDrucken->trigger();
     EXPECT_EQ(dialoge, 1);
+}
+
+// Without any printer the button "Dr" (printing without the dialog) says that the job could not start;
+// the window stays open and the answer can be printed again later.
+TEST_F(TarifFormTest, DruckenOhneDruckerMeldetUndBeendetNichts) {
+    dialogBedienen = ZweiUndEins;
+    TTarifEingabeDaten d;
+    d.Preisbereich = 9;
+    TarifFormOffnen(nullptr, true, &d);
+    TTarifForm* form = Fenster();
+    ASSERT_NE(form, nullptr);
+    if (!DruckerOhneDateiUndOhneDrucker()) GTEST_SKIP() << "auf diesem Rechner ist ein Drucker installiert";
+    meldungen.clear();
+    EXPECT_NO_THROW(QTest::mouseClick(form->SpeedButtonDrucken, Qt::LeftButton));
+    EXPECT_EQ(meldungen, std::vector<std::string>{"Der Druckauftrag konnte nicht gestartet werden."});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_FALSE(EnhPrinter().Printing());
+    Bildschirmfoto(*form, "TarifFormOhneDrucker");
+}
+
+// The same on a real X display under a window manager (Xvfb and openbox), where the print system of the
+// platform answers instead of the offscreen one: the test program runs the case as a child there.
+TEST(TarifFormMitFensterverwaltung, DruckenOhneDruckerUnterOpenbox) {
+    XSitzung x;
+    if (!x.Verfuegbar) GTEST_SKIP() << x.Grund;
+    QProcess kind;
+    kind.setProcessEnvironment(x.Umgebung());
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=TarifFormTest.DruckenOhneDrucker*"),
+                QStringLiteral("--gtest_brief=1")});
+    ASSERT_TRUE(kind.waitForStarted(10000));
+    ASSERT_TRUE(kind.waitForFinished(240000)) << "the child run did not end";
+    const std::string ausgabe = kind.readAll().toStdString();
+    EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit) << ausgabe;
+    EXPECT_EQ(kind.exitCode(), 0) << ausgabe;
+    EXPECT_NE(ausgabe.find("PASSED"), std::string::npos) << ausgabe;
+    EXPECT_EQ(ausgabe.find("SKIPPED"), std::string::npos) << ausgabe;
 }
 
 // Collected in the print tray with its list text; the same question and answer again make the tray ask.

@@ -3,14 +3,18 @@
 // and the start of the setup and of the updater through the shell.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "foundation/system/Dateien.h"
 #include "foundation/system/Pfade.h"
 #include "settings/ablage/Webadressen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/update/UpdateAbfrage.h"
 #include "shell/update/UpdateDownload.h"
 #include "shell/update/UpdateHistory.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
+#include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestHttpServer.h"
@@ -210,6 +214,49 @@ TEST_F(UpdateDownload, HintergrundpruefungSchluckFehler) {
     EXPECT_EQ(UpdateStatusErmitteln(*klient, "2026.002"), 0);
     UpdateServerBasis = "http://127.0.0.1:1";  // nobody listens
     EXPECT_EQ(UpdateStatusErmitteln(*klient, "2026.001"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A download whose file cannot be synced to the disk (EIO) or written (a size limit, as on a full disk)
+// fails: the old file stays as it was, and the message names the real cause in German.
+TEST_F(UpdateDownload, SchreibOderSyncFehlerErsetztDieAlteDateiNicht) {
+    const std::string bytes(300000, 'n');
+    server.Setzen("/software/" + UpdateDateiName(TUpdateDateiArt::Archiv), {200, "OK", bytes});
+    const std::string ziel = ordner.Text() + "Update.7z";
+    ordner.Schreiben("Update.7z", "alte Datei");
+    {
+        SCOPED_TRACE("Sync EIO");
+        const DateiSchrittStoerung stoerung([](TDateiSchritt schritt, const std::filesystem::path&) {
+            return schritt == TDateiSchritt::Sync ? EIO : 0;
+        });
+        try {
+            Laden(TUpdateDateiArt::Archiv, ziel);
+            ADD_FAILURE() << "a failed sync reported success";
+        } catch (const std::exception& e) {
+            const std::string text = UpdateDownloadFehlerText(e);
+            EXPECT_NE(text.find(DateiFehlerGrund(EIO)), std::string::npos) << text;
+            EXPECT_EQ(text.find("canceled"), std::string::npos) << text;
+        }
+        EXPECT_EQ(ordner.Lesen("Update.7z"), "alte Datei");
+    }
+    {
+        SCOPED_TRACE("Datei zu groß");
+        const DateiGroesseBegrenzt grenze(100000);
+        try {
+            Laden(TUpdateDateiArt::Archiv, ziel);
+            ADD_FAILURE() << "a failed write reported success";
+        } catch (const std::exception& e) {
+            const std::string text = UpdateDownloadFehlerText(e);
+            EXPECT_NE(text.find(DateiFehlerGrund(EFBIG)), std::string::npos) << text;
+            EXPECT_EQ(text.find("Writing canceled"), std::string::npos) << text;
+        }
+        EXPECT_EQ(ordner.Lesen("Update.7z"), "alte Datei");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1)
+        << "no temporary file left";
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "tests/common/Anklicken.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/OhneDrucker.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TestOrdner.h"
@@ -404,6 +405,22 @@ TEST_F(HStPlanFormTest, DruckenBehaeltDenFahrplanUndDrucktErneut) {
                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
                 QStringLiteral("-singlefile"), ordner.filePath(QStringLiteral("knopf.pdf")),
                 QString::fromStdString((BildOrdner() / "HStPlanForm_Druck").string())});
+}
+
+// Without any printer the preview's print button (its tool tip says "kein Drucker installiert") says
+// that the job could not start; the window stays and works.
+TEST_F(HStPlanFormTest, DruckenOhneDruckerMeldetUndBeendetNichts) {
+    THStPlanForm* f = Ansicht();
+    if (!DruckerOhneDateiUndOhneDrucker()) GTEST_SKIP() << "auf diesem Rechner ist ein Drucker installiert";
+    EXPECT_NE(T(f->SpeedButtonDrucken->toolTip()).find("kein Drucker installiert"), std::string::npos);
+    ModalAntworter antworter(mrOk);
+    EXPECT_NO_THROW(QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton));
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Der Druckauftrag konnte nicht gestartet werden.");
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(EnhPrinter().Printing());
+    EXPECT_NE(f->HStPlan(), nullptr);
 }
 
 // ---- the sample, end to end ----

@@ -384,7 +384,7 @@ TEST_F(FahrplanEditorTest, ZelleDirektBearbeiten) {
     const std::vector<TFall> faelle = {
         {"745", true, 745},       {"20100", true, 20100},
         {"abc", true, -1},        {"", true, -1},
-        {"32767", true, 32767},   {"-32768", true, -32768},
+        {"3159", true, 3159},     {"-32768", true, -32768},
         {"32768", false, -32768}, {"99999999999999999999", false, -32768},
     };
     for (const TFall& fall : faelle) {

@@ -130,6 +130,28 @@ TEST(KalenderTageManuell, TextUndZurueckErgibtDieselbenTage) {
     EXPECT_EQ(d.Tage.Werte(), tage.Werte());
 }
 
+// A calendar running beyond 2100: a range to its end is written open ("1.1.2100-"), which the reader
+// takes back to the same days; a range to an earlier day and a range inside the years keep their ends.
+TEST(KalenderTageManuell, OffenesEndeNach2100WirdWiederGelesen) {
+    ModalAntworter keineFrage(mrCancel);
+    TKalenderTageManuellDaten d = ManuellDaten();
+    d.ErsterTag = DatumKodieren(2099, 12, 1);
+    d.LetzterTag = DatumKodieren(2115, 6, 11);
+    TDoubleList tage;
+    tage.Add(DatumKodieren(2099, 12, 24));
+    for (TDateTime t = DatumKodieren(2100, 1, 1); t <= d.LetzterTag; t += 1) tage.Add(t);
+    const std::string text = KalenderTageAlsText(tage, d.ErsterTag, d.LetzterTag);
+    EXPECT_EQ(text, "24.12.2099,1.1.2100-");
+    ASSERT_TRUE(KalenderTageAusText(text, d));
+    EXPECT_TRUE(keineFrage.Anfragen.empty());
+    EXPECT_EQ(d.Tage.Werte(), tage.Werte());
+    // Without the calendar's end the text stays closed; inside 1900 to 2100 nothing changes.
+    TDoubleList mai;
+    for (int t = 1; t <= 10; ++t) mai.Add(DatumKodieren(2026, 5, t));
+    EXPECT_EQ(KalenderTageAlsText(mai, DatumKodieren(2026, 1, 1), DatumKodieren(2026, 5, 10)),
+              "1.-10.5.2026");
+}
+
 // A calendar from 1 to 10 May 2024 with two special days.
 void ManuellKalender(TKalenderTagesListe& k) {
     for (int t = 1; t <= 10; ++t) {

@@ -7,6 +7,7 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -279,5 +280,65 @@ TEST_F(FahrplanEditorFensterTest, HaltestellenEingebenMitNaechsteUndVorige) {
     EXPECT_EQ(plan.HStNummer[1], erste);
     EXPECT_EQ(plan.HStNummer[2], zweite);
     EXPECT_EQ(f->AktuelleHSt(), 1);
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
+}
+
+// Impossible times as a planner types them: F2 with 2599 and "Uhrzeit eingeben" with 2599 and 40000 are
+// refused with a message and the cell keeps its time; the window saves nothing of them.
+TEST_F(FahrplanEditorFensterTest, UnmoeglicheZeitenWerdenAbgewiesen) {
+    TFahrplanForm* f = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        f = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(f, nullptr);
+    f->resize(1000, 560);
+    EditModusPerTaste(*f);
+    ASSERT_TRUE(f->IstEditModus());
+    const TLinienPlan& plan = f->Modell().Plan();
+    int hst = 1;
+    while (hst < plan.GetHStAnz() && plan.GetZeit(1, hst) == -1) ++hst;
+    const int vorher = plan.GetZeit(1, hst);
+
+    f->ZelleAnsteuern(1, hst, true);
+    f->StringGrid1->setFocus();
+    QTest::keyClick(f->StringGrid1, Qt::Key_F2);
+    QLineEdit* editor = f->EditorBindung->ZellenEditor();
+    ASSERT_TRUE(editor->isVisible());
+    {
+        ModalAntworter antworter(mrOk);
+        Tippen(editor, "2599");
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(antworter.Anfragen.size(), 1u);
+        EXPECT_EQ(antworter.Anfragen[0].Text,
+                  "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 31.59\r\r#BBB2599#bbb");
+        EXPECT_TRUE(editor->isVisible());
+    }
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(plan.GetZeit(1, hst), vorher);
+
+    for (const char* eingabe : {"2599", "40000"}) {
+        SCOPED_TRACE(eingabe);
+        std::vector<std::string> meldungen;
+        ModalAntworter antworter([&](TModalAnfrage& a) {
+            auto* d = GezeigterDialog<TEditorZeitEingabeDialog>(a);
+            if (!d) {
+                meldungen.push_back(a.Text);
+                return static_cast<int>(mrOk);
+            }
+            Tippen(d->EditZeit, eingabe);
+            QTest::keyClick(d->EditZeit, Qt::Key_Return);
+            return d->result();
+        });
+        f->ZelleAnsteuern(1, hst, true);
+        f->findChild<QAction*>(QStringLiteral("MenuItemUhrzeitEingeben"))->trigger();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_NE(meldungen[0].find(std::string(eingabe) == "2599" ? "Ungültige Uhrzeit"
+                                                                   : "passt nicht in eine Zelle"),
+                  std::string::npos)
+            << meldungen[0];
+        EXPECT_EQ(plan.GetZeit(1, hst), vorher);
+    }
+    Bildschirmfoto(f, "FahrplanEditor_UnmoeglicheZeit");
     EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
 }

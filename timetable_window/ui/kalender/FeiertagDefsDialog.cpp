@@ -19,6 +19,12 @@
 
 namespace {
 
+// A save that did not write the file (the user gave up in the retry box).
+void SchemaNichtGespeichertMelden() {
+    MyMessageDlg("Das Feiertagsschema wurde #BBBnicht gespeichert#bbb. Die Änderungen bleiben erhalten.",
+                 mdFehler, Knopf(mbOK), 0);
+}
+
 constexpr const char* FeiertagsschemaFilter = "Feiertagsschema (*.fts)|*.fts|Alle Dateien (*.*)|*.*";
 
 }  // namespace
@@ -133,7 +139,10 @@ bool TFeiertagDefsDialog::SpeichernAbfragen() {
 bool TFeiertagDefsDialog::Speichern() {
     if (Schema.SpeichernUnterNoetig()) return SpeichernUnter();
     try {
-        Schema.Regeln->SaveToFileRetry(Schema.Dateiname);
+        if (!Schema.Regeln->SaveToFileRetry(Schema.Dateiname)) {
+            SchemaNichtGespeichertMelden();
+            return false;
+        }
         Schema.Geaendert = false;
     } catch (const std::exception& e) {
         MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
@@ -150,8 +159,11 @@ bool TFeiertagDefsDialog::SpeichernUnter() {
     anfrage.StandardEndung = "fts";
     anfrage.DateiName = Schema.Dateiname;
     if (ModalAusfuehren(anfrage) != mrOk || anfrage.DateiName.empty()) return false;
+    if (!Schema.Regeln->SaveToFileRetry(anfrage.DateiName)) {
+        SchemaNichtGespeichertMelden();
+        return false;
+    }
     Schema.Dateiname = anfrage.DateiName;
-    Schema.Regeln->SaveToFileRetry(Schema.Dateiname);
     Schema.Geaendert = false;
     Anzeigen();
     return true;
@@ -171,7 +183,8 @@ void TFeiertagDefsDialog::ActionOeffnenExecute() {
     anfrage.StandardEndung = "fts";
     if (ModalAusfuehren(anfrage) != mrOk || anfrage.DateiName.empty()) return;
     auto regeln = std::make_unique<TFeiertagDefs>();
-    regeln->LoadFromFileRetry(anfrage.DateiName);
+    // A file that could not be read leaves the scheme on screen as it was.
+    if (!regeln->LoadFromFileRetry(anfrage.DateiName)) return;
     Schema.Regeln = std::move(regeln);
     Schema.Dateiname = anfrage.DateiName;
     Schema.Geaendert = false;

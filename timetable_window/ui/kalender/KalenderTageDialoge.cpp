@@ -81,7 +81,7 @@ TKalenderTageManuellDialog::TKalenderTageManuellDialog(QWidget* owner) : QDialog
 void TKalenderTageManuellDialog::DatenAnzeigen() {
     LabelST->setText(AnsiZuQString("&Sondertag " + std::to_string(Daten.Sondertag) + ":"));
     EditSTBezeichnung->setText(AnsiZuQString(Daten.Bezeichnung));
-    EditTage->setText(AnsiZuQString(KalenderTageAlsText(Daten.Tage)));
+    EditTage->setText(AnsiZuQString(KalenderTageAlsText(Daten.Tage, Daten.ErsterTag, Daten.LetzterTag)));
     RadioButtonAlsIst->setChecked(Daten.Modus == 1);
     RadioButtonAlsIstNicht->setChecked(Daten.Modus == 2);
     CheckBoxVorhandeneBehalten->setChecked(Daten.VorhandeneBehalten);

@@ -4,6 +4,7 @@
 // dialogs, the online city map, "Beenden" with the close query, and the update button's background check.
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
@@ -494,6 +495,62 @@ TEST_F(MainFormMenues, BeendenFragtWieDasSchliessenDesFensters) {
         EXPECT_GE(offen.Gefragt, 1);
         EXPECT_TRUE(f.isVisible());
         offen.hide();
+    });
+}
+
+// A window without unsaved edits: it is asked once and agrees.
+class SchliessbaresFenster : public QWidget {
+public:
+    int Gefragt = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        ++Gefragt;
+        e->accept();
+    }
+};
+
+// "Beenden" with another window open (a line timetable, say) asks that window once and closes it with
+// the main window, so that no window keeps the program alive.
+TEST_F(MainFormMenues, BeendenSchliesstAlleFenster) {
+    Starten([&](TMainForm& f) {
+        auto* offen = new SchliessbaresFenster;
+        offen->setAttribute(Qt::WA_DeleteOnClose);
+        offen->setWindowTitle(QStringLiteral("Linienfahrplan"));
+        QPointer<SchliessbaresFenster> beobachtet(offen);
+        offen->show();
+        QApplication::processEvents();
+        f.ActionBeenden->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(beobachtet.isNull() || !beobachtet->isVisible()) << "the other window lives on";
+        if (beobachtet) {
+            EXPECT_EQ(beobachtet->Gefragt, 1);
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w->isWindow() && w->windowType() != Qt::Desktop)
+                << w->metaObject()->className() << " " << w->windowTitle().toStdString();
+        delete beobachtet.data();
+    });
+}
+
+// A link that no browser opens is said in a German message naming what could not be opened.
+TEST_F(MainFormMenues, WeblinksOhneBrowserMelden) {
+    Starten([&](TMainForm& f) {
+        ShellAntworter shell(SE_ERR_NOASSOC);
+        ModalAntworter meldungen(mrOk);
+        f.ActionInfoOnlineStadtplan->trigger();
+        Aktion(f, "ActionInfoQuoradaHomepage")->trigger();
+        Aktion(f, "ActionInfoTwitter")->trigger();
+        ASSERT_EQ(shell.Anfragen.size(), 3u);
+        ASSERT_EQ(meldungen.Anfragen.size(), 3u);
+        EXPECT_EQ(meldungen.Anfragen[0].Text.rfind(
+                      "Der Online-Stadtplan konnte nicht geöffnet werden:\r\r" + shell.Anfragen[0].Datei, 0),
+                  0u)
+            << meldungen.Anfragen[0].Text;
+        EXPECT_EQ(meldungen.Anfragen[1].Text.rfind("Die Homepage konnte nicht geöffnet werden:", 0), 0u);
+        EXPECT_EQ(meldungen.Anfragen[2].Text.rfind("Die Seite bei X konnte nicht geöffnet werden:", 0), 0u);
+        for (const TModalAnfrage& a : meldungen.Anfragen) EXPECT_EQ(a.MeldungsArt, mdFehler);
     });
 }
 

@@ -8,11 +8,14 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
+#include <cerrno>
+#include <filesystem>
 #include <vector>
 
 #include "foundation/system/Dateien.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
+#include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
@@ -123,6 +126,55 @@ TEST(FeiertagDefsDialog, SchliessenMitAenderungenUndAbbrechenBehaeltDenEditor) {
     ModalAntworter nein(mrNo);
     d.Aktion("ActionBeenden")->trigger();
     EXPECT_FALSE(d.isVisible());
+}
+
+// A save that did not write ("Ignorieren" in the retry box of a file that cannot be written) keeps the
+// changed flag and says so; closing then asks, and the file keeps its old rules.
+TEST(FeiertagDefsDialog, FehlgeschlagenesSpeichernBehaeltDieAenderung) {
+    TempOrdner ordner;
+    TFeiertagDefsDialog d(nullptr);
+    d.Aktion("ActionNeu")->trigger();
+    {
+        ModalAntworter regel([&](TModalAnfrage& a) { return SchemaRegelBenennen(a, "Neujahr"); });
+        d.Aktion("ActionHinzufuegen")->trigger();
+    }
+    {
+        ModalAntworter speichern([&](TModalAnfrage& a) {
+            a.DateiName = ordner.Text() + "alt.fts";
+            return static_cast<int>(mrOk);
+        });
+        d.Aktion("ActionSpeichern")->trigger();
+    }
+    ASSERT_FALSE(d.Schema.Geaendert);
+    const std::string vorher = ordner.Lesen("alt.fts");
+    {
+        ModalAntworter regel([&](TModalAnfrage& a) { return SchemaRegelBenennen(a, "Maifeiertag"); });
+        d.Aktion("ActionHinzufuegen")->trigger();
+    }
+    ASSERT_TRUE(d.Schema.Geaendert);
+    d.show();
+    QApplication::processEvents();
+    {
+        const DateiSchrittStoerung gesperrt([](TDateiSchritt schritt, const std::filesystem::path&) {
+            return schritt == TDateiSchritt::Anlegen ? EACCES : 0;
+        });
+        ModalAntworter ignorieren([](TModalAnfrage& a) {
+            return a.Knoepfe & Knopf(mbIgnorieren) ? static_cast<int>(mrIgnore) : static_cast<int>(mrOk);
+        });
+        d.Aktion("ActionSpeichern")->trigger();
+        ASSERT_EQ(ignorieren.Anfragen.size(), 2u);
+        EXPECT_NE(ignorieren.Anfragen[0].Text.find("Fehler beim Schreiben der Datei"), std::string::npos);
+        EXPECT_EQ(ignorieren.Anfragen[1].Text,
+                  "Das Feiertagsschema wurde #BBBnicht gespeichert#bbb. Die Änderungen bleiben erhalten.");
+        EXPECT_EQ(ignorieren.Anfragen[1].MeldungsArt, mdFehler);
+    }
+    EXPECT_TRUE(d.Schema.Geaendert);
+    EXPECT_EQ(ordner.Lesen("alt.fts"), vorher);
+    Fotografieren(&d, "FeiertagDefsDialog_NichtGespeichert");
+    ModalAntworter abbrechen(mrCancel);
+    d.Aktion("ActionBeenden")->trigger();
+    ASSERT_EQ(abbrechen.Anfragen.size(), 1u) << "closing asks about the unsaved rules";
+    EXPECT_TRUE(d.isVisible());
 }
 
 TEST(FeiertagDefsDialog, BeispielschemaSpeichernUndWiederOeffnen) {

@@ -58,6 +58,25 @@ protected:
 
 }  // namespace
 
+// A list this version cannot save says so in its status line as soon as it opens, before the first
+// change, and still after it.
+TEST_F(ListenEditorFenster, NurAnsehenStehtVorDerErstenAenderungDa) {
+    system.FussnotenSchreiben(3);
+    TFussnotenEditor* editor = FussnotenOeffnen();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->Modell().Geaendert);
+    const QString hinweis = AnsiZuQString("nur ansehen - Änderungen können nicht gespeichert werden");
+    EXPECT_EQ(editor->StatusPanel[2]->text(), hinweis);
+    EXPECT_TRUE(editor->StatusPanel[2]->isVisible());
+    Bildschirmfoto(*editor, "ListenEditor_NurAnsehen");
+    ZelleKlicken(editor, 1, 2);
+    {
+        ModalAntworter ok(mrOk);
+        Tasten(editor, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    }
+    EXPECT_EQ(editor->StatusPanel[2]->text(), hinweis);
+}
+
 // The opener shows an open editor again with its edits; the file is not read again.
 TEST_F(ListenEditorFenster, ZweiterAufrufZeigtDasselbeFenster) {
     system.FussnotenSchreiben(3);
