@@ -351,18 +351,7 @@ void TFahrkartenautomatForm::BefehleVerbinden() {
     connect(PopupItemDrucken, &QAction::triggered, this, &TFahrkartenautomatForm::DruckenClick);
     connect(ButtonSchliessen, &QPushButton::clicked, this, &QWidget::close);
     connect(PopupItemSchliessen, &QAction::triggered, this, &QWidget::close);
-    connect(PopupItemNachstes, &QAction::triggered, this, [this] {
-        if (FensterDienste().NachstesFensterZeigen) FensterDienste().NachstesFensterZeigen(this);
-    });
-    connect(PopupItemVoriges, &QAction::triggered, this, [this] {
-        if (FensterDienste().VorigesFensterZeigen) FensterDienste().VorigesFensterZeigen(this);
-    });
-    connect(PopupItemListe, &QAction::triggered, this, [this] {
-        if (FensterDienste().FensterlisteZeigen) FensterDienste().FensterlisteZeigen(this);
-    });
-    connect(PopupItemHauptfenster, &QAction::triggered, this, [] {
-        if (FensterDienste().HauptfensterZeigen) FensterDienste().HauptfensterZeigen();
-    });
+    FensterlistenBefehleVerbinden(this, PopupItemNachstes, PopupItemVoriges, PopupItemListe, PopupItemHauptfenster);
     connect(ComboBoxTarifperiode, &QComboBox::currentIndexChanged, this, [this] { TastenAktualisieren(); });
 }
 

@@ -137,18 +137,7 @@ TTarifForm::TTarifForm(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     connect(MenuItemDruckablage, &QAction::triggered, this, [this] { DruckablageZeigen(); });
     connect(MenuItemDruckablageAnzeigen, &QAction::triggered, this, [this] { DruckablageZeigen(); });
     connect(MenuItemFarbenVerwenden, &QAction::triggered, this, [this] { FarbenVerwendenClick(); });
-    connect(MenuItemNachstes, &QAction::triggered, this, [this] {
-        if (FensterDienste().NachstesFensterZeigen) FensterDienste().NachstesFensterZeigen(this);
-    });
-    connect(MenuItemVoriges, &QAction::triggered, this, [this] {
-        if (FensterDienste().VorigesFensterZeigen) FensterDienste().VorigesFensterZeigen(this);
-    });
-    connect(MenuItemListe, &QAction::triggered, this, [this] {
-        if (FensterDienste().FensterlisteZeigen) FensterDienste().FensterlisteZeigen(this);
-    });
-    connect(MenuItemHauptfenster, &QAction::triggered, this, [] {
-        if (FensterDienste().HauptfensterZeigen) FensterDienste().HauptfensterZeigen();
-    });
+    FensterlistenBefehleVerbinden(this, MenuItemNachstes, MenuItemVoriges, MenuItemListe, MenuItemHauptfenster);
     auto hilfeZeigen = [](int kontext) {
         if (FensterDienste().HilfeZeigen) FensterDienste().HilfeZeigen(kontext);
     };

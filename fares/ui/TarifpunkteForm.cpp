@@ -168,18 +168,7 @@ TTarifpunkteForm::TTarifpunkteForm(QWidget* owner) : QWidget(owner, Qt::Window) 
             [this] { PopupItemDruckablageDruckenClick(false); });
     connect(PopupItemDruckablageAnzeigen, &QAction::triggered, this,
             [this] { PopupItemDruckablageAnzeigenClick(); });
-    connect(nachstes, &QAction::triggered, this, [this] {
-        if (FensterDienste().NachstesFensterZeigen) FensterDienste().NachstesFensterZeigen(this);
-    });
-    connect(voriges, &QAction::triggered, this, [this] {
-        if (FensterDienste().VorigesFensterZeigen) FensterDienste().VorigesFensterZeigen(this);
-    });
-    connect(liste, &QAction::triggered, this, [this] {
-        if (FensterDienste().FensterlisteZeigen) FensterDienste().FensterlisteZeigen(this);
-    });
-    connect(haupt, &QAction::triggered, this, [] {
-        if (FensterDienste().HauptfensterZeigen) FensterDienste().HauptfensterZeigen();
-    });
+    FensterlistenBefehleVerbinden(this, nachstes, voriges, liste, haupt);
     connect(PopupItemClose, &QAction::triggered, this, &QWidget::close);
     connect(ButtonSchliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QAction(this);

@@ -3,6 +3,7 @@
 // window list. The shell registers them at start; until then they do nothing.
 #include <functional>
 
+class QAction;
 class QWidget;
 
 struct TFensterDienste {
@@ -15,3 +16,8 @@ struct TFensterDienste {
 
 // The one registration of the run.
 TFensterDienste& FensterDienste();
+
+// Connects a window's commands of the window list to the services: the next and the previous window, the
+// window-list dialog, the main window.
+void FensterlistenBefehleVerbinden(QWidget* fenster, QAction* naechstes, QAction* voriges, QAction* liste,
+                                   QAction* hauptfenster);

@@ -211,18 +211,7 @@ THStPlanForm::THStPlanForm(QWidget* owner) : QWidget(owner, Qt::Window), FAnsich
             &THStPlanForm::PopupItemQRCodeTextZeigenClick);
     connect(SpeedButtonQRCodeTextZeigen, &QToolButton::clicked, this,
             &THStPlanForm::PopupItemQRCodeTextZeigenClick);
-    connect(PopupItemNachstesFenster, &QAction::triggered, this, [this] {
-        if (FensterDienste().NachstesFensterZeigen) FensterDienste().NachstesFensterZeigen(this);
-    });
-    connect(PopupItemVorigesFenster, &QAction::triggered, this, [this] {
-        if (FensterDienste().VorigesFensterZeigen) FensterDienste().VorigesFensterZeigen(this);
-    });
-    connect(PopupItemFensterListe, &QAction::triggered, this, [this] {
-        if (FensterDienste().FensterlisteZeigen) FensterDienste().FensterlisteZeigen(this);
-    });
-    connect(PopupItemHauptfenster, &QAction::triggered, this, [] {
-        if (FensterDienste().HauptfensterZeigen) FensterDienste().HauptfensterZeigen();
-    });
+    FensterlistenBefehleVerbinden(this, PopupItemNachstesFenster, PopupItemVorigesFenster, PopupItemFensterListe, PopupItemHauptfenster);
     connect(PopupItemClose, &QAction::triggered, this, &QWidget::close);
 
     ScrollBox->installEventFilter(this);

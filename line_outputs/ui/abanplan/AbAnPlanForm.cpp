@@ -214,18 +214,7 @@ TAbAnPlanForm::TAbAnPlanForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(PopupItemBedienHaufigkeit, &QAction::triggered, this, &TAbAnPlanForm::PopupItemBedienHaufigkeitClick);
     connect(SpeedButtonBedienHaufigkeit, &QToolButton::clicked, this,
             &TAbAnPlanForm::PopupItemBedienHaufigkeitClick);
-    connect(PopupItemNachstesFenster, &QAction::triggered, this, [this] {
-        if (FensterDienste().NachstesFensterZeigen) FensterDienste().NachstesFensterZeigen(this);
-    });
-    connect(PopupItemVorigesFenster, &QAction::triggered, this, [this] {
-        if (FensterDienste().VorigesFensterZeigen) FensterDienste().VorigesFensterZeigen(this);
-    });
-    connect(PopupItemFensterListe, &QAction::triggered, this, [this] {
-        if (FensterDienste().FensterlisteZeigen) FensterDienste().FensterlisteZeigen(this);
-    });
-    connect(PopupItemHauptfenster, &QAction::triggered, this, [] {
-        if (FensterDienste().HauptfensterZeigen) FensterDienste().HauptfensterZeigen();
-    });
+    FensterlistenBefehleVerbinden(this, PopupItemNachstesFenster, PopupItemVorigesFenster, PopupItemFensterListe, PopupItemHauptfenster);
     connect(PopupItemClose, &QAction::triggered, this, &QWidget::close);
 
     if (GrundEinstellungen) SpeedButtonsFlachSetzen(this, GrundEinstellungen->FlacheSpeedButtons);

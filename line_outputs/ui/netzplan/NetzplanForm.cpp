@@ -171,18 +171,7 @@ TNetzplanForm::TNetzplanForm(QWidget* owner)
     connect(SpeedButtonKoorOffnen, &QToolButton::clicked, this, &TNetzplanForm::SpeedButtonKoorOffnenClick);
     connect(SpeedButtonKoorEditMode, &QToolButton::clicked, this,
             [this](bool an) { KoordinatenModusSetzen(an); });
-    connect(nachstes, &QAction::triggered, this, [this] {
-        if (FensterDienste().NachstesFensterZeigen) FensterDienste().NachstesFensterZeigen(this);
-    });
-    connect(voriges, &QAction::triggered, this, [this] {
-        if (FensterDienste().VorigesFensterZeigen) FensterDienste().VorigesFensterZeigen(this);
-    });
-    connect(liste, &QAction::triggered, this, [this] {
-        if (FensterDienste().FensterlisteZeigen) FensterDienste().FensterlisteZeigen(this);
-    });
-    connect(haupt2, &QAction::triggered, this, [] {
-        if (FensterDienste().HauptfensterZeigen) FensterDienste().HauptfensterZeigen();
-    });
+    FensterlistenBefehleVerbinden(this, nachstes, voriges, liste, haupt2);
     connect(MenuItemSchliessen, &QAction::triggered, this, &QWidget::close);
 
     SpeedButtonsFlachSetzen(this, GrundEinstellungen ? GrundEinstellungen->FlacheSpeedButtons : true);
