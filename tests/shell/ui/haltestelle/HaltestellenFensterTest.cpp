@@ -308,7 +308,9 @@ TEST_F(HaltestellenDialogBefehleTest, StadtplanKopierenHilfeUndKursor) {
     ASSERT_NE(dialog.Liste().AktEintrag(), nullptr);
     EXPECT_EQ(dialog.Liste().AktEintrag()->Nummer, hbf);
     const std::string url = dialog.UmgebungsplanLink();
-    EXPECT_EQ(url, UmgebungsplanURLAusKoordinaten(stadtplan.Adresse, 3561800, 5930600));
+    // The chooser asks for the coordinates of mode 1 (a rail mode): the sample's main station has a
+    // track-side point for its trains, on the far side of the station building.
+    EXPECT_EQ(url, UmgebungsplanURLAusKoordinaten(stadtplan.Adresse, 3561760, 5930520));
     EXPECT_TRUE(dialog.BitBtnUmgebungsplan->isEnabled());
     EXPECT_TRUE(dialog.MenuItemLinkKopieren->isEnabled());
     Bildschirmfoto(dialog, "HaltestellenDialog_Befehle");
