@@ -309,7 +309,7 @@ for datei in 'LISTEN\UMSTZEIT.LST (23 Regeln)' 'LISTEN\UMSTKNOT.LST (3 Knoten)' 
         'LISTEN\EINHUMDR.LST (1 Linien)' 'LISTEN\SHORTCUT.LST (1 Abkürzungen)' 'LISTEN\SONDERTG.LST (' \
         'DATA\GLDAT.TXT (1 Gleisdateien, 16 Gleisangaben)' \
         'DATA\FARBSYS.TXT (56 Systemfarben, 1 Benutzerfarben)' 'DATA\HSTPNBUSNETZ.TXT (2 Netzpläne)' \
-        'DATA\GRAFINFO.TXT (1 Informationsgrafiken)' 'DATA\SCHULTG.TXT (1 Schultage)' \
+        'DATA\GRAFINFO.TXT (2 Informationsgrafiken)' 'DATA\SCHULTG.TXT (1 Schultage)' \
         'DATA\FahrtTs.dat (1 Teilstrecken)' 'DATA\AUSSPRACHE.TXT (2 Aussprachen)' \
         'DATA\HSTEIGEN.TXT (2 Haltestellen, 5 Eigenschaften)' 'DATA\FEIERTAG.fts (12 Regeln)'; do
     pruefe check "$ordner/check.txt" "ok $datei"

@@ -12,7 +12,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
 #include "foundation/druck/DruckObjekte.h"
@@ -121,26 +120,41 @@ TEST_F(DruckenOhneDrucker, DateiAusDemDialogWirdNichtUeberschrieben) {
 
 // An exception escaping a button's slot: a message box with its German text, and the window goes on
 // working.
+// An object whose handling of an event throws (as a command slot that meets a locked file), and counts the
+// events it handles.
+class WerfendesObjekt : public QObject {
+public:
+    static constexpr QEvent::Type Werfen = QEvent::User;
+    static constexpr QEvent::Type Zaehlen = static_cast<QEvent::Type>(QEvent::User + 1);
+    int Gezaehlt = 0;
+    bool event(QEvent* e) override {
+        if (e->type() == Werfen) throw EQdException("Die Datei ist gesperrt.");
+        if (e->type() == Zaehlen) {
+            ++Gezaehlt;
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+// An exception escaping the handling of an event, sent directly or posted to the event loop, is shown in an
+// error box; the program goes on with the next event. (Sent events: a throw through the input handling of
+// Qt's own widgets would leave Qt's event bookkeeping behind, which the leak check reports.)
 TEST(QuoradaAnwendung, AusnahmeAusEinemSlotWirdGezeigtUndDasProgrammLaeuftWeiter) {
     ASSERT_NE(dynamic_cast<TQuoradaAnwendung*>(QCoreApplication::instance()), nullptr);
-    QWidget fenster;
-    auto* werfen = new QPushButton(QStringLiteral("Werfen"), &fenster);
-    auto* zaehlen = new QPushButton(QStringLiteral("Zählen"), &fenster);
-    zaehlen->move(0, 40);
-    int gezaehlt = 0;
-    QObject::connect(werfen, &QPushButton::clicked, [] { throw EQdException("Die Datei ist gesperrt."); });
-    QObject::connect(zaehlen, &QPushButton::clicked, [&] { ++gezaehlt; });
-    fenster.show();
+    WerfendesObjekt objekt;
     ModalAntworter antworter(mrOk);
-    EXPECT_NO_THROW(QTest::mouseClick(werfen, Qt::LeftButton));
+    QEvent werfen(WerfendesObjekt::Werfen);
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&objekt, &werfen));
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].Text, "Die Datei ist gesperrt.");
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
-    QTest::mouseClick(zaehlen, Qt::LeftButton);
-    EXPECT_EQ(gezaehlt, 1);
-    // A second throw is shown too.
-    QTest::mouseClick(werfen, Qt::LeftButton);
+    // Posted: the event loop shows the second throw and delivers the event after it.
+    QCoreApplication::postEvent(&objekt, new QEvent(WerfendesObjekt::Werfen));
+    QCoreApplication::postEvent(&objekt, new QEvent(WerfendesObjekt::Zaehlen));
+    EXPECT_NO_THROW(QCoreApplication::processEvents());
     EXPECT_EQ(antworter.Anfragen.size(), 2u);
+    EXPECT_EQ(objekt.Gezaehlt, 1);
 }
 
 }  // namespace

@@ -484,7 +484,10 @@ TEST_F(BPVEditorFensterTest, UmlautSuche) {
             d.ButtonOK->click();
             return d.result();
         }, mrNo);
-        QTest::keyClick(&e, Qt::Key_F8);
+        // The menu command (F8 reaches a window only once it is active, which an offscreen window
+        // opened last need not be).
+        e.Aktion("MenuItemSuchen")->trigger();
+        EXPECT_EQ(suche.Aufrufe, 1);
         ASSERT_EQ(suche.Meldungen.size(), 1u);
         EXPECT_EQ(suche.Meldungen[0], "Suchtext #BBBä#bbb gefunden. \r\rWeiter suchen?");
         EXPECT_EQ(e.Modell().ZellText(2, e.DrawGridDokument->Row()), "Ährenfeld, Grundschule");
