@@ -6,6 +6,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPageSize>
@@ -15,6 +16,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
@@ -31,6 +33,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/DBDruckForm.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
@@ -80,6 +83,8 @@ TLinienskizzenForm::TLinienskizzenForm(QWidget* owner, const THaltestellen* hstL
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     setWindowTitle(AnsiZuQString("Grafischer Linienverlauf - Quorada"));
+    const QIcon symbol = LoadIconByName("QDLINSKIZZICON");
+    if (!symbol.isNull()) setWindowIcon(symbol);
     resize(720, 540);
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
@@ -412,18 +417,6 @@ void TLinienskizzenForm::keyPressEvent(QKeyEvent* ereignis) {
         case Qt::Key_Right:
             h->setValue(h->value() + (nurStrg ? client.width() : h->singleStep()));
             return;
-        case Qt::Key_Plus:
-            if (nurStrg) {
-                PopupItemPlusClick();
-                return;
-            }
-            break;
-        case Qt::Key_Minus:
-            if (nurStrg) {
-                PopupItemMinusClick();
-                return;
-            }
-            break;
         default:
             break;
     }
@@ -529,6 +522,11 @@ void TLinienskizzenForm::PopupItemDruckenClick() {
         Aktualisieren();
         return;
     }
+    auto fortschritt = std::make_unique<TDBDruckForm>(this);
+    fortschritt->setWindowTitle(QStringLiteral("Drucken"));
+    fortschritt->MeldungSetzen("Linienverlauf wird gedruckt...");
+    fortschritt->ButtonCancel->hide();
+    fortschritt->show();
     setEnabled(false);
     QApplication::processEvents();
     const QString ordner = QDir::currentPath();
@@ -538,10 +536,12 @@ void TLinienskizzenForm::PopupItemDruckenClick() {
     } catch (const std::exception& e) {
         QDir::setCurrent(ordner);
         setEnabled(true);
+        fortschritt.reset();
         drucker.SetOrientation(0);
         MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
     }
     setEnabled(true);
+    fortschritt.reset();
     QApplication::processEvents();
     if (QWidget* fokus = focusWidget()) fokus->clearFocus();
     Aktualisieren();
