@@ -28,6 +28,7 @@
 #include "line_outputs/linienskizze/SkizzenPunkte.h"
 #include "line_outputs/ui/linienskizze/LinienskizzenFensterAnmelden.h"
 #include "line_outputs/ui/linienskizze/LinienskizzenForm.h"
+#include "line_outputs/ui/linienskizze/TarifzonenplanDialog.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/TarifzonenplanWieVerbund.h"
@@ -265,9 +266,13 @@ TEST_F(LinienskizzenFormTest, AusDemFahrplanfensterZoomenSchalterUndLinienHinzuf
     e.HStAbZOrder = 3;
     e.GroBraum = true;
     f->Zonen().Zonen.SetCommaText("101,103");
+    f->resize(640, 500);
+    QApplication::processEvents();
+    const QSize groesse = f->size();
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* zweites = new TLinienskizzenForm(nullptr, Haltestellen);
+    EXPECT_EQ(zweites->size(), groesse);
     EXPECT_EQ(zweites->Skizze().Eigenschaften.HStAbZOrder, 3);
     EXPECT_TRUE(zweites->Skizze().Eigenschaften.GroBraum);
     EXPECT_EQ(zweites->Zonen().Zonen.GetCommaText(), "101,103");
@@ -420,6 +425,46 @@ TEST_F(LinienskizzenFormTest, DruckenKopierenUndExporte) {
     EXPECT_EQ(script.rfind("/* Erstellt von Quorada 5.4s am ", 0), 0u) << script.substr(0, 80);
     EXPECT_NE(script.find("var latlngs = ["), std::string::npos);
     EXPECT_NE(script.find("L.marker(["), std::string::npos);
+}
+
+TEST_F(LinienskizzenFormTest, TarifzonenplanNurInDenAusgabenDesVerbunds) {
+    Versionsdaten = std::make_unique<TVersionsdaten>();
+    Versionsdaten->ZMKAusgabe = true;
+    auto* f = new TLinienskizzenForm(nullptr, Haltestellen);
+    f->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->SpeedButtonTarifzonenPlan->isEnabled());
+    f->Zonen().Zonen.SetCommaText("000");
+    std::string titel;
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) -> int {
+            auto* d = qobject_cast<TTarifzonenplanDialog*>(a.Dialog);
+            if (!d) return static_cast<int>(mrOk);
+            d->show();
+            QApplication::processEvents();
+            titel = QStringZuAnsi(d->windowTitle());
+            QTest::mouseClick(d->ButtonAbbrechen, Qt::LeftButton);
+            return static_cast<int>(mrCancel);
+        });
+        QTest::mouseClick(f->SpeedButtonTarifzonenPlan, Qt::LeftButton);
+    }
+    EXPECT_EQ(titel, "Tarifzonenplan");
+    EXPECT_EQ(f->Zonen().Zonen.GetCommaText(), "000");
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) -> int {
+            auto* d = qobject_cast<TTarifzonenplanDialog*>(a.Dialog);
+            if (!d) return static_cast<int>(mrOk);
+            d->show();
+            QApplication::processEvents();
+            d->EditTarifzonen->clear();
+            QTest::keyClicks(d->EditTarifzonen, QStringLiteral("101 103"));
+            QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
+            return d->result() == QDialog::Accepted ? static_cast<int>(mrOk) : static_cast<int>(mrCancel);
+        });
+        f->PopupItemTarifzonenplan->trigger();
+    }
+    EXPECT_EQ(f->Zonen().Zonen.GetCommaText(), "101,103");
+    Versionsdaten.reset();
 }
 
 }  // namespace
