@@ -37,11 +37,14 @@
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
+#include "line_outputs/linienskizze/Reisezeitfarben.h"
 #include "line_outputs/linienskizze/SkizzenAusgabe.h"
 #include "line_outputs/linienskizze/SkizzenDaten.h"
 #include "line_outputs/linienskizze/SkizzenExporte.h"
+#include "line_outputs/ui/linienskizze/FahrtwunschlisteErstellenDialog.h"
 #include "line_outputs/ui/linienskizze/LinienskizzenEigenschaftenDialog.h"
 #include "line_outputs/ui/linienskizze/TarifzonenplanDialog.h"
+#include "planner/fahrt/Reisezeiten.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
@@ -54,6 +57,19 @@
 namespace {
 
 const char* const CsvFilter = "CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
+const char* const FwlFilter = "Fahrtwunschlisten (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
+const char* const TxtFilter = "Reisezeiten (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
+
+// Writes the lines (CR LF after each) to the file; a failure shows its message.
+void SkZeilenSchreiben(const std::vector<std::string>& zeilen, const std::string& dateiName) {
+    TMyStringList liste;
+    for (const std::string& z : zeilen) liste.Add(z);
+    try {
+        liste.SaveToFile(dateiName);
+    } catch (const std::exception& e) {
+        MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
+    }
+}
 
 QToolButton* SkKnopf(QWidget* eltern, const char* name, const char* text, const char* hinweis) {
     auto* b = new QToolButton(eltern);
@@ -180,6 +196,8 @@ TLinienskizzenForm::TLinienskizzenForm(QWidget* owner, const THaltestellen* hstL
     verbinden(PopupItemDrucken, SpeedButtonDrucken, &TLinienskizzenForm::PopupItemDruckenClick);
     verbinden(PopupItemKopieren, nullptr, &TLinienskizzenForm::PopupItemKopierenClick);
     verbinden(PopupItemHstExport, nullptr, &TLinienskizzenForm::PopupItemHstExportClick);
+    verbinden(PopupItemFahrtwunschliste, nullptr, &TLinienskizzenForm::PopupItemFahrtwunschlisteClick);
+    verbinden(PopupItemReisezeiten, nullptr, &TLinienskizzenForm::PopupItemReisezeitenClick);
     verbinden(ActionKopierenAlsLeafletScript, nullptr,
               &TLinienskizzenForm::ActionKopierenAlsLeafletScriptExecute);
     verbinden(PopupItemEigenschaften, SpeedButtonEigenschaften,
@@ -590,18 +608,35 @@ void TLinienskizzenForm::PopupItemHstExportClick() {
     anfrage.Filter = CsvFilter;
     anfrage.DateiName = SkizzenHaltestellenDatei;
     if (ModalAusfuehren(anfrage) != mrOk || anfrage.DateiName.empty()) return;
-    TMyStringList liste;
-    for (const std::string& z : zeilen) liste.Add(z);
-    try {
-        liste.SaveToFile(anfrage.DateiName);
-    } catch (const std::exception& e) {
-        MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
-    }
+    SkZeilenSchreiben(zeilen, anfrage.DateiName);
 }
 
 void TLinienskizzenForm::ActionKopierenAlsLeafletScriptExecute() {
     if (!FHStListe) return;
     CopyTextToClipboard(LeafletScript(FSkizze->Routen, *FHStListe, JetztDatumZeit()));
+}
+
+void TLinienskizzenForm::PopupItemFahrtwunschlisteClick() {
+    if (!FHStListe) return;
+    TFahrtwunschlisteErstellenDaten daten;
+    if (!FahrtwunschlisteBearbeiten(this, daten)) return;
+    const std::vector<std::string> zeilen = FahrtwunschlisteZeilen(*FSkizze, *FHStListe, daten);
+    TModalAnfrage anfrage;
+    anfrage.Art = TModalArt::DateiSpeichern;
+    anfrage.Filter = FwlFilter;
+    if (ModalAusfuehren(anfrage) != mrOk || anfrage.DateiName.empty()) return;
+    SkZeilenSchreiben(zeilen, anfrage.DateiName);
+}
+
+void TLinienskizzenForm::PopupItemReisezeitenClick() {
+    TModalAnfrage anfrage;
+    anfrage.Art = TModalArt::DateiOeffnen;
+    anfrage.Filter = TxtFilter;
+    if (ModalAusfuehren(anfrage) != mrOk || anfrage.DateiName.empty()) return;
+    TReisezeitUbersicht tabelle;
+    tabelle.LoadFromFileRetry(anfrage.DateiName);
+    ReisezeitenAnwenden(*FSkizze, tabelle);
+    Neuzeichnen();
 }
 
 // ---- opening --------------------------------------------------------------------------------------------

@@ -83,6 +83,8 @@ public:
     void PopupItemKopierenClick();
     void PopupItemHstExportClick();
     void ActionKopierenAlsLeafletScriptExecute();
+    void PopupItemFahrtwunschlisteClick();
+    void PopupItemReisezeitenClick();
     void PopupItemEigenschaftenClick();
     void PopupItemStandardClick();
     void PopupItemPlusClick();

@@ -20,15 +20,18 @@
 #include <QtWidgets/QToolButton>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/system/Text1252.h"
 #include "line_outputs/linienskizze/SkizzenExporte.h"
 #include "line_outputs/linienskizze/SkizzenPunkte.h"
+#include "line_outputs/ui/linienskizze/FahrtwunschlisteErstellenDialog.h"
 #include "line_outputs/ui/linienskizze/LinienskizzenFensterAnmelden.h"
 #include "line_outputs/ui/linienskizze/LinienskizzenForm.h"
 #include "line_outputs/ui/linienskizze/TarifzonenplanDialog.h"
+#include "planner/fahrt/Reisezeiten.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/TarifzonenplanWieVerbund.h"
@@ -465,6 +468,78 @@ TEST_F(LinienskizzenFormTest, TarifzonenplanNurInDenAusgabenDesVerbunds) {
     }
     EXPECT_EQ(f->Zonen().Zonen.GetCommaText(), "101,103");
     Versionsdaten.reset();
+}
+
+// The hidden journey-list commands, run through their handlers: the list written without the start stop,
+// the travel times read back colour the points they name.
+TEST_F(LinienskizzenFormTest, FahrtwunschlisteUndReisezeitenUeberIhreHandler) {
+    TLinienskizzenForm* f = LinienskizzeZeigen("510H", 1);
+    ASSERT_NE(f, nullptr);
+    ASSERT_GT(f->Skizze().Routen.Count(), 0);
+    const TPolygon& route = *f->Skizze().Routen.Items(0);
+    const int start = std::abs(route.Items(0)->Nummer);
+    QTemporaryDir ordner;
+    const QString liste = ordner.filePath(QStringLiteral("fwl.txt"));
+    std::string filter;
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) -> int {
+            if (auto* d = qobject_cast<TFahrtwunschlisteErstellenDialog*>(a.Dialog)) {
+                d->show();
+                QApplication::processEvents();
+                d->EditStartNr->setText(QString::number(start));
+                d->EditDatum->setText(QStringLiteral("10.12.2026"));
+                d->EditSZZeit->setText(QStringLiteral("8.15"));
+                QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
+                return d->result() == QDialog::Accepted ? static_cast<int>(mrOk) : static_cast<int>(mrCancel);
+            }
+            EXPECT_EQ(a.Art, TModalArt::DateiSpeichern);
+            filter = a.Filter;
+            a.DateiName = QStringZuAnsi(liste);
+            return static_cast<int>(mrOk);
+        });
+        f->PopupItemFahrtwunschlisteClick();
+    }
+    EXPECT_EQ(filter, "Fahrtwunschlisten (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+    QFile datei(liste);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = datei.readAll().split('\n');
+    ASSERT_GT(zeilen.size(), 2);
+    EXPECT_EQ(zeilen[0].trimmed().toStdString(),
+              "STARTKAT;STARTNR;STARTNAME;ZIELKAT;ZIELNR;ZIELNAME;UBERHST;DATUM;SZZEIT1;SZZEIT2;ZEITART");
+    std::set<std::string> ziele;
+    for (int i = 1; i < zeilen.size(); ++i) {
+        const QList<QByteArray> felder = zeilen[i].trimmed().split(';');
+        if (felder.size() < 5) continue;
+        EXPECT_EQ(felder[1].toInt(), start);
+        EXPECT_NE(felder[4].toInt(), start);
+        EXPECT_TRUE(ziele.insert(felder[4].toStdString()).second) << "twice: " << felder[4].toStdString();
+    }
+    EXPECT_FALSE(ziele.empty());
+
+    // Travel times: the route's last stop gets DAUER 5, the route turns silver.
+    const int ziel = std::abs(route.Items(route.Count() - 1)->Nummer);
+    TReisezeitUbersicht tabelle;
+    auto rec = std::make_unique<TReisezeitUbersichtRec>();
+    rec->ZIELNR = ziel;
+    rec->DAUER = 5;
+    tabelle.Add(std::move(rec));
+    const QString zeiten = ordner.filePath(QStringLiteral("zeiten.txt"));
+    tabelle.SaveToFile(QStringZuAnsi(zeiten));
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) -> int {
+            EXPECT_EQ(a.Art, TModalArt::DateiOeffnen);
+            filter = a.Filter;
+            a.DateiName = QStringZuAnsi(zeiten);
+            return static_cast<int>(mrOk);
+        });
+        f->PopupItemReisezeitenClick();
+    }
+    EXPECT_EQ(filter, "Reisezeiten (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+    const TPolygonPunkt& p = *route.Items(route.Count() - 1);
+    EXPECT_EQ(p.Fuellfarbe, PaletteRGB(96, 0, 128));
+    EXPECT_DOUBLE_EQ(p.Radius, 0.1);
+    EXPECT_EQ(route.Linienfarbe, SkizzeSilber);
+    EXPECT_FALSE(f->PopupItemFahrtwunschliste->isVisible());
 }
 
 }  // namespace
