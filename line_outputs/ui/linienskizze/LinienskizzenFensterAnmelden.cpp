@@ -1,5 +1,7 @@
 #include "line_outputs/ui/linienskizze/LinienskizzenFensterAnmelden.h"
 
+#include <memory>
+
 #include "line_outputs/ui/linienskizze/LinienskizzenForm.h"
 #include "shell/fahrt/LinienskizzenAuftrag.h"
 #include "shell/ui/dienste/LinienausgabeDienste.h"
@@ -28,7 +30,9 @@ int SkMarkierung(int teile) {
 void LinienskizzenFensterAnmelden() {
     LinienausgabeDienste().LinienskizzenFormZeigen = [](QWidget* owner,
                                                         const TLinienskizzenAuftrag& auftrag) {
-        auto* f = new TLinienskizzenForm(owner, Haltestellen);
+        // Owned here until shown: a failing build frees the window.
+        auto fenster = std::make_unique<TLinienskizzenForm>(owner, Haltestellen);
+        TLinienskizzenForm* f = fenster.get();
         for (const TLinienskizzenTeil& t : auftrag.Teile)
             f->LinienHinzufugen(t.Linie, t.Verkehrstag, t.Fahrt, t.Einstieg, t.Ausstieg, t.Fussweg,
                                 SkMarkierung(t.Teile));
@@ -37,7 +41,7 @@ void LinienskizzenFensterAnmelden() {
         s.TitelFarbigText = auftrag.Titel[1];
         s.Untertitel = auftrag.Untertitel[0];
         s.UntertitelFarbigText = auftrag.Untertitel[1];
-        f->show();
+        fenster.release()->show();
     };
     FahrplanAusgabeDienste().LinienskizzeZeigen = [](const std::string& linie, int vtag) {
         LinienskizzeZeigen(linie, vtag);

@@ -642,7 +642,9 @@ void TLinienskizzenForm::PopupItemReisezeitenClick() {
 // ---- opening --------------------------------------------------------------------------------------------
 
 TLinienskizzenForm* LinienskizzeZeigen(const std::string& linie, int vtag) {
-    auto* f = new TLinienskizzenForm(nullptr, Haltestellen);
+    // Owned here until shown: a failing build frees the window.
+    auto fenster = std::make_unique<TLinienskizzenForm>(nullptr, Haltestellen);
+    TLinienskizzenForm* f = fenster.get();
     f->LinienHinzufugen(linie, vtag, 0, 0, 0, false, 0);
     TLinienskizze& s = f->Skizze();
     s.Titel = LinienSymbolText(linie, false, false, 0, 0);
@@ -654,6 +656,6 @@ TLinienskizzenForm* LinienskizzeZeigen(const std::string& linie, int vtag) {
         vtag < static_cast<int>(ErweiterteEinstellungen->VTageAbk.size()))
         unter += ErweiterteEinstellungen->VTageAbk[static_cast<std::size_t>(vtag)];
     s.Untertitel = unter;
-    f->show();
+    fenster.release()->show();
     return f;
 }
