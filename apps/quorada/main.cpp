@@ -7,6 +7,7 @@
 #include "line_outputs/ui/abanplan/AbAnPlanFensterAnmelden.h"
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterAnmelden.h"
 #include "line_outputs/ui/buchfahrplan/LinienausgabenAnmelden.h"
+#include "line_outputs/ui/linienskizze/LinienskizzenFensterAnmelden.h"
 #include "line_outputs/ui/netzplan/NetzplanFensterAnmelden.h"
 #include "school_statistics/ui/menue/SchulstatistikAnmelden.h"
 #include "shell/ui/start/Programmlauf.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     TarifFensterAnmelden();
     // The plan viewer fills the info-graphics slots of the main, ticket-machine and timetable windows.
     NetzplanFensterAnmelden();
+    LinienskizzenFensterAnmelden();
     // The school-transport statistics fill the commands of the menu "&Schülerstatistik".
     SchulstatistikAnmelden();
     // The survey commands of the menu "&QLM".

@@ -8,6 +8,7 @@
 #include "foundation/text/TextVerschleierung.h"
 #include "settings/ablage/EinstellungsWerte.h"
 #include "settings/ablage/Programmstart.h"
+#include "settings/programm/TarifzonenplanWieVerbund.h"
 
 namespace {
 
@@ -16,11 +17,16 @@ using Desk = TDesktopEinstellungen;
 // Dialog base units without a screen: an 8-pixel average width and a 16-pixel height.
 constexpr std::int32_t StandardDialogBaseUnits = (16 << 16) | 8;
 
+}  // namespace
+
 // Edition-specific defaults. The association's edition is the one with ZMKAusgabe; the two regional
 // editions of the association's tariff area (QKB, ZOLA) draw its tariff-zone plan too.
 bool TarifzonenplanWieVerbund(const TVersionsdaten& v) {
     return v.ZMKAusgabe || v.QKBAusgabe || v.ZOLAAusgabe;
 }
+
+namespace {
+
 // The line shown first in the timetable window, by edition flag in this order.
 std::string EditorLinieDerAusgabe(const TVersionsdaten& v) {
     if (v.ZMKAusgabe) return "U1H";
