@@ -164,6 +164,15 @@ std::string BxSpan(const std::string& stil, const std::string& text) {
     return "<span style=\"" + stil + "\">" + text + "</span>";
 }
 
+// The document formats with head and coloured rows.
+bool BxDokument(int format) {
+    return format == BuchFormatHTMLDokument || format == BuchFormatHTMLOnline;
+}
+
+// Header and footnote rows of the online page keep the column of the map links.
+constexpr const char* BxKartenPlatzhalter =
+    "<img src=\"../symbols/Link_UmgebungsplanLeer.png\" border=0 width=9 height=10 /> ";
+
 std::string BxFussnotenText(std::int32_t fn) {
     if (!::Fussnoten) return {};
     const TFussnote* f = ::Fussnoten->FussnoteOderStandard(fn);
@@ -183,7 +192,8 @@ int TBuchplanExport::SpaltenProBlock() {
 
 bool TBuchplanExport::FormatUnterstuetzt(int format) {
     return format == BuchFormatWindowsText || format == BuchFormatDOSText || format == BuchFormatCSV ||
-           format == BuchFormatHTMLFragment || format == BuchFormatHTMLDokument;
+           format == BuchFormatHTMLFragment || format == BuchFormatHTMLDokument ||
+           format == BuchFormatHTMLOnline;
 }
 
 // ---- line building ----
@@ -223,7 +233,7 @@ std::string TBuchplanExport::Zeichen(int marker, std::int32_t fussnote, bool sch
 }
 
 std::string TBuchplanExport::DunkelBlau(const std::string& text) const {
-    return F == BuchFormatHTMLDokument ? BxSpan("color:darkblue", text) : text;
+    return BxDokument(F) ? BxSpan("color:darkblue", text) : text;
 }
 
 std::string TBuchplanExport::Klartext(const std::string& text) const {
@@ -245,8 +255,11 @@ TMyStringList TBuchplanExport::AlsText() {
     FarbeZeile = farbe(vteZeilenHintergrund);
     FarbeKopfText = farbe(vteKopfText);
     FarbeKopf = farbe(vteKopfHintergrund);
-    if (F == BuchFormatHTMLDokument) Dokumentkopf();
-    Ueberschrift();
+    if (BxDokument(F)) Dokumentkopf();
+    if (F == BuchFormatHTMLOnline)
+        OnlineUeberschrift();
+    else
+        Ueberschrift();
     if (B.SpaltenAnzahl <= 0) {
         ZeileBeenden(KodierenMitLeerzeichen("Kein Betrieb"));
         ZeileBeenden();
@@ -335,11 +348,14 @@ void TBuchplanExport::Dokumentkopf() {
 }
 
 void TBuchplanExport::Fusszeile() {
-    if (F != BuchFormatHTMLFragment && F != BuchFormatHTMLDokument) return;
-    ZeileBeenden(
-        std::string("<span class=\"kleingedrucktes\">Dieser Fahrplan wurde erstellt mit <a href=\"") +
-        ProduktHomepage + "\" target=_top>Quorada</a></span>.");
-    if (F == BuchFormatHTMLDokument) {
+    if (!BuchFormatIstHtml(F)) return;
+    if (F == BuchFormatHTMLOnline || F == BuchFormatHTMLOnlineNeu)
+        OnlineFusszeile();
+    else
+        ZeileBeenden(
+            std::string("<span class=\"kleingedrucktes\">Dieser Fahrplan wurde erstellt mit <a href=\"") +
+            ProduktHomepage + "\" target=_top>Quorada</a></span>.");
+    if (F != BuchFormatHTMLFragment) {
         ZeileBeenden("</body>");
         ZeileBeenden("</html>");
     }
@@ -398,7 +414,7 @@ void TBuchplanExport::Ueberschrift() {
 
 void TBuchplanExport::Block(int k, int l) {
     const TEditorEinstellungen* e = ::EditorEinstellungen;
-    const bool pre = F == BuchFormatHTMLFragment || F == BuchFormatHTMLDokument;
+    const bool pre = F == BuchFormatHTMLFragment || BxDokument(F);
     V = R = 0;
     Sichtbar.fill(false);
     const int zeilen = std::min(B.ZeilenAnzahl, TBuchfahrplan::MaxZeilen);
@@ -465,12 +481,13 @@ void TBuchplanExport::Block(int k, int l) {
 }
 
 void TBuchplanExport::KopfZeile(const std::string& beschriftung, int k, int l, int art, bool unterstrichen) {
-    const bool dokument = F == BuchFormatHTMLDokument;
+    const bool dokument = BxDokument(F);
     unterstrichen &= dokument;
     std::string zeile;
     if (unterstrichen) zeile += "<u>";
     if (dokument)
         zeile += "<span style=\"color:000000;background-color:" + BxHex(CMYKZuFarbe(0, 0, 0, 10)) + "\">";
+    if (F == BuchFormatHTMLOnline) zeile += BxKartenPlatzhalter;
     zeile += Feld(Kodieren(LinksAuffuellen(beschriftung, W + 2))) + S;
     for (int c = k; c <= l; ++c) {
         const TFahrtattribut a = B.GetFahrtAttribut(c);
@@ -496,9 +513,10 @@ void TBuchplanExport::KopfZeile(const std::string& beschriftung, int k, int l, i
 }
 
 void TBuchplanExport::FussnotenZeile(int k, int l) {
-    const bool dokument = F == BuchFormatHTMLDokument;
+    const bool dokument = BxDokument(F);
     std::string zeile;
     if (dokument) zeile += "<span style=\"color:" + FarbeZeit + ";background-color:" + FarbeZeile + "\">";
+    if (F == BuchFormatHTMLOnline) zeile += BxKartenPlatzhalter;
     zeile +=
         Feld(KodierenMitLeerzeichen(" ") + Kodieren(std::string(static_cast<std::size_t>(W + 1), ' '))) + S;
     for (int c = k; c <= l; ++c) {
@@ -533,7 +551,7 @@ void TBuchplanExport::FussnotenZeile(int k, int l) {
 }
 
 void TBuchplanExport::HaltestellenZeile(int i, int x, int k, int l) {
-    const bool dokument = F == BuchFormatHTMLDokument;
+    const bool dokument = BxDokument(F);
     const std::uint16_t flags = B.GetHStFlags(i);
     const bool anschluss = (flags & TLinienPlan::HStAnschlusszeile) != 0;
     const bool fett = (flags & TLinienPlan::HStFett) != 0;
@@ -586,7 +604,8 @@ void TBuchplanExport::HaltestellenZeile(int i, int x, int k, int l) {
         name = "<b>" + name + "</b>";
     else if (dokument && anschluss)
         name = "<i>" + name + "</i>";
-    std::string zeile = (unterstrichen ? "<U>" : "") + praefix + name + suffixe;
+    std::string zeile = (F == BuchFormatHTMLOnline ? Kartenlink(i) : std::string()) +
+                        (unterstrichen ? "<U>" : "") + praefix + name + suffixe;
     if (F != BuchFormatCSV && w < W) zeile += std::string(static_cast<std::size_t>(W - w), '.');
     std::string rollenText = rolle == TBuchfahrplan::ZeileAb   ? "ab"
                              : rolle == TBuchfahrplan::ZeileAn ? "an"
@@ -665,7 +684,7 @@ std::string TBuchplanExport::Zeit(int v, int j, int i, bool anschluss, bool fett
 }
 
 std::string TBuchplanExport::TaktZelle(int j, int i, int v, int rolle, int x, bool unterstrichen) {
-    const bool dokument = F == BuchFormatHTMLDokument;
+    const bool dokument = BxDokument(F);
     const char art = TaktZellenRolle(B, j, i, Sichtbar);
     const std::string text = v == TaktOffenesEnde ? std::string() : TaktText(v);
     std::string zelle;
