@@ -292,6 +292,15 @@ std::string TBuchplanExport::Kartenlink(int i) const {
         ::QuoradaEinstellungen ? &::QuoradaEinstellungen->Stadtplan() : nullptr;
     if (stadtplan && ::Haltestellen)
         url = UmgebungsplanURL(B.HStNummern[static_cast<std::size_t>(i)], B.VMittel, *::Haltestellen, *stadtplan);
+    if (F == BuchFormatHTMLOnlineNeu) {
+        if (url.empty())
+            return "<span class=\"Stadtplan\"><img class=\"StadtplanGrafik\" src=\"../symbols/StadtplanGrau_96px.png\" "
+                   "border=0 title=\"Kein Umgebungsplan verfügbar\" alt=\"P\" /></span>";
+        return "<span class=\"Stadtplan\"><a href=\"" + BoAttribut(url) +
+               "\" target=_new><img class=\"StadtplanGrafik\" src=\"../symbols/Stadtplan_96px.png\" border=0 "
+               "title=\"" +
+               BoAttribut("Umgebungsplan (Link zu " + stadtplan->HostName() + ")") + "\" alt=\"P\" /></a></span>";
+    }
     if (url.empty())
         return "<img src=\"../symbols/Link_UmgebungsplanNichtVerfugbar.png\" width=9 height=10 border=0 "
                "title=\"Kein Umgebungsplan verfügbar\" alt=\"P\" /> ";

@@ -75,12 +75,20 @@ protected:
     TOnlineSeitenDaten alteSeite;
 };
 
-TEST_F(BuchplanOnlineTest, Linie12HByteFuerByteUndWohlgeformt) {
+struct OnlineGoldFall {
+    const char* Name;
+    int Format;
+    const char* Datei;
+};
+
+class BuchplanOnlineGold : public BuchplanOnlineTest, public ::testing::WithParamInterface<OnlineGoldFall> {};
+
+TEST_P(BuchplanOnlineGold, Linie12HByteFuerByteUndWohlgeformt) {
     system.Linie12Speichern();
     Laden();
     buch.Fahrplanperiode = "2026";
-    const std::string text = Seite();
-    const std::string gold = OnlineOrdner() + "buchplan_12H_5.htm";
+    const std::string text = buch.AlsText(GetParam().Format).GetText();
+    const std::string gold = OnlineOrdner() + GetParam().Datei;
     const char* neu = std::getenv("QD_GOLDSEITE_NEU");
     if (neu && *neu && std::string(neu) != "0") {
         GanzeDateiSchreiben(gold, text);
@@ -88,11 +96,48 @@ TEST_F(BuchplanOnlineTest, Linie12HByteFuerByteUndWohlgeformt) {
     } else {
         EXPECT_EQ(text, GanzeDateiLesen(gold)) << gold << " (QD_GOLDSEITE_NEU=1 schreibt sie neu)";
     }
-    const std::string bericht = OnlinePruefen(Schreiben(text, "online.htm"));
+    const std::string bericht = OnlinePruefen(Schreiben(text, GetParam().Datei));
     EXPECT_TRUE(Hat(bericht, "\nOK\n")) << bericht;
-    EXPECT_TRUE(Hat(bericht, "pre 1\n")) << bericht;
     EXPECT_TRUE(Hat(text, "Erstellt am 14.10.2026 07:05")) << text;
     EXPECT_TRUE(Hat(text, "</p>\r\n</body>\r\n</html>\r\n")) << text;
+    EXPECT_TRUE(Hat(text, "<a href=\"./12R-1.htm\"><img src=\"../symbols/BtnRichtung.png\"")) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formate, BuchplanOnlineGold,
+                         ::testing::Values(OnlineGoldFall{"Online", 5, "buchplan_12H_5.htm"},
+                                           OnlineGoldFall{"OnlineNeu", 10, "buchplan_12H_10.htm"}),
+                         [](const ::testing::TestParamInfo<OnlineGoldFall>& i) {
+                             return std::string(i.param.Name);
+                         });
+
+TEST_F(BuchplanOnlineTest, SpanSeiteMitKlassenZellen) {
+    system.Linie12Speichern();
+    Laden();
+    const TMyStringList zeilen = buch.AlsText(BuchFormatHTMLOnlineNeu);
+    const std::string text = zeilen.GetText();
+    EXPECT_FALSE(Hat(text, "<pre>"));
+    EXPECT_TRUE(Hat(text, "<p>\r\n<span class=\"FplBlock\">\r\n<span class=\"ZeileStrichDick\"></span><br /><span "
+                          "class=\"ZeileHeader\"><span class=\"HStHeader\">Haltestellen</span><span "
+                          "class=\"VStrichHeader\">&nbsp;</span><span class=\"VTagHeader\"><b>Montag bis "
+                          "Freitag</b></span></span><br />\r\n"))
+        << text;
+    EXPECT_TRUE(Hat(text, "<span class=\"ZeileGrau\"><span class=\"Stadtplan\">&nbsp;</span><span "
+                          "class=\"ZlName\">Linie:&nbsp;</span><span class=\"VStrichZeile\">&nbsp;</span>"))
+        << text;
+    EXPECT_TRUE(Hat(text, "<span class=\"FALinie\" style=\"color:000000\">12E</span>")) << text;
+    EXPECT_TRUE(Hat(text, "<span class=\"Zeit\"><b><i><span style=\"color:green\">515</span></i></b></span>"))
+        << text;
+    EXPECT_TRUE(Hat(text, "<span class=\"Takt\">alle</span>")) << text;
+    EXPECT_TRUE(Hat(text, "<span class=\"Takt\">10</span>")) << text;
+    EXPECT_TRUE(Hat(text, "<span class=\"Takt\">Min.</span>")) << text;
+    EXPECT_TRUE(Hat(text, "<span class=\"ZeileStrichDick\"></span><br />\r\n</span>\r\n</p>\r\n")) << text;
+    // Map links of the span page.
+    EXPECT_TRUE(Hat(text, "<span class=\"Stadtplan\"><img class=\"StadtplanGrafik\" "
+                          "src=\"../symbols/StadtplanGrau_96px.png\" border=0 title=\"Kein Umgebungsplan "
+                          "verfügbar\" alt=\"P\" /></span><span class=\"HStName\">"))
+        << text;
+    // Trip numbers only for rail plans.
+    EXPECT_FALSE(Hat(text, "Zugnummer:")) << text;
 }
 
 TEST_F(BuchplanOnlineTest, NavigationNachTagenUndRichtung) {
@@ -164,6 +209,10 @@ TEST_F(BuchplanOnlineTest, UmgebungsplanNurMitKoordinaten) {
     // The address is an attribute: its "&" written as the entity.
     EXPECT_TRUE(Hat(zeilen.GetText(), "<a href=\"https://www.openstreetmap.org/?mlat=")) << zeilen.GetText();
     EXPECT_TRUE(Hat(zeilen.GetText(), "&amp;mlon=")) << zeilen.GetText();
+    const std::string neu = buch.AlsText(BuchFormatHTMLOnlineNeu).GetText();
+    EXPECT_TRUE(Hat(neu, "target=_new><img class=\"StadtplanGrafik\" src=\"../symbols/Stadtplan_96px.png\" border=0 "
+                         "title=\"Umgebungsplan (Link zu www.openstreetmap.org)\" alt=\"P\" /></a></span>"))
+        << neu;
     // Header and footnote rows keep the column free.
     EXPECT_TRUE(Hat(zeilen.GetText(), "<img src=\"../symbols/Link_UmgebungsplanLeer.png\" border=0 width=9 "
                                       "height=10 /> "));
@@ -244,6 +293,8 @@ TEST_F(BuchplanOnlineTest, NamenWerdenKodiert) {
     system.Linie12Speichern();
     Laden();
     const std::string vorher = OnlinePruefen(Schreiben(Seite(), "vorher.htm"));
+    const std::string vorherNeu =
+        OnlinePruefen(Schreiben(buch.AlsText(BuchFormatHTMLOnlineNeu).GetText(), "vorherneu.htm"));
     ASSERT_TRUE(Hat(vorher, "\nOK\n")) << vorher;
     Haltestellen->GetHaltestelle(5)->Name = "Hafen & <Kai> \"Nord\"";
     TVerkehrsunternehmen* rvb = VerkehrsunternehmenListe->FindVU("RVB");
@@ -252,6 +303,11 @@ TEST_F(BuchplanOnlineTest, NamenWerdenKodiert) {
     Laden();
     buch.ExtLinie = "12<\"&";
     const std::string text = Seite();
+    {
+        const std::string neu = buch.AlsText(BuchFormatHTMLOnlineNeu).GetText();
+        EXPECT_TRUE(Hat(neu, "Hafen &amp; &lt;Kai&gt;")) << neu;
+        EXPECT_EQ(OnlinePruefen(Schreiben(neu, "neu.htm")), vorherNeu);
+    }
     EXPECT_FALSE(Hat(text, "<Kai>")) << text;
     EXPECT_TRUE(Hat(text, "Hafen &amp; &lt;Kai&gt;")) << text;
     EXPECT_TRUE(Hat(text, "title=\"Rabe &amp; &quot;Wald&quot; &lt;GmbH&gt;\"")) << text;
