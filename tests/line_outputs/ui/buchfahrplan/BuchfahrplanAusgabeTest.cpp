@@ -85,19 +85,24 @@ TEST_F(BuchfahrplanAusgabeTest, ExportUndZwischenablageNichtUnterstuetzt) {
         EXPECT_EQ(a.Text, "Dieses Format wird in dieser Version nicht unterstützt.");
 }
 
-TEST_F(BuchfahrplanAusgabeTest, OnlineFahrplanWirdGeschrieben) {
+TEST_F(BuchfahrplanAusgabeTest, OnlineFahrplaeneWerdenGeschrieben) {
     auto ausgabe = TBuchfahrplanDruckAusgabe::Laden("12H", 1, {}, {});
     ASSERT_TRUE(ausgabe);
     QTemporaryDir ordner;
-    const std::string datei = QStringZuAnsi(ordner.filePath(QStringLiteral("12H-1.htm")));
-    ModalAntworter antworter(mrOk);
-    ausgabe->Exportieren(datei, 5);
-    EXPECT_TRUE(antworter.Anfragen.empty());
-    QFile f(AnsiZuQString(datei));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = f.readAll();
-    EXPECT_TRUE(inhalt.contains("<a href=\"./12R-1.htm\"><img src=\"../symbols/BtnRichtung.png\"")) << inhalt.constData();
-    EXPECT_TRUE(inhalt.contains("Link_UmgebungsplanNichtVerfugbar.png"));
+    for (const auto& [code, karte] : {std::pair{5, "Link_UmgebungsplanNichtVerfugbar.png"},
+                                      std::pair{10, "StadtplanGrau_96px.png"}}) {
+        const std::string datei =
+            QStringZuAnsi(ordner.filePath(QStringLiteral("12H-1-%1.htm").arg(code)));
+        ModalAntworter antworter(mrOk);
+        ausgabe->Exportieren(datei, code);
+        EXPECT_TRUE(antworter.Anfragen.empty()) << code;
+        QFile f(AnsiZuQString(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << code;
+        const QByteArray inhalt = f.readAll();
+        EXPECT_TRUE(inhalt.contains("<a href=\"./12R-1.htm\"><img src=\"../symbols/BtnRichtung.png\""))
+            << inhalt.constData();
+        EXPECT_TRUE(inhalt.contains(karte)) << code;
+    }
 }
 
 }  // namespace
