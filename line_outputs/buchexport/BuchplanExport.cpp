@@ -19,6 +19,7 @@
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/LinienFarben.h"
+#include "timetable/darstellung/SymbolTexte.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/grund/HaltepunktBuchstabe.h"
 #include "timetable/grund/HaltestellenName.h"
@@ -164,6 +165,52 @@ std::string BxSpan(const std::string& stil, const std::string& text) {
     return "<span style=\"" + stil + "\">" + text + "</span>";
 }
 
+// The document formats with head and coloured rows.
+bool BxDokument(int format) {
+    return format == BuchFormatHTMLDokument || format == BuchFormatHTMLOnline;
+}
+
+// The transport mode's short text in the header cells of the span page.
+std::string BxVerkehrsmittelKurzText(int vmittel) {
+    switch (vmittel) {
+        case 1:
+            return "U";
+        case 2:
+            return "S";
+        case 3:
+            return "A";
+        case 4:
+            return "R";
+        case 5:
+            return "Tram";
+        case 8:
+            return "AS";
+        case 9:
+            return "HF";
+        case 14:
+            return "Fuß";
+        case 6:
+        case 7:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+            return "Bus";
+        default:
+            return "?";
+    }
+}
+
+std::string BxKlasse(const std::string& klasse, const std::string& text) {
+    return "<span class=\"" + klasse + "\">" + text + "</span>";
+}
+
+constexpr const char* BxStadtplanLeer = "<span class=\"Stadtplan\">&nbsp;</span>";
+
+// Header and footnote rows of the online page keep the column of the map links.
+constexpr const char* BxKartenPlatzhalter =
+    "<img src=\"../symbols/Link_UmgebungsplanLeer.png\" border=0 width=9 height=10 /> ";
+
 std::string BxFussnotenText(std::int32_t fn) {
     if (!::Fussnoten) return {};
     const TFussnote* f = ::Fussnoten->FussnoteOderStandard(fn);
@@ -183,7 +230,8 @@ int TBuchplanExport::SpaltenProBlock() {
 
 bool TBuchplanExport::FormatUnterstuetzt(int format) {
     return format == BuchFormatWindowsText || format == BuchFormatDOSText || format == BuchFormatCSV ||
-           format == BuchFormatHTMLFragment || format == BuchFormatHTMLDokument;
+           format == BuchFormatHTMLFragment || format == BuchFormatHTMLDokument ||
+           format == BuchFormatHTMLOnline || format == BuchFormatHTMLOnlineNeu;
 }
 
 // ---- line building ----
@@ -223,7 +271,7 @@ std::string TBuchplanExport::Zeichen(int marker, std::int32_t fussnote, bool sch
 }
 
 std::string TBuchplanExport::DunkelBlau(const std::string& text) const {
-    return F == BuchFormatHTMLDokument ? BxSpan("color:darkblue", text) : text;
+    return BxDokument(F) ? BxSpan("color:darkblue", text) : text;
 }
 
 std::string TBuchplanExport::Klartext(const std::string& text) const {
@@ -245,8 +293,12 @@ TMyStringList TBuchplanExport::AlsText() {
     FarbeZeile = farbe(vteZeilenHintergrund);
     FarbeKopfText = farbe(vteKopfText);
     FarbeKopf = farbe(vteKopfHintergrund);
-    if (F == BuchFormatHTMLDokument) Dokumentkopf();
-    Ueberschrift();
+    const bool neu = F == BuchFormatHTMLOnlineNeu;
+    if (BxDokument(F) || neu) Dokumentkopf();
+    if (F == BuchFormatHTMLOnline || neu)
+        OnlineUeberschrift();
+    else
+        Ueberschrift();
     if (B.SpaltenAnzahl <= 0) {
         ZeileBeenden(KodierenMitLeerzeichen("Kein Betrieb"));
         ZeileBeenden();
@@ -335,11 +387,14 @@ void TBuchplanExport::Dokumentkopf() {
 }
 
 void TBuchplanExport::Fusszeile() {
-    if (F != BuchFormatHTMLFragment && F != BuchFormatHTMLDokument) return;
-    ZeileBeenden(
-        std::string("<span class=\"kleingedrucktes\">Dieser Fahrplan wurde erstellt mit <a href=\"") +
-        ProduktHomepage + "\" target=_top>Quorada</a></span>.");
-    if (F == BuchFormatHTMLDokument) {
+    if (!BuchFormatIstHtml(F)) return;
+    if (F == BuchFormatHTMLOnline || F == BuchFormatHTMLOnlineNeu)
+        OnlineFusszeile();
+    else
+        ZeileBeenden(
+            std::string("<span class=\"kleingedrucktes\">Dieser Fahrplan wurde erstellt mit <a href=\"") +
+            ProduktHomepage + "\" target=_top>Quorada</a></span>.");
+    if (F != BuchFormatHTMLFragment) {
         ZeileBeenden("</body>");
         ZeileBeenden("</html>");
     }
@@ -398,7 +453,7 @@ void TBuchplanExport::Ueberschrift() {
 
 void TBuchplanExport::Block(int k, int l) {
     const TEditorEinstellungen* e = ::EditorEinstellungen;
-    const bool pre = F == BuchFormatHTMLFragment || F == BuchFormatHTMLDokument;
+    const bool pre = F == BuchFormatHTMLFragment || BxDokument(F);
     V = R = 0;
     Sichtbar.fill(false);
     const int zeilen = std::min(B.ZeilenAnzahl, TBuchfahrplan::MaxZeilen);
@@ -438,16 +493,32 @@ void TBuchplanExport::Block(int k, int l) {
         if (flags & TLinienPlan::FahrtAST) MarkeAST[n] = true;
         MitFussnotenZeile |= MarkeFussnote[n] || MarkeNiederflur[n] || MarkeAST[n];
     }
-    bool mitVMittel = false, mitLinie = false, mitFA = false;
+    const bool neu = F == BuchFormatHTMLOnlineNeu;
+    bool mitVMittel = false, mitLinie = false, mitZug = false, mitFA = false;
     for (int c = k; c <= l; ++c) {
         const TFahrtattribut a = B.GetFahrtAttribut(c);
         mitVMittel |= a.VMittel != 0;
         mitLinie |= !a.Linie.empty();
+        mitZug |= !a.Zug.empty();
         mitFA |= a.FussnoteFA != 0;
     }
+    mitZug &= neu && B.VMittel >= 2 && B.VMittel <= 4;
     if (pre) ZeileBeenden("<pre>");
+    if (neu) {
+        ZeileBeenden("<p>");
+        ZeileBeenden("<span class=\"FplBlock\">");
+        std::string tag = VerkehrstagName(B.VTag, ::ErweiterteEinstellungen);
+        if (B.VMittel == BxNachtBus) tag = "Nächte auf " + tag;
+        ZeileBeenden(
+            "<span class=\"ZeileStrichDick\"></span><br /><span class=\"ZeileHeader\"><span "
+            "class=\"HStHeader\">Haltestellen</span><span class=\"VStrichHeader\">&nbsp;</span><span "
+            "class=\"VTagHeader\"><b>" +
+            Kodieren(tag) + "</b></span></span><br />");
+        ZeileBeenden("<span class=\"ZeileStrichDick\"></span><br />");
+    }
     if (mitVMittel) KopfZeile("Verkehrsmittel:", k, l, 1, !mitLinie);
     if (mitLinie) KopfZeile("Linie:", k, l, 2, true);
+    if (mitZug) KopfZeile("Zugnummer:", k, l, 3, true);
     if (mitFA) KopfZeile("zusätzliche Fußnoten:", k, l, 4, true);
     if (MitFussnotenZeile) FussnotenZeile(k, l);
     VorigeUnterstrichen = false;
@@ -459,18 +530,26 @@ void TBuchplanExport::Block(int k, int l) {
     if (pre) {
         ZeileBeenden("</pre>");
         ZeileBeenden("<hr size=3 noshade />");
+    } else if (neu) {
+        ZeileBeenden("</span>");
+        ZeileBeenden("</p>");
     } else {
         ZeileBeenden();
     }
 }
 
 void TBuchplanExport::KopfZeile(const std::string& beschriftung, int k, int l, int art, bool unterstrichen) {
-    const bool dokument = F == BuchFormatHTMLDokument;
+    if (F == BuchFormatHTMLOnlineNeu) {
+        KopfZeileNeu(beschriftung, k, l, art, unterstrichen);
+        return;
+    }
+    const bool dokument = BxDokument(F);
     unterstrichen &= dokument;
     std::string zeile;
     if (unterstrichen) zeile += "<u>";
     if (dokument)
         zeile += "<span style=\"color:000000;background-color:" + BxHex(CMYKZuFarbe(0, 0, 0, 10)) + "\">";
+    if (F == BuchFormatHTMLOnline) zeile += BxKartenPlatzhalter;
     zeile += Feld(Kodieren(LinksAuffuellen(beschriftung, W + 2))) + S;
     for (int c = k; c <= l; ++c) {
         const TFahrtattribut a = B.GetFahrtAttribut(c);
@@ -495,10 +574,70 @@ void TBuchplanExport::KopfZeile(const std::string& beschriftung, int k, int l, i
     ZeileBeenden(zeile);
 }
 
+void TBuchplanExport::KopfZeileNeu(const std::string& beschriftung, int k, int l, int art,
+                                   bool unterstrichen) {
+    std::string zeile = "<span class=\"ZeileGrau\">" + std::string(BxStadtplanLeer) + "<span class=\"ZlName\">" +
+                        Kodieren(beschriftung) + "&nbsp;</span><span class=\"VStrichZeile\">&nbsp;</span>";
+    for (int c = k; c <= l; ++c) {
+        const TFahrtattribut a = B.GetFahrtAttribut(c);
+        if (art == 1) {
+            zeile += a.VMittel == 0 ? BxKlasse("FAVMittel", "&nbsp;")
+                                    : "<span class=\"FAVMittel\" style=\"color:" +
+                                          BxHex(VerkehrsmittelFarbe(a.VMittel)) + "\">" +
+                                          Kodieren(BxVerkehrsmittelKurzText(a.VMittel)) + "</span>";
+        } else if (art == 2) {
+            const std::string farbe = ::Linienliste && ::Linienliste->Contains(a.Linie)
+                                          ? BxHex(LinienSchriftfarbe(a.Linie))
+                                          : std::string("000000");
+            zeile += a.Linie.empty() ? BxKlasse("FALinie", "&nbsp;")
+                                     : "<span class=\"FALinie\" style=\"color:" + farbe + "\">" +
+                                           Kodieren(a.Linie) + "</span>";
+        } else if (art == 3) {
+            // A number longer than the cell counts as none.
+            zeile += a.Zug.empty() || a.Zug.size() > BxZellenBreite
+                         ? BxKlasse("Zugnummer", "&nbsp;")
+                         : "<span class=\"Zugnummer\" style=\"color:000000\"><SMALL>" + Kodieren(a.Zug) +
+                               "</SMALL></span>";
+        } else {
+            zeile += BxKlasse("FAFNote", a.FussnoteFA == 0 ? std::string("&nbsp;")
+                                                           : Zeichen(B.Fussnoten.IndexOf(a.FussnoteFA) + 1,
+                                                                     a.FussnoteFA, false, true));
+        }
+    }
+    zeile += "</span><br />";
+    if (unterstrichen) zeile += "<span class=\"ZeileStrich\"></span><br />";
+    ZeileBeenden(zeile);
+}
+
 void TBuchplanExport::FussnotenZeile(int k, int l) {
-    const bool dokument = F == BuchFormatHTMLDokument;
+    if (F == BuchFormatHTMLOnlineNeu) {
+        std::string zeile = "<span class=\"ZeileFarbig\">" + std::string(BxStadtplanLeer) +
+                            "<span class=\"HStName\">&nbsp;</span><span class=\"AbAn\">&nbsp;</span><span "
+                            "class=\"VStrichZeile\">&nbsp;</span>";
+        for (int c = k; c <= l; ++c) {
+            const std::size_t n = static_cast<std::size_t>(c);
+            std::string marken;
+            if (MarkeAST[n]) {
+                marken += Zeichen(-5, 0, false, true);
+                LegendeAST = true;
+            }
+            if (MarkeNiederflur[n]) {
+                marken += Zeichen(-2, 0, false, true);
+                LegendeNiederflur = true;
+            }
+            if (MarkeFussnote[n]) {
+                const std::int32_t fn = B.SpaltenFussnoten[n];
+                marken += Zeichen(B.Fussnoten.IndexOf(fn) + 1, fn, false, true);
+            }
+            zeile += BxKlasse("FNote", marken.empty() ? std::string("&nbsp;") : marken);
+        }
+        ZeileBeenden(zeile + "</span><br />");
+        return;
+    }
+    const bool dokument = BxDokument(F);
     std::string zeile;
     if (dokument) zeile += "<span style=\"color:" + FarbeZeit + ";background-color:" + FarbeZeile + "\">";
+    if (F == BuchFormatHTMLOnline) zeile += BxKartenPlatzhalter;
     zeile +=
         Feld(KodierenMitLeerzeichen(" ") + Kodieren(std::string(static_cast<std::size_t>(W + 1), ' '))) + S;
     for (int c = k; c <= l; ++c) {
@@ -532,8 +671,73 @@ void TBuchplanExport::FussnotenZeile(int k, int l) {
     ZeileBeenden(zeile);
 }
 
+void TBuchplanExport::HaltestellenZeileNeu(int i, int x, int k, int l) {
+    const std::uint16_t flags = B.GetHStFlags(i);
+    const bool anschluss = (flags & TLinienPlan::HStAnschlusszeile) != 0;
+    const bool fett = (flags & TLinienPlan::HStFett) != 0;
+    int rolle = B.GetZeilenArt(i);
+    if (rolle == TBuchfahrplan::ZeileOhneArt) {
+        if (x == 1)
+            rolle = TBuchfahrplan::ZeileAb;
+        else if (x == V)
+            rolle = TBuchfahrplan::ZeileAn;
+    }
+    bool unterstrichen = false;
+    if (i < R) {
+        const bool naechsteAnschluss = (B.GetHStFlags(i + 1) & TLinienPlan::HStAnschlusszeile) != 0;
+        unterstrichen = anschluss ? !naechsteAnschluss : rolle == TBuchfahrplan::ZeileAn;
+    }
+    std::string praefix, suffixe;
+    const char bu = HaltepunktBuchstabe(flags);
+    if (B.Abfahrtsbereiche && bu >= 'A' && bu <= 'Z') {
+        if (Abfahrtsbereiche.find(bu) == std::string::npos) Abfahrtsbereiche += bu;
+        suffixe += BxKlasse("AbBereich", std::string(" ") + bu);
+    }
+    if (B.MobHinweise && (flags & TLinienPlan::HStBarrierefrei)) {
+        LegendeBarrierefrei = true;
+        suffixe += " " + Zeichen(-2, 0, false, false);
+    }
+    if (flags & TLinienPlan::HStBedarfshaltestelle) {
+        LegendeBedarfshalt = true;
+        praefix = Zeichen(-6, 0, false, false) + " ";
+    }
+    const std::int16_t zeilenFn = static_cast<std::int16_t>(B.GetHStAttribut(i) & 0xFFFF);
+    if (zeilenFn > 0)
+        suffixe += BxKlasse("HStFNote", " " + Zeichen(B.Fussnoten.IndexOf(zeilenFn) + 1, zeilenFn, false, true));
+    std::string name = ::Haltestellen
+                           ? HaltestellenNameBereinigen(
+                                 ::Haltestellen->GetName(B.HStNummern[static_cast<std::size_t>(i)]), 1)
+                           : std::string();
+    if (B.VMittel >= 1 && B.VMittel <= 4) name = HaltestellenNameBereinigen(name, 2);
+    name = BahnSymboleHtml(Kodieren(name), true);
+    if (fett)
+        name = "<span style=\"font-weight:bold\">" + name + "</span>";
+    else if (anschluss)
+        name = "<span style=\"font-style:italic\">" + name + "</span>";
+    std::string rollenText = rolle == TBuchfahrplan::ZeileAb   ? "ab"
+                             : rolle == TBuchfahrplan::ZeileAn ? "an"
+                             : anschluss                       ? ""
+                                                               : "|";
+    if (anschluss && rolle != TBuchfahrplan::ZeileOhneArt) rollenText = "<i>" + rollenText + "</i>";
+    std::string zeile = Kartenlink(i) + BxKlasse("HStName", praefix + name + suffixe) +
+                        BxKlasse("AbAn", rollenText) + "<span class=\"VStrichZeile\">&nbsp;</span>";
+    for (int j = k; j <= l; ++j) zeile += Zelle(j, i, rolle, x, anschluss, fett, unterstrichen);
+    const bool weiss = ((x % 2) ^ 1) ^ (MitFussnotenZeile ? 1 : 0);
+    zeile = BxKlasse(weiss ? "ZeileWeiss" : "ZeileFarbig", zeile) + "<br />";
+    if (x == V)
+        zeile += "<span class=\"ZeileStrichDick\"></span><br />";
+    else if (unterstrichen)
+        zeile += "<span class=\"ZeileStrich\"></span><br />";
+    ZeileBeenden(zeile);
+    VorigeUnterstrichen = unterstrichen;
+}
+
 void TBuchplanExport::HaltestellenZeile(int i, int x, int k, int l) {
-    const bool dokument = F == BuchFormatHTMLDokument;
+    if (F == BuchFormatHTMLOnlineNeu) {
+        HaltestellenZeileNeu(i, x, k, l);
+        return;
+    }
+    const bool dokument = BxDokument(F);
     const std::uint16_t flags = B.GetHStFlags(i);
     const bool anschluss = (flags & TLinienPlan::HStAnschlusszeile) != 0;
     const bool fett = (flags & TLinienPlan::HStFett) != 0;
@@ -586,7 +790,8 @@ void TBuchplanExport::HaltestellenZeile(int i, int x, int k, int l) {
         name = "<b>" + name + "</b>";
     else if (dokument && anschluss)
         name = "<i>" + name + "</i>";
-    std::string zeile = (unterstrichen ? "<U>" : "") + praefix + name + suffixe;
+    std::string zeile = (F == BuchFormatHTMLOnline ? Kartenlink(i) : std::string()) +
+                        (unterstrichen ? "<U>" : "") + praefix + name + suffixe;
     if (F != BuchFormatCSV && w < W) zeile += std::string(static_cast<std::size_t>(W - w), '.');
     std::string rollenText = rolle == TBuchfahrplan::ZeileAb   ? "ab"
                              : rolle == TBuchfahrplan::ZeileAn ? "an"
@@ -612,13 +817,15 @@ std::string TBuchplanExport::Zelle(int j, int i, int rolle, int x, bool anschlus
                                    bool unterstrichen) {
     const int v = B.GetZeit(j, i);
     if (v < -100) return TaktZelle(j, i, v, rolle, x, unterstrichen);
+    const bool neu = F == BuchFormatHTMLOnlineNeu;
     if (v < -10) {
         const std::int32_t fn = B.SpaltenFussnoten[static_cast<std::size_t>(j)];
         B.SetZeit(j, i, TBuchfahrplan::KeineZeit);
+        if (neu) return BxKlasse("FNote", Zeichen(B.Fussnoten.IndexOf(fn) + 1, fn, false, true));
         return S + Feld("   ") + Zeichen(B.Fussnoten.IndexOf(fn) + 1, fn, false, true) + Feld(" ");
     }
-    const std::string leer(BxZellenBreite, ' ');
-    const std::string durchfahrt = "   | ";
+    const std::string leer = neu ? BxKlasse("Zeit", "&nbsp;") : std::string(BxZellenBreite, ' ');
+    const std::string durchfahrt = neu ? BxKlasse("Zeit", "|&nbsp;&nbsp;&nbsp;") : std::string("   | ");
     if (v < 0) {
         if (anschluss) return S + Feld(leer);
         return S + Feld(B.DurchfahrtZwischenHalten(j, i, Sichtbar) ? durchfahrt : leer);
@@ -629,6 +836,7 @@ std::string TBuchplanExport::Zelle(int j, int i, int rolle, int x, bool anschlus
         return S + Feld(B.DurchfahrtZwischenHalten(j, i, Sichtbar) ? durchfahrt : leer);
     if (aussteigen) {
         LegendeBedarfAussteigen = true;
+        if (neu) return BxKlasse("FNote", Zeichen(-1, 0, false, false));
         return S + Feld("   ") + Zeichen(-1, 0, false, false) + Feld(" ");
     }
     return S + Feld(Zeit(v, j, i, anschluss, fett));
@@ -645,7 +853,7 @@ std::string TBuchplanExport::Zeit(int v, int j, int i, bool anschluss, bool fett
     } else {
         text = std::to_string(t);
         if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-        text = LinksAuffuellen(text, BxZellenBreite);
+        if (F != BuchFormatHTMLOnlineNeu) text = LinksAuffuellen(text, BxZellenBreite);
     }
     const bool html = BuchFormatIstHtml(F);
     const bool nurEinsteigen = B.BedarfHalte.IstBedarfHalt(-1, j, i);
@@ -661,13 +869,46 @@ std::string TBuchplanExport::Zeit(int v, int j, int i, bool anschluss, bool fett
         if (anschluss || nurEinsteigen) text = "<i>" + text + "</i>";
         if (fett) text = "<b>" + text + "</b>";
     }
+    if (F == BuchFormatHTMLOnlineNeu) text = BxKlasse("Zeit", text);
     return text;
 }
 
 std::string TBuchplanExport::TaktZelle(int j, int i, int v, int rolle, int x, bool unterstrichen) {
-    const bool dokument = F == BuchFormatHTMLDokument;
+    const bool dokument = BxDokument(F);
     const char art = TaktZellenRolle(B, j, i, Sichtbar);
     const std::string text = v == TaktOffenesEnde ? std::string() : TaktText(v);
+    if (F == BuchFormatHTMLOnlineNeu) {
+        switch (art) {
+            case 'A':
+                return BxKlasse("Takt", "alle");
+            case 'B':
+            case 'O':
+            case 'U': {
+                std::string stil;
+                if (art == 'O' || (art == 'B' && unterstrichen))
+                    stil = "overline";
+                else if (art == 'B')
+                    stil = "underline overline";
+                else if (!unterstrichen)
+                    stil = "underline";
+                const std::string inhalt = BxSpan("color:darkblue", Kodieren(text));
+                return stil.empty() ? BxKlasse("Takt", inhalt)
+                                    : "<span class=\"Takt\" style=\"text-decoration:" + stil + "\">" + inhalt +
+                                          "</span>";
+            }
+            case 'M':
+                return BxKlasse("Takt", "Min.");
+            case 'N':
+                return unterstrichen ? BxKlasse("Takt", "Min.")
+                                     : "<span class=\"Takt\" style=\"text-decoration:underline\">Min.</span>";
+            case 'T':
+                return BxKlasse("Takt", text.empty() ? std::string("&nbsp;") : Kodieren(text));
+            case 'W':
+                return BxKlasse("Takt", "&mdash;");
+            default:
+                return BxKlasse("Takt", "&nbsp;");
+        }
+    }
     std::string zelle;
     switch (art) {
         case 'A':

@@ -4,7 +4,9 @@
 // row and stop rows, the legends and the closing lines, in one of the text formats: 1 Windows text (fixed
 // width), 2 the same in the DOS code page, 8 CSV (";", fields trimmed), 3 the fixed-width table HTML-encoded
 // inside "<pre>" blocks with coloured marks (a fragment), 4 the same as a whole HTML document with its head
-// and style sheets, coloured and underlined rows.
+// and style sheets, coloured and underlined rows, 5 the page of the timetable web site: the document with
+// a navigation heading (day and direction buttons, line symbol, operators), map links and the site's footer,
+// 10 the same page with every cell an inline-block span of a style class.
 //
 // Line building: appending adds to the open (last) line, ending a line appends and then opens a new empty
 // line, so the finished list always ends with an empty line.
@@ -42,11 +44,17 @@ private:
     void Dokumentkopf();
     void Ueberschrift();
     void Fusszeile();
+    // The navigation heading and the footer of the online page, and a stop's map link.
+    void OnlineUeberschrift();
+    void OnlineFusszeile();
+    std::string Kartenlink(int i) const;
     std::string DunkelBlau(const std::string& text) const;
     void Block(int k, int l);
     void KopfZeile(const std::string& beschriftung, int k, int l, int art, bool unterstrichen);
+    void KopfZeileNeu(const std::string& beschriftung, int k, int l, int art, bool unterstrichen);
     void FussnotenZeile(int k, int l);
     void HaltestellenZeile(int i, int x, int k, int l);
+    void HaltestellenZeileNeu(int i, int x, int k, int l);
     std::string Zelle(int j, int i, int rolle, int x, bool anschluss, bool fett, bool unterstrichen);
     std::string TaktZelle(int j, int i, int v, int rolle, int x, bool unterstrichen);
     std::string Zeit(int v, int j, int i, bool anschluss, bool fett);

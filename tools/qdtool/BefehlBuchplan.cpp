@@ -6,8 +6,9 @@
 // role letter, ":" and the interval text, "offen" for the open end), a line of footnote markers per column,
 // the footnotes with their markers, and the identity number. --pdf also prints the timetable into an A4 PDF
 // file as the print tray prints one object (page header titled "Linienfahrplan", then the table).
-// --format 1|2|3|4|8 writes the export of the timetable in that format instead (1 Windows text, 2 DOS text,
-// 3 HTML fragment, 4 HTML document, 8 CSV), byte for byte: to the file of --out FILE, else to standard output.
+// --format 1|2|3|4|5|8|10 writes the export of the timetable in that format instead (1 Windows text, 2 DOS
+// text, 3 HTML fragment, 4 HTML document, 5 online timetable page, 8 CSV, 10 online page of styled spans),
+// byte for byte: to the file of --out FILE, else to standard output.
 #include <QtCore/QString>
 #include <QtGui/QGuiApplication>
 #include <algorithm>
@@ -143,7 +144,7 @@ int BefehlBuchplan(const TBefehlsArgumente& argumente) {
         } else if (a == "--format") {
             if (i + 1 >= argumente.size() || !GanzeZahlLesen(argumente[i + 1], format) ||
                 !TBuchplanExport::FormatUnterstuetzt(format))
-                throw EAufrufFehler("--format erwartet 1, 2, 3, 4 oder 8.");
+                throw EAufrufFehler("--format erwartet 1, 2, 3, 4, 5, 8 oder 10.");
             ++i;
         } else if (a == "--out") {
             if (i + 1 >= argumente.size() || argumente[i + 1].empty())

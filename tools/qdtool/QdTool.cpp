@@ -28,7 +28,7 @@
 //                                --fahrten each trip's times, texts and route
 //   qdtool buchplan DIR LINE VTAG [--ohne-takte] [--fahrten 2,5] [--zeilen 1-4]   the book-form timetable
 //                                as built, with its interval columns, footnote markers and identity number
-//                                (--format 1|2|3|4|8 [--out FILE]: its text, CSV or HTML export instead)
+//                                (--format 1|2|3|4|5|8|10 [--out FILE]: its text, CSV or HTML export instead)
 //   qdtool kurzplan DIR LINE VTAG ROW [--pdf FILE]   the short timetable at the stop of a row
 //   qdtool fahrzeitheft DIR LINE [--pdf FILE]   the running-time booklet's tables of a line
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)

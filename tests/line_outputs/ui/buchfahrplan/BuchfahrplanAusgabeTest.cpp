@@ -78,11 +78,31 @@ TEST_F(BuchfahrplanAusgabeTest, ExportUndZwischenablageNichtUnterstuetzt) {
     auto ausgabe = TBuchfahrplanDruckAusgabe::Laden("12H", 1, {}, {});
     ASSERT_TRUE(ausgabe);
     ModalAntworter antworter(mrOk);
-    ausgabe->Exportieren("x.htm", 5);
-    ausgabe->InZwischenablage(5);
+    ausgabe->Exportieren("x.htm", 6);
+    ausgabe->InZwischenablage(6);
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
     for (const auto& a : antworter.Anfragen)
         EXPECT_EQ(a.Text, "Dieses Format wird in dieser Version nicht unterstützt.");
+}
+
+TEST_F(BuchfahrplanAusgabeTest, OnlineFahrplaeneWerdenGeschrieben) {
+    auto ausgabe = TBuchfahrplanDruckAusgabe::Laden("12H", 1, {}, {});
+    ASSERT_TRUE(ausgabe);
+    QTemporaryDir ordner;
+    for (const auto& [code, karte] : {std::pair{5, "Link_UmgebungsplanNichtVerfugbar.png"},
+                                      std::pair{10, "StadtplanGrau_96px.png"}}) {
+        const std::string datei =
+            QStringZuAnsi(ordner.filePath(QStringLiteral("12H-1-%1.htm").arg(code)));
+        ModalAntworter antworter(mrOk);
+        ausgabe->Exportieren(datei, code);
+        EXPECT_TRUE(antworter.Anfragen.empty()) << code;
+        QFile f(AnsiZuQString(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << code;
+        const QByteArray inhalt = f.readAll();
+        EXPECT_TRUE(inhalt.contains("<a href=\"./12R-1.htm\"><img src=\"../symbols/BtnRichtung.png\""))
+            << inhalt.constData();
+        EXPECT_TRUE(inhalt.contains(karte)) << code;
+    }
 }
 
 }  // namespace
