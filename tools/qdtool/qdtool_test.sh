@@ -109,7 +109,7 @@ befehl_gemeinsam buchplan-fehler buchplan "$ordner" 999H 1
 befehl_gemeinsam buchplan-text buchplan "$ordner" 510H 1 --format 1
 befehl_gemeinsam buchplan-csv buchplan "$ordner" 510H 1 --format 8 --out "$ordner/510H.csv"
 befehl_gemeinsam buchplan-dos buchplan "$ordner" 510H 1 --format 2 --out "$ordner/510H-dos.txt"
-befehl_gemeinsam buchplan-format buchplan "$ordner" 510H 1 --format 5
+befehl_gemeinsam buchplan-format buchplan "$ordner" 510H 1 --format 6
 befehl_gemeinsam buchplan-html buchplan "$ordner" 510H 1 --format 4 --out "$ordner/510H.htm"
 befehl_gemeinsam abanplan abanplan "$ordner" 1 --vtage 1
 befehl_gemeinsam abanplan-fehler abanplan "$ordner" 1
@@ -536,8 +536,8 @@ pruefe_muster buchplan-csv "$ordner/510H.csv" "^Rabenwald Hbf;ab ;[0-9]+:[0-9][0
 [ "$(tail -c 4 "$ordner/510H.csv" | od -An -tx1 | tr -d ' \n')" = "0d0a0d0a" ] || { echo "FEHLER: 510H.csv endet nicht mit einer leeren Zeile"; fehler=1; }
 ok buchplan-dos || { echo "FEHLER: buchplan --format 2"; cat "$ordner/buchplan-dos.txt"; fehler=1; }
 grep -q "$(printf 'Fahrr\204der')" "$ordner/510H-dos.txt" || { echo "FEHLER: DOS-Text ohne Codepage 850"; fehler=1; }
-gescheitert buchplan-format || { echo "FEHLER: buchplan --format 5 gelang"; fehler=1; }
-pruefe buchplan-format "$ordner/buchplan-format.txt" "--format erwartet 1, 2, 3, 4 oder 8."
+gescheitert buchplan-format || { echo "FEHLER: buchplan --format 6 gelang"; fehler=1; }
+pruefe buchplan-format "$ordner/buchplan-format.txt" "--format erwartet 1, 2, 3, 4, 5, 8 oder 10."
 ok buchplan-html || { echo "FEHLER: buchplan --format 4"; cat "$ordner/buchplan-html.txt"; fehler=1; }
 pruefe buchplan-html "$ordner/510H.htm" "<title>Fahrplan Linie 510, Hin, Mo-Fr</title>"
 pruefe buchplan-html "$ordner/510H.htm" "</pre>"
