@@ -31,6 +31,7 @@
 #include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
@@ -128,14 +129,7 @@ int BefehlAbAnPlan(const TBefehlsArgumente& argumente) {
                      " Intervalle, höchstens " + std::to_string(zaehlung.MaxWert()) + ")");
     }
     if (!pdf.empty()) {
-        std::unique_ptr<QGuiApplication> anwendung;
-        if (!QGuiApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "qdtool";
-            static char* argv[] = {name, nullptr};
-            anwendung = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        const auto anwendung = QdToolZeichenAnwendung();
         const std::string schriften =
             ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false);
         if (!schriften.empty()) KonsolenZeileAusgeben(schriften, true);

@@ -20,6 +20,7 @@
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
@@ -40,16 +41,6 @@ std::string Zeit(int hhmm) {
     return HHMMZuText(hhmm);
 }
 
-// Drawing needs a GUI application (fonts, PDF writer); a command-line run gets one without a display.
-std::unique_ptr<QGuiApplication> ZeichenAnwendung() {
-    if (QGuiApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qdtool";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int BefehlBildfahrplan(const TBefehlsArgumente& argumente) {
@@ -68,7 +59,7 @@ int BefehlBildfahrplan(const TBefehlsArgumente& argumente) {
     const TSystemLaden system(a[0]);
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
     // The fonts of drawing: a GUI application before the object (it reads the screen's resolution).
-    const auto anwendung = pdf.empty() ? nullptr : ZeichenAnwendung();
+    const auto anwendung = pdf.empty() ? nullptr : QdToolZeichenAnwendung();
     auto bild = std::make_unique<TBildfahrplan>(nullptr);
     const int code = bild->Erstellen(a[1], vtag, kurs, bis, von, TSondertagesatz());
     if (code != 0) {

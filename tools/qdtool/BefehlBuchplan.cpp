@@ -44,22 +44,14 @@
 #include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
 
-std::unique_ptr<QGuiApplication> BuchplanZeichenAnwendung() {
-    if (QGuiApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qdtool";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // Prints the timetable alone as the print tray prints one object.
 void BuchplanPdfSchreiben(std::unique_ptr<TBuchfahrplan> buch, const std::string& datei) {
-    const auto anwendung = BuchplanZeichenAnwendung();
+    const auto anwendung = QdToolZeichenAnwendung();
     TDruckObjekte objekte(DruckKopfEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen));
     buch->Ausgewaehlt = true;
     objekte.Add(std::move(buch));

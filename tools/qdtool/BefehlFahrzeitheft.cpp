@@ -17,6 +17,7 @@
 #include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
@@ -30,14 +31,7 @@ std::string HeftLinks(const std::string& text, std::size_t breite) {
 }
 
 void HeftPdfSchreiben(std::vector<std::unique_ptr<TFahrzeitheftTabelle>>& tabellen, const std::string& datei) {
-    std::unique_ptr<QGuiApplication> anwendung;
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "qdtool";
-        static char* argv[] = {name, nullptr};
-        anwendung = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const auto anwendung = QdToolZeichenAnwendung();
     TPdfDateiDrucker drucker(datei, 600, SpecialCharacters);
     drucker.SetOrientation(0);
     drucker.SetTitle("Fahrtzeitheft");

@@ -34,6 +34,7 @@
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
@@ -114,16 +115,6 @@ void KolonneAusgeben(const THaltestellenfahrplan& h) {
     }
 }
 
-// Drawing needs a GUI application (fonts, PDF writer); a command-line run gets one without a display.
-std::unique_ptr<QGuiApplication> ZeichenAnwendung() {
-    if (QGuiApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qdtool";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int BefehlHStPlan(const TBefehlsArgumente& argumente) {
@@ -188,7 +179,7 @@ int BefehlHStPlan(const TBefehlsArgumente& argumente) {
     }
     AusgabeZeile("Kennung: " + h.Kennung());
     if (!pdf.empty()) {
-        const auto anwendung = ZeichenAnwendung();
+        const auto anwendung = QdToolZeichenAnwendung();
         const std::string schriften =
             ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false);
         if (!schriften.empty()) KonsolenZeileAusgeben(schriften, true);

@@ -22,21 +22,13 @@
 #include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
 
-std::unique_ptr<QGuiApplication> KurzplanZeichenAnwendung() {
-    if (QGuiApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qdtool";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 void KurzplanPdfSchreiben(std::unique_ptr<TKurzfahrplan> kurz, const std::string& datei) {
-    const auto anwendung = KurzplanZeichenAnwendung();
+    const auto anwendung = QdToolZeichenAnwendung();
     TDruckObjekte objekte(DruckKopfEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen));
     kurz->Ausgewaehlt = true;
     objekte.Add(std::move(kurz));

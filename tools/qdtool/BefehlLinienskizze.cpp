@@ -24,6 +24,7 @@
 #include "timetable/GlobaleObjekte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
@@ -37,15 +38,6 @@ bool SkizzenOption(TBefehlsArgumente& a, const std::string& name, std::string& w
         return true;
     }
     return false;
-}
-
-std::unique_ptr<QGuiApplication> SkizzenAnwendung() {
-    if (QGuiApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qdtool";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 std::string FarbName(TFarbe farbe) {
@@ -74,7 +66,7 @@ int BefehlLinienskizze(const TBefehlsArgumente& argumente) {
 
     const TSystemLaden system(a[0]);
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
-    const auto anwendung = SkizzenAnwendung();
+    const auto anwendung = QdToolZeichenAnwendung();
 
     TLinienskizze skizze;
     skizze.Planschrift = SkizzenPlanschrift();
