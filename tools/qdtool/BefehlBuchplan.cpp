@@ -49,24 +49,6 @@
 
 namespace {
 
-// Prints the timetable alone as the print tray prints one object.
-void BuchplanPdfSchreiben(std::unique_ptr<TBuchfahrplan> buch, const std::string& datei) {
-    const auto anwendung = QdToolZeichenAnwendung();
-    TDruckObjekte objekte(DruckKopfEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen));
-    buch->Ausgewaehlt = true;
-    objekte.Add(std::move(buch));
-    TPdfDateiDrucker drucker(datei, 600, SpecialCharacters);
-    drucker.SetTitle("Linienfahrplan");
-    drucker.BeginDoc();
-    drucker.DruckCanvas().SetMapMode(MM_TEXT);
-    TPrintData& d = *objekte.PrintData;
-    d.Init(drucker.DruckCanvas(), drucker.PageHeight(), drucker.PageWidth());
-    d.Drucker = &drucker;
-    objekte.KopfDrucken("Linienfahrplan");
-    objekte.AusgewaehlteDrucken();
-    drucker.EndDoc();
-}
-
 constexpr std::size_t BuchZellenBreite = 8;
 constexpr std::size_t BuchNamensBreite = 30;
 
@@ -206,7 +188,7 @@ int BefehlBuchplan(const TBefehlsArgumente& argumente) {
     }
     AusgabeZeile("Kennung: " + std::to_string(b.Kennung));
     if (!pdf.empty()) {
-        BuchplanPdfSchreiben(std::move(buch), pdf);
+        DruckObjektAlsPdf(std::move(buch), pdf, "Linienfahrplan");
         AusgabeZeile("PDF: " + pdf);
     }
     return 0;

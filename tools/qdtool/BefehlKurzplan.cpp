@@ -8,13 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/druck/DruckObjekte.h"
-#include "foundation/druck/EnhCanvas.h"
-#include "foundation/druck/PdfDateiDrucker.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/text/Zahltexte.h"
 #include "line_outputs/kurzfahrplan/Kurzfahrplan.h"
-#include "settings/programm/DruckEinstellungenBinden.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
@@ -24,27 +20,6 @@
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
-
-namespace {
-
-void KurzplanPdfSchreiben(std::unique_ptr<TKurzfahrplan> kurz, const std::string& datei) {
-    const auto anwendung = QdToolZeichenAnwendung();
-    TDruckObjekte objekte(DruckKopfEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen));
-    kurz->Ausgewaehlt = true;
-    objekte.Add(std::move(kurz));
-    TPdfDateiDrucker drucker(datei, 600, SpecialCharacters);
-    drucker.SetTitle("Kurzfahrplan");
-    drucker.BeginDoc();
-    drucker.DruckCanvas().SetMapMode(MM_TEXT);
-    TPrintData& d = *objekte.PrintData;
-    d.Init(drucker.DruckCanvas(), drucker.PageHeight(), drucker.PageWidth());
-    d.Drucker = &drucker;
-    objekte.KopfDrucken("Kurzfahrplan");
-    objekte.AusgewaehlteDrucken();
-    drucker.EndDoc();
-}
-
-}  // namespace
 
 int BefehlKurzplan(const TBefehlsArgumente& argumente) {
     if (argumente.size() < 4) throw EAufrufFehler("Falsche Zahl von Argumenten.");
@@ -98,7 +73,7 @@ int BefehlKurzplan(const TBefehlsArgumente& argumente) {
     }
     AusgabeZeile("Kennung: " + std::to_string(k.Kennung));
     if (!pdf.empty()) {
-        KurzplanPdfSchreiben(std::move(kurz), pdf);
+        DruckObjektAlsPdf(std::move(kurz), pdf, "Kurzfahrplan");
         AusgabeZeile("PDF: " + pdf);
     }
     return 0;

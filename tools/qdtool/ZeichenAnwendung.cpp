@@ -1,5 +1,13 @@
 #include "tools/qdtool/ZeichenAnwendung.h"
 
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/PdfDateiDrucker.h"
+#include "settings/programm/DruckEinstellungenBinden.h"
+#include "settings/programm/ErweiterteEinstellungen.h"
+#include "settings/programm/GrundEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
+
 std::unique_ptr<QGuiApplication> QdToolZeichenAnwendung() {
     if (QGuiApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -7,4 +15,21 @@ std::unique_ptr<QGuiApplication> QdToolZeichenAnwendung() {
     static char name[] = "qdtool";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void DruckObjektAlsPdf(std::unique_ptr<TDruckObjekt> objekt, const std::string& datei, const std::string& titel) {
+    const auto anwendung = QdToolZeichenAnwendung();
+    TDruckObjekte objekte(DruckKopfEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen));
+    objekt->Ausgewaehlt = true;
+    objekte.Add(std::move(objekt));
+    TPdfDateiDrucker drucker(datei, 600, SpecialCharacters);
+    drucker.SetTitle(titel);
+    drucker.BeginDoc();
+    drucker.DruckCanvas().SetMapMode(MM_TEXT);
+    TPrintData& d = *objekte.PrintData;
+    d.Init(drucker.DruckCanvas(), drucker.PageHeight(), drucker.PageWidth());
+    d.Drucker = &drucker;
+    objekte.KopfDrucken(titel);
+    objekte.AusgewaehlteDrucken();
+    drucker.EndDoc();
 }

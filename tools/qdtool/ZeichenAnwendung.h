@@ -4,6 +4,13 @@
 #include <QtGui/QGuiApplication>
 
 #include <memory>
+#include <string>
+
+class TDruckObjekt;
 
 // A GUI application for this run, or nullptr when one exists already.
 std::unique_ptr<QGuiApplication> QdToolZeichenAnwendung();
+
+// Prints one object alone into a PDF file, as the print tray prints one object: its head with the title,
+// then the object.
+void DruckObjektAlsPdf(std::unique_ptr<TDruckObjekt> objekt, const std::string& datei, const std::string& titel);
