@@ -189,6 +189,9 @@ private:
                 return false;
         }
         if (!gruppen || !S.Umgebung.ExplizitUmsteigen) return true;
+        // Riding on through the via stop on the trip that led there is no change: the explicit transfers
+        // between the line and others do not bar it (PlanErlaubt lets only that trip on).
+        if (K.FahrtLinie && linieAn.Linie->Linie == EigeneLinie) return true;
         if (gruppen->Explizit < 0)
             gruppen->Explizit =
                 S.Umgebung.ExplizitUmsteigen->UmsteigenErlaubt(K.HSt, EigeneLinie, linieAn.Linie->Linie) ? 1

@@ -437,3 +437,40 @@ INSTANTIATE_TEST_SUITE_P(Schritte, AbbruchImSchritt,
                          ::testing::Values(AbbruchFall{"MethodeA", ssSuchen, smAStern},
                                            AbbruchFall{"Verkettung", ssRechnen, smLaeuft}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- a via stop on the bus ridden -------------------------------------------------------------------
+//
+//   510H  Hbf(1) 7:05 --> Markt(2) 7:08 --> Heide(3) 7:17 --> Bahnhof(4) 7:29 --> Schule(5) 7:37
+//   1H    Hbf(1) 7:00 --> Markt(2) 7:03
+//   R7H   Hbf(1) 7:10 --> Bahnhof(4) 7:25
+//
+//   Explicit transfer: between 510 and R7 one changes only at Bahnhof(4).
+//
+// A journey from Hbf to Schule via a stop of the 510 stays on the 510 through it: the via stop is passed
+// on the vehicle ridden, which is no change, so the explicit transfers of the 510 (a record that names the
+// 510) do not bar riding on at a stop they do not list.
+class UeberHaltestelleImBus : public ::testing::TestWithParam<int> {};
+
+TEST_P(UeberHaltestelleImBus, DieFahrtBleibtImBusUndPassiertDenUeberHalt) {
+    PlanerNetz netz{"Hbf", "Markt", "Heide", "Bahnhof", "Schule"};
+    netz.Plan("510H", {{1, {705}}, {2, {708}}, {3, {717}}, {4, {729}}, {5, {737}}});
+    netz.Plan("1H", {{1, {700}}, {2, {703}}});
+    netz.Plan("R7H", {{1, {710}}, {4, {725}}});
+    netz.ExpliziteUmstiege("510 R7;4\r\n");
+    netz.Fertig();
+    ModalAntworter antworter;
+    auto wunsch = netz.Wunsch(1, 5, 700);
+    wunsch->UberHSt = GetParam();
+    const auto fahrten = netz.MethodeA(*wunsch);
+    EXPECT_EQ(Erste(*fahrten), (Ergebnis{705, 737, {"510H", "510H"}}));
+    ASSERT_GT(fahrten->Count(), 0);
+    const TFahrt& f = *fahrten->GetItem(0);
+    EXPECT_EQ(f.TeilFahrten.GetItem(0)->TFZielHSt, GetParam());
+    EXPECT_EQ(f.TeilFahrten.GetItem(0)->TFFahrtNr, f.TeilFahrten.GetItem(1)->TFFahrtNr);
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ueberhalte, UeberHaltestelleImBus, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 2 ? "Markt" : "Heide");
+                         });

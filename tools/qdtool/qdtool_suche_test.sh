@@ -93,9 +93,18 @@ suche nachtbus_morgens_linie "  N1 (H): 03:15 Rabenwald Hbf -> 03:36 Bärenfeld 
 suche nur_aussteigen "  510 (R): 21:42 Kühlenbrück Ziegelei -> 21:56 Rabenwald Marktplatz" 18 2 11.3.2026 2130
 # At three on a Sunday morning no line leaves Ostermünde Bahnhof within the search window: the hint says so.
 suche ausserhalb "Hinweis 23" 27 1 15.3.2026 0300
+# A via stop that the 510 passes on its way is passed on the bus ridden (the explicit transfers between the
+# 510 and the R7 at Kühlenbrück Bahnhof do not bar riding on elsewhere).
+suche ueber_bus_heidekrug "Fahrt 1: ab 07:05 an 07:37" 1 23 11.3.2026 0700 --via 17
+suche ueber_bus_heidekrug_linie "  510 (H): 07:05 Rabenwald Hbf -> 07:17 Heidekrug" 1 23 11.3.2026 0700 --via 17
+suche ueber_bus_ziegelei "Fahrt 1: ab 07:05 an 07:37" 1 23 11.3.2026 0700 --via 18
+suche ueber_bus_schule "Fahrt 1: ab 07:05 an 07:37" 1 23 11.3.2026 0700 --via 20
+suche ueber_bus_post "  510 (H): 07:35 Mühlweiler Post -> 07:37 Mühlweiler Schule" 1 23 11.3.2026 0700 --via 22
 }
 faelle
 befehl "$ordner/unbekannt" search "$ordner/system" 1 "Nirgendwo am See" 11.3.2026 0700
+# A list with many journeys of five and six legs: no two of them ride the same legs.
+befehl "$ordner/zwillinge" search "$ordner/system" 23 29 11.3.2026 0730
 # A run in the batch and a start of its own (below) print the same.
 befehl_gemeinsam "$ordner/lauf2" search "$ordner/system" 2 29 11.3.2026 0800
 # The journey box is written by the search before the next line reads it.
@@ -115,6 +124,17 @@ faelle
 if [ "$(status "$ordner/unbekannt")" = 0 ] ||
     ! grep -F -q "Haltestelle Nirgendwo am See gibt es nicht." "$ordner/unbekannt.err"; then
     echo "FEHLER: eine unbekannte Haltestelle wird nicht gemeldet"; fehler=1
+fi
+
+# No journey of a list is there twice: each journey's legs on one line, none repeated.
+if [ "$(status "$ordner/zwillinge")" = 0 ] && grep -q '^Fahrt 2:' "$ordner/zwillinge.txt"; then
+    awk '/^Fahrt [0-9]+:/ { if (z != "") print z; z = substr($0, index($0, ":")); next }
+        /^  / { z = z " |" $0 } END { if (z != "") print z }' "$ordner/zwillinge.txt" | sort | uniq -d \
+        > "$ordner/zwillinge_doppelt.txt"
+    [ ! -s "$ordner/zwillinge_doppelt.txt" ] || {
+        echo "FEHLER: eine Fahrt steht zweimal in der Liste"; cat "$ordner/zwillinge_doppelt.txt"; fehler=1; }
+else
+    echo "FEHLER: Mühlweiler Schule -> Ostermünde Hafen um 7:30"; cat "$ordner/zwillinge.txt" "$ordner/zwillinge.err"; fehler=1
 fi
 
 # Two runs of the same search print the same.
