@@ -378,6 +378,21 @@ TEST_F(Verkettung, KetteMitZweimalDerselbenHaltestelleNurMitUeberHaltestelle) {
     EXPECT_EQ(mit.Ketten().Kette(0)[0], (TKettenGlied{2, 5, 2, 2}));
 }
 
+TEST_F(Verkettung, WiederInDieVerlasseneLinieIstKeineSchleifeDerKette) {
+    // 5H to Rathaus, 8R back to Markt, 5H again from Markt: the journey passes Markt and Rathaus twice,
+    // but a chain is dropped only when a leg boards where it or a later leg alights (Nordhafen, Rathaus,
+    // Markt against Rathaus, Markt, Bahnhof): the stops a leg rides through do not count, and the list
+    // keeps the journey, although 5H alone gets there 20 minutes earlier.
+    Plan("8R", {{3, {814}}, {2, {817}}});
+    for (const auto& [hst, linien] : std::vector<std::pair<int, std::string>>{{2, "5,7,9,8"}, {3, "5,8"}})
+        haltestellen->GetHaltestelle(hst)->Linien->SetCommaText(linien);
+    Anfrage(1, 4, 800);
+    Suchen({{"5H"}, {"5H", "8R", "5H"}});
+    ASSERT_EQ(fahrten.Count(), 2);
+    EXPECT_EQ(Legs(0), "5H 800-815 #1");
+    EXPECT_EQ(Legs(1), "5H 800-810 #1, 8R 814-817 #1, 5H 825-835 #2");
+}
+
 TEST_F(Verkettung, ListeWirdAb900AufDie601BestenGekuerzt) {
     // The same one-line combination a thousand times: each gives the same journey.
     Anfrage(1, 3, 800);
