@@ -23,14 +23,15 @@ TLinienFrage FensterFrage(const TFahrtwunsch& wunsch) {
 
 TLinienFrage FensterFrage(const TFahrtwunsch& wunsch, std::int32_t zeit, std::uint8_t zeitArt) {
     const TSuchFenster fenster = SuchFenster(zeit, zeitArt);
-    // The request decides its night by its own rule (an arrival search up to 18:00 takes the night before).
+    // A night bus's night is the request's half of the night (NachtbusMorgens), whatever time and kind
+    // the pass searches from: the night whose plan every step of the search rides.
     return {.Von = fenster.Von,
             .Bis = fenster.Bis,
             .Wunsche = wunsch.Sonderwunsche.get(),
             .VTag = wunsch.Fahrttag.VTag,
             .NachtVorVTag = wunsch.Fahrttag.VTagVornacht,
             .NachtNachVTag = wunsch.Fahrttag.VTagFolgenacht,
-            .NachtVorher = TFahrtwunsch::NachtVorher(zeit, zeitArt)};
+            .NachtVorher = NachtbusMorgens(wunsch)};
 }
 
 void LinienImSuchFenster(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, std::int32_t hst,

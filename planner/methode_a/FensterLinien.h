@@ -3,8 +3,9 @@
 // at a stop only the lines that the special wishes allow and whose hours (HALTSTEL.TAB) meet its window:
 // from the request time's hour to the hour five hours later, or, for an arrival search, from the hour five
 // hours before the time to the time's hour (not beyond 0:00 and 32:00). A night-bus line counts with the
-// hours of the request's night (TFahrtwunsch::NachtVTag); of the night before, its hours from 24 on also
-// serve the travel day's small hours. The comparison with the reference router asks the same question
+// hours of the request's night (NachtbusMorgens: the night before for a first time up to 12:00, whatever
+// time a pass searches from); of the night before, its hours from 24 on also serve the travel day's small
+// hours. The comparison with the reference router asks the same question
 // of the reference's journeys.
 #include <cstdint>
 

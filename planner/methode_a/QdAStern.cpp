@@ -34,7 +34,6 @@ namespace {
 
 constexpr int MaxNachbarn = 500;
 constexpr int RuhestandZeit = 720;
-constexpr int NachtMinuten = 720;
 const char* const Varianten[] = {"H", "R", ""};
 
 bool IstSchiene(int vm) {
@@ -313,11 +312,12 @@ private:
             if (Nehmen(eintrag, f, folge.Minuten[i], te, ritt) && sortiert) return;
         }
     }
-    // Every trip of the plan (or the one it must stay on), a night bus's times as they meet the node's
-    // time in its half of the night, as the trip lookup has it.
+    // Every trip of the plan (or the one it must stay on), a night bus's times in the request's half of
+    // the night, as the trip lookup has it.
     void FahrtenDurchsehen(TPlanEintrag& eintrag, int e, int nurFahrt, TRitt& ritt) {
         const TPlanTabelle& plan = *eintrag.Tabelle;
         const bool nachtbus = plan.VMittel() == vmNachtBus;
+        const bool morgens = NachtbusMorgens(S.Fahrtwunsch);
         const auto [erste, letzte] = FahrtenBereich(plan, nurFahrt);
         const int schritt = Ankunft ? -1 : 1;
         for (int f = Ankunft ? letzte : erste; f >= erste && f <= letzte; f += schritt) {
@@ -325,12 +325,13 @@ private:
             int ab = plan.EinstiegMin(f, ritt.Einstieg);
             int an = plan.AusstiegMin(f, ritt.Ausstieg);
             if (nachtbus) {
-                ab = NachtbusMinuten(ab, K.Zeit);
-                an = NachtbusMinuten(an, K.Zeit);
+                ab = NachtbusMinuten(ab, morgens, true);
+                an = NachtbusMinuten(an, morgens, false);
             }
             if (ab < 0 || an < 0) continue;
-            if (nachtbus && ((Ankunft ? an : ab) < NachtMinuten) != (K.Zeit < NachtMinuten)) continue;
-            if (Nehmen(eintrag, f, Ankunft ? an : ab, Ankunft ? ab : an, ritt) && plan.Sortiert(e)) return;
+            // A night bus's times in the half of the night do not keep the order of the plan's.
+            if (Nehmen(eintrag, f, Ankunft ? an : ab, Ankunft ? ab : an, ritt) && !nachtbus && plan.Sortiert(e))
+                return;
         }
     }
     // The first trip of a footpath that leads forwards is walked at the node's time.
@@ -699,7 +700,9 @@ bool TVerbindungssuche::Ankunftssuche() const {
 }
 
 std::int32_t TVerbindungssuche::VTagFur(int verkehrsmittel) const {
-    if (verkehrsmittel == vmNachtBus) return Fahrtwunsch.NachtVTag(Zustand.Zeit1, Zustand.ZeitArt);
+    // A night bus's night is the request's in both passes, as the chaining rides it.
+    if (verkehrsmittel == vmNachtBus)
+        return NachtbusMorgens(Fahrtwunsch) ? Fahrtwunsch.Fahrttag.VTagVornacht : Fahrtwunsch.Fahrttag.VTagFolgenacht;
     if (verkehrsmittel == vmFussweg) return 1;
     return Fahrtwunsch.Fahrttag.VTag;
 }

@@ -66,15 +66,16 @@ void Variante(const TLinienKombination& quelle, std::uint64_t maske, TLinienKomb
 // ---- one line ----
 
 // What the check of one line reads of its plan's table in the day timetable: the minutes by trip
-// (active or not) of rows where a cell lets passengers board (alight), a night bus's as they meet the
-// request's time.
+// (active or not) of rows where a cell lets passengers board (alight), a night bus's in the request's half
+// of the night.
 struct TKombinationsPruefung::TLinienZeiten {
     const TPlanTabelle& Tabelle;
     int T;  // the request's time, minutes
     bool Ankunft;
     bool Nachtbus;
+    bool Morgens;  // the request's half of the night (NachtbusMorgens)
 
-    int Minuten(int m) const { return Nachtbus ? NachtbusMinuten(m, T) : m; }
+    int Minuten(int m, bool einstieg) const { return Nachtbus ? NachtbusMinuten(m, Morgens, einstieg) : m; }
     void Lesen(const THStZeilen& zeilen, bool einstieg, TZeilenZeiten& ziel) const {
         for (int i = 0; i < zeilen.Anzahl; ++i) {
             const int zeile = zeilen.Zeilen[static_cast<std::size_t>(i)];
@@ -84,12 +85,12 @@ struct TKombinationsPruefung::TLinienZeiten {
     }
     // Some trip has a time at one of the rows: at or after the request's time, or (arrival search) at
     // or before it and not negative. For the alighting rows of the last line the sides are the same.
-    bool ZeitPasst(int anzahl, const TZeilenZeiten& zeilen) const {
+    bool ZeitPasst(int anzahl, const TZeilenZeiten& zeilen, bool einstieg) const {
         for (int i = 0; i < anzahl; ++i) {
             const std::int16_t* zeile = zeilen[static_cast<std::size_t>(i)];
             for (int f = 1; f <= Tabelle.Fahrten(); ++f) {
                 if (zeile[f] < 0) continue;
-                const int z = Minuten(zeile[f]);
+                const int z = Minuten(zeile[f], einstieg);
                 if (z >= 0 && (Ankunft ? z <= T : z >= T)) return true;
             }
         }
@@ -99,11 +100,11 @@ struct TKombinationsPruefung::TLinienZeiten {
     // the alighting rows of another stop (for an arrival search, alights within the window).
     bool FahrtImFenster(int f, int einMinuten, const THStZeilen& aus, const TZeilenZeiten& ausZeiten,
                         std::int32_t einHSt, int vonMin, int bisMin) const {
-        const int te = Minuten(einMinuten);
+        const int te = Minuten(einMinuten, true);
         if (te < 0 || te > bisMin || (!Ankunft && te < vonMin)) return false;
         for (int j = 0; j < aus.Anzahl; ++j) {
             if (Tabelle.HSt(aus.Zeilen[static_cast<std::size_t>(j)]) == einHSt) continue;
-            const int ta = Minuten(ausZeiten[static_cast<std::size_t>(j)][f]);
+            const int ta = Minuten(ausZeiten[static_cast<std::size_t>(j)][f], false);
             if (ta < 0 || ta < te) continue;
             if (Ankunft && (ta > bisMin || ta < vonMin)) continue;
             return true;
@@ -248,7 +249,7 @@ bool TKombinationsPruefung::ZeilenLesen(const TLinienPlan& plan, const TLinienZe
     plan.HStZeilen(einstieg ? FWunsch.Start->Nummer : FWunsch.Ziel->Nummer, einstieg ? 1 : 0, zeilen);
     zeiten.Lesen(zeilen, einstieg, minuten);
     const bool fussweg = plan.VMittel == vmFussweg;
-    if (fussweg ? zeilen.Anzahl != 0 : zeiten.ZeitPasst(zeilen.Anzahl, minuten)) return true;
+    if (fussweg ? zeilen.Anzahl != 0 : zeiten.ZeitPasst(zeilen.Anzahl, minuten, einstieg)) return true;
     if (!fussweg) gesperrt.AddUnique(name);
     return false;
 }
@@ -301,7 +302,8 @@ int TKombinationsPruefung::LinieRechnen(int vorige, int linie, int naechste) {
     const TLinienPlan* plan = Plaene().Plan(Linie(linie).Name, &tabelle);
     if (!plan) return KeinPlan;
     const bool ankunft = FWunsch.ZeitArt == TFahrtwunsch::ZeitArtAnkunft;
-    const TLinienZeiten zeiten{*tabelle, HHMMZuMinuten(FWunsch.Zeit1), ankunft, plan->VMittel == vmNachtBus};
+    const TLinienZeiten zeiten{*tabelle, HHMMZuMinuten(FWunsch.Zeit1), ankunft, plan->VMittel == vmNachtBus,
+                               NachtbusMorgens(FWunsch)};
 
     THStZeilen ein, aus;
     if (!ZeilenLesen(*plan, zeiten, linie, vorige, true, ein, FEinZeiten)) return KeinEinstieg;

@@ -24,7 +24,7 @@ constexpr int NachtMinuten = 720;
 constexpr int TagMinuten = 1440;
 
 int NachtVTagFurZeit(const TFahrtwunsch& wunsch) {
-    return wunsch.Zeit1 <= 1200 ? wunsch.Fahrttag.VTagVornacht : wunsch.Fahrttag.VTagFolgenacht;
+    return NachtbusMorgens(wunsch) ? wunsch.Fahrttag.VTagVornacht : wunsch.Fahrttag.VTagFolgenacht;
 }
 
 bool MaskenTreffen(const TStundenMaske& a, const std::array<std::uint8_t, 4>& b) {
@@ -40,10 +40,15 @@ const TStundenMaske* MaskeFurVTag(const THStTabBedLinie& linie, int vtag) {
 
 // ---- line plans for the travel day ----
 
-int NachtbusMinuten(int minuten, int t) {
-    if (t >= NachtMinuten || minuten < 0) return minuten;
+bool NachtbusMorgens(const TFahrtwunsch& wunsch) {
+    return wunsch.Zeit1 <= 1200;
+}
+
+int NachtbusMinuten(int minuten, bool morgens, bool einstieg) {
+    if (minuten < 0) return minuten;
+    if (!morgens) return einstieg || minuten >= NachtMinuten ? minuten : -1;
     if (minuten >= TagMinuten) return minuten - TagMinuten;
-    return minuten < NachtMinuten ? minuten : -1;
+    return einstieg && minuten >= NachtMinuten ? -1 : minuten;
 }
 
 std::array<std::uint8_t, 4> NachtVorherStunden(const std::array<std::uint8_t, 4>& maske) {
@@ -185,7 +190,8 @@ int ErsteLetzteZeitImPlan(const TLinienPlan& plan, std::int32_t hst, int t, bool
         for (int i = 0; i < zeilen.Anzahl; ++i) {
             const int r = zeilen.Zeilen[static_cast<std::size_t>(i)];
             int m = ankunft ? FahrtAusstiegZeitMin(plan, f, r) : FahrtEinstiegZeitMin(plan, f, r);
-            if (nachtbus) m = NachtbusMinuten(m, t);
+            // Read as a boarding time whichever row it is (a time the request reaches, not a ride).
+            if (nachtbus) m = NachtbusMinuten(m, t < NachtMinuten, true);
             if (m < 0 || (ankunft ? m > t || m <= beste : m < t || (beste >= 0 && m >= beste))) continue;
             if (rand == -1) rand = ankunft ? plan.StartHStPos(f, false) : plan.ZielHStPos(f, false);
             if (r == rand) continue;
@@ -339,7 +345,9 @@ public:
           FT(HHMMZuMinuten(anfrage.Zeit)),
           FTWeiter(HHMMZuMinuten(anfrage.WeiterZeit)),
           FNachtbus(FPlan.VMittel == vmNachtBus),
-          FSofort(FPlan.BeideSortiert(FEinstieg, FAusstieg)),
+          FMorgens(NachtbusMorgens(wunsch)),
+          // A night bus's times in the half of the night do not keep the order of the plan's.
+          FSofort(!FNachtbus && FPlan.BeideSortiert(FEinstieg, FAusstieg)),
           FGrenze(FAnkunft ? -1 : SuchGrenzeMinuten) {}
 
     // The best trip (0 none) with its minutes.
@@ -364,23 +372,27 @@ public:
         }
     }
 
-    // Every trip of the plan, a night bus's times as they meet the requested time. The other row's time
-    // is read only for a trip that meets the time at the search's own row.
+    // Every trip of the plan, a night bus's times in the request's half of the night. The other row's
+    // time is read only for a trip that meets the time at the search's own row.
     void PlanDurchsuchen() {
         const int n = FPlan.GetFahrtenAnzahl();
         const int schritt = FAnkunft ? -1 : 1;
         for (int f = FAnkunft ? n : 1; f >= 1 && f <= n; f += schritt) {
             const int eigene = Zeit(FAnkunft ? FahrtAusstiegZeitMin(FPlan, f, FAusstieg)
-                                             : FahrtEinstiegZeitMin(FPlan, f, FEinstieg));
+                                             : FahrtEinstiegZeitMin(FPlan, f, FEinstieg),
+                                    !FAnkunft);
             if (eigene < 0 || !Erreicht(f, eigene)) continue;
             const int andere = Zeit(FAnkunft ? FahrtEinstiegZeitMin(FPlan, f, FEinstieg)
-                                             : FahrtAusstiegZeitMin(FPlan, f, FAusstieg));
+                                             : FahrtAusstiegZeitMin(FPlan, f, FAusstieg),
+                                    FAnkunft);
             if (Pruefen(f, FAnkunft ? andere : eigene, FAnkunft ? eigene : andere)) break;
         }
     }
 
 private:
-    int Zeit(int minuten) const { return FNachtbus ? NachtbusMinuten(minuten, FT) : minuten; }
+    int Zeit(int minuten, bool einstieg) const {
+        return FNachtbus ? NachtbusMinuten(minuten, FMorgens, einstieg) : minuten;
+    }
 
     // Takes the trip when it is better than the best so far; true when the search may stop there (both
     // rows sorted: the first trip that counts is the best).
@@ -389,7 +401,7 @@ private:
         if (!(an > ab || (an == ab && FAusstieg > FEinstieg))) return false;
         const int andere = FAnkunft ? ab : an;
         if (FAnkunft ? andere <= FGrenze : andere >= FGrenze) return false;
-        if (!Annehmbar(f, ab, an)) return false;
+        if (!Annehmbar(f)) return false;
         Fahrt = f;
         Ab = ab;
         An = an;
@@ -401,11 +413,8 @@ private:
         if (FAnkunft) return eigene <= FT || (f == FWeiterFahrt && eigene <= FTWeiter);
         return eigene >= FT || (f == FWeiterFahrt && eigene >= FTWeiter);
     }
-    // The checks every candidate passes after its times, in this order.
-    bool Annehmbar(int f, int ab, int an) const {
-        if (!FahrtAnnehmbar(FUmgebung, FPlan, FWunsch, f, FEinstieg, FAusstieg)) return false;
-        return !FNachtbus || (((FAnkunft ? an : ab) < NachtMinuten) == (FT < NachtMinuten));
-    }
+    // The checks every candidate passes after its times (a night bus's half of the night is in them).
+    bool Annehmbar(int f) const { return FahrtAnnehmbar(FUmgebung, FPlan, FWunsch, f, FEinstieg, FAusstieg); }
 
     const TPlanerUmgebung& FUmgebung;
     const TFahrtwunsch& FWunsch;
@@ -417,6 +426,7 @@ private:
     const int FT;
     const int FTWeiter;
     const bool FNachtbus;
+    const bool FMorgens;  // a night bus's half of the night: the request's
     const bool FSofort;
     int FGrenze;  // the other row's time of the best trip so far
 };
@@ -424,7 +434,7 @@ private:
 // The rest of a found trip's result: its last row, its intermediate destinations after boarding, the
 // flags, second stops and attributes of its rows, its footnotes.
 void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage, TFahrtSuchErgebnis& ergebnis,
-                      int abfahrt) {
+                      int abfahrt, bool morgens) {
     const int beste = ergebnis.Fahrt;
     const int zeilen = plan.GetHStAnz();
     ergebnis.Bedarfshalt = plan.BedarfHalte.IstBedarfHalt(1, beste, anfrage.Ausstieg);
@@ -437,11 +447,10 @@ void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage,
         }
     }
     const bool nachtbus = plan.VMittel == vmNachtBus;
-    const int t = HHMMZuMinuten(anfrage.Zeit);
     for (int r = 1; r <= zeilen; ++r) {
         if (r == letzte || !plan.IstZwischenzielFahrt(r)) continue;
         const int m = FahrtZeitMin(plan, beste, r);
-        const int z = nachtbus ? NachtbusMinuten(m, t) : m;
+        const int z = nachtbus ? NachtbusMinuten(m, morgens, false) : m;
         if (z > abfahrt)
             ergebnis.Zwischenziele.Zeilen[static_cast<std::size_t>(ergebnis.Zwischenziele.Anzahl++)] =
                 plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)];
@@ -501,5 +510,5 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
     ergebnis.Abfahrt = MinutenZuHHMM(sucher.Ab);
     ergebnis.Ankunft = MinutenZuHHMM(sucher.An);
     if (anfrage.NurZeiten) return;
-    FahrtBeschreiben(plan, anfrage, ergebnis, sucher.Ab);
+    FahrtBeschreiben(plan, anfrage, ergebnis, sucher.Ab, NachtbusMorgens(wunsch));
 }

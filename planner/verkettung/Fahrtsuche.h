@@ -96,11 +96,17 @@ private:
 // so that its trips after midnight have times from 24:00 on (older plans write them 0:xx). A request in
 // the morning half (first time 12:00 or earlier) takes the plan of the night before the travel day
 // (LinienPlanFurFahrttag); that night's trips from 24:00 on run on the travel day, 24 hours earlier.
+// A later request takes the plan of the following night, in the evening half.
 //
-// A trip time (minutes) of a night-bus plan as it meets a requested time t (minutes): for t before 12:00
-// the plan's times from 24:00 on count 24 hours earlier and its evening (12:00 to 23:59) lies in the other
-// half of the night (-1); for t from 12:00 on the time stands as it is.
-int NachtbusMinuten(int minuten, int t);
+// The half is the request's for every step of its search, whatever time a step searches from (a later
+// leg, the chaining's optimisation, method A's backward pass): true for the morning half.
+bool NachtbusMorgens(const TFahrtwunsch& wunsch);
+// A trip time (minutes) of a night-bus plan at a boarding row (einstieg) or an alighting row, as the
+// travel day's minutes in the request's half of the night; -1 when a ride there does not run in that
+// half. Morning half: the plan's times from 24:00 on count 24 hours earlier; a ride boarding in the
+// evening (12:00 to 23:59) runs in the night before the travel day, while a ride boarding before noon
+// may alight after it. Evening half: the times stand, and a ride alights from 12:00 on.
+int NachtbusMinuten(int minuten, bool morgens, bool einstieg);
 // The hours of a night-bus line (bit masks of HALTSTEL.TAB or LINIEN.TAB) of the night before the travel
 // day: its hours 24 to 31 also count as the travel day's hours 0 to 7.
 std::array<std::uint8_t, 4> NachtVorherStunden(const std::array<std::uint8_t, 4>& maske);

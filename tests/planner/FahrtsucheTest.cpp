@@ -29,7 +29,14 @@ protected:
         for (int r = 1; r <= p.GetHStAnz(); ++r) p.SetHStFlag(r, TLinienPlan::HStNichtSortiert, true);
     }
 
+    // The first lookup of a request from that time (its first time).
     TFahrtSuchErgebnis Suche(const TLinienPlan& p, int zeit, bool ankunft, int ein = 1, int aus = 2) {
+        wunsch.Zeit1 = zeit;
+        return Schritt(p, zeit, ankunft, ein, aus);
+    }
+    // A lookup in a search of the request as it stands, from another time (a later leg, the rebuild of a
+    // journey from its arrival).
+    TFahrtSuchErgebnis Schritt(const TLinienPlan& p, int zeit, bool ankunft, int ein = 1, int aus = 2) {
         TFahrtSuchErgebnis e;
         FahrtSuchen(umgebung, wunsch,
                     {.Plan = &p, .Einstieg = ein, .Ausstieg = aus, .Zeit = zeit, .Ankunft = ankunft}, e);
@@ -230,7 +237,68 @@ TEST_F(Nachtbus, AbfahrtMussAufDerselbenNachtseiteLiegen) {
     wunsch.Fahrttag.Sondertage[0].SetWert(4, TSondertagesatz::kGilt);
     EXPECT_EQ(Suche(plan, 50, false).Fahrt, 1);
     EXPECT_EQ(Suche(plan, 700, false).Status, TFahrtSuchErgebnis::KeineFahrt) << "13:00 lies in the other half";
-    EXPECT_EQ(Suche(plan, 1200, false).Fahrt, 2);
+    // At 12:00 the request still takes the plan of the night before, whose 13:00 is the evening before.
+    EXPECT_EQ(Suche(plan, 1200, false).Status, TFahrtSuchErgebnis::KeineFahrt);
+    EXPECT_EQ(Suche(plan, 1201, false).Fahrt, 2);
+}
+
+// A ride across noon in the morning half:
+//
+//   row  stop   trip 1  trip 2
+//   1    A(1)   1230    1140
+//   2    B(2)   1235    1300
+//
+// For a request before noon (the plan of the night before) trip 1 runs in the evening before the travel
+// day; trip 2 boards in the morning and alights after noon of the travel day. Every lookup of the
+// request keeps that half, also the rebuild from the arrival at 13:00; a request from 12:01 on reads the
+// plan as the following night's, where trip 1 runs at 12:30.
+TEST_F(Nachtbus, FahrtUeberMittagBleibtInDerHaelfteDerAnfrage) {
+    PlanFuellen(plan, {{1, {1230, 1140}}, {2, {1235, 1300}}});
+    Unsortiert(plan);
+    plan.VMittel = vmNachtBus;
+    wunsch.Fahrttag.Sondertage[0].SetWert(4, TSondertagesatz::kGilt);
+    wunsch.Fahrttag.Sondertage[1].SetWert(4, TSondertagesatz::kGilt);
+    TFahrtSuchErgebnis e = Suche(plan, 1100, false);
+    EXPECT_EQ(e.Fahrt, 2);
+    EXPECT_EQ(e.Abfahrt, 1140);
+    EXPECT_EQ(e.Ankunft, 1300);
+    e = Schritt(plan, 1300, true);
+    EXPECT_EQ(e.Fahrt, 2) << "the rebuild from 13:00 stays in the request's morning half";
+    EXPECT_EQ(e.Abfahrt, 1140);
+    EXPECT_EQ(Schritt(plan, 1200, false).Status, TFahrtSuchErgebnis::KeineFahrt)
+        << "a later leg of the morning request: 12:30 is the evening before";
+
+    EXPECT_EQ(Suche(plan, 1201, false).Fahrt, 1);
+    e = Suche(plan, 1310, true);
+    EXPECT_EQ(e.Fahrt, 1) << "arrival by 13:10 in the evening half: the later departure";
+    EXPECT_EQ(e.Abfahrt, 1230);
+    EXPECT_EQ(Schritt(plan, 1145, false).Fahrt, 1) << "a rebuild from 11:45 of the evening request";
+}
+
+// Rows whose times rise in the plan (sorted rows) need not rise in the half of the night:
+//
+//   row  stop   trip 1  trip 2
+//   1    A(1)   1140    2410
+//   2    B(2)   1300    2440
+//
+// In the morning half trip 2 runs at 0:10-0:40. The rebuild from the arrival at 13:00 must take the
+// latest departure, trip 1, not the first trip that counts going backwards.
+TEST_F(Nachtbus, SortierteZeilenInDerHaelfteDerNacht) {
+    PlanFuellen(plan, {{1, {1140, 2410}}, {2, {1300, 2440}}});
+    plan.VMittel = vmNachtBus;
+    wunsch.Fahrttag.Sondertage[0].SetWert(4, TSondertagesatz::kGilt);
+    wunsch.Fahrttag.Sondertage[1].SetWert(4, TSondertagesatz::kGilt);
+    ASSERT_TRUE(plan.BeideSortiert(1, 2));
+    TFahrtSuchErgebnis e = Suche(plan, 1100, false);
+    EXPECT_EQ(e.Fahrt, 1);
+    EXPECT_EQ(e.Ankunft, 1300);
+    e = Schritt(plan, 1300, true);
+    EXPECT_EQ(e.Fahrt, 1);
+    EXPECT_EQ(e.Abfahrt, 1140);
+    e = Suche(plan, 0, false);
+    EXPECT_EQ(e.Fahrt, 2) << "from 0:00 the trip at 0:10 arrives first";
+    EXPECT_EQ(e.Abfahrt, 10);
+    EXPECT_EQ(e.Ankunft, 40);
 }
 
 // ---- lines at a stop ----

@@ -41,8 +41,8 @@ class FensterLinien : public ::testing::TestWithParam<TFensterFall> {};
 //   line 5  (city bus)  7 h and 8 h on type 1
 //   N1      (night bus) 12 h and 25 h on type 2 (the night before); 23 h on type 3 (the night after)
 //   U1      (U-Bahn)    0 h to 7 h on type 1
-// A departure before 12:00 and an arrival before 18:00 take the night before, its hours from 24 on also
-// as the small hours; a departure at 12:00 already takes the night after.
+// A request up to 12:00 (departure or arrival) takes the night before, its hours from 24 on also as the
+// small hours; a later one the night after, as the plans every step of the search rides.
 TEST_P(FensterLinien, LinienDesSuchfensters) {
     const TFensterFall& fall = GetParam();
     THaltestellenTabelle tabelle;
@@ -83,9 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TFensterFall{"FruehOhneNachtbus", false, 230, false, {200, 700}, "5,U1"},
                       TFensterFall{"FruehOhneUBahn", false, 230, true, {200, 700}, "5"},
                       TFensterFall{"NachtVorherAbStunde24", false, 30, false, {0, 500}, "N1,U1"},
-                      TFensterFall{"AbfahrtUm12NimmtDieNachtDanach", false, 1200, false, {1200, 1700}, ""},
+                      TFensterFall{"AbfahrtUm12NimmtDieNachtDavor", false, 1200, false, {1200, 1700}, "N1"},
+                      TFensterFall{"AbfahrtNach12NimmtDieNachtDanach", false, 1201, false, {1200, 1700}, ""},
                       TFensterFall{"AbfahrtVor12NimmtDieNachtDavor", false, 1159, false, {1100, 1600}, "N1"},
-                      TFensterFall{"AnkunftVor18NimmtDieNachtDavor", true, 1500, false, {1000, 1500}, "N1"},
+                      TFensterFall{"AnkunftUm12NimmtDieNachtDavor", true, 1200, false, {700, 1200}, "5,N1,U1"},
+                      TFensterFall{"AnkunftNach12NimmtDieNachtDanach", true, 1500, false, {1000, 1500}, ""},
                       TFensterFall{"AnkunftUm18NimmtDieNachtDanach", true, 1800, false, {1300, 1800}, ""},
                       TFensterFall{"AbendsDieNachtDanach", false, 1900, false, {1900, 2400}, "N1"},
                       TFensterFall{"AnkunftFruehNichtVor0Uhr", true, 200, false, {0, 200}, "N1,U1"},
