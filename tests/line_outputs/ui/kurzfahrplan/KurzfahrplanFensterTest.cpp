@@ -169,9 +169,9 @@ TEST(KurzfahrplanFenster, FahrzeitheftDateiGiltNurFuerDiesenDruck) {
     EXPECT_EQ(PdfFeld(AusfuehrenAnsi(QStringLiteral("pdfinfo"), {heft}), "Title"), "Fahrtzeitheft");
     ASSERT_TRUE(PdfDurchMarkeErsetzen(heft, "Fahrzeitheft"));
     EXPECT_FALSE(QFile::exists(vorher));
-    EXPECT_EQ(EnhPrinter().Printer->outputFileName(), vorher);
+    EXPECT_EQ(EnhPrinter().Printer->outputFileName().toStdString(), vorher.toStdString());
     heftDrucken([](TModalAnfrage&) { return static_cast<int>(mrOk); });
-    EXPECT_EQ(DateiInhalt(heft), QByteArray("Fahrzeitheft")) << "the first file was overwritten";
+    EXPECT_TRUE(DateiInhalt(heft) == QByteArray("Fahrzeitheft")) << "the first file was overwritten";
     EXPECT_EQ(PdfFeld(AusfuehrenAnsi(QStringLiteral("pdfinfo"), {vorher}), "Title"), "Fahrtzeitheft");
     {
         ModalAntworter nein(mrNo);

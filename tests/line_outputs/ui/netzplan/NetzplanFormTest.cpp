@@ -351,12 +351,12 @@ TEST_F(NetzplanFormTest, DruckdateiAusDemDialogGiltNurFuerDiesenDruck) {
     }
     ASSERT_TRUE(PdfDurchMarkeErsetzen(gewaehlt, "Erster Druck"));
     EXPECT_FALSE(QFile::exists(vorher));
-    EXPECT_EQ(EnhPrinter().Printer->outputFileName(), vorher);
+    EXPECT_EQ(EnhPrinter().Printer->outputFileName().toStdString(), vorher.toStdString());
     {
         ModalAntworter antworter(mrOk);
         QTest::mouseClick(form.SpeedButtonDrucken, Qt::LeftButton);
     }
-    EXPECT_EQ(DateiInhalt(gewaehlt), QByteArray("Erster Druck")) << "the chosen file was overwritten";
+    EXPECT_TRUE(DateiInhalt(gewaehlt) == QByteArray("Erster Druck")) << "the chosen file was overwritten";
     EXPECT_FALSE(DateiInhalt(vorher).isEmpty());
 }
 
