@@ -25,6 +25,23 @@ constexpr std::int32_t SkizzeStandardMaxY = 5994503;
 inline constexpr const char* SkizzeFusstext = "Erstellt mit Quorada 5.4s, ";
 inline constexpr const char* SkizzeGrenzenQuelle = "Gebietsgrenzen: Beispieldaten";
 
+// Where the footer texts and the scale bar go, in drawing units (from the results of Abbilden and the
+// canvas's measure of the texts). The bar keeps its place in the middle of the footer when that is clear of
+// both footer texts; else it moves to the middle of the space between them, and where that is too narrow it
+// goes below the footer line, so nothing is drawn over anything else.
+struct TSkizzenFusszeile {
+    int Grundlinie = 0;          // baseline of the footer texts
+    int LinksAnfang = 0;         // product text
+    int LinksEnde = 0;
+    int RechtsAnfang = 0;        // attribution
+    int RechtsEnde = 0;
+    int MassstabMitte = 0;       // centre of the bar
+    int MassstabGrundlinie = 0;  // baseline of the bar's text
+    int MassstabLinks = 0;       // left end of the bar
+    int MassstabRechts = 0;      // right end of the bar's text
+    int MassstabOben = 0;        // top of the bar's end ticks
+};
+
 class TLinienskizze : public TDruckObjekt {
 public:
     TLinienskizze();
@@ -52,6 +69,8 @@ public:
     bool ImRahmen(const TSimplePunkt& punkt) const;
     // Draws everything from the screen positions of the last Abbilden.
     void Zeichnen(TEnhCanvas& canvas, bool farbig, double zoom, bool rahmen);
+    // The places of footer and scale bar for the last Abbilden; sets the canvas's font to the footer's.
+    TSkizzenFusszeile FusszeileAnordnen(TEnhCanvas& canvas, double zoom) const;
 
     TPolygone Routen;
     TPolygon HintergrundHaltestellen;

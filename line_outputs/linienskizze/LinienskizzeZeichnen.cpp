@@ -45,6 +45,40 @@ void SkLinie(TEnhCanvas& c, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+TSkizzenFusszeile TLinienskizze::FusszeileAnordnen(TEnhCanvas& canvas, double zoom) const {
+    canvas.SetFont(Planschrift, 0, 8 * zoom);
+    TSkizzenFusszeile l;
+    const int h = canvas.TextHeight("X");
+    const int rand = canvas.CmToUnitsX(0.2 * zoom);
+    l.Grundlinie = FussY - SkZeichenRunden(0.3 * h);
+    l.LinksAnfang = RahmenLinks + rand;
+    l.LinksEnde = l.LinksAnfang + canvas.EnhTextWidth(std::string(SkizzeFusstext) + ProduktWebAdresse);
+    l.RechtsEnde = RahmenRechts - rand;
+    l.RechtsAnfang = l.RechtsEnde - canvas.EnhTextWidth(SkizzeGrenzenQuelle);
+
+    // The bar reaches from c - g div 2 to its text's end behind c + g div 2.
+    const int g = MassstabLaenge;
+    const int textBreite = canvas.EnhTextWidth("  " + MassstabText);
+    const int breite = (g + 1) / 2 + g / 2 + textBreite;
+    const auto setzen = [&](int mitte, int grundlinie) {
+        l.MassstabMitte = mitte;
+        l.MassstabGrundlinie = grundlinie;
+        l.MassstabLinks = mitte - g / 2;
+        l.MassstabRechts = mitte + g / 2 + textBreite;
+        l.MassstabOben = grundlinie - h / 3 - h / 5;
+    };
+    setzen(SkZeichenRunden(RahmenLinks + (RahmenRechts - RahmenLinks) / 2.0), l.Grundlinie);
+    if (l.MassstabLinks > l.LinksEnde + rand && l.MassstabRechts < l.RechtsAnfang - rand) return l;
+    const int luecke = l.RechtsAnfang - l.LinksEnde - 2 * rand;
+    if (luecke > breite + 2) {
+        setzen(l.LinksEnde + rand + (luecke - breite) / 2 + g / 2 + 1, l.Grundlinie);
+        return l;
+    }
+    // Too narrow between the texts: one line below the footer line.
+    setzen(l.MassstabMitte, FussY + h);
+    return l;
+}
+
 void TLinienskizze::Zeichnen(TEnhCanvas& canvas, bool farbig, double zoom, bool rahmen) {
     canvas.Font().Style = 0;
     canvas.Font().Color = clBlack;
@@ -105,15 +139,16 @@ void TLinienskizze::Zeichnen(TEnhCanvas& canvas, bool farbig, double zoom, bool 
     }
 
     // 3. Footer.
+    const TSkizzenFusszeile fuss = [&] {
+        const TSkEbeneSichern sichern(canvas);
+        return FusszeileAnordnen(canvas, zoom);
+    }();
     {
         const TSkEbeneSichern sichern(canvas);
         canvas.SetFont(Planschrift, 0, 8 * zoom);
         canvas.SetTextAlign(TA_BASELINE);
-        const int y = FussY - SkZeichenRunden(0.3 * canvas.TextHeight("X"));
-        const int rand = canvas.CmToUnitsX(0.2 * zoom);
-        canvas.EnhTextOut(RahmenLinks + rand, y, std::string(SkizzeFusstext) + ProduktWebAdresse);
-        const std::string quelle = SkizzeGrenzenQuelle;
-        canvas.EnhTextOut(RahmenRechts - rand - canvas.EnhTextWidth(quelle), y, quelle);
+        canvas.EnhTextOut(fuss.LinksAnfang, fuss.Grundlinie, std::string(SkizzeFusstext) + ProduktWebAdresse);
+        canvas.EnhTextOut(fuss.RechtsAnfang, fuss.Grundlinie, SkizzeGrenzenQuelle);
     }
 
     // 4. Scale bar.
@@ -122,10 +157,10 @@ void TLinienskizze::Zeichnen(TEnhCanvas& canvas, bool farbig, double zoom, bool 
         canvas.SetFont(Planschrift, 0, 8 * zoom);
         canvas.SetTextAlign(TA_BASELINE);
         const int h = canvas.TextHeight("X");
-        const int b = FussY - SkZeichenRunden(0.3 * h);
+        const int b = fuss.MassstabGrundlinie;
         const int e = b - h / 3;
         const int f = h / 5;
-        const int c = SkZeichenRunden(RahmenLinks + (RahmenRechts - RahmenLinks) / 2.0);
+        const int c = fuss.MassstabMitte;
         const int g = MassstabLaenge;
         SkLinie(canvas, c - g / 2, e, c + g / 2 + 1, e);
         SkLinie(canvas, c - g / 2, e - f, c - g / 2, e + f + 1);

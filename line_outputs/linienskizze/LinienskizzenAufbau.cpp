@@ -6,6 +6,7 @@
 
 #include "foundation/listen/IntegerList.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "foundation/text/Namenstabellen.h"
 #include "line_outputs/linienskizze/Linienskizze.h"
 #include "line_outputs/linienskizze/TarifzonenplanDaten.h"
@@ -14,7 +15,9 @@
 #include "timetable/grund/HaltestellenName.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/grund/Typografie.h"
+#include "timetable/grund/Zeitwerte.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
+#include "timetable/haltestellen/Haltestelle.h"
 #include "timetable/haltestellen/Haltestellen.h"
 #include "timetable/haltestellen/StutzpunktStrecken.h"
 #include "timetable/haltestellen/TarifgebietCodes.h"
@@ -80,6 +83,43 @@ std::vector<std::string> SkLinienpunkte(const std::string& text) {
     }
     if (!aktuell.empty()) punkte.push_back(aktuell);
     return punkte;
+}
+
+// The time of a cell in minutes, a boarding-only or alighting-only mark taken off; -1 for no time.
+int SkZeitMin(const TLinienPlan& plan, int fahrt, int zeile) {
+    const int zeit = ZeitOhneHaltMarke(plan.GetZeit(fahrt, zeile));
+    return IstZeitwert(zeit) ? HHMMZuMinuten(zeit) : -1;
+}
+
+// The rows a trip serves in time order: the plan's sequence of the trip's plain times, and between them
+// the rows whose time carries a boarding-only or alighting-only mark (the trip stops there as well: the
+// first stops of a line often take boarding passengers only), each after the rows of an earlier time and,
+// among rows of its time, in the trip's direction through the rows.
+std::vector<int> SkFahrtZeilen(const TLinienPlan& plan, int fahrt) {
+    THStZeilen folge;
+    plan.FahrtHStFolge(fahrt, false, folge);
+    std::vector<int> zeilen(folge.Zeilen.begin(), folge.Zeilen.begin() + folge.Anzahl);
+    std::vector<int> markiert;
+    for (int r = 1; r <= plan.GetHStAnz(); ++r) {
+        const int wert = plan.GetZeit(fahrt, r);
+        if (IstZeitwert(wert) || !IstZeitwert(ZeitOhneHaltMarke(wert))) continue;
+        const THaltestelle* h = plan.GetHaltestelle(r);
+        if (h && h->IstEchteHaltestelle()) markiert.push_back(r);
+    }
+    if (markiert.empty()) return zeilen;
+    // Down the rows unless the plain sequence runs from a higher row to a lower one.
+    const bool abwaerts = zeilen.size() > 1 ? zeilen.front() < zeilen.back() : true;
+    for (const int r : markiert) {
+        const int t = SkZeitMin(plan, fahrt, r);
+        auto pos = zeilen.begin();
+        while (pos != zeilen.end()) {
+            const int tp = SkZeitMin(plan, fahrt, *pos);
+            if (tp > t || (tp == t && (abwaerts ? *pos > r : *pos < r))) break;
+            ++pos;
+        }
+        zeilen.insert(pos, r);
+    }
+    return zeilen;
 }
 
 }  // namespace
@@ -184,18 +224,20 @@ void TLinienskizzenAufbau::PlanHinzufugen(const TLinienPlan& plan, int fahrt, in
             s.push_back(plan.ZugeordneteHStNummer[static_cast<std::size_t>(vonZeile)]);
             s.push_back(plan.ZugeordneteHStNummer[static_cast<std::size_t>(bisZeile)]);
         } else {
-            plan.FahrtHStFolge(f, false, zeilen);
-            const int zeitVon = vonZeile != 0 ? plan.GetZeit(f, vonZeile) : 0;
-            const int zeitBis = bisZeile != 0 ? plan.GetZeit(f, bisZeile) : 0;
-            for (int k = 0; k < zeilen.Anzahl; ++k) {
-                const int z = zeilen.Zeilen[static_cast<std::size_t>(k)];
+            // Times compare without their boarding or alighting marks.
+            const std::vector<int> folge = SkFahrtZeilen(plan, f);
+            const int zeitVon = vonZeile != 0 ? SkZeitMin(plan, f, vonZeile) : 0;
+            const int zeitBis = bisZeile != 0 ? SkZeitMin(plan, f, bisZeile) : 0;
+            const int anzahl = static_cast<int>(folge.size());
+            for (int k = 0; k < anzahl; ++k) {
+                const int z = folge[static_cast<std::size_t>(k)];
                 const std::int32_t hst = plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)];
-                const bool letzte = k == zeilen.Anzahl - 1;
+                const bool letzte = k == anzahl - 1;
                 const bool wechsel =
                     letzte || z == bisZeile ||
-                    hst != plan.ZugeordneteHStNummer[static_cast<std::size_t>(zeilen.Zeilen[static_cast<std::size_t>(k + 1)])];
+                    hst != plan.ZugeordneteHStNummer[static_cast<std::size_t>(folge[static_cast<std::size_t>(k + 1)])];
                 if (!wechsel) continue;
-                const int zeit = plan.GetZeit(f, z);
+                const int zeit = SkZeitMin(plan, f, z);
                 if (vonZeile != 0 && !(zeit > zeitVon || (zeit == zeitVon && z >= vonZeile))) continue;
                 if (bisZeile != 0 && !(zeit < zeitBis || (zeit == zeitBis && z <= bisZeile))) continue;
                 s.push_back(hst);

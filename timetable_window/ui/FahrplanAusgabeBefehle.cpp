@@ -17,6 +17,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DBDruckForm.h"
 #include "foundation/ui/DruckboxForm.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/KurzMeldungForm.h"
@@ -58,6 +59,13 @@ void TFahrplanAusgabeBefehle::BefehleAnlegen() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
+    // A print command: a file chosen in its print dialog serves that print only.
+    auto einDruck = [](auto handler) {
+        return [handler] {
+            const TDruckzielWahren ziel(EnhPrinter());
+            handler();
+        };
+    };
     TFahrplanAusgaben& A = FAusgaben;
 
     QMenu* drucken = menu("MenuDrucken", "&Drucken");
@@ -65,21 +73,21 @@ void TFahrplanAusgabeBefehle::BefehleAnlegen() {
            [&A] { A.MenuItemHStPlanDruckenClick(false); });
     drucken->addSeparator();
     befehl(drucken, "MenuItemAbfahrtplanDrucken", "A&bfahrtplan drucken...",
-           [&A] { A.MenuItemAbfahrtplanDruckenClick(); });
+           einDruck([&A] { A.MenuItemAbfahrtplanDruckenClick(); }));
     befehl(drucken, "MenuItemAnkunftplanDrucken", "A&nkunftplan drucken...",
-           [&A] { A.MenuItemAnkunftplanDruckenClick(); });
+           einDruck([&A] { A.MenuItemAnkunftplanDruckenClick(); }));
     befehl(drucken, "ActionAbfahrtsplaneMarkHSt", "Abfahrtspläne für alle markierten Haltestellen",
-           [&A] { A.PlaeneFuerMarkierteHSt(false); });
+           einDruck([&A] { A.PlaeneFuerMarkierteHSt(false); }));
     befehl(drucken, "ActionAnkunftsplaneMarkHSt", "Ankunftspläne für alle markierten Haltestellen",
-           [&A] { A.PlaeneFuerMarkierteHSt(true); });
+           einDruck([&A] { A.PlaeneFuerMarkierteHSt(true); }));
     drucken->addSeparator();
     befehl(drucken, "MenuItemKurzfahrplan", "K&urzfahrplan drucken...",
-           [&A] { A.MenuItemKurzfahrplanClick(); });
+           einDruck([&A] { A.MenuItemKurzfahrplanClick(); }));
     befehl(drucken, "MenuItemKurzPlanNachDruckbox", "&Kurzfahrplan  -->  Druckablage",
            [&A] { A.MenuItemKurzPlanNachDruckboxClick(); });
     drucken->addSeparator();
     befehl(drucken, "MenuItemBuchfahrplanDrucken", "L&inienfahrplan drucken...",
-           [&A] { A.MenuItemBuchfahrplanDruckenClick(); });
+           einDruck([&A] { A.MenuItemBuchfahrplanDruckenClick(); }));
     befehl(drucken, "MenuItemBuchfahrplanNachDruckBox", "&Linienfahrplan  -->  Druckablage...",
            [&A] { A.MenuItemBuchfahrplanNachDruckBoxClick(); });
     befehl(drucken, "MenuItemLinienfahrplanNachZwischenablageKopieren",
@@ -88,10 +96,10 @@ void TFahrplanAusgabeBefehle::BefehleAnlegen() {
     befehl(drucken, "MenuItemBuchfahrplanExportieren", "E&xportieren...",
            [&A] { A.MenuItemBuchfahrplanExportierenClick(); });
     befehl(drucken, "MenuItemFTDDrucken", "&Fahrplanbuchseite drucken...",
-           [&A] { A.MenuItemFTDDruckenClick(); });
+           einDruck([&A] { A.MenuItemFTDDruckenClick(); }));
     drucken->addSeparator();
     befehl(drucken, "MenuItemFahrzeitHeft", "Fahr&zeitheft drucken...",
-           [&A] { A.MenuItemFahrzeitHeftClick(); });
+           einDruck([&A] { A.MenuItemFahrzeitHeftClick(); }));
     drucken->addSeparator();
     befehl(drucken, "MenuItemDruckboxDrucken", "D&ruckablage drucken...", [] {
         if (TDruckboxForm* tray = Druckablage()) tray->Drucken(true);

@@ -32,8 +32,8 @@ void LinienskizzenDatenSchreiben(const TBeispielZiel& ziel, const TBeispielNetz&
                         "3538500,5924500\r\n3569500,5924000\r\n3570000,5935000\r\n3552000,5939500\r\n"
                         "3538500,5931000\r\n3538500,5924500\r\n");
 
-    // Line 510 leaves Rabenwald Hbf westwards along the river before it turns north to Heidekrug.
-    const std::vector<std::int32_t> punkte = {netz.Nummer("Rabenwald Hbf"), StutzpunktWestRabenwald,
+    // Line 510 leaves Rabenwald at Brückenstraße westwards along the river before it turns north to Heidekrug.
+    const std::vector<std::int32_t> punkte = {netz.Nummer("Rabenwald Brückenstraße"), StutzpunktWestRabenwald,
                                               StutzpunktHeidekrugSued, netz.Nummer("Heidekrug")};
     std::string strecken;
     const std::string linien = "510";

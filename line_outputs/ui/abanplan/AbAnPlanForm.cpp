@@ -22,6 +22,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
@@ -515,6 +516,8 @@ void TAbAnPlanForm::DruckHinweiseAktualisieren() {
 
 void TAbAnPlanForm::Drucken(int modus, bool vomKnopf) {
     if (!FPlan) return;
+    // A file chosen in the print dialog serves this print only.
+    const TDruckzielWahren ziel(EnhPrinter());
     if (!vomKnopf) {
         TModalAnfrage anfrage;
         anfrage.Art = TModalArt::Drucken;

@@ -22,6 +22,8 @@
 #include "foundation/system/Runden.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
+#include "foundation/ui/DruckzielWahren.h"
+#include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
@@ -237,6 +239,8 @@ void TBildplanForm::MenuItemDruckenClick() {
         return;
     }
     PanelSymbole->setFocus();
+    // A file chosen in the print dialog serves this print only.
+    const TDruckzielWahren ziel(EnhPrinter());
     TBildfahrplanDruckFensterQt fenster(this);
     druck->Drucken(fenster);
     if (QWidget* fokus = focusWidget()) fokus->clearFocus();

@@ -34,6 +34,7 @@
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/DBDruckForm.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
@@ -533,6 +534,8 @@ void TLinienskizzenForm::PopupItemTarifzonenplanClick() {
 void TLinienskizzenForm::PopupItemDruckenClick() {
     PanelSymbole->setFocus();
     TEnhPrinter& drucker = EnhPrinter();
+    // A file chosen in the print dialog serves this print only.
+    const TDruckzielWahren ziel(drucker);
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::Drucken;
     anfrage.Daten = drucker.Printer;

@@ -25,6 +25,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/FensterDienste.h"
 #include "foundation/ui/FormHelfer.h"
@@ -63,10 +64,16 @@ std::string DatenOrdner() {
     return ErweiterteEinstellungen ? ErweiterteEinstellungen->DATPath : std::string("DATA\\");
 }
 
+// With separate task-bar windows the viewer is a window of its own (its own task-bar button, no owner);
+// otherwise a dialog of its owner.
+bool EigenesTaskleistenFenster() { return DesktopEinstellungen && DesktopEinstellungen->FensterInTaskLeiste; }
+
 }  // namespace
 
 TNetzplanForm::TNetzplanForm(QWidget* owner)
-    : QDialog(owner), FKoordinaten(std::make_unique<TNetzplanKoordinaten>(Haltestellen)) {
+    : QDialog(EigenesTaskleistenFenster() ? nullptr : owner,
+              EigenesTaskleistenFenster() ? Qt::WindowFlags(Qt::Window) : Qt::WindowFlags()),
+      FKoordinaten(std::make_unique<TNetzplanKoordinaten>(Haltestellen)) {
     setObjectName(QStringLiteral("NetzplanForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -601,6 +608,8 @@ void TNetzplanForm::SpeedButtonKoorOffnenClick() {
 void TNetzplanForm::SpeedButtonDruckenClick() {
     ScrollBoxNetzplan->setFocus();
     TEnhPrinter& drucker = EnhPrinter();
+    // A file chosen in the print dialog serves this print only (also for the handler of OnDrucken).
+    const TDruckzielWahren ziel(drucker);
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::Drucken;
     anfrage.Daten = drucker.Printer;

@@ -20,6 +20,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
+#include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/KurzMeldungForm.h"
 #include "planner/fahrt/FahrtDatensatz.h"
@@ -481,6 +482,9 @@ void TFahrtenAusgabeForm::DruckablageAnzeigenClick() {
 }
 
 void TFahrtenAusgabeForm::DruckerEinrichtenClick() {
+    // The set-up chooses printer and options; a file chosen here is not kept as the target of later
+    // prints without a dialog (those go to the printer, never silently into an earlier file).
+    const TDruckzielWahren ziel(EnhPrinter());
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::Drucken;
     anfrage.Titel = "Druckereinrichtung";

@@ -263,3 +263,62 @@ TEST(LinienskizzeZeichnen, NurStadtgrenzeBestimmtDieAusdehnungUndDieMaskenVerdec
 }
 
 }  // namespace
+
+// The footer and the scale bar never overprint each other: on the 16 x 12 cm clipboard picture the bar
+// leaves the footer's baseline (between the texts is too narrow for it), on a landscape A4 page it keeps
+// its place in the middle of the footer. What is drawn is where the layout says.
+struct TSkFussFall {
+    const char* Name;
+    TSkizzenAusgabeArt Art;
+    double BreiteCm, HoeheCm;
+    int PunkteProCm;  // of the recording page
+    bool AufDerFusszeile;
+};
+
+class LinienskizzeFusszeile : public ::testing::TestWithParam<TSkFussFall> {};
+
+TEST_P(LinienskizzeFusszeile, MassstabUndFusstexteUeberdeckenSichNicht) {
+    const TSkFussFall& fall = GetParam();
+    const int breite = static_cast<int>(fall.BreiteCm * fall.PunkteProCm);
+    const int hoehe = static_cast<int>(fall.HoeheCm * fall.PunkteProCm);
+    AufzeichnenderCanvas seite(breite, hoehe, static_cast<int>(std::lround(fall.PunkteProCm * 2.54)));
+    TCanvas canvas(&seite, true);
+    TEnhCanvas enh(&canvas, nullptr);
+    TLinienskizze skizze;
+    LinienskizzeAusgeben(skizze, enh, fall.Art, fall.BreiteCm, fall.HoeheCm, 1);
+    ASSERT_EQ(skizze.MassstabText, "10 km");
+    const TSkizzenFusszeile l = skizze.FusszeileAnordnen(enh, 1);
+
+    // The two footer texts stay apart, and the bar with its text is clear of both.
+    EXPECT_LT(l.LinksEnde, l.RechtsAnfang);
+    const bool nebeneinander = l.MassstabLinks > l.LinksEnde && l.MassstabRechts < l.RechtsAnfang;
+    const bool darunter = l.MassstabOben > skizze.FussY;
+    EXPECT_TRUE(nebeneinander || darunter) << "Maßstab " << l.MassstabLinks << ".." << l.MassstabRechts
+                                           << ", Fußtexte bis " << l.LinksEnde << " und ab " << l.RechtsAnfang;
+    EXPECT_EQ(l.MassstabGrundlinie == l.Grundlinie, fall.AufDerFusszeile);
+    if (fall.AufDerFusszeile) {
+        EXPECT_EQ(l.MassstabMitte, std::lround(skizze.RahmenLinks + (skizze.RahmenRechts - skizze.RahmenLinks) / 2.0));
+    }
+    // The bar stays inside the drawing area.
+    EXPECT_GE(l.MassstabLinks, 0);
+    EXPECT_LE(l.MassstabRechts, enh.CmToUnitsX(fall.BreiteCm));
+    EXPECT_LT(l.MassstabGrundlinie, enh.CmToUnitsY(fall.HoeheCm));
+
+    // Drawn where laid out (the page counts in its own points, the drawing in units of 38 or 100 per cm).
+    const double faktor = fall.PunkteProCm / static_cast<double>(SkizzenAusgabe(fall.Art).EinheitenProCm);
+    const auto texte = seite.TexteMit("  10 km");
+    ASSERT_EQ(texte.size(), 1u) << seite.AlleTexte();
+    EXPECT_NEAR(texte[0].Position.x(), (l.MassstabMitte + skizze.MassstabLaenge / 2) * faktor, 2 * faktor);
+    EXPECT_NEAR(texte[0].Position.y(), l.MassstabGrundlinie * faktor, 2 * faktor);
+    const auto quelle = seite.TexteMit(SkizzeGrenzenQuelle);
+    ASSERT_EQ(quelle.size(), 1u);
+    EXPECT_NEAR(quelle[0].Position.x(), l.RechtsAnfang * faktor, 2 * faktor);
+    EXPECT_NEAR(quelle[0].Position.y(), l.Grundlinie * faktor, 2 * faktor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgaben, LinienskizzeFusszeile,
+                         ::testing::Values(TSkFussFall{"Zwischenablage", TSkizzenAusgabeArt::Zwischenablage, 16,
+                                                       12, 100, false},
+                                           TSkFussFall{"DruckerA4quer", TSkizzenAusgabeArt::Drucker, 29.7, 21.0,
+                                                       100, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });

@@ -10,6 +10,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/line_outputs/linienskizze/LinienskizzeTestSystem.h"
+#include "timetable/grund/Zeitwerte.h"
 #include "timetable/plaene/LinienPlan.h"
 
 namespace {
@@ -61,6 +62,39 @@ TEST_F(LinienskizzenAufbau, GleicheZeitenAnDenSchnittzeilenSchneidetDieZeilenpos
     sys.Hinzufugen("5H", 1, 1, 2, 5);
     EXPECT_EQ(sys.Routen(), (TSkRouten{{2, 3, 4, 5}}));
 }
+
+// Stops served for boarding or alighting only (their times carry 20000 or 10000) are stops of the route and
+// cut by their plain times: a journey's two rides on one trip give two routes meeting at the change point.
+struct TSkMarkenFall {
+    const char* Name;
+    int Von, Bis;
+    std::vector<int> Route;
+};
+
+class SkizzeHaltMitMarke : public testing::TestWithParam<TSkMarkenFall> {
+protected:
+    LinienskizzeTestSystem sys;
+};
+
+TEST_P(SkizzeHaltMitMarke, GehoertZurRouteUndWirdNachDerZeitGeschnitten) {
+    // Rows 2 and 3 take boarding passengers only, row 4 lets them alight only; row 6 is the destination
+    // display of the trip, no time.
+    sys.Speichern(FahrplanTestSystem::Plan(
+        "5H", 1,
+        {{1, {700}}, {2, {NurEinstiegMarke + 703}}, {3, {NurEinstiegMarke + 705}}, {4, {NurAusstiegMarke + 712}},
+         {5, {717}}, {3, {ZielanzeigeMarke}}}));
+    sys.Hinzufugen("5H", 1, 1, GetParam().Von, GetParam().Bis);
+    EXPECT_EQ(sys.Routen(), TSkRouten{GetParam().Route});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SkizzeHaltMitMarke,
+    testing::Values(TSkMarkenFall{"GanzeFahrt", 0, 0, {1, 2, 3, 4, 5}},
+                    TSkMarkenFall{"ErsteFahrtDerReise", 1, 3, {1, 2, 3}},
+                    TSkMarkenFall{"ZweiteFahrtDerReise", 3, 5, {3, 4, 5}},
+                    TSkMarkenFall{"AbMarkiertemHalt", 2, 0, {2, 3, 4, 5}},
+                    TSkMarkenFall{"BisMarkiertemHalt", 0, 4, {1, 2, 3, 4}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LinienskizzenAufbau, FusswegVerbindetVonZeileUndBisZeile) {
     sys.Speichern(FahrplanTestSystem::Plan("5H", 1, {{1, {700}}, {2, {705}}, {3, {710}}, {4, {715}}}));

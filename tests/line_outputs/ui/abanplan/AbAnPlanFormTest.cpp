@@ -47,6 +47,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/PdfWerkzeuge.h"
+#include "tests/line_outputs/ui/DruckdateiImDialog.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/line_outputs/abanplan/AbAnPlanTestNetz.h"
@@ -315,6 +316,32 @@ TEST_F(AbAnPlanFormTest, DruckhinweiseUndBeideDruckbefehleInsPdf) {
     ASSERT_TRUE(QFile::exists(an));
     text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {an, QStringLiteral("-")});
     EXPECT_NE(text.find("Ankunft Rabenwald Marktplatz"), std::string::npos) << text.substr(0, 300);
+    AbAnSchliessen(f);
+}
+
+// The arrival plan printed into a PDF file chosen in the print dialog: the file serves that print only; the
+// departure plan's button, which prints without a dialog, goes to the printer's earlier target.
+TEST_F(AbAnPlanFormTest, DruckdateiAusDemDialogGiltNurFuerDiesenDruck) {
+    TAbAnPlanForm* f = Oeffnen();
+    QTemporaryDir ordner;
+    const QString vorher = DruckerAufPdf(ordner, QStringLiteral("vorher.pdf"));
+    const QString gewaehlt = ordner.filePath(QStringLiteral("ankunft.pdf"));
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) { return DruckdialogInDatei(a, gewaehlt); });
+        f->MenuItemAnkunftplanDrucken->trigger();
+    }
+    ASSERT_TRUE(PdfDurchMarkeErsetzen(gewaehlt, "Ankunftplan"));
+    EXPECT_EQ(EnhPrinter().Printer->outputFileName().toStdString(), vorher.toStdString());
+    {
+        ModalAntworter antworter([](TModalAnfrage& a) {
+            ADD_FAILURE() << "keine Rückfrage vom Knopf: " << a.Text;
+            return static_cast<int>(mrCancel);
+        });
+        QTest::mouseClick(f->SpeedButtonAbfahrtplanDrucken, Qt::LeftButton);
+    }
+    EXPECT_TRUE(DateiInhalt(gewaehlt) == QByteArray("Ankunftplan")) << "the chosen file was overwritten";
+    const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {vorher, QStringLiteral("-")});
+    EXPECT_NE(text.find("Abfahrt Rabenwald Marktplatz"), std::string::npos) << text.substr(0, 300);
     AbAnSchliessen(f);
 }
 

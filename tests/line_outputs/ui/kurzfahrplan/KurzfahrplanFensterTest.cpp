@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <functional>
 
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
@@ -19,6 +20,7 @@
 #include "tests/common/PdfDruck.h"
 #include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/line_outputs/ui/DruckdateiImDialog.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/haltestellen/Haltestellen.h"
@@ -116,6 +118,61 @@ TEST(KurzfahrplanFenster, BeispielKurzfahrplanUndFahrzeitheft) {
     EXPECT_LT(heft.find("Ri. 1"), heft.find("Ri. 2"));
     KurzSeiteAlsBild(heftPdf, "Fahrzeitheft_510_Seite1");
 
+    {
+        ModalAntworter nein(mrNo);
+        f->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FahrplanAusgabeDienste() = {};
+}
+
+// The booklet printed into a PDF file chosen in its print dialog: the file serves that print only. The
+// booklet printed again, its dialog changing nothing, goes to the printer's earlier target and leaves the
+// first file as it is.
+TEST(KurzfahrplanFenster, FahrzeitheftDateiGiltNurFuerDiesenDruck) {
+    BeispielGlobaleObjekte beispiel(BeispielOrdner());
+    const std::int32_t hbf = Haltestellen->NummerVonNameOhneSteuerzeichen("Rabenwald Hbf");
+    int zeile = 0;
+    {
+        TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
+        const TLinienPlan* plan = klammer.Holen("510H", 1);
+        ASSERT_NE(plan, nullptr);
+        for (int r = 1; r <= plan->GetHStAnz() && zeile == 0; ++r)
+            if (plan->ZugeordneteHStNummer[static_cast<std::size_t>(r)] == hbf) zeile = r;
+    }
+    ASSERT_GT(zeile, 0);
+    DesktopEinstellungen->EditorLinie = "510H";
+    DesktopEinstellungen->EditorVTag = 1;
+    FahrplanAusgabeDienste() = {};
+    LinienausgabenAnmelden();
+    TFahrplanForm* f = FahrplanfensterNeu(nullptr);
+    ASSERT_NE(f, nullptr);
+    f->AktuelleHStSetzen(zeile);
+    f->MenuZustandeSetzen(0);
+    QTemporaryDir ordner;
+    const QString vorher = DruckerAufPdf(ordner, QStringLiteral("vorher.pdf"));
+    const QString heft = ordner.filePath(QStringLiteral("heft.pdf"));
+    // Prints the booklet of 510; the print dialog gets druckdialog's answer.
+    const auto heftDrucken = [&](const std::function<int(TModalAnfrage&)>& druckdialog) {
+        ModalAntworter antworter([&](TModalAnfrage& a) {
+            if (auto* dialog = qobject_cast<TLinieOffnenDialog*>(a.Dialog)) {
+                dialog->EditLinie->setText(QStringLiteral("510"));
+                dialog->ButtonOKClick();
+                return static_cast<int>(mrOk);
+            }
+            EXPECT_NE(a.MeldungsArt, mdFehler) << a.Text;
+            return druckdialog(a);
+        });
+        f->Aktion("MenuItemFahrzeitHeft")->trigger();
+    };
+    heftDrucken([&](TModalAnfrage& a) { return DruckdialogInDatei(a, heft); });
+    EXPECT_EQ(PdfFeld(AusfuehrenAnsi(QStringLiteral("pdfinfo"), {heft}), "Title"), "Fahrtzeitheft");
+    ASSERT_TRUE(PdfDurchMarkeErsetzen(heft, "Fahrzeitheft"));
+    EXPECT_FALSE(QFile::exists(vorher));
+    EXPECT_EQ(EnhPrinter().Printer->outputFileName().toStdString(), vorher.toStdString());
+    heftDrucken([](TModalAnfrage&) { return static_cast<int>(mrOk); });
+    EXPECT_TRUE(DateiInhalt(heft) == QByteArray("Fahrzeitheft")) << "the first file was overwritten";
+    EXPECT_EQ(PdfFeld(AusfuehrenAnsi(QStringLiteral("pdfinfo"), {vorher}), "Title"), "Fahrtzeitheft");
     {
         ModalAntworter nein(mrNo);
         f->close();

@@ -44,6 +44,7 @@
 #include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/line_outputs/ui/DruckdateiImDialog.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/SymbolTexte.h"
@@ -269,6 +270,9 @@ TEST_F(LinienskizzenFormTest, AusDemFahrplanfensterZoomenSchalterUndLinienHinzuf
     e.HStAbZOrder = 3;
     e.GroBraum = true;
     f->Zonen().Zonen.SetCommaText("101,103");
+    // The mode list of the tariff-zone plan: S-Bahn and StadtBus only.
+    f->Zonen().VMittel.Clear();
+    f->Zonen().VMittel.AddModes({2, 11});
     f->resize(640, 500);
     QApplication::processEvents();
     const QSize groesse = f->size();
@@ -279,6 +283,10 @@ TEST_F(LinienskizzenFormTest, AusDemFahrplanfensterZoomenSchalterUndLinienHinzuf
     EXPECT_EQ(zweites->Skizze().Eigenschaften.HStAbZOrder, 3);
     EXPECT_TRUE(zweites->Skizze().Eigenschaften.GroBraum);
     EXPECT_EQ(zweites->Zonen().Zonen.GetCommaText(), "101,103");
+    const TVerkehrsmittelListe& vmittel = zweites->Zonen().VMittel;
+    ASSERT_EQ(vmittel.Count(), 2);
+    EXPECT_EQ(vmittel.Items(0), 2);
+    EXPECT_EQ(vmittel.Items(1), 11);
     delete zweites;
 }
 
@@ -327,6 +335,113 @@ TEST_F(LinienskizzenFormTest, ReiseAusDemErgebnisfensterMarkiertUmstiegGruen) {
     EXPECT_EQ(b.Items(0)->Fuellfarbe, SkizzeGruen);
     EXPECT_EQ(b.Items(b.Count() - 1)->Fuellfarbe, SkizzeRot);
     Bildschirmfoto(f, "LinienskizzenFormReise");
+}
+
+// A journey of two rides on the first trip of 510: boarding at its first served row, changing at the third
+// and alighting at the fifth. Each leg is cut to its own rows, so the sketch holds two routes that meet at
+// the change point; start and destination are red, the change point green on both routes.
+TEST_F(LinienskizzenFormTest, ReiseMitZweiFahrtenMarkiertUmstiegGruen) {
+    LinienskizzenFensterAnmelden();
+    std::vector<int> zeilen;
+    std::vector<std::int32_t> halte;  // the stop of each served row
+    {
+        TLinienskizzenForm probe(nullptr, Haltestellen);
+        const auto plan = probe.Aufbau().PlanHolen("510H", 1);
+        ASSERT_TRUE(plan);
+        for (int z = 1; z <= plan->GetHStAnz(); ++z)
+        {
+            const std::int32_t hst = plan->ZugeordneteHStNummer[static_cast<std::size_t>(z)];
+            if (plan->GetZeit(1, z) > 0 && (halte.empty() || halte.back() != hst)) {
+                zeilen.push_back(z);
+                halte.push_back(hst);
+            }
+        }
+    }
+    ASSERT_GE(zeilen.size(), 5u);
+
+    TLinienskizzenAuftrag auftrag;
+    TLinienskizzenTeil erster;
+    erster.Linie = "510H";
+    erster.Verkehrstag = 1;
+    erster.Teile = TLinienskizzenTeil::Erster;
+    erster.Einstieg = zeilen[0];
+    erster.Ausstieg = zeilen[2];
+    erster.Fahrt = 1;
+    TLinienskizzenTeil letzter = erster;
+    letzter.Teile = TLinienskizzenTeil::Letzter;
+    letzter.Einstieg = zeilen[2];
+    letzter.Ausstieg = zeilen[4];
+    auftrag.Teile = {erster, letzter};
+    auftrag.Titel = {"Start - Ziel", ""};
+    auftrag.Untertitel = {"Abfahrt 8.00", ""};
+    LinienausgabeDienste().LinienskizzenFormZeigen(nullptr, auftrag);
+    ASSERT_EQ(SkFenster().size(), 1u);
+    TLinienskizzenForm* f = SkFenster()[0];
+    ASSERT_EQ(f->Skizze().Routen.Count(), 2);
+    // The stops of a route, support points left out.
+    const auto haltestellen = [](const TPolygon& p) {
+        std::vector<std::int32_t> v;
+        for (int i = 0; i < p.Count(); ++i)
+            if (p.Items(i)->Nummer != 0 && p.Items(i)->Nummer < SkizzeStutzpunktNummern)
+                v.push_back(std::abs(p.Items(i)->Nummer));
+        return v;
+    };
+    const TPolygon& a = *f->Skizze().Routen.Items(0);
+    const TPolygon& b = *f->Skizze().Routen.Items(1);
+    EXPECT_EQ(haltestellen(a), (std::vector<std::int32_t>{halte[0], halte[1], halte[2]}));
+    EXPECT_EQ(haltestellen(b), (std::vector<std::int32_t>{halte[2], halte[3], halte[4]}));
+    EXPECT_EQ(a.Items(0)->Fuellfarbe, SkizzeRot);
+    EXPECT_EQ(a.Items(a.Count() - 1)->Fuellfarbe, SkizzeGruen);
+    EXPECT_EQ(b.Items(0)->Fuellfarbe, SkizzeGruen);
+    EXPECT_EQ(b.Items(b.Count() - 1)->Fuellfarbe, SkizzeRot);
+    // The change point's label is the green end point's.
+    const int umstieg = f->Skizze().HStBeschriftungen.IndexOfNr(b.Items(0)->Nummer);
+    ASSERT_GE(umstieg, 0);
+    EXPECT_EQ(f->Skizze().HStBeschriftungen.Items(umstieg)->Randfarbe, SkizzeGruen);
+    Bildschirmfoto(f, "LinienskizzenFormReiseMitFahrten");
+}
+
+// A journey of one ride shows both ends of its route green, a leg between others all its ends green.
+TEST_F(LinienskizzenFormTest, ReiseMitEinerFahrtZeigtBeideEndenGruen) {
+    LinienskizzenFensterAnmelden();
+    TLinienskizzenAuftrag auftrag;
+    TLinienskizzenTeil teil;
+    teil.Linie = "510H";
+    teil.Verkehrstag = 1;
+    teil.Teile = TLinienskizzenTeil::Erster | TLinienskizzenTeil::Letzter;
+    teil.Fahrt = 1;
+    auftrag.Teile = {teil};
+    LinienausgabeDienste().LinienskizzenFormZeigen(nullptr, auftrag);
+    ASSERT_EQ(SkFenster().size(), 1u);
+    const TLinienskizze& s = SkFenster()[0]->Skizze();
+    ASSERT_EQ(s.Routen.Count(), 1);
+    const TPolygon& r = *s.Routen.Items(0);
+    EXPECT_EQ(r.Items(0)->Fuellfarbe, SkizzeGruen);
+    EXPECT_EQ(r.Items(r.Count() - 1)->Fuellfarbe, SkizzeGruen);
+}
+
+// A PDF file chosen in the print dialog serves that print only: the next print, whose dialog changes
+// nothing, goes to the printer's earlier target and leaves the first file as it is.
+TEST_F(LinienskizzenFormTest, DruckdateiAusDemDialogGiltNurFuerDiesenDruck) {
+    TLinienskizzenForm* f = LinienskizzeZeigen("510H", 1);
+    ASSERT_NE(f, nullptr);
+    QApplication::processEvents();
+    QTemporaryDir ordner;
+    const QString vorher = DruckerAufPdf(ordner, QStringLiteral("vorher.pdf"));
+    const QString gewaehlt = ordner.filePath(QStringLiteral("gewaehlt.pdf"));
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) { return DruckdialogInDatei(a, gewaehlt); });
+        QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton);
+    }
+    ASSERT_TRUE(PdfDurchMarkeErsetzen(gewaehlt, "Erster Druck"));
+    EXPECT_FALSE(QFile::exists(vorher));
+    EXPECT_EQ(EnhPrinter().Printer->outputFileName().toStdString(), vorher.toStdString());
+    {
+        ModalAntworter antworter(mrOk);
+        QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton);
+    }
+    EXPECT_TRUE(DateiInhalt(gewaehlt) == QByteArray("Erster Druck")) << "the chosen file was overwritten";
+    EXPECT_EQ(PdfFeld(Ausfuehren(QStringLiteral("pdfinfo"), {vorher}), "Pages"), "1");
 }
 
 TEST_F(LinienskizzenFormTest, DruckenKopierenUndExporte) {

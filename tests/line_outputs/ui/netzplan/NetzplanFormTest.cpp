@@ -25,6 +25,7 @@
 #include "line_outputs/ui/netzplan/InfoGrafikZeigen.h"
 #include "line_outputs/ui/netzplan/NetzplanFensterAnmelden.h"
 #include "line_outputs/ui/netzplan/NetzplanForm.h"
+#include "line_outputs/ui/netzplan/ZugangsplanForm.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/GlobaleEinstellungen.h"
 #include "settings/ablage/Programmstart.h"
@@ -33,6 +34,7 @@
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/line_outputs/ui/DruckdateiImDialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/TempOrdner.h"
@@ -252,6 +254,31 @@ TEST_F(NetzplanFormTest, InfoGrafikZeigenEinFensterJeZeile) {
     EXPECT_EQ(ungueltig.Zeile(), -1);
 }
 
+// With separate task-bar windows on, every viewer is a window of its own without owner (its own task-bar
+// button); otherwise a dialog of its owner. The setting counts when the window is created.
+TEST_F(NetzplanFormTest, EigenesTaskleistenFensterNachEinstellung) {
+    QWidget besitzer;
+    for (const bool eigenes : {false, true}) {
+        SCOPED_TRACE(eigenes ? "Fenster in Taskleiste" : "Fenster des Besitzers");
+        DesktopEinstellungen->FensterInTaskLeiste = eigenes;
+        TNetzplanForm plan(&besitzer);
+        TZugangsplanForm zugang(&besitzer);
+        for (TNetzplanForm* f : {static_cast<TNetzplanForm*>(&plan), static_cast<TNetzplanForm*>(&zugang)}) {
+            EXPECT_EQ(f->parentWidget(), eigenes ? nullptr : &besitzer);
+            EXPECT_EQ(f->windowType(), eigenes ? Qt::Window : Qt::Dialog);
+        }
+        ModalAntworter antworter(mrOk);
+        InfoGrafikZeigen(1);
+        QPointer<TNetzplanForm> gezeigt = qobject_cast<TNetzplanForm*>(KomponenteSuchen("InfoGrafikForm0"));
+        ASSERT_TRUE(gezeigt);
+        EXPECT_EQ(gezeigt->windowType(), eigenes ? Qt::Window : Qt::Dialog);
+        EXPECT_TRUE(gezeigt->isVisible());
+        if (eigenes) Bildschirmfoto(gezeigt, "NetzplanFormEigenesFenster");
+        delete gezeigt.data();
+    }
+    DesktopEinstellungen->FensterInTaskLeiste = false;
+}
+
 TEST_F(NetzplanFormTest, HaltestelleWahlenModal) {
     ModalAntworter antworter([](TModalAnfrage& a) {
         auto* form = qobject_cast<TNetzplanForm*>(a.Dialog);
@@ -308,6 +335,29 @@ TEST_F(NetzplanFormTest, KaputtesBildNenntDieDatei) {
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_NE(antworter.Anfragen[0].Text.find("netz.png"), std::string::npos) << antworter.Anfragen[0].Text;
     EXPECT_TRUE(form.Bild().isNull());
+}
+
+// A PDF file chosen in the print dialog serves that print only: the next print, whose dialog changes
+// nothing, goes to the printer's earlier target and leaves the first file as it is.
+TEST_F(NetzplanFormTest, DruckdateiAusDemDialogGiltNurFuerDiesenDruck) {
+    QTemporaryDir pdfOrdner;
+    const QString vorher = DruckerAufPdf(pdfOrdner, QStringLiteral("vorher.pdf"));
+    const QString gewaehlt = pdfOrdner.filePath(QStringLiteral("gewaehlt.pdf"));
+    TNetzplanForm form;
+    form.InfoGrafikLaden(0);
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) { return DruckdialogInDatei(a, gewaehlt); });
+        QTest::mouseClick(form.SpeedButtonDrucken, Qt::LeftButton);
+    }
+    ASSERT_TRUE(PdfDurchMarkeErsetzen(gewaehlt, "Erster Druck"));
+    EXPECT_FALSE(QFile::exists(vorher));
+    EXPECT_EQ(EnhPrinter().Printer->outputFileName().toStdString(), vorher.toStdString());
+    {
+        ModalAntworter antworter(mrOk);
+        QTest::mouseClick(form.SpeedButtonDrucken, Qt::LeftButton);
+    }
+    EXPECT_TRUE(DateiInhalt(gewaehlt) == QByteArray("Erster Druck")) << "the chosen file was overwritten";
+    EXPECT_FALSE(DateiInhalt(vorher).isEmpty());
 }
 
 TEST_F(NetzplanFormTest, DruckenQuerformatZentriertOderDurchDenHandler) {

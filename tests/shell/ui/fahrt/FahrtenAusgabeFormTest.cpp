@@ -3,6 +3,7 @@
 // time-range search, the kept list, and the placement of a window stored partly off the screen.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -31,6 +32,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
+#include "tests/common/PdfDruck.h"
 #include "tests/shell/FahrtenFixture.h"
 #include "timetable/GlobaleObjekte.h"
 
@@ -544,4 +546,33 @@ TEST_F(FahrtenAusgabeFormTest, EinWeiterfahrendesFahrzeugZeigtKeinLinienzeichen)
     EXPECT_TRUE(bandGemalt(1));
     EXPECT_FALSE(bandGemalt(4));
     EXPECT_TRUE(bandGemalt(7));
+}
+
+// "Dru&cker einrichten...": a PDF file picked in the set-up is not kept as the target of the prints that
+// follow without a dialog (they would overwrite it silently); the printer's earlier target stays.
+TEST_F(FahrtenAusgabeFormTest, DruckereinrichtungBehaeltKeineDatei) {
+    TFahrtenAusgabeForm form(umgebung);
+    form.Ausgabe().EwigeListeSchreiben = [](const TFahrten&, const std::string&) { return std::string(); };
+    form.show();
+    QTemporaryDir ordner;
+    const QString vorher = DruckerAufPdf(ordner, QStringLiteral("vorher.pdf"));
+    std::string titel;
+    {
+        ModalAntworter einrichten([&](TModalAnfrage& a) {
+            if (a.Art == TModalArt::Drucken) {
+                titel = a.Titel;
+                auto* p = static_cast<QPrinter*>(a.Daten);
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(ordner.filePath(QStringLiteral("gewaehlt.pdf")));
+            }
+            return static_cast<int>(mrOk);
+        });
+        QAction* a = form.Aktion("MenuItemDruckerEinrichten");
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+    }
+    EXPECT_EQ(titel, "Druckereinrichtung");
+    EXPECT_EQ(EnhPrinter().Printer->outputFileName(), vorher);
+    EXPECT_EQ(EnhPrinter().Printer->outputFormat(), QPrinter::PdfFormat);
 }
