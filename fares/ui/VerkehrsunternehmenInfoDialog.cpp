@@ -20,7 +20,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/FormHelfer.h"
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/linien/Linien.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "foundation/system/Pfade.h"
-#include "foundation/system/ShellAusfuehren.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 
@@ -119,7 +119,7 @@ std::string ProgrammHilfeDatei() {
 void TMyMessageForm::HelpClick() {
     // The help topics open through the shell; a help context cannot be passed to the desktop's viewer,
     // so the help file opens at its start.
-    ShellExecuteStr(this, "open", HelpFile.empty() ? ProgrammHilfeDatei() : HelpFile, "", "", 1);
+    OeffnenMitMeldung(HelpFile.empty() ? ProgrammHilfeDatei() : HelpFile, "Die Hilfedatei");
 }
 
 std::unique_ptr<TMyMessageForm> CreateMyMessageDialog(const std::string& Text, TMeldungsArt Kind,

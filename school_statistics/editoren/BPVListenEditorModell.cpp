@@ -34,6 +34,8 @@ TBPVListenEditorModell::TBPVListenEditorModell(std::string titelPraefix, const s
     SpaltenUeberschriftenSetzen(kopf);
     // An empty list shows an empty row, without a marker.
     LeerSpalte = -1;
+    // These lists are saved: their record dialogs edit.
+    NurAnsehen = false;
 }
 
 bool TBPVListenEditorModell::ListeLaden(const std::string& pfad) {

@@ -6,7 +6,7 @@
 #include "settings/module/HStPlanEinstellungen.h"
 #include "settings/module/StadtplanEinstellungen.h"
 #include "shell/haltestelle/HStPlanVorlage.h"
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "timetable/grund/Geodaesie.h"
 #include "timetable/grund/HaltestellenName.h"
 #include "timetable/haltestellen/Haltestelle.h"

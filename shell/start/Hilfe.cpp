@@ -4,7 +4,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Pfade.h"
 #include "settings/ablage/Programmstart.h"
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 
 const char* const HilfeDateiName = "HILFE\\quorada.chm";
 const char* const ServiceHilfeDateiName = "HILFE\\service.chm";

@@ -34,7 +34,7 @@ namespace {
 
 using Art = TQLMMeldungsArt;
 
-std::string TagesCode(int vtag) {
+std::string PlanTagesCode(int vtag) {
     switch (vtag) {
         case 1: return "MF";
         case 2: return "SA";
@@ -210,7 +210,7 @@ std::unique_ptr<TQLMFahrt> TErsteller::Grundsatz(const TLinienPlan& plan, int fa
     auto f = std::make_unique<TQLMFahrt>(0, &liste_);
     const TFahrtattribut attribut = plan.GetAttribute(fahrt);
     const std::string linieInt = LinieOhneRichtung(plan.Linie);
-    f->FrtID = TagesCode(plan.VTag) + "_" + plan.Linie + "_" + Dreistellig(fahrt);
+    f->FrtID = PlanTagesCode(plan.VTag) + "_" + plan.Linie + "_" + Dreistellig(fahrt);
     f->Linie = !attribut.Linie.empty() ? attribut.Linie : linieInt;
     f->LinieInt = linieInt;
     f->Richtung = LinienRichtung(plan.Linie) == "R" ? 2 : 1;

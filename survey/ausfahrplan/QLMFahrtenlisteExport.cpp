@@ -10,26 +10,13 @@
 #include "survey/ausfahrplan/QLMProtokoll.h"
 #include "survey/fahrten/QLMAequivalenzgruppenEinlesen.h"
 #include "survey/fahrten/QLMFahrtenliste.h"
+#include "survey/fahrten/QLMTextFelder.h"
 #include "survey/fahrten/QLMZeitschichten.h"
 #include "timetable/fussnoten/Fussnoten.h"
 
 namespace {
 
 using Art = TQLMMeldungsArt;
-
-// One field in the semicolon form: quoted only when it needs it.
-std::string Feld(const std::string& text) {
-    if (text.empty()) return text;
-    TMyStringList eins;
-    eins.Add(text);
-    return eins.GetSemicolonText();
-}
-
-std::string Zeilentext(const TMyStringList& zeilen) {
-    std::string text;
-    for (int i = 0; i < zeilen.Count(); ++i) text += zeilen[i] + "\r\n";
-    return text;
-}
 
 }  // namespace
 
@@ -61,7 +48,7 @@ TMyStringList QLMMengenZeilen(TQLMFahrtenliste& liste) {
             ++j;
         }
         gruppen.Sort();
-        zeilen.Add(Feld(erste->Linie) + ";" + std::to_string(erste->VTag) + ";" + QLMZeitschichtText(schicht) +
+        zeilen.Add(QLMFeld(erste->Linie) + ";" + std::to_string(erste->VTag) + ";" + QLMZeitschichtText(schicht) +
                    ";" + std::to_string(gruppen.Count()) + ";\"" + gruppen.GetSpaceText() + "\"");
         i = j;
     }
@@ -107,7 +94,7 @@ bool QLMFahrtenlisteExportieren(TGesamtfahrplan& gesamtfahrplan, const TQLMFahrt
     protokoll.Meldung(Art::Information, "Mengengerüst ...");
     const TMyStringList mengen = QLMMengenZeilen(liste);
     protokoll.Meldung(Art::Information, std::to_string(mengen.Count() - 1) + " Mengen.");
-    GanzeDateiSchreiben(ordner + "Mengen.csv", Zeilentext(mengen));
+    GanzeDateiSchreiben(ordner + "Mengen.csv", QLMZeilentext(mengen));
 
     protokoll.Meldung(Art::Information, "Einlesen der Gruppen in Fahrpläne ...");
     if (!QLMAequivalenzgruppenEinlesen(gesamtfahrplan, &liste)) {
@@ -119,7 +106,7 @@ bool QLMFahrtenlisteExportieren(TGesamtfahrplan& gesamtfahrplan, const TQLMFahrt
     protokoll.Meldung(Art::Information, "Fußnotenliste ...");
     const TMyStringList fn = QLMFussnotenZeilen(liste, fussnoten);
     protokoll.Meldung(Art::Information, std::to_string(fn.Count() - 1) + " Fußnoten.");
-    GanzeDateiSchreiben(ordner + "Fussnoten.csv", Zeilentext(fn));
+    GanzeDateiSchreiben(ordner + "Fussnoten.csv", QLMZeilentext(fn));
     protokoll.Meldung(Art::Erfolg, "Fahrten in Fussnoten.csv gespeichert.");
     protokoll.Meldung(Art::Erfolg, "Erstellung der Fahrtenliste beendet.");
     return true;

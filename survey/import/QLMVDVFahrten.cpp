@@ -3,6 +3,7 @@
 #include "foundation/listen/EnhList.h"
 #include "foundation/text/TextHelfer.h"
 #include "foundation/zeit/Uhrzeit.h"
+#include "survey/fahrten/QLMTextFelder.h"
 #include "survey/vdv/QdVDVSystem.h"
 
 const char* const QLMVDVFahrtenKopf =
@@ -19,14 +20,6 @@ std::string Quotiert(const std::string& text) {
         r += c;
     }
     return r + "\"";
-}
-
-// Quoted only when the semicolon form needs it.
-std::string Feld(const std::string& text) {
-    if (text.empty()) return text;
-    TMyStringList eins;
-    eins.Add(text);
-    return eins.GetSemicolonText();
 }
 
 // Seconds after midnight as the time of day "hh:mm:ss" (a day and more wraps).
@@ -71,7 +64,7 @@ TMyStringList QLMVDVFahrtenZeilen(const TQdVDVSystem& system, int& ausgelassen) 
         }
         zeilen.Add(std::to_string(i + 1) + ";" + std::to_string(f->FRT_FID) + ";" + Quotiert(linie->LI_KUERZEL) +
                    ";" + std::to_string(linie->LI_RI_NR) + ";" + Quotiert(tag->TAGESART_TEXT) + ";" +
-                   Uhrzeit(f->FRT_START) + ";" + Feld(ort->ORT_NAME) + ";" + std::to_string(ort->ORT_NR) + ";" +
+                   Uhrzeit(f->FRT_START) + ";" + QLMFeld(ort->ORT_NAME) + ";" + std::to_string(ort->ORT_NR) + ";" +
                    Quotiert(linie->LI_KUERZEL) + ";" + (linie->LI_RI_NR == 1 ? "H" : "R") + ";;" +
                    std::to_string(MinutenZuHHMM(f->FRT_START / 60)) + ";;;");
     }

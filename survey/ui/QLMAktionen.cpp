@@ -17,6 +17,7 @@
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "survey/fahrten/QLMFahrtenliste.h"
+#include "survey/fahrten/QLMTextFelder.h"
 #include "survey/fahrten/QLMWochentage.h"
 #include "survey/import/QLMAnrufFahrten.h"
 #include "survey/import/QLMEinsteiger.h"
@@ -56,12 +57,6 @@ bool TCSVDokumentLaden(TCSVDocument& dokument, const std::string& datei) {
     }
     dokument.LoadFromFile(datei);
     return true;
-}
-
-std::string Zeilentext(const TMyStringList& zeilen) {
-    std::string text;
-    for (int i = 0; i < zeilen.Count(); ++i) text += zeilen[i] + "\r\n";
-    return text;
 }
 
 void SBQ(QWidget*, TSBQVariante variante) {
@@ -104,7 +99,7 @@ void ActionQLMFahrtenAusVDVExecute(QWidget* owner) {
                          " Fahrten ohne Linienvariante, Tagesart oder Anfangsort wurden nicht übernommen.",
                      mdWarnung, Knopf(mbOK), 0);
     const std::string ziel = EineDatei(SaveDialogCSV(), "VDVFahrten.csv");
-    if (!ziel.empty()) GanzeDateiSchreiben(ziel, Zeilentext(zeilen));
+    if (!ziel.empty()) GanzeDateiSchreiben(ziel, QLMZeilentext(zeilen));
 }
 
 void ActionQLMAnrufFahrtenEinlesenExecute(QWidget* owner) {

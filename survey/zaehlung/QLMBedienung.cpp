@@ -8,6 +8,7 @@
 #include "foundation/system/Dateien.h"
 #include "foundation/text/TextHelfer.h"
 #include "foundation/text/Zahltexte.h"
+#include "survey/fahrten/QLMTextFelder.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/grund/Zeitwerte.h"
 #include "timetable/linien/Linien.h"
@@ -18,13 +19,6 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 std::string Koordinate(double wert, int stellen) {
     return std::isnan(wert) ? std::string() : GleitkommaZuText(wert, stellen, true);
-}
-
-std::string Feld(const std::string& text) {
-    if (text.empty()) return text;
-    TMyStringList eins;
-    eins.Add(text);
-    return eins.GetSemicolonText();
 }
 
 }  // namespace
@@ -160,7 +154,7 @@ std::string TQLMBedienungsliste::HaltestellenLinienText() const {
     std::string text = "HST_ID;HST_NAME;LINIE;LAT;LON\r\n";
     for (int i = 0; i < Count(); ++i) {
         const TQLMBedienung* b = GetBedienung(i);
-        text += std::to_string(b->HStID) + ";" + Feld(b->HStName) + ";" + Feld(b->Linie) + ";" +
+        text += std::to_string(b->HStID) + ";" + QLMFeld(b->HStName) + ";" + QLMFeld(b->Linie) + ";" +
                 Koordinate(b->LatHSt, 5) + ";" + Koordinate(b->LonHSt, 5) + "\r\n";
     }
     return text;

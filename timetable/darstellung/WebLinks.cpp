@@ -2,7 +2,7 @@
 
 #include "foundation/SystemHelfer.h"
 #include "foundation/druck/MyMessageDlg.h"
-#include "foundation/system/ShellAusfuehren.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "foundation/text/TextHelfer.h"
 #include "timetable/grund/LinienName.h"
 
@@ -39,5 +39,5 @@ void UrlImBrowserOeffnen(const std::string& adresse, bool& hinweisZeigen) {
         if (ergebnis != mrOk) return;
         hinweisZeigen = !info.CheckBoxChecked;
     }
-    ShellExecuteStr(nullptr, "open", adresse, std::string(), std::string(), 1);
+    OeffnenMitMeldung(adresse, "Die Internetseite");
 }

@@ -23,10 +23,10 @@
 #include "foundation/SystemHelfer.h"
 #include "foundation/druck/Canvas.h"
 #include "foundation/druck/MyMessageDlg.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "foundation/druck/SchriftNamen.h"
 #include "foundation/listen/IntegerList.h"
 #include "foundation/system/ModalSeam.h"
-#include "foundation/system/ShellAusfuehren.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Namenstabellen.h"
 #include "foundation/text/TextHelfer.h"
@@ -802,11 +802,11 @@ void TEinstellungenDialog::ButtonAlleMeldungenAktivierenClick() {
 }
 
 void TEinstellungenDialog::LabelOSMOrgClick() {
-    ShellExecuteStr(this, "open", OSMOrgAdresse, {}, {}, 1);
+    OeffnenMitMeldung(OSMOrgAdresse, "Die Seite von OpenStreetMap");
 }
 
 void TEinstellungenDialog::LabelOSMDeClick() {
-    ShellExecuteStr(this, "open", OSMDeAdresse, {}, {}, 1);
+    OeffnenMitMeldung(OSMDeAdresse, "Die Seite von OpenStreetMap");
 }
 
 void TEinstellungenDialog::ButtonOSMURLClick() {

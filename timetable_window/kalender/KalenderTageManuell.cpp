@@ -47,12 +47,22 @@ std::string KalenderTageAlsText(const TDoubleList& tage, TDateTime ersterTag, TD
     const int n = eintraege.Count();
     const bool offenesEnde =
         n >= 2 && letzterTag > 0 && eintraege.Last()->Art == TManuellTag::kBereichsende &&
-        eintraege.Last()->Jahr > 2100 && eintraege.Last()->AlsDatum() == std::floor(letzterTag);
+        eintraege.Last()->Jahr > kTageslisteLetztesJahr && eintraege.Last()->AlsDatum() == std::floor(letzterTag);
     if (offenesEnde) eintraege.FreeAndDelete(n - 1);
     const bool offenerAnfang =
         eintraege.Count() >= 2 && ersterTag > 0 && eintraege.First()->Art == TManuellTag::kBereichsanfang &&
-        eintraege.First()->Jahr < 1900 && eintraege.First()->AlsDatum() == std::floor(ersterTag);
+        eintraege.First()->Jahr < kTageslisteErstesJahr && eintraege.First()->AlsDatum() == std::floor(ersterTag);
     if (offenerAnfang) eintraege.FreeAndDelete(0);
+    // Any other day outside those years would give a text that no day-list reader takes back.
+    for (int i = 0; i < eintraege.Count(); ++i) {
+        const TManuellTag* t = eintraege.GetItem(i);
+        if (t->Jahr >= kTageslisteErstesJahr && t->Jahr <= kTageslisteLetztesJahr) continue;
+        throw ERangeError("Die Tage lassen sich nicht als Text schreiben: Der " + KurzDatumText(t->AlsDatum()) +
+                          " liegt außerhalb der Jahre " + std::to_string(kTageslisteErstesJahr) + " bis " +
+                          std::to_string(kTageslisteLetztesJahr) +
+                          ", die eine Tagesliste nennen kann.\r\rDiese Tage können nur im Kalender selbst "
+                          "gesetzt werden.");
+    }
     eintraege.MonatJahrKuerzen();
     std::string text = offenerAnfang ? "-" : "";
     for (int i = 0; i < eintraege.Count(); ++i) {

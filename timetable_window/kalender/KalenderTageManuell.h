@@ -24,10 +24,16 @@ public:
     TDateTime LetzterTag = 0;
 };
 
+// The years a day list can name (its reader refuses others).
+constexpr int kTageslisteErstesJahr = 1900;
+constexpr int kTageslisteLetztesJahr = 2100;
+
 // The dates as a short day list: ranges for runs of three or more days, month and year only where the
 // next entry does not repeat them ("1.-5.,8.3.2026"). Empty for no dates. With the calendar's first and
 // last day given, a range that runs to a calendar end beyond the years a day list can name (1900 to 2100)
-// is written as an open range ("1.1.2100-"), so the text reads back to the same days.
+// is written as an open range ("1.1.2100-"), so the text reads back to the same days. Any other date
+// outside those years cannot be written so that it reads back: ERangeError with a German message naming
+// the first such date.
 std::string KalenderTageAlsText(const TDoubleList& tage, TDateTime ersterTag = 0, TDateTime letzterTag = 0);
 
 // Parses the text into daten.Tage (emptied first), with daten's first and last calendar day for open

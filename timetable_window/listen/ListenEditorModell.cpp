@@ -238,7 +238,7 @@ bool TListenEditorModell::Hinzufuegen() {
     // The new record belongs to the table, so that its dialog sees the table.
     std::unique_ptr<TQDSRec> neu = Datensatzklasse(0, Tabelle.get());
     int navigation = 0;
-    if (!DatensatzDialog(*neu, false, navigation, false)) return false;
+    if (!DatensatzDialog(*neu, NurAnsehen, navigation, false) || NurAnsehen) return false;
     NeuerDatensatzEinfuegen(std::move(neu));
     return true;
 }
@@ -253,7 +253,11 @@ void TListenEditorModell::Bearbeiten() {
     while (TQDSRec* datensatz = AktuellerDatensatz()) {
         kopie->Assign(*datensatz);
         int navigation = 0;
-        if (DatensatzDialog(*datensatz, false, navigation, true)) {
+        const bool bestaetigt = DatensatzDialog(*datensatz, NurAnsehen, navigation, true);
+        if (bestaetigt && NurAnsehen) {
+            // A dialog for viewing changes nothing: should one answer as confirmed, the record stays.
+            datensatz->Assign(*kopie);
+        } else if (bestaetigt) {
             if (!Geaendert) Geaendert = !datensatz->Equals(*kopie);
             NachAenderung();
             if (AnsichtAktualisieren) AnsichtAktualisieren();

@@ -137,6 +137,9 @@ public:
     int LeerSpalte = 1;
     std::string Dateiname;
     bool Geaendert = false;
+    // The list can only be viewed (this version cannot save it): the record dialogs of add and the edit
+    // loop open for viewing, so no edit is made that would be lost. A list that can be saved clears it.
+    bool NurAnsehen = true;
     bool LoeschWarnung = true;
     TListenEditorFundliste Fundliste;
     std::vector<TListenEditorMeldung> Meldungen;
@@ -196,7 +199,7 @@ public:
     bool Aktiviert(TListenEditorBefehl befehl) const;
 
     // Add: a new record in the record dialog, inserted after the current one (the only one in an empty
-    // list) and made current. False when nothing was added.
+    // list) and made current. False when nothing was added (always in a list that can only be viewed).
     bool Hinzufuegen();
     // The edit loop over the current record and, by the dialog's navigation, its neighbours.
     void Bearbeiten();

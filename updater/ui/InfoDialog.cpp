@@ -10,8 +10,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "foundation/system/ModalSeam.h"
-#include "foundation/system/ShellAusfuehren.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
@@ -39,9 +39,10 @@ QLabel* LinkLabel(QWidget* eltern, const char* name, const std::string& hinweis)
     return l;
 }
 
-// Opens a host name through the shell as a plain web address; nothing when it is empty.
-void InfoLinkOeffnen(QObject* fenster, const std::string& host) {
-    if (!host.empty()) ShellExecuteStr(fenster, "open", "http://" + host, {}, {}, 1);
+// Opens a host name through the shell as a plain web address, with a message naming the page when that
+// fails; nothing when it is empty.
+void InfoLinkOeffnen(const std::string& host, const std::string& was) {
+    if (!host.empty()) OeffnenMitMeldung("http://" + host, was);
 }
 
 }  // namespace
@@ -135,11 +136,11 @@ void TInfoDialog::ActionOKExecute() {
 }
 
 void TInfoDialog::ActionHomepageExecute() {
-    InfoLinkOeffnen(this, FDaten->Homepage);
+    InfoLinkOeffnen(FDaten->Homepage, "Die Homepage");
 }
 
 void TInfoDialog::ActionLibarchiveHomepageExecute() {
-    InfoLinkOeffnen(this, QStringZuAnsi(LabelLibarchiveURL->text()));
+    InfoLinkOeffnen(QStringZuAnsi(LabelLibarchiveURL->text()), "Die Seite von libarchive");
 }
 
 bool TInfoDialog::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "foundation/druck/MyMessageDlg.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/ShellAusfuehren.h"
@@ -324,9 +325,12 @@ void TMainForm::ActionBeendenExecute() {
     if (FLaeuft) return;
     if (UpdateErfolgreich) {
         const std::string programm = QuoradaProgrammPfad(FZiel);
-        if (DateiExistiert(programm))
-            ShellExecuteStr(this, "open", programm, {}, {}, 1);
-        else
+        if (DateiExistiert(programm)) {
+            if (ShellExecuteStr(this, "open", programm, {}, {}, 1) <= 32)
+                MyMessageDlg("Die Quorada-Programmdatei " + PfadFuerAnzeige(programm) +
+                                 " konnte nicht gestartet werden. Quorada kann nicht automatisch gestartet werden.",
+                             mdFehler, Knopf(mbOK), 0);
+        } else
             MyMessageDlg("Die Quorada-Programmdatei " + PfadFuerAnzeige(programm) +
                              " wurde nicht gefunden. Quorada kann nicht automatisch gestartet werden.",
                          mdFehler, Knopf(mbOK), 0);
@@ -350,7 +354,7 @@ void TMainForm::ActionInfoExecute() {
 }
 
 void TMainForm::ActionQuoradaHomepageExecute() {
-    ShellExecuteStr(this, "open", ProduktHomepage, {}, {}, 1);
+    OeffnenMitMeldung(ProduktHomepage, "Die Homepage");
 }
 
 void TMainForm::LabelWWWClick() {

@@ -33,7 +33,7 @@
 #include "shell/haltestelle/OnlineStadtplan.h"
 #include "shell/start/FahrplansystemLader.h"
 #include "shell/start/Hilfe.h"
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "shell/start/Programmwerte.h"
 #include "shell/start/StartUpTexte.h"
 #include "shell/ui/anfrage/MainForm.h"

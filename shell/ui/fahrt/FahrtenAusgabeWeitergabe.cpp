@@ -40,7 +40,7 @@
 #include "shell/fahrt/TarifEingabeAusAnzeige.h"
 #include "shell/haltestelle/HStLinks.h"
 #include "shell/start/Hilfe.h"
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "shell/start/Programmwerte.h"
 #include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "shell/ui/dienste/TarifFensterDienste.h"

@@ -26,7 +26,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/zeit/Eingabepruefung.h"
 #include "shell/start/Hilfe.h"
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "foundation/system/ShellAusfuehren.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/MyProgressBar.h"
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 
 namespace {

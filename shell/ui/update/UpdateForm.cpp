@@ -27,7 +27,7 @@
 #include "settings/ablage/Webadressen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/Hilfe.h"
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 #include "shell/ui/update/UpdateBilder.h"
 #include "shell/ui/update/UpdateDetailsDialog.h"

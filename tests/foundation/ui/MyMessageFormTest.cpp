@@ -20,6 +20,7 @@
 #include "foundation/ui/ModalSeamUi.h"
 #include "foundation/ui/MyMessageForm.h"
 #include "tests/common/MeldungsKnoepfe.h"
+#include "tests/common/ModalAntworter.h"
 #include "tests/common/ShellAntworter.h"
 
 namespace {
@@ -181,6 +182,22 @@ TEST(MyMessageForm, HilfeKnopfOeffnetDieHilfeUndSchliesstNicht) {
     hilfe->click();
     ASSERT_EQ(shell.Anfragen.size(), 2u);
     EXPECT_EQ(shell.Anfragen[1].Datei, "C:\\extra.chm");
+}
+
+// A help file that nothing can show is named in a message; the box under it stays open.
+TEST(MyMessageForm, HilfeOhneBetrachterWirdGemeldet) {
+    ShellAntworter shell(SE_ERR_FNF);
+    ModalAntworter antworter(mrOk);
+    const auto form = CreateMyMessageDialog("Hilfe?", mdInformation, Knopf(mbOK) | Knopf(mbHilfe), nullptr);
+    form->HelpFile = "/nirgends/hilfe.chm";
+    Ende ende(*form);
+    form->findChild<QPushButton*>(QStringLiteral("Help"))->click();
+    EXPECT_TRUE(ende.Ergebnisse.empty());
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+    EXPECT_EQ(antworter.Anfragen[0].Text.rfind("Die Hilfedatei konnte nicht geöffnet werden:\r\r/nirgends/hilfe.chm", 0),
+              0u)
+        << antworter.Anfragen[0].Text;
 }
 
 TEST(MyMessageForm, LeererKnopfsatzNurUeberDieTitelleiste) {

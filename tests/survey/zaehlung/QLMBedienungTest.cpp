@@ -21,13 +21,13 @@ std::vector<std::string> Spalten(const TQLMBedienung& b, const std::vector<std::
     return r;
 }
 
-struct TZeitFall {
+struct TBedienungZeitFall {
     const char* Name;
     int An, Ab;
     std::vector<std::string> Erwartet;  // ANKUNFT, ABFAHRT, SORT_ZEIT
 };
 
-class QLMBedienungZeitTest : public ::testing::TestWithParam<TZeitFall> {};
+class QLMBedienungZeitTest : public ::testing::TestWithParam<TBedienungZeitFall> {};
 
 TEST_P(QLMBedienungZeitTest, ZeitSpalten) {
     TQLMBedienung b;
@@ -37,10 +37,10 @@ TEST_P(QLMBedienungZeitTest, ZeitSpalten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, QLMBedienungZeitTest,
-                         ::testing::Values(TZeitFall{"NurAbfahrt", -1, 712, {"", "07:12", "07:12"}},
-                                           TZeitFall{"UeberMitternacht", 2359, 2401, {"23:59", "24:01", "23:59"}},
-                                           TZeitFall{"Keine", -1, -1, {"", "", ""}},
-                                           TZeitFall{"Spaet", 2510, 3201, {"25:10", "", "25:10"}}),
+                         ::testing::Values(TBedienungZeitFall{"NurAbfahrt", -1, 712, {"", "07:12", "07:12"}},
+                                           TBedienungZeitFall{"UeberMitternacht", 2359, 2401, {"23:59", "24:01", "23:59"}},
+                                           TBedienungZeitFall{"Keine", -1, -1, {"", "", ""}},
+                                           TBedienungZeitFall{"Spaet", 2510, 3201, {"25:10", "", "25:10"}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(QLMBedienung, MerkmaleKoordinatenUndRueckweg) {

@@ -79,6 +79,22 @@ TEST_F(WebLinksTest, AbbrechenOeffnetNichts) {
     EXPECT_TRUE(geoeffnet.empty());
 }
 
+// A browser that cannot be started is named in a German message, not only on the console.
+TEST(WebLinks, FehlgeschlagenesOeffnenWirdGemeldet) {
+    ShellAntworter shell(SE_ERR_NOASSOC);
+    ModalAntworter antworter(mrOk);
+    bool hinweis = false;
+    UrlImBrowserOeffnen("https://example.test/fahrt?h=1", hinweis);
+    ASSERT_EQ(shell.Anfragen.size(), 1u);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    const TModalAnfrage& box = antworter.Anfragen[0];
+    EXPECT_EQ(box.MeldungsArt, mdFehler);
+    EXPECT_EQ(box.Knoepfe, Knopf(mbOK));
+    EXPECT_EQ(box.Text.rfind("Die Internetseite konnte nicht geöffnet werden:\r\rhttps://example.test/fahrt?h=1", 0),
+              0u)
+        << box.Text;
+}
+
 TEST_F(WebLinksTest, AbgeschalteterHinweisOeffnetSofort) {
     ModalAntworter antworter(mrCancel);
     bool hinweis = false;

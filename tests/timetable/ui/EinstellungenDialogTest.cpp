@@ -587,6 +587,38 @@ TEST_F(EinstellungenDialogTest, EwigeListeUndStadtplanLinks) {
     EXPECT_EQ(shell.Anfragen[1].Datei, "https://www.openstreetmap.de");
 }
 
+// Without a browser each map link says which page could not be opened; the dialog stays open.
+TEST_F(EinstellungenDialogTest, StadtplanLinkOhneBrowserWirdGemeldet) {
+    ShellAntworter shell(SE_ERR_NOASSOC);
+    std::vector<std::string> meldungen;
+    bool offen = true;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (a.Art == TModalArt::Meldung) {
+            meldungen.push_back(a.Text);
+            EXPECT_EQ(a.MeldungsArt, mdFehler);
+            return static_cast<int>(mrOk);
+        }
+        auto* d = qobject_cast<TEinstellungenDialog*>(a.Dialog);
+        if (!d) return static_cast<int>(mrCancel);
+        d->show();
+        d->PageControl->setCurrentIndex(d->PageControl->count() - 1);
+        QTest::mouseClick(d->LabelOSMOrg, Qt::LeftButton);
+        QTest::mouseClick(d->LabelOSMDe, Qt::LeftButton);
+        offen = d->isVisible();
+        Bildschirmfoto(*d, "EinstellungenStadtplanOhneBrowser");
+        Klicken(d->ButtonAbbrechen);
+        return static_cast<int>(mrCancel);
+    });
+    bool neustart = false;
+    EinstellungenBearbeiten(nullptr, neustart);
+    EXPECT_EQ(shell.Anfragen.size(), 2u);
+    EXPECT_TRUE(offen);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].rfind("Die Seite von OpenStreetMap konnte nicht geöffnet werden:\r\rhttps://www.openstreetmap.org", 0), 0u)
+        << meldungen[0];
+    EXPECT_NE(meldungen[1].find("https://www.openstreetmap.de"), std::string::npos) << meldungen[1];
+}
+
 TEST_F(EinstellungenDialogTest, BildJederSeite) {
     AlleWerteSetzen();
     bool neustart = false;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "foundation/system/Fehler.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "tests/common/ModalAntworter.h"
 #include "timetable/kalender/QuoradaKalender.h"
@@ -150,6 +151,41 @@ TEST(KalenderTageManuell, OffenesEndeNach2100WirdWiederGelesen) {
     for (int t = 1; t <= 10; ++t) mai.Add(DatumKodieren(2026, 5, t));
     EXPECT_EQ(KalenderTageAlsText(mai, DatumKodieren(2026, 1, 1), DatumKodieren(2026, 5, 10)),
               "1.-10.5.2026");
+}
+
+// Days after 2100 that no open range to the calendar's end covers cannot be written so that a day list
+// reads them back: the writer refuses them with a German message naming the first such day, instead of a
+// text the reader rejects.
+TEST(KalenderTageManuell, TageNach2100OhneOffenesEndeWerdenAbgewiesen) {
+    struct Fall {
+        const char* Name;
+        std::vector<TDateTime> Tage;
+        const char* Tag;  // the day the message names
+    };
+    const TDateTime ende = DatumKodieren(2115, 6, 11);
+    std::vector<TDateTime> bisZumEnde;
+    for (TDateTime t = DatumKodieren(2101, 6, 1); t <= ende; t += 1) bisZumEnde.push_back(t);
+    const std::vector<Fall> faelle = {
+        {"Einzeltag", {DatumKodieren(2026, 5, 1), DatumKodieren(2105, 3, 5)}, "5.3.2105"},
+        {"Bereich", ManuellBereich(DatumKodieren(2101, 1, 1), DatumKodieren(2101, 1, 3)), "1.1.2101"},
+        {"BereichBisVor2100Ende", ManuellBereich(DatumKodieren(2100, 12, 30), DatumKodieren(2101, 1, 2)),
+         "2.1.2101"},
+        {"OffenesEndeAbBeginnNach2100", bisZumEnde, "1.6.2101"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        TDoubleList tage;
+        for (TDateTime t : fall.Tage) tage.Add(t);
+        try {
+            const std::string text = KalenderTageAlsText(tage, DatumKodieren(2026, 1, 1), ende);
+            ADD_FAILURE() << "written as " << text;
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Die Tage lassen sich nicht als Text schreiben: Der ") + fall.Tag +
+                          " liegt außerhalb der Jahre 1900 bis 2100, die eine Tagesliste nennen kann.\r\r"
+                          "Diese Tage können nur im Kalender selbst gesetzt werden.");
+        }
+    }
 }
 
 // A calendar from 1 to 10 May 2024 with two special days.

@@ -23,10 +23,12 @@ std::vector<int> Nummern(const TListenEditorModell& modell) {
 
 class ListenEditorBefehle : public ::testing::Test {
 protected:
-    // Footnotes 1 to 5, the cursor on the third.
+    // Footnotes 1 to 5, the cursor on the third; the commands as in a list that can be saved (a list
+    // that can only be viewed opens its record dialogs for viewing, see NurAnsehen below).
     void SetUp() override {
         system.FussnotenSchreiben(5);
         modell = system.Modell(TListenEditorArt::Fussnoten);
+        modell->NurAnsehen = false;
         modell->Index = 2;
     }
 
@@ -51,6 +53,31 @@ TEST_F(ListenEditorBefehle, HinzufuegenHinterDemAktuellenDatensatz) {
     EXPECT_EQ(static_cast<TFussnoten&>(*modell->Tabelle).IndexOf(99), 3);
 }
 
+// A list this version cannot save opens the record dialogs of add and the edit loop for viewing; should a
+// dialog still answer as confirmed after changing its record, nothing is added and the record stays.
+TEST_F(ListenEditorBefehle, NurAnsehenOeffnetDieDatensatzDialogeZumAnsehen) {
+    modell = system.Modell(TListenEditorArt::Fussnoten);
+    EXPECT_TRUE(modell->NurAnsehen);
+    modell->Index = 1;
+    const auto aendern = [](TQDSRec& r) { static_cast<TFussnote&>(r).TEXT = "geändert"; };
+    SkriptDialog dialog(*modell, {{true, 0, [](TQDSRec& r) { static_cast<TFussnote&>(r).FN = 99; }},
+                                  {true, 2, aendern},
+                                  {true, 0, aendern}});
+    EXPECT_FALSE(modell->Hinzufuegen());
+    EXPECT_EQ(Nummern(*modell), (std::vector<int>{1, 2, 3, 4, 5}));
+    const std::string text1 = FN(*modell, 1).TEXT, text2 = FN(*modell, 2).TEXT;
+    modell->Bearbeiten();
+    ASSERT_EQ(dialog.Aufrufe.size(), 3u);
+    for (const DialogAufruf& a : dialog.Aufrufe) EXPECT_TRUE(a.NurAnsicht);
+    EXPECT_FALSE(dialog.Aufrufe[0].MitNavigation);
+    EXPECT_TRUE(dialog.Aufrufe[1].MitNavigation);
+    // The step to the next record still works.
+    EXPECT_EQ(modell->Index, 2);
+    EXPECT_EQ(FN(*modell, 1).TEXT, text1);
+    EXPECT_EQ(FN(*modell, 2).TEXT, text2);
+    EXPECT_FALSE(modell->Geaendert);
+}
+
 TEST_F(ListenEditorBefehle, HinzufuegenAbgebrochenAendertNichts) {
     SkriptDialog dialog(*modell, {{false, 0, {}}});
     EXPECT_FALSE(modell->Hinzufuegen());
@@ -63,6 +90,7 @@ TEST_F(ListenEditorBefehle, HinzufuegenInLeereListe) {
     TFussnoten leer;
     system.Schreiben(leer, TListenEditorArt::Fussnoten);
     modell = system.Modell(TListenEditorArt::Fussnoten);
+    modell->NurAnsehen = false;
     SkriptDialog dialog(*modell, {{true, 0, [](TQDSRec& r) { static_cast<TFussnote&>(r).FN = 1; }}});
     EXPECT_TRUE(modell->Hinzufuegen());
     EXPECT_EQ(Nummern(*modell), (std::vector<int>{1}));

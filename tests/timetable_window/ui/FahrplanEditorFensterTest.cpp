@@ -32,8 +32,11 @@
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
+#include "timetable/GlobaleObjekte.h"
+#include "timetable/fussnoten/FahrplanAnmerkungen.h"
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable_window/fenster/FahrplanGitterZeichnung.h"
+#include "timetable_window/fenster/FahrplanHinweise.h"
 #include "timetable_window/ui/FahrplanEditorBindung.h"
 #include "timetable_window/ui/FahrplanForm.h"
 #include "timetable_window/ui/editor/EditorZeitEingabeDialog.h"
@@ -341,4 +344,82 @@ TEST_F(FahrplanEditorFensterTest, UnmoeglicheZeitenWerdenAbgewiesen) {
     }
     Bildschirmfoto(f, "FahrplanEditor_UnmoeglicheZeit");
     EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
+}
+
+namespace {
+
+// The first trip of the plan on whose cell the remarks table gives the text (the cell hint of the grid),
+// 0 for none.
+int FahrtMitAnmerkung(const TLinienPlan& plan, const TFahrplanAnmerkungen& anmerkungen, const std::string& text) {
+    for (int fahrt = 1; fahrt <= plan.GetFahrtenAnzahl(); ++fahrt)
+        for (int hst = 1; hst <= plan.GetHStAnz(); ++hst)
+            if (anmerkungen.AnmerkungsText(plan.Linie, plan.VTag, plan.GetFussnote(fahrt), hst, fahrt,
+                                           plan.GetZeit(fahrt, hst),
+                                           plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)]) == text)
+                return fahrt;
+    return 0;
+}
+
+int ErsteZeit(const TLinienPlan& plan, int fahrt) {
+    for (int hst = 1; hst <= plan.GetHStAnz(); ++hst)
+        if (plan.GetZeit(fahrt, hst) >= 0) return plan.GetZeit(fahrt, hst);
+    return -1;
+}
+
+}  // namespace
+
+// The sample's remark on the second trip of 520H as a planner meets it: after "Sp&alte löschen" on the first
+// trip the window shows the remark on the same trip (now the first), "Speichern" writes FPANMERK.TXT so, and
+// a new window over the saved plan and the file shows it there and on no other trip.
+TEST_F(FahrplanEditorFensterTest, AnmerkungFolgtDerFahrtNachSpalteLoeschenUndSpeichern) {
+    const std::string text = "Anschluss an die Hafenfähre";
+    DesktopEinstellungen->EditorLinie = "520H";
+    TFahrplanForm* f = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        f = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(f, nullptr);
+    f->resize(1000, 560);
+    const TLinienPlan& plan = f->Modell().Plan();
+    ASSERT_EQ(plan.Linie, "520H");
+    ASSERT_EQ(FahrtMitAnmerkung(plan, *FahrplanAnmerkungen, text), 2);
+    const int zeitDerFahrt = ErsteZeit(plan, 2);
+    const int fahrtenVorher = plan.GetFahrtenAnzahl();
+    EditModusPerTaste(*f);
+    ASSERT_TRUE(f->IstEditModus());
+
+    int hst = 1;
+    while (hst < plan.GetHStAnz() && plan.GetZeit(1, hst) == -1) ++hst;
+    f->ZelleAnsteuern(1, hst, true);
+    {
+        ModalAntworter antworter(mrOk);
+        f->findChild<QAction*>(QStringLiteral("MenuItemSpalteLoschen"))->trigger();
+    }
+    ASSERT_EQ(plan.GetFahrtenAnzahl(), fahrtenVorher - 1);
+    EXPECT_EQ(ErsteZeit(plan, 1), zeitDerFahrt);
+    EXPECT_EQ(FahrtMitAnmerkung(plan, *plan.Anmerkungen, text), 1);
+    EXPECT_GT(BildFarben(Bildschirmfoto(f, "FahrplanEditor_AnmerkungFolgtDerFahrt")), 5);
+    {
+        ModalAntworter antworter(mrOk);
+        f->Aktion("ActionSpeichern")->trigger();
+    }
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
+
+    TFahrplanAnmerkungen gelesen;
+    gelesen.LoadFromFile(PfadZuText(ordner / "DATA" / "FPANMERK.TXT"));
+    TFahrplanForm* g = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        g = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(g, nullptr);
+    const TLinienPlan& neu = g->Modell().Plan();
+    ASSERT_EQ(neu.GetFahrtenAnzahl(), fahrtenVorher - 1);
+    EXPECT_EQ(ErsteZeit(neu, 1), zeitDerFahrt);
+    EXPECT_EQ(FahrtMitAnmerkung(neu, gelesen, text), 1) << "the file";
+    EXPECT_EQ(FahrtMitAnmerkung(neu, *neu.Anmerkungen, text), 1) << "the new window";
+    for (int fahrt = 2; fahrt <= neu.GetFahrtenAnzahl(); ++fahrt)
+        for (int zeile = 1; zeile <= neu.GetHStAnz(); ++zeile)
+            EXPECT_EQ(ZeitzellenHinweis(neu, fahrt, zeile).Kurz, "") << fahrt << ":" << zeile;
 }

@@ -140,4 +140,20 @@ TEST(UpdaterInfo, LinksOeffnenDieSeitenUeberDieShell) {
     EXPECT_EQ(shell.Anfragen.size(), 2u);
 }
 
+// A link that no browser opens is named in a German message.
+TEST(UpdaterInfo, LinkOhneBrowserWirdGemeldet) {
+    TInfoDialog dialog;
+    dialog.Daten().Assign(Beispiel());
+    dialog.DatenAnzeigen(dialog.Daten());
+    dialog.show();
+    ShellAntworter shell(SE_ERR_NOASSOC);
+    ModalAntworter antworter(mrOk);
+    QTest::mouseClick(dialog.LabelHomepage, Qt::LeftButton);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+    EXPECT_EQ(antworter.Anfragen[0].Text.rfind("Die Homepage konnte nicht geöffnet werden:\r\rhttp://www.quorada.example", 0), 0u)
+        << antworter.Anfragen[0].Text;
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 }  // namespace

@@ -331,4 +331,28 @@ TEST_F(UpdaterFensterTest, HomepageLinkOeffnetDenBrowser) {
     EXPECT_EQ(shell.Anfragen[0].Datei, ProduktHomepage);
 }
 
+// Without a browser the home page link and, after a run, a main program that does not start are named in
+// German messages; Beenden still ends.
+TEST_F(UpdaterFensterTest, HomepageUndProgrammstartOhneErfolgWerdenGemeldet) {
+    auto form = Fenster();
+    form->show();
+    ShellAntworter shell(SE_ERR_NOASSOC);
+    ModalAntworter antworter(mrOk);
+    QTest::mouseClick(form->LabelWWW, Qt::LeftButton);
+    ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+    EXPECT_EQ(antworter.Anfragen[0].Text.rfind("Die Homepage konnte nicht geöffnet werden:\r\r" +
+                                                std::string(ProduktHomepage), 0), 0u)
+        << antworter.Anfragen[0].Text;
+    form->ActionAktualisieren->trigger();
+    ASSERT_TRUE(form->UpdateErfolgreich);
+    form->ActionBeenden->trigger();
+    ASSERT_EQ(antworter.Anfragen.size(), 2u);
+    EXPECT_EQ(antworter.Anfragen[1].Text,
+              "Die Quorada-Programmdatei " + PfadFuerAnzeige(QuoradaProgrammPfad(ProgrammText())) +
+                  " konnte nicht gestartet werden. Quorada kann nicht automatisch gestartet werden.");
+    EXPECT_EQ(antworter.Anfragen[1].MeldungsArt, mdFehler);
+    EXPECT_EQ(beendet, 1);
+}
+
 }  // namespace

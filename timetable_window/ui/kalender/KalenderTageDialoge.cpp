@@ -15,6 +15,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
@@ -101,7 +102,13 @@ void TKalenderTageManuellDialog::ButtonOKClick() {
 bool KalenderTageManuellAusfuehren(QWidget* owner, TKalenderTageManuellDaten& daten) {
     TKalenderTageManuellDialog dialog(owner);
     dialog.Daten = daten;
-    dialog.DatenAnzeigen();
+    try {
+        dialog.DatenAnzeigen();
+    } catch (const ERangeError& e) {
+        // Days the text cannot name would be lost on OK: the dialog does not open.
+        MyMessageDlg(e.what(), mdFehler, Knopf(mbOK), 0);
+        return false;
+    }
     EditorDialogPlatzieren(&dialog, owner);
     if (!EditorDialogAusfuehren(&dialog)) return false;
     daten = dialog.Daten;

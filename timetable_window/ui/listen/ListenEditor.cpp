@@ -579,7 +579,9 @@ void TListenEditor::AnsichtAktualisieren() {
     if (!windowTitle().contains(QStringLiteral(" - ")))
         setWindowTitle(windowTitle() + QStringLiteral(" - ") + AnsiZuQString(FModell->Dateiname));
     // Edits of a list this version cannot save are lost: the status line says so from the start.
-    StatusPanel[2]->setText(AnsiZuQString("nur ansehen - Änderungen können nicht gespeichert werden"));
+    StatusPanel[2]->setText(FModell->NurAnsehen
+                                ? AnsiZuQString("nur ansehen - Änderungen können nicht gespeichert werden")
+                                : QString());
     DrawGridDokument->SetRowCount(DrawGridDokument->FixedRows() + FModell->DatenZeilen());
     if (!BreitenGesetzt && isVisible()) BreitenAnpassen();
     ZeigerZumGrid();

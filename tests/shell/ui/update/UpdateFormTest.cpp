@@ -11,8 +11,10 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <cerrno>
 #include <filesystem>
 
+#include "foundation/system/Dateien.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "settings/QuoradaEinstellungen.h"
@@ -24,6 +26,8 @@
 #include "shell/ui/update/UpdateForm.h"
 #include "shell/update/UpdateDownload.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/DateiGroesseBegrenzt.h"
+#include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/common/TempOrdner.h"
@@ -227,6 +231,57 @@ TEST_F(UpdateFormTest, FehlerboxMitUrsacheUndWiederholen) {
     EXPECT_FALSE(form.ButtonInstallieren->isEnabled());
     EXPECT_TRUE(form.ButtonSetupHerunterladen->isEnabled());
     EXPECT_TRUE(std::filesystem::is_empty(downloads.Pfad()));
+}
+
+// The setup downloaded over an older one while its bytes cannot reach the disk (the sync fails with EIO, or
+// a write fails as on a full disk): the error box names that cause in German, not the server and not "Writing
+// canceled by application"; the older file stays as it was and nothing can be installed.
+TEST_F(UpdateFormTest, SchreibOderSyncFehlerNenntDieUrsacheUndLaesstDieAlteDatei) {
+    server.Setzen("/software/" + UpdateDateiName(TUpdateDateiArt::Setup), {200, "OK", std::string(300000, 'n')});
+    downloads.Schreiben("Setup.exe", "alte Datei");
+    TUpdateForm form(klient.get());
+    form.ActionWeitereOptionenExecute();
+    form.show();
+    struct Fall {
+        const char* Name;
+        int Fehlernummer;
+    };
+    for (const Fall& fall : {Fall{"Sync EIO", EIO}, Fall{"Datei zu groß", EFBIG}}) {
+        SCOPED_TRACE(fall.Name);
+        std::vector<std::string> fehler;
+        {
+            const DateiSchrittStoerung stoerung([&](TDateiSchritt schritt, const std::filesystem::path&) {
+                return fall.Fehlernummer == EIO && schritt == TDateiSchritt::Sync ? EIO : 0;
+            });
+            std::unique_ptr<DateiGroesseBegrenzt> grenze;
+            if (fall.Fehlernummer == EFBIG) grenze = std::make_unique<DateiGroesseBegrenzt>(100000);
+            ModalAntworter antwort([&](TModalAnfrage& a) {
+                if (a.Art == TModalArt::DateiSpeichern) {
+                    a.DateiName = downloads.Text() + "Setup.exe";
+                    return static_cast<int>(mrOk);
+                }
+                if (a.MeldungsArt == mdFehler) {
+                    fehler.push_back(a.Text);
+                    return static_cast<int>(mrCancel);
+                }
+                return static_cast<int>(mrYes);
+            });
+            QTest::mouseClick(form.ButtonSetupHerunterladen, Qt::LeftButton);
+        }
+        ASSERT_EQ(fehler.size(), 1u);
+        EXPECT_EQ(fehler[0].rfind("Beim Herunterladen ist folgender Fehler aufgetreten:\r\r", 0), 0u) << fehler[0];
+        EXPECT_NE(fehler[0].find("Mögliche Ursache: " + DateiFehlerGrund(fall.Fehlernummer)), std::string::npos)
+            << fehler[0];
+        EXPECT_EQ(fehler[0].find("Antwort vom Server"), std::string::npos) << fehler[0];
+        EXPECT_EQ(fehler[0].find("canceled"), std::string::npos) << fehler[0];
+        EXPECT_EQ(QStringZuAnsi(form.LabelSetupFortschritt->text()), "Fehler!");
+        EXPECT_FALSE(Bildschirmfoto(form, "UpdateFormSchreibfehler").isNull());
+        EXPECT_TRUE(form.SetupLokal.empty());
+        EXPECT_FALSE(form.ButtonInstallieren->isEnabled());
+        EXPECT_EQ(downloads.Lesen("Setup.exe"), "alte Datei");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(downloads.Pfad()), {}), 1)
+            << "no temporary file left";
+    }
 }
 
 TEST_F(UpdateFormTest, SchnellUpdateOhneDownloadMeldetKeineInstallationsdatei) {

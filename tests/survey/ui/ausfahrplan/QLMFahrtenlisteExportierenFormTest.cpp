@@ -156,9 +156,11 @@ TEST_F(QLMFahrtenlisteBeispielTest, ExportAusDemMenue) {
         auto* menu = f.findChild<QMenu*>(QStringLiteral("MenuQLM"));
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->menuAction()->isVisible());
-        for (QAction* a : menu->findChildren<QAction*>())
-            if (a->objectName().startsWith(QStringLiteral("ActionQLM")))
+        for (QAction* a : menu->findChildren<QAction*>()) {
+            if (a->objectName().startsWith(QStringLiteral("ActionQLM"))) {
                 EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+            }
+        }
         EXPECT_EQ(A(f.findChild<QAction*>(QStringLiteral("ActionQLMSQQKMZ"))->statusTip()),
                   "Berechnet den Schwerbehindertenquotient für Erhebungen in Karstland");
         EXPECT_EQ(A(f.findChild<QAction*>(QStringLiteral("ActionQLMSQQYVT"))->statusTip()),

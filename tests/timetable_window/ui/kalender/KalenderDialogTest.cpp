@@ -249,6 +249,34 @@ TEST_F(KalenderDialogTest, TageAlsTextBleibtOffenOhneTage) {
     EXPECT_EQ(daten.Tage.Count(), 3);
 }
 
+// A special day set on a day after 2100 that the text cannot name: "Tage als Text eingeben" says so and
+// does not open, so an OK cannot drop that day; the data stay as they were.
+TEST_F(KalenderDialogTest, TageAlsTextMitTagNach2100OeffnetNichtUndVerliertNichts) {
+    TKalenderTageManuellDaten daten;
+    daten.Sondertag = 1;
+    daten.ErsterTag = DatumKodieren(2099, 12, 1);
+    daten.LetzterTag = DatumKodieren(2115, 6, 11);
+    daten.Tage.Add(DatumKodieren(2099, 12, 24));
+    daten.Tage.Add(DatumKodieren(2105, 3, 5));
+    std::vector<TModalAnfrage> meldungen;
+    bool gezeigt = false;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (GezeigterDialog<TKalenderTageManuellDialog>(a)) {
+            gezeigt = true;
+            return static_cast<int>(mrOk);
+        }
+        meldungen.push_back(a);
+        return static_cast<int>(mrOk);
+    });
+    EXPECT_FALSE(KalenderTageManuellAusfuehren(nullptr, daten));
+    EXPECT_FALSE(gezeigt);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].MeldungsArt, mdFehler);
+    EXPECT_NE(meldungen[0].Text.find("Der 5.3.2105 liegt außerhalb der Jahre 1900 bis 2100"), std::string::npos)
+        << meldungen[0].Text;
+    EXPECT_EQ(daten.Tage.Werte(), (std::vector<TDateTime>{DatumKodieren(2099, 12, 24), DatumKodieren(2105, 3, 5)}));
+}
+
 TEST_F(KalenderDialogTest, KalendertageHinzufuegenMitUndOhneGeltungszeit) {
     TKalenderTagesListe zeilen;
     zeilen.Assign(*QuoradaKalender->AlleZeilenLesen());

@@ -62,6 +62,7 @@ TEST_F(EinstiegshinweisDialogTest, LeererOrtLeereHaltestelleUndListen) {
             d.ButtonOK->click();
             return d.result();
         });
+    editor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(editor, 2, 1, true);
     ASSERT_EQ(antwort.Meldungen.size(), 2u);
     EXPECT_NE(
@@ -126,6 +127,7 @@ TEST(EinstiegshinweisDialogBeispiel, UmdrehenUndBildschirmfotos) {
             d.ButtonOK->click();
             return d.result();
         });
+    umdrehen->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(umdrehen, 3, 1, true);
     EXPECT_EQ(antwort.Aufrufe, 1);
     EXPECT_TRUE(regel->Equals(*vorher));

@@ -28,8 +28,10 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/timetable_window/ListenEditorTestHilfe.h"
+#include "tests/timetable_window/ui/DatensatzDialogHilfe.h"
 #include "tests/timetable_window/ui/ListenEditorFensterHilfe.h"
 #include "timetable_window/ui/listen/ListenEditorFenster.h"
+#include "timetable_window/ui/listen/ListenEditorFussnotenDialog.h"
 #include "timetable_window/ui/listen/ListenEditorSuchenDialog.h"
 
 namespace {
@@ -75,6 +77,42 @@ TEST_F(ListenEditorFenster, NurAnsehenStehtVorDerErstenAenderungDa) {
         Tasten(editor, QKeySequence(Qt::CTRL | Qt::Key_Y));
     }
     EXPECT_EQ(editor->StatusPanel[2]->text(), hinweis);
+}
+
+// In a list that can only be viewed, the double click and "Datensatz hinzufügen..." open the record dialog
+// for viewing: its caption says "ansehen", OK stays off under the red notice, and what is typed is not
+// taken over; the neighbour button still steps to the next record.
+TEST_F(ListenEditorFenster, DatensatzDialogeEinerNurAnsehenListeZeigenNur) {
+    system.FussnotenSchreiben(3);
+    TFussnotenEditor* editor = FussnotenOeffnen();
+    ASSERT_NE(editor, nullptr);
+    const std::vector<int> vorher = Nummern(editor->Modell());
+    std::vector<std::string> texte;
+    int aufrufe = 0;
+    DatensatzDialogAntwort<TListenEditorFussnotenDialog> antwort([&](TListenEditorFussnotenDialog& d) {
+        ++aufrufe;
+        ModusPruefen(d, "Fußnote", true);
+        texte.push_back(QStringZuAnsi(d.EditNummer->text()));
+        if (aufrufe == 1) Bildschirmfoto(d, "ListenEditor_DatensatzNurAnsehen");
+        FeldTippen(d.EditNummer, "55");
+        d.ButtonOK->click();
+        EXPECT_EQ(d.result(), 0);
+        if (aufrufe == 1) {
+            d.ButtonNaechster->click();
+            EXPECT_EQ(d.Navigation, 2);
+        } else {
+            d.ButtonAbbrechen->click();
+        }
+        return d.result();
+    });
+    ZelleKlicken(editor, 1, 1, true);
+    EXPECT_EQ(texte, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(editor->DrawGridDokument->Row(), 2);
+    Tasten(editor, QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(antwort.Aufrufe, 3);
+    EXPECT_EQ(Nummern(editor->Modell()), vorher);
+    EXPECT_FALSE(editor->Modell().Geaendert);
+    EXPECT_TRUE(editor->StatusPanel[1]->text().isEmpty());
 }
 
 // The opener shows an open editor again with its edits; the file is not read again.

@@ -85,6 +85,7 @@ TEST_F(FussnotenDialogTest, HinzufuegenMitErsatzlisteDerTabelle) {
         d.ButtonOK->click();
         return d.result();
     });
+    editor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     Tasten(editor, QKeySequence(Qt::CTRL | Qt::Key_N));
     ASSERT_EQ(editor->Modell().Tabelle->Count(), 4);
     const TFussnote& neu = FN(editor, 1);
@@ -131,6 +132,7 @@ TEST_F(FussnotenDialogTest, VonHaltestelleWirdMitNamenAbgewiesen) {
         d->ButtonAbbrechen->click();
         return d->result();
     });
+    editor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(editor, 15, 3, true);
     EXPECT_EQ(meldungen, (std::vector<std::string>{
                              "Ungültige Eingabe für Von-Haltestelle 1:\r\r'Hbf' ist keine ganze Zahl.",

@@ -65,6 +65,7 @@ TEST_F(KleineDialogeTest, Umsteigezeit) {
             d.ButtonOK->click();
             return d.result();
         });
+    editor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(editor, 4, 1, true);
     EXPECT_EQ(rec.MIN, -5);
     ASSERT_EQ(unveraendert.Meldungen.size(), 1u);
@@ -155,6 +156,7 @@ TEST_F(KleineDialogeTest, Sondertag) {
         d.ButtonOK->click();
         return d.result();
     });
+    editor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(editor, 3, 1, true);
     EXPECT_EQ(antwort.Meldungen,
               (std::vector<std::string>{"Ungültige Eingabe für Nummer:\r\r'5x' ist keine ganze Zahl."}));
@@ -198,6 +200,7 @@ TEST_F(KleineDialogeTest, KomplementaereFussnoten) {
             d.ButtonOK->click();
             return d.result();
         });
+    editor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(editor, 1, 1, true);
     EXPECT_EQ(antwort.Meldungen, (std::vector<std::string>{"'zwei' ist kein gültiger Integerwert"}));
     EXPECT_TRUE(rec.KOMPL.IsEmpty());
@@ -240,6 +243,7 @@ TEST_F(KleineDialogeTest, LinienverkehrsunternehmenUndExpliziteUmstiege) {
             d.ButtonOK->click();
             return d.result();
         });
+    vuEditor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(vuEditor, 1, 1, true);
     EXPECT_EQ(vuEditor->Modell().ZellText(1, 1), " 12a");
     EXPECT_EQ(vuEditor->Modell().ZellText(2, 1), "LRB RVB");
@@ -261,6 +265,7 @@ TEST_F(KleineDialogeTest, LinienverkehrsunternehmenUndExpliziteUmstiege) {
             d.ButtonOK->click();
             return d.result();
         });
+    explEditor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(explEditor, 2, 1, true);
     EXPECT_EQ(expl.Meldungen, (std::vector<std::string>{"'Bf' ist kein gültiger Integerwert"}));
     EXPECT_EQ(explEditor->Modell().ZellText(1, 1), "3");

@@ -92,6 +92,7 @@ TEST_F(LinienInfoDialogTest, PositionSchaltetAufkleberfelder) {
         d.ButtonOK->click();
         return d.result();
     });
+    editor->Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
     ZelleKlicken(editor, 7, 1, true);
     EXPECT_EQ(antwort.Aufrufe, 1);
     EXPECT_TRUE(antwort.Meldungen.empty());

@@ -136,6 +136,7 @@ TEST_F(VerkehrsunternehmenEditorTest, KuerzelPruefungUndTelefon) {
             d.ButtonOK->click();
             return d.result();
         });
+        e.Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
         ZelleKlicken(&e, 2, 1, true);
         const std::string meldung =
             "Das Kürzel enthält nicht erlaubte Zeichen.\r\rDas Kürzel darf nur die Buchstaben A bis Z, die "
@@ -164,6 +165,7 @@ TEST_F(VerkehrsunternehmenEditorTest, UnveraendertUndNurAnsicht) {
                 d.ButtonOK->click();
                 return d.result();
             });
+            e.Modell().NurAnsehen = false;  // the record dialog as a list that can be saved opens it
             ZelleKlicken(&e, 1, 2, true);
             EXPECT_EQ(antwort.Aufrufe, 1);
             EXPECT_FALSE(e.Modell().Geaendert);

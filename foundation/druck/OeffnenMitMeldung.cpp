@@ -1,4 +1,4 @@
-#include "shell/start/OeffnenMitMeldung.h"
+#include "foundation/druck/OeffnenMitMeldung.h"
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/ModalSeam.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IstAdresse(const std::string& ziel) {
+bool ZielIstAdresse(const std::string& ziel) {
     return ziel.find("://") != std::string::npos || ziel.rfind("www.", 0) == 0 ||
            ziel.rfind("mailto:", 0) == 0;
 }
@@ -16,7 +16,7 @@ bool IstAdresse(const std::string& ziel) {
 }  // namespace
 
 std::string OeffnenZielText(const std::string& ziel) {
-    return IstAdresse(ziel) ? ziel : Utf8ZuAnsi(DateiPfad(ziel).string());
+    return ZielIstAdresse(ziel) ? ziel : Utf8ZuAnsi(DateiPfad(ziel).string());
 }
 
 std::string OeffnenFehlerText(const std::string& was, const std::string& ziel) {
