@@ -177,7 +177,15 @@ bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fenster
     // The frame counts when the window is kept on the screen; before the window is shown the frames of
     // the application's other windows tell how large it will be.
     const QMargins rahmen = RahmenBreiten(form);
-    if (!nurPosition) form->resize(rechteck.Right - rechteck.Left, rechteck.Bottom - rechteck.Top);
+    if (!nurPosition) {
+        // A stored size below what the form's layout needs at least (another dialog's size in a shared
+        // record, or a size stored while it was cut) would clip its controls: the form keeps its own size.
+        const QSize gespeichert(rechteck.Right - rechteck.Left, rechteck.Bottom - rechteck.Top);
+        const QSize minimum = form->minimumSizeHint();
+        const bool zuKlein = minimum.isValid() &&
+                             (gespeichert.width() < minimum.width() || gespeichert.height() < minimum.height());
+        if (!zuKlein) form->resize(gespeichert);
+    }
     const QSize mitRahmen = MitRahmen(form, rahmen);
     const QSize bildschirm = BildschirmGroesse();
     const TFormRechteck gewuenscht{rechteck.Left, rechteck.Top, rechteck.Left + mitRahmen.width(),

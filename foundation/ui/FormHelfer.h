@@ -40,7 +40,8 @@ QRect FormGrenzenRechteck(const QWidget* form);
 // left alone); a rectangle off the screen is pulled back, and the window with its frame is kept whole on
 // the screen (FormGrenzenAufBildschirm); with nurPosition only left and top are applied (move), else the
 // whole rectangle (move and resize) and then the window state (0 normal, 1 minimised, 2 maximised),
-// minimised being restored as normal.
+// minimised being restored as normal. A stored size smaller than the minimum size of the form's layout is
+// not taken: the form keeps its size and only moves.
 bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fensterZustand, bool nurPosition);
 
 // Sets the flat look (auto-raise) of every tool button the owner holds, not looking into other forms.

@@ -40,8 +40,15 @@ void THStWahlListe::HaltestellenLaden(const THaltestellen& haltestellen) {
             Fehlermeldung(ZuvieleText());
             break;
         }
-        FEintraege.push_back(
-            {h->GetLangname().substr(0, HStWahlMaxSuchtext), 1, static_cast<std::int16_t>(h->Nummer)});
+        THStWahlEintrag eintrag{
+            h->GetLangname().substr(0, HStWahlMaxSuchtext), 1, static_cast<std::int16_t>(h->Nummer), {}};
+        for (const std::string& name : {h->GetNameOhneSteuerzeichen(), h->Zielname}) {
+            if (name.empty() || name == eintrag.Name) continue;
+            if (std::find(eintrag.WeitereNamen.begin(), eintrag.WeitereNamen.end(), name) ==
+                eintrag.WeitereNamen.end())
+                eintrag.WeitereNamen.push_back(name);
+        }
+        FEintraege.push_back(std::move(eintrag));
     }
     FGeladen[1] = true;
     FAngezeigt[1] = true;
@@ -96,7 +103,8 @@ void THStWahlListe::KategorieLaden(int kategorie) {
                     if (kategorie == 3 && !umland) continue;
                     FEintraege.push_back({name.substr(0, StrNamenLaenge),
                                           static_cast<std::uint8_t>(kategorie),
-                                          static_cast<std::int16_t>(n)});
+                                          static_cast<std::int16_t>(n),
+                                          {}});
                 }
             }
         }
@@ -150,6 +158,19 @@ const THStWahlEintrag* THStWahlListe::AktEintrag() const {
     return &FEintraege[static_cast<std::size_t>(FZeilen[static_cast<std::size_t>(FAktZeile - 1)])];
 }
 
+bool THStWahlListe::Trifft(const THStWahlEintrag& e, const std::string& such, bool& amAnfang) {
+    bool treffer = false;
+    amAnfang = false;
+    auto pruefen = [&](const std::string& name) {
+        if (SuchtextNormalisieren(name).find(such) == std::string::npos) return;
+        treffer = true;
+        if (SuchtextNormalisieren(HaltestellenNameBereinigen(name, 2)).rfind(such, 0) == 0) amAnfang = true;
+    };
+    pruefen(e.Name);
+    for (const std::string& name : e.WeitereNamen) pruefen(name);
+    return treffer;
+}
+
 bool THStWahlListe::Taste(char zeichen) {
     std::string neu = FSuchtext;
     if (zeichen == '\b') {
@@ -162,7 +183,7 @@ bool THStWahlListe::Taste(char zeichen) {
     const std::string such = SuchtextNormalisieren(neu);
     if (such.empty()) {
         ListeAufbauen(0);
-        ZeileSetzen(0);
+        AuswahlAufheben();
         return true;
     }
     std::vector<int> treffer;
@@ -170,22 +191,43 @@ bool THStWahlListe::Taste(char zeichen) {
     for (std::size_t i = 0; i < FEintraege.size(); ++i) {
         const THStWahlEintrag& e = FEintraege[i];
         if (!FAngezeigt[e.Kategorie]) continue;
-        if (SuchtextNormalisieren(e.Name).find(such) == std::string::npos) continue;
-        if (gewaehlt < 0 && SuchtextNormalisieren(HaltestellenNameBereinigen(e.Name, 2)).rfind(such, 0) == 0)
-            gewaehlt = static_cast<int>(treffer.size());
+        bool amAnfang = false;
+        if (!Trifft(e, such, amAnfang)) continue;
+        if (gewaehlt < 0 && amAnfang) gewaehlt = static_cast<int>(treffer.size());
         treffer.push_back(static_cast<int>(i));
     }
-    if (treffer.empty()) {
-        KlangAbspielen(".Default");
-        return false;
-    }
+    // The text stays as typed, hit or not: the list shows what matches it, which may be nothing.
     FSuchtext = neu;
     FZeilen = std::move(treffer);
+    if (FZeilen.empty()) {
+        KlangAbspielen(".Default");
+        AuswahlAufheben();
+        return false;
+    }
     const int zeile = gewaehlt < 0 ? 0 : gewaehlt;
     ZeileSetzen(zeile);
     if (zeile == FTopZeile && zeile != 0) FTopZeile = std::max(0, zeile - 3);
     if (FTopZeile >= ZeilenAnzahl()) FTopZeile = std::max(0, zeile - 3);
     return true;
+}
+
+void THStWahlListe::AuswahlAufheben() {
+    FAktZeile = 0;
+    FTopZeile = 0;
+}
+
+std::string THStWahlListe::Hinweis() const {
+    if (FSuchtext.empty() || !FZeilen.empty()) return {};
+    const std::vector<std::string> arten = AngezeigteArten();
+    std::string liste;
+    for (std::size_t i = 0; i < arten.size(); ++i)
+        liste += (i == 0 ? "" : i + 1 == arten.size() ? " oder " : ", ") + arten[i];
+    if (liste.empty()) return "\"" + FSuchtext + "\" wurde nicht gefunden: keine Kategorie aktiviert.";
+    return "\"" + FSuchtext + "\" wurde nicht gefunden: keine " + liste + " dieses Namens.";
+}
+
+std::string THStWahlListe::KeineAuswahlHinweis() {
+    return "Bitte geben Sie einen Namen ein oder wählen Sie einen Eintrag aus der Liste.";
 }
 
 bool THStWahlListe::OrtMarkieren(int kategorie, std::int32_t nummer) {
@@ -211,13 +253,18 @@ int THStWahlListe::TrefferPosition(const std::string& name) const {
     return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-std::string THStWahlListe::EingabeBeschriftung(const std::string& vorgabe) const {
-    if (!vorgabe.empty()) return vorgabe;
+std::vector<std::string> THStWahlListe::AngezeigteArten() const {
     std::vector<std::string> worte;
     if (FAngezeigt[1]) worte.emplace_back("Haltestelle");
     if (FAngezeigt[2] || FAngezeigt[3]) worte.emplace_back("Straße");
     if (std::any_of(FAngezeigt.begin() + 4, FAngezeigt.end(), [](bool b) { return b; }))
         worte.emplace_back("Einrichtung");
+    return worte;
+}
+
+std::string THStWahlListe::EingabeBeschriftung(const std::string& vorgabe) const {
+    if (!vorgabe.empty()) return vorgabe;
+    const std::vector<std::string> worte = AngezeigteArten();
     if (worte.empty()) return "Keine Kategorie aktiviert!";
     std::string text;
     for (const std::string& w : worte) text += (text.empty() ? "" : "/") + w;

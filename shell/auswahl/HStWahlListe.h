@@ -18,6 +18,9 @@ struct THStWahlEintrag {
     std::string Name;            // at most 60 characters (names from files: 40)
     std::uint8_t Kategorie = 0;  // 1 stop, 2..9 the file categories
     std::int16_t Nummer = 0;     // stop number, or record number in the category's file
+    // A stop's other names as timetables and displays print them (its short name, its destination name),
+    // when they differ from Name: typing any of them finds the stop.
+    std::vector<std::string> WeitereNamen;
 };
 
 class THStWahlListe {
@@ -41,9 +44,13 @@ public:
     // without one), empties the search text.
     void ListeAufbauen(int k);
 
-    // One typed character of the incremental search ('\b' = Backspace). False when the key was refused
-    // (no hit: the default sound plays and text and list stay).
+    // One typed character of the incremental search ('\b' = Backspace). The typed text is kept as typed.
+    // False when no entry matches it: the default sound plays, the list is empty and nothing is selected,
+    // so a name that is no stop, street or facility never turns into one. An empty text lists every entry
+    // and selects none.
     bool Taste(char zeichen);
+    // No current row (the input field shows nothing; OK takes nothing over).
+    void AuswahlAufheben();
 
     // Selects the first listed entry of the category with that number; false (no selection) when none.
     bool OrtMarkieren(int kategorie, std::int32_t nummer);
@@ -66,6 +73,12 @@ public:
     // no text is typed.
     int TrefferPosition(const std::string& name) const;
 
+    // What the chooser tells the user under the input field: that the typed text matches nothing; empty
+    // while it matches or nothing is typed.
+    std::string Hinweis() const;
+    // The note when OK is pressed with nothing selected.
+    static std::string KeineAuswahlHinweis();
+
     // The label of the input field: the caller's text when given; else the shown kinds joined by "/", ":"
     // and "&" before the first 't'; "Keine Kategorie aktiviert!" when nothing is shown.
     std::string EingabeBeschriftung(const std::string& vorgabe = {}) const;
@@ -77,6 +90,10 @@ public:
 
 private:
     void ZeileSetzen(int zeile);
+    // Whether the entry is a hit for the normalised text, and whether one of its names begins with it.
+    static bool Trifft(const THStWahlEintrag& e, const std::string& such, bool& amAnfang);
+    // The singular kinds of the shown categories: "Haltestelle", "Straße", "Einrichtung".
+    std::vector<std::string> AngezeigteArten() const;
 
     int FModus;
     std::vector<THStWahlEintrag> FEintraege;

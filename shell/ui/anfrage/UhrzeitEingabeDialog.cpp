@@ -268,6 +268,15 @@ void TUhrzeitEingabeDialog::RadioButtonClick() {
         w->setEnabled(bereich);
 }
 
+void TUhrzeitEingabeDialog::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    QLineEdit* feld = RadioButtonAbIn->isChecked() ? EditMin
+                      : RadioButtonZRAbfahrt->isChecked() || RadioButtonZRAnkunft->isChecked() ? EditZRVon
+                                                                                                : EditZeit;
+    feld->setFocus(Qt::OtherFocusReason);
+    feld->selectAll();
+}
+
 TUhrzeitFelder TUhrzeitEingabeDialog::Felder() const {
     TUhrzeitFelder f;
     if (RadioButtonAb->isChecked()) f.Modus = TUhrzeitModus::Ab;

@@ -100,6 +100,11 @@ public:
     void BitBtnEinstellungenEinblendenClick();
     void ButtonHilfeClick();
 
+protected:
+    // The dialog opens with the focus in the time field of the checked mode, its text selected, so that
+    // the time typed first goes there.
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     void Annehmen(int ergebnis);
     void SchnellKnopf(int minuten);

@@ -65,11 +65,8 @@ protected:
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         const THStWahlEintrag* e = FDialog->Liste().AktEintrag();
+        const QString getippt = AnsiZuQString(FDialog->Liste().Suchtext());
         KursorX = 20;
-        if (!e || e->Name.empty()) return;
-        p.fillRect(QRect(5, 6, 10, 10), OrtsartQFarbe(e->Kategorie));
-        const QString name = AnsiZuQString(e->Name);
-        const int pos = FDialog->Liste().TrefferPosition(e->Name);
         const int y = 4 + fontMetrics().ascent();
         int x = 20;
         auto teil = [&](const QString& t, const QColor& farbe) {
@@ -77,15 +74,31 @@ protected:
             p.drawText(x, y, t);
             x += fontMetrics().horizontalAdvance(t);
         };
-        const QColor farbe = OrtsartQFarbe(e->Kategorie);
-        if (pos > 0) {
-            const int laenge = static_cast<int>(FDialog->Liste().Suchtext().size());
-            teil(name.left(pos - 1), farbe);
-            teil(name.mid(pos - 1, laenge), QColor(255, 0, 0));
+        const QColor rot(255, 0, 0);
+        if (!e || e->Name.empty()) {
+            // Typed text that matches nothing stays visible as typed.
+            teil(getippt, rot);
             KursorX = x;
-            teil(name.mid(pos - 1 + laenge), farbe);
         } else {
-            teil(name, farbe);
+            p.fillRect(QRect(5, 6, 10, 10), OrtsartQFarbe(e->Kategorie));
+            const QString name = AnsiZuQString(e->Name);
+            const int pos = FDialog->Liste().TrefferPosition(e->Name);
+            const QColor farbe = OrtsartQFarbe(e->Kategorie);
+            if (pos > 0) {
+                const int laenge = static_cast<int>(FDialog->Liste().Suchtext().size());
+                teil(name.left(pos - 1), farbe);
+                teil(name.mid(pos - 1, laenge), rot);
+                KursorX = x;
+                teil(name.mid(pos - 1 + laenge), farbe);
+            } else if (!getippt.isEmpty()) {
+                // Found by another of its names (a stop's short name): the typed text, then the entry.
+                teil(getippt, rot);
+                KursorX = x;
+                teil(fontMetrics().elidedText(AnsiZuQString("  –  ") + name, Qt::ElideRight, width() - x - 4),
+                     farbe);
+            } else {
+                teil(name, farbe);
+            }
         }
         if (KursorSichtbar) {
             p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -161,12 +174,20 @@ void THaltestellenDialog::EingabeAnlegen(QVBoxLayout* links) {
     BitBtnReset->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
     eingabeZeile->addWidget(ImageEingabe, 1);
     eingabeZeile->addWidget(BitBtnReset);
+    LabelHinweis = new QLabel(this);
+    LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
+    LabelHinweis->setWordWrap(true);
+    QPalette rot = LabelHinweis->palette();
+    rot.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    LabelHinweis->setPalette(rot);
+    LabelHinweis->hide();
     QdHStDrawGridEingabe = new TQdHStDrawGrid(this);
     QdHStDrawGridEingabe->setObjectName(QStringLiteral("QdHStDrawGridEingabe"));
     QdHStDrawGridEingabe->setMinimumSize(380, 16 * 16);
     LabelEingabe->setBuddy(QdHStDrawGridEingabe);
     links->addWidget(LabelEingabe);
     links->addLayout(eingabeZeile);
+    links->addWidget(LabelHinweis);
     links->addWidget(QdHStDrawGridEingabe, 1);
 
     auto* unten = new QHBoxLayout;
@@ -418,6 +439,9 @@ void THaltestellenDialog::ListeAnzeigen() {
     QdHStDrawGridEingabe->SetRow(FListe->AktZeile() - 1);
     BitBtnReset->setEnabled(!FListe->Suchtext().empty());
     BeschriftungSetzen();
+    const std::string hinweis = FListe->Hinweis();
+    LabelHinweis->setText(AnsiZuQString(hinweis));
+    LabelHinweis->setVisible(!hinweis.empty());
     const THStWahlEintrag* e = FListe->AktEintrag();
     if (FHinzufuegen) {
         const bool stop = e && e->Kategorie == 1;
@@ -577,9 +601,18 @@ int THaltestellenDialog::AuswahlUbernehmen() {
     return 0;
 }
 
+int THaltestellenDialog::AuswahlUbernehmenMitHinweis() {
+    const int ergebnis = AuswahlUbernehmen();
+    if (ergebnis == 2 && FListe->Hinweis().empty()) {
+        LabelHinweis->setText(AnsiZuQString(THStWahlListe::KeineAuswahlHinweis()));
+        LabelHinweis->setVisible(true);
+    }
+    return ergebnis;
+}
+
 void THaltestellenDialog::ButtonOKClick() {
     if (FModus == 3) return;
-    if (AuswahlUbernehmen() == 0) done(mrOk);
+    if (AuswahlUbernehmenMitHinweis() == 0) done(mrOk);
 }
 
 void THaltestellenDialog::reject() {
@@ -587,7 +620,7 @@ void THaltestellenDialog::reject() {
 }
 
 void THaltestellenDialog::ButtonZuruckClick() {
-    if (AuswahlUbernehmen() == 0) done(mrRetry);
+    if (AuswahlUbernehmenMitHinweis() == 0) done(mrRetry);
 }
 
 void THaltestellenDialog::HaltestelleAuswaehlen(std::int32_t nr) {
@@ -605,6 +638,7 @@ void THaltestellenDialog::ButtonHierClick() {
 
 void THaltestellenDialog::BitBtnResetClick() {
     FListe->ListeAufbauen(0);
+    FListe->AuswahlAufheben();  // an emptied input chooses nothing
     ListeAnzeigen();
     QdHStDrawGridEingabe->setFocus();
 }
@@ -685,6 +719,8 @@ void THaltestellenDialog::FavoritClick(const std::string& itemName) {
 }
 
 int THaltestellenDialog::Ausfuhren() {
+    // Without a place handed in, the input starts empty: nothing is chosen until the user types or picks.
+    if (Ort.Kategorie < 1) FListe->AuswahlAufheben();
     if (Ort.Kategorie >= 1) {
         if (Ort.Kategorie == 1) {
             CheckBoxen[1]->setChecked(true);

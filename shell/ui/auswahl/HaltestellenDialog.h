@@ -44,6 +44,8 @@ public:
 
     std::array<QCheckBox*, 10> CheckBoxen{};  // index = category, [0] unused
     QLabel* LabelEingabe;
+    // Under the input: that the typed text matches nothing, or that OK found nothing selected.
+    QLabel* LabelHinweis;
     TEingabeFeld* ImageEingabe;
     TQdHStDrawGrid* QdHStDrawGridEingabe;
     QPushButton* ButtonOK;
@@ -103,6 +105,8 @@ private:
     void QdHStDrawGridEingabeClick();
     void ButtonOKClick();
     void ButtonZuruckClick();
+    // AuswahlUbernehmen for OK and back; with nothing selected the user is told so under the input.
+    int AuswahlUbernehmenMitHinweis();
     void ButtonHierClick();
     void BitBtnResetClick();
     void AlsHierDefinierenClick();

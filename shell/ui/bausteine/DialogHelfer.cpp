@@ -4,6 +4,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 
 #include "foundation/system/ModalSeam.h"
@@ -29,7 +30,12 @@ void TitelPlatzSichern(QWidget* fenster) {
     if (!programm.isEmpty() && !titel.endsWith(programm)) titel += QStringLiteral(" \u2014 ") + programm;
     const int breite = QFontMetrics(fett).horizontalAdvance(titel) + TitelleisteRand;
     if (fenster->maximumWidth() < breite) fenster->setMaximumWidth(breite);
-    if (fenster->minimumWidth() < breite) fenster->setMinimumWidth(breite);
+    if (fenster->minimumWidth() < breite) {
+        fenster->setMinimumWidth(breite);
+        // An explicit minimum switches the layout's own minimum off: it is kept in.
+        if (fenster->layout())
+            fenster->setMinimumSize(fenster->minimumSize().expandedTo(fenster->minimumSizeHint()));
+    }
     if (fenster->width() < breite) fenster->resize(breite, fenster->height());
 }
 
@@ -47,5 +53,13 @@ void DialogPlatzieren(QWidget* dialog, const TWindowData* platz, bool nurPositio
 
 void DialogPlatzMerken(const QWidget* dialog, TWindowData* platz) {
     if (!platz || !dialog) return;
-    platz->SetBounds(FormGrenzenLesen(dialog));
+    TFormRechteck grenzen = FormGrenzenLesen(dialog);
+    // A dialog of fixed size shares its record with dialogs the user sizes (the request dialogs): it
+    // stores where it was, and leaves them the size kept there.
+    const TFormRechteck alt = platz->GetBounds();
+    if (dialog->minimumSize() == dialog->maximumSize() && !alt.IstLeer()) {
+        grenzen.Right = grenzen.Left + (alt.Right - alt.Left);
+        grenzen.Bottom = grenzen.Top + (alt.Bottom - alt.Top);
+    }
+    platz->SetBounds(grenzen);
 }

@@ -50,6 +50,13 @@ TRuckfahrtZeitDialog::TRuckfahrtZeitDialog(QWidget* parent) : QDialog(parent) {
     WerteSetzen(0, 1200);
 }
 
+void TRuckfahrtZeitDialog::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    QLineEdit* feld = RadioButtonAbIn->isChecked() ? EditMin : EditZeit;
+    feld->setFocus(Qt::OtherFocusReason);
+    feld->selectAll();
+}
+
 void TRuckfahrtZeitDialog::Vorbereiten(const std::string& haltestelle, std::int32_t ankunftZeit,
                                        const std::string& titel, const std::string& tag) {
     AnkunftZeit = ankunftZeit;

@@ -40,6 +40,11 @@ public:
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonAbbrechen = nullptr;
 
+protected:
+    // The dialog opens with the focus in the time field (the minutes for a stay), its text selected, so
+    // that the time typed first goes there.
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     void ModusSetzen();
 };

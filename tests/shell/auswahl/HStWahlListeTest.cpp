@@ -99,18 +99,28 @@ TEST_F(HStWahlListeTest, BfPraefixWirdFuerDenAnfangIgnoriert) {
     EXPECT_EQ(liste.AktEintrag()->Name, "Bf. Altona");
 }
 
-TEST_F(HStWahlListeTest, OhneTrefferPieptUndBehaeltTextUndListe) {
+// A key without a hit beeps, but the text stays as typed: the list is empty, nothing is selected and the
+// user is told; Backspace brings the hits back.
+TEST_F(HStWahlListeTest, OhneTrefferPieptBehaeltDenTextUndWaehltNichts) {
     KlangRecorder klang;
     ASSERT_TRUE(Tippen(liste, "mar"));
+    EXPECT_EQ(liste.Hinweis(), "");
     const auto vorher = Namen(liste);
     EXPECT_FALSE(liste.Taste('q'));
-    EXPECT_EQ(liste.Suchtext(), "mar");
-    EXPECT_EQ(Namen(liste), vorher);
+    EXPECT_EQ(liste.Suchtext(), "marq");
+    EXPECT_EQ(liste.ZeilenAnzahl(), 0);
+    EXPECT_EQ(liste.AktEintrag(), nullptr);
+    EXPECT_EQ(liste.Hinweis(), "\"marq\" wurde nicht gefunden: keine Haltestelle dieses Namens.");
     ASSERT_EQ(klang.Klaenge.size(), 1u);
     EXPECT_EQ(klang.Klaenge[0], ".Default");
+    EXPECT_TRUE(liste.Taste('\b'));
+    EXPECT_EQ(liste.Suchtext(), "mar");
+    EXPECT_EQ(Namen(liste), vorher);
+    ASSERT_NE(liste.AktEintrag(), nullptr);
+    EXPECT_EQ(liste.Hinweis(), "");
 }
 
-TEST_F(HStWahlListeTest, RueckschrittAufLeeremTextTutNichtsLeerenZeigtAlles) {
+TEST_F(HStWahlListeTest, RueckschrittAufLeeremTextTutNichtsLeerenZeigtAllesOhneAuswahl) {
     EXPECT_TRUE(liste.Taste('\b'));
     EXPECT_EQ(liste.ZeilenAnzahl(), AlleHaltestellen);
     ASSERT_TRUE(Tippen(liste, "ma"));
@@ -118,7 +128,8 @@ TEST_F(HStWahlListeTest, RueckschrittAufLeeremTextTutNichtsLeerenZeigtAlles) {
     ASSERT_TRUE(Tippen(liste, "\b\b"));
     EXPECT_EQ(liste.Suchtext(), "");
     EXPECT_EQ(liste.ZeilenAnzahl(), AlleHaltestellen);
-    EXPECT_EQ(liste.AktZeile(), 1);
+    EXPECT_EQ(liste.AktZeile(), 0);  // an emptied input chooses nothing
+    EXPECT_EQ(liste.AktEintrag(), nullptr);
 }
 
 TEST(HStWahlListe, Das61ZeichenWirdIgnoriert) {
