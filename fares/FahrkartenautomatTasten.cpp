@@ -3,7 +3,7 @@
 #include "timetable/tarif/Fahrpreise.h"
 
 const std::array<TAutomatTaste, 53> AutomatTasten{{
-    // "Kurze Strecken innerhalb Hamburg AB"
+    // "Kurze Strecken innerhalb Varnholm AB"
     {"ImageKurz", "9"},
     {"ImageKSB", "1"},
     {"ImageNah", "2"},

@@ -196,7 +196,7 @@ void TTarifpunkteTabelle::Titel() {
     c.SetFont(Schrift, fsBold, 10);
     c.EnhTextOut(x0, d.Y, "Streckentarifierung");
     c.SetFont(Schrift, 0, 6);
-    Rechtsbuendig(Rechts, "Zg: Zahlgrenzen, AB: Hamburg AB");
+    Rechtsbuendig(Rechts, "Zg: Zahlgrenzen, AB: Varnholm AB");
     d.NewLine();
     d.Y += hh;
 }

@@ -98,8 +98,8 @@ enum class TBereichsWortlaut {
     ZoneOderZonen,  // one zone "+ 1 angrenzende Tarifzone", else "Tarifzonen "
     Zonen,          // "Tarifzonen " and the zones
     Name,           // the area's name
-    ABZone,         // "Hamburg AB + Tarifzone " and the outer zone
-    ABZonen,        // "Hamburg AB + Tarifzonen " and the outer zones
+    ABZone,         // "Varnholm AB + Tarifzone " and the outer zone
+    ABZonen,        // "Varnholm AB + Tarifzonen " and the outer zones
     Ringe,          // "Tarifringe " and the rings
     RingeOderName,  // the name up to the last fare period of five rings, then the rings
 };
@@ -151,10 +151,10 @@ std::string TTarifzonenKombination::GeltungsbereichText() const {
             text = GeltungsbereichName(code);
             break;
         case ABZone:
-            text = "Hamburg AB + Tarifzone " + aussen;
+            text = "Varnholm AB + Tarifzone " + aussen;
             break;
         case ABZonen:
-            text = "Hamburg AB + Tarifzonen " + aussen;
+            text = "Varnholm AB + Tarifzonen " + aussen;
             break;
         case Ringe:
             text = "Tarifringe " + ringe;

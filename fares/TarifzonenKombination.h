@@ -33,7 +33,7 @@ public:
 
     // The validity-area code a season ticket for this combination needs (fare period read at the call).
     int Geltungsbereich() const;
-    // The text of that validity area, trimmed ("Tarifzonen 605 701", "Hamburg AB + Tarifzone 701").
+    // The text of that validity area, trimmed ("Tarifzonen 605 701", "Varnholm AB + Tarifzone 701").
     std::string GeltungsbereichText() const;
     // The zone texts joined by single blanks.
     std::string ZonenText() const;

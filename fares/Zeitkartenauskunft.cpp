@@ -209,7 +209,7 @@ std::string TZeitkartenauskunft::FahrkartenText() const {
     for (const TZeitkartenZeile& f : Fahrkarten) z.push_back(f.Name + ": " + f.PreisText() + " EUR");
     z.emplace_back();
     for (const std::string& s :
-         {TeilzeitSperrzeit, std::string(TarifzonenLegende), std::string(HamburgABLegende)})
+         {TeilzeitSperrzeit, std::string(TarifzonenLegende), std::string(VarnholmABLegende)})
         if (!s.empty()) z.push_back(s);
     return ZeilenText(z);
 }
@@ -264,7 +264,7 @@ void TZeitkartenDruckListe::Drucken(TPrintData& d, bool istLetztes) {
     }
     d.NewLine();
     c.TextOut(d.X, d.Y, "Angaben ohne Gewähr");
-    const std::string legende = "AB = Hamburg AB, Tz = Tarifzone";
+    const std::string legende = "AB = Varnholm AB, Tz = Tarifzone";
     c.TextOut(d.FrameRight - 3 * u - c.TextWidth(legende), d.Y, legende);
     d.NewLine();
     d.AbschlussLinie(istLetztes);

@@ -41,7 +41,7 @@ public:
     // The texts of the fixed labels.
     static constexpr const char* SperrzeitText = "Teilzeit-Karten nicht möglich wegen Sperrzeit.";
     static constexpr const char* TarifzonenLegende = "Tz = Tarifzone";
-    static constexpr const char* HamburgABLegende = "AB = Hamburg AB";
+    static constexpr const char* VarnholmABLegende = "AB = Varnholm AB";
     static constexpr const char* KreisBeschriftung = "Kreis für Schüler-Kreiskarte:";
 
     // Fills everything anew from the journey's data, the fare table and the fare period. Without

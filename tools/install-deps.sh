@@ -4,6 +4,8 @@ set -euo pipefail
 PACKAGES=(
     g++ cmake ninja-build pkg-config python3
     qt6-base-dev libgl-dev
+    # Qt's German texts for its own dialogs (print, file, colour).
+    qt6-translations-l10n
     zlib1g-dev libpng-dev libjpeg62-turbo-dev libarchive-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     p7zip-full ccache lld

@@ -1,10 +1,10 @@
 // QuoradaUpdater: unpacks a downloaded update archive over the program folder of quorada and starts it again.
 // quorada calls it with the archive and its program folder; started by hand it shows what it was not given.
-#include <QtWidgets/QApplication>
 #include <string>
 #include <vector>
 
 #include "foundation/ui/ModalSeamUi.h"
+#include "foundation/ui/QuoradaAnwendung.h"
 #include "updater/aufruf/CommandLineParameters.h"
 #include "updater/ui/MainForm.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     CommandLineParametersAnlegen(argumente);
     int ergebnis = 0;
     {
-        QApplication app(argc, argv);
+        TQuoradaAnwendung app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Quorada-Updater"));
         ModalSeamUiInstallieren();
         TMainForm form;

@@ -160,7 +160,7 @@ void TFahrkartenautomatForm::DisplayAnlegen(QWidget* inhalt, QVBoxLayout* haupt)
 void TFahrkartenautomatForm::KurzstreckenAnlegen(QWidget* inhalt, QVBoxLayout* haupt) {
     auto* kurz = new QHBoxLayout;
     {
-        auto* g = Gruppe(inhalt, "GroupBoxHamburgAB", "Kurze Strecken innerhalb Hamburg AB");
+        auto* g = Gruppe(inhalt, "GroupBoxVarnholmAB", "Kurze Strecken innerhalb Varnholm AB");
         auto* l = new QGridLayout(g);
         l->addWidget(Beschriftung(g, "LabelKurz", "Kurzstrecke"), 0, 0);
         l->addWidget(NeueTaste(g, "ImageKurz"), 0, 1);
@@ -192,7 +192,7 @@ void TFahrkartenautomatForm::MittelstreckenAnlegen(QWidget* inhalt, QVBoxLayout*
     {
         auto* g = Gruppe(inhalt, "GroupBoxMittel", "Mittel- und Langstrecken");
         auto* l = new QGridLayout(g);
-        l->addWidget(Beschriftung(g, "LabelHamburgAB", "Hamburg AB"), 0, 1, Qt::AlignHCenter);
+        l->addWidget(Beschriftung(g, "LabelVarnholmAB", "Varnholm AB"), 0, 1, Qt::AlignHCenter);
         const char* spalten[] = {"o. 1-2 Ringe", "3 Ringe", "4 Ringe", "5 Ringe", "Ringe A-F"};
         const char* spaltenNamen[] = {"LabelSpalte2Ri", "LabelSpalte3Ri", "LabelSpalte4Ri", "LabelSpalte5Ri",
                                       "LabelSpalte6Ri"};
@@ -276,7 +276,7 @@ void TFahrkartenautomatForm::ErgaenzungenAnlegen(QWidget* inhalt, QVBoxLayout* h
     {
         auto* g = Gruppe(inhalt, "GroupBoxSonstige", "Sonstige Karten");
         auto* l = new QGridLayout(g);
-        l->addWidget(Beschriftung(g, "LabelHamburgCard", "Hamburg-CARD"), 0, 0);
+        l->addWidget(Beschriftung(g, "LabelVarnholmCard", "Varnholm-CARD"), 0, 0);
         l->addWidget(Beschriftung(g, "LabelEC", "1 Pers. + 3 K."), 0, 1, Qt::AlignHCenter);
         l->addWidget(Beschriftung(g, "LabelGC", "5 Pers."), 0, 2, Qt::AlignHCenter);
         const char* tage[] = {"1 Tag", "2 Tage", "3 Tage", "4 Tage", "5 Tage"};

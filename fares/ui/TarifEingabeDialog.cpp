@@ -27,20 +27,20 @@ struct TBereichKnopf {
     int Code;
     const char* Name;
     const char* Text;
-    int Spalte;  // 0 inside Hamburg AB, 1 in the rings
+    int Spalte;  // 0 inside Varnholm AB, 1 in the rings
 };
 
 // In the order of the two columns of the group box.
 constexpr TBereichKnopf kBereichKnoepfe[] = {
     {1, "RadioButtonStadtverkehr", "Stadt&verkehr", 0},
-    {2, "RadioButtonCityGH", "&City Hamburg", 0},
+    {2, "RadioButtonCityGH", "&City Varnholm", 0},
     {14, "RadioButtonKurzstrecke", "Kurzstre&cke", 0},
     {3, "RadioButtonCityNichtGH", "Cit&y-Bereich", 0},
     {4, "RadioButtonNah2Rg", "&Nahbereich", 0},
     {5, "RadioButtonNah3Rg", "Nahbereich &über 3 Ringe", 0},
     {6, "RadioButton1ZoneNichtGH", "1 Tarif&zone", 0},
     {7, "RadioButton2ZonenNichtGH", "2 Tari&fzonen", 0},
-    {8, "RadioButtonGross", "Hambu&rg AB", 0},
+    {8, "RadioButtonGross", "Varnhol&m AB", 0},
     {9, "RadioButton2Ringe", "2 &Tarifringe", 1},
     {10, "RadioButton3Ringe", "3 T&arifringe", 1},
     {11, "RadioButton4Ringe", "4 Tar&ifringe", 1},
@@ -101,7 +101,7 @@ TTarifEingabeDialog::TTarifEingabeDialog(QWidget* owner) : QDialog(owner) {
         Benannt(new QGroupBox(AnsiZuQString("RUR-&Preisbereich"), this), "GroupBoxPreisbereich", 1000);
     auto* bereiche = new QGridLayout(GroupBoxPreisbereich);
     bereiche->addWidget(
-        Benannt(new QLabel(AnsiZuQString("Innerhalb Hamburg AB:"), GroupBoxPreisbereich), "LabelInnerhalb"),
+        Benannt(new QLabel(AnsiZuQString("Innerhalb Varnholm AB:"), GroupBoxPreisbereich), "LabelInnerhalb"),
         0, 0);
     bereiche->addWidget(
         Benannt(new QLabel(AnsiZuQString("In den Ringen CDEF:"), GroupBoxPreisbereich), "LabelRinge"), 0, 1);
@@ -109,7 +109,7 @@ TTarifEingabeDialog::TTarifEingabeDialog(QWidget* owner) : QDialog(owner) {
     for (const TBereichKnopf& k : kBereichKnoepfe) {
         auto* knopf = Benannt(new QRadioButton(AnsiZuQString(k.Text), GroupBoxPreisbereich), k.Name, 1000);
         PreisbereichKnoepfe[static_cast<std::size_t>(k.Code)] = knopf;
-        // "City Hamburg" shares its place with "Kurzstrecke": the two never show together.
+        // "City Varnholm" shares its place with "Kurzstrecke": the two never show together.
         if (k.Code == 14) {
             bereiche->addWidget(knopf, 2, 0);
             continue;

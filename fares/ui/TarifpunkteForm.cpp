@@ -89,7 +89,7 @@ TTarifpunkteForm::TTarifpunkteForm(QWidget* owner) : QWidget(owner, Qt::Window) 
     PanelButtons->setFixedHeight(29);
     Label1 = Benannt(
         new QLabel(AnsiZuQString(
-                       "Zg: Zahlgrenzen, AB: Hamburg AB, Ts: Teilstrecken, Tz: Tarifzonen, Rg: Tarifringe, "
+                       "Zg: Zahlgrenzen, AB: Varnholm AB, Ts: Teilstrecken, Tz: Tarifzonen, Rg: Tarifringe, "
                        "Kr: Kreise für Schülerkarten,"),
                    PanelButtons),
         "Label1");

@@ -83,7 +83,7 @@ TVerkehrsunternehmenInfoDialog::TVerkehrsunternehmenInfoDialog(QWidget* owner) :
         befehl("ActionHomepage", "&Wechseln zur Homepage", nullptr, QKeySequence(Qt::CTRL | Qt::Key_G));
     PopupMenu->addSeparator();
     ActionAllesKopieren =
-        befehl("ActionAllesKopieren", "Alles &kopieren", "Alles in die Windows-Zwischenablage kopieren",
+        befehl("ActionAllesKopieren", "Alles &kopieren", "Alles in die Zwischenablage kopieren",
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     ActionAllesDruckablage =
         befehl("ActionAllesDruckablage", "Alles --> Dr&uckablage",

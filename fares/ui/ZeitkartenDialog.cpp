@@ -68,7 +68,7 @@ TZeitkartenDialog::TZeitkartenDialog(QWidget* owner) : QDialog(owner) {
     LabelGeltungsbereich2 = ZeitkartenLabel(seite1, "LabelGeltungsbereich2");
     MemoZeitkartenzonen = Memo(seite1, "MemoZeitkartenzonen");
     ButtonGeltungsbereichKopieren = Schaltflaeche(seite1, QStringLiteral("ButtonGeltungsbereichKopieren"),
-                                                  "Geltungsbereich in die Windows-Zwischenablage kopieren");
+                                                  "Geltungsbereich in die Zwischenablage kopieren");
     ButtonGeltungsbereichDruckablage =
         Schaltflaeche(seite1, QStringLiteral("ButtonGeltungsbereichDruckablage"),
                       "Geltungsbereich in die Druckablage kopieren");
@@ -100,9 +100,9 @@ TZeitkartenDialog::TZeitkartenDialog(QWidget* owner) : QDialog(owner) {
     legende->addStretch();
     legende->addWidget(ZeitkartenLabel(seite2, "LabelTz", TZeitkartenauskunft::TarifzonenLegende));
     legende->addSpacing(12);
-    legende->addWidget(ZeitkartenLabel(seite2, "LabelAB", TZeitkartenauskunft::HamburgABLegende));
+    legende->addWidget(ZeitkartenLabel(seite2, "LabelAB", TZeitkartenauskunft::VarnholmABLegende));
     ButtonFahrkartenKopieren = Schaltflaeche(seite2, QStringLiteral("ButtonFahrkartenKopieren"),
-                                             "Fahrkarten in die Windows-Zwischenablage kopieren");
+                                             "Fahrkarten in die Zwischenablage kopieren");
     ButtonFahrkartenDruckablage = Schaltflaeche(seite2, QStringLiteral("ButtonFahrkartenDruckablage"),
                                                 "Fahrkarten in die Druckablage kopieren");
     ButtonWeitere = Schaltflaeche(seite2, QStringLiteral("ButtonWeitere"), "&Weitere...");
@@ -127,7 +127,7 @@ TZeitkartenDialog::TZeitkartenDialog(QWidget* owner) : QDialog(owner) {
     EditKreise->setReadOnly(true);
     LabelKreise->setBuddy(EditKreise);
     ButtonTarifzonenKopieren = Schaltflaeche(seite3, QStringLiteral("ButtonTarifzonenKopieren"),
-                                             "Tarifzonen in die Windows-Zwischenablage kopieren");
+                                             "Tarifzonen in die Zwischenablage kopieren");
     l3->addWidget(LabelTarifzonen1);
     l3->addWidget(LabelTarifzonen2);
     l3->addWidget(MemoTarifzonen, 1);

@@ -1,7 +1,11 @@
 #include "foundation/system/Fehler.h"
 
+#include "foundation/system/Pfade.h"
+
 EInOutError::EInOutError(const std::string& dateiName, const std::string& grund)
-    : EQdException("Fehler in Datei \"" + dateiName + "\": " + grund), DateiName(dateiName), Grund(grund) {}
+    : EQdException("Fehler in Datei \"" + PfadFuerAnzeige(dateiName) + "\": " + grund),
+      DateiName(dateiName),
+      Grund(grund) {}
 
 std::string AusnahmeText(const std::exception_ptr& fehler) {
     try {

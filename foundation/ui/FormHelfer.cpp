@@ -230,7 +230,7 @@ bool VerzeichnisWaehlen(QLineEdit* edit) {
     const std::string start = QStringZuAnsi(edit->text());
     if (!start.empty() && VerzeichnisExistiert(start)) anfrage.Verzeichnis = start;
     if (ModalAusfuehren(anfrage) != mrOk) return false;
-    edit->setText(AnsiZuQString(anfrage.Verzeichnis));
+    edit->setText(AnsiZuQString(PfadFuerAnzeige(anfrage.Verzeichnis)));
     return true;
 }
 

@@ -1,11 +1,24 @@
 #include "foundation/ui/QuoradaAnwendung.h"
 
+#include <QtCore/QLibraryInfo>
 #include <exception>
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 
-TQuoradaAnwendung::TQuoradaAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+TQuoradaAnwendung::TQuoradaAnwendung(int& argc, char** argv)
+    : QApplication(argc, argv), FQtUebersetzung(std::make_unique<QTranslator>()) {
+    if (QtUebersetzungLaden(*FQtUebersetzung, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(FQtUebersetzung.get());
+}
+
+TQuoradaAnwendung::~TQuoradaAnwendung() {
+    removeTranslator(FQtUebersetzung.get());
+}
+
+bool QtUebersetzungLaden(QTranslator& uebersetzung, const QString& ordner) {
+    return uebersetzung.load(QStringLiteral("qtbase_de"), ordner);
+}
 
 bool TQuoradaAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
     try {

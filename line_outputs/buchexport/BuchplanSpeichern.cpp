@@ -6,6 +6,7 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Codepage.h"
 #include "line_outputs/buchexport/FussnotenZeichen.h"
@@ -37,9 +38,9 @@ void TBuchfahrplan::AlsTextSpeichern(const std::string& datei, int format) {
             zeilen.SaveToFile(datei);
             return;
         } catch (const EInOutError& fehler) {
-            const int antwort =
-                MyMessageDlg("Fehler beim Schreiben von Datei " + datei + ":\r" + fehler.Grund, mdFehler,
-                             Knopf(mbWiederholen) | Knopf(mbAbbrechen), 0);
+            const int antwort = MyMessageDlg(
+                "Fehler beim Schreiben von Datei " + PfadFuerAnzeige(datei) + ":\r" + fehler.Grund, mdFehler,
+                Knopf(mbWiederholen) | Knopf(mbAbbrechen), 0);
             if (antwort != mrRetry) return;
         }
     }

@@ -128,7 +128,8 @@ void TLinienvorgabe::SaveByName(const std::string& name) {
         std::error_code fehler;
         std::filesystem::create_directories(DateiPfad(LINPath), fehler);
         if (!VerzeichnisExistiert(LINPath)) {
-            MyMessageDlg("Der Ordner " + LINPath + " kann nicht erstellt werden.", mdFehler, Knopf(mbOK), 0);
+            MyMessageDlg("Der Ordner " + PfadFuerAnzeige(LINPath) + " kann nicht erstellt werden.", mdFehler,
+                         Knopf(mbOK), 0);
             return;
         }
     }
@@ -140,7 +141,8 @@ void TLinienvorgabe::SaveByName(const std::string& name) {
     } else {
         std::ofstream neu(DateiPfad(datei), std::ios::binary | std::ios::app);
         if (!neu) {
-            MyMessageDlg("Die Datei " + datei + " kann nicht erstellt werden.", mdFehler, Knopf(mbOK), 0);
+            MyMessageDlg("Die Datei " + PfadFuerAnzeige(datei) + " kann nicht erstellt werden.", mdFehler,
+                         Knopf(mbOK), 0);
             return;
         }
     }

@@ -20,6 +20,7 @@
 #include "foundation/system/Dateien.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/StromFelder.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
@@ -182,7 +183,8 @@ std::string KennungAnzeigen(const std::string& bytes) {
 }
 
 void LesefehlerMelden(const std::string& dateiName, const std::string& grund) {
-    MyMessageDlg("Fehler beim Lesen aus Datei " + dateiName + " :\r" + grund, mdFehler, Knopf(mbOK), 0);
+    MyMessageDlg("Fehler beim Lesen aus Datei " + PfadFuerAnzeige(dateiName) + " :\r" + grund, mdFehler,
+                 Knopf(mbOK), 0);
 }
 
 }  // namespace
@@ -259,13 +261,15 @@ std::string TFahrten::Speichern(const std::string& dateiName, TErweiterteEinstel
         GanzeDateiSchreiben(name, inhalt.str());
     } catch (const EDateiSpeichernFehler& e) {
         if (e.Schritt == TDateiSchritt::Anlegen)
-            MyMessageDlg("Die Datei " + name + " kann nicht angelegt werden.", mdFehler, Knopf(mbOK), 0);
+            MyMessageDlg("Die Datei " + PfadFuerAnzeige(name) + " kann nicht angelegt werden.", mdFehler,
+                         Knopf(mbOK), 0);
         else
-            MyMessageDlg("Fehler beim Schreiben in Datei " + name + " :\r" + e.Grund, mdFehler, Knopf(mbOK),
-                         0);
+            MyMessageDlg("Fehler beim Schreiben in Datei " + PfadFuerAnzeige(name) + " :\r" + e.Grund,
+                         mdFehler, Knopf(mbOK), 0);
         return {};
     } catch (const EInOutError& e) {
-        MyMessageDlg("Fehler beim Schreiben in Datei " + name + " :\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Fehler beim Schreiben in Datei " + PfadFuerAnzeige(name) + " :\r" + e.Grund, mdFehler,
+                     Knopf(mbOK), 0);
         return {};
     }
     if (erweitert) erweitert->EwigeListeDateiname = name;

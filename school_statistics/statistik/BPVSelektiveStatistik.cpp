@@ -123,10 +123,11 @@ std::optional<std::string> StatistikTextErmitteln(const TBPVSelektiveStatistikDa
     if (notiz) notiz("Filter anwenden...");
     ergebnisse.Filtern(daten);
     if (ergebnisse.Count() == 0) {
-        MyMessageDlg("Es wurden keine Jobergebnisse geladen. Die " + daten.ErgebnisDateiname +
-                         " ist entweder nicht vorhanden, leer, von einem anderen Programm geöffnet (Excel?) oder "
-                         "enthält keine gültigen Jobergebnisse.",
-                     mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Es wurden keine Jobergebnisse geladen. Die " + PfadFuerAnzeige(daten.ErgebnisDateiname) +
+                " ist entweder nicht vorhanden, leer, von einem anderen Programm geöffnet (Excel?) oder "
+                "enthält keine gültigen Jobergebnisse.",
+            mdFehler, Knopf(mbOK), 0);
         return std::nullopt;
     }
     TBPVJobErgebnisKennzahlen kennzahlen;

@@ -70,7 +70,7 @@ void THStWahlListe::KategorieLaden(int kategorie) {
     }
     const std::string datei = KategorieDateiName(kategorie);
     if (datei.empty() || !DateiExistiert(datei)) {
-        Fehlermeldung("Datei " + datei + " nicht gefunden.");
+        Fehlermeldung("Datei " + PfadFuerAnzeige(datei) + " nicht gefunden.");
         return;
     }
     try {
@@ -84,15 +84,15 @@ void THStWahlListe::KategorieLaden(int kategorie) {
             }
             if (kennung != StrFormatKennung) {
                 Fehlermeldung(
-                    "Ungültiges Dateiformat #BBB" + TextMitHex(kennung) + "#bbb der Datei " + datei +
-                    ", erwartet wird #BBB" + StrFormatKennung +
+                    "Ungültiges Dateiformat #BBB" + TextMitHex(kennung) + "#bbb der Datei " +
+                    PfadFuerAnzeige(datei) + ", erwartet wird #BBB" + StrFormatKennung +
                     "#bbb.\r\rDieser Fehler kann z. B. auftreten, wenn Sie die angegebene Datei aus "
                     "einer alten Quorada-Ausgabe in diese Quorada-Ausgabe kopiert haben oder die "
                     "Datei defekt ist.");
             } else if (EintragAnzahl() + str.Anzahl() - 1 > HStWahlMaxEintraege) {
                 // Record numbers beyond the room would not fit the entries' 16-bit numbers.
-                Fehlermeldung("Zuviele Objekte für die Liste.\r\rDie Datei " + datei + " enthält " +
-                              std::to_string(str.Anzahl() - 1) +
+                Fehlermeldung("Zuviele Objekte für die Liste.\r\rDie Datei " + PfadFuerAnzeige(datei) +
+                              " enthält " + std::to_string(str.Anzahl() - 1) +
                               " Einträge; die Liste kann insgesamt höchstens " +
                               std::to_string(HStWahlMaxEintraege) + " aufnehmen.");
             } else {

@@ -2,6 +2,7 @@
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/text/Codepage.h"
 #include "foundation/text/Namenstabellen.h"
 #include "timetable/haltestellen/Strassen.h"
@@ -74,9 +75,9 @@ bool TStrassenEditDataList::SaveToFile(const std::string& dateiName) {
             Schreiben(dateiName);
             return true;
         } catch (const EQdException& e) {
-            const int antwort =
-                MyMessageDlg("Fehler beim Schreiben in Datei \"" + dateiName + "\":\r" + e.Message, mdFehler,
-                             Knopf(mbWiederholen) | Knopf(mbAbbrechen), 0);
+            const int antwort = MyMessageDlg(
+                "Fehler beim Schreiben in Datei \"" + PfadFuerAnzeige(dateiName) + "\":\r" + e.Message,
+                mdFehler, Knopf(mbWiederholen) | Knopf(mbAbbrechen), 0);
             if (antwort != mrRetry) return false;
         }
     }
@@ -124,9 +125,9 @@ bool TStrassenEditDataList::LoadFromFile(const std::string& dateiName) {
             Lesen(dateiName);
             return true;
         } catch (const EQdException& e) {
-            const int antwort =
-                MyMessageDlg("Fehler beim Lesen aus Datei \"" + dateiName + "\":\r" + e.Message, mdFehler,
-                             Knopf(mbWiederholen) | Knopf(mbAbbrechen) | Knopf(mbIgnorieren), 0);
+            const int antwort = MyMessageDlg(
+                "Fehler beim Lesen aus Datei \"" + PfadFuerAnzeige(dateiName) + "\":\r" + e.Message, mdFehler,
+                Knopf(mbWiederholen) | Knopf(mbAbbrechen) | Knopf(mbIgnorieren), 0);
             if (antwort == mrRetry) continue;
             if (antwort == mrIgnore) {
                 Unvollstaendig = true;
@@ -144,7 +145,7 @@ std::string KategorieDateiName(std::int32_t kategorie) {
 }
 
 std::string StrassenGespeichertText(const std::string& dateiName) {
-    return "Die Änderungen wurden in der Datei " + dateiName +
+    return "Die Änderungen wurden in der Datei " + PfadFuerAnzeige(dateiName) +
            " gespeichert.#BBB#FCLFF0000*#fcl#bbb\r\r"
            "Diese Datei wird in der Regel bei einem Update des laufenden Fahrplans nicht überschrieben. "
            "Trotzdem sollten Sie vorsichtshalber vor einem Update eine Sicherungskopie dieser Datei anlegen, "
@@ -169,7 +170,7 @@ bool OrtsartDateiBearbeiten(std::int32_t kategorie, const TStrassenListeEditor& 
     if (!editor(liste, name)) return false;
     if (liste.Unvollstaendig) {
         const int antwort = MyMessageDlg(
-            "Die Datei " + datei +
+            "Die Datei " + PfadFuerAnzeige(datei) +
                 " konnte nicht vollständig gelesen werden. Beim Speichern wird sie durch die bearbeitete "
                 "Liste "
                 "mit #BBB" +

@@ -1,11 +1,19 @@
 #include "shell/fahrt/ICalExportDaten.h"
 
 #include "foundation/SystemHelfer.h"
+#include "foundation/system/Pfade.h"
+#include "settings/ablage/Programmstart.h"
+
+std::string ICalVorschlagsOrdner(const std::string& gespeichert) {
+    for (const std::string& ordner : {gespeichert, DokumenteOrdner(), ProgrammVerzeichnis})
+        if (!ordner.empty() && VerzeichnisExistiert(ordner)) return ordner;
+    return {};
+}
 
 void TICalExportDaten::Clear() {
     ICalVorlaufMin = 0;
     Dateiname.clear();
-    ICalOrdner = DokumenteOrdner();
+    ICalOrdner = ICalVorschlagsOrdner({});
     ICalAktion = AktionSpeichern;
     EMailAdresse.clear();
     ICalEMailAnrede = "Lieber Fahrgast";

@@ -17,8 +17,8 @@ public:
 
     TICalExportDaten() { Clear(); }
 
-    // The defaults: the user's Documents folder, salutation "Lieber Fahrgast", reminder 20 minutes
-    // before with sound, everything else empty, off or 0.
+    // The defaults: the proposed folder (ICalVorschlagsOrdner), salutation "Lieber Fahrgast", reminder 20
+    // minutes before with sound, everything else empty, off or 0.
     void Clear();
     // Copies every field, the recipient history too.
     void Assign(const TICalExportDaten& quelle);
@@ -36,3 +36,7 @@ public:
     bool ICalAlarmAkustisch = true;
     bool ICalAlarmMehr = false;  // the panel with the further reminder options is open
 };
+
+// The folder the dialog proposes, always one that exists: the stored folder, else the user's documents
+// folder, else the program folder that holds the timetable system; empty only when none of them exists.
+std::string ICalVorschlagsOrdner(const std::string& gespeichert);

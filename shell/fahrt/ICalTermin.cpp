@@ -18,7 +18,7 @@
 void ICalExportDatenFuellen(TICalExportDaten& daten, const TDesktopEinstellungen& desktop,
                             const std::string& start, const std::string& ziel, TDateTime datum) {
     daten.ICalVorlaufMin = desktop.ICalVorlaufMin;
-    if (!desktop.ICalOrdner.empty()) daten.ICalOrdner = desktop.ICalOrdner;
+    daten.ICalOrdner = ICalVorschlagsOrdner(desktop.ICalOrdner);
     daten.ICalAktion = desktop.ICalAktion;
     daten.ICalEMailAnrede = desktop.ICalEMailAnrede;
     daten.ICalEMailHistory.Assign(desktop.ICalEMailHistory);

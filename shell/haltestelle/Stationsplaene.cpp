@@ -148,7 +148,7 @@ bool StationsplanDrucken(const QImage& bild, const std::string& dokumentTitel, c
     writer.setResolution(254);  // 100 units per centimetre
     QPainter painter;
     if (!painter.begin(&writer)) {
-        if (fehler) *fehler = "Die Datei " + pdfDatei + " kann nicht geschrieben werden.";
+        if (fehler) *fehler = "Die Datei " + PfadFuerAnzeige(pdfDatei) + " kann nicht geschrieben werden.";
         return false;
     }
     const int breite = writer.width() - 100;

@@ -98,8 +98,8 @@ TFahrplansystemLader::TFahrplansystemLader(const std::string& programmordner, co
 }
 
 std::string TFahrplansystemLader::GesamtfahrplanFehltText() const {
-    return "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " + FProgrammordner +
-           FOrdner.LFPPath + " gefunden.";
+    return "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " +
+           PfadFuerAnzeige(FProgrammordner + FOrdner.LFPPath) + " gefunden.";
 }
 
 std::string TFahrplansystemLader::Meldungstext(const TLadeSchritt& schritt, const std::string& ursache) {
@@ -219,7 +219,7 @@ void TFahrplansystemLader::SchritteAufbauen() {
         [tarifInfo] { BesondereLinien->LoadFromFile(tarifInfo); });
     const std::string grafInfo = D + "GRAFINFO.TXT";
     neu(39, grafInfo, mdWarnung,
-        "Fehler beim Lesen der Informationsgrafikdefinitionen aus " + grafInfo + ":\r",
+        "Fehler beim Lesen der Informationsgrafikdefinitionen aus " + PfadFuerAnzeige(grafInfo) + ":\r",
         [grafInfo] { InfoGrafiken->Load(grafInfo); });
     neu(40, D + "FahrtTs.dat", mdWarnung, "Fehler beim Lesen der Fahrten-Tarifteilstrecken:\r", [D] {
         FahrtenTeilstrecken->LoadFromFile(D + "FahrtTs.dat");

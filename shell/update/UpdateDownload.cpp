@@ -67,7 +67,7 @@ bool DownloadVollstaendig(const std::string& datei, std::int64_t groesse, std::s
     std::error_code fehler;
     const auto vorhanden = std::filesystem::file_size(DateiPfad(datei), fehler);
     if (!fehler && groesse > 0 && static_cast<std::int64_t>(vorhanden) == groesse) return true;
-    meldung = "Die Datei " + datei + " ist nicht vollständig und wird nicht gestartet.";
+    meldung = "Die Datei " + PfadFuerAnzeige(datei) + " ist nicht vollständig und wird nicht gestartet.";
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "settings/ablage/Webadressen.h"
+#include "shell/update/NetzFehlerText.h"
 
 std::string UpdateServerBasis = UpdateServerAdresse;
 
@@ -141,7 +142,7 @@ private:
             antwort->deleteLater();
             throw EHttpFehler(zeile, code, zeile);
         }
-        const std::string meldung = QStringZuAnsi(antwort->errorString());
+        const std::string meldung = NetzFehlerText(*antwort);
         antwort->deleteLater();
         throw EHttpFehler(meldung, 0, std::string());
     }

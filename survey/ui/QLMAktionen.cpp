@@ -10,6 +10,7 @@
 #include "foundation/system/Dateien.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/tabellen/CsvDokument.h"
 #include "foundation/text/TextHelfer.h"
 #include "foundation/ui/KurzMeldungForm.h"
@@ -52,7 +53,8 @@ bool TCSVDokumentLaden(TCSVDocument& dokument, const std::string& datei) {
     try {
         GanzeDateiLesen(datei);
     } catch (const EInOutError& fehler) {
-        MyMessageDlg("Fehler beim Lesen der Datei " + datei + ":\r" + fehler.Message, mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Fehler beim Lesen der Datei " + PfadFuerAnzeige(datei) + ":\r" + fehler.Message,
+                     mdFehler, Knopf(mbOK), 0);
         return false;
     }
     dokument.LoadFromFile(datei);

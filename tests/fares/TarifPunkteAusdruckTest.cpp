@@ -117,8 +117,8 @@ TEST_F(TarifPunkteAusdruckTest, KopfUndFuss) {
     Drucken(*route);
     const std::string alle = geraet.AlleTexte();
     for (const char* text :
-         {"Streckentarifierung", "Zg: Zahlgrenzen, AB: Hamburg AB", "  Linie", " Haltestellen", " Tarifzonen",
-          "Alle Angaben ohne Gewähr. Nummern der Zahlgrenzen sind willkürlich gewählt."})
+         {"Streckentarifierung", "Zg: Zahlgrenzen, AB: Varnholm AB", "  Linie", " Haltestellen",
+          " Tarifzonen", "Alle Angaben ohne Gewähr. Nummern der Zahlgrenzen sind willkürlich gewählt."})
         EXPECT_NE(alle.find(text), std::string::npos) << text;
     EXPECT_TRUE(geraet.TexteMit("Streckentarifierung")[0].Fett);
     // An empty list prints the header and footer only.

@@ -51,20 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Codes 4 and 17 take the names of the table GeltungsbereichNamen, the others build their text.
         // One core zone: code 2, the text keeps the blank after the zone before " + ".
         TGeltungsFall{{105}, 13, 2, "Tarifzone 105  + 1 angrenzende Tarifzone"},
-        TGeltungsFall{{605}, 13, 1, "Tarifzone 605"},
-        TGeltungsFall{{605, 701}, 13, 2, "Tarifzonen 605 701"},
+        TGeltungsFall{{605}, 13, 1, "Tarifzone 605"}, TGeltungsFall{{605, 701}, 13, 2, "Tarifzonen 605 701"},
         TGeltungsFall{{105, 605}, 13, 2, "Tarifzonen 105 605"},
         TGeltungsFall{{105, 205, 305}, 13, 3, "Tarifzonen 105 205 305"},
         TGeltungsFall{{105, 205, 305, 405}, 13, 4, "Varnholm AB"},
         TGeltungsFall{{105, 205, 305, 605}, 13, 5, "Tarifzonen 105 205 305 605"},
-        TGeltungsFall{{105, 205, 305, 405, 605}, 13, 6, "Hamburg AB + Tarifzone 605"},
+        TGeltungsFall{{105, 205, 305, 405, 605}, 13, 6, "Varnholm AB + Tarifzone 605"},
         // Core zones first, then the outer ones, whatever the order in the combination.
         TGeltungsFall{{605, 105, 701, 205, 305}, 13, 7, "Tarifzonen 105 205 305 605 701"},
-        TGeltungsFall{{105, 205, 305, 405, 605, 701}, 13, 8, "Hamburg AB + Tarifzonen 605 701"},
+        TGeltungsFall{{105, 205, 305, 405, 605, 701}, 13, 8, "Varnholm AB + Tarifzonen 605 701"},
         TGeltungsFall{{105, 205, 305, 605, 701, 801}, 13, 9, "Tarifzonen 105 205 305 605 701 801"},
-        TGeltungsFall{{105, 205, 305, 405, 605, 701, 801}, 13, 10, "Hamburg AB + Tarifzonen 605 701 801"},
+        TGeltungsFall{{105, 205, 305, 405, 605, 701, 801}, 13, 10, "Varnholm AB + Tarifzonen 605 701 801"},
         TGeltungsFall{{105, 205, 305, 605, 701, 801, 901}, 13, 11, "Tarifzonen 105 205 305 605 701 801 901"},
-        TGeltungsFall{{105, 205, 305, 405, 505, 605, 701, 702}, 13, 10, "Hamburg AB + Tarifzonen 605 701 702"},
+        TGeltungsFall{
+            {105, 205, 305, 405, 505, 605, 701, 702}, 13, 10, "Varnholm AB + Tarifzonen 605 701 702"},
         TGeltungsFall{{}, 13, 4, "Varnholm AB"},
         // Eight zones, four of them outer: five rings until period 13, then by the number of rings.
         TGeltungsFall{{105, 205, 305, 405, 605, 701, 801, 901}, 13, 14, "5 Tarifringe"},

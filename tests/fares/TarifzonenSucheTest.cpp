@@ -55,7 +55,7 @@ TEST(TarifzonenSuche, KetteUeberGemeinsamePunkte) {
     // Only the fewest zones count: 102 and 103 cover the route, 101 is not needed.
     EXPECT_EQ(Zonen({{101, 102}, {102, 103}, {103}})->TarifzonenSuchen(k), 2);
     EXPECT_EQ(Texte(k), (std::vector<std::string>{"102 103"}));
-    // Five core zones in a row: "Hamburg AB".
+    // Five core zones in a row: "Varnholm AB".
     EXPECT_EQ(Zonen({{101}, {101, 102}, {102, 103}, {103, 104}, {104, 105}, {105}})->TarifzonenSuchen(k), 4);
     EXPECT_EQ(Texte(k), (std::vector<std::string>{"101 102 103 104 105"}));
 }

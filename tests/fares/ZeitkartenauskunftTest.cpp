@@ -68,7 +68,7 @@ TEST_F(ZeitkartenauskunftTest, EineKombinationSingularUndTexte) {
               "Monatskarte 1 Zone: 50,50 EUR\r\n"
               "\r\n"
               "Tz = Tarifzone\r\n"
-              "AB = Hamburg AB\r\n");
+              "AB = Varnholm AB\r\n");
     EXPECT_EQ(auskunft.TarifzonenText(),
               "Die Verbindung führt durch folgende Tarifzonen:\r\n"
               "\r\n"
@@ -110,7 +110,7 @@ TEST_F(ZeitkartenauskunftTest, OhneFahrkarteKeineLeerzeilen) {
               "\r\n"
               "\r\n"
               "Tz = Tarifzone\r\n"
-              "AB = Hamburg AB\r\n");
+              "AB = Varnholm AB\r\n");
 }
 
 TEST_F(ZeitkartenauskunftTest, OhneZeitkartendatenLeer) {
@@ -143,9 +143,9 @@ class ZeitkartenBasisTest : public ZeitkartenauskunftTest,
 const std::vector<TTicketPreis> kKinder{
     {"101", 50.0, "Monatskarte"}, {"901", 20.0, "Kindermonatskarte"}, {"1901", 18.0, "Kinderabo"}};
 // Zone 105 is covered by codes 2, 3, 4, 5, ...; code 4 gives key offset 10, code 5 offset 4.
-const std::vector<TTicketPreis> kAzubi{{"410", 40.0, "Azubikarte Hamburg AB"},
+const std::vector<TTicketPreis> kAzubi{{"410", 40.0, "Azubikarte Varnholm AB"},
                                        {"404", 44.0, "Azubikarte 4 Zonen"},
-                                       {"1410", 36.0, "Azubiabo Hamburg AB"},
+                                       {"1410", 36.0, "Azubiabo Varnholm AB"},
                                        {"1404", 39.0, "Azubiabo 4 Zonen"}};
 const std::vector<TTicketPreis> kTeilzeit{{"101", 50.0, "Monatskarte"},
                                           {"601", 35.0, "Teilzeitkarte"},
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    false,
                    kAzubi,
-                   {"Azubikarte Hamburg AB", "Azubiabo Hamburg AB"},
+                   {"Azubikarte Varnholm AB", "Azubiabo Varnholm AB"},
                    {},
                    false},
         TBasisFall{"TeilzeitOhneSperrzeit",

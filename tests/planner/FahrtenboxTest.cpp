@@ -10,6 +10,7 @@
 
 #include "foundation/system/BinaerWerte.h"
 #include "foundation/system/Dateien.h"
+#include "foundation/system/Pfade.h"
 #include "planner/fahrt/Fahrten.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "tests/common/DateiSchrittStoerung.h"
@@ -258,7 +259,9 @@ TEST_F(Fahrtenbox, GekippteBitsFuehrenNieZumAbsturz) {
         const std::string ergebnis = gelesen.Laden(pfad, haltestellen.get());
         if (ergebnis.empty()) {
             ASSERT_EQ(antworter.Anfragen.size(), 1u) << "Lauf " << lauf;
-            EXPECT_EQ(antworter.Anfragen[0].Text.rfind("Fehler beim Lesen aus Datei " + pfad + " :\r", 0), 0u)
+            EXPECT_EQ(antworter.Anfragen[0].Text.rfind(
+                          "Fehler beim Lesen aus Datei " + PfadFuerAnzeige(pfad) + " :\r", 0),
+                      0u)
                 << "Lauf " << lauf << ": " << antworter.Anfragen[0].Text;
             ++gemeldet;
         } else {
@@ -313,7 +316,8 @@ TEST_F(Fahrtenbox, UnanlegbareDateiWirdGemeldet) {
     ModalAntworter antworter;
     EXPECT_EQ(liste.Speichern(name, nullptr), "");
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Die Datei " + name + " kann nicht angelegt werden.");
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Die Datei " + PfadFuerAnzeige(name) + " kann nicht angelegt werden.");
 }
 
 // A save that fails half-way leaves the old box as it was.
@@ -330,7 +334,9 @@ TEST_F(Fahrtenbox, FehlgeschlagenesSpeichernVerliertNichts) {
         ModalAntworter antworter;
         EXPECT_EQ(neu.Speichern(name, nullptr), "");
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
-        EXPECT_EQ(antworter.Anfragen[0].Text.rfind("Fehler beim Schreiben in Datei " + name + " :\r", 0), 0u)
+        EXPECT_EQ(antworter.Anfragen[0].Text.rfind(
+                      "Fehler beim Schreiben in Datei " + PfadFuerAnzeige(name) + " :\r", 0),
+                  0u)
             << antworter.Anfragen[0].Text;
         EXPECT_EQ(GanzeDateiLesen(name), vorher);
     }

@@ -7,6 +7,7 @@
 
 #include "foundation/listen/MyStringList.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "planner/anfrage/Linienvorgabe.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
@@ -121,7 +122,8 @@ TEST_F(Vorgabedatei, OrdnerNichtAnlegbarMeldetFehler) {
     ModalAntworter antworter(mrOk);
     vorgabe.SaveByName("A");
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Der Ordner " + vorgabe.LINPath + " kann nicht erstellt werden.");
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Der Ordner " + PfadFuerAnzeige(vorgabe.LINPath) + " kann nicht erstellt werden.");
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
 }
 

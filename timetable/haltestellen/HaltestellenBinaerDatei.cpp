@@ -11,7 +11,7 @@
 THStBinaerDatei::THStBinaerDatei(const std::string& pfad) : FPfad(pfad) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(DateiPfad(pfad), ec))
-        throw EInOutError(pfad, "Datei " + pfad + " nicht gefunden.");
+        throw EInOutError(pfad, "Datei " + PfadFuerAnzeige(pfad) + " nicht gefunden.");
     FDaten = GanzeDateiLesen(pfad);
 }
 

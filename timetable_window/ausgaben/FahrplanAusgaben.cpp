@@ -528,7 +528,7 @@ void TFahrplanAusgaben::MenuItemLinienfahrplanNachZwischenablageKopierenClick() 
     const TFahrplanAusgabeDienste& d = FahrplanAusgabeDienste();
     const TLinienPlan& plan = F.AusgabePlan();
     if (plan.VTag == 8) {
-        Information("Die Tarifdaten können nicht in die Windows-Zwischenablage kopiert werden.");
+        Information("Die Tarifdaten können nicht in die Zwischenablage kopiert werden.");
         return;
     }
     if (!BuchfahrplanVerfuegbar() || !d.ZwischenablageFormatWaehlen) return;
@@ -539,7 +539,7 @@ void TFahrplanAusgaben::MenuItemLinienfahrplanNachZwischenablageKopierenClick() 
             int format = EditorEinstellungen ? EditorEinstellungen->BuchplanClipboardFormat : 1;
             if (buch && d.ZwischenablageFormatWaehlen(format)) {
                 buch->InZwischenablage(format);
-                F.KurzMeldung("Linienfahrplan wurde in die Windows-Zwischenablage kopiert.");
+                F.KurzMeldung("Linienfahrplan wurde in die Zwischenablage kopiert.");
                 if (EditorEinstellungen) EditorEinstellungen->BuchplanClipboardFormat = format;
             }
         }

@@ -91,7 +91,7 @@ int InfoZeileAbAnSchluessel(const TLinienPlan& plan, int fahrt) {
 std::string InfoZeileDatenartText(int vtag, int datenart) {
     if (datenart == 1) return "Reihenfolge, in der die Haltestellen bedient werden";
     if (vtag == 8) {
-        if (datenart == 2) return "Teilstrecken / Teilbereiche abgegrenzt durch Zahlgrenzen in Hamburg AB";
+        if (datenart == 2) return "Teilstrecken / Teilbereiche abgegrenzt durch Zahlgrenzen in Varnholm AB";
         if (datenart >= 3 && datenart <= 6) return "Tarifbereiche (City, Stadtverkehr, Innenstadt)";
         if (datenart >= 7 && datenart <= 10) return "Tarifzonen";
         if (datenart >= 11 && datenart <= 14) return "Tarifringe";

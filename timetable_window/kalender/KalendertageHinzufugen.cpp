@@ -15,7 +15,8 @@ void KalendertageHinzufugenVorbereiten(const TKalenderTagesListe& kalender,
 
 std::unique_ptr<TFeiertagDefs> FeiertagsschemaLesen(const std::string& dateiname) {
     if (dateiname.empty() || !DateiExistiert(dateiname)) {
-        MyMessageDlg("Feiertagsschema " + dateiname + " nicht gefunden.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Feiertagsschema " + PfadFuerAnzeige(dateiname) + " nicht gefunden.", mdFehler,
+                     Knopf(mbOK), 0);
         return nullptr;
     }
     auto schema = std::make_unique<TFeiertagDefs>();

@@ -99,7 +99,7 @@ void TFahrplanEditorBindung::MenuItemBedienendeLinienKopierenClick() {
     std::string text;
     for (const std::string& l : linien) text += l + "\r\n";
     CopyTextToClipboard(text);
-    KurzMeldung(std::to_string(linien.size()) + " Linien wurden in die Windows-Zwischenablage kopiert.");
+    KurzMeldung(std::to_string(linien.size()) + " Linien wurden in die Zwischenablage kopiert.");
 }
 
 void TFahrplanEditorBindung::ActionVerlaufFurVerlaufdateiExecute() {

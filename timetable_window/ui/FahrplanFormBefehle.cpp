@@ -364,7 +364,7 @@ void TFahrplanForm::HaltestellenMenuAnlegen() {
             return;
         }
         CopyTextToClipboard(text);
-        KurzMeldung("Der Inhalt des QR-Codes wurde in die Windows-Zwischenablage kopiert.");
+        KurzMeldung("Der Inhalt des QR-Codes wurde in die Zwischenablage kopiert.");
     });
     hst->addSeparator();
     stopBefehl("ActionHStNamenKopieren", "Haltestellennamen kopieren",
@@ -1077,7 +1077,7 @@ void TFahrplanForm::MenuItemUmgebungsplanAdresseKopierenClick() {
         UmgebungsplanURL(nr, FModell->Plan().VMittel, *Haltestellen, QuoradaEinstellungen->Stadtplan());
     if (url.empty()) return;
     CopyTextToClipboard(url);
-    KurzMeldung("Der Link zum Umgebungsplan wurde in die Windows-Zwischenablage kopiert.");
+    KurzMeldung("Der Link zum Umgebungsplan wurde in die Zwischenablage kopiert.");
 }
 
 void TFahrplanForm::MenuItemHStLinienInfoClick() {

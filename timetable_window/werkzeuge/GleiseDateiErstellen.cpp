@@ -38,7 +38,7 @@ void GleisAngabeAnhaengen(TGleisAngaben& angaben, const TLinienPlan& plan, std::
 }  // namespace
 
 std::string GleiseKonfigurationOhneDaten() {
-    return "Die Konfigurationsdatei enthält keine geeigneten Daten.\r\rBeispiele:\r\rH;Altona\rH;Hamburg "
+    return "Die Konfigurationsdatei enthält keine geeigneten Daten.\r\rBeispiele:\r\rH;Altona\rH;Varnholm "
            "Hbf\r"
            "L;R10H\rL;R70R";
 }
@@ -67,7 +67,7 @@ std::string GleiseKonfigurationLesen(TCSVDocument& dokument, TGleiseKonfiguratio
     }
     if (konfiguration.Haltestellen.empty())
         return "In der Konfigurationsdatei sind keine Haltestellen eingetragen.\r\rBeispiele:\r\rH;Altona\r"
-               "H;Hamburg Hbf";
+               "H;Varnholm Hbf";
     if (konfiguration.Linien.empty())
         return "In der Konfigurationsdatei sind keine Linien eingetragen.\r\rBeispiele:\r\rL;R10H\rL;R70R";
     return {};

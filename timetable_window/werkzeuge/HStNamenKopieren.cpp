@@ -40,8 +40,8 @@ std::vector<std::string> HStNamenZeilen(const TLinienPlan& plan, const std::vect
 }
 
 std::string HStNamenKopiertMeldung(const std::vector<std::string>& zeilen) {
-    if (zeilen.size() == 1) return "'" + zeilen.front() + "' wurde in die Windows-Zwischenablage kopiert.";
-    return std::to_string(zeilen.size()) + " Haltestellennamen wurden in die Windows-Zwischenablage kopiert.";
+    if (zeilen.size() == 1) return "'" + zeilen.front() + "' wurde in die Zwischenablage kopiert.";
+    return std::to_string(zeilen.size()) + " Haltestellennamen wurden in die Zwischenablage kopiert.";
 }
 
 TMQuestZeilen MQuestZeilen(const TLinienPlan& plan, int fahrt, const std::vector<int>& markierteZeilen) {
@@ -85,5 +85,5 @@ TMQuestZeilen MQuestZeilen(const TLinienPlan& plan, int fahrt, const std::vector
 }
 
 std::string MQuestKopiertMeldung(const std::vector<std::string>& zeilen) {
-    return std::to_string(zeilen.size()) + " Zeilen wurden in die Windows-Zwischenablage kopiert.";
+    return std::to_string(zeilen.size()) + " Zeilen wurden in die Zwischenablage kopiert.";
 }

@@ -43,8 +43,7 @@ TBuchplanFormatDialog::TBuchplanFormatDialog(QWidget* owner) : QDialog(owner) {
     RadioButtonSpezHTMLDokumentNeu = knopf("RadioButtonSpezHTMLDokumentNeu", "HTML-Online-Fahrplan (neu)");
     bevelLayout->addWidget(PanelFormat);
     bevelLayout->addWidget(Benannt(
-        new QLabel(AnsiZuQString("Der Fahrplan wird in jedem Fall als Text in die Windows-Zwischenablage"),
-                   bevel),
+        new QLabel(AnsiZuQString("Der Fahrplan wird in jedem Fall als Text in die Zwischenablage"), bevel),
         "Label2"));
     bevelLayout->addWidget(Benannt(
         new QLabel(AnsiZuQString("kopiert und kann danach in anderen Anwendungen (z. B. E-Mails) mit"),

@@ -60,8 +60,8 @@ TLinienskizzenEigenschaftenDialog::TLinienskizzenEigenschaftenDialog(QWidget* ow
     raster->addWidget(ComboBoxSchriftart, 1, 1);
     raster->addWidget(ComboBoxSchriftgrosse, 1, 2);
 
-    CheckBoxStadtgrenze = SkECheck(this, "CheckBoxStadtgrenze", "&Stadtgrenze Marlbeck");
-    CheckBoxGrossraum = SkECheck(this, "CheckBoxGrossraum", "&Großraum Marlbeck");
+    CheckBoxStadtgrenze = SkECheck(this, "CheckBoxStadtgrenze", "&Stadtgrenze Varnholm");
+    CheckBoxGrossraum = SkECheck(this, "CheckBoxGrossraum", "&Großraum Varnholm");
     CheckBoxKreiskennzeichen = SkECheck(this, "CheckBoxKreiskennzeichen", "&Kreiskennzeichen");
     CheckBoxAusdruckFarbig = SkECheck(this, "CheckBoxAusdruckFarbig", "Ausdruck &farbig");
     CheckBoxRahmen = SkECheck(this, "CheckBoxRahmen", "&Rahmen");

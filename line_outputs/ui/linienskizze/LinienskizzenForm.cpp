@@ -123,7 +123,7 @@ TLinienskizzenForm::TLinienskizzenForm(QWidget* owner, const THaltestellen* hstL
     SpeedButtonHStPlus = SkKnopf(PanelSymbole, "SpeedButtonHStPlus", "H+", "Mehr Haltstellenbeschriftungen");
     SpeedButtonHStMinus =
         SkKnopf(PanelSymbole, "SpeedButtonHStMinus", "H-", "Weniger Haltestellenbeschriftungen");
-    SpeedButtonGroBraum = SkKnopf(PanelSymbole, "SpeedButtonGroBraum", "Großraum", "Großraum Marlbeck");
+    SpeedButtonGroBraum = SkKnopf(PanelSymbole, "SpeedButtonGroBraum", "Großraum", "Großraum Varnholm");
     SpeedButtonStandard =
         SkKnopf(PanelSymbole, "SpeedButtonStandard", "Std.", "Standardeinstellungen wiederherstellen");
     SpeedButtonKreisnamen = SkKnopf(PanelSymbole, "SpeedButtonKreisnamen", "Kreise", "Kreiskennzeichen");
@@ -173,7 +173,7 @@ TLinienskizzenForm::TLinienskizzenForm(QWidget* owner, const THaltestellen* hstL
     PopupItemHStMinus = SkEintrag(m, "PopupItemHStMinus", "&Weniger Haltestellenbeschriftungen");
     m->addSeparator();
     PopupItemStadtgrenze = SkEintrag(m, "PopupItemStadtgrenze", "&Stadtgrenze");
-    PopupItemGroBraum = SkEintrag(m, "PopupItemGroBraum", "&Großraum Marlbeck");
+    PopupItemGroBraum = SkEintrag(m, "PopupItemGroBraum", "&Großraum Varnholm");
     PopupItemKreisnamen = SkEintrag(m, "PopupItemKreisnamen", "K&reiskennzeichen");
     for (QAction* a : {PopupItemStadtgrenze, PopupItemGroBraum, PopupItemKreisnamen}) a->setCheckable(true);
     m->addSeparator();

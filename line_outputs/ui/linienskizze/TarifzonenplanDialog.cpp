@@ -52,7 +52,7 @@ TTarifzonenplanDialog::TTarifzonenplanDialog(QWidget* owner) : QDialog(owner) {
         {&ButtonRingF, "ButtonRingF", "&F", "Alle Tarifzonen in Ring F", 6, 6},
         {&ButtonRingG, "ButtonRingG", "&G", "Alle Tarifzonen in Ring G", 7, 7},
         {&ButtonRingH, "ButtonRingH", "&H", "Alle Tarifzonen in Ring H", 8, 8},
-        {&ButtonRingeAB, "ButtonRingeAB", "AB", "Alle Tarifzonen in Marlbeck AB", 1, 2},
+        {&ButtonRingeAB, "ButtonRingeAB", "AB", "Alle Tarifzonen in Varnholm AB", 1, 2},
         {&ButtonRingeABC, "ButtonRingeABC", "ABC", "Alle Tarifzonen in den Ringen ABC", 1, 3},
         {&ButtonRingeABCDEF, "ButtonRingeABCDEF", "A bis F", "Alle Tarifzonen in den Ringen A bis F", 1, 6},
         {&ButtonRingeABCDEFGH, "ButtonRingeABCDEFGH", "A bis H", "Alle Tarifzonen in den Ringen A bis H", 1, 8},

@@ -231,7 +231,8 @@ void TNetzplanForm::InfoGrafikLaden(int zeile) {
         // Names that are absolute or leave the data folder never reach the disk.
         FBild = QImage();
         BildZeigen();
-        MyMessageDlg("Grafikdatei " + grafik->DATEI + " nicht gefunden.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Grafikdatei " + PfadFuerAnzeige(grafik->DATEI) + " nicht gefunden.", mdFehler,
+                     Knopf(mbOK), 0);
     } else {
         BilddateiLaden(datei);
     }
@@ -265,7 +266,8 @@ bool TNetzplanForm::KoordinatenLaden(const std::string& dateiName) {
 
 void TNetzplanForm::BilddateiLaden(const std::string& dateiName) {
     if (dateiName.empty() || !DateiExistiert(dateiName)) {
-        MyMessageDlg("Grafikdatei " + dateiName + " nicht gefunden.", mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Grafikdatei " + PfadFuerAnzeige(dateiName) + " nicht gefunden.", mdFehler, Knopf(mbOK),
+                     0);
         return;
     }
     try {
@@ -589,7 +591,8 @@ void TNetzplanForm::SpeedButtonKoorSpeichernUnterClick() {
     try {
         FKoordinaten->SaveToFile(anfrage.DateiName);
     } catch (const EQdException& e) {
-        MyMessageDlg("Fehler beim Speichern der Haltestellenkoordinaten in " + anfrage.DateiName + ":\r" + e.what(),
+        MyMessageDlg("Fehler beim Speichern der Haltestellenkoordinaten in " +
+                         PfadFuerAnzeige(anfrage.DateiName) + ":\r" + e.what(),
                      mdFehler, Knopf(mbOK), 0);
     }
 }

@@ -14,6 +14,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FarbProtokollAnsicht.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/PfadFeld.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "school_statistics/abarbeitung/BPVErgebnisDateiVorschlag.h"
 #include "school_statistics/abarbeitung/BPVJobAbarbeitung.h"
@@ -55,9 +56,9 @@ TBPVJoblisteAbarbeitenDialog::TBPVJoblisteAbarbeitenDialog(QWidget* owner) : QDi
             anfrage.Art = speichern ? TModalArt::DateiSpeichern : TModalArt::DateiOeffnen;
             anfrage.Filter = speichern ? "CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"
                                        : "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
-            anfrage.DateiName = QStringZuAnsi(e->text());
+            anfrage.DateiName = PfadFeldText(e);
             if (ModalAusfuehren(anfrage) == mrOk && !anfrage.DateiName.empty())
-                e->setText(AnsiZuQString(anfrage.DateiName));
+                PfadFeldSetzen(e, anfrage.DateiName);
         });
     };
     zeile(0, "&Jobliste:", EditJobliste, ButtonJobliste, "EditJobliste", "ButtonJobliste", false);
@@ -86,8 +87,9 @@ TBPVJoblisteAbarbeitenDialog::TBPVJoblisteAbarbeitenDialog(QWidget* owner) : QDi
     layout->addLayout(knoepfe);
     connect(EditJobliste, &QLineEdit::editingFinished, this, [this] {
         if (EditErgebnisDatei->text().isEmpty() && !EditJobliste->text().isEmpty())
-            EditErgebnisDatei->setText(AnsiZuQString(BPVErgebnisDateiVorschlag(
-                QStringZuAnsi(EditJobliste->text()), BPVEinstellungen ? BPVEinstellungen->ErgebnisDir : "")));
+            PfadFeldSetzen(EditErgebnisDatei,
+                           BPVErgebnisDateiVorschlag(PfadFeldText(EditJobliste),
+                                                     BPVEinstellungen ? BPVEinstellungen->ErgebnisDir : ""));
     });
     connect(ButtonStarten, &QPushButton::clicked, this, [this] { ButtonStartenClick(); });
     connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { Abbruch = true; });
@@ -95,17 +97,17 @@ TBPVJoblisteAbarbeitenDialog::TBPVJoblisteAbarbeitenDialog(QWidget* owner) : QDi
 
     if (BPVEinstellungen) {
         const std::string jobliste = BPVEinstellungen->FahrtwunschlisteFilename;
-        EditJobliste->setText(AnsiZuQString(jobliste));
+        PfadFeldSetzen(EditJobliste, jobliste);
         if (!jobliste.empty())
-            EditErgebnisDatei->setText(
-                AnsiZuQString(BPVErgebnisDateiVorschlag(jobliste, BPVEinstellungen->ErgebnisDir)));
+            PfadFeldSetzen(EditErgebnisDatei,
+                           BPVErgebnisDateiVorschlag(jobliste, BPVEinstellungen->ErgebnisDir));
     }
 }
 
 bool TBPVJoblisteAbarbeitenDialog::Abarbeiten() {
     Meldungen.Leeren();
-    const std::string jobDatei = QStringZuAnsi(EditJobliste->text());
-    const std::string ergebnisDatei = QStringZuAnsi(EditErgebnisDatei->text());
+    const std::string jobDatei = PfadFeldText(EditJobliste);
+    const std::string ergebnisDatei = PfadFeldText(EditErgebnisDatei);
     if (ergebnisDatei.empty()) {
         Meldungen.Hinzufuegen(TProtokollArt::Fehler, "Keine Ergebnisdatei angegeben.");
         return false;

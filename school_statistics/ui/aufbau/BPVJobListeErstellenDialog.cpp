@@ -17,6 +17,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FarbProtokollAnsicht.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/PfadFeld.h"
 #include "foundation/zeit/Datum.h"
 #include "foundation/zeit/Eingabepruefung.h"
 #include "school_statistics/aufbau/BPVJobListeErstellung.h"
@@ -126,13 +127,14 @@ void TBPVJobListeErstellenDialog::DateiWaehlen(QLineEdit* edit) {
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::DateiOeffnen;
     anfrage.Filter = "CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
-    anfrage.DateiName = QStringZuAnsi(edit->text());
-    if (ModalAusfuehren(anfrage) == mrOk && !anfrage.DateiName.empty()) edit->setText(AnsiZuQString(anfrage.DateiName));
+    anfrage.DateiName = PfadFeldText(edit);
+    if (ModalAusfuehren(anfrage) == mrOk && !anfrage.DateiName.empty())
+        PfadFeldSetzen(edit, anfrage.DateiName);
 }
 
 void TBPVJobListeErstellenDialog::DatenAnzeigen() {
-    EditSchulenFilename->setText(AnsiZuQString(Daten.SchulenFilename));
-    EditSchulerFilename->setText(AnsiZuQString(Daten.SchulerFilename));
+    PfadFeldSetzen(EditSchulenFilename, Daten.SchulenFilename);
+    PfadFeldSetzen(EditSchulerFilename, Daten.SchulerFilename);
     EditDatum->setText(Daten.Fahrttag == 0 ? QString() : AnsiZuQString(KurzDatumText(Daten.Fahrttag)));
     CheckBoxSchulerZusammenfassen->setChecked(Daten.SchulerZusammenfassen);
     ComboBoxLaufname->setEditText(AnsiZuQString(Daten.Laufname));
@@ -141,8 +143,8 @@ void TBPVJobListeErstellenDialog::DatenAnzeigen() {
 bool TBPVJobListeErstellenDialog::DatenUebernehmen() {
     const std::string datum = QStringZuAnsi(EditDatum->text().trimmed());
     if (!datum.empty() && !DatumPruefen(datum, "Datum")) return false;
-    Daten.SchulenFilename = QStringZuAnsi(EditSchulenFilename->text());
-    Daten.SchulerFilename = QStringZuAnsi(EditSchulerFilename->text());
+    Daten.SchulenFilename = PfadFeldText(EditSchulenFilename);
+    Daten.SchulerFilename = PfadFeldText(EditSchulerFilename);
     Daten.Fahrttag = datum.empty() ? 0 : DatumAusText(datum);
     Daten.SchulerZusammenfassen = CheckBoxSchulerZusammenfassen->isChecked();
     Daten.Laufname = QStringZuAnsi(ComboBoxLaufname->currentText());

@@ -15,6 +15,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FarbProtokollAnsicht.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/PfadFeld.h"
 #include "school_statistics/besetzung/BPVNetzkantenBesetzungen.h"
 #include "school_statistics/besetzung/BesetzungsFahrplaeneExportieren.h"
 #include "settings/ablage/GlobaleEinstellungen.h"
@@ -68,7 +69,7 @@ TBPVBesetzFahrplanExportierenForm::TBPVBesetzFahrplanExportierenForm(QWidget* ow
     layout->addLayout(knoepfe);
 
     // FormCreate
-    if (BPVEinstellungen) EditZielverzeichnis->setText(AnsiZuQString(BPVEinstellungen->BesetzFplExportDir));
+    if (BPVEinstellungen) PfadFeldSetzen(EditZielverzeichnis, BPVEinstellungen->BesetzFplExportDir);
     const bool absolut = !BPVEinstellungen || BPVEinstellungen->BesetzFplExportAbsolut;
     RadioButtonAbsolut->setChecked(absolut);
     RadioButtonProzent->setChecked(!absolut);
@@ -78,9 +79,9 @@ TBPVBesetzFahrplanExportierenForm::TBPVBesetzFahrplanExportierenForm(QWidget* ow
         TModalAnfrage anfrage;
         anfrage.Art = TModalArt::DateiOeffnen;
         anfrage.Filter = "CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*";
-        anfrage.DateiName = QStringZuAnsi(EditBesetzDateiname->text());
+        anfrage.DateiName = PfadFeldText(EditBesetzDateiname);
         if (ModalAusfuehren(anfrage) == mrOk && !anfrage.DateiName.empty())
-            EditBesetzDateiname->setText(AnsiZuQString(anfrage.DateiName));
+            PfadFeldSetzen(EditBesetzDateiname, anfrage.DateiName);
     });
     connect(ButtonStarten, &QPushButton::clicked, this, [this] { ButtonStartenClick(); });
     connect(ButtonSchliessen, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -89,8 +90,8 @@ TBPVBesetzFahrplanExportierenForm::TBPVBesetzFahrplanExportierenForm(QWidget* ow
 void TBPVBesetzFahrplanExportierenForm::Exportieren() {
     Meldungen.Leeren();
     TBPVNetzkantenBesetzungen besetzungen;
-    besetzungen.LoadFromFile(QStringZuAnsi(EditBesetzDateiname->text()));
-    const std::string ordner = QStringZuAnsi(EditZielverzeichnis->text());
+    besetzungen.LoadFromFile(PfadFeldText(EditBesetzDateiname));
+    const std::string ordner = PfadFeldText(EditZielverzeichnis);
     if (!Gesamtfahrplan) throw EQdException("Es ist kein Fahrplansystem geladen.");
     BesetzungsFahrplaeneExportieren(*Gesamtfahrplan, besetzungen, RadioButtonAbsolut->isChecked(), &Meldungen, ordner);
     if (BPVEinstellungen) BPVEinstellungen->BesetzFplExportDir = ordner;

@@ -12,6 +12,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/PfadFeld.h"
 #include "school_statistics/einstellungen/BPVDateiWahl.h"
 #include "settings/module/BPVEinstellungen.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
@@ -72,9 +73,9 @@ bool TBPVEinstellungenDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TBPVEinstellungenDialog::DatenAnzeigen() {
-    EditSchulerFilename->setText(AnsiZuQString(Einstellungen->SchulerFilename));
-    EditSchulenFilename->setText(AnsiZuQString(Einstellungen->SchulenFilename));
-    EditGruppenFilename->setText(AnsiZuQString(Einstellungen->GruppenFilename));
+    PfadFeldSetzen(EditSchulerFilename, Einstellungen->SchulerFilename);
+    PfadFeldSetzen(EditSchulenFilename, Einstellungen->SchulenFilename);
+    PfadFeldSetzen(EditGruppenFilename, Einstellungen->GruppenFilename);
     DateienPruefen();
 }
 
@@ -82,18 +83,18 @@ void TBPVEinstellungenDialog::DateienPruefen() {
     for (auto [edit, marke] : {std::pair{EditSchulerFilename, LabelNotExistsSchuler},
                                std::pair{EditSchulenFilename, LabelNotExistsSchulen},
                                std::pair{EditGruppenFilename, LabelNotExistsGruppen}})
-        marke->setVisible(BPVDateiFehlt(QStringZuAnsi(edit->text())));
+        marke->setVisible(BPVDateiFehlt(PfadFeldText(edit)));
 }
 
 bool TBPVEinstellungenDialog::DatenUebernehmen() {
-    Einstellungen->SchulerFilename = QStringZuAnsi(EditSchulerFilename->text());
-    Einstellungen->SchulenFilename = QStringZuAnsi(EditSchulenFilename->text());
-    Einstellungen->GruppenFilename = QStringZuAnsi(EditGruppenFilename->text());
+    Einstellungen->SchulerFilename = PfadFeldText(EditSchulerFilename);
+    Einstellungen->SchulenFilename = PfadFeldText(EditSchulenFilename);
+    Einstellungen->GruppenFilename = PfadFeldText(EditGruppenFilename);
     return true;
 }
 
 void TBPVEinstellungenDialog::DateiWaehlen(QLineEdit* edit, const char* titel) {
-    const TBPVDateiWahlVorgabe vorgabe = BPVDateiWahlVorgabe(QStringZuAnsi(edit->text()));
+    const TBPVDateiWahlVorgabe vorgabe = BPVDateiWahlVorgabe(PfadFeldText(edit));
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::DateiOeffnen;
     anfrage.Titel = titel;
@@ -101,7 +102,7 @@ void TBPVEinstellungenDialog::DateiWaehlen(QLineEdit* edit, const char* titel) {
     anfrage.DateiName = vorgabe.DateiName;
     anfrage.Verzeichnis = vorgabe.Verzeichnis;
     if (ModalAusfuehren(anfrage) != mrOk || anfrage.DateiName.empty()) return;
-    edit->setText(AnsiZuQString(anfrage.DateiName));
+    PfadFeldSetzen(edit, anfrage.DateiName);
     DateienPruefen();
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/KurzMeldungForm.h"
+#include "foundation/ui/PfadFeld.h"
 #include "foundation/zeit/Eingabepruefung.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "school_statistics/einstellungen/BPVDateiWahl.h"
@@ -107,9 +108,9 @@ TBPVSelektiveStatistikDialog::TBPVSelektiveStatistikDialog(QWidget* owner)
         TModalAnfrage anfrage;
         anfrage.Art = TModalArt::DateiOeffnen;
         anfrage.Filter = "CSV-Dateien (*.csv)|*.csv|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
-        anfrage.DateiName = QStringZuAnsi(EditErgebnisDateiname->text());
+        anfrage.DateiName = PfadFeldText(EditErgebnisDateiname);
         if (ModalAusfuehren(anfrage) == mrOk && !anfrage.DateiName.empty())
-            EditErgebnisDateiname->setText(AnsiZuQString(anfrage.DateiName));
+            PfadFeldSetzen(EditErgebnisDateiname, anfrage.DateiName);
     });
     connect(ButtonOK, &QPushButton::clicked, this, [this] {
         if (DatenUebernehmen()) done(mrOk);
@@ -305,7 +306,7 @@ void TBPVSelektiveStatistikDialog::GruppenlistenFuellen() {
 
 void TBPVSelektiveStatistikDialog::DatenAnzeigen() {
     const TBPVSelektiveStatistikDaten& d = *Daten;
-    EditErgebnisDateiname->setText(AnsiZuQString(d.ErgebnisDateiname));
+    PfadFeldSetzen(EditErgebnisDateiname, d.ErgebnisDateiname);
     EditAbfahrtVon->setText(AnsiZuQString(StatistikZeitText(d.AbfahrtVon)));
     EditAbfahrtBis->setText(AnsiZuQString(StatistikZeitText(d.AbfahrtBis)));
     EditAnkunftVon->setText(AnsiZuQString(StatistikZeitText(d.AnkunftVon)));
@@ -441,7 +442,7 @@ bool TBPVSelektiveStatistikDialog::DatenUebernehmen() {
     for (const auto& [edit, feld] : zeiten)
         if (!UhrzeitPruefen(QStringZuAnsi(edit->text()), feld)) return false;
     TBPVSelektiveStatistikDaten& d = *Daten;
-    d.ErgebnisDateiname = QStringZuAnsi(EditErgebnisDateiname->text());
+    d.ErgebnisDateiname = PfadFeldText(EditErgebnisDateiname);
     d.AbfahrtVon = UhrzeitLesenDef(QStringZuAnsi(EditAbfahrtVon->text()), 0);
     d.AbfahrtBis = UhrzeitLesenDef(QStringZuAnsi(EditAbfahrtBis->text()), Ende);
     d.AnkunftVon = UhrzeitLesenDef(QStringZuAnsi(EditAnkunftVon->text()), 0);

@@ -485,7 +485,7 @@ void THaltestellenDialog::LinkKopierenClick() {
     const std::string url = UmgebungsplanLink();
     if (url.empty()) return;
     QGuiApplication::clipboard()->setText(AnsiZuQString(url));
-    KurzMeldungDreiSekunden(this, "Der Link zum Umgebungsplan wurde in die Windows-Zwischenablage kopiert.");
+    KurzMeldungDreiSekunden(this, "Der Link zum Umgebungsplan wurde in die Zwischenablage kopiert.");
 }
 
 void THaltestellenDialog::NameKopieren(bool lang) {
@@ -496,7 +496,7 @@ void THaltestellenDialog::NameKopieren(bool lang) {
         if (const THaltestelle* h = HStWahlUmgebung.Haltestellen->GetHaltestelle(e->Nummer)) text = h->Name;
     }
     QGuiApplication::clipboard()->setText(AnsiZuQString(text));
-    KurzMeldungDreiSekunden(this, "'" + text + "' wurde in die Windows-Zwischenablage kopiert.");
+    KurzMeldungDreiSekunden(this, "'" + text + "' wurde in die Zwischenablage kopiert.");
 }
 
 void THaltestellenDialog::InfoZeigen() {

@@ -159,8 +159,9 @@ TStrasseEditDialog::TStrasseEditDialog(bool mitBlaettern, QWidget* parent) : TEi
     if (DateiExistiert(datei)) {
         ZeilenDurchgehen(GanzeDateiLesen(datei), [&](std::string_view z) { stadtteile << AnsiZuQString(z); });
     } else {
-        MyMessageDlg("Die Datei mit den Orten und Stadtteilen " + datei + " ist nicht vorhanden.", mdWarnung,
-                     Knopf(mbOK), 0);
+        MyMessageDlg(
+            "Die Datei mit den Orten und Stadtteilen " + PfadFuerAnzeige(datei) + " ist nicht vorhanden.",
+            mdWarnung, Knopf(mbOK), 0);
     }
     for (std::size_t i = 0; i < 4; ++i) {
         ComboStadtteil[i] = new QComboBox(GroupBoxWeitere);

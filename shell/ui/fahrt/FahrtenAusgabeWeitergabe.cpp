@@ -365,21 +365,20 @@ void TFahrtenAusgabeForm::MenuItemKopierenClick() {
         TMyMessageDlgInfo info;
         info.CheckBoxCaption = "&Diese ausführliche Meldung künftig nicht mehr zeigen";
         MyMessageDlg(
-            "Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert und kann jetzt "
+            "Die angezeigte Verbindung wurde als Text in die Zwischenablage kopiert und kann jetzt "
             "in anderen Anwendungen mit dem Standardbefehl #BBBEinfügen#bbb (i. d. R. im Menü "
             "#BBBBearbeiten#bbb) in ein Dokument oder eine E-Mail eingefügt werden.",
             mdInformation, Knopf(mbOK), 0, &info);
         if (grund) grund->FAusgabeLangeKopierenMeldung = !info.CheckBoxChecked;
     } else {
-        KurzMeldungDreiSekunden(this,
-                                "Die angezeigte Verbindung wurde in die Windows-Zwischenablage kopiert.");
+        KurzMeldungDreiSekunden(this, "Die angezeigte Verbindung wurde in die Zwischenablage kopiert.");
     }
 }
 
 void TFahrtenAusgabeForm::MenuItemAusschneidenClick() {
     if (!GezeigteFahrtKopieren()) return;
     const int antwort = MyMessageDlg(
-        "Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert und kann jetzt in "
+        "Die angezeigte Verbindung wurde als Text in die Zwischenablage kopiert und kann jetzt in "
         "anderen "
         "Anwendungen mit dem Standardbefehl #BBBEinfügen#bbb (i. d. R. im Menü #BBBBearbeiten#bbb) in ein "
         "Dokument "
@@ -398,9 +397,8 @@ void TFahrtenAusgabeForm::ActionInZwischenablageTelviraExecute() {
     try {
         FahrtDatensatzKopieren(*f, FAusgabe.Umgebung());
     } catch (const std::exception& e) {
-        MyMessageDlg(
-            std::string("Fehler beim Kopieren der Fahrtdaten in die Windows-Zwischenablage: \r") + e.what(),
-            mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg(std::string("Fehler beim Kopieren der Fahrtdaten in die Zwischenablage: \r") + e.what(),
+                     mdFehler, Knopf(mbOK), 0);
         return;
     }
     TGrundEinstellungen* grund = ::GrundEinstellungen;
@@ -409,13 +407,13 @@ void TFahrtenAusgabeForm::ActionInZwischenablageTelviraExecute() {
         info.CheckBoxCaption = "&Diese ausführliche Meldung künftig nicht mehr zeigen";
         MyMessageDlg(
             "Die Daten der angezeigten Verbindung wurden in der Form Variable=Wert in die "
-            "Windows-Zwischenablage kopiert und können jetzt in geeigneten Anwendungen eingefügt und "
+            "Zwischenablage kopiert und können jetzt in geeigneten Anwendungen eingefügt und "
             "verarbeitet werden.",
             mdInformation, Knopf(mbOK), 0, &info);
         if (grund) grund->FAusgabeLangeKopierenTelviraMeldung = !info.CheckBoxChecked;
     } else {
         KurzMeldungDreiSekunden(
-            this, "Die angezeigte Verbindung wurde als Datensatz in die Windows-Zwischenablage kopiert.");
+            this, "Die angezeigte Verbindung wurde als Datensatz in die Zwischenablage kopiert.");
     }
 }
 
@@ -690,7 +688,7 @@ void TFahrtenAusgabeForm::LinkKopierenClick() {
     const std::string url = UmgebungsplanURL(p->HSt, p->VMittel, *hst, *HStWahlUmgebung.Stadtplan);
     if (url.empty()) return;
     CopyTextToClipboard(url);
-    KurzMeldungDreiSekunden(this, "Der Link zum Umgebungsplan wurde in die Windows-Zwischenablage kopiert.");
+    KurzMeldungDreiSekunden(this, "Der Link zum Umgebungsplan wurde in die Zwischenablage kopiert.");
 }
 
 // ---- intermediate stops ----

@@ -24,6 +24,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
+#include "foundation/ui/PfadFeld.h"
 #include "foundation/zeit/Eingabepruefung.h"
 #include "shell/start/Hilfe.h"
 #include "foundation/druck/OeffnenMitMeldung.h"
@@ -229,7 +230,7 @@ TICalExportDialog::TICalExportDialog(QWidget* parent) : QDialog(parent) {
 
 void TICalExportDialog::Fuellen() {
     EditDateiname->setText(AnsiZuQString(Daten.Dateiname));
-    EditOrdner->setText(AnsiZuQString(Daten.ICalOrdner));
+    PfadFeldSetzen(EditOrdner, Daten.ICalOrdner);
     if (Daten.ICalAktion == TICalExportDaten::AktionAusfuehren)
         RadioButtonAusfuhren->setChecked(true);
     else if (Daten.ICalAktion == TICalExportDaten::AktionVersenden)
@@ -291,7 +292,7 @@ bool TICalExportDialog::WerteUebernehmen() {
     if (!GanzeZahlPruefen(Ansi(EditAlarmMinuten->text()), "Alarm-Vorlauf")) return false;
     // 2. Into the object.
     Daten.Dateiname = Ansi(EditDateiname->text());
-    Daten.ICalOrdner = Ansi(EditOrdner->text());
+    Daten.ICalOrdner = PfadFeldText(EditOrdner);
     Daten.ICalAktion = RadioButtonAusfuhren->isChecked()   ? TICalExportDaten::AktionAusfuehren
                        : RadioButtonVersenden->isChecked() ? TICalExportDaten::AktionVersenden
                                                            : TICalExportDaten::AktionSpeichern;

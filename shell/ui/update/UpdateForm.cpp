@@ -358,7 +358,7 @@ void TUpdateForm::DownloadFertig(bool setup) {
     } else if (!setup) {
         const bool updater = DateiExistiert(UpdaterPfad(ProgrammVerzeichnis));
         ButtonAktualisieren->setEnabled(updater);
-        ButtonAktualisieren->setToolTip(AnsiZuQString("Zielordner: " + ProgrammVerzeichnis));
+        ButtonAktualisieren->setToolTip(AnsiZuQString("Zielordner: " + PfadFuerAnzeige(ProgrammVerzeichnis)));
         if (updater) ButtonAktualisieren->setFocus();
         LabelAktualisieren1->show();
         LabelAktualisieren2->show();

@@ -126,6 +126,10 @@ TEST_P(FahrkartenautomatPeriodeTest, TastenUndBeschriftungen) {
     EXPECT_EQ(Text(form, "LabelZ"), f.ZuschlagFahrt);
     EXPECT_EQ(Text(form, "LabelFahrrad"), f.Fahrrad);
     EXPECT_EQ(Text(form, "LabelTK"), f.KinderTages);
+    // The association's city has one name in every period.
+    EXPECT_EQ(Text(form, "GroupBoxVarnholmAB"), "Kurze Strecken innerhalb Varnholm AB");
+    EXPECT_EQ(Text(form, "LabelVarnholmAB"), "Varnholm AB");
+    EXPECT_EQ(Text(form, "LabelVarnholmCard"), "Varnholm-CARD");
     EXPECT_EQ(QStringZuAnsi(form->Taste("ImageGZ")->toolTip()), "Tageszuschlag 1. Klasse");
     EXPECT_EQ(QStringZuAnsi(form->Taste("ImageFahrrad")->toolTip()), "Fahrradticket");
     // The window scrolls when the screen is smaller than the panel; large enough, it shows all of it.

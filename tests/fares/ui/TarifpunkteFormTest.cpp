@@ -122,7 +122,7 @@ TEST_F(TarifpunkteFormTest, TabelleMitSchriftenUndFarben) {
     EXPECT_EQ(ZellText(g->item(0, 13)->text()), " A");
     EXPECT_EQ(g->item(0, 13)->background().color(), FarbeAlsQColor(TarifFarbe(1, 0, 0)));
     EXPECT_EQ(g->item(4, 13)->background().color(), FarbeAlsQColor(TarifFarbe(3, 0, 0)));
-    EXPECT_EQ(ZellText(fenster->Label1->text()).rfind("Zg: Zahlgrenzen, AB: Hamburg AB", 0), 0u);
+    EXPECT_EQ(ZellText(fenster->Label1->text()).rfind("Zg: Zahlgrenzen, AB: Varnholm AB", 0), 0u);
     const QImage bild = Bildschirmfoto(*fenster, "TarifpunkteForm");
     EXPECT_GT(BildFarben(bild), 4);
 }

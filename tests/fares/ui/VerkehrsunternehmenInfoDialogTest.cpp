@@ -49,7 +49,7 @@ protected:
         vu->ABK = abk;
         vu->NAME = name;
         vu->STRASSE = "Kai 1";
-        vu->ORT = "20457 Hamburg";
+        vu->ORT = "20457 Varnholm";
         vu->TEL = tel;
         vu->FAX = fax;
         vu->EMAIL = mail;
@@ -82,7 +82,7 @@ TEST_F(VerkehrsunternehmenInfoDialogTest, NummernUndTexte) {
         EXPECT_EQ(QStringZuAnsi(d.windowTitle()), "Verkehrsunternehmen (Linie 510)");
         ASSERT_EQ(d.TabControl->count(), 2);
         EXPECT_EQ(QStringZuAnsi(d.TabControl->tabText(0)), "HVG");
-        EXPECT_EQ(QStringZuAnsi(d.MemoAnschrift->toPlainText()), "Hafenverkehr GmbH\nKai 1\n20457 Hamburg");
+        EXPECT_EQ(QStringZuAnsi(d.MemoAnschrift->toPlainText()), "Hafenverkehr GmbH\nKai 1\n20457 Varnholm");
         EXPECT_EQ(QStringZuAnsi(d.EditTelefon->text()), "040 12 34-5 (Taste 2)");
         EXPECT_GT(BildFarben(Bildschirmfoto(d, "VerkehrsunternehmenInfoDialog")), 4);
         NichtsAbgeschnitten(&d, "Verkehrsunternehmen");
@@ -91,7 +91,7 @@ TEST_F(VerkehrsunternehmenInfoDialogTest, NummernUndTexte) {
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonTelefaxKopieren")), Qt::LeftButton);
         EXPECT_EQ(Ablage(), "040123452");
         d.ActionAnschriftKopieren->trigger();
-        EXPECT_EQ(Ablage(), "Hafenverkehr GmbH\r\nKai 1\r\n20457 Hamburg");
+        EXPECT_EQ(Ablage(), "Hafenverkehr GmbH\r\nKai 1\r\n20457 Varnholm");
         d.ActionAllesKopieren->trigger();
         EXPECT_EQ(Ablage(), liste.KontaktTexte());
         EXPECT_TRUE(meldungen.empty());

@@ -134,6 +134,14 @@ TEST_F(ZeitkartenDialogTest, SeitenKopienUndDruckablage) {
         EXPECT_GT(BildFarben(Bildschirmfoto(d, "ZeitkartenDialog_Tarifzonen")), 4);
         NichtsAbgeschnitten(&d, "Tarifzonen");
 
+        // The clipboard is the clipboard, whatever the desktop; the legend names the association's city.
+        EXPECT_EQ(QStringZuAnsi(d.ButtonGeltungsbereichKopieren->text()),
+                  "Geltungsbereich in die Zwischenablage kopieren");
+        EXPECT_EQ(QStringZuAnsi(d.ButtonFahrkartenKopieren->text()),
+                  "Fahrkarten in die Zwischenablage kopieren");
+        const auto* legendeAB = d.findChild<QLabel*>(QStringLiteral("LabelAB"));
+        ASSERT_NE(legendeAB, nullptr);
+        EXPECT_EQ(QStringZuAnsi(legendeAB->text()), "AB = Varnholm AB");
         QTest::mouseClick(d.ButtonGeltungsbereichKopieren, Qt::LeftButton);
         EXPECT_EQ(Ablage(), d.Auskunft.GeltungsbereichText());
         QTest::mouseClick(d.ButtonFahrkartenKopieren, Qt::LeftButton);
@@ -145,7 +153,7 @@ TEST_F(ZeitkartenDialogTest, SeitenKopienUndDruckablage) {
                   "Schülerkarte Kreis (inkl. SchnellBus-Zuschlag): 39,00 EUR\r\n"
                   "\r\n"
                   "Tz = Tarifzone\r\n"
-                  "AB = Hamburg AB\r\n");
+                  "AB = Varnholm AB\r\n");
         QTest::mouseClick(d.ButtonTarifzonenKopieren, Qt::LeftButton);
         EXPECT_EQ(Ablage(),
                   "Die Verbindung führt durch folgende Tarifzonen:\r\n"
@@ -170,7 +178,7 @@ TEST_F(ZeitkartenDialogTest, SeitenKopienUndDruckablage) {
     EXPECT_NE(text.find("Fahrkartenauskunft"), std::string::npos) << text;
     EXPECT_NE(text.find("Monatskarte 1 Zone (inkl. SchnellBus-Zuschlag)"), std::string::npos) << text;
     EXPECT_NE(text.find("59,50"), std::string::npos) << text;
-    EXPECT_NE(text.find("AB = Hamburg AB, Tz = Tarifzone"), std::string::npos) << text;
+    EXPECT_NE(text.find("AB = Varnholm AB, Tz = Tarifzone"), std::string::npos) << text;
 }
 
 TEST_F(ZeitkartenDialogTest, OhneFahrkarteKeineLeerenZeilen) {

@@ -8,6 +8,7 @@
 #include "foundation/druck/EnhString.h"
 #include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST_F(SonderzeichenDatei, FehlendeDateiUndLeererName) {
         FAIL() << "kein Fehler";
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.DateiName, n);
-        EXPECT_NE(std::string(e.what()).find(n), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(PfadFuerAnzeige(n)), std::string::npos);
     }
     Laden(Datei("SCH10", 1, {kZweiSaetze[0]}, 10));
     tabelle.LoadFromFile("");

@@ -294,7 +294,7 @@ TEST(MemList, KurzeDateiWirdAbgelehnt) {
         FAIL() << "keine Ausnahme";
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.DateiName, name);
-        EXPECT_NE(std::string(e.what()).find(name), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(PfadFuerAnzeige(name)), std::string::npos);
     }
     EXPECT_TRUE(l.ReadFromStream(ein, 1));
     EXPECT_EQ(Werte(l), (std::vector<std::int32_t>{1}));

@@ -6,6 +6,7 @@
 
 #include "foundation/listen/MyStringList.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {
@@ -318,6 +319,6 @@ TEST(MyStringList, SaveToFileSchreibtCrLfUndMeldetFehlerMitDateiname) {
         FAIL() << "keine Ausnahme";
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.DateiName, falsch);
-        EXPECT_NE(std::string(e.what()).find(falsch), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(PfadFuerAnzeige(falsch)), std::string::npos);
     }
 }

@@ -234,7 +234,8 @@ TEST(FormHelfer, VerzeichnisWaehlenStartetImVorhandenenOrdner) {
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].Art, TModalArt::VerzeichnisWaehlen);
     EXPECT_EQ(startordner, start);
-    EXPECT_EQ(QStringZuAnsi(edit.text()), ziel);
+    // The chosen folder as this system writes paths.
+    EXPECT_EQ(QStringZuAnsi(edit.text()), PfadFuerAnzeige(ziel));
     EXPECT_EQ(std::filesystem::current_path(), vorher);
 }
 

@@ -145,10 +145,10 @@ TEST_F(KurzMeldungTest, GeteilteMeldungVerschwindetMitIhremBesitzer) {
 
 TEST_F(KurzMeldungTest, DreiSekundenWartetUeberDieNahtUndGibtFrei) {
     WartenAufzeichnen warten;
-    KurzMeldungDreiSekunden(&owner, "Linienfahrplan wurde in die Windows-Zwischenablage kopiert.");
+    KurzMeldungDreiSekunden(&owner, "Linienfahrplan wurde in die Zwischenablage kopiert.");
     EXPECT_EQ(warten.Gesamt, 3000);
     EXPECT_EQ(warten.Aufrufe, 1);
-    EXPECT_EQ(warten.Gesehen, AnsiZuQString("Linienfahrplan wurde in die Windows-Zwischenablage kopiert."));
+    EXPECT_EQ(warten.Gesehen, AnsiZuQString("Linienfahrplan wurde in die Zwischenablage kopiert."));
     VerzoegertesLoeschen();
     EXPECT_TRUE(owner.findChildren<TKurzMeldungForm*>().isEmpty());
     EXPECT_EQ(GeteilteKurzMeldung(), nullptr);

@@ -14,6 +14,7 @@
 #include "foundation/listen/MyStringList.h"
 #include "foundation/system/Dateien.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "line_outputs/buchexport/BuchplanExport.h"
 #include "line_outputs/buchexport/FussnotenZeichen.h"
@@ -403,7 +404,8 @@ TEST_F(BuchplanSpeichernTest, SchreibfehlerWiederholenSchreibtDieDatei) {
     buch.AlsTextSpeichern(Datei(), 1);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     const TModalAnfrage& a = antworter.Anfragen[0];
-    EXPECT_EQ(a.Text, "Fehler beim Schreiben von Datei " + Datei() + ":\r" + DateiFehlerGrund(EACCES));
+    EXPECT_EQ(a.Text, "Fehler beim Schreiben von Datei " + PfadFuerAnzeige(Datei()) + ":\r" +
+                          DateiFehlerGrund(EACCES));
     EXPECT_EQ(a.Knoepfe, Knopf(mbWiederholen) | Knopf(mbAbbrechen));
     EXPECT_EQ(a.MeldungsArt, mdFehler);
     EXPECT_EQ(ExportDateiLesen(Datei()), buch.AlsText(1).GetText());

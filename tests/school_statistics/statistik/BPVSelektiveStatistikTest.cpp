@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
 #include "school_statistics/statistik/BPVSelektiveStatistik.h"
@@ -113,10 +114,11 @@ TEST(BPVSelektiveStatistik, LeereErgebnisdateiGibtDieMeldung) {
     ModalAntworter antworter(mrOk);
     EXPECT_FALSE(StatistikTextErmitteln(d).has_value());
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text,
-              "Es wurden keine Jobergebnisse geladen. Die " + d.ErgebnisDateiname +
-                  " ist entweder nicht vorhanden, leer, von einem anderen Programm geöffnet (Excel?) oder enthält "
-                  "keine gültigen Jobergebnisse.");
+    EXPECT_EQ(
+        antworter.Anfragen[0].Text,
+        "Es wurden keine Jobergebnisse geladen. Die " + PfadFuerAnzeige(d.ErgebnisDateiname) +
+            " ist entweder nicht vorhanden, leer, von einem anderen Programm geöffnet (Excel?) oder enthält "
+            "keine gültigen Jobergebnisse.");
 }
 
 TEST(BPVSelektiveStatistik, ErgebnisseGefiltertZuText) {

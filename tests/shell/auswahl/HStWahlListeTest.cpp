@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "shell/auswahl/HStWahlListe.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ShellTestSystem.h"
@@ -176,7 +177,7 @@ TEST_F(HStWahlListeTest, FalscheKennungMeldetDenTextInHex) {
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
     EXPECT_EQ(
         antworter.Anfragen[0].Text,
-        "Ungültiges Dateiformat #BBBST R9 (Hex.: 53 54 01 52 39)#bbb der Datei " + StrassenUmgebung.Ordner +
+        "Ungültiges Dateiformat #BBBST R9 (Hex.: 53 54 01 52 39)#bbb der Datei " + PfadFuerAnzeige(StrassenUmgebung.Ordner) +
             "KRANKENH.STR, erwartet wird #BBBSTR02#bbb.\r\rDieser Fehler kann z. B. auftreten, wenn Sie die "
             "angegebene Datei aus einer alten Quorada-Ausgabe in diese Quorada-Ausgabe kopiert haben oder "
             "die "
@@ -189,7 +190,8 @@ TEST_F(HStWahlListeTest, FehlendeDateiWirdGemeldet) {
     ModalAntworter antworter(mrOk);
     liste.KategorieLaden(5);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Datei " + StrassenUmgebung.Ordner + "BAEDER.STR nicht gefunden.");
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Datei " + PfadFuerAnzeige(StrassenUmgebung.Ordner) + "BAEDER.STR nicht gefunden.");
     EXPECT_FALSE(liste.Geladen(5));
     EXPECT_FALSE(liste.Angezeigt(5));
 }

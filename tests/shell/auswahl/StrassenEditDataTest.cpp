@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "shell/auswahl/StrasseEditFelder.h"
 #include "shell/auswahl/StrassenEditData.h"
 #include "tests/common/ModalAntworter.h"
@@ -95,7 +96,8 @@ TEST_F(StrassenEditDataTest, FalscheKennungBietetWiederholenAbbrechenIgnorieren)
     const TModalAnfrage& a = antworter.Anfragen[0];
     EXPECT_EQ(a.MeldungsArt, mdFehler);
     EXPECT_EQ(a.Knoepfe, Knopf(mbWiederholen) | Knopf(mbAbbrechen) | Knopf(mbIgnorieren));
-    EXPECT_NE(a.Text.find("Fehler beim Lesen aus Datei \"" + Datei() + "\":\r"), std::string::npos);
+    EXPECT_NE(a.Text.find("Fehler beim Lesen aus Datei \"" + PfadFuerAnzeige(Datei()) + "\":\r"),
+              std::string::npos);
     EXPECT_NE(a.Text.find("Ungültiges Dateiformat \"STR01\", erwartet wird \"STR02\"."), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 // settings going to and from the export data, and saving through a temporary file.
 #include <gtest/gtest.h>
 
+#include <QtCore/QStandardPaths>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
@@ -10,10 +11,12 @@
 #include <regex>
 
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Codepage.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "settings/ablage/Programmstart.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/fahrt/FahrtDetailzeilen.h"
 #include "shell/fahrt/ICalExportDaten.h"
@@ -249,12 +252,49 @@ TEST(ICalTerminTest, ExportdatenAusDenEinstellungen) {
     EXPECT_EQ(x.ICalEMailAnrede, "Hallo ");
     EXPECT_EQ(x.ICalAlarmText, "Um $ZEIT Uhr Abfahrt ab $START");
     EXPECT_EQ(x.ICalEMailHistory.Count(), 2);
+    TempOrdner termine;
+    desktop.ICalOrdner = termine.Text() + "Termine";
+    std::filesystem::create_directory(termine.Pfad() / "Termine");
+    ICalExportDatenFuellen(x, desktop, "A", "B", DatumKodieren(2026, 3, 14));
+    EXPECT_EQ(x.ICalOrdner, termine.Text() + "Termine");
+    EXPECT_EQ(ICalDateipfad(x), termine.Text() + "Termine\\20260314_A_B.ics");
+    // A stored folder that is gone is not proposed.
     desktop.ICalOrdner = "C:\\Termine";
     ICalExportDatenFuellen(x, desktop, "A", "B", DatumKodieren(2026, 3, 14));
-    EXPECT_EQ(x.ICalOrdner, "C:\\Termine");
-    EXPECT_EQ(ICalDateipfad(x), "C:\\Termine\\20260314_A_B.ics");
+    EXPECT_EQ(x.ICalOrdner, dokumente);
     x.ICalOrdner = "C:";
     EXPECT_EQ(ICalDateipfad(x), "C:20260314_A_B.ics");
+}
+
+// Fresh settings on a desktop without a documents folder: the proposed folder exists (the program folder
+// with the timetable system), and the documents folder once it is there.
+TEST(ICalTerminTest, VorgeschlagenerOrdnerExistiert) {
+    TempOrdner heim;
+    std::filesystem::create_directory(heim.Pfad() / "programm");
+    const bool testModus = QStandardPaths::isTestModeEnabled();
+    QStandardPaths::setTestModeEnabled(false);
+    const QByteArray altHome = qgetenv("HOME");
+    const QByteArray altConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(heim.Pfad().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((heim.Pfad() / "config").string()));
+    const std::string altProgramm = ProgrammVerzeichnis;
+    ProgrammVerzeichnis = heim.Text() + "programm\\";
+
+    const TICalExportDaten ohneDokumente;
+    EXPECT_EQ(ohneDokumente.ICalOrdner, ProgrammVerzeichnis);
+    EXPECT_TRUE(VerzeichnisExistiert(ohneDokumente.ICalOrdner));
+    std::filesystem::create_directory(heim.Pfad() / "Documents");
+    const TICalExportDaten mitDokumente;
+    EXPECT_EQ(mitDokumente.ICalOrdner, heim.Text() + "Documents");
+    EXPECT_EQ(ICalVorschlagsOrdner(heim.Text() + "fehlt"), heim.Text() + "Documents");
+
+    ProgrammVerzeichnis = altProgramm;
+    qputenv("HOME", altHome);
+    if (altConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", altConfig);
+    QStandardPaths::setTestModeEnabled(testModus);
 }
 
 // Five different recipients in a row: the history keeps the four newest, newest first; a known one moves

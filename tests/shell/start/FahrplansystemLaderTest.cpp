@@ -134,7 +134,7 @@ TEST_F(LaderTest, OhneGesamtfahrplanindex) {
     ASSERT_EQ(Antworter->Anfragen.size(), 1u);
     EXPECT_EQ(Antworter->Anfragen[0].Text, "Fehler beim Initialisieren des Gesamtfahrplans:\r"
                                            "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " +
-                                               Ordner + "PLAENE\\ gefunden.");
+                                               PfadFuerAnzeige(Ordner) + "PLAENE/ gefunden.");
     EXPECT_EQ(Antworter->Anfragen[0].MeldungsArt, mdFehler);
     EXPECT_EQ(Antworter->Anfragen[0].Knoepfe, Knopf(mbAbbruch) | Knopf(mbIgnorieren));
     EXPECT_FALSE(e.AuskunftVerfuegbar);
@@ -293,14 +293,14 @@ TEST(LaderSchritte, ReihenfolgeUndTexte) {
     for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i].Nummer, static_cast<int>(i) + 1);
     EXPECT_EQ(s[0].Text, "Fehler beim Lesen der Linienliste /p\\LISTEN\\LINIEN.LST:\r");
     EXPECT_EQ(s[1].Text, "Fehler beim Lesen der Linienverkehrsunternehmen (/p\\LISTEN\\LINVU.LST):\r");
-    EXPECT_EQ(s[38].Text, "Fehler beim Lesen der Informationsgrafikdefinitionen aus /p\\DATA\\GRAFINFO.TXT:\r");
+    EXPECT_EQ(s[38].Text, "Fehler beim Lesen der Informationsgrafikdefinitionen aus /p/DATA/GRAFINFO.TXT:\r");
     EXPECT_EQ(s[34].Text, "Fehler beim Lesen der Farbtabellen (System- und/oder Benutzerfarben): \r");
     EXPECT_TRUE(s[32].NurWennVorhanden && s[32].OhneDateiKeinFortschritt);
     // The platform data are read only with the platform file list.
     EXPECT_TRUE(s[33].NurWennVorhanden && s[33].OhneDateiKeinFortschritt);
     EXPECT_EQ(s[33].Voraussetzung, "/p\\DATA\\GLDAT.TXT");
     EXPECT_EQ(lader.GesamtfahrplanFehltText(),
-              "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis /p\\PLAENE\\ gefunden.");
+              "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis /p/PLAENE/ gefunden.");
 }
 
 TEST_F(MitGlobalenObjekten, LadenEinesLeerenOrdnersMeldetUndSchaltetAb) {

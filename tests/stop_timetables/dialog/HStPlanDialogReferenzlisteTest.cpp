@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "stop_timetables/dialog/HStPlanDialogReferenzliste.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
@@ -22,7 +23,7 @@ TEST(HStPlanDialogReferenzliste, FehlendeDateiWirdGemeldetUndNichtAngelegt) {
     ModalAntworter antworter(mrOk);
     EXPECT_FALSE(HStPlanReferenzlisteZuruecksetzen(name));
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Die Datei " + name + " existiert nicht.");
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Die Datei " + PfadFuerAnzeige(name) + " existiert nicht.");
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
     EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "HStPDiffDruck.txt"));
 }
@@ -40,7 +41,7 @@ TEST(HStPlanDialogReferenzliste, OKSchreibtNullBytes) {
         frage.Text,
         "Die Referenzliste für den Differenzdruck wird vollständig zurückgesetzt, d. h. alle Informationen "
         "über bereits gedruckte Fahrpläne werden gelöscht.\r\rDatei: " +
-            name);
+            PfadFuerAnzeige(name));
     EXPECT_EQ(frage.Knoepfe, Knopf(mbOK) | Knopf(mbAbbrechen));
     EXPECT_EQ(frage.FokusKnopf, mbAbbrechen);
     EXPECT_EQ(antworter.Anfragen[1].Text, "Die Referenzliste wurde zurückgesetzt.");
@@ -66,7 +67,9 @@ TEST(HStPlanDialogReferenzliste, SchreibfehlerWirdGemeldetUndDateiBleibt) {
     ModalAntworter antworter(mrOk);
     EXPECT_FALSE(HStPlanReferenzlisteZuruecksetzen(name));
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
-    EXPECT_EQ(antworter.Anfragen[1].Text.rfind("Fehler beim Schreiben der Datei " + name + ": \r\r", 0), 0u)
+    EXPECT_EQ(antworter.Anfragen[1].Text.rfind(
+                  "Fehler beim Schreiben der Datei " + PfadFuerAnzeige(name) + ": \r\r", 0),
+              0u)
         << antworter.Anfragen[1].Text;
     EXPECT_EQ(antworter.Anfragen[1].MeldungsArt, mdFehler);
     EXPECT_EQ(ordner.Lesen("HStPDiffDruck.txt"), kInhalt);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/zeit/Datum.h"
 #include "settings/QuoradaEinstellungen.h"
@@ -368,7 +369,7 @@ TEST_F(HStPlanDialogTest, ReferenzlisteZuruecksetzen) {
     EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "fehlt.txt"));
     EXPECT_EQ(std::filesystem::file_size(ordner.Pfad() / "HStPDiffDruck.txt"), 0u);
     ASSERT_EQ(Meldungen.size(), 3u);
-    EXPECT_EQ(Meldungen[0], "Die Datei " + fehlt + " existiert nicht.");
+    EXPECT_EQ(Meldungen[0], "Die Datei " + PfadFuerAnzeige(fehlt) + " existiert nicht.");
     EXPECT_EQ(Meldungen[2], "Die Referenzliste wurde zurückgesetzt.");
 }
 

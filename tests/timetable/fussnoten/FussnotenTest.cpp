@@ -9,6 +9,7 @@
 #include "foundation/listen/IntegerList.h"
 #include "foundation/listen/MyStringList.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/text/Codepage.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "tests/common/TempOrdner.h"
@@ -349,7 +350,7 @@ TEST_F(FussnotenDatei, ZahlspalteOhneGanzeZahlWirdGemeldet) {
         FAIL() << "EInOutError erwartet";
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Grund, "Zeile 2: FARBEFG '3x' ist keine ganze Zahl");
-        EXPECT_NE(std::string(e.what()).find(pfad), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(PfadFuerAnzeige(pfad)), std::string::npos);
     }
     ASSERT_EQ(tabelle.Count(), 2);
     EXPECT_EQ(tabelle.FindFussnote(1)->FARBEFG, 15);

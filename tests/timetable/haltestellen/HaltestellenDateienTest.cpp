@@ -7,6 +7,7 @@
 
 #include "foundation/listen/IntegerList.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "timetable/grund/ExterneMasterIDs.h"
@@ -185,7 +186,7 @@ TEST(HaltestellenKoordinaten, StopsUndStuetzpunkte) {
 TEST(HaltestellenKoordinaten, FehlendeUndBeschaedigteDatei) {
     Netz n;
     EXPECT_EQ(EinAusFehler([&] { n.hst.LoadKoordinaten(n.Daten("HStKoor.dat")); }, n.Daten("HStKoor.dat")),
-              "Datei " + n.Daten("HStKoor.dat") + " nicht gefunden.");
+              "Datei " + PfadFuerAnzeige(n.Daten("HStKoor.dat")) + " nicht gefunden.");
 
     n.Schreiben("HStKoor.dat", HStKoor::Datensatz(1, 1000, 1000) + std::string(5, '\0'));
     const std::string grund =
@@ -334,7 +335,7 @@ TEST(HaltestellenAbstaende, FormatLeerUndBeschaedigt) {
     EXPECT_EQ(n.hst.GetHaltestelle(1)->Abstaende, nullptr);
 
     EXPECT_EQ(EinAusFehler([&] { n.hst.LoadAbstande(n.Daten("fehlt.dat")); }, n.Daten("fehlt.dat")),
-              "Datei " + n.Daten("fehlt.dat") + " nicht gefunden.");
+              "Datei " + PfadFuerAnzeige(n.Daten("fehlt.dat")) + " nicht gefunden.");
 }
 
 // --- Tariff data ---------------------------------------------------------------------------------------
@@ -393,7 +394,7 @@ TEST(HaltestellenTarifdaten, FormatUndBeschaedigteDatei) {
         EXPECT_EQ(n.hst.GetHaltestelle(3)->Tarifpunkt, nullptr);  // nothing of a damaged file is taken
     }
     EXPECT_EQ(EinAusFehler([&] { n.hst.LoadTarifdaten(n.Daten("fehlt.dat")); }, n.Daten("fehlt.dat")),
-              "Datei " + n.Daten("fehlt.dat") + " nicht gefunden.");
+              "Datei " + PfadFuerAnzeige(n.Daten("fehlt.dat")) + " nicht gefunden.");
 }
 
 // --- Break points --------------------------------------------------------------------------------------

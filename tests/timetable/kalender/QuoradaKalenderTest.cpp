@@ -4,14 +4,15 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "foundation/listen/MyStringList.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/text/Codepage.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "tests/common/DateiGroesseBegrenzt.h"
@@ -391,7 +392,7 @@ TEST_F(KalenderFixture, GeltungszeitraumFehlerNennenDateiUndZeile) {
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Grund,
                   "Fehler beim Ermitteln des Geltungszeitraums:\rZeile 2: Ungültiger Verkehrstag in Kalenderdatei.");
-        EXPECT_NE(e.Message.find(Dateiname()), std::string::npos);
+        EXPECT_NE(e.Message.find(PfadFuerAnzeige(Dateiname())), std::string::npos);
     }
 
     kalender.DateinameSetzen(ordner.Text() + "FEHLT.TXT");
@@ -471,8 +472,10 @@ TEST_F(KalenderFixture, AlleZeilenLesenBehaeltGuteZeilen) {
     EXPECT_EQ(liste->Items(0)->Tagesname, "a");
     EXPECT_EQ(liste->Items(1)->Tagesname, "d");
     ASSERT_EQ(fehler.Count(), 2);
-    EXPECT_EQ(fehler[0], "Fehler in Datei \"" + Dateiname() + "\": Zeile 2: Ungültiger Verkehrstag in Kalenderdatei.");
-    EXPECT_EQ(fehler[1], "Fehler in Datei \"" + Dateiname() + "\": Zeile 3: Geltungszeitfehler in Kalenderdatei.");
+    const std::string datei = PfadFuerAnzeige(Dateiname());
+    EXPECT_EQ(fehler[0],
+              "Fehler in Datei \"" + datei + "\": Zeile 2: Ungültiger Verkehrstag in Kalenderdatei.");
+    EXPECT_EQ(fehler[1], "Fehler in Datei \"" + datei + "\": Zeile 3: Geltungszeitfehler in Kalenderdatei.");
 
     // Without a list the bad lines are shown in one warning.
     ModalAntworter antworter(mrOk);

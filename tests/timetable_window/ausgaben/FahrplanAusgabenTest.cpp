@@ -783,7 +783,7 @@ TEST_F(ExportTest, Verkehrstag8GibtDieHinweiseDerBuchfahrplanBefehle) {
             "Die Tarifdaten können Sie in die Druckablage kopieren, indem Sie im Fahrplan (Mo-Fr, Sa oder "
             "So) "
             "eine Fahrt auswählen und dann die Streckentarifierung anzeigen lassen (im Menü \"Extras\").",
-            "Die Tarifdaten können nicht in die Windows-Zwischenablage kopiert werden."}));
+            "Die Tarifdaten können nicht in die Zwischenablage kopiert werden."}));
     EXPECT_FALSE(fenster.Hat("BuchplanDialog:0"));
     EXPECT_TRUE(fenster.Protokoll.empty());
 }
@@ -813,7 +813,7 @@ TEST_F(ExportTest, BuchfahrplanDruckenAblageUndZwischenablage) {
     EXPECT_EQ(angeboten, 2);
     EXPECT_EQ(EditorEinstellungen->BuchplanClipboardFormat, 3);
     EXPECT_TRUE(fenster.Hat("Zwischenablage:3"));
-    EXPECT_TRUE(fenster.Hat("KurzMeldung:Linienfahrplan wurde in die Windows-Zwischenablage kopiert."));
+    EXPECT_TRUE(fenster.Hat("KurzMeldung:Linienfahrplan wurde in die Zwischenablage kopiert."));
     // The timetable-book page: print dialog, no options dialog.
     fenster.Protokoll.clear();
     ausgaben.MenuItemFTDDruckenClick();

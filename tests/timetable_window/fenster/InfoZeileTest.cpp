@@ -157,7 +157,7 @@ TEST_F(InfoZeileTest, AbfahrtUndAnkunftDerFahrt) {
 TEST_F(InfoZeileTest, DatenartenDerTarifplaene) {
     EXPECT_EQ(InfoZeileDatenartText(8, 1), "Reihenfolge, in der die Haltestellen bedient werden");
     EXPECT_EQ(InfoZeileDatenartText(8, 2),
-              "Teilstrecken / Teilbereiche abgegrenzt durch Zahlgrenzen in Hamburg AB");
+              "Teilstrecken / Teilbereiche abgegrenzt durch Zahlgrenzen in Varnholm AB");
     EXPECT_EQ(InfoZeileDatenartText(9, 2), "Teilstrecken / Teilbereiche abgegrenzt durch Zahlgrenzen");
     EXPECT_EQ(InfoZeileDatenartText(8, 5), "Tarifbereiche (City, Stadtverkehr, Innenstadt)");
     EXPECT_EQ(InfoZeileDatenartText(9, 5), "Tarifbereiche (Regionalbereiche, Teilbereich Innenstadt, City)");

@@ -2,6 +2,7 @@
 // New Year's Eve, the rules of a holiday scheme, a scheme that is not found, and days before the first.
 #include <gtest/gtest.h>
 
+#include "foundation/system/Pfade.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
@@ -100,7 +101,8 @@ TEST(KalendertageHinzufugen, SchemaOhneNamenWirdNichtGefunden) {
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
     EXPECT_EQ(antworter.Anfragen[0].Text, "Feiertagsschema  nicht gefunden.");
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
-    EXPECT_EQ(antworter.Anfragen[1].Text, "Feiertagsschema " + ordner.Text() + "fehlt.fts nicht gefunden.");
+    EXPECT_EQ(antworter.Anfragen[1].Text,
+              "Feiertagsschema " + PfadFuerAnzeige(ordner.Text()) + "fehlt.fts nicht gefunden.");
 }
 
 TEST(KalendertageHinzufugen, LeererKalenderBekommtKeineTage) {

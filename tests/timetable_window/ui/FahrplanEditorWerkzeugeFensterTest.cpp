@@ -303,7 +303,7 @@ TEST_F(FahrplanEditorWerkzeugeFensterTest, QRCodeLinkMitHaltepunkt) {
         EXPECT_TRUE(antworter.Anfragen.empty());
     }
     EXPECT_EQ(Zwischenablage(), "https://fahrplan.test/?h=" + std::to_string(hst) + "&m=b");
-    EXPECT_EQ(f->LetzteKurzMeldung, "Der Inhalt des QR-Codes wurde in die Windows-Zwischenablage kopiert.");
+    EXPECT_EQ(f->LetzteKurzMeldung, "Der Inhalt des QR-Codes wurde in die Zwischenablage kopiert.");
 
     // An empty QR text is an error, and the clipboard stays.
     QuoradaEinstellungen->HStPlan().QRCodeText.clear();
@@ -346,7 +346,7 @@ TEST_F(FahrplanEditorWerkzeugeFensterTest, BedienendeLinienVerlaufUndHaltestelle
     EXPECT_TRUE(std::is_sorted(namen.begin(), namen.end()));
     EXPECT_NE(std::find(namen.begin(), namen.end(), "R7"), namen.end()) << linien;
     EXPECT_EQ(f->LetzteKurzMeldung,
-              std::to_string(namen.size()) + " Linien wurden in die Windows-Zwischenablage kopiert.");
+              std::to_string(namen.size()) + " Linien wurden in die Zwischenablage kopiert.");
 
     // The route text from the first and last stop: "Nein" keeps the route, "Ja" writes it.
     TLinienPlan& plan = f->Modell().Plan();

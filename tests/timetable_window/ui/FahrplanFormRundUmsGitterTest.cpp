@@ -369,7 +369,7 @@ TEST_F(FahrplanFormUmGitterTest, HaltestellennamenKopieren) {
     f->ZelleAnsteuern(2, 3, true);
     f->Aktion("ActionHStNamenKopieren")->trigger();
     EXPECT_EQ(UgText(QGuiApplication::clipboard()->text()), "Bahnhof");
-    EXPECT_EQ(f->LetzteKurzMeldung, "'Bahnhof' wurde in die Windows-Zwischenablage kopiert.");
+    EXPECT_EQ(f->LetzteKurzMeldung, "'Bahnhof' wurde in die Zwischenablage kopiert.");
     f->Aktion("MenuItemHStNamenKopierenNahbereich")->trigger();
     EXPECT_EQ(UgText(QGuiApplication::clipboard()->text()), "4;Bahnhof;2;;5");
     // mQuest: nothing marked is an error and copies nothing.
@@ -387,7 +387,7 @@ TEST_F(FahrplanFormUmGitterTest, HaltestellennamenKopieren) {
     f->Aktion("ActionHStNamenMQuestKopieren")->trigger();
     EXPECT_EQ(UgText(QGuiApplication::clipboard()->text()),
               ";Altstadt (jetzt 10 min)\r\n;Bahnhof (Ende)\r\n");
-    EXPECT_EQ(f->LetzteKurzMeldung, "2 Zeilen wurden in die Windows-Zwischenablage kopiert.");
+    EXPECT_EQ(f->LetzteKurzMeldung, "2 Zeilen wurden in die Zwischenablage kopiert.");
     // Each copy's message stood three seconds.
     EXPECT_EQ(warten.Wartezeiten, (std::vector<int>{3000, 3000, 3000}));
 }

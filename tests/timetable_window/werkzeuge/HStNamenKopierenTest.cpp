@@ -13,14 +13,14 @@ TEST(HStNamenKopieren, AktuelleZeileOhneMarkierung) {
     Haltestellen->GetHaltestelle(2)->Langname = "Rabenwald, Hauptbahnhof";
     std::vector<std::string> z = HStNamenZeilen(*plan, {}, 2, false, false, false);
     ASSERT_EQ(z, (std::vector<std::string>{"Rabenwald Hbf"}));
-    EXPECT_EQ(HStNamenKopiertMeldung(z), "'Rabenwald Hbf' wurde in die Windows-Zwischenablage kopiert.");
+    EXPECT_EQ(HStNamenKopiertMeldung(z), "'Rabenwald Hbf' wurde in die Zwischenablage kopiert.");
     EXPECT_EQ(HStNamenZeilen(*plan, {}, 2, true, false, false),
               (std::vector<std::string>{"4;Rabenwald Hbf;2;;510"}));
     EXPECT_EQ(HStNamenZeilen(*plan, {}, 2, false, true, false),
               (std::vector<std::string>{"Rabenwald, Hauptbahnhof"}));
     z = HStNamenZeilen(*plan, {1, 3}, 2, false, false, false);
     EXPECT_EQ(z, (std::vector<std::string>{"Altstadt", "Bahnhof"}));
-    EXPECT_EQ(HStNamenKopiertMeldung(z), "2 Haltestellennamen wurden in die Windows-Zwischenablage kopiert.");
+    EXPECT_EQ(HStNamenKopiertMeldung(z), "2 Haltestellennamen wurden in die Zwischenablage kopiert.");
     // With transfer nodes shown the search stop is named.
     plan->HStNummer[1] = 4;
     EXPECT_EQ(HStNamenZeilen(*plan, {1}, 2, false, false, true), (std::vector<std::string>{"Schule"}));
@@ -39,7 +39,7 @@ TEST(MQuestZeilen, MinutenBisZurNaechstenMarkiertenHaltestelle) {
     EXPECT_EQ(m.Fehler, "");
     EXPECT_EQ(m.Zeilen, (std::vector<std::string>{";Altstadt (jetzt 3 min)", ";Markt (Ende)",
                                                   ";Bahnhof (jetzt 7 min)", ";Schule (Ende)"}));
-    EXPECT_EQ(MQuestKopiertMeldung(m.Zeilen), "4 Zeilen wurden in die Windows-Zwischenablage kopiert.");
+    EXPECT_EQ(MQuestKopiertMeldung(m.Zeilen), "4 Zeilen wurden in die Zwischenablage kopiert.");
     m = MQuestZeilen(*plan, 1, {3, 5});
     EXPECT_EQ(m.Zeilen, (std::vector<std::string>{";Markt (jetzt 7 min)", ";Schule (Ende)"}));
     // Nothing marked.

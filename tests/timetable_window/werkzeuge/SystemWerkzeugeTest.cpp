@@ -121,16 +121,16 @@ TEST(GleiseDateiErstellen, KonfigurationsfehlerMitBeispielen) {
     for (const Fall& f : {
              Fall{"",
                   "Die Konfigurationsdatei enthält keine geeigneten Daten.\r\rBeispiele:\r\rH;Altona\r"
-                  "H;Hamburg Hbf\rL;R10H\rL;R70R"},
+                  "H;Varnholm Hbf\rL;R10H\rL;R70R"},
              Fall{"TYP\nH",
                   "Die Konfigurationsdatei enthält keine geeigneten Daten.\r\rBeispiele:\r\rH;Altona\r"
-                  "H;Hamburg Hbf\rL;R10H\rL;R70R"},
+                  "H;Varnholm Hbf\rL;R10H\rL;R70R"},
              Fall{"ART;WERT\nH;Markt",
                   "Die Feldbezeichner in der Konfigurationsdatei sind nicht korrekt oder "
                   "vollständig.\r\rDie erste Zeile muss lauten:\r\rTYP;WERT"},
              Fall{"TYP;WERT\nL;R1H\nX;Markt\nH;",
                   "In der Konfigurationsdatei sind keine Haltestellen "
-                  "eingetragen.\r\rBeispiele:\r\rH;Altona\rH;Hamburg Hbf"},
+                  "eingetragen.\r\rBeispiele:\r\rH;Altona\rH;Varnholm Hbf"},
              Fall{"TYP;WERT\nH;Markt\nH;Altstadt",
                   "In der Konfigurationsdatei sind keine Linien eingetragen."
                   "\r\rBeispiele:\r\rL;R10H\rL;R70R"},

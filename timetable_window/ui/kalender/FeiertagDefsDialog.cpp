@@ -11,6 +11,7 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
@@ -125,8 +126,8 @@ void TFeiertagDefsDialog::ZustaendeSetzen() {
 
 bool TFeiertagDefsDialog::SpeichernAbfragen() {
     if (!Schema.Geaendert) return true;
-    switch (MyMessageDlg("Änderungen an #BBB" + Schema.Dateiname + "#bbb speichern?", mdBestaetigung,
-                         Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen), 0)) {
+    switch (MyMessageDlg("Änderungen an #BBB" + PfadFuerAnzeige(Schema.Dateiname) + "#bbb speichern?",
+                         mdBestaetigung, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen), 0)) {
         case mrYes:
             return Speichern();
         case mrNo:

@@ -15,6 +15,7 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
@@ -252,8 +253,8 @@ void TKalenderDialog::ActionMusterbitfeldExecute() {
         return;
     }
     QGuiApplication::clipboard()->setText(AnsiZuQString(muster));
-    KurzMeldungDreiSekunden(
-        this, "Musterbitfeld für Geltungszeit " + geltung + " in die Windows-Zwischenablage kopiert.");
+    KurzMeldungDreiSekunden(this,
+                            "Musterbitfeld für Geltungszeit " + geltung + " in die Zwischenablage kopiert.");
 }
 
 bool KalenderBearbeiten(QWidget* fenster, TKalenderTagesListe& zeilen, const TSondertage* sondertage) {
@@ -317,7 +318,7 @@ void KalenderBefehl(QWidget* fenster) {
     }
     if (!KalenderBearbeiten(fenster, *zeilen, ::Sondertage)) return;
     const std::string datei = ::QuoradaKalender->Dateiname();
-    const int antwort = MyMessageDlg("Soll die bestehende Kalenderdatei #BBB" + datei +
+    const int antwort = MyMessageDlg("Soll die bestehende Kalenderdatei #BBB" + PfadFuerAnzeige(datei) +
                                          "#bbb mit den geänderten Daten überschrieben werden?\r\r" +
                                          "Klicken Sie auf Nein, wenn der Kalender in einer anderen Datei "
                                          "gespeichert werden soll. Eine andere "
@@ -328,8 +329,8 @@ void KalenderBefehl(QWidget* fenster) {
         try {
             ::QuoradaKalender->AlleZeilenSchreiben(zeilen.get());
         } catch (const std::exception& e) {
-            MyMessageDlg("Fehler beim Speichern des Kalenders " + datei + ":\r\r" + e.what(), mdFehler,
-                         Knopf(mbOK), 0);
+            MyMessageDlg("Fehler beim Speichern des Kalenders " + PfadFuerAnzeige(datei) + ":\r\r" + e.what(),
+                         mdFehler, Knopf(mbOK), 0);
         }
     } else if (antwort == mrNo) {
         KalenderSpeichernUnter(*::QuoradaKalender, *zeilen);

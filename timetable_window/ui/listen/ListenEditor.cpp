@@ -29,6 +29,7 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/druck/SchriftNamen.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
@@ -577,7 +578,8 @@ void TListenEditor::BreitenAnpassen() {
 
 void TListenEditor::AnsichtAktualisieren() {
     if (!windowTitle().contains(QStringLiteral(" - ")))
-        setWindowTitle(windowTitle() + QStringLiteral(" - ") + AnsiZuQString(FModell->Dateiname));
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") +
+                       AnsiZuQString(PfadFuerAnzeige(FModell->Dateiname)));
     // Edits of a list this version cannot save are lost: the status line says so from the start.
     StatusPanel[2]->setText(FModell->NurAnsehen
                                 ? AnsiZuQString("nur ansehen - Änderungen können nicht gespeichert werden")

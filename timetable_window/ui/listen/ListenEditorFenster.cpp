@@ -2,6 +2,7 @@
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
@@ -163,9 +164,11 @@ void ListenEditorZeigenOderOeffnen(const QMetaObject& klasse, const std::functio
         editor->Oeffnen(pfad);
     } catch (const EInOutError& e) {
         delete editor;
-        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Fehler beim Lesen der Datei " + PfadFuerAnzeige(pfad) + ":\r" + e.Grund, mdFehler,
+                     Knopf(mbOK), 0);
     } catch (const std::exception& e) {
         delete editor;
-        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.what(), mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Fehler beim Lesen der Datei " + PfadFuerAnzeige(pfad) + ":\r" + e.what(), mdFehler,
+                     Knopf(mbOK), 0);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/MyDrawGrid.h"
@@ -140,10 +141,12 @@ bool VerkehrsunternehmenEditorZeigen(QWidget* owner) {
     try {
         editor->Modell().Laden(pfad);
     } catch (const EInOutError& e) {
-        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.Grund, mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Fehler beim Lesen der Datei " + PfadFuerAnzeige(pfad) + ":\r" + e.Grund, mdFehler,
+                     Knopf(mbOK), 0);
         return false;
     } catch (const std::exception& e) {
-        MyMessageDlg("Fehler beim Lesen der Datei " + pfad + ":\r" + e.what(), mdFehler, Knopf(mbOK), 0);
+        MyMessageDlg("Fehler beim Lesen der Datei " + PfadFuerAnzeige(pfad) + ":\r" + e.what(), mdFehler,
+                     Knopf(mbOK), 0);
         return false;
     }
     editor->AnsichtAktualisieren();

@@ -174,7 +174,7 @@ TEST_F(BuchplanExportFenster, ZwischenablageUndExport) {
     }
     WartenSetzen(altesWarten);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AnsiZuQString(Erwartet(8)));
-    EXPECT_EQ(meldung, "Linienfahrplan wurde in die Windows-Zwischenablage kopiert.");
+    EXPECT_EQ(meldung, "Linienfahrplan wurde in die Zwischenablage kopiert.");
     EXPECT_EQ(EditorEinstellungen->BuchplanClipboardFormat, 8);
 
     QTemporaryDir ordner;

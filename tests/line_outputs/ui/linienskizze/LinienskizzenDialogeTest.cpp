@@ -85,7 +85,7 @@ TEST(TarifzonenplanDialog, ZeigtDatenUndUebernimmtGetippteZonen) {
         EXPECT_EQ(d.CheckListBoxVMittel->item(8)->checkState(), Qt::Checked);   // StadtBus
         EXPECT_EQ(d.CheckListBoxVMittel->item(9)->checkState(), Qt::Checked);   // NachtBus
         EXPECT_EQ(d.CheckListBoxVMittel->item(0)->checkState(), Qt::Unchecked);
-        EXPECT_EQ(QStringZuAnsi(d.ButtonRingeAB->toolTip()), "Alle Tarifzonen in Marlbeck AB");
+        EXPECT_EQ(QStringZuAnsi(d.ButtonRingeAB->toolTip()), "Alle Tarifzonen in Varnholm AB");
         SkTippen(d.EditTarifzonen, "301,  302");
         d.CheckListBoxVMittel->item(9)->setCheckState(Qt::Unchecked);
         d.CheckListBoxVMittel->item(3)->setCheckState(Qt::Checked);

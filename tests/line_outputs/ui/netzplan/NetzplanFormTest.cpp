@@ -18,6 +18,7 @@
 #include <QtWidgets/QToolButton>
 
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Codepage.h"
 #include "foundation/text/TextHelfer.h"
@@ -314,15 +315,15 @@ TEST_P(NetzplanFehlerTest, MeldungUndLeeresFenster) {
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
     std::string text = antworter.Anfragen[0].Text;
-    text = TextErsetzen(text, ordner.Text(), "<ordner>\\");
+    text = TextErsetzen(text, PfadFuerAnzeige(ordner.Text()), "<ordner>/");
     EXPECT_EQ(text.substr(0, GetParam().Meldung.size()), GetParam().Meldung);
     EXPECT_EQ(form.Koordinaten().Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, NetzplanFehlerTest,
-    ::testing::Values(TFehlerFall{"FehlendesBild", 2, "Grafikdatei <ordner>\\DATA\\fehlt.png nicht gefunden."},
-                      TFehlerFall{"NameAusserhalb", 3, "Grafikdatei ..\\netz.png nicht gefunden."},
+    ::testing::Values(TFehlerFall{"FehlendesBild", 2, "Grafikdatei <ordner>/DATA/fehlt.png nicht gefunden."},
+                      TFehlerFall{"NameAusserhalb", 3, "Grafikdatei ../netz.png nicht gefunden."},
                       TFehlerFall{"KaputteKoordinaten", 4,
                                   "Fehler beim Laden der Haltestellenkoordinaten aus "}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -136,7 +136,7 @@ TEST_F(SchulstatistikFensterTest, JoblisteErstellenAufDemBeispiel) {
         if (auto* d = qobject_cast<TBPVJobListeErstellenDialog*>(a.Dialog)) {
             dialog = d;
             EXPECT_EQ(Ansi(d->ComboBoxLaufname->currentText()), "20240305_1407");
-            EXPECT_EQ(Ansi(d->EditSchulenFilename->text()), ordner.Text() + "Schulen.csv");
+            EXPECT_EQ(Ansi(d->EditSchulenFilename->text()), PfadFuerAnzeige(ordner.Text() + "Schulen.csv"));
             EXPECT_TRUE(d->CheckBoxSchulerZusammenfassen->isChecked());
             EXPECT_FALSE(d->ButtonAbbrechen->isEnabled());
             EXPECT_FALSE(d->BitBtnMeldungenSpeichern->isEnabled());
@@ -345,6 +345,8 @@ TEST_F(SchulstatistikFensterTest, EinstellungenMarkenUndDateiwahl) {
         EXPECT_TRUE(d->LabelNotExistsSchulen->isVisibleTo(d));
         EXPECT_TRUE(d->LabelNotExistsGruppen->isVisibleTo(d));
         EXPECT_EQ(Ansi(d->LabelNotExistsSchulen->text()), " ! ");
+        // Paths as this system writes them; the settings keep their own form (below).
+        EXPECT_EQ(Ansi(d->EditSchulenFilename->text()), "Schülerstatistik/Fehlt.csv");
         Bildschirmfoto(*d, "BPVEinstellungenDialog");
         d->BitBtnSchulerFilename->click();
         d->BitBtnSchulenFilename->click();
@@ -371,7 +373,7 @@ TEST_F(SchulstatistikFensterTest, BesetzungsfahrplaeneDesBeispiels) {
     Bpv().BesetzFplExportDir = ordner.Text() + "Besetzung";
     TBPVBesetzFahrplanExportierenForm form(nullptr);
     form.adjustSize();
-    EXPECT_EQ(Ansi(form.EditZielverzeichnis->text()), ordner.Text() + "Besetzung");
+    EXPECT_EQ(Ansi(form.EditZielverzeichnis->text()), PfadFuerAnzeige(ordner.Text() + "Besetzung"));
     EXPECT_TRUE(form.RadioButtonAbsolut->isChecked());
     form.EditBesetzDateiname->setText(AnsiZuQString(ProgrammVerzeichnis + "Schülerstatistik\\Besetzung.csv"));
     form.EditZielverzeichnis->setText(AnsiZuQString(ordner.Text() + "Neu"));
@@ -423,8 +425,9 @@ TEST_F(SchulstatistikFensterTest, ErstellenAbarbeitenUndStatistikNacheinander) {
     // Answering it.
     TBPVJoblisteAbarbeitenDialog abarbeiten(nullptr);
     abarbeiten.adjustSize();
-    EXPECT_EQ(Ansi(abarbeiten.EditJobliste->text()), erstellen.GespeicherteJobliste);
-    EXPECT_EQ(Ansi(abarbeiten.EditErgebnisDatei->text()), ordner.Text() + "Ergebnisse_test.csv");
+    EXPECT_EQ(Ansi(abarbeiten.EditJobliste->text()), PfadFuerAnzeige(erstellen.GespeicherteJobliste));
+    EXPECT_EQ(Ansi(abarbeiten.EditErgebnisDatei->text()),
+              PfadFuerAnzeige(ordner.Text() + "Ergebnisse_test.csv"));
     {
         ModalAntworter keine(mrOk);
         abarbeiten.ButtonStarten->click();
@@ -439,7 +442,8 @@ TEST_F(SchulstatistikFensterTest, ErstellenAbarbeitenUndStatistikNacheinander) {
     std::string statistik;
     ModalAntworter antworter([&](TModalAnfrage& a) -> int {
         if (auto* d = qobject_cast<TBPVSelektiveStatistikDialog*>(a.Dialog)) {
-            EXPECT_EQ(Ansi(d->EditErgebnisDateiname->text()), ordner.Text() + "Ergebnisse_test.csv");
+            EXPECT_EQ(Ansi(d->EditErgebnisDateiname->text()),
+                      PfadFuerAnzeige(ordner.Text() + "Ergebnisse_test.csv"));
             d->ButtonOK->click();
             return d->result();
         }

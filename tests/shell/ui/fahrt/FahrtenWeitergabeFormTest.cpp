@@ -311,6 +311,9 @@ TEST_F(FahrtenWeitergabeFormTest, AlsTerminSpeichernUndVersenden) {
         }
         EXPECT_EQ(T(d->windowTitle()), "Verbindung als Termin für Kalender speichern");
         EXPECT_EQ(T(d->EditDateiname->text()), "20260314_RabenwaldHbf_OstermundeMarkt");
+        // The folder as this system writes paths, and one that exists.
+        EXPECT_EQ(T(d->EditOrdner->text()), termine.path().toStdString());
+        EXPECT_EQ(d->EditOrdner->text().indexOf(QLatin1Char('\\')), -1);
         EXPECT_EQ(T(d->ComboBoxEMailAdresse->currentText()), "zuletzt@example.org");
         EXPECT_TRUE(d->RadioButtonSpeichern->isChecked());
         EXPECT_FALSE(d->ComboBoxEMailAdresse->isEnabled());
@@ -547,8 +550,7 @@ TEST_F(FahrtenWeitergabeFormTest, KopierenUndAusschneiden) {
     };
     Ausloesen("MenuItemKopieren");
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].rfind(
-                  "Die angezeigte Verbindung wurde als Text in die Windows-Zwischenablage kopiert", 0),
+    EXPECT_EQ(meldungen[0].rfind("Die angezeigte Verbindung wurde als Text in die Zwischenablage kopiert", 0),
               0u);
     EXPECT_FALSE(GrundEinstellungen->FAusgabeLangeKopierenMeldung);
     const std::string text = QStringZuAnsi(QGuiApplication::clipboard()->text());

@@ -12,6 +12,7 @@
 #include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/druck/TmpFont.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/zeit/DatumZeit.h"
@@ -154,7 +155,7 @@ TEST_F(ProgrammlaufTest, OhneGesamtfahrplanindexIstDieAuskunftAus) {
     const std::string ordner = PfadZuText(Ordner()) + "\\";
     EXPECT_EQ(antworter.Anfragen[0].Text, "Fehler beim Initialisieren des Gesamtfahrplans:\r"
                                           "Gesamtfahrplan oder Gesamtfahrplanindex nicht im Verzeichnis " +
-                                              ordner + "PLAENE\\ gefunden.");
+                                              PfadFuerAnzeige(ordner) + "PLAENE/ gefunden.");
     EXPECT_EQ(hauptfensterGezeigt, 1);
 }
 

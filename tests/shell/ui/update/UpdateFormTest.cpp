@@ -168,7 +168,8 @@ TEST_F(UpdateFormTest, ArchivHerunterladenUndAktualisierenStartetDenUpdater) {
         QTest::mouseClick(form.ButtonArchivHerunterladen, Qt::LeftButton);
     }
     ASSERT_TRUE(form.ButtonAktualisieren->isEnabled());
-    EXPECT_EQ(QStringZuAnsi(form.ButtonAktualisieren->toolTip()), "Zielordner: " + programm.Text());
+    EXPECT_EQ(QStringZuAnsi(form.ButtonAktualisieren->toolTip()),
+              "Zielordner: " + PfadFuerAnzeige(programm.Text()));
     ShellAntworter shell;
     QTest::mouseClick(form.ButtonAktualisieren, Qt::LeftButton);
     ASSERT_EQ(shell.Anfragen.size(), 1u);
@@ -335,7 +336,7 @@ TEST_F(UpdateFormTest, GescheiterterStartNenntDieDateiUndDasProgrammLaeuftWeiter
         ModalAntworter antwort;
         QTest::mouseClick(form.ButtonInstallieren, Qt::LeftButton);
         ASSERT_EQ(antwort.Anfragen.size(), 1u);
-        EXPECT_EQ(antwort.Anfragen[0].Text, "Die Datei " + downloads.Text() +
+        EXPECT_EQ(antwort.Anfragen[0].Text, "Die Datei " + PfadFuerAnzeige(downloads.Text()) +
                                                 "Setup.exe ist nicht vollständig und wird nicht gestartet.");
         EXPECT_TRUE(shell.Anfragen.empty());
     }

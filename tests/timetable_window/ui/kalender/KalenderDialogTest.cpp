@@ -18,6 +18,7 @@
 #include <cerrno>
 
 #include "foundation/druck/Canvas.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/zeit/DatumZeit.h"
@@ -99,7 +100,8 @@ TEST_F(KalenderDialogTest, JaSchreibtDenKalenderUndDasProgrammLiestIhnSofort) {
         }
         if (a.Art == TModalArt::Meldung) {
             EXPECT_EQ(a.Text,
-                      "Soll die bestehende Kalenderdatei #BBB" + QuoradaKalender->Dateiname() +
+                      "Soll die bestehende Kalenderdatei #BBB" +
+                          PfadFuerAnzeige(QuoradaKalender->Dateiname()) +
                           "#bbb mit den geänderten Daten überschrieben werden?\r\rKlicken Sie auf Nein, "
                           "wenn der Kalender in einer anderen Datei gespeichert werden soll. Eine andere "
                           "Datei wird jedoch nicht vom Programm genutzt.");
@@ -167,9 +169,10 @@ TEST_F(KalenderDialogTest, SchreibfehlerNenntDieDateiUndLaesstDieAlteStehen) {
     ASSERT_EQ(antworter.Anfragen.size(), 3u);
     const TModalAnfrage& fehler = antworter.Anfragen[2];
     EXPECT_EQ(fehler.MeldungsArt, mdFehler);
-    EXPECT_EQ(
-        fehler.Text.rfind("Fehler beim Speichern des Kalenders " + QuoradaKalender->Dateiname() + ":\r\r", 0),
-        0u)
+    EXPECT_EQ(fehler.Text.rfind("Fehler beim Speichern des Kalenders " +
+                                    PfadFuerAnzeige(QuoradaKalender->Dateiname()) + ":\r\r",
+                                0),
+              0u)
         << fehler.Text;
     EXPECT_EQ(system.ordner.Lesen("DATA/KALENDER.TXT"), alt);
     EXPECT_EQ(Wert(KalErster + 5, 1), 1);

@@ -21,6 +21,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/MyDrawGrid.h"
 #include "settings/module/ListenEditorEinstellungen.h"
@@ -162,7 +163,8 @@ TEST_F(ListenEditorFenster, UnlesbareListeGibtMeldungUndKeinFenster) {
         ModalAntworter ok(mrOk);
         FussnotenEditorOeffnen(nullptr);
         ASSERT_EQ(ok.Anfragen.size(), 1u);
-        EXPECT_EQ(ok.Anfragen[0].Text.rfind("Fehler beim Lesen der Datei " + pfad + ":\r", 0), 0u)
+        EXPECT_EQ(
+            ok.Anfragen[0].Text.rfind("Fehler beim Lesen der Datei " + PfadFuerAnzeige(pfad) + ":\r", 0), 0u)
             << ok.Anfragen[0].Text;
         EXPECT_EQ(ok.Anfragen[0].MeldungsArt, mdFehler);
     }
