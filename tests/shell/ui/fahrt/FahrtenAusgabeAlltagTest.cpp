@@ -10,6 +10,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -66,6 +67,17 @@ int AlltagTinte(const QImage& bild) {
         for (int x = 0; x < bild.width(); ++x)
             if (qGray(bild.pixel(x, y)) < 100) ++n;
     return n;
+}
+
+// What the screen shows of a widget: on a real X display the screen's pixels (a window the window system
+// left unpainted shows so), offscreen the widget painted.
+QImage AlltagBildschirmInhalt(QWidget* w) {
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        const QPoint p = w->mapToGlobal(QPoint(0, 0));
+        if (QScreen* schirm = w->screen())
+            return schirm->grabWindow(0, p.x(), p.y(), w->width(), w->height()).toImage();
+    }
+    return w->grab().toImage();
 }
 
 class FahrtenlisteTastatur : public ::testing::Test {
@@ -187,8 +199,11 @@ TEST_F(FahrtenlisteTastatur, StrgCKopiertDieFahrtWieKopieren) {
 }
 
 // A dialog of the window in front of it, shown as the program shows it (modal, its own event loop): the
-// journey list behind it still shows its rows.
-TEST_F(FahrtenlisteTastatur, DieListeBleibtHinterEinemDialogDesFensters) {
+// journey list behind it still shows its rows. The time of a return journey, the stop chooser of an onward
+// journey and the message after copying.
+class FahrtenlisteHinterDialog : public FahrtenlisteTastatur, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FahrtenlisteHinterDialog, DieListeBleibtHinterEinemDialogDesFensters) {
     const QImage vorher = form->ListBoxFahrten->grab().toImage();
     const int tinteVorher = AlltagTinte(vorher);
     ASSERT_GT(tinteVorher, 50);
@@ -196,11 +211,11 @@ TEST_F(FahrtenlisteTastatur, DieListeBleibtHinterEinemDialogDesFensters) {
     bool dialogGesehen = false;
     antwort = [&](TModalAnfrage& a) {
         // The window's real dialog, closed from its own event loop once the list behind has been painted.
-        QTimer::singleShot(200, [&] {
+        QTimer::singleShot(300, [&] {
             QApplication::processEvents();
-            const QImage dahinter = form->ListBoxFahrten->grab().toImage();
+            const QImage dahinter = AlltagBildschirmInhalt(form->ListBoxFahrten);
             tinteDahinter = AlltagTinte(dahinter);
-            dahinter.save(QString::fromStdString((BildOrdner() / "FahrtenAusgabeForm_hinterDialog.png").string()));
+            dahinter.save(BildDatei(std::string("FahrtenAusgabeForm_hinter_") + GetParam() + ".png"));
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 dialogGesehen = true;
                 modal->close();
@@ -208,10 +223,13 @@ TEST_F(FahrtenlisteTastatur, DieListeBleibtHinterEinemDialogDesFensters) {
         });
         return ModalMitFenster(a);
     };
-    form->Aktion("MenuItemRueckfahrt")->trigger();
+    form->Aktion(GetParam())->trigger();
     EXPECT_TRUE(dialogGesehen);
     EXPECT_GT(tinteDahinter, tinteVorher / 2) << "before " << tinteVorher;
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialoge, FahrtenlisteHinterDialog,
+                         ::testing::Values("MenuItemRueckfahrt", "MenuItemWeiterfahrt", "MenuItemKopieren"));
 
 // The journey printed with its fare: the heading names start and destination with a separator between
 // them, and the fare row is the row the details show (price with its currency, the fare level), not the
@@ -257,7 +275,7 @@ TEST(FahrtenlisteMitFensterverwaltung, DieListeBleibtHinterEinemDialogUnterOpenb
     kind.setProcessEnvironment(x.Umgebung());
     kind.setProcessChannelMode(QProcess::MergedChannels);
     kind.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=FahrtenlisteTastatur.DieListeBleibt*"), QStringLiteral("--gtest_brief=1")});
+               {QStringLiteral("--gtest_filter=Dialoge/FahrtenlisteHinterDialog.*"), QStringLiteral("--gtest_brief=1")});
     ASSERT_TRUE(kind.waitForStarted(10000));
     ASSERT_TRUE(kind.waitForFinished(240000)) << "the child run did not end";
     const std::string ausgabe = kind.readAll().toStdString();
