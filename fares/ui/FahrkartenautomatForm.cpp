@@ -10,6 +10,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
@@ -368,15 +369,27 @@ void TFahrkartenautomatForm::FensterPlatzieren(const QWidget* inhalt, const QVBo
     NormalGrenzen = FormGrenzenLesen(this);
     const bool gespeichert =
         ::DesktopEinstellungen && !::DesktopEinstellungen->AutomatForm.GetBounds().IstLeer();
+    const QSize schirm = BildschirmGroesse();
+    // The height of the window with its frame (title bar and borders) is what must fit on the screen;
+    // before any window of the run has been framed, the style's title bar and frame stand for it.
+    const QMargins rahmen = FensterRahmen(this);
+    const int rahmenHoehe =
+        !rahmen.isNull() ? rahmen.top() + rahmen.bottom()
+                         : style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                               2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     if (gespeichert) {
-        FormGrenzenSetzen(this, ::DesktopEinstellungen->AutomatForm.GetBounds(),
-                          ::DesktopEinstellungen->AutomatForm.GetState(), false);
-    } else {
-        const QSize schirm = BildschirmGroesse();
-        if (!schirm.isEmpty()) {
-            if (height() > schirm.height()) resize(width(), schirm.height() - 48);
-            move(std::max(0, (schirm.width() - width()) / 2), 0);
+        const TFormRechteck platz = ::DesktopEinstellungen->AutomatForm.GetBounds();
+        FormGrenzenSetzen(this, platz, ::DesktopEinstellungen->AutomatForm.GetState(), false);
+        // A record higher than the screen (another screen, or stored so) comes back as high as the screen.
+        if (!schirm.isEmpty() && height() + rahmenHoehe > schirm.height()) {
+            resize(width(), schirm.height() - rahmenHoehe);
+            FormGrenzenSetzen(this, {platz.Left, platz.Top, platz.Left + width(), platz.Top + height()},
+                              TWindowData::StateNormal, true);
         }
+    } else if (!schirm.isEmpty()) {
+        if (height() + rahmenHoehe > schirm.height()) resize(width(), schirm.height() - 48 - rahmenHoehe);
+        const int links = std::max(0, (schirm.width() - width()) / 2);
+        FormGrenzenSetzen(this, {links, 0, links + width(), height()}, TWindowData::StateNormal, true);
     }
     NormalGrenzen = FormGrenzenLesen(this);
 }

@@ -35,7 +35,6 @@ constexpr int kFahrtFahrrad = 90;
 constexpr int kBedarfshalt = 240;
 constexpr int kRufbus = 241;
 constexpr int kBedarfAussteigen = 243;
-constexpr int kFahrtEuro = 244;
 constexpr int kTarifPunkt = 245;
 constexpr int kFahrzeugwechsel = 247;
 
@@ -540,10 +539,7 @@ void TFahrtDruck::Tariflinien() {
     const int p = GrundEinstellungen ? GrundEinstellungen->TarifPeriode : -1;
     const TEinzelTarifDaten& e = F.Tarifdaten.EinzelTarifDaten;
     if (e.Meldung.empty() && e.PreisEUR > 0)
-        Tarifzeile(x,
-                   "Einzelkarte: " + GleitkommaZuText2(e.PreisEUR) + " " + SonderzeichenText(kFahrtEuro) +
-                       ", Kürzel " + e.Tasten + ", " + e.QDPreisstufen,
-                   true);
+        Tarifzeile(x, EinzelkartenZeile(e), true);
     const TZeitTarifDaten& z = F.Tarifdaten.ZeitTarifDaten;
     if (z.Meldung.empty() && z.Vorhanden()) Tarifzeile(x, ZeitkartenText(z, p), false);
     const TSchulerTarifDaten& s = F.Tarifdaten.SchulerTarifDaten;

@@ -3,6 +3,8 @@
 #include "foundation/druck/EnhCanvas.h"
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/text/Zahltexte.h"
+#include "timetable/darstellung/SymbolTexte.h"
 
 namespace {
 
@@ -195,4 +197,10 @@ void TTarifDaten::Assign(const TTarifDaten* quelle) {
 
 bool TTarifDaten::Vorhanden() const {
     return EinzelTarifDaten.Vorhanden() || ZeitTarifDaten.Vorhanden() || SchulerTarifDaten.Vorhanden();
+}
+
+std::string EinzelkartenZeile(const TEinzelTarifDaten& e) {
+    constexpr int waehrungSymbol = 244;
+    return "Einzelkarte: " + GleitkommaZuText(e.PreisEUR, 2, true) + " " + SonderzeichenText(waehrungSymbol) +
+           (e.QDPreisstufen.empty() ? std::string() : ", " + e.QDPreisstufen);
 }

@@ -29,6 +29,11 @@ public:
     std::uint8_t Preisbereich = 0;  // fare-range number
 };
 
+// The single fare's row as the journey's details show it and its printout prints it: "Einzelkarte: ",
+// the price with two decimals, the currency symbol of the symbol font and ", " with the fare-level text
+// when there is one (mark-up of the symbol font).
+std::string EinzelkartenZeile(const TEinzelTarifDaten& e);
+
 // The season-ticket advice.
 class TZeitTarifDaten : public TDruckObjekt {
 public:

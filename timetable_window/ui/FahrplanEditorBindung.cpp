@@ -88,7 +88,7 @@ void TFahrplanEditorBindung::MenuesAnlegen() {
            [&e] { e.ZugeordneteHaltestelleEingeben(0); });
     Befehl(b, "ActionEditFussnoteEingeben", "Fußnote eingeben...", [&e] { e.FussnoteBearbeiten(0); });
     Befehl(b, "ActionEditFussnoteErsetzen", "Fußnote ersetzen...", [&e] { e.FussnoteErsetzen(1); });
-    Befehl(b, "ActionEditFussnoteFAErsetzen", "FA-Fußnote esetzen...", [&e] { e.FussnoteErsetzen(2); });
+    Befehl(b, "ActionEditFussnoteFAErsetzen", "FA-Fußnote ersetzen...", [&e] { e.FussnoteErsetzen(2); });
     Befehl(b, "ActionEditFahrtattributeEingeben", "Fahrtattribute eingeben...",
            [this] { FEditor->FahrtattributeBearbeiten(0, FForm.Modell().FahrtattributFeld); });
     Befehl(b, "ActionEditHStAttributeEingeben", "Haltestellenattribute eingeben...",

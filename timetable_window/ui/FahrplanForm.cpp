@@ -472,9 +472,17 @@ void TFahrplanForm::FormCreate() {
     // 6.
     GeandertSetzen(false);
     resize(820, 560);
-    // 7. The first window takes the stored placement.
-    if (FahrplanfensterAnzahl() == 1 && desktop)
+    // 7. The first window takes the stored placement; a window without one opens in the middle of the
+    // screen (each further window a little lower right), whole on the screen with its frame.
+    const bool gespeichert =
+        FahrplanfensterAnzahl() == 1 && desktop &&
         FormGrenzenSetzen(this, desktop->FahrplanForm.GetBounds(), desktop->FahrplanForm.GetState(), false);
+    if (const QSize schirm = BildschirmGroesse(); !gespeichert && !schirm.isEmpty()) {
+        const int versatz = 24 * std::max(0, FahrplanfensterAnzahl() - 1);
+        const int links = std::max(0, (schirm.width() - width()) / 2) + versatz;
+        const int oben = std::max(0, (schirm.height() - height()) / 3) + versatz;
+        FormGrenzenSetzen(this, {links, oben, links + width(), oben + height()}, TWindowData::StateNormal, false);
+    }
     NormalGrenzenMerken();
     // 8. A new window starts in view mode; the other windows and the stored choice stay as they are.
     FModell->EditModusAnfangen();
@@ -645,7 +653,8 @@ void TFahrplanForm::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TFahrplanForm::NormalGrenzenMerken() {
-    const QRect g = geometry();
+    // The frame's corner and the client area's size, as FormGrenzenSetzen takes them back.
+    const QRect g = FormGrenzenRechteck(this);
     if (g.left() < 0 && g.top() < 0) return;
     NormalGrenzen = g;
 }

@@ -340,7 +340,8 @@ void TFahrplanForm::HaltestellenMenuAnlegen() {
     stopBefehl("MenuItemUmgebungsplan",
                VorlageFormatieren(UmgebungsplanMenuVorlage, "kein Anbieter gewählt").c_str(),
                [this] { MenuItemUmgebungsplanClick(); });
-    stopBefehl("MenuItemUmgebungsplanAdresseKopieren", "Link kopi&eren",
+    // The two link commands name what they copy: the menu holds both.
+    stopBefehl("MenuItemUmgebungsplanAdresseKopieren", "Link zum Umgebungsplan kopi&eren",
                [this] { MenuItemUmgebungsplanAdresseKopierenClick(); });
     stopBefehl("MenuItemHStLinienInfo", "&Linieninformationen", [this] { MenuItemHStLinienInfoClick(); });
     stopBefehl("MenuItemQRCodeAusfuhren",
@@ -356,7 +357,7 @@ void TFahrplanForm::HaltestellenMenuAnlegen() {
                    }
                    if (QuoradaEinstellungen) QRCodeURLOeffnen(text, QuoradaEinstellungen->HStPlan());
                });
-    stopBefehl("MenuItemQRCodeLinkKopieren", "Link kopieren", [this] {
+    stopBefehl("MenuItemQRCodeLinkKopieren", "Link des QR-Codes kopieren", [this] {
         std::string text;
         if (!QRCodeTextDerZeile(text)) return;
         if (text.empty()) {

@@ -14,6 +14,7 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "foundation/zeit/Zeittexte.h"
 #include "planner/fahrt/FahrtZeile.h"
+#include "planner/fahrt/TarifDaten.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
@@ -54,9 +55,6 @@ std::string Fett(const std::string& text, TFarbe farbe, bool fokus) {
 }
 
 using namespace Detailfarben;
-
-// The currency sign of the fare rows: a symbol of the special-character table.
-constexpr int kWaehrungSymbol = 244;
 
 }  // namespace
 
@@ -227,10 +225,7 @@ std::string HaltMarkeText(const TDetailPunkt& p, bool fokus, bool linienfarben) 
 void TarifzeileTexte(const TTarifDaten& t, const std::string& art, std::string& meldung, std::string& zeile) {
     if (art == "T") {
         meldung = t.EinzelTarifDaten.Meldung;
-        zeile = "Einzelkarte: " + GleitkommaZuText(t.EinzelTarifDaten.PreisEUR, 2, true) + " " +
-                SonderzeichenText(kWaehrungSymbol) +
-                (t.EinzelTarifDaten.QDPreisstufen.empty() ? std::string()
-                                                          : ", " + t.EinzelTarifDaten.QDPreisstufen);
+        zeile = EinzelkartenZeile(t.EinzelTarifDaten);
     } else if (art == "Z") {
         meldung = t.ZeitTarifDaten.Meldung;
         const auto bereiche = t.ZeitTarifDaten.Geltungsbereiche();

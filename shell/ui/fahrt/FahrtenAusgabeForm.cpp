@@ -1,5 +1,6 @@
 #include "shell/ui/fahrt/FahrtenAusgabeForm.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -475,6 +476,9 @@ void TFahrtenAusgabeForm::FormCreate() {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     MenuesAnlegen();
     connect(ListBoxFahrten, &QListWidget::itemClicked, this, [this] { ListBoxFahrtenClick(); });
+    // The keys that move the current row (arrows, Home, End, pages) show its journey as a click does; the
+    // window's own changes of the row block the signal.
+    connect(ListBoxFahrten, &QListWidget::currentRowChanged, this, [this] { ListBoxFahrtenClick(); });
 
     // The toolbar: the commands of the items, the two navigation buttons with their own glyphs and the
     // mobility sort that stays down while it is the list's order.
@@ -725,6 +729,7 @@ void TFahrtenAusgabeForm::FahrtZeigen(int i) {
         // intermediate stops that carry a remark filled in for every leg that shows none.
         AnzeigeFahrt->AusFahrt(*f, this);
         AnzeigeFahrt->AnmerkungsZwischenhalteEinfugen();
+        const QSignalBlocker sperre(ListBoxFahrten);
         if (i < ListBoxFahrten->count()) ListBoxFahrten->setCurrentRow(i);
     } else {
         FAusgabe.AngezeigteFahrtKennung = 0;
@@ -758,9 +763,12 @@ void TFahrtenAusgabeForm::Aktualisieren() {
     const int n = FAusgabe.Anzahl();
     FAusgabe.AktFahrtBegrenzen();
     const int zeilen = ListBoxFahrten->count();
-    if (zeilen < n) ListBoxFahrten->model()->insertRows(zeilen, n - zeilen);
-    if (zeilen > n) ListBoxFahrten->model()->removeRows(0, zeilen - n);
-    if (n > 0) ListBoxFahrten->setCurrentRow(FAusgabe.AktFahrt);
+    {
+        const QSignalBlocker sperre(ListBoxFahrten);
+        if (zeilen < n) ListBoxFahrten->model()->insertRows(zeilen, n - zeilen);
+        if (zeilen > n) ListBoxFahrten->model()->removeRows(0, zeilen - n);
+        if (n > 0) ListBoxFahrten->setCurrentRow(FAusgabe.AktFahrt);
+    }
     ListBoxFahrten->viewport()->update();
     // 2. The name of the kept list.
     const std::string box = FAusgabe.ListenText();
@@ -952,6 +960,11 @@ bool TFahrtenAusgabeForm::eventFilter(QObject* objekt, QEvent* ereignis) {
         if ((k->key() == Qt::Key_Left || k->key() == Qt::Key_Right) &&
             (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier)) {
             keyPressEvent(k);
+            return true;
+        }
+        // Ctrl+C in the journey list copies the shown journey as "&Kopieren" does.
+        if (objekt == ListBoxFahrten && k->matches(QKeySequence::Copy)) {
+            if (MenuItemKopieren && MenuItemKopieren->isEnabled()) MenuItemKopieren->trigger();
             return true;
         }
     }
