@@ -1,15 +1,18 @@
 // qd_planer_vergleich: the journey planner against the reference router (bench/raptor) on the same
 // queries, for generated networks of three sizes and for GTFS feeds; and the golden file of the planner.
 //
-//   qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... [--saat S]
-//                       [--methoden A,B,A+B] [--unterschiede DATEI]
+//   qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--bahn L1,L2,...] [--feed FEED T.M.JJJJ]...
+//                       [--saat S] [--methoden A,B,A+B] [--unterschiede DATEI]
 //   qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-linien L]
-//                       [--golden-netz ORDNER]
+//                       [--golden-bahn] [--golden-netz ORDNER]
 //   qd_planer_vergleich --golden-pruefen DATEI [--golden-netz ORDNER]
 //
 //   --anfragen N     queries a network (default 1000)
 //   --groessen L,..  line counts of the generated networks (default 34,126,390: about 300, 1000 and 3000
 //                    stops); 0 leaves them out
+//   --bahn L,..      line counts of generated networks shaped like a rail feed (the sample generator's
+//                    --bahn, seed 1; default 2000: about 1,400 stations, none when --groessen is given);
+//                    0 leaves them out
 //   --feed FEED DAY  also a GTFS feed, imported, on that day (repeatable)
 //   --saat S         seed of the queries (default 19)
 //   --methoden M,..  the planner's methods to compare (default A,B,A+B)
@@ -19,13 +22,15 @@
 //                    by the next ones (VergleichsNetz.h); without it, made in a temporary folder every run
 //   --golden-linien L  line count of the golden file's generated network (default 34); the file's head
 //                    names it, so that --golden-pruefen answers on the same network
+//   --golden-bahn    the golden file's network is the rail-feed shape of that many lines (default 2000)
 //
 // For each network: the queries (VergleichsAnfragen.h) are answered by the planner with methods A, B and
 // A+B at 50 % search accuracy (one thread, no window, speed factor 1) and by the reference router; the
 // report gives per method the median, p95 and maximum query time of both, the ratio of the medians, the
 // share of queries the reference answers where the planner's earliest arrival is the same, the mean
 // excess in minutes where it is later, the share where the planner finds nothing but the reference does,
-// and for B the share that hit a limit (PlanerAbfrage.h). The build of the node files (method A's
+// and for B the share that hit a limit (PlanerAbfrage.h); below the table, the queries per method that
+// took longer than a search's time limit at speed factor 1 (SuchZeitLimit). The build of the node files (method A's
 // adjacency matrix) and the reference's network are reported apart as preprocessing. Then per method the
 // differences by class, and the queries no rule explains.
 //
@@ -34,12 +39,14 @@
 // measured with the machine's own clock.
 //
 // The golden file (GoldenDatei.h): --golden-schreiben answers the queries (default 1000, seed 19) on the
-// generated network of 34 lines (304 stops; another with --golden-linien) with method A alone and with A+B at
+// generated network of 34 lines (304 stops; another with --golden-linien, the rail-feed shape with
+// --golden-bahn) with method A alone and with A+B at
 // 50 % and writes every journey; --golden-pruefen answers the queries of the file again (its head names count
 // and seed) and lists every query whose journeys differ (exit code 1 when any do).
 //
 // Messages of the tools and the progress go to stderr, the report to stdout.
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -61,6 +68,7 @@
 #include "foundation/text/Zahltexte.h"
 #include "foundation/zeit/Datum.h"
 #include "foundation/zeit/DatumZeit.h"
+#include "planner/suche/VerbindungSuche.h"
 #include "tools/gtfs/GtfsFeed.h"
 #include "tools/gtfs/RouterAbfragen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
@@ -73,11 +81,14 @@ using Uhr = std::chrono::steady_clock;
 
 // The golden file's network and day.
 constexpr int GoldenLinienVorgabe = 34;
+constexpr int GoldenBahnLinienVorgabe = 2000;
 constexpr int VergleichsJahr = 2026;
 
 struct TAufruf {
     int Anfragen = 1000;
     std::vector<int> Groessen{34, 126, 390};
+    std::vector<int> Bahn{2000};  // line counts of the rail-feed shape
+    bool GroessenGesetzt = false, BahnGesetzt = false;
     std::vector<std::pair<std::string, std::string>> Feeds;  // feed, day
     std::uint64_t Saat = 19;
     std::array<bool, 3> Methoden{true, true, true};  // A, B, A+B
@@ -86,16 +97,17 @@ struct TAufruf {
     std::string GoldenNetz;  // folder of the golden file's network kept between runs, empty: none
     int GoldenLinien = GoldenLinienVorgabe;
     bool GoldenLinienGesetzt = false;
+    bool GoldenBahn = false;
 };
 
 [[noreturn]] void AufrufFehler(const std::string& text) {
     FehlerZeile(text);
     FehlerZeile(
-        "Aufruf: qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--feed FEED T.M.JJJJ]... "
-        "[--saat S] [--methoden A,B,A+B] [--unterschiede DATEI]");
+        "Aufruf: qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--bahn L1,L2,...] "
+        "[--feed FEED T.M.JJJJ]... [--saat S] [--methoden A,B,A+B] [--unterschiede DATEI]");
     FehlerZeile(
         "        qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-linien L] "
-        "[--golden-netz ORDNER]");
+        "[--golden-bahn] [--golden-netz ORDNER]");
     FehlerZeile("        qd_planer_vergleich --golden-pruefen DATEI [--golden-netz ORDNER]");
     std::exit(1);
 }
@@ -118,12 +130,14 @@ TAufruf AufrufLesen(int argc, char** argv) {
             a.Anfragen = Zahl(wert(), 1, 1000000);
         } else if (arg == "--saat") {
             a.Saat = static_cast<std::uint64_t>(Zahl(wert(), 0, 2000000000));
-        } else if (arg == "--groessen") {
-            a.Groessen.clear();
+        } else if (arg == "--groessen" || arg == "--bahn") {
+            std::vector<int>& groessen = arg == "--bahn" ? a.Bahn : a.Groessen;
+            (arg == "--bahn" ? a.BahnGesetzt : a.GroessenGesetzt) = true;
+            groessen.clear();
             std::string text = wert() + ",";
             for (std::size_t p = text.find(','); p != std::string::npos; p = text.find(',')) {
                 const int n = Zahl(text.substr(0, p), 0, 9999);
-                if (n > 0) a.Groessen.push_back(n);
+                if (n > 0) groessen.push_back(n);
                 text.erase(0, p + 1);
             }
         } else if (arg == "--feed") {
@@ -152,6 +166,8 @@ TAufruf AufrufLesen(int argc, char** argv) {
             a.GoldenPruefen = wert();
         } else if (arg == "--golden-netz") {
             a.GoldenNetz = wert();
+        } else if (arg == "--golden-bahn") {
+            a.GoldenBahn = true;
         } else if (arg == "--golden-linien") {
             a.GoldenLinien = Zahl(wert(), 1, 9999);
             a.GoldenLinienGesetzt = true;
@@ -159,12 +175,15 @@ TAufruf AufrufLesen(int argc, char** argv) {
             AufrufFehler("Unbekanntes Argument: " + arg);
         }
     }
+    if (a.GroessenGesetzt && !a.BahnGesetzt) a.Bahn.clear();
     if (!a.GoldenSchreiben.empty() && !a.GoldenPruefen.empty())
         AufrufFehler("--golden-schreiben und --golden-pruefen schließen einander aus.");
     if (!a.GoldenNetz.empty() && a.GoldenSchreiben.empty() && a.GoldenPruefen.empty())
         AufrufFehler("--golden-netz gilt nur mit --golden-schreiben oder --golden-pruefen.");
     if (a.GoldenLinienGesetzt && a.GoldenSchreiben.empty())
         AufrufFehler("--golden-linien gilt nur mit --golden-schreiben.");
+    if (a.GoldenBahn && a.GoldenSchreiben.empty()) AufrufFehler("--golden-bahn gilt nur mit --golden-schreiben.");
+    if (a.GoldenBahn && !a.GoldenLinienGesetzt) a.GoldenLinien = GoldenBahnLinienVorgabe;
     return a;
 }
 
@@ -352,6 +371,10 @@ void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::st
     const TSystemLaden system(netz.System);
     const TWiederholbarerPlanerLauf lauf(netz.Tag);
     std::array<std::vector<TPlanerAntwort>, MethodenAnzahl> antworten;
+    // The searches that took longer than a search may at speed factor 1 (the clock of the run stands
+    // still, so no limit ends them).
+    const long long grenzeMikrosekunden = SuchZeitLimit(1.0) * 1000000LL;
+    std::string ueberGrenze;
     for (std::size_t methodeNr = 0; methodeNr < MethodenAnzahl; ++methodeNr) {
         const TMethode& methode = kMethoden[methodeNr];
         if (!aufruf.Methoden[methodeNr]) continue;
@@ -370,20 +393,26 @@ void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::st
                              methode.Name, i + 1, abfragen.size());
         }
         MethodeBerichten(methode, abfragen, antworten[methodeNr], zeiten, ref);
+        const auto ueber = std::count_if(zeiten.begin(), zeiten.end(),
+                                         [&](long long z) { return z > grenzeMikrosekunden; });
+        ueberGrenze += std::string(ueberGrenze.empty() ? "" : ", ") + methode.Name + " " + std::to_string(ueber);
     }
+    Aus("");
+    Aus("Über der Zeitgrenze von %d s: %s.", SuchZeitLimit(1.0), ueberGrenze.c_str());
     UnterschiedeBerichten(netz, aufruf, feed, raptor, abfragen, ref, antworten, bericht);
 }
 
 // ---- the golden file ----
 
-std::string GoldenKopf(int linien, int anfragen, std::uint64_t saat) {
-    return "# Goldene Antworten des Planers: erzeugtes Netz mit " + std::to_string(linien) +
+std::string GoldenKopf(bool bahn, int linien, int anfragen, std::uint64_t saat) {
+    return std::string("# Goldene Antworten des Planers: erzeugtes ") + (bahn ? "Bahnnetz" : "Netz") +
+           " mit " + std::to_string(linien) +
            " Linien, 11.3." + std::to_string(VergleichsJahr) + ", Anfragen " + std::to_string(anfragen) +
            ", Saat " + std::to_string(saat) + "\n";
 }
 
 // The golden text of the queries on the network.
-std::string GoldenText(const TVergleichsNetz& netz, int linien, int anzahl, std::uint64_t saat) {
+std::string GoldenText(const TVergleichsNetz& netz, bool bahn, int linien, int anzahl, std::uint64_t saat) {
     int j = 0, m = 0, t = 0;
     DatumZerlegen(netz.Tag, j, m, t);
     const TGtfsFeed feed = GtfsFeedLesen(netz.Feed);
@@ -393,7 +422,7 @@ std::string GoldenText(const TVergleichsNetz& netz, int linien, int anzahl, std:
     const TWiederholbarerPlanerLauf lauf(netz.Tag);
     TPlanerAbfrage nurA(netz.Tag, true, false, 50);
     TPlanerAbfrage beide(netz.Tag, true, true, 50);
-    std::string text = GoldenKopf(linien, anzahl, saat);
+    std::string text = GoldenKopf(bahn, linien, anzahl, saat);
     for (std::size_t i = 0; i < abfragen.size(); ++i) {
         const TRouterAbfrage& a = abfragen[i];
         const std::int32_t von = nurA.Haltestelle(a.Von), nach = nurA.Haltestelle(a.Nach);
@@ -410,15 +439,16 @@ std::string GoldenText(const TVergleichsNetz& netz, int linien, int anzahl, std:
 }
 
 // The golden file's network: generated for this run, or kept in the folder of --golden-netz.
-std::unique_ptr<TVergleichsNetz> GoldenNetz(const TAufruf& aufruf, int linien) {
+std::unique_ptr<TVergleichsNetz> GoldenNetz(const TAufruf& aufruf, bool bahn, int linien) {
     const TDateTime tag = DatumKodieren(VergleichsJahr, 3, 11);
-    if (aufruf.GoldenNetz.empty()) return TVergleichsNetz::Erzeugen(linien, VergleichsJahr, tag);
-    return TVergleichsNetz::ErzeugenIn(DateiPfad(aufruf.GoldenNetz), linien, VergleichsJahr, tag);
+    if (aufruf.GoldenNetz.empty()) return TVergleichsNetz::Erzeugen(linien, VergleichsJahr, tag, bahn);
+    return TVergleichsNetz::ErzeugenIn(DateiPfad(aufruf.GoldenNetz), linien, VergleichsJahr, tag, bahn);
 }
 
 int GoldenSchreiben(const TAufruf& aufruf) {
-    const auto netz = GoldenNetz(aufruf, aufruf.GoldenLinien);
-    const std::string text = GoldenText(*netz, aufruf.GoldenLinien, aufruf.Anfragen, aufruf.Saat);
+    const auto netz = GoldenNetz(aufruf, aufruf.GoldenBahn, aufruf.GoldenLinien);
+    const std::string text =
+        GoldenText(*netz, aufruf.GoldenBahn, aufruf.GoldenLinien, aufruf.Anfragen, aufruf.Saat);
     GanzeDateiSchreiben(aufruf.GoldenSchreiben, AnsiZuUtf8(text));
     Aus("Goldene Datei %s: %d Anfragen geschrieben.", aufruf.GoldenSchreiben.c_str(), aufruf.Anfragen);
     return 0;
@@ -429,18 +459,19 @@ int GoldenPruefen(const TAufruf& aufruf) {
     // The head names the network and the queries the file holds.
     int linien = 0, anfragen = 0;
     long long saat = -1;
-    const std::size_t l = alt.Kopf.find("Netz mit "), a = alt.Kopf.find("Anfragen "),
+    const std::size_t l = alt.Kopf.find("etz mit "), a = alt.Kopf.find("Anfragen "),
                       s = alt.Kopf.find("Saat ");
-    if (l != std::string::npos) linien = std::atoi(alt.Kopf.c_str() + l + 9);
+    const bool bahn = alt.Kopf.find("erzeugtes Bahnnetz mit ") != std::string::npos;
+    if (l != std::string::npos) linien = std::atoi(alt.Kopf.c_str() + l + 8);
     if (a != std::string::npos) anfragen = std::atoi(alt.Kopf.c_str() + a + 9);
     if (s != std::string::npos) saat = std::atoll(alt.Kopf.c_str() + s + 5);
     if (linien < 1 || anfragen < 1 || saat < 0 ||
-        alt.Kopf != GoldenKopf(linien, anfragen, static_cast<std::uint64_t>(saat)))
+        alt.Kopf != GoldenKopf(bahn, linien, anfragen, static_cast<std::uint64_t>(saat)))
         throw EQdException("Die Datei " + aufruf.GoldenPruefen +
                            " ist keine goldene Datei dieses Programms.");
-    const auto netz = GoldenNetz(aufruf, linien);
+    const auto netz = GoldenNetz(aufruf, bahn, linien);
     const TGoldenText neu =
-        GoldenZerlegen(GoldenText(*netz, linien, anfragen, static_cast<std::uint64_t>(saat)));
+        GoldenZerlegen(GoldenText(*netz, bahn, linien, anfragen, static_cast<std::uint64_t>(saat)));
     const std::vector<int> verschieden = GoldenUnterschiede(alt, neu);
     for (const int nummer : verschieden) {
         const auto block = [&](const TGoldenText& g) {
@@ -480,6 +511,12 @@ int main(int argc, char** argv) {
         for (const int linien : aufruf.Groessen) {
             const auto netz =
                 TVergleichsNetz::Erzeugen(linien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11));
+            NetzVergleichen(*netz, aufruf, bericht);
+            berichtSchreiben();
+        }
+        for (const int linien : aufruf.Bahn) {
+            const auto netz = TVergleichsNetz::Erzeugen(linien, VergleichsJahr,
+                                                        DatumKodieren(VergleichsJahr, 3, 11), true);
             NetzVergleichen(*netz, aufruf, bericht);
             berichtSchreiben();
         }

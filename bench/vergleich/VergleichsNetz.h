@@ -13,13 +13,14 @@
 
 class TVergleichsNetz {
 public:
-    // The generated network of `linien` lines for the calendar year jahr.
-    static std::unique_ptr<TVergleichsNetz> Erzeugen(int linien, int jahr, TDateTime tag);
+    // The generated network of `linien` lines for the calendar year jahr; with bahn the generator's
+    // rail-feed shape (--bahn, seed 1) instead of its bus network (--gross).
+    static std::unique_ptr<TVergleichsNetz> Erzeugen(int linien, int jahr, TDateTime tag, bool bahn = false);
     // The same kept in the folder `ordner` instead of a temporary one: made there
-    // when the folder holds no finished network of the same lines, year and day (the file netz.txt, written
-    // last, names them), used as it is when it does. The build's time is then 0.
+    // when the folder holds no finished network of the same shape, lines, year and day (the file netz.txt,
+    // written last, names them), used as it is when it does. The build's time is then 0.
     static std::unique_ptr<TVergleichsNetz> ErzeugenIn(const std::filesystem::path& ordner, int linien,
-                                                       int jahr, TDateTime tag);
+                                                       int jahr, TDateTime tag, bool bahn = false);
     // The feed (a system text path) imported.
     static std::unique_ptr<TVergleichsNetz> Importieren(const std::string& feed, TDateTime tag);
 
@@ -32,7 +33,7 @@ public:
 
 private:
     explicit TVergleichsNetz(std::filesystem::path ordner = {});
-    void Generieren(int linien, int jahr);
+    void Generieren(int linien, int jahr, bool bahn);
     void KnotenUndExport();
     QString Pfad(const QString& name) const;
 

@@ -32,6 +32,18 @@ pruefe klassen "$ordner/echt.txt" "| nicht klassifiziert | 0 | - | - |"
 pruefe klassen "$ordner/echt.txt" "| Planer früher als die Referenz | 0 | - | - |"
 pruefe bericht "$ordner/unterschiede.txt" "# Unterschiede zwischen Planer und Referenz"
 
+# The generator's rail-feed shape (many stop patterns, few trips): every difference of methods A and A+B
+# from the reference is one of the planner's rules (most lines there run once a day, often outside
+# method A's 5-hour window), none a fault, and the searches over the time limit are counted.
+"$vergleich" --groessen 0 --bahn 150 --anfragen 40 --methoden A,A+B > "$ordner/bahn.txt" 2> "$ordner/bahn.err" \
+    || { echo "FEHLER: Vergleich Bahnform"; cat "$ordner/bahn.err"; fehler=1; }
+pruefe bahn "$ordner/bahn.txt" "### erzeugt (Bahnform), 150 Linien, 11.3.2026"
+pruefe bahn "$ordner/bahn.txt" "40 Anfragen (Saat 19)"
+pruefe bahn "$ordner/bahn.txt" "| nicht klassifiziert | 0 | - | 0 |"
+pruefe bahn "$ordner/bahn.txt" "| Planer-Verbindung nicht fahrbar | 0 | - | 0 |"
+pruefe bahn "$ordner/bahn.txt" "| Planer früher als die Referenz | 0 | - | 0 |"
+pruefe bahn "$ordner/bahn.txt" "Über der Zeitgrenze von 10 s: A "
+
 "$vergleich" --golden-schreiben "$ordner/golden.txt" --anfragen 5 --golden-netz "$ordner/netz" \
     > "$ordner/golden-schreiben.txt" 2>&1 \
     || { echo "FEHLER: goldene Datei schreiben"; cat "$ordner/golden-schreiben.txt"; fehler=1; }
@@ -53,5 +65,21 @@ if "$vergleich" --golden-pruefen "$ordner/golden-geaendert.txt" --golden-netz "$
 fi
 pruefe golden "$ordner/golden-geaendert-pruefen.txt" "Anfrage 2 verschieden."
 pruefe golden "$ordner/golden-geaendert-pruefen.txt" "Goldene Prüfung: 5 Anfragen, 1 verschieden."
+
+# The golden file on the rail-feed shape: its head names the shape, the check answers on the same network.
+"$vergleich" --golden-schreiben "$ordner/golden-bahn.txt" --golden-bahn --golden-linien 150 --anfragen 5 \
+    --golden-netz "$ordner/bahnnetz" > "$ordner/golden-bahn-schreiben.txt" 2>&1 \
+    || { echo "FEHLER: goldene Datei der Bahnform schreiben"; cat "$ordner/golden-bahn-schreiben.txt"; fehler=1; }
+pruefe golden-bahn "$ordner/golden-bahn.txt" "# Goldene Antworten des Planers: erzeugtes Bahnnetz mit 150 Linien, 11.3.2026, Anfragen 5, Saat 19"
+"$vergleich" --golden-pruefen "$ordner/golden-bahn.txt" --golden-netz "$ordner/bahnnetz" \
+    > "$ordner/golden-bahn-pruefen.txt" 2>&1 \
+    || { echo "FEHLER: goldene Prüfung der Bahnform"; cat "$ordner/golden-bahn-pruefen.txt"; fehler=1; }
+pruefe golden-bahn "$ordner/golden-bahn-pruefen.txt" "Goldene Prüfung: 5 Anfragen, 0 verschieden."
+# The bus network's file checked in the rail network's folder: the folder holds another network, which is
+# made afresh for the file's head (a journey of the rail network would differ).
+"$vergleich" --golden-pruefen "$ordner/golden.txt" --golden-netz "$ordner/bahnnetz" \
+    > "$ordner/golden-getauscht.txt" 2>&1 \
+    || { echo "FEHLER: goldene Prüfung im Ordner eines anderen Netzes"; cat "$ordner/golden-getauscht.txt"; fehler=1; }
+pruefe golden-getauscht "$ordner/golden-getauscht.txt" "Goldene Prüfung: 5 Anfragen, 0 verschieden."
 
 exit $fehler

@@ -1,9 +1,10 @@
 // qd_beispiel: writes the timetable system of a fictional region into a folder, with the system's own
 // writers, so that quorada starts on it and tests and benchmarks have data.
 //
-//   qd_beispiel ZIELORDNER [--gross N] [--jahr JJJJ]
+//   qd_beispiel ZIELORDNER [--gross N | --bahn N [--saat S]] [--jahr JJJJ]
 //
-// The default is the small sample (8 lines); --gross N makes a network of N lines for benchmarks. The
+// The default is the small sample (8 lines); --gross N makes a network of N lines for benchmarks, --bahn N
+// one of N lines shaped like a rail feed (BahnNetz in BeispielNetz.h, drawn from the seed S, default 1). The
 // calendar covers the current year (or JJJJ) and the next one; the output depends on nothing else. The
 // program's fonts and their symbol table come from the build's font folder (QdSchriftOrdner).
 //
@@ -29,6 +30,7 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -90,6 +92,9 @@ namespace {
 struct TAufruf {
     std::string Ordner;
     int Gross = 0;  // 0: the small sample
+    bool Bahn = false;       // the large network shaped like a rail feed
+    std::uint64_t Saat = 1;  // its seed
+    bool SaatGesetzt = false;
     int Jahr = 0;   // 0: the current year
 };
 
@@ -100,7 +105,7 @@ struct TAufruf {
 
 [[noreturn]] void AufrufFehler(const std::string& text) {
     FehlerZeile(text);
-    FehlerZeile("Aufruf: qd_beispiel ZIELORDNER [--gross N] [--jahr JJJJ]");
+    FehlerZeile("Aufruf: qd_beispiel ZIELORDNER [--gross N | --bahn N [--saat S]] [--jahr JJJJ]");
     std::exit(1);
 }
 
@@ -115,11 +120,16 @@ TAufruf AufrufLesen(int argc, char** argv) {
     TAufruf aufruf;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--gross" || arg == "--jahr") {
+        if (arg == "--gross" || arg == "--bahn" || arg == "--saat" || arg == "--jahr") {
             if (i + 1 >= argc) AufrufFehler("Wert fehlt nach " + arg + ".");
-            if (arg == "--gross")
+            if (arg == "--gross" || arg == "--bahn") {
+                if (aufruf.Gross > 0) AufrufFehler("--gross und --bahn schließen einander aus.");
                 aufruf.Gross = ZahlArgument(arg, argv[++i], 1, 9999);
-            else
+                aufruf.Bahn = arg == "--bahn";
+            } else if (arg == "--saat") {
+                aufruf.Saat = static_cast<std::uint64_t>(ZahlArgument(arg, argv[++i], 0, 2000000000));
+                aufruf.SaatGesetzt = true;
+            } else
                 aufruf.Jahr = ZahlArgument(arg, argv[++i], 1900, 9997);
         } else if (!arg.empty() && arg[0] == '-') {
             AufrufFehler("Unbekannte Option: " + Utf8ZuAnsi(arg));
@@ -130,6 +140,7 @@ TAufruf AufrufLesen(int argc, char** argv) {
         }
     }
     if (aufruf.Ordner.empty()) AufrufFehler("Kein Zielordner angegeben.");
+    if (aufruf.SaatGesetzt && !aufruf.Bahn) AufrufFehler("--saat gilt nur mit --bahn.");
     return aufruf;
 }
 
@@ -396,7 +407,9 @@ int main(int argc, char** argv) {
         HeuteZerlegen(jahr, monat, tag, wochentag);
     }
     try {
-        TBeispielNetz netz = aufruf.Gross > 0 ? GrossesNetz(aufruf.Gross) : KleinesNetz();
+        TBeispielNetz netz = aufruf.Bahn        ? BahnNetz(aufruf.Gross, aufruf.Saat)
+                             : aufruf.Gross > 0 ? GrossesNetz(aufruf.Gross)
+                                                : KleinesNetz();
         StationsplanSchluesselSetzen(netz);
         const TBeispielZiel ziel = BeispielOrdnerAnlegen(aufruf.Ordner);
         HaltestellenSchreiben(ziel, netz);

@@ -490,3 +490,230 @@ TBeispielNetz GrossesNetz(int n) {
                                     std::to_string(BeispielMaxHaltestellen) + " Haltestellen.");
     return netz;
 }
+
+// ---- The rail network ----
+
+namespace {
+
+// A track between two neighbouring stations of a corridor.
+struct TGleis {
+    int Nach = 0;     // station index
+    int Minuten = 0;  // run time
+    int Strecke = 0;  // the corridor it belongs to
+};
+
+// A line's ride over the tracks: its stations and the run time from each to the next.
+struct TFahrweg {
+    std::vector<int> Bahnhoefe;
+    std::vector<int> Minuten;
+};
+
+// The stations and their tracks: corridor 0 first, every later one branching off a station of the earlier
+// ones (half of them at a station that is already a branch point, so that hubs form), a third of them
+// ending at another station of the earlier ones.
+struct TBahnGraph {
+    std::vector<std::vector<TGleis>> Gleise;  // by station index
+    std::vector<std::int32_t> X, Y;
+
+    int Neu(std::int32_t x, std::int32_t y) {
+        X.push_back(x);
+        Y.push_back(y);
+        Gleise.emplace_back();
+        return static_cast<int>(Gleise.size()) - 1;
+    }
+    void Verbinden(int a, int b, int minuten, int strecke) {
+        Gleise[static_cast<std::size_t>(a)].push_back({b, minuten, strecke});
+        Gleise[static_cast<std::size_t>(b)].push_back({a, minuten, strecke});
+    }
+    bool Knoten(int bahnhof) const {
+        return Gleise[static_cast<std::size_t>(bahnhof)].size() >= 3;
+    }
+};
+
+TBahnGraph BahnGraphBauen(int bahnhofAnzahl, TZufall& zufall) {
+    // The eight directions of a corridor's course (metres per kilometre east and north).
+    static const int richtungen[8][2] = {{1000, 0},  {707, 707},   {0, 1000},  {-707, 707},
+                                         {-1000, 0}, {-707, -707}, {0, -1000}, {707, -707}};
+    TBahnGraph g;
+    std::vector<int> abzweige;  // stations where a corridor branched off
+    int strecke = 0;
+    while (static_cast<int>(g.Gleise.size()) < bahnhofAnzahl) {
+        int von = -1;
+        if (!g.Gleise.empty()) {
+            von = !abzweige.empty() && zufall.Zahl(2) == 0
+                      ? abzweige[static_cast<std::size_t>(zufall.Zahl(static_cast<int>(abzweige.size())))]
+                      : zufall.Zahl(static_cast<int>(g.Gleise.size()));
+            abzweige.push_back(von);
+        }
+        std::int32_t x = von < 0 ? 3500000 : g.X[static_cast<std::size_t>(von)];
+        std::int32_t y = von < 0 ? 5900000 : g.Y[static_cast<std::size_t>(von)];
+        int richtung = zufall.Zahl(8);
+        const int laenge =
+            std::min(15 + zufall.Zahl(46), bahnhofAnzahl - static_cast<int>(g.Gleise.size()));
+        int letzter = von;
+        for (int j = 0; j < laenge; ++j) {
+            // The course bends now and then by one eighth.
+            if (zufall.Zahl(5) == 0) richtung = (richtung + (zufall.Zahl(2) == 0 ? 1 : 7)) % 8;
+            const int km = 3 + zufall.Zahl(5);
+            x += richtungen[richtung][0] * km;
+            y += richtungen[richtung][1] * km;
+            const int neu = g.Neu(x, y);
+            if (letzter >= 0) g.Verbinden(letzter, neu, 2 + zufall.Zahl(7), strecke);
+            letzter = neu;
+        }
+        // A third of the corridors join the network again at their far end.
+        if (von >= 0 && zufall.Zahl(3) == 0) {
+            const int ziel = zufall.Zahl(static_cast<int>(g.Gleise.size()));
+            const auto& gleise = g.Gleise[static_cast<std::size_t>(letzter)];
+            const bool schonVerbunden = std::any_of(gleise.begin(), gleise.end(),
+                                                    [&](const TGleis& gl) { return gl.Nach == ziel; });
+            if (ziel != letzter && !schonVerbunden) {
+                g.Verbinden(letzter, ziel, 4 + zufall.Zahl(10), strecke);
+                abzweige.push_back(ziel);
+            }
+        }
+        ++strecke;
+    }
+    return g;
+}
+
+// A ride of up to `laenge` stations from a random station, keeping to its corridor three times in four
+// at a branch, never visiting a station twice, at most six hours.
+TFahrweg FahrwegZiehen(const TBahnGraph& g, int laenge, TZufall& zufall) {
+    TFahrweg weg;
+    int hier = zufall.Zahl(static_cast<int>(g.Gleise.size()));
+    int strecke = -1;
+    int summe = 0;
+    weg.Bahnhoefe.push_back(hier);
+    while (static_cast<int>(weg.Bahnhoefe.size()) < laenge) {
+        std::vector<const TGleis*> frei, gerade;
+        for (const TGleis& gl : g.Gleise[static_cast<std::size_t>(hier)]) {
+            if (std::find(weg.Bahnhoefe.begin(), weg.Bahnhoefe.end(), gl.Nach) != weg.Bahnhoefe.end())
+                continue;
+            frei.push_back(&gl);
+            if (gl.Strecke == strecke) gerade.push_back(&gl);
+        }
+        if (frei.empty()) break;
+        const auto& wahl = !gerade.empty() && zufall.Zahl(4) != 0 ? gerade : frei;
+        const TGleis& gl = *wahl[static_cast<std::size_t>(zufall.Zahl(static_cast<int>(wahl.size())))];
+        if (summe + gl.Minuten > 6 * 60) break;
+        summe += gl.Minuten;
+        weg.Bahnhoefe.push_back(gl.Nach);
+        weg.Minuten.push_back(gl.Minuten);
+        hier = gl.Nach;
+        strecke = gl.Strecke;
+    }
+    return weg;
+}
+
+// The stations of the ride the pattern stops at (art 0: all, 1: about every other one and the hubs,
+// 2: the hubs and about every sixth) with the run times between them (a minute's stop at each one between
+// the termini).
+TFahrweg HalteMuster(const TBahnGraph& g, const TFahrweg& weg, int art, TZufall& zufall) {
+    TFahrweg muster;
+    int minuten = 0;
+    const std::size_t n = weg.Bahnhoefe.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) minuten += weg.Minuten[i - 1];
+        const int b = weg.Bahnhoefe[i];
+        const bool haelt = i == 0 || i + 1 == n || art == 0 || g.Knoten(b) ||
+                           (art == 1 ? zufall.Zahl(2) == 0 : zufall.Zahl(6) == 0);
+        if (!haelt) continue;
+        if (!muster.Bahnhoefe.empty()) muster.Minuten.push_back(minuten + (i + 1 == n ? 0 : 1));
+        muster.Bahnhoefe.push_back(b);
+        minuten = 0;
+    }
+    return muster;
+}
+
+// The departures of one direction: once (more than half the lines), two to four times every two to four
+// hours, or five to twelve times every hour; from 05:00, the last at 23:30 at the latest.
+std::vector<int> Abfahrten(int anzahl, int abstand, TZufall& zufall) {
+    const int spanne = Uhr(23, 30) - Uhr(5, 0) - abstand * (anzahl - 1);
+    const int erste = Uhr(5, 0) + zufall.Zahl(std::max(1, spanne));
+    std::vector<int> zeiten;
+    for (int k = 0; k < anzahl; ++k) zeiten.push_back(erste + k * abstand);
+    return zeiten;
+}
+
+}  // namespace
+
+TBeispielNetz BahnNetz(int n, std::uint64_t saat) {
+    if (n < 1) throw std::invalid_argument("Die Zahl der Linien muss mindestens 1 sein.");
+    const int bahnhofAnzahl = std::max(20, n * 7 / 10);
+    // Every station and both termini of every line (their destination-display entries) are stops.
+    if (bahnhofAnzahl > kVorsilbenAnzahl * kNachsilbenAnzahl * kZusaetzeAnzahl ||
+        2LL * bahnhofAnzahl > BeispielMaxHaltestellen)
+        throw std::invalid_argument("Zu viele Linien: das Netz hätte mehr als " +
+                                    std::to_string(BeispielMaxHaltestellen) + " Haltestellen.");
+
+    TBeispielNetz netz;
+    netz.Region = "Bahnland Rabenwald";
+    netz.Heimatort = "Rabenwald";
+    netz.Kreiskuerzel = "RWL";
+    netz.Betreiber = BeispielBetreiber();
+    TZufall zufall(0x4261686E6E65747AULL ^ (saat * 0x9E3779B97F4A7C15ULL));
+
+    const TBahnGraph graph = BahnGraphBauen(bahnhofAnzahl, zufall);
+    std::vector<int> nummer;  // stop number by station index
+    for (int b = 0; b < bahnhofAnzahl; ++b) {
+        const std::string ort = Ortsname(b);
+        const int nr = netz.Haltestelle(ort + " Bf", graph.X[static_cast<std::size_t>(b)],
+                                        graph.Y[static_cast<std::size_t>(b)]);
+        netz.OrtZuordnen(nr, ort);
+        nummer.push_back(nr);
+    }
+
+    std::vector<TFahrweg> wege;  // the rides drawn so far; later lines take parts of them again
+    for (int i = 0; i < n; ++i) {
+        TFahrweg weg;
+        if (!wege.empty() && zufall.Zahl(5) < 2) {
+            // Another pattern or other ends on a stretch of an earlier line.
+            const TFahrweg& alt = wege[static_cast<std::size_t>(zufall.Zahl(static_cast<int>(wege.size())))];
+            const int m = static_cast<int>(alt.Bahnhoefe.size());
+            const int vorne = std::min(zufall.Zahl(4), std::max(0, m - 5));
+            const int hinten = std::min(zufall.Zahl(4), std::max(0, m - 5 - vorne));
+            weg.Bahnhoefe.assign(alt.Bahnhoefe.begin() + vorne, alt.Bahnhoefe.end() - hinten);
+            weg.Minuten.assign(alt.Minuten.begin() + vorne, alt.Minuten.end() - hinten);
+        } else {
+            for (int versuch = 0; versuch < 20 && weg.Bahnhoefe.size() < 5; ++versuch)
+                weg = FahrwegZiehen(graph, 5 + zufall.Zahl(56), zufall);
+            wege.push_back(weg);
+        }
+        const int art = zufall.Zahl(10) < 5 ? 0 : (zufall.Zahl(5) < 3 ? 1 : 2);
+        TFahrweg muster = HalteMuster(graph, weg, art, zufall);
+        if (muster.Bahnhoefe.size() < 2) muster = HalteMuster(graph, weg, 0, zufall);
+        // One way only: in either direction of the ride.
+        const bool beide = zufall.Zahl(3) == 0;
+        if (!beide && zufall.Zahl(2) == 0) {
+            std::reverse(muster.Bahnhoefe.begin(), muster.Bahnhoefe.end());
+            std::reverse(muster.Minuten.begin(), muster.Minuten.end());
+        }
+
+        TBeispielLinie l;
+        l.Name = std::to_string(i + 1);
+        l.VMittel = vmRBahn;
+        l.VU = {netz.Betreiber[static_cast<std::size_t>(i % 3)].VU};
+        for (int b : muster.Bahnhoefe) l.Route.push_back(nummer[static_cast<std::size_t>(b)]);
+        l.Fahrzeiten = muster.Minuten;
+        l.Kurzverlauf = netz.Haltestellen[static_cast<std::size_t>(l.Route.front())].Name + " - " +
+                        netz.Haltestellen[static_cast<std::size_t>(l.Route.back())].Name;
+
+        const int r = zufall.Zahl(100);
+        const int anzahl = r < 55 ? 1 : r < 80 ? 2 + zufall.Zahl(3) : 5 + zufall.Zahl(8);
+        const int abstand = anzahl == 1 ? 0 : anzahl <= 4 ? 120 + 60 * zufall.Zahl(3) : 60;
+        const bool jedenTag = zufall.Zahl(4) == 0;
+        for (const char richtung : {'H', 'R'}) {
+            if (richtung == 'R' && !beide) continue;
+            for (const int abfahrt : Abfahrten(anzahl, abstand, zufall))
+                for (int vtag = 1; vtag <= (jedenTag ? 3 : 1); ++vtag)
+                    l.Sonderfahrten.push_back({vtag, richtung, abfahrt, 0, false});
+        }
+        netz.Linien.push_back(std::move(l));
+    }
+    netz.Vervollstaendigen();
+    if (static_cast<int>(netz.Haltestellen.size()) - 1 > BeispielMaxHaltestellen)
+        throw std::invalid_argument("Zu viele Linien: das Netz hätte mehr als " +
+                                    std::to_string(BeispielMaxHaltestellen) + " Haltestellen.");
+    return netz;
+}

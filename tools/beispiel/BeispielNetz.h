@@ -129,5 +129,15 @@ TBeispielNetz KleinesNetz();
 // fit the stop numbers of line timetables.
 TBeispielNetz GrossesNetz(int n);
 
+// A network shaped like a rail feed for benchmarks, drawn from the seed saat: about 7 stations for every
+// 10 lines on corridors that branch off one another and meet at hubs (3 to 7 km and 2 to 8 minutes
+// between neighbouring stations); every line is one stop pattern (all stations, about every other one, or
+// the hubs and a few more) over a ride of 5 to 60 stations and at most six hours, most lines one way only
+// (a third both ways), with few trips (more than half once a day, some hourly), Monday to Friday (a
+// quarter of the lines every day); many lines share a stretch with other patterns and ends. All lines
+// are regional trains (R-Bahn). The same n and saat give the same network. std::invalid_argument when n
+// is below 1 or the stops would not fit.
+TBeispielNetz BahnNetz(int n, std::uint64_t saat);
+
 // The highest number of stops a network may hold (line timetables keep stop numbers in 16 bits).
 constexpr int BeispielMaxHaltestellen = 32000;
