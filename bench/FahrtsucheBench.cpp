@@ -113,7 +113,7 @@ void BM_LinienAnHaltestelle(benchmark::State& state) {
         LinienAnHaltestelle(p.umgebung, hst,
                             {.Von = zeit,
                              .Bis = zeit + 100,
-                             .Wunsche = p.wunsch->Sonderwunsche.get(),
+                             .Wuensche = p.wunsch->Sonderwunsche.get(),
                              .VTag = tag.VTag,
                              .NachtVorVTag = tag.VTagVornacht,
                              .NachtNachVTag = tag.VTagFolgenacht,

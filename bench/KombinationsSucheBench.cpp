@@ -88,7 +88,7 @@ void BM_KombinationenSuchen(benchmark::State& state) {
 BENCHMARK(BM_KombinationenSuchen)->Arg(2)->Arg(3)->ArgName("Linien")->Unit(benchmark::kMillisecond);
 
 // The build of pass 3 followed by the check of its combinations.
-void BM_KombinationenPrufen(benchmark::State& state) {
+void BM_KombinationenPruefen(benchmark::State& state) {
     TKombiBench& b = Bench();
     if (b.paare.empty()) {
         state.SkipWithError("HALTSTEL.TAB leer");
@@ -110,6 +110,6 @@ void BM_KombinationenPrufen(benchmark::State& state) {
     }
     state.counters["gepruefte_brauchbar"] = static_cast<double>(fertig) / static_cast<double>(n);
 }
-BENCHMARK(BM_KombinationenPrufen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KombinationenPruefen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

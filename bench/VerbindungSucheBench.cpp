@@ -137,14 +137,14 @@ void BM_VerbindungSuchen(benchmark::State& state) {
         ++kaesten;
         return static_cast<int>(mrNo);
     });
-    struct TZuruck {
+    struct TZurueck {
         TPumpFunktion Pumpe;
         TModalHandler Handler;
-        ~TZuruck() {
+        ~TZurueck() {
             EreignisPumpeSetzen(std::move(Pumpe));
             ModalHandlerSetzen(std::move(Handler));
         }
-    } zuruck{altePumpe, alterHandler};
+    } zurueck{altePumpe, alterHandler};
 
     TSucheBench& b = Bench();
     const int methoden = static_cast<int>(state.range(0));

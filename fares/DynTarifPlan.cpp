@@ -243,7 +243,7 @@ std::unique_ptr<TLinienPlan> DynTarifPlanErstellen(TGesamtfahrplan& gesamtfahrpl
 void DynTarifPlanAnlegen(TGesamtfahrplan& gesamtfahrplan, const std::string& linie, std::int32_t vtag,
                          const TTarifzonenErganzungen* erganzungen) {
     if (vtag != 8) return;
-    gesamtfahrplan.TemporarenPlanHinzufugen(DynTarifPlanErstellen(gesamtfahrplan, linie, erganzungen), true);
+    gesamtfahrplan.TemporaerenPlanHinzufuegen(DynTarifPlanErstellen(gesamtfahrplan, linie, erganzungen), true);
 }
 
 bool DynTarifPlanAnleger(TGesamtfahrplan& gesamtfahrplan, const std::string& linie, std::int32_t vtag,

@@ -196,7 +196,7 @@ TFahrkartenlistenDialog::TFahrkartenlistenDialog(QWidget* owner) : QDialog(owner
     });
     connect(ButtonDrucken, &QPushButton::clicked, this, &TFahrkartenlistenDialog::ButtonDruckenClick);
     connect(ButtonSchliessen, &QPushButton::clicked, this, &QDialog::reject);
-    KurzelFaerben(nullptr);
+    KuerzelFaerben(nullptr);
 }
 
 int TFahrkartenlistenDialog::Ausfuhren() {
@@ -265,7 +265,7 @@ void TFahrkartenlistenDialog::Aufbauen() {
     }
 }
 
-void TFahrkartenlistenDialog::KurzelFaerben(const TQDSFahrpreis* z) {
+void TFahrkartenlistenDialog::KuerzelFaerben(const TQDSFahrpreis* z) {
     QPalette p = LabelKurzel->palette();
     if (z && !z->TASTE.empty()) {
         const int system = ::GrundEinstellungen ? ::GrundEinstellungen->GerateFarbSystem : 0;
@@ -288,7 +288,7 @@ void TFahrkartenlistenDialog::TreeViewChange(QTreeWidgetItem* knoten) {
     EditPreis->setText(z ? AnsiZuQString(GleitkommaZuText(z->PREIS, 2, true)) : QString());
     EditName->setText(z ? AnsiZuQString(z->NAME) : QString());
     LabelKurzel->setText(z ? AnsiZuQString(z->TASTE) : QString());
-    KurzelFaerben(z);
+    KuerzelFaerben(z);
 }
 
 void TFahrkartenlistenDialog::ButtonDruckenClick() {

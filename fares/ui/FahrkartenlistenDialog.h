@@ -49,7 +49,7 @@ public:
     QPushButton* ButtonSchliessen = nullptr;
 
 private:
-    void KurzelFaerben(const class TQDSFahrpreis* zeile);
+    void KuerzelFaerben(const class TQDSFahrpreis* zeile);
 };
 
 // Opens the dialog over the owner with a copy of the table, modally.

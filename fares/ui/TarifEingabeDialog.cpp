@@ -130,7 +130,7 @@ TTarifEingabeDialog::TTarifEingabeDialog(QWidget* owner) : QDialog(owner) {
     };
     zaehler("LabelErwachsene", "&Erwachsene:", "EditErwachsene", 1006, 0, LabelErwachsene, EditErwachsene);
     zaehler("LabelKinder", "&Kinder (6 bis 14-jährig):", "EditKinder", 1007, 1, LabelKinder, EditKinder);
-    zaehler("LabelFahrrader", "Fahrr&äder:", "EditFahrrader", 1008, 2, LabelFahrrader, EditFahrrader);
+    zaehler("LabelFahrraeder", "Fahrr&äder:", "EditFahrrader", 1008, 2, LabelFahrraeder, EditFahrrader);
 
     LabelHinweis =
         Benannt(new QLabel(AnsiZuQString("Alle Auskünfte erfolgen ohne Gewähr!"), this), "LabelHinweis");
@@ -188,7 +188,7 @@ void TTarifEingabeDialog::DatenAnzeigen(const TTarifEingabeDaten& daten) {
 void TTarifEingabeDialog::FahrradfelderFreigeben() {
     const bool an = CheckBoxRBahn->isChecked();
     EditFahrrader->setEnabled(an);
-    LabelFahrrader->setEnabled(an);
+    LabelFahrraeder->setEnabled(an);
 }
 
 bool TTarifEingabeDialog::DatenUbernehmen(TTarifEingabeDaten& daten) {
@@ -196,7 +196,7 @@ bool TTarifEingabeDialog::DatenUbernehmen(TTarifEingabeDaten& daten) {
     const int erwachsene = EditErwachsene->value();
     const int kinder = EditKinder->value();
     // The counter counts even while it is disabled.
-    const int fahrrader = EditFahrrader->value();
+    const int fahrraeder = EditFahrrader->value();
     const int fahrtenItem = FahrtenAnzahlKnoepfe->checkedId();
     if (erwachsene + kinder > kMaxPersonen) {
         Fehler("Erwachsene und Kinder dürfen zusammen nicht mehr als " + std::to_string(kMaxPersonen) +
@@ -207,11 +207,11 @@ bool TTarifEingabeDialog::DatenUbernehmen(TTarifEingabeDaten& daten) {
         Fehler("Sie müssen mindestens einen Erwachsenen oder ein Kind als Fahrgast wählen.");
         return false;
     }
-    if (erwachsene + kinder < fahrrader) {
+    if (erwachsene + kinder < fahrraeder) {
         Fehler("Es dürfen nicht mehr Fahrräder mitgenommen werden, als Fahrgäste mitfahren.");
         return false;
     }
-    if (p == 0 && fahrrader > 0 && fahrtenItem == 5) {
+    if (p == 0 && fahrraeder > 0 && fahrtenItem == 5) {
         Fehler("Die Option \"Mehr als " + std::to_string(kMaxFahrten) +
                " Fahrten\" ist mit Fahrrädern nicht möglich, weil es für Fahrräder keine Tageskarten gibt.");
         return false;
@@ -232,7 +232,7 @@ bool TTarifEingabeDialog::DatenUbernehmen(TTarifEingabeDaten& daten) {
     daten.RBahn = CheckBoxRBahn->isChecked();
     daten.Erwachsene = erwachsene;
     daten.Kinder = kinder;
-    daten.Fahrrader = daten.RBahn ? fahrrader : 0;
+    daten.Fahrrader = daten.RBahn ? fahrraeder : 0;
     return true;
 }
 

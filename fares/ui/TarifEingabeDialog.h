@@ -49,7 +49,7 @@ public:
     QSpinBox* EditErwachsene = nullptr;
     QLabel* LabelKinder = nullptr;
     QSpinBox* EditKinder = nullptr;
-    QLabel* LabelFahrrader = nullptr;
+    QLabel* LabelFahrraeder = nullptr;
     QSpinBox* EditFahrrader = nullptr;
     QLabel* LabelHinweis = nullptr;
     QPushButton* ButtonOK = nullptr;

@@ -145,7 +145,7 @@ TTarifpunkteForm::TTarifpunkteForm(QWidget* owner) : QWidget(owner, Qt::Window) 
                                            "Druckablage an&zeigen", QKeySequence(Qt::Key_F11));
     PopupMenuTarifPunkte->addSeparator();
     QMenu* fenster = PopupMenuTarifPunkte->addMenu(AnsiZuQString("&Fenster"));
-    QAction* nachstes = eintrag(fenster, "PopupItemNachstesFenster", "&Nächstes Fenster",
+    QAction* naechstes = eintrag(fenster, "PopupItemNachstesFenster", "&Nächstes Fenster",
                                 QKeySequence(Qt::CTRL | Qt::Key_Tab));
     QAction* voriges = eintrag(fenster, "PopupItemVorigesFenster", "&Voriges Fenster",
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab));
@@ -168,7 +168,7 @@ TTarifpunkteForm::TTarifpunkteForm(QWidget* owner) : QWidget(owner, Qt::Window) 
             [this] { PopupItemDruckablageDruckenClick(false); });
     connect(PopupItemDruckablageAnzeigen, &QAction::triggered, this,
             [this] { PopupItemDruckablageAnzeigenClick(); });
-    FensterlistenBefehleVerbinden(this, nachstes, voriges, liste, haupt);
+    FensterlistenBefehleVerbinden(this, naechstes, voriges, liste, haupt);
     connect(PopupItemClose, &QAction::triggered, this, &QWidget::close);
     connect(ButtonSchliessen, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QAction(this);

@@ -28,7 +28,7 @@ void StringEinmal(TMyStringList& liste, const std::string& s) {
 
 }  // namespace
 
-std::string BedienungshaufigkeitWertText(double wert) {
+std::string BedienungshaeufigkeitWertText(double wert) {
     if (wert == std::floor(wert) && std::fabs(wert) < 2e9) return std::to_string(static_cast<long long>(wert));
     return ZahlAllgemeinText(wert);
 }
@@ -136,7 +136,7 @@ std::unique_ptr<TCSVDocument> THStBedienungshaufigkeiten::AlsCSV() const {
     for (int i = 0; i < Count(); ++i) {
         const THStBedienungshaufigkeit& iv = *Items(i);
         csv->AddRow(GleichzeitigeFahrtenZeitText(iv.Von) + ";" + GleichzeitigeFahrtenZeitText(iv.Bis) + ";" +
-                    BedienungshaufigkeitWertText(iv.Wert));
+                    BedienungshaeufigkeitWertText(iv.Wert));
     }
     return csv;
 }

@@ -57,4 +57,4 @@ private:
 };
 
 // A value of the count as the CSV writes it: "3", "2,5".
-std::string BedienungshaufigkeitWertText(double wert);
+std::string BedienungshaeufigkeitWertText(double wert);

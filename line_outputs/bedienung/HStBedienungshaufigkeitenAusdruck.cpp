@@ -80,7 +80,7 @@ std::string Verbunden(const std::vector<std::string>& teile) {
 
 }  // namespace
 
-void BedienungshaufigkeitSkala(int maxWert, int& oben, int& schritt) {
+void BedienungshaeufigkeitSkala(int maxWert, int& oben, int& schritt) {
     const int m = std::max(5, maxWert);
     if (m > 500) {
         oben = (m / 100 + 1) * 100;
@@ -100,7 +100,7 @@ void BedienungshaufigkeitSkala(int maxWert, int& oben, int& schritt) {
     }
 }
 
-void BedienungshaufigkeitZeitschritte(int laenge, int stunden, int& beschriftung, int& striche) {
+void BedienungshaeufigkeitZeitschritte(int laenge, int stunden, int& beschriftung, int& striche) {
     const int d = std::max(1, laenge);
     int k;
     if (stunden > 18)
@@ -120,7 +120,7 @@ void BedienungshaufigkeitZeitschritte(int laenge, int stunden, int& beschriftung
     striche = beschriftung % 2 == 0 ? beschriftung / 2 : beschriftung;
 }
 
-TFarbe BedienungshaufigkeitFarbe(const THStBedienungshaufigkeitenEinstellungen& e) {
+TFarbe BedienungshaeufigkeitFarbe(const THStBedienungshaufigkeitenEinstellungen& e) {
     if (e.MitDurch) {
         if (e.MitAb && e.MitAn) return PaletteRGB(30, 144, 255);
         if (e.MitAb) return PaletteRGB(46, 139, 87);
@@ -131,7 +131,7 @@ TFarbe BedienungshaufigkeitFarbe(const THStBedienungshaufigkeitenEinstellungen& 
     return PaletteRGB(218, 165, 32);
 }
 
-std::string BedienungshaufigkeitArtenText(const THStBedienungshaufigkeitenEinstellungen& e) {
+std::string BedienungshaeufigkeitArtenText(const THStBedienungshaufigkeitenEinstellungen& e) {
     if (e.MitDurch) {
         if (e.MitAb && e.MitAn) return {};
         if (e.MitAb) return "(durchfahrende und beginnende Fahrten)";
@@ -194,7 +194,7 @@ void THStBedienungshaufigkeitenAusdruck::SeiteZeichnen(TEnhCanvas& canvas, int /
     s.Text(Rechts, y, "#BBB" + TagText() + "#bbb", 2);
     const double kopfBreite = static_cast<double>(canvas.EnhTextWidth(kopf + " ")) / std::max(1, canvas.UnitsPerCmX());
     canvas.SetFont(schrift, 0, 8);
-    const std::string arten = BedienungshaufigkeitArtenText(e);
+    const std::string arten = BedienungshaeufigkeitArtenText(e);
     if (!arten.empty()) s.Text(kopfBreite, y, arten, 0);
 
     // Assigned stops, modes, lines, footnotes.
@@ -243,7 +243,7 @@ void THStBedienungshaufigkeitenAusdruck::SeiteZeichnen(TEnhCanvas& canvas, int /
     const double h10 = s.ZeilenHoehe();
     const int n = FZaehlung.Count();
     int oben = 5, schritt = 1;
-    BedienungshaufigkeitSkala(FZaehlung.MaxWert(), oben, schritt);
+    BedienungshaeufigkeitSkala(FZaehlung.MaxWert(), oben, schritt);
     int laenge = 1, stunden = 1;
     if (n > 0) {
         const int spanne =
@@ -252,7 +252,7 @@ void THStBedienungshaufigkeitenAusdruck::SeiteZeichnen(TEnhCanvas& canvas, int /
         stunden = spanne / 60 + 1;
     }
     int k = 1, f = 1;
-    BedienungshaufigkeitZeitschritte(laenge, stunden, k, f);
+    BedienungshaeufigkeitZeitschritte(laenge, stunden, k, f);
     const double b = n > 0 ? Breite / (n + (n - 1) / 1.5) : 0;
     const double g = b / 1.5;
     const TFarbe grau = PaletteRGB(128, 128, 128);
@@ -274,7 +274,7 @@ void THStBedienungshaufigkeitenAusdruck::SeiteZeichnen(TEnhCanvas& canvas, int /
         const int zeit = i < n ? FZaehlung.Intervall(i)->Von : FZaehlung.Intervall(n - 1)->Bis;
         s.Text(x, UrsprungY + 0.3 + h10, AchsenZeit(zeit), 1);
     }
-    const TFarbe farbe = BedienungshaufigkeitFarbe(e);
+    const TFarbe farbe = BedienungshaeufigkeitFarbe(e);
     canvas.Canvas->Brush.Color = farbe;
     canvas.Canvas->Brush.Style = bsSolid;
     canvas.Canvas->Pen.Color = farbe;

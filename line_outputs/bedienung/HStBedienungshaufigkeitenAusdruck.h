@@ -12,14 +12,14 @@ class THStBedienungshaufigkeiten;
 class THStBedienungshaufigkeitenEinstellungen;
 
 // The value axis for the largest value: top and label step (top 5 in steps of 1 up to 5).
-void BedienungshaufigkeitSkala(int maxWert, int& oben, int& schritt);
+void BedienungshaeufigkeitSkala(int maxWert, int& oben, int& schritt);
 // The label step of the time axis (in intervals) for the interval length in minutes and the span in
 // hours (span div 60 + 1); at least 1. The tick step is half of it when it is even.
-void BedienungshaufigkeitZeitschritte(int laenge, int stunden, int& beschriftung, int& striche);
+void BedienungshaeufigkeitZeitschritte(int laenge, int stunden, int& beschriftung, int& striche);
 // The bar colour of the counted kinds.
-TFarbe BedienungshaufigkeitFarbe(const THStBedienungshaufigkeitenEinstellungen& e);
+TFarbe BedienungshaeufigkeitFarbe(const THStBedienungshaufigkeitenEinstellungen& e);
 // The note of the counted kinds behind the head ("(nur beginnende Fahrten)", ...), empty for all three.
-std::string BedienungshaufigkeitArtenText(const THStBedienungshaufigkeitenEinstellungen& e);
+std::string BedienungshaeufigkeitArtenText(const THStBedienungshaufigkeitenEinstellungen& e);
 
 class THStBedienungshaufigkeitenAusdruck : public TDruckDokument {
 public:

@@ -146,11 +146,11 @@ public:
     TDateTime ZeitraumEnde = 0;
 
 private:
-    void KopfUbernehmen(const TLinienPlan& plan);
+    void KopfUebernehmen(const TLinienPlan& plan);
     void HinweiseLesen();
-    void ZeilenUbernehmen(const TLinienPlan& plan, const TBuchplanZeilenMarken& zeilenMarken,
+    void ZeilenUebernehmen(const TLinienPlan& plan, const TBuchplanZeilenMarken& zeilenMarken,
                           std::vector<int>& planZeilen);
-    void FahrtenUbernehmen(const TLinienPlan& plan, const TBuchplanFahrtMarken& fahrtMarken,
+    void FahrtenUebernehmen(const TLinienPlan& plan, const TBuchplanFahrtMarken& fahrtMarken,
                            bool mitDeaktivierten, const TIntegerList* nurFussnoten,
                            const TIntegerList* nichtFussnoten, const std::vector<int>& planZeilen);
 };

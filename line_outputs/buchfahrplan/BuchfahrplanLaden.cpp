@@ -50,7 +50,7 @@ bool BuchFussnoteInListe(const TIntegerList& liste, int fussnote1, int fussnoteF
 
 }  // namespace
 
-void TBuchfahrplan::KopfUbernehmen(const TLinienPlan& plan) {
+void TBuchfahrplan::KopfUebernehmen(const TLinienPlan& plan) {
     ExtLinie = plan.ExtLinie;
     VMittel = plan.VMittel;
     VTag = plan.VTag;
@@ -85,7 +85,7 @@ void TBuchfahrplan::HinweiseLesen() {
     }
 }
 
-void TBuchfahrplan::ZeilenUbernehmen(const TLinienPlan& plan, const TBuchplanZeilenMarken& zeilenMarken,
+void TBuchfahrplan::ZeilenUebernehmen(const TLinienPlan& plan, const TBuchplanZeilenMarken& zeilenMarken,
                                      std::vector<int>& planZeilen) {
     const bool markenZaehlen = BuchEinerMarkiert(zeilenMarken);
     for (int r = 1; r <= plan.GetHStAnz(); ++r) {
@@ -111,7 +111,7 @@ void TBuchfahrplan::ZeilenUbernehmen(const TLinienPlan& plan, const TBuchplanZei
     }
 }
 
-void TBuchfahrplan::FahrtenUbernehmen(const TLinienPlan& plan, const TBuchplanFahrtMarken& fahrtMarken,
+void TBuchfahrplan::FahrtenUebernehmen(const TLinienPlan& plan, const TBuchplanFahrtMarken& fahrtMarken,
                                       bool mitDeaktivierten, const TIntegerList* nurFussnoten,
                                       const TIntegerList* nichtFussnoten,
                                       const std::vector<int>& planZeilen) {
@@ -212,15 +212,15 @@ int TBuchfahrplan::Laden(const std::string& linie, int vtag, const TBuchplanFahr
     SpaltenFlags.fill(0);
     SpaltenFussnoten.fill(0);
     HStNummern.fill(0);
-    KopfUbernehmen(plan);
+    KopfUebernehmen(plan);
 
     plan.FettMarkierungVorgeben();
     plan.UZZeitenBerechnen();
     HinweiseLesen();
 
     std::vector<int> planZeilen;
-    ZeilenUbernehmen(plan, zeilenMarken, planZeilen);
-    FahrtenUbernehmen(plan, fahrtMarken, mitDeaktivierten, nurFussnoten, nichtFussnoten, planZeilen);
+    ZeilenUebernehmen(plan, zeilenMarken, planZeilen);
+    FahrtenUebernehmen(plan, fahrtMarken, mitDeaktivierten, nurFussnoten, nichtFussnoten, planZeilen);
     EreignissePumpen();
 
     const int letztesZeichen = Linie.empty() ? 0 : static_cast<unsigned char>(Linie.back());

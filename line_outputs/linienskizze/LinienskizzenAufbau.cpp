@@ -182,7 +182,7 @@ void TLinienskizzenAufbau::LinienHinzufugen(const std::string& linien, int vtag,
                 FFortschritt->MeldungSetzen(text);
             }
             EreignissePumpen();
-            PlanHinzufugen(*plan, fahrt, vonZeile, bisZeile, fussweg, markierung, zonen);
+            PlanHinzufuegen(*plan, fahrt, vonZeile, bisZeile, fussweg, markierung, zonen);
             // Without any route, the labels of this call go again.
             if (FSkizze.Routen.Count() == 0)
                 while (FSkizze.HStBeschriftungen.Count() > labelsVorher)
@@ -191,7 +191,7 @@ void TLinienskizzenAufbau::LinienHinzufugen(const std::string& linien, int vtag,
     }
 }
 
-void TLinienskizzenAufbau::PlanHinzufugen(const TLinienPlan& plan, int fahrt, int vonZeile, int bisZeile,
+void TLinienskizzenAufbau::PlanHinzufuegen(const TLinienPlan& plan, int fahrt, int vonZeile, int bisZeile,
                                           bool fussweg, int markierung, const TTarifzonenplanDaten* zonen) {
     const bool datenplan = plan.VTag == 8 || plan.VTag == 9;
     std::vector<TSkFolge> folgen;
@@ -209,13 +209,13 @@ void TLinienskizzenAufbau::PlanHinzufugen(const TLinienPlan& plan, int fahrt, in
             const int zonenSpalte = plan.SpalteFurDatenart(block, 7);
             for (int k = 0; k < zeilen.Anzahl; ++k) {
                 const int z = zeilen.Zeilen[static_cast<std::size_t>(k)];
-                bool gewahlt = false;
+                bool gewaehlt = false;
                 for (int sp = zonenSpalte; zonenSpalte > 0 && sp < zonenSpalte + 4 && sp <= fahrten; ++sp) {
                     const int zone = plan.GetZeit(sp, z);
-                    if (zone >= 0 && zonen && zonen->Zonen.Contains(TarifzoneText(zone))) gewahlt = true;
+                    if (zone >= 0 && zonen && zonen->Zonen.Contains(TarifzoneText(zone))) gewaehlt = true;
                 }
                 if (plan.HStNummer[static_cast<std::size_t>(z)] == zahlgrenze) continue;
-                if (gewahlt)
+                if (gewaehlt)
                     s.push_back(plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)]);
                 else if (!s.empty() && s.back() != 0)
                     s.push_back(0);
@@ -374,21 +374,21 @@ void TLinienskizzenAufbau::TarifzonenplanZeigen(const TTarifzonenplanDaten& zone
     if (BesondereLinien)
         for (const std::string& linie : BesondereLinien->DynTarifLinien) aufnehmen(linie);
 
-    std::string gewahlt, nichtGewahlt;
-    int anzahlGewahlt = 0, anzahlNicht = 0;
+    std::string gewaehlt, nichtGewaehlt;
+    int anzahlGewaehlt = 0, anzahlNicht = 0;
     for (std::int32_t vm : TarifzonenplanVerkehrsmittel) {
         const std::string name(VerkehrsmittelNamen[static_cast<std::size_t>(vm)]);
         if (zonen.VMittel.Contains(vm)) {
-            gewahlt += name + ",";
-            ++anzahlGewahlt;
+            gewaehlt += name + ",";
+            ++anzahlGewaehlt;
         } else {
-            nichtGewahlt += name + ",";
+            nichtGewaehlt += name + ",";
             ++anzahlNicht;
         }
     }
     std::string beschreibung = anzahlNicht == 0              ? std::string("alle Verkehrsmittel")
-                               : anzahlNicht < anzahlGewahlt ? "ohne " + nichtGewahlt
-                                                             : "nur " + gewahlt;
+                               : anzahlNicht < anzahlGewaehlt ? "ohne " + nichtGewaehlt
+                                                             : "nur " + gewaehlt;
     if (!beschreibung.empty() && beschreibung.back() == ',') beschreibung.pop_back();
     beschreibung = KommaLeerzeichenEinfuegen(beschreibung);
 

@@ -52,7 +52,7 @@ public:
     std::function<void()> Neuzeichnen;
 
 private:
-    void PlanHinzufugen(const TLinienPlan& plan, int fahrt, int vonZeile, int bisZeile, bool fussweg,
+    void PlanHinzufuegen(const TLinienPlan& plan, int fahrt, int vonZeile, int bisZeile, bool fussweg,
                         int markierung, const TTarifzonenplanDaten* zonen);
 
     TLinienskizze& FSkizze;

@@ -133,9 +133,9 @@ int TAdjazenzMatrixFile::Abstand(int von, int nach, int& fehler) const {
     if (von <= N)
         return Zusatz[static_cast<std::size_t>(nach - N - 1)].Zuruck[static_cast<std::size_t>(von - 1)];
     const int hin = Zusatz[static_cast<std::size_t>(von - N - 1)].Hin[static_cast<std::size_t>(nach - 1)];
-    const int zuruck =
+    const int zurueck =
         Zusatz[static_cast<std::size_t>(nach - N - 1)].Zuruck[static_cast<std::size_t>(von - 1)];
-    if (hin != zuruck) {
+    if (hin != zurueck) {
         fehler = 4;
         throw EQdException("Fehler in ZusatzZeilen/Spalten (Werte nicht gleich)");
     }
@@ -164,9 +164,9 @@ int TAdjazenzMatrixFile::ZusatzknotenAnlegen(std::int32_t hst,
                     Zusatz[static_cast<std::size_t>(i - N - 1)].Zuruck[static_cast<std::size_t>(x - 1)] =
                         static_cast<std::int16_t>(wert);
             }
-            const int zuruck = Abstand(i, p, fehler);
+            const int zurueck = Abstand(i, p, fehler);
             if (fehler == 0) {
-                const int wert = std::min<int>(z.Zuruck[static_cast<std::size_t>(i - 1)], zuruck + minuten);
+                const int wert = std::min<int>(z.Zuruck[static_cast<std::size_t>(i - 1)], zurueck + minuten);
                 z.Zuruck[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(wert);
                 if (i > N)
                     Zusatz[static_cast<std::size_t>(i - N - 1)].Hin[static_cast<std::size_t>(x - 1)] =

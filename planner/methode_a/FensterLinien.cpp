@@ -27,7 +27,7 @@ TLinienFrage FensterFrage(const TFahrtwunsch& wunsch, std::int32_t zeit, std::ui
     // the pass searches from: the night whose plan every step of the search rides.
     return {.Von = fenster.Von,
             .Bis = fenster.Bis,
-            .Wunsche = wunsch.Sonderwunsche.get(),
+            .Wuensche = wunsch.Sonderwunsche.get(),
             .VTag = wunsch.Fahrttag.VTag,
             .NachtVorVTag = wunsch.Fahrttag.VTagVornacht,
             .NachtNachVTag = wunsch.Fahrttag.VTagFolgenacht,

@@ -112,12 +112,12 @@ public:
         : K(knoten),
           S(*knoten.Suche),
           Ergebnis(ergebnis),
-          Wunsche(S.Fahrtwunsch.Sonderwunsche.get()),
+          Wuensche(S.Fahrtwunsch.Sonderwunsche.get()),
           UberHSt(S.Fahrtwunsch.UberHSt),
           EigeneLinie(knoten.Eintrag ? knoten.Eintrag->OhneRichtung : knoten.Linie()),
           ErlaubtNr(knoten.Vorganger ? S.FTafel->ErlaubtNr(knoten.KontextNr) : -1),
           Uber(UberHSt == 0 || knoten.HSt == UberHSt || UberUnterVorgaengern()),
-          NichtUmsteigen(Wunsche && Wunsche->NichtUmsteigenHSt.Count() > 0),
+          NichtUmsteigen(Wuensche && Wuensche->NichtUmsteigenHSt.Count() > 0),
           Durchgang(S.FV->KnotenNach.Durchgang()),
           Marke(BesuchteMarkieren()) {}
 
@@ -179,11 +179,11 @@ private:
     // gruppen holds what boarding the line after the node's class and mode gives (nullptr at the root).
     bool LinieErlaubt(const TLinieAnHSt& linieAn, TLinieAnHSt::TGruppen* gruppen) const {
         const int vm = linieAn.VMittel;
-        if (Wunsche) {
-            if (!Ankunft && K.HSt == OrtHSt(S.Fahrtwunsch.Start) && Wunsche->NurUSARAmAnfang &&
+        if (Wuensche) {
+            if (!Ankunft && K.HSt == OrtHSt(S.Fahrtwunsch.Start) && Wuensche->NurUSARAmAnfang &&
                 !IstSchiene(vm))
                 return false;
-            if (Wunsche->KeinUmstiegInnerhalbBusSchiff && K.Eintrag && !IstSchiene(K.VMittel) &&
+            if (Wuensche->KeinUmstiegInnerhalbBusSchiff && K.Eintrag && !IstSchiene(K.VMittel) &&
                 !IstSchiene(vm) && linieAn.Linie->Linie != EigeneLinie)
                 return false;
         }
@@ -201,7 +201,7 @@ private:
     // the plan.
     bool EigeneRueckrichtung(const std::string& variante, const TPlanTabelle& plan) const {
         const std::string& linie = K.Linie();
-        return Wunsche && Wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(linie) &&
+        return Wuensche && Wuensche->KeinUmstiegInEigeneRuckrichtungBusSchiff && LinieHatRichtung(linie) &&
                LinieOhneRichtung(variante) == EigeneLinie && !IstSchiene(plan.VMittel()) &&
                plan.VMittel() != vmFussweg &&
                variante == LinieOhneRichtung(linie) + (LinienRichtung(linie) == "H" ? "R" : "H");
@@ -230,7 +230,7 @@ private:
     // The line group boarded here must be the one the node allows; at the via stop the trip that led
     // there may ride on (nurFahrt: only that trip of its plan). gruppen: as in LinieErlaubt.
     bool PlanErlaubt(TLinieAnHSt::TGruppen* gruppen, std::size_t r, TPlanEintrag& eintrag, int& nurFahrt) {
-        if (Wunsche && Wunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff &&
+        if (Wuensche && Wuensche->KeinUmstiegInEigeneRuckrichtungBusSchiff &&
             EigeneRueckrichtung(eintrag.Variante, *eintrag.Tabelle))
             return false;
         const bool aufDerFahrt = K.FahrtLinie && *K.FahrtLinie == eintrag.Variante;
@@ -273,8 +273,8 @@ private:
     bool ZielErlaubt(const TPlanTabelle& plan, int e, int ziel) const {
         const std::int32_t t = plan.HSt(e);
         if (t == K.HSt || t <= 0 || (ziel < 0 && S.Position(t) < 1)) return false;
-        if (NichtUmsteigen && t != UberHSt && Wunsche->UmsteigenAus(t)) return false;
-        if (Ankunft && Wunsche && Wunsche->NurUSARAmAnfang && !IstSchiene(plan.VMittel()) &&
+        if (NichtUmsteigen && t != UberHSt && Wuensche->UmsteigenAus(t)) return false;
+        if (Ankunft && Wuensche && Wuensche->NurUSARAmAnfang && !IstSchiene(plan.VMittel()) &&
             t == S.Zielknoten->HSt)
             return false;
         return !SchonBesucht(t);
@@ -485,7 +485,7 @@ private:
     TVerbindungssuche& S;
     AStern::TNodeList& Ergebnis;
     static constexpr bool Ankunft = Rueckwaerts;
-    const TSonderwunsche* const Wunsche;
+    const TSonderwunsche* const Wuensche;
     const std::int32_t UberHSt;
     const std::string& EigeneLinie;  // the node's line without direction letter
     const int ErlaubtNr;             // the group the node allows to board

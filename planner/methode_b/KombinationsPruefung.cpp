@@ -334,7 +334,7 @@ int TKombinationsPruefung::StelleRechnen(int vorige, int linie, int naechste) {
     return andere != linie && LiniePrufen(vorige, andere, naechste) == Brauchbar ? andere : Keine;
 }
 
-int TKombinationsPruefung::LinienPrufen(const int* linien, int n, int* aufgeloest) {
+int TKombinationsPruefung::LinienPruefen(const int* linien, int n, int* aufgeloest) {
     for (int i = 0; i < n; ++i) {
         const int vorige = i > 0 ? aufgeloest[i - 1] : Keine;
         const int naechste = i + 1 < n ? linien[i + 1] : Keine;
@@ -356,18 +356,18 @@ int TKombinationsPruefung::LinienPrufen(const int* linien, int n, int* aufgeloes
     return n;
 }
 
-int TKombinationsPruefung::NamenPrufen(TLinienKombination& k, char art) {
+int TKombinationsPruefung::NamenPruefen(TLinienKombination& k, char art) {
     k.Art = art;
     Nummern(k, FNamen);
     FGeprueft.resize(FNamen.size());
-    const int bestanden = LinienPrufen(FNamen.data(), k.Anzahl, FGeprueft.data());
+    const int bestanden = LinienPruefen(FNamen.data(), k.Anzahl, FGeprueft.data());
     NamenSetzen(k, FGeprueft.data(), bestanden);
     return bestanden;
 }
 
 bool TKombinationsPruefung::KombinationPrufen(TLinienKombination& k, char art) {
     StandAbgleichen();
-    return NamenPrufen(k, art) < k.Anzahl;
+    return NamenPruefen(k, art) < k.Anzahl;
 }
 
 // ---- the pass ----
@@ -411,7 +411,7 @@ void TKombinationsPruefung::Richtungsvarianten(const TLinienKombination& c, cons
         if (mitRichtung[static_cast<std::size_t>(k)] || Linie(linie).Richtung != 'H') continue;
         FVariante = FC;
         FVariante[static_cast<std::size_t>(k - 1)] = Gegen(linie);
-        if (LinienPrufen(FVariante.data(), n, FVarianteGeprueft.data()) < n ||
+        if (LinienPruefen(FVariante.data(), n, FVarianteGeprueft.data()) < n ||
             Linie(FVarianteGeprueft[static_cast<std::size_t>(k - 1)]).Richtung != 'R')
             continue;
         FWechselbar.push_back(k);
@@ -434,7 +434,7 @@ void TKombinationsPruefung::MehrereRichtungen(const TLinienKombination& c) {
                 const std::size_t k = static_cast<std::size_t>(FWechselbar[static_cast<std::size_t>(j)] - 1);
                 FVariante[k] = NachR(FC[k]);
             }
-        if (LinienPrufen(FVariante.data(), n, FVarianteGeprueft.data()) < n) continue;
+        if (LinienPruefen(FVariante.data(), n, FVarianteGeprueft.data()) < n) continue;
         bool alleR = true;
         for (int j = 0; j < m && alleR; ++j)
             if (teil & (std::uint64_t{1} << j)) {
@@ -459,7 +459,7 @@ void TKombinationsPruefung::Teilkombinationen(int ab) {
             for (std::size_t k = 0; k < FC.size(); ++k)
                 if (maske & (std::uint64_t{1} << k)) FVariante.push_back(FC[k]);
             const int m = static_cast<int>(FVariante.size());
-            if (LinienPrufen(FVariante.data(), m, FVarianteGeprueft.data()) < m ||
+            if (LinienPruefen(FVariante.data(), m, FVarianteGeprueft.data()) < m ||
                 FertigEnthalten(FVarianteGeprueft.data(), m))
                 return true;
             FKopie.Clear();
@@ -502,7 +502,7 @@ void TKombinationsPruefung::ListeDurchgehen(int grenze) {
         const TLinienKombination& c = *K->Liste.Kombination(i);
         if (FVorgabe || Nimmt(c.Anzahl, erste, bestanden, grenze)) {
             k.Assign(c);
-            const int gut = NamenPrufen(k, 'A');
+            const int gut = NamenPruefen(k, 'A');
             const bool fehler = gut < k.Anzahl;
             const std::size_t n = FNamen.size();
             FMitRichtung.assign(n + 1, 0);

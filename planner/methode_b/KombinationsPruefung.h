@@ -157,10 +157,10 @@ private:
 
     // KombinationPrufen without aligning the answers: the lines of k by number into FNamen, as resolved
     // into FGeprueft; sets Art and the names that passed. The count of lines that passed.
-    int NamenPrufen(TLinienKombination& k, char art);
+    int NamenPruefen(TLinienKombination& k, char art);
     // KombinationPrufen on numbers: the lines linien[0 .. n - 1] as named, their resolved numbers into
     // aufgeloest (not the same array); the count of lines that passed, n when the combination passes.
-    int LinienPrufen(const int* linien, int n, int* aufgeloest);
+    int LinienPruefen(const int* linien, int n, int* aufgeloest);
     // One place of it: the line linie as named between the resolved previous line and the next line as
     // named; the line that passed (resolved, or in the other direction), Keine when neither does.
     int StelleRechnen(int vorige, int linie, int naechste);

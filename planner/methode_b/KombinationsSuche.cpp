@@ -328,7 +328,7 @@ int TKombinationsSuche::Suchen(int linien, double zeitgrenze, bool& zuWenig, int
 int TKombinationsSuche::HaltestellenPrufen() {
     const TFahrttag& tag = FWunsch.Fahrttag;
     // Method B takes the night before for a request up to 12:00.
-    TLinienFrage frage{.Wunsche = FWunsch.Sonderwunsche.get(),
+    TLinienFrage frage{.Wuensche = FWunsch.Sonderwunsche.get(),
                        .VTag = tag.VTag,
                        .NachtVorVTag = tag.VTagVornacht,
                        .NachtNachVTag = tag.VTagFolgenacht,
@@ -651,7 +651,7 @@ void TKombinationsSuche::Spender(int d, F&& f) {
 }
 
 bool TKombinationsSuche::Pfropfen(int d) {
-    int hochstens = -1;
+    int hoechstens = -1;
     if (FGefunden.size() >= 749) {
         int anzahl = 0;
         Spender(d, [&anzahl](const std::int32_t*) {
@@ -659,7 +659,7 @@ bool TKombinationsSuche::Pfropfen(int d) {
             return true;
         });
         if (static_cast<int>(FGefunden.size()) + anzahl >= 1500) ListeKurzen();
-        hochstens = anzahl;
+        hoechstens = anzahl;
     }
     // The tails (lines d + 1 .. b) are taken first: ranking may shorten the list.
     const std::size_t laenge = static_cast<std::size_t>(FLinien - d);
@@ -667,7 +667,7 @@ bool TKombinationsSuche::Pfropfen(int d) {
     schwaenze.clear();
     int spender = 0;
     Spender(d, [&](const std::int32_t* c) {
-        if (hochstens >= 0 && spender >= hochstens) return false;
+        if (hoechstens >= 0 && spender >= hoechstens) return false;
         schwaenze.insert(schwaenze.end(), c + d, c + FLinien);
         ++spender;
         return true;

@@ -26,7 +26,7 @@ int SuchZeitLimit(double geschwindigkeitsfaktor) {
 
 void TVerbindungSuche::StatusLeeren() {
     FAnzeige.StatusSetzen(ssSuchen, smLeer);
-    FAnzeige.StatusSetzen(ssPrufen, smLeer);
+    FAnzeige.StatusSetzen(ssPruefen, smLeer);
     FAnzeige.StatusSetzen(ssRechnen, smLeer);
 }
 
@@ -100,12 +100,12 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         FAnzeige.StatusSetzen(ssSuchen, smFertig);
         FPasse = pass.Nummer;
 
-        FAnzeige.StatusSetzen(ssPrufen, smLaeuft);
+        FAnzeige.StatusSetzen(ssPruefen, smLaeuft);
         EreignissePumpen();
         if (!FAbbruch) FSchritte.Prufen(*kombinationen, aStern, FKombiGrenze);
         FKombinationen = nullptr;
         kombinationen.reset();
-        FAnzeige.StatusSetzen(ssPrufen, smFertig);
+        FAnzeige.StatusSetzen(ssPruefen, smFertig);
         FAnzeige.StatusSetzen(ssRechnen, smLaeuft);
         EreignissePumpen();
 

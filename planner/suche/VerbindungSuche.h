@@ -23,7 +23,7 @@ enum TSuchMarke : std::uint8_t {
 };
 
 // The three status marks.
-enum TSuchStatus : int { ssSuchen = 0, ssPrufen = 1, ssRechnen = 2 };
+enum TSuchStatus : int { ssSuchen = 0, ssPruefen = 1, ssRechnen = 2 };
 
 // The steps of a search as the search calls them.
 class TVerbindungSucheSchritte {

@@ -191,7 +191,7 @@ TSonderwunscheDialog::TSonderwunscheDialog(const TPlanerUmgebung& umgebung, QWid
 TSonderwunscheDialog::~TSonderwunscheDialog() = default;
 
 void TSonderwunscheDialog::SetSonderwunsche(TSonderwunsche* wunsche) {
-    FWunsche = wunsche;
+    FWuensche = wunsche;
     if (wunsche) SteuerelementeFuellen(*wunsche);
 }
 
@@ -243,8 +243,8 @@ void TSonderwunscheDialog::TrackBarUmstZeitChange() {
 }
 
 void TSonderwunscheDialog::ButtonOKClick() {
-    if (FWunsche) {
-        TSonderwunsche& w = *FWunsche;
+    if (FWuensche) {
+        TSonderwunsche& w = *FWuensche;
         for (int vm = 0; vm < TSonderwunsche::VerkehrsmittelAnzahl; ++vm)
             if (QCheckBox* box = ModusBox(vm)) w.MitVMittel[static_cast<std::size_t>(vm)] = box->isChecked();
         w.MitAnrufAngeboten = CheckBoxAnrufAngebote->isChecked();
@@ -278,11 +278,11 @@ void TSonderwunscheDialog::ButtonOKClick() {
 void TSonderwunscheDialog::ButtonStandardClick() {
     TSonderwunsche standard(FUmgebung.Sonderlinien);
     SteuerelementeFuellen(standard);
-    if (FWunsche) {
-        FWunsche->NurUSARAmAnfang = false;
-        FWunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff = false;
-        FWunsche->KeinUmstiegInnerhalbBusSchiff = false;
-        FWunsche->KeineASternRuckwartssuche = false;
+    if (FWuensche) {
+        FWuensche->NurUSARAmAnfang = false;
+        FWuensche->KeinUmstiegInEigeneRuckrichtungBusSchiff = false;
+        FWuensche->KeinUmstiegInnerhalbBusSchiff = false;
+        FWuensche->KeineASternRuckwartssuche = false;
     }
 }
 
@@ -292,11 +292,11 @@ void TSonderwunscheDialog::ButtonSpeichernClick() {
     for (int vm = 0; vm < TSonderwunsche::VerkehrsmittelAnzahl && vm < static_cast<int>(e->MitVMittel.size()); ++vm)
         if (QCheckBox* box = ModusBox(vm)) e->MitVMittel[static_cast<std::size_t>(vm)] = box->isChecked() ? 1 : 0;
     e->MitAnrufAngeboten = CheckBoxAnrufAngebote->isChecked();
-    if (FWunsche) {
-        e->NurUSARAmAnfang = FWunsche->NurUSARAmAnfang;
-        e->KeinUmstiegInEigeneRuckrichtungBusSchiff = FWunsche->KeinUmstiegInEigeneRuckrichtungBusSchiff;
-        e->KeinUmstiegInnerhalbBusSchiff = FWunsche->KeinUmstiegInnerhalbBusSchiff;
-        e->KeineASternRuckwartssuche = FWunsche->KeineASternRuckwartssuche;
+    if (FWuensche) {
+        e->NurUSARAmAnfang = FWuensche->NurUSARAmAnfang;
+        e->KeinUmstiegInEigeneRuckrichtungBusSchiff = FWuensche->KeinUmstiegInEigeneRuckrichtungBusSchiff;
+        e->KeinUmstiegInnerhalbBusSchiff = FWuensche->KeinUmstiegInnerhalbBusSchiff;
+        e->KeineASternRuckwartssuche = FWuensche->KeineASternRuckwartssuche;
     }
     e->UmstZeitProzent = 200 - TrackBarUmstZeit->value();
     SperrLinienLesen(e->SperrLinien);
@@ -304,7 +304,7 @@ void TSonderwunscheDialog::ButtonSpeichernClick() {
 }
 
 void TSonderwunscheDialog::ButtonWeitereClick() {
-    if (FWunsche) SpezSonderwunscheBearbeiten(this, *FWunsche);
+    if (FWuensche) SpezSonderwunscheBearbeiten(this, *FWuensche);
 }
 
 void TSonderwunscheDialog::ButtonLinienHinzufugenClick() {

@@ -82,7 +82,7 @@ private:
     void UnerlaubteHaltestellen(TIntegerList& ziel) const;
 
     const TPlanerUmgebung& FUmgebung;
-    TSonderwunsche* FWunsche = nullptr;
+    TSonderwunsche* FWuensche = nullptr;
     std::array<QCheckBox*, TSonderwunsche::VerkehrsmittelAnzahl> FModusBoxen{};
 };
 

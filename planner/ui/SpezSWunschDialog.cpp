@@ -29,8 +29,8 @@ TSpezSWunschDialog::TSpezSWunschDialog(QWidget* parent) : QDialog(parent) {
     CheckBoxNurUSAR = Box(this, "CheckBoxNurUSAR", "&Fahrt muss mit U, S, A oder R beginnen");
     CheckBoxKeinUmstiegRuckrichtung = Box(this, "CheckBoxKeinUmstiegRuckrichtung", "Kein Umstieg in andere &Richtung derselben Linie");
     CheckBoxKeinUmstiegBusSchiff = Box(this, "CheckBoxKeinUmstiegBusSchiff", "Kein Umstieg &innerhalb Bus/Schiff");
-    CheckBoxKeineRuckwartssuche = Box(this, "CheckBoxKeineRuckwartssuche", "&Keine Rückwärtssuche bei Suchverfahren A");
-    for (QCheckBox* b : {CheckBoxNurUSAR, CheckBoxKeinUmstiegRuckrichtung, CheckBoxKeinUmstiegBusSchiff, CheckBoxKeineRuckwartssuche})
+    CheckBoxKeineRueckwaertssuche = Box(this, "CheckBoxKeineRueckwaertssuche", "&Keine Rückwärtssuche bei Suchverfahren A");
+    for (QCheckBox* b : {CheckBoxNurUSAR, CheckBoxKeinUmstiegRuckrichtung, CheckBoxKeinUmstiegBusSchiff, CheckBoxKeineRueckwaertssuche})
         layout->addWidget(b);
     auto* knoepfe = new QDialogButtonBox(this);
     auto* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -48,7 +48,7 @@ bool SpezSonderwunscheBearbeiten(QWidget* owner, TSonderwunsche& wunsche) {
     dialog.CheckBoxNurUSAR->setChecked(wunsche.NurUSARAmAnfang);
     dialog.CheckBoxKeinUmstiegRuckrichtung->setChecked(wunsche.KeinUmstiegInEigeneRuckrichtungBusSchiff);
     dialog.CheckBoxKeinUmstiegBusSchiff->setChecked(wunsche.KeinUmstiegInnerhalbBusSchiff);
-    dialog.CheckBoxKeineRuckwartssuche->setChecked(wunsche.KeineASternRuckwartssuche);
+    dialog.CheckBoxKeineRueckwaertssuche->setChecked(wunsche.KeineASternRuckwartssuche);
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::Dialog;
     anfrage.Dialog = &dialog;
@@ -56,7 +56,7 @@ bool SpezSonderwunscheBearbeiten(QWidget* owner, TSonderwunsche& wunsche) {
     dialog.Sonderwunsche.NurUSARAmAnfang = dialog.CheckBoxNurUSAR->isChecked();
     dialog.Sonderwunsche.KeinUmstiegInEigeneRuckrichtungBusSchiff = dialog.CheckBoxKeinUmstiegRuckrichtung->isChecked();
     dialog.Sonderwunsche.KeinUmstiegInnerhalbBusSchiff = dialog.CheckBoxKeinUmstiegBusSchiff->isChecked();
-    dialog.Sonderwunsche.KeineASternRuckwartssuche = dialog.CheckBoxKeineRuckwartssuche->isChecked();
+    dialog.Sonderwunsche.KeineASternRuckwartssuche = dialog.CheckBoxKeineRueckwaertssuche->isChecked();
     wunsche.Assign(dialog.Sonderwunsche);
     return true;
 }

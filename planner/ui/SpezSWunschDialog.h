@@ -15,7 +15,7 @@ public:
     QCheckBox* CheckBoxNurUSAR;
     QCheckBox* CheckBoxKeinUmstiegRuckrichtung;
     QCheckBox* CheckBoxKeinUmstiegBusSchiff;
-    QCheckBox* CheckBoxKeineRuckwartssuche;
+    QCheckBox* CheckBoxKeineRueckwaertssuche;
     TSonderwunsche Sonderwunsche;
 };
 

@@ -158,7 +158,7 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, cons
     const auto fenster = StundenMaske(frage.Von, frage.Bis);
     for (int i = 0; i < eintrag->Linien.Count(); ++i) {
         const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
-        if (frage.Wunsche && !frage.Wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
+        if (frage.Wuensche && !frage.Wuensche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
         const bool nachtbus = linie.Verkehrsmittel == vmNachtBus;
         bool dient = false;
         if (frage.Von != -1) {

@@ -120,7 +120,7 @@ struct TLinienFrage {
     // The window, hhmm, both bounds inclusive; Von -1: no window.
     int Von = -1;
     int Bis = -1;
-    const TSonderwunsche* Wunsche = nullptr;  // nullptr: every line
+    const TSonderwunsche* Wuensche = nullptr;  // nullptr: every line
     // The day types of the travel day and of the nights before and after it.
     int VTag = 0;
     int NachtVorVTag = 0;

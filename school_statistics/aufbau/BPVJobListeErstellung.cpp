@@ -134,7 +134,7 @@ void TBPVJobListeErstellung::JobsAnlegen(const TBPVSchulerRec& schuler, const TB
     const int puffer = schule.Pufferzeit;
     auto job = [&](bool zurSchule, int zeit) {
         auto j = std::make_unique<TBPVJob>(0, &jobs);
-        j->Schuler = schuler.Schulername;
+        j->Schuler = schuler.Schuelername;
         j->SCHIDX = schuler.Index;
         j->Wohnort = schuler.Wohnort;
         j->Schule = schule.Schulname;
@@ -215,7 +215,7 @@ bool TBPVJobListeErstellung::Erstellen() {
             schule = schulen.SchuleVonName(p.Schule.substr(0, BPVSchulnameLaenge));
         if (!schule) {
             if (ErstesMal(listeGemeldet, p.Schule))
-                FProtokoll.Hinzufuegen(A::Warnung, "Warnung: Schule " + p.Schule + " von Schüler " + p.Schulername +
+                FProtokoll.Hinzufuegen(A::Warnung, "Warnung: Schule " + p.Schule + " von Schüler " + p.Schuelername +
                                                        " aus " + p.Wohnort +
                                                        " (und evtl. weiteren) nicht in Schulliste gefunden.");
         } else if (!schule->Aktiv) {
@@ -232,14 +232,14 @@ bool TBPVJobListeErstellung::Erstellen() {
             if (schulNr < 1) {
                 if (ErstesMal(wissenGemeldet, schule->Schulname))
                     FProtokoll.Hinzufuegen(A::Warnung, "Warnung: Schule " + schule->Schulname + " von Schüler " +
-                                                           p.Schulername + " aus " + p.Wohnort +
+                                                           p.Schuelername + " aus " + p.Wohnort +
                                                            " (und evtl. weiteren) nicht in " + WissenStamm +
                                                            WissenEndung + " vorhanden.");
             } else if (heim < 1) {
                 if (ErstesMal(hstGemeldet, p.StartHst))
                     FProtokoll.Hinzufuegen(A::Warnung, "Warnung: Hst. " + p.StartHst + " (ASS " +
                                                            std::to_string(p.StartASSNr) + ") von Schüler " +
-                                                           p.Schulername + " aus " + p.Wohnort +
+                                                           p.Schuelername + " aus " + p.Wohnort +
                                                            " (und evtl. weiteren) nicht vorhanden.");
             } else {
                 JobsAnlegen(p, *schule, heim, schulNr, jobs);

@@ -4,8 +4,8 @@
 #include "foundation/text/Zahltexte.h"
 
 void TBPVJobErgebnisKennzahlen::Clear() {
-    GefundeneSchulerfahrten = GefundeneVerbindungen = 0;
-    NichtGefundeneSchulerfahrten = NichtGefundeneVerbindungen = 0;
+    GefundeneSchuelerfahrten = GefundeneVerbindungen = 0;
+    NichtGefundeneSchuelerfahrten = NichtGefundeneVerbindungen = 0;
     Mittelwert = Standardabweichung = Maximum = Minimum = Median = Quantil5 = Quantil95 = Modus = -1;
     HaeufigkeitModus = 0;
 }
@@ -41,10 +41,10 @@ std::string TBPVJobErgebnisKennzahlen::AlsText() const {
         "Anteil nicht gefundener Verbindungen: " +
             Anteil(NichtGefundeneVerbindungen, GefundeneVerbindungen + NichtGefundeneVerbindungen),
         "",
-        "Gefundene Schülerfahrten: " + std::to_string(GefundeneSchulerfahrten),
-        "Nicht gefundene Schülerfahrten: " + std::to_string(NichtGefundeneSchulerfahrten),
+        "Gefundene Schülerfahrten: " + std::to_string(GefundeneSchuelerfahrten),
+        "Nicht gefundene Schülerfahrten: " + std::to_string(NichtGefundeneSchuelerfahrten),
         "Anteil nicht gefundener Schülerfahrten: " +
-            Anteil(NichtGefundeneSchulerfahrten, GefundeneSchulerfahrten + NichtGefundeneSchulerfahrten),
+            Anteil(NichtGefundeneSchuelerfahrten, GefundeneSchuelerfahrten + NichtGefundeneSchuelerfahrten),
         "",
         "Statistische Kennzahlen der Reisezeiten der Schülerfahrten:",
         "Arithmetisches Mittel: " + KennzahlText(Mittelwert),

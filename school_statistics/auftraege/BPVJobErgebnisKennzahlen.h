@@ -15,9 +15,9 @@ public:
     // The statistics text: 19 lines, each ended by a CR, numbers in the German notation.
     std::string AlsText() const;
 
-    int GefundeneSchulerfahrten = 0;         // travel-time values
+    int GefundeneSchuelerfahrten = 0;         // travel-time values
     int GefundeneVerbindungen = 0;           // selected results with a connection
-    int NichtGefundeneSchulerfahrten = 0;    // sum of VIEL of the selected results without one
+    int NichtGefundeneSchuelerfahrten = 0;    // sum of VIEL of the selected results without one
     int NichtGefundeneVerbindungen = 0;      // selected results without a connection
     double Mittelwert = -1;                  // minutes, -1 not available
     double Standardabweichung = -1;

@@ -117,7 +117,7 @@ void TBPVJobErgebnisse::KennzahlenBerechnen(TBPVJobErgebnisKennzahlen* k) const 
         // Found only with both times: a departure without an arrival is no connection.
         if (!e->HatVerbindung()) {
             ++k->NichtGefundeneVerbindungen;
-            k->NichtGefundeneSchulerfahrten = BPVSummeBegrenzt(k->NichtGefundeneSchulerfahrten, std::max(0, e->VIEL));
+            k->NichtGefundeneSchuelerfahrten = BPVSummeBegrenzt(k->NichtGefundeneSchuelerfahrten, std::max(0, e->VIEL));
             continue;
         }
         ++k->GefundeneVerbindungen;
@@ -128,7 +128,7 @@ void TBPVJobErgebnisse::KennzahlenBerechnen(TBPVJobErgebnisKennzahlen* k) const 
         for (int v = 0; v < e->VIEL; ++v) werte.Add(e->Dauer());
     }
     const int n = werte.Count();
-    k->GefundeneSchulerfahrten = n;
+    k->GefundeneSchuelerfahrten = n;
     if (n == 0) return;
     werte.Sort([](const std::uint8_t* a, const std::uint8_t* b) { return RealVergleich(Wert(a), Wert(b)); });
 

@@ -99,14 +99,14 @@ bool BPVSchuleEingabeUebernehmen(const TBPVSchuleEingabe& e, TBPVSchule& schule)
 }
 
 TBPVSchulerEingabe BPVSchulerEingabeAnzeigen(const TBPVSchulerRec& s) {
-    return {s.Schulername, s.Wohnort, s.StartHst, NummerText(s.StartASSNr), s.Schule, BPVZeitText(s.Anfang),
+    return {s.Schuelername, s.Wohnort, s.StartHst, NummerText(s.StartASSNr), s.Schule, BPVZeitText(s.Anfang),
             BPVZeitText(s.Ende)};
 }
 
 bool BPVSchulerEingabeUebernehmen(const TBPVSchulerEingabe& e, TBPVSchulerRec& s) {
     if (!ZahlFeldPruefen(e.ASS, "ASS-Haltestellennummer")) return false;
     if (!ZeitFeldPruefen(e.Anfang, "Schulbeginn") || !ZeitFeldPruefen(e.Ende, "Schulende")) return false;
-    s.Schulername = e.Name;
+    s.Schuelername = e.Name;
     s.Wohnort = e.Wohnort;
     s.StartHst = e.Hst;
     s.StartASSNr = NummerLesen(e.ASS);

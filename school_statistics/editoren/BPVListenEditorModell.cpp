@@ -219,7 +219,7 @@ std::string TBPVSchulerEditorModell::ZellenText(int spalte, int index) const {
     if (!s) return {};
     switch (spalte) {
         case 1:
-            return s->Schulername;
+            return s->Schuelername;
         case 2:
             return s->Wohnort;
         case 3:
@@ -251,7 +251,7 @@ void TBPVSchulerEditorModell::ListeSortieren(int code) {
 
 std::string TBPVSchulerEditorModell::Suchfeld(int index) const {
     const TBPVSchulerRec* s = Liste().Items(index);
-    return s ? s->Schulername : std::string();
+    return s ? s->Schuelername : std::string();
 }
 
 // ---- group rows ----

@@ -18,13 +18,13 @@ constexpr SchulerFeld SchulerUhrzeitFeld(const char* name) {
 
 template <class S>
 auto SchulerFelder(S& s) {
-    return std::tie(s.Schulername, s.Wohnort, s.StartHst, s.StartASSNr, s.Schule, s.Anfang, s.Ende, s.Index);
+    return std::tie(s.Schuelername, s.Wohnort, s.StartHst, s.StartASSNr, s.Schule, s.Anfang, s.Ende, s.Index);
 }
 
 using SR = TBPVSchulerRec;
 
 // The compare keys in order: texts by BPVTextVergleich, the ASS number numerically.
-int SchulerName(const SR* a, const SR* b) { return BPVTextVergleich(a->Schulername, b->Schulername); }
+int SchulerName(const SR* a, const SR* b) { return BPVTextVergleich(a->Schuelername, b->Schuelername); }
 int SchulerOrt(const SR* a, const SR* b) { return BPVTextVergleich(a->Wohnort, b->Wohnort); }
 int SchulerHst(const SR* a, const SR* b) { return BPVTextVergleich(a->StartHst, b->StartHst); }
 int SchulerASS(const SR* a, const SR* b) { return GanzzahlVergleich(a->StartASSNr, b->StartASSNr); }
@@ -34,7 +34,7 @@ int SchulerSchule(const SR* a, const SR* b) { return BPVTextVergleich(a->Schule,
 }  // namespace
 
 const std::array<TQDSFeld<TBPVSchulerRec>, 7> TBPVSchulerRec::Felder = {{
-    {"Schülername", &TBPVSchulerRec::Schulername},
+    {"Schülername", &TBPVSchulerRec::Schuelername},
     {"Wohnort", &TBPVSchulerRec::Wohnort},
     {"Start-Hst", &TBPVSchulerRec::StartHst},
     {"Start-ASSNr", &TBPVSchulerRec::StartASSNr},
@@ -48,7 +48,7 @@ TBPVSchulerRec::TBPVSchulerRec(std::int32_t tag, TQDSTabelle* tabelle) : TQDSSpa
 }
 
 void TBPVSchulerRec::Clear() {
-    Schulername.clear();
+    Schuelername.clear();
     Wohnort.clear();
     StartHst.clear();
     StartASSNr = 0;

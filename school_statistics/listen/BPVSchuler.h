@@ -26,7 +26,7 @@ public:
 
     static const std::array<TQDSFeld<TBPVSchulerRec>, 7> Felder;
 
-    std::string Schulername;
+    std::string Schuelername;
     std::string Wohnort;
     std::string StartHst;
     std::int32_t StartASSNr = 0;

@@ -17,7 +17,7 @@ struct TWert {
     const char* Key;
     TEinstellungsWert<H>::TFeld Feld;
     bool ImOptionsFile = true;
-    bool Zurucklesen = true;
+    bool Zuruecklesen = true;
 };
 
 const TWert kTeil1[] = {
@@ -92,7 +92,7 @@ void Schreiben(TMyRegistry& reg, const std::string& prefix, const H& e, std::spa
 }
 void Lesen(const TMyRegistry& reg, const std::string& prefix, H& e, std::span<const TWert> werte) {
     for (const TWert& w : werte)
-        if (w.Zurucklesen)
+        if (w.Zuruecklesen)
             std::visit([&](auto feld) { e.*feld = einstellungswerte::Lesen(reg, prefix + w.Key, e.*feld); },
                        w.Feld);
 }
@@ -113,7 +113,7 @@ void Schreiben(TOptionsFile& datei, const std::string& prefix, const H& e, std::
 }
 void Lesen(TOptionsFile& datei, const std::string& prefix, H& e, std::span<const TWert> werte) {
     for (const TWert& w : werte) {
-        if (!w.ImOptionsFile || !w.Zurucklesen) continue;
+        if (!w.ImOptionsFile || !w.Zuruecklesen) continue;
         std::visit(
             [&](auto feld) {
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(e.*feld)>, double>)

@@ -570,7 +570,7 @@ bool TAnzeigeFahrt::AusserhalbMoFr6bis9() const {
     return VTag == 2 || VTag == 3 || an <= 600 || (ab >= 900 && an <= 3000);
 }
 
-void TAnzeigeFahrt::AnmerkungsZwischenhalteEinfugen() {
+void TAnzeigeFahrt::AnmerkungsZwischenhalteEinfuegen() {
     // From the end, so that the points filled in do not move the legs still to come.
     for (int p = Anzahl() - 1; p >= 1; --p) {
         const TFahrtPunkt* punkt = Punkt(p);

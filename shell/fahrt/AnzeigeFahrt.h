@@ -146,7 +146,7 @@ public:
     void ZwischenhalteEinfugen(int i, int modus);
     // Mode 2 for every leg that shows no intermediate stops: the stops that carry a remark, as the result
     // window shows a journey.
-    void AnmerkungsZwischenhalteEinfugen();
+    void AnmerkungsZwischenhalteEinfuegen();
     // Removes every intermediate stop of the leg containing point i.
     void ZwischenhalteEntfernen(int i);
     // Removes point i when it is an intermediate stop strictly inside the list.

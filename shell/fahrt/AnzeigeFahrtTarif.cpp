@@ -184,7 +184,7 @@ void ZeitUndSchuelertarifErmitteln(const TTarifStreckenRechner& rechner, TTarifP
     rechner.ZeitkartenErmitteln(route, daten.ZeitTarifDaten);
     const TZeitTarifDaten& zeit = daten.ZeitTarifDaten;
     if (zeit.TarifzonenAnzahl != 0 && zeit.TarifzonenKombinationen.Count() > 0)
-        rechner.SchulerkartenErmitteln(route, daten.ZeitTarifDaten, daten.SchulerTarifDaten);
+        rechner.SchuelerkartenErmitteln(route, daten.ZeitTarifDaten, daten.SchulerTarifDaten);
     else
         SchulerOhneTarifzonenSetzen(daten);
 }

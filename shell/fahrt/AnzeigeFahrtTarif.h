@@ -29,7 +29,7 @@ public:
     // The zone search: TarifzonenAnzahl, the zone combinations, the surcharge and the restricted periods.
     virtual void ZeitkartenErmitteln(TTarifPunkte& route, TZeitTarifDaten& daten) const = 0;
     // From the season zone combinations: the pupil-ticket kind, its combinations, districts and surcharge.
-    virtual void SchulerkartenErmitteln(const TTarifPunkte& route, const TZeitTarifDaten& zeit,
+    virtual void SchuelerkartenErmitteln(const TTarifPunkte& route, const TZeitTarifDaten& zeit,
                                         TSchulerTarifDaten& daten) const = 0;
 };
 

@@ -198,7 +198,7 @@ private:
         }
         const TSchulerTarifDaten& s = t.SchulerTarifDaten;
         if (!s.Meldung.empty()) return s.Meldung;
-        return "Schülerkarte: " + SchulerkartenName(s.SchulerkartenArt) +
+        return "Schülerkarte: " + SchuelerkartenName(s.SchulerkartenArt) +
                (s.Zuschlagpflichtig ? " (+ Zuschlagkarte)" : "");
     }
 

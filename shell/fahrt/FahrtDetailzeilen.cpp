@@ -113,7 +113,7 @@ std::vector<std::string> DetailzeilenCodes(const TDetailDaten& d, const TDetailO
     if (!d.ZielHinweis.empty()) codes.push_back("A" + d.ZielName + ": " + d.ZielHinweis);
     if (d.EinzelkarteVorhanden) codes.push_back("T");
     if (d.ZeitkarteVorhanden) codes.push_back("Z");
-    if (d.SchulerkarteVorhanden) codes.push_back("S");
+    if (d.SchuelerkarteVorhanden) codes.push_back("S");
     return codes;
 }
 
@@ -217,7 +217,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
     const TTarifDaten& t = fahrt.Tarifdaten;
     d.EinzelkarteVorhanden = t.EinzelTarifDaten.Vorhanden();
     d.ZeitkarteVorhanden = t.ZeitTarifDaten.Vorhanden();
-    d.SchulerkarteVorhanden = t.SchulerTarifDaten.Vorhanden();
+    d.SchuelerkarteVorhanden = t.SchulerTarifDaten.Vorhanden();
     return d;
 }
 
@@ -438,7 +438,7 @@ TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFah
     OrteSetzen(d, anzeige.Start.get(), anzeige.Ziel.get());
     d.EinzelkarteVorhanden = anzeige.HatEinzelTarif();
     d.ZeitkarteVorhanden = anzeige.HatZeitTarif();
-    d.SchulerkarteVorhanden = anzeige.HatSchulerTarif();
+    d.SchuelerkarteVorhanden = anzeige.HatSchulerTarif();
     return d;
 }
 
@@ -485,7 +485,7 @@ std::string ZeitkartenName(int code) {
     return std::string(GeltungsbereichNamen[static_cast<std::size_t>(code)]);
 }
 
-std::string SchulerkartenName(int art) {
+std::string SchuelerkartenName(int art) {
     if (art < 0 || art >= static_cast<int>(ZeitkartenbereichNamen.size())) return {};
     return std::string(ZeitkartenbereichNamen[static_cast<std::size_t>(art)]);
 }

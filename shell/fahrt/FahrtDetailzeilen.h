@@ -84,7 +84,7 @@ struct TDetailDaten {
     std::int32_t UberHSt = 0;
     bool EinzelkarteVorhanden = false;   // a refusal text or a price above 0
     bool ZeitkarteVorhanden = false;     // a refusal text or a ticket kind
-    bool SchulerkarteVorhanden = false;  // a refusal text or a ticket kind
+    bool SchuelerkarteVorhanden = false;  // a refusal text or a ticket kind
 };
 
 // The ticks of the window that decide some rows.
@@ -148,7 +148,7 @@ std::string RichtungsText(const TDetailDaten& daten, const TDetailPunkt& punkt, 
 // The names of a season-ticket kind (the zone-count code) and of a pupil-ticket kind; empty outside the
 // tables.
 std::string ZeitkartenName(int code);
-std::string SchulerkartenName(int art);
+std::string SchuelerkartenName(int art);
 
 // Departure point n continues the vehicle of the arrival before it (same line, trip, stop and the same
 // trip footnotes as the leg before): its row shows no line badge, direction or marks.

@@ -4,14 +4,14 @@
 #include "foundation/zeit/Datum.h"
 #include "foundation/zeit/Uhrzeit.h"
 
-const char* const RuckfahrtZeitUngueltigText = "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 29.00";
-const char* const RuckfahrtTageslaengeText = "Tageslänge wird überschritten.";
+const char* const RueckfahrtZeitUngueltigText = "Ungültige Uhrzeit. Gültige Werte: 0.00 bis 29.00";
+const char* const RueckfahrtTageslaengeText = "Tageslänge wird überschritten.";
 
 namespace {
 constexpr std::int32_t Tagesende = 2900;
 }
 
-TRuckfahrtZeit RuckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt, std::int32_t ankunftZeit) {
+TRuckfahrtZeit RueckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt, std::int32_t ankunftZeit) {
     TRuckfahrtZeit r;
     std::string rest = text;
     char vorzeichen = 0;
@@ -24,7 +24,7 @@ TRuckfahrtZeit RuckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt,
     if (fehler != UhrzeitOk) zeit = ankunftZeit;
     // Minutes of 60 and more are refused like a time past the end of the day, not carried.
     if (zeit > Tagesende || UhrzeitMinutenUeber59(rest)) {
-        r.Fehler = RuckfahrtZeitUngueltigText;
+        r.Fehler = RueckfahrtZeitUngueltigText;
         r.EditText = rest;
         return r;
     }
@@ -35,13 +35,13 @@ TRuckfahrtZeit RuckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt,
     return r;
 }
 
-TRuckfahrtZeit RuckfahrtAufenthaltLesen(const std::string& minuten, std::int32_t ankunftZeit) {
+TRuckfahrtZeit RueckfahrtAufenthaltLesen(const std::string& minuten, std::int32_t ankunftZeit) {
     TRuckfahrtZeit r;
     int fehler = 0;
     const int m = ZiffernZuZahl(minuten, fehler);
     const std::int32_t zeit = fehler != 0 || m <= 0 ? ankunftZeit : HHMMSumme(ankunftZeit, MinutenZuHHMM(m));
     if (zeit > Tagesende) {
-        r.Fehler = RuckfahrtTageslaengeText;
+        r.Fehler = RueckfahrtTageslaengeText;
         r.EditText = minuten;
         return r;
     }
@@ -50,7 +50,7 @@ TRuckfahrtZeit RuckfahrtAufenthaltLesen(const std::string& minuten, std::int32_t
     return r;
 }
 
-std::string RuckfahrtTagText(bool nurTagesart, std::int32_t vTag, TDateTime datum,
+std::string RueckfahrtTagText(bool nurTagesart, std::int32_t vTag, TDateTime datum,
                              const std::array<std::string, 7>& vTageNamen) {
     if (nurTagesart && vTag >= 0 && vTag < static_cast<std::int32_t>(vTageNamen.size()))
         return vTageNamen[static_cast<std::size_t>(vTag)];

@@ -7,8 +7,8 @@
 
 #include "foundation/zeit/DatumZeit.h"
 
-extern const char* const RuckfahrtZeitUngueltigText;
-extern const char* const RuckfahrtTageslaengeText;
+extern const char* const RueckfahrtZeitUngueltigText;
+extern const char* const RueckfahrtTageslaengeText;
 
 struct TRuckfahrtZeit {
     std::int32_t Zeit = 0;        // hhmm
@@ -19,12 +19,12 @@ struct TRuckfahrtZeit {
 
 // Time mode: a leading "+" means departure, "-" arrival, else arrival unless "A&bfahrt ab" is checked. An
 // unreadable time is the arrival time; above 29:00 it is refused.
-TRuckfahrtZeit RuckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt, std::int32_t ankunftZeit);
+TRuckfahrtZeit RueckfahrtZeitLesen(const std::string& text, bool abfahrtGewaehlt, std::int32_t ankunftZeit);
 // Stay mode: the arrival time plus the minutes' digits (none: the arrival time, negative: no stay); a
 // departure time. Above 29:00 it is refused.
-TRuckfahrtZeit RuckfahrtAufenthaltLesen(const std::string& minuten, std::int32_t ankunftZeit);
+TRuckfahrtZeit RueckfahrtAufenthaltLesen(const std::string& minuten, std::int32_t ankunftZeit);
 
 // The day in the dialog's arrival line: the day type's name (VTageNamen) for a general day type without a
 // date, else the date.
-std::string RuckfahrtTagText(bool nurTagesart, std::int32_t vTag, TDateTime datum,
+std::string RueckfahrtTagText(bool nurTagesart, std::int32_t vTag, TDateTime datum,
                              const std::array<std::string, 7>& vTageNamen);

@@ -29,7 +29,7 @@ void TTarifPunkteRechner::ZeitkartenErmitteln(TTarifPunkte& route, TZeitTarifDat
     daten.InFFSperrzeit = route.BeruehrtTagessperrzeit();
 }
 
-void TTarifPunkteRechner::SchulerkartenErmitteln(const TTarifPunkte& route, const TZeitTarifDaten& zeit,
+void TTarifPunkteRechner::SchuelerkartenErmitteln(const TTarifPunkte& route, const TZeitTarifDaten& zeit,
                                                  TSchulerTarifDaten& daten) const {
     daten.SchulerkartenArt = static_cast<std::uint8_t>(route.SchuelerkartenErmitteln(
         zeit.TarifzonenKombinationen, daten.TarifzonenKombinationen, daten.Kreise));

@@ -13,7 +13,7 @@ public:
     bool EnthaeltRundfahrt(const TTarifPunkte& route) const override;
     std::string PreisstufeErmitteln(const TTarifPunkte& route, int& regel) const override;
     void ZeitkartenErmitteln(TTarifPunkte& route, TZeitTarifDaten& daten) const override;
-    void SchulerkartenErmitteln(const TTarifPunkte& route, const TZeitTarifDaten& zeit,
+    void SchuelerkartenErmitteln(const TTarifPunkte& route, const TZeitTarifDaten& zeit,
                                 TSchulerTarifDaten& daten) const override;
 };
 

@@ -115,7 +115,7 @@ void HStPlanTextfelderSpeichern(const THStPlanTextfelder& f, THStPlanEinstellung
     ZahlenlisteMitBereichenLesen(f.OhneFussnoten, d.OhneFussnoten);
 }
 
-bool HStPlanEingabenBestaetigen(const THStPlanEinstellungen& d, bool nurUbernehmen) {
+bool HStPlanEingabenBestaetigen(const THStPlanEinstellungen& d, bool nurUebernehmen) {
     if (d.GZeitArt == THStPlanEinstellungen::GZeitVonBis && d.GZeitVonBisVon == 0)
         return EingabeFehler(
             "Sie haben die Option #BBBGültig von ... bis ...#bbb gewählt, aber #BBBkein Anfangsdatum#bbb "
@@ -138,7 +138,7 @@ bool HStPlanEingabenBestaetigen(const THStPlanEinstellungen& d, bool nurUbernehm
             "wenig über oder unter 100 %, um auf einigen Druckern den Druck auf einem Vordruck genau "
             "einzupassen.\r\rWollen Sie den Ausdruck dennoch starten?"))
         return false;
-    if (!nurUbernehmen && d.HStAuswahl == 5 &&
+    if (!nurUebernehmen && d.HStAuswahl == 5 &&
         !EingabeJaNein(
             "Sie haben den Ausdruck von Haltestellenfahrplänen sämtlicher in Quorada enthaltenen "
             "Haltestellen aller Linien gewählt. Dies können #BBBmehrere tausend Seiten#bbb sein!\r\rSind Sie "

@@ -26,8 +26,8 @@ bool HStPlanTextfelderPruefen(const THStPlanTextfelder& felder);
 void HStPlanTextfelderSpeichern(const THStPlanTextfelder& felder, THStPlanEinstellungen& daten);
 
 // The questions about the stored settings, in their order; the first error box or answer other than
-// going on gives false. nurUbernehmen: the user pressed "Übernehmen" rather than OK.
-bool HStPlanEingabenBestaetigen(const THStPlanEinstellungen& daten, bool nurUbernehmen);
+// going on gives false. nurUebernehmen: the user pressed "Übernehmen" rather than OK.
+bool HStPlanEingabenBestaetigen(const THStPlanEinstellungen& daten, bool nurUebernehmen);
 
 // Margins and scale as the dialog shows them: four significant digits with two decimals.
 std::string HStPlanMassText(double wert);

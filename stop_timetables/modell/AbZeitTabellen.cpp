@@ -5,7 +5,7 @@
 #include "foundation/text/TextHelfer.h"
 #include "settings/module/HStPlanEinstellungen.h"
 #include "stop_timetables/modell/HStPlanTexte.h"
-#include "stop_timetables/modell/SpatfahrtenKombinieren.h"
+#include "stop_timetables/modell/SpaetfahrtenKombinieren.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/fussnoten/KomplFussnoten.h"
 
@@ -237,7 +237,7 @@ void TAbZeitTabellen::SpatfahrtenUbertragen(const THStPlanEinstellungen& einstel
         for (int r = 24; r < TAbZeitTabelle::Zeilen; ++r)
             for (const TAbfahrtsMinute* m : quelle->Zeile(r))
                 for (int i = 0; i < ziele.Count(); ++i)
-                    SpatfahrtEintragen(*m, quelle->VTag, ziele[i], r - 24, fussnoten);
+                    SpaetfahrtEintragen(*m, quelle->VTag, ziele[i], r - 24, fussnoten);
     }
     auto gleich = [](const TAbfahrtsMinute& a, const TAbfahrtsMinute& b) {
         return a.Minute == b.Minute && a.Buchstabe == b.Buchstabe && a.FussnoteFahrt == b.FussnoteFahrt &&
@@ -248,14 +248,14 @@ void TAbZeitTabellen::SpatfahrtenUbertragen(const THStPlanEinstellungen& einstel
         for (int r = 0; r < 8; ++r) {
             TStundenZeile& zeile = tabelle->Zeile(r);
             zeile.Sortieren();
-            SpatfahrtenKombinieren(
+            SpaetfahrtenKombinieren(
                 zeile, modus, fussnoten, [](const TAbfahrtsMinute&) { return true; },
                 [b](const TAbfahrtsMinute&) { return b; }, gleich);
         }
     }
 }
 
-void TAbZeitTabellen::SpatfahrtEintragen(const TAbfahrtsMinute& m, int herkunft, int t, int zeile,
+void TAbZeitTabellen::SpaetfahrtEintragen(const TAbfahrtsMinute& m, int herkunft, int t, int zeile,
                                          const TFussnoten& fussnoten) {
     TAbZeitTabelle* ziel = Tabelle(t);
     if (!ziel || SchonInZeile(ziel->Zeile(zeile), m)) return;
@@ -265,7 +265,7 @@ void TAbZeitTabellen::SpatfahrtEintragen(const TAbfahrtsMinute& m, int herkunft,
     ziel->Zeile(zeile).Add(std::move(kopie));
 }
 
-bool TAbZeitTabellen::Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int ubertragungsart) const {
+bool TAbZeitTabellen::Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int uebertragungsart) const {
     liste.Clear();
     auto hatAbfahrt = [](const TStundenZeile& z) {
         return std::any_of(z.begin(), z.end(), [](const TAbfahrtsMinute* m) { return m->Minute >= 0; });
@@ -282,7 +282,7 @@ bool TAbZeitTabellen::Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, in
         for (int r = 18; r <= 23; ++r)
             if (hatAbfahrt(tabelle->Zeile(r))) letzte = r;
         if (letzte < 0) continue;
-        std::string text = WeiterAmFolgetagText(ubertragungsart, tabelle->VTag, e[1], e[2], e[3]);
+        std::string text = WeiterAmFolgetagText(uebertragungsart, tabelle->VTag, e[1], e[2], e[3]);
         if (text.empty()) continue;
         auto h = std::make_unique<TWeiter0UhrHinweis>();
         h->VTag = tabelle->VTag;

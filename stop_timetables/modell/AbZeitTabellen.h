@@ -136,14 +136,14 @@ public:
     // footnote raises the footnote table's ERangeError.
     void SpatfahrtenUbertragen(const THStPlanEinstellungen& einstellungen, const TFussnoten& fussnoten);
     // Fills the list with the "weiter am Folgetag" hints; true when there is one.
-    bool Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int ubertragungsart) const;
+    bool Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int uebertragungsart) const;
     void FussnotenZusammenfassen(const TKomplFussnoten& komplFussnoten);
 
     TIntegerList Stunden;
 
 private:
     // Adds the departure m of row zeile + 24 of day type herkunft to row zeile of day type t.
-    void SpatfahrtEintragen(const TAbfahrtsMinute& m, int herkunft, int t, int zeile,
+    void SpaetfahrtEintragen(const TAbfahrtsMinute& m, int herkunft, int t, int zeile,
                             const TFussnoten& fussnoten);
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 struct TAbschnittWert {
     bool Ausdruck = false;       // the section has an operating-day expression
-    bool Eingeschrankt = false;  // ... and covers only part of the route
+    bool Eingeschraenkt = false;  // ... and covers only part of the route
     bool Gilt = false;           // the expression holds on the day
 };
 
@@ -20,7 +20,7 @@ TAbschnittWert AbschnittWert(const TIntegerList& tokens, bool negation, std::int
     TAbschnittWert w;
     w.Ausdruck = !tokens.IsEmpty();
     if (!w.Ausdruck) return w;
-    w.Eingeschrankt = von != 0 || bis != 0;
+    w.Eingeschraenkt = von != 0 || bis != 0;
     // Without a list of asked days nobody is asked: an undefined special day counts as applying.
     static const TPlanerUmgebung kOhneFragen;
     TIntegerList antworten;
@@ -39,11 +39,11 @@ char FussnoteTagesmarke(const TFussnote& fussnote, const TKalenderzeilendaten& t
     const TAbschnittWert a2 =
         AbschnittWert(fussnote.ST2, fussnote.Negation2, fussnote.VH2, fussnote.BH2, tag, nachtBus);
     if (!a1.Ausdruck && !a2.Ausdruck) return 'X';
-    if (a1.Ausdruck && !a2.Ausdruck) return a1.Eingeschrankt || a1.Gilt ? 'X' : '|';
-    if (!a1.Ausdruck) return a2.Eingeschrankt || a2.Gilt ? 'X' : '|';
-    if (a1.Eingeschrankt == a2.Eingeschrankt) return 'X';
+    if (a1.Ausdruck && !a2.Ausdruck) return a1.Eingeschraenkt || a1.Gilt ? 'X' : '|';
+    if (!a1.Ausdruck) return a2.Eingeschraenkt || a2.Gilt ? 'X' : '|';
+    if (a1.Eingeschraenkt == a2.Eingeschraenkt) return 'X';
     // One section covers part of the route: the other decides.
-    return (a1.Eingeschrankt ? a2.Gilt : a1.Gilt) ? 'X' : '|';
+    return (a1.Eingeschraenkt ? a2.Gilt : a1.Gilt) ? 'X' : '|';
 }
 
 bool FahrtImZeitraum(const TLinienPlan& plan, int fahrt, TDateTime bis, TDateTime von,

@@ -21,9 +21,9 @@ char AnzeigeBuchstabe(char code) {
     return '?';
 }
 
-void FolgetagVerkehrstage(int verkehrstag, int ubertragungsart, TIntegerList& liste) {
+void FolgetagVerkehrstage(int verkehrstag, int uebertragungsart, TIntegerList& liste) {
     liste.Clear();
-    if (ubertragungsart == 1) {
+    if (uebertragungsart == 1) {
         switch (verkehrstag) {
             case 1:
             case 3:
@@ -52,7 +52,7 @@ void FolgetagVerkehrstage(int verkehrstag, int ubertragungsart, TIntegerList& li
     }
 }
 
-std::string WeiterAmFolgetagText(int ubertragungsart, int verkehrstag, int ersteStundeMoFr, int ersteStundeSa,
+std::string WeiterAmFolgetagText(int uebertragungsart, int verkehrstag, int ersteStundeMoFr, int ersteStundeSa,
                                  int ersteStundeSo) {
     const int m = ersteStundeMoFr, a = ersteStundeSa, s = ersteStundeSo;
     if (m == -1 && a == -1 && s == -1) return {};
@@ -61,7 +61,7 @@ std::string WeiterAmFolgetagText(int ubertragungsart, int verkehrstag, int erste
         if (h != -1) p = std::min(p, h);
     const std::string ps = std::to_string(p);
     const std::string sonntag = s != -1 ? "weiter am Sonntag bei " + std::to_string(s) + " Uhr" : "";
-    if (ubertragungsart == 1) {
+    if (uebertragungsart == 1) {
         switch (verkehrstag) {
             case 1:
             case 3:

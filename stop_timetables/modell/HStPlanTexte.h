@@ -20,11 +20,11 @@ constexpr int AnzahlKennbuchstaben = 46;
 // Empties the list and fills it with the day types of the following day that receive the late trips of
 // the given type in the 0-o'clock format. Kind 1 (with weekday holidays): 1 -> 1, 2, 3; 2 -> 3;
 // 3 -> 1, 2, 3. Any other kind (standard week): 1 -> 1, 2; 2 -> 3; 3 -> 1. Other types: empty.
-void FolgetagVerkehrstage(int verkehrstag, int ubertragungsart, TIntegerList& liste);
+void FolgetagVerkehrstage(int verkehrstag, int uebertragungsart, TIntegerList& liste);
 
 // The hint under a table in the 0-o'clock format that the timetable goes on the next morning. The hours
 // are the first hours of the Mo-Fr, Sa and So tables, -1 when that table has no early departure.
-std::string WeiterAmFolgetagText(int ubertragungsart, int verkehrstag, int ersteStundeMoFr, int ersteStundeSa,
+std::string WeiterAmFolgetagText(int uebertragungsart, int verkehrstag, int ersteStundeMoFr, int ersteStundeSa,
                                  int ersteStundeSo);
 
 // The mark-up of a footnote's sign: the special character of twelve letters (A 27, B 23, F 22, K 25,

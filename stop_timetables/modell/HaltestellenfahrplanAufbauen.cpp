@@ -103,7 +103,7 @@ bool GleicheAbfahrt(const TAbfahrtsMinute& a, const TAbfahrtsMinute& d) {
 }
 
 // A letter code shared by several footnotes is given to none of them.
-void MehrfacheBuchstabenLoschen(TIntegerList& buchstaben) {
+void MehrfacheBuchstabenLoeschen(TIntegerList& buchstaben) {
     for (int i = 0; i < buchstaben.Count(); ++i) {
         const std::int32_t b = buchstaben[i];
         if (b == 0) continue;
@@ -152,8 +152,8 @@ struct THaltestellenfahrplan::TArbeitsdaten {
 
     void PlaneLaden(const std::string& linie, int vtag, int hstPosition);
     std::unique_ptr<TLinienPlan> PlanLesen(const std::string& linie, int t) const;
-    TMastWahl EigeneZeilenWahlen(int v, int hstPosition);
-    void AndereZeilenWahlen(int t, const TMastWahl& wahl);
+    TMastWahl EigeneZeilenWaehlen(int v, int hstPosition);
+    void AndereZeilenWaehlen(int t, const TMastWahl& wahl);
     void FussnotenArtenBestimmen();
     bool Gezeigt(int t, int fahrt, int r, TAuswahlArt art) const;
     bool ZeitGezeigt(int zeit, TAuswahlArt art) const;
@@ -187,11 +187,11 @@ void THaltestellenfahrplan::TArbeitsdaten::PlaneLaden(const std::string& linie, 
     Plan[v] = PlanLesen(linie, v);
     // A row outside the plan cannot be the timetable's stop: the plan counts as not read.
     if (Plan[v] && (hstPosition < 1 || hstPosition > Plan[v]->GetHStAnz())) Plan[v].reset();
-    if (Plan[v]) wahl = EigeneZeilenWahlen(v, hstPosition);
+    if (Plan[v]) wahl = EigeneZeilenWaehlen(v, hstPosition);
     for (int t = 1; t <= 3; ++t) {
         if (t == v) continue;
         Plan[t] = PlanLesen(linie, t);
-        if (Plan[t]) AndereZeilenWahlen(t, wahl);
+        if (Plan[t]) AndereZeilenWaehlen(t, wahl);
     }
     for (int t = 1; t <= 3; ++t) {
         if (H.Einstellungen.AlleMasten && Zeilen[t].size() > 1) H.MehrereHaltepunkte = true;
@@ -212,7 +212,7 @@ std::unique_ptr<TLinienPlan> THaltestellenfahrplan::TArbeitsdaten::PlanLesen(con
 
 // The rows of the timetable's own day type: its row, or with all masts every row of the stop where
 // passengers board, or with all equal masts those of its mast.
-TMastWahl THaltestellenfahrplan::TArbeitsdaten::EigeneZeilenWahlen(int v, int hstPosition) {
+TMastWahl THaltestellenfahrplan::TArbeitsdaten::EigeneZeilenWaehlen(int v, int hstPosition) {
     const THStPlanDaten& e = H.Einstellungen;
     const TLinienPlan& p = *Plan[v];
     H.PlanGeladen[v] = true;
@@ -233,7 +233,7 @@ TMastWahl THaltestellenfahrplan::TArbeitsdaten::EigeneZeilenWahlen(int v, int hs
 
 // The rows of another day type: those of the same stop (and mast), or the one in the same place among
 // them (the first when there are fewer); without rows the plan counts as not read.
-void THaltestellenfahrplan::TArbeitsdaten::AndereZeilenWahlen(int t, const TMastWahl& wahl) {
+void THaltestellenfahrplan::TArbeitsdaten::AndereZeilenWaehlen(int t, const TMastWahl& wahl) {
     const THStPlanDaten& e = H.Einstellungen;
     H.PlanGeladen[t] = true;
     const TLinienPlan& p = *Plan[t];
@@ -629,7 +629,7 @@ void THaltestellenfahrplan::TArbeitsdaten::FussnotenSammeln() {
     else
         FussnotenDerTabellenMerken();
     for (const TKolonnenzeile* z : H.Kolonne) FussnoteMerken(z->HStAttribut & 0xFFFF);
-    MehrfacheBuchstabenLoschen(H.FussnotenBuchstaben);
+    MehrfacheBuchstabenLoeschen(H.FussnotenBuchstaben);
     FussnotenOrdnen(H.Fussnoten, H.FussnotenBuchstaben);
 }
 

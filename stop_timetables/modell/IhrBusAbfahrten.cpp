@@ -8,7 +8,7 @@
 #include "settings/module/HStPlanEinstellungen.h"
 #include "stop_timetables/modell/AbZeitTabellen.h"
 #include "stop_timetables/modell/HStPlanTexte.h"
-#include "stop_timetables/modell/SpatfahrtenKombinieren.h"
+#include "stop_timetables/modell/SpaetfahrtenKombinieren.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/fussnoten/KomplFussnoten.h"
 
@@ -141,7 +141,7 @@ bool TIhrBusAbfahrten::SchonDa(const TIhrBusAbfahrt& m, int t, std::int32_t zeit
 }
 
 // Adds the late departure m carried to day type t, at its time after midnight.
-void TIhrBusAbfahrten::SpatfahrtEintragen(const TIhrBusAbfahrt& m, int t, const TFussnoten& fussnoten) {
+void TIhrBusAbfahrten::SpaetfahrtEintragen(const TIhrBusAbfahrt& m, int t, const TFussnoten& fussnoten) {
     const std::int32_t zeit = HHMMDifferenz(m.Zeit, 2400);
     if (SchonDa(m, t, zeit)) return;
     auto kopie = SpatfahrtKopie(m, t, fussnoten);
@@ -161,10 +161,10 @@ void TIhrBusAbfahrten::SpatfahrtenUbertragen(const THStPlanEinstellungen& einste
         const TIhrBusAbfahrt& m = *Items(i);
         if (m.Zeit <= 2399) continue;
         FolgetagVerkehrstage(m.VTag, modus, ziele);
-        for (int j = 0; j < ziele.Count(); ++j) SpatfahrtEintragen(m, ziele[j], fussnoten);
+        for (int j = 0; j < ziele.Count(); ++j) SpaetfahrtEintragen(m, ziele[j], fussnoten);
     }
     Sortieren();
-    SpatfahrtenKombinieren(
+    SpaetfahrtenKombinieren(
         *this, modus, fussnoten, [](const TIhrBusAbfahrt& d) { return d.Zeit <= 799; },
         [](const TIhrBusAbfahrt& d) { return static_cast<int>(d.VTag); },
         [](const TIhrBusAbfahrt& a, const TIhrBusAbfahrt& b) {
@@ -174,18 +174,18 @@ void TIhrBusAbfahrten::SpatfahrtenUbertragen(const THStPlanEinstellungen& einste
         });
 }
 
-bool TIhrBusAbfahrten::Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int ubertragungsart) const {
+bool TIhrBusAbfahrten::Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int uebertragungsart) const {
     liste.Clear();
     int e[4] = {-1, -1, -1, -1};
-    int fruheste[4] = {-1, -1, -1, -1};
+    int frueheste[4] = {-1, -1, -1, -1};
     for (const TIhrBusAbfahrt* a : *this) {
         if (a->VTag < 1 || a->VTag > 3 || a->Zeit < 0 || a->Zeit >= 300) continue;
-        if (fruheste[a->VTag] < 0 || a->Zeit < fruheste[a->VTag]) fruheste[a->VTag] = a->Zeit;
+        if (frueheste[a->VTag] < 0 || a->Zeit < frueheste[a->VTag]) frueheste[a->VTag] = a->Zeit;
     }
     for (int t = 1; t <= 3; ++t)
-        if (fruheste[t] >= 0) e[t] = HHMMZuMinuten(fruheste[t]) / 60;
+        if (frueheste[t] >= 0) e[t] = HHMMZuMinuten(frueheste[t]) / 60;
     for (int v = 1; v <= 3; ++v) {
-        std::string text = WeiterAmFolgetagText(ubertragungsart, v, e[1], e[2], e[3]);
+        std::string text = WeiterAmFolgetagText(uebertragungsart, v, e[1], e[2], e[3]);
         if (text.empty()) continue;
         auto h = std::make_unique<TWeiter0UhrHinweis>();
         h->VTag = v;

@@ -70,7 +70,7 @@ public:
     // early-trip footnote raises the footnote table's ERangeError.
     void SpatfahrtenUbertragen(const THStPlanEinstellungen& einstellungen, const TFussnoten& fussnoten);
     // The "weiter am Folgetag" hints, each after hour 23; true when there is one.
-    bool Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int ubertragungsart) const;
+    bool Weiter0UhrHinweiseErstellen(TWeiter0UhrHinweise& liste, int uebertragungsart) const;
     // Deletes duplicates, then departures that differ only in footnotes of one combined footnote take
     // the combined one.
     void FussnotenZusammenfassen(const TKomplFussnoten& komplFussnoten);
@@ -85,5 +85,5 @@ public:
 private:
     void DoppelteEntfernen();
     bool SchonDa(const TIhrBusAbfahrt& m, int t, std::int32_t zeit) const;
-    void SpatfahrtEintragen(const TIhrBusAbfahrt& m, int t, const TFussnoten& fussnoten);
+    void SpaetfahrtEintragen(const TIhrBusAbfahrt& m, int t, const TFussnoten& fussnoten);
 };

@@ -30,12 +30,12 @@ bool GleicheBedienung(const TKolonne& kolonne, int a, int b) {
 void TKennbuchstaben::Vergeben(const TKolonne& kolonne) {
     Codes.clear();
     Uberlauf = false;
-    std::int32_t nachster = 'A';
+    std::int32_t naechster = 'A';
     for (int b = 0; b < kolonne.Count(); ++b) {
         std::int32_t code = 0;
         for (int a = 0; a < b && code == 0; ++a)
             if (GleicheBedienung(kolonne, a, b)) code = Codes[static_cast<std::size_t>(a)];
-        if (code == 0) code = nachster++;
+        if (code == 0) code = naechster++;
         if (code > 'n') Uberlauf = true;
         Codes.push_back(code);
     }

@@ -917,7 +917,7 @@ void THStPlanDialog::DatenAnzeigen() {
     SteuerelementeAktualisieren();
 }
 
-bool THStPlanDialog::DatenUebernehmen(THStPlanEinstellungen& d, bool nurUbernehmen) {
+bool THStPlanDialog::DatenUebernehmen(THStPlanEinstellungen& d, bool nurUebernehmen) {
     THStPlanTextfelder felder;
     felder.ObererRand = A(EditObererRand->text());
     felder.LinkerRand = A(EditLinkerRand->text());
@@ -992,7 +992,7 @@ bool THStPlanDialog::DatenUebernehmen(THStPlanEinstellungen& d, bool nurUbernehm
     SchriftartenFrame->EinstellungenUebernehmen(d.Schriften);
     HStPlanTextfelderSpeichern(felder, d);
 
-    return HStPlanEingabenBestaetigen(d, nurUbernehmen);
+    return HStPlanEingabenBestaetigen(d, nurUebernehmen);
 }
 
 std::int32_t THStPlanDialog::MengeLesen() const {

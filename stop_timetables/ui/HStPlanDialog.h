@@ -38,7 +38,7 @@ public:
 
     // Settings to controls, and back (false when a check failed; the dialog then stays open).
     void DatenAnzeigen();
-    bool DatenUebernehmen(THStPlanEinstellungen& daten, bool nurUbernehmen);
+    bool DatenUebernehmen(THStPlanEinstellungen& daten, bool nurUebernehmen);
     // The enabled state of the controls by layout and by the boxes beside them.
     void SteuerelementeAktualisieren();
     // The quantity code the page shows: 0 with "Einzeldruck", else the chosen batch button.

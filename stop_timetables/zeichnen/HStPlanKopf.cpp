@@ -302,7 +302,7 @@ void THStPlanZeichnung::VerlaufImKopfZeichnen() {
     const TPlanAusdruckFarbenEinstellungen& f = Daten.Farben;
     const TRechteck& t = Titelblock;
     Canvas.SetFont(Daten.Schriften.StandardSchriftart, 0, 12);
-    const int verfugbar = CmZuX(t.Breite - 0.1);
+    const int verfuegbar = CmZuX(t.Breite - 0.1);
     const std::string symbol = SonderzeichenText(30);
     const std::string trenner = " " + symbol + " ";
     std::vector<std::string> zeilen(1);
@@ -317,13 +317,13 @@ void THStPlanZeichnung::VerlaufImKopfZeichnen() {
             continue;
         }
         const std::string verlangert = zeilen.back() + trenner + text;
-        if (zeilen.size() < 3 && Canvas.EnhTextWidth(verlangert) > verfugbar) {
+        if (zeilen.size() < 3 && Canvas.EnhTextWidth(verlangert) > verfuegbar) {
             zeilen.push_back(symbol + " " + text);  // a further line begins with the separator
         } else {
             zeilen.back() = verlangert;
         }
     }
-    const int mitte = XPosition(t.Links + 0.05) + verfugbar / 2;
+    const int mitte = XPosition(t.Links + 0.05) + verfuegbar / 2;
     int y = YPosition(t.Oben) + CmZuY(1.2) - CmZuY(0.3) * static_cast<int>(zeilen.size() - 1);
     for (const std::string& zeile : zeilen) {
         Canvas.EnhTextOut(mitte - Canvas.EnhTextWidth(zeile) / 2, y, zeile);
@@ -539,15 +539,15 @@ void THStPlanZeichnung::ZielZeilenAufteilen(std::vector<std::string>& zeile1,
 // ---- validity ----
 
 // The validity as one text (einzeln), or as the period's name, the first and the last day.
-struct THStPlanZeichnung::TGultigkeitsText {
+struct THStPlanZeichnung::TGueltigkeitsText {
     std::string Text;
     std::string Periode, Beginn, Ende;
     bool Einzeln = true;
 };
 
-THStPlanZeichnung::TGultigkeitsText THStPlanZeichnung::GultigkeitsText() const {
+THStPlanZeichnung::TGueltigkeitsText THStPlanZeichnung::GueltigkeitsText() const {
     const THaltestellenfahrplan& p = *Plan;
-    TGultigkeitsText g;
+    TGueltigkeitsText g;
     switch (Daten.GZeitArt) {
         case THStPlanEinstellungen::GZeitAutomatischAb:
             g.Text = "Gültig ab " + (p.GultigVon > 0 ? DatumZuText(p.GultigVon) : p.Gultigkeit);
@@ -582,18 +582,18 @@ THStPlanZeichnung::TGultigkeitsText THStPlanZeichnung::GultigkeitsText() const {
 }
 
 void THStPlanZeichnung::GultigkeitZeichnen() {
-    if (!IstLayout(Layout, {2, 3, 5, 6, 7})) RechteckRahmen(Gultigkeitsblock);
+    if (!IstLayout(Layout, {2, 3, 5, 6, 7})) RechteckRahmen(Gueltigkeitsblock);
     Canvas.Font().Color = clBlack;
-    const TGultigkeitsText g = GultigkeitsText();
+    const TGueltigkeitsText g = GueltigkeitsText();
     if (g.Einzeln)
-        GultigkeitEinzelnZeichnen(g.Text);
+        GueltigkeitEinzelnZeichnen(g.Text);
     else
-        GultigkeitInZeilenZeichnen(g);
+        GueltigkeitInZeilenZeichnen(g);
 }
 
-void THStPlanZeichnung::GultigkeitEinzelnZeichnen(const std::string& text) {
+void THStPlanZeichnung::GueltigkeitEinzelnZeichnen(const std::string& text) {
     const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
-    const TRechteck& g = Gultigkeitsblock;
+    const TRechteck& g = Gueltigkeitsblock;
     if (Layout == 5 || Layout == 6) {
         Canvas.SetFont(s.SchmaleSchriftart, 0, 10);
         Canvas.DrawText(
@@ -622,10 +622,10 @@ void THStPlanZeichnung::GultigkeitEinzelnZeichnen(const std::string& text) {
 }
 
 // The period's name at the top, first and last day under the middle, right-aligned.
-void THStPlanZeichnung::GultigkeitInZeilenZeichnen(const TGultigkeitsText& gultigkeit) {
+void THStPlanZeichnung::GueltigkeitInZeilenZeichnen(const TGueltigkeitsText& gueltigkeit) {
     const TPlanAusdruckSchriftenEinstellungen& s = Daten.Schriften;
-    const TRechteck& g = Gultigkeitsblock;
-    const std::string& periode = gultigkeit.Periode;
+    const TRechteck& g = Gueltigkeitsblock;
+    const std::string& periode = gueltigkeit.Periode;
     const bool mitPeriode = !periode.empty();
     const bool schmal = Layout == 5 || Layout == 6;
     const int rechts = schmal ? XPosition(g.Rechts()) : XPosition(g.Rechts() - 0.1);
@@ -644,8 +644,8 @@ void THStPlanZeichnung::GultigkeitInZeilenZeichnen(const TGultigkeitsText& gulti
     }
     Canvas.SetFont(schrift, stil, schmal ? 9 : 11);
     const double mitte = g.Oben + g.Hoehe / 2 + (mitPeriode ? (schmal ? 0.1 : 0.5) : 0);
-    rechtsbundig(YPosition(mitte), gultigkeit.Beginn);
-    rechtsbundig(YPosition(mitte + 0.45), gultigkeit.Ende);
+    rechtsbundig(YPosition(mitte), gueltigkeit.Beginn);
+    rechtsbundig(YPosition(mitte + 0.45), gueltigkeit.Ende);
 }
 
 // ---- pictures and symbols ----

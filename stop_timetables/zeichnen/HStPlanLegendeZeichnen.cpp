@@ -253,7 +253,7 @@ std::string THStPlanZeichnung::LegendenText() const {
     if (const std::string herkunft = LinienHerkunftText(); !herkunft.empty()) t += herkunft + trenner;
     const int attr = p.AttrLinien.Count();
     if (Daten.LinieMitFALinien && (attr > 1 || (attr == 1 && p.HatEigeneLinie)))
-        t += AttrLinienErklarung() + trenner;
+        t += AttrLinienErklaerung() + trenner;
     t += LegendenZeichenText();
     if (EndetMit(t, trenner)) t.resize(t.size() - trenner.size());
     for (int i = 0; i < p.FHinweise.Count(); ++i) {
@@ -270,7 +270,7 @@ std::string THStPlanZeichnung::LegendenVorspann() const {
     if (Daten.HinweisTextDrucken && !Daten.HinweisText.empty()) t += "#BBB" + Daten.HinweisText + "#bbb";
     if ((Layout == 6 || Layout == 7) && p.LetzterBuchstabe > 'A') {
         if (!t.empty()) t += "     ";
-        t += BuchstabenErklarung();
+        t += BuchstabenErklaerung();
     }
     if (Daten.WeitereHStAlsFussnote && p.WeitereHaltestellen.Count() > 0) {
         if (!t.empty()) t += LegendenTrenner;
@@ -279,7 +279,7 @@ std::string THStPlanZeichnung::LegendenVorspann() const {
     return t;
 }
 
-std::string THStPlanZeichnung::BuchstabenErklarung() const {
+std::string THStPlanZeichnung::BuchstabenErklaerung() const {
     const THaltestellenfahrplan& p = *Plan;
     std::string liste;
     for (char c = 'A'; c < p.LetzterBuchstabe; ++c) liste += std::string(1, AnzeigeBuchstabe(c)) + " ";
@@ -330,7 +330,7 @@ std::string THStPlanZeichnung::LinienHerkunftText() const {
 }
 
 // The markers of the attribute lines with the vehicle and line each stands for.
-std::string THStPlanZeichnung::AttrLinienErklarung() const {
+std::string THStPlanZeichnung::AttrLinienErklaerung() const {
     const THaltestellenfahrplan& p = *Plan;
     const std::string nbsp(1, GeschuetztesLeerzeichen);
     std::string m;

@@ -83,7 +83,7 @@ int THStPlanZeichnung::YPosition(double y) const {
 void THStPlanZeichnung::FormatSetzen(std::int32_t layout, bool nachtBus, bool merkmalLogo,
                                      double fahrzeitBreite, double wegBreite) {
     for (TRechteck* r : {&Linienblock, &Titelblock, &Merkmallogoblock, &EckbildOben, &EckbildUnten,
-                         &Gultigkeitsblock, &Kopfrest, &Tabelle1, &Tabelle2, &Tabelle3, &Band, &Legende,
+                         &Gueltigkeitsblock, &Kopfrest, &Tabelle1, &Tabelle2, &Tabelle3, &Band, &Legende,
                          &Verlaufsband, &Fusszeile, &Logoleiste, &NachtBusPlanBereich, &Anleitungsbox})
         *r = TRechteck();
     FahrzeitBreite = fahrzeitBreite;
@@ -117,9 +117,9 @@ void THStPlanZeichnung::FormatSetzen(std::int32_t layout, bool nachtBus, bool me
 void THStPlanZeichnung::KopfLinksSetzen(double linienblockHoehe) {
     Linienblock.Setzen(0, linienblockHoehe, 0, 4.45);
     Titelblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Linienblock.Rechts(), 12.25);
-    Gultigkeitsblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Titelblock.Rechts(),
+    Gueltigkeitsblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Titelblock.Rechts(),
                             W - Titelblock.Rechts());
-    Kopfrest.Assign(Gultigkeitsblock);
+    Kopfrest.Assign(Gueltigkeitsblock);
 }
 
 // Band, legend and route band under the tables of formats 0 to 4.
@@ -151,11 +151,11 @@ void THStPlanZeichnung::RoutenbandSetzen() {
 // for lines with the characteristic, the title in between.
 void THStPlanZeichnung::KopfRegionalSetzen(bool merkmalLogo) {
     Linienblock.Setzen(0, 1.6, 0, 5.8);
-    Gultigkeitsblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, 17.69, 2.0);
+    Gueltigkeitsblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, 17.69, 2.0);
     if (merkmalLogo)
-        Merkmallogoblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Gultigkeitsblock.Links - 1.2, 1.2);
+        Merkmallogoblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Gueltigkeitsblock.Links - 1.2, 1.2);
     Titelblock.Setzen(Linienblock.Oben, Linienblock.Hoehe, Linienblock.Rechts(),
-                      W - Linienblock.Breite - Gultigkeitsblock.Breite - Merkmallogoblock.Breite);
+                      W - Linienblock.Breite - Gueltigkeitsblock.Breite - Merkmallogoblock.Breite);
     Kopfrest.Setzen(0, 1, 0, 1);
 }
 
@@ -300,7 +300,7 @@ void THStPlanZeichnung::Format7Setzen() {
     Tabelle3.Setzen(Tabelle1.Oben, 16.0, Tabelle2.Rechts(), W - Tabelle2.Rechts());
     Legende.Setzen(Tabelle1.Unten(), H - 1 - Tabelle1.Unten(), 0, 13.0);
     Logoleiste.Setzen(Tabelle3.Unten() + 2.0, 1.3, Legende.Rechts(), W - Legende.Breite);
-    Gultigkeitsblock.Setzen(Logoleiste.Unten() - 0.5, 0.5, 0, W - Logoleiste.Links);
+    Gueltigkeitsblock.Setzen(Logoleiste.Unten() - 0.5, 0.5, 0, W - Logoleiste.Links);
     Band.Setzen(Tabelle3.Unten(), 0.65, 0, W);
     Grundschrift = 14;
     Schrift1 = 11;

@@ -134,7 +134,7 @@ public:
     TRechteck Merkmallogoblock;  // the WLAN picture
     TRechteck EckbildOben;
     TRechteck EckbildUnten;
-    TRechteck Gultigkeitsblock;
+    TRechteck Gueltigkeitsblock;
     TRechteck Kopfrest;
     TRechteck Tabelle1;  // in format 5 the three parts of the regional departure list
     TRechteck Tabelle2;
@@ -211,10 +211,10 @@ private:
     void ZieleFormat5Und6Zeichnen(bool hinweisGezeichnet);
     void ZielZeilenAufteilen(std::vector<std::string>& zeile1, std::vector<std::string>& zeile2,
                              const std::string& trenner);
-    struct TGultigkeitsText;
-    TGultigkeitsText GultigkeitsText() const;
-    void GultigkeitEinzelnZeichnen(const std::string& text);
-    void GultigkeitInZeilenZeichnen(const TGultigkeitsText& gultigkeit);
+    struct TGueltigkeitsText;
+    TGueltigkeitsText GueltigkeitsText() const;
+    void GueltigkeitEinzelnZeichnen(const std::string& text);
+    void GueltigkeitInZeilenZeichnen(const TGueltigkeitsText& gueltigkeit);
     std::string ZielText(const std::vector<std::int32_t>& ziele);
     TFarbe Farbe520();
     void LinienTexte(std::string& l, std::string& n) const;
@@ -331,10 +331,10 @@ private:
     void QRCodeZeichnen(double hoehe, double breite, double y, double x);
     std::string LegendenText() const;
     std::string LegendenVorspann() const;
-    std::string BuchstabenErklarung() const;
+    std::string BuchstabenErklaerung() const;
     std::string WeitereHaltestellenText() const;
     std::string LinienHerkunftText() const;
-    std::string AttrLinienErklarung() const;
+    std::string AttrLinienErklaerung() const;
     std::string LegendenZeichenText() const;
     double LegendenKopfZeichnen();
     double BuchstabenPfeilZeichnen(double y);

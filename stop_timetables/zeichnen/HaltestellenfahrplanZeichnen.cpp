@@ -136,7 +136,7 @@ void THStPlanZeichnung::UmrandungZeichnen() {
     band(XPosition(-1), YPosition(-1), XPosition(Breite + 1), YPosition(Linienblock.Unten()));
     band(XPosition(-1), YPosition(-1), XPosition(Linienblock.Links), YPosition(logoUnten));
     band(XPosition(-1), YPosition(Logoleiste.Oben), XPosition(Breite + 1), YPosition(logoUnten));
-    band(XPosition(Gultigkeitsblock.Rechts()) + 1, YPosition(-1), XPosition(Gultigkeitsblock.Rechts() + 1),
+    band(XPosition(Gueltigkeitsblock.Rechts()) + 1, YPosition(-1), XPosition(Gueltigkeitsblock.Rechts() + 1),
          YPosition(logoUnten));
     Canvas.Brush().Style = bsClear;
 }

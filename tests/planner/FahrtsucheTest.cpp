@@ -372,7 +372,7 @@ TEST(LinienAnHaltestelle, StundenfensterTagesartenUndNachtbusse) {
          {.VTag = 3},
          "N1",
          "without a window: every night bus, and lines serving at some hour of the day type"},
-        {10, {.Wunsche = &ohneUBahn, .VTag = 1}, "5,N1", "the special wishes leave out the U-Bahn"},
+        {10, {.Wuensche = &ohneUBahn, .VTag = 1}, "5,N1", "the special wishes leave out the U-Bahn"},
         {11, {.VTag = 1}, "", "a stop without lines"},
     };
     for (const TFall& fall : faelle) {
@@ -453,8 +453,8 @@ protected:
         auto rueck = std::make_unique<TLinienPlan>(haltestellen.get());
         PlanFuellen(*rueck, {{11, {830}}, {10, {840}}});
         rueck->Linie = "5R";
-        gesamt.TemporarenPlanHinzufugen(std::move(hin), true);
-        gesamt.TemporarenPlanHinzufugen(std::move(rueck), true);
+        gesamt.TemporaerenPlanHinzufuegen(std::move(hin), true);
+        gesamt.TemporaerenPlanHinzufuegen(std::move(rueck), true);
         auto eintrag = std::make_unique<THStTabEintrag>();
         eintrag->HStNummer = 10;
         auto linie = std::make_unique<THStTabBedLinie>();

@@ -68,7 +68,7 @@ public:
         plan->VMittel = vmStadtBus;
         plan->Geltungszeit = geltung;
         TLinienPlan& ref = *plan;
-        gesamt.TemporarenPlanHinzufugen(std::move(plan), true);
+        gesamt.TemporaerenPlanHinzufuegen(std::move(plan), true);
         return ref;
     }
 

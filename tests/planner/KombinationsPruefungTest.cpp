@@ -93,7 +93,7 @@ protected:
         auto plan = std::make_unique<TLinienPlan>(haltestellen.get());
         PlanFuellen(*plan, zeilen);
         plan->Linie = linie;
-        gesamt.TemporarenPlanHinzufugen(std::move(plan), true);
+        gesamt.TemporaerenPlanHinzufuegen(std::move(plan), true);
     }
 
     void HStLinien(std::int32_t hst, const char* linien) {
@@ -113,7 +113,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Prufung, LiniePrufenCodes) {
+TEST_F(Prufung, LiniePruefenCodes) {
     TKombinationsPruefung p(umgebung, wunsch, zustand);
     EXPECT_EQ(p.LiniePrufen("", "5H", "7"), TKombinationsPruefung::Brauchbar);
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPruefung::Brauchbar);
@@ -141,7 +141,7 @@ TEST_F(Prufung, LiniePrufenCodes) {
     EXPECT_EQ(p.LiniePrufen("5H", "7H", ""), TKombinationsPruefung::Brauchbar) << "the 9:15 trip";
 }
 
-TEST_F(Prufung, LiniePrufenAnkunftssuche) {
+TEST_F(Prufung, LiniePruefenAnkunftssuche) {
     // Arrival by 8:30 at Markt: 7H arrives 8:25.
     wunsch.ZeitArt = TFahrtwunsch::ZeitArtAnkunft;
     wunsch.Zeit1 = 830;
@@ -154,7 +154,7 @@ TEST_F(Prufung, LiniePrufenAnkunftssuche) {
     EXPECT_EQ(zustand.ZielSperrLinien.GetCommaText(), "7H");
 }
 
-TEST_F(Prufung, LiniePrufenFolgtDenGesperrtenLinien) {
+TEST_F(Prufung, LiniePruefenFolgtDenGesperrtenLinien) {
     // The answers of a line are kept, but not past a change of the lines barred at the start: barred from
     // an earlier pass, then free again, then another line of the same count barred instead.
     TKombinationsPruefung p(umgebung, wunsch, zustand);

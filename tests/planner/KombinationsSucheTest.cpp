@@ -59,7 +59,7 @@ public:
         umgebung.LinienTabelle = &linienTabelle;
         umgebung.BesondereLinien = &gruppen;
         umgebung.LinienEigenheiten = &eigenheiten;
-        umgebung.StreckenAbkurzungen = &abkurzungen;
+        umgebung.StreckenAbkurzungen = &abkuerzungen;
     }
 
     // The line serves the stop in the hours of the masks of the day types 1 (Mon-Fri), 2 and 3.
@@ -110,7 +110,7 @@ public:
     TLinienTabelle linienTabelle;
     TBesondereLinien gruppen;
     TLinienEigenheiten eigenheiten;
-    TStreckenAbkurzungen abkurzungen;
+    TStreckenAbkurzungen abkuerzungen;
     TPlanerUmgebung umgebung;
 };
 
@@ -418,13 +418,13 @@ TEST_F(KleinesNetz, StatistikMeldungEinmalJeLinie) {
     EXPECT_EQ(Alle(naechste.Liste), Alle(kombis.Liste));
 }
 
-TEST_F(KleinesNetz, Streckenabkurzung) {
+TEST_F(KleinesNetz, Streckenabkuerzung) {
     // The shortcut replaces A-X by A-S-X; S is a bus line that the special wishes allow.
     auto abk = std::make_unique<TStreckenAbkurzung>();
     abk->LINIE1 = "A";
     abk->LINIE2 = "X";
     abk->ABKSTR.SetCommaText("A,S,X");
-    netz.abkurzungen.Add(std::unique_ptr<TQDSRec>(std::move(abk)));
+    netz.abkuerzungen.Add(std::unique_ptr<TQDSRec>(std::move(abk)));
     auto wunsch = Wunsch(1, 3);
     TSuchZustand zustand(*wunsch);
     TLinienKombinationen kombis;
@@ -444,7 +444,7 @@ TEST_F(KleinesNetz, NachtbusUnterDenBehaltenenKombinationen) {
     struct TFall {
         const char* name;
         bool yNachtbus;
-        bool abkurzungMitNachtbus;
+        bool abkuerzungMitNachtbus;
         bool nachtbusErlaubt;
         bool erwartet;
     };
@@ -461,12 +461,12 @@ TEST_F(KleinesNetz, NachtbusUnterDenBehaltenenKombinationen) {
         n.Umstieg("A", "X", 2);
         n.Umstieg("A", "Y", 4);
         n.Umstieg("B", "Y", 4);
-        if (fall.abkurzungMitNachtbus) {
+        if (fall.abkuerzungMitNachtbus) {
             auto abk = std::make_unique<TStreckenAbkurzung>();
             abk->LINIE1 = "A";
             abk->LINIE2 = "X";
             abk->ABKSTR.SetCommaText("A,N,X");
-            n.abkurzungen.Add(std::unique_ptr<TQDSRec>(std::move(abk)));
+            n.abkuerzungen.Add(std::unique_ptr<TQDSRec>(std::move(abk)));
         }
         auto wunsch = Wunsch(1, 3);
         wunsch->Sonderwunsche->MitVMittel[vmNachtBus] = fall.nachtbusErlaubt;
@@ -477,7 +477,7 @@ TEST_F(KleinesNetz, NachtbusUnterDenBehaltenenKombinationen) {
         ASSERT_EQ(kombis.Suchen(n.umgebung, 2, *wunsch, zustand, 0, zuWenig, 80, nullptr), 0) << fall.name;
         EXPECT_EQ(kombis.MitNachtbus, fall.erwartet)
             << fall.name << ": " << testing::PrintToString(Alle(kombis.Liste));
-        if (fall.abkurzungMitNachtbus) {
+        if (fall.abkuerzungMitNachtbus) {
             EXPECT_EQ(Alle(kombis.Liste).back(), "A-N-X") << fall.name;
         }
     }

@@ -313,7 +313,7 @@ TEST_F(NachtbusDerVornacht, FahrtsucheLinienUndErsteAbfahrtAmMorgen) {
     LinienAnHaltestelle(netz.umgebung, 1,
                         {.Von = 0,
                          .Bis = 200,
-                         .Wunsche = wunsch->Sonderwunsche.get(),
+                         .Wuensche = wunsch->Sonderwunsche.get(),
                          .VTag = 1,
                          .NachtVorVTag = 1,
                          .NachtNachVTag = 1,

@@ -164,7 +164,7 @@ TEST_F(MethodeA, GeaenderteUmsteigeregelnGeltenAbDerNaechstenSuche) {
 
 TEST_F(MethodeA, DurchDieUeberHaltestelleImSelbenFahrzeug) {
     // A line that runs on through the via stop: staying on the vehicle gives the line twice.
-    netz.gesamt.TemporarePlaeneEntfernen("5H");
+    netz.gesamt.TemporaerePlaeneEntfernen("5H");
     netz.Plan("5H", {{1, {810}}, {6, {840}}, {4, {850}}});
     netz.gesamt.CacheLeeren();
     netz.tabelle.Clear();

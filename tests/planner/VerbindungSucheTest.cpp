@@ -26,7 +26,7 @@ public:
     std::function<int(int)> Code = [](int) { return 0; };
     std::function<bool(int)> ZuWenig = [](int) { return true; };
     std::function<int(int)> NeueFahrten = [](int) { return 0; };
-    std::function<void()> WahrendAStern;
+    std::function<void()> WaehrendAStern;
 
     std::vector<std::string> Protokoll;
     int Fahrten = 0;
@@ -34,7 +34,7 @@ public:
     int Grenze = -1;
     std::vector<double> Zeitgrenzen;         // the time limit each method-B pass was given (seconds)
     std::vector<double> Verkettungsgrenzen;  // the time limit each chaining was given
-    std::function<void(int)> WahrendPass;    // runs inside the method-B build of pass b
+    std::function<void(int)> WaehrendPass;    // runs inside the method-B build of pass b
 
     bool OhneLinienvorgabe() const override { return !Vorgabe; }
     bool ASternVerwenden() const override { return A; }
@@ -45,7 +45,7 @@ public:
     bool FertigeKombinationenPassen() const override { return Vorbereitet; }
     void ASternSuchen(TLinienKombination& ergebnis) override {
         Protokoll.push_back("A");
-        if (WahrendAStern) WahrendAStern();
+        if (WaehrendAStern) WaehrendAStern();
         if (Beendet == 0) {
             ergebnis.SetLinie(1, "5H");
             ergebnis.Anzahl = 1;
@@ -55,7 +55,7 @@ public:
                             int kombiGrenze) override {
         Protokoll.push_back("B" + std::to_string(b));
         Zeitgrenzen.push_back(zeitLimit);
-        if (WahrendPass) WahrendPass(b);
+        if (WaehrendPass) WaehrendPass(b);
         pass_ = b;
         Grenze = kombiGrenze;
         zuWenig = ZuWenig(b);
@@ -138,7 +138,7 @@ TEST(VerbindungSuche, NurMethodeALaeuftGenauEinenPass) {
     EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"beginn", "A", "B1", "P+5H", "F"}));
     EXPECT_TRUE(a.Passmarken.empty());
     EXPECT_EQ(a.Status[ssSuchen], smFertig);
-    EXPECT_EQ(a.Status[ssPrufen], smFertig);
+    EXPECT_EQ(a.Status[ssPruefen], smFertig);
     EXPECT_EQ(a.Status[ssRechnen], smFertig);
 }
 
@@ -220,7 +220,7 @@ TEST(VerbindungSuche, UeberspringenWaehrendASternGehtMitMethodeBWeiter) {
     s.ZuWenig = [](int) { return false; };
     Aufzeichnung a(s);
     TVerbindungSuche suche(s, a);
-    s.WahrendAStern = [&] { suche.Uberspringen(); };
+    s.WaehrendAStern = [&] { suche.Uberspringen(); };
     suche.Suchen(0, false);
     EXPECT_EQ(s.Beendet, 1);
     EXPECT_FALSE(suche.Abbruch());
@@ -358,7 +358,7 @@ TEST(VerbindungSuche, EineZeitgrenzeFuerDieGanzeSuche) {
     PumpeStellen pumpe;
     FesteUhr uhr;
     SkriptSchritte s;
-    s.WahrendPass = [&uhr](int) { uhr.Sekunden(4); };
+    s.WaehrendPass = [&uhr](int) { uhr.Sekunden(4); };
     Aufzeichnung a(s);
     TVerbindungSuche suche(s, a);
     suche.Suchen(10, true);
@@ -373,7 +373,7 @@ TEST(VerbindungSuche, EineZeitgrenzeFuerDieGanzeSuche) {
     EXPECT_EQ(suche.Passe(), 3);
 
     SkriptSchritte ohne;
-    ohne.WahrendPass = [&uhr](int) { uhr.Sekunden(4); };
+    ohne.WaehrendPass = [&uhr](int) { uhr.Sekunden(4); };
     Aufzeichnung b(ohne);
     TVerbindungSuche ohneGrenze(ohne, b);
     ohneGrenze.Suchen(0, true);

@@ -70,7 +70,7 @@ protected:
         umgebung.Gesamtfahrplan = &gesamt;
         umgebung.Haltestellen = haltestellen.get();
         umgebung.Umsteigezeiten = &umsteigezeiten;
-        umgebung.UmstZeitErhohungen = &erhohungen;
+        umgebung.UmstZeitErhohungen = &erhoehungen;
         umgebung.VersionsGeltungszeit = "Sommer26";
         wunsch = std::make_unique<TFahrtwunsch>(&umgebung);
         wunsch->Fahrttag.VTag = 1;
@@ -86,7 +86,7 @@ protected:
         auto plan = std::make_unique<TLinienPlan>(haltestellen.get());
         PlanFuellen(*plan, zeilen);
         plan->Linie = linie;
-        gesamt.TemporarenPlanHinzufugen(std::move(plan), true);
+        gesamt.TemporaerenPlanHinzufuegen(std::move(plan), true);
     }
 
     void Anfrage(int start, int ziel, int zeit, bool ankunft = false, int via = 0) {
@@ -132,7 +132,7 @@ protected:
         TestHaltestellen({"Nordhafen", "Markt", "Rathaus", "Bahnhof", "Schule", "Park", "Zoo", "Kirche"});
     TGesamtfahrplan gesamt{haltestellen.get()};
     TUmsteigezeiten umsteigezeiten;
-    TUmstZeitErhohungen erhohungen;
+    TUmstZeitErhohungen erhoehungen;
     TPlanerUmgebung umgebung;
     std::unique_ptr<TFahrtwunsch> wunsch;
     TFahrten fahrten;
@@ -217,7 +217,7 @@ TEST_F(Verkettung, UmstiegMitUmsteigezeitAusDenRegeln) {
     EXPECT_EQ(fahrten[0]->FahrtDaten.Fahrzeit, 21);
 
     // Three more minutes at Markt: 7H at 8:30.
-    erhohungen.ErhohungHinzufugen(2, "Markt", 3);
+    erhoehungen.ErhohungHinzufugen(2, "Markt", 3);
     fahrten.Clear();
     Suchen({{"5H", "7H"}});
     ASSERT_EQ(fahrten.Count(), 1);
@@ -227,7 +227,7 @@ TEST_F(Verkettung, UmstiegMitUmsteigezeitAusDenRegeln) {
     EXPECT_EQ(fahrten[0]->TeilFahrten[1]->TFKnappHinweis, 0);
 
     // Without rules the default minute: 7H at 8:08.
-    erhohungen.ErhohungEntfernen(2);
+    erhoehungen.ErhohungEntfernen(2);
     umgebung.Umsteigezeiten = nullptr;
     fahrten.Clear();
     Suchen({{"5H", "7H"}});

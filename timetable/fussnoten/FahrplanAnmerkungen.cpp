@@ -94,7 +94,7 @@ void NachEntfernen(std::int32_t& pos, int n) {
     if (pos > n) --pos;
 }
 
-void NachEinfugen(std::int32_t& pos, int n) {
+void NachEinfuegen(std::int32_t& pos, int n) {
     if (pos >= n && pos > 0) ++pos;
 }
 
@@ -113,7 +113,7 @@ void TFahrplanAnmerkungen::FahrtEntfernt(int n) {
 }
 
 void TFahrplanAnmerkungen::FahrtEingefugt(int n) {
-    for (int i = 0; i < Count(); ++i) NachEinfugen(GetAnmerkung(i)->FPOS, n);
+    for (int i = 0; i < Count(); ++i) NachEinfuegen(GetAnmerkung(i)->FPOS, n);
 }
 
 void TFahrplanAnmerkungen::FahrtenTauschen(int a, int b) {
@@ -126,7 +126,7 @@ void TFahrplanAnmerkungen::HStEntfernt(int n) {
 }
 
 void TFahrplanAnmerkungen::HStEingefugt(int n) {
-    for (int i = 0; i < Count(); ++i) NachEinfugen(GetAnmerkung(i)->HPOS, n);
+    for (int i = 0; i < Count(); ++i) NachEinfuegen(GetAnmerkung(i)->HPOS, n);
 }
 
 void TFahrplanAnmerkungen::HStGetauscht(int a, int b) {

@@ -157,9 +157,9 @@ const std::array<TQDSFeld<TFussnote>, 18> TFussnote::Felder = {{
      },
      [](const TFussnote& r) { return r.BU ? std::string(1, r.BU) : std::string(); }},
     ZahlFeld<&TFussnote::FFF, 0>("FFF"),
-    ZahlFeld<&TFussnote::FMF, TFussnote::KeinUbertrag>("FMF"),
-    ZahlFeld<&TFussnote::FSA, TFussnote::KeinUbertrag>("FSA"),
-    ZahlFeld<&TFussnote::FSO, TFussnote::KeinUbertrag>("FSO"),
+    ZahlFeld<&TFussnote::FMF, TFussnote::KeinUebertrag>("FMF"),
+    ZahlFeld<&TFussnote::FSA, TFussnote::KeinUebertrag>("FSA"),
+    ZahlFeld<&TFussnote::FSO, TFussnote::KeinUebertrag>("FSO"),
     ZahlFeld<&TFussnote::FARBEFG, TFussnote::StandardFarbe>("FARBEFG"),
     BetriebstageFeld<&TFussnote::ST1, &TFussnote::Negation1>("ST1"),
     {"", &TFussnote::Negation1},
@@ -198,9 +198,9 @@ void TFussnote::Clear() {
     Negation2 = false;
     ST2.Clear();
     FARBEFG = StandardFarbe;
-    FMF = KeinUbertrag;
-    FSA = KeinUbertrag;
-    FSO = KeinUbertrag;
+    FMF = KeinUebertrag;
+    FSA = KeinUebertrag;
+    FSO = KeinUebertrag;
     FFF = 0;
     PER = 0;
     Lesefehler.clear();
@@ -244,7 +244,7 @@ std::int32_t TFussnote::UbertragFussnote(int verkehrstag) const {
         case 3:
             return FSO;
         default:
-            return KeinUbertrag;
+            return KeinUebertrag;
     }
 }
 

@@ -43,7 +43,7 @@ class TFussnote : public TQDSFelderRec<TFussnote> {
 public:
     // Defaults of the number columns written only when they differ.
     static constexpr std::int32_t StandardFarbe = 15;
-    static constexpr std::int32_t KeinUbertrag = -2;
+    static constexpr std::int32_t KeinUebertrag = -2;
 
     explicit TFussnote(std::int32_t tag = 0, TQDSTabelle* tabelle = nullptr);
     ~TFussnote() override;

@@ -61,10 +61,10 @@ void TemporarenFusswegAnlegen(TGesamtfahrplan& gesamtfahrplan, std::int32_t ziel
         [&](const TLinienPlan& plan) { return LinieOhneRichtung(plan.Linie) == ohneRichtung; });
     for (const bool richtungH : {true, false}) {
         const std::string linie = ohneRichtung + (richtungH ? "H" : "R");
-        gesamtfahrplan.TemporarePlaeneEntfernen(linie);
+        gesamtfahrplan.TemporaerePlaeneEntfernen(linie);
         auto plan =
             FusswegPlanErstellen(gesamtfahrplan, zielHSt, linie, richtungH, haltestellen, geltungszeit);
         const bool indexEintrag = gesamtfahrplan.Index.IndexOf(linie, 1) < 0;
-        gesamtfahrplan.TemporarenPlanHinzufugen(std::move(plan), indexEintrag);
+        gesamtfahrplan.TemporaerenPlanHinzufuegen(std::move(plan), indexEintrag);
     }
 }

@@ -94,7 +94,7 @@ void TGesamtfahrplanIndex::Clear() {
     FErste.clear();
 }
 
-void TGesamtfahrplanIndex::TemporareEntfernen() {
+void TGesamtfahrplanIndex::TemporaereEntfernen() {
     bool geaendert = false;
     for (int i = FEintraege.Count() - 1; i >= 0; --i)
         if (FEintraege.Items(i)->Temporar) {
@@ -474,7 +474,7 @@ bool TGesamtfahrplan::LinienPlanVorhanden(std::string_view linie, std::int32_t v
     return Index.IndexOf(linie, vtag) >= 0;
 }
 
-TLinienPlan* TGesamtfahrplan::TemporarerPlan(std::string_view linie, std::int32_t vtag) const {
+TLinienPlan* TGesamtfahrplan::TemporaererPlan(std::string_view linie, std::int32_t vtag) const {
     for (int i = 0; i < TemporarePlane.Count(); ++i) {
         TLinienPlan* p = TemporarePlane.Items(i);
         if (p != nullptr && p->VTag == vtag && p->Linie == linie) return p;
@@ -484,7 +484,7 @@ TLinienPlan* TGesamtfahrplan::TemporarerPlan(std::string_view linie, std::int32_
 
 bool TGesamtfahrplan::LinienPlanLesen(const std::string& linie, std::int32_t vtag, TLinienPlan& plan) {
     if (!FStreamOffen) return false;
-    if (const TLinienPlan* temporar = TemporarerPlan(linie, vtag)) {
+    if (const TLinienPlan* temporar = TemporaererPlan(linie, vtag)) {
         plan.Assign(*temporar);
         return true;
     }
@@ -712,7 +712,7 @@ bool TGesamtfahrplan::LinienPlanSchreiben(TLinienPlan& plan) {
     const std::string linie = plan.Linie;
     const std::int32_t vtag = plan.VTag;
     LFPFelderPruefen(plan);
-    while (TemporarenPlanEntfernen(linie, vtag)) {
+    while (TemporaerenPlanEntfernen(linie, vtag)) {
     }
     // Every failure from here on tells its reason; the old plan of the key stays.
     const auto scheitern = [&](const std::string& grund) {
@@ -839,7 +839,7 @@ void TGesamtfahrplan::LinienPlaeneSchreiben(const std::vector<TLinienPlan*>& pla
         throw fehlerFuer(*liste.back(), fehler);
     }
     for (TLinienPlan* plan : liste)
-        while (TemporarenPlanEntfernen(plan->Linie, plan->VTag)) {
+        while (TemporaerenPlanEntfernen(plan->Linie, plan->VTag)) {
         }
 
     // The old records of the keys, which become gaps once the new index is in place.
@@ -906,7 +906,7 @@ bool TGesamtfahrplan::DeleteLFP(std::string linie, std::int32_t vtag) {
             it != Cache.FNachSchluessel.end())
             Cache.Entfernen(it->second);
     };
-    if (TemporarenPlanEntfernen(linie, vtag)) {
+    if (TemporaerenPlanEntfernen(linie, vtag)) {
         ausDemCache();
         return true;
     }
@@ -955,12 +955,12 @@ bool TGesamtfahrplan::SchreibKlammer(const std::function<bool()>& aktion) {
 
 // ---- temporary plans ---------------------------------------------------------------------------------
 
-bool TGesamtfahrplan::TemporarenPlanEntfernen(const std::string& linie, std::int32_t vtag) {
+bool TGesamtfahrplan::TemporaerenPlanEntfernen(const std::string& linie, std::int32_t vtag) {
     for (int i = TemporarePlane.Count() - 1; i >= 0; --i) {
         const TLinienPlan* p = TemporarePlane.Items(i);
         if (p != nullptr && p->VTag == vtag && p->Linie == linie) {
             TemporarePlane.FreeAndDelete(i);
-            if (TemporarerPlan(linie, vtag) == nullptr) {
+            if (TemporaererPlan(linie, vtag) == nullptr) {
                 const int pos = Index.IndexOf(linie, vtag);
                 if (pos >= 0 && Index.GetEintrag(pos).Temporar) Index.Delete(pos);
             }
@@ -972,10 +972,10 @@ bool TGesamtfahrplan::TemporarenPlanEntfernen(const std::string& linie, std::int
 
 void TGesamtfahrplan::TemporareLinienPlaneEntfernen() {
     TemporarePlane.Clear();
-    Index.TemporareEntfernen();
+    Index.TemporaereEntfernen();
 }
 
-void TGesamtfahrplan::TemporarenPlanHinzufugen(std::unique_ptr<TLinienPlan> plan, bool indexEintrag) {
+void TGesamtfahrplan::TemporaerenPlanHinzufuegen(std::unique_ptr<TLinienPlan> plan, bool indexEintrag) {
     if (!plan) return;
     const std::string linie = plan->Linie;
     const std::int32_t vtag = plan->VTag;
@@ -983,12 +983,12 @@ void TGesamtfahrplan::TemporarenPlanHinzufugen(std::unique_ptr<TLinienPlan> plan
     if (indexEintrag) Index.Add(linie, vtag, 0, true);
 }
 
-void TGesamtfahrplan::TemporarePlaeneEntfernen(std::string_view linie) {
+void TGesamtfahrplan::TemporaerePlaeneEntfernen(std::string_view linie) {
     for (int i = TemporarePlane.Count() - 1; i >= 0; --i) {
         const TLinienPlan* p = TemporarePlane.Items(i);
         if (p != nullptr && p->Linie == linie) {
             const std::string name = p->Linie;  // the plan is freed below
-            TemporarenPlanEntfernen(name, p->VTag);
+            TemporaerenPlanEntfernen(name, p->VTag);
         }
     }
 }

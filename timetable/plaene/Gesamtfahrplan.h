@@ -117,7 +117,7 @@ public:
     void Delete(int position);
     void Clear();
     // Removes every temporary entry, from the last to the first.
-    void TemporareEntfernen();
+    void TemporaereEntfernen();
 
     // Writes record 0 and one record per stored entry (temporary entries have no record in the data file
     // and are left out): NeueDateiSchreiben, then NeueDateiUebernehmen. Failures raise EInOutError
@@ -285,9 +285,9 @@ public:
     // Frees every temporary plan and removes every temporary index entry.
     void TemporareLinienPlaneEntfernen();
     // Adds a temporary plan and, with indexEintrag, a temporary index entry (its key, offset 0).
-    void TemporarenPlanHinzufugen(std::unique_ptr<TLinienPlan> plan, bool indexEintrag);
+    void TemporaerenPlanHinzufuegen(std::unique_ptr<TLinienPlan> plan, bool indexEintrag);
     // Frees every temporary plan with the line name (any VTag), with its temporary index entries.
-    void TemporarePlaeneEntfernen(std::string_view linie);
+    void TemporaerePlaeneEntfernen(std::string_view linie);
     // Drops every cached plan that the function selects, locked or not.
     void CachePlaeneEntfernen(const std::function<bool(const TLinienPlan&)>& auswahl) {
         Cache.EntfernenWenn(auswahl);
@@ -314,8 +314,8 @@ public:
     THaltestellen* Haltestellen = nullptr;  // not owned
 
 private:
-    TLinienPlan* TemporarerPlan(std::string_view linie, std::int32_t vtag) const;
-    bool TemporarenPlanEntfernen(const std::string& linie, std::int32_t vtag);
+    TLinienPlan* TemporaererPlan(std::string_view linie, std::int32_t vtag) const;
+    bool TemporaerenPlanEntfernen(const std::string& linie, std::int32_t vtag);
     std::int64_t DateiGroesse() const;
     void OeffnenOhneAnzeigePfad(const std::string& datenDatei, const std::string& indexDatei);
     void StreamOeffnen(int modus);

@@ -258,9 +258,9 @@ public:
     // ERangeError of SetFahrtenAnzahl with more than 375 trips (plan unchanged).
     void NachtBusFahrtenHinzufugen();
     void ZeitenZuBedarfHalte();
-    // Deletes every later trip equal to an earlier one; geloscht receives the deleted positions in the
+    // Deletes every later trip equal to an earlier one; geloescht receives the deleted positions in the
     // order of deletion (each position as it was at that moment).
-    int DoppelteFahrtenEntfernen(std::vector<int>* geloscht = nullptr);
+    int DoppelteFahrtenEntfernen(std::vector<int>* geloescht = nullptr);
     // Sort kinds: 0 "Nach Zeit", 1 "Nach 1. Fußnote", 2 "Nach Weg", 3 "Nach Linie", 4 "Nach 2. Fußnote".
     // reihenfolge receives, per new position 1..n (index 0 unused), the trip's position before the sort.
     void FahrtenSortieren(int art, std::vector<int>* reihenfolge = nullptr);

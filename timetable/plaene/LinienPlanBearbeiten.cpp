@@ -367,14 +367,14 @@ bool TLinienPlan::FahrtenGleich(int a, int b) const {
     return true;
 }
 
-int TLinienPlan::DoppelteFahrtenEntfernen(std::vector<int>* geloscht) {
+int TLinienPlan::DoppelteFahrtenEntfernen(std::vector<int>* geloescht) {
     SetZeitenModell(1);
     int anzahl = 0;
     for (int i = 1; i < FFahrtenAnzahl; ++i) {
         for (int j = FFahrtenAnzahl; j > i; --j) {
             if (FahrtenGleich(i, j)) {
                 FahrtLoschen(j);
-                if (geloscht) geloscht->push_back(j);
+                if (geloescht) geloescht->push_back(j);
                 ++anzahl;
             }
         }

@@ -84,7 +84,7 @@ void TLinTabEintrag::Assign(const TLinTabEintrag& quelle) {
 // ---- the table ----
 
 void TLinienTabelle::LoadFromFile(const std::string& pfad) {
-    FTemporare.Clear();
+    FTemporaere.Clear();
     Clear();
     const std::string daten = GanzeDateiLesen(pfad);
     if (std::string_view(daten).substr(0, Kennung.size()) != Kennung)
@@ -133,22 +133,22 @@ void TLinienTabelle::IndexAufbauen() {
     for (int i = 0; i < Count(); ++i) FIndex.emplace(Items(i)->Linie, Items(i));
 }
 
-TLinTabEintrag* TLinienTabelle::FindTemporar(std::string_view linie, int* position) const {
-    for (int i = 0; i < FTemporare.Count(); ++i)
-        if (FTemporare.Items(i)->Linie == linie) {
+TLinTabEintrag* TLinienTabelle::FindTemporaer(std::string_view linie, int* position) const {
+    for (int i = 0; i < FTemporaere.Count(); ++i)
+        if (FTemporaere.Items(i)->Linie == linie) {
             if (position) *position = i;
-            return FTemporare.Items(i);
+            return FTemporaere.Items(i);
         }
     return nullptr;
 }
 
-void TLinienTabelle::TemporarEntfernen(std::string_view linie) {
+void TLinienTabelle::TemporaerEntfernen(std::string_view linie) {
     int position = -1;
-    if (FindTemporar(linie, &position)) FTemporare.FreeAndDelete(position);
+    if (FindTemporaer(linie, &position)) FTemporaere.FreeAndDelete(position);
 }
 
 TLinTabEintrag* TLinienTabelle::FindLinie(const std::string& linie) const {
-    if (TLinTabEintrag* temporar = FindTemporar(linie)) return temporar;
+    if (TLinTabEintrag* temporar = FindTemporaer(linie)) return temporar;
     const auto it = FIndex.find(linie);
     return it != FIndex.end() ? it->second : nullptr;
 }
@@ -162,7 +162,7 @@ void TLinienTabelle::TemporarenFusswegAnlegen(const std::string& linie,
             linien.AddUniqueStrings(ortsHaltestellen->Items(i)->Linien);
 
     // 2. The footpath entry with a transfer record to each of them.
-    TemporarEntfernen(linie);
+    TemporaerEntfernen(linie);
     auto fussweg = std::make_unique<TLinTabEintrag>();
     fussweg->Linie = linie;
     fussweg->Verkehrsmittel = vmFussweg;
@@ -171,7 +171,7 @@ void TLinienTabelle::TemporarenFusswegAnlegen(const std::string& linie,
     for (const std::string& name : linien)
         fussweg->UmstLinien.Hinzufugen(name, static_cast<std::uint8_t>(LinienVerkehrsmittel(name)), 0,
                                        {0, 0, 0, 0}, VolleStundenMasken());
-    FTemporare.Add(std::move(fussweg));
+    FTemporaere.Add(std::move(fussweg));
 
     // 3. Each of those lines gets a temporary copy of its entry that lists the footpath as a transfer line.
     for (const std::string& name : linien) {
@@ -188,8 +188,8 @@ void TLinienTabelle::TemporarenFusswegAnlegen(const std::string& linie,
         kopie->Assign(*gefunden);
         kopie->UmstLinien.Hinzufugen(linie, vmFussweg, 0, {0, 0, 0, 0}, VolleStundenMasken());
         // The copy replaces an earlier temporary copy (which gefunden may be).
-        TemporarEntfernen(kopie->Linie);
-        FTemporare.Add(std::move(kopie));
+        TemporaerEntfernen(kopie->Linie);
+        FTemporaere.Add(std::move(kopie));
     }
 }
 

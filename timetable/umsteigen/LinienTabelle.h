@@ -98,18 +98,18 @@ public:
     // (TLinienTabelle.TemporarenFusswegAnlegen)" and leaves that line as it is.
     void TemporarenFusswegAnlegen(const std::string& linie, const TOrtsHaltestellen* ortsHaltestellen);
     // Empties the temporary entries; FindLinie answers from the table again.
-    void TemporareEintraegeLoeschen() { FTemporare.Clear(); }
+    void TemporareEintraegeLoeschen() { FTemporaere.Clear(); }
 
-    const TMyList<TLinTabEintrag>& TemporareEintraege() const { return FTemporare; }
+    const TMyList<TLinTabEintrag>& TemporareEintraege() const { return FTemporaere; }
 
     // The index of the first table entry per line name, rebuilt from the list.
     void IndexAufbauen();
 
 private:
-    TLinTabEintrag* FindTemporar(std::string_view linie, int* position = nullptr) const;
-    void TemporarEntfernen(std::string_view linie);
+    TLinTabEintrag* FindTemporaer(std::string_view linie, int* position = nullptr) const;
+    void TemporaerEntfernen(std::string_view linie);
 
-    TMyList<TLinTabEintrag> FTemporare;
+    TMyList<TLinTabEintrag> FTemporaere;
     std::unordered_map<std::string, TLinTabEintrag*> FIndex;
 };
 

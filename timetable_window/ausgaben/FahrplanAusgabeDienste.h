@@ -110,7 +110,7 @@ struct TFahrplanAusgabeDienste {
 
     // ---- book-form line timetable ----
     // The options dialog "Linienfahrpläne" in a mode (-1 its default, 0 print, 1 export); true on OK.
-    std::function<bool(int modus)> BuchplanDialogAusfuhren;
+    std::function<bool(int modus)> BuchplanDialogAusfuehren;
     // (line key, traffic-day type, marked rows, marked trips) with the values the dialog left in the
     // editor settings.
     std::function<std::unique_ptr<TBuchfahrplanAusgabe>(const std::string& linie, int vtag,

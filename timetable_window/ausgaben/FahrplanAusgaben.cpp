@@ -438,7 +438,7 @@ void TFahrplanAusgaben::MenuItemKurzPlanNachDruckboxClick() {
 
 bool TFahrplanAusgaben::BuchfahrplanVerfuegbar() {
     const TFahrplanAusgabeDienste& d = FahrplanAusgabeDienste();
-    return d.BuchplanDialogAusfuhren && d.BuchfahrplanLaden;
+    return d.BuchplanDialogAusfuehren && d.BuchfahrplanLaden;
 }
 
 bool TFahrplanAusgaben::ExportVerfuegbar() {
@@ -454,7 +454,7 @@ void TFahrplanAusgaben::MenuItemBuchfahrplanDruckenClick() {
             "auswählen und dann die Streckentarifierung anzeigen lassen (im Menü \"Extras\").");
         return;
     }
-    if (!BuchfahrplanVerfuegbar() || !d.BuchplanDialogAusfuhren(0)) return;
+    if (!BuchfahrplanVerfuegbar() || !d.BuchplanDialogAusfuehren(0)) return;
     try {
         std::unique_ptr<TBuchfahrplanAusgabe> buch =
             d.BuchfahrplanLaden(plan.Linie, plan.VTag, F.MarkierteHSt(), F.MarkierteFahrten());
@@ -477,7 +477,7 @@ void TFahrplanAusgaben::MenuItemBuchfahrplanNachDruckBoxClick() {
     }
     if (!BuchfahrplanVerfuegbar()) return;
     try {
-        if (d.BuchplanDialogAusfuhren(-1) && F.DruckablageFragen()) {
+        if (d.BuchplanDialogAusfuehren(-1) && F.DruckablageFragen()) {
             std::unique_ptr<TBuchfahrplanAusgabe> buch =
                 d.BuchfahrplanLaden(plan.Linie, plan.VTag, F.MarkierteHSt(), F.MarkierteFahrten());
             if (buch)
@@ -495,7 +495,7 @@ void TFahrplanAusgaben::MenuItemBuchfahrplanExportierenClick() {
     const TFahrplanAusgabeDienste& d = FahrplanAusgabeDienste();
     const TLinienPlan& plan = F.AusgabePlan();
     // Without the book timetable the dialog is not there; the plan's own formats need none.
-    if (d.BuchplanDialogAusfuhren && !d.BuchplanDialogAusfuhren(1)) return;
+    if (d.BuchplanDialogAusfuehren && !d.BuchplanDialogAusfuehren(1)) return;
     TEditorEinstellungen* e = EditorEinstellungen;
     std::string datei = plan.GetLinieVTag();
     int filter = e ? e->ExportFilterIndex : 1;
@@ -533,7 +533,7 @@ void TFahrplanAusgaben::MenuItemLinienfahrplanNachZwischenablageKopierenClick() 
     }
     if (!BuchfahrplanVerfuegbar() || !d.ZwischenablageFormatWaehlen) return;
     try {
-        if (d.BuchplanDialogAusfuhren(-1)) {
+        if (d.BuchplanDialogAusfuehren(-1)) {
             std::unique_ptr<TBuchfahrplanAusgabe> buch =
                 d.BuchfahrplanLaden(plan.Linie, plan.VTag, F.MarkierteHSt(), F.MarkierteFahrten());
             int format = EditorEinstellungen ? EditorEinstellungen->BuchplanClipboardFormat : 1;

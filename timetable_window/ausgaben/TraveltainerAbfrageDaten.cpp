@@ -27,7 +27,7 @@ std::string TraveltainerVTagText(int vtag, const TErweiterteEinstellungen* einst
     return VerkehrstagKurzname(vtag, einstellungen);
 }
 
-TEingabeErgebnis TraveltainerUbernehmen(const std::string& datum, const std::string& linie,
+TEingabeErgebnis TraveltainerUebernehmen(const std::string& datum, const std::string& linie,
                                         const std::string& fahrtNr, TTraveltainerAbfrageDaten& daten) {
     if (!DatumPruefen(datum, "Datum")) return {false, 1};
     TDateTime tag = 0;

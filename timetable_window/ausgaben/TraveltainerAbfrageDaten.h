@@ -36,5 +36,5 @@ std::string TraveltainerVTagText(int vtag, const TErweiterteEinstellungen* einst
 
 // The check of OK: the date text must be a valid date ("Datum", after its box); then date, line and trip
 // number are taken as typed.
-TEingabeErgebnis TraveltainerUbernehmen(const std::string& datum, const std::string& linie,
+TEingabeErgebnis TraveltainerUebernehmen(const std::string& datum, const std::string& linie,
                                         const std::string& fahrtNr, TTraveltainerAbfrageDaten& daten);

@@ -3,7 +3,7 @@
 #include "foundation/text/Zahltexte.h"
 #include "foundation/zeit/Eingabepruefung.h"
 
-TEingabeErgebnis FahrtenZusammenfassenUbernehmen(const std::string& fussnoteA, const std::string& fussnoteB,
+TEingabeErgebnis FahrtenZusammenfassenUebernehmen(const std::string& fussnoteA, const std::string& fussnoteB,
                                                  const std::string& fussnoteNeu,
                                                  TEditorFahrtenZusammenfassenDaten& daten) {
     if (!GanzeZahlPruefen(fussnoteA, "Fußnote 1")) return {false, 1};

@@ -24,6 +24,6 @@ public:
 // The checks of OK: each of the three fields must be a whole number ("Fußnote 1", "Fußnote 2", "Neue
 // Fußnote", in that order; an empty field is refused); no range or table test. Refused: focus code 1, 2
 // or 3 of the field; taken over: the three numbers.
-TEingabeErgebnis FahrtenZusammenfassenUbernehmen(const std::string& fussnoteA, const std::string& fussnoteB,
+TEingabeErgebnis FahrtenZusammenfassenUebernehmen(const std::string& fussnoteA, const std::string& fussnoteB,
                                                  const std::string& fussnoteNeu,
                                                  TEditorFahrtenZusammenfassenDaten& daten);

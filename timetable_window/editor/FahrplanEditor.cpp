@@ -379,7 +379,7 @@ void TFahrplanEditor::HStAttributeBearbeiten(int hst, int fokus) {
     if (!IrgendeineHStMarkiert(FModell) ||
         !JaGefragt("Werte aus geänderten Feldern auch in alle anderen markierten Haltestellen eintragen?"))
         return;
-    GeaenderteHStAttributeUbertragen(neu, alt);
+    GeaenderteHStAttributeUebertragen(neu, alt);
 }
 
 bool TFahrplanEditor::HStAttributeNacheinanderBearbeiten(int fokus, THStAttributeEingebenDaten& neu,
@@ -413,7 +413,7 @@ bool TFahrplanEditor::HStAttributeNacheinanderBearbeiten(int fokus, THStAttribut
     return bearbeitet;
 }
 
-void TFahrplanEditor::GeaenderteHStAttributeUbertragen(const THStAttributeEingebenDaten& neu,
+void TFahrplanEditor::GeaenderteHStAttributeUebertragen(const THStAttributeEingebenDaten& neu,
                                                        const THStAttributeEingebenDaten& alt) {
     TLinienPlan& plan = Plan();
     const bool fussnote = HStFussnote(neu.Attribut) != HStFussnote(alt.Attribut);

@@ -118,9 +118,9 @@ public:
 
     // ---- automatic times ----
     void ReferenzfahrtUmschalten();
-    // andern: only cells that hold a value are treated.
-    void ZeitAutomatisch(bool andern);
-    void ZeitenAutomatisch(bool andern);
+    // aendern: only cells that hold a value are treated.
+    void ZeitAutomatisch(bool aendern);
+    void ZeitenAutomatisch(bool aendern);
 
     // ---- stop pairs and on-demand stops ----
     void DoppelteZeileLoschen();
@@ -156,12 +156,12 @@ private:
     void CursorWeiter(int fahrt, int hst);
     // Marks following the grid; a trip inserted or deleted also moves the reference trip (deleting it
     // clears it).
-    void FahrtMarkenEinfugen(int p);
-    void FahrtMarkenLoschen(int p);
-    void HStMarkenEinfugen(int p);
-    void HStMarkenLoschen(int p);
+    void FahrtMarkenEinfuegen(int p);
+    void FahrtMarkenLoeschen(int p);
+    void HStMarkenEinfuegen(int p);
+    void HStMarkenLoeschen(int p);
     void HStMarkenTauschen(int a, int b);
-    void ZellenVerschiebenAlle(bool vertikal, bool einfugen);
+    void ZellenVerschiebenAlle(bool vertikal, bool einfuegen);
     void ZeitenZumNachbarn(bool anheben);
     // Asks whether to merge row a with its neighbour b: Yes at once when their flags (bit 16 apart) and
     // attributes agree; else the question. mrYes, mrNo or mrCancel.
@@ -171,7 +171,7 @@ private:
     bool HStAttributeNacheinanderBearbeiten(int fokus, THStAttributeEingebenDaten& neu,
                                             THStAttributeEingebenDaten& alt);
     // The fields changed from alt to neu (the footnote, the flag bits) into every marked row.
-    void GeaenderteHStAttributeUbertragen(const THStAttributeEingebenDaten& neu,
+    void GeaenderteHStAttributeUebertragen(const THStAttributeEingebenDaten& neu,
                                           const THStAttributeEingebenDaten& alt);
     // Marks the window changed when merged, refreshes and reports the count of a merge.
     void ZusammenfassenMelden(int anzahl);

@@ -73,13 +73,13 @@ void TFahrplanEditor::ReferenzfahrtUmschalten() {
     FSicht.Aktualisieren();
 }
 
-void TFahrplanEditor::ZeitAutomatisch(bool andern) {
+void TFahrplanEditor::ZeitAutomatisch(bool aendern) {
     ExplizitSetzen();
     TLinienPlan& plan = Plan();
     const int t = FSicht.AktuelleFahrt();
     const int r = FSicht.AktuelleHSt();
     if (!FahrtGueltig(t) || !HStGueltig(r)) return;
-    if (!andern || plan.GetZeit(t, r) != -1) {
+    if (!aendern || plan.GetZeit(t, r) != -1) {
         const int neu = AutomatischeZeit(plan, FModell.Referenzfahrt, EditorParameter, t, r);
         if (!ZellenZeitGueltig(plan.VTag, neu)) {
             MyMessageDlg(std::string(UngueltigeUhrzeitText) + "\r\r#BBB" + std::to_string(neu) + "#bbb",
@@ -93,7 +93,7 @@ void TFahrplanEditor::ZeitAutomatisch(bool andern) {
     CursorWeiter(t, r);
 }
 
-void TFahrplanEditor::ZeitenAutomatisch(bool andern) {
+void TFahrplanEditor::ZeitenAutomatisch(bool aendern) {
     if (FModell.Eingaberichtung != 0) return;
     ExplizitSetzen();
     TLinienPlan& plan = Plan();
@@ -103,7 +103,7 @@ void TFahrplanEditor::ZeitenAutomatisch(bool andern) {
     std::vector<int> geaendert;
     for (int r = erste; r <= plan.GetHStAnz(); ++r) {
         const int alt = plan.GetZeit(a, r);
-        if (andern && alt == -1) continue;
+        if (aendern && alt == -1) continue;
         const int neu = AutomatischeZeit(plan, FModell.Referenzfahrt, EditorParameter, a, r);
         if (neu == alt || !ZellenZeitGueltig(plan.VTag, neu)) continue;
         plan.SetZeit(a, r, neu);

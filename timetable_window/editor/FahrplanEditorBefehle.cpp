@@ -13,7 +13,7 @@ namespace {
 
 // The mark arrays are indexed 1..n like the trips and rows they follow.
 template <std::size_t N>
-void MarkenEinfugen(std::array<bool, N>& marken, int p) {
+void MarkenEinfuegen(std::array<bool, N>& marken, int p) {
     if (p < 1 || p >= static_cast<int>(N)) return;
     for (int i = static_cast<int>(N) - 1; i > p; --i)
         marken[static_cast<std::size_t>(i)] = marken[static_cast<std::size_t>(i - 1)];
@@ -21,7 +21,7 @@ void MarkenEinfugen(std::array<bool, N>& marken, int p) {
 }
 
 template <std::size_t N>
-void MarkenLoschen(std::array<bool, N>& marken, int p) {
+void MarkenLoeschen(std::array<bool, N>& marken, int p) {
     if (p < 1 || p >= static_cast<int>(N)) return;
     for (int i = p; i < static_cast<int>(N) - 1; ++i)
         marken[static_cast<std::size_t>(i)] = marken[static_cast<std::size_t>(i + 1)];
@@ -30,25 +30,25 @@ void MarkenLoschen(std::array<bool, N>& marken, int p) {
 
 }  // namespace
 
-void TFahrplanEditor::FahrtMarkenEinfugen(int p) {
-    MarkenEinfugen(FModell.FahrtMarkiert, p);
+void TFahrplanEditor::FahrtMarkenEinfuegen(int p) {
+    MarkenEinfuegen(FModell.FahrtMarkiert, p);
     if (FModell.Referenzfahrt > 0 && FModell.Referenzfahrt >= p) ++FModell.Referenzfahrt;
 }
 
-void TFahrplanEditor::FahrtMarkenLoschen(int p) {
-    MarkenLoschen(FModell.FahrtMarkiert, p);
+void TFahrplanEditor::FahrtMarkenLoeschen(int p) {
+    MarkenLoeschen(FModell.FahrtMarkiert, p);
     if (FModell.Referenzfahrt == p)
         FModell.Referenzfahrt = 0;
     else if (FModell.Referenzfahrt > p)
         --FModell.Referenzfahrt;
 }
 
-void TFahrplanEditor::HStMarkenEinfugen(int p) {
-    MarkenEinfugen(FModell.HStMarkiert, p);
+void TFahrplanEditor::HStMarkenEinfuegen(int p) {
+    MarkenEinfuegen(FModell.HStMarkiert, p);
 }
 
-void TFahrplanEditor::HStMarkenLoschen(int p) {
-    MarkenLoschen(FModell.HStMarkiert, p);
+void TFahrplanEditor::HStMarkenLoeschen(int p) {
+    MarkenLoeschen(FModell.HStMarkiert, p);
 }
 
 void TFahrplanEditor::HStMarkenTauschen(int a, int b) {
@@ -100,7 +100,7 @@ void TFahrplanEditor::SpalteEinfugen() {
     const int t = FSicht.AktuelleFahrt();
     const int p = std::max(1, std::min(t, plan.GetFahrtenAnzahl()));
     plan.FahrtEinfugen(p);
-    FahrtMarkenEinfugen(p);
+    FahrtMarkenEinfuegen(p);
     Geaendert();
 }
 
@@ -109,7 +109,7 @@ void TFahrplanEditor::SpalteLoschen() {
     const int r = FSicht.AktuelleHSt();
     if (!FahrtGueltig(t)) return;
     const bool referenz = FModell.Referenzfahrt == t;
-    FahrtMarkenLoschen(t);
+    FahrtMarkenLoeschen(t);
     ExplizitSetzen();
     Plan().FahrtLoschen(t);
     Geaendert();
@@ -137,7 +137,7 @@ void TFahrplanEditor::ZeileEinfugen() {
     ExplizitSetzen();
     const int p = std::max(1, std::min(FSicht.AktuelleHSt(), plan.GetHStAnz()));
     plan.HStEinfugen(p);
-    HStMarkenEinfugen(p);
+    HStMarkenEinfuegen(p);
     Geaendert();
 }
 
@@ -147,7 +147,7 @@ void TFahrplanEditor::ZeileDuplizieren() {
     ExplizitSetzen();
     const int r = std::max(1, std::min(FSicht.AktuelleHSt(), plan.GetHStAnz()));
     plan.HStEinfugen(r);
-    HStMarkenEinfugen(r);
+    HStMarkenEinfuegen(r);
     const int q = r + 1;
     plan.HStNummer[static_cast<std::size_t>(r)] = plan.HStNummer[static_cast<std::size_t>(q)];
     plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)] =
@@ -168,7 +168,7 @@ void TFahrplanEditor::ZeileDuplizieren() {
 void TFahrplanEditor::ZeileLoschen() {
     const int r = FSicht.AktuelleHSt();
     if (!HStGueltig(r)) return;
-    HStMarkenLoschen(r);
+    HStMarkenLoeschen(r);
     ExplizitSetzen();
     Plan().HStLoschen(r);
     Geaendert();
@@ -209,7 +209,7 @@ void TFahrplanEditor::ZeilenVerschieben(bool nachOben) {
 
 // ---- cells --------------------------------------------------------------------------------------------
 
-void TFahrplanEditor::ZellenVerschiebenAlle(bool vertikal, bool einfugen) {
+void TFahrplanEditor::ZellenVerschiebenAlle(bool vertikal, bool einfuegen) {
     TLinienPlan& plan = Plan();
     const int t = FSicht.AktuelleFahrt();
     const int r = FSicht.AktuelleHSt();
@@ -219,7 +219,7 @@ void TFahrplanEditor::ZellenVerschiebenAlle(bool vertikal, bool einfugen) {
         FModell.FahrtMarkiert[static_cast<std::size_t>(t)] = true;
         for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
             if (!FModell.FahrtMarkiert[static_cast<std::size_t>(f)]) continue;
-            if (einfugen)
+            if (einfuegen)
                 plan.ZelleVertikalEinfugen(f, r);
             else
                 plan.ZelleVertikalLoschen(f, r);
@@ -229,7 +229,7 @@ void TFahrplanEditor::ZellenVerschiebenAlle(bool vertikal, bool einfugen) {
         FModell.HStMarkiert[static_cast<std::size_t>(r)] = true;
         for (int h = 1; h <= plan.GetHStAnz(); ++h) {
             if (!FModell.HStMarkiert[static_cast<std::size_t>(h)]) continue;
-            if (einfugen)
+            if (einfuegen)
                 plan.ZelleHorizontalEinfugen(t, h);
             else
                 plan.ZelleHorizontalLoschen(t, h);

@@ -58,14 +58,14 @@ void TFahrplanEditor::Fahrten10bis50Zusammenfassen() {
 }
 
 void TFahrplanEditor::DoppelteFahrtenLoschen() {
-    std::vector<int> geloscht;
-    const int anzahl = Plan().DoppelteFahrtenEntfernen(&geloscht);
+    std::vector<int> geloescht;
+    const int anzahl = Plan().DoppelteFahrtenEntfernen(&geloescht);
     if (anzahl == 0) {
         MyMessageDlg("Keine gleichen Fahrten gefunden.", mdInformation, Knopf(mbOK), 0);
         return;
     }
     // The marks and the reference trip follow the deleted trips as with "Spalte löschen".
-    for (int p : geloscht) FahrtMarkenLoschen(p);
+    for (int p : geloescht) FahrtMarkenLoeschen(p);
     Geaendert();
     MyMessageDlg(std::to_string(anzahl) + (anzahl == 1 ? " Fahrt wurde gelöscht, weil sie doppelt vorkam."
                                                        : " Fahrten wurden gelöscht, weil sie doppelt oder "

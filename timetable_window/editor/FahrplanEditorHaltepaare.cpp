@@ -128,7 +128,7 @@ void TFahrplanEditor::DoppelteZeileLoschen() {
         for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f)
             if (plan.GetZeit(f, partner) == -1) plan.SetZeit(f, partner, plan.GetZeit(f, a));
     }
-    HStMarkenLoschen(a);
+    HStMarkenLoeschen(a);
     plan.HStLoschen(a);
     Geaendert();
 }

@@ -64,7 +64,7 @@ std::string ZeilenAnzahlFehler(int anzahl) {
 }
 
 // The two warnings about what a row paste does not take over.
-void NichtUbernommenMelden(bool fussnoten, bool eigenschaften) {
+void NichtUebernommenMelden(bool fussnoten, bool eigenschaften) {
     if (fussnoten)
         MyMessageDlg("Eingefügte Zeilen enthalten Fußnoten, die nicht übernommen werden.", mdWarnung,
                      Knopf(mbOK), 0);
@@ -101,7 +101,7 @@ std::optional<std::vector<int>> ZielZeilen(const TLinienPlan& ablage, const TLin
 
 // A pasted time: pasted as early, times from 24.00 on move into the day before; pasted as late, times
 // before 8.00 into the next day.
-int EingefugteZeit(int wert, bool fruh, bool spat) {
+int EingefuegteZeit(int wert, bool fruh, bool spat) {
     if (fruh && IstZeitwert(wert) && wert >= Tag) return HHMMDifferenz(wert, Tag);
     if (spat && IstZeitwert(wert) && wert < Fruhgrenze) return HHMMSumme(wert, Tag);
     return wert;
@@ -121,7 +121,7 @@ void AbfahrtAusAnkunftErganzen(TLinienPlan& plan, int fahrt) {
 // the time f within the window's limits, among those not yet given away; 0 when none fits.
 int PassendeAblageFahrt(const TLinienPlan& ablage, int vergleich, int f, bool abfahrt,
                         const TAnschlusszeilenEinfugenDaten& daten, const std::vector<bool>& vergeben) {
-    int gewahlt = 0;
+    int gewaehlt = 0;
     int beste = 0;
     for (int s = 1; s <= ablage.GetFahrtenAnzahl(); ++s) {
         const int h = ablage.GetZeit(s, vergleich);
@@ -129,12 +129,12 @@ int PassendeAblageFahrt(const TLinienPlan& ablage, int vergleich, int f, bool ab
         const int differenz =
             abfahrt ? HHMMZuMinuten(h) - HHMMZuMinuten(f) : HHMMZuMinuten(f) - HHMMZuMinuten(h);
         if (differenz < daten.MinUmstZeit || differenz >= daten.MaxUmstZeit) continue;
-        if (gewahlt == 0 || differenz < beste) {
-            gewahlt = s;
+        if (gewaehlt == 0 || differenz < beste) {
+            gewaehlt = s;
             beste = differenz;
         }
     }
-    return gewahlt;
+    return gewaehlt;
 }
 
 }  // namespace
@@ -204,13 +204,13 @@ void TFahrplanEditor::FahrtenEinfugen(bool fruh, bool spat, bool fussnote56, boo
     const int p = std::clamp(FSicht.AktuelleFahrt(), 1, plan.GetFahrtenAnzahl() + 1);
     for (int k = 0; k < anzahl; ++k) {
         plan.FahrtEinfugen(p + k);
-        FahrtMarkenEinfugen(p + k);
+        FahrtMarkenEinfuegen(p + k);
     }
     for (int k = 1; k <= anzahl; ++k) {
         const int q = p + k - 1;
         for (int s = 1; s <= ablage->GetHStAnz(); ++s) {
             const int r = (*ziel)[static_cast<std::size_t>(s)];
-            if (r != 0) plan.SetZeit(q, r, EingefugteZeit(ablage->GetZeit(k, s), fruh, spat));
+            if (r != 0) plan.SetZeit(q, r, EingefuegteZeit(ablage->GetZeit(k, s), fruh, spat));
         }
         AbfahrtAusAnkunftErganzen(plan, q);
         if (ohneFussnote)
@@ -306,7 +306,7 @@ void TFahrplanEditor::ZeilenEinfugen() {
         fussnoten = fussnoten || ablage->GetFussnote1(f) != 0;
         eigenschaften = eigenschaften || ablage->FahrtByte[static_cast<std::size_t>(f)] != 0;
     }
-    NichtUbernommenMelden(fussnoten, eigenschaften);
+    NichtUebernommenMelden(fussnoten, eigenschaften);
     Geaendert();
 }
 
@@ -338,15 +338,15 @@ void TFahrplanEditor::AnschlusszeilenEinfugen(bool abfahrt) {
         for (int r : zeilen) plan.SetZeit(d, r, -1);
         const int f = plan.GetZeit(d, bezug);
         if (!IstZeitwert(f)) continue;
-        const int gewahlt = PassendeAblageFahrt(*ablage, vergleich, f, abfahrt, daten, vergeben);
-        if (gewahlt == 0) continue;
-        vergeben[static_cast<std::size_t>(gewahlt)] = true;
+        const int gewaehlt = PassendeAblageFahrt(*ablage, vergleich, f, abfahrt, daten, vergeben);
+        if (gewaehlt == 0) continue;
+        vergeben[static_cast<std::size_t>(gewaehlt)] = true;
         for (std::size_t k = 0; k < zeilen.size(); ++k)
-            plan.SetZeit(d, zeilen[k], ablage->GetZeit(gewahlt, static_cast<int>(k) + 1));
-        fussnoten = fussnoten || ablage->GetFussnote1(gewahlt) != 0;
-        eigenschaften = eigenschaften || ablage->FahrtByte[static_cast<std::size_t>(gewahlt)] != 0;
+            plan.SetZeit(d, zeilen[k], ablage->GetZeit(gewaehlt, static_cast<int>(k) + 1));
+        fussnoten = fussnoten || ablage->GetFussnote1(gewaehlt) != 0;
+        eigenschaften = eigenschaften || ablage->FahrtByte[static_cast<std::size_t>(gewaehlt)] != 0;
     }
     FModell.FahrtMarkierungenLoschen();
-    NichtUbernommenMelden(fussnoten, eigenschaften);
+    NichtUebernommenMelden(fussnoten, eigenschaften);
     Geaendert();
 }

@@ -12,7 +12,7 @@ std::string Gekuerzt(const std::string& text, std::size_t laenge) {
 
 }  // namespace
 
-TEingabeErgebnis FahrtAttributeUbernehmen(const TFahrtAttributeEingabe& e,
+TEingabeErgebnis FahrtAttributeUebernehmen(const TFahrtAttributeEingabe& e,
                                           TFahrtAttributeEingebenDaten& daten) {
     if (!e.VMittel) {
         MyMessageDlg("Es ist kein gültiges #BBBVerkehrsmittel#bbb gewählt.", mdFehler, Knopf(mbOK), 0);

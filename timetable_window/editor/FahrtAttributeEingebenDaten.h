@@ -59,5 +59,5 @@ struct TFahrtAttributeEingabe {
 // footnote range 0 to 32767 of its 16-bit field (" ist keine gültige Fußnote."). Then the record takes
 // the mode, the texts trimmed of blanks and cut to 5, 10 and 10 characters, the capacity and the FA
 // footnote (0 when empty), and the flag bits of the check boxes.
-TEingabeErgebnis FahrtAttributeUbernehmen(const TFahrtAttributeEingabe& eingabe,
+TEingabeErgebnis FahrtAttributeUebernehmen(const TFahrtAttributeEingabe& eingabe,
                                           TFahrtAttributeEingebenDaten& daten);

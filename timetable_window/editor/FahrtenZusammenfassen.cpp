@@ -27,13 +27,13 @@ int FahrtenZusammenfassen(TLinienPlan& plan, const TEditorFahrtenZusammenfassenD
                 paar(plan.GetFussnoteFA(i), plan.GetFussnoteFA(j))) {
                 plan.SetFussnoteFA(i, daten.FussnoteNeu);
                 plan.SetFahrtAktiv(j, false);
-                plan.SetFussnoteFA(j, UberflussigeFahrtFussnote);
+                plan.SetFussnoteFA(j, UeberfluessigeFahrtFussnote);
                 ++anzahl;
             } else if (plan.GetFussnoteFA(i) == plan.GetFussnoteFA(j) &&
                        paar(plan.GetFussnote1(i), plan.GetFussnote1(j))) {
                 plan.SetFussnote1(i, daten.FussnoteNeu);
                 plan.SetFahrtAktiv(j, false);
-                plan.SetFussnote1(j, UberflussigeFahrtFussnote);
+                plan.SetFussnote1(j, UeberfluessigeFahrtFussnote);
                 ++anzahl;
             }
         }

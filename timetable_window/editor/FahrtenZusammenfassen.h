@@ -5,7 +5,7 @@ class TLinienPlan;
 class TEditorFahrtenZusammenfassenDaten;
 
 // The footnote of trips that became redundant by a merge.
-constexpr int UberflussigeFahrtFussnote = 999;
+constexpr int UeberfluessigeFahrtFussnote = 999;
 
 // Two trips run alike: equal cells in every row, equal trip bytes and equal attribute records but for
 // the FA footnote.

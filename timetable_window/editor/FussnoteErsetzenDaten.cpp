@@ -5,7 +5,7 @@
 #include "foundation/zeit/Eingabepruefung.h"
 #include "timetable_window/editor/FussnoteEingabePruefen.h"
 
-bool FussnoteErsetzenUbernehmen(const std::string& suchText, const std::string& ersatzText,
+bool FussnoteErsetzenUebernehmen(const std::string& suchText, const std::string& ersatzText,
                                 TFussnoteErsetzenDaten& daten) {
     if (!suchText.empty() && !GanzeZahlPruefen(suchText, "Suchen-Fußnote")) return false;
     if (!ersatzText.empty() && !GanzeZahlPruefen(ersatzText, "Ersetzen-Fußnote")) return false;

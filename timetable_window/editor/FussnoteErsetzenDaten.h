@@ -21,5 +21,5 @@ public:
 // replacement must lie within 0 to 32767 ("<n> ist keine gültige Fußnote.") and differ from the search
 // value ("Suchen-Fußnote und Ersetzen-Fußnote sind gleich."). The search value has no range test. On
 // success both numbers go into the data.
-bool FussnoteErsetzenUbernehmen(const std::string& suchText, const std::string& ersatzText,
+bool FussnoteErsetzenUebernehmen(const std::string& suchText, const std::string& ersatzText,
                                 TFussnoteErsetzenDaten& daten);

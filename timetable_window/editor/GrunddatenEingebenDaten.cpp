@@ -85,7 +85,7 @@ std::string GeltungszeitBereinigen(const std::string& text) {
     return s;
 }
 
-TEingabeErgebnis GrunddatenUbernehmen(const TGrunddatenEingabe& e, const std::string& geltungBeimFuellen,
+TEingabeErgebnis GrunddatenUebernehmen(const TGrunddatenEingabe& e, const std::string& geltungBeimFuellen,
                                       TGrunddatenEingebenDaten& daten) {
     auto fehler = [](const std::string& text, TGrunddatenFeld feld) {
         MyMessageDlg(text, mdFehler, Knopf(mbOK), 0);

@@ -110,5 +110,5 @@ struct TGrunddatenEingabe {
 // typed) and "Abbrechen" (refused). On success the data take every field: line and external line in upper
 // case, the rest as typed or selected.
 // Refused: the focus code of the field to focus.
-TEingabeErgebnis GrunddatenUbernehmen(const TGrunddatenEingabe& eingabe,
+TEingabeErgebnis GrunddatenUebernehmen(const TGrunddatenEingabe& eingabe,
                                       const std::string& geltungBeimFuellen, TGrunddatenEingebenDaten& daten);

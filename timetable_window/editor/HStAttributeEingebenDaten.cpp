@@ -2,7 +2,7 @@
 
 #include "timetable_window/editor/FussnoteEingabePruefen.h"
 
-TEingabeErgebnis HStAttributeUbernehmen(const THStAttributeEingabe& e, THStAttributeEingebenDaten& daten) {
+TEingabeErgebnis HStAttributeUebernehmen(const THStAttributeEingabe& e, THStAttributeEingebenDaten& daten) {
     int fussnote = 0;
     if (!FussnoteTextLesen(e.Fussnote, "Fußnote", fussnote)) return {false, 1};
     const auto hoch = static_cast<std::uint32_t>(daten.Attribut) & 0xFFFF0000u;

@@ -66,5 +66,5 @@ struct THStAttributeEingabe {
 // The checks of OK: a non-empty footnote must be a whole number ("Fußnote") within 0 to 32767 (each
 // refusal after its box); empty means 0. Then the footnote goes into the low 16 bits of the row
 // attribute and every check box sets or clears its bit.
-TEingabeErgebnis HStAttributeUbernehmen(const THStAttributeEingabe& eingabe,
+TEingabeErgebnis HStAttributeUebernehmen(const THStAttributeEingabe& eingabe,
                                         THStAttributeEingebenDaten& daten);

@@ -93,10 +93,10 @@ void TFahrplanFensterModell::EditModusMerken(bool an) {
     if (ErweiterteEinstellungen) ErweiterteEinstellungen->EditModus = an;
 }
 
-void TFahrplanFensterModell::GeandertSetzen(bool geandert) {
+void TFahrplanFensterModell::GeandertSetzen(bool geaendert) {
     if (FEditModus) {
-        Geandert = geandert;
-        FSicht.StatusTextSetzen(geandert ? "Geändert" : "");
+        Geandert = geaendert;
+        FSicht.StatusTextSetzen(geaendert ? "Geändert" : "");
     } else {
         FSicht.StatusTextSetzen("Nur Ansicht");
     }
@@ -382,7 +382,7 @@ bool TFahrplanFensterModell::LinienPlanOffnen(const std::string& linie, int vtag
     FSicht.Aktualisieren();
     GeandertSetzen(false);
 
-    for (const std::string& hinweis : PlanOffnenHinweise(anfrage, plan.Linie, plan.VTag))
+    for (const std::string& hinweis : PlanOeffnenHinweise(anfrage, plan.Linie, plan.VTag))
         MyMessageDlg(hinweis, mdInformation, Knopf(mbOK), 0);
     return true;
 }
@@ -488,36 +488,36 @@ void TFahrplanFensterModell::VarianteOffnen(int code, const std::string& suchtex
 
     const std::string linie = LinienPlan->Linie;
     const int vtag = LinienPlan->VTag;
-    bool geoffnet = false;
+    bool geoeffnet = false;
     if (code == 0) {
         std::int32_t gewaehlt = 0;
-        geoffnet = LinienPlanOffnen("", 0, suchtext, true, &gewaehlt);
+        geoeffnet = LinienPlanOffnen("", 0, suchtext, true, &gewaehlt);
         if (gewaehlt != 0) {
             position.HSt = gewaehlt;
             position.Vorher = position.Nachher = 0;
         }
     } else if ((code >= 1 && code <= 6) || code == 8 || code == 9) {
-        geoffnet = LinienPlanOffnen(linie, code, "", true);
+        geoeffnet = LinienPlanOffnen(linie, code, "", true);
     } else if (code == 14) {
         if (!LinieHatRichtung(linie)) return;
-        geoffnet = LinienPlanOffnen(LinieGegenrichtung(linie), vtag, "", false);
+        geoeffnet = LinienPlanOffnen(LinieGegenrichtung(linie), vtag, "", false);
     } else if (code == 15 || code == 16) {
-        NachbarplanOffnen(code == 15 ? 1 : -1);
+        NachbarplanOeffnen(code == 15 ? 1 : -1);
         return;
     } else if (code == 17) {
         if (AnschlussLinie.empty()) return;
-        geoffnet = LinienPlanOffnen(AnschlussLinie, vtag, "", true);
+        geoeffnet = LinienPlanOffnen(AnschlussLinie, vtag, "", true);
     } else if (code >= 20 && code <= 41) {
-        geoffnet = KurzwahllinieOffnen(code - 20);
+        geoeffnet = KurzwahllinieOeffnen(code - 20);
     } else {
         return;
     }
-    if (geoffnet) PositionWiederherstellen(code, position);
+    if (geoeffnet) PositionWiederherstellen(code, position);
 }
 
 // The next (+1) or previous (-1) plan of the overall timetable's index, kept within its ends; its first
 // plan when the current one is not in it.
-void TFahrplanFensterModell::NachbarplanOffnen(int richtung) {
+void TFahrplanFensterModell::NachbarplanOeffnen(int richtung) {
     if (!Gesamtfahrplan || Gesamtfahrplan->Index.Count() == 0) return;
     const TGesamtfahrplanIndex& index = Gesamtfahrplan->Index;
     const int pos = index.IndexOf(LinienPlan->Linie, LinienPlan->VTag);
@@ -528,7 +528,7 @@ void TFahrplanFensterModell::NachbarplanOffnen(int richtung) {
 }
 
 // The n-th line of the speed-dial list, on the current day type (type 1 for none).
-bool TFahrplanFensterModell::KurzwahllinieOffnen(int n) {
+bool TFahrplanFensterModell::KurzwahllinieOeffnen(int n) {
     if (!EditorEinstellungen || n >= EditorEinstellungen->Kurzwahllinienliste.Count()) return false;
     const std::string kurzwahl = EditorEinstellungen->Kurzwahllinienliste[n];
     if (kurzwahl.empty()) return false;

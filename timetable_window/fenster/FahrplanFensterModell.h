@@ -66,7 +66,7 @@ public:
     // A new window: view mode, the setting keeps the last choice of the other windows.
     void EditModusAnfangen() { FEditModus = false; }
     // Edit mode: stores Geandert and shows "Geändert" or nothing; view mode: shows "Nur Ansicht".
-    void GeandertSetzen(bool geandert);
+    void GeandertSetzen(bool geaendert);
     // The grid text of an hhmm time: in view mode 24 hours less from 2400 on, at least three digits.
     std::string ZeitText(int zeit) const;
 
@@ -194,8 +194,8 @@ private:
     void PositionWiederherstellen(int code, const TPosition& position);
     int ZeileDerPosition(int code, const TPosition& position) const;
     int FahrtZurZeit(int zeile, int zeit) const;
-    void NachbarplanOffnen(int richtung);
-    bool KurzwahllinieOffnen(int n);
+    void NachbarplanOeffnen(int richtung);
+    bool KurzwahllinieOeffnen(int n);
     // Reads the plan of the key into the copy; false when it cannot be read. Type 8 goes through the
     // store's builder of dynamic tariff plans.
     bool PlanLesen(const std::string& linie, int vtag, TLinienPlan& ziel);

@@ -188,7 +188,7 @@ std::vector<int> PeriodenDerFussnoten(const std::vector<int>& nummern) {
 }
 
 // The line's notes: the first short note apart, the further short notes and the long notes a line each.
-void LinienHinweiseAnfugen(TFussnotenBereich& bereich, const TLinienPlan& plan, const std::string& datPfad) {
+void LinienHinweiseAnfuegen(TFussnotenBereich& bereich, const TLinienPlan& plan, const std::string& datPfad) {
     const std::string linie = LinieOhneRichtung(plan.Linie);
     if (linie.empty()) return;
     auto hinweis = [&](const char* art, int n) {
@@ -208,7 +208,7 @@ void LinienHinweiseAnfugen(TFussnotenBereich& bereich, const TLinienPlan& plan, 
 }
 
 // The periods as coloured spans, then the footnotes as badges with their texts.
-void PeriodenUndFussnotenAnfugen(TFussnotenBereich& bereich) {
+void PeriodenUndFussnotenAnfuegen(TFussnotenBereich& bereich) {
     const TFarbe schwarz = PaletteRGB(0, 0, 0);
     const TFarbe weiss = PaletteRGB(255, 255, 255);
     auto text = [&bereich](const std::string& t) { bereich.Stuecke.push_back({t, false, 0, 0}); };
@@ -244,8 +244,8 @@ TFussnotenBereich FussnotenBereichAufbauen(const TLinienPlan& plan, const std::s
     TFussnotenBereich bereich;
     bereich.Fussnoten = FussnotenDesPlans(plan);
     bereich.Perioden = PeriodenDerFussnoten(bereich.Fussnoten);
-    LinienHinweiseAnfugen(bereich, plan, datPfad);
-    PeriodenUndFussnotenAnfugen(bereich);
+    LinienHinweiseAnfuegen(bereich, plan, datPfad);
+    PeriodenUndFussnotenAnfuegen(bereich);
     ZeilenendenAbschneiden(bereich);
     return bereich;
 }

@@ -103,7 +103,7 @@ TPlanAnfrage DialogPlanAnfrage(const std::string& linie, int vtag, TQuoradaKalen
     return anfrage;
 }
 
-std::vector<std::string> PlanOffnenHinweise(const TPlanAnfrage& anfrage, const std::string& linie, int vtag) {
+std::vector<std::string> PlanOeffnenHinweise(const TPlanAnfrage& anfrage, const std::string& linie, int vtag) {
     std::vector<std::string> hinweise;
     if (!anfrage.Richtung.empty() && LinienRichtung(linie) != anfrage.Richtung)
         hinweise.push_back("Andere als die gewählte Richtung geöffnet.");

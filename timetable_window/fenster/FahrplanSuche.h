@@ -80,7 +80,7 @@ TPlanAnfrage DialogPlanAnfrage(const std::string& linie, int vtag, TQuoradaKalen
 // The information notes after the key and type were opened: "Andere als die gewählte Richtung geöffnet.",
 // "Anderen als den gewählten Verkehrstag geöffnet." and "Nicht den heutigen Verkehrstag geöffnet." (type 5
 // counts as today's).
-std::vector<std::string> PlanOffnenHinweise(const TPlanAnfrage& anfrage, const std::string& linie, int vtag);
+std::vector<std::string> PlanOeffnenHinweise(const TPlanAnfrage& anfrage, const std::string& linie, int vtag);
 
 // The tries for the key, starting with the first type of the order list. Type 8 of a dynamic-tariff line
 // counts as found when the index holds the key for type 1, 2 or 3.

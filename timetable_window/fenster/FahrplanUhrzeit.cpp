@@ -18,7 +18,7 @@ std::string FahrplanUhrzeitText(TDateTime jetzt) {
     return text;
 }
 
-bool TasteOffnetDialog(char zeichen) {
+bool TasteOeffnetDialog(char zeichen) {
     const char c = zeichen >= 'a' && zeichen <= 'z' ? static_cast<char>(zeichen - 'a' + 'A') : zeichen;
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+';
 }

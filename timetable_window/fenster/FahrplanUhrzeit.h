@@ -9,4 +9,4 @@
 std::string FahrplanUhrzeitText(TDateTime jetzt);
 
 // A typed character whose upper case is a letter A to Z, a digit or "+" opens the open dialog with it.
-bool TasteOffnetDialog(char zeichen);
+bool TasteOeffnetDialog(char zeichen);

@@ -61,25 +61,25 @@ TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag,
     return gilt1 && gilt2 ? TFussnotenGeltung::Ja : TFussnotenGeltung::Nein;
 }
 
-void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gultigkeiten, const TLinienPlan& plan,
+void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gueltigkeiten, const TLinienPlan& plan,
                              const TKalenderTagesListe* kalender, TDateTime jetzt,
                              const std::string& geltungszeit, const TFussnoten& fussnoten,
                              const TPlanerUmgebung& umgebung) {
-    gultigkeiten.Clear();
+    gueltigkeiten.Clear();
     TDateTime tag = std::floor(jetzt);
     if (jetzt - tag < 3.0 / 24.0) tag -= 1;
     const int position = kalender ? kalender->IndexOfDatum(tag) : -1;
     if (position < 0) {
-        gultigkeiten.Hinzufugen(0, 0, TFahrtGultigkeit::Grau, 0);
+        gueltigkeiten.Hinzufugen(0, 0, TFahrtGultigkeit::Grau, 0);
         return;
     }
     const TKalenderzeilendaten& zeile = *kalender->Items(position);
     if (zeile.Geltung != geltungszeit) {
-        gultigkeiten.Hinzufugen(0, 0, TFahrtGultigkeit::Grau, 0);
+        gueltigkeiten.Hinzufugen(0, 0, TFahrtGultigkeit::Grau, 0);
         return;
     }
     if (zeile.VTag != plan.VTag) {
-        gultigkeiten.Hinzufugen(0, 0, TFahrtGultigkeit::Rot, 0);
+        gueltigkeiten.Hinzufugen(0, 0, TFahrtGultigkeit::Rot, 0);
         return;
     }
     const bool nacht = plan.VMittel == 12;
@@ -91,7 +91,7 @@ void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gultigkeiten, const TLinienPlan
         const std::int32_t lin = plan.LinFussnote;
         const std::int32_t fn1 = plan.GetFussnote1(fahrt);
         const std::int32_t fa = plan.GetFussnoteFA(fahrt);
-        if (gultigkeiten.IndexOf(lin, fn1, fa) >= 0) continue;
+        if (gueltigkeiten.IndexOf(lin, fn1, fa) >= 0) continue;
         TFarbe farbe = TFahrtGultigkeit::Rot;
         if (geltung(lin) != TFussnotenGeltung::Nein) {
             const TFussnotenGeltung g1 = geltung(fn1);
@@ -103,6 +103,6 @@ void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gultigkeiten, const TLinienPlan
                                 : TFahrtGultigkeit::Gruen;
             }
         }
-        gultigkeiten.Hinzufugen(lin, fn1, farbe, fa);
+        gueltigkeiten.Hinzufugen(lin, fn1, farbe, fa);
     }
 }

@@ -54,7 +54,7 @@ TFussnotenGeltung FussnoteGiltAmTag(const TFussnote& fussnote, TDateTime tag,
 // period than the version data's (geltungszeit) gives the grey default entry, a day of another
 // traffic-day type than the plan's the red one. Otherwise every new triple of the plan's trips gets its
 // colour from its three footnotes (FussnoteOderStandard of the table).
-void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gultigkeiten, const TLinienPlan& plan,
+void HeutigeFahrtenErmitteln(TFahrtGultigkeiten& gueltigkeiten, const TLinienPlan& plan,
                              const TKalenderTagesListe* kalender, TDateTime jetzt,
                              const std::string& geltungszeit, const TFussnoten& fussnoten,
                              const TPlanerUmgebung& umgebung);

@@ -92,7 +92,7 @@ TAuswahlListe FussnotenPeriodenListe() {
 
 TAuswahlListe FussnotenErsatzListe(const TFussnoten* tabelle) {
     TAuswahlListe liste = {
-        {"-2 <Fußnote unverändert>", TFussnote::KeinUbertrag},
+        {"-2 <Fußnote unverändert>", TFussnote::KeinUebertrag},
         {"-1 <Fahrt nicht zeigen>", -1},
         {"0 <Fahrt ohne Fußnote>", 0},
     };
@@ -124,7 +124,7 @@ TFussnotenEingabe FussnotenEingabeAnzeigen(const TFussnote& f, const TFussnotenA
     const std::array<std::int32_t, 3> ersatz = {f.FMF, f.FSA, f.FSO};
     for (std::size_t i = 0; i < ersatz.size(); ++i)
         e.Ersatz[i] =
-            ersatz[i] == TFussnote::KeinUbertrag ? std::string() : AuswahlText(auswahl.Ersatz, ersatz[i]);
+            ersatz[i] == TFussnote::KeinUebertrag ? std::string() : AuswahlText(auswahl.Ersatz, ersatz[i]);
     return e;
 }
 
@@ -184,8 +184,8 @@ bool FussnotenEingabeUebernehmen(const TFussnotenEingabe& e, const TFussnotenAus
     f.BH2 = e.Bis2.empty() ? 0 : ZahlWert(e.Bis2);
     f.PER = AuswahlWert(e.Periode, auswahl.Perioden, 0);
     f.FFF = AuswahlWert(e.Funktion, auswahl.Funktionen, 0);
-    f.FMF = AuswahlWert(e.Ersatz[0], auswahl.Ersatz, TFussnote::KeinUbertrag);
-    f.FSA = AuswahlWert(e.Ersatz[1], auswahl.Ersatz, TFussnote::KeinUbertrag);
-    f.FSO = AuswahlWert(e.Ersatz[2], auswahl.Ersatz, TFussnote::KeinUbertrag);
+    f.FMF = AuswahlWert(e.Ersatz[0], auswahl.Ersatz, TFussnote::KeinUebertrag);
+    f.FSA = AuswahlWert(e.Ersatz[1], auswahl.Ersatz, TFussnote::KeinUebertrag);
+    f.FSO = AuswahlWert(e.Ersatz[2], auswahl.Ersatz, TFussnote::KeinUebertrag);
     return true;
 }

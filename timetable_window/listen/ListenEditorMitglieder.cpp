@@ -233,11 +233,11 @@ std::string TFussnotenEditorModell::ZellenText(int spalte, int index) const {
         case 3:
             return ZahlOhneVorgabe(rec->FFF, 0);
         case 4:
-            return ZahlOhneVorgabe(rec->FMF, TFussnote::KeinUbertrag);
+            return ZahlOhneVorgabe(rec->FMF, TFussnote::KeinUebertrag);
         case 5:
-            return ZahlOhneVorgabe(rec->FSA, TFussnote::KeinUbertrag);
+            return ZahlOhneVorgabe(rec->FSA, TFussnote::KeinUebertrag);
         case 6:
-            return ZahlOhneVorgabe(rec->FSO, TFussnote::KeinUbertrag);
+            return ZahlOhneVorgabe(rec->FSO, TFussnote::KeinUebertrag);
         case 7:
             return ZahlOhneVorgabe(rec->FARBEFG, TFussnote::StandardFarbe);
         case 8:

@@ -304,8 +304,8 @@ void TFahrplanForm::MenuesAnlegen() {
     ListenMenuAnlegen(system, this);
 
     PopupTabelle = Benannt(new QMenu(this), "PopupTabelle");
-    QAction* popupOffnen = NeueAktion(PopupTabelle, "PopupItemOffnen", "Ö&ffnen...");
-    connect(popupOffnen, &QAction::triggered, this, &TFahrplanForm::MenuItemOffnenClick);
+    QAction* popupOeffnen = NeueAktion(PopupTabelle, "PopupItemOffnen", "Ö&ffnen...");
+    connect(popupOeffnen, &QAction::triggered, this, &TFahrplanForm::MenuItemOffnenClick);
     PopupTabelle->addAction(Aktion("ActionSpalteMarkieren"));
     PopupTabelle->addAction(Aktion("ActionZeileMarkieren"));
     PopupTabelle->addSeparator();
@@ -466,7 +466,7 @@ void TFahrplanForm::FormCreate() {
     if (editor) FModell->History.Assign(editor->FahrplanHistory);
     // 5. Size step and display options.
     SchriftGrosseSetzen(editor ? std::clamp(editor->SchriftGroBe, 0, 1) : 0);
-    if (editor) AnzeigeOptionenUbernehmen(*editor);
+    if (editor) AnzeigeOptionenUebernehmen(*editor);
     HStNummernZeigen(false);
     UmsteigeknotenZeigen(false);
     // 6.
@@ -499,7 +499,7 @@ void TFahrplanForm::FormCreate() {
     // 13. The captions of the traffic-day commands.
     VerkehrstagBefehleBeschriften();
     // 15. Grid lines and bars.
-    LeistenUbernehmen(editor);
+    LeistenUebernehmen(editor);
     GitterZeigen(Aktion("MenuItemGitterZeigen")->isChecked());
     GitterSchriftSetzen();
     DienstzeilenSchriftSetzen();
@@ -523,7 +523,7 @@ void TFahrplanForm::FormCreate() {
 }
 
 // The stored display options of the editor.
-void TFahrplanForm::AnzeigeOptionenUbernehmen(const TEditorEinstellungen& editor) {
+void TFahrplanForm::AnzeigeOptionenUebernehmen(const TEditorEinstellungen& editor) {
     TaxistandeZeigen(editor.Taxistande);
     StadtRadStationenZeigen(editor.StadtRadStationen);
     BrechpunkteZeigen(editor.Brechpunkte);
@@ -579,7 +579,7 @@ void TFahrplanForm::VerkehrstagBefehleBeschriften() {
 }
 
 // Grid lines and bars as stored (all shown without settings).
-void TFahrplanForm::LeistenUbernehmen(const TEditorEinstellungen* editor) {
+void TFahrplanForm::LeistenUebernehmen(const TEditorEinstellungen* editor) {
     Aktion("MenuItemGitterZeigen")->setChecked(!editor || !editor->GitterVerstecken);
     Aktion("MenuItemWerkzeugleiste")->setChecked(!editor || editor->Werkzeugleiste);
     Aktion("MenuItemDatenzeile")->setChecked(!editor || editor->Datenleiste);
@@ -798,8 +798,8 @@ void TFahrplanForm::ModusAnwenden() {
     GeandertSetzen(false);
 }
 
-void TFahrplanForm::GeandertSetzen(bool geandert) {
-    FModell->GeandertSetzen(geandert);
+void TFahrplanForm::GeandertSetzen(bool geaendert) {
+    FModell->GeandertSetzen(geaendert);
 }
 
 // ---- layout

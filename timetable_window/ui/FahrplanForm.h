@@ -67,7 +67,7 @@ public:
     // Switches this window's mode when it differs and applies it (the setting EditModus keeps the choice).
     void EditModusSetzen(bool an);
     void ModusAnwenden();
-    void GeandertSetzen(bool geandert);
+    void GeandertSetzen(bool geaendert);
     void GitterDimensionieren();
     void SchriftGrosseSetzen(int stufe);
     void GitterZeigen(bool an);
@@ -230,10 +230,10 @@ protected:
 
 private:
     void FormCreate();
-    void AnzeigeOptionenUbernehmen(const TEditorEinstellungen& editor);
+    void AnzeigeOptionenUebernehmen(const TEditorEinstellungen& editor);
     void GitterEinrichten();
     void VerkehrstagBefehleBeschriften();
-    void LeistenUbernehmen(const TEditorEinstellungen* editor);
+    void LeistenUebernehmen(const TEditorEinstellungen* editor);
     void FormDestroy();
     void MenuesAnlegen();
     void PanelsAnlegen();
@@ -255,7 +255,7 @@ private:
     TGitterHinweis FahrtzellenHinweis(int fahrt, int zeile, int hst) const;
     // The commands of the info line, the stop, the history, the quick-dial lines and the copies.
     void BefehleAnlegen();
-    void ErneutOffnenBefehleAnlegen(QMenu* datei, QAction* vorSchliessen);
+    void ErneutOeffnenBefehleAnlegen(QMenu* datei, QAction* vorSchliessen);
     void KurzwahlBefehleAnlegen(QMenu* datei, QAction* vorSchliessen, QHBoxLayout* leiste, int vorUhr);
     void FahrtAttributBefehleAnlegen(QMenu* ansicht);
     void HaltestellenMenuAnlegen();

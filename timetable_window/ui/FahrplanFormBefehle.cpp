@@ -134,7 +134,7 @@ void TFahrplanForm::BefehleAnlegen() {
     QAction* vorSchliessen = Aktion("MenuItemSchliessen");
     auto* leiste = qobject_cast<QHBoxLayout*>(PanelToolBar->layout());
     const int vorUhr = leiste->indexOf(LabelUhrzeit) - 1;  // before the stretch
-    ErneutOffnenBefehleAnlegen(datei, vorSchliessen);
+    ErneutOeffnenBefehleAnlegen(datei, vorSchliessen);
     KurzwahlBefehleAnlegen(datei, vorSchliessen, leiste, vorUhr);
     FahrtAttributBefehleAnlegen(findChild<QMenu*>(QStringLiteral("MenuAnsicht")));
     HaltestellenMenuAnlegen();
@@ -214,7 +214,7 @@ void TFahrplanForm::FussnotenbereichAnlegen() {
 
 // "&Erneut öffnen" with its fixed items (the history items come between the separators), the next and the
 // previous plan of the overall timetable.
-void TFahrplanForm::ErneutOffnenBefehleAnlegen(QMenu* datei, QAction* vorSchliessen) {
+void TFahrplanForm::ErneutOeffnenBefehleAnlegen(QMenu* datei, QAction* vorSchliessen) {
     MenuItemNeuOffnen = Benannt(new QMenu(AnsiZuQString("&Erneut öffnen"), this), "MenuItemNeuOffnen");
     datei->insertMenu(vorSchliessen, MenuItemNeuOffnen);
     connect(NeueAktion(MenuItemNeuOffnen, "MenuItemFahrplanHistoryZuruck", "&Zurück"), &QAction::triggered,
@@ -879,7 +879,7 @@ void TFahrplanForm::StringGrid1DblClick() {
 }
 
 void TFahrplanForm::FormKeyPress(char taste) {
-    if (!TasteOffnetDialog(taste)) return;
+    if (!TasteOeffnetDialog(taste)) return;
     FModell->VarianteOffnen(0, std::string(1, taste));
 }
 

@@ -55,7 +55,7 @@ std::string TFehlendeAnschlusse::ErgebnisText() const {
            " Haltestellen hinzugefügt.";
 }
 
-TFehlendeAnschlusse FehlendeAnschlusseSuchen(TGesamtfahrplan& gesamtfahrplan,
+TFehlendeAnschlusse FehlendeAnschluesseSuchen(TGesamtfahrplan& gesamtfahrplan,
                                              const THaltestellen& haltestellen, const TPlanAnzeige& anzeige) {
     TFehlendeAnschlusse ergebnis;
     WerkzeugPlaeneDurchlaufen(gesamtfahrplan, anzeige, [&](const TLinienPlan& plan) {

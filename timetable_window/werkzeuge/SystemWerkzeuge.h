@@ -42,7 +42,7 @@ struct TFehlendeAnschlusse {
 
 // Every row of every used plan whose stop (the row's first stop number) has a transfer-line list that
 // lacks the plan's line (without direction letter) records that line for the stop once.
-TFehlendeAnschlusse FehlendeAnschlusseSuchen(TGesamtfahrplan& gesamtfahrplan,
+TFehlendeAnschlusse FehlendeAnschluesseSuchen(TGesamtfahrplan& gesamtfahrplan,
                                              const THaltestellen& haltestellen, const TPlanAnzeige& anzeige);
 
 // The bytes of ANSCHL.LST: per stop its name in the DOS code page padded with blanks to 30 characters,

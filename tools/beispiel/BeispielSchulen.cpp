@@ -112,7 +112,7 @@ void SchulerListeSchreiben(const std::string& datei, const TBeispielNetz& netz) 
     TBPVSchulerTab liste;
     for (const TSchuler& s : schuler) {
         auto rec = std::make_unique<TBPVSchulerRec>(0, &liste);
-        rec->Schulername = s.Name;
+        rec->Schuelername = s.Name;
         rec->Wohnort = s.Wohnort;
         rec->StartHst = s.Hst;
         rec->StartASSNr = s.MitASS ? ASSNummer(netz, netz.Nummer(s.Hst)) : 0;

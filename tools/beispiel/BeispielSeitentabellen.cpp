@@ -103,15 +103,15 @@ void EinstiegsListenSchreiben(const std::string& listen, const TBeispielNetz& ne
     umdrehen.SaveToFile(listen + "EINHUMDR.LST");
     bereiche.SaveToFile(listen + "ABBER.LST");
 
-    TStreckenAbkurzungen abkurzungen;
+    TStreckenAbkurzungen abkuerzungen;
     if (netz.Linien.size() >= 3) {
         auto rec = std::make_unique<TStreckenAbkurzung>();
         rec->LINIE1 = netz.Linien[0].Name;
         rec->LINIE2 = netz.Linien[2].Name;
         for (std::size_t i = 0; i < 3; ++i) rec->ABKSTR.Add(netz.Linien[i].Name);
-        abkurzungen.Add(std::move(rec));
+        abkuerzungen.Add(std::move(rec));
     }
-    abkurzungen.SaveToFile(listen + "SHORTCUT.LST");
+    abkuerzungen.SaveToFile(listen + "SHORTCUT.LST");
 
     TLinienInfos infos;
     if (zug) {

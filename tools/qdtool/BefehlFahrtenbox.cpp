@@ -30,7 +30,7 @@ void FahrtTextAusgeben(TFahrt& fahrt, int nummer) {
     PlanerUmgebungBinden(umgebung);
     TAnzeigeFahrt anzeige(AnzeigeFahrtUmgebungBinden());
     anzeige.AusFahrt(fahrt, nullptr);
-    anzeige.AnmerkungsZwischenhalteEinfugen();
+    anzeige.AnmerkungsZwischenhalteEinfuegen();
     const TGrundEinstellungen& g = *GrundEinstellungen;
     TDetailOptionen detail;
     detail.Fahrradhinweise = g.FAusgabeFahrradHinweise;

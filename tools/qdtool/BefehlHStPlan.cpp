@@ -157,9 +157,9 @@ int BefehlHStPlan(const TBefehlsArgumente& argumente) {
                        HStPlanName(h.HStNummer, h.VMittel) + " [" + std::to_string(h.HStNummer);
     if (h.Haltepunkt != 0) kopf += std::string(", Haltepunkt ") + h.Haltepunkt;
     AusgabeZeile(kopf + "], Layout " + std::to_string(h.Einstellungen.Layout));
-    std::string gultig = "Gültigkeit: " + h.Gultigkeit;
-    if (h.GultigVon != 0) gultig += " (" + DatumZuText(h.GultigVon) + " - " + DatumZuText(h.GultigBis) + ")";
-    AusgabeZeile(gultig);
+    std::string gueltig = "Gültigkeit: " + h.Gultigkeit;
+    if (h.GultigVon != 0) gueltig += " (" + DatumZuText(h.GultigVon) + " - " + DatumZuText(h.GultigBis) + ")";
+    AusgabeZeile(gueltig);
     std::string ziele;
     for (int i = 0; i < h.Ziele.Count(); ++i)
         ziele += (i ? ", " : "") + Haltestellen->GetZielname(h.VMittel, h.Ziele[i]);

@@ -82,7 +82,7 @@ constexpr TBefehl kBefehle[] = {
     {"liste", "VERZEICHNIS LISTE [--verweise]",
      "eine Liste der Listeneditoren (UMSTZEIT, FUSSNOTE, ...) so, wie ihre Tabelle sie zeigt", &BefehlListe},
     {"open", "VERZEICHNIS LINIE VTAG [--types-first] [--now \"T.M.JJJJ HH:MM\"]",
-     "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOffnen},
+     "die Schlüssel, die das Fahrplanfenster versucht, und der Fahrplan, den es öffnet", &BefehlOeffnen},
     {"hstplan", "VERZEICHNIS LINIE VTAG ZEILE [--layout N] [--pdf DATEI]",
      "der Haltestellenfahrplan einer Zeile: Tabellen, Linienverlauf, Fußnoten und Kennung", &BefehlHStPlan},
     {"abanplan", "VERZEICHNIS HALTESTELLE (--vtage 1,2,3 | --datum T.M.JJJJ) [--ankunft] [--ueber HALTESTELLE] [--pdf DATEI] [--haeufigkeit CSV]",

@@ -45,7 +45,7 @@ int BefehlFahrtenbox(const TBefehlsArgumente& argumente);
 int BefehlSucheAnfragen(const TBefehlsArgumente& argumente);
 // qdtool open DIR LINE VTAG [--types-first] [--now "d.m.yyyy hh:mm"]: the keys the line-timetable window
 // tries for the line and type (0: the plan of today) and the plan it opens.
-int BefehlOffnen(const TBefehlsArgumente& argumente);
+int BefehlOeffnen(const TBefehlsArgumente& argumente);
 // qdtool gtfs-export DIR d.m.yyyy OUT: the trips running on the day as a GTFS feed in the folder OUT.
 int BefehlGtfsExport(const TBefehlsArgumente& argumente);
 // qdtool simultaneous DIR d.m.yyyy [--interval N] [--from HHMM] [--to HHMM]: the trips under way at once

@@ -568,7 +568,7 @@ void TAbAnPlanDialog::BitBtnSpezTagClick() {
     TFahrttag tag;
     tag.Assign(*FFahrttag);
     tag.NurTagesart = RadioButtonAllgTag->isChecked();
-    if (TagWahlen(this, tag, false) != mrCancel) FFahrttag->Assign(tag);
+    if (TagWaehlen(this, tag, false) != mrCancel) FFahrttag->Assign(tag);
     SteuerelementeAktualisieren();
 }
 

@@ -367,7 +367,7 @@ void TBuchplanDialog::done(int ergebnis) {
     QDialog::done(ergebnis);
 }
 
-bool BuchplanDialogAusfuhren(QWidget* fenster, int modus) {
+bool BuchplanDialogAusfuehren(QWidget* fenster, int modus) {
     TBuchplanDialog dialog(fenster);
     dialog.ModusSetzen(modus == 1 ? 1 : 0);
     dialog.Laden();

@@ -2,7 +2,7 @@
 // TBuchplanDialog "Linienfahrpläne": the modal options dialog of the book-form line timetable, shown before
 // it is printed, put into the print tray, exported or copied. It edits the book options of the editor
 // settings and, through TFarbSystemFrame, the device colour system; it reads them when it is created and
-// writes them back on "OK" and "Übernehmen". BuchplanDialogAusfuhren runs it.
+// writes them back on "OK" and "Übernehmen". BuchplanDialogAusfuehren runs it.
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 #include <string>
@@ -95,4 +95,4 @@ private:
 };
 
 // Shows the dialog modally in the mode (-1 counts as 0); true on OK.
-bool BuchplanDialogAusfuhren(QWidget* fenster, int modus);
+bool BuchplanDialogAusfuehren(QWidget* fenster, int modus);

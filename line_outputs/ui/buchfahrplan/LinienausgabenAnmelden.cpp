@@ -11,8 +11,8 @@
 
 void LinienausgabenAnmelden() {
     TFahrplanAusgabeDienste& dienste = FahrplanAusgabeDienste();
-    dienste.BuchplanDialogAusfuhren = [](int modus) {
-        return BuchplanDialogAusfuhren(QApplication::activeWindow(), modus);
+    dienste.BuchplanDialogAusfuehren = [](int modus) {
+        return BuchplanDialogAusfuehren(QApplication::activeWindow(), modus);
     };
     dienste.BuchfahrplanLaden =
         [](const std::string& linie, int vtag, const std::vector<int>& markierteHSt,

@@ -118,7 +118,7 @@ void TLinienskizzenEigenschaftenDialog::ButtonStandardClick() {
     EigenschaftenAnzeigen();
 }
 
-bool TLinienskizzenEigenschaftenDialog::EigenschaftenUbernehmen() {
+bool TLinienskizzenEigenschaftenDialog::EigenschaftenUebernehmen() {
     const std::string groesse = Getrimmt(QStringZuAnsi(ComboBoxSchriftgrosse->currentText()));
     if (!GanzeZahlPruefen(groesse, "Schriftgröße")) return false;
     TLinienskizzenEigenschaften& e = Eigenschaften;
@@ -135,7 +135,7 @@ bool TLinienskizzenEigenschaftenDialog::EigenschaftenUbernehmen() {
 }
 
 void TLinienskizzenEigenschaftenDialog::ButtonOKClick() {
-    if (EigenschaftenUbernehmen()) accept();
+    if (EigenschaftenUebernehmen()) accept();
 }
 
 bool LinienskizzenEigenschaftenBearbeiten(QWidget* owner, TLinienskizzenEigenschaften& eigenschaften) {

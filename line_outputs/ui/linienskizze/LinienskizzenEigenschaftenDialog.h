@@ -20,7 +20,7 @@ public:
     void EigenschaftenAnzeigen();
     // Checks the font size and takes the controls into Eigenschaften; false (dialog stays open) after the
     // check's message. Without a selected font the previous font name stays.
-    bool EigenschaftenUbernehmen();
+    bool EigenschaftenUebernehmen();
     void ButtonStandardClick();
     void ButtonOKClick();
 

@@ -178,13 +178,13 @@ TLinienskizzenForm::TLinienskizzenForm(QWidget* owner, const THaltestellen* hstL
     for (QAction* a : {PopupItemStadtgrenze, PopupItemGroBraum, PopupItemKreisnamen}) a->setCheckable(true);
     m->addSeparator();
     PopupItemFenster = m->addMenu(AnsiZuQString("&Fenster"));
-    QAction* nachstes = PopupItemFenster->addAction(AnsiZuQString("&Nächstes Fenster"));
+    QAction* naechstes = PopupItemFenster->addAction(AnsiZuQString("&Nächstes Fenster"));
     QAction* voriges = PopupItemFenster->addAction(AnsiZuQString("&Voriges Fenster"));
     QAction* liste = PopupItemFenster->addAction(AnsiZuQString("&Liste..."));
     PopupItemFenster->addSeparator();
     QAction* hauptfenster = PopupItemFenster->addAction(AnsiZuQString("&Hauptfenster"));
     PopupItemClose = SkEintrag(m, "PopupItemClose", "S&chließen");
-    FensterlistenBefehleVerbinden(this, nachstes, voriges, liste, hauptfenster);
+    FensterlistenBefehleVerbinden(this, naechstes, voriges, liste, hauptfenster);
 
     const auto verbinden = [this](QAction* a, QToolButton* b, void (TLinienskizzenForm::*h)()) {
         connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });

@@ -154,7 +154,7 @@ TNetzplanForm::TNetzplanForm(QWidget* owner)
     MenuItemVerkleinern = PopupMenu->addAction(AnsiZuQString("Ver&kleinern"));
     PopupMenu->addSeparator();
     MenuItemFenster = PopupMenu->addMenu(AnsiZuQString("&Fenster"));
-    QAction* nachstes = MenuItemFenster->addAction(AnsiZuQString("&Nächstes"));
+    QAction* naechstes = MenuItemFenster->addAction(AnsiZuQString("&Nächstes"));
     QAction* voriges = MenuItemFenster->addAction(AnsiZuQString("&Voriges"));
     QAction* liste = MenuItemFenster->addAction(AnsiZuQString("&Liste..."));
     MenuItemFenster->addSeparator();
@@ -178,7 +178,7 @@ TNetzplanForm::TNetzplanForm(QWidget* owner)
     connect(SpeedButtonKoorOffnen, &QToolButton::clicked, this, &TNetzplanForm::SpeedButtonKoorOffnenClick);
     connect(SpeedButtonKoorEditMode, &QToolButton::clicked, this,
             [this](bool an) { KoordinatenModusSetzen(an); });
-    FensterlistenBefehleVerbinden(this, nachstes, voriges, liste, haupt2);
+    FensterlistenBefehleVerbinden(this, naechstes, voriges, liste, haupt2);
     connect(MenuItemSchliessen, &QAction::triggered, this, &QWidget::close);
 
     SpeedButtonsFlachSetzen(this, GrundEinstellungen ? GrundEinstellungen->FlacheSpeedButtons : true);

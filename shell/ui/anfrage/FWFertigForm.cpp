@@ -29,11 +29,11 @@ TFWFertigForm::TFWFertigForm(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebu
         label->setObjectName(QLatin1String(name));
         raster->addWidget(label, r, 1);
     };
-    ButtonSonderwunsche = Benannt(new QPushButton(AnsiZuQString("Sonder&wünsche..."), this), "ButtonSonderwunsche");
+    ButtonSonderwuensche = Benannt(new QPushButton(AnsiZuQString("Sonder&wünsche..."), this), "ButtonSonderwuensche");
     ButtonLinienvorgabe = Benannt(new QPushButton(AnsiZuQString("&Linienvorgabe..."), this), "ButtonLinienvorgabe");
     ButtonUberHaltestelle =
         Benannt(new QPushButton(AnsiZuQString("\"&Über\"-Haltestelle..."), this), "ButtonUberHaltestelle");
-    zeile(0, ButtonSonderwunsche, "LabelSonderwunsche",
+    zeile(0, ButtonSonderwuensche, "LabelSonderwunsche",
           "In den Sonderwünschen können Sie Verkehrsmittel und Linien",
           "ausschalten sowie die Umsteigezeit ändern.");
     zeile(1, ButtonLinienvorgabe, "LabelLinienvorgabe",
@@ -68,7 +68,7 @@ TFWFertigForm::TFWFertigForm(TFahrtwunsch& wunsch, const TPlanerUmgebung& umgebu
     for (QPushButton* b : {ButtonZuruck, ButtonSuchen, ButtonAbbrechen, ButtonHilfe}) unten->addWidget(b);
     haupt->addLayout(unten);
 
-    connect(ButtonSonderwunsche, &QPushButton::clicked, this, &TFWFertigForm::ButtonSonderwunscheClick);
+    connect(ButtonSonderwuensche, &QPushButton::clicked, this, &TFWFertigForm::ButtonSonderwuenscheClick);
     connect(ButtonLinienvorgabe, &QPushButton::clicked, this, &TFWFertigForm::ButtonLinienvorgabeClick);
     connect(ButtonUberHaltestelle, &QPushButton::clicked, this, &TFWFertigForm::ButtonUberHaltestelleClick);
     connect(ButtonInfo, &QPushButton::clicked, this, &TFWFertigForm::ButtonInfoClick);
@@ -101,7 +101,7 @@ void TFWFertigForm::OwnerNeuZeichnen() {
     if (parentWidget()) parentWidget()->update();
 }
 
-void TFWFertigForm::ButtonSonderwunscheClick() {
+void TFWFertigForm::ButtonSonderwuenscheClick() {
     {
         TSonderwunscheDialog dialog(FUmgebung, this);
         dialog.SetSonderwunsche(FWunsch.Sonderwunsche.get());

@@ -26,12 +26,12 @@ public:
     TFahrtwunsch& Fahrtwunsch() { return FWunsch; }
 
     // Handlers.
-    void ButtonSonderwunscheClick();
+    void ButtonSonderwuenscheClick();
     void ButtonLinienvorgabeClick();
     void ButtonUberHaltestelleClick();
     void ButtonInfoClick();
 
-    QPushButton* ButtonSonderwunsche;
+    QPushButton* ButtonSonderwuensche;
     QPushButton* ButtonLinienvorgabe;
     QPushButton* ButtonUberHaltestelle;
     QCheckBox* CheckBoxSuchverfahrenAVerwenden;

@@ -20,7 +20,7 @@
 
 void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& umgebung, QWidget* owner) {
     haken.TagEingeben = [](QWidget* o, TFahrtwunsch& wunsch, bool assistent) {
-        return TagWahlen(o, wunsch.Fahrttag, assistent);
+        return TagWaehlen(o, wunsch.Fahrttag, assistent);
     };
     auto ergebnis = std::make_shared<TErgebnisFenster>(umgebung, owner);
     haken.Ergebnisfenster = [ergebnis]() -> TErgebnisAusgabe& { return *ergebnis; };

@@ -212,7 +212,7 @@ void TMainForm::FormCreate() {
     ::KategorieDateiFehlt = FLadeErgebnis.KategorieDateiFehlt;
     HStWahlUmgebungAnbinden(FLadeErgebnis.KategorieDateiFehlt);
     HierHaltestelleWahlAnbinden();
-    LinienWahlenAnmelden();
+    LinienWaehlenAnmelden();
     FahrtwunschHakenAnbinden(Haken, FPlanerUmgebung, this);
     if (FLadeAntwort == mrAbort) FProgrammBeenden = true;
     FahrtwunschAnlegen();

@@ -61,7 +61,7 @@ public:
     QLabel* LabelHinweis = nullptr;
     // ---- menus, actions, popup menu and button bar (MainFormMenues.cpp) ----
     QMenu *MenuDatei = nullptr, *MenuFenster = nullptr, *MenuVerbindung = nullptr, *MenuWeiteres = nullptr,
-          *MenuFahrplane = nullptr, *MenuTarif = nullptr, *MenuQLM = nullptr, *MenuBPV = nullptr,
+          *MenuFahrplaene = nullptr, *MenuTarif = nullptr, *MenuQLM = nullptr, *MenuBPV = nullptr,
           *MenuInformationen = nullptr, *MenuHilfe = nullptr, *PopupMenuMain = nullptr;
     QAction *ActionEinstellungen = nullptr, *ActionEinstellungenSichern = nullptr,
             *ActionEinstellungenLaden = nullptr, *ActionEinstellungenStandard = nullptr,
@@ -81,7 +81,7 @@ public:
             *ActionInfoOnlineStadtplan = nullptr, *ActionInfoQuoradaHomepage = nullptr,
             *ActionInfoTwitter = nullptr, *NInfoGrafiken = nullptr, *ActionHilfeInhalt = nullptr,
             *ActionHilfeAutor = nullptr, *ActionHilfeInfo = nullptr;
-    QAction *MenuItemReisezeitubersicht = nullptr, *MenuItemReisezeitubersichtVision = nullptr;
+    QAction *MenuItemReisezeituebersicht = nullptr, *MenuItemReisezeituebersichtVision = nullptr;
     // The open line-timetable windows and "&Neues Fenster", built anew by each "Fahrpläne".
     QMenu* FahrplanFensterMenu = nullptr;
     QWidget* PanelButtons = nullptr;

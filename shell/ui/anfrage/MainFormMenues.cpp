@@ -214,14 +214,14 @@ const TEintrag Leiste[] = {
     {A::Befehl, "MenuItemSuchverfahrenInfo", "Inf&o über Suchverfahren", {}, [](TForm& f) { f.MenuItemSuchverfahrenInfoClick(); }, &TForm::MenuItemSuchverfahrenInfo},
     {A::Trenner},
     {A::Befehl, "MenuItemSucheStarten", "Su&che starten", Strg(Qt::Key_S), [](TForm& f) { f.MenuItemSucheStartenClick(); }, &TForm::MenuItemSucheStarten},
-    {A::Inert, "MenuItemReisezeitubersicht", "&Reisezeitübersicht...", {}, nullptr, &TForm::MenuItemReisezeitubersicht},
-    {A::Inert, "MenuItemReisezeitubersichtVision", "&Reisezeitübersicht (Vision 20)...", {}, nullptr, &TForm::MenuItemReisezeitubersichtVision},
+    {A::Inert, "MenuItemReisezeituebersicht", "&Reisezeitübersicht...", {}, nullptr, &TForm::MenuItemReisezeituebersicht},
+    {A::Inert, "MenuItemReisezeituebersichtVision", "&Reisezeitübersicht (Vision 20)...", {}, nullptr, &TForm::MenuItemReisezeituebersichtVision},
     {A::Befehl, "MenuItemEwigeListe", "Ew&ige Liste", {}, [](TForm& f) { f.MenuItemEwigeListeClick(); }, &TForm::MenuItemEwigeListe},
     {A::Trenner},
     {A::Befehl, "MenuItemTagHinweis", "Hinweis zu&m Tag", Strg(Qt::Key_F7), [](TForm& f) { f.TagHinweisZeigen(); }, &TForm::MenuItemTagHinweis},
     {A::Befehl, "MenuItemZeitHinweis", "Hinw&eis zur Uhrzeit", Strg(Qt::Key_F8), [](TForm& f) { f.ZeitHinweisZeigen(); }, &TForm::MenuItemZeitHinweis},
 
-    {A::Menu, "MenuFahrplane", "&Fahrpläne", {}, nullptr, nullptr, &TForm::MenuFahrplane},
+    {A::Menu, "MenuFahrplaene", "&Fahrpläne", {}, nullptr, nullptr, &TForm::MenuFahrplaene},
     {A::Befehl, "ActionFahrplane", "Fahrpläne", Strg(Qt::Key_F), [](TForm& f) { f.ActionFahrplaneExecute(); }, &TForm::ActionFahrplane, nullptr, "Fahrplantabellen ansehen"},
     {A::Befehl, "ActionLinienskizzen", "Grafische Linienverläufe", Strg(Qt::Key_G), [](TForm& f) {
         if (LinienausgabeDienste().LinienskizzenFormZeigen) LinienausgabeDienste().LinienskizzenFormZeigen(&f, TLinienskizzenAuftrag{});
@@ -430,7 +430,7 @@ void TMainForm::KontextmenueAnlegen() {
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenuMain->popup(mapToGlobal(p)); });
 
-    for (QMenu* m : {MenuFahrplane, MenuTarif, MenuInformationen, MenuQLM, MenuBPV})
+    for (QMenu* m : {MenuFahrplaene, MenuTarif, MenuInformationen, MenuQLM, MenuBPV})
         connect(m, &QMenu::aboutToShow, this, &TMainForm::DiensteAktionenAktualisieren);
 
     // The update check every 5 seconds (the first one 5 to 10 seconds after the start).

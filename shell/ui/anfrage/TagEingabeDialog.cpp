@@ -428,7 +428,7 @@ bool TTagEingabeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QDialog::eventFilter(objekt, ereignis);
 }
 
-int TagWahlen(QWidget* owner, TFahrttag& fahrttag, bool assistent, TWindowData* fenster) {
+int TagWaehlen(QWidget* owner, TFahrttag& fahrttag, bool assistent, TWindowData* fenster) {
     TTagEingabeDialog dialog(owner);
     DialogPlatzieren(&dialog, fenster, true);
     dialog.AssistentModusSetzen(assistent);

@@ -119,4 +119,4 @@ private:
 // back afterwards), else centred; in the wizard with "Weiter" and "Zurück". Unless the result is Cancel
 // the travel day becomes a copy of the dialog's. Returns the modal result: mrOk, mrRetry ("Zurück") or
 // mrCancel.
-int TagWahlen(QWidget* owner, TFahrttag& fahrttag, bool assistent = false, TWindowData* fenster = nullptr);
+int TagWaehlen(QWidget* owner, TFahrttag& fahrttag, bool assistent = false, TWindowData* fenster = nullptr);

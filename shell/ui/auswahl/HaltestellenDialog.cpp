@@ -322,11 +322,11 @@ void THaltestellenDialog::BefehleVerbinden() {
             &THaltestellenDialog::EigeneZieleBearbeitenClick);
     // The network plan: a stop picked by clicking it on the plan, preset with the selected stop.
     connect(ButtonUSAPlan, &QPushButton::clicked, this, [this] {
-        const auto& wahlen = LinienausgabeDienste().InfoGrafikHaltestelleWahlen;
-        if (!wahlen) return;
+        const auto& waehlen = LinienausgabeDienste().InfoGrafikHaltestelleWahlen;
+        if (!waehlen) return;
         const THStWahlEintrag* e = FListe->AktEintrag();
         std::int32_t nr = e && e->Kategorie == 1 ? e->Nummer : 0;
-        if (!wahlen(1, nr) || nr <= 0) return;
+        if (!waehlen(1, nr) || nr <= 0) return;
         FListe->HaltestellenZeigen();
         HaltestelleAuswaehlen(nr);
     });
@@ -601,7 +601,7 @@ int THaltestellenDialog::AuswahlUbernehmen() {
     return 0;
 }
 
-int THaltestellenDialog::AuswahlUbernehmenMitHinweis() {
+int THaltestellenDialog::AuswahlUebernehmenMitHinweis() {
     const int ergebnis = AuswahlUbernehmen();
     if (ergebnis == 2 && FListe->Hinweis().empty()) {
         LabelHinweis->setText(AnsiZuQString(THStWahlListe::KeineAuswahlHinweis()));
@@ -612,7 +612,7 @@ int THaltestellenDialog::AuswahlUbernehmenMitHinweis() {
 
 void THaltestellenDialog::ButtonOKClick() {
     if (FModus == 3) return;
-    if (AuswahlUbernehmenMitHinweis() == 0) done(mrOk);
+    if (AuswahlUebernehmenMitHinweis() == 0) done(mrOk);
 }
 
 void THaltestellenDialog::reject() {
@@ -620,7 +620,7 @@ void THaltestellenDialog::reject() {
 }
 
 void THaltestellenDialog::ButtonZuruckClick() {
-    if (AuswahlUbernehmenMitHinweis() == 0) done(mrRetry);
+    if (AuswahlUebernehmenMitHinweis() == 0) done(mrRetry);
 }
 
 void THaltestellenDialog::HaltestelleAuswaehlen(std::int32_t nr) {
@@ -675,7 +675,7 @@ void THaltestellenDialog::FavoritenMenuAufbauen() {
         }
     if (PopupMenuFavoriten->actions().isEmpty()) {
         FHinzufuegen = PopupMenuFavoriten->addAction(AnsiZuQString("Haltestelle &hinzufügen"));
-        FHinzufuegen->setObjectName(QStringLiteral("PopupItemHinzufugen"));
+        FHinzufuegen->setObjectName(QStringLiteral("PopupItemHinzufuegen"));
         connect(FHinzufuegen, &QAction::triggered, this, [this] {
             const THStWahlEintrag* e = FListe->AktEintrag();
             if (e && e->Kategorie == 1 && HStWahlUmgebung.Favoriten()) {

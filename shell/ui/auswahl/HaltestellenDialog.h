@@ -106,7 +106,7 @@ private:
     void ButtonOKClick();
     void ButtonZuruckClick();
     // AuswahlUbernehmen for OK and back; with nothing selected the user is told so under the input.
-    int AuswahlUbernehmenMitHinweis();
+    int AuswahlUebernehmenMitHinweis();
     void ButtonHierClick();
     void BitBtnResetClick();
     void AlsHierDefinierenClick();

@@ -459,7 +459,7 @@ std::string LinienWahlen(QWidget* owner) {
     return text;
 }
 
-void LinienWahlenAnmelden() {
+void LinienWaehlenAnmelden() {
     TSonderwunscheDialog::LinienWahlen = [](QWidget* owner, TMyStringList& linien) {
         const std::string text = LinienWahlen(owner);
         linien.Clear();

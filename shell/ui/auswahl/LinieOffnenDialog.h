@@ -105,4 +105,4 @@ bool LinienFussnotenWahlen(QWidget* owner, TIntegerList& fussnoten);
 std::string LinienWahlen(QWidget* owner);
 
 // Registers LinienWahlen as the line chooser of the special-wishes dialog (the program calls it once).
-void LinienWahlenAnmelden();
+void LinienWaehlenAnmelden();

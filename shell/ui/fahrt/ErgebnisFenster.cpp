@@ -23,7 +23,7 @@ TFahrtenAusgabeForm& TErgebnisFenster::Fenster() {
         FFenster->TagFragen = [fenster](TFahrttag& tag) {
             TWindowData* platz =
                 DesktopEinstellungen ? &DesktopEinstellungen->RuckWeiterEingabeDlgForm : nullptr;
-            return TagWahlen(fenster, tag, false, platz) != mrOk;
+            return TagWaehlen(fenster, tag, false, platz) != mrOk;
         };
     }
     return *FFenster;

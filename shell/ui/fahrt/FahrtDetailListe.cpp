@@ -233,7 +233,7 @@ void TarifzeileTexte(const TTarifDaten& t, const std::string& art, std::string& 
         if (t.ZeitTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
     } else {
         meldung = t.SchulerTarifDaten.Meldung;
-        zeile = "Schülerkarte: " + SchulerkartenName(t.SchulerTarifDaten.SchulerkartenArt);
+        zeile = "Schülerkarte: " + SchuelerkartenName(t.SchulerTarifDaten.SchulerkartenArt);
         if (t.SchulerTarifDaten.Zuschlagpflichtig) zeile += " (+ Zuschlagkarte)";
     }
 }

@@ -728,7 +728,7 @@ void TFahrtenAusgabeForm::FahrtZeigen(int i) {
         // The display model (it computes and keeps the journey's fares the first time), with the
         // intermediate stops that carry a remark filled in for every leg that shows none.
         AnzeigeFahrt->AusFahrt(*f, this);
-        AnzeigeFahrt->AnmerkungsZwischenhalteEinfugen();
+        AnzeigeFahrt->AnmerkungsZwischenhalteEinfuegen();
         const QSignalBlocker sperre(ListBoxFahrten);
         if (i < ListBoxFahrten->count()) ListBoxFahrten->setCurrentRow(i);
     } else {
@@ -1166,11 +1166,11 @@ std::string TFahrtenAusgabeForm::RueckfahrtTag(int n) const {
         ::ErweiterteEinstellungen ? ::ErweiterteEinstellungen->VTageNamen : std::array<std::string, 7>{};
     if (const TFahrt* f = n > 0 ? GezeigteFahrt() : nullptr) {
         const TFahrtDaten& d = f->FahrtDaten;
-        return RuckfahrtTagText(d.TagArt == 1, d.VTag, d.VDatum, namen);
+        return RueckfahrtTagText(d.TagArt == 1, d.VTag, d.VDatum, namen);
     }
     if (FAusgabe.Fahrtwunsch) {
         const TFahrttag& t = FAusgabe.Fahrtwunsch->Fahrttag;
-        return RuckfahrtTagText(t.NurTagesart, t.VTag, t.Datum, namen);
+        return RueckfahrtTagText(t.NurTagesart, t.VTag, t.Datum, namen);
     }
     return {};
 }

@@ -87,8 +87,8 @@ void TRuckfahrtZeitDialog::ModusSetzen() {
 void TRuckfahrtZeitDialog::ButtonOKClick() {
     const bool aufenthalt = RadioButtonAbIn->isChecked();
     const TRuckfahrtZeit r = aufenthalt
-                                 ? RuckfahrtAufenthaltLesen(QStringZuAnsi(EditMin->text()), AnkunftZeit)
-                                 : RuckfahrtZeitLesen(QStringZuAnsi(EditZeit->text()), RadioButtonAb->isChecked(),
+                                 ? RueckfahrtAufenthaltLesen(QStringZuAnsi(EditMin->text()), AnkunftZeit)
+                                 : RueckfahrtZeitLesen(QStringZuAnsi(EditZeit->text()), RadioButtonAb->isChecked(),
                                                       AnkunftZeit);
     if (!r.Fehler.empty()) {
         MyMessageDlg(r.Fehler, mdFehler, Knopf(mbOK), 0);

@@ -58,10 +58,10 @@ protected:
         });
         return TarifEingabeDialogAusfuhren(nullptr, daten);
     }
-    static void Personen(TTarifEingabeDialog& d, int erwachsene, int kinder, int fahrrader) {
+    static void Personen(TTarifEingabeDialog& d, int erwachsene, int kinder, int fahrraeder) {
         d.EditErwachsene->setValue(erwachsene);
         d.EditKinder->setValue(kinder);
-        d.EditFahrrader->setValue(fahrrader);
+        d.EditFahrrader->setValue(fahrraeder);
     }
     static void Ok(TTarifEingabeDialog& d) { QTest::mouseClick(d.ButtonOK, Qt::LeftButton); }
 
@@ -93,7 +93,7 @@ TEST_F(TarifEingabeDialogTest, PruefungenInIhrerReihenfolge) {
         Personen(d, 2, 0, 2);
         d.CheckBoxRBahn->click();
         EXPECT_TRUE(d.EditFahrrader->isEnabled());
-        EXPECT_TRUE(d.LabelFahrrader->isEnabled());
+        EXPECT_TRUE(d.LabelFahrraeder->isEnabled());
         d.FahrtenAnzahlKnoepfe->button(5)->click();
         Ok(d);
         EXPECT_EQ(d.result(), 0);

@@ -29,9 +29,9 @@ namespace {
 constexpr int Dpi = 600;
 double Cm(double einheiten) { return einheiten * 2.54 / Dpi; }
 
-class BedienungshaufigkeitenAusdruckTest : public ::testing::Test {
+class BedienungshaeufigkeitenAusdruckTest : public ::testing::Test {
 protected:
-    BedienungshaufigkeitenAusdruckTest() {
+    BedienungshaeufigkeitenAusdruckTest() {
         FahrplanTestSystem::Linie("B1", 3);
         plan.Daten.HSt = 2;  // Markt
         plan.Haltepunkte.AddValues({2, 3});
@@ -67,7 +67,7 @@ protected:
     AufzeichnenderCanvas geraet{7016, 4960, Dpi};
 };
 
-TEST_F(BedienungshaufigkeitenAusdruckTest, KopfAchsenUndFuss) {
+TEST_F(BedienungshaeufigkeitenAusdruckTest, KopfAchsenUndFuss) {
     UhrSetzen([] { return DatumKodieren(2026, 6, 3) + 0.5; });
     Zeichnen();
     const std::string alle = geraet.AlleTexte();
@@ -102,7 +102,7 @@ TEST_F(BedienungshaufigkeitenAusdruckTest, KopfAchsenUndFuss) {
     EXPECT_NEAR(Cm(achse->dx()), 19.5 + b / 1.5, 0.01);  // the axis reaches n * (b + g)
 }
 
-TEST_F(BedienungshaufigkeitenAusdruckTest, GeglaettetUndNurBeginnende) {
+TEST_F(BedienungshaeufigkeitenAusdruckTest, GeglaettetUndNurBeginnende) {
     e.Glatten = true;
     e.MitAn = e.MitDurch = false;
     e.ZugeordneteHStZeigen = false;
@@ -113,7 +113,7 @@ TEST_F(BedienungshaufigkeitenAusdruckTest, GeglaettetUndNurBeginnende) {
     EXPECT_FALSE(Gezeichnet("mit Bahnhof")) << alle;
 }
 
-TEST_F(BedienungshaufigkeitenAusdruckTest, EineQuerseiteAlsPdf) {
+TEST_F(BedienungshaeufigkeitenAusdruckTest, EineQuerseiteAlsPdf) {
     zaehlung.Zaehlen(plan, e);
     THStBedienungshaufigkeitenAusdruck druck(zaehlung, e);
     EXPECT_EQ(druck.Titel, "BedHauf_Markt");
@@ -139,20 +139,20 @@ struct ArtenFall {
     const char* text;
     int r, g, b;
 };
-class BedienungshaufigkeitenArten : public ::testing::TestWithParam<ArtenFall> {};
+class BedienungshaeufigkeitenArten : public ::testing::TestWithParam<ArtenFall> {};
 
-TEST_P(BedienungshaufigkeitenArten, TextUndFarbe) {
+TEST_P(BedienungshaeufigkeitenArten, TextUndFarbe) {
     const ArtenFall& f = GetParam();
     THStBedienungshaufigkeitenEinstellungen e;
     e.MitDurch = f.durch;
     e.MitAb = f.ab;
     e.MitAn = f.an;
-    EXPECT_EQ(BedienungshaufigkeitArtenText(e), f.text);
-    EXPECT_EQ(BedienungshaufigkeitFarbe(e), PaletteRGB(f.r, f.g, f.b));
+    EXPECT_EQ(BedienungshaeufigkeitArtenText(e), f.text);
+    EXPECT_EQ(BedienungshaeufigkeitFarbe(e), PaletteRGB(f.r, f.g, f.b));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, BedienungshaufigkeitenArten,
+    Faelle, BedienungshaeufigkeitenArten,
     ::testing::Values(ArtenFall{"Alle", true, true, true, "", 30, 144, 255},
                       ArtenFall{"DurchAb", true, true, false, "(durchfahrende und beginnende Fahrten)", 46, 139, 87},
                       ArtenFall{"DurchAn", true, false, true, "(durchfahrende und endende Fahrten)", 250, 128, 114},
@@ -165,27 +165,27 @@ INSTANTIATE_TEST_SUITE_P(
 struct SkalaFall {
     int max, oben, schritt;
 };
-class BedienungshaufigkeitenSkala : public ::testing::TestWithParam<SkalaFall> {};
-TEST_P(BedienungshaufigkeitenSkala, ObenUndSchritt) {
+class BedienungshaeufigkeitenSkala : public ::testing::TestWithParam<SkalaFall> {};
+TEST_P(BedienungshaeufigkeitenSkala, ObenUndSchritt) {
     int oben = 0, schritt = 0;
-    BedienungshaufigkeitSkala(GetParam().max, oben, schritt);
+    BedienungshaeufigkeitSkala(GetParam().max, oben, schritt);
     EXPECT_EQ(oben, GetParam().oben);
     EXPECT_EQ(schritt, GetParam().schritt);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, BedienungshaufigkeitenSkala,
+INSTANTIATE_TEST_SUITE_P(Faelle, BedienungshaeufigkeitenSkala,
                          ::testing::Values(SkalaFall{3, 5, 1}, SkalaFall{5, 5, 1}, SkalaFall{6, 10, 5},
                                            SkalaFall{50, 55, 5}, SkalaFall{51, 60, 10}, SkalaFall{101, 150, 50},
                                            SkalaFall{501, 600, 100}));
 
-TEST(BedienungshaufigkeitenZeitschritte, NieNullAuchBeiLangenIntervallen) {
+TEST(BedienungshaeufigkeitenZeitschritte, NieNullAuchBeiLangenIntervallen) {
     int k = 0, f = 0;
-    BedienungshaufigkeitZeitschritte(10, 25, k, f);  // 24 hours of 10 minutes: every 2 hours
+    BedienungshaeufigkeitZeitschritte(10, 25, k, f);  // 24 hours of 10 minutes: every 2 hours
     EXPECT_EQ(k, 12);
     EXPECT_EQ(f, 6);
-    BedienungshaufigkeitZeitschritte(180, 25, k, f);  // 120 / 180 would be 0
+    BedienungshaeufigkeitZeitschritte(180, 25, k, f);  // 120 / 180 would be 0
     EXPECT_EQ(k, 1);
     EXPECT_EQ(f, 1);
-    BedienungshaufigkeitZeitschritte(10, 1, k, f);
+    BedienungshaeufigkeitZeitschritte(10, 1, k, f);
     EXPECT_EQ(k, 1);
 }
 

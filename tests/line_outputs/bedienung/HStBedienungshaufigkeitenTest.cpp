@@ -19,9 +19,9 @@ extern const char QdBedienungGoldOrdner[];  // tests/line_outputs/bedienung of t
 
 namespace {
 
-class BedienungshaufigkeitenTest : public ::testing::Test {
+class BedienungshaeufigkeitenTest : public ::testing::Test {
 protected:
-    BedienungshaufigkeitenTest() { plan.Daten.HSt = 2; }
+    BedienungshaeufigkeitenTest() { plan.Daten.HSt = 2; }
 
     // An entry at the time from origin (arrival) to destination (departure), 0 = none.
     TAbAnPlanEintrag& Eintrag(int zeit, int herkunft, int ziel, const std::string& linie = "B1H",
@@ -62,10 +62,10 @@ struct IntervallFall {
     int anzahl, ersteBis, letzteVon, letzteBis;
 };
 
-class BedienungshaufigkeitenIntervalle : public BedienungshaufigkeitenTest,
+class BedienungshaeufigkeitenIntervalle : public BedienungshaeufigkeitenTest,
                                          public ::testing::WithParamInterface<IntervallFall> {};
 
-TEST_P(BedienungshaufigkeitenIntervalle, ReichenVonBisZumEnde) {
+TEST_P(BedienungshaeufigkeitenIntervalle, ReichenVonBisZumEnde) {
     const IntervallFall& f = GetParam();
     e.Intervall = f.intervall;
     e.VonZeit = f.von;
@@ -80,14 +80,14 @@ TEST_P(BedienungshaufigkeitenIntervalle, ReichenVonBisZumEnde) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, BedienungshaufigkeitenIntervalle,
+    Faelle, BedienungshaeufigkeitenIntervalle,
     ::testing::Values(IntervallFall{"Vorgaben", 10, 300, 2700, 144, 310, 2650, 2700},
                       IntervallFall{"ZweiStunden", 120, 300, 2700, 12, 500, 2500, 2700},
                       IntervallFall{"KurzerBereich", 10, 300, 305, 1, 310, 300, 310},
                       IntervallFall{"LetztesUeberDasEnde", 25, 300, 400, 3, 325, 350, 415}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BedienungshaufigkeitenTest, JederHaltZaehltEinmalNachSeinerArt) {
+TEST_F(BedienungshaeufigkeitenTest, JederHaltZaehltEinmalNachSeinerArt) {
     Eintrag(800, 1, 6);                                                // passing through, one entry
     TAbAnPlanEintrag& an = Eintrag(802, 1, 0, "B1H", TAbAnPlanEintrag::ArtFrueher);  // split call
     TAbAnPlanEintrag& ab = Eintrag(805, 0, 6, "B1H", TAbAnPlanEintrag::ArtSpaeter);
@@ -111,7 +111,7 @@ TEST_F(BedienungshaufigkeitenTest, JederHaltZaehltEinmalNachSeinerArt) {
     EXPECT_EQ(Bei(800).Durchfahrend, 2);
 }
 
-TEST_F(BedienungshaufigkeitenTest, SeitenlistenNurAusGezaehltenHalten) {
+TEST_F(BedienungshaeufigkeitenTest, SeitenlistenNurAusGezaehltenHalten) {
     FahrplanTestSystem::Linie("A1", 11);
     FahrplanTestSystem::Linie("B1", 3);
     Eintrag(800, 0, 6, "B1H").VMittel = 3;
@@ -140,7 +140,7 @@ TEST_F(BedienungshaufigkeitenTest, SeitenlistenNurAusGezaehltenHalten) {
     EXPECT_EQ(zaehlung.ZugeordneteHaltestellen.Count(), 0);
 }
 
-TEST_F(BedienungshaufigkeitenTest, GleitendesMittelUeberElfIntervalle) {
+TEST_F(BedienungshaeufigkeitenTest, GleitendesMittelUeberElfIntervalle) {
     for (int t : {700, 710, 720, 730, 740, 750, 800, 810, 820, 830, 840}) Abfahrten(t, 1);
     Abfahrten(650, 10);  // just before the window
     Abfahrten(850, 10);  // ends at 9:00, outside
@@ -151,7 +151,7 @@ TEST_F(BedienungshaufigkeitenTest, GleitendesMittelUeberElfIntervalle) {
     EXPECT_GT(Bei(750).Wert, 1.0);
 }
 
-TEST_F(BedienungshaufigkeitenTest, GleitendesMittelNachMitternachtMitFruehenIntervallen) {
+TEST_F(BedienungshaeufigkeitenTest, GleitendesMittelNachMitternachtMitFruehenIntervallen) {
     Abfahrten(2430, 12);
     e.VonZeit = 0;
     e.Glatten = true;
@@ -162,7 +162,7 @@ TEST_F(BedienungshaufigkeitenTest, GleitendesMittelNachMitternachtMitFruehenInte
     EXPECT_EQ(Bei(1200).Wert, 0);
 }
 
-TEST_F(BedienungshaufigkeitenTest, CSVWieDieVorlage) {
+TEST_F(BedienungshaeufigkeitenTest, CSVWieDieVorlage) {
     Abfahrten(2300, 2);
     Abfahrten(2400, 3);
     e.Intervall = 60;
@@ -177,11 +177,11 @@ TEST_F(BedienungshaufigkeitenTest, CSVWieDieVorlage) {
     const std::string gold((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(gold.empty());
     EXPECT_EQ(system.ordner.Lesen("BedHauf_Markt.csv"), gold);
-    EXPECT_EQ(BedienungshaufigkeitWertText(2.5), "2,5");
-    EXPECT_EQ(BedienungshaufigkeitWertText(3), "3");
+    EXPECT_EQ(BedienungshaeufigkeitWertText(2.5), "2,5");
+    EXPECT_EQ(BedienungshaeufigkeitWertText(3), "3");
 }
 
-TEST_F(BedienungshaufigkeitenTest, CSVDerVorgabenBeginntUmDreiUndEndetUmDrei) {
+TEST_F(BedienungshaeufigkeitenTest, CSVDerVorgabenBeginntUmDreiUndEndetUmDrei) {
     Abfahrten(305, 2);
     Abfahrten(2655, 1);
     zaehlung.Zaehlen(plan, e);

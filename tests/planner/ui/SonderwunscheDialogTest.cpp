@@ -45,7 +45,7 @@ protected:
         umgebung.DeakUmsteigeHSt = &deak;
         umgebung.Haltestellen = haltestellen.get();
         umgebung.Desktop = &desktop;
-        umgebung.UmstZeitErhohungen = &erhohungen;
+        umgebung.UmstZeitErhohungen = &erhoehungen;
         wunsche = std::make_unique<TSonderwunsche>(&sonderlinien);
     }
 
@@ -71,7 +71,7 @@ protected:
     TDeaktivierbareUmsteigeHaltestellen deak;
     std::unique_ptr<THaltestellen> haltestellen = TestHaltestellen({"Bahnhof", "Markt"});
     TDesktopEinstellungen desktop;
-    TUmstZeitErhohungen erhohungen;
+    TUmstZeitErhohungen erhoehungen;
     TPlanerUmgebung umgebung;
     std::unique_ptr<TSonderwunsche> wunsche;
     std::vector<std::string> meldungen;
@@ -183,14 +183,14 @@ TEST_F(SonderwunscheDialogTest, SpeichernSchreibtDieEinstellungen) {
 }
 
 TEST_F(SonderwunscheDialogTest, ExtraMinutenLoeschen) {
-    erhohungen.ErhohungHinzufugen(2, "Markt", 5);
+    erhoehungen.ErhohungHinzufugen(2, "Markt", 5);
     Bearbeiten([&](TSonderwunscheDialog& d) {
         EXPECT_TRUE(d.ButtonExtraMinuten->isEnabled());
         QTest::mouseClick(d.ButtonExtraMinuten, Qt::LeftButton);
         EXPECT_FALSE(d.ButtonExtraMinuten->isEnabled());
         d.reject();
     }, [](TModalAnfrage&) { return mrOk; });
-    EXPECT_TRUE(erhohungen.IsEmpty());
+    EXPECT_TRUE(erhoehungen.IsEmpty());
     ASSERT_EQ(meldungen.size(), 1u);
 }
 
@@ -204,7 +204,7 @@ TEST(SpezSWunschDialog, OKUebernimmtDieVierSchalter) {
         QApplication::processEvents();
         EXPECT_FALSE(Bildschirmfoto(*d, "SpezSWunschDialog").isNull());
         d->CheckBoxNurUSAR->click();
-        d->CheckBoxKeineRuckwartssuche->click();
+        d->CheckBoxKeineRueckwaertssuche->click();
         return static_cast<int>(mrOk);
     });
     EXPECT_TRUE(SpezSonderwunscheBearbeiten(nullptr, wunsche));

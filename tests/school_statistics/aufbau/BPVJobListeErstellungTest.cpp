@@ -87,7 +87,7 @@ protected:
         TBPVSchulerTab schueler;
         for (const auto& d : schuelerDefs) {
             auto p = std::make_unique<TBPVSchulerRec>(0, &schueler);
-            p->Schulername = d.Name;
+            p->Schuelername = d.Name;
             p->Wohnort = "Rabenwald";
             p->StartHst = d.Hst;
             p->Schule = d.Schule;

@@ -73,7 +73,7 @@ TEST(BPVJobErgebnisKennzahlen, BeschaedigteAnzahlenOhneUeberlauf) {
     liste.Add(Ergebnis(liste, -1, -1, 2147483647));
     TBPVJobErgebnisKennzahlen k;
     liste.KennzahlenBerechnen(&k);
-    EXPECT_EQ(k.NichtGefundeneSchulerfahrten, 2147483647);
+    EXPECT_EQ(k.NichtGefundeneSchuelerfahrten, 2147483647);
     // A found result of that many pupils is refused before the values are collected.
     liste.Add(Ergebnis(liste, 700, 710, 2147483647));
     try {
@@ -125,7 +125,7 @@ TEST_P(Kennzahlen, Werte) {
     TBPVJobErgebnisKennzahlen k;
     liste.KennzahlenBerechnen(&k);
     EXPECT_EQ(k.GefundeneVerbindungen, static_cast<int>(f.Werte.size()));
-    EXPECT_EQ(k.GefundeneSchulerfahrten, static_cast<int>(f.Werte.size()) * f.Viel);
+    EXPECT_EQ(k.GefundeneSchuelerfahrten, static_cast<int>(f.Werte.size()) * f.Viel);
     EXPECT_DOUBLE_EQ(k.Mittelwert, f.Mittel);
     EXPECT_DOUBLE_EQ(k.Median, f.Median);
     EXPECT_DOUBLE_EQ(k.Quantil5, f.Q5);
@@ -188,9 +188,9 @@ TEST(BPVJobErgebnisKennzahlen, OhneAnkunftNichtGefundenUndAnteile) {
     TBPVJobErgebnisKennzahlen k;
     liste.KennzahlenBerechnen(&k);
     EXPECT_EQ(k.GefundeneVerbindungen, 1);
-    EXPECT_EQ(k.GefundeneSchulerfahrten, 3);
+    EXPECT_EQ(k.GefundeneSchuelerfahrten, 3);
     EXPECT_EQ(k.NichtGefundeneVerbindungen, 3);
-    EXPECT_EQ(k.NichtGefundeneSchulerfahrten, 3);
+    EXPECT_EQ(k.NichtGefundeneSchuelerfahrten, 3);
     EXPECT_EQ(k.Minimum, 25);  // the result without arrival adds no travel time of 0
     const std::string text = k.AlsText();
     EXPECT_NE(text.find("Anteil nicht gefundener Verbindungen: 75 %\r"), std::string::npos);
@@ -312,7 +312,7 @@ TEST_F(BPVFilter, GefiltertGezaehlt) {
     liste.KennzahlenBerechnen(&k);
     EXPECT_EQ(k.GefundeneVerbindungen, 0);
     EXPECT_EQ(k.NichtGefundeneVerbindungen, 1);
-    EXPECT_EQ(k.NichtGefundeneSchulerfahrten, 1);
+    EXPECT_EQ(k.NichtGefundeneSchuelerfahrten, 1);
 }
 
 }  // namespace

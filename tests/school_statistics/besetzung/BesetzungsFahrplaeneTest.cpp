@@ -68,7 +68,7 @@ protected:
         plaene.push_back(FahrplanTestSystem::StandardPlan("12H", 9));
         plaene.push_back(FahrplanTestSystem::StandardPlan("12R", 3));
         system.Speichern(std::move(plaene));
-        Gesamtfahrplan->TemporarenPlanHinzufugen(FahrplanTestSystem::StandardPlan("99H", 1), true);
+        Gesamtfahrplan->TemporaerenPlanHinzufuegen(FahrplanTestSystem::StandardPlan("99H", 1), true);
         Anhaengen(besetzungen, {{"12H", 1, 1, 1, 12, 80},
                                 {"12H", 1, 2, 1, 1, 8},
                                 {"12H", 1, 3, 1, 5, 0},

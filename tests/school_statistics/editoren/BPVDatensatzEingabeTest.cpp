@@ -121,14 +121,14 @@ TEST(BPVSchulerEingabe, PruefenUndUebernehmen) {
         EXPECT_FALSE(BPVSchulerEingabeUebernehmen(e, s));
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
         EXPECT_NE(antworter.Anfragen[0].Text.find("ASS-Haltestellennummer"), std::string::npos);
-        EXPECT_EQ(s.Schulername, "");
+        EXPECT_EQ(s.Schuelername, "");
     }
     e.ASS = "12";
     e.Ende = "";
     e.Anfang = "7.05";
     ModalAntworter antworter(mrOk);
     ASSERT_TRUE(BPVSchulerEingabeUebernehmen(e, s));
-    EXPECT_EQ(s.Schulername, " Anna ");
+    EXPECT_EQ(s.Schuelername, " Anna ");
     EXPECT_EQ(s.StartASSNr, 12);
     EXPECT_EQ(s.Ende, -1);
     EXPECT_EQ(s.Anfang, 705);

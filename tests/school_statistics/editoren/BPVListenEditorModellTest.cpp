@@ -73,7 +73,7 @@ TEST(BPVListenEditorModell, ZellenDerSchulen) {
 TEST(BPVListenEditorModell, ZellenDerSchuelerUndGruppen) {
     TBPVSchulerEditorModell p;
     auto s = std::make_unique<TBPVSchulerRec>(0, p.Tabelle.get());
-    s->Schulername = "Anna";
+    s->Schuelername = "Anna";
     s->StartASSNr = 0;
     s->Anfang = 805;
     p.Tabelle->Add(std::move(s));

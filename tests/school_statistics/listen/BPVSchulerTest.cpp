@@ -20,7 +20,7 @@ TEST(BPVSchuler, DateiLesenUndSchreiben) {
     schuler.LoadFromFile(ordner.Text() + "Schueler.csv");
     ASSERT_EQ(schuler.Count(), 2);
     const TBPVSchulerRec& a = *schuler.Items(0);
-    EXPECT_EQ(a.Schulername, "Anna Berg");
+    EXPECT_EQ(a.Schuelername, "Anna Berg");
     EXPECT_EQ(a.StartASSNr, 17);
     EXPECT_EQ(a.Ende, 1315);
     EXPECT_EQ(a.Anfang, -1);
@@ -36,7 +36,7 @@ TEST(BPVSchuler, DateiLesenUndSchreiben) {
 
 TEST(BPVSchuler, KopieMitIndex) {
     TBPVSchulerRec a, b;
-    a.Schulername = "Anna";
+    a.Schuelername = "Anna";
     a.Index = 12;
     b.Assign(a);
     EXPECT_EQ(b.Index, 12);
@@ -57,7 +57,7 @@ std::unique_ptr<TBPVSchulerTab> Liste(const std::vector<Schuler>& daten) {
     auto liste = std::make_unique<TBPVSchulerTab>();
     for (const Schuler& d : daten) {
         auto s = std::make_unique<TBPVSchulerRec>(0, liste.get());
-        s->Schulername = d.Name;
+        s->Schuelername = d.Name;
         s->Wohnort = d.Ort;
         s->StartHst = d.Hst;
         s->StartASSNr = d.ASS;
@@ -69,7 +69,7 @@ std::unique_ptr<TBPVSchulerTab> Liste(const std::vector<Schuler>& daten) {
 
 std::vector<std::string> Namen(const TBPVSchulerTab& liste) {
     std::vector<std::string> namen;
-    for (int i = 0; i < liste.Count(); ++i) namen.push_back(liste.Items(i)->Schulername);
+    for (int i = 0; i < liste.Count(); ++i) namen.push_back(liste.Items(i)->Schuelername);
     return namen;
 }
 

@@ -45,7 +45,7 @@ TEST(BeispielListen, SchulenSchuelerUndGruppen) {
     for (int i = 0; i < schuler.Count(); ++i) {
         const TBPVSchulerRec& s = *schuler.Items(i);
         if (s.Anfang > 0 || s.Ende > 0) ++eigeneZeiten;
-        EXPECT_NE(schulen.SchuleVonName(s.Schule), nullptr) << s.Schulername;
+        EXPECT_NE(schulen.SchuleVonName(s.Schule), nullptr) << s.Schuelername;
     }
     EXPECT_GT(eigeneZeiten, 0);
 

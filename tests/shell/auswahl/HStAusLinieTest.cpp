@@ -72,7 +72,7 @@ protected:
         plan->Linie = linie;
         plan->ExtLinie = "5";
         plan->VMittel = 11;
-        gesamt.TemporarenPlanHinzufugen(std::move(plan), true);
+        gesamt.TemporaerenPlanHinzufuegen(std::move(plan), true);
     }
     static std::unique_ptr<THStTabBedLinie> Bedient(int hst, const std::string& linie, std::array<bool, 3> tage) {
         auto b = std::make_unique<THStTabBedLinie>();

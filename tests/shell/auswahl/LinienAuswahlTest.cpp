@@ -135,7 +135,7 @@ protected:
         Speichern("10H", 1, [](TLinienPlan&) {});
         auto temp = Plan("10H", 2);
         temp->LinFussnote = 7;
-        gesamt.TemporarenPlanHinzufugen(std::move(temp), true);
+        gesamt.TemporaerenPlanHinzufuegen(std::move(temp), true);
         gesamt.CloseStream();
     }
     std::unique_ptr<TLinienPlan> Plan(const std::string& linie, int vtag) {

@@ -45,7 +45,7 @@ protected:
         plan->Linie = linie;
         plan->VMittel = vmStadtBus;
         TLinienPlan& ref = *plan;
-        gesamt.TemporarenPlanHinzufugen(std::move(plan), true);
+        gesamt.TemporaerenPlanHinzufuegen(std::move(plan), true);
         return ref;
     }
 
@@ -205,7 +205,7 @@ TEST_F(AnzeigeFahrtTest, NurHalteMitAnmerkung) {
 }
 
 TEST_F(AnzeigeFahrtTest, AnschlusszeilenWerdenNieGezeigt) {
-    gesamt.TemporarePlaeneEntfernen("5H");
+    gesamt.TemporaerePlaeneEntfernen("5H");
     Plan("5H", {{1, {1000}}, {2, {1001}}, {3, {1003}}, {4, {1005}}, {5, {1007}}}).SetAnschlusszeile(3, true);
     auto fahrt = Bus();
     TAnzeigeFahrt a(umgebung);
@@ -385,7 +385,7 @@ public:
         k->Add(605);
         daten.TarifzonenKombinationen.HinzufugenEindeutig(std::move(k));
     }
-    void SchulerkartenErmitteln(const TTarifPunkte&, const TZeitTarifDaten&, TSchulerTarifDaten& daten) const override {
+    void SchuelerkartenErmitteln(const TTarifPunkte&, const TZeitTarifDaten&, TSchulerTarifDaten& daten) const override {
         daten.SchulerkartenArt = 2;
     }
 

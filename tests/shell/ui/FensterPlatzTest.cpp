@@ -140,7 +140,7 @@ TEST_F(FensterPlatz, ZehnmalGespeichertZehnmalGleich_Tag) {
         TFahrttag tag;
         tag.NurTagesart = true;
         tag.VTag = tag.VTagVornacht = tag.VTagFolgenacht = 1;
-        TagWahlen(nullptr, tag, false, &platz);
+        TagWaehlen(nullptr, tag, false, &platz);
     }
     AlleGleich(rahmen, QPoint(310, 260), "TagEingabeDialog");
 }

@@ -167,14 +167,14 @@ TEST(HStPlanDialogEingaben, HoehenskalierungFragtAusserhalbVon95Bis105) {
 }
 
 TEST(HStPlanDialogEingaben, AlleHaltestellenNurBeiOKGefragt) {
-    for (const bool nurUbernehmen : {false, true}) {
+    for (const bool nurUebernehmen : {false, true}) {
         ModalAntworter antworter(mrNo);
         THStPlanDaten d;
         d.Mit0UhrBeginnen = false;
         d.HStAuswahl = 5;
-        EXPECT_EQ(HStPlanEingabenBestaetigen(d, nurUbernehmen), nurUbernehmen);
-        ASSERT_EQ(antworter.Anfragen.size(), nurUbernehmen ? 0u : 1u);
-        if (!nurUbernehmen) {
+        EXPECT_EQ(HStPlanEingabenBestaetigen(d, nurUebernehmen), nurUebernehmen);
+        ASSERT_EQ(antworter.Anfragen.size(), nurUebernehmen ? 0u : 1u);
+        if (!nurUebernehmen) {
             EXPECT_NE(antworter.Anfragen[0].Text.find("#BBBmehrere tausend Seiten#bbb"), std::string::npos);
         }
     }

@@ -57,7 +57,7 @@ public:
 
 using Eintraege = std::vector<std::string>;
 
-TEST(HStPlanHStListe, HaltestelleHinzufugenErweitertDieSchlussel) {
+TEST(HStPlanHStListe, HaltestelleHinzufuegenErweitertDieSchluessel) {
     HStListeNetz netz;
     THStPlanHStListe liste(&netz.haltestellen, &netz.tabelle);
     liste.HaltestelleHinzufugen(1);

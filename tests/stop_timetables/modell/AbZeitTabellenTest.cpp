@@ -23,7 +23,7 @@ struct TAb {
     int Flags = 0;
 };
 
-TAbfahrtsMinute& Anfugen(TStundenZeile& zeile, const TAb& a) {
+TAbfahrtsMinute& Anfuegen(TStundenZeile& zeile, const TAb& a) {
     auto m = std::make_unique<TAbfahrtsMinute>();
     m->Minute = a.Minute;
     m->Buchstabe = a.Buchstabe;
@@ -66,7 +66,7 @@ TEST(AbZeitTabellen, KennungenByteFuerByte) {
 
     TAbZeitTabellen tabellen;
     TAbZeitTabelle& mofr = *tabellen.Tabelle(1);
-    Anfugen(mofr.Zeile(7), {7, 'A', 12, 0, 0, 0, FahrtflagNiederflur});
+    Anfuegen(mofr.Zeile(7), {7, 'A', 12, 0, 0, 0, FahrtflagNiederflur});
     EXPECT_EQ(mofr.Zeile(7).Kennung(), "SZ07AM070650012000000001");
     EXPECT_EQ(mofr.Zeile(25).Kennung(), "SZ01");  // the hour after midnight prints as 1
 
@@ -99,13 +99,13 @@ TEST(AbZeitTabellen, TabellenUndZeilenNachClear) {
 
 TEST(AbZeitTabellen, IstLeerNurUeberDieGezeigtenZeilen) {
     TAbZeitTabelle t(1);
-    Anfugen(t.Zeile(2), {30});   // before 3 o'clock: not shown from hour 3 on
-    Anfugen(t.Zeile(27), {10});  // 3.10 of the next day: beyond the 24 rows 3..26
+    Anfuegen(t.Zeile(2), {30});   // before 3 o'clock: not shown from hour 3 on
+    Anfuegen(t.Zeile(27), {10});  // 3.10 of the next day: beyond the 24 rows 3..26
     EXPECT_TRUE(t.IstLeer());
     t.ErsteStunde = 0;
     EXPECT_FALSE(t.IstLeer());
     t.Clear(1);
-    Anfugen(t.Zeile(26), {59});
+    Anfuegen(t.Zeile(26), {59});
     EXPECT_FALSE(t.IstLeer());
 }
 
@@ -130,8 +130,8 @@ TEST(AbZeitTabellen, DoppelteEntfernen) {
     };
     for (const TFall& f : faelle) {
         TStundenZeile z(8, 1);
-        Anfugen(z, f.A);
-        Anfugen(z, f.B);
+        Anfuegen(z, f.A);
+        Anfuegen(z, f.B);
         z.DoppelteEntfernen();
         EXPECT_EQ(z.Count(), f.Bleiben) << f.Name;
     }
@@ -143,20 +143,20 @@ TEST(AbZeitTabellen, KomplementaereFussnotenWerdenZusammengefasst) {
     KombinationAnlegen(kompl, 21, {7, 8});
 
     TStundenZeile z(8, 1);
-    Anfugen(z, {5, 'A', 3});
-    Anfugen(z, {5, 'A', 4});
-    Anfugen(z, {9, 'A', 3});  // alone at its minute: stays
-    Anfugen(z, {12, 'A', 0, 7});
-    Anfugen(z, {12, 'A', 0, 8});
-    Anfugen(z, {15, 'A', 3});
-    Anfugen(z, {15, 'B', 4});  // another letter: no pair
+    Anfuegen(z, {5, 'A', 3});
+    Anfuegen(z, {5, 'A', 4});
+    Anfuegen(z, {9, 'A', 3});  // alone at its minute: stays
+    Anfuegen(z, {12, 'A', 0, 7});
+    Anfuegen(z, {12, 'A', 0, 8});
+    Anfuegen(z, {15, 'A', 3});
+    Anfuegen(z, {15, 'B', 4});  // another letter: no pair
     z.FussnotenZusammenfassen(kompl);
     EXPECT_EQ(Zeile(z), "5A20/0/0<0 9A3/0/0<0 12A0/21/0<0 15A3/0/0<0 15B4/0/0<0");
 }
 
 // ---- carrying late trips ----
 
-class SpatfahrtenTest : public ::testing::Test {
+class SpaetfahrtenTest : public ::testing::Test {
 protected:
     void SetUp() override { FruhFussnotenAnlegen(fussnoten); }
     void Ubertragen(int art) {
@@ -170,9 +170,9 @@ protected:
     TAbZeitTabellen tabellen;
 };
 
-TEST_F(SpatfahrtenTest, MoFrUm2430ErscheintInAllenDreiTabellen) {
+TEST_F(SpaetfahrtenTest, MoFrUm2430ErscheintInAllenDreiTabellen) {
     //   Mo-Fr  24.30 (row 24)  ->  0.30 of Mo-Fr, Sa, So (mode 1: a holiday may follow any weekday)
-    Anfugen(Z(1, 24), {30});
+    Anfuegen(Z(1, 24), {30});
     Ubertragen(1);
     EXPECT_EQ(Zeile(Z(1, 0)), "30A901/0/0<1");  // code 1: after Monday to Friday
     EXPECT_EQ(Zeile(Z(2, 0)), "30A901/0/0<1");
@@ -180,25 +180,25 @@ TEST_F(SpatfahrtenTest, MoFrUm2430ErscheintInAllenDreiTabellen) {
     EXPECT_EQ(Zeile(Z(1, 24)), "30A0/0/0<0");  // the late row itself stays
 }
 
-TEST_F(SpatfahrtenTest, ZwillingeAmSonntag) {
+TEST_F(SpaetfahrtenTest, ZwillingeAmSonntag) {
     // Saturday and Sunday 24.30: on Sunday mornings the two combine under code 23.
-    Anfugen(Z(2, 24), {30});
-    Anfugen(Z(3, 24), {30});
+    Anfuegen(Z(2, 24), {30});
+    Anfuegen(Z(3, 24), {30});
     Ubertragen(1);
     EXPECT_EQ(Zeile(Z(3, 0)), "30A923/0/0<2");
     EXPECT_EQ(Zeile(Z(1, 0)), "30A903/0/0<3");  // Mondays: after Sunday
     EXPECT_EQ(Zeile(Z(2, 0)), "30A903/0/0<3");
 }
 
-TEST_F(SpatfahrtenTest, PaareUndDreierInModus1) {
+TEST_F(SpaetfahrtenTest, PaareUndDreierInModus1) {
     // Mo-Fr and Saturday twins: code 1 on weekdays and Saturdays (after Mo-Fr), 12 on Sundays.
-    Anfugen(Z(1, 25), {10});
-    Anfugen(Z(2, 25), {10});
+    Anfuegen(Z(1, 25), {10});
+    Anfuegen(Z(2, 25), {10});
     // Mo-Fr and Sunday twins at 2.20: one of them dropped on weekdays and Saturdays, 13 on Sundays.
-    Anfugen(Z(1, 26), {20});
-    Anfugen(Z(3, 26), {20});
+    Anfuegen(Z(1, 26), {20});
+    Anfuegen(Z(3, 26), {20});
     // All three at 3.40: one departure without footnote everywhere.
-    for (int v = 1; v <= 3; ++v) Anfugen(Z(v, 27), {40});
+    for (int v = 1; v <= 3; ++v) Anfuegen(Z(v, 27), {40});
     Ubertragen(1);
     EXPECT_EQ(Zeile(Z(3, 1)), "10A912/0/0<1");
     EXPECT_EQ(Zeile(Z(1, 1)), "10A901/0/0<1");
@@ -209,18 +209,18 @@ TEST_F(SpatfahrtenTest, PaareUndDreierInModus1) {
     for (int v = 1; v <= 3; ++v) EXPECT_EQ(Zeile(Z(v, 3)), "40A0/0/0<1") << v;
 }
 
-TEST_F(SpatfahrtenTest, Standardwoche) {
+TEST_F(SpaetfahrtenTest, Standardwoche) {
     //   mode 0: Mo-Fr -> Mo-Fr and Sa; Sa -> So; So -> Mo-Fr
-    Anfugen(Z(1, 24), {30});
-    Anfugen(Z(3, 24), {30});
-    Anfugen(Z(2, 24), {45});
+    Anfuegen(Z(1, 24), {30});
+    Anfuegen(Z(3, 24), {30});
+    Anfuegen(Z(2, 24), {45});
     Ubertragen(0);
     EXPECT_EQ(Zeile(Z(1, 0)), "30A0/0/0<1");  // the Sunday twin dropped, no code for the pair
     EXPECT_EQ(Zeile(Z(2, 0)), "30A0/0/0<1");  // codes only in the Mo-Fr table
     EXPECT_EQ(Zeile(Z(3, 0)), "45A0/0/0<2");
     Z(1, 0).Clear(0);
-    Anfugen(Z(1, 0), {5, 'A', 0, 0, 0, 1});
-    Anfugen(Z(1, 0), {6, 'A', 0, 0, 0, 3});
+    Anfuegen(Z(1, 0), {5, 'A', 0, 0, 0, 1});
+    Anfuegen(Z(1, 0), {6, 'A', 0, 0, 0, 3});
     tabellen.Tabelle(2)->Clear(2);
     tabellen.Tabelle(3)->Clear(3);
     // A row holding only carried departures again (nothing late left to carry): single codes 101 and 110.
@@ -229,22 +229,22 @@ TEST_F(SpatfahrtenTest, Standardwoche) {
     EXPECT_EQ(Zeile(Z(1, 0)), "5A1001/0/0<1 6A1010/0/0<3");
 }
 
-TEST_F(SpatfahrtenTest, UebertragsFussnoteMinusEinsLaesstWeg) {
+TEST_F(SpaetfahrtenTest, UebertragsFussnoteMinusEinsLaesstWeg) {
     TFussnote& f = FussnoteAnlegen(fussnoten, 40);
     f.ST1.Add(2);
     f.FMF = -2;  // keep as it is on Mo-Fr
     f.FSA = -1;  // not on Saturdays
     f.FSO = 41;  // footnote 41 on Sundays
-    Anfugen(Z(1, 24), {30, 'A', 40});
+    Anfuegen(Z(1, 24), {30, 'A', 40});
     Ubertragen(1);
     EXPECT_EQ(Zeile(Z(1, 0)), "30A40/0/0<1");
     EXPECT_EQ(Zeile(Z(2, 0)), "");
     EXPECT_EQ(Zeile(Z(3, 0)), "30A41/0/0<1");
 }
 
-TEST_F(SpatfahrtenTest, EigeneFahrtWirdNichtNochmalsUebertragen) {
-    Anfugen(Z(2, 0), {30});   // Saturday runs at 0.30 itself
-    Anfugen(Z(1, 24), {30});  // Mo-Fr 24.30
+TEST_F(SpaetfahrtenTest, EigeneFahrtWirdNichtNochmalsUebertragen) {
+    Anfuegen(Z(2, 0), {30});   // Saturday runs at 0.30 itself
+    Anfuegen(Z(1, 24), {30});  // Mo-Fr 24.30
     Ubertragen(1);
     EXPECT_EQ(Zeile(Z(2, 0)), "30A0/0/0<0");
     EXPECT_EQ(Zeile(Z(3, 0)), "30A901/0/0<1");
@@ -252,15 +252,15 @@ TEST_F(SpatfahrtenTest, EigeneFahrtWirdNichtNochmalsUebertragen) {
     Z(1, 24).Clear(24);
     Z(3, 0).Clear(0);
     Z(1, 0).Clear(0);
-    Anfugen(Z(1, 24), {30, 'B'});
+    Anfuegen(Z(1, 24), {30, 'B'});
     Ubertragen(1);
     EXPECT_EQ(Zeile(Z(2, 0)), "30A0/0/0<0 30B901/0/0<1");
 }
 
-TEST_F(SpatfahrtenTest, FehlenderFruehcodeBeendetDenAufbau) {
+TEST_F(SpaetfahrtenTest, FehlenderFruehcodeBeendetDenAufbau) {
     TFussnoten ohne;
     FussnoteAnlegen(ohne, 5);
-    Anfugen(Z(1, 24), {30});
+    Anfuegen(Z(1, 24), {30});
     einstellungen.SpatFahrtUbertragungsart = 1;
     try {
         tabellen.SpatfahrtenUbertragen(einstellungen, ohne);
@@ -280,11 +280,11 @@ TEST(AbZeitTabellen, Weiter0UhrHinweise) {
     TAbZeitTabellen tabellen;
     TWeiter0UhrHinweise hinweise;
     EXPECT_FALSE(tabellen.Weiter0UhrHinweiseErstellen(hinweise, 1));
-    Anfugen(tabellen.Tabelle(1)->Zeile(22), {15});
-    Anfugen(tabellen.Tabelle(1)->Zeile(19), {15});
-    Anfugen(tabellen.Tabelle(1)->Zeile(1), {5});
-    Anfugen(tabellen.Tabelle(2)->Zeile(23), {5});
-    Anfugen(tabellen.Tabelle(3)->Zeile(2), {5});
+    Anfuegen(tabellen.Tabelle(1)->Zeile(22), {15});
+    Anfuegen(tabellen.Tabelle(1)->Zeile(19), {15});
+    Anfuegen(tabellen.Tabelle(1)->Zeile(1), {5});
+    Anfuegen(tabellen.Tabelle(2)->Zeile(23), {5});
+    Anfuegen(tabellen.Tabelle(3)->Zeile(2), {5});
     ASSERT_TRUE(tabellen.Weiter0UhrHinweiseErstellen(hinweise, 1));
     ASSERT_EQ(hinweise.Count(), 2);
     EXPECT_EQ(hinweise.Hinweis(1)->Stunde, 22);
@@ -298,9 +298,9 @@ TEST(AbZeitTabellen, Weiter0UhrHinweise) {
 
 TEST(AbZeitTabellen, StundenSammeln) {
     TAbZeitTabellen tabellen;
-    Anfugen(tabellen.Tabelle(1)->Zeile(25), {1});
-    Anfugen(tabellen.Tabelle(2)->Zeile(1), {1});
-    Anfugen(tabellen.Tabelle(3)->Zeile(13), {1});
+    Anfuegen(tabellen.Tabelle(1)->Zeile(25), {1});
+    Anfuegen(tabellen.Tabelle(2)->Zeile(1), {1});
+    Anfuegen(tabellen.Tabelle(3)->Zeile(13), {1});
     tabellen.StundenSammeln();
     EXPECT_EQ(tabellen.Stunden.GetSpaceText(), "1 13");
 }

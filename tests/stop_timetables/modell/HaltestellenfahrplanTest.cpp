@@ -287,7 +287,7 @@ TEST(Haltestellenfahrplan, FahrzeitenEinerRufbusfahrt) {
 }
 
 // 30 trips each ending one row further build; a 31st type fails.
-TEST(Haltestellenfahrplan, HochstensDreissigFahrttypen) {
+TEST(Haltestellenfahrplan, HoechstensDreissigFahrttypen) {
     for (const int fahrten : {30, 31}) {
         SCOPED_TRACE(fahrten);
         HStPlanTestNetz netz;
@@ -370,7 +370,7 @@ TEST(Haltestellenfahrplan, AlleMastenMehrereHaltepunkte) {
 }
 
 // Footnotes: 3 (letter X), 8 and 9 (both letter B), 2 and 5 without letter, on trips and on the line.
-TEST(Haltestellenfahrplan, FussnotenMitBuchstabenZuerstDoppelteBuchstabenGeloscht) {
+TEST(Haltestellenfahrplan, FussnotenMitBuchstabenZuerstDoppelteBuchstabenGeloescht) {
     HStPlanTestNetz netz;
     FussnoteAnlegen(*Fussnoten, 3, 'X');
     FussnoteAnlegen(*Fussnoten, 8, 'B');
@@ -394,7 +394,7 @@ TEST(Haltestellenfahrplan, FussnotenMitBuchstabenZuerstDoppelteBuchstabenGelosch
 }
 
 // Line 510, mode 6: the fingerprint's head, equal for two builds, changed by one minute.
-TEST(Haltestellenfahrplan, KennungErkenntGeanderteMinute) {
+TEST(Haltestellenfahrplan, KennungErkenntGeaenderteMinute) {
     HStPlanTestNetz netz;
     netz.Speichern(HStPlanTestNetz::StandardPlan("510H", 1, 6));
     THaltestellenfahrplan a, b;
@@ -416,7 +416,7 @@ TEST(Haltestellenfahrplan, KennungErkenntGeanderteMinute) {
 
 // A late trip in the 0-o'clock format needs an early-trip footnote; without one the build raises, and
 // the object can be built again (the work data went with the exception).
-TEST(Haltestellenfahrplan, AusnahmeImAufbauLasstNichtsZuruck) {
+TEST(Haltestellenfahrplan, AusnahmeImAufbauLasstNichtsZurueck) {
     HStPlanTestNetz netz;
     netz.Speichern(HStPlanTestNetz::Plan("5H", 1, {{1, {700, 2410}}, {2, {705, 2415}}}));
     THaltestellenfahrplan h;

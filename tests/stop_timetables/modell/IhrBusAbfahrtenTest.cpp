@@ -130,7 +130,7 @@ TEST(IhrBusAbfahrten, Kennung) {
     EXPECT_EQ(leer.Zeit, -1);
 }
 
-class IhrBusSpatfahrten : public ::testing::Test {
+class IhrBusSpaetfahrten : public ::testing::Test {
 protected:
     void SetUp() override {
         FruhFussnotenAnlegen(fussnoten);
@@ -150,7 +150,7 @@ protected:
     TWeiter0UhrHinweise hinweise;
 };
 
-TEST_F(IhrBusSpatfahrten, SonnabendUm2440StehtAmSonntagUm040) {
+TEST_F(IhrBusSpaetfahrten, SonnabendUm2440StehtAmSonntagUm040) {
     Abfahrt(liste, 2, 2440);
     Abschliessen();
     EXPECT_EQ(Liste(liste), "2:2440/0<0 3:40/902<2");  // code 2: in the night after Saturday
@@ -166,7 +166,7 @@ TEST_F(IhrBusSpatfahrten, SonnabendUm2440StehtAmSonntagUm040) {
     EXPECT_EQ(Liste(liste), "3:40/902<2");
 }
 
-TEST_F(IhrBusSpatfahrten, ZwillingeUndEigeneFahrten) {
+TEST_F(IhrBusSpaetfahrten, ZwillingeUndEigeneFahrten) {
     // Mo-Fr and Sunday 24.40: Mo-Fr mornings drop the twin, Sunday mornings get code 13.
     Abfahrt(liste, 1, 2440);
     Abfahrt(liste, 3, 2440);
@@ -176,14 +176,14 @@ TEST_F(IhrBusSpatfahrten, ZwillingeUndEigeneFahrten) {
     EXPECT_EQ(Liste(liste), "1:40/0<1 1:2440/0<0 2:40/0<0 3:40/913<1 3:2440/0<0");
 }
 
-TEST_F(IhrBusSpatfahrten, AndereCodeBuchstabenSindKeineZwillinge) {
+TEST_F(IhrBusSpaetfahrten, AndereCodeBuchstabenSindKeineZwillinge) {
     Abfahrt(liste, 2, 2440, 0, {65});
     Abfahrt(liste, 3, 40, 0, {66});
     Abschliessen();
     EXPECT_EQ(Liste(liste), "2:2440/0<0 3:40/902<2 3:40/0<0");  // letters "65" before "66"
 }
 
-TEST_F(IhrBusSpatfahrten, OhneNullUhrFormatUndNachtbus) {
+TEST_F(IhrBusSpaetfahrten, OhneNullUhrFormatUndNachtbus) {
     einstellungen.Mit0UhrBeginnen = false;
     Abfahrt(liste, 2, 2440);
     Abschliessen();
@@ -206,7 +206,7 @@ TEST_F(IhrBusSpatfahrten, OhneNullUhrFormatUndNachtbus) {
     EXPECT_FALSE(liste.IstImZeitfenster(3));
 }
 
-TEST_F(IhrBusSpatfahrten, DoppelteUndKombinierteFussnoten) {
+TEST_F(IhrBusSpaetfahrten, DoppelteUndKombinierteFussnoten) {
     einstellungen.Mit0UhrBeginnen = false;
     Abfahrt(liste, 1, 905, 3);
     Abfahrt(liste, 1, 905, 4);

@@ -146,7 +146,7 @@ TEST_F(HStPlanKopfTest, MehrereHaltepunkteImHinweis) {
     EXPECT_EQ(plan.KHinweisImKopf, 1);
 }
 
-TEST_F(HStPlanKopfTest, GultigkeitNachArt) {
+TEST_F(HStPlanKopfTest, GueltigkeitNachArt) {
     struct Fall {
         std::int32_t layout;
         std::int32_t art;

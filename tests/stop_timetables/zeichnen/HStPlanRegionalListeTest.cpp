@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::string UberlaufText = " Es folgen weitere Abfahrten, die nicht mehr dargestellt werden können! ";
+const std::string UeberlaufText = " Es folgen weitere Abfahrten, die nicht mehr dargestellt werden können! ";
 
 class HStPlanRegionalListeTest : public HStPlanZeichenTest {
 protected:
@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(HStPlanRegionalListeTest, UberlaufbalkenNachDenSichtbarenZeilen) {
+TEST_F(HStPlanRegionalListeTest, UeberlaufbalkenNachDenSichtbarenZeilen) {
     // Limits 32, 19 and 16 lines: one departure more ends the block with the bar on the last line; the
     // departure after that is not drawn at all.
     struct Fall {
@@ -76,7 +76,7 @@ TEST_F(HStPlanRegionalListeTest, UberlaufbalkenNachDenSichtbarenZeilen) {
         plan.IhrBusAbfahrten.Clear();
         for (int i = 0; i < f.grenze + 2; ++i) Abfahrt(f.vtag, 500 + (i / 60) * 100 + i % 60);
         auto z = Zeichnen();
-        const auto balken = geraet.TexteMit(UberlaufText);
+        const auto balken = geraet.TexteMit(UeberlaufText);
         ASSERT_EQ(balken.size(), 1u) << f.vtag;
         EXPECT_TRUE(balken[0].Fett);
         // the hours of the lines drawn: the limit; the bar's text sits on the last of them
@@ -99,13 +99,13 @@ TEST_F(HStPlanRegionalListeTest, UberlaufbalkenNachDenSichtbarenZeilen) {
     plan.IhrBusAbfahrten.Clear();
     for (int i = 0; i < 32; ++i) Abfahrt(1, 600 + i);
     Zeichnen();
-    EXPECT_TRUE(geraet.TexteMit(UberlaufText).empty());
+    EXPECT_TRUE(geraet.TexteMit(UeberlaufText).empty());
 }
 
 TEST_F(HStPlanRegionalListeTest, DreiunddreissigAbfahrtenMontagBisFreitag) {
     for (int i = 0; i < 33; ++i) Abfahrt(1, 600 + i);
     auto z = Zeichnen();
-    const auto balken = geraet.TexteMit(UberlaufText);
+    const auto balken = geraet.TexteMit(UeberlaufText);
     ASSERT_EQ(balken.size(), 1u);
     EXPECT_EQ(balken[0].Position.y(), z->YPosition(ZeileY(*z, 32)));
     EXPECT_EQ(balken[0].Position.x(), z->XPosition(z->Tabelle1.Links + 0.1));

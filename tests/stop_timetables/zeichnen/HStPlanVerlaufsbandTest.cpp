@@ -201,7 +201,7 @@ TEST_F(HStPlanVerlaufsbandTest, Format5KennbuchstabenFettBeimLetztenMal) {
     EXPECT_TRUE(SenkrechteBei(z->XPosition(WegX(*z, 1)), 0, 6200).empty());  // no lines in this format
 }
 
-TEST_F(HStPlanVerlaufsbandTest, LueckenGestricheltNurMitGekurztGestrichelt) {
+TEST_F(HStPlanVerlaufsbandTest, LueckenGestricheltNurMitGekuerztGestrichelt) {
     TKolonnenzeile& z0 = Zeile(2, {1});
     z0.LuckeVor[1] = 1;
     z0.LuckeNach[1] = 1;

@@ -151,7 +151,7 @@ const TRechteck& RechteckNamens(const THStPlanZeichnung& z, const std::string& n
     if (name == "Merkmallogoblock") return z.Merkmallogoblock;
     if (name == "EckbildOben") return z.EckbildOben;
     if (name == "EckbildUnten") return z.EckbildUnten;
-    if (name == "Gultigkeitsblock") return z.Gultigkeitsblock;
+    if (name == "Gueltigkeitsblock") return z.Gueltigkeitsblock;
     if (name == "Kopfrest") return z.Kopfrest;
     if (name == "Tabelle1") return z.Tabelle1;
     if (name == "Tabelle2") return z.Tabelle2;
@@ -173,7 +173,7 @@ TEST_F(HStPlanZeichnungTest, RechteckeJeFormat) {
         // format 0: three stacked full-width tables under a 2.4 cm head
         {0, false, false, true, 28, "Linienblock", 0, 2.4, 0, 4.45},
         {0, false, false, true, 28, "Titelblock", 0, 2.4, 4.45, 12.25},
-        {0, false, false, true, 28, "Gultigkeitsblock", 0, 2.4, 16.7, W - 16.7},
+        {0, false, false, true, 28, "Gueltigkeitsblock", 0, 2.4, 16.7, W - 16.7},
         {0, false, false, true, 28, "Kopfrest", 0, 2.4, 16.7, W - 16.7},
         {0, false, false, true, 28, "Tabelle1", 2.4, 4.78, 0, W},
         {0, false, false, true, 28, "Tabelle2", 7.18, 4.5, 0, W},
@@ -218,7 +218,7 @@ TEST_F(HStPlanZeichnungTest, RechteckeJeFormat) {
         {-1, false, false, true, 28, "Legende", 14.8, 12.2, 0, 7.9},
         // format 5: route band left, the three parts of the regional list right
         {5, false, true, true, 28.05, "Linienblock", 0, 1.6, 0, 5.8},
-        {5, false, true, true, 28.05, "Gultigkeitsblock", 0, 1.6, 17.69, 2.0},
+        {5, false, true, true, 28.05, "Gueltigkeitsblock", 0, 1.6, 17.69, 2.0},
         {5, false, true, true, 28.05, "Merkmallogoblock", 0, 1.6, 16.49, 1.2},
         {5, false, true, true, 28.05, "Titelblock", 0, 1.6, 5.8, W - 5.8 - 2.0 - 1.2},
         {5, false, false, true, 28.05, "Merkmallogoblock", 0, 0, 0, 0},
@@ -260,7 +260,7 @@ TEST_F(HStPlanZeichnungTest, RechteckeJeFormat) {
         {7, false, false, true, 28.05, "Tabelle3", 8.25, 16.0, 14.4, W - 14.4},
         {7, false, false, true, 28.05, "Legende", 24.25, 2.8, 0, 13.0},
         {7, false, false, true, 28.05, "Logoleiste", 26.25, 1.3, 13.0, W - 13.0},
-        {7, false, false, true, 28.05, "Gultigkeitsblock", 27.05, 0.5, 0, W - 13.0},
+        {7, false, false, true, 28.05, "Gueltigkeitsblock", 27.05, 0.5, 0, W - 13.0},
         {7, false, false, true, 28.05, "Band", 24.25, 0.65, 0, W},
         {7, true, false, true, 28.05, "Tabelle1", 8.25, 16.0, 0, 9.0},
     };

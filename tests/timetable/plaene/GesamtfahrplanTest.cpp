@@ -530,8 +530,8 @@ TEST(Gesamtfahrplan, TemporaererPlanGehtVorUndWirdNichtGespeichert) {
     GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     auto temporar = Plan("1H", 1, 1111);
-    s.g.TemporarenPlanHinzufugen(std::move(temporar), false);
-    s.g.TemporarenPlanHinzufugen(Plan("F1H", 1, 5), true);
+    s.g.TemporaerenPlanHinzufuegen(std::move(temporar), false);
+    s.g.TemporaerenPlanHinzufuegen(Plan("F1H", 1, 5), true);
     EXPECT_EQ(s.g.LinienPlanHolen("1H", 1)->GetZeit(1, 1), 1111);
     auto fussweg = s.g.LinienPlanHolen("F1H", 1);
     ASSERT_NE(fussweg, nullptr);
@@ -539,7 +539,7 @@ TEST(Gesamtfahrplan, TemporaererPlanGehtVorUndWirdNichtGespeichert) {
 
     // Deleting a temporary plan takes its entry along: the stored plan of the key is visible again.
     ASSERT_TRUE(s.g.SchreibKlammer([&] {
-        s.g.TemporarenPlanHinzufugen(Plan("1H", 1, 1111), true);
+        s.g.TemporaerenPlanHinzufuegen(Plan("1H", 1, 1111), true);
         EXPECT_EQ(s.g.LinienPlanHolen("1H", 1)->GetZeit(1, 1), 1111);
         return s.g.DeleteLFP("1H", 1);
     }));
@@ -547,10 +547,10 @@ TEST(Gesamtfahrplan, TemporaererPlanGehtVorUndWirdNichtGespeichert) {
     EXPECT_EQ(s.g.LinienPlanHolen("1H", 1)->GetZeit(1, 1), 800);
 
     // Saving the index leaves temporary entries out; the key may be the freed plan's own name.
-    s.g.TemporarenPlanHinzufugen(Plan("F2H", 1, 5), true);
+    s.g.TemporaerenPlanHinzufuegen(Plan("F2H", 1, 5), true);
     ASSERT_TRUE(s.g.DeleteLFP(s.g.TemporarePlane.Items(0)->Linie, 1));
     EXPECT_FALSE(s.g.LinienPlanVorhanden("F2H", 1));
-    s.g.TemporarenPlanHinzufugen(Plan("F3H", 1, 5), true);
+    s.g.TemporaerenPlanHinzufuegen(Plan("F3H", 1, 5), true);
     s.g.CloseStream();
     s.g.OpenStream(GfpModusLesenSchreiben);
     ASSERT_TRUE(s.g.LinienPlanSchreiben(*Plan("2H", 1, 900)));
@@ -561,10 +561,10 @@ TEST(Gesamtfahrplan, TemporaererPlanGehtVorUndWirdNichtGespeichert) {
 
 TEST(Gesamtfahrplan, TemporaerePlaeneEinerLinieEntfernen) {
     GesamtSpeicher s;
-    s.g.TemporarenPlanHinzufugen(Plan("F1H", 1, 5), true);
-    s.g.TemporarenPlanHinzufugen(Plan("F1H", 2, 5), true);
-    s.g.TemporarenPlanHinzufugen(Plan("F1R", 1, 5), true);
-    s.g.TemporarePlaeneEntfernen("F1H");
+    s.g.TemporaerenPlanHinzufuegen(Plan("F1H", 1, 5), true);
+    s.g.TemporaerenPlanHinzufuegen(Plan("F1H", 2, 5), true);
+    s.g.TemporaerenPlanHinzufuegen(Plan("F1R", 1, 5), true);
+    s.g.TemporaerePlaeneEntfernen("F1H");
     ASSERT_EQ(s.g.TemporarePlane.Count(), 1);
     EXPECT_EQ(s.g.TemporarePlane.Items(0)->Linie, "F1R");
     EXPECT_FALSE(s.g.LinienPlanVorhanden("F1H", 1));
@@ -574,7 +574,7 @@ TEST(Gesamtfahrplan, TemporaerePlaeneEinerLinieEntfernen) {
 
 TEST(Gesamtfahrplan, SchreibklammerVerwirftTemporaerePlaene) {
     GesamtSpeicher s;
-    s.g.TemporarenPlanHinzufugen(Plan("F1H", 1, 5), true);
+    s.g.TemporaerenPlanHinzufuegen(Plan("F1H", 1, 5), true);
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     EXPECT_EQ(s.g.TemporarePlane.Count(), 0);
     EXPECT_FALSE(s.g.LinienPlanVorhanden("F1H", 1));
@@ -588,7 +588,7 @@ TEST(Gesamtfahrplan, HolenOderAnlegenFragtDenAnleger) {
                                   const TTarifzonenErganzungen*, const TBesondereLinien*) {
         ++aufrufe;
         if (vtag != 8) return false;
-        g.TemporarenPlanHinzufugen(Plan(linie, vtag, 1), true);
+        g.TemporaerenPlanHinzufuegen(Plan(linie, vtag, 1), true);
         return true;
     };
     EXPECT_EQ(s.g.LinienPlanHolenOderAnlegen("5H", 1, nullptr, nullptr), nullptr);
@@ -603,7 +603,7 @@ TEST(Gesamtfahrplan, CloseVergisstAlles) {
     GesamtSpeicher s;
     ASSERT_TRUE(s.Schreiben("1H", 1, 800));
     s.g.LinienPlanHolen("1H", 1);
-    s.g.TemporarenPlanHinzufugen(Plan("F1H", 1, 5), true);
+    s.g.TemporaerenPlanHinzufuegen(Plan("F1H", 1, 5), true);
     s.g.Close();
     EXPECT_FALSE(s.g.GetStreamOffen());
     EXPECT_EQ(s.g.Cache.Count(), 0);

@@ -216,7 +216,7 @@ TEST(LinienPlanAbfragen, FahrtMitZeitenSuchen) {
 
 // --- Times at a stop ------------------------------------------------------------------------------------
 
-TEST(LinienPlanAbfragen, NachsteAbfahrtUndVorigeAnkunft) {
+TEST(LinienPlanAbfragen, NaechsteAbfahrtUndVorigeAnkunft) {
     //            F1     F2     F3
     // H1 A      0750   0800   0740
     // H2 B      0800   0810   0750

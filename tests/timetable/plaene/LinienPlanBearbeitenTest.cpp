@@ -19,7 +19,7 @@ std::vector<int> Reihe(std::initializer_list<int> werte) {
 
 // --- Rows -----------------------------------------------------------------------------------------------
 
-TEST(LinienPlanBearbeiten, HStEinfugenVerschiebtZeilenMitAllenDaten) {
+TEST(LinienPlanBearbeiten, HStEinfuegenVerschiebtZeilenMitAllenDaten) {
     //            F1     F2
     // H1 (A)   0800   0900    footnote 11, bold
     // H2 (B)   0805   0905    on-demand range of F1
@@ -53,7 +53,7 @@ TEST(LinienPlanBearbeiten, HStEinfugenVerschiebtZeilenMitAllenDaten) {
     EXPECT_EQ(ZeilenZellen(plan, 5), Reihe({-1, -1}));
 }
 
-TEST(LinienPlanBearbeiten, EinfugenAnDenGrenzenAendertNichts) {
+TEST(LinienPlanBearbeiten, EinfuegenAnDenGrenzenAendertNichts) {
     TLinienPlan plan(nullptr);
     plan.SetHStAnz(150);
     plan.SetFahrtenAnzahl(750);
@@ -123,7 +123,7 @@ TEST(LinienPlanBearbeiten, HStTauschen) {
 
 // --- Trips ----------------------------------------------------------------------------------------------
 
-TEST(LinienPlanBearbeiten, FahrtenEinfugenLoschenTauschen) {
+TEST(LinienPlanBearbeiten, FahrtenEinfuegenLoeschenTauschen) {
     //            F1     F2     F3
     // H1       0800   0900   1000
     // H2       0805   0905   1005

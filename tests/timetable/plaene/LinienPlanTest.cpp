@@ -482,7 +482,7 @@ TEST(LinienPlanZeilen, AnkunftsUndAbfahrtszeilen) {
     EXPECT_FALSE(plan.IstAbfahrtsZeile(8));
 }
 
-TEST(LinienPlanAnmerkungen, UbernehmenNachLinieUndVerkehrstag) {
+TEST(LinienPlanAnmerkungen, UebernehmenNachLinieUndVerkehrstag) {
     TFahrplanAnmerkungen tabelle;
     auto anmerkung = [&](const std::string& linie, int vTag, const std::string& text) {
         auto rec = std::make_unique<TFahrplanAnmerkung>();
@@ -512,7 +512,7 @@ TEST(LinienPlanAnmerkungen, UbernehmenNachLinieUndVerkehrstag) {
 
 // --- On-demand ranges -------------------------------------------------------------------------------------
 
-TEST(BedarfHalte, HinzufugenLoschenAbfragen) {
+TEST(BedarfHalte, HinzufuegenLoeschenAbfragen) {
     TBedarfHalte halte;
     halte.EintragHinzufugen(1, -3, 2, 4);   // +3
     halte.EintragHinzufugen(-1, 3, 5, 5);   // -3
@@ -555,7 +555,7 @@ TEST(BedarfHalte, FahrtenFolgen) {
     EXPECT_EQ(Bereiche(halte), (std::vector<TBedarfHalt>{{5, 1, 1}, {2, 1, 1}, {-5, 3, 3}}));
 }
 
-TEST(BedarfHalte, ZeilenEinfugenUndEntfernen) {
+TEST(BedarfHalte, ZeilenEinfuegenUndEntfernen) {
     TBedarfHalte halte;
     halte.Add({1, 150, 150});
     halte.Add({2, 140, 150});

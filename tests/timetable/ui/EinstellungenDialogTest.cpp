@@ -424,7 +424,7 @@ TEST_F(EinstellungenDialogTest, AlleMeldungenWiederEinschalten) {
     EXPECT_TRUE(QuoradaEinstellungen->Desktop().HStPlanHStAlsFussnoteHinweisZeigen);
 }
 
-TEST_F(EinstellungenDialogTest, SymbolSechsmalAndernZeigtJedesEinmal) {
+TEST_F(EinstellungenDialogTest, SymbolSechsmalAendernZeigtJedesEinmal) {
     QuoradaEinstellungen->Grund().SymbolName = "MAINICON";
     bool neustart = false;
     std::vector<std::string> gezeigt;

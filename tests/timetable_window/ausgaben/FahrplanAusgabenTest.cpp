@@ -678,7 +678,7 @@ TEST(ExportCodeTest, FilterpositionenGebenDieCodesDerTabelle) {
 class ExportTest : public FahrplanAusgabenTest {
 protected:
     void SetUp() override {
-        dienste.BuchplanDialogAusfuhren = [this](int modus) {
+        dienste.BuchplanDialogAusfuehren = [this](int modus) {
             fenster.P("BuchplanDialog:" + std::to_string(modus));
             return true;
         };
@@ -763,7 +763,7 @@ TEST_F(ExportTest, AndereFormateExportiertDerBuchfahrplan) {
             << position;
     }
     // The dialog's cancel ends the command before the save dialog.
-    dienste.BuchplanDialogAusfuhren = [](int) { return false; };
+    dienste.BuchplanDialogAusfuehren = [](int) { return false; };
     fenster.VorgeschlagenerName.clear();
     ausgaben.MenuItemBuchfahrplanExportierenClick();
     EXPECT_EQ(fenster.VorgeschlagenerName, "");

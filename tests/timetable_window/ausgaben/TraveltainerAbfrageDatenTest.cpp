@@ -64,11 +64,11 @@ TEST(TraveltainerVTag, KurznameUndFarbe) {
     EXPECT_EQ(TraveltainerVTagFarbe(0), TVTagFarbe::Normal);
 }
 
-TEST(TraveltainerUbernehmen, UngueltigesDatumNenntDasFeld) {
+TEST(TraveltainerUebernehmen, UngueltigesDatumNenntDasFeld) {
     ModalAntworter antworter(mrOk);
     TTraveltainerAbfrageDaten d;
     d.Linie = "alt";
-    const TEingabeErgebnis r = TraveltainerUbernehmen("31.2.2024", "R7", "RB 24711", d);
+    const TEingabeErgebnis r = TraveltainerUebernehmen("31.2.2024", "R7", "RB 24711", d);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(d.Linie, "alt");
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
@@ -76,11 +76,11 @@ TEST(TraveltainerUbernehmen, UngueltigesDatumNenntDasFeld) {
               "Ungültige Eingabe für Datum:\r\r'31.2.2024' ist keine gültige Datumsangabe.");
 }
 
-TEST(TraveltainerUbernehmen, NimmtDatumLinieUndFahrtnummerWieGetippt) {
+TEST(TraveltainerUebernehmen, NimmtDatumLinieUndFahrtnummerWieGetippt) {
     ModalAntworter antworter(mrOk);
     TTraveltainerAbfrageDaten d;
     d.VTag = 3;
-    ASSERT_TRUE(TraveltainerUbernehmen("29.2.2024", " r7", "", d).Ok);
+    ASSERT_TRUE(TraveltainerUebernehmen("29.2.2024", " r7", "", d).Ok);
     EXPECT_TRUE(antworter.Anfragen.empty());
     EXPECT_EQ(d.Datum, DatumKodieren(2024, 2, 29));
     EXPECT_EQ(d.Linie, " r7");

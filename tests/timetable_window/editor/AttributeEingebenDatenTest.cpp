@@ -21,14 +21,14 @@ TFahrtAttributeEingabe FahrtEingabe() {
     return e;
 }
 
-TEST(FahrtAttributeUbernehmen, TexteGetrimmtUndGekuerzt) {
+TEST(FahrtAttributeUebernehmen, TexteGetrimmtUndGekuerzt) {
     ModalAntworter antworter(mrOk);
     TFahrtAttributeEingabe e = FahrtEingabe();
     e.Linie = "  ABCDEFG ";
     e.Zug = " RE 4711 Sonderzug";
     e.Kurs = "Umlauf 123456 ";
     TFahrtAttributeEingebenDaten d;
-    ASSERT_TRUE(FahrtAttributeUbernehmen(e, d).Ok);
+    ASSERT_TRUE(FahrtAttributeUebernehmen(e, d).Ok);
     EXPECT_TRUE(antworter.Anfragen.empty());
     EXPECT_EQ(d.Attribut.Linie, "ABCDE");
     EXPECT_EQ(d.Attribut.Zug, "RE 4711 So");
@@ -38,14 +38,14 @@ TEST(FahrtAttributeUbernehmen, TexteGetrimmtUndGekuerzt) {
     EXPECT_EQ(d.Attribut.FussnoteFA, 2);
 }
 
-TEST(FahrtAttributeUbernehmen, BitsOhneKaestchenBleibenErhalten) {
+TEST(FahrtAttributeUebernehmen, BitsOhneKaestchenBleibenErhalten) {
     ModalAntworter antworter(mrOk);
     TFahrtAttributeEingebenDaten d;
     // Bits 4 and 5 (16, 32) have no check box; bit 0 and bit 7 are set, bit 6 is not.
     d.Flags = 16 | 32 | 1 | 128 | 0x100;
     TFahrtAttributeEingabe e = FahrtEingabe();
     e.Haken = {false, true, false, false, true, true};  // deactivated off, poster on, AST on, low floor on
-    ASSERT_TRUE(FahrtAttributeUbernehmen(e, d).Ok);
+    ASSERT_TRUE(FahrtAttributeUebernehmen(e, d).Ok);
     EXPECT_EQ(d.Flags, 16u | 32u | 2u | 64u | 128u | 0x100u);
     EXPECT_EQ(d.Flags & TLinienPlan::FahrtDeaktiviert, 0u);
     EXPECT_NE(d.Flags & TLinienPlan::FahrtAST, 0u);
@@ -73,7 +73,7 @@ TEST_P(FahrtAttributeFehler, LehntAbUndLaesstDieDatenStehen) {
     e.FussnoteFA = f.FussnoteFA;
     TFahrtAttributeEingebenDaten d;
     d.Attribut.Linie = "ALT";
-    const TEingabeErgebnis r = FahrtAttributeUbernehmen(e, d);
+    const TEingabeErgebnis r = FahrtAttributeUebernehmen(e, d);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Fokus, f.Fokus);
     EXPECT_EQ(d.Attribut.Linie, "ALT");
@@ -93,16 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TFehlerFall{"FussnoteNegativ", false, "-1", "-1 ist keine gültige Fußnote.", 6}),
     [](const auto& info) { return info.param.Name; });
 
-TEST(FahrtAttributeUbernehmen, LeereFussnoteIstNull) {
+TEST(FahrtAttributeUebernehmen, LeereFussnoteIstNull) {
     ModalAntworter antworter(mrOk);
     TFahrtAttributeEingabe e = FahrtEingabe();
     e.FussnoteFA = "";
     TFahrtAttributeEingebenDaten d;
     d.Attribut.FussnoteFA = 9;
-    ASSERT_TRUE(FahrtAttributeUbernehmen(e, d).Ok);
+    ASSERT_TRUE(FahrtAttributeUebernehmen(e, d).Ok);
     EXPECT_EQ(d.Attribut.FussnoteFA, 0);
     e.FussnoteFA = "32767";
-    ASSERT_TRUE(FahrtAttributeUbernehmen(e, d).Ok);
+    ASSERT_TRUE(FahrtAttributeUebernehmen(e, d).Ok);
     EXPECT_EQ(d.Attribut.FussnoteFA, 32767);
 }
 
@@ -114,27 +114,27 @@ THStAttributeEingabe HStEingabe(const THStAttributeEingebenDaten& d, const char*
     return e;
 }
 
-TEST(HStAttributeUbernehmen, FussnoteInDenUnterenSechzehnBits) {
+TEST(HStAttributeUebernehmen, FussnoteInDenUnterenSechzehnBits) {
     ModalAntworter antworter(mrOk);
     THStAttributeEingebenDaten d;
     d.Attribut = static_cast<std::int32_t>(0x12340005);
-    ASSERT_TRUE(HStAttributeUbernehmen(HStEingabe(d, ""), d).Ok);
+    ASSERT_TRUE(HStAttributeUebernehmen(HStEingabe(d, ""), d).Ok);
     EXPECT_EQ(d.Attribut, 0x12340000);
-    ASSERT_TRUE(HStAttributeUbernehmen(HStEingabe(d, "32767"), d).Ok);
+    ASSERT_TRUE(HStAttributeUebernehmen(HStEingabe(d, "32767"), d).Ok);
     EXPECT_EQ(static_cast<std::uint32_t>(d.Attribut), 0x12347FFFu);
     EXPECT_EQ(HStFussnote(d.Attribut), 32767);
     EXPECT_TRUE(antworter.Anfragen.empty());
     // High bits with the sign bit set stay as they are.
     d.Attribut = static_cast<std::int32_t>(0xFFFF0003u);
-    ASSERT_TRUE(HStAttributeUbernehmen(HStEingabe(d, "9"), d).Ok);
+    ASSERT_TRUE(HStAttributeUebernehmen(HStEingabe(d, "9"), d).Ok);
     EXPECT_EQ(static_cast<std::uint32_t>(d.Attribut), 0xFFFF0009u);
 }
 
-TEST(HStAttributeUbernehmen, FussnoteAusserhalbAbgelehnt) {
+TEST(HStAttributeUebernehmen, FussnoteAusserhalbAbgelehnt) {
     ModalAntworter antworter(mrOk);
     THStAttributeEingebenDaten d;
     d.Attribut = 0x00010002;
-    const TEingabeErgebnis r = HStAttributeUbernehmen(HStEingabe(d, "40000"), d);
+    const TEingabeErgebnis r = HStAttributeUebernehmen(HStEingabe(d, "40000"), d);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Fokus, 1);
     EXPECT_EQ(d.Attribut, 0x00010002);
@@ -142,14 +142,14 @@ TEST(HStAttributeUbernehmen, FussnoteAusserhalbAbgelehnt) {
     EXPECT_EQ(antworter.Anfragen[0].Text, "40000 ist keine gültige Fußnote.");
 }
 
-TEST(HStAttributeUbernehmen, KaestchenSetzenUndLoeschenIhreBits) {
+TEST(HStAttributeUebernehmen, KaestchenSetzenUndLoeschenIhreBits) {
     ModalAntworter antworter(mrOk);
     THStAttributeEingebenDaten d;
     d.Flags = TLinienPlan::HStAnschlusszeile | TLinienPlan::HStNichtSortiert | 0x1E00 | TLinienPlan::HStFett;
     THStAttributeEingabe e = HStEingabe(d, "");
     e.Haken[3] = false;  // "Fett drucken" off
     e.Haken[1] = true;   // "Bedarfshaltestelle" on
-    ASSERT_TRUE(HStAttributeUbernehmen(e, d).Ok);
+    ASSERT_TRUE(HStAttributeUebernehmen(e, d).Ok);
     EXPECT_EQ(d.Flags, TLinienPlan::HStAnschlusszeile | TLinienPlan::HStNichtSortiert | 0x1E00 |
                            TLinienPlan::HStBedarfshaltestelle);
 }

@@ -24,7 +24,7 @@ TEST_P(FahrtenZusammenfassenTest, JedesFeldEineGanzeZahl) {
     ModalAntworter antworter(mrOk);
     TEditorFahrtenZusammenfassenDaten d;
     d.FussnoteA = 41;
-    const TEingabeErgebnis r = FahrtenZusammenfassenUbernehmen(f.A, f.B, f.Neu, d);
+    const TEingabeErgebnis r = FahrtenZusammenfassenUebernehmen(f.A, f.B, f.Neu, d);
     EXPECT_EQ(r.Ok, *f.Meldung == 0);
     if (r.Ok) {
         EXPECT_TRUE(antworter.Anfragen.empty());
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FahrtenZusammenfassen, NimmtDieDreiNummern) {
     TEditorFahrtenZusammenfassenDaten d;
-    ASSERT_TRUE(FahrtenZusammenfassenUbernehmen("1", "2", "12", d).Ok);
+    ASSERT_TRUE(FahrtenZusammenfassenUebernehmen("1", "2", "12", d).Ok);
     EXPECT_EQ(d.FussnoteA, 1);
     EXPECT_EQ(d.FussnoteB, 2);
     EXPECT_EQ(d.FussnoteNeu, 12);

@@ -289,9 +289,9 @@ namespace {
 
 // The other line: rows 1 and 2 (stops 5, 6), departures at the given times and five minutes later.
 std::unique_ptr<TLinienPlan> Anschlusslinie(const std::vector<int>& abfahrten) {
-    std::vector<int> spater;
-    for (int z : abfahrten) spater.push_back(HHMMSumme(z, 5));
-    return FahrplanTestSystem::Plan("9H", 1, {{5, abfahrten}, {6, spater}});
+    std::vector<int> spaeter;
+    for (int z : abfahrten) spaeter.push_back(HHMMSumme(z, 5));
+    return FahrplanTestSystem::Plan("9H", 1, {{5, abfahrten}, {6, spaeter}});
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_P(FussnoteErsetzenTest, PrueftInDerReihenfolge) {
     TFussnoteErsetzenDaten d;
     d.SuchFussnote = 11;
     d.ErsatzFussnote = 12;
-    EXPECT_EQ(FussnoteErsetzenUbernehmen(f.Suche, f.Ersatz, d), f.Ok);
+    EXPECT_EQ(FussnoteErsetzenUebernehmen(f.Suche, f.Ersatz, d), f.Ok);
     EXPECT_EQ(d.SuchFussnote, f.SuchFussnote);
     EXPECT_EQ(d.ErsatzFussnote, f.ErsatzFussnote);
     if (f.Ok) {

@@ -116,10 +116,10 @@ TGrunddatenEingabe GueltigeEingabe() {
     return e;
 }
 
-TEST(GrunddatenUbernehmen, NimmtAlleFelderLinieUndExterneLinieGross) {
+TEST(GrunddatenUebernehmen, NimmtAlleFelderLinieUndExterneLinieGross) {
     ModalAntworter antworter;
     TGrunddatenEingebenDaten d;
-    const TEingabeErgebnis r = GrunddatenUbernehmen(GueltigeEingabe(), "2026", d);
+    const TEingabeErgebnis r = GrunddatenUebernehmen(GueltigeEingabe(), "2026", d);
     EXPECT_TRUE(r.Ok);
     EXPECT_TRUE(antworter.Anfragen.empty());
     EXPECT_EQ(d.Linie, "R7H");
@@ -156,7 +156,7 @@ TEST_P(GrunddatenPruefFolge, ErsterFehlerWirdGemeldet) {
     f.Aendern(e);
     TGrunddatenEingebenDaten d;
     d.Linie = "ALT";
-    const TEingabeErgebnis r = GrunddatenUbernehmen(e, "2026", d);
+    const TEingabeErgebnis r = GrunddatenUebernehmen(e, "2026", d);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Fokus, f.Fokus);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Ungültige Eingabe für Fußnote:\r\r'' ist keine ganze Zahl.", gfFussnote}),
     [](const auto& info) { return info.param.Name; });
 
-TEST(GrunddatenUbernehmen, FarbeFuenfzehnUndZweiteFarbeFuenfzehnWarnenNacheinander) {
+TEST(GrunddatenUebernehmen, FarbeFuenfzehnUndZweiteFarbeFuenfzehnWarnenNacheinander) {
     TGrunddatenEingabe e = GueltigeEingabe();
     e.Farbe = "15";
     e.Farbe2 = "15";
@@ -218,7 +218,7 @@ TEST(GrunddatenUbernehmen, FarbeFuenfzehnUndZweiteFarbeFuenfzehnWarnenNacheinand
             return static_cast<int>(a.Knoepfe & Knopf(mbIgnorieren) ? mrIgnore : mrOk);
         });
         TGrunddatenEingebenDaten d;
-        EXPECT_TRUE(GrunddatenUbernehmen(e, "2026", d).Ok);
+        EXPECT_TRUE(GrunddatenUebernehmen(e, "2026", d).Ok);
         ASSERT_EQ(antworter.Anfragen.size(), 2u);
         const TModalAnfrage& gleich = antworter.Anfragen[0];
         EXPECT_EQ(gleich.Text, "Farbe und 2. Farbe sind gleich. Dadurch wird die Liniennummer unsichtbar.");
@@ -239,7 +239,7 @@ TEST(GrunddatenUbernehmen, FarbeFuenfzehnUndZweiteFarbeFuenfzehnWarnenNacheinand
         // "Abbrechen" on the first warning: refused at once, the second is not asked.
         ModalAntworter antworter(mrCancel);
         TGrunddatenEingebenDaten d;
-        const TEingabeErgebnis r = GrunddatenUbernehmen(e, "2026", d);
+        const TEingabeErgebnis r = GrunddatenUebernehmen(e, "2026", d);
         EXPECT_FALSE(r.Ok);
         EXPECT_EQ(antworter.Anfragen.size(), 1u);
     }
@@ -249,7 +249,7 @@ TEST(GrunddatenUbernehmen, FarbeFuenfzehnUndZweiteFarbeFuenfzehnWarnenNacheinand
             return static_cast<int>(a.Knoepfe & Knopf(mbIgnorieren) ? mrCancel : mrOk);
         });
         TGrunddatenEingebenDaten d;
-        const TEingabeErgebnis r = GrunddatenUbernehmen(e, "2026", d);
+        const TEingabeErgebnis r = GrunddatenUebernehmen(e, "2026", d);
         EXPECT_FALSE(r.Ok);
         EXPECT_EQ(r.Fokus, gfFarbe);
         EXPECT_EQ(antworter.Anfragen.size(), 2u);
@@ -278,7 +278,7 @@ TEST_P(GeltungszeitFrage, NurEinGeaenderterTextWirdHinterfragt) {
     e.Geltungszeit = f.Getippt;
     TGrunddatenEingebenDaten d;
     d.Geltungszeit = "vorher";
-    const TEingabeErgebnis r = GrunddatenUbernehmen(e, f.Gefuellt, d);
+    const TEingabeErgebnis r = GrunddatenUebernehmen(e, f.Gefuellt, d);
     EXPECT_EQ(r.Ok, f.Ok);
     EXPECT_EQ(d.Geltungszeit, f.Ergebnis);
     if (f.Antwort == mrNone) {

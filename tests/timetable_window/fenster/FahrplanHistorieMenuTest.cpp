@@ -60,6 +60,6 @@ TEST(FahrplanUhrzeit, BetriebstagVorSechsUhr) {
 }
 
 TEST(FahrplanTasten, BuchstabenZiffernUndPlus) {
-    for (char c : std::string("mMaZz09+")) EXPECT_TRUE(TasteOffnetDialog(c)) << c;
-    for (char c : std::string(", -.\r\x1b\xe4")) EXPECT_FALSE(TasteOffnetDialog(c)) << static_cast<int>(c);
+    for (char c : std::string("mMaZz09+")) EXPECT_TRUE(TasteOeffnetDialog(c)) << c;
+    for (char c : std::string(", -.\r\x1b\xe4")) EXPECT_FALSE(TasteOeffnetDialog(c)) << static_cast<int>(c);
 }

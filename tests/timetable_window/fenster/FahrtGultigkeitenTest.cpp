@@ -64,10 +64,10 @@ protected:
         kalender.Add(std::move(z));
     }
     void Ermitteln(TDateTime jetzt, const std::string& geltung = "2026") {
-        HeutigeFahrtenErmitteln(gultigkeiten, *plan, &kalender, jetzt, geltung, fussnoten, umgebung);
+        HeutigeFahrtenErmitteln(gueltigkeiten, *plan, &kalender, jetzt, geltung, fussnoten, umgebung);
     }
     TFarbe Farbe(int fahrt) const {
-        return gultigkeiten.FarbeSuchen(plan->LinFussnote, plan->GetFussnote1(fahrt),
+        return gueltigkeiten.FarbeSuchen(plan->LinFussnote, plan->GetFussnote1(fahrt),
                                         plan->GetFussnoteFA(fahrt));
     }
 
@@ -76,7 +76,7 @@ protected:
     TKalenderTagesListe kalender;
     TPlanerUmgebung umgebung;
     std::unique_ptr<TLinienPlan> plan;
-    TFahrtGultigkeiten gultigkeiten;
+    TFahrtGultigkeiten gueltigkeiten;
 };
 
 }  // namespace
@@ -90,7 +90,7 @@ TEST_F(FahrtGultigkeitenTest, JeFussnotentripelEineFarbe) {
     EXPECT_EQ(Farbe(5), TFahrtGultigkeit::Orange);  // on part of the route
     EXPECT_EQ(Farbe(6), TFahrtGultigkeit::Rot);     // its attribute footnote excludes school days
     // One entry per triple.
-    EXPECT_EQ(gultigkeiten.Count(), 6);
+    EXPECT_EQ(gueltigkeiten.Count(), 6);
 }
 
 TEST_F(FahrtGultigkeitenTest, DieLinienfussnoteGiltFuerAlleFahrten) {
@@ -105,20 +105,20 @@ TEST_F(FahrtGultigkeitenTest, VorDreiUhrZaehltDerVortag) {
     EXPECT_EQ(Farbe(2), TFahrtGultigkeit::Gruen);
     // Thursday 3:00 is Thursday, a day of type 3: every trip red by the default entry.
     Ermitteln(Mittwoch + 1 + 3.0 / 24.0);
-    ASSERT_EQ(gultigkeiten.Count(), 1);
+    ASSERT_EQ(gueltigkeiten.Count(), 1);
     EXPECT_EQ(Farbe(1), TFahrtGultigkeit::Rot);
     EXPECT_EQ(Farbe(5), TFahrtGultigkeit::Rot);
 }
 
 TEST_F(FahrtGultigkeitenTest, UnbekannterTagOderAnderePeriodeBleibtGrau) {
     Ermitteln(Mittwoch + 5);
-    ASSERT_EQ(gultigkeiten.Count(), 1);
+    ASSERT_EQ(gueltigkeiten.Count(), 1);
     EXPECT_EQ(Farbe(2), TFahrtGultigkeit::Grau);
     Ermitteln(Mittwoch + 10.0 / 24.0, "2027");
     EXPECT_EQ(Farbe(2), TFahrtGultigkeit::Grau);
-    HeutigeFahrtenErmitteln(gultigkeiten, *plan, nullptr, Mittwoch, "2026", fussnoten, umgebung);
+    HeutigeFahrtenErmitteln(gueltigkeiten, *plan, nullptr, Mittwoch, "2026", fussnoten, umgebung);
     EXPECT_EQ(Farbe(1), TFahrtGultigkeit::Grau);
-    gultigkeiten.Clear();
+    gueltigkeiten.Clear();
     EXPECT_EQ(Farbe(1), TFahrtGultigkeit::Grau);  // nothing known at all
 }
 

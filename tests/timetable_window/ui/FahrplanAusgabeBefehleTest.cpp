@@ -90,7 +90,7 @@ void AlleAusgabenAnmelden(std::vector<std::string>& protokoll) {
     d.KurzfahrplanLaden = [](const std::string&, int, int, const std::vector<int>&, int) {
         return std::unique_ptr<TDruckObjekt>(std::make_unique<Leer>());
     };
-    d.BuchplanDialogAusfuhren = [](int) { return true; };
+    d.BuchplanDialogAusfuehren = [](int) { return true; };
     d.BuchfahrplanLaden = [](const std::string&, int, const std::vector<int>&, const std::vector<int>&) {
         return std::unique_ptr<TBuchfahrplanAusgabe>();
     };

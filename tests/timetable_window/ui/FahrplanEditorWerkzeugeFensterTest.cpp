@@ -273,7 +273,7 @@ TEST_F(FahrplanEditorWerkzeugeFensterTest, ListenUndStartbefehleImSystemmenue) {
 
 TEST_F(FahrplanEditorWerkzeugeFensterTest, HeutigeFahrtenKennzeichnenLeertUndFuellt) {
     QAction* heute = A("ActionHeutigeFahrtenKennzeichnen");
-    const auto& gultigkeiten = f->Modell().FahrtGultigkeiten;
+    const auto& gueltigkeiten = f->Modell().FahrtGultigkeiten;
     DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen = false;
     heute->setChecked(false);
     f->Modell().FahrtGultigkeiten.Clear();
@@ -281,12 +281,12 @@ TEST_F(FahrplanEditorWerkzeugeFensterTest, HeutigeFahrtenKennzeichnenLeertUndFue
     heute->trigger();
     EXPECT_TRUE(DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen);
     EXPECT_TRUE(heute->isChecked());
-    EXPECT_GT(gultigkeiten.Count(), 0) << "switched on: today's trips are determined";
+    EXPECT_GT(gueltigkeiten.Count(), 0) << "switched on: today's trips are determined";
 
     heute->trigger();
     EXPECT_FALSE(DesktopEinstellungen->EditorHeutigeFahrtenKennzeichnen);
     EXPECT_FALSE(heute->isChecked());
-    EXPECT_EQ(gultigkeiten.Count(), 0) << "switched off: the marks are gone";
+    EXPECT_EQ(gueltigkeiten.Count(), 0) << "switched off: the marks are gone";
 }
 
 TEST_F(FahrplanEditorWerkzeugeFensterTest, QRCodeLinkMitHaltepunkt) {

@@ -43,7 +43,7 @@ TEST(FehlendeAnschlusse, ProtokollNenntFehlendeLinienJeHaltestelle) {
     system.Speichern(std::move(plaene));
 
     std::vector<std::string> gezeigt;
-    const TFehlendeAnschlusse ergebnis = FehlendeAnschlusseSuchen(
+    const TFehlendeAnschlusse ergebnis = FehlendeAnschluesseSuchen(
         *Gesamtfahrplan, *Haltestellen, [&gezeigt](const std::string& t) { gezeigt.push_back(t); });
     // The plans in the order of the store's index.
     EXPECT_EQ(gezeigt, (std::vector<std::string>{"5H 1", "7H 1", "7R 1", "12H 2"}));

@@ -90,7 +90,7 @@ void TTraveltainerDatumDialog::DatenAnzeigen() {
 
 bool TTraveltainerDatumDialog::DatenUbernehmen() {
     const TEingabeErgebnis ergebnis =
-        TraveltainerUbernehmen(QStringZuAnsi(EditDatum->text()), QStringZuAnsi(EditLinie->text()),
+        TraveltainerUebernehmen(QStringZuAnsi(EditDatum->text()), QStringZuAnsi(EditLinie->text()),
                                QStringZuAnsi(EditFahrtNr->text()), Daten);
     if (!ergebnis.Ok) EditDatum->setFocus();
     return ergebnis.Ok;

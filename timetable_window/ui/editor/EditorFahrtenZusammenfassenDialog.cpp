@@ -40,7 +40,7 @@ void TEditorFahrtenZusammenfassenDialog::DatenAnzeigen() {
 }
 
 bool TEditorFahrtenZusammenfassenDialog::DatenUbernehmen() {
-    const TEingabeErgebnis ergebnis = FahrtenZusammenfassenUbernehmen(
+    const TEingabeErgebnis ergebnis = FahrtenZusammenfassenUebernehmen(
         QStringZuAnsi(EditFussnoteA->text()), QStringZuAnsi(EditFussnoteB->text()),
         QStringZuAnsi(EditFussnoteNeu->text()), Daten);
     if (!ergebnis.Ok)

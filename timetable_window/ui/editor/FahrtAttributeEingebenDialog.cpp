@@ -95,7 +95,7 @@ bool TFahrtAttributeEingebenDialog::DatenUbernehmen() {
     e.Kapazitat = UpDownKapazitat->value();
     e.FussnoteFA = QStringZuAnsi(EditFussnoteFA->text());
     for (std::size_t i = 0; i < FahrtAttributBits.size(); ++i) e.Haken[i] = CheckBoxen[i]->isChecked();
-    const TEingabeErgebnis ergebnis = FahrtAttributeUbernehmen(e, Daten);
+    const TEingabeErgebnis ergebnis = FahrtAttributeUebernehmen(e, Daten);
     if (!ergebnis.Ok) FokusFeld(ergebnis.Fokus)->setFocus();
     return ergebnis.Ok;
 }

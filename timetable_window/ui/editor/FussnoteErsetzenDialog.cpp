@@ -37,7 +37,7 @@ void TFussnoteErsetzenDialog::DatenAnzeigen() {
 }
 
 bool TFussnoteErsetzenDialog::DatenUbernehmen() {
-    return FussnoteErsetzenUbernehmen(QStringZuAnsi(EditFussnoteAlt->text()),
+    return FussnoteErsetzenUebernehmen(QStringZuAnsi(EditFussnoteAlt->text()),
                                       QStringZuAnsi(EditFussnoteNeu->text()), Daten);
 }
 

@@ -33,8 +33,8 @@ TGrunddatenEingebenDialog::TGrunddatenEingebenDialog(QWidget* owner) : QDialog(o
     ComboBoxVTag = NummernListe(this, "ComboBoxVTag", GrunddatenVerkehrstage(ErweiterteEinstellungen));
     EditGZeit = Eingabefeld(this, "EditGZeit");
     EditLinFussnote = Eingabefeld(this, "EditLinFussnote");
-    ButtonFussnoteWahlen = KleinerKnopf(this, "ButtonFussnoteWahlen", QStringLiteral("..."));
-    ButtonFussnoteWahlen->setToolTip(AnsiZuQString("Fußnote wählen..."));
+    ButtonFussnoteWaehlen = KleinerKnopf(this, "ButtonFussnoteWaehlen", QStringLiteral("..."));
+    ButtonFussnoteWaehlen->setToolTip(AnsiZuQString("Fußnote wählen..."));
     EditExtLinie = Eingabefeld(this, "EditExtLinie");
     ComboBoxVMittel = NummernListe(this, "ComboBoxVMittel", GrunddatenVerkehrsmittel());
     ComboBoxForm = NummernListe(this, "ComboBoxForm", GrunddatenSymbolformen());
@@ -62,7 +62,7 @@ TGrunddatenEingebenDialog::TGrunddatenEingebenDialog(QWidget* owner) : QDialog(o
     zeile(0, 0, "&Linie:", EditLinie);
     zeile(1, 0, "&Verkehrstag:", ComboBoxVTag);
     zeile(2, 0, "&Geltungszeit:", EditGZeit);
-    zeile(3, 0, "&Fußnote:", EditLinFussnote, ButtonFussnoteWahlen);
+    zeile(3, 0, "&Fußnote:", EditLinFussnote, ButtonFussnoteWaehlen);
     zeile(4, 0, "E&xterne Linie:", EditExtLinie);
     zeile(0, 2, "Verkehrs&mittel:", ComboBoxVMittel);
     zeile(1, 2, "S&ymbolform:", ComboBoxForm);
@@ -91,8 +91,8 @@ TGrunddatenEingebenDialog::TGrunddatenEingebenDialog(QWidget* owner) : QDialog(o
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonVerlaufHilfe, &QToolButton::clicked, this,
             &TGrunddatenEingebenDialog::ButtonVerlaufHilfeClick);
-    connect(ButtonFussnoteWahlen, &QToolButton::clicked, this,
-            &TGrunddatenEingebenDialog::ActionFussnoteWahlenExecute);
+    connect(ButtonFussnoteWaehlen, &QToolButton::clicked, this,
+            &TGrunddatenEingebenDialog::ActionFussnoteWaehlenExecute);
 }
 
 void TGrunddatenEingebenDialog::DatenAnzeigen() {
@@ -127,7 +127,7 @@ bool TGrunddatenEingebenDialog::DatenUbernehmen() {
     e.Verlauf = QStringZuAnsi(EditVerlauf->text());
     e.Kurzverlauf = QStringZuAnsi(EditKurzverlauf->text());
     e.AliasLinien = QStringZuAnsi(EditAliasLinien->text());
-    const TEingabeErgebnis ergebnis = GrunddatenUbernehmen(e, GeltungBeimFuellen, Daten);
+    const TEingabeErgebnis ergebnis = GrunddatenUebernehmen(e, GeltungBeimFuellen, Daten);
     if (!ergebnis.Ok && ergebnis.Fokus != gfKeines) FokusFeld(ergebnis.Fokus)->setFocus();
     return ergebnis.Ok;
 }
@@ -181,7 +181,7 @@ void TGrunddatenEingebenDialog::ButtonVerlaufHilfeClick() {
         mdInformation, Knopf(mbOK), 0);
 }
 
-void TGrunddatenEingebenDialog::ActionFussnoteWahlenExecute() {
+void TGrunddatenEingebenDialog::ActionFussnoteWaehlenExecute() {
     int nummer = FussnoteAusFeld(QStringZuAnsi(EditLinFussnote->text()));
     if (FussnoteAusListe(this, nummer)) EditLinFussnote->setText(Zahltext(nummer));
 }

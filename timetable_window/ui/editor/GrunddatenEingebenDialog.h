@@ -28,7 +28,7 @@ public:
 
     void ButtonOKClick();
     void ButtonVerlaufHilfeClick();
-    void ActionFussnoteWahlenExecute();
+    void ActionFussnoteWaehlenExecute();
 
     TGrunddatenEingebenDaten Daten;
     int Fokus = 0;                   // the focus code it was opened with
@@ -38,7 +38,7 @@ public:
     QComboBox* ComboBoxVTag = nullptr;
     QLineEdit* EditGZeit = nullptr;
     QLineEdit* EditLinFussnote = nullptr;
-    QToolButton* ButtonFussnoteWahlen = nullptr;
+    QToolButton* ButtonFussnoteWaehlen = nullptr;
     QLineEdit* EditExtLinie = nullptr;
     QComboBox* ComboBoxVMittel = nullptr;
     QComboBox* ComboBoxForm = nullptr;

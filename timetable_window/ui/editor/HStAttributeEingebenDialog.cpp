@@ -77,7 +77,7 @@ bool THStAttributeEingebenDialog::DatenUbernehmen() {
     THStAttributeEingabe e;
     e.Fussnote = QStringZuAnsi(EditFussnote->text());
     for (std::size_t i = 0; i < HStAttributBits.size(); ++i) e.Haken[i] = CheckBoxen[i]->isChecked();
-    const TEingabeErgebnis ergebnis = HStAttributeUbernehmen(e, Daten);
+    const TEingabeErgebnis ergebnis = HStAttributeUebernehmen(e, Daten);
     if (!ergebnis.Ok) FokusFeld(ergebnis.Fokus)->setFocus();
     return ergebnis.Ok;
 }

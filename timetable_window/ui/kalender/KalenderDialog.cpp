@@ -65,7 +65,7 @@ TKalenderDialog::TKalenderDialog(QWidget* owner) : QDialog(owner) {
     };
     using K = TKalenderBearbeitung;
     QMenu* kalender = menues->addMenu(QStringLiteral("Kalender"));
-    neu(kalender, "ActionSondertagHinzufugen", "Sondertag (Spalte) hinzufügen",
+    neu(kalender, "ActionSondertagHinzufuegen", "Sondertag (Spalte) hinzufügen",
         [this] { Befehl([this] { Kalender.SondertagHinzufuegen(); }); });
     neu(kalender, "ActionTageHinzufugen", "Kalendertage hinzufügen...",
         [this] { ActionTageHinzufugenExecute(); });

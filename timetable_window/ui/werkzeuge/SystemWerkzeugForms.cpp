@@ -200,7 +200,7 @@ TFehlendeAnschlusseForm::TFehlendeAnschlusseForm(QWidget* owner)
 
 std::string TFehlendeAnschlusseForm::Ermitteln(const std::function<void(const std::string&)>& planGelesen) {
     const TFehlendeAnschlusse ergebnis =
-        FehlendeAnschlusseSuchen(*Gesamtfahrplan, *Haltestellen, planGelesen);
+        FehlendeAnschluesseSuchen(*Gesamtfahrplan, *Haltestellen, planGelesen);
     GanzeDateiSchreiben(QStringZuAnsi(EditZiel->text()), AnschlussListeText(ergebnis, *Haltestellen));
     return ergebnis.ErgebnisText();
 }

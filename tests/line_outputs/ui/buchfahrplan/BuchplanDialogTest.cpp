@@ -176,10 +176,10 @@ TEST_F(BuchplanDialogTest, BildschirmfotosDerVierReiter) {
 TEST_F(BuchplanDialogTest, AnmeldenFuelltDieDienste) {
     TFahrplanAusgabeDienste& d = FahrplanAusgabeDienste();
     const TFahrplanAusgabeDienste alt = d;
-    d.BuchplanDialogAusfuhren = nullptr;
+    d.BuchplanDialogAusfuehren = nullptr;
     d.BuchfahrplanLaden = nullptr;
     LinienausgabenAnmelden();
-    EXPECT_TRUE(static_cast<bool>(d.BuchplanDialogAusfuhren));
+    EXPECT_TRUE(static_cast<bool>(d.BuchplanDialogAusfuehren));
     EXPECT_TRUE(static_cast<bool>(d.BuchfahrplanLaden));
     // Mode -1 counts as the print mode; the dialog answered through the seam.
     int modus = -2;
@@ -188,7 +188,7 @@ TEST_F(BuchplanDialogTest, AnmeldenFuelltDieDienste) {
             if (auto* dlg = qobject_cast<TBuchplanDialog*>(a.Dialog)) modus = dlg->Modus();
             return mrOk;
         });
-        EXPECT_TRUE(d.BuchplanDialogAusfuhren(-1));
+        EXPECT_TRUE(d.BuchplanDialogAusfuehren(-1));
     }
     EXPECT_EQ(modus, 0);
     d = alt;

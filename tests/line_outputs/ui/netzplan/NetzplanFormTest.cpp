@@ -280,7 +280,7 @@ TEST_F(NetzplanFormTest, EigenesTaskleistenFensterNachEinstellung) {
     DesktopEinstellungen->FensterInTaskLeiste = false;
 }
 
-TEST_F(NetzplanFormTest, HaltestelleWahlenModal) {
+TEST_F(NetzplanFormTest, HaltestelleWaehlenModal) {
     ModalAntworter antworter([](TModalAnfrage& a) {
         auto* form = qobject_cast<TNetzplanForm*>(a.Dialog);
         if (!form) return static_cast<int>(mrCancel);

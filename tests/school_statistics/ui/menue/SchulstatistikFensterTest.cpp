@@ -330,11 +330,11 @@ TEST_F(SchulstatistikFensterTest, EinstellungenMarkenUndDateiwahl) {
     Bpv().SchulerFilename = "Schülerstatistik\\Schüler.csv";
     Bpv().SchulenFilename = "Schülerstatistik\\Fehlt.csv";
     Bpv().GruppenFilename.clear();
-    std::vector<TModalAnfrage> wahlen;
+    std::vector<TModalAnfrage> waehlen;
     ModalAntworter antworter([&](TModalAnfrage& a) -> int {
         auto* d = qobject_cast<TBPVEinstellungenDialog*>(a.Dialog);
         if (!d) {
-            wahlen.push_back(a);
+            waehlen.push_back(a);
             if (a.Titel == "Gruppenliste wählen") {
                 a.DateiName = ProgrammVerzeichnis + "Schülerstatistik\\Gruppen.csv";
                 return mrOk;
@@ -356,15 +356,15 @@ TEST_F(SchulstatistikFensterTest, EinstellungenMarkenUndDateiwahl) {
         return d->result();
     });
     ASSERT_TRUE(BPVEinstellungenBearbeiten(nullptr, Bpv()));
-    ASSERT_EQ(wahlen.size(), 3u);
-    EXPECT_EQ(wahlen[0].Titel, "Schülerliste wählen");
-    EXPECT_EQ(wahlen[0].DateiName, ProgrammVerzeichnis + "Schülerstatistik\\Schüler.csv");
-    EXPECT_EQ(wahlen[1].Titel, "Schulliste wählen");
-    EXPECT_EQ(wahlen[1].DateiName, "");
-    EXPECT_EQ(wahlen[1].Verzeichnis, ProgrammVerzeichnis + "Schülerstatistik\\");
-    EXPECT_EQ(wahlen[2].DateiName, "");
-    EXPECT_EQ(wahlen[2].Verzeichnis, ProgrammVerzeichnis);
-    EXPECT_EQ(wahlen[2].Filter, "CSV-Dateien (*.csv)|*.csv|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+    ASSERT_EQ(waehlen.size(), 3u);
+    EXPECT_EQ(waehlen[0].Titel, "Schülerliste wählen");
+    EXPECT_EQ(waehlen[0].DateiName, ProgrammVerzeichnis + "Schülerstatistik\\Schüler.csv");
+    EXPECT_EQ(waehlen[1].Titel, "Schulliste wählen");
+    EXPECT_EQ(waehlen[1].DateiName, "");
+    EXPECT_EQ(waehlen[1].Verzeichnis, ProgrammVerzeichnis + "Schülerstatistik\\");
+    EXPECT_EQ(waehlen[2].DateiName, "");
+    EXPECT_EQ(waehlen[2].Verzeichnis, ProgrammVerzeichnis);
+    EXPECT_EQ(waehlen[2].Filter, "CSV-Dateien (*.csv)|*.csv|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
     EXPECT_EQ(Bpv().GruppenFilename, ProgrammVerzeichnis + "Schülerstatistik\\Gruppen.csv");
     EXPECT_EQ(Bpv().SchulenFilename, "Schülerstatistik\\Fehlt.csv");
 }

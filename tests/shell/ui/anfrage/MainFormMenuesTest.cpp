@@ -163,8 +163,8 @@ TEST_F(MainFormMenues, BeschriftungenUndTastenJeBefehl) {
               "ActionFahrplansystemExportieren", "ActionISADatenImportieren", "ActionISADatenExportieren",
               "ActionCSVDatenImportieren", "ActionDINOImportieren", "ActionGTFSImportieren",
               "ActionJQVDatenImportieren", "ActionServerModusStarten", "ActionServerModusBeenden",
-              "ActionPreisbereichUbersichtErstellen", "MenuItemReisezeitubersicht",
-              "MenuItemReisezeitubersichtVision"})
+              "ActionPreisbereichUbersichtErstellen", "MenuItemReisezeituebersicht",
+              "MenuItemReisezeituebersichtVision"})
             if (QAction* a = Aktion(f, name)) {
                 EXPECT_FALSE(a->isVisible()) << name;
             }
@@ -266,13 +266,13 @@ TEST_F(MainFormMenues, DieMenuesInIhrerOrdnung) {
             "  MenuItemSuchverfahrenInfo",
             "  -",
             "  MenuItemSucheStarten",
-            "  MenuItemReisezeitubersicht (verborgen)",
-            "  MenuItemReisezeitubersichtVision (verborgen)",
+            "  MenuItemReisezeituebersicht (verborgen)",
+            "  MenuItemReisezeituebersichtVision (verborgen)",
             "  MenuItemEwigeListe",
             "  -",
             "  MenuItemTagHinweis",
             "  MenuItemZeitHinweis",
-            "MenuFahrplane",
+            "MenuFahrplaene",
             "  ActionFahrplane",
             "  ActionLinienskizzen",
             "MenuTarif",

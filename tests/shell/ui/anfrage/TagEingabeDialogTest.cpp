@@ -81,7 +81,7 @@ protected:
             if (auto* schule = qobject_cast<TSchultageDialog*>(a.Dialog)) return schulferien(*schule);
             return static_cast<int>(mrCancel);
         });
-        return TagWahlen(nullptr, fahrttag, assistent);
+        return TagWaehlen(nullptr, fahrttag, assistent);
     }
 
     static QTableView* Ansicht(TTagEingabeDialog& d) { return d.MyCalendar1->findChild<QTableView*>(); }
@@ -392,7 +392,7 @@ TEST_F(TagEingabeDialogTest, FensterdatenWerdenGemerkt) {
         QApplication::processEvents();
         return static_cast<int>(mrCancel);
     });
-    EXPECT_EQ(TagWahlen(nullptr, fahrttag, false, &fenster), mrCancel);
+    EXPECT_EQ(TagWaehlen(nullptr, fahrttag, false, &fenster), mrCancel);
     EXPECT_EQ(fenster.GetBounds().Left, 60);
     EXPECT_EQ(fenster.GetBounds().Top, 70);
 }

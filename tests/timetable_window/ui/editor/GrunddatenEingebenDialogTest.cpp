@@ -117,11 +117,11 @@ TEST_F(GrunddatenEingebenDialogTest, FussnoteAusDerListeUndVerlaufHilfe) {
             return liste->result();
         }
         if (auto* d = GezeigterDialog<TGrunddatenEingebenDialog>(a)) {
-            QTest::mouseClick(d->ButtonFussnoteWahlen, Qt::LeftButton);
+            QTest::mouseClick(d->ButtonFussnoteWaehlen, Qt::LeftButton);
             EXPECT_EQ(d->EditLinFussnote->text(), QStringLiteral("1"));
             // A text that is no number opens the list at "<keine Fußnote>".
             Tippen(d->EditLinFussnote, "eins");
-            QTest::mouseClick(d->ButtonFussnoteWahlen, Qt::LeftButton);
+            QTest::mouseClick(d->ButtonFussnoteWaehlen, Qt::LeftButton);
             QTest::mouseClick(d->ButtonVerlaufHilfe, Qt::LeftButton);
             QTest::mouseClick(d->ButtonOK, Qt::LeftButton);
             return d->result();

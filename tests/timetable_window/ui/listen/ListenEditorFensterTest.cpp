@@ -274,7 +274,7 @@ TEST_F(ListenEditorFenster, BefehlszustaendeInMenuUndKnoepfen) {
     EXPECT_EQ(editor->Modell().ZellText(1, 1), "<leer>");
     EXPECT_FALSE(editor->MenuHilfe->menuAction()->isVisible());
     // The shortcuts of the table.
-    const std::vector<std::pair<const char*, QKeySequence>> kurzwahlen = {
+    const std::vector<std::pair<const char*, QKeySequence>> kurzwaehlen = {
         {"MenuItemPlausibilitaet", QKeySequence(Qt::CTRL | Qt::Key_T)},
         {"MenuItemSpeichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"MenuItemNaechstes", QKeySequence(Qt::CTRL | Qt::Key_Tab)},
@@ -293,7 +293,7 @@ TEST_F(ListenEditorFenster, BefehlszustaendeInMenuUndKnoepfen) {
         {"MenuItemWeiterSuchen", QKeySequence(Qt::CTRL | Qt::Key_G)},
         {"MenuItemZeichenerklaerung", QKeySequence(Qt::Key_F1)},
     };
-    for (const auto& [name, tasten] : kurzwahlen) EXPECT_EQ(editor->Aktion(name)->shortcut(), tasten) << name;
+    for (const auto& [name, tasten] : kurzwaehlen) EXPECT_EQ(editor->Aktion(name)->shortcut(), tasten) << name;
 }
 
 // Table to text and back: unchanged it keeps the marker as it was; a bad line keeps the text view with its

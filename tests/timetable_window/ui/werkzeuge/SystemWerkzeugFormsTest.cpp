@@ -76,7 +76,7 @@ TEST_F(SystemWerkzeugForms, AdjazenzmatrixGleichtDenDateienDesGenerators) {
     Bildschirmfoto(form, "AdjazenzmatrixForm");
 }
 
-TEST_F(SystemWerkzeugForms, FehlendeAnschlusseSchreibtProtokoll) {
+TEST_F(SystemWerkzeugForms, FehlendeAnschluesseSchreibtProtokoll) {
     TFehlendeAnschlusseForm form;
     EXPECT_EQ(form.windowTitle(), AnsiZuQString("Fehlende Umsteigemöglichkeiten suchen"));
     // The log goes to the program folder when it is writable.
@@ -86,7 +86,7 @@ TEST_F(SystemWerkzeugForms, FehlendeAnschlusseSchreibtProtokoll) {
     form.EditZiel->setText(AnsiZuQString(ziel.Text() + "ANSCHL.LST"));
     form.show();
     QTest::mouseClick(form.ButtonStarten, Qt::LeftButton);
-    const TFehlendeAnschlusse erwartet = FehlendeAnschlusseSuchen(*Gesamtfahrplan, *Haltestellen, nullptr);
+    const TFehlendeAnschlusse erwartet = FehlendeAnschluesseSuchen(*Gesamtfahrplan, *Haltestellen, nullptr);
     EXPECT_EQ(QStringZuAnsi(form.EditErgebnis->text()), erwartet.ErgebnisText());
     EXPECT_EQ(ziel.Lesen("ANSCHL.LST"), AnschlussListeText(erwartet, *Haltestellen));
     EXPECT_FALSE(form.EditFahrplan->text().isEmpty());

@@ -38,7 +38,7 @@ TDateTime JetztArgument(const std::string& text) {
 
 }  // namespace
 
-int BefehlOffnen(const TBefehlsArgumente& argumente) {
+int BefehlOeffnen(const TBefehlsArgumente& argumente) {
     std::vector<std::string> frei;
     bool typenZuerst = false;
     std::string jetztText;
@@ -79,7 +79,7 @@ int BefehlOffnen(const TBefehlsArgumente& argumente) {
     }
     AusgabeZeile("Geöffnet: " + suche.Linie + " " + std::to_string(suche.VTag) +
                  (suche.DynTarifPlan ? " (dynamischer Tarifplan)" : ""));
-    for (const std::string& hinweis : PlanOffnenHinweise(anfrage, suche.Linie, suche.VTag))
+    for (const std::string& hinweis : PlanOeffnenHinweise(anfrage, suche.Linie, suche.VTag))
         AusgabeZeile(hinweis);
     return 0;
 }

@@ -19,12 +19,12 @@ std::unique_ptr<T> SpatfahrtKopie(const T& d, int t, const TFussnoten& fussnoten
     if (const TFussnote* f = fussnoten.FindFussnote(d.Fussnote)) {
         const std::int32_t c = f->UbertragFussnote(t);
         if (c == -1) return nullptr;
-        if (c != TFussnote::KeinUbertrag) kopie->Fussnote = std::max<std::int32_t>(0, c);
+        if (c != TFussnote::KeinUebertrag) kopie->Fussnote = std::max<std::int32_t>(0, c);
     }
     return kopie;
 }
 
-namespace SpatfahrtenDetail {
+namespace SpaetfahrtenDetail {
 
 // From place von on, anzahl departures without footnote that are twins of the first.
 template <class T, class Gleich>
@@ -83,7 +83,7 @@ void EinzelneKennzeichnen(T& d, int modus, int b, Code code) {
         code(d, h == 1 ? 101 : 110);
 }
 
-}  // namespace SpatfahrtenDetail
+}  // namespace SpaetfahrtenDetail
 
 // Walks the sorted list from the first departure; teilnimmt(d) false passes d over, typ(d) is the day
 // type of d's table, gleich(a, b) says whether two departures are twins. Mode 1 (a holiday may follow any
@@ -92,9 +92,9 @@ void EinzelneKennzeichnen(T& d, int modus, int b, Code code) {
 // code of its origin. Any other mode: the Mo-Fr table drops the Sunday twin of a Mo-Fr departure and
 // marks single carried departures with 101 (from Mo-Fr) or 110 (from Sunday).
 template <class T, class Teilnehmt, class Typ, class Gleich>
-void SpatfahrtenKombinieren(TMyList<T>& liste, int modus, const TFussnoten& fussnoten, Teilnehmt teilnimmt,
+void SpaetfahrtenKombinieren(TMyList<T>& liste, int modus, const TFussnoten& fussnoten, Teilnehmt teilnimmt,
                             Typ typ, Gleich gleich) {
-    using namespace SpatfahrtenDetail;
+    using namespace SpaetfahrtenDetail;
     auto code = [&fussnoten](T& d, int k) {
         d.Fussnote = std::max<std::int32_t>(0, fussnoten.FussnoteMitFruhFunktion(k));
     };

@@ -23,7 +23,7 @@ namespace {
 // A Monday of the calendar used below.
 const TDateTime Montag = DatumKodieren(2026, 3, 9);
 
-class FahrplanOffnenTest : public ::testing::Test {
+class FahrplanOeffnenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         modell = std::make_unique<TFahrplanFensterModell>(sicht);
@@ -34,14 +34,14 @@ protected:
     // Opens with every message answered by OK and recorded.
     bool Offnen(const std::string& linie, int vtag, bool typenZuerst = false) {
         ModalAntworter antworter(mrOk);
-        const bool geoffnet = modell->LinienPlanOffnen(linie, vtag, {}, typenZuerst);
+        const bool geoeffnet = modell->LinienPlanOffnen(linie, vtag, {}, typenZuerst);
         meldungen.clear();
         arten.clear();
         for (const TModalAnfrage& a : antworter.Anfragen) {
             meldungen.push_back(a.Text);
             arten.push_back(a.MeldungsArt);
         }
-        return geoffnet;
+        return geoeffnet;
     }
     std::string Schluessel() const {
         return modell->Plan().Linie + " " + std::to_string(modell->Plan().VTag);
@@ -142,7 +142,7 @@ TEST(FahrplanSuche, HeutigerVerkehrstagNachKalenderUndUhrzeit) {
     EXPECT_EQ(HeutigerVTag(nullptr, Montag + 1 + 9.0 / 24.0, false), 1);
 }
 
-TEST_F(FahrplanOffnenTest, AndererVerkehrstagOderAndereRichtungJeNachReihenfolge) {
+TEST_F(FahrplanOeffnenTest, AndererVerkehrstagOderAndereRichtungJeNachReihenfolge) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(FahrplanTestSystem::StandardPlan("5H", 2));
     plaene.push_back(FahrplanTestSystem::StandardPlan("5", 1));
@@ -165,7 +165,7 @@ TEST_F(FahrplanOffnenTest, AndererVerkehrstagOderAndereRichtungJeNachReihenfolge
     EXPECT_EQ(meldungen, std::vector<std::string>{"Andere als die gewählte Richtung geöffnet."});
 }
 
-TEST_F(FahrplanOffnenTest, NichtsGefundenBehaeltDenPlanUndWarnt) {
+TEST_F(FahrplanOeffnenTest, NichtsGefundenBehaeltDenPlanUndWarnt) {
     system.Speichern(FahrplanTestSystem::StandardPlan("7H", 1));
     ASSERT_TRUE(Offnen("7H", 1));
     modell->FahrtMarkiert[2] = true;
@@ -179,7 +179,7 @@ TEST_F(FahrplanOffnenTest, NichtsGefundenBehaeltDenPlanUndWarnt) {
     EXPECT_GT(sicht.Aktualisiert, aktualisiert);
 }
 
-TEST_F(FahrplanOffnenTest, EinUnlesbarerSatzIstKeinGefundenerPlan) {
+TEST_F(FahrplanOeffnenTest, EinUnlesbarerSatzIstKeinGefundenerPlan) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(FahrplanTestSystem::StandardPlan("7H", 1));
     plaene.push_back(FahrplanTestSystem::StandardPlan("5H", 1));  // the last record of the data file
@@ -207,7 +207,7 @@ TEST_F(FahrplanOffnenTest, EinUnlesbarerSatzIstKeinGefundenerPlan) {
     EXPECT_EQ(modell->History.Count(), historie);
 }
 
-TEST_F(FahrplanOffnenTest, EinGeoeffneterPlanLoeschtMarkenUndMerktDenVorigenInDerHistorie) {
+TEST_F(FahrplanOeffnenTest, EinGeoeffneterPlanLoeschtMarkenUndMerktDenVorigenInDerHistorie) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(FahrplanTestSystem::StandardPlan("7H", 1));
     plaene.push_back(FahrplanTestSystem::StandardPlan("5H", 1));
@@ -229,7 +229,7 @@ TEST_F(FahrplanOffnenTest, EinGeoeffneterPlanLoeschtMarkenUndMerktDenVorigenInDe
     EXPECT_EQ(letzter.HStPos, 3);
 }
 
-TEST_F(FahrplanOffnenTest, DerTarifplanEinerDynTarifLinieEntstehtAufAnfrage) {
+TEST_F(FahrplanOeffnenTest, DerTarifplanEinerDynTarifLinieEntstehtAufAnfrage) {
     system.Speichern(FahrplanTestSystem::StandardPlan("5H", 1));
     BesondereLinien->DynTarifLinien.Add("5");
     ASSERT_TRUE(Offnen("5H", 8));
@@ -248,7 +248,7 @@ TEST_F(FahrplanOffnenTest, DerTarifplanEinerDynTarifLinieEntstehtAufAnfrage) {
         "werden, da sie für interne Zwecke reserviert ist.");
 }
 
-TEST_F(FahrplanOffnenTest, DerPlanVonHeuteNachDerUhrDerNaht) {
+TEST_F(FahrplanOeffnenTest, DerPlanVonHeuteNachDerUhrDerNaht) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     for (int vtag : {1, 2, 3}) plaene.push_back(FahrplanTestSystem::StandardPlan("5H", vtag));
     plaene.push_back(FahrplanTestSystem::StandardPlan("N1H", 1, 12));
@@ -301,7 +301,7 @@ TEST_F(FahrplanOffnenTest, DerPlanVonHeuteNachDerUhrDerNaht) {
     EXPECT_EQ(sicht.DialogDaten.VTag, 1);
 }
 
-TEST_F(FahrplanOffnenTest, DieAktuelleFahrtNachDerUhr) {
+TEST_F(FahrplanOeffnenTest, DieAktuelleFahrtNachDerUhr) {
     system.Speichern(
         FahrplanTestSystem::Plan("5H", 1, {{1, {2500, 2520, 2540, 2600}}, {2, {2505, 2525, 2545, 2605}}}));
     system.Speichern(FahrplanTestSystem::Plan("N1H", 1, {{1, {2500, 2520, 2540, 2600}}}, 12));
@@ -319,7 +319,7 @@ TEST_F(FahrplanOffnenTest, DieAktuelleFahrtNachDerUhr) {
     EXPECT_EQ(modell->AktuelleFahrtSuchen(0, hst), 1);
 }
 
-TEST_F(FahrplanOffnenTest, VerkehrstagWechselSuchtVorwaertsUndDannRueckwaerts) {
+TEST_F(FahrplanOeffnenTest, VerkehrstagWechselSuchtVorwaertsUndDannRueckwaerts) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(FahrplanTestSystem::Plan(
         "5H", 1, {{1, {700, 800, 900}}, {2, {705, 805, 905}}, {3, {710, 810, 910}}}));
@@ -353,7 +353,7 @@ TEST_F(FahrplanOffnenTest, VerkehrstagWechselSuchtVorwaertsUndDannRueckwaerts) {
     EXPECT_TRUE(modell->SucheVorwarts);
 }
 
-TEST_F(FahrplanOffnenTest, OhneTrefferGiltDieLetzteFahrtMitZeitDieDieSucheSah) {
+TEST_F(FahrplanOeffnenTest, OhneTrefferGiltDieLetzteFahrtMitZeitDieDieSucheSah) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(
         FahrplanTestSystem::Plan("5H", 1, {{1, {700, 800, 900}}, {2, {-1, 805, 905}}, {3, {710, 810, 910}}}));
@@ -379,7 +379,7 @@ TEST_F(FahrplanOffnenTest, OhneTrefferGiltDieLetzteFahrtMitZeitDieDieSucheSah) {
     EXPECT_EQ(sicht.Fahrt, 2);  // backward: the earliest trip with a time at Markt, passed last
 }
 
-TEST_F(FahrplanOffnenTest, OhneZeitInDerZelleZaehltDasMittelDerNachbarn) {
+TEST_F(FahrplanOeffnenTest, OhneZeitInDerZelleZaehltDasMittelDerNachbarn) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(
         FahrplanTestSystem::Plan("5H", 1, {{1, {700, -1, 900, 1000}}, {2, {705, -1, 905, 1005}}}));
@@ -395,7 +395,7 @@ TEST_F(FahrplanOffnenTest, OhneZeitInDerZelleZaehltDasMittelDerNachbarn) {
     EXPECT_EQ(sicht.Fahrt, 3);  // the first at 805 or later: 8:25
 }
 
-TEST_F(FahrplanOffnenTest, AndereRichtungFindetDieHaltestelleInUmgekehrterFolge) {
+TEST_F(FahrplanOeffnenTest, AndereRichtungFindetDieHaltestelleInUmgekehrterFolge) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(FahrplanTestSystem::Plan("5H", 1, {{1, {700}}, {2, {705}}, {3, {710}}, {4, {715}}}));
     plaene.push_back(FahrplanTestSystem::Plan(
@@ -413,7 +413,7 @@ TEST_F(FahrplanOffnenTest, AndereRichtungFindetDieHaltestelleInUmgekehrterFolge)
     EXPECT_EQ(sicht.Fahrt, 1);
 }
 
-TEST_F(FahrplanOffnenTest, NaechsterUndVorigerPlanDesIndex) {
+TEST_F(FahrplanOeffnenTest, NaechsterUndVorigerPlanDesIndex) {
     std::vector<std::unique_ptr<TLinienPlan>> plaene;
     plaene.push_back(FahrplanTestSystem::StandardPlan("5H", 1));
     plaene.push_back(FahrplanTestSystem::StandardPlan("6H", 1));
@@ -431,7 +431,7 @@ TEST_F(FahrplanOffnenTest, NaechsterUndVorigerPlanDesIndex) {
     EXPECT_EQ(Schluessel(), "5H 1");
 }
 
-TEST_F(FahrplanOffnenTest, EineFahrtZeigenMarkiertIhreTeilfahrten) {
+TEST_F(FahrplanOeffnenTest, EineFahrtZeigenMarkiertIhreTeilfahrten) {
     system.Speichern(FahrplanTestSystem::Plan(
         "5H", 1, {{1, {700, 800}}, {2, {705, 805}}, {3, {710, 810}}, {4, {715, 815}}}));
     {
@@ -461,7 +461,7 @@ TEST_F(FahrplanOffnenTest, EineFahrtZeigenMarkiertIhreTeilfahrten) {
     EXPECT_EQ(Schluessel(), "5H 1");
 }
 
-TEST_F(FahrplanOffnenTest, FahrtenbereichAnfangUndEnde) {
+TEST_F(FahrplanOeffnenTest, FahrtenbereichAnfangUndEnde) {
     system.Speichern(
         FahrplanTestSystem::Plan("5H", 1, {{1, {700, 710, 720, 730, 740, 750, 800, 810, 820, 830}}}));
     ASSERT_TRUE(Offnen("5H", 1));
@@ -498,7 +498,7 @@ TEST_F(FahrplanOffnenTest, FahrtenbereichAnfangUndEnde) {
     EXPECT_FALSE(modell->IstHStMarkiert(2));  // the plan has one row
 }
 
-TEST_F(FahrplanOffnenTest, GleicheHaltestellenBekommenIhreMarken) {
+TEST_F(FahrplanOeffnenTest, GleicheHaltestellenBekommenIhreMarken) {
     // Rows: 1 Altstadt, 2 Markt a, 3 Markt a, 4 Bahnhof, 5 Schule, 6 Markt a, 7 Markt b, 8 Markt shown as
     // Hafen, 9 Hafen shown as Markt, 10 Markt, 11 Ende, 12 Markt.
     auto plan = FahrplanTestSystem::Plan("5H", 1,
@@ -540,7 +540,7 @@ TEST_F(FahrplanOffnenTest, GleicheHaltestellenBekommenIhreMarken) {
     EXPECT_EQ(marken(), "0...........");
 }
 
-TEST_F(FahrplanOffnenTest, KopfzeilenNachFahrtattributenUndModus) {
+TEST_F(FahrplanOeffnenTest, KopfzeilenNachFahrtattributenUndModus) {
     auto plan = FahrplanTestSystem::StandardPlan("R7H", 1, 4);
     TFahrtattribut a;
     a.Zug = "RB 12345";
@@ -569,7 +569,7 @@ TEST_F(FahrplanOffnenTest, KopfzeilenNachFahrtattributenUndModus) {
     EXPECT_EQ(modell->ZeileKapazitaten, 5);
 }
 
-TEST_F(FahrplanOffnenTest, NamensspalteUndZeittext) {
+TEST_F(FahrplanOeffnenTest, NamensspalteUndZeittext) {
     EXPECT_EQ(modell->ZeitText(2405), "005");
     EXPECT_EQ(modell->ZeitText(5), "005");
     EXPECT_EQ(modell->ZeitText(1230), "1230");
