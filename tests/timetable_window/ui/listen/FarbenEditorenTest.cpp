@@ -12,6 +12,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/MyDrawGrid.h"
 #include "tests/common/Bildschirmfoto.h"
@@ -41,7 +42,7 @@ TEST(FarbenEditoren, BeispielListenImEditorUndZweiterAufrufHoltIhnNachVorn) {
     auto* farben = OffenerEditor<TFarbenEditor>();
     ASSERT_NE(farben, nullptr);
     EXPECT_GT(farben->Modell().Tabelle->Count(), 3);
-    EXPECT_EQ(farben->windowTitle(), AnsiZuQString("Farben - " + ProgrammVerzeichnis + "DATA\\FARBSYS.TXT"));
+    EXPECT_EQ(farben->windowTitle(), AnsiZuQString("Farben - " + PfadFuerAnzeige(ProgrammVerzeichnis) + "DATA/FARBSYS.TXT"));
     farben->resize(1000, 400);
     farben->AlleSpaltenOptimalClick();
     EXPECT_GT(BildFarben(Bildschirmfoto(farben, "FarbenEditor")), 8);

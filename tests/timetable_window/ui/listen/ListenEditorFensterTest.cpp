@@ -122,7 +122,7 @@ TEST_F(ListenEditorFenster, ZweiterAufrufZeigtDasselbeFenster) {
     TFussnotenEditor* editor = FussnotenOeffnen();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->windowTitle(), AnsiZuQString("Fußnoten - " + system.Pfad(TListenEditorArt::Fussnoten)));
+    EXPECT_EQ(editor->windowTitle(), AnsiZuQString("Fußnoten - " + PfadFuerAnzeige(system.Pfad(TListenEditorArt::Fussnoten))));
     EXPECT_EQ(editor->DrawGridDokument->RowCount(), 4);
     // Delete the second footnote by its keys, answering the warning.
     ZelleKlicken(editor, 1, 2);
@@ -593,8 +593,8 @@ TEST(ListenEditorBeispielFenster, BildschirmfotoJederListe) {
         // Every caption and every cell of the first row shows something.
         for (int s = 1; s < editor->DrawGridDokument->ColCount(); ++s)
             EXPECT_FALSE(editor->Modell().ZellText(s, 0).empty()) << s;
-        EXPECT_EQ(editor->windowTitle(), AnsiZuQString(editor->Modell().Titel + " - " + ProgrammVerzeichnis +
-                                                       "LISTEN\\" + name + ".LST"));
+        EXPECT_EQ(editor->windowTitle(), AnsiZuQString(editor->Modell().Titel + " - " + PfadFuerAnzeige(ProgrammVerzeichnis) +
+                                                       "LISTEN/" + name + ".LST"));
         const QImage bild = Bildschirmfoto(editor, std::string("ListenEditor_") + name);
         EXPECT_GT(BildFarben(bild), 8);
         editor->close();

@@ -13,6 +13,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTabWidget>
 
+#include "foundation/system/Pfade.h"
 #include "foundation/ui/MyDrawGrid.h"
 #include "settings/module/ListenEditorEinstellungen.h"
 #include "settings/module/ListenEditorSuchenDaten.h"
@@ -75,7 +76,7 @@ TEST_F(VerkehrsunternehmenEditorTest, FensterUndBefehle) {
         gesehen = true;
         EXPECT_TRUE(e.isModal());
         EXPECT_EQ(QStringZuAnsi(e.windowTitle()),
-                  "Verkehrsunternehmen - " + ProgrammVerzeichnis + "LISTEN\\VUNTERN.LST");
+                  "Verkehrsunternehmen - " + PfadFuerAnzeige(ProgrammVerzeichnis) + "LISTEN/VUNTERN.LST");
         EXPECT_EQ(VUSpalte(e.Modell()), (std::vector<std::string>{"KBG", "LRB", "RVB"}));
         EXPECT_EQ(e.Modell().ZellText(1, 0), "Internes Kürzel");
         EXPECT_EQ(e.Modell().ZellText(9, 0), "Homepage");
