@@ -8,6 +8,7 @@
 #include "foundation/system/BinaerWerte.h"
 #include "foundation/system/Dateien.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 
 bool FontNamesWithQuestionMark = false;
 
@@ -174,7 +175,7 @@ void TSpecialCharacters::LoadFromFile(const std::string& dateiName) {
 
     if (inhalt.size() < 3 || inhalt.compare(0, 3, "SCH") != 0)
         EinAusFehler(dateiName, "keine Sonderzeichendatei",
-                     "Die Datei " + dateiName + " ist keine Sonderzeichendatei.");
+                     "Die Datei " + PfadFuerAnzeige(dateiName) + " ist keine Sonderzeichendatei.");
     int version = -1;
     if (inhalt.size() >= 5) {
         const char a = inhalt[3], b = inhalt[4];
@@ -182,7 +183,7 @@ void TSpecialCharacters::LoadFromFile(const std::string& dateiName) {
     }
     if (version != 10 && version != 11)
         EinAusFehler(dateiName, "Format nicht unterstützt",
-                     "Das Format der Sonderzeichendatei " + dateiName +
+                     "Das Format der Sonderzeichendatei " + PfadFuerAnzeige(dateiName) +
                          " wird von diesem Programm nicht unterstützt.");
 
     std::istringstream strom(inhalt.substr(5));
@@ -192,7 +193,7 @@ void TSpecialCharacters::LoadFromFile(const std::string& dateiName) {
 void TSpecialCharacters::ReadFromStream(std::istream& stream, int version, const std::string& dateiName) {
     // The whole rest of the stream, so that count and lengths are checked before the table changes.
     const std::string rest((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    const std::string beschaedigt = "Die Sonderzeichendatei " + dateiName + " ist beschädigt.";
+    const std::string beschaedigt = "Die Sonderzeichendatei " + PfadFuerAnzeige(dateiName) + " ist beschädigt.";
     if (rest.size() < 4) EinAusFehler(dateiName, "beschädigt", beschaedigt);
     std::int32_t anzahl = 0;
     {
@@ -224,7 +225,7 @@ void TSpecialCharacters::ReadFromStream(std::istream& stream, int version, const
 void TSpecialCharacters::SaveToFile(const std::string& dateiName, int version) const {
     if (version != 10 && version != 11)
         EinAusFehler(dateiName, "Format nicht unterstützt",
-                     "Das Format der Sonderzeichendatei " + dateiName +
+                     "Das Format der Sonderzeichendatei " + PfadFuerAnzeige(dateiName) +
                          " wird von diesem Programm nicht unterstützt.");
     std::string inhalt = "SCH" + std::to_string(version);
     LeInt32Anhaengen(inhalt, Count());

@@ -8,6 +8,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Zeilen.h"
 #include "foundation/text/TextHelfer.h"
+#include "foundation/system/Pfade.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void TCSVDocument::LoadFromFile(const std::string& dateiName) {
         const std::string inhalt = GanzeDateiLesen(dateiName);
         ZeilenDurchgehen(inhalt, [this](std::string_view zeile) { AddRow(zeile); });
     } catch (const EInOutError& e) {
-        FehlerZeigen("Fehler beim Lesen der Datei " + dateiName + ":\r" + e.what());
+        FehlerZeigen("Fehler beim Lesen der Datei " + PfadFuerAnzeige(dateiName) + ":\r" + e.what());
     }
 }
 
@@ -40,7 +41,7 @@ void TCSVDocument::SaveToFile(const std::string& dateiName) const {
         }
         GanzeDateiSchreiben(dateiName, inhalt);
     } catch (const EInOutError& e) {
-        FehlerZeigen("Fehler beim Schreiben der Datei " + dateiName + ":\r" + e.what());
+        FehlerZeigen("Fehler beim Schreiben der Datei " + PfadFuerAnzeige(dateiName) + ":\r" + e.what());
     }
 }
 

@@ -148,7 +148,7 @@ bool TQDSTabelle::LoadFromFileRetry(const std::string& dateiName) {
         } catch (...) {
             grund = "Unbekannter Fehler";
         }
-        const bool nochmal = WiederholenFragen("Fehler beim Lesen der Datei " + dateiName + ":\r" + grund);
+        const bool nochmal = WiederholenFragen("Fehler beim Lesen der Datei " + PfadFuerAnzeige(dateiName) + ":\r" + grund);
         EreignissePumpen();
         if (!nochmal) {
             Clear();
@@ -189,7 +189,7 @@ bool TQDSTabelle::SaveToFileRetry(const std::string& dateiName) {
         } catch (...) {
             grund = "Unbekannter Fehler";
         }
-        if (!WiederholenFragen("Fehler beim Schreiben der Datei " + dateiName + ":\r" + grund)) return false;
+        if (!WiederholenFragen("Fehler beim Schreiben der Datei " + PfadFuerAnzeige(dateiName) + ":\r" + grund)) return false;
     }
 }
 

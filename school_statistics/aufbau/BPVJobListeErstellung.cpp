@@ -44,7 +44,7 @@ void SchulnamenAusWISSEN(const std::string& ordner, std::vector<std::string>& na
     namen.clear();
     const std::string pfad = ordner + WissenStamm + WissenEndung;
     if (!DateiExistiert(pfad)) {
-        protokoll.Hinzufuegen(A::Fehler, "Datei " + pfad + " nicht gefunden.");
+        protokoll.Hinzufuegen(A::Fehler, "Datei " + PfadFuerAnzeige(pfad) + " nicht gefunden.");
     } else {
         try {
             TStrDatei datei(pfad);
@@ -57,7 +57,7 @@ void SchulnamenAusWISSEN(const std::string& ordner, std::vector<std::string>& na
                 }
                 namen.emplace_back();
                 if (kopf != "STR02") {
-                    protokoll.Hinzufuegen(A::Fehler, "Ungültiges Dateiformat \"" + kopf + "\" der Datei " + pfad +
+                    protokoll.Hinzufuegen(A::Fehler, "Ungültiges Dateiformat \"" + kopf + "\" der Datei " + PfadFuerAnzeige(pfad) +
                                                          ", erwartet wird \"STR02\".");
                 } else {
                     for (std::int32_t n = 1; n < datei.Anzahl(); ++n)

@@ -167,7 +167,7 @@ void TOptionsFile::Lesen(const std::string& originalName) {
     if (fs::is_regular_file(pfad, ec)) in.open(pfad, std::ios::binary);
     if (!in.is_open()) {
         if (ReadOnly) {
-            Fehlermeldung(Formatiert("Datei %s nicht gefunden.", originalName));
+            Fehlermeldung(Formatiert("Datei %s nicht gefunden.", PfadFuerAnzeige(originalName)));
         } else {
             // create it empty; an existing file that could not be read is left as it is
             bool erstellt = false;
@@ -178,7 +178,8 @@ void TOptionsFile::Lesen(const std::string& originalName) {
                 } catch (const EInOutError&) {
                 }
             }
-            if (!erstellt) Fehlermeldung(Formatiert("Datei %s kann nicht erstellt werden.", originalName));
+            if (!erstellt)
+                Fehlermeldung(Formatiert("Datei %s kann nicht erstellt werden.", PfadFuerAnzeige(originalName)));
         }
         return;
     }
@@ -222,11 +223,11 @@ void TOptionsFile::Save() {
         GanzeDateiSchreiben(FileName, inhalt);
     } catch (const EDateiSpeichernFehler& fehler) {
         if (fehler.Schritt == TDateiSchritt::Anlegen)
-            Fehlermeldung("Datei " + FileName + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
+            Fehlermeldung("Datei " + PfadFuerAnzeige(FileName) + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
         else
-            Fehlermeldung("Fehler beim Scheiben in Datei " + FileName + ".");
+            Fehlermeldung("Fehler beim Scheiben in Datei " + PfadFuerAnzeige(FileName) + ".");
     } catch (const EInOutError&) {
-        Fehlermeldung("Fehler beim Scheiben in Datei " + FileName + ".");
+        Fehlermeldung("Fehler beim Scheiben in Datei " + PfadFuerAnzeige(FileName) + ".");
     }
 }
 

@@ -114,7 +114,7 @@ TEST_F(SonderzeichenDatei, Version10UndVersion11) {
 }
 
 TEST_F(SonderzeichenDatei, FalscheKoepfe) {
-    std::string n = tmp.Text() + "SYSTEM\\QD.SCH";
+    std::string n = PfadFuerAnzeige(tmp.Text() + "SYSTEM\\QD.SCH");
     EXPECT_EQ(Fehler(Datei("SCH12", 0, {}, 11)),
               "Das Format der Sonderzeichendatei " + n + " wird von diesem Programm nicht unterstützt.");
     EXPECT_EQ(Fehler("SCHx1"),
@@ -129,7 +129,8 @@ TEST_F(SonderzeichenDatei, FalscheKoepfe) {
 TEST_F(SonderzeichenDatei, BeschaedigteDateiLaesstTabelleStehen) {
     Laden(Datei("SCH11", 2, kZweiSaetze, 11));
     ASSERT_EQ(tabelle.Count(), 2);
-    const std::string beschaedigt = "Die Sonderzeichendatei " + tmp.Text() + "SYSTEM\\QD.SCH ist beschädigt.";
+    const std::string beschaedigt =
+        "Die Sonderzeichendatei " + PfadFuerAnzeige(tmp.Text() + "SYSTEM\\QD.SCH") + " ist beschädigt.";
     // More records counted than present, a negative count, no count at all.
     EXPECT_EQ(Fehler(Datei("SCH11", 3, kZweiSaetze, 11)), beschaedigt);
     EXPECT_EQ(Fehler(Datei("SCH10", 2000000000, kZweiSaetze, 10)), beschaedigt);

@@ -9,6 +9,7 @@
 #include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "foundation/system/Pfade.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(CsvDokument, FehlendeDateiZeigtDenLesefehler) {
     EXPECT_EQ(box.Art, TModalArt::EinfacheMeldung);
     EXPECT_EQ(box.MeldungsArt, mdFehler);
     EXPECT_EQ(box.Knoepfe, Knopf(mbOK));
-    const std::string anfang = "Fehler beim Lesen der Datei " + tmp.Text() + "fehlt.csv:\r";
+    const std::string anfang = "Fehler beim Lesen der Datei " + PfadFuerAnzeige(tmp.Text() + "fehlt.csv") + ":\r";
     EXPECT_EQ(box.Text.substr(0, anfang.size()), anfang);
     EXPECT_GT(box.Text.size(), anfang.size());
 }
@@ -90,7 +91,7 @@ TEST(CsvDokument, SchreibfehlerZeigtDieMeldung) {
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
     EXPECT_EQ(antworter.Anfragen[0].Knoepfe, Knopf(mbOK));
-    const std::string anfang = "Fehler beim Schreiben der Datei " + tmp.Text() + "kein\\ordner\\aus.csv:\r";
+    const std::string anfang = "Fehler beim Schreiben der Datei " + PfadFuerAnzeige(tmp.Text() + "kein\\ordner\\aus.csv") + ":\r";
     EXPECT_EQ(antworter.Anfragen[0].Text.substr(0, anfang.size()), anfang);
     EXPECT_EQ(doc.Count(), 1);
 }
@@ -106,7 +107,7 @@ TEST(CsvDokument, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
         EXPECT_NO_THROW(doc.SaveToFile(tmp.Text() + "aus.csv"));
     }
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    const std::string anfang = "Fehler beim Schreiben der Datei " + tmp.Text() + "aus.csv:\r";
+    const std::string anfang = "Fehler beim Schreiben der Datei " + PfadFuerAnzeige(tmp.Text() + "aus.csv") + ":\r";
     EXPECT_EQ(antworter.Anfragen[0].Text.substr(0, anfang.size()), anfang);
     EXPECT_EQ(tmp.Lesen("aus.csv"), "alt;1\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Pfad()), {}), 1);

@@ -17,6 +17,7 @@
 #include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "foundation/system/Pfade.h"
 
 namespace {
 
@@ -331,7 +332,7 @@ TEST_F(QDSTabelleTest, LadenMitWiederholenIgnorierenLeertDieTabelle) {
     EXPECT_EQ(box.MeldungsArt, mdFehler);
     EXPECT_EQ(box.Titel, "Fehler");
     EXPECT_EQ(box.Knoepfe, Knopf(mbWiederholen) | Knopf(mbIgnorieren));
-    const std::string anfang = "Fehler beim Lesen der Datei " + Datei("fehlt.lst") + ":\r";
+    const std::string anfang = "Fehler beim Lesen der Datei " + PfadFuerAnzeige(Datei("fehlt.lst")) + ":\r";
     EXPECT_EQ(box.Text.substr(0, anfang.size()), anfang);
     EXPECT_GT(box.Text.size(), anfang.size());  // the error's message follows
 }
@@ -357,7 +358,7 @@ TEST_F(QDSTabelleTest, SpeichernMitWiederholen) {
         EXPECT_NO_THROW(tabelle.SaveToFileRetry(Datei("kein\\ordner\\x.lst")));
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
         EXPECT_EQ(antworter.Anfragen[0].Knoepfe, Knopf(mbWiederholen) | Knopf(mbIgnorieren));
-        const std::string anfang = "Fehler beim Schreiben der Datei " + Datei("kein\\ordner\\x.lst") + ":\r";
+        const std::string anfang = "Fehler beim Schreiben der Datei " + PfadFuerAnzeige(Datei("kein\\ordner\\x.lst")) + ":\r";
         EXPECT_EQ(antworter.Anfragen[0].Text.substr(0, anfang.size()), anfang);
         EXPECT_EQ(tabelle.Count(), 1);  // a failed save leaves the table alone
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/system/Pfade.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/text/FarbProtokoll.h"
 #include "foundation/zeit/Datum.h"
@@ -232,7 +233,7 @@ TEST_F(BPVJobListeErstellungTest, OhneWissenDateiEntstehtKeinJob) {
     std::filesystem::remove(ordner.Pfad() / "WISSEN.STR");
     Listen({{"Gymnasium am See"}}, {{"Anna", Heim, "Gymnasium am See"}});
     EXPECT_FALSE(Erstellen());
-    EXPECT_EQ(Zeilen(A::Fehler, "Datei " + ordner.Text() + "WISSEN.STR nicht gefunden."), 1);
+    EXPECT_EQ(Zeilen(A::Fehler, "Datei " + PfadFuerAnzeige(ordner.Text() + "WISSEN.STR") + " nicht gefunden."), 1);
     EXPECT_EQ(Zeilen(A::Warnung, "Warnung: Keine Schulen aus WISSEN.STR geladen."), 1);
     EXPECT_EQ(Letzte(), "Keine gültigen Verbindungsanfragen gefunden. Vorgang beendet.");
     EXPECT_EQ(protokoll.Zeilen().back().Art, A::Fehler);

@@ -19,6 +19,7 @@
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
+#include "foundation/system/Pfade.h"
 
 namespace fs = std::filesystem;
 
@@ -439,7 +440,7 @@ TEST(OptionsFileMeldungen, SchreibgeschuetzteDateiFehlt) {
         EXPECT_EQ(datei.ReadString("a", "d"), "d");
     }
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    ErwarteFehlerbox(antworter.Anfragen[0], "Datei " + tmp.Text() + "fehlt.txt nicht gefunden.");
+    ErwarteFehlerbox(antworter.Anfragen[0], "Datei " + PfadFuerAnzeige(tmp.Text() + "fehlt.txt") + " nicht gefunden.");
     EXPECT_FALSE(std::filesystem::exists(tmp.Pfad() / "fehlt.txt"));
 }
 
@@ -449,7 +450,7 @@ TEST(OptionsFileMeldungen, EinOrdnerIstKeineDatei) {
     ModalAntworter antworter;
     TOptionsFile datei(tmp.Text() + "ordner", true);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Datei " + tmp.Text() + "ordner nicht gefunden.");
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Datei " + PfadFuerAnzeige(tmp.Text() + "ordner") + " nicht gefunden.");
 }
 
 TEST(OptionsFileMeldungen, BeschreibbareDateiFehltUndBleibtLeer) {

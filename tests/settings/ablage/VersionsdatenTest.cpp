@@ -136,7 +136,7 @@ TEST(Versionsdaten, FehlendeDateiMeldetUndLaesstDieVorgaben) {
     v.LoadFromFile(tmp.Text() + "Version.txt");
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].Art, TModalArt::EinfacheMeldung);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Datei " + tmp.Text() + "Version.txt nicht gefunden.");
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Datei " + PfadFuerAnzeige(tmp.Text() + "Version.txt") + " nicht gefunden.");
     ErwarteVorgaben(v);
 }
 
