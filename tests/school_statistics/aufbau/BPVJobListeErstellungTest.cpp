@@ -243,8 +243,8 @@ TEST_F(BPVJobListeErstellungTest, FalscherKopfDerWissenDatei) {
     Wissen("STR01", {"Gymnasium am See"});
     Listen({{"Gymnasium am See"}}, {{"Anna", Heim, "Gymnasium am See"}});
     EXPECT_FALSE(Erstellen());
-    EXPECT_EQ(Zeilen(A::Fehler, "Ungültiges Dateiformat \"STR01\" der Datei " + ordner.Text() +
-                                    "WISSEN.STR, erwartet wird \"STR02\"."),
+    EXPECT_EQ(Zeilen(A::Fehler, "Ungültiges Dateiformat \"STR01\" der Datei " +
+                                    PfadFuerAnzeige(ordner.Text() + "WISSEN.STR") + ", erwartet wird \"STR02\"."),
               1);
 }
 

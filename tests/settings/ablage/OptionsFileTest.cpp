@@ -342,7 +342,7 @@ TEST(OptionsFileSpeichern, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
         DateiGroesseBegrenzt grenze(64);
         datei.Save();
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
-        ErwarteFehlerbox(antworter.Anfragen[0], "Fehler beim Scheiben in Datei " + name + ".");
+        ErwarteFehlerbox(antworter.Anfragen[0], "Fehler beim Scheiben in Datei " + PfadFuerAnzeige(name) + ".");
         EXPECT_EQ(tmp.Lesen("s.opt"), "ALT=1\r\n");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Pfad()), {}), 1);
     }
@@ -371,7 +371,7 @@ TEST(OptionsFileSpeichern, SchreibgeschuetzterOrdnerLaesstDieAlteDatei) {
         datei.Save();
         ASSERT_EQ(antworter.Anfragen.size(), 1u);
         ErwarteFehlerbox(antworter.Anfragen[0],
-                         "Datei " + datei.FileName + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
+                         "Datei " + PfadFuerAnzeige(datei.FileName) + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
         EXPECT_EQ(tmp.Lesen("nurlesen/e.opt"), "ALT=1\r\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 1);
         datei.ReadOnly = true;  // the test's end, not another save
@@ -480,9 +480,9 @@ TEST(OptionsFileMeldungen, DateiKannNichtErstelltWerden) {
         EXPECT_EQ(datei.ReadString("a", ""), "1");  // works in memory
     }
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
-    ErwarteFehlerbox(antworter.Anfragen[0], "Datei " + name + " kann nicht erstellt werden.");
+    ErwarteFehlerbox(antworter.Anfragen[0], "Datei " + PfadFuerAnzeige(name) + " kann nicht erstellt werden.");
     ErwarteFehlerbox(antworter.Anfragen[1],
-                     "Datei " + name + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
+                     "Datei " + PfadFuerAnzeige(name) + " kann nicht erstellt werden.\nDaten werden nicht gespeichert.");
 }
 
 TEST(OptionsFileMeldungen, SpeicherDateiOhneNameBeruehrtNichts) {

@@ -180,7 +180,7 @@ TEST_F(Programmstart, OhneVersionTxtMeldungUndVorgabetitel) {
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].Art, TModalArt::EinfacheMeldung);
     EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Datei " + programm.Text() + "Version.txt nicht gefunden.");
+    EXPECT_EQ(antworter.Anfragen[0].Text, "Datei " + PfadFuerAnzeige(programm.Text() + "Version.txt") + " nicht gefunden.");
     EXPECT_EQ(ProgrammTitel, "Quorada VU Fahrplanperiode ????");
 }
 
