@@ -35,6 +35,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/InfoGrafiken.h"
 
@@ -59,20 +60,10 @@ protected:
     }
     // Runs the program on the copy of the sample; the windows opened meanwhile are freed at the end.
     void Starten(const std::function<void(TMainForm&)>& imFenster) {
-        TProgrammlaufOptionen o;
-        o.Programmordner = fs::path(programm.path().toStdString());
-        o.Kalibrierung = [] { return 1.0; };
-        o.StattEreignisschleife = [&](TMainForm& f) {
-            QApplication::processEvents();
+        QuoradaImTestAusfuehren(fs::path(programm.path().toStdString()), [&](TMainForm& f) {
             imFenster(f);
-            std::vector<QPointer<QWidget>> offen;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<TNetzplanForm*>(w) || qobject_cast<TFahrkartenautomatForm*>(w))
-                    offen.emplace_back(w);
-            for (auto& w : offen) delete w.data();
-            f.close();
-        };
-        QuoradaAusfuehren(o);
+            FensterFreigeben<TNetzplanForm, TFahrkartenautomatForm>();
+        });
     }
     // The viewer shown for the information graphic of that function number (its row's window name).
     static TNetzplanForm* GezeigterPlan(int funktion) {

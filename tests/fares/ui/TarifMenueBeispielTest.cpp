@@ -35,6 +35,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/tarif/Fahrpreise.h"
 
@@ -58,16 +59,10 @@ protected:
         LinienausgabeDienste() = altLinien;
     }
     void Starten(const std::function<void(TMainForm&)>& imFenster) {
-        TProgrammlaufOptionen o;
-        o.Programmordner = fs::path(programm.path().toStdString());
-        o.Kalibrierung = [] { return 1.0; };
-        o.StattEreignisschleife = [&](TMainForm& f) {
-            QApplication::processEvents();
+        QuoradaImTestAusfuehren(fs::path(programm.path().toStdString()), [&](TMainForm& f) {
             imFenster(f);
             if (auto* automat = KomponenteSuchen("FahrkartenautomatForm")) delete automat;
-            f.close();
-        };
-        QuoradaAusfuehren(o);
+        });
     }
 
     RegistryImTempOrdner registry;

@@ -47,6 +47,7 @@
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/darstellung/FarbTabellen.h"
 #include "timetable/haltestellen/Haltestellen.h"
@@ -498,16 +499,10 @@ TEST(FahrplanFormHauptfenster, FahrplaeneOeffnetEinFensterUndDanachDasFenstermen
     const TWarteFunktion altWarten = WartenSetzen([](int) {});
     ModalAntworter antworter(mrOk);
     auto laufen = [&](const std::function<void(TMainForm&)>& imFenster) {
-        TProgrammlaufOptionen o;
-        o.Programmordner = fs::path(programm.path().toStdString());
-        o.Kalibrierung = [] { return 1.0; };
-        o.StattEreignisschleife = [&](TMainForm& f) {
-            QApplication::processEvents();
+        QuoradaImTestAusfuehren(fs::path(programm.path().toStdString()), [&](TMainForm& f) {
             imFenster(f);
             AlleSchliessen();
-            f.close();
-        };
-        QuoradaAusfuehren(o);
+        });
     };
     // Without the timetable windows "Fahrpläne" stays disabled.
     FahrplanFensterDienste() = TFahrplanFensterDienste();

@@ -23,6 +23,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 namespace fs = std::filesystem;
@@ -49,18 +50,10 @@ protected:
         FahrplanAusgabeDienste() = altFahrplan;
     }
     void Starten(const std::function<void(TMainForm&)>& imFenster) {
-        TProgrammlaufOptionen o;
-        o.Programmordner = fs::path(programm.path().toStdString());
-        o.Kalibrierung = [] { return 1.0; };
-        o.StattEreignisschleife = [&](TMainForm& f) {
-            QApplication::processEvents();
+        QuoradaImTestAusfuehren(fs::path(programm.path().toStdString()), [&](TMainForm& f) {
             imFenster(f);
-            std::vector<QPointer<QWidget>> offen;
-            for (TLinienskizzenForm* w : SkizzenFenster()) offen.emplace_back(w);
-            for (auto& w : offen) delete w.data();
-            f.close();
-        };
-        QuoradaAusfuehren(o);
+            FensterFreigeben<TLinienskizzenForm>();
+        });
     }
 
     RegistryImTempOrdner registry;

@@ -41,6 +41,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/InfoGrafiken.h"
 #include "timetable/haltestellen/Haltestellen.h"
@@ -61,19 +62,10 @@ protected:
     void TearDown() override { LinienausgabeDienste() = altLinien; }
 
     void Starten(const std::function<void(TMainForm&)>& imFenster) {
-        TProgrammlaufOptionen o;
-        o.Programmordner = fs::path(programm.path().toStdString());
-        o.Kalibrierung = [] { return 1.0; };
-        o.StattEreignisschleife = [&](TMainForm& f) {
-            QApplication::processEvents();
+        QuoradaImTestAusfuehren(fs::path(programm.path().toStdString()), [&](TMainForm& f) {
             imFenster(f);
-            std::vector<QPointer<QWidget>> offen;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<TNetzplanForm*>(w)) offen.emplace_back(w);
-            for (auto& w : offen) delete w.data();
-            f.close();
-        };
-        QuoradaAusfuehren(o);
+            FensterFreigeben<TNetzplanForm>();
+        });
     }
 
     static void Maus(QWidget* w, QEvent::Type art, QPoint pos) {

@@ -34,6 +34,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 
 namespace fs = std::filesystem;
 
@@ -67,11 +68,7 @@ protected:
     void SetUp() override { BeispielKopieren(fs::path(programm.path().toStdString())); }
 
     void Starten(const std::function<void(TMainForm&)>& imFenster) {
-        TProgrammlaufOptionen o;
-        o.Programmordner = fs::path(programm.path().toStdString());
-        o.Kalibrierung = [] { return 1.0; };
-        o.StattEreignisschleife = [&](TMainForm& f) {
-            QApplication::processEvents();
+        QuoradaImTestAusfuehren(fs::path(programm.path().toStdString()), [&](TMainForm& f) {
             f.Haken.TagEingeben = [](QWidget*, TFahrtwunsch& w, bool) {
                 w.Fahrttag.Datum = MittwochImMaerz();
                 w.Fahrttag.FolgeDatum = w.Fahrttag.Datum + 1;
@@ -80,9 +77,7 @@ protected:
                 return static_cast<int>(mrOk);
             };
             imFenster(f);
-            f.close();
-        };
-        QuoradaAusfuehren(o);
+        });
     }
 
     // The function key as the clerk presses it in the main window.

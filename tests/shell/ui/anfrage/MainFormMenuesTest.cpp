@@ -39,6 +39,7 @@
 #include "tests/common/TestHttpServer.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 
 namespace fs = std::filesystem;
 
@@ -60,15 +61,7 @@ protected:
     fs::path Ordner() const { return fs::path(programm.path().toStdString()); }
 
     void Starten(const std::function<void(TMainForm&)>& imFenster) {
-        TProgrammlaufOptionen o;
-        o.Programmordner = Ordner();
-        o.Kalibrierung = [] { return 1.0; };
-        o.StattEreignisschleife = [&](TMainForm& f) {
-            QApplication::processEvents();
-            imFenster(f);
-            f.close();
-        };
-        QuoradaAusfuehren(o);
+        QuoradaImTestAusfuehren(Ordner(), imFenster);
     }
 
     RegistryImTempOrdner registry;
