@@ -4,6 +4,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Pfade.h"
 #include "shell/auswahl/HStWahlListe.h"
+#include "tests/shell/KlangRecorder.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/shell/ShellTestSystem.h"
 
@@ -12,19 +13,6 @@ namespace {
 // The five real stops of the test system; its two pseudo stops (start and destination point of a street
 // search) are never listed.
 constexpr int AlleHaltestellen = 5;
-
-// Records the sounds played while it lives.
-class KlangRecorder {
-public:
-    KlangRecorder() {
-        alt_ = KlangSetzen([this](const std::string& name) { Klaenge.push_back(name); });
-    }
-    ~KlangRecorder() { KlangSetzen(std::move(alt_)); }
-    std::vector<std::string> Klaenge;
-
-private:
-    TKlangFunktion alt_;
-};
 
 std::vector<std::string> Namen(const THStWahlListe& liste) {
     std::vector<std::string> namen;

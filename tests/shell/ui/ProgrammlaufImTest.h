@@ -3,6 +3,8 @@
 // freed and the main window closes, so the run ends and writes its settings back.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <filesystem>
@@ -21,16 +23,21 @@ void FensterFreigeben() {
     for (auto& w : offen) delete w.data();
 }
 
-// Runs the program on ordner at speed factor 1; imFenster gets the main window once it is shown.
+// Runs the program on ordner at speed factor 1; imFenster gets the main window once it is shown. A start
+// that never shows the main window fails the test (imFenster would not run, and nothing be checked).
 inline int QuoradaImTestAusfuehren(const std::filesystem::path& ordner,
                                    const std::function<void(TMainForm&)>& imFenster) {
+    bool gezeigt = false;
     TProgrammlaufOptionen o;
     o.Programmordner = ordner;
     o.Kalibrierung = [] { return 1.0; };
     o.StattEreignisschleife = [&](TMainForm& f) {
+        gezeigt = true;
         QApplication::processEvents();
         imFenster(f);
         f.close();
     };
-    return QuoradaAusfuehren(o);
+    const int ergebnis = QuoradaAusfuehren(o);
+    EXPECT_TRUE(gezeigt) << "quorada showed no main window on " << ordner.string();
+    return ergebnis;
 }

@@ -52,6 +52,7 @@
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/haltestellen/Haltestellen.h"
 #include "timetable/kalender/QuoradaKalender.h"
@@ -467,11 +468,7 @@ TEST(HStPlanFormBeispiel, FahrplanfensterZeigtDenHaltestellenfahrplanSeinerZeile
     std::string titel;
     Qt::CursorShape ziehCursor = Qt::ArrowCursor;
     int farben = 0;
-    TProgrammlaufOptionen o;
-    o.Programmordner = ordner;
-    o.Kalibrierung = [] { return 1.0; };
-    o.StattEreignisschleife = [&](TMainForm& hauptfenster) {
-        QApplication::processEvents();
+    const auto imFenster = [&](TMainForm& hauptfenster) {
         hauptfenster.ActionFahrplane->trigger();
         ASSERT_EQ(FahrplanfensterAnzahl(), 1);
         TFahrplanForm* f = FahrplanfensterListe().front();
@@ -520,11 +517,10 @@ TEST(HStPlanFormBeispiel, FahrplanfensterZeigtDenHaltestellenfahrplanSeinerZeile
         ModalAntworter nein(mrNo);
         for (TFahrplanForm* g : FahrplanfensterListe()) g->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        hauptfenster.close();
     };
     QTemporaryDir druckordner;
     const QString pdf = DruckerAufPdf(druckordner);
-    QuoradaAusfuehren(o);
+    QuoradaImTestAusfuehren(ordner, imFenster);
     HStPlanAnzeigeSlot() = altSlot;
     EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen[0]);
     EXPECT_EQ(titel, erwarteterTitel);

@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Deleting the 7 o'clock trip and saving: the remarks file holds the 8 o'clock trip's remark at its new
 // position, a remark for every type stays for the others, and the reopened plan shows it on that trip.
 TEST_F(FahrplanEditorTest, GeloeschteSpalteUndSpeichernSchreibtDieAnmerkungenMit) {
-    const std::string altesVerzeichnis = ProgrammVerzeichnis;
+    // The program folder comes back also when an assertion ends the test early.
+    struct TVerzeichnisZurueck {
+        std::string Alt = ProgrammVerzeichnis;
+        ~TVerzeichnisZurueck() { ProgrammVerzeichnis = Alt; }
+    } zurueck;
     ProgrammVerzeichnis = system.ordner.Text();
     std::filesystem::create_directories(system.ordner.Pfad() / "DATA");
     system.ordner.Schreiben("DATA/FPANMERK.TXT",
@@ -141,7 +145,6 @@ TEST_F(FahrplanEditorTest, GeloeschteSpalteUndSpeichernSchreibtDieAnmerkungenMit
     }
     EXPECT_EQ(AnmerkungsFahrt(Plan(), "Fahrt acht"), 800);
     EXPECT_EQ(AnmerkungsFahrt(Plan(), "Fahrt neun alle Tage"), 900);
-    ProgrammVerzeichnis = altesVerzeichnis;
 }
 
 // A save without moved remarks leaves the remarks file alone.

@@ -34,6 +34,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/haltestellen/Haltestellen.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
@@ -328,11 +329,7 @@ TEST(FahrplanAusgabenBeispiel, FahrplanAendernSpeichernWiederOeffnenUndHaltestel
     std::vector<std::string> angezeigt;
     QTemporaryDir druckOrdner;
     const QString pdf = druckOrdner.filePath(QStringLiteral("haltestellenfahrplan.pdf"));
-    TProgrammlaufOptionen o;
-    o.Programmordner = ordner;
-    o.Kalibrierung = [] { return 1.0; };
-    o.StattEreignisschleife = [&](TMainForm& hauptfenster) {
-        QApplication::processEvents();
+    const auto imFenster = [&](TMainForm& hauptfenster) {
         ASSERT_TRUE(hauptfenster.ActionFahrplane->isEnabled());
         hauptfenster.ActionFahrplane->trigger();
         ASSERT_EQ(FahrplanfensterAnzahl(), 1);
@@ -408,9 +405,8 @@ TEST(FahrplanAusgabenBeispiel, FahrplanAendernSpeichernWiederOeffnenUndHaltestel
         EXPECT_EQ(angezeigt, (std::vector<std::string>{ersteHSt}));
         EXPECT_GT(BildFarben(Bildschirmfoto(g, "FahrplanForm_510_WiederGeoeffnet")), 5);
         AlleSchliessen();
-        hauptfenster.close();
     };
-    QuoradaAusfuehren(o);
+    QuoradaImTestAusfuehren(ordner, imFenster);
     AlleAusgabenAbmelden();
     WartenSetzen(altWarten);
     FahrplanFensterDienste() = TFahrplanFensterDienste();

@@ -15,6 +15,7 @@
 #include "shell/ui/auswahl/QdHStDrawGrid.h"
 #include "shell/ui/auswahl/StrHStDialog.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/shell/KlangRecorder.h"
 #include "tests/shell/ui/BeispielSystem.h"
 #include "timetable/haltestellen/Haltestellen.h"
 
@@ -77,8 +78,7 @@ TEST_F(HaltestellenDialogTest, TastenDruckeWaehlenDieErwarteteHaltestelle) {
 }
 
 TEST_F(HaltestellenDialogTest, TasteOhneTrefferBehaeltDieEingabe) {
-    std::vector<std::string> klaenge;
-    TKlangFunktion alt = KlangSetzen([&](const std::string& n) { klaenge.push_back(n); });
+    KlangRecorder klang;
     ModalAntworter antworter([&](TModalAnfrage& a) {
         auto* dialog = qobject_cast<THaltestellenDialog*>(a.Dialog);
         if (!dialog) return static_cast<int>(mrCancel);
@@ -92,16 +92,14 @@ TEST_F(HaltestellenDialogTest, TasteOhneTrefferBehaeltDieEingabe) {
         return dialog->result();
     });
     EXPECT_EQ(HaltestelleWahlen(nullptr, 0, false), 0);
-    KlangSetzen(std::move(alt));
-    EXPECT_EQ(klaenge, std::vector<std::string>{".Default"});
+    EXPECT_EQ(klang.Klaenge, std::vector<std::string>{".Default"});
 }
 
 // The start and destination points of a street search ("@Startpunkt", "@Zielpunkt") are internal: no
 // list offers them, not even the editor's list of every stop, and typing their names finds nothing.
 TEST_F(HaltestellenDialogTest, PseudoHaltestellenWerdenNichtAngeboten) {
     ASSERT_NE(beispiel.haltestellen.GetHaltestelle(THaltestellen::StartpunktNummer), nullptr);
-    std::vector<std::string> klaenge;
-    TKlangFunktion alt = KlangSetzen([&](const std::string& n) { klaenge.push_back(n); });
+    KlangRecorder klang;
     for (int modus : {0, 4}) {
         THaltestellenDialog dialog;
         dialog.Vorbereiten(modus, "Haltestelle wählen", false);
@@ -114,14 +112,13 @@ TEST_F(HaltestellenDialogTest, PseudoHaltestellenWerdenNichtAngeboten) {
             EXPECT_NE(e.Nummer, THaltestellen::ZielpunktNummer) << "mode " << modus;
             EXPECT_NE(e.Name.rfind('@', 0), 0u) << e.Name;
         }
-        klaenge.clear();
+        klang.Klaenge.clear();
         Tippen(dialog.QdHStDrawGridEingabe, QStringLiteral("@"));
         EXPECT_EQ(dialog.Liste().ZeilenAnzahl(), 0) << "mode " << modus;
         EXPECT_EQ(dialog.Liste().AktEintrag(), nullptr) << "mode " << modus;
-        EXPECT_FALSE(klaenge.empty()) << "mode " << modus;  // the key without a hit beeps
+        EXPECT_FALSE(klang.Klaenge.empty()) << "mode " << modus;  // the key without a hit beeps
         Bildschirmfoto(dialog, "HaltestellenDialog_OhnePseudohaltestellen_" + std::to_string(modus));
     }
-    KlangSetzen(std::move(alt));
 }
 
 TEST_F(HaltestellenDialogTest, StrasseMitNahenHaltestellenBestaetigen) {

@@ -30,6 +30,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/common/XSitzung.h"
@@ -41,14 +42,6 @@
 #include "timetable/haltestellen/Ort.h"
 
 namespace {
-
-// The text of a PDF as poppler reads it (layout kept), in this system's text.
-std::string AlltagPdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return Utf8ZuAnsi(p.readAllStandardOutput().toStdString());
-}
 
 // The printed line that holds the text, or empty.
 std::string AlltagZeileMit(const std::string& text, const std::string& teil) {
@@ -249,7 +242,8 @@ TEST_F(FahrtenlisteTastatur, DerAusdruckZeigtDieTarifzeileDesBildschirms) {
     form->Aktion("MenuItemFahrtDrucken")->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(QFile::exists(pdf));
-    const std::string text = AlltagPdfText(pdf);
+    const std::string text =
+        AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     const std::string kopf = AlltagZeileMit(text, "Rabenwald Hbf");
     const std::size_t start = kopf.find("Rabenwald Hbf");
     const std::size_t ziel = kopf.find("Ostermünde Markt");

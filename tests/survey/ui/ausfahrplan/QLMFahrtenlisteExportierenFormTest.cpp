@@ -34,6 +34,7 @@
 #include "tests/common/TempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "tests/survey/fahrten/QLMTestHilfe.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "timetable/plaene/LinienPlan.h"
@@ -147,11 +148,7 @@ TEST_F(QLMFahrtenlisteBeispielTest, ExportAusDemMenue) {
     bool gesehen = false;
     bool waehrendDesLaufs = false;
     std::string log;
-    TProgrammlaufOptionen o;
-    o.Programmordner = fs::path(programm.path().toStdString());
-    o.Kalibrierung = [] { return 1.0; };
-    o.StattEreignisschleife = [&](TMainForm& f) {
-        QApplication::processEvents();
+    const auto imFenster = [&](TMainForm& f) {
         // The menu shows with every command enabled.
         auto* menu = f.findChild<QMenu*>(QStringLiteral("MenuQLM"));
         ASSERT_NE(menu, nullptr);
@@ -203,9 +200,8 @@ TEST_F(QLMFahrtenlisteBeispielTest, ExportAusDemMenue) {
             return form->result();
         });
         aktion->trigger();
-        f.close();
     };
-    QuoradaAusfuehren(o);
+    QuoradaImTestAusfuehren(fs::path(programm.path().toStdString()), imFenster);
     ASSERT_TRUE(gesehen);
     EXPECT_TRUE(waehrendDesLaufs);
 
