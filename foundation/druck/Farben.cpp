@@ -1,6 +1,7 @@
 #include "foundation/druck/Farben.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 
@@ -115,4 +116,10 @@ TFarbe HexZuFarbe(const std::string& text) {
         teil[i] = hoch * 16 + tief;
     }
     return PaletteRGB(teil[0], teil[1], teil[2]);
+}
+
+std::string FarbeZuHexKlein(TFarbe farbe) {
+    std::string h = FarbeZuHex(farbe);
+    for (char& c : h) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return h;
 }

@@ -31,6 +31,8 @@ TFarbe FarbeSkalieren(TFarbe farbe, double faktor);
 TFarbe FarbeUeberlagern(TFarbe basis, TFarbe ueberlagerung);
 // Six hexadecimal digits of red, green and blue, upper case ("FF0000" for pure red).
 std::string FarbeZuHex(TFarbe farbe);
+// The same six digits in lower case, as the HTML pages write them.
+std::string FarbeZuHexKlein(TFarbe farbe);
 // Six hexadecimal digits (red, green, blue; any case), optionally behind one "#"; characters after the
 // sixth are ignored. Fewer than six characters or a pair that is not hexadecimal give clNone.
 TFarbe HexZuFarbe(const std::string& text);

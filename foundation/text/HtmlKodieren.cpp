@@ -39,3 +39,14 @@ std::string HtmlKodieren(const std::string& text, bool leerzeichenAlsNbsp) {
     }
     return ergebnis;
 }
+
+std::string HtmlAttributKodieren(const std::string& text) {
+    std::string ergebnis;
+    for (char c : HtmlKodieren(text, false)) {
+        if (c == '"')
+            ergebnis += "&quot;";
+        else
+            ergebnis += c;
+    }
+    return ergebnis;
+}

@@ -15,6 +15,7 @@
 #include "foundation/system/OrdnerWahren.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/PfadFeld.h"
 
 namespace {
 
@@ -227,10 +228,10 @@ bool VerzeichnisWaehlen(QLineEdit* edit) {
 
     TModalAnfrage anfrage;
     anfrage.Art = TModalArt::VerzeichnisWaehlen;
-    const std::string start = QStringZuAnsi(edit->text());
+    const std::string start = PfadFeldText(edit);
     if (!start.empty() && VerzeichnisExistiert(start)) anfrage.Verzeichnis = start;
     if (ModalAusfuehren(anfrage) != mrOk) return false;
-    edit->setText(AnsiZuQString(PfadFuerAnzeige(anfrage.Verzeichnis)));
+    PfadFeldSetzen(edit, anfrage.Verzeichnis);
     return true;
 }
 

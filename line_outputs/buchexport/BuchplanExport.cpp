@@ -147,13 +147,6 @@ std::string BxZentriert(const std::string& text) {
     }
 }
 
-// Six lower-case hex digits of a colour, as the pages write them.
-std::string BxHex(TFarbe farbe) {
-    std::string h = FarbeZuHex(farbe);
-    for (char& c : h) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return h;
-}
-
 // A measure of the style sheet: four decimals and a point whatever the locale.
 std::string BxMass(double wert) {
     char puffer[32];
@@ -287,7 +280,7 @@ TMyStringList TBuchplanExport::AlsText() {
     BProBlock = SpaltenProBlock();
     const int farbSystem = 0;
     auto farbe = [&](int element) {
-        return BxHex(VerkehrstagFarbe(B.VTag, element, true, true, fsZMKAb2022, farbSystem, 0));
+        return FarbeZuHexKlein(VerkehrstagFarbe(B.VTag, element, true, true, fsZMKAb2022, farbSystem, 0));
     };
     FarbeZeit = farbe(vteZeitText);
     FarbeZeile = farbe(vteZeilenHintergrund);
@@ -351,7 +344,7 @@ void TBuchplanExport::Dokumentkopf() {
         {"ZeileWeiss", {d0, hoehe(2.4), "color:000000", "background-color:FFFFFF"}},
         {"ZeileFarbig", {d0, hoehe(2.4), "color:000000", "background-color:" + FarbeZeile}},
         {"ZeileGrau",
-         {d0, hoehe(2.4), "color:000000", "background-color:" + BxHex(CMYKZuFarbe(0, 0, 0, 10))}},
+         {d0, hoehe(2.4), "color:000000", "background-color:" + FarbeZuHexKlein(CMYKZuFarbe(0, 0, 0, 10))}},
         {"ZeileStrich", {d0, "background-color:black", breite(block), "height:1px"}},
         {"ZeileStrichDick", {d0, "background-color:black", breite(block), "height:2px"}},
         {"HStHeader", {d0, breite(W + 8.5), hoehe(3), "text-align:left"}},
@@ -548,7 +541,7 @@ void TBuchplanExport::KopfZeile(const std::string& beschriftung, int k, int l, i
     std::string zeile;
     if (unterstrichen) zeile += "<u>";
     if (dokument)
-        zeile += "<span style=\"color:000000;background-color:" + BxHex(CMYKZuFarbe(0, 0, 0, 10)) + "\">";
+        zeile += "<span style=\"color:000000;background-color:" + FarbeZuHexKlein(CMYKZuFarbe(0, 0, 0, 10)) + "\">";
     if (F == BuchFormatHTMLOnline) zeile += BxKartenPlatzhalter;
     zeile += Feld(Kodieren(LinksAuffuellen(beschriftung, W + 2))) + S;
     for (int c = k; c <= l; ++c) {
@@ -556,12 +549,12 @@ void TBuchplanExport::KopfZeile(const std::string& beschriftung, int k, int l, i
         std::string zelle(BxZellenBreite, ' ');
         if (art == 1 && a.VMittel != 0) {
             zelle = Kodieren(BxVerkehrsmittelCodeText(a.VMittel));
-            if (dokument) zelle = BxSpan("color:" + BxHex(VerkehrsmittelFarbe(a.VMittel)), zelle);
+            if (dokument) zelle = BxSpan("color:" + FarbeZuHexKlein(VerkehrsmittelFarbe(a.VMittel)), zelle);
         } else if (art == 2 && !a.Linie.empty()) {
             zelle = Kodieren(BxLinieImFeld(a.Linie));
             if (dokument)
                 zelle = BxSpan("color:" + (::Linienliste && ::Linienliste->Contains(a.Linie)
-                                               ? BxHex(LinienSchriftfarbe(a.Linie))
+                                               ? FarbeZuHexKlein(LinienSchriftfarbe(a.Linie))
                                                : std::string("000000")),
                                zelle);
         } else if (art == 4 && a.FussnoteFA != 0) {
@@ -583,11 +576,11 @@ void TBuchplanExport::KopfZeileNeu(const std::string& beschriftung, int k, int l
         if (art == 1) {
             zeile += a.VMittel == 0 ? BxKlasse("FAVMittel", "&nbsp;")
                                     : "<span class=\"FAVMittel\" style=\"color:" +
-                                          BxHex(VerkehrsmittelFarbe(a.VMittel)) + "\">" +
+                                          FarbeZuHexKlein(VerkehrsmittelFarbe(a.VMittel)) + "\">" +
                                           Kodieren(BxVerkehrsmittelKurzText(a.VMittel)) + "</span>";
         } else if (art == 2) {
             const std::string farbe = ::Linienliste && ::Linienliste->Contains(a.Linie)
-                                          ? BxHex(LinienSchriftfarbe(a.Linie))
+                                          ? FarbeZuHexKlein(LinienSchriftfarbe(a.Linie))
                                           : std::string("000000");
             zeile += a.Linie.empty() ? BxKlasse("FALinie", "&nbsp;")
                                      : "<span class=\"FALinie\" style=\"color:" + farbe + "\">" +

@@ -43,18 +43,6 @@
 
 namespace {
 
-// A text for an attribute value: HTML-encoded, the double quote as its entity.
-std::string BoAttribut(const std::string& text) {
-    std::string ergebnis;
-    for (char c : HtmlKodieren(text, false)) {
-        if (c == '"')
-            ergebnis += "&quot;";
-        else
-            ergebnis += c;
-    }
-    return ergebnis;
-}
-
 // A text for a query parameter: letters, digits and "-_.~" stay, every other byte becomes %XX.
 std::string BoProzentKodieren(const std::string& text) {
     static constexpr char Ziffern[] = "0123456789ABCDEF";
@@ -71,13 +59,6 @@ std::string BoProzentKodieren(const std::string& text) {
         }
     }
     return ergebnis;
-}
-
-std::string BoHex(TFarbe farbe) {
-    std::string h = FarbeZuHex(farbe);
-    for (char& c : h)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return h;
 }
 
 std::string BoTagesSchluessel(int vtag) {
@@ -150,23 +131,23 @@ std::string BoZweistellig(int n) {
 void TBuchplanExport::OnlineUeberschrift() {
     for (const char* z : {"<table width=100%>", "<tr>", "<td valign=middle>"}) ZeileBeenden(z);
     const TGesamtfahrplan* gesamt = ::Gesamtfahrplan;
-    const std::string seite = BoAttribut(B.LinienSchluessel);
+    const std::string seite = HtmlAttributKodieren(B.LinienSchluessel);
     for (int n = 1; n <= 3; ++n) {
         const std::string name = VerkehrstagName(n, ::ErweiterteEinstellungen);
         const std::string k = BoTagesSchluessel(n);
         if (gesamt && gesamt->LinienPlanVorhanden(B.LinienSchluessel, n))
             ZeileBeenden("<a href=\"./" + seite + "-" + std::to_string(n) + ".htm\"><img src=\"../symbols/Btn" +
-                         k + ".png\" alt=\"" + BoAttribut(name) + "\" title=\"" + BoAttribut(name) +
+                         k + ".png\" alt=\"" + HtmlAttributKodieren(name) + "\" title=\"" + HtmlAttributKodieren(name) +
                          "\" /></a>&nbsp;");
         else
-            ZeileBeenden("<img src=\"../symbols/Btn" + k + "Disabled.png\" alt=\"" + BoAttribut(name) +
-                         "\" title=\"" + BoAttribut(name + " kein Betrieb in dieser Richtung") + "\" />&nbsp;");
+            ZeileBeenden("<img src=\"../symbols/Btn" + k + "Disabled.png\" alt=\"" + HtmlAttributKodieren(name) +
+                         "\" title=\"" + HtmlAttributKodieren(name + " kein Betrieb in dieser Richtung") + "\" />&nbsp;");
     }
     const std::string richtung = LinienRichtung(B.LinienSchluessel);
     const std::string andere = richtung == "R" ? "H" : richtung == "H" ? "R" : "";
     const std::string gegen = LinieOhneRichtung(B.LinienSchluessel) + andere;
     if (!andere.empty() && gesamt && gesamt->LinienPlanVorhanden(gegen, B.VTag))
-        ZeileBeenden("<a href=\"./" + BoAttribut(gegen) + "-" + std::to_string(B.VTag) +
+        ZeileBeenden("<a href=\"./" + HtmlAttributKodieren(gegen) + "-" + std::to_string(B.VTag) +
                      ".htm\"><img src=\"../symbols/BtnRichtung.png\" alt=\"Richtung\" title=\"Andere "
                      "Richtung\" /></a>");
     else
@@ -207,9 +188,9 @@ void TBuchplanExport::OnlineUeberschrift() {
     const TOnlineSeitenDaten& site = OnlineSeitenDaten();
     ZeileBeenden("</td>");
     ZeileBeenden("<td align=right valign=middle>");
-    ZeileBeenden("<a href=\"" + BoAttribut(site.StartSeite) + "\" target=_top><img src=\"" +
-                 BoAttribut(site.TitelBild) + "\" alt=\"" + BoAttribut(site.TitelAlt) + "\" title=\"" +
-                 BoAttribut(site.TitelTitel) + "\" /></a>");
+    ZeileBeenden("<a href=\"" + HtmlAttributKodieren(site.StartSeite) + "\" target=_top><img src=\"" +
+                 HtmlAttributKodieren(site.TitelBild) + "\" alt=\"" + HtmlAttributKodieren(site.TitelAlt) + "\" title=\"" +
+                 HtmlAttributKodieren(site.TitelTitel) + "\" /></a>");
     for (const char* z : {"</td>", "</tr>", "</table>"}) ZeileBeenden(z);
     // The query parameter is percent-encoded, and its separator written as the entity it must be.
     ZeileBeenden("Linie <b>" + Kodieren(B.ExtLinie) + ": </b><a href=\"../liniensuche.php?linie=" +
@@ -219,7 +200,7 @@ void TBuchplanExport::OnlineUeberschrift() {
     const TEditorEinstellungen* e = ::EditorEinstellungen;
     const std::string bild = BoVerkehrsmittelBild(B.VMittel);
     if (e && e->BuchplanVMSymbole && !bild.empty()) {
-        const std::string m = BoAttribut(std::string(VerkehrsmittelNamen[static_cast<std::size_t>(B.VMittel)]));
+        const std::string m = HtmlAttributKodieren(std::string(VerkehrsmittelNamen[static_cast<std::size_t>(B.VMittel)]));
         Anhaengen("<img src=\"../symbols/" + bild + ".png\" alt=\"" + m + "\" title=\"Verkehrsmittel " + m +
                   "\" />&nbsp;");
     }
@@ -250,7 +231,7 @@ void TBuchplanExport::OnlineUeberschrift() {
     Anhaengen(B.Verlauf.AlsText(F, true));
     if (F == BuchFormatHTMLOnlineNeu && B.LinienFussnote > 0 && ::Fussnoten) {
         const TFussnote* f = ::Fussnoten->FussnoteOderStandard(B.LinienFussnote);
-        Anhaengen("<BR /><b><span style=\"color:" + BoHex(PaletteRGB(230, 36, 36)) + "\">" +
+        Anhaengen("<BR /><b><span style=\"color:" + FarbeZuHexKlein(PaletteRGB(230, 36, 36)) + "\">" +
                   Kodieren(Klartext(f ? f->GetSpecTextOderText() : std::string())) + "</SPAN></b>");
     }
     ZeileBeenden();
@@ -274,7 +255,7 @@ void TBuchplanExport::OnlineUeberschrift() {
             liste += abk;
         } else {
             const std::string host = adresse.substr(adresse.find("://") + 3);
-            liste += "<a href=\"https://" + BoAttribut(host) + "\" title=\"" + BoAttribut(vu->NAME) +
+            liste += "<a href=\"https://" + HtmlAttributKodieren(host) + "\" title=\"" + HtmlAttributKodieren(vu->NAME) +
                      "\" target=_new>" + abk + "</a>";
         }
     }
@@ -296,17 +277,17 @@ std::string TBuchplanExport::Kartenlink(int i) const {
         if (url.empty())
             return "<span class=\"Stadtplan\"><img class=\"StadtplanGrafik\" src=\"../symbols/StadtplanGrau_96px.png\" "
                    "border=0 title=\"Kein Umgebungsplan verfügbar\" alt=\"P\" /></span>";
-        return "<span class=\"Stadtplan\"><a href=\"" + BoAttribut(url) +
+        return "<span class=\"Stadtplan\"><a href=\"" + HtmlAttributKodieren(url) +
                "\" target=_new><img class=\"StadtplanGrafik\" src=\"../symbols/Stadtplan_96px.png\" border=0 "
                "title=\"" +
-               BoAttribut("Umgebungsplan (Link zu " + stadtplan->HostName() + ")") + "\" alt=\"P\" /></a></span>";
+               HtmlAttributKodieren("Umgebungsplan (Link zu " + stadtplan->HostName() + ")") + "\" alt=\"P\" /></a></span>";
     }
     if (url.empty())
         return "<img src=\"../symbols/Link_UmgebungsplanNichtVerfugbar.png\" width=9 height=10 border=0 "
                "title=\"Kein Umgebungsplan verfügbar\" alt=\"P\" /> ";
-    return "<a href=\"" + BoAttribut(url) +
+    return "<a href=\"" + HtmlAttributKodieren(url) +
            "\" target=_new><img src=\"../symbols/Link_Umgebungsplan.png\" width=9 height=10 border=0 title=\"" +
-           BoAttribut("Umgebungsplan (Link zu " + stadtplan->HostName() + ")") + "\" alt=\"P\" /></a> ";
+           HtmlAttributKodieren("Umgebungsplan (Link zu " + stadtplan->HostName() + ")") + "\" alt=\"P\" /></a> ";
 }
 
 void TBuchplanExport::OnlineFusszeile() {
@@ -318,7 +299,7 @@ void TBuchplanExport::OnlineFusszeile() {
         DatumZuText(std::floor(jetzt)) + " " + BoZweistellig(stunde) + ":" + BoZweistellig(minute);
     ZeileBeenden(
         "<p class=\"kleingedrucktes\" style=\"margin-top:0;padding-top:0\"><span style=\"color:" +
-        BoHex(PaletteRGB(26, 74, 230)) +
+        FarbeZuHexKlein(PaletteRGB(26, 74, 230)) +
         "\">Bei Fragen zu dieser Linie (Fahrplan, Tarife, Fundsachen, Beschwerden, Reservierungen usw.) "
         "wenden Sie sich bitte an das oben rechts angegebene Verkehrsunternehmen" +
         Kodieren(site.AusgabeKlausel(::Versionsdaten.get())) + ".</SPAN><BR />" +
@@ -329,7 +310,7 @@ void TBuchplanExport::OnlineFusszeile() {
         "Nächten der Zeitumstellung (Anfang und Ende der Sommerzeit) gelten auf einzelnen Fahrten besondere "
         "Abfahrtszeiten.<br />" +
         "Dieser Fahrplan darf nur zur Fahrgastinformation genutzt werden. <br />" + "<a href=\"" +
-        BoAttribut(site.QuellenSeite) + "\"><b>Quellenangaben und Datenlizenzen</b></a>, <a href=\"" +
-        BoAttribut(site.ImpressumSeite) + "\" target=_top><b>Impressum und Datenschutzerklärung</b></a><br />" +
+        HtmlAttributKodieren(site.QuellenSeite) + "\"><b>Quellenangaben und Datenlizenzen</b></a>, <a href=\"" +
+        HtmlAttributKodieren(site.ImpressumSeite) + "\" target=_top><b>Impressum und Datenschutzerklärung</b></a><br />" +
         "Erstellt am " + erstellt + Kodieren(site.HerausgeberHinweis) + "</p>");
 }

@@ -25,18 +25,6 @@ bool LsBuchstabeBekannt(char c) {
            c == '\xC4' || c == '\xD6' || c == '\xDC';
 }
 
-// A text for an attribute value: HTML-encoded, with the double quote as its entity.
-std::string LsAttribut(const std::string& text) {
-    std::string ergebnis;
-    for (char c : HtmlKodieren(text, false)) {
-        if (c == '"')
-            ergebnis += "&quot;";
-        else
-            ergebnis += c;
-    }
-    return ergebnis;
-}
-
 std::string LsBild(const std::string& datei, const std::string& alt, const std::string& titel) {
     return "<img src=\"../symbols/" + datei + ".png\" alt=\"" + alt + "\" title=\"" + titel + "\" />";
 }
@@ -64,7 +52,7 @@ std::string LinienSymbolHtml(const std::string& art, const std::string& linie, c
     const std::string name = LinieOhneRichtung(linie);
     const auto& eigene = OnlineSeitenDaten().LinienMitSymbol;
     if (std::find(eigene.begin(), eigene.end(), name) != eigene.end())
-        return LsBild("Linie" + LsAttribut(name), LsAttribut(name), LsAttribut("Linie " + name));
+        return LsBild("Linie" + HtmlAttributKodieren(name), HtmlAttributKodieren(name), HtmlAttributKodieren("Linie " + name));
     const std::string e = ExterneLiniennummer(linie);
     std::string x = e;
     if (e.size() == 1)
@@ -96,7 +84,7 @@ std::string LinienSymbolHtml(const std::string& art, const std::string& linie, c
             bild = "Uuml";
             text = "&Uuml;";
         }
-        symbol += LsBild("Linie" + bild + schluessel, text, LsAttribut("Linie " + e));
+        symbol += LsBild("Linie" + bild + schluessel, text, HtmlAttributKodieren("Linie " + e));
     }
     return symbol + LsBild(art + "LinieRechts" + schluessel, "", "");
 }

@@ -29,7 +29,6 @@ void LinienskizzeAusgeben(TLinienskizze& skizze, TEnhCanvas& canvas, TSkizzenAus
     const double z = a.ZoomAufRaender ? zoom : 1.0;
     const double textZoom = art == TSkizzenAusgabeArt::Bildschirm ? zoom : 1.0;
     canvas.SetMetricMapping(a.EinheitenProCm, 1);
-    if (a.AusrichtungUnten) canvas.SetTextAlign(TA_BOTTOM);
     canvas.Brush().Style = bsClear;
     canvas.Pen().Width = std::max(1, canvas.CmToUnitsX(a.Stiftbreite));
     if (a.Planschrift)

@@ -108,7 +108,7 @@ void StatistikGruppenLaden(const std::string& gruppenDatei) {
     } catch (const EQdException& fehler) {
         MyMessageDlg("Beim Lesen der Gruppen (Gruppen von Haltestellen oder Schulen für die selektive Statistik) "
                      "aus der Datei " +
-                         gruppenDatei + " ist folgender Fehler aufgetreten: \r\r" + fehler.what() + "\r\r" +
+                         PfadFuerAnzeige(gruppenDatei) + " ist folgender Fehler aufgetreten: \r\r" + fehler.what() + "\r\r" +
                          "Wenn Sie Gruppen nutzen möchten, legen Sie eine korrekte Datei an und schließen Sie "
                          "andere Anwendungen (Excel?), in denen die Gruppendatei geöffnet ist.",
                      mdFehler, Knopf(mbOK), 0);

@@ -94,7 +94,7 @@ bool QLMFahrtenlisteExportieren(TGesamtfahrplan& gesamtfahrplan, const TQLMFahrt
     protokoll.Meldung(Art::Information, "Mengengerüst ...");
     const TMyStringList mengen = QLMMengenZeilen(liste);
     protokoll.Meldung(Art::Information, std::to_string(mengen.Count() - 1) + " Mengen.");
-    GanzeDateiSchreiben(ordner + "Mengen.csv", QLMZeilentext(mengen));
+    GanzeDateiSchreiben(ordner + "Mengen.csv", mengen.GetText());
 
     protokoll.Meldung(Art::Information, "Einlesen der Gruppen in Fahrpläne ...");
     if (!QLMAequivalenzgruppenEinlesen(gesamtfahrplan, &liste)) {
@@ -106,7 +106,7 @@ bool QLMFahrtenlisteExportieren(TGesamtfahrplan& gesamtfahrplan, const TQLMFahrt
     protokoll.Meldung(Art::Information, "Fußnotenliste ...");
     const TMyStringList fn = QLMFussnotenZeilen(liste, fussnoten);
     protokoll.Meldung(Art::Information, std::to_string(fn.Count() - 1) + " Fußnoten.");
-    GanzeDateiSchreiben(ordner + "Fussnoten.csv", QLMZeilentext(fn));
+    GanzeDateiSchreiben(ordner + "Fussnoten.csv", fn.GetText());
     protokoll.Meldung(Art::Erfolg, "Fahrten in Fussnoten.csv gespeichert.");
     protokoll.Meldung(Art::Erfolg, "Erstellung der Fahrtenliste beendet.");
     return true;

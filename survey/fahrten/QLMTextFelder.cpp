@@ -8,9 +8,3 @@ std::string QLMFeld(const std::string& text) {
     eins.Add(text);
     return eins.GetSemicolonText();
 }
-
-std::string QLMZeilentext(const TMyStringList& zeilen) {
-    std::string text;
-    for (int i = 0; i < zeilen.Count(); ++i) text += zeilen[i] + "\r\n";
-    return text;
-}

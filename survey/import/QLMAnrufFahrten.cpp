@@ -68,8 +68,6 @@ TQLMAnrufFahrt* TQLMAnrufFahrtenliste::GetFahrt(int index) const {
     return dynamic_cast<TQLMAnrufFahrt*>(Items(index));
 }
 
-std::string QLMAnrufFahrtSchluessel(const TQLMAnrufFahrt& fahrt) { return fahrt.Schluessel(); }
-
 bool QLMAnrufFahrtenEinlesen(TGesamtfahrplan& gesamtfahrplan, TQLMAnrufFahrtenliste* liste) {
     if (liste == nullptr) return true;
     for (int k = 0; k < liste->Count(); ++k) liste->GetFahrt(k)->Eingelesen = false;

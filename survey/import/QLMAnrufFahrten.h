@@ -35,9 +35,6 @@ public:
     TQLMAnrufFahrt* GetFahrt(int index) const;
 };
 
-// The line key of an entry.
-std::string QLMAnrufFahrtSchluessel(const TQLMAnrufFahrt& fahrt);
-
 // Marks the on-demand trips of the plans of types 1 to 3 that the list names (by key and type): there
 // each trip's mark becomes whether an entry matches it; other plans stay as they are. EINGELESEN of
 // every entry tells whether it matched. Only changed plans are written, with one commit; a failure is

@@ -101,7 +101,7 @@ void ActionQLMFahrtenAusVDVExecute(QWidget* owner) {
                          " Fahrten ohne Linienvariante, Tagesart oder Anfangsort wurden nicht übernommen.",
                      mdWarnung, Knopf(mbOK), 0);
     const std::string ziel = EineDatei(SaveDialogCSV(), "VDVFahrten.csv");
-    if (!ziel.empty()) GanzeDateiSchreiben(ziel, QLMZeilentext(zeilen));
+    if (!ziel.empty()) GanzeDateiSchreiben(ziel, zeilen.GetText());
 }
 
 void ActionQLMAnrufFahrtenEinlesenExecute(QWidget* owner) {

@@ -7,6 +7,8 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/tabellen/CsvDokument.h"
 #include "foundation/text/Zahltexte.h"
+#include "foundation/text/TextHelfer.h"
+#include "foundation/text/Zeichenklassen.h"
 
 namespace {
 
@@ -14,13 +16,6 @@ using TTabelle = std::vector<std::vector<std::string>>;
 
 const char* const ErgebnisSpalten[] = {"SBE",         "NORMAL",      "GES_PRO_STD", "GEZ_PRO_STD",
                                        "GES_PRO_ZTS", "GEZ_PRO_ZTS", "SBE_PRO_ZTS", "NRM_PRO_ZTS"};
-
-std::string Getrimmt(const std::string& s) {
-    std::size_t a = 0, e = s.size();
-    while (a < e && static_cast<unsigned char>(s[a]) <= 32) ++a;
-    while (e > a && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-    return s.substr(a, e - a);
-}
 
 // The document as equally long, trimmed rows with upper-cased names in row 0.
 TTabelle Lesen(const TCSVDocument& d) {
@@ -35,9 +30,7 @@ TTabelle Lesen(const TCSVDocument& d) {
     }
     for (auto& z : t) z.resize(breite);
     if (!t.empty())
-        for (auto& name : t[0])
-            for (char& c : name)
-                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        for (auto& name : t[0]) name = AsciiGrossText(name);
     return t;
 }
 

@@ -30,6 +30,7 @@
 #include "foundation/ui/SeitenansichtForm.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "foundation/zeit/Zeittexte.h"
+#include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "line_outputs/bedienung/HStBedienungshaufigkeiten.h"
 #include "line_outputs/bedienung/HStBedienungshaufigkeitenAusdruck.h"
@@ -289,11 +290,7 @@ void TAbAnPlanForm::PlanAnzeigen(std::unique_ptr<TAbAnPlan> plan) {
     DrawGridPlan->viewport()->update();
 }
 
-int TAbAnPlanForm::UhrzeitHHMM() const {
-    int stunde = 0, minute = 0, sekunde = 0, milli = 0;
-    ZeitZerlegen(JetztDatumZeit(), stunde, minute, sekunde, milli);
-    return stunde * 100 + minute;
-}
+int TAbAnPlanForm::UhrzeitHHMM() const { return ZeitZuHHMM(JetztDatumZeit()); }
 
 void TAbAnPlanForm::ZurAktuellenZeitRollen() {
     if (!FAnimation) return;

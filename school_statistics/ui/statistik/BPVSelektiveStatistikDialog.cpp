@@ -428,8 +428,7 @@ void TBPVSelektiveStatistikDialog::ButtonStartGruppenLadenClick() {
     anfrage.DateiName = BPVEinstellungen ? BPVEinstellungen->GruppenFilename : std::string();
     if (ModalAusfuehren(anfrage) != mrOk || anfrage.DateiName.empty()) return;
     if (BPVEinstellungen) BPVEinstellungen->GruppenFilename = anfrage.DateiName;
-    SchulstatistikStarten();
-    BPVGruppen->LadenAusDatei(BPVDateiPfad(anfrage.DateiName), Haltestellen);
+    StatistikGruppenLaden(BPVDateiPfad(anfrage.DateiName));
     GruppenlistenFuellen();
     SteuerelementeAktualisieren();
 }

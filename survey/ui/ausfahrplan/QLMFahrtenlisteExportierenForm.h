@@ -29,7 +29,6 @@ public:
     void ButtonStartenClick();
     // True while a run is going.
     bool Laeuft() const { return FLaeuft; }
-    bool AbbruchGewuenscht() const { return FAbbrechen; }
 
     QLineEdit* EditZielverzeichnis = nullptr;
     QPushButton* ButtonZielverzeichnis = nullptr;
