@@ -2,6 +2,9 @@
 // A real X display with a window manager for the tests that need one: Xvfb on a free display number
 // and openbox on it, both started by the test and ended (by their process) when the object goes. Where
 // either program is missing, the session is not available and the test says so.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
@@ -97,6 +100,31 @@ public:
         if (!asan.isEmpty())
             env.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":strict_string_checks=0"));
         return env;
+    }
+
+    // Runs the cases of the filter of this test program as a child on this display and gives its output:
+    // the child must end normally with exit code 0 after running at least one case (a filter that matches
+    // nothing passes with no case run).
+    std::string TestsAlsKind(const QString& filter) const {
+        QProcess kind;
+        kind.setProcessEnvironment(Umgebung());
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=") + filter, QStringLiteral("--gtest_brief=1")});
+        if (!kind.waitForStarted(10000)) {
+            ADD_FAILURE() << "the child run did not start";
+            return {};
+        }
+        if (!kind.waitForFinished(240000)) {
+            ADD_FAILURE() << "the child run did not end";
+            return {};
+        }
+        const std::string ausgabe = kind.readAll().toStdString();
+        EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit) << ausgabe;
+        EXPECT_EQ(kind.exitCode(), 0) << ausgabe;
+        EXPECT_NE(ausgabe.find("PASSED"), std::string::npos) << ausgabe;
+        EXPECT_EQ(ausgabe.find("[  PASSED  ] 0 tests"), std::string::npos) << ausgabe;
+        return ausgabe;
     }
 
     bool Verfuegbar = false;

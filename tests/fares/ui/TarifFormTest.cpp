@@ -320,18 +320,7 @@ TEST_F(TarifFormTest, DruckenOhneDruckerMeldetUndBeendetNichts) {
 TEST(TarifFormMitFensterverwaltung, DruckenOhneDruckerUnterOpenbox) {
     XSitzung x;
     if (!x.Verfuegbar) GTEST_SKIP() << x.Grund;
-    QProcess kind;
-    kind.setProcessEnvironment(x.Umgebung());
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    kind.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=TarifFormTest.DruckenOhneDrucker*"),
-                QStringLiteral("--gtest_brief=1")});
-    ASSERT_TRUE(kind.waitForStarted(10000));
-    ASSERT_TRUE(kind.waitForFinished(240000)) << "the child run did not end";
-    const std::string ausgabe = kind.readAll().toStdString();
-    EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit) << ausgabe;
-    EXPECT_EQ(kind.exitCode(), 0) << ausgabe;
-    EXPECT_NE(ausgabe.find("PASSED"), std::string::npos) << ausgabe;
+    const std::string ausgabe = x.TestsAlsKind(QStringLiteral("TarifFormTest.DruckenOhneDrucker*"));
     EXPECT_EQ(ausgabe.find("SKIPPED"), std::string::npos) << ausgabe;
 }
 

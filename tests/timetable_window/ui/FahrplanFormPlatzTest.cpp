@@ -157,15 +157,5 @@ TEST_F(FahrplanFormPlatz, MenuesNennenJedenBefehlEinmal) {
 TEST(FahrplanFormPlatzMitFensterverwaltung, UnterOpenbox) {
     XSitzung x;
     if (!x.Verfuegbar) GTEST_SKIP() << x.Grund;
-    QProcess kind;
-    kind.setProcessEnvironment(x.Umgebung());
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    kind.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=FahrplanFormPlatz.*"), QStringLiteral("--gtest_brief=1")});
-    ASSERT_TRUE(kind.waitForStarted(10000));
-    ASSERT_TRUE(kind.waitForFinished(240000)) << "the child run did not end";
-    const std::string ausgabe = kind.readAll().toStdString();
-    EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit) << ausgabe;
-    EXPECT_EQ(kind.exitCode(), 0) << ausgabe;
-    EXPECT_NE(ausgabe.find("PASSED"), std::string::npos) << ausgabe;
+    x.TestsAlsKind(QStringLiteral("FahrplanFormPlatz.*"));
 }
