@@ -7,6 +7,7 @@
 #                             the test programs at -O0)
 #                             into build-asan/: every finding ends the test with an error (what .ci/run runs)
 #   BUILD_DIR=..., JOBS=..., UNITY=0 (one compiler run per source instead of the unity build)
+#   LANG_C=gebietsschema      the LANG=C pass runs only the tests labelled "gebietsschema" (what .ci/run sets)
 set -euo pipefail
 cd "$(dirname "$0")"
 # Compiler results are cached by content, whichever folder this clone lies in.
@@ -85,6 +86,8 @@ stufe "install" ./tools/install-deps.sh
 PYTHON=python3
 [ -x /usr/bin/python3 ] && PYTHON=/usr/bin/python3
 stufe "layer check" "$PYTHON" tools/schichtenpruefung.py
+# Every source that reads the machine's locale is listed with the tests that check it (tests/gebietsschema.txt).
+stufe "locale check" "$PYTHON" tools/gebietsschemapruefung.py
 
 CMAKE_OPTIONEN=(-DQD_UNITY_BUILD="$([ "$UNITY" = 0 ] && echo OFF || echo ON)")
 if [ "$SANITIZE" = 1 ]; then
@@ -114,8 +117,14 @@ TESTS_GESCHEITERT=0
 # systems). Removed at the end.
 TEST_TMP=$(mktemp -d "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/quorada-test.XXXXXX")
 export TMPDIR="$TEST_TMP"
-stufe "ctest LANG=C" env LANG=C LC_ALL=C \
-    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT" || TESTS_GESCHEITERT=1
+# LANG_C=gebietsschema (what .ci/run sets): the LANG=C pass runs only the tests labelled "gebietsschema",
+# those of the sources that read the machine's locale and the script tests (tests/gebietsschema.txt); the
+# de_DE.UTF-8 pass runs every test either way.
+LANG_C_AUSWAHL=()
+[ "${LANG_C:-alle}" = gebietsschema ] && LANG_C_AUSWAHL=(-L '^gebietsschema$')
+stufe "ctest LANG=C${LANG_C_AUSWAHL:+ (gebietsschema)}" env LANG=C LC_ALL=C \
+    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT" "${LANG_C_AUSWAHL[@]}" \
+    || TESTS_GESCHEITERT=1
 stufe "ctest LANG=de_DE.UTF-8" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
     ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout "$TIMEOUT" || TESTS_GESCHEITERT=1
 exit $TESTS_GESCHEITERT

@@ -114,14 +114,32 @@ function(qd_test_executable name subdir libs)
     qd_test_suiten(${name})
 endfunction()
 
+# The suites that check the sources reading the machine's locale (tests/gebietsschema.txt), separated by
+# commas: a group holding one of them is labelled "gebietsschema" as well.
+function(qd_gebietsschema_suiten ergebnis)
+    set(liste ${PROJECT_SOURCE_DIR}/tests/gebietsschema.txt)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${liste})
+    file(STRINGS ${liste} zeilen REGEX "^[^#].*:")
+    set(suiten "")
+    foreach(zeile IN LISTS zeilen)
+        string(REGEX REPLACE "^[^:]*:" "" namen "${zeile}")
+        separate_arguments(namen UNIX_COMMAND "${namen}")
+        list(APPEND suiten ${namen})
+    endforeach()
+    list(JOIN suiten "," suiten)
+    set(${ergebnis} "${suiten}" PARENT_SCOPE)
+endfunction()
+
 # The ctest tests of a test program, listed after every link by cmake/QdTestSuites.cmake: groups of
 # consecutive GoogleTest suites of at least 30 cases, each group one process (<program>.<nn>, labelled with
-# its suites' names), every case still reported by name.
+# its suites' names, and "gebietsschema" when one of them checks a source reading the locale), every case
+# still reported by name.
 function(qd_test_suiten name)
     set(suiten ${CMAKE_CURRENT_BINARY_DIR}/${name}_suiten.cmake)
+    qd_gebietsschema_suiten(gebietsschema)
     add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DOUTPUT=${suiten}
-            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen -DTIMEOUT=120 -DCASES=30
+            -DENVIRONMENT=QT_QPA_PLATFORM=offscreen -DTIMEOUT=120 -DCASES=30 -DGEBIETSSCHEMA=${gebietsschema}
             -P ${PROJECT_SOURCE_DIR}/cmake/QdTestSuites.cmake
         BYPRODUCTS ${suiten}
         VERBATIM)

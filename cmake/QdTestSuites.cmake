@@ -2,7 +2,8 @@
 # (--gtest_list_tests) and writes its ctest tests into OUTPUT. Consecutive suites of the listing are run
 # together until a group holds at least CASES cases:
 #
-#   <program>.<nn>   runs <program> --gtest_filter=<suite>.*:<suite>.*:...   labels: the suite names
+#   <program>.<nn>   runs <program> --gtest_filter=<suite>.*:<suite>.*:...   labels: the suite names, and
+#                    "gebietsschema" when one of them is named in GEBIETSSCHEMA
 #
 # Every case runs and GoogleTest prints each case's name and result, so a failing case fails its ctest and
 # --output-on-failure shows which one; `ctest -L <suite>` runs the group holding a suite. A start of a test
@@ -13,8 +14,10 @@
 #
 # Arguments (-D): PROGRAM (path of the test program), NAME (its name in ctest), OUTPUT (the file written),
 # ENVIRONMENT (ctest's ENVIRONMENT property of every test), TIMEOUT (seconds the listing may take),
-# CASES (cases a group reaches before the next suite starts a new one).
+# CASES (cases a group reaches before the next suite starts a new one), GEBIETSSCHEMA (the suites checking
+# sources that read the machine's locale, separated by commas: tests/gebietsschema.txt).
 cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" gebietsschema_suiten "${GEBIETSSCHEMA}")
 
 execute_process(
     COMMAND "${PROGRAM}" --gtest_list_tests
@@ -49,10 +52,17 @@ macro(gruppe_abschliessen)
             set(nummer "0${gruppe_nr}")
         endif()
         string(JOIN ":" filter ${gruppe_filter})
+        set(labels ${gruppe_suiten})
+        foreach(s IN LISTS gruppe_suiten)
+            if(s IN_LIST gebietsschema_suiten)
+                list(APPEND labels gebietsschema)
+                break()
+            endif()
+        endforeach()
         string(APPEND inhalt
             "add_test([==[${NAME}.${nummer}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
             "set_tests_properties([==[${NAME}.${nummer}]==] PROPERTIES COST ${gruppe_faelle}"
-            " LABELS [==[${gruppe_suiten}]==] ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+            " LABELS [==[${labels}]==] ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
     endif()
     set(gruppe_filter "")
     set(gruppe_suiten "")

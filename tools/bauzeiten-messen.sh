@@ -67,8 +67,9 @@ fi
     echo "== 20 slowest build steps (cold .ci/run, seconds)"
     awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000 } END { for (k in t) printf "%8.1f  %s\n", t[k], k }' \
         "$ordner/ci-kalt/build-asan/.ninja_log" | sort -rn | awk 'NR <= 20'
-    # ctest prints every test with its time; the first pass is the one under LANG=C.
-    echo "== 20 slowest tests (cold .ci/run, pass under LANG=C, seconds)"
+    # ctest prints every test with its time; each test's first pass (LANG=C, or de_DE.UTF-8 for the tests
+    # .ci/run's LANG=C pass leaves out).
+    echo "== 20 slowest tests (cold .ci/run, first pass of each test, seconds)"
     sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) [ .]*Passed *\([0-9.]*\) sec$/\2 \1/p' "$ordner/ci-kalt.log" |
         awk '!gesehen[$2]++ { printf "%8.1f  %s\n", $1, $2 }' | sort -rn | awk 'NR <= 20'
     # The cases inside the suites: GoogleTest's own times from the log of the last pass (de_DE.UTF-8).
