@@ -354,8 +354,7 @@ TUnterschied TUnterschiedsPruefer::Klassifizieren(const TRouterAbfrage& abfrage,
         aufnehmen(TUnterschiedsKlasse::KuerzererUmstieg, ZuKurzeUmstiege(referenz));
         if (methodeA) {
             aufnehmen(TUnterschiedsKlasse::UmstiegOhneKnoten, UmstiegeOhneKnoten(referenz));
-            aufnehmen(TUnterschiedsKlasse::AusserhalbZeitfenster,
-                      AusserhalbFenster(abfrage, referenz));
+            aufnehmen(TUnterschiedsKlasse::AusserhalbZeitfenster, AusserhalbFenster(abfrage, referenz));
         }
     }
     if (methodeB && planer.GrenzeErreicht)
