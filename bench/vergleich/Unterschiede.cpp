@@ -302,7 +302,6 @@ int TUnterschiedsPruefer::LinieImFenster(const TFahrtwunsch& wunsch, const std::
 }
 
 std::vector<std::string> TUnterschiedsPruefer::AusserhalbFenster(const TRouterAbfrage& abfrage,
-                                                                 const TVergleichsReise& planer,
                                                                  const TVergleichsReise& referenz) const {
     std::vector<std::string> befunde;
     if (!FUmgebung.HStTabelle) return befunde;
@@ -328,24 +327,9 @@ std::vector<std::string> TUnterschiedsPruefer::AusserhalbFenster(const TRouterAb
                               " laut HALTSTEL.TAB nicht " + zwischen(hin) + " (Einstieg um " + Uhrzeit(b.Ab) +
                               ").");
     }
-    if (!befunde.empty() || planer.Gefunden) return befunde;
-    // The backward pass from the arrival the forward pass found (the reference's, when the forward pass
-    // could ride its journey): its answer is the planner's, nothing when it finds nothing. It takes a
-    // line at the stop where the journey leaves it only when the line serves that stop from the hour
-    // five hours before the arrival to the arrival's hour.
-    TFahrtwunsch rueckwaerts(&FUmgebung);
-    HaltestellenFahrtwunschSetzen(rueckwaerts, FUmgebung, Nummer(abfrage.Von), Nummer(abfrage.Nach), 0,
-                                  MinutenZuHHMM(referenz.Ankunft / 60), true, FTag, 50);
-    const TSuchFenster zurueck = SuchFenster(rueckwaerts);
-    for (const TVergleichsBein& b : referenz.Beine) {
-        if (b.Fussweg) continue;
-        const std::string linie = LinieOhneRichtung(b.Linie);
-        if (LinieImFenster(rueckwaerts, b.Nach, linie) == 0)
-            befunde.push_back("Rückwärtssuche ab der Ankunft um " + Uhrzeit(referenz.Ankunft) +
-                              ": Die Linie " + linie + " bedient " + HaltestellenName(b.Nach) +
-                              " laut HALTSTEL.TAB nicht " + zwischen(zurueck) + " (Ausstieg um " +
-                              Uhrzeit(b.An) + ").");
-    }
+    // The backward pass from the arrival the forward pass found has a window of its own (the five hours
+    // before that arrival), but its answer replaces the forward pass's only when it leaves at or after the
+    // request's time: a journey out of that window explains neither a missing answer nor a later one.
     return befunde;
 }
 
@@ -370,8 +354,7 @@ TUnterschied TUnterschiedsPruefer::Klassifizieren(const TRouterAbfrage& abfrage,
         aufnehmen(TUnterschiedsKlasse::KuerzererUmstieg, ZuKurzeUmstiege(referenz));
         if (methodeA) {
             aufnehmen(TUnterschiedsKlasse::UmstiegOhneKnoten, UmstiegeOhneKnoten(referenz));
-            aufnehmen(TUnterschiedsKlasse::AusserhalbZeitfenster,
-                      AusserhalbFenster(abfrage, planerReise, referenz));
+            aufnehmen(TUnterschiedsKlasse::AusserhalbZeitfenster, AusserhalbFenster(abfrage, referenz));
         }
     }
     if (methodeB && planer.GrenzeErreicht)

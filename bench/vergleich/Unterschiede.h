@@ -22,10 +22,9 @@
 //                            wishes, night buses on the night's day type): the reference boards a line
 //                            at a stop the line does not serve within the window of the forward pass (the
 //                            request time's hour to the hour five hours later), or no line serves the
-//                            start or the destination within it; or, when the planner finds nothing, the
-//                            reference leaves a line at a stop the line does not serve within the window
-//                            of the backward pass from the reference's arrival (the hour five hours
-//                            before it to its hour), whose answer, nothing too, is method A's
+//                            start or the destination within it (the backward pass's window explains no
+//                            difference: its answer replaces the forward pass's only when it leaves at
+//                            or after the request's time)
 //   GrenzeB                  method B (alone or with A): the search hit a limit of method B (a pass kept
 //                            the most combinations it may, or the pass rule ended it without a journey);
 //                            method B alone: the reference rides more lines than the last pass admitted
@@ -135,7 +134,7 @@ private:
                                const TVergleichsBein& ab) const;
     std::vector<std::string> ZuKurzeUmstiege(const TVergleichsReise& referenz) const;
     std::vector<std::string> UmstiegeOhneKnoten(const TVergleichsReise& referenz) const;
-    std::vector<std::string> AusserhalbFenster(const TRouterAbfrage& abfrage, const TVergleichsReise& planer,
+    std::vector<std::string> AusserhalbFenster(const TRouterAbfrage& abfrage,
                                                const TVergleichsReise& referenz) const;
     // Whether method A's pass may board the line (without direction letter; empty: any line) at the stop
     // (planner/methode_a/FensterLinien.h): 1 yes, 0 no, -1 when HALTSTEL.TAB lists no such line there.

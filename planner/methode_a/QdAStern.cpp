@@ -969,11 +969,22 @@ std::vector<std::string> ASternSuche(const TPlanerUmgebung& umgebung, const TFah
     suche->Suche.Haltwunsch = haltwunsch;
     if (!suche->Bereit()) return {};
     std::vector<std::string> ergebnis;
+    // The request's time in minutes, on the scale of the passes' times.
+    const int anfrageZeit = HHMMZuMinuten(zustand.Zeit1);
+    const bool abfahrtGewuenscht = zustand.ZeitArt == TFahrtwunsch::ZeitArtAbfahrt;
     for (int durchgang = 1; durchgang <= 2; ++durchgang) {
         suche->Zurucksetzen();  // the last pass's nodes go
         int abfahrt = -1;
         int ankunft = -1;
-        ergebnis = suche->Suchen(abfahrt, ankunft);
+        std::vector<std::string> linien = suche->Suchen(abfahrt, ankunft);
+        // The second pass searches from the first one's arrival (departure) within a window of its own,
+        // so it may miss lines the first one rode: when it finds nothing, or a journey leaving before the
+        // requested departure (arriving after the requested arrival), the chaining would ride its lines
+        // from the request's time to a later journey or none. The first pass's journey stands then.
+        if (durchgang == 2 && !suche->Suche.Abbruch &&
+            (linien.empty() || (abfahrtGewuenscht ? abfahrt < anfrageZeit : ankunft > anfrageZeit)))
+            break;
+        ergebnis = std::move(linien);
         if (weg) *weg = ergebnis.empty() ? std::vector<TKettenGlied>{} : suche->Weg;
         const bool abgebrochen = suche->Suche.Abbruch;
         if (durchgang == 2 || ergebnis.empty() || abgebrochen) break;

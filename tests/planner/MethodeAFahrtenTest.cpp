@@ -474,3 +474,70 @@ INSTANTIATE_TEST_SUITE_P(Ueberhalte, UeberHaltestelleImBus, ::testing::Values(2,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 2 ? "Markt" : "Heide");
                          });
+
+// ---- the backward pass's window misses the first leg ---------------------------------------------------
+//
+//   1H  Anger(1) 10:05 --> Bruecke(2) 10:15
+//   2H                     Bruecke(2) 10:00 16:30 18:00 --> Zoll(3) 10:30 17:00 18:30
+//   3H  Anger(1) 9:30 10:40 --> Bruecke(2) 12:05 17:40                  (only with mitUmweg)
+//
+// From Anger at 10:00 the forward pass finds 1H and 2H, arriving 17:00. The backward pass from 17:00
+// takes a line only where it serves the stop within 12:00 to 17:00: not 1H, which is at Bruecke at 10
+// only. Without 3H it finds nothing; with 3H it finds 3H at 9:30, before the request, whose lines ridden
+// from 10:00 would arrive at 18:30. Either way the forward pass's journey is the answer.
+namespace {
+
+class RueckwaertsFenster : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        netz.Plan("1H", {{1, {1005}}, {2, {1015}}});
+        netz.Plan("2H", {{2, {1000, 1630, 1800}}, {3, {1030, 1700, 1830}}});
+        if (GetParam()) netz.Plan("3H", {{1, {930, 1040}}, {2, {1205, 1740}}});
+        netz.Fertig();
+    }
+
+    PlanerNetz netz{"Anger", "Bruecke", "Zoll"};
+    ModalAntworter antworter;
+};
+
+}  // namespace
+
+TEST_P(RueckwaertsFenster, DieFahrtDesVorwaertslaufsBleibt) {
+    auto wunsch = netz.Wunsch(1, 3, 1000);
+    std::vector<TKettenGlied> weg;
+    const std::vector<std::string> linien =
+        ASternSuche(netz.umgebung, *wunsch, &netz.umsteigezeiten, netz.ordner.Text() + "KNOTEN", &weg);
+    EXPECT_EQ(linien, (std::vector<std::string>{"1H", "2H"}));
+    EXPECT_EQ(weg.size(), linien.size());
+    EXPECT_EQ(Erste(*netz.MethodeA(*wunsch)), (Ergebnis{1005, 1700, {"1H", "2H"}}));
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rueckwaertslauf, RueckwaertsFenster, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "VorDerAnfrage" : "FindetNichts");
+                         });
+
+// The same for an arrival request, the passes the other way round:
+//
+//   1H                     Bruecke(2) 16:45 --> Zoll(3) 16:55
+//   2H  Anger(1) 7:00 10:30 16:30 --> Bruecke(2) 7:30 11:00 17:00
+//   3H                     Bruecke(2) 7:55 14:55 --> Zoll(3) 10:50 17:30
+//
+// At Zoll by 17:00 the backward pass finds 2H at 10:30 and 1H. The forward pass from 10:30 takes a line
+// only where it serves the stop within 10:00 to 15:00: not 1H, which is at Bruecke at 16 only; it finds
+// 3H, arriving 17:30, after the request, whose lines ridden back from 17:00 would leave Anger at 7:00.
+TEST(RueckwaertsFensterAnkunft, DieFahrtDesErstenLaufsBleibt) {
+    PlanerNetz netz{"Anger", "Bruecke", "Zoll"};
+    netz.Plan("1H", {{2, {1645}}, {3, {1655}}});
+    netz.Plan("2H", {{1, {700, 1030, 1630}}, {2, {730, 1100, 1700}}});
+    netz.Plan("3H", {{2, {755, 1455}}, {3, {1050, 1730}}});
+    netz.Fertig();
+    ModalAntworter antworter;
+    auto wunsch = netz.Wunsch(1, 3, 1700, true);
+    const std::vector<std::string> linien =
+        ASternSuche(netz.umgebung, *wunsch, &netz.umsteigezeiten, netz.ordner.Text() + "KNOTEN");
+    EXPECT_EQ(linien, (std::vector<std::string>{"2H", "1H"}));
+    EXPECT_EQ(Erste(*netz.MethodeA(*wunsch)), (Ergebnis{1030, 1655, {"2H", "1H"}}));
+    EXPECT_TRUE(antworter.Anfragen.empty());
+}

@@ -443,11 +443,12 @@ TEST_F(EchtFeed, NachtbusDerVornachtIstImFenster) {
     EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << Befunde(u);
 }
 
-// The second pass of method A searches back from the arrival the first found, and its answer (nothing
-// too) is method A's: there a line is taken only where it serves the stop one leaves it at within the
-// five hours before the arrival. With tram 20 serving MARKT only from 8:00 to 8:59 (the stop table
-// changed while the classification reads it), a journey that leaves it there at 8:50 and arrives at
-// 14:05 is out of the backward window (9:00 to 14:00) but in the forward one (8:00 to 13:00).
+// The second pass of method A searches back from the arrival the first found, taking a line only where
+// it serves the stop one leaves it at within the five hours before the arrival; but when that pass finds
+// nothing, or leaves before the request's time, the first pass's answer stands. So a journey out of the
+// backward window explains no difference. With tram 20 serving MARKT only from 8:00 to 8:59 (the stop
+// table changed while the classification reads it), a journey that leaves it there at 8:50 and arrives
+// at 14:05 is out of the backward window (9:00 to 14:00) but in the forward one (8:00 to 13:00).
 TEST_F(EchtFeed, RueckwaertssucheAusserhalbDesFensters) {
     THStTabEintrag* markt =
         HaltestellenTabelle->FindEintrag(HaltestellenNachIdBilden(*Haltestellen).at("MARKT"));
@@ -467,11 +468,9 @@ TEST_F(EchtFeed, RueckwaertssucheAusserhalbDesFensters) {
     const TRouterAbfrage morgens{"BAD", "HBF2", GtfsZeitLesen("08:30:00")};
     const TVergleichsReise lang = Reise({Fahrt("20R", 5, "BAD", "08:40", "MARKT", "08:50"),
                                          Fahrt("10R", 30, "MARKT", "14:00", "HBF2", "14:05")});
+    // Method A finding nothing is not explained by the backward window.
     TUnterschied u = pruefer.Klassifizieren(morgens, true, false, nichts, TVergleichsReise{}, lang);
-    EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::AusserhalbZeitfenster) << Befunde(u);
-    EXPECT_EQ(Befunde(u), std::string(UnterschiedsKlassenName(TUnterschiedsKlasse::AusserhalbZeitfenster)) +
-                              ": Rückwärtssuche ab der Ankunft um 14:05: Die Linie 20 bedient Markt (MARKT) "
-                              "laut HALTSTEL.TAB nicht zwischen 09:00 und 14:00 (Ausstieg um 08:50).\n");
+    EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << Befunde(u);
     // When method A answers, its second pass ran from its own arrival: the rule does not hold.
     const TVergleichsReise spaeter = Reise({Fahrt("20R", 5, "BAD", "08:40", "MARKT", "08:50"),
                                             Fahrt("10R", 31, "MARKT", "14:20", "HBF2", "14:25")});
