@@ -219,7 +219,7 @@ int ErsteLetzteZeitDesPlans(const TLinienPlan& plan, int zeit, int grenze, bool 
 }  // namespace
 
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
-                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag) {
+                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag, int vortagVTag) {
     int ergebnis = ankunft ? -1 : 3200;
     const THStTabEintrag* eintrag = umgebung.HStTabelle ? umgebung.HStTabelle->FindEintrag(hst) : nullptr;
     if (!eintrag || !umgebung.Gesamtfahrplan) return -1;
@@ -237,6 +237,17 @@ int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool
             if (!plan) continue;
             store.LinienPlanSperren(plan.get());
             const int z = ErsteLetzteZeitDesPlans(*plan, zeit, grenze, ankunft, hst);
+            if (z >= 0 && (ankunft ? z > ergebnis : z < ergebnis)) ergebnis = z;
+            store.LinienPlanFreigeben(plan.get());
+        }
+        // The day before's trips from 24:00 on serve the small hours.
+        if (vortagVTag < 1 || !VortagsFahrtenMoeglich(linie.Verkehrsmittel) || grenze >= VortagMinuten) continue;
+        for (const char* richtung : {"", "H", "R"}) {
+            const auto plan = store.LinienPlanHolen(linie.Linie + richtung, vortagVTag);
+            if (!plan) continue;
+            store.LinienPlanSperren(plan.get());
+            const int m = VortagsMinute(ErsteLetzteZeitImPlan(*plan, hst, grenze + VortagMinuten, ankunft));
+            const int z = m >= 0 ? MinutenZuHHMM(m) : -1;
             if (z >= 0 && (ankunft ? z > ergebnis : z < ergebnis)) ergebnis = z;
             store.LinienPlanFreigeben(plan.get());
         }

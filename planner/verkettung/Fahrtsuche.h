@@ -149,9 +149,11 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, cons
 // The earliest time at or after zeit (departure) or the latest at or before it (arrival) at which an
 // allowed line serves the stop: where a trip's cell lets passengers board (alight), not at a trip's last
 // (first) row, a night bus of the night before in the small hours with its times from 24:00 on; a
-// footpath at any time. -1 when none.
+// footpath at any time; with the day type of the day before (vortagVTag, 0 none) at a time before 24:00 also
+// the trips of that day's plans from 24:00 on (other lines than night buses and footpaths), 24 hours
+// earlier. -1 when none.
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
-                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag);
+                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag, int vortagVTag = 0);
 
 // The rows of the plan where one can change between the plan's line and the other line: boarding
 // (aussteigen false) or alighting allowed, and the row's stop is the request's via stop, or is served by

@@ -13,6 +13,7 @@
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/VerbindungSuche.h"
+#include "planner/verkettung/Fahrtsuche.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
 #include "timetable/fussnoten/Fussnoten.h"
@@ -43,11 +44,11 @@ std::string ErsteVerbindung(const TFahrten& fahrten) {
 //   B2H (bus, day type 1)
 //                                        B(2) 00:35  06:35 --> C(3) 00:40  06:40
 //   N5H (night bus, day type 1: its night from the evening on)
-//                  A(1) 23:50  24:19 --> D(4) 23:58  24:27
+//                                                              C(3) 23:50  24:19 --> D(4) 23:58  24:27
 //
 // Footnote 7: special day 6 applies. The travel day is Wednesday 11.3.2026; its day before has day type 1
 // unless a test says otherwise.
-class Vortagsfahrten : public ::testing::TestWithParam<TMethode> {
+class VortagsNetz : public ::testing::Test {
 protected:
     void SetUp() override {
         auto fn = std::make_unique<TFussnote>();
@@ -59,7 +60,7 @@ protected:
         netz.Plan("T1H", {{1, {520, 2419}}, {2, {526, 2425}}}, vmStrassenbahn).SetFussnote1(2, 7);
         netz.Plan("T1H", {{1, {600, 2449}}, {2, {606, 2455}}}, vmStrassenbahn, 2);
         netz.Plan("B2H", {{2, {35, 635}}, {3, {40, 640}}});
-        netz.Plan("N5H", {{1, {2350, 2419}}, {4, {2358, 2427}}}, vmNachtBus);
+        netz.Plan("N5H", {{3, {2350, 2419}}, {4, {2358, 2427}}}, vmNachtBus);
         netz.Fertig();
     }
 
@@ -72,6 +73,12 @@ protected:
         return wunsch;
     }
 
+    PlanerNetz netz{"A", "B", "C", "D"};
+    TFussnoten fussnoten;
+};
+
+class Vortagsfahrten : public VortagsNetz, public ::testing::WithParamInterface<TMethode> {
+protected:
     std::unique_ptr<TFahrten> Suchen(TFahrtwunsch& wunsch) {
         if (GetParam() == TMethode::A) return netz.MethodeA(wunsch);
         netz.desktop.ASternVerwenden = GetParam() == TMethode::AB;
@@ -85,9 +92,6 @@ protected:
         suche.Suchen(SuchZeitLimit(1.0), true);
         return fahrten;
     }
-
-    PlanerNetz netz{"A", "B", "C", "D"};
-    TFussnoten fussnoten;
 };
 
 // The special-day questions among the answerer's requests (method B also reports that the small system
@@ -163,14 +167,26 @@ TEST_P(Vortagsfahrten, DerVortagFaehrtNachSeinerTagesart) {
 
 TEST_P(Vortagsfahrten, DerNachtbusZaehltDieNachtVorherEinmal) {
     ModalAntworter antworter(mrNo);
-    auto wunsch = Wunsch(1, 4, 10);
+    auto wunsch = Wunsch(3, 4, 10);
     auto fahrten = Suchen(*wunsch);
     ASSERT_GE(fahrten->Count(), 1);
-    EXPECT_EQ(ErsteVerbindung(*fahrten), "N5H 1@19-4@27");
+    EXPECT_EQ(ErsteVerbindung(*fahrten), "N5H 3@19-4@27");
     int nachtbusse = 0;
     for (int i = 0; i < fahrten->Count(); ++i)
-        if (FahrtText(*fahrten->GetItem(i)) == "N5H 1@19-4@27") ++nachtbusse;
+        if (FahrtText(*fahrten->GetItem(i)) == "N5H 3@19-4@27") ++nachtbusse;
     EXPECT_EQ(nachtbusse, 1);
+}
+
+// The first departure and the last arrival at a stop, to which the main window moves a request more than
+// half an hour before (after) them, take the day before's trips from 24:00 on, by its day type.
+TEST_F(VortagsNetz, ErsteUndLetzteZeitAnDerHaltestelle) {
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 10, false, 1, nullptr, 1, 1), 520) << "without the day before";
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 10, false, 1, nullptr, 1, 1, 1), 19);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 10, false, 1, nullptr, 1, 1, 2), 49);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 20, false, 1, nullptr, 1, 1, 1), 520);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 100, true, 2, nullptr, 1, 1), -1);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 100, true, 2, nullptr, 1, 1, 1), 25);
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 24, true, 2, nullptr, 1, 1, 1), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methoden, Vortagsfahrten, ::testing::Values(TMethode::A, TMethode::B, TMethode::AB),
