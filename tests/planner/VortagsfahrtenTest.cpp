@@ -4,11 +4,18 @@
 // keeps its own rule for the night before.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/zeit/Datum.h"
 #include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/FahrtDrucken.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
@@ -16,6 +23,8 @@
 #include "planner/verkettung/Fahrtsuche.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
+#include "settings/QuoradaEinstellungen.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/fussnoten/Fussnoten.h"
 
 namespace {
@@ -187,6 +196,37 @@ TEST_F(VortagsNetz, ErsteUndLetzteZeitAnDerHaltestelle) {
     EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 100, true, 2, nullptr, 1, 1), -1);
     EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 100, true, 2, nullptr, 1, 1, 1), 25);
     EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 24, true, 2, nullptr, 1, 1, 1), -1);
+}
+
+// The printout shows the leg of the day before's trip at 0.19 on the travel day's date.
+TEST_F(VortagsNetz, DerAusdruckZeigtDieFahrtAmReisetag) {
+    GlobaleObjekteAnlegen();
+    QuoradaEinstellungen->SetDefaults();
+    ModalAntworter antworter(mrYes);
+    auto wunsch = Wunsch(1, 2, 10);
+    auto fahrten = netz.MethodeA(*wunsch);
+    ASSERT_EQ(ErsteVerbindung(*fahrten), "T1H 1@19-2@25");
+    QImage bild(827, 1169, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(3937);
+    bild.setDotsPerMeterY(3937);
+    std::vector<TDruckText> texte;
+    {
+        TCanvas c(&bild);
+        TEnhCanvas ec(&c);
+        TPrintData d;
+        d.Init(ec, bild.height(), bild.width());
+        d.Y = d.FrameTop + 2 * d.LineHeight;
+        FahrtDrucken(*fahrten->GetItem(0), d, true, &texte);
+    }
+    GlobaleObjekteFreigeben();
+    const auto gedruckt = [&](const std::string& text) {
+        return std::any_of(texte.begin(), texte.end(), [&](const TDruckText& t) { return t.Text == text; });
+    };
+    EXPECT_TRUE(gedruckt("0.19 Uhr"));
+    EXPECT_TRUE(gedruckt("0.25 Uhr"));
+    EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [](const TDruckText& t) {
+        return t.Text.rfind(KurzDatumText(DatumKodieren(2026, 3, 11)) + " (", 0) == 0;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methoden, Vortagsfahrten, ::testing::Values(TMethode::A, TMethode::B, TMethode::AB),
