@@ -433,6 +433,7 @@ std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtBilden(int k, const TKettenGli
     teil->TFAnfPos = glied.Einstieg;
     teil->TFEndPos = glied.Ausstieg;
     teil->TFFahrtNr = PlanFahrtNr(e.Fahrt);  // a trip of the day before: its number in that day's plan
+    teil->TFVortag = IstVortagsFahrt(e.Fahrt);
     teil->TFLinie = l.OhneRichtung;
     teil->TFLinienrichtung = l.Richtung;
     teil->TFLinie_Wahr = l.Wahr;

@@ -117,6 +117,7 @@ std::unique_ptr<TFahrtPunkt> StartPunkt(const TTeilFahrt& t) {
     p->EndHB = t.TFEndHB;
     p->LB = t.TFLB;
     p->FahrtNr = t.TFFahrtNr;
+    p->Vortag = t.TFVortag;
     p->ZwischenZiel = t.TFZwischenZiele.Count() > 0 ? t.TFZwischenZiele.First() : 0;
     p->FahrtAttribute = t.TFFahrtAttribute;
     return p;
@@ -138,6 +139,7 @@ std::unique_ptr<TFahrtPunkt> ZwischenPunkt(const TTeilFahrt& t, const TZwischenh
     p->LinieWahr = t.TFLinie_Wahr;
     p->VMittel = t.TFLinie_VMittel;
     p->FahrtNr = t.TFFahrtNr;
+    p->Vortag = t.TFVortag;
     p->FahrtAttribute = t.TFFahrtAttribute;
     return p;
 }
@@ -156,6 +158,7 @@ std::unique_ptr<TFahrtPunkt> EndPunkt(const TTeilFahrt& t) {
     p->LinieWahr = t.TFLinie_Wahr;
     p->VMittel = t.TFLinie_VMittel;
     p->FahrtNr = t.TFFahrtNr;
+    p->Vortag = t.TFVortag;
     p->Pos = t.TFEndPos;
     p->FahrtAttribute = t.TFFahrtAttribute;
     return p;
@@ -367,6 +370,7 @@ std::unique_ptr<TFahrtPunkt> Zwischenhalt(const TZwischenhaltQuelle& q, int zeil
     p->LB = start.LB;
     p->FahrtByte = start.FahrtByte;
     p->FahrtNr = start.FahrtNr;
+    p->Vortag = start.Vortag;
     p->FahrtAttribute = start.FahrtAttribute;
     return p;
 }
@@ -418,16 +422,18 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
     const TFahrtPunkt* start = Punkt(i);
     const TFahrtPunkt* ende = Punkt(i + 1);
 
-    std::int32_t tag = start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag) : VTag;
+    // A leg in the small hours may ride a trip of the day before's plan, from 24:00 on there (marked by
+    // the search; a journey read from a file has lost the mark, so such a leg is looked for there too).
+    constexpr int TagMinuten = 1440;
+    std::int32_t tag =
+        start->Vortag ? VTagV : start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag) : VTag;
+    int versatz = start->Vortag ? TagMinuten : 0;
     std::shared_ptr<TLinienPlan> plan = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, tag);
     int startZeile = 0;
     int endZeile = 0;
-    int fahrt = plan ? FahrtDesLegs(*plan, *start, *ende, startZeile, endZeile) : 0;
-    // A leg in the small hours may ride a trip of the day before's plan, from 24:00 on there.
-    int versatz = 0;
-    if (fahrt == 0 && start->VMittel != vmNachtBus && start->Zeit >= 0 && start->Zeit < 2400) {
+    int fahrt = plan ? FahrtDesLegs(*plan, *start, *ende, startZeile, endZeile, versatz) : 0;
+    if (fahrt == 0 && !start->Vortag && start->VMittel != vmNachtBus && start->Zeit >= 0 && start->Zeit < 2400) {
         if (auto vortag = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, VTagV)) {
-            constexpr int TagMinuten = 1440;
             if (const int f = FahrtDesLegs(*vortag, *start, *ende, startZeile, endZeile, TagMinuten); f != 0) {
                 plan = std::move(vortag);
                 tag = VTagV;

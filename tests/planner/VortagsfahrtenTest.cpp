@@ -126,6 +126,7 @@ TEST_P(Vortagsfahrten, AbfahrtKurzNachMitternachtNimmtDieFahrtDesVortags) {
     // The leg names the trip of the day before's plan and keeps the travel day's date.
     const TFahrt& fahrt = *fahrten->GetItem(0);
     EXPECT_EQ(fahrt.TeilFahrten.GetItem(0)->TFFahrtNr, 2);
+    EXPECT_TRUE(fahrt.TeilFahrten.GetItem(0)->TFVortag);
     EXPECT_EQ(fahrt.FahrtDaten.VDatum, DatumKodieren(2026, 3, 11));
     // The day before's special day was asked once, as a day (not as the travel day's night).
     const std::vector<std::string> fragen = Sondertagfragen(antworter);
@@ -158,7 +159,10 @@ TEST_P(Vortagsfahrten, AnkunftKurzNachMitternacht) {
 TEST_P(VortagsfahrtenMitUmstieg, VonDerFahrtDesVortagsInDieDesReisetags) {
     ModalAntworter antworter(mrYes);
     auto abfahrt = Wunsch(1, 3, 10);
-    EXPECT_EQ(ErsteVerbindung(*Suchen(*abfahrt)), "T1H 1@19-2@25 B2H 2@35-3@40");
+    auto fahrten = Suchen(*abfahrt);
+    ASSERT_EQ(ErsteVerbindung(*fahrten), "T1H 1@19-2@25 B2H 2@35-3@40");
+    EXPECT_TRUE(fahrten->GetItem(0)->TeilFahrten.GetItem(0)->TFVortag);
+    EXPECT_FALSE(fahrten->GetItem(0)->TeilFahrten.GetItem(1)->TFVortag);
     auto ankunft = Wunsch(1, 3, 45, true);
     EXPECT_EQ(ErsteVerbindung(*Suchen(*ankunft)), "T1H 1@19-2@25 B2H 2@35-3@40");
 }
