@@ -21,9 +21,9 @@
 #include "planner/suche/PlanerSuchschritte.h"
 #include "planner/suche/VerbindungSuche.h"
 #include "planner/verkettung/Fahrtsuche.h"
+#include "settings/QuoradaEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
-#include "settings/QuoradaEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/fussnoten/Fussnoten.h"
 
@@ -193,7 +193,8 @@ TEST_P(Vortagsfahrten, DerNachtbusZaehltDieNachtVorherEinmal) {
 // The first departure and the last arrival at a stop, to which the main window moves a request more than
 // half an hour before (after) them, take the day before's trips from 24:00 on, by its day type.
 TEST_F(VortagsNetz, ErsteUndLetzteZeitAnDerHaltestelle) {
-    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 10, false, 1, nullptr, 1, 1), 520) << "without the day before";
+    EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 10, false, 1, nullptr, 1, 1), 520)
+        << "without the day before";
     EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 10, false, 1, nullptr, 1, 1, 1), 19);
     EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 10, false, 1, nullptr, 1, 1, 2), 49);
     EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 20, false, 1, nullptr, 1, 1, 1), 520);
