@@ -83,7 +83,8 @@ bool TFahrttag::AusKalenderLaden(const TPlanerUmgebung& umgebung) {
 const TFahrttag& TFahrttag::Vortag(const TPlanerUmgebung& umgebung) const {
     const bool mitDatum = Datum != 0 && !NurTagesart;
     const TDateTime datum = mitDatum ? Datum - 1 : Datum;
-    if (FVortag && FVortag->Datum == datum && FVortag->VTag == VTagVornacht && FVortag->VTagFolgenacht == VTag)
+    if (FVortag && FVortag->Datum == datum && FVortag->VTag == VTagVornacht &&
+        FVortag->VTagFolgenacht == VTag)
         return *FVortag;
     auto vortag = std::make_unique<TFahrttag>();
     vortag->Datum = datum;

@@ -306,7 +306,8 @@ private:
     // The trips of the day before's plan from 24:00 on, 24 hours earlier, when the node's time lies before
     // 24:00 (or the one of them it must stay on): taken only when better than the travel day's.
     void VortagDurchsehen(TPlanEintrag& eintrag, int e, int nurFahrt, TRitt& ritt) {
-        if (!VortagsFahrtenMoeglich(eintrag.Tabelle->VMittel()) || K.Zeit < 0 || K.Zeit >= VortagMinuten) return;
+        if (!VortagsFahrtenMoeglich(eintrag.Tabelle->VMittel()) || K.Zeit < 0 || K.Zeit >= VortagMinuten)
+            return;
         // Its times lie before SuchGrenzeMinuten - 24 hours on the travel day.
         const int spaetestens = SuchGrenzeMinuten - 1 - VortagMinuten;
         if (Ankunft ? ritt.Fahrt != 0 && ritt.Zeit >= spaetestens : K.Zeit > spaetestens) return;
@@ -392,7 +393,8 @@ private:
         if (te < 0 || Frueher(tb, K.Zeit) || !Frueher(te, ritt.Zeit) || Frueher(te, tb)) return false;
         if (!eintrag.Tabelle->OhneEinschraenkung(f, ritt.Einstieg, ritt.Ausstieg)) {
             const TLinienPlan* p = S.PlanZeigen(eintrag);
-            const TFahrttag& tag = vortag ? S.Fahrtwunsch.Fahrttag.Vortag(S.Umgebung) : S.Fahrtwunsch.Fahrttag;
+            const TFahrttag& tag =
+                vortag ? S.Fahrtwunsch.Fahrttag.Vortag(S.Umgebung) : S.Fahrtwunsch.Fahrttag;
             if (!p || !FahrtAnnehmbar(S.Umgebung, *p, S.Fahrtwunsch, tag, f, ritt.Einstieg, ritt.Ausstieg))
                 return false;
         }

@@ -348,7 +348,8 @@ int TKombinationsPruefung::LinieRechnen(int vorige, int linie, int naechste) {
             const std::int32_t einHSt = vortag->HSt(ein.Zeilen[static_cast<std::size_t>(i)]);
             const std::int16_t* einZeiten = einV[static_cast<std::size_t>(i)];
             for (int f = 1; f <= vortag->Fahrten(); ++f)
-                if (einZeiten[f] >= 0 && vz.FahrtImFenster(f, einZeiten[f], aus, ausV, einHSt, vonMin, bisMin))
+                if (einZeiten[f] >= 0 &&
+                    vz.FahrtImFenster(f, einZeiten[f], aus, ausV, einHSt, vonMin, bisMin))
                     return Brauchbar;
         }
     }

@@ -188,7 +188,8 @@ private:
                      bool einstieg, THStZeilen& zeilen, TZeilenZeiten& minuten);
     // The table of the day before's plan of the plan's line whose trips from 24:00 on count for the
     // request (planner/verkettung/Vortagsfahrten.h), nullptr when none does; held in halter.
-    const TPlanTabelle* VortagTabelle(const TLinienPlan& plan, std::shared_ptr<const TPlanTabelle>& halter) const;
+    const TPlanTabelle* VortagTabelle(const TLinienPlan& plan,
+                                      std::shared_ptr<const TPlanTabelle>& halter) const;
 
     // The finished list holds a combination of the same lines.
     bool FertigEnthalten(const int* linien, int n);

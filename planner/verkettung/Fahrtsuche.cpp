@@ -168,8 +168,9 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, cons
             const int tag = !eigeneNacht ? frage.VTag : vorher ? frage.NachtVorVTag : frage.NachtNachVTag;
             const TStundenMaske* maske = MaskeFurVTag(linie, tag);
             dient = maske && MaskenTreffen(vorher ? NachtVorherStunden(*maske) : *maske, fenster);
-            const TStundenMaske* vortag =
-                VortagsFahrtenMoeglich(linie.Verkehrsmittel) ? MaskeFurVTag(linie, frage.VortagVTag) : nullptr;
+            const TStundenMaske* vortag = VortagsFahrtenMoeglich(linie.Verkehrsmittel)
+                                              ? MaskeFurVTag(linie, frage.VortagVTag)
+                                              : nullptr;
             if (!dient && vortag) dient = MaskenTreffen({(*vortag)[3], 0, 0, 0}, fenster);
         } else {
             const TStundenMaske* maske = MaskeFurVTag(linie, frage.VTag);
@@ -241,7 +242,8 @@ int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool
             store.LinienPlanFreigeben(plan.get());
         }
         // The day before's trips from 24:00 on serve the small hours.
-        if (vortagVTag < 1 || !VortagsFahrtenMoeglich(linie.Verkehrsmittel) || grenze >= VortagMinuten) continue;
+        if (vortagVTag < 1 || !VortagsFahrtenMoeglich(linie.Verkehrsmittel) || grenze >= VortagMinuten)
+            continue;
         for (const char* richtung : {"", "H", "R"}) {
             const auto plan = store.LinienPlanHolen(linie.Linie + richtung, vortagVTag);
             if (!plan) continue;
@@ -371,7 +373,7 @@ public:
           FMorgens(NachtbusMorgens(wunsch)),
           // A night bus's times in the half of the night do not keep the order of the plan's.
           FSofort(!FNachtbus && FPlan.BeideSortiert(FEinstieg, FAusstieg)),
-          FGrenze(grenze >= 0 ? grenze : FAnkunft ? -1 : SuchGrenzeMinuten) {}
+          FGrenze(grenze >= 0 ? grenze : StandardGrenze(FAnkunft)) {}
 
     // The best trip (0 none) with its minutes.
     int Fahrt = 0;
@@ -413,6 +415,7 @@ public:
     }
 
 private:
+    static int StandardGrenze(bool ankunft) { return ankunft ? -1 : SuchGrenzeMinuten; }
     int Zeit(int minuten, bool einstieg) const {
         return FNachtbus ? NachtbusMinuten(minuten, FMorgens, einstieg) : minuten;
     }
@@ -507,8 +510,8 @@ void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage,
 // the time plus 24 hours on for an arrival before the travel day's best; an arrival search from the time
 // plus 24 hours back for a departure from 24:00 on and after the travel day's best. True when such a trip
 // is better: then the result holds it.
-bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, const TFahrtSuchAnfrage& anfrage,
-                  const TFahrtSucher& heute, TFahrtSuchErgebnis& ergebnis) {
+bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                  const TFahrtSuchAnfrage& anfrage, const TFahrtSucher& heute, TFahrtSuchErgebnis& ergebnis) {
     const TLinienPlan& plan = *anfrage.Plan;
     const int t = HHMMZuMinuten(anfrage.Zeit);
     if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return false;
@@ -532,9 +535,10 @@ bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, c
     frage.WeiterZeit =
         anfrage.WeiterFahrt != 0 ? MinutenZuHHMM(HHMMZuMinuten(anfrage.WeiterZeit) + VortagMinuten) : 0;
     // An arrival search's ride boards from 24:00 on.
-    const int grenze = anfrage.Ankunft ? std::max(VortagMinuten - 1, heute.Fahrt ? heute.Ab + VortagMinuten : -1)
-                       : heute.Fahrt    ? std::min(SuchGrenzeMinuten, heute.An + VortagMinuten)
-                                        : SuchGrenzeMinuten;
+    const int grenze = anfrage.Ankunft
+                           ? std::max(VortagMinuten - 1, heute.Fahrt ? heute.Ab + VortagMinuten : -1)
+                       : heute.Fahrt ? std::min(SuchGrenzeMinuten, heute.An + VortagMinuten)
+                                     : SuchGrenzeMinuten;
     TFahrtSucher sucher(umgebung, wunsch, frage, grenze, vortag.Tag);
     sucher.TabelleDurchsuchen(*vortag.Tabelle);
     if (sucher.Fahrt == 0) return false;

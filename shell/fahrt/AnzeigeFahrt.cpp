@@ -425,16 +425,19 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
     // A leg in the small hours may ride a trip of the day before's plan, from 24:00 on there (marked by
     // the search; a journey read from a file has lost the mark, so such a leg is looked for there too).
     constexpr int TagMinuten = 1440;
-    std::int32_t tag =
-        start->Vortag ? VTagV : start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag) : VTag;
+    std::int32_t tag = start->Vortag                  ? VTagV
+                       : start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag)
+                                                      : VTag;
     int versatz = start->Vortag ? TagMinuten : 0;
     std::shared_ptr<TLinienPlan> plan = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, tag);
     int startZeile = 0;
     int endZeile = 0;
     int fahrt = plan ? FahrtDesLegs(*plan, *start, *ende, startZeile, endZeile, versatz) : 0;
-    if (fahrt == 0 && !start->Vortag && start->VMittel != vmNachtBus && start->Zeit >= 0 && start->Zeit < 2400) {
+    if (fahrt == 0 && !start->Vortag && start->VMittel != vmNachtBus && start->Zeit >= 0 &&
+        start->Zeit < 2400) {
         if (auto vortag = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, VTagV)) {
-            if (const int f = FahrtDesLegs(*vortag, *start, *ende, startZeile, endZeile, TagMinuten); f != 0) {
+            if (const int f = FahrtDesLegs(*vortag, *start, *ende, startZeile, endZeile, TagMinuten);
+                f != 0) {
                 plan = std::move(vortag);
                 tag = VTagV;
                 fahrt = f;
@@ -462,7 +465,8 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
         (FUmgebung.LinienMerkmale && FUmgebung.LinienMerkmale->HatMerkmal(ohneRichtung, MerkmalNiederflur)) ||
         start->FahrtByte == 128;
     const TZwischenhaltQuelle quelle{
-        *plan, fahrt, tag, *start, niederflur, plan->ExtLinie.empty() ? ohneRichtung : plan->ExtLinie, versatz};
+        *plan,  fahrt, tag, *start, niederflur, plan->ExtLinie.empty() ? ohneRichtung : plan->ExtLinie,
+        versatz};
 
     bool zuviele = false;
     for (const int zeile : ZwischenhaltKandidaten(quelle, startZeile, endZeile, start->Zeit, ende->Zeit)) {
