@@ -13,6 +13,7 @@
 #include "foundation/druck/Canvas.h"
 #include "foundation/druck/DruckObjekte.h"
 #include "foundation/druck/EnhCanvas.h"
+#include "foundation/listen/MyStringList.h"
 #include "foundation/zeit/Datum.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtDrucken.h"
@@ -232,6 +233,25 @@ TEST_F(VortagsNetz, DerAusdruckZeigtDieFahrtAmReisetag) {
     EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [](const TDruckText& t) {
         return t.Text.rfind(KurzDatumText(DatumKodieren(2026, 3, 11)) + " (", 0) == 0;
     }));
+}
+
+// The lines the searches consider at a stop within a window of the small hours: the day before's hours
+// from 24 on count for a line that is no night bus.
+TEST_F(VortagsNetz, LinienImFensterDerFruehenStunden) {
+    TMyStringList linien;
+    TLinienFrage frage{.Von = 0, .Bis = 200, .VTag = 1, .NachtVorVTag = 1, .NachtNachVTag = 1};
+    LinienAnHaltestelle(netz.umgebung, 1, frage, linien);
+    EXPECT_EQ(linien.Count(), 0) << "the travel day's own hours start at 5";
+    frage.VortagVTag = 1;
+    LinienAnHaltestelle(netz.umgebung, 1, frage, linien);
+    ASSERT_EQ(linien.Count(), 1);
+    EXPECT_EQ(linien[0], "T1");
+    // The night bus keeps its own rule: its night's hours count only with the night before chosen.
+    LinienAnHaltestelle(netz.umgebung, 3, frage, linien);
+    EXPECT_FALSE(linien.Contains("N5"));
+    frage.NachtVorher = true;
+    LinienAnHaltestelle(netz.umgebung, 3, frage, linien);
+    EXPECT_TRUE(linien.Contains("N5"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methoden, Vortagsfahrten, ::testing::Values(TMethode::A, TMethode::B, TMethode::AB),
