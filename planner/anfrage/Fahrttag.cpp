@@ -10,6 +10,7 @@ TFahrttag::~TFahrttag() = default;
 
 void TFahrttag::PufferVerwerfen() {
     if (FPuffer) FPuffer->Leeren();
+    FVortag.reset();
 }
 
 TBetriebstagePuffer& TFahrttag::Puffer() const {
@@ -77,4 +78,27 @@ bool TFahrttag::AusKalenderLaden(const TPlanerUmgebung& umgebung) {
     Sondertage[0].AlleUndefiniert();
     Sondertage[1].AlleUndefiniert();
     return false;
+}
+
+const TFahrttag& TFahrttag::Vortag(const TPlanerUmgebung& umgebung) const {
+    const bool mitDatum = Datum != 0 && !NurTagesart;
+    const TDateTime datum = mitDatum ? Datum - 1 : Datum;
+    if (FVortag && FVortag->Datum == datum && FVortag->VTag == VTagVornacht &&
+        FVortag->VTagFolgenacht == VTag)
+        return *FVortag;
+    auto vortag = std::make_unique<TFahrttag>();
+    vortag->Datum = datum;
+    vortag->NurTagesart = NurTagesart;
+    vortag->Geltungszeit = Geltungszeit;
+    if (mitDatum) {
+        vortag->AusKalenderLaden(umgebung);
+    } else {
+        vortag->FolgeDatum = FolgeDatum;
+        for (std::size_t i = 0; i < 2; ++i) vortag->Sondertage[i].Assign(Sondertage[i]);
+    }
+    // The plans of the day before are those of the day type this day gives it.
+    vortag->VTag = VTagVornacht;
+    vortag->VTagFolgenacht = VTag;
+    FVortag = std::move(vortag);
+    return *FVortag;
 }

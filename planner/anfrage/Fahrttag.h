@@ -42,6 +42,12 @@ public:
 
     // The planner's memo of operating-day answers for this day (created on first use).
     TBetriebstagePuffer& Puffer() const;
+    // The day before, whose plans' trips from 24:00 on run in this day's small hours: the date before
+    // (its special days from the calendar; without a calendar line undefined), with the day type of the
+    // night before as its day type and this day type as its following night's. Without a date, or for a
+    // day type alone, the same day with those day types. Made on first use and made again once this
+    // day's date or day types changed; its special-day answers are its own.
+    const TFahrttag& Vortag(const TPlanerUmgebung& umgebung) const;
 
     std::int32_t VTagVornacht = 0;
     std::int32_t VTag = 0;
@@ -61,4 +67,5 @@ private:
     void PufferVerwerfen();
 
     mutable std::unique_ptr<TBetriebstagePuffer> FPuffer;
+    mutable std::unique_ptr<TFahrttag> FVortag;
 };

@@ -128,6 +128,9 @@ public:
     std::int32_t TFMinUmstZeit = -1;         // minutes, with increases; -1 before the first leg
     std::int32_t TFMinUmstZeitOhneErh = -1;  // minutes, without increases
     std::int32_t TFKnappHinweis = 0;
+    // The trip is one of the day before's plan, where its times lie from 24:00 on (a leg in the travel
+    // day's small hours, planner/verkettung/Vortagsfahrten.h). Journey files do not keep it.
+    bool TFVortag = false;
 
 private:
     // Copies only through Assign and Kopie: a leg belongs to one journey, and lists hold legs by pointer.

@@ -66,6 +66,12 @@ struct TPlanEintrag : TAngehefteterPlan {
     // By row the node number of the row's stop in the node index (-1: none), when the row lets one
     // alight (board: ZielEin); else 0. Made on the first ride from the plan.
     std::vector<int> ZielAus, ZielEin;
+    // The entry of the variant's plan of the day before whose trips from 24:00 on the rides take too
+    // (planner/verkettung/Vortagsfahrten.h), found for the day type VortagVTag and this entry's table
+    // VortagFuer; nullptr when none counts.
+    TPlanEintrag* Vortag = nullptr;
+    std::int32_t VortagVTag = -1;
+    const TPlanTabelle* VortagFuer = nullptr;
 };
 
 // A line of HALTSTEL.TAB at a stop with the plan entries of its three variants (H, R, as listed) and their

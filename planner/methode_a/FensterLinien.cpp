@@ -31,7 +31,8 @@ TLinienFrage FensterFrage(const TFahrtwunsch& wunsch, std::int32_t zeit, std::ui
             .VTag = wunsch.Fahrttag.VTag,
             .NachtVorVTag = wunsch.Fahrttag.VTagVornacht,
             .NachtNachVTag = wunsch.Fahrttag.VTagFolgenacht,
-            .NachtVorher = NachtbusMorgens(wunsch)};
+            .NachtVorher = NachtbusMorgens(wunsch),
+            .VortagVTag = wunsch.Fahrttag.VTagVornacht};
 }
 
 void LinienImSuchFenster(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch, std::int32_t hst,

@@ -15,6 +15,7 @@
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Fahrtsuche.h"
+#include "planner/verkettung/Vortagsfahrten.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/grund/LinienName.h"
@@ -291,11 +292,42 @@ private:
         const TPlanTabelle& plan = *eintrag.Tabelle;
         if (plan.VMittel() == vmFussweg) return FusswegGehen(plan, nurFahrt, ritt);
         ritt.Zeit = Ankunft ? 0 : SuchGrenzeMinuten;
+        if (IstVortagsFahrt(nurFahrt)) {
+            VortagDurchsehen(eintrag, e, nurFahrt, ritt);
+            return ritt.Fahrt != 0;
+        }
         if (plan.VMittel() == vmNachtBus || nurFahrt != 0)
             FahrtenDurchsehen(eintrag, e, nurFahrt, ritt);
         else
             FolgeDurchsehen(eintrag, folge, e, ritt);
+        if (nurFahrt == 0) VortagDurchsehen(eintrag, e, 0, ritt);
         return ritt.Fahrt != 0;
+    }
+    // The trips of the day before's plan from 24:00 on, 24 hours earlier, when the node's time lies before
+    // 24:00 (or the one of them it must stay on): taken only when better than the travel day's.
+    void VortagDurchsehen(TPlanEintrag& eintrag, int e, int nurFahrt, TRitt& ritt) {
+        if (!VortagsFahrtenMoeglich(eintrag.Tabelle->VMittel()) || K.Zeit < 0 || K.Zeit >= VortagMinuten)
+            return;
+        // Its times lie before SuchGrenzeMinuten - 24 hours on the travel day.
+        const int spaetestens = SuchGrenzeMinuten - 1 - VortagMinuten;
+        if (Ankunft ? ritt.Fahrt != 0 && ritt.Zeit >= spaetestens : K.Zeit > spaetestens) return;
+        TPlanEintrag* vortag = S.VortagEintrag(eintrag);
+        if (!vortag) return;
+        const TPlanTabelle& plan = *vortag->Tabelle;
+        const int b = Ankunft ? ritt.Ausstieg : ritt.Einstieg;
+        const TPlanTabelle::TFolge folge = plan.Folge(b, !Ankunft);
+        const int zeit = K.Zeit + VortagMinuten;
+        const bool sortiert = plan.Sortiert(e) && nurFahrt == 0;
+        const int schritt = Ankunft ? -1 : 1;
+        for (int i = Ankunft ? folge.EndeBis(zeit) - 1 : folge.ErsteAb(zeit); i >= 0 && i < folge.Anzahl;
+             i += schritt) {
+            const int f = folge.Fahrt[i];
+            if (nurFahrt != 0 && f != PlanFahrtNr(nurFahrt)) continue;
+            const int tb = VortagsMinute(folge.Minuten[i]);
+            const int te = VortagsMinute(Ankunft ? plan.EinstiegMin(f, e) : plan.AusstiegMin(f, e));
+            if (tb < 0) continue;
+            if (Nehmen(*vortag, f, tb, te, ritt, true) && sortiert) return;
+        }
     }
     // The trips with a time at the node's row, in trip order: those before the first at or after the
     // node's time (after the last at or before it, searching backwards) are found by binary search where
@@ -355,14 +387,18 @@ private:
     // Takes the trip when it leaves the node's row at or after the node's time (tb), reaches the other
     // row (te) after that and before the best so far, and passes the checks of the trip lookup; those
     // ask the plan itself only for a trip that carries something that could bar it.
-    bool Nehmen(TPlanEintrag& eintrag, int f, int tb, int te, TRitt& ritt) {
+    // A trip of the day before's plan (vortag: eintrag is that plan's entry, the times already moved to
+    // the travel day) is checked against the day before's operating days.
+    bool Nehmen(TPlanEintrag& eintrag, int f, int tb, int te, TRitt& ritt, bool vortag = false) {
         if (te < 0 || Frueher(tb, K.Zeit) || !Frueher(te, ritt.Zeit) || Frueher(te, tb)) return false;
         if (!eintrag.Tabelle->OhneEinschraenkung(f, ritt.Einstieg, ritt.Ausstieg)) {
             const TLinienPlan* p = S.PlanZeigen(eintrag);
-            if (!p || !FahrtAnnehmbar(S.Umgebung, *p, S.Fahrtwunsch, f, ritt.Einstieg, ritt.Ausstieg))
+            const TFahrttag& tag =
+                vortag ? S.Fahrtwunsch.Fahrttag.Vortag(S.Umgebung) : S.Fahrtwunsch.Fahrttag;
+            if (!p || !FahrtAnnehmbar(S.Umgebung, *p, S.Fahrtwunsch, tag, f, ritt.Einstieg, ritt.Ausstieg))
                 return false;
         }
-        ritt.Fahrt = f;
+        ritt.Fahrt = vortag ? VortagFahrtVersatz + f : f;
         ritt.Zeit = te;
         return true;
     }
@@ -591,6 +627,23 @@ const TLinienPlan* TVerbindungssuche::PlanZeigen(TPlanEintrag& eintrag) {
         return eintrag.Plan.get();
     }
     return eintrag.Vorhanden ? PlanAnheften(eintrag) : nullptr;
+}
+
+TPlanEintrag* TVerbindungssuche::VortagEintrag(TPlanEintrag& eintrag) {
+    const std::int32_t vtag = Fahrtwunsch.Fahrttag.Vortag(Umgebung).VTag;
+    if (eintrag.VortagVTag == vtag && eintrag.VortagFuer == eintrag.Tabelle.get()) return eintrag.Vortag;
+    eintrag.VortagVTag = vtag;
+    eintrag.VortagFuer = eintrag.Tabelle.get();
+    eintrag.Vortag = nullptr;
+    if (vtag < 1 || !eintrag.Tabelle) return nullptr;
+    TPlanEintrag* vortag = PlanEintrag(eintrag.Variante, vtag);
+    const TPlanTabelle* heute = eintrag.Tabelle.get();
+    const TPlanTabelle* plan = vortag ? vortag->Tabelle.get() : nullptr;
+    if (!plan || plan->SpaetesteMinute() < VortagMinuten || plan->Zeilen() != heute->Zeilen()) return nullptr;
+    for (int r = 1; r <= heute->Zeilen(); ++r)
+        if (plan->HSt(r) != heute->HSt(r)) return nullptr;
+    eintrag.Vortag = vortag;
+    return vortag;
 }
 
 const TLinienPlan* TVerbindungssuche::PlanAnheften(TPlanEintrag& eintrag) {

@@ -168,6 +168,9 @@ private:
     // The entry's plan, fetched and pinned again when the search let go of it; nullptr when the store
     // has none (or cannot hand it out). Valid until the next plan is fetched.
     const TLinienPlan* PlanZeigen(TPlanEintrag& eintrag);
+    // The entry of the day before's plan of the entry's variant whose trips from 24:00 on count in the
+    // small hours (same rows, a time from 24:00 on), nullptr when none does.
+    TPlanEintrag* VortagEintrag(TPlanEintrag& eintrag);
     // Fetches the entry's plan from the store and pins it, first letting go of the plan used longest
     // ago when the search pins as many as it may (the store may read another plan into that one, so its
     // entry no longer holds it).

@@ -9,6 +9,7 @@
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Fahrtsuche.h"
+#include "planner/verkettung/Vortagsfahrten.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
@@ -74,8 +75,12 @@ struct TKombinationsPruefung::TLinienZeiten {
     bool Ankunft;
     bool Nachtbus;
     bool Morgens;  // the request's half of the night (NachtbusMorgens)
+    bool Vortag = false;  // the table of the day before's plan: its times from 24:00 on, 24 hours earlier
 
-    int Minuten(int m, bool einstieg) const { return Nachtbus ? NachtbusMinuten(m, Morgens, einstieg) : m; }
+    int Minuten(int m, bool einstieg) const {
+        if (Vortag) return VortagsMinute(m);
+        return Nachtbus ? NachtbusMinuten(m, Morgens, einstieg) : m;
+    }
     void Lesen(const THStZeilen& zeilen, bool einstieg, TZeilenZeiten& ziel) const {
         for (int i = 0; i < zeilen.Anzahl; ++i) {
             const int zeile = zeilen.Zeilen[static_cast<std::size_t>(i)];
@@ -250,6 +255,14 @@ bool TKombinationsPruefung::ZeilenLesen(const TLinienPlan& plan, const TLinienZe
     zeiten.Lesen(zeilen, einstieg, minuten);
     const bool fussweg = plan.VMittel == vmFussweg;
     if (fussweg ? zeilen.Anzahl != 0 : zeiten.ZeitPasst(zeilen.Anzahl, minuten, einstieg)) return true;
+    // The trips of the day before after midnight may serve it instead.
+    std::shared_ptr<const TPlanTabelle> halter;
+    if (const TPlanTabelle* vortag = fussweg ? nullptr : VortagTabelle(plan, halter)) {
+        const TLinienZeiten vz{*vortag, zeiten.T, zeiten.Ankunft, false, false, true};
+        TZeilenZeiten vortagsMinuten{};
+        vz.Lesen(zeilen, einstieg, vortagsMinuten);
+        if (vz.ZeitPasst(zeilen.Anzahl, vortagsMinuten, einstieg)) return true;
+    }
     if (!fussweg) gesperrt.AddUnique(name);
     return false;
 }
@@ -324,7 +337,33 @@ int TKombinationsPruefung::LinieRechnen(int vorige, int linie, int naechste) {
                 zeiten.FahrtImFenster(f, einZeiten[f], aus, FAusZeiten, einHSt, vonMin, bisMin))
                 return Brauchbar;
     }
+    // The trips of the day before after midnight, in the same rows.
+    std::shared_ptr<const TPlanTabelle> halter;
+    if (const TPlanTabelle* vortag = VortagTabelle(*plan, halter)) {
+        const TLinienZeiten vz{*vortag, zeiten.T, ankunft, false, false, true};
+        TZeilenZeiten einV{}, ausV{};
+        vz.Lesen(ein, true, einV);
+        vz.Lesen(aus, false, ausV);
+        for (int i = 0; i < ein.Anzahl; ++i) {
+            const std::int32_t einHSt = vortag->HSt(ein.Zeilen[static_cast<std::size_t>(i)]);
+            const std::int16_t* einZeiten = einV[static_cast<std::size_t>(i)];
+            for (int f = 1; f <= vortag->Fahrten(); ++f)
+                if (einZeiten[f] >= 0 &&
+                    vz.FahrtImFenster(f, einZeiten[f], aus, ausV, einHSt, vonMin, bisMin))
+                    return Brauchbar;
+        }
+    }
     return KeineFahrtImFenster;
+}
+
+const TPlanTabelle* TKombinationsPruefung::VortagTabelle(const TLinienPlan& plan,
+                                                         std::shared_ptr<const TPlanTabelle>& halter) const {
+    const int t = HHMMZuMinuten(FWunsch.Zeit1);
+    if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return nullptr;
+    halter = VortagsPlanSuchen(FUmgebung, FWunsch, plan.Linie, plan.GetHStAnz(), [&](int r) {
+                 return static_cast<std::int32_t>(plan.HStNummer[static_cast<std::size_t>(r)]);
+             }).Tabelle;
+    return halter.get();
 }
 
 int TKombinationsPruefung::StelleRechnen(int vorige, int linie, int naechste) {

@@ -186,6 +186,10 @@ private:
     struct TLinienZeiten;
     bool ZeilenLesen(const TLinienPlan& plan, const TLinienZeiten& zeiten, int linie, int andere,
                      bool einstieg, THStZeilen& zeilen, TZeilenZeiten& minuten);
+    // The table of the day before's plan of the plan's line whose trips from 24:00 on count for the
+    // request (planner/verkettung/Vortagsfahrten.h), nullptr when none does; held in halter.
+    const TPlanTabelle* VortagTabelle(const TLinienPlan& plan,
+                                      std::shared_ptr<const TPlanTabelle>& halter) const;
 
     // The finished list holds a combination of the same lines.
     bool FertigEnthalten(const int* linien, int n);

@@ -9,6 +9,7 @@
 #include "planner/anfrage/SuchZustand.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Fahrtsuche.h"
+#include "planner/verkettung/Vortagsfahrten.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/haltestellen/Haltestelle.h"
@@ -332,7 +333,8 @@ int TKombinationsSuche::HaltestellenPrufen() {
                        .VTag = tag.VTag,
                        .NachtVorVTag = tag.VTagVornacht,
                        .NachtNachVTag = tag.VTagFolgenacht,
-                       .NachtVorher = FWunsch.Zeit1 <= 1200};
+                       .NachtVorher = FWunsch.Zeit1 <= 1200,
+                       .VortagVTag = tag.VTagVornacht};
     const auto linienHolen = [&](std::int32_t hst, int von, int bis, TMyStringList& liste,
                                  const TMyStringList* sperr) {
         frage.Von = von;
@@ -475,7 +477,11 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
         const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
         if (vtag < 1 || vtag > 3) continue;
         // The night before serves the travel day's small hours with its hours from 24 on.
-        const TStundenMaske stunden = umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)];
+        TStundenMaske stunden = umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)];
+        // So do the other lines' trips of the day before from 24:00 on (Vortagsfahrten.h).
+        const int vortag = FWunsch.Fahrttag.VTagVornacht;
+        if (VortagsFahrtenMoeglich(vm) && vortag >= 1 && vortag <= 3)
+            stunden[0] |= umst.GetStunden(i)[static_cast<std::size_t>(vortag - 1)][3];
         if (!MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
                            FUmstMaske))
             continue;

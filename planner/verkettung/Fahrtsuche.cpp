@@ -8,6 +8,7 @@
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Tagesfahrplan.h"
+#include "planner/verkettung/Vortagsfahrten.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/grund/Zeitwerte.h"
@@ -167,6 +168,10 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, cons
             const int tag = !eigeneNacht ? frage.VTag : vorher ? frage.NachtVorVTag : frage.NachtNachVTag;
             const TStundenMaske* maske = MaskeFurVTag(linie, tag);
             dient = maske && MaskenTreffen(vorher ? NachtVorherStunden(*maske) : *maske, fenster);
+            const TStundenMaske* vortag = VortagsFahrtenMoeglich(linie.Verkehrsmittel)
+                                              ? MaskeFurVTag(linie, frage.VortagVTag)
+                                              : nullptr;
+            if (!dient && vortag) dient = MaskenTreffen({(*vortag)[3], 0, 0, 0}, fenster);
         } else {
             const TStundenMaske* maske = MaskeFurVTag(linie, frage.VTag);
             dient = nachtbus || (maske && MaskenTreffen(*maske, {0xFF, 0xFF, 0xFF, 0xFF}));
@@ -215,7 +220,7 @@ int ErsteLetzteZeitDesPlans(const TLinienPlan& plan, int zeit, int grenze, bool 
 }  // namespace
 
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
-                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag) {
+                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag, int vortagVTag) {
     int ergebnis = ankunft ? -1 : 3200;
     const THStTabEintrag* eintrag = umgebung.HStTabelle ? umgebung.HStTabelle->FindEintrag(hst) : nullptr;
     if (!eintrag || !umgebung.Gesamtfahrplan) return -1;
@@ -233,6 +238,18 @@ int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool
             if (!plan) continue;
             store.LinienPlanSperren(plan.get());
             const int z = ErsteLetzteZeitDesPlans(*plan, zeit, grenze, ankunft, hst);
+            if (z >= 0 && (ankunft ? z > ergebnis : z < ergebnis)) ergebnis = z;
+            store.LinienPlanFreigeben(plan.get());
+        }
+        // The day before's trips from 24:00 on serve the small hours.
+        if (vortagVTag < 1 || !VortagsFahrtenMoeglich(linie.Verkehrsmittel) || grenze >= VortagMinuten)
+            continue;
+        for (const char* richtung : {"", "H", "R"}) {
+            const auto plan = store.LinienPlanHolen(linie.Linie + richtung, vortagVTag);
+            if (!plan) continue;
+            store.LinienPlanSperren(plan.get());
+            const int m = VortagsMinute(ErsteLetzteZeitImPlan(*plan, hst, grenze + VortagMinuten, ankunft));
+            const int z = m >= 0 ? MinutenZuHHMM(m) : -1;
             if (z >= 0 && (ankunft ? z > ergebnis : z < ergebnis)) ergebnis = z;
             store.LinienPlanFreigeben(plan.get());
         }
@@ -277,10 +294,15 @@ bool UmsteigezeilenSuchen(const TPlanerUmgebung& umgebung, const std::string& an
 
 bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, const TFahrtwunsch& wunsch,
                     int fahrt, int einstieg, int ausstieg) {
+    return FahrtAnnehmbar(umgebung, plan, wunsch, wunsch.Fahrttag, fahrt, einstieg, ausstieg);
+}
+
+bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, const TFahrtwunsch& wunsch,
+                    const TFahrttag& tag, int fahrt, int einstieg, int ausstieg) {
     if (!plan.IstFahrtAktiv(fahrt)) return false;
     if (plan.IstASTFahrt(fahrt) && !(wunsch.Sonderwunsche && wunsch.Sonderwunsche->MitAnrufAngeboten))
         return false;
-    if (!FahrtVerkehrtAmFahrttag(umgebung, plan, wunsch.Fahrttag, fahrt, ausstieg, einstieg)) return false;
+    if (!FahrtVerkehrtAmFahrttag(umgebung, plan, tag, fahrt, ausstieg, einstieg)) return false;
     return !plan.BedarfHalte.IstBedarfHalt(1, fahrt, einstieg) &&
            !plan.BedarfHalte.IstBedarfHalt(-1, fahrt, ausstieg);
 }
@@ -333,10 +355,13 @@ void FusswegSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
 // search starts from is its own row, the other row the one whose time it improves.
 class TFahrtSucher {
 public:
+    // grenze: the other row's time a trip must improve on (minutes; -1: the search's own bound); tag:
+    // the day whose operating days count (nullptr: the travel day).
     TFahrtSucher(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
-                 const TFahrtSuchAnfrage& anfrage)
+                 const TFahrtSuchAnfrage& anfrage, int grenze = -1, const TFahrttag* tag = nullptr)
         : FUmgebung(umgebung),
           FWunsch(wunsch),
+          FTag(tag ? *tag : wunsch.Fahrttag),
           FPlan(*anfrage.Plan),
           FEinstieg(anfrage.Einstieg),
           FAusstieg(anfrage.Ausstieg),
@@ -348,7 +373,7 @@ public:
           FMorgens(NachtbusMorgens(wunsch)),
           // A night bus's times in the half of the night do not keep the order of the plan's.
           FSofort(!FNachtbus && FPlan.BeideSortiert(FEinstieg, FAusstieg)),
-          FGrenze(FAnkunft ? -1 : SuchGrenzeMinuten) {}
+          FGrenze(grenze >= 0 ? grenze : StandardGrenze(FAnkunft)) {}
 
     // The best trip (0 none) with its minutes.
     int Fahrt = 0;
@@ -390,6 +415,7 @@ public:
     }
 
 private:
+    static int StandardGrenze(bool ankunft) { return ankunft ? -1 : SuchGrenzeMinuten; }
     int Zeit(int minuten, bool einstieg) const {
         return FNachtbus ? NachtbusMinuten(minuten, FMorgens, einstieg) : minuten;
     }
@@ -414,10 +440,13 @@ private:
         return eigene >= FT || (f == FWeiterFahrt && eigene >= FTWeiter);
     }
     // The checks every candidate passes after its times (a night bus's half of the night is in them).
-    bool Annehmbar(int f) const { return FahrtAnnehmbar(FUmgebung, FPlan, FWunsch, f, FEinstieg, FAusstieg); }
+    bool Annehmbar(int f) const {
+        return FahrtAnnehmbar(FUmgebung, FPlan, FWunsch, FTag, f, FEinstieg, FAusstieg);
+    }
 
     const TPlanerUmgebung& FUmgebung;
     const TFahrtwunsch& FWunsch;
+    const TFahrttag& FTag;
     const TLinienPlan& FPlan;
     const int FEinstieg;
     const int FAusstieg;
@@ -477,6 +506,54 @@ void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage,
     ergebnis.Attribute = plan.GetAttribute(beste);
 }
 
+// The trips of the day before's plan from 24:00 on, read 24 hours later: a departure search looks from
+// the time plus 24 hours on for an arrival before the travel day's best; an arrival search from the time
+// plus 24 hours back for a departure from 24:00 on and after the travel day's best. True when such a trip
+// is better: then the result holds it.
+bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
+                  const TFahrtSuchAnfrage& anfrage, const TFahrtSucher& heute, TFahrtSuchErgebnis& ergebnis) {
+    const TLinienPlan& plan = *anfrage.Plan;
+    const int t = HHMMZuMinuten(anfrage.Zeit);
+    if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return false;
+    if (anfrage.WeiterFahrt != 0 && !IstVortagsFahrt(anfrage.WeiterFahrt)) return false;
+    // The day before's times from 24:00 on are travel-day times before SuchGrenzeMinuten - 24 hours: a
+    // departure from then on, or a best departure at or after then, leaves them nothing to improve.
+    const int spaetestens = SuchGrenzeMinuten - 1 - VortagMinuten;
+    if (anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab >= spaetestens : t > spaetestens) return false;
+    const TVortagsPlan vortag = VortagsPlanSuchen(umgebung, wunsch, plan.Linie, plan.GetHStAnz(), [&](int r) {
+        return static_cast<std::int32_t>(plan.HStNummer[static_cast<std::size_t>(r)]);
+    });
+    if (!vortag.Tabelle) return false;
+    if (!anfrage.Ankunft && t + VortagMinuten > vortag.Tabelle->SpaetesteMinute()) return false;
+    const std::shared_ptr<TLinienPlan> vortagsPlan = vortag.Plan(umgebung);
+    if (!vortagsPlan) return false;
+    TFahrtSuchAnfrage frage = anfrage;
+    frage.Plan = vortagsPlan.get();
+    frage.Tabelle = vortag.Tabelle.get();
+    frage.Zeit = MinutenZuHHMM(t + VortagMinuten);
+    frage.WeiterFahrt = PlanFahrtNr(anfrage.WeiterFahrt);
+    frage.WeiterZeit =
+        anfrage.WeiterFahrt != 0 ? MinutenZuHHMM(HHMMZuMinuten(anfrage.WeiterZeit) + VortagMinuten) : 0;
+    // An arrival search's ride boards from 24:00 on.
+    const int grenze = anfrage.Ankunft
+                           ? std::max(VortagMinuten - 1, heute.Fahrt ? heute.Ab + VortagMinuten : -1)
+                       : heute.Fahrt ? std::min(SuchGrenzeMinuten, heute.An + VortagMinuten)
+                                     : SuchGrenzeMinuten;
+    TFahrtSucher sucher(umgebung, wunsch, frage, grenze, vortag.Tag);
+    sucher.TabelleDurchsuchen(*vortag.Tabelle);
+    if (sucher.Fahrt == 0) return false;
+    ergebnis.Status = TFahrtSuchErgebnis::Gefunden;
+    ergebnis.Fahrt = VortagFahrtVersatz + sucher.Fahrt;
+    ergebnis.Abfahrt = MinutenZuHHMM(sucher.Ab - VortagMinuten);
+    ergebnis.Ankunft = MinutenZuHHMM(sucher.An - VortagMinuten);
+    if (anfrage.NurZeiten) return true;
+    const int fahrt = sucher.Fahrt;
+    ergebnis.Fahrt = fahrt;
+    FahrtBeschreiben(*vortagsPlan, frage, ergebnis, sucher.Ab, NachtbusMorgens(wunsch));
+    ergebnis.Fahrt = VortagFahrtVersatz + fahrt;
+    return true;
+}
+
 }  // namespace
 
 void FahrtSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
@@ -497,12 +574,16 @@ void FahrtSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
         return;
     }
 
-    TFahrtSucher sucher(umgebung, wunsch, anfrage);
+    // The trip to go on with belongs to one of the two days' plans.
+    TFahrtSuchAnfrage heute = anfrage;
+    if (IstVortagsFahrt(anfrage.WeiterFahrt)) heute.WeiterFahrt = 0;
+    TFahrtSucher sucher(umgebung, wunsch, heute);
     // A night bus's times are read against the requested half of the night: it keeps the plan's scan.
     if (anfrage.Tabelle && plan.VMittel != vmNachtBus)
         sucher.TabelleDurchsuchen(*anfrage.Tabelle);
     else
         sucher.PlanDurchsuchen();
+    if (VortagSuchen(umgebung, wunsch, anfrage, sucher, ergebnis)) return;
     if (sucher.Fahrt == 0) return;
 
     ergebnis.Status = TFahrtSuchErgebnis::Gefunden;

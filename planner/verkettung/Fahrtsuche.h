@@ -17,6 +17,7 @@
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable/plaene/LinienPlanAttribute.h"
 
+class TFahrttag;
 class TFahrtwunsch;
 class THStTabBedLinie;
 class TMyStringList;
@@ -129,6 +130,10 @@ struct TLinienFrage {
     // also serve the travel day's small hours) or the night after; GegebenerTag: VTag like every line.
     bool NachtVorher = false;
     bool GegebenerTag = false;
+    // The day type of the day before the travel day (0: none): with a window, the hours 24 to 31 of a
+    // line that is no night bus or footpath on that day type also count as the travel day's hours 0 to 7
+    // (its trips after midnight, planner/verkettung/Vortagsfahrten.h).
+    int VortagVTag = 0;
 };
 
 // Empties the list and adds the lines serving the stop (HALTSTEL.TAB) that the special wishes allow (no
@@ -144,9 +149,11 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, cons
 // The earliest time at or after zeit (departure) or the latest at or before it (arrival) at which an
 // allowed line serves the stop: where a trip's cell lets passengers board (alight), not at a trip's last
 // (first) row, a night bus of the night before in the small hours with its times from 24:00 on; a
-// footpath at any time. -1 when none.
+// footpath at any time; with the day type of the day before (vortagVTag, 0 none) at a time before 24:00 also
+// the trips of that day's plans from 24:00 on (other lines than night buses and footpaths), 24 hours
+// earlier. -1 when none.
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
-                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag);
+                                 const TSonderwunsche* wunsche, int nachtVTag, int vtag, int vortagVTag = 0);
 
 // The rows of the plan where one can change between the plan's line and the other line: boarding
 // (aussteigen false) or alighting allowed, and the row's stop is the request's via stop, or is served by
@@ -194,6 +201,9 @@ struct TFahrtSuchErgebnis {
 // at ausstieg.
 bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, const TFahrtwunsch& wunsch,
                     int fahrt, int einstieg, int ausstieg);
+// The same checks against another day's operating days (a trip of the day before's plan: TFahrttag::Vortag).
+bool FahrtAnnehmbar(const TPlanerUmgebung& umgebung, const TLinienPlan& plan, const TFahrtwunsch& wunsch,
+                    const TFahrttag& tag, int fahrt, int einstieg, int ausstieg);
 
 // What the trip lookup looks for: the trip between two rows of a plan. Ankunft false: the first trip
 // departing at or after Zeit (hhmm) that arrives earliest (equal arrivals: the lower trip number); true:
@@ -217,6 +227,11 @@ struct TFahrtSuchAnfrage {
     bool NurZeiten = false;
 };
 
-// The trip lookup. Allocates nothing.
+// The trip lookup. Allocates nothing on the travel day's plan. A lookup at a time before 24:00 of a line
+// that is no night bus or footpath also rides the trips of the day before's plan from 24:00 on
+// (planner/verkettung/Vortagsfahrten.h): a departure search when its time is before that plan's last time
+// less 24 hours, an arrival search at any time before 24:00. Such a trip is taken only when it is better
+// than the travel day's best; its result carries the number VortagFahrtVersatz + its number in that plan,
+// its times as times of the travel day, and the rest read from that plan. WeiterFahrt may be such a number.
 void FahrtSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                  const TFahrtSuchAnfrage& anfrage, TFahrtSuchErgebnis& ergebnis);

@@ -68,6 +68,8 @@ void TPlanTabelle::FahrtenLesen(const TLinienPlan& plan) {
         for (int z = 1; z <= FZeilen; ++z) {
             FEin[Zelle(f, z)] = static_cast<std::int16_t>(FahrtEinstiegZeitMin(plan, f, z));
             FAus[Zelle(f, z)] = static_cast<std::int16_t>(FahrtAusstiegZeitMin(plan, f, z));
+            FSpaeteste = std::max(
+                {FSpaeteste, static_cast<int>(FEin[Zelle(f, z)]), static_cast<int>(FAus[Zelle(f, z)])});
         }
     }
 }

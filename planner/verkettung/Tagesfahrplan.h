@@ -39,6 +39,8 @@ public:
     int Fahrten() const { return FFahrten; }
     int VMittel() const { return FVMittel; }
     const std::string& Linie() const { return FLinie; }
+    // The latest minutes of any trip's cell, -1 when the plan has none.
+    int SpaetesteMinute() const { return FSpaeteste; }
 
     std::int32_t HSt(int zeile) const { return FHSt[static_cast<std::size_t>(zeile)]; }
     bool EinsteigenMoglich(int zeile) const {
@@ -100,6 +102,7 @@ private:
     int FZeilen = 0;
     int FFahrten = 0;
     int FVMittel = 0;
+    int FSpaeteste = -1;
     std::string FLinie;
     std::vector<std::int32_t> FHSt;        // by row, [0] unused
     std::vector<std::uint8_t> FZeilenArt;  // by row

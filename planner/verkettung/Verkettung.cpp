@@ -9,6 +9,7 @@
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "planner/verkettung/Vortagsfahrten.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
@@ -431,7 +432,8 @@ std::unique_ptr<TTeilFahrt> TVerkettung::TeilFahrtBilden(int k, const TKettenGli
     teil->TFZielWHSt = e.AusstiegZweitHSt;
     teil->TFAnfPos = glied.Einstieg;
     teil->TFEndPos = glied.Ausstieg;
-    teil->TFFahrtNr = e.Fahrt;
+    teil->TFFahrtNr = PlanFahrtNr(e.Fahrt);  // a trip of the day before: its number in that day's plan
+    teil->TFVortag = IstVortagsFahrt(e.Fahrt);
     teil->TFLinie = l.OhneRichtung;
     teil->TFLinienrichtung = l.Richtung;
     teil->TFLinie_Wahr = l.Wahr;

@@ -150,16 +150,18 @@ bool TSuchBefehl::ZeitAnpassen() {
     const int vtag = w.Fahrttag.VTag;
     bool geaendert = false;
     if (w.ZeitArt == TFahrtwunsch::ZeitArtAbfahrt && IstHaltestelle(*w.Start)) {
-        const int c = ErsteLetzteZeitAnHaltestelle(FUmgebung, w.Zeit1, false, w.Start->Nummer,
-                                                   w.Sonderwunsche.get(), nacht, vtag);
+        const int c =
+            ErsteLetzteZeitAnHaltestelle(FUmgebung, w.Zeit1, false, w.Start->Nummer, w.Sonderwunsche.get(),
+                                         nacht, vtag, w.Fahrttag.VTagVornacht);
         if (IstZeitwert(c) && HHMMZuMinuten(c) - HHMMZuMinuten(w.Zeit1) > 30) {
             w.Zeit1 = c;
             w.Zeit2 = einzeln ? c : std::max(c, w.Zeit2);
             geaendert = true;
         }
     } else if (w.ZeitArt == TFahrtwunsch::ZeitArtAnkunft && IstHaltestelle(*w.Ziel)) {
-        const int c = ErsteLetzteZeitAnHaltestelle(FUmgebung, w.Zeit2, true, w.Ziel->Nummer,
-                                                   w.Sonderwunsche.get(), nacht, vtag);
+        const int c =
+            ErsteLetzteZeitAnHaltestelle(FUmgebung, w.Zeit2, true, w.Ziel->Nummer, w.Sonderwunsche.get(),
+                                         nacht, vtag, w.Fahrttag.VTagVornacht);
         if (IstZeitwert(c) && HHMMZuMinuten(w.Zeit2) - HHMMZuMinuten(c) > 30) {
             w.Zeit2 = c;
             w.Zeit1 = einzeln ? c : std::min(c, w.Zeit1);

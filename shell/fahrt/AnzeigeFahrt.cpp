@@ -117,6 +117,7 @@ std::unique_ptr<TFahrtPunkt> StartPunkt(const TTeilFahrt& t) {
     p->EndHB = t.TFEndHB;
     p->LB = t.TFLB;
     p->FahrtNr = t.TFFahrtNr;
+    p->Vortag = t.TFVortag;
     p->ZwischenZiel = t.TFZwischenZiele.Count() > 0 ? t.TFZwischenZiele.First() : 0;
     p->FahrtAttribute = t.TFFahrtAttribute;
     return p;
@@ -138,6 +139,7 @@ std::unique_ptr<TFahrtPunkt> ZwischenPunkt(const TTeilFahrt& t, const TZwischenh
     p->LinieWahr = t.TFLinie_Wahr;
     p->VMittel = t.TFLinie_VMittel;
     p->FahrtNr = t.TFFahrtNr;
+    p->Vortag = t.TFVortag;
     p->FahrtAttribute = t.TFFahrtAttribute;
     return p;
 }
@@ -156,31 +158,34 @@ std::unique_ptr<TFahrtPunkt> EndPunkt(const TTeilFahrt& t) {
     p->LinieWahr = t.TFLinie_Wahr;
     p->VMittel = t.TFLinie_VMittel;
     p->FahrtNr = t.TFFahrtNr;
+    p->Vortag = t.TFVortag;
     p->Pos = t.TFEndPos;
     p->FahrtAttribute = t.TFFahrtAttribute;
     return p;
 }
 
-// The trip's time at the row as hhmm (boarding and alighting marks removed), -1 when it has none.
-int ZeitAnZeile(const TLinienPlan& plan, int fahrt, int zeile) {
+// The trip's time at the row as hhmm (boarding and alighting marks removed), -1 when it has none. versatz:
+// minutes taken off (a trip of the day before's plan is shown at its times from 24:00 on, 24 hours
+// earlier); a time before them counts as none.
+int ZeitAnZeile(const TLinienPlan& plan, int fahrt, int zeile, int versatz = 0) {
     const int minuten = FahrtZeitMin(plan, fahrt, zeile);
-    return minuten < 0 ? -1 : MinutenZuHHMM(minuten);
+    return minuten < versatz ? -1 : MinutenZuHHMM(minuten - versatz);
 }
 
 // The trip runs the leg: the last row of the start stop at the start time, the first row of the end stop at
 // the end time, and its terminus (the real stop of its last row, as the search names it) is the leg's.
 bool FahrtImPlan(const TLinienPlan& plan, int fahrt, const TFahrtPunkt& start, const TFahrtPunkt& ende,
-                 int& startZeile, int& endZeile) {
+                 int& startZeile, int& endZeile, int versatz) {
     startZeile = 0;
     endZeile = 0;
     const int n = plan.GetHStAnz();
     for (int r = n; r >= 1 && startZeile == 0; --r)
         if (plan.HStNummer[static_cast<std::size_t>(r)] == start.HSt &&
-            ZeitAnZeile(plan, fahrt, r) == start.Zeit)
+            ZeitAnZeile(plan, fahrt, r, versatz) == start.Zeit)
             startZeile = r;
     for (int r = 1; r <= n && endZeile == 0; ++r)
         if (plan.HStNummer[static_cast<std::size_t>(r)] == ende.HSt &&
-            ZeitAnZeile(plan, fahrt, r) == ende.Zeit)
+            ZeitAnZeile(plan, fahrt, r, versatz) == ende.Zeit)
             endZeile = r;
     if (startZeile == 0 || endZeile == 0) return false;
     int letzte = 0;
@@ -315,10 +320,11 @@ struct TZwischenhaltQuelle {
     const TFahrtPunkt& Start;
     bool Niederflur;
     std::string LinieWahr;  // the external line name, else the line without direction
+    int Versatz = 0;        // minutes: 24 hours for a trip of the day before's plan
 };
 
 int ZeitAnZeile(const TZwischenhaltQuelle& q, int zeile) {
-    return ZeitAnZeile(q.Plan, q.Fahrt, zeile);
+    return ZeitAnZeile(q.Plan, q.Fahrt, zeile, q.Versatz);
 }
 
 // The remark the timetable gives the trip at the row; empty when it has none.
@@ -364,6 +370,7 @@ std::unique_ptr<TFahrtPunkt> Zwischenhalt(const TZwischenhaltQuelle& q, int zeil
     p->LB = start.LB;
     p->FahrtByte = start.FahrtByte;
     p->FahrtNr = start.FahrtNr;
+    p->Vortag = start.Vortag;
     p->FahrtAttribute = start.FahrtAttribute;
     return p;
 }
@@ -388,9 +395,9 @@ std::vector<int> ZwischenhaltKandidaten(const TZwischenhaltQuelle& q, int startZ
 
 // The first trip of the plan that runs the leg, with its start and end rows; 0 when none does.
 int FahrtDesLegs(const TLinienPlan& plan, const TFahrtPunkt& start, const TFahrtPunkt& ende, int& startZeile,
-                 int& endZeile) {
+                 int& endZeile, int versatz = 0) {
     for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f)
-        if (FahrtImPlan(plan, f, start, ende, startZeile, endZeile)) return f;
+        if (FahrtImPlan(plan, f, start, ende, startZeile, endZeile, versatz)) return f;
     return 0;
 }
 
@@ -415,15 +422,33 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
     const TFahrtPunkt* start = Punkt(i);
     const TFahrtPunkt* ende = Punkt(i + 1);
 
-    const std::int32_t tag = start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag) : VTag;
-    const std::shared_ptr<TLinienPlan> plan = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, tag);
+    // A leg in the small hours may ride a trip of the day before's plan, from 24:00 on there (marked by
+    // the search; a journey read from a file has lost the mark, so such a leg is looked for there too).
+    constexpr int TagMinuten = 1440;
+    std::int32_t tag = start->Vortag                  ? VTagV
+                       : start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag)
+                                                      : VTag;
+    int versatz = start->Vortag ? TagMinuten : 0;
+    std::shared_ptr<TLinienPlan> plan = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, tag);
+    int startZeile = 0;
+    int endZeile = 0;
+    int fahrt = plan ? FahrtDesLegs(*plan, *start, *ende, startZeile, endZeile, versatz) : 0;
+    if (fahrt == 0 && !start->Vortag && start->VMittel != vmNachtBus && start->Zeit >= 0 &&
+        start->Zeit < 2400) {
+        if (auto vortag = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, VTagV)) {
+            if (const int f = FahrtDesLegs(*vortag, *start, *ende, startZeile, endZeile, TagMinuten);
+                f != 0) {
+                plan = std::move(vortag);
+                tag = VTagV;
+                fahrt = f;
+                versatz = TagMinuten;
+            }
+        }
+    }
     if (!plan) {
         Meldung("Fahrplan der Linie " + start->Linie + " nicht gefunden.");
         return;
     }
-    int startZeile = 0;
-    int endZeile = 0;
-    const int fahrt = FahrtDesLegs(*plan, *start, *ende, startZeile, endZeile);
     if (fahrt == 0) {
         Meldung("Keine passende Fahrt im Fahrplan gefunden.");
         return;
@@ -440,7 +465,8 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
         (FUmgebung.LinienMerkmale && FUmgebung.LinienMerkmale->HatMerkmal(ohneRichtung, MerkmalNiederflur)) ||
         start->FahrtByte == 128;
     const TZwischenhaltQuelle quelle{
-        *plan, fahrt, tag, *start, niederflur, plan->ExtLinie.empty() ? ohneRichtung : plan->ExtLinie};
+        *plan,  fahrt, tag, *start, niederflur, plan->ExtLinie.empty() ? ohneRichtung : plan->ExtLinie,
+        versatz};
 
     bool zuviele = false;
     for (const int zeile : ZwischenhaltKandidaten(quelle, startZeile, endZeile, start->Zeit, ende->Zeit)) {

@@ -88,6 +88,7 @@ public:
     std::int32_t EndHB = 0;         // stop flags of the trip's terminus row
     std::int32_t LB = 0;            // leg flags: 1 bicycles carried, 2 WLAN on board
     std::int32_t FahrtNr = 0;       // trip number in the line plan
+    bool Vortag = false;            // the trip is one of the day before's plan (TTeilFahrt::TFVortag)
     std::int32_t ZwischenZiel = 0;  // first intermediate destination of the leg, 0 when none
     TFahrtattribut FahrtAttribute;
     bool BedarfHaltAus = false;     // served only on request and only for alighting

@@ -20,6 +20,8 @@ int FahrtImFahrplanVTag(const TAnzeigeFahrt& anzeige, int punkt) {
     if (!p) return anzeige.VTag;
     if (p->VMittel == NachtBus) return p->Zeit <= 1200 ? anzeige.VTagV : anzeige.FTag;
     if (p->VMittel == Fussweg) return 1;
+    // A trip of the day before's plan in the travel day's small hours.
+    if (p->Vortag) return anzeige.VTagV;
     return anzeige.VTag;
 }
 

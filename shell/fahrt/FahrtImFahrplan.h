@@ -23,7 +23,8 @@ struct TFahrtImFahrplan {
 int BefehlsPunkt(const TAnzeigeFahrt& anzeige, int gewaehlterPunkt, int zeile);
 
 // The day type of the point's plan: a night bus the display's VTagV for a time up to 12:00, else its FTag;
-// a footpath 1; any other line the display's VTag.
+// a footpath 1; any other line the display's VTag, and the VTagV for a trip of the day before's plan
+// (Vortag).
 int FahrtImFahrplanVTag(const TAnzeigeFahrt& anzeige, int punkt);
 
 // The data for the point (1 to n); a point outside gives an empty line key.

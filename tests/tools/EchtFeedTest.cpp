@@ -409,10 +409,10 @@ TEST_F(EchtFeed, KlassenDerUnterschiede) {
     EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << Befunde(u);
 }
 
-// Method A reads a night bus's hours as it does: a request in the small hours meets the night bus of the
-// night before with its hours from 24 on. N4 serves RATH from 23:00 to 25:59 (as a night bus while the
-// classification reads the stop table, the feed gives it as an ordinary bus), so at 01:30 (window 01:00
-// to 06:00) its trip of 01:56 is within the window; as an ordinary bus it is not.
+// Method A reads a line's hours as it does: a request in the small hours meets the night bus of the
+// night before, and any other line of the day before, with its hours from 24 on. N4 serves RATH from 23:00
+// to 25:59 (the feed gives it as an ordinary bus; below as a night bus while the classification reads the
+// stop table), so at 01:30 (window 01:00 to 06:00) its trip of 01:56 is within the window either way.
 TEST_F(EchtFeed, NachtbusDerVornachtIstImFenster) {
     const TRouterAbfrage nachts{"RATH", "SIED", GtfsZeitLesen("01:30:00")};
     const TVergleichsReise nachtbus = Reise({Fahrt("N4H", 3, "RATH", "01:56", "SIED", "02:05")});
@@ -421,7 +421,7 @@ TEST_F(EchtFeed, NachtbusDerVornachtIstImFenster) {
         const TUnterschiedsPruefer pruefer(*feed, tag);
         const TUnterschied u =
             pruefer.Klassifizieren(nachts, true, false, nichts, TVergleichsReise{}, nachtbus);
-        EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::AusserhalbZeitfenster) << Befunde(u);
+        EXPECT_EQ(u.Klasse, TUnterschiedsKlasse::Unklassifiziert) << Befunde(u);
     }
     struct TZurueck {
         std::vector<std::pair<THStTabBedLinie*, std::uint8_t>> Linien;

@@ -193,7 +193,8 @@ TEST_F(BPVJobAbarbeitungTest, OhneSucheKeineZeiten) {
 }
 
 TEST_F(BPVJobAbarbeitungTest, NachtsUnbedientKeineZeiten) {
-    JobAnhaengen(1, friedhof, 7, Gymnasium, 1, 400);  // no service reaches the school by 4:00
+    // No service reaches the school by 0:30 (the day before's last trip after midnight arrives at 0:43).
+    JobAnhaengen(1, friedhof, 7, Gymnasium, 1, 30);
     JobAnhaengen(1, friedhof, 7, Gymnasium, 1, 750);
     TBPVJobAbarbeitung abarbeitung(umgebung);
     EXPECT_TRUE(abarbeitung.Ausfuehren(jobs, ergebnisse));

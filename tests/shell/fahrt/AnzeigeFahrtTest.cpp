@@ -214,6 +214,33 @@ TEST_F(AnzeigeFahrtTest, AnschlusszeilenWerdenNieGezeigt) {
     EXPECT_EQ(Zeiten(a), (std::vector<int>{1000, 1001, 1005, 1007}));
 }
 
+// A leg at 00:19 of the travel day on a trip of the day before's plan (day type 2, the travel day's night
+// before), which holds it at 24:19: its stops come from that plan, 24 hours earlier, whether the search
+// marked the leg or a journey file lost the mark. The travel day's own plan has a trip at 0:19 too.
+TEST_F(AnzeigeFahrtTest, ZwischenhalteEinerFahrtDesVortags) {
+    Plan("6H", {{1, {19, 520}}, {2, {30, 521}}, {3, {40, 523}}}, 1);
+    Plan("6H", {{1, {600, 2419}}, {2, {601, 2420}}, {3, {603, 2422}}}, 2);
+    for (const bool markiert : {true, false}) {
+        std::vector<std::unique_ptr<TTeilFahrt>> teile;
+        teile.push_back(Teil(1, 19, 3, 22, "6"));
+        teile.back()->TFFahrtNr = 2;
+        teile.back()->TFVortag = markiert;
+        teile.back()->TFEndstation = teile.back()->TFWEndstation = 3;
+        auto fahrt = Fahrt(std::move(teile));
+        fahrt->FahrtDaten.VTagV = 2;
+        TAnzeigeFahrt a(umgebung);
+        a.AusFahrt(*fahrt, nullptr);
+        ModalAntworter antworter;
+        antworter.Anfragen.clear();
+        a.ZwischenhalteEinfugen(1, TAnzeigeFahrt::ZwischenhalteAlle);
+        EXPECT_TRUE(antworter.Anfragen.empty()) << markiert;
+        EXPECT_EQ(Zeiten(a), (std::vector<int>{19, 20, 22})) << markiert;
+        ASSERT_EQ(a.Anzahl(), 3) << markiert;
+        EXPECT_EQ(a.Punkt(2)->WHSt, 2) << markiert;
+        EXPECT_EQ(a.Punkt(2)->Vortag, markiert);
+    }
+}
+
 TEST_F(AnzeigeFahrtTest, FehlenderPlanOderFahrtWirdGemeldet) {
     ModalAntworter antworter;
     auto fahrt = Bus();

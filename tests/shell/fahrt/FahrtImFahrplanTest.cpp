@@ -61,6 +61,12 @@ TEST_F(FahrtImFahrplanTest, VerkehrstagNachArtDerLinie) {
     EXPECT_EQ(FahrtImFahrplanVTag(anzeige, 1), 3);  // a night bus up to 12:00: the night's type
     EXPECT_EQ(FahrtImFahrplanVTag(anzeige, 2), 2);  // later: the following day's
     EXPECT_EQ(FahrtImFahrplanVTag(anzeige, 3), 1);  // a footpath: 1
+    // A bus at 0:19 on a trip of the day before's plan: the day before's type, which is the night before's.
+    Punkt(TFahrtPunkt::ArtStart, "5H", 2, 1, 19);
+    anzeige.Punkt(5)->Vortag = true;
+    EXPECT_EQ(FahrtImFahrplanVTag(anzeige, 5), 3);
+    Punkt(TFahrtPunkt::ArtStart, "5H", 2, 1, 19);
+    EXPECT_EQ(FahrtImFahrplanVTag(anzeige, 6), 1);  // the travel day's own trip
 }
 
 TEST_F(FahrtImFahrplanTest, DerPunktDerBefehle) {
