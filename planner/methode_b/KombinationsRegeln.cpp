@@ -318,6 +318,11 @@ int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, c
     return ErsteVerletzteRegel({*this, ids, n, u, z, vorderePassen && n >= 4});
 }
 
+bool TKombinationsRegeln::LetzteLinieAbgelehnt(int id, std::int32_t umsteigeHSt) const {
+    // Rule 1's second part and rule 3: they look at the last line and its transfer stop alone.
+    return umsteigeHSt == ZielHSt || (ZentralerFussweg(Merkmal(id)) && ZielNamensTyp != 1);
+}
+
 bool KombinationPlausibel(const TKombinationsRegeln& regeln, const TLinienKombination& kombination,
                           const std::int32_t* umsteigeHSt, int& code) {
     code = regeln.Pruefen(kombination, umsteigeHSt);

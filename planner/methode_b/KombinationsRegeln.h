@@ -108,6 +108,18 @@ public:
     // enumeration extends does); then only what line n adds is checked, with the same answer.
     int Pruefen(const int* ids, int n, const std::int32_t* umsteigeHSt, const TRegelZaehler& zaehler,
                 bool vorderePassen = false) const;
+    // Every combination of two or more lines whose last line is this one, boarded at that stop, fails a
+    // rule, whatever lines come before it (a change at the destination stop, a central footpath to a
+    // destination that is no '@' stop). The search leaves such lines out of its lists.
+    bool LetzteLinieAbgelehnt(int id, std::int32_t umsteigeHSt) const;
+    // The counts of lines before a line reach the limit of fast lines: a fast line after them fails
+    // rule 4 unless it is "S3" or "S5" (which may pair with the line before it).
+    static bool SchnelleVoll(const TRegelZaehler& vorher) { return vorher.Schnelle >= 2; }
+    // A line that fails rule 4 after every such prefix: a fast line other than "S3" and "S5".
+    bool SchnelleZuViel(int id) const {
+        const TLinienEigenschaften& m = Merkmal(id);
+        return m.Schnell && m.S3S5 == 0;
+    }
 
     // The places of the enumeration (exchanged when it runs from the destination side).
     std::int32_t StartHSt = 0;

@@ -158,6 +158,11 @@ struct TKombinationsVorrat {
     std::vector<char> ZielId;
     std::vector<std::unique_ptr<std::vector<TKombinationsSuche::TKandidat>>> LetzteAnschluesse;
     std::vector<std::vector<std::int8_t>> Erreicht;
+    // The lists of TKombinationsSuche::Kandidaten, and the destination stop and its name type they were
+    // made for (its rules are in them).
+    std::vector<std::vector<std::unique_ptr<std::vector<TKombinationsSuche::TKandidat>>>> Gefiltert;
+    std::int32_t GefiltertZielHSt = 0;
+    int GefiltertZielTyp = 0;
 };
 
 TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
@@ -169,6 +174,7 @@ TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienK
       FVorrat(TKombinationsVorrat::Holen(umgebung, wunsch, zustand)),
       FRegeln(FVorrat.Regeln),
       FAnschluesse(FVorrat.Anschluesse),
+      FGefiltert(FVorrat.Gefiltert),
       FWerte(FVorrat.Werte),
       FStatistiken(FVorrat.Statistiken) {
     ListenPuffer();
@@ -194,6 +200,12 @@ void TKombinationsSuche::ZielIdSetzen(int linien) {
         FZielId.swap(zielId);
         FLetzteAnschluesse.clear();
         for (std::vector<std::int8_t>& merker : FErreicht) merker.clear();
+        FGefiltert.clear();
+    }
+    if (FRegeln.ZielHSt != FVorrat.GefiltertZielHSt || FRegeln.ZielNamensTyp != FVorrat.GefiltertZielTyp) {
+        FVorrat.GefiltertZielHSt = FRegeln.ZielHSt;
+        FVorrat.GefiltertZielTyp = FRegeln.ZielNamensTyp;
+        FGefiltert.clear();
     }
     if (FErreicht.size() < static_cast<std::size_t>(linien) + 1)
         FErreicht.resize(static_cast<std::size_t>(linien) + 1);
@@ -294,7 +306,6 @@ int TKombinationsSuche::Suchen(int linien, double zeitgrenze, bool& zuWenig, int
     FNachtVTag = FNachtVorher ? FWunsch.Fahrttag.VTagVornacht : FWunsch.Fahrttag.VTagFolgenacht;
     FUmstMaske = StundenMaske(FFenster.UmstVon, FFenster.UmstBis);
 
-    FKandidaten.assign(static_cast<std::size_t>(linien) + 2, nullptr);
     FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
     FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
@@ -308,7 +319,6 @@ int TKombinationsSuche::Suchen(int linien, double zeitgrenze, bool& zuWenig, int
     ZielIdSetzen(linien);
     for (int i = 0; i < FStartlinien.Count(); ++i)
         FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
-    FKandidaten[1] = &FStartKandidaten;
 
     Erweitern(1);
     NamenSetzen(K.Sackgassen);
@@ -391,10 +401,23 @@ void TKombinationsSuche::Erweitern(int d) {
         return;
     }
     const std::size_t dz = static_cast<std::size_t>(d);
-    // Deeper levels set only the lists of later depths, and a list, once made, does not change.
-    const std::vector<TKandidat>& kandidaten = *FKandidaten[dz];
+    // The look-ahead holds for the whole depth at the last two depths, or once the list of dead ends is
+    // full (which it stays); otherwise each line is asked in turn, as the list may fill on the way.
+    // Below the first depth the depth tries the lines of its list (Kandidaten) that the rules do not
+    // refuse whatever the lines before them, or after fast lines that reach the limit already; every
+    // line left out would be neither extended nor kept. Without the look-ahead every line that may
+    // follow is tried, as the plain enumeration does. A list, once made, does not change.
+    const int rest = FLinien - d;
+    const bool voraus =
+        Vorausschau && rest > 0 && (d + 2 >= FLinien || K.Sackgassen.Count() >= MaxSackgassen);
+    const bool vorausGefiltert = d > 1 && voraus;
+    const bool schnelleVoll = d > 1 && TKombinationsRegeln::SchnelleVoll(FZaehler[dz - 1]);
+    const std::vector<TKandidat>& kandidaten = d == 1 ? FStartKandidaten
+                                               : !Vorausschau
+                                                   ? Folgelinien(FIds[dz - 1], rest == 0)
+                                                   : Kandidaten(FIds[dz - 1], rest, voraus, schnelleVoll);
     for (const TKandidat& kandidat : kandidaten) {
-        if (Uebergehen(d, kandidat.Id)) continue;
+        if (!vorausGefiltert && Uebergehen(d, kandidat.Id)) continue;
         FIds[dz] = kandidat.Id;
         // What is kept of the current combination from line d on no longer holds.
         FRangBis = std::min(FRangBis, d - 1);
@@ -416,7 +439,6 @@ void TKombinationsSuche::Erweitern(int d) {
                 return;
             }
         }
-        Anschlusslinien(d);
         const int vorher = K.Gefunden;
         Erweitern(d + 1);
         if (FStatus == StatusAbgebrochen) return;
@@ -442,11 +464,6 @@ void TKombinationsSuche::NamenSetzen(TKombiListe& liste) const {
         for (const std::int32_t id : k.LinienIds) k.Linien.Add(FRegeln.LinienName(id));
         k.LinienIds.clear();
     }
-}
-
-void TKombinationsSuche::Anschlusslinien(int d) {
-    FKandidaten[static_cast<std::size_t>(d) + 1] =
-        &Folgelinien(FIds[static_cast<std::size_t>(d)], d + 1 == FLinien);
 }
 
 const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinien(int vorige, bool letzte) {
@@ -505,6 +522,32 @@ bool TKombinationsSuche::Erreicht(int id, int rest) {
     // Deeper counts have memos of their own: merker stayed where it was.
     merker[static_cast<std::size_t>(id)] = erreicht ? 1 : 0;
     return erreicht;
+}
+
+const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Kandidaten(int vorige, int rest,
+                                                                                 bool voraus,
+                                                                                 bool schnelleVoll) {
+    // Per kind of list (the last depth, no look-ahead, the look-ahead over rest lines), with and without
+    // the fast lines, by line number.
+    const int liste = rest == 0 ? 0 : voraus ? rest + 1 : 1;
+    const std::size_t art = static_cast<std::size_t>(2 * liste + (schnelleVoll ? 1 : 0));
+    if (FGefiltert.size() <= art) FGefiltert.resize(art + 1);
+    std::vector<std::unique_ptr<std::vector<TKandidat>>>& listen = FGefiltert[art];
+    if (listen.size() <= static_cast<std::size_t>(vorige))
+        listen.resize(static_cast<std::size_t>(vorige) + 1);
+    std::unique_ptr<std::vector<TKandidat>>& platz = listen[static_cast<std::size_t>(vorige)];
+    if (platz) return *platz;
+    platz = std::make_unique<std::vector<TKandidat>>();
+    std::vector<TKandidat>& ziel = *platz;
+    // The lists of Folgelinien and these are each held by their own pointer: they stay where they are
+    // while Erreicht makes others.
+    for (const TKandidat& k : Folgelinien(vorige, rest == 0)) {
+        if (FRegeln.LetzteLinieAbgelehnt(k.Id, k.HSt)) continue;
+        if (schnelleVoll && FRegeln.SchnelleZuViel(k.Id)) continue;
+        if (voraus && !Erreicht(k.Id, rest)) continue;
+        ziel.push_back(k);
+    }
+    return ziel;
 }
 
 bool TKombinationsSuche::IstSackgasse(int d) const {

@@ -76,7 +76,8 @@ public:
     const std::vector<std::string>& GemeldeteStatistiken() const { return FGemeldet; }
 
     // Lines from which no sequence of the lines still to come reaches the destination are passed over
-    // where that changes nothing found (Erweitern). Off only to compare with the plain enumeration.
+    // where that changes nothing found, and lines the rules refuse whatever comes before them are left
+    // out of the lists of candidates (Erweitern). Off only to compare with the plain enumeration.
     bool Vorausschau = true;
 
 private:
@@ -102,8 +103,6 @@ private:
     }
     // Notes the prefix of d lines as a dead end while there is room.
     void SackgasseMerken(int d);
-    // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
-    void Anschlusslinien(int d);
     // The line is blocked by the special wishes (kept for the search).
     bool Gesperrt(int id);
     // The lines that may follow a line (at the last depth only lines of the destination), made on first use.
@@ -111,6 +110,15 @@ private:
     // Some sequence of rest more lines along the lists of Folgelinien leads from the line to a line of the
     // destination at the last depth (kept per build).
     bool Erreicht(int id, int rest);
+    // The lines to try after line vorige when rest more lines are to come after them (0: at the last
+    // depth): those of Folgelinien that the rules do not refuse as the last line of every combination
+    // (TKombinationsRegeln::LetzteLinieAbgelehnt), nor, when the lines before reach the limit of fast
+    // lines (schnelleVoll), as one fast line too many (TKombinationsRegeln::SchnelleZuViel); with the
+    // look-ahead (voraus, rest > 0) only those from which the destination's lines are reached
+    // (Erreicht). Every line left out would be refused by the rules or passed over, neither extended nor
+    // kept, so the depth finds the same in the same order. Made on first use, kept as the look-ahead's
+    // answers are.
+    const std::vector<TKandidat>& Kandidaten(int vorige, int rest, bool voraus, bool schnelleVoll);
     bool IstSackgasse(int d) const;
     bool Pfropfen(int d);
     // Calls f (given the combination's lines; returning false to stop) for every combination found so
@@ -212,7 +220,6 @@ private:
     // Sets FZielId; keeps the lists of the last depth and the look-ahead's answers (taken from the store
     // with it) while it stays the same.
     void ZielIdSetzen(int linien);
-    std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
     // The lines that may follow a line, by its number: the same at every depth but the last and in every
     // pass of the search (the store's, worked out when the line is first extended); at the last depth
     // only lines of the destination (worked out once for the destination's lines, taken from the store
@@ -221,6 +228,8 @@ private:
     std::vector<std::unique_ptr<std::vector<TKandidat>>> FLetzteAnschluesse;
     // Per count of lines still to come, by line number: Erreicht, -1 not yet known (as FLetzteAnschluesse).
     std::vector<std::vector<std::int8_t>> FErreicht;
+    // Per kind of list, by line number: Kandidaten (the store's, kept as FErreicht).
+    std::vector<std::vector<std::unique_ptr<std::vector<TKandidat>>>>& FGefiltert;
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
     std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d
