@@ -112,11 +112,12 @@ public:
     // rule, whatever lines come before it (a change at the destination stop, a central footpath to a
     // destination that is no '@' stop). The search leaves such lines out of its lists.
     bool LetzteLinieAbgelehnt(int id, std::int32_t umsteigeHSt) const;
-    // The counts of lines before a line reach the limit of fast lines: a fast line after them fails
-    // rule 4 unless it is "S3" or "S5" (which may pair with the line before it).
-    static bool SchnelleVoll(const TRegelZaehler& vorher) { return vorher.Schnelle >= 2; }
-    // A line that fails rule 4 after every such prefix: a fast line other than "S3" and "S5".
-    bool SchnelleZuViel(int id) const {
+    // The most fast lines a combination may count (rule 4).
+    static constexpr int MaxSchnelle = 2;
+    // The line adds one to the count of fast lines whatever line comes before it: a fast line other than
+    // "S3" and "S5" (which may pair with the line before them). So a line that counts adds at least one
+    // and any other line at least none: after lines counting MaxSchnelle it fails rule 4.
+    bool ZaehltSchnell(int id) const {
         const TLinienEigenschaften& m = Merkmal(id);
         return m.Schnell && m.S3S5 == 0;
     }

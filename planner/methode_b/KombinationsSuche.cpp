@@ -207,8 +207,7 @@ void TKombinationsSuche::ZielIdSetzen(int linien) {
         FVorrat.GefiltertZielTyp = FRegeln.ZielNamensTyp;
         FGefiltert.clear();
     }
-    if (FErreicht.size() < static_cast<std::size_t>(linien) + 1)
-        FErreicht.resize(static_cast<std::size_t>(linien) + 1);
+    if (FErreicht.size() < ErreichtMerker(linien + 1, 0)) FErreicht.resize(ErreichtMerker(linien + 1, 0));
 }
 
 void TKombinationsSuche::ListenPuffer() {
@@ -411,13 +410,14 @@ void TKombinationsSuche::Erweitern(int d) {
     const bool voraus =
         Vorausschau && rest > 0 && (d + 2 >= FLinien || K.Sackgassen.Count() >= MaxSackgassen);
     const bool vorausGefiltert = d > 1 && voraus;
-    const bool schnelleVoll = d > 1 && TKombinationsRegeln::SchnelleVoll(FZaehler[dz - 1]);
+    // The fast lines of the lines before (of a prefix that passed the rules: at most the limit).
+    const int schnelle = FZaehler[dz - 1].Schnelle;
     const std::vector<TKandidat>& kandidaten = d == 1 ? FStartKandidaten
                                                : !Vorausschau
                                                    ? Folgelinien(FIds[dz - 1], rest == 0)
-                                                   : Kandidaten(FIds[dz - 1], rest, voraus, schnelleVoll);
+                                                   : Kandidaten(FIds[dz - 1], rest, voraus, schnelle);
     for (const TKandidat& kandidat : kandidaten) {
-        if (!vorausGefiltert && Uebergehen(d, kandidat.Id)) continue;
+        if (!vorausGefiltert && Uebergehen(d, kandidat.Id, schnelle)) continue;
         FIds[dz] = kandidat.Id;
         // What is kept of the current combination from line d on no longer holds.
         FRangBis = std::min(FRangBis, d - 1);
@@ -506,18 +506,17 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
     return ziel;
 }
 
-bool TKombinationsSuche::Erreicht(int id, int rest) {
-    std::vector<std::int8_t>& merker = FErreicht[static_cast<std::size_t>(rest)];
+bool TKombinationsSuche::Erreicht(int id, int rest, int schnelle) {
+    std::vector<std::int8_t>& merker = FErreicht[ErreichtMerker(rest, schnelle)];
     if (merker.size() <= static_cast<std::size_t>(id)) merker.resize(static_cast<std::size_t>(id) + 1, -1);
     if (const std::int8_t m = merker[static_cast<std::size_t>(id)]; m >= 0) return m == 1;
+    // The list stays where it is while later lists are made (each is held by its own pointer).
+    const std::vector<TKandidat>& folgende = Folgelinien(id, rest == 1);
     bool erreicht = false;
-    if (rest == 1) {
-        erreicht = !Folgelinien(id, true).empty();
-    } else {
-        // The list stays where it is while later lists are made (each is held by its own pointer).
-        const std::vector<TKandidat>& folgende = Folgelinien(id, false);
-        for (std::size_t i = 0; i < folgende.size() && !erreicht; ++i)
-            erreicht = Erreicht(folgende[i].Id, rest - 1);
+    for (std::size_t i = 0; i < folgende.size() && !erreicht; ++i) {
+        const int dann = schnelle + (FRegeln.ZaehltSchnell(folgende[i].Id) ? 1 : 0);
+        erreicht = dann <= TKombinationsRegeln::MaxSchnelle &&
+                   (rest == 1 || Erreicht(folgende[i].Id, rest - 1, dann));
     }
     // Deeper counts have memos of their own: merker stayed where it was.
     merker[static_cast<std::size_t>(id)] = erreicht ? 1 : 0;
@@ -525,12 +524,12 @@ bool TKombinationsSuche::Erreicht(int id, int rest) {
 }
 
 const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Kandidaten(int vorige, int rest,
-                                                                                 bool voraus,
-                                                                                 bool schnelleVoll) {
-    // Per kind of list (the last depth, no look-ahead, the look-ahead over rest lines), with and without
-    // the fast lines, by line number.
+                                                                                 bool voraus, int schnelle) {
+    // Per kind of list (the last depth, no look-ahead, the look-ahead over rest lines) and count of fast
+    // lines before, by line number.
     const int liste = rest == 0 ? 0 : voraus ? rest + 1 : 1;
-    const std::size_t art = static_cast<std::size_t>(2 * liste + (schnelleVoll ? 1 : 0));
+    const std::size_t art =
+        static_cast<std::size_t>(liste * (TKombinationsRegeln::MaxSchnelle + 1) + schnelle);
     if (FGefiltert.size() <= art) FGefiltert.resize(art + 1);
     std::vector<std::unique_ptr<std::vector<TKandidat>>>& listen = FGefiltert[art];
     if (listen.size() <= static_cast<std::size_t>(vorige))
@@ -543,8 +542,9 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Kandidaten
     // while Erreicht makes others.
     for (const TKandidat& k : Folgelinien(vorige, rest == 0)) {
         if (FRegeln.LetzteLinieAbgelehnt(k.Id, k.HSt)) continue;
-        if (schnelleVoll && FRegeln.SchnelleZuViel(k.Id)) continue;
-        if (voraus && !Erreicht(k.Id, rest)) continue;
+        const int dann = schnelle + (FRegeln.ZaehltSchnell(k.Id) ? 1 : 0);
+        if (dann > TKombinationsRegeln::MaxSchnelle) continue;
+        if (voraus && !Erreicht(k.Id, rest, dann)) continue;
         ziel.push_back(k);
     }
     return ziel;
