@@ -189,10 +189,12 @@ TKombinationsSuche::~TKombinationsSuche() {
 void TKombinationsSuche::ZielIdSetzen(int linien) {
     std::vector<char>& zielId = FZielIdNeu;
     zielId.clear();
+    FZielOhneSchnelle = false;
     for (int i = 0; i < FZiellinien.Count(); ++i) {
         const std::size_t id = static_cast<std::size_t>(FRegeln.LinienId(FZiellinien[i]));
         if (zielId.size() <= id) zielId.resize(id + 1, 0);
         zielId[id] = 1;
+        FZielOhneSchnelle = FZielOhneSchnelle || !FRegeln.ZaehltSchnell(static_cast<int>(id));
     }
     // The lists of the last depth and the look-ahead's answers follow from the destination's lines and
     // the store's lists alone: an earlier pass's stay while the destination's lines are the same.
@@ -510,8 +512,14 @@ bool TKombinationsSuche::Erreicht(int id, int rest, int schnelle) {
     std::vector<std::int8_t>& merker = FErreicht[ErreichtMerker(rest, schnelle)];
     if (merker.size() <= static_cast<std::size_t>(id)) merker.resize(static_cast<std::size_t>(id) + 1, -1);
     if (const std::int8_t m = merker[static_cast<std::size_t>(id)]; m >= 0) return m == 1;
-    // The list stays where it is while later lists are made (each is held by its own pointer).
-    const std::vector<TKandidat>& folgende = Folgelinien(id, rest == 1);
+    // At the limit only lines that do not count may follow, the last of them a line of the destination.
+    if (schnelle >= TKombinationsRegeln::MaxSchnelle && !FZielOhneSchnelle) return false;
+    // The lines that may follow (each list stays where it is while later lists are made, held by its own
+    // pointer); at the limit of fast lines only those without the lines that count (Kandidaten without
+    // the look-ahead, which leaves out lines the rules refuse whatever comes before them).
+    const std::vector<TKandidat>& folgende = schnelle < TKombinationsRegeln::MaxSchnelle
+                                                 ? Folgelinien(id, rest == 1)
+                                                 : Kandidaten(id, rest - 1, false, schnelle);
     bool erreicht = false;
     for (std::size_t i = 0; i < folgende.size() && !erreicht; ++i) {
         const int dann = schnelle + (FRegeln.ZaehltSchnell(folgende[i].Id) ? 1 : 0);

@@ -225,6 +225,8 @@ private:
     std::vector<TKandidat> FStartKandidaten;
     std::vector<char> FZielId;     // by line number: a line of the destination (FZiellinien)
     std::vector<char> FZielIdNeu;  // the destination's lines of the next pass, while they are compared
+    // A line of the destination does not count as a fast line (TKombinationsRegeln::ZaehltSchnell).
+    bool FZielOhneSchnelle = false;
     // Sets FZielId; keeps the lists of the last depth and the look-ahead's answers (taken from the store
     // with it) while it stays the same.
     void ZielIdSetzen(int linien);
