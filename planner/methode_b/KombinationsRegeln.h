@@ -148,6 +148,12 @@ private:
     const TLinienEigenheit* Eigenheit(const std::string& linie) const;
     mutable std::unordered_map<std::uint64_t, const TLinienEigenheit*> FEigenheitIndex;
     mutable bool FEigenheitenIndexiert = false;
+    // The line groups of a line (GruppeSchnell, GruppeZentral, GruppeAussen), through an index of the
+    // three lists of the line groups made on first use.
+    std::uint8_t Gruppen(const std::string& linie) const;
+    static constexpr std::uint8_t GruppeSchnell = 1, GruppeZentral = 2, GruppeAussen = 4;
+    mutable TNamenNummern FGruppenIndex;
+    mutable bool FGruppenIndexiert = false;
     // The answers of the connection and feeder rules of the tariff information by line ids: the feeder
     // rule by feeder and line fed (-1 not yet asked), the connection rule by the three lines.
     mutable std::unordered_map<std::uint64_t, bool> FVerbindungen;

@@ -489,6 +489,7 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
     if (!eintrag) return ziel;
     const TLinTabUmstLinien& umst = eintrag->UmstLinien;
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
+    ziel.reserve(static_cast<std::size_t>(umst.Count()));
     for (int i = 0; i < umst.Count(); ++i) {
         const int vm = umst.GetVerkehrsmittel(i);
         const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
@@ -548,7 +549,9 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Kandidaten
     std::vector<TKandidat>& ziel = *platz;
     // The lists of Folgelinien and these are each held by their own pointer: they stay where they are
     // while Erreicht makes others.
-    for (const TKandidat& k : Folgelinien(vorige, rest == 0)) {
+    const std::vector<TKandidat>& alle = Folgelinien(vorige, rest == 0);
+    ziel.reserve(alle.size());
+    for (const TKandidat& k : alle) {
         if (FRegeln.LetzteLinieAbgelehnt(k.Id, k.HSt)) continue;
         const int dann = schnelle + (FRegeln.ZaehltSchnell(k.Id) ? 1 : 0);
         if (dann > TKombinationsRegeln::MaxSchnelle) continue;
