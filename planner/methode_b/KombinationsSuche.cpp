@@ -524,8 +524,11 @@ bool TKombinationsSuche::Erreicht(int id, int rest, int schnelle) {
     bool erreicht = false;
     for (std::size_t i = 0; i < folgende.size() && !erreicht; ++i) {
         const int dann = schnelle + (FRegeln.ZaehltSchnell(folgende[i].Id) ? 1 : 0);
+        // At the limit a further line leads on only when a line of the destination does not count (as
+        // Erreicht answers at once).
         erreicht = dann <= TKombinationsRegeln::MaxSchnelle &&
-                   (rest == 1 || Erreicht(folgende[i].Id, rest - 1, dann));
+                   (rest == 1 || ((dann < TKombinationsRegeln::MaxSchnelle || FZielOhneSchnelle) &&
+                                  Erreicht(folgende[i].Id, rest - 1, dann)));
     }
     // Deeper counts have memos of their own: merker stayed where it was.
     merker[static_cast<std::size_t>(id)] = erreicht ? 1 : 0;
