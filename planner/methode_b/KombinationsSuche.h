@@ -99,6 +99,8 @@ private:
         if (!Vorausschau || rest <= 0) return false;
         if (d + 2 < FLinien && K.Sackgassen.Count() < MaxSackgassen) return false;
         schnelle += FRegeln.ZaehltSchnell(id) ? 1 : 0;
+        // Past the limit the rules refuse the line itself (the lists leave such lines out).
+        if (schnelle > TKombinationsRegeln::MaxSchnelle) return false;
         const std::vector<std::int8_t>& merker = FErreicht[ErreichtMerker(rest, schnelle)];
         const std::size_t i = static_cast<std::size_t>(id);
         return i < merker.size() && merker[i] >= 0 ? merker[i] == 0 : !Erreicht(id, rest, schnelle);
