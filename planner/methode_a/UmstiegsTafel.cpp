@@ -54,7 +54,7 @@ void TUmstiegsTafel::Abgleichen(const TPlanerUmgebung& umgebung, const TUmsteige
 
 void TUmstiegsTafel::Leeren() {
     FTabellen.clear();
-    FKennungen.clear();
+    FKennungen.Leeren();
     FSchluessel.clear();
     ++FLeerungen;
 }
@@ -115,23 +115,24 @@ const std::array<std::string, 3>& TUmstiegsTafel::Schluessel(int textNr, int ver
     return eintrag->second;
 }
 
+TZahlenSchluessel TUmstiegsTafel::KennungSchluessel(std::int32_t hst, int klasseNr, int vmAn, int abNr,
+                                                    int vmAb) {
+    const auto paar = [](int a, int b) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+               static_cast<std::uint32_t>(b);
+    };
+    return {paar(hst, klasseNr), paar(vmAn, abNr), static_cast<std::uint32_t>(vmAb)};
+}
+
 int TUmstiegsTafel::RegelKennungNr(std::int32_t hst, int klasseNr, const std::string& linie, int vmAn,
                                    int abVarianteNr, int vmAb) {
-    const TKennungSchluessel schluessel{hst, klasseNr, vmAn, abVarianteNr, vmAb};
-    const auto bekannt = FKennungen.find(schluessel);
-    if (bekannt != FKennungen.end()) return bekannt->second;
+    const TZahlenSchluessel schluessel = KennungSchluessel(hst, klasseNr, vmAn, abVarianteNr, vmAb);
+    if (const int* bekannt = FKennungen.Finden(schluessel)) return *bekannt;
     const TUmsteigezeiten* regeln = FStand.Umsteigezeiten;
     const int nr = TextNr(regeln ? regeln->UmsteigeRegelKennung(hst, linie, Text(abVarianteNr), vmAn, vmAb)
                                  : std::string(vmAb == vmFussweg ? "M*" : "**"));
-    FKennungen.emplace(schluessel, nr);
+    *FKennungen.Holen(schluessel).first = nr;
     return nr;
-}
-
-std::size_t TUmstiegsTafel::TKennungHash::operator()(const TKennungSchluessel& k) const {
-    std::uint64_t h = static_cast<std::uint32_t>(k.HSt);
-    for (const int x : {k.KlasseNr, k.VmAn, k.AbNr, k.VmAb})
-        h = (h ^ static_cast<std::uint32_t>(x)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 int TUmstiegsTafel::TextNr(const std::string& text) {

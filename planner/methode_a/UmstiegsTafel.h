@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "planner/verkettung/SchluesselTabelle.h"
+
 class TPlanTabelle;
 class TUmsteigezeit;
 class TUmsteigezeiten;
@@ -115,18 +117,10 @@ private:
         std::vector<TZeile> Zeilen;  // by row
     };
     std::unordered_map<const TPlanTabelle*, TTabelle> FTabellen;
-    struct TKennungSchluessel {
-        std::int32_t HSt = 0;
-        int KlasseNr = 0;
-        int VmAn = 0;
-        int AbNr = 0;
-        int VmAb = 0;
-        bool operator==(const TKennungSchluessel&) const = default;
-    };
-    struct TKennungHash {
-        std::size_t operator()(const TKennungSchluessel& k) const;
-    };
-    std::unordered_map<TKennungSchluessel, int, TKennungHash> FKennungen;
+    // The answers of RegelKennungNr by stop and class (A), arriving mode and boarding variant (B) and
+    // boarding mode (C), in one flat table: it is asked for every line boarded at every stop reached.
+    static TZahlenSchluessel KennungSchluessel(std::int32_t hst, int klasseNr, int vmAn, int abNr, int vmAb);
+    TSchluesselTabelle<int> FKennungen;
     // Schluessel by text number and mode code (the keys depend on the line list, which the stand holds).
     std::unordered_map<std::uint64_t, std::array<std::string, 3>> FSchluessel;
 

@@ -42,6 +42,27 @@ const TLinienEigenheit* TKombinationsRegeln::Eigenheit(const std::string& linie)
     return it != FEigenheitIndex.end() ? it->second : nullptr;
 }
 
+std::uint8_t TKombinationsRegeln::Gruppen(const std::string& linie) const {
+    const TBesondereLinien* gruppen = FUmgebung.BesondereLinien;
+    if (!gruppen) return 0;
+    if (!FGruppenIndexiert) {
+        // The lists are searched by exact name (IstSchnelleLinie and the others): a name's groups are
+        // those of the lists that hold it.
+        FGruppenIndexiert = true;
+        const auto eintragen = [this](const TMyStringList& liste, std::uint8_t gruppe) {
+            for (int i = 0; i < liste.Count(); ++i) {
+                const int bisher = FGruppenIndex.Finden(liste[i]);
+                FGruppenIndex.Eintragen(liste[i], (bisher < 0 ? 0 : bisher) | gruppe);
+            }
+        };
+        eintragen(gruppen->SchnelleLinien, GruppeSchnell);
+        eintragen(gruppen->ZentraleLinien, GruppeZentral);
+        eintragen(gruppen->Aussenlinien, GruppeAussen);
+    }
+    const int g = FGruppenIndex.Finden(linie);
+    return g < 0 ? 0 : static_cast<std::uint8_t>(g);
+}
+
 int TKombinationsRegeln::LinienId(std::string_view name) const {
     if (const int id = FIds.Finden(name); id >= 0) return id;
     const std::string& linie = FLinien.emplace_back(name);
@@ -50,11 +71,10 @@ int TKombinationsRegeln::LinienId(std::string_view name) const {
     const TLinTabEintrag* eintrag =
         FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(linie) : nullptr;
     m.Verkehrsmittel = eintrag ? eintrag->Verkehrsmittel : LinienVerkehrsmittel(linie);
-    if (const TBesondereLinien* gruppen = FUmgebung.BesondereLinien) {
-        m.Schnell = gruppen->IstSchnelleLinie(linie);
-        m.Zentral = gruppen->IstZentraleLinie(linie);
-        m.Aussen = gruppen->IstAussenlinie(linie);
-    }
+    const std::uint8_t g = Gruppen(linie);
+    m.Schnell = (g & GruppeSchnell) != 0;
+    m.Zentral = (g & GruppeZentral) != 0;
+    m.Aussen = (g & GruppeAussen) != 0;
     if (const TLinienEigenheit* e = Eigenheit(linie)) {
         m.HatEigenheit = true;
         m.EigenheitFlags = e->Flags;
@@ -316,6 +336,11 @@ int TKombinationsRegeln::Pruefen(const int* ids, int n, const std::int32_t* u, c
     // Every rule asks of a pair, a triple or a sequence of lines; when the first n - 1 lines pass them
     // all, only those that take in line n can fail.
     return ErsteVerletzteRegel({*this, ids, n, u, z, vorderePassen && n >= 4});
+}
+
+bool TKombinationsRegeln::LetzteLinieAbgelehnt(int id, std::int32_t umsteigeHSt) const {
+    // Rule 1's second part and rule 3: they look at the last line and its transfer stop alone.
+    return umsteigeHSt == ZielHSt || (ZentralerFussweg(Merkmal(id)) && ZielNamensTyp != 1);
 }
 
 bool KombinationPlausibel(const TKombinationsRegeln& regeln, const TLinienKombination& kombination,

@@ -108,6 +108,19 @@ public:
     // enumeration extends does); then only what line n adds is checked, with the same answer.
     int Pruefen(const int* ids, int n, const std::int32_t* umsteigeHSt, const TRegelZaehler& zaehler,
                 bool vorderePassen = false) const;
+    // Every combination of two or more lines whose last line is this one, boarded at that stop, fails a
+    // rule, whatever lines come before it (a change at the destination stop, a central footpath to a
+    // destination that is no '@' stop). The search leaves such lines out of its lists.
+    bool LetzteLinieAbgelehnt(int id, std::int32_t umsteigeHSt) const;
+    // The most fast lines a combination may count (rule 4).
+    static constexpr int MaxSchnelle = 2;
+    // The line adds one to the count of fast lines whatever line comes before it: a fast line other than
+    // "S3" and "S5" (which may pair with the line before them). So a line that counts adds at least one
+    // and any other line at least none: after lines counting MaxSchnelle it fails rule 4.
+    bool ZaehltSchnell(int id) const {
+        const TLinienEigenschaften& m = Merkmal(id);
+        return m.Schnell && m.S3S5 == 0;
+    }
 
     // The places of the enumeration (exchanged when it runs from the destination side).
     std::int32_t StartHSt = 0;
@@ -135,6 +148,12 @@ private:
     const TLinienEigenheit* Eigenheit(const std::string& linie) const;
     mutable std::unordered_map<std::uint64_t, const TLinienEigenheit*> FEigenheitIndex;
     mutable bool FEigenheitenIndexiert = false;
+    // The line groups of a line (GruppeSchnell, GruppeZentral, GruppeAussen), through an index of the
+    // three lists of the line groups made on first use.
+    std::uint8_t Gruppen(const std::string& linie) const;
+    static constexpr std::uint8_t GruppeSchnell = 1, GruppeZentral = 2, GruppeAussen = 4;
+    mutable TNamenNummern FGruppenIndex;
+    mutable bool FGruppenIndexiert = false;
     // The answers of the connection and feeder rules of the tariff information by line ids: the feeder
     // rule by feeder and line fed (-1 not yet asked), the connection rule by the three lines.
     mutable std::unordered_map<std::uint64_t, bool> FVerbindungen;

@@ -159,6 +159,11 @@ struct TKombinationsVorrat {
     std::vector<char> ZielId;
     std::vector<std::unique_ptr<std::vector<TKombinationsSuche::TKandidat>>> LetzteAnschluesse;
     std::vector<std::vector<std::int8_t>> Erreicht;
+    // The lists of TKombinationsSuche::Kandidaten, and the destination stop and its name type they were
+    // made for (its rules are in them).
+    std::vector<std::vector<std::unique_ptr<std::vector<TKombinationsSuche::TKandidat>>>> Gefiltert;
+    std::int32_t GefiltertZielHSt = 0;
+    int GefiltertZielTyp = 0;
 };
 
 TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienKombinationen& kombinationen,
@@ -170,6 +175,7 @@ TKombinationsSuche::TKombinationsSuche(const TPlanerUmgebung& umgebung, TLinienK
       FVorrat(TKombinationsVorrat::Holen(umgebung, wunsch, zustand)),
       FRegeln(FVorrat.Regeln),
       FAnschluesse(FVorrat.Anschluesse),
+      FGefiltert(FVorrat.Gefiltert),
       FWerte(FVorrat.Werte),
       FStatistiken(FVorrat.Statistiken) {
     ListenPuffer();
@@ -184,10 +190,12 @@ TKombinationsSuche::~TKombinationsSuche() {
 void TKombinationsSuche::ZielIdSetzen(int linien) {
     std::vector<char>& zielId = FZielIdNeu;
     zielId.clear();
+    FZielOhneSchnelle = false;
     for (int i = 0; i < FZiellinien.Count(); ++i) {
         const std::size_t id = static_cast<std::size_t>(FRegeln.LinienId(FZiellinien[i]));
         if (zielId.size() <= id) zielId.resize(id + 1, 0);
         zielId[id] = 1;
+        FZielOhneSchnelle = FZielOhneSchnelle || !FRegeln.ZaehltSchnell(static_cast<int>(id));
     }
     // The lists of the last depth and the look-ahead's answers follow from the destination's lines and
     // the store's lists alone: an earlier pass's stay while the destination's lines are the same.
@@ -195,9 +203,14 @@ void TKombinationsSuche::ZielIdSetzen(int linien) {
         FZielId.swap(zielId);
         FLetzteAnschluesse.clear();
         for (std::vector<std::int8_t>& merker : FErreicht) merker.clear();
+        FGefiltert.clear();
     }
-    if (FErreicht.size() < static_cast<std::size_t>(linien) + 1)
-        FErreicht.resize(static_cast<std::size_t>(linien) + 1);
+    if (FRegeln.ZielHSt != FVorrat.GefiltertZielHSt || FRegeln.ZielNamensTyp != FVorrat.GefiltertZielTyp) {
+        FVorrat.GefiltertZielHSt = FRegeln.ZielHSt;
+        FVorrat.GefiltertZielTyp = FRegeln.ZielNamensTyp;
+        FGefiltert.clear();
+    }
+    if (FErreicht.size() < ErreichtMerker(linien + 1, 0)) FErreicht.resize(ErreichtMerker(linien + 1, 0));
 }
 
 void TKombinationsSuche::ListenPuffer() {
@@ -295,7 +308,6 @@ int TKombinationsSuche::Suchen(int linien, double zeitgrenze, bool& zuWenig, int
     FNachtVTag = FNachtVorher ? FWunsch.Fahrttag.VTagVornacht : FWunsch.Fahrttag.VTagFolgenacht;
     FUmstMaske = StundenMaske(FFenster.UmstVon, FFenster.UmstBis);
 
-    FKandidaten.assign(static_cast<std::size_t>(linien) + 2, nullptr);
     FIds.assign(static_cast<std::size_t>(linien) + 2, 0);
     FUmstiege.assign(static_cast<std::size_t>(linien) + 2, 0);
     FZaehler.assign(static_cast<std::size_t>(linien) + 2, TRegelZaehler());
@@ -309,7 +321,6 @@ int TKombinationsSuche::Suchen(int linien, double zeitgrenze, bool& zuWenig, int
     ZielIdSetzen(linien);
     for (int i = 0; i < FStartlinien.Count(); ++i)
         FStartKandidaten.push_back({FRegeln.LinienId(FStartlinien[i]), 0});
-    FKandidaten[1] = &FStartKandidaten;
 
     Erweitern(1);
     NamenSetzen(K.Sackgassen);
@@ -393,10 +404,24 @@ void TKombinationsSuche::Erweitern(int d) {
         return;
     }
     const std::size_t dz = static_cast<std::size_t>(d);
-    // Deeper levels set only the lists of later depths, and a list, once made, does not change.
-    const std::vector<TKandidat>& kandidaten = *FKandidaten[dz];
+    // The look-ahead holds for the whole depth at the last two depths, or once the list of dead ends is
+    // full (which it stays); otherwise each line is asked in turn, as the list may fill on the way.
+    // Below the first depth the depth tries the lines of its list (Kandidaten) that the rules do not
+    // refuse whatever the lines before them, or after fast lines that reach the limit already; every
+    // line left out would be neither extended nor kept. Without the look-ahead every line that may
+    // follow is tried, as the plain enumeration does. A list, once made, does not change.
+    const int rest = FLinien - d;
+    const bool voraus =
+        Vorausschau && rest > 0 && (d + 2 >= FLinien || K.Sackgassen.Count() >= MaxSackgassen);
+    const bool vorausGefiltert = d > 1 && voraus;
+    // The fast lines of the lines before (of a prefix that passed the rules: at most the limit).
+    const int schnelle = FZaehler[dz - 1].Schnelle;
+    const std::vector<TKandidat>& kandidaten = d == 1 ? FStartKandidaten
+                                               : !Vorausschau
+                                                   ? Folgelinien(FIds[dz - 1], rest == 0)
+                                                   : Kandidaten(FIds[dz - 1], rest, voraus, schnelle);
     for (const TKandidat& kandidat : kandidaten) {
-        if (Uebergehen(d, kandidat.Id)) continue;
+        if (!vorausGefiltert && Uebergehen(d, kandidat.Id, schnelle)) continue;
         FIds[dz] = kandidat.Id;
         // What is kept of the current combination from line d on no longer holds.
         FRangBis = std::min(FRangBis, d - 1);
@@ -418,7 +443,6 @@ void TKombinationsSuche::Erweitern(int d) {
                 return;
             }
         }
-        Anschlusslinien(d);
         const int vorher = K.Gefunden;
         Erweitern(d + 1);
         if (FStatus == StatusAbgebrochen) return;
@@ -446,11 +470,6 @@ void TKombinationsSuche::NamenSetzen(TKombiListe& liste) const {
     }
 }
 
-void TKombinationsSuche::Anschlusslinien(int d) {
-    FKandidaten[static_cast<std::size_t>(d) + 1] =
-        &Folgelinien(FIds[static_cast<std::size_t>(d)], d + 1 == FLinien);
-}
-
 const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinien(int vorige, bool letzte) {
     auto& anschluesse = letzte ? FLetzteAnschluesse : FAnschluesse;
     if (anschluesse.size() <= static_cast<std::size_t>(vorige))
@@ -472,6 +491,7 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
     if (!eintrag) return ziel;
     const TLinTabUmstLinien& umst = eintrag->UmstLinien;
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
+    ziel.reserve(static_cast<std::size_t>(umst.Count()));
     for (int i = 0; i < umst.Count(); ++i) {
         const int vm = umst.GetVerkehrsmittel(i);
         const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
@@ -495,22 +515,59 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
     return ziel;
 }
 
-bool TKombinationsSuche::Erreicht(int id, int rest) {
-    std::vector<std::int8_t>& merker = FErreicht[static_cast<std::size_t>(rest)];
+bool TKombinationsSuche::Erreicht(int id, int rest, int schnelle) {
+    std::vector<std::int8_t>& merker = FErreicht[ErreichtMerker(rest, schnelle)];
     if (merker.size() <= static_cast<std::size_t>(id)) merker.resize(static_cast<std::size_t>(id) + 1, -1);
     if (const std::int8_t m = merker[static_cast<std::size_t>(id)]; m >= 0) return m == 1;
+    // At the limit only lines that do not count may follow, the last of them a line of the destination.
+    if (schnelle >= TKombinationsRegeln::MaxSchnelle && !FZielOhneSchnelle) return false;
+    // The lines that may follow (each list stays where it is while later lists are made, held by its own
+    // pointer); at the limit of fast lines only those without the lines that count (Kandidaten without
+    // the look-ahead, which leaves out lines the rules refuse whatever comes before them).
+    const std::vector<TKandidat>& folgende = schnelle < TKombinationsRegeln::MaxSchnelle
+                                                 ? Folgelinien(id, rest == 1)
+                                                 : Kandidaten(id, rest - 1, false, schnelle);
     bool erreicht = false;
-    if (rest == 1) {
-        erreicht = !Folgelinien(id, true).empty();
-    } else {
-        // The list stays where it is while later lists are made (each is held by its own pointer).
-        const std::vector<TKandidat>& folgende = Folgelinien(id, false);
-        for (std::size_t i = 0; i < folgende.size() && !erreicht; ++i)
-            erreicht = Erreicht(folgende[i].Id, rest - 1);
+    for (std::size_t i = 0; i < folgende.size() && !erreicht; ++i) {
+        const int dann = schnelle + (FRegeln.ZaehltSchnell(folgende[i].Id) ? 1 : 0);
+        // At the limit a further line leads on only when a line of the destination does not count (as
+        // Erreicht answers at once).
+        erreicht = dann <= TKombinationsRegeln::MaxSchnelle &&
+                   (rest == 1 || ((dann < TKombinationsRegeln::MaxSchnelle || FZielOhneSchnelle) &&
+                                  Erreicht(folgende[i].Id, rest - 1, dann)));
     }
     // Deeper counts have memos of their own: merker stayed where it was.
     merker[static_cast<std::size_t>(id)] = erreicht ? 1 : 0;
     return erreicht;
+}
+
+const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Kandidaten(int vorige, int rest,
+                                                                                 bool voraus, int schnelle) {
+    // Per kind of list (the last depth, no look-ahead, the look-ahead over rest lines) and count of fast
+    // lines before, by line number.
+    const int liste = rest == 0 ? 0 : voraus ? rest + 1 : 1;
+    const std::size_t art =
+        static_cast<std::size_t>(liste * (TKombinationsRegeln::MaxSchnelle + 1) + schnelle);
+    if (FGefiltert.size() <= art) FGefiltert.resize(art + 1);
+    std::vector<std::unique_ptr<std::vector<TKandidat>>>& listen = FGefiltert[art];
+    if (listen.size() <= static_cast<std::size_t>(vorige))
+        listen.resize(static_cast<std::size_t>(vorige) + 1);
+    std::unique_ptr<std::vector<TKandidat>>& platz = listen[static_cast<std::size_t>(vorige)];
+    if (platz) return *platz;
+    platz = std::make_unique<std::vector<TKandidat>>();
+    std::vector<TKandidat>& ziel = *platz;
+    // The lists of Folgelinien and these are each held by their own pointer: they stay where they are
+    // while Erreicht makes others.
+    const std::vector<TKandidat>& alle = Folgelinien(vorige, rest == 0);
+    ziel.reserve(alle.size());
+    for (const TKandidat& k : alle) {
+        if (FRegeln.LetzteLinieAbgelehnt(k.Id, k.HSt)) continue;
+        const int dann = schnelle + (FRegeln.ZaehltSchnell(k.Id) ? 1 : 0);
+        if (dann > TKombinationsRegeln::MaxSchnelle) continue;
+        if (voraus && !Erreicht(k.Id, rest, dann)) continue;
+        ziel.push_back(k);
+    }
+    return ziel;
 }
 
 bool TKombinationsSuche::IstSackgasse(int d) const {

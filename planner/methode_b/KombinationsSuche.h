@@ -76,7 +76,8 @@ public:
     const std::vector<std::string>& GemeldeteStatistiken() const { return FGemeldet; }
 
     // Lines from which no sequence of the lines still to come reaches the destination are passed over
-    // where that changes nothing found (Erweitern). Off only to compare with the plain enumeration.
+    // where that changes nothing found, and lines the rules refuse whatever comes before them are left
+    // out of the lists of candidates (Erweitern). Off only to compare with the plain enumeration.
     bool Vorausschau = true;
 
 private:
@@ -88,29 +89,46 @@ private:
     int HaltestellenPrufen();
     int Diagnose(std::int32_t hst, int versatz);
     void Erweitern(int d);
-    // The line need not be tried at depth d (the look-ahead, Vorausschau). A line from which no sequence
-    // of the remaining lines reaches the destination's lines yields no combination below it; where no
-    // dead end can be noted either (none below the last two depths, or the list of dead ends full) it is
-    // passed over with everything below it, which changes nothing found.
-    bool Uebergehen(int d, int id) {
+    // The line need not be tried at depth d (the look-ahead, Vorausschau), where the lines before it count
+    // that many fast lines. A line from which no sequence of the remaining lines reaches the destination's
+    // lines within the rules' limit of fast lines yields no combination below it; where no dead end can
+    // be noted either (none below the last two depths, or the list of dead ends full) it is passed over
+    // with everything below it, which changes nothing found.
+    bool Uebergehen(int d, int id, int schnelle) {
         const int rest = FLinien - d;
         if (!Vorausschau || rest <= 0) return false;
         if (d + 2 < FLinien && K.Sackgassen.Count() < MaxSackgassen) return false;
-        const std::vector<std::int8_t>& merker = FErreicht[static_cast<std::size_t>(rest)];
+        schnelle += FRegeln.ZaehltSchnell(id) ? 1 : 0;
+        // Past the limit the rules refuse the line itself (the lists leave such lines out).
+        if (schnelle > TKombinationsRegeln::MaxSchnelle) return false;
+        const std::vector<std::int8_t>& merker = FErreicht[ErreichtMerker(rest, schnelle)];
         const std::size_t i = static_cast<std::size_t>(id);
-        return i < merker.size() && merker[i] >= 0 ? merker[i] == 0 : !Erreicht(id, rest);
+        return i < merker.size() && merker[i] >= 0 ? merker[i] == 0 : !Erreicht(id, rest, schnelle);
     }
     // Notes the prefix of d lines as a dead end while there is room.
     void SackgasseMerken(int d);
-    // Points the list of depth d + 1 at the lines that may follow line d of the current combination.
-    void Anschlusslinien(int d);
     // The line is blocked by the special wishes (kept for the search).
     bool Gesperrt(int id);
     // The lines that may follow a line (at the last depth only lines of the destination), made on first use.
     const std::vector<TKandidat>& Folgelinien(int vorige, bool letzte);
     // Some sequence of rest more lines along the lists of Folgelinien leads from the line to a line of the
-    // destination at the last depth (kept per build).
-    bool Erreicht(int id, int rest);
+    // destination at the last depth, where the lines up to this one count at least `schnelle` fast
+    // lines (at most MaxSchnelle) and the sequence adds at least one for every line that counts whatever
+    // comes before it, without passing the limit (TKombinationsRegeln::ZaehltSchnell): every sequence
+    // the rules let through is among them. Kept per build.
+    bool Erreicht(int id, int rest, int schnelle);
+    static std::size_t ErreichtMerker(int rest, int schnelle) {
+        return static_cast<std::size_t>(rest) * (TKombinationsRegeln::MaxSchnelle + 1) +
+               static_cast<std::size_t>(schnelle);
+    }
+    // The lines to try after line vorige when rest more lines are to come after them (0: at the last
+    // depth) and the lines up to vorige count `schnelle` fast lines: those of Folgelinien that the rules
+    // do not refuse as the last line of every combination (TKombinationsRegeln::LetzteLinieAbgelehnt)
+    // nor as a fast line past the limit (TKombinationsRegeln::ZaehltSchnell); with the look-ahead
+    // (voraus, rest > 0) only those from which the destination's lines are reached (Erreicht). Every
+    // line left out would be refused by the rules or passed over, neither extended nor kept, so the depth
+    // finds the same in the same order. Made on first use, kept as the look-ahead's answers are.
+    const std::vector<TKandidat>& Kandidaten(int vorige, int rest, bool voraus, int schnelle);
     bool IstSackgasse(int d) const;
     bool Pfropfen(int d);
     // Calls f (given the combination's lines; returning false to stop) for every combination found so
@@ -209,18 +227,22 @@ private:
     std::vector<TKandidat> FStartKandidaten;
     std::vector<char> FZielId;     // by line number: a line of the destination (FZiellinien)
     std::vector<char> FZielIdNeu;  // the destination's lines of the next pass, while they are compared
+    // A line of the destination does not count as a fast line (TKombinationsRegeln::ZaehltSchnell).
+    bool FZielOhneSchnelle = false;
     // Sets FZielId; keeps the lists of the last depth and the look-ahead's answers (taken from the store
     // with it) while it stays the same.
     void ZielIdSetzen(int linien);
-    std::vector<const std::vector<TKandidat>*> FKandidaten;  // per depth: the lines to try there
     // The lines that may follow a line, by its number: the same at every depth but the last and in every
     // pass of the search (the store's, worked out when the line is first extended); at the last depth
     // only lines of the destination (worked out once for the destination's lines, taken from the store
     // with them).
     std::vector<std::unique_ptr<std::vector<TKandidat>>>& FAnschluesse;
     std::vector<std::unique_ptr<std::vector<TKandidat>>> FLetzteAnschluesse;
-    // Per count of lines still to come, by line number: Erreicht, -1 not yet known (as FLetzteAnschluesse).
+    // Per count of lines still to come and of fast lines (ErreichtMerker), by line number: Erreicht, -1
+    // not yet known (as FLetzteAnschluesse).
     std::vector<std::vector<std::int8_t>> FErreicht;
+    // Per kind of list, by line number: Kandidaten (the store's, kept as FErreicht).
+    std::vector<std::vector<std::unique_ptr<std::vector<TKandidat>>>>& FGefiltert;
     std::vector<int> FIds;                // per depth: the number of line d of the current combination
     std::vector<std::int32_t> FUmstiege;  // per depth: the stop where line d is boarded
     std::vector<TRegelZaehler> FZaehler;  // per depth: the rule counts of lines 1..d

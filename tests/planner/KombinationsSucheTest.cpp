@@ -574,18 +574,24 @@ namespace {
 
 // A drawn network of n lines: each serves the start (Anger, 1) or the destination (Markt, 3) now and
 // then, has drawn statistics and changes to a few drawn lines at drawn stops; three kinds of bus (three
-// classes of peculiarity records) and an S-Bahn now and then.
-void GezogenesNetz(Netz& netz, std::uint32_t saat, int n) {
+// classes of peculiarity records) and an S-Bahn now and then. With groups, a third of the lines are fast
+// lines ("S3" and "S5" among them) and footpaths come in, central ones among them.
+void GezogenesNetz(Netz& netz, std::uint32_t saat, int n, bool gruppen = false) {
     std::uint32_t z = saat;
     const auto zufall = [&z](int bereich) {
         z = z * 1664525u + 1013904223u;
         return static_cast<int>((z >> 8) % static_cast<std::uint32_t>(bereich));
     };
-    const std::array<int, 4> arten{vmStadtBus, vmMBus, vmQKBBus, vmSBahn};
+    const std::array<int, 5> arten{vmStadtBus, vmMBus, vmQKBBus, vmSBahn, vmFussweg};
     std::vector<int> vm(static_cast<std::size_t>(n));
-    const auto name = [](int i) { return "L" + std::to_string(i); };
+    const auto name = [gruppen](int i) {
+        return gruppen && i == 0 ? std::string("S3") : gruppen && i == 1 ? "S5" : "L" + std::to_string(i);
+    };
     for (int i = 0; i < n; ++i) {
-        vm[static_cast<std::size_t>(i)] = arten[static_cast<std::size_t>(zufall(4))];
+        vm[static_cast<std::size_t>(i)] = arten[static_cast<std::size_t>(zufall(gruppen ? 5 : 4))];
+        if (gruppen && (i < 2 || zufall(3) == 0)) netz.gruppen.SchnelleLinien.Add(name(i));
+        if (gruppen && vm[static_cast<std::size_t>(i)] == vmFussweg && zufall(2) == 0)
+            netz.gruppen.ZentraleLinien.Add(name(i));
         netz.Linie(name(i), vm[static_cast<std::size_t>(i)], 5 + zufall(20), zufall(12));
         if (zufall(3) == 0) netz.Bedienung(1, name(i), vm[static_cast<std::size_t>(i)]);
         if (zufall(3) == 0) netz.Bedienung(3, name(i), vm[static_cast<std::size_t>(i)]);
@@ -612,14 +618,16 @@ std::vector<std::string> MitWerten(const TKombiListe& liste) {
 }  // namespace
 
 TEST(KombiSuche, VorausschauFindetDasselbeWieDieEinfacheAufzaehlung) {
-    // The look-ahead passes over lines that cannot reach the destination in the lines still to come; on
-    // drawn networks every pass finds the same combinations, ranks, counts and dead ends, in the same
-    // order, as the enumeration without it, with the list of dead ends full or not.
+    // The look-ahead passes over lines that cannot reach the destination in the lines still to come, and
+    // the lists of candidates leave out lines the rules refuse whatever comes before them (a change at
+    // the destination, a central footpath to it, a third fast line); on drawn networks, with line groups
+    // and without, every pass finds the same combinations, ranks, counts and dead ends, in the same
+    // order, as the plain enumeration, with the list of dead ends full or not.
     ModalAntworter antworter;  // lines without statistics would be reported
     int volleSackgassen = 0, mitKombinationen = 0;
-    for (std::uint32_t saat = 1; saat <= 40; ++saat) {
+    for (std::uint32_t saat = 1; saat <= 80; ++saat) {
         Netz netz;
-        GezogenesNetz(netz, saat, 10 + static_cast<int>(saat % 4) * 8);
+        GezogenesNetz(netz, saat, 10 + static_cast<int>(saat % 4) * 8, saat > 40);
         for (int linien = 2; linien <= 7; ++linien) {
             std::array<TLinienKombinationen, 2> kombis;
             std::array<bool, 2> zuWenig{};
@@ -646,7 +654,7 @@ TEST(KombiSuche, VorausschauFindetDasselbeWieDieEinfacheAufzaehlung) {
         }
     }
     EXPECT_GT(volleSackgassen, 0) << "the drawn networks fill the list of dead ends in some passes";
-    EXPECT_GT(mitKombinationen, 20);
+    EXPECT_GT(mitKombinationen, 40);
 }
 
 namespace {
