@@ -19,6 +19,7 @@
 #include "planner/fahrt/FahrtDrucken.h"
 #include "planner/fahrt/FahrtenSammlung.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "tests/planner/FahrtDruckTestHilfe.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
@@ -76,23 +77,8 @@ protected:
         return f;
     }
 
-    // Prints the journey onto an A4 page picture at 100 dpi and returns the drawn texts.
-    std::vector<TDruckText> Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
-        QImage bild(827, 1169, QImage::Format_RGB32);
-        bild.setDotsPerMeterX(3937);
-        bild.setDotsPerMeterY(3937);
-        bild.fill(Qt::white);
-        std::vector<TDruckText> texte;
-        {
-            TCanvas c(&bild);
-            TEnhCanvas ec(&c);
-            TPrintData d;
-            d.Init(ec, bild.height(), bild.width());
-            d.Y = d.FrameTop + 2 * d.LineHeight;
-            FahrtDrucken(fahrt, d, true, &texte);
-        }
-        if (seite) *seite = bild;
-        return texte;
+    static std::vector<TDruckText> Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
+        return FahrtAufA4Drucken(fahrt, seite);
     }
     static int Anzahl(const std::vector<TDruckText>& texte, const std::string& teil) {
         return static_cast<int>(std::count_if(texte.begin(), texte.end(), [&](const TDruckText& t) {

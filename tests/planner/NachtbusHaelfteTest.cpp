@@ -10,8 +10,6 @@
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
-#include "planner/suche/PlanerSuchschritte.h"
-#include "planner/suche/VerbindungSuche.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
 
@@ -40,16 +38,7 @@ protected:
     // The journeys of a search with method A alone, or with method B alone.
     std::unique_ptr<TFahrten> Suchen(TFahrtwunsch& wunsch) {
         if (GetParam()) return netz.MethodeA(wunsch);
-        netz.desktop.ASternVerwenden = false;
-        netz.desktop.QdAlgorithmusVerwenden = true;
-        auto fahrten = std::make_unique<TFahrten>();
-        TAlteKombinationenListe alte;
-        TFertigeKombinationen fertige;
-        TPlanerSuchschritte schritte(netz.umgebung, wunsch, alte, fertige, *fahrten);
-        TVerbindungSucheAnzeige anzeige;
-        TVerbindungSuche suche(schritte, anzeige);
-        suche.Suchen(SuchZeitLimit(1.0), true);
-        return fahrten;
+        return netz.MethodeB(wunsch, false);
     }
 
     PlanerNetz netz{"A", "B"};
@@ -63,7 +52,9 @@ TEST_P(NachtbusUeberMittag, AbfahrtVormittagsFindetDieFahrtUeberMittag) {
     // The rebuild from the arrival at 13:00 must not take the 12:30 trip of the evening before.
     EXPECT_EQ(ErsteFahrt(*Suchen(*wunsch)), "N1H 1@1140-2@1300");
     // (The small system has no headway statistics of its lines, which method B reports.)
-    if (GetParam()) EXPECT_TRUE(antworter.Anfragen.empty());
+    if (GetParam()) {
+        EXPECT_TRUE(antworter.Anfragen.empty());
+    }
 }
 
 TEST_P(NachtbusUeberMittag, AnfrageNachMittagNimmtDieFolgendeNacht) {

@@ -189,6 +189,20 @@ public:
         return fahrten;
     }
 
+    // The journeys of a search with method B, with method A beside it or alone, best first.
+    std::unique_ptr<TFahrten> MethodeB(TFahrtwunsch& wunsch, bool mitMethodeA) {
+        desktop.ASternVerwenden = mitMethodeA;
+        desktop.QdAlgorithmusVerwenden = true;
+        auto fahrten = std::make_unique<TFahrten>();
+        TAlteKombinationenListe alte;
+        TFertigeKombinationen fertige;
+        TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, *fahrten);
+        TVerbindungSucheAnzeige anzeige;
+        TVerbindungSuche suche(schritte, anzeige);
+        suche.Suchen(SuchZeitLimit(1.0), true);
+        return fahrten;
+    }
+
     TempOrdner ordner;
     std::unique_ptr<THaltestellen> haltestellen;
     TGesamtfahrplan gesamt{haltestellen.get()};

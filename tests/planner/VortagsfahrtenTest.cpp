@@ -4,26 +4,20 @@
 // keeps its own rule for the night before.
 #include <gtest/gtest.h>
 
-#include <QtGui/QImage>
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/druck/Canvas.h"
-#include "foundation/druck/DruckObjekte.h"
-#include "foundation/druck/EnhCanvas.h"
 #include "foundation/listen/MyStringList.h"
 #include "foundation/zeit/Datum.h"
 #include "planner/fahrt/Fahrt.h"
-#include "planner/fahrt/FahrtDrucken.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
-#include "planner/suche/PlanerSuchschritte.h"
-#include "planner/suche/VerbindungSuche.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/planner/FahrtDruckTestHilfe.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/fussnoten/Fussnoten.h"
@@ -91,16 +85,7 @@ class Vortagsfahrten : public VortagsNetz, public ::testing::WithParamInterface<
 protected:
     std::unique_ptr<TFahrten> Suchen(TFahrtwunsch& wunsch) {
         if (GetParam() == TMethode::A) return netz.MethodeA(wunsch);
-        netz.desktop.ASternVerwenden = GetParam() == TMethode::AB;
-        netz.desktop.QdAlgorithmusVerwenden = true;
-        auto fahrten = std::make_unique<TFahrten>();
-        TAlteKombinationenListe alte;
-        TFertigeKombinationen fertige;
-        TPlanerSuchschritte schritte(netz.umgebung, wunsch, alte, fertige, *fahrten);
-        TVerbindungSucheAnzeige anzeige;
-        TVerbindungSuche suche(schritte, anzeige);
-        suche.Suchen(SuchZeitLimit(1.0), true);
-        return fahrten;
+        return netz.MethodeB(wunsch, GetParam() == TMethode::AB);
     }
 };
 
@@ -212,18 +197,7 @@ TEST_F(VortagsNetz, DerAusdruckZeigtDieFahrtAmReisetag) {
     auto wunsch = Wunsch(1, 2, 10);
     auto fahrten = netz.MethodeA(*wunsch);
     ASSERT_EQ(ErsteVerbindung(*fahrten), "T1H 1@19-2@25");
-    QImage bild(827, 1169, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(3937);
-    bild.setDotsPerMeterY(3937);
-    std::vector<TDruckText> texte;
-    {
-        TCanvas c(&bild);
-        TEnhCanvas ec(&c);
-        TPrintData d;
-        d.Init(ec, bild.height(), bild.width());
-        d.Y = d.FrameTop + 2 * d.LineHeight;
-        FahrtDrucken(*fahrten->GetItem(0), d, true, &texte);
-    }
+    const std::vector<TDruckText> texte = FahrtAufA4Drucken(*fahrten->GetItem(0));
     GlobaleObjekteFreigeben();
     const auto gedruckt = [&](const std::string& text) {
         return std::any_of(texte.begin(), texte.end(), [&](const TDruckText& t) { return t.Text == text; });

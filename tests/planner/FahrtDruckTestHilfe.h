@@ -1,0 +1,29 @@
+#pragma once
+// A journey printed onto an A4 page picture, for the tests of its printout.
+#include <QtGui/QImage>
+#include <vector>
+
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/DruckObjekte.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/FahrtDrucken.h"
+
+// Prints the journey onto an A4 page picture at 100 dpi and returns the drawn texts (the page in *seite).
+inline std::vector<TDruckText> FahrtAufA4Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
+    QImage bild(827, 1169, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(3937);
+    bild.setDotsPerMeterY(3937);
+    bild.fill(Qt::white);
+    std::vector<TDruckText> texte;
+    {
+        TCanvas c(&bild);
+        TEnhCanvas ec(&c);
+        TPrintData d;
+        d.Init(ec, bild.height(), bild.width());
+        d.Y = d.FrameTop + 2 * d.LineHeight;
+        FahrtDrucken(fahrt, d, true, &texte);
+    }
+    if (seite) *seite = bild;
+    return texte;
+}
