@@ -121,6 +121,22 @@ bool Entfernen(const fs::path& pfad) {
 
 }  // namespace
 
+bool DateiStandLesen(const std::filesystem::path& pfad, TDateiStand& stand, std::error_code& fehler) {
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0) {
+        fehler.assign(errno, std::generic_category());
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        fehler.assign(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, std::generic_category());
+        return false;
+    }
+    fehler.clear();
+    stand.Groesse = static_cast<std::uintmax_t>(info.st_size);
+    stand.Zeit = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
 std::string DateiFehlerGrund(int fehlerNummer) {
     switch (fehlerNummer) {
         case ENOENT:

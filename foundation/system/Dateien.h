@@ -11,11 +11,22 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "foundation/system/Fehler.h"
 
 // The reason of a failed file operation for an errno value.
 std::string DateiFehlerGrund(int fehlerNummer);
+
+// Size and time of last change of a file, to tell whether it changed since it was read.
+struct TDateiStand {
+    std::uintmax_t Groesse = 0;
+    std::int64_t Zeit = 0;  // nanoseconds of the file system's clock
+    bool operator==(const TDateiStand&) const = default;
+};
+// The state of the file at the path, read with one look at the file system; false, with the errno value
+// in fehler, when it is not there or no regular file.
+bool DateiStandLesen(const std::filesystem::path& pfad, TDateiStand& stand, std::error_code& fehler);
 
 // The whole file in one piece; dateiName is a system text path (resolved through DateiPfad).
 std::string GanzeDateiLesen(const std::string& dateiName);

@@ -13,15 +13,6 @@
 
 namespace {
 
-// Size and time of the file at the path; false when it is not there.
-bool DateiStand(const std::filesystem::path& pfad, std::uintmax_t& groesse,
-                std::filesystem::file_time_type& zeit, std::error_code& fehler) {
-    groesse = std::filesystem::file_size(pfad, fehler);
-    if (fehler) return false;
-    zeit = std::filesystem::last_write_time(pfad, fehler);
-    return !fehler;
-}
-
 // The file as it is now, the path found for it taken from bekannt while the file is there. Without
 // the file: fehler set (the index may be missing).
 template <class TDatei>
@@ -30,11 +21,11 @@ TDatei DateiJetzt(const std::string& text, const TDatei* bekannt, std::error_cod
     d.Text = text;
     if (bekannt && bekannt->Text == text && !bekannt->Pfad.empty()) {
         d.Pfad = bekannt->Pfad;
-        if (DateiStand(d.Pfad, d.Groesse, d.Zeit, fehler)) return d;
+        if (DateiStandLesen(d.Pfad, d.Stand, fehler)) return d;
     }
     fehler.clear();
     d.Pfad = DateiPfad(text);
-    if (!DateiStand(d.Pfad, d.Groesse, d.Zeit, fehler)) d.Pfad.clear();
+    if (!DateiStandLesen(d.Pfad, d.Stand, fehler)) d.Pfad.clear();
     return d;
 }
 
@@ -57,7 +48,7 @@ TAdjazenzMatrixFile::TAdjazenzMatrixFile(const std::string& pfad, TGeleseneKnote
         Index.Nummern = *letzte->FIndex;
         FLesung = letzte->FLesung;
     } else {
-        Lesen(datei, matrixDatei.Groesse, indexDatei);
+        Lesen(datei, matrixDatei.Stand.Groesse, indexDatei);
         if (letzte) {
             letzte->FMatrixDatei = matrixDatei;
             letzte->FIndexDatei = indexJetzt;

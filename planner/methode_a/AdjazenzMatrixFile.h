@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/system/Dateien.h"
 #include "planner/methode_a/KnotenIndex.h"
 
 // The matrix of the node file last read, with the path, size and time of the file it came from: a search
@@ -31,8 +32,7 @@ private:
     struct TDatei {
         std::string Text;
         std::filesystem::path Pfad;
-        std::uintmax_t Groesse = 0;
-        std::filesystem::file_time_type Zeit;
+        TDateiStand Stand;
         bool operator==(const TDatei&) const = default;
     };
     std::mutex FSperre;

@@ -152,39 +152,23 @@ void TTagesfahrplan::StoreSetzen(const TGesamtfahrplan& store) {
     FStore = &store;
     FDatei = store.GetDatenDatei();
     FDateiPfad.clear();
-    FDateiGroesse = 0;
-    FDateiStand = 0;
+    FDateiStand = {};
 }
-
-namespace {
-
-// Size and time of last change of the file; false when it is not there.
-bool DateiStand(const std::filesystem::path& datei, std::uintmax_t& groesse, std::int64_t& stand) {
-    std::error_code fehler;
-    groesse = std::filesystem::file_size(datei, fehler);
-    if (fehler) return false;
-    stand =
-        static_cast<std::int64_t>(std::filesystem::last_write_time(datei, fehler).time_since_epoch().count());
-    return !fehler;
-}
-
-}  // namespace
 
 void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
     StoreSetzen(store);
     // The store names its data file as a system text path ("\" separators); the path found for it
     // stays while the file is there.
-    std::uintmax_t groesse = 0;
-    std::int64_t stand = 0;
-    bool da = !FDateiPfad.empty() && DateiStand(FDateiPfad, groesse, stand);
+    TDateiStand stand;
+    std::error_code fehler;
+    bool da = !FDateiPfad.empty() && DateiStandLesen(FDateiPfad, stand, fehler);
     if (!da) {
         FDateiPfad = DateiPfad(store.GetDatenDatei());
-        da = DateiStand(FDateiPfad, groesse, stand);
+        da = DateiStandLesen(FDateiPfad, stand, fehler);
     }
-    if (!da || groesse != FDateiGroesse || stand != FDateiStand) {
+    if (!da || stand != FDateiStand) {
         Verwerfen();
-        FDateiGroesse = da ? groesse : 0;
-        FDateiStand = da ? stand : 0;
+        FDateiStand = da ? stand : TDateiStand{};
     }
 }
 

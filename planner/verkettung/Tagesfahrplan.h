@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/system/Dateien.h"
+
 class TGesamtfahrplan;
 class TLinienPlan;
 
@@ -182,7 +184,6 @@ private:
     // The filesystem path DateiPfad found for FDatei; looked up again when the file is not there.
     std::filesystem::path FDateiPfad;
     std::uint64_t FStand = 0;
-    std::uintmax_t FDateiGroesse = 0;
-    std::int64_t FDateiStand = 0;                         // the data file's time of last change
+    TDateiStand FDateiStand;                              // the data file's size and time of last change
     std::unordered_map<std::string, TEintrag> FTabellen;  // by line, '\0', day type
 };

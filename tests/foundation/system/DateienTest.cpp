@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/system/Dateien.h"
@@ -180,4 +182,31 @@ TEST(DateiStuecke, ScheiterndesStueckHinterlaesstDieErsteHaelfte) {
         EXPECT_EQ(e.Grund, "Nicht genügend Speicherplatz auf dem Datenträger");
     }
     EXPECT_EQ(tmp.Lesen("d"), "ab12");
+}
+
+// A file's size and time of last change, as the planner's caches compare them: another time with the same
+// size is another state; a missing file and a folder are no state, with the reason's errno.
+TEST(DateiStandLesen, GroesseZeitUndFehler) {
+    TempOrdner ordner;
+    const fs::path datei = ordner.Pfad() / "plan.dat";
+    TDateiStand stand;
+    std::error_code fehler;
+    EXPECT_FALSE(DateiStandLesen(datei, stand, fehler));
+    EXPECT_EQ(fehler.value(), ENOENT);
+    EXPECT_FALSE(DateiStandLesen(ordner.Pfad(), stand, fehler));
+    EXPECT_EQ(fehler.value(), EISDIR);
+
+    ordner.Schreiben("plan.dat", "abc");
+    ASSERT_TRUE(DateiStandLesen(datei, stand, fehler)) << fehler.message();
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(stand.Groesse, 3u);
+    TDateiStand gleich;
+    ASSERT_TRUE(DateiStandLesen(datei, gleich, fehler));
+    EXPECT_EQ(gleich, stand);
+    fs::last_write_time(datei, fs::last_write_time(datei) + std::chrono::seconds(2));
+    TDateiStand spaeter;
+    ASSERT_TRUE(DateiStandLesen(datei, spaeter, fehler));
+    EXPECT_EQ(spaeter.Groesse, 3u);
+    EXPECT_NE(spaeter, stand);
+    EXPECT_EQ(spaeter.Zeit - stand.Zeit, 2'000'000'000);
 }
