@@ -1,5 +1,5 @@
 #pragma once
-// A journey printed onto an A4 page picture, for the tests of its printout.
+// Journeys printed onto an A4 page picture, for the tests of their printouts.
 #include <QtGui/QImage>
 #include <vector>
 
@@ -9,8 +9,10 @@
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtDrucken.h"
 
-// Prints the journey onto an A4 page picture at 100 dpi and returns the drawn texts (the page in *seite).
-inline std::vector<TDruckText> FahrtAufA4Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
+// Prints onto an A4 page picture at 100 dpi (drucken draws from the frame's top two lines down) and
+// returns the drawn texts (the page in *seite).
+template <class TDrucken>
+std::vector<TDruckText> AufA4Drucken(TDrucken&& drucken, QImage* seite = nullptr) {
     QImage bild(827, 1169, QImage::Format_RGB32);
     bild.setDotsPerMeterX(3937);
     bild.setDotsPerMeterY(3937);
@@ -22,8 +24,14 @@ inline std::vector<TDruckText> FahrtAufA4Drucken(const TFahrt& fahrt, QImage* se
         TPrintData d;
         d.Init(ec, bild.height(), bild.width());
         d.Y = d.FrameTop + 2 * d.LineHeight;
-        FahrtDrucken(fahrt, d, true, &texte);
+        drucken(d, &texte);
     }
     if (seite) *seite = bild;
     return texte;
+}
+
+// The journey's printout on such a page.
+inline std::vector<TDruckText> FahrtAufA4Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
+    return AufA4Drucken(
+        [&](TPrintData& d, std::vector<TDruckText>* texte) { FahrtDrucken(fahrt, d, true, texte); }, seite);
 }

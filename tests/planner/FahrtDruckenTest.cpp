@@ -311,19 +311,10 @@ protected:
         sammlung.Fahrten.Add(std::move(f));
     }
     std::vector<TDruckText> Drucken(const char* bildName = nullptr) {
-        QImage bild(827, 1169, QImage::Format_RGB32);
-        bild.setDotsPerMeterX(3937);
-        bild.setDotsPerMeterY(3937);
-        bild.fill(Qt::white);
-        std::vector<TDruckText> texte;
-        {
-            TCanvas c(&bild);
-            TEnhCanvas ec(&c);
-            TPrintData d;
-            d.Init(ec, bild.height(), bild.width());
-            d.Y = d.FrameTop + 2 * d.LineHeight;
-            sammlung.DruckenMitProtokoll(d, true, &texte);
-        }
+        QImage bild;
+        auto texte = AufA4Drucken(
+            [&](TPrintData& d, std::vector<TDruckText>* t) { sammlung.DruckenMitProtokoll(d, true, t); },
+            &bild);
         if (bildName) {
             QSaveFile datei(BildDatei(bildName));
             if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG")) datei.commit();
