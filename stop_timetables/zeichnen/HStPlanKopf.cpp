@@ -251,18 +251,13 @@ bool THStPlanZeichnung::HinweisZeileZeichnen() {
     } else {
         return false;
     }
-    double groesse = IstLayout(Layout, {5, 6, 7}) ? 9 : 10;
     if (IstLayout(Layout, {5, 6, 7}))
-        Canvas.SetFont(s.SchmaleSchriftart, fsBold, groesse);
+        Canvas.SetFont(s.SchmaleSchriftart, fsBold, 9);
     else
-        Canvas.SetFont(s.StandardSchriftart, fsBold, groesse);
+        Canvas.SetFont(s.StandardSchriftart, fsBold, 10);
     // A hint longer than the title block is set smaller until it fits: it must not run into the validity
     // beside the title.
-    const int verfuegbar = CmZuX(t.Breite - 0.2);
-    while (Canvas.EnhTextWidth(text) > verfuegbar && groesse > 5) {
-        groesse -= 0.5;
-        Canvas.SetFontSize(groesse);
-    }
+    SchriftEinpassen(text, CmZuX(t.Breite - 0.2), IstLayout(Layout, {5, 6, 7}) ? 9 : 10, 5);
     const int breite = Canvas.EnhTextWidth(text);
     const int mitte = XPosition(t.Links) + CmZuX(t.Breite) / 2 - breite / 2;
     int x = XPosition(t.Links + 0.1);

@@ -504,12 +504,8 @@ void THStPlanZeichnung::BandHaltestellenName(const TKolonnenzeile& z, int zeile,
     const double grenze = Layout == 1 ? HStPlanLayoutBreite - b.Links : FahrzeitX;
     const int platz = CmZuX(grenze - HaltestellenX);
     if (Canvas.EnhTextWidth(text) > platz) {
-        double groesse = Bandschrift;
-        Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, 0, groesse);
-        while (groesse > 6 && Canvas.EnhTextWidth(text) > platz) {
-            groesse -= 0.5;
-            Canvas.SetFontSize(groesse);
-        }
+        Canvas.SetFont(Daten.Schriften.SchmaleSchriftart, 0, Bandschrift);
+        SchriftEinpassen(text, platz, Bandschrift, 6);
     }
     BandText(b.Links + HaltestellenX, pos + Bandzeile, text, TA_BASELINE | TA_LEFT);
 }

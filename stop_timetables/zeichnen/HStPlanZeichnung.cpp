@@ -60,6 +60,13 @@ int THStPlanZeichnung::CmZuX(double cm) const {
     return Abschneiden(Papierfaktor * Querfaktor * cm * HStPlanEinheitenProCm);
 }
 
+void THStPlanZeichnung::SchriftEinpassen(const std::string& text, int platz, double groesse, double kleinste) {
+    while (groesse > kleinste && Canvas.EnhTextWidth(text) > platz) {
+        groesse -= 0.5;
+        Canvas.SetFontSize(groesse);
+    }
+}
+
 double THStPlanZeichnung::XZuCm(int einheiten) const {
     return einheiten / (Papierfaktor * Querfaktor * HStPlanEinheitenProCm);
 }

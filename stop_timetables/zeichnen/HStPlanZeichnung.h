@@ -65,6 +65,9 @@ public:
     double XZuCm(int einheiten) const;
     int CmZuY(double cm) const;
     double YZuCm(int einheiten) const;
+    // Sets the canvas font smaller in half points from groesse until the text fits into platz units or the
+    // size reaches kleinste.
+    void SchriftEinpassen(const std::string& text, int platz, double groesse, double kleinste);
     // The layout centred on the page: CmZuX(x + OffsetLinks) + CmZuX((Breite / Querfaktor - 19.69) / 2) + 1.
     int XPosition(double x) const;
     int YPosition(double y) const;
