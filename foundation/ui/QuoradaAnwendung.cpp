@@ -7,13 +7,9 @@
 #include "foundation/system/Fehler.h"
 
 TQuoradaAnwendung::TQuoradaAnwendung(int& argc, char** argv)
-    : QApplication(argc, argv), FQtUebersetzung(std::make_unique<QTranslator>()) {
-    if (QtUebersetzungLaden(*FQtUebersetzung, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(FQtUebersetzung.get());
-}
-
-TQuoradaAnwendung::~TQuoradaAnwendung() {
-    removeTranslator(FQtUebersetzung.get());
+    : QApplication(argc, argv) {
+    if (QtUebersetzungLaden(FQtUebersetzung, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&FQtUebersetzung);
 }
 
 bool QtUebersetzungLaden(QTranslator& uebersetzung, const QString& ordner) {

@@ -6,16 +6,14 @@
 #include <QtCore/QString>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
-#include <memory>
 
 class TQuoradaAnwendung : public QApplication {
 public:
     TQuoradaAnwendung(int& argc, char** argv);
-    ~TQuoradaAnwendung() override;
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 
 private:
-    std::unique_ptr<QTranslator> FQtUebersetzung;
+    QTranslator FQtUebersetzung;  // leaves the application when it goes
 };
 
 // Loads Qt's German texts ("qtbase_de.qm") from the folder into the translator. A missing or unreadable

@@ -6,6 +6,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/text/Codepage.h"
 #include "shell/auswahl/HStWahlListe.h"
+#include "tests/shell/KlangRecorder.h"
 #include "tests/shell/ShellTestSystem.h"
 #include "timetable/haltestellen/Haltestellen.h"
 
@@ -16,7 +17,6 @@ namespace {
 class HStWahlListeNamen : public ::testing::Test {
 protected:
     HStWahlListeNamen() {
-        alterKlang = KlangSetzen([](const std::string&) {});
         system.ordner.Schreiben("LISTEN3/HALT_1",
                                 AnsiZuOem("1;;Rabenwald Hbf;Rabenwald, Hauptbahnhof;Rabenwald Hbf\r\n"
                                           "2;;Rabenwald Marktplatz\r\n"
@@ -26,12 +26,11 @@ protected:
         haltestellen.LoadFromFile(system.ordner.Text() + "LISTEN3\\HALT_?");
         liste.HaltestellenLaden(haltestellen);
     }
-    ~HStWahlListeNamen() override { KlangSetzen(std::move(alterKlang)); }
 
+    KlangRecorder klang;  // no sound while the list beeps at a miss
     ShellTestSystem system;
     THaltestellen haltestellen;
     THStWahlListe liste;
-    TKlangFunktion alterKlang;
 };
 
 struct TNamenFall {

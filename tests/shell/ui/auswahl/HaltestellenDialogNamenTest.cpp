@@ -14,6 +14,7 @@
 #include "shell/ui/auswahl/QdHStDrawGrid.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
+#include "tests/shell/KlangRecorder.h"
 #include "tests/shell/ui/BeispielSystem.h"
 #include "timetable/haltestellen/Haltestellen.h"
 
@@ -33,11 +34,6 @@ void NamenTippen(QWidget* w, const QString& text) {
 
 class HaltestellenDialogNamen : public ::testing::Test {
 protected:
-    HaltestellenDialogNamen() {
-        alterKlang = KlangSetzen([this](const std::string& n) { klaenge.push_back(n); });
-    }
-    ~HaltestellenDialogNamen() override { KlangSetzen(std::move(alterKlang)); }
-
     struct TGewaehlt {
         int Kategorie = 0;
         std::int32_t Nummer = 0;
@@ -68,10 +64,9 @@ protected:
         return ort;
     }
 
+    KlangRecorder klang;
     BeispielSystem beispiel;
-    std::vector<std::string> klaenge;
     std::vector<std::string> meldungen;
-    TKlangFunktion alterKlang;
 };
 
 struct TEingabeFall {
@@ -100,7 +95,7 @@ TEST_P(HaltestellenDialogGedruckteNamen, EnterNimmtDieGetippteHaltestelle) {
     });
     EXPECT_EQ(ort.Kategorie, 1);
     EXPECT_EQ(ort.Nummer, erwartet) << beispiel.haltestellen.GetName(ort.Nummer);
-    EXPECT_TRUE(klaenge.empty());
+    EXPECT_TRUE(klang.Klaenge.empty());
     EXPECT_TRUE(meldungen.empty());
 }
 
@@ -137,7 +132,7 @@ TEST_F(HaltestellenDialogNamen, UnbekannterNameWirdNichtGewaehlt) {
         QTest::keyClick(d.QdHStDrawGridEingabe, Qt::Key_Escape);
     });
     EXPECT_EQ(ort.Kategorie, 0);
-    EXPECT_FALSE(klaenge.empty());  // the key without a hit beeps
+    EXPECT_FALSE(klang.Klaenge.empty());  // the key without a hit beeps
 }
 
 // Enter on the empty input chooses nothing and says what is missing; so does Enter after the typed text
