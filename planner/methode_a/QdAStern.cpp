@@ -308,9 +308,7 @@ private:
     void VortagDurchsehen(TPlanEintrag& eintrag, int e, int nurFahrt, TRitt& ritt) {
         if (!VortagsFahrtenMoeglich(eintrag.Tabelle->VMittel()) || K.Zeit < 0 || K.Zeit >= VortagMinuten)
             return;
-        // Its times lie before SuchGrenzeMinuten - 24 hours on the travel day.
-        const int spaetestens = SuchGrenzeMinuten - 1 - VortagMinuten;
-        if (Ankunft ? ritt.Fahrt != 0 && ritt.Zeit >= spaetestens : K.Zeit > spaetestens) return;
+        if (Ankunft ? ritt.Fahrt != 0 && ritt.Zeit >= VortagLetzteMinute : K.Zeit > VortagLetzteMinute) return;
         TPlanEintrag* vortag = S.VortagEintrag(eintrag);
         if (!vortag) return;
         const TPlanTabelle& plan = *vortag->Tabelle;
@@ -639,9 +637,8 @@ TPlanEintrag* TVerbindungssuche::VortagEintrag(TPlanEintrag& eintrag) {
     TPlanEintrag* vortag = PlanEintrag(eintrag.Variante, vtag);
     const TPlanTabelle* heute = eintrag.Tabelle.get();
     const TPlanTabelle* plan = vortag ? vortag->Tabelle.get() : nullptr;
-    if (!plan || plan->SpaetesteMinute() < VortagMinuten || plan->Zeilen() != heute->Zeilen()) return nullptr;
-    for (int r = 1; r <= heute->Zeilen(); ++r)
-        if (plan->HSt(r) != heute->HSt(r)) return nullptr;
+    if (!plan || !VortagsTabelleZaehlt(*plan, heute->Zeilen(), [&](int r) { return heute->HSt(r); }))
+        return nullptr;
     eintrag.Vortag = vortag;
     return vortag;
 }

@@ -516,10 +516,8 @@ bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
     const int t = HHMMZuMinuten(anfrage.Zeit);
     if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return false;
     if (anfrage.WeiterFahrt != 0 && !IstVortagsFahrt(anfrage.WeiterFahrt)) return false;
-    // The day before's times from 24:00 on are travel-day times before SuchGrenzeMinuten - 24 hours: a
-    // departure from then on, or a best departure at or after then, leaves them nothing to improve.
-    const int spaetestens = SuchGrenzeMinuten - 1 - VortagMinuten;
-    if (anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab >= spaetestens : t > spaetestens) return false;
+    if (anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab >= VortagLetzteMinute : t > VortagLetzteMinute)
+        return false;
     const TVortagsPlan vortag = VortagsPlanSuchen(umgebung, wunsch, plan.Linie, plan.GetHStAnz(), [&](int r) {
         return static_cast<std::int32_t>(plan.HStNummer[static_cast<std::size_t>(r)]);
     });

@@ -35,9 +35,13 @@ TVortagsPlan VortagsPlanSuchen(const TPlanerUmgebung& umgebung, const TFahrtwuns
         tabelle = umgebung.Tagesfahrplan->Tabelle(store, linie, vtag, holen);
     else if (holen())
         tabelle = std::make_shared<const TPlanTabelle>(*plan);
-    if (!tabelle || tabelle->SpaetesteMinute() < VortagMinuten || tabelle->Zeilen() != zeilen) return vortag;
-    for (int r = 1; r <= zeilen; ++r)
-        if (tabelle->HSt(r) != hst(r)) return vortag;
-    vortag.Tabelle = std::move(tabelle);
+    if (tabelle && VortagsTabelleZaehlt(*tabelle, zeilen, hst)) vortag.Tabelle = std::move(tabelle);
     return vortag;
+}
+
+bool VortagsTabelleZaehlt(const TPlanTabelle& vortag, int zeilen, const std::function<std::int32_t(int)>& hst) {
+    if (vortag.SpaetesteMinute() < VortagMinuten || vortag.Zeilen() != zeilen) return false;
+    for (int r = 1; r <= zeilen; ++r)
+        if (vortag.HSt(r) != hst(r)) return false;
+    return true;
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "planner/verkettung/Betriebstage.h"
+
 class TFahrttag;
 class TFahrtwunsch;
 class TLinienPlan;
@@ -32,6 +34,10 @@ inline bool IstVortagsFahrt(int fahrt) {
 inline int PlanFahrtNr(int fahrt) {
     return IstVortagsFahrt(fahrt) ? fahrt - VortagFahrtVersatz : fahrt;
 }
+// The day before's times from 24:00 on are travel-day times up to this minute (SuchGrenzeMinuten less a
+// day): a departure after it, or a best departure from it on, leaves them nothing to improve.
+constexpr int VortagLetzteMinute = SuchGrenzeMinuten - 1 - VortagMinuten;
+
 // A minute of the day before's plan as a minute of the travel day; -1 before 24:00 (or no time).
 inline int VortagsMinute(int minuten) {
     return minuten >= VortagMinuten ? minuten - VortagMinuten : -1;
@@ -39,6 +45,10 @@ inline int VortagsMinute(int minuten) {
 
 // Whether a line of the mode rides trips of the day before (no night bus, no footpath).
 bool VortagsFahrtenMoeglich(int vmittel);
+
+// Whether the day before's table of a line counts: it has a time from 24:00 on and the travel day's rows
+// (zeilen rows, hst(r) the stop of row r), so that a ride keeps its rows.
+bool VortagsTabelleZaehlt(const TPlanTabelle& vortag, int zeilen, const std::function<std::int32_t(int)>& hst);
 
 // The day before's plan of a line, as the searches read it.
 struct TVortagsPlan {
