@@ -152,8 +152,9 @@ struct TKombinationsVorrat {
     TStatistiken Statistiken;
     // The buffers of the list of combinations found, each pass's in turn.
     std::vector<TKombinationsSuche::TGefunden> Gefunden;
-    std::vector<std::int32_t> GefundenIds, FreiePlaetze, GefundenKnoten;
-    std::vector<int> PfropfNaechste;
+    TUeberschreibpuffer<std::int32_t> GefundenIds, GefundenKnoten;
+    std::vector<std::int32_t> FreiePlaetze;
+    TUeberschreibpuffer<int> PfropfNaechste;
     // The destination's lines of the last pass, with its lists of the last depth and the look-ahead's
     // answers (TKombinationsSuche::ZielIdSetzen).
     std::vector<char> ZielId;
@@ -215,10 +216,10 @@ void TKombinationsSuche::ZielIdSetzen(int linien) {
 
 void TKombinationsSuche::ListenPuffer() {
     std::swap(FGefunden, FVorrat.Gefunden);
-    std::swap(FGefundenIds, FVorrat.GefundenIds);
+    swap(FGefundenIds, FVorrat.GefundenIds);
     std::swap(FFreiePlaetze, FVorrat.FreiePlaetze);
-    std::swap(FGefundenKnoten, FVorrat.GefundenKnoten);
-    std::swap(FPfropfNaechste, FVorrat.PfropfNaechste);
+    swap(FGefundenKnoten, FVorrat.GefundenKnoten);
+    swap(FPfropfNaechste, FVorrat.PfropfNaechste);
     std::swap(FZielId, FVorrat.ZielId);
     std::swap(FLetzteAnschluesse, FVorrat.LetzteAnschluesse);
     std::swap(FErreicht, FVorrat.Erreicht);
@@ -283,15 +284,15 @@ int TKombinationsSuche::Suchen(int linien, double zeitgrenze, bool& zuWenig, int
     // is written over before it is read).
     const std::size_t plaetze =
         static_cast<std::size_t>(ListeVoll + 1) * static_cast<std::size_t>(std::max(linien, 1));
-    if (FGefundenIds.size() < plaetze) FGefundenIds.resize(plaetze);
+    FGefundenIds.Mindestens(plaetze);
     // Every place free, the first taken first.
     FFreiePlaetze.resize(static_cast<std::size_t>(ListeVoll) + 1);
     for (std::size_t i = 0; i < FFreiePlaetze.size(); ++i)
         FFreiePlaetze[i] = static_cast<std::int32_t>((FFreiePlaetze.size() - 1 - i) *
                                                      static_cast<std::size_t>(std::max(linien, 1)));
     if (linien >= 5) {
-        if (FGefundenKnoten.size() < plaetze) FGefundenKnoten.resize(plaetze);
-        if (FPfropfNaechste.size() < plaetze) FPfropfNaechste.resize(plaetze);
+        FGefundenKnoten.Mindestens(plaetze);
+        FPfropfNaechste.Mindestens(plaetze);
     }
     K.Vertauscht = FZiellinien.Count() < FStartlinien.Count();
     if (K.Vertauscht) {
@@ -848,7 +849,7 @@ void TKombinationsSuche::Bewerten(const int* ids, int n, int gleich) {
     const std::size_t platz = static_cast<std::size_t>(FFreiePlaetze.back());
     FFreiePlaetze.pop_back();
     FGefunden.push_back({DauerWertSchluessel(r.Dauer, r.Wert), static_cast<std::int32_t>(platz)});
-    std::copy_n(ids + 1, n, FGefundenIds.begin() + static_cast<std::ptrdiff_t>(platz));
+    std::copy_n(ids + 1, n, FGefundenIds.data() + platz);
     if (FLinien >= 5) KnotenNotieren(ids, gleich, platz);
 }
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "foundation/listen/MyStringList.h"
+#include "foundation/listen/Ueberschreibpuffer.h"
 #include "planner/methode_b/KombinationsRegeln.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/EreignisTakt.h"
@@ -265,7 +266,7 @@ private:
     // (ListenPuffer), so every pass reuses them: a place of FGefundenIds (and of FGefundenKnoten) and a
     // position of FPfropfNaechste are written before they are read.
     std::vector<TGefunden> FGefunden;
-    std::vector<std::int32_t> FGefundenIds;
+    TUeberschreibpuffer<std::int32_t> FGefundenIds;
     std::vector<std::int32_t> FFreiePlaetze;  // places in FGefundenIds no entry holds, the next one last
     void ListenPuffer();
     const std::int32_t* GefundenIds(const TGefunden& g) const {
@@ -299,8 +300,8 @@ private:
     int FKnotenBis = 0;
     // Per combination found, beside its lines: the prefix nodes of its depths 1 .. FLinien - 3 (-1 below
     // a line without a record).
-    std::vector<std::int32_t> FGefundenKnoten;
-    std::vector<int> FPfropfNaechste;
+    TUeberschreibpuffer<std::int32_t> FGefundenKnoten;
+    TUeberschreibpuffer<int> FPfropfNaechste;
     int FPfropfStand = 0;
     std::vector<int> FIndexiert;  // per depth: the positions in its index
     // The dead ends by their length and last line: their positions in Sackgassen.

@@ -32,6 +32,26 @@ const std::string& KombiLinie(const TLinienKombination& kombination, int k) {
     return k < kombination.Linien.Count() ? kombination.Linien[k] : keine;
 }
 
+std::size_t HashMischen(std::size_t h, std::size_t wert) {
+    return h ^ (wert + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+std::size_t GliederHash(std::size_t h, const TKettenGlied* glieder, std::size_t anzahl) {
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const TKettenGlied& g = glieder[i];
+        for (const std::int32_t wert : {g.Einstieg, g.Ausstieg, g.StartHSt, g.ZielHSt})
+            h = HashMischen(h, static_cast<std::size_t>(static_cast<std::uint32_t>(wert)));
+    }
+    return h;
+}
+
+// The combination's lines (as KombiLinie names them) and its chain of method A.
+std::size_t NamenWegHash(const TLinienKombination& kombination) {
+    std::size_t h = static_cast<std::size_t>(kombination.Anzahl);
+    for (int k = 0; k < kombination.Anzahl; ++k) h = HashMischen(h, std::hash<std::string>{}(KombiLinie(kombination, k)));
+    return GliederHash(h, kombination.Weg.data(), kombination.Weg.size());
+}
+
 }  // namespace
 
 // ---- chain store ----
@@ -40,10 +60,8 @@ void TKetten::Leeren(int laenge) {
     FAnzahl = 0;
     FLaenge = std::max(laenge, 0);
     const std::size_t noetig = static_cast<std::size_t>(MaxKetten) * static_cast<std::size_t>(FLaenge);
-    if (FGlieder.size() < noetig) {
-        FGlieder.resize(noetig);
-        FPaare.resize(noetig);
-    }
+    FGlieder.Mindestens(noetig);
+    FPaare.Mindestens(noetig);
 }
 
 // ---- set-up ----
@@ -903,9 +921,10 @@ int TVerkettung::Verketten(bool ankunft, bool optimieren, const TKettenGlied* ke
 
 bool TVerkettung::WiederholungOhneKetten(const TLinienKombination& kombination, TFahrten& fahrten) {
     if (FZeitgrenze > 0 && ZeitUm()) return false;
-    const auto gleich = [&kombination](const TWiederholung& w) {
-        if (!w.Vollstaendig || static_cast<int>(w.Namen.size()) != kombination.Anzahl ||
-            w.Weg != kombination.Weg)
+    const std::size_t hash = NamenWegHash(kombination);
+    const auto gleich = [&kombination, hash](const TWiederholung& w) {
+        if (w.NamenWegHash != hash || !w.Vollstaendig ||
+            static_cast<int>(w.Namen.size()) != kombination.Anzahl || w.Weg != kombination.Weg)
             return false;
         for (int k = 0; k < kombination.Anzahl; ++k)
             if (w.Namen[static_cast<std::size_t>(k)] != KombiLinie(kombination, k)) return false;
@@ -922,8 +941,11 @@ bool TVerkettung::WiederholungAnhaengen(const TLinienKombination& kombination, T
     const std::size_t glieder =
         static_cast<std::size_t>(FKetten.Anzahl()) * static_cast<std::size_t>(FKetten.Laenge());
     const TKettenGlied* ketten = FKetten.Kette(0);
+    std::size_t hash = FLinien.size();
+    for (const TLinie* linie : FLinien) hash = HashMischen(hash, static_cast<std::size_t>(linie->Nr));
+    hash = GliederHash(hash, ketten, glieder);
     const auto gleich = [&](const TWiederholung& w) {
-        return w.Linien.size() == FLinien.size() &&
+        return w.LinienKettenHash == hash && w.Linien.size() == FLinien.size() &&
                std::equal(w.Linien.begin(), w.Linien.end(), FLinien.begin(),
                           [](int nr, const TLinie* linie) { return nr == linie->Nr; }) &&
                w.Ketten.size() == glieder && std::equal(w.Ketten.begin(), w.Ketten.end(), ketten);
@@ -934,6 +956,8 @@ bool TVerkettung::WiederholungAnhaengen(const TLinienKombination& kombination, T
         return true;
     }
     TWiederholung w;
+    w.NamenWegHash = NamenWegHash(kombination);
+    w.LinienKettenHash = hash;
     for (int k = 0; k < kombination.Anzahl; ++k) w.Namen.push_back(KombiLinie(kombination, k));
     w.Weg = kombination.Weg;
     w.Vollstaendig = FZeitgrenze <= 0 || !ZeitUm();

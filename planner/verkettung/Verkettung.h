@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/listen/Ueberschreibpuffer.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/suche/EreignisTakt.h"
 #include "planner/verkettung/Fahrtsuche.h"
@@ -85,8 +86,8 @@ public:
     bool Voll() const { return FAnzahl >= MaxKetten; }
 
 private:
-    std::vector<TKettenGlied> FGlieder;
-    std::vector<std::int32_t> FPaare;
+    TUeberschreibpuffer<TKettenGlied> FGlieder;
+    TUeberschreibpuffer<std::int32_t> FPaare;
     int FAnzahl = 0;
     int FLaenge = 0;
 };
@@ -363,6 +364,10 @@ private:
     // lines and the same chain of method A give the same chains, unless the time limit cut the enumeration
     // short: then not even the chains are enumerated again.
     struct TWiederholung {
+        // Hashes of (Namen, Weg) and of (Linien, Ketten): the search for an earlier combination passes
+        // over the others at one comparison each.
+        std::size_t NamenWegHash = 0;
+        std::size_t LinienKettenHash = 0;
         std::vector<std::string> Namen;    // the combination's lines
         std::vector<TKettenGlied> Weg;     // its chain of method A
         bool Vollstaendig = false;         // its enumeration was not cut by the time limit
