@@ -423,7 +423,8 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
     const TFahrtPunkt* ende = Punkt(i + 1);
 
     // A leg in the small hours may ride a trip of the day before's plan, from 24:00 on there (marked by
-    // the search; a journey read from a file has lost the mark, so such a leg is looked for there too).
+    // the search; a journey read from a file has lost the mark, so such a leg is looked for there too,
+    // and marked when it is found there only).
     constexpr int TagMinuten = 1440;
     std::int32_t tag = start->Vortag                  ? VTagV
                        : start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag)
@@ -442,6 +443,8 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
                 tag = VTagV;
                 fahrt = f;
                 versatz = TagMinuten;
+                Punkt(i)->Vortag = true;
+                Punkt(i + 1)->Vortag = true;
             }
         }
     }

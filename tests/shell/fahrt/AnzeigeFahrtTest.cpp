@@ -8,6 +8,7 @@
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/AnzeigeFahrtTarif.h"
+#include "shell/fahrt/FahrtImFahrplan.h"
 #include "shell/fahrt/TarifStreckenRechner.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
@@ -237,7 +238,10 @@ TEST_F(AnzeigeFahrtTest, ZwischenhalteEinerFahrtDesVortags) {
         EXPECT_EQ(Zeiten(a), (std::vector<int>{19, 20, 22})) << markiert;
         ASSERT_EQ(a.Anzahl(), 3) << markiert;
         EXPECT_EQ(a.Punkt(2)->WHSt, 2) << markiert;
-        EXPECT_EQ(a.Punkt(2)->Vortag, markiert);
+        // A leg read from a file has lost its mark: found in the day before's plan only, it gets it back,
+        // so that its timetable view opens that plan.
+        for (const int punkt : {1, 2, 3}) EXPECT_TRUE(a.Punkt(punkt)->Vortag) << markiert << " " << punkt;
+        EXPECT_EQ(FahrtImFahrplanVTag(a, 1), 2) << markiert;
     }
 }
 
