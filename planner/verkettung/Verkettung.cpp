@@ -48,7 +48,8 @@ std::size_t GliederHash(std::size_t h, const TKettenGlied* glieder, std::size_t 
 // The combination's lines (as KombiLinie names them) and its chain of method A.
 std::size_t NamenWegHash(const TLinienKombination& kombination) {
     std::size_t h = static_cast<std::size_t>(kombination.Anzahl);
-    for (int k = 0; k < kombination.Anzahl; ++k) h = HashMischen(h, std::hash<std::string>{}(KombiLinie(kombination, k)));
+    for (int k = 0; k < kombination.Anzahl; ++k)
+        h = HashMischen(h, std::hash<std::string>{}(KombiLinie(kombination, k)));
     return GliederHash(h, kombination.Weg.data(), kombination.Weg.size());
 }
 
