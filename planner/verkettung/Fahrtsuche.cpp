@@ -513,9 +513,12 @@ void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage,
 bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                   const TFahrtSuchAnfrage& anfrage, const TFahrtSucher& heute, TFahrtSuchErgebnis& ergebnis) {
     const TLinienPlan& plan = *anfrage.Plan;
-    const int t = HHMMZuMinuten(anfrage.Zeit);
-    if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return false;
     if (anfrage.WeiterFahrt != 0 && !IstVortagsFahrt(anfrage.WeiterFahrt)) return false;
+    // The trip to go on with counts at its own time, which may lie before (after) the requested one.
+    const int zeit = HHMMZuMinuten(anfrage.Zeit);
+    const int weiter = anfrage.WeiterFahrt != 0 ? HHMMZuMinuten(anfrage.WeiterZeit) : zeit;
+    const int t = anfrage.Ankunft ? std::max(zeit, weiter) : std::min(zeit, weiter);
+    if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return false;
     if (anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab >= VortagLetzteMinute : t > VortagLetzteMinute)
         return false;
     const TVortagsPlan vortag = VortagsPlanSuchen(umgebung, wunsch, plan.Linie, plan.GetHStAnz(), [&](int r) {
@@ -528,7 +531,7 @@ bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
     TFahrtSuchAnfrage frage = anfrage;
     frage.Plan = vortagsPlan.get();
     frage.Tabelle = vortag.Tabelle.get();
-    frage.Zeit = MinutenZuHHMM(t + VortagMinuten);
+    frage.Zeit = MinutenZuHHMM(zeit + VortagMinuten);
     frage.WeiterFahrt = PlanFahrtNr(anfrage.WeiterFahrt);
     frage.WeiterZeit =
         anfrage.WeiterFahrt != 0 ? MinutenZuHHMM(HHMMZuMinuten(anfrage.WeiterZeit) + VortagMinuten) : 0;

@@ -15,6 +15,7 @@
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/verkettung/Fahrtsuche.h"
+#include "planner/verkettung/Vortagsfahrten.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/FahrtDruckTestHilfe.h"
@@ -228,7 +229,173 @@ TEST_F(VortagsNetz, LinienImFensterDerFruehenStunden) {
     EXPECT_TRUE(linien.Contains("N5"));
 }
 
+namespace {
+
+// ---- a tram through a via stop, and day before's plans with other rows -------------------------------
+//
+//   T3H (tram)
+//     day type 1:  A(1) 01:20  24:19 --> V(2) 01:22  24:22 --> B(3) 01:26  24:25
+//     day type 2:  A(1) 06:00  24:49 --> E(4) 06:03  24:52 --> B(3) 06:06  24:55    another stop in row 2
+//     day type 3:  V(2) 06:00  24:49 --> A(1) 06:03  24:52 --> B(3) 06:06  24:55    rows 1 and 2 swapped
+//   X4H (bus, day type 1)
+//                  A(1) 00:15  -------------------------------> B(3) 00:20         does not pass V
+//
+// The travel day is Wednesday 11.3.2026 (day type 1); its day before has day type 1 unless a test says
+// otherwise.
+class VortagsNetzMitUeberhalt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        netz.Plan("T3H", {{1, {120, 2419}}, {2, {122, 2422}}, {3, {126, 2425}}}, vmStrassenbahn);
+        netz.Plan("T3H", {{1, {600, 2449}}, {4, {603, 2452}}, {3, {606, 2455}}}, vmStrassenbahn, 2);
+        netz.Plan("T3H", {{2, {600, 2449}}, {1, {603, 2452}}, {3, {606, 2455}}}, vmStrassenbahn, 3);
+        netz.Plan("X4H", {{1, {15}}, {3, {20}}});
+    }
+
+    PlanerNetz netz{"A", "V", "B", "E"};
+};
+
+class VortagsfahrtenImNetzMitUeberhalt : public VortagsNetzMitUeberhalt,
+                                         public ::testing::WithParamInterface<TMethode> {
+protected:
+    std::unique_ptr<TFahrten> Suchen(TFahrtwunsch& wunsch) {
+        if (GetParam() == TMethode::A) return netz.MethodeA(wunsch);
+        return netz.MethodeB(wunsch, GetParam() == TMethode::AB);
+    }
+};
+
+// Riding through the via stop on the tram is a change from T3 to T3 to method B, which takes the lines
+// one may change to from the line table the small system lacks; methods A and A+B find the journey.
+class VortagsfahrtenUeberV : public VortagsfahrtenImNetzMitUeberhalt {};
+
+// Whether every journey of the list passes the stop (boards or alights there).
+bool AllePassieren(const TFahrten& fahrten, std::int32_t hst) {
+    for (int i = 0; i < fahrten.Count(); ++i) {
+        bool passiert = false;
+        const TFahrt& f = *fahrten.GetItem(i);
+        for (int k = 0; k < f.TeilFahrten.Count(); ++k)
+            passiert = passiert || f.TeilFahrten.GetItem(k)->TFStartHSt == hst ||
+                       f.TeilFahrten.GetItem(k)->TFZielHSt == hst;
+        if (!passiert) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The day before's plan counts only with the travel day's rows: with another stop in a row, or the rows in
+// another order, its trips from 24:00 on are not ridden (they would leave from other stops), and the
+// request just after midnight gets the travel day's first trip as without the day before.
+TEST_P(VortagsfahrtenImNetzMitUeberhalt, EinVortagsplanMitAnderenZeilenZaehltNicht) {
+    ModalAntworter antworter(mrYes);
+    netz.Fertig();
+    for (const int vortag : {2, 3}) {
+        SCOPED_TRACE("day type of the day before " + std::to_string(vortag));
+        auto wunsch = netz.Wunsch(2, 3, 10);
+        wunsch->Fahrttag.VTagVornacht = vortag;
+        const auto fahrten = Suchen(*wunsch);
+        EXPECT_EQ(ErsteVerbindung(*fahrten), "T3H 2@122-3@126");
+        for (int i = 0; i < fahrten->Count(); ++i)
+            for (int k = 0; k < fahrten->GetItem(i)->TeilFahrten.Count(); ++k)
+                EXPECT_FALSE(fahrten->GetItem(i)->TeilFahrten.GetItem(k)->TFVortag)
+                    << FahrtText(*fahrten->GetItem(i));
+    }
+    // With the travel day's rows the day before's trip is ridden.
+    auto wunsch = netz.Wunsch(2, 3, 10);
+    EXPECT_EQ(ErsteVerbindung(*Suchen(*wunsch)), "T3H 2@22-3@25");
+}
+
+// A request via V just after midnight: its only journey rides the day before's trip through V, staying on
+// the tram there, and the bus that is quicker but does not pass V is left out.
+TEST_P(VortagsfahrtenUeberV, UeberhaltMitDerFahrtDesVortags) {
+    ModalAntworter antworter(mrYes);
+    netz.Fertig();
+    auto ohne = netz.Wunsch(1, 3, 10);
+    EXPECT_EQ(ErsteVerbindung(*Suchen(*ohne)), "X4H 1@15-3@20") << "without the via stop";
+    for (const bool ankunft : {false, true}) {
+        SCOPED_TRACE(ankunft ? "arrival" : "departure");
+        auto wunsch = netz.Wunsch(1, 3, ankunft ? 40 : 10, ankunft);
+        wunsch->UberHSt = 2;
+        const auto fahrten = Suchen(*wunsch);
+        ASSERT_EQ(ErsteVerbindung(*fahrten), "T3H 1@19-2@22 T3H 2@22-3@25");
+        EXPECT_TRUE(AllePassieren(*fahrten, 2));
+        const TFahrt& fahrt = *fahrten->GetItem(0);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_TRUE(fahrt.TeilFahrten.GetItem(k)->TFVortag) << k;
+            EXPECT_EQ(fahrt.TeilFahrten.GetItem(k)->TFFahrtNr, 2) << k;
+        }
+        EXPECT_EQ(fahrt.UberHSt, 2);
+    }
+}
+
+// Through the via stop the journey goes on with the trip it rides. At V a transfer rule asks 6 minutes
+// even of a ride that stays on the tram, so the leg after V is asked from 0:28, after the day before's
+// trip has left V (0:22) and after the last time of that plan (24:25): the ride goes on with the trip all
+// the same, forwards and backwards.
+TEST_P(VortagsfahrtenUeberV, DieFahrtDesVortagsFaehrtDurchDenUeberhaltWeiter) {
+    ModalAntworter antworter(mrYes);
+    netz.Umsteigezeiten("1;0;2;6;T3;T3;V\r\n");
+    netz.Fertig();
+    for (const bool ankunft : {false, true}) {
+        SCOPED_TRACE(ankunft ? "arrival" : "departure");
+        auto wunsch = netz.Wunsch(1, 3, ankunft ? 40 : 10, ankunft);
+        wunsch->UberHSt = 2;
+        const auto fahrten = Suchen(*wunsch);
+        ASSERT_EQ(ErsteVerbindung(*fahrten), "T3H 1@19-2@22 T3H 2@22-3@25");
+        const TFahrt& fahrt = *fahrten->GetItem(0);
+        EXPECT_TRUE(fahrt.TeilFahrten.GetItem(1)->TFVortag);
+        EXPECT_EQ(fahrt.TeilFahrten.GetItem(1)->TFFahrtNr, fahrt.TeilFahrten.GetItem(0)->TFFahrtNr);
+    }
+}
+
+// The trip lookup asked to go on with a trip of the day before (its number VortagFahrtVersatz + its number
+// in that plan, at its own time) finds that trip, at a time after it left (departure) or before it
+// arrives (arrival), and after the last time of the day before's plan less 24 hours; without it, the
+// travel day's trip.
+TEST_F(VortagsNetzMitUeberhalt, DieFahrtsucheFaehrtMitDerFahrtDesVortagsWeiter) {
+    netz.Fertig();
+    auto wunsch = netz.Wunsch(1, 3, 10);
+    const std::shared_ptr<TLinienPlan> plan = netz.gesamt.LinienPlanHolen("T3H", 1);
+    ASSERT_TRUE(plan);
+    // Going on with the day before's trip 2 (it leaves V at 0:22) or asking without it.
+    const int weiter = VortagFahrtVersatz + 2;
+    struct TFall {
+        const char* Name;
+        bool Ankunft;
+        int Einstieg, Ausstieg, Zeit;
+        bool Weiter;
+        int Fahrt, Abfahrt, Ankunftszeit;
+    };
+    const std::vector<TFall> faelle = {
+        {"on from V at 0:23", false, 2, 3, 23, true, weiter, 22, 25},
+        {"on from V at 0:28", false, 2, 3, 28, true, weiter, 22, 25},
+        {"from V at 0:28", false, 2, 3, 28, false, 1, 122, 126},
+        {"back to V by 0:16", true, 1, 2, 16, true, weiter, 19, 22},
+        {"to V by 0:16", true, 1, 2, 16, false, 0, -1, -1},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        TFahrtSuchErgebnis e;
+        FahrtSuchen(netz.umgebung, *wunsch,
+                    {.Plan = plan.get(),
+                     .Einstieg = fall.Einstieg,
+                     .Ausstieg = fall.Ausstieg,
+                     .Zeit = fall.Zeit,
+                     .Ankunft = fall.Ankunft,
+                     .WeiterFahrt = fall.Weiter ? weiter : 0,
+                     .WeiterZeit = fall.Weiter ? 22 : 0},
+                    e);
+        EXPECT_EQ(e.Fahrt, fall.Fahrt);
+        if (fall.Fahrt == 0) continue;
+        EXPECT_EQ(e.Abfahrt, fall.Abfahrt);
+        EXPECT_EQ(e.Ankunft, fall.Ankunftszeit);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Methoden, Vortagsfahrten, ::testing::Values(TMethode::A, TMethode::B, TMethode::AB),
                          MethodenName);
 INSTANTIATE_TEST_SUITE_P(Methoden, VortagsfahrtenMitUmstieg, ::testing::Values(TMethode::A, TMethode::AB),
+                         MethodenName);
+INSTANTIATE_TEST_SUITE_P(Methoden, VortagsfahrtenImNetzMitUeberhalt,
+                         ::testing::Values(TMethode::A, TMethode::B, TMethode::AB), MethodenName);
+INSTANTIATE_TEST_SUITE_P(Methoden, VortagsfahrtenUeberV, ::testing::Values(TMethode::A, TMethode::AB),
                          MethodenName);
