@@ -1,6 +1,8 @@
 #include "planner/verkettung/Fahrtsuche.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "foundation/listen/MyStringList.h"
 #include "foundation/zeit/Uhrzeit.h"
@@ -233,20 +235,30 @@ int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool
         const int tag = linie.Verkehrsmittel == vmNachtBus  ? nachtVTag
                         : linie.Verkehrsmittel == vmFussweg ? 1
                                                             : vtag;
-        for (const char* richtung : {"", "H", "R"}) {
-            const auto plan = store.LinienPlanHolen(linie.Linie + richtung, tag);
+        constexpr std::array<const char*, 3> Richtungen = {"", "H", "R"};
+        std::array<std::shared_ptr<TLinienPlan>, 3> heute;
+        for (std::size_t d = 0; d < Richtungen.size(); ++d) {
+            heute[d] = store.LinienPlanHolen(linie.Linie + Richtungen[d], tag);
+            const TLinienPlan* plan = heute[d].get();
             if (!plan) continue;
-            store.LinienPlanSperren(plan.get());
+            store.LinienPlanSperren(plan);
             const int z = ErsteLetzteZeitDesPlans(*plan, zeit, grenze, ankunft, hst);
             if (z >= 0 && (ankunft ? z > ergebnis : z < ergebnis)) ergebnis = z;
-            store.LinienPlanFreigeben(plan.get());
+            store.LinienPlanFreigeben(plan);
         }
-        // The day before's trips from 24:00 on serve the small hours.
+        // The day before's trips from 24:00 on serve the small hours, where the searches ride them: beside
+        // the travel day's plan of the line, with its rows.
         if (vortagVTag < 1 || !VortagsFahrtenMoeglich(linie.Verkehrsmittel) || grenze >= VortagMinuten)
             continue;
-        for (const char* richtung : {"", "H", "R"}) {
-            const auto plan = store.LinienPlanHolen(linie.Linie + richtung, vortagVTag);
+        for (std::size_t d = 0; d < Richtungen.size(); ++d) {
+            if (!heute[d]) continue;
+            const auto plan = store.LinienPlanHolen(linie.Linie + Richtungen[d], vortagVTag);
             if (!plan) continue;
+            const TLinienPlan& reisetag = *heute[d];
+            if (!VortagsTabelleZaehlt(TPlanTabelle(*plan), reisetag.GetHStAnz(), [&reisetag](int r) {
+                    return static_cast<std::int32_t>(reisetag.HStNummer[static_cast<std::size_t>(r)]);
+                }))
+                continue;
             store.LinienPlanSperren(plan.get());
             const int m = VortagsMinute(ErsteLetzteZeitImPlan(*plan, hst, grenze + VortagMinuten, ankunft));
             const int z = m >= 0 ? MinutenZuHHMM(m) : -1;

@@ -151,7 +151,8 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, cons
 // (first) row, a night bus of the night before in the small hours with its times from 24:00 on; a
 // footpath at any time; with the day type of the day before (vortagVTag, 0 none) at a time before 24:00 also
 // the trips of that day's plans from 24:00 on (other lines than night buses and footpaths), 24 hours
-// earlier. -1 when none.
+// earlier, where the searches ride them (a plan of the day before with the rows of the travel day's plan of
+// the line, VortagsTabelleZaehlt). -1 when none.
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
                                  const TSonderwunsche* wunsche, int nachtVTag, int vtag, int vortagVTag = 0);
 

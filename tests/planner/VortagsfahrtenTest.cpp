@@ -304,6 +304,15 @@ TEST_P(VortagsfahrtenImNetzMitUeberhalt, EinVortagsplanMitAnderenZeilenZaehltNic
     EXPECT_EQ(ErsteVerbindung(*Suchen(*wunsch)), "T3H 2@22-3@25");
 }
 
+// The first time at V for the main window's adjustment of a request just after midnight counts the day
+// before's trips only where the searches ride them: not from a plan of the day before with other rows.
+TEST_F(VortagsNetzMitUeberhalt, ErsteZeitNurAusEinemVortagsplanMitDenZeilenDesReisetags) {
+    netz.Fertig();
+    for (const auto& [vortag, erste] : std::vector<std::pair<int, int>>{{1, 22}, {2, 122}, {3, 122}})
+        EXPECT_EQ(ErsteLetzteZeitAnHaltestelle(netz.umgebung, 10, false, 2, nullptr, 1, 1, vortag), erste)
+            << "day type of the day before " << vortag;
+}
+
 // A request via V just after midnight: its only journey rides the day before's trip through V, staying on
 // the tram there, and the bus that is quicker but does not pass V is left out.
 TEST_P(VortagsfahrtenUeberV, UeberhaltMitDerFahrtDesVortags) {
