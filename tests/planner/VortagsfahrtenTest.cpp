@@ -265,7 +265,15 @@ protected:
 
 // Riding through the via stop on the tram is a change from T3 to T3 to method B, which takes the lines
 // one may change to from the line table the small system lacks; methods A and A+B find the journey.
-class VortagsfahrtenUeberV : public VortagsfahrtenImNetzMitUeberhalt {};
+class VortagsfahrtenUeberV : public VortagsfahrtenImNetzMitUeberhalt {
+protected:
+    // From A to B via V, leaving from 0:10 or arriving by 0:40.
+    std::unique_ptr<TFahrten> UeberVSuchen(bool ankunft) {
+        auto wunsch = netz.Wunsch(1, 3, ankunft ? 40 : 10, ankunft);
+        wunsch->UberHSt = 2;
+        return Suchen(*wunsch);
+    }
+};
 
 // Whether every journey of the list passes the stop (boards or alights there).
 bool AllePassieren(const TFahrten& fahrten, std::int32_t hst) {
@@ -322,9 +330,7 @@ TEST_P(VortagsfahrtenUeberV, UeberhaltMitDerFahrtDesVortags) {
     EXPECT_EQ(ErsteVerbindung(*Suchen(*ohne)), "X4H 1@15-3@20") << "without the via stop";
     for (const bool ankunft : {false, true}) {
         SCOPED_TRACE(ankunft ? "arrival" : "departure");
-        auto wunsch = netz.Wunsch(1, 3, ankunft ? 40 : 10, ankunft);
-        wunsch->UberHSt = 2;
-        const auto fahrten = Suchen(*wunsch);
+        const auto fahrten = UeberVSuchen(ankunft);
         ASSERT_EQ(ErsteVerbindung(*fahrten), "T3H 1@19-2@22 T3H 2@22-3@25");
         EXPECT_TRUE(AllePassieren(*fahrten, 2));
         const TFahrt& fahrt = *fahrten->GetItem(0);
@@ -346,9 +352,7 @@ TEST_P(VortagsfahrtenUeberV, DieFahrtDesVortagsFaehrtDurchDenUeberhaltWeiter) {
     netz.Fertig();
     for (const bool ankunft : {false, true}) {
         SCOPED_TRACE(ankunft ? "arrival" : "departure");
-        auto wunsch = netz.Wunsch(1, 3, ankunft ? 40 : 10, ankunft);
-        wunsch->UberHSt = 2;
-        const auto fahrten = Suchen(*wunsch);
+        const auto fahrten = UeberVSuchen(ankunft);
         ASSERT_EQ(ErsteVerbindung(*fahrten), "T3H 1@19-2@22 T3H 2@22-3@25");
         const TFahrt& fahrt = *fahrten->GetItem(0);
         EXPECT_TRUE(fahrt.TeilFahrten.GetItem(1)->TFVortag);
