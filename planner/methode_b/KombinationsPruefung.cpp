@@ -329,14 +329,19 @@ int TKombinationsPruefung::LinieRechnen(int vorige, int linie, int naechste) {
     }
     const int vonMin = HHMMZuMinuten(von);
     const int bisMin = HHMMZuMinuten(bis);
-    for (int i = 0; i < ein.Anzahl; ++i) {
-        const std::int32_t einHSt = tabelle->HSt(ein.Zeilen[static_cast<std::size_t>(i)]);
-        const std::int16_t* einZeiten = FEinZeiten[static_cast<std::size_t>(i)];
-        for (int f = 1; f <= tabelle->Fahrten(); ++f)
-            if (einZeiten[f] >= 0 &&
-                zeiten.FahrtImFenster(f, einZeiten[f], aus, FAusZeiten, einHSt, vonMin, bisMin))
-                return Brauchbar;
-    }
+    // Whether a trip of the table boards in a boarding row and reaches an alighting row within the window.
+    const auto fahrtImFenster = [&](const TPlanTabelle& t, const TLinienZeiten& z, const TZeilenZeiten& einZ,
+                                    const TZeilenZeiten& ausZ) {
+        for (int i = 0; i < ein.Anzahl; ++i) {
+            const std::int32_t einHSt = t.HSt(ein.Zeilen[static_cast<std::size_t>(i)]);
+            const std::int16_t* einZeiten = einZ[static_cast<std::size_t>(i)];
+            for (int f = 1; f <= t.Fahrten(); ++f)
+                if (einZeiten[f] >= 0 && z.FahrtImFenster(f, einZeiten[f], aus, ausZ, einHSt, vonMin, bisMin))
+                    return true;
+        }
+        return false;
+    };
+    if (fahrtImFenster(*tabelle, zeiten, FEinZeiten, FAusZeiten)) return Brauchbar;
     // The trips of the day before after midnight, in the same rows.
     std::shared_ptr<const TPlanTabelle> halter;
     if (const TPlanTabelle* vortag = VortagTabelle(*plan, halter)) {
@@ -344,14 +349,7 @@ int TKombinationsPruefung::LinieRechnen(int vorige, int linie, int naechste) {
         TZeilenZeiten einV{}, ausV{};
         vz.Lesen(ein, true, einV);
         vz.Lesen(aus, false, ausV);
-        for (int i = 0; i < ein.Anzahl; ++i) {
-            const std::int32_t einHSt = vortag->HSt(ein.Zeilen[static_cast<std::size_t>(i)]);
-            const std::int16_t* einZeiten = einV[static_cast<std::size_t>(i)];
-            for (int f = 1; f <= vortag->Fahrten(); ++f)
-                if (einZeiten[f] >= 0 &&
-                    vz.FahrtImFenster(f, einZeiten[f], aus, ausV, einHSt, vonMin, bisMin))
-                    return Brauchbar;
-        }
+        if (fahrtImFenster(*vortag, vz, einV, ausV)) return Brauchbar;
     }
     return KeineFahrtImFenster;
 }

@@ -472,10 +472,8 @@ void TKombinationsSuche::NamenSetzen(TKombiListe& liste) const {
 }
 
 const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinien(int vorige, bool letzte) {
-    auto& anschluesse = letzte ? FLetzteAnschluesse : FAnschluesse;
-    if (anschluesse.size() <= static_cast<std::size_t>(vorige))
-        anschluesse.resize(static_cast<std::size_t>(vorige) + 1);
-    std::unique_ptr<std::vector<TKandidat>>& platz = anschluesse[static_cast<std::size_t>(vorige)];
+    std::unique_ptr<std::vector<TKandidat>>& platz =
+        ListenPlatz(letzte ? FLetzteAnschluesse : FAnschluesse, vorige);
     if (platz) return *platz;
     platz = std::make_unique<std::vector<TKandidat>>();
     std::vector<TKandidat>& ziel = *platz;
@@ -550,10 +548,7 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Kandidaten
     const std::size_t art =
         static_cast<std::size_t>(liste * (TKombinationsRegeln::MaxSchnelle + 1) + schnelle);
     if (FGefiltert.size() <= art) FGefiltert.resize(art + 1);
-    std::vector<std::unique_ptr<std::vector<TKandidat>>>& listen = FGefiltert[art];
-    if (listen.size() <= static_cast<std::size_t>(vorige))
-        listen.resize(static_cast<std::size_t>(vorige) + 1);
-    std::unique_ptr<std::vector<TKandidat>>& platz = listen[static_cast<std::size_t>(vorige)];
+    std::unique_ptr<std::vector<TKandidat>>& platz = ListenPlatz(FGefiltert[art], vorige);
     if (platz) return *platz;
     platz = std::make_unique<std::vector<TKandidat>>();
     std::vector<TKandidat>& ziel = *platz;

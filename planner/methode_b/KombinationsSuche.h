@@ -112,6 +112,13 @@ private:
     bool Gesperrt(int id);
     // The lines that may follow a line (at the last depth only lines of the destination), made on first use.
     const std::vector<TKandidat>& Folgelinien(int vorige, bool letzte);
+    // The place of the list kept for the preceding line in a table of such lists (empty until made).
+    static std::unique_ptr<std::vector<TKandidat>>& ListenPlatz(
+        std::vector<std::unique_ptr<std::vector<TKandidat>>>& listen, int vorige) {
+        if (listen.size() <= static_cast<std::size_t>(vorige))
+            listen.resize(static_cast<std::size_t>(vorige) + 1);
+        return listen[static_cast<std::size_t>(vorige)];
+    }
     // Some sequence of rest more lines along the lists of Folgelinien leads from the line to a line of the
     // destination at the last depth, where the lines up to this one count at least `schnelle` fast
     // lines (at most MaxSchnelle) and the sequence adds at least one for every line that counts whatever

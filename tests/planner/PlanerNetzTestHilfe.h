@@ -179,24 +179,23 @@ public:
 
     // The journeys of a search with method A alone, best first.
     std::unique_ptr<TFahrten> MethodeA(TFahrtwunsch& wunsch) const {
-        auto fahrten = std::make_unique<TFahrten>();
-        TAlteKombinationenListe alte;
-        TFertigeKombinationen fertige;
-        NurMethodeASchritte schritte(umgebung, wunsch, alte, fertige, *fahrten);
-        TVerbindungSucheAnzeige anzeige;
-        TVerbindungSuche suche(schritte, anzeige);
-        suche.Suchen(SuchZeitLimit(1.0), true);
-        return fahrten;
+        return Suchen<NurMethodeASchritte>(wunsch);
     }
 
     // The journeys of a search with method B, with method A beside it or alone, best first.
     std::unique_ptr<TFahrten> MethodeB(TFahrtwunsch& wunsch, bool mitMethodeA) {
         desktop.ASternVerwenden = mitMethodeA;
         desktop.QdAlgorithmusVerwenden = true;
+        return Suchen<TPlanerSuchschritte>(wunsch);
+    }
+
+    // The journeys of a whole search with the given steps, best first.
+    template <class TSchritte>
+    std::unique_ptr<TFahrten> Suchen(TFahrtwunsch& wunsch) const {
         auto fahrten = std::make_unique<TFahrten>();
         TAlteKombinationenListe alte;
         TFertigeKombinationen fertige;
-        TPlanerSuchschritte schritte(umgebung, wunsch, alte, fertige, *fahrten);
+        TSchritte schritte(umgebung, wunsch, alte, fertige, *fahrten);
         TVerbindungSucheAnzeige anzeige;
         TVerbindungSuche suche(schritte, anzeige);
         suche.Suchen(SuchZeitLimit(1.0), true);
