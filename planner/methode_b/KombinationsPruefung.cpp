@@ -358,9 +358,7 @@ const TPlanTabelle* TKombinationsPruefung::VortagTabelle(const TLinienPlan& plan
                                                          std::shared_ptr<const TPlanTabelle>& halter) const {
     const int t = HHMMZuMinuten(FWunsch.Zeit1);
     if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return nullptr;
-    halter = VortagsPlanSuchen(FUmgebung, FWunsch, plan.Linie, plan.GetHStAnz(), [&](int r) {
-                 return static_cast<std::int32_t>(plan.HStNummer[static_cast<std::size_t>(r)]);
-             }).Tabelle;
+    halter = VortagsPlanSuchen(FUmgebung, FWunsch, plan).Tabelle;
     return halter.get();
 }
 

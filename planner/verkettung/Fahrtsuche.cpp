@@ -254,11 +254,7 @@ int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool
             if (!heute[d]) continue;
             const auto plan = store.LinienPlanHolen(linie.Linie + Richtungen[d], vortagVTag);
             if (!plan) continue;
-            const TLinienPlan& reisetag = *heute[d];
-            if (!VortagsTabelleZaehlt(TPlanTabelle(*plan), reisetag.GetHStAnz(), [&reisetag](int r) {
-                    return static_cast<std::int32_t>(reisetag.HStNummer[static_cast<std::size_t>(r)]);
-                }))
-                continue;
+            if (!VortagsTabelleZaehlt(TPlanTabelle(*plan), *heute[d])) continue;
             store.LinienPlanSperren(plan.get());
             const int m = VortagsMinute(ErsteLetzteZeitImPlan(*plan, hst, grenze + VortagMinuten, ankunft));
             const int z = m >= 0 ? MinutenZuHHMM(m) : -1;
@@ -533,9 +529,7 @@ bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
     if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return false;
     if (anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab >= VortagLetzteMinute : t > VortagLetzteMinute)
         return false;
-    const TVortagsPlan vortag = VortagsPlanSuchen(umgebung, wunsch, plan.Linie, plan.GetHStAnz(), [&](int r) {
-        return static_cast<std::int32_t>(plan.HStNummer[static_cast<std::size_t>(r)]);
-    });
+    const TVortagsPlan vortag = VortagsPlanSuchen(umgebung, wunsch, plan);
     if (!vortag.Tabelle) return false;
     if (!anfrage.Ankunft && t + VortagMinuten > vortag.Tabelle->SpaetesteMinute()) return false;
     const std::shared_ptr<TLinienPlan> vortagsPlan = vortag.Plan(umgebung);

@@ -5,6 +5,7 @@
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/plaene/LinienPlan.h"
 
 bool VortagsFahrtenMoeglich(int vmittel) {
     return vmittel != vmNachtBus && vmittel != vmFussweg;
@@ -16,8 +17,8 @@ std::shared_ptr<TLinienPlan> TVortagsPlan::Plan(const TPlanerUmgebung& umgebung)
 }
 
 TVortagsPlan VortagsPlanSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
-                               const std::string& linie, int zeilen,
-                               const std::function<std::int32_t(int)>& hst) {
+                               const TLinienPlan& reisetag) {
+    const std::string& linie = reisetag.Linie;
     TVortagsPlan vortag;
     if (!umgebung.Gesamtfahrplan) return vortag;
     vortag.Tag = &wunsch.Fahrttag.Vortag(umgebung);
@@ -35,7 +36,7 @@ TVortagsPlan VortagsPlanSuchen(const TPlanerUmgebung& umgebung, const TFahrtwuns
         tabelle = umgebung.Tagesfahrplan->Tabelle(store, linie, vtag, holen);
     else if (holen())
         tabelle = std::make_shared<const TPlanTabelle>(*plan);
-    if (tabelle && VortagsTabelleZaehlt(*tabelle, zeilen, hst)) vortag.Tabelle = std::move(tabelle);
+    if (tabelle && VortagsTabelleZaehlt(*tabelle, reisetag)) vortag.Tabelle = std::move(tabelle);
     return vortag;
 }
 
@@ -44,4 +45,10 @@ bool VortagsTabelleZaehlt(const TPlanTabelle& vortag, int zeilen, const std::fun
     for (int r = 1; r <= zeilen; ++r)
         if (vortag.HSt(r) != hst(r)) return false;
     return true;
+}
+
+bool VortagsTabelleZaehlt(const TPlanTabelle& vortag, const TLinienPlan& reisetag) {
+    return VortagsTabelleZaehlt(vortag, reisetag.GetHStAnz(), [&reisetag](int r) {
+        return static_cast<std::int32_t>(reisetag.HStNummer[static_cast<std::size_t>(r)]);
+    });
 }

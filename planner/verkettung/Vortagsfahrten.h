@@ -49,6 +49,8 @@ bool VortagsFahrtenMoeglich(int vmittel);
 // Whether the day before's table of a line counts: it has a time from 24:00 on and the travel day's rows
 // (zeilen rows, hst(r) the stop of row r), so that a ride keeps its rows.
 bool VortagsTabelleZaehlt(const TPlanTabelle& vortag, int zeilen, const std::function<std::int32_t(int)>& hst);
+// The same against the travel day's plan of the line.
+bool VortagsTabelleZaehlt(const TPlanTabelle& vortag, const TLinienPlan& reisetag);
 
 // The day before's plan of a line, as the searches read it.
 struct TVortagsPlan {
@@ -59,9 +61,7 @@ struct TVortagsPlan {
     std::string Linie;
 };
 
-// The day before's plan of the line (with direction letter) for the request, when it has a time from
-// 24:00 on and the rows of the travel day's plan (zeilen rows, hst(r) the stop of row r); else one without
-// table.
+// The day before's plan of the line of the travel day's plan (with direction letter) for the request, when
+// it has a time from 24:00 on and the rows of the travel day's plan; else one without table.
 TVortagsPlan VortagsPlanSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
-                               const std::string& linie, int zeilen,
-                               const std::function<std::int32_t(int)>& hst);
+                               const TLinienPlan& reisetag);

@@ -7,6 +7,7 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/verkettung/Betriebstage.h"
+#include "planner/verkettung/Vortagsfahrten.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrtTarif.h"
 #include "timetable/GlobaleObjekte.h"
@@ -425,11 +426,10 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
     // A leg in the small hours may ride a trip of the day before's plan, from 24:00 on there (marked by
     // the search; a journey read from a file has lost the mark, so such a leg is looked for there too,
     // and marked when it is found there only).
-    constexpr int TagMinuten = 1440;
     std::int32_t tag = start->Vortag                  ? VTagV
                        : start->VMittel == vmNachtBus ? (start->Zeit < 1201 ? VTagV : FTag)
                                                       : VTag;
-    int versatz = start->Vortag ? TagMinuten : 0;
+    int versatz = start->Vortag ? VortagMinuten : 0;
     std::shared_ptr<TLinienPlan> plan = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, tag);
     int startZeile = 0;
     int endZeile = 0;
@@ -437,12 +437,12 @@ void TAnzeigeFahrt::ZwischenhalteEinfugen(int i, int modus) {
     if (fahrt == 0 && !start->Vortag && start->VMittel != vmNachtBus && start->Zeit >= 0 &&
         start->Zeit < 2400) {
         if (auto vortag = FUmgebung.Gesamtfahrplan->LinienPlanHolen(start->Linie, VTagV)) {
-            if (const int f = FahrtDesLegs(*vortag, *start, *ende, startZeile, endZeile, TagMinuten);
+            if (const int f = FahrtDesLegs(*vortag, *start, *ende, startZeile, endZeile, VortagMinuten);
                 f != 0) {
                 plan = std::move(vortag);
                 tag = VTagV;
                 fahrt = f;
-                versatz = TagMinuten;
+                versatz = VortagMinuten;
                 Punkt(i)->Vortag = true;
                 Punkt(i + 1)->Vortag = true;
             }
