@@ -251,13 +251,12 @@ bool THStPlanZeichnung::HinweisZeileZeichnen() {
     } else {
         return false;
     }
-    if (IstLayout(Layout, {5, 6, 7}))
-        Canvas.SetFont(s.SchmaleSchriftart, fsBold, 9);
-    else
-        Canvas.SetFont(s.StandardSchriftart, fsBold, 10);
+    const bool schmal = IstLayout(Layout, {5, 6, 7});
+    const double groesse = schmal ? 9 : 10;
+    Canvas.SetFont(schmal ? s.SchmaleSchriftart : s.StandardSchriftart, fsBold, groesse);
     // A hint longer than the title block is set smaller until it fits: it must not run into the validity
     // beside the title.
-    SchriftEinpassen(text, CmZuX(t.Breite - 0.2), IstLayout(Layout, {5, 6, 7}) ? 9 : 10, 5);
+    SchriftEinpassen(text, CmZuX(t.Breite - 0.2), groesse, 5);
     const int breite = Canvas.EnhTextWidth(text);
     const int mitte = XPosition(t.Links) + CmZuX(t.Breite) / 2 - breite / 2;
     int x = XPosition(t.Links + 0.1);
