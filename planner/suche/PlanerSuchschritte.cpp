@@ -43,6 +43,18 @@ bool TPlanerSuchschritte::NurUSARAmAnfang() const {
 void TPlanerSuchschritte::SucheBeginnen() {
     FPrufung.reset();
     FZustand.emplace(FWunsch);
+    // The steps of the search look at the store's data file once.
+    if (FUmgebung.Tagesfahrplan && !FSucheLaeuft) FUmgebung.Tagesfahrplan->SucheBeginnen();
+    FSucheLaeuft = true;
+}
+
+void TPlanerSuchschritte::SucheBeenden() {
+    if (FUmgebung.Tagesfahrplan && FSucheLaeuft) FUmgebung.Tagesfahrplan->SucheBeenden();
+    FSucheLaeuft = false;
+}
+
+TPlanerSuchschritte::~TPlanerSuchschritte() {
+    SucheBeenden();
 }
 
 bool TPlanerSuchschritte::FertigeKombinationenPassen() const {

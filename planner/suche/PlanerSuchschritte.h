@@ -21,6 +21,9 @@ class TPlanerSuchschritte : public TVerbindungSucheSchritte {
 public:
     TPlanerSuchschritte(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                         TAlteKombinationenListe& alte, TFertigeKombinationen& fertige, TFahrten& fahrten);
+    ~TPlanerSuchschritte() override;
+    TPlanerSuchschritte(const TPlanerSuchschritte&) = delete;
+    TPlanerSuchschritte& operator=(const TPlanerSuchschritte&) = delete;
 
     bool OhneLinienvorgabe() const override;
     bool ASternVerwenden() const override;
@@ -28,6 +31,7 @@ public:
     int SicherheitProzent() const override;
     bool NurUSARAmAnfang() const override;
     void SucheBeginnen() override;
+    void SucheBeenden() override;
     bool FertigeKombinationenPassen() const override;
     void ASternSuchen(TLinienKombination& ergebnis) override;
     int KombinationenSuchen(TLinienKombinationen& kombinationen, int b, double zeitLimit, bool& zuWenig,
@@ -53,4 +57,5 @@ private:
     // The stop request of method A: set by SchrittBeenden (from within the event pump the running search
     // lets run), cleared when method A starts.
     bool FASternHalt = false;
+    bool FSucheLaeuft = false;  // between SucheBeginnen and SucheBeenden (the day timetable's search)
 };

@@ -67,6 +67,10 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
     FEnde = zeitLimit > 0 ? JetztDatumZeit() + zeitLimit / 86400.0 : 0;
     FKombiGrenze = static_cast<int>(std::lround(FSchritte.SicherheitProzent() / 100.0 * 160.0));
     FSchritte.SucheBeginnen();
+    struct TEnde {
+        TVerbindungSucheSchritte& Schritte;
+        ~TEnde() { Schritte.SucheBeenden(); }
+    } ende{FSchritte};
     TLinienKombination aStern;
     int ergebnis = 0;
 
