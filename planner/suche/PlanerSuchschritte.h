@@ -4,7 +4,9 @@
 // into the journey list. The caches and the journey list belong to the caller (the main window, or a
 // headless search); the request is the one being searched, read and left as it is. What a search changes
 // while it runs is its state (TSuchZustand), which the steps own and begin afresh with every search, with
-// the check of its passes (which keeps what it found out about the lines from pass to pass).
+// the check of its passes and the chaining of its passes (which keep what they found out about the lines
+// from pass to pass).
+#include <memory>
 #include <optional>
 
 #include "planner/anfrage/SuchZustand.h"
@@ -15,6 +17,7 @@ class TAlteKombinationenListe;
 class TFahrten;
 class TFahrtwunsch;
 class TFertigeKombinationen;
+class TVerkettung;
 struct TPlanerUmgebung;
 
 class TPlanerSuchschritte : public TVerbindungSucheSchritte {
@@ -54,6 +57,9 @@ private:
     TFahrten& FFahrten;
     std::optional<TSuchZustand> FZustand;
     std::optional<TKombinationsPruefung> FPrufung;  // made for FZustand at the search's first check
+    // The chaining of the search's passes, made at its first chaining: what it works out about the lines
+    // (their trips, changes and legs) holds for every pass of the search.
+    std::unique_ptr<TVerkettung> FVerkettung;
     // The stop request of method A: set by SchrittBeenden (from within the event pump the running search
     // lets run), cleared when method A starts.
     bool FASternHalt = false;
