@@ -517,8 +517,18 @@ pruefe buchplan-fehler "$ordner/buchplan-fehler.txt" "Linienplan 999H-1 nicht im
 pruefe kurzplan "$ordner/kurzplan.txt" "Kurzfahrplan 510 (510) ab Rabenwald, Hauptbahnhof (1), Verkehrstag 1, 24 Abfahrten"
 pruefe kurzplan "$ordner/kurzplan.txt" "Ziel Hauptziel: Mühlweiler Sägewerk (Endzeile 11)"
 "$qdtool" fahrzeitheft "$ordner" 510 --pdf "$ordner/heft.pdf" > "$ordner/heft.txt" 2>&1 || { echo "FEHLER: fahrzeitheft"; cat "$ordner/heft.txt"; fehler=1; }
-pruefe fahrzeitheft "$ordner/heft.txt" "Fahrzeitheft 510R (510), 12 Zeilen, 2 Spalten"
+pruefe fahrzeitheft "$ordner/heft.txt" "Fahrzeitheft 510R (510), 11 Zeilen, 2 Spalten"
 pruefe_muster fahrzeitheft "$ordner/heft.txt" "Kühlenbrück Ziegelei +22 +52"
+# The town stops served for boarding only (510H) and alighting only (510R) with their minutes; the trips
+# end in the destination's own " an" row (no row for the destination display below it).
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "^ +2 Rabenwald Marktplatz +08 +38$"
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "^ +15 Rabenwald Brückenstraße +54 +24$"
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "^an +24 Mühlweiler Sägewerk +39 +09$"
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "^an +1 Rabenwald Hbf +59 +29$"
+if grep -q -- " |" "$ordner/heft.txt"; then echo "FEHLER: fahrzeitheft zeigt Durchfahrten"; fehler=1; fi
+pdftotext -layout "$ordner/heft.pdf" "$ordner/heft-pdf.txt" 2>&1
+pruefe_muster fahrzeitheft-pdf "$ordner/heft-pdf.txt" "Rabenwald Marktplatz +08 +38"
+pruefe_muster fahrzeitheft-pdf "$ordner/heft-pdf.txt" "Mühlweiler Sägewerk +an +39 +09"
 pdfinfo "$ordner/heft.pdf" > "$ordner/heft-pdfinfo.txt" 2>&1
 pruefe_muster fahrzeitheft-pdf "$ordner/heft-pdfinfo.txt" "^Title: +Fahrtzeitheft$"
 # The text and CSV exports of line 510: the heading with the period from column 63, the stop rows, the
