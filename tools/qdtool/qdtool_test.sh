@@ -587,10 +587,13 @@ pruefe_muster loops "$ordner/loops.txt" "^[0-9]+ ringförmig \\(9 \\.\\.\\.\\)$"
 
 ok vdv || { echo "FEHLER: vdv"; cat "$ordner/vdv.err"; fehler=1; }
 pruefe_muster vdv "$ordner/vdv.txt" "^REC_FRT .*/VDV452/rec_frt\\.x10 1162 gelesen$"
-pruefe_muster vdv "$ordner/vdv.txt" "^PERSONAL .*/VDV452/personal\\.x10 0 fehlt$"
+pruefe_muster vdv "$ordner/vdv.txt" "^PERSONAL .*/VDV452/personal\\.x10 [1-9][0-9]* gelesen$"
+pruefe_muster vdv "$ordner/vdv.txt" "^FIRMENKALENDER .*/VDV452/firmenkalender\\.x10 36[56] gelesen$"
+# The sample writes every table the reader loads: 36 tables read, none missing.
+if [ "$(grep -c " gelesen$" "$ordner/vdv.txt")" != 36 ]; then echo "FEHLER: vdv liest nicht alle 36 Tabellen"; head -36 "$ordner/vdv.txt"; fehler=1; fi
 pruefe vdv "$ordner/vdv.txt" "Fahrt 100001 Linie 1 Variante 1 Tagesart 1 ab 5:04:00 an 5:31:00: Rabenwald Hbf - Ostermünde Bahnhof [1 21 25 27]"
 pruefe_muster vdv "$ordner/vdv.txt" "^Fahrt 42949[0-9]+ Linie "
-pruefe vdv "$ordner/vdv.err" "firmenkalender.x10#bbb nicht gefunden."
+if grep -q "nicht gefunden" "$ordner/vdv.err"; then echo "FEHLER: vdv vermisst Dateien"; cat "$ordner/vdv.err"; fehler=1; fi
 
 ok fahrtenliste || { echo "FEHLER: fahrtenliste"; cat "$ordner/fahrtenliste.err"; fehler=1; }
 pruefe fahrtenliste "$ordner/fahrtenliste.txt" "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;NETZ;ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;BHF;FZGTYP;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST"
