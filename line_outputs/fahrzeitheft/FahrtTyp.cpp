@@ -9,7 +9,8 @@
 #include "timetable/plaene/LinienPlan.h"
 
 bool FahrzeitheftZeileEcht(const TLinienPlan& plan, int zeile) {
-    return ::Haltestellen && ::Haltestellen->IstEchteHaltestelle(plan.HStNummer[static_cast<std::size_t>(zeile)]);
+    return ::Haltestellen &&
+           ::Haltestellen->IstEchteHaltestelle(plan.HStNummer[static_cast<std::size_t>(zeile)]);
 }
 
 int FahrzeitheftZeit(const TLinienPlan& plan, int fahrt, int zeile) {

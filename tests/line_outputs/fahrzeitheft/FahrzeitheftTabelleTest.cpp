@@ -172,7 +172,8 @@ TEST_F(FahrzeitheftTest, MarkierteHalteMitIhrenZeitenUndZielOhneLeerzeile) {
     EXPECT_EQ(HeftSpalte(tabelle, 1), (std::vector<int>{20, 23, 26, 30}));
     EXPECT_EQ(HeftSpalte(tabelle, 2), (std::vector<int>{35, 38, 41, 45}));
     for (int j = 0; j < tabelle.SpaltenAnzahl(); ++j)
-        for (int i = 0; i < tabelle.ZeilenAnzahl(); ++i) EXPECT_FALSE(tabelle.ZwischenZeiten(j, i)) << j << " " << i;
+        for (int i = 0; i < tabelle.ZeilenAnzahl(); ++i)
+            EXPECT_FALSE(tabelle.ZwischenZeiten(j, i)) << j << " " << i;
 }
 
 TEST(FahrtTyp, MarkierteHalteMitIhrerZeitInZeitfolge) {
@@ -358,14 +359,16 @@ TEST_F(FahrzeitheftZeichnenTest, MarkierteHalteUndZielAufDerGedrucktenSeite) {
         tabelle.Drucken(drucker.DruckCanvas(), 0);
         drucker.EndDoc();
     }
-    const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const std::string text =
+        AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_EQ(HeftPdfZeile(text, "Halt 1"), (std::vector<std::string>{"ab", "05", "20", "35"})) << text;
     EXPECT_EQ(HeftPdfZeile(text, "Halt 2"), (std::vector<std::string>{"08", "23", "38"})) << text;
     EXPECT_EQ(HeftPdfZeile(text, "Halt 3"), (std::vector<std::string>{"11", "26", "41"})) << text;
     EXPECT_EQ(HeftPdfZeile(text, "Halt 4"), (std::vector<std::string>{"an", "15", "30", "45"})) << text;
     EXPECT_EQ(text.find('|'), std::string::npos) << text;
-    Ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                            QStringLiteral("-singlefile"), pdf, BildDatei("Fahrzeitheft_Marken_Ziel")});
+    Ausfuehren(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                QStringLiteral("-singlefile"), pdf, BildDatei("Fahrzeitheft_Marken_Ziel")});
 }
 
 TEST_F(FahrzeitheftZeichnenTest, RueckrichtungUndZweiteHaelfte) {

@@ -189,7 +189,8 @@ TEST_P(LinienskizzenEigenschaftenSchrift, ZeigtDieBildschirmschrift) {
 INSTANTIATE_TEST_SUITE_P(Faelle, LinienskizzenEigenschaftenSchrift,
                          testing::Values(TSkSchriftFall{"Standard", "Arial", "Arial"},
                                          TSkSchriftFall{"Kleinbuchstaben", "arial", "Arial"},
-                                         TSkSchriftFall{"TimesNewRoman", "Times New Roman", "Times New Roman"}),
+                                         TSkSchriftFall{"TimesNewRoman", "Times New Roman",
+                                                        "Times New Roman"}),
                          [](const auto& i) { return std::string(i.param.Name); });
 
 TEST(LinienskizzenEigenschaftenDialog, KommazahlAlsSchriftgroesseWirdAbgelehnt) {
