@@ -517,8 +517,18 @@ pruefe buchplan-fehler "$ordner/buchplan-fehler.txt" "Linienplan 999H-1 nicht im
 pruefe kurzplan "$ordner/kurzplan.txt" "Kurzfahrplan 510 (510) ab Rabenwald, Hauptbahnhof (1), Verkehrstag 1, 24 Abfahrten"
 pruefe kurzplan "$ordner/kurzplan.txt" "Ziel Hauptziel: Mühlweiler Sägewerk (Endzeile 11)"
 "$qdtool" fahrzeitheft "$ordner" 510 --pdf "$ordner/heft.pdf" > "$ordner/heft.txt" 2>&1 || { echo "FEHLER: fahrzeitheft"; cat "$ordner/heft.txt"; fehler=1; }
-pruefe fahrzeitheft "$ordner/heft.txt" "Fahrzeitheft 510R (510), 12 Zeilen, 2 Spalten"
+pruefe fahrzeitheft "$ordner/heft.txt" "Fahrzeitheft 510R (510), 11 Zeilen, 2 Spalten"
 pruefe_muster fahrzeitheft "$ordner/heft.txt" "Kühlenbrück Ziegelei +22 +52"
+# The town stops served for boarding only (510H) and alighting only (510R) with their minutes; the trips
+# end in the destination's own " an" row (no row for the destination display below it).
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "^ +2 Rabenwald Marktplatz +08 +38$"
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "^ +15 Rabenwald Brückenstraße +54 +24$"
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "^an +24 Mühlweiler Sägewerk +39 +09$"
+pruefe_muster fahrzeitheft "$ordner/heft.txt" "^an +1 Rabenwald Hbf +59 +29$"
+if grep -q -- " |" "$ordner/heft.txt"; then echo "FEHLER: fahrzeitheft zeigt Durchfahrten"; fehler=1; fi
+pdftotext -layout "$ordner/heft.pdf" "$ordner/heft-pdf.txt" 2>&1
+pruefe_muster fahrzeitheft-pdf "$ordner/heft-pdf.txt" "Rabenwald Marktplatz +08 +38"
+pruefe_muster fahrzeitheft-pdf "$ordner/heft-pdf.txt" "Mühlweiler Sägewerk +an +39 +09"
 pdfinfo "$ordner/heft.pdf" > "$ordner/heft-pdfinfo.txt" 2>&1
 pruefe_muster fahrzeitheft-pdf "$ordner/heft-pdfinfo.txt" "^Title: +Fahrtzeitheft$"
 # The text and CSV exports of line 510: the heading with the period from column 63, the stop rows, the
@@ -577,10 +587,13 @@ pruefe_muster loops "$ordner/loops.txt" "^[0-9]+ ringförmig \\(9 \\.\\.\\.\\)$"
 
 ok vdv || { echo "FEHLER: vdv"; cat "$ordner/vdv.err"; fehler=1; }
 pruefe_muster vdv "$ordner/vdv.txt" "^REC_FRT .*/VDV452/rec_frt\\.x10 1162 gelesen$"
-pruefe_muster vdv "$ordner/vdv.txt" "^PERSONAL .*/VDV452/personal\\.x10 0 fehlt$"
+pruefe_muster vdv "$ordner/vdv.txt" "^PERSONAL .*/VDV452/personal\\.x10 [1-9][0-9]* gelesen$"
+pruefe_muster vdv "$ordner/vdv.txt" "^FIRMENKALENDER .*/VDV452/firmenkalender\\.x10 36[56] gelesen$"
+# The sample writes every table the reader loads: 36 tables read, none missing.
+if [ "$(grep -c " gelesen$" "$ordner/vdv.txt")" != 36 ]; then echo "FEHLER: vdv liest nicht alle 36 Tabellen"; head -36 "$ordner/vdv.txt"; fehler=1; fi
 pruefe vdv "$ordner/vdv.txt" "Fahrt 100001 Linie 1 Variante 1 Tagesart 1 ab 5:04:00 an 5:31:00: Rabenwald Hbf - Ostermünde Bahnhof [1 21 25 27]"
 pruefe_muster vdv "$ordner/vdv.txt" "^Fahrt 42949[0-9]+ Linie "
-pruefe vdv "$ordner/vdv.err" "firmenkalender.x10#bbb nicht gefunden."
+if grep -q "nicht gefunden" "$ordner/vdv.err"; then echo "FEHLER: vdv vermisst Dateien"; cat "$ordner/vdv.err"; fehler=1; fi
 
 ok fahrtenliste || { echo "FEHLER: fahrtenliste"; cat "$ordner/fahrtenliste.err"; fehler=1; }
 pruefe fahrtenliste "$ordner/fahrtenliste.txt" "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;NETZ;ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;BHF;FZGTYP;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST"
