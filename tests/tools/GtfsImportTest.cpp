@@ -321,6 +321,56 @@ TEST(GtfsImportHalt, AufenthaltWirdHaltepaar) {
     EXPECT_EQ(i.Zellen(*plan, 2), (std::vector<int>{900, 905, 905, 915}));
 }
 
+// Seconds on the minutes no change is shorter for: the arrival rounded up, the departure down. A trip that
+// passes B within a minute (08:05:30) gives B an arrival row at 08:06 and a departure row at 08:05; one
+// that waits at C from 08:10:30 to 08:11:30 arrives and leaves at 08:11; the first stop is left at 08:00
+// (08:00:40 rounded down), the last reached at 08:16 (08:15:10 rounded up).
+TEST(GtfsImportHalt, SekundenAufGanzeMinuten) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C", "D"})
+        .Fahrt("T", {{"A", "08:00:40", "08:00:40"},
+                     {"B", "08:05:30", "08:05:30"},
+                     {"C", "08:10:30", "08:11:30"},
+                     {"D", "08:15:10", "08:15:10"}});
+    const ImportierterFeed i(bauer.Feed);
+    auto plan = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->GetHStAnz(), 5);
+    EXPECT_TRUE(plan->IstGleicherHaltepunkt(2, 3));
+    EXPECT_TRUE(plan->IstAussteigenMoglich(2));
+    EXPECT_TRUE(plan->IstEinsteigenMoglich(3));
+    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{800, 806, 805, 811, 816}));
+}
+
+// A trip that lists a stop twice in a row stops there once: it is left at the first arrival that lets
+// passengers alight and boarded at the last departure that lets them board.
+TEST(GtfsImportHalt, ZweiHalteEinerHaltestelleSindEiner) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C"})
+        .Fahrt("T", {{"A", "08:00", "08:00"},
+                     {"B", "08:05", "08:05"},
+                     {"B", "08:07:30", "08:07:30"},
+                     {"C", "08:15", "08:15"}});
+    bauer.Fahrt("U", {{"A", "09:00", "09:00"},
+                      {"B", "09:05", "09:05"},
+                      {"B", "09:06", "09:06"},
+                      {"C", "09:15", "09:15"}});
+    bauer.Feed.Halte[1].Einstieg = GtfsKeinHalt;  // T: alighting at the first B only
+    bauer.Feed.Halte[2].Ausstieg = GtfsKeinHalt;  // and boarding at the second
+    bauer.Feed.Halte[5].Ausstieg = GtfsKeinHalt;  // U: boarding at the first B only
+    bauer.Feed.Halte[6].Einstieg = GtfsKeinHalt;  // and alighting at the second
+    bauer.Feed.Fahrten[1].LinieId = "LT";
+    const ImportierterFeed i(bauer.Feed);
+    auto plan = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->GetHStAnz(), 4);
+    EXPECT_EQ(plan->HStNummer[2], i.Nummer("B"));
+    EXPECT_EQ(plan->HStNummer[3], i.Nummer("B"));
+    EXPECT_EQ(plan->HStNummer[4], i.Nummer("C"));
+    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{800, 805, 807, 815}));
+    EXPECT_EQ(i.Zellen(*plan, 2), (std::vector<int>{900, 906, 905, 915}));
+}
+
 // Boarding and alighting marks only where a row allows both: a first row is for boarding, a last row for
 // alighting, so "no alighting" at the first stop and "no boarding" at the last need no mark; a stop time
 // whose only use is forbidden leaves its cell empty; within the trip the marks stay.

@@ -42,6 +42,7 @@
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/KnotenDateien.h"
 #include "tools/gtfs/GtfsFeed.h"
+#include "tools/gtfs/GtfsMinuten.h"
 #include "tools/gtfs/GtfsVerkehrsmittel.h"
 
 namespace {
@@ -164,6 +165,31 @@ struct TMuster {
     }
 };
 
+// The mark of a cell for the stop time's pickup and drop-off: -1 for a stop passed without halt.
+int HaltMarke(const TGtfsHalt& h) {
+    if (h.Einstieg == GtfsKeinHalt && h.Ausstieg == GtfsKeinHalt) return -1;
+    if (h.Einstieg == GtfsKeinHalt) return NurAusstiegMarke;
+    if (h.Ausstieg == GtfsKeinHalt) return NurEinstiegMarke;
+    return 0;
+}
+
+bool EinstiegErlaubt(int marke) {
+    return marke >= 0 && marke != NurAusstiegMarke;
+}
+bool AusstiegErlaubt(int marke) {
+    return marke >= 0 && marke != NurEinstiegMarke;
+}
+
+// Two stop times of one stop one after the other (a trip listing a stop twice) are one stop: it is left
+// at the first arrival that lets passengers alight and boarded at the last departure that lets them board.
+void HalteZusammenlegen(THaltZeile& erster, const THaltZeile& zweiter) {
+    const bool aus = AusstiegErlaubt(erster.Marke) || AusstiegErlaubt(zweiter.Marke);
+    const bool ein = EinstiegErlaubt(erster.Marke) || EinstiegErlaubt(zweiter.Marke);
+    if (!AusstiegErlaubt(erster.Marke) && AusstiegErlaubt(zweiter.Marke)) erster.Ankunft = zweiter.Ankunft;
+    if (EinstiegErlaubt(zweiter.Marke) || !EinstiegErlaubt(erster.Marke)) erster.Abfahrt = zweiter.Abfahrt;
+    erster.Marke = !ein && !aus ? -1 : !ein ? NurAusstiegMarke : !aus ? NurEinstiegMarke : 0;
+}
+
 class TImport {
 public:
     TImport(const TGtfsFeed& feed, const std::string& ordner) : FFeed(feed), FDienste(feed) {
@@ -284,8 +310,9 @@ void TImport::FahrtenBilden() {
     for (const TGtfsHalt& h : FFeed.Halte) {
         const std::size_t f = fahrtPosition.at(h.FahrtId);
         if (gekuerzt[f]) continue;
-        const int ankunft = h.Ankunft / 60;
-        int abfahrt = h.Abfahrt / 60;
+        // The store's minutes: the arrival rounded up, the departure down (GtfsMinuten.h).
+        const int ankunft = GtfsAnkunftMinute(h.Ankunft);
+        int abfahrt = GtfsAbfahrtMinute(h.Abfahrt);
         if (ankunft > LetzteMinute) {
             gekuerzt[f] = true;
             continue;
@@ -294,25 +321,29 @@ void TImport::FahrtenBilden() {
             gekuerzt[f] = true;
             abfahrt = ankunft;
         }
-        int marke = 0;
-        if (h.Einstieg == GtfsKeinHalt && h.Ausstieg == GtfsKeinHalt)
-            marke = -1;
-        else if (h.Einstieg == GtfsKeinHalt)
-            marke = NurAusstiegMarke;
-        else if (h.Ausstieg == GtfsKeinHalt)
-            marke = NurEinstiegMarke;
-        fahrten[f].Halte.push_back({FHaltestellen.at(h.HaltestelleId), ankunft, abfahrt, marke});
+        const THaltZeile zeile{FHaltestellen.at(h.HaltestelleId), ankunft, abfahrt, HaltMarke(h)};
+        std::vector<THaltZeile>& halte = fahrten[f].Halte;
+        if (!halte.empty() && halte.back().Haltestelle == zeile.Haltestelle)
+            HalteZusammenlegen(halte.back(), zeile);
+        else
+            halte.push_back(zeile);
     }
     for (std::size_t i = 0; i < fahrten.size(); ++i) {
+        std::vector<THaltZeile>& halte = fahrten[i].Halte;
+        // The first stop is only left, the last only reached.
+        if (!halte.empty()) {
+            halte.front().Ankunft = halte.front().Abfahrt;
+            halte.back().Abfahrt = halte.back().Ankunft;
+        }
         const auto& tage = FDiensttage[FFeed.Fahrten[i].DienstId];
         const bool ohneTag = tage[1].empty() && tage[2].empty() && tage[3].empty();
-        if (fahrten[i].Halte.size() < 2 || ohneTag) {
+        if (halte.size() < 2 || ohneTag) {
             ++FErgebnis.Ausgelassen;
             continue;
         }
         if (gekuerzt[i]) {
             ++FErgebnis.Gekuerzt;
-            const auto& letzte = FNetz.Haltestellen[static_cast<std::size_t>(fahrten[i].Halte.back().Haltestelle)];
+            const auto& letzte = FNetz.Haltestellen[static_cast<std::size_t>(halte.back().Haltestelle)];
             FErgebnis.Warnungen.push_back("Fahrt '" + Utf8ZuAnsi(FFeed.Fahrten[i].Id) +
                                           "' fährt über 31:59 hinaus und endet darum in " + letzte.Name + ".");
         }
@@ -510,7 +541,7 @@ void TImport::FusswegeSchreiben(TGesamtfahrplan& gesamt) {
     for (const TGtfsUmstieg& u : FFeed.Umstiege) {
         if (u.Art != 2 || u.Mindestzeit < 0 || u.Von.empty() || u.Nach.empty() || u.Von == u.Nach) continue;
         const int von = FHaltestellen.at(u.Von), nach = FHaltestellen.at(u.Nach);
-        const int minuten = (u.Mindestzeit + 59) / 60;
+        const int minuten = GtfsDauerMinuten(u.Mindestzeit);
         if (von == nach || minuten > LetzteMinute) continue;
         auto [it, neu] =
             wege.try_emplace({std::min(von, nach), std::max(von, nach)}, std::array<int, 2>{-1, -1});
@@ -586,7 +617,7 @@ void TImport::UmstiegeSchreiben() {
     };
     for (const TGtfsUmstieg& u : FFeed.Umstiege) {
         if (u.Art != 2 || u.Von.empty() || u.Von != u.Nach || u.Mindestzeit < 0) continue;
-        regelAnlegen(FHaltestellen.at(u.Von), (u.Mindestzeit + 59) / 60);
+        regelAnlegen(FHaltestellen.at(u.Von), GtfsDauerMinuten(u.Mindestzeit));
     }
     for (std::size_t hst = 1; hst < FNetz.Haltestellen.size(); ++hst) regelAnlegen(static_cast<int>(hst), 0);
     regeln.SaveToFile(FZiel.Listen + "UMSTZEIT.LST");

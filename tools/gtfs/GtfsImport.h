@@ -11,8 +11,11 @@
 //   plans        per line, direction letter (H for direction 0 or none, R for 1) and traffic-day type
 //                1 to 3 (Monday to Friday, Saturday, Sunday by weekday); a trip that runs on only some
 //                days of a type carries a footnote with those days (a day list)
-//   times        the minutes of each stop time (seconds cut off); a stop where some trip of the pattern
-//                waits (arrival and departure minute differ) gets an arrival row and a departure row of
+//   times        the minutes of each stop time, the arrival rounded up and the departure down, so that no
+//                change is shorter than the feed allows (GtfsMinuten.h); two stop times of one stop one
+//                after the other are one stop; a stop where some trip of the pattern waits or passes
+//                within a minute (arrival and departure minute differ: a trip arriving and leaving at
+//                08:05:30 arrives at 08:06 and leaves at 08:05) gets an arrival row and a departure row of
 //                one stopping point, every other stop one row; pickup_type 1 makes the cell
 //                alighting-only, drop_off_type 1 boarding-only, both a stop passed without halt; a trip
 //                running past 31:59 (the last time a plan holds) ends at its last stop reached by then,

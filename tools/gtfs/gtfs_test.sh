@@ -1,6 +1,7 @@
 #!/bin/sh
-# The GTFS tools together: the hand-written feed imported loads without a message and checks clean; the
-# sample exported, imported and exported again gives the same trips on the day; the reference router
+# The GTFS tools together: the hand-written feed imported loads without a message and checks clean; with
+# seconds in it, the reference reads it on the planner's minutes and goes on after a query naming an
+# unknown stop; the sample exported, imported and exported again gives the same trips on the day; the reference router
 # answers a query file on the export and agrees with the planner on the sample's cases; the feed made like
 # a real one imports with its one warning, loads and checks clean, and planner and reference give the same
 # earliest arrivals on queries over it; a damaged feed gives a German message and no system.
@@ -67,6 +68,27 @@ pruefe export "$ordner/hand-export/transfers.txt" "B,B,2,300"
 pruefe export "$ordner/hand-export/transfers.txt" "C,E,2,120"
 if grep -q '^E,C,' "$ordner/hand-export/transfers.txt"; then
     echo "FEHLER: Fußweg E -> C exportiert, den der Planer nicht geht"; fehler=1
+fi
+
+# The hand-written feed with seconds (U2 reaches D at 08:35:30): the reference reads it on the minutes the
+# import gives the planner (08:36), so both answer alike; a query naming a stop the feed lacks is reported
+# and answered "-", and the queries after it are answered.
+mkdir -p "$ordner/sekunden"
+cp "$handfeed"/*.txt "$ordner/sekunden/"
+sed 's/^U2,08:35:00,08:35:00,D,/U2,08:35:30,08:35:30,D,/' "$handfeed/stop_times.txt" > "$ordner/sekunden/stop_times.txt"
+"$import" "$ordner/sekunden" "$ordner/sekunden-system" > "$ordner/sekunden-import.txt" 2>&1 || { echo "FEHLER: Import mit Sekunden"; cat "$ordner/sekunden-import.txt"; fehler=1; }
+printf 'A,D,07:55:00\nA,Q,07:55:00\nB,D,08:12:00\n' > "$ordner/sekunden-anfragen.txt"
+"$raptor" "$ordner/sekunden" 14.10.2026 "$ordner/sekunden-anfragen.txt" > "$ordner/sekunden-raptor.txt" 2> "$ordner/sekunden-raptor.err" || { echo "FEHLER: Router mit Sekunden"; cat "$ordner/sekunden-raptor.txt" "$ordner/sekunden-raptor.err"; fehler=1; }
+pruefe sekunden "$ordner/sekunden-raptor.txt" "A,D,07:55:00,08:36:00,1,"
+pruefe sekunden "$ordner/sekunden-raptor.txt" "A,Q,07:55:00,-,-,0"
+pruefe sekunden "$ordner/sekunden-raptor.txt" "B,D,08:12:00,08:30:00,0,"
+pruefe sekunden "$ordner/sekunden-raptor.txt" "Zusammenfassung: 2 Anfragen"
+pruefe sekunden "$ordner/sekunden-raptor.err" "Warnung: Anfrage 2: Unbekannte Haltestelle 'Q'; sie wird mit - beantwortet."
+"$qdtool" search "$ordner/sekunden-system" --queries "$ordner/sekunden-anfragen.txt" 14.10.2026 --methods A > "$ordner/sekunden-planer.txt" 2>&1 || { echo "FEHLER: qdtool search mit Sekunden"; cat "$ordner/sekunden-planer.txt"; fehler=1; }
+cut -d, -f1-4 "$ordner/sekunden-raptor.txt" | grep -v '^Zusammenfassung' > "$ordner/sekunden-raptor-ankunft.txt"
+grep -v '^Zusammenfassung\|^Warnung' "$ordner/sekunden-planer.txt" | cut -d, -f1-4 > "$ordner/sekunden-planer-ankunft.txt"
+if ! cmp -s "$ordner/sekunden-planer-ankunft.txt" "$ordner/sekunden-raptor-ankunft.txt"; then
+    echo "FEHLER: Planer und Referenz verschieden (Sekunden)"; diff "$ordner/sekunden-planer-ankunft.txt" "$ordner/sekunden-raptor-ankunft.txt"; fehler=1
 fi
 
 # The sample: exported, imported, exported again.
