@@ -420,22 +420,83 @@ TEST(GtfsImportHalt, LangeFahrtMitAufenthaltenGeteilt) {
     EXPECT_EQ(zweiter->HStNummer[48], i.Nummer("P99"));
 }
 
-// A trip past 31:59 ends at its last stop reached by then (its departure there dropped), with one
-// warning; a trip that reaches no second stop by then is left out.
-TEST(GtfsImportHalt, FahrtUeber3159Gekuerzt) {
+// A plan holds times up to 31:59. A trip that starts after midnight and runs past it is held a day later,
+// 24 hours earlier, as a whole: T (31:40 to 32:10) and U (31:58 to 32:05) run at 07:40 and 07:58 on
+// Thursday 15.10.2026, their service day's following day (a footnote names it). The import says so once,
+// with the trips and the stops whose times pass 31:59.
+TEST(GtfsImportHalt, FahrtNachMitternachtUeber3159AmFolgetag) {
     TFeedBauer bauer;
     bauer.Haltestellen({"A", "B", "C", "D"})
-        .Fahrt("T", {{"A", "31:40", "31:40"}, {"B", "31:50", "31:50"}, {"C", "31:59", "32:01"}, {"D", "32:10", "32:10"}});
+        .Fahrt("T", {{"A", "31:40", "31:40"},
+                     {"B", "31:50", "31:50"},
+                     {"C", "31:59", "32:01"},
+                     {"D", "32:10", "32:10"}});
     bauer.Fahrt("U", {{"A", "31:58", "31:58"}, {"B", "32:05", "32:05"}});
     const ImportierterFeed i(bauer.Feed);
-    EXPECT_EQ(i.ergebnis.Gekuerzt, 1);
-    EXPECT_EQ(i.ergebnis.Ausgelassen, 1);
+    EXPECT_EQ(i.ergebnis.UeberLetzteMinute, 2);
+    EXPECT_EQ(i.ergebnis.Verlegt, 2);
+    EXPECT_EQ(i.ergebnis.Geteilt, 0);
+    EXPECT_EQ(i.ergebnis.Unterbrochen, 0);
+    EXPECT_EQ(i.ergebnis.Ausgelassen, 0);
     ASSERT_EQ(i.ergebnis.Warnungen.size(), 1u);
-    EXPECT_EQ(i.ergebnis.Warnungen[0], "Fahrt 'T' fährt über 31:59 hinaus und endet darum in C.");
-    auto plan = i.gesamt->LinienPlanHolen("TH", 1);
-    ASSERT_TRUE(plan);
-    ASSERT_EQ(plan->GetHStAnz(), 3);
-    EXPECT_EQ(plan->HStNummer[3], i.Nummer("C"));
-    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{3140, 3150, 3159}));
-    EXPECT_FALSE(i.gesamt->LinienPlanHolen("UH", 1));
+    EXPECT_EQ(i.ergebnis.Warnungen[0],
+              "2 Fahrten fahren über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihre 3 Halte ab "
+              "32:00 an 3 Haltestellen stehen 24 Stunden früher in den Plänen des folgenden Tages, 2 Fahrten "
+              "ganz, 0 ab ihrem letzten Halt bis 31:59 (dort steigt man um).");
+    auto t = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->GetHStAnz(), 5);
+    EXPECT_EQ(i.Zellen(*t, 1), (std::vector<int>{740, 750, 759, 801, 810}));
+    auto u = i.gesamt->LinienPlanHolen("UH", 1);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(i.Zellen(*u, 1), (std::vector<int>{758, 805}));
+    TFussnoten fussnoten;
+    fussnoten.Load(i.ordner.Text() + "LISTEN\\FUSSNOTE.LST");
+    const TFussnote* f = fussnoten.FindFussnote(t->GetFussnote1(1));
+    ASSERT_TRUE(f && f->Datumsliste());
+    EXPECT_EQ(f->Datumsliste()->Count(), 1);
+    EXPECT_GE(f->Datumsliste()->IndexOf(DatumKodieren(2026, 10, 15)), 0);
+}
+
+// A trip from the evening into the next morning past 31:59 keeps both parts: the service day's plan holds
+// it up to its last stop by 31:59 (C at 31:50), the following day's from there on (C at 07:50, D at 09:10,
+// E at 10:00), where staying on is a change. W rides from 23:50 to 32:10 without a stop: that ride no
+// plan holds, the rest of W runs the next day; the import names it.
+TEST(GtfsImportHalt, FahrtUeberDieNachtGeteilt) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C", "D", "E"})
+        .Fahrt("V", {{"A", "23:30", "23:30"},
+                     {"B", "28:00", "28:00"},
+                     {"C", "31:50", "31:50"},
+                     {"D", "33:10", "33:10"},
+                     {"E", "34:00", "34:00"}});
+    bauer.Fahrt("W", {{"A", "23:50", "23:50"}, {"D", "32:10", "32:10"}, {"E", "32:20", "32:20"}});
+    const ImportierterFeed i(bauer.Feed);
+    EXPECT_EQ(i.ergebnis.UeberLetzteMinute, 2);
+    EXPECT_EQ(i.ergebnis.Verlegt, 0);
+    EXPECT_EQ(i.ergebnis.Geteilt, 1);
+    EXPECT_EQ(i.ergebnis.Unterbrochen, 1);
+    EXPECT_EQ(i.ergebnis.Ausgelassen, 0);
+    ASSERT_EQ(i.ergebnis.Warnungen.size(), 1u);
+    EXPECT_EQ(i.ergebnis.Warnungen[0],
+              "2 Fahrten fahren über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihre 4 Halte ab "
+              "32:00 an 2 Haltestellen stehen 24 Stunden früher in den Plänen des folgenden Tages, 0 Fahrten "
+              "ganz, 1 ab ihrem letzten Halt bis 31:59 (dort steigt man um). 1 Fahrt fährt ohne Halt von "
+              "vor 24:00 bis nach 31:59; diese Strecke fehlt.");
+    auto abend = i.gesamt->LinienPlanHolen("VH", 1);
+    ASSERT_TRUE(abend);
+    ASSERT_EQ(abend->GetHStAnz(), 3);
+    EXPECT_EQ(i.Zellen(*abend, 1), (std::vector<int>{2330, 2800, 3150}));
+    EXPECT_EQ(abend->GetFussnote1(1), 0);  // the one day of the period
+    // The morning part of V is a pattern of its own, numbered; W keeps its route's name.
+    std::shared_ptr<TLinienPlan> morgen;
+    for (int n = 1; n <= 9 && !morgen; ++n) morgen = i.gesamt->LinienPlanHolen(std::to_string(n) + "H", 1);
+    ASSERT_TRUE(morgen);
+    EXPECT_EQ(morgen->HStNummer[1], i.Nummer("C"));
+    EXPECT_EQ(i.Zellen(*morgen, 1), (std::vector<int>{750, 910, 1000}));
+    EXPECT_GT(morgen->GetFussnote1(1), 0);
+    auto w = i.gesamt->LinienPlanHolen("WH", 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->HStNummer[1], i.Nummer("D"));
+    EXPECT_EQ(i.Zellen(*w, 1), (std::vector<int>{810, 820}));
 }

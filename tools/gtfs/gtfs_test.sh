@@ -49,7 +49,7 @@ sauber_geladen() {  # description
 
 # The hand-written feed.
 "$import" "$handfeed" "$ordner/hand" > "$ordner/hand.txt" 2>&1 || { echo "FEHLER: Import"; cat "$ordner/hand.txt"; exit 1; }
-pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 1 Fußwege, 0 Fahrten ausgelassen, 0 gekürzt."
+pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 1 Fußwege, 0 Fahrten ausgelassen, 0 über 31:59 hinaus."
 stapel_beginnen hand
 check_einreihen hand "$ordner/hand"
 befehl_gemeinsam hand-stops stops "$ordner/hand"
@@ -72,11 +72,16 @@ fi
 
 # The hand-written feed with seconds (U2 reaches D at 08:35:30): the reference reads it on the minutes the
 # import gives the planner (08:36), so both answer alike; a query naming a stop the feed lacks is reported
-# and answered "-", and the queries after it are answered.
+# and answered "-", and the queries after it are answered. Its trip T3 (from 24:10) runs on from C to E
+# past 31:59: the import says so once and keeps the whole trip, in the next day's plan.
 mkdir -p "$ordner/sekunden"
 cp "$handfeed"/*.txt "$ordner/sekunden/"
 sed 's/^U2,08:35:00,08:35:00,D,/U2,08:35:30,08:35:30,D,/' "$handfeed/stop_times.txt" > "$ordner/sekunden/stop_times.txt"
+printf 'T3,32:10:00,32:10:00,E,4,0,0\n' >> "$ordner/sekunden/stop_times.txt"
 "$import" "$ordner/sekunden" "$ordner/sekunden-system" > "$ordner/sekunden-import.txt" 2>&1 || { echo "FEHLER: Import mit Sekunden"; cat "$ordner/sekunden-import.txt"; fehler=1; }
+pruefe sekunden-import "$ordner/sekunden-import.txt" "Warnung: 1 Fahrt fährt über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihr 1 Halt ab 32:00 an 1 Haltestelle steht 24 Stunden früher in den Plänen des folgenden Tages, 1 Fahrt ganz, 0 ab ihrem letzten Halt bis 31:59 (dort steigt man um)."
+pruefe sekunden-import "$ordner/sekunden-import.txt" "0 Fahrten ausgelassen, 1 über 31:59 hinaus."
+[ "$(grep -c '^Warnung' "$ordner/sekunden-import.txt")" -eq 1 ] || { echo "FEHLER: mehr als eine Warnung"; cat "$ordner/sekunden-import.txt"; fehler=1; }
 printf 'A,D,07:55:00\nA,Q,07:55:00\nB,D,08:12:00\n' > "$ordner/sekunden-anfragen.txt"
 "$raptor" "$ordner/sekunden" 14.10.2026 "$ordner/sekunden-anfragen.txt" > "$ordner/sekunden-raptor.txt" 2> "$ordner/sekunden-raptor.err" || { echo "FEHLER: Router mit Sekunden"; cat "$ordner/sekunden-raptor.txt" "$ordner/sekunden-raptor.err"; fehler=1; }
 pruefe sekunden "$ordner/sekunden-raptor.txt" "A,D,07:55:00,08:36:00,1,"
@@ -157,7 +162,7 @@ fi
 "$import" "$echtfeed" "$ordner/echt" > "$ordner/echt.txt" 2> "$ordner/echt.err" || { echo "FEHLER: Import echtfeed"; cat "$ordner/echt.txt" "$ordner/echt.err"; fehler=1; }
 pruefe import-echt "$ordner/echt.err" "Warnung: transfers.txt, Zeile 11: Unbekannte stop_id 'S_OST'; die Zeile wird übergangen."
 pruefe import-echt "$ordner/echt.txt" "11 Haltestellen, 5 Linien,"
-pruefe import-echt "$ordner/echt.txt" " 4 Fußwege, 0 Fahrten ausgelassen, 0 gekürzt."
+pruefe import-echt "$ordner/echt.txt" " 4 Fußwege, 0 Fahrten ausgelassen, 0 über 31:59 hinaus."
 cat > "$ordner/echt-anfragen.txt" <<'ANFRAGEN'
 # Zug, Fußweg am Bahnhof, Bus
 DORF,KLIN,06:50:00
