@@ -1,7 +1,8 @@
 #!/bin/sh
 # The GTFS tools together: the hand-written feed imported loads without a message and checks clean; with
 # seconds in it, the reference reads it on the planner's minutes and goes on after a query naming an
-# unknown stop; the sample exported, imported and exported again gives the same trips on the day; the reference router
+# unknown stop; with numbers for stop ids, qdtool names its stops by number or id without ambiguity; the
+# sample exported, imported and exported again gives the same trips on the day; the reference router
 # answers a query file on the export and agrees with the planner on the sample's cases; the feed made like
 # a real one imports with its one warning, loads and checks clean, and planner and reference give the same
 # earliest arrivals on queries over it; a damaged feed gives a German message and no system.
@@ -95,6 +96,41 @@ grep -v '^Zusammenfassung\|^Warnung' "$ordner/sekunden-planer.txt" | cut -d, -f1
 if ! cmp -s "$ordner/sekunden-planer-ankunft.txt" "$ordner/sekunden-raptor-ankunft.txt"; then
     echo "FEHLER: Planer und Referenz verschieden (Sekunden)"; diff "$ordner/sekunden-planer-ankunft.txt" "$ordner/sekunden-raptor-ankunft.txt"; fehler=1
 fi
+
+# The hand-written feed with numbers for stop ids, as a rail feed has them (A is 2, B 3, C 4, D 5, E 1,
+# while the import numbers the stops 1 to 5 in the feed's order): a short form that means a number and
+# an id of two stops is refused with the unambiguous forms named; "id:" takes the feed's id, "nr:" the
+# stop number; a name and a unique short form still work.
+mkdir -p "$ordner/nummern"
+cp "$handfeed"/*.txt "$ordner/nummern/"
+sed -e 's/^A,/2,/' -e 's/^B,/3,/' -e 's/^C,/4,/' -e 's/^D,/5,/' -e 's/^E,/1,/' "$handfeed/stops.txt" > "$ordner/nummern/stops.txt"
+sed -e 's/,A,\([0-9]*\),/,2,\1,/' -e 's/,B,\([0-9]*\),/,3,\1,/' -e 's/,C,\([0-9]*\),/,4,\1,/' \
+    -e 's/,D,\([0-9]*\),/,5,\1,/' "$handfeed/stop_times.txt" > "$ordner/nummern/stop_times.txt"
+sed -e 's/^B,B,/3,3,/' -e 's/^C,E,/4,1,/' "$handfeed/transfers.txt" > "$ordner/nummern/transfers.txt"
+"$import" "$ordner/nummern" "$ordner/nummern-system" > "$ordner/nummern-import.txt" 2>&1 || { echo "FEHLER: Import mit Nummern"; cat "$ordner/nummern-import.txt"; fehler=1; }
+stapel_beginnen nummern
+befehl_gemeinsam nummern-id search "$ordner/nummern-system" id:2 id:5 14.10.2026 0755 --methods A
+befehl_gemeinsam nummern-nr search "$ordner/nummern-system" nr:1 nr:4 14.10.2026 0755 --methods A
+befehl_gemeinsam nummern-kurz search "$ordner/nummern-system" 2 5 14.10.2026 0755 --methods A
+befehl_gemeinsam nummern-name lines-at "$ordner/nummern-system" Brunnenstraße 1 0800
+befehl_gemeinsam nummern-gleich transfer "$ordner/nummern-system" id:3 1 2 0810
+befehl_gemeinsam nummern-unbekannt search "$ordner/nummern-system" id:9 nr:4 14.10.2026 0755
+stapel_ausfuehren
+for name in nummern-id nummern-nr; do
+    ok "$name" || { echo "FEHLER: $name"; cat "$ordner/$name.txt"; fehler=1; }
+    pruefe "$name" "$ordner/$name.txt" "Suche: Angerplatz -> Dorfkrug, 14.10.2026, Abfahrt ab 07:55"
+    pruefe "$name" "$ordner/$name.txt" "Fahrt 1: ab 08:00 an 08:35, Umstiege 1"
+done
+gescheitert nummern-kurz || { echo "FEHLER: mehrdeutige Haltestelle angenommen"; cat "$ordner/nummern-kurz.txt"; fehler=1; }
+pruefe nummern-kurz "$ordner/nummern-kurz.txt" "Haltestelle 2 ist mehrdeutig: Nummer 2 oder die Haltestelle 1 mit dieser Kennung; eindeutig sind nr:2 und id:2."
+ok nummern-name || { echo "FEHLER: Haltestelle nach Namen"; cat "$ordner/nummern-name.txt"; fehler=1; }
+ok nummern-gleich || { echo "FEHLER: Haltestelle nach id:"; cat "$ordner/nummern-gleich.txt"; fehler=1; }
+pruefe nummern-gleich "$ordner/nummern-gleich.txt" "Brunnenstraße"
+gescheitert nummern-unbekannt || { echo "FEHLER: unbekannte Kennung angenommen"; fehler=1; }
+pruefe nummern-unbekannt "$ordner/nummern-unbekannt.txt" "Haltestelle id:9 gibt es nicht."
+# qdtool's help names the forms.
+"$qdtool" > "$ordner/hilfe.txt" 2>&1
+pruefe hilfe "$ordner/hilfe.txt" "HALTESTELLE, VON, NACH: Nummer, Kennung (HStID, die stop_id eines GTFS-Feeds) oder Name; wo eine Nummer zugleich Kennung einer anderen Haltestelle ist, eindeutig mit nr:NUMMER oder id:KENNUNG"
 
 # The sample: exported, imported, exported again.
 "$beispiel" "$ordner/beispiel" --jahr 2026 > "$ordner/beispiel.txt" 2>&1 || { cat "$ordner/beispiel.txt"; exit 1; }
