@@ -420,6 +420,17 @@ TEST(GtfsImportHalt, LangeFahrtMitAufenthaltenGeteilt) {
     EXPECT_EQ(zweiter->HStNummer[48], i.Nummer("P99"));
 }
 
+namespace {
+
+// The import's counts of the trips past 31:59, in one line.
+std::string SpaeteFahrten(const TGtfsImportErgebnis& e) {
+    return std::to_string(e.UeberLetzteMinute) + " über 31:59: " + std::to_string(e.Verlegt) + " verlegt, " +
+           std::to_string(e.Geteilt) + " geteilt, " + std::to_string(e.Unterbrochen) + " unterbrochen; " +
+           std::to_string(e.Ausgelassen) + " ausgelassen";
+}
+
+}  // namespace
+
 // A plan holds times up to 31:59. A trip that starts after midnight and runs past it is held a day later,
 // 24 hours earlier, as a whole: T (31:40 to 32:10) and U (31:58 to 32:05) run at 07:40 and 07:58 on
 // Thursday 15.10.2026, their service day's following day (a footnote names it). The import says so once,
@@ -433,11 +444,7 @@ TEST(GtfsImportHalt, FahrtNachMitternachtUeber3159AmFolgetag) {
                      {"D", "32:10", "32:10"}});
     bauer.Fahrt("U", {{"A", "31:58", "31:58"}, {"B", "32:05", "32:05"}});
     const ImportierterFeed i(bauer.Feed);
-    EXPECT_EQ(i.ergebnis.UeberLetzteMinute, 2);
-    EXPECT_EQ(i.ergebnis.Verlegt, 2);
-    EXPECT_EQ(i.ergebnis.Geteilt, 0);
-    EXPECT_EQ(i.ergebnis.Unterbrochen, 0);
-    EXPECT_EQ(i.ergebnis.Ausgelassen, 0);
+    EXPECT_EQ(SpaeteFahrten(i.ergebnis), "2 über 31:59: 2 verlegt, 0 geteilt, 0 unterbrochen; 0 ausgelassen");
     ASSERT_EQ(i.ergebnis.Warnungen.size(), 1u);
     EXPECT_EQ(i.ergebnis.Warnungen[0],
               "2 Fahrten fahren über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihre 3 Halte ab "
@@ -472,11 +479,7 @@ TEST(GtfsImportHalt, FahrtUeberDieNachtGeteilt) {
                      {"E", "34:00", "34:00"}});
     bauer.Fahrt("W", {{"A", "23:50", "23:50"}, {"D", "32:10", "32:10"}, {"E", "32:20", "32:20"}});
     const ImportierterFeed i(bauer.Feed);
-    EXPECT_EQ(i.ergebnis.UeberLetzteMinute, 2);
-    EXPECT_EQ(i.ergebnis.Verlegt, 0);
-    EXPECT_EQ(i.ergebnis.Geteilt, 1);
-    EXPECT_EQ(i.ergebnis.Unterbrochen, 1);
-    EXPECT_EQ(i.ergebnis.Ausgelassen, 0);
+    EXPECT_EQ(SpaeteFahrten(i.ergebnis), "2 über 31:59: 0 verlegt, 1 geteilt, 1 unterbrochen; 0 ausgelassen");
     ASSERT_EQ(i.ergebnis.Warnungen.size(), 1u);
     EXPECT_EQ(i.ergebnis.Warnungen[0],
               "2 Fahrten fahren über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihre 4 Halte ab "
