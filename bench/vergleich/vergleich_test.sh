@@ -1,9 +1,9 @@
 #!/bin/sh
 # qd_planer_vergleich as a program: the comparison on the real-like feed (every answer of method A the
 # reference's, every class empty, the report file of differences written), the import's warning about a
-# feed it had to change, and the golden file of the
-# planner (written, checked unchanged, a changed block found). The golden runs share one network, built by
-# the first of them (--golden-netz): building it took most of each run.
+# feed it had to change, and the golden file of the planner (written, checked unchanged, a changed block
+# found). The golden runs share one network, built by the first of them (--golden-netz): building it took
+# most of each run.
 # Arguments: qd_planer_vergleich, the real-like feed, a scratch folder.
 set -u
 vergleich="$1"
@@ -33,7 +33,7 @@ pruefe klassen "$ordner/echt.txt" "| nicht klassifiziert | 0 | - | - |"
 pruefe klassen "$ordner/echt.txt" "| Planer früher als die Referenz | 0 | - | - |"
 pruefe bericht "$ordner/unterschiede.txt" "# Unterschiede zwischen Planer und Referenz"
 
-# A feed the import must change (the last night bus runs on to HBF2 until 32:10): the comparison says so
+# A feed the import must change (the last night bus runs on to HBF1 until 32:10): the comparison says so
 # once, as the import does.
 mkdir -p "$ordner/spaet"
 cp "$echtfeed"/*.txt "$ordner/spaet/"

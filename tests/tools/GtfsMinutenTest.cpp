@@ -1,14 +1,18 @@
 // A feed whose times have seconds, as real feeds have them, imported into whole minutes: every journey the
 // planner offers can be ridden as the feed runs (no change and no walk shorter than the feed allows), and
-// the reference router, reading the same feed, sees the planner's minutes. Drawn (seconds where they are
-// not :00; ---- tram, .... walk):
+// the reference router, reading the same feed, sees the planner's minutes. Drawn (---- tram or bus,
+// .... walk):
 //
-//     tram T1, T2:  A ----- B ----------- C ----- D       A 08:00, B 08:05:30, C 08:10:30 arr 08:11:30 dep,
-//                           |          :  |                D 08:15:30 (T2 twenty minutes later)
-//     bus U:                E          :  +-- Y            U from B at 08:05, 08:25, 08:45 to E (7 min)
-//     bus V:                     Z --- W                   C ..31 s..> W; V from W at 08:11, 08:31, 08:51 to
-//     Z bus X:                                               X from C at 08:11, 08:31, 08:51 to Y (7 min);
-//                                                          changing at C takes a minute
+//     tram T1, T2   A ---- B ---- C ---- D
+//                          |      |:
+//     bus U                E      | :.... W ---- Z   bus V
+//                                 |
+//     bus X                       Y
+//
+//   T1  A 08:00, B 08:05:30, C 08:10:30 (arrival) 08:11:30 (departure), D 08:15:30; T2 twenty minutes later
+//   U   from B at 08:05, 08:25, 08:45 to E (7 minutes)
+//   V   from W at 08:11, 08:31, 08:51 to Z (9 minutes); C to W on foot in 31 seconds
+//   X   from C at 08:11, 08:31, 08:51 to Y (7 minutes); changing at C takes a minute
 //
 // With the seconds cut off, the tram reached B at 08:05 and met U at 08:05 (30 s before it arrives), and
 // reached C at 08:10, a minute after which X left and the walk reached W (30 s and 1 s short).
@@ -17,6 +21,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/raptor/Raptor.h"

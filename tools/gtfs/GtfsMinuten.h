@@ -4,8 +4,8 @@
 // a departure down, a transfer time or a walk up. A trip that passes a stop within one minute (arrival
 // 08:05:30, departure 08:05:30) then arrives at 08:06 and leaves at 08:05: the only whole minutes at which
 // alighting and boarding are both no earlier than the feed allows. The import writes such a stop as an
-// arrival row and a departure row; the export hands it back to a router as two stop times, the departure
-// (boarding only) before the arrival (alighting only).
+// arrival row and a departure row; the export hands it back to a router as one stop time whose departure
+// lies a minute before its arrival, the one form of a departure before its arrival the reader takes.
 #include <string>
 
 struct TGtfsFeed;
