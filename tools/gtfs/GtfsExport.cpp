@@ -70,14 +70,12 @@ TZelle ZelleLesen(const TLinienPlan& plan, int fahrt, int zeile) {
     return z;
 }
 
-// The rows of a trip holding a time, in time order (rows of one minute in row order); boarding-only and
-// alighting-only cells included.
+// The rows of a trip holding a time, in the plan's order, the order the planner rides them;
+// boarding-only and alighting-only cells included.
 std::vector<int> FahrtZeilen(const TLinienPlan& plan, int fahrt) {
     std::vector<int> zeilen;
     for (int r = 1; r <= plan.GetHStAnz(); ++r)
         if (ZeitMinuten(plan, fahrt, r) >= 0) zeilen.push_back(r);
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [&](int a, int b) { return ZeitMinuten(plan, fahrt, a) < ZeitMinuten(plan, fahrt, b); });
     return zeilen;
 }
 
@@ -92,8 +90,10 @@ void FahrtAufnehmen(TExport& ex, const TLinienPlan& plan, int fahrt, const std::
         const auto id = ids.find(hst);
         if (z.Sekunden < 0 || id == ids.end() || !Haltestellen->IstEchteHaltestelle(hst)) continue;
         if (!halte.empty() && hst == letzteHst) {
-            // The departure row of the stop the trip arrived at in the row before.
-            halte.back().Abfahrt = std::max(halte.back().Abfahrt, z.Sekunden);
+            // The departure row of the stop the trip arrived at in the row before. A trip that passes a
+            // stop within one minute of the feed it came from leaves there a minute before it arrives
+            // (GtfsMinuten.h): the stop time keeps both minutes, as the planner has them.
+            halte.back().Abfahrt = z.Sekunden;
             if (!z.NurAussteigen) halte.back().Einstieg = GtfsRegelmaessig;
             continue;
         }

@@ -595,6 +595,19 @@ pruefe vdv "$ordner/vdv.txt" "Fahrt 100001 Linie 1 Variante 1 Tagesart 1 ab 5:04
 pruefe_muster vdv "$ordner/vdv.txt" "^Fahrt 42949[0-9]+ Linie "
 if grep -q "nicht gefunden" "$ordner/vdv.err"; then echo "FEHLER: vdv vermisst Dateien"; cat "$ordner/vdv.err"; fehler=1; fi
 
+# A damaged delivery: 100 records of the trips' file gone, its end line kept. The console answers the
+# reader's box ("Wiederholen" / "Ignorieren") with "Ignorieren" and says so: qdtool ends (within the time
+# limit, not re-reading the file forever), names the table as faulty and exits with 1.
+cp -R "$ordner/VDV452" "$neben/vdv-kaputt"
+awk '/^rec;/ && ++n <= 100 { next } { print }' "$ordner/VDV452/rec_frt.x10" > "$neben/vdv-kaputt/rec_frt.x10"
+timeout 120 "$qdtool" vdv "$neben/vdv-kaputt" > "$ordner/vdv-kaputt.txt" 2> "$ordner/vdv-kaputt.err"
+status=$?
+[ "$status" = 1 ] || { echo "FEHLER: vdv auf dem beschädigten Export endet mit $status"; head -20 "$ordner/vdv-kaputt.err"; fehler=1; }
+pruefe vdv-kaputt "$ordner/vdv-kaputt.err" "Die Datei ist unvollständig: 1062 statt 1162 Datensätze."
+pruefe vdv-kaputt "$ordner/vdv-kaputt.err" "Antwort: Ignorieren"
+[ "$(grep -c 'Datensätze\.' "$ordner/vdv-kaputt.err")" = 1 ] || { echo "FEHLER: die Datei wurde mehr als einmal gelesen"; head -20 "$ordner/vdv-kaputt.err"; fehler=1; }
+pruefe_muster vdv-kaputt "$ordner/vdv-kaputt.txt" "^REC_FRT .*/vdv-kaputt/rec_frt\.x10 0 fehlerhaft$"
+
 ok fahrtenliste || { echo "FEHLER: fahrtenliste"; cat "$ordner/fahrtenliste.err"; fehler=1; }
 pruefe fahrtenliste "$ordner/fahrtenliste.txt" "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;NETZ;ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;BHF;FZGTYP;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST"
 pruefe_muster fahrtenliste "$ordner/fahrtenliste.txt" "^0;X;MF_1H_001;00;X;1;1;1;1;1;1;0;0;-;0;RVB;;Rabenwald Hbf;05:10;05:24;"
