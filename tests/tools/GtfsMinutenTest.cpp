@@ -213,8 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Feed, SekundenAbfrage,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // T1 passes B within a minute (08:05:30): the plan has it arrive at 08:06 and leave at 08:05, the minutes
-// at which neither alighting nor boarding is earlier than the feed allows; the export hands the reference
-// this stop time, and the files read back alike. It waits at C from 08:10:30 to 08:11:30: 08:11 both.
+// at which neither alighting nor boarding is earlier than the feed allows; the export writes the half
+// minute between them (a departure before its arrival is no GTFS), the files read back alike, and on
+// minutes they give the plan's two again. It waits at C from 08:10:30 to 08:11:30: 08:11 both.
 TEST_F(SekundenImFeed, ExportDerMinutenDesPlaners) {
     std::vector<const TGtfsHalt*> t1;
     for (const TGtfsHalt& h : exportiert->Halte)
@@ -225,7 +226,7 @@ TEST_F(SekundenImFeed, ExportDerMinutenDesPlaners) {
                std::to_string(h.Einstieg) + std::to_string(h.Ausstieg);
     };
     EXPECT_EQ(zeiten(*t1[0]), "A 08:00:00 08:00:00 00");
-    EXPECT_EQ(zeiten(*t1[1]), "B 08:06:00 08:05:00 00");
+    EXPECT_EQ(zeiten(*t1[1]), "B 08:05:30 08:05:30 00");
     EXPECT_EQ(zeiten(*t1[2]), "C 08:11:00 08:11:00 00");
     EXPECT_EQ(zeiten(*t1[3]), "D 08:16:00 08:16:00 00");
 
@@ -235,4 +236,10 @@ TEST_F(SekundenImFeed, ExportDerMinutenDesPlaners) {
     ASSERT_EQ(gelesen.Halte.size(), exportiert->Halte.size());
     for (std::size_t i = 0; i < gelesen.Halte.size(); ++i)
         EXPECT_EQ(zeiten(gelesen.Halte[i]), zeiten(exportiert->Halte[i])) << i;
+    const TGtfsFeed minuten = GtfsFeedInMinutenLesen(ablage.Text());
+    std::vector<std::string> t1Minuten;
+    for (const TGtfsHalt& h : minuten.Halte)
+        if (h.FahrtId == GtfsFahrtId("T1H", 1, 1)) t1Minuten.push_back(zeiten(h));
+    EXPECT_EQ(t1Minuten, (std::vector<std::string>{"A 08:00:00 08:00:00 00", "B 08:06:00 08:05:00 00",
+                                                   "C 08:11:00 08:11:00 00", "D 08:16:00 08:16:00 00"}));
 }

@@ -33,6 +33,7 @@
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable/umsteigen/Umsteigezeiten.h"
 #include "tools/gtfs/GtfsHaltestellenIds.h"
+#include "tools/gtfs/GtfsMinuten.h"
 #include "tools/gtfs/GtfsVerkehrsmittel.h"
 #include "tools/gtfs/PlanerUmstiege.h"
 
@@ -92,8 +93,11 @@ void FahrtAufnehmen(TExport& ex, const TLinienPlan& plan, int fahrt, const std::
         if (!halte.empty() && hst == letzteHst) {
             // The departure row of the stop the trip arrived at in the row before. A trip that passes a
             // stop within one minute of the feed it came from leaves there a minute before it arrives
-            // (GtfsMinuten.h): the stop time keeps both minutes, as the planner has them.
-            halte.back().Abfahrt = z.Sekunden;
+            // (GtfsMinuten.h); GTFS has no departure before its arrival, so the stop time takes the half
+            // minute between the two, which a reader on minutes turns back into both.
+            TGtfsHalt& vorher = halte.back();
+            if (z.Sekunden < vorher.Ankunft) vorher.Ankunft = GtfsDurchfahrtSekunden(vorher.Ankunft);
+            vorher.Abfahrt = std::max(z.Sekunden, vorher.Ankunft);
             if (!z.NurAussteigen) halte.back().Einstieg = GtfsRegelmaessig;
             continue;
         }

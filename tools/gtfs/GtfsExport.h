@@ -15,9 +15,9 @@
 //                    1 return (R)
 //   stop_times.txt   the rows the trip serves, in the plan's order; a cell for alighting only gets
 //                    pickup_type 1, one for boarding only drop_off_type 1; an arrival row and a departure
-//                    row of one stop become one stop time with both times (a departure a minute before
-//                    the arrival where an import put a stop passed within a minute on whole minutes,
-//                    tools/gtfs/GtfsMinuten.h; GtfsFeedLesen reads it back)
+//                    row of one stop become one stop time with both times (where an import put a stop
+//                    passed within a minute on whole minutes, leaving a minute before it arrives, the
+//                    half minute between the two, tools/gtfs/GtfsMinuten.h)
 //   calendar_dates.txt  the one service day
 //   transfers.txt    per stop the least transfer time of the planner (PlanerUmstiege.h), and the
 //                    footpaths of the system's footpath plans with their walking minutes; stops that only a

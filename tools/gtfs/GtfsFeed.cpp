@@ -163,9 +163,7 @@ void HalteLesen(const std::string& ordner, TGtfsFeed& feed) {
         // A stop without times (a timepoint left open) is not supported: both times are needed.
         h.Ankunft = ZeitFeld(t, z, an);
         h.Abfahrt = ZeitFeld(t, z, ab);
-        // A departure before its arrival only in the form of a stop passed within a minute on whole
-        // minutes, as the export writes the stops an import put on minutes (GtfsMinuten.h).
-        if (h.Abfahrt < h.Ankunft && !GtfsMinutenDurchfahrt(h.Ankunft, h.Abfahrt))
+        if (h.Abfahrt < h.Ankunft)
             throw EQdException(t.Ort(z) + "Die Abfahrt liegt vor der Ankunft.");
         h.Einstieg = ZahlFeld(t, z, ein, 0, 0, 3);
         h.Ausstieg = ZahlFeld(t, z, aus, 0, 0, 3);

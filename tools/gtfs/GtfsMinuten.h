@@ -4,8 +4,8 @@
 // a departure down, a transfer time or a walk up. A trip that passes a stop within one minute (arrival
 // 08:05:30, departure 08:05:30) then arrives at 08:06 and leaves at 08:05: the only whole minutes at which
 // alighting and boarding are both no earlier than the feed allows. The import writes such a stop as an
-// arrival row and a departure row; the export hands it back to a router as one stop time whose departure
-// lies a minute before its arrival, the one form of a departure before its arrival the reader takes.
+// arrival row and a departure row; the export writes it back as one stop time at the half minute between
+// them (08:05:30), which these rules turn into the same two minutes again.
 #include <string>
 
 struct TGtfsFeed;
@@ -22,10 +22,11 @@ constexpr int GtfsDauerMinuten(int sekunden) {
     return GtfsAnkunftMinute(sekunden);
 }
 
-// Whether a stop time's departure (seconds) lies a minute before its arrival, both on whole minutes: the
-// form of a stop passed within a minute.
-constexpr bool GtfsMinutenDurchfahrt(int ankunft, int abfahrt) {
-    return ankunft % 60 == 0 && abfahrt == ankunft - 60;
+// The seconds of the one stop time that stands for a stop passed within a minute: the arrival minute
+// (seconds, a whole minute) less half a minute, which rounds up to that arrival and down to the departure
+// a minute before it.
+constexpr int GtfsDurchfahrtSekunden(int ankunft) {
+    return ankunft - 30;
 }
 
 // The feed's times and transfer times on these minutes (still in seconds, now whole minutes). A stop time
