@@ -153,6 +153,9 @@ pruefe jobliste "$ordner/jobliste.txt" "11.3.2026"
 pruefe jobliste "$ordner/jobliste.txt" "[Hinweis] Hinweis: Schule Mühlweiler, Grundschule ist in der Schulliste deaktiviert."
 pruefe jobliste "$ordner/jobliste.txt" "[Erfolg] Jobliste in Jobs_liste.txt gespeichert."
 pruefe jobliste "$ordner/jobliste.txt" "Job 1: "
+# Two pupils with the same trips make one job (SCHIDX 0); a pupil of the list alone keeps -1.
+pruefe jobliste "$ordner/jobliste.txt" "Job 1: Rabenwald Friedhof (1/6) -> Rabenwald, Gymnasium am Schulzentrum (7/1) an 750, 2 Schüler, SCHIDX 0"
+pruefe jobliste "$ordner/jobliste.txt" "Job 4: Kühlenbrück Bahnhof (1/21) -> Rabenwald, Gymnasium am Schulzentrum (7/1) an 850, 1 Schüler, SCHIDX -1"
 
 "$qdtool" stops "$ordner" > "$ordner/stops.txt" 2> "$ordner/stops.err" || { cat "$ordner/stops.err"; exit 1; }
 pruefe stops "$ordner/stops.txt" "    1  Rabenwald Hbf"
