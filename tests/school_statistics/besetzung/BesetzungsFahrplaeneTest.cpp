@@ -88,6 +88,14 @@ protected:
         return zeilen;
     }
 
+    // The occupancy matrix of plan 12H, type 1, from the test's records.
+    void MatrixVon12H(bool absolut, TIntegerListList& matrix) {
+        TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
+        const TLinienPlan* plan = klammer.Holen("12H", 1);
+        ASSERT_NE(plan, nullptr);
+        BesetzungsMatrixFuellen(*plan, besetzungen, absolut, matrix);
+    }
+
     TPumpFunktion altePumpe;
     FahrplanTestSystem system;
     TempOrdner ziel;
@@ -124,17 +132,14 @@ TEST_F(BesetzungsFahrplaeneTest, AuslastungInProzentGerundetZurGeradenZahl) {
 }
 
 TEST_F(BesetzungsFahrplaeneTest, MatrixJeFahrtUndZeile) {
-    TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
-    const TLinienPlan* plan = klammer.Holen("12H", 1);
-    ASSERT_NE(plan, nullptr);
     TIntegerListList matrix;
-    BesetzungsMatrixFuellen(*plan, besetzungen, true, matrix);
+    ASSERT_NO_FATAL_FAILURE(MatrixVon12H(true, matrix));
     ASSERT_EQ(matrix.Count(), 3);
     EXPECT_EQ(matrix.Items(0)->Count(), 2);
     EXPECT_EQ(matrix.Items(0)->Get(1), 9);
     EXPECT_EQ(matrix.Items(1)->Count(), 3);
     EXPECT_EQ(matrix.Items(2)->Get(0), 5);
-    BesetzungsMatrixFuellen(*plan, besetzungen, false, matrix);
+    ASSERT_NO_FATAL_FAILURE(MatrixVon12H(false, matrix));
     EXPECT_EQ(matrix.Items(2)->Get(0), -1);
 }
 
@@ -177,11 +182,8 @@ TEST_F(BesetzungsFahrplaeneTest, PositionenAusserhalbJedesPlansWerdenGemeldetUnd
     EXPECT_EQ(Felder(zeilen[3]), (std::vector<std::string>{"Markt", "07 05", ".", "08 05", "7", "09 05", "."}));
 
     // The matrix of the plan holds the records within the limits, the last trip and row included.
-    TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
-    const TLinienPlan* plan = klammer.Holen("12H", 1);
-    ASSERT_NE(plan, nullptr);
     TIntegerListList matrix;
-    BesetzungsMatrixFuellen(*plan, besetzungen, true, matrix);
+    ASSERT_NO_FATAL_FAILURE(MatrixVon12H(true, matrix));
     ASSERT_EQ(matrix.Count(), 750);
     EXPECT_EQ(matrix.Items(749)->Count(), 150);
     EXPECT_EQ(matrix.Items(749)->Get(149), 34);
