@@ -40,8 +40,6 @@ class TBPVReisezeiten {
 public:
     // A count of 0 or less adds nothing.
     void Hinzufuegen(double dauer, std::int64_t anzahl);
-    // The number of values (pupils) added.
-    std::int64_t Anzahl() const { return FAnzahl; }
     // Sets the found pupil trips and, with at least one value, the eight statistics and the frequency of
     // the mode (mean, population standard deviation, minimum, maximum, median, 5 % and 95 % quantile by
     // nearest rank, the smallest of the most frequent values); the counts of connections stay.

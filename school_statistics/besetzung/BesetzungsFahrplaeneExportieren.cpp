@@ -41,11 +41,11 @@ void BesetzungenAusserhalbMelden(const TBPVNetzkantenBesetzungen& besetzungen, T
     for (int i = 0; i < besetzungen.Count(); ++i) {
         const TBPVNetzkantenBesetzung& k = *besetzungen.Items(i);
         if (BesetzungImPlanRahmen(k)) continue;
-        const std::string wo = k.QuellZeile > 0 ? "Zeile " + std::to_string(k.QuellZeile)
-                                                : "Datensatz " + std::to_string(i + 1);
+        const std::string wo =
+            k.QuellZeile > 0 ? "Zeile " + std::to_string(k.QuellZeile) : "Datensatz " + std::to_string(i + 1);
         protokoll.Hinzufuegen(TProtokollArt::Warnung,
-                              wo + ": Fahrt " + std::to_string(k.QDFNr) + ", Position " + std::to_string(k.QDHPos) +
-                                  " liegt außerhalb jedes Fahrplans (höchstens " +
+                              wo + ": Fahrt " + std::to_string(k.QDFNr) + ", Position " +
+                                  std::to_string(k.QDHPos) + " liegt außerhalb jedes Fahrplans (höchstens " +
                                   std::to_string(TLinienPlan::MaxFahrten) + " Fahrten und " +
                                   std::to_string(TLinienPlan::MaxHSt) +
                                   " Haltestellenzeilen), der Datensatz wird übergangen.");
@@ -79,7 +79,8 @@ void BesetzungsFahrplaeneExportieren(TGesamtfahrplan& gesamtfahrplan, const TBPV
         if (ordner.back() != '\\' && ordner.back() != '/') ordner += '\\';
     }
     if (protokoll) {
-        protokoll->Hinzufuegen(TProtokollArt::Information, "Fahrpläne mit Besetzungszahlen werden exportiert:");
+        protokoll->Hinzufuegen(TProtokollArt::Information,
+                               "Fahrpläne mit Besetzungszahlen werden exportiert:");
         BesetzungenAusserhalbMelden(besetzungen, *protokoll);
     }
     TGesamtfahrplanLeseKlammer klammer(gesamtfahrplan);

@@ -79,11 +79,11 @@ int BefehlJobliste(const TBefehlsArgumente& argumente) {
         jobs.LoadFromFile(erstellung.GespeicherteJobliste);
         for (int i = 0; i < jobs.Count(); ++i) {
             const TBPVJob& j = *jobs.Items(i);
-            AusgabeZeile("Job " + std::to_string(i + 1) + ": " + j.StartName + " (" + std::to_string(j.StartKat) +
-                         "/" + std::to_string(j.StartNr) + ") -> " + j.ZielName + " (" + std::to_string(j.ZielKat) +
-                         "/" + std::to_string(j.ZielNr) + ") " + (j.ZeitArt == 1 ? "an " : "ab ") +
-                         std::to_string(j.SZZeit1) + ", " + std::to_string(j.VIEL) + " Schüler, SCHIDX " +
-                         std::to_string(j.SCHIDX));
+            AusgabeZeile("Job " + std::to_string(i + 1) + ": " + j.StartName + " (" +
+                         std::to_string(j.StartKat) + "/" + std::to_string(j.StartNr) + ") -> " + j.ZielName +
+                         " (" + std::to_string(j.ZielKat) + "/" + std::to_string(j.ZielNr) + ") " +
+                         (j.ZeitArt == 1 ? "an " : "ab ") + std::to_string(j.SZZeit1) + ", " +
+                         std::to_string(j.VIEL) + " Schüler, SCHIDX " + std::to_string(j.SCHIDX));
         }
     }
     return erstellung.GespeicherteJobliste.empty() ? 1 : 0;

@@ -1,8 +1,8 @@
 #include "school_statistics/ui/editoren/BPVListenEditor.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
 #include <QtCore/QSignalBlocker>
-#include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
@@ -229,7 +229,8 @@ int TBPVListenEditor::ZelleMessen(int spalte, int zeile) {
     const int text = FMessCanvas->TextWidth(FModell->ZellText(spalte, zeile));
     if (zeile > 0) return DatenEinzug + text + RandRechts;
     // A header that sorts keeps room for the sort arrow.
-    const int pfeil = FModell->SortierungVonSpalte(spalte) != 0 ? DrawGridDokument->SortNachUntenBMP().width() : 0;
+    const int pfeil =
+        FModell->SortierungVonSpalte(spalte) != 0 ? DrawGridDokument->SortNachUntenBMP().width() : 0;
     return KopfEinzug + text + pfeil + RandRechts;
 }
 

@@ -13,9 +13,9 @@
 #include "school_statistics/editoren/BPVListenEditorModell.h"
 
 class QAction;
-class TCanvas;
 class QLabel;
 class QToolBar;
+class TCanvas;
 class TIntegerList;
 class TMyDrawGrid;
 class TWindowData;

@@ -296,20 +296,19 @@ TEST_F(BPVJobListeErstellungTest, GleicheWegeWerdenZusammengefasst) {
 // SCHIDX 0. Thirteen pupils: Anna and Ben share both trips, Gerd and Hanna name no school of the list,
 // Ida's stop does not exist, the others ride alone (own begin or end, other stops).
 TEST_F(BPVJobListeErstellungTest, JobsTragenDenIndexDerEingelesenenSchueler) {
-    Listen({{"Gymnasium am See"}},
-           {{"Anna", Heim, "Gymnasium am See"},
-            {"Ben", Heim, "Gymnasium am See"},
-            {"Carl", "Rabenwald Stadion", "Gymnasium am See", 740, -1},
-            {"Dora", "Heidekrug", "Gymnasium am See", -1, 1145},
-            {"Emil", "Mühlweiler Post", "Gymnasium am See", 810, -1},
-            {"Fritz", "Kühlenbrück Rathaus", "Gymnasium am See", -1, 1230},
-            {"Gerd", Heim, "Unbekannte Schule"},
-            {"Hanna", Heim, "Unbekannte Schule"},
-            {"Ida", "Am Nirgendwo", "Gymnasium am See"},
-            {"Jan", "Mühlweiler Sägewerk", "Gymnasium am See", 720, -1},
-            {"Kai", "Kühlenbrück Bahnhof", "Gymnasium am See", -1, 1400},
-            {"Lea", "Rabenwald Stadion", "Gymnasium am See", -1, 1500},
-            {"Max", "Heidekrug", "Gymnasium am See", 700, -1}});
+    Listen({{"Gymnasium am See"}}, {{"Anna", Heim, "Gymnasium am See"},
+                                    {"Ben", Heim, "Gymnasium am See"},
+                                    {"Carl", "Rabenwald Stadion", "Gymnasium am See", 740, -1},
+                                    {"Dora", "Heidekrug", "Gymnasium am See", -1, 1145},
+                                    {"Emil", "Mühlweiler Post", "Gymnasium am See", 810, -1},
+                                    {"Fritz", "Kühlenbrück Rathaus", "Gymnasium am See", -1, 1230},
+                                    {"Gerd", Heim, "Unbekannte Schule"},
+                                    {"Hanna", Heim, "Unbekannte Schule"},
+                                    {"Ida", "Am Nirgendwo", "Gymnasium am See"},
+                                    {"Jan", "Mühlweiler Sägewerk", "Gymnasium am See", 720, -1},
+                                    {"Kai", "Kühlenbrück Bahnhof", "Gymnasium am See", -1, 1400},
+                                    {"Lea", "Rabenwald Stadion", "Gymnasium am See", -1, 1500},
+                                    {"Max", "Heidekrug", "Gymnasium am See", 700, -1}});
     TBPVSchulerTab gelesen;
     gelesen.LoadFromFile(daten.SchulerFilename);
     ASSERT_EQ(gelesen.Count(), 13);

@@ -108,7 +108,8 @@ TEST(BPVJobErgebnisKennzahlen, SummenUndAnteileOhneUeberlauf) {
 // A million pupils in ten results: every figure from the values and their counts, at once.
 TEST(BPVJobErgebnisKennzahlen, EineMillionSchuelerInZehnErgebnissen) {
     TBPVJobErgebnisse liste;
-    for (int m = 10; m >= 1; --m) liste.Add(Ergebnis(liste, 700, MinutenZuHHMM(420 + m), BPVSchuelerJeJobHoechstens));
+    for (int m = 10; m >= 1; --m)
+        liste.Add(Ergebnis(liste, 700, MinutenZuHHMM(420 + m), BPVSchuelerJeJobHoechstens));
     TBPVJobErgebnisKennzahlen k;
     liste.KennzahlenBerechnen(&k);
     EXPECT_EQ(k.GefundeneVerbindungen, 10);
@@ -117,17 +118,19 @@ TEST(BPVJobErgebnisKennzahlen, EineMillionSchuelerInZehnErgebnissen) {
     EXPECT_DOUBLE_EQ(k.Standardabweichung, std::sqrt(8.25));
     EXPECT_EQ(k.Minimum, 1);
     EXPECT_EQ(k.Maximum, 10);
-    EXPECT_EQ(k.Median, 5.5);     // positions 499999 and 500000
-    EXPECT_EQ(k.Quantil5, 1);     // position 49999
-    EXPECT_EQ(k.Quantil95, 10);   // position 949999
-    EXPECT_EQ(k.Modus, 1);        // ten runs of equal length: the smallest value
+    EXPECT_EQ(k.Median, 5.5);    // positions 499999 and 500000
+    EXPECT_EQ(k.Quantil5, 1);    // position 49999
+    EXPECT_EQ(k.Quantil95, 10);  // position 949999
+    EXPECT_EQ(k.Modus, 1);       // ten runs of equal length: the smallest value
     EXPECT_EQ(k.HaeufigkeitModus, 100000);
 }
 
 // The key figures from values with their counts equal, to the last bit, those of the list that holds each
 // pupil's value once (the definition): mixed multiplicities, results of 0 or fewer pupils, results not
 // found and not selected.
-double ReferenzWert(const std::vector<double>& w, std::int64_t position) { return w[static_cast<std::size_t>(position)]; }
+double ReferenzWert(const std::vector<double>& w, std::int64_t position) {
+    return w[static_cast<std::size_t>(position)];
+}
 
 TEST(BPVJobErgebnisKennzahlen, GewichtetWieJederWertEinzeln) {
     std::uint32_t zufall = 12345;
@@ -162,20 +165,24 @@ TEST(BPVJobErgebnisKennzahlen, GewichtetWieJederWertEinzeln) {
         double summe = 0, quadrate = 0;
         for (double x : werte) summe += x, quadrate += x * x;
         EXPECT_EQ(k.Mittelwert, summe / n) << fall;
-        EXPECT_EQ(k.Standardabweichung, std::sqrt(std::fabs(n * quadrate - summe * summe) / (double(n) * n))) << fall;
+        EXPECT_EQ(k.Standardabweichung, std::sqrt(std::fabs(n * quadrate - summe * summe) / (double(n) * n)))
+            << fall;
         EXPECT_EQ(k.Minimum, werte.front()) << fall;
         EXPECT_EQ(k.Maximum, werte.back()) << fall;
         EXPECT_EQ(k.Median, n % 2 ? ReferenzWert(werte, n / 2)
                                   : (ReferenzWert(werte, n / 2 - 1) + ReferenzWert(werte, n / 2)) / 2.0)
             << fall;
-        EXPECT_EQ(k.Quantil5, ReferenzWert(werte, static_cast<std::int64_t>(std::ceil(0.05 * n)) - 1)) << fall;
-        EXPECT_EQ(k.Quantil95, ReferenzWert(werte, static_cast<std::int64_t>(std::ceil(0.95 * n)) - 1)) << fall;
+        EXPECT_EQ(k.Quantil5, ReferenzWert(werte, static_cast<std::int64_t>(std::ceil(0.05 * n)) - 1))
+            << fall;
+        EXPECT_EQ(k.Quantil95, ReferenzWert(werte, static_cast<std::int64_t>(std::ceil(0.95 * n)) - 1))
+            << fall;
         double modus = werte[0];
         std::int64_t haeufigkeit = 0;
         for (std::size_t i = 0; i < werte.size();) {
             std::size_t j = i;
             while (j < werte.size() && werte[j] == werte[i]) ++j;
-            if (static_cast<std::int64_t>(j - i) > haeufigkeit) haeufigkeit = static_cast<std::int64_t>(j - i), modus = werte[i];
+            if (static_cast<std::int64_t>(j - i) > haeufigkeit)
+                haeufigkeit = static_cast<std::int64_t>(j - i), modus = werte[i];
             i = j;
         }
         EXPECT_EQ(k.Modus, modus) << fall;
@@ -189,8 +196,8 @@ TEST(BPVJobErgebnisse, UnmoeglicheSchuelerzahlWirdMitZeileAbgelehnt) {
     TempOrdner ordner;
     const std::string grenze = std::to_string(BPVSchuelerJeJobHoechstens);
     const std::string zuViel = std::to_string(BPVSchuelerJeJobHoechstens + 1);
-    ordner.Schreiben("E.txt", "INDEX;ABZEIT;ANZEIT;VIEL\r\n% Lauf 3\r\n1;700;720;" + grenze + "\r\n\r\n2;700;730;" +
-                                  zuViel + "\r\n3;700;740;1\r\n");
+    ordner.Schreiben("E.txt", "INDEX;ABZEIT;ANZEIT;VIEL\r\n% Lauf 3\r\n1;700;720;" + grenze +
+                                  "\r\n\r\n2;700;730;" + zuViel + "\r\n3;700;740;1\r\n");
     ordner.Schreiben("J.txt", "SCHIDX;VIEL\r\n-1;" + grenze + "\r\n-1;2147483647\r\n");
     ordner.Schreiben("Gut.txt", "INDEX;ABZEIT;ANZEIT;VIEL\r\n1;700;720;" + grenze + "\r\n2;700;720;-3\r\n");
     const auto text = [&grenze](const std::string& viel) {

@@ -164,22 +164,25 @@ TEST_F(BesetzungsFahrplaeneTest, PositionenAusserhalbJedesPlansWerdenGemeldetUnd
     ASSERT_EQ(besetzungen.Count(), 7);
 
     const auto meldungen = Exportieren(true);
-    EXPECT_EQ(meldungen,
-              (std::vector<std::string>{
-                  "Fahrpläne mit Besetzungszahlen werden exportiert:",
-                  "Zeile 4: Fahrt 2000000000, Position 1 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten "
-                  "und 150 Haltestellenzeilen), der Datensatz wird übergangen.",
-                  "Zeile 5: Fahrt 2, Position 2000000000 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten "
-                  "und 150 Haltestellenzeilen), der Datensatz wird übergangen.",
-                  "Zeile 6: Fahrt 751, Position 1 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten und 150 "
-                  "Haltestellenzeilen), der Datensatz wird übergangen.",
-                  "Zeile 7: Fahrt 1, Position 151 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten und 150 "
-                  "Haltestellenzeilen), der Datensatz wird übergangen.",
-                  "Linie 12H 1 ok", "Linie 7H 1 nicht aktiv", "Linie 12R 3 ok", "Export beendet."}));
+    EXPECT_EQ(
+        meldungen,
+        (std::vector<std::string>{
+            "Fahrpläne mit Besetzungszahlen werden exportiert:",
+            "Zeile 4: Fahrt 2000000000, Position 1 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten "
+            "und 150 Haltestellenzeilen), der Datensatz wird übergangen.",
+            "Zeile 5: Fahrt 2, Position 2000000000 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten "
+            "und 150 Haltestellenzeilen), der Datensatz wird übergangen.",
+            "Zeile 6: Fahrt 751, Position 1 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten und 150 "
+            "Haltestellenzeilen), der Datensatz wird übergangen.",
+            "Zeile 7: Fahrt 1, Position 151 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten und 150 "
+            "Haltestellenzeilen), der Datensatz wird übergangen.",
+            "Linie 12H 1 ok", "Linie 7H 1 nicht aktiv", "Linie 12R 3 ok", "Export beendet."}));
     const auto zeilen = DateiZeilen(ziel, "aus/neu/12H-1.csv");
     ASSERT_EQ(zeilen.size(), 5u);
-    EXPECT_EQ(Felder(zeilen[2]), (std::vector<std::string>{"Altstadt", "07 00", "12", "08 00", ".", "09 00", "."}));
-    EXPECT_EQ(Felder(zeilen[3]), (std::vector<std::string>{"Markt", "07 05", ".", "08 05", "7", "09 05", "."}));
+    EXPECT_EQ(Felder(zeilen[2]),
+              (std::vector<std::string>{"Altstadt", "07 00", "12", "08 00", ".", "09 00", "."}));
+    EXPECT_EQ(Felder(zeilen[3]),
+              (std::vector<std::string>{"Markt", "07 05", ".", "08 05", "7", "09 05", "."}));
 
     // The matrix of the plan holds the records within the limits, the last trip and row included.
     TIntegerListList matrix;

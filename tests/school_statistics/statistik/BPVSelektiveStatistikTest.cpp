@@ -125,7 +125,8 @@ TEST(BPVSelektiveStatistik, LeereErgebnisdateiGibtDieMeldung) {
 TEST(BPVSelektiveStatistik, ErgebnisseGefiltertZuText) {
     TempOrdner ordner;
     TBPVJobErgebnisse ergebnisse;
-    for (const auto& [ab, an, viel] : {std::tuple{700, 730, 2}, std::tuple{1300, 1320, 1}, std::tuple{-1, -1, 3}}) {
+    for (const auto& [ab, an, viel] :
+         {std::tuple{700, 730, 2}, std::tuple{1300, 1320, 1}, std::tuple{-1, -1, 3}}) {
         auto e = std::make_unique<TBPVJobErgebnis>(0, &ergebnisse);
         e->INDEX = ergebnisse.Count() + 1;
         e->StartKat = 1;
@@ -160,7 +161,8 @@ TEST(BPVSelektiveStatistik, ErgebnisseGefiltertZuText) {
 // have is refused in the reading box, which names the file and the line, and nothing is evaluated.
 TEST(BPVSelektiveStatistik, GrosseUndUnmoeglicheSchuelerzahlen) {
     TempOrdner ordner;
-    const std::string kopf = "INDEX;STARTNAME;STARTNR;STARTKAT;ZIELNAME;ZIELNR;ZIELKAT;ABZEIT;ANZEIT;VIEL\r\n";
+    const std::string kopf =
+        "INDEX;STARTNAME;STARTNR;STARTKAT;ZIELNAME;ZIELNR;ZIELKAT;ABZEIT;ANZEIT;VIEL\r\n";
     std::string zeilen;
     for (int i = 1; i <= 10; ++i)
         zeilen += std::to_string(i) + ";Markt;2;1;Gymnasium;1;7;700;7" + std::to_string(10 + i) + ";" +
@@ -176,17 +178,19 @@ TEST(BPVSelektiveStatistik, GrosseUndUnmoeglicheSchuelerzahlen) {
         EXPECT_NE(text->find("\rGefundene Schülerfahrten: 1000000\r"), std::string::npos) << *text;
         EXPECT_NE(text->find("\rMedian: 16 min\r"), std::string::npos) << *text;
     }
-    ordner.Schreiben("kaputt.csv", kopf + "1;Markt;2;1;Gymnasium;1;7;700;720;2\r\n2;Markt;2;1;Gymnasium;1;7;700;720;" +
-                                       std::to_string(BPVSchuelerJeJobHoechstens + 1) + "\r\n");
+    ordner.Schreiben("kaputt.csv",
+                     kopf + "1;Markt;2;1;Gymnasium;1;7;700;720;2\r\n2;Markt;2;1;Gymnasium;1;7;700;720;" +
+                         std::to_string(BPVSchuelerJeJobHoechstens + 1) + "\r\n");
     d.ErgebnisDateiname = ordner.Text() + "kaputt.csv";
     ModalAntworter antworter(mrIgnore);
     EXPECT_FALSE(StatistikTextErmitteln(d).has_value());
     ASSERT_EQ(antworter.Anfragen.size(), 2u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Fehler beim Lesen der Datei " + PfadFuerAnzeige(d.ErgebnisDateiname) +
-                                              ":\rZeile 3: Die Anzahl der Schüler (VIEL) " +
-                                              std::to_string(BPVSchuelerJeJobHoechstens + 1) +
-                                              " ist unmöglich groß; ein Job steht für höchstens " +
-                                              std::to_string(BPVSchuelerJeJobHoechstens) + " Schüler einer Schule.");
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Fehler beim Lesen der Datei " + PfadFuerAnzeige(d.ErgebnisDateiname) +
+                  ":\rZeile 3: Die Anzahl der Schüler (VIEL) " +
+                  std::to_string(BPVSchuelerJeJobHoechstens + 1) +
+                  " ist unmöglich groß; ein Job steht für höchstens " +
+                  std::to_string(BPVSchuelerJeJobHoechstens) + " Schüler einer Schule.");
     EXPECT_EQ(antworter.Anfragen[1].Text.rfind("Es wurden keine Jobergebnisse geladen. Die ", 0), 0u);
 }
 

@@ -32,8 +32,8 @@
 #include "school_statistics/ui/editoren/BPVSuchenDialog.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/Programmstart.h"
-#include "settings/module/BPVEinstellungen.h"
 #include "settings/ablage/WindowData.h"
+#include "settings/module/BPVEinstellungen.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
@@ -114,7 +114,8 @@ TEST_F(BPVEditorFensterTest, SchulenEditorAufDemBeispiel) {
     for (const int b : {20, 30, 200}) Bpv().SchulenEditorColWidths.Add(b);
     EXPECT_TRUE(EditorBedienen<TBPVSchulenEditor>(&SchulenEditorZeigen, [&](TBPVSchulenEditor& e) {
         EXPECT_TRUE(e.isModal());
-        EXPECT_EQ(Titel(e), "Schulen - " + PfadFuerAnzeige(ProgrammVerzeichnis + "Schülerstatistik\\Schulen.csv"));
+        EXPECT_EQ(Titel(e),
+                  "Schulen - " + PfadFuerAnzeige(ProgrammVerzeichnis + "Schülerstatistik\\Schulen.csv"));
         TBPVListenEditorModell& m = e.Modell();
         ASSERT_EQ(m.Tabelle->Count(), 4);
         EXPECT_EQ(e.DrawGridDokument->RowCount(), 5);
@@ -459,9 +460,12 @@ struct TEditorFall {
     int Spalte;  // a column of texts for the current cell
 };
 
-void PrintTo(const TEditorFall& fall, std::ostream* aus) { *aus << fall.Name; }
+void PrintTo(const TEditorFall& fall, std::ostream* aus) {
+    *aus << fall.Name;
+}
 
-class BPVEditorAnsichtTest : public BPVEditorFensterTest, public ::testing::WithParamInterface<TEditorFall> {};
+class BPVEditorAnsichtTest : public BPVEditorFensterTest,
+                             public ::testing::WithParamInterface<TEditorFall> {};
 
 // The cell font of the editors (Arial, 10 pt) on the grid's own device.
 std::unique_ptr<TCanvas> ZellenSchrift(TMyDrawGrid& grid) {
