@@ -131,6 +131,9 @@ befehl_gemeinsam gross-check check "$neben/gross"
 # A job list of the school-transport statistics: to the sample's first school and back, and an unknown stop.
 printf 'STARTKAT;STARTNR;STARTNAME;ZIELKAT;ZIELNR;ZIELNAME;DATUM;ZEITART;SZZEIT1;SZZEIT2;VIEL\r\n1;6;Friedhof;7;1;Gymnasium;11.03.2026;1;750;750;2\r\n7;1;Gymnasium;1;6;Friedhof;11.03.2026;0;1310;1310;2\r\n1;999;Fehlt;7;1;Gymnasium;11.03.2026;1;750;750;3\r\n' > "$ordner/Jobs_test.txt"
 befehl jobs jobs "$ordner" "$ordner/Jobs_test.txt" --ergebnisse "$ordner/Ergebnisse_test.txt"
+# A job of more pupils than a school can have: the list is refused, naming the file and the line.
+printf 'SCHIDX;VIEL;STARTKAT;STARTNR;ZIELKAT;ZIELNR\r\n-1;1;1;6;7;1\r\n-1;100001;1;6;7;1\r\n' > "$ordner/Jobs_kaputt.txt"
+befehl_gemeinsam jobs-kaputt jobs "$ordner" "$ordner/Jobs_kaputt.txt"
 # The job-list build on the sample's school and pupil lists.
 befehl jobliste jobliste "$ordner" --datum 11.3.2026 --ziel "$ordner/Jobs_liste.txt"
 stapel_ausfuehren
@@ -144,6 +147,8 @@ pruefe jobs "$ordner/jobs.txt" "3: Fehlt (1/999) -> Gymnasium (7/1): keine Verbi
 pruefe jobs "$ordner/jobs.txt" "Anteil nicht gefundener Schülerfahrten: 43 %"
 pruefe jobs "$ordner/jobs.txt" "Standardabweichung: 0,0 min"
 pruefe jobs "$ordner/Ergebnisse_test.txt" "2;Gymnasium;1;7;Friedhof;6;1;1319;1341;22;2"
+gescheitert jobs-kaputt || { echo "FEHLER: jobs mit unmöglicher Schülerzahl gelang"; fehler=1; }
+pruefe jobs-kaputt "$ordner/jobs-kaputt.txt" "Jobs_kaputt.txt\": Zeile 3: Die Anzahl der Schüler (VIEL) 100001 ist unmöglich groß; ein Job steht für höchstens 100000 Schüler einer Schule."
 
 # The job-list build: the lists read, the travel day, the jobs saved and listed.
 ok jobliste || { echo "FEHLER: jobliste"; cat "$ordner/jobliste.err"; fehler=1; }
@@ -153,6 +158,9 @@ pruefe jobliste "$ordner/jobliste.txt" "11.3.2026"
 pruefe jobliste "$ordner/jobliste.txt" "[Hinweis] Hinweis: Schule Mühlweiler, Grundschule ist in der Schulliste deaktiviert."
 pruefe jobliste "$ordner/jobliste.txt" "[Erfolg] Jobliste in Jobs_liste.txt gespeichert."
 pruefe jobliste "$ordner/jobliste.txt" "Job 1: "
+# Two pupils with the same trips make one job (SCHIDX 0); a pupil of the list alone keeps -1.
+pruefe jobliste "$ordner/jobliste.txt" "Job 1: Rabenwald Friedhof (1/6) -> Rabenwald, Gymnasium am Schulzentrum (7/1) an 750, 2 Schüler, SCHIDX 0"
+pruefe jobliste "$ordner/jobliste.txt" "Job 4: Kühlenbrück Bahnhof (1/21) -> Rabenwald, Gymnasium am Schulzentrum (7/1) an 850, 1 Schüler, SCHIDX -1"
 
 "$qdtool" stops "$ordner" > "$ordner/stops.txt" 2> "$ordner/stops.err" || { cat "$ordner/stops.err"; exit 1; }
 pruefe stops "$ordner/stops.txt" "    1  Rabenwald Hbf"
