@@ -1,6 +1,15 @@
 #include "planner/fahrt/FahrtZeile.h"
 
 #include "planner/fahrt/Fahrt.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
+
+bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil) {
+    return teil.VMittel() != vmFussweg && teil.TFStartHSt == vorher.TFZielHSt &&
+           teil.TFFahrtNr == vorher.TFFahrtNr && teil.TFVortag == vorher.TFVortag &&
+           teil.TFLinie == vorher.TFLinie && teil.TFLinienrichtung == vorher.TFLinienrichtung &&
+           teil.TFLinFussnote == vorher.TFLinFussnote && teil.TFFussnote == vorher.TFFussnote &&
+           teil.TFFahrtAttribute.FussnoteFA == vorher.TFFahrtAttribute.FussnoteFA;
+}
 
 THaltMarke HaltMarke(bool bedarfHaltAus, bool fahrzeugWechsel, std::int32_t hstByte) {
     if (bedarfHaltAus) return THaltMarke::NurAussteigen;

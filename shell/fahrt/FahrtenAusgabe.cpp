@@ -8,6 +8,7 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "foundation/zeit/Zeittexte.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/FahrtenSammlung.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
@@ -165,6 +166,9 @@ TFahrtenZeile TFahrtenAusgabe::Zeile(int i, bool mobilitaetsHinweise) const {
     for (int t = 0; t < f->TeilFahrten.Count(); ++t) {
         const TTeilFahrt* tf = f->TeilFahrten.GetItem(t);
         if (!tf) continue;
+        // A leg that goes on in the vehicle of the one before is part of its ride.
+        const TTeilFahrt* vorher = t > 0 ? f->TeilFahrten.GetItem(t - 1) : nullptr;
+        if (vorher && BleibtImFahrzeug(*vorher, *tf)) continue;
         TFahrtenZeile::TLinie l;
         l.Text = tf->VMittel() == vmFussweg ? "Fuß" : tf->LinienText();
         const std::string& attributLinie = tf->TFFahrtAttribute.Linie;
