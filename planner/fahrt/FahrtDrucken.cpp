@@ -268,11 +268,8 @@ void TFahrtDruck::Drucken(bool istLetztes) {
     Kopf(x0);
     // The transfer column is headed when the journey changes vehicles: it has more than one ride.
     int fahrten = 0;
-    for (int i = 0; i < n; ++i) {
-        const TTeilFahrt* t = F.TeilFahrten.GetItem(i);
-        const TTeilFahrt* vorher = i > 0 ? F.TeilFahrten.GetItem(i - 1) : nullptr;
-        if (t && !(vorher && BleibtImFahrzeug(*vorher, *t))) ++fahrten;
-    }
+    for (int i = 0; i < n; ++i)
+        if (F.TeilFahrten.GetItem(i) && !BleibtImFahrzeug(F.TeilFahrten, i)) ++fahrten;
     Spaltenkoepfe(x0, fahrten);
     for (int i = 0; i < n; ++i) {
         const TTeilFahrt* t = F.TeilFahrten.GetItem(i);
@@ -346,8 +343,8 @@ void TFahrtDruck::TeilFahrtDrucken(int x0, int i, const TTeilFahrt& t) {
     const bool ohneZeit = t.VMittel() == vmFussweg && dauer == 0 && (erste || letzte);
     // The leg goes on in the vehicle of the one before (its line is not repeated), or the next one goes on
     // in this leg's: the passenger stays seated, the stop between them is a stop of the ride.
-    const bool fortgesetzt = vorher && BleibtImFahrzeug(*vorher, t);
-    const bool weiter = naechste && BleibtImFahrzeug(t, *naechste);
+    const bool fortgesetzt = BleibtImFahrzeug(F.TeilFahrten, i);
+    const bool weiter = BleibtImFahrzeug(F.TeilFahrten, i + 1);
     // Where the vehicle goes on at the minute it arrives, the stop has one row: the arrival's.
     const bool ohneAufenthalt = weiter && naechste->TFStartzeit == t.TFZielzeit;
 

@@ -11,6 +11,13 @@ bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil) {
            teil.TFFahrtAttribute.FussnoteFA == vorher.TFFahrtAttribute.FussnoteFA;
 }
 
+bool BleibtImFahrzeug(const TTeilFahrten& teile, int i) {
+    if (i < 1 || i >= teile.Count()) return false;
+    const TTeilFahrt* vorher = teile.GetItem(i - 1);
+    const TTeilFahrt* teil = teile.GetItem(i);
+    return vorher && teil && BleibtImFahrzeug(*vorher, *teil);
+}
+
 THaltMarke HaltMarke(bool bedarfHaltAus, bool fahrzeugWechsel, std::int32_t hstByte) {
     if (bedarfHaltAus) return THaltMarke::NurAussteigen;
     if (fahrzeugWechsel) return THaltMarke::Fahrzeugwechsel;

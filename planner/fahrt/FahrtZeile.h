@@ -7,6 +7,7 @@
 #include <string>
 
 class TTeilFahrt;
+class TTeilFahrten;
 
 // The leg goes on in the vehicle of the leg before it (no footpath): the same line and direction, the same
 // trip of the same day's plan with the same footnotes, boarded at the stop where the leg before ends (a
@@ -14,6 +15,8 @@ class TTeilFahrt;
 // the stop between them as a stop the ride passes (no transfer, no second line), and such a leg carries no
 // transfer time and no tight-transfer hint.
 bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil);
+// The same for leg i (from 0) of the legs and the leg before it; false for the first leg and outside.
+bool BleibtImFahrzeug(const TTeilFahrten& teile, int i);
 
 // The one mark a stop row carries beside its time, in the order of precedence: a request stop for
 // alighting only, a vehicle change, a request stop. Step-free access is no such mark (the forms show it

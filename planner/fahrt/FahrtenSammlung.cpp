@@ -314,8 +314,7 @@ private:
             const TTeilFahrt& t = *f.TeilFahrten.GetItem(i);
             // A leg that goes on in the vehicle of the one before boards nowhere: the column's line runs on
             // through the stop between them.
-            const TTeilFahrt* vorher = i > 0 ? f.TeilFahrten.GetItem(i - 1) : nullptr;
-            if (!(vorher && BleibtImFahrzeug(*vorher, t))) {
+            if (!BleibtImFahrzeug(f.TeilFahrten, i)) {
                 const int r = lauf.Suchen(namen.Name(i, true), "TeilFahrtStartName fehlt in Ortsnamen.");
                 if (r > 0) {
                     lauf.Verbinden(C(), r);

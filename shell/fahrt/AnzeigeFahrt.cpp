@@ -220,8 +220,7 @@ void TAnzeigeFahrt::AusFahrt(TFahrt& fahrt, QObject* fenster) {
         const TTeilFahrt* t = fahrt.TeilFahrten.GetItem(k);
         if (!t) continue;
         std::unique_ptr<TFahrtPunkt> start = StartPunkt(*t);
-        const TTeilFahrt* vorher = k > 0 ? fahrt.TeilFahrten.GetItem(k - 1) : nullptr;
-        if (vorher && BleibtImFahrzeug(*vorher, *t)) {
+        if (BleibtImFahrzeug(fahrt.TeilFahrten, k)) {
             start->Weiterfahrt = true;
             start->MinUmstZeit = 0;
             start->MinUmstZeitOhneErh = 0;

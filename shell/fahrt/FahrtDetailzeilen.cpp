@@ -162,8 +162,7 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
         ab.LinFussnote = tf->TFLinFussnote;
         ab.FussnoteFA = tf->TFFahrtAttribute.FussnoteFA;
         ab.HStAttr = tf->TFAbHStAttribute;
-        const TTeilFahrt* vorher = t > 0 ? fahrt.TeilFahrten.GetItem(t - 1) : nullptr;
-        const bool weiter = vorher && BleibtImFahrzeug(*vorher, *tf);
+        const bool weiter = BleibtImFahrzeug(fahrt.TeilFahrten, t);
         ab.Weiterfahrt = weiter;
         ab.MinUmstZeitOhneErh = weiter ? 0 : tf->TFMinUmstZeitOhneErh;
         ab.Einstieg = tf->TFEinstieg;

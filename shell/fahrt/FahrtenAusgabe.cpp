@@ -167,8 +167,7 @@ TFahrtenZeile TFahrtenAusgabe::Zeile(int i, bool mobilitaetsHinweise) const {
         const TTeilFahrt* tf = f->TeilFahrten.GetItem(t);
         if (!tf) continue;
         // A leg that goes on in the vehicle of the one before is part of its ride.
-        const TTeilFahrt* vorher = t > 0 ? f->TeilFahrten.GetItem(t - 1) : nullptr;
-        if (vorher && BleibtImFahrzeug(*vorher, *tf)) continue;
+        if (BleibtImFahrzeug(f->TeilFahrten, t)) continue;
         TFahrtenZeile::TLinie l;
         l.Text = tf->VMittel() == vmFussweg ? "Fuß" : tf->LinienText();
         const std::string& attributLinie = tf->TFFahrtAttribute.Linie;
@@ -365,7 +364,8 @@ std::string TFahrtenAusgabe::DruckablageText(const TFahrt& fahrt, const THaltest
                        name(letzte->TFZielWHSt) + ", ";
     for (int i = 0; i < fahrt.TeilFahrten.Count(); ++i) {
         const TTeilFahrt* t = fahrt.TeilFahrten.GetItem(i);
-        if (!t) continue;
+        // A leg that goes on in the vehicle of the one before is part of its ride.
+        if (!t || BleibtImFahrzeug(fahrt.TeilFahrten, i)) continue;
         const std::string& attribut = t->TFFahrtAttribute.Linie;
         text += (attribut.empty() ? LinieOhneRichtung(t->TFLinie_Wahr) : attribut) + "  ";
     }

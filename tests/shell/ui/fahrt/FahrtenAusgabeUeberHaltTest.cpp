@@ -4,6 +4,9 @@
 // stop a row of the ride without a transfer row, and the marks after the direction (WLAN) inside the window.
 #include <gtest/gtest.h>
 
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Text1252.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/Fahrten.h"
@@ -28,6 +32,8 @@
 #include "shell/ui/fahrt/FahrtenAusgabeForm.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
@@ -90,8 +96,9 @@ protected:
     std::unique_ptr<TSuchBefehl> befehl;
     QWidget hauptfenster;
     std::unique_ptr<TErgebnisFenster> ergebnis;
+    // The print dialog is confirmed; no message is expected.
     ModalAntworter antworter{[](TModalAnfrage& a) {
-        ADD_FAILURE() << a.Text;
+        if (a.Art != TModalArt::Drucken) ADD_FAILURE() << a.Text;
         return static_cast<int>(mrOk);
     }};
 
@@ -143,4 +150,36 @@ TEST_F(FahrtenAusgabeUeberHaltTest, DerFahrgastBleibtImBusSitzen) {
     const auto [blauBreit, rechtsBreit] = BlauImZeile(*liste, 1);
     EXPECT_GT(rechtsBreit, rechts) << "the wide window shows the whole direction";
     EXPECT_NEAR(blau, blauBreit, blauBreit / 10) << "the whole WLAN mark";
+}
+
+// The printout and the print tray's entry of the shown journey say what the window says: one ride of 510.
+TEST_F(FahrtenAusgabeUeberHaltTest, DruckUndDruckablageNennenEineFahrt) {
+    TFahrtenAusgabeForm& f = ergebnis->Fenster();
+    QTemporaryDir ordner;
+    const QString pdf = DruckerAufPdf(ordner);
+    const auto tray = TestDruckablage();
+    QAction* drucken = f.Aktion("MenuItemFahrtDrucken");
+    ASSERT_TRUE(drucken && drucken->isEnabled());
+    drucken->trigger();
+    QApplication::processEvents();
+    const std::string text =
+        AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    auto anzahl = [&text](const std::string& teil) {
+        int n = 0;
+        for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + teil.size()))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(anzahl("510"), 1) << text;
+    EXPECT_EQ(anzahl("Kühlenbrück Rathaus"), 2) << "the heading's via stop and the row of the ride\n" << text;
+    EXPECT_EQ(anzahl("8.25 Uhr"), 1) << text;
+    EXPECT_EQ(anzahl("Umsteigezeit"), 0) << text;
+
+    QAction* ablage = f.Aktion("MenuItemFahrtInDruckablage");
+    ASSERT_TRUE(ablage && ablage->isEnabled());
+    ablage->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(tray->Liste->count(), 1);
+    EXPECT_EQ(QStringZuAnsi(tray->Liste->item(0)->text()),
+              "Verbindung: 8.05 - 8.39  Rabenwald Hbf  -->  Mühlweiler Sägewerk, 510  ");
 }
