@@ -77,6 +77,11 @@ protected:
         return f;
     }
 
+    // The printed page kept under the name as a test artefact.
+    static void BildAblegen(const QImage& seite, const char* name) {
+        QSaveFile datei(BildDatei(name));
+        if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
+    }
     static std::vector<TDruckText> Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
         return FahrtAufA4Drucken(fahrt, seite);
     }
@@ -167,8 +172,7 @@ TEST_F(FahrtDruckenTest, DurchDieUeberHaltestelleEineFahrt) {
     };
     QImage seite;
     const auto texte = Drucken(*fahrt(1010), &seite);
-    QSaveFile datei(BildDatei("fahrt_ueberhalt_druck.png"));
-    if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
+    BildAblegen(seite, "fahrt_ueberhalt_druck.png");
     EXPECT_EQ(Genau(texte, "815"), 1);
     EXPECT_EQ(Genau(texte, "ab"), 1);
     EXPECT_EQ(Genau(texte, "an"), 1);
@@ -301,8 +305,7 @@ TEST_F(FahrtDruckenTest, SeiteAlsBild) {
 
     QImage seite;
     const auto texte = Drucken(*fahrt, &seite);
-    QSaveFile datei(BildDatei("fahrt_druck.png"));
-    if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
+    BildAblegen(seite, "fahrt_druck.png");
 
     EXPECT_EQ(Anzahl(texte, "Adorf"), 2) << "heading and first row";
     EXPECT_EQ(Anzahl(texte, "Fahrzeit: 45 min, Weglänge: 12,3 km"), 1);
@@ -360,10 +363,7 @@ protected:
         auto texte = AufA4Drucken(
             [&](TPrintData& d, std::vector<TDruckText>* t) { sammlung.DruckenMitProtokoll(d, true, t); },
             &bild);
-        if (bildName) {
-            QSaveFile datei(BildDatei(bildName));
-            if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG")) datei.commit();
-        }
+        if (bildName) BildAblegen(bild, bildName);
         if (seite) *seite = bild;
         return texte;
     }

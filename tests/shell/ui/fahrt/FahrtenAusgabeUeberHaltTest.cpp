@@ -36,6 +36,7 @@
 #include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
+#include "tests/shell/ui/fahrt/SuchBefehlImTest.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/haltestellen/Haltestellen.h"
 
@@ -57,12 +58,9 @@ protected:
         wunsch->UberHSt = kKuehlenbrueckRathaus;
         altePumpe = EreignisPumpeSetzen([] { QCoreApplication::processEvents(); });
         ergebnis = std::make_unique<TErgebnisFenster>(umgebung, &hauptfenster);
-        TSuchBefehlFenster fenster;
-        fenster.Ergebnis = [this]() -> TErgebnisAusgabe& { return *ergebnis; };
-        fenster.TreiberAnlegen = [this]() -> std::unique_ptr<TSuchTreiber> {
-            return std::make_unique<TFensterSuchTreiber>(umgebung, &hauptfenster);
-        };
-        befehl = std::make_unique<TSuchBefehl>(*wunsch, umgebung, std::move(fenster));
+        befehl = std::make_unique<TSuchBefehl>(
+            *wunsch, umgebung,
+            SuchBefehlFenster([this]() -> TErgebnisAusgabe& { return *ergebnis; }, umgebung, &hauptfenster));
         // The search as the program runs it: a via stop asks for method A, method B beside it.
         DesktopEinstellungen->ASternVerwenden = true;
         DesktopEinstellungen->QdAlgorithmusVerwenden = true;
