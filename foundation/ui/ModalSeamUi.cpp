@@ -100,7 +100,8 @@ std::vector<TDateiFilter> DateiFilterListe(const std::string& filter) {
             if (c == ';') c = ' ';
         std::string text = filter.substr(pos, bar - pos);
         for (const std::string& klammer : {"(" + muster + ")", "(" + qtMuster + ")"}) {
-            if (text.size() >= klammer.size() && text.compare(text.size() - klammer.size(), klammer.size(), klammer) == 0) {
+            if (text.size() >= klammer.size() &&
+                text.compare(text.size() - klammer.size(), klammer.size(), klammer) == 0) {
                 text.erase(text.size() - klammer.size());
                 break;
             }
@@ -109,7 +110,8 @@ std::vector<TDateiFilter> DateiFilterListe(const std::string& filter) {
         TDateiFilter f;
         f.Text = AnsiZuQString(text + "(" + qtMuster + ")");
         const std::string erstes = muster.substr(0, muster.find(';'));
-        if (erstes.size() > 2 && erstes.compare(0, 2, "*.") == 0 && erstes.find_first_of("*?", 2) == std::string::npos)
+        if (erstes.size() > 2 && erstes.compare(0, 2, "*.") == 0 &&
+            erstes.find_first_of("*?", 2) == std::string::npos)
             f.Endung = AnsiZuQString(erstes.substr(2));
         liste.push_back(std::move(f));
         pos = ende + 1;
@@ -149,7 +151,8 @@ int DateiDialog(TModalAnfrage& a, QWidget* eltern) {
     if (mehrere) dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return mrCancel;
     a.DateiName = Utf8ZuAnsi(dialog.selectedFiles().first().toStdString());
-    if (const qsizetype i = texte.indexOf(dialog.selectedNameFilter()); i >= 0) a.FilterIndex = static_cast<int>(i) + 1;
+    if (const qsizetype i = texte.indexOf(dialog.selectedNameFilter()); i >= 0)
+        a.FilterIndex = static_cast<int>(i) + 1;
     if (mehrere) {
         mehrere->Clear();
         for (const QString& datei : dialog.selectedFiles()) mehrere->Add(Utf8ZuAnsi(datei.toStdString()));

@@ -31,8 +31,8 @@ struct TDateiDialogGesehen {
 // Shows the request's file dialog; typ names the file type to choose (empty: the one it opens on), name is
 // typed into the name field. An empty bild takes no screenshot. mrCancel when the dialog had no such type or
 // asked back.
-inline int EchterDateidialog(TModalAnfrage& a, const QString& typ, const QString& name, TDateiDialogGesehen& gesehen,
-                             const std::string& bild = {}) {
+inline int EchterDateidialog(TModalAnfrage& a, const QString& typ, const QString& name,
+                             TDateiDialogGesehen& gesehen, const std::string& bild = {}) {
     gesehen = {};
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

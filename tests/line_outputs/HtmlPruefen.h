@@ -13,9 +13,9 @@ extern const char QdLinienausgabenTestOrdner[];  // tests/line_outputs of the tr
 
 // The parser's report on the file (Windows-1252); a fragment has no document skeleton.
 inline std::string HtmlPruefen(const std::string& datei, bool fragment = false) {
-    QStringList argumente = {QString::fromStdString(std::string(QdLinienausgabenTestOrdner) +
-                                                    "/buchexport/html_pruefen.py"),
-                             AnsiZuQString(datei)};
+    QStringList argumente = {
+        QString::fromStdString(std::string(QdLinienausgabenTestOrdner) + "/buchexport/html_pruefen.py"),
+        AnsiZuQString(datei)};
     if (fragment) argumente << QStringLiteral("--fragment");
     QProcess p;
     p.start(QStringLiteral("python3"), argumente);

@@ -46,7 +46,8 @@ namespace {
 const char* const FormatFilter =
     "Windows-Textdatei (*.txt)|*.txt|Excel-CSV-Datei (*.csv)|*.csv|HTML-Dokument (*.htm)|*.htm|"
     "Alle Dateien (*.*)|*.*";
-const char* const UpdateFilter = "Setup-Dateien (*.exe)|*.exe|Update-Dateien (*.7z)|*.7z|Alle Dateien (*.*)|*.*";
+const char* const UpdateFilter =
+    "Setup-Dateien (*.exe)|*.exe|Update-Dateien (*.7z)|*.7z|Alle Dateien (*.*)|*.*";
 
 struct DateiDialogFall {
     const char* Name;
@@ -77,7 +78,8 @@ TEST_P(DateiDialogFilter, OeffnetAufDemFilterUndGibtDenGewaehltenZurueck) {
     a.Verzeichnis = QStringZuAnsi(ordner.path());
     TDateiDialogGesehen gesehen;
     ASSERT_EQ(EchterDateidialog(a, AnsiZuQString(fall.Typ), AnsiZuQString(fall.Getippt), gesehen), mrOk);
-    const int start = fall.FilterIndex >= 1 && fall.FilterIndex <= gesehen.Typen.size() ? fall.FilterIndex : 1;
+    const int start =
+        fall.FilterIndex >= 1 && fall.FilterIndex <= gesehen.Typen.size() ? fall.FilterIndex : 1;
     EXPECT_EQ(gesehen.Gewaehlt.toStdString(), gesehen.Typen.value(start - 1).toStdString())
         << "the dialog opens on the stored filter";
     EXPECT_EQ(a.DateiName, QStringZuAnsi(ordner.filePath(AnsiZuQString(fall.Erwartet))));
@@ -88,13 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, DateiDialogFilter,
     ::testing::Values(
         DateiDialogFall{"GespeicherterFilter", FormatFilter, 3, "", "1H-1", "", "1H-1.htm", 3},
-        DateiDialogFall{"AndererFilterGibtSeineEndung", FormatFilter, 1, "Excel-CSV-Datei (*.csv)", "1H-1", "",
-                        "1H-1.csv", 2},
+        DateiDialogFall{"AndererFilterGibtSeineEndung", FormatFilter, 1, "Excel-CSV-Datei (*.csv)", "1H-1",
+                        "", "1H-1.csv", 2},
         DateiDialogFall{"EigeneEndungBleibt", FormatFilter, 3, "", "plan.txt", "", "plan.txt", 3},
         DateiDialogFall{"UngueltigerIndexNimmtDenErsten", FormatFilter, 0, "", "liste", "", "liste.txt", 1},
-        DateiDialogFall{"FilterEndungVorStandardEndung", UpdateFilter, 2, "", "update", "EXE", "update.7z", 2},
-        DateiDialogFall{"OhneEndungImFilterDieStandardEndung", UpdateFilter, 2, "Alle Dateien (*.*)", "update", "EXE",
-                        "update.EXE", 3}),
+        DateiDialogFall{"FilterEndungVorStandardEndung", UpdateFilter, 2, "", "update", "EXE", "update.7z",
+                        2},
+        DateiDialogFall{"OhneEndungImFilterDieStandardEndung", UpdateFilter, 2, "Alle Dateien (*.*)",
+                        "update", "EXE", "update.EXE", 3}),
     [](const ::testing::TestParamInfo<DateiDialogFall>& i) { return std::string(i.param.Name); });
 
 }  // namespace
@@ -110,9 +113,10 @@ TEST(ModalSeamUi, DateifilterZeigenIhrMusterEinmal) {
     a.Verzeichnis = QStringZuAnsi(ordner.path());
     TDateiDialogGesehen gesehen;
     ASSERT_EQ(EchterDateidialog(a, {}, QStringLiteral("tabelle"), gesehen, "Dateidialog_Exportfilter"), mrOk);
-    EXPECT_EQ(gesehen.Typen.join(QStringLiteral(" | ")).toStdString(),
-              "Windows-Textdatei (*.txt) | Excel-CSV-Datei (*.csv) | HTML-Dokument (*.htm) | Alle Dateien (*.*) | "
-              "Webseiten (*.htm *.html) | Bilder (*.png *.jpg)");
+    EXPECT_EQ(
+        gesehen.Typen.join(QStringLiteral(" | ")).toStdString(),
+        "Windows-Textdatei (*.txt) | Excel-CSV-Datei (*.csv) | HTML-Dokument (*.htm) | Alle Dateien (*.*) | "
+        "Webseiten (*.htm *.html) | Bilder (*.png *.jpg)");
     EXPECT_FALSE(gesehen.Bild.isNull());
     EXPECT_EQ(a.DateiName, QStringZuAnsi(ordner.filePath(QStringLiteral("tabelle.csv"))));
 }

@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,11 +90,11 @@ protected:
     }
 
     // Runs a command of the window with its requests answered.
-    void Drucken(const std::function<void()>& befehl, const QString& datei = {}, const std::string& bild = {}) {
+    void Drucken(const std::function<void()>& befehl, const QString& datei = {},
+                 const std::string& bild = {}) {
         ModalAntworter antworter([&](TModalAnfrage& a) { return Antwort(a, datei, bild); });
         befehl();
-        for (const TModalAnfrage& a : antworter.Anfragen)
-            EXPECT_NE(a.MeldungsArt, mdFehler) << a.Text;
+        for (const TModalAnfrage& a : antworter.Anfragen) EXPECT_NE(a.MeldungsArt, mdFehler) << a.Text;
     }
     void Menue(const char* name, const QString& datei = {}, const std::string& bild = {}) {
         QAction* aktion = f->Aktion(name);
@@ -120,7 +121,8 @@ TEST_F(DruckdateiVorschlag, JederDruckSchlaegtSeinenTitelImZuletztBenutztenOrdne
     // The timetable-book page: its title in the dialog's own folder; the user picks another folder.
     Menue("MenuItemFTDDrucken", a.filePath(QStringLiteral("Fahrplanbuchseite.pdf")));
     ASSERT_EQ(Vorschlaege.size(), 1u);
-    EXPECT_EQ(QFileInfo(QString::fromStdString(Vorschlaege[0])).fileName().toStdString(), "Fahrplanbuchseite.pdf");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(Vorschlaege[0])).fileName().toStdString(),
+              "Fahrplanbuchseite.pdf");
     EXPECT_EQ(PdfTitel(a.filePath(QStringLiteral("Fahrplanbuchseite.pdf"))), "Fahrplanbuchseite");
 
     // The departure plan of the current row, then the arrival plan: each its own name in that folder,
@@ -128,11 +130,13 @@ TEST_F(DruckdateiVorschlag, JederDruckSchlaegtSeinenTitelImZuletztBenutztenOrdne
     Menue("MenuItemAbfahrtplanDrucken", {}, "Druckdialog_Abfahrtplan");
     ASSERT_EQ(Vorschlaege.size(), 2u);
     EXPECT_EQ(Vorschlaege[1], a.filePath(QStringLiteral("Abfahrtplan_1_Rabenwald_Hbf.pdf")).toStdString());
-    EXPECT_EQ(PdfTitel(a.filePath(QStringLiteral("Abfahrtplan_1_Rabenwald_Hbf.pdf"))), "Abfahrtplan_1_Rabenwald_Hbf");
+    EXPECT_EQ(PdfTitel(a.filePath(QStringLiteral("Abfahrtplan_1_Rabenwald_Hbf.pdf"))),
+              "Abfahrtplan_1_Rabenwald_Hbf");
     Menue("MenuItemAnkunftplanDrucken");
     ASSERT_EQ(Vorschlaege.size(), 3u);
     EXPECT_EQ(Vorschlaege[2], a.filePath(QStringLiteral("Ankunftplan_1_Rabenwald_Hbf.pdf")).toStdString());
-    EXPECT_EQ(PdfTitel(a.filePath(QStringLiteral("Ankunftplan_1_Rabenwald_Hbf.pdf"))), "Ankunftplan_1_Rabenwald_Hbf");
+    EXPECT_EQ(PdfTitel(a.filePath(QStringLiteral("Ankunftplan_1_Rabenwald_Hbf.pdf"))),
+              "Ankunftplan_1_Rabenwald_Hbf");
 
     // The graphical timetable from its tool button, printed from its window.
     auto* knopf = f->findChild<QToolButton*>(QStringLiteral("SpeedButtonBildfahrplan"));

@@ -249,7 +249,8 @@ TEST_F(BuchplanExportFenster, DerGewaehlteDateitypBestimmtDasFormat) {
         pos = ende == std::string::npos ? csv.size() : ende + 2;
         std::vector<std::string> felder;
         std::size_t a = 0;
-        for (std::size_t b; (b = zeile.find(';', a)) != std::string::npos; a = b + 1) felder.push_back(zeile.substr(a, b - a));
+        for (std::size_t b; (b = zeile.find(';', a)) != std::string::npos; a = b + 1)
+            felder.push_back(zeile.substr(a, b - a));
         felder.push_back(zeile.substr(a));
         // A stop row: the role field keeps one trailing blank ("ab ").
         if (felder.size() < 3 || felder[0] != "Rabenwald Hbf" || felder[1].empty() || felder[1].back() != ' ')
