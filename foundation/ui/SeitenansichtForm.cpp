@@ -173,10 +173,7 @@ void TSeitenansichtForm::PopupItemPrintClick(bool vomWerkzeugknopf) {
     int kopien = 1;
     if (!vomWerkzeugknopf) {
         drucker.Printer->setPrintRange(QPrinter::AllPages);
-        TModalAnfrage anfrage;
-        anfrage.Art = TModalArt::Drucken;
-        anfrage.Daten = drucker.Printer;
-        if (ModalAusfuehren(anfrage) != mrOk) return;
+        if (!DruckdialogFuerAuftrag(drucker, Dokument->Titel)) return;
         kopien = std::max(1, drucker.Printer->copyCount());
     }
     try {

@@ -64,8 +64,7 @@ public:
     // Prints the plan in the mode (Abfahrtplan, Ankunftplan) on the printer: one job, portrait, with the
     // progress window's messages; the cancel button stops at the next entry and aborts the job.
     void Drucken(TDruckAusgabe& drucker, TDruckFortschritt& fortschritt, int modus) const;
-    // The job title: "Abfahrtplan" or "Ankunftplan", the stop's number and short name, letters and lines,
-    // every blank and "()+,/" as "_".
+    // The job title of the plan's printout (AbAnPlanDruckTitel).
     std::string DruckTitel(int modus) const;
 
 private:
@@ -79,3 +78,7 @@ private:
     struct TUmgebung;
     std::unique_ptr<TUmgebung> FUmgebung;  // the planner's view of the data while a calendar day is read
 };
+
+// The job title of a printout for the data, in the mode (TAbAnPlan::Abfahrtplan, Ankunftplan): "Abfahrtplan"
+// or "Ankunftplan", the stop's number and short name, letters and lines, every blank and "()+,/" as "_".
+std::string AbAnPlanDruckTitel(const TAbAnPlanDaten& daten, int modus);
