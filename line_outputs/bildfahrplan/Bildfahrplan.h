@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/listen/IntegerList.h"
 #include "timetable/kalender/QuoradaKalender.h"
@@ -152,7 +153,22 @@ public:
 
 private:
     struct TRichtungsplan;
+    // The build after the plans are read: break points of each direction, merged and spread out, then
+    // the trips, their links and the time axis. The result as for Erstellen.
     int Bauen(TRichtungsplan* plaene, int anzahl, int bis, int von);
+    // The break points of direction d (1..3), when its plan has more than one row: for every row r and every
+    // trip that counts, r is a candidate when it is the trip's first row, when it is not the last row and
+    // the trip has times at r and at the next row of the same stopping point, and when it is the trip's last
+    // row. The times are rounded to the hours around them.
+    std::vector<TBildfahrplanBrechpunkt> RichtungsBrechpunkte(const TLinienPlan& plan, int d, int bis,
+                                                              int von);
+    // Stores the merged break points, their number and the earliest first and latest last time.
+    void BrechpunkteUebernehmen(const std::vector<TBildfahrplanBrechpunkt>& gesamt);
+    // Fills the next trip record with trip f of direction d: an entry per break point at which the trip has
+    // a time on the axis at its first row (arrival) or second row (departure), then its course and
+    // footnotes (FA moves into the first when footnote 1 is 0) and its entries in time order. False when
+    // the trip reaches no break point.
+    bool FahrtAufnehmen(const TLinienPlan& plan, int d, int f);
     void AnzeigeText(const std::string& text);
     bool FahrtZaehlt(const TLinienPlan& plan, int fahrt, int bis, int von);
     void SondertageMerken(const TLinienPlan& plan, int fahrt);
