@@ -1,9 +1,22 @@
 #include "line_outputs/fahrzeitheft/FahrtTyp.h"
 
+#include <algorithm>
+
 #include "foundation/zeit/Uhrzeit.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/grund/Zeitwerte.h"
 #include "timetable/haltestellen/Haltestellen.h"
 #include "timetable/plaene/LinienPlan.h"
+
+bool FahrzeitheftZeileEcht(const TLinienPlan& plan, int zeile) {
+    return ::Haltestellen &&
+           ::Haltestellen->IstEchteHaltestelle(plan.HStNummer[static_cast<std::size_t>(zeile)]);
+}
+
+int FahrzeitheftZeit(const TLinienPlan& plan, int fahrt, int zeile) {
+    const int zeit = ZeitOhneHaltMarke(plan.GetZeit(fahrt, zeile));
+    return IstZeitwert(zeit) && FahrzeitheftZeileEcht(plan, zeile) ? zeit : -1;
+}
 
 void TFahrtTyp::Clear() {
     Haltestellen.Clear();
@@ -21,24 +34,25 @@ void TFahrtTyp::Assign(const TFahrtTyp& andere) {
 
 void TFahrtTyp::AusFahrt(const TLinienPlan& plan, int fahrt) {
     Clear();
-    const int b = plan.StartHStPos(fahrt, false);
-    const int c = plan.ZielHStPos(fahrt, false);
-    if (b <= 0 || c <= 0) return;
-    const int t1 = plan.GetZeit(fahrt, b);
-    const int t2 = plan.GetZeit(fahrt, c);
     const int zeilen = plan.GetHStAnz();
+    int t1 = -1;
+    int t2 = -1;
+    for (int z = 1; z <= zeilen; ++z) {
+        const int t = FahrzeitheftZeit(plan, fahrt, z);
+        if (t < 0) continue;
+        if (t1 < 0 || t < t1) t1 = t;
+        t2 = std::max(t2, t);
+    }
+    if (t1 < 0) return;
     for (int t = t1; t <= t2; ++t) {
         for (int z = 1; z <= zeilen; ++z) {
-            if (plan.GetZeit(fahrt, z) != t) continue;
-            const std::int32_t nr = plan.HStNummer[static_cast<std::size_t>(z)];
-            if (!::Haltestellen || !::Haltestellen->IstEchteHaltestelle(nr)) continue;
+            if (FahrzeitheftZeit(plan, fahrt, z) != t) continue;
             Haltestellen.Add(plan.ZugeordneteHStNummer[static_cast<std::size_t>(z)]);
             Haltepunkte.Add(static_cast<unsigned char>(plan.GetHaltepunkt(z)));
             Zeiten.Add(t);
             Fett.Add(plan.IstFett(z) ? 1 : 0);
         }
     }
-    if (Zeiten.IsEmpty()) return;
     const int stunde = Zeiten.First() / 100 * 100;
     for (int i = 0; i < Zeiten.Count(); ++i) Zeiten.Put(i, HHMMDifferenz(Zeiten.Get(i), stunde));
 }

@@ -8,6 +8,12 @@
 
 class TLinienPlan;
 
+// The row of the plan is a stop a trip can serve: no destination display, no fare-stage pseudo stop.
+bool FahrzeitheftZeileEcht(const TLinienPlan& plan, int zeile);
+// The time of the trip at the row without a boarding-only or alighting-only mark (a stop served for
+// boarding or alighting only is served all the same); -1 when the row holds no time or is no real stop.
+int FahrzeitheftZeit(const TLinienPlan& plan, int fahrt, int zeile);
+
 class TFahrtTyp {
 public:
     virtual ~TFahrtTyp() = default;
@@ -20,7 +26,8 @@ public:
     int Count() const { return Haltestellen.Count(); }
     void Clear();
     void Assign(const TFahrtTyp& andere);
-    // The type of the trip of the plan; empty when the trip has no first or last stop.
+    // The type of the trip of the plan: the stops with a time from its first to its last, marked ones
+    // with their plain times; empty when the trip serves no stop.
     void AusFahrt(const TLinienPlan& plan, int fahrt);
     // This type's stops run contiguously in the other's, at the same place as its minutes.
     bool IstTeilVon(const TFahrtTyp& andere) const;

@@ -54,7 +54,10 @@ void TFahrzeitheftTabelle::Aufbauen(const std::string& linie) {
                 Verkehrsmittel = plan->VMittel;
                 GZeit = plan->Geltungszeit;
                 Verlauf.AusTextLesen(plan->Verlauf);
+                // A row no trip can stop at (the destination display below the last stop) would stand as
+                // an empty " an" row under the destination.
                 for (int z = 1; z <= plan->GetHStAnz(); ++z) {
+                    if (!FahrzeitheftZeileEcht(*plan, z)) continue;
                     Zeilen.Add(plan->ZugeordneteHStNummer[static_cast<std::size_t>(z)]);
                     ZeilenHaltepunkte.Add(static_cast<unsigned char>(plan->GetHaltepunkt(z)));
                     ZeilenFett.Add(plan->IstFett(z) ? 1 : 0);

@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/system/Dateien.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/zeit/Uhrzeit.h"
@@ -16,92 +15,13 @@
 #include "timetable/plaene/LinienPlan.h"
 #include "tools/beispiel/BeispielNetz.h"
 #include "tools/beispiel/BeispielSystem.h"
+#include "tools/beispiel/BeispielVDVTabellen.h"
 
 namespace {
 
-// A column: its name and format; a text column ("char") is written in quotes.
-struct TSpalte {
-    const char* Name;
-    int Breite;
-    bool Text;
-};
-
-// One table file in the aligned layout.
-class TVDVTabellenDatei {
-public:
-    TVDVTabellenDatei(std::string name, std::vector<TSpalte> spalten)
-        : FName(std::move(name)), FSpalten(std::move(spalten)) {}
-
-    void Zeile(const std::vector<std::string>& werte) {
-        if (werte.size() != FSpalten.size())
-            throw EQdException("VDV-Beispiel: falsche Spaltenzahl in " + FName);
-        std::string zeile = "rec";
-        for (std::size_t i = 0; i < werte.size(); ++i) {
-            const TSpalte& s = FSpalten[i];
-            zeile += "; ";
-            if (s.Text) {
-                std::string text = werte[i];
-                std::string quotiert;
-                for (const char c : text) quotiert += c == '"' ? std::string("\"\"") : std::string(1, c);
-                if (static_cast<int>(text.size()) < s.Breite) quotiert.append(s.Breite - text.size(), ' ');
-                zeile += "\"" + quotiert + "\"  ";
-            } else {
-                std::string zahl = werte[i];
-                if (static_cast<int>(zahl.size()) < s.Breite) zahl.insert(0, s.Breite - zahl.size(), ' ');
-                zeile += zahl;
-            }
-        }
-        FZeilen.push_back(zeile);
-    }
-
-    void Schreiben(const std::string& ordner, int jahr) const {
-        std::string text;
-        const auto zeile = [&](const std::string& z) { text += z + "\r\n"; };
-        zeile("mod; DD.MM.YYYY; HH:MM:SS; free");
-        zeile("src; \"Rabenwalder Verkehrsplanung\"; \"01.12." + std::to_string(jahr - 1) +
-              "\"; \"06:00:00\"");
-        zeile("chs; \"ISO8859-1\"");
-        zeile("ver; \"1.4\"");
-        zeile("ifv; \"1.4\"");
-        zeile("dve; \"1.4\"");
-        zeile("fft; \"\"");
-        zeile("tbl; " + FName);
-        std::string atr = "atr", frm = "frm";
-        for (const TSpalte& s : FSpalten) {
-            atr += std::string("; ") + s.Name;
-            frm += s.Text ? "; char[" + std::to_string(s.Breite) + "]"
-                          : "; num[" + std::to_string(s.Breite) + ".0]";
-        }
-        zeile(atr);
-        zeile(frm);
-        for (const std::string& z : FZeilen) zeile(z);
-        zeile("end; " + std::to_string(FZeilen.size()));
-        zeile("eof; 1");
-        std::string datei;
-        for (const char c : FName) datei += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        GanzeDateiSchreiben(ordner + datei + ".x10", text);
-    }
-
-private:
-    std::string FName;
-    std::vector<TSpalte> FSpalten;
-    std::vector<std::string> FZeilen;
-};
-
-std::string Z(std::int64_t zahl) {
-    return std::to_string(zahl);
-}
-
-// A stop a trip serves: the stop number, arrival and departure in minutes of the operating day.
-struct THalt {
-    int Haltestelle = 0;
-    int An = 0;
-    int Ab = 0;
-};
-
 // The stops a trip serves in row order; consecutive rows of one stop are one stop.
-std::vector<THalt> FahrtHalte(const TLinienPlan& plan, int fahrt) {
-    std::vector<THalt> halte;
+std::vector<TVDVHalt> FahrtHalte(const TLinienPlan& plan, int fahrt) {
+    std::vector<TVDVHalt> halte;
     for (int r = 1; r <= plan.GetHStAnz(); ++r) {
         const int wert = ZeitOhneHaltMarke(plan.GetZeit(fahrt, r));
         if (!IstZeitwert(wert)) continue;
@@ -127,7 +47,7 @@ struct TZeitmuster {
 // The plans give one time a stop, its departure. A scheduler plans the arrival before it: at a stop
 // between the first and the last that is reached after 3 minutes or more, the bus arrives a minute
 // early and waits, so that the export has dwell times; the departures and the end stay those of the plan.
-TZeitmuster Zeitmuster(const std::vector<THalt>& halte) {
+TZeitmuster Zeitmuster(const std::vector<TVDVHalt>& halte) {
     TZeitmuster muster;
     for (std::size_t i = 0; i < halte.size(); ++i) {
         muster.Haltestellen.push_back(halte[i].Haltestelle);
@@ -154,10 +74,10 @@ void VDVExportSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, in
 
     TVDVTabellenDatei gueltigkeit("BASIS_VER_GUELTIGKEIT",
                                   {{"BASIS_VERSION", 9, false}, {"VER_GUELTIGKEIT", 8, false}});
-    gueltigkeit.Zeile({"1", Z(jahr * 10000 + 101)});
+    gueltigkeit.Zeile({"1", VDVZahl(jahr * 10000 + 101)});
     TVDVTabellenDatei versionen("MENGE_BASIS_VERSIONEN",
                                 {{"BASIS_VERSION", 9, false}, {"BASIS_VERSION_TEXT", 40, true}});
-    versionen.Zeile({"1", "Jahresfahrplan " + Z(jahr)});
+    versionen.Zeile({"1", "Jahresfahrplan " + VDVZahl(jahr)});
     TVDVTabellenDatei tagesarten(
         "MENGE_TAGESART",
         {{"BASIS_VERSION", 9, false}, {"TAGESART_NR", 3, false}, {"TAGESART_TEXT", 40, true}});
@@ -168,7 +88,8 @@ void VDVExportSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, in
                                                   {"ONR_TYP_NR", 2, false},
                                                   {"STR_ONR_TYP", 6, true},
                                                   {"ONR_TYP_TEXT", 40, true}});
-    ortsTypen.Zeile({"1", "1", "HP", "Haltepunkt"});
+    ortsTypen.Zeile({"1", VDVZahl(VDVHaltepunktTyp), "HP", "Haltepunkt"});
+    ortsTypen.Zeile({"1", VDVZahl(VDVOrtsmarkeTyp), "OM", "Ortsmarke"});
     TVDVTabellenDatei bereiche("MENGE_BEREICH", {{"BASIS_VERSION", 9, false},
                                                  {"BEREICH_NR", 3, false},
                                                  {"STR_BEREICH", 6, true},
@@ -196,9 +117,10 @@ void VDVExportSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, in
     for (std::size_t n = 1; n < netz.Haltestellen.size(); ++n) {
         const TBeispielHaltestelle& h = netz.Haltestellen[n];
         if (h.Name.empty() || h.Name[0] == '^' || h.Name[0] == '!') continue;
-        orte.Zeile({"1", "1", Z(static_cast<int>(n)), h.Name, Z(static_cast<int>(n)), "1",
-                    Z(900000 + static_cast<int>(n)), "H" + Z(static_cast<int>(n)), h.Name, "", "", ""});
-        haltepunkte.Zeile({"1", "1", Z(static_cast<int>(n)), "1", h.Name});
+        orte.Zeile({"1", "1", VDVZahl(static_cast<int>(n)), h.Name, VDVZahl(static_cast<int>(n)), "1",
+                    VDVZahl(900000 + static_cast<int>(n)), "H" + VDVZahl(static_cast<int>(n)), h.Name, "", "",
+                    ""});
+        haltepunkte.Zeile({"1", "1", VDVZahl(static_cast<int>(n)), "1", h.Name});
     }
 
     TVDVTabellenDatei fgr("MENGE_FGR",
@@ -259,6 +181,7 @@ void VDVExportSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, in
     std::map<std::tuple<int, int, int>, int> strecken;
     std::map<std::pair<int, int>, int> halte;
 
+    TVDVExport daten{netz, ordner, jahr, {}, {}};
     THaltestellen* keineListe = nullptr;
     TGesamtfahrplan gesamt(keineListe);
     gesamt.OrdnerOeffnen(ziel.Plaene);
@@ -272,25 +195,29 @@ void VDVExportSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, in
                 TLinienPlan plan(nullptr);
                 if (!gesamt.LinienPlanLesen(linie.Name + richtung, vtag, plan)) continue;
                 for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
-                    const std::vector<THalt> halteDerFahrt = FahrtHalte(plan, f);
+                    const std::vector<TVDVHalt> halteDerFahrt = FahrtHalte(plan, f);
                     if (halteDerFahrt.empty()) continue;
                     const TZeitmuster m = Zeitmuster(halteDerFahrt);
 
-                    auto [v, neueVariante] =
-                        varianten.try_emplace(m.Haltestellen, Z(static_cast<int>(varianten.size()) + 1));
+                    auto [v, neueVariante] = varianten.try_emplace(
+                        m.Haltestellen, VDVZahl(static_cast<int>(varianten.size()) + 1));
                     if (neueVariante) {
-                        linien.Zeile({"1", Z(liNr), v->second, v->second, richtung == 'H' ? "1" : "2", "1",
-                                      linie.Name + richtung, plan.GetKurzVerlauf(), "1", Z(liNr), "0",
-                                      Z(liNr % 256), "0", ""});
+                        linien.Zeile({"1", VDVZahl(liNr), v->second, v->second, richtung == 'H' ? "1" : "2",
+                                      "1", linie.Name + richtung, plan.GetKurzVerlauf(), "1", VDVZahl(liNr),
+                                      "0", VDVZahl(liNr % 256), "0", ""});
+                        daten.Varianten.push_back({static_cast<int>(l), v->second, m.Haltestellen});
+                        const std::string zielNr = VDVZahl(VDVZielNummer(daten.Varianten.back()));
                         for (std::size_t i = 0; i < m.Haltestellen.size(); ++i)
-                            verlauf.Zeile({"1", Z(static_cast<int>(i) + 1), Z(liNr), v->second, "1",
-                                           Z(m.Haltestellen[i]), "0", "", "5",
+                            verlauf.Zeile({"1", VDVZahl(static_cast<int>(i) + 1), VDVZahl(liNr), v->second,
+                                           "1", VDVZahl(m.Haltestellen[i]), zielNr,
+                                           VDVZahl(VDVAnsageNummer(m.Haltestellen[i])), "5",
                                            i == 0 || i + 1 == m.Haltestellen.size() ? "1" : "0", "0"});
                     }
                     auto [g, neueGruppe] = muster.try_emplace(m, static_cast<int>(muster.size()) + 1);
                     const int gruppe = g->second;
                     if (neueGruppe) {
-                        fgr.Zeile({"1", Z(gruppe), "Fahrzeiten " + linie.Name + richtung + " " + Z(gruppe)});
+                        fgr.Zeile({"1", VDVZahl(gruppe),
+                                   "Fahrzeiten " + linie.Name + richtung + " " + VDVZahl(gruppe)});
                         for (std::size_t i = 1; i < m.Haltestellen.size(); ++i) {
                             const auto schluessel =
                                 std::make_tuple(gruppe, m.Haltestellen[i - 1], m.Haltestellen[i]);
@@ -302,8 +229,8 @@ void VDVExportSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, in
                                         linie.Name);
                                 continue;
                             }
-                            fahrzeiten.Zeile({"1", "1", Z(gruppe), "1", Z(m.Haltestellen[i - 1]),
-                                              Z(m.Haltestellen[i]), "1", Z(m.Fahrzeiten[i - 1])});
+                            fahrzeiten.Zeile({"1", "1", VDVZahl(gruppe), "1", VDVZahl(m.Haltestellen[i - 1]),
+                                              VDVZahl(m.Haltestellen[i]), "1", VDVZahl(m.Fahrzeiten[i - 1])});
                         }
                         for (std::size_t i = 1; i + 1 < m.Haltestellen.size(); ++i) {
                             const int dauer = m.Haltezeiten[i - 1];
@@ -312,15 +239,20 @@ void VDVExportSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, in
                                 throw EQdException("VDV-Beispiel: zwei Haltezeiten eines Halts auf Linie " +
                                                    linie.Name);
                             if (neu && dauer > 0)
-                                haltezeiten.Zeile({"1", Z(gruppe), "1", Z(m.Haltestellen[i]), Z(dauer)});
+                                haltezeiten.Zeile(
+                                    {"1", VDVZahl(gruppe), "1", VDVZahl(m.Haltestellen[i]), VDVZahl(dauer)});
                         }
                     }
                     ++laufendeNummer;
                     // Sunday trips get ids beyond the 32-bit range, as large schedulers give them.
                     const std::int64_t fid =
                         vtag == 3 ? (std::int64_t{1} << 32) + laufendeNummer : 100000 + laufendeNummer;
-                    fahrten.Zeile({"1", Z(fid), Z(halteDerFahrt.front().Ab * 60), Z(liNr), Z(vtag), Z(f), "1",
-                                   Z(gruppe), v->second, Z(liNr * 100 + vtag), "1", "N"});
+                    const int umlauf = liNr * 100 + vtag;
+                    fahrten.Zeile({"1", VDVZahl(fid), VDVZahl(halteDerFahrt.front().Ab * 60), VDVZahl(liNr),
+                                   VDVZahl(vtag), VDVZahl(f), "1", VDVZahl(gruppe), v->second,
+                                   VDVZahl(umlauf), "1", "N"});
+                    daten.Fahrten.push_back({fid, static_cast<int>(l), richtung, vtag, f, v->second, gruppe,
+                                             umlauf, halteDerFahrt, m.Haltezeiten});
                 }
             }
         }
@@ -331,4 +263,8 @@ void VDVExportSchreiben(const TBeispielZiel& ziel, const TBeispielNetz& netz, in
          {&gueltigkeit, &versionen, &tagesarten, &ortsTypen, &bereiche, &orte, &haltepunkte, &fgr,
           &haltezeiten, &fahrzeiten, &verlauf, &linien, &fahrten})
         t->Schreiben(ordner, jahr);
+    VDVStammdatenSchreiben(daten);
+    VDVZieleSchreiben(daten);
+    VDVStreckenSchreiben(daten);
+    VDVBetriebSchreiben(daten);
 }

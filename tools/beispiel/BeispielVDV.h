@@ -10,6 +10,11 @@
 // LI_KUERZEL the plan's line with its direction letter, LI_RI_NR 1 outward and 2 back); a running-time
 // group (MENGE_FGR) is one pattern of section running times and dwell times, so that SEL_FZT_FELD and
 // ORT_HZTF give each trip its times exactly. The trips of Sunday plans have ids above 2^32.
+//
+// Beside them the export holds every other table the survey's reader loads, small and in keeping with the
+// trips (BeispielVDVTabellen.h): company calendar, operators, vehicles and staff, destinations and
+// announcements of the route points, section lengths and deadheads, blocks, the trains' own dwell times
+// and the connections between trains and buses.
 #include <string>
 
 struct TBeispielNetz;

@@ -9,7 +9,7 @@
 
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
-#include "foundation/ui/FormHelfer.h"
+#include "timetable_window/ui/fenster/EditorDialogTeile.h"
 
 TBildfahrplanDruckenDialog::TBildfahrplanDruckenDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("BildfahrplanDruckenDialog"));
@@ -41,7 +41,6 @@ TBildfahrplanDruckenDialog::TBildfahrplanDruckenDialog(QWidget* owner) : QDialog
     spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    adjustSize();
-    // Centred on the screen.
-    FormPositionieren(this, nullptr, 0);
+    // Centred on the screen (with the width its title needs).
+    EditorDialogPlatzieren(this, nullptr, 3);
 }

@@ -1,6 +1,5 @@
 #include "line_outputs/ui/linienskizze/LinienskizzenEigenschaftenDialog.h"
 
-#include <QtGui/QFontDatabase>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -11,6 +10,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <string>
 
+#include "foundation/druck/SchriftNamen.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/text/TextHelfer.h"
@@ -49,7 +49,8 @@ TLinienskizzenEigenschaftenDialog::TLinienskizzenEigenschaftenDialog(QWidget* ow
 
     ComboBoxSchriftart = new QComboBox(this);
     ComboBoxSchriftart->setObjectName(QStringLiteral("ComboBoxSchriftart"));
-    ComboBoxSchriftart->addItems(QFontDatabase::families());
+    FSchriften = AngeboteneSchriften();
+    for (const std::string& schrift : FSchriften) ComboBoxSchriftart->addItem(SkEQ(schrift));
     ComboBoxSchriftgrosse = new QComboBox(this);
     ComboBoxSchriftgrosse->setObjectName(QStringLiteral("ComboBoxSchriftgrosse"));
     ComboBoxSchriftgrosse->setEditable(true);
@@ -103,7 +104,7 @@ TLinienskizzenEigenschaftenDialog::TLinienskizzenEigenschaftenDialog(QWidget* ow
 void TLinienskizzenEigenschaftenDialog::EigenschaftenAnzeigen() {
     const TLinienskizzenEigenschaften& e = Eigenschaften;
     ComboBoxBeschriftungsart->setCurrentIndex(e.Beschriftungsart >= 0 && e.Beschriftungsart <= 3 ? e.Beschriftungsart : -1);
-    ComboBoxSchriftart->setCurrentIndex(ComboBoxSchriftart->findText(SkEQ(e.Schriftart)));
+    ComboBoxSchriftart->setCurrentIndex(SchriftPosition(FSchriften, e.Schriftart));
     ComboBoxSchriftgrosse->setCurrentText(SkEQ(std::to_string(e.Schriftgrosse)));
     SpinEditHStAbZOrder->setValue(e.HStAbZOrder);
     CheckBoxStadtgrenze->setChecked(e.Stadtgrenze);

@@ -1,8 +1,11 @@
 #pragma once
 // TLinienskizzenEigenschaftenDialog "Einstellungen für grafischen Linienverlauf": how stops are labelled,
 // the screen font, the boundaries and district codes, colour printout, frame and the highest label level.
-// It edits its own copy of the properties; LinienskizzenEigenschaftenBearbeiten runs it.
+// It edits its own copy of the properties; LinienskizzenEigenschaftenBearbeiten runs it. The font is
+// found in the font list without regard to letter case.
 #include <QtWidgets/QDialog>
+#include <string>
+#include <vector>
 
 #include "settings/programm/LinienskizzenEigenschaften.h"
 
@@ -38,6 +41,11 @@ public:
     QPushButton* ButtonStandard = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonAbbrechen = nullptr;
+
+private:
+    // The fonts of ComboBoxSchriftart in its order: the installed ones and the Windows names the program
+    // maps to them, so that the saved "Arial" is found.
+    std::vector<std::string> FSchriften;
 };
 
 // Runs the dialog over the owner on a copy of the properties and copies them back on OK; true on OK.

@@ -1,20 +1,28 @@
 // The running-time booklet's table: trip types folded into columns, half-route trips absorbed, arrival and
-// departure rows of a stop, rows thinned by the seeded generator, columns merged, crossed stop orders, and
-// the drawing on a recording canvas.
+// departure rows of a stop, stops served for boarding or alighting only, the destination display, rows
+// thinned by the seeded generator, columns merged, crossed stop orders, the drawing on a recording canvas
+// and a table printed into a PDF file.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/PdfDateiDrucker.h"
+#include "foundation/system/Text1252.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "line_outputs/fahrzeitheft/FahrtTyp.h"
 #include "line_outputs/fahrzeitheft/FahrzeitheftTabelle.h"
 #include "tests/common/AufzeichnenderCanvas.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfWerkzeuge.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
+#include "timetable/grund/Zeitwerte.h"
 
 namespace {
 
@@ -131,8 +139,53 @@ TEST_F(FahrzeitheftTest, NurEchteHaltestellenUndAktiveFahrten) {
     plan->SetASTFahrt(3, true);
     system.Speichern(std::move(plan));
     tabelle.Aufbauen("7H");
+    // The destination display is no row of the table.
+    EXPECT_EQ(tabelle.Zeilen.Werte(), (std::vector<int>{1, 2}));
     ASSERT_EQ(tabelle.SpaltenAnzahl(), 1);
-    EXPECT_EQ(HeftSpalte(tabelle, 0), (std::vector<int>{0, 5, -1}));
+    EXPECT_EQ(HeftSpalte(tabelle, 0), (std::vector<int>{0, 5}));
+}
+
+// ---- stops served for boarding or alighting only, the destination display ----
+
+// A regional line as the sample has it: rows Halt 1 to Halt 4 and the destination display below. The
+// trip at 7.05 serves Halt 2 for boarding only, the one at 7.35 Halt 3 for alighting only, the one at
+// 8.20 Halt 1 and Halt 2 for boarding only (it begins with a marked stop); every trip takes 3, 6 and 10
+// minutes to Halt 2, 3 and 4 and shows its destination in the display row.
+std::unique_ptr<TLinienPlan> HeftPlanMitMarken() {
+    auto plan = HeftPlan({1, 2, 3, 4, FahrzeitheftSystem::Zielanzeige},
+                         {{705, 0, 3, 6, 10}, {735, 0, 3, 6, 10}, {820, 0, 3, 6, 10}});
+    plan->SetZeit(1, 2, NurEinstiegMarke + 708);
+    plan->SetZeit(2, 3, NurAusstiegMarke + 741);
+    plan->SetZeit(3, 1, NurEinstiegMarke + 820);
+    plan->SetZeit(3, 2, NurEinstiegMarke + 823);
+    for (int f = 1; f <= 3; ++f) plan->SetZeit(f, 5, ZielanzeigeMarke);
+    return plan;
+}
+
+TEST_F(FahrzeitheftTest, MarkierteHalteMitIhrenZeitenUndZielOhneLeerzeile) {
+    system.Speichern(HeftPlanMitMarken());
+    tabelle.Aufbauen("7H");
+    // The last row is the destination itself: a trip ending there shows its minute in its " an" row.
+    EXPECT_EQ(tabelle.Zeilen.Werte(), (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_EQ(tabelle.SpaltenAnzahl(), 3);
+    EXPECT_EQ(HeftSpalte(tabelle, 0), (std::vector<int>{5, 8, 11, 15}));
+    EXPECT_EQ(HeftSpalte(tabelle, 1), (std::vector<int>{20, 23, 26, 30}));
+    EXPECT_EQ(HeftSpalte(tabelle, 2), (std::vector<int>{35, 38, 41, 45}));
+    for (int j = 0; j < tabelle.SpaltenAnzahl(); ++j)
+        for (int i = 0; i < tabelle.ZeilenAnzahl(); ++i)
+            EXPECT_FALSE(tabelle.ZwischenZeiten(j, i)) << j << " " << i;
+}
+
+TEST(FahrtTyp, MarkierteHalteMitIhrerZeitInZeitfolge) {
+    FahrzeitheftSystem system;
+    const auto plan = HeftPlanMitMarken();
+    TFahrtTyp typ;
+    typ.AusFahrt(*plan, 3);  // boarding only at its first two stops
+    EXPECT_EQ(typ.Haltestellen.Werte(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(typ.Zeiten.Werte(), (std::vector<int>{20, 23, 26, 30}));
+    EXPECT_EQ(typ.Fahrzeit(), 10);
+    typ.AusFahrt(*plan, 2);  // alighting only in the middle
+    EXPECT_EQ(typ.Zeiten.Werte(), (std::vector<int>{35, 38, 41, 45}));
 }
 
 TEST_F(FahrzeitheftTest, LeerOhnePlanOderSchluessel) {
@@ -274,6 +327,48 @@ TEST_F(FahrzeitheftZeichnenTest, KopfZellenSchattenUndFuss) {
     ASSERT_EQ(strich.size(), 1u);
     // Every second column shaded: column 2 only with three columns.
     EXPECT_EQ(g.Flaechen.size(), 1u);
+}
+
+// The words of the line of pdftotext's layout that begins with the stop's name, after the name.
+std::vector<std::string> HeftPdfZeile(const std::string& text, const std::string& name) {
+    std::istringstream zeilen(text);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        const std::size_t start = zeile.find_first_not_of(' ');
+        if (start == std::string::npos || zeile.compare(start, name.size() + 1, name + " ") != 0) continue;
+        std::istringstream woerter(zeile.substr(start + name.size()));
+        std::vector<std::string> ergebnis;
+        for (std::string wort; woerter >> wort;) ergebnis.push_back(wort);
+        return ergebnis;
+    }
+    return {"(keine Zeile " + name + ")"};
+}
+
+// The table printed into a PDF file as the booklet prints it (metric mapping, the first half of the page)
+// and read back with pdftotext: the stops served for boarding or alighting only show their minutes, and
+// the trips ending at the destination show theirs in its " an" row. The page is kept as a picture.
+TEST_F(FahrzeitheftZeichnenTest, MarkierteHalteUndZielAufDerGedrucktenSeite) {
+    system.Speichern(HeftPlanMitMarken());
+    tabelle.Aufbauen("7H");
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("heft.pdf"));
+    {
+        TPdfDateiDrucker drucker(QStringZuAnsi(pdf), 600, nullptr);
+        drucker.SetTitle("Fahrtzeitheft");
+        drucker.BeginDoc();
+        drucker.DruckCanvas().SetMetricMapping(100, 1.0);
+        tabelle.Drucken(drucker.DruckCanvas(), 0);
+        drucker.EndDoc();
+    }
+    const std::string text =
+        AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_EQ(HeftPdfZeile(text, "Halt 1"), (std::vector<std::string>{"ab", "05", "20", "35"})) << text;
+    EXPECT_EQ(HeftPdfZeile(text, "Halt 2"), (std::vector<std::string>{"08", "23", "38"})) << text;
+    EXPECT_EQ(HeftPdfZeile(text, "Halt 3"), (std::vector<std::string>{"11", "26", "41"})) << text;
+    EXPECT_EQ(HeftPdfZeile(text, "Halt 4"), (std::vector<std::string>{"an", "15", "30", "45"})) << text;
+    EXPECT_EQ(text.find('|'), std::string::npos) << text;
+    Ausfuehren(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                QStringLiteral("-singlefile"), pdf, BildDatei("Fahrzeitheft_Marken_Ziel")});
 }
 
 TEST_F(FahrzeitheftZeichnenTest, RueckrichtungUndZweiteHaelfte) {

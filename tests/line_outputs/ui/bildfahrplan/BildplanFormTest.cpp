@@ -23,6 +23,7 @@
 
 #include "foundation/system/Runden.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
 #include "line_outputs/ui/bildfahrplan/BildfahrplanDruckenDialog.h"
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterAnmelden.h"
@@ -97,6 +98,7 @@ struct Beobachtung {
     int SeiteMax = 0;
     int Farben = 0;
     std::string KursVorgabe;
+    QRect DialogRahmen;
     std::string VonVorgabe;
     std::string BisVorgabe;
     int AchseNachDruck = 0;
@@ -129,6 +131,7 @@ TEST_F(BildplanFormTest, AusDemFahrplanfensterZeigenBlaetternStreckenUndDrucken)
             d->show();
             QApplication::processEvents();
             b.KursVorgabe = QStringZuAnsi(d->EditBlau->text());
+            b.DialogRahmen = d->frameGeometry();
             b.VonVorgabe = QStringZuAnsi(d->EditVon->text());
             b.BisVorgabe = QStringZuAnsi(d->EditBis->text());
             if (druckdurchgang == 1) Bildschirmfoto(d, "BildfahrplanDruckenDialog");
@@ -224,6 +227,10 @@ TEST_F(BildplanFormTest, AusDemFahrplanfensterZeigenBlaetternStreckenUndDrucken)
     EXPECT_EQ(b.VonVorgabe, "0.00");
     EXPECT_EQ(b.BisVorgabe, "29.30");
     EXPECT_EQ(b.KursVorgabe, "-----");
+    // The print dialog opens centred on the screen (not in its corner, not over the window).
+    const QSize schirm = BildschirmGroesse();
+    EXPECT_NEAR(b.DialogRahmen.center().x(), schirm.width() / 2, 2) << b.DialogRahmen.x();
+    EXPECT_NEAR(b.DialogRahmen.center().y(), schirm.height() / 2, 2) << b.DialogRahmen.y();
     // Printing builds its own object: the window's keeps its axis and course.
     EXPECT_NEAR(b.AchseNachDruck, b.Achse, 2);
     EXPECT_EQ(b.KursNachDruck, "-----");

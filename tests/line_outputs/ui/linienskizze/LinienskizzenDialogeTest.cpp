@@ -163,6 +163,36 @@ TEST(LinienskizzenEigenschaftenDialog, ZeigtUndUebernimmtDieWerte) {
     EXPECT_EQ(e.Schriftart, SkSchrift());
 }
 
+// The screen font of the properties, a Windows name that an installed font stands in for (as the defaults
+// and the saved settings name them) in any letter case, shows as the box's selection and is kept by OK.
+struct TSkSchriftFall {
+    const char* Name;
+    const char* Schriftart;  // the properties' font
+    const char* Angezeigt;   // the box's selection
+};
+
+class LinienskizzenEigenschaftenSchrift : public testing::TestWithParam<TSkSchriftFall> {};
+
+TEST_P(LinienskizzenEigenschaftenSchrift, ZeigtDieBildschirmschrift) {
+    TLinienskizzenEigenschaften e;
+    e.Schriftart = GetParam().Schriftart;
+    std::string angezeigt;
+    SkDialogLauf<TLinienskizzenEigenschaftenDialog> lauf([&](TLinienskizzenEigenschaftenDialog& d) {
+        angezeigt = QStringZuAnsi(d.ComboBoxSchriftart->currentText());
+        Bildschirmfoto(d, std::string("Linienskizze_Eigenschaften_Schrift_") + GetParam().Name);
+    });
+    EXPECT_TRUE(LinienskizzenEigenschaftenBearbeiten(nullptr, e));
+    EXPECT_EQ(angezeigt, GetParam().Angezeigt);
+    EXPECT_EQ(e.Schriftart, GetParam().Angezeigt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LinienskizzenEigenschaftenSchrift,
+                         testing::Values(TSkSchriftFall{"Standard", "Arial", "Arial"},
+                                         TSkSchriftFall{"Kleinbuchstaben", "arial", "Arial"},
+                                         TSkSchriftFall{"TimesNewRoman", "Times New Roman",
+                                                        "Times New Roman"}),
+                         [](const auto& i) { return std::string(i.param.Name); });
+
 TEST(LinienskizzenEigenschaftenDialog, KommazahlAlsSchriftgroesseWirdAbgelehnt) {
     TLinienskizzenEigenschaften e;
     SkDialogLauf<TLinienskizzenEigenschaftenDialog> lauf([](TLinienskizzenEigenschaftenDialog& d) {
@@ -186,6 +216,7 @@ TEST(LinienskizzenEigenschaftenDialog, StandardUndNichtInstallierteSchrift) {
     SkDialogLauf<TLinienskizzenEigenschaftenDialog> lauf([](TLinienskizzenEigenschaftenDialog& d) {
         EXPECT_EQ(d.ComboBoxSchriftart->currentIndex(), -1);
         Anklicken(d.ButtonStandard);
+        EXPECT_EQ(QStringZuAnsi(d.ComboBoxSchriftart->currentText()), "Arial");
         EXPECT_EQ(QStringZuAnsi(d.ComboBoxBeschriftungsart->currentText()), "Name");
         EXPECT_TRUE(d.CheckBoxStadtgrenze->isChecked());
         EXPECT_EQ(d.SpinEditHStAbZOrder->value(), 5);
