@@ -6,6 +6,7 @@
 // waits for a window.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchNetz.h"
 #include "foundation/system/Fehler.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     return KonsolenLauf([] {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
+        // The global objects go before the statics of their own library do.
+        BenchLadenFreigeben();
         return 0;
     });
 }

@@ -11,6 +11,7 @@
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Pfade.h"
 #include "timetable/haltestellen/Haltestellen.h"
+#include "tools/qdtool/SystemLaden.h"
 
 namespace {
 
@@ -38,7 +39,30 @@ std::unique_ptr<QTemporaryDir> ErzeugenIn() {
     return ordner;
 }
 
+std::unique_ptr<TSystemLaden> GeladenesSystem;
+std::string GeladenerOrdner;
+int Ladungen = 0;
+
 }  // namespace
+
+TSystemLaden& BenchLaden(const std::string& ordner) {
+    if (!GeladenesSystem || GeladenerOrdner != ordner) {
+        GeladenesSystem.reset();
+        GeladenesSystem = std::make_unique<TSystemLaden>(ordner);
+        GeladenerOrdner = ordner;
+        ++Ladungen;
+    }
+    return *GeladenesSystem;
+}
+
+int BenchLadung() {
+    return Ladungen;
+}
+
+void BenchLadenFreigeben() {
+    GeladenesSystem.reset();
+    GeladenerOrdner.clear();
+}
 
 const TSystemOrdner& BenchSystem() {
     static const std::unique_ptr<QTemporaryDir> ordner = ErzeugenIn();

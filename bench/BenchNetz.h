@@ -7,6 +7,7 @@
 #include "tools/qdtool/SystemOrdner.h"
 
 class THaltestellen;
+class TSystemLaden;
 
 // Lines of the generated network (qd_beispiel --gross) and its fixed calendar year.
 constexpr int BenchLinienAnzahl = 500;
@@ -18,3 +19,11 @@ const TSystemOrdner& BenchSystem();
 
 // The stop list of the generated system, loaded on the first call.
 THaltestellen& BenchHaltestellen();
+
+// The timetable system loaded into the global objects, as qdtool loads one, for the benchmarks that search
+// over them: one at a time. Asking for another folder frees the one loaded before; BenchLadung() counts
+// the loads, so that a benchmark's set-up bound to the global objects of an earlier load is made anew.
+TSystemLaden& BenchLaden(const std::string& ordner);
+int BenchLadung();
+// Frees the system loaded by BenchLaden, for a benchmark that creates the global objects itself.
+void BenchLadenFreigeben();

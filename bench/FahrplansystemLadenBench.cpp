@@ -12,6 +12,7 @@ namespace {
 
 void BM_FahrplansystemLaden(benchmark::State& state) {
     const TSystemOrdner& system = BenchSystem();
+    BenchLadenFreigeben();  // this benchmark creates the global objects itself
     int meldungen = 0;
     const TModalHandler alt = ModalHandlerSetzen([&meldungen](TModalAnfrage&) {
         ++meldungen;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchNetz.h"
 #include "foundation/druck/Canvas.h"
 #include "foundation/druck/DruckAusgabe.h"
 #include "foundation/druck/DruckObjekte.h"
@@ -88,6 +89,7 @@ public:
             ++Meldungen;
             return static_cast<int>(mrIgnore);
         });
+        BenchLadenFreigeben();  // the global objects are this benchmark's
         GlobaleObjekteAnlegen();
         QuoradaEinstellungen->SetDefaults();
         altesVerzeichnis = ProgrammVerzeichnis;

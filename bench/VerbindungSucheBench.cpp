@@ -31,7 +31,6 @@
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "timetable/plaene/LinienPlan.h"
 #include "tools/qdtool/PlanerAbfrage.h"
-#include "tools/qdtool/SystemLaden.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ constexpr std::size_t PaarAnzahl = 32;
 constexpr int SuchZeit = 800;
 
 struct TSucheBench {
-    TSucheBench() : system(BenchSystem().Ordner) {
+    TSucheBench() : ladung(BenchLadung()) {
         PlanerUmgebungBinden(umgebung);
         umgebung.Geschwindigkeitsfaktor = 1.0;
         knotenDa = DateiExistiert(QdAStern::KnotenDateiPfad(umgebung) + ".AJM");
@@ -117,16 +116,22 @@ struct TSucheBench {
         return fahrten.Count();
     }
 
-    TSystemLaden system;
+    int ladung;  // the load of the global objects the environment is bound to
     TPlanerUmgebung umgebung;
     bool knotenDa = false;
     TDateTime datum = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> paare;
 };
 
+// Made anew when another benchmark loaded another system in between.
 TSucheBench& Bench() {
-    static TSucheBench bench;
-    return bench;
+    static std::unique_ptr<TSucheBench> bench;
+    BenchLaden(BenchSystem().Ordner);
+    if (!bench || bench->ladung != BenchLadung()) {
+        bench.reset();
+        bench = std::make_unique<TSucheBench>();
+    }
+    return *bench;
 }
 
 // state.range(0): 1 method A, 2 method B, 3 both.

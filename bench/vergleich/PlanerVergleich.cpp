@@ -1,7 +1,9 @@
 // qd_planer_vergleich: the journey planner against the reference router (bench/raptor) on the same
-// queries, for generated networks of three sizes and for GTFS feeds; and the golden file of the planner.
+// queries, for generated networks of three sizes, the rail-feed and tram shapes and for GTFS feeds; and the
+// golden file of the planner.
 //
-//   qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--bahn L1,L2,...] [--feed FEED T.M.JJJJ]...
+//   qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--bahn L1,L2,...] [--tram L1,L2,...]
+//                       [--feed FEED T.M.JJJJ]...
 //                       [--saat S] [--methoden A,B,A+B] [--unterschiede DATEI]
 //   qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-linien L]
 //                       [--golden-bahn] [--golden-netz ORDNER]
@@ -13,11 +15,16 @@
 //   --bahn L,..      line counts of generated networks shaped like a rail feed (the sample generator's
 //                    --bahn, seed 1; default 2000: about 1,400 stations, none when --groessen is given);
 //                    0 leaves them out
+//   --tram L,..      line counts of generated networks shaped like a city's tram network (the sample
+//                    generator's --tram; default 8: 129 stops, trams every 10 minutes from 05:00 to 01:00;
+//                    none when --groessen or --bahn is given); 0 leaves them out
 //   --feed FEED DAY  also a GTFS feed, imported, on that day (repeatable)
 //   --saat S         seed of the queries (default 19)
 //   --methoden M,..  the planner's methods to compare (default A,B,A+B)
 //   --unterschiede DATEI  every query where planner and reference differ, both journeys leg by leg and the
 //                    rules that explain the difference (Unterschiede.h), into the file (UTF-8)
+//   --einzeln DATEI  every query of every method with its time, the passes of the search, its arrival and
+//                    the reference's time and arrival, one line each, into the file (UTF-8)
 //   --golden-netz ORDNER  the golden file's network kept in the folder: made there by the first run, used
 //                    by the next ones (VergleichsNetz.h); without it, made in a temporary folder every run
 //   --golden-linien L  line count of the golden file's generated network (default 34); the file's head
@@ -89,11 +96,13 @@ struct TAufruf {
     int Anfragen = 1000;
     std::vector<int> Groessen{34, 126, 390};
     std::vector<int> Bahn{2000};  // line counts of the rail-feed shape
-    bool GroessenGesetzt = false, BahnGesetzt = false;
+    std::vector<int> Tram{8};     // line counts of the tram shape
+    bool GroessenGesetzt = false, BahnGesetzt = false, TramGesetzt = false;
     std::vector<std::pair<std::string, std::string>> Feeds;  // feed, day
     std::uint64_t Saat = 19;
     std::array<bool, 3> Methoden{true, true, true};  // A, B, A+B
     std::string Unterschiede;                        // report file of the differences, empty: none
+    std::string Einzeln;                             // file of the single queries, empty: none
     std::string GoldenSchreiben, GoldenPruefen;
     std::string GoldenNetz;  // folder of the golden file's network kept between runs, empty: none
     int GoldenLinien = GoldenLinienVorgabe;
@@ -105,7 +114,8 @@ struct TAufruf {
     FehlerZeile(text);
     FehlerZeile(
         "Aufruf: qd_planer_vergleich [--anfragen N] [--groessen L1,L2,...] [--bahn L1,L2,...] "
-        "[--feed FEED T.M.JJJJ]... [--saat S] [--methoden A,B,A+B] [--unterschiede DATEI]");
+        "[--tram L1,L2,...] [--feed FEED T.M.JJJJ]... [--saat S] [--methoden A,B,A+B] [--unterschiede DATEI] "
+        "[--einzeln DATEI]");
     FehlerZeile(
         "        qd_planer_vergleich --golden-schreiben DATEI [--anfragen N] [--saat S] [--golden-linien L] "
         "[--golden-bahn] [--golden-netz ORDNER]");
@@ -131,9 +141,9 @@ TAufruf AufrufLesen(int argc, char** argv) {
             a.Anfragen = Zahl(wert(), 1, 1000000);
         } else if (arg == "--saat") {
             a.Saat = static_cast<std::uint64_t>(Zahl(wert(), 0, 2000000000));
-        } else if (arg == "--groessen" || arg == "--bahn") {
-            std::vector<int>& groessen = arg == "--bahn" ? a.Bahn : a.Groessen;
-            (arg == "--bahn" ? a.BahnGesetzt : a.GroessenGesetzt) = true;
+        } else if (arg == "--groessen" || arg == "--bahn" || arg == "--tram") {
+            std::vector<int>& groessen = arg == "--bahn" ? a.Bahn : arg == "--tram" ? a.Tram : a.Groessen;
+            (arg == "--bahn" ? a.BahnGesetzt : arg == "--tram" ? a.TramGesetzt : a.GroessenGesetzt) = true;
             groessen.clear();
             std::string text = wert() + ",";
             for (std::size_t p = text.find(','); p != std::string::npos; p = text.find(',')) {
@@ -161,6 +171,8 @@ TAufruf AufrufLesen(int argc, char** argv) {
             }
         } else if (arg == "--unterschiede") {
             a.Unterschiede = wert();
+        } else if (arg == "--einzeln") {
+            a.Einzeln = wert();
         } else if (arg == "--golden-schreiben") {
             a.GoldenSchreiben = wert();
         } else if (arg == "--golden-pruefen") {
@@ -177,6 +189,7 @@ TAufruf AufrufLesen(int argc, char** argv) {
         }
     }
     if (a.GroessenGesetzt && !a.BahnGesetzt) a.Bahn.clear();
+    if ((a.GroessenGesetzt || a.BahnGesetzt) && !a.TramGesetzt) a.Tram.clear();
     if (!a.GoldenSchreiben.empty() && !a.GoldenPruefen.empty())
         AufrufFehler("--golden-schreiben und --golden-pruefen schließen einander aus.");
     if (!a.GoldenNetz.empty() && a.GoldenSchreiben.empty() && a.GoldenPruefen.empty())
@@ -207,8 +220,9 @@ std::string Prozent(std::size_t teil, std::size_t ganzes) {
                : ZahlMitPunkt(100.0 * static_cast<double>(teil) / static_cast<double>(ganzes), 1) + " %";
 }
 
+// Milliseconds, below one with a third decimal (the microseconds of a small network's searches).
 std::string Ms(long long mikrosekunden) {
-    return ZahlMitPunkt(static_cast<double>(mikrosekunden) / 1000.0, 2);
+    return ZahlMitPunkt(static_cast<double>(mikrosekunden) / 1000.0, mikrosekunden < 1000 ? 3 : 2);
 }
 
 struct TMethode {
@@ -331,7 +345,19 @@ void UnterschiedeBerichten(const TVergleichsNetz& netz, const TAufruf& aufruf, c
     }
 }
 
-void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::string& bericht) {
+// The median, p95 and maximum of the passes of the searches.
+std::string PasseText(std::vector<int> passe) {
+    std::sort(passe.begin(), passe.end());
+    const auto stelle = [&](double anteil) {
+        return passe[std::min(passe.size() - 1,
+                              static_cast<std::size_t>(anteil * static_cast<double>(passe.size())))];
+    };
+    return "Median " + std::to_string(stelle(0.5)) + ", p95 " + std::to_string(stelle(0.95)) +
+           ", höchstens " + std::to_string(passe.back());
+}
+
+void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::string& bericht,
+                     std::string& einzeln) {
     int j = 0, m = 0, t = 0;
     DatumZerlegen(netz.Tag, j, m, t);
     const int gtfsTag = j * 10000 + m * 100 + t;
@@ -376,7 +402,7 @@ void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::st
     // The searches that took longer than a search may at speed factor 1 (the clock of the run stands
     // still, so no limit ends them).
     const long long grenzeMikrosekunden = SuchZeitLimit(1.0) * 1000000LL;
-    std::string ueberGrenze;
+    std::string ueberGrenze, passeB;
     for (std::size_t methodeNr = 0; methodeNr < MethodenAnzahl; ++methodeNr) {
         const TMethode& methode = kMethoden[methodeNr];
         if (!aufruf.Methoden[methodeNr]) continue;
@@ -391,16 +417,31 @@ void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::st
             antworten[methodeNr].push_back(planer.Suchen(von, nach, a.Abfahrt));
             zeiten.push_back(Mikrosekunden(Uhr::now() - start));
             if ((i + 1) % 100 == 0)
-                std::fprintf(stderr, "%s, Methode %s: %zu von %zu Anfragen\n", netz.Name.c_str(),
+                std::fprintf(stderr, "%s, Methode %s: %zu von %zu Anfragen\n", AnsiZuUtf8(netz.Name).c_str(),
                              methode.Name, i + 1, abfragen.size());
         }
         MethodeBerichten(methode, abfragen, antworten[methodeNr], zeiten, ref);
+        std::vector<int> passe;
+        for (std::size_t i = 0; i < abfragen.size(); ++i) {
+            const TPlanerAntwort& p = antworten[methodeNr][i];
+            const TRouterAntwort& r = ref.Antworten[i];
+            passe.push_back(p.Passe);
+            einzeln += netz.Name + ";" + methode.Name + ";" + std::to_string(i + 1) + ";" +
+                       Utf8ZuAnsi(abfragen[i].Von) + ";" + Utf8ZuAnsi(abfragen[i].Nach) + ";" +
+                       GtfsZeitText(abfragen[i].Abfahrt) + ";" + std::to_string(zeiten[i]) + ";" +
+                       std::to_string(p.Passe) + ";" + (p.Gefunden ? GtfsZeitText(p.Ankunft) : "-") + ";" +
+                       std::to_string(ref.Zeiten[i]) + ";" + (r.Gefunden ? GtfsZeitText(r.Ankunft) : "-") +
+                       "\n";
+        }
+        if (methode.B)
+            passeB += std::string(passeB.empty() ? "" : "; ") + methode.Name + " " + PasseText(passe);
         const auto ueber = std::count_if(zeiten.begin(), zeiten.end(),
                                          [&](long long z) { return z > grenzeMikrosekunden; });
         ueberGrenze += std::string(ueberGrenze.empty() ? "" : ", ") + methode.Name + " " + std::to_string(ueber);
     }
     Aus("");
     Aus("Über der Zeitgrenze von %d s: %s.", SuchZeitLimit(1.0), ueberGrenze.c_str());
+    if (!passeB.empty()) Aus("Durchläufe der Suchen: %s.", passeB.c_str());
     UnterschiedeBerichten(netz, aufruf, feed, raptor, abfragen, ref, antworten, bericht);
 }
 
@@ -443,8 +484,9 @@ std::string GoldenText(const TVergleichsNetz& netz, bool bahn, int linien, int a
 // The golden file's network: generated for this run, or kept in the folder of --golden-netz.
 std::unique_ptr<TVergleichsNetz> GoldenNetz(const TAufruf& aufruf, bool bahn, int linien) {
     const TDateTime tag = DatumKodieren(VergleichsJahr, 3, 11);
-    if (aufruf.GoldenNetz.empty()) return TVergleichsNetz::Erzeugen(linien, VergleichsJahr, tag, bahn);
-    return TVergleichsNetz::ErzeugenIn(DateiPfad(aufruf.GoldenNetz), linien, VergleichsJahr, tag, bahn);
+    const TNetzForm form = bahn ? TNetzForm::Bahn : TNetzForm::Bus;
+    if (aufruf.GoldenNetz.empty()) return TVergleichsNetz::Erzeugen(linien, VergleichsJahr, tag, form);
+    return TVergleichsNetz::ErzeugenIn(DateiPfad(aufruf.GoldenNetz), linien, VergleichsJahr, tag, form);
 }
 
 int GoldenSchreiben(const TAufruf& aufruf) {
@@ -505,26 +547,36 @@ int main(int argc, char** argv) {
         if (!aufruf.GoldenSchreiben.empty()) return GoldenSchreiben(aufruf);
         if (!aufruf.GoldenPruefen.empty()) return GoldenPruefen(aufruf);
         std::string bericht = "# Unterschiede zwischen Planer und Referenz\n\n";
+        std::string einzeln =
+            "Netz;Methode;Anfrage;von;nach;ab;Mikrosekunden;Durchläufe;an;Referenz Mikrosekunden;"
+            "Referenz an\n";
         const auto berichtSchreiben = [&] {
             if (!aufruf.Unterschiede.empty()) GanzeDateiSchreiben(aufruf.Unterschiede, AnsiZuUtf8(bericht));
+            if (!aufruf.Einzeln.empty()) GanzeDateiSchreiben(aufruf.Einzeln, AnsiZuUtf8(einzeln));
         };
         Aus("## Planer gegen Referenz-Router");
         // Wednesday 11 March of the generated networks' calendar year.
         for (const int linien : aufruf.Groessen) {
             const auto netz =
                 TVergleichsNetz::Erzeugen(linien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11));
-            NetzVergleichen(*netz, aufruf, bericht);
+            NetzVergleichen(*netz, aufruf, bericht, einzeln);
             berichtSchreiben();
         }
         for (const int linien : aufruf.Bahn) {
-            const auto netz = TVergleichsNetz::Erzeugen(linien, VergleichsJahr,
-                                                        DatumKodieren(VergleichsJahr, 3, 11), true);
-            NetzVergleichen(*netz, aufruf, bericht);
+            const auto netz = TVergleichsNetz::Erzeugen(
+                linien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11), TNetzForm::Bahn);
+            NetzVergleichen(*netz, aufruf, bericht, einzeln);
+            berichtSchreiben();
+        }
+        for (const int linien : aufruf.Tram) {
+            const auto netz = TVergleichsNetz::Erzeugen(
+                linien, VergleichsJahr, DatumKodieren(VergleichsJahr, 3, 11), TNetzForm::Tram);
+            NetzVergleichen(*netz, aufruf, bericht, einzeln);
             berichtSchreiben();
         }
         for (const auto& [feed, tag] : aufruf.Feeds) {
             const auto netz = TVergleichsNetz::Importieren(feed, std::floor(DatumAusText(tag)));
-            NetzVergleichen(*netz, aufruf, bericht);
+            NetzVergleichen(*netz, aufruf, bericht, einzeln);
             berichtSchreiben();
         }
         return 0;

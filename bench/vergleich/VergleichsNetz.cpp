@@ -49,8 +49,17 @@ std::string OsPfad(const QString& pfad) {
     return pfad.toStdString();
 }
 
-std::string NetzName(int linien, bool bahn) {
-    return std::string(bahn ? "erzeugt (Bahnform), " : "erzeugt, ") + std::to_string(linien) + " Linien";
+std::string NetzName(int linien, TNetzForm form) {
+    return std::string(form == TNetzForm::Bahn   ? "erzeugt (Bahnform), "
+                       : form == TNetzForm::Tram ? "erzeugt (Straßenbahnform), "
+                                                 : "erzeugt, ") +
+           std::to_string(linien) + " Linien";
+}
+
+QString FormArgument(TNetzForm form) {
+    return form == TNetzForm::Bahn   ? QStringLiteral("--bahn")
+           : form == TNetzForm::Tram ? QStringLiteral("--tram")
+                                     : QStringLiteral("--gross");
 }
 
 }  // namespace
@@ -66,35 +75,39 @@ QString TVergleichsNetz::Pfad(const QString& name) const {
                    : QDir(QString::fromStdString(FFesterOrdner.string())).filePath(name);
 }
 
-void TVergleichsNetz::Generieren(int linien, int jahr, bool bahn) {
-    Name = NetzName(linien, bahn);
+void TVergleichsNetz::Generieren(int linien, int jahr, TNetzForm form) {
+    Name = NetzName(linien, form);
     const QString system = Pfad(QStringLiteral("system"));
     Ausfuehren(Programm(QdBeispielProgramm),
-               {system, bahn ? QStringLiteral("--bahn") : QStringLiteral("--gross"), QString::number(linien),
-                QStringLiteral("--jahr"), QString::number(jahr)},
+               {system, FormArgument(form), QString::number(linien), QStringLiteral("--jahr"),
+                QString::number(jahr)},
                OsPfad(system));
     System = PfadZuText(std::filesystem::path(OsPfad(system)));
     KnotenUndExport();
 }
 
-std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Erzeugen(int linien, int jahr, TDateTime tag, bool bahn) {
+std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Erzeugen(int linien, int jahr, TDateTime tag,
+                                                           TNetzForm form) {
     std::unique_ptr<TVergleichsNetz> netz(new TVergleichsNetz());
     netz->Tag = tag;
-    netz->Generieren(linien, jahr, bahn);
+    netz->Generieren(linien, jahr, form);
     return netz;
 }
 
 std::unique_ptr<TVergleichsNetz> TVergleichsNetz::ErzeugenIn(const std::filesystem::path& ordner, int linien,
-                                                             int jahr, TDateTime tag, bool bahn) {
+                                                             int jahr, TDateTime tag, TNetzForm form) {
     std::unique_ptr<TVergleichsNetz> netz(new TVergleichsNetz(ordner));
     netz->Tag = tag;
     const std::filesystem::path marke = ordner / "netz.txt";
-    const std::string kennung = std::string(bahn ? "bahn " : "") + std::to_string(linien) + " " +
-                                std::to_string(jahr) + " " + KurzDatumText(tag) + " ";
+    const std::string kennung = std::string(form == TNetzForm::Bahn   ? "bahn "
+                                            : form == TNetzForm::Tram ? "tram "
+                                                                      : "") +
+                                std::to_string(linien) + " " + std::to_string(jahr) + " " +
+                                KurzDatumText(tag) + " ";
     std::string inhalt;
     if (std::ifstream gelesen(marke); gelesen) std::getline(gelesen, inhalt);
     if (inhalt.starts_with(kennung)) {
-        netz->Name = NetzName(linien, bahn);
+        netz->Name = NetzName(linien, form);
         netz->System = PfadZuText(std::filesystem::path(OsPfad(netz->Pfad(QStringLiteral("system")))));
         netz->Feed = PfadZuText(std::filesystem::path(OsPfad(netz->Pfad(QStringLiteral("feed")))));
         netz->Knoten = std::atoi(inhalt.c_str() + kennung.size());
@@ -104,7 +117,7 @@ std::unique_ptr<TVergleichsNetz> TVergleichsNetz::ErzeugenIn(const std::filesyst
     std::filesystem::remove(marke);
     for (const char* teil : {"system", "feed"}) std::filesystem::remove_all(ordner / teil);
     std::filesystem::create_directories(ordner);
-    netz->Generieren(linien, jahr, bahn);
+    netz->Generieren(linien, jahr, form);
     std::ofstream(marke) << kennung << netz->Knoten << "\n";
     return netz;
 }

@@ -22,13 +22,18 @@ pruefe() {  # description, output file, expected fixed text
     fi
 }
 
+# Method A gets the reference's arrival in every query the reference answers, and never finds nothing there.
+a_wie_referenz() {
+    if ! grep -q -E '^\| A +\|.*\| +100\.0 % \| +- \| +0\.0 % \|' "$1"; then
+        echo "FEHLER: Methode A nicht immer mit der Ankunft der Referenz ($1)"; cat "$1"; fehler=1
+    fi
+}
+
 "$vergleich" --groessen 0 --feed "$echtfeed" 14.10.2026 --anfragen 60 --methoden A \
     --unterschiede "$ordner/unterschiede.txt" > "$ordner/echt.txt" 2> "$ordner/echt.err" \
     || { echo "FEHLER: Vergleich"; cat "$ordner/echt.err"; fehler=1; }
 pruefe vergleich "$ordner/echt.txt" "60 Anfragen (Saat 19)"
-if ! grep -q -E '^\| A +\|.*\| +100\.0 % \| +- \| +0\.0 % \|' "$ordner/echt.txt"; then
-    echo "FEHLER: Methode A nicht immer mit der Ankunft der Referenz"; cat "$ordner/echt.txt"; fehler=1
-fi
+a_wie_referenz "$ordner/echt.txt"
 pruefe klassen "$ordner/echt.txt" "| nicht klassifiziert | 0 | - | - |"
 pruefe klassen "$ordner/echt.txt" "| Planer früher als die Referenz | 0 | - | - |"
 pruefe bericht "$ordner/unterschiede.txt" "# Unterschiede zwischen Planer und Referenz"
@@ -53,6 +58,21 @@ pruefe bahn "$ordner/bahn.txt" "| nicht klassifiziert | 0 | - | 0 |"
 pruefe bahn "$ordner/bahn.txt" "| Planer-Verbindung nicht fahrbar | 0 | - | 0 |"
 pruefe bahn "$ordner/bahn.txt" "| Planer früher als die Referenz | 0 | - | 0 |"
 pruefe bahn "$ordner/bahn.txt" "Über der Zeitgrenze von 10 s: A "
+
+# The generator's tram shape (a city's tram lines every 10 minutes): method A gets the reference's arrival
+# wherever the reference answers, no difference of A+B is a fault, and the passes of A+B are reported.
+"$vergleich" --groessen 0 --tram 4 --anfragen 40 --methoden A,A+B --einzeln "$ordner/tram-einzeln.txt" \
+    > "$ordner/tram.txt" 2> "$ordner/tram.err" \
+    || { echo "FEHLER: Vergleich Straßenbahnform"; cat "$ordner/tram.err"; fehler=1; }
+pruefe tram "$ordner/tram.txt" "### erzeugt (Straßenbahnform), 4 Linien, 11.3.2026"
+a_wie_referenz "$ordner/tram.txt"
+pruefe tram "$ordner/tram.txt" "| nicht klassifiziert | 0 | - | 0 |"
+pruefe tram "$ordner/tram.txt" "| Planer-Verbindung nicht fahrbar | 0 | - | 0 |"
+pruefe tram "$ordner/tram.txt" "Durchläufe der Suchen: A+B Median "
+# One line a query and method after the head.
+if [ "$(wc -l < "$ordner/tram-einzeln.txt")" -ne 81 ]; then
+    echo "FEHLER: --einzeln schreibt nicht jede Anfrage"; head -5 "$ordner/tram-einzeln.txt"; fehler=1
+fi
 
 "$vergleich" --golden-schreiben "$ordner/golden.txt" --anfragen 5 --golden-netz "$ordner/netz" \
     > "$ordner/golden-schreiben.txt" 2>&1 \

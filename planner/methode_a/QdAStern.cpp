@@ -312,6 +312,10 @@ private:
         TPlanEintrag* vortag = S.VortagEintrag(eintrag);
         if (!vortag) return;
         const TPlanTabelle& plan = *vortag->Tabelle;
+        // No time of the day before's plan lies past its latest minute: a ride that must leave after it
+        // (arrive before the travel day's best, searching backwards leave after that best) has none.
+        const int letzte = plan.SpaetesteMinute() - VortagMinuten;
+        if (Ankunft ? ritt.Zeit >= letzte : K.Zeit > letzte) return;
         const int b = Ankunft ? ritt.Ausstieg : ritt.Einstieg;
         const TPlanTabelle::TFolge folge = plan.Folge(b, !Ankunft);
         const int zeit = K.Zeit + VortagMinuten;
@@ -322,6 +326,8 @@ private:
             const int f = folge.Fahrt[i];
             if (nurFahrt != 0 && f != PlanFahrtNr(nurFahrt)) continue;
             const int tb = VortagsMinute(folge.Minuten[i]);
+            // Searching backwards through rising minutes, the trips before 24:00 follow: none counts.
+            if (tb < 0 && Ankunft && folge.Steigend) return;
             const int te = VortagsMinute(Ankunft ? plan.EinstiegMin(f, e) : plan.AusstiegMin(f, e));
             if (tb < 0) continue;
             if (Nehmen(*vortag, f, tb, te, ritt, true) && sortiert) return;

@@ -255,9 +255,11 @@ bool TKombinationsPruefung::ZeilenLesen(const TLinienPlan& plan, const TLinienZe
     zeiten.Lesen(zeilen, einstieg, minuten);
     const bool fussweg = plan.VMittel == vmFussweg;
     if (fussweg ? zeilen.Anzahl != 0 : zeiten.ZeitPasst(zeilen.Anzahl, minuten, einstieg)) return true;
-    // The trips of the day before after midnight may serve it instead.
+    // The trips of the day before after midnight may serve it instead (a departure only up to
+    // VortagLetzteMinute, the last of their times on the travel day).
     std::shared_ptr<const TPlanTabelle> halter;
-    if (const TPlanTabelle* vortag = fussweg ? nullptr : VortagTabelle(plan, halter)) {
+    const bool ohneVortag = fussweg || (!zeiten.Ankunft && zeiten.T > VortagLetzteMinute);
+    if (const TPlanTabelle* vortag = ohneVortag ? nullptr : VortagTabelle(plan, halter)) {
         const TLinienZeiten vz{*vortag, zeiten.T, zeiten.Ankunft, false, false, true};
         TZeilenZeiten vortagsMinuten{};
         vz.Lesen(zeilen, einstieg, vortagsMinuten);
@@ -342,9 +344,10 @@ int TKombinationsPruefung::LinieRechnen(int vorige, int linie, int naechste) {
         return false;
     };
     if (fahrtImFenster(*tabelle, zeiten, FEinZeiten, FAusZeiten)) return Brauchbar;
-    // The trips of the day before after midnight, in the same rows.
+    // The trips of the day before after midnight, in the same rows: their times on the travel day end by
+    // VortagLetzteMinute, so a window from a later minute on has none of them.
     std::shared_ptr<const TPlanTabelle> halter;
-    if (const TPlanTabelle* vortag = VortagTabelle(*plan, halter)) {
+    if (const TPlanTabelle* vortag = vonMin > VortagLetzteMinute ? nullptr : VortagTabelle(*plan, halter)) {
         const TLinienZeiten vz{*vortag, zeiten.T, ankunft, false, false, true};
         TZeilenZeiten einV{}, ausV{};
         vz.Lesen(ein, true, einV);

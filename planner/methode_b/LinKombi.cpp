@@ -263,6 +263,17 @@ void TFKKenndaten::Clear() {
     SperrLinien.Clear();
 }
 
+void TLinienKombinationen::Leeren() {
+    Liste.Clear();
+    Gefunden = 0;
+    Takte.Clear();
+    Vertauscht = false;
+    MitNachtbus = false;
+    Abbruch = false;
+    PrufAbbruch = false;
+    Sackgassen.Clear();
+}
+
 void TLinienKombinationen::Sortieren() {
     Liste.NachKombiVergleichSortieren();
 }

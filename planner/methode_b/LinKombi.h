@@ -210,6 +210,8 @@ public:
     static constexpr int MaxBehalten = 500;
 
     TLinienKombinationen() { Liste.SetCapacity(1500); }
+    // Back to the state of a new working set, the list's room kept (the next pass of a search).
+    void Leeren();
     void Sortieren();
     // Sortieren, then the first 500 stay.
     void Kurzen();

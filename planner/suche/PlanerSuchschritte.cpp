@@ -42,7 +42,20 @@ bool TPlanerSuchschritte::NurUSARAmAnfang() const {
 
 void TPlanerSuchschritte::SucheBeginnen() {
     FPrufung.reset();
+    FVerkettung.reset();
     FZustand.emplace(FWunsch);
+    // The steps of the search look at the store's data file once.
+    if (FUmgebung.Tagesfahrplan && !FSucheLaeuft) FUmgebung.Tagesfahrplan->SucheBeginnen();
+    FSucheLaeuft = true;
+}
+
+void TPlanerSuchschritte::SucheBeenden() {
+    if (FUmgebung.Tagesfahrplan && FSucheLaeuft) FUmgebung.Tagesfahrplan->SucheBeenden();
+    FSucheLaeuft = false;
+}
+
+TPlanerSuchschritte::~TPlanerSuchschritte() {
+    SucheBeenden();
 }
 
 bool TPlanerSuchschritte::FertigeKombinationenPassen() const {
@@ -84,7 +97,8 @@ void TPlanerSuchschritte::Prufen(TLinienKombinationen& kombinationen, const TLin
 }
 
 void TPlanerSuchschritte::FahrtenBerechnen(double zeitLimit) {
-    ::FahrtenBerechnen(FUmgebung, FFahrten, FWunsch, FFertige, zeitLimit);
+    if (!FVerkettung) FVerkettung = std::make_unique<TVerkettung>(FUmgebung, FWunsch);
+    FVerkettung->FahrtenBerechnen(FFahrten, FFertige, zeitLimit);
 }
 
 int TPlanerSuchschritte::FahrtenAnzahl() const {

@@ -67,6 +67,10 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
     FEnde = zeitLimit > 0 ? JetztDatumZeit() + zeitLimit / 86400.0 : 0;
     FKombiGrenze = static_cast<int>(std::lround(FSchritte.SicherheitProzent() / 100.0 * 160.0));
     FSchritte.SucheBeginnen();
+    struct TEnde {
+        TVerbindungSucheSchritte& Schritte;
+        ~TEnde() { Schritte.SucheBeenden(); }
+    } ende{FSchritte};
     TLinienKombination aStern;
     int ergebnis = 0;
 
@@ -81,12 +85,14 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
 
     int p = 0;
     int n = 0;
+    // The working set of the passes, emptied for each (its list's room is kept).
+    const auto kombinationen = std::make_unique<TLinienKombinationen>();
     while (!FAbbruch) {
         StatusLeeren();
         aStern.Clear();
         const bool automatisch = FSchritte.OhneLinienvorgabe();
         TPassErgebnis pass{p, false, 0};
-        auto kombinationen = std::make_unique<TLinienKombinationen>();
+        kombinationen->Leeren();
         if (automatisch) {
             pass = KombinationenBilden(p, n, aStern, *kombinationen);
             if (!still && SuchHinweis(pass.Code) != 0) FAnzeige.HinweisZeigen(SuchHinweis(pass.Code));
@@ -104,7 +110,7 @@ int TVerbindungSuche::Suchen(int zeitLimit, bool still) {
         EreignissePumpen();
         if (!FAbbruch) FSchritte.Prufen(*kombinationen, aStern, FKombiGrenze);
         FKombinationen = nullptr;
-        kombinationen.reset();
+        kombinationen->Leeren();
         FAnzeige.StatusSetzen(ssPruefen, smFertig);
         FAnzeige.StatusSetzen(ssRechnen, smLaeuft);
         EreignissePumpen();

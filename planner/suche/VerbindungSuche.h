@@ -38,6 +38,8 @@ public:
     virtual bool NurUSARAmAnfang() const = 0;
     // A search begins: its working state begins afresh (the request's time, no blocked lines).
     virtual void SucheBeginnen() = 0;
+    // The search has ended (also when a step threw).
+    virtual void SucheBeenden() {}
 
     // The finished combinations were prepared for exactly this request.
     virtual bool FertigeKombinationenPassen() const = 0;

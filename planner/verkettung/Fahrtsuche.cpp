@@ -531,7 +531,10 @@ bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
         return false;
     const TVortagsPlan vortag = VortagsPlanSuchen(umgebung, wunsch, plan);
     if (!vortag.Tabelle) return false;
-    if (!anfrage.Ankunft && t + VortagMinuten > vortag.Tabelle->SpaetesteMinute()) return false;
+    // No trip of the day before's plan leaves after its latest minute.
+    if (anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab + VortagMinuten >= vortag.Tabelle->SpaetesteMinute()
+                        : t + VortagMinuten > vortag.Tabelle->SpaetesteMinute())
+        return false;
     const std::shared_ptr<TLinienPlan> vortagsPlan = vortag.Plan(umgebung);
     if (!vortagsPlan) return false;
     TFahrtSuchAnfrage frage = anfrage;

@@ -149,14 +149,27 @@ void TTagesfahrplan::Verwerfen() {
 void TTagesfahrplan::StoreSetzen(const TGesamtfahrplan& store) {
     if (FStore == &store && FDatei == store.GetDatenDatei()) return;
     Verwerfen();
+    FAbgeglichen = nullptr;
     FStore = &store;
     FDatei = store.GetDatenDatei();
     FDateiPfad.clear();
     FDateiStand = {};
 }
 
+void TTagesfahrplan::SucheBeginnen() {
+    ++FSuchen;
+    FAbgeglichen = nullptr;
+}
+
+void TTagesfahrplan::SucheBeenden() {
+    if (FSuchen > 0) --FSuchen;
+    FAbgeglichen = nullptr;
+}
+
 void TTagesfahrplan::StoreAbgleichen(const TGesamtfahrplan& store) {
     StoreSetzen(store);
+    if (FSuchen > 0 && FAbgeglichen == &store) return;
+    FAbgeglichen = FSuchen > 0 ? &store : nullptr;
     // The store names its data file as a system text path ("\" separators); the path found for it
     // stays while the file is there.
     TDateiStand stand;

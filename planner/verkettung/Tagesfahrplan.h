@@ -151,8 +151,14 @@ public:
     }
     // Empties the day timetable when the store, its data file, or that file's size or time of last change
     // differ from those of the tables (a plan written again, deleted or moved by the removal of gaps).
-    // Called at the start of every search.
+    // Called at the start of every search step. Within a search (SucheBeginnen to SucheBeenden) the file
+    // is looked at by the first call for the store only: nothing a search does writes the store, and the
+    // steps of one search read one state of it.
     void StoreAbgleichen(const TGesamtfahrplan& store);
+    // A search begins (its first StoreAbgleichen looks at the file) and ends. Searches may nest; each
+    // beginning looks at the file again.
+    void SucheBeginnen();
+    void SucheBeenden();
     // Drops every table.
     void Leeren();
     // How many tables are kept.
@@ -185,5 +191,7 @@ private:
     std::filesystem::path FDateiPfad;
     std::uint64_t FStand = 0;
     TDateiStand FDateiStand;                              // the data file's size and time of last change
+    int FSuchen = 0;                                      // searches running
+    const TGesamtfahrplan* FAbgeglichen = nullptr;        // the store looked at in the running search
     std::unordered_map<std::string, TEintrag> FTabellen;  // by line, '\0', day type
 };

@@ -261,7 +261,7 @@ bool TVerkettung::PaareNummerieren() {
         const auto [block, neu] =
             FPlatzBloecke.Holen({u(vorher), u(FLinien[static_cast<std::size_t>(k)]->Nr), u(nachher)});
         if (neu && FGliedPlaetze.size() + static_cast<std::size_t>(anzahl) > MaxPlaetze) {
-            block->Anzahl = -1;  // the pass has as many slots as it may have: none for this triple
+            block->Anzahl = -1;  // as many slots as there may be: none for this triple
         } else if (neu) {
             block->Anfang = static_cast<std::int32_t>(FGliedPlaetze.size());
             block->Anzahl = static_cast<std::int32_t>(anzahl);
@@ -1084,6 +1084,9 @@ void TVerkettung::FahrtenBerechnen(TFahrten& fahrten, const TKombiListe& kombina
     if (FWunsch.UberHSt != 0) fahrten.NurUeberHaltestelle(FWunsch.UberHSt);
     fahrten.MaxTeilFahrtenBerechnen();
     fahrten.GleisTexteSetzen(FUmgebung);
+    // The plans go at the pass's end (they stay in the store's cache); the answers kept about them stay.
+    FPlaene.clear();
+    ++FPlaeneStand;
 }
 
 void TVerkettung::ListeBeginnen(const TFahrten& fahrten) {

@@ -5,12 +5,13 @@
 // request's time forwards (departure search) or backwards from it (arrival search), adds the transfer
 // times, and stores every journey that can be ridden in the journey list.
 //
-// The plans of the lines are fetched once per pass and held while it runs. A chain is first ridden in
+// The plans of the lines are fetched once per pass and held while it runs; what is worked out from them
+// (trips, changes, legs) is kept for the passes of the search. A chain is first ridden in
 // plain numbers (trip, departure and arrival of each leg, the changes' minutes) by the trip lookup over
 // the plans' tables in the day timetable (planner/verkettung/Tagesfahrplan.h), which method A and the check
 // read too: the first usable trip of a row whose minutes rise is found by binary search, another row is
 // scanned as the trip lookup scans it. A chain whose journey succeeds, in the direction it is kept, is
-// noted in numbers: per leg the template of its leg (made once per pass for a line, its rows and the time
+// noted in numbers: per leg the template of its leg (made once for a line, its rows and the time
 // its lookup is asked) and the change before it. Its journey values and sort key are computed from the
 // templates; the journey itself is made only when the pass ends and it is still in the list (not cut off
 // at 601 once the list grew past 900), so that the list, its order and its journeys are those of making
@@ -108,7 +109,9 @@ public:
     // try, while the enumerations of ordinary combinations stay far below.
     static constexpr int MaxSchritte = 1 << 20;
 
-    // The environment and the request stay bound for the life of the object (one pass).
+    // The environment and the request stay bound for the life of the object: one pass, or the passes of
+    // one search, for which the lines' trip lookups, changes, candidates and legs it keeps hold alike (the
+    // plans themselves are held while a pass runs).
     TVerkettung(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch);
     ~TVerkettung();
     TVerkettung(const TVerkettung&) = delete;
@@ -144,9 +147,10 @@ private:
         std::shared_ptr<TLinienPlan> Plan;
         std::shared_ptr<const TPlanTabelle> Tabelle;
     };
-    // A line of the pass with what the legs need of it (its plan set for the current combination).
+    // A line of the object's passes with what the legs need of it (its plan set for the current
+    // combination).
     struct TLinie {
-        int Nr = 0;        // in the pass
+        int Nr = 0;        // in the object's passes
         std::string Name;  // as the combination names it
         std::string OhneRichtung;
         std::string Richtung;  // "H", "R" or empty
@@ -190,7 +194,7 @@ private:
         int Vorlage = 0;
         TUmstieg Umstieg;
     };
-    // A leg as made once per pass, with the bicycle feature of its line.
+    // A leg as made once, with the bicycle feature of its line.
     struct TVorlage {
         std::unique_ptr<TTeilFahrt> Teil;
         bool Fahrrad = false;
@@ -214,7 +218,7 @@ private:
     // The trip of leg k as FahrtSuchen finds it (status Gefunden), in numbers into z; false when none.
     // paar: the leg's candidate pair in the current combination, -1 none.
     bool FahrtFinden(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z, std::int32_t paar = -1);
-    // Its answer when the leg's slot has none for the time: from the pass's table, else by the lookup.
+    // Its answer when the leg's slot has none for the time: from the kept table, else by the lookup.
     [[gnu::noinline]] bool FahrtAusTabelle(int k, const TKettenGlied& glied, bool ankunft, TGliedZeit& z,
                                            std::int32_t paar);
     // Its lookup by FahrtSuchen, the answer kept at z.Antwort (when that is set).
@@ -252,7 +256,7 @@ private:
     std::unique_ptr<TFahrt> FahrtMachen(const TListenEintrag& eintrag) const;
     // --
     bool LinienVorbereiten(const TLinienKombination& kombination);
-    // The change candidates from line k to line k + 1 (kept for the pass by the two lines), into the
+    // The change candidates from line k to line k + 1 (kept by the two lines), into the
     // candidates of both; false when none is left.
     bool UmstiegeSuchen(int k);
     void KettenAufzaehlen(const bool* abbrechen);
@@ -279,7 +283,7 @@ private:
     std::unique_ptr<TTeilFahrt> TeilFahrtBilden(int k, const TKettenGlied& glied,
                                                 const TFahrtSuchErgebnis& e) const;
     // The template of the leg of line k along the chain's leg with the numbers ZeitenBilden found (kept
-    // for the pass, so that a leg is looked up and made once); extra step-free bits of a cross-platform
+    // for the passes, so that a leg is looked up and made once); extra step-free bits of a cross-platform
     // change at the via stop (TFAbHB, TFAnHB) give a template of its own.
     int VorlageHolen(int k, const TKettenGlied& glied, bool ankunft, const TGliedZeit& g, std::int32_t abHB,
                      std::int32_t anHB);
@@ -311,7 +315,7 @@ private:
     std::unique_ptr<TUmsteigezeiten> FLeereUmsteigezeiten;
     std::unordered_map<std::string, TPassPlan> FPlaene;  // the plans of the pass
     int FPlaeneStand = 0;                                // counts the times FPlaene was emptied
-    std::vector<std::unique_ptr<TLinie>> FPassLinien;    // the lines of the pass by number
+    std::vector<std::unique_ptr<TLinie>> FPassLinien;    // the lines of the passes by number
     std::unordered_map<std::string, int> FLinienNr;
     std::vector<TLinie*> FLinien;  // the lines of the current combination
     std::vector<TKandidaten> FKandidaten;
@@ -336,7 +340,7 @@ private:
     void BauMerken(TLetzterBau& letzter, bool ankunft, int zeit, const TKettenGlied* kette, bool imVorrat,
                    int status) const;
     int FKombinationNr = 0;  // counts the combinations KettenBilden prepared
-    // Keys of the pass's answers.
+    // Keys of the kept answers.
     using TSchluessel = TZahlenSchluessel;
 
     // ---- a noted journey's values, kept per pass by its sequence of templates ----
@@ -371,7 +375,7 @@ private:
         std::vector<std::string> Namen;    // the combination's lines
         std::vector<TKettenGlied> Weg;     // its chain of method A
         bool Vollstaendig = false;         // its enumeration was not cut by the time limit
-        std::vector<int> Linien;           // the lines' numbers in the pass
+        std::vector<int> Linien;           // the lines' numbers (FPassLinien)
         int Anzahl = 0;                    // its chains
         std::vector<TKettenGlied> Ketten;  // the chains one after the other
         // The entries its chains added, each with its chain.
@@ -392,7 +396,7 @@ private:
     void EintragAnhaengen(const TListenEintrag& eintrag);
     std::vector<TWiederholung> FWiederholungen;
     int FAufnahme = -1;  // the combination being recorded (FWiederholungen), -1 none
-    // The legs made in the pass, by their lines, rows, stops, trip and times (and the requested time of a
+    // The legs made in the passes, by their lines, rows, stops, trip and times (and the requested time of a
     // night bus, whose intermediate destinations depend on it) and their extra step-free bits: all a leg
     // shows, so that equal legs share one template however their lookups were asked.
     std::vector<TVorlage> FVorlagen;
@@ -412,7 +416,7 @@ private:
     bool FZeitUm = false;
     TEreignisTakt FTakt;
 
-    // ---- the enumeration's per-pass caches (chains and their numbers) ----
+    // ---- the enumeration's caches (chains and their numbers), kept for the passes ----
     // A change candidate from one line toward the next: the alighting row, the boarding row in the next
     // plan and its stop.
     struct TUmsteigeKandidat {
@@ -473,7 +477,7 @@ private:
     TSchluesselTabelle<int> FGefundeneFahrten;
 
     // ---- chains and their times: the legs' slots ----
-    // A leg of the pass (line, rows, stops) with the answers FahrtFinden last gave it per direction
+    // A leg of the passes (line, rows, stops) with the answers FahrtFinden last gave it per direction
     // (forwards, backwards): the two times last asked, the later first, and their answers. The chains of a
     // pass ask a leg again and again at one or two times; the slot answers those by an array read and a
     // compare, FGefundeneFahrten only the others.
@@ -493,13 +497,13 @@ private:
     };
     // The boarding candidates of a line are those of the change from the line before it (or the rows at
     // the start), its alighting candidates those of the change to the line after it (or the rows at the
-    // destination): the same lists in every combination of the pass that has the three lines in a row. Such
+    // destination): the same lists in every combination of the passes that has the three lines in a row. Such
     // a triple of lines gets a block of slots, one per pair of its candidates (boarding d, alighting e at
     // d x alighting candidates + e), when a combination first has it. Numbers the candidate pairs of the
     // current combination by the blocks (FPaarBasis); false when a block would be too large.
     bool PaareNummerieren();
     static constexpr std::int32_t MaxPaare = 1 << 12;
-    // The most slots of a pass (32 bytes each).
+    // The most slots of the passes (32 bytes each).
     static constexpr std::size_t MaxPlaetze = std::size_t{1} << 18;
     std::vector<TGliedPlatz> FGliedPlaetze;
     // A triple's block: its first slot and its size.

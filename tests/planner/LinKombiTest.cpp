@@ -159,6 +159,26 @@ TEST(KombiListe, SortierenNachSchluesselnGibtDieReihenfolgeDerVergleichsfunktion
     }
 }
 
+// The working set of a pass, emptied for the next pass, is the one a new working set is.
+TEST(LinienKombinationen, LeerenGibtDenZustandEinerNeuen) {
+    TLinienKombinationen k;
+    k.Liste.KopieAnhangen()->SetLinie(1, "5H");
+    k.Gefunden = 7;
+    k.Takte.Add(std::make_unique<TLinienTakt>());
+    k.Vertauscht = k.MitNachtbus = k.Abbruch = k.PrufAbbruch = true;
+    k.Sackgassen.KopieAnhangen()->SetLinie(1, "6R");
+    k.Leeren();
+    const TLinienKombinationen neu;
+    EXPECT_EQ(k.Liste.Count(), neu.Liste.Count());
+    EXPECT_EQ(k.Gefunden, neu.Gefunden);
+    EXPECT_EQ(k.Takte.Count(), neu.Takte.Count());
+    EXPECT_EQ(k.Vertauscht, neu.Vertauscht);
+    EXPECT_EQ(k.MitNachtbus, neu.MitNachtbus);
+    EXPECT_EQ(k.Abbruch, neu.Abbruch);
+    EXPECT_EQ(k.PrufAbbruch, neu.PrufAbbruch);
+    EXPECT_EQ(k.Sackgassen.Count(), neu.Sackgassen.Count());
+}
+
 TEST(KombiListe, FreigebenWennBehaeltDieUebrigenInIhrerReihenfolge) {
     TKombiListe liste;
     for (const char* linie : {"1", "2", "3", "4", "5", "6"}) {

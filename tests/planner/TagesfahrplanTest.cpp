@@ -374,6 +374,40 @@ TEST_F(TagesfahrplanDesStores, NeuGemachtWennDerPlanNeuGeschriebenIst) {
     netz.gesamt.CloseStream();
 }
 
+// Within a search the steps look at the store's data file once: the first alignment of the search does,
+// the later ones of the same search take its answer. The next search looks again.
+TEST_F(TagesfahrplanDesStores, EinBlickAufDieDateiJeSuche) {
+    TTagesfahrplan& tage = *netz.umgebung.Tagesfahrplan;
+    netz.gesamt.OpenStream(GfpModusLesen);
+    tage.SucheBeginnen();
+    tage.StoreAbgleichen(netz.gesamt);
+    int gelesen = 0;
+    ASSERT_TRUE(Tabelle(gelesen));
+    netz.gesamt.CloseStream();
+    TLinienPlan& plan = *netz.plaene.front();
+    plan.SetZeit(2, 1, 835);
+    ASSERT_TRUE(netz.gesamt.SchreibKlammer([&] { return netz.gesamt.LinienPlanSchreiben(plan); }));
+    netz.gesamt.OpenStream(GfpModusLesen);
+    tage.StoreAbgleichen(netz.gesamt);
+    EXPECT_EQ(tage.Anzahl(), 1) << "the same search: the file is not looked at again";
+    tage.SucheBeenden();
+    tage.SucheBeginnen();
+    tage.StoreAbgleichen(netz.gesamt);
+    EXPECT_EQ(tage.Anzahl(), 0) << "the next search sees the changed file";
+    const auto neu = Tabelle(gelesen);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->EinstiegMin(2, 1), 8 * 60 + 35);
+    tage.SucheBeenden();
+    // Outside a search every alignment looks.
+    plan.SetZeit(2, 1, 840);
+    netz.gesamt.CloseStream();
+    ASSERT_TRUE(netz.gesamt.SchreibKlammer([&] { return netz.gesamt.LinienPlanSchreiben(plan); }));
+    netz.gesamt.OpenStream(GfpModusLesen);
+    tage.StoreAbgleichen(netz.gesamt);
+    EXPECT_EQ(tage.Anzahl(), 0);
+    netz.gesamt.CloseStream();
+}
+
 // Method A reads the day timetable: a second search of the same request reads no plan of the store
 // for its successors, and after the plan is written again the search sees the new time.
 TEST_F(TagesfahrplanDesStores, MethodeAFolgtDemNeuGeschriebenenPlan) {

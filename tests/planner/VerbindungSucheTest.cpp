@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -384,4 +385,34 @@ TEST(VerbindungSuche, HinweiseDerDiagnosecodes) {
     const std::vector<std::pair<int, int>> faelle = {{0, 0},  {1, 21},  {4, 24}, {5, 31}, {8, 34},
                                                      {9, 41}, {12, 44}, {13, 0}, {-1, 0}};
     for (const auto& [code, hinweis] : faelle) EXPECT_EQ(SuchHinweis(code), hinweis) << "Code " << code;
+}
+
+namespace {
+
+// Writes down the end of the search too; its chaining can be made to fail.
+class EndeSchritte : public SkriptSchritte {
+public:
+    bool VerkettungScheitert = false;
+    void SucheBeenden() override { Protokoll.push_back("ende"); }
+    void FahrtenBerechnen(double zeitLimit) override {
+        SkriptSchritte::FahrtenBerechnen(zeitLimit);
+        if (VerkettungScheitert) throw std::runtime_error("Verkettung gescheitert");
+    }
+};
+
+}  // namespace
+
+// The steps hear of the end of a search after its last step, also when a step throws.
+TEST(VerbindungSuche, DieSchritteErfahrenDasEndeDerSuche) {
+    PumpeStellen pumpe;
+    EndeSchritte s;
+    s.B = false;
+    Aufzeichnung a(s);
+    TVerbindungSuche suche(s, a);
+    suche.Suchen(0, false);
+    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"beginn", "A", "B1", "P+5H", "F", "ende"}));
+    s.Protokoll.clear();
+    s.VerkettungScheitert = true;
+    EXPECT_THROW(suche.Suchen(0, false), std::runtime_error);
+    EXPECT_EQ(s.Protokoll, (std::vector<std::string>{"beginn", "A", "B1", "P+5H", "F", "ende"}));
 }

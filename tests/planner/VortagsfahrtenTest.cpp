@@ -13,6 +13,8 @@
 #include "foundation/zeit/Datum.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
+#include "planner/anfrage/SuchZustand.h"
+#include "planner/methode_a/QdAStern.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/Vortagsfahrten.h"
@@ -404,6 +406,83 @@ TEST_F(VortagsNetzMitUeberhalt, DieFahrtsucheFaehrtMitDerFahrtDesVortagsWeiter) 
     }
 }
 
+namespace {
+
+// ---- the day before's latest minute ---------------------------------------------------------------------
+//
+//   T7H (tram, day type 1)  A(1) 00:18  24:19 --> B(2) 00:19  24:19
+//   T8H (tram, day type 1)  C(3) 00:30        --> D(4) 00:40
+//            (day type 2)   C(3) 25:15        --> D(4) 25:25
+//
+// The day before's trip 2 of T7H runs on the travel day at 0:19, the latest minute of its plan, boarding
+// and alighting in that minute; trip 1 leaves a minute earlier. The searches pass over the day before's
+// trips once a ride could not take any of them: a departure after their latest minute, or (searching
+// backwards) a travel day's departure at or after it. T8H serves C after 0:30 only by the trip of a day
+// before of day type 2, at 1:15.
+class VortagsGrenzNetz : public ::testing::Test {
+protected:
+    void SetUp() override {
+        netz.Plan("T7H", {{1, {18, 2419}}, {2, {19, 2419}}}, vmStrassenbahn);
+        netz.Plan("T8H", {{3, {30}}, {4, {40}}}, vmStrassenbahn);
+        netz.Plan("T8H", {{3, {2515}}, {4, {2525}}}, vmStrassenbahn, 2);
+        netz.Fertig();
+    }
+    // One pass of method A's search: the departure and arrival it gives (-1 the one it does not).
+    std::pair<int, int> ASternLauf(int zeit, bool ankunft) {
+        auto wunsch = netz.Wunsch(1, 2, zeit, ankunft);
+        const TSuchZustand zustand(*wunsch);
+        QdAStern::TVerbindungssuche suche(netz.umgebung, netz.ordner.Text() + "KNOTEN", *wunsch, zustand,
+                                          &netz.umsteigezeiten);
+        int abfahrt = -1, ankunftszeit = -1;
+        EXPECT_EQ(suche.Suchen(abfahrt, ankunftszeit), (std::vector<std::string>{"T7H"}));
+        return {abfahrt, ankunftszeit};
+    }
+
+    PlanerNetz netz{"A", "B", "C", "D"};
+};
+
+class VortagsGrenze : public VortagsGrenzNetz, public ::testing::WithParamInterface<TMethode> {
+protected:
+    std::unique_ptr<TFahrten> Suchen(TFahrtwunsch& wunsch) {
+        if (GetParam() == TMethode::A) return netz.MethodeA(wunsch);
+        return netz.MethodeB(wunsch, GetParam() == TMethode::AB);
+    }
+};
+
+}  // namespace
+
+TEST_P(VortagsGrenze, DieLetzteMinuteDesVortagsZaehlt) {
+    ModalAntworter antworter(mrYes);
+    auto ab = netz.Wunsch(1, 2, 19);
+    EXPECT_EQ(ErsteVerbindung(*Suchen(*ab)), "T7H 1@19-2@19");
+    // Arriving by 0:19 the day before's trip leaves a minute later than the travel day's.
+    auto an = netz.Wunsch(1, 2, 19, true);
+    EXPECT_EQ(ErsteVerbindung(*Suchen(*an)), "T7H 1@19-2@19");
+    // A minute later the day before has nothing left: the travel day's evening trip.
+    auto spaeter = netz.Wunsch(1, 2, 20);
+    EXPECT_EQ(ErsteVerbindung(*Suchen(*spaeter)), "T7H 1@2419-2@2419");
+}
+
+// After the travel day's last trip from C only the day before's trip at 1:15 serves it: the check of the
+// line at the start and in its window takes the day before's trips up to their last minute on the travel
+// day.
+TEST_P(VortagsGrenze, NachDerLetztenFahrtDesReisetagsFaehrtNurDerVortag) {
+    ModalAntworter antworter(mrYes);
+    auto wunsch = netz.Wunsch(3, 4, 110);
+    wunsch->Fahrttag.VTagVornacht = 2;
+    EXPECT_EQ(ErsteVerbindung(*Suchen(*wunsch)), "T8H 3@115-4@125");
+}
+
+// Method A's passes themselves, forwards from 0:19 and backwards from 0:19.
+TEST_F(VortagsGrenzNetz, MethodeAFaehrtInDerLetztenMinuteDesVortags) {
+    ModalAntworter antworter(mrYes);
+    EXPECT_EQ(ASternLauf(19, false), (std::pair<int, int>{-1, 19}));
+    EXPECT_EQ(ASternLauf(19, true), (std::pair<int, int>{19, -1}));
+    EXPECT_EQ(ASternLauf(20, false), (std::pair<int, int>{-1, 24 * 60 + 19}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methoden, VortagsGrenze, ::testing::Values(TMethode::A, TMethode::B, TMethode::AB),
+                         MethodenName);
 INSTANTIATE_TEST_SUITE_P(Methoden, Vortagsfahrten, ::testing::Values(TMethode::A, TMethode::B, TMethode::AB),
                          MethodenName);
 INSTANTIATE_TEST_SUITE_P(Methoden, VortagsfahrtenMitUmstieg, ::testing::Values(TMethode::A, TMethode::AB),

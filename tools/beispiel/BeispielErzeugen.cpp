@@ -1,10 +1,11 @@
 // qd_beispiel: writes the timetable system of a fictional region into a folder, with the system's own
 // writers, so that quorada starts on it and tests and benchmarks have data.
 //
-//   qd_beispiel ZIELORDNER [--gross N | --bahn N [--saat S]] [--jahr JJJJ]
+//   qd_beispiel ZIELORDNER [--gross N | --bahn N [--saat S] | --tram N] [--jahr JJJJ]
 //
 // The default is the small sample (8 lines); --gross N makes a network of N lines for benchmarks, --bahn N
-// one of N lines shaped like a rail feed (BahnNetz in BeispielNetz.h, drawn from the seed S, default 1). The
+// one of N lines shaped like a rail feed (BahnNetz in BeispielNetz.h, drawn from the seed S, default 1),
+// --tram N one of N tram lines shaped like a city's tram network (TramNetz; 8 lines give 129 stops). The
 // calendar covers the current year (or JJJJ) and the next one; the output depends on nothing else. The
 // program's fonts and their symbol table come from the build's font folder (QdSchriftOrdner).
 //
@@ -93,6 +94,7 @@ struct TAufruf {
     std::string Ordner;
     int Gross = 0;  // 0: the small sample
     bool Bahn = false;       // the large network shaped like a rail feed
+    bool Tram = false;       // the network shaped like a city's tram network
     std::uint64_t Saat = 1;  // its seed
     bool SaatGesetzt = false;
     int Jahr = 0;   // 0: the current year
@@ -105,7 +107,7 @@ struct TAufruf {
 
 [[noreturn]] void AufrufFehler(const std::string& text) {
     FehlerZeile(text);
-    FehlerZeile("Aufruf: qd_beispiel ZIELORDNER [--gross N | --bahn N [--saat S]] [--jahr JJJJ]");
+    FehlerZeile("Aufruf: qd_beispiel ZIELORDNER [--gross N | --bahn N [--saat S] | --tram N] [--jahr JJJJ]");
     std::exit(1);
 }
 
@@ -120,12 +122,13 @@ TAufruf AufrufLesen(int argc, char** argv) {
     TAufruf aufruf;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--gross" || arg == "--bahn" || arg == "--saat" || arg == "--jahr") {
+        if (arg == "--gross" || arg == "--bahn" || arg == "--tram" || arg == "--saat" || arg == "--jahr") {
             if (i + 1 >= argc) AufrufFehler("Wert fehlt nach " + arg + ".");
-            if (arg == "--gross" || arg == "--bahn") {
-                if (aufruf.Gross > 0) AufrufFehler("--gross und --bahn schließen einander aus.");
+            if (arg == "--gross" || arg == "--bahn" || arg == "--tram") {
+                if (aufruf.Gross > 0) AufrufFehler("--gross, --bahn und --tram schließen einander aus.");
                 aufruf.Gross = ZahlArgument(arg, argv[++i], 1, 9999);
                 aufruf.Bahn = arg == "--bahn";
+                aufruf.Tram = arg == "--tram";
             } else if (arg == "--saat") {
                 aufruf.Saat = static_cast<std::uint64_t>(ZahlArgument(arg, argv[++i], 0, 2000000000));
                 aufruf.SaatGesetzt = true;
@@ -408,6 +411,7 @@ int main(int argc, char** argv) {
     }
     try {
         TBeispielNetz netz = aufruf.Bahn        ? BahnNetz(aufruf.Gross, aufruf.Saat)
+                             : aufruf.Tram      ? TramNetz(aufruf.Gross)
                              : aufruf.Gross > 0 ? GrossesNetz(aufruf.Gross)
                                                 : KleinesNetz();
         StationsplanSchluesselSetzen(netz);

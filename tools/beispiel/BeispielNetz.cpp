@@ -1,6 +1,8 @@
 #include "tools/beispiel/BeispielNetz.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
@@ -715,5 +717,135 @@ TBeispielNetz BahnNetz(int n, std::uint64_t saat) {
     if (static_cast<int>(netz.Haltestellen.size()) - 1 > BeispielMaxHaltestellen)
         throw std::invalid_argument("Zu viele Linien: das Netz hätte mehr als " +
                                     std::to_string(BeispielMaxHaltestellen) + " Haltestellen.");
+    return netz;
+}
+
+// ---- The tram network ----
+
+namespace {
+
+const char* const kStrassenArten[] = {"straße", "platz", "weg", "allee", "ring", "park", "tor", "brücke"};
+constexpr int kStrassenArtenAnzahl = static_cast<int>(std::size(kStrassenArten));
+
+// The i-th stop name of the tram network; different for every i below 30 * 8 * 9.
+std::string TramHaltName(int i) {
+    const int vor = i % kVorsilbenAnzahl;
+    const int art = i / kVorsilbenAnzahl % kStrassenArtenAnzahl;
+    const int zusatz = i / (kVorsilbenAnzahl * kStrassenArtenAnzahl);
+    return std::string("Rabenwald ") + kVorsilben[vor] + kStrassenArten[art] + kZusaetze[zusatz];
+}
+
+// An arm of the tram network, from the centre outwards: its ring stop, the trunk and the two branches,
+// with the minutes from each stop to the next outwards (the first of a list from the stop before it).
+struct TTramArm {
+    int Ring = 0;
+    std::vector<int> Stamm;
+    std::vector<int> StammMinuten;
+    std::array<std::vector<int>, 2> Aeste;
+    std::array<std::vector<int>, 2> AstMinuten;
+};
+
+}  // namespace
+
+TBeispielNetz TramNetz(int n) {
+    if (n < 2 || n > 100)
+        throw std::invalid_argument("Die Zahl der Straßenbahnlinien muss zwischen 2 und 100 liegen.");
+    TBeispielNetz netz;
+    netz.Region = "Straßenbahnnetz Rabenwald";
+    netz.Heimatort = "Rabenwald";
+    netz.Kreiskuerzel = "RWL";
+    netz.Betreiber = BeispielBetreiber();
+    TZufall zufall(0x5472616D6E65747AULL);  // a fixed start: the same network on every run
+
+    constexpr double Pi = 3.14159265358979323846;
+    constexpr std::int32_t MitteX = 3560000, MitteY = 5930000;
+    int namen = 0;
+    const auto halt = [&](double radius, double winkel) {
+        const auto x = static_cast<std::int32_t>(std::lround(MitteX + radius * std::cos(winkel)));
+        const auto y = static_cast<std::int32_t>(std::lround(MitteY + radius * std::sin(winkel)));
+        const int nr = netz.Haltestelle(TramHaltName(namen++), x, y);
+        netz.OrtZuordnen(nr, "Rabenwald");
+        return nr;
+    };
+    const int markt = netz.Haltestelle("Rabenwald Markt", MitteX, MitteY);
+    netz.OrtZuordnen(markt, "Rabenwald");
+
+    // The arms, one a line, evenly around the centre; stops about 500 m apart.
+    std::vector<TTramArm> arme(static_cast<std::size_t>(n));
+    std::vector<int> ringMinuten;  // from ring stop a to ring stop a + 1
+    for (int a = 0; a < n; ++a) {
+        TTramArm& arm = arme[static_cast<std::size_t>(a)];
+        const double winkel = 2 * Pi * a / n;
+        arm.Ring = halt(700, winkel);
+        for (int k = 1; k <= 3; ++k) {
+            arm.Stamm.push_back(halt(700 + 500 * k, winkel));
+            arm.StammMinuten.push_back(1 + zufall.Zahl(2));
+        }
+        for (int b = 0; b < 2; ++b) {
+            const double seite = b == 0 ? -1.0 : 1.0;
+            for (int k = 1; k <= 6; ++k) {
+                arm.Aeste[static_cast<std::size_t>(b)].push_back(
+                    halt(2200 + 450 * k, winkel + seite * 0.06 * k));
+                arm.AstMinuten[static_cast<std::size_t>(b)].push_back(1 + zufall.Zahl(3));
+            }
+        }
+        ringMinuten.push_back(2 + zufall.Zahl(2));
+    }
+
+    for (int i = 0; i < n; ++i) {
+        // From branch 0 of arm i to branch 1 of an arm on the far side; every arm ends two lines.
+        const int ziel = (i + n / 2 + (n > 4 ? 1 : 0)) % n;
+        const TTramArm& von = arme[static_cast<std::size_t>(i)];
+        const TTramArm& nach = arme[static_cast<std::size_t>(ziel)];
+        TBeispielLinie l;
+        l.Name = std::to_string(i + 1);
+        l.VMittel = vmStrassenbahn;
+        l.VU = {"RVB"};
+        // Inwards along arm i: the branch and the trunk outer stop first.
+        for (int k = 5; k >= 0; --k) {
+            l.Route.push_back(von.Aeste[0][static_cast<std::size_t>(k)]);
+            l.Fahrzeiten.push_back(von.AstMinuten[0][static_cast<std::size_t>(k)]);
+        }
+        for (int k = 2; k >= 0; --k) {
+            l.Route.push_back(von.Stamm[static_cast<std::size_t>(k)]);
+            l.Fahrzeiten.push_back(von.StammMinuten[static_cast<std::size_t>(k)]);
+        }
+        l.Route.push_back(von.Ring);
+        // Through the centre: most lines by the central stop, every third one around the ring.
+        if (i % 3 != 2) {
+            l.Fahrzeiten.push_back(2);
+            l.Route.push_back(markt);
+            l.Fahrzeiten.push_back(2);
+        } else {
+            const int vor = (ziel - i + n) % n;
+            const int schritt = vor <= n / 2 ? 1 : n - 1;
+            for (int a = i; a != ziel;) {
+                const int weiter = (a + schritt) % n;
+                l.Fahrzeiten.push_back(ringMinuten[static_cast<std::size_t>(schritt == 1 ? a : weiter)]);
+                l.Route.push_back(arme[static_cast<std::size_t>(weiter)].Ring);
+                a = weiter;
+            }
+            l.Route.pop_back();
+        }
+        // Outwards along the far arm.
+        l.Route.push_back(nach.Ring);
+        for (int k = 0; k < 3; ++k) {
+            l.Fahrzeiten.push_back(nach.StammMinuten[static_cast<std::size_t>(k)]);
+            l.Route.push_back(nach.Stamm[static_cast<std::size_t>(k)]);
+        }
+        for (int k = 0; k < 6; ++k) {
+            l.Fahrzeiten.push_back(nach.AstMinuten[1][static_cast<std::size_t>(k)]);
+            l.Route.push_back(nach.Aeste[1][static_cast<std::size_t>(k)]);
+        }
+        l.Kurzverlauf = netz.Haltestellen[static_cast<std::size_t>(l.Route.front())].Name.substr(10) + " - " +
+                        netz.Haltestellen[static_cast<std::size_t>(l.Route.back())].Name.substr(10);
+        const int versatz = i * 3 % 10;
+        l.Takte[1] = {{Uhr(5, versatz), Uhr(25, 0), 10}};
+        l.Takte[2] = {{Uhr(6, versatz), Uhr(25, 0), 15}};
+        l.Takte[3] = {{Uhr(7, versatz), Uhr(25, 0), 20}};
+        l.RueckVersatz = 1 + i % 5 * 2;
+        netz.Linien.push_back(std::move(l));
+    }
+    netz.Vervollstaendigen();
     return netz;
 }

@@ -139,5 +139,16 @@ TBeispielNetz GrossesNetz(int n);
 // is below 1 or the stops would not fit.
 TBeispielNetz BahnNetz(int n, std::uint64_t saat);
 
+// A network shaped like a city's tram network for benchmarks: n lines (at least 2) crossing in the centre.
+// As many radial arms as lines leave a ring of inner stops around the central stop "Markt"; each arm is a
+// trunk of three stops that forks into two branches of six. Every line runs from the end of a branch of
+// one arm through the centre (most lines through "Markt", every third one around the inner ring) to the
+// end of a branch of an arm on the far side, so lines meet at "Markt", at the ring stops and on the
+// trunks they share. Trams (mode 5) both ways, 1 to 3 minutes between stops, Monday to Friday every 10
+// minutes from 05:00 to 01:00 (the last trips after midnight, 24:xx), on Saturdays every 15 and on
+// Sundays every 20 minutes from 06:00 and 07:00. 8 lines give 129 stops. The same n gives the same
+// network. std::invalid_argument when n is below 2 or above 100.
+TBeispielNetz TramNetz(int n);
+
 // The highest number of stops a network may hold (line timetables keep stop numbers in 16 bits).
 constexpr int BeispielMaxHaltestellen = 32000;
