@@ -19,8 +19,9 @@
 #include "planner/fahrt/FahrtDrucken.h"
 #include "planner/fahrt/FahrtenSammlung.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "tests/planner/FahrtDruckTestHilfe.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/planner/FahrtDruckTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/SymbolTexte.h"
@@ -274,6 +275,44 @@ TEST_F(FahrtDruckenTest, AlsPdfDatei) {
     const QByteArray inhalt = datei.readAll();
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
     EXPECT_GT(inhalt.size(), 1000);
+}
+
+// The pupil ticket's fare line names the kind of ticket, and the districts of a district ticket by name.
+TEST_F(FahrtDruckenTest, SchuelerkarteMitArtUndKreisen) {
+    struct TFall {
+        int Art;
+        std::vector<int> Kreise;
+        const char* Zeile;
+    };
+    const TFall faelle[] = {
+        {3, {1, 2}, "Schülerkarte: Kreiskarte (Quorstadt oder Landkreis Altwald)"},
+        {1, {}, "Schülerkarte: Varnholm AB"},
+        {6, {}, "Schülerkarte: Gesamtnetz"},
+    };
+    for (const TFall& fall : faelle) {
+        std::vector<std::unique_ptr<TTeilFahrt>> teile;
+        teile.push_back(Teil(1, 1000, 3, 1010));
+        auto fahrt = Fahrt(std::move(teile));
+        fahrt->MitTarifHinweisen = true;
+        TSchulerTarifDaten& schueler = fahrt->Tarifdaten.SchulerTarifDaten;
+        schueler.SchulerkartenArt = static_cast<std::uint8_t>(fall.Art);
+        for (const int k : fall.Kreise) schueler.Kreise.Add(k);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("fahrt.pdf"));
+        {
+            QPdfWriter schreiber(pdf);
+            schreiber.setResolution(300);
+            TCanvas c(&schreiber);
+            TEnhCanvas ec(&c);
+            TPrintData d;
+            d.Init(ec, schreiber.height(), schreiber.width());
+            d.Y = d.FrameTop + 2 * d.LineHeight;
+            fahrt->Drucken(d, true);
+        }
+        const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"),
+                                                {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_NE(text.find(fall.Zeile), std::string::npos) << fall.Zeile << "\n" << text;
+    }
 }
 
 TEST_F(FahrtDruckenTest, SeiteAlsBild) {
