@@ -83,6 +83,18 @@ protected:
         QSaveFile datei(BildDatei(name));
         if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
     }
+    // The journey printed into a PDF file at 300 dpi from the frame's top two lines down; the pages printed.
+    static int AlsPdfDrucken(const TFahrt& fahrt, const QString& pfad) {
+        QPdfWriter pdf(pfad);
+        pdf.setResolution(300);
+        TCanvas c(&pdf);
+        TEnhCanvas ec(&c);
+        TPrintData d;
+        d.Init(ec, pdf.height(), pdf.width());
+        d.Y = d.FrameTop + 2 * d.LineHeight;
+        FahrtDrucken(fahrt, d, true, nullptr);
+        return d.PageNo;
+    }
     static std::vector<TDruckText> Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
         return FahrtAufA4Drucken(fahrt, seite);
     }
@@ -259,17 +271,7 @@ TEST_F(FahrtDruckenTest, AlsPdfDatei) {
     const auto fahrt = Fahrt(std::move(teile));
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("fahrt.pdf"));
-    {
-        QPdfWriter pdf(pfad);
-        pdf.setResolution(300);
-        TCanvas c(&pdf);
-        TEnhCanvas ec(&c);
-        TPrintData d;
-        d.Init(ec, pdf.height(), pdf.width());
-        d.Y = d.FrameTop + 2 * d.LineHeight;
-        fahrt->Drucken(d, true);
-        EXPECT_EQ(d.PageNo, 1) << "one page";
-    }
+    EXPECT_EQ(AlsPdfDrucken(*fahrt, pfad), 1) << "one page";
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray inhalt = datei.readAll();
@@ -299,16 +301,7 @@ TEST_F(FahrtDruckenTest, SchuelerkarteMitArtUndKreisen) {
         for (const int k : fall.Kreise) schueler.Kreise.Add(k);
         QTemporaryDir ordner;
         const QString pdf = ordner.filePath(QStringLiteral("fahrt.pdf"));
-        {
-            QPdfWriter schreiber(pdf);
-            schreiber.setResolution(300);
-            TCanvas c(&schreiber);
-            TEnhCanvas ec(&c);
-            TPrintData d;
-            d.Init(ec, schreiber.height(), schreiber.width());
-            d.Y = d.FrameTop + 2 * d.LineHeight;
-            fahrt->Drucken(d, true);
-        }
+        AlsPdfDrucken(*fahrt, pdf);
         const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"),
                                                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_NE(text.find(fall.Zeile), std::string::npos) << fall.Zeile << "\n" << text;
