@@ -2,6 +2,7 @@
 // The program's fixed name tables, read by index by the journey displays, printed plans, fare texts,
 // choosers and editors. They never change at run time. Texts are Windows-1252.
 #include <array>
+#include <string>
 #include <string_view>
 
 // Transport modes by code 0..14; code 0 means none and is empty in every form.
@@ -39,3 +40,11 @@ extern const std::array<std::string_view, 6> ProgrammSymbolNamen;
 // from Monday ("Montag" .. "Sonntag"), whatever the machine's locale.
 extern const std::array<std::string_view, 12> MonatsnamenLang;
 extern const std::array<std::string_view, 7> WochentagsnamenAbMontag;
+
+// The name at a position of one of these tables; empty outside it.
+template <std::size_t N>
+std::string NameAusTabelle(const std::array<std::string_view, N>& tabelle, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N
+               ? std::string(tabelle[static_cast<std::size_t>(index)])
+               : std::string();
+}

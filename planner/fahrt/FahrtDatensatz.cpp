@@ -24,13 +24,6 @@
 
 namespace {
 
-// The name at a position of a fixed table; empty outside it.
-template <std::size_t N>
-std::string TabellenName(const std::array<std::string_view, N>& tabelle, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < N ? std::string(tabelle[static_cast<std::size_t>(index)])
-                                                            : std::string();
-}
-
 // Metres as kilometres in the system's number format, in the shortest form ("1,25", "3", "0,005").
 std::string KilometerText(std::int32_t meter) {
     const long long betrag = std::llabs(static_cast<long long>(meter));
@@ -96,7 +89,7 @@ private:
 
     void OrtSchreiben(const std::string& p, const TOrt& ort) {
         D.WriteInteger(p + "Kategorie", ort.Kategorie);
-        D.WriteString(p + "Kategorie_Text", TabellenName(Kategorienamen, ort.Kategorie));
+        D.WriteString(p + "Kategorie_Text", NameAusTabelle(Kategorienamen, ort.Kategorie));
         D.WriteInteger(p + "ObjektNummer", ort.Satznummer);
         D.WriteString(p + "Name", ort.GetName());
         D.WriteInteger(p + "XKoor", ort.GetX());
@@ -133,7 +126,7 @@ private:
         D.WriteString(k + "VDatum_Text", KurzDatumText(d.VDatum));
         D.WriteString(k + "FDatum_Text", KurzDatumText(d.FDatum));
         D.WriteInteger(k + "TagArt", d.TagArt);
-        D.WriteString(k + "TagArt_Text", TabellenName(TagArtNamen, d.TagArt));
+        D.WriteString(k + "TagArt_Text", NameAusTabelle(TagArtNamen, d.TagArt));
         D.WriteInteger(k + "Flags", d.Flags);
     }
 
@@ -164,8 +157,10 @@ private:
         k = "Tarifdaten_ZeitTarifDaten_";
         D.WriteString(k + "Meldung", z.Meldung);
         D.WriteInteger(k + "TarifzonenAnzahl", z.TarifzonenAnzahl);
-        D.WriteString(k + "TarifzonenAnzahl_Name", TabellenName(GeltungsbereichKurznamen, z.TarifzonenAnzahl));
-        D.WriteString(k + "TarifzonenAnzahl_NameLang", TabellenName(GeltungsbereichNamen, z.TarifzonenAnzahl));
+        D.WriteString(k + "TarifzonenAnzahl_Name",
+                      NameAusTabelle(GeltungsbereichKurznamen, z.TarifzonenAnzahl));
+        D.WriteString(k + "TarifzonenAnzahl_NameLang",
+                      NameAusTabelle(GeltungsbereichNamen, z.TarifzonenAnzahl));
         KombinationenSchreiben(k, z.TarifzonenKombinationen, "TarifzonenangabeFurZeitkarten");
         D.WriteBool(k + "Zuschlagpflichtig", z.Zuschlagpflichtig ? 1 : 0);
         D.WriteBool(k + "InCCSperrzeit", z.InCCSperrzeit ? 1 : 0);
@@ -175,8 +170,10 @@ private:
         k = "Tarifdaten_SchulerTarifDaten_";
         D.WriteString(k + "Meldung", s.Meldung);
         D.WriteInteger(k + "SchulerkartenArt", s.SchulerkartenArt);
-        D.WriteString(k + "SchulerkartenArt_Name", TabellenName(ZeitkartenbereichKurznamen, s.SchulerkartenArt));
-        D.WriteString(k + "SchulerkartenArt_NameLang", TabellenName(ZeitkartenbereichNamen, s.SchulerkartenArt));
+        D.WriteString(k + "SchulerkartenArt_Name",
+                      NameAusTabelle(ZeitkartenbereichKurznamen, s.SchulerkartenArt));
+        D.WriteString(k + "SchulerkartenArt_NameLang",
+                      NameAusTabelle(ZeitkartenbereichNamen, s.SchulerkartenArt));
         KombinationenSchreiben(k, s.TarifzonenKombinationen, "TarifzonenangabeFurSchulerkarten");
         std::string namen, namenLang;
         for (int i = 0; i < s.Kreise.Count(); ++i) {

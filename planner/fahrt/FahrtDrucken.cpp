@@ -22,6 +22,7 @@
 #include "timetable/grund/Typografie.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/haltestellen/TarifgebietCodes.h"
 
 namespace {
 
@@ -514,26 +515,23 @@ std::string GeltungsText(const TTarifzonenKombinationen& k) {
 
 // The season ticket's line: its area, with an example of its zones where the fare period shows them.
 std::string ZeitkartenText(const TZeitTarifDaten& z, int p) {
-    std::string text = "Zeitkarte: ";
-    if (static_cast<std::size_t>(z.TarifzonenAnzahl) < GeltungsbereichNamen.size())
-        text += std::string(GeltungsbereichNamen[z.TarifzonenAnzahl]);
+    std::string text = "Zeitkarte: " + NameAusTabelle(GeltungsbereichNamen, z.TarifzonenAnzahl);
     if (z.TarifzonenKombinationen.Count() > 0 && ZonencodePasst(z.TarifzonenAnzahl, p))
         text += GeltungsText(z.TarifzonenKombinationen);
     return text;
 }
 
-// The pupil ticket's line: the zones for the kinds of ticket valid in zones, the districts for one
-// valid in districts.
+// The pupil ticket's line: the kind of ticket, then the zones for the kinds valid in zones or the
+// districts' names for the one valid in districts.
 std::string SchuelerkartenText(const TSchulerTarifDaten& s, int p) {
-    std::string text = "Schülerkarte:";
     const int art = s.SchulerkartenArt;
+    std::string text = "Schülerkarte: " + NameAusTabelle(ZeitkartenbereichNamen, art);
     const bool zonen = art == 2 || art == 4 || (p > 13 && art == 5);
     if (s.TarifzonenKombinationen.Count() > 0 && zonen) {
         text += GeltungsText(s.TarifzonenKombinationen);
     } else if (s.Kreise.Count() > 0 && art == 3) {
         std::string kreise;
-        for (int k = 0; k < s.Kreise.Count(); ++k)
-            kreise += (k ? " oder " : "") + std::to_string(s.Kreise.Get(k));
+        for (int k = 0; k < s.Kreise.Count(); ++k) kreise += (k ? " oder " : "") + KreisName(s.Kreise.Get(k));
         text += " (" + kreise + ")";
     }
     return text;

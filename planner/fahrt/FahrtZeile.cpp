@@ -18,6 +18,13 @@ bool BleibtImFahrzeug(const TTeilFahrten& teile, int i) {
     return vorher && teil && BleibtImFahrzeug(*vorher, *teil);
 }
 
+int AnzahlGezeigterTeilFahrten(const TTeilFahrten& teile) {
+    int anzahl = 0;
+    for (int i = 0; i < teile.Count(); ++i)
+        if (teile.GetItem(i) && !BleibtImFahrzeug(teile, i)) ++anzahl;
+    return anzahl;
+}
+
 THaltMarke HaltMarke(bool bedarfHaltAus, bool fahrzeugWechsel, std::int32_t hstByte) {
     if (bedarfHaltAus) return THaltMarke::NurAussteigen;
     if (fahrzeugWechsel) return THaltMarke::Fahrzeugwechsel;

@@ -17,6 +17,9 @@ class TTeilFahrten;
 bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil);
 // The same for leg i (from 0) of the legs and the leg before it; false for the first leg and outside.
 bool BleibtImFahrzeug(const TTeilFahrten& teile, int i);
+// The number of legs as every form shows them (footpaths included): a leg that goes on in the vehicle of
+// the one before is part of its ride and not counted.
+int AnzahlGezeigterTeilFahrten(const TTeilFahrten& teile);
 
 // The one mark a stop row carries beside its time, in the order of precedence: a request stop for
 // alighting only, a vehicle change, a request stop. Step-free access is no such mark (the forms show it

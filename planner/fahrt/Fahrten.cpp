@@ -4,6 +4,7 @@
 
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerUmgebung.h"
@@ -33,8 +34,12 @@ int FahrtenVergleich(const TFahrt* a, const TFahrt* b, std::uint8_t modus, std::
 }
 
 TFahrtSchluessel FahrtSchluessel(const TFahrt& fahrt, const TFahrtenSortArt& art) {
-    return FahrtSchluessel(fahrt.IstGesperrt(), Abfahrt(fahrt), Ankunft(fahrt), fahrt.TeilFahrten.Count(),
-                           fahrt.FahrtDaten, art);
+    // "Nach &Linienanzahl" counts the legs as the journey list shows them: a ride on one trip through the via
+    // stop once. The other modes break their ties by the legs as the chaining counts them when it keeps its
+    // best journeys, so that its order and the list's stay one.
+    const int teile = art.Modus == TFahrten::NachLinienanzahl ? AnzahlGezeigterTeilFahrten(fahrt.TeilFahrten)
+                                                              : fahrt.TeilFahrten.Count();
+    return FahrtSchluessel(fahrt.IstGesperrt(), Abfahrt(fahrt), Ankunft(fahrt), teile, fahrt.FahrtDaten, art);
 }
 
 void TFahrten::MaxTeilFahrtenBerechnen() {

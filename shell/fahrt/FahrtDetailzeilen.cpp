@@ -505,11 +505,9 @@ std::string RichtungsText(const TDetailDaten& daten, const TDetailPunkt& punkt,
 }
 
 std::string ZeitkartenName(int code) {
-    if (code < 0 || code >= static_cast<int>(GeltungsbereichNamen.size())) return {};
-    return std::string(GeltungsbereichNamen[static_cast<std::size_t>(code)]);
+    return NameAusTabelle(GeltungsbereichNamen, code);
 }
 
 std::string SchuelerkartenName(int art) {
-    if (art < 0 || art >= static_cast<int>(ZeitkartenbereichNamen.size())) return {};
-    return std::string(ZeitkartenbereichNamen[static_cast<std::size_t>(art)]);
+    return NameAusTabelle(ZeitkartenbereichNamen, art);
 }

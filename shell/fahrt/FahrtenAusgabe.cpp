@@ -181,6 +181,14 @@ TFahrtenZeile TFahrtenAusgabe::Zeile(int i, bool mobilitaetsHinweise) const {
     return z;
 }
 
+int TFahrtenAusgabe::LinienSpalten() const {
+    int spalten = 0;
+    for (int i = 0; i < Anzahl(); ++i)
+        if (const TFahrt* f = FahrtenAktuell->GetItem(i))
+            spalten = std::max(spalten, AnzahlGezeigterTeilFahrten(f->TeilFahrten));
+    return spalten;
+}
+
 std::string TFahrtenAusgabe::FlagText() const {
     const TFahrt* f = Aktuelle();
     if (!f) return {};

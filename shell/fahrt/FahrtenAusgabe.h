@@ -120,6 +120,9 @@ public:
 
     // The row of journey i (an empty row beyond the list).
     TFahrtenZeile Zeile(int i, bool mobilitaetsHinweise) const;
+    // The line columns of the journey list: as many as the journey with the most legs shows (a ride
+    // through the via stop on one trip fills one column).
+    int LinienSpalten() const;
     // The status bar's flag letters of the selected journey: "M" (16), "X" (1), "E" (2), "S" (8).
     std::string FlagText() const;
     // The comparison of the selected journey with journey 0 by the list's sort mode.

@@ -19,8 +19,9 @@
 #include "planner/fahrt/FahrtDrucken.h"
 #include "planner/fahrt/FahrtenSammlung.h"
 #include "settings/QuoradaEinstellungen.h"
-#include "tests/planner/FahrtDruckTestHilfe.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
+#include "tests/planner/FahrtDruckTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/SymbolTexte.h"
@@ -81,6 +82,18 @@ protected:
     static void BildAblegen(const QImage& seite, const char* name) {
         QSaveFile datei(BildDatei(name));
         if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
+    }
+    // The journey printed into a PDF file at 300 dpi from the frame's top two lines down; the pages printed.
+    static int AlsPdfDrucken(const TFahrt& fahrt, const QString& pfad) {
+        QPdfWriter pdf(pfad);
+        pdf.setResolution(300);
+        TCanvas c(&pdf);
+        TEnhCanvas ec(&c);
+        TPrintData d;
+        d.Init(ec, pdf.height(), pdf.width());
+        d.Y = d.FrameTop + 2 * d.LineHeight;
+        FahrtDrucken(fahrt, d, true, nullptr);
+        return d.PageNo;
     }
     static std::vector<TDruckText> Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
         return FahrtAufA4Drucken(fahrt, seite);
@@ -258,22 +271,41 @@ TEST_F(FahrtDruckenTest, AlsPdfDatei) {
     const auto fahrt = Fahrt(std::move(teile));
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("fahrt.pdf"));
-    {
-        QPdfWriter pdf(pfad);
-        pdf.setResolution(300);
-        TCanvas c(&pdf);
-        TEnhCanvas ec(&c);
-        TPrintData d;
-        d.Init(ec, pdf.height(), pdf.width());
-        d.Y = d.FrameTop + 2 * d.LineHeight;
-        fahrt->Drucken(d, true);
-        EXPECT_EQ(d.PageNo, 1) << "one page";
-    }
+    EXPECT_EQ(AlsPdfDrucken(*fahrt, pfad), 1) << "one page";
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray inhalt = datei.readAll();
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
     EXPECT_GT(inhalt.size(), 1000);
+}
+
+// The pupil ticket's fare line names the kind of ticket, and the districts of a district ticket by name.
+TEST_F(FahrtDruckenTest, SchuelerkarteMitArtUndKreisen) {
+    struct TFall {
+        int Art;
+        std::vector<int> Kreise;
+        const char* Zeile;
+    };
+    const TFall faelle[] = {
+        {3, {1, 2}, "Schülerkarte: Kreiskarte (Quorstadt oder Landkreis Altwald)"},
+        {1, {}, "Schülerkarte: Varnholm AB"},
+        {6, {}, "Schülerkarte: Gesamtnetz"},
+    };
+    for (const TFall& fall : faelle) {
+        std::vector<std::unique_ptr<TTeilFahrt>> teile;
+        teile.push_back(Teil(1, 1000, 3, 1010));
+        auto fahrt = Fahrt(std::move(teile));
+        fahrt->MitTarifHinweisen = true;
+        TSchulerTarifDaten& schueler = fahrt->Tarifdaten.SchulerTarifDaten;
+        schueler.SchulerkartenArt = static_cast<std::uint8_t>(fall.Art);
+        for (const int k : fall.Kreise) schueler.Kreise.Add(k);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("fahrt.pdf"));
+        AlsPdfDrucken(*fahrt, pdf);
+        const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"),
+                                                {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_NE(text.find(fall.Zeile), std::string::npos) << fall.Zeile << "\n" << text;
+    }
 }
 
 TEST_F(FahrtDruckenTest, SeiteAlsBild) {

@@ -13,6 +13,7 @@
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
 #include "planner/methode_b/LinKombi.h"
@@ -325,6 +326,20 @@ TEST_F(Fahrten, AnkunftFahrzeitLinienanzahlMobilitaet) {
     EXPECT_EQ(Abfahrten(liste), (std::vector<int>{800, 820, 810})) << "then by late departure";
     liste.Sort(TFahrten::NachMobilitaet, *wunsch, false);
     EXPECT_EQ(Abfahrten(liste), (std::vector<int>{820, 800, 810}));
+}
+
+// A ride on one trip through the via stop, split there into two legs, is one line: "Nach &Linienanzahl" puts
+// it among the journeys of one line, before those with a change.
+TEST_F(Fahrten, LinienanzahlZaehltDieFahrtDurchDenUeberHaltEinmal) {
+    // a: 510 8:00-8:50 through the via stop 2 (two legs of one trip); b: 8:05-8:40 with a change at 2;
+    // c: 8:30-9:00 one leg.
+    liste.Add(Fahrt({{"510H", 1, 2, 800, 810}, {"510H", 2, 3, 810, 850}}));
+    liste.Add(Fahrt({{"5H", 1, 2, 805, 815}, {"7H", 2, 3, 820, 840}}));
+    liste.Add(Fahrt({{"5H", 1, 3, 830, 900}}));
+    ASSERT_EQ(AnzahlGezeigterTeilFahrten(liste[0]->TeilFahrten), 1);
+    ASSERT_EQ(AnzahlGezeigterTeilFahrten(liste[1]->TeilFahrten), 2);
+    liste.Sort(TFahrten::NachLinienanzahl, *wunsch, false);
+    EXPECT_EQ(Abfahrten(liste), (std::vector<int>{800, 830, 805})) << "one line each, then by arrival";
 }
 
 class GesperrtZuerst : public Fahrten, public ::testing::WithParamInterface<int> {};

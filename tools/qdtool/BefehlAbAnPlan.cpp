@@ -10,10 +10,8 @@
 #include <string>
 
 #include "foundation/druck/DruckObjekte.h"
-#include "foundation/druck/ProgrammSchriften.h"
 #include "foundation/listen/IntegerList.h"
 #include "foundation/system/Fehler.h"
-#include "foundation/system/KonsolenText.h"
 #include "foundation/text/Nummerntexte.h"
 #include "foundation/text/TextHelfer.h"
 #include "foundation/zeit/Datum.h"
@@ -23,7 +21,6 @@
 #include "line_outputs/bedienung/HStBedienungshaufigkeiten.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/suche/PlanerUmgebung.h"
-#include "settings/ablage/Programmstart.h"
 #include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
@@ -31,8 +28,8 @@
 #include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 
 namespace {
 
@@ -130,9 +127,7 @@ int BefehlAbAnPlan(const TBefehlsArgumente& argumente) {
     }
     if (!pdf.empty()) {
         const auto anwendung = QdToolZeichenAnwendung();
-        const std::string schriften =
-            ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false);
-        if (!schriften.empty()) KonsolenZeileAusgeben(schriften, true);
+        ProgrammSchriftenLaden();
         TAbAnPlanPdf drucker(pdf);
         TStilleFortschritt fortschritt;
         plan.Drucken(drucker, fortschritt, ankunft ? TAbAnPlan::Ankunftplan : TAbAnPlan::Abfahrtplan);

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/druck/ProgrammSchriften.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/KonsolenText.h"
 #include "foundation/text/Nummerntexte.h"
@@ -22,7 +21,6 @@
 #include "foundation/text/Zahltexte.h"
 #include "foundation/zeit/Datum.h"
 #include "foundation/zeit/Uhrzeit.h"
-#include "settings/ablage/Programmstart.h"
 #include "stop_timetables/modell/HStPlanDaten.h"
 #include "stop_timetables/modell/HStPlanTexte.h"
 #include "stop_timetables/modell/Haltestellenfahrplan.h"
@@ -34,8 +32,8 @@
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 
 namespace {
 
@@ -180,9 +178,7 @@ int BefehlHStPlan(const TBefehlsArgumente& argumente) {
     AusgabeZeile("Kennung: " + h.Kennung());
     if (!pdf.empty()) {
         const auto anwendung = QdToolZeichenAnwendung();
-        const std::string schriften =
-            ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false);
-        if (!schriften.empty()) KonsolenZeileAusgeben(schriften, true);
+        ProgrammSchriftenLaden();
         HStPlanPdfSchreiben(h, pdf);
         AusgabeZeile("PDF: " + pdf);
     }

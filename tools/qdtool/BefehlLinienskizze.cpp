@@ -1,9 +1,10 @@
-// qdtool linienskizze DIR LINES [--vtag N] [--pdf FILE] [--leaflet FILE] [--hst FILE]: the line sketch of lines (a comma text of line
-// keys; a key without direction letter stands for both directions) for a day type (0, the default: types
-// 1 to 3), filled as the sketch window fills it, with the background stops, the boundaries and the area
-// labels of the data folder. Prints every route with its points (number, level, colour, coordinates), the
-// labels placed on the printer page and the scale bar; --pdf prints the page into a PDF file, --leaflet
-// writes the map script and --hst the stop list of the routes.
+// qdtool linienskizze DIR LINES [--vtag N] [--pdf FILE] [--leaflet FILE] [--hst FILE]: the line sketch of
+// lines (a comma text of line keys; a key without direction letter stands for both directions) for a day type
+// (0, the default: types 1 to 3), filled as the sketch window fills it, with the background stops, the
+// boundaries and the area labels of the data folder. Prints every route with its points (number, level,
+// colour, coordinates), the labels placed on the printer page and the scale bar; --pdf prints the page into a
+// PDF file with the program's fonts installed as the program installs them (the title shows the lines'
+// boxes), --leaflet writes the map script and --hst the stop list of the routes.
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <memory>
@@ -12,20 +13,21 @@
 #include "foundation/druck/Canvas.h"
 #include "foundation/druck/EnhCanvas.h"
 #include "foundation/druck/PdfDateiDrucker.h"
+#include "foundation/system/Dateien.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
 #include "foundation/text/Zahltexte.h"
 #include "line_outputs/linienskizze/Linienskizze.h"
 #include "line_outputs/linienskizze/LinienskizzenAufbau.h"
 #include "line_outputs/linienskizze/SkizzenAusgabe.h"
 #include "line_outputs/linienskizze/SkizzenDaten.h"
 #include "line_outputs/linienskizze/SkizzenExporte.h"
-#include "foundation/system/Dateien.h"
-#include "foundation/system/ModalSeam.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/darstellung/SymbolTexte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 
 namespace {
 
@@ -51,6 +53,19 @@ std::string FarbName(TFarbe farbe) {
     return FarbeZuHex(farbe);
 }
 
+// "Linien " and the lines, each as its symbol, as the sketch window heads the sketch of a line (its framed
+// number in the program's symbol font; the plain number while that font is not installed).
+std::string SkizzenTitel(const std::string& linien, bool farbig) {
+    std::string titel = "Linien ";
+    std::size_t anfang = 0;
+    for (std::size_t ende = 0; ende != std::string::npos; anfang = ende + 1) {
+        ende = linien.find(',', anfang);
+        if (anfang > 0) titel += ", ";
+        titel += LinienSymbolText(linien.substr(anfang, ende - anfang), false, farbig, 0, 0);
+    }
+    return titel;
+}
+
 }  // namespace
 
 int BefehlLinienskizze(const TBefehlsArgumente& argumente) {
@@ -67,10 +82,13 @@ int BefehlLinienskizze(const TBefehlsArgumente& argumente) {
     const TSystemLaden system(a[0]);
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
     const auto anwendung = QdToolZeichenAnwendung();
+    // The printed page shows the symbols the program prints (the title's line boxes among them).
+    if (!pdf.empty()) ProgrammSchriftenLaden();
 
     TLinienskizze skizze;
     skizze.Planschrift = SkizzenPlanschrift();
-    skizze.Titel = "Linien " + a[1];
+    skizze.Titel = SkizzenTitel(a[1], false);
+    skizze.TitelFarbigText = SkizzenTitel(a[1], true);
     try {
         LinienskizzenDatenLaden(skizze);
     } catch (const EQdException& e) {

@@ -1,11 +1,11 @@
 // qdtool search DIR FROM TO d.m.yyyy HHMM [--arrival] [--via STOP] [--methods A|B|AB] [--sicherheit N]
 // [--fbx FILE] [--tarif]: one connection search as the program runs it, headless: the passes it ran and the
-// journeys it found, leg by leg, in a stable text form; with --fbx the journeys are also saved as a journey
-// box (the query-file form is BefehlSucheAnfragen.cpp); with --tarif each journey's fares follow it, as the
-// result window computes them in the fare period of the folder's version data (Version.txt,
-// DefTarifPeriode): the single fare's level, rule and price, the zones of the season ticket, the pupils'
-// ticket - or why one of them cannot be given. Boxes of the search are printed on stderr and answered with
-// their default button.
+// journeys it found, ride by ride as the result window shows them (a ride on one trip through the via stop
+// is one ride), in a stable text form; with --fbx the journeys are also saved as a journey box (the
+// query-file form is BefehlSucheAnfragen.cpp); with --tarif each journey's fares follow it, as the result
+// window computes them in the fare period of the folder's version data (Version.txt, DefTarifPeriode): the
+// single fare's level, rule and price, the zones of the season ticket, the pupils' ticket - or why one of
+// them cannot be given. Boxes of the search are printed on stderr and answered with their default button.
 #include <cmath>
 #include <string>
 
@@ -17,6 +17,7 @@
 #include "foundation/zeit/Zeittexte.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
@@ -28,6 +29,7 @@
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/PlanerAbfrage.h"
@@ -122,17 +124,31 @@ void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltest
     if (beine == 0) return;
     const TTeilFahrt& erste = *fahrt.TeilFahrten.GetItem(0);
     const TTeilFahrt& letzte = *fahrt.TeilFahrten.GetItem(beine - 1);
+    // Footpaths are no rides, and a leg that goes on in the vehicle of the one before is part of its ride.
     int umstiege = -1;
     for (int i = 0; i < beine; ++i)
-        if (fahrt.TeilFahrten.GetItem(i)->VMittel() != 14) ++umstiege;  // footpaths are no rides
+        if (fahrt.TeilFahrten.GetItem(i)->VMittel() != vmFussweg && !BleibtImFahrzeug(fahrt.TeilFahrten, i))
+            ++umstiege;
     AusgabeZeile("Fahrt " + std::to_string(nummer) + ": ab " + Zeit(erste.TFStartzeit) + " an " +
                  Zeit(letzte.TFZielzeit) + ", Umstiege " + std::to_string(std::max(0, umstiege)));
+    // One line per ride, as the result window shows it: where the vehicle goes on, the stop between the
+    // legs is a stop the ride passes, its arrival before its name and, when the vehicle waits there, its
+    // departure after it.
+    std::string zeile;
     for (int i = 0; i < beine; ++i) {
         const TTeilFahrt& t = *fahrt.TeilFahrten.GetItem(i);
-        AusgabeZeile("  " + t.LinienText() + (t.TFLinienrichtung.empty() ? "" : " (" + t.TFLinienrichtung + ")") +
-                     ": " + Zeit(t.TFStartzeit) + " " + haltestellen.GetName(t.TFStartWHSt) + " -> " +
-                     Zeit(t.TFZielzeit) + " " + haltestellen.GetName(t.TFZielWHSt));
+        if (BleibtImFahrzeug(fahrt.TeilFahrten, i)) {
+            if (t.TFStartzeit != fahrt.TeilFahrten.GetItem(i - 1)->TFZielzeit)
+                zeile += " " + Zeit(t.TFStartzeit);
+        } else {
+            if (!zeile.empty()) AusgabeZeile(zeile);
+            zeile = "  " + t.LinienText() +
+                    (t.TFLinienrichtung.empty() ? "" : " (" + t.TFLinienrichtung + ")") + ": " +
+                    Zeit(t.TFStartzeit) + " " + haltestellen.GetName(t.TFStartWHSt);
+        }
+        zeile += " -> " + Zeit(t.TFZielzeit) + " " + haltestellen.GetName(t.TFZielWHSt);
     }
+    AusgabeZeile(zeile);
 }
 
 namespace {

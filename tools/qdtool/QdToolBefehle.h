@@ -100,7 +100,9 @@ inline constexpr const char* HaltestellenHilfe =
     "HALTESTELLE, VON, NACH: Nummer, Kennung (HStID, die stop_id eines GTFS-Feeds) oder Name; wo eine Nummer "
     "zugleich Kennung einer anderen Haltestelle ist, eindeutig mit nr:NUMMER oder id:KENNUNG";
 int UhrzeitArgument(const std::string& text);
-// One journey in the stable text form of search: "Fahrt n: ab .. an .., Umstiege k", then a line per leg.
+// One journey in the stable text form of search: "Fahrt n: ab .. an .., Umstiege k", then a line per ride
+// ("  510 (H): 07:05 A -> 07:37 B"); a ride on one trip through the via stop is one line that names the stop
+// it passes there ("07:05 A -> 07:17 V -> 07:37 B", "... -> 09:13 V 09:15 -> ..." when the vehicle waits).
 void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltestellen);
 // The search methods A, B or AB; the search accuracy 1 to 100.
 void MethodenArgument(const std::string& text, bool& methodeA, bool& methodeB);

@@ -3,6 +3,9 @@
 #include "foundation/druck/DruckObjekte.h"
 #include "foundation/druck/EnhCanvas.h"
 #include "foundation/druck/PdfDateiDrucker.h"
+#include "foundation/druck/ProgrammSchriften.h"
+#include "foundation/system/KonsolenText.h"
+#include "settings/ablage/Programmstart.h"
 #include "settings/programm/DruckEinstellungenBinden.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
@@ -15,6 +18,12 @@ std::unique_ptr<QGuiApplication> QdToolZeichenAnwendung() {
     static char name[] = "qdtool";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void ProgrammSchriftenLaden() {
+    const std::string meldung =
+        ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false);
+    if (!meldung.empty()) KonsolenZeileAusgeben(meldung, true);
 }
 
 void DruckObjektAlsPdf(std::unique_ptr<TDruckObjekt> objekt, const std::string& datei, const std::string& titel) {

@@ -11,6 +11,11 @@ class TDruckObjekt;
 // A GUI application for this run, or nullptr when one exists already.
 std::unique_ptr<QGuiApplication> QdToolZeichenAnwendung();
 
+// Installs the program's fonts from the loaded folder's "SYSTEM\" for this run, as the program's start does,
+// so that a page printed into a file shows and embeds the symbols the program prints; a font file that
+// cannot be used is named on stderr. Needs the GUI application.
+void ProgrammSchriftenLaden();
+
 // Prints one object alone into a PDF file, as the print tray prints one object: its head with the title,
 // then the object.
 void DruckObjektAlsPdf(std::unique_ptr<TDruckObjekt> objekt, const std::string& datei, const std::string& titel);

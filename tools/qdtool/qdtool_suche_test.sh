@@ -70,10 +70,11 @@ suche direkt_linie "  R7 (H): 07:04 Rabenwald Hbf -> 07:31 Ostermünde Bahnhof" 
 suche ein_umstieg "Fahrt 1: ab 07:04 an 08:01, Umstiege 1" 1 30 11.3.2026 0700
 suche ein_umstieg_ort "  520 (H): 07:50 Ostermünde Bahnhof -> 08:01 Forsthaus Eichengrund" 1 30 11.3.2026 0700
 suche zwei_umstiege "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 0800
-# Over Kühlenbrück the latest departure stays on the R7 train through the via stop.
-suche ueber "Fahrt 1: ab 08:53 an 09:55, Umstiege 3" 2 29 11.3.2026 0800 --via 21
-suche ueber_linie "  R7 (H): 09:04 Rabenwald Hbf -> 09:13 Kühlenbrück Bahnhof" 2 29 11.3.2026 0800 --via 21
-suche ueber_weiter "  R7 (H): 09:13 Kühlenbrück Bahnhof -> 09:31 Ostermünde Bahnhof" 2 29 11.3.2026 0800 --via 21
+# Over Kühlenbrück the latest departure stays on the R7 train through the via stop: one ride, as the result
+# window shows it, the via stop a stop it passes, and no change there.
+suche ueber "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 0800 --via 21
+suche ueber_linie "  R7 (H): 09:04 Rabenwald Hbf -> 09:13 Kühlenbrück Bahnhof -> 09:31 Ostermünde Bahnhof" 2 29 11.3.2026 0800 --via 21
+suche ueber_umstieg "  R7 (H): 09:13 Kühlenbrück Bahnhof -> 09:31 Ostermünde Bahnhof" 2 29 11.3.2026 0800 --via 21
 suche ankunft "Fahrt 1: ab 08:53 an 09:55, Umstiege 2" 2 29 11.3.2026 1000 --arrival
 # Method B ends when a pass finds enough line combinations; the fast bus X50 at Südstadt adds some.
 suche nur_b "Durchläufe: 6, Methoden B" 1 27 11.3.2026 0700 --methods B
@@ -95,11 +96,11 @@ suche nur_aussteigen "  510 (R): 21:42 Kühlenbrück Ziegelei -> 21:56 Rabenwald
 suche ausserhalb "Hinweis 23" 27 1 15.3.2026 0300
 # A via stop that the 510 passes on its way is passed on the bus ridden (the explicit transfers between the
 # 510 and the R7 at Kühlenbrück Bahnhof do not bar riding on elsewhere).
-suche ueber_bus_heidekrug "Fahrt 1: ab 07:05 an 07:37" 1 23 11.3.2026 0700 --via 17
-suche ueber_bus_heidekrug_linie "  510 (H): 07:05 Rabenwald Hbf -> 07:17 Heidekrug" 1 23 11.3.2026 0700 --via 17
-suche ueber_bus_ziegelei "Fahrt 1: ab 07:05 an 07:37" 1 23 11.3.2026 0700 --via 18
-suche ueber_bus_schule "Fahrt 1: ab 07:05 an 07:37" 1 23 11.3.2026 0700 --via 20
-suche ueber_bus_post "  510 (H): 07:35 Mühlweiler Post -> 07:37 Mühlweiler Schule" 1 23 11.3.2026 0700 --via 22
+suche ueber_bus_heidekrug "Fahrt 1: ab 07:05 an 07:37, Umstiege 0" 1 23 11.3.2026 0700 --via 17
+suche ueber_bus_heidekrug_linie "  510 (H): 07:05 Rabenwald Hbf -> 07:17 Heidekrug -> 07:37 Mühlweiler Schule" 1 23 11.3.2026 0700 --via 17
+suche ueber_bus_ziegelei "Fahrt 1: ab 07:05 an 07:37, Umstiege 0" 1 23 11.3.2026 0700 --via 18
+suche ueber_bus_schule "Fahrt 1: ab 07:05 an 07:37, Umstiege 0" 1 23 11.3.2026 0700 --via 20
+suche ueber_bus_post "  510 (H): 07:05 Rabenwald Hbf -> 07:35 Mühlweiler Post -> 07:37 Mühlweiler Schule" 1 23 11.3.2026 0700 --via 22
 }
 faelle
 befehl "$ordner/unbekannt" search "$ordner/system" 1 "Nirgendwo am See" 11.3.2026 0700

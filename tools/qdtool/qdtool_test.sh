@@ -492,6 +492,11 @@ pdftotext "$ordner/linienskizze.pdf" "$ordner/linienskizze-pdf-text.txt"
 pruefe linienskizze-pdf "$ordner/linienskizze-pdf-text.txt" "Erstellt mit Quorada 5.4s, www.quorada.example"
 pruefe linienskizze-pdf "$ordner/linienskizze-pdf-text.txt" "Gebietsgrenzen: Beispieldaten"
 pruefe linienskizze-pdf "$ordner/linienskizze-pdf-text.txt" "Heidekrug"
+# The program's fonts are installed for the page as the program installs them: the title's line box of 510
+# is drawn in the symbol font, which the file embeds and which poppler reads back as "[510]".
+pdffonts "$ordner/linienskizze.pdf" > "$ordner/linienskizze-pdf-schriften.txt" 2>&1
+pruefe_muster linienskizze-pdf "$ordner/linienskizze-pdf-schriften.txt" "^([A-Z]{6}\+)?OPNVSymbole2 .* yes +(yes|no) +(yes|no) +[0-9]+ +[0-9]+ *$"
+pruefe linienskizze-pdf "$ordner/linienskizze-pdf-text.txt" "Linien [510]"
 pruefe linienskizze-leaflet "$ordner/linienskizze.js" "var markerUSAR1 = L.marker(["
 pruefe linienskizze-leaflet "$ordner/linienskizze.js" "var latlngs = ["
 pruefe linienskizze-hst "$ordner/linienskizze.csv" "NAME40;NAME30;NAMEZIEL;GKX;GKY;NR"

@@ -7,10 +7,12 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/Fahrten.h"
 #include "planner/suche/PlanerUmgebung.h"
+#include "settings/ablage/Programmstart.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/anfrage/SuchTreiber.h"
@@ -46,10 +49,27 @@ constexpr int kRabenwaldHbf = 1;
 constexpr int kKuehlenbrueckRathaus = 19;
 constexpr int kMuehlweilerSaegewerk = 24;
 
+// The version data of the sample folder, read as the program's start reads them from its folder (they give
+// the journeys their timetable period and the printed pages their revision); the old ones come back after.
+class BeispielVersionsdaten {
+public:
+    BeispielVersionsdaten() : alt(std::move(Versionsdaten)) {
+        Versionsdaten = std::make_unique<TVersionsdaten>();
+        Versionsdaten->LoadFromFile(ProgrammVerzeichnis + "Version.txt");
+    }
+    ~BeispielVersionsdaten() { Versionsdaten = std::move(alt); }
+    BeispielVersionsdaten(const BeispielVersionsdaten&) = delete;
+    BeispielVersionsdaten& operator=(const BeispielVersionsdaten&) = delete;
+
+private:
+    std::unique_ptr<TVersionsdaten> alt;
+};
+
 class FahrtenAusgabeUeberHaltTest : public ::testing::Test {
 protected:
     // Loaded first, freed last: every other member may use the global objects.
     BeispielGlobaleObjekte beispiel{BeispielOrdner()};
+    BeispielVersionsdaten version;
 
     void SetUp() override {
         wunsch = BeispielWunsch(umgebung);
@@ -87,6 +107,24 @@ protected:
                 }
             }
         return {anzahl, rechts};
+    }
+
+    // The rightmost pixel of a row of the journey list that is not its background.
+    static int RechtsImZeile(QListWidget& liste, int zeile) {
+        const QImage bild = liste.viewport()->grab().toImage();
+        const QRect r = liste.visualItemRect(liste.item(zeile));
+        const int y0 = std::max(0, r.top()), y1 = std::min(bild.height() - 1, r.bottom());
+        const QColor grund = bild.pixelColor(bild.width() - 3, (y0 + y1) / 2);
+        int rechts = -1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (std::abs(c.red() - grund.red()) + std::abs(c.green() - grund.green()) +
+                        std::abs(c.blue() - grund.blue()) >
+                    150)
+                    rechts = std::max(rechts, x);
+            }
+        return rechts;
     }
 
     TPlanerUmgebung umgebung;
@@ -150,6 +188,25 @@ TEST_F(FahrtenAusgabeUeberHaltTest, DerFahrgastBleibtImBusSitzen) {
     EXPECT_NEAR(blau, blauBreit, blauBreit / 10) << "the whole WLAN mark";
 }
 
+// The journey list gives the ride one line column: no empty column stands between the line and the arrival
+// when no journey of the list has more rides, although each is split into two legs at the via stop.
+TEST_F(FahrtenAusgabeUeberHaltTest, DieFahrtenlisteHatKeineLeereSpalte) {
+    TFahrtenAusgabeForm& f = ergebnis->Fenster();
+    const TFahrten& fahrten = f.Ausgabe().FahrtenSuchergebnis;
+    ASSERT_GT(fahrten.Count(), 0);
+    for (int i = 0; i < fahrten.Count(); ++i)
+        ASSERT_EQ(AnzahlGezeigterTeilFahrten(fahrten.GetItem(i)->TeilFahrten), 1) << "journey " << i + 1;
+    EXPECT_EQ(fahrten.MaxTeilFahrten, 2) << "the legs as the planner splits them";
+    EXPECT_EQ(f.Ausgabe().LinienSpalten(), 1);
+    Bildschirmfoto(f, "FahrtenAusgabeForm_UeberHaltestelle_Liste");
+    // The travel time "(0:34)" ends 16 widths of "x" after the line columns, which begin at 26 + 17 widths
+    // and take 7 widths each.
+    const int w = QFontMetrics(f.ListBoxFahrten->font()).horizontalAdvance(QLatin1Char('x'));
+    const int rechts = RechtsImZeile(*f.ListBoxFahrten, 0);
+    EXPECT_NEAR(rechts, 26 + (17 + 7 + 16) * w, w)
+        << "one line column; with two it would end at " << 26 + (17 + 2 * 7 + 16) * w;
+}
+
 // The printout and the print tray's entry of the shown journey say what the window says: one ride of 510.
 TEST_F(FahrtenAusgabeUeberHaltTest, DruckUndDruckablageNennenEineFahrt) {
     TFahrtenAusgabeForm& f = ergebnis->Fenster();
@@ -172,6 +229,11 @@ TEST_F(FahrtenAusgabeUeberHaltTest, DruckUndDruckablageNennenEineFahrt) {
     EXPECT_EQ(anzahl("Kühlenbrück Rathaus"), 2) << "the heading's via stop and the row of the ride\n" << text;
     EXPECT_EQ(anzahl("8.25 Uhr"), 1) << text;
     EXPECT_EQ(anzahl("Umsteigezeit"), 0) << text;
+    // The day with the timetable period of the version data, the pupil ticket with its kind, the footer with
+    // the revision.
+    EXPECT_EQ(anzahl("11.3.2026 (Mo-Fr), 2026"), 1) << text;
+    EXPECT_EQ(anzahl("Schülerkarte: 5 Tarifringe"), 1) << text;
+    EXPECT_EQ(anzahl("Quorada (Rev. 2026.001)"), 1) << text;
 
     QAction* ablage = f.Aktion("MenuItemFahrtInDruckablage");
     ASSERT_TRUE(ablage && ablage->isEnabled());
