@@ -132,8 +132,5 @@ void EditorDialogPlatzieren(QDialog* dialog, const QWidget* owner, int modus) {
         FormPositionieren(dialog, owner, modus);
         return;
     }
-    // Centred on the screen, halves rounded toward zero.
-    const QSize schirm = BildschirmGroesse();
-    if (!schirm.isEmpty())
-        dialog->move((schirm.width() - dialog->width()) / 2, (schirm.height() - dialog->height()) / 2);
+    FormBildschirmMitte(dialog);
 }
