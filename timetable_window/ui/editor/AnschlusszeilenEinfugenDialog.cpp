@@ -50,8 +50,5 @@ bool AnschlusszeilenEinfugenAbfragen(QWidget* owner, bool abfahrt, TAnschlusszei
     dialog.setWindowTitle(AnsiZuQString(abfahrt ? "Als Abfahrt-Anschlusszeile einfügen"
                                                 : "Als Ankunft-Anschlusszeile einfügen"));
     EditorDialogPlatzieren(&dialog, owner);
-    dialog.Daten.Assign(daten);
-    if (!dialog.Ausfuehren()) return false;
-    daten.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, daten);
 }

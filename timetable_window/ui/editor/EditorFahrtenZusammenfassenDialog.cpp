@@ -49,8 +49,5 @@ void TEditorFahrtenZusammenfassenDialog::ButtonOKClick() {
 bool FahrtenZusammenfassenAbfragen(QWidget* owner, TEditorFahrtenZusammenfassenDaten& daten) {
     TEditorFahrtenZusammenfassenDialog dialog(owner);
     EditorDialogPlatzieren(&dialog, owner);
-    dialog.Daten.Assign(daten);
-    if (!dialog.Ausfuehren()) return false;
-    daten.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, daten);
 }

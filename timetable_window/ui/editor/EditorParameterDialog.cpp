@@ -64,8 +64,5 @@ void TEditorParameterDialog::ButtonOKClick() {
 bool EditorParameterEingeben(QWidget* owner, TEditorParameter& parameter) {
     TEditorParameterDialog dialog(owner);
     EditorDialogPlatzieren(&dialog, owner);
-    dialog.Daten.Assign(parameter);
-    if (!dialog.Ausfuehren()) return false;
-    parameter.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, parameter);
 }

@@ -69,3 +69,14 @@ void EditorDialogPlatzieren(QDialog* dialog, const QWidget* owner, int modus = 1
 
 // Shows the dialog modally through the modal seam; true when it closed with OK.
 bool EditorDialogAusfuehren(QDialog* dialog);
+
+// The run of an editing dialog over a data record: the dialog takes a copy of the record, runs (its
+// Ausfuehren shows the data and the dialog), and on OK the record takes the dialog's data back (true);
+// on cancel the record is left as it was.
+template <class TDialog, class TDaten>
+bool EditorDatenAbfragen(TDialog& dialog, TDaten& daten) {
+    dialog.Daten.Assign(daten);
+    if (!dialog.Ausfuehren()) return false;
+    daten.Assign(dialog.Daten);
+    return true;
+}

@@ -1,6 +1,7 @@
 // The labelled column of fields over "OK" and "Abbrechen" that the small editing dialogs build themselves
 // from: labels left of their fields with the accelerator on the field, the tab order fields - OK -
-// Abbrechen, "Abbrechen" closing the dialog and "OK" left to the dialog.
+// Abbrechen, "Abbrechen" closing the dialog and "OK" left to the dialog; and the run of a dialog over a
+// data record.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -81,6 +82,43 @@ TEST_F(FelderMitOkAbbrechenTest, AbbrechenSchliesstOkNicht) {
     QTest::mouseClick(abbrechen, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog as the editing dialogs are: a data record it edits, and a run that shows it and answers.
+struct TProbeDaten {
+    int Wert = 0;
+    void Assign(const TProbeDaten& andere) { Wert = andere.Wert; }
+};
+
+struct TProbeDialog {
+    TProbeDaten Daten;
+    bool Ok = true;
+    int Eingabe = 42;  // what the user types
+    int Gezeigt = -1;
+    bool Ausfuehren() {
+        Gezeigt = Daten.Wert;
+        Daten.Wert = Eingabe;
+        return Ok;
+    }
+};
+
+TEST(EditorDatenAbfragen, OkUebernimmtAbbrechenLaesstDenDatensatz) {
+    TProbeDaten daten;
+    daten.Wert = 7;
+    TProbeDialog ok;
+    EXPECT_TRUE(EditorDatenAbfragen(ok, daten));
+    EXPECT_EQ(ok.Gezeigt, 7);  // the dialog showed the record
+    EXPECT_EQ(daten.Wert, 42);
+    TProbeDialog abbrechen;
+    abbrechen.Ok = false;
+    abbrechen.Eingabe = 13;
+    EXPECT_FALSE(EditorDatenAbfragen(abbrechen, daten));
+    EXPECT_EQ(abbrechen.Gezeigt, 42);
+    EXPECT_EQ(daten.Wert, 42);  // unchanged by the cancelled run
 }
 
 }  // namespace
