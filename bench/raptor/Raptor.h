@@ -52,6 +52,9 @@ public:
     TRouterAntwort Suchen(const std::string& von, const std::string& nach, int abfahrt,
                           TRaptorReise* reise = nullptr) const;
 
+    // Whether the feed has the stop (its id, UTF-8).
+    bool HatHaltestelle(const std::string& id) const { return FIds.count(id) > 0; }
+
     int Haltestellen() const { return static_cast<int>(FIds.size()); }
     int Routen() const { return static_cast<int>(FRouten.size()); }
     int Fahrten() const { return static_cast<int>(FFahrtIds.size()); }

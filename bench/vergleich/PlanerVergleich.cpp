@@ -70,6 +70,7 @@
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/suche/VerbindungSuche.h"
 #include "tools/gtfs/GtfsFeed.h"
+#include "tools/gtfs/GtfsMinuten.h"
 #include "tools/gtfs/RouterAbfragen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/PlanerAbfrage.h"
@@ -335,9 +336,10 @@ void NetzVergleichen(const TVergleichsNetz& netz, const TAufruf& aufruf, std::st
     DatumZerlegen(netz.Tag, j, m, t);
     const int gtfsTag = j * 10000 + m * 100 + t;
 
-    // The reference's preprocessing: the feed read and its network of the day built.
+    // The reference's preprocessing: the feed read (on the planner's minutes) and its network of the day
+    // built.
     auto start = Uhr::now();
-    const TGtfsFeed feed = GtfsFeedLesen(netz.Feed);
+    const TGtfsFeed feed = GtfsFeedInMinutenLesen(netz.Feed);
     const TRaptor raptor(feed, gtfsTag);
     const double raptorSekunden = std::chrono::duration<double>(Uhr::now() - start).count();
     const std::vector<std::string> halte = BedienteHaltestellen(feed, gtfsTag);
@@ -415,7 +417,7 @@ std::string GoldenKopf(bool bahn, int linien, int anfragen, std::uint64_t saat) 
 std::string GoldenText(const TVergleichsNetz& netz, bool bahn, int linien, int anzahl, std::uint64_t saat) {
     int j = 0, m = 0, t = 0;
     DatumZerlegen(netz.Tag, j, m, t);
-    const TGtfsFeed feed = GtfsFeedLesen(netz.Feed);
+    const TGtfsFeed feed = GtfsFeedInMinutenLesen(netz.Feed);
     const std::vector<TRouterAbfrage> abfragen =
         VergleichsAnfragenZiehen(BedienteHaltestellen(feed, j * 10000 + m * 100 + t), anzahl, saat);
     const TSystemLaden system(netz.System);

@@ -20,6 +20,7 @@
 #include "tools/beispiel/KnotenDateien.h"
 #include "tools/gtfs/GtfsFeed.h"
 #include "tools/gtfs/GtfsImport.h"
+#include "tools/qdtool/KonsolenMeldungen.h"
 
 // The programs of this build (UTF-8), from qd_pfade in bench/vergleich/CMakeLists.txt.
 extern const char QdBeispielProgramm[];
@@ -113,7 +114,11 @@ std::unique_ptr<TVergleichsNetz> TVergleichsNetz::Importieren(const std::string&
     netz->Name = "GTFS " + feed;
     netz->Tag = tag;
     const std::string system = OsPfad(netz->Pfad(QStringLiteral("system")));
-    const TGtfsImportErgebnis e = GtfsImportieren(GtfsFeedLesen(feed), system);
+    const TGtfsFeed gelesen = GtfsFeedLesen(feed);
+    for (const std::string& warnung : gelesen.Warnungen) FehlerZeile("Warnung: " + warnung);
+    const TGtfsImportErgebnis e = GtfsImportieren(gelesen, system);
+    // What the import had to change (trips past 31:59 held the next day) changes what is compared.
+    for (const std::string& warnung : e.Warnungen) FehlerZeile("Warnung: " + warnung);
     std::fprintf(stderr, "Import: %d Haltestellen, %d Linien, %d Fahrten\n", e.Haltestellen, e.Linien,
                  e.Fahrten);
     netz->System = PfadZuText(std::filesystem::path(system));

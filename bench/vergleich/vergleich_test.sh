@@ -1,8 +1,9 @@
 #!/bin/sh
 # qd_planer_vergleich as a program: the comparison on the real-like feed (every answer of method A the
-# reference's, every class empty, the report file of differences written) and the golden file of the
-# planner (written, checked unchanged, a changed block found). The golden runs share one network, built by
-# the first of them (--golden-netz): building it took most of each run.
+# reference's, every class empty, the report file of differences written), the import's warning about a
+# feed it had to change, and the golden file of the planner (written, checked unchanged, a changed block
+# found). The golden runs share one network, built by the first of them (--golden-netz): building it took
+# most of each run.
 # Arguments: qd_planer_vergleich, the real-like feed, a scratch folder.
 set -u
 vergleich="$1"
@@ -31,6 +32,15 @@ fi
 pruefe klassen "$ordner/echt.txt" "| nicht klassifiziert | 0 | - | - |"
 pruefe klassen "$ordner/echt.txt" "| Planer früher als die Referenz | 0 | - | - |"
 pruefe bericht "$ordner/unterschiede.txt" "# Unterschiede zwischen Planer und Referenz"
+
+# A feed the import must change (the last night bus runs on to HBF1 until 32:10): the comparison says so
+# once, as the import does.
+mkdir -p "$ordner/spaet"
+cp "$echtfeed"/*.txt "$ordner/spaet/"
+printf 'N4R-3,32:10:00,32:10:00,HBF1,4,,\n' >> "$ordner/spaet/stop_times.txt"
+"$vergleich" --groessen 0 --feed "$ordner/spaet" 14.10.2026 --anfragen 5 --methoden A > "$ordner/spaet.txt" \
+    2> "$ordner/spaet.err" || { echo "FEHLER: Vergleich mit Fahrt über 31:59"; cat "$ordner/spaet.err"; fehler=1; }
+pruefe spaet "$ordner/spaet.err" "Warnung: 1 Fahrt fährt über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihr 1 Halt ab 32:00 an 1 Haltestelle steht 24 Stunden früher in den Plänen des folgenden Tages, 1 Fahrt ganz, 0 ab ihrem letzten Halt bis 31:59 (dort steigt man um)."
 
 # The generator's rail-feed shape (many stop patterns, few trips): every difference of methods A and A+B
 # from the reference is one of the planner's rules (most lines there run once a day, often outside

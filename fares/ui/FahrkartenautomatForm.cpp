@@ -548,14 +548,10 @@ void TFahrkartenautomatForm::TarifringeAktualisieren() {
 void TFahrkartenautomatForm::DruckenClick() {
     TEnhPrinter& drucker = EnhPrinter();
     const TDruckzielWahren ziel(drucker);
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Drucken;
-    anfrage.Daten = drucker.Printer;
-    if (ModalAusfuehren(anfrage) != mrOk) return;
+    if (!DruckdialogFuerAuftrag(drucker, QStringZuAnsi(windowTitle()))) return;
     // The window as it stands, scaled to the page with its proportions kept.
     const QImage bild = grab().toImage();
     try {
-        drucker.SetTitle(QStringZuAnsi(windowTitle()));
         drucker.BeginDoc();
         const double faktor =
             std::min(drucker.PageWidth() / static_cast<double>(std::max(1, bild.width())),

@@ -294,10 +294,7 @@ void TFahrkartenlistenDialog::TreeViewChange(QTreeWidgetItem* knoten) {
 void TFahrkartenlistenDialog::ButtonDruckenClick() {
     TEnhPrinter& drucker = EnhPrinter();
     const TDruckzielWahren ziel(drucker);
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Drucken;
-    anfrage.Daten = drucker.Printer;
-    if (ModalAusfuehren(anfrage) != mrOk) return;
+    if (!DruckdialogFuerAuftrag(drucker, QStringZuAnsi(windowTitle()))) return;
     const std::string schrift = ::ErweiterteEinstellungen ? ::ErweiterteEinstellungen->SFSchriftart : "Arial";
     try {
         FahrpreislisteDrucken(drucker, Fahrpreise, GewaehlteTarifperiode(), QStringZuAnsi(windowTitle()),

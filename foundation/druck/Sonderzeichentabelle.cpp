@@ -158,6 +158,47 @@ void TSpecialCharacter::Draw(TEnhCanvas& canvas, int x, int y) {
 
 // --- TSpecialCharacters ---------------------------------------------------------------------------
 
+namespace {
+
+struct TDrucksymbole {
+    TSpecialCharacters* Tabelle = nullptr;
+    std::vector<TEnhCanvas*> Folgende;
+};
+
+// Never destroyed: the program's printer leaves its place in it when it goes, which may be at the very end
+// of the run.
+TDrucksymbole& Drucksymbole() {
+    static TDrucksymbole& d = *new TDrucksymbole;
+    return d;
+}
+
+}  // namespace
+
+TSpecialCharacters* Drucksymboltabelle() {
+    return Drucksymbole().Tabelle;
+}
+
+void DrucksymboltabelleSetzen(TSpecialCharacters* tabelle) {
+    TDrucksymbole& d = Drucksymbole();
+    d.Tabelle = tabelle;
+    for (TEnhCanvas* c : d.Folgende) c->SpecialCharacters = tabelle;
+}
+
+void DrucksymboltabelleFolgen(TEnhCanvas& canvas) {
+    TDrucksymbole& d = Drucksymbole();
+    if (std::find(d.Folgende.begin(), d.Folgende.end(), &canvas) == d.Folgende.end())
+        d.Folgende.push_back(&canvas);
+    canvas.SpecialCharacters = d.Tabelle;
+}
+
+void DrucksymboltabelleNichtMehrFolgen(TEnhCanvas& canvas) {
+    std::erase(Drucksymbole().Folgende, &canvas);
+}
+
+TSpecialCharacters::~TSpecialCharacters() {
+    if (Drucksymboltabelle() == this) DrucksymboltabelleSetzen(nullptr);
+}
+
 int TSpecialCharacters::IndexOfNumber(int nummer) const {
     for (int i = 0; i < Count(); ++i)
         if (Items(i)->Number == nummer) return i;

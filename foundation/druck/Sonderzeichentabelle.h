@@ -46,6 +46,12 @@ public:
 // The symbols in file order (owned).
 class TSpecialCharacters : public TMyList<TSpecialCharacter> {
 public:
+    TSpecialCharacters() = default;
+    // A table that is freed stops being the printouts' table (Drucksymboltabelle).
+    ~TSpecialCharacters() override;
+    TSpecialCharacters(const TSpecialCharacters&) = delete;
+    TSpecialCharacters& operator=(const TSpecialCharacters&) = delete;
+
     int IndexOfNumber(int nummer) const;
     TSpecialCharacter* FindByNumber(int nummer) const;
     // Reads the symbol file (a text path); nothing happens for an empty name. EInOutError naming the
@@ -62,6 +68,19 @@ public:
     void Draw(TEnhCanvas* canvas, int x, int y, int nummer) const;
     std::string ReplacementText(int nummer) const;
 };
+
+// The symbol table of the printouts: the program's table once the loader has read it, none before and none
+// once that table is freed. The canvases of the printing layer that are made before any table is read
+// draw their symbol codes with it: the printer wrapper's canvas, which follows it for as long as it lives,
+// and the pages of the previews, which take it when they are drawn. A printed or previewed page thus
+// shows the symbols that the windows draw with the same table.
+TSpecialCharacters* Drucksymboltabelle();
+// Makes the table (none: no table) the printouts' table and hands it to every canvas that follows it.
+void DrucksymboltabelleSetzen(TSpecialCharacters* tabelle);
+// The canvas gets the printouts' table now and whenever it changes, until it stops following it (at the
+// latest before it goes).
+void DrucksymboltabelleFolgen(TEnhCanvas& canvas);
+void DrucksymboltabelleNichtMehrFolgen(TEnhCanvas& canvas);
 
 // Record sizes of the symbol file by version.
 constexpr int kSonderzeichenSatzV10 = 80;

@@ -92,12 +92,13 @@ struct TModalAnfrage {
 
     // File, folder, print, font and colour dialogs
     std::string Filter;       // "Beschreibung|*.ext|..."
-    int FilterIndex = 1;
+    int FilterIndex = 1;      // in: the filter the dialog opens on (from 1); out: the filter chosen
     std::string DateiName;    // in: preset; out: the choice
     std::string Verzeichnis;  // start folder
-    std::string StandardEndung;
+    std::string StandardEndung;  // saving: for a name typed without extension under a filter without one
     std::uint32_t Farbe = 0;  // colour dialog: in preset, out choice
-    void* Daten = nullptr;    // print and font dialogs: the object they edit, not owned
+    void* Daten = nullptr;    // print and font dialogs: the object they edit, not owned (the print dialog
+                              // proposes the printer's document name as the name of a PDF file)
 };
 
 using TModalHandler = std::function<int(TModalAnfrage&)>;

@@ -42,6 +42,9 @@ public:
 
     std::int32_t Tag = 0;
     TQDSTabelle* Tabelle = nullptr;
+    // The line of the file or stream the record was read from, counted from 1 with the skipped lines;
+    // 0 for a record that was not read. Set before ReadFields, so that a record can name its line.
+    std::int32_t QuellZeile = 0;
 
 protected:
     // The conversion errors of Assign and Equals for a record of another class.

@@ -82,7 +82,9 @@ void TQDSTabelle::TextLesen(std::string_view inhalt) {
         ansi = OemZuAnsi(std::string(inhalt));
         inhalt = ansi;
     }
+    std::int32_t zeilenNummer = 0;
     ZeilenDurchgehen(inhalt, [&](std::string_view zeile) {
+        ++zeilenNummer;
         if (zeile.empty() || zeile.front() == '%') return;
         if (!kopfGelesen) {
             kopf.SetTableLine(zeile);
@@ -91,6 +93,7 @@ void TQDSTabelle::TextLesen(std::string_view inhalt) {
         }
         werte.SetTableLine(zeile);
         std::unique_ptr<TQDSRec> rec = RecKlasse(Tag, this);
+        rec->QuellZeile = zeilenNummer;
         rec->ReadFields(werte, kopf);
         Add(std::move(rec));
     });

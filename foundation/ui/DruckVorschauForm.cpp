@@ -15,6 +15,7 @@
 
 #include "foundation/druck/DruckObjekte.h"
 #include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 
@@ -117,12 +118,13 @@ void TDruckVorschauForm::SeiteAufbauen() {
         }
     } zurueck{*this};
     Nebenbild.fill(Qt::white);
+    // Both pages draw the symbols with the printouts' table, as the print job does.
     TCanvas seite(&Bild);
-    TEnhCanvas seitenCanvas(&seite);
+    TEnhCanvas seitenCanvas(&seite, Drucksymboltabelle());
     TPrintData& d = *Objekte->PrintData;
     d.Init(seitenCanvas, BildHoehe, BildBreite);
     TCanvas neben(&Nebenbild);
-    TEnhCanvas nebenCanvas(&neben);
+    TEnhCanvas nebenCanvas(&neben, Drucksymboltabelle());
     d.DummyCanvas = &nebenCanvas;
     d.Preview = true;
     d.PreviewPage = Seite;

@@ -1,6 +1,7 @@
 #pragma once
 // TDruckVorschauForm "Druckvorschau": renders the ticked objects of the print tray with the common page
-// header into a page-sized bitmap exactly as the print job would, and lets the user page through them.
+// header into a page-sized bitmap exactly as the print job would (symbols with the printouts' table), and
+// lets the user page through them.
 // Each page change renders the whole job anew from its first page; only the page looked at reaches the
 // shown bitmap.
 #include <QtCore/QRect>

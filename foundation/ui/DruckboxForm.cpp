@@ -283,13 +283,8 @@ bool TDruckboxForm::Drucken(bool mitDruckdialog, const std::string& titel) {
     }
     TEnhPrinter& drucker = EnhPrinter();
     const TDruckzielWahren ziel(drucker);
-    bool dialogOk = true;
-    if (mitDruckdialog) {
-        TModalAnfrage anfrage;
-        anfrage.Art = TModalArt::Drucken;
-        anfrage.Daten = drucker.Printer;
-        dialogOk = ModalAusfuehren(anfrage) == mrOk;
-    }
+    const std::string auftrag = titel.empty() ? std::string(DruckKopf::StandardTitel) : titel;
+    const bool dialogOk = !mitDruckdialog || DruckdialogFuerAuftrag(drucker, auftrag);
     if (!dialogOk) {
         ergebnis = false;
     } else {
@@ -302,7 +297,7 @@ bool TDruckboxForm::Drucken(bool mitDruckdialog, const std::string& titel) {
         TDruckJobEnde ende{this, fortschritt, *Objekte};
         EreignissePumpen();
 
-        drucker.SetTitle(titel.empty() ? std::string(DruckKopf::StandardTitel) : titel);
+        drucker.SetTitle(auftrag);
         drucker.SetOrientation(0);
         try {
             const TOrdnerWahren ordner;

@@ -1,7 +1,9 @@
 #pragma once
-// TDruckzielWahren keeps the printer's output (format and file) as it was before a print dialog and puts
-// it back when the job is over: a file chosen in the dialog serves that one job, so a later print without
-// the dialog goes to the default printer (or fails for lack of one) instead of overwriting that file.
+// TDruckzielWahren keeps the printer's output (format and file) and its document name as they were before a
+// print job and puts them back when the job is over: a file chosen in the job's print dialog serves that one
+// job, so a later print without the dialog goes to the default printer (or fails for lack of one) instead of
+// overwriting that file; and the job's title, which the job sets before its dialog so that the dialog
+// proposes it as the PDF file's name, is not proposed to the next job.
 #include <string>
 
 class TEnhPrinter;
@@ -17,4 +19,9 @@ private:
     TEnhPrinter& drucker_;
     int format_ = 0;
     std::string datei_;  // UTF-8 path
+    std::string titel_;  // UTF-8
 };
+
+// The print dialog of one job through the modal seam: the job's title goes to the printer first, so that the
+// dialog proposes it as the name of a PDF file. True on OK.
+bool DruckdialogFuerAuftrag(TEnhPrinter& drucker, const std::string& titel);

@@ -4,15 +4,20 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 
+#include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Text1252.h"
 
 TEnhPrinter::TEnhPrinter(QPrinter* printer)
     : Printer(printer), druckerCanvas_(std::make_unique<TCanvas>(printer, false)) {
     Canvas = std::make_unique<TEnhCanvas>(druckerCanvas_.get());
+    // The printer is made before the timetable system is loaded; its canvas gets the symbol table of the
+    // printouts whenever the loader has read it.
+    DrucksymboltabelleFolgen(*Canvas);
 }
 
 TEnhPrinter::~TEnhPrinter() {
+    DrucksymboltabelleNichtMehrFolgen(*Canvas);
     Canvas.reset();
     druckerCanvas_.reset();
 }

@@ -20,7 +20,9 @@ public:
     TEnhPrinter& operator=(const TEnhPrinter&) = delete;
 
     QPrinter* Printer = nullptr;
-    std::unique_ptr<TEnhCanvas> Canvas;  // carries its mapping and symbol table from job to job
+    // Carries its mapping and symbol table from job to job; the table is the printouts' table
+    // (Drucksymboltabelle, foundation/druck/Sonderzeichentabelle.h), which it follows.
+    std::unique_ptr<TEnhCanvas> Canvas;
 
     // Job control. BeginDoc raises EQdException when the job cannot be started.
     void BeginDoc() override;

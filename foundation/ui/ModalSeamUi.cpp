@@ -1,5 +1,7 @@
 #include "foundation/ui/ModalSeamUi.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtPrintSupport/QPrintDialog>
@@ -10,10 +12,12 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFontDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/listen/MyStringList.h"
@@ -72,39 +76,83 @@ int MeldungsBox(TModalAnfrage& a) {
     return ergebnis;
 }
 
-std::string DateiFilter(const std::string& filter) {
-    // "Beschreibung|*.ext|..." to Qt's "Beschreibung (*.ext);;..."
-    std::string result;
+// One filter of a file dialog as Qt shows it: "Beschreibung (*.ext)", with the pattern once, and the
+// extension a name typed without one gets under it (empty for a pattern such as "*.*").
+struct TDateiFilter {
+    QString Text;
+    QString Endung;
+};
+
+// "Beschreibung|*.ext|..." to Qt's filters. A description that already ends with its pattern in
+// parentheses (the usual "Textdateien (*.txt)|*.txt") keeps it; any other gets it appended. Several
+// patterns ("*.htm;*.html") are separated by blanks for Qt.
+std::vector<TDateiFilter> DateiFilterListe(const std::string& filter) {
+    std::vector<TDateiFilter> liste;
     std::size_t pos = 0;
     while (pos < filter.size()) {
-        std::size_t bar = filter.find('|', pos);
+        const std::size_t bar = filter.find('|', pos);
         if (bar == std::string::npos) break;
         std::size_t ende = filter.find('|', bar + 1);
         if (ende == std::string::npos) ende = filter.size();
-        std::string muster = filter.substr(bar + 1, ende - bar - 1);
-        for (char& c : muster)
+        const std::string muster = filter.substr(bar + 1, ende - bar - 1);
+        std::string qtMuster = muster;
+        for (char& c : qtMuster)
             if (c == ';') c = ' ';
-        if (!result.empty()) result += ";;";
-        result += filter.substr(pos, bar - pos) + " (" + muster + ")";
+        std::string text = filter.substr(pos, bar - pos);
+        for (const std::string& klammer : {"(" + muster + ")", "(" + qtMuster + ")"}) {
+            if (text.size() >= klammer.size() &&
+                text.compare(text.size() - klammer.size(), klammer.size(), klammer) == 0) {
+                text.erase(text.size() - klammer.size());
+                break;
+            }
+        }
+        if (!text.empty() && text.back() != ' ') text += ' ';
+        TDateiFilter f;
+        f.Text = AnsiZuQString(text + "(" + qtMuster + ")");
+        const std::string erstes = muster.substr(0, muster.find(';'));
+        if (erstes.size() > 2 && erstes.compare(0, 2, "*.") == 0 &&
+            erstes.find_first_of("*?", 2) == std::string::npos)
+            f.Endung = AnsiZuQString(erstes.substr(2));
+        liste.push_back(std::move(f));
         pos = ende + 1;
     }
-    return result;
+    return liste;
 }
 
-// The open or save dialog; the chosen file into DateiName.
+// The open or save dialog; the chosen file into DateiName. It opens on the filter at position FilterIndex
+// (from 1; the first when out of range) and puts the position of the filter chosen back into FilterIndex.
+// A name typed without an extension gets, when saving, the extension of the chosen filter, or
+// StandardEndung under a filter without one.
 int DateiDialog(TModalAnfrage& a, QWidget* eltern) {
-    QFileDialog dialog(eltern, AnsiZuQString(a.Titel),
-                       QString::fromStdString(DateiPfad(a.Verzeichnis).string()),
-                       AnsiZuQString(DateiFilter(a.Filter)));
-    dialog.setAcceptMode(a.Art == TModalArt::DateiOeffnen ? QFileDialog::AcceptOpen
-                                                          : QFileDialog::AcceptSave);
-    if (!a.StandardEndung.empty()) dialog.setDefaultSuffix(AnsiZuQString(a.StandardEndung));
+    const std::vector<TDateiFilter> filter = DateiFilterListe(a.Filter);
+    QStringList texte;
+    for (const TDateiFilter& f : filter) texte << f.Text;
+    QFileDialog dialog(eltern, AnsiZuQString(a.Titel), QString::fromStdString(DateiPfad(a.Verzeichnis).string()));
+    const bool speichern = a.Art == TModalArt::DateiSpeichern;
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setNameFilters(texte);
+    const QString standardEndung = AnsiZuQString(a.StandardEndung);
+    auto endungZu = [&](const QString& text) {
+        const qsizetype i = texte.indexOf(text);
+        return speichern && i >= 0 && !filter[static_cast<std::size_t>(i)].Endung.isEmpty()
+                   ? filter[static_cast<std::size_t>(i)].Endung
+                   : standardEndung;
+    };
+    if (!texte.isEmpty()) {
+        const bool gueltig = a.FilterIndex >= 1 && a.FilterIndex <= texte.size();
+        dialog.selectNameFilter(texte[gueltig ? a.FilterIndex - 1 : 0]);
+    }
+    dialog.setDefaultSuffix(endungZu(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& text) { dialog.setDefaultSuffix(endungZu(text)); });
     if (!a.DateiName.empty()) dialog.selectFile(AnsiZuQString(a.DateiName));
     // An open dialog with a string list in Daten selects several files and fills the list with them.
     auto* mehrere = a.Art == TModalArt::DateiOeffnen ? static_cast<TMyStringList*>(a.Daten) : nullptr;
     if (mehrere) dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return mrCancel;
     a.DateiName = Utf8ZuAnsi(dialog.selectedFiles().first().toStdString());
+    if (const qsizetype i = texte.indexOf(dialog.selectedNameFilter()); i >= 0)
+        a.FilterIndex = static_cast<int>(i) + 1;
     if (mehrere) {
         mehrere->Clear();
         for (const QString& datei : dialog.selectedFiles()) mehrere->Add(Utf8ZuAnsi(datei.toStdString()));
@@ -121,12 +169,48 @@ int VerzeichnisDialog(TModalAnfrage& a, QWidget* eltern) {
     return mrOk;
 }
 
-// The print dialog on the printer in Daten.
+QString& Druckordner() {
+    static QString ordner;
+    return ordner;
+}
+
+// The name of a PDF file for a job's title: characters no file name may hold become "_".
+QString PdfNameFuer(QString titel) {
+    for (QChar& c : titel)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    titel = titel.trimmed();
+    if (!titel.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) titel += QStringLiteral(".pdf");
+    return titel;
+}
+
+// The file the print dialog proposes for printing into a PDF file: the job's title (the printer's document
+// name, which the job sets before its dialog) in the folder of the file last chosen in this run. Qt's own
+// proposal fills what is missing: its folder before the first file, its name for a job without a title.
+// A file the caller set on the printer stays as it is.
+void DruckdateiVorschlagen(QPrintDialog& dialog, const QPrinter& drucker) {
+    if (!drucker.outputFileName().isEmpty()) return;
+    auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!feld) return;
+    const QString qt = feld->text();
+    const bool nurOrdner = qt.isEmpty() || qt.endsWith(QLatin1Char('/'));
+    const QString ordner = !Druckordner().isEmpty() ? Druckordner() : nurOrdner ? qt : QFileInfo(qt).path();
+    const QString name = !drucker.docName().isEmpty() ? PdfNameFuer(drucker.docName())
+                         : nurOrdner                  ? QString()
+                                                      : QFileInfo(qt).fileName();
+    feld->setText(name.isEmpty() ? ordner : QDir(ordner).filePath(name));
+}
+
+// The print dialog on the printer in Daten; a PDF file chosen in it makes its folder the one of the next
+// proposal.
 int DruckDialog(TModalAnfrage& a, QWidget* eltern) {
     auto* drucker = static_cast<QPrinter*>(a.Daten);
     if (!drucker) return mrCancel;
     QPrintDialog dialog(drucker, eltern);
-    return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
+    DruckdateiVorschlagen(dialog, *drucker);
+    if (dialog.exec() != QDialog::Accepted) return mrCancel;
+    if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty())
+        Druckordner() = QFileInfo(drucker->outputFileName()).absolutePath();
+    return mrOk;
 }
 
 // The font dialog on the font in Daten.
@@ -169,6 +253,14 @@ int ModalMitFenster(TModalAnfrage& a) {
         case TModalArt::Farbe: return FarbDialog(a, eltern);
     }
     return mrCancel;
+}
+
+QString LetzterDruckordner() {
+    return Druckordner();
+}
+
+void LetzterDruckordnerSetzen(const QString& ordner) {
+    Druckordner() = ordner;
 }
 
 void ModalSeamUiInstallieren() {

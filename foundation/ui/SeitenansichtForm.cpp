@@ -13,6 +13,7 @@
 
 #include "foundation/druck/DruckDokument.h"
 #include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Runden.h"
 #include "foundation/system/Text1252.h"
@@ -101,7 +102,8 @@ void TSeitenansichtForm::FormatSetzen(int orientierung) {
     Bild.setDotsPerMeterY(3780);
     Bild.fill(Qt::white);
     canvas_ = std::make_unique<TCanvas>(&Bild, false);
-    Leinwand = std::make_unique<TEnhCanvas>(canvas_.get());
+    // The page shows the symbols that its print, on the printer's canvas, draws.
+    Leinwand = std::make_unique<TEnhCanvas>(canvas_.get(), Drucksymboltabelle());
     Leinwand->Brush().Color = clWhite;
     Leinwand->Pen().Color = clBlack;
     Leinwand->SetMetricMapping(120, 1.0);
@@ -171,10 +173,7 @@ void TSeitenansichtForm::PopupItemPrintClick(bool vomWerkzeugknopf) {
     int kopien = 1;
     if (!vomWerkzeugknopf) {
         drucker.Printer->setPrintRange(QPrinter::AllPages);
-        TModalAnfrage anfrage;
-        anfrage.Art = TModalArt::Drucken;
-        anfrage.Daten = drucker.Printer;
-        if (ModalAusfuehren(anfrage) != mrOk) return;
+        if (!DruckdialogFuerAuftrag(drucker, Dokument->Titel)) return;
         kopien = std::max(1, drucker.Printer->copyCount());
     }
     try {

@@ -1,6 +1,7 @@
 #pragma once
 // TSeitenansichtForm "Seitenansicht": shows a TDruckDokument page by page (120 logical units per
-// centimetre on a 96 dpi screen) and prints it. A document shows itself with SeitenansichtZeigen.
+// centimetre on a 96 dpi screen) and prints it; the page draws its symbols with the printouts' table, as the
+// print does. A document shows itself with SeitenansichtZeigen.
 #include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 #include <memory>

@@ -197,101 +197,111 @@ void TAbAnPlan::ZeileEinlesen(const TLinienPlan& plan, const std::string& schlue
     bool ab = false, an = false;
     AbfahrtAnkunftMoglich(plan, r, ab, an);
     if (!ab && !an) return;
-    const bool nachtBus = plan.VMittel == NachtBus;
-    const auto z = static_cast<std::size_t>(r);
     for (int f = 1; f <= plan.GetFahrtenAnzahl(); ++f) {
-        const int wert = plan.GetZeit(f, r);
-        // A boarding-only time counts as a departure only; alighting-only times and times with both marks
-        // stay out, like their on-demand ranges.
-        const bool nurEinstieg = IstNurEinstiegZeit(wert);
-        const int t = nurEinstieg ? ZeitOhneHaltMarke(wert) : wert;
-        if (!IstZeitwert(t)) continue;
-        const bool fahrtAb = ab;
-        const bool fahrtAn = an && !nurEinstieg;
-        if (!fahrtAb && !fahrtAn) continue;
-        if (pass == 0 ? !(t < Mittag || !nachtBus) : !(t > Mittag && nachtBus)) continue;
-        if (!plan.IstFahrtAktiv(f)) continue;
-        if (!Daten.MitAST && plan.IstASTFahrt(f)) continue;
-        if (plan.BedarfHalte.IstBedarfHalt(+1, f, r)) continue;
-        if (t < Daten.VonZeit || t > Daten.BisZeit) continue;
-        if (!Daten.AllgTag) {
-            const TPlanerUmgebung& u = FUmgebung->Planer;
-            const bool verkehrt = (fahrtAb && FahrtVerkehrtAmFahrttag(u, plan, *Daten.Fahrttag, f, 0, r)) ||
-                                  (fahrtAn && FahrtVerkehrtAmFahrttag(u, plan, *Daten.Fahrttag, f, r, 0));
-            if (!verkehrt) continue;
-        }
-
+        THalt halt{ab, an};
+        if (!HaltGilt(plan, f, r, pass, halt)) continue;
         auto e = std::make_unique<TAbAnPlanEintrag>();
-        if (fahrtAb && UberPruefen(plan, f, r, false) && r != plan.ZielHStPos(f, Daten.ZieleBetrieblich) &&
-            !plan.IstNurAussteigen(r)) {
-            e->ZielNr = plan.FahrtZielHStNummer(f, Daten.ZieleBetrieblich);
-            if (Daten.Zwischenziele) {
-                TIntegerList zwischenziele;
-                plan.ZwischenzieleZwischen(f, r, plan.ZielHStPos(f, Daten.ZieleBetrieblich), zwischenziele);
-                if (!zwischenziele.IsEmpty()) e->ZwischenzielNr = zwischenziele.First();
-            }
-        }
-        if (fahrtAn && UberPruefen(plan, f, r, true)) {
-            const int start = plan.StartHStPos(f, Daten.ZieleBetrieblich);
-            if (r != start && !plan.IstNurEinsteigen(r) && start >= 1)
-                e->HerkunftNr = plan.ZugeordneteHStNummer[static_cast<std::size_t>(start)];
-        }
+        AbfahrtUndAnkunftSetzen(*e, plan, f, r, halt);
         if (e->HerkunftNr <= 0 && e->ZielNr <= 0) continue;
-
-        e->LinieRichtung = schluessel;
-        e->ExtLinie = plan.ExtLinie;
-        const TFahrtattribut attribut = plan.GetAttribute(f);
-        e->FahrtLinie = attribut.Linie.empty() ? plan.ExtLinie : attribut.Linie;
-        e->VMittel = plan.VMittel;
-        e->Fahrt = f;
-        e->Zeile = r > 1 && plan.IstGleicherHaltepunkt(r, r - 1) ? r - 1 : r;
-        e->HaltepunktNr = plan.ZugeordneteHStNummer[z];
-        e->Zeit = t;
-        e->VTag = plan.VTag;
-        e->LinienFussnote = plan.LinFussnote;
-        e->HStAttribut = plan.HStAttribute.GetAttribut(r);
-        auto fussnote = [&](std::int32_t nr, std::int32_t& feld, bool& abGilt, bool& anGilt) {
-            if (nr <= 0 || !::Fussnoten) return;
-            const TFussnote* fn = ::Fussnoten->FussnoteOderStandard(nr);
-            feld = nr;
-            abGilt = e->ZielNr > 0 && fn && plan.FussnoteTrifftZu(f, e->Zeile, *fn);
-            anGilt = e->HerkunftNr > 0 && fn && plan.FussnoteVonTrifftZu(f, e->Zeile, *fn);
-        };
-        fussnote(plan.GetFussnote1(f), e->Fussnote1, e->Fussnote1Ab, e->Fussnote1An);
-        fussnote(plan.GetFussnoteFA(f), e->Fussnote2, e->Fussnote2Ab, e->Fussnote2An);
-        if (e->Fussnote1 == 0) {
-            e->Fussnote1 = e->Fussnote2;
-            e->Fussnote1Ab = e->Fussnote2Ab;
-            e->Fussnote1An = e->Fussnote2An;
-            e->Fussnote2 = 0;
-            e->Fussnote2Ab = e->Fussnote2An = false;
-        }
-        e->Art = e->HerkunftNr > 0 && e->ZielNr > 0 ? TAbAnPlanEintrag::ArtBeide : TAbAnPlanEintrag::ArtEinzeln;
-
-        // The other half of the call at the same time: the entries merge, each side from its own half.
-        const int vorhanden = EintragSuchen(e->LinieRichtung, e->Fahrt, e->Zeile, e->VTag);
-        if (vorhanden >= 0) {
-            TAbAnPlanEintrag* alt = Items(vorhanden);
-            if (alt->Zeit == e->Zeit) {
-                if (e->HerkunftNr <= 0 && alt->ZielNr <= 0) {
-                    alt->ZielNr = e->ZielNr;
-                    alt->ZwischenzielNr = e->ZwischenzielNr;
-                    alt->Fussnote1Ab = e->Fussnote1Ab;
-                    alt->Fussnote2Ab = e->Fussnote2Ab;
-                    alt->Art = TAbAnPlanEintrag::ArtBeide;
-                    continue;
-                }
-                if (e->ZielNr <= 0 && alt->HerkunftNr <= 0) {
-                    alt->HerkunftNr = e->HerkunftNr;
-                    alt->Fussnote1An = e->Fussnote1An;
-                    alt->Fussnote2An = e->Fussnote2An;
-                    alt->Art = TAbAnPlanEintrag::ArtBeide;
-                    continue;
-                }
-            }
-        }
-        Add(std::move(e));
+        EintragFuellen(*e, plan, schluessel, f, r, halt.Zeit);
+        if (!HaelfteErgaenzen(*e)) Add(std::move(e));
     }
+}
+
+bool TAbAnPlan::HaltGilt(const TLinienPlan& plan, int f, int r, int pass, THalt& halt) const {
+    const int wert = plan.GetZeit(f, r);
+    // A boarding-only time counts as a departure only; alighting-only times and times with both marks
+    // stay out, like their on-demand ranges.
+    const bool nurEinstieg = IstNurEinstiegZeit(wert);
+    const int t = nurEinstieg ? ZeitOhneHaltMarke(wert) : wert;
+    if (!IstZeitwert(t)) return false;
+    halt.Zeit = t;
+    halt.An = halt.An && !nurEinstieg;
+    if (!halt.Ab && !halt.An) return false;
+    const bool nachtBus = plan.VMittel == NachtBus;
+    if (pass == 0 ? !(t < Mittag || !nachtBus) : !(t > Mittag && nachtBus)) return false;
+    if (!plan.IstFahrtAktiv(f)) return false;
+    if (!Daten.MitAST && plan.IstASTFahrt(f)) return false;
+    if (plan.BedarfHalte.IstBedarfHalt(+1, f, r)) return false;
+    if (t < Daten.VonZeit || t > Daten.BisZeit) return false;
+    if (Daten.AllgTag) return true;
+    const TPlanerUmgebung& u = FUmgebung->Planer;
+    return (halt.Ab && FahrtVerkehrtAmFahrttag(u, plan, *Daten.Fahrttag, f, 0, r)) ||
+           (halt.An && FahrtVerkehrtAmFahrttag(u, plan, *Daten.Fahrttag, f, r, 0));
+}
+
+void TAbAnPlan::AbfahrtUndAnkunftSetzen(TAbAnPlanEintrag& e, const TLinienPlan& plan, int f, int r,
+                                        const THalt& halt) const {
+    if (halt.Ab && UberPruefen(plan, f, r, false) && r != plan.ZielHStPos(f, Daten.ZieleBetrieblich) &&
+        !plan.IstNurAussteigen(r)) {
+        e.ZielNr = plan.FahrtZielHStNummer(f, Daten.ZieleBetrieblich);
+        if (Daten.Zwischenziele) {
+            TIntegerList zwischenziele;
+            plan.ZwischenzieleZwischen(f, r, plan.ZielHStPos(f, Daten.ZieleBetrieblich), zwischenziele);
+            if (!zwischenziele.IsEmpty()) e.ZwischenzielNr = zwischenziele.First();
+        }
+    }
+    if (halt.An && UberPruefen(plan, f, r, true)) {
+        const int start = plan.StartHStPos(f, Daten.ZieleBetrieblich);
+        if (r != start && !plan.IstNurEinsteigen(r) && start >= 1)
+            e.HerkunftNr = plan.ZugeordneteHStNummer[static_cast<std::size_t>(start)];
+    }
+}
+
+void TAbAnPlan::EintragFuellen(TAbAnPlanEintrag& e, const TLinienPlan& plan, const std::string& schluessel,
+                               int f, int r, int t) const {
+    e.LinieRichtung = schluessel;
+    e.ExtLinie = plan.ExtLinie;
+    const TFahrtattribut attribut = plan.GetAttribute(f);
+    e.FahrtLinie = attribut.Linie.empty() ? plan.ExtLinie : attribut.Linie;
+    e.VMittel = plan.VMittel;
+    e.Fahrt = f;
+    e.Zeile = r > 1 && plan.IstGleicherHaltepunkt(r, r - 1) ? r - 1 : r;
+    e.HaltepunktNr = plan.ZugeordneteHStNummer[static_cast<std::size_t>(r)];
+    e.Zeit = t;
+    e.VTag = plan.VTag;
+    e.LinienFussnote = plan.LinFussnote;
+    e.HStAttribut = plan.HStAttribute.GetAttribut(r);
+    auto fussnote = [&](std::int32_t nr, std::int32_t& feld, bool& abGilt, bool& anGilt) {
+        if (nr <= 0 || !::Fussnoten) return;
+        const TFussnote* fn = ::Fussnoten->FussnoteOderStandard(nr);
+        feld = nr;
+        abGilt = e.ZielNr > 0 && fn && plan.FussnoteTrifftZu(f, e.Zeile, *fn);
+        anGilt = e.HerkunftNr > 0 && fn && plan.FussnoteVonTrifftZu(f, e.Zeile, *fn);
+    };
+    fussnote(plan.GetFussnote1(f), e.Fussnote1, e.Fussnote1Ab, e.Fussnote1An);
+    fussnote(plan.GetFussnoteFA(f), e.Fussnote2, e.Fussnote2Ab, e.Fussnote2An);
+    if (e.Fussnote1 == 0) {
+        e.Fussnote1 = e.Fussnote2;
+        e.Fussnote1Ab = e.Fussnote2Ab;
+        e.Fussnote1An = e.Fussnote2An;
+        e.Fussnote2 = 0;
+        e.Fussnote2Ab = e.Fussnote2An = false;
+    }
+    e.Art = e.HerkunftNr > 0 && e.ZielNr > 0 ? TAbAnPlanEintrag::ArtBeide : TAbAnPlanEintrag::ArtEinzeln;
+}
+
+bool TAbAnPlan::HaelfteErgaenzen(const TAbAnPlanEintrag& e) {
+    const int vorhanden = EintragSuchen(e.LinieRichtung, e.Fahrt, e.Zeile, e.VTag);
+    if (vorhanden < 0) return false;
+    TAbAnPlanEintrag* alt = Items(vorhanden);
+    if (alt->Zeit != e.Zeit) return false;
+    if (e.HerkunftNr <= 0 && alt->ZielNr <= 0) {
+        alt->ZielNr = e.ZielNr;
+        alt->ZwischenzielNr = e.ZwischenzielNr;
+        alt->Fussnote1Ab = e.Fussnote1Ab;
+        alt->Fussnote2Ab = e.Fussnote2Ab;
+        alt->Art = TAbAnPlanEintrag::ArtBeide;
+        return true;
+    }
+    if (e.ZielNr <= 0 && alt->HerkunftNr <= 0) {
+        alt->HerkunftNr = e.HerkunftNr;
+        alt->Fussnote1An = e.Fussnote1An;
+        alt->Fussnote2An = e.Fussnote2An;
+        alt->Art = TAbAnPlanEintrag::ArtBeide;
+        return true;
+    }
+    return false;
 }
 
 void TAbAnPlan::AufteilungenVerbinden() {

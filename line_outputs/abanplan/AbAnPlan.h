@@ -64,13 +64,40 @@ public:
     // Prints the plan in the mode (Abfahrtplan, Ankunftplan) on the printer: one job, portrait, with the
     // progress window's messages; the cancel button stops at the next entry and aborts the job.
     void Drucken(TDruckAusgabe& drucker, TDruckFortschritt& fortschritt, int modus) const;
-    // The job title: "Abfahrtplan" or "Ankunftplan", the stop's number and short name, letters and lines,
-    // every blank and "()+,/" as "_".
+    // The job title of the plan's printout (AbAnPlanDruckTitel).
     std::string DruckTitel(int modus) const;
 
 private:
     void LinieEinlesen(const std::string& linie, const std::string& richtung, const TIntegerList& vtage);
+    // The calls of every trip at a row of the stop that permits departures or arrivals: one entry per call
+    // taken, or the missing half of an entry read before.
     void ZeileEinlesen(const TLinienPlan& plan, const std::string& schluessel, int zeile, int pass);
+
+    // A call of a trip at a row: its time and whether it departs and arrives there.
+    struct THalt {
+        bool Ab = false;
+        bool An = false;
+        int Zeit = 0;
+    };
+    // Whether the call of trip f at row r is taken; halt holds the row's permissions and receives the time
+    // and the call's own. The cell must hold a plain time or a boarding-only time (then the call departs
+    // only); in pass 0 a night-bus time before noon (any time for other modes), in pass 1 a night-bus time
+    // after noon; the trip active, no on-call trip unless wanted, not on demand for alighting here, the time
+    // within the window, and on a calendar day the trip running with boarding or alighting at the row.
+    bool HaltGilt(const TLinienPlan& plan, int f, int r, int pass, THalt& halt) const;
+    // The departure half (the trip's destination, and its first intermediate destination when asked) when
+    // the call departs, passes the via test, the row is neither the trip's destination row nor for
+    // alighting only; the arrival half (the stop of the trip's first row) when the call arrives, passes the
+    // via test, and the row is neither the trip's first row nor for boarding only.
+    void AbfahrtUndAnkunftSetzen(TAbAnPlanEintrag& e, const TLinienPlan& plan, int f, int r,
+                                 const THalt& halt) const;
+    // The entry's line, trip and call: the row above when it is the same stop point, and the footnotes with
+    // whether each applies to the departure and to the arrival (the second moves up when the first is 0).
+    void EintragFuellen(TAbAnPlanEintrag& e, const TLinienPlan& plan, const std::string& schluessel, int f,
+                        int r, int t) const;
+    // An entry read before for the same call and time that lacks the half this entry holds takes it over
+    // and holds both; true then, and this entry is not added.
+    bool HaelfteErgaenzen(const TAbAnPlanEintrag& e);
     void AufteilungenVerbinden();
     void Sortieren();
     void FussnotenSammeln();
@@ -79,3 +106,7 @@ private:
     struct TUmgebung;
     std::unique_ptr<TUmgebung> FUmgebung;  // the planner's view of the data while a calendar day is read
 };
+
+// The job title of a printout for the data, in the mode (TAbAnPlan::Abfahrtplan, Ankunftplan): "Abfahrtplan"
+// or "Ankunftplan", the stop's number and short name, letters and lines, every blank and "()+,/" as "_".
+std::string AbAnPlanDruckTitel(const TAbAnPlanDaten& daten, int modus);

@@ -72,14 +72,18 @@ bool DIN5008() {
 }  // namespace
 
 std::string TAbAnPlan::DruckTitel(int modus) const {
-    const std::int32_t nr = Daten.WHSt != 0 ? Daten.WHSt : Daten.HSt;
+    return AbAnPlanDruckTitel(Daten, modus);
+}
+
+std::string AbAnPlanDruckTitel(const TAbAnPlanDaten& daten, int modus) {
+    const std::int32_t nr = daten.WHSt != 0 ? daten.WHSt : daten.HSt;
     std::string zusatz = std::to_string(nr) + "_" + (Haltestellen ? Haltestellen->GetKurzname(0, nr) : std::string());
-    if (!Daten.AbBereiche.empty()) zusatz += "_" + Daten.AbBereiche;
-    if (!Daten.Linien.IsEmpty()) zusatz += "_" + Daten.Linien.GetSpaceText();
+    if (!daten.AbBereiche.empty()) zusatz += "_" + daten.AbBereiche;
+    if (!daten.Linien.IsEmpty()) zusatz += "_" + daten.Linien.GetSpaceText();
     zusatz = "_" + zusatz;
     for (char& c : zusatz)
         if (c == ' ' || c == '(' || c == ')' || c == '+' || c == ',' || c == '/') c = '_';
-    return std::string(modus == Ankunftplan ? "Ankunftplan" : "Abfahrtplan") + zusatz;
+    return std::string(modus == TAbAnPlan::Ankunftplan ? "Ankunftplan" : "Abfahrtplan") + zusatz;
 }
 
 namespace {

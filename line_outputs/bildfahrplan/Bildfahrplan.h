@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/listen/IntegerList.h"
 #include "timetable/kalender/QuoradaKalender.h"
@@ -152,11 +153,63 @@ public:
 
 private:
     struct TRichtungsplan;
+    // The build after the plans are read: break points of each direction, merged and spread out, then
+    // the trips, their links and the time axis. The result as for Erstellen.
     int Bauen(TRichtungsplan* plaene, int anzahl, int bis, int von);
+    // The break points of direction d (1..3), when its plan has more than one row: for every row r and every
+    // trip that counts, r is a candidate when it is the trip's first row, when it is not the last row and
+    // the trip has times at r and at the next row of the same stopping point, and when it is the trip's last
+    // row. The times are rounded to the hours around them.
+    std::vector<TBildfahrplanBrechpunkt> RichtungsBrechpunkte(const TLinienPlan& plan, int d, int bis,
+                                                              int von);
+    // Stores the merged break points, their number and the earliest first and latest last time.
+    void BrechpunkteUebernehmen(const std::vector<TBildfahrplanBrechpunkt>& gesamt);
+    // Fills the next trip record with trip f of direction d: an entry per break point at which the trip has
+    // a time on the axis at its first row (arrival) or second row (departure), then its course and
+    // footnotes (FA moves into the first when footnote 1 is 0) and its entries in time order. False when
+    // the trip reaches no break point.
+    bool FahrtAufnehmen(const TLinienPlan& plan, int d, int f);
     void AnzeigeText(const std::string& text);
     bool FahrtZaehlt(const TLinienPlan& plan, int fahrt, int bis, int von);
     void SondertageMerken(const TLinienPlan& plan, int fahrt);
     void SchriftGroesse(double punkte);
+
+    // The drawing's scale on the device (BildfahrplanZeichnen.cpp).
+    struct TMassstab;
+    // The header: the line at the left, the day's abbreviation in the middle in the day's colour (blue for
+    // type 2, red 3, purple 4, olive 5, teal 6, else black), the period at the right, a rule below; then
+    // the restrictions when special days are named.
+    void KopfZeichnen(const TMassstab& m);
+    // "Einschränkungen: " and the name of each named special day, underlined in green when it applies on
+    // the day, struck out in red when it does not, plain black otherwise; a rule below.
+    void EinschraenkungenZeichnen(const TMassstab& m);
+    // A short silver tick and the hour's number at both edges for every full hour after the first time up to
+    // the last time.
+    void StundenrasterZeichnen(const TMassstab& m);
+    // A bar per break point from its first to its last time (a top above the page at -10, the bottom at most
+    // at the largest device coordinate), then the labels of every bar.
+    void BalkenZeichnen(const TMassstab& m);
+    // The short text centred above the highest top and below the lowest bottom of all bars, and again at the
+    // bar's own top or bottom when that lies more than 200 units away; a bar without a short text gets its
+    // name turned upright above its top, and below its bottom when the bar is long enough for it.
+    void BalkenBeschriften(const TMassstab& m, const TBildfahrplanBrechpunkt& b, int kleinsteOben,
+                           int groessteUnten);
+    // The bar centre of break point number k, in units of 1000.
+    int BrechpunktX(int brechpunkt) const;
+    // A trip in red when it runs the highlighted course, else in black: its start link, its first
+    // departure, a line through its break points (the last one ends at the bar's near edge; a stop with a
+    // departure goes down to it) and its end link.
+    void FahrtZeichnen(const TMassstab& m, const TBildfahrplanFahrt& fahrt);
+    // A start link of kind 1 or 2: its text at the edge the trip comes from (the right edge for a trip
+    // towards higher break points), from where a dotted line leads to the first bar.
+    void FahrtAnfangVerbinden(const TMassstab& m, const TBildfahrplanFahrt& fahrt, bool steigend);
+    // The first departure: its time and the course beside the first bar on the side the trip comes from,
+    // and a solid tick across the bar.
+    void FahrtAbfahrtZeichnen(const TMassstab& m, const TBildfahrplanFahrt& fahrt, bool steigend,
+                              bool verbunden);
+    // An end link of kind 1 or 2 leads dotted to the edge the trip runs towards and writes its text there;
+    // kinds 3 (solid) and 4 (dotted) lead to the first departure of the linked trip.
+    void FahrtEndeVerbinden(const TMassstab& m, const TBildfahrplanFahrt& fahrt);
 
     // The answers of the operating-day expressions, emptied at the start of each build.
     TIntegerList FAntworten;

@@ -9,7 +9,13 @@
 #include "foundation/system/OrdnerWahren.h"
 #include "line_outputs/bildfahrplan/Bildfahrplan.h"
 
+namespace {
+constexpr const char* BildfahrplanTitel = "Bildfahrplan";
+}  // namespace
+
 void TBildfahrplan::Drucken(TBildfahrplanDruckFenster& fenster) {
+    // The job's title before the printer dialog, which proposes it as the name of a PDF file.
+    fenster.Drucker().SetTitle(BildfahrplanTitel);
     if (!fenster.DruckerWaehlen()) return;
     TDruckFortschritt& fortschritt = fenster.FortschrittOeffnen();
     TDruckAusgabe& drucker = fenster.Drucker();
@@ -19,7 +25,7 @@ void TBildfahrplan::Drucken(TBildfahrplanDruckFenster& fenster) {
         {
             const TOrdnerWahren ordner;
             drucker.SetOrientation(1);
-            drucker.SetTitle("Bildfahrplan");
+            drucker.SetTitle(BildfahrplanTitel);
             drucker.BeginDoc();
             begonnen = true;
             drucker.DruckCanvas().SetMapMode(MM_TEXT);

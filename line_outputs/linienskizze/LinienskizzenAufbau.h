@@ -7,12 +7,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/druck/DruckObjekte.h"
 
+class TIntegerList;
 class TLinienskizze;
 class THaltestellen;
 class TLinienPlan;
+class TPunktBeschriftung;
 class TTarifzonenplanDaten;
 
 // The progress window of the filling: opened with its caption (the sketch window is disabled meanwhile),
@@ -52,8 +55,25 @@ public:
     std::function<void()> Neuzeichnen;
 
 private:
+    // The routes of one plan: one per distinct point sequence of its trips (the trip given, or every
+    // active trip; in the data plans of types 8 and 9 every trip column of data kind 1). A data plan's trip
+    // gives its stops in the chosen zones, a walking leg its rows von and bis, any other trip its stops
+    // between the rows von and bis.
     void PlanHinzufuegen(const TLinienPlan& plan, int fahrt, int vonZeile, int bisZeile, bool fussweg,
                         int markierung, const TTarifzonenplanDaten* zonen);
+    // Completes the point sequence of a trip (stop numbers, support points, 0 for a gap): no gaps at its
+    // ends, the support points between neighbours, rail stations at their track-side position.
+    void FolgeVervollstaendigen(const TLinienPlan& plan, std::vector<std::int32_t>& folge) const;
+    // Adds a point sequence as a route: a point per number with coordinates (a gap point for 0; a number
+    // without coordinates dots the line from the point before), with its level, colours and label. The
+    // route is kept when it has more than one point.
+    void RouteHinzufuegen(const TLinienPlan& plan, const std::vector<std::int32_t>& folge,
+                          const TIntegerList& fett, int markierung);
+    // A stop label's texts: the stop's name without its marker character (and, for a rail station at its
+    // track-side position, without its station prefix), and its break-point text for the transport mode.
+    void HaltestelleBenennen(TPunktBeschriftung& label, int vmittel) const;
+    // A label is added when no label has its number; it replaces one of a higher level, else it is dropped.
+    void BeschriftungEintragen(std::unique_ptr<TPunktBeschriftung> label);
 
     TLinienskizze& FSkizze;
     const THaltestellen* FHStListe;

@@ -112,13 +112,13 @@ private:
     // The parts of the printout: heading with the day, column headings, per leg its boarding row,
     // intermediate stops, alighting row and the transfer to the next leg.
     void Kopf(int x0);
-    void Spaltenkoepfe(int x0, int n);
+    void Spaltenkoepfe(int x0, int fahrten);
     void TeilFahrtDrucken(int x0, int i, const TTeilFahrt& t);
     void Zwischenhalte(int x0, const TTeilFahrt& t);
+    // The short vertical line at the left of a stop row without a label.
+    void Haltestrich(int x0) const;
     // The transfer time to the next leg, with a mark when it is tight; nothing when there is no wait.
     void Umstieg(int x0, const TTeilFahrt& t, const TTeilFahrt* naechste);
-    // The leg rides on the trip of the one before: its line and direction are not repeated.
-    static bool AufDerselbenFahrt(const TTeilFahrt& vorher, const TTeilFahrt& t);
     int SymbolX() const { return 40 * W() + FahrtRund(0.3 * W()); }
     // The legend: the footnotes, then a line per mark met.
     void Legende();
@@ -266,7 +266,11 @@ void TFahrtDruck::Drucken(bool istLetztes) {
     if (D.FrameBottom - D.Y < kFahrtMindestZeilen * H()) D.NewPage();
     const int n = F.TeilFahrten.Count();
     Kopf(x0);
-    Spaltenkoepfe(x0, n);
+    // The transfer column is headed when the journey changes vehicles: it has more than one ride.
+    int fahrten = 0;
+    for (int i = 0; i < n; ++i)
+        if (F.TeilFahrten.GetItem(i) && !BleibtImFahrzeug(F.TeilFahrten, i)) ++fahrten;
+    Spaltenkoepfe(x0, fahrten);
     for (int i = 0; i < n; ++i) {
         const TTeilFahrt* t = F.TeilFahrten.GetItem(i);
         if (!t) continue;
@@ -315,10 +319,10 @@ void TFahrtDruck::Kopf(int x0) {
     D.NewLine();
 }
 
-void TFahrtDruck::Spaltenkoepfe(int x0, int n) {
+void TFahrtDruck::Spaltenkoepfe(int x0, int fahrten) {
     const bool vmSymbole = !GrundEinstellungen || GrundEinstellungen->PersFahrplanVMSymbole;
     Schrift(fsItalic, 6);
-    if (n > 1) Text(13 * W(), "Umsteigezeit");
+    if (fahrten > 1) Text(13 * W(), "Umsteigezeit");
     TextRechts(40 * W(), "Haltestellen");
     TextRechts(47 * W(), "Uhrzeit");
     TextRechts((vmSymbole ? 59 : 56) * W(), "Linie");
@@ -331,46 +335,58 @@ void TFahrtDruck::Spaltenkoepfe(int x0, int n) {
 void TFahrtDruck::TeilFahrtDrucken(int x0, int i, const TTeilFahrt& t) {
     const int n = F.TeilFahrten.Count();
     const TTeilFahrt* vorher = i > 0 ? F.TeilFahrten.GetItem(i - 1) : nullptr;
+    const TTeilFahrt* naechste = i + 1 < n ? F.TeilFahrten.GetItem(i + 1) : nullptr;
     const bool erste = i == 0;
     const bool letzte = i == n - 1;
     const int dauer = HHMMZuMinuten(t.TFZielzeit) - HHMMZuMinuten(t.TFStartzeit);
     // A footpath without duration at the start or the end shows no times.
     const bool ohneZeit = t.VMittel() == vmFussweg && dauer == 0 && (erste || letzte);
+    // The leg goes on in the vehicle of the one before (its line is not repeated), or the next one goes on
+    // in this leg's: the passenger stays seated, the stop between them is a stop of the ride.
+    const bool fortgesetzt = BleibtImFahrzeug(F.TeilFahrten, i);
+    const bool weiter = BleibtImFahrzeug(F.TeilFahrten, i + 1);
+    // Where the vehicle goes on at the minute it arrives, the stop has one row: the arrival's.
+    const bool ohneAufenthalt = weiter && naechste->TFStartzeit == t.TFZielzeit;
 
     // Boarding row.
-    Text(x0, "ab");
-    if (t.TFEinstieg != ' ' && t.TFEinstieg != 0) {
-        Schrift(fsItalic, 8);
-        Text(x0 + 3 * W(), std::string(1, t.TFEinstieg));
-        if (G.Einstiege.find(t.TFEinstieg) == std::string::npos) G.Einstiege += t.TFEinstieg;
-        Schrift(0, 10);
+    if (!(fortgesetzt && vorher->TFZielzeit == t.TFStartzeit)) {
+        Text(x0, "ab");
+        if (t.TFEinstieg != ' ' && t.TFEinstieg != 0) {
+            Schrift(fsItalic, 8);
+            Text(x0 + 3 * W(), std::string(1, t.TFEinstieg));
+            if (G.Einstiege.find(t.TFEinstieg) == std::string::npos) G.Einstiege += t.TFEinstieg;
+            Schrift(0, 10);
+        }
+        MarkupRechts(40 * W(), StationsText(t, true, erste && F.Start->Kategorie != 1));
+        HaltMarkeDrucken(SymbolX(), HaltMarke(false, false, t.TFAbHB), t.TFAbHB, std::string());
+        if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t.TFStartzeit));
+        if (!fortgesetzt) LinieUndRichtung(t, dauer);
+        D.X = x0;
+        D.NewLine();
     }
-    MarkupRechts(40 * W(), StationsText(t, true, erste && F.Start->Kategorie != 1));
-    HaltMarkeDrucken(SymbolX(), HaltMarke(false, false, t.TFAbHB), t.TFAbHB, std::string());
-    if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t.TFStartzeit));
-    if (!vorher || !AufDerselbenFahrt(*vorher, t)) LinieUndRichtung(t, dauer);
-    D.X = x0;
-    D.NewLine();
 
     Zwischenhalte(x0, t);
 
-    // Alighting row.
-    Text(x0, "an");
+    // Alighting row; a stop of the ride hangs on its line like an intermediate stop.
+    if (ohneAufenthalt)
+        Haltestrich(x0);
+    else
+        Text(x0, "an");
     MarkupRechts(40 * W(), StationsText(t, false, letzte && F.Ziel->Kategorie != 1));
     HaltMarkeDrucken(SymbolX(), HaltMarke(t.TFAnBedHaltAus, false, t.TFAnHB), t.TFAnHB, std::string());
     if (!ohneZeit) TextRechts(50 * W(), Uhrzeit(t.TFZielzeit));
     D.X = x0;
     D.NewLine();
+    if (weiter) return;
 
-    if (!letzte) Umstieg(x0, t, F.TeilFahrten.GetItem(i + 1));
+    if (!letzte) Umstieg(x0, t, naechste);
     D.X = x0;
     D.NewLine();
 }
 
-bool TFahrtDruck::AufDerselbenFahrt(const TTeilFahrt& vorher, const TTeilFahrt& t) {
-    return vorher.TFLinie == t.TFLinie && vorher.TFLinienrichtung == t.TFLinienrichtung &&
-           vorher.TFFahrtNr == t.TFFahrtNr && vorher.TFLinFussnote == t.TFLinFussnote &&
-           vorher.TFFussnote == t.TFFussnote && vorher.TFZielWHSt == t.TFStartWHSt;
+void TFahrtDruck::Haltestrich(int x0) const {
+    C().MoveTo(x0 + W(), D.Y - FahrtRund(0.66 * H()));
+    C().LineTo(x0 + W(), D.Y + FahrtRund(0.34 * H()));
 }
 
 void TFahrtDruck::Zwischenhalte(int x0, const TTeilFahrt& t) {
@@ -381,12 +397,10 @@ void TFahrtDruck::Zwischenhalte(int x0, const TTeilFahrt& t) {
         // The arrival and departure rows of one stop say so; other stops hang on a line.
         const bool an = k + 1 < zh.Count() && zh.GetItem(k + 1)->ZHWHSt == z.ZHWHSt;
         const bool ab = k > 0 && zh.GetItem(k - 1)->ZHWHSt == z.ZHWHSt;
-        if (an || ab) {
+        if (an || ab)
             Text(x0, an ? "an" : "ab");
-        } else {
-            C().MoveTo(x0 + W(), D.Y - FahrtRund(0.66 * H()));
-            C().LineTo(x0 + W(), D.Y + FahrtRund(0.34 * H()));
-        }
+        else
+            Haltestrich(x0);
         std::string text = Symbole(Kurzname(t.VMittel(), z.ZHWHSt));
         const std::int32_t fn = HStAttributFussnote(z.ZHHStAttr);
         if (fn > 0) text += " " + FussnotenMarke(fn);

@@ -6,6 +6,18 @@
 #include <cstdint>
 #include <string>
 
+class TTeilFahrt;
+class TTeilFahrten;
+
+// The leg goes on in the vehicle of the leg before it (no footpath): the same line and direction, the same
+// trip of the same day's plan with the same footnotes, boarded at the stop where the leg before ends (a
+// journey split at its via stop). The passenger stays seated: every form shows the two legs as one ride, with
+// the stop between them as a stop the ride passes (no transfer, no second line), and such a leg carries no
+// transfer time and no tight-transfer hint.
+bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil);
+// The same for leg i (from 0) of the legs and the leg before it; false for the first leg and outside.
+bool BleibtImFahrzeug(const TTeilFahrten& teile, int i);
+
 // The one mark a stop row carries beside its time, in the order of precedence: a request stop for
 // alighting only, a vehicle change, a request stop. Step-free access is no such mark (the forms show it
 // in a column of its own or only where no other mark stands).

@@ -9,6 +9,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "foundation/zeit/Zeittexte.h"
+#include "planner/fahrt/FahrtZeile.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/SymbolTexte.h"
@@ -311,10 +312,14 @@ private:
         TSpaltenLauf lauf{zeilen, MitAbfahrtszeiten ? m - (C().TextWidth("0") / 4) * 4 : m, top, H};
         for (int i = 0; i < f.TeilFahrten.Count(); ++i) {
             const TTeilFahrt& t = *f.TeilFahrten.GetItem(i);
-            const int r = lauf.Suchen(namen.Name(i, true), "TeilFahrtStartName fehlt in Ortsnamen.");
-            if (r > 0) {
-                lauf.Verbinden(C(), r);
-                LinieDrucken(t, m, top + (r - 1) * H);
+            // A leg that goes on in the vehicle of the one before boards nowhere: the column's line runs on
+            // through the stop between them.
+            if (!BleibtImFahrzeug(f.TeilFahrten, i)) {
+                const int r = lauf.Suchen(namen.Name(i, true), "TeilFahrtStartName fehlt in Ortsnamen.");
+                if (r > 0) {
+                    lauf.Verbinden(C(), r);
+                    LinieDrucken(t, m, top + (r - 1) * H);
+                }
             }
             if (!namen.ZielZeile(i)) continue;
             const int ra = lauf.Suchen(namen.Name(i, false), "TeilFahrtZielName fehlt in Ortsnamen.");

@@ -187,7 +187,6 @@ bool TBPVJobListeErstellung::Erstellen() {
                                           std::to_string(aktiv) + " aktiv und " +
                                           std::to_string(schulen.Count() - aktiv) + " deaktiviert.");
     schulerListe.LoadFromFileRetry(FDaten.SchulerFilename);
-    for (int i = 0; i < schulerListe.Count(); ++i) schulerListe.Items(i)->Index = i;
     FProtokoll.Hinzufuegen(A::Erfolg, std::to_string(schulerListe.Count()) + " Schüler aus " +
                                           OhneOrdner(FDaten.SchulerFilename) + " eingelesen.");
     for (int i = 0; i < schulen.Count(); ++i) {

@@ -1,11 +1,7 @@
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
-#include "foundation/listen/MemList.h"
-#include "foundation/system/Fehler.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/listen/BPVGruppen.h"
@@ -25,7 +21,10 @@ const std::array<TQDSFeld<TBPVJobErgebnis>, 11> TBPVJobErgebnis::Felder = {{
     // Computed from the two times: written, never read.
     {"DAUER", [](TBPVJobErgebnis&, const char*, const std::string&) {},
      [](const TBPVJobErgebnis& r) { return std::to_string(r.Dauer()); }},
-    {"VIEL", &TBPVJobErgebnis::VIEL},
+    {"VIEL", &TBPVJobErgebnis::VIEL,
+     [](TBPVJobErgebnis& r, const char*, const std::string& w) {
+         r.VIEL = BPVVielLesen(w, r.VIEL, r.QuellZeile);
+     }},
 }};
 
 TBPVJobErgebnis::TBPVJobErgebnis(std::int32_t tag, TQDSTabelle* tabelle) : TQDSSpaltenRec(tag, tabelle) {
@@ -97,66 +96,21 @@ void TBPVJobErgebnisse::Filtern(const TBPVSelektiveStatistikDaten& f) {
     }
 }
 
-namespace {
-
-double Wert(const std::uint8_t* satz) {
-    double d;
-    std::memcpy(&d, satz, sizeof d);
-    return d;
-}
-
-}  // namespace
-
 void TBPVJobErgebnisse::KennzahlenBerechnen(TBPVJobErgebnisKennzahlen* k) const {
     if (!k) return;
     k->Clear();
-    TNewDoubleList werte;
+    TBPVReisezeiten werte;
     for (int i = 0; i < Count(); ++i) {
         const TBPVJobErgebnis* e = Items(i);
         if (!e || !e->Ausgewaehlt) continue;
         // Found only with both times: a departure without an arrival is no connection.
         if (!e->HatVerbindung()) {
             ++k->NichtGefundeneVerbindungen;
-            k->NichtGefundeneSchuelerfahrten = BPVSummeBegrenzt(k->NichtGefundeneSchuelerfahrten, std::max(0, e->VIEL));
+            k->NichtGefundeneSchuelerfahrten += std::max(0, e->VIEL);
             continue;
         }
         ++k->GefundeneVerbindungen;
-        // A damaged file's count must not make the list grow until memory runs out.
-        if (e->VIEL > werte.MaxCount() - werte.Count())
-            throw EListError("Die Jobergebnisse enthalten zu viele Schülerfahrten für eine Statistik (höchstens " +
-                             std::to_string(werte.MaxCount()) + ").");
-        for (int v = 0; v < e->VIEL; ++v) werte.Add(e->Dauer());
+        werte.Hinzufuegen(e->Dauer(), e->VIEL);
     }
-    const int n = werte.Count();
-    k->GefundeneSchuelerfahrten = n;
-    if (n == 0) return;
-    werte.Sort([](const std::uint8_t* a, const std::uint8_t* b) { return RealVergleich(Wert(a), Wert(b)); });
-
-    double summe = 0, quadrate = 0;
-    for (int i = 0; i < n; ++i) {
-        const double x = werte.Items(i);
-        summe += x;
-        quadrate += x * x;
-    }
-    k->Mittelwert = summe / n;
-    k->Standardabweichung = std::sqrt(std::fabs(n * quadrate - summe * summe) / (double(n) * n));
-    k->Minimum = werte.Items(0);
-    k->Maximum = werte.Items(n - 1);
-    k->Median = n % 2 == 1 ? werte.Items(n / 2) : (werte.Items(n / 2 - 1) + werte.Items(n / 2)) / 2.0;
-    // Nearest rank: position ceil(p * n) - 1, in whole numbers.
-    const auto rang = [n](std::int64_t prozent) {
-        return static_cast<int>(std::max<std::int64_t>(0, (prozent * n + 99) / 100 - 1));
-    };
-    k->Quantil5 = werte.Items(rang(5));
-    k->Quantil95 = werte.Items(rang(95));
-    // The longest run of equal values; a later run only when strictly longer (ties: the smallest value).
-    int laenge = 0;
-    for (int i = 0; i < n; i += laenge) {
-        laenge = 1;
-        while (i + laenge < n && werte.Items(i + laenge) == werte.Items(i)) ++laenge;
-        if (laenge > k->HaeufigkeitModus) {
-            k->HaeufigkeitModus = laenge;
-            k->Modus = werte.Items(i);
-        }
-    }
+    werte.Auswerten(*k);
 }

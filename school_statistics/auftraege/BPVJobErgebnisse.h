@@ -4,7 +4,8 @@
 // places and times and compute key figures of the travel times.
 //
 // Columns, in the order a save writes them: INDEX, STARTNAME, STARTNR, STARTKAT, ZIELNAME, ZIELNR,
-// ZIELKAT, ABZEIT, ANZEIT (hhmm, -1: no connection), DAUER (written only: Dauer), VIEL.
+// ZIELKAT, ABZEIT, ANZEIT (hhmm, -1: no connection), DAUER (written only: Dauer), VIEL (above
+// BPVSchuelerJeJobHoechstens the reading ends with an error naming the line).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -58,6 +59,7 @@ public:
     // destination filter (kind 1 stops by number, 2 schools by record number, 3 groups by name and
     // category through InGruppen; 0 or another kind lets every result pass).
     void Filtern(const TBPVSelektiveStatistikDaten& filter);
-    // Fills the key figures from the selected results; nothing without key figures.
+    // Fills the key figures from the selected results (a found result's travel time counts VIEL times, a
+    // result without a connection adds its VIEL to the pupil trips not found); nothing without key figures.
     void KennzahlenBerechnen(TBPVJobErgebnisKennzahlen* kennzahlen) const;
 };

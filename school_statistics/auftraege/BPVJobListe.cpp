@@ -11,7 +11,8 @@ const std::array<TQDSFeld<TBPVJob>, 16> TBPVJob::Felder = {{
     {"SCHIDX", &TBPVJob::SCHIDX},
     {"SCHÜLER", &TBPVJob::Schuler},
     {"WOHNORT", &TBPVJob::Wohnort},
-    {"VIEL", &TBPVJob::VIEL},
+    {"VIEL", &TBPVJob::VIEL,
+     [](TBPVJob& r, const char*, const std::string& w) { r.VIEL = BPVVielLesen(w, r.VIEL, r.QuellZeile); }},
     {"SCHULE", &TBPVJob::Schule},
     {"SCHULORT", &TBPVJob::Schulort},
     {"STARTKAT", &TBPVJob::StartKat},
@@ -86,6 +87,9 @@ void TBPVJobListe::Zusammenfassen(const bool& abbruch) {
         for (int n = b - 1; job && n >= 0; --n) {
             TBPVJob* frueher = Items(n);
             if (!frueher || !frueher->GleicheAnfrage(*job)) continue;
+            // A job never stands for more pupils than a job list may hold (BPVSchuelerJeJobHoechstens):
+            // the list written must read back, so the rest stays a job of its own.
+            if (std::int64_t{frueher->VIEL} + job->VIEL > BPVSchuelerJeJobHoechstens) continue;
             frueher->VIEL = BPVSummeBegrenzt(frueher->VIEL, job->VIEL);
             frueher->SCHIDX = 0;
             UndAndereAnhaengen(frueher->Schuler, job->Schuler);

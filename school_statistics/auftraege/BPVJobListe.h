@@ -5,7 +5,8 @@
 // Columns, in the order a save writes them: SCHIDX, SCHÜLER, WOHNORT, VIEL, SCHULE, SCHULORT, STARTKAT,
 // STARTNR, STARTNAME, ZIELKAT, ZIELNR, ZIELNAME, DATUM (dd.mm.yyyy; 0 is 30.12.1899), ZEITART (0
 // departure, 1 arrival), SZZEIT1, SZZEIT2 (hhmm). The request columns carry the names of the journey
-// request's table columns, so a job list can be read as a table of TFahrtwunsch too.
+// request's table columns, so a job list can be read as a table of TFahrtwunsch too. A VIEL above
+// BPVSchuelerJeJobHoechstens ends the reading with an error naming the line.
 #include <array>
 #include <cstdint>
 #include <string>

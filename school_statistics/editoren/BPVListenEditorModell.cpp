@@ -38,6 +38,10 @@ TBPVListenEditorModell::TBPVListenEditorModell(std::string titelPraefix, const s
     NurAnsehen = false;
 }
 
+std::string TBPVListenEditorModell::Fenstertitel() const {
+    return TitelPraefix + PfadFuerAnzeige(Dateiname);
+}
+
 bool TBPVListenEditorModell::ListeLaden(const std::string& pfad) {
     Dateiname = pfad;
     Geaendert = false;

@@ -47,8 +47,8 @@ public:
     bool ListeLaden(const std::string& pfad);
     // Writes the list through the retry box; only a written file clears the changed flag.
     bool Speichern() override;
-    // The caption: the prefix and the file name.
-    std::string Fenstertitel() const { return TitelPraefix + Dateiname; }
+    // The caption: the prefix and the file name as the system writes paths.
+    std::string Fenstertitel() const;
 
     // ---- commands ----
     // "Soll der markierte Datensatz wirklich gelöscht werden?" (warning, Yes/No); on Yes the current

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "foundation/system/Fehler.h"
 #include "foundation/system/Runden.h"
 #include "foundation/tabellen/QDSRec.h"
 
@@ -52,4 +53,13 @@ std::int32_t BPVSummeBegrenzt(std::int32_t a, std::int32_t b) {
     const std::int64_t summe = std::int64_t{a} + b;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(summe, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t BPVVielLesen(const std::string& text, std::int32_t vorgabe, std::int32_t zeile) {
+    const std::int32_t viel = TextZuGanzzahl(text, vorgabe);
+    if (viel <= BPVSchuelerJeJobHoechstens) return viel;
+    throw EConvertError((zeile > 0 ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
+                        "Die Anzahl der Schüler (VIEL) " + std::to_string(viel) +
+                        " ist unmöglich groß; ein Job steht für höchstens " +
+                        std::to_string(BPVSchuelerJeJobHoechstens) + " Schüler einer Schule.");
 }

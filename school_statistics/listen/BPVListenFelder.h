@@ -23,6 +23,15 @@ int BPVTextVergleich(const std::string& a, const std::string& b);
 // a + b held within the 32-bit range (pupil counts of files that may be damaged never overflow).
 std::int32_t BPVSummeBegrenzt(std::int32_t a, std::int32_t b);
 
+// The most pupils a job or its result (the VIEL column) can stand for. A job stands for the pupils of one
+// school who ride the same trip from the same stop, so it holds at most the pupils of one school; the
+// largest schools teach a few tens of thousands. A count above this is a damaged file, not a school.
+constexpr std::int32_t BPVSchuelerJeJobHoechstens = 100000;
+
+// A VIEL column: a decimal integer, an unreadable text keeps vorgabe. A count above
+// BPVSchuelerJeJobHoechstens raises EConvertError naming the file line (none for line 0).
+std::int32_t BPVVielLesen(const std::string& text, std::int32_t vorgabe, std::int32_t zeile);
+
 // A compare of records by several keys in turn: the first key that differs decides.
 template <class R, int (*... Schluessel)(const R*, const R*)>
 int BPVNacheinander(const R* a, const R* b) {

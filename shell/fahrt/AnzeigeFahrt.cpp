@@ -86,11 +86,6 @@ void TAnzeigeFahrt::Loschen(int i) {
 
 // ---- building from a journey ----
 
-bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil) {
-    return teil.TFStartHSt == vorher.TFZielHSt && teil.TFFahrtNr == vorher.TFFahrtNr &&
-           teil.LinieMitRichtung() == vorher.LinieMitRichtung();
-}
-
 namespace {
 
 std::unique_ptr<TFahrtPunkt> StartPunkt(const TTeilFahrt& t) {
@@ -225,8 +220,8 @@ void TAnzeigeFahrt::AusFahrt(TFahrt& fahrt, QObject* fenster) {
         const TTeilFahrt* t = fahrt.TeilFahrten.GetItem(k);
         if (!t) continue;
         std::unique_ptr<TFahrtPunkt> start = StartPunkt(*t);
-        const TTeilFahrt* vorher = k > 0 ? fahrt.TeilFahrten.GetItem(k - 1) : nullptr;
-        if (vorher && BleibtImFahrzeug(*vorher, *t)) {
+        if (BleibtImFahrzeug(fahrt.TeilFahrten, k)) {
+            start->Weiterfahrt = true;
             start->MinUmstZeit = 0;
             start->MinUmstZeitOhneErh = 0;
             start->KnappHinweis = 0;

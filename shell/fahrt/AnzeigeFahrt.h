@@ -13,6 +13,7 @@
 #include "foundation/listen/MyList.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/fahrt/Fahrt.h"
+#include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/TarifDaten.h"
 #include "timetable/haltestellen/Ort.h"
 #include "timetable/plaene/LinienPlanAttribute.h"
@@ -29,11 +30,6 @@ class TStutzpunktStrecken;
 class TTarifPunkte;
 class TTarifStreckenRechner;
 class TTarifzonenErganzungen;
-
-// The leg continues the vehicle of the leg before it: the same line and direction, the same trip, boarded
-// at the stop where the leg before ends (a journey split at its via stop). Staying in the vehicle is no
-// transfer: such a leg carries no transfer time and no tight-transfer hint.
-bool BleibtImFahrzeug(const TTeilFahrt& vorher, const TTeilFahrt& teil);
 
 // What the display model reads of the loaded timetable system. Pointers are not owned; a missing table
 // answers as an empty one (no plans, no remarks, no distances, no fares).
@@ -89,6 +85,8 @@ public:
     std::int32_t LB = 0;            // leg flags: 1 bicycles carried, 2 WLAN on board
     std::int32_t FahrtNr = 0;       // trip number in the line plan
     bool Vortag = false;            // the trip is one of the day before's plan (TTeilFahrt::TFVortag)
+    bool Weiterfahrt = false;       // leg start: the leg goes on in the vehicle of the leg before
+                                    // (BleibtImFahrzeug)
     std::int32_t ZwischenZiel = 0;  // first intermediate destination of the leg, 0 when none
     TFahrtattribut FahrtAttribute;
     bool BedarfHaltAus = false;     // served only on request and only for alighting

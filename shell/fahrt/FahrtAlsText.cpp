@@ -130,7 +130,10 @@ private:
         std::string z = std::string("ab ") + marke + " ";
         z += LinksAuffuellen(Name(n, p), NamensBreite) + "  ";
         z += fuss && s == 0 ? std::string(10, ' ') : LinksAuffuellen(Zeit(p.Zeit), 5) + " Uhr ";
-        z += HaltMarke(false, false, p.HStByte) == THaltMarke::Bedarfshalt ? "x" : " ";
+        const bool bedarf = HaltMarke(false, false, p.HStByte) == THaltMarke::Bedarfshalt;
+        // Where the vehicle goes on the line is not named again.
+        if (FaehrtWeiter(D, n)) return bedarf ? z + "x" : z.substr(0, z.size() - 1);
+        z += bedarf ? "x" : " ";
         if (fuss) return z + "     " + FusswegText(s);
         z += LinksAuffuellen(p.LinienText, 4) + " ";
         z += (p.FahrtByte & FahrtNurTelefonisch) ? std::string("Anruf-Sammel-Taxi")
@@ -148,7 +151,10 @@ private:
     // An arrival or intermediate stop: "an", "ab" (beside the same stop) or a bar, name, time and mark.
     std::string Halt(int n, const TDetailPunkt& p, const TDetailPunkt* vor, const TDetailPunkt* nach) const {
         std::string z;
-        if (p.Art == 3 || (nach && nach->HSt == p.HSt))
+        // A stop the vehicle goes on from at the minute it arrives is one row of the ride.
+        const bool durch = FaehrtDurchOhneAufenthalt(D, n);
+        if (durch) nach = P(n + 2);
+        if ((p.Art == 3 && !durch) || (nach && nach->HSt == p.HSt))
             z = "an";
         else if (vor && vor->HSt == p.HSt)
             z = "ab";

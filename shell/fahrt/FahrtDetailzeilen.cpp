@@ -51,8 +51,11 @@ void FahrtCodesAnfuegen(const TDetailDaten& d, std::vector<std::string>& codes) 
         const TDetailPunkt& p = d.Punkte[i];
         const int n = static_cast<int>(i) + 1;
         if (p.Art == 1) ++abfahrten;
+        // The departure where the vehicle goes on at the minute it arrived has no row of its own.
+        if (n >= 2 && FaehrtDurchOhneAufenthalt(d, n - 1)) continue;
         codes.push_back("P" + std::to_string(n));
-        if (p.Art == 3 && abfahrten < d.TeilFahrtenAnzahl) codes.push_back("U" + std::to_string(n));
+        if (p.Art == 3 && abfahrten < d.TeilFahrtenAnzahl && !FaehrtDurch(d, n))
+            codes.push_back("U" + std::to_string(n));
     }
     codes.push_back("D");
     codes.push_back("G");
@@ -159,8 +162,8 @@ TDetailDaten DetailDatenAusFahrt(const TFahrt& fahrt) {
         ab.LinFussnote = tf->TFLinFussnote;
         ab.FussnoteFA = tf->TFFahrtAttribute.FussnoteFA;
         ab.HStAttr = tf->TFAbHStAttribute;
-        const TTeilFahrt* vorher = t > 0 ? fahrt.TeilFahrten.GetItem(t - 1) : nullptr;
-        const bool weiter = vorher && BleibtImFahrzeug(*vorher, *tf);
+        const bool weiter = BleibtImFahrzeug(fahrt.TeilFahrten, t);
+        ab.Weiterfahrt = weiter;
         ab.MinUmstZeitOhneErh = weiter ? 0 : tf->TFMinUmstZeitOhneErh;
         ab.Einstieg = tf->TFEinstieg;
         ab.FahrtByte = tf->TFFahrtByte;
@@ -387,17 +390,37 @@ bool FaehrtWeiter(const TDetailDaten& daten, int n) {
     const auto& punkte = daten.Punkte;
     if (n < 2 || n > static_cast<int>(punkte.size())) return false;
     const TDetailPunkt& p = punkte[static_cast<std::size_t>(n - 1)];
-    const TDetailPunkt& vor = punkte[static_cast<std::size_t>(n - 2)];
-    if (p.Art != 1 || vor.Art != 3 || vor.Linie != p.Linie || vor.FahrtNr != p.FahrtNr || vor.HSt != p.HSt)
-        return false;
-    // The trip footnotes are those of the leg the arrival ends.
-    for (int i = n - 2; i >= 0; --i) {
-        const TDetailPunkt& start = punkte[static_cast<std::size_t>(i)];
-        if (start.Art != 1) continue;
-        return start.Fussnote == p.Fussnote && start.LinFussnote == p.LinFussnote &&
-               start.FussnoteFA == p.FussnoteFA;
-    }
-    return false;
+    return p.Art == 1 && p.Weiterfahrt && punkte[static_cast<std::size_t>(n - 2)].Art == 3;
+}
+
+bool FaehrtDurch(const TDetailDaten& daten, int n) {
+    return FaehrtWeiter(daten, n + 1);
+}
+
+bool FaehrtDurchOhneAufenthalt(const TDetailDaten& daten, int n) {
+    return FaehrtDurch(daten, n) && daten.Punkte[static_cast<std::size_t>(n)].Zeit ==
+                                        daten.Punkte[static_cast<std::size_t>(n - 1)].Zeit;
+}
+
+std::string PunktVorsatz(const TDetailDaten& daten, int n) {
+    const auto& punkte = daten.Punkte;
+    const int anzahl = static_cast<int>(punkte.size());
+    if (n < 1 || n > anzahl) return {};
+    const TDetailPunkt& p = punkte[static_cast<std::size_t>(n - 1)];
+    if (p.Art == 1) return "ab";
+    const bool durch = FaehrtDurchOhneAufenthalt(daten, n);
+    if (p.Art == 3 && !durch) return "an";
+    const char buchstabe = HaltepunktBuchstabe(static_cast<std::uint16_t>(p.HStByte));
+    auto gleicherHaltepunkt = [&](int k) {
+        if (k < 1 || k > anzahl) return false;
+        const TDetailPunkt& q = punkte[static_cast<std::size_t>(k - 1)];
+        return q.HSt == p.HSt && HaltepunktBuchstabe(static_cast<std::uint16_t>(q.HStByte)) == buchstabe;
+    };
+    // The passed stop's neighbours are the points around it, its own departure left out.
+    const int nach = durch ? n + 2 : n + 1;
+    if (gleicherHaltepunkt(nach)) return "an";
+    if (gleicherHaltepunkt(n - 1)) return "ab";
+    return " | ";
 }
 
 TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFahrt& fahrt) {
@@ -432,6 +455,7 @@ TDetailDaten DetailDatenAusAnzeigeFahrt(const TAnzeigeFahrt& anzeige, const TFah
         p.HStAttr = q->HStAttr;
         p.MinUmstZeitOhneErh = q->MinUmstZeitOhneErh;
         p.Einstieg = q->Einstieg;
+        p.Weiterfahrt = q->Art == TFahrtPunkt::ArtStart && q->Weiterfahrt;
         d.Punkte.push_back(p);
     }
     for (int i = 0; i < anzeige.Fussnoten.Count(); ++i) d.Fussnoten.push_back(anzeige.Fussnoten.Get(i));

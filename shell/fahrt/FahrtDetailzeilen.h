@@ -71,6 +71,8 @@ struct TDetailPunkt {
     std::int32_t HStAttr = 0;         // low 16 bits: the stop's footnote
     std::int32_t MinUmstZeitOhneErh = 0;  // departure: the leg's minimum transfer time in minutes
     char Einstieg = ' ';
+    // A departure: the leg goes on in the vehicle of the leg before (BleibtImFahrzeug).
+    bool Weiterfahrt = false;
 };
 
 // What the codes read of the whole journey.
@@ -151,8 +153,18 @@ std::string ZeitkartenName(int code);
 std::string SchuelerkartenName(int art);
 
 // Departure point n continues the vehicle of the arrival before it (same line, trip, stop and the same
-// trip footnotes as the leg before): its row shows no line badge, direction or marks.
+// trip footnotes as the leg before, BleibtImFahrzeug): its row shows no line badge, direction or marks.
 bool FaehrtWeiter(const TDetailDaten& daten, int n);
+// Arrival point n lies inside one ride: the departure after it goes on in the same vehicle (FaehrtWeiter).
+// The passenger stays seated: no transfer row follows it.
+bool FaehrtDurch(const TDetailDaten& daten, int n);
+// FaehrtDurch, and the vehicle leaves at the minute it arrives: the stop has one row, the arrival's, shown
+// like an intermediate stop; the departure after it has none.
+bool FaehrtDurchOhneAufenthalt(const TDetailDaten& daten, int n);
+// The word before the name in the row of point n: "ab" at a departure, "an" at an arrival, and at an
+// intermediate stop (or a stop that FaehrtDurchOhneAufenthalt) "an" or "ab" when the next or previous point
+// is the same stop and stop point, else a bar " | ".
+std::string PunktVorsatz(const TDetailDaten& daten, int n);
 
 // The same from the display model of the journey (its points with the intermediate stops it shows, its
 // footnotes, places and fare data); the journey gives the via stop.

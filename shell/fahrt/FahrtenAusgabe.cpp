@@ -8,6 +8,7 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "foundation/zeit/Zeittexte.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/FahrtenSammlung.h"
 #include "planner/suche/PlanerUmgebung.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
@@ -165,6 +166,8 @@ TFahrtenZeile TFahrtenAusgabe::Zeile(int i, bool mobilitaetsHinweise) const {
     for (int t = 0; t < f->TeilFahrten.Count(); ++t) {
         const TTeilFahrt* tf = f->TeilFahrten.GetItem(t);
         if (!tf) continue;
+        // A leg that goes on in the vehicle of the one before is part of its ride.
+        if (BleibtImFahrzeug(f->TeilFahrten, t)) continue;
         TFahrtenZeile::TLinie l;
         l.Text = tf->VMittel() == vmFussweg ? "Fuß" : tf->LinienText();
         const std::string& attributLinie = tf->TFFahrtAttribute.Linie;
@@ -361,7 +364,8 @@ std::string TFahrtenAusgabe::DruckablageText(const TFahrt& fahrt, const THaltest
                        name(letzte->TFZielWHSt) + ", ";
     for (int i = 0; i < fahrt.TeilFahrten.Count(); ++i) {
         const TTeilFahrt* t = fahrt.TeilFahrten.GetItem(i);
-        if (!t) continue;
+        // A leg that goes on in the vehicle of the one before is part of its ride.
+        if (!t || BleibtImFahrzeug(fahrt.TeilFahrten, i)) continue;
         const std::string& attribut = t->TFFahrtAttribute.Linie;
         text += (attribut.empty() ? LinieOhneRichtung(t->TFLinie_Wahr) : attribut) + "  ";
     }

@@ -82,7 +82,8 @@ private:
 
     std::string Punkt(int n) const {
         const TDetailPunkt* p = P(n);
-        if (!p || p->Art == 2) return {};
+        // Intermediate stops are not listed, nor the stop inside a ride where the vehicle goes on.
+        if (!p || p->Art == 2 || FaehrtDurch(D, n) || FaehrtWeiter(D, n)) return {};
         const bool fuss = p->VMittel == vmFussweg;
         const std::string zeit = " um " + UhrzeitZuText(p->Zeit, true, DIN) + " Uhr";
         if (p->Art == 1) {

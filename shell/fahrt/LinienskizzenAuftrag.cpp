@@ -45,6 +45,8 @@ TLinienskizzenAuftrag LinienskizzenAuftragBilden(const TAnzeigeFahrt& anzeige,
                                                  const TGrundEinstellungen* grund) {
     TLinienskizzenAuftrag a;
     const int farbSystem = grund ? grund->GerateFarbSystem : 0;
+    // Per leg: it goes on in the vehicle of the leg before, whose line names the ride.
+    std::vector<bool> weiterfahrten;
     // The legs: a departure point and the next arrival point.
     for (int i = 1; i <= anzeige.Anzahl(); ++i) {
         const TFahrtPunkt* ab = anzeige.Punkt(i);
@@ -60,6 +62,7 @@ TLinienskizzenAuftrag LinienskizzenAuftragBilden(const TAnzeigeFahrt& anzeige,
         teil.Ausstieg = an ? an->Pos : ab->Pos;
         teil.Fahrt = ab->FahrtNr;
         a.Teile.push_back(teil);
+        weiterfahrten.push_back(ab->Weiterfahrt);
     }
     const std::size_t n = a.Teile.size();
     std::array<std::string, 2> linien;
@@ -68,6 +71,7 @@ TLinienskizzenAuftrag LinienskizzenAuftragBilden(const TAnzeigeFahrt& anzeige,
         teil.Teile =
             (i == 0 ? TLinienskizzenTeil::Erster : 0) | (i + 1 == n ? TLinienskizzenTeil::Letzter : 0);
         if (teil.Teile == 0) teil.Teile = TLinienskizzenTeil::Mitte;
+        if (weiterfahrten[i]) continue;
         for (std::size_t v = 0; v < 2; ++v) {
             if (!linien[v].empty()) linien[v] += " – ";
             linien[v] += teil.Fussweg ? std::string("Fußweg")

@@ -40,7 +40,7 @@ std::string LinienskizzenTagText(const TAnzeigeFahrt& anzeige, const TErweiterte
 // The order for the shown journey: every leg (a departure point up to the next arrival point) with its plan,
 // and the titles of both variants (start and destination as the first leg's boarding and the last leg's
 // alighting stop for stop places, else the places' names, with the rail symbols; the lines as symbols, a
-// footpath as "Fußweg", joined by " – ").
+// footpath as "Fußweg", joined by " – "; a leg that goes on in the vehicle of the one before adds no line).
 TLinienskizzenAuftrag LinienskizzenAuftragBilden(const TAnzeigeFahrt& anzeige,
                                                  const THaltestellen* haltestellen,
                                                  const TErweiterteEinstellungen* erweitert,

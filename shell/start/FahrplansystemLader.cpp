@@ -255,8 +255,11 @@ void TFahrplansystemLader::SchritteAufbauen() {
                       });
     store.AuskunftAus = store.FahrplaeneAus = true;
     const std::string sonderzeichen = FProgrammordner + "SYSTEM\\Qd.sch";
-    neu(45, sonderzeichen, mdFehler, "Fehler beim Lesen der Sonderzeichentabelle:\r",
-        [sonderzeichen] { SpecialCharacters->LoadFromFile(sonderzeichen); });
+    neu(45, sonderzeichen, mdFehler, "Fehler beim Lesen der Sonderzeichentabelle:\r", [sonderzeichen] {
+        SpecialCharacters->LoadFromFile(sonderzeichen);
+        // Printouts and their previews draw the symbols with the table the windows use.
+        DrucksymboltabelleSetzen(SpecialCharacters);
+    });
 }
 
 TStartLadeErgebnis TFahrplansystemLader::Laden(const TStartLadeFortschritt& fortschritt,

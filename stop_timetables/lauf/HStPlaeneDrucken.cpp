@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "foundation/druck/DruckAusgabe.h"
 #include "foundation/druck/DruckObjekte.h"
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/listen/MyStringList.h"
@@ -93,6 +94,12 @@ std::int32_t AnzeigeNummer(const TLinienPlan& p, int r) {
     return static_cast<std::int32_t>(p.ZugeordneteHStNummer[static_cast<std::size_t>(r)]);
 }
 
+// The job title of a run over the window's line (codes 0 and 1): the stop of the current row, or the line.
+std::string FensterLinienTitel(const TLinienPlan& plan, const THStPlanDruckAuftrag& auftrag) {
+    return auftrag.Menge == 0 ? HStPlanEinzelTitel(plan.Linie, AnzeigeNummer(plan, auftrag.HSt))
+                              : HStPlanLinienTitel(plan.Linie);
+}
+
 class TDruckLauf {
 public:
     TDruckLauf(THStPlanDruckFenster& fenster, THStPlanDaten& daten, const THStPlanDruckAuftrag& auftrag)
@@ -175,14 +182,11 @@ private:
     void LinieDesFensters() {
         const TLinienPlan& plan = *A.Plan;
         std::vector<TPlanEintrag> eintraege;
-        std::string titel;
-        if (A.Menge == 0) {
+        const std::string titel = FensterLinienTitel(plan, A);
+        if (A.Menge == 0)
             eintraege.push_back({AnzeigeNummer(plan, A.HSt), A.HSt, plan.VTag});
-            titel = HStPlanEinzelTitel(plan.Linie, AnzeigeNummer(plan, A.HSt));
-        } else {
+        else
             eintraege = HaltestellenDerLinie(plan);
-            titel = HStPlanLinienTitel(plan.Linie);
-        }
 
         F.FortschrittTitel("Erstellen");
         liste.Clear();
@@ -419,6 +423,9 @@ void HStPlaeneDrucken(THStPlanDruckFenster& fenster, THStPlanDaten& daten,
             return;
         }
     }
+    // A run over the window's line prints one job, whose title goes to the printer before the dialog, which
+    // proposes it as the name of a PDF file (the runs over lists print a job per line or stop).
+    if (auftrag.Menge == 0 || auftrag.Menge == 1) fenster.Drucker().SetTitle(FensterLinienTitel(plan, auftrag));
     if (auftrag.DruckerFragen && !fenster.DruckerWaehlen()) return;
     TDruckLauf lauf(fenster, daten, auftrag);
     lauf.Ausfuhren();

@@ -316,12 +316,8 @@ void THStPlanForm::PopupItemDruckenClick(bool vomKnopf) {
     ScrollBox->setFocus();
     TEnhPrinter& drucker = EnhPrinter();
     const TDruckzielWahren ziel(drucker);
-    if (!vomKnopf && !SymbolschriftErsatzname) {
-        TModalAnfrage anfrage;
-        anfrage.Art = TModalArt::Drucken;
-        anfrage.Daten = drucker.Printer;
-        if (ModalAusfuehren(anfrage) != mrOk) return;
-    }
+    if (!vomKnopf && !SymbolschriftErsatzname && !DruckdialogFuerAuftrag(drucker, HStPlanDruckTitel(*FPlan)))
+        return;
     auto fortschritt = std::make_unique<TDBDruckForm>(this);
     fortschritt->MeldungSetzen("");
     fortschritt->ButtonCancel->hide();

@@ -10,6 +10,7 @@ std::vector<std::string> TQLMDateiDialog::Ausfuehren(const std::string& vorschla
     TModalAnfrage a;
     a.Art = Speichern ? TModalArt::DateiSpeichern : TModalArt::DateiOeffnen;
     a.Filter = Filter;
+    a.FilterIndex = FilterIndex;
     a.Titel = Titel;
     a.Verzeichnis = Verzeichnis;
     a.DateiName = vorschlag.empty() ? DateiName : vorschlag;
@@ -22,6 +23,7 @@ std::vector<std::string> TQLMDateiDialog::Ausfuehren(const std::string& vorschla
     if (dateien.empty()) dateien.push_back(a.DateiName);
     Verzeichnis = OrdnerTeil(dateien.front());
     DateiName = DateinameTeil(dateien.front());
+    FilterIndex = a.FilterIndex;
     return dateien;
 }
 

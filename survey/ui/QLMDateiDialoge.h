@@ -1,6 +1,7 @@
 #pragma once
-// The two file dialogs of the survey commands: OpenDialogCSV and SaveDialogCSV. They keep their folder and
-// file name between uses; a title and multiple selection hold for one use only (TQLMDateiDialogEinsatz).
+// The two file dialogs of the survey commands: OpenDialogCSV and SaveDialogCSV. They keep their folder, file
+// name and file type between uses; a title and multiple selection hold for one use only
+// (TQLMDateiDialogEinsatz).
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ public:
     const std::string Filter;
     std::string Verzeichnis;  // kept between uses
     std::string DateiName;    // kept between uses
+    int FilterIndex = 1;      // the file type chosen last (from 1), kept between uses
     std::string Titel;        // of one use
     bool Mehrfach = false;    // of one use
 };

@@ -64,13 +64,25 @@ int Ganz(const std::string& s) {
     return GanzeZahlLesen(s, n) ? n : 0;
 }
 
-}  // namespace
+// The positions of the columns of either list (-1: missing), looked up after the merge's columns are
+// appended.
+struct TListenSpalten {
+    explicit TListenSpalten(const TTabelle& t) : T(t) {}
+    const TTabelle& T;
+    const int Linie = Spalte(T, "LINIE"), FrtID = Spalte(T, "FRTID"), SubID = Spalte(T, "SUBID");
+    const int Von = Spalte(T, "VON"), Nach = Spalte(T, "NACH");
+    const int Ab = Spalte(T, "ABZEIT"), An = Spalte(T, "ANZEIT");
+    const int Plan = Spalte(T, "PLANNR"), ProPer = Spalte(T, "PRO_PER"), Grp = Spalte(T, "AQUIVGRP");
+    const int Grp2 = Spalte(T, "AQUIVGRP2"), Stunde = Spalte(T, "STUNDE"), Schicht = Spalte(T, "ZSCHICHTEXT");
+    const int SBE = Spalte(T, "SBE"), Normal = Spalte(T, "NORMAL");
+    const int GesStd = Spalte(T, "GES_PRO_STD"), GezStd = Spalte(T, "GEZ_PRO_STD");
+    const int GesZts = Spalte(T, "GES_PRO_ZTS"), GezZts = Spalte(T, "GEZ_PRO_ZTS");
+    const int SbeZts = Spalte(T, "SBE_PRO_ZTS"), NrmZts = Spalte(T, "NRM_PRO_ZTS");
+    const int Checked = Spalte(T, "CHECKED");
+};
 
-bool ZaehlungZuAuftraegenZuordnen(TCSVDocument& auftraegeDok, TCSVDocument& zaehlungDok) {
-    TTabelle a = Lesen(auftraegeDok);
-    TTabelle z = Lesen(zaehlungDok);
-    if (a.empty()) a.emplace_back();
-    if (z.empty()) z.emplace_back();
+// Both lists hold the columns the merge needs; else an error names the list that lacks one.
+bool NotwendigeSpaltenVorhanden(const TTabelle& a, const TTabelle& z) {
     const auto fehlt = [](const char* liste) {
         MyMessageDlg(std::string("Eine notwendige Spalte fehlt in ") + liste + ".", mdFehler, Knopf(mbOK), 0);
         return false;
@@ -79,110 +91,138 @@ bool ZaehlungZuAuftraegenZuordnen(TCSVDocument& auftraegeDok, TCSVDocument& zaeh
         if (Spalte(a, name) < 0) return fehlt("Aufträge-Liste");
     for (const char* name : {"LINIE", "FRTID", "VON", "NACH", "ABZEIT", "ANZEIT", "SBE", "NORMAL"})
         if (Spalte(z, name) < 0) return fehlt("Zählungs-Liste");
+    return true;
+}
 
-    for (const char* name : ErgebnisSpalten) SpalteAnhaengen(a, name);
-    if (Spalte(a, "AQUIVGRP2") < 0) SpalteAnhaengen(a, "AQUIVGRP2");
-    SpalteAnhaengen(z, "CHECKED");
-    const int aLinie = Spalte(a, "LINIE"), aFrtID = Spalte(a, "FRTID"), aSubID = Spalte(a, "SUBID");
-    const int aVon = Spalte(a, "VON"), aNach = Spalte(a, "NACH"), aAb = Spalte(a, "ABZEIT"), aAn = Spalte(a, "ANZEIT");
-    const int aPlan = Spalte(a, "PLANNR"), aProPer = Spalte(a, "PRO_PER"), aGrp = Spalte(a, "AQUIVGRP");
-    const int aGrp2 = Spalte(a, "AQUIVGRP2"), aStunde = Spalte(a, "STUNDE"), aSchicht = Spalte(a, "ZSCHICHTEXT");
-    const int aSBE = Spalte(a, "SBE"), aNormal = Spalte(a, "NORMAL");
-    const int aGesStd = Spalte(a, "GES_PRO_STD"), aGezStd = Spalte(a, "GEZ_PRO_STD");
-    const int aGesZts = Spalte(a, "GES_PRO_ZTS"), aGezZts = Spalte(a, "GEZ_PRO_ZTS");
-    const int aSbeZts = Spalte(a, "SBE_PRO_ZTS"), aNrmZts = Spalte(a, "NRM_PRO_ZTS");
-    const int zLinie = Spalte(z, "LINIE"), zFrtID = Spalte(z, "FRTID"), zSubID = Spalte(z, "SUBID");
-    const int zVon = Spalte(z, "VON"), zNach = Spalte(z, "NACH"), zAb = Spalte(z, "ABZEIT"), zAn = Spalte(z, "ANZEIT");
-    const int zSBE = Spalte(z, "SBE"), zNormal = Spalte(z, "NORMAL"), zPlan = Spalte(z, "PLANNR");
-    const int zChecked = Spalte(z, "CHECKED");
+// Group numbers: every order's AQUIVGRP2 is emptied; then each order without one, in row order, starts the
+// next number from 1001, which it and every later order of the same line and AQUIVGRP take.
+void GruppenNummerieren(TTabelle& a, const TListenSpalten& s) {
     const std::size_t auftraege = a.size();
-
-    // Group numbers per line and group.
-    for (std::size_t i = 1; i < auftraege; ++i) a[i][aGrp2].clear();
+    for (std::size_t i = 1; i < auftraege; ++i) a[i][s.Grp2].clear();
     int zaehler = 1000;
     for (std::size_t i = 1; i < auftraege; ++i) {
-        if (!a[i][aGrp2].empty()) continue;
+        if (!a[i][s.Grp2].empty()) continue;
         const std::string nummer = std::to_string(++zaehler);
         for (std::size_t j = i; j < auftraege; ++j)
-            if (a[j][aLinie] == a[i][aLinie] && a[j][aGrp] == a[i][aGrp]) a[j][aGrp2] = nummer;
+            if (a[j][s.Linie] == a[i][s.Linie] && a[j][s.Grp] == a[i][s.Grp]) a[j][s.Grp2] = nummer;
     }
+}
 
-    // Counts into the first order of their key.
+// The counts of each counted trip go into the first order with its line, stops and times (and SUBID when
+// both lists have it), when that order's SBE and NORMAL are both empty; the trip is then checked. An order
+// with counts already gives a warning, and the search ends there. The warnings, in order.
+std::vector<std::string> ZaehlungenEintragen(TTabelle& a, const TListenSpalten& sa, TTabelle& z,
+                                             const TListenSpalten& sz) {
     std::vector<std::string> warnungen;
+    const std::size_t auftraege = a.size();
     for (std::size_t k = 1; k < z.size(); ++k) {
         for (std::size_t i = 1; i < auftraege; ++i) {
             auto& o = a[i];
-            if (o[aLinie] != z[k][zLinie] || o[aVon] != z[k][zVon] || o[aNach] != z[k][zNach] ||
-                o[aAb] != z[k][zAb] || o[aAn] != z[k][zAn])
+            if (o[sa.Linie] != z[k][sz.Linie] || o[sa.Von] != z[k][sz.Von] || o[sa.Nach] != z[k][sz.Nach] ||
+                o[sa.Ab] != z[k][sz.Ab] || o[sa.An] != z[k][sz.An])
                 continue;
-            if (aSubID >= 0 && zSubID >= 0 && o[aSubID] != z[k][zSubID]) continue;
-            if (o[aSBE].empty() && o[aNormal].empty()) {
-                o[aSBE] = z[k][zSBE];
-                o[aNormal] = z[k][zNormal];
-                z[k][zChecked] = "X";
+            if (sa.SubID >= 0 && sz.SubID >= 0 && o[sa.SubID] != z[k][sz.SubID]) continue;
+            if (o[sa.SBE].empty() && o[sa.Normal].empty()) {
+                o[sa.SBE] = z[k][sz.SBE];
+                o[sa.Normal] = z[k][sz.Normal];
+                z[k][sz.Checked] = "X";
             } else {
-                warnungen.push_back("Fahrt-ID " + (aFrtID >= 0 ? o[aFrtID] : z[k][zFrtID]) +
+                warnungen.push_back("Fahrt-ID " + (sa.FrtID >= 0 ? o[sa.FrtID] : z[k][sz.FrtID]) +
                                     " hat bereits Zählwerte.");
             }
             break;
         }
     }
+    return warnungen;
+}
 
-    // The weights of the sets; a weight that is no number stops before anything is kept.
-    const auto gewicht = [&](std::size_t j, double& wert) {
-        if (GleitkommazahlLesen(a[j][aProPer], wert)) return true;
-        MyMessageDlg("PRO_PER in Zeile " + std::to_string(j + 1) + " der Aufträge-Liste ist keine Zahl: \"" +
-                         a[j][aProPer] + "\". Es wurde nichts gespeichert.",
-                     mdFehler, Knopf(mbOK), 0);
-        return false;
-    };
-    const auto summen = [&](int schluessel, int ges, int gez, bool hochrechnen) {
-        for (std::size_t i = 1; i < auftraege; ++i) {
-            if (!a[i][ges].empty() || aProPer < 0 || a[i][aProPer].empty()) continue;
-            double summe = 0, sbe = 0, normal = 0;
-            int gezaehlt = 0;
-            std::vector<std::size_t> satz;
-            for (std::size_t j = i; j < auftraege; ++j) {
-                if (a[j][schluessel] != a[i][schluessel] || a[j][aGrp2] != a[i][aGrp2]) continue;
-                double w = 0;
-                if (!gewicht(j, w)) return false;
-                summe += w;
-                if (HatZaehlung(a[j][aSBE])) {
-                    ++gezaehlt;
-                    sbe += Ganz(a[j][aSBE]);
-                    normal += Ganz(a[j][aNormal]);
-                }
-                satz.push_back(j);
+// The weight PRO_PER of order j; an error when it is no number (nothing is kept then).
+bool GewichtLesen(const TTabelle& a, const TListenSpalten& s, std::size_t j, double& wert) {
+    if (GleitkommazahlLesen(a[j][s.ProPer], wert)) return true;
+    MyMessageDlg("PRO_PER in Zeile " + std::to_string(j + 1) + " der Aufträge-Liste ist keine Zahl: \"" +
+                     a[j][s.ProPer] + "\". Es wurde nichts gespeichert.",
+                 mdFehler, Knopf(mbOK), 0);
+    return false;
+}
+
+// The sums of the sets of orders with the same key column (hour or time layer) and group number. Each
+// order in row order whose sum column is empty and whose PRO_PER is not starts a set with every later order
+// of its key and group: the sum of their PRO_PER goes into the sum column ges and the number of them with a
+// count into gez of each. With hochrechnen the set's first order also gets SBE and NORMAL extrapolated to
+// the set (the counted sum times the weight sum divided by the counted orders; "?" without any). False
+// when a weight is no number.
+bool SatzSummenBilden(TTabelle& a, const TListenSpalten& s, int schluessel, int ges, int gez,
+                      bool hochrechnen) {
+    const std::size_t auftraege = a.size();
+    for (std::size_t i = 1; i < auftraege; ++i) {
+        if (!a[i][ges].empty() || s.ProPer < 0 || a[i][s.ProPer].empty()) continue;
+        double summe = 0, sbe = 0, normal = 0;
+        int gezaehlt = 0;
+        std::vector<std::size_t> satz;
+        for (std::size_t j = i; j < auftraege; ++j) {
+            if (a[j][schluessel] != a[i][schluessel] || a[j][s.Grp2] != a[i][s.Grp2]) continue;
+            double w = 0;
+            if (!GewichtLesen(a, s, j, w)) return false;
+            summe += w;
+            if (HatZaehlung(a[j][s.SBE])) {
+                ++gezaehlt;
+                sbe += Ganz(a[j][s.SBE]);
+                normal += Ganz(a[j][s.Normal]);
             }
-            for (const std::size_t j : satz) {
-                a[j][ges] = ZahlAllgemeinText(summe);
-                a[j][gez] = std::to_string(gezaehlt);
-            }
-            if (hochrechnen) {
-                a[i][aSbeZts] = gezaehlt <= 0 ? "?" : ZahlAllgemeinText(sbe * summe / gezaehlt);
-                a[i][aNrmZts] = gezaehlt <= 0 ? "?" : ZahlAllgemeinText(normal * summe / gezaehlt);
-            }
+            satz.push_back(j);
         }
-        return true;
-    };
-    if (aStunde >= 0 && !summen(aStunde, aGesStd, aGezStd, false)) return false;
-    if (aSchicht >= 0 && !summen(aSchicht, aGesZts, aGezZts, true)) return false;
+        for (const std::size_t j : satz) {
+            a[j][ges] = ZahlAllgemeinText(summe);
+            a[j][gez] = std::to_string(gezaehlt);
+        }
+        if (hochrechnen) {
+            a[i][s.SbeZts] = gezaehlt <= 0 ? "?" : ZahlAllgemeinText(sbe * summe / gezaehlt);
+            a[i][s.NrmZts] = gezaehlt <= 0 ? "?" : ZahlAllgemeinText(normal * summe / gezaehlt);
+        }
+    }
+    return true;
+}
 
-    // Counted trips without an order.
+// Every counted trip that is not checked becomes a new order with its FRTID (when the orders list has the
+// column), line, stops, times, counts and PLANNR (when both lists have it).
+void UngeordneteZaehlungenAnhaengen(TTabelle& a, const TListenSpalten& sa, const TTabelle& z,
+                                    const TListenSpalten& sz) {
     for (std::size_t k = 1; k < z.size(); ++k) {
-        if (z[k][zChecked] == "X") continue;
+        if (z[k][sz.Checked] == "X") continue;
         std::vector<std::string> neu(a[0].size());
-        if (aFrtID >= 0) neu[aFrtID] = z[k][zFrtID];
-        neu[aLinie] = z[k][zLinie];
-        neu[aVon] = z[k][zVon];
-        neu[aNach] = z[k][zNach];
-        neu[aAb] = z[k][zAb];
-        neu[aAn] = z[k][zAn];
-        neu[aSBE] = z[k][zSBE];
-        neu[aNormal] = z[k][zNormal];
-        if (aPlan >= 0 && zPlan >= 0) neu[aPlan] = z[k][zPlan];
+        if (sa.FrtID >= 0) neu[sa.FrtID] = z[k][sz.FrtID];
+        neu[sa.Linie] = z[k][sz.Linie];
+        neu[sa.Von] = z[k][sz.Von];
+        neu[sa.Nach] = z[k][sz.Nach];
+        neu[sa.Ab] = z[k][sz.Ab];
+        neu[sa.An] = z[k][sz.An];
+        neu[sa.SBE] = z[k][sz.SBE];
+        neu[sa.Normal] = z[k][sz.Normal];
+        if (sa.Plan >= 0 && sz.Plan >= 0) neu[sa.Plan] = z[k][sz.Plan];
         a.push_back(std::move(neu));
     }
+}
+
+}  // namespace
+
+bool ZaehlungZuAuftraegenZuordnen(TCSVDocument& auftraegeDok, TCSVDocument& zaehlungDok) {
+    TTabelle a = Lesen(auftraegeDok);
+    TTabelle z = Lesen(zaehlungDok);
+    if (a.empty()) a.emplace_back();
+    if (z.empty()) z.emplace_back();
+    if (!NotwendigeSpaltenVorhanden(a, z)) return false;
+
+    for (const char* name : ErgebnisSpalten) SpalteAnhaengen(a, name);
+    if (Spalte(a, "AQUIVGRP2") < 0) SpalteAnhaengen(a, "AQUIVGRP2");
+    SpalteAnhaengen(z, "CHECKED");
+    const TListenSpalten sa(a);
+    const TListenSpalten sz(z);
+
+    GruppenNummerieren(a, sa);
+    const std::vector<std::string> warnungen = ZaehlungenEintragen(a, sa, z, sz);
+    if (sa.Stunde >= 0 && !SatzSummenBilden(a, sa, sa.Stunde, sa.GesStd, sa.GezStd, false)) return false;
+    if (sa.Schicht >= 0 && !SatzSummenBilden(a, sa, sa.Schicht, sa.GesZts, sa.GezZts, true)) return false;
+    UngeordneteZaehlungenAnhaengen(a, sa, z, sz);
     for (const std::string& w : warnungen) MyMessageDlg(w, mdWarnung, Knopf(mbOK), 0);
     Schreiben(a, auftraegeDok);
     Schreiben(z, zaehlungDok);

@@ -59,3 +59,11 @@ inline int BildFarben(const QImage& aufnahme) {
         }
     return static_cast<int>(farben.size());
 }
+
+// The dark pixels of a picture (grey value below grenze): the ink of texts and marks on a light ground.
+inline int BildTinte(const QImage& bild, int grenze = 128) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += qGray(bild.pixel(x, y)) < grenze;
+    return n;
+}

@@ -77,6 +77,11 @@ protected:
         return f;
     }
 
+    // The printed page kept under the name as a test artefact.
+    static void BildAblegen(const QImage& seite, const char* name) {
+        QSaveFile datei(BildDatei(name));
+        if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
+    }
     static std::vector<TDruckText> Drucken(const TFahrt& fahrt, QImage* seite = nullptr) {
         return FahrtAufA4Drucken(fahrt, seite);
     }
@@ -145,6 +150,50 @@ TEST_F(FahrtDruckenTest, DieselbeFahrtZeigtLinieEinmal) {
     teile.push_back(Teil(3, 1010, 5, 1020, "815"));
     const auto texte = Drucken(*Fahrt(std::move(teile)));
     EXPECT_EQ(Genau(texte, "815"), 1);
+}
+
+// Line 815 from Adorf over Cstadt, the via stop, to Eck on one trip: the passenger stays seated, and the
+// printout shows one ride as the window does. Cstadt is a row of the ride like an intermediate stop, with
+// no transfer row or gap after it, no second departure and no transfer heading; when the bus waits there
+// its arrival and departure rows show, the line still once.
+TEST_F(FahrtDruckenTest, DurchDieUeberHaltestelleEineFahrt) {
+    auto fahrt = [&](int weiterAb) {
+        std::vector<std::unique_ptr<TTeilFahrt>> teile;
+        teile.push_back(Teil(1, 1000, 3, 1010, "815"));
+        teile.push_back(Teil(3, weiterAb, 5, 1020, "815"));
+        auto f = Fahrt(std::move(teile));
+        f->UberHSt = 3;
+        return f;
+    };
+    auto y = [](const std::vector<TDruckText>& texte, const std::string& text) {
+        for (const TDruckText& t : texte)
+            if (t.Text == text) return t.Y;
+        return -1;
+    };
+    QImage seite;
+    const auto texte = Drucken(*fahrt(1010), &seite);
+    BildAblegen(seite, "fahrt_ueberhalt_druck.png");
+    EXPECT_EQ(Genau(texte, "815"), 1);
+    EXPECT_EQ(Genau(texte, "ab"), 1);
+    EXPECT_EQ(Genau(texte, "an"), 1);
+    EXPECT_EQ(Genau(texte, "Cstadt"), 1);
+    EXPECT_EQ(Genau(texte, "10.10 Uhr"), 1);
+    EXPECT_EQ(Genau(texte, "Umsteigezeit"), 0);
+    ASSERT_GT(y(texte, "Adorf"), 0);
+    EXPECT_EQ(y(texte, "Cstadt") - y(texte, "Adorf"), y(texte, "Eck") - y(texte, "Cstadt"))
+        << "the rows of the ride follow one another";
+
+    const auto warten = Drucken(*fahrt(1012));
+    EXPECT_EQ(Genau(warten, "815"), 1);
+    EXPECT_EQ(Genau(warten, "ab"), 2);
+    EXPECT_EQ(Genau(warten, "an"), 2);
+    EXPECT_EQ(Genau(warten, "10.10 Uhr"), 1);
+    EXPECT_EQ(Genau(warten, "10.12 Uhr"), 1);
+    EXPECT_EQ(Anzahl(warten, "2 min"), 0) << "no waiting time as for a transfer";
+    EXPECT_EQ(Genau(warten, "Umsteigezeit"), 0);
+    const int zeile = y(warten, "10.12 Uhr") - y(warten, "10.10 Uhr");
+    EXPECT_GT(zeile, 0);
+    EXPECT_EQ(y(warten, "Eck") - y(warten, "10.12 Uhr"), zeile);
 }
 
 TEST_F(FahrtDruckenTest, RichtungMitZwischenziel) {
@@ -256,8 +305,7 @@ TEST_F(FahrtDruckenTest, SeiteAlsBild) {
 
     QImage seite;
     const auto texte = Drucken(*fahrt, &seite);
-    QSaveFile datei(BildDatei("fahrt_druck.png"));
-    if (datei.open(QIODevice::WriteOnly) && seite.save(&datei, "PNG")) datei.commit();
+    BildAblegen(seite, "fahrt_druck.png");
 
     EXPECT_EQ(Anzahl(texte, "Adorf"), 2) << "heading and first row";
     EXPECT_EQ(Anzahl(texte, "Fahrzeit: 45 min, Weglänge: 12,3 km"), 1);
@@ -310,15 +358,13 @@ protected:
         f->FahrtDaten.CheckSum = ab;
         sammlung.Fahrten.Add(std::move(f));
     }
-    std::vector<TDruckText> Drucken(const char* bildName = nullptr) {
+    std::vector<TDruckText> Drucken(const char* bildName = nullptr, QImage* seite = nullptr) {
         QImage bild;
         auto texte = AufA4Drucken(
             [&](TPrintData& d, std::vector<TDruckText>* t) { sammlung.DruckenMitProtokoll(d, true, t); },
             &bild);
-        if (bildName) {
-            QSaveFile datei(BildDatei(bildName));
-            if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG")) datei.commit();
-        }
+        if (bildName) BildAblegen(bild, bildName);
+        if (seite) *seite = bild;
         return texte;
     }
     TFahrtenSammlung sammlung;
@@ -341,6 +387,32 @@ TEST_F(FahrtenSammlungTest, TabelleMitZeitenUndLegende) {
     EXPECT_EQ(Anzahl(texte, "Fußnote 12"), 1);
     EXPECT_EQ(Anzahl(texte, ", 2026A"), 1) << "the day line with the timetable period";
     EXPECT_EQ(Anzahl(texte, "verschiedene Tage"), 0);
+}
+
+// A journey on one trip through its via stop: its line and departure time once, at its start.
+TEST_F(FahrtenSammlungTest, DieFahrtDurchDieUeberHaltestelleZeigtIhreLinieEinmal) {
+    std::vector<std::unique_ptr<TTeilFahrt>> teile;
+    teile.push_back(Teil(1, 800, 3, 810, "815"));
+    teile.push_back(Teil(3, 810, 5, 830, "815"));
+    auto f = Fahrt(std::move(teile));
+    f->UberHSt = 3;
+    sammlung.Fahrten.Add(std::move(f));
+    sammlung.MitAbfahrtszeiten = true;
+    QImage seite;
+    const auto texte = Drucken("fahrtensammlung_ueberhalt.png", &seite);
+    EXPECT_EQ(Genau(texte, "815"), 1);
+    EXPECT_EQ(Genau(texte, "(8.00)"), 1);
+    EXPECT_EQ(Genau(texte, "(8.10)"), 0);
+    // The column's line runs through the via stop's row, as past a stop the journey does not stop at.
+    const auto text = [&](const std::string& t) {
+        return *std::find_if(texte.begin(), texte.end(), [&](const TDruckText& d) { return d.Text == t; });
+    };
+    ASSERT_EQ(Genau(texte, "Cstadt"), 1) << "the via stop's row of the table";
+    ASSERT_EQ(Genau(texte, "Eck"), 1);
+    const int y = (text("Cstadt").Y + text("Eck").Y) / 2;
+    int dunkel = 0;
+    for (int x = text("815").X; x < text("(8.00)").X + 10; ++x) dunkel += qGray(seite.pixel(x, y)) < 128;
+    EXPECT_GT(dunkel, 0);
 }
 
 TEST_F(FahrtenSammlungTest, VerschiedeneTageUndOrte) {

@@ -301,6 +301,81 @@ TEST_F(Nachtbus, SortierteZeilenInDerHaelfteDerNacht) {
     EXPECT_EQ(e.Ankunft, 40);
 }
 
+// A night bus whose rides lie on both sides of noon, looked up from either side:
+//
+//   row  stop   trip 1  trip 2
+//   1    A(1)   1100    1000
+//   2    B(2)   1150    1205
+//
+// A request up to 12:00 reads the plan as the night before the travel day: both rides run in the
+// travel day's morning (a ride boarding before noon may alight after it). A later request reads it as the
+// following night: a ride alights from noon on, so trip 1 (which alights at 11:50) is the next morning's.
+// Every lookup of a search keeps its request's half, also a step from another time (a later leg, the
+// rebuild of a journey from its arrival or its departure).
+namespace {
+
+struct NachtbusMittagFall {
+    const char* Name;
+    int Anfrage;           // the request's first time
+    bool AnfrageAnkunft;   // an arrival request
+    int Zeit;              // the lookup's time
+    bool Ankunft;          // the lookup's direction
+    int Fahrt;             // 0: none
+    int Abfahrt, Ankunftszeit;
+};
+
+void PrintTo(const NachtbusMittagFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
+class NachtbusMittag : public ::testing::TestWithParam<NachtbusMittagFall> {
+protected:
+    void SetUp() override {
+        wunsch.Fahrttag.Datum = 45000;
+        PlanFuellen(plan, {{1, {1100, 1000}}, {2, {1150, 1205}}});
+        for (int r = 1; r <= plan.GetHStAnz(); ++r) plan.SetHStFlag(r, TLinienPlan::HStNichtSortiert, true);
+        plan.VMittel = vmNachtBus;
+    }
+    TPlanerUmgebung umgebung;
+    TFahrtwunsch wunsch;
+    TLinienPlan plan{nullptr};
+};
+
+}  // namespace
+
+TEST_P(NachtbusMittag, LiestDieHaelfteDerAnfrage) {
+    const NachtbusMittagFall& fall = GetParam();
+    wunsch.Zeit1 = wunsch.Zeit2 = fall.Anfrage;
+    wunsch.ZeitArt = fall.AnfrageAnkunft ? TFahrtwunsch::ZeitArtAnkunft : TFahrtwunsch::ZeitArtAbfahrt;
+    TFahrtSuchErgebnis e;
+    FahrtSuchen(umgebung, wunsch,
+                {.Plan = &plan, .Einstieg = 1, .Ausstieg = 2, .Zeit = fall.Zeit, .Ankunft = fall.Ankunft}, e);
+    EXPECT_EQ(e.Fahrt, fall.Fahrt);
+    EXPECT_EQ(e.Status, fall.Fahrt ? TFahrtSuchErgebnis::Gefunden : TFahrtSuchErgebnis::KeineFahrt);
+    EXPECT_EQ(e.Abfahrt, fall.Abfahrt);
+    EXPECT_EQ(e.Ankunft, fall.Ankunftszeit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, NachtbusMittag,
+    ::testing::Values(
+        // The request's own lookup.
+        NachtbusMittagFall{"Abfahrt0930", 930, false, 930, false, 1, 1100, 1150},
+        NachtbusMittagFall{"Abfahrt1030", 1030, false, 1030, false, 1, 1100, 1150},
+        NachtbusMittagFall{"Abfahrt1101KeineFahrt", 1101, false, 1101, false, 0, -1, -1},
+        NachtbusMittagFall{"Abfahrt1201KeineFahrt", 1201, false, 1201, false, 0, -1, -1},
+        NachtbusMittagFall{"Ankunft1155", 1155, true, 1155, true, 1, 1100, 1150},
+        NachtbusMittagFall{"Ankunft1200", 1200, true, 1200, true, 1, 1100, 1150},
+        NachtbusMittagFall{"Ankunft1204KeineFahrt", 1204, true, 1204, true, 0, -1, -1},
+        NachtbusMittagFall{"Ankunft1210", 1210, true, 1210, true, 2, 1000, 1205},
+        NachtbusMittagFall{"Ankunft1300", 1300, true, 1300, true, 2, 1000, 1205},
+        // A step of the request from another time.
+        NachtbusMittagFall{"MorgensNeuaufbauVonDerAnkunft", 930, false, 1150, true, 1, 1100, 1150},
+        NachtbusMittagFall{"MorgensAnkunftBis1210", 930, false, 1210, true, 1, 1100, 1150},
+        NachtbusMittagFall{"AbendsNeuaufbauVonDerAbfahrt", 1210, true, 1000, false, 2, 1000, 1205},
+        NachtbusMittagFall{"AbendsAbfahrtAb0930", 1300, true, 930, false, 2, 1000, 1205}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // ---- lines at a stop ----
 
 namespace {

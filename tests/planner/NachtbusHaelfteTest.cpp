@@ -89,6 +89,34 @@ TEST_P(NachtbusSortiert, NeuaufbauVonDerAnkunftBleibtBeiDerFahrtVormittags) {
     EXPECT_EQ(ErsteFahrt(*Suchen(*nachts)), "N1H 1@10-2@40");
 }
 
+//   N1H  A(1) 11:00  10:00 --> B(2) 11:50  12:05
+//
+// An arrival request by 12:10 reads the following night: a ride alights from noon on, so it rides the
+// 10:00 trip, and the rebuild from its departure does not take the 11:00 trip, which alights before noon
+// (the next morning). A request up to 12:00 reads the night before, where both rides run in the travel
+// day's morning.
+class NachtbusBeiderseitsMittag : public NachtbusUeberMittag {
+protected:
+    void SetUp() override { Aufbauen({{1, {1100, 1000}}, {2, {1150, 1205}}}); }
+};
+
+TEST_P(NachtbusBeiderseitsMittag, AnkunftNachMittagFaehrtDieFahrtUeberMittag) {
+    auto wunsch = netz.Wunsch(1, 2, 1210, true);
+    EXPECT_EQ(ErsteFahrt(*Suchen(*wunsch)), "N1H 1@1000-2@1205");
+}
+
+TEST_P(NachtbusBeiderseitsMittag, AnfragenBisMittagFahrenVormittags) {
+    auto ankunft = netz.Wunsch(1, 2, 1155, true);
+    EXPECT_EQ(ErsteFahrt(*Suchen(*ankunft)), "N1H 1@1100-2@1150");
+    auto abfahrt = netz.Wunsch(1, 2, 930);
+    EXPECT_EQ(ErsteFahrt(*Suchen(*abfahrt)), "N1H 1@1100-2@1150");
+}
+
+INSTANTIATE_TEST_SUITE_P(Methoden, NachtbusBeiderseitsMittag, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MethodeA" : "MethodeB";
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Methoden, NachtbusSortiert, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "MethodeA" : "MethodeB";

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QImage>
@@ -15,7 +14,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "foundation/druck/Canvas.h"
 #include "foundation/druck/DruckObjekte.h"
@@ -36,6 +34,7 @@
 #include "planner/suche/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
 #include "shell/start/PlanerUmgebungBinden.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
@@ -192,13 +191,6 @@ protected:
     }
     OhneSchriftdateienTest() : SymbolSchriftenBeispielTest(OhneSchriften(Ordner())) {}
 };
-
-std::string Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return "(" + programm.toStdString() + " läuft nicht)";
-    return p.readAllStandardOutput().toStdString();
-}
 
 // Prints the journey onto an A4 page of a PDF file, as the print tray prints it.
 void AlsPdf(TFahrt& fahrt, const QString& pfad) {
@@ -366,18 +358,8 @@ TEST_F(SymbolSchriftenBeispielTest, FahrtAlsPdfMitEingebettetenSymbolschriften) 
     QTemporaryDir ordner;
     const QString mit = ordner.filePath(QStringLiteral("mit.pdf"));
     AlsPdf(*fahrt, mit);
-    const std::string schriften = Ausfuehren(QStringLiteral("pdffonts"), {mit});
-    bool eingebettet = false;
-    std::istringstream zeilen(schriften);
-    for (std::string zeile; std::getline(zeilen, zeile);)
-        if (zeile.find("OPNVSymbole") != std::string::npos) {
-            // name, type, encoding, then emb, sub, uni: "yes" for embedded.
-            std::istringstream felder(zeile);
-            std::vector<std::string> f;
-            for (std::string w; felder >> w;) f.push_back(w);
-            eingebettet = f.size() >= 6 && f[f.size() - 5] == "yes";
-        }
-    EXPECT_TRUE(eingebettet) << schriften;
+    EXPECT_TRUE(PdfEingebetteteSchriften(mit).contains("OPNVSymbole"))
+        << Ausfuehren(QStringLiteral("pdffonts"), {mit});
     const std::string text =
         Ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), mit, QStringLiteral("-")});
     EXPECT_NE(text.find("Rabenwald Hbf"), std::string::npos) << text;

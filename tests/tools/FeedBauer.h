@@ -1,6 +1,6 @@
 #pragma once
 // Small GTFS feeds built in memory for the router tests: stops by id, one route per trip, every trip on
-// the one service day 14.10.2026, times as "HH:MM".
+// the one service day 14.10.2026, times as "HH:MM" or "HH:MM:SS".
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -16,7 +16,7 @@ public:
         Feed.KalenderDaten.push_back({"S", Tag, 1});
     }
 
-    static int Zeit(const std::string& hhmm) { return GtfsZeitLesen(hhmm + ":00"); }
+    static int Zeit(const std::string& zeit) { return GtfsZeitLesen(zeit.size() > 5 ? zeit : zeit + ":00"); }
 
     static TGtfsHaltestelle Haltestelle(const std::string& id) {
         TGtfsHaltestelle h;

@@ -164,6 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         DefektFall{"AbfahrtVorAnkunft", "stop_times.txt",
                    "trip_id,arrival_time,departure_time,stop_id,stop_sequence\nT1,08:05:00,08:00:00,A,1\n",
                    "stop_times.txt, Zeile 2: Die Abfahrt liegt vor der Ankunft."},
+        DefektFall{"AbfahrtEineMinuteVorAnkunft", "stop_times.txt",
+                   "trip_id,arrival_time,departure_time,stop_id,stop_sequence\nT1,08:01:00,08:00:00,A,1\n",
+                   "stop_times.txt, Zeile 2: Die Abfahrt liegt vor der Ankunft."},
+        DefektFall{"AbfahrtZweiMinutenVorAnkunft", "stop_times.txt",
+                   "trip_id,arrival_time,departure_time,stop_id,stop_sequence\nT1,08:02:00,08:00:00,A,1\n",
+                   "stop_times.txt, Zeile 2: Die Abfahrt liegt vor der Ankunft."},
         DefektFall{"ZeitLaeuftRueckwaerts", "stop_times.txt",
                    "trip_id,arrival_time,departure_time,stop_id,stop_sequence\nT1,08:05:00,08:05:00,A,1\n"
                    "T1,08:00:00,08:00:00,B,2\n",

@@ -321,6 +321,56 @@ TEST(GtfsImportHalt, AufenthaltWirdHaltepaar) {
     EXPECT_EQ(i.Zellen(*plan, 2), (std::vector<int>{900, 905, 905, 915}));
 }
 
+// Seconds on the minutes no change is shorter for: the arrival rounded up, the departure down. A trip that
+// passes B within a minute (08:05:30) gives B an arrival row at 08:06 and a departure row at 08:05; one
+// that waits at C from 08:10:30 to 08:11:30 arrives and leaves at 08:11; the first stop is left at 08:00
+// (08:00:40 rounded down), the last reached at 08:16 (08:15:10 rounded up).
+TEST(GtfsImportHalt, SekundenAufGanzeMinuten) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C", "D"})
+        .Fahrt("T", {{"A", "08:00:40", "08:00:40"},
+                     {"B", "08:05:30", "08:05:30"},
+                     {"C", "08:10:30", "08:11:30"},
+                     {"D", "08:15:10", "08:15:10"}});
+    const ImportierterFeed i(bauer.Feed);
+    auto plan = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->GetHStAnz(), 5);
+    EXPECT_TRUE(plan->IstGleicherHaltepunkt(2, 3));
+    EXPECT_TRUE(plan->IstAussteigenMoglich(2));
+    EXPECT_TRUE(plan->IstEinsteigenMoglich(3));
+    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{800, 806, 805, 811, 816}));
+}
+
+// A trip that lists a stop twice in a row stops there once: it is left at the first arrival that lets
+// passengers alight and boarded at the last departure that lets them board.
+TEST(GtfsImportHalt, ZweiHalteEinerHaltestelleSindEiner) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C"})
+        .Fahrt("T", {{"A", "08:00", "08:00"},
+                     {"B", "08:05", "08:05"},
+                     {"B", "08:07:30", "08:07:30"},
+                     {"C", "08:15", "08:15"}});
+    bauer.Fahrt("U", {{"A", "09:00", "09:00"},
+                      {"B", "09:05", "09:05"},
+                      {"B", "09:06", "09:06"},
+                      {"C", "09:15", "09:15"}});
+    bauer.Feed.Halte[1].Einstieg = GtfsKeinHalt;  // T: alighting at the first B only
+    bauer.Feed.Halte[2].Ausstieg = GtfsKeinHalt;  // and boarding at the second
+    bauer.Feed.Halte[5].Ausstieg = GtfsKeinHalt;  // U: boarding at the first B only
+    bauer.Feed.Halte[6].Einstieg = GtfsKeinHalt;  // and alighting at the second
+    bauer.Feed.Fahrten[1].LinieId = "LT";
+    const ImportierterFeed i(bauer.Feed);
+    auto plan = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->GetHStAnz(), 4);
+    EXPECT_EQ(plan->HStNummer[2], i.Nummer("B"));
+    EXPECT_EQ(plan->HStNummer[3], i.Nummer("B"));
+    EXPECT_EQ(plan->HStNummer[4], i.Nummer("C"));
+    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{800, 805, 807, 815}));
+    EXPECT_EQ(i.Zellen(*plan, 2), (std::vector<int>{900, 906, 905, 915}));
+}
+
 // Boarding and alighting marks only where a row allows both: a first row is for boarding, a last row for
 // alighting, so "no alighting" at the first stop and "no boarding" at the last need no mark; a stop time
 // whose only use is forbidden leaves its cell empty; within the trip the marks stay.
@@ -370,22 +420,86 @@ TEST(GtfsImportHalt, LangeFahrtMitAufenthaltenGeteilt) {
     EXPECT_EQ(zweiter->HStNummer[48], i.Nummer("P99"));
 }
 
-// A trip past 31:59 ends at its last stop reached by then (its departure there dropped), with one
-// warning; a trip that reaches no second stop by then is left out.
-TEST(GtfsImportHalt, FahrtUeber3159Gekuerzt) {
+namespace {
+
+// The import's counts of the trips past 31:59, in one line.
+std::string SpaeteFahrten(const TGtfsImportErgebnis& e) {
+    return std::to_string(e.UeberLetzteMinute) + " über 31:59: " + std::to_string(e.Verlegt) + " verlegt, " +
+           std::to_string(e.Geteilt) + " geteilt, " + std::to_string(e.Unterbrochen) + " unterbrochen; " +
+           std::to_string(e.Ausgelassen) + " ausgelassen";
+}
+
+}  // namespace
+
+// A plan holds times up to 31:59. A trip that starts after midnight and runs past it is held a day later,
+// 24 hours earlier, as a whole: T (31:40 to 32:10) and U (31:58 to 32:05) run at 07:40 and 07:58 on
+// Thursday 15.10.2026, their service day's following day (a footnote names it). The import says so once,
+// with the trips and the stops whose times pass 31:59.
+TEST(GtfsImportHalt, FahrtNachMitternachtUeber3159AmFolgetag) {
     TFeedBauer bauer;
     bauer.Haltestellen({"A", "B", "C", "D"})
-        .Fahrt("T", {{"A", "31:40", "31:40"}, {"B", "31:50", "31:50"}, {"C", "31:59", "32:01"}, {"D", "32:10", "32:10"}});
+        .Fahrt("T", {{"A", "31:40", "31:40"},
+                     {"B", "31:50", "31:50"},
+                     {"C", "31:59", "32:01"},
+                     {"D", "32:10", "32:10"}});
     bauer.Fahrt("U", {{"A", "31:58", "31:58"}, {"B", "32:05", "32:05"}});
     const ImportierterFeed i(bauer.Feed);
-    EXPECT_EQ(i.ergebnis.Gekuerzt, 1);
-    EXPECT_EQ(i.ergebnis.Ausgelassen, 1);
+    EXPECT_EQ(SpaeteFahrten(i.ergebnis), "2 über 31:59: 2 verlegt, 0 geteilt, 0 unterbrochen; 0 ausgelassen");
     ASSERT_EQ(i.ergebnis.Warnungen.size(), 1u);
-    EXPECT_EQ(i.ergebnis.Warnungen[0], "Fahrt 'T' fährt über 31:59 hinaus und endet darum in C.");
-    auto plan = i.gesamt->LinienPlanHolen("TH", 1);
-    ASSERT_TRUE(plan);
-    ASSERT_EQ(plan->GetHStAnz(), 3);
-    EXPECT_EQ(plan->HStNummer[3], i.Nummer("C"));
-    EXPECT_EQ(i.Zellen(*plan, 1), (std::vector<int>{3140, 3150, 3159}));
-    EXPECT_FALSE(i.gesamt->LinienPlanHolen("UH", 1));
+    EXPECT_EQ(i.ergebnis.Warnungen[0],
+              "2 Fahrten fahren über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihre 3 Halte ab "
+              "32:00 an 3 Haltestellen stehen 24 Stunden früher in den Plänen des folgenden Tages, 2 Fahrten "
+              "ganz, 0 ab ihrem letzten Halt bis 31:59 (dort steigt man um).");
+    auto t = i.gesamt->LinienPlanHolen("TH", 1);
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->GetHStAnz(), 5);
+    EXPECT_EQ(i.Zellen(*t, 1), (std::vector<int>{740, 750, 759, 801, 810}));
+    auto u = i.gesamt->LinienPlanHolen("UH", 1);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(i.Zellen(*u, 1), (std::vector<int>{758, 805}));
+    TFussnoten fussnoten;
+    fussnoten.Load(i.ordner.Text() + "LISTEN\\FUSSNOTE.LST");
+    const TFussnote* f = fussnoten.FindFussnote(t->GetFussnote1(1));
+    ASSERT_TRUE(f && f->Datumsliste());
+    EXPECT_EQ(f->Datumsliste()->Count(), 1);
+    EXPECT_GE(f->Datumsliste()->IndexOf(DatumKodieren(2026, 10, 15)), 0);
+}
+
+// A trip from the evening into the next morning past 31:59 keeps both parts: the service day's plan holds
+// it up to its last stop by 31:59 (C at 31:50), the following day's from there on (C at 07:50, D at 09:10,
+// E at 10:00), where staying on is a change. W rides from 23:50 to 32:10 without a stop: that ride no
+// plan holds, the rest of W runs the next day; the import names it.
+TEST(GtfsImportHalt, FahrtUeberDieNachtGeteilt) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "B", "C", "D", "E"})
+        .Fahrt("V", {{"A", "23:30", "23:30"},
+                     {"B", "28:00", "28:00"},
+                     {"C", "31:50", "31:50"},
+                     {"D", "33:10", "33:10"},
+                     {"E", "34:00", "34:00"}});
+    bauer.Fahrt("W", {{"A", "23:50", "23:50"}, {"D", "32:10", "32:10"}, {"E", "32:20", "32:20"}});
+    const ImportierterFeed i(bauer.Feed);
+    EXPECT_EQ(SpaeteFahrten(i.ergebnis), "2 über 31:59: 0 verlegt, 1 geteilt, 1 unterbrochen; 0 ausgelassen");
+    ASSERT_EQ(i.ergebnis.Warnungen.size(), 1u);
+    EXPECT_EQ(i.ergebnis.Warnungen[0],
+              "2 Fahrten fahren über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihre 4 Halte ab "
+              "32:00 an 2 Haltestellen stehen 24 Stunden früher in den Plänen des folgenden Tages, 0 Fahrten "
+              "ganz, 1 ab ihrem letzten Halt bis 31:59 (dort steigt man um). 1 Fahrt fährt ohne Halt von "
+              "vor 24:00 bis nach 31:59; diese Strecke fehlt.");
+    auto abend = i.gesamt->LinienPlanHolen("VH", 1);
+    ASSERT_TRUE(abend);
+    ASSERT_EQ(abend->GetHStAnz(), 3);
+    EXPECT_EQ(i.Zellen(*abend, 1), (std::vector<int>{2330, 2800, 3150}));
+    EXPECT_EQ(abend->GetFussnote1(1), 0);  // the one day of the period
+    // The morning part of V is a pattern of its own, numbered; W keeps its route's name.
+    std::shared_ptr<TLinienPlan> morgen;
+    for (int n = 1; n <= 9 && !morgen; ++n) morgen = i.gesamt->LinienPlanHolen(std::to_string(n) + "H", 1);
+    ASSERT_TRUE(morgen);
+    EXPECT_EQ(morgen->HStNummer[1], i.Nummer("C"));
+    EXPECT_EQ(i.Zellen(*morgen, 1), (std::vector<int>{750, 910, 1000}));
+    EXPECT_GT(morgen->GetFussnote1(1), 0);
+    auto w = i.gesamt->LinienPlanHolen("WH", 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->HStNummer[1], i.Nummer("D"));
+    EXPECT_EQ(i.Zellen(*w, 1), (std::vector<int>{810, 820}));
 }

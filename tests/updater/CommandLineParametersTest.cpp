@@ -38,11 +38,13 @@ TEST_P(CommandLineParameterParse, TeiltInSchalterUndWert) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, CommandLineParameterParse,
     ::testing::Values(TParseFall{"Leer", "", "", ""}, TParseFall{"MinusAllein", "-", "", ""},
-                      TParseFall{"SchraegstrichAllein", "/", "", ""},
                       TParseFall{"NurSchalter", "-x", "-x", ""},
-                      TParseFall{"SchalterMitWert", "/silent", "/s", "ilent"},
+                      TParseFall{"SchalterMitWert", "-silent", "-s", "ilent"},
                       TParseFall{"Pfad", "C:\\Temp\\Update.7z", "", "C:\\Temp\\Update.7z"},
-                      TParseFall{"LinuxPfadIstSchalter", "/tmp/u.7z", "/t", "mp/u.7z"}),
+                      // On Linux a text beginning with "/" is a path, the root folder alone too.
+                      TParseFall{"LinuxPfad", "/tmp/u.7z", "", "/tmp/u.7z"},
+                      TParseFall{"LinuxOrdner", "/opt/quorada/", "", "/opt/quorada/"},
+                      TParseFall{"Wurzelordner", "/", "", "/"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 std::vector<std::string> Plain(const TCommandLineParameters& p) {
@@ -62,6 +64,9 @@ TEST(CommandLineParameters, PlainArgumenteOhneProgrammUndLeere) {
     // A lone "-" is a plain argument with an empty value.
     p.ReadCommandLine({"QuoradaUpdater", "-", "U.7z"});
     EXPECT_EQ(Plain(p), (std::vector<std::string>{"", "U.7z"}));
+    // Absolute Linux paths are the plain arguments, a switch before them is not.
+    p.ReadCommandLine({"QuoradaUpdater", "-x", "/home/u/update.7z", "/opt/quorada/"});
+    EXPECT_EQ(Plain(p), (std::vector<std::string>{"/home/u/update.7z", "/opt/quorada/"}));
     // The operating system's UTF-8 becomes the system's text.
     p.ReadCommandLine({"QuoradaUpdater", "Fahrpl\xC3\xA4ne.7z"});
     EXPECT_EQ(p.Plain(0)->Value, "Fahrpläne.7z");

@@ -217,6 +217,24 @@ TEST_F(SevenZipTest, MisslungenesUmbenennenStelltAllesWiederHer) {
     Unveraendert();
 }
 
+// The message names the entry that could not be put in place as the archive names it, with "/" like the
+// archive's and the folder's paths in the window.
+TEST_F(SevenZipTest, MisslungenesEinsetzenNenntDenEintragWieDasArchiv) {
+    UpdateQuelle();
+    vorher = Baum(temp.Pfad());
+    int n = 0;
+    {
+        DateiSchrittStoerung stoerung([&](TDateiSchritt schritt, const fs::path& pfad) {
+            return schritt == TDateiSchritt::Umbenennen && pfad.filename() == "b.txt" ? EIO : 0;
+        });
+        n = Auspacken(Archiv());
+    }
+    EXPECT_EQ(n, SZ_VERSCHIEBEFEHLER);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].Datei, "neu/ordner/b.txt");
+    Unveraendert();
+}
+
 // Hostile archives: every entry that would leave the target folder fails the run with a message of its own,
 // and nothing is written, inside or outside.
 struct TFeindFall {

@@ -94,6 +94,10 @@ struct TFahrplanAusgabeDienste {
     // The dialog on the settings and the order (arrivals or departures); true on OK.
     std::function<bool(bool ankunft, TAbAnPlanEinstellungen& daten, TAbAnPlanAuftrag& auftrag)>
         AbAnPlanDialogAusfuhren;
+    // The title of the printed plan (departures or arrivals) for the settings and the order; its print
+    // dialog proposes it as the name of a PDF file.
+    std::function<std::string(bool ankunft, const TAbAnPlanEinstellungen& daten, const TAbAnPlanAuftrag& auftrag)>
+        AbAnPlanDruckTitel;
     // Builds one plan for the given traffic-day types.
     std::function<std::unique_ptr<TAbAnPlanAusgabe>(
         const TAbAnPlanEinstellungen& daten, const TAbAnPlanAuftrag& auftrag, const std::vector<int>& vtage)>

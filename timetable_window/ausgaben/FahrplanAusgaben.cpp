@@ -53,6 +53,7 @@ constexpr int ExportCodeReImport = 9;
 
 constexpr const char* TabSheetFahrten = "TabSheetFahrten";
 constexpr int FahrzeitheftVersatz = 14;  // centimetres of the second table on a page
+constexpr const char* FahrzeitheftTitel = "Fahrtzeitheft";
 
 void Information(const std::string& text) {
     MyMessageDlg(text, mdInformation, Knopf(mbOK), 0);
@@ -304,7 +305,9 @@ void TFahrplanAusgaben::AbAnPlanErstellen(int hst, bool drucken, bool ankunft, b
         plaene.push_back(auftrag.VTage);
     else
         for (int vtag : auftrag.VTage) plaene.push_back({vtag});
-    if (!ohneDruckDialog && !F.DruckDialog()) return;
+    if (!ohneDruckDialog &&
+        !F.DruckDialog(d.AbAnPlanDruckTitel ? d.AbAnPlanDruckTitel(ankunft, daten, auftrag) : std::string()))
+        return;
 
     for (const std::vector<int>& vtage : plaene) {
         F.FortschrittZeigen(true);
@@ -551,7 +554,8 @@ void TFahrplanAusgaben::MenuItemLinienfahrplanNachZwischenablageKopierenClick() 
 
 void TFahrplanAusgaben::MenuItemFTDDruckenClick() {
     const TFahrplanAusgabeDienste& d = FahrplanAusgabeDienste();
-    if (!d.BuchfahrplanLaden || !F.DruckDialog()) return;
+    // The title the print tray gives the page.
+    if (!d.BuchfahrplanLaden || !F.DruckDialog("Fahrplanbuchseite")) return;
     const TLinienPlan& plan = F.AusgabePlan();
     try {
         if (std::unique_ptr<TBuchfahrplanAusgabe> buch =
@@ -629,7 +633,7 @@ void TFahrplanAusgaben::MenuItemFahrzeitHeftClick() {
         Information("In den gewählten Linien wurden keine Fahrten gefunden.");
         return;
     }
-    if (!F.DruckDialog()) return;
+    if (!F.DruckDialog(FahrzeitheftTitel)) return;
     FahrzeitheftDrucken(tabellen);
 }
 
@@ -643,7 +647,7 @@ bool TFahrplanAusgaben::FahrzeitheftDrucken(
     bool begonnen = false;
     try {
         drucker.SetOrientation(0);
-        drucker.SetTitle("Fahrtzeitheft");
+        drucker.SetTitle(FahrzeitheftTitel);
         {
             TOrdnerWahren ordner;
             drucker.BeginDoc();

@@ -34,8 +34,9 @@ public:
     virtual void HStPlanZeigen() = 0;
     // The window shows transfer nodes (the DOS text names its rows by the other stop number then).
     virtual bool UmsteigeknotenZeigen() const = 0;
-    // PrintDialog1; true on OK.
-    virtual bool DruckDialog() = 0;
+    // PrintDialog1 for the job with the title, which the dialog proposes as the name of a PDF file; true on
+    // OK.
+    virtual bool DruckDialog(const std::string& titel) = 0;
     // SaveDialogExport with the proposed name, folder and filter position; true when a file was chosen.
     virtual bool ExportDialog(std::string& datei, int& filterIndex, const std::string& ordner) = 0;
     // Disables (true) or enables the window.

@@ -283,12 +283,8 @@ bool TFahrplanAusgabeBefehle::UmsteigeknotenZeigen() const {
     return Form.Modell().UmsteigeknotenZeigen;
 }
 
-bool TFahrplanAusgabeBefehle::DruckDialog() {
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Drucken;
-    anfrage.Titel = "Drucken";
-    anfrage.Daten = EnhPrinter().Printer;
-    return ModalAusfuehren(anfrage) == mrOk;
+bool TFahrplanAusgabeBefehle::DruckDialog(const std::string& titel) {
+    return DruckdialogFuerAuftrag(EnhPrinter(), titel);
 }
 
 bool TFahrplanAusgabeBefehle::ExportDialog(std::string& datei, int& filterIndex, const std::string& ordner) {

@@ -42,7 +42,7 @@ public:
     void AusgabeMenuZustandeSetzen() override;
     void HStPlanZeigen() override;
     bool UmsteigeknotenZeigen() const override;
-    bool DruckDialog() override;
+    bool DruckDialog(const std::string& titel) override;
     bool ExportDialog(std::string& datei, int& filterIndex, const std::string& ordner) override;
     void FensterSperren(bool gesperrt) override;
     void FortschrittAnlegen(const std::string& text, bool abbrechbar) override;

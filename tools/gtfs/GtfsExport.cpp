@@ -33,6 +33,7 @@
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable/umsteigen/Umsteigezeiten.h"
 #include "tools/gtfs/GtfsHaltestellenIds.h"
+#include "tools/gtfs/GtfsMinuten.h"
 #include "tools/gtfs/GtfsVerkehrsmittel.h"
 #include "tools/gtfs/PlanerUmstiege.h"
 
@@ -70,14 +71,12 @@ TZelle ZelleLesen(const TLinienPlan& plan, int fahrt, int zeile) {
     return z;
 }
 
-// The rows of a trip holding a time, in time order (rows of one minute in row order); boarding-only and
-// alighting-only cells included.
+// The rows of a trip holding a time, in the plan's order, the order the planner rides them;
+// boarding-only and alighting-only cells included.
 std::vector<int> FahrtZeilen(const TLinienPlan& plan, int fahrt) {
     std::vector<int> zeilen;
     for (int r = 1; r <= plan.GetHStAnz(); ++r)
         if (ZeitMinuten(plan, fahrt, r) >= 0) zeilen.push_back(r);
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [&](int a, int b) { return ZeitMinuten(plan, fahrt, a) < ZeitMinuten(plan, fahrt, b); });
     return zeilen;
 }
 
@@ -92,8 +91,13 @@ void FahrtAufnehmen(TExport& ex, const TLinienPlan& plan, int fahrt, const std::
         const auto id = ids.find(hst);
         if (z.Sekunden < 0 || id == ids.end() || !Haltestellen->IstEchteHaltestelle(hst)) continue;
         if (!halte.empty() && hst == letzteHst) {
-            // The departure row of the stop the trip arrived at in the row before.
-            halte.back().Abfahrt = std::max(halte.back().Abfahrt, z.Sekunden);
+            // The departure row of the stop the trip arrived at in the row before. A trip that passes a
+            // stop within one minute of the feed it came from leaves there a minute before it arrives
+            // (GtfsMinuten.h); GTFS has no departure before its arrival, so the stop time takes the half
+            // minute between the two, which a reader on minutes turns back into both.
+            TGtfsHalt& vorher = halte.back();
+            if (z.Sekunden < vorher.Ankunft) vorher.Ankunft = GtfsDurchfahrtSekunden(vorher.Ankunft);
+            vorher.Abfahrt = std::max(z.Sekunden, vorher.Ankunft);
             if (!z.NurAussteigen) halte.back().Einstieg = GtfsRegelmaessig;
             continue;
         }

@@ -13,9 +13,11 @@
 //   trips.txt        one trip per running trip (trip_id: the plan's line with its direction letter, its
 //                    traffic-day type and the trip number, joined by '-'); direction_id 0 outward (H),
 //                    1 return (R)
-//   stop_times.txt   the rows the trip serves; a cell for alighting only gets pickup_type 1, one for
-//                    boarding only drop_off_type 1; an arrival row and a departure row of one stop
-//                    become one stop time with both times
+//   stop_times.txt   the rows the trip serves, in the plan's order; a cell for alighting only gets
+//                    pickup_type 1, one for boarding only drop_off_type 1; an arrival row and a departure
+//                    row of one stop become one stop time with both times (where an import put a stop
+//                    passed within a minute on whole minutes, leaving a minute before it arrives, the
+//                    half minute between the two, tools/gtfs/GtfsMinuten.h)
 //   calendar_dates.txt  the one service day
 //   transfers.txt    per stop the least transfer time of the planner (PlanerUmstiege.h), and the
 //                    footpaths of the system's footpath plans with their walking minutes; stops that only a

@@ -14,6 +14,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "tools/gtfs/GtfsCsv.h"
+#include "tools/gtfs/GtfsMinuten.h"
 
 namespace {
 
@@ -162,7 +163,8 @@ void HalteLesen(const std::string& ordner, TGtfsFeed& feed) {
         // A stop without times (a timepoint left open) is not supported: both times are needed.
         h.Ankunft = ZeitFeld(t, z, an);
         h.Abfahrt = ZeitFeld(t, z, ab);
-        if (h.Abfahrt < h.Ankunft) throw EQdException(t.Ort(z) + "Die Abfahrt liegt vor der Ankunft.");
+        if (h.Abfahrt < h.Ankunft)
+            throw EQdException(t.Ort(z) + "Die Abfahrt liegt vor der Ankunft.");
         h.Einstieg = ZahlFeld(t, z, ein, 0, 0, 3);
         h.Ausstieg = ZahlFeld(t, z, aus, 0, 0, 3);
         fahrtNummer.push_back(it->second);

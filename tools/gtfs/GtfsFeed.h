@@ -6,8 +6,8 @@
 //
 // GtfsFeedLesen checks what it reads and names the file and line of the first fault in a German message
 // (EQdException): a required file or column missing, a time or date that is no valid value, a stop time
-// of an unknown trip or stop, a departure before its arrival. A row of transfers.txt naming a stop the feed
-// does not have is left out with a warning (real feeds carry such rows for stops of other feeds).
+// of an unknown trip or stop, a departure before its arrival. A row of transfers.txt naming a stop the feed does not have is left out
+// with a warning (real feeds carry such rows for stops of other feeds).
 #include <array>
 #include <limits>
 #include <string>

@@ -42,12 +42,14 @@
 #include "tools/beispiel/BeispielTabellen.h"
 #include "tools/beispiel/KnotenDateien.h"
 #include "tools/gtfs/GtfsFeed.h"
+#include "tools/gtfs/GtfsMinuten.h"
 #include "tools/gtfs/GtfsVerkehrsmittel.h"
 
 namespace {
 
 constexpr int MaxPeriodenTage = 2 * 366;
 constexpr int LetzteMinute = 31 * 60 + 59;
+constexpr int TagMinuten = 24 * 60;
 constexpr int MaxLinien = 9999;
 constexpr std::size_t MaxNamenLaenge = 4;  // line names without direction letter
 // Footpaths are F1 .. F997, then numbered like lines (F998 and F999 are the temporary footpaths of a
@@ -131,6 +133,7 @@ struct TPlanZeile {
 
 struct TImportFahrt {
     std::size_t Fahrt = 0;  // position in the feed
+    std::string Dienst;     // the key of its days (TImport::FDiensttage)
     std::vector<THaltZeile> Halte;
 };
 
@@ -164,6 +167,65 @@ struct TMuster {
     }
 };
 
+// The mark of a cell for the stop time's pickup and drop-off: -1 for a stop passed without halt.
+int HaltMarke(const TGtfsHalt& h) {
+    if (h.Einstieg == GtfsKeinHalt && h.Ausstieg == GtfsKeinHalt) return -1;
+    if (h.Einstieg == GtfsKeinHalt) return NurAusstiegMarke;
+    if (h.Ausstieg == GtfsKeinHalt) return NurEinstiegMarke;
+    return 0;
+}
+
+bool EinstiegErlaubt(int marke) {
+    return marke >= 0 && marke != NurAusstiegMarke;
+}
+bool AusstiegErlaubt(int marke) {
+    return marke >= 0 && marke != NurEinstiegMarke;
+}
+
+// Two stop times of one stop one after the other (a trip listing a stop twice) are one stop: it is left
+// at the first arrival that lets passengers alight and boarded at the last departure that lets them board.
+void HalteZusammenlegen(THaltZeile& erster, const THaltZeile& zweiter) {
+    const bool aus = AusstiegErlaubt(erster.Marke) || AusstiegErlaubt(zweiter.Marke);
+    const bool ein = EinstiegErlaubt(erster.Marke) || EinstiegErlaubt(zweiter.Marke);
+    if (!AusstiegErlaubt(erster.Marke) && AusstiegErlaubt(zweiter.Marke)) erster.Ankunft = zweiter.Ankunft;
+    if (EinstiegErlaubt(zweiter.Marke) || !EinstiegErlaubt(erster.Marke)) erster.Abfahrt = zweiter.Abfahrt;
+    erster.Marke = !ein && !aus ? -1 : !ein ? NurAusstiegMarke : !aus ? NurEinstiegMarke : 0;
+}
+
+// Where a trip's stops (in the store's minutes) fit the plans, which hold times up to 31:59: the part of
+// its service day, stops 0 to Bis (none when Bis is 0), and the part of the following day, 24 hours
+// earlier, from stop Ab on (none when Ab is the number of stops). A trip that starts after midnight goes
+// to the following day whole; one that starts before and runs past 31:59 is split at its last stop by
+// 31:59, where it leaves after midnight (a ride from before midnight to past 31:59 fits neither day).
+struct TTagesTeile {
+    std::size_t Bis = 0;
+    std::size_t Ab = 0;
+    bool Spaet = false;  // some time of the trip is past 31:59
+};
+
+// Whether stop k of a trip is reached or left past 31:59 (the first stop is only left, the last reached).
+bool SpaeterHalt(const std::vector<THaltZeile>& halte, std::size_t k) {
+    return (k > 0 && halte[k].Ankunft > LetzteMinute) ||
+           (k + 1 < halte.size() && halte[k].Abfahrt > LetzteMinute);
+}
+
+TTagesTeile TagesTeile(const std::vector<THaltZeile>& halte) {
+    const std::size_t n = halte.size();
+    TTagesTeile t{n - 1, n, false};
+    for (std::size_t k = 0; k < n; ++k) t.Spaet = t.Spaet || SpaeterHalt(halte, k);
+    if (!t.Spaet) return t;
+    if (halte[0].Abfahrt >= TagMinuten) return {0, 0, true};
+    t.Bis = 0;
+    for (std::size_t k = 1; k < n && halte[k].Ankunft <= LetzteMinute; ++k) {
+        t.Bis = k;
+        if (halte[k].Abfahrt > LetzteMinute) break;
+    }
+    std::size_t ab = t.Bis;
+    while (ab + 1 < n && halte[ab].Abfahrt < TagMinuten) ++ab;
+    t.Ab = ab + 1 < n ? ab : n;
+    return t;
+}
+
 class TImport {
 public:
     TImport(const TGtfsFeed& feed, const std::string& ordner) : FFeed(feed), FDienste(feed) {
@@ -186,6 +248,11 @@ private:
     std::string FreierName(const std::string& praefix, int hoechsteNummer);
     void FusswegeSchreiben(TGesamtfahrplan& gesamt);
     int Fussnote(const std::string& dienst, int vtag);
+    // The key of the days of a service a day later (a trip's part after 31:59), its days made on first use.
+    std::string FolgetagDienst(const std::string& dienst);
+    // The service's days of the type (dienst: a key of FDiensttage) cover every day of the type in the period.
+    bool JedenTagDesTyps(const std::string& dienst, int vtag);
+    void SpaeteFahrtenMelden(int spaeteHaltestellen);
     void UmstiegeSchreiben();
     void KalenderSchreiben();
     void SeitendateienSchreiben();
@@ -276,48 +343,105 @@ void TImport::FahrtenBilden() {
     for (std::size_t i = 0; i < FFeed.Linien.size(); ++i) FLinien[FFeed.Linien[i].Id] = i;
     std::unordered_map<std::string, std::size_t> fahrtPosition;
     for (std::size_t i = 0; i < FFeed.Fahrten.size(); ++i) fahrtPosition[FFeed.Fahrten[i].Id] = i;
-    std::vector<TImportFahrt> fahrten(FFeed.Fahrten.size());
-    for (std::size_t i = 0; i < fahrten.size(); ++i) fahrten[i].Fahrt = i;
-    // A trip that runs past 31:59 (the last time a plan holds) ends at its last stop that it reaches by
-    // then: the rest of it is cut off, not the whole trip (one warning a trip).
-    std::vector<bool> gekuerzt(FFeed.Fahrten.size(), false);
+    // The stop times of each trip in the store's minutes: the arrival rounded up, the departure down
+    // (GtfsMinuten.h); two stop times of one stop one after the other are one stop.
+    std::vector<std::vector<THaltZeile>> halte(FFeed.Fahrten.size());
     for (const TGtfsHalt& h : FFeed.Halte) {
-        const std::size_t f = fahrtPosition.at(h.FahrtId);
-        if (gekuerzt[f]) continue;
-        const int ankunft = h.Ankunft / 60;
-        int abfahrt = h.Abfahrt / 60;
-        if (ankunft > LetzteMinute) {
-            gekuerzt[f] = true;
-            continue;
-        }
-        if (abfahrt > LetzteMinute) {
-            gekuerzt[f] = true;
-            abfahrt = ankunft;
-        }
-        int marke = 0;
-        if (h.Einstieg == GtfsKeinHalt && h.Ausstieg == GtfsKeinHalt)
-            marke = -1;
-        else if (h.Einstieg == GtfsKeinHalt)
-            marke = NurAusstiegMarke;
-        else if (h.Ausstieg == GtfsKeinHalt)
-            marke = NurEinstiegMarke;
-        fahrten[f].Halte.push_back({FHaltestellen.at(h.HaltestelleId), ankunft, abfahrt, marke});
+        const THaltZeile zeile{FHaltestellen.at(h.HaltestelleId), GtfsAnkunftMinute(h.Ankunft),
+                               GtfsAbfahrtMinute(h.Abfahrt), HaltMarke(h)};
+        std::vector<THaltZeile>& liste = halte[fahrtPosition.at(h.FahrtId)];
+        if (!liste.empty() && liste.back().Haltestelle == zeile.Haltestelle)
+            HalteZusammenlegen(liste.back(), zeile);
+        else
+            liste.push_back(zeile);
     }
-    for (std::size_t i = 0; i < fahrten.size(); ++i) {
-        const auto& tage = FDiensttage[FFeed.Fahrten[i].DienstId];
-        const bool ohneTag = tage[1].empty() && tage[2].empty() && tage[3].empty();
-        if (fahrten[i].Halte.size() < 2 || ohneTag) {
+    std::set<int> spaeteHaltestellen;
+    for (std::size_t i = 0; i < halte.size(); ++i) {
+        const std::vector<THaltZeile>& h = halte[i];
+        const std::string& dienst = FFeed.Fahrten[i].DienstId;
+        const auto& tage = FDiensttage[dienst];
+        if (h.size() < 2 || (tage[1].empty() && tage[2].empty() && tage[3].empty())) {
             ++FErgebnis.Ausgelassen;
             continue;
         }
-        if (gekuerzt[i]) {
-            ++FErgebnis.Gekuerzt;
-            const auto& letzte = FNetz.Haltestellen[static_cast<std::size_t>(fahrten[i].Halte.back().Haltestelle)];
-            FErgebnis.Warnungen.push_back("Fahrt '" + Utf8ZuAnsi(FFeed.Fahrten[i].Id) +
-                                          "' fährt über 31:59 hinaus und endet darum in " + letzte.Name + ".");
+        const TTagesTeile teile = TagesTeile(h);
+        if (teile.Spaet) {
+            ++FErgebnis.UeberLetzteMinute;
+            if (teile.Bis == 0 && teile.Ab == 0)
+                ++FErgebnis.Verlegt;
+            else if (teile.Bis > 0 && teile.Ab == teile.Bis)
+                ++FErgebnis.Geteilt;
+            else
+                ++FErgebnis.Unterbrochen;
+            for (std::size_t k = 0; k < h.size(); ++k)
+                if (SpaeterHalt(h, k)) {
+                    ++FErgebnis.SpaeteHalte;
+                    spaeteHaltestellen.insert(h[k].Haltestelle);
+                }
         }
-        FFahrten.push_back(std::move(fahrten[i]));
+        // Each part from its first stop, only left, to its last, only reached.
+        const auto teilAufnehmen = [&](std::size_t von, std::size_t bis, int versatz, std::string tagDienst) {
+            TImportFahrt f;
+            f.Fahrt = i;
+            f.Dienst = std::move(tagDienst);
+            for (std::size_t k = von; k <= bis; ++k) {
+                THaltZeile z = h[k];
+                z.Ankunft -= versatz;
+                z.Abfahrt -= versatz;
+                f.Halte.push_back(z);
+            }
+            f.Halte.front().Ankunft = f.Halte.front().Abfahrt;
+            f.Halte.back().Abfahrt = f.Halte.back().Ankunft;
+            FFahrten.push_back(std::move(f));
+        };
+        const std::size_t vorher = FFahrten.size();
+        if (teile.Bis > 0) teilAufnehmen(0, teile.Bis, 0, dienst);
+        if (teile.Ab + 1 < h.size())
+            teilAufnehmen(teile.Ab, h.size() - 1, TagMinuten, FolgetagDienst(dienst));
+        if (FFahrten.size() == vorher) ++FErgebnis.Ausgelassen;
     }
+    FErgebnis.SpaeteHaltestellen = static_cast<int>(spaeteHaltestellen.size());
+    if (FErgebnis.UeberLetzteMinute > 0) SpaeteFahrtenMelden(FErgebnis.SpaeteHaltestellen);
+}
+
+// "1 Fahrt", "2 Fahrten".
+std::string Anzahl(int n, const char* eine, const char* mehrere) {
+    return std::to_string(n) + " " + (n == 1 ? eine : mehrere);
+}
+
+void TImport::SpaeteFahrtenMelden(int spaeteHaltestellen) {
+    const TGtfsImportErgebnis& e = FErgebnis;
+    const bool einHalt = e.SpaeteHalte == 1;
+    std::string text =
+        Anzahl(e.UeberLetzteMinute, "Fahrt fährt", "Fahrten fahren") +
+        " über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: " + (einHalt ? "ihr " : "ihre ") +
+        Anzahl(e.SpaeteHalte, "Halt", "Halte") + " ab 32:00 an " +
+        Anzahl(spaeteHaltestellen, "Haltestelle", "Haltestellen") + (einHalt ? " steht" : " stehen") +
+        " 24 Stunden früher in den Plänen des folgenden Tages, " + Anzahl(e.Verlegt, "Fahrt", "Fahrten") +
+        " ganz, " + std::to_string(e.Geteilt) + " ab ihrem letzten Halt bis 31:59 (dort steigt man um).";
+    if (e.Unterbrochen > 0)
+        text += " " + Anzahl(e.Unterbrochen, "Fahrt fährt", "Fahrten fahren") +
+                " ohne Halt von vor 24:00 bis nach 31:59; diese Strecke fehlt.";
+    FErgebnis.Warnungen.push_back(std::move(text));
+}
+
+std::string TImport::FolgetagDienst(const std::string& dienst) {
+    const std::string schluessel = dienst + "\x1F+1";
+    if (FDiensttage.count(schluessel)) return schluessel;
+    std::array<std::vector<TDateTime>, 4> folgetage;
+    for (const std::vector<TDateTime>& tage : FDiensttage.at(dienst))
+        for (const TDateTime tag : tage)
+            folgetage[static_cast<std::size_t>(VTagDesTages(tag + 1))].push_back(tag + 1);
+    for (auto& tage : folgetage) std::sort(tage.begin(), tage.end());
+    FDiensttage.emplace(schluessel, std::move(folgetage));
+    return schluessel;
+}
+
+bool TImport::JedenTagDesTyps(const std::string& dienst, int vtag) {
+    const auto& tage = FDiensttage[dienst][static_cast<std::size_t>(vtag)];
+    const auto imZeitraum =
+        std::count_if(tage.begin(), tage.end(), [&](TDateTime t) { return t >= FVon && t <= FBis; });
+    return imZeitraum >= FTypTage[static_cast<std::size_t>(vtag)];
 }
 
 void TImport::MusterBilden() {
@@ -436,10 +560,7 @@ void TImport::PlanSchreiben(TGesamtfahrplan& gesamt, THaltestellen& haltestellen
             const int marke = zeileEin && zeileAus && ein != aus ? h.Marke : 0;
             plan.SetZeit(f, z, MinutenZuHHMM(zeile.Ankunft ? h.Ankunft : h.Abfahrt) + marke);
         }
-        const std::string& dienst = FFeed.Fahrten[fahrt.Fahrt].DienstId;
-        if (FDiensttage[dienst][static_cast<std::size_t>(vtag)].size() <
-            static_cast<std::size_t>(FTypTage[static_cast<std::size_t>(vtag)]))
-            plan.SetFussnote1(f, Fussnote(dienst, vtag));
+        if (!JedenTagDesTyps(fahrt.Dienst, vtag)) plan.SetFussnote1(f, Fussnote(fahrt.Dienst, vtag));
     }
     if (!gesamt.LinienPlanSchreiben(plan))
         throw EInOutError(gesamt.GetDatenDatei(),
@@ -477,9 +598,7 @@ void TImport::PlaeneSchreiben() {
                 for (int vtag = 1; vtag <= 3; ++vtag) {
                     std::vector<std::size_t> fahrten;
                     for (std::size_t f : muster.Fahrten)
-                        if (!FDiensttage[FFeed.Fahrten[FFahrten[f].Fahrt].DienstId]
-                                        [static_cast<std::size_t>(vtag)]
-                                            .empty())
+                        if (!FDiensttage[FFahrten[f].Dienst][static_cast<std::size_t>(vtag)].empty())
                             fahrten.push_back(f);
                     std::stable_sort(fahrten.begin(), fahrten.end(), [&](std::size_t a, std::size_t b) {
                         return FFahrten[a].Halte[erste].Abfahrt < FFahrten[b].Halte[erste].Abfahrt;
@@ -510,7 +629,7 @@ void TImport::FusswegeSchreiben(TGesamtfahrplan& gesamt) {
     for (const TGtfsUmstieg& u : FFeed.Umstiege) {
         if (u.Art != 2 || u.Mindestzeit < 0 || u.Von.empty() || u.Nach.empty() || u.Von == u.Nach) continue;
         const int von = FHaltestellen.at(u.Von), nach = FHaltestellen.at(u.Nach);
-        const int minuten = (u.Mindestzeit + 59) / 60;
+        const int minuten = GtfsDauerMinuten(u.Mindestzeit);
         if (von == nach || minuten > LetzteMinute) continue;
         auto [it, neu] =
             wege.try_emplace({std::min(von, nach), std::max(von, nach)}, std::array<int, 2>{-1, -1});
@@ -586,7 +705,7 @@ void TImport::UmstiegeSchreiben() {
     };
     for (const TGtfsUmstieg& u : FFeed.Umstiege) {
         if (u.Art != 2 || u.Von.empty() || u.Von != u.Nach || u.Mindestzeit < 0) continue;
-        regelAnlegen(FHaltestellen.at(u.Von), (u.Mindestzeit + 59) / 60);
+        regelAnlegen(FHaltestellen.at(u.Von), GtfsDauerMinuten(u.Mindestzeit));
     }
     for (std::size_t hst = 1; hst < FNetz.Haltestellen.size(); ++hst) regelAnlegen(static_cast<int>(hst), 0);
     regeln.SaveToFile(FZiel.Listen + "UMSTZEIT.LST");

@@ -11,12 +11,19 @@
 //   plans        per line, direction letter (H for direction 0 or none, R for 1) and traffic-day type
 //                1 to 3 (Monday to Friday, Saturday, Sunday by weekday); a trip that runs on only some
 //                days of a type carries a footnote with those days (a day list)
-//   times        the minutes of each stop time (seconds cut off); a stop where some trip of the pattern
-//                waits (arrival and departure minute differ) gets an arrival row and a departure row of
+//   times        the minutes of each stop time, the arrival rounded up and the departure down, so that no
+//                change is shorter than the feed allows (GtfsMinuten.h); two stop times of one stop one
+//                after the other are one stop; a stop where some trip of the pattern waits or passes
+//                within a minute (arrival and departure minute differ: a trip arriving and leaving at
+//                08:05:30 arrives at 08:06 and leaves at 08:05) gets an arrival row and a departure row of
 //                one stopping point, every other stop one row; pickup_type 1 makes the cell
-//                alighting-only, drop_off_type 1 boarding-only, both a stop passed without halt; a trip
-//                running past 31:59 (the last time a plan holds) ends at its last stop reached by then,
-//                with a warning
+//                alighting-only, drop_off_type 1 boarding-only, both a stop passed without halt
+//   past 31:59   the last time a plan holds: a trip that starts after midnight and runs past it goes
+//                whole into the plans of the following day, 24 hours earlier (its service's days a day
+//                later, with a day-list footnote where they miss days of a type); one that starts before
+//                midnight is split at its last stop by 31:59 where it leaves after midnight, the rest
+//                held the following day (staying on is a change there); a ride from before 24:00 to past
+//                31:59 fits no plan. One warning per import names the trips and the stops
 //   transfers    a transfer with the same stop on both sides (type 2) becomes a transfer rule of the
 //                lines serving the stop (footpaths left out of it, so walking needs no transfer time);
 //                every other stop served by a line gets such a rule of 0 minutes (a feed without
@@ -46,9 +53,15 @@ struct TGtfsImportErgebnis {
     int Fahrten = 0;
     int Fussnoten = 0;
     int Fusswege = 0;            // footpath lines
-    int Ausgelassen = 0;         // trips left out (no day in the period, fewer than two stops by 31:59)
-    int Gekuerzt = 0;            // trips cut at 31:59
-    std::vector<std::string> Warnungen;  // one a cut trip
+    int Ausgelassen = 0;  // trips left out (no day in the period, no two stops a plan can hold)
+    // Trips with times past 31:59, the last time a plan holds, and what became of them: held a day later,
+    // 24 hours earlier, as a whole (they start after midnight) or from their last stop by 31:59 on (split
+    // there); or with a ride from before 24:00 to past 31:59 that no plan holds (the rest held as far as
+    // it can be). Their stop times past 31:59, and the stops of those.
+    int UeberLetzteMinute = 0;
+    int Verlegt = 0, Geteilt = 0, Unterbrochen = 0;
+    int SpaeteHalte = 0, SpaeteHaltestellen = 0;
+    std::vector<std::string> Warnungen;  // what the import had to change, one message each
     int Knoten = 0;              // stops served by a line
     bool KnotenDateien = false;  // the node files were written
     TDateTime Von = 0, Bis = 0;

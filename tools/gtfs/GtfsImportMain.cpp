@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
                      " Linien, " + std::to_string(e.Plaene) + " Linienpläne, " + std::to_string(e.Fahrten) +
                      " Fahrten, " + std::to_string(e.Fussnoten) + " Fußnoten, " + std::to_string(e.Fusswege) +
                      " Fußwege, " + std::to_string(e.Ausgelassen) + " Fahrten ausgelassen, " +
-                     std::to_string(e.Gekuerzt) + " gekürzt.");
+                     std::to_string(e.UeberLetzteMinute) + " über 31:59 hinaus.");
         if (!e.KnotenDateien)
             AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(e.Knoten) + " Knoten.");
         if (KonsolenFehlerAnzahl() > 0) {

@@ -32,6 +32,11 @@ std::vector<TRouterAbfrage> RouterAbfragenLesen(const std::string& inhalt) {
     return abfragen;
 }
 
+std::string RouterUnbekannteHaltestelle(std::size_t nummer, const std::string& id) {
+    return "Warnung: Anfrage " + std::to_string(nummer) + ": Unbekannte Haltestelle '" + Utf8ZuAnsi(id) +
+           "'; sie wird mit - beantwortet.";
+}
+
 std::string RouterAbfragenText(const std::vector<TRouterAbfrage>& abfragen) {
     std::string text;
     for (const TRouterAbfrage& a : abfragen)

@@ -30,6 +30,10 @@ std::string RouterAbfragenText(const std::vector<TRouterAbfrage>& abfragen);
 std::string RouterAntwortZeile(const TRouterAbfrage& abfrage, const TRouterAntwort& antwort,
                                long long mikrosekunden);
 
+// The warning of a router for query nummer (from 1 in the file's order) naming a stop it does not know
+// (id UTF-8): the query is answered "-" with the time 0, left out of the summary, and the others go on.
+std::string RouterUnbekannteHaltestelle(std::size_t nummer, const std::string& id);
+
 // The figures of a set of query times: median (of the two middle values for an even count), p95 by
 // nearest rank, maximum and mean; all 0 for no time.
 struct TRouterZeiten {

@@ -1,5 +1,7 @@
 #!/bin/sh
-# The GTFS tools together: the hand-written feed imported loads without a message and checks clean; the
+# The GTFS tools together: the hand-written feed imported loads without a message and checks clean; with
+# seconds in it, the reference reads it on the planner's minutes and goes on after a query naming an
+# unknown stop; with numbers for stop ids, qdtool names its stops by number or id without ambiguity; the
 # sample exported, imported and exported again gives the same trips on the day; the reference router
 # answers a query file on the export and agrees with the planner on the sample's cases; the feed made like
 # a real one imports with its one warning, loads and checks clean, and planner and reference give the same
@@ -48,7 +50,7 @@ sauber_geladen() {  # description
 
 # The hand-written feed.
 "$import" "$handfeed" "$ordner/hand" > "$ordner/hand.txt" 2>&1 || { echo "FEHLER: Import"; cat "$ordner/hand.txt"; exit 1; }
-pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 1 Fußwege, 0 Fahrten ausgelassen, 0 gekürzt."
+pruefe import "$ordner/hand.txt" "5 Haltestellen, 2 Linien, 3 Linienpläne, 7 Fahrten, 1 Fußnoten, 1 Fußwege, 0 Fahrten ausgelassen, 0 über 31:59 hinaus."
 stapel_beginnen hand
 check_einreihen hand "$ordner/hand"
 befehl_gemeinsam hand-stops stops "$ordner/hand"
@@ -68,6 +70,67 @@ pruefe export "$ordner/hand-export/transfers.txt" "C,E,2,120"
 if grep -q '^E,C,' "$ordner/hand-export/transfers.txt"; then
     echo "FEHLER: Fußweg E -> C exportiert, den der Planer nicht geht"; fehler=1
 fi
+
+# The hand-written feed with seconds (U2 reaches D at 08:35:30): the reference reads it on the minutes the
+# import gives the planner (08:36), so both answer alike; a query naming a stop the feed lacks is reported
+# and answered "-", and the queries after it are answered. Its trip T3 (from 24:10) runs on from C to E
+# past 31:59: the import says so once and keeps the whole trip, in the next day's plan.
+mkdir -p "$ordner/sekunden"
+cp "$handfeed"/*.txt "$ordner/sekunden/"
+sed 's/^U2,08:35:00,08:35:00,D,/U2,08:35:30,08:35:30,D,/' "$handfeed/stop_times.txt" > "$ordner/sekunden/stop_times.txt"
+printf 'T3,32:10:00,32:10:00,E,4,0,0\n' >> "$ordner/sekunden/stop_times.txt"
+"$import" "$ordner/sekunden" "$ordner/sekunden-system" > "$ordner/sekunden-import.txt" 2>&1 || { echo "FEHLER: Import mit Sekunden"; cat "$ordner/sekunden-import.txt"; fehler=1; }
+pruefe sekunden-import "$ordner/sekunden-import.txt" "Warnung: 1 Fahrt fährt über 31:59 hinaus, so späte Zeiten fasst kein Linienplan: ihr 1 Halt ab 32:00 an 1 Haltestelle steht 24 Stunden früher in den Plänen des folgenden Tages, 1 Fahrt ganz, 0 ab ihrem letzten Halt bis 31:59 (dort steigt man um)."
+pruefe sekunden-import "$ordner/sekunden-import.txt" "0 Fahrten ausgelassen, 1 über 31:59 hinaus."
+[ "$(grep -c '^Warnung' "$ordner/sekunden-import.txt")" -eq 1 ] || { echo "FEHLER: mehr als eine Warnung"; cat "$ordner/sekunden-import.txt"; fehler=1; }
+printf 'A,D,07:55:00\nA,Q,07:55:00\nB,D,08:12:00\n' > "$ordner/sekunden-anfragen.txt"
+"$raptor" "$ordner/sekunden" 14.10.2026 "$ordner/sekunden-anfragen.txt" > "$ordner/sekunden-raptor.txt" 2> "$ordner/sekunden-raptor.err" || { echo "FEHLER: Router mit Sekunden"; cat "$ordner/sekunden-raptor.txt" "$ordner/sekunden-raptor.err"; fehler=1; }
+pruefe sekunden "$ordner/sekunden-raptor.txt" "A,D,07:55:00,08:36:00,1,"
+pruefe sekunden "$ordner/sekunden-raptor.txt" "A,Q,07:55:00,-,-,0"
+pruefe sekunden "$ordner/sekunden-raptor.txt" "B,D,08:12:00,08:30:00,0,"
+pruefe sekunden "$ordner/sekunden-raptor.txt" "Zusammenfassung: 2 Anfragen"
+pruefe sekunden "$ordner/sekunden-raptor.err" "Warnung: Anfrage 2: Unbekannte Haltestelle 'Q'; sie wird mit - beantwortet."
+"$qdtool" search "$ordner/sekunden-system" --queries "$ordner/sekunden-anfragen.txt" 14.10.2026 --methods A > "$ordner/sekunden-planer.txt" 2>&1 || { echo "FEHLER: qdtool search mit Sekunden"; cat "$ordner/sekunden-planer.txt"; fehler=1; }
+cut -d, -f1-4 "$ordner/sekunden-raptor.txt" | grep -v '^Zusammenfassung' > "$ordner/sekunden-raptor-ankunft.txt"
+grep -v '^Zusammenfassung\|^Warnung' "$ordner/sekunden-planer.txt" | cut -d, -f1-4 > "$ordner/sekunden-planer-ankunft.txt"
+if ! cmp -s "$ordner/sekunden-planer-ankunft.txt" "$ordner/sekunden-raptor-ankunft.txt"; then
+    echo "FEHLER: Planer und Referenz verschieden (Sekunden)"; diff "$ordner/sekunden-planer-ankunft.txt" "$ordner/sekunden-raptor-ankunft.txt"; fehler=1
+fi
+
+# The hand-written feed with numbers for stop ids, as a rail feed has them (A is 2, B 3, C 4, D 5, E 1,
+# while the import numbers the stops 1 to 5 in the feed's order): a short form that means a number and
+# an id of two stops is refused with the unambiguous forms named; "id:" takes the feed's id, "nr:" the
+# stop number; a name and a unique short form still work.
+mkdir -p "$ordner/nummern"
+cp "$handfeed"/*.txt "$ordner/nummern/"
+sed -e 's/^A,/2,/' -e 's/^B,/3,/' -e 's/^C,/4,/' -e 's/^D,/5,/' -e 's/^E,/1,/' "$handfeed/stops.txt" > "$ordner/nummern/stops.txt"
+sed -e 's/,A,\([0-9]*\),/,2,\1,/' -e 's/,B,\([0-9]*\),/,3,\1,/' -e 's/,C,\([0-9]*\),/,4,\1,/' \
+    -e 's/,D,\([0-9]*\),/,5,\1,/' "$handfeed/stop_times.txt" > "$ordner/nummern/stop_times.txt"
+sed -e 's/^B,B,/3,3,/' -e 's/^C,E,/4,1,/' "$handfeed/transfers.txt" > "$ordner/nummern/transfers.txt"
+"$import" "$ordner/nummern" "$ordner/nummern-system" > "$ordner/nummern-import.txt" 2>&1 || { echo "FEHLER: Import mit Nummern"; cat "$ordner/nummern-import.txt"; fehler=1; }
+stapel_beginnen nummern
+befehl_gemeinsam nummern-id search "$ordner/nummern-system" id:2 id:5 14.10.2026 0755 --methods A
+befehl_gemeinsam nummern-nr search "$ordner/nummern-system" nr:1 nr:4 14.10.2026 0755 --methods A
+befehl_gemeinsam nummern-kurz search "$ordner/nummern-system" 2 5 14.10.2026 0755 --methods A
+befehl_gemeinsam nummern-name lines-at "$ordner/nummern-system" Brunnenstraße 1 0800
+befehl_gemeinsam nummern-gleich transfer "$ordner/nummern-system" id:3 1 2 0810
+befehl_gemeinsam nummern-unbekannt search "$ordner/nummern-system" id:9 nr:4 14.10.2026 0755
+stapel_ausfuehren
+for name in nummern-id nummern-nr; do
+    ok "$name" || { echo "FEHLER: $name"; cat "$ordner/$name.txt"; fehler=1; }
+    pruefe "$name" "$ordner/$name.txt" "Suche: Angerplatz -> Dorfkrug, 14.10.2026, Abfahrt ab 07:55"
+    pruefe "$name" "$ordner/$name.txt" "Fahrt 1: ab 08:00 an 08:35, Umstiege 1"
+done
+gescheitert nummern-kurz || { echo "FEHLER: mehrdeutige Haltestelle angenommen"; cat "$ordner/nummern-kurz.txt"; fehler=1; }
+pruefe nummern-kurz "$ordner/nummern-kurz.txt" "Haltestelle 2 ist mehrdeutig: Nummer 2 oder die Haltestelle 1 mit dieser Kennung; eindeutig sind nr:2 und id:2."
+ok nummern-name || { echo "FEHLER: Haltestelle nach Namen"; cat "$ordner/nummern-name.txt"; fehler=1; }
+ok nummern-gleich || { echo "FEHLER: Haltestelle nach id:"; cat "$ordner/nummern-gleich.txt"; fehler=1; }
+pruefe nummern-gleich "$ordner/nummern-gleich.txt" "Brunnenstraße"
+gescheitert nummern-unbekannt || { echo "FEHLER: unbekannte Kennung angenommen"; fehler=1; }
+pruefe nummern-unbekannt "$ordner/nummern-unbekannt.txt" "Haltestelle id:9 gibt es nicht."
+# qdtool's help names the forms.
+"$qdtool" > "$ordner/hilfe.txt" 2>&1
+pruefe hilfe "$ordner/hilfe.txt" "HALTESTELLE, VON, NACH: Nummer, Kennung (HStID, die stop_id eines GTFS-Feeds) oder Name; wo eine Nummer zugleich Kennung einer anderen Haltestelle ist, eindeutig mit nr:NUMMER oder id:KENNUNG"
 
 # The sample: exported, imported, exported again.
 "$beispiel" "$ordner/beispiel" --jahr 2026 > "$ordner/beispiel.txt" 2>&1 || { cat "$ordner/beispiel.txt"; exit 1; }
@@ -135,7 +198,7 @@ fi
 "$import" "$echtfeed" "$ordner/echt" > "$ordner/echt.txt" 2> "$ordner/echt.err" || { echo "FEHLER: Import echtfeed"; cat "$ordner/echt.txt" "$ordner/echt.err"; fehler=1; }
 pruefe import-echt "$ordner/echt.err" "Warnung: transfers.txt, Zeile 11: Unbekannte stop_id 'S_OST'; die Zeile wird übergangen."
 pruefe import-echt "$ordner/echt.txt" "11 Haltestellen, 5 Linien,"
-pruefe import-echt "$ordner/echt.txt" " 4 Fußwege, 0 Fahrten ausgelassen, 0 gekürzt."
+pruefe import-echt "$ordner/echt.txt" " 4 Fußwege, 0 Fahrten ausgelassen, 0 über 31:59 hinaus."
 cat > "$ordner/echt-anfragen.txt" <<'ANFRAGEN'
 # Zug, Fußweg am Bahnhof, Bus
 DORF,KLIN,06:50:00

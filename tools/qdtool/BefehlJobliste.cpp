@@ -1,7 +1,9 @@
 // qdtool jobliste DIR [--datum T.M.JJJJ] [--ziel DATEI]: the job-list build of the school-transport
 // statistics on the school and pupil lists of the settings (below DIR), headless: every line of the message
-// log with its kind, then one line per job. With --ziel the job list is saved there (named relative to the
-// current folder); without it the save dialog is cancelled. Log lines read "[Erfolg] ...", "[Warnung] ..." and so on.
+// log with its kind, then one line per job: its query, the pupils it stands for and its SCHIDX (-1 for a
+// pupil of the list, 0 for a job of merged pupils). With --ziel the job list is saved there (named relative
+// to the current folder); without it the save dialog is cancelled. Log lines read "[Erfolg] ...",
+// "[Warnung] ..." and so on.
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -77,10 +79,11 @@ int BefehlJobliste(const TBefehlsArgumente& argumente) {
         jobs.LoadFromFile(erstellung.GespeicherteJobliste);
         for (int i = 0; i < jobs.Count(); ++i) {
             const TBPVJob& j = *jobs.Items(i);
-            AusgabeZeile("Job " + std::to_string(i + 1) + ": " + j.StartName + " (" + std::to_string(j.StartKat) +
-                         "/" + std::to_string(j.StartNr) + ") -> " + j.ZielName + " (" + std::to_string(j.ZielKat) +
-                         "/" + std::to_string(j.ZielNr) + ") " + (j.ZeitArt == 1 ? "an " : "ab ") +
-                         std::to_string(j.SZZeit1) + ", " + std::to_string(j.VIEL) + " Schüler");
+            AusgabeZeile("Job " + std::to_string(i + 1) + ": " + j.StartName + " (" +
+                         std::to_string(j.StartKat) + "/" + std::to_string(j.StartNr) + ") -> " + j.ZielName +
+                         " (" + std::to_string(j.ZielKat) + "/" + std::to_string(j.ZielNr) + ") " +
+                         (j.ZeitArt == 1 ? "an " : "ab ") + std::to_string(j.SZZeit1) + ", " +
+                         std::to_string(j.VIEL) + " Schüler, SCHIDX " + std::to_string(j.SCHIDX));
         }
     }
     return erstellung.GespeicherteJobliste.empty() ? 1 : 0;

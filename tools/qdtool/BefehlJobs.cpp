@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Pfade.h"
 #include "planner/suche/PlanerUmgebung.h"
@@ -50,7 +51,12 @@ int BefehlJobs(const TBefehlsArgumente& argumente) {
     const std::string jobDatei = JobDateiAbsolut(fest[1]);
     const TSystemLaden system(fest[0]);
     TBPVJobListe jobs;
-    jobs.LoadFromFile(jobDatei);
+    try {
+        jobs.LoadFromFile(jobDatei);
+    } catch (const EConvertError& e) {
+        // A value the list refuses (an impossible number of pupils) names its line; the file goes with it.
+        throw EInOutError(jobDatei, e.Message);
+    }
 
     const TPumpFunktion altePumpe = EreignisPumpeSetzen([] {});
     TPlanerUmgebung umgebung;

@@ -75,8 +75,7 @@ int BefehlSucheAnfragen(const TBefehlsArgumente& argumente) {
         const std::int32_t nach = planer.HaltestelleOderNull(abfragen[i].Nach);
         for (const auto& [nummer, id] : {std::pair{von, abfragen[i].Von}, std::pair{nach, abfragen[i].Nach}})
             if (nummer == 0)
-                FehlerZeile("Warnung: Anfrage " + std::to_string(i + 1) + ": Unbekannte Haltestelle '" +
-                            Utf8ZuAnsi(id) + "'; sie wird mit - beantwortet.");
+                FehlerZeile(RouterUnbekannteHaltestelle(i + 1, id));
         halte.emplace_back(von, nach);
     }
 

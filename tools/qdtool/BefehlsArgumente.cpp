@@ -6,20 +6,26 @@
 #include "tools/qdtool/QdToolBefehle.h"
 
 std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::string& text) {
-    // By number, by external id (as the query files of the router comparison name stops) or by name.
+    // "nr:" and "id:" say which of the two a text means; without them a number, an external id (as the
+    // query files of the router comparison name stops) or a name, whichever fits.
+    const bool nurNummer = text.rfind(NummerPraefix, 0) == 0;
+    const bool nurId = text.rfind(IdPraefix, 0) == 0;
+    const std::string wert = nurNummer || nurId ? text.substr(3) : text;
     int nummer = 0;
-    const bool alsNummer = GanzeZahlLesen(text, nummer) && haltestellen.IstEchteHaltestelle(nummer);
-    const std::int32_t alsId = text.empty() ? -1 : haltestellen.NummerVonHStID(text);
+    const bool alsNummer = !nurId && GanzeZahlLesen(wert, nummer) && haltestellen.IstEchteHaltestelle(nummer);
+    const std::int32_t alsId = nurNummer || wert.empty() ? -1 : haltestellen.NummerVonHStID(wert);
     const bool idGilt = alsId > 0 && haltestellen.IstEchteHaltestelle(alsId);
     if (alsNummer && idGilt && alsId != nummer)
-        throw EAufrufFehler("Haltestelle " + text + " ist mehrdeutig: Nummer " + text +
-                            " oder die Haltestelle " + std::to_string(alsId) + " mit dieser Kennung.");
+        throw EAufrufFehler("Haltestelle " + text + " ist mehrdeutig: Nummer " + text + " oder die Haltestelle " +
+                            std::to_string(alsId) + " mit dieser Kennung; eindeutig sind " + NummerPraefix +
+                            text + " und " + IdPraefix + text + ".");
     if (alsNummer) return nummer;
     if (idGilt) return alsId;
-    for (int i = 1; i < haltestellen.Count(); ++i) {
-        const THaltestelle* h = haltestellen[i];
-        if (h && h->Name == text && haltestellen.IstEchteHaltestelle(h->Nummer)) return h->Nummer;
-    }
+    if (!nurNummer && !nurId)
+        for (int i = 1; i < haltestellen.Count(); ++i) {
+            const THaltestelle* h = haltestellen[i];
+            if (h && h->Name == text && haltestellen.IstEchteHaltestelle(h->Nummer)) return h->Nummer;
+        }
     throw EAufrufFehler("Haltestelle " + text + " gibt es nicht.");
 }
 

@@ -1,7 +1,10 @@
 #include "tools/qdtool/KonsolenMeldungen.h"
 
+#include <algorithm>
+#include <bit>
 #include <exception>
 
+#include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/KonsolenText.h"
 #include "foundation/system/ModalSeam.h"
@@ -26,13 +29,32 @@ const char* ArtText(TMeldungsArt art) {
     }
 }
 
-// The default button: the focused one when the box offers it, else the leftmost offered button.
-int StandardAntwort(const TModalAnfrage& anfrage) {
-    if (anfrage.Knoepfe & Knopf(anfrage.FokusKnopf)) return KnopfErgebnis(anfrage.FokusKnopf);
-    for (int k = mbJa; k <= mbAuswaehlen; ++k)
-        if (anfrage.Knoepfe & Knopf(static_cast<TMeldungsKnopf>(k)))
-            return KnopfErgebnis(static_cast<TMeldungsKnopf>(k));
-    return mrOk;
+bool Angeboten(const TModalAnfrage& anfrage, TMeldungsKnopf knopf) {
+    return (anfrage.Knoepfe & Knopf(knopf)) != 0;
+}
+
+// The button the console presses: the box's default (the focused one when offered, else the leftmost),
+// but never "Wiederholen", which would run the failed step again with nobody there to mend its cause (a
+// damaged file read again and again): then the button that goes on ("Ignorieren") or, without one, the
+// one that stops. -1 when the box offers nothing else.
+int KonsolenKnopf(const TModalAnfrage& anfrage) {
+    int knopf = -1;
+    if (Angeboten(anfrage, anfrage.FokusKnopf))
+        knopf = anfrage.FokusKnopf;
+    else
+        for (int k = mbJa; k <= mbAuswaehlen && knopf < 0; ++k)
+            if (Angeboten(anfrage, static_cast<TMeldungsKnopf>(k))) knopf = k;
+    if (knopf >= 0 && knopf != mbWiederholen) return knopf;
+    for (const TMeldungsKnopf weiter : {mbIgnorieren, mbAbbruch, mbAbbrechen, mbNein, mbOK})
+        if (Angeboten(anfrage, weiter)) return weiter;
+    return knopf < 0 && anfrage.Knoepfe == 0 ? mbOK : -1;
+}
+
+// "Ignorieren" for "&Ignorieren": the button's caption without its accelerator mark.
+std::string KnopfText(TMeldungsKnopf knopf) {
+    std::string text = KnopfBeschriftung(knopf);
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    return text;
 }
 
 int Antworten(TModalAnfrage& anfrage) {
@@ -40,7 +62,12 @@ int Antworten(TModalAnfrage& anfrage) {
     if (anfrage.MeldungsArt == mdFehler) ++fehlerAnzahl;
     // Line breaks of the message box are carriage returns; the console wants newlines.
     FehlerZeile(std::string(ArtText(anfrage.MeldungsArt)) + ": " + TextErsetzen(anfrage.Text, "\r", "\n"));
-    return StandardAntwort(anfrage);
+    const int knopf = KonsolenKnopf(anfrage);
+    // A box that offers a choice says which button the console took.
+    if (std::popcount(static_cast<unsigned>(anfrage.Knoepfe)) > 1 || knopf < 0)
+        FehlerZeile("Antwort: " + (knopf < 0 ? std::string("keine (geschlossen)")
+                                             : KnopfText(static_cast<TMeldungsKnopf>(knopf))));
+    return knopf < 0 ? mrCancel : KnopfErgebnis(static_cast<TMeldungsKnopf>(knopf));
 }
 
 }  // namespace

@@ -33,6 +33,9 @@
 //   qdtool fahrzeitheft DIR LINE [--pdf FILE]   the running-time booklet's tables of a line
 //   qdtool batch FILE             the commands of FILE, one a line, in one start (tools/qdtool/Stapel.h)
 //
+// A STOP is named by its number, its external id (HStID, a GTFS feed's stop_id) or its name; "nr:" or
+// "id:" in front takes only the number or only the id, for systems whose ids are numbers as well.
+//
 // Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
 // stderr and exit code 1.
 #include <algorithm>
@@ -124,6 +127,7 @@ void Hilfe() {
     FehlerZeile("Aufruf: qdtool BEFEHL ARGUMENTE");
     for (const TBefehl& b : kBefehle) FehlerZeile("  " + Aufruf(b) + "    " + std::string(b.Zweck));
     FehlerZeile("  qdtool batch DATEI    die Befehle der Datei, einer je Zeile, in einem Aufruf");
+    FehlerZeile(HaltestellenHilfe);
 }
 
 int Ausfuehren(const std::string& name, const TBefehlsArgumente& argumente) {

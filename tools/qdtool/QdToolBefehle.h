@@ -87,11 +87,18 @@ int BefehlKurzplan(const TBefehlsArgumente& argumente);
 int BefehlFahrzeitheft(const TBefehlsArgumente& argumente);
 
 // Shared argument readers: a stop by number, by external id or by exact name (EAufrufFehler when there is
-// none, or when a number and an external id name two different stops), and a
+// none, or when a number and an external id name two different stops, as the numbers that are the stop
+// ids of a rail feed do: "nr:" before a number and "id:" before an external id take only that one), and a
 // time hhmm of the operating day (0 to 3159, minutes below 60).
 class THaltestellen;
 class TFahrt;
+inline constexpr const char* NummerPraefix = "nr:";
+inline constexpr const char* IdPraefix = "id:";
 std::int32_t HaltestelleArgument(const THaltestellen& haltestellen, const std::string& text);
+// How the commands name a stop, for the help.
+inline constexpr const char* HaltestellenHilfe =
+    "HALTESTELLE, VON, NACH: Nummer, Kennung (HStID, die stop_id eines GTFS-Feeds) oder Name; wo eine Nummer "
+    "zugleich Kennung einer anderen Haltestelle ist, eindeutig mit nr:NUMMER oder id:KENNUNG";
 int UhrzeitArgument(const std::string& text);
 // One journey in the stable text form of search: "Fahrt n: ab .. an .., Umstiege k", then a line per leg.
 void FahrtAusgeben(const TFahrt& fahrt, int nummer, const THaltestellen& haltestellen);

@@ -131,6 +131,9 @@ befehl_gemeinsam gross-check check "$neben/gross"
 # A job list of the school-transport statistics: to the sample's first school and back, and an unknown stop.
 printf 'STARTKAT;STARTNR;STARTNAME;ZIELKAT;ZIELNR;ZIELNAME;DATUM;ZEITART;SZZEIT1;SZZEIT2;VIEL\r\n1;6;Friedhof;7;1;Gymnasium;11.03.2026;1;750;750;2\r\n7;1;Gymnasium;1;6;Friedhof;11.03.2026;0;1310;1310;2\r\n1;999;Fehlt;7;1;Gymnasium;11.03.2026;1;750;750;3\r\n' > "$ordner/Jobs_test.txt"
 befehl jobs jobs "$ordner" "$ordner/Jobs_test.txt" --ergebnisse "$ordner/Ergebnisse_test.txt"
+# A job of more pupils than a school can have: the list is refused, naming the file and the line.
+printf 'SCHIDX;VIEL;STARTKAT;STARTNR;ZIELKAT;ZIELNR\r\n-1;1;1;6;7;1\r\n-1;100001;1;6;7;1\r\n' > "$ordner/Jobs_kaputt.txt"
+befehl_gemeinsam jobs-kaputt jobs "$ordner" "$ordner/Jobs_kaputt.txt"
 # The job-list build on the sample's school and pupil lists.
 befehl jobliste jobliste "$ordner" --datum 11.3.2026 --ziel "$ordner/Jobs_liste.txt"
 stapel_ausfuehren
@@ -144,6 +147,8 @@ pruefe jobs "$ordner/jobs.txt" "3: Fehlt (1/999) -> Gymnasium (7/1): keine Verbi
 pruefe jobs "$ordner/jobs.txt" "Anteil nicht gefundener Schülerfahrten: 43 %"
 pruefe jobs "$ordner/jobs.txt" "Standardabweichung: 0,0 min"
 pruefe jobs "$ordner/Ergebnisse_test.txt" "2;Gymnasium;1;7;Friedhof;6;1;1319;1341;22;2"
+gescheitert jobs-kaputt || { echo "FEHLER: jobs mit unmöglicher Schülerzahl gelang"; fehler=1; }
+pruefe jobs-kaputt "$ordner/jobs-kaputt.txt" "Jobs_kaputt.txt\": Zeile 3: Die Anzahl der Schüler (VIEL) 100001 ist unmöglich groß; ein Job steht für höchstens 100000 Schüler einer Schule."
 
 # The job-list build: the lists read, the travel day, the jobs saved and listed.
 ok jobliste || { echo "FEHLER: jobliste"; cat "$ordner/jobliste.err"; fehler=1; }
@@ -153,6 +158,9 @@ pruefe jobliste "$ordner/jobliste.txt" "11.3.2026"
 pruefe jobliste "$ordner/jobliste.txt" "[Hinweis] Hinweis: Schule Mühlweiler, Grundschule ist in der Schulliste deaktiviert."
 pruefe jobliste "$ordner/jobliste.txt" "[Erfolg] Jobliste in Jobs_liste.txt gespeichert."
 pruefe jobliste "$ordner/jobliste.txt" "Job 1: "
+# Two pupils with the same trips make one job (SCHIDX 0); a pupil of the list alone keeps -1.
+pruefe jobliste "$ordner/jobliste.txt" "Job 1: Rabenwald Friedhof (1/6) -> Rabenwald, Gymnasium am Schulzentrum (7/1) an 750, 2 Schüler, SCHIDX 0"
+pruefe jobliste "$ordner/jobliste.txt" "Job 4: Kühlenbrück Bahnhof (1/21) -> Rabenwald, Gymnasium am Schulzentrum (7/1) an 850, 1 Schüler, SCHIDX -1"
 
 "$qdtool" stops "$ordner" > "$ordner/stops.txt" 2> "$ordner/stops.err" || { cat "$ordner/stops.err"; exit 1; }
 pruefe stops "$ordner/stops.txt" "    1  Rabenwald Hbf"
@@ -594,6 +602,19 @@ if [ "$(grep -c " gelesen$" "$ordner/vdv.txt")" != 36 ]; then echo "FEHLER: vdv 
 pruefe vdv "$ordner/vdv.txt" "Fahrt 100001 Linie 1 Variante 1 Tagesart 1 ab 5:04:00 an 5:31:00: Rabenwald Hbf - Ostermünde Bahnhof [1 21 25 27]"
 pruefe_muster vdv "$ordner/vdv.txt" "^Fahrt 42949[0-9]+ Linie "
 if grep -q "nicht gefunden" "$ordner/vdv.err"; then echo "FEHLER: vdv vermisst Dateien"; cat "$ordner/vdv.err"; fehler=1; fi
+
+# A damaged delivery: 100 records of the trips' file gone, its end line kept. The console answers the
+# reader's box ("Wiederholen" / "Ignorieren") with "Ignorieren" and says so: qdtool ends (within the time
+# limit, not re-reading the file forever), names the table as faulty and exits with 1.
+cp -R "$ordner/VDV452" "$neben/vdv-kaputt"
+awk '/^rec;/ && ++n <= 100 { next } { print }' "$ordner/VDV452/rec_frt.x10" > "$neben/vdv-kaputt/rec_frt.x10"
+timeout 120 "$qdtool" vdv "$neben/vdv-kaputt" > "$ordner/vdv-kaputt.txt" 2> "$ordner/vdv-kaputt.err"
+status=$?
+[ "$status" = 1 ] || { echo "FEHLER: vdv auf dem beschädigten Export endet mit $status"; head -20 "$ordner/vdv-kaputt.err"; fehler=1; }
+pruefe vdv-kaputt "$ordner/vdv-kaputt.err" "Die Datei ist unvollständig: 1062 statt 1162 Datensätze."
+pruefe vdv-kaputt "$ordner/vdv-kaputt.err" "Antwort: Ignorieren"
+[ "$(grep -c 'Datensätze\.' "$ordner/vdv-kaputt.err")" = 1 ] || { echo "FEHLER: die Datei wurde mehr als einmal gelesen"; head -20 "$ordner/vdv-kaputt.err"; fehler=1; }
+pruefe_muster vdv-kaputt "$ordner/vdv-kaputt.txt" "^REC_FRT .*/vdv-kaputt/rec_frt\.x10 0 fehlerhaft$"
 
 ok fahrtenliste || { echo "FEHLER: fahrtenliste"; cat "$ordner/fahrtenliste.err"; fehler=1; }
 pruefe fahrtenliste "$ordner/fahrtenliste.txt" "PERIODE;JZEIT;FRTID;WTAG;LTYP;LINIE;LINIEINT;RICHTUNG;VTAG;VTAGEXT;FPOS;FUSSN1;FUSSN2;ANRUF;ACLCODE;NETZ;ZUGNR;VON;ABZEIT;ANZEIT;NACH;DAUER;LANGE;ZSCHICHTEXT;STUNDE;WEG;AQUIVGRP;VZEIT;FGANZ;FAHRERZ;SSL;KURS;BHF;FZGTYP;VONLAT;VONLON;NACHLAT;NACHLON;VORANFRT;FOLGEFRT;BEDHST"

@@ -23,9 +23,11 @@ std::string BereitstellungsSchluessel(const std::vector<std::string>& teile) {
     return AnsiGrossbuchstaben(s);
 }
 
-std::string TeileAlsText(const std::vector<std::string>& teile, std::size_t anzahl) {
+// The first parts of an entry's name joined by a separator: "\\" for the system's text paths, "/" for the
+// entry's name as the archive and the messages give it.
+std::string TeileAlsText(const std::vector<std::string>& teile, std::size_t anzahl, const char* trenner = "\\") {
     std::string s;
-    for (std::size_t i = 0; i < anzahl && i < teile.size(); ++i) s += (i ? "\\" : "") + teile[i];
+    for (std::size_t i = 0; i < anzahl && i < teile.size(); ++i) s += (i ? trenner : "") + teile[i];
     return s;
 }
 
@@ -109,7 +111,7 @@ bool TBereitstellung::OrdnerSicherstellen(const std::vector<std::string>& teile,
 bool TBereitstellung::Einsetzen(std::string& grund, std::string& eintrag, bool& wiederhergestellt) {
     int nummer = 0;
     for (const TVorgemerkt& v : FVorgemerkt) {
-        eintrag = TeileAlsText(v.Teile, v.Teile.size());
+        eintrag = TeileAlsText(v.Teile, v.Teile.size(), "/");
         const bool ok = [&] {
             if (!OrdnerSicherstellen(v.Teile, v.Ordner ? v.Teile.size() : v.Teile.size() - 1, grund))
                 return false;

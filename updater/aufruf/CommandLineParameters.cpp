@@ -13,7 +13,9 @@ void TCommandLineParameter::Clear() {
 void TCommandLineParameter::Parse(const std::string& text) {
     Clear();
     if (text.empty()) return;
-    if (text[0] == '-' || text[0] == '/') {
+    // Windows also takes "/x" for a switch; on Linux "/" begins every absolute path (the archive and the
+    // program folder a user gives by hand), so only "-" begins a switch here.
+    if (text[0] == '-') {
         if (text.size() == 1) return;
         Switch = text.substr(0, 2);
         Value = text.substr(2);

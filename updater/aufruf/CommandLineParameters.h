@@ -1,6 +1,7 @@
 #pragma once
-// The updater's command line: every argument of the process as a switch ("-x", "/x") with its value, or as
-// a plain argument (the archive and the target folder). One global list lives for the whole run.
+// The updater's command line: every argument of the process as a switch ("-x") with its value, or as a
+// plain argument (the archive and the target folder). A text beginning with "/" is a path on Linux, not a
+// switch as on Windows. One global list lives for the whole run.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,13 +10,13 @@
 
 class TCommandLineParameter {
 public:
-    // The first two characters of an argument beginning with "-" or "/", else empty.
+    // The first two characters of an argument beginning with "-", else empty.
     std::string Switch;
     // The rest of such an argument from its third character, or the whole of any other argument.
     std::string Value;
 
     void Clear();
-    // An empty text leaves both fields empty, and so does a lone "-" or "/".
+    // An empty text leaves both fields empty, and so does a lone "-".
     void Parse(const std::string& text);
 };
 

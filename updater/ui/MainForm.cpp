@@ -318,7 +318,10 @@ void TMainForm::SevenZipExtractOverwrite(const std::string& /*datei*/, bool& ueb
 }
 
 void TMainForm::SevenZipMessage(int /*fehler*/, const std::string& meldung, const std::string& datei) {
-    Zeile(meldung + " - " + datei);
+    // The archive and the target folder in the system's form, as their fields show them; an entry of the
+    // archive by its name in the archive.
+    const bool pfadDesLaufs = datei == FQuelle || datei == FZiel;
+    Zeile(meldung + " - " + (pfadDesLaufs ? PfadFuerAnzeige(datei) : datei));
 }
 
 void TMainForm::ActionBeendenExecute() {

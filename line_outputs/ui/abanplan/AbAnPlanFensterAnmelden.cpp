@@ -28,6 +28,12 @@ void AbAnPlanFensterAnmelden() {
         AbAnPlanDatenInAuftrag(daten, einstellungen, auftrag);
         return true;
     };
+    dienste.AbAnPlanDruckTitel = [](bool ankunft, const TAbAnPlanEinstellungen& einstellungen,
+                                    const TAbAnPlanAuftrag& auftrag) {
+        TAbAnPlanDaten daten;
+        AbAnPlanDatenAusAuftrag(einstellungen, auftrag, daten);
+        return AbAnPlanDruckTitel(daten, ankunft ? TAbAnPlan::Ankunftplan : TAbAnPlan::Abfahrtplan);
+    };
     dienste.AbAnPlanErstellen = [](const TAbAnPlanEinstellungen& einstellungen, const TAbAnPlanAuftrag& auftrag,
                                    const std::vector<int>& vtage) -> std::unique_ptr<TAbAnPlanAusgabe> {
         return std::make_unique<TGebauterAbAnPlan>(AbAnPlanBauen(einstellungen, auftrag, vtage),

@@ -515,12 +515,7 @@ void TAbAnPlanForm::Drucken(int modus, bool vomKnopf) {
     if (!FPlan) return;
     // A file chosen in the print dialog serves this print only.
     const TDruckzielWahren ziel(EnhPrinter());
-    if (!vomKnopf) {
-        TModalAnfrage anfrage;
-        anfrage.Art = TModalArt::Drucken;
-        anfrage.Daten = EnhPrinter().Printer;
-        if (ModalAusfuehren(anfrage) != mrOk) return;
-    }
+    if (!vomKnopf && !DruckdialogFuerAuftrag(EnhPrinter(), FPlan->DruckTitel(modus))) return;
     AbAnPlanAufDruckerDrucken(*FPlan, modus);
     DruckHinweiseAktualisieren();
 }

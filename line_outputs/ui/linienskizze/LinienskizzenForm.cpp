@@ -536,10 +536,7 @@ void TLinienskizzenForm::PopupItemDruckenClick() {
     TEnhPrinter& drucker = EnhPrinter();
     // A file chosen in the print dialog serves this print only.
     const TDruckzielWahren ziel(drucker);
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Drucken;
-    anfrage.Daten = drucker.Printer;
-    if (ModalAusfuehren(anfrage) != mrOk) {
+    if (!DruckdialogFuerAuftrag(drucker, QStringZuAnsi(windowTitle()))) {
         Aktualisieren();
         return;
     }

@@ -614,10 +614,7 @@ void TNetzplanForm::SpeedButtonDruckenClick() {
     TEnhPrinter& drucker = EnhPrinter();
     // A file chosen in the print dialog serves this print only (also for the handler of OnDrucken).
     const TDruckzielWahren ziel(drucker);
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Drucken;
-    anfrage.Daten = drucker.Printer;
-    if (ModalAusfuehren(anfrage) == mrOk) {
+    if (DruckdialogFuerAuftrag(drucker, QStringZuAnsi(windowTitle()))) {
         if (OnDrucken)
             OnDrucken(OnDruckenNummer);
         else

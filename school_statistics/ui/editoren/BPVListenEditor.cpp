@@ -1,11 +1,12 @@
 #include "school_statistics/ui/editoren/BPVListenEditor.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
 #include <QtCore/QSignalBlocker>
-#include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
@@ -19,6 +20,7 @@
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/MyDrawGrid.h"
+#include "school_statistics/einstellungen/BPVDateiWahl.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
 #include "school_statistics/listen/BPVSchulen.h"
 #include "school_statistics/listen/BPVSchuler.h"
@@ -26,7 +28,6 @@
 #include "school_statistics/ui/editoren/BPVSuchenDialog.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/GlobaleEinstellungen.h"
-#include "settings/ablage/Programmstart.h"
 #include "settings/ablage/WindowData.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
@@ -43,12 +44,20 @@ TBPVOrtWahl& OrtWahl() {
     return wahl;
 }
 
+// The cell font, Arial 10 pt, over a transparent brush: the text stands on the cell's own colour.
 void SchriftSetzen(TCanvas& canvas, const QColor& farbe) {
     canvas.Font.Name = "Arial";
     canvas.Font.SetSize(10);
     canvas.Font.Style = 0;
     canvas.Font.Color = static_cast<TFarbe>(farbe.red() | (farbe.green() << 8) | (farbe.blue() << 16));
+    canvas.Brush = TBrush{clWhite, bsClear};
 }
+
+// Room beside a cell's text: data texts start 2 px from the left, header titles 3 px; a few pixels stay
+// free on the right.
+constexpr int DatenEinzug = 2;
+constexpr int KopfEinzug = 3;
+constexpr int RandRechts = 4;
 
 }  // namespace
 
@@ -91,6 +100,7 @@ TBPVListenEditor::TBPVListenEditor(std::unique_ptr<TBPVListenEditorModell> model
     if (FBreiten) {
         const int n = std::min(FModell->SpaltenAnzahl(), FBreiten->Count());
         for (int c = 1; c < n; ++c) DrawGridDokument->SetColWidth(c, (*FBreiten)[c]);
+        FErsteFreieSpalte = std::max(1, n);
     }
     DrawGridDokument->SetRowCount(1 + FModell->DatenZeilen());
     DrawGridDokument->SetRow(1);
@@ -103,6 +113,9 @@ TBPVListenEditor::TBPVListenEditor(std::unique_ptr<TBPVListenEditorModell> model
         ZelleZeichnen(p, spalte, zeile, r, zustand);
     };
     DrawGridDokument->OnSortCol = [this](TMyDrawGrid*, int spalte) { DrawGridDokumentSortCol(spalte); };
+    DrawGridDokument->OnMeasureCell = [this](TMyDrawGrid*, int spalte, int zeile, int& breite, int&) {
+        breite = ZelleMessen(spalte, zeile);
+    };
     connect(DrawGridDokument, &TMyDrawGrid::ZelleGewechselt, this, [this] {
         ZeigerVomGrid();
         Aktualisieren();
@@ -200,6 +213,27 @@ void TBPVListenEditor::moveEvent(QMoveEvent* event) {
     EinstellungenMerken();
 }
 
+void TBPVListenEditor::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The first fit needs the list and the laid-out grid; stored widths stay as the user left them.
+    if (FErsteFreieSpalte < 0) return;
+    if (QLayout* l = layout()) l->activate();
+    for (int c = FErsteFreieSpalte; c < DrawGridDokument->ColCount(); ++c) DrawGridDokument->AutoSizeCol(c);
+    FErsteFreieSpalte = -1;
+    EinstellungenMerken();
+}
+
+int TBPVListenEditor::ZelleMessen(int spalte, int zeile) {
+    if (!FMessCanvas) FMessCanvas = std::make_unique<TCanvas>(DrawGridDokument->viewport(), false);
+    SchriftSetzen(*FMessCanvas, Qt::black);
+    const int text = FMessCanvas->TextWidth(FModell->ZellText(spalte, zeile));
+    if (zeile > 0) return DatenEinzug + text + RandRechts;
+    // A header that sorts keeps room for the sort arrow.
+    const int pfeil =
+        FModell->SortierungVonSpalte(spalte) != 0 ? DrawGridDokument->SortNachUntenBMP().width() : 0;
+    return KopfEinzug + text + pfeil + RandRechts;
+}
+
 void TBPVListenEditor::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) EinstellungenMerken();
@@ -277,8 +311,8 @@ void TBPVListenEditor::ZelleZeichnen(QPainter& painter, int spalte, int zeile, c
                                                           sortierung, code);
         }
         const std::string gezeigt =
-            zeile == 0 ? enh->TruncateText(text, std::max(0, rechts - r.left() - 3), false) : text;
-        enh->TextOut(r.left() + 3, r.bottom() + 1 - 3, gezeigt);
+            zeile == 0 ? enh->TruncateText(text, std::max(0, rechts - r.left() - KopfEinzug), false) : text;
+        enh->TextOut(r.left() + KopfEinzug, r.bottom() + 1 - 3, gezeigt);
         return;
     }
     QColor grund = pal.color(QPalette::Base);
@@ -297,7 +331,8 @@ void TBPVListenEditor::ZelleZeichnen(QPainter& painter, int spalte, int zeile, c
     SchriftSetzen(*canvas, farbe);
     enh->SetDefaults(&canvas->Font, &canvas->Brush);
     enh->SetTextAlign(TA_LEFT | TA_BASELINE);
-    enh->TextOut(r.left() + 2, r.bottom() + 1 - 3, enh->TruncateText(text, std::max(0, r.width() - 2), false));
+    enh->TextOut(r.left() + DatenEinzug, r.bottom() + 1 - 3,
+                 enh->TruncateText(text, std::max(0, r.width() - DatenEinzug), false));
 }
 
 void TBPVListenEditor::closeEvent(QCloseEvent* event) {
@@ -423,16 +458,11 @@ void TBPVGruppenEditor::MenuItemGruppenmitgliedHinzufugenClick() {
 
 namespace {
 
-std::string ListenPfad(const std::string& name) {
-    const bool absolut = name.size() > 1 && (name[1] == ':' || name[0] == '\\' || name[0] == '/');
-    return absolut ? name : ProgrammVerzeichnis + name;
-}
-
 template <class E>
 bool EditorZeigen(QWidget* owner, const std::string& dateiname, TIntegerList* breiten, TWindowData* platz) {
     auto editor = std::make_unique<E>(breiten, platz, owner);
     SpeedButtonsFlachSetzen(editor.get(), !::GrundEinstellungen || ::GrundEinstellungen->FlacheSpeedButtons);
-    if (!editor->Modell().ListeLaden(ListenPfad(dateiname))) return false;
+    if (!editor->Modell().ListeLaden(BPVDateiPfad(dateiname))) return false;
     editor->Aktualisieren();
     editor->ShowModal();
     return true;

@@ -15,6 +15,7 @@
 class QAction;
 class QLabel;
 class QToolBar;
+class TCanvas;
 class TIntegerList;
 class TMyDrawGrid;
 class TWindowData;
@@ -56,6 +57,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // On the first show every column without a stored width is fitted to its texts.
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -67,11 +70,17 @@ protected:
     void ZeigerVomGrid();
     void ZeigerZumGrid();
     void ZelleZeichnen(QPainter& painter, int spalte, int zeile, const QRect& r, int zustand);
+    // The width a cell needs for its whole text as ZelleZeichnen draws it (a sorting header with its arrow).
+    int ZelleMessen(int spalte, int zeile);
 
     std::unique_ptr<TBPVListenEditorModell> FModell;
     TIntegerList* FBreiten;
     TWindowData* FPlatz;
     bool FBereit = false;  // the stored widths and placement have been applied
+    // The first column without a stored width, fitted on the first show; -1 once done.
+    int FErsteFreieSpalte = 1;
+    // Measures texts in the cell font on the grid's device.
+    std::unique_ptr<TCanvas> FMessCanvas;
 };
 
 class TBPVSchulenEditor : public TBPVListenEditor {

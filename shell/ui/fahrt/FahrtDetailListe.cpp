@@ -170,21 +170,6 @@ void TFahrtDetailListe::LinienBadge(QPainter& painter, const TDetailPunkt& p, in
 
 namespace {
 
-// The word before a point's name: "ab" at a departure, "an" at an arrival, and at an intermediate stop
-// "an" or "ab" when the next or previous point is the same stop and stop point, else a bar.
-std::string PunktVorsatz(const TDetailPunkt& p, const TDetailPunkt* vor, const TDetailPunkt* nach,
-                         char buchstabe) {
-    auto gleicherHaltepunkt = [&](const TDetailPunkt* q) {
-        return q && q->HSt == p.HSt &&
-               HaltepunktBuchstabe(static_cast<std::uint16_t>(q->HStByte)) == buchstabe;
-    };
-    if (p.Art == 1) return "ab";
-    if (p.Art == 3) return "an";
-    if (gleicherHaltepunkt(nach)) return "an";
-    if (gleicherHaltepunkt(vor)) return "ab";
-    return " | ";
-}
-
 // The footnote's position in the journey's footnote list (from 1), 0 when it is not listed.
 int FussnotenPosition(const TDetailDaten& daten, std::int32_t fn) {
     const auto& f = daten.Fussnoten;
@@ -295,14 +280,18 @@ void TFahrtDetailListe::AbfahrtZeichnen(const TZeilenMalen& z, int n, int x, int
         return;
     }
     const int band = x + 10 * w;
-    const std::string richtung = KommaLeerzeichenEinfuegen(RichtungsText(FDaten, p, ::Haltestellen)) + " ";
+    const std::string marken = AbfahrtsMarken(FDaten, p, z.Fokus, FOptionen.Fahrradhinweise);
+    // The marks stay in the row: a direction too long for the room left before them is shortened.
+    const int raum = z.R.right() - 1 - band - 3 * w - z.Enh.EnhTextWidth(marken);
+    const std::string richtung = z.Enh.TruncateEnhText(
+        KommaLeerzeichenEinfuegen(RichtungsText(FDaten, p, ::Haltestellen)) + " ", std::max(0, raum), true);
     const int breite = z.Enh.EnhTextWidth(richtung);
     if (!z.Fokus)
         z.Painter.fillRect(QRect(band - 3 * w - 3, z.R.top() + 1, breite + 3 * w + 4, z.R.height() - 1),
                            LinienfarbenVerwenden ? QColor(230, 230, 230) : palette().color(QPalette::Base));
     z.Enh.EnhTextOut(band, y, richtung);
     LinienBadge(z.Painter, p, band - 2 * w, z.R);
-    z.Enh.EnhTextOut(band + breite + 3 * w, y, AbfahrtsMarken(FDaten, p, z.Fokus, FOptionen.Fahrradhinweise));
+    z.Enh.EnhTextOut(band + breite + 3 * w, y, marken);
 }
 
 void TFahrtDetailListe::PunktZeichnen(const TZeilenMalen& z, int n) {
@@ -320,7 +309,7 @@ void TFahrtDetailListe::PunktZeichnen(const TZeilenMalen& z, int n) {
     int x = z.R.left() + 2;
     const int y = z.R.top() + 1;
     // 1. Prefix, with the boarding mark of a departure.
-    enh.EnhTextOut(x, y, PunktVorsatz(p, vor, nach, buchstabe));
+    enh.EnhTextOut(x, y, PunktVorsatz(FDaten, n));
     if (p.Art == 1) {
         if (p.Einstieg != ' ' && p.Einstieg != 0) enh.EnhTextOut(x + 3 * w, y, std::string(1, p.Einstieg));
         x += 2 * w;

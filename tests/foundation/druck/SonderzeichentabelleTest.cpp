@@ -305,3 +305,31 @@ TEST_F(SymbolAufCanvas, ZeichnetInSeinerFarbeUndStelltDieSchriftWiederHer) {
         }
     EXPECT_GT(rot, 20);
 }
+
+// The printouts' table reaches the canvases that follow it, at once and whenever it changes, and no
+// longer once they stop following; a table that is freed is the printouts' table no more.
+TEST(Drucksymboltabelle, FolgendeLeinwaendeUndFreigabe) {
+    ASSERT_EQ(Drucksymboltabelle(), nullptr);
+    TCanvas leinwand(static_cast<QPaintDevice*>(nullptr), false);
+    TEnhCanvas folgt(&leinwand), frei(&leinwand), spaeter(&leinwand);
+    DrucksymboltabelleFolgen(folgt);
+    DrucksymboltabelleFolgen(spaeter);
+    DrucksymboltabelleNichtMehrFolgen(spaeter);
+    auto tabelle = std::make_unique<TSpecialCharacters>();
+    DrucksymboltabelleSetzen(tabelle.get());
+    EXPECT_EQ(Drucksymboltabelle(), tabelle.get());
+    EXPECT_EQ(folgt.SpecialCharacters, tabelle.get());
+    EXPECT_EQ(frei.SpecialCharacters, nullptr);
+    EXPECT_EQ(spaeter.SpecialCharacters, nullptr);
+    // A canvas that begins to follow gets the table at once.
+    DrucksymboltabelleFolgen(spaeter);
+    EXPECT_EQ(spaeter.SpecialCharacters, tabelle.get());
+    DrucksymboltabelleNichtMehrFolgen(spaeter);
+    // Another table, not the printouts', goes without a trace.
+    { TSpecialCharacters andere; }
+    EXPECT_EQ(Drucksymboltabelle(), tabelle.get());
+    tabelle.reset();
+    EXPECT_EQ(Drucksymboltabelle(), nullptr);
+    EXPECT_EQ(folgt.SpecialCharacters, nullptr);
+    DrucksymboltabelleNichtMehrFolgen(folgt);
+}

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
@@ -26,6 +25,7 @@
 
 #include "foundation/druck/DruckDokument.h"
 #include "foundation/druck/EnhCanvas.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Runden.h"
 #include "foundation/system/Text1252.h"
@@ -43,6 +43,7 @@
 #include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 
 namespace {
@@ -83,13 +84,6 @@ private:
 };
 
 class TOhneKennung : public TDruckObjekt {};
-
-std::string Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(30000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
 int PdfSeiten(const QString& pdf) {
     const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
@@ -604,6 +598,110 @@ TEST_F(DruckboxTest, SeitenansichtOhneSeiten) {
     ansicht.FormatSetzen(1);
     EXPECT_EQ(ansicht.Bild.width(), 881);
     EXPECT_EQ(ansicht.Bild.height(), 629);
+}
+
+namespace {
+
+// A symbol table of one symbol, 30, drawn as the "@" of "Courier New" (Liberation Mono here), that is the
+// printouts' table while it lives.
+struct TDruckSymbole {
+    TDruckSymbole() {
+        auto z = std::make_unique<TSpecialCharacter>();
+        z->Number = 30;
+        z->CharCode = '@';
+        z->SymbolFontName = "Courier New";
+        Tabelle.Add(std::move(z));
+        DrucksymboltabelleSetzen(&Tabelle);
+    }
+    TSpecialCharacters Tabelle;
+};
+
+constexpr const char* kSymbolZeile = "Start #030 Ziel";
+
+// Checks that the printed file embeds the symbol's font and gives its character back between the words.
+void SymbolGedruckt(const QString& pdf) {
+    EXPECT_TRUE(PdfEingebetteteSchriften(pdf).contains("LiberationMono"))
+        << Ausfuehren(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_NE(PdfText(pdf, 1).find("Start @ Ziel"), std::string::npos) << PdfText(pdf, 1);
+}
+
+class TSymbolDokument : public TDruckDokument {
+public:
+    void Vorbereiten() override {
+        Seitenzahl = 1;
+        Titel = "Symbole";
+    }
+    void SeiteZeichnen(TEnhCanvas& c, int) override {
+        c.SetFont("Arial", 0, 24);
+        c.SetTextAlign(TA_LEFT | TA_BASELINE);
+        c.EnhTextOut(200, 300, kSymbolZeile);
+    }
+};
+
+class TSymbolObjekt : public TDruckObjekt {
+public:
+    void Drucken(TPrintData& d, bool istLetztes) override {
+        d.CurCanvas->SetFont(d.Druckschrift(), 0, 10);
+        d.CurCanvas->SetTextAlign(TA_LEFT | TA_BASELINE);
+        d.CurCanvas->EnhTextOut(d.X, d.Y, kSymbolZeile);
+        d.NewLine();
+        d.AbschlussLinie(istLetztes);
+    }
+};
+
+}  // namespace
+
+// The page view draws a page's symbols with the printouts' table, and so does its print: the view shows
+// more ink than the same page without the table, and the file embeds the symbol's font.
+TEST_F(DruckboxTest, SeitenansichtUndIhrDruckZeichnenDieSymbole) {
+    TDruckSymbole symbole;
+    TSymbolDokument dokument;
+    int mit = 0, ohne = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        if (a.Art == TModalArt::Drucken) return static_cast<int>(mrOk);
+        auto* s = qobject_cast<TSeitenansichtForm*>(a.Dialog);
+        if (!s) return static_cast<int>(mrCancel);
+        s->show();
+        mit = BildTinte(s->Bild);
+        Bildschirmfoto(*s, "Seitenansicht_Symbole");
+        s->PopupItemPrint->trigger();
+        DrucksymboltabelleSetzen(nullptr);
+        s->DokumentZeigen(dokument);
+        ohne = BildTinte(s->Bild);
+        DrucksymboltabelleSetzen(&symbole.Tabelle);
+        return static_cast<int>(mrOk);
+    });
+    SeitenansichtZeigen(dokument);
+    EXPECT_GT(mit, ohne);
+    SymbolGedruckt(pdf);
+}
+
+// The print tray's preview and its print draw an object's symbols with the printouts' table.
+TEST_F(DruckboxTest, VorschauUndDruckDerAblageZeichnenDieSymbole) {
+    TDruckSymbole symbole;
+    tray->ObjektHinzufuegen("Symbole", 0, std::make_unique<TSymbolObjekt>(), "Symbole");
+    int mit = 0, ohne = 0;
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) {
+            auto* v = qobject_cast<TDruckVorschauForm*>(a.Dialog);
+            if (!v) return static_cast<int>(mrCancel);
+            v->show();
+            mit = BildTinte(v->Bild);
+            DrucksymboltabelleSetzen(nullptr);
+            QTest::mouseClick(v->ButtonNachsteSeite, Qt::LeftButton);
+            QTest::mouseClick(v->ButtonVorigeSeite, Qt::LeftButton);
+            ohne = BildTinte(v->Bild);
+            DrucksymboltabelleSetzen(&symbole.Tabelle);
+            return static_cast<int>(mrOk);
+        });
+        tray->MenuItemVorschauClick();
+    }
+    EXPECT_GT(mit, ohne);
+    {
+        ModalAntworter antworter([](TModalAnfrage& a) { return Antwort(a, mrOk); });
+        tray->MenuItemDrucken->trigger();
+    }
+    SymbolGedruckt(pdf);
 }
 
 TEST(AllgAnzeigeForm, ZeigtBitteWarten) {

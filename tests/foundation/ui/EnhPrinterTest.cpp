@@ -89,6 +89,20 @@ TEST(EnhPrinter, BeschreibungDesDruckers) {
     }
 }
 
+// The program's printer is made before the timetable system is loaded: its canvas takes the printouts'
+// table whenever it is set, also when the printer is made anew, and holds no table once it is freed.
+TEST(EnhPrinter, GlobalerDruckerFolgtDerDrucksymboltabelle) {
+    auto tabelle = std::make_unique<TSpecialCharacters>();
+    EXPECT_EQ(EnhPrinter().Canvas->SpecialCharacters, nullptr);
+    DrucksymboltabelleSetzen(tabelle.get());
+    EXPECT_EQ(EnhPrinter().Canvas->SpecialCharacters, tabelle.get());
+    EnhPrinterFreigeben();
+    EXPECT_EQ(EnhPrinter().Canvas->SpecialCharacters, tabelle.get());
+    tabelle.reset();
+    EXPECT_EQ(EnhPrinter().Canvas->SpecialCharacters, nullptr);
+    EnhPrinterFreigeben();
+}
+
 TEST(EnhPrinter, GlobalerDruckerTraegtSymboltabelle) {
     TSpecialCharacters tabelle;
     EnhPrinter().Canvas->SpecialCharacters = &tabelle;

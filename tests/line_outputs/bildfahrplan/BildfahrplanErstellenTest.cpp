@@ -143,6 +143,30 @@ TEST_F(BildfahrplanErstellenTest, HaltestelleInBeidenRichtungenIstEinBrechpunkt)
     EXPECT_EQ(bild->Fahrten[2].Eintraege[2].Brechpunkt, 1);
 }
 
+// A break point only the return direction has keeps its place on the route: direction 2 is reversed and
+// its positions counted from the other end before it is merged.
+//   5H: stops 1, 2, 3, 4; one trip over all rows: break points at stops 1 (0) and 4 (100).
+//   5R: stops 4, 3, 2, 1; one trip over all rows, one from stop 2 (row 3, position 67): reversed, stop 2
+//       lies at 100 - 67 = 33, between stops 1 and 4.
+TEST_F(BildfahrplanErstellenTest, BrechpunktNurDerRueckrichtungVonDerAnderenSeiteGezaehlt) {
+    system.Speichern(Liste(
+        FahrplanTestSystem::Plan("5H", 1, {{1, {700}}, {2, {705}}, {3, {710}}, {4, {715}}}),
+        FahrplanTestSystem::Plan("5R", 1,
+                                 {{4, {800, -1}}, {3, {805, -1}}, {2, {810, 830}}, {1, {815, 835}}})));
+    auto bild = BildfahrplanTestSystem::Bild("5", 1, code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(bild->BrechpunktAnzahl, 3);
+    EXPECT_EQ(bild->Brechpunkte[1].HStNummer, 1);
+    EXPECT_EQ(bild->Brechpunkte[1].Position, 0);
+    const TBildfahrplanBrechpunkt& b = bild->Brechpunkte[2];
+    EXPECT_EQ(b.HStNummer, 2);
+    EXPECT_EQ(b.Position, 33);
+    EXPECT_EQ(b.Zeile1[1], 0);  // not a break point of 5H
+    EXPECT_EQ(b.Zeile1[2], 3);
+    EXPECT_EQ(bild->Brechpunkte[3].HStNummer, 4);
+    EXPECT_EQ(bild->Brechpunkte[3].Position, 100);
+}
+
 // 51 rows (stops 1..6 in turn): trips from rows 1, 6 and 7 to row 51 put break points at 0, 10, 12, 100;
 // 12 moves to 17, at least 100 / 15 after 10.
 TEST_F(BildfahrplanErstellenTest, PositionenZehnUndZwoelfRueckenAuseinander) {

@@ -186,3 +186,37 @@ TEST_F(BildfahrplanZeichnenTest, VerknuepfungenVonHandGezeichnet) {
     });
     EXPECT_TRUE(verbunden);
 }
+
+// A trip towards lower break points (the return direction) writes its first time and its course right of
+// its first bar, and its links at the left edge.
+//   5H: stops 1, 2, 3 (7:00-7:10)   5R: stops 3, 2, 1 (8:00-8:10), course K9
+TEST_F(BildfahrplanZeichnenTest, FallendeFahrtSchreibtRechtsVomErstenBalken) {
+    auto rueck = FahrplanTestSystem::Plan("5R", 1, {{3, {800}}, {2, {805}}, {1, {810}}});
+    TFahrtattribut a = rueck->GetAttribute(1);
+    a.Kurs = "K9";
+    rueck->SetAttribute(1, a);
+    std::vector<std::unique_ptr<TLinienPlan>> plaene;
+    plaene.push_back(FahrplanTestSystem::Plan("5H", 1, {{1, {700}}, {2, {705}}, {3, {710}}}));
+    plaene.push_back(std::move(rueck));
+    system.Speichern(std::move(plaene));
+    int code = -1;
+    bild = BildfahrplanTestSystem::Bild("5", 1, code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(bild->FahrtAnzahl, 2);
+    ASSERT_EQ(bild->Fahrten[2].Kurs, "K9");
+    bild->Fahrten[2].Start = {2, 31, "HBF", "7H"};
+    bild->Fahrten[2].Ende = {1, 55, "", ""};
+    const AufzeichnenderCanvas& c = Neuzeichnen();
+    const double balken = TBildfahrplan::BalkenMitte(bild->Brechpunkte[2].Position);
+    ASSERT_EQ(c.TexteMit("800").size(), 1u) << c.AlleTexte();
+    EXPECT_GT(c.TexteMit("800")[0].Position.x(), balken);
+    ASSERT_EQ(c.TexteMit("K9").size(), 1u) << c.AlleTexte();
+    EXPECT_GT(c.TexteMit("K9")[0].Position.x(), balken);
+    // The outward trip rises: its first time stands left of its bar.
+    ASSERT_EQ(c.TexteMit("700").size(), 1u) << c.AlleTexte();
+    EXPECT_LT(c.TexteMit("700")[0].Position.x(), TBildfahrplan::BalkenMitte(bild->Brechpunkte[1].Position));
+    ASSERT_EQ(c.TexteMit("> 7H HBF 31").size(), 1u) << c.AlleTexte();
+    EXPECT_LT(c.TexteMit("> 7H HBF 31")[0].Position.x(), 100);
+    ASSERT_EQ(c.TexteMit("<  K9 A 55").size(), 1u) << c.AlleTexte();
+    EXPECT_LT(c.TexteMit("<  K9 A 55")[0].Position.x(), 100);
+}

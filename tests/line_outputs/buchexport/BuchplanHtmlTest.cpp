@@ -3,7 +3,6 @@
 // and every page read by Python's HTML parser.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "foundation/system/Dateien.h"
 #include "foundation/system/Text1252.h"
 #include "line_outputs/buchexport/BuchplanExport.h"
+#include "tests/line_outputs/HtmlPruefen.h"
 #include "tests/line_outputs/buchfahrplan/BuchplanTestSystem.h"
 
 extern const char QdLinienausgabenTestOrdner[];
@@ -22,16 +22,6 @@ namespace {
 
 std::string HtmlOrdner() {
     return std::string(QdLinienausgabenTestOrdner) + "/buchexport/";
-}
-
-// Python's HTML parser over the file: "OK" and the element counts, or the faults.
-std::string HtmlPruefen(const std::string& datei, bool fragment) {
-    QProcess p;
-    QStringList argumente = {QString::fromStdString(HtmlOrdner() + "html_pruefen.py"), AnsiZuQString(datei)};
-    if (fragment) argumente << QStringLiteral("--fragment");
-    p.start(QStringLiteral("python3"), argumente);
-    if (!p.waitForFinished(60000)) return "python3 lief nicht";
-    return p.readAllStandardOutput().toStdString();
 }
 
 bool HtmlHat(const std::string& text, const std::string& teil) {

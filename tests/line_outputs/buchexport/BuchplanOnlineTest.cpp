@@ -3,7 +3,6 @@
 // at a fixed clock, and names with "&", "<" and '"' escaped, every page read by the HTML parser check.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "line_outputs/buchexport/LinienSymbolHtml.h"
 #include "line_outputs/buchexport/OnlineSeitenDaten.h"
 #include "settings/ablage/Versionsdaten.h"
+#include "tests/line_outputs/HtmlPruefen.h"
 #include "tests/line_outputs/buchfahrplan/BuchplanTestSystem.h"
 #include "timetable/haltestellen/Haltestelle.h"
 
@@ -28,14 +28,6 @@ namespace {
 
 std::string OnlineOrdner() {
     return std::string(QdLinienausgabenTestOrdner) + "/buchexport/";
-}
-
-std::string OnlinePruefen(const std::string& datei) {
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            QStringList{QString::fromStdString(OnlineOrdner() + "html_pruefen.py"), AnsiZuQString(datei)});
-    if (!p.waitForFinished(60000)) return "python3 lief nicht";
-    return p.readAllStandardOutput().toStdString();
 }
 
 bool Hat(const std::string& text, const std::string& teil) {
@@ -96,7 +88,7 @@ TEST_P(BuchplanOnlineGold, Linie12HByteFuerByteUndWohlgeformt) {
     } else {
         EXPECT_EQ(text, GanzeDateiLesen(gold)) << gold << " (QD_GOLDSEITE_NEU=1 schreibt sie neu)";
     }
-    const std::string bericht = OnlinePruefen(Schreiben(text, GetParam().Datei));
+    const std::string bericht = HtmlPruefen(Schreiben(text, GetParam().Datei));
     EXPECT_TRUE(Hat(bericht, "\nOK\n")) << bericht;
     EXPECT_TRUE(Hat(text, "Erstellt am 14.10.2026 07:05")) << text;
     EXPECT_TRUE(Hat(text, "</p>\r\n</body>\r\n</html>\r\n")) << text;
@@ -292,9 +284,9 @@ TEST_F(BuchplanOnlineTest, FusszeileMitSeitendatenUndAusgabe) {
 TEST_F(BuchplanOnlineTest, NamenWerdenKodiert) {
     system.Linie12Speichern();
     Laden();
-    const std::string vorher = OnlinePruefen(Schreiben(Seite(), "vorher.htm"));
+    const std::string vorher = HtmlPruefen(Schreiben(Seite(), "vorher.htm"));
     const std::string vorherNeu =
-        OnlinePruefen(Schreiben(buch.AlsText(BuchFormatHTMLOnlineNeu).GetText(), "vorherneu.htm"));
+        HtmlPruefen(Schreiben(buch.AlsText(BuchFormatHTMLOnlineNeu).GetText(), "vorherneu.htm"));
     ASSERT_TRUE(Hat(vorher, "\nOK\n")) << vorher;
     Haltestellen->GetHaltestelle(5)->Name = "Hafen & <Kai> \"Nord\"";
     TVerkehrsunternehmen* rvb = VerkehrsunternehmenListe->FindVU("RVB");
@@ -306,7 +298,7 @@ TEST_F(BuchplanOnlineTest, NamenWerdenKodiert) {
     {
         const std::string neu = buch.AlsText(BuchFormatHTMLOnlineNeu).GetText();
         EXPECT_TRUE(Hat(neu, "Hafen &amp; &lt;Kai&gt;")) << neu;
-        EXPECT_EQ(OnlinePruefen(Schreiben(neu, "neu.htm")), vorherNeu);
+        EXPECT_EQ(HtmlPruefen(Schreiben(neu, "neu.htm")), vorherNeu);
     }
     EXPECT_FALSE(Hat(text, "<Kai>")) << text;
     EXPECT_TRUE(Hat(text, "Hafen &amp; &lt;Kai&gt;")) << text;
@@ -316,7 +308,7 @@ TEST_F(BuchplanOnlineTest, NamenWerdenKodiert) {
     EXPECT_TRUE(Hat(text, "liniensuche.php?linie=12%3C%22%26&amp;aez=1")) << text;
     EXPECT_TRUE(Hat(text, "Linie <b>12&lt;\"&amp;: </b>")) << text;
     // The names add no element: the parser finds the same elements as before.
-    EXPECT_EQ(OnlinePruefen(Schreiben(text, "kodiert.htm")), vorher);
+    EXPECT_EQ(HtmlPruefen(Schreiben(text, "kodiert.htm")), vorher);
 }
 
 }  // namespace

@@ -256,14 +256,17 @@ TEST(TaktCodes, CodesTexteUndMittel) {
 
 // ---- cell roles ----
 
-// One interval column over the rows' cells; every row printed.
-std::string ZellenRollen(const std::vector<int>& zellen) {
+// One interval column over the rows' cells; every row printed. The rows' stop numbers are 1, 2, 3, ...
+// unless given.
+std::string ZellenRollen(const std::vector<int>& zellen, const std::vector<int>& haltestellen = {}) {
     TBuchfahrplan b;
     b.SetZeilenAnzahl(static_cast<int>(zellen.size()));
     b.SetSpaltenAnzahl(1);
     for (int z = 1; z <= b.ZeilenAnzahl; ++z) {
-        b.SetZeit(1, z, zellen[static_cast<std::size_t>(z - 1)]);
-        b.HStNummern[static_cast<std::size_t>(z)] = static_cast<std::int16_t>(z);
+        const auto i = static_cast<std::size_t>(z - 1);
+        b.SetZeit(1, z, zellen[i]);
+        b.HStNummern[static_cast<std::size_t>(z)] =
+            static_cast<std::int16_t>(haltestellen.empty() ? z : haltestellen[i]);
     }
     TBuchplanZeilenMarken alle{};
     alle.fill(true);
@@ -286,6 +289,35 @@ TEST(TaktZellenRolle, LetterJeZeile) {
     EXPECT_EQ(ZellenRollen({w, -1, t, t, -1, w}), "U ON O");
     // The open end never shows a label.
     EXPECT_EQ(ZellenRollen({TaktOffenesEnde, TaktOffenesEnde, TaktOffenesEnde}), "   ");
+}
+
+// Two printed rows of one stop (its arrival and its departure row) are a pair: a block does not close
+// between them, and a block that ends at one of them closes with the interval text instead of a bare line.
+TEST(TaktZellenRolle, ZeilenEinerHaltestelle) {
+    const int t = -110, w = -130;
+    struct Fall {
+        const char* Was;
+        std::vector<int> Zellen, Haltestellen;
+        const char* Rollen;
+    };
+    const Fall faelle[] = {
+        // Row 2 closes the block above the empty row: with rows 1 and 2 one stop it shows the number with
+        // the line ('U'), else the line alone ('W').
+        {"Paar am Ende", {t, t, -1, w}, {1, 1, 2, 3}, "TU O"},
+        {"kein Paar am Ende", {t, t, -1, w}, {1, 2, 3, 4}, "TW O"},
+        // The block of rows 3 to 7 starts with a pair: row 3 closes above with the number ('O') and the
+        // label stands in the rows below it.
+        {"Paar am Anfang", {w, -1, t, t, t, t, t, -1, w}, {1, 2, 3, 3, 4, 5, 6, 7, 8}, "U OATMW O"},
+        {"kein Paar am Anfang", {w, -1, t, t, t, t, t, -1, w}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, "U WATMW O"},
+        // The other code in the first and the last row, each paired with the row next to it: no line
+        // between the two rows of one stop.
+        {"Paare am Rand", {w, t, t, t, t, t, t, t, w}, {1, 1, 2, 3, 4, 5, 6, 7, 7}, "T  ATM  T"},
+        {"keine Paare am Rand", {w, t, t, t, t, t, t, t, w}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, "TW ATM WT"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Was);
+        EXPECT_EQ(ZellenRollen(f.Zellen, f.Haltestellen), f.Rollen);
+    }
 }
 
 TEST(TaktZellenRolle, NurGedruckteZeilenZaehlen) {

@@ -11,6 +11,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/line_outputs/linienskizze/LinienskizzeTestSystem.h"
 #include "timetable/grund/Zeitwerte.h"
+#include "timetable/linien/LinienVerkehrsmittel.h"
 #include "timetable/plaene/LinienPlan.h"
 
 namespace {
@@ -214,6 +215,20 @@ TEST_F(LinienskizzenAufbau, BahnhofAufSchienenlinieLiegtAmGleis) {
     sys.skizze.Leeren();
     sys.Hinzufugen("5H");
     EXPECT_EQ(sys.Routen(), (TSkRouten{{1, 2, 3}}));
+}
+
+// A stop's label carries the stop's name without its marker character and, as second text, its
+// break-point text for the plan's transport mode.
+TEST_F(LinienskizzenAufbau, BeschriftungTraegtNameUndBrechpunktDesVerkehrsmittels) {
+    Haltestellen->GetHaltestelle(2)->Name = "*Markt";
+    Haltestellen->GetHaltestelle(2)->SetBrechpunkt(VerkehrsmittelBuchstabe(11)[0], "MKB");
+    Haltestellen->GetHaltestelle(2)->SetBrechpunkt(VerkehrsmittelBuchstabe(4)[0], "MKZ");
+    sys.Speichern(FahrplanTestSystem::Plan("5H", 1, {{1, {700}}, {2, {705}}, {3, {710}}}));
+    sys.Hinzufugen("5H");
+    ASSERT_NE(sys.Label(2), nullptr);
+    EXPECT_EQ(sys.Label(2)->Name, "Markt");
+    EXPECT_EQ(sys.Label(2)->Text2, "MKB");
+    EXPECT_EQ(sys.Label(3)->Text2, "");
 }
 
 TEST_F(LinienskizzenAufbau, PunktOhneKoordinatenPunktiertDieLinieDarueber) {

@@ -93,6 +93,18 @@ TEST_F(SkizzeTarifzonenplan, VerlassenUndWiederkehrenGibtEinePolylinieMitLuecke)
     EXPECT_FALSE(sys.skizze.Eigenschaften.GroBraum);
 }
 
+// The fare-boundary pseudo stop is passed over even in a chosen zone and with coordinates of its own: its
+// neighbours are joined directly, and it gets neither a point nor a label.
+TEST_F(SkizzeTarifzonenplan, ZahlgrenzeIstKeinPunkt) {
+    Haltestellen->GetHaltestelle(10)->Flags = "Z";
+    LinienskizzeTestSystem::Koordinaten(10, 3565500, 5932750);
+    sys.Speichern(Datenplan("5H", {{1, 1, 101}, {10, 2, 101}, {2, 3, 101}}));
+    sys.aufbau->TarifzonenplanZeigen(SkDaten(TarifzonenDerRinge(1, 1)));
+    ASSERT_EQ(sys.Routen(), (std::vector<std::vector<int>>{{1, 2}}));
+    EXPECT_FALSE(sys.Punkt(0, 0).GepunktetWeiter);
+    EXPECT_EQ(sys.Label(10), nullptr);
+}
+
 TEST_F(SkizzeTarifzonenplan, NimmtNurLinienDerGewaehltenVerkehrsmittel) {
     FahrplanTestSystem::Linie("R7", 4);
     sys.SpeichernAlle(Datenplan("5H", {{1, 1, 101}, {2, 2, 101}}), Datenplan("R7H", {{3, 1, 101}, {4, 2, 101}}));

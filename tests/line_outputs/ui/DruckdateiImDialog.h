@@ -1,25 +1,12 @@
 #pragma once
 // Printing into a file chosen in the print dialog, for the print commands of the line outputs: the answer
-// a user gives who picks "print to file" with a PDF name, and the file's bytes to compare after a later
-// print.
+// a user gives who picks "print to file" with a PDF name (DruckdialogInDatei), and the file's bytes to
+// compare after a later print.
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QString>
-#include <QtGui/QPageSize>
-#include <QtPrintSupport/QPrinter>
 
-#include "foundation/system/ModalSeam.h"
-
-// Answers a print dialog with OK after pointing its printer at the PDF file pdf; other requests get OK.
-inline int DruckdialogInDatei(TModalAnfrage& a, const QString& pdf) {
-    if (a.Art == TModalArt::Drucken && a.Daten) {
-        auto* p = static_cast<QPrinter*>(a.Daten);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        p->setPageSize(QPageSize(QPageSize::A4));
-    }
-    return static_cast<int>(mrOk);
-}
+#include "tests/common/PdfDruck.h"  // DruckdialogInDatei
 
 // Replaces a printed PDF file by a mark, so that a later print into it shows (a PDF of the same second
 // could have the same bytes); false when it was no PDF file.

@@ -292,6 +292,45 @@ TEST_F(BPVJobListeErstellungTest, GleicheWegeWerdenZusammengefasst) {
     EXPECT_EQ(BPVEinstellungen->FahrtwunschlisteFilename, ordner.Text() + "Jobs.txt");
 }
 
+// Pupils read from a file have no index of their own (-1), and so have their jobs; only a merged job gets
+// SCHIDX 0. Thirteen pupils: Anna and Ben share both trips, Gerd and Hanna name no school of the list,
+// Ida's stop does not exist, the others ride alone (own begin or end, other stops).
+TEST_F(BPVJobListeErstellungTest, JobsTragenDenIndexDerEingelesenenSchueler) {
+    Listen({{"Gymnasium am See"}}, {{"Anna", Heim, "Gymnasium am See"},
+                                    {"Ben", Heim, "Gymnasium am See"},
+                                    {"Carl", "Rabenwald Stadion", "Gymnasium am See", 740, -1},
+                                    {"Dora", "Heidekrug", "Gymnasium am See", -1, 1145},
+                                    {"Emil", "Mühlweiler Post", "Gymnasium am See", 810, -1},
+                                    {"Fritz", "Kühlenbrück Rathaus", "Gymnasium am See", -1, 1230},
+                                    {"Gerd", Heim, "Unbekannte Schule"},
+                                    {"Hanna", Heim, "Unbekannte Schule"},
+                                    {"Ida", "Am Nirgendwo", "Gymnasium am See"},
+                                    {"Jan", "Mühlweiler Sägewerk", "Gymnasium am See", 720, -1},
+                                    {"Kai", "Kühlenbrück Bahnhof", "Gymnasium am See", -1, 1400},
+                                    {"Lea", "Rabenwald Stadion", "Gymnasium am See", -1, 1500},
+                                    {"Max", "Heidekrug", "Gymnasium am See", 700, -1}});
+    TBPVSchulerTab gelesen;
+    gelesen.LoadFromFile(daten.SchulerFilename);
+    ASSERT_EQ(gelesen.Count(), 13);
+    for (int i = 0; i < gelesen.Count(); ++i) EXPECT_EQ(gelesen.Items(i)->Index, -1) << i;
+
+    ASSERT_TRUE(Erstellen());
+    EXPECT_EQ(Zeilen(A::Erfolg, "12 Jobs zu 10 Jobs zusammengefasst (Schüler mit gleichen Wegen)."), 1);
+    std::vector<int> index, viel;
+    for (int i = 0; i < jobs.Count(); ++i) {
+        index.push_back(jobs.Items(i)->SCHIDX);
+        viel.push_back(jobs.Items(i)->VIEL);
+    }
+    EXPECT_EQ(index, (std::vector<int>{0, 0, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(viel, (std::vector<int>{2, 2, 1, 1, 1, 1, 1, 1, 1, 1}));
+
+    // Without merging every job keeps the pupil's -1.
+    daten.SchulerZusammenfassen = false;
+    ASSERT_TRUE(Erstellen());
+    ASSERT_EQ(jobs.Count(), 12);
+    for (int i = 0; i < jobs.Count(); ++i) EXPECT_EQ(jobs.Items(i)->SCHIDX, -1) << i;
+}
+
 TEST_F(BPVJobListeErstellungTest, AbbruchBeimZusammenfassenSpeichertNichts) {
     abbrechenBeimZusammenfassen = true;
     Listen({{"Gymnasium am See"}}, {{"Anna", Heim, "Gymnasium am See"}, {"Ben", Heim, "Gymnasium am See"}});

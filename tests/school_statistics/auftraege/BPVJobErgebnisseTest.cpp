@@ -2,7 +2,10 @@
 // and the statistics text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,9 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
+#include "school_statistics/auftraege/BPVJobListe.h"
 #include "school_statistics/listen/BPVGruppen.h"
+#include "school_statistics/listen/BPVListenFelder.h"
 #include "settings/module/BPVSelektiveStatistikDaten.h"
 #include "tests/common/TempOrdner.h"
 
@@ -67,21 +72,156 @@ TEST(BPVJobErgebnisse, DauerOhneVerbindungNull) {
     EXPECT_EQ(Ergebnis(liste, 820, 745)->Dauer(), -35);
 }
 
-TEST(BPVJobErgebnisKennzahlen, BeschaedigteAnzahlenOhneUeberlauf) {
+// ---- Multiplicities ----
+
+// Counts beyond the 32-bit range: the sums of pupil trips and their shares stay right.
+TEST(BPVJobErgebnisKennzahlen, SummenUndAnteileOhneUeberlauf) {
     TBPVJobErgebnisse liste;
-    liste.Add(Ergebnis(liste, -1, -1, 2147483647));
+    liste.Add(Ergebnis(liste, 700, 710, 1));
     liste.Add(Ergebnis(liste, -1, -1, 2147483647));
     TBPVJobErgebnisKennzahlen k;
     liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.GefundeneSchuelerfahrten, 1);
     EXPECT_EQ(k.NichtGefundeneSchuelerfahrten, 2147483647);
-    // A found result of that many pupils is refused before the values are collected.
-    liste.Add(Ergebnis(liste, 700, 710, 2147483647));
-    try {
+    std::string text = k.AlsText();
+    EXPECT_NE(text.find("\rNicht gefundene Schülerfahrten: 2147483647\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rAnteil nicht gefundener Schülerfahrten: 100 %\r"), std::string::npos) << text;
+
+    liste.Add(Ergebnis(liste, -1, -1, 2147483647));
+    liste.Add(Ergebnis(liste, 700, 730, 2147483647));
+    liste.Add(Ergebnis(liste, 700, 730, 2147483647));
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.NichtGefundeneSchuelerfahrten, std::int64_t{4294967294});
+    EXPECT_EQ(k.GefundeneSchuelerfahrten, std::int64_t{4294967295});
+    EXPECT_EQ(k.HaeufigkeitModus, std::int64_t{4294967294});
+    EXPECT_EQ(k.Modus, 30);
+    EXPECT_EQ(k.Minimum, 10);
+    EXPECT_EQ(k.Median, 30);
+    text = k.AlsText();
+    EXPECT_NE(text.find("\rGefundene Schülerfahrten: 4294967295\rNicht gefundene Schülerfahrten: 4294967294\r"
+                        "Anteil nicht gefundener Schülerfahrten: 50 %\r"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\rHäufigkeit des Modus: 4294967294\r"), std::string::npos) << text;
+}
+
+// A million pupils in ten results: every figure from the values and their counts, at once.
+TEST(BPVJobErgebnisKennzahlen, EineMillionSchuelerInZehnErgebnissen) {
+    TBPVJobErgebnisse liste;
+    for (int m = 10; m >= 1; --m)
+        liste.Add(Ergebnis(liste, 700, MinutenZuHHMM(420 + m), BPVSchuelerJeJobHoechstens));
+    TBPVJobErgebnisKennzahlen k;
+    liste.KennzahlenBerechnen(&k);
+    EXPECT_EQ(k.GefundeneVerbindungen, 10);
+    EXPECT_EQ(k.GefundeneSchuelerfahrten, 1000000);
+    EXPECT_EQ(k.Mittelwert, 5.5);
+    EXPECT_DOUBLE_EQ(k.Standardabweichung, std::sqrt(8.25));
+    EXPECT_EQ(k.Minimum, 1);
+    EXPECT_EQ(k.Maximum, 10);
+    EXPECT_EQ(k.Median, 5.5);    // positions 499999 and 500000
+    EXPECT_EQ(k.Quantil5, 1);    // position 49999
+    EXPECT_EQ(k.Quantil95, 10);  // position 949999
+    EXPECT_EQ(k.Modus, 1);       // ten runs of equal length: the smallest value
+    EXPECT_EQ(k.HaeufigkeitModus, 100000);
+}
+
+// The key figures from values with their counts equal, to the last bit, those of the list that holds each
+// pupil's value once (the definition): mixed multiplicities, results of 0 or fewer pupils, results not
+// found and not selected.
+double ReferenzWert(const std::vector<double>& w, std::int64_t position) {
+    return w[static_cast<std::size_t>(position)];
+}
+
+TEST(BPVJobErgebnisKennzahlen, GewichtetWieJederWertEinzeln) {
+    std::uint32_t zufall = 12345;
+    const auto naechste = [&zufall](std::uint32_t bis) {
+        zufall = zufall * 1103515245u + 12345u;
+        return static_cast<int>((zufall >> 8) % bis);
+    };
+    for (int fall = 0; fall < 40; ++fall) {
+        TBPVJobErgebnisse liste;
+        std::vector<double> werte;
+        const int anzahl = 1 + naechste(60);
+        for (int i = 0; i < anzahl; ++i) {
+            const bool gefunden = naechste(5) != 0;
+            const int dauer = naechste(fall % 2 ? 15 : 200);
+            const int viel = naechste(9) - 1;  // -1 to 7
+            auto e = Ergebnis(liste, gefunden ? 600 : -1, gefunden ? MinutenZuHHMM(360 + dauer) : -1, viel);
+            e->Ausgewaehlt = naechste(7) != 0;
+            if (e->Ausgewaehlt && gefunden)
+                for (int v = 0; v < viel; ++v) werte.push_back(dauer);
+            liste.Add(std::move(e));
+        }
+        TBPVJobErgebnisKennzahlen k;
         liste.KennzahlenBerechnen(&k);
-        FAIL() << "kein Fehler";
-    } catch (const EListError& e) {
-        EXPECT_EQ(e.Message.rfind("Die Jobergebnisse enthalten zu viele Schülerfahrten für eine Statistik", 0), 0u);
+        std::sort(werte.begin(), werte.end());
+        const auto n = static_cast<std::int64_t>(werte.size());
+        ASSERT_EQ(k.GefundeneSchuelerfahrten, n) << fall;
+        if (n == 0) {
+            EXPECT_EQ(k.Mittelwert, -1) << fall;
+            EXPECT_EQ(k.HaeufigkeitModus, 0) << fall;
+            continue;
+        }
+        double summe = 0, quadrate = 0;
+        for (double x : werte) summe += x, quadrate += x * x;
+        EXPECT_EQ(k.Mittelwert, summe / n) << fall;
+        EXPECT_EQ(k.Standardabweichung, std::sqrt(std::fabs(n * quadrate - summe * summe) / (double(n) * n)))
+            << fall;
+        EXPECT_EQ(k.Minimum, werte.front()) << fall;
+        EXPECT_EQ(k.Maximum, werte.back()) << fall;
+        EXPECT_EQ(k.Median, n % 2 ? ReferenzWert(werte, n / 2)
+                                  : (ReferenzWert(werte, n / 2 - 1) + ReferenzWert(werte, n / 2)) / 2.0)
+            << fall;
+        EXPECT_EQ(k.Quantil5, ReferenzWert(werte, static_cast<std::int64_t>(std::ceil(0.05 * n)) - 1))
+            << fall;
+        EXPECT_EQ(k.Quantil95, ReferenzWert(werte, static_cast<std::int64_t>(std::ceil(0.95 * n)) - 1))
+            << fall;
+        double modus = werte[0];
+        std::int64_t haeufigkeit = 0;
+        for (std::size_t i = 0; i < werte.size();) {
+            std::size_t j = i;
+            while (j < werte.size() && werte[j] == werte[i]) ++j;
+            if (static_cast<std::int64_t>(j - i) > haeufigkeit)
+                haeufigkeit = static_cast<std::int64_t>(j - i), modus = werte[i];
+            i = j;
+        }
+        EXPECT_EQ(k.Modus, modus) << fall;
+        EXPECT_EQ(k.HaeufigkeitModus, haeufigkeit) << fall;
     }
+}
+
+// A job or result of more pupils than a school can have is a damaged file: reading it fails and the
+// message names the line (comment lines counted); the bound itself is read.
+TEST(BPVJobErgebnisse, UnmoeglicheSchuelerzahlWirdMitZeileAbgelehnt) {
+    TempOrdner ordner;
+    const std::string grenze = std::to_string(BPVSchuelerJeJobHoechstens);
+    const std::string zuViel = std::to_string(BPVSchuelerJeJobHoechstens + 1);
+    ordner.Schreiben("E.txt", "INDEX;ABZEIT;ANZEIT;VIEL\r\n% Lauf 3\r\n1;700;720;" + grenze +
+                                  "\r\n\r\n2;700;730;" + zuViel + "\r\n3;700;740;1\r\n");
+    ordner.Schreiben("J.txt", "SCHIDX;VIEL\r\n-1;" + grenze + "\r\n-1;2147483647\r\n");
+    ordner.Schreiben("Gut.txt", "INDEX;ABZEIT;ANZEIT;VIEL\r\n1;700;720;" + grenze + "\r\n2;700;720;-3\r\n");
+    const auto text = [&grenze](const std::string& viel) {
+        return "Die Anzahl der Schüler (VIEL) " + viel + " ist unmöglich groß; ein Job steht für höchstens " +
+               grenze + " Schüler einer Schule.";
+    };
+    TBPVJobErgebnisse ergebnisse;
+    try {
+        ergebnisse.LoadFromFile(ordner.Text() + "E.txt");
+        ADD_FAILURE() << "gelesen";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message, "Zeile 5: " + text(zuViel));
+    }
+    TBPVJobListe jobs;
+    try {
+        jobs.LoadFromFile(ordner.Text() + "J.txt");
+        ADD_FAILURE() << "gelesen";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message, "Zeile 3: " + text("2147483647"));
+    }
+    ergebnisse.LoadFromFile(ordner.Text() + "Gut.txt");
+    ASSERT_EQ(ergebnisse.Count(), 2);
+    EXPECT_EQ(ergebnisse.Items(0)->VIEL, BPVSchuelerJeJobHoechstens);
+    EXPECT_EQ(ergebnisse.Items(1)->VIEL, -3);
 }
 
 // ---- Key figures ----

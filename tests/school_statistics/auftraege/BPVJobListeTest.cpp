@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/system/ModalSeam.h"
 #include "foundation/zeit/Datum.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "school_statistics/auftraege/BPVJobListe.h"
+#include "school_statistics/listen/BPVListenFelder.h"
 #include "tests/common/TempOrdner.h"
 
 namespace {
@@ -137,16 +139,38 @@ TEST(BPVJobListe, GleicheSchuelerOhneMarkeUndUnterschiedeTrennen) {
     EXPECT_EQ(liste.Items(1)->SCHIDX, 4);
 }
 
-TEST(BPVJobListe, ZusammenfassenOhneUeberlauf) {
+// Merged jobs stay within the pupils a job list may hold, so that the list written reads back: a job that
+// would carry the sum past the bound stays a job of its own.
+TEST(BPVJobListe, ZusammenfassenBleibtLesbar) {
+    const auto zusammengefasst = [](std::initializer_list<int> viele) {
+        TBPVJobListe liste;
+        for (const int viel : viele) {
+            liste.Add(Job(liste, "A", "Au"));
+            liste.Items(liste.Count() - 1)->VIEL = viel;
+        }
+        const bool abbruch = false;
+        liste.Zusammenfassen(abbruch);
+        std::vector<int> ergebnis;
+        for (int i = 0; i < liste.Count(); ++i) ergebnis.push_back(liste.Items(i)->VIEL);
+        return ergebnis;
+    };
+    const int grenze = BPVSchuelerJeJobHoechstens;
+    EXPECT_EQ(zusammengefasst({grenze - 20, 5, 15}), std::vector<int>{grenze});
+    EXPECT_EQ(zusammengefasst({grenze - 20, 21}), (std::vector<int>{grenze - 20, 21}));
+
     TBPVJobListe liste;
-    liste.Add(Job(liste, "A", "Au"));
-    liste.Add(Job(liste, "B", "Au"));
-    liste.Items(0)->VIEL = 2147483600;
-    liste.Items(1)->VIEL = 100;
+    for (const int viel : {grenze - 1, 1}) {
+        liste.Add(Job(liste, "A", "Au"));
+        liste.Items(liste.Count() - 1)->VIEL = viel;
+    }
     const bool abbruch = false;
     liste.Zusammenfassen(abbruch);
-    ASSERT_EQ(liste.Count(), 1);
-    EXPECT_EQ(liste.Items(0)->VIEL, 2147483647);
+    const TempOrdner ordner;
+    liste.SaveToFile(ordner.Text() + "Jobs.txt");
+    TBPVJobListe gelesen;
+    gelesen.LoadFromFile(ordner.Text() + "Jobs.txt");
+    ASSERT_EQ(gelesen.Count(), 1);
+    EXPECT_EQ(gelesen.Items(0)->VIEL, grenze);
 }
 
 TEST(BPVJobListe, AbbruchHaeltDasZusammenfassenAn) {

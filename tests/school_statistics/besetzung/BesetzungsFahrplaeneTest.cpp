@@ -88,6 +88,14 @@ protected:
         return zeilen;
     }
 
+    // The occupancy matrix of plan 12H, type 1, from the test's records.
+    void MatrixVon12H(bool absolut, TIntegerListList& matrix) {
+        TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
+        const TLinienPlan* plan = klammer.Holen("12H", 1);
+        ASSERT_NE(plan, nullptr);
+        BesetzungsMatrixFuellen(*plan, besetzungen, absolut, matrix);
+    }
+
     TPumpFunktion altePumpe;
     FahrplanTestSystem system;
     TempOrdner ziel;
@@ -124,18 +132,65 @@ TEST_F(BesetzungsFahrplaeneTest, AuslastungInProzentGerundetZurGeradenZahl) {
 }
 
 TEST_F(BesetzungsFahrplaeneTest, MatrixJeFahrtUndZeile) {
-    TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
-    const TLinienPlan* plan = klammer.Holen("12H", 1);
-    ASSERT_NE(plan, nullptr);
     TIntegerListList matrix;
-    BesetzungsMatrixFuellen(*plan, besetzungen, true, matrix);
+    ASSERT_NO_FATAL_FAILURE(MatrixVon12H(true, matrix));
     ASSERT_EQ(matrix.Count(), 3);
     EXPECT_EQ(matrix.Items(0)->Count(), 2);
     EXPECT_EQ(matrix.Items(0)->Get(1), 9);
     EXPECT_EQ(matrix.Items(1)->Count(), 3);
     EXPECT_EQ(matrix.Items(2)->Get(0), 5);
-    BesetzungsMatrixFuellen(*plan, besetzungen, false, matrix);
+    ASSERT_NO_FATAL_FAILURE(MatrixVon12H(false, matrix));
     EXPECT_EQ(matrix.Items(2)->Get(0), -1);
+}
+
+// A damaged occupancy file: trip and row numbers beyond any plan (750 trips, 150 rows) are reported with
+// their line of the file and left out; the plan's other records are exported as usual.
+TEST_F(BesetzungsFahrplaeneTest, PositionenAusserhalbJedesPlansWerdenGemeldetUndUebergangen) {
+    TBPVNetzkantenBesetzungen datei;
+    Anhaengen(datei, {{"12H", 1, 1, 1, 12, 80},
+                      {"12H", 1, 2000000000, 1, 30, 80},
+                      {"12H", 1, 2, 2000000000, 31, 80},
+                      {"12H", 1, 751, 1, 32, 80},
+                      {"12H", 1, 1, 151, 33, 80},
+                      {"12H", 1, 750, 150, 34, 80},
+                      {"12H", 1, 2, 2, 7, 80}});
+    std::stringstream s;
+    datei.SaveToStream(&s);
+    // A comment line after the header: the lines named are those of the file.
+    std::string text = s.str();
+    text.insert(text.find("\r\n") + 2, "% Besetzung aus der Zählung\r\n");
+    ziel.Schreiben("Besetzung.csv", text);
+    besetzungen.LoadFromFile(ziel.Text() + "Besetzung.csv");
+    ASSERT_EQ(besetzungen.Count(), 7);
+
+    const auto meldungen = Exportieren(true);
+    EXPECT_EQ(
+        meldungen,
+        (std::vector<std::string>{
+            "Fahrpläne mit Besetzungszahlen werden exportiert:",
+            "Zeile 4: Fahrt 2000000000, Position 1 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten "
+            "und 150 Haltestellenzeilen), der Datensatz wird übergangen.",
+            "Zeile 5: Fahrt 2, Position 2000000000 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten "
+            "und 150 Haltestellenzeilen), der Datensatz wird übergangen.",
+            "Zeile 6: Fahrt 751, Position 1 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten und 150 "
+            "Haltestellenzeilen), der Datensatz wird übergangen.",
+            "Zeile 7: Fahrt 1, Position 151 liegt außerhalb jedes Fahrplans (höchstens 750 Fahrten und 150 "
+            "Haltestellenzeilen), der Datensatz wird übergangen.",
+            "Linie 12H 1 ok", "Linie 7H 1 nicht aktiv", "Linie 12R 3 ok", "Export beendet."}));
+    const auto zeilen = DateiZeilen(ziel, "aus/neu/12H-1.csv");
+    ASSERT_EQ(zeilen.size(), 5u);
+    EXPECT_EQ(Felder(zeilen[2]),
+              (std::vector<std::string>{"Altstadt", "07 00", "12", "08 00", ".", "09 00", "."}));
+    EXPECT_EQ(Felder(zeilen[3]),
+              (std::vector<std::string>{"Markt", "07 05", ".", "08 05", "7", "09 05", "."}));
+
+    // The matrix of the plan holds the records within the limits, the last trip and row included.
+    TIntegerListList matrix;
+    ASSERT_NO_FATAL_FAILURE(MatrixVon12H(true, matrix));
+    ASSERT_EQ(matrix.Count(), 750);
+    EXPECT_EQ(matrix.Items(749)->Count(), 150);
+    EXPECT_EQ(matrix.Items(749)->Get(149), 34);
+    EXPECT_EQ(matrix.Items(1)->Count(), 2);
 }
 
 struct TNamensFall {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/system/Pfade.h"
 #include "school_statistics/editoren/BPVListenEditorModell.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
 #include "school_statistics/listen/BPVSchulen.h"
@@ -331,7 +332,9 @@ TEST_F(BPVListenDateiTest, FehlendeDateiGibtLeereListeDieSpeichernAnlegt) {
     ASSERT_TRUE(m.ListeLaden(pfad));
     EXPECT_EQ(m.Tabelle->Count(), 0);
     EXPECT_TRUE(antworter.Anfragen.empty());
-    EXPECT_EQ(m.Fenstertitel(), "Schulen - " + pfad);
+    // The path as the system writes it.
+    EXPECT_EQ(m.Fenstertitel(), "Schulen - " + PfadFuerAnzeige(pfad));
+    EXPECT_EQ(m.Fenstertitel().find('\\'), std::string::npos) << m.Fenstertitel();
     SchuleAnfuegen(m, "Gymnasium", "Rabenwald").Schulanfang1 = 745;
     m.Geaendert = true;
     ASSERT_TRUE(m.Speichern());

@@ -11,6 +11,7 @@
 #include "foundation/system/Pfade.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
+#include "school_statistics/listen/BPVListenFelder.h"
 #include "school_statistics/statistik/BPVSelektiveStatistik.h"
 #include "settings/module/BPVSelektiveStatistikDaten.h"
 #include "tests/common/ModalAntworter.h"
@@ -124,7 +125,8 @@ TEST(BPVSelektiveStatistik, LeereErgebnisdateiGibtDieMeldung) {
 TEST(BPVSelektiveStatistik, ErgebnisseGefiltertZuText) {
     TempOrdner ordner;
     TBPVJobErgebnisse ergebnisse;
-    for (const auto [ab, an, viel] : {std::tuple{700, 730, 2}, std::tuple{1300, 1320, 1}, std::tuple{-1, -1, 3}}) {
+    for (const auto& [ab, an, viel] :
+         {std::tuple{700, 730, 2}, std::tuple{1300, 1320, 1}, std::tuple{-1, -1, 3}}) {
         auto e = std::make_unique<TBPVJobErgebnis>(0, &ergebnisse);
         e->INDEX = ergebnisse.Count() + 1;
         e->StartKat = 1;
@@ -153,6 +155,43 @@ TEST(BPVSelektiveStatistik, ErgebnisseGefiltertZuText) {
     ASSERT_TRUE(nachmittag.has_value());
     EXPECT_NE(*nachmittag, *text);
     EXPECT_NE(nachmittag->find("Maximum: 20 min\r"), std::string::npos) << *nachmittag;
+}
+
+// A million pupils in ten results give their figures at once; a result of more pupils than a school can
+// have is refused in the reading box, which names the file and the line, and nothing is evaluated.
+TEST(BPVSelektiveStatistik, GrosseUndUnmoeglicheSchuelerzahlen) {
+    TempOrdner ordner;
+    const std::string kopf =
+        "INDEX;STARTNAME;STARTNR;STARTKAT;ZIELNAME;ZIELNR;ZIELKAT;ABZEIT;ANZEIT;VIEL\r\n";
+    std::string zeilen;
+    for (int i = 1; i <= 10; ++i)
+        zeilen += std::to_string(i) + ";Markt;2;1;Gymnasium;1;7;700;7" + std::to_string(10 + i) + ";" +
+                  std::to_string(BPVSchuelerJeJobHoechstens) + "\r\n";
+    ordner.Schreiben("gross.csv", kopf + zeilen);
+    TBPVSelektiveStatistikDaten d;
+    d.ErgebnisDateiname = ordner.Text() + "gross.csv";
+    {
+        ModalAntworter antworter(mrOk);
+        const auto text = StatistikTextErmitteln(d);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_TRUE(antworter.Anfragen.empty());
+        EXPECT_NE(text->find("\rGefundene Schülerfahrten: 1000000\r"), std::string::npos) << *text;
+        EXPECT_NE(text->find("\rMedian: 16 min\r"), std::string::npos) << *text;
+    }
+    ordner.Schreiben("kaputt.csv",
+                     kopf + "1;Markt;2;1;Gymnasium;1;7;700;720;2\r\n2;Markt;2;1;Gymnasium;1;7;700;720;" +
+                         std::to_string(BPVSchuelerJeJobHoechstens + 1) + "\r\n");
+    d.ErgebnisDateiname = ordner.Text() + "kaputt.csv";
+    ModalAntworter antworter(mrIgnore);
+    EXPECT_FALSE(StatistikTextErmitteln(d).has_value());
+    ASSERT_EQ(antworter.Anfragen.size(), 2u);
+    EXPECT_EQ(antworter.Anfragen[0].Text,
+              "Fehler beim Lesen der Datei " + PfadFuerAnzeige(d.ErgebnisDateiname) +
+                  ":\rZeile 3: Die Anzahl der Schüler (VIEL) " +
+                  std::to_string(BPVSchuelerJeJobHoechstens + 1) +
+                  " ist unmöglich groß; ein Job steht für höchstens " +
+                  std::to_string(BPVSchuelerJeJobHoechstens) + " Schüler einer Schule.");
+    EXPECT_EQ(antworter.Anfragen[1].Text.rfind("Es wurden keine Jobergebnisse geladen. Die ", 0), 0u);
 }
 
 }  // namespace

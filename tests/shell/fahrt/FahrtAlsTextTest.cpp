@@ -70,6 +70,16 @@ std::unique_ptr<TFahrt> MitWlanUndTarif() {
     return f;
 }
 
+// 5 from Bf. Altona over Marktplatz, the via stop, to Markt on one trip, leaving Marktplatz at 8:10 (or
+// at 8:12 after a wait).
+std::unique_ptr<TFahrt> UeberMarktplatz(int weiterAb) {
+    auto f = Datiert(FixtureFahrt({{"5H", 1, 4, 750, 810}, {"5H", 4, 2, weiterAb, 845}}));
+    f->UberHSt = 4;
+    for (int i = 0; i < 2; ++i)
+        f->TeilFahrten.GetItem(i)->TFEndstation = f->TeilFahrten.GetItem(i)->TFWEndstation = 2;
+    return f;
+}
+
 const std::string Gueltig = "Gültig am 14.3.2026 (Montag - Freitag)";
 const std::string Zweilinien1 = "ab   " + Spalte("Bf. Altona") + "   7.50 Uhr     5 Marktplatz";
 const std::string Zweilinien2 = "an   " + Spalte("Marktplatz") + "   8.10 Uhr";
@@ -118,6 +128,21 @@ INSTANTIATE_TEST_SUITE_P(
             ZweiLinien,
             {},
             {Zweilinien1, Zweilinien2, "     5 min", Zweilinien3, Zweilinien4, "Fahrzeit: 55 min", Gueltig}},
+        // Staying seated through the via stop: one ride, the via stop a row like an intermediate stop.
+        TTextFall{"UeberHaltestelle",
+                  [] { return UeberMarktplatz(810); },
+                  {},
+                  {"ab   " + Spalte("Bf. Altona") + "   7.50 Uhr     5 Markt ü. Marktplatz",
+                   "|    " + Spalte("Marktplatz") + "   8.10 Uhr", "an   " + Spalte("Markt") + "   8.45 Uhr",
+                   "Fahrzeit: 55 min", Gueltig}},
+        // The bus waits at the via stop: its arrival and departure, no transfer, the line not again.
+        TTextFall{
+            "UeberHaltestelleMitAufenthalt",
+            [] { return UeberMarktplatz(812); },
+            {},
+            {"ab   " + Spalte("Bf. Altona") + "   7.50 Uhr     5 Markt ü. Marktplatz",
+             "an   " + Spalte("Marktplatz") + "   8.10 Uhr", "ab   " + Spalte("Marktplatz") + "   8.12 Uhr",
+             "an   " + Spalte("Markt") + "   8.45 Uhr", "Fahrzeit: 55 min", Gueltig}},
         // A start street of 41 characters: its first 30, which fill the column.
         TTextFall{"StrasseAlsStart",
                   StrasseAlsStart,

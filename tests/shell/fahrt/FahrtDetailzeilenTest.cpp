@@ -283,6 +283,41 @@ TEST(FahrtDetailzeilenTest, EinWeiterfahrendesFahrzeugIstKeinUmstieg) {
     EXPECT_FALSE(FaehrtWeiter(DetailDatenAusFahrt(*f), 3));
 }
 
+// 5 from stop 1 over stop 3, the via stop, to stop 2 on one trip: the passenger stays seated. The via stop
+// is a stop the ride passes: no transfer row follows its arrival, and when the bus leaves at the minute it
+// arrives, the stop has one row (the arrival's) and the departure none. When the bus waits there, both
+// rows show, still without a transfer. From the journey and from its display model alike.
+TEST(FahrtDetailzeilenTest, AnDerUeberHaltestelleBleibtDerFahrgastSitzen) {
+    auto f = FixtureFahrt({{"5H", 1, 3, 750, 810}, {"5H", 3, 2, 810, 845}});
+    f->UberHSt = 3;
+    auto beide = [](TFahrt& fahrt) {
+        TAnzeigeFahrt anzeige{TAnzeigeFahrtUmgebung()};
+        anzeige.AusFahrt(fahrt, nullptr);
+        return std::vector<TDetailDaten>{DetailDatenAusFahrt(fahrt),
+                                         DetailDatenAusAnzeigeFahrt(anzeige, fahrt)};
+    };
+    for (const TDetailDaten& d : beide(*f)) {
+        EXPECT_EQ(DetailzeilenCodes(d, {}), (Codes{"E", "P1", "P2", "P4", "D", "G"}));
+        EXPECT_TRUE(FaehrtDurch(d, 2));
+        EXPECT_TRUE(FaehrtDurchOhneAufenthalt(d, 2));
+        EXPECT_FALSE(FaehrtDurch(d, 1));
+        EXPECT_FALSE(FaehrtDurch(d, 3));
+        EXPECT_FALSE(FaehrtDurch(d, 4));
+    }
+    f->TeilFahrten.GetItem(1)->TFStartzeit = 812;
+    for (const TDetailDaten& d : beide(*f)) {
+        EXPECT_EQ(DetailzeilenCodes(d, {}), (Codes{"E", "P1", "P2", "P3", "P4", "D", "G"}));
+        EXPECT_TRUE(FaehrtDurch(d, 2));
+        EXPECT_FALSE(FaehrtDurchOhneAufenthalt(d, 2));
+    }
+    // Another trip of the line there is a change of vehicle with its transfer row.
+    f->TeilFahrten.GetItem(1)->TFFahrtNr = 2;
+    for (const TDetailDaten& d : beide(*f)) {
+        EXPECT_EQ(DetailzeilenCodes(d, {}), (Codes{"E", "P1", "P2", "U2", "P3", "P4", "D", "G"}));
+        EXPECT_FALSE(FaehrtDurch(d, 2));
+    }
+}
+
 // A journey split at its via stop where the same trip goes on at the same minute: the chaining gives the
 // second leg the via stop's transfer time and a very-tight hint, but staying in the vehicle is no
 // transfer: no waiting time, no "!" and no "Sehr knappe Umsteigezeit" row, from the journey and from the
@@ -294,7 +329,7 @@ TEST(FahrtDetailzeilenTest, DurchfahrenDerUeberHaltestelleIstKeinKnapperUmstieg)
     zweite->TFMinUmstZeit = 4;
     zweite->TFMinUmstZeitOhneErh = 4;
     zweite->TFKnappHinweis = TTeilFahrt::KnappZuKurz;
-    const Codes ohneWarnung = {"E", "P1", "P2", "U2", "P3", "P4", "D", "G"};
+    const Codes ohneWarnung = {"E", "P1", "P2", "P4", "D", "G"};
     EXPECT_EQ(CodesVon(*f), ohneWarnung);
     EXPECT_EQ(UmstiegszeileText(DetailDatenAusFahrt(*f), 2, 0, false), "");
     TAnzeigeFahrt anzeige{TAnzeigeFahrtUmgebung()};

@@ -168,6 +168,21 @@ TEST_F(FahrtenAusgabeTest, DieZeileEinerFahrt) {
     EXPECT_EQ(a.Zeile(2, false).Abfahrt, "08:00");
 }
 
+// A journey on one trip through its via stop is one ride: its line once, not "5 - 5"; a change to another
+// trip of the line keeps both.
+TEST_F(FahrtenAusgabeTest, EineFahrtDurchDieUeberHaltestelleZeigtIhreLinieEinmal) {
+    TFahrtenAusgabe a(umgebung);
+    a.FahrtenSuchergebnis.Add(FixtureFahrt({{"5H", 1, 3, 750, 810}, {"5H", 3, 2, 810, 845}}));
+    a.FahrtenSuchergebnis.Add(FixtureFahrt({{"5H", 1, 3, 750, 810}, {"5H", 3, 2, 820, 855}}));
+    a.FahrtenSuchergebnis.GetItem(1)->TeilFahrten.GetItem(1)->TFFahrtNr = 2;
+    const TFahrtenZeile durch = a.Zeile(0, false);
+    ASSERT_EQ(durch.Linien.size(), 1u);
+    EXPECT_EQ(durch.Linien[0].Text, "5");
+    EXPECT_EQ(durch.Abfahrt, "7.50");
+    EXPECT_EQ(durch.Ankunft, "8.45");
+    EXPECT_EQ(a.Zeile(1, false).Linien.size(), 2u);
+}
+
 TEST_F(FahrtenAusgabeTest, DieFlagBuchstabenInIhrerReihenfolge) {
     TFahrtenAusgabe a(umgebung);
     MorgenFahrten(a.FahrtenSuchergebnis);

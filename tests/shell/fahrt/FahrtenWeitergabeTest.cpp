@@ -166,4 +166,8 @@ TEST(DruckablageTextTest, ZeitenHaltestellenUndLinien) {
     f->TeilFahrten.GetItem(1)->TFFahrtAttribute.Linie = "RE 7";
     EXPECT_EQ(TFahrtenAusgabe::DruckablageText(*f, &system.haltestellen, true),
               "Verbindung: 07:05 - 07:40  Bf. Altona  -->  Markt, 510  RE 7  ");
+    // One trip of 510 through the via stop Marktplatz is one ride: its line once.
+    auto durch = FixtureFahrt({{"510H", 1, 4, 705, 720}, {"510H", 4, 2, 720, 740}});
+    EXPECT_EQ(TFahrtenAusgabe::DruckablageText(*durch, &system.haltestellen, false),
+              "Verbindung: 7.05 - 7.40  Bf. Altona  -->  Markt, 510  ");
 }

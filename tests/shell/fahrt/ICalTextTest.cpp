@@ -151,6 +151,25 @@ TEST_F(ICalTextTest, DerGanzeKalenderOhneExportdaten) {
     EXPECT_NE(golden[27].find("\xC3\x9F"), std::string::npos);
 }
 
+// A ride through the via stop on one trip is one ride in the description: the via stop is passed like an
+// intermediate stop, with a wait there too; no transfer, no second departure.
+TEST_F(ICalTextTest, DieFahrtDurchDieUeberHaltestelleIstEineFahrt) {
+    for (int weiterAb : {2355, 2357}) {
+        auto f = FixtureFahrt({{"N2H", 1, 3, 2340, 2355}, {"N2H", 3, 2, weiterAb, 2510}});
+        f->FahrtDaten.VDatum = DatumKodieren(2026, 3, 14);
+        f->UberHSt = 3;
+        for (int i = 0; i < 2; ++i) f->TeilFahrten.GetItem(i)->TFEndstation = 2;
+        const TDetailDaten d = DetailDatenAusFahrt(*f);
+        EXPECT_EQ(ICalBeschreibung(d, *f, DetailzeilenCodes(d, {}), false, umgebung),
+                  "Von Münzgasse nach Große Straße in der Nacht 14.3.2026/15.3.2026\n"
+                  " ab Münzgasse um 23.40 Uhr mit N2 Große Straße ü. Rathaus, Nord\n"
+                  " an Große Straße um 25.10 Uhr\n"
+                  "Fahrzeit: 1 h 30 min\n"
+                  "Angaben ohne Gewähr. Fahrplanänderungen vorbehalten.")
+            << weiterAb;
+    }
+}
+
 TEST_F(ICalTextTest, VorlaufUndErinnerungen) {
     const auto f = Nachtfahrt();
     TICalExportDaten x;

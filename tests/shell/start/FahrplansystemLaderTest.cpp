@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "foundation/druck/MyMessageDlg.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/system/Pfade.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/auswahl/StrassenEditData.h"
@@ -89,6 +90,19 @@ TEST_F(LaderTest, BeispielLaedtOhneMeldung) {
     EXPECT_EQ(Maximum, 46);
     EXPECT_EQ(Positionen.front(), 0);
     EXPECT_EQ(Positionen.back(), 45);
+}
+
+// The symbol table read, the loader makes it the printouts' table, so that printouts and their previews
+// draw the symbols the windows draw; a damaged symbol file leaves the printouts without a table.
+TEST_F(LaderTest, GeleseneSymboltabelleGiltFuerDieAusdrucke) {
+    Schreiben("SYSTEM/Qd.sch", "SCH99");
+    Laden();
+    EXPECT_EQ(Drucksymboltabelle(), nullptr);
+    BeispielKopieren(Pfad());
+    Laden();
+    EXPECT_TRUE(Antworter->Anfragen.empty());
+    EXPECT_GT(SpecialCharacters->Count(), 0);
+    EXPECT_EQ(Drucksymboltabelle(), SpecialCharacters);
 }
 
 // The loading sets up the fares: the fare table of the RUR tariff system (the sample's row of another

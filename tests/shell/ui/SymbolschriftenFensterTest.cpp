@@ -1,18 +1,26 @@
 // The windows on the sample with the program's own fonts installed as the main window installs them: the
 // search window's status marks, the marks of the result window's journey list and the departure-area
-// legend show their pictograms (screenshots kept), and look different without the fonts.
+// legend show their pictograms (screenshots kept), and look different without the fonts; a journey
+// printed through the print dialog and shown in the print tray's preview keeps its symbols.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QRawFont>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <regex>
 
 #include "foundation/druck/ProgrammSchriften.h"
 #include "foundation/druck/SchriftNamen.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/druck/TmpFont.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/DruckVorschauForm.h"
 #include "foundation/zeit/Datum.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
@@ -27,6 +35,8 @@
 #include "shell/ui/haltestelle/StationsplanFenster.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/shell/ui/haltestelle/StationsplanFensterFaenger.h"
@@ -64,6 +74,23 @@ protected:
         form.Fahrten = &fahrten;
         form.show();
         form.Suchen(0, false);
+    }
+
+    // The result window filled with the journeys of the sample's request, as the search hands them over.
+    bool ErgebnisFuellen(TFahrtenAusgabeForm& form) {
+        {
+            TVerbindungSuchenForm suche(umgebung);
+            Suchen(suche);
+        }
+        if (fahrten.Count() < 2) return false;
+        form.Ausgabe().EwigeListeSchreiben = [](const TFahrten&, const std::string&) {
+            return std::string();
+        };
+        form.Ausgabe().Fahrtwunsch = wunsch.get();
+        form.ListeWaehlen(false);
+        for (int i = 0; i < fahrten.Count(); ++i)
+            form.Ausgabe().FahrtenSuchergebnis.Add(fahrten.GetItem(i)->Clone());
+        return true;
     }
 
     // The label shows its mark as a character of the marks font.
@@ -115,17 +142,8 @@ TEST_F(SymbolschriftenFensterTest, SuchfensterZeigtSeineMarkenInDerZeichenschrif
 }
 
 TEST_F(SymbolschriftenFensterTest, ErgebnisfensterMarkenAusDerZeichenschrift) {
-    {
-        TVerbindungSuchenForm suche(umgebung);
-        Suchen(suche);
-    }
-    ASSERT_GT(fahrten.Count(), 1);
     TFahrtenAusgabeForm form(umgebung);
-    form.Ausgabe().EwigeListeSchreiben = [](const TFahrten&, const std::string&) { return std::string(); };
-    form.Ausgabe().Fahrtwunsch = wunsch.get();
-    form.ListeWaehlen(false);
-    for (int i = 0; i < fahrten.Count(); ++i)
-        form.Ausgabe().FahrtenSuchergebnis.Add(fahrten.GetItem(i)->Clone());
+    ASSERT_TRUE(ErgebnisFuellen(form));
     // The first journey marked for the collection, the second locked.
     form.Ausgabe().FahrtenSuchergebnis.GetItem(0)->FahrtDaten.Flags = FahrtFlagSammlung;
     form.Ausgabe().FahrtenSuchergebnis.GetItem(1)->FahrtDaten.Flags = FahrtFlagGesperrt;
@@ -185,4 +203,76 @@ TEST_F(SymbolschriftenFensterTest, AbfahrtsbereichLegendeMitSymbolen) {
     EXPECT_NE(
         ohne.copy(0, plan.height(), ohne.width(), std::min(ohne.height(), mit.height()) - plan.height()),
         mit.copy(0, plan.height(), mit.width(), std::min(ohne.height(), mit.height()) - plan.height()));
+}
+
+// The journey printed from the result window through the print dialog into a PDF file, as a user prints
+// it: the heading's arrow between start and destination and the symbols of the legs are drawn in the
+// symbol font, which the file embeds. Put into the print tray, the journey's preview draws the same
+// symbols: its page is not the one drawn without the symbol table, from the heading's line on.
+TEST_F(SymbolschriftenFensterTest, FahrtImDruckUndInDerVorschauMitPfeil) {
+    TFahrtenAusgabeForm form(umgebung);
+    ASSERT_TRUE(ErgebnisFuellen(form));
+    const auto tray = TestDruckablage();
+    form.show();
+    {
+        ModalAntworter antworter(mrOk);
+        form.NachSucheZeigen();
+    }
+    QApplication::processEvents();
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("fahrt.pdf"));
+    ASSERT_TRUE(DurchDenDruckdialogInDatei([&] { form.Aktion("MenuItemFahrtDrucken")->trigger(); }, pdf));
+    EXPECT_TRUE(PdfEingebetteteSchriften(pdf).contains("OPNVSymbole"))
+        << Ausfuehren(QStringLiteral("pdffonts"), {pdf});
+    const std::string text =
+        AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(std::regex_search(text, std::regex("Rabenwald Marktplatz +[^ \\n]+ +Ostermünde Hafen")))
+        << text.substr(0, 400);
+    EXPECT_FALSE(PdfSeiteAlsBild(pdf, "Fahrt_Druckdialog", 70).isNull());
+
+    form.Aktion("MenuItemFahrtInDruckablage")->trigger();
+    ASSERT_EQ(tray->Liste->count(), 1);
+    QImage mit, ohne;
+    TPrintData rahmen;
+    {
+        ModalAntworter antworter([&](TModalAnfrage& a) {
+            auto* v = qobject_cast<TDruckVorschauForm*>(a.Dialog);
+            if (!v) return static_cast<int>(mrCancel);
+            v->show();
+            mit = v->Bild.copy();
+            Bildschirmfoto(*v, "Druckvorschau_Fahrt");
+            // The same page without the symbol table, paged away and back.
+            DrucksymboltabelleSetzen(nullptr);
+            QTest::mouseClick(v->ButtonNachsteSeite, Qt::LeftButton);
+            QTest::mouseClick(v->ButtonVorigeSeite, Qt::LeftButton);
+            DrucksymboltabelleSetzen(SpecialCharacters);
+            ohne = v->Bild.copy();
+            rahmen = *v->Objekte->PrintData;
+            return static_cast<int>(mrOk);
+        });
+        QTest::mouseClick(tray->SpeedButtonVorschau, Qt::LeftButton);
+    }
+    ASSERT_FALSE(mit.isNull());
+    ASSERT_EQ(mit.size(), ohne.size());
+    ASSERT_GT(rahmen.LineHeight, 0);
+    int ersteAndere = -1;
+    for (int y = 0; y < mit.height() && ersteAndere < 0; ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+                ersteAndere = y;
+                break;
+            }
+    ASSERT_GE(ersteAndere, 0) << "the preview draws no symbols";
+    // The journey's heading is the first line under the rule that closes the page head; the first symbol
+    // of the page, the arrow, stands in it.
+    auto regel = [&](int y) {
+        int dunkel = 0;
+        for (int x = rahmen.FrameLeft; x < rahmen.FrameRight; ++x) dunkel += qGray(mit.pixel(x, y)) < 128;
+        return dunkel > (rahmen.FrameRight - rahmen.FrameLeft) * 9 / 10;
+    };
+    int kopfRegel = rahmen.FrameTop;
+    while (kopfRegel < mit.height() && regel(kopfRegel)) ++kopfRegel;   // the frame's top edge
+    while (kopfRegel < mit.height() && !regel(kopfRegel)) ++kopfRegel;  // the page head
+    EXPECT_GT(ersteAndere, kopfRegel);
+    EXPECT_LT(ersteAndere, kopfRegel + 2 * rahmen.LineHeight);
 }

@@ -5,7 +5,6 @@
 // are registered. Screenshots of the views are kept.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
@@ -22,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,6 +47,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/OhneDrucker.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
@@ -54,6 +55,7 @@
 #include "tests/shell/BeispielSystem.h"
 #include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/darstellung/SymbolTexte.h"
 #include "timetable/haltestellen/Haltestellen.h"
 #include "timetable/kalender/QuoradaKalender.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
@@ -67,21 +69,6 @@ namespace {
 
 std::string T(const QString& text) {
     return QStringZuAnsi(text);
-}
-
-std::string Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
-
-// A field of pdfinfo's output, without the spaces that align it.
-std::string PdfFeld(const std::string& info, const std::string& name) {
-    const std::size_t start = info.find(name + ":");
-    if (start == std::string::npos) return {};
-    const std::size_t wert = info.find_first_not_of(' ', start + name.size() + 1);
-    return info.substr(wert, info.find('\n', wert) - wert);
 }
 
 // The open screen views of the application.
@@ -406,6 +393,29 @@ TEST_F(HStPlanFormTest, DruckenBehaeltDenFahrplanUndDrucktErneut) {
                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
                 QStringLiteral("-singlefile"), ordner.filePath(QStringLiteral("knopf.pdf")),
                 QString::fromStdString((BildOrdner() / "HStPlanForm_Druck").string())});
+}
+
+// The timetable printed through the print dialog into a PDF file, as a user prints it: the mode symbol
+// before the line in the head, the footnote boxes of the route and of the legend are drawn in the
+// program's symbol fonts, which the file embeds, as on the screen.
+TEST_F(HStPlanFormTest, DruckDurchDenDialogZeigtSymbole) {
+    ASSERT_EQ(schriften, "");
+    ASSERT_TRUE(SymbolSchriftenBereit());
+    THStPlanForm* f = Ansicht();
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("hstplan.pdf"));
+    ASSERT_TRUE(DurchDenDruckdialogInDatei([&] { f->PopupItemDrucken->trigger(); }, pdf));
+    const std::set<std::string> eingebettet = PdfEingebetteteSchriften(pdf);
+    EXPECT_TRUE(eingebettet.contains("OPNVSymbole")) << Ausfuehren(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_TRUE(eingebettet.contains("OPNVSymbole2")) << Ausfuehren(QStringLiteral("pdffonts"), {pdf});
+    const std::string text =
+        AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    // The bus symbol (the symbol font gives it back as "B") before the line number.
+    EXPECT_TRUE(std::regex_search(text, std::regex("^B +510\\s"))) << text.substr(0, 300);
+    // The box of the footnote "Halt nur nach Anmeldung" after Heidekrug and before its legend text.
+    EXPECT_TRUE(std::regex_search(text, std::regex("Heidekrug [^ \\n]"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("· [^ \\n·]+ Halt nur nach Anmeldung"))) << text;
+    EXPECT_FALSE(PdfSeiteAlsBild(pdf, "HStPlanForm_Druckdialog", 70).isNull());
 }
 
 // Without any printer the preview's print button (its tool tip says "kein Drucker installiert") says

@@ -6,14 +6,12 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "stop_timetables/modell/Haltestellenfahrplan.h"
 #include "stop_timetables/zeichnen/HStPlanPdf.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
@@ -39,13 +38,6 @@
 
 namespace {
 
-std::string Aufrufen(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return "(" + programm.toStdString() + " läuft nicht)";
-    return p.readAllStandardOutput().toStdString();
-}
-
 // The text with every run of blanks and line ends as one blank.
 std::string Zusammengezogen(const std::string& text) {
     std::string t;
@@ -57,18 +49,6 @@ std::string Zusammengezogen(const std::string& text) {
             t += ' ';
     }
     return t;
-}
-
-bool SchriftEingebettet(const std::string& pdffonts, const std::string& name) {
-    std::istringstream zeilen(pdffonts);
-    for (std::string zeile; std::getline(zeilen, zeile);) {
-        if (zeile.rfind(name, 0) != 0) continue;
-        std::istringstream felder(zeile);
-        std::vector<std::string> f;
-        for (std::string w; felder >> w;) f.push_back(w);
-        return f.size() >= 6 && f[f.size() - 5] == "yes";  // emb, sub, uni, object, generation
-    }
-    return false;
 }
 
 class HStPlanPdfTest : public testing::Test {
@@ -117,17 +97,18 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         const QString pdf = ordner.filePath(QString::fromStdString(name + ".pdf"));
         HStPlanPdfSchreiben(plan, pdf.toStdString());
 
-        const std::string info = Aufrufen(QStringLiteral("pdfinfo"), {pdf});
+        const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
         EXPECT_NE(info.find(std::string("Page size:       ") + f.seite), std::string::npos) << info;
 
-        const std::string fonts = Aufrufen(QStringLiteral("pdffonts"), {pdf});
-        // Every complete page shows symbols: besides the head's, the footer's rail signs and the legend's
-        // marks.
-        EXPECT_TRUE(SchriftEingebettet(fonts, "OPNVSymbole")) << fonts;
+        // Every complete page shows symbols in one of the symbol fonts at least: besides the head's, the
+        // footer's rail signs and the legend's marks.
+        const std::set<std::string> schriften = PdfEingebetteteSchriften(pdf);
+        EXPECT_TRUE(schriften.contains("OPNVSymbole") || schriften.contains("OPNVSymbole2"))
+            << Ausfuehren(QStringLiteral("pdffonts"), {pdf});
 
         const std::string text =
-            Utf8ZuAnsi(Aufrufen(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+            Utf8ZuAnsi(Ausfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
         if (f.standort) {
             EXPECT_NE(text.find("Abfahrten ab"), std::string::npos) << text;
             EXPECT_NE(text.find("Rabenwald, Hauptbahnhof"), std::string::npos) << text;
@@ -165,9 +146,9 @@ TEST_F(HStPlanPdfTest, JedesFormatUndPapierAlsPdf) {
         // Half the printer's resolution is enough to look at the page (pdftoppm took four times as long
         // for the printer's own); the page size is pdfinfo's above.
         const QString bild = BildDatei(name);
-        Aufrufen(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
-                  QStringLiteral("-singlefile"), pdf, bild});
+        Ausfuehren(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, bild});
         const QImage seite(bild + QStringLiteral(".png"));
         ASSERT_FALSE(seite.isNull());
         EXPECT_NEAR(std::min(seite.width(), seite.height()), 2100, 1);  // 21 cm at 100 dots per cm
@@ -196,12 +177,12 @@ TEST_F(HStPlanPdfTest, QRCodeLiestSichAlsTextDerHaltestelle) {
             << plan.GedruckterQRCodeText;
         EXPECT_EQ(plan.GedruckterQRCodeText.find('$'), std::string::npos);
         const QString png = ordner.filePath(QStringLiteral("qr"));
-        Aufrufen(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
-                  QStringLiteral("-singlefile"), pdf, png});
+        Ausfuehren(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, png});
         const std::string gelesen =
-            Aufrufen(QStringLiteral("zbarimg"),
-                     {QStringLiteral("--raw"), QStringLiteral("-q"), png + QStringLiteral(".png")});
+            Ausfuehren(QStringLiteral("zbarimg"),
+                       {QStringLiteral("--raw"), QStringLiteral("-q"), png + QStringLiteral(".png")});
         EXPECT_EQ(gelesen, plan.GedruckterQRCodeText + "\n");
     }
 }
@@ -267,14 +248,14 @@ TEST_F(HStPlanGoldseiteTest, Format6GleichtDerGoldenenSeite) {
     HStPlanPdfSchreiben(plan, pdf.toStdString());
 
     // The fixed clock and data date stand in the footer.
-    const std::string text = Utf8ZuAnsi(Aufrufen(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    const std::string text = Utf8ZuAnsi(Ausfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     EXPECT_NE(text.find("30.11.26 08:15"), std::string::npos) << text;
     EXPECT_NE(text.find("13.12.26 10:05"), std::string::npos) << text;
 
     const QString seiteDatei = ordner.filePath(QStringLiteral("seite"));
-    Aufrufen(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QString::number(GoldDpi), QStringLiteral("-gray"), QStringLiteral("-png"),
-              QStringLiteral("-singlefile"), pdf, seiteDatei});
+    Ausfuehren(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QString::number(GoldDpi), QStringLiteral("-gray"),
+                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, seiteDatei});
     const QImage seite = Grau(QImage(seiteDatei + QStringLiteral(".png")));
     ASSERT_FALSE(seite.isNull());
 

@@ -88,6 +88,27 @@ TEST(QLMNamen, ZusatzUndEndung) {
     EXPECT_EQ(QLMNameMitEndung("/t.d/anruf", ".log"), "/t.d/anruf.log");
 }
 
+// The save dialog opens on the file type chosen at its last use; a cancel keeps it.
+TEST(QLMDateiDialog, OeffnetAufDemZuletztGewaehltenDateityp) {
+    TQLMDateiDialog dialog(true, "CSV-Dateien (*.csv)|*.csv|Protokolldateien (*.log)|*.log|Alle Dateien (*.*)|*.*");
+    std::vector<int> geoeffnet;
+    int antwort = 0;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        geoeffnet.push_back(a.FilterIndex);
+        if (antwort == 0) return static_cast<int>(mrCancel);
+        a.DateiName = "/t/fahrten.log";
+        a.FilterIndex = antwort;
+        return static_cast<int>(mrOk);
+    });
+    antwort = 2;
+    EXPECT_EQ(dialog.Ausfuehren(), std::vector<std::string>{"/t/fahrten.log"});
+    antwort = 0;
+    EXPECT_TRUE(dialog.Ausfuehren().empty());
+    EXPECT_TRUE(dialog.Ausfuehren().empty());
+    EXPECT_EQ(geoeffnet, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(dialog.FilterIndex, 2);
+}
+
 TEST(QLMAktionen, ZaehlungZuAuftraegenTitelFehlerUndVorschlag) {
     TempOrdner tmp;
     tmp.Schreiben("leer.csv", "LINIE;VON\r\n");

@@ -74,6 +74,24 @@ TEST(ZaehlungZuAuftraegen, VorhandeneSBESpalteUndFehlendeFrtID) {
     EXPECT_EQ(zeilen[2], "7;A;B;1;2;;3;4;;;;;;;;;");  // written into the first SBE column
 }
 
+// With SUBID in both lists a count matches only the order of its SUBID; an unmatched count is appended with
+// its PLANNR (both lists have the column) but without its SUBID.
+TEST(ZaehlungZuAuftraegen, SubIDTrenntUndPlanNrWirdAngehaengt) {
+    TCSVDocument a;
+    Fuellen(a, {"LINIE;SUBID;VON;NACH;ABZEIT;ANZEIT;AQUIVGRP;PLANNR", "7;1;A;B;1;2;;P7"});
+    TCSVDocument z;
+    Fuellen(z, {"FRTID;LINIE;SUBID;VON;NACH;ABZEIT;ANZEIT;SBE;NORMAL;PLANNR", "Z1;7;2;A;B;1;2;3;4;P9",
+                "Z2;7;1;A;B;1;2;5;6;P8"});
+    ModalAntworter antworten(mrOk);
+    ASSERT_TRUE(ZaehlungZuAuftraegenZuordnen(a, z));
+    EXPECT_TRUE(antworten.Anfragen.empty());
+    const std::string kopf = "LINIE;SUBID;VON;NACH;ABZEIT;ANZEIT;AQUIVGRP;PLANNR" + Ergebnis + ";AQUIVGRP2";
+    EXPECT_EQ(Zeilen(a), (std::vector<std::string>{kopf, "7;1;A;B;1;2;;P7;5;6;;;;;;;1001",
+                                                   "7;;A;B;1;2;;P9;3;4;;;;;;;"}));
+    EXPECT_EQ(Zeilen(z)[1], "Z1;7;2;A;B;1;2;3;4;P9;");
+    EXPECT_EQ(Zeilen(z)[2], "Z2;7;1;A;B;1;2;5;6;P8;X");
+}
+
 struct TFehlerFall {
     const char* Name;
     std::vector<std::string> Auftraege, Zaehlung;

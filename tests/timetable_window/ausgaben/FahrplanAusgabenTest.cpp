@@ -91,8 +91,9 @@ public:
         if (HStPlanAnzeigeSlot()) HStPlanAnzeigeSlot()(plan, HSt);
     }
     bool UmsteigeknotenZeigen() const override { return Umsteigeknoten; }
-    bool DruckDialog() override {
+    bool DruckDialog(const std::string& titel) override {
         P("DruckDialog");
+        DruckTitel.push_back(titel);
         return DruckDialogOk;
     }
     bool ExportDialog(std::string& datei, int& filterIndex, const std::string& ordner) override {
@@ -180,6 +181,7 @@ public:
     std::vector<int> FahrtMarken;
     bool Umsteigeknoten = false;
     bool DruckDialogOk = true;
+    std::vector<std::string> DruckTitel;  // the job title of each print dialog
     std::string ExportDatei;
     int ExportFilterIndex = 1;
     std::string VorgeschlagenerName;
@@ -455,6 +457,9 @@ protected:
             if (fehler) throw EQdException("Keine Abfahrten gefunden.");
             return std::make_unique<AufnahmeAbAnPlan>(fenster.Protokoll, name);
         };
+        dienste.AbAnPlanDruckTitel = [](bool ankunft, const TAbAnPlanEinstellungen&, const TAbAnPlanAuftrag& a) {
+            return std::string(ankunft ? "Ankunftplan_" : "Abfahrtplan_") + std::to_string(a.HSt1);
+        };
         dienste.AbAnPlanAnzeigen = [this](std::unique_ptr<TAbAnPlanAusgabe> plan) {
             fenster.Protokoll.push_back("Zeigen:" + static_cast<AufnahmeAbAnPlan*>(plan.get())->name);
         };
@@ -484,6 +489,8 @@ TEST_F(AbAnPlanTest, DruckenMitAllenTagenBautDieTypen123) {
     ausgaben.MenuItemAnkunftplanDruckenClick();
     EXPECT_EQ(gebaut, (std::vector<std::string>{"1/0/1,2,3"}));
     EXPECT_TRUE(fenster.Hat("Drucken:1/0/1,2,3:Ankunft"));
+    // Each print dialog is told its job's title.
+    EXPECT_EQ(fenster.DruckTitel, (std::vector<std::string>{"Abfahrtplan_1", "Ankunftplan_1"}));
     // On screen the preset does not count.
     EXPECT_EQ(AbAnPlanVTage(2, false, true), (std::vector<int>{2}));
 }
@@ -819,6 +826,7 @@ TEST_F(ExportTest, BuchfahrplanDruckenAblageUndZwischenablage) {
     ausgaben.MenuItemFTDDruckenClick();
     EXPECT_EQ(fenster.Protokoll,
               (std::vector<std::string>{"DruckDialog", "BuchfahrplanLaden:510H:1::2", "Fahrplanbuchseite"}));
+    EXPECT_EQ(fenster.DruckTitel, (std::vector<std::string>{"Fahrplanbuchseite"}));
 }
 
 // ---- running-time booklet ----
@@ -867,6 +875,7 @@ TEST_F(FahrzeitheftTest, OhneRichtungDreiVersucheDreiTabellenAufZweiSeiten) {
                                                   "Tabelle:7H:Seite 2:0"}));
     EXPECT_EQ(fenster.Drucker.Protokoll, (std::vector<std::string>{"BeginDoc", "NewPage", "EndDoc"}));
     EXPECT_EQ(fenster.Drucker.Titel, "Fahrtzeitheft");
+    EXPECT_EQ(fenster.DruckTitel, (std::vector<std::string>{"Fahrtzeitheft"}));
     EXPECT_EQ(fenster.Drucker.Ausrichtung, 0);
     EXPECT_TRUE(fenster.Hat("Text:Seite 1 wird gedruckt..."));
     EXPECT_EQ(std::filesystem::current_path(), ordner);

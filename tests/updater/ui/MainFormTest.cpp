@@ -91,7 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         TAufrufFall{"DritteIgnoriert", {"a.7z", "ziel\\", "dritte"}, "a.7z", true, "ziel/", true, true},
         TAufrufFall{"MinusAlleinIstLeer", {"-", "ziel\\"}, "", true, "ziel/", true, true},
-        TAufrufFall{"LeeresArgumentZaehltNicht", {"", "ziel\\"}, "ziel/", true, KeinZiel, false, false}),
+        TAufrufFall{"LeeresArgumentZaehltNicht", {"", "ziel\\"}, "ziel/", true, KeinZiel, false, false},
+        // Started by hand with the Linux paths: they are paths, not switches.
+        TAufrufFall{"LinuxPfade",
+                    {"/home/u/update.7z", "/opt/quorada/"},
+                    "/home/u/update.7z",
+                    true,
+                    "/opt/quorada/",
+                    true,
+                    true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- checks of the target -------------------------------------------------------------------------------
@@ -195,6 +203,32 @@ TEST_F(UpdaterFensterTest, AbgelehntesArchivZeigtDieMeldungen) {
     QTest::mouseClick(form->ButtonBeenden, Qt::LeftButton);
     EXPECT_TRUE(shell.Anfragen.empty());
     EXPECT_EQ(beendet, 1);
+}
+
+// A damaged archive, given as the main program passes it (the system's text path) and as a user types it
+// on Linux: the message line names the archive as its source field shows it, in the system's form.
+TEST_F(UpdaterFensterTest, MeldungNenntDasArchivWieDasQuellfeld) {
+    // The update's archive cut short in the download.
+    const fs::path kaputt = temp.Pfad() / "Download" / "kaputt.7z";
+    fs::create_directories(kaputt.parent_path());
+    fs::copy_file(Archiv(), kaputt);
+    fs::resize_file(kaputt, 100);
+    const std::string anzeige = PfadFuerAnzeige(PfadZuText(kaputt));
+    ASSERT_EQ(anzeige.find('\\'), std::string::npos);
+    const auto vorher = Baum(Programm());
+    for (const std::string& quelle : {PfadZuText(kaputt), anzeige}) {
+        auto form = Fenster({quelle, PfadFuerAnzeige(ProgrammText())});
+        form->show();
+        EXPECT_EQ(Text(form->EditQuelle), anzeige);
+        QTest::mouseClick(form->ButtonAktualisieren, Qt::LeftButton);
+        EXPECT_FALSE(form->UpdateErfolgreich);
+        const std::string memo = Memo(*form);
+        const std::string ersteZeile = memo.substr(0, memo.find('\n'));
+        EXPECT_EQ(ersteZeile, "Das Archiv ist beschädigt - " + anzeige);
+        EXPECT_EQ(memo.find('\\'), std::string::npos) << memo;
+        EXPECT_EQ(Baum(Programm()), vorher);
+        if (quelle == anzeige) Bildschirmfoto(*form, "UpdaterArchivBeschaedigt");
+    }
 }
 
 TEST_F(UpdaterFensterTest, DetailsKnopfZeigtUndVerstecktDieMeldungen) {

@@ -19,6 +19,7 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@
 #include "tests/line_outputs/abanplan/AbAnPlanTestNetz.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/darstellung/SymbolTexte.h"
 #include "timetable/haltestellen/Haltestellen.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 #include "timetable_window/ui/FahrplanForm.h"
@@ -342,6 +344,39 @@ TEST_F(AbAnPlanFormTest, DruckdateiAusDemDialogGiltNurFuerDiesenDruck) {
     EXPECT_TRUE(DateiInhalt(gewaehlt) == QByteArray("Ankunftplan")) << "the chosen file was overwritten";
     const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {vorher, QStringLiteral("-")});
     EXPECT_NE(text.find("Abfahrt Rabenwald Marktplatz"), std::string::npos) << text.substr(0, 300);
+    AbAnSchliessen(f);
+}
+
+// Both plans printed through the print dialog into a PDF file, as a user prints them: the line column
+// shows the framed line numbers in the program's symbol fonts, which the file embeds, and the column
+// headings stand apart, as on the screen.
+TEST_F(AbAnPlanFormTest, DruckDurchDenDialogZeigtLinienInDenSymbolschriften) {
+    ASSERT_TRUE(SymbolSchriftenBereit());
+    TAbAnPlanForm* f = Oeffnen();
+    struct TPlanDruck {
+        QAction* Befehl;
+        const char* Datei;
+        const char* Kopf;       // the column headings, each apart from the next (the arrival plan mirrored)
+        const char* Linien[2];  // framed line numbers (the symbol font gives their digits back)
+    };
+    const TPlanDruck faelle[] = {
+        {f->PopupItemAbfahrtplanDrucken, "abfahrtplan", "Abfahrt +Linie +in Richtung", {"[510]", "[__1__]"}},
+        {f->MenuItemAnkunftplanDrucken, "ankunftplan", "aus Richtung +Linie +Ankunft", {"[_T2_]", "[__1__]"}},
+    };
+    QTemporaryDir ordner;
+    for (const TPlanDruck& fall : faelle) {
+        SCOPED_TRACE(fall.Datei);
+        const QString pdf = ordner.filePath(QString::fromLatin1(fall.Datei) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(DurchDenDruckdialogInDatei([&] { fall.Befehl->trigger(); }, pdf));
+        const std::set<std::string> schriften = PdfEingebetteteSchriften(pdf);
+        EXPECT_TRUE(schriften.contains("OPNVSymbole")) << Ausfuehren(QStringLiteral("pdffonts"), {pdf});
+        EXPECT_TRUE(schriften.contains("OPNVSymbole2")) << Ausfuehren(QStringLiteral("pdffonts"), {pdf});
+        const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"),
+                                                {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(std::regex_search(text, std::regex(fall.Kopf))) << text.substr(0, 600);
+        for (const char* linie : fall.Linien) EXPECT_NE(text.find(linie), std::string::npos) << linie;
+        EXPECT_FALSE(PdfSeiteAlsBild(pdf, std::string("AbAnPlan_Druckdialog_") + fall.Datei, 70).isNull());
+    }
     AbAnSchliessen(f);
 }
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/druck/ProgrammSchriften.h"
 #include "foundation/system/Text1252.h"
 #include "line_outputs/linienskizze/SkizzenExporte.h"
 #include "line_outputs/linienskizze/SkizzenPunkte.h"
@@ -442,6 +443,27 @@ TEST_F(LinienskizzenFormTest, DruckdateiAusDemDialogGiltNurFuerDiesenDruck) {
     }
     EXPECT_TRUE(DateiInhalt(gewaehlt) == QByteArray("Erster Druck")) << "the chosen file was overwritten";
     EXPECT_EQ(PdfFeld(Ausfuehren(QStringLiteral("pdfinfo"), {vorher}), "Pages"), "1");
+}
+
+// The sketch printed through the print dialog into a PDF file, with the program's fonts installed as the
+// program installs them: its title shows the framed line number in the symbol font, which the file
+// embeds, as the window and the picture copied from it do.
+TEST_F(LinienskizzenFormTest, DruckDurchDenDialogZeigtDenLinienkasten) {
+    ASSERT_EQ(ProgrammSchriftenInstallieren(ProgrammVerzeichnis, *TmpFont1, *TmpFont2, *TmpFont3, false), "");
+    ASSERT_TRUE(SymbolSchriftenBereit());
+    TLinienskizzenForm* f = LinienskizzeZeigen("510H", 1);
+    ASSERT_NE(f, nullptr);
+    QApplication::processEvents();
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("skizze.pdf"));
+    ASSERT_TRUE(
+        DurchDenDruckdialogInDatei([&] { QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton); }, pdf));
+    EXPECT_TRUE(PdfEingebetteteSchriften(pdf).contains("OPNVSymbole2"))
+        << Ausfuehren(QStringLiteral("pdffonts"), {pdf});
+    const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    // The symbol font gives the framed number back as "[510]".
+    EXPECT_NE(text.find("[510]"), std::string::npos) << text.substr(0, 300);
+    EXPECT_FALSE(PdfSeiteAlsBild(pdf, "Linienskizze_Druckdialog", 70).isNull());
 }
 
 TEST_F(LinienskizzenFormTest, DruckenKopierenUndExporte) {

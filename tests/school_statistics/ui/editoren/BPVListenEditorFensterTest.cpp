@@ -15,8 +15,13 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
 #include <filesystem>
+#include <ostream>
 #include <set>
 
+#include "foundation/druck/Canvas.h"
+#include "foundation/druck/EnhCanvas.h"
+#include "foundation/listen/IntegerList.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/MyDrawGrid.h"
 #include "school_statistics/listen/BPVGruppenMitglieder.h"
@@ -27,8 +32,8 @@
 #include "school_statistics/ui/editoren/BPVSuchenDialog.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/Programmstart.h"
-#include "settings/module/BPVEinstellungen.h"
 #include "settings/ablage/WindowData.h"
+#include "settings/module/BPVEinstellungen.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
@@ -109,15 +114,16 @@ TEST_F(BPVEditorFensterTest, SchulenEditorAufDemBeispiel) {
     for (const int b : {20, 30, 200}) Bpv().SchulenEditorColWidths.Add(b);
     EXPECT_TRUE(EditorBedienen<TBPVSchulenEditor>(&SchulenEditorZeigen, [&](TBPVSchulenEditor& e) {
         EXPECT_TRUE(e.isModal());
-        EXPECT_EQ(Titel(e), "Schulen - " + ProgrammVerzeichnis + "Schülerstatistik\\Schulen.csv");
+        EXPECT_EQ(Titel(e),
+                  "Schulen - " + PfadFuerAnzeige(ProgrammVerzeichnis + "Schülerstatistik\\Schulen.csv"));
         TBPVListenEditorModell& m = e.Modell();
         ASSERT_EQ(m.Tabelle->Count(), 4);
         EXPECT_EQ(e.DrawGridDokument->RowCount(), 5);
         EXPECT_EQ(e.DrawGridDokument->ColCount(), 27);
-        // Stored widths: column 1 and 2 from the setting, the rest the default.
+        // Stored widths: column 1 and 2 from the setting, the rest fitted to their texts.
         EXPECT_EQ(e.DrawGridDokument->ColWidth(1), 30);
         EXPECT_EQ(e.DrawGridDokument->ColWidth(2), 200);
-        EXPECT_EQ(e.DrawGridDokument->ColWidth(3), 40);
+        EXPECT_GT(e.DrawGridDokument->ColWidth(3), 40);
         EXPECT_EQ(m.ZellText(2, 1), "Rabenwald, Gymnasium am Schulzentrum");
         EXPECT_EQ(m.ZellText(1, 1), "  X");
         EXPECT_EQ(m.ZellText(1, 4), "");
@@ -443,84 +449,103 @@ TEST_F(BPVEditorFensterTest, SchulenAktivieren) {
 
 namespace {
 
+// ---- what the user sees on opening ----
+
+struct TEditorFall {
+    const char* Name;
+    bool (*Oeffnen)(QWidget*);
+    std::string TBPVEinstellungen::*Datei;
+    TIntegerList TBPVEinstellungen::*Breiten;
+    const char* Praefix;
+    int Spalte;  // a column of texts for the current cell
+};
+
+void PrintTo(const TEditorFall& fall, std::ostream* aus) {
+    *aus << fall.Name;
+}
+
+class BPVEditorAnsichtTest : public BPVEditorFensterTest,
+                             public ::testing::WithParamInterface<TEditorFall> {};
+
+// The cell font of the editors (Arial, 10 pt) on the grid's own device.
+std::unique_ptr<TCanvas> ZellenSchrift(TMyDrawGrid& grid) {
+    auto canvas = std::make_unique<TCanvas>(grid.viewport(), false);
+    canvas->Font.Name = "Arial";
+    canvas->Font.SetSize(10);
+    canvas->Font.Style = 0;
+    return canvas;
+}
+
+// How far two colours lie apart (sum of the channel differences).
+int Abstand(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Opened as the user opens it, with no widths stored: the caption names the file as the system writes
+// paths, every text of the grid fits its column, and the current cell of the focused grid shows its text
+// in the highlight text colour on the highlight colour.
+TEST_P(BPVEditorAnsichtTest, PfadSpaltenbreitenUndAktuelleZelle) {
+    const TEditorFall& fall = GetParam();
+    KopieVerwenden();
+    (Bpv().*fall.Breiten).Clear();
+    const std::string datei = Bpv().*fall.Datei;
+    EXPECT_TRUE(EditorBedienen<TBPVListenEditor>(fall.Oeffnen, [&](TBPVListenEditor& e) {
+        EXPECT_EQ(Titel(e), fall.Praefix + PfadFuerAnzeige(datei));
+        EXPECT_EQ(Titel(e).find('\\'), std::string::npos) << Titel(e);
+
+        TMyDrawGrid& grid = *e.DrawGridDokument;
+        TBPVListenEditorModell& m = e.Modell();
+        ASSERT_GT(m.Tabelle->Count(), 1);
+        auto canvas = ZellenSchrift(grid);
+        TEnhCanvas enh(canvas.get());
+        const int pfeil = grid.SortNachUntenBMP().width();
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            // The header keeps room for the sort arrow of a column that sorts.
+            const int kopf = grid.ColWidth(c) - 3 - (m.SortierungVonSpalte(c) != 0 ? pfeil : 0);
+            EXPECT_EQ(enh.TruncateText(m.ZellText(c, 0), kopf, false), m.ZellText(c, 0)) << "Spalte " << c;
+            for (int r = 1; r < grid.RowCount(); ++r)
+                EXPECT_EQ(enh.TruncateText(m.ZellText(c, r), grid.ColWidth(c) - 2, false), m.ZellText(c, r))
+                    << "Spalte " << c << ", Zeile " << r;
+        }
+
+        grid.SetRow(1);
+        grid.SetCol(fall.Spalte);
+        grid.SetLeftCol(1);
+        e.activateWindow();
+        grid.setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(grid.hasFocus());
+        const QImage bild = Bildschirmfoto(e, std::string("BPVEditorAktuelleZelle") + fall.Name);
+        const QImage zellen = grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = grid.CellRect(fall.Spalte, 1);
+        ASSERT_FALSE(r.isEmpty());
+        const QRgb grund = grid.palette().color(QPalette::Highlight).rgb();
+        const QRgb schrift = grid.palette().color(QPalette::HighlightedText).rgb();
+        ASSERT_GT(Abstand(grund, schrift), 150);
+        int aufGrund = 0, inSchrift = 0, alle = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = zellen.pixel(x, y);
+                ++alle;
+                if (Abstand(p, grund) < 30) ++aufGrund;
+                if (Abstand(p, schrift) < 60) ++inSchrift;
+            }
+        // Text on the cell's background: most of the cell is the background, the glyphs stand out on it.
+        EXPECT_GT(aufGrund, alle / 2) << m.ZellText(fall.Spalte, 1);
+        EXPECT_GT(inSchrift, alle / 50) << m.ZellText(fall.Spalte, 1);
+        EXPECT_LT(inSchrift, alle / 2) << m.ZellText(fall.Spalte, 1);
+        EXPECT_GT(BildFarben(bild), 5);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editoren, BPVEditorAnsichtTest,
+    ::testing::Values(TEditorFall{"Schulen", &SchulenEditorZeigen, &TBPVEinstellungen::SchulenFilename,
+                                  &TBPVEinstellungen::SchulenEditorColWidths, "Schulen - ", 2},
+                      TEditorFall{"Schueler", &SchulerEditorZeigen, &TBPVEinstellungen::SchulerFilename,
+                                  &TBPVEinstellungen::SchulerEditorColWidths, "Schüler - ", 1},
+                      TEditorFall{"Gruppen", &GruppenEditorZeigen, &TBPVEinstellungen::GruppenFilename,
+                                  &TBPVEinstellungen::GruppenEditorColWidths, "Gruppen - ", 1}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
-
-TEST_F(BPVSchulenDialogTest, NeueHaltestelleBehaeltAssNummerOhneImportfrage) {
-    BPVOrtWahlSetzen([](QWidget*, const std::string&, const std::array<bool, 10>&, std::string& name, int& art) {
-        name = "Markt";
-        art = 1;
-        return true;
-    });
-    const int ass = schule.HstASS[0];
-    ASSERT_NE(ass, 0);
-    DialogAntwort<TBPVSchulenDialog> antwort([](TBPVSchulenDialog& d) {
-        d.BitBtnHSt[0]->click();
-        EXPECT_EQ(QStringZuAnsi(d.EditHSt[0]->text()), "Markt");
-        d.ButtonOK->click();
-        return d.result();
-    });
-    ASSERT_TRUE(SchuleBearbeiten(nullptr, schule, false, false, verlassen));
-    EXPECT_TRUE(antwort.Meldungen.empty());
-    EXPECT_EQ(schule.HstName[0], "Markt");
-    EXPECT_EQ(schule.HstASS[0], ass);
-    BPVOrtWahlSetzen({});
-}
-
-TEST_F(BPVEditorFensterTest, UmlautSuche) {
-    TBPVSchulen schulen;
-    for (const char* name : {"Zentralschule", "Ährenfeld, Grundschule", "Berufsschule"}) {
-        auto s = std::make_unique<TBPVSchule>(0, &schulen);
-        s->Schulname = name;
-        s->HstName[0] = "Markt";
-        schulen.Add(std::move(s));
-    }
-    schulen.SaveToFile(kopie.Text() + "Schulen.csv");
-    Bpv().SchulenFilename = kopie.Text() + "Schulen.csv";
-    EXPECT_TRUE(EditorBedienen<TBPVSchulenEditor>(&SchulenEditorZeigen, [&](TBPVSchulenEditor& e) {
-        // "ä" finds "Ä" through the search dialog.
-        DialogAntwort<TBPVSuchenDialog> suche([](TBPVSuchenDialog& d) {
-            d.EditFahrer->setText(QString(QChar(0xE4)));
-            d.ButtonOK->click();
-            return d.result();
-        }, mrNo);
-        // The menu command (F8 reaches a window only once it is active, which an offscreen window
-        // opened last need not be).
-        e.Aktion("MenuItemSuchen")->trigger();
-        EXPECT_EQ(suche.Aufrufe, 1);
-        ASSERT_EQ(suche.Meldungen.size(), 1u);
-        EXPECT_EQ(suche.Meldungen[0], "Suchtext #BBBä#bbb gefunden. \r\rWeiter suchen?");
-        EXPECT_EQ(e.Modell().ZellText(2, e.DrawGridDokument->Row()), "Ährenfeld, Grundschule");
-
-    }));
-}
-
-TEST_F(BPVEditorFensterTest, PlatzUndSpaltenbreitenBeiJederAenderung) {
-    KopieVerwenden();
-    TWindowData& platz = QuoradaEinstellungen->Desktop().BPVSchulerEditorFormData;
-    platz.Clear();
-    Bpv().SchulerEditorColWidths.Clear();
-    EXPECT_TRUE(EditorBedienen<TBPVSchulerEditor>(&SchulerEditorZeigen, [&](TBPVSchulerEditor& e) {
-        e.resize(700, 380);
-        QApplication::processEvents();
-        EXPECT_EQ(platz.GetBounds().Right - platz.GetBounds().Left, 700);
-        EXPECT_EQ(platz.GetBounds().Bottom - platz.GetBounds().Top, 380);
-        // A column made optimal is stored at once, before the window closes.
-        e.DrawGridDokument->SetCol(1);
-        e.MenuItemSpaltenbreiteOptimalClick();
-        ASSERT_EQ(Bpv().SchulerEditorColWidths.Count(), e.DrawGridDokument->ColCount());
-        EXPECT_EQ(Bpv().SchulerEditorColWidths[1], e.DrawGridDokument->ColWidth(1));
-        // A border dragged in the grid: the width is stored when the mouse button is released.
-        e.DrawGridDokument->SetColWidth(2, 123);
-        QTest::mouseRelease(e.DrawGridDokument->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_EQ(Bpv().SchulerEditorColWidths[2], 123);
-        // Maximised: the state is stored, the normal bounds stay.
-        e.showMaximized();
-        QApplication::processEvents();
-        EXPECT_EQ(platz.GetState(), TWindowData::StateMaximiert);
-        EXPECT_EQ(platz.GetBounds().Right - platz.GetBounds().Left, 700);
-        e.showNormal();
-        QApplication::processEvents();
-        EXPECT_EQ(platz.GetState(), TWindowData::StateNormal);
-    }));
-}

@@ -1203,8 +1203,8 @@ TEST_F(MainFormFahrtwunschTest, MehrUmsteigezeitSuchtOhneDenZuKurzenUebergang) {
 }
 
 // A via stop that the best journey's first vehicle passes: the journey through it stays in that vehicle,
-// split into two legs of the same trip. Staying in the vehicle is no transfer: the transfer row between
-// the two legs shows no waiting time and no "!", and no tight-transfer note follows.
+// split into two legs of the same trip. Staying in the vehicle is no transfer: no transfer row between
+// the two legs, no waiting time and no "!", and no tight-transfer note follows.
 TEST_F(MainFormFahrtwunschTest, UeberHaltestelleImSelbenFahrzeugIstKeinUmstieg) {
     ModalAntworter antworter([this](TModalAnfrage& a) { return Antworten(a); });
     Starten([&](TMainForm& f) {
@@ -1244,12 +1244,12 @@ TEST_F(MainFormFahrtwunschTest, UeberHaltestelleImSelbenFahrzeugIstKeinUmstieg) 
         const std::vector<std::string> codes = fenster->ListBoxFahrt->Codes();
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "M1"), 0);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "M2"), 0);
-        // The transfer row after the first leg's arrival: empty.
+        // No transfer row after the first leg's arrival, and no transfer text there.
         int ankunft = 0;
         for (int i = 1; i <= anzeige.Anzahl() && ankunft == 0; ++i)
             if (anzeige.Punkt(i)->Art == 3) ankunft = i;
         ASSERT_GT(ankunft, 0);
-        EXPECT_NE(std::find(codes.begin(), codes.end(), "U" + std::to_string(ankunft)), codes.end());
+        EXPECT_EQ(std::find(codes.begin(), codes.end(), "U" + std::to_string(ankunft)), codes.end());
         EXPECT_EQ(UmstiegszeileText(fenster->ListBoxFahrt->Daten(), ankunft, 0, false), "");
         Bildschirmfoto(*fenster, "FahrtenAusgabeForm_UeberImSelbenFahrzeug");
     });

@@ -35,6 +35,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
+#include "tests/shell/ui/fahrt/SuchBefehlImTest.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
@@ -105,12 +106,9 @@ protected:
         ergebnis = std::make_unique<TGepruefteErgebnisse>(umgebung, &hauptfenster);
         // The command lives as long as the window, as the main window's does: the result window points at
         // its copy of the request.
-        TSuchBefehlFenster fenster;
-        fenster.Ergebnis = [this]() -> TErgebnisAusgabe& { return *ergebnis; };
-        fenster.TreiberAnlegen = [this]() -> std::unique_ptr<TSuchTreiber> {
-            return std::make_unique<TFensterSuchTreiber>(umgebung, &hauptfenster);
-        };
-        befehl = std::make_unique<TSuchBefehl>(*wunsch, umgebung, std::move(fenster));
+        befehl = std::make_unique<TSuchBefehl>(
+            *wunsch, umgebung,
+            SuchBefehlFenster([this]() -> TErgebnisAusgabe& { return *ergebnis; }, umgebung, &hauptfenster));
     }
     void TearDown() override {
         ergebnis.reset();

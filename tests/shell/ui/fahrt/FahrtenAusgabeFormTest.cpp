@@ -527,12 +527,15 @@ TEST_F(FahrtenAusgabeFormTest, EinWeiterfahrendesFahrzeugZeigtKeinLinienzeichen)
     form->NachSucheZeigen();
     QApplication::processEvents();
     TFahrtDetailListe* liste = form->ListBoxFahrt;
-    ASSERT_EQ(liste->Codes(), (std::vector<std::string>{"E", "P1", "P2", "U2", "P3", "P4", "U4", "P5", "P6", "D",
-                                                        "G", "T", "Z", "S"}));
+    // The stop where line 5 goes on is a row of its ride (the departure there has none) without a transfer
+    // row; the transfer to line 12 has its row.
+    ASSERT_EQ(liste->Codes(),
+              (std::vector<std::string>{"E", "P1", "P2", "P4", "U4", "P5", "P6", "D", "G", "T", "Z", "S"}));
     // The staying-in-the-vehicle transfer has no text; the transfer to line 12 has its 5 minutes.
     EXPECT_EQ(UmstiegszeileText(liste->Daten(), 2, 0, false), "");
     EXPECT_EQ(UmstiegszeileText(liste->Daten(), 4, 0, false), " 5 min");
-    // The departure rows: the band of the line badge and direction is painted for P1 and P5, not for P3.
+    // The band of the line badge and direction is painted for the departures P1 and P5, not for the stop
+    // where the vehicle goes on (P2) nor for the arrival P4.
     const QImage bild = Bildschirmfoto(liste, "FahrtenAusgabeForm_Weiterfahrt");
     const int w = QFontMetrics(liste->font()).horizontalAdvance(QLatin1Char('x'));
     auto bandGemalt = [&](int zeile) {
@@ -544,8 +547,9 @@ TEST_F(FahrtenAusgabeFormTest, EinWeiterfahrendesFahrzeugZeigtKeinLinienzeichen)
         return grau > 5;
     };
     EXPECT_TRUE(bandGemalt(1));
-    EXPECT_FALSE(bandGemalt(4));
-    EXPECT_TRUE(bandGemalt(7));
+    EXPECT_FALSE(bandGemalt(2));
+    EXPECT_FALSE(bandGemalt(3));
+    EXPECT_TRUE(bandGemalt(5));
 }
 
 // "Dru&cker einrichten...": a PDF file picked in the set-up is not kept as the target of the prints that
