@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
