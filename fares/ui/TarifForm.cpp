@@ -153,8 +153,7 @@ TTarifForm::TTarifForm(QWidget* owner) : QMainWindow(owner, Qt::Window) {
         DialogPlatzieren(this, &::DesktopEinstellungen->TarifForm, true);
     else {
         const QSize schirm = BildschirmGroesse();
-        if (width() < schirm.width() && height() < schirm.height())
-            move((schirm.width() - width()) / 2, (schirm.height() - height()) / 2);
+        if (width() < schirm.width() && height() < schirm.height()) FormBildschirmMitte(this);
     }
     MenuStatusAktualisieren();
 }

@@ -88,3 +88,21 @@ bool VerzeichnisExistiert(const std::string& textPfad) {
     std::error_code ec;
     return fs::is_directory(DateiPfad(textPfad), ec);
 }
+
+std::string OrdnerTeil(const std::string& textPfad) {
+    const std::size_t trenner = textPfad.find_last_of("\\/");
+    return trenner == std::string::npos ? std::string() : textPfad.substr(0, trenner + 1);
+}
+
+std::string DateinameTeil(const std::string& textPfad) {
+    const std::size_t trenner = textPfad.find_last_of("\\/");
+    return trenner == std::string::npos ? textPfad : textPfad.substr(trenner + 1);
+}
+
+std::size_t EndungsPunkt(const std::string& textPfad) {
+    const std::size_t trenner = textPfad.find_last_of("\\/");
+    const std::size_t punkt = textPfad.find_last_of('.');
+    if (punkt == std::string::npos || (trenner != std::string::npos && punkt < trenner))
+        return std::string::npos;
+    return punkt;
+}

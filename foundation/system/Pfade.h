@@ -16,5 +16,13 @@ std::string PfadZuText(const std::filesystem::path& pfad);
 // "\" becomes "/".
 std::string PfadFuerAnzeige(const std::string& textPfad);
 
+// The parts of a text path, split at its last separator ("\" or "/"): the folder with that separator
+// ("C:\Daten\" of "C:\Daten\Liste.csv"), empty when there is none; the file name behind it, the whole
+// text when there is none; and the position of the extension's dot, the last "." of the file name (npos
+// when the name has none; a dot in a folder name does not count).
+std::string OrdnerTeil(const std::string& textPfad);
+std::string DateinameTeil(const std::string& textPfad);
+std::size_t EndungsPunkt(const std::string& textPfad);
+
 bool DateiExistiert(const std::string& textPfad);
 bool VerzeichnisExistiert(const std::string& textPfad);

@@ -121,6 +121,13 @@ QSize BildschirmGroesse() {
     return bildschirm ? bildschirm->geometry().size() : QSize();
 }
 
+void FormBildschirmMitte(QWidget* form) {
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    if (!form || !bildschirm) return;
+    const QRect r = bildschirm->geometry();
+    form->move(r.x() + (r.width() - form->width()) / 2, r.y() + (r.height() - form->height()) / 2);
+}
+
 void FormPositionieren(QWidget* form, const QWidget* control, int modus) {
     if (!form) return;
     QSize bildschirm = BildschirmGroesse();

@@ -26,6 +26,11 @@ void FormPositionieren(QWidget* form, const QWidget* control, int modus);
 // last one seen in this run; none before the first window has been framed.
 QMargins FensterRahmen(const QWidget* form);
 
+// Centres the form on the primary screen, halves rounded toward zero: left = the screen's left + (screen
+// width - form width) div 2, top the same way, the form's own size without its frame (a form "centred on
+// the screen"). Nothing without a screen.
+void FormBildschirmMitte(QWidget* form);
+
 // Places the form beside the control's window (FormDanebenBerechnen), in screen coordinates.
 void FormDanebenPositionieren(QWidget* form, const QWidget* control);
 

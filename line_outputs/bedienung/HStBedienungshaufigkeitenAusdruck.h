@@ -1,8 +1,8 @@
 #pragma once
 // THStBedienungshaufigkeitenAusdruck: the one landscape page "Bedienungshäufigkeit" of a stop: a head
 // with the stop, the interval length, the counted kinds and the day, the lines of assigned stops,
-// transport modes, lines and footnotes, a bar chart of the values per interval over the time axis, and a
-// foot with the time of printing and the program.
+// transport modes, lines and footnotes, the bar chart of the values per interval over the time axis, and
+// a foot with the time of printing and the program (timetable_window/werkzeuge/SaeulenDiagrammSeite.h).
 #include <string>
 
 #include "foundation/druck/DruckDokument.h"
@@ -11,10 +11,9 @@
 class THStBedienungshaufigkeiten;
 class THStBedienungshaufigkeitenEinstellungen;
 
-// The value axis for the largest value: top and label step (top 5 in steps of 1 up to 5).
-void BedienungshaeufigkeitSkala(int maxWert, int& oben, int& schritt);
-// The label step of the time axis (in intervals) for the interval length in minutes and the span in
-// hours (span div 60 + 1); at least 1. The tick step is half of it when it is even.
+// The label step of the time axis (in intervals) for the interval length in minutes and the hours begun
+// of the span (span div 60 + 1): SaeulenDiagrammZeitschritte of one hour less; at least 1. The tick step
+// is half of it when it is even.
 void BedienungshaeufigkeitZeitschritte(int laenge, int stunden, int& beschriftung, int& striche);
 // The bar colour of the counted kinds.
 TFarbe BedienungshaeufigkeitFarbe(const THStBedienungshaufigkeitenEinstellungen& e);

@@ -44,6 +44,10 @@ constexpr int CodeBedarf = -1;
 
 constexpr int BuchNachtBus = 12;
 
+// Halves away from zero (std::lround), not to the even neighbour as Runden (foundation/system/Runden.h):
+// the page was laid out with it, and the short timetable (KurzRund, kurzfahrplan/Kurzfahrplan.cpp) and the
+// running-time booklet (HeftRund, fahrzeitheft/FahrzeitheftZeichnen.cpp) round their measures the same
+// way. Kept so that the printed pages stay as they are.
 int Rund(double w) {
     return static_cast<int>(std::lround(w));
 }

@@ -21,6 +21,9 @@
 
 namespace {
 
+// Halves away from zero (std::lround), not to the even neighbour as Runden (foundation/system/Runden.h),
+// as the book-form page (Rund, buchdruck/BuchplanDruck.cpp) and the short timetable (KurzRund,
+// kurzfahrplan/Kurzfahrplan.cpp) round their measures. Kept so that the pages stay as they are.
 int HeftRund(double w) {
     return static_cast<int>(std::lround(w));
 }

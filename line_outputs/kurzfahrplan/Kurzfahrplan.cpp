@@ -22,6 +22,9 @@
 
 namespace {
 
+// Halves away from zero (std::lround), not to the even neighbour as Runden (foundation/system/Runden.h),
+// as the book-form page (Rund, buchdruck/BuchplanDruck.cpp) and the running-time booklet (HeftRund,
+// fahrzeitheft/FahrzeitheftZeichnen.cpp) round their measures. Kept so that the page stays as it is.
 int KurzRund(double w) {
     return static_cast<int>(std::lround(w));
 }

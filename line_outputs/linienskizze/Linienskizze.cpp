@@ -4,14 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/system/Runden.h"
 #include "timetable/grund/Geodaesie.h"
 
 namespace {
-
-// Nearest integer, halves to the even one.
-std::int32_t SkAbbildRunden(double wert) {
-    return static_cast<std::int32_t>(std::nearbyint(wert));
-}
 
 void SkErweitern(const TSimplePunkt& p, std::int32_t& minX, std::int32_t& minY, std::int32_t& maxX,
                std::int32_t& maxY) {
@@ -83,10 +79,10 @@ void TLinienskizze::Abbilden(int links, int oben, int rechts, int unten, int tit
     const double dx = static_cast<double>(maxX) - minX;
     const double dy = static_cast<double>(maxY) - minY;
     const double mass = std::min((rechts - links) / dx, (unten - oben) / dy) * 0.98;
-    const int versatzX = ((rechts - links) - SkAbbildRunden(dx * mass)) / 2;
-    const int versatzY = ((unten - oben) - SkAbbildRunden(dy * mass)) / 2;
-    const auto bildX = [&](double x) { return SkAbbildRunden((x - minX) * mass) + links + versatzX; };
-    const auto bildY = [&](double y) { return unten - versatzY - SkAbbildRunden((y - minY) * mass); };
+    const int versatzX = ((rechts - links) - RundenInt(dx * mass)) / 2;
+    const int versatzY = ((unten - oben) - RundenInt(dy * mass)) / 2;
+    const auto bildX = [&](double x) { return RundenInt((x - minX) * mass) + links + versatzX; };
+    const auto bildY = [&](double y) { return unten - versatzY - RundenInt((y - minY) * mass); };
     const auto setzen = [&](TSimplePunkt& p) {
         p.BildX = bildX(p.X);
         p.BildY = bildY(p.Y);
@@ -106,9 +102,9 @@ void TLinienskizze::Abbilden(int links, int oben, int rechts, int unten, int tit
     for (int i = 0; i < Gebietsbeschriftungen.Count(); ++i) {
         TBeschriftung& b = *Gebietsbeschriftungen.Items(i);
         const TGaussKruegerKoordinate k = GaussKruegerStreifenWechseln(9, b.XKOOR, b.YKOOR);
-        b.BildX = bildX(SkAbbildRunden(k.Rechtswert));
-        b.BildY = bildY(SkAbbildRunden(k.Hochwert));
-        b.Schrifthoehe = SkAbbildRunden(b.SIZEM * mass);
+        b.BildX = bildX(RundenInt(k.Rechtswert));
+        b.BildY = bildY(RundenInt(k.Hochwert));
+        b.Schrifthoehe = RundenInt(b.SIZEM * mass);
     }
 
     TitelY = oben - titelAbstand;
@@ -121,7 +117,7 @@ void TLinienskizze::Abbilden(int links, int oben, int rechts, int unten, int tit
     // Scale bar: a power of ten near a tenth of the width, at least 100 m.
     double laenge = std::pow(10.0, std::nearbyint(std::log10(dx / 10)));
     if (!std::isfinite(laenge) || laenge < 100) laenge = 100;
-    MassstabLaenge = SkAbbildRunden(mass * laenge);
+    MassstabLaenge = RundenInt(mass * laenge);
     MassstabText = MassstabTextVonMetern(static_cast<std::int64_t>(std::llround(laenge)));
 }
 

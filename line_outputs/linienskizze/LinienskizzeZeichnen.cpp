@@ -5,16 +5,13 @@
 #include <cstdlib>
 
 #include "foundation/druck/EnhCanvas.h"
+#include "foundation/system/Runden.h"
 #include "line_outputs/linienskizze/Linienskizze.h"
 #include "settings/ablage/Webadressen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/FarbTabellen.h"
 
 namespace {
-
-std::int32_t SkZeichenRunden(double wert) {
-    return static_cast<std::int32_t>(std::nearbyint(wert));
-}
 
 // Keeps font, pen, brush and text alignment of the canvas and restores them at the end of a layer.
 class TSkEbeneSichern {
@@ -50,7 +47,7 @@ TSkizzenFusszeile TLinienskizze::FusszeileAnordnen(TEnhCanvas& canvas, double zo
     TSkizzenFusszeile l;
     const int h = canvas.TextHeight("X");
     const int rand = canvas.CmToUnitsX(0.2 * zoom);
-    l.Grundlinie = FussY - SkZeichenRunden(0.3 * h);
+    l.Grundlinie = FussY - RundenInt(0.3 * h);
     l.LinksAnfang = RahmenLinks + rand;
     l.LinksEnde = l.LinksAnfang + canvas.EnhTextWidth(std::string(SkizzeFusstext) + ProduktWebAdresse);
     l.RechtsEnde = RahmenRechts - rand;
@@ -67,7 +64,7 @@ TSkizzenFusszeile TLinienskizze::FusszeileAnordnen(TEnhCanvas& canvas, double zo
         l.MassstabRechts = mitte + g / 2 + textBreite;
         l.MassstabOben = grundlinie - h / 3 - h / 5;
     };
-    setzen(SkZeichenRunden(RahmenLinks + (RahmenRechts - RahmenLinks) / 2.0), l.Grundlinie);
+    setzen(RundenInt(RahmenLinks + (RahmenRechts - RahmenLinks) / 2.0), l.Grundlinie);
     if (l.MassstabLinks > l.LinksEnde + rand && l.MassstabRechts < l.RechtsAnfang - rand) return l;
     const int luecke = l.RechtsAnfang - l.LinksEnde - 2 * rand;
     if (luecke > breite + 2) {
@@ -96,7 +93,7 @@ void TLinienskizze::Zeichnen(TEnhCanvas& canvas, bool farbig, double zoom, bool 
             for (int i = 0; i < Gebietsbeschriftungen.Count(); ++i) {
                 const TBeschriftung& b = *Gebietsbeschriftungen.Items(i);
                 canvas.Font().Height = -b.Schrifthoehe;
-                const int punkte = std::abs(SkZeichenRunden(canvas.FontSize()));
+                const int punkte = std::abs(RundenInt(canvas.FontSize()));
                 if (punkte < b.MINSIZEPT || punkte > b.MAXSIZEPT) continue;
                 canvas.Brush().Style = bsClear;
                 canvas.Font().Color =
@@ -132,10 +129,10 @@ void TLinienskizze::Zeichnen(TEnhCanvas& canvas, bool farbig, double zoom, bool 
         canvas.SetTextAlign(TA_BASELINE);
         const int x = RahmenLinks + canvas.CmToUnitsX(0.2 * zoom);
         const int h = canvas.TextHeight("X");
-        const int y = SkZeichenRunden(TitelY + h * 2.5 / 3);
+        const int y = RundenInt(TitelY + h * 2.5 / 3);
         canvas.EnhTextOut(x, y, farbig ? TitelFarbig() : Titel);
         canvas.SetFontSize(12 * zoom);
-        canvas.EnhTextOut(x, y + SkZeichenRunden(1.3 * h), farbig ? UntertitelFarbig() : Untertitel);
+        canvas.EnhTextOut(x, y + RundenInt(1.3 * h), farbig ? UntertitelFarbig() : Untertitel);
     }
 
     // 3. Footer.

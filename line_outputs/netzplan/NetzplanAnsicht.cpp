@@ -1,19 +1,10 @@
 #include "line_outputs/netzplan/NetzplanAnsicht.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
+#include "foundation/system/Runden.h"
 #include "shell/bilder/HinweisBilder.h"
-
-int NetzplanRunden(double wert) {
-    const double ganz = std::floor(wert);
-    const double rest = wert - ganz;
-    if (rest > 0.5) return static_cast<int>(ganz) + 1;
-    if (rest < 0.5) return static_cast<int>(ganz);
-    const int g = static_cast<int>(ganz);
-    return g % 2 == 0 ? g : g + 1;
-}
 
 double NetzplanZoomBegrenzen(double zoom) { return std::clamp(zoom, NetzplanZoomMin, NetzplanZoomMax); }
 
@@ -32,17 +23,17 @@ double NetzplanZoomRad(double zoom, int delta) {
     return zoom;
 }
 
-int NetzplanBildKoordinate(int position, double zoom) { return NetzplanRunden(position / zoom); }
+int NetzplanBildKoordinate(int position, double zoom) { return RundenInt(position / zoom); }
 
-int NetzplanTrefferradius(double zoom) { return NetzplanRunden(6.0 / zoom); }
+int NetzplanTrefferradius(double zoom) { return RundenInt(6.0 / zoom); }
 
 TNetzplanGroesse NetzplanClientGroesse(int bildBreite, int bildHoehe, double zoom, int bildschirmBreite,
                                        int bildschirmHoehe, int panelHoehe) {
-    const int gezeigtBreite = NetzplanRunden(bildBreite * zoom);
-    const int gezeigtHoehe = NetzplanRunden(bildHoehe * zoom);
+    const int gezeigtBreite = RundenInt(bildBreite * zoom);
+    const int gezeigtHoehe = RundenInt(bildHoehe * zoom);
     TNetzplanGroesse g;
-    g.Breite = std::min({bildBreite, gezeigtBreite, NetzplanRunden(0.9 * bildschirmBreite)}) + 4;
-    g.Hoehe = std::min({bildHoehe, gezeigtHoehe, NetzplanRunden(0.9 * bildschirmHoehe)}) + panelHoehe + 4;
+    g.Breite = std::min({bildBreite, gezeigtBreite, RundenInt(0.9 * bildschirmBreite)}) + 4;
+    g.Hoehe = std::min({bildHoehe, gezeigtHoehe, RundenInt(0.9 * bildschirmHoehe)}) + panelHoehe + 4;
     return g;
 }
 
@@ -54,8 +45,8 @@ TNetzplanDruckRechteck NetzplanDruckRechteck(int seitenBreite, int seitenHoehe, 
     r.Bottom = seitenHoehe - h;
     if (bildHoehe <= 0 || aufloesungY <= 0) return r;
     const double w = static_cast<double>(r.Bottom - r.Top) * bildBreite / bildHoehe * aufloesungX / aufloesungY;
-    r.Left = (seitenBreite - NetzplanRunden(w)) / 2;
-    r.Right = (seitenBreite + NetzplanRunden(w)) / 2;
+    r.Left = (seitenBreite - RundenInt(w)) / 2;
+    r.Right = (seitenBreite + RundenInt(w)) / 2;
     return r;
 }
 

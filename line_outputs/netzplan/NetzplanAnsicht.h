@@ -7,9 +7,6 @@
 constexpr double NetzplanZoomMin = 0.25;
 constexpr double NetzplanZoomMax = 3.0;
 
-// Rounds to the nearest integer, halves to the even one.
-int NetzplanRunden(double wert);
-
 double NetzplanZoomBegrenzen(double zoom);
 // One step of the plus / minus commands (square root of 2) and of the wheel with Ctrl (fourth root of 2),
 // within the limits. A plus step only from below the maximum, a minus step only from above the minimum.

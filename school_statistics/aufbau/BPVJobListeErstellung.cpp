@@ -30,11 +30,6 @@ using A = TProtokollArt;
 const char* const WissenStamm = "WISSEN";
 const char* const WissenEndung = ".STR";
 
-std::string OhneOrdner(const std::string& datei) {
-    const auto p = datei.find_last_of("\\/");
-    return p == std::string::npos ? datei : datei.substr(p + 1);
-}
-
 // True the first time a name is seen.
 bool ErstesMal(std::set<std::string>& gemeldet, const std::string& name) { return gemeldet.insert(name).second; }
 
@@ -81,10 +76,7 @@ void SchulnamenAusWISSEN(const std::string& ordner, std::vector<std::string>& na
 
 std::string MeldungenDateiVorschlag(const std::string& gespeicherteJobliste) {
     if (gespeicherteJobliste.empty()) return "Meldungen_Jobliste.rtf";
-    const auto ordner = gespeicherteJobliste.find_last_of("\\/");
-    const auto punkt = gespeicherteJobliste.rfind('.');
-    const bool mitEndung = punkt != std::string::npos && (ordner == std::string::npos || punkt > ordner);
-    return (mitEndung ? gespeicherteJobliste.substr(0, punkt) : gespeicherteJobliste) + ".rtf";
+    return gespeicherteJobliste.substr(0, EndungsPunkt(gespeicherteJobliste)) + ".rtf";
 }
 
 TBPVJobListeErstellung::TBPVJobListeErstellung(TBPVJobListeErstellenDaten& daten, TFarbProtokoll& protokoll)
@@ -183,12 +175,12 @@ bool TBPVJobListeErstellung::Erstellen() {
     for (int i = 0; i < schulen.Count(); ++i)
         if (schulen.Items(i)->Aktiv) ++aktiv;
     FProtokoll.Hinzufuegen(A::Erfolg, std::to_string(schulen.Count()) + " Schulen aus " +
-                                          OhneOrdner(FDaten.SchulenFilename) + " eingelesen, davon " +
+                                          DateinameTeil(FDaten.SchulenFilename) + " eingelesen, davon " +
                                           std::to_string(aktiv) + " aktiv und " +
                                           std::to_string(schulen.Count() - aktiv) + " deaktiviert.");
     schulerListe.LoadFromFileRetry(FDaten.SchulerFilename);
     FProtokoll.Hinzufuegen(A::Erfolg, std::to_string(schulerListe.Count()) + " Schüler aus " +
-                                          OhneOrdner(FDaten.SchulerFilename) + " eingelesen.");
+                                          DateinameTeil(FDaten.SchulerFilename) + " eingelesen.");
     for (int i = 0; i < schulen.Count(); ++i) {
         TBPVSchule& s = *schulen.Items(i);
         if (s.Schulname.size() > BPVSchulnameLaenge) {
@@ -280,7 +272,7 @@ bool TBPVJobListeErstellung::Erstellen() {
         if (Einstellungen) Einstellungen->FahrtwunschlisteFilename = dialog.DateiName;
         if (jobs.SaveToFileRetry(dialog.DateiName)) {
             GespeicherteJobliste = dialog.DateiName;
-            FProtokoll.Hinzufuegen(A::Erfolg, "Jobliste in " + OhneOrdner(dialog.DateiName) + " gespeichert.");
+            FProtokoll.Hinzufuegen(A::Erfolg, "Jobliste in " + DateinameTeil(dialog.DateiName) + " gespeichert.");
             return true;
         }
     }

@@ -27,7 +27,8 @@ TBPVDateiWahlVorgabe BPVDateiWahlVorgabe(const std::string& name) {
         v.DateiName = pfad;
         return v;
     }
-    const auto p = pfad.find_last_of("\\/");
-    if (p != std::string::npos && VerzeichnisExistiert(pfad.substr(0, p))) v.Verzeichnis = pfad.substr(0, p + 1);
+    // The folder of the name when it exists; a name directly below the root keeps the program folder.
+    const std::string ordner = OrdnerTeil(pfad);
+    if (ordner.size() > 1 && VerzeichnisExistiert(ordner)) v.Verzeichnis = ordner;
     return v;
 }

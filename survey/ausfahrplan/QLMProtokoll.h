@@ -1,16 +1,14 @@
 #pragma once
-// The log of a survey run: lines of a kind and a text, shown in colour by a rich-text view (navy
-// information, green success, teal hint, orange warning, red error). The run asks the log after each
+// The log of a survey run: lines of a kind and a text, shown in the colours of the coloured message log
+// of long runs (foundation/text/FarbProtokoll.h, whose kinds these are). The run asks the log after each
 // step whether the user stopped it, and lets the view catch up with pending messages.
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-enum class TQLMMeldungsArt { Information, Erfolg, Hinweis, Warnung, Fehler };
+#include "foundation/text/FarbProtokoll.h"
 
-// The colour of a kind as 0xRRGGBB.
-std::uint32_t QLMMeldungsFarbe(TQLMMeldungsArt art);
+using TQLMMeldungsArt = TProtokollArt;
 
 class TQLMProtokoll {
 public:

@@ -2,28 +2,7 @@
 
 #include "foundation/listen/MyStringList.h"
 #include "foundation/system/ModalSeam.h"
-
-namespace {
-
-// The position of the extension's dot in the file-name part, npos when none.
-std::size_t EndungsPunkt(const std::string& datei) {
-    const std::size_t trenner = datei.find_last_of("\\/");
-    const std::size_t punkt = datei.find_last_of('.');
-    if (punkt == std::string::npos || (trenner != std::string::npos && punkt < trenner)) return std::string::npos;
-    return punkt;
-}
-
-std::string Ordner(const std::string& datei) {
-    const std::size_t trenner = datei.find_last_of("\\/");
-    return trenner == std::string::npos ? std::string() : datei.substr(0, trenner + 1);
-}
-
-std::string Name(const std::string& datei) {
-    const std::size_t trenner = datei.find_last_of("\\/");
-    return trenner == std::string::npos ? datei : datei.substr(trenner + 1);
-}
-
-}  // namespace
+#include "foundation/system/Pfade.h"
 
 TQLMDateiDialog::TQLMDateiDialog(bool speichern, std::string filter) : Speichern(speichern), Filter(std::move(filter)) {}
 
@@ -42,8 +21,8 @@ std::vector<std::string> TQLMDateiDialog::Ausfuehren(const std::string& vorschla
     std::vector<std::string> dateien;
     for (int i = 0; i < mehrere.Count(); ++i) dateien.push_back(mehrere[i]);
     if (dateien.empty()) dateien.push_back(a.DateiName);
-    Verzeichnis = Ordner(dateien.front());
-    DateiName = Name(dateien.front());
+    Verzeichnis = OrdnerTeil(dateien.front());
+    DateiName = DateinameTeil(dateien.front());
     FilterIndex = a.FilterIndex;
     return dateien;
 }

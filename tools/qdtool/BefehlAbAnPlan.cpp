@@ -26,33 +26,13 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/grund/HaltestellenName.h"
 #include "timetable/haltestellen/Haltestellen.h"
+#include "tools/qdtool/BefehlsOptionen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"
 #include "tools/qdtool/ZeichenAnwendung.h"
 
 namespace {
-
-// Takes "--name VALUE" out of the arguments; empty when absent.
-std::string OptionNehmen(TBefehlsArgumente& a, const std::string& name) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != name) continue;
-        if (i + 1 >= a.size() || a[i + 1].empty()) throw EAufrufFehler(name + " erwartet einen Wert.");
-        std::string wert = a[i + 1];
-        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        return wert;
-    }
-    return {};
-}
-
-bool SchalterNehmen(TBefehlsArgumente& a, const std::string& name) {
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] == name) {
-            a.erase(a.begin() + static_cast<std::ptrdiff_t>(i));
-            return true;
-        }
-    return false;
-}
 
 std::string Name(std::int32_t nr) {
     return nr > 0 ? HaltestellenNameBereinigen(Haltestellen->GetName(nr), 1) : std::string("-");
@@ -67,13 +47,15 @@ public:
 }  // namespace
 
 int BefehlAbAnPlan(const TBefehlsArgumente& argumente) {
-    TBefehlsArgumente a = argumente;
-    const std::string pdf = OptionNehmen(a, "--pdf");
-    const std::string haeufigkeit = OptionNehmen(a, "--haeufigkeit");
-    const std::string vtageText = OptionNehmen(a, "--vtage");
-    const std::string datumText = OptionNehmen(a, "--datum");
-    const std::string ueberText = OptionNehmen(a, "--ueber");
-    const bool ankunft = SchalterNehmen(a, "--ankunft");
+    TBefehlsOptionen optionen(argumente);
+    std::string pdf, haeufigkeit, vtageText, datumText, ueberText;
+    optionen.Wert("--pdf", pdf, false);
+    optionen.Wert("--haeufigkeit", haeufigkeit, false);
+    optionen.Wert("--vtage", vtageText, false);
+    optionen.Wert("--datum", datumText, false);
+    optionen.Wert("--ueber", ueberText, false);
+    const bool ankunft = optionen.Schalter("--ankunft");
+    const TBefehlsArgumente& a = optionen.Rest();
     if (a.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     if (vtageText.empty() == datumText.empty()) throw EAufrufFehler("Entweder --vtage oder --datum angeben.");
 

@@ -18,24 +18,13 @@
 #include "line_outputs/bildfahrplan/BildfahrplanPdf.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
+#include "tools/qdtool/BefehlsOptionen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
 
 namespace {
-
-// Takes "--name VALUE" out of the arguments; false when absent.
-bool OptionNehmen(TBefehlsArgumente& a, const std::string& name, std::string& wert) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != name) continue;
-        if (i + 1 >= a.size()) throw EAufrufFehler(name + " erwartet einen Wert.");
-        wert = a[i + 1];
-        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        return true;
-    }
-    return false;
-}
 
 std::string Zeit(int hhmm) {
     return HHMMZuText(hhmm);
@@ -44,13 +33,14 @@ std::string Zeit(int hhmm) {
 }  // namespace
 
 int BefehlBildfahrplan(const TBefehlsArgumente& argumente) {
-    TBefehlsArgumente a = argumente;
+    TBefehlsOptionen optionen(argumente);
     std::string text, pdf, kurs = TBildfahrplan::KeinKurs;
     int von = 0, bis = 2930;
-    if (OptionNehmen(a, "--von", text)) von = UhrzeitArgument(text);
-    if (OptionNehmen(a, "--bis", text)) bis = UhrzeitArgument(text);
-    OptionNehmen(a, "--kurs", kurs);
-    if (OptionNehmen(a, "--pdf", pdf) && pdf.empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
+    if (optionen.Wert("--von", text)) von = UhrzeitArgument(text);
+    if (optionen.Wert("--bis", text)) bis = UhrzeitArgument(text);
+    optionen.Wert("--kurs", kurs);
+    if (optionen.Wert("--pdf", pdf) && pdf.empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
+    const TBefehlsArgumente& a = optionen.Rest();
     if (a.size() != 3) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     int vtag = 0;
     if (!GanzeZahlLesen(a[2], vtag) || vtag < 1 || vtag > 7)

@@ -15,6 +15,7 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/haltestellen/Haltestellen.h"
+#include "tools/qdtool/BefehlsOptionen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/ZeichenAnwendung.h"
@@ -53,15 +54,10 @@ void HeftPdfSchreiben(std::vector<std::unique_ptr<TFahrzeitheftTabelle>>& tabell
 int BefehlFahrzeitheft(const TBefehlsArgumente& argumente) {
     if (argumente.size() < 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     const std::string& linie = argumente[1];
+    TBefehlsOptionen optionen(argumente, 2);
     std::string pdf;
-    for (std::size_t i = 2; i < argumente.size(); ++i) {
-        if (argumente[i] == "--pdf" && i + 1 < argumente.size() && !argumente[i + 1].empty())
-            pdf = argumente[++i];
-        else if (argumente[i] == "--pdf")
-            throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
-        else
-            throw EAufrufFehler("Unbekannte Option: " + argumente[i]);
-    }
+    optionen.Datei("--pdf", pdf);
+    optionen.KeineWeiteren();
     const TSystemLaden system(argumente[0]);
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
     std::vector<std::string> schluessel{linie};

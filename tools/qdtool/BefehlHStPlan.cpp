@@ -30,6 +30,7 @@
 #include "timetable/haltestellen/Haltestellen.h"
 #include "timetable/kalender/QuoradaKalender.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
+#include "tools/qdtool/BefehlsOptionen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"
@@ -116,23 +117,12 @@ void KolonneAusgeben(const THaltestellenfahrplan& h) {
 }  // namespace
 
 int BefehlHStPlan(const TBefehlsArgumente& argumente) {
-    TBefehlsArgumente a = argumente;
+    TBefehlsOptionen optionen(argumente);
     std::string pdf;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != "--pdf") continue;
-        if (i + 1 >= a.size() || a[i + 1].empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
-        pdf = a[i + 1];
-        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        break;
-    }
+    optionen.Datei("--pdf", pdf);
     int layout = -1;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != "--layout") continue;
-        if (i + 1 >= a.size() || !GanzeZahlLesen(a[i + 1], layout) || layout < 0 || layout > 7)
-            throw EAufrufFehler("--layout erwartet eine Zahl von 0 bis 7.");
-        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        break;
-    }
+    optionen.Zahl("--layout", layout, 0, 7);
+    const TBefehlsArgumente& a = optionen.Rest();
     if (a.size() != 4) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     const std::string& linie = a[1];
     int vtag = 0, zeile = 0;

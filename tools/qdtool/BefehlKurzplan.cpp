@@ -16,6 +16,7 @@
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/haltestellen/Haltestellen.h"
+#include "tools/qdtool/BefehlsOptionen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/ZeichenAnwendung.h"
@@ -30,15 +31,10 @@ int BefehlKurzplan(const TBefehlsArgumente& argumente) {
     int zeile = 0;
     if (!GanzeZahlLesen(argumente[3], zeile) || zeile < 1 || zeile > 150)
         throw EAufrufFehler("Ungültige Zeile: " + argumente[3]);
+    TBefehlsOptionen optionen(argumente, 4);
     std::string pdf;
-    for (std::size_t i = 4; i < argumente.size(); ++i) {
-        if (argumente[i] == "--pdf" && i + 1 < argumente.size() && !argumente[i + 1].empty())
-            pdf = argumente[++i];
-        else if (argumente[i] == "--pdf")
-            throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
-        else
-            throw EAufrufFehler("Unbekannte Option: " + argumente[i]);
-    }
+    optionen.Datei("--pdf", pdf);
+    optionen.KeineWeiteren();
     const TSystemLaden system(argumente[0]);
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
     auto kurz = std::make_unique<TKurzfahrplan>();

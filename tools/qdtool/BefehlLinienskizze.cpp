@@ -24,23 +24,13 @@
 #include "line_outputs/linienskizze/SkizzenExporte.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/SymbolTexte.h"
+#include "tools/qdtool/BefehlsOptionen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"
 #include "tools/qdtool/ZeichenAnwendung.h"
 
 namespace {
-
-bool SkizzenOption(TBefehlsArgumente& a, const std::string& name, std::string& wert) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != name) continue;
-        if (i + 1 >= a.size()) throw EAufrufFehler(name + " erwartet einen Wert.");
-        wert = a[i + 1];
-        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        return true;
-    }
-    return false;
-}
 
 std::string FarbName(TFarbe farbe) {
     if (farbe == SkizzeGruen) return "gruen";
@@ -69,14 +59,16 @@ std::string SkizzenTitel(const std::string& linien, bool farbig) {
 }  // namespace
 
 int BefehlLinienskizze(const TBefehlsArgumente& argumente) {
-    TBefehlsArgumente a = argumente;
+    TBefehlsOptionen optionen(argumente);
     std::string text, pdf, leaflet, hstDatei;
     int vtag = 0;
-    if (SkizzenOption(a, "--vtag", text) && (!GanzeZahlLesen(text, vtag) || vtag < 0 || vtag > 9))
+    if (optionen.Wert("--vtag", text) && (!GanzeZahlLesen(text, vtag) || vtag < 0 || vtag > 9))
         throw EAufrufFehler("Ungültiger Verkehrstag: " + text);
-    if (SkizzenOption(a, "--pdf", pdf) && pdf.empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
-    if (SkizzenOption(a, "--leaflet", leaflet) && leaflet.empty()) throw EAufrufFehler("--leaflet erwartet einen Dateinamen.");
-    if (SkizzenOption(a, "--hst", hstDatei) && hstDatei.empty()) throw EAufrufFehler("--hst erwartet einen Dateinamen.");
+    if (optionen.Wert("--pdf", pdf) && pdf.empty()) throw EAufrufFehler("--pdf erwartet einen Dateinamen.");
+    if (optionen.Wert("--leaflet", leaflet) && leaflet.empty())
+        throw EAufrufFehler("--leaflet erwartet einen Dateinamen.");
+    if (optionen.Wert("--hst", hstDatei) && hstDatei.empty()) throw EAufrufFehler("--hst erwartet einen Dateinamen.");
+    const TBefehlsArgumente& a = optionen.Rest();
     if (a.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
 
     const TSystemLaden system(a[0]);

@@ -102,6 +102,19 @@ befehl_gemeinsam nodes nodes "$ordner" 1 1
 befehl_gemeinsam hstplan hstplan "$ordner" R7H 1 1
 befehl_gemeinsam hstplan5 hstplan "$ordner" R7H 1 1 --layout 5
 befehl_gemeinsam hstplan-fehler hstplan "$ordner" R7H 1 99
+# Options read by the shared option reader (tools/qdtool/BefehlsOptionen.h): a value missing or empty, a
+# file name missing or empty, a number out of its range, an option left over, an option before the fixed
+# arguments. Each is refused before the folder is loaded.
+befehl_gemeinsam opt-wert abanplan "$ordner" 1 --vtage
+befehl_gemeinsam opt-wert-leer abanplan "$ordner" 1 --datum ""
+befehl_gemeinsam opt-wert-bild bildfahrplan "$ordner" 510 1 --von
+befehl_gemeinsam opt-datei hstplan "$ordner" R7H 1 1 --pdf ""
+befehl_gemeinsam opt-datei-fehlt kurzplan "$ordner" 510H 1 1 --pdf
+befehl_gemeinsam opt-datei-skizze linienskizze "$ordner" 510 --leaflet ""
+befehl_gemeinsam opt-zahl hstplan "$ordner" R7H 1 1 --layout 8
+befehl_gemeinsam opt-unbekannt fahrzeitheft "$ordner" 510 --pdf "$ordner/opt.pdf" --ohne
+befehl_gemeinsam opt-zuviel bildfahrplan "$ordner" 510 1 --ohne
+befehl_gemeinsam opt-vorn hstplan "$ordner" --layout 5 R7H 1 1
 befehl_gemeinsam buchplan buchplan "$ordner" T2H 1
 befehl_gemeinsam buchplan1 buchplan "$ordner" 1H 1
 befehl_gemeinsam buchplan-ohne buchplan "$ordner" T2H 1 --ohne-takte --fahrten 1,2 --zeilen 1-3
@@ -457,6 +470,22 @@ pruefe hstplan-regional "$ordner/hstplan5.txt" "  1  5.04 A"
 pruefe hstplan-regional "$ordner/hstplan5.txt" "Kennung: HSTP00R70400000000R7TAB"
 gescheitert hstplan-fehler || { echo "FEHLER: hstplan ohne Zeile gelang"; fehler=1; }
 pruefe hstplan-fehler "$ordner/hstplan-fehler.txt" "Fahrplan verschwunden."
+optionsfehler() {  # NAME of the queued command, expected message
+    gescheitert "$1" || { echo "FEHLER: $1 gelang"; fehler=1; }
+    pruefe "$1" "$ordner/$1.txt" "$2"
+}
+optionsfehler opt-wert "--vtage erwartet einen Wert."
+optionsfehler opt-wert-leer "--datum erwartet einen Wert."
+optionsfehler opt-wert-bild "--von erwartet einen Wert."
+optionsfehler opt-datei "--pdf erwartet einen Dateinamen."
+optionsfehler opt-datei-fehlt "--pdf erwartet einen Dateinamen."
+optionsfehler opt-datei-skizze "--leaflet erwartet einen Dateinamen."
+optionsfehler opt-zahl "--layout erwartet eine Zahl von 0 bis 7."
+optionsfehler opt-unbekannt "Unbekannte Option: --ohne"
+optionsfehler opt-zuviel "Falsche Zahl von Argumenten."
+[ -e "$ordner/opt.pdf" ] && { echo "FEHLER: fahrzeitheft mit unbekannter Option druckte"; fehler=1; }
+ok opt-vorn || { echo "FEHLER: hstplan mit --layout vor den Argumenten"; cat "$ordner/opt-vorn.txt"; fehler=1; }
+pruefe opt-vorn "$ordner/opt-vorn.txt" "Kennung: HSTP00R70400000000R7TAB"
 # The departure and arrival plan of Rabenwald Hbf, Monday to Friday: one line per entry.
 ok abanplan || { echo "FEHLER: abanplan"; cat "$ordner/abanplan.txt"; fehler=1; }
 pruefe abanplan "$ordner/abanplan.txt" "Ab-/Anplan Rabenwald Hbf [1], "

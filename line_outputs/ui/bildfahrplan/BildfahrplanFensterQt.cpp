@@ -1,7 +1,5 @@
 #include "line_outputs/ui/bildfahrplan/BildfahrplanFensterQt.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -10,17 +8,7 @@
 #include "foundation/ui/AllgAnzeigeForm.h"
 #include "foundation/ui/DBDruckForm.h"
 #include "foundation/ui/EnhPrinter.h"
-
-namespace {
-
-void BildschirmMitte(QWidget* form) {
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect flaeche = schirm->availableGeometry();
-        form->move(flaeche.center() - QPoint(form->width() / 2, form->height() / 2));
-    }
-}
-
-}  // namespace
+#include "foundation/ui/FormHelfer.h"
 
 TBildfahrplanWarteFenster::TBildfahrplanWarteFenster(QWidget* owner) : FOwner(owner) {}
 
@@ -59,7 +47,7 @@ bool TBildfahrplanDruckFensterQt::DruckerWaehlen() {
 
 TDruckFortschritt& TBildfahrplanDruckFensterQt::FortschrittOeffnen() {
     FFortschritt = std::make_unique<TDBDruckForm>(FOwner);
-    BildschirmMitte(FFortschritt.get());
+    FormBildschirmMitte(FFortschritt.get());
     FFortschritt->show();
     return *FFortschritt;
 }

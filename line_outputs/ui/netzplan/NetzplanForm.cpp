@@ -24,6 +24,7 @@
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Pfade.h"
+#include "foundation/system/Runden.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckzielWahren.h"
 #include "foundation/ui/EnhPrinter.h"
@@ -322,7 +323,7 @@ void TNetzplanForm::BildZeigen() {
         ImageNetzplan->resize(0, 0);
         return;
     }
-    const QSize groesse(NetzplanRunden(FBildBreite * FZoom), NetzplanRunden(FBildHoehe * FZoom));
+    const QSize groesse(RundenInt(FBildBreite * FZoom), RundenInt(FBildHoehe * FZoom));
     ImageNetzplan->setPixmap(QPixmap::fromImage(
         groesse == FBild.size() ? FBild : FBild.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     ImageNetzplan->resize(groesse);

@@ -10,6 +10,7 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FarbProtokollAnsicht.h"
@@ -24,15 +25,6 @@
 #include "settings/module/BPVEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-
-namespace {
-
-std::string OhneOrdner(const std::string& datei) {
-    const auto p = datei.find_last_of("\\/");
-    return p == std::string::npos ? datei : datei.substr(p + 1);
-}
-
-}  // namespace
 
 TBPVJoblisteAbarbeitenDialog::TBPVJoblisteAbarbeitenDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("BPVJoblisteAbarbeitenDialog"));
@@ -114,11 +106,11 @@ bool TBPVJoblisteAbarbeitenDialog::Abarbeiten() {
     }
     TBPVJobListe jobs;
     if (!jobs.LoadFromFileRetry(jobDatei) || jobs.Count() == 0) {
-        Meldungen.Hinzufuegen(TProtokollArt::Fehler, "Keine Jobs aus " + OhneOrdner(jobDatei) + " gelesen.");
+        Meldungen.Hinzufuegen(TProtokollArt::Fehler, "Keine Jobs aus " + DateinameTeil(jobDatei) + " gelesen.");
         return false;
     }
     Meldungen.Hinzufuegen(TProtokollArt::Erfolg,
-                          std::to_string(jobs.Count()) + " Jobs aus " + OhneOrdner(jobDatei) + " eingelesen.");
+                          std::to_string(jobs.Count()) + " Jobs aus " + DateinameTeil(jobDatei) + " eingelesen.");
     Meldungen.Hinzufuegen(TProtokollArt::Information, "Verbindungen werden gesucht...");
     TPlanerUmgebung umgebung;
     PlanerUmgebungBinden(umgebung);
@@ -146,7 +138,7 @@ bool TBPVJoblisteAbarbeitenDialog::Abarbeiten() {
         BPVEinstellungen->FahrtwunschlisteFilename = jobDatei;
         BPVEinstellungen->SelektiveStatistikDaten.ErgebnisDateiname = ergebnisDatei;
     }
-    Meldungen.Hinzufuegen(TProtokollArt::Erfolg, "Ergebnisse in " + OhneOrdner(ergebnisDatei) + " gespeichert.");
+    Meldungen.Hinzufuegen(TProtokollArt::Erfolg, "Ergebnisse in " + DateinameTeil(ergebnisDatei) + " gespeichert.");
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FarbProtokollAnsicht.h"
@@ -208,13 +209,8 @@ bool TBPVJobListeErstellenDialog::MeldungenSpeichern() {
     anfrage.Filter = "RTF-Dokumente (*.rtf)|*.rtf|Alle Dateien (*.*)|*.*";
     anfrage.StandardEndung = "rtf";
     const std::string vorschlag = MeldungenDateiVorschlag(GespeicherteJobliste);
-    const auto p = vorschlag.find_last_of("\\/");
-    if (p != std::string::npos) {
-        anfrage.Verzeichnis = vorschlag.substr(0, p + 1);
-        anfrage.DateiName = vorschlag.substr(p + 1);
-    } else {
-        anfrage.DateiName = vorschlag;
-    }
+    anfrage.Verzeichnis = OrdnerTeil(vorschlag);
+    anfrage.DateiName = DateinameTeil(vorschlag);
     if (ModalAusfuehren(anfrage) != mrOk || anfrage.DateiName.empty()) return false;
     try {
         Meldungen.RtfSpeichern(anfrage.DateiName);

@@ -1,10 +1,8 @@
 #include "shell/ui/anfrage/TagEingabeDialog.h"
 
 #include <QtCore/QEvent>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
 #include <QtGui/QTextCharFormat>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -278,9 +276,7 @@ TTagEingabeDialog::TTagEingabeDialog(QWidget* parent) : QDialog(parent) {
     MyCalendar1->SetCalendarDate(HeuteDatum());
     RadioButtonClick();
     adjustSize();
-    // Centred on the screen, halves rounded toward zero.
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move((s->geometry().width() - width()) / 2, (s->geometry().height() - height()) / 2);
+    FormBildschirmMitte(this);
 }
 
 void TTagEingabeDialog::AssistentModusSetzen(bool assistent) {

@@ -1,10 +1,7 @@
 #include "shell/ui/anfrage/UhrzeitEingabeDialog.h"
 
 #include <QtCore/QTimer>
-#include <QtGui/QGuiApplication>
-#include <algorithm>
 #include <QtGui/QRegularExpressionValidator>
-#include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -12,13 +9,14 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
-
+#include <algorithm>
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Nummerntexte.h"
+#include "foundation/ui/FormHelfer.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/Hilfe.h"
@@ -208,9 +206,7 @@ TUhrzeitEingabeDialog::TUhrzeitEingabeDialog(TGrundEinstellungen& grund, QWidget
     connect(Timer1, &QTimer::timeout, this, &TUhrzeitEingabeDialog::JetztAnzeigen);
     Timer1->start();
 
-    // Centred on the screen, halves rounded toward zero.
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move((s->geometry().width() - width()) / 2, (s->geometry().height() - height()) / 2);
+    FormBildschirmMitte(this);
     const int jetzt = Jetzt();
     ZeitSetzen(0, jetzt, jetzt);
     CheckBoxAnkunftBisAlsVoreinstellung->setChecked(FGrund.ImmerAufAnkunftBis);

@@ -1,19 +1,18 @@
 #include "shell/ui/start/StartUpForm.h"
 
 #include <QtCore/QEvent>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include "foundation/druck/OeffnenMitMeldung.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/ShellAusfuehren.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/MyProgressBar.h"
-#include "foundation/druck/OeffnenMitMeldung.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 
 namespace {
@@ -61,10 +60,7 @@ TStartUpForm::TStartUpForm(const TStartUpTexte& texte, QWidget* parent) : QDialo
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quorada"));
     setFixedSize(316, 219);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    FormBildschirmMitte(this);
     PanelHintergrund = Panel(this, "PanelHintergrund", rect(), QColor(255, 255, 255));
     PanelRandOben = Panel(PanelHintergrund, "PanelRandOben", QRect(0, 0, 316, 6), QColor(57, 166, 243));
     PanelRandUnten = Panel(PanelHintergrund, "PanelRandUnten", QRect(0, 213, 316, 6), QColor(57, 166, 243));

@@ -11,14 +11,15 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
 
 #include "foundation/druck/MyMessageDlg.h"
+#include "foundation/system/BeimVerlassen.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/FarbProtokollAnsicht.h"
 #include "foundation/ui/FormHelfer.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/GlobaleEinstellungen.h"
@@ -40,14 +41,13 @@ W* Benannt(W* w, const char* name) {
     return w;
 }
 
-// The log of the window: coloured lines in the rich-text view, the stop flag of the window.
+// The log of the window: the coloured message log shown by the window's view, the stop flag of the
+// window.
 class TFormProtokoll : public TQLMProtokoll {
 public:
-    TFormProtokoll(QTextEdit* ansicht, const bool& abbrechen) : ansicht_(ansicht), abbrechen_(abbrechen) {}
-    void Meldung(TQLMMeldungsArt art, const std::string& text) override {
-        ansicht_->setTextColor(QColor::fromRgb(QLMMeldungsFarbe(art)));
-        ansicht_->append(Q(text));
-    }
+    TFormProtokoll(TFarbProtokoll& meldungen, QWidget* ansicht, const bool& abbrechen)
+        : meldungen_(meldungen), ansicht_(ansicht), abbrechen_(abbrechen) {}
+    void Meldung(TQLMMeldungsArt art, const std::string& text) override { meldungen_.Hinzufuegen(art, text); }
     void Weiter() override {
         ansicht_->setFocus();
         QCoreApplication::processEvents();
@@ -55,7 +55,8 @@ public:
     bool Abgebrochen() const override { return abbrechen_; }
 
 private:
-    QTextEdit* ansicht_;
+    TFarbProtokoll& meldungen_;
+    QWidget* ansicht_;
     const bool& abbrechen_;
 };
 
@@ -122,8 +123,7 @@ TQLMFahrtenlisteExportierenForm::TQLMFahrtenlisteExportierenForm(TQLMEinstellung
     raster->setColumnStretch(1, 1);
     haupt->addWidget(bevel);
 
-    RichEditMeldungen = Benannt(new QTextEdit(this), "RichEditMeldungen");
-    RichEditMeldungen->setReadOnly(true);
+    RichEditMeldungen = Benannt(new TFarbProtokollAnsicht(this), "RichEditMeldungen");
     RichEditMeldungen->setMinimumHeight(200);
     auto* meldungen = new QLabel(Q("Meldungen:"), this);
     meldungen->setBuddy(RichEditMeldungen);
@@ -220,7 +220,10 @@ void TQLMFahrtenlisteExportierenForm::ButtonStartenClick() {
 }
 
 void TQLMFahrtenlisteExportierenForm::Exportieren() {
-    RichEditMeldungen->clear();
+    // The view shows the run's log from its start (empty) and keeps its lines after the run.
+    TFarbProtokoll meldungen;
+    RichEditMeldungen->Verbinden(meldungen);
+    const TBeimVerlassen loesen([this] { RichEditMeldungen->Loesen(); });
     FLaeuft = true;
     FAbbrechen = false;
     ButtonSchliessen->setText(Q("Abbrechen"));
@@ -234,7 +237,7 @@ void TQLMFahrtenlisteExportierenForm::Exportieren() {
     optionen.NichtFussnoten.Assign(FEinstellungen.NichtFussnoten);
     optionen.NurZeitschichtFahrten = FEinstellungen.NurZeitschichtFahrten;
     optionen.FahrtenlisteDir = FEinstellungen.FahrtenlisteDir;
-    TFormProtokoll protokoll(RichEditMeldungen, FAbbrechen);
+    TFormProtokoll protokoll(meldungen, RichEditMeldungen, FAbbrechen);
     QLMFahrtenlisteExportieren(FGesamtfahrplan, optionen, FFussnoten, protokoll);
 }
 

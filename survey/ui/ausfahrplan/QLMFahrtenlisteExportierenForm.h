@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
+class TFarbProtokollAnsicht;
 class QWidget;
 class TFussnoten;
 class TGesamtfahrplan;
@@ -32,7 +32,7 @@ public:
 
     QLineEdit* EditZielverzeichnis = nullptr;
     QPushButton* ButtonZielverzeichnis = nullptr;
-    QTextEdit* RichEditMeldungen = nullptr;
+    TFarbProtokollAnsicht* RichEditMeldungen = nullptr;
     QLineEdit* EditNichtFussnoten = nullptr;
     QComboBox* ComboBoxZeitschichten = nullptr;
     QLabel* LabelZeitschichtenSchema = nullptr;

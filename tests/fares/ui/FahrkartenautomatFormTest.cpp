@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -26,6 +25,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/fares/TicketFahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/tarif/Fahrpreise.h"
@@ -242,17 +242,12 @@ TEST_F(FahrkartenautomatFormTest, DruckenDesFensters) {
     QTest::mouseClick(form->ButtonDrucken, Qt::LeftButton);
     EXPECT_EQ(druckdialoge, 1);
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished(30000);
-    EXPECT_TRUE(
-        QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:           1")));
+    EXPECT_TRUE(QString::fromStdString(Ausfuehren(QStringLiteral("pdfinfo"), {pdf}))
+                    .contains(QStringLiteral("Pages:           1")));
     // The picture on the page: rendered, it is more than a blank page.
-    QProcess bild;
-    bild.start(QStringLiteral("pdftoppm"),
+    Ausfuehren(QStringLiteral("pdftoppm"),
                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
                 QStringLiteral("-singlefile"), pdf, ordner.filePath(QStringLiteral("seite"))});
-    bild.waitForFinished(30000);
     const QImage seite(ordner.filePath(QStringLiteral("seite.png")));
     ASSERT_FALSE(seite.isNull());
     EXPECT_GT(BildFarben(seite), 4);

@@ -19,35 +19,13 @@
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/FensterPlatz.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/common/XSitzung.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 
 namespace {
-
-std::string AutomatPlatzText(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
-// Lets the window system place and frame a window just shown: offscreen at once; on a real display until
-// its frame has stood still for a moment.
-void AutomatPlatzAbwarten(QWidget* fenster) {
-    QApplication::processEvents();
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
-    [[maybe_unused]] const bool gezeigt = QTest::qWaitForWindowExposed(fenster, 3000);
-    QRect vorher;
-    QElapsedTimer uhr;
-    uhr.start();
-    int ruhig = 0;
-    while (uhr.elapsed() < 3000 && ruhig < 4) {
-        QTest::qWait(25);
-        const QRect jetzt = fenster->frameGeometry();
-        ruhig = jetzt == vorher && jetzt != fenster->geometry() ? ruhig + 1 : 0;
-        vorher = jetzt;
-    }
-}
 
 class FahrkartenautomatPlatz : public ::testing::Test {
 protected:
@@ -57,7 +35,7 @@ protected:
     TFahrkartenautomatForm* Oeffnen() {
         FahrkartenautomatFormOffnen(nullptr);
         auto* f = qobject_cast<TFahrkartenautomatForm*>(KomponenteSuchen("FahrkartenautomatForm"));
-        if (f) AutomatPlatzAbwarten(f);
+        if (f) FensterPlatzAbwarten(f);
         return f;
     }
     void Schliessen() {
@@ -71,13 +49,13 @@ protected:
         // is small).
         const QRect rahmen = f->frameGeometry();
         EXPECT_TRUE(rahmen.top() >= schirm.top() && rahmen.bottom() <= schirm.bottom())
-            << AutomatPlatzText(rahmen) << " on " << AutomatPlatzText(schirm);
+            << FensterPlatzText(rahmen) << " on " << FensterPlatzText(schirm);
         if (rahmen.width() <= schirm.width()) {
-            EXPECT_TRUE(schirm.contains(rahmen)) << AutomatPlatzText(rahmen) << " on " << AutomatPlatzText(schirm);
+            EXPECT_TRUE(schirm.contains(rahmen)) << FensterPlatzText(rahmen) << " on " << FensterPlatzText(schirm);
         }
         const QRect knopf(f->ButtonSchliessen->mapToGlobal(QPoint(0, 0)), f->ButtonSchliessen->size());
         EXPECT_TRUE(knopf.top() >= schirm.top() && knopf.bottom() <= schirm.bottom())
-            << "button " << AutomatPlatzText(knopf) << " on " << AutomatPlatzText(schirm);
+            << "button " << FensterPlatzText(knopf) << " on " << FensterPlatzText(schirm);
         EXPECT_TRUE(f->rect().contains(QRect(f->ButtonSchliessen->mapTo(f, QPoint(0, 0)), f->ButtonSchliessen->size())))
             << "button cut by the window";
     }
@@ -100,7 +78,7 @@ TEST_F(FahrkartenautomatPlatz, OhneGespeichertenPlatzGanzAufDemBildschirm) {
     Schliessen();
     f = Oeffnen();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->frameGeometry(), rahmen) << AutomatPlatzText(f->frameGeometry()) << " after " << AutomatPlatzText(rahmen);
+    EXPECT_EQ(f->frameGeometry(), rahmen) << FensterPlatzText(f->frameGeometry()) << " after " << FensterPlatzText(rahmen);
 }
 
 TEST_F(FahrkartenautomatPlatz, EinZuHoherGespeicherterPlatzPasstAufDenBildschirm) {

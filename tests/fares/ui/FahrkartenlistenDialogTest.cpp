@@ -3,7 +3,6 @@
 // price list printed to PDF (caption at 2 cm, rows from 4.88 cm every 0.48 cm, continued on a new page).
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -28,6 +27,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/fares/TicketFahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 
@@ -150,10 +150,8 @@ struct TPdfWort {
 };
 
 std::vector<TPdfWort> PdfWoerter(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = QString::fromStdString(
+        Ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     std::vector<TPdfWort> woerter;
     int seite = 0;
     const QRegularExpression re(

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
 #include <QtPrintSupport/QPrinter>
@@ -56,6 +55,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
@@ -64,10 +64,7 @@
 namespace {
 
 std::string BeispielPdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QStringZuAnsi(QString::fromUtf8(p.readAllStandardOutput()));
+    return AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 class TarifFensterBeispielTest : public ::testing::Test {

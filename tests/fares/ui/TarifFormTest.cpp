@@ -3,7 +3,6 @@
 // a search that misses fare rows, printing the answer to PDF and collecting it in the print tray.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
@@ -35,6 +34,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/OhneDrucker.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/XSitzung.h"
 #include "tests/fares/TicketFahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
@@ -43,10 +43,7 @@
 namespace {
 
 std::string PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QStringZuAnsi(QString::fromUtf8(p.readAllStandardOutput()));
+    return AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 class TarifFormTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 // the grid, the copy or the print object), and "&Weitere..." opening the ticket overview.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
 #include <QtTest/QTest>
@@ -31,16 +30,14 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/fares/TicketFahrpreise.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {
 
 std::string ZeitkartenPdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QStringZuAnsi(QString::fromUtf8(p.readAllStandardOutput()));
+    return AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 class ZeitkartenDialogTest : public ::testing::Test {

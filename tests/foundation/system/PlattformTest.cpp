@@ -48,6 +48,36 @@ TEST(Pfade, NeueNamenBleibenWieGegebenUndUmlauteWerdenUtf8) {
     EXPECT_EQ(PfadZuText(std::filesystem::path("a/Fahrpl\xC3\xA4ne")), "a\\Fahrpläne");
 }
 
+struct PfadTeileFall {
+    const char* Name;
+    const char* Pfad;
+    const char* Ordner;
+    const char* Datei;
+    std::size_t Punkt;
+};
+
+class PfadTeile : public ::testing::TestWithParam<PfadTeileFall> {};
+
+TEST_P(PfadTeile, OrdnerDateinameUndEndungsPunkt) {
+    const PfadTeileFall& f = GetParam();
+    EXPECT_EQ(OrdnerTeil(f.Pfad), f.Ordner);
+    EXPECT_EQ(DateinameTeil(f.Pfad), f.Datei);
+    EXPECT_EQ(EndungsPunkt(f.Pfad), f.Punkt);
+    EXPECT_EQ(OrdnerTeil(f.Pfad) + DateinameTeil(f.Pfad), f.Pfad);  // nothing lost at the cut
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PfadTeile,
+    ::testing::Values(PfadTeileFall{"Backslash", "C:\\Daten\\Liste.csv", "C:\\Daten\\", "Liste.csv", 14},
+                      PfadTeileFall{"Schraegstrich", "/t/anruf.csv", "/t/", "anruf.csv", 8},
+                      PfadTeileFall{"Gemischt", "a/b\\c.d", "a/b\\", "c.d", 5},
+                      PfadTeileFall{"NurName", "Fahrten.csv", "", "Fahrten.csv", 7},
+                      PfadTeileFall{"PunktImOrdner", "/t.d/anruf", "/t.d/", "anruf", std::string::npos},
+                      PfadTeileFall{"ZweiPunkte", "C:\\x.y\\a.b.csv", "C:\\x.y\\", "a.b.csv", 10},
+                      PfadTeileFall{"OrdnerOhneName", "Daten\\", "Daten\\", "", std::string::npos},
+                      PfadTeileFall{"Leer", "", "", "", std::string::npos}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(Fehler, EinAusgabefehlerNenntDieDatei) {
     try {
         throw EInOutError("HALT_1", "Datei nicht gefunden");

@@ -53,6 +53,29 @@ TEST(FormHelfer, BildschirmIstBekannt) {
     EXPECT_GT(bildschirm.height(), 300);
 }
 
+// Centred on the screen with the form's own size, halves rounded toward zero: a form one pixel wider than
+// the screen stays at 0 rather than going to -1.
+TEST(FormHelfer, FormBildschirmMitte) {
+    const QSize bildschirm = BildschirmGroesse();
+    struct Fall {
+        int Breite, Hoehe;
+    };
+    for (const Fall f : {Fall{301, 201}, Fall{300, 200}, Fall{bildschirm.width() + 1, 50},
+                         Fall{40, bildschirm.height() + 3}}) {
+        QWidget form;
+        form.resize(f.Breite, f.Hoehe);
+        form.move(5, 6);
+        FormBildschirmMitte(&form);
+        EXPECT_EQ(form.pos(), QPoint((bildschirm.width() - f.Breite) / 2, (bildschirm.height() - f.Hoehe) / 2))
+            << f.Breite << " x " << f.Hoehe;
+    }
+    QWidget breit;
+    breit.resize(bildschirm.width() + 1, 10);
+    FormBildschirmMitte(&breit);
+    EXPECT_EQ(breit.x(), 0);
+    FormBildschirmMitte(nullptr);  // nothing to place
+}
+
 TEST(FormHelfer, FormPositionierenUeberDemBesitzer) {
     const auto erstes = RahmenBekanntMachen();
     auto besitzer = Form("Besitzer", QRect(100, 100, 300, 240));

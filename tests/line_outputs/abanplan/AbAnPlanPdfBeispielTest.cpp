@@ -3,7 +3,6 @@
 // texts; a cancel after the first page leaves no file. The first page is kept as a picture.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <filesystem>
 #include <string>

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
+#include "timetable_window/werkzeuge/SaeulenDiagrammSeite.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ struct SkalaFall {
 class BedienungshaeufigkeitenSkala : public ::testing::TestWithParam<SkalaFall> {};
 TEST_P(BedienungshaeufigkeitenSkala, ObenUndSchritt) {
     int oben = 0, schritt = 0;
-    BedienungshaeufigkeitSkala(GetParam().max, oben, schritt);
+    SaeulenDiagrammSkala(GetParam().max, oben, schritt);
     EXPECT_EQ(oben, GetParam().oben);
     EXPECT_EQ(schritt, GetParam().schritt);
 }
@@ -187,6 +187,26 @@ TEST(BedienungshaeufigkeitenZeitschritte, NieNullAuchBeiLangenIntervallen) {
     EXPECT_EQ(f, 1);
     BedienungshaeufigkeitZeitschritte(10, 1, k, f);
     EXPECT_EQ(k, 1);
+}
+
+// The service frequencies count the hours begun (span div 60 + 1), the shared chart whole hours: at each
+// bracket edge the two give the same steps one hour apart.
+TEST(BedienungshaeufigkeitenZeitschritte, BegonneneStundenSindGanzeStundenPlusEins) {
+    for (const int laenge : {1, 5, 10, 15, 30, 60}) {
+        for (const int stunden : {1, 2, 3, 4, 6, 7, 12, 13, 18, 19, 25}) {
+            int k = 0, f = 0, e = 0, s = 0;
+            BedienungshaeufigkeitZeitschritte(laenge, stunden, k, f);
+            SaeulenDiagrammZeitschritte(laenge, stunden - 1, e, s);
+            EXPECT_EQ(k, e) << laenge << " min, " << stunden << " h";
+            EXPECT_EQ(f, s) << laenge << " min, " << stunden << " h";
+        }
+    }
+    int k = 0, f = 0;
+    BedienungshaeufigkeitZeitschritte(10, 4, k, f);  // 3 whole hours: a label every 15 minutes
+    EXPECT_EQ(k, 1);
+    BedienungshaeufigkeitZeitschritte(5, 19, k, f);  // 18 whole hours: every 2 hours
+    EXPECT_EQ(k, 24);
+    EXPECT_EQ(f, 12);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
+#include "foundation/system/Runden.h"
 #include "foundation/text/Codepage.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "line_outputs/netzplan/NetzplanAnsicht.h"
@@ -121,9 +122,9 @@ TEST(NetzplanAnsicht, ZoomStufenUndGrenzen) {
 }
 
 TEST(NetzplanAnsicht, RundenTrefferradiusUndBildkoordinaten) {
-    EXPECT_EQ(NetzplanRunden(2.5), 2);
-    EXPECT_EQ(NetzplanRunden(3.5), 4);
-    EXPECT_EQ(NetzplanRunden(2.4999), 2);
+    EXPECT_EQ(RundenInt(2.5), 2);
+    EXPECT_EQ(RundenInt(3.5), 4);
+    EXPECT_EQ(RundenInt(2.4999), 2);
     EXPECT_EQ(NetzplanTrefferradius(1.0), 6);
     EXPECT_EQ(NetzplanTrefferradius(3.0), 2);
     EXPECT_EQ(NetzplanTrefferradius(0.25), 24);

@@ -50,4 +50,16 @@ TEST_F(BPVDateiWahlTest, DreiVorgabenDesDateiwaehlers) {
     EXPECT_EQ(nichts.Verzeichnis, programm.Text());
 }
 
+// An absolute name: its folder when that exists, in either separator; a name directly below the root
+// keeps the program folder.
+TEST_F(BPVDateiWahlTest, VorgabeZuEinemAbsolutenNamen) {
+    const std::string ordner = PfadZuText(programm.Pfad());
+    const auto mitSchraegstrich = BPVDateiWahlVorgabe(PfadFuerAnzeige(ordner) + "/Schülerstatistik/Neu.csv");
+    EXPECT_EQ(mitSchraegstrich.DateiName, "");
+    EXPECT_EQ(mitSchraegstrich.Verzeichnis, PfadFuerAnzeige(ordner) + "/Schülerstatistik/");
+    const auto wurzel = BPVDateiWahlVorgabe("\\Neu.csv");
+    EXPECT_EQ(wurzel.DateiName, "");
+    EXPECT_EQ(wurzel.Verzeichnis, programm.Text());
+}
+
 }  // namespace

@@ -29,6 +29,7 @@
 #include "shell/ui/fahrt/FahrtenAusgabeForm.h"
 #include "shell/ui/fahrt/RuckfahrtZeitDialog.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/FensterPlatz.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/common/XSitzung.h"
@@ -40,36 +41,13 @@ namespace {
 
 constexpr int Durchgaenge = 10;
 
-// Lets the window system place and frame a window that was just shown: offscreen at once; on a real
-// display until its frame has stood still for a moment (four readings 25 ms apart).
-void Abwarten(QWidget* fenster) {
-    QApplication::processEvents();
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
-    [[maybe_unused]] const bool gezeigt = QTest::qWaitForWindowExposed(fenster, 3000);
-    QRect vorher;
-    QElapsedTimer uhr;
-    uhr.start();
-    int ruhig = 0;
-    while (uhr.elapsed() < 3000 && ruhig < 4) {
-        QTest::qWait(25);
-        const QRect jetzt = fenster->frameGeometry();
-        ruhig = jetzt == vorher && jetzt != fenster->geometry() ? ruhig + 1 : 0;
-        vorher = jetzt;
-    }
-}
-
-std::string Text(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
 // The frames of the runs are all the frame of the first, and the first stands where the record said.
 void AlleGleich(const std::vector<QRect>& rahmen, const QPoint& gespeichert, const std::string& fenster) {
     ASSERT_EQ(rahmen.size(), static_cast<std::size_t>(Durchgaenge)) << fenster;
-    EXPECT_EQ(rahmen[0].topLeft(), gespeichert) << fenster << ": " << Text(rahmen[0]);
+    EXPECT_EQ(rahmen[0].topLeft(), gespeichert) << fenster << ": " << FensterPlatzText(rahmen[0]);
     for (std::size_t i = 1; i < rahmen.size(); ++i)
         EXPECT_EQ(rahmen[i], rahmen[0])
-            << fenster << " run " << i << ": " << Text(rahmen[i]) << " after " << Text(rahmen[0]);
+            << fenster << " run " << i << ": " << FensterPlatzText(rahmen[i]) << " after " << FensterPlatzText(rahmen[0]);
 }
 
 class FensterPlatz : public ::testing::Test {
@@ -81,7 +59,7 @@ protected:
         auto* dialog = qobject_cast<QDialog*>(a.Dialog);
         if (!dialog) return static_cast<int>(mrCancel);
         dialog->show();
-        Abwarten(dialog);
+        FensterPlatzAbwarten(dialog);
         rahmen.push_back(dialog->frameGeometry());
         if (rahmen.size() == 1) Bildschirmfoto(dialog, "FensterPlatz_" + dialog->objectName().toStdString());
         for (QPushButton* b : dialog->findChildren<QPushButton*>())
@@ -107,7 +85,7 @@ TEST_F(FensterPlatz, ZehnmalGespeichertZehnmalGleich_Ergebnisfenster) {
         auto fenster = std::make_unique<TFahrtenAusgabeForm>(umgebung);
         fenster->Ausgabe().EwigeListeSchreiben = [](TFahrten&, const std::string&) { return std::string(); };
         fenster->show();
-        Abwarten(fenster.get());
+        FensterPlatzAbwarten(fenster.get());
         rahmen.push_back(fenster->frameGeometry());
         if (i == 0) Bildschirmfoto(*fenster, "FensterPlatz_Ergebnisfenster");
         fenster->close();

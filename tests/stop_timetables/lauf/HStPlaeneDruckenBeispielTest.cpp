@@ -3,7 +3,6 @@
 // run over the stops of a line.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <filesystem>
 #include <string>
@@ -20,6 +19,7 @@
 #include "stop_timetables/lauf/HStPlanHStListe.h"
 #include "stop_timetables/lauf/HaltestellenfahrplanListe.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "tests/stop_timetables/HStPlanPdfDrucker.h"
@@ -32,17 +32,7 @@
 namespace {
 
 std::string PdfInfoText(const std::filesystem::path& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-    if (!p.waitForFinished(60000)) return "(pdfinfo läuft nicht)";
-    return Utf8ZuAnsi(p.readAllStandardOutput().toStdString());
-}
-
-std::string PdfFeld(const std::string& info, const std::string& feld) {
-    const std::size_t p = info.find(feld + ":");
-    if (p == std::string::npos) return "(kein " + feld + ")";
-    std::size_t a = info.find_first_not_of(' ', p + feld.size() + 1);
-    return info.substr(a, info.find('\n', a) - a);
+    return AusfuehrenAnsi(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
 }
 
 class HStPlaeneDruckenBeispiel : public testing::Test {

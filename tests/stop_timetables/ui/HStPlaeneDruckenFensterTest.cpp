@@ -3,7 +3,6 @@
 // disabled while the run prints and enabled again at its end.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -24,6 +23,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
@@ -31,13 +31,6 @@
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 
 namespace {
-
-std::string PdfInfoText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!p.waitForFinished(60000)) return "(pdfinfo läuft nicht)";
-    return Utf8ZuAnsi(p.readAllStandardOutput().toStdString());
-}
 
 TEST(HStPlaeneDruckenFenster, EinzelfahrplanUeberDenProgrammdrucker) {
     BeispielGlobaleObjekte beispiel{BeispielOrdner()};
@@ -85,7 +78,7 @@ TEST(HStPlaeneDruckenFenster, EinzelfahrplanUeberDenProgrammdrucker) {
         << testing::PrintToString(texte);
     EXPECT_FALSE(bild.isNull());
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<TDBDruckForm*>(w), nullptr);
-    const std::string info = PdfInfoText(pdf);
+    const std::string info = AusfuehrenAnsi(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_NE(info.find("Title:           HStPlan_510H_1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     FahrplanAusgabeDienste().HStPlaeneDrucken = nullptr;

@@ -4,7 +4,6 @@
 // the hint is printed whole. The pages are kept as pictures (build/bildschirmfotos/hstplan_kopfhinweis_*).
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QRectF>
@@ -17,6 +16,7 @@
 #include "settings/ablage/Programmstart.h"
 #include "stop_timetables/modell/Haltestellenfahrplan.h"
 #include "stop_timetables/zeichnen/HStPlanPdf.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
@@ -32,10 +32,8 @@ struct THinweisWort {
 
 // The words of the PDF's first page with their boxes, as pdftotext -bbox gives them.
 std::vector<THinweisWort> HinweisWoerter(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = QString::fromStdString(
+        Ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     static const QRegularExpression wort(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     std::vector<THinweisWort> woerter;
@@ -75,8 +73,7 @@ TEST_P(HStPlanKopfHinweisPdf, DerHinweisUeberdecktNichts) {
     const std::string name = "hstplan_kopfhinweis_format" + std::to_string(GetParam());
     const QString pdf = ordner.filePath(QString::fromStdString(name + ".pdf"));
     HStPlanPdfSchreiben(plan, pdf.toStdString());
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), pdf, BildDatei(name)});
+    PdfSeiteAlsBild(pdf, name, 100);
 
     const std::vector<THinweisWort> woerter = HinweisWoerter(pdf);
     // The hint's words: the run from "Zwischen" to "Ortsverkehr." in the upper part of the page.

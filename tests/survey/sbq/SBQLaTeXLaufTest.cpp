@@ -1,6 +1,7 @@
 // The written SBQ.tex reports compile with the real pdflatex, and the PDF holds the key figures.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QString>
@@ -10,6 +11,7 @@
 
 #include "foundation/system/Text1252.h"
 #include "survey/sbq/QLMAuswertungsfahrten.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/survey/sbq/SBQTestHilfe.h"
 
@@ -46,11 +48,8 @@ TLaTeXLauf Uebersetzen(const TMyStringList& bericht, int laeufe) {
         lauf.Protokoll = p.readAllStandardOutput().toStdString();
         if (lauf.Rueckgabe != 0) return lauf;
     }
-    QProcess t;
-    t.setWorkingDirectory(ordner);
-    t.start(QStringLiteral("pdftotext"), {QStringLiteral("SBQ.pdf"), QStringLiteral("-")});
-    t.waitForFinished(60000);
-    lauf.Text = Utf8ZuAnsi(t.readAllStandardOutput().toStdString());
+    lauf.Text = AusfuehrenAnsi(QStringLiteral("pdftotext"),
+                               {QDir(ordner).filePath(QStringLiteral("SBQ.pdf")), QStringLiteral("-")});
     return lauf;
 }
 

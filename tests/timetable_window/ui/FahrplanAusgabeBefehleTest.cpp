@@ -5,7 +5,6 @@
 // Screenshots of the windows, menus and stand-in views are kept.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -31,6 +30,7 @@
 #include "shell/ui/start/Programmlauf.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielSystem.h"
@@ -56,13 +56,6 @@ void AlleSchliessen() {
     ModalAntworter nein(mrNo);
     for (TFahrplanForm* f : FahrplanfensterListe()) f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-std::string Ausfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return {};
-    return p.readAllStandardOutput().toStdString();
 }
 
 bool Aktiv(TFahrplanForm& f, const char* name) {

@@ -19,6 +19,7 @@
 #include "settings/ablage/WindowData.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/FensterPlatz.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/common/XSitzung.h"
@@ -28,29 +29,6 @@
 namespace {
 
 constexpr int FahrplanPlatzDurchgaenge = 10;
-
-std::string FahrplanPlatzText(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
-// Lets the window system place and frame a window just shown: offscreen at once; on a real display until
-// its frame has stood still for a moment.
-void FahrplanPlatzAbwarten(QWidget* fenster) {
-    QApplication::processEvents();
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
-    [[maybe_unused]] const bool gezeigt = QTest::qWaitForWindowExposed(fenster, 3000);
-    QRect vorher;
-    QElapsedTimer uhr;
-    uhr.start();
-    int ruhig = 0;
-    while (uhr.elapsed() < 3000 && ruhig < 4) {
-        QTest::qWait(25);
-        const QRect jetzt = fenster->frameGeometry();
-        ruhig = jetzt == vorher && jetzt != fenster->geometry() ? ruhig + 1 : 0;
-        vorher = jetzt;
-    }
-}
 
 class FahrplanFormPlatz : public ::testing::Test {
 protected:
@@ -63,7 +41,7 @@ protected:
     // Opens a window as the program does; the window is shown and framed.
     TFahrplanForm* Oeffnen() {
         TFahrplanForm* f = FahrplanfensterNeu(nullptr);
-        if (f) FahrplanPlatzAbwarten(f);
+        if (f) FensterPlatzAbwarten(f);
         return f;
     }
     void Schliessen() {
@@ -92,9 +70,9 @@ TEST_F(FahrplanFormPlatz, OeffnetZehnmalWoEsGeschlossenWurde) {
         if (i == 0) Bildschirmfoto(*f, "FahrplanForm_Platz");
         Schliessen();
     }
-    EXPECT_EQ(rahmen[0].topLeft(), QPoint(60, 40)) << FahrplanPlatzText(rahmen[0]);
+    EXPECT_EQ(rahmen[0].topLeft(), QPoint(60, 40)) << FensterPlatzText(rahmen[0]);
     for (std::size_t i = 1; i < rahmen.size(); ++i)
-        EXPECT_EQ(rahmen[i], rahmen[0]) << "run " << i << ": " << FahrplanPlatzText(rahmen[i]) << " after " << FahrplanPlatzText(rahmen[0]);
+        EXPECT_EQ(rahmen[i], rahmen[0]) << "run " << i << ": " << FensterPlatzText(rahmen[i]) << " after " << FensterPlatzText(rahmen[0]);
     EXPECT_EQ(QPoint(platz.Left, platz.Top), QPoint(60, 40));
 }
 
@@ -111,13 +89,13 @@ TEST_F(FahrplanFormPlatz, OhneGespeichertenPlatzGanzAufDemBildschirm) {
         // On each axis the frame lies within the screen, or starts with it where it is larger (the
         // offscreen screen is small).
         const QRect r = f->frameGeometry();
-        EXPECT_GE(r.left(), schirm.left()) << FahrplanPlatzText(r) << " on " << FahrplanPlatzText(schirm);
-        EXPECT_GE(r.top(), schirm.top()) << FahrplanPlatzText(r) << " on " << FahrplanPlatzText(schirm);
+        EXPECT_GE(r.left(), schirm.left()) << FensterPlatzText(r) << " on " << FensterPlatzText(schirm);
+        EXPECT_GE(r.top(), schirm.top()) << FensterPlatzText(r) << " on " << FensterPlatzText(schirm);
         if (r.width() <= schirm.width()) {
-            EXPECT_LE(r.right(), schirm.right()) << FahrplanPlatzText(r) << " on " << FahrplanPlatzText(schirm);
+            EXPECT_LE(r.right(), schirm.right()) << FensterPlatzText(r) << " on " << FensterPlatzText(schirm);
         }
         if (r.height() <= schirm.height()) {
-            EXPECT_LE(r.bottom(), schirm.bottom()) << FahrplanPlatzText(r) << " on " << FahrplanPlatzText(schirm);
+            EXPECT_LE(r.bottom(), schirm.bottom()) << FensterPlatzText(r) << " on " << FensterPlatzText(schirm);
         }
     }
     EXPECT_NE(erstes->frameGeometry().topLeft(), zweites->frameGeometry().topLeft());
@@ -128,7 +106,7 @@ TEST_F(FahrplanFormPlatz, OhneGespeichertenPlatzGanzAufDemBildschirm) {
     Schliessen();
     TFahrplanForm* wieder = Oeffnen();
     ASSERT_NE(wieder, nullptr);
-    EXPECT_EQ(wieder->frameGeometry(), erstesRahmen) << FahrplanPlatzText(wieder->frameGeometry());
+    EXPECT_EQ(wieder->frameGeometry(), erstesRahmen) << FensterPlatzText(wieder->frameGeometry());
 }
 
 // The stop menu: every caption once, and the footnote commands spelled right.

@@ -13,6 +13,7 @@
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable_window/werkzeuge/GleichzeitigeFahrten.h"
 #include "timetable_window/werkzeuge/GleichzeitigeFahrtenAusdruck.h"
+#include "timetable_window/werkzeuge/SaeulenDiagrammSeite.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(GleichzeitigeFahrtenSkala, ObereGrenzeUndSchritt) {
                   {51, 60, 10}, {100, 110, 10}, {101, 150, 50}, {500, 550, 50}, {501, 600, 100}};
     for (const auto& f : faelle) {
         int oben = 0, schritt = 0;
-        GleichzeitigeFahrtenSkala(f.Hoechste, oben, schritt);
+        SaeulenDiagrammSkala(f.Hoechste, oben, schritt);
         EXPECT_EQ(oben, f.Oben) << f.Hoechste;
         EXPECT_EQ(schritt, f.Schritt) << f.Hoechste;
     }
@@ -193,7 +194,7 @@ TEST(GleichzeitigeFahrtenSkala, BeschriftungsUndStrichschritte) {
                   {1, 2, 10, 5},   {10, 0, 1, 1},  {120, 24, 1, 1}, {30, 1, 1, 1}};
     for (const auto& f : faelle) {
         int e = 0, s = 0;
-        GleichzeitigeFahrtenZeitschritte(f.Laenge, f.Stunden, e, s);
+        SaeulenDiagrammZeitschritte(f.Laenge, f.Stunden, e, s);
         EXPECT_EQ(e, f.E) << f.Laenge << " " << f.Stunden;
         EXPECT_EQ(s, f.F) << f.Laenge << " " << f.Stunden;
     }

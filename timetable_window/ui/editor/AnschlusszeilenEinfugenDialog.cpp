@@ -1,13 +1,9 @@
 #include "timetable_window/ui/editor/AnschlusszeilenEinfugenDialog.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
-#include <QtWidgets/QVBoxLayout>
 
 #include "foundation/system/Text1252.h"
-#include "foundation/ui/Benannt.h"
 #include "timetable_window/ui/fenster/EditorDialogTeile.h"
 
 TAnschlusszeilenEinfugenDialog::TAnschlusszeilenEinfugenDialog(QWidget* owner) : QDialog(owner) {
@@ -19,22 +15,12 @@ TAnschlusszeilenEinfugenDialog::TAnschlusszeilenEinfugenDialog(QWidget* owner) :
         Drehfeld(this, "UpDownMinUmstZeit", "EditMinUmstZeit", D::UmstZeitMin, D::UmstZeitMax);
     UpDownMaxUmstZeit =
         Drehfeld(this, "UpDownMaxUmstZeit", "EditMaxUmstZeit", D::UmstZeitMin, D::UmstZeitMax);
-    auto* gitter = new QGridLayout;
-    const std::pair<const char*, QSpinBox*> felder[] = {{"&Relative Bezugszeile:", UpDownRefZeile},
-                                                        {"M&in. Umsteigezeit:", UpDownMinUmstZeit},
-                                                        {"M&ax. Umsteigezeit:", UpDownMaxUmstZeit}};
-    int zeile = 0;
-    for (const auto& [text, feld] : felder) {
-        gitter->addWidget(Beschriftung(this, text, feld), zeile, 0);
-        gitter->addWidget(feld, zeile, 1);
-        ++zeile;
-    }
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(gitter);
-    spalte->addSpacing(6);
-    spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
+    FelderMitOkAbbrechen(this,
+                         {{"&Relative Bezugszeile:", UpDownRefZeile},
+                          {"M&in. Umsteigezeit:", UpDownMinUmstZeit},
+                          {"M&ax. Umsteigezeit:", UpDownMaxUmstZeit}},
+                         ButtonOK, ButtonAbbrechen);
     connect(ButtonOK, &QPushButton::clicked, this, &TAnschlusszeilenEinfugenDialog::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TAnschlusszeilenEinfugenDialog::DatenAnzeigen() {
@@ -64,8 +50,5 @@ bool AnschlusszeilenEinfugenAbfragen(QWidget* owner, bool abfahrt, TAnschlusszei
     dialog.setWindowTitle(AnsiZuQString(abfahrt ? "Als Abfahrt-Anschlusszeile einfügen"
                                                 : "Als Ankunft-Anschlusszeile einfügen"));
     EditorDialogPlatzieren(&dialog, owner);
-    dialog.Daten.Assign(daten);
-    if (!dialog.Ausfuehren()) return false;
-    daten.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, daten);
 }

@@ -1,13 +1,9 @@
 #include "timetable_window/ui/editor/EditorFahrtenZusammenfassenDialog.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 #include "foundation/system/Text1252.h"
-#include "foundation/ui/Benannt.h"
 #include "timetable_window/ui/fenster/EditorDialogTeile.h"
 
 TEditorFahrtenZusammenfassenDialog::TEditorFahrtenZusammenfassenDialog(QWidget* owner) : QDialog(owner) {
@@ -16,21 +12,11 @@ TEditorFahrtenZusammenfassenDialog::TEditorFahrtenZusammenfassenDialog(QWidget* 
     EditFussnoteA = Eingabefeld(this, "EditFussnoteA");
     EditFussnoteB = Eingabefeld(this, "EditFussnoteB");
     EditFussnoteNeu = Eingabefeld(this, "EditFussnoteNeu");
-    auto* gitter = new QGridLayout;
-    const std::pair<const char*, QLineEdit*> felder[] = {
-        {"&Fußnote 1:", EditFussnoteA}, {"F&ußnote 2:", EditFussnoteB}, {"&Neue Fußnote:", EditFussnoteNeu}};
-    int zeile = 0;
-    for (const auto& [text, feld] : felder) {
-        gitter->addWidget(Beschriftung(this, text, feld), zeile, 0);
-        gitter->addWidget(feld, zeile, 1);
-        ++zeile;
-    }
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(gitter);
-    spalte->addSpacing(6);
-    spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
+    FelderMitOkAbbrechen(
+        this,
+        {{"&Fußnote 1:", EditFussnoteA}, {"F&ußnote 2:", EditFussnoteB}, {"&Neue Fußnote:", EditFussnoteNeu}},
+        ButtonOK, ButtonAbbrechen);
     connect(ButtonOK, &QPushButton::clicked, this, &TEditorFahrtenZusammenfassenDialog::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TEditorFahrtenZusammenfassenDialog::DatenAnzeigen() {
@@ -63,8 +49,5 @@ void TEditorFahrtenZusammenfassenDialog::ButtonOKClick() {
 bool FahrtenZusammenfassenAbfragen(QWidget* owner, TEditorFahrtenZusammenfassenDaten& daten) {
     TEditorFahrtenZusammenfassenDialog dialog(owner);
     EditorDialogPlatzieren(&dialog, owner);
-    dialog.Daten.Assign(daten);
-    if (!dialog.Ausfuehren()) return false;
-    daten.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, daten);
 }

@@ -1,13 +1,9 @@
 #include "timetable_window/ui/editor/EditorParameterDialog.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
-#include <QtWidgets/QVBoxLayout>
 
 #include "foundation/system/Text1252.h"
-#include "foundation/ui/Benannt.h"
 #include "timetable_window/ui/fenster/EditorDialogTeile.h"
 
 namespace {
@@ -29,24 +25,14 @@ TEditorParameterDialog::TEditorParameterDialog(QWidget* owner) : QDialog(owner) 
     UpDownAutoZeileOben =
         Parameterfeld(this, "UpDownAutoZeileOben", "EditAutoZeileOben", P::AutoZeileObenBereich);
     UpDownVerlegung = Parameterfeld(this, "UpDownVerlegung", "EditVerlegung", P::VerlegungBereich);
-    auto* gitter = new QGridLayout;
-    const std::pair<const char*, QSpinBox*> felder[] = {{"&Takt:", UpDownTakt},
-                                                        {"Rel. &Referenzfahrt:", UpDownNormSpalteRel},
-                                                        {"Ü&bersprung:", UpDownUebersprung},
-                                                        {"&Zeile nach Automatik:", UpDownAutoZeileOben},
-                                                        {"Zeitliche &Verlegung:", UpDownVerlegung}};
-    int zeile = 0;
-    for (const auto& [text, feld] : felder) {
-        gitter->addWidget(Beschriftung(this, text, feld), zeile, 0);
-        gitter->addWidget(feld, zeile, 1);
-        ++zeile;
-    }
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(gitter);
-    spalte->addSpacing(6);
-    spalte->addLayout(OkAbbrechenZeile(this, ButtonOK, ButtonAbbrechen));
+    FelderMitOkAbbrechen(this,
+                         {{"&Takt:", UpDownTakt},
+                          {"Rel. &Referenzfahrt:", UpDownNormSpalteRel},
+                          {"Ü&bersprung:", UpDownUebersprung},
+                          {"&Zeile nach Automatik:", UpDownAutoZeileOben},
+                          {"Zeitliche &Verlegung:", UpDownVerlegung}},
+                         ButtonOK, ButtonAbbrechen);
     connect(ButtonOK, &QPushButton::clicked, this, &TEditorParameterDialog::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TEditorParameterDialog::DatenAnzeigen() {
@@ -78,8 +64,5 @@ void TEditorParameterDialog::ButtonOKClick() {
 bool EditorParameterEingeben(QWidget* owner, TEditorParameter& parameter) {
     TEditorParameterDialog dialog(owner);
     EditorDialogPlatzieren(&dialog, owner);
-    dialog.Daten.Assign(parameter);
-    if (!dialog.Ausfuehren()) return false;
-    parameter.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, parameter);
 }

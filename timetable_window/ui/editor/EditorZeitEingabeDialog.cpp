@@ -64,8 +64,5 @@ bool ZeitEingeben(QWidget* owner, int x, int y, TEditorZeitEingabeDaten& daten, 
     const int breite = dialog.width() + rahmen.left() + rahmen.right();
     const int links = ZeitEingabeLinks(x, breite, zellenBreite, BildschirmGroesse().width());
     dialog.setGeometry(QRect(QPoint(links + rahmen.left(), y + rahmen.top()), dialog.size()));
-    dialog.Daten.Assign(daten);
-    if (!dialog.Ausfuehren()) return false;
-    daten.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, daten);
 }

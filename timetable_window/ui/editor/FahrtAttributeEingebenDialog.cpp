@@ -26,21 +26,12 @@ TFahrtAttributeEingebenDialog::TFahrtAttributeEingebenDialog(QWidget* owner) : Q
     UpDownKapazitat = Drehfeld(this, "UpDownKapazitat", "EditKapazitat", 0, 9999);
     EditFussnoteFA = Eingabefeld(this, "EditFussnoteFA");
 
-    auto* gitter = new QGridLayout;
-    const std::pair<const char*, QWidget*> felder[] = {
-        {"Verkehrs&mittel:", ComboBoxVMittel},
-        {"&Linie:", EditLinie},
-        {"&Zug/Fahrt:", EditZug},
-        {"Kurs/&Umlauf:", EditKurs},
-        {"&Kapazität:", UpDownKapazitat},
-        {"&Fußnote (FA):", EditFussnoteFA},
-    };
-    int zeile = 0;
-    for (const auto& [text, feld] : felder) {
-        gitter->addWidget(Beschriftung(this, text, feld), zeile, 0);
-        gitter->addWidget(feld, zeile, 1);
-        ++zeile;
-    }
+    QGridLayout* gitter = BeschrifteteFelder(this, {{"Verkehrs&mittel:", ComboBoxVMittel},
+                                                    {"&Linie:", EditLinie},
+                                                    {"&Zug/Fahrt:", EditZug},
+                                                    {"Kurs/&Umlauf:", EditKurs},
+                                                    {"&Kapazität:", UpDownKapazitat},
+                                                    {"&Fußnote (FA):", EditFussnoteFA}});
     auto* merkmale = new QVBoxLayout;
     for (std::size_t i = 0; i < FahrtAttributBits.size(); ++i) {
         CheckBoxen[i] =

@@ -92,8 +92,5 @@ void TFussnoteEingebenDialog::EditFussnoteChange() {
 bool FussnoteEingeben(QWidget* owner, TFussnoteEingebenDaten& daten) {
     TFussnoteEingebenDialog dialog(owner);
     EditorDialogPlatzieren(&dialog, owner);
-    dialog.Daten.Assign(daten);
-    if (!dialog.Ausfuehren()) return false;
-    daten.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, daten);
 }

@@ -53,8 +53,5 @@ void TFussnoteErsetzenDialog::ButtonOKClick() {
 bool FussnoteErsetzenAbfragen(QWidget* owner, TFussnoteErsetzenDaten& daten) {
     TFussnoteErsetzenDialog dialog(owner);
     EditorDialogPlatzieren(&dialog, owner);
-    dialog.Daten.Assign(daten);
-    if (!dialog.Ausfuehren()) return false;
-    daten.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, daten);
 }

@@ -190,8 +190,5 @@ bool GrunddatenEingeben(QWidget* owner, int fokus, TGrunddatenEingebenDaten& dat
     TGrunddatenEingebenDialog dialog(owner);
     EditorDialogPlatzieren(&dialog, owner);
     dialog.Fokus = fokus;
-    dialog.Daten.Assign(daten);
-    if (!dialog.Ausfuehren()) return false;
-    daten.Assign(dialog.Daten);
-    return true;
+    return EditorDatenAbfragen(dialog, daten);
 }

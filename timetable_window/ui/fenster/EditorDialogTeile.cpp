@@ -5,14 +5,17 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
 
@@ -32,6 +35,27 @@ QLabel* Beschriftung(QWidget* eltern, const std::string& text, QWidget* buddy) {
     auto* label = new QLabel(AnsiZuQString(text), eltern);
     label->setBuddy(buddy);
     return label;
+}
+
+QGridLayout* BeschrifteteFelder(QWidget* eltern,
+                                std::initializer_list<std::pair<const char*, QWidget*>> felder) {
+    auto* gitter = new QGridLayout;
+    int zeile = 0;
+    for (const auto& [text, feld] : felder) {
+        gitter->addWidget(Beschriftung(eltern, text, feld), zeile, 0);
+        gitter->addWidget(feld, zeile, 1);
+        ++zeile;
+    }
+    return gitter;
+}
+
+void FelderMitOkAbbrechen(QDialog* dialog, std::initializer_list<std::pair<const char*, QWidget*>> felder,
+                          QPushButton*& ok, QPushButton*& abbrechen) {
+    auto* spalte = new QVBoxLayout(dialog);
+    spalte->addLayout(BeschrifteteFelder(dialog, felder));
+    spalte->addSpacing(6);
+    spalte->addLayout(OkAbbrechenZeile(dialog, ok, abbrechen));
+    QObject::connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
 QLineEdit* Eingabefeld(QWidget* eltern, const char* name) {
@@ -108,8 +132,5 @@ void EditorDialogPlatzieren(QDialog* dialog, const QWidget* owner, int modus) {
         FormPositionieren(dialog, owner, modus);
         return;
     }
-    // Centred on the screen, halves rounded toward zero.
-    const QSize schirm = BildschirmGroesse();
-    if (!schirm.isEmpty())
-        dialog->move((schirm.width() - dialog->width()) / 2, (schirm.height() - dialog->height()) / 2);
+    FormBildschirmMitte(dialog);
 }

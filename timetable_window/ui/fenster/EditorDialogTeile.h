@@ -1,16 +1,19 @@
 #pragma once
 // What the editing dialogs of the line-timetable editor share to build themselves: labels with their
-// buddy, fixed drop-down lists of numbered items, edits with a spin button, the picture button
-// "Keine Fußnote", and the modal run through the modal seam.
+// buddy, the labelled column of fields over "OK" and "Abbrechen", fixed drop-down lists of numbered items,
+// edits with a spin button, the picture button "Keine Fußnote", and the modal run through the modal seam.
 #include <QtWidgets/QLineEdit>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "timetable_window/editor/GrunddatenEingebenDaten.h"
 
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -28,6 +31,16 @@ protected:
 
 // A label whose accelerator gives the control the focus.
 QLabel* Beschriftung(QWidget* eltern, const std::string& text, QWidget* buddy);
+
+// A grid of the fields one below the other, each with its label on the left (Beschriftung).
+QGridLayout* BeschrifteteFelder(QWidget* eltern,
+                                std::initializer_list<std::pair<const char*, QWidget*>> felder);
+// The body of a small editing dialog: BeschrifteteFelder, a gap of 6 pixels and the row of "OK" and
+// "Abbrechen" (OkAbbrechenZeile). "Abbrechen" rejects the dialog; "OK" is left to the dialog's own
+// handler. The controls are made in this order, which is their tab order: fields (made by the caller),
+// labels, buttons.
+void FelderMitOkAbbrechen(QDialog* dialog, std::initializer_list<std::pair<const char*, QWidget*>> felder,
+                          QPushButton*& ok, QPushButton*& abbrechen);
 
 // A line edit with its component name.
 QLineEdit* Eingabefeld(QWidget* eltern, const char* name);
@@ -56,3 +69,14 @@ void EditorDialogPlatzieren(QDialog* dialog, const QWidget* owner, int modus = 1
 
 // Shows the dialog modally through the modal seam; true when it closed with OK.
 bool EditorDialogAusfuehren(QDialog* dialog);
+
+// The run of an editing dialog over a data record: the dialog takes a copy of the record, runs (its
+// Ausfuehren shows the data and the dialog), and on OK the record takes the dialog's data back (true);
+// on cancel the record is left as it was.
+template <class TDialog, class TDaten>
+bool EditorDatenAbfragen(TDialog& dialog, TDaten& daten) {
+    dialog.Daten.Assign(daten);
+    if (!dialog.Ausfuehren()) return false;
+    daten.Assign(dialog.Daten);
+    return true;
+}

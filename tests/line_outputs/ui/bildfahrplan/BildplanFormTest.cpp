@@ -5,7 +5,6 @@
 // printed landscape pages. Screenshots of the window, the dialog and the first page are kept.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
@@ -16,18 +15,12 @@
 #include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/line_outputs/buchfahrplan/BuchplanTestSystem.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 #include "timetable_window/ui/FahrplanForm.h"
 
 namespace {
-
-std::string FensterAusfuehren(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
 TEST(BuchfahrplanFenster, BefehleUndDruckablageInsPdf) {
     BuchplanTestSystem system;
@@ -65,9 +58,9 @@ TEST(BuchfahrplanFenster, BefehleUndDruckablageInsPdf) {
         tray->Drucken(false, "Linienfahrplan");
     }
     ASSERT_TRUE(QFile::exists(pdf));
-    const std::string info = FensterAusfuehren(QStringLiteral("pdfinfo"), {pdf});
+    const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_NE(info.find("Linienfahrplan"), std::string::npos) << info;
-    const std::string text = FensterAusfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const std::string text = Ausfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const char* teil : {"Haltestellen", "Montag bis Freitag", "alle", "Min"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
     {

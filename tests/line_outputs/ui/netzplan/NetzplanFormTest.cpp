@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
-#include <QtCore/QProcess>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -35,10 +34,11 @@
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "tests/common/Bildschirmfoto.h"
-#include "tests/line_outputs/ui/DruckdateiImDialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TempOrdner.h"
+#include "tests/line_outputs/ui/DruckdateiImDialog.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/InfoGrafiken.h"
 #include "timetable/haltestellen/Haltestellen.h"
@@ -370,18 +370,17 @@ TEST_F(NetzplanFormTest, DruckenQuerformatZentriertOderDurchDenHandler) {
     QTest::mouseClick(form.SpeedButtonDrucken, Qt::LeftButton);
     ASSERT_EQ(antworter.Anfragen.size(), 1u);
     EXPECT_EQ(antworter.Anfragen[0].Art, TModalArt::Drucken);
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(info.waitForFinished());
-    const QString ausgabe = QString::fromUtf8(info.readAllStandardOutput());
+    const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_NE(info, "(pdfinfo läuft nicht)");
+    const QString ausgabe = QString::fromStdString(info);
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("Liniennetzplan - Quorada"))) << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("842 x 595 pts")))
         << ausgabe.toStdString();
     // The picture centred: the page rendered shows the green line's colour in the middle band only.
-    QProcess bild;
-    bild.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
-                                            QStringLiteral("-singlefile"), pdf, pdfOrdner.filePath(QStringLiteral("s"))});
-    ASSERT_TRUE(bild.waitForFinished());
+    ASSERT_NE(Ausfuehren(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
+                          QStringLiteral("-singlefile"), pdf, pdfOrdner.filePath(QStringLiteral("s"))}),
+              "(pdftoppm läuft nicht)");
     const QImage seite(pdfOrdner.filePath(QStringLiteral("s.png")));
     ASSERT_FALSE(seite.isNull());
     EXPECT_GT(seite.width(), seite.height());

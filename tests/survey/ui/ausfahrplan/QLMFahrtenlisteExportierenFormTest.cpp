@@ -6,6 +6,8 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtGui/QAction>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -14,6 +16,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +25,8 @@
 
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/text/FarbProtokoll.h"
+#include "foundation/ui/FarbProtokollAnsicht.h"
 #include "settings/module/QLMEinstellungen.h"
 #include "shell/ui/anfrage/MainForm.h"
 #include "shell/ui/dienste/HauptfensterDienste.h"
@@ -115,6 +120,35 @@ TEST_F(QLMFahrtenlisteExportierenFormTest, FehlenderOrdnerUndFalscheFussnotenSpe
     EXPECT_EQ(e.FahrtenlisteDir, tmp.Text() + "fehlt");
     EXPECT_EQ(e.NichtFussnoten.GetSpaceText(), "4 9");
     EXPECT_FALSE(fs::exists(tmp.Pfad() / "Fahrten.csv"));
+}
+
+// The log of a run is the coloured message log of long runs: each line in the colour of its kind, a
+// missing sections file as an orange warning, and the lines stay in the view after the run.
+TEST_F(QLMFahrtenlisteExportierenFormTest, MeldungenInDenFarbenDesProtokolls) {
+    TQLMFahrtenlisteExportierenForm form(e, g, nullptr, nullptr);
+    form.EditZielverzeichnis->setText(AnsiZuQString(tmp.Text()));
+    form.EditNichtFussnoten->clear();
+    form.show();
+    {
+        ModalAntworter ok(mrOk);
+        QTest::mouseClick(form.ButtonStarten, Qt::LeftButton);
+        for (const TModalAnfrage& a : ok.Anfragen) ADD_FAILURE() << a.Text;
+    }
+    std::vector<std::pair<std::string, QColor>> zeilen;
+    for (QTextBlock b = form.RichEditMeldungen->document()->begin(); b.isValid(); b = b.next())
+        zeilen.emplace_back(A(b.text()), b.begin().fragment().charFormat().foreground().color());
+    ASSERT_GE(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen.front().first, "Erstellung der Fahrtenliste gestartet ...");
+    EXPECT_EQ(zeilen.front().second, QColor(0, 0, 128));
+    const auto warnung = std::find_if(zeilen.begin(), zeilen.end(), [](const auto& z) {
+        return z.first.find("Fahrtabschnitte.csv") != std::string::npos;
+    });
+    ASSERT_NE(warnung, zeilen.end());
+    EXPECT_EQ(warnung->second, QColor(255, 165, 0)) << warnung->first;
+    EXPECT_EQ(warnung->second, QColor::fromRgb(ProtokollFarbe(TProtokollArt::Warnung)));
+    EXPECT_EQ(zeilen.back().first, "Erstellung der Fahrtenliste beendet.");
+    EXPECT_EQ(zeilen.back().second, QColor(0, 128, 0));
+    Bildschirmfoto(form, "QLMFahrtenlisteExportierenForm_Farben");
 }
 
 // The whole run on the sample, from the menu "&QLM" of the main window.

@@ -3,7 +3,6 @@
 // printed to a PDF file of one landscape page.
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
@@ -26,6 +25,7 @@
 #include "planner/suche/PlanerUmgebung.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/PdfWerkzeuge.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
 #include "timetable/kalender/QuoradaKalender.h"
@@ -35,13 +35,6 @@
 #include "timetable_window/werkzeuge/GleichzeitigeFahrtenAusdruck.h"
 
 namespace {
-
-std::string GlzProgrammAusgabe(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput().toStdString();
-}
 
 TGleichzeitigeFahrtenEinstellungen GlzDialogEinstellungen() {
     TGleichzeitigeFahrtenEinstellungen e;
@@ -197,7 +190,7 @@ TEST_F(GleichzeitigeFahrtenBeispiel, DiagrammAlsPDFEineQuerseite) {
     drucker.setPageSize(QPageSize(QPageSize::A4));
     TEnhPrinter enh(&drucker);
     ausdruck.Drucken(enh, "GlZeitFrt", 1, 1, 0);
-    const std::string info = GlzProgrammAusgabe(QStringLiteral("pdfinfo"), {pdf});
+    const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
     const std::size_t seiten = info.find("Pages:");
     ASSERT_NE(seiten, std::string::npos) << info;
     EXPECT_EQ(std::atoi(info.c_str() + seiten + 6), 1) << info;
@@ -206,8 +199,8 @@ TEST_F(GleichzeitigeFahrtenBeispiel, DiagrammAlsPDFEineQuerseite) {
     double breite = 0, hoehe = 0;
     ASSERT_EQ(std::sscanf(info.c_str() + groesse, "Page size: %lf x %lf", &breite, &hoehe), 2);
     EXPECT_GT(breite, hoehe);
-    const std::string text = GlzProgrammAusgabe(QStringLiteral("pdftotext"),
-                                                {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const std::string text =
+        Ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* teil :
          {"Anzahl gleichzeitiger Fahrten", "10-Minuten-Intervalle", "Uhrzeit", "Erstellt am", "Mo-Fr"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
