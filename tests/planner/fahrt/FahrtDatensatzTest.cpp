@@ -15,7 +15,7 @@
 #include "settings/ablage/OptionsFile.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
-#include "tests/planner/FahrtenboxTestHilfe.h"
+#include "tests/planner/fahrt/FahrtenboxTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/fussnoten/Fussnoten.h"
 
