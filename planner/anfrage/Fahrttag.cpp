@@ -1,6 +1,6 @@
 #include "planner/anfrage/Fahrttag.h"
 
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "timetable/grund/Zeitwerte.h"
 

@@ -5,8 +5,8 @@
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_b/LinKombi.h"
-#include "planner/suche/PlanerUmgebung.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "timetable/haltestellen/GleisAngaben.h"
 

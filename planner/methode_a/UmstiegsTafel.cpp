@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/grund/LinienName.h"

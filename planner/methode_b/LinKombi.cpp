@@ -2,7 +2,7 @@
 
 #include "foundation/listen/QuickSort.h"
 #include "foundation/system/ModalSeam.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/haltestellen/HaltestellenTabelle.h"

@@ -13,7 +13,7 @@
 #include "foundation/listen/MyList.h"
 #include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Sonderwunsche.h"
-#include "planner/verkettung/KettenGlied.h"
+#include "planner/grund/KettenGlied.h"
 
 class TFahrtwunsch;
 struct TSuchZustand;

@@ -3,7 +3,7 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/listen/IntegerList.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/grund/Zeitwerte.h"

@@ -22,7 +22,7 @@
 #include "line_outputs/abanplan/AbAnPlanPdf.h"
 #include "line_outputs/bedienung/HStBedienungshaufigkeiten.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
@@ -31,8 +31,8 @@
 #include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
-#include "tools/qdtool/ZeichenAnwendung.h"
 #include "tools/qdtool/SystemLaden.h"
+#include "tools/qdtool/ZeichenAnwendung.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "foundation/ui/FormHelfer.h"
 #include "line_outputs/ui/netzplan/NetzplanFensterAnmelden.h"
 #include "line_outputs/ui/netzplan/NetzplanForm.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/Programmlauf.h"
 #include "shell/ui/anfrage/MainForm.h"

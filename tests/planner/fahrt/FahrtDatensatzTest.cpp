@@ -11,7 +11,7 @@
 
 #include "foundation/system/Text1252.h"
 #include "planner/fahrt/FahrtDatensatz.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/OptionsFile.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"

@@ -22,7 +22,7 @@
 #include "foundation/system/Text1252.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/anfrage/SuchTreiber.h"

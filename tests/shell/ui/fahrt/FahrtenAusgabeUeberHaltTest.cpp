@@ -20,7 +20,7 @@
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/anfrage/SuchTreiber.h"
