@@ -4,9 +4,9 @@
 
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/FertigeKombinationen.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
 #include "planner/grund/PlanerUmgebung.h"
-#include "planner/methode_b/LinKombi.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "timetable/haltestellen/GleisAngaben.h"
 
