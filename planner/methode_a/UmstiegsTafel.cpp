@@ -211,3 +211,7 @@ std::vector<std::string> TUmstiegsTafel::Gruppen(const TPlanerUmgebung& umgebung
     }
     return ergebnis;
 }
+
+std::shared_ptr<TUmstiegsTafel> NeueUmstiegsTafel() {
+    return std::make_shared<TUmstiegsTafel>();
+}
