@@ -76,6 +76,10 @@ pflanzen timetable_window/ui/fenster/Bildknopf.cpp '#include "timetable_window/e
 mkdir -p "$ordner/stop_timetables/abstellraum"
 printf '#pragma once\n' > "$ordner/stop_timetables/abstellraum/Kiste.h"
 erwarte "$(pflanzen stop_timetables/abstellraum/Kiste.h '#include "stop_timetables/modell/Kolonne.h"')" 'aus stop_timetables/abstellraum/, das kein Raum von stop_timetables/ ist'
+# The planner's rooms: the request room does not reach the chaining, the bottom room nothing above it.
+erwarte "$(pflanzen planner/anfrage/Fahrttag.cpp '#include "planner/verkettung/Betriebstage.h"')" '"planner/verkettung/Betriebstage.h" liegt in planner/verkettung/ über dem Raum planner/anfrage/'
+erwarte "$(pflanzen planner/grund/EreignisTakt.cpp '#include "planner/suche/VerbindungSuche.h"')" '"planner/suche/VerbindungSuche.h" liegt in planner/suche/ über dem Raum planner/grund/'
+pflanzen planner/suche/VerbindungSuche.cpp '#include "planner/grund/EreignisTakt.h"' > /dev/null  # downwards: allowed
 # A window folder ordered on its own (qd_raeume(shell/ui ...)): its rooms run one way, the files directly in
 # it stand above them, a subfolder the order does not name is refused; the logic rooms of shell/ keep no order.
 erwarte "$(pflanzen shell/ui/bausteine/DialogHelfer.cpp '#include "shell/ui/anfrage/MainForm.h"')" '"shell/ui/anfrage/MainForm.h" liegt in shell/ui/anfrage/ über dem Raum shell/ui/bausteine/'
@@ -104,5 +108,5 @@ done
 # and the foundation's windows, its tests), the timetable floor reading the settings, a window room using a
 # logic room and the window benchmark using QtWidgets pass.
 anzahl=$(wc -l < "$ordner/gepflanzt.txt")
-[ "$anzahl" -eq 25 ] || { echo "FEHLER: $anzahl Meldungen statt 25"; fehler=1; }
+[ "$anzahl" -eq 27 ] || { echo "FEHLER: $anzahl Meldungen statt 27"; fehler=1; }
 exit $fehler
