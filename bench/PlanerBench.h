@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/haltestellen/HaltestellenTabelle.h"
 #include "timetable/kalender/QuoradaKalender.h"

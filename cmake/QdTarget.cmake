@@ -208,7 +208,9 @@ endfunction()
 # the same rooms (the windows of a room mirror its logic), and the files directly in the folder stand above
 # every room. A room includes only from its own room and the rooms below; the layer check
 # (tools/schichtenpruefung.py) reads this call and refuses an include into a higher room, or a subfolder
-# the order does not name. The build itself needs nothing of it: the libraries take in every room.
+# the order does not name. A window folder may be named on its own (qd_raeume(shell/ui ...)): then its rooms
+# have an order and those of the logic folder above it have none. The build itself needs nothing of it: the
+# libraries take in every room.
 #   qd_raeume(folder room...)
 function(qd_raeume folder)
     foreach(raum ${ARGN})

@@ -28,7 +28,8 @@ What the CMake files say is taken from these calls (see cmake/QdTarget.cmake):
                                        file(GLOB)) belong to the target
   target_link_libraries(target ...)    link edges
   qd_raeume(folder room...)            the rooms of folder, lowest first; folder/ui has the same rooms
-                                       (its window rooms mirror the logic rooms)
+                                       (its window rooms mirror the logic rooms); a window folder named
+                                       on its own (shell/ui) orders its rooms alone, not the logic's
 A room, a subfolder that groups a folder's sources by role (shell/fahrt/, shell/ui/fahrt/), belongs to the
 nearest folder above it that the CMake files name: to its library and to its floor (cmake/QdTarget.cmake
 builds a library from its folders and their rooms, the ui/ subfolder left to the window library).

@@ -3,8 +3,8 @@
 # into the copy (a timetable file using the fare library, QtWidgets in logic, the foundation reaching up,
 # the settings reaching up to the timetable floor of the same library, a new subsystem added through
 # qd_subsystem reached from below, the rooms of a folder (shell/fahrt/, shell/ui/fahrt/, a room of the settings
-# floor) held to their folder's library and floor, a lower room reaching up into a higher room of its folder),
-# each reported with file and line.
+# floor) held to their folder's library and floor, a lower room reaching up into a higher room of its folder,
+# also of a window folder ordered on its own), each reported with file and line.
 # Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER [PYTHON] (python3 from the PATH without it)
 set -u
 quelle="$1"
@@ -76,6 +76,19 @@ pflanzen timetable_window/ui/fenster/Bildknopf.cpp '#include "timetable_window/e
 mkdir -p "$ordner/stop_timetables/abstellraum"
 printf '#pragma once\n' > "$ordner/stop_timetables/abstellraum/Kiste.h"
 erwarte "$(pflanzen stop_timetables/abstellraum/Kiste.h '#include "stop_timetables/modell/Kolonne.h"')" 'aus stop_timetables/abstellraum/, das kein Raum von stop_timetables/ ist'
+# The planner's rooms: the request room does not reach the chaining, the bottom room nothing above it.
+erwarte "$(pflanzen planner/anfrage/Fahrttag.cpp '#include "planner/verkettung/Betriebstage.h"')" '"planner/verkettung/Betriebstage.h" liegt in planner/verkettung/ über dem Raum planner/anfrage/'
+erwarte "$(pflanzen planner/grund/EreignisTakt.cpp '#include "planner/suche/VerbindungSuche.h"')" '"planner/suche/VerbindungSuche.h" liegt in planner/suche/ über dem Raum planner/grund/'
+pflanzen planner/suche/VerbindungSuche.cpp '#include "planner/grund/EreignisTakt.h"' > /dev/null  # downwards: allowed
+# A window folder ordered on its own (qd_raeume(shell/ui ...)): its rooms run one way, the files directly in
+# it stand above them, a subfolder the order does not name is refused; the logic rooms of shell/ keep no order.
+erwarte "$(pflanzen shell/ui/bausteine/DialogHelfer.cpp '#include "shell/ui/anfrage/MainForm.h"')" '"shell/ui/anfrage/MainForm.h" liegt in shell/ui/anfrage/ über dem Raum shell/ui/bausteine/'
+erwarte "$(pflanzen shell/ui/start/StartUpForm.cpp '#include "shell/ui/Programmlauf.h"')" '"shell/ui/Programmlauf.h" liegt in shell/ui/ über dem Raum shell/ui/start/'
+pflanzen shell/ui/anfrage/MainForm.cpp '#include "shell/ui/bausteine/DialogHelfer.h"' > /dev/null  # downwards: allowed
+pflanzen shell/fahrt/AnzeigeFahrt.cpp '#include "shell/start/Hilfe.h"' > /dev/null  # logic rooms of shell/: no order
+mkdir -p "$ordner/shell/ui/abstellraum"
+printf '#pragma once\n' > "$ordner/shell/ui/abstellraum/Kiste.h"
+erwarte "$(pflanzen shell/ui/abstellraum/Kiste.h '#include "shell/ui/bausteine/DialogHelfer.h"')" 'aus shell/ui/abstellraum/, das kein Raum von shell/ui/ ist'
 # The benchmarks: QtWidgets only in the benchmark of the program's windows.
 erwarte "$(pflanzen bench/KombinationsSucheBench.cpp '#include <QtWidgets/QWidget>')" 'QtWidgets-Include <QtWidgets/QWidget>'
 pflanzen bench/programm/ProgrammSucheBench.cpp '#include <QtWidgets/QWidget>' > /dev/null  # allowed
@@ -95,5 +108,5 @@ done
 # and the foundation's windows, its tests), the timetable floor reading the settings, a window room using a
 # logic room and the window benchmark using QtWidgets pass.
 anzahl=$(wc -l < "$ordner/gepflanzt.txt")
-[ "$anzahl" -eq 22 ] || { echo "FEHLER: $anzahl Meldungen statt 22"; fehler=1; }
+[ "$anzahl" -eq 27 ] || { echo "FEHLER: $anzahl Meldungen statt 27"; fehler=1; }
 exit $fehler

@@ -10,7 +10,7 @@
 #include "line_outputs/ui/linienskizze/LinienskizzenFensterAnmelden.h"
 #include "line_outputs/ui/netzplan/NetzplanFensterAnmelden.h"
 #include "school_statistics/ui/menue/SchulstatistikAnmelden.h"
-#include "shell/ui/start/Programmlauf.h"
+#include "shell/ui/Programmlauf.h"
 #include "stop_timetables/ui/HStPlanFensterAnmelden.h"
 #include "survey/ui/QLMAktionenAnmelden.h"
 #include "timetable_window/ui/FahrplanFensterAnmelden.h"

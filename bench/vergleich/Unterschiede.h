@@ -45,8 +45,8 @@
 #include <vector>
 
 #include "foundation/zeit/DatumZeit.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_a/KnotenIndex.h"
-#include "planner/suche/PlanerUmgebung.h"
 #include "tools/gtfs/RouterAbfragen.h"
 
 struct TGtfsFeed;

@@ -7,7 +7,7 @@
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"

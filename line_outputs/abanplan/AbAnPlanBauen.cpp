@@ -1,7 +1,7 @@
 #include "line_outputs/abanplan/AbAnPlanBauen.h"
 
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/module/AbAnPlanEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Runden.h"
 #include "foundation/zeit/Uhrzeit.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/fussnoten/Fussnoten.h"

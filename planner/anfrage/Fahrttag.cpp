@@ -1,7 +1,7 @@
 #include "planner/anfrage/Fahrttag.h"
 
-#include "planner/suche/PlanerUmgebung.h"
-#include "planner/verkettung/Betriebstage.h"
+#include "planner/anfrage/BetriebstagePuffer.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "timetable/grund/Zeitwerte.h"
 
 TFahrttag::TFahrttag() { Clear(); }

@@ -4,7 +4,7 @@
 
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/zeit/Datum.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"

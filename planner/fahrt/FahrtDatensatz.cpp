@@ -11,7 +11,7 @@
 #include "foundation/zeit/Datum.h"
 #include "foundation/zeit/Zeittexte.h"
 #include "planner/fahrt/Fahrt.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/OptionsFile.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"

@@ -4,10 +4,10 @@
 
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/anfrage/FertigeKombinationen.h"
 #include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
-#include "planner/methode_b/LinKombi.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "timetable/haltestellen/GleisAngaben.h"
 

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "planner/suche/EreignisTakt.h"
+#include "planner/grund/EreignisTakt.h"
 
 namespace AStern {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_a/QdAStern.h"
-#include "planner/suche/PlanerUmgebung.h"
 
 namespace QdAStern {
 

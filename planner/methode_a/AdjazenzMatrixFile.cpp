@@ -9,6 +9,7 @@
 #include "foundation/system/Dateien.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Pfade.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_a/AdjazenzMatrix.h"
 
 namespace {
@@ -168,4 +169,8 @@ int TAdjazenzMatrixFile::ZusatzknotenAnlegen(std::int32_t hst,
     z.Hin[static_cast<std::size_t>(x - 1)] = 0;
     z.Zuruck[static_cast<std::size_t>(x - 1)] = 0;
     return x;
+}
+
+std::shared_ptr<TGeleseneKnotenMatrix> NeueKnotenMatrix() {
+    return std::make_shared<TGeleseneKnotenMatrix>();
 }

@@ -20,12 +20,12 @@
 #include <utility>
 #include <vector>
 
+#include "planner/grund/KettenGlied.h"
 #include "planner/methode_a/AStern.h"
 #include "planner/methode_a/ASternVorrat.h"
 #include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "planner/methode_a/UmstiegsTafel.h"
 #include "planner/verkettung/Fahrtsuche.h"
-#include "planner/verkettung/KettenGlied.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 
 class THStTabBedLinie;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/grund/LinienName.h"
@@ -210,4 +210,8 @@ std::vector<std::string> TUmstiegsTafel::Gruppen(const TPlanerUmgebung& umgebung
             if (j != i) ergebnis[i] += "~" + gruppen[j];
     }
     return ergebnis;
+}
+
+std::shared_ptr<TUmstiegsTafel> NeueUmstiegsTafel() {
+    return std::make_shared<TUmstiegsTafel>();
 }

@@ -6,7 +6,7 @@
 #include "foundation/system/BeimVerlassen.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/Vortagsfahrten.h"

@@ -23,8 +23,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "planner/grund/EreignisTakt.h"
 #include "planner/methode_b/LinKombi.h"
-#include "planner/suche/EreignisTakt.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/SchluesselTabelle.h"
 #include "planner/verkettung/Tagesfahrplan.h"

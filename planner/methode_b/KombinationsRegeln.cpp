@@ -4,8 +4,8 @@
 
 #include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Sonderwunsche.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_b/LinKombi.h"
-#include "planner/suche/PlanerUmgebung.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/linien/LinienVerkehrsmittel.h"
 #include "timetable/tarif/TarifInfoBesondereLinien.h"

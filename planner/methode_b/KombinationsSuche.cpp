@@ -7,7 +7,7 @@
 #include "foundation/listen/QuickSort.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/SuchZustand.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/Vortagsfahrten.h"
 #include "timetable/grund/LinienName.h"

@@ -28,9 +28,9 @@
 
 #include "foundation/listen/MyStringList.h"
 #include "foundation/listen/Ueberschreibpuffer.h"
+#include "planner/grund/EreignisTakt.h"
 #include "planner/methode_b/KombinationsRegeln.h"
 #include "planner/methode_b/LinKombi.h"
-#include "planner/suche/EreignisTakt.h"
 
 class TFahrtwunsch;
 struct TPlanerUmgebung;

@@ -4,9 +4,9 @@
 #include "foundation/system/Fehler.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrten.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_a/QdAStern.h"
 #include "planner/methode_b/LinKombi.h"
-#include "planner/suche/PlanerUmgebung.h"
 #include "planner/verkettung/Verkettung.h"
 #include "settings/programm/DesktopEinstellungen.h"
 

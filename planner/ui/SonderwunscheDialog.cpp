@@ -20,7 +20,7 @@
 #include "foundation/text/Namenstabellen.h"
 #include "foundation/ui/Benannt.h"
 #include "foundation/ui/FormHelfer.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/ui/SpezSWunschDialog.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/DesktopEinstellungen.h"

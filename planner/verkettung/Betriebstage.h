@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/zeit/DatumZeit.h"
+#include "planner/anfrage/BetriebstagePuffer.h"
 
 // The latest minute a search looks at: 32:00 of the travel day (times of the night after run up to
 // 31:59).
@@ -25,29 +26,6 @@ class TIntegerList;
 class TLinienPlan;
 class TSondertagesatz;
 struct TPlanerUmgebung;
-
-// The memo of one travel day: per footnote number the table's footnote and its decided values.
-struct TBetriebstagePuffer {
-    // Values: 2 bits each (0 not decided, 1 true, 2 false) - day list, section 1 and 2 by day,
-    // section 1 and 2 by night.
-    static constexpr int Datumsliste = 0;
-    static int Abschnitt(int abschnitt, int nacht) { return 2 + 4 * nacht + 2 * (abschnitt - 1); }
-
-    void Leeren();
-    // Drops the memo unless it belongs to the table, the date and the answers of the day.
-    void Pruefen(const TPlanerUmgebung& umgebung, const TFahrttag& tag);
-    // The footnote of a number (the table's default footnote for a number without one); the memo slot
-    // index, or -1 for a number beyond the memo.
-    const TFussnote* Fussnote(const TPlanerUmgebung& umgebung, std::int32_t fn, int& slot);
-    int Wert(int slot, int feld) const { return slot < 0 ? 0 : (Werte[static_cast<std::size_t>(slot)] >> feld) & 3; }
-    void SetWert(int slot, int feld, bool wert);
-
-    const void* Tabelle = nullptr;
-    TDateTime Datum = -1;
-    std::array<int, 2> AntwortenAnzahl{};
-    std::vector<const TFussnote*> Fussnoten;
-    std::vector<std::uint16_t> Werte;
-};
 
 // The special-day question for special day n: from the special-day values when they define n (1 'J',
 // 2 'N'); without an asked list 'J'; otherwise the user is asked (Yes 'J', anything else 'N') and n is

@@ -7,7 +7,7 @@
 #include "foundation/listen/MyStringList.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "planner/verkettung/Vortagsfahrten.h"

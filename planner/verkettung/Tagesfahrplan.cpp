@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "foundation/system/Pfade.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "timetable/plaene/LinienPlan.h"
@@ -213,4 +214,8 @@ void TTagesfahrplan::Leeren() {
 
 int TTagesfahrplan::Anzahl() const {
     return static_cast<int>(FTabellen.size());
+}
+
+std::shared_ptr<TTagesfahrplan> NeuerTagesfahrplan() {
+    return std::make_shared<TTagesfahrplan>();
 }

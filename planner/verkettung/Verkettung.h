@@ -26,9 +26,9 @@
 
 #include "foundation/listen/Ueberschreibpuffer.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/suche/EreignisTakt.h"
+#include "planner/grund/EreignisTakt.h"
+#include "planner/grund/KettenGlied.h"
 #include "planner/verkettung/Fahrtsuche.h"
-#include "planner/verkettung/KettenGlied.h"
 #include "planner/verkettung/SchluesselTabelle.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 

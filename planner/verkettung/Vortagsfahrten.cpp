@@ -1,7 +1,7 @@
 #include "planner/verkettung/Vortagsfahrten.h"
 
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Tagesfahrplan.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/plaene/Gesamtfahrplan.h"

@@ -9,7 +9,7 @@
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "settings/ablage/Programmstart.h"

@@ -6,7 +6,7 @@
 #include "foundation/zeit/Zeittexte.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtZeile.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/grund/HaltepunktBuchstabe.h"

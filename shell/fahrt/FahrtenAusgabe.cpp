@@ -10,7 +10,7 @@
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/FahrtZeile.h"
 #include "planner/fahrt/FahrtenSammlung.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "timetable/grund/HaltestellenName.h"

@@ -15,7 +15,7 @@
 #include "foundation/zeit/Zeittexte.h"
 #include "planner/fahrt/Fahrt.h"
 #include "planner/fahrt/FahrtZeile.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/Webadressen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/ICalExportDaten.h"

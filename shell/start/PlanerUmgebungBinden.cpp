@@ -1,6 +1,6 @@
 #include "shell/start/PlanerUmgebungBinden.h"
 
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "shell/start/Programmwerte.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/kalender/Sondertage.h"

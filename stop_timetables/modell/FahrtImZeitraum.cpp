@@ -1,7 +1,7 @@
 #include "stop_timetables/modell/FahrtImZeitraum.h"
 
 #include "foundation/listen/IntegerList.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/kalender/QuoradaKalender.h"

@@ -3,7 +3,7 @@
 // seconds) at every reading, so that every step of a loop lets events run, and an action of the pump hook
 // (the search window's cancel) comes at the step it is meant for.
 #include "foundation/system/ModalSeam.h"
-#include "planner/suche/EreignisTakt.h"
+#include "planner/grund/EreignisTakt.h"
 
 class TLaufendeUhr {
 public:

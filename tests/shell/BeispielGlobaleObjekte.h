@@ -12,7 +12,7 @@
 #include "foundation/system/Pfade.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/ErweiterteEinstellungen.h"

@@ -3,9 +3,9 @@
 // planner environment, the journeys into Fahrten. The steps stay readable after the search (their state).
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrten.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_b/LinKombi.h"
 #include "planner/suche/PlanerSuchschritte.h"
-#include "planner/suche/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
 
 struct KopflosSuche {

@@ -8,7 +8,7 @@
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/text/TextHelfer.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/ablage/Versionsdaten.h"
 #include "settings/module/EditorEinstellungen.h"

@@ -9,7 +9,7 @@
 #include "foundation/text/TextHelfer.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "settings/module/GleichzeitigeFahrtenEinstellungen.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"

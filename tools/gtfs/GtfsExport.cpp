@@ -14,7 +14,7 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/anfrage/Sonderwunsche.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/ErweiterteEinstellungen.h"

@@ -20,7 +20,7 @@
 #include "line_outputs/abanplan/AbAnPlanPdf.h"
 #include "line_outputs/bedienung/HStBedienungshaufigkeiten.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/module/HStBedienungshaufigkeitenEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"

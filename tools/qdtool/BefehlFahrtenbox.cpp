@@ -10,7 +10,7 @@
 #include "foundation/system/Pfade.h"
 #include "foundation/text/TextHelfer.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/Versionsdaten.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"

@@ -9,7 +9,7 @@
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/system/Pfade.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "school_statistics/abarbeitung/BPVJobAbarbeitung.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"

@@ -11,7 +11,7 @@
 
 #include "foundation/system/ModalSeam.h"
 #include "foundation/zeit/DatumZeit.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "tools/gtfs/RouterAbfragen.h"
 
 // One leg of a journey the planner found.

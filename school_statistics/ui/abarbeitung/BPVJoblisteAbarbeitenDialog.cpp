@@ -16,7 +16,7 @@
 #include "foundation/ui/FarbProtokollAnsicht.h"
 #include "foundation/ui/FormHelfer.h"
 #include "foundation/ui/PfadFeld.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "school_statistics/abarbeitung/BPVErgebnisDateiVorschlag.h"
 #include "school_statistics/abarbeitung/BPVJobAbarbeitung.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"

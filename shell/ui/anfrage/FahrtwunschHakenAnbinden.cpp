@@ -10,12 +10,12 @@
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/fahrt/WeitereSuche.h"
+#include "shell/ui/anfrage/ErgebnisFenster.h"
 #include "shell/ui/anfrage/FWFertigForm.h"
 #include "shell/ui/anfrage/FahrtwunschHaken.h"
 #include "shell/ui/anfrage/LinienvorgabeForm.h"
 #include "shell/ui/anfrage/TagEingabeDialog.h"
 #include "shell/ui/bausteine/DialogHelfer.h"
-#include "shell/ui/fahrt/ErgebnisFenster.h"
 #include "timetable/haltestellen/Ort.h"
 
 void FahrtwunschHakenAnbinden(TFahrtwunschHaken& haken, const TPlanerUmgebung& umgebung, QWidget* owner) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "shell/anfrage/EingabeSperre.h"
 #include "shell/anfrage/ErgebnisAusgabe.h"
 #include "shell/start/FahrplansystemLader.h"

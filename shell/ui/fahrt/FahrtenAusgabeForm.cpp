@@ -30,7 +30,7 @@
 #include "foundation/zeit/Datum.h"
 #include "planner/anfrage/Fahrttag.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/ablage/Versionsdaten.h"
 #include "settings/programm/DesktopEinstellungen.h"

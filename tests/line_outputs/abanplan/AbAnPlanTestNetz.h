@@ -14,7 +14,7 @@
 #include "foundation/zeit/DatumZeit.h"
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/stop_timetables/FussnotenTestHilfe.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"

@@ -12,7 +12,7 @@
 #include <QtWidgets/QSlider>
 
 #include "foundation/system/Text1252.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/ui/SonderwunscheDialog.h"
 #include "planner/ui/SpezSWunschDialog.h"
 #include "settings/programm/DesktopEinstellungen.h"

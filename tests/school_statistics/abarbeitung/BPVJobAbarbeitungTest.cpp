@@ -11,7 +11,7 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrt.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
 #include "school_statistics/abarbeitung/BPVJobAbarbeitung.h"
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "shell/anfrage/TagWeiterschalten.h"
 #include "timetable/grund/Zeitwerte.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "shell/fahrt/FahrtAlsText.h"
 #include "shell/fahrt/FahrtDetailzeilen.h"

@@ -9,7 +9,7 @@
 
 #include "foundation/system/Pfade.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/FahrtenAusgabe.h"

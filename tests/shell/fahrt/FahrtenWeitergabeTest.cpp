@@ -5,7 +5,7 @@
 
 #include "foundation/system/ModalSeam.h"
 #include "planner/fahrt/FahrtenSammlung.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/FahrtenAusgabe.h"

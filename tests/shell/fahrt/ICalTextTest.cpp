@@ -15,7 +15,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Codepage.h"
 #include "foundation/zeit/DatumZeit.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/Programmstart.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/fahrt/FahrtDetailzeilen.h"

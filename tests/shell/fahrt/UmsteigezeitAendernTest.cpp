@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "planner/fahrt/MehrUmstZeitStrecke.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"
 #include "shell/fahrt/FahrtenAusgabe.h"

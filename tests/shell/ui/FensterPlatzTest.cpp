@@ -16,7 +16,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/WindowData.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"

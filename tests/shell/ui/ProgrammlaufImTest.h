@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "shell/ui/Programmlauf.h"
 #include "shell/ui/anfrage/MainForm.h"
-#include "shell/ui/start/Programmlauf.h"
 
 // Frees every top-level window of the classes given (windows the program keeps open after the test).
 template <class... TFenster>

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/zeit/DatumZeit.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "timetable/fussnoten/Fussnoten.h"
 #include "timetable/kalender/QuoradaKalender.h"

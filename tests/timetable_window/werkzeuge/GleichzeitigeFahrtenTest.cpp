@@ -7,7 +7,7 @@
 
 #include "foundation/tabellen/CsvDokument.h"
 #include "foundation/zeit/DatumZeit.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/module/GleichzeitigeFahrtenEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"

@@ -23,7 +23,7 @@
 #include "foundation/zeit/Eingabepruefung.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "foundation/zeit/Zeittexte.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "timetable/GlobaleObjekte.h"

@@ -18,7 +18,7 @@
 #include "foundation/system/Text1252.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/anfrage/Linienvorgabe.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "shell/anfrage/LinienvorgabeBearbeitung.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "shell/ui/anfrage/FWFertigForm.h"

@@ -13,7 +13,7 @@
 #include "foundation/system/ModalSeam.h"
 #include "planner/anfrage/Fahrtwunsch.h"
 #include "planner/fahrt/Fahrten.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/suche/VerbindungSuche.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/anfrage/ErgebnisAusgabe.h"

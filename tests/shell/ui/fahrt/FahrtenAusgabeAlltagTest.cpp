@@ -20,7 +20,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/ModalSeamUi.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/AnzeigeFahrt.h"

@@ -21,7 +21,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/ErweiterteEinstellungen.h"

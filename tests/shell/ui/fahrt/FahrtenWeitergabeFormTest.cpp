@@ -25,7 +25,7 @@
 #include "foundation/ui/DruckboxForm.h"
 #include "foundation/ui/EnhPrinter.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/DruckEinstellungenBinden.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "shell/anfrage/SuchBefehl.h"
 #include "shell/anfrage/SuchTreiber.h"
 #include "shell/ui/anfrage/FensterSuchTreiber.h"

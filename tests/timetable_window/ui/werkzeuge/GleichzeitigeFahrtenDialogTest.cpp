@@ -22,7 +22,7 @@
 #include "foundation/ui/EnhPrinter.h"
 #include "foundation/ui/SeitenansichtForm.h"
 #include "foundation/zeit/Datum.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "shell/start/PlanerUmgebungBinden.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfWerkzeuge.h"

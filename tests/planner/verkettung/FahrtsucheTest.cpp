@@ -8,7 +8,7 @@
 #include "foundation/listen/LinienList.h"
 #include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"

@@ -10,7 +10,7 @@
 #include "foundation/tabellen/QDSTabelle.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/ModalAntworter.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "planner/anfrage/Fahrtwunsch.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "planner/verkettung/Fahrtsuche.h"
 #include "planner/verkettung/Tagesfahrplan.h"

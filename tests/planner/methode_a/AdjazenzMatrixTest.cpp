@@ -16,8 +16,8 @@
 #include "planner/methode_a/AdjazenzMatrixFile.h"
 #include "planner/methode_a/KnotenIndex.h"
 #include "tests/common/DateiSchrittStoerung.h"
-#include "tests/planner/KnotenNetzTestHilfe.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"
+#include "tests/planner/methode_a/KnotenNetzTestHilfe.h"
 #include "timetable/grund/Zeitwerte.h"
 
 namespace {

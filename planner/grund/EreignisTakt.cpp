@@ -1,4 +1,4 @@
-#include "planner/suche/EreignisTakt.h"
+#include "planner/grund/EreignisTakt.h"
 
 #include <algorithm>
 

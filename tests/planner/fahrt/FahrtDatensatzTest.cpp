@@ -11,11 +11,11 @@
 
 #include "foundation/system/Text1252.h"
 #include "planner/fahrt/FahrtDatensatz.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "settings/ablage/OptionsFile.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
-#include "tests/planner/FahrtenboxTestHilfe.h"
+#include "tests/planner/fahrt/FahrtenboxTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/fussnoten/Fussnoten.h"
 

@@ -1,4 +1,4 @@
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 
 #include "settings/ablage/Programmstart.h"
 #include "timetable/grund/QDSRecordTypen.h"

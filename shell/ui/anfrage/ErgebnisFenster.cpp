@@ -1,4 +1,4 @@
-#include "shell/ui/fahrt/ErgebnisFenster.h"
+#include "shell/ui/anfrage/ErgebnisFenster.h"
 
 #include <utility>
 

@@ -7,8 +7,8 @@
 
 #include "foundation/listen/MyStringList.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_a/FensterLinien.h"
-#include "planner/suche/PlanerUmgebung.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"
 #include "timetable/haltestellen/HaltestellenTabelle.h"
 

@@ -17,7 +17,7 @@
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/common/TestNamen.h"
-#include "tests/planner/FahrtenboxTestHilfe.h"
+#include "tests/planner/fahrt/FahrtenboxTestHilfe.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 
 using namespace fahrtenbox_test;

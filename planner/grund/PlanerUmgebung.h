@@ -6,15 +6,22 @@
 #include <memory>
 #include <string>
 
-#include "planner/methode_a/AdjazenzMatrixFile.h"
-#include "planner/methode_a/UmstiegsTafel.h"
-#include "planner/verkettung/Tagesfahrplan.h"
-
+// What the searches keep across searches is made by the rooms that know it, so that every room can read
+// the environment: each of these is defined beside its class.
 namespace QdAStern {
 class TASternVorrat;
 }
+class TGeleseneKnotenMatrix;
+class TTagesfahrplan;
+class TUmstiegsTafel;
 // A new vorrat of method A (planner/methode_a/ASternVorrat.h).
 std::shared_ptr<QdAStern::TASternVorrat> NeuerASternVorrat();
+// A new, empty node matrix (planner/methode_a/AdjazenzMatrixFile.h).
+std::shared_ptr<TGeleseneKnotenMatrix> NeueKnotenMatrix();
+// A new, empty day timetable (planner/verkettung/Tagesfahrplan.h).
+std::shared_ptr<TTagesfahrplan> NeuerTagesfahrplan();
+// A new, empty tafel of the transfer rules (planner/methode_a/UmstiegsTafel.h).
+std::shared_ptr<TUmstiegsTafel> NeueUmstiegsTafel();
 
 class TBesondereLinien;
 class TDeaktivierbareUmsteigeHaltestellen;
@@ -73,14 +80,14 @@ struct TPlanerUmgebung {
     double Geschwindigkeitsfaktor = 1.0;
     // The day timetable of the searches (planner/verkettung/Tagesfahrplan.h): made on first use, kept across
     // searches and shared by the copies of this object; it checks itself against the store.
-    std::shared_ptr<TTagesfahrplan> Tagesfahrplan = std::make_shared<TTagesfahrplan>();
+    std::shared_ptr<TTagesfahrplan> Tagesfahrplan = NeuerTagesfahrplan();
     // The matrix of the node files last read by method A (planner/methode_a/AdjazenzMatrixFile.h): kept
     // across searches and shared by the copies of this object; read again when the file changed.
-    std::shared_ptr<TGeleseneKnotenMatrix> KnotenMatrix = std::make_shared<TGeleseneKnotenMatrix>();
+    std::shared_ptr<TGeleseneKnotenMatrix> KnotenMatrix = NeueKnotenMatrix();
     // What the transfer rules answer method A about the rows of the plans (planner/methode_a/
     // UmstiegsTafel.h): kept across searches and shared by the copies of this object; emptied when the
     // rules change.
-    std::shared_ptr<TUmstiegsTafel> UmstiegsTafel = std::make_shared<TUmstiegsTafel>();
+    std::shared_ptr<TUmstiegsTafel> UmstiegsTafel = NeueUmstiegsTafel();
     // What method A keeps across searches besides (planner/methode_a/ASternVorrat.h): its plan entries,
     // the stops' node numbers and its nodes; shared by the copies of this object; it checks itself
     // against the day timetable, the tafel and the node files.

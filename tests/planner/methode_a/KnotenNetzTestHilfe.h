@@ -27,7 +27,7 @@
 #include <string>
 
 #include "foundation/listen/LinienList.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "tests/common/TempOrdner.h"
 #include "tests/timetable/LinienPlanTestHilfe.h"
 #include "timetable/grund/VerkehrsmittelCodes.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/system/ModalSeam.h"
-#include "planner/suche/EreignisTakt.h"
+#include "planner/grund/EreignisTakt.h"
 #include "tests/planner/LaufendeUhr.h"
 
 namespace {

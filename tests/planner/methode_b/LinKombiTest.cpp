@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/system/ModalSeam.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/methode_b/LinKombi.h"
-#include "planner/suche/PlanerUmgebung.h"
 #include "timetable/haltestellen/Ort.h"
 #include "timetable/umsteigen/LinienTabelle.h"
 

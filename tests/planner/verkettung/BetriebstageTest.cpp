@@ -7,7 +7,7 @@
 
 #include "foundation/listen/IntegerList.h"
 #include "planner/anfrage/Fahrttag.h"
-#include "planner/suche/PlanerUmgebung.h"
+#include "planner/grund/PlanerUmgebung.h"
 #include "planner/verkettung/Betriebstage.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/planner/PlanerNetzTestHilfe.h"

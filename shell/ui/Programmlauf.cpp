@@ -1,4 +1,4 @@
-#include "shell/ui/start/Programmlauf.h"
+#include "shell/ui/Programmlauf.h"
 
 #include <QtWidgets/QApplication>
 #include <filesystem>
