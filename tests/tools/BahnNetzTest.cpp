@@ -10,24 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/BeispielNetzText.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace {
-
-// Every line's route, run times and trips as one comparable text.
-std::string NetzText(const TBeispielNetz& netz) {
-    std::string text;
-    for (const TBeispielHaltestelle& h : netz.Haltestellen)
-        text += h.Name + "@" + std::to_string(h.X) + "," + std::to_string(h.Y) + ";";
-    for (const TBeispielLinie& l : netz.Linien) {
-        text += "\n" + l.Name + ":";
-        for (int nr : l.Route) text += std::to_string(nr) + " ";
-        for (int m : l.Fahrzeiten) text += std::to_string(m) + " ";
-        for (const TBeispielSonderfahrt& f : l.Sonderfahrten)
-            text += std::to_string(f.VTag) + f.Richtung + std::to_string(f.Abfahrt) + " ";
-    }
-    return text;
-}
 
 int Fahrten(const TBeispielLinie& l, char richtung) {
     return static_cast<int>(std::count_if(l.Sonderfahrten.begin(), l.Sonderfahrten.end(),
@@ -39,10 +25,10 @@ int Fahrten(const TBeispielLinie& l, char richtung) {
 }  // namespace
 
 TEST(BahnNetz, GleicheSaatGleichesNetzAndereSaatAnderes) {
-    const std::string eins = NetzText(BahnNetz(300, 7));
-    EXPECT_EQ(NetzText(BahnNetz(300, 7)), eins);
-    EXPECT_NE(NetzText(BahnNetz(300, 8)), eins);
-    EXPECT_NE(NetzText(BahnNetz(301, 7)), eins);
+    const std::string eins = BeispielNetzText(BahnNetz(300, 7));
+    EXPECT_EQ(BeispielNetzText(BahnNetz(300, 7)), eins);
+    EXPECT_NE(BeispielNetzText(BahnNetz(300, 8)), eins);
+    EXPECT_NE(BeispielNetzText(BahnNetz(301, 7)), eins);
     EXPECT_THROW(BahnNetz(0, 1), std::invalid_argument);
     EXPECT_THROW(BahnNetz(40000, 1), std::invalid_argument);
 }

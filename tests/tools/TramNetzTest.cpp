@@ -10,21 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/BeispielNetzText.h"
 #include "tools/beispiel/BeispielNetz.h"
 
 namespace {
-
-std::string TramNetzText(const TBeispielNetz& netz) {
-    std::string text;
-    for (const TBeispielHaltestelle& h : netz.Haltestellen)
-        text += h.Name + "@" + std::to_string(h.X) + "," + std::to_string(h.Y) + ";";
-    for (const TBeispielLinie& l : netz.Linien) {
-        text += "\n" + l.Name + ":";
-        for (int nr : l.Route) text += std::to_string(nr) + " ";
-        for (int m : l.Fahrzeiten) text += std::to_string(m) + " ";
-    }
-    return text;
-}
 
 bool IstHaltestelle(const TBeispielHaltestelle& h) {
     return !h.Name.empty() && h.Name[0] != '^';
@@ -33,8 +22,8 @@ bool IstHaltestelle(const TBeispielHaltestelle& h) {
 }  // namespace
 
 TEST(TramNetz, GleicheGroesseGleichesNetz) {
-    EXPECT_EQ(TramNetzText(TramNetz(8)), TramNetzText(TramNetz(8)));
-    EXPECT_NE(TramNetzText(TramNetz(9)), TramNetzText(TramNetz(8)));
+    EXPECT_EQ(BeispielNetzText(TramNetz(8)), BeispielNetzText(TramNetz(8)));
+    EXPECT_NE(BeispielNetzText(TramNetz(9)), BeispielNetzText(TramNetz(8)));
     EXPECT_THROW(TramNetz(1), std::invalid_argument);
     EXPECT_THROW(TramNetz(101), std::invalid_argument);
     // Every size allowed makes a network whose lines are well formed.
