@@ -17,6 +17,7 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "foundation/zeit/Zeittexte.h"
 #include "settings/programm/GrundEinstellungen.h"
+#include "shell/ui/bausteine/DialogHelfer.h"
 #include "timetable/GlobaleObjekte.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "line_outputs/buchexport/BuchplanExport.h"
+#include "line_outputs/buchexport/FussnotenZeichen.h"
 #include "line_outputs/buchexport/LinienSymbolHtml.h"
 #include "line_outputs/buchexport/OnlineSeitenDaten.h"
 #include "settings/ablage/Versionsdaten.h"

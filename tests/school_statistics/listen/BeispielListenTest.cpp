@@ -10,6 +10,7 @@
 #include "tests/common/TestOrdner.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/haltestellen/Haltestellen.h"
 #include "timetable/haltestellen/Strassen.h"
 
 namespace {

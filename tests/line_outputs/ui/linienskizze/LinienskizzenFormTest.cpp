@@ -49,6 +49,8 @@
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/darstellung/SymbolTexte.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/LinienPlan.h"
 #include "timetable_window/ausgaben/FahrplanAusgabeDienste.h"
 #include "timetable_window/ui/FahrplanForm.h"
 

@@ -20,6 +20,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/FormHelfer.h"
 #include "planner/anfrage/Fahrtwunsch.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/ui/Programmlauf.h"
 #include "shell/ui/anfrage/MainForm.h"

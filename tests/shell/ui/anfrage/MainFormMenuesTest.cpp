@@ -23,6 +23,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "settings/QuoradaEinstellungen.h"
+#include "settings/ablage/GlobaleEinstellungen.h"
 #include "settings/ablage/Webadressen.h"
 #include "settings/programm/GrundEinstellungen.h"
 #include "shell/fahrt/LinienskizzenAuftrag.h"

@@ -21,6 +21,7 @@
 #include "shell/ui/anfrage/FensterSuchTreiber.h"
 #include "shell/ui/anfrage/VerbindungSuchenForm.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestOrdner.h"
 #include "tests/planner/LaufendeUhr.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
 #include "timetable/GlobaleObjekte.h"
