@@ -44,8 +44,13 @@ TFahrtSchluessel FahrtSchluessel(const TFahrt& fahrt, const TFahrtenSortArt& art
 
 void TFahrten::MaxTeilFahrtenBerechnen() {
     MaxTeilFahrten = 0;
-    for (int i = 0; i < Count(); ++i)
-        if (Items(i)) MaxTeilFahrten = std::max(MaxTeilFahrten, Items(i)->TeilFahrten.Count());
+    MaxGezeigteTeilFahrten = 0;
+    for (int i = 0; i < Count(); ++i) {
+        if (!Items(i)) continue;
+        const TTeilFahrten& teile = Items(i)->TeilFahrten;
+        MaxTeilFahrten = std::max(MaxTeilFahrten, teile.Count());
+        MaxGezeigteTeilFahrten = std::max(MaxGezeigteTeilFahrten, AnzahlGezeigterTeilFahrten(teile));
+    }
 }
 
 TFahrtenSortArt TFahrten::SortArt(std::uint8_t modus, const TFahrtwunsch& wunsch) {

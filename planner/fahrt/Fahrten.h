@@ -32,7 +32,8 @@ public:
     static constexpr int MaxKombinationen = 160;
 
     TFahrt* GetItem(int index) const { return Items(index); }
-    // MaxTeilFahrten := the largest number of legs (0 for an empty list).
+    // MaxTeilFahrten := the largest number of legs (0 for an empty list), MaxGezeigteTeilFahrten := the
+    // largest number of legs as the forms show them (a ride on one trip through the via stop once).
     void MaxTeilFahrtenBerechnen();
     // Sorts by the mode's key chain (locked journeys first); the request gives the time kind, its
     // environment the basic setting FahrenStattWarten. With doppelteEntfernen duplicates go afterwards.
@@ -77,6 +78,7 @@ public:
     std::string Laden(const std::string& dateiName, const THaltestellen* haltestellen);
 
     std::int32_t MaxTeilFahrten = 0;
+    std::int32_t MaxGezeigteTeilFahrten = 0;
     std::uint8_t SortModus = 0;
     // Set by the search window's buttons; the chaining stops adding journeys.
     bool Abbrechen = false;

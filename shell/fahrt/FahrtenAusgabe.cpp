@@ -182,11 +182,7 @@ TFahrtenZeile TFahrtenAusgabe::Zeile(int i, bool mobilitaetsHinweise) const {
 }
 
 int TFahrtenAusgabe::LinienSpalten() const {
-    int spalten = 0;
-    for (int i = 0; i < Anzahl(); ++i)
-        if (const TFahrt* f = FahrtenAktuell->GetItem(i))
-            spalten = std::max(spalten, AnzahlGezeigterTeilFahrten(f->TeilFahrten));
-    return spalten;
+    return FahrtenAktuell ? FahrtenAktuell->MaxGezeigteTeilFahrten : 0;
 }
 
 std::string TFahrtenAusgabe::FlagText() const {

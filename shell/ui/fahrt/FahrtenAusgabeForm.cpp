@@ -1081,7 +1081,7 @@ void TFahrtenAusgabeForm::ListBoxFahrtenDrawItem(QPainter& painter, int i, const
     rechts(z.Nummer, 26 + 8 * w, schrift);
     rechts(z.Abfahrt, 26 + 15 * w, schrift);
     int x = 26 + 17 * w;
-    const int plaetze = FAusgabe.LinienSpalten();
+    const int plaetze = std::max<int>(FAusgabe.LinienSpalten(), static_cast<int>(z.Linien.size()));
     for (int s = 0; s < plaetze; ++s) {
         if (s < static_cast<int>(z.Linien.size())) {
             const QColor farbe =
