@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
@@ -25,7 +26,8 @@ public:
             return;
         }
         // A display number whose lock and socket nobody holds; another test may take it at the same
-        // moment, so a server that ends at once makes the next number be tried.
+        // moment: the socket then belongs to the server that wrote its process id into the lock, and a
+        // number whose lock names another server is left to it and the next one tried.
         for (int nummer = 140; nummer < 240 && !x_; ++nummer) {
             const QString sperre = QStringLiteral("/tmp/.X%1-lock").arg(nummer);
             const QString sockel = QStringLiteral("/tmp/.X11-unix/X%1").arg(nummer);
@@ -41,7 +43,7 @@ public:
             if (!server->waitForStarted(5000)) continue;
             if (!Warten([&] { return QFileInfo::exists(sockel) || server->state() != QProcess::Running; },
                         10000) ||
-                server->state() != QProcess::Running)
+                server->state() != QProcess::Running || !SperreGehoert(sperre, server->processId()))
                 continue;
             x_ = std::move(server);
             Display = QStringLiteral(":%1").arg(nummer);
@@ -139,6 +141,12 @@ private:
                         QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         if (!p.waitForFinished(5000)) return false;
         return p.readAllStandardOutput().contains("window id");
+    }
+
+    // Whether the X lock file names the server with this process id.
+    static bool SperreGehoert(const QString& sperre, qint64 pid) {
+        QFile datei(sperre);
+        return datei.open(QIODevice::ReadOnly) && datei.readAll().trimmed().toLongLong() == pid;
     }
 
     template <class Bedingung>
