@@ -17,8 +17,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     echo "No display found, so quorada cannot show its windows here."
     echo "To run it without a display (no window to see; end it with Ctrl+C):"
     echo "    QT_QPA_PLATFORM=offscreen $0"
-    echo "To look at the windows, run the start tests; they save screenshots into $BUILD_DIR/tests/bilder/:"
-    echo "    ./test.sh"
+    echo "To look at the windows, run the tests; the start and window tests save screenshots into"
+    echo "$BUILD_DIR/bildschirmfotos/:"
+    echo "    BUILD_DIR=$BUILD_DIR ./test.sh"
     exit 0
 fi
 exec "$PROGRAMM/quorada"

@@ -1,7 +1,7 @@
 #pragma once
-// Registered window messages: a name gets a message number that stays the same for the whole run, as
-// the platform's message registration gives it. There is no server mode and no other process: the
-// numbers only tie sender and receiver inside this program together.
+// Registered window messages: a name gets a message number that stays the same for the whole run. There
+// is no server mode and no other process: the numbers only tie sender and receiver inside this program
+// together.
 #include <cstdint>
 #include <string>
 

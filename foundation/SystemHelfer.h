@@ -3,7 +3,7 @@
 // the colours of the visual style, plain text for the clipboard, the known folders for downloads and
 // documents, the state of a key, the current UTC time, an MD5 digest as hexadecimal text and a
 // diagnostic rendering of a text with its character codes. The shell's "open" lives in
-// foundation/ShellAusfuehren.h.
+// foundation/system/ShellAusfuehren.h.
 #include <QtGui/QIcon>
 #include <string>
 

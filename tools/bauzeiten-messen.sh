@@ -4,8 +4,8 @@
 # with an empty compiler cache (a new CCACHE_DIR), then a second fresh clone with the cache the first
 # filled; then ./test.sh the same way, cold and warm. Prints the stage tables, the 20 slowest compile
 # steps (from .ninja_log), the 20 slowest ctest tests (groups of GoogleTest suites and script tests) and the 20
-# slowest GoogleTest cases of the cold .ci/run.
-# Run it on a quiet machine: every figure is wall-clock time.
+# slowest GoogleTest cases of the cold .ci/run, and the lines of C++ of the measured commit.
+# Run it on a quiet machine: other load lengthens the wall clock and inflates the processor time.
 #
 #   tools/bauzeiten-messen.sh [WORK_FOLDER]       (default: a new temporary folder; about 2 GB)
 #   KERNE=0,1 (the cores taskset allows), JOBS=2, NUR_CI=1 (skip ./test.sh)
@@ -77,7 +77,7 @@ fi
     sed -n 's/^\[       OK \] \([^ ]*\) (\([0-9]*\) ms)$/\2 \1/p' \
         "$ordner/ci-kalt/build-asan/Testing/Temporary/LastTest.log" |
         sort -rn | awk 'NR <= 20 { printf "%8.1f  %s\n", $1 / 1000, $2 }'
-    # Size of the code the build compiled, for the projection.
+    # Size of the code the build compiled, for the figures per thousand lines.
     echo "== lines of C++ (sources and headers) of commit $(git -C "$ordner/ci-kalt" rev-parse --short HEAD)"
     (cd "$ordner/ci-kalt" && git ls-files '*.cpp' '*.h' | xargs cat | wc -l)
 } | tee -a "$protokoll"

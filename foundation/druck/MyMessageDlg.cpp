@@ -91,7 +91,7 @@ int AbbruchKnopf(std::uint16_t Buttons) {
 }
 
 int MulDivRunden(int a, int b, int c) {
-    if (c == 0) return -1;  // as the platform's MulDiv answers a division by zero
+    if (c == 0) return -1;  // no quotient
     const long long produkt = static_cast<long long>(a) * b;
     const long long betrag = (std::llabs(produkt) + std::llabs(static_cast<long long>(c)) / 2) /
                              std::llabs(static_cast<long long>(c));

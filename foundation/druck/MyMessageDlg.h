@@ -52,7 +52,7 @@ constexpr std::uint16_t kAlleKnoepfe = 0x1FFF;
 int StandardKnopf(std::uint16_t Buttons);
 int AbbruchKnopf(std::uint16_t Buttons);
 
-// Windows MulDiv: a * b / c rounded to the nearest integer, halves away from zero.
+// a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0.
 int MulDivRunden(int a, int b, int c);
 
 // Measures of the box, derived from the average character width and the character height of its font.

@@ -13,11 +13,11 @@
 namespace {
 
 struct TSchriftErsatz {
-    std::string_view Windows;
+    std::string_view Name;
     std::string_view Hier;
 };
 
-// The Windows fonts that printouts and windows name, and their stand-ins: the metric-compatible Liberation
+// The fonts that settings, printouts and windows name, and their stand-ins: the metric-compatible Liberation
 // fonts where there is one, the DejaVu fonts for the sans-serif screen and narrow fonts, and the program's
 // own marks font for the symbol font.
 constexpr std::array<TSchriftErsatz, 9> kErsatz = {{
@@ -44,7 +44,7 @@ bool GleichOhneGrossKlein(std::string_view a, std::string_view b) {
 
 QString QtSchriftName(const std::string& name) {
     for (const auto& e : kErsatz)
-        if (GleichOhneGrossKlein(name, e.Windows)) return Familie(e.Hier);
+        if (GleichOhneGrossKlein(name, e.Name)) return Familie(e.Hier);
     return AnsiZuQString(name);
 }
 
@@ -59,7 +59,7 @@ std::vector<std::string> AngeboteneSchriften() {
     const QStringList familien = QFontDatabase::families();
     for (const QString& familie : familien) liste.push_back(QStringZuAnsi(familie));
     for (const auto& e : kErsatz)
-        if (familien.contains(Familie(e.Hier), Qt::CaseInsensitive)) liste.emplace_back(e.Windows);
+        if (familien.contains(Familie(e.Hier), Qt::CaseInsensitive)) liste.emplace_back(e.Name);
     std::ranges::sort(liste, [](const std::string& a, const std::string& b) {
         return std::ranges::lexicographical_compare(a, b, {}, AsciiGross, AsciiGross);
     });

@@ -1,6 +1,6 @@
 #pragma once
-// Font names of the system (the Windows fonts the printouts and windows name) and the installed fonts that
-// stand in for them on this platform. This is the one place where such names are mapped: every font the
+// Font names of the system (the fonts that settings, printouts and windows name: Arial, Times New Roman,
+// Wingdings, ...) and the installed fonts that stand in for them. This is the one place where such names are mapped: every font the
 // program creates by name takes its face from QtSchriftName.
 #include <QtCore/QString>
 #include <string>
@@ -22,7 +22,7 @@ QString QtSchriftName(const std::string& name);
 bool SchriftVorhanden(const std::string& name);
 
 // The installed screen fonts as the font lists show them, sorted without regard to letter case: every
-// installed family, and the Windows names above whose stand-in is installed. Empty without a GUI
+// installed family, and the names above whose stand-in is installed. Empty without a GUI
 // application, where no font list exists.
 std::vector<std::string> AngeboteneSchriften();
 

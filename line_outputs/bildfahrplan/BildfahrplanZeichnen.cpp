@@ -14,7 +14,7 @@
 
 namespace {
 
-// The usual Windows values, as 0x00BBGGRR.
+// The named colours, as 0x00BBGGRR.
 constexpr TFarbe Rot = 0x0000FF;
 constexpr TFarbe Blau = 0xFF0000;
 constexpr TFarbe Lila = 0x800080;

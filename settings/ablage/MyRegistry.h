@@ -1,13 +1,13 @@
 #pragma once
-// Registry access of all settings. The registry of the current user is kept in one INI file per user
-// (QSettings in INI format) below the XDG configuration folder: the same key paths ("Software\...",
-// "\" separating the keys) and value names, matched without regard to letter case as in the registry.
+// Registry access of all settings. The registry of the current user is one INI file per user (QSettings
+// in INI format) below the XDG configuration folder: key paths ("Software\...", "\" separating the keys)
+// and value names, matched without regard to letter case.
 // Every value keeps its type: integers and booleans as 32-bit numbers, strings, and binary values
 // (floats, times and records) as byte arrays.
 //
-// The plain reads raise ERegistryException for a missing value or one of another type, as the
-// registry does; the ...Def reads return the caller's default instead, and note a value that exists but
-// cannot be read in its form (UnlesbareWerte), so a caller can tell the user once.
+// The plain reads raise ERegistryException for a missing value or one of another type; the ...Def reads
+// return the caller's default instead, and note a value that exists but cannot be read in its form
+// (UnlesbareWerte), so a caller can tell the user once.
 //
 // The file holds the user's settings, among them a service key and e-mail addresses: it is created
 // readable and writable by its owner only, in a folder only the owner can enter, and kept so after every

@@ -3,9 +3,8 @@
 #include <string>
 
 // The argument text of the updater: the archive's full path and the program folder (ending with "\"),
-// each in double quotes, separated by one blank. Both go in the system's text form with "\" separators: the
-// updater takes an argument beginning with "/" for a switch, and a path of the save dialog ("/home/...")
-// would not arrive as a path.
+// each in double quotes, separated by one blank. Both go in the system's text form with "\" separators
+// (a path of the save dialog, "/home/...", as "\home\..."), which the updater reads through DateiPfad.
 std::string UpdaterArgumente(const std::string& archiv, const std::string& programmOrdner);
 
 // The updater program of the program folder (a text path).

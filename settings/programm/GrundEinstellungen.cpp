@@ -1,6 +1,5 @@
 #include "settings/programm/GrundEinstellungen.h"
 
-#include "foundation/system/WindowsAb95.h"
 #include "settings/ablage/EinstellungsWerte.h"
 #include "settings/ablage/Programmstart.h"
 
@@ -109,7 +108,7 @@ void TGrundEinstellungen::SetDefaults() {
     GerateFarbSystem = 0;
     LinienSortierung = 0;
     FlacheSpeedButtons = true;
-    Systemanimationen = WindowsAb95();
+    Systemanimationen = true;
     ImmerAufAnkunftBis = false;
     UhrzeitNachDIN5008 = false;
     FAusgabeMobHinweise = false;

@@ -27,9 +27,10 @@ int ProgrammAusfuehren(const TProgrammAufruf& aufruf);
 // The real run: QProcess with the argument list.
 int ProgrammAusfuehrenEcht(const TProgrammAufruf& aufruf);
 
-// The results of a send, numbered as the mail interface of the original platform numbers them: 0 sent (or
-// handed to the mail program), 1 cancelled or no mail program, 2 failure, 11 attachment not found, 12
-// attachment not readable, and the other codes of MailFehlerText.
+// The result of a send is a number: 0 sent (or handed to the mail program), 1 cancelled or no mail
+// program, 2 failure, 11 attachment not found, 12 attachment not readable; MailFehlerText knows a few
+// more (3 login failed, 5 out of memory, 9 too many files, 10 too many recipients, 14 and 21 recipient not
+// found or not unique, 15 wrong recipient kind, 18 text too long), which xdg-email never gives.
 constexpr int MailErfolg = 0;
 
 // The text of a result; empty for 0 and for results without a text.
@@ -46,8 +47,8 @@ std::vector<std::string> XdgEmailArgumente(const std::string& betreff, const std
                                            const std::string& empfaengerAdresse);
 
 // Sends one mail: subject and text, the attached file (path; none when empty) and the recipient. The
-// sender, the names and the dialog flag are what the mail interface takes; the mail program always shows
-// the mail to the user, who sends it from there. For a result with a text the error box says what failed.
+// sender, the names and the dialog flag are taken but not passed on: the mail program always shows the
+// mail to the user, who sends it from there. For a result with a text the error box says what failed.
 // Returns the result.
 int MailMitAnhangSenden(const std::string& betreff, const std::string& text, const std::string& absenderName,
                         bool mitDialog, const std::string& anhangName, const std::string& anhangPfad,

@@ -130,7 +130,8 @@ TEST_F(SevenZipTest, ArchivDes7zWerkzeugsErsetztUndErgaenzt) {
 }
 
 TEST_F(SevenZipTest, ErsetzteDateiOhneEigenenModusBehaeltIhren) {
-    // An entry written without a mode of its own (as on Windows) reads as rw-rw-rw-.
+    // An entry written without a mode of its own (an archiver on a file system without modes) reads as
+    // rw-rw-rw-.
     ASSERT_TRUE(RohArchivSchreiben(
         Archiv(), {{"quorada", AE_IFREG, "neu\n", "", 0666}, {"neu.txt", AE_IFREG, "n\n", "", 0666}}));
     ASSERT_EQ(Auspacken(Archiv()), SZ_ERFOLG);

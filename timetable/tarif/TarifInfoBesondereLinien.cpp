@@ -8,8 +8,7 @@
 
 namespace {
 
-// The string lists of V and Z entries compare like the platform's string lists: upper and lower case
-// alike.
+// An entry of the V and Z string lists matches without regard to letter case.
 bool EnthaeltOhneGrossKlein(const TMyStringList& liste, const std::string& name) {
     const QString gesucht = AnsiZuQString(name);
     for (const std::string& eintrag : liste)

@@ -105,7 +105,7 @@ void TFahrplanEditorBindung::MenuItemBedienendeLinienKopierenClick() {
 void TFahrplanEditorBindung::ActionVerlaufFurVerlaufdateiExecute() {
     const std::vector<int> zeilen = FForm.Modell().MarkierteZeilen();
     if (zeilen.empty()) MyMessageDlg("Keine Haltestellen markiert.", mdWarnung, Knopf(mbOK), 0);
-    // The clipboard takes Windows text, like every other text of the window.
+    // The lines go to the clipboard as they are (Windows-1252, converted by CopyTextToClipboard).
     const std::string text = VerlaufDateiZeilen(FForm.Modell().Plan(), zeilen);
     CopyTextToClipboard(text);
     KurzMeldung(text);

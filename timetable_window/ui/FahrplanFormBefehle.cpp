@@ -473,8 +473,9 @@ void TFahrplanForm::LiniensymbolSchreiben() {
     const TFarbe farbe1 = PanelFarbe(plan.Farbe1, PaletteRGB(128, 128, 128));
     const TFarbe farbe2 = PanelFarbe(plan.Farbe2, PaletteRGB(255, 255, 255));
     // The program's symbol font has no line-symbol shapes (its letters are plain letters), so the panel
-    // shows the symbol's colours as the Parts give them for a system without the symbol font; as the name
-    // stands beside the symbol here rather than on it, a name in colour 2 gets colour 1 behind it.
+    // shows the symbol as a field in its colours: a round symbol (shape above 9) in colour 2, any other in
+    // colour 1; as the name stands beside the symbol here rather than on it, a name in colour 2 gets
+    // colour 1 behind it.
     const QColor fenster = palette().color(QPalette::Base);
     PanelLiniensymbol->clear();
     const bool rund = plan.Form > 9;

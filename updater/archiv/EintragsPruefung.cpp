@@ -28,7 +28,7 @@ bool IstAbsolut(const std::string& name) {
     return !name.empty() && (name[0] == '/' || name[0] == '\\');
 }
 
-// "C:" or "C:x": a drive of the Windows file system.
+// "C:" or "C:x": a drive letter.
 bool HatLaufwerk(const std::string& name) {
     return name.size() >= 2 && name[1] == ':' &&
            ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));

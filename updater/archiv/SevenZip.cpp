@@ -114,7 +114,8 @@ bool SzKopfGelesen(int ergebnis) {
     return ergebnis == ARCHIVE_OK || ergebnis == ARCHIVE_WARN;
 }
 
-// An entry written without a mode of its own (an archive made on Windows) reads as rw-rw-rw- or r--r--r--.
+// An entry written without a mode of its own (by an archiver on a file system without modes) reads as
+// rw-rw-rw- or r--r--r--.
 bool HatEigenenModus(unsigned rechte) {
     return rechte != 0666 && rechte != 0444;
 }

@@ -13,8 +13,8 @@ void TCommandLineParameter::Clear() {
 void TCommandLineParameter::Parse(const std::string& text) {
     Clear();
     if (text.empty()) return;
-    // Windows also takes "/x" for a switch; on Linux "/" begins every absolute path (the archive and the
-    // program folder a user gives by hand), so only "-" begins a switch here.
+    // "/" begins every absolute path (the archive and the program folder a user gives by hand), so only
+    // "-" begins a switch.
     if (text[0] == '-') {
         if (text.size() == 1) return;
         Switch = text.substr(0, 2);

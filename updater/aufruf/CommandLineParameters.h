@@ -1,7 +1,7 @@
 #pragma once
 // The updater's command line: every argument of the process as a switch ("-x") with its value, or as a
-// plain argument (the archive and the target folder). A text beginning with "/" is a path on Linux, not a
-// switch as on Windows. One global list lives for the whole run.
+// plain argument (the archive and the target folder). A text beginning with "/" is a path, not a switch.
+// One global list lives for the whole run.
 #include <memory>
 #include <string>
 #include <vector>

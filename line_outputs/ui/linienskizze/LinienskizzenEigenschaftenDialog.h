@@ -43,8 +43,8 @@ public:
     QPushButton* ButtonAbbrechen = nullptr;
 
 private:
-    // The fonts of ComboBoxSchriftart in its order: the installed ones and the Windows names the program
-    // maps to them, so that the saved "Arial" is found.
+    // The fonts of ComboBoxSchriftart in its order: the installed ones and the stored font names the
+    // program maps to them, so that the saved "Arial" is found.
     std::vector<std::string> FSchriften;
 };
 

@@ -144,7 +144,7 @@ TEST(EnhCanvas, TextbreitenSindGeraeteunabhaengig) {
     EXPECT_EQ(a.tmDescent, 7);
 }
 
-TEST(EnhCanvas, SchriftnamenDerWindowsSchriften) {
+TEST(EnhCanvas, GespeicherteSchriftnamenAufInstallierteSchriften) {
     EXPECT_EQ(QtSchriftName("Arial"), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(QtSchriftName("times new roman"), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(QtSchriftName("Courier New"), QStringLiteral("Liberation Mono"));

@@ -54,7 +54,7 @@ TEST(LogoRessourcen, JedesAngeboteneLogoIstGezeichnet) {
     EXPECT_EQ(std::find(namen.begin(), namen.end(), InfoLogoName), namen.end());
     for (const std::string& name : namen) LogoPruefen(name);
     LogoPruefen(InfoLogoName);
-    // The resources the defaults and the Part's texts name, in upper case.
+    // Resource names in upper case, as the defaults and the stored print settings hold them.
     for (const char* ressource :
          {"QUORADALOGO", "BUSLOGO", "BAHNLOGOFARBIG", "INFOLINELOGOFARBIG", "RURLOGO"})
         EXPECT_FALSE(LogoRessourceLaden(ressource).isNull()) << ressource;

@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override { ProgrammVerzeichnis = vorher; }
 
-    // Writes the index file (name in other letter case, as Windows data folders may hold it) and sets its
+    // Writes the index file (name in other letter case, as data folders made on other systems may hold it) and sets its
     // modification time to the local date and time given.
     void IndexAnlegen(int jahr, int monat, int tag, int stunde, int minute) {
         const auto pfad = ordner.Schreiben("PLAENE/alle-lfp.ind", "x");

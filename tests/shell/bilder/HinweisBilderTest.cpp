@@ -60,7 +60,7 @@ TEST_F(HinweisBilder, LadenUndMeldungen) {
     ordner.Schreiben("DATA/KAPUTT.JPG", HinweisBildBytes(40, 20, "JPEG").substr(0, 100));
     ordner.Schreiben("LISTEN/GEHEIM.PNG", HinweisBildBytes(40, 30, "PNG"));
 
-    THinweisBild png = HinweisBildLaden("DATA\\", "rufbus.png");  // any letter case, as on Windows
+    THinweisBild png = HinweisBildLaden("DATA\\", "rufbus.png");  // found in any letter case
     EXPECT_EQ(png.Bild.size(), QSize(40, 30));
     EXPECT_EQ(png.Fehler, "");
     THinweisBild jpeg = HinweisBildLaden("DATA\\", "bilder\\schule.jpg");

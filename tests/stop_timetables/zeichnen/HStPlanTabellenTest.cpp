@@ -158,7 +158,7 @@ TEST_F(HStPlanTabellenTest, GedrangteZeileWirdSchmalVerteiltKleinerUndZuletztHin
     // One hour row with more and more departures in format 1: the row passes through the stages in this
     // order and ends with the notice instead of its minutes.
     plan.PlanGeladen = {false, true, true, true};
-    // A standard font and its condensed cut (stand-ins of the Windows fonts).
+    // A standard font and its condensed cut (names the program maps to installed fonts).
     plan.Einstellungen.Schriften.StandardSchriftart = "Verdana";
     plan.Einstellungen.Schriften.SchmaleSchriftart = "Arial Narrow";
     enum Stufe { Normal, Schmal, Verteilt, Kleiner1, Kleiner2, Passtnicht };

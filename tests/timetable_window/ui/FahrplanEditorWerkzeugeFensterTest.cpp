@@ -76,7 +76,7 @@ protected:
         EXPECT_NE(a, nullptr) << name;
         return a ? a : &leer;
     }
-    // The clipboard as Windows text.
+    // The clipboard's text as a system text (Windows-1252).
     static std::string Zwischenablage() { return QStringZuAnsi(QGuiApplication::clipboard()->text()); }
     // The menu popped up over the window, kept as a screenshot.
     void MenuFoto(QMenu* menu, const char* name) {

@@ -163,7 +163,7 @@ TEST(LinienskizzenEigenschaftenDialog, ZeigtUndUebernimmtDieWerte) {
     EXPECT_EQ(e.Schriftart, SkSchrift());
 }
 
-// The screen font of the properties, a Windows name that an installed font stands in for (as the defaults
+// The screen font of the properties, a stored font name that an installed font stands in for (as the defaults
 // and the saved settings name them) in any letter case, shows as the box's selection and is kept by OK.
 struct TSkSchriftFall {
     const char* Name;
