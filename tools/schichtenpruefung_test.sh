@@ -4,7 +4,8 @@
 # the settings reaching up to the timetable floor of the same library, a new subsystem added through
 # qd_subsystem reached from below, the rooms of a folder (shell/fahrt/, shell/ui/fahrt/, a room of the settings
 # floor) held to their folder's library and floor, a lower room reaching up into a higher room of its folder,
-# also of a window folder ordered on its own), each reported with file and line.
+# also of a window folder ordered on its own; the project's own headers in angle brackets held like quoted
+# ones), each reported with file and line.
 # Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER [PYTHON] (python3 from the PATH without it)
 set -u
 quelle="$1"
@@ -89,6 +90,14 @@ pflanzen shell/fahrt/AnzeigeFahrt.cpp '#include "shell/start/Hilfe.h"' > /dev/nu
 mkdir -p "$ordner/shell/ui/abstellraum"
 printf '#pragma once\n' > "$ordner/shell/ui/abstellraum/Kiste.h"
 erwarte "$(pflanzen shell/ui/abstellraum/Kiste.h '#include "shell/ui/bausteine/DialogHelfer.h"')" 'aus shell/ui/abstellraum/, das kein Raum von shell/ui/ ist'
+# The project's own headers in angle brackets are checked like quoted ones (the tree root is an include
+# folder, so both compile); system and Qt headers in angle brackets are not.
+erwarte "$(pflanzen planner/fahrt/Fahrt.cpp '#include <planner/suche/VerbindungSuche.h>')" '<planner/suche/VerbindungSuche.h> liegt in planner/suche/ über dem Raum planner/fahrt/'
+erwarte "$(pflanzen timetable/plaene/LinienPlan.cpp '#include <fares/TarifPunkte.h>')" '<fares/TarifPunkte.h> gehört zu qd_fares, das qd_base nicht linkt'
+erwarte "$(pflanzen foundation/system/Pfade.cpp '#include <settings/QuoradaEinstellungen.h>')" 'foundation/ bindet <settings/QuoradaEinstellungen.h> ein'
+pflanzen planner/fahrt/Fahrt.cpp '#include <planner/grund/EreignisTakt.h>' > /dev/null  # downwards: allowed
+pflanzen planner/fahrt/Fahrt.cpp '#include <vector>' > /dev/null  # a system header
+pflanzen planner/fahrt/Fahrt.cpp '#include <QtCore/QString>' > /dev/null  # a Qt header
 # The benchmarks: QtWidgets only in the benchmark of the program's windows.
 erwarte "$(pflanzen bench/KombinationsSucheBench.cpp '#include <QtWidgets/QWidget>')" 'QtWidgets-Include <QtWidgets/QWidget>'
 pflanzen bench/programm/ProgrammSucheBench.cpp '#include <QtWidgets/QWidget>' > /dev/null  # allowed
@@ -106,7 +115,8 @@ done
 [ -f "$ordner/fehlt" ] && fehler=1
 # Exactly the planted includes: the allowed ones of the new subsystem (its window folder using QtWidgets
 # and the foundation's windows, its tests), the timetable floor reading the settings, a window room using a
-# logic room and the window benchmark using QtWidgets pass.
+# logic room, the downward includes in angle brackets, the system and Qt headers and the window benchmark
+# using QtWidgets pass.
 anzahl=$(wc -l < "$ordner/gepflanzt.txt")
-[ "$anzahl" -eq 27 ] || { echo "FEHLER: $anzahl Meldungen statt 27"; fehler=1; }
+[ "$anzahl" -eq 30 ] || { echo "FEHLER: $anzahl Meldungen statt 30"; fehler=1; }
 exit $fehler
