@@ -13,6 +13,11 @@ to and which libraries each one links, then looks at every #include of the C++ s
   - inside a folder whose rooms have an order (qd_raeume), an include of a header from a higher room of the
     same folder: the rooms run one way like the floors, the files directly in the folder standing above
     all its rooms; a subfolder that the order does not name is refused as well.
+An include of the project's own headers is checked in both forms, "planner/fahrt/Fahrt.h" and
+<planner/fahrt/Fahrt.h> (the tree root is an include folder, so both compile): an angle-bracket include
+whose path begins with a top folder of the tree that holds sources (foundation/ ... updater/, apps/,
+tools/, tests/, bench/) is checked exactly like a quoted one; a system or Qt header (<vector>,
+<QtCore/QString>) is not.
 Every refusal is printed as file:line: reason. Exit status 0 when nothing is refused, 1 otherwise, 2 when
 the CMake files cannot be read.
 
@@ -314,9 +319,25 @@ def raum_verletzt(modell, datei, kopf_pfad):
             f"binden nur nach unten ein")
 
 
+def projekt_ordner(wurzel):
+    """The top folders of the tree that hold C++ sources (foundation, planner, apps, tests, ...): an
+    angle-bracket include whose path begins with one of them is one of the project's own headers."""
+    ordner = set()
+    for name in sorted(os.listdir(wurzel)):
+        if name in AUSGENOMMEN or name.startswith("build") or not os.path.isdir(os.path.join(wurzel, name)):
+            continue
+        for _, unterordner, namen in os.walk(os.path.join(wurzel, name)):
+            unterordner[:] = [u for u in unterordner if u not in AUSGENOMMEN]
+            if any(n.endswith(QUELLEN_ENDUNGEN) for n in namen):
+                ordner.add(name)
+                break
+    return ordner
+
+
 def pruefen(wurzel):
     modell = cmake_lesen(wurzel)
     klassen = widgets_klassen()
+    eigene_ordner = projekt_ordner(wurzel)
     fehler = []
     for ordner, unterordner, namen in os.walk(wurzel):
         unterordner[:] = sorted(u for u in unterordner if u not in AUSGENOMMEN and not u.startswith("build"))
@@ -343,8 +364,10 @@ def pruefen(wurzel):
                     if ist_widgets_include(kopf, klassen) and not widgets_erlaubt(datei):
                         fehler.append(f"{ort}: QtWidgets-Include <{kopf}> außerhalb von ui/, apps/, tests/ und bench/programm/")
                         continue
-                    if art != '"':
-                        continue
+                    if art != '"' and kopf.strip().split("/")[0] not in eigene_ordner:
+                        continue  # a system or Qt header
+                    kopf = kopf.strip()
+                    genannt = f'"{kopf}"' if art == '"' else f"<{kopf}>"
                     kopf_pfad = os.path.normpath(kopf).replace(os.sep, "/")
                     if not os.path.exists(os.path.join(wurzel, kopf_pfad)):
                         neben = os.path.normpath(os.path.join(os.path.dirname(datei), kopf)).replace(os.sep, "/")
@@ -353,7 +376,7 @@ def pruefen(wurzel):
                         else:
                             continue  # not a header of this tree
                     if oben == UNTERSTER_ORDNER and kopf_pfad.split("/")[0] != UNTERSTER_ORDNER:
-                        fehler.append(f"{ort}: {UNTERSTER_ORDNER}/ bindet \"{kopf}\" ein; "
+                        fehler.append(f"{ort}: {UNTERSTER_ORDNER}/ bindet {genannt} ein; "
                                       f"{UNTERSTER_ORDNER}/ darf nur {UNTERSTER_ORDNER}/ einbinden")
                         continue
                     if erlaubt is None or kopf_pfad.startswith("tests/common/"):
@@ -363,12 +386,12 @@ def pruefen(wurzel):
                     else:
                         ziel = modell.ziel_von(kopf_pfad)
                     if ziel and ziel not in erlaubt:
-                        fehler.append(f"{ort}: \"{kopf}\" gehört zu {ziel}, das {eigen} nicht linkt")
+                        fehler.append(f"{ort}: {genannt} gehört zu {ziel}, das {eigen} nicht linkt")
                         continue
                     if oben != "tests" and ziel == eigen:
                         grund = stockwerk_verletzt(modell, datei, kopf_pfad) or raum_verletzt(modell, datei, kopf_pfad)
                         if grund:
-                            fehler.append(f"{ort}: \"{kopf}\" {grund}")
+                            fehler.append(f"{ort}: {genannt} {grund}")
     return fehler
 
 

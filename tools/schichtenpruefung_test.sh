@@ -4,7 +4,8 @@
 # the settings reaching up to the timetable floor of the same library, a new subsystem added through
 # qd_subsystem reached from below, the rooms of a folder (shell/fahrt/, shell/ui/fahrt/, a room of the settings
 # floor) held to their folder's library and floor, a lower room reaching up into a higher room of its folder,
-# also of a window folder ordered on its own), each reported with file and line.
+# also of a window folder ordered on its own, and of the further subsystems' rooms; the project's own headers
+# in angle brackets held like quoted ones), each reported with file and line.
 # Usage: schichtenpruefung_test.sh SOURCE_ROOT WORK_FOLDER [PYTHON] (python3 from the PATH without it)
 set -u
 quelle="$1"
@@ -89,6 +90,26 @@ pflanzen shell/fahrt/AnzeigeFahrt.cpp '#include "shell/start/Hilfe.h"' > /dev/nu
 mkdir -p "$ordner/shell/ui/abstellraum"
 printf '#pragma once\n' > "$ordner/shell/ui/abstellraum/Kiste.h"
 erwarte "$(pflanzen shell/ui/abstellraum/Kiste.h '#include "shell/ui/bausteine/DialogHelfer.h"')" 'aus shell/ui/abstellraum/, das kein Raum von shell/ui/ ist'
+# The rooms of the further subsystems: a lower room does not reach a higher one, in the logic and in ui/;
+# a room with windows only (school_statistics/ui/menue/) stands where the order names it.
+erwarte "$(pflanzen line_outputs/buchfahrplan/Buchfahrplan.cpp '#include "line_outputs/buchexport/BuchplanExport.h"')" '"line_outputs/buchexport/BuchplanExport.h" liegt in line_outputs/buchexport/ über dem Raum line_outputs/buchfahrplan/'
+erwarte "$(pflanzen line_outputs/ui/buchfahrplan/BuchplanDialog.cpp '#include "line_outputs/ui/buchexport/BuchplanFormatDialog.h"')" '"line_outputs/ui/buchexport/BuchplanFormatDialog.h" liegt in line_outputs/ui/buchexport/ über dem Raum line_outputs/ui/buchfahrplan/'
+erwarte "$(pflanzen line_outputs/ui/netzplan/NetzplanForm.cpp '#include "line_outputs/ui/LinienausgabenAnmelden.h"')" '"line_outputs/ui/LinienausgabenAnmelden.h" liegt in line_outputs/ui/ über dem Raum line_outputs/ui/netzplan/'
+pflanzen line_outputs/bedienung/HStBedienungshaufigkeiten.cpp '#include "line_outputs/abanplan/AbAnPlan.h"' > /dev/null  # downwards: allowed
+erwarte "$(pflanzen school_statistics/listen/BPVSchulen.cpp '#include "school_statistics/auftraege/BPVJobListe.h"')" '"school_statistics/auftraege/BPVJobListe.h" liegt in school_statistics/auftraege/ über dem Raum school_statistics/listen/'
+erwarte "$(pflanzen school_statistics/ui/abarbeitung/BPVJoblisteAbarbeitenDialog.cpp '#include "school_statistics/ui/menue/BPVEinstellungenDialog.h"')" '"school_statistics/ui/menue/BPVEinstellungenDialog.h" liegt in school_statistics/ui/menue/ über dem Raum school_statistics/ui/abarbeitung/'
+pflanzen school_statistics/ui/menue/SchulstatistikAnmelden.cpp '#include "school_statistics/ui/statistik/BPVStatistikDialog.h"' > /dev/null  # downwards: allowed
+erwarte "$(pflanzen survey/fahrten/QLMFahrt.cpp '#include "survey/vdv/QdVDVSystem.h"')" '"survey/vdv/QdVDVSystem.h" liegt in survey/vdv/ über dem Raum survey/fahrten/'
+erwarte "$(pflanzen updater/aufruf/Zielordner.cpp '#include "updater/archiv/SevenZip.h"')" '"updater/archiv/SevenZip.h" liegt in updater/archiv/ über dem Raum updater/aufruf/'
+pflanzen updater/info/InfoData.cpp '#include "updater/aufruf/Zielordner.h"' > /dev/null  # downwards: allowed
+# The project's own headers in angle brackets are checked like quoted ones (the tree root is an include
+# folder, so both compile); system and Qt headers in angle brackets are not.
+erwarte "$(pflanzen planner/fahrt/Fahrt.cpp '#include <planner/suche/VerbindungSuche.h>')" '<planner/suche/VerbindungSuche.h> liegt in planner/suche/ über dem Raum planner/fahrt/'
+erwarte "$(pflanzen timetable/plaene/LinienPlan.cpp '#include <fares/TarifPunkte.h>')" '<fares/TarifPunkte.h> gehört zu qd_fares, das qd_base nicht linkt'
+erwarte "$(pflanzen foundation/system/Pfade.cpp '#include <settings/QuoradaEinstellungen.h>')" 'foundation/ bindet <settings/QuoradaEinstellungen.h> ein'
+pflanzen planner/fahrt/Fahrt.cpp '#include <planner/grund/EreignisTakt.h>' > /dev/null  # downwards: allowed
+pflanzen planner/fahrt/Fahrt.cpp '#include <vector>' > /dev/null  # a system header
+pflanzen planner/fahrt/Fahrt.cpp '#include <QtCore/QString>' > /dev/null  # a Qt header
 # The benchmarks: QtWidgets only in the benchmark of the program's windows.
 erwarte "$(pflanzen bench/KombinationsSucheBench.cpp '#include <QtWidgets/QWidget>')" 'QtWidgets-Include <QtWidgets/QWidget>'
 pflanzen bench/programm/ProgrammSucheBench.cpp '#include <QtWidgets/QWidget>' > /dev/null  # allowed
@@ -106,7 +127,8 @@ done
 [ -f "$ordner/fehlt" ] && fehler=1
 # Exactly the planted includes: the allowed ones of the new subsystem (its window folder using QtWidgets
 # and the foundation's windows, its tests), the timetable floor reading the settings, a window room using a
-# logic room and the window benchmark using QtWidgets pass.
+# logic room, the downward includes in angle brackets, the system and Qt headers and the window benchmark
+# using QtWidgets pass.
 anzahl=$(wc -l < "$ordner/gepflanzt.txt")
-[ "$anzahl" -eq 27 ] || { echo "FEHLER: $anzahl Meldungen statt 27"; fehler=1; }
+[ "$anzahl" -eq 37 ] || { echo "FEHLER: $anzahl Meldungen statt 37"; fehler=1; }
 exit $fehler

@@ -397,39 +397,14 @@ int TKombinationsSuche::Diagnose(std::int32_t hst, int versatz) {
 // ---- enumeration ----
 
 void TKombinationsSuche::Erweitern(int d) {
-    if (FStatus == StatusAbgebrochen) return;
-    FTakt.Schritt();
-    if (ZeitUeberschritten()) K.Abbruch = true;
-    if (K.Abbruch) {
-        FStatus = StatusAbgebrochen;
-        return;
-    }
-    const std::size_t dz = static_cast<std::size_t>(d);
-    // The look-ahead holds for the whole depth at the last two depths, or once the list of dead ends is
-    // full (which it stays); otherwise each line is asked in turn, as the list may fill on the way.
-    // Below the first depth the depth tries the lines of its list (Kandidaten) that the rules do not
-    // refuse whatever the lines before them, or after fast lines that reach the limit already; every
-    // line left out would be neither extended nor kept. Without the look-ahead every line that may
-    // follow is tried, as the plain enumeration does. A list, once made, does not change.
-    const int rest = FLinien - d;
-    const bool voraus =
-        Vorausschau && rest > 0 && (d + 2 >= FLinien || K.Sackgassen.Count() >= MaxSackgassen);
+    if (!SchrittErlaubt()) return;
+    const bool voraus = VorausFuerTiefe(d);
     const bool vorausGefiltert = d > 1 && voraus;
     // The fast lines of the lines before (of a prefix that passed the rules: at most the limit).
-    const int schnelle = FZaehler[dz - 1].Schnelle;
-    const std::vector<TKandidat>& kandidaten = d == 1 ? FStartKandidaten
-                                               : !Vorausschau
-                                                   ? Folgelinien(FIds[dz - 1], rest == 0)
-                                                   : Kandidaten(FIds[dz - 1], rest, voraus, schnelle);
-    for (const TKandidat& kandidat : kandidaten) {
+    const int schnelle = FZaehler[static_cast<std::size_t>(d) - 1].Schnelle;
+    for (const TKandidat& kandidat : KandidatenDerTiefe(d, voraus, schnelle)) {
         if (!vorausGefiltert && Uebergehen(d, kandidat.Id, schnelle)) continue;
-        FIds[dz] = kandidat.Id;
-        // What is kept of the current combination from line d on no longer holds.
-        FRangBis = std::min(FRangBis, d - 1);
-        FKnotenBis = std::min(FKnotenBis, d - 1);
-        FUmstiege[dz] = kandidat.HSt;
-        FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
-        const int code = FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
+        const int code = LinieSetzen(d, kandidat);
         const bool plausibel = code == 0;
         if (plausibel && d == FLinien) {
             ++K.Gefunden;
@@ -437,8 +412,7 @@ void TKombinationsSuche::Erweitern(int d) {
         }
         if ((!plausibel && code >= 1 && code <= 1000) || d >= FLinien) continue;
         if (d + 2 < FLinien) {
-            if (IstSackgasse(d)) continue;
-            if (Pfropfen(d)) continue;
+            if (IstSackgasse(d) || Pfropfen(d)) continue;
             if (K.Abbruch) {
                 FStatus = StatusAbgebrochen;
                 return;
@@ -449,6 +423,45 @@ void TKombinationsSuche::Erweitern(int d) {
         if (FStatus == StatusAbgebrochen) return;
         if (d + 2 < FLinien && K.Gefunden == vorher) SackgasseMerken(d);
     }
+}
+
+bool TKombinationsSuche::SchrittErlaubt() {
+    if (FStatus == StatusAbgebrochen) return false;
+    FTakt.Schritt();
+    if (ZeitUeberschritten()) K.Abbruch = true;
+    if (!K.Abbruch) return true;
+    FStatus = StatusAbgebrochen;
+    return false;
+}
+
+bool TKombinationsSuche::VorausFuerTiefe(int d) const {
+    // At the last two depths, or once the list of dead ends is full (which it stays); otherwise each line
+    // is asked in turn, as the list may fill on the way.
+    const int rest = FLinien - d;
+    return Vorausschau && rest > 0 && (d + 2 >= FLinien || K.Sackgassen.Count() >= MaxSackgassen);
+}
+
+const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::KandidatenDerTiefe(int d, bool voraus,
+                                                                                         int schnelle) {
+    // Below the first depth the depth tries the lines of its list (Kandidaten) that the rules do not
+    // refuse whatever the lines before them, or after fast lines that reach the limit already; every
+    // line left out would be neither extended nor kept. Without the look-ahead every line that may
+    // follow is tried, as the plain enumeration does. A list, once made, does not change.
+    if (d == 1) return FStartKandidaten;
+    const int rest = FLinien - d;
+    const int vorige = FIds[static_cast<std::size_t>(d) - 1];
+    return Vorausschau ? Kandidaten(vorige, rest, voraus, schnelle) : Folgelinien(vorige, rest == 0);
+}
+
+int TKombinationsSuche::LinieSetzen(int d, const TKandidat& kandidat) {
+    const std::size_t dz = static_cast<std::size_t>(d);
+    FIds[dz] = kandidat.Id;
+    // What is kept of the current combination from line d on no longer holds.
+    FRangBis = std::min(FRangBis, d - 1);
+    FKnotenBis = std::min(FKnotenBis, d - 1);
+    FUmstiege[dz] = kandidat.HSt;
+    FZaehler[dz] = FRegeln.Zaehlen(FZaehler[dz - 1], FIds.data(), d);
+    return FRegeln.Pruefen(FIds.data(), d, FUmstiege.data(), FZaehler[dz], true);
 }
 
 void TKombinationsSuche::SackgasseMerken(int d) {
@@ -477,33 +490,30 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
     if (platz) return *platz;
     platz = std::make_unique<std::vector<TKandidat>>();
     std::vector<TKandidat>& ziel = *platz;
-    if (letzte) {
-        // The lines of the destination among those of the other depths, in their order. (That list is
-        // held by its own pointer: it stays where it is while this one is made.)
-        for (const TKandidat& k : Folgelinien(vorige, false))
-            if (static_cast<std::size_t>(k.Id) < FZielId.size() && FZielId[static_cast<std::size_t>(k.Id)])
-                ziel.push_back(k);
-        return ziel;
-    }
+    if (letzte)
+        ZiellinienAuswaehlen(vorige, ziel);
+    else
+        AnschlusslinienSammeln(vorige, ziel);
+    return ziel;
+}
+
+void TKombinationsSuche::ZiellinienAuswaehlen(int vorige, std::vector<TKandidat>& ziel) {
+    // That list is held by its own pointer: it stays where it is while ziel is made.
+    for (const TKandidat& k : Folgelinien(vorige, false))
+        if (static_cast<std::size_t>(k.Id) < FZielId.size() && FZielId[static_cast<std::size_t>(k.Id)])
+            ziel.push_back(k);
+}
+
+void TKombinationsSuche::AnschlusslinienSammeln(int vorige, std::vector<TKandidat>& ziel) {
     const TLinTabEintrag* eintrag =
         FUmgebung.LinienTabelle ? FUmgebung.LinienTabelle->FindLinie(FRegeln.LinienName(vorige)) : nullptr;
-    if (!eintrag) return ziel;
+    if (!eintrag) return;
     const TLinTabUmstLinien& umst = eintrag->UmstLinien;
     const TSonderwunsche& wunsche = *FWunsch.Sonderwunsche;
     ziel.reserve(static_cast<std::size_t>(umst.Count()));
     for (int i = 0; i < umst.Count(); ++i) {
         const int vm = umst.GetVerkehrsmittel(i);
-        const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
-        if (vtag < 1 || vtag > 3) continue;
-        // The night before serves the travel day's small hours with its hours from 24 on.
-        TStundenMaske stunden = umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)];
-        // So do the other lines' trips of the day before from 24:00 on (Vortagsfahrten.h).
-        const int vortag = FWunsch.Fahrttag.VTagVornacht;
-        if (VortagsFahrtenMoeglich(vm) && vortag >= 1 && vortag <= 3)
-            stunden[0] |= umst.GetStunden(i)[static_cast<std::size_t>(vortag - 1)][3];
-        if (!MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
-                           FUmstMaske))
-            continue;
+        if (!UmstiegImFenster(umst, i, vm)) continue;
         // The line's mode switched on and the line not blocked (TSonderwunsche::LinieErlaubt, the blocked
         // lines kept for the search).
         if (!wunsche.VerkehrsmittelErlaubt(vm)) continue;
@@ -511,7 +521,19 @@ const std::vector<TKombinationsSuche::TKandidat>& TKombinationsSuche::Folgelinie
         if (Gesperrt(id)) continue;
         ziel.push_back({id, umst.GetUmsteigeHSt(i)});
     }
-    return ziel;
+}
+
+bool TKombinationsSuche::UmstiegImFenster(const TLinTabUmstLinien& umst, int i, int vm) const {
+    const int vtag = vm == vmNachtBus ? FNachtVTag : FWunsch.Fahrttag.VTag;
+    if (vtag < 1 || vtag > 3) return false;
+    // The night before serves the travel day's small hours with its hours from 24 on.
+    TStundenMaske stunden = umst.GetStunden(i)[static_cast<std::size_t>(vtag - 1)];
+    // So do the other lines' trips of the day before from 24:00 on (Vortagsfahrten.h).
+    const int vortag = FWunsch.Fahrttag.VTagVornacht;
+    if (VortagsFahrtenMoeglich(vm) && vortag >= 1 && vortag <= 3)
+        stunden[0] |= umst.GetStunden(i)[static_cast<std::size_t>(vortag - 1)][3];
+    return MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
+                         FUmstMaske);
 }
 
 bool TKombinationsSuche::Erreicht(int id, int rest, int schnelle) {

@@ -33,6 +33,7 @@
 #include "planner/methode_b/LinKombi.h"
 
 class TFahrtwunsch;
+class TLinTabUmstLinien;
 struct TPlanerUmgebung;
 struct TSuchZustand;
 struct TKombinationsVorrat;
@@ -89,7 +90,21 @@ private:
 
     int HaltestellenPrufen();
     int Diagnose(std::int32_t hst, int versatz);
+    // Tries every line that may stand at depth d of the current combination after the lines before it:
+    // keeps it when it completes a plausible combination, else goes deeper unless the rules refuse it,
+    // its prefix is a known dead end or a graft stands in for it; notes a prefix below which nothing was
+    // found as a dead end.
     void Erweitern(int d);
+    // One step of the enumeration: the event pump's beat and the time limit. False when the enumeration
+    // stops (cancel flag or time limit), with the status set.
+    bool SchrittErlaubt();
+    // The look-ahead holds for the whole of depth d.
+    bool VorausFuerTiefe(int d) const;
+    // The lines depth d tries (schnelle: the fast lines of the lines before; voraus: VorausFuerTiefe).
+    const std::vector<TKandidat>& KandidatenDerTiefe(int d, bool voraus, int schnelle);
+    // Puts the line at depth d of the current combination and checks the combination up to it with the
+    // rules: their code (0 plausible). Inline: it runs for every candidate of the enumeration.
+    inline int LinieSetzen(int d, const TKandidat& kandidat);
     // The line need not be tried at depth d (the look-ahead, Vorausschau), where the lines before it count
     // that many fast lines. A line from which no sequence of the remaining lines reaches the destination's
     // lines within the rules' limit of fast lines yields no combination below it; where no dead end can
@@ -112,6 +127,13 @@ private:
     bool Gesperrt(int id);
     // The lines that may follow a line (at the last depth only lines of the destination), made on first use.
     const std::vector<TKandidat>& Folgelinien(int vorige, bool letzte);
+    // The lines of the destination among those that may follow vorige at the other depths, in their order.
+    void ZiellinienAuswaehlen(int vorige, std::vector<TKandidat>& ziel);
+    // The transfer lines of vorige in the line table that serve the transfer window on their day type
+    // (ZiellinienAuswaehlen picks from them), their mode switched on and the line not blocked.
+    void AnschlusslinienSammeln(int vorige, std::vector<TKandidat>& ziel);
+    // Transfer line i of a line's transfer lines (mode vm) runs within the transfer window on its day type.
+    bool UmstiegImFenster(const TLinTabUmstLinien& umst, int i, int vm) const;
     // The place of the list kept for the preceding line in a table of such lists (empty until made).
     static std::unique_ptr<std::vector<TKandidat>>& ListenPlatz(
         std::vector<std::unique_ptr<std::vector<TKandidat>>>& listen, int vorige) {

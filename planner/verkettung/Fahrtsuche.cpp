@@ -219,48 +219,79 @@ int ErsteLetzteZeitDesPlans(const TLinienPlan& plan, int zeit, int grenze, bool 
     return m >= 0 ? MinutenZuHHMM(m) : -1;
 }
 
+// What ErsteLetzteZeitAnHaltestelle asks of every plan of the stop's lines: the stop, the time (hhmm), the
+// time in minutes a trip's time must reach, and whether the latest arrival is wanted.
+struct THaltestellenZeitFrage {
+    std::int32_t HSt = 0;
+    int Zeit = 0;
+    int Grenze = 0;
+    bool Ankunft = false;
+};
+
+// Takes the time z (hhmm, -1 none) when it is earlier (an arrival: later) than the best so far.
+void BessereHaltestellenZeit(const THaltestellenZeitFrage& frage, int z, int& beste) {
+    if (z >= 0 && (frage.Ankunft ? z > beste : z < beste)) beste = z;
+}
+
+// The plans of a line in its three directions: without a letter, "H" and "R".
+constexpr std::array<const char*, 3> LinienRichtungen = {"", "H", "R"};
+using TRichtungsPlaene = std::array<std::shared_ptr<TLinienPlan>, LinienRichtungen.size()>;
+
+// The line's plans of the day type in each direction, each asked while the store keeps it; they stay in
+// plaene for the day before's trips.
+void ZeitenDerLinieAmTag(TGesamtfahrplan& store, const std::string& linie, int vtag,
+                         const THaltestellenZeitFrage& frage, TRichtungsPlaene& plaene, int& beste) {
+    for (std::size_t d = 0; d < LinienRichtungen.size(); ++d) {
+        plaene[d] = store.LinienPlanHolen(linie + LinienRichtungen[d], vtag);
+        const TLinienPlan* plan = plaene[d].get();
+        if (!plan) continue;
+        store.LinienPlanSperren(plan);
+        BessereHaltestellenZeit(
+            frage, ErsteLetzteZeitDesPlans(*plan, frage.Zeit, frage.Grenze, frage.Ankunft, frage.HSt), beste);
+        store.LinienPlanFreigeben(plan);
+    }
+}
+
+// The day before's trips from 24:00 on serve the small hours, where the searches ride them: beside the
+// travel day's plan of the line (heute) in each direction, with its rows.
+void ZeitenDerLinieAmVortag(TGesamtfahrplan& store, const std::string& linie, int vortagVTag,
+                            const THaltestellenZeitFrage& frage, const TRichtungsPlaene& heute, int& beste) {
+    for (std::size_t d = 0; d < LinienRichtungen.size(); ++d) {
+        if (!heute[d]) continue;
+        const auto plan = store.LinienPlanHolen(linie + LinienRichtungen[d], vortagVTag);
+        if (!plan || !VortagsTabelleZaehlt(TPlanTabelle(*plan), *heute[d])) continue;
+        store.LinienPlanSperren(plan.get());
+        const int m = VortagsMinute(
+            ErsteLetzteZeitImPlan(*plan, frage.HSt, frage.Grenze + VortagMinuten, frage.Ankunft));
+        BessereHaltestellenZeit(frage, m >= 0 ? MinutenZuHHMM(m) : -1, beste);
+        store.LinienPlanFreigeben(plan.get());
+    }
+}
+
 }  // namespace
 
 int ErsteLetzteZeitAnHaltestelle(const TPlanerUmgebung& umgebung, int zeit, bool ankunft, std::int32_t hst,
                                  const TSonderwunsche* wunsche, int nachtVTag, int vtag, int vortagVTag) {
-    int ergebnis = ankunft ? -1 : 3200;
     const THStTabEintrag* eintrag = umgebung.HStTabelle ? umgebung.HStTabelle->FindEintrag(hst) : nullptr;
     if (!eintrag || !umgebung.Gesamtfahrplan) return -1;
     // A departure after one minute before the time (not below 0:00), an arrival before one minute after.
-    const int grenze = ankunft ? HHMMZuMinuten(zeit) : std::max(1, HHMMZuMinuten(zeit));
+    const THaltestellenZeitFrage frage{
+        .HSt = hst,
+        .Zeit = zeit,
+        .Grenze = ankunft ? HHMMZuMinuten(zeit) : std::max(1, HHMMZuMinuten(zeit)),
+        .Ankunft = ankunft};
     TGesamtfahrplan& store = *umgebung.Gesamtfahrplan;
+    int ergebnis = ankunft ? -1 : 3200;
     for (int i = 0; i < eintrag->Linien.Count(); ++i) {
         const THStTabBedLinie& linie = *eintrag->Linien.Items(i);
         if (wunsche && !wunsche->LinieErlaubt(linie.Linie, linie.Verkehrsmittel)) continue;
         const int tag = linie.Verkehrsmittel == vmNachtBus  ? nachtVTag
                         : linie.Verkehrsmittel == vmFussweg ? 1
                                                             : vtag;
-        constexpr std::array<const char*, 3> Richtungen = {"", "H", "R"};
-        std::array<std::shared_ptr<TLinienPlan>, 3> heute;
-        for (std::size_t d = 0; d < Richtungen.size(); ++d) {
-            heute[d] = store.LinienPlanHolen(linie.Linie + Richtungen[d], tag);
-            const TLinienPlan* plan = heute[d].get();
-            if (!plan) continue;
-            store.LinienPlanSperren(plan);
-            const int z = ErsteLetzteZeitDesPlans(*plan, zeit, grenze, ankunft, hst);
-            if (z >= 0 && (ankunft ? z > ergebnis : z < ergebnis)) ergebnis = z;
-            store.LinienPlanFreigeben(plan);
-        }
-        // The day before's trips from 24:00 on serve the small hours, where the searches ride them: beside
-        // the travel day's plan of the line, with its rows.
-        if (vortagVTag < 1 || !VortagsFahrtenMoeglich(linie.Verkehrsmittel) || grenze >= VortagMinuten)
-            continue;
-        for (std::size_t d = 0; d < Richtungen.size(); ++d) {
-            if (!heute[d]) continue;
-            const auto plan = store.LinienPlanHolen(linie.Linie + Richtungen[d], vortagVTag);
-            if (!plan) continue;
-            if (!VortagsTabelleZaehlt(TPlanTabelle(*plan), *heute[d])) continue;
-            store.LinienPlanSperren(plan.get());
-            const int m = VortagsMinute(ErsteLetzteZeitImPlan(*plan, hst, grenze + VortagMinuten, ankunft));
-            const int z = m >= 0 ? MinutenZuHHMM(m) : -1;
-            if (z >= 0 && (ankunft ? z > ergebnis : z < ergebnis)) ergebnis = z;
-            store.LinienPlanFreigeben(plan.get());
-        }
+        TRichtungsPlaene heute;
+        ZeitenDerLinieAmTag(store, linie.Linie, tag, frage, heute, ergebnis);
+        if (vortagVTag >= 1 && VortagsFahrtenMoeglich(linie.Verkehrsmittel) && frage.Grenze < VortagMinuten)
+            ZeitenDerLinieAmVortag(store, linie.Linie, vortagVTag, frage, heute, ergebnis);
     }
     return ergebnis >= 0 && ergebnis <= 3199 ? ergebnis : -1;
 }
@@ -514,53 +545,83 @@ void FahrtBeschreiben(const TLinienPlan& plan, const TFahrtSuchAnfrage& anfrage,
     ergebnis.Attribute = plan.GetAttribute(beste);
 }
 
+// The time in minutes a lookup on the day before's plan starts from: the requested one, or the time of
+// the trip to go on with, which counts at its own time and may lie before (after) the requested one.
+int VortagsStartzeit(const TFahrtSuchAnfrage& anfrage) {
+    const int zeit = HHMMZuMinuten(anfrage.Zeit);
+    const int weiter = anfrage.WeiterFahrt != 0 ? HHMMZuMinuten(anfrage.WeiterZeit) : zeit;
+    return anfrage.Ankunft ? std::max(zeit, weiter) : std::min(zeit, weiter);
+}
+
+// No trip of the day before's plan can be better, whatever that plan holds: the trip to go on with is one
+// of the travel day, the line has no such trips, the start time t is not before 24:00, or it (an arrival
+// search: the travel day's best departure) lies after the last minute such a trip may count.
+bool VortagAusgeschlossen(const TFahrtSuchAnfrage& anfrage, const TFahrtSucher& heute, int t) {
+    if (anfrage.WeiterFahrt != 0 && !IstVortagsFahrt(anfrage.WeiterFahrt)) return true;
+    if (!VortagsFahrtenMoeglich(anfrage.Plan->VMittel) || t < 0 || t >= VortagMinuten) return true;
+    return anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab >= VortagLetzteMinute : t > VortagLetzteMinute;
+}
+
+// No trip of the day before's plan leaves after its latest minute: none can be better than the travel
+// day's best departure (an arrival search), none leaves at the start time t or later (a departure search).
+bool VortagsPlanEndetZuFrueh(const TFahrtSuchAnfrage& anfrage, const TFahrtSucher& heute, int t,
+                             const TPlanTabelle& tabelle) {
+    return anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab + VortagMinuten >= tabelle.SpaetesteMinute()
+                           : t + VortagMinuten > tabelle.SpaetesteMinute();
+}
+
+// The request on the day before's plan: its times 24 hours later, the trip to go on with by its number in
+// that plan.
+TFahrtSuchAnfrage VortagsAnfrage(const TFahrtSuchAnfrage& anfrage, const TLinienPlan& plan,
+                                 const TPlanTabelle& tabelle) {
+    TFahrtSuchAnfrage frage = anfrage;
+    frage.Plan = &plan;
+    frage.Tabelle = &tabelle;
+    frage.Zeit = MinutenZuHHMM(HHMMZuMinuten(anfrage.Zeit) + VortagMinuten);
+    frage.WeiterFahrt = PlanFahrtNr(anfrage.WeiterFahrt);
+    frage.WeiterZeit =
+        anfrage.WeiterFahrt != 0 ? MinutenZuHHMM(HHMMZuMinuten(anfrage.WeiterZeit) + VortagMinuten) : 0;
+    return frage;
+}
+
+// The other row's time a trip of the day before's plan must improve on: the travel day's best 24 hours
+// later; an arrival search's ride boards from 24:00 on.
+int VortagsGrenze(bool ankunft, const TFahrtSucher& heute) {
+    if (ankunft) return std::max(VortagMinuten - 1, heute.Fahrt ? heute.Ab + VortagMinuten : -1);
+    return heute.Fahrt ? std::min(SuchGrenzeMinuten, heute.An + VortagMinuten) : SuchGrenzeMinuten;
+}
+
+// The result of the trip found on the day before's plan: its number VortagFahrtVersatz + its number in
+// that plan, its times as times of the travel day, the rest read from that plan.
+void VortagsFahrtEintragen(const TFahrtSucher& sucher, const TLinienPlan& plan,
+                           const TFahrtSuchAnfrage& frage, bool morgens, TFahrtSuchErgebnis& ergebnis) {
+    ergebnis.Status = TFahrtSuchErgebnis::Gefunden;
+    ergebnis.Fahrt = VortagFahrtVersatz + sucher.Fahrt;
+    ergebnis.Abfahrt = MinutenZuHHMM(sucher.Ab - VortagMinuten);
+    ergebnis.Ankunft = MinutenZuHHMM(sucher.An - VortagMinuten);
+    if (frage.NurZeiten) return;
+    ergebnis.Fahrt = sucher.Fahrt;
+    FahrtBeschreiben(plan, frage, ergebnis, sucher.Ab, morgens);
+    ergebnis.Fahrt = VortagFahrtVersatz + sucher.Fahrt;
+}
+
 // The trips of the day before's plan from 24:00 on, read 24 hours later: a departure search looks from
 // the time plus 24 hours on for an arrival before the travel day's best; an arrival search from the time
 // plus 24 hours back for a departure from 24:00 on and after the travel day's best. True when such a trip
 // is better: then the result holds it.
 bool VortagSuchen(const TPlanerUmgebung& umgebung, const TFahrtwunsch& wunsch,
                   const TFahrtSuchAnfrage& anfrage, const TFahrtSucher& heute, TFahrtSuchErgebnis& ergebnis) {
-    const TLinienPlan& plan = *anfrage.Plan;
-    if (anfrage.WeiterFahrt != 0 && !IstVortagsFahrt(anfrage.WeiterFahrt)) return false;
-    // The trip to go on with counts at its own time, which may lie before (after) the requested one.
-    const int zeit = HHMMZuMinuten(anfrage.Zeit);
-    const int weiter = anfrage.WeiterFahrt != 0 ? HHMMZuMinuten(anfrage.WeiterZeit) : zeit;
-    const int t = anfrage.Ankunft ? std::max(zeit, weiter) : std::min(zeit, weiter);
-    if (!VortagsFahrtenMoeglich(plan.VMittel) || t < 0 || t >= VortagMinuten) return false;
-    if (anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab >= VortagLetzteMinute : t > VortagLetzteMinute)
-        return false;
-    const TVortagsPlan vortag = VortagsPlanSuchen(umgebung, wunsch, plan);
-    if (!vortag.Tabelle) return false;
-    // No trip of the day before's plan leaves after its latest minute.
-    if (anfrage.Ankunft ? heute.Fahrt != 0 && heute.Ab + VortagMinuten >= vortag.Tabelle->SpaetesteMinute()
-                        : t + VortagMinuten > vortag.Tabelle->SpaetesteMinute())
-        return false;
+    const int t = VortagsStartzeit(anfrage);
+    if (VortagAusgeschlossen(anfrage, heute, t)) return false;
+    const TVortagsPlan vortag = VortagsPlanSuchen(umgebung, wunsch, *anfrage.Plan);
+    if (!vortag.Tabelle || VortagsPlanEndetZuFrueh(anfrage, heute, t, *vortag.Tabelle)) return false;
     const std::shared_ptr<TLinienPlan> vortagsPlan = vortag.Plan(umgebung);
     if (!vortagsPlan) return false;
-    TFahrtSuchAnfrage frage = anfrage;
-    frage.Plan = vortagsPlan.get();
-    frage.Tabelle = vortag.Tabelle.get();
-    frage.Zeit = MinutenZuHHMM(zeit + VortagMinuten);
-    frage.WeiterFahrt = PlanFahrtNr(anfrage.WeiterFahrt);
-    frage.WeiterZeit =
-        anfrage.WeiterFahrt != 0 ? MinutenZuHHMM(HHMMZuMinuten(anfrage.WeiterZeit) + VortagMinuten) : 0;
-    // An arrival search's ride boards from 24:00 on.
-    const int grenze = anfrage.Ankunft
-                           ? std::max(VortagMinuten - 1, heute.Fahrt ? heute.Ab + VortagMinuten : -1)
-                       : heute.Fahrt ? std::min(SuchGrenzeMinuten, heute.An + VortagMinuten)
-                                     : SuchGrenzeMinuten;
-    TFahrtSucher sucher(umgebung, wunsch, frage, grenze, vortag.Tag);
+    const TFahrtSuchAnfrage frage = VortagsAnfrage(anfrage, *vortagsPlan, *vortag.Tabelle);
+    TFahrtSucher sucher(umgebung, wunsch, frage, VortagsGrenze(anfrage.Ankunft, heute), vortag.Tag);
     sucher.TabelleDurchsuchen(*vortag.Tabelle);
     if (sucher.Fahrt == 0) return false;
-    ergebnis.Status = TFahrtSuchErgebnis::Gefunden;
-    ergebnis.Fahrt = VortagFahrtVersatz + sucher.Fahrt;
-    ergebnis.Abfahrt = MinutenZuHHMM(sucher.Ab - VortagMinuten);
-    ergebnis.Ankunft = MinutenZuHHMM(sucher.An - VortagMinuten);
-    if (anfrage.NurZeiten) return true;
-    const int fahrt = sucher.Fahrt;
-    ergebnis.Fahrt = fahrt;
-    FahrtBeschreiben(*vortagsPlan, frage, ergebnis, sucher.Ab, NachtbusMorgens(wunsch));
-    ergebnis.Fahrt = VortagFahrtVersatz + fahrt;
+    VortagsFahrtEintragen(sucher, *vortagsPlan, frage, NachtbusMorgens(wunsch), ergebnis);
     return true;
 }
 

@@ -9,7 +9,7 @@
 
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/DruckboxForm.h"
-#include "line_outputs/ui/buchfahrplan/LinienausgabenAnmelden.h"
+#include "line_outputs/ui/LinienausgabenAnmelden.h"
 #include "settings/module/EditorEinstellungen.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "tests/common/ModalAntworter.h"

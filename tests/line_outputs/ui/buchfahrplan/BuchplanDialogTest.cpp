@@ -15,9 +15,9 @@
 
 #include "foundation/system/Text1252.h"
 #include "foundation/zeit/Datum.h"
+#include "line_outputs/ui/LinienausgabenAnmelden.h"
 #include "line_outputs/ui/buchfahrplan/BuchplanDialog.h"
 #include "line_outputs/ui/buchfahrplan/FarbSystemFrame.h"
-#include "line_outputs/ui/buchfahrplan/LinienausgabenAnmelden.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/module/EditorEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"

@@ -1,4 +1,4 @@
-#include "line_outputs/ui/buchfahrplan/LinienausgabenAnmelden.h"
+#include "line_outputs/ui/LinienausgabenAnmelden.h"
 
 #include <QtWidgets/QApplication>
 
