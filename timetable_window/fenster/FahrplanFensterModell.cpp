@@ -91,6 +91,17 @@ int GueltigeZeit(int wert) {
     return IstZeitwert(zeit) ? zeit : -1;
 }
 
+TPlanSuchIndex GesamtfahrplanSuchIndex() {
+    TPlanSuchIndex index;
+    index.Vorhanden = [](const std::string& l, int t) {
+        return Gesamtfahrplan && Gesamtfahrplan->Index.IndexOf(l, t) >= 0;
+    };
+    index.IstDynTarifLinie = [](const std::string& l) {
+        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
+    };
+    return index;
+}
+
 TFahrplanFensterModell::TFahrplanFensterModell(TFahrplanFensterSicht& sicht)
     : LinienPlan(std::make_unique<TLinienPlan>(Haltestellen)), FSicht(sicht) {}
 
@@ -354,14 +365,8 @@ bool TFahrplanFensterModell::LinienPlanOffnen(const std::string& linie, int vtag
         MyMessageDlg(e.Message, mdFehler, Knopf(mbOK), 0);
         return false;
     }
-    TPlanSuchIndex index;
-    index.Vorhanden = [](const std::string& l, int t) {
-        return Gesamtfahrplan && Gesamtfahrplan->Index.IndexOf(l, t) >= 0;
-    };
-    index.IstDynTarifLinie = [](const std::string& l) {
-        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
-    };
-    const TPlanSuchErgebnis suche = PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, typenZuerst, index);
+    const TPlanSuchErgebnis suche =
+        PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, typenZuerst, GesamtfahrplanSuchIndex());
     if (!suche.Gefunden) {
         FSicht.Aktualisieren();
         MyMessageDlg(

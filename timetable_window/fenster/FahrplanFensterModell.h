@@ -21,6 +21,7 @@
 #include "foundation/listen/IntegerListList.h"
 #include "settings/ablage/FahrplanHistory.h"
 #include "timetable/plaene/PlanStand.h"
+#include "timetable_window/fenster/FahrplanSuche.h"
 #include "timetable_window/fenster/FahrtGultigkeiten.h"
 
 class TLinienPlan;
@@ -215,3 +216,7 @@ private:
 
 // The valid time of a cell without its boarding or alighting mark; -1 when the cell holds no time.
 int GueltigeZeit(int wert);
+
+// The index the window's plan search asks (PlanSuchen): the keys of the program's store and the
+// dynamic-tariff lines of its tariff information (the global objects; none answers "no").
+TPlanSuchIndex GesamtfahrplanSuchIndex();
