@@ -1,15 +1,19 @@
 // Saving the working copy into the store: the refusals with their texts, the question before a changed
 // key overwrites a plan, the check for trips without times (also after "Ja"), a plan written and read
-// back unchanged, a failing write that leaves the store's files as they were, and the question on
-// unsaved changes with its three answers.
+// back unchanged, a failing write that leaves the store's files as they were, the question on unsaved
+// changes with its three answers, and the question when another program or window has changed the
+// stored plan since the window read it ("Nein" keeps the window's changes, "Ja" writes over).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 
 #include "foundation/system/Dateien.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/TestNamen.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
 #include "tests/timetable_window/TestSicht.h"
 #include "timetable_window/fenster/FahrplanFensterModell.h"
@@ -32,6 +36,7 @@ protected:
         const bool ok = modell->Speichern();
         texte.clear();
         for (const TModalAnfrage& a : antworter.Anfragen) texte.push_back(a.Text);
+        anfragen = antworter.Anfragen;
         return ok;
     }
     // The plan of the key as the store now holds it (a fresh read), nullptr when it has none.
@@ -45,7 +50,67 @@ protected:
     TestSicht sicht;
     std::unique_ptr<TFahrplanFensterModell> modell;
     std::vector<std::string> texte;
+    std::vector<TModalAnfrage> anfragen;
 };
+
+// Another program on the same store: a store object of its own on the folder, which changes it in its
+// write bracket.
+void AnderesProgramm(FahrplanTestSystem& system, const std::function<bool(TGesamtfahrplan&)>& aenderung) {
+    TGesamtfahrplan anderes(Haltestellen);
+    anderes.OrdnerOeffnen(system.ordner.Text() + "PLAENE\\");
+    ASSERT_TRUE(anderes.SchreibKlammer([&] { return aenderung(anderes); }));
+}
+
+// The standard plan 5H-1 with the first time 6.55.
+bool FruehererPlanSchreiben(TGesamtfahrplan& g) {
+    auto plan = FahrplanTestSystem::StandardPlan("5H", 1);
+    plan->SetZeit(1, 1, 655);
+    return g.LinienPlanSchreiben(*plan);
+}
+
+// What somebody else does to 5H-1 after the window has read it, and the first time of the stored plan
+// afterwards (-1: none).
+struct TZwischendurch {
+    const char* Name;
+    std::function<void(FahrplanTestSystem&)> Aendern;
+    int ZeitDanach;
+};
+
+void PrintTo(const TZwischendurch& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
+const std::vector<TZwischendurch> kZwischendurch = {
+    {"ein anderes Programm speichert",
+     [](FahrplanTestSystem& s) { AnderesProgramm(s, FruehererPlanSchreiben); }, 655},
+    {"ein anderes Programm loescht",
+     [](FahrplanTestSystem& s) {
+         AnderesProgramm(s, [](TGesamtfahrplan& g) { return g.DeleteLFP("5H", 1); });
+     },
+     -1},
+    {"ein anderes Fenster speichert",
+     [](FahrplanTestSystem&) {
+         TestSicht sicht;
+         TFahrplanFensterModell fenster(sicht);
+         sicht.Modell = &fenster;
+         ModalAntworter antworter(mrOk);
+         ASSERT_TRUE(fenster.LinienPlanOffnen("5H", 1, {}, false));
+         fenster.EditModusMerken(true);
+         fenster.Plan().SetZeit(1, 1, 655);
+         fenster.GeandertSetzen(true);
+         ASSERT_TRUE(fenster.Speichern());
+         EXPECT_TRUE(antworter.Anfragen.empty());
+     },
+     655},
+};
+
+constexpr const char* UeberschreibenFrage =
+    "Der Fahrplan der Linie #BBB5H#bbb für #BBBMo-Fr#bbb wurde inzwischen von einem anderen Programm oder "
+    "Fenster im Gesamtfahrplan geändert.\r\rSollen diese Änderungen mit Ihren #BBBüberschrieben#bbb "
+    "werden?\r\rBei „Nein“ wird nicht gespeichert; Ihre Änderungen bleiben im Fenster.";
+
+class FahrplanSpeichernZwischendurchTest : public FahrplanSpeichernTest,
+                                           public ::testing::WithParamInterface<TZwischendurch> {};
 
 }  // namespace
 
@@ -259,4 +324,58 @@ TEST_F(FahrplanSpeichernTest, ImAnsichtsModusZeigtDerStatusNurAnsicht) {
     modell->GeandertSetzen(true);
     EXPECT_EQ(sicht.Status, "Nur Ansicht");
     EXPECT_FALSE(modell->Geandert);
+}
+
+TEST_P(FahrplanSpeichernZwischendurchTest, DieFrageVorDemUeberschreibenUndNeinBehaeltDieAenderungen) {
+    modell->Plan().SetZeit(2, 2, 806);
+    modell->GeandertSetzen(true);
+    GetParam().Aendern(system);
+
+    EXPECT_FALSE(Speichern(mrNo));
+    EXPECT_EQ(texte, std::vector<std::string>{UeberschreibenFrage});
+    ASSERT_EQ(anfragen.size(), 1u);
+    EXPECT_EQ(anfragen[0].MeldungsArt, mdWarnung);
+    EXPECT_EQ(anfragen[0].Knoepfe, Knopf(mbJa) | Knopf(mbNein));
+    EXPECT_EQ(anfragen[0].FokusKnopf, mbNein);
+    const auto gespeichert = Gespeichert("5H", 1);
+    EXPECT_EQ(gespeichert ? gespeichert->GetZeit(1, 1) : -1, GetParam().ZeitDanach);
+    EXPECT_TRUE(modell->Geandert);
+    EXPECT_EQ(sicht.Status, "Geändert");
+    EXPECT_EQ(modell->Plan().GetZeit(1, 1), 700);
+    EXPECT_EQ(modell->Plan().GetZeit(2, 2), 806);
+
+    // "Ja" writes the window's plan over it; the window's next save asks nothing.
+    EXPECT_TRUE(Speichern(mrYes));
+    EXPECT_EQ(texte, std::vector<std::string>{UeberschreibenFrage});
+    ASSERT_NE(Gespeichert("5H", 1), nullptr);
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(1, 1), 700);
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(2, 2), 806);
+    EXPECT_FALSE(modell->Geandert);
+    modell->Plan().SetZeit(3, 3, 911);
+    modell->GeandertSetzen(true);
+    EXPECT_TRUE(Speichern());
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(3, 3), 911);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FahrplanSpeichernZwischendurchTest, ::testing::ValuesIn(kZwischendurch),
+                         [](const ::testing::TestParamInfo<TZwischendurch>& info) {
+                             return TestFallName(info.index, info.param.Name);
+                         });
+
+TEST_F(FahrplanSpeichernTest, WiederGeoeffnetZeigtWasEinAnderesProgrammGespeichertHat) {
+    AnderesProgramm(system, FruehererPlanSchreiben);
+    {
+        ModalAntworter antworter(mrOk);
+        ASSERT_TRUE(modell->LinienPlanOffnen("5H", 1, {}, false));
+        EXPECT_TRUE(antworter.Anfragen.empty());
+    }
+    EXPECT_EQ(modell->Plan().GetZeit(1, 1), 655);
+    // The plan read is the stored one: saving it asks nothing.
+    modell->Plan().SetZeit(2, 2, 806);
+    modell->GeandertSetzen(true);
+    EXPECT_TRUE(Speichern());
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(1, 1), 655);
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(2, 2), 806);
 }

@@ -1,6 +1,7 @@
 #include "timetable/plaene/Gesamtfahrplan.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,15 @@ std::string SchluesselText(const std::string& linie, std::int32_t vtag) {
 void PfadFuerAnzeigeSetzen(EInOutError& fehler) {
     if (fehler.Message.starts_with("Fehler in Datei \"" + fehler.DateiName + "\": "))
         fehler.Message = "Fehler in Datei \"" + PfadFuerAnzeige(fehler.DateiName) + "\": " + fehler.Grund;
+}
+
+// The device and inode of a file; false when it cannot be looked at.
+bool DateiKennungLesen(const std::string& name, std::uint64_t& geraet, std::uint64_t& knoten) {
+    struct stat daten {};
+    if (::stat(DateiPfad(name).c_str(), &daten) != 0) return false;
+    geraet = static_cast<std::uint64_t>(daten.st_dev);
+    knoten = static_cast<std::uint64_t>(daten.st_ino);
+    return true;
 }
 
 // Runs a step of opening; an error about a file leaves it with the path for the user.
@@ -125,7 +135,7 @@ void TGesamtfahrplanIndex::PositionenAufbauen() {
     }
 }
 
-void TGesamtfahrplanIndex::NeueDateiSchreiben(const std::string& name) const {
+std::string TGesamtfahrplanIndex::NeueDateiSchreiben(const std::string& name) const {
     std::string daten;
     std::int32_t anzahl = 0;
     for (int i = 0; i < FEintraege.Count(); ++i)
@@ -145,6 +155,7 @@ void TGesamtfahrplanIndex::NeueDateiSchreiben(const std::string& name) const {
         LeInt32Anhaengen(daten, e->Offset);
     }
     GanzeDateiSchreiben(name + ".neu", daten);
+    return daten;
 }
 
 void TGesamtfahrplanIndex::NeueDateiUebernehmen(const std::string& name) {
@@ -175,7 +186,11 @@ void TGesamtfahrplanIndex::OffsetsNachLuecken(
 
 void TGesamtfahrplanIndex::LoadFromFile(const std::string& name) {
     Clear();
-    const std::string daten = GanzeDateiLesen(name);
+    AusDatenLaden(name, GanzeDateiLesen(name));
+}
+
+void TGesamtfahrplanIndex::AusDatenLaden(const std::string& name, const std::string& daten) {
+    Clear();
     if (daten.size() < static_cast<std::size_t>(GfpIndexSatzLaenge) || daten.size() % GfpIndexSatzLaenge != 0)
         throw EInOutError(name,
                           "Gesamtfahrplanindex defekt (Dateilänge " + std::to_string(daten.size()) + ")");
@@ -342,6 +357,7 @@ void TGesamtfahrplan::Open(const std::string& datenDatei, const std::string& ind
 void TGesamtfahrplan::OeffnenOhneAnzeigePfad(const std::string& datenDatei, const std::string& indexDatei) {
     FLuecken.clear();
     FIndexNeuOffen = false;
+    FIndexInhalt.clear();
     FDatenDatei = datenDatei;
     const std::string laden = UnterbrochenesSpeichernAbschliessen(datenDatei, indexDatei);
     FIndexNeuOffen = laden != indexDatei;
@@ -351,7 +367,9 @@ void TGesamtfahrplan::OeffnenOhneAnzeigePfad(const std::string& datenDatei, cons
         if (!probe) throw EInOutError(datenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
     }
     FIndexDatei = indexDatei;
-    Index.LoadFromFile(laden);
+    std::string inhalt = GanzeDateiLesen(laden);
+    Index.AusDatenLaden(laden, inhalt);
+    FIndexInhalt = std::move(inhalt);
     std::error_code ec;
     const auto groesse = static_cast<std::int64_t>(fs::file_size(DateiPfad(datenDatei), ec));
     if (ec) throw EInOutError(datenDatei, IoGrund(ec.value()));
@@ -399,6 +417,7 @@ void TGesamtfahrplan::Close() {
     TemporareLinienPlaneEntfernen();
     Index.Clear();
     FIndexDatei.clear();
+    FIndexInhalt.clear();
     FLuecken.clear();
     FIndexNeuOffen = false;
     FLetzterFehler.clear();
@@ -413,6 +432,9 @@ void TGesamtfahrplan::OpenStream(int modus) {
 void TGesamtfahrplan::StreamOeffnen(int modus) {
     const bool schreiben = (modus & 3) == 2 || (modus & 3) == 1;
     if (schreiben) {
+        // A write builds on the index as the files hold it now: another program may have committed
+        // changes since this store read them.
+        if (FremdGeaendert()) NeuOeffnen();
         // The data file is changed through the file operations of the foundation; the stream only reads.
         errno = 0;
         const int fd = ::open(DateiPfad(FDatenDatei).c_str(), O_RDWR | O_CLOEXEC);
@@ -428,7 +450,11 @@ void TGesamtfahrplan::StreamOeffnen(int modus) {
     FStreamOffen = true;
     FSchreibModus = schreiben;
     FDateiGroesse = DateiGroesse();
+    if (!DateiKennungLesen(FDatenDatei, FStromGeraet, FStromKnoten)) FStromGeraet = FStromKnoten = 0;
     if (schreiben) {
+        // Every byte range that no record uses is found below from the file as it is now; ranges kept
+        // from an earlier bracket may belong to a file another program has replaced since.
+        FLuecken.clear();
         // Bytes between and behind the records belong to no plan (a change that was stopped before its
         // gap was removed): those behind the last record are cut off before anything is appended (or
         // remembered as a gap when that fails), those between records go when the stream is closed.
@@ -623,7 +649,7 @@ void TGesamtfahrplan::LueckeMerken(std::int64_t o, std::int64_t e) {
 }
 
 void TGesamtfahrplan::IndexSpeichern() {
-    Index.NeueDateiSchreiben(FIndexDatei);
+    FIndexInhalt = Index.NeueDateiSchreiben(FIndexDatei);
     // The complete new index is in place as "ALLE-LFP.IND.neu": the change counts from here, since the
     // next open puts that file in place should the rename below fail or be stopped.
     try {
@@ -672,9 +698,10 @@ bool TGesamtfahrplan::Verdichten() {
         if (von < static_cast<std::int64_t>(alt.size())) neu.append(alt, static_cast<std::size_t>(von));
         const auto vorher = IndexSichern();
         Index.OffsetsNachLuecken(FLuecken);
+        std::string neuerIndex;
         try {
             GanzeDateiSchreiben(datenNeu, neu);
-            Index.NeueDateiSchreiben(FIndexDatei);
+            neuerIndex = Index.NeueDateiSchreiben(FIndexDatei);
             DateiUmbenennen(datenNeu, FDatenDatei);
         } catch (...) {
             // Not put in place: the old pair stays. The index file goes first (see Open).
@@ -683,6 +710,7 @@ bool TGesamtfahrplan::Verdichten() {
             throw;
         }
         FLuecken.clear();
+        FIndexInhalt = std::move(neuerIndex);
         FIndexNeuOffen = true;
         TGesamtfahrplanIndex::NeueDateiUebernehmen(FIndexDatei);
         FIndexNeuOffen = false;
@@ -951,6 +979,67 @@ bool TGesamtfahrplan::SchreibKlammer(const std::function<bool()>& aktion) {
     CloseStream();
     OpenStream(GfpModusLesen);
     return ergebnis;
+}
+
+// ---- another program on the same files ------------------------------------------------------------
+
+bool TGesamtfahrplan::FremdGeaendert() const {
+    if (FIndexDatei.empty()) return false;
+    const auto gleich = [this](const std::string& name) {
+        try {
+            return GanzeDateiLesen(name) == FIndexInhalt;
+        } catch (const EInOutError&) {
+            return false;
+        }
+    };
+    // An index this store committed but could not rename yet is still its own.
+    return !gleich(FIndexDatei) && !(FIndexNeuOffen && gleich(FIndexDatei + ".neu"));
+}
+
+void TGesamtfahrplan::NeuOeffnen() {
+    std::vector<TGesamtfahrplanIndexEintrag> temporaere;
+    for (int i = 0; i < Index.Count(); ++i)
+        if (Index.GetEintrag(i).Temporar) temporaere.push_back(Index.GetEintrag(i));
+    const std::string daten = FDatenDatei;
+    const std::string index = FIndexDatei;
+    Open(daten, index);
+    for (const TGesamtfahrplanIndexEintrag& e : temporaere) Index.Add(e.Linie, e.VTag, e.Offset, true);
+    CacheLeeren();
+}
+
+bool TGesamtfahrplan::FremdeAenderungenLaden() {
+    if (FIndexDatei.empty() || (FStreamOffen && FSchreibModus)) return false;
+    // The open stream still reads a data file that was replaced: its inode cannot have been reused.
+    std::uint64_t geraet = 0;
+    std::uint64_t knoten = 0;
+    const bool ersetzt = FStreamOffen && (!DateiKennungLesen(FDatenDatei, geraet, knoten) ||
+                                          geraet != FStromGeraet || knoten != FStromKnoten);
+    if (!ersetzt && !FremdGeaendert()) return false;
+    const bool offen = FStreamOffen;
+    CloseStream();
+    NeuOeffnen();
+    if (offen) OpenStream(GfpModusLesen);
+    return true;
+}
+
+TPlanStand TGesamtfahrplan::GespeicherterStand(const std::string& linie, std::int32_t vtag) {
+    TPlanStand stand;
+    stand.Linie = linie;
+    stand.VTag = vtag;
+    const int pos = Index.IndexOf(linie, vtag);
+    if (pos < 0 || Index.GetEintrag(pos).Temporar) return stand;
+    TGesamtfahrplanLeseKlammer klammer(*this);
+    const std::int64_t o = Index.GetEintrag(pos).Offset;
+    const std::int64_t e = SatzEnde(o, FDateiGroesse);
+    std::string satz(static_cast<std::size_t>(std::max<std::int64_t>(e - o, 0)), '\0');
+    FStream.clear();
+    FStream.seekg(o);
+    FStream.read(satz.data(), static_cast<std::streamsize>(satz.size()));
+    satz.resize(static_cast<std::size_t>(std::max<std::streamsize>(FStream.gcount(), 0)));
+    FStream.clear();
+    stand.Gespeichert = true;
+    stand.Satz = std::move(satz);
+    return stand;
 }
 
 // ---- temporary plans ---------------------------------------------------------------------------------

@@ -33,6 +33,13 @@
 // Between changes the files have the layout other programs read: records back to back, each at its
 // index entry's offset.
 //
+// Another program on the same files. The store keeps the bytes of the index file as it last read or
+// wrote them; another program's commit replaces that file. Before the data are opened for writing, the
+// store reads its files again when the index file holds something else (FremdGeaendert), so that a write
+// never builds on another program's old index (which would drop that program's plans or shift its
+// records). Whether one plan was changed by somebody else is told by its stored record
+// (GespeicherterStand): the caller keeps the stand it read and compares it in the write bracket.
+//
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -47,6 +54,7 @@
 #include "foundation/listen/MyList.h"
 #include "foundation/system/Fehler.h"
 #include "timetable/plaene/LinienPlan.h"
+#include "timetable/plaene/PlanStand.h"
 
 class THaltestellen;
 class TTarifzonenErganzungen;
@@ -125,8 +133,9 @@ public:
     // never stores one).
     void SaveToFile(const std::string& name) const;
     // The two steps of SaveToFile: write the complete file as name + ".neu" (through a synced temporary
-    // file, so that the ".neu" file only ever exists complete), then rename it to the index.
-    void NeueDateiSchreiben(const std::string& name) const;
+    // file, so that the ".neu" file only ever exists complete), then rename it to the index. The bytes
+    // written are returned.
+    std::string NeueDateiSchreiben(const std::string& name) const;
     static void NeueDateiUebernehmen(const std::string& name);
     static void NeueDateiVerwerfen(const std::string& name);
     // The entries with every stored offset lowered by the bytes of the gaps (sorted, disjoint byte
@@ -137,6 +146,8 @@ public:
     // lengthened index) or whose records are damaged raises EInOutError naming it (the index then stays
     // empty).
     void LoadFromFile(const std::string& name);
+    // LoadFromFile on the bytes of the file, read already.
+    void AusDatenLaden(const std::string& name, const std::string& daten);
 
     // Where the stored record at the offset must end at the latest: the next higher offset of a stored
     // entry, else dateiEnde.
@@ -300,6 +311,21 @@ public:
                            const TTarifzonenErganzungen*, const TBesondereLinien*)>;
     TDynTarifPlanAnleger DynTarifPlanAnleger;
 
+    // ---- another program on the same files ----
+    // True when the index file no longer holds the bytes this store last read or wrote there: another
+    // program has committed a change since. Reads the index file (11 bytes a plan), never the data file.
+    bool FremdGeaendert() const;
+    // When FremdGeaendert, or when the data file beneath the open read stream was replaced by another
+    // program's removal of gaps: the files are opened again as Open does (finishing what a stop left),
+    // the temporary plans kept, the cache emptied and the stream opened for reading again when it was
+    // open; true then. Nothing while the stream is open for writing. EInOutError as Open.
+    bool FremdeAenderungenLaden();
+    // The stored record of the key as the store reads it: its bytes, or none (Gespeichert false) when the
+    // index has no stored entry of the key. The stream is opened for reading when it is closed (and closed
+    // again). After FremdeAenderungenLaden, and in a write bracket, that is the record the files hold now;
+    // in a write bracket it is what a write of the key would replace.
+    TPlanStand GespeicherterStand(const std::string& linie, std::int32_t vtag);
+
     // The message of the last refused record or failed write; empty when there was none since the store
     // was opened.
     const std::string& GetLetzterFehler() const { return FLetzterFehler; }
@@ -341,7 +367,14 @@ private:
     bool GespeichertenSatzLesen(int position, TLinienPlan& plan);
     void LesefehlerMelden(const std::string& linie, std::int32_t vtag, const std::string& text);
 
+    // Reads the index again after another program's change (stream closed); see FremdeAenderungenLaden.
+    void NeuOeffnen();
+
     std::string FIndexDatei;
+    std::string FIndexInhalt;  // the bytes of the index file as this store last read or wrote them
+    // The data file the stream reads (device and inode): another program's removal of gaps replaces it.
+    std::uint64_t FStromGeraet = 0;
+    std::uint64_t FStromKnoten = 0;
     bool FStreamOffen = false;
     std::fstream FStream;
     std::string FDatenDatei;

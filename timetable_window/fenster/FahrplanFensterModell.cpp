@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "fares/DynTarifPlan.h"
 #include "foundation/druck/MyMessageDlg.h"
@@ -59,6 +60,15 @@ std::string VTagAbk(int vtag) {
     return std::to_string(vtag);
 }
 
+// The plan as the questions about saving name it, with the verb that follows.
+std::string PlanSatzanfang(const TLinienPlan& plan) {
+    if (plan.VTag >= 1 && plan.VTag <= 6)
+        return "Der Fahrplan der Linie #BBB" + plan.Linie + "#bbb für #BBB" + VTagAbk(plan.VTag) +
+               "#bbb wurde";
+    if (plan.VTag == 8 || plan.VTag == 9) return "Die Tarifdaten der Linie #BBB" + plan.Linie + "#bbb wurden";
+    return "Der Linienfahrplan #BBB" + plan.Linie + "-" + std::to_string(plan.VTag) + "#bbb wurde";
+}
+
 // The store's data stream open for reading while the bracket lives, closed again when it was closed.
 class TLeseStrom {
 public:
@@ -79,6 +89,17 @@ private:
 int GueltigeZeit(int wert) {
     const int zeit = ZeitOhneHaltMarke(wert);
     return IstZeitwert(zeit) ? zeit : -1;
+}
+
+TPlanSuchIndex GesamtfahrplanSuchIndex() {
+    TPlanSuchIndex index;
+    index.Vorhanden = [](const std::string& l, int t) {
+        return Gesamtfahrplan && Gesamtfahrplan->Index.IndexOf(l, t) >= 0;
+    };
+    index.IstDynTarifLinie = [](const std::string& l) {
+        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
+    };
+    return index;
 }
 
 TFahrplanFensterModell::TFahrplanFensterModell(TFahrplanFensterSicht& sicht)
@@ -280,7 +301,8 @@ void TFahrplanFensterModell::GleicheHaltestellenMarkieren(int hst) {
 
 // ---- opening --------------------------------------------------------------------------------------------
 
-bool TFahrplanFensterModell::PlanLesen(const std::string& linie, int vtag, TLinienPlan& ziel) {
+bool TFahrplanFensterModell::PlanLesen(const std::string& linie, int vtag, TLinienPlan& ziel,
+                                       TPlanStand& stand) {
     if (!Gesamtfahrplan) return false;
     TGesamtfahrplan& g = *Gesamtfahrplan;
     try {
@@ -296,9 +318,12 @@ bool TFahrplanFensterModell::PlanLesen(const std::string& linie, int vtag, TLini
                 return false;
             }
             ziel.Assign(*plan);
+            stand = g.GespeicherterStand(linie, vtag);
             return true;
         }
-        return g.LinienPlanLesen(linie, vtag, ziel);
+        if (!g.LinienPlanLesen(linie, vtag, ziel)) return false;
+        stand = g.GespeicherterStand(linie, vtag);
+        return true;
     } catch (const EInOutError&) {
         return false;
     }
@@ -332,14 +357,16 @@ bool TFahrplanFensterModell::LinienPlanOffnen(const std::string& linie, int vtag
         anfrage = DialogPlanAnfrage(daten.Linie, daten.VTag, QuoradaKalender, JetztDatumZeit());
     }
 
-    TPlanSuchIndex index;
-    index.Vorhanden = [](const std::string& l, int t) {
-        return Gesamtfahrplan && Gesamtfahrplan->Index.IndexOf(l, t) >= 0;
-    };
-    index.IstDynTarifLinie = [](const std::string& l) {
-        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
-    };
-    const TPlanSuchErgebnis suche = PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, typenZuerst, index);
+    // What other programs have saved since the store read its files is shown, not an older plan.
+    try {
+        if (Gesamtfahrplan) Gesamtfahrplan->FremdeAenderungenLaden();
+    } catch (const EQdException& e) {
+        FSicht.Aktualisieren();
+        MyMessageDlg(e.Message, mdFehler, Knopf(mbOK), 0);
+        return false;
+    }
+    const TPlanSuchErgebnis suche =
+        PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, typenZuerst, GesamtfahrplanSuchIndex());
     if (!suche.Gefunden) {
         FSicht.Aktualisieren();
         MyMessageDlg(
@@ -350,7 +377,8 @@ bool TFahrplanFensterModell::LinienPlanOffnen(const std::string& linie, int vtag
 
     // Only a plan read completely replaces the working copy, its marks and the history.
     auto neu = std::make_unique<TLinienPlan>(Haltestellen);
-    if (!PlanLesen(suche.Linie, suche.VTag, *neu)) {
+    TPlanStand stand;
+    if (!PlanLesen(suche.Linie, suche.VTag, *neu, stand)) {
         if (suche.VTag != 8)
             MyMessageDlg("Der geforderte Linienfahrplan (" + suche.Linie + " " + std::to_string(suche.VTag) +
                              ") konnte nicht geöffnet werden.",
@@ -365,6 +393,7 @@ bool TFahrplanFensterModell::LinienPlanOffnen(const std::string& linie, int vtag
     History.Add(LinienPlan->Linie, LinienPlan->VTag, FSicht.AktuelleFahrt(), FSicht.AktuelleHSt());
     LinienPlan->Assign(*neu);
     neu.reset();
+    FGelesenerStand = std::move(stand);
 
     TLinienPlan& plan = *LinienPlan;
     plan.FettMarkierungVorgeben();
@@ -623,6 +652,21 @@ bool TFahrplanFensterModell::Speichern() {
                      mdFehler, Knopf(mbOK), 0);
         return false;
     }
+    // The store as the files hold it now, with what other programs have saved since it read them; and
+    // what a write may replace without asking: the plan as this window read it or, under another key,
+    // what the store holds of that key now.
+    TPlanStand erwartet = FGelesenerStand;
+    try {
+        if (Gesamtfahrplan) {
+            Gesamtfahrplan->FremdeAenderungenLaden();
+            if (erwartet.Linie != plan.Linie || erwartet.VTag != plan.VTag)
+                erwartet = Gesamtfahrplan->GespeicherterStand(plan.Linie, plan.VTag);
+        }
+    } catch (const EQdException& e) {
+        MyMessageDlg("Fehler beim Speichern des Fahrplans #BBB" + schluessel + "#bbb:\r\r" + e.Message,
+                     mdFehler, Knopf(mbOK), 0);
+        return false;
+    }
     const int pos = Gesamtfahrplan ? Gesamtfahrplan->Index.IndexOf(plan.Linie, plan.VTag) : -1;
     if (pos >= 0 && Gesamtfahrplan->Index.GetEintrag(pos).Temporar) {
         MyMessageDlg(
@@ -673,14 +717,30 @@ bool TFahrplanFensterModell::Speichern() {
         if (!Gesamtfahrplan)
             throw EInOutError(GesamtfahrplanDatenName, "Der Gesamtfahrplan ist nicht geladen.");
         TGesamtfahrplan& g = *Gesamtfahrplan;
-        // The store's write bracket drops the temporary plans, opens the data for writing and, whatever
-        // happens, opens them for reading again at the end.
-        const bool geschrieben = g.SchreibKlammer([&] {
-            if (!g.LinienPlanSchreiben(plan))
-                throw EInOutError(g.GetDatenDatei(), "Der Linienfahrplan konnte nicht geschrieben werden.");
-            return true;
-        });
-        if (!geschrieben) return false;
+        // The store's write bracket drops the temporary plans, opens the data for writing (reading the
+        // files again when another program has changed them) and, whatever happens, opens them for
+        // reading again at the end. A stored plan that is not the expected one is written over only after
+        // the question, asked outside the bracket; a change made while it is open is asked about again.
+        TPlanStand geschrieben;
+        for (;;) {
+            std::optional<TPlanStand> fremd;
+            const bool ok = g.SchreibKlammer([&] {
+                TPlanStand jetzt = g.GespeicherterStand(plan.Linie, plan.VTag);
+                if (jetzt != erwartet) {
+                    fremd = std::move(jetzt);
+                    return false;
+                }
+                if (!g.LinienPlanSchreiben(plan))
+                    throw EInOutError(g.GetDatenDatei(),
+                                      "Der Linienfahrplan konnte nicht geschrieben werden.");
+                geschrieben = g.GespeicherterStand(plan.Linie, plan.VTag);
+                return true;
+            });
+            if (ok) break;
+            if (!fremd || !FremdeAenderungenUeberschreiben()) return false;
+            erwartet = std::move(*fremd);
+        }
+        FGelesenerStand = std::move(geschrieben);
     } catch (const EQdException& e) {
         MyMessageDlg("Fehler beim Speichern des Fahrplans #BBB" + schluessel + "#bbb:\r\r" + e.Message,
                      mdFehler, Knopf(mbOK), 0);
@@ -694,21 +754,22 @@ bool TFahrplanFensterModell::Speichern() {
 
 bool TFahrplanFensterModell::SpeichernAbfragen() {
     if (!FEditModus || !Geandert) return true;
-    const TLinienPlan& plan = *LinienPlan;
-    const std::string frage = "\r\rMöchten Sie die Änderungen speichern?";
-    std::string text;
-    if (plan.VTag >= 1 && plan.VTag <= 6)
-        text = "Der Fahrplan der Linie #BBB" + plan.Linie + "#bbb für #BBB" + VTagAbk(plan.VTag) +
-               "#bbb wurde geändert." + frage;
-    else if (plan.VTag == 8 || plan.VTag == 9)
-        text = "Die Tarifdaten der Linie #BBB" + plan.Linie + "#bbb wurden geändert." + frage;
-    else
-        text = "Der Linienfahrplan #BBB" + plan.Linie + "-" + std::to_string(plan.VTag) +
-               "#bbb wurde geändert." + frage;
+    const std::string text =
+        PlanSatzanfang(*LinienPlan) + " geändert.\r\rMöchten Sie die Änderungen speichern?";
     TMyMessageDlgInfo info;
     info.FocusButton = mbAbbrechen;
     const int antwort =
         MyMessageDlg(text, mdWarnung, Knopf(mbJa) | Knopf(mbNein) | Knopf(mbAbbrechen), 0, &info);
     if (antwort == mrYes) return Speichern();
     return antwort == mrNo;
+}
+
+bool TFahrplanFensterModell::FremdeAenderungenUeberschreiben() const {
+    TMyMessageDlgInfo info;
+    info.FocusButton = mbNein;
+    return MyMessageDlg(PlanSatzanfang(*LinienPlan) +
+                            " inzwischen von einem anderen Programm oder Fenster im Gesamtfahrplan geändert."
+                            "\r\rSollen diese Änderungen mit Ihren #BBBüberschrieben#bbb werden?\r\r"
+                            "Bei „Nein“ wird nicht gespeichert; Ihre Änderungen bleiben im Fenster.",
+                        mdWarnung, Knopf(mbJa) | Knopf(mbNein), 0, &info) == mrYes;
 }

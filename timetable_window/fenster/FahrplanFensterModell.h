@@ -20,6 +20,8 @@
 
 #include "foundation/listen/IntegerListList.h"
 #include "settings/ablage/FahrplanHistory.h"
+#include "timetable/plaene/PlanStand.h"
+#include "timetable_window/fenster/FahrplanSuche.h"
 #include "timetable_window/fenster/FahrtGultigkeiten.h"
 
 class TLinienPlan;
@@ -130,7 +132,10 @@ public:
     bool HeutigeFahrtenKennzeichnenUmschalten();
 
     // ---- saving ----
-    // Writes the working copy into the store after its checks; true when written.
+    // Writes the working copy into the store after its checks; true when written. When the stored plan
+    // of the key is no longer the one this window read (or last saved), because another program or
+    // window has saved or removed it since, the user is asked whether to overwrite those changes; "Nein"
+    // saves nothing and keeps the working copy with its changes.
     bool Speichern();
     // True when the caller may go on: nothing to save, saved, or changes dropped ("Nein"); false on
     // "Abbrechen".
@@ -196,14 +201,22 @@ private:
     int FahrtZurZeit(int zeile, int zeit) const;
     void NachbarplanOeffnen(int richtung);
     bool KurzwahllinieOeffnen(int n);
-    // Reads the plan of the key into the copy; false when it cannot be read. Type 8 goes through the
-    // store's builder of dynamic tariff plans.
-    bool PlanLesen(const std::string& linie, int vtag, TLinienPlan& ziel);
+    // Reads the plan of the key into the copy and its stored record into the stand; false when it cannot
+    // be read. Type 8 goes through the store's builder of dynamic tariff plans.
+    bool PlanLesen(const std::string& linie, int vtag, TLinienPlan& ziel, TPlanStand& stand);
+    // The question before a save overwrites what somebody else saved since the plan was read; true on "Ja".
+    bool FremdeAenderungenUeberschreiben() const;
 
     TFahrplanFensterSicht& FSicht;
     std::array<char, MaxHSt + 1> FGleicheHStMarken{};
     bool FEditModus = false;
+    // The stored record of the plan as this window read it or last saved it.
+    TPlanStand FGelesenerStand;
 };
 
 // The valid time of a cell without its boarding or alighting mark; -1 when the cell holds no time.
 int GueltigeZeit(int wert);
+
+// The index the window's plan search asks (PlanSuchen): the keys of the program's store and the
+// dynamic-tariff lines of its tariff information (the global objects; none answers "no").
+TPlanSuchIndex GesamtfahrplanSuchIndex();

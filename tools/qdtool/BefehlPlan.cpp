@@ -1,10 +1,12 @@
 // qdtool plan DIR LINE VTAG: one line timetable of the whole-timetable store (PLAENE\ALLE-LFP.GFP and
-// .IND) of the loaded system, fetched as the program fetches it (read bracket of the store), printed as a
-// grid: stops down,
-// trips across. Cells show times as h.mm (hours past 23 for trips after midnight), '<' before a time
-// served for alighting only, '>' for boarding only, "<>" for both, "Ziel" in the destination-display row
-// of the trip and "-" where the trip does not stop. A footnote row gives each trip's footnote letter
-// (FUSSNOTE.LST), with the texts below the grid.
+// .IND) of the loaded system, found as the line-timetable window finds the plan of a line and type
+// (PlanSuchen: a key the store lacks is tried with the other direction letters and types, so "510 1"
+// opens 510H-1; the window's notes on another direction or type are printed first), fetched as the
+// program fetches it (read bracket of the store), printed as a grid: stops down, trips across. Cells show
+// times as h.mm (hours past 23 for trips after midnight), '<' before a time served for alighting only, '>'
+// for boarding only, "<>" for both, "Ziel" in the destination-display row of the trip and "-" where the
+// trip does not stop. A footnote row gives each trip's footnote letter (FUSSNOTE.LST), with the texts
+// below the grid.
 // For VTag 8 the store builds the dynamic tariff plan of a line that has none stored, as the program does:
 // its builder of derived plans is installed and reads the stops' tariff data (DATA\HStTarif.dat) and the
 // line groups and tariff-zone supplements of TARIFINF.LST, all as the loader left them in the global
@@ -29,6 +31,8 @@
 #include "timetable/haltestellen/TarifPunkt.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "timetable/plaene/LinienPlan.h"
+#include "timetable_window/fenster/FahrplanFensterModell.h"
+#include "timetable_window/fenster/FahrplanSuche.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 #include "tools/qdtool/SystemLaden.h"
@@ -172,15 +176,23 @@ int BefehlPlan(const TBefehlsArgumente& argumente) {
     // A store the loader could not open has been named on stderr already.
     if (!system.Ergebnis.FahrplaeneVerfuegbar) throw EQdException("Der Gesamtfahrplan ist nicht geladen.");
     TGesamtfahrplan& gesamt = *Gesamtfahrplan;
+    const auto nichtGefunden = [&] {
+        return EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
+                            " nicht im Gesamtfahrplan gefunden.");
+    };
+    const TPlanAnfrage anfrage = PlanAnfrage(linie, vtag);
+    const TPlanSuchErgebnis suche =
+        PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, false, GesamtfahrplanSuchIndex());
+    if (!suche.Gefunden) throw nichtGefunden();
     TGesamtfahrplanLeseKlammer klammer(gesamt);
     const std::shared_ptr<TLinienPlan> plan =
-        gesamt.LinienPlanHolenOderAnlegen(linie, vtag, TarifzonenErganzungen, BesondereLinien);
-    if (!plan && gesamt.LinienPlanVorhanden(linie, vtag))
-        throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
+        gesamt.LinienPlanHolenOderAnlegen(suche.Linie, suche.VTag, TarifzonenErganzungen, BesondereLinien);
+    if (!plan && gesamt.LinienPlanVorhanden(suche.Linie, suche.VTag))
+        throw EQdException("Linienplan " + suche.Linie + "-" + std::to_string(suche.VTag) +
                            " im Gesamtfahrplan nicht lesbar (siehe oben).");
-    if (!plan)
-        throw EQdException("Linienplan " + linie + "-" + std::to_string(vtag) +
-                           " nicht im Gesamtfahrplan gefunden.");
+    if (!plan) throw nichtGefunden();
+    for (const std::string& hinweis : PlanOeffnenHinweise(anfrage, suche.Linie, suche.VTag))
+        AusgabeZeile(hinweis);
     gesamt.LinienPlanSperren(plan.get());
     PlanAusgeben(*plan, *Haltestellen, *Fussnoten, *ErweiterteEinstellungen);
     gesamt.LinienPlanFreigeben(plan.get());

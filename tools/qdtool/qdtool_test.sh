@@ -62,6 +62,8 @@ befehl plan plan "$ordner" 510H 1
 befehl_gemeinsam plan2 plan "$ordner" 510R 1
 befehl_gemeinsam plan3 plan "$ordner" 520H 1
 befehl plan4 plan "$ordner" 999H 1
+befehl plan-nummer plan "$ordner" 510 1
+befehl plan-typ plan "$ordner" 510R 4
 befehl_gemeinsam open open "$ordner" 510 1
 befehl_gemeinsam open2 open "$ordner" X50 2
 befehl_gemeinsam open3 open "$ordner" X50R 2 --types-first
@@ -217,6 +219,15 @@ if ! gescheitert plan4; then
     echo "FEHLER: unbekannter Linienplan ohne Fehler"; fehler=1
 fi
 pruefe plan-fehler "$ordner/plan4.err" "Linienplan 999H-1 nicht im Gesamtfahrplan gefunden."
+# A line as the timetable window takes it (qdtool open): 510 opens 510H, printed exactly as "plan 510H 1";
+# a type the line lacks opens the next one of the window's order, with the window's note.
+ok plan-nummer || { echo "FEHLER: plan 510 1"; cat "$ordner/plan-nummer.err"; fehler=1; }
+if ! cmp -s "$ordner/plan.txt" "$ordner/plan-nummer.txt"; then
+    echo "FEHLER: plan 510 1 zeigt nicht 510H-1"; head -3 "$ordner/plan-nummer.txt"; fehler=1
+fi
+ok plan-typ || { echo "FEHLER: plan 510R 4"; cat "$ordner/plan-typ.err"; fehler=1; }
+pruefe plan-typ "$ordner/plan-typ.txt" "Anderen als den gewählten Verkehrstag geöffnet."
+pruefe plan-typ "$ordner/plan-typ.txt" "Linie 510R (510), Verkehrstag 1 (Montag bis Freitag), Geltung 2026"
 
 # How the timetable window opens a plan: the keys and types it tries, the plan that opens and its notes.
 ok open || { echo "FEHLER: open 510 1"; cat "$ordner/open.txt"; fehler=1; }

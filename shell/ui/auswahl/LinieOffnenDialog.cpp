@@ -2,6 +2,7 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -137,6 +138,7 @@ TLinieOffnenDialog::TLinieOffnenDialog(QWidget* parent) : QDialog(parent) {
     connect(ListViewLinien->header(), &QHeaderView::sectionClicked, this, [this](int spalte) {
         if (spalte == 0) SpalteLinieClick();
     });
+    EditLinie->installEventFilter(this);
     connect(ButtonOK, &QPushButton::clicked, this, &TLinieOffnenDialog::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(ButtonReset, &QPushButton::clicked, this, &TLinieOffnenDialog::ButtonResetClick);
@@ -284,6 +286,7 @@ void TLinieOffnenDialog::Vorbereiten() {
         EditLinie->setCursorPosition(EditLinie->text().size());
         Daten.Eingabe.clear();
         EditLinie->setFocus();
+        FEingabeFortsetzen = true;
         return;
     }
     if (!Daten.Linie.empty() && Daten.VTag != 0) {
@@ -305,6 +308,23 @@ void TLinieOffnenDialog::Vorbereiten() {
     ListViewLinien->clearSelection();
     EditLinie->clear();
     EditLinie->setFocus();
+}
+
+bool TLinieOffnenDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == EditLinie && ereignis->type() == QEvent::FocusIn && FEingabeFortsetzen) {
+        FEingabeFortsetzen = false;
+        // A shown dialog hands its focus widget the focus as a tab does, and an edit selects its whole
+        // text on a tab's focus: the typed beginning then goes with the next key. It gets the focus
+        // without that.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+            grund == Qt::ShortcutFocusReason) {
+            QFocusEvent ohneAuswahl(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(EditLinie, &ohneAuswahl);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 bool TLinieOffnenDialog::Ausfuhren() {

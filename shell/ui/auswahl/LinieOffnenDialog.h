@@ -66,6 +66,9 @@ public:
     QAction* ActionHaltestellen;
     QAction* ActionFussnoten;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void Fuellen(const std::vector<TLinienlisteRec*>& linien, bool gefiltert);
     void Sortieren();
@@ -81,6 +84,9 @@ private:
     int FStil = 3;
     bool FMehrfach = false;
     bool FFuellt = false;
+    // The edit holds the first character of a line typed into the window that opened the dialog: its
+    // first focus must not select it, or the next key typed would replace it.
+    bool FEingabeFortsetzen = false;
 };
 
 // "Fußnoten für Linienauswahl": the footnote numbers of the footnote filter, separated by commas or blanks.

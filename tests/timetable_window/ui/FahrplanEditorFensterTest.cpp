@@ -2,7 +2,8 @@
 // by Ctrl+Shift+Space, a time changed by a double click and the answered time dialog, "Speichern", a new
 // window and qdtool showing the saved time; commands from the menus "B&earbeiten" and "&Zeiten" by their
 // keys; in-place editing with F2; closing with unsaved edits and "Nein" leaving the store's files byte for
-// byte. Screenshots of edit mode are kept.
+// byte; a save after another program has saved the same plan, with its question answered "Nein" and then
+// "Ja". Screenshots of edit mode and of the question are kept.
 #include <gtest/gtest.h>
 
 #include <QtCore/QProcess>
@@ -22,6 +23,7 @@
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/MyDrawGrid.h"
+#include "foundation/ui/MyMessageForm.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
@@ -34,6 +36,8 @@
 #include "tests/timetable_window/ui/EditorDialogBeispiel.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/fussnoten/FahrplanAnmerkungen.h"
+#include "timetable/haltestellen/Haltestellen.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable_window/fenster/FahrplanGitterZeichnung.h"
 #include "timetable_window/fenster/FahrplanHinweise.h"
@@ -422,4 +426,99 @@ TEST_F(FahrplanEditorFensterTest, AnmerkungFolgtDerFahrtNachSpalteLoeschenUndSpe
     for (int fahrt = 2; fahrt <= neu.GetFahrtenAnzahl(); ++fahrt)
         for (int zeile = 1; zeile <= neu.GetHStAnz(); ++zeile)
             EXPECT_EQ(ZeitzellenHinweis(neu, fahrt, zeile).Kurz, "") << fahrt << ":" << zeile;
+}
+
+TEST_F(FahrplanEditorFensterTest, EineZwischendurchGespeicherteAenderungGehtNichtStillVerloren) {
+    DesktopEinstellungen->EditorLinie = "510H";
+    TFahrplanForm* f = nullptr;
+    {
+        ModalAntworter antworter(mrOk);
+        f = FahrplanfensterNeu(nullptr);
+    }
+    ASSERT_NE(f, nullptr);
+    f->resize(1000, 560);
+    EditModusPerTaste(*f);
+    ASSERT_TRUE(f->IstEditModus());
+    const TLinienPlan& plan = f->Modell().Plan();
+    ASSERT_EQ(plan.Linie, "510H");
+    const auto zeile = [&plan](const char* name) {
+        for (int hst = 1; hst <= plan.GetHStAnz(); ++hst)
+            if (plan.ZugeordneteHStNummer[static_cast<std::size_t>(hst)] == Haltestellen->NummerVonName(name))
+                return hst;
+        return 0;
+    };
+    const int ziegelei = zeile("Kühlenbrück Ziegelei");
+    const int post = zeile("Mühlweiler Post");
+    ASSERT_GT(ziegelei, 0);
+    ASSERT_GT(post, 0);
+    ASSERT_EQ(plan.GetZeit(2, ziegelei), 622);
+    ASSERT_EQ(plan.GetZeit(2, post), 635);
+    // Trip 2 of 510H-1 as a program that opens the copy now reads it: {Ziegelei, Post}.
+    const auto gespeichert = [&] {
+        TGesamtfahrplan g(Haltestellen);
+        g.OrdnerOeffnen(kopie + "PLAENE\\");
+        TLinienPlan p(Haltestellen);
+        EXPECT_TRUE(g.LinienPlanLesen("510H", 1, p));
+        return std::vector<int>{p.GetZeit(2, ziegelei), p.GetZeit(2, post)};
+    };
+
+    // Another program, which read the store as well, moves the time at Kühlenbrück Ziegelei and saves.
+    {
+        TGesamtfahrplan anderes(Haltestellen);
+        anderes.OrdnerOeffnen(kopie + "PLAENE\\");
+        TLinienPlan p(Haltestellen);
+        ASSERT_TRUE(anderes.LinienPlanLesen("510H", 1, p));
+        p.SetZeitenModell(1);  // explicit times, as the editor edits them
+        p.SetZeit(2, ziegelei, 623);
+        ASSERT_TRUE(anderes.SchreibKlammer([&] { return anderes.LinienPlanSchreiben(p); }));
+    }
+    EXPECT_NE(QdtoolPlan(ordner, "510H", 1).find(" 6.23 "), std::string::npos);
+
+    // This window moves the time at Mühlweiler Post by a double click and the time dialog.
+    {
+        ModalAntworter antworter([](TModalAnfrage& a) {
+            auto* d = GezeigterDialog<TEditorZeitEingabeDialog>(a);
+            if (!d) return static_cast<int>(mrCancel);
+            Tippen(d->EditZeit, "636");
+            QTest::keyClick(d->EditZeit, Qt::Key_Return);
+            return d->result();
+        });
+        const QPoint zelle = ZellenMitte(*f, 2, post);
+        QTest::mouseClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, zelle);
+        QTest::mouseDClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, zelle);
+        ASSERT_EQ(antworter.Anfragen.size(), 1u);
+    }
+    ASSERT_EQ(plan.GetZeit(2, post), 636);
+
+    // "Speichern" asks before it writes over the other program's save; "Nein" writes nothing.
+    const auto speichern = [&](int antwort) {
+        std::vector<std::string> texte;
+        ModalAntworter antworter([&](TModalAnfrage& a) {
+            texte.push_back(a.Text);
+            TMyMessageDlgInfo info;
+            info.FocusButton = a.FokusKnopf;
+            const auto box = CreateMyMessageDialog(a.Text, a.MeldungsArt, a.Knoepfe, &info);
+            box->show();
+            QApplication::processEvents();
+            EXPECT_GT(BildFarben(Bildschirmfoto(*box, "FahrplanEditor_FremdeAenderung_Frage")), 2);
+            NichtsAbgeschnitten(box.get(), "Frage vor dem Überschreiben");
+            return antwort;
+        });
+        f->Aktion("ActionSpeichern")->trigger();
+        return texte;
+    };
+    const std::vector<std::string> frage = {
+        "Der Fahrplan der Linie #BBB510H#bbb für #BBBMo-Fr#bbb wurde inzwischen von einem anderen Programm "
+        "oder Fenster im Gesamtfahrplan geändert.\r\rSollen diese Änderungen mit Ihren #BBBüberschrieben#bbb "
+        "werden?\r\rBei „Nein“ wird nicht gespeichert; Ihre Änderungen bleiben im Fenster."};
+    EXPECT_EQ(speichern(mrNo), frage);
+    EXPECT_EQ(gespeichert(), (std::vector<int>{623, 635}));
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "Geändert");
+    EXPECT_EQ(plan.GetZeit(2, post), 636);
+    EXPECT_GT(BildFarben(Bildschirmfoto(f, "FahrplanEditor_FremdeAenderung_Nein")), 5);
+
+    // "Ja" writes the window's plan over it.
+    EXPECT_EQ(speichern(mrYes), frage);
+    EXPECT_EQ(gespeichert(), (std::vector<int>{622, 636}));
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
 }

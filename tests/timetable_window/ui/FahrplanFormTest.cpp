@@ -1,8 +1,9 @@
 // The line-timetable window offscreen, as a user meets it: at most nine windows, the first plan of a new
 // window, edit mode kept per window, the question before closing a changed plan, the cursor and the marked
-// range, the two grids scrolling together; on the sample: the open dialog with a typed line, a plan with
-// train numbers, the school period and a remark, "Fahrpläne" in the main window, and "Fahrt im Fahrplan
-// zeigen" on a journey the planner finds. Screenshots of the windows are kept.
+// range, the two grids scrolling together; on the sample: the open dialog with a typed line, a line number
+// typed into the grid going on in the dialog it opens, a plan with train numbers, the school period and a
+// remark, "Fahrpläne" in the main window, and "Fahrt im Fahrplan zeigen" on a journey the planner finds.
+// Screenshots of the windows are kept.
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
@@ -424,6 +425,37 @@ TEST_F(FahrplanFormBeispielTest, ImOeffnenDialogGetippte510OeffnetDieHinrichtung
     EXPECT_EQ(f->Modell().Plan().VTag, 1);  // the plan of today, a Wednesday
     EXPECT_EQ(T(f->windowTitle()), "510 H Mo-Fr - Fahrplanansicht - Quorada");
     EXPECT_GT(BildFarben(Bildschirmfoto(f, "FahrplanForm_510")), 5);
+}
+
+TEST_F(FahrplanFormBeispielTest, InsGitterGetippte520OeffnetDieLinie520) {
+    TFahrplanForm* f = FahrplanfensterNeu(nullptr);
+    ASSERT_NE(f, nullptr);
+    f->resize(900, 520);
+    f->show();
+    QApplication::processEvents();
+    ASSERT_EQ(f->Modell().Plan().Linie, "R7H");
+    // The first key opens the dialog; the keys typed after it reach the control that has the focus then.
+    std::string angezeigt;
+    ModalAntworter antworter([&](TModalAnfrage& a) {
+        auto* dialog = qobject_cast<TLinieOffnenDialog*>(a.Dialog);
+        if (!dialog) return static_cast<int>(mrOk);
+        dialog->show();
+        QApplication::processEvents();
+        for (Qt::Key taste : {Qt::Key_2, Qt::Key_0}) QTest::keyClick(dialog->focusWidget(), taste);
+        angezeigt = T(dialog->EditLinie->text());
+        Bildschirmfoto(dialog, "FahrplanForm_OeffnenDialog_getippt");
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        return dialog->result();
+    });
+    QTest::mouseClick(
+        f->StringGrid1->viewport(), Qt::LeftButton, {},
+        f->StringGrid1->CellRect(f->StringGrid1->FixedCols() + 1, f->StringGrid1->FixedRows() + 1).center());
+    QTest::keyClick(f->StringGrid1, Qt::Key_5);
+    EXPECT_EQ(angezeigt, "520");
+    for (const TModalAnfrage& a : antworter.Anfragen) EXPECT_EQ(a.Art, TModalArt::Dialog) << a.Text;
+    EXPECT_EQ(f->Modell().Plan().Linie, "520H");
+    EXPECT_EQ(T(f->windowTitle()), "520 H Mo-Fr - Fahrplanansicht - Quorada");
+    EXPECT_GT(BildFarben(Bildschirmfoto(f, "FahrplanForm_520_getippt")), 5);
 }
 
 TEST_F(FahrplanFormBeispielTest, FahrtImFahrplanZeigenOeffnetDieLinieMitDerTeilfahrt) {
