@@ -558,6 +558,11 @@ pruefe buchplan-fehler "$ordner/buchplan-fehler.txt" "Linienplan 999H-1 nicht im
 "$qdtool" kurzplan "$ordner" 510H 1 1 > "$ordner/kurzplan.txt" 2>&1 || { echo "FEHLER: kurzplan"; cat "$ordner/kurzplan.txt"; fehler=1; }
 pruefe kurzplan "$ordner/kurzplan.txt" "Kurzfahrplan 510 (510) ab Rabenwald, Hauptbahnhof (1), Verkehrstag 1, 24 Abfahrten"
 pruefe kurzplan "$ordner/kurzplan.txt" "Ziel Hauptziel: Mühlweiler Sägewerk (Endzeile 11)"
+# At Rabenwald Marktplatz (row 2) every time of 510H is for boarding only: each is a departure.
+"$qdtool" kurzplan "$ordner" 510H 1 2 > "$ordner/kurzplan2.txt" 2>&1 || { echo "FEHLER: kurzplan 2"; cat "$ordner/kurzplan2.txt"; fehler=1; }
+pruefe kurzplan-einstieg "$ordner/kurzplan2.txt" "Kurzfahrplan 510 (510) ab Rabenwald Marktplatz (2), Verkehrstag 1, 24 Abfahrten"
+pruefe_muster kurzplan-einstieg "$ordner/kurzplan2.txt" "^538  Hauptziel$"
+pruefe_muster kurzplan-einstieg "$ordner/kurzplan2.txt" "^2338  Hauptziel$"
 "$qdtool" fahrzeitheft "$ordner" 510 --pdf "$ordner/heft.pdf" > "$ordner/heft.txt" 2>&1 || { echo "FEHLER: fahrzeitheft"; cat "$ordner/heft.txt"; fehler=1; }
 pruefe fahrzeitheft "$ordner/heft.txt" "Fahrzeitheft 510R (510), 11 Zeilen, 2 Spalten"
 pruefe_muster fahrzeitheft "$ordner/heft.txt" "Kühlenbrück Ziegelei +22 +52"
