@@ -660,6 +660,14 @@ pruefe fahrtenliste "$ordner/fahrtenliste.txt" "PERIODE;JZEIT;FRTID;WTAG;LTYP;LI
 pruefe_muster fahrtenliste "$ordner/fahrtenliste.txt" "^0;X;MF_1H_001;00;X;1;1;1;1;1;1;0;0;-;0;RVB;;Rabenwald Hbf;05:10;05:24;"
 pruefe fahrtenliste "$ordner/fahrtenliste.err" "Linie R7H 1 (20 Fahrten)"
 pruefe_muster fahrtenliste "$ordner/fahrtenliste.err" "^[0-9]+ Fahrten gefunden\\.$"
+# The quotient of that trip list, which holds no counts: refused naming the file, no report written.
+if "$qdtool" sbq --kmz "$ordner/fahrtenliste.txt" --koeffizienten "$ordner/DATA/SBQKoeffizienten.csv" \
+    --tex "$ordner/SBQ.tex" > "$ordner/sbq-ohne.txt" 2>&1; then
+    echo "FEHLER: sbq ohne Zählungen gelang"; cat "$ordner/sbq-ohne.txt"; fehler=1
+fi
+pruefe sbq-ohne "$ordner/sbq-ohne.txt" "Die Datei $ordner/fahrtenliste.txt enthält keine Zählungen (SBE und NORMAL), aus denen sich der Schwerbehindertenquotient berechnen lässt."
+if grep -q "NAN" "$ordner/sbq-ohne.txt"; then echo "FEHLER: sbq ohne Zählungen zeigt NAN"; fehler=1; fi
+if [ -e "$ordner/SBQ.tex" ]; then echo "FEHLER: sbq ohne Zählungen schrieb SBQ.tex"; fehler=1; fi
 
 if [ "$fehler" = 0 ]; then rm -rf "$ordner" "$neben"; else echo "Ausgaben in $ordner und $neben"; fi
 exit $fehler
