@@ -6,6 +6,7 @@
 #include "foundation/druck/EnhCanvas.h"
 #include "foundation/system/ModalSeam.h"
 #include "foundation/zeit/Uhrzeit.h"
+#include "planner/verkettung/Betriebstage.h"
 #include "settings/module/EditorEinstellungen.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "settings/programm/GrundEinstellungen.h"
@@ -110,8 +111,12 @@ int TKurzfahrplan::Laden(const std::string& linie, int vtag, int zeile,
     Ziele.clear();
     for (int f = 1; f <= fahrten; ++f) {
         if (irgendeine && !markierte[static_cast<std::size_t>(f - 1)]) continue;
-        const int t = plan->GetZeit(f, zeile);
-        if (!IstZeitwert(t)) continue;
+        // A boarding-only time is a departure a passenger can take, an alighting-only time an arrival;
+        // a time with both marks is neither. The cell is read as the journey planner reads it.
+        const bool nutzbar = Art == 1 ? FahrtEinstiegZeitMin(*plan, f, zeile) >= 0
+                                      : FahrtAusstiegZeitMin(*plan, f, zeile) >= 0;
+        const int t = ZeitOhneHaltMarke(plan->GetZeit(f, zeile));
+        if (!nutzbar || !IstZeitwert(t)) continue;
         if (t <= 1200 && plan->VMittel == NachtBus) continue;
         if (!plan->IstFahrtAktiv(f)) continue;
         if (Art == 1) {

@@ -44,8 +44,9 @@ public:
     int AnzahlZiele() const { return static_cast<int>(Ziele.size()); }
 
     // Fills the object from the whole-timetable store for the line key and traffic-day type at the
-    // 1-based row; the marks hold one flag per trip (index 0 = trip 1). 1 when the store has no such plan
-    // (the object stays empty), else 0. Sets Kennung.
+    // 1-based row; the marks hold one flag per trip (index 0 = trip 1). A departure list takes a trip's
+    // plain or boarding-only time at the row, an arrival list its plain or alighting-only time, each
+    // without its mark. 1 when the store has no such plan (the object stays empty), else 0. Sets Kennung.
     int Laden(const std::string& linie, int vtag, int zeile, const std::array<bool, MaxFahrten>& markierte,
               int art);
 

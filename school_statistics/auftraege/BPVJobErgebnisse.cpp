@@ -1,7 +1,10 @@
 #include "school_statistics/auftraege/BPVJobErgebnisse.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "foundation/listen/MyStringList.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
 #include "school_statistics/listen/BPVGruppen.h"
@@ -48,6 +51,20 @@ void TBPVJobErgebnis::Assign(const TQDSRec& quelle) {
     if (q == this) return;
     QDSFelderKopieren<TBPVJobErgebnis>(*this, *q, Felder);
     Ausgewaehlt = q->Ausgewaehlt;
+}
+
+void TBPVJobErgebnis::ReadFields(const TMyStringList& werte, const TMyStringList& kopf) {
+    TQDSSpaltenRec::ReadFields(werte, kopf);
+    // -1 (or any negative value) is no time; a time given must be a clock time, hours past 24 allowed.
+    const std::pair<const char*, std::int32_t> zeiten[] = {{"Die Abfahrt (ABZEIT) ", ABZEIT},
+                                                           {"Die Ankunft (ANZEIT) ", ANZEIT}};
+    for (const auto& [name, zeit] : zeiten)
+        if (zeit >= 0 && zeit % 100 >= 60)
+            BPVZeileAblehnen(QuellZeile, name + std::to_string(zeit) + " ist keine Uhrzeit (hhmm).");
+    if (HatVerbindung() && Dauer() < 0)
+        BPVZeileAblehnen(QuellZeile, "Die Ankunft (ANZEIT) " + std::to_string(ANZEIT) +
+                                         " liegt vor der Abfahrt (ABZEIT) " + std::to_string(ABZEIT) +
+                                         "; nach Mitternacht zählen die Stunden weiter (2410).");
 }
 
 std::int32_t TBPVJobErgebnis::Dauer() const {

@@ -4,8 +4,10 @@
 // places and times and compute key figures of the travel times.
 //
 // Columns, in the order a save writes them: INDEX, STARTNAME, STARTNR, STARTKAT, ZIELNAME, ZIELNR,
-// ZIELKAT, ABZEIT, ANZEIT (hhmm, -1: no connection), DAUER (written only: Dauer), VIEL (above
-// BPVSchuelerJeJobHoechstens the reading ends with an error naming the line).
+// ZIELKAT, ABZEIT, ANZEIT (hhmm, -1: no connection; hours past 24 count on, so an arrival after midnight
+// reads 2410), DAUER (written only: Dauer), VIEL. The reading ends with an error naming the line at a VIEL
+// above BPVSchuelerJeJobHoechstens, at a time whose minutes are 60 or more, and at an arrival before the
+// departure: each would put a wrong or negative travel time into the key figures.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,6 +26,8 @@ public:
     void Clear() override;
     // Copies every field and the selection flag; a record of another class raises EConvertError.
     void Assign(const TQDSRec& quelle) override;
+    // Reads the columns, then refuses a damaged line (see above) with EConvertError naming QuellZeile.
+    void ReadFields(const TMyStringList& werte, const TMyStringList& kopf) override;
 
     // A connection was found: both times are given.
     bool HatVerbindung() const { return ABZEIT >= 0 && ANZEIT >= 0; }

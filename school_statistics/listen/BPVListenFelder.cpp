@@ -58,8 +58,11 @@ std::int32_t BPVSummeBegrenzt(std::int32_t a, std::int32_t b) {
 std::int32_t BPVVielLesen(const std::string& text, std::int32_t vorgabe, std::int32_t zeile) {
     const std::int32_t viel = TextZuGanzzahl(text, vorgabe);
     if (viel <= BPVSchuelerJeJobHoechstens) return viel;
-    throw EConvertError((zeile > 0 ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
-                        "Die Anzahl der Schüler (VIEL) " + std::to_string(viel) +
-                        " ist unmöglich groß; ein Job steht für höchstens " +
-                        std::to_string(BPVSchuelerJeJobHoechstens) + " Schüler einer Schule.");
+    BPVZeileAblehnen(zeile, "Die Anzahl der Schüler (VIEL) " + std::to_string(viel) +
+                                " ist unmöglich groß; ein Job steht für höchstens " +
+                                std::to_string(BPVSchuelerJeJobHoechstens) + " Schüler einer Schule.");
+}
+
+void BPVZeileAblehnen(std::int32_t zeile, const std::string& grund) {
+    throw EConvertError((zeile > 0 ? "Zeile " + std::to_string(zeile) + ": " : std::string()) + grund);
 }

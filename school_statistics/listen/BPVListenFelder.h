@@ -32,6 +32,10 @@ constexpr std::int32_t BPVSchuelerJeJobHoechstens = 100000;
 // BPVSchuelerJeJobHoechstens raises EConvertError naming the file line (none for line 0).
 std::int32_t BPVVielLesen(const std::string& text, std::int32_t vorgabe, std::int32_t zeile);
 
+// Refuses a damaged line of a list file: EConvertError with the reason after "Zeile <n>: " (no line
+// named for line 0).
+[[noreturn]] void BPVZeileAblehnen(std::int32_t zeile, const std::string& grund);
+
 // A compare of records by several keys in turn: the first key that differs decides.
 template <class R, int (*... Schluessel)(const R*, const R*)>
 int BPVNacheinander(const R* a, const R* b) {

@@ -12,6 +12,7 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/text/Zahltexte.h"
 #include "settings/ablage/Programmstart.h"
+#include "survey/sbq/SBQNichtBerechenbar.h"
 
 const char* const QLMAuswertungsfahrtenSpalten =
     "PERIODE;JZEIT;FRTID;LTYP;LINIE;STUNDE;ZSCHICHTEXT;AQUIVGRP;VZEIT;PRO_PER;ERHFRT;KERHFRT;SBE;NORMAL;"
@@ -619,14 +620,22 @@ void BerichtVarianzUndSchrankeSchreiben(TMyStringList& b, const TSBQErgebnis& e)
 
 TSBQErgebnis TQLMAuswertungsfahrten_OX_VT::Berechnen(bool kmz, const TSBQKoeffizienten& koeff,
                                                      const TSBQBerichtKopf& kopf) {
+    using TGrund = ESBQNichtBerechenbar::TGrund;
+    TMyStringList& b = Bericht;
+    b.Clear();
+    bool gezaehlt = false;
+    for (int x = 0; x < Count() && !gezaehlt; ++x) gezaehlt = GetFahrt(x) && GetFahrt(x)->IstErhoben();
+    if (!gezaehlt) throw ESBQNichtBerechenbar(TGrund::KeineZaehlungen);
     const Rechengrundlage v(kmz, koeff);
     Erhebungsperioden perioden;
     ErhebungslinienErmitteln(*this, perioden);
     ZellenSummieren(*this, v, perioden);
     const TSBQErgebnis e = Hochrechnen(perioden, v);
+    // No quotient without passengers to divide by, and no report of values that are no numbers.
+    if (e.NJahr == 0) throw ESBQNichtBerechenbar(TGrund::KeineFahrgaeste);
+    if (!std::isfinite(e.SBQ) || !std::isfinite(e.VSBQ) || !std::isfinite(e.SBQ95))
+        throw ESBQNichtBerechenbar(TGrund::KeineZahl);
 
-    TMyStringList& b = Bericht;
-    b.Clear();
     BerichtKopfSchreiben(b, kopf);
     BerichtZeitschichtenSchreiben(b, v);
     BerichtFahrzeugeSchreiben(b, *this);

@@ -64,7 +64,8 @@ public:
     TQLMAuswertungsfahrt_OX_VT* GetFahrt(int index) const;
 
     // Compute the quotient with the variant's layers and tables and fill Bericht with the lines of the
-    // report (emptied first).
+    // report (emptied first). Without a counted trip, with N_Jahr 0 or a result that is no number they
+    // raise ESBQNichtBerechenbar (survey/sbq/SBQNichtBerechenbar.h) and Bericht stays empty.
     TSBQErgebnis SBQBerichtKMZ(const TSBQKoeffizienten& koeffizienten, const TSBQBerichtKopf& kopf);
     TSBQErgebnis SBQBerichtYVT(const TSBQKoeffizienten& koeffizienten, const TSBQBerichtKopf& kopf);
 

@@ -6,6 +6,7 @@
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/Pfade.h"
+#include "survey/sbq/SBQNichtBerechenbar.h"
 
 std::string SBQBerichtOrdner(const std::string& programmOrdner, const std::string& dokumenteOrdner) {
     if (!programmOrdner.empty()) {
@@ -16,10 +17,17 @@ std::string SBQBerichtOrdner(const std::string& programmOrdner, const std::strin
 }
 
 std::string SBQAuswerten(TQLMAuswertungsfahrten_OX_VT& liste, TSBQVariante variante,
-                         const TSBQKoeffizienten& koeffizienten, const std::string& ordner) {
+                         const TSBQKoeffizienten& koeffizienten, const std::string& ordner,
+                         const std::vector<std::string>& dateien) {
     const TSBQBerichtKopf kopf = SBQBerichtKopfDerAusgabe();
-    const TSBQErgebnis e = variante == TSBQVariante::KMZ ? liste.SBQBerichtKMZ(koeffizienten, kopf)
-                                                         : liste.SBQBerichtYVT(koeffizienten, kopf);
+    TSBQErgebnis e;
+    try {
+        e = variante == TSBQVariante::KMZ ? liste.SBQBerichtKMZ(koeffizienten, kopf)
+                                          : liste.SBQBerichtYVT(koeffizienten, kopf);
+    } catch (const ESBQNichtBerechenbar& fehler) {
+        MyMessageDlg(SBQNichtBerechenbarMeldung(fehler.Grund, dateien), mdFehler, Knopf(mbOK), 0);
+        return {};
+    }
     std::string pfad = ordner;
     if (!pfad.empty() && pfad.back() != '\\' && pfad.back() != '/') pfad += '\\';
     pfad += "SBQ.tex";

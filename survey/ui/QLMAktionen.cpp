@@ -73,7 +73,7 @@ void SBQ(QWidget*, TSBQVariante variante) {
     const std::string daten =
         BackslashAnhaengen(ProgrammVerzeichnis) + (ErweiterteEinstellungen ? ErweiterteEinstellungen->DATPath : "");
     const TSBQKoeffizienten k = SBQKoeffizientenLaden(daten + SBQKoeffizientenDateiName);
-    SBQAuswerten(liste, variante, k, SBQBerichtOrdner(ProgrammVerzeichnis, DokumenteOrdner()));
+    SBQAuswerten(liste, variante, k, SBQBerichtOrdner(ProgrammVerzeichnis, DokumenteOrdner()), dateien);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // qdtool sbq --kmz|--yvt DATEI... --koeffizienten DATEI [--tex DATEI]: the quotient of filled survey
-// sheets with the coefficient file: the three results, one a line; with --tex the report saved there.
+// sheets with the coefficient file: the three results, one a line; with --tex the report saved there. Files
+// without counts (or counts that give no passengers) end with the reason and exit code 1, no report saved.
 #include <string>
 #include <vector>
 
 #include "foundation/text/Zahltexte.h"
 #include "survey/sbq/QLMAuswertungsfahrten.h"
 #include "survey/sbq/SBQKoeffizienten.h"
+#include "survey/sbq/SBQNichtBerechenbar.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
 
@@ -34,7 +36,13 @@ int BefehlSBQ(const TBefehlsArgumente& argumente) {
     TQLMAuswertungsfahrten_OX_VT liste;
     for (const std::string& d : dateien) liste.AppendFromFile(d);
     const TSBQBerichtKopf kopf = SBQBerichtKopfDerAusgabe();
-    const TSBQErgebnis e = variante == 1 ? liste.SBQBerichtKMZ(k, kopf) : liste.SBQBerichtYVT(k, kopf);
+    TSBQErgebnis e;
+    try {
+        e = variante == 1 ? liste.SBQBerichtKMZ(k, kopf) : liste.SBQBerichtYVT(k, kopf);
+    } catch (const ESBQNichtBerechenbar& fehler) {
+        // No report is written and no result printed: the message names the files read.
+        throw EQdException(SBQNichtBerechenbarMeldung(fehler.Grund, dateien));
+    }
     if (!tex.empty()) SBQBerichtSpeichern(liste.Bericht, tex);
     AusgabeZeile("SBQ = " + ZahlAllgemeinText(e.SBQ));
     AusgabeZeile("V(SBQ) = " + ZahlAllgemeinText(e.VSBQ));

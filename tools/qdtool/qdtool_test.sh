@@ -569,6 +569,11 @@ pruefe buchplan-fehler "$ordner/buchplan-fehler.txt" "Linienplan 999H-1 nicht im
 "$qdtool" kurzplan "$ordner" 510H 1 1 > "$ordner/kurzplan.txt" 2>&1 || { echo "FEHLER: kurzplan"; cat "$ordner/kurzplan.txt"; fehler=1; }
 pruefe kurzplan "$ordner/kurzplan.txt" "Kurzfahrplan 510 (510) ab Rabenwald, Hauptbahnhof (1), Verkehrstag 1, 24 Abfahrten"
 pruefe kurzplan "$ordner/kurzplan.txt" "Ziel Hauptziel: Mühlweiler Sägewerk (Endzeile 11)"
+# At Rabenwald Marktplatz (row 2) every time of 510H is for boarding only: each is a departure.
+"$qdtool" kurzplan "$ordner" 510H 1 2 > "$ordner/kurzplan2.txt" 2>&1 || { echo "FEHLER: kurzplan 2"; cat "$ordner/kurzplan2.txt"; fehler=1; }
+pruefe kurzplan-einstieg "$ordner/kurzplan2.txt" "Kurzfahrplan 510 (510) ab Rabenwald Marktplatz (2), Verkehrstag 1, 24 Abfahrten"
+pruefe_muster kurzplan-einstieg "$ordner/kurzplan2.txt" "^538  Hauptziel$"
+pruefe_muster kurzplan-einstieg "$ordner/kurzplan2.txt" "^2338  Hauptziel$"
 "$qdtool" fahrzeitheft "$ordner" 510 --pdf "$ordner/heft.pdf" > "$ordner/heft.txt" 2>&1 || { echo "FEHLER: fahrzeitheft"; cat "$ordner/heft.txt"; fehler=1; }
 pruefe fahrzeitheft "$ordner/heft.txt" "Fahrzeitheft 510R (510), 11 Zeilen, 2 Spalten"
 pruefe_muster fahrzeitheft "$ordner/heft.txt" "Kühlenbrück Ziegelei +22 +52"
@@ -666,6 +671,14 @@ pruefe fahrtenliste "$ordner/fahrtenliste.txt" "PERIODE;JZEIT;FRTID;WTAG;LTYP;LI
 pruefe_muster fahrtenliste "$ordner/fahrtenliste.txt" "^0;X;MF_1H_001;00;X;1;1;1;1;1;1;0;0;-;0;RVB;;Rabenwald Hbf;05:10;05:24;"
 pruefe fahrtenliste "$ordner/fahrtenliste.err" "Linie R7H 1 (20 Fahrten)"
 pruefe_muster fahrtenliste "$ordner/fahrtenliste.err" "^[0-9]+ Fahrten gefunden\\.$"
+# The quotient of that trip list, which holds no counts: refused naming the file, no report written.
+if "$qdtool" sbq --kmz "$ordner/fahrtenliste.txt" --koeffizienten "$ordner/DATA/SBQKoeffizienten.csv" \
+    --tex "$ordner/SBQ.tex" > "$ordner/sbq-ohne.txt" 2>&1; then
+    echo "FEHLER: sbq ohne Zählungen gelang"; cat "$ordner/sbq-ohne.txt"; fehler=1
+fi
+pruefe sbq-ohne "$ordner/sbq-ohne.txt" "Die Datei $ordner/fahrtenliste.txt enthält keine Zählungen (SBE und NORMAL), aus denen sich der Schwerbehindertenquotient berechnen lässt."
+if grep -q "NAN" "$ordner/sbq-ohne.txt"; then echo "FEHLER: sbq ohne Zählungen zeigt NAN"; fehler=1; fi
+if [ -e "$ordner/SBQ.tex" ]; then echo "FEHLER: sbq ohne Zählungen schrieb SBQ.tex"; fehler=1; fi
 
 if [ "$fehler" = 0 ]; then rm -rf "$ordner" "$neben"; else echo "Ausgaben in $ordner und $neben"; fi
 exit $fehler

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,8 @@ TEST_F(KurzfahrplanTest, NimmtNurAbfahrtenDerZeile) {
     EXPECT_EQ(kurz.Linie, "7");
     EXPECT_EQ(kurz.HStNummer, 2);
     EXPECT_EQ(kurz.GZeit, "2026");
-    // Trip 5 ends at Markt, trip 6 only boards there, trip 7 is deactivated.
-    EXPECT_EQ(Zeiten(), (std::vector<int>{605, 615, 625, 635, 715, 725, 735, 745, 2405}));
+    // Trip 5 ends at Markt, trip 7 is deactivated; trip 6 boards there only, so it departs there.
+    EXPECT_EQ(Zeiten(), (std::vector<int>{605, 615, 625, 635, 655, 715, 725, 735, 745, 2405}));
 }
 
 TEST_F(KurzfahrplanTest, MarkierteFahrtenAllein) {
@@ -109,8 +110,9 @@ TEST_F(KurzfahrplanTest, ZieleNachEndzeileHauptzielZuletzt) {
     EXPECT_EQ(kurz.Ziele[3].EndZeile, 6);
     std::vector<int> codes;
     for (const auto& e : kurz.Abfahrten) codes.push_back(e.ZielCode);
-    // 6.05 Ende, 6.15 Bahnhof, 6.25 Schule, 6.35 display, 7.15 on-call (none), 7.25 .. 24.05 Ende.
-    EXPECT_EQ(codes, (std::vector<int>{3, 1, 2, 4, 0, 3, 3, 3, 3}));
+    // 6.05 Ende, 6.15 Bahnhof, 6.25 Schule, 6.35 display, 6.55 Ende, 7.15 on-call (none), 7.25 .. 24.05
+    // Ende.
+    EXPECT_EQ(codes, (std::vector<int>{3, 1, 2, 4, 3, 0, 3, 3, 3, 3}));
 }
 
 TEST_F(KurzfahrplanTest, GleicheEndzeileBehaeltReihenfolgeAuchNachTausch) {
@@ -136,9 +138,45 @@ TEST_F(KurzfahrplanTest, FussnotenCodesNachErstemAuftreten) {
     ASSERT_EQ(kurz.Laden("7H", 1, Markt, KurzMarken{}, 1), 0);
     std::vector<int> codes;
     for (const auto& e : kurz.Abfahrten) codes.push_back(e.FussnotenCode);
-    EXPECT_EQ(codes, (std::vector<int>{0, 0, 0, 0, 0, 1, 2, 1, 0}));
-    EXPECT_EQ(kurz.Abfahrten[6].Fussnote, 5);
+    EXPECT_EQ(codes, (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 2, 1, 0}));
+    EXPECT_EQ(kurz.Abfahrten[7].Fussnote, 5);
 }
+
+// A time at the row with or without a boarding or alighting mark: a departure list takes a time a
+// passenger can board at, an arrival list one a passenger can alight at; either takes it without its mark.
+struct KurzHaltMarkenFall {
+    const char* Name;
+    int Marke;  // added to the time at Markt
+    bool Abfahrt;
+    bool Ankunft;
+};
+
+// Failures name the case.
+void PrintTo(const KurzHaltMarkenFall& fall, std::ostream* os) { *os << fall.Name; }
+
+class KurzfahrplanHaltMarken : public KurzfahrplanTest, public ::testing::WithParamInterface<KurzHaltMarkenFall> {};
+
+TEST_P(KurzfahrplanHaltMarken, AbfahrtenUndAnkuenfte) {
+    const KurzHaltMarkenFall& fall = GetParam();
+    // Line 3H: Altstadt 6.00, Markt 6.05 (with the case's mark), Bahnhof 6.10.
+    auto plan = FahrplanTestSystem::Plan("3H", 1, {{1, {600}}, {2, {fall.Marke + 605}}, {3, {610}}});
+    system.Speichern(std::move(plan));
+    // The times of the list of the kind: the plain time 6.05 or nothing.
+    const auto liste = [&](int art) {
+        EXPECT_EQ(kurz.Laden("3H", 1, Markt, KurzMarken{}, art), 0);
+        return Zeiten();
+    };
+    EXPECT_EQ(liste(1), fall.Abfahrt ? std::vector<int>{605} : std::vector<int>{});
+    EXPECT_EQ(liste(0), fall.Ankunft ? std::vector<int>{605} : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KurzfahrplanHaltMarken,
+    ::testing::Values(KurzHaltMarkenFall{"OhneMarke", 0, true, true},
+                      KurzHaltMarkenFall{"NurEinstieg", NurEinstiegMarke, true, false},
+                      KurzHaltMarkenFall{"NurAusstieg", NurAusstiegMarke, false, true},
+                      KurzHaltMarkenFall{"BeideMarken", BeideHaltMarken, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(KurzfahrplanTest, NachtbusAbZwoelfUhr) {
     auto plan = FahrplanTestSystem::Plan("N1", 1, {{1, {1130, 1200, 1201, 2330}}, {2, {1135, 1205, 1206, 2335}}},

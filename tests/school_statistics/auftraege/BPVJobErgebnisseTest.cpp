@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,97 @@ TEST(BPVJobErgebnisse, UnmoeglicheSchuelerzahlWirdMitZeileAbgelehnt) {
     EXPECT_EQ(ergebnisse.Items(0)->VIEL, BPVSchuelerJeJobHoechstens);
     EXPECT_EQ(ergebnisse.Items(1)->VIEL, -3);
 }
+
+// A result line as the reader meets it: written by the results' own writer after one sound line (so it is
+// line 3 of the file) and read back. A damaged line is refused naming its line; a line that is read gives
+// its travel time, and the figures text then shows either every statistic or none.
+struct ErgebnisZeileFall {
+    const char* Name;
+    int Ab, An;
+    int Dauer;            // minutes when read; -1 no connection
+    const char* Fehler;   // the refusal after "Zeile 3: ", or nullptr
+};
+
+// Failures name the case.
+void PrintTo(const ErgebnisZeileFall& fall, std::ostream* os) { *os << fall.Name; }
+
+class ErgebnisZeilen : public ::testing::TestWithParam<ErgebnisZeileFall> {};
+
+TEST_P(ErgebnisZeilen, GelesenOderMitZeileAbgelehnt) {
+    const ErgebnisZeileFall& f = GetParam();
+    TempOrdner ordner;
+    {
+        TBPVJobErgebnisse geschrieben;
+        geschrieben.Add(Ergebnis(geschrieben, 700, 730, 2));
+        geschrieben.Add(Ergebnis(geschrieben, f.Ab, f.An, 3));
+        geschrieben.SaveToFile(ordner.Text() + "E.txt");
+    }
+    TBPVJobErgebnisse gelesen;
+    if (f.Fehler) {
+        try {
+            gelesen.LoadFromFile(ordner.Text() + "E.txt");
+            ADD_FAILURE() << "gelesen: " << ordner.Lesen("E.txt");
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message, std::string("Zeile 3: ") + f.Fehler);
+        }
+        return;
+    }
+    gelesen.LoadFromFile(ordner.Text() + "E.txt");
+    ASSERT_EQ(gelesen.Count(), 2);
+    const TBPVJobErgebnis& e = *gelesen.Items(1);
+    EXPECT_EQ(e.HatVerbindung(), f.Dauer >= 0);
+    if (f.Dauer >= 0) {
+        EXPECT_EQ(e.Dauer(), f.Dauer);
+    }
+    // The figures of the sound line alone and of both lines.
+    for (const bool beide : {false, true}) {
+        gelesen.Items(0)->Ausgewaehlt = true;
+        gelesen.Items(1)->Ausgewaehlt = beide;
+        TBPVJobErgebnisKennzahlen k;
+        gelesen.KennzahlenBerechnen(&k);
+        const std::string text = k.AlsText();
+        const std::size_t start = text.find("Arithmetisches Mittel: ");
+        const std::size_t ende = text.find("Häufigkeit des Modus: ");
+        ASSERT_NE(start, std::string::npos) << text;
+        ASSERT_NE(ende, std::string::npos) << text;
+        int striche = 0, zahlen = 0;
+        for (std::size_t p = start; p < ende; p = text.find('\r', p) + 1) {
+            const std::string zeile = text.substr(p, text.find('\r', p) - p);
+            if (zeile.ends_with(": -")) {
+                ++striche;
+            } else if (zeile.ends_with(" min") && zeile.find(": -") == std::string::npos) {
+                ++zahlen;
+            } else {
+                ADD_FAILURE() << zeile;
+            }
+        }
+        EXPECT_EQ(striche, 0) << text;
+        EXPECT_EQ(zahlen, 9) << text;
+        EXPECT_EQ(k.GefundeneVerbindungen, beide && f.Dauer >= 0 ? 2 : 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisZeilen,
+    ::testing::Values(
+        ErgebnisZeileFall{"Gueltig", 745, 820, 35, nullptr},
+        ErgebnisZeileFall{"GleicheMinute", 745, 745, 0, nullptr},
+        // After midnight the hours count on, as the job processor writes them.
+        ErgebnisZeileFall{"AnkunftNachMitternacht", 2350, 2410, 20, nullptr},
+        ErgebnisZeileFall{"AbfahrtNachMitternacht", 2450, 2505, 15, nullptr},
+        ErgebnisZeileFall{"OhneVerbindung", -1, -1, -1, nullptr},
+        ErgebnisZeileFall{"NurAbfahrt", 745, -1, -1, nullptr},
+        ErgebnisZeileFall{"AnkunftVorAbfahrt", 820, 745, 0,
+                          "Die Ankunft (ANZEIT) 745 liegt vor der Abfahrt (ABZEIT) 820; nach Mitternacht zählen "
+                          "die Stunden weiter (2410)."},
+        ErgebnisZeileFall{"MitternachtNichtWeitergezaehlt", 2350, 10, 0,
+                          "Die Ankunft (ANZEIT) 10 liegt vor der Abfahrt (ABZEIT) 2350; nach Mitternacht zählen "
+                          "die Stunden weiter (2410)."},
+        // Minutes of 60 or more: 10.99 to 11.00 would be a travel time of -39 minutes.
+        ErgebnisZeileFall{"AbfahrtKeineUhrzeit", 1099, 1100, 0, "Die Abfahrt (ABZEIT) 1099 ist keine Uhrzeit (hhmm)."},
+        ErgebnisZeileFall{"AnkunftKeineUhrzeit", 1030, 1075, 0, "Die Ankunft (ANZEIT) 1075 ist keine Uhrzeit (hhmm)."},
+        ErgebnisZeileFall{"OhneAnkunftKeineUhrzeit", 1060, -1, 0, "Die Abfahrt (ABZEIT) 1060 ist keine Uhrzeit (hhmm)."}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Key figures ----
 

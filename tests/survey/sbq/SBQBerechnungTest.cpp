@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "survey/sbq/QLMAuswertungsfahrten.h"
+#include "survey/sbq/SBQNichtBerechenbar.h"
 #include "tests/survey/sbq/SBQTestHilfe.h"
 
 namespace {
@@ -111,13 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
              {{1, 'W', 'L', "L1", "MF0509", 5, 1, 1, 4, "KB", 1000},
               {1, 'W', 'L', "L1", "MF0509", 6, 5, -1, -1, "KB", -1}},
              2, 4, 0, 1},
-        // Period 5 takes no part: no line in period 1, no sums.
-        Fall{"Periode5Ignoriert", true, {{5, 'W', 'L', "L1", "MF0509", 5, 2, 1, 4, "", 1000}}, 0, 0, 0, 0},
-        // Unknown layer and an hour outside the layer: no cell, but both lines count.
+        // Period 5 takes no part: its line is none of period 1, its counts add nothing to the period-1
+        // trip's M = 2/1 * 1 * g 2 = 4 and N = 2 * 4 = 8.
+        Fall{"Periode5Ignoriert", true,
+             {{5, 'W', 'L', "L1", "MF0509", 5, 2, 1, 4, "", 1000},
+              {1, 'W', 'L', "L2", "MF0509", 5, 2, 1, 4, "", 1000}},
+             4, 8, 0, 1},
+        // Unknown layer and an hour outside the layer: no cell, but both lines count besides the third,
+        // whose cell alone gives M = 4 and N = 8.
         Fall{"UnbekannteSchichtUndStunde", true,
              {{1, 'W', 'L', "L1", "XX9999", 5, 2, 1, 4, "", 1000},
-              {1, 'W', 'L', "L2", "MF0509", 9, 2, 1, 4, "", 1000}},
-             0, 0, 0, 2},
+              {1, 'W', 'L', "L2", "MF0509", 9, 2, 1, 4, "", 1000},
+              {1, 'W', 'L', "L3", "MF0509", 5, 2, 1, 4, "", 1000}},
+             4, 8, 0, 3},
         // Two surveyed trips in one cell (d = 2, W = 2, w = 2), g = 2: M = W/w * m * g = 1 * 1 * 2 = 2,
         // N = 1 * 8 = 8, M/N = 1/4;
         // V_h = (2*1 - 3/4)^2 + (0 - 5/4)^2 = 25/16 + 25/16 = 50/16; V = 1 * 50/16 * 1 * 2 = 6.25.
@@ -127,21 +136,89 @@ INSTANTIATE_TEST_SUITE_P(
              2, 8, 6.25, 1}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.Name); });
 
-TEST(SBQBerechnung, OhneErhobeneFahrt) {
+// Trips from which no quotient follows: the computation refuses them before it writes a report line, so
+// neither a report nor a result that is no number reaches the user.
+struct NichtBerechenbarFall {
+    const char* Name;
+    std::vector<SBQFahrtDaten> Fahrten;
+    ESBQNichtBerechenbar::TGrund Grund;
+    bool KoeffizientKeineZahl = false;
+};
+
+// Failures name the case.
+void PrintTo(const NichtBerechenbarFall& fall, std::ostream* os) { *os << fall.Name; }
+
+class SBQNichtBerechenbarFall : public testing::TestWithParam<NichtBerechenbarFall> {};
+
+TEST_P(SBQNichtBerechenbarFall, AbgelehntOhneBericht) {
+    const NichtBerechenbarFall& f = GetParam();
     TQLMAuswertungsfahrten_OX_VT liste;
-    SBQFahrtAnhaengen(liste, {1, 'W', 'L', "L1", "MF0509", 5, 2, -1, -1, "", 1000});
-    const TSBQErgebnis e = liste.SBQBerichtKMZ(Zweier(), {"U", "A"});
-    EXPECT_TRUE(std::isnan(e.SBQ));
-    EXPECT_EQ(e.VSBQ, 0);
-    EXPECT_TRUE(std::isnan(e.SBQ95));
-    EXPECT_TRUE(SBQMeldung(e, "/x/SBQ.tex").starts_with("SBQ = NAN\rV(SBQ) = 0\rSBQ_95 = NAN"));
-    const auto& b = liste.Bericht;
-    int alle = -1;
-    for (int i = 0; i < b.Count(); ++i)
-        if (b[i] == "\\subsection{Alle Perioden}") alle = i;
-    ASSERT_GE(alle, 0);
-    EXPECT_EQ(b[alle + 1], "\\section{Berechnung der Varianz des SBQ}");
-    EXPECT_EQ(b[alle + 2], "Varianz kann nicht berechnet werden ($N_{\\mathrm{Jahr}} = 0$)");
+    // A report of an earlier computation does not stay.
+    SBQFahrtAnhaengen(liste, {1, 'W', 'L', "L0", "MF0509", 5, 2, 1, 4, "", 1000});
+    liste.SBQBerichtKMZ(Zweier(), {"U", "A"});
+    ASSERT_GT(liste.Bericht.Count(), 0);
+    liste.Clear();
+    for (const auto& d : f.Fahrten) SBQFahrtAnhaengen(liste, d);
+    TSBQKoeffizienten k = Zweier();
+    if (f.KoeffizientKeineZahl) k.KMZ[0].G[0] = std::numeric_limits<double>::quiet_NaN();
+    for (const bool kmz : {true, false}) {
+        if (f.KoeffizientKeineZahl && !kmz) continue;  // the YVT tables hold numbers
+        try {
+            const TSBQErgebnis e = kmz ? liste.SBQBerichtKMZ(k, {"U", "A"}) : liste.SBQBerichtYVT(k, {"U", "A"});
+            ADD_FAILURE() << "berechnet: SBQ = " << e.SBQ << ", SBQ_95 = " << e.SBQ95;
+        } catch (const ESBQNichtBerechenbar& fehler) {
+            EXPECT_EQ(fehler.Grund, f.Grund);
+            EXPECT_EQ(fehler.Message, SBQNichtBerechenbarMeldung(f.Grund, {}));
+        }
+        EXPECT_EQ(liste.Bericht.Count(), 0) << liste.Bericht.GetText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SBQNichtBerechenbarFall,
+    testing::Values(
+        NichtBerechenbarFall{"KeineFahrten", {}, ESBQNichtBerechenbar::TGrund::KeineZaehlungen},
+        // A trip list as "Fahrtenliste exportieren" writes it: no trips per period, no counts.
+        NichtBerechenbarFall{"OhneZaehlungen",
+                             {{1, 'W', 'L', "L1", "MF0509", 5, 0, -1, -1, "", 1000}},
+                             ESBQNichtBerechenbar::TGrund::KeineZaehlungen},
+        NichtBerechenbarFall{"NurNichtErhobene",
+                             {{1, 'W', 'L', "L1", "MF0509", 5, 2, -1, -1, "", 1000},
+                              {1, 'W', 'L', "L1", "MF0509", 6, 2, 3, -1, "", 1000}},
+                             ESBQNichtBerechenbar::TGrund::KeineZaehlungen},
+        // Counted, but in no period or no cell: N_Jahr = 0.
+        NichtBerechenbarFall{"NurPeriode5",
+                             {{5, 'W', 'L', "L1", "MF0509", 5, 2, 1, 4, "", 1000}},
+                             ESBQNichtBerechenbar::TGrund::KeineFahrgaeste},
+        NichtBerechenbarFall{"UnbekannteSchicht",
+                             {{1, 'W', 'L', "L1", "XX9999", 5, 2, 1, 4, "", 1000}},
+                             ESBQNichtBerechenbar::TGrund::KeineFahrgaeste},
+        // Only disabled passengers counted: M > 0 over N = 0.
+        NichtBerechenbarFall{"NormalNull",
+                             {{1, 'W', 'L', "L1", "MF0509", 5, 2, 3, 0, "", 1000}},
+                             ESBQNichtBerechenbar::TGrund::KeineFahrgaeste},
+        NichtBerechenbarFall{"KoeffizientKeineZahl",
+                             {{1, 'W', 'L', "L1", "MF0509", 5, 2, 1, 4, "", 1000}},
+                             ESBQNichtBerechenbar::TGrund::KeineZahl, true}),
+    [](const testing::TestParamInfo<NichtBerechenbarFall>& i) { return std::string(i.param.Name); });
+
+TEST(SBQNichtBerechenbar, MeldungNenntDieDateien) {
+    using G = ESBQNichtBerechenbar::TGrund;
+    EXPECT_EQ(SBQNichtBerechenbarMeldung(G::KeineZaehlungen, {"/t/Fahrten.csv"}),
+              "Die Datei /t/Fahrten.csv enthält keine Zählungen (SBE und NORMAL), aus denen sich der "
+              "Schwerbehindertenquotient berechnen lässt.");
+    EXPECT_EQ(SBQNichtBerechenbarMeldung(G::KeineZaehlungen, {"/t/a.csv", "/t/b.csv"}),
+              "Die Dateien /t/a.csv, /t/b.csv enthalten keine Zählungen (SBE und NORMAL), aus denen sich der "
+              "Schwerbehindertenquotient berechnen lässt.");
+    EXPECT_EQ(SBQNichtBerechenbarMeldung(G::KeineFahrgaeste, {"/t/a.csv"}),
+              "Aus den Zählungen der Datei /t/a.csv lässt sich kein Schwerbehindertenquotient berechnen: die "
+              "hochgerechnete Zahl der übrigen Fahrgäste (N_Jahr) ist 0.");
+    EXPECT_EQ(SBQNichtBerechenbarMeldung(G::KeineZahl, {"/t/a.csv", "/t/b.csv"}),
+              "Aus den Zählungen der Dateien /t/a.csv, /t/b.csv lässt sich kein Schwerbehindertenquotient "
+              "berechnen: das Ergebnis ist keine Zahl.");
+    EXPECT_EQ(SBQNichtBerechenbarMeldung(G::KeineZaehlungen, {}),
+              "Die Erhebungsdaten enthalten keine Zählungen (SBE und NORMAL), aus denen sich der "
+              "Schwerbehindertenquotient berechnen lässt.");
 }
 
 }  // namespace

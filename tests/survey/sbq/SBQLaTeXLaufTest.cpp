@@ -117,20 +117,4 @@ TEST(SBQLaTeXLaufZeichen, AlleDruckbarenZeichen) {
     EXPECT_NE(lauf.Text.find("Linie Anfang"), std::string::npos);
 }
 
-TEST(SBQLaTeXLaufZeichen, OhneErhebungNAN) {
-    PdflatexVorhanden();
-    TQLMAuswertungsfahrten_OX_VT liste;
-    SBQFahrtAnhaengen(liste, {1, 'W', 'L', "L1", "MF0509", 5, 2, -1, -1, "", 1000});
-    const TSBQErgebnis e = liste.SBQBerichtKMZ(FixturKoeffizienten(), {"Unternehmen~XY", "Autor"});
-    ASSERT_TRUE(std::isnan(e.SBQ));
-    const TLaTeXLauf lauf = Uebersetzen(liste.Bericht, 1);
-    ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Protokoll;
-    EXPECT_NE(lauf.Text.find("Schwerbehindertenquotienten"), std::string::npos);
-    EXPECT_NE(lauf.Text.find("Varianz kann nicht berechnet werden"), std::string::npos);
-    // The value stands in a formula, whose letters pdftotext may set apart.
-    std::string ohneLuecken = lauf.Text;
-    std::erase(ohneLuecken, ' ');
-    EXPECT_NE(ohneLuecken.find("SBQ95=NAN"), std::string::npos) << lauf.Text;
-}
-
 }  // namespace

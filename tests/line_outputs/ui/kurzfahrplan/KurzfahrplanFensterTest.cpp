@@ -1,7 +1,8 @@
 // The timetable window on the sample once the line outputs are registered: the short-timetable and booklet
 // commands disabled before, enabled after; the short timetable of 510 at Rabenwald Hbf into the print tray
 // under its caption and printed at once into a PDF file; the booklet of 510 (510H and 510R) on one PDF
-// page. The pages are kept as pictures.
+// page; the short timetable at Rabenwald Marktplatz, where 510H boards only. The pages are kept as
+// pictures.
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
@@ -36,18 +37,20 @@ void KurzSeiteAlsBild(const QString& pdf, const std::string& name) {
                                             QStringLiteral("-singlefile"), pdf, BildDatei(name)});
 }
 
+// The first row of the plan of 510H, Monday to Friday, at the stop; 0 when there is none.
+int Zeile510H(const char* halt) {
+    const std::int32_t nummer = Haltestellen->NummerVonNameOhneSteuerzeichen(halt);
+    TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
+    const TLinienPlan* plan = klammer.Holen("510H", 1);
+    if (nummer <= 0 || plan == nullptr) return 0;
+    for (int r = 1; r <= plan->GetHStAnz(); ++r)
+        if (plan->ZugeordneteHStNummer[static_cast<std::size_t>(r)] == nummer) return r;
+    return 0;
+}
+
 TEST(KurzfahrplanFenster, BeispielKurzfahrplanUndFahrzeitheft) {
     BeispielGlobaleObjekte beispiel(BeispielOrdner());
-    const std::int32_t hbf = Haltestellen->NummerVonNameOhneSteuerzeichen("Rabenwald Hbf");
-    ASSERT_GT(hbf, 0);
-    int zeile = 0;
-    {
-        TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
-        const TLinienPlan* plan = klammer.Holen("510H", 1);
-        ASSERT_NE(plan, nullptr);
-        for (int r = 1; r <= plan->GetHStAnz() && zeile == 0; ++r)
-            if (plan->ZugeordneteHStNummer[static_cast<std::size_t>(r)] == hbf) zeile = r;
-    }
+    const int zeile = Zeile510H("Rabenwald Hbf");
     ASSERT_GT(zeile, 0);
     DesktopEinstellungen->EditorLinie = "510H";
     DesktopEinstellungen->EditorVTag = 1;
@@ -126,20 +129,50 @@ TEST(KurzfahrplanFenster, BeispielKurzfahrplanUndFahrzeitheft) {
     FahrplanAusgabeDienste() = {};
 }
 
+// 510H serves Rabenwald Marktplatz for boarding only: its short timetable there lists every trip's
+// departure, as the departure plan of the stop does, not just its header.
+TEST(KurzfahrplanFenster, NurEinstiegsZeitenSindAbfahrten) {
+    BeispielGlobaleObjekte beispiel(BeispielOrdner());
+    const int zeile = Zeile510H("Rabenwald Marktplatz");
+    ASSERT_EQ(zeile, 2);
+    DesktopEinstellungen->EditorLinie = "510H";
+    DesktopEinstellungen->EditorVTag = 1;
+    FahrplanAusgabeDienste() = {};
+    LinienausgabenAnmelden();
+    TFahrplanForm* f = FahrplanfensterNeu(nullptr);
+    ASSERT_NE(f, nullptr);
+    f->AktuelleHStSetzen(zeile);
+    f->MenuZustandeSetzen(0);
+    ASSERT_TRUE(f->Aktion("MenuItemKurzfahrplan")->isEnabled());
+    auto tray = TestDruckablage();
+    QTemporaryDir ordner;
+    const QString pdf = DruckerAufPdf(ordner, QStringLiteral("kurz.pdf"));
+    {
+        ModalAntworter antworter(mrOk);
+        f->Aktion("MenuItemKurzfahrplan")->trigger();
+        for (const auto& a : antworter.Anfragen) EXPECT_NE(a.MeldungsArt, mdFehler) << a.Text;
+    }
+    EXPECT_EQ(PdfFeld(AusfuehrenAnsi(QStringLiteral("pdfinfo"), {pdf}), "Title"), "Kurzfahrplan");
+    const std::string kurz = AusfuehrenAnsi(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    // Three minutes after Rabenwald Hbf: 5.38, then every hour (6.08 extra) to 23.38; the destination.
+    for (const char* teil : {"510", "Marktplatz", "Montag bis Freitag", "538", "608", "638", "1438", "2038", "2338",
+                             "Mühlweiler Sägewerk"})
+        EXPECT_NE(kurz.find(teil), std::string::npos) << teil << "\n" << kurz;
+    KurzSeiteAlsBild(pdf, "Kurzfahrplan_510_Marktplatz_Seite1");
+    {
+        ModalAntworter nein(mrNo);
+        f->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FahrplanAusgabeDienste() = {};
+}
+
 // The booklet printed into a PDF file chosen in its print dialog: the file serves that print only. The
 // booklet printed again, its dialog changing nothing, goes to the printer's earlier target and leaves the
 // first file as it is.
 TEST(KurzfahrplanFenster, FahrzeitheftDateiGiltNurFuerDiesenDruck) {
     BeispielGlobaleObjekte beispiel(BeispielOrdner());
-    const std::int32_t hbf = Haltestellen->NummerVonNameOhneSteuerzeichen("Rabenwald Hbf");
-    int zeile = 0;
-    {
-        TGesamtfahrplanLeseKlammer klammer(*Gesamtfahrplan);
-        const TLinienPlan* plan = klammer.Holen("510H", 1);
-        ASSERT_NE(plan, nullptr);
-        for (int r = 1; r <= plan->GetHStAnz() && zeile == 0; ++r)
-            if (plan->ZugeordneteHStNummer[static_cast<std::size_t>(r)] == hbf) zeile = r;
-    }
+    const int zeile = Zeile510H("Rabenwald Hbf");
     ASSERT_GT(zeile, 0);
     DesktopEinstellungen->EditorLinie = "510H";
     DesktopEinstellungen->EditorVTag = 1;
