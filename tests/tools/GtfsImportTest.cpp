@@ -544,7 +544,8 @@ TEST_P(GtfsOhneAbfahrtenText, NenntAnzahlGrundUndDieErstenIds) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, GtfsOhneAbfahrtenText,
     ::testing::Values(TOhneAbfahrtenFall{"Keine", {}, ""},
-                      TOhneAbfahrtenFall{"Eine", {"DEPOT"}, "1 Haltestelle ohne Abfahrten nicht übernommen: DEPOT"},
+                      TOhneAbfahrtenFall{
+                          "Eine", {"DEPOT"}, "1 Haltestelle ohne Abfahrten nicht übernommen: DEPOT"},
                       TOhneAbfahrtenFall{"Fuenf",
                                          {"a", "b", "c", "d", "e"},
                                          "5 Haltestellen ohne Abfahrten nicht übernommen: a, b, c, d, e"},

@@ -116,18 +116,20 @@ TEST_P(KonsolenMarkup, ZeigtDenTextOhneAuszeichnung) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texte, KonsolenMarkup,
-    ::testing::Values(
-        TMarkupFall{"Fett", "Attribut #BBBTELEFONNR#bbb fehlt in Tabelle #BBBPERSONAL#bbb.",
-                    "Attribut TELEFONNR fehlt in Tabelle PERSONAL."},
-        TMarkupFall{"StileUndTiefgestellt", "#IIIkursiv#iii, #UUUunter#uuu, #SSSdurch#sss, H#SUB2#subO",
-                    "kursiv, unter, durch, H2O"},
-        TMarkupFall{"Farben", "#FCLff0000rot#fcl und #BCL00ff00gelb hinterlegt#bcl", "rot und gelb hinterlegt"},
-        TMarkupFall{"Zeilenumbrueche", "Erste Zeile\r\rDritte#LBRVierte\r\nLetzte",
-                    "Erste Zeile\n\nDritte\nVierte\nLetzte"},
-        TMarkupFall{"SymbolMitErsatz", "Preis: 2,50 #244", "Preis: 2,50 EUR"},
-        // What is no code stays as written: a symbol without replacement, a path with digits after "\",
-        // a "#" before fewer than three digits or other letters.
-        TMarkupFall{"KeinCode", "#013 in C:\\123\\Daten, Nr. #12, #ABC", "#013 in C:\\123\\Daten, Nr. #12, #ABC"}),
+    ::testing::Values(TMarkupFall{"Fett", "Attribut #BBBTELEFONNR#bbb fehlt in Tabelle #BBBPERSONAL#bbb.",
+                                  "Attribut TELEFONNR fehlt in Tabelle PERSONAL."},
+                      TMarkupFall{"StileUndTiefgestellt",
+                                  "#IIIkursiv#iii, #UUUunter#uuu, #SSSdurch#sss, H#SUB2#subO",
+                                  "kursiv, unter, durch, H2O"},
+                      TMarkupFall{"Farben", "#FCLff0000rot#fcl und #BCL00ff00gelb hinterlegt#bcl",
+                                  "rot und gelb hinterlegt"},
+                      TMarkupFall{"Zeilenumbrueche", "Erste Zeile\r\rDritte#LBRVierte\r\nLetzte",
+                                  "Erste Zeile\n\nDritte\nVierte\nLetzte"},
+                      TMarkupFall{"SymbolMitErsatz", "Preis: 2,50 #244", "Preis: 2,50 EUR"},
+                      // What is no code stays as written: a symbol without replacement, a path with digits
+                      // after "\", a "#" before fewer than three digits or other letters.
+                      TMarkupFall{"KeinCode", "#013 in C:\\123\\Daten, Nr. #12, #ABC",
+                                  "#013 in C:\\123\\Daten, Nr. #12, #ABC"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The messages of exceptions, which the program shows in the same box, are plain on the console too.

@@ -1,9 +1,10 @@
 #pragma once
 // The modal seam of the command-line tools: every message box of the system's readers and writers is
-// written to stderr (in the terminal's character set, without the box's mark-up) and answered with its default button, but never with
-// "Wiederholen" (a failed step repeated with nobody to mend it would repeat forever): then with
-// "Ignorieren", or without it with the button that stops; a box offering a choice is followed by the line
-// "Antwort: <button>". Dialogs are answered with Cancel, so a tool never waits for a window.
+// written to stderr (in the terminal's character set, without the box's mark-up) and answered with its
+// default button, but never with "Wiederholen" (a failed step repeated with nobody to mend it would repeat
+// forever): then with "Ignorieren", or without it with the button that stops; a box offering a choice is
+// followed by the line "Antwort: <button>". Dialogs are answered with Cancel, so a tool never waits for a
+// window.
 #include <functional>
 #include <string>
 

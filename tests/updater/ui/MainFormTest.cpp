@@ -250,7 +250,7 @@ TEST_F(UpdaterFensterTest, MeldungNenntDasArchivWieDasQuellfeld) {
     }
 }
 
-// ---- a failed run says so ----------------------------------------------------------------------------------
+// ---- a failed run says so ------------------------------------------------------------------------
 
 // How the update's archive is spoilt, and what the window must say about it after the message lines of the
 // archive component.
@@ -284,9 +284,9 @@ TEST_P(UpdaterFehlschlag, SagtWarumUndDassDasProgrammUnveraendertIst) {
     EXPECT_FALSE(form->UpdateErfolgreich);
     const std::string memo = Memo(*form);
     // The component's lines, then the result and what it means.
-    EXPECT_EQ(memo.substr(memo.find("Result = ")),
-              "Result = " + std::to_string(fall.Ergebnis) + "\nDas Update ist fehlgeschlagen: " + fall.Grund +
-                  ".\nDas installierte Programm ist unverändert.")
+    EXPECT_EQ(memo.substr(memo.find("Result = ")), "Result = " + std::to_string(fall.Ergebnis) +
+                                                       "\nDas Update ist fehlgeschlagen: " + fall.Grund +
+                                                       ".\nDas installierte Programm ist unverändert.")
         << memo;
     EXPECT_EQ(memo.rfind(std::string(fall.Grund) + " - ", 0), 0u) << memo;
     EXPECT_TRUE(form->MemoMeldungen->isVisible());
@@ -325,7 +325,8 @@ TEST_F(UpdaterFensterTest, NichtWiederhergestelltesProgrammHeisstNichtUnveraende
         form->ActionAktualisieren->trigger();
     }
     const std::string memo = Memo(*form);
-    EXPECT_NE(memo.find("Die bisherigen Dateien konnten nicht alle wiederhergestellt werden"), std::string::npos)
+    EXPECT_NE(memo.find("Die bisherigen Dateien konnten nicht alle wiederhergestellt werden"),
+              std::string::npos)
         << memo;
     EXPECT_EQ(memo.substr(memo.find("Result = ")),
               "Result = 4\nDas Update ist fehlgeschlagen: Die Dateien konnten nicht ersetzt werden.\n"

@@ -65,8 +65,9 @@ TEST_P(UpdaterProgramm, EndetMitDemErgebnisDesUpdates) {
     updater.setProcessEnvironment(umgebung);
     updater.setProcessChannelMode(QProcess::MergedChannels);
     // As the main program passes them: the archive's path and the program folder with its separator.
-    updater.start(QString::fromStdString((TestBauOrdner() / "apps" / "QuoradaUpdater").string()),
-                  {QString::fromStdString(Archiv().string()), QString::fromStdString(Programm().string() + "/")});
+    updater.start(
+        QString::fromStdString((TestBauOrdner() / "apps" / "QuoradaUpdater").string()),
+        {QString::fromStdString(Archiv().string()), QString::fromStdString(Programm().string() + "/")});
     ASSERT_TRUE(updater.waitForStarted(10000));
 
     const QString fenster =
@@ -78,13 +79,14 @@ TEST_P(UpdaterProgramm, EndetMitDemErgebnisDesUpdates) {
     Xdotool(x, xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
     // The focus starts in the source field; the button Aktualisieren is two fields further on.
     Xdotool(x, xdotool,
-            {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-             QStringLiteral("space")});
+            {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Tab"),
+             QStringLiteral("Tab"), QStringLiteral("space")});
     // Escape is Beenden once the run is over (it is off while the run goes on).
     QElapsedTimer uhr;
     uhr.start();
     while (updater.state() != QProcess::NotRunning && uhr.elapsed() < 60000) {
-        Xdotool(x, xdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
+        Xdotool(x, xdotool,
+                {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
         updater.waitForFinished(500);
     }
     if (updater.state() != QProcess::NotRunning) {
@@ -107,7 +109,8 @@ TEST_P(UpdaterProgramm, EndetMitDemErgebnisDesUpdates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Archive, UpdaterProgramm,
-                         ::testing::Values(TProgrammFall{"Intakt", false, 0}, TProgrammFall{"Beschaedigt", true, 1}),
+                         ::testing::Values(TProgrammFall{"Intakt", false, 0},
+                                           TProgrammFall{"Beschaedigt", true, 1}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
